@@ -1,0 +1,112 @@
+# Project functions: each module's CMakeLists.txt is a short list of what it
+# depends on.
+
+macro(mesalto_find_dependencies)
+  find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg SvgWidgets PrintSupport
+               SerialPort Multimedia Test Concurrent)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(PQ REQUIRED IMPORTED_TARGET libpq)
+  find_package(ZLIB REQUIRED)
+  find_package(OpenSSL REQUIRED)
+  find_package(nlohmann_json REQUIRED)
+  find_package(CURL REQUIRED)
+  find_package(LibXml2 REQUIRED)
+  find_package(JPEG REQUIRED)
+  pkg_check_modules(XMLSEC REQUIRED IMPORTED_TARGET xmlsec1-openssl)
+  pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+  pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+  pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET rlottie)
+  find_package(Cups REQUIRED)
+  if(MESALTO_TESTS)
+    find_package(GTest REQUIRED)
+  endif()
+  if(MESALTO_BENCH)
+    find_package(benchmark REQUIRED)
+  endif()
+endmacro()
+
+# Adds every direct or nested folder holding a CMakeLists.txt, in name order,
+# parents before children. A folder is picked up as soon as it has code.
+function(mesalto_add_tree root)
+  file(GLOB_RECURSE lists RELATIVE ${root} CONFIGURE_DEPENDS ${root}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(l IN LISTS lists)
+    get_filename_component(d ${l} DIRECTORY)
+    if(NOT d STREQUAL "suporte")
+      add_subdirectory(${root}/${d})
+    endif()
+  endforeach()
+endfunction()
+
+function(_mesalto_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# mesalto_library(<target> [DEPS <targets...>])
+# A static library from every .cpp/.h in the calling folder (and below, unless a
+# subfolder has its own CMakeLists.txt). Headers are included as
+# "<folder below src>/<file>.h".
+function(mesalto_library target)
+  cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  # leave out files that belong to nested modules
+  file(GLOB_RECURSE nested RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(n IN LISTS nested)
+    get_filename_component(nd ${n} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${nd}/")
+  endforeach()
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  _mesalto_warnings(${target})
+endfunction()
+
+# mesalto_program(<target> [DEPS <targets...>])
+function(mesalto_program target)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${A_DEPS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  _mesalto_warnings(${target})
+endfunction()
+
+# mesalto_test(<target> [GUI] [DEPS <targets...>])
+# One GoogleTest binary from every .cpp in the calling folder. GUI gives it a
+# QApplication on the offscreen platform; otherwise a QCoreApplication.
+function(mesalto_test target)
+  cmake_parse_arguments(A "GUI" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${target} ${srcs})
+  if(A_GUI)
+    set(main teste_main_gui)
+  else()
+    set(main teste_main_core)
+  endif()
+  target_link_libraries(${target} PRIVATE ${A_DEPS} teste_suporte ${main}
+                        GTest::gtest GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  _mesalto_warnings(${target})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# mesalto_benchmark(<target> [DEPS <targets...>])
+function(mesalto_benchmark target)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${A_DEPS} benchmark::benchmark)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  _mesalto_warnings(${target})
+endfunction()
+
+include(GoogleTest OPTIONAL)

@@ -1,0 +1,111 @@
+#pragma once
+// A database connection over libpq. One connection belongs to one thread at a
+// time; a worker thread opens its own from the same ParametrosConexao.
+
+#include "plataforma/bd/erro.h"
+#include "plataforma/bd/parametros.h"
+#include "plataforma/bd/resultado.h"
+
+#include <QString>
+#include <atomic>
+#include <memory>
+
+namespace mesalto::bd {
+
+struct ParametrosConexao {
+    QString host;        // host name, or a folder holding the Unix socket
+    int porta = 5432;
+    QString banco;
+    QString usuario;
+    QString senha;
+    QString aplicacao = QStringLiteral("Mesalto");
+    int tempoLimiteConexaoSeg = 10;
+
+    // libpq keyword/value form; values are quoted as libpq requires.
+    QString conninfo() const;
+    // Reads "host=... port=... dbname=... user=... password=..." text.
+    static ParametrosConexao deConninfo(const QString& conninfo);
+};
+
+class Conexao {
+public:
+    // Connects; throws ErroBD (Conexao, Autenticacao, BancoInexistente) naming
+    // the server, port and database. Sets DateStyle ISO, DMY and UTF-8.
+    explicit Conexao(const ParametrosConexao& p);
+    ~Conexao();
+    Conexao(const Conexao&) = delete;
+    Conexao& operator=(const Conexao&) = delete;
+
+    const ParametrosConexao& parametros() const { return m_param; }
+    bool conectada() const;
+    // Reconnects after the connection was lost.
+    void reconectar();
+
+    // Runs one statement with ":nome" parameters bound as real parameters.
+    // Throws ErroBD with the server's message, SQLSTATE and the statement.
+    // A parameter used in the text but missing from `p` is an ErroBD(Uso).
+    Resultado executar(const QString& sql, const Parametros& p = {});
+    // Runs a statement already written with $1..$n and positional values.
+    Resultado executarPosicional(const QString& sql, const QVariantList& valores);
+
+    // Number of statements this connection has sent (every executar call,
+    // including transaction control). For measurements.
+    qint64 contadorComandos() const { return m_comandos.load(); }
+    static qint64 contadorGlobal();
+
+    // Transaction depth: 0 outside a transaction.
+    int profundidadeTransacao() const { return m_profundidade; }
+
+    // Session-level advisory lock (pg_advisory_lock); blocks until taken.
+    void bloquearConsultivo(qint64 chave);
+    bool tentarBloquearConsultivo(qint64 chave);
+    void liberarConsultivo(qint64 chave);
+    // Transaction-level advisory lock, released at commit or rollback.
+    void bloquearConsultivoTransacao(qint64 chave);
+
+    // The raw libpq handle, for the layer's own helpers.
+    void* nativo() const { return m_pg; }
+
+private:
+    friend class Transacao;
+    void conectar();
+    ParametrosConexao m_param;
+    void* m_pg = nullptr;
+    int m_profundidade = 0;
+    std::atomic<qint64> m_comandos{0};
+};
+
+// One unit of work. The outermost Transacao runs BEGIN; a nested one takes a
+// SAVEPOINT, so its failure can be rolled back alone. Rolls back in the
+// destructor unless confirmar() was called; never throws from the destructor.
+class Transacao {
+public:
+    explicit Transacao(Conexao& c);
+    ~Transacao();
+    Transacao(const Transacao&) = delete;
+    Transacao& operator=(const Transacao&) = delete;
+
+    void confirmar();
+    void desfazer();
+    bool aninhada() const { return m_nivel > 1; }
+
+private:
+    Conexao& m_c;
+    int m_nivel;
+    bool m_ativa = true;
+};
+
+// Holds a session advisory lock for its scope.
+class BloqueioConsultivo {
+public:
+    BloqueioConsultivo(Conexao& c, qint64 chave);
+    ~BloqueioConsultivo();
+    BloqueioConsultivo(const BloqueioConsultivo&) = delete;
+    BloqueioConsultivo& operator=(const BloqueioConsultivo&) = delete;
+
+private:
+    Conexao& m_c;
+    qint64 m_chave;
+};
+
+} // namespace mesalto::bd

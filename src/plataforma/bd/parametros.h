@@ -1,0 +1,43 @@
+#pragma once
+// Named parameters of a statement. In SQL text they are written ":nome"; the
+// layer rewrites them to $1, $2, ... and binds every value as a real parameter.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+namespace mesalto::bd {
+
+// Ordered name -> value list. Names compare without regard to case. A null or
+// invalid QVariant binds SQL NULL. Values: bool, integers, double, QString,
+// QByteArray (bytea), QDate, QTime, QDateTime, mesalto::Currency.
+class Parametros {
+public:
+    Parametros() = default;
+    Parametros(std::initializer_list<std::pair<QString, QVariant>> lista);
+
+    Parametros& definir(const QString& nome, const QVariant& valor);
+    bool contem(const QString& nome) const;
+    QVariant valor(const QString& nome) const;
+    const std::vector<std::pair<QString, QVariant>>& itens() const { return m_itens; }
+    bool vazio() const { return m_itens.empty(); }
+    void limpar() { m_itens.clear(); }
+
+private:
+    std::vector<std::pair<QString, QVariant>> m_itens;
+};
+
+// The result of rewriting ":nome" placeholders to "$n".
+struct SqlPosicional {
+    QString sql;          // text with $1, $2, ...
+    QStringList nomes;    // nomes[i] is the parameter bound as $(i+1), lower case
+};
+
+// Rewrites ":nome" to "$n" (the same name twice gets the same number). Leaves
+// alone "::type" casts, text in quotes ('...', E'...', "..."), dollar-quoted
+// bodies and comments. ":=" is not a parameter.
+SqlPosicional paraPosicional(const QString& sql);
+
+} // namespace mesalto::bd
