@@ -10,8 +10,10 @@
 
 namespace mesalto::bd {
 
-// Ordered name -> value list. Names compare without regard to case. A null or
-// invalid QVariant binds SQL NULL. Values: bool, integers, double, QString,
+// Ordered name -> value list. Names compare without regard to case. An invalid
+// QVariant, or a typed null such as QVariant(QMetaType::fromType<QString>())
+// (what Resultado::valor gives for NULL), binds SQL NULL; QVariant(QString())
+// is not null in Qt 6 and binds ''. Values: bool, integers, double, QString,
 // QByteArray (bytea), QDate, QTime, QDateTime, mesalto::Currency.
 class Parametros {
 public:

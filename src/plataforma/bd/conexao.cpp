@@ -1,0 +1,385 @@
+#include "plataforma/bd/conexao.h"
+
+#include "plataforma/bd/resultado_p.h"
+#include "plataforma/nucleo/currency.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <libpq-fe.h>
+
+namespace mesalto::bd {
+
+namespace {
+
+std::atomic<qint64> g_comandosGlobal{0};
+
+PGconn* pg(void* p) { return static_cast<PGconn*>(p); }
+
+void ignorarAvisos(void*, const char*) {}
+
+QString aspasConninfo(const QString& v) {
+    QString s = v;
+    s.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    s.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+// One bound value in libpq's form: text, or binary for bytea. `nulo` for NULL.
+struct ValorLigado {
+    QByteArray dados;
+    bool nulo = false;
+    bool binario = false;
+};
+
+ValorLigado ligar(const QVariant& v) {
+    ValorLigado r;
+    if (!v.isValid() || v.isNull()) {
+        r.nulo = true;
+        return r;
+    }
+    const int tipo = v.metaType().id();
+    if (tipo == qMetaTypeId<Currency>()) {
+        r.dados = v.value<Currency>().paraTextoSql().toLatin1();
+        return r;
+    }
+    switch (tipo) {
+    case QMetaType::Bool:
+        r.dados = v.toBool() ? "t" : "f";
+        break;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        r.dados = QByteArray::number(v.toLongLong());
+        break;
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        r.dados = QByteArray::number(v.toULongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::isnan(d))
+            r.dados = "NaN";
+        else if (std::isinf(d))
+            r.dados = d > 0 ? "Infinity" : "-Infinity";
+        else
+            r.dados = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+        break;
+    }
+    case QMetaType::QDate:
+        if (!v.toDate().isValid()) {
+            r.nulo = true;
+            break;
+        }
+        r.dados = v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+        break;
+    case QMetaType::QTime:
+        if (!v.toTime().isValid()) {
+            r.nulo = true;
+            break;
+        }
+        r.dados = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        break;
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid()) {
+            r.nulo = true;
+            break;
+        }
+        const QDateTime local = dt.timeSpec() == Qt::LocalTime ? dt : dt.toLocalTime();
+        r.dados = local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+        break;
+    }
+    case QMetaType::QByteArray:
+        r.dados = v.toByteArray();
+        r.binario = true;
+        break;
+    default:
+        r.dados = v.toString().toUtf8();
+        break;
+    }
+    return r;
+}
+
+TipoErroBD tipoErroConexao(const QString& msg) {
+    if (msg.contains(QLatin1String("password authentication failed")) ||
+        msg.contains(QLatin1String("no password supplied")) ||
+        msg.contains(QLatin1String("role \"")) )
+        return TipoErroBD::Autenticacao;
+    if (msg.contains(QLatin1String("database \"")) && msg.contains(QLatin1String("does not exist")))
+        return TipoErroBD::BancoInexistente;
+    return TipoErroBD::Conexao;
+}
+
+} // namespace
+
+QString ParametrosConexao::conninfo() const {
+    QStringList partes;
+    auto add = [&](const char* k, const QString& v) {
+        if (!v.isEmpty())
+            partes << QLatin1String(k) + QLatin1Char('=') + aspasConninfo(v);
+    };
+    add("host", host);
+    add("port", QString::number(porta));
+    add("dbname", banco);
+    add("user", usuario);
+    add("password", senha);
+    add("application_name", aplicacao);
+    add("connect_timeout", QString::number(tempoLimiteConexaoSeg));
+    return partes.join(QLatin1Char(' '));
+}
+
+ParametrosConexao ParametrosConexao::deConninfo(const QString& texto) {
+    ParametrosConexao p;
+    char* erro = nullptr;
+    PQconninfoOption* opcoes = PQconninfoParse(texto.toUtf8().constData(), &erro);
+    if (!opcoes) {
+        QString msg = erro ? QString::fromUtf8(erro).trimmed() : QStringLiteral("texto inválido");
+        if (erro)
+            PQfreemem(erro);
+        throw ErroBD(TipoErroBD::Uso, QStringLiteral("Parâmetros de conexão inválidos: ") + msg);
+    }
+    for (PQconninfoOption* o = opcoes; o->keyword; ++o) {
+        if (!o->val)
+            continue;
+        const QString k = QString::fromLatin1(o->keyword);
+        const QString v = QString::fromUtf8(o->val);
+        if (k == QLatin1String("host"))
+            p.host = v;
+        else if (k == QLatin1String("port"))
+            p.porta = v.toInt();
+        else if (k == QLatin1String("dbname"))
+            p.banco = v;
+        else if (k == QLatin1String("user"))
+            p.usuario = v;
+        else if (k == QLatin1String("password"))
+            p.senha = v;
+        else if (k == QLatin1String("application_name"))
+            p.aplicacao = v;
+        else if (k == QLatin1String("connect_timeout"))
+            p.tempoLimiteConexaoSeg = v.toInt();
+    }
+    PQconninfoFree(opcoes);
+    return p;
+}
+
+Conexao::Conexao(const ParametrosConexao& p) : m_param(p) { conectar(); }
+
+Conexao::~Conexao() {
+    if (m_pg)
+        PQfinish(pg(m_pg));
+}
+
+void Conexao::conectar() {
+    const QByteArray host = m_param.host.toUtf8(), porta = QByteArray::number(m_param.porta),
+                     banco = m_param.banco.toUtf8(), usuario = m_param.usuario.toUtf8(),
+                     senha = m_param.senha.toUtf8(), app = m_param.aplicacao.toUtf8(),
+                     tempo = QByteArray::number(m_param.tempoLimiteConexaoSeg);
+    std::vector<const char*> chaves, valores;
+    auto add = [&](const char* k, const QByteArray& v) {
+        if (!v.isEmpty()) {
+            chaves.push_back(k);
+            valores.push_back(v.constData());
+        }
+    };
+    add("host", host);
+    add("port", porta);
+    add("dbname", banco);
+    add("user", usuario);
+    add("password", senha);
+    add("application_name", app);
+    add("connect_timeout", tempo);
+    static const QByteArray utf8("UTF8");
+    add("client_encoding", utf8);
+    chaves.push_back(nullptr);
+    valores.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(chaves.data(), valores.data(), 0);
+    if (!c || PQstatus(c) != CONNECTION_OK) {
+        const QString msg = c ? QString::fromUtf8(PQerrorMessage(c)).trimmed()
+                              : QStringLiteral("sem memória");
+        if (c)
+            PQfinish(c);
+        throw ErroBD(tipoErroConexao(msg),
+                     QStringLiteral("Falha ao conectar ao banco \"%1\" em %2:%3 como \"%4\": %5")
+                         .arg(m_param.banco, m_param.host.isEmpty() ? QStringLiteral("localhost")
+                                                                    : m_param.host)
+                         .arg(m_param.porta)
+                         .arg(m_param.usuario, msg));
+    }
+    PQsetNoticeProcessor(c, ignorarAvisos, nullptr);
+    if (m_pg)
+        PQfinish(pg(m_pg));
+    m_pg = c;
+    m_profundidade = 0;
+    executarPosicional(QStringLiteral("set datestyle to 'ISO, DMY'"), {});
+}
+
+bool Conexao::conectada() const { return m_pg && PQstatus(pg(m_pg)) == CONNECTION_OK; }
+
+void Conexao::reconectar() { conectar(); }
+
+Resultado Conexao::executar(const QString& sql, const Parametros& p) {
+    const SqlPosicional pos = paraPosicional(sql);
+    QVariantList valores;
+    valores.reserve(pos.nomes.size());
+    for (const QString& nome : pos.nomes) {
+        if (!p.contem(nome))
+            throw ErroBD(TipoErroBD::Uso,
+                         QStringLiteral("Parâmetro \":%1\" sem valor").arg(nome), {}, sql);
+        valores << p.valor(nome);
+    }
+    try {
+        return executarPosicional(pos.sql, valores);
+    } catch (const ErroBD& e) {
+        // Report the statement as the program wrote it.
+        throw ErroBD(e.tipo(), e.mensagem(), e.sqlstate(), sql);
+    }
+}
+
+Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& valores) {
+    if (!m_pg)
+        throw ErroBD(TipoErroBD::Conexao, QStringLiteral("Conexão fechada"), {}, sql);
+    std::vector<ValorLigado> ligados;
+    ligados.reserve(size_t(valores.size()));
+    for (const QVariant& v : valores)
+        ligados.push_back(ligar(v));
+    std::vector<const char*> ptrs(ligados.size());
+    std::vector<int> tamanhos(ligados.size()), formatos(ligados.size());
+    for (size_t i = 0; i < ligados.size(); ++i) {
+        ptrs[i] = ligados[i].nulo ? nullptr : ligados[i].dados.constData();
+        tamanhos[i] = int(ligados[i].dados.size());
+        formatos[i] = ligados[i].binario ? 1 : 0;
+    }
+    const QByteArray texto = sql.toUtf8();
+    ++m_comandos;
+    ++g_comandosGlobal;
+    PGresult* res = PQexecParams(pg(m_pg), texto.constData(), int(ligados.size()), nullptr,
+                                 ptrs.data(), tamanhos.data(), formatos.data(), 0);
+    const ExecStatusType st = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+        QString msg, sqlstate;
+        if (res) {
+            const char* prim = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+            const char* det = PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL);
+            const char* code = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+            msg = QString::fromUtf8(prim ? prim : PQresultErrorMessage(res)).trimmed();
+            if (det)
+                msg += QStringLiteral(" (") + QString::fromUtf8(det).trimmed() + QLatin1Char(')');
+            sqlstate = QString::fromLatin1(code ? code : "");
+            PQclear(res);
+        }
+        if (msg.isEmpty())
+            msg = QString::fromUtf8(PQerrorMessage(pg(m_pg))).trimmed();
+        TipoErroBD tipo = ErroBD::tipoDoSqlstate(sqlstate);
+        if (PQstatus(pg(m_pg)) != CONNECTION_OK)
+            tipo = TipoErroBD::Conexao;
+        throw ErroBD(tipo, msg, sqlstate, sql);
+    }
+    auto d = std::make_shared<Resultado::Dados>();
+    d->res = res;
+    const int nc = PQnfields(res);
+    d->colunas.reserve(size_t(nc));
+    for (int c = 0; c < nc; ++c) {
+        ColunaResultado col;
+        col.nome = QString::fromUtf8(PQfname(res, c));
+        col.tipoOid = PQftype(res, c);
+        col.modificador = PQfmod(res, c);
+        col.tabelaOid = PQftable(res, c);
+        col.colunaTabela = PQftablecol(res, c);
+        d->colunas.push_back(col);
+    }
+    return Resultado(std::move(d));
+}
+
+qint64 Conexao::contadorGlobal() { return g_comandosGlobal.load(); }
+
+void Conexao::bloquearConsultivo(qint64 chave) {
+    executar(QStringLiteral("select pg_advisory_lock(:k)"), {{QStringLiteral("k"), chave}});
+}
+
+bool Conexao::tentarBloquearConsultivo(qint64 chave) {
+    return executar(QStringLiteral("select pg_try_advisory_lock(:k)"), {{QStringLiteral("k"), chave}})
+        .unicoValor()
+        .toBool();
+}
+
+void Conexao::liberarConsultivo(qint64 chave) {
+    executar(QStringLiteral("select pg_advisory_unlock(:k)"), {{QStringLiteral("k"), chave}});
+}
+
+void Conexao::bloquearConsultivoTransacao(qint64 chave) {
+    if (m_profundidade == 0)
+        throw ErroBD(TipoErroBD::Uso,
+                     QStringLiteral("Bloqueio de transação pedido fora de uma transação"));
+    executar(QStringLiteral("select pg_advisory_xact_lock(:k)"), {{QStringLiteral("k"), chave}});
+}
+
+Transacao::Transacao(Conexao& c) : m_c(c), m_nivel(c.m_profundidade + 1) {
+    if (m_nivel == 1)
+        m_c.executarPosicional(QStringLiteral("begin"), {});
+    else
+        m_c.executarPosicional(QStringLiteral("savepoint mesalto_sp_%1").arg(m_nivel), {});
+    m_c.m_profundidade = m_nivel;
+}
+
+Transacao::~Transacao() {
+    if (m_ativa) {
+        try {
+            desfazer();
+        } catch (...) {
+            // The connection is gone or broken; nothing more can be undone here.
+            m_c.m_profundidade = m_nivel - 1;
+        }
+    }
+}
+
+void Transacao::confirmar() {
+    if (!m_ativa)
+        throw ErroBD(TipoErroBD::Uso, QStringLiteral("Transação já encerrada"));
+    if (m_c.m_profundidade != m_nivel)
+        throw ErroBD(TipoErroBD::Uso, QStringLiteral("Transação interna ainda aberta"));
+    if (m_nivel == 1) {
+        // COMMIT of a failed transaction silently rolls back: refuse it instead.
+        if (PQtransactionStatus(pg(m_c.nativo())) == PQTRANS_INERROR) {
+            desfazer();
+            throw ErroBD(TipoErroBD::Uso,
+                         QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"));
+        }
+        m_ativa = false;
+        m_c.m_profundidade = 0;
+        m_c.executarPosicional(QStringLiteral("commit"), {});
+    } else {
+        m_c.executarPosicional(QStringLiteral("release savepoint mesalto_sp_%1").arg(m_nivel), {});
+        m_ativa = false;
+        m_c.m_profundidade = m_nivel - 1;
+    }
+}
+
+void Transacao::desfazer() {
+    if (!m_ativa)
+        return;
+    m_ativa = false;
+    m_c.m_profundidade = m_nivel - 1;
+    if (m_nivel == 1) {
+        m_c.executarPosicional(QStringLiteral("rollback"), {});
+    } else {
+        m_c.executarPosicional(QStringLiteral("rollback to savepoint mesalto_sp_%1").arg(m_nivel), {});
+        m_c.executarPosicional(QStringLiteral("release savepoint mesalto_sp_%1").arg(m_nivel), {});
+    }
+}
+
+BloqueioConsultivo::BloqueioConsultivo(Conexao& c, qint64 chave) : m_c(c), m_chave(chave) {
+    m_c.bloquearConsultivo(chave);
+}
+
+BloqueioConsultivo::~BloqueioConsultivo() {
+    try {
+        m_c.liberarConsultivo(m_chave);
+    } catch (...) {
+    }
+}
+
+} // namespace mesalto::bd
