@@ -1,0 +1,26 @@
+#pragma once
+// The error every dataset operation throws on bad use or bad input: unknown
+// field, invalid value, unparsable filter, a write the database refused. The
+// message is a Portuguese sentence for the operator and names the field or
+// expression. After it, the dataset is still in a consistent state (an edit
+// that failed to post stays in edit with the typed values).
+
+#include <QString>
+#include <stdexcept>
+
+namespace mesalto::dados {
+
+class ErroDados : public std::runtime_error {
+public:
+    explicit ErroDados(const QString& mensagem, const QString& sqlstate = {})
+        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_sqlstate(sqlstate) {}
+    const QString& mensagem() const { return m_mensagem; }
+    // SQLSTATE when the database refused the write, empty otherwise.
+    const QString& sqlstate() const { return m_sqlstate; }
+
+private:
+    QString m_mensagem;
+    QString m_sqlstate;
+};
+
+} // namespace mesalto::dados

@@ -1,0 +1,212 @@
+#include "plataforma/bd/script.h"
+#include "plataforma/dados/consulta.h"
+
+#include "suporte/banco_teste.h"
+
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::dados;
+
+namespace {
+
+class ConsultaTeste : public teste::TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        bd::executarScript(conn(),
+            "create table prova_item (codigo serial primary key, nome varchar(30) not null,"
+            " qtd numeric(12,3) not null default 0 check (qtd >= 0), preco numeric(12,2),"
+            " criado date, ativo boolean not null default true);"
+            "create table prova_grupo (id integer primary key, descricao text);");
+        conn().executar(
+            "insert into prova_item (nome, qtd, preco, criado) values"
+            " ('Água', 10, 2.5, '2024-03-05'), ('Banana', 0, 1.99, null), ('Café', 3, 7, '2024-01-02')");
+    }
+    int contar(const QString& where = "true") {
+        return conn().executar("select count(*) from prova_item where " + where).unicoValor().toInt();
+    }
+};
+
+TEST_F(ConsultaTeste, AbreComParametrosTiposEOrigem) {
+    Consulta q(conn());
+    q.SetSQL("select i.codigo, i.nome, i.qtd, i.preco, i.criado, i.ativo, i.qtd * 2 as dobro"
+             " from prova_item i where i.qtd >= :minimo order by i.codigo");
+    q.ParamByName("MINIMO", 1);
+    EXPECT_THROW(q.ParamByName("sumido", 1), ErroDados);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.First();
+    EXPECT_EQ(q.FieldByName("nome").AsString(), QString::fromUtf8("Água"));
+    EXPECT_EQ(q.FieldByName("nome").ClassName(), "TStringField");
+    EXPECT_EQ(q.FieldByName("nome").Size(), 30);
+    EXPECT_EQ(q.FieldByName("codigo").ClassName(), "TIntegerField");
+    EXPECT_EQ(q.FieldByName("qtd").ClassName(), "TFloatField");
+    EXPECT_EQ(q.FieldByName("criado").ClassName(), "TDateField");
+    EXPECT_EQ(q.FieldByName("ativo").ClassName(), "TBooleanField");
+    EXPECT_EQ(q.FieldByName("nome").Origin(), "prova_item.nome");
+    EXPECT_EQ(q.FieldByName("dobro").Origin(), "");
+    EXPECT_TRUE(q.FieldByName("codigo").InKey());
+    EXPECT_TRUE(q.FieldByName("nome").Required());
+    EXPECT_FALSE(q.FieldByName("qtd").Required()); // has a default
+    EXPECT_EQ(q.FieldByName("criado").AsDate(), QDate(2024, 3, 5));
+    q.FieldByName("preco").SetDisplayFormat("#,##0.00");
+    EXPECT_EQ(q.FieldByName("preco").DisplayText(), "2,50");
+
+    // display settings survive a reopen with another parameter
+    q.Close();
+    q.ParamByName("minimo", 0);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_EQ(q.FieldByName("preco").DisplayFormat(), "#,##0.00");
+}
+
+TEST_F(ConsultaTeste, CondicoesExtrasSaoParametrizadas) {
+    Consulta q(conn());
+    q.SetSQL("select codigo, nome, qtd from prova_item");
+    q.AdicionarCondicao({"nome", OperadorCondicao::Contem, "a'; drop table prova_item; --"});
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_EQ(contar(), 3);
+    q.Close();
+    q.LimparCondicoes();
+    q.AdicionarCondicao({"nome", OperadorCondicao::IgualSemCaixa, "banana"});
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+    q.Close();
+    q.LimparCondicoes();
+    q.AdicionarCondicao({"qtd", OperadorCondicao::MaiorIgual, 3});
+    q.AdicionarCondicao({"nome", OperadorCondicao::Contem, "%"}); // % is matched literally
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_EQ(q.SQL(), "select codigo, nome, qtd from prova_item");
+    EXPECT_THROW(q.AdicionarCondicao({"nome; drop", OperadorCondicao::Igual, 1}), ErroDados);
+}
+
+TEST_F(ConsultaTeste, EditaEGravaNaHoraERefreshMantemPosicao) {
+    Consulta q(conn());
+    q.SetSQL("select codigo, nome, qtd, ativo from prova_item order by codigo");
+    q.Open();
+    q.Locate("nome", "banana", LocSemCaixa);
+    int codigo = int(q.FieldByName("codigo").AsInteger());
+    q.Edit();
+    q.FieldByName("qtd").SetValue("4,5");
+    q.Post();
+    EXPECT_EQ(contar(QString("qtd = 4.5 and codigo = %1").arg(codigo)), 1);
+
+    // a post the database refuses: clear error, still editing, nothing written
+    q.Edit();
+    q.FieldByName("qtd").SetValue(-1);
+    try {
+        q.Post();
+        FAIL();
+    } catch (const ErroDados& e) {
+        EXPECT_EQ(e.sqlstate(), "23514");
+        EXPECT_TRUE(e.mensagem().contains("prova_item_qtd_check")) << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(q.State(), EstadoConjunto::Edicao);
+    EXPECT_DOUBLE_EQ(q.FieldByName("qtd").AsFloat(), -1);
+    q.Cancel();
+    EXPECT_DOUBLE_EQ(q.FieldByName("qtd").AsFloat(), 4.5);
+
+    conn().executar("insert into prova_item (codigo, nome) values (0, 'Zero')");
+    q.SetIndexFieldNames("nome DESC");
+    q.Locate("codigo", codigo);
+    q.Refresh();
+    EXPECT_EQ(q.RecordCount(), 4);
+    EXPECT_EQ(q.FieldByName("codigo").AsInteger(), codigo);
+    EXPECT_EQ(q.IndexFieldNames(), "nome DESC");
+    q.First();
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "Zero");
+
+    q.Locate("nome", "Zero");
+    q.Delete();
+    EXPECT_EQ(contar("nome = 'Zero'"), 0);
+}
+
+TEST_F(ConsultaTeste, AppendAvaliaPadroesComSequencia) {
+    Consulta q(conn());
+    q.SetSQL("select codigo, nome, qtd, ativo from prova_item");
+    q.Open();
+    q.Append();
+    ASSERT_FALSE(q.FieldByName("codigo").IsNull());
+    qint64 novo = q.FieldByName("codigo").AsInteger();
+    EXPECT_GT(novo, 3);
+    EXPECT_TRUE(q.FieldByName("ativo").AsBoolean());
+    EXPECT_DOUBLE_EQ(q.FieldByName("qtd").AsFloat(), 0);
+    // NOT NULL without default: refused before reaching the database, naming it
+    try {
+        q.Post();
+        FAIL();
+    } catch (const ErroDados& e) {
+        EXPECT_TRUE(e.mensagem().contains("'nome'"));
+    }
+    q.FieldByName("nome").SetValue("Pão");
+    q.Post();
+    EXPECT_EQ(conn().executar("select nome from prova_item where codigo = :c", {{"c", novo}})
+                  .unicoValor().toString(),
+              QString::fromUtf8("Pão"));
+    EXPECT_EQ(q.FieldByName("codigo").AsInteger(), novo);
+}
+
+TEST_F(ConsultaTeste, ApplyUpdatesEmUmaTransacao) {
+    Consulta q(conn());
+    q.SetSQL("select codigo, nome, qtd from prova_item order by codigo");
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.First();
+    q.Edit();
+    q.FieldByName("nome").SetValue("Água mineral");
+    q.Post();
+    q.Next();
+    q.Delete();
+    q.Append();
+    q.FieldByName("nome").SetValue("Chá");
+    q.Post();
+    q.Append();
+    q.FieldByName("nome").SetValue("Ruim");
+    q.FieldByName("qtd").SetValue(-5); // violates the check: the whole batch fails
+    q.Post();
+    EXPECT_EQ(contar(), 3); // nothing written before ApplyUpdates
+
+    EXPECT_THROW(q.ApplyUpdates(), ErroDados);
+    EXPECT_EQ(contar(), 3);
+    EXPECT_EQ(contar(QString::fromUtf8("nome = 'Água'")), 1);
+    EXPECT_EQ(contar("nome = 'Banana'"), 1);
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(conn().profundidadeTransacao(), 0);
+
+    ASSERT_TRUE(q.Locate("nome", "Ruim"));
+    q.Edit();
+    q.FieldByName("qtd").SetValue(5);
+    q.Post();
+    q.ApplyUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(contar(), 4);
+    EXPECT_EQ(contar(QString::fromUtf8("nome = 'Água mineral'")), 1);
+    EXPECT_EQ(contar("nome = 'Banana'"), 0);
+    EXPECT_EQ(contar(QString::fromUtf8("nome in ('Chá', 'Ruim')")), 2);
+}
+
+TEST_F(ConsultaTeste, RegistroAlteradoPorOutroTerminalNaoEhSobrescritoCalado) {
+    Consulta q(conn());
+    q.SetSQL("select codigo, nome from prova_item order by codigo");
+    q.Open();
+    q.First();
+    conn().executar("delete from prova_item where nome = :n", {{"n", QString::fromUtf8("Água")}});
+    q.Edit();
+    q.FieldByName("nome").SetValue("Outro");
+    EXPECT_THROW(q.Post(), ErroDados);
+    EXPECT_EQ(q.State(), EstadoConjunto::Edicao);
+    q.Cancel();
+
+    Consulta semChave(conn());
+    semChave.SetSQL("select descricao from prova_grupo");
+    conn().executar("insert into prova_grupo values (1, 'x')");
+    semChave.Open();
+    semChave.Edit();
+    semChave.FieldByName("descricao").SetValue("y");
+    EXPECT_THROW(semChave.Post(), ErroDados);
+}
+
+} // namespace
