@@ -1,5 +1,6 @@
 #include "suporte/banco_teste.h"
 
+#include "nuvem/atualizacao_banco.h"
 #include "plataforma/bd/script.h"
 
 #include <QCryptographicHash>
@@ -40,7 +41,7 @@ QString identificador(const QString& nome) {
     return QLatin1Char('"') + nome + QLatin1Char('"');
 }
 
-void construirTemplate(const QString& nome, const QStringList& arquivos) {
+void construirTemplate(const QString& nome) {
     bd::Conexao adm(servidorTeste());
     // One builder at a time across every test process.
     bd::BloqueioConsultivo trava(adm, 0x4d45534c);
@@ -55,15 +56,9 @@ void construirTemplate(const QString& nome, const QStringList& arquivos) {
         bd::ParametrosConexao p = servidorTeste();
         p.banco = temp;
         bd::Conexao c(p);
-        for (const QString& arq : arquivos) {
-            try {
-                bd::executarScript(c, QString::fromUtf8(lerArquivo(arq)), true);
-            } catch (const bd::ErroBD& e) {
-                throw std::runtime_error(("esquema " + arq + ": " + e.mensagem() + "\n" +
-                                          e.comando().left(400))
-                                             .toStdString());
-            }
-        }
+        // The same path a program takes on a fresh database: base, then every
+        // upgrade step through the runner.
+        nuvem::construirBancoDeDb(c, pastaDb());
     }
     adm.executar(QStringLiteral("alter database ") + identificador(temp) +
                  QStringLiteral(" rename to ") + identificador(nome));
@@ -105,7 +100,7 @@ QString templateEsquema() {
             h.addData(lerArquivo(a));
         }
         QString nome = QStringLiteral("mesalto_tpl_") + QString::fromLatin1(h.result().toHex().left(12));
-        construirTemplate(nome, arquivos);
+        construirTemplate(nome);
         g_template = nome;
     });
     return g_template;

@@ -7,8 +7,8 @@
 //
 // The first use in a process builds (once per content of db/, under an advisory
 // lock, so parallel test processes share it) a template database holding the
-// schema: every db/base/*.sql file in name order, then every db/passos/*.sql file
-// in name order. Each BancoTeste is a fresh clone of that template, dropped when
+// schema, the way a program builds a fresh database: every db/base/*.sql file,
+// then every db/passos/NNNN_*.sql step through the upgrade runner. Each BancoTeste is a fresh clone of that template, dropped when
 // the object goes.
 
 #include "plataforma/bd/conexao.h"

@@ -1,0 +1,134 @@
+#include "shell/config_ini.h"
+
+#include "shell/arquivo_ini.h"
+#include "shell/programa.h"
+
+#include <mutex>
+#include <stdexcept>
+
+namespace mesalto::shell {
+
+namespace {
+// One writer at a time inside the process: a read-modify-write of the file
+// must not lose another thread's key.
+std::mutex g_gravacao;
+
+// Obfuscation key of the "criptografada" form (see the header).
+constexpr char ChaveEmbaralhar[] = "Vianor#7";
+} // namespace
+
+QString caminhoArquivoIni() {
+    return arquivoNaPastaPrograma(QStringLiteral("arquivo.ini"));
+}
+
+QString LerArquivoIni(const QString& secao, const QString& chave) {
+    ArquivoIni ini(caminhoArquivoIni());
+    return ini.ler(secao, chave);
+}
+
+void GravarArquivoIni(const QString& secao, const QString& chave, const QString& valor) {
+    std::lock_guard l(g_gravacao);
+    ArquivoIni ini(caminhoArquivoIni());
+    ini.escrever(secao, chave, valor);
+    ini.gravar();
+}
+
+const std::vector<ChaveIni>& chavesArquivoIni() {
+    static const std::vector<ChaveIni> lista = {
+        {"bd", "nome", "vianor"},
+        {"bd", "host", "127.0.0.1"},
+        {"dadosbanco", "login", "postgres"},
+        {"dadosbanco", "senha", SenhaBancoPadrao},
+        {"dadosbanco", "porta", "5432"},
+        {"dadosbanco", "criptografada", ""},
+        {"parametros", "logdesempenho", "0"},
+        {"offline", "hostoffline", ""},
+        {"offline", "nomeoffline", ""},
+        {"RETAGUARDA", "IMPRESSORA", ""},
+        {"RESTAURANTE", "caixa", ""},
+        {"RESTAURANTE", "codcaixa", ""},
+        {"condicao", "naotentaratualizar", "0"},
+        {"PDVOFFLINE", "VERSAOBANCO", "-1"},
+        {"PDVOFFLINE", "OPERAOFFLINE", ""},
+        {"comanda", "tempo", "3000"},
+        {"BIV2", "Classificacao", "grupo"},
+    };
+    return lista;
+}
+
+QString lerChaveIni(const QString& secao, const QString& chave) {
+    for (const ChaveIni& c : chavesArquivoIni()) {
+        if (secao.compare(QLatin1String(c.secao), Qt::CaseInsensitive) == 0 &&
+            chave.compare(QLatin1String(c.chave), Qt::CaseInsensitive) == 0) {
+            ArquivoIni ini(caminhoArquivoIni());
+            return ini.ler(secao, chave, QString::fromLatin1(c.padrao));
+        }
+    }
+    throw std::invalid_argument(("chave desconhecida de arquivo.ini: " + secao + "/" + chave).toStdString());
+}
+
+bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
+    ArquivoIni ini(caminhoArquivoIni());
+    bd::ParametrosConexao p;
+    p.host = ini.ler(QStringLiteral("bd"), QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    p.banco = ini.ler(QStringLiteral("bd"), QStringLiteral("nome"), QStringLiteral("vianor"));
+    p.usuario = ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("login"), QStringLiteral("postgres"));
+    p.senha = ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("senha"), QString::fromLatin1(SenhaBancoPadrao));
+    if (ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("criptografada")) == QLatin1String("SIM"))
+        p.senha = desembaralharSenha(p.senha);
+    const QString porta = ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("porta"), QStringLiteral("5432"));
+    bool ok = false;
+    p.porta = porta.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(
+            QStringLiteral("'%1' não é um número de porta válido (arquivo.ini, [dadosbanco] porta).")
+                .arg(porta)
+                .toStdString());
+    p.aplicacao = aplicacao;
+    return p;
+}
+
+QString embaralharSenha(const QString& senha) {
+    const QByteArray b = senha.toUtf8();
+    const int n = int(sizeof(ChaveEmbaralhar)) - 1;
+    QByteArray r(b.size(), '\0');
+    for (int i = 0; i < b.size(); ++i)
+        r[i] = char(quint8(b[i]) ^ quint8(ChaveEmbaralhar[i % n]) ^ quint8(i * 31));
+    return QString::fromLatin1(r.toHex().toUpper());
+}
+
+QString desembaralharSenha(const QString& embaralhada) {
+    const QString t = embaralhada.trimmed();
+    if (t.isEmpty() || t.size() % 2 != 0)
+        return embaralhada;
+    for (QChar c : t)
+        if (!c.isDigit() && !(c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F')))
+            return embaralhada;
+    const QByteArray b = QByteArray::fromHex(t.toLatin1());
+    const int n = int(sizeof(ChaveEmbaralhar)) - 1;
+    QByteArray r(b.size(), '\0');
+    for (int i = 0; i < b.size(); ++i)
+        r[i] = char(quint8(b[i]) ^ quint8(ChaveEmbaralhar[i % n]) ^ quint8(i * 31));
+    return QString::fromUtf8(r);
+}
+
+bool logDesempenhoLigadoIni() {
+    return LerArquivoIni(QStringLiteral("parametros"), QStringLiteral("logdesempenho")) == QLatin1String("1");
+}
+
+int tempoComandaIni() {
+    ArquivoIni ini(caminhoArquivoIni());
+    return ini.lerInteiro(QStringLiteral("comanda"), QStringLiteral("tempo"), 3000);
+}
+
+bool naoTentarAtualizarIni() {
+    ArquivoIni ini(caminhoArquivoIni());
+    return ini.lerBooleano(QStringLiteral("condicao"), QStringLiteral("naotentaratualizar"), false);
+}
+
+int versaoBancoOfflineIni() {
+    ArquivoIni ini(caminhoArquivoIni());
+    return ini.lerInteiro(QStringLiteral("PDVOFFLINE"), QStringLiteral("VERSAOBANCO"), -1);
+}
+
+} // namespace mesalto::shell

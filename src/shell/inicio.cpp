@@ -1,0 +1,54 @@
+#include "shell/inicio.h"
+
+#include "shell/config_ini.h"
+#include "shell/dm1.h"
+#include "shell/log.h"
+#include "shell/mensagens.h"
+#include "shell/programa.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+#include <cstdio>
+
+namespace mesalto::shell {
+
+void avisarInicio(const QString& texto) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(nomeExecutavel()), qPrintable(texto));
+    std::fflush(stderr);
+}
+
+void instalarExibicaoAvisoPadrao() {
+    definirExibicaoAviso([](const QString& m) {
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        const QString p = QGuiApplication::platformName();
+        if (app && QThread::currentThread() == app->thread() && p != QLatin1String("offscreen") &&
+            p != QLatin1String("minimal"))
+            QMessageBox::warning(nullptr, QCoreApplication::applicationName(), m);
+        else
+            avisarInicio(m);
+    });
+}
+
+bool ConectarBancoArquivoIni(const QString& aplicacao) {
+    TDM1* dm = DM1();
+    if (!dm)
+        return false;
+    QString erro;
+    try {
+        dm->Conectar(lerConexaoArquivoIni(aplicacao));
+        return true;
+    } catch (const bd::ErroBD& e) {
+        erro = e.paraOperador() + QStringLiteral("\n") + e.mensagem();
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    try {
+        GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ConectarBanco"), erro, 1, false);
+    } catch (...) {
+        exibirAviso(erro);
+    }
+    return false;
+}
+
+} // namespace mesalto::shell

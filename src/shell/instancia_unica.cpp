@@ -1,0 +1,151 @@
+#include "shell/instancia_unica.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mesalto::shell {
+
+namespace {
+
+std::mutex g_mutex;
+int g_fd = -1;
+
+QString lerPrimeiraLinha(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(f.readLine()).trimmed();
+}
+
+// Alive and not yet reaped by its parent counts as running; a zombie has ended.
+bool processoVivo(qint64 pid) {
+    if (::kill(pid_t(pid), 0) != 0)
+        return false;
+    const QString stat = lerPrimeiraLinha(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int fecha = stat.lastIndexOf(QLatin1Char(')'));
+    if (fecha > 0 && fecha + 2 < stat.size() && stat.at(fecha + 2) == QLatin1Char('Z'))
+        return false;
+    return true;
+}
+
+bool esperarFim(qint64 pid, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (processoVivo(pid)) {
+        if (t.elapsed() >= ms)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QString nomeDoExecutavel(qint64 pid) {
+    QString alvo = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (alvo.isEmpty())
+        return {};
+    if (alvo.endsWith(QLatin1String(" (deleted)")))
+        alvo.chop(10);
+    return QFileInfo(alvo).fileName();
+}
+
+} // namespace
+
+QString TInstanciaUnica::caminhoTrava(const QString& nome) {
+    QString pasta = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (pasta.isEmpty() || !QFileInfo(pasta).isWritable())
+        pasta = QDir::tempPath();
+    QString seguro = nome;
+    seguro.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QStringLiteral("%1/%2-%3.lock").arg(pasta, seguro).arg(::getuid());
+}
+
+int TInstanciaUnica::Garantir(const QString& nome) {
+    if (nome.trimmed().isEmpty())
+        return 0;
+    bool existia = false;
+    {
+        std::lock_guard l(g_mutex);
+        if (g_fd < 0) {
+            const QByteArray caminho = QFile::encodeName(caminhoTrava(nome));
+            g_fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (g_fd < 0)
+                return 0;
+        }
+        // Exclusive succeeds only when no other copy holds the lock.
+        if (::flock(g_fd, LOCK_EX | LOCK_NB) == 0) {
+            ::flock(g_fd, LOCK_SH | LOCK_NB);
+        } else {
+            existia = true;
+            ::flock(g_fd, LOCK_SH | LOCK_NB);
+        }
+    }
+    if (!existia)
+        return 0;
+    return EncerrarOutrasInstancias(QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName());
+}
+
+void TInstanciaUnica::Liberar() {
+    std::lock_guard l(g_mutex);
+    if (g_fd >= 0) {
+        ::close(g_fd);
+        g_fd = -1;
+    }
+}
+
+void TInstanciaUnica::EncerrarProcessoAtual() {
+    Liberar();
+    ::_exit(0);
+}
+
+bool TInstanciaUnica::MesmaSessao(qint64 pid) {
+    bool ok1 = false, ok2 = false;
+    const qint64 minha = lerPrimeiraLinha(QStringLiteral("/proc/self/sessionid")).toLongLong(&ok1);
+    const qint64 dele = lerPrimeiraLinha(QStringLiteral("/proc/%1/sessionid").arg(pid)).toLongLong(&ok2);
+    if (!ok1 || !ok2)
+        return true;
+    return minha == dele;
+}
+
+int TInstanciaUnica::EncerrarOutrasInstancias(const QString& nomeExecutavel, int esperaMs) {
+    if (nomeExecutavel.isEmpty())
+        return 0;
+    const qint64 eu = ::getpid();
+    const uid_t usuario = ::getuid();
+    QDir proc(QStringLiteral("/proc"));
+    if (!proc.exists())
+        return 0;
+    int contados = 0;
+    const QStringList entradas = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& e : entradas) {
+        bool ok = false;
+        const qint64 pid = e.toLongLong(&ok);
+        if (!ok || pid == eu)
+            continue;
+        struct stat st {};
+        if (::stat(QFile::encodeName(proc.filePath(e)).constData(), &st) != 0 || st.st_uid != usuario)
+            continue;
+        if (nomeDoExecutavel(pid).compare(nomeExecutavel, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!MesmaSessao(pid))
+            continue;
+        if (::kill(pid_t(pid), SIGTERM) != 0)
+            continue;
+        if (!esperarFim(pid, esperaMs)) {
+            ::kill(pid_t(pid), SIGKILL);
+            esperarFim(pid, 1000);
+        }
+        ++contados;
+    }
+    return contados;
+}
+
+} // namespace mesalto::shell

@@ -1,0 +1,38 @@
+#pragma once
+// One copy of each program per user login: the newest start wins.
+//
+// The name is a per-user lock file ($XDG_RUNTIME_DIR, else the temporary
+// folder, "<name>-<uid>.lock"); every running copy holds a shared lock on it.
+// When a start finds the lock held, every other process of the same
+// executable file name (compared without case), of the same user and of the
+// same login session (/proc/<pid>/sessionid) is asked to quit (SIGTERM) and
+// ended (SIGKILL) when it is still there after 5000 ms.
+
+#include <QString>
+
+namespace mesalto::shell {
+
+class TInstanciaUnica {
+public:
+    TInstanciaUnica() = delete;
+
+    // Takes the lock `nome`; returns how many other copies were ended. A blank
+    // name takes nothing and returns 0.
+    static int Garantir(const QString& nome);
+    // Releases the lock and ends the process at once with exit code 0.
+    [[noreturn]] static void EncerrarProcessoAtual();
+    // Releases the lock; harmless when none is held.
+    static void Liberar();
+
+    // Ends the other processes of executable `nomeExecutavel` (file name part),
+    // same user and session; returns the count. `esperaMs` is the grace time
+    // between SIGTERM and SIGKILL.
+    static int EncerrarOutrasInstancias(const QString& nomeExecutavel, int esperaMs = 5000);
+    // True when `pid` is in the login session of this process (or either
+    // session cannot be read).
+    static bool MesmaSessao(qint64 pid);
+    // Path of the lock file for `nome`.
+    static QString caminhoTrava(const QString& nome);
+};
+
+} // namespace mesalto::shell

@@ -1,0 +1,223 @@
+#include "nuvem/atualizacao_banco.h"
+#include "shell/programa.h"
+#include "suporte/banco_teste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace mesalto;
+using namespace mesalto::nuvem;
+using S = ResultadoAtualizacao::Situacao;
+
+namespace {
+
+// An empty database of its own (no template), dropped at the end.
+class BancoVazio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell::definirPastaPrograma(pasta.caminho());
+        nome = QStringLiteral("nuvem_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        bd::Conexao adm(teste::servidorTeste());
+        adm.executar(QStringLiteral("create database \"%1\"").arg(nome));
+        conexao = novaConexao();
+    }
+    void TearDown() override {
+        conexao.reset();
+        bd::Conexao adm(teste::servidorTeste());
+        adm.executar(QStringLiteral("drop database if exists \"%1\" with (force)").arg(nome));
+        shell::definirPastaPrograma({});
+    }
+    std::unique_ptr<bd::Conexao> novaConexao() {
+        auto p = teste::servidorTeste();
+        p.banco = nome;
+        return std::make_unique<bd::Conexao>(p);
+    }
+    int versao(bd::Conexao& c) { return lerVersaoBanco(c).value_or(-99); }
+    bool existe(const QString& tabela) {
+        return conexao->executar(QStringLiteral("select to_regclass(:t) is not null"), {{"t", tabela}})
+            .unicoValor()
+            .toBool();
+    }
+    QString logDeErros() {
+        QFile f(pasta.arquivo(shell::nomeExecutavel() + ".log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    teste::PastaTemporaria pasta;
+    QString nome;
+    std::unique_ptr<bd::Conexao> conexao;
+    const std::vector<ScriptEsquema> base{
+        {"05_configuracao.sql", "create table configuracao (codconfiguracao serial primary key, versaobanco varchar(20));"},
+        {"10_t.sql", "create table t (id int primary key, nome text);"}};
+};
+
+} // namespace
+
+TEST_F(BancoVazio, BancoNovoRecebeABaseETodosOsPassosEmOrdem) {
+    const std::vector<PassoAtualizacao> passos{
+        {3, "0003_c.sql", "insert into t values (3, (select nome from t where id = 1) || '+');"},
+        {1, "0001_a.sql", "insert into t values (1, 'a'); -- ; dentro de comentário\n"
+                          "create function f() returns int language plpgsql as $$ begin return 1; end; $$;"},
+        {2, "0002_vazio.sql", ""}};
+    std::vector<std::pair<int, int>> etapas;
+    ObservadorAtualizacao obs;
+    obs.etapa = [&](int p, int u) { etapas.push_back({p, u}); };
+    const auto r = atualizarBanco(*conexao, base, passos, obs);
+    EXPECT_EQ(r.situacao, S::Atualizado) << r.erro.toStdString();
+    EXPECT_TRUE(r.baseCriada);
+    EXPECT_EQ(r.passosAplicados, 3);
+    EXPECT_EQ(etapas, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(versao(*conexao), 3);
+    EXPECT_EQ(conexao->executar("select nome from t where id = 3").unicoValor().toString(), "a+");
+    EXPECT_EQ(conexao->executar("select count(*) from configuracao").unicoValor().toInt(), 1);
+
+    // A second start finds nothing to do and shows nothing.
+    bool mostrou = false;
+    obs.inicio = [&] { mostrou = true; };
+    const auto r2 = atualizarBanco(*conexao, base, passos, obs);
+    EXPECT_EQ(r2.situacao, S::EmDia);
+    EXPECT_FALSE(mostrou);
+}
+
+TEST_F(BancoVazio, VersaoAlemDoUltimoPassoOuQueNaoENumeroNaoAplicaNada) {
+    ASSERT_EQ(atualizarBanco(*conexao, base, {}).situacao, S::Atualizado);
+    conexao->executar("insert into configuracao (versaobanco) values ('9')");
+    const std::vector<PassoAtualizacao> passos{{5, "0005.sql", "insert into t values (5, 'x');"}};
+    EXPECT_EQ(atualizarBanco(*conexao, base, passos).situacao, S::EmDia);
+    conexao->executar("update configuracao set versaobanco = 'abc'");
+    EXPECT_EQ(atualizarBanco(*conexao, base, passos).situacao, S::SemConexao);
+    EXPECT_EQ(conexao->executar("select count(*) from t").unicoValor().toInt(), 0);
+    EXPECT_TRUE(logDeErros().contains("versaobanco não é um número"));
+    // Empty text: no step applied yet.
+    conexao->executar("update configuracao set versaobanco = ''");
+    EXPECT_EQ(atualizarBanco(*conexao, base, passos).situacao, S::Atualizado);
+    EXPECT_EQ(versao(*conexao), 5);
+}
+
+TEST_F(BancoVazio, ComandoQueJaExisteEIgnoradoEOPassoSegue) {
+    ASSERT_EQ(atualizarBanco(*conexao, base, {}).situacao, S::Atualizado);
+    const std::vector<PassoAtualizacao> passos{
+        {1, "0001_coluna.sql",
+         "alter table t add column nome text; alter table t add column extra int; insert into t values (1,'a',7);"},
+        {2, "0002.sql", "BEGIN; insert into t values (2, 'b', 8); COMMIT;"}};
+    const auto r = atualizarBanco(*conexao, base, passos);
+    EXPECT_EQ(r.situacao, S::Atualizado);
+    ASSERT_EQ(r.falhas.size(), 1u);
+    EXPECT_TRUE(r.falhas[0].tolerada);
+    EXPECT_EQ(r.falhas[0].sqlstate, "42701");
+    EXPECT_EQ(versao(*conexao), 2);
+    EXPECT_EQ(conexao->executar("select sum(extra) from t").unicoValor().toInt(), 15);
+    EXPECT_TRUE(logDeErros().contains("Passo 1 (0001_coluna.sql), comando 1 ignorado, o objeto já existe"));
+}
+
+TEST_F(BancoVazio, ComandoQueFalhaDesfazOPassoParaNaquelePassoERetomaDepois) {
+    ASSERT_EQ(atualizarBanco(*conexao, base, {}).situacao, S::Atualizado);
+    std::vector<PassoAtualizacao> passos{
+        {1, "0001.sql", "insert into t values (1, 'a');"},
+        {2, "0002_ruim.sql", "insert into t values (2, 'b'); insert into tabela_que_falta values (1); "
+                             "insert into t values (3, 'c');"},
+        {3, "0003.sql", "insert into t values (4, 'd');"}};
+    const auto r = atualizarBanco(*conexao, base, passos);
+    EXPECT_EQ(r.situacao, S::Interrompido);
+    EXPECT_EQ(r.versaoFinal, 1);
+    ASSERT_EQ(r.falhas.size(), 1u);
+    EXPECT_FALSE(r.falhas[0].tolerada);
+    EXPECT_EQ(r.falhas[0].indice, 1);
+    EXPECT_EQ(versao(*conexao), 1);
+    // Nothing of the failed step stayed, and the run did not go past it.
+    EXPECT_EQ(conexao->executar("select string_agg(nome, ',' order by id) from t").unicoValor().toString(), "a");
+    EXPECT_TRUE(logDeErros().contains("Passo 2 (0002_ruim.sql), comando 2 falhou"));
+    EXPECT_TRUE(logDeErros().contains("[SQLSTATE 42P01]"));
+
+    // A program with the step mended resumes from it.
+    passos[1].sql = "insert into t values (2, 'b'); insert into t values (3, 'c');";
+    const auto r2 = atualizarBanco(*conexao, base, passos);
+    EXPECT_EQ(r2.situacao, S::Atualizado);
+    EXPECT_EQ(r2.versaoInicial, 1);
+    EXPECT_EQ(r2.passosAplicados, 2);
+    EXPECT_EQ(conexao->executar("select string_agg(nome, ',' order by id) from t").unicoValor().toString(), "a,b,c,d");
+}
+
+TEST_F(BancoVazio, ExecucaoInterrompidaRetomaNoPassoSeguinteAoGravado) {
+    ASSERT_EQ(atualizarBanco(*conexao, base, {}).situacao, S::Atualizado);
+    const std::vector<PassoAtualizacao> passos{{1, "0001.sql", "insert into t values (1, 'a');"},
+                                               {2, "0002.sql", "insert into t values (2, 'b');"},
+                                               {3, "0003.sql", "insert into t values (3, 'c');"}};
+    // The connection dies while step 2 runs (the program killed mid-run).
+    auto outra = novaConexao();
+    ObservadorAtualizacao obs;
+    obs.etapa = [&](int p, int) {
+        if (p == 2)
+            conexao->executar("select pg_terminate_backend(pg_backend_pid())");
+    };
+    try {
+        atualizarBanco(*conexao, base, passos, obs);
+    } catch (...) {
+    }
+    EXPECT_EQ(versao(*outra), 1);
+    const auto r = atualizarBanco(*outra, base, passos);
+    EXPECT_EQ(r.situacao, S::Atualizado);
+    EXPECT_EQ(r.passosAplicados, 2);
+    EXPECT_EQ(outra->executar("select count(*) from t").unicoValor().toInt(), 3);
+}
+
+TEST_F(BancoVazio, DoisProgramasAoMesmoTempoAplicamCadaPassoUmaVez) {
+    std::vector<PassoAtualizacao> passos;
+    for (int i = 1; i <= 20; ++i)
+        passos.push_back({i, QStringLiteral("%1.sql").arg(i),
+                          QStringLiteral("insert into t values (%1, 'p'); select pg_sleep(0.01);").arg(i)});
+    auto c1 = novaConexao();
+    auto c2 = novaConexao();
+    conexao.reset();
+    ResultadoAtualizacao r1, r2;
+    std::thread t1([&] { r1 = atualizarBanco(*c1, base, passos); });
+    std::thread t2([&] { r2 = atualizarBanco(*c2, base, passos); });
+    t1.join();
+    t2.join();
+    EXPECT_TRUE(r1.falhas.empty() && r2.falhas.empty());
+    EXPECT_EQ(r1.passosAplicados + r2.passosAplicados, 20);
+    EXPECT_EQ(int(r1.baseCriada) + int(r2.baseCriada), 1);
+    EXPECT_EQ(c1->executar("select count(*) from t").unicoValor().toInt(), 20);
+    EXPECT_EQ(versao(*c1), 20);
+}
+
+TEST_F(BancoVazio, BancoComTabelasMasSemConfiguracaoNaoEMexido) {
+    conexao->executar("create table alheia (id int)");
+    const auto r = atualizarBanco(*conexao, base, {{1, "1.sql", "drop table alheia;"}});
+    EXPECT_EQ(r.situacao, S::SemConexao);
+    EXPECT_TRUE(existe("alheia"));
+    EXPECT_FALSE(existe("t"));
+}
+
+TEST_F(BancoVazio, OsArquivosDeDbConstroemUmBancoLimpoEOsEmbutidosSaoOsMesmos) {
+    construirBancoDeDb(*conexao, teste::pastaDb());
+    const auto passos = lerPassosDaPasta(teste::pastaDb());
+    ASSERT_FALSE(passos.empty());
+    EXPECT_EQ(versao(*conexao), passos.back().numero);
+    EXPECT_TRUE(existe("configuracao"));
+
+    const auto embutidos = passosEmbutidos();
+    ASSERT_EQ(embutidos.size(), passos.size());
+    for (size_t i = 0; i < passos.size(); ++i) {
+        EXPECT_EQ(embutidos[i].numero, passos[i].numero);
+        EXPECT_EQ(embutidos[i].sql, passos[i].sql) << passos[i].nome.toStdString();
+    }
+    EXPECT_EQ(esquemaBaseEmbutido().size(), lerBaseDaPasta(teste::pastaDb()).size());
+}
+
+TEST(PassosAtualizacao, NumeroVemDoNomeDoArquivo) {
+    EXPECT_EQ(numeroDoPasso("0100_remove_acento.sql"), 100);
+    EXPECT_EQ(numeroDoPasso("7_x.sql"), 7);
+    EXPECT_EQ(numeroDoPasso("remove.sql"), -1);
+    EXPECT_EQ(numeroDoPasso("0100remove.sql"), -1);
+    teste::PastaTemporaria p;
+    QDir().mkpath(p.arquivo("passos"));
+    for (const char* n : {"passos/0001_a.sql", "passos/0001_b.sql"}) {
+        QFile f(p.arquivo(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_THROW(lerPassosDaPasta(p.caminho()), std::runtime_error);
+}

@@ -1,0 +1,168 @@
+#include "plataforma/nucleo/relogio.h"
+#include "shell/log.h"
+#include "shell/mensagens.h"
+#include "shell/programa.h"
+#include "suporte/banco_teste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace mesalto;
+using namespace mesalto::shell;
+
+namespace {
+
+class LogEmPasta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        definirPastaPrograma(pasta.caminho());
+        definirNomePrograma(QStringLiteral("Mesalto"));
+        reiniciarLogDesempenho();
+    }
+    void TearDown() override {
+        definirCapturaTela({});
+        definirExibicaoAviso({});
+        reiniciarLogDesempenho();
+        definirPastaPrograma({});
+        definirNomePrograma({});
+    }
+    QString ler(const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    void escreverIni(const QString& texto) {
+        QFile f(pasta.arquivo(QStringLiteral("arquivo.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+    }
+    teste::PastaTemporaria pasta;
+    RelogioFixo relogio{QDateTime(QDate(2026, 12, 16), QTime(14, 5, 9))};
+};
+
+const QString Tracos(70, QLatin1Char('-'));
+
+} // namespace
+
+TEST_F(LogEmPasta, BlocoCompletoNoFormatoEBlocoVazioDeQuatroLinhas) {
+    GravarLogErro(QStringLiteral("ConexaoBanco"), QStringLiteral("configuracao"), QStringLiteral("AtivarDB"),
+                  QStringLiteral("falhou"));
+    GravarLog(QString(), QString());
+    EXPECT_EQ(caminhoLogErro(), pasta.arquivo(QStringLiteral("Mesalto.log")));
+    const QString esperado = Tracos + "\nData / Hora : 16/12/2026 14:05:09\nModulo      : ConexaoBanco\n"
+                                      "Tabela      : configuracao\nFunção      : AtivarDB\nErro        : falhou\n" +
+                             Tracos + "\n" + Tracos + "\nData / Hora : 16/12/2026 14:05:09\nErro        : \n" + Tracos +
+                             "\n";
+    EXPECT_EQ(ler(caminhoLogErro()), esperado);
+    EXPECT_TRUE(QFileInfo(pasta.arquivo(QStringLiteral("LOG"))).isDir());
+}
+
+TEST_F(LogEmPasta, FotoSoQuandoPedidaESalvaComNomeDoModuloECarimbo) {
+    QString pedido;
+    definirCapturaTela([&](const QString& c) {
+        pedido = c;
+        return c;
+    });
+    GravarLogErro(QStringLiteral("Mesa"), QString(), QString(), QStringLiteral("x"), 0, true);
+    EXPECT_EQ(pedido, pasta.arquivo(QStringLiteral("LOG/Mesa_16-12-2026_14-05-09.bmp")));
+    EXPECT_TRUE(ler(caminhoLogErro()).contains(QStringLiteral("Foto        : ") + pedido + "\nErro        : x\n"));
+
+    // A capture that fails leaves the line out and the block whole.
+    definirCapturaTela([](const QString&) -> QString { throw std::runtime_error("sem tela"); });
+    GravarLogErro(QStringLiteral("Mesa"), QString(), QString(), QStringLiteral("y"), 0, true);
+    EXPECT_EQ(ler(caminhoLogErro()).count(QStringLiteral("Foto")), 1);
+    EXPECT_TRUE(ler(caminhoLogErro()).endsWith("Erro        : y\n" + Tracos + "\n"));
+}
+
+TEST_F(LogEmPasta, SoExibirIgualAUmMostraAMensagem) {
+    QStringList mostradas;
+    definirExibicaoAviso([&](const QString& m) { mostradas << m; });
+    GravarLogErro(QString(), QString(), QString(), QStringLiteral("um"), 1);
+    GravarLogErro(QString(), QString(), QString(), QStringLiteral("dois"), 2);
+    GravarLog(QStringLiteral("f"), QStringLiteral("zero"));
+    GravarLog(QStringLiteral("f"), QStringLiteral("tres"), 1, false);
+    EXPECT_EQ(mostradas, (QStringList{QStringLiteral("um"), QStringLiteral("tres")}));
+}
+
+TEST_F(LogEmPasta, RodaComExatamenteOLimiteESubstituiOPonto1) {
+    const QString log = caminhoLogErro();
+    auto preencher = [](const QString& c, qint64 n) {
+        QFile f(c);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.resize(n);
+    };
+    preencher(log, TamanhoMaximoLog - 1);
+    GravarLog(QStringLiteral("f"), QStringLiteral("a"));
+    EXPECT_FALSE(QFile::exists(log + ".1"));
+    EXPECT_GT(QFileInfo(log).size(), TamanhoMaximoLog - 1);
+
+    preencher(log + ".1", 10);
+    preencher(log, TamanhoMaximoLog);
+    GravarLog(QStringLiteral("f"), QStringLiteral("b"));
+    EXPECT_EQ(QFileInfo(log + ".1").size(), TamanhoMaximoLog);
+    EXPECT_TRUE(ler(log).startsWith(Tracos));
+    EXPECT_TRUE(ler(log).contains("Erro        : b"));
+}
+
+TEST_F(LogEmPasta, BlocosDeVariasThreadsFicamInteiros) {
+    std::vector<std::thread> ts;
+    for (int t = 0; t < 8; ++t)
+        ts.emplace_back([t] {
+            for (int i = 0; i < 50; ++i)
+                GravarLog(QStringLiteral("t%1").arg(t), QStringLiteral("m%1_%2").arg(t).arg(i));
+        });
+    for (auto& t : ts)
+        t.join();
+    const QStringList linhas = ler(caminhoLogErro()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 8 * 50 * 5);
+    for (int b = 0; b < linhas.size(); b += 5) {
+        EXPECT_EQ(linhas[b], Tracos);
+        const QString t = linhas[b + 2].mid(14);
+        EXPECT_TRUE(linhas[b + 3].startsWith("Erro        : m" + t.mid(1) + "_")) << linhas[b + 3].toStdString();
+        EXPECT_EQ(linhas[b + 4], Tracos);
+    }
+}
+
+TEST_F(LogEmPasta, ErroQuandoOLogNaoPodeSerAberto) {
+    // The log's name taken by a folder: opening it for append fails.
+    QDir().mkpath(caminhoLogErro());
+    EXPECT_THROW(GravarLog(QStringLiteral("f"), QStringLiteral("x")), std::runtime_error);
+}
+
+TEST_F(LogEmPasta, DesempenhoAninhadoGravaUmBlocoComOPrimeiroTitulo) {
+    escreverIni("[parametros]\nlogdesempenho=1\n");
+    FinalizarLogDesempenho(); // without a start: nothing
+    IniciarLogDesempenho(QStringLiteral("Login"));
+    MarcarLogDesempenho(QStringLiteral("conectar"));
+    IniciarLogDesempenho(QStringLiteral("Interno"));
+    MarcarLogDesempenho(QStringLiteral("consulta"));
+    FinalizarLogDesempenho();
+    FinalizarLogDesempenho();
+    const QStringList linhas = ler(pasta.arquivo(QStringLiteral("LOG/desempenho.txt"))).split('\n');
+    ASSERT_EQ(linhas.size(), 5) << linhas.join('|').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^16/12/2026 14:05:09  Login  ---- TOTAL \\d+ ms ----$"))
+                    .match(linhas[0])
+                    .hasMatch())
+        << linhas[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^  [ \\d]{7}\\d ms  conectar$")).match(linhas[1]).hasMatch());
+    EXPECT_TRUE(linhas[2].endsWith(QStringLiteral(" ms  consulta")));
+    EXPECT_EQ(linhas[3], QString());
+    EXPECT_EQ(linhas[4], QString());
+}
+
+TEST_F(LogEmPasta, DesempenhoSoComOValorExatamenteUm) {
+    for (const char* valor : {"true", "2", "0", ""}) {
+        escreverIni(QStringLiteral("[parametros]\nlogdesempenho=%1\n").arg(QLatin1String(valor)));
+        reiniciarLogDesempenho();
+        EXPECT_FALSE(LogDesempenhoAtivo()) << valor;
+        IniciarLogDesempenho(QStringLiteral("x"));
+        FinalizarLogDesempenho();
+    }
+    EXPECT_FALSE(QFile::exists(pasta.arquivo(QStringLiteral("LOG/desempenho.txt"))));
+    // Read once per process: a later change of the file is not seen.
+    escreverIni("[parametros]\nlogdesempenho=1\n");
+    EXPECT_FALSE(LogDesempenhoAtivo());
+}
