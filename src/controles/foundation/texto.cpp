@@ -1,0 +1,268 @@
+#include "controles/foundation/texto.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+
+namespace mesalto::controles {
+
+namespace {
+
+const QString cortaveis = QStringLiteral(".,;: -/");
+
+// A laid-out paragraph: every line exactly one font line high, as GDI lines are.
+struct Paragrafo {
+    std::unique_ptr<QTextLayout> layout;
+    QString texto;
+    int alturaLinha = 0;
+    int ascendente = 0;
+    struct Linha {
+        int inicio = 0, fim = 0;  // end without trailing blanks
+        double esquerda = 0, largura = 0;
+    };
+    QVector<Linha> linhas;
+
+    double maiorLinha() const
+    {
+        double m = 0;
+        for (const auto& l : linhas) m = std::max(m, l.largura);
+        return m;
+    }
+    int altura() const { return alturaLinha * int(linhas.size()); }
+};
+
+Paragrafo criarParagrafo(const QFont& fonte, const QString& texto, int alinhamento, double largura)
+{
+    Paragrafo par;
+    par.texto = NormalizarQuebras(texto);
+    QString paraLayout = par.texto;
+    paraLayout.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QFontMetrics fm(fonte);
+    par.alturaLinha = fm.height();
+    par.ascendente = fm.ascent();
+    par.layout = std::make_unique<QTextLayout>(paraLayout, fonte);
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opcao.setAlignment(alinhamento == alDireita  ? Qt::AlignRight
+                       : alinhamento == alCentro ? Qt::AlignHCenter
+                                                 : Qt::AlignLeft);
+    par.layout->setTextOption(opcao);
+    par.layout->beginLayout();
+    int y = 0;
+    for (;;) {
+        QTextLine linha = par.layout->createLine();
+        if (!linha.isValid()) break;
+        linha.setLineWidth(largura);
+        linha.setPosition(QPointF(0, y));
+        y += par.alturaLinha;
+        Paragrafo::Linha l;
+        l.inicio = linha.textStart();
+        l.fim = linha.textStart() + linha.textLength();
+        while (l.fim > l.inicio && par.texto[l.fim - 1].isSpace()) --l.fim;
+        l.esquerda = linha.naturalTextRect().left();
+        l.largura = linha.naturalTextWidth();
+        par.linhas.push_back(l);
+    }
+    par.layout->endLayout();
+    return par;
+}
+
+void pintarParagrafo(QPainter& p, const Paragrafo& par, const QRect& r, double x, int vertical)
+{
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    double y = r.top();
+    if (vertical == vaBase)
+        y = r.top() + r.height() - par.altura();
+    else if (vertical == vaMeio)
+        y = r.top() + std::trunc((r.height() - par.altura()) / 2.0);
+    y = std::nearbyint(y + par.ascendente) - par.ascendente;
+    if (p.brush().style() == Qt::SolidPattern) {
+        double topo = y;
+        for (const auto& l : par.linhas) {
+            p.fillRect(QRectF(x + l.esquerda, topo, l.largura, par.alturaLinha), p.brush());
+            topo += par.alturaLinha;
+        }
+    }
+    par.layout->draw(&p, QPointF(x, y));
+    p.restore();
+}
+
+int larguraSkia(const QFont& fonte, const QString& texto)
+{
+    if (texto.isEmpty()) return 0;
+    const Paragrafo par = criarParagrafo(fonte, texto, alEsquerda, 100000);
+    return std::max(0, int(std::ceil(par.maiorLinha())));
+}
+
+} // namespace
+
+QString NormalizarQuebras(const QString& texto)
+{
+    QString s = texto;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+bool TemEmoji(const QString& texto)
+{
+    for (const QChar c : texto) {
+        const ushort u = c.unicode();
+        if (u == 0x200D || u == 0x20E3 || (u >= 0x2600 && u <= 0x27BF) || (u >= 0x2B00 && u <= 0x2BFF)
+            || (u >= 0xD800 && u <= 0xDBFF) || u == 0xFE0F)
+            return true;
+    }
+    return false;
+}
+
+int LarguraSkia(const QFont& fonte, const QString& texto) { return larguraSkia(fonte, texto); }
+
+int LarguraDoTexto(const QFont& fonte, const QString& texto)
+{
+    if (TemEmoji(texto)) return larguraSkia(fonte, texto);
+    return QFontMetrics(fonte).horizontalAdvance(texto);
+}
+
+int AlturaDaLinha(const QFont& fonte) { return QFontMetrics(fonte).height(); }
+
+QString TextoQueCabeCom(const std::function<int(const QString&)>& largura, const QString& texto,
+                        int larguraMax, bool forcar)
+{
+    if (texto.isEmpty() || larguraMax <= 0) return texto;
+    const int w = largura(texto);
+    if (w <= larguraMax && !forcar) return texto;
+    const int total = int(texto.size());
+    int n = total;
+    if (w > 0) n = std::min<qint64>(n, qint64(larguraMax) * n / w);
+    n = std::max(n, 0);
+    if (n >= 1 && n < total && texto[n - 1].isHighSurrogate()) --n;
+    QString r = texto.left(n);
+    while (!r.isEmpty() && largura(r + Reticencias) > larguraMax) {
+        const bool par = r.size() >= 2 && r.back().isLowSurrogate()
+                         && r[r.size() - 2].isHighSurrogate();
+        r.chop(par ? 2 : 1);
+    }
+    while (r.size() < total) {
+        int proximo = 1;
+        const int i = int(r.size());
+        if (texto[i].isHighSurrogate() && i + 1 < total) proximo = 2;
+        const QString maior = texto.left(i + proximo);
+        if (largura(maior + Reticencias) > larguraMax) break;
+        r = maior;
+    }
+    while (!r.isEmpty() && cortaveis.contains(r.back())) r.chop(1);
+    return r + Reticencias;
+}
+
+QString TextoQueCabe(const QFont& fonte, const QString& texto, int larguraMax)
+{
+    if (TemEmoji(texto))
+        return TextoQueCabeCom([&](const QString& s) { return larguraSkia(fonte, s); }, texto,
+                               larguraMax);
+    const QFontMetrics fm(fonte);
+    return TextoQueCabeCom([&](const QString& s) { return fm.horizontalAdvance(s); }, texto,
+                           larguraMax);
+}
+
+QString LimitarLinhas(const QFont& fonte, const QString& texto, int largura, int maxLinhas,
+                      int alinhamento, bool* cortado)
+{
+    const QString t = NormalizarQuebras(texto);
+    if (cortado) *cortado = false;
+    if (maxLinhas <= 0 || t.isEmpty()) return t;
+    const int w = std::max(largura, 1);
+    const Paragrafo par = criarParagrafo(fonte, t, alinhamento, w);
+    if (par.linhas.size() <= maxLinhas) return t;
+    if (cortado) *cortado = true;
+    const int s = par.linhas[maxLinhas - 1].inicio;
+    QString prefixo = t.left(s);
+    while (!prefixo.isEmpty() && prefixo.back().isSpace()) prefixo.chop(1);
+    QString ultima = t.mid(s);
+    const int quebra = int(ultima.indexOf(QLatin1Char('\n')));
+    const bool cortouQuebra = quebra >= 0;
+    if (cortouQuebra) ultima = ultima.left(quebra);
+    ultima = ultima.trimmed();
+    ultima = TextoQueCabeCom([&](const QString& x) { return larguraSkia(fonte, x); }, ultima, w,
+                             cortouQuebra);
+    if (cortouQuebra && ultima.isEmpty()) ultima = Reticencias;
+    return prefixo.isEmpty() ? ultima : prefixo + QLatin1Char('\n') + ultima;
+}
+
+QStringList LinhasDoTexto(const QFont& fonte, const QString& texto, int largura, int maxLinhas)
+{
+    if (texto.trimmed().isEmpty()) return {};
+    const QString reduzido = LimitarLinhas(fonte, texto, largura, maxLinhas, alEsquerda);
+    const Paragrafo par = criarParagrafo(fonte, reduzido, alEsquerda, std::max(largura, 1));
+    QStringList linhas;
+    for (const auto& l : par.linhas) linhas << par.texto.mid(l.inicio, l.fim - l.inicio);
+    return linhas;
+}
+
+TMedidaTexto MedirTextoQuebrado(const QFont& fonte, const QString& texto, int largura,
+                                int maxLinhas)
+{
+    TMedidaTexto m;
+    if (texto.trimmed().isEmpty()) return m;
+    const QString reduzido = LimitarLinhas(fonte, texto, largura, maxLinhas, alEsquerda, &m.Cortado);
+    const Paragrafo par = criarParagrafo(fonte, reduzido, alEsquerda, std::max(largura, 1));
+    m.Largura = std::max(0, int(std::ceil(par.maiorLinha())));
+    m.Altura = par.altura();
+    m.Linhas = int(par.linhas.size());
+    return m;
+}
+
+void DesenharTexto(QPainter& p, const QString& texto, const QRect& r, quint32 flags)
+{
+    if (texto.isEmpty() || r.width() <= 0) return;
+    QString s = TextoQueCabe(p.font(), texto, r.width());
+    if (TemEmoji(s)) {
+        s = NormalizarQuebras(s);
+        s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const Paragrafo par = criarParagrafo(p.font(), s, alEsquerda, 100000);
+        const double w = par.maiorLinha();
+        double x = r.left();
+        if (flags & DT_RIGHT)
+            x = std::nearbyint(r.left() + r.width() - w);
+        else if (flags & DT_CENTER)
+            x = std::nearbyint((r.width() - w) / 2) + r.left();
+        const int vertical = (flags & DT_BOTTOM) ? vaBase : (flags & DT_VCENTER) ? vaMeio : vaTopo;
+        pintarParagrafo(p, par, r, x, vertical);
+        return;
+    }
+    int alinhamento = Qt::TextSingleLine;
+    alinhamento |= (flags & DT_RIGHT) ? Qt::AlignRight : (flags & DT_CENTER) ? Qt::AlignHCenter
+                                                                               : Qt::AlignLeft;
+    alinhamento |= (flags & DT_BOTTOM)    ? Qt::AlignBottom
+                   : (flags & DT_VCENTER) ? Qt::AlignVCenter
+                                          : Qt::AlignTop;
+    if (p.brush().style() == Qt::SolidPattern) {
+        // An opaque text background, as the platform paints it under a solid brush.
+        const QRect fundo = p.boundingRect(r, alinhamento, s).intersected(r);
+        p.fillRect(fundo, p.brush());
+    }
+    p.drawText(r, alinhamento, s);
+}
+
+void DesenharTextoCentrado(QPainter& p, const QString& texto, const QRect& r, quint32 flags)
+{
+    QRect q = r;
+    const int alturaAg = QFontMetrics(p.font()).height();
+    q.setTop(r.top() + (r.height() - alturaAg) / 2);
+    q.setHeight(r.bottom() - q.top() + 1);
+    DesenharTexto(p, texto, q, flags);
+}
+
+void DesenharTextoQuebrado(QPainter& p, const QString& texto, const QRect& r, int alinhamento,
+                           int vertical, int maxLinhas)
+{
+    if (texto.trimmed().isEmpty() || r.width() <= 0 || r.height() <= 0) return;
+    const QFont fonte = p.font();
+    if (maxLinhas <= 0) maxLinhas = std::max(1, r.height() / AlturaDaLinha(fonte));
+    const QString reduzido = LimitarLinhas(fonte, texto, r.width(), maxLinhas, alinhamento);
+    const Paragrafo par = criarParagrafo(fonte, reduzido, alinhamento, r.width());
+    pintarParagrafo(p, par, r, r.left(), vertical);
+}
+
+} // namespace mesalto::controles
