@@ -105,7 +105,8 @@ TEST_F(ModulosDados, RegrasDaReformaLigamUmaVezAPartirDe2026) {
     ASSERT_NE(DMConexao(), nullptr);
     EXPECT_TRUE(DMConexao()->Conectado());
     EXPECT_EQ(DMConexao()->DBPostgres().parametros().usuario, dm1.GetConn().parametros().usuario);
-    EXPECT_EQ(DMConexao()->QConfiguracao().linhas(), 0); // no configuracao row yet
+    EXPECT_EQ(DMConexao()->QConfiguracao().linhas(),
+              conn().executar("select count(*) from configuracao").unicoValor().toInt());
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join('\n').toStdString();
 }
 
