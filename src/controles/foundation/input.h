@@ -1,0 +1,74 @@
+#pragma once
+// Small input dialogs of the library: a text, a money value or an integer,
+// validated while typing. The footer refuses its confirm action (drawn
+// disabled, Enter not taken) until the value is valid and shows the reason;
+// the field's error frame appears only after the operator typed or tried to
+// confirm. Borderless, modal, created and freed inside each class function.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace mesalto::controles {
+
+class TBarraTituloC;
+class TPainelC;
+class TWizardFooterC;
+
+class TInputC : public QDialog {
+    Q_OBJECT
+public:
+    explicit TInputC(QWidget* parent = nullptr);
+
+    // True when the operator confirmed; Valor takes the trimmed text.
+    static bool Texto(const QString& titulo, const QString& rotulo, QString& valor, int tamanhoMaximo,
+                      bool obrigatorio);
+    // True when confirmed; a text that cannot be read leaves Valor unchanged.
+    // A maximum not above the minimum means no maximum.
+    static bool Moeda(const QString& titulo, const QString& rotulo, double& valor, double minimo, double maximo);
+    // True when confirmed; Valor 0 shows an empty field; maximo ≤ 0: none.
+    static bool Numero(const QString& titulo, const QString& rotulo, int& valor, int minimo, int maximo);
+    // Money text: digits, "," and "." kept (and a leading "-"); the last
+    // separator is the decimal one. R$ 1.234,56 and 1,234.56 both read 1234.56.
+    static bool ValorMoedaDe(const QString& s, double& v);
+
+    // The set-up each class function does before showing the dialog.
+    void PrepararTexto(const QString& titulo, const QString& rotulo, const QString& valor, int tamanhoMaximo,
+                       bool obrigatorio);
+    void PrepararMoeda(const QString& titulo, const QString& rotulo, double valor, double minimo, double maximo);
+    void PrepararNumero(const QString& titulo, const QString& rotulo, int valor, int minimo, int maximo);
+
+    // The message, empty when valid.
+    QString Validar() const;
+    void AtualizarValidacao();
+    void Confirmar();
+    bool ErroVisivel() const { return FErro; }
+
+    TBarraTituloC* tbTopo;
+    TPainelC* pnJanela;
+    QWidget* pnCorpo;
+    QLabel* lbRotulo;
+    QLineEdit* edValor;
+    TWizardFooterC* ftrRodape;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Titular(const QString& titulo, const QString& rotulo);
+    void MostrarErro(bool erro);
+
+    bool FNumerico = false;
+    int FMinimo = 1;
+    int FMaximo = 0;
+    bool FObrigatorio = true;
+    bool FMoeda = false;
+    double FMinimoMoeda = 0;
+    double FMaximoMoeda = 0;
+    bool FTocado = false;
+    bool FErro = false;
+};
+
+} // namespace mesalto::controles
