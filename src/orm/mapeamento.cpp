@@ -1,0 +1,295 @@
+#include "orm/mapeamento.h"
+
+#include "orm/datas.h"
+#include "orm/fragmentos.h"
+#include "orm/valores.h"
+#include "plataforma/nucleo/formatador.h"
+
+namespace mesalto::orm::mapeamento {
+
+namespace {
+
+struct ParPropCampo {
+    const TqvPropriedade* prop;
+    int coluna;
+    FlagsCampo flags;
+    CampoDataset campo;
+    unsigned oid;
+};
+
+// Date and time columns read straight from the server's ISO text: the general
+// conversion parses with format strings, too slow for wide results.
+constexpr unsigned OidDate = 1082, OidTime = 1083, OidTimestamp = 1114;
+
+int digitos(QStringView s, qsizetype i, int n) {
+    int v = 0;
+    for (int k = 0; k < n; ++k) {
+        const QChar c = s[i + k];
+        if (!c.isDigit())
+            return -1;
+        v = v * 10 + c.digitValue();
+    }
+    return v;
+}
+
+QTime horaIso(QStringView s) {
+    // hh:mm:ss[.ffffff]
+    if (s.size() < 8)
+        return {};
+    int ms = 0;
+    if (s.size() > 9 && s[8] == QLatin1Char('.')) {
+        int casas = 0;
+        for (qsizetype i = 9; i < s.size() && casas < 3 && s[i].isDigit(); ++i, ++casas)
+            ms = ms * 10 + s[i].digitValue();
+        for (; casas < 3; ++casas)
+            ms *= 10;
+    }
+    return QTime(digitos(s, 0, 2), digitos(s, 3, 2), digitos(s, 6, 2), ms);
+}
+
+QVariant valorRapido(unsigned oid, const QString& t) {
+    const QStringView s(t);
+    if (oid == OidDate && s.size() == 10)
+        return QDate(digitos(s, 0, 4), digitos(s, 5, 2), digitos(s, 8, 2));
+    if (oid == OidTime)
+        return horaIso(s);
+    if (oid == OidTimestamp && s.size() >= 19)
+        return QDateTime(QDate(digitos(s, 0, 4), digitos(s, 5, 2), digitos(s, 8, 2)), horaIso(s.mid(11)));
+    return {};
+}
+
+std::vector<ParPropCampo> plano(const TqvMetadados& m, bool Pg, const Consulta& q) {
+    std::vector<ParPropCampo> r;
+    r.reserve(64);
+    for (const auto& p : m.Propriedades) {
+        const int c = q.indiceCampo(p.GetNomeResultado(Pg));
+        if (c < 0)
+            continue;
+        ParPropCampo par{&p, c, FlagsCampo::De(p, Pg), {}, q.coluna(c).tipoOid};
+        par.campo.nome = q.coluna(c).nome;
+        par.campo.tipo = tipoColunaDoOid(q.coluna(c).tipoOid);
+        r.push_back(std::move(par));
+    }
+    return r;
+}
+
+void preencher(std::vector<ParPropCampo>& pl, const Consulta& q, TqvEntidade& e) {
+    for (auto& par : pl) {
+        if (par.oid == OidDate || par.oid == OidTime || par.oid == OidTimestamp) {
+            const QString t = q.texto(par.coluna);
+            par.campo.valor = t.isEmpty() ? q.valor(par.coluna) : valorRapido(par.oid, t);
+            if (!par.campo.valor.isValid())
+                par.campo.valor = q.valor(par.coluna); // years past 9999, "infinity"
+        } else {
+            par.campo.valor = q.valor(par.coluna);
+        }
+        SetValorDoCampo(par.flags, par.campo, *par.prop, e);
+    }
+}
+
+template <class V>
+void copiar(const TqvPropriedade& ps, const TqvEntidade& s, const TqvPropriedade& pd, TqvEntidade& d) {
+    pd.Ref<V>(d) = ps.Ref<V>(s);
+}
+
+void copiarValor(const TqvPropriedade& ps, const TqvEntidade& s, const TqvPropriedade& pd, TqvEntidade& d) {
+    switch (ps.Tipo) {
+    case TipoValor::Integer: return copiar<int>(ps, s, pd, d);
+    case TipoValor::Int64: return copiar<qint64>(ps, s, pd, d);
+    case TipoValor::Boolean: return copiar<bool>(ps, s, pd, d);
+    case TipoValor::Double: return copiar<double>(ps, s, pd, d);
+    case TipoValor::Currency: return copiar<Currency>(ps, s, pd, d);
+    case TipoValor::DateTime: return copiar<QDateTime>(ps, s, pd, d);
+    case TipoValor::Date: return copiar<QDate>(ps, s, pd, d);
+    case TipoValor::Time: return copiar<QTime>(ps, s, pd, d);
+    case TipoValor::String: return copiar<QString>(ps, s, pd, d);
+    case TipoValor::Variant: return copiar<QVariant>(ps, s, pd, d);
+    case TipoValor::Bytes: return copiar<QByteArray>(ps, s, pd, d);
+    case TipoValor::Blob: return copiar<TBlob>(ps, s, pd, d);
+    case TipoValor::Nullable:
+        switch (ps.TipoInterno) {
+        case TipoValor::Integer: return copiar<NInteger>(ps, s, pd, d);
+        case TipoValor::Int64: return copiar<NInt64>(ps, s, pd, d);
+        case TipoValor::Boolean: return copiar<NBoolean>(ps, s, pd, d);
+        case TipoValor::Double: return copiar<NDouble>(ps, s, pd, d);
+        case TipoValor::Currency: return copiar<NCurrency>(ps, s, pd, d);
+        case TipoValor::DateTime: return copiar<NDateTime>(ps, s, pd, d);
+        case TipoValor::Date: return copiar<NDate>(ps, s, pd, d);
+        case TipoValor::Time: return copiar<NTime>(ps, s, pd, d);
+        default: return copiar<NString>(ps, s, pd, d);
+        }
+    case TipoValor::Objeto:
+    case TipoValor::Lista:
+        return; // owned objects stay with their entity
+    }
+}
+
+bool ehInteiro(const TqvPropriedade& p) {
+    const TipoValor t = p.Tipo == TipoValor::Nullable ? p.TipoInterno : p.Tipo;
+    return t == TipoValor::Integer || t == TipoValor::Int64;
+}
+
+void gravarInteiro(const TqvPropriedade& p, TqvEntidade& e, qint64 v) {
+    if (p.Tipo == TipoValor::Integer)
+        p.Ref<int>(e) = int(v);
+    else if (p.Tipo == TipoValor::Int64)
+        p.Ref<qint64>(e) = v;
+    else if (p.Tipo == TipoValor::Nullable && p.TipoInterno == TipoValor::Integer)
+        p.Ref<NInteger>(e) = int(v);
+    else if (p.Tipo == TipoValor::Nullable && p.TipoInterno == TipoValor::Int64)
+        p.Ref<NInt64>(e) = v;
+}
+
+} // namespace
+
+void DataSetToEntityList(const TqvMetadados& m, bool Pg, Consulta& q,
+                         const std::function<void(std::unique_ptr<TqvEntidade>)>& receber) {
+    auto pl = plano(m, Pg, q);
+    for (q.primeiro(); !q.fim(); q.proximo()) {
+        std::unique_ptr<TqvEntidade> e = m.Criar();
+        preencher(pl, q, *e);
+        receber(std::move(e));
+    }
+}
+
+void DataSetToEntity(const TqvMetadados& m, bool Pg, const Consulta& q, TqvEntidade& e) {
+    auto pl = plano(m, Pg, q);
+    preencher(pl, q, e);
+}
+
+void EntityToDataSet(const TqvMetadados& m, bool Pg, Consulta& q, const TqvEntidade& e, bool IgnorePKPg) {
+    for (const auto& p : m.Propriedades) {
+        if (p.Tipo == TipoValor::Objeto || p.Tipo == TipoValor::Lista)
+            continue;
+        const int c = q.indiceCampo(p.GetNomeResultado(Pg));
+        if (c < 0)
+            continue;
+        if ((p.IsPKPg() || p.IsPKMy()) && IgnorePKPg)
+            continue;
+        QVariant v = p.IsNullable() ? NullableParaVariant(p, e) : ObterValor(p, &e);
+        const bool nulo = VariantNulo(v);
+        if (!nulo) {
+            const int t = v.typeId();
+            if (p.IsVazioNull() && v.toString().isEmpty())
+                v = QVariant();
+            else if (p.IsDoubleZeroNull() && (t == QMetaType::Double || t == qMetaTypeId<Currency>()) &&
+                     (t == QMetaType::Double ? v.toDouble() == 0 : v.value<Currency>().ehZero()))
+                v = QVariant();
+            else if (p.IsFK(Pg) && (t == QMetaType::Int || t == QMetaType::LongLong) && v.toLongLong() == 0)
+                v = QVariant();
+            else if (t == QMetaType::QDateTime && DataZero(v.toDateTime()))
+                v = QVariant();
+            else if (t == QMetaType::QDate && DataZero(v.toDate()))
+                v = QVariant();
+            else if (t == QMetaType::QTime && !v.toTime().isValid())
+                v = QVariant(); // a real midnight stays midnight
+            else if (t == QMetaType::Bool && !v.toBool() && p.IsBooleanFalseNull())
+                v = QVariant();
+        }
+        // A new row leaves "no value" to the column's default (a column
+        // without one stays NULL), so serials and defaults come back.
+        if (VariantNulo(v) && q.estado() == Consulta::Estado::Insercao)
+            continue;
+        q.definirValor(c, v);
+    }
+}
+
+void SetPKPgNaEntidade(const TqvMetadados& m, bool Pg, const Consulta& q, TqvEntidade& e) {
+    if (!Pg)
+        return;
+    for (const auto& p : m.Propriedades) {
+        if (!p.IsPKPg() || p.GetNomeCampoTabela(true, false) == QLatin1String("empresa_id"))
+            continue;
+        const int c = q.indiceCampo(p.GetNomeResultado(true));
+        if (c < 0 || q.ehNulo(c))
+            continue;
+        CampoDataset campo{q.coluna(c).nome, tipoColunaDoOid(q.coluna(c).tipoOid), q.valor(c)};
+        SetValorDoCampo(true, campo, p, e);
+    }
+}
+
+void CopyObject(const TqvEntidade& Source, TqvEntidade& Dest) {
+    const TqvMetadados& ms = Source.metadados();
+    const TqvMetadados& md = Dest.metadados();
+    const bool mesmo = &ms == &md;
+    for (const auto& ps : ms.Propriedades) {
+        const TqvPropriedade* pd = mesmo ? &ps : md.PropriedadePorNome(ps.Nome);
+        if (!pd || pd->Tipo != ps.Tipo || (ps.Tipo == TipoValor::Nullable && pd->TipoInterno != ps.TipoInterno))
+            continue;
+        copiarValor(ps, Source, *pd, Dest);
+    }
+}
+
+void ExcelToEntity(const TqvMetadados& m, TqvExcelReader& Excel, const QMap<QString, QString>& aMapFields,
+                   TqvEntidade& e) {
+    for (auto it = aMapFields.constBegin(); it != aMapFields.constEnd(); ++it) {
+        const TqvPropriedade* p = m.LocalizarPropriedade(it.key());
+        if (!p)
+            continue;
+        TqvExcelField* f = Excel.FieldByName(it.value());
+        if (!f)
+            continue;
+        QVariant v = f->Value();
+        // Text cells (CSV) holding pt_BR numbers reach number properties as numbers.
+        const TipoValor t = p->Tipo == TipoValor::Nullable ? p->TipoInterno : p->Tipo;
+        double d = 0;
+        if ((t == TipoValor::Double || t == TipoValor::Currency) && v.typeId() == QMetaType::QString &&
+            TryStrToFloat(v.toString(), d))
+            v = d;
+        SetValorDoVariant(*p, v, e);
+    }
+}
+
+void ExcelToEntityList(const TqvMetadados& m, TqvExcelReader& Excel, const QMap<QString, QString>& aMapFields,
+                       const std::function<void(std::unique_ptr<TqvEntidade>)>& receber) {
+    for (Excel.First(); !Excel.Eof(); Excel.Next()) {
+        std::unique_ptr<TqvEntidade> e = m.Criar();
+        ExcelToEntity(m, Excel, aMapFields, *e);
+        receber(std::move(e));
+    }
+}
+
+void SetEmpresaID(const TqvMetadados& m, int EmpresaID, TqvEntidade& e) {
+    if (const TqvPropriedade* p = m.LocalizarPropriedade(QStringLiteral("empresa_id")))
+        SetValorDoVariant(*p, EmpresaID, e);
+}
+
+const TqvPropriedade* PropriedadePKPgInteira(const TqvMetadados& m) {
+    for (const auto& p : m.Propriedades)
+        if (p.IsPKPg() && ehInteiro(p))
+            return &p;
+    return nullptr;
+}
+
+bool PKPgParaGerar(const TqvMetadados& m, bool Pg, const TqvEntidade& e, QString& aTabela, QString& aColuna) {
+    aTabela.clear();
+    aColuna.clear();
+    if (!Pg)
+        return false;
+    const TqvPropriedade* p = PropriedadePKPgInteira(m);
+    if (!p || ObterValor(*p, &e).toLongLong() != 0)
+        return false;
+    TqvRTTIBase(m, true).TableName(aTabela, false);
+    aColuna = p->GetNomeCampoTabela(true, false);
+    return true;
+}
+
+void SetPKPg(const TqvMetadados& m, TqvEntidade& e, qint64 AId) {
+    if (const TqvPropriedade* p = PropriedadePKPgInteira(m))
+        gravarInteiro(*p, e, AId);
+}
+
+qint64 GetAutoIncMy(const TqvMetadados& m, const TqvEntidade& e) {
+    for (const auto& p : m.Propriedades)
+        if (p.IsAutoIncMy())
+            return ObterValor(p, &e).toLongLong();
+    return 0;
+}
+
+void SetAutoIncMY(const TqvMetadados& m, qint64 idItem, TqvEntidade& e) {
+    for (const auto& p : m.Propriedades)
+        if (p.IsAutoIncMy() && ehInteiro(p))
+            gravarInteiro(p, e, idItem);
+}
+
+} // namespace mesalto::orm::mapeamento
