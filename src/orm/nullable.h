@@ -138,7 +138,12 @@ public:
     }
 
     friend bool operator==(const Nullable& a, const Nullable& b) { return a.Equals(b); }
-    friend bool operator==(const Nullable& a, const T& b) { return a.Equals(Nullable(b)); }
+    // A plain value compares as a present Nullable.
+    template <class U>
+    requires(!std::same_as<U, Nullable> && std::convertible_to<const U&, T>) friend bool
+    operator==(const Nullable& a, const U& b) {
+        return a.Equals(Nullable(T(b)));
+    }
 
 private:
     T FValue{};

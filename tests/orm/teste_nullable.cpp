@@ -70,6 +70,9 @@ TEST(Nullable, igualdade) {
     EXPECT_TRUE(NString("abc") == NString("abc"));
     EXPECT_FALSE(NDouble(0.1 + 0.2) == NDouble(0.3));
     EXPECT_TRUE(NInteger(5) == 5);
+    EXPECT_TRUE(NDouble(1.0) == 1);
+    EXPECT_TRUE(NString("abc") == "abc");
+    EXPECT_TRUE(NString() != "");
     EXPECT_TRUE(NInteger(5).Equals(NInteger(5)));
 }
 
