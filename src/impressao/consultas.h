@@ -1,0 +1,35 @@
+#pragma once
+// SQL of the print unit's report data module. Every outside value is a
+// ":name" parameter.
+#include <QString>
+
+namespace mesalto::impressao::sql {
+
+// Destinations resolved to the Windows/CUPS name of an active printer, and
+// the switches the unit reads (one row).
+extern const QString QConfiguracaoV3;
+// Pending production items of an open table order, one row per (main item,
+// effective printer). Parameters: codpedido; sequencias (text "1,2,3" to
+// restrict to claimed items, NULL for every pending item).
+extern const QString QListaItensProducaoV3;
+extern const QString QAtualizaImpressaoItens;
+extern const QString QAtualizaFilhoPendenteV3;
+extern const QString QSequenciaProducaoV3;
+extern const QString QRetiradaMesaV3;
+extern const QString QHistoricoMesaV3;
+extern const QString QHistoricoEntregaV3;
+extern const QString QLimpaHistoricoMesaV3;
+extern const QString QLimpaHistoricoEntregaV3;
+extern const QString QSenhaBalcaoV3;
+extern const QString QTransferenciaMesa;
+extern const QString QImpressoraTransferenciaV3;
+extern const QString QConta;
+extern const QString QItensContaV3;
+extern const QString QReferenciaConta;
+extern const QString QContaApp;
+extern const QString QContaCRPedido;
+extern const QString QBloqueiaMesa;
+extern const QString QPagamentosMesa;
+extern const QString QImpressorasSelecaoV3;
+
+} // namespace mesalto::impressao::sql

@@ -1,0 +1,126 @@
+// Bill, payment summary and transfer guide.
+#include "impressao/consultas.h"
+#include "impressao/impressores.h"
+#include "impressao/saida_cups.h"
+#include "plataforma/dados/conjunto.h"
+#include "shell/arquivo_ini.h"
+#include "shell/programa.h"
+
+#include <stdexcept>
+
+namespace mesalto::impressao {
+
+void TImpressoresRestV3::BloqueiaMesa(int codMesa) {
+    m_fonte().executar(sql::QBloqueiaMesa, {{"CODMESA", codMesa}});
+}
+
+QString TImpressoresRestV3::GetImpressoraContaMesa() {
+    TDMImpressoesRestV3& dm = dmAtual();
+    QString nome;
+    if (m_opcoes.programa == Programa::Mesalto)
+        nome = shell::ArquivoIni(shell::arquivoNaPastaPrograma(QStringLiteral("confrest.ini")))
+                   .ler(QStringLiteral("impressora"), QStringLiteral("conta"));
+    else
+        nome = dm.config().conferencia;
+    if (!nome.trimmed().isEmpty() && ImpressoraInstalada(nome)) return nome;
+    return ImpressoraPadrao();
+}
+
+namespace {
+
+// Prints a paper that keeps no item history: preview, or the queue; a failure
+// is raised to the caller.
+void imprimirDireto(TDMImpressoesRestV3& dm, relatorio::Relatorio& rel, const QString& fila, int esperaMs,
+                    const QString& titulo) {
+    if (dm.config().visualizar) {
+        rel.visualizar();
+        return;
+    }
+    if (fila.trimmed().isEmpty())
+        throw std::runtime_error(QStringLiteral("Nenhuma impressora para imprimir %1.").arg(titulo).toStdString());
+    const ResultadoEnvio r = EnviarPdf(fila, rel.gerarPdf(), 1, titulo, esperaMs);
+    if (!r.ok)
+        throw std::runtime_error(QStringLiteral("Falha ao imprimir %1 em %2: %3").arg(titulo, fila, r.erro).toStdString());
+}
+
+} // namespace
+
+bool TImpressoresRestV3::GuiaContaMesaV3(int codPedido, const QString& tipo, const QString& solicitante,
+                                         const QString& impressora) {
+    TDMImpressoesRestV3& dm = CriaDM();
+    bd::Conexao& con = dm.conexao();
+    if (m_opcoes.atualizarTotaisPedido) m_opcoes.atualizarTotaisPedido(codPedido);
+
+    const bd::Resultado conta = con.executar(sql::QConta, {{"codpedido", codPedido}});
+    if (conta.linhas() == 0) return false;
+    if (!conta.valor(0, "fechado").toBool()) BloqueiaMesa(conta.valor(0, "codmesa").toInt());
+
+    const bd::Resultado itens = con.executar(
+        sql::QItensContaV3,
+        {{"codpedido", codPedido}, {"agrupado", dm.config().contaAgrupada}, {"semobs", dm.config().contaSemObs}});
+    if (itens.linhas() == 0) return false;
+    const bd::Resultado refs = con.executar(sql::QReferenciaConta, {{"codpedido", codPedido}});
+
+    QString fila = GetImpressoraContaMesa();
+    QString nome, tipoApp;
+    if (m_opcoes.programa == Programa::Comandor) {
+        if (!impressora.trimmed().isEmpty()) fila = impressora;
+        nome = solicitante;
+        tipoApp = tipo;
+    }
+    const bd::Resultado app = con.executar(sql::QContaApp, {{"nome", nome}, {"tipo", tipoApp}});
+    const bd::Resultado cr = con.executar(sql::QContaCRPedido, {{"codpedido", codPedido}});
+
+    auto dsConta = conjuntoDe(conta);
+    auto dsItens = conjuntoDe(itens);
+    auto dsRefs = conjuntoDe(refs);
+    auto dsApp = conjuntoDe(app);
+    relatorio::Relatorio rel = dm.Modelo(QStringLiteral("frxContaV3"));
+    rel.registrarConjunto(QStringLiteral("Conta"), dsConta.get());
+    rel.registrarConjunto(QStringLiteral("ItensConta"), dsItens.get());
+    rel.registrarConjunto(QStringLiteral("ReferenciaConta"), dsRefs.get());
+    rel.registrarConjunto(QStringLiteral("ContaApp"), dsApp.get());
+    rel.banda(QStringLiteral("mdLimiteClienteV3")).visivel = cr.valor(0, "qtd").toLongLong() > 0;
+    auto& imagem = rel.banda(QStringLiteral("mdImagemContaV3"));
+    imagem.visivel = !dm.config().imagemConta.isEmpty();
+    if (imagem.visivel) rel.objeto(QStringLiteral("ImagemContaV3")).arquivo = dm.config().imagemConta;
+
+    imprimirDireto(dm, rel, fila, m_opcoes.esperaTrabalhoMs, QStringLiteral("a conta do pedido %1").arg(codPedido));
+    return true;
+}
+
+void TImpressoresRestV3::GuiaPagamentosMesa(int codPedido) {
+    if (m_opcoes.programa == Programa::Comandor) return;
+    TDMImpressoesRestV3& dm = CriaDM();
+    const bd::Resultado r = dm.conexao().executar(sql::QPagamentosMesa, {{"codpedido", codPedido}});
+    if (r.linhas() == 0) {
+        avisar(QStringLiteral("Nenhum Pagamento Para Esta MESA / COMANDA!"));
+        return;
+    }
+    auto ds = conjuntoDe(r);
+    relatorio::Relatorio rel = dm.Modelo(QStringLiteral("frxPagamentos"));
+    rel.registrarConjunto(QStringLiteral("Pagamentos"), ds.get());
+    imprimirDireto(dm, rel, GetImpressoraContaMesa(), m_opcoes.esperaTrabalhoMs,
+                   QStringLiteral("os pagamentos do pedido %1").arg(codPedido));
+}
+
+bool TImpressoresRestV3::ImprimirGuiaTransferenciaV3(int codTransf) {
+    TDMImpressoesRestV3& dm = CriaDM();
+    bd::Conexao& con = dm.conexao();
+    const bd::Resultado t = con.executar(sql::QTransferenciaMesa, {{"codtransf", codTransf}});
+    if (t.linhas() == 0) return false;
+    const bd::Resultado imps =
+        con.executar(sql::QImpressoraTransferenciaV3, {{"codpedido", t.valor(0, "codpedido").toInt()}});
+    auto ds = conjuntoDe(t);
+    bool impresso = false;
+    for (int l = 0; l < imps.linhas(); ++l) {
+        relatorio::Relatorio rel = dm.Modelo(QStringLiteral("frxTransferenciaMesaV3"));
+        rel.registrarConjunto(QStringLiteral("TransferenciaMesa"), ds.get());
+        if (ImprimirEm(rel, imps.valor(l, "impressora").toString(),
+                       QStringLiteral("Transferencia.Transf") + QString::number(codTransf), QString(), 0, 0))
+            impresso = true;
+    }
+    return impresso;
+}
+
+} // namespace mesalto::impressao

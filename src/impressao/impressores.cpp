@@ -1,0 +1,279 @@
+#include "impressao/impressores.h"
+
+#include "impressao/consultas.h"
+#include "impressao/saida_cups.h"
+#include "plataforma/dados/conjunto.h"
+#include "shell/arquivo_ini.h"
+#include "shell/log.h"
+#include "shell/programa.h"
+
+#include <QFile>
+#include <map>
+#include <set>
+
+// The built-in templates live in a static library: their resource must be
+// registered by a call, or the linker drops it.
+static void registrarModelosEmbutidos() { Q_INIT_RESOURCE(impressao); }
+
+namespace mesalto::impressao {
+
+std::function<bool(const QString&)> DialogoConfirmarImpressao;
+std::function<bool(QDateTime&)> DialogoDataFicha;
+std::function<QString(const QString&, bool&)> DialogoSelecionarImpressora;
+
+bool ConfirmarComGancho(const QString& pergunta) {
+    return DialogoConfirmarImpressao ? DialogoConfirmarImpressao(pergunta) : false;
+}
+
+namespace {
+
+const QString TagFalha = QStringLiteral("ImpressaoV3.FALHA.");
+
+QString texto(const bd::Resultado& r, const char* col) {
+    return r.linhas() ? r.valor(0, QString::fromLatin1(col)).toString() : QString();
+}
+int inteiro(const bd::Resultado& r, const char* col) {
+    return r.linhas() ? r.valor(0, QString::fromLatin1(col)).toInt() : 0;
+}
+bool booleano(const bd::Resultado& r, const char* col) {
+    return r.linhas() ? r.valor(0, QString::fromLatin1(col)).toBool() : false;
+}
+
+QString listaInteiros(const QList<int>& v) {
+    QStringList s;
+    for (int i : v) s << QString::number(i);
+    return s.join(u',');
+}
+
+} // namespace
+
+// ------------------------------------------------------------ data module
+
+TDMImpressoesRestV3::TDMImpressoesRestV3(bd::Conexao& conexao, const OpcoesImpressao& opcoes)
+    : m_conexao(conexao), m_opcoes(opcoes) {
+    static const bool registrado = (registrarModelosEmbutidos(), true);
+    (void)registrado;
+}
+
+void TDMImpressoesRestV3::ReabrirConfiguracao() {
+    const bd::Resultado r = m_conexao.executar(sql::QConfiguracaoV3);
+    ConfiguracaoImpressao c;
+    c.guiabalcao = texto(r, "impressora_guiabalcao");
+    c.guiaentrega = texto(r, "impressora_guiaentrega");
+    c.conferencia = texto(r, "impressora_conferencia");
+    c.etiquetaentrega = texto(r, "impressora_etiquetaentrega");
+    c.promissoria = texto(r, "impressora_promissoria");
+    c.retirada = texto(r, "impressora_retirada");
+    c.guiabalcaoId = inteiro(r, "impressora_guiabalcao_id");
+    c.guiaentregaId = inteiro(r, "impressora_guiaentrega_id");
+    c.conferenciaId = inteiro(r, "impressora_conferencia_id");
+    c.etiquetaentregaId = inteiro(r, "impressora_etiquetaentrega_id");
+    c.promissoriaId = inteiro(r, "impressora_promissoria_id");
+    c.retiradaId = inteiro(r, "impressora_retirada_id");
+    c.visualizar = booleano(r, "visualizarimpressaorestaurante");
+    c.agrupadaMesa = booleano(r, "guia_producao_agrupada_mesa");
+    c.senhaRetiradaMesa = booleano(r, "rest_senha_retirada_mesa");
+    c.senhaRetiradaBalcao = booleano(r, "rest_senha_retirada_balcao");
+    c.modeloGuiaRetirada = inteiro(r, "rest_modelo_guia_retirada");
+    c.imagemConta = texto(r, "rest_imagemconta").trimmed();
+    c.contaSemObs = booleano(r, "app_mesa_conta_naoexibir_obsitem");
+    c.contaAgrupada = booleano(r, "produtoagrupadotablet");
+    c.contaAoInvesDaPromissoria = booleano(r, "restguiacontaaoinvezdapromissoria");
+    c.larguraPapel = std::max(40, inteiro(r, "rest_largura_papel"));
+    m_config = c;
+}
+
+relatorio::Relatorio TDMImpressoesRestV3::Modelo(const QString& nome) const {
+    const QString pasta = m_opcoes.pastaRelatorios.isEmpty() ? shell::arquivoNaPastaPrograma(QStringLiteral("Report"))
+                                                             : m_opcoes.pastaRelatorios;
+    QString caminho = pasta + u'/' + nome + QStringLiteral(".json");
+    if (!QFile::exists(caminho)) caminho = QStringLiteral(":/impressao/Report/") + nome + QStringLiteral(".json");
+    relatorio::Relatorio r = relatorio::Relatorio::carregar(caminho);
+    r.definirLarguraPapel(m_config.larguraPapel);
+    return r;
+}
+
+std::unique_ptr<dados::ConjuntoDados> conjuntoDe(const bd::Resultado& r, const std::function<bool(int)>& filtro) {
+    auto ds = std::make_unique<dados::ConjuntoDados>();
+    for (int c = 0; c < r.colunas(); ++c)
+        ds->AdicionarCampo(r.coluna(c).nome, dados::tipoCampoDoOid(r.coluna(c).tipoOid));
+    ds->Open();
+    for (int l = 0; l < r.linhas(); ++l) {
+        if (filtro && !filtro(l)) continue;
+        QVariantList v;
+        for (int c = 0; c < r.colunas(); ++c) v << (r.ehNulo(l, c) ? QVariant() : r.valor(l, c));
+        ds->AppendRecord(v);
+    }
+    ds->First();
+    return ds;
+}
+
+// ------------------------------------------------------------ the unit
+
+TImpressoresRestV3::TImpressoresRestV3(std::function<bd::Conexao&()> conexao, OpcoesImpressao opcoes)
+    : m_fonte(std::move(conexao)), m_opcoes(std::move(opcoes)) {}
+
+TImpressoresRestV3::~TImpressoresRestV3() = default;
+
+TDMImpressoesRestV3& TImpressoresRestV3::CriaDM() {
+    bd::Conexao& c = m_fonte();
+    if (!m_dm || &m_dm->conexao() != &c) m_dm = std::make_unique<TDMImpressoesRestV3>(c, m_opcoes);
+    m_dm->ReabrirConfiguracao();
+    return *m_dm;
+}
+
+TDMImpressoesRestV3& TImpressoresRestV3::dmAtual() {
+    return m_dm ? *m_dm : CriaDM();
+}
+
+void TImpressoresRestV3::log(const QString& tag, const QString& mensagem) {
+    try {
+        shell::GravarLog(tag, mensagem);
+    } catch (...) {
+        // the log must never stop a print
+    }
+}
+
+void TImpressoresRestV3::avisar(const QString& t) {
+    if (m_opcoes.avisar) m_opcoes.avisar(t);
+    else log(QStringLiteral("ImpressaoV3.Aviso"), t);
+}
+
+bool TImpressoresRestV3::DestinoValido(const QString& destino, const QString& contexto) {
+    if (destino.trimmed().isEmpty()) return false;
+    if (ImpressoraInstalada(destino)) return true;
+    log(TagFalha + contexto, QStringLiteral("Impressora nao encontrada nesta estacao: ") + destino);
+    return false;
+}
+
+void TImpressoresRestV3::LimparHistoricoDaRodada(const QString& tabelaItem, int codDoc) {
+    if (tabelaItem.trimmed().isEmpty() || codDoc == 0) return;
+    try {
+        const bool mesa = tabelaItem.compare(QLatin1String("produtopedido"), Qt::CaseInsensitive) == 0;
+        m_fonte().executar(mesa ? sql::QLimpaHistoricoMesaV3 : sql::QLimpaHistoricoEntregaV3, {{"coddoc", codDoc}});
+    } catch (const std::exception& e) {
+        log(TagFalha + QStringLiteral("Historico"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TImpressoresRestV3::RegistrarFalhaNoItem(const QString& tabelaItem, int codDoc, int impressoraId,
+                                              const QString& motivo, const QList<int>& itens) {
+    if (tabelaItem.trimmed().isEmpty() || codDoc == 0) return;
+    try {
+        const bool mesa = tabelaItem.compare(QLatin1String("produtopedido"), Qt::CaseInsensitive) == 0;
+        // with the items named, only they get the line
+        const int id = itens.isEmpty() ? impressoraId : -1;
+        m_fonte().executar(mesa ? sql::QHistoricoMesaV3 : sql::QHistoricoEntregaV3,
+                           {{"coddoc", codDoc}, {"impressora_id", id}, {"motivo", motivo},
+                            {"sequencias", itens.isEmpty() ? QVariant() : QVariant(listaInteiros(itens))}});
+    } catch (const std::exception& e) {
+        log(TagFalha + QStringLiteral("Historico"), QString::fromUtf8(e.what()));
+    }
+}
+
+bool TImpressoresRestV3::ImprimirEm(relatorio::Relatorio& rel, const QString& impressora, const QString& contexto,
+                                    const QString& tabelaItem, int codDoc, int impressoraId, const QList<int>& itens) {
+    const QString tag = TagFalha + contexto;
+    if (impressora.trimmed().isEmpty()) {
+        log(tag, QStringLiteral("Destino vazio: nada foi impresso."));
+        RegistrarFalhaNoItem(tabelaItem, codDoc, impressoraId,
+                             QStringLiteral("NAO IMPRESSO - impressora sem destino configurado."), itens);
+        return false;
+    }
+    if (!ImpressoraInstalada(impressora)) {
+        log(tag, QStringLiteral("Impressora nao encontrada nesta estacao: ") + impressora);
+        RegistrarFalhaNoItem(tabelaItem, codDoc, impressoraId,
+                             QStringLiteral("NAO IMPRESSO - a impressora \"%1\" nao existe nesta estacao.").arg(impressora),
+                             itens);
+        return false;
+    }
+    QString erro;
+    try {
+        if (dmAtual().config().visualizar) {
+            rel.visualizar();
+            return true;
+        }
+        const ResultadoEnvio r = EnviarPdf(impressora, rel.gerarPdf(), 1, contexto, m_opcoes.esperaTrabalhoMs);
+        if (r.ok) return true;
+        erro = r.erro;
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    log(tag, QStringLiteral("Falha ao imprimir em %1: %2").arg(impressora, erro));
+    RegistrarFalhaNoItem(tabelaItem, codDoc, impressoraId, QStringLiteral("NAO IMPRESSO em %1 - %2").arg(impressora, erro),
+                         itens);
+    return false;
+}
+
+void TImpressoresRestV3::MarcarFilhoPendenteV3(int codPedido) {
+    m_fonte().executar(sql::QAtualizaFilhoPendenteV3, {{"codpedido", codPedido}});
+}
+
+void TImpressoresRestV3::LerSequenciaDaRodadaV3(int codPedido, int& rodada, int& cancelada, bool& nova) {
+    rodada = 0;
+    cancelada = 0;
+    nova = false;
+    try {
+        const bd::Resultado r = m_fonte().executar(sql::QSequenciaProducaoV3, {{"codpedido", codPedido}});
+        rodada = inteiro(r, "numero");
+        cancelada = inteiro(r, "cancelada");
+        nova = booleano(r, "novo");
+    } catch (const std::exception& e) {
+        log(TagFalha + QStringLiteral("SequenciaProducao.Pedido") + QString::number(codPedido), QString::fromUtf8(e.what()));
+    }
+}
+
+void TImpressoresRestV3::LerSenhaBalcaoV3(int codEntrega, bool gerar, int& senha, bool& nova) {
+    senha = 0;
+    nova = false;
+    try {
+        const bd::Resultado r = m_fonte().executar(sql::QSenhaBalcaoV3, {{"codentrega", codEntrega}, {"gerar", gerar}});
+        senha = inteiro(r, "numero");
+        nova = booleano(r, "novo");
+    } catch (const std::exception& e) {
+        log(TagFalha + QStringLiteral("SenhaBalcao.Entrega") + QString::number(codEntrega), QString::fromUtf8(e.what()));
+    }
+}
+
+void TImpressoresRestV3::GuiaRetiradaV3(const QString& consulta, const QString& contexto, const QString& tabelaItem,
+                                        int codDoc, int numero) {
+    TDMImpressoesRestV3& dm = dmAtual();
+    const QString destino = dm.config().retirada;
+    if (!DestinoValido(destino, contexto)) return;
+    try {
+        const bool mesa = tabelaItem.compare(QLatin1String("produtopedido"), Qt::CaseInsensitive) == 0;
+        const bd::Resultado r = dm.conexao().executar(
+            consulta, {{mesa ? "codpedido" : "codentrega", codDoc}, {"numero", numero}});
+        if (r.linhas() == 0) return;
+        auto ds = conjuntoDe(r);
+        relatorio::Relatorio rel = dm.Modelo(QStringLiteral("frxRetiradaV3"));
+        rel.registrarConjunto(QStringLiteral("RetiradaV3"), ds.get());
+        const bool itens = dm.config().modeloGuiaRetirada == 2;
+        rel.banda(QStringLiteral("HeaderRetiradaV3")).visivel = itens;
+        rel.banda(QStringLiteral("MasterRetiradaV3")).visivel = itens;
+        ImprimirEm(rel, destino, contexto, tabelaItem, codDoc, dm.config().retiradaId);
+    } catch (const std::exception& e) {
+        log(TagFalha + contexto, QString::fromUtf8(e.what()));
+    }
+}
+
+namespace {
+TImpressoresRestV3* g_instancia = nullptr;
+}
+
+TImpressoresRestV3& ImpressoresRestV3() {
+    if (!g_instancia) throw std::logic_error("ImpressoresRestV3 usado antes de IniciarImpressoesRestV3");
+    return *g_instancia;
+}
+
+void IniciarImpressoesRestV3(std::function<bd::Conexao&()> conexao, OpcoesImpressao opcoes) {
+    delete g_instancia;
+    g_instancia = new TImpressoresRestV3(std::move(conexao), std::move(opcoes));
+}
+
+void EncerrarImpressoesRestV3() {
+    delete g_instancia;
+    g_instancia = nullptr;
+}
+
+} // namespace mesalto::impressao

@@ -1,0 +1,152 @@
+#pragma once
+// The print unit shared by Mesalto and Comandor: production guides, pickup
+// guides, bills, payment summaries and transfer guides, printed from report
+// templates on the CUPS queues named by the printer register.
+//
+// The two programs differ only through OpcoesImpressao::programa (one build).
+// Failures to print are never raised by the production, pickup and transfer
+// guides: they go to the error log under "ImpressaoV3.FALHA." + context and
+// into the items' print history. The bill raises printing errors.
+//
+// A production job is marked printed only when its paper went out: the items
+// of a printer that failed stay pending (with a dated "NAO IMPRESSO" history
+// line) while the items of the printers that printed are marked.
+#include "plataforma/bd/conexao.h"
+#include "plataforma/relatorio/relatorio.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace mesalto::dados { class ConjuntoDados; }
+
+namespace mesalto::impressao {
+
+enum class Programa { Mesalto, Comandor };
+
+struct OpcoesImpressao {
+    Programa programa = Programa::Mesalto;
+    // Folder of the templates; empty: pastaPrograma() + "/Report". A template
+    // missing there is read from the copies built into the program.
+    QString pastaRelatorios;
+    // How long a job may take to complete on its queue before it counts as
+    // failed (and is cancelled).
+    int esperaTrabalhoMs = 20000;
+    // Recomputes an order's totals before its bill (the table controller's
+    // AtualizarTotaisPedido); unset: the stored totals are printed.
+    std::function<void(int codpedido)> atualizarTotaisPedido;
+    // Shows a notice to the operator (Mesalto); unset: the notice is logged.
+    std::function<void(const QString&)> avisar;
+};
+
+// Dialog hooks (unset at start; Mesalto's V2 screens install them).
+extern std::function<bool(const QString& pergunta)> DialogoConfirmarImpressao;
+extern std::function<bool(QDateTime& data)> DialogoDataFicha;
+extern std::function<QString(const QString& titulo, bool& cancelou)> DialogoSelecionarImpressora;
+// Yes/no through DialogoConfirmarImpressao; without the hook the answer is no
+// (nobody can be asked).
+bool ConfirmarComGancho(const QString& pergunta);
+
+// Settings the unit reads at every operation (destinations resolved to the
+// queue name of an active printer; empty when unset or inactive).
+struct ConfiguracaoImpressao {
+    QString guiabalcao, guiaentrega, conferencia, etiquetaentrega, promissoria, retirada;
+    int guiabalcaoId = 0, guiaentregaId = 0, conferenciaId = 0, etiquetaentregaId = 0, promissoriaId = 0,
+        retiradaId = 0;
+    bool visualizar = false;
+    bool agrupadaMesa = false;
+    bool senhaRetiradaMesa = false, senhaRetiradaBalcao = false;
+    int modeloGuiaRetirada = 1;
+    QString imagemConta;
+    bool contaSemObs = false;
+    bool contaAgrupada = false;
+    bool contaAoInvesDaPromissoria = false;
+    double larguraPapel = 80;
+};
+
+// The report data module: the connection, the settings and the templates.
+class TDMImpressoesRestV3 {
+public:
+    TDMImpressoesRestV3(bd::Conexao& conexao, const OpcoesImpressao& opcoes);
+    bd::Conexao& conexao() { return m_conexao; }
+    void ReabrirConfiguracao();
+    const ConfiguracaoImpressao& config() const { return m_config; }
+    // A fresh copy of a template by base name ("frxContaV3"), with the paper
+    // width of the settings. Throws relatorio::ErroRelatorio.
+    relatorio::Relatorio Modelo(const QString& nome) const;
+
+private:
+    bd::Conexao& m_conexao;
+    const OpcoesImpressao& m_opcoes;
+    ConfiguracaoImpressao m_config;
+};
+
+// Rows of a result as an in-memory dataset (for the templates), optionally
+// only the rows a filter accepts.
+std::unique_ptr<dados::ConjuntoDados> conjuntoDe(const bd::Resultado& r,
+                                                 const std::function<bool(int linha)>& filtro = {});
+
+class TImpressoresRestV3 {
+public:
+    // `conexao` gives the connection of the print queries (the second
+    // connection of the program).
+    TImpressoresRestV3(std::function<bd::Conexao&()> conexao, OpcoesImpressao opcoes = {});
+    ~TImpressoresRestV3();
+
+    const OpcoesImpressao& opcoes() const { return m_opcoes; }
+    OpcoesImpressao& opcoes() { return m_opcoes; }
+    TDMImpressoesRestV3& CriaDM();
+
+    // Table production (forwarders keep the older names).
+    void GuiaProducaoMesa(int codPedido) { GuiaProducaoMesaV3(codPedido); }
+    void GuiaProducaoMesaV3(int codPedido);
+
+    // Bill and payment summary. GuiaContaMesaV3 returns false when the order
+    // has no billable item; printing errors are raised.
+    bool GuiaContaMesa(int codPedido, const QString& tipo, const QString& solicitante, const QString& impressora) {
+        return GuiaContaMesaV3(codPedido, tipo, solicitante, impressora);
+    }
+    bool GuiaContaMesaV3(int codPedido, const QString& tipo, const QString& solicitante, const QString& impressora);
+    void GuiaPagamentosMesa(int codPedido);
+    QString GetImpressoraContaMesa();
+    void BloqueiaMesa(int codMesa);
+
+    // Transfer guide: true when it printed on at least one printer.
+    bool ImprimirGuiaTransferencia(int codTransf) { return ImprimirGuiaTransferenciaV3(codTransf); }
+    bool ImprimirGuiaTransferenciaV3(int codTransf);
+
+    // Building blocks.
+    // `itens`: the items the paper carries, for the failure history (empty:
+    // the pending items linked to `impressoraId`, or all when it is 0).
+    bool ImprimirEm(relatorio::Relatorio& relatorio, const QString& impressora, const QString& contexto,
+                    const QString& tabelaItem, int codDoc, int impressoraId, const QList<int>& itens = {});
+    bool DestinoValido(const QString& destino, const QString& contexto);
+    void RegistrarFalhaNoItem(const QString& tabelaItem, int codDoc, int impressoraId, const QString& motivo,
+                              const QList<int>& itens = {});
+    void LimparHistoricoDaRodada(const QString& tabelaItem, int codDoc);
+    void LerSequenciaDaRodadaV3(int codPedido, int& rodada, int& cancelada, bool& nova);
+    void LerSenhaBalcaoV3(int codEntrega, bool gerar, int& senha, bool& nova);
+    // `consulta` is the SQL of a pickup query (parameters numero and codpedido
+    // or codentrega, after the item table).
+    void GuiaRetiradaV3(const QString& consulta, const QString& contexto, const QString& tabelaItem, int codDoc,
+                        int numero);
+    void MarcarFilhoPendenteV3(int codPedido);
+
+private:
+    TDMImpressoesRestV3& dmAtual();
+    void log(const QString& tag, const QString& mensagem);
+    void avisar(const QString& texto);
+
+    std::function<bd::Conexao&()> m_fonte;
+    OpcoesImpressao m_opcoes;
+    std::unique_ptr<TDMImpressoesRestV3> m_dm;
+};
+
+// The program's instance (created by IniciarImpressoesRestV3).
+TImpressoresRestV3& ImpressoresRestV3();
+void IniciarImpressoesRestV3(std::function<bd::Conexao&()> conexao, OpcoesImpressao opcoes);
+void EncerrarImpressoesRestV3();
+
+} // namespace mesalto::impressao

@@ -1,0 +1,162 @@
+// Table production guide and its pickup guide.
+#include "impressao/consultas.h"
+#include "impressao/impressores.h"
+#include "plataforma/dados/conjunto.h"
+
+#include <map>
+#include <set>
+
+namespace mesalto::impressao {
+
+namespace {
+
+struct ImpressoraDaRodada {
+    int id = 0;
+    QString fila;
+    QString nome;
+    int ordem = 1;
+};
+
+bool prioridadeSim(const QString& p) { return p == u"1" || p == u"t"; }
+bool prioridadeNao(const QString& p) { return p == u"0" || p == u"f"; }
+
+} // namespace
+
+void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
+    TDMImpressoesRestV3& dm = CriaDM();
+    bd::Conexao& con = dm.conexao();
+    const bd::Resultado lista =
+        con.executar(sql::QListaItensProducaoV3, {{"codpedido", codPedido}, {"sequencias", QVariant()}});
+
+    const int cImpId = lista.indiceColuna("impressora_id"), cFila = lista.indiceColuna("impressora"),
+              cNomeImp = lista.indiceColuna("nome_impressora"), cOrdem = lista.indiceColuna("ordem"),
+              cImpressao = lista.indiceColuna("impressao"), cPrioridade = lista.indiceColuna("prioridade"),
+              cSeq = lista.indiceColuna("sequencia"), cVia = lista.indiceColuna("via_item");
+
+    // the printers of the run: lowest link order first, then by name
+    std::map<int, ImpressoraDaRodada> porId;
+    for (int l = 0; l < lista.linhas(); ++l) {
+        const int id = lista.valor(l, cImpId).toInt();
+        auto [it, novo] = porId.try_emplace(id);
+        if (novo) {
+            it->second = {id, lista.valor(l, cFila).toString(), lista.valor(l, cNomeImp).toString(),
+                          lista.valor(l, cOrdem).toInt()};
+        } else {
+            it->second.ordem = std::min(it->second.ordem, lista.valor(l, cOrdem).toInt());
+        }
+    }
+    std::vector<ImpressoraDaRodada> impressoras;
+    for (auto& [id, i] : porId) impressoras.push_back(i);
+    std::stable_sort(impressoras.begin(), impressoras.end(), [](const auto& a, const auto& b) {
+        return a.ordem != b.ordem ? a.ordem < b.ordem : a.fila.compare(b.fila, Qt::CaseInsensitive) < 0;
+    });
+
+    if (impressoras.empty()) {
+        MarcarFilhoPendenteV3(codPedido);
+        return;
+    }
+
+    bool impresso = false;
+    int senha = 0, senhaCancelada = 0;
+    bool senhaNova = false;
+    LimparHistoricoDaRodada(QStringLiteral("produtopedido"), codPedido);
+    if (dm.config().senhaRetiradaMesa) LerSequenciaDaRodadaV3(codPedido, senha, senhaCancelada, senhaNova);
+
+    const QString contexto = QStringLiteral("ProducaoMesa.Pedido") + QString::number(codPedido);
+    std::set<int> falharam;
+
+    for (const ImpressoraDaRodada& p : impressoras) {
+        auto daImpressora = [&](int l) { return lista.valor(l, cImpId).toInt() == p.id; };
+        auto estado = [&](int l) { return lista.valor(l, cImpressao).toString(); };
+        bool temPendente = false;
+        for (int l = 0; l < lista.linhas(); ++l)
+            if (daImpressora(l) && estado(l) == u"0") temPendente = true;
+        // with grouped production a printer with pending items gets the whole batch once
+        auto selecionada = [&](int l) {
+            if (!dm.config().agrupadaMesa) return daImpressora(l);
+            return temPendente && lista.valor(l, cVia).toInt() == 1;
+        };
+
+        struct Guia { QString tipo; std::function<bool(int)> filtro; };
+        const Guia guias[] = {
+            {QStringLiteral("CANCELAR"), [&](int l) { return estado(l) == u"2" && daImpressora(l); }},
+            {QStringLiteral("PRIORIDADE"),
+             [&](int l) { return selecionada(l) && estado(l) == u"0" && prioridadeSim(lista.valor(l, cPrioridade).toString()); }},
+            {QStringLiteral("MESA"),
+             [&](int l) { return selecionada(l) && estado(l) == u"0" && prioridadeNao(lista.valor(l, cPrioridade).toString()); }},
+        };
+        for (const Guia& g : guias) {
+            QList<int> linhas;
+            for (int l = 0; l < lista.linhas(); ++l)
+                if (g.filtro(l)) linhas << l;
+            if (linhas.isEmpty()) continue;
+            auto ds = conjuntoDe(lista, g.filtro);
+
+            relatorio::Relatorio rel = dm.Modelo(QStringLiteral("frxProducaoMesaV3"));
+            rel.registrarConjunto(QStringLiteral("GuiaProducaoMesaV3"), ds.get());
+            const QString mesa = ds->FieldByName("mesa").AsString();
+            const QString local = ds->FieldByName("localizacao").AsString().trimmed();
+            const QString cliente = ds->FieldByName("nomecliente").AsString().trimmed();
+            auto& vMesa = rel.objeto(QStringLiteral("vMesaComandaMesaV3"));
+            auto& vDestino = rel.objeto(QStringLiteral("vDestinoMesaV3"));
+            if (!local.isEmpty()) {
+                vMesa.definirTexto(QStringLiteral("COMANDA: ") + mesa);
+                vDestino.definirTexto(QStringLiteral("NA MESA: ") + local);
+            } else if (!cliente.isEmpty()) {
+                vMesa.definirTexto(QStringLiteral("MESA: ") + mesa);
+                vDestino.definirTexto(QStringLiteral("CLIENTE: ") + cliente);
+            } else {
+                vDestino.definirTexto(QString());
+                vMesa.definirTexto(QStringLiteral("MESA: ") + mesa);
+            }
+            rel.banda(QStringLiteral("Footer1MesaV3")).visivel = g.tipo == u"PRIORIDADE";
+            auto& kind = rel.objeto(QStringLiteral("Memo1MesaV3"));
+            kind.definirTexto(g.tipo);
+            if (g.tipo == u"MESA") {
+                kind.cor = Qt::black;
+                kind.fundo = Qt::white;
+                kind.fonte.tamanho = 16;
+            } else {
+                kind.cor = Qt::white;
+                kind.fundo = Qt::black;
+                kind.fonte.tamanho = 22;
+            }
+            const int numero = g.tipo == u"CANCELAR" ? senhaCancelada : senha;
+            rel.banda(QStringLiteral("TitleSenhaMesaV3")).visivel = numero > 0;
+            rel.objeto(QStringLiteral("MemoSenhaMesaV3")).definirTexto(QStringLiteral("SENHA ") + QString::number(numero));
+            auto& pedido = rel.objeto(QStringLiteral("Memo7MesaV3"));
+            pedido.visivel = true;
+            pedido.definirTexto(QStringLiteral("Pedido: ") + QString::number(codPedido));
+
+            QList<int> itens;
+            for (int l : linhas) itens << lista.valor(l, cSeq).toInt();
+            if (ImprimirEm(rel, p.fila, contexto, QStringLiteral("produtopedido"), codPedido, p.id, itens))
+                impresso = true;
+            else
+                falharam.insert(p.id);
+        }
+    }
+
+    if (senhaNova)
+        GuiaRetiradaV3(sql::QRetiradaMesaV3, QStringLiteral("RetiradaMesa.Pedido") + QString::number(codPedido),
+                       QStringLiteral("produtopedido"), codPedido, senha);
+
+    if (impresso) {
+        // an item whose paper did not go out on one of its printers stays pending
+        std::map<int, bool> marcar;
+        for (int l = 0; l < lista.linhas(); ++l) {
+            const int seq = lista.valor(l, cSeq).toInt();
+            const bool ok = !falharam.count(lista.valor(l, cImpId).toInt());
+            auto [it, novo] = marcar.try_emplace(seq, ok);
+            if (!novo) it->second = it->second && ok;
+        }
+        QStringList seqs;
+        for (auto& [seq, ok] : marcar)
+            if (ok) seqs << QString::number(seq);
+        if (!seqs.isEmpty())
+            con.executar(sql::QAtualizaImpressaoItens, {{"codpedido", codPedido}, {"sequencias", seqs.join(u',')}});
+    }
+    MarcarFilhoPendenteV3(codPedido);
+}
+
+} // namespace mesalto::impressao

@@ -1,0 +1,645 @@
+#include "plataforma/relatorio/relatorio.h"
+
+#include "plataforma/dados/conjunto.h"
+#include "plataforma/relatorio/codigos.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace mesalto::relatorio {
+
+using json = nlohmann::ordered_json;
+
+struct Relatorio::Dados {
+    QString nome, origem;
+    double largura = 0, altura = 0; // template paper, mm
+    double margens[4] = {2, 2, 2, 4}; // left, top, right, bottom
+    FonteObjeto fonte{QStringLiteral("DejaVu Sans"), 8, false, false};
+    std::vector<std::shared_ptr<BandaRelatorio>> bandas;
+    double larguraPadrao = 80;
+    std::vector<std::pair<QString, dados::ConjuntoDados*>> conjuntos;
+    std::map<QString, QVariant> variaveis; // lower-case names
+};
+
+void ObjetoRelatorio::definirTexto(const QString& t) {
+    texto = t;
+    m_analisado.reset();
+}
+
+namespace {
+
+QString qs(const json& j, const char* chave, const QString& padrao = {}) {
+    auto it = j.find(chave);
+    if (it == j.end() || it->is_null()) return padrao;
+    if (it->is_string()) return QString::fromStdString(it->get<std::string>());
+    return QString::fromStdString(it->dump());
+}
+double qd(const json& j, const char* chave, double padrao = 0) {
+    auto it = j.find(chave);
+    return (it != j.end() && it->is_number()) ? it->get<double>() : padrao;
+}
+bool qb(const json& j, const char* chave, bool padrao) {
+    auto it = j.find(chave);
+    return (it != j.end() && it->is_boolean()) ? it->get<bool>() : padrao;
+}
+
+TipoObjeto tipoObjeto(const QString& t, const QString& origem) {
+    if (t.isEmpty() || t == u"texto") return TipoObjeto::Texto;
+    if (t == u"imagem") return TipoObjeto::Imagem;
+    if (t == u"qrcode") return TipoObjeto::QRCode;
+    if (t == u"codigobarras") return TipoObjeto::CodigoBarras;
+    if (t == u"linha") return TipoObjeto::Linha;
+    if (t == u"retangulo") return TipoObjeto::Retangulo;
+    throw ErroRelatorio(QStringLiteral("Relatório %1: tipo de objeto desconhecido \"%2\"").arg(origem, t));
+}
+
+TipoBanda tipoBanda(const QString& t, const QString& origem) {
+    static const std::map<QString, TipoBanda> tipos{
+        {QStringLiteral("titulo"), TipoBanda::Titulo},
+        {QStringLiteral("cabecalhoPagina"), TipoBanda::CabecalhoPagina},
+        {QStringLiteral("faixa"), TipoBanda::Faixa},
+        {QStringLiteral("mestre"), TipoBanda::Mestre},
+        {QStringLiteral("resumo"), TipoBanda::Resumo},
+        {QStringLiteral("rodapePagina"), TipoBanda::RodapePagina}};
+    auto it = tipos.find(t);
+    if (it == tipos.end())
+        throw ErroRelatorio(QStringLiteral("Relatório %1: tipo de banda desconhecido \"%2\"").arg(origem, t));
+    return it->second;
+}
+
+void lerFonte(const json& j, FonteObjeto& f) {
+    auto it = j.find("fonte");
+    if (it == j.end() || !it->is_object()) return;
+    f.familia = qs(*it, "familia", f.familia);
+    f.tamanho = qd(*it, "tamanho", f.tamanho);
+    f.negrito = qb(*it, "negrito", f.negrito);
+    f.italico = qb(*it, "italico", f.italico);
+}
+
+ObjetoRelatorio lerObjeto(const json& j, const QString& origem) {
+    ObjetoRelatorio o;
+    o.nome = qs(j, "nome");
+    o.tipo = tipoObjeto(qs(j, "tipo"), origem);
+    o.x = qd(j, "x");
+    o.y = qd(j, "y");
+    o.largura = qd(j, "largura");
+    o.altura = qd(j, "altura", o.tipo == TipoObjeto::Linha ? 0 : 4);
+    o.texto = qs(j, "texto");
+    o.mascara = qs(j, "mascara");
+    lerFonte(j, o.fonte);
+    const QString al = qs(j, "alinhamento");
+    if (al == u"centro") o.alinhamento = Qt::AlignHCenter;
+    else if (al == u"direita") o.alinhamento = Qt::AlignRight;
+    if (j.contains("cor")) o.cor = QColor(qs(j, "cor"));
+    if (j.contains("fundo")) o.fundo = QColor(qs(j, "fundo"));
+    o.esticar = qb(j, "esticar", true);
+    o.quebra = qb(j, "quebra", true);
+    o.visivel = qb(j, "visivel", true);
+    o.espessura = qd(j, "espessura", 0.3);
+    o.arquivo = qs(j, "arquivo");
+    o.campo = qs(j, "campo");
+    return o;
+}
+
+std::shared_ptr<BandaRelatorio> lerBanda(const json& j, TipoBanda tipo, const QString& origem) {
+    auto b = std::make_shared<BandaRelatorio>();
+    b->tipo = tipo;
+    b->nome = qs(j, "nome");
+    b->altura = qd(j, "altura");
+    b->visivel = qb(j, "visivel", true);
+    b->conjunto = qs(j, "conjunto");
+    b->campoMestre = qs(j, "campoMestre");
+    b->campoDetalhe = qs(j, "campoDetalhe");
+    if (auto it = j.find("objetos"); it != j.end())
+        for (const auto& o : *it) b->objetos.push_back(lerObjeto(o, origem));
+    if (tipo == TipoBanda::Mestre) {
+        if (b->conjunto.isEmpty())
+            throw ErroRelatorio(QStringLiteral("Relatório %1: banda mestre %2 sem conjunto").arg(origem, b->nome));
+        if (auto it = j.find("cabecalho"); it != j.end()) b->cabecalho = lerBanda(*it, TipoBanda::CabecalhoMestre, origem);
+        if (auto it = j.find("rodape"); it != j.end()) b->rodape = lerBanda(*it, TipoBanda::RodapeMestre, origem);
+        if (auto it = j.find("grupos"); it != j.end())
+            for (const auto& g : *it) {
+                GrupoRelatorio gr;
+                gr.condicao = qs(g, "condicao");
+                Expressao::analisar(gr.condicao); // fault at load time, not at print time
+                if (auto c = g.find("cabecalho"); c != g.end()) gr.cabecalho = lerBanda(*c, TipoBanda::CabecalhoGrupo, origem);
+                if (auto c = g.find("rodape"); c != g.end()) gr.rodape = lerBanda(*c, TipoBanda::RodapeGrupo, origem);
+                b->grupos.push_back(std::move(gr));
+            }
+        if (auto it = j.find("detalhes"); it != j.end())
+            for (const auto& dj : *it) b->detalhes.push_back(lerBanda(dj, TipoBanda::Detalhe, origem));
+    }
+    return b;
+}
+
+template <typename F>
+void percorrerBandas(const std::vector<std::shared_ptr<BandaRelatorio>>& bandas, F&& f) {
+    std::function<void(BandaRelatorio*)> visitar = [&](BandaRelatorio* b) {
+        if (!b) return;
+        f(*b);
+        visitar(b->cabecalho.get());
+        visitar(b->rodape.get());
+        for (auto& g : b->grupos) { visitar(g.cabecalho.get()); visitar(g.rodape.get()); }
+        for (auto& d : b->detalhes) visitar(d.get());
+    };
+    for (auto& b : bandas) visitar(b.get());
+}
+
+} // namespace
+
+Relatorio::Relatorio() : d(std::make_unique<Dados>()) {}
+Relatorio::~Relatorio() = default;
+Relatorio::Relatorio(Relatorio&&) noexcept = default;
+Relatorio& Relatorio::operator=(Relatorio&&) noexcept = default;
+
+Relatorio Relatorio::carregar(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroRelatorio(QStringLiteral("Relatório não encontrado: %1").arg(caminho));
+    return deJson(f.readAll(), caminho);
+}
+
+Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
+    Relatorio r;
+    json j;
+    try {
+        j = json::parse(texto.constData(), texto.constData() + texto.size());
+    } catch (const std::exception& e) {
+        throw ErroRelatorio(QStringLiteral("Relatório %1 ilegível: %2").arg(origem, QString::fromUtf8(e.what())));
+    }
+    try {
+        r.d->origem = origem;
+        r.d->nome = qs(j, "nome", QFileInfo(origem).baseName());
+        if (auto p = j.find("papel"); p != j.end()) {
+            r.d->largura = qd(*p, "largura");
+            r.d->altura = qd(*p, "altura");
+            if (auto m = p->find("margens"); m != p->end() && m->is_array() && m->size() == 4)
+                for (int i = 0; i < 4; ++i) r.d->margens[i] = (*m)[size_t(i)].get<double>();
+        }
+        lerFonte(j, r.d->fonte);
+        if (auto b = j.find("bandas"); b != j.end())
+            for (const auto& bj : *b) r.d->bandas.push_back(lerBanda(bj, tipoBanda(qs(bj, "tipo"), origem), origem));
+        // texts parse now, so a broken template fails when loaded
+        percorrerBandas(r.d->bandas, [](BandaRelatorio& b) {
+            for (auto& o : b.objetos) TextoComExpressoes t(o.texto);
+        });
+    } catch (const ErroExpressao& e) {
+        throw ErroRelatorio(QStringLiteral("Relatório %1: %2").arg(origem, QString::fromUtf8(e.what())));
+    } catch (const json::exception& e) {
+        throw ErroRelatorio(QStringLiteral("Relatório %1 inválido: %2").arg(origem, QString::fromUtf8(e.what())));
+    }
+    return r;
+}
+
+const QString& Relatorio::nome() const { return d->nome; }
+void Relatorio::definirLarguraPapel(double mm) { d->larguraPadrao = mm; }
+double Relatorio::larguraPapel() const { return d->largura > 0 ? d->largura : d->larguraPadrao; }
+
+void Relatorio::registrarConjunto(const QString& nome, dados::ConjuntoDados* ds) {
+    for (auto& c : d->conjuntos)
+        if (c.first.compare(nome, Qt::CaseInsensitive) == 0) { c.second = ds; return; }
+    d->conjuntos.emplace_back(nome, ds);
+}
+
+void Relatorio::definirVariavel(const QString& nome, const QVariant& valor) { d->variaveis[nome.toLower()] = valor; }
+void Relatorio::limparVariaveis() { d->variaveis.clear(); }
+
+ObjetoRelatorio* Relatorio::acharObjeto(const QString& nome) {
+    ObjetoRelatorio* achado = nullptr;
+    percorrerBandas(d->bandas, [&](BandaRelatorio& b) {
+        for (auto& o : b.objetos)
+            if (!achado && o.nome.compare(nome, Qt::CaseInsensitive) == 0) achado = &o;
+    });
+    return achado;
+}
+
+ObjetoRelatorio& Relatorio::objeto(const QString& nome) {
+    if (auto* o = acharObjeto(nome)) return *o;
+    throw ErroRelatorio(QStringLiteral("Objeto %1 não existe no relatório %2").arg(nome, d->nome));
+}
+
+BandaRelatorio* Relatorio::acharBanda(const QString& nome) {
+    BandaRelatorio* achada = nullptr;
+    percorrerBandas(d->bandas, [&](BandaRelatorio& b) {
+        if (!achada && b.nome.compare(nome, Qt::CaseInsensitive) == 0) achada = &b;
+    });
+    return achada;
+}
+
+BandaRelatorio& Relatorio::banda(const QString& nome) {
+    if (auto* b = acharBanda(nome)) return *b;
+    throw ErroRelatorio(QStringLiteral("Banda %1 não existe no relatório %2").arg(nome, d->nome));
+}
+
+// ---------------------------------------------------------------- layout
+
+struct Preparador {
+    const Relatorio::Dados& d;
+    QPaintDevice& dev;
+    double k;          // device pixels per mm
+    double largura;    // printable width, mm
+    double limite;     // bottom of the printable area of a page, mm (infinite on a roll)
+    std::vector<PaginaPronta> paginas;
+    double y = 0;
+    std::vector<dados::ConjuntoDados*> contexto; // innermost last
+    const BandaRelatorio* cabecalhoPagina = nullptr;
+    const BandaRelatorio* rodapePagina = nullptr;
+
+    Preparador(const Relatorio::Dados& dd, QPaintDevice& dv, double larguraPapel)
+        : d(dd), dev(dv), k(dv.logicalDpiX() / 25.4),
+          largura(larguraPapel - dd.margens[0] - dd.margens[2]),
+          limite(dd.altura > 0 ? dd.altura - dd.margens[3] : std::numeric_limits<double>::infinity()) {}
+
+    dados::ConjuntoDados* conjunto(const QString& nome) const {
+        for (const auto& c : d.conjuntos)
+            if (c.first.compare(nome, Qt::CaseInsensitive) == 0) return c.second;
+        return nullptr;
+    }
+
+    QVariant resolver(const QString& nome, bool& achou) const {
+        achou = true;
+        const int ponto = nome.indexOf(u'.');
+        if (ponto > 0) {
+            if (auto* ds = conjunto(nome.left(ponto)); ds && ds->Active())
+                if (auto* c = ds->FindField(nome.mid(ponto + 1))) return c->Value();
+        } else {
+            auto v = d.variaveis.find(nome.toLower());
+            if (v != d.variaveis.end()) return v->second;
+            for (auto it = contexto.rbegin(); it != contexto.rend(); ++it)
+                if ((*it)->Active())
+                    if (auto* c = (*it)->FindField(nome)) return c->Value();
+            for (const auto& c : d.conjuntos)
+                if (c.second && c.second->Active())
+                    if (auto* f = c.second->FindField(nome)) return f->Value();
+        }
+        achou = false;
+        return {};
+    }
+
+    Resolvedor resolvedor() const {
+        return [this](const QString& n, bool& a) { return resolver(n, a); };
+    }
+
+    QFont fonte(const ObjetoRelatorio& o) const {
+        QFont f(o.fonte.familia.isEmpty() ? d.fonte.familia : o.fonte.familia);
+        f.setPointSizeF(o.fonte.tamanho > 0 ? o.fonte.tamanho : d.fonte.tamanho);
+        f.setBold(o.fonte.negrito);
+        f.setItalic(o.fonte.italico);
+        return f;
+    }
+
+    QString avaliarTexto(const ObjetoRelatorio& o) const {
+        if (!o.m_analisado || o.m_textoAnalisado != o.texto) {
+            o.m_analisado = std::make_shared<TextoComExpressoes>(o.texto);
+            o.m_textoAnalisado = o.texto;
+        }
+        return o.m_analisado->avaliar(resolvedor(), o.mascara);
+    }
+
+    QImage imagemDe(const ObjetoRelatorio& o) const {
+        if (!o.imagem.isNull()) return o.imagem;
+        QImage img;
+        if (!o.campo.isEmpty()) {
+            const QVariant v = Expressao::analisar(o.campo).avaliar(resolvedor());
+            if (v.typeId() == QMetaType::QByteArray) img.loadFromData(v.toByteArray());
+            else if (!v.toString().trimmed().isEmpty()) img.load(v.toString().trimmed());
+        } else if (!o.arquivo.isEmpty()) {
+            img.load(o.arquivo);
+        }
+        return img;
+    }
+
+    double alturaTexto(const ObjetoRelatorio& o, const QString& texto, double larguraMm) const {
+        if (texto.isEmpty()) return 0;
+        QFontMetricsF fm(fonte(o), &dev);
+        const int flags = int(o.alinhamento) | (o.quebra ? Qt::TextWordWrap : 0);
+        const QRectF r = fm.boundingRect(QRectF(0, 0, larguraMm * k, 1e7), flags, texto);
+        return r.height() / k + 0.3;
+    }
+
+    // Lays out one band at the current row; returns its elements (y relative
+    // to the band) and its height.
+    std::vector<ElementoPronto> montar(const BandaRelatorio& b, double& altura) const {
+        struct Medido { ElementoPronto e; double crescimento = 0; };
+        std::vector<const ObjetoRelatorio*> objs;
+        for (const auto& o : b.objetos)
+            if (o.visivel) objs.push_back(&o);
+        std::stable_sort(objs.begin(), objs.end(), [](auto* a, auto* c) { return a->y < c->y; });
+        std::vector<Medido> med;
+        altura = b.altura;
+        for (const ObjetoRelatorio* o : objs) {
+            Medido m;
+            m.e.objeto = o;
+            m.e.x = o->x;
+            m.e.largura = o->largura > 0 ? o->largura : std::max(0.0, largura - o->x);
+            m.e.altura = o->altura;
+            m.e.fonte = o->fonte;
+            if (m.e.fonte.familia.isEmpty()) m.e.fonte.familia = d.fonte.familia;
+            if (m.e.fonte.tamanho <= 0) m.e.fonte.tamanho = d.fonte.tamanho;
+            if (o->tipo == TipoObjeto::Texto || o->tipo == TipoObjeto::QRCode || o->tipo == TipoObjeto::CodigoBarras)
+                m.e.texto = avaliarTexto(*o);
+            if (o->tipo == TipoObjeto::Imagem) m.e.imagem = imagemDe(*o);
+            if (o->tipo == TipoObjeto::Texto && o->esticar) {
+                const double h = alturaTexto(*o, m.e.texto, m.e.largura);
+                if (h > o->altura) m.crescimento = h - o->altura;
+                m.e.altura = std::max(o->altura, h);
+            }
+            // objects below a grown one move down with it
+            double desloc = 0;
+            for (const Medido& ant : med)
+                if (ant.e.objeto->y + ant.e.objeto->altura <= o->y + 0.01)
+                    desloc = std::max(desloc, (ant.e.y - ant.e.objeto->y) + ant.crescimento);
+            m.e.y = o->y + desloc;
+            altura = std::max(altura, m.e.y + m.e.altura);
+            med.push_back(std::move(m));
+        }
+        std::vector<ElementoPronto> r;
+        for (auto& m : med) r.push_back(std::move(m.e));
+        return r;
+    }
+
+    PaginaPronta& pagina() {
+        if (paginas.empty()) novaPagina(false);
+        return paginas.back();
+    }
+
+    void colocar(std::vector<ElementoPronto>&& els, double altura) {
+        PaginaPronta& p = pagina();
+        for (auto& e : els) {
+            e.y += y;
+            p.elementos.push_back(std::move(e));
+        }
+        y += altura;
+    }
+
+    double alturaRodape() const {
+        if (!rodapePagina || !rodapePagina->visivel) return 0;
+        double h = 0;
+        montar(*rodapePagina, h);
+        return h;
+    }
+
+    void fecharPagina() {
+        if (!rodapePagina || !rodapePagina->visivel || paginas.empty()) return;
+        double h = 0;
+        auto els = montar(*rodapePagina, h);
+        if (std::isfinite(limite)) y = limite - h;
+        colocar(std::move(els), h);
+    }
+
+    void novaPagina(bool fechar) {
+        if (fechar) fecharPagina();
+        paginas.emplace_back();
+        y = d.margens[1];
+        if (cabecalhoPagina && cabecalhoPagina->visivel) {
+            double h = 0;
+            auto els = montar(*cabecalhoPagina, h);
+            colocar(std::move(els), h);
+        }
+    }
+
+    void emitir(const BandaRelatorio* b) {
+        if (!b || !b->visivel) return;
+        pagina();
+        double h = 0;
+        auto els = montar(*b, h);
+        if (std::isfinite(limite) && y + h > limite - alturaRodape() && y > d.margens[1] + 0.01) {
+            novaPagina(true);
+            els = montar(*b, h);
+        }
+        colocar(std::move(els), h);
+    }
+
+    QVariant valorGrupo(const GrupoRelatorio& g) const {
+        return Expressao::analisar(g.condicao).avaliar(resolvedor());
+    }
+
+    void emitirMestre(const BandaRelatorio& b) {
+        if (!b.visivel) return;
+        dados::ConjuntoDados* ds = conjunto(b.conjunto);
+        if (!ds)
+            throw ErroRelatorio(QStringLiteral("Relatório %1: conjunto %2 não registrado").arg(d.nome, b.conjunto));
+        if (!ds->Active() || ds->IsEmpty()) return;
+        contexto.push_back(ds);
+        emitir(b.cabecalho.get());
+        const int n = ds->RecordCount();
+        std::vector<QVariant> anteriores(b.grupos.size());
+        for (int i = 0; i < n; ++i) {
+            ds->SetRecNo(i + 1);
+            // header of every group from the first one that changed
+            size_t mudou = b.grupos.size();
+            for (size_t g = 0; g < b.grupos.size(); ++g) {
+                const QVariant v = valorGrupo(b.grupos[g]);
+                if (i == 0 || textoDoValor(v) != textoDoValor(anteriores[g])) { mudou = std::min(mudou, g); }
+                anteriores[g] = v;
+            }
+            for (size_t g = mudou; g < b.grupos.size(); ++g) emitir(b.grupos[g].cabecalho.get());
+            emitir(&b);
+            for (const auto& det : b.detalhes) emitirDetalhe(*det, *ds);
+            // footers of the groups that change on the next row (or at the end)
+            size_t fecha = b.grupos.size();
+            if (i + 1 < n) {
+                ds->SetRecNo(i + 2);
+                for (size_t g = 0; g < b.grupos.size(); ++g)
+                    if (textoDoValor(valorGrupo(b.grupos[g])) != textoDoValor(anteriores[g])) { fecha = g; break; }
+                ds->SetRecNo(i + 1);
+            } else {
+                fecha = 0;
+            }
+            for (size_t g = b.grupos.size(); g-- > fecha;) emitir(b.grupos[g].rodape.get());
+        }
+        emitir(b.rodape.get());
+        contexto.pop_back();
+    }
+
+    void emitirDetalhe(const BandaRelatorio& b, dados::ConjuntoDados& mestre) {
+        if (!b.visivel) return;
+        dados::ConjuntoDados* ds = conjunto(b.conjunto);
+        if (!ds || !ds->Active()) return;
+        QVariant chave;
+        if (!b.campoMestre.isEmpty())
+            if (auto* c = mestre.FindField(b.campoMestre)) chave = c->Value();
+        contexto.push_back(ds);
+        for (int i = 0; i < ds->RecordCount(); ++i) {
+            ds->SetRecNo(i + 1);
+            if (!b.campoDetalhe.isEmpty()) {
+                auto* c = ds->FindField(b.campoDetalhe);
+                if (!c || textoDoValor(c->Value()) != textoDoValor(chave)) continue;
+            }
+            emitir(&b);
+        }
+        contexto.pop_back();
+    }
+
+    void executar() {
+        for (const auto& b : d.bandas) {
+            if (b->tipo == TipoBanda::CabecalhoPagina) cabecalhoPagina = b.get();
+            if (b->tipo == TipoBanda::RodapePagina) rodapePagina = b.get();
+        }
+        novaPagina(false);
+        for (const auto& b : d.bandas) {
+            switch (b->tipo) {
+            case TipoBanda::Mestre: emitirMestre(*b); break;
+            case TipoBanda::CabecalhoPagina:
+            case TipoBanda::RodapePagina: break;
+            default: emitir(b.get()); break;
+            }
+        }
+        fecharPagina();
+    }
+};
+
+RelatorioPronto Relatorio::preparar(QPaintDevice& medidor) const {
+    Preparador p(*d, medidor, larguraPapel());
+    try {
+        p.executar();
+    } catch (const ErroExpressao& e) {
+        throw ErroRelatorio(QStringLiteral("Relatório %1: %2").arg(d->nome, QString::fromUtf8(e.what())));
+    }
+    RelatorioPronto r;
+    r.paginas = std::move(p.paginas);
+    r.margemEsquerda = d->margens[0];
+    const double altura = d->altura > 0 ? d->altura : std::max(10.0, p.y + d->margens[3]);
+    r.tamanho = QSizeF(larguraPapel(), altura);
+    return r;
+}
+
+namespace {
+
+QFont fonteNoDispositivo(const ObjetoRelatorio&, const FonteObjeto& f) {
+    QFont q(f.familia);
+    q.setPointSizeF(f.tamanho);
+    q.setBold(f.negrito);
+    q.setItalic(f.italico);
+    return q;
+}
+
+} // namespace
+
+void Relatorio::pintar(QPainter& p, const PaginaPronta& pagina, double margemEsquerda) {
+    const double k = p.device()->logicalDpiX() / 25.4;
+    for (const ElementoPronto& e : pagina.elementos) {
+        const ObjetoRelatorio& o = *e.objeto;
+        const QRectF r((margemEsquerda + e.x) * k, e.y * k, e.largura * k, e.altura * k);
+        if (o.fundo.isValid() && o.fundo.alpha() > 0 && o.tipo != TipoObjeto::Linha) p.fillRect(r, o.fundo);
+        switch (o.tipo) {
+        case TipoObjeto::Texto: {
+            p.setFont(fonteNoDispositivo(o, e.fonte));
+            p.setPen(o.cor);
+            const int flags = int(o.alinhamento) | Qt::AlignTop | (o.quebra ? Qt::TextWordWrap : 0);
+            p.drawText(r, flags, e.texto);
+            break;
+        }
+        case TipoObjeto::Linha: {
+            QPen pen(o.cor);
+            pen.setWidthF(std::max(1.0, o.espessura * k));
+            p.setPen(pen);
+            p.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top()));
+            break;
+        }
+        case TipoObjeto::Retangulo: {
+            QPen pen(o.cor);
+            pen.setWidthF(std::max(1.0, o.espessura * k));
+            p.setPen(pen);
+            p.setBrush(o.fundo.isValid() ? QBrush(o.fundo) : QBrush(Qt::NoBrush));
+            p.drawRect(r);
+            break;
+        }
+        case TipoObjeto::Imagem:
+            if (!e.imagem.isNull()) {
+                const QSizeF s = QSizeF(e.imagem.size()).scaled(r.size(), Qt::KeepAspectRatio);
+                QRectF alvo(r.topLeft(), s);
+                if (o.alinhamento & Qt::AlignHCenter) alvo.moveLeft(r.left() + (r.width() - s.width()) / 2);
+                p.drawImage(alvo, e.imagem);
+            }
+            break;
+        case TipoObjeto::QRCode:
+            desenharQRCode(p, r, e.texto);
+            break;
+        case TipoObjeto::CodigoBarras:
+            desenharCodigo128(p, r, e.texto);
+            break;
+        }
+    }
+}
+
+namespace {
+
+bool pintarTudo(QPainter& p, QPagedPaintDevice& dev, const RelatorioPronto& pronto) {
+    for (size_t i = 0; i < pronto.paginas.size(); ++i) {
+        if (i > 0 && !dev.newPage()) return false;
+        Relatorio::pintar(p, pronto.paginas[i], pronto.margemEsquerda);
+    }
+    return true;
+}
+
+} // namespace
+
+bool Relatorio::imprimir(QPrinter& impressora) const {
+    impressora.setFullPage(true);
+    RelatorioPronto pronto = preparar(impressora);
+    impressora.setPageSize(QPageSize(pronto.tamanho, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    impressora.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter p;
+    if (!p.begin(&impressora)) return false;
+    const bool ok = pintarTudo(p, impressora, pronto);
+    return p.end() && ok;
+}
+
+namespace {
+
+void escreverPdf(const Relatorio& r, QPdfWriter& w) {
+    w.setResolution(300);
+    w.setCreator(QStringLiteral("Mesalto"));
+    w.setTitle(r.nome());
+    RelatorioPronto pronto = r.preparar(w);
+    w.setPageSize(QPageSize(pronto.tamanho, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter p;
+    if (!p.begin(&w)) throw ErroRelatorio(QStringLiteral("Não foi possível gerar o PDF do relatório %1").arg(r.nome()));
+    pintarTudo(p, w, pronto);
+    p.end();
+}
+
+} // namespace
+
+void Relatorio::exportarPdf(const QString& caminho) const {
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ErroRelatorio(QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, f.errorString()));
+    QPdfWriter w(&f);
+    escreverPdf(*this, w);
+}
+
+QByteArray Relatorio::gerarPdf() const {
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&buf);
+        escreverPdf(*this, w);
+    }
+    return bytes;
+}
+
+bool Relatorio::visualizar(QWidget* pai) const {
+    QPrinter impressora(QPrinter::HighResolution);
+    QPrintPreviewDialog dlg(&impressora, pai);
+    dlg.setWindowTitle(d->nome);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) { imprimir(*pr); });
+    dlg.exec();
+    return true;
+}
+
+} // namespace mesalto::relatorio

@@ -1,0 +1,193 @@
+#pragma once
+// The report layer: a template file (JSON, our own declarative format) with
+// bands of objects, filled from ConjuntoDados and painted with QPainter on a
+// QPrinter, a PDF file or the print preview.
+//
+// Template file:
+//   { "nome": "frxContaV3",
+//     "papel": { "largura": 0, "altura": 0, "margens": [2, 2, 2, 4] },   // mm
+//     "fonte": { "familia": "DejaVu Sans", "tamanho": 8 },
+//     "bandas": [ <banda>, ... ] }
+//   largura 0 takes the paper width the program sets (the thermal roll of the
+//   settings, 80 mm by default); altura 0 is a roll: one page as tall as the
+//   content. A positive altura paginates, repeating the page header.
+// Band: { "tipo": "titulo" | "cabecalhoPagina" | "faixa" | "mestre" | "resumo"
+//                 | "rodapePagina",
+//         "nome": "...", "altura": 5, "visivel": true, "objetos": [ ... ],
+//         mestre only: "conjunto": "<dataset name>", "cabecalho": <band>,
+//           "rodape": <band>, "grupos": [ { "condicao": "<expr>",
+//           "cabecalho": <band>, "rodape": <band> } ],
+//           "detalhes": [ <band> with "conjunto", "campoMestre", "campoDetalhe" ] }
+//   A mestre band prints once per row of its dataset; its cabecalho/rodape
+//   print before/after the rows only when there are rows. A group header
+//   prints when its condition's value changes, its footer before the change.
+//   A detail band prints, under each master row, the rows of its dataset whose
+//   campoDetalhe equals the master's campoMestre.
+// Object: { "tipo": "texto" | "imagem" | "qrcode" | "codigobarras" | "linha"
+//                   | "retangulo",
+//           "nome": "Memo1", "x": 0, "y": 0, "largura": 0, "altura": 4,
+//           "texto": "Pedido: [codpedido]", "mascara": "#,##0.00",
+//           "fonte": { "tamanho": 10, "negrito": true, "italico": false },
+//           "alinhamento": "esquerda" | "centro" | "direita",
+//           "cor": "#000000", "fundo": "#ffffff", "esticar": true,
+//           "quebra": true, "visivel": true, "espessura": 0.3,
+//           imagem: "arquivo": "<path>" or "campo": "<expr giving bytes or a path>" }
+//   largura 0 runs to the band's right edge. Texts hold expressions in
+//   brackets (expressao.h); the mask formats each bracketed value. With
+//   "esticar" the object (and its band) grows to fit the wrapped text.
+// Code changes objects and bands by name before printing (visibility, text,
+// font, colours, pictures), as the report designer's objects are changed.
+#include "plataforma/relatorio/expressao.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace mesalto::dados { class ConjuntoDados; }
+
+namespace mesalto::relatorio {
+
+enum class TipoObjeto { Texto, Imagem, QRCode, CodigoBarras, Linha, Retangulo };
+
+struct FonteObjeto {
+    QString familia;          // empty: the template's
+    double tamanho = 0;       // points; 0: the template's
+    bool negrito = false;
+    bool italico = false;
+};
+
+struct ObjetoRelatorio {
+    QString nome;
+    TipoObjeto tipo = TipoObjeto::Texto;
+    double x = 0, y = 0, largura = 0, altura = 4; // mm
+    QString texto;
+    QString mascara;
+    FonteObjeto fonte;
+    QColor cor = Qt::black;
+    QColor fundo;               // invalid: transparent
+    Qt::Alignment alinhamento = Qt::AlignLeft;
+    bool esticar = true;
+    bool quebra = true;
+    bool visivel = true;
+    double espessura = 0.3;     // lines, mm
+    QString arquivo;            // picture file
+    QString campo;              // picture expression
+    QImage imagem;              // picture set from code (wins over file/field)
+
+    // Sets the text (a constant or with [expressions]).
+    void definirTexto(const QString& t);
+
+private:
+    friend class Relatorio;
+    friend struct Preparador;
+    mutable std::shared_ptr<TextoComExpressoes> m_analisado;
+    mutable QString m_textoAnalisado;
+};
+
+struct BandaRelatorio;
+
+struct GrupoRelatorio {
+    QString condicao;
+    std::shared_ptr<BandaRelatorio> cabecalho, rodape;
+};
+
+enum class TipoBanda { Titulo, CabecalhoPagina, Faixa, Mestre, Detalhe, Resumo, RodapePagina,
+                       CabecalhoMestre, RodapeMestre, CabecalhoGrupo, RodapeGrupo };
+
+struct BandaRelatorio {
+    QString nome;
+    TipoBanda tipo = TipoBanda::Faixa;
+    double altura = 0;
+    bool visivel = true;
+    QString conjunto;
+    QString campoMestre, campoDetalhe;
+    std::vector<ObjetoRelatorio> objetos;
+    std::shared_ptr<BandaRelatorio> cabecalho, rodape;
+    std::vector<GrupoRelatorio> grupos;
+    std::vector<std::shared_ptr<BandaRelatorio>> detalhes;
+};
+
+class ErroRelatorio : public std::runtime_error {
+public:
+    explicit ErroRelatorio(const QString& m) : std::runtime_error(m.toStdString()) {}
+};
+
+// One painted element of a prepared report, in mm on its page.
+struct ElementoPronto {
+    const ObjetoRelatorio* objeto = nullptr;
+    double x = 0, y = 0, largura = 0, altura = 0;
+    QString texto;
+    QImage imagem;
+    FonteObjeto fonte; // resolved against the template's
+};
+
+struct PaginaPronta {
+    std::vector<ElementoPronto> elementos;
+};
+
+// A report laid out for one device: its pages and their size in mm (a roll's
+// height is its content's).
+struct RelatorioPronto {
+    std::vector<PaginaPronta> paginas;
+    QSizeF tamanho;
+    double margemEsquerda = 0;
+};
+
+class Relatorio {
+public:
+    Relatorio();
+    ~Relatorio();
+    Relatorio(Relatorio&&) noexcept;
+    Relatorio& operator=(Relatorio&&) noexcept;
+
+    // ErroRelatorio naming the file and the fault.
+    static Relatorio carregar(const QString& caminho);
+    static Relatorio deJson(const QByteArray& json, const QString& origem = {});
+
+    const QString& nome() const;
+    // Paper width used when the template leaves it at 0.
+    void definirLarguraPapel(double mm);
+    double larguraPapel() const;
+
+    // Datasets by the names the bands and expressions use. Not owned.
+    void registrarConjunto(const QString& nome, dados::ConjuntoDados* ds);
+    void definirVariavel(const QString& nome, const QVariant& valor);
+    void limparVariaveis();
+
+    // ErroRelatorio "Objeto X não existe no relatório Y" when absent.
+    ObjetoRelatorio& objeto(const QString& nome);
+    ObjetoRelatorio* acharObjeto(const QString& nome);
+    BandaRelatorio& banda(const QString& nome);
+    BandaRelatorio* acharBanda(const QString& nome);
+
+    // Lays the report out for a device (fonts are measured on it). Throws
+    // ErroRelatorio / ErroExpressao for template or data faults.
+    RelatorioPronto preparar(QPaintDevice& medidor) const;
+    // Paints prepared pages on an active painter of a device of that size.
+    static void pintar(QPainter& p, const PaginaPronta& pagina, double margemEsquerda);
+
+    // Paints on a printer the caller configured (queue, copies): sets the
+    // page size, prepares and paints. Returns false when the printer refused.
+    bool imprimir(QPrinter& impressora) const;
+    // Writes a PDF file (throws ErroRelatorio when it cannot be written).
+    void exportarPdf(const QString& caminho) const;
+    QByteArray gerarPdf() const;
+    // The print preview dialog (modal); true when closed (always counts).
+    bool visualizar(QWidget* pai = nullptr) const;
+
+private:
+    friend struct Preparador;
+    struct Dados;
+    std::unique_ptr<Dados> d;
+};
+
+} // namespace mesalto::relatorio

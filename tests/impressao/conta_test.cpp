@@ -1,0 +1,98 @@
+#include "cups_teste.h"
+#include "impressao/consultas.h"
+#include "impressao/impressores.h"
+#include "shell/programa.h"
+#include "suporte/banco_teste.h"
+
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::impressao;
+using namespace mesalto::teste;
+
+namespace {
+
+class ContaMesa : public TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        auto& c = conn();
+        c.executar("INSERT INTO configuracao (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
+        c.executar("INSERT INTO configuracao2 (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
+        c.executar("INSERT INTO emitente (razaosocial, nomefantasia, telefone) VALUES ('REST LTDA', 'CANTINA', '1133334444')");
+        c.executar("INSERT INTO produto (codproduto, descricao, tipo) VALUES (1, 'REFRIGERANTE', 'Produto'),"
+                   " (2, 'PIZZA', 'Produto'), (3, 'BORDA CHEDDAR', 'Produto')");
+        c.executar("INSERT INTO mesa (codmesa, nome, status) VALUES (5, '5', 'ABERTA')");
+        // 3 sodas + 1 with a note + pizza 60 with a priced component 8: 4*5 + 60 + 8 = 88; service 8,80 ... total 100
+        c.executar("INSERT INTO pedido (codpedido, codmesa, numpessoas, valortotalproduto, acrescimo, valortotalnf)"
+                   " VALUES (900, 5, 4, 88, 12, 100)");
+        item(1, 1, 1, 5, 5, "", "ana");
+        item(2, 1, 1, 5, 5, "", " ANA ");
+        item(3, 1, 1, 5, 5, "", "ana");
+        item(4, 1, 1, 5, 5, "sem gelo", "bia");
+        item(5, 2, 1, 60, 60, "", "bia");
+        conn().executar("INSERT INTO produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, valortotal,"
+                        " situacao, seq_principal_adicional) VALUES (6, 900, 3, 1, 8, 8, 'Válido', 5)");
+    }
+    void item(int seq, int prod, double q, double unit, double total, const char* obs, const char* ref) {
+        conn().executar("INSERT INTO produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, valortotal,"
+                        " observacoes, referencia, situacao) VALUES (:s, 900, :p, :q, :u, :t, :o, :r, 'Válido')",
+                        {{"s", seq}, {"p", prod}, {"q", q}, {"u", unit}, {"t", total}, {"o", obs}, {"r", ref}});
+    }
+};
+
+} // namespace
+
+TEST_F(ContaMesa, LinhasAgrupadasComponentesEPorCliente) {
+    const auto linhas = conn().executar(sql::QItensContaV3, {{"codpedido", 900}, {"agrupado", true}, {"semobs", false}});
+    ASSERT_EQ(linhas.linhas(), 4) << "PIZZA, REFRIGERANTE x2 (ana, ANA), REFRIGERANTE com obs";
+    // rows ordered by description then reference
+    EXPECT_EQ(linhas.valor(0, "descricao").toString(), "PIZZA");
+    EXPECT_EQ(linhas.valor(0, "subitens_descricao").toString(),
+              "  + 1 BORDA CHEDDAR  R$ 8,00\n  = Total do item: R$ 68,00");
+    double qtdSemObs = 0;
+    bool achouObs = false;
+    for (int l = 1; l < 4; ++l) {
+        if (linhas.valor(l, "subitens_descricao").toString() == "  Obs.: sem gelo") achouObs = true;
+        else qtdSemObs += linhas.valor(l, "quantidade").toDouble();
+    }
+    EXPECT_TRUE(achouObs);
+    EXPECT_DOUBLE_EQ(qtdSemObs, 3);
+
+    // without the notes the fourth soda joins the others of its guest
+    const auto semObs = conn().executar(sql::QItensContaV3, {{"codpedido", 900}, {"agrupado", true}, {"semobs", true}});
+    EXPECT_EQ(semObs.linhas(), 4);
+
+    const auto refs = conn().executar(sql::QReferenciaConta, {{"codpedido", 900}});
+    ASSERT_EQ(refs.linhas(), 2);
+    EXPECT_EQ(refs.valor(0, "referencia").toString(), "ANA");
+    // 15 * (1 + 12/88)
+    EXPECT_DOUBLE_EQ(refs.valor(0, "totalporreferencia").toDouble(), 17.05);
+    EXPECT_EQ(refs.valor(1, "referencia").toString(), "BIA");
+    EXPECT_DOUBLE_EQ(refs.valor(1, "totalporreferencia").toDouble(), 82.95); // 73 * (1 + 12/88)
+}
+
+TEST_F(ContaMesa, ContaImpressaNaImpressoraDoGarcomBloqueiaAMesa) {
+    ASSERT_TRUE(exigirCups());
+    PastaTemporaria pasta;
+    shell::definirPastaPrograma(pasta.caminho());
+    ImpressoraDeRede rede;
+    FilaCups fila(nomeFilaUnico("CONTA"), rede.porta());
+    conn().executar("UPDATE configuracao SET produtoagrupadotablet = true");
+    conn().executar("INSERT INTO pagamentoparcial (codpedido, valorpago, troco) VALUES (900, 30, 0)");
+    TImpressoresRestV3 unidade([this]() -> bd::Conexao& { return conn(); },
+                               OpcoesImpressao{Programa::Comandor, {}, 15000, {}, {}});
+    EXPECT_TRUE(unidade.GuiaContaMesaV3(900, "C", "MARIA", fila.nome()));
+    ASSERT_TRUE(rede.esperar(1));
+    const QString t = textoDoPdf(rede.trabalhos().at(0));
+    for (const char* e : {"Conferência de Conta", "CANTINA", "NÃO É DOCUMENTO FISCAL", "Nº: 5", "REFRIGERANTE",
+                          "Obs.: sem gelo", "= Total do item: R$ 68,00", "100,00", "25,00", "70,00", "TOTAL POR CLIENTE",
+                          "17,05", "82,95", "Solicitado Por:", "MARIA", "Maquina Cartão"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+    EXPECT_TRUE(conn().executar("SELECT fecharmesa FROM mesa WHERE codmesa = 5").unicoValor().toBool());
+
+    // nothing billable: false, nothing printed
+    conn().executar("UPDATE produtopedido SET situacao = 'Cancelado'");
+    EXPECT_FALSE(unidade.GuiaContaMesaV3(900, "", "", fila.nome()));
+    EXPECT_FALSE(rede.esperar(2, 300));
+}

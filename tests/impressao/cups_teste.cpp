@@ -1,0 +1,122 @@
+#include "cups_teste.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace mesalto::teste {
+
+bool exigirCups() {
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+        ADD_FAILURE() << "CUPS_SERVER não definido: rode scripts/test ou "
+                         "eval \"$(scripts/services/cups start)\"";
+        return false;
+    }
+    return true;
+}
+
+ImpressoraDeRede::ImpressoraDeRede() {
+    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int um = 1;
+    ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    ::bind(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(m_socket, 8);
+    socklen_t t = sizeof a;
+    ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&a), &t);
+    m_porta = ntohs(a.sin_port);
+    m_thread = std::thread([this] {
+        while (!m_parar) {
+            pollfd p{m_socket, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            const int c = ::accept(m_socket, nullptr, nullptr);
+            if (c < 0) continue;
+            QByteArray dados;
+            char buf[65536];
+            for (;;) {
+                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                dados.append(buf, int(n));
+            }
+            ::close(c);
+            std::lock_guard<std::mutex> g(m_mutex);
+            m_trabalhos << dados;
+        }
+    });
+}
+
+ImpressoraDeRede::~ImpressoraDeRede() { parar(); }
+
+void ImpressoraDeRede::parar() {
+    m_parar = true;
+    if (m_thread.joinable()) m_thread.join();
+    if (m_socket >= 0) ::close(m_socket);
+    m_socket = -1;
+}
+
+QList<QByteArray> ImpressoraDeRede::trabalhos() const {
+    std::lock_guard<std::mutex> g(m_mutex);
+    return m_trabalhos;
+}
+
+bool ImpressoraDeRede::esperar(int n, int ms) const {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (trabalhos().size() >= n) return true;
+        QThread::msleep(20);
+    }
+    return trabalhos().size() >= n;
+}
+
+namespace {
+void rodar(const QString& prog, const QStringList& args) {
+    QProcess p;
+    p.start(prog, args);
+    p.waitForFinished(20000);
+    EXPECT_EQ(p.exitCode(), 0) << prog.toStdString() << " " << args.join(' ').toStdString() << ": "
+                               << p.readAllStandardError().toStdString();
+}
+} // namespace
+
+FilaCups::FilaCups(const QString& nome, int porta) : m_nome(nome) {
+    rodar(QStringLiteral("lpadmin"), {"-p", nome, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1").arg(porta), "-m", "raw"});
+}
+
+FilaCups::~FilaCups() {
+    QProcess p;
+    p.start(QStringLiteral("lpadmin"), {"-x", m_nome});
+    p.waitForFinished(20000);
+}
+
+void FilaCups::desabilitar() { rodar(QStringLiteral("cupsdisable"), {m_nome}); }
+
+QString nomeFilaUnico(const QString& base) {
+    static std::atomic<int> n{0};
+    return QStringLiteral("%1_%2_%3").arg(base).arg(QCoreApplication::applicationPid()).arg(++n);
+}
+
+QString textoDoPdf(const QByteArray& pdf) {
+    QTemporaryFile f;
+    if (!f.open()) return {};
+    f.write(pdf);
+    f.flush();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace mesalto::teste

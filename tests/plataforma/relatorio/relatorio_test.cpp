@@ -1,0 +1,167 @@
+#include "plataforma/dados/conjunto.h"
+#include "plataforma/relatorio/codigos.h"
+#include "plataforma/relatorio/relatorio.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryFile>
+
+using namespace mesalto;
+using namespace mesalto::relatorio;
+
+namespace {
+
+QString textoDoPdf(const QByteArray& pdf) {
+    QTemporaryFile f;
+    EXPECT_TRUE(f.open());
+    f.write(pdf);
+    f.flush();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const char* const Modelo = R"({
+  "nome": "teste",
+  "papel": { "largura": 80 },
+  "bandas": [
+    { "tipo": "titulo", "nome": "Titulo", "altura": 6, "objetos": [
+      { "nome": "mTitulo", "texto": "PEDIDOS [Upper(loja)]", "fonte": { "tamanho": 12, "negrito": true } } ] },
+    { "tipo": "mestre", "nome": "Mestre", "conjunto": "Itens", "altura": 4,
+      "cabecalho": { "nome": "Cab", "altura": 4, "objetos": [ { "texto": "QTD Descricao" } ] },
+      "grupos": [ { "condicao": "grupo",
+         "cabecalho": { "altura": 4, "objetos": [ { "texto": "Grupo [grupo]" } ] },
+         "rodape": { "altura": 4, "objetos": [ { "texto": "Fim [grupo]" } ] } } ],
+      "detalhes": [ { "conjunto": "Obs", "campoMestre": "id", "campoDetalhe": "item", "altura": 4,
+         "objetos": [ { "texto": "obs: [Obs.texto]" } ] } ],
+      "objetos": [ { "nome": "mQtd", "largura": 12, "texto": "[FormatFloat('0.###', qtd)]" },
+                   { "x": 14, "texto": "[descricao]" } ] },
+    { "tipo": "resumo", "nome": "Resumo", "altura": 4, "objetos": [
+      { "nome": "mTotal", "texto": "Total: [total]", "mascara": "#,##0.00" },
+      { "nome": "mQr", "tipo": "qrcode", "y": 5, "largura": 20, "altura": 20, "texto": "https://x/[loja]" } ] }
+  ]
+})";
+
+struct Dados {
+    dados::ConjuntoDados itens, obs;
+    Dados() {
+        itens.AdicionarCampo("id", dados::TipoCampo::Inteiro32);
+        itens.AdicionarCampo("grupo", dados::TipoCampo::Texto, 20);
+        itens.AdicionarCampo("qtd", dados::TipoCampo::Flutuante);
+        itens.AdicionarCampo("descricao", dados::TipoCampo::Texto, 50);
+        itens.Open();
+        itens.AppendRecord({1, "BAR", 2.0, "SUCO"});
+        itens.AppendRecord({2, "BAR", 0.5, "CERVEJA"});
+        itens.AppendRecord({3, "COZINHA", 1.0, "PIZZA"});
+        obs.AdicionarCampo("item", dados::TipoCampo::Inteiro32);
+        obs.AdicionarCampo("texto", dados::TipoCampo::Texto, 50);
+        obs.Open();
+        obs.AppendRecord({3, "sem cebola"});
+    }
+};
+
+} // namespace
+
+TEST(Relatorio, BandasMestreGruposDetalheEResumoNoPdf) {
+    Dados dd;
+    Relatorio r = Relatorio::deJson(Modelo);
+    r.registrarConjunto("Itens", &dd.itens);
+    r.registrarConjunto("Obs", &dd.obs);
+    r.definirVariavel("loja", "centro");
+    r.definirVariavel("total", 1234.5);
+    const QString t = textoDoPdf(r.gerarPdf());
+    const QStringList esperado{"PEDIDOS CENTRO", "QTD Descricao", "Grupo BAR", "2", "SUCO", "0,5", "CERVEJA",
+                               "Fim BAR", "Grupo COZINHA", "PIZZA", "obs: sem cebola", "Fim COZINHA",
+                               "Total: 1.234,50"};
+    int pos = 0;
+    for (const QString& e : esperado) {
+        const int i = t.indexOf(e, pos);
+        ASSERT_GE(i, 0) << e.toStdString() << " fora de ordem em:\n" << t.toStdString();
+        pos = i + e.size();
+    }
+    EXPECT_EQ(t.count(QStringLiteral("obs:")), 1);
+}
+
+TEST(Relatorio, ObjetosEBandasMudamPeloNome) {
+    Dados dd;
+    Relatorio r = Relatorio::deJson(Modelo);
+    r.registrarConjunto("Itens", &dd.itens);
+    r.registrarConjunto("Obs", &dd.obs);
+    r.definirVariavel("loja", "x");
+    r.definirVariavel("total", 1);
+    r.objeto("mTitulo").definirTexto(QStringLiteral("CANCELAR"));
+    r.objeto("mTotal").visivel = false;
+    r.banda("Cab").visivel = false;
+    r.objeto("mTitulo").fundo = Qt::black;
+    r.objeto("mTitulo").cor = Qt::white;
+    const QString t = textoDoPdf(r.gerarPdf());
+    EXPECT_TRUE(t.contains("CANCELAR"));
+    EXPECT_FALSE(t.contains("PEDIDOS"));
+    EXPECT_FALSE(t.contains("Total:"));
+    EXPECT_FALSE(t.contains("QTD Descricao"));
+    EXPECT_THROW(r.objeto("naoExiste"), ErroRelatorio);
+    EXPECT_THROW(r.banda("naoExiste"), ErroRelatorio);
+}
+
+TEST(Relatorio, MestreSemLinhasNaoImprimeCabecalhoEORoloAcompanhaOConteudo) {
+    Dados dd;
+    dd.itens.EmptyDataSet();
+    Relatorio r = Relatorio::deJson(Modelo);
+    r.registrarConjunto("Itens", &dd.itens);
+    r.registrarConjunto("Obs", &dd.obs);
+    r.definirVariavel("loja", "x");
+    r.definirVariavel("total", 1);
+    QImage medidor(10, 10, QImage::Format_RGB32);
+    medidor.setDotsPerMeterX(11811);
+    medidor.setDotsPerMeterY(11811);
+    const RelatorioPronto vazio = r.preparar(medidor);
+    ASSERT_EQ(vazio.paginas.size(), 1u);
+    EXPECT_DOUBLE_EQ(vazio.tamanho.width(), 80);
+    for (const auto& e : vazio.paginas[0].elementos) EXPECT_NE(e.texto, QStringLiteral("QTD Descricao"));
+
+    Dados cheio;
+    r.registrarConjunto("Itens", &cheio.itens);
+    EXPECT_GT(r.preparar(medidor).tamanho.height(), vazio.tamanho.height() + 20);
+}
+
+TEST(Relatorio, TextoLongoEsticaEEmpurraOsObjetosDeBaixo) {
+    Relatorio r = Relatorio::deJson(R"({"papel":{"largura":58},"bandas":[{"tipo":"faixa","altura":4,"objetos":[
+        {"nome":"a","texto":"[t]","altura":4},{"nome":"b","y":4,"texto":"depois"}]}]})");
+    r.definirVariavel("t", QString(400, u'x').replace(QRegularExpression("(x{9})"), "\\1 "));
+    QImage medidor(10, 10, QImage::Format_RGB32);
+    medidor.setDotsPerMeterX(11811);
+    medidor.setDotsPerMeterY(11811);
+    const auto pronto = r.preparar(medidor);
+    const auto& els = pronto.paginas.at(0).elementos;
+    ASSERT_EQ(els.size(), 2u);
+    EXPECT_GT(els[0].altura, 10);
+    EXPECT_GE(els[1].y, els[0].y + els[0].altura - 0.01);
+}
+
+TEST(Relatorio, ModeloInvalidoDizOndeEstaOErro) {
+    EXPECT_THROW(Relatorio::deJson("{", "x.json"), ErroRelatorio);
+    EXPECT_THROW(Relatorio::deJson(R"({"bandas":[{"tipo":"nada"}]})"), ErroRelatorio);
+    EXPECT_THROW(Relatorio::deJson(R"({"bandas":[{"tipo":"faixa","objetos":[{"texto":"[1 +]"}]}]})"), ErroRelatorio);
+    EXPECT_THROW(Relatorio::deJson(R"({"bandas":[{"tipo":"mestre"}]})"), ErroRelatorio);
+    EXPECT_THROW(Relatorio::carregar("/nao/existe.json"), ErroRelatorio);
+}
+
+TEST(CodigosRelatorio, QRCodeECodigo128) {
+    int lado = 0;
+    const auto m = modulosQRCode(QStringLiteral("https://exemplo/nfce?p=123"), lado);
+    EXPECT_GE(lado, 21);
+    EXPECT_EQ(m.size(), size_t(lado * lado));
+    // finder pattern: the top-left corner module is dark
+    EXPECT_TRUE(m[0]);
+
+    const auto w = larguras128(QStringLiteral("ABC123"));
+    // start + 6 symbols + check = 8 symbols of 11 modules, stop of 13
+    int soma = 0;
+    for (int x : w) soma += x;
+    EXPECT_EQ(soma, 8 * 11 + 13);
+    EXPECT_TRUE(larguras128(QStringLiteral("ção")).empty());
+}
