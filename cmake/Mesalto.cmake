@@ -42,22 +42,28 @@ function(_mesalto_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# mesalto_library(<target> [DEPS <targets...>])
-# A static library from every .cpp/.h in the calling folder (and below, unless a
-# subfolder has its own CMakeLists.txt). Headers are included as
-# "<folder below src>/<file>.h".
-function(mesalto_library target)
-  cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+# The sources of the calling folder and below, leaving out subfolders that are
+# modules of their own (they have a CMakeLists.txt).
+function(_mesalto_fontes out)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  # leave out files that belong to nested modules
   file(GLOB_RECURSE nested RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(n IN LISTS nested)
     get_filename_component(nd ${n} DIRECTORY)
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${nd}/")
   endforeach()
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# mesalto_library(<target> [DEPS <targets...>])
+# A static library from every .cpp/.h in the calling folder (and below, unless a
+# subfolder has its own CMakeLists.txt). Headers are included as
+# "<folder below src>/<file>.h".
+function(mesalto_library target)
+  cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  _mesalto_fontes(srcs)
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
@@ -67,9 +73,7 @@ endfunction()
 # mesalto_program(<target> [DEPS <targets...>])
 function(mesalto_program target)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  _mesalto_fontes(srcs)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${A_DEPS})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
@@ -81,8 +85,7 @@ endfunction()
 # QApplication on the offscreen platform; otherwise a QCoreApplication.
 function(mesalto_test target)
   cmake_parse_arguments(A "GUI" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  _mesalto_fontes(srcs)
   add_executable(${target} ${srcs})
   if(A_GUI)
     set(main teste_main_gui)

@@ -1,0 +1,154 @@
+#include "domain/controllers/cliente.h"
+
+#include "domain/internos/acesso.h"
+#include "domain/internos/documento.h"
+
+#include <stdexcept>
+
+namespace mesalto::domain {
+
+using namespace internos;
+
+namespace {
+const QString NomeConsumidorFinal = QStringLiteral("Consumidor Final");
+// Serialises find-or-insert of customers between terminals.
+constexpr qint64 ChaveClienteNovo = 0x434c49454e544500LL;
+} // namespace
+
+int TController_Emitente::CodCidade(int) {
+    auto l = ler<TEmitente>(m_c, QStringLiteral("limit 1"), {}, {QStringLiteral("CodEmitente"), QStringLiteral("CodCidade")});
+    if (l.empty())
+        throw std::out_of_range("Emitente não cadastrado (ou sem cidade)");
+    return l.front()->CodCidade;
+}
+
+QString TController_Emitente::CnpjCpf() {
+    auto l = ler<TEmitente>(m_c, QStringLiteral("limit 1"), {}, {QStringLiteral("CodEmitente"), QStringLiteral("Cnpjcpf")});
+    if (l.empty())
+        throw std::out_of_range("Emitente não cadastrado (ou sem cidade)");
+    return l.front()->Cnpjcpf;
+}
+
+int TController_Cidade::ObterCodCidade(const QString& Uf, const QString& NomeCidade) {
+    const QString nome = NomeCidade.trimmed();
+    const QString uf = Uf.trimmed();
+    if (!nome.isEmpty()) {
+        QString sql = QStringLiteral("select codcidade from cidade where remove_acento(nomecidade) ilike "
+                                     "remove_acento('%' || :nome || '%')");
+        bd::Parametros p{{QStringLiteral("nome"), nome}};
+        if (!uf.isEmpty()) {
+            sql += QStringLiteral(" and remove_acento(uf) ilike remove_acento('%' || :uf || '%')");
+            p.definir(QStringLiteral("uf"), uf);
+        }
+        const auto r = m_c.executar(sql + QStringLiteral(" limit 1"), p);
+        if (r.linhas() > 0 && r.valor(0, 0).toInt() > 0)
+            return r.valor(0, 0).toInt();
+    }
+    return TController_Emitente(m_c).CodCidade(0);
+}
+
+std::unique_ptr<TCliente> TController_Cliente::Buscar(int CodCliente) {
+    return primeiro<TCliente>(m_c, QStringLiteral("where c.codcliente = :c"), {{QStringLiteral("c"), CodCliente}});
+}
+
+std::unique_ptr<TCliente> TController_Cliente::BuscarPorCnpjCpf(const QString& Documento) {
+    return primeiro<TCliente>(m_c, QStringLiteral("where c.cnpjcpf = :d"),
+                              {{QStringLiteral("d"), formatarCpfCnpj(Documento)}},
+                              {QStringLiteral("Codcliente"), QStringLiteral("Uf")});
+}
+
+QString TController_Cliente::Email(int CodCliente) {
+    if (CodCliente == 0)
+        return {};
+    const auto r = m_c.executar(QStringLiteral("select email from cliente where codcliente = :c limit 1"),
+                                {{QStringLiteral("c"), CodCliente}});
+    return r.linhas() ? r.valor(0, 0).toString() : QString();
+}
+
+void TController_Cliente::GravarEmail(int CodCliente, const QString& Email) {
+    m_c.executar(QStringLiteral("update cliente set email = :e where codcliente = :c"),
+                 {{QStringLiteral("e"), Email.left(40)}, {QStringLiteral("c"), CodCliente}});
+}
+
+void TController_Cliente::Salvar(TCliente& Cliente) { inserirOuAtualizar(m_c, Cliente); }
+
+void TController_Cliente::AtualizarEndereco(int CodCliente, const TCliente& e) {
+    const int cidade = TController_Cidade(m_c).ObterCodCidade(e.Uf, e.Nomecidade);
+    m_c.executar(QStringLiteral("update cliente set bairro = :bairro, logradouro = :logradouro, numero = :numero, "
+                                "cep = :cep, pontoreferencia = :ref, complemento = :complemento, codcidade = :cidade "
+                                "where codcliente = :c"),
+                 {{QStringLiteral("bairro"), e.Bairro.left(41)},
+                  {QStringLiteral("logradouro"), e.Logradouro.left(41)},
+                  {QStringLiteral("numero"), e.Numero.left(20)},
+                  {QStringLiteral("cep"), e.Cep.left(9)},
+                  {QStringLiteral("ref"), e.PontoReferencia.left(41)},
+                  {QStringLiteral("complemento"), e.Complemento.left(40)},
+                  {QStringLiteral("cidade"), cidade},
+                  {QStringLiteral("c"), CodCliente}});
+}
+
+int TController_Cliente::InserirSeNaoExiste(std::unique_ptr<TCliente> c) {
+    bd::Transacao t(m_c);
+    m_c.bloquearConsultivoTransacao(ChaveClienteNovo);
+    bd::Resultado r;
+    if (!c->AnotaAi_Id.trimmed().isEmpty())
+        r = m_c.executar(QStringLiteral("select codcliente from cliente where anotaai_id = :id limit 1"),
+                         {{QStringLiteral("id"), c->AnotaAi_Id}});
+    else
+        r = m_c.executar(QStringLiteral("select codcliente from cliente where razaosocialnome = :n and "
+                                        "logradouro = :l and numero = :num limit 1"),
+                         {{QStringLiteral("n"), c->Razaosocialnome.left(65)},
+                          {QStringLiteral("l"), c->Logradouro.left(41)},
+                          {QStringLiteral("num"), c->Numero.left(20)}});
+    int cod = 0;
+    if (r.linhas() > 0 && r.valor(0, 0).toInt() > 0) {
+        cod = r.valor(0, 0).toInt();
+        AtualizarEndereco(cod, *c);
+    } else {
+        c->Codcliente = 0;
+        c->Codcidade = TController_Cidade(m_c).ObterCodCidade(c->Uf, c->Nomecidade);
+        inserir(m_c, *c);
+        cod = c->Codcliente;
+    }
+    t.confirmar();
+    return cod;
+}
+
+int TController_Cliente::ConsumidorFinal() {
+    try {
+        bd::Transacao t(m_c);
+        m_c.bloquearConsultivoTransacao(ChaveClienteNovo);
+        const auto r = m_c.executar(QStringLiteral("select codcliente from cliente where razaosocialnome = :n limit 1"),
+                                    {{QStringLiteral("n"), NomeConsumidorFinal}});
+        int cod = r.linhas() ? r.valor(0, 0).toInt() : 0;
+        if (cod <= 0) {
+            TCliente novo;
+            novo.Razaosocialnome = NomeConsumidorFinal;
+            novo.Codcidade = TController_Emitente(m_c).CodCidade(0);
+            inserir(m_c, novo);
+            cod = novo.Codcliente;
+        }
+        t.confirmar();
+        return cod;
+    } catch (const bd::ErroBD& e) {
+        throw std::runtime_error(("Erro ao Obter Consumidor Final - " + e.mensagem()).toStdString());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Erro ao Obter Consumidor Final - ") + e.what());
+    }
+}
+
+bool TController_Cliente::ClienteIdentificavel(int CodCliente, bool EnderecoObrigatorio) {
+    auto c = primeiro<TCliente>(m_c, QStringLiteral("where c.codcliente = :c"), {{QStringLiteral("c"), CodCliente}},
+                                {QStringLiteral("Cnpjcpf"), QStringLiteral("Razaosocialnome"), QStringLiteral("Logradouro"),
+                                 QStringLiteral("Numero"), QStringLiteral("Bairro"), QStringLiteral("CodigoMunicipio"),
+                                 QStringLiteral("Cep")});
+    if (limparDocumento(c->Cnpjcpf) == limparDocumento(TController_Emitente(m_c).CnpjCpf()))
+        return false;
+    bool ok = cpfCnpjValido(c->Cnpjcpf) && !c->Razaosocialnome.trimmed().isEmpty();
+    if (ok && EnderecoObrigatorio)
+        ok = !c->Logradouro.trimmed().isEmpty() && !c->Numero.trimmed().isEmpty() && !c->Bairro.trimmed().isEmpty() &&
+             c->CodigoMunicipio > 0 && somenteNumeros(c->Cep).trimmed().size() == 8;
+    return ok;
+}
+
+} // namespace mesalto::domain

@@ -1,0 +1,38 @@
+#pragma once
+// The tables that carry exit items (produtovenda, produtopedido,
+// produtoentrega, ordemproducaoproduto): reading an item or all items of an
+// operation into TOperacaoSaida, and writing its stock flags back. The column
+// pairings (quantidadeproduto holds QuantidadeBaixar; in produtovenda
+// quantidadebaixar holds QuantidadeProduto) are the stored rows' own.
+
+#include "domain/estoque/tipos.h"
+#include "orm/entidade.h"
+
+#include <memory>
+
+namespace mesalto::bd {
+class Conexao;
+}
+
+namespace mesalto::domain {
+class TOperacaoSaida;
+}
+
+namespace mesalto::domain::estoque_internos {
+
+// True for the kinds with an exit carrier: tmVenda, tmPedido, tmEntrega.
+bool TemPortadorSaida(TTipoMovimentacao Tipo);
+
+// The item, locked until the end of the caller's transaction; an operation of
+// zeros when there is no row.
+std::unique_ptr<TOperacaoSaida> LerItemSaida(bd::Conexao& c, TTipoMovimentacao Tipo, int Sequencia);
+// Every item of the operation, in item-key order.
+orm::ListaEntidades<TOperacaoSaida> LerItensSaida(bd::Conexao& c, TTipoMovimentacao Tipo,
+                                                  int CodOperacao);
+void GravarItemSaida(bd::Conexao& c, TTipoMovimentacao Tipo, const TOperacaoSaida& Operacao);
+
+// Cancels the sale item's batch rows not yet cancelled and gives their
+// quantity back to the batch; each row on its own, a failing row is skipped.
+void VoltarLotes(bd::Conexao& c, int SequenciaProdutoVenda);
+
+} // namespace mesalto::domain::estoque_internos

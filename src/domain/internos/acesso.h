@@ -1,0 +1,50 @@
+#pragma once
+// Reading and writing entities by their declarations, with every value bound
+// as a parameter. A stopgap for the routines of this module until the
+// persistence framework's data access object is available; the SQL follows the
+// same declarations (select list, joins, insert and update columns, NULL rules).
+
+#include "orm/entidade.h"
+#include "plataforma/bd/conexao.h"
+
+#include <memory>
+
+namespace mesalto::domain::internos {
+
+// "select <declared columns> from <table> <alias> <joins>"; `colunas` limits the
+// list to those properties (names as declared, case ignored) when not empty.
+QString selectDe(const orm::TqvMetadados& m, const QStringList& colunas = {});
+// Fills `e` from row `linha`; result columns without a property are skipped.
+void preencher(orm::TqvEntidade& e, const bd::Resultado& r, int linha);
+
+// Inserts; an integer key of 0 is left to the column's sequence and the stored
+// key is written back into the entity.
+void inserir(bd::Conexao& c, orm::TqvEntidade& e);
+// Updates every updatable column of the row selected by the key.
+void atualizar(bd::Conexao& c, const orm::TqvEntidade& e);
+// Insert when the integer key is 0, else update.
+void inserirOuAtualizar(bd::Conexao& c, orm::TqvEntidade& e);
+void excluir(bd::Conexao& c, const orm::TqvEntidade& e);
+
+template <class E>
+orm::ListaEntidades<E> ler(bd::Conexao& c, const QString& resto, const bd::Parametros& p = {},
+                           const QStringList& colunas = {}) {
+    const auto r = c.executar(selectDe(E::qv_metadados(), colunas) + QLatin1Char(' ') + resto, p);
+    orm::ListaEntidades<E> lista;
+    for (int i = 0; i < r.linhas(); ++i) {
+        auto e = std::make_unique<E>();
+        preencher(*e, r, i);
+        lista.push_back(std::move(e));
+    }
+    return lista;
+}
+
+// The first row read, or a new empty entity.
+template <class E>
+std::unique_ptr<E> primeiro(bd::Conexao& c, const QString& resto, const bd::Parametros& p = {},
+                            const QStringList& colunas = {}) {
+    auto l = ler<E>(c, resto + QStringLiteral(" limit 1"), p, colunas);
+    return l.empty() ? std::make_unique<E>() : std::move(l.front());
+}
+
+} // namespace mesalto::domain::internos

@@ -1,0 +1,310 @@
+#include "base_estoque.h"
+#include "domain/entidades/pedido_venda.h"
+
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::domain;
+
+namespace {
+
+class SaidaEstoque : public teste::BaseEstoque {
+protected:
+    std::shared_ptr<iqvEstoqueSaida> saida() { return estoque()->Saida(); }
+    QVariant coluna(const QString& tabela, const QString& col, int seq) {
+        return conn()
+            .executar(QStringLiteral("select ") + col + QStringLiteral(" from ") + tabela +
+                          QStringLiteral(" where sequencia = :s"),
+                      {{QStringLiteral("s"), seq}})
+            .unicoValor();
+    }
+    QString texto(const QString& tabela, const QString& col, int seq) {
+        return conn()
+            .executar(QStringLiteral("select ") + col + QStringLiteral(" from ") + tabela +
+                          QStringLiteral(" where sequencia = :s"),
+                      {{QStringLiteral("s"), seq}})
+            .texto(0, 0);
+    }
+};
+
+TEST_F(SaidaEstoque, ProdutoBaixarSemSaldoBaixaOVinculadoPeloFator) {
+    const int l = produto(QString(), 10);
+    const int b = produto(QStringLiteral("Produto Baixar"), 0);
+    receita(b, l, 0.25);
+    const int venda = itemVenda(1, b, 3);
+    const int pedido = itemPedido(2, b, 3);
+
+    saida()->BaixaItem(tmVenda, venda);
+    EXPECT_EQ(saldo(l), "9.2500");
+    EXPECT_EQ(saldo(b), "0.0000");
+    EXPECT_EQ(coluna("produtovenda", "codbaixar", venda).toInt(), l);
+    EXPECT_EQ(texto("produtovenda", "quantidadeproduto", venda), "0.7500");
+    EXPECT_EQ(texto("produtovenda", "quantidadebaixar", venda), "0.2500");
+    EXPECT_EQ(coluna("produtovenda", "codbaixarnoestoque", venda).toInt(), l);
+    EXPECT_EQ(coluna("produtovenda", "tipoproduto", venda).toString(), "Produto Baixar");
+    EXPECT_TRUE(coluna("produtovenda", "baixouestoque", venda).toBool());
+    EXPECT_TRUE(coluna("produtovenda", "voltouestoque", venda).isNull());
+
+    saida()->BaixaItem(tmPedido, pedido);
+    EXPECT_EQ(saldo(l), "8.5000");
+    EXPECT_EQ(coluna("produtopedido", "codbaixar", pedido).toInt(), l);
+    EXPECT_EQ(texto("produtopedido", "quantidadeproduto", pedido), "0.7500");
+
+    saida()->VoltaItem(tmVenda, venda, false);
+    saida()->VoltaItem(tmPedido, pedido, false);
+    EXPECT_EQ(saldo(l), "10.0000");
+    EXPECT_EQ(saldo(b), "0.0000");
+    EXPECT_TRUE(coluna("produtovenda", "voltouestoque", venda).toBool());
+    EXPECT_TRUE(coluna("produtopedido", "voltouestoque", pedido).toBool());
+}
+
+TEST_F(SaidaEstoque, ProdutoComSaldoOuSemVinculoBaixaASiMesmo) {
+    const int l = produto(QString(), 10);
+    const int comSaldo = produto(QStringLiteral("Produto Baixar"), 5);
+    receita(comSaldo, l, 0.25);
+    const int semVinculo = produto(QStringLiteral("Acréscimo"), 0);
+    saida()->BaixaItem(tmVenda, itemVenda(1, comSaldo, 3));
+    saida()->BaixaItem(tmVenda, itemVenda(1, semVinculo, 2));
+    EXPECT_EQ(saldo(comSaldo), "2.0000");
+    EXPECT_EQ(saldo(semVinculo), "-2.0000");
+    EXPECT_EQ(saldo(l), "10.0000");
+}
+
+TEST_F(SaidaEstoque, CompostoComSaldoBaixaASiMesmoSemSaldoPelaProducao) {
+    const int a = produto(QString(), 10);
+    const int b = produto(QString(), 10);
+    const int c = produto(QStringLiteral("Composto"), 5);
+    receita(c, a, 0.2);
+    receita(c, b, 1);
+
+    const int i1 = itemVenda(1, c, 3);
+    saida()->BaixaItem(tmVenda, i1);
+    EXPECT_EQ(saldo(c), "2.0000");
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from producao")), 0);
+
+    const int i2 = itemPedido(7, c, 3);
+    saida()->BaixaItem(tmPedido, i2);
+    EXPECT_EQ(saldo(c), "2.0000"); // its own balance stays
+    EXPECT_EQ(saldo(a), "9.4000");
+    EXPECT_EQ(saldo(b), "7.0000");
+    const int prod = coluna("produtopedido", "codproducao", i2).toInt();
+    ASSERT_GT(prod, 0);
+    const auto r = conn().executar(
+        QStringLiteral("select status, tipoentrada, codpedido, codvenda is null, "
+                       "sequenciaitem, codprodutogerado from producao where codproducao = :p"),
+        {{QStringLiteral("p"), prod}});
+    EXPECT_EQ(r.valor(0, 0).toString(), "Produzido");
+    EXPECT_FALSE(r.valor(0, 1).toBool());
+    EXPECT_EQ(r.valor(0, 2).toInt(), 7);
+    EXPECT_TRUE(r.valor(0, 3).toBool());
+    EXPECT_EQ(r.valor(0, 4).toInt(), i2);
+    EXPECT_EQ(r.valor(0, 5).toInt(), c);
+
+    saida()->VoltaItem(tmPedido, i2, false);
+    EXPECT_EQ(saldo(a), "10.0000");
+    EXPECT_EQ(saldo(b), "10.0000");
+    EXPECT_EQ(valor(QStringLiteral("select status from producao")).toString(), "Desfeito");
+}
+
+TEST_F(SaidaEstoque, CompostoSemBaixaDeComposicaoBaixaASiMesmo) {
+    configurar(true, false, false);
+    const int a = produto(QString(), 10);
+    const int c = produto(QStringLiteral("Composto"), 0);
+    receita(c, a, 1);
+    saida()->BaixaItem(tmVenda, itemVenda(1, c, 2));
+    EXPECT_EQ(saldo(c), "-2.0000");
+    EXPECT_EQ(saldo(a), "10.0000");
+}
+
+TEST_F(SaidaEstoque, ReceitaFracionariaArredondaOTotalDaLinha) {
+    const int a = produto(QString(), 5);
+    const int c = produto(QStringLiteral("Composto"), 0);
+    receita(c, a, 0.33333);
+    saida()->BaixaItem(tmVenda, itemVenda(1, c, 3));
+    EXPECT_EQ(saldo(a), "4.0000");
+    EXPECT_EQ(
+        conn().executar(QStringLiteral("select quantidadetot from producaoproduto")).texto(0, 0),
+        "1.0000");
+}
+
+TEST_F(SaidaEstoque, SaidaVoltaEVoltaDeNovoMoveUmaVezSo) {
+    const int p = produto(QString(), 10);
+    const int i = itemEntrega(3, p, 2);
+    saida()->BaixaItem(tmEntrega, i);
+    saida()->BaixaItem(tmEntrega, i); // lowered once
+    EXPECT_EQ(saldo(p), "8.0000");
+    saida()->VoltaItem(tmEntrega, i, false);
+    EXPECT_EQ(saldo(p), "10.0000");
+    saida()->VoltaItem(tmEntrega, i, false); // the second return does nothing
+    EXPECT_EQ(saldo(p), "10.0000");
+    EXPECT_TRUE(coluna("produtoentrega", "baixouestoque", i).toBool());
+    EXPECT_TRUE(coluna("produtoentrega", "voltouestoque", i).toBool());
+    saida()->BaixaItem(tmEntrega, i); // a returned item is not lowered again by BaixaItem
+    EXPECT_EQ(saldo(p), "10.0000");
+}
+
+TEST_F(SaidaEstoque, VoltaComLimpezaPermiteBaixarDeNovo) {
+    const int p = produto(QString(), 10);
+    const int i = itemVenda(1, p, 2);
+    saida()->BaixaItem(tmVenda, i);
+    saida()->VoltaItem(tmVenda, i, true);
+    EXPECT_EQ(saldo(p), "10.0000");
+    EXPECT_FALSE(coluna("produtovenda", "baixouestoque", i).toBool());
+    EXPECT_TRUE(coluna("produtovenda", "voltouestoque", i).isNull());
+    saida()->BaixaItem(tmVenda, i);
+    EXPECT_EQ(saldo(p), "8.0000");
+}
+
+TEST_F(SaidaEstoque, OperacaoVoltaEBaixaDeNovoSoOsItensQueVoltaram) {
+    const int p = produto(QString(), 100);
+    const int nunca = itemPedido(5, p, 1);
+    const int baixado = itemPedido(5, p, 2);
+    const int voltado = itemPedido(5, p, 4);
+    saida()->BaixaItem(tmPedido, baixado);
+    saida()->BaixaItem(tmPedido, voltado);
+    saida()->VoltaItem(tmPedido, voltado, false);
+    EXPECT_EQ(saldo(p), "98.0000");
+
+    saida()->BaixaOperacaoQueJaVoltouEstoque(tmPedido, 5);
+    EXPECT_EQ(saldo(p), "94.0000");
+    EXPECT_FALSE(coluna("produtopedido", "baixouestoque", nunca).toBool());
+    EXPECT_TRUE(coluna("produtopedido", "baixouestoque", voltado).toBool());
+    EXPECT_FALSE(coluna("produtopedido", "voltouestoque", voltado).toBool());
+
+    saida()->VoltaOperacao(tmPedido, 5, false);
+    EXPECT_EQ(saldo(p), "100.0000");
+    saida()->VoltaOperacao(tmPedido, 5, false);
+    saida()->VoltaOperacao(tmPedido, 0, false);
+    saida()->VoltaOperacao(tmPedido, 99, false);
+    EXPECT_EQ(saldo(p), "100.0000");
+}
+
+TEST_F(SaidaEstoque, SemBaixaNoRestauranteSoAVendaBaixa) {
+    configurar(false, true, false);
+    const int p = produto(QString(), 10);
+    const int pedido = itemPedido(1, p, 1);
+    const int entrega = itemEntrega(1, p, 1);
+    saida()->BaixaItem(tmPedido, pedido);
+    saida()->BaixaItem(tmEntrega, entrega);
+    EXPECT_FALSE(coluna("produtopedido", "baixouestoque", pedido).toBool());
+    EXPECT_FALSE(coluna("produtoentrega", "baixouestoque", entrega).toBool());
+    saida()->VoltaItem(tmPedido, pedido, false);
+    EXPECT_EQ(saldo(p), "10.0000");
+    saida()->BaixaItem(tmVenda, itemVenda(1, p, 1));
+    EXPECT_EQ(saldo(p), "9.0000");
+}
+
+TEST_F(SaidaEstoque, CfopQueNaoAlteraEstoqueNaoBaixa) {
+    const int p = produto(QString(), 10);
+    const int i = itemVenda(1, p, 1, cfop(true));
+    saida()->BaixaItem(tmVenda, i);
+    EXPECT_EQ(saldo(p), "10.0000");
+    EXPECT_FALSE(coluna("produtovenda", "baixouestoque", i).toBool());
+    saida()->BaixaItem(tmVenda, itemVenda(1, p, 1, cfop(false)));
+    EXPECT_EQ(saldo(p), "9.0000");
+}
+
+TEST_F(SaidaEstoque, ItemInexistente) {
+    saida()->VoltaItem(tmVenda, 999, false); // an item of zeros, not lowered
+    EXPECT_THROW(saida()->BaixaItem(tmVenda, 999), std::out_of_range);
+}
+
+TEST_F(SaidaEstoque, TipoSemPortadorERecusado) {
+    try {
+        saida()->BaixaItem(tmCompra, 1);
+        FAIL();
+    } catch (const ErroEstoque& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Operação Não Suportada"));
+    }
+}
+
+TEST_F(SaidaEstoque, VerificarQuantidade) {
+    const int p = produto(QString(), 1);
+    const int neg = produto(QString(), 1, true);
+    const int l = produto(QString(), 0.75);
+    const int b = produto(QStringLiteral("Produto Baixar"), 0);
+    receita(b, l, 0.25);
+    const int a = produto(QString(), 0.6);
+    const int c = produto(QStringLiteral("Composto"), 0);
+    receita(c, a, 0.2);
+    const struct {
+        int produto;
+        double q;
+        bool esperado;
+    } casos[] = {{p, 1.00004, true}, {p, 1.0001, false}, {neg, 50, true}, {b, 3, true},
+                 {b, 3.1, false},    {c, 3, true},       {c, 3.5, false}};
+    for (const auto& k : casos)
+        EXPECT_EQ(saida()->VerificarQuantidade(tmVenda, k.produto, k.q), k.esperado)
+            << k.produto << " " << k.q;
+
+    configurar(false, true,
+               false); // restaurant movements off: orders always pass, sales still checked
+    EXPECT_TRUE(saida()->VerificarQuantidade(tmPedido, p, 2));
+    EXPECT_FALSE(saida()->VerificarQuantidade(tmVenda, p, 2));
+    configurar(true, true, true); // negative stock allowed
+    EXPECT_TRUE(saida()->VerificarQuantidade(tmVenda, p, 1000));
+}
+
+// A movement that fails part-way leaves balances, production records and the
+// item's flags as they were, so the retry lowers exactly once.
+TEST_F(SaidaEstoque, FalhaNoMeioDaBaixaNaoDeixaNadaEORetentaBaixaUmaVez) {
+    const int a = produto(QString(), 10);
+    const int b = produto(QString(), -99999999999.0); // lowering it overflows numeric(15,4)
+    const int c = produto(QStringLiteral("Composto"), 0);
+    receita(c, a, 1);
+    receita(c, b, 1);
+    const int i = itemVenda(1, c, 1);
+    EXPECT_THROW(saida()->BaixaItem(tmVenda, i), bd::ErroBD);
+    EXPECT_EQ(saldo(a), "10.0000");
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from producao")), 0);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from producaoproduto")), 0);
+    EXPECT_FALSE(coluna("produtovenda", "baixouestoque", i).toBool());
+
+    conn().executar(QStringLiteral("update produto set quantidade = 0 where codproduto = :b"),
+                    {{QStringLiteral("b"), b}});
+    saida()->BaixaItem(tmVenda, i);
+    saida()->BaixaItem(tmVenda, i);
+    EXPECT_EQ(saldo(a), "9.0000");
+    EXPECT_EQ(saldo(b), "-1.0000");
+}
+
+// Inside a caller's transaction the movement joins it.
+TEST_F(SaidaEstoque, MovimentoDentroDaTransacaoDoChamador) {
+    const int p = produto(QString(), 10);
+    const int i = itemVenda(1, p, 1);
+    {
+        bd::Transacao t(conn());
+        saida()->BaixaItem(tmVenda, i);
+    } // rolled back
+    EXPECT_EQ(saldo(p), "10.0000");
+    EXPECT_FALSE(coluna("produtovenda", "baixouestoque", i).toBool());
+    {
+        bd::Transacao t(conn());
+        saida()->BaixaItem(tmVenda, i);
+        t.confirmar();
+    }
+    EXPECT_EQ(saldo(p), "9.0000");
+}
+
+TEST_F(SaidaEstoque, VoltaDaVendaDevolveOsLotesDoItem) {
+    const int p = produto(QString(), 10);
+    const int i = itemVenda(1, p, 3);
+    conn().executar(QStringLiteral(
+        "insert into loteproduto (codloteproduto, codproduto, quantidadelote) values (1, 0, 5)"));
+    conn().executar(QStringLiteral("insert into loteprodutovendanf (codloteproduto, "
+                                   "sequenciaprodutovenda, qlote, cancelado) "
+                                   "values (1, :s, 2, false), (1, :s, 1, false), (1, :s, 4, true)"),
+                    {{QStringLiteral("s"), i}});
+    saida()->BaixaItem(tmVenda, i);
+    saida()->VoltaItem(tmVenda, i, false);
+    EXPECT_EQ(conn().executar(QStringLiteral("select quantidadelote from loteproduto")).texto(0, 0),
+              "8.0000");
+    EXPECT_EQ(contar(QStringLiteral(
+                  "select count(*) from loteprodutovendanf where cancelado and voltouestoque")),
+              2);
+    saida()->VoltaItem(tmVenda, i, false); // already returned: batches untouched
+    EXPECT_EQ(conn().executar(QStringLiteral("select quantidadelote from loteproduto")).texto(0, 0),
+              "8.0000");
+}
+
+} // namespace
