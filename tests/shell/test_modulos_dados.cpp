@@ -52,6 +52,8 @@ protected:
 } // namespace
 
 TEST_F(ModulosDados, RedirecionamentoDeImpressoraVerificadoAntesDeGravar) {
+    conn().executar("insert into funcionario (codfuncionario, nome) values (7, 'Ana')");
+    conn().executar("insert into impressora (id, nome) values (1, 'Cozinha'), (2, 'Bar'), (3, 'Caixa')");
     RedirecionamentoImpressora r;
     EXPECT_EQ(dm1.ValidarRedirecionamento(r), "Escolha o funcionário.");
     r.codfuncionario = 7;
