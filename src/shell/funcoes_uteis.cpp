@@ -33,15 +33,6 @@ QString soDigitos(const QString& t) {
 
 // Delphi's SimpleRoundTo(x, -9): half away from zero on 9 decimals, to drop
 // the binary noise of a product before looking at its digits.
-double arredondar9(double x) {
-    const double f = 1e9;
-    return x < 0 ? -std::floor(-x * f + 0.5) / f : std::floor(x * f + 0.5) / f;
-}
-
-double parteFracionaria(double x) {
-    return x - std::trunc(x);
-}
-
 // GS1 prefixes (first three digits of the GTIN-13 form) that are not issued
 // for trade items: restricted circulation, in-store numbers, coupons, refunds.
 bool prefixoRestrito(int p) {
@@ -60,28 +51,6 @@ int TextoParaTipoVenda(const QString& texto) {
         if (texto == QLatin1String(TiposVenda[i]))
             return i;
     return 0;
-}
-
-double ArredondarABNT(double valor, int casas, double tolerancia) {
-    const bool negativo = valor < 0;
-    const double pot = std::pow(10.0, std::abs(casas));
-    double v = std::abs(valor) / 10.0;
-    const double inteiro = std::trunc(v);
-    const double fracao = parteFracionaria(v);
-    v = arredondar9(fracao * 10.0 * pot);
-    double calc = std::trunc(v);
-    const long long frac2 = (long long)std::trunc(parteFracionaria(v) * 100.0 + 1e-9);
-    if (frac2 > 50) {
-        calc += 1;
-    } else if (frac2 == 50) {
-        const long long ultimo = (long long)std::llround(std::fmod(calc, 10.0));
-        if (ultimo % 2 != 0)
-            calc += 1;
-        else if (parteFracionaria(v * 10.0) > tolerancia)
-            calc += 1;
-    }
-    const double r = inteiro * 10.0 + calc / pot;
-    return negativo ? -r : r;
 }
 
 double CalcularPercentual(double valor, double taxa) {

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QList>
+#include "plataforma/nucleo/arredondamento.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +22,8 @@ QString TipoVendaParaTexto(int codigo);
 int TextoParaTipoVenda(const QString& texto);
 
 // Rounds to `casas` decimals by ABNT NBR 5891 (a 5 followed by nothing goes to
-// the even neighbour; followed by more than `tolerancia` goes up), as the
-// fiscal component computes it.
-double ArredondarABNT(double valor, int casas = 2, double tolerancia = 0.00001);
+// the even neighbour; followed by more than `tolerancia` goes up).
+using mesalto::ArredondarABNT;
 // 0 when either is 0; else valor × taxa / 100 rounded by ArredondarABNT.
 double CalcularPercentual(double valor, double taxa);
 

@@ -1,0 +1,41 @@
+#include "plataforma/nucleo/arredondamento.h"
+
+#include <cmath>
+
+namespace mesalto {
+
+namespace {
+
+// Rounds to nine decimals, removing the binary noise of a product of doubles.
+double arredondar9(double x) {
+    const double f = 1e9;
+    return x < 0 ? -std::floor(-x * f + 0.5) / f : std::floor(x * f + 0.5) / f;
+}
+
+double parteFracionaria(double x) { return x - std::trunc(x); }
+
+} // namespace
+
+double ArredondarABNT(double valor, int casas, double tolerancia) {
+    const bool negativo = valor < 0;
+    const double pot = std::pow(10.0, std::abs(casas));
+    double v = std::abs(valor) / 10.0;
+    const double inteiro = std::trunc(v);
+    const double fracao = parteFracionaria(v);
+    v = arredondar9(fracao * 10.0 * pot);
+    double calc = std::trunc(v);
+    const long long frac2 = (long long)std::trunc(parteFracionaria(v) * 100.0 + 1e-9);
+    if (frac2 > 50) {
+        calc += 1;
+    } else if (frac2 == 50) {
+        const long long ultimo = (long long)std::llround(std::fmod(calc, 10.0));
+        if (ultimo % 2 != 0)
+            calc += 1;
+        else if (parteFracionaria(v * 10.0) > tolerancia)
+            calc += 1;
+    }
+    const double r = inteiro * 10.0 + calc / pot;
+    return negativo ? -r : r;
+}
+
+} // namespace mesalto
