@@ -1,0 +1,157 @@
+// Cancellation, number voiding and local discard of offline receipts.
+#include "pagamento/nfce/qvnfe.h"
+
+#include "plataforma/fiscal/chave.h"
+#include "plataforma/nucleo/relogio.h"
+#include "shell/documentos.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+namespace mesalto::nfce {
+
+using namespace mesalto::fiscal;
+
+QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
+    const NFce n0 = m_arm.buscarNFcePorVenda(Codvenda);
+    if (n0.chnfe.trimmed().isEmpty()) return QStringLiteral("Impossível Cancelar NFC-e Sem Chave de Acesso!");
+    if (n0.status != status::Transmitida) return QStringLiteral("Impossível Cancelar NFC-e Não Transmitida!");
+    if (Justificativa.trimmed().isEmpty()) return QStringLiteral("Motivo do Cancelamento não Informado!");
+    QByteArray xml = m_arm.xmlDaVenda(Codvenda);
+    if (xml.trimmed().isEmpty()) {
+        QFile f(QDir(pastaNFe()).filePath(chaveParaArquivo(n0.chnfe.trimmed()) + "-nfe.xml"));
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("Não Foi Possível Carregar o XML!");
+        xml = f.readAll();
+    }
+    try {
+        m_xmlAssinado = nfeDoXml(xml);
+    } catch (const std::exception&) {
+        return QStringLiteral("Não Foi Possível Carregar o XML!");
+    }
+    ClienteSefaz sefaz = cliente();
+    PedidoEvento p;
+    p.chave = n0.chnfe.trimmed();
+    p.cnpj = shell::LimparDocumento(m_emitente.cnpjcpf);
+    p.nProt = n0.nprot;
+    p.xJust = Justificativa;
+    p.dhEvento = Relogio::agora();
+    p.idLote = 1;
+    const RetornoEvento r = sefaz.evento(p);
+    if (r.cStatLote != 128 && r.cStat == 0)
+        throw std::runtime_error(QStringLiteral("Ocorreram erros ao tentar efetuar o cancelamento:\r\nLote: 1\r\n"
+                                                "Ambiente: %1\r\nOrgao: %2\r\n\r\nStatus: %3\r\nMotivo: %4")
+                                     .arg(m_config.tpAmb() == 1 ? "Produção" : "Homologação", r.cOrgao)
+                                     .arg(r.cStatLote)
+                                     .arg(r.xMotivoLote)
+                                     .toStdString());
+    if (r.cStat != 135)
+        throw std::runtime_error(QStringLiteral("Ocorreu o seguinte erro ao cancelar a nota fiscal eletrônica:\r\n"
+                                                "Código:%1\r\nMotivo: %2")
+                                     .arg(r.cStat)
+                                     .arg(r.xMotivo)
+                                     .toStdString());
+    m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
+    m_venda.gravarJustificativaCancelamento(Codvenda, Justificativa);
+    NFce n = m_arm.buscarNFcePorVenda(Codvenda);
+    n.status = status::Cancelada;
+    n.cstat = QStringLiteral("135");
+    n.xmotivo = r.xMotivo;
+    n.dhrecibo = Relogio::agora();
+    m_arm.salvar(n);
+    try {
+        const RetornoConsulta c = sefaz.consultar(n.chnfe);
+        m_arm.xmlGravar(Codvenda, c.xmlResposta, QString::number(c.cStat), status::Cancelada, c.xMotivo);
+    } catch (const ErroComunicacao&) {
+        m_arm.xmlGravar(Codvenda, r.xmlResposta, n.cstat, status::Cancelada, n.xmotivo);
+    }
+    m_venda.aoCancelarVenda(Codvenda);
+    m_venda.voltarEstoque(Codvenda);
+    m_venda.desvincularVenda(Codvenda);
+    m_venda.cancelarPagamentos(Codvenda);
+    return {};
+}
+
+bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
+    NFce n = m_arm.buscarNFcePorVenda(Codvenda);
+    if (n.status == status::Transmitida || n.status == status::Inutilizada) {
+        m_mensagem = "Impossível Inutilizar NFC-e " + n.status;
+        return false;
+    }
+    if (Justificativa.trimmed().isEmpty()) return false;
+    const auto rv = m_c.executar(QStringLiteral(
+        "SELECT v.numeronf, ms.modelo, ms.serie FROM venda v "
+        "LEFT JOIN modeloserie ms ON ms.codmodeloserie = v.codmodeloserie WHERE v.codvenda = :cv"),
+        {{"cv", Codvenda}});
+    if (!rv.linhas()) return false;
+    const int numero = rv.valor(0, "numeronf").toInt();
+    RetornoInutilizacao r;
+    bool inutilizou = false;
+    try {
+        r = cliente().inutilizar(m_emitente.cnpjcpf, Relogio::hoje().year(),
+                                 rv.valor(0, "modelo").toString().trimmed().toInt(),
+                                 rv.valor(0, "serie").toString().trimmed().toInt(), numero, numero,
+                                 Justificativa);
+        inutilizou = true;
+        m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
+        if (r.cStat == 563 || r.cStat == 256)
+            m_mensagem += QStringLiteral("\r\n\r\nA numeração já estava inutilizada na SEFAZ: NFC-e marcada como Inutilizada.");
+    } catch (const std::exception& e) {
+        m_mensagem = QString::fromUtf8(e.what());
+    }
+    if (!inutilizou || !(r.cStat == 102 || r.cStat == 256 || r.cStat == 563)) return false;
+    m_venda.gravarJustificativaCancelamento(Codvenda, Justificativa);
+    n.status = status::Inutilizada;
+    n.cstat = QString::number(r.cStat);
+    n.dhrecibo = Relogio::agora();
+    n.xmotivo = r.xMotivo;
+    n.nprot = r.nProt;
+    if (n.nprot.isEmpty() && r.xMotivo.contains("nProt:")) {
+        const int ini = r.xMotivo.indexOf("nProt:") + 6;
+        const int fim = r.xMotivo.indexOf(')', ini);
+        n.nprot = r.xMotivo.mid(ini, fim < 0 ? -1 : fim - ini).trimmed();
+    }
+    n.chnfe = QString(r.id).remove(QStringLiteral("ID"), Qt::CaseInsensitive).left(44);
+    m_arm.salvar(n);
+    m_arm.xmlGravar(Codvenda, r.xmlProcessado, n.cstat, status::Inutilizada, n.xmotivo);
+    m_venda.aoCancelarVenda(Codvenda);
+    m_venda.voltarEstoque(Codvenda);
+    m_venda.desvincularVenda(Codvenda);
+    m_venda.cancelarPagamentos(Codvenda);
+    return true;
+}
+
+bool TqvNFe::InutilizarFaixa(int CodModeloSerie, int nInicial, int nFinal, const QString& Justificativa,
+                             QString& Protocolo, QString& xMotivo) {
+    const auto rm = m_c.executar(QStringLiteral("SELECT modelo, serie FROM modeloserie WHERE codmodeloserie = :c"),
+                                 {{"c", CodModeloSerie}});
+    if (!rm.linhas()) return false;
+    try {
+        const RetornoInutilizacao r = cliente().inutilizar(
+            m_emitente.cnpjcpf, Relogio::hoje().year(), rm.valor(0, 0).toString().trimmed().toInt(),
+            rm.valor(0, 1).toString().trimmed().toInt(), nInicial, nFinal, Justificativa);
+        m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
+        if (r.cStat != 102) return false;
+        Protocolo = r.nProt;
+        xMotivo = r.xMotivo;
+        return true;
+    } catch (const std::exception& e) {
+        m_mensagem = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TqvNFe::InutilizaContingencia(int Codvenda, const QString& Justificativa) {
+    m_venda.gravarJustificativaCancelamento(Codvenda, Justificativa);
+    NFce n = m_arm.buscarNFcePorVenda(Codvenda);
+    n.status = status::ContingenciaInut;
+    n.dhrecibo = Relogio::agora();
+    m_arm.salvar(n);
+    m_venda.voltarEstoque(Codvenda);
+    m_venda.desvincularVenda(Codvenda);
+    m_venda.cancelarPagamentos(Codvenda);
+    m_venda.aoCancelarVenda(Codvenda);
+    return true;
+}
+
+} // namespace mesalto::nfce

@@ -1,0 +1,335 @@
+#include "pagamento/nfce/qvnfe.h"
+
+#include "domain/controllers/caixa_contingencia.h"
+#include "plataforma/fiscal/chave.h"
+#include "plataforma/fiscal/esquema.h"
+#include "plataforma/fiscal/nfce_xml.h"
+#include "plataforma/fiscal/qrcode.h"
+#include "plataforma/nucleo/relogio.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+namespace mesalto::nfce {
+
+using namespace mesalto::fiscal;
+
+TqvNFe::TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes)
+    : m_c(c), m_venda(venda), m_opcoes(std::move(opcoes)), m_arm(c) {
+    ConfiguraComponente();
+}
+
+TqvNFe::~TqvNFe() = default;
+
+void TqvNFe::ConfiguraComponente() {
+    m_config = m_arm.configuracao();
+    m_emitente = m_arm.emitente();
+    const QString arq = m_opcoes.arquivoEnderecos.isEmpty() ? TabelaEnderecos::arquivoPadrao()
+                                                            : m_opcoes.arquivoEnderecos;
+    try {
+        m_enderecos = TabelaEnderecos::carregar(arq);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("qvNFe.ConfiguraWebServices: ") + e.what());
+    }
+}
+
+void TqvNFe::progresso(TEtapaNFCe e, const QString& m) {
+    if (OnProgresso) OnProgresso(e, m);
+}
+
+Certificado TqvNFe::certificado() const {
+    // only the PFX kept in the database; the system store does not exist here
+    return {m_config.certificadopfx, m_config.senhapfx.toUtf8()};
+}
+
+ClienteSefaz TqvNFe::cliente() {
+    ConfigSefaz c;
+    c.uf = m_emitente.uf;
+    c.tpAmb = m_config.tpAmb();
+    c.certificado = certificado();
+    c.caBundle = m_opcoes.caBundle;
+    c.tempoConexaoMs = m_opcoes.tempoConexaoMs;
+    c.tempoTotalMs = m_opcoes.tempoTotalMs;
+    c.enderecos = m_enderecos;
+    return ClienteSefaz(c);
+}
+
+QString TqvNFe::pastaNFe() const {
+    QString p = m_config.arquivospathnfe.trimmed();
+    if (p.isEmpty()) p = m_config.geralpathsalvar.trimmed();
+    return p;
+}
+
+void TqvNFe::assinarDocumento(const DocumentoNFCe& d) {
+    const QByteArray xml = gerarXmlNFCe(d);
+    validarNFeAntesDeAssinar(xml);
+    m_chave = chaveDoDocumento(d);
+    QByteArray assinado = assinarXml(xml, "infNFe", certificado());
+    DadosQRCode q;
+    q.urlBase = m_enderecos.url(m_emitente.uf, d.ide.tpAmb, QStringLiteral("QRCode"));
+    q.chave = m_chave;
+    q.tpAmb = d.ide.tpAmb;
+    q.offline = d.ide.tpEmis == 9;
+    q.versao = (q.offline && d.dest && d.dest->CNPJCPF.size() == 11) ? 2 : 3;
+    q.dhEmi = d.ide.dhEmi;
+    q.vNF = d.total.vNF;
+    q.destDoc = d.dest ? d.dest->CNPJCPF : QString();
+    q.idToken = m_config.geralidtoken;
+    q.csc = m_config.geraltoken;
+    q.digestValue = valorDigest(assinado);
+    q.certificado = certificado();
+    assinado = inserirInfNFeSupl(assinado, textoQRCode(q),
+                                 m_enderecos.url(m_emitente.uf, d.ide.tpAmb, QStringLiteral("ConsultaChave")));
+    validarEsquema(assinado, QStringLiteral("nfe_v4.00.xsd"));
+    m_xmlAssinado = assinado;
+}
+
+QByteArray TqvNFe::CriarXML(int CodVenda) {
+    return gerarXmlNFCe(GerarNFCe(CodVenda, false));
+}
+
+bool TqvNFe::StatusServico() {
+    try {
+        progresso(TEtapaNFCe::enConsultando, QStringLiteral("Verificando o serviço da SEFAZ"));
+        cliente().statusServico();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TqvNFe::Transmitir(int& Codvenda, bool PermiteDuplicar) {
+    struct Restaurar {
+        bool& b;
+        ~Restaurar() { b = false; }
+    } restaurar{NaoAtualizarDataHora};
+    domain::TController_Caixa caixa(m_c);
+    const int codCaixa = m_venda.codCaixa(Codvenda);
+    auto copiarEmContingencia = [&]() {
+        const int nova = m_venda.duplicarVendaContingencia(Codvenda);
+        const bool r = TransmitirOffLine(nova, 0);
+        Codvenda = nova;
+        return r;
+    };
+    if (caixa.EmContingencia(codCaixa, true)) {
+        if (!caixa.TempoContingenciaEsgotado(codCaixa)) return TransmitirOffLine(Codvenda, codCaixa);
+        const bool online = TransmitirOnline(Codvenda);
+        if (!online && PermiteDuplicar) return copiarEmContingencia();
+        // The till leaves contingency either way; a failed online attempt is
+        // not reported as an issued receipt.
+        caixa.SairContingencia(codCaixa);
+        return online;
+    }
+    const bool online = TransmitirOnline(Codvenda);
+    if (!online && PermiteDuplicar && caixa.EmContingencia(codCaixa, true))
+        return copiarEmContingencia();
+    return online;
+}
+
+bool TqvNFe::TransmitirOnline(int CodVenda) {
+    if (!NaoAtualizarDataHora) m_venda.atualizarDataEmissao(CodVenda);
+    progresso(TEtapaNFCe::enGerando, QStringLiteral("Gerando a NFC-e"));
+    const DocumentoNFCe d = GerarNFCe(CodVenda, false);
+    progresso(TEtapaNFCe::enGerando, "NFC-e nº " + m_numero + " gerada");
+    assinarDocumento(d);
+    try {
+        progresso(TEtapaNFCe::enTransmitindo, QStringLiteral("Enviando a NFC-e para a SEFAZ"));
+        const RetornoAutorizacao r = cliente().autorizar(m_xmlAssinado, m_numero, true);
+        const int c = r.prot.cStat;
+        if (c == 100 || c == 150) {
+            GravarRetornoEnvio(CodVenda, r);
+            return true;
+        }
+        const int codigo = c ? c : r.cStat;
+        const QString motivo = c ? r.prot.xMotivo : r.xMotivo;
+        throw std::runtime_error(
+            QStringLiteral("Rejeição %1 - %2").arg(codigo).arg(motivo).toStdString());
+    } catch (const std::exception& e) {
+        const QString msg = QString::fromUtf8(e.what());
+        GravarChaveSemRetorno(CodVenda);
+        // an answer lost (or a duplicate) may still be authorised
+        if (Consultar(CodVenda, true))
+            return m_arm.statusNFceVenda(CodVenda) == status::Transmitida;
+        const QString m = msg.toUpper();
+        const bool conexao = m.contains("12007 - ") || m.contains("12002 - ") ||
+                             m.contains("12029 - ") || m.contains("ERRO HTTP:") ||
+                             m.contains("ERRO NAO CATALOGADO");
+        if (!conexao || m_config.naoentraremcontingencia) throw std::runtime_error(msg.toStdString());
+        NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+        if (m.contains("12007 - ")) n.xmotivo = QStringLiteral("12007 - ERRO DE CONEXÃO COM O SERVIDOR");
+        if (m.contains("12002 - ")) n.xmotivo = QStringLiteral("12002 - ERRO TIMEOUT DE CONEXÃO COM O SERVIDOR");
+        if (m.contains("12029 - ")) n.xmotivo = QStringLiteral("12029 - ATINGIDO LIMITE DE TEMPO DE CONEXÃO");
+        if (m.contains("ERRO HTTP:"))
+            n.xmotivo = QStringLiteral("ERRO HTTP NÃO FOI POSSIVEL ESTABELECER CONEXÃO COM O SERVIDOR");
+        if (m.contains("ERRO NAO CATALOGADO")) n.xmotivo = QStringLiteral("ERRO NÃO CATALOGADO");
+        m_arm.salvar(n);
+        ContingenciaEntrar(m_venda.codCaixa(CodVenda));
+        return false;
+    }
+}
+
+bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
+    try {
+        if (CodCaixa == 0) CodCaixa = m_venda.codCaixa(CodVenda);
+        progresso(TEtapaNFCe::enContingencia, QStringLiteral("Caixa em contingência: emitindo a NFC-e offline"));
+        domain::TController_Caixa caixa(m_c);
+        caixa.RenovarEntradaContingencia(CodCaixa);
+        if (!NaoAtualizarDataHora) m_venda.atualizarDataEmissao(CodVenda);
+        NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+        const QDateTime agora = Relogio::agora();
+        n.nprot.clear();
+        n.recibo.clear();
+        n.status = status::Contingencia;
+        n.xmotivo = QStringLiteral("Sem Retorno da Sefaz de Origem!");
+        n.dhrecibo = agora;
+        n.cont_dhcont = agora;
+        n.cont_xjust = QStringLiteral("Sem Retorno da Sefaz de Origem!");
+        n.cont_iddest = QStringLiteral("doInterna");
+        n.cont_tpemis = QStringLiteral("teOffLine");
+        n.cont_finnfe = QStringLiteral("fnNormal");
+        n.cont_indfinal = QStringLiteral("cfConsumidorFinal");
+        n.cont_indpres = QStringLiteral("pcPresencial");
+        const DocumentoNFCe d = GerarNFCe(CodVenda, true);
+        assinarDocumento(d);
+        n.chnfe = m_chave;
+        progresso(TEtapaNFCe::enContingencia, "NFC-e nº " + m_numero + " emitida em contingência");
+        m_arm.salvar(n);
+        m_arm.xmlGravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
+                        QStringLiteral("Sem Retorno da Sefaz de Origem!"));
+        m_venda.aoCancelarVenda(CodVenda);
+        caixa.IncrementarQtdContingencia(CodCaixa);
+        return true;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void TqvNFe::GravarRetornoEnvio(int CodVenda, const RetornoAutorizacao& r) {
+    NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+    n.dhrecibo = Relogio::agora();
+    n.nprot = r.prot.nProt;
+    n.recibo = r.nRec;
+    n.cstat = QString::number(r.prot.cStat);
+    n.xmotivo = r.prot.xMotivo;
+    n.chnfe = m_chave;
+    const int c = r.prot.cStat;
+    if (c == 100 || c == 120 || c == 150) n.status = status::Transmitida;
+    else if (c == 101) n.status = status::Cancelada;
+    else if (c == 102) n.status = status::Inutilizada;
+    m_arm.salvar(n);
+    m_arm.xmlGravar(CodVenda, montarProcNFe(m_xmlAssinado, r.prot.xml), n.cstat, n.status, n.xmotivo);
+    m_venda.aoCancelarVenda(CodVenda);
+}
+
+void TqvNFe::GravarChaveSemRetorno(int CodVenda) {
+    NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+    n.status.clear();
+    n.chnfe = m_chave;
+    m_arm.salvar(n);
+    m_arm.xmlGravar(CodVenda, m_xmlAssinado, QString(), QString(), QString());
+    m_venda.aoCancelarVenda(CodVenda);
+}
+
+bool TqvNFe::TransmitirNFContingencia(int Codvenda, bool Retorno, bool CarregaXmlGerado) {
+    try {
+        QByteArray xml = CarregaXmlGerado ? m_arm.xmlDaVenda(Codvenda) : QByteArray();
+        bool offline = false;
+        if (!xml.trimmed().isEmpty()) {
+            const QByteArray nfe = nfeDoXml(xml);
+            offline = nfe.contains("<tpEmis>9</tpEmis>");
+            if (offline) {
+                m_xmlAssinado = nfe;
+                m_chave = m_arm.chaveNFceVenda(Codvenda);
+                const auto r = m_c.executar(QStringLiteral("SELECT numeronf FROM venda WHERE codvenda = :cv"),
+                                            {{"cv", Codvenda}});
+                m_numero = r.linhas() ? r.valor(0, 0).toString() : QString();
+            }
+        }
+        if (!offline) assinarDocumento(GerarNFCe(Codvenda, false));
+        const RetornoAutorizacao r = cliente().autorizar(m_xmlAssinado, m_numero, true);
+        GravarRetornoEnvio(Codvenda, r);
+        return r.prot.cStat == 100 || r.prot.cStat == 150;
+    } catch (const std::exception& e) {
+        if (Consultar(Codvenda, true)) return true;
+        m_mensagem = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+void TqvNFe::AtualizarNotasContigencia(int CodCaixa) {
+    const auto r = m_c.executar(QStringLiteral(
+        "SELECT v.codvenda FROM venda v JOIN modeloserie ms ON ms.codmodeloserie = v.codmodeloserie "
+        "WHERE v.codcaixa = :cx AND trim(ms.modelo) = '65' AND v.dfe_status = :st ORDER BY v.codvenda"),
+        {{"cx", CodCaixa}, {"st", status::Contingencia}});
+    for (int i = 0; i < r.linhas(); ++i) TransmitirNFContingencia(r.valor(i, 0).toInt(), false, true);
+}
+
+void TqvNFe::ContingenciaEntrar(int CodCaixa) {
+    if (m_config.naoentraremcontingencia) return;
+    domain::TController_Caixa(m_c).EntrarContingencia(CodCaixa);
+}
+
+void TqvNFe::ContingenciaEntrarForcada(int CodCaixa) {
+    if (m_config.naoentraremcontingencia) return;
+    ContingenciaEntrar(CodCaixa);
+    m_c.executar(QStringLiteral("UPDATE configuracao SET contingenciaforcada = true"));
+}
+
+bool TqvNFe::Consultar(int CodVenda, bool CarregaXMl) {
+    const QString chave = m_arm.chaveNFceVenda(CodVenda);
+    if (chave.trimmed().isEmpty()) return false;
+    try {
+        progresso(TEtapaNFCe::enConsultando, QStringLiteral("Consultando a NFC-e na SEFAZ"));
+        if (CarregaXMl) {
+            const QByteArray xml = m_arm.xmlDaVenda(CodVenda);
+            m_xmlAssinado = xml.trimmed().isEmpty() ? QByteArray() : nfeDoXml(xml);
+        }
+        const RetornoConsulta r = cliente().consultar(chave);
+        return ProcessarConsulta(CodVenda, r);
+    } catch (const bd::ErroBD&) {
+        throw;
+    } catch (const std::exception& e) {
+        m_mensagem = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TqvNFe::ProcessarConsulta(int CodVenda, const RetornoConsulta& r) {
+    m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
+    if (r.chNFe.trimmed().isEmpty()) return false;
+    if (r.cStat == 217) return false;
+    NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+    const QString anterior = n.status;
+    n.nprot = r.prot.nProt;
+    n.chnfe = r.chNFe;
+    n.cstat = QString::number(r.cStat);
+    n.xmotivo = r.xMotivo;
+    n.dhrecibo = Relogio::agora();
+    if (r.cStat == 100 || r.cStat == 120 || r.cStat == 150) n.status = status::Transmitida;
+    else if (r.cStat == 101) n.status = status::Cancelada;
+    else if (r.cStat == 102) n.status = status::Inutilizada;
+    m_arm.salvar(n);
+    if (r.cStat == 101 || r.cStat == 102) {
+        m_venda.voltarEstoque(CodVenda);
+        m_venda.desvincularVenda(CodVenda);
+        m_venda.cancelarPagamentos(CodVenda);
+    } else if ((anterior == status::Cancelada || anterior == status::Inutilizada ||
+                anterior == status::ContingenciaInut) && n.status == status::Transmitida) {
+        m_venda.baixarEstoqueNovamente(CodVenda);
+    }
+    if (!m_xmlAssinado.trimmed().isEmpty() && !r.prot.xml.isEmpty()) {
+        const QByteArray proc = montarProcNFe(m_xmlAssinado, r.prot.xml);
+        m_arm.xmlGravar(CodVenda, proc, n.cstat, n.status, n.xmotivo);
+        const QString pasta = pastaNFe();
+        if (!pasta.isEmpty() && QDir(pasta).exists() && chaveValida(n.chnfe)) {
+            QFile f(QDir(pasta).filePath(chaveParaArquivo(n.chnfe) + "-nfe.xml"));
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(proc);
+        }
+    }
+    m_arm.xmlInvalidarUltimo(CodVenda);
+    m_venda.aoCancelarVenda(CodVenda);
+    return true;
+}
+
+} // namespace mesalto::nfce

@@ -1,0 +1,44 @@
+#pragma once
+// XML signature of fiscal documents (enveloped, inclusive C14N, RSA-SHA1 and
+// SHA-1 digest as the layout requires) with xmlsec1 over OpenSSL. The
+// certificate is a PKCS#12 held in memory; it is never written to disk.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <stdexcept>
+
+namespace mesalto::fiscal {
+
+struct Certificado {
+    QByteArray pfx;
+    QByteArray senha;
+    bool vazio() const { return pfx.isEmpty(); }
+};
+
+class ErroAssinatura : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct InfoCertificado {
+    QString cnpjCpf;     // digits from the subject, when present
+    QString titular;     // subject common name
+    QDateTime validade;  // notAfter
+};
+
+// Reads the certificate; throws ErroAssinatura (wrong password, not a PKCS#12).
+InfoCertificado lerCertificado(const Certificado& c);
+
+// Signs the element `elemento` (e.g. "infNFe", "infInut", "infEvento") whose
+// "Id" attribute is the reference; the Signature goes as the last child of
+// that element's parent. Returns the signed document.
+QByteArray assinarXml(const QByteArray& xml, const char* elemento, const Certificado& c);
+
+// The DigestValue (base64 text) of a signed document; empty when none.
+QString valorDigest(const QByteArray& xmlAssinado);
+
+// RSA-SHA1 signature of `dados` with the certificate's key, base64.
+QByteArray assinarTexto(const QByteArray& dados, const Certificado& c);
+
+} // namespace mesalto::fiscal

@@ -1,0 +1,128 @@
+#pragma once
+// Client of the tax authority's NFC-e web services (layout 4.00): SOAP 1.2
+// over HTTPS with the client certificate, through the HTTP wrapper. Addresses
+// per state and environment come from a table file, not from code.
+//
+// Transport failures throw ErroComunicacao whose text starts with the
+// connection-failure markers the issuing rules classify: "12002 - " (time-out),
+// "12007 - " (name not resolved), "12029 - " (no connection), "ERRO HTTP:"
+// (TLS or HTTP status) and "ERRO NAO CATALOGADO" (an answer that is not one).
+
+#include "plataforma/fiscal/assinatura.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <stdexcept>
+
+namespace mesalto::fiscal {
+
+// Lines "UF;ambiente;servico;url" (ambiente 1 production, 2 homologation;
+// '#' starts a comment). Services: NFeAutorizacao, NFeStatusServico,
+// NFeConsultaProtocolo, NFeInutilizacao, RecepcaoEvento, QRCode, ConsultaChave.
+class TabelaEnderecos {
+public:
+    // Throws std::runtime_error when the file cannot be read.
+    static TabelaEnderecos carregar(const QString& arquivo);
+    // The table shipped with the program (beside the schemas).
+    static QString arquivoPadrao();
+    // Throws std::runtime_error naming the state, environment and service.
+    QString url(const QString& uf, int tpAmb, const QString& servico) const;
+    void definir(const QString& uf, int tpAmb, const QString& servico, const QString& url);
+
+private:
+    QHash<QString, QString> m_urls;
+};
+
+class ErroComunicacao : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ConfigSefaz {
+    QString uf;
+    int tpAmb = 2;
+    Certificado certificado;
+    QString caBundle;
+    int tempoConexaoMs = 10000;
+    int tempoTotalMs = 30000;
+    TabelaEnderecos enderecos;
+};
+
+struct Protocolo {
+    int cStat = 0;
+    QString xMotivo, chNFe, nProt;
+    QDateTime dhRecbto;
+    QByteArray xml;          // the <protNFe> element
+};
+
+struct RetornoStatus {
+    int cStat = 0;
+    QString xMotivo;
+};
+
+struct RetornoAutorizacao {
+    int cStat = 0;           // of the lot (104 processed)
+    QString xMotivo, nRec;
+    Protocolo prot;          // cStat 0 when the answer had none
+    QByteArray xmlResposta;
+};
+
+struct RetornoConsulta {
+    int cStat = 0;
+    QString xMotivo, chNFe;
+    Protocolo prot;
+    QByteArray xmlResposta;
+};
+
+struct RetornoInutilizacao {
+    int cStat = 0;
+    QString xMotivo, nProt, id;
+    int nNFIni = 0, nNFFin = 0;
+    QByteArray xmlProcessado; // <ProcInutNFe> with the request and the answer
+};
+
+struct RetornoEvento {
+    int cStatLote = 0;
+    QString xMotivoLote, cOrgao;
+    int cStat = 0;           // of the first event
+    QString xMotivo, nProt;
+    QByteArray xmlResposta;
+};
+
+struct PedidoEvento {
+    QString chave, cnpj, nProt, xJust;
+    QDateTime dhEvento;
+    int idLote = 1;
+    bool substituicao = false; // 110112, with the replacing key
+    QString chaveSubstituta;
+    int cOrgaoAutor = 0;
+};
+
+class ClienteSefaz {
+public:
+    explicit ClienteSefaz(ConfigSefaz c) : m_c(std::move(c)) {}
+
+    RetornoStatus statusServico();
+    // Sends one signed NFC-e, synchronously; `zip` sends it gzip-compressed.
+    RetornoAutorizacao autorizar(const QByteArray& nfeAssinada, const QString& lote, bool zip);
+    RetornoConsulta consultar(const QString& chave);
+    RetornoInutilizacao inutilizar(const QString& cnpj, int ano, int modelo, int serie, int nIni,
+                                   int nFim, const QString& xJust);
+    RetornoEvento evento(const PedidoEvento& p);
+
+    const ConfigSefaz& config() const { return m_c; }
+
+private:
+    QByteArray chamar(const QString& servico, const QString& acao, const QByteArray& dados,
+                      bool zip);
+    ConfigSefaz m_c;
+};
+
+// "<nfeProc>" with the signed NFe and its protocol.
+QByteArray montarProcNFe(const QByteArray& nfeAssinada, const QByteArray& protNFe);
+// Replaces the protocol of an nfeProc (or wraps a bare NFe).
+QByteArray nfeDoXml(const QByteArray& xml);  // the <NFe> element of an nfeProc or NFe
+
+} // namespace mesalto::fiscal
