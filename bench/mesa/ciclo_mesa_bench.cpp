@@ -1,0 +1,68 @@
+// One table's cycle on the local database: open, launch 10 items, release,
+// change one, cancel one, transfer one to another table, close. Reports the
+// statements each operation sends (the connection's own counter).
+#include "../../tests/mesa/fixture.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <map>
+
+using namespace mesalto;
+using namespace mesalto::mesa;
+using namespace mesalto::mesa::teste_mesa;
+
+namespace {
+
+void BM_CicloMesa(benchmark::State& state) {
+    teste::BancoTeste banco;
+    bd::Conexao& c = banco.conexao();
+    semear(c);
+    TController_Mesa ctrl(c);
+    std::map<std::string, qint64> comandos;
+    std::map<std::string, double> ms;
+    auto medir = [&](const char* nome, auto&& f) {
+        const qint64 antes = c.contadorComandos();
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        ms[nome] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        comandos[nome] = c.contadorComandos() - antes;
+    };
+    for (auto _ : state) {
+        int pedido = 0, pedido2 = 0;
+        QList<int> seqs;
+        medir("1_abrir", [&] { pedido = ctrl.AbrirMesa(1, 1, 2, QStringLiteral("x"), {}, {})->Mesa->Codpedido; });
+        state.PauseTiming();
+        pedido2 = ctrl.AbrirMesa(2, 1, 2, {}, {}, {})->Mesa->Codpedido;
+        ListaItens l;
+        for (int i = 0; i < 10; ++i)
+            l.push_back(item(1 + i % 2 * 3, 1, 5));
+        state.ResumeTiming();
+        medir("2_lancar10", [&] { ctrl.LancarItensMesa(1, pedido, l, false, false, 0, {}, true); });
+        for (const auto& i : l)
+            seqs << i->Sequencia;
+        medir("3_liberar", [&] { ctrl.EnviarItensProducao(pedido, {}, true, true); });
+        auto it = ctrl.CarregarItem(seqs[0]);
+        it->Quantidade = 2;
+        it->Totalproduto = it->Valortotal = 10;
+        medir("4_alterar_qtd", [&] { ctrl.AlterarQuantidadeItemPedido(*it); });
+        medir("5_cancelar", [&] { ctrl.CancelaItem(1, pedido, seqs[1], QStringLiteral("x")); });
+        medir("6_transferir_item", [&] { ctrl.TransferirItem(1, 2, seqs[2]); });
+        medir("7_fechar", [&] { ctrl.Fechar(1, pedido); });
+        state.PauseTiming();
+        ctrl.Fechar(2, pedido2);
+        c.executar(QStringLiteral("update produto set quantidade = 100"));
+        state.ResumeTiming();
+    }
+    qint64 total = 0;
+    for (const auto& [nome, n] : comandos) {
+        state.counters["cmd_" + nome] = double(n);
+        state.counters["ms_" + nome] = ms[nome] / double(state.iterations());
+        total += n;
+    }
+    state.counters["cmd_total"] = double(total);
+}
+BENCHMARK(BM_CicloMesa)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+} // namespace
+
+BENCHMARK_MAIN();

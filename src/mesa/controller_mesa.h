@@ -1,0 +1,255 @@
+#pragma once
+// The table controller: every change to a table (mesa), its open order
+// (pedido) and the order's rows (produtopedido) goes through it.
+//
+// The controller works on the connection it was given (one per thread). Each
+// operation is one transaction: a failure leaves the table, its order and its
+// rows as they were; an operation called inside another joins it through a
+// savepoint. Operations that act on a table first lock its mesa row
+// (SELECT ... FOR UPDATE; two tables in code order), so two terminals acting on
+// one table are serialised: opening a free table from two terminals opens one
+// order, and a launch racing a close either lands before it or is refused.
+//
+// Table operations answer a TAcaoMesa: a success keyword, or "Mensagem" with
+// the refusal or failure text. Helpers throw std::runtime_error (or
+// bd::ErroBD) with a Portuguese message. Dashboard notices are sent after the
+// outermost transaction commits and never raise.
+
+#include "domain/entidades/configuracao.h"
+#include "domain/entidades/entrega.h"
+#include "domain/entidades/mesa.h"
+#include "domain/entidades/produto.h"
+#include "mesa/juncao.h"
+#include "mesa/portas.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVector>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace mesalto::bd {
+class Conexao;
+}
+
+namespace mesalto::mesa {
+
+using domain::TAcaoMesa;
+using domain::TMesa;
+using domain::TPagamentoParcial;
+using domain::TPedido;
+using domain::TProduto;
+using domain::TProdutoPedido;
+using ListaItens = orm::ListaEntidades<TProdutoPedido>;
+using ListaMesas = orm::ListaEntidades<TMesa>;
+using ListaPagamentos = orm::ListaEntidades<TPagamentoParcial>;
+// Old row sequence -> new sequence of its copy.
+using TMapaSequencias = QHash<int, int>;
+
+// Totals of an order as SomarItensPedido computes them.
+struct TTotaisPedido {
+    double TotalProdutos = 0;
+    double Comissao = 0;
+    double TotalGeral = 0;
+    int QtdRodizio = 0;
+};
+
+// One join that can still be undone, as a screen lists it.
+struct TJuncaoResumo {
+    int Id = 0;
+    int CodMesaOrigem = 0;
+    QString NomeOrigem;
+    bool Livre = false;
+    double Total = 0;
+    QString Itens;
+    int Pessoas = 0;
+    QDateTime Hora;
+};
+
+// What the program hands the controller; everything is optional.
+struct TContextoMesa {
+    // The word for a table in every message: "Mesa" or "Comanda".
+    QString TipoMesa = QStringLiteral("Mesa");
+    TNotificadorDashboard Dashboard;
+    TRegistroErro RegistrarErro;
+    std::shared_ptr<IVendaMesa> Venda;
+    std::shared_ptr<ILivroCaixaMesa> LivroCaixa;
+};
+
+// Settings the table rules read; one read per operation.
+struct TConfiguracaoMesa {
+    bool CalculaComissao = false;
+    double ComissaoPedido = 0;
+    bool PermitirLancarItensMesaConta = false;
+    bool MesaFuncionario = false;
+    bool UtilizarLocalizacaoRestaurante = false;
+    bool ImprimirGuiaCancelamento = false;
+    bool ImprimeGuiaTransfMesa = false;
+    bool GravarObsPedidoComandaMobile = false;
+    bool App_InformarTelefoneClienteAberturaMesa = false;
+    QString Rest_SemComissaoInicio;
+    QString Rest_SemComissaoFim;
+    QString IdentificacaoAcrescimo;
+    bool Rest_QuebrarLinhaObsItens = false;
+    int AppCodCaixa = 0;
+};
+
+class TController_Mesa {
+public:
+    explicit TController_Mesa(bd::Conexao& Conexao, TContextoMesa Contexto = {});
+    ~TController_Mesa();
+    TController_Mesa(const TController_Mesa&) = delete;
+    TController_Mesa& operator=(const TController_Mesa&) = delete;
+
+    bd::Conexao& Conexao() const { return m_c; }
+    const QString& TipoMesa() const { return m_ctx.TipoMesa; }
+
+    // ---- Loaders. A loader that finds nothing answers a new empty entity (key 0).
+    // By code when above 0, else by name read as a number ("007" is table 7,
+    // "A" is table 0), else the first row. Order, rows and payments on request;
+    // rows never include surcharge rows.
+    std::unique_ptr<TMesa> CarregarMesa(int CodMesa, const QString& NomeMesa = {}, bool ComPedido = false,
+                                        bool ComItens = false, bool ComPagamentos = false,
+                                        bool ItensCancelados = true);
+    std::unique_ptr<TPedido> CarregarPedido(int CodPedido);
+    // By insertion time.
+    ListaItens CarregarItensPedido(int CodPedido, bool IncluirCancelados, bool IncluirAcrescimos);
+    ListaPagamentos CarregarPagamentosParciais(int CodPedido, bool IncluirCancelados);
+    std::unique_ptr<TProdutoPedido> CarregarItem(int Sequencia);
+    // The table holding the order, without order.
+    std::unique_ptr<TMesa> MesaDoPedido(int CodPedido);
+    // std::out_of_range when no table matches.
+    QString NomeMesa(int CodMesa);
+    int CodigoMesaPorNome(const QString& NomeMesa);
+    // Latest insertion time of the order's rows; invalid when none.
+    QDateTime UltimaInsercaoPedido(int CodPedido);
+
+    // Destroyers: ownership is carried by the smart pointers; these only end it.
+    static void DestruirAcaoMesa(std::unique_ptr<TAcaoMesa>& Acao) { Acao.reset(); }
+    static void DestruirMesa(std::unique_ptr<TMesa>& Mesa) { Mesa.reset(); }
+    static void DestruirPedido(std::unique_ptr<TPedido>& Pedido) { Pedido.reset(); }
+    static void DestruirItem(std::unique_ptr<TProdutoPedido>& Item) { Item.reset(); }
+    static void DestruirListaItens(ListaItens& Lista) { Lista.clear(); }
+    static void DestruirListaMesas(ListaMesas& Lista) { Lista.clear(); }
+
+    // In memory only: the table becomes free; the caller saves it.
+    static void LiberarMesa(TMesa& Mesa);
+    // The house keeps the location in nomecliente and the name in nomecliente2.
+    bool UsarNomeCliente2();
+    // "hh:mm" -> minutes of the day; only the two characters after ':' are read.
+    static bool LerHorario(const QString& Texto, int& Minutos);
+    // Inside the daily commission-free window; Texto names the window.
+    bool HorarioSemComissao(const QDateTime& Momento, QString& Texto);
+
+    // ---- Entry and opening.
+    std::unique_ptr<TAcaoMesa> PodeEntrarMesa(int CodMesa, int CodVendedor);
+    std::unique_ptr<TAcaoMesa> AbrirMesa(int CodMesa, int CodVendedor, int NumPessoas, const QString& NomeCliente,
+                                         const QString& TelefoneCliente, const QString& Localizacao);
+
+    // ---- Launching, production, totals.
+    // Inserts the list's valid rows (and their surcharge rows) into the order,
+    // takes their stock out, updates the table's customer text and the totals,
+    // and releases rows to production as asked. Throws when the order is no
+    // longer the table's open order.
+    bool LancarItensMesa(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados, bool LiberarOutros,
+                         int CodMesaOrigem, const QString& Cliente, bool Notificar);
+    void EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados, bool LiberarOutros);
+    void ReimprimirItensPedido(int CodPedido);
+    void ReimprimirItemPedido(int Sequencia);
+    void DefinirReferenciaItem(int Sequencia, const QString& Referencia);
+    void LimparReferenciasPedido(int CodPedido);
+    void GravarObservacaoProduto(int CodProduto, const QString& Observacao);
+    std::unique_ptr<TProduto> DadosProdutoLancamento(int CodProduto);
+    bool AlterarDadosClienteMesa(int CodMesa, const QString& Cliente, bool Notificar);
+    bool LiberarMesaLancamento(int CodMesa);
+    TTotaisPedido SomarItensPedido(const TPedido& Pedido, const QList<int>& Deixar = {},
+                                   const TProdutoPedido* Substituto = nullptr);
+    double TotalGeralPedido(int CodPedido, const QList<int>& Deixar = {}, const TProdutoPedido* Substituto = nullptr);
+    void AtualizarTotaisPedido(int CodPedido);
+
+    // ---- Item changes and cancellation.
+    bool ItensComPagamento(const QList<int>& Sequencias);
+    bool VerificarPagamentosItem(const TProdutoPedido& Item, QString& Texto);
+    bool PodeAlterarItem(const TProdutoPedido& Item, QString& Texto);
+    std::unique_ptr<TAcaoMesa> AlterarValoresItem(const TProdutoPedido& Item);
+    std::unique_ptr<TAcaoMesa> AlterarQuantidadeItemPedido(const TProdutoPedido& Item);
+    std::unique_ptr<TAcaoMesa> CancelaItem(int CodMesa, int CodPedido, int Sequencia, const QString& Motivo);
+
+    // ---- Transfers.
+    // The row, then its valid surcharge rows, then its valid add-on rows.
+    ListaItens CarregarEstruturaItem(int Sequencia);
+    // Mode 0 held and released to production, 1 print state kept, 2 printed
+    // (with the origin table). Fills Mapa old -> new sequence.
+    void ReinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo,
+                        const QString& TextoObs, TMapaSequencias& Mapa);
+    QString DesfazerTransferenciaItem(QString& Relatorio, const TMesa& Origem, const TMesa& Destino,
+                                      int SequenciaAntiga, TMapaSequencias& Mapa, ListaItens& Copia);
+    bool LiberarMesaSemItens(int CodMesa);
+    std::unique_ptr<TAcaoMesa> TransferirItem(int CodMesaOrigem, int CodMesaDestino, int Sequencia);
+    std::unique_ptr<TAcaoMesa> TransferirMesa(const QString& NomeOrigem, const QString& NomeDestino,
+                                              int CodVendedor);
+
+    // ---- Joins.
+    QString ValidarMesaJuncao(QString& Texto, const TMesa& Mesa);
+    std::unique_ptr<TAcaoMesa> ValidarMesaJuncaoPorNome(const QString& NomeMesa);
+    int RegistrarJuncao(const TMesa& Principal, const TMesa& Absorvida);
+    void RegistrarItensJuncao(int& Id, const TMapaSequencias& Mapa);
+    void RegistrarPagamentosJuncao(int& Id, const ListaPagamentos* Pagamentos);
+    void MoverPagamentosItens(const TMapaSequencias& Mapa, int CodPedidoDestino);
+    // Absorbed tables are replaced in the list by their reloaded objects.
+    std::unique_ptr<TAcaoMesa> JuntarMesas(const TMesa& Principal, ListaMesas& Absorvidas);
+    QVector<TJuncaoResumo> ListarJuncoes(QVector<TJuncaoResumo>& Juncoes, int CodMesa);
+    std::unique_ptr<TAcaoMesa> DesfazerJuncao(int Id);
+
+    // ---- Closing, cancelling, reopening, sale.
+    std::unique_ptr<TAcaoMesa> Fechar(int CodMesa, int CodPedido);
+    bool CancelarMesa(int CodMesa, const QString& Motivo, bool LevantarErro);
+    void ReabrirMesa(int CodMesa, int CodPedido);
+    // Nil when the NFC-e was not issued (the sale stays linked to the order).
+    std::unique_ptr<TPedido> GerarVendaMesa(int CodCaixa, int CodPedido, bool ManterDatas, bool MostrarStatus,
+                                            bool ImprimirCupom, bool ValidarProdutos, const QString& Documento,
+                                            const QString& Nome, TProgressoNFCe Progresso = {});
+    void FinalizarPedidoVenda(TPedido& Pedido, int CodVenda);
+    void VincularVendaPedido(int CodPedido, int CodVenda);
+    void DesvincularVendaPedidos(int CodVenda);
+    std::unique_ptr<TAcaoMesa> AlterarNumPessoas(int CodPedido, int NumPessoas);
+    std::unique_ptr<TAcaoMesa> AlterarClienteMesa(int CodMesa, const QString& Nome, const QString& Telefone);
+    void AlterarAtendentePedido(int CodPedido, int CodVendedor);
+    std::unique_ptr<TPedido> AlterarClientePedido(int CodPedido, int CodCliente);
+
+    // Settings as read for the running operation.
+    const TConfiguracaoMesa& Configuracao();
+
+private:
+    class Unidade;
+    friend class Unidade;
+
+    void travarMesas(QList<int> Codigos);
+    // Locks the table holding the row's order; answers the order (0 when none).
+    int travarMesaDoItem(int Sequencia);
+    void gravarObservacoes(const QList<QPair<int, QString>>& Observacoes);
+    void notificar(int CodMesa, int CodPedido, const QString& Operacao);
+    void notificarPorMesa(int CodMesa, const QString& Operacao);
+    void notificarPorPedido(int CodPedido, const QString& Operacao);
+    void registrarErro(const QString& Rotina, const QString& Mensagem);
+    void cancelarSequencias(const QList<int>& Sequencias, int SequenciaPrincipal, const QString& Motivo);
+    double totalPago(int CodPedido);
+    QString nomeTabela(const TMesa& m) const;
+
+    bd::Conexao& m_c;
+    TContextoMesa m_ctx;
+    std::optional<TConfiguracaoMesa> m_cfg;
+    struct Aviso {
+        int mesa;
+        int pedido;
+        QString operacao;
+        bool porMesa;
+        bool porPedido;
+    };
+    std::vector<Aviso> m_avisos;
+};
+
+} // namespace mesalto::mesa

@@ -1,0 +1,18 @@
+#pragma once
+// Results and error texts of the table operations.
+
+#include "domain/entidades/mesa.h"
+
+#include <QString>
+#include <exception>
+
+namespace mesalto::mesa::internos {
+
+// Acao := "Mensagem", Mensagem := the text.
+void recusar(domain::TAcaoMesa& r, const QString& texto);
+void sucesso(domain::TAcaoMesa& r, const char* acao, const QString& texto = {});
+// The operator's sentence of an exception: the server's message for database
+// errors (never the statement), the refusal text of stock, else what().
+QString textoErro(const std::exception& e);
+
+} // namespace mesalto::mesa::internos

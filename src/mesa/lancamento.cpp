@@ -1,0 +1,345 @@
+// Launching rows, release to production, references, saved observations and
+// the order's totals.
+#include "mesa/controller_mesa.h"
+
+#include "domain/estoque/estoque.h"
+#include "domain/internos/acesso.h"
+#include "domain/internos/arredondamento.h"
+#include "mesa/internos/suporte.h"
+#include "mesa/internos/textos.h"
+#include "mesa/internos/unidade.h"
+#include "plataforma/nucleo/relogio.h"
+
+#include <QSet>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace mesalto::mesa {
+
+using namespace domain::internos;
+using internos::arrayInt;
+
+namespace {
+const QString Valido = QStringLiteral("Válido");
+// Saved observations are varchar(100); longer texts are not offered as standard ones.
+constexpr int TamanhoObservacao = 100;
+// pedido.localizacao is varchar(10).
+constexpr int TamanhoLocalizacao = 10;
+
+std::runtime_error erroSimples(const std::exception& e) {
+    return std::runtime_error(internos::textoErro(e).toStdString());
+}
+} // namespace
+
+bool TController_Mesa::LancarItensMesa(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados,
+                                       bool LiberarOutros, int CodMesaOrigem, const QString& Cliente,
+                                       bool Notificar) {
+    Unidade u(*this);
+    travarMesas({CodMesa});
+    {
+        // A launch racing a close or a transfer lands before it or is refused here.
+        const auto r = m_c.executar(
+            QStringLiteral("select coalesce(p.fechado, false) or coalesce(p.cancelado, false), "
+                           "(select m.codpedido from mesa m where m.codmesa = :m) "
+                           "from pedido p where p.codpedido = :p"),
+            {{QStringLiteral("m"), CodMesa}, {QStringLiteral("p"), CodPedido}});
+        if (r.linhas() == 0 || r.valor(0, 0).toBool() || (CodMesa > 0 && r.valor(0, 1).toInt() != CodPedido))
+            throw std::runtime_error((QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
+                                      QStringLiteral(" não está mais aberto: atualize a lista e lance os itens de novo."))
+                                         .toStdString());
+    }
+    const auto& k = Configuracao();
+    auto saida = domain::CriarEstoque(m_c)->Saida();
+
+    std::vector<TProdutoPedido*> validos;
+    for (auto& it : Itens)
+        if (it && it->Situacao == Valido)
+            validos.push_back(it.get());
+
+    // Rows sent again by the ordering app update the row stored the first time.
+    QHash<QPair<int, QString>, int> doApp;
+    {
+        QList<int> seqApp;
+        for (auto* it : validos)
+            if (it->Sequenciaapp > 0 && !it->Imei.isEmpty())
+                seqApp << it->Sequenciaapp;
+        if (!seqApp.isEmpty()) {
+            const auto r = m_c.executar(QStringLiteral("select sequencia, sequenciaapp, imei from produtopedido "
+                                                       "where codpedido = :p and sequenciaapp = any(cast(:s as int[])) "
+                                                       "order by sequencia desc"),
+                                        {{QStringLiteral("p"), CodPedido}, {QStringLiteral("s"), arrayInt(seqApp)}});
+            for (int i = 0; i < r.linhas(); ++i)
+                doApp.insert({r.valor(i, 1).toInt(), r.valor(i, 2).toString()}, r.valor(i, 0).toInt());
+        }
+    }
+
+    QList<QPair<int, QString>> observacoes;
+    std::vector<orm::TqvEntidade*> novos;
+    std::vector<TProdutoPedido*> existentes;
+    const QDateTime agora = Relogio::agora();
+    for (auto* it : validos) {
+        it->Sequencia = (it->Sequenciaapp > 0 && !it->Imei.isEmpty())
+                            ? doApp.value({it->Sequenciaapp, it->Imei}, 0)
+                            : 0;
+        it->Codpedido = CodPedido;
+        observacoes << qMakePair(it->Codproduto, it->Observacoes);
+        it->Observacoes = it->GetObs(k.IdentificacaoAcrescimo, k.Rest_QuebrarLinhaObsItens);
+        if (CodMesaOrigem > 0) {
+            it->Codmesaorigem = CodMesaOrigem;
+            it->impressao = QStringLiteral("1");
+        }
+        it->Prioridade = it->Prioridade == QLatin1String("true") ? QStringLiteral("1") : QStringLiteral("0");
+        it->Referencia = internos::maiusculas(it->Referencia).trimmed();
+        if (!it->Datahorainsercao.isValid())
+            it->Datahorainsercao = agora;
+        if (it->Sequencia == 0)
+            novos.push_back(it);
+        else
+            existentes.push_back(it);
+    }
+    gravarObservacoes(observacoes);
+    internos::inserirLote(m_c, novos);
+    for (auto* it : existentes)
+        atualizar(m_c, *it);
+
+    QList<int> lancados;
+    for (auto* it : validos)
+        lancados << it->Sequencia;
+    // Item numbers given by the insert trigger: surcharge rows share their main row's.
+    QHash<int, int> numeros;
+    if (!lancados.isEmpty()) {
+        const auto r = m_c.executar(QStringLiteral("select sequencia, codprodutopedido from produtopedido "
+                                                   "where sequencia = any(cast(:s as int[]))"),
+                                    {{QStringLiteral("s"), arrayInt(lancados)}});
+        for (int i = 0; i < r.linhas(); ++i)
+            numeros.insert(r.valor(i, 0).toInt(), r.valor(i, 1).toInt());
+    }
+    for (int s : lancados)
+        saida->BaixaItem(domain::tmPedido, s);
+
+    // Surcharge rows already stored exist only under rows that were updated.
+    QHash<QPair<int, int>, int> acrescimosGravados;
+    if (!existentes.empty()) {
+        QList<int> seqs;
+        for (auto* it : existentes)
+            seqs << it->Sequencia;
+        const auto r = m_c.executar(QStringLiteral("select sequencia, sequenciaacrescimo, codproduto from produtopedido "
+                                                   "where codpedido = :p and sequenciaacrescimo = any(cast(:s as int[]))"),
+                                    {{QStringLiteral("p"), CodPedido}, {QStringLiteral("s"), arrayInt(seqs)}});
+        for (int i = 0; i < r.linhas(); ++i)
+            acrescimosGravados.insert({r.valor(i, 1).toInt(), r.valor(i, 2).toInt()}, r.valor(i, 0).toInt());
+    }
+    ListaItens linhasAcrescimo;
+    std::vector<orm::TqvEntidade*> acrescimosNovos;
+    for (auto* it : validos) {
+        for (const auto& a : it->Acrescimos) {
+            const int gravado = acrescimosGravados.value({it->Sequencia, a->Codproduto}, 0);
+            auto l = gravado > 0 ? CarregarItem(gravado) : std::make_unique<TProdutoPedido>();
+            l->Codprodutopedido = numeros.value(it->Sequencia, it->Codprodutopedido);
+            l->Codproduto = a->Codproduto;
+            l->Sequenciaacrescimo = it->Sequencia;
+            l->Codpedido = CodPedido;
+            l->Quantidade = a->Quantidade;
+            l->Valorunitario = a->Preco;
+            l->Valortotal = a->Total;
+            l->Totalproduto = 0;
+            l->Situacao = Valido;
+            l->Codvendedor = it->Codvendedor;
+            l->VersaoApp = it->VersaoApp;
+            if (!l->Datahorainsercao.isValid())
+                l->Datahorainsercao = it->Datahorainsercao;
+            if (gravado > 0)
+                atualizar(m_c, *l);
+            else
+                acrescimosNovos.push_back(l.get());
+            linhasAcrescimo.push_back(std::move(l));
+        }
+    }
+    internos::inserirLote(m_c, acrescimosNovos);
+    for (const auto& l : linhasAcrescimo)
+        saida->BaixaItem(domain::tmPedido, l->Sequencia);
+
+    AlterarDadosClienteMesa(CodMesa, Cliente, false);
+    AtualizarTotaisPedido(CodPedido);
+    EnviarItensProducao(CodPedido, lancados, LiberarLancados, LiberarOutros);
+    if (Notificar)
+        notificar(CodMesa, CodPedido, QStringLiteral("ATUALIZACAO"));
+    u.confirmar();
+    return true;
+}
+
+void TController_Mesa::EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados,
+                                           bool LiberarOutros) {
+    if (!LiberarListados && !LiberarOutros)
+        return;
+    QString sql = QStringLiteral("update produtopedido set impressao = '0' where codpedido = :p "
+                                 "and situacao = 'Válido' and impressao is null");
+    bd::Parametros par{{QStringLiteral("p"), CodPedido}};
+    if (LiberarListados != LiberarOutros) {
+        if (Sequencias.isEmpty())
+            return;
+        sql += LiberarListados ? QStringLiteral(" and sequencia = any(cast(:s as int[]))")
+                               : QStringLiteral(" and sequencia <> all(cast(:s as int[]))");
+        par.definir(QStringLiteral("s"), arrayInt(Sequencias));
+    }
+    m_c.executar(sql, par);
+}
+
+void TController_Mesa::ReimprimirItensPedido(int CodPedido) {
+    try {
+        m_c.executar(QStringLiteral("update produtopedido set impressao = '0' where codpedido = :p "
+                                    "and situacao = 'Válido' and impressao = '1'"),
+                     {{QStringLiteral("p"), CodPedido}});
+    } catch (const std::exception& e) {
+        throw erroSimples(e);
+    }
+}
+
+void TController_Mesa::ReimprimirItemPedido(int Sequencia) {
+    try {
+        m_c.executar(QStringLiteral("update produtopedido set impressao = '0' where sequencia = :s "
+                                    "and situacao = 'Válido'"),
+                     {{QStringLiteral("s"), Sequencia}});
+    } catch (const std::exception& e) {
+        throw erroSimples(e);
+    }
+}
+
+void TController_Mesa::DefinirReferenciaItem(int Sequencia, const QString& Referencia) {
+    m_c.executar(QStringLiteral("update produtopedido set referencia = :r where sequencia = :s"),
+                 {{QStringLiteral("r"), internos::maiusculas(Referencia)}, {QStringLiteral("s"), Sequencia}});
+}
+
+void TController_Mesa::LimparReferenciasPedido(int CodPedido) {
+    m_c.executar(QStringLiteral("update produtopedido set referencia = '' where codpedido = :p"),
+                 {{QStringLiteral("p"), CodPedido}});
+}
+
+void TController_Mesa::GravarObservacaoProduto(int CodProduto, const QString& Observacao) {
+    try {
+        gravarObservacoes({qMakePair(CodProduto, Observacao)});
+    } catch (const std::exception& e) {
+        throw erroSimples(e);
+    }
+}
+
+void TController_Mesa::gravarObservacoes(const QList<QPair<int, QString>>& Observacoes) {
+    nlohmann::ordered_json lista = nlohmann::ordered_json::array();
+    QSet<QPair<int, QString>> vistas;
+    for (const auto& [produto, texto] : Observacoes) {
+        if (texto.trimmed().isEmpty())
+            continue;
+        // Looked up the way it is stored, so one text is saved once per product.
+        const QString gravada = internos::maiusculasAscii(texto);
+        if (gravada.size() > TamanhoObservacao || vistas.contains({produto, gravada}))
+            continue;
+        vistas.insert({produto, gravada});
+        lista.push_back({{"o", gravada.toStdString()}, {"p", produto}});
+    }
+    if (lista.empty() || !Configuracao().GravarObsPedidoComandaMobile)
+        return;
+    m_c.executar(QStringLiteral("insert into observacoes (observacao, codproduto) "
+                                "select v.o, v.p from jsonb_to_recordset(cast(:j as jsonb)) as v(o text, p int) "
+                                "where not exists (select 1 from observacoes o "
+                                "where o.observacao = v.o and o.codproduto = v.p)"),
+                 {{QStringLiteral("j"), QString::fromStdString(lista.dump())}});
+}
+
+std::unique_ptr<TProduto> TController_Mesa::DadosProdutoLancamento(int CodProduto) {
+    return primeiro<TProduto>(
+        m_c, QStringLiteral("where p.codproduto = :c"), {{QStringLiteral("c"), CodProduto}},
+        {QStringLiteral("Codproduto"), QStringLiteral("Codalternativoa"), QStringLiteral("Descricao"),
+         QStringLiteral("Preco"), QStringLiteral("OferecerAcrescimo"), QStringLiteral("OferecerObs"),
+         QStringLiteral("CodGrupoOpcoes"), QStringLiteral("IndicadorRodizio"), QStringLiteral("Rodizio"),
+         QStringLiteral("QtdOpcoes"), QStringLiteral("Unidademedida"), QStringLiteral("Eh_fachada"),
+         QStringLiteral("tem_adicionais")});
+}
+
+bool TController_Mesa::AlterarDadosClienteMesa(int CodMesa, const QString& Cliente, bool Notificar) {
+    if (Cliente.trimmed().isEmpty())
+        return false;
+    const QString texto = internos::maiusculas(Cliente);
+    Unidade u(*this);
+    const auto r = m_c.executar(QStringLiteral("update mesa set nomecliente = :n where codmesa = :m returning codpedido"),
+                                {{QStringLiteral("n"), texto}, {QStringLiteral("m"), CodMesa}});
+    const int pedido = r.linhas() > 0 ? r.valor(0, 0).toInt() : 0;
+    if (pedido > 0)
+        m_c.executar(QStringLiteral("update pedido set localizacao = :l where codpedido = :p"),
+                     {{QStringLiteral("l"), texto.left(TamanhoLocalizacao)}, {QStringLiteral("p"), pedido}});
+    if (Notificar)
+        notificarPorMesa(CodMesa, QStringLiteral("ATUALIZACAO"));
+    u.confirmar();
+    return true;
+}
+
+bool TController_Mesa::LiberarMesaLancamento(int CodMesa) {
+    try {
+        m_c.executar(QStringLiteral("update mesa set fecharmesa = false where codmesa = :m"),
+                     {{QStringLiteral("m"), CodMesa}});
+    } catch (const std::exception& e) {
+        throw erroSimples(e);
+    }
+    return true;
+}
+
+TTotaisPedido TController_Mesa::SomarItensPedido(const TPedido& Pedido, const QList<int>& Deixar,
+                                                 const TProdutoPedido* Substituto) {
+    const auto& k = Configuracao();
+    const auto r = m_c.executar(
+        QStringLiteral("select pp.sequencia, coalesce(pp.sequenciaacrescimo, 0), coalesce(pp.totalproduto, 0), "
+                       "coalesce(p.naocobrartaxa, false), coalesce(p.indicadorrodizio, false), "
+                       "coalesce(pp.quantidade, 0) "
+                       "from produtopedido pp inner join produto p on p.codproduto = pp.codproduto "
+                       "where pp.codpedido = :p and coalesce(pp.rodizio, false) = false and pp.situacao = 'Válido'"),
+        {{QStringLiteral("p"), Pedido.CodPedido}});
+    TTotaisPedido t;
+    double base = 0;
+    const bool cobra = k.CalculaComissao && !Pedido.Zerarcomissao && k.ComissaoPedido > 0;
+    for (int i = 0; i < r.linhas(); ++i) {
+        const int seq = r.valor(i, 0).toInt();
+        if (r.valor(i, 1).toInt() != 0 || Deixar.contains(seq))
+            continue;
+        const double valor =
+            (Substituto && Substituto->Sequencia == seq) ? Substituto->Totalproduto : r.valor(i, 2).toDouble();
+        t.TotalProdutos += valor;
+        if (r.valor(i, 4).toBool())
+            t.QtdRodizio += static_cast<int>(r.valor(i, 5).toDouble());
+        if (cobra && !r.valor(i, 3).toBool())
+            base += valor;
+    }
+    t.Comissao = base > 0 ? ArredondarABNT(base * (k.ComissaoPedido / 100.0), 2) : 0;
+    t.TotalGeral = t.TotalProdutos + t.Comissao + Pedido.Acrescimopedido - Pedido.Descontopedido;
+    return t;
+}
+
+double TController_Mesa::TotalGeralPedido(int CodPedido, const QList<int>& Deixar, const TProdutoPedido* Substituto) {
+    return SomarItensPedido(*CarregarPedido(CodPedido), Deixar, Substituto).TotalGeral;
+}
+
+void TController_Mesa::AtualizarTotaisPedido(int CodPedido) {
+    try {
+        auto p = CarregarPedido(CodPedido);
+        if (!p->Fechado && !p->Cancelado && !p->Zerarcomissao && p->MotivoComissaoZerada.trimmed().isEmpty()) {
+            QString texto;
+            if (HorarioSemComissao(Relogio::agora(), texto) && !internos::acima(totalPago(CodPedido), 0.005)) {
+                p->Zerarcomissao = true;
+                p->MotivoComissaoZerada = texto;
+            }
+        }
+        const TTotaisPedido t = SomarItensPedido(*p);
+        m_c.executar(QStringLiteral("update pedido set valortotalproduto = :a, valortotalprod = :a, acrescimo = :c, "
+                                    "valortotalcomissao = :c, valortotalgeral = :g, valortotalnf = :g, qtdrodizio = :q, "
+                                    "zerarcomissao = :z, motivocomissaozerada = :m where codpedido = :p"),
+                     {{QStringLiteral("a"), t.TotalProdutos},
+                      {QStringLiteral("c"), t.Comissao},
+                      {QStringLiteral("g"), t.TotalGeral},
+                      {QStringLiteral("q"), t.QtdRodizio},
+                      {QStringLiteral("z"), p->Zerarcomissao},
+                      {QStringLiteral("m"), p->MotivoComissaoZerada},
+                      {QStringLiteral("p"), CodPedido}});
+    } catch (const std::exception& e) {
+        throw erroSimples(e);
+    }
+}
+
+} // namespace mesalto::mesa

@@ -1,0 +1,276 @@
+// Moving a whole table to a free one, and one row (with its structure) to
+// another open table.
+#include "mesa/controller_mesa.h"
+
+#include "domain/estoque/estoque.h"
+#include "domain/internos/acesso.h"
+#include "mesa/internos/suporte.h"
+#include "mesa/internos/textos.h"
+#include "mesa/internos/unidade.h"
+
+namespace mesalto::mesa {
+
+using namespace domain::internos;
+using internos::arrayInt;
+using internos::recusar;
+
+namespace {
+const QString Valido = QStringLiteral("Válido");
+const QString Livre = QStringLiteral("LIVRE");
+
+QString nomeNormalizado(const QString& nome) {
+    bool ok = false;
+    const int n = nome.trimmed().toInt(&ok);
+    return QString::number(ok ? n : 0);
+}
+
+// A copy starts as a new valid row of the target order with no stock history.
+void prepararCopia(TProdutoPedido& it, int CodPedidoDestino, int CodMesaOrigem, int Modo) {
+    it.Sequencia = 0;
+    it.Codpedido = CodPedidoDestino;
+    it.Sequenciaapp = 0;
+    it.Imei.clear();
+    it.Situacao = Valido;
+    it.MotivoCancelamento.clear();
+    it.BaixouEstoque = false;
+    it.VoltouEstoque = false;
+    it.CodBaixar = 0;
+    it.CodProducao = 0;
+    it.QuantidadeProduto = 0;
+    if (Modo == 0) {
+        it.impressao.clear();
+        it.Datahoraimpressao = QDateTime();
+    } else if (Modo == 2) {
+        it.impressao = QStringLiteral("1");
+        it.Codmesaorigem = CodMesaOrigem;
+    }
+}
+} // namespace
+
+ListaItens TController_Mesa::CarregarEstruturaItem(int Sequencia) {
+    return ler<TProdutoPedido>(
+        m_c,
+        QStringLiteral("where pp.sequencia = :s or (pp.situacao = 'Válido' and "
+                       "(pp.sequenciaacrescimo = :s or pp.seq_principal_adicional = :s)) "
+                       "order by case when pp.sequencia = :s then 0 when pp.sequenciaacrescimo = :s then 1 else 2 end, "
+                       "pp.sequencia"),
+        {{QStringLiteral("s"), Sequencia}});
+}
+
+void TController_Mesa::ReinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo,
+                                      const QString& TextoObs, TMapaSequencias& Mapa) {
+    Unidade u(*this);
+    auto saida = domain::CriarEstoque(m_c)->Saida();
+    QList<int> novos, todos;
+
+    std::vector<orm::TqvEntidade*> principais;
+    QList<int> antigosPrincipais;
+    for (auto& it : Itens) {
+        if (it->Sequenciaacrescimo != 0 || it->Seq_Principal_Adicional != 0)
+            continue;
+        it->Observacoes += TextoObs;
+        antigosPrincipais << it->Sequencia;
+        prepararCopia(*it, CodPedidoDestino, CodMesaOrigem, Modo);
+        principais.push_back(it.get());
+    }
+    internos::inserirLote(m_c, principais);
+    for (size_t i = 0; i < principais.size(); ++i) {
+        const int nova = static_cast<TProdutoPedido*>(principais[i])->Sequencia;
+        Mapa.insert(antigosPrincipais[int(i)], nova);
+        novos << nova;
+        todos << nova;
+    }
+
+    std::vector<orm::TqvEntidade*> subitens;
+    QList<int> antigosSub;
+    for (auto& it : Itens) {
+        if (it->Sequenciaacrescimo == 0 && it->Seq_Principal_Adicional == 0)
+            continue;
+        if (Mapa.contains(it->Sequenciaacrescimo))
+            it->Sequenciaacrescimo = Mapa.value(it->Sequenciaacrescimo);
+        if (Mapa.contains(it->Seq_Principal_Adicional))
+            it->Seq_Principal_Adicional = Mapa.value(it->Seq_Principal_Adicional);
+        antigosSub << it->Sequencia;
+        prepararCopia(*it, CodPedidoDestino, CodMesaOrigem, Modo);
+        subitens.push_back(it.get());
+    }
+    internos::inserirLote(m_c, subitens);
+    for (size_t i = 0; i < subitens.size(); ++i) {
+        const auto* it = static_cast<TProdutoPedido*>(subitens[i]);
+        Mapa.insert(antigosSub[int(i)], it->Sequencia);
+        todos << it->Sequencia;
+        if (it->Sequenciaacrescimo == 0)
+            novos << it->Sequencia;
+    }
+    for (int s : todos)
+        saida->BaixaItem(domain::tmPedido, s);
+    AtualizarTotaisPedido(CodPedidoDestino);
+    if (Modo == 0)
+        EnviarItensProducao(CodPedidoDestino, novos, true, false);
+    u.confirmar();
+}
+
+QString TController_Mesa::DesfazerTransferenciaItem(QString& Relatorio, const TMesa& Origem, const TMesa& Destino,
+                                                    int SequenciaAntiga, TMapaSequencias& Mapa, ListaItens& Copia) {
+    Relatorio.clear();
+    bool volta = true;
+    try {
+        Unidade u(*this);
+        if (Mapa.contains(SequenciaAntiga)) {
+            auto c = CancelaItem(Destino.Codmesa, Destino.Codpedido, Mapa.value(SequenciaAntiga),
+                                 QStringLiteral("Transferência desfeita"));
+            if (c->Acao != QLatin1String(TAcaoMesa::AcaoCancelamentoItemOk)) {
+                volta = false;
+                Relatorio = QStringLiteral(" O item ficou na ") + nomeTabela(Destino) + QStringLiteral(" (") +
+                            c->Mensagem + QStringLiteral(").");
+            }
+        }
+        if (volta) {
+            Mapa.clear();
+            ReinserirItens(Copia, Origem.Codpedido, 0, 1, {}, Mapa);
+            Relatorio = QStringLiteral(" O item continua na ") + nomeTabela(Origem) + QLatin1Char('.');
+        }
+        u.confirmar();
+    } catch (const std::exception& e) {
+        Relatorio += QStringLiteral(" E ele NÃO pôde voltar para a ") + nomeTabela(Origem) + QStringLiteral(" (") +
+                     internos::textoErro(e) + QStringLiteral("): lance-o de novo.");
+    }
+    return Relatorio;
+}
+
+bool TController_Mesa::LiberarMesaSemItens(int CodMesa) {
+    try {
+        Unidade u(*this);
+        const auto r = m_c.executar(
+            QStringLiteral("select m.codpedido, exists (select 1 from produtopedido pp where pp.codpedido = m.codpedido "
+                           "and pp.situacao = 'Válido' and coalesce(pp.sequenciaacrescimo, 0) = 0) "
+                           "from mesa m where m.codmesa = :m"),
+            {{QStringLiteral("m"), CodMesa}});
+        if (r.linhas() == 0 || r.valor(0, 0).toInt() <= 0 || r.valor(0, 1).toBool())
+            return false;
+        const int pedido = r.valor(0, 0).toInt();
+        m_c.executar(QStringLiteral("update mesa set status = 'LIVRE', nomecliente = '', fecharmesa = false, "
+                                    "codpedido = null, telefonecliente = '', nomecliente2 = '', dataultimoitem = null "
+                                    "where codmesa = :m"),
+                     {{QStringLiteral("m"), CodMesa}});
+        m_c.executar(QStringLiteral("update pedido set fechado = true, cancelado = true where codpedido = :p"),
+                     {{QStringLiteral("p"), pedido}});
+        u.confirmar();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, int CodMesaDestino, int Sequencia) {
+    auto r = std::make_unique<TAcaoMesa>();
+    recusar(*r, {});
+    try {
+        Unidade u(*this);
+        travarMesas({CodMesaOrigem, CodMesaDestino});
+        auto origem = CarregarMesa(CodMesaOrigem);
+        auto destino = CarregarMesa(CodMesaDestino);
+        if (origem->Codmesa != CodMesaOrigem || origem->Status == Livre || origem->Codpedido <= 0) {
+            r->Mensagem = m_ctx.TipoMesa + QStringLiteral(" de origem não está aberta.");
+            return r;
+        }
+        if (destino->Codmesa != CodMesaDestino || destino->Status == Livre || destino->Codpedido <= 0) {
+            r->Mensagem = m_ctx.TipoMesa + QStringLiteral(" de destino não está aberta.");
+            return r;
+        }
+        if (CodMesaOrigem == CodMesaDestino) {
+            r->Mensagem = QStringLiteral("O item já está nesta ") + m_ctx.TipoMesa + QLatin1Char('.');
+            return r;
+        }
+        // No second copy is kept for an undo: a failure rolls the whole transfer back.
+        ListaItens mover = CarregarEstruturaItem(Sequencia);
+        if (mover.empty() || mover.front()->Sequencia != Sequencia || mover.front()->Codpedido != origem->Codpedido ||
+            mover.front()->Situacao != Valido) {
+            r->Mensagem = QStringLiteral("Item não encontrado na ") + nomeTabela(*origem) + QLatin1Char('.');
+            return r;
+        }
+        if (mover.front()->Sequenciaacrescimo > 0 || mover.front()->Seq_Principal_Adicional > 0) {
+            r->Mensagem =
+                QStringLiteral("Este é um subitem: transfira o item principal, e ele vai com a estrutura inteira.");
+            return r;
+        }
+        auto c = CancelaItem(CodMesaOrigem, origem->Codpedido, Sequencia,
+                             QStringLiteral("Transferência para ") + nomeTabela(*destino));
+        if (c->Acao != QLatin1String(TAcaoMesa::AcaoCancelamentoItemOk)) {
+            r->Mensagem = c->Mensagem;
+            return r;
+        }
+        TMapaSequencias mapa;
+        try {
+            ReinserirItens(mover, destino->Codpedido, 0, 0, QStringLiteral(" Transferido da ") + nomeTabela(*origem),
+                           mapa);
+        } catch (const std::exception& e) {
+            r->Mensagem = QStringLiteral("A transferência falhou: ") + internos::textoErro(e) +
+                          QStringLiteral(" O item continua na ") + nomeTabela(*origem) + QLatin1Char('.');
+            return r;
+        }
+        LiberarMesaSemItens(CodMesaOrigem);
+        notificar(CodMesaDestino, destino->Codpedido, QStringLiteral("ATUALIZACAO"));
+        u.confirmar();
+        internos::sucesso(*r, TAcaoMesa::AcaoTransferenciaItemOk,
+                          QStringLiteral("Item transferido para a ") + nomeTabela(*destino) + QLatin1Char('.'));
+    } catch (const std::exception& e) {
+        recusar(*r, QStringLiteral("Ocorreu um erro ao transferir o item - ") + internos::textoErro(e));
+    }
+    return r;
+}
+
+std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirMesa(const QString& NomeOrigem, const QString& NomeDestino,
+                                                           int CodVendedor) {
+    auto r = std::make_unique<TAcaoMesa>();
+    Unidade u(*this);
+    m_c.executar(QStringLiteral("select codmesa from mesa where nome in (:o, :d) order by codmesa for update"),
+                 {{QStringLiteral("o"), nomeNormalizado(NomeOrigem)}, {QStringLiteral("d"), nomeNormalizado(NomeDestino)}});
+    auto origem = CarregarMesa(0, NomeOrigem.isEmpty() ? QStringLiteral("0") : NomeOrigem);
+    auto destino = CarregarMesa(0, NomeDestino.isEmpty() ? QStringLiteral("0") : NomeDestino);
+    if (destino->Codmesa == 0) {
+        recusar(*r, m_ctx.TipoMesa + QStringLiteral(" não encontrada!"));
+        return r;
+    }
+    // A name that matches no table, or a table without an order, is not an open table.
+    if (origem->Status == Livre || origem->Codmesa == 0 || origem->Codpedido <= 0) {
+        recusar(*r, QStringLiteral("Somente ") + m_ctx.TipoMesa + QStringLiteral(" ABERTA pode ser transferida!"));
+        return r;
+    }
+    if (destino->Status != Livre) {
+        recusar(*r, m_ctx.TipoMesa + QStringLiteral(" de Destino não esta Livre!"));
+        return r;
+    }
+    const int pedido = origem->Codpedido;
+    m_c.executar(QStringLiteral("update pedido set codmesa = :m, "
+                                "codvendedor = case when :v > 0 then :v else codvendedor end where codpedido = :p"),
+                 {{QStringLiteral("m"), destino->Codmesa}, {QStringLiteral("v"), CodVendedor},
+                  {QStringLiteral("p"), pedido}});
+    destino->Status = QStringLiteral("ABERTA");
+    destino->Nomecliente = origem->Nomecliente;
+    destino->TelefoneCliente = origem->TelefoneCliente;
+    destino->NomeCliente2 = origem->NomeCliente2;
+    destino->DataUltimoItem = origem->DataUltimoItem;
+    destino->Codpedido = pedido;
+    destino->Fecharmesa = false;
+    atualizar(m_c, *destino);
+    LiberarMesa(*origem);
+    atualizar(m_c, *origem);
+    if (Configuracao().ImprimeGuiaTransfMesa) {
+        domain::TTransfMesaImpressao guia;
+        guia.Mesaorigem = origem->Nome;
+        guia.Mesadestino = destino->Nome;
+        guia.Impressao = 0;
+        guia.Codpedido = pedido;
+        inserir(m_c, guia);
+    }
+    notificar(destino->Codmesa, pedido, QStringLiteral("ATUALIZACAO"));
+    u.confirmar();
+    internos::sucesso(*r, TAcaoMesa::AcaoTransferenciaOk,
+                      m_ctx.TipoMesa + QLatin1Char(' ') + origem->Nome + QStringLiteral(" transferida para ") +
+                          destino->Nome);
+    r->Mesa = std::move(destino);
+    return r;
+}
+
+} // namespace mesalto::mesa
