@@ -1,0 +1,109 @@
+#include "base_venda.h"
+
+#include "domain/venda/estruturado.h"
+
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::teste;
+using domain::venda::TController_ProdutoEstruturadoBuilder;
+using domain::venda::TItemEstruturadoConfig;
+
+class ItemEstruturado : public BaseVenda {
+protected:
+    int tamanho(int maxSabores, const QString& modo) {
+        return conn()
+            .executar(QStringLiteral("insert into tamanho (nome, max_sabores, modo_preco_meio_meio) values ('G', :m, :p) "
+                                     "returning codtamanho"),
+                      {{"m", maxSabores}, {"p", modo}})
+            .unicoValor()
+            .toInt();
+    }
+    int sabor(double preco, int codTamanho) {
+        const int p = produto(preco);
+        conn().executar(QStringLiteral("update produto set codtamanho = :t where codproduto = :p"), {{"t", codTamanho}, {"p", p}});
+        return p;
+    }
+};
+
+TEST_F(ItemEstruturado, PrecoMultiSaborPeloModoDoTamanho) {
+    struct Caso { QString modo; double preco; };
+    for (const Caso& c : {Caso{QStringLiteral(" media "), 45.0}, Caso{QStringLiteral("MAIOR"), 50.0},
+                          Caso{QStringLiteral("média"), 50.0}}) {
+        const int t = tamanho(2, c.modo);
+        const int principal = sabor(40, t), outro = sabor(50, t);
+        TItemEstruturadoConfig cfg;
+        cfg.CodProdutoPrincipal = principal;
+        cfg.Quantidade = 1;
+        cfg.SaboresAdicionais = {outro};
+        const auto r = TController_ProdutoEstruturadoBuilder(conn()).Montar(cfg);
+        ASSERT_EQ(r.size(), 2) << c.modo.toStdString();
+        EXPECT_DOUBLE_EQ(r[0].ValorUnitario, c.preco) << c.modo.toStdString();
+        EXPECT_DOUBLE_EQ(r[0].ValorTotal + r[1].ValorTotal, c.preco);
+    }
+}
+
+TEST_F(ItemEstruturado, TresSaboresDividemQuantidadeEOPrincipalAbsorveOResto) {
+    const int t = tamanho(3, QStringLiteral("MEDIA"));
+    const int a = sabor(35, t), b = sabor(35, t), c = sabor(35, t);
+    TItemEstruturadoConfig cfg;
+    cfg.CodProdutoPrincipal = a;
+    cfg.Quantidade = 0; // counts as 1
+    cfg.SequenciaInicial = 10;
+    cfg.SaboresAdicionais = {b, c, 99999};
+    const auto r = TController_ProdutoEstruturadoBuilder(conn()).Montar(cfg);
+    ASSERT_EQ(r.size(), 3); // the missing flavour gets no row but still counts as a part
+    EXPECT_DOUBLE_EQ(r[1].Quantidade, 0.25);
+    cfg.SaboresAdicionais = {b, c};
+    const auto s = TController_ProdutoEstruturadoBuilder(conn()).Montar(cfg);
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_DOUBLE_EQ(s[0].Quantidade, 0.334);
+    EXPECT_DOUBLE_EQ(s[1].Quantidade, 0.333);
+    EXPECT_DOUBLE_EQ(s[1].ValorTotal, 11.66);
+    EXPECT_DOUBLE_EQ(s[2].ValorTotal, 11.66);
+    EXPECT_DOUBLE_EQ(s[0].ValorTotal, 11.68);
+    EXPECT_EQ(s[1].SequenciaPrincipal, 10);
+    EXPECT_EQ(s[2].Sequencia, 12);
+    EXPECT_EQ(s[0].Tipo, QStringLiteral("PRINCIPAL"));
+}
+
+TEST_F(ItemEstruturado, AdicionalDeGrupoGratisSaiPorZero) {
+    const int g = conn().executar(QStringLiteral("insert into produtogrupoadicionais (tipo) values (' grátis ') "
+                                                 "returning codprodutogrupoadicionais")).unicoValor().toInt();
+    const int principal = produto(20), adicional = produto(4);
+    TItemEstruturadoConfig cfg;
+    cfg.CodProdutoPrincipal = principal;
+    cfg.Quantidade = 3;
+    cfg.Adicionais = {{adicional, g, 2}, {adicional, 0, 0}};
+    const auto r = TController_ProdutoEstruturadoBuilder(conn()).Montar(cfg);
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_DOUBLE_EQ(r[0].ValorTotal, 60);
+    EXPECT_DOUBLE_EQ(r[1].Quantidade, 2);
+    EXPECT_DOUBLE_EQ(r[1].ValorUnitario, 0);
+    EXPECT_DOUBLE_EQ(r[2].ValorUnitario, 4);
+    EXPECT_DOUBLE_EQ(r[2].Quantidade, 1);
+    cfg.CodProdutoPrincipal = 99999;
+    EXPECT_TRUE(TController_ProdutoEstruturadoBuilder(conn()).Montar(cfg).isEmpty());
+}
+
+TEST_F(ItemEstruturado, InsercaoNoPedidoSomaAcrescimosEBaixaEstoque) {
+    const int p = pedido(0, 0, 0);
+    const int principal = produto(20), acr = produto(1.5);
+    TItemEstruturadoConfig cfg;
+    cfg.CodProdutoPrincipal = principal;
+    cfg.Quantidade = 2;
+    cfg.Acrescimos = {{acr, QStringLiteral("Bacon"), 2, 1.5, 3.0}};
+    const auto seqs = domain::venda::TController_InsercaoItens(conn()).InserirItemEstruturadoPedido(
+        p, 4, QStringLiteral("imei"), 1, QStringLiteral("v"), cfg);
+    ASSERT_EQ(seqs.size(), 2);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("select valorunitario from produtopedido where sequencia = :s"), {{"s", seqs[0]}}), 23);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("select valortotal from produtopedido where sequencia = :s"), {{"s", seqs[0]}}), 46);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("select totalproduto from produtopedido where sequencia = :s"), {{"s", seqs[1]}}), 0);
+    EXPECT_EQ(valor(QStringLiteral("select sequenciaacrescimo from produtopedido where sequencia = :s"), {{"s", seqs[1]}}).toInt(),
+              seqs[0]);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("select quantidade from produto where codproduto = :p"), {{"p", principal}}), 98);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("select quantidade from produto where codproduto = :p"), {{"p", acr}}), 98);
+    EXPECT_TRUE(domain::venda::TController_InsercaoItens(conn())
+                    .InserirItemEstruturadoPedido(0, 4, {}, 0, {}, cfg)
+                    .isEmpty());
+}
