@@ -1,0 +1,26 @@
+#include "domain/controllers/fiscal_controllers.h"
+
+namespace mesalto::domain {
+
+std::shared_ptr<orm::iqvDAO<TModeloSerie>> TController_ModeloSerie::GetDao() {
+    return orm::TqvDAO<TModeloSerie>::New(m_c, true);
+}
+
+std::unique_ptr<TModeloSerie> TController_ModeloSerie::Buscar(int CodModeloSerie) {
+    return GetDao()->AddWhere(QStringLiteral("codmodeloserie"), CodModeloSerie).Find(1).First();
+}
+
+std::shared_ptr<orm::iqvDAO<TRespostaTEF>> TController_RespostaTEF::GetDao() {
+    return orm::TqvDAO<TRespostaTEF>::New(m_c, true);
+}
+
+std::unique_ptr<TRespostaTEF> TController_RespostaTEF::Buscar(int CodRespostaTEF) {
+    return GetDao()
+        ->Campos({QStringLiteral("codrespostatef"), QStringLiteral("autorizacao"),
+                  QStringLiteral("cnpjcredenciadora"), QStringLiteral("bandeira")})
+        .AddWhere(QStringLiteral("codrespostatef"), CodRespostaTEF)
+        .Find(1)
+        .First();
+}
+
+} // namespace mesalto::domain
