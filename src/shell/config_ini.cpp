@@ -52,6 +52,8 @@ const std::vector<ChaveIni>& chavesArquivoIni() {
         {"PDVOFFLINE", "OPERAOFFLINE", ""},
         {"comanda", "tempo", "3000"},
         {"BIV2", "Classificacao", "grupo"},
+        // CA bundle for the tax authority's TLS chain; empty: the system store.
+        {"nfce", "cabundle", ""},
     };
     return lista;
 }

@@ -6,9 +6,12 @@
 #include "plataforma/fiscal/nfce_xml.h"
 #include "plataforma/fiscal/qrcode.h"
 #include "plataforma/nucleo/relogio.h"
+#include "shell/config_ini.h"
+#include "shell/programa.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace mesalto::nfce {
@@ -22,13 +25,43 @@ TqvNFe::TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes)
 
 TqvNFe::~TqvNFe() = default;
 
+namespace {
+
+// Wait and interval settings are seconds when below 1000, else milliseconds;
+// a non-numeric text is refused, an empty one is 0.
+int milissegundos(const QString& texto, const char* campo) {
+    if (texto.trimmed().isEmpty()) return 0;
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(QStringLiteral("'%1' não é um número válido para %2")
+                                     .arg(texto, QString::fromLatin1(campo))
+                                     .toStdString());
+    return v < 1000 ? v * 1000 : v;
+}
+
+} // namespace
+
+int TqvNFe::TempoAguardarMs(const QString& webservicesaguardar) {
+    return milissegundos(webservicesaguardar, "webservicesaguardar");
+}
+
 void TqvNFe::ConfiguraComponente() {
     m_config = m_arm.configuracao();
     m_emitente = m_arm.emitente();
-    const QString arq = m_opcoes.arquivoEnderecos.isEmpty() ? TabelaEnderecos::arquivoPadrao()
-                                                            : m_opcoes.arquivoEnderecos;
     try {
+        // the installation's table beside the program wins over the shipped one
+        QString arq = m_opcoes.arquivoEnderecos;
+        if (arq.isEmpty()) {
+            const QString local = shell::arquivoNaPastaPrograma(QStringLiteral("Schemas/NFe/webservices_nfce.txt"));
+            arq = QFileInfo::exists(local) ? local : TabelaEnderecos::arquivoPadrao();
+        }
         m_enderecos = TabelaEnderecos::carregar(arq);
+        m_caBundle = m_opcoes.caBundle.isEmpty()
+                         ? shell::LerArquivoIni(QStringLiteral("nfce"), QStringLiteral("cabundle")).trimmed()
+                         : m_opcoes.caBundle;
+        const int aguardar = TempoAguardarMs(m_config.webservicesaguardar);
+        m_tempoTotalMs = aguardar > 0 ? aguardar : m_opcoes.tempoTotalMs;
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("qvNFe.ConfiguraWebServices: ") + e.what());
     }
@@ -48,9 +81,9 @@ ClienteSefaz TqvNFe::cliente() {
     c.uf = m_emitente.uf;
     c.tpAmb = m_config.tpAmb();
     c.certificado = certificado();
-    c.caBundle = m_opcoes.caBundle;
+    c.caBundle = m_caBundle;
     c.tempoConexaoMs = m_opcoes.tempoConexaoMs;
-    c.tempoTotalMs = m_opcoes.tempoTotalMs;
+    c.tempoTotalMs = m_tempoTotalMs;
     c.enderecos = m_enderecos;
     return ClienteSefaz(c);
 }
@@ -137,7 +170,7 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
         progresso(TEtapaNFCe::enTransmitindo, QStringLiteral("Enviando a NFC-e para a SEFAZ"));
         const RetornoAutorizacao r = cliente().autorizar(m_xmlAssinado, m_numero, true);
         const int c = r.prot.cStat;
-        if (c == 100 || c == 150) {
+        if (c == 100 || c == 120 || c == 150) {
             GravarRetornoEnvio(CodVenda, r);
             return true;
         }
@@ -249,7 +282,7 @@ bool TqvNFe::TransmitirNFContingencia(int Codvenda, bool Retorno, bool CarregaXm
         if (!offline) assinarDocumento(GerarNFCe(Codvenda, false));
         const RetornoAutorizacao r = cliente().autorizar(m_xmlAssinado, m_numero, true);
         GravarRetornoEnvio(Codvenda, r);
-        return r.prot.cStat == 100 || r.prot.cStat == 150;
+        return r.prot.cStat == 100 || r.prot.cStat == 120 || r.prot.cStat == 150;
     } catch (const std::exception& e) {
         if (Consultar(Codvenda, true)) return true;
         m_mensagem = QString::fromUtf8(e.what());

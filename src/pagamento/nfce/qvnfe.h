@@ -30,10 +30,14 @@ inline const QString Contingencia = QStringLiteral("Contingência");
 inline const QString ContingenciaInut = QStringLiteral("Contingência Inut.");
 } // namespace status
 
+// Overrides of the settings; empty values take the installation's:
+// the web-service table "Schemas/NFe/webservices_nfce.txt" in the program
+// folder (else the one shipped with the program), the CA bundle that verifies
+// the authority from "arquivo.ini" [nfce] cabundle (empty: the system store),
+// and the request time-out from configuracaonfce.webservicesaguardar (else
+// tempoTotalMs).
 struct OpcoesNFe {
-    // Web-service table file; empty uses the one shipped with the program.
     QString arquivoEnderecos;
-    // CA bundle that verifies the authority; empty uses the system store.
     QString caBundle;
     int tempoConexaoMs = 10000;
     int tempoTotalMs = 30000;
@@ -46,6 +50,9 @@ public:
     ~TqvNFe();
 
     void ConfiguraComponente();
+    // webservicesaguardar in milliseconds ("5" is 5000, "3000" stays, "" is 0);
+    // throws for a text that is not a number.
+    static int TempoAguardarMs(const QString& webservicesaguardar);
 
     bool NaoAtualizarDataHora = false;
     TProgressoNFCe OnProgresso;
@@ -73,7 +80,26 @@ public:
                          QString& Protocolo, QString& xMotivo);
     bool InutilizaContingencia(int Codvenda, const QString& Justificativa);
 
+    // Cancels an authorised receipt replaced by the offline one `ChaveContingencia`
+    // (event 110112). Errors are kept in UltimaMensagem when ExibeRetorno and
+    // otherwise dropped.
+    void CancelarVendaSubistituicao(int Codvenda, const QString& ChaveContingencia, bool ExibeRetorno);
+
     bool Consultar(int CodVenda, bool CarregaXMl);
+    // Consults the stored document, or the file named after the sale's
+    // offline key, then its normal key, in the NF-e folder.
+    bool ConsultarXML(int CodVenda);
+    // Rebuilds and signs the document (same random code and dates, same key)
+    // and consults it, storing it with its protocol.
+    bool RecomporXML(int CodVenda);
+    // Checks a stored authorised XML against the schema, the sale's number and
+    // status; stores valido and ambiente, drops the sale's other rows when valid
+    // and this row when the number differs.
+    bool ValidaXML(XmlVenda& xml, int NumeroNf, const QString& Status);
+    // Imports an XML file as the sale's XML when number, model and series match.
+    bool GravaXmlByFile(const QString& FileName, int CodVenda, int NumeroNF, int Modelo, int Serie);
+    // "<NF-e folder>/<key>-nfe.xml"; the key must be 44 digits.
+    QString CaminhoXmlNFCe(const QString& Chave) const;
 
     // Last message a non-interactive operation produced (authority answers).
     const QString& UltimaMensagem() const { return m_mensagem; }
@@ -89,6 +115,7 @@ private:
     // Validates, signs and adds the QR code; m_xmlAssinado and m_chave get it.
     void assinarDocumento(const fiscal::DocumentoNFCe& d);
     fiscal::ClienteSefaz cliente();
+    static QString atributoId(const QByteArray& nfe);
     fiscal::Certificado certificado() const;
     void progresso(TEtapaNFCe e, const QString& m);
     QString pastaNFe() const;
@@ -100,6 +127,8 @@ private:
     ConfiguracaoNfce m_config;
     EmitenteDFe m_emitente;
     fiscal::TabelaEnderecos m_enderecos;
+    QString m_caBundle;
+    int m_tempoTotalMs = 30000;
     QByteArray m_xmlAssinado;
     QString m_chave;
     QString m_numero;

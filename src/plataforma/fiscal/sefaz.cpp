@@ -297,6 +297,11 @@ QByteArray nfeDoXml(const QByteArray& texto) {
     return xml::escreverNo(d.get(), nfe);
 }
 
+QString textoElemento(const QByteArray& texto, const char* elemento) {
+    xml::Doc d = xml::ler(texto);
+    return xml::textoDe(xmlDocGetRootElement(d.get()), elemento);
+}
+
 QByteArray montarProcNFe(const QByteArray& nfeAssinada, const QByteArray& protNFe) {
     QByteArray nfe = nfeDoXml(nfeAssinada);
     return "<nfeProc versao=\"4.00\" xmlns=\"" + QByteArray(xml::NS_NFE) + "\">" + nfe + protNFe +

@@ -124,5 +124,8 @@ private:
 QByteArray montarProcNFe(const QByteArray& nfeAssinada, const QByteArray& protNFe);
 // Replaces the protocol of an nfeProc (or wraps a bare NFe).
 QByteArray nfeDoXml(const QByteArray& xml);  // the <NFe> element of an nfeProc or NFe
+// Text of the first element with that local name; empty when none. Throws
+// std::runtime_error when the text is not XML.
+QString textoElemento(const QByteArray& xml, const char* elemento);
 
 } // namespace mesalto::fiscal

@@ -1,0 +1,252 @@
+#include "pagamento/nfce/autoridade_falsa.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <mutex>
+#include <zlib.h>
+
+namespace mesalto::teste {
+
+namespace {
+
+const char* NS = "http://www.portalfiscal.inf.br/nfe";
+
+QByteArray gunzip(const QByteArray& dados) {
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 32) != Z_OK) return {};
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = uInt(dados.size());
+    QByteArray saida;
+    char buf[65536];
+    int rc = Z_OK;
+    do {
+        z.next_out = reinterpret_cast<Bytef*>(buf);
+        z.avail_out = sizeof buf;
+        rc = inflate(&z, Z_NO_FLUSH);
+        saida.append(buf, qsizetype(sizeof buf - z.avail_out));
+    } while (rc == Z_OK);
+    inflateEnd(&z);
+    return saida;
+}
+
+QByteArray entre(const QByteArray& s, const QByteArray& abre, const QByteArray& fecha) {
+    const qsizetype i = s.indexOf(abre);
+    if (i < 0) return {};
+    const qsizetype ini = s.indexOf('>', i) + 1;
+    const qsizetype fim = s.indexOf(fecha, ini);
+    return fim < 0 ? QByteArray() : s.mid(ini, fim - ini);
+}
+
+QByteArray envelope(const QByteArray& corpo) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+           "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><nfeResultMsg>" +
+           corpo + "</nfeResultMsg></soap:Body></soap:Envelope>";
+}
+
+QByteArray agora() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate).toLatin1(); }
+
+QByteArray esc(const QString& s) { return s.toHtmlEscaped().toUtf8(); }
+
+QByteArray protNFe(const QString& chave, int cStat, const QString& motivo, const QString& nProt,
+                   const QByteArray& digVal) {
+    return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><chNFe>" +
+           chave.toLatin1() + "</chNFe><dhRecbto>" + agora() + "</dhRecbto>" +
+           (nProt.isEmpty() ? QByteArray() : "<nProt>" + nProt.toLatin1() + "</nProt>") +
+           (digVal.isEmpty() ? QByteArray() : "<digVal>" + digVal + "</digVal>") + "<cStat>" +
+           QByteArray::number(cStat) + "</cStat><xMotivo>" + esc(motivo) + "</xMotivo></infProt></protNFe>";
+}
+
+} // namespace
+
+struct AutoridadeFalsa::Estado {
+    mutable std::mutex mutex;
+    CenarioAutorizacao cenario = CenarioAutorizacao::Autorizar;
+    QHash<QString, QPair<int, QString>> documentos;
+    QHash<QString, int> pedidos;
+    QHash<QString, QByteArray> mensagens;
+    QString titular;
+    qint64 proximoProtocolo = 135260000000001;
+    QString novoProtocolo() { return QString::number(proximoProtocolo++); }
+};
+
+AutoridadeFalsa::AutoridadeFalsa() : m_estado(std::make_unique<Estado>()) {
+    m_servidor = std::make_unique<ServidorHttpsTeste>([this](const PedidoHttp& p) { return tratar(p); });
+}
+
+AutoridadeFalsa::~AutoridadeFalsa() { m_servidor->parar(); }
+
+QByteArray AutoridadeFalsa::tabelaEnderecos(const QString& uf) const {
+    QByteArray t = "# autoridade falsa dos testes\n";
+    const QByteArray base = "https://127.0.0.1:" + QByteArray::number(porta()) + "/ws/";
+    for (const char* amb : {"1", "2"}) {
+        const QByteArray p = uf.toLatin1() + ';' + amb + ';';
+        t += p + "NFeAutorizacao;" + base + "NFeAutorizacao4\n";
+        t += p + "NFeStatusServico;" + base + "NFeStatusServico4\n";
+        t += p + "NFeConsultaProtocolo;" + base + "NFeConsultaProtocolo4\n";
+        t += p + "NFeInutilizacao;" + base + "NFeInutilizacao4\n";
+        t += p + "RecepcaoEvento;" + base + "NFeRecepcaoEvento4\n";
+        t += p + "QRCode;https://127.0.0.1/qrcode\n";
+        t += p + "ConsultaChave;https://127.0.0.1/consulta\n";
+    }
+    return t;
+}
+
+void AutoridadeFalsa::cenario(CenarioAutorizacao c) {
+    std::lock_guard l(m_estado->mutex);
+    m_estado->cenario = c;
+}
+
+void AutoridadeFalsa::registrar(const QString& chave, int cStat, const QString& nProt) {
+    std::lock_guard l(m_estado->mutex);
+    m_estado->documentos[chave] = {cStat, nProt};
+}
+
+int AutoridadeFalsa::situacao(const QString& chave) const {
+    std::lock_guard l(m_estado->mutex);
+    return m_estado->documentos.value(chave).first;
+}
+
+QString AutoridadeFalsa::protocolo(const QString& chave) const {
+    std::lock_guard l(m_estado->mutex);
+    return m_estado->documentos.value(chave).second;
+}
+
+int AutoridadeFalsa::pedidos(const QString& servico) const {
+    std::lock_guard l(m_estado->mutex);
+    return m_estado->pedidos.value(servico);
+}
+
+QByteArray AutoridadeFalsa::ultimaMensagem(const QString& servico) const {
+    std::lock_guard l(m_estado->mutex);
+    return m_estado->mensagens.value(servico);
+}
+
+QString AutoridadeFalsa::titularCertificado() const {
+    std::lock_guard l(m_estado->mutex);
+    return m_estado->titular;
+}
+
+RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
+    std::lock_guard l(m_estado->mutex);
+    Estado& e = *m_estado;
+    const QString servico = QString::fromLatin1(p.caminho.mid(p.caminho.lastIndexOf('/') + 1));
+    QByteArray msg = entre(p.corpo, "<nfeDadosMsgZip", "</nfeDadosMsgZip>");
+    msg = msg.isEmpty() ? entre(p.corpo, "<nfeDadosMsg", "</nfeDadosMsg>") : gunzip(QByteArray::fromBase64(msg));
+    e.pedidos[servico]++;
+    e.mensagens[servico] = msg;
+    e.titular = p.titularCertificado;
+    RespostaHttp r;
+    r.tipo = "application/soap+xml; charset=utf-8";
+    if (e.cenario == CenarioAutorizacao::ForaDoAr) return {503, "Service Unavailable"};
+
+    if (servico == "NFeStatusServico4") {
+        r.corpo = envelope("<retConsStatServ versao=\"4.00\" xmlns=\"" + QByteArray(NS) +
+                           "\"><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cStat>107</cStat>"
+                           "<xMotivo>Servico em Operacao</xMotivo><cUF>35</cUF><dhRecbto>" +
+                           agora() + "</dhRecbto></retConsStatServ>");
+        return r;
+    }
+    if (servico == "NFeAutorizacao4") {
+        const QString chave =
+            QRegularExpression("Id=\"NFe(\\d{44})\"").match(QString::fromLatin1(msg)).captured(1);
+        const QByteArray digVal = entre(msg, "<DigestValue", "</DigestValue>");
+        int cStat = 100;
+        QString motivo = QStringLiteral("Autorizado o uso da NF-e");
+        QString nProt;
+        switch (e.cenario) {
+        case CenarioAutorizacao::Autorizar:
+        case CenarioAutorizacao::AutorizarForaPrazo:
+        case CenarioAutorizacao::RespostaPerdida:
+            if (e.cenario == CenarioAutorizacao::AutorizarForaPrazo) {
+                cStat = 150;
+                motivo = QStringLiteral("Autorizado o uso da NF-e, autorizacao fora de prazo");
+            }
+            nProt = e.novoProtocolo();
+            e.documentos[chave] = {cStat, nProt};
+            if (e.cenario == CenarioAutorizacao::RespostaPerdida) {
+                r.fecharSemResposta = true;
+                return r;
+            }
+            break;
+        case CenarioAutorizacao::Rejeitar:
+            cStat = codigoRejeicao;
+            motivo = motivoRejeicao;
+            break;
+        case CenarioAutorizacao::Duplicidade: {
+            const auto anterior = e.documentos.value(chave);
+            cStat = 204;
+            motivo = QStringLiteral("Rejeicao: Duplicidade de NF-e [nProt:%1][dhAut:%2]")
+                         .arg(anterior.second, QString::fromLatin1(agora()));
+            break;
+        }
+        case CenarioAutorizacao::TempoEsgotado:
+            r.atrasoMs = atrasoMs;
+            break;
+        case CenarioAutorizacao::ForaDoAr: break;
+        }
+        r.corpo = envelope("<retEnviNFe versao=\"4.00\" xmlns=\"" + QByteArray(NS) +
+                           "\"><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cStat>104</cStat>"
+                           "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>" +
+                           agora() + "</dhRecbto>" + protNFe(chave, cStat, motivo, nProt, digVal) + "</retEnviNFe>");
+        return r;
+    }
+    if (servico == "NFeConsultaProtocolo4") {
+        const QString chave = QString::fromLatin1(entre(msg, "<chNFe", "</chNFe>"));
+        QByteArray corpo;
+        if (!e.documentos.contains(chave)) {
+            corpo = "<cStat>217</cStat><xMotivo>Rejeicao: NF-e nao consta na base de dados da SEFAZ</xMotivo>"
+                    "<cUF>35</cUF><dhRecbto>" + agora() + "</dhRecbto><chNFe>" + chave.toLatin1() + "</chNFe>";
+        } else {
+            const auto [cStat, nProt] = e.documentos.value(chave);
+            const QString motivo = cStat == 101   ? QStringLiteral("Cancelamento de NF-e homologado")
+                                   : cStat == 150 ? QStringLiteral("Autorizado o uso da NF-e, autorizacao fora de prazo")
+                                                  : QStringLiteral("Autorizado o uso da NF-e");
+            corpo = "<cStat>" + QByteArray::number(cStat) + "</cStat><xMotivo>" + esc(motivo) +
+                    "</xMotivo><cUF>35</cUF><dhRecbto>" + agora() + "</dhRecbto><chNFe>" + chave.toLatin1() +
+                    "</chNFe>" + protNFe(chave, cStat == 101 ? 100 : cStat, QStringLiteral("Autorizado o uso da NF-e"),
+                                         nProt, {});
+        }
+        r.corpo = envelope("<retConsSitNFe versao=\"4.00\" xmlns=\"" + QByteArray(NS) +
+                           "\"><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic>" + corpo + "</retConsSitNFe>");
+        return r;
+    }
+    if (servico == "NFeRecepcaoEvento4") {
+        const QString chave = QString::fromLatin1(entre(msg, "<chNFe", "</chNFe>"));
+        const QByteArray tp = entre(msg, "<tpEvento", "</tpEvento>");
+        QString nProt;
+        if (codigoEvento == 135) {
+            nProt = e.novoProtocolo();
+            if (e.documentos.contains(chave)) e.documentos[chave].first = 101;
+        }
+        r.corpo = envelope(
+            "<retEnvEvento versao=\"1.00\" xmlns=\"" + QByteArray(NS) + "\"><idLote>" +
+            entre(msg, "<idLote", "</idLote>") +
+            "</idLote><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cOrgao>35</cOrgao><cStat>128</cStat>"
+            "<xMotivo>Lote de Evento Processado</xMotivo><retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb>"
+            "<verAplic>SEFAZ-FALSA</verAplic><cOrgao>35</cOrgao><cStat>" +
+            QByteArray::number(codigoEvento) + "</cStat><xMotivo>" + esc(motivoEvento) + "</xMotivo><chNFe>" +
+            chave.toLatin1() + "</chNFe><tpEvento>" + tp + "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>" +
+            agora() + "</dhRegEvento>" + (nProt.isEmpty() ? QByteArray() : "<nProt>" + nProt.toLatin1() + "</nProt>") +
+            "</infEvento></retEvento></retEnvEvento>");
+        return r;
+    }
+    if (servico == "NFeInutilizacao4") {
+        const QByteArray id = QRegularExpression("Id=\"(ID\\d+)\"").match(QString::fromLatin1(msg)).captured(1).toLatin1();
+        QByteArray inf = "<tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cStat>" +
+                         QByteArray::number(codigoInutilizacao) + "</cStat><xMotivo>" + esc(motivoInutilizacao) +
+                         "</xMotivo><cUF>35</cUF>";
+        if (codigoInutilizacao == 102) {
+            inf += "<ano>" + entre(msg, "<ano", "</ano>") + "</ano><CNPJ>" + entre(msg, "<CNPJ", "</CNPJ>") +
+                   "</CNPJ><mod>" + entre(msg, "<mod", "</mod>") + "</mod><serie>" + entre(msg, "<serie", "</serie>") +
+                   "</serie><nNFIni>" + entre(msg, "<nNFIni", "</nNFIni>") + "</nNFIni><nNFFin>" +
+                   entre(msg, "<nNFFin", "</nNFFin>") + "</nNFFin><dhRecbto>" + agora() + "</dhRecbto>";
+            if (inutilizacaoComProtocolo) inf += "<nProt>" + e.novoProtocolo().toLatin1() + "</nProt>";
+        }
+        r.corpo = envelope("<retInutNFe versao=\"4.00\" xmlns=\"" + QByteArray(NS) + "\"><infInut Id=\"" + id +
+                           "\">" + inf + "</infInut></retInutNFe>");
+        return r;
+    }
+    return {404, "Not Found"};
+}
+
+} // namespace mesalto::teste

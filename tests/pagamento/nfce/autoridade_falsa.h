@@ -1,0 +1,68 @@
+#pragma once
+// A fake state tax authority for the NFC-e web services: the HTTPS test
+// server (client certificate required) answering the SOAP messages of status,
+// authorisation, consultation, voiding and the cancellation events as the
+// scenario of the test asks. It remembers the documents it authorised, so a
+// consultation or a duplicate answers with the earlier protocol.
+
+#include "plataforma/http/servidor_https_teste.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+
+namespace mesalto::teste {
+
+enum class CenarioAutorizacao {
+    Autorizar,        // 100
+    AutorizarForaPrazo, // 150
+    Rejeitar,         // lot processed, document rejected (codigoRejeicao)
+    Duplicidade,      // 204 naming the earlier protocol of the same key
+    RespostaPerdida,  // authorises and drops the connection without answering
+    TempoEsgotado,    // answers later than the client waits
+    ForaDoAr,         // every service answers HTTP 503
+};
+
+class AutoridadeFalsa {
+public:
+    AutoridadeFalsa();
+    ~AutoridadeFalsa();
+
+    int porta() const { return m_servidor->porta(); }
+    // Web-service table lines for the state, both environments, pointing here.
+    QByteArray tabelaEnderecos(const QString& uf) const;
+    void parar() { m_servidor->parar(); }
+
+    // Scenario for the next authorisations (and ForaDoAr for every service).
+    void cenario(CenarioAutorizacao c);
+    int codigoRejeicao = 778;
+    QString motivoRejeicao = QStringLiteral("Rejeicao: Informado NCM inexistente");
+    int atrasoMs = 2500;
+    // Answer of the cancellation events (135 accepts).
+    int codigoEvento = 135;
+    QString motivoEvento = QStringLiteral("Evento registrado e vinculado a NF-e");
+    // Answer of voiding (102 accepts; 563/256 already voided).
+    int codigoInutilizacao = 102;
+    QString motivoInutilizacao = QStringLiteral("Inutilizacao de numero homologado");
+    bool inutilizacaoComProtocolo = true;
+
+    // A document the authority already knows: its status code and protocol.
+    void registrar(const QString& chave, int cStat, const QString& nProt);
+    int situacao(const QString& chave) const;    // 0 when unknown
+    QString protocolo(const QString& chave) const;
+
+    // Requests received per service path ("NFeAutorizacao4", ...).
+    int pedidos(const QString& servico) const;
+    // The message inside the SOAP body of the last request to a service
+    // (unzipped for the authorisation).
+    QByteArray ultimaMensagem(const QString& servico) const;
+    QString titularCertificado() const;
+
+private:
+    RespostaHttp tratar(const PedidoHttp& p);
+    struct Estado;
+    std::unique_ptr<Estado> m_estado;
+    std::unique_ptr<ServidorHttpsTeste> m_servidor;
+};
+
+} // namespace mesalto::teste

@@ -1,0 +1,45 @@
+#pragma once
+// A database with one NFC-e issuer, till 1 and a sale with mixed taxes, the
+// program folder pointing the web services and the CA bundle at the fake
+// authority, and sale-side services that record what the NFC-e object asked.
+
+#include "pagamento/nfce/autoridade_falsa.h"
+#include "pagamento/nfce/qvnfe.h"
+#include "suporte/banco_teste.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace mesalto::teste {
+
+class ServicosVendaTeste : public nfce::ServicosVendaBD {
+public:
+    using ServicosVendaBD::ServicosVendaBD;
+    QStringList chamadas;
+    int duplicarVendaContingencia(int codvenda) override;
+    void voltarEstoque(int v) override { chamadas << QStringLiteral("voltarEstoque %1").arg(v); }
+    void baixarEstoqueNovamente(int v) override { chamadas << QStringLiteral("baixarEstoqueNovamente %1").arg(v); }
+    void desvincularVenda(int v) override { chamadas << QStringLiteral("desvincularVenda %1").arg(v); }
+    void cancelarPagamentos(int v) override { chamadas << QStringLiteral("cancelarPagamentos %1").arg(v); }
+};
+
+class NFCeTeste : public TesteComBanco {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One value of a query as text ("" for NULL or no row).
+    QString valor(const QString& sql, const bd::Parametros& p = {});
+    int contar(const QString& sql, const bd::Parametros& p = {});
+    // A sale numbered `numero` on till 1 (two items, two payments, a CPF).
+    int inserirVenda(int numero);
+    std::unique_ptr<nfce::TqvNFe> novoNFe();
+    void configurar(const QString& coluna, const QVariant& valor);
+
+    PastaTemporaria programa;
+    std::unique_ptr<AutoridadeFalsa> sefaz;
+    std::unique_ptr<ServicosVendaTeste> servicos;
+    int venda = 0;
+};
+
+} // namespace mesalto::teste

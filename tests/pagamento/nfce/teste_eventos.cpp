@@ -1,0 +1,163 @@
+#include "pagamento/nfce/nfce_fixture.h"
+
+#include "plataforma/fiscal/chave.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::teste;
+
+class Eventos : public NFCeTeste {
+protected:
+    QString nfce(const char* coluna) {
+        return valor(QStringLiteral("SELECT %1 FROM nfce WHERE codvenda = :v").arg(QLatin1String(coluna)),
+                     {{"v", venda}});
+    }
+    QString ultimoXml(const char* coluna) {
+        return valor(QStringLiteral("SELECT %1 FROM xmlvenda WHERE codvenda = :v ORDER BY data DESC, codxmlvenda DESC "
+                                    "LIMIT 1").arg(QLatin1String(coluna)),
+                     {{"v", venda}});
+    }
+    void autorizar() {
+        int v = venda;
+        ASSERT_TRUE(novoNFe()->Transmitir(v, false));
+        servicos->chamadas.clear();
+    }
+    const QStringList desfazer() const {
+        return {QStringLiteral("voltarEstoque %1").arg(venda), QStringLiteral("desvincularVenda %1").arg(venda),
+                QStringLiteral("cancelarPagamentos %1").arg(venda)};
+    }
+};
+
+TEST_F(Eventos, cancelamentoAceitoCom135DesfazAVenda) {
+    autorizar();
+    const QString chave = nfce("chnfe");
+    EXPECT_EQ(novoNFe()->CancelarVenda(venda, QStringLiteral("Cliente desistiu da compra")), "");
+    EXPECT_EQ(nfce("status"), "Cancelada");
+    EXPECT_EQ(nfce("cstat"), "135");
+    EXPECT_EQ(valor("SELECT dfe_status FROM venda WHERE codvenda = :v", {{"v", venda}}), "Cancelada");
+    EXPECT_EQ(valor("SELECT justificativacancelamento FROM venda WHERE codvenda = :v", {{"v", venda}}),
+              "Cliente desistiu da compra");
+    EXPECT_EQ(sefaz->situacao(chave), 101);
+    const QByteArray evento = sefaz->ultimaMensagem("NFeRecepcaoEvento4");
+    EXPECT_TRUE(evento.contains("<tpEvento>110111</tpEvento>"));
+    EXPECT_TRUE(evento.contains("<xJust>Cliente desistiu da compra</xJust>"));
+    EXPECT_TRUE(evento.contains(("<nProt>" + sefaz->protocolo(chave) + "</nProt>").toLatin1()));
+    EXPECT_EQ(ultimoXml("status"), "Cancelada");
+    for (const QString& c : desfazer()) EXPECT_TRUE(servicos->chamadas.contains(c)) << c.toStdString();
+}
+
+TEST_F(Eventos, cancelamentoRecusadoNaoMexeNaVenda) {
+    EXPECT_EQ(novoNFe()->CancelarVenda(venda, QStringLiteral("Cliente desistiu da compra")),
+              "Impossível Cancelar NFC-e Sem Chave de Acesso!");
+    autorizar();
+    EXPECT_EQ(novoNFe()->CancelarVenda(venda, QStringLiteral("  ")), "Motivo do Cancelamento não Informado!");
+    sefaz->codigoEvento = 501;
+    sefaz->motivoEvento = QStringLiteral("Rejeicao: Prazo de cancelamento superior ao previsto na Legislacao");
+    try {
+        novoNFe()->CancelarVenda(venda, QStringLiteral("Cliente desistiu da compra"));
+        ADD_FAILURE() << "a recusa da autoridade deveria chegar ao chamador";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Código:501")) << e.what();
+    }
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_TRUE(servicos->chamadas.isEmpty());
+    EXPECT_EQ(novoNFe()->CancelarVenda(venda + 99, QStringLiteral("Cliente desistiu da compra")),
+              "Impossível Cancelar NFC-e Sem Chave de Acesso!");
+}
+
+TEST_F(Eventos, inutilizacaoDoNumeroDaVenda) {
+    struct Caso { int codigo; const char* motivo; bool protocolo; bool aplica; const char* nprot; };
+    const Caso casos[] = {
+        {102, "Inutilizacao de numero homologado", true, true, nullptr},
+        {563, "Rejeicao: Ja existe pedido de inutilizacao com a mesma faixa (nProt: 123456789)", false, true,
+         "123456789"},
+        {241, "Rejeicao: Um numero da faixa ja foi utilizado", false, false, nullptr},
+    };
+    int numero = 500;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        venda = inserirVenda(++numero);
+        servicos->chamadas.clear();
+        sefaz->codigoInutilizacao = caso.codigo;
+        sefaz->motivoInutilizacao = QString::fromLatin1(caso.motivo);
+        sefaz->inutilizacaoComProtocolo = caso.protocolo;
+        auto nfe = novoNFe();
+        EXPECT_EQ(nfe->InutilizaVenda(venda, QStringLiteral("Numeracao pulada por falha")), caso.aplica);
+        const QByteArray pedido = sefaz->ultimaMensagem("NFeInutilizacao4");
+        EXPECT_TRUE(pedido.contains(("<nNFIni>" + QString::number(numero) + "</nNFIni>").toLatin1()));
+        if (!caso.aplica) {
+            EXPECT_EQ(nfce("status"), "");
+            EXPECT_TRUE(servicos->chamadas.isEmpty());
+            EXPECT_TRUE(nfe->UltimaMensagem().startsWith("241 - "));
+            continue;
+        }
+        EXPECT_EQ(nfce("status"), "Inutilizada");
+        EXPECT_EQ(nfce("cstat"), QString::number(caso.codigo));
+        if (caso.nprot) EXPECT_EQ(nfce("nprot"), caso.nprot);
+        else EXPECT_FALSE(nfce("nprot").isEmpty());
+        EXPECT_EQ(valor("SELECT dfe_status FROM venda WHERE codvenda = :v", {{"v", venda}}), "Inutilizada");
+        EXPECT_EQ(ultimoXml("status"), "Inutilizada");
+        for (const QString& c : desfazer()) EXPECT_TRUE(servicos->chamadas.contains(c)) << c.toStdString();
+    }
+}
+
+TEST_F(Eventos, inutilizacaoRecusadaParaNotaTransmitida) {
+    autorizar();
+    auto nfe = novoNFe();
+    EXPECT_FALSE(nfe->InutilizaVenda(venda, QStringLiteral("Numeracao pulada por falha")));
+    EXPECT_EQ(nfe->UltimaMensagem(), "Impossível Inutilizar NFC-e Transmitida");
+    EXPECT_EQ(sefaz->pedidos("NFeInutilizacao4"), 0);
+}
+
+TEST_F(Eventos, inutilizacaoDeFaixa) {
+    QString protocolo, motivo;
+    EXPECT_TRUE(novoNFe()->InutilizarFaixa(1, 10, 20, QStringLiteral("Faixa pulada na numeracao"), protocolo, motivo));
+    EXPECT_FALSE(protocolo.isEmpty());
+    EXPECT_EQ(motivo, "Inutilizacao de numero homologado");
+    EXPECT_TRUE(sefaz->ultimaMensagem("NFeInutilizacao4").contains("<nNFFin>20</nNFFin>"));
+    EXPECT_EQ(contar("SELECT count(*) FROM nfce"), 0);
+}
+
+TEST_F(Eventos, contingenciaDescartadaLocalmente) {
+    EXPECT_TRUE(novoNFe()->InutilizaContingencia(venda, QStringLiteral("Nota offline nunca transmitida")));
+    EXPECT_EQ(nfce("status"), "Contingência Inut.");
+    EXPECT_EQ(sefaz->pedidos("NFeInutilizacao4") + sefaz->pedidos("NFeRecepcaoEvento4"), 0);
+    for (const QString& c : desfazer()) EXPECT_TRUE(servicos->chamadas.contains(c)) << c.toStdString();
+}
+
+TEST_F(Eventos, consultaDeChaveDesconhecidaNaoMudaNada) {
+    autorizar();
+    const QString chave = nfce("chnfe");
+    sefaz->registrar(chave, 0, QString());
+    // the fake forgets it: the authority answers 217
+    sefaz = std::make_unique<AutoridadeFalsa>();
+    QFile t(programa.arquivo("Schemas/NFe/webservices_nfce.txt"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    t.write(sefaz->tabelaEnderecos("SP"));
+    t.close();
+    auto nfe = novoNFe();
+    EXPECT_FALSE(nfe->Consultar(venda, false));
+    EXPECT_TRUE(nfe->UltimaMensagem().startsWith("217 - "));
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_EQ(nfce("cstat"), "100");
+}
+
+TEST_F(Eventos, consultaTrazDeVoltaNotaCanceladaQueAAutoridadeAutorizou) {
+    autorizar();
+    const QString chave = nfce("chnfe");
+    conn().executar("UPDATE nfce SET status = 'Cancelada', cstat = '135' WHERE codvenda = :v", {{"v", venda}});
+    EXPECT_TRUE(novoNFe()->Consultar(venda, true));
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_EQ(nfce("cstat"), "100");
+    EXPECT_EQ(nfce("nprot"), sefaz->protocolo(chave));
+    EXPECT_TRUE(servicos->chamadas.contains(QStringLiteral("baixarEstoqueNovamente %1").arg(venda)));
+    EXPECT_EQ(ultimoXml("valido"), "false");
+    // and a cancellation found by consultation undoes the sale
+    sefaz->registrar(chave, 101, sefaz->protocolo(chave));
+    servicos->chamadas.clear();
+    EXPECT_TRUE(novoNFe()->Consultar(venda, false));
+    EXPECT_EQ(nfce("status"), "Cancelada");
+    for (const QString& c : desfazer()) EXPECT_TRUE(servicos->chamadas.contains(c)) << c.toStdString();
+}

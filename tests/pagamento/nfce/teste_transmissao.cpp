@@ -1,0 +1,243 @@
+#include "pagamento/nfce/nfce_fixture.h"
+
+#include "domain/controllers/caixa_contingencia.h"
+#include "plataforma/fiscal/chave.h"
+#include "plataforma/fiscal/esquema.h"
+#include "plataforma/nucleo/relogio.h"
+
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::teste;
+
+namespace {
+
+const QString SqlNfce = QStringLiteral("SELECT %1 FROM nfce WHERE codvenda = :v");
+
+} // namespace
+
+class Transmissao : public NFCeTeste {
+protected:
+    QString nfce(const char* coluna, int v = 0) {
+        return valor(SqlNfce.arg(QLatin1String(coluna)), {{"v", v ? v : venda}});
+    }
+    QString ultimoXml(const char* coluna, int v = 0) {
+        return valor(QStringLiteral("SELECT %1 FROM xmlvenda WHERE codvenda = :v ORDER BY data DESC, codxmlvenda DESC "
+                                    "LIMIT 1").arg(QLatin1String(coluna)),
+                     {{"v", v ? v : venda}});
+    }
+    bool emContingencia() { return valor(QStringLiteral("SELECT emcontigencia FROM caixa WHERE codcaixa = 1")) == "true"; }
+};
+
+TEST_F(Transmissao, autorizadaGravaProtocoloXmlEStatusNaVendaEPagamentos) {
+    auto nfe = novoNFe();
+    int v = venda;
+    ASSERT_TRUE(nfe->Transmitir(v, false));
+    EXPECT_EQ(v, venda);
+    const QString chave = nfce("chnfe");
+    EXPECT_TRUE(fiscal::chaveValida(chave)) << chave.toStdString();
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_EQ(nfce("cstat"), "100");
+    EXPECT_EQ(nfce("nprot"), sefaz->protocolo(chave));
+    EXPECT_EQ(valor("SELECT dfe_status FROM venda WHERE codvenda = :v", {{"v", venda}}), "Transmitida");
+    EXPECT_EQ(contar("SELECT count(*) FROM pgtomovimentoecf WHERE codvenda = :v AND status = 'Transmitida'",
+                     {{"v", venda}}), 2);
+    EXPECT_FALSE(emContingencia());
+    // what was sent: the emitter's client certificate, a lot the schema accepts
+    EXPECT_EQ(sefaz->titularCertificado(), "RESTAURANTE TESTE:11222333000181");
+    const QByteArray enviado = sefaz->ultimaMensagem("NFeAutorizacao4");
+    EXPECT_NO_THROW(fiscal::validarEsquema(enviado, "enviNFe_v4.00.xsd"));
+    EXPECT_TRUE(enviado.contains("<CPF>52998224725</CPF>"));
+    EXPECT_EQ(enviado.count("<detPag>"), 2);
+    EXPECT_TRUE(enviado.contains("<vTroco>7.00</vTroco>"));
+    EXPECT_TRUE(enviado.contains("<qrCode>"));
+    // stored: the document with its protocol
+    const QByteArray proc = ultimoXml("arquivoxml").toUtf8();
+    EXPECT_NO_THROW(fiscal::validarEsquema(proc, "procNFe_v4.00.xsd"));
+    EXPECT_EQ(ultimoXml("status"), "Transmitida");
+    EXPECT_EQ(ultimoXml("cstat"), "100");
+}
+
+TEST_F(Transmissao, autorizacaoForaDePrazoContaComoTransmitida) {
+    sefaz->cenario(CenarioAutorizacao::AutorizarForaPrazo);
+    int v = venda;
+    ASSERT_TRUE(novoNFe()->Transmitir(v, false));
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_EQ(nfce("cstat"), "150");
+}
+
+TEST_F(Transmissao, rejeicaoChegaAoChamadorSemStatusESemContingencia) {
+    struct Caso { int codigo; const char* motivo; };
+    for (const Caso& caso : {Caso{778, "Rejeicao: Informado NCM inexistente"},
+                             Caso{302, "Uso Denegado: Irregularidade fiscal do destinatario"}}) {
+        SCOPED_TRACE(caso.codigo);
+        const int v0 = inserirVenda(200 + caso.codigo);
+        sefaz->codigoRejeicao = caso.codigo;
+        sefaz->motivoRejeicao = QString::fromLatin1(caso.motivo);
+        sefaz->cenario(CenarioAutorizacao::Rejeitar);
+        int v = v0;
+        try {
+            novoNFe()->Transmitir(v, true);
+            ADD_FAILURE() << "a rejeição deveria chegar ao chamador";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::number(caso.codigo))) << e.what();
+        }
+        EXPECT_EQ(v, v0);
+        EXPECT_EQ(nfce("status", v0), "");
+        EXPECT_TRUE(fiscal::chaveValida(nfce("chnfe", v0)));
+        EXPECT_EQ(valor("SELECT coalesce(dfe_status, 'nulo') FROM venda WHERE codvenda = :v", {{"v", v0}}), "");
+        EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v AND coalesce(status, '') = ''",
+                         {{"v", v0}}), 1);
+        EXPECT_FALSE(emContingencia());
+        EXPECT_FALSE(servicos->chamadas.join(',').contains("duplicar"));
+    }
+    // the consultation looked for it after each rejection
+    EXPECT_EQ(sefaz->pedidos("NFeConsultaProtocolo4"), 2);
+}
+
+TEST_F(Transmissao, duplicidadeComProtocoloAnteriorFicaTransmitida) {
+    auto nfe = novoNFe();
+    nfe->NaoAtualizarDataHora = true;
+    nfe->GerarNFCe(venda, false); // fixes the random code, hence the key
+    const QString chave = nfe->GerarChaveVenda(venda, 1);
+    sefaz->registrar(chave, 100, "135250000000099");
+    sefaz->cenario(CenarioAutorizacao::Duplicidade);
+    int v = venda;
+    nfe->NaoAtualizarDataHora = true;
+    ASSERT_TRUE(nfe->Transmitir(v, false));
+    EXPECT_EQ(nfce("chnfe"), chave);
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_EQ(nfce("nprot"), "135250000000099");
+    EXPECT_TRUE(ultimoXml("arquivoxml").contains("<nProt>135250000000099</nProt>"));
+}
+
+TEST_F(Transmissao, respostaPerdidaEncontradaPelaConsultaContaComoAutorizada) {
+    sefaz->cenario(CenarioAutorizacao::RespostaPerdida);
+    int v = venda;
+    ASSERT_TRUE(novoNFe()->Transmitir(v, true));
+    EXPECT_EQ(v, venda);
+    const QString chave = nfce("chnfe");
+    EXPECT_EQ(sefaz->situacao(chave), 100);
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_EQ(nfce("nprot"), sefaz->protocolo(chave));
+    EXPECT_EQ(sefaz->pedidos("NFeConsultaProtocolo4"), 1);
+    // first the key without answer, then the document completed by the consultation
+    EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v", {{"v", venda}}), 2);
+    EXPECT_TRUE(ultimoXml("arquivoxml").contains("<protNFe"));
+    EXPECT_EQ(ultimoXml("status"), "Transmitida");
+    EXPECT_FALSE(emContingencia());
+}
+
+TEST_F(Transmissao, falhaDeConexaoGravaMotivoEColocaOCaixaEmContingencia) {
+    struct Caso { CenarioAutorizacao cenario; bool parar; const char* motivo; };
+    const Caso casos[] = {
+        {CenarioAutorizacao::TempoEsgotado, false, "12002 - ERRO TIMEOUT DE CONEXÃO COM O SERVIDOR"},
+        {CenarioAutorizacao::ForaDoAr, false, "ERRO HTTP NÃO FOI POSSIVEL ESTABELECER CONEXÃO COM O SERVIDOR"},
+        {CenarioAutorizacao::Autorizar, true, "12029 - ATINGIDO LIMITE DE TEMPO DE CONEXÃO"},
+    };
+    configurar("webservicesaguardar", "1");
+    int n = 300;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.motivo);
+        conn().executar("UPDATE caixa SET emcontigencia = false, qtdemcontigencia = 0");
+        const int v0 = inserirVenda(++n);
+        sefaz->cenario(caso.cenario);
+        if (caso.parar) sefaz->parar();
+        int v = v0;
+        EXPECT_FALSE(novoNFe()->Transmitir(v, false));
+        EXPECT_EQ(v, v0);
+        EXPECT_EQ(nfce("status", v0), "");
+        EXPECT_EQ(nfce("xmotivo", v0), QString::fromUtf8(caso.motivo));
+        EXPECT_TRUE(emContingencia());
+        EXPECT_EQ(valor("SELECT qtdemcontigencia FROM caixa WHERE codcaixa = 1"), "0");
+    }
+}
+
+TEST_F(Transmissao, semContingenciaPermitidaAFalhaChegaAoChamador) {
+    configurar("naoentraremcontingencia", true);
+    sefaz->cenario(CenarioAutorizacao::ForaDoAr);
+    int v = venda;
+    EXPECT_THROW(novoNFe()->Transmitir(v, true), std::runtime_error);
+    EXPECT_FALSE(emContingencia());
+    EXPECT_EQ(nfce("status"), "");
+}
+
+TEST_F(Transmissao, falhaComCopiaPermitidaEmiteACopiaEmContingencia) {
+    sefaz->cenario(CenarioAutorizacao::ForaDoAr);
+    int v = venda;
+    ASSERT_TRUE(novoNFe()->Transmitir(v, true));
+    EXPECT_NE(v, venda);
+    EXPECT_TRUE(servicos->chamadas.contains(QStringLiteral("duplicarVendaContingencia %1").arg(venda)));
+    EXPECT_EQ(nfce("status", v), "Contingência");
+    EXPECT_EQ(nfce("status", venda), "");
+    EXPECT_EQ(valor("SELECT qtdemcontigencia FROM caixa WHERE codcaixa = 1"), "1");
+}
+
+TEST_F(Transmissao, caixaEmContingenciaEmiteOfflineEDepoisTransmite) {
+    const QDateTime t0 = QDateTime::currentDateTime();
+    {
+        RelogioFixo r(t0);
+        domain::TController_Caixa(conn()).EntrarContingencia(1);
+    }
+    {
+        RelogioFixo r(t0.addSecs(10 * 60));
+        int v = venda;
+        ASSERT_TRUE(novoNFe()->Transmitir(v, false));
+    }
+    EXPECT_EQ(sefaz->pedidos("NFeAutorizacao4"), 0);
+    EXPECT_EQ(nfce("status"), "Contingência");
+    EXPECT_EQ(nfce("cont_tpemis"), "teOffLine");
+    EXPECT_EQ(nfce("xmotivo"), "Sem Retorno da Sefaz de Origem!");
+    const QString chaveOffline = nfce("chnfe");
+    EXPECT_TRUE(fiscal::chaveValida(chaveOffline));
+    EXPECT_EQ(chaveOffline.at(34), QChar('9'));
+    EXPECT_TRUE(ultimoXml("arquivoxml").contains("<tpEmis>9</tpEmis>"));
+    EXPECT_EQ(ultimoXml("status"), "Contingência");
+    EXPECT_EQ(valor("SELECT dfe_status FROM venda WHERE codvenda = :v", {{"v", venda}}), "Contingência");
+    EXPECT_EQ(valor("SELECT qtdemcontigencia FROM caixa WHERE codcaixa = 1"), "1");
+
+    // the pending offline receipt goes later with the key and time it was issued with
+    novoNFe()->AtualizarNotasContigencia(1);
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_EQ(nfce("chnfe"), chaveOffline);
+    EXPECT_EQ(sefaz->situacao(chaveOffline), 100);
+    EXPECT_TRUE(ultimoXml("arquivoxml").contains("<tpEmis>9</tpEmis>"));
+
+    // after 31 minutes the next sale goes online and the till leaves contingency
+    const int v2 = inserirVenda(102);
+    {
+        RelogioFixo r(t0.addSecs(31 * 60));
+        int v = v2;
+        ASSERT_TRUE(novoNFe()->Transmitir(v, false));
+    }
+    EXPECT_EQ(nfce("status", v2), "Transmitida");
+    EXPECT_EQ(nfce("chnfe", v2).at(34), QChar('1'));
+    EXPECT_FALSE(emContingencia());
+}
+
+TEST_F(Transmissao, contingenciaEsgotadaComAutoridadeForaDoArNaoDaSucesso) {
+    const QDateTime t0 = QDateTime::currentDateTime();
+    {
+        RelogioFixo r(t0);
+        domain::TController_Caixa(conn()).EntrarContingencia(1);
+    }
+    sefaz->cenario(CenarioAutorizacao::ForaDoAr);
+    RelogioFixo r(t0.addSecs(45 * 60));
+    int v = venda;
+    // not authorised and not stored offline: never reported as issued
+    EXPECT_FALSE(novoNFe()->Transmitir(v, false));
+    EXPECT_EQ(nfce("status"), "");
+}
+
+TEST_F(Transmissao, statusDoServico) {
+    EXPECT_TRUE(novoNFe()->StatusServico());
+    sefaz->cenario(CenarioAutorizacao::ForaDoAr);
+    EXPECT_FALSE(novoNFe()->StatusServico());
+}
+
+TEST(ConfiguracaoNFe, tempoDeEsperaEmSegundosOuMilissegundos) {
+    EXPECT_EQ(nfce::TqvNFe::TempoAguardarMs("5"), 5000);
+    EXPECT_EQ(nfce::TqvNFe::TempoAguardarMs("3000"), 3000);
+    EXPECT_EQ(nfce::TqvNFe::TempoAguardarMs(""), 0);
+    EXPECT_THROW(nfce::TqvNFe::TempoAguardarMs("cinco"), std::runtime_error);
+}
