@@ -1,5 +1,6 @@
 #include "shell/funcoes_uteis.h"
 
+#include "plataforma/dados/conjunto.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -103,6 +104,30 @@ QString RemoverSeparadoresTelefone(const QString& texto) {
 QString MascararTelefoneCadastro(const QString& texto) {
     const QString f = formatarPorTamanho(RemoverSeparadoresTelefone(texto));
     return f.isEmpty() ? texto : f;
+}
+
+namespace {
+bool emEdicao(const dados::Campo& c) {
+    const auto e = c.DataSet().State();
+    return e == dados::EstadoConjunto::Edicao || e == dados::EstadoConjunto::Insercao;
+}
+
+// Writes only a real change, so a NULL field does not become '' and an
+// untouched record is not marked modified.
+void trocarTexto(dados::Campo& c, const QString& novo) {
+    if (c.AsString() != novo)
+        c.SetAsString(novo);
+}
+} // namespace
+
+void FormatarCampoTelefone(dados::Campo& Campo) {
+    if (emEdicao(Campo))
+        trocarTexto(Campo, FormatarTelefone(Campo.AsString()));
+}
+
+void FormatarCampoTelefoneCadastro(dados::Campo& Campo) {
+    if (emEdicao(Campo))
+        trocarTexto(Campo, MascararTelefoneCadastro(Campo.AsString()));
 }
 
 bool HoraInformada(const QString& texto) {

@@ -7,14 +7,31 @@
 #include <QDateTime>
 #include <QList>
 #include "plataforma/nucleo/arredondamento.h"
+#include "plataforma/nucleo/tipos_comuns.h"
 
 #include <QString>
 #include <QStringList>
 
+namespace mesalto::dados {
+class Campo;
+}
+
 namespace mesalto::shell {
 
-enum TTipoMovimentacao { tmVenda, tmPedido, tmEntrega, tmPedidoVenda, tmCompra, tmOrdemProducao };
-enum TTipoProduto { pNormal, pGrade, pBaixar, pComposto, pAcrescimo };
+// Shared with the stock rules (plataforma/nucleo/tipos_comuns.h).
+using mesalto::TTipoMovimentacao;
+using mesalto::tmVenda;
+using mesalto::tmPedido;
+using mesalto::tmEntrega;
+using mesalto::tmPedidoVenda;
+using mesalto::tmCompra;
+using mesalto::tmOrdemProducao;
+using mesalto::TTipoProduto;
+using mesalto::pNormal;
+using mesalto::pGrade;
+using mesalto::pBaixar;
+using mesalto::pComposto;
+using mesalto::pAcrescimo;
 
 // 0 "MESA", 1 "ENTREGA", 2 "BALCAO", 3 "VENDA", 4 "PEDIDO"; other codes give "".
 QString TipoVendaParaTexto(int codigo);
@@ -43,6 +60,13 @@ QString RemoverSeparadoresTelefone(const QString& texto);
 // The registration form's mask: the shapes above from RemoverSeparadoresTelefone,
 // and any other length left as typed.
 QString MascararTelefoneCadastro(const QString& texto);
+// Only while the field's dataset is editing or inserting: the field's text
+// becomes FormatarTelefone of it (so a number of another length is emptied).
+void FormatarCampoTelefone(dados::Campo& Campo);
+// Only while the field's dataset is editing or inserting: the field's text
+// becomes MascararTelefoneCadastro of it. A field whose text would not change
+// is not touched.
+void FormatarCampoTelefoneCadastro(dados::Campo& Campo);
 
 // "hh:mm" masked text: false for the mask's empty states.
 bool HoraInformada(const QString& texto);

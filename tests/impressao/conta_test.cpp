@@ -1,4 +1,4 @@
-#include "cups_teste.h"
+#include "suporte/cups_teste.h"
 #include "impressao/consultas.h"
 #include "impressao/impressores.h"
 #include "shell/programa.h"

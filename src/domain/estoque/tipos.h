@@ -2,23 +2,28 @@
 // The vocabulary shared by the stock parts and their callers: the kind of a
 // movement (which table holds the moved item) and the stock kind of a product.
 
+#include "plataforma/nucleo/tipos_comuns.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace mesalto::domain {
 
-// Names the carrier table of the moved item: produtovenda, produtopedido,
-// produtoentrega, (none), produtocompra, ordemproducaoproduto.
-enum TTipoMovimentacao {
-    tmVenda = 0,
-    tmPedido = 1,
-    tmEntrega = 2,
-    tmPedidoVenda = 3,
-    tmCompra = 4,
-    tmOrdemProducao = 5
-};
-
-enum TTipoProduto { pNormal = 0, pGrade = 1, pBaixar = 2, pComposto = 3, pAcrescimo = 4 };
+// The enumerations are shared with the shell (plataforma/nucleo/tipos_comuns.h);
+// their enumerators are unscoped, so each is brought in by name.
+using mesalto::TTipoMovimentacao;
+using mesalto::tmVenda;
+using mesalto::tmPedido;
+using mesalto::tmEntrega;
+using mesalto::tmPedidoVenda;
+using mesalto::tmCompra;
+using mesalto::tmOrdemProducao;
+using mesalto::TTipoProduto;
+using mesalto::pNormal;
+using mesalto::pGrade;
+using mesalto::pBaixar;
+using mesalto::pComposto;
+using mesalto::pAcrescimo;
 
 // produto.tipo compared exactly: "Acréscimo", "Composto", "Produto Baixar",
 // "Grade"; anything else (empty included) is pNormal.

@@ -1,4 +1,4 @@
-#include "cups_teste.h"
+#include "suporte/cups_teste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,59 @@
+#pragma once
+// Real printing in tests: a private CUPS server (CUPS_SERVER from the
+// environment, started by scripts/test or scripts/services/cups), raw queues
+// in front of a listener on 127.0.0.1 that stores every byte it receives (a
+// network thermal printer), and the PDF read back as text.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace mesalto::teste {
+
+// Fails the current test when CUPS_SERVER is not set.
+bool exigirCups();
+
+// A network printer: accepts connections on a free port; each connection is
+// one job.
+class ImpressoraDeRede {
+public:
+    ImpressoraDeRede();
+    ~ImpressoraDeRede();
+    int porta() const { return m_porta; }
+    // Jobs received so far (complete connections).
+    QList<QByteArray> trabalhos() const;
+    // Waits until at least `n` jobs arrived (false at the deadline).
+    bool esperar(int n, int ms = 10000) const;
+    void parar();
+
+private:
+    int m_socket = -1;
+    int m_porta = 0;
+    std::atomic<bool> m_parar{false};
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_trabalhos;
+};
+
+// A raw CUPS queue that sends to a listener; removed at destruction.
+class FilaCups {
+public:
+    FilaCups(const QString& nome, int porta);
+    ~FilaCups();
+    const QString& nome() const { return m_nome; }
+    // cupsdisable: the queue keeps accepting jobs but prints none.
+    void desabilitar();
+
+private:
+    QString m_nome;
+};
+
+// A unique queue name for this process.
+QString nomeFilaUnico(const QString& base);
+// The text of a PDF (pdftotext -layout).
+QString textoDoPdf(const QByteArray& pdf);
+
+} // namespace mesalto::teste
