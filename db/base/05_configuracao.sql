@@ -218,6 +218,7 @@ ALTER TABLE configuracao2
     ADD COLUMN IF NOT EXISTS entrega_impressora_promissoria text,
     ADD COLUMN IF NOT EXISTS pdv_alerta_tela_cheia boolean,
     ADD COLUMN IF NOT EXISTS ativaregrasreforma boolean,
+    ADD COLUMN IF NOT EXISTS ativourtautomatico boolean,
     ADD COLUMN IF NOT EXISTS app_pdv_iniciargrupoaberto boolean,
     ADD COLUMN IF NOT EXISTS app_pdv_importarcomanda boolean,
     ADD COLUMN IF NOT EXISTS app_pedido_exibirparcelas_abertas_iniciopedido boolean,

@@ -24,6 +24,8 @@ namespace mesalto::dados { class ConjuntoDados; }
 
 namespace mesalto::impressao {
 
+class TDMEtiquetaRest; // etiquetas.h
+
 enum class Programa { Mesalto, Comandor };
 
 struct OpcoesImpressao {
@@ -48,6 +50,8 @@ extern std::function<QString(const QString& titulo, bool& cancelou)> DialogoSele
 // Yes/no through DialogoConfirmarImpressao; without the hook the answer is no
 // (nobody can be asked).
 bool ConfirmarComGancho(const QString& pergunta);
+// Value prompt (caption, label, text in/out) → confirmed. Unset: cancelled.
+extern std::function<bool(const QString& titulo, const QString& rotulo, QString& valor)> DialogoObterCampo;
 
 // Settings the unit reads at every operation (destinations resolved to the
 // queue name of an active printer; empty when unset or inactive).
@@ -117,6 +121,26 @@ public:
     bool ImprimirGuiaTransferencia(int codTransf) { return ImprimirGuiaTransferenciaV3(codTransf); }
     bool ImprimirGuiaTransferenciaV3(int codTransf);
 
+    // Promissory notes of a credit sale, one per receivable (promissoria.cpp).
+    // `tipo` "PEDIDO" (table order) or "ENTREGA" (delivery); any other kind
+    // has none. A table order's notes go to `impressora` and printing errors
+    // are raised; a delivery's go to the register's promissory-note printer
+    // (when set, it must be installed here, else nothing prints) or, when
+    // unset, to `impressora`; their failures are logged, never raised.
+    bool TemPromissoria(const QString& tipo, int codigo);
+    void ImprimirPromissoria(const QString& tipo, int codigo, const QString& impressora);
+
+    // Promotional coupons (cupom_promocional.cpp): asks how many
+    // (DialogoObterCampo), then prints them on the ficha printer. Printing
+    // errors are raised.
+    void CupomPromocional(int codPedido);
+    void ImprimirCupomPromocional(int codPedido, int quantidade);
+
+    // Delivery labels (etiquetas.cpp): the model of the settings on the
+    // register's label printer; nothing, and no log, when that printer is not
+    // installed here. Failures to print are logged.
+    void ImprimirEtiquetasEntrega(int codEntrega);
+
     // Building blocks.
     // `itens`: the items the paper carries, for the failure history (empty:
     // the pending items linked to `impressoraId`, or all when it is 0).
@@ -142,6 +166,7 @@ private:
     std::function<bd::Conexao&()> m_fonte;
     OpcoesImpressao m_opcoes;
     std::unique_ptr<TDMImpressoesRestV3> m_dm;
+    std::shared_ptr<TDMEtiquetaRest> m_dmEtiqueta; // label data module, created on first use
 };
 
 // The program's instance (created by IniciarImpressoesRestV3).

@@ -1,7 +1,9 @@
 // Comandor: the print-control program.
 
-#include "nuvem/verificar_atualizacao.h"
-#include "shell/config_ini.h"
+#include "comandor/fcomandor.h"
+#include "comandor/opcoes_comandor.h"
+#include "comandor/servidor_impressao.h"
+#include "impressao/impressores.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -9,28 +11,58 @@
 #include "shell/recursos_embutidos.h"
 
 #include <QApplication>
+#include <QSystemTrayIcon>
+#include <memory>
 
 using namespace mesalto;
+
+namespace {
+
+// Without a display the program runs in the background with the same passes.
+bool semTela() {
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     shell::ExtrairRecursosDoPrograma();
     shell::TInstanciaUnica::Garantir(QStringLiteral("Comandor"));
+    if (semTela() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Comandor"));
+    QApplication::setQuitOnLastWindowClosed(false);
     shell::instalarExibicaoAvisoPadrao();
 
     shell::TDM1 dm1;
-    if (!shell::ConectarBancoArquivoIni(QStringLiteral("Comandor")))
-        return 1;
-    const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Comandor"));
-    shell::avisarInicio(QStringLiteral("banco na versão %1; intervalo de impressão %2 ms")
-                            .arg(r.versaoFinal)
-                            .arg(shell::tempoComandaIni()));
-    shell::AtivarDB(0);
+    dm1.TipoMesa = QStringLiteral("MESA");
+    dm1.VersaoApp = QStringLiteral("Impressores");
+    auto conexaoImpressao = []() -> bd::Conexao& {
+        shell::TDMConexao* dm = shell::DMConexao();
+        if (!dm)
+            throw bd::ErroBD(bd::TipoErroBD::Uso,
+                             QStringLiteral("A conexão de impressão não foi ativada."));
+        return dm->DBPostgres();
+    };
+    impressao::IniciarImpressoesRestV3(conexaoImpressao,
+                                       comandor::OpcoesImpressaoComandor(conexaoImpressao));
+    comandor::TServidorImpressao servidor(conexaoImpressao, impressao::ImpressoresRestV3());
 
-    // The tray form and its print passes come next; not part of this build yet.
-    shell::avisarInicio(QStringLiteral("conectado; o formulário de bandeja ainda não existe nesta versão, encerrando."));
+    std::unique_ptr<comandor::TFComandor> form;
+    const QString plataforma = QGuiApplication::platformName();
+    if (plataforma != QLatin1String("offscreen") && plataforma != QLatin1String("minimal") &&
+        QSystemTrayIcon::isSystemTrayAvailable()) {
+        form = std::make_unique<comandor::TFComandor>(servidor);
+        form->show();
+    } else {
+        shell::avisarInicio(QStringLiteral("sem bandeja: servidor de impressão em segundo plano"));
+        servidor.ConfigurarServidorImpressao();
+    }
+    const int r = app.exec();
+    form.reset();
+    impressao::EncerrarImpressoesRestV3();
     shell::LiberarDMConexao();
-    return 0;
+    return r;
 }

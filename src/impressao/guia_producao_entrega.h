@@ -1,0 +1,35 @@
+#pragma once
+// Kitchen guides of delivery ("ENTREGA") and counter ("BALCAO") orders, and
+// of orders taken as app fichas. They print through the print unit `u` and
+// mark nothing: the caller marks the delivery when the result is true.
+//
+// Failures to print never raise: the printer's pending items get a dated
+// "NAO IMPRESSO" history line and the run goes on. Errors of the queries that
+// select what to print reach the caller.
+namespace mesalto::impressao {
+
+class TImpressoresRestV3;
+
+// One guide per usable printer the order's items reach (all blocks on every
+// printer when the grouped switch of the order's kind is on), with the
+// customer's data and, for counter orders with pickup numbers, "SENHA " and a
+// pickup guide the first time. True when at least one guide printed or when
+// nothing had to print (no printer, production guides switched off for the
+// kind, a declined question or a cancelled printer choice in Mesalto).
+// Mesalto may ask and let the operator choose the printer; Comandor never asks.
+bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
+                            bool ehReimpressao, bool ehAlteracao);
+inline bool ImprimirGuiaProducao(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
+                                 bool ehReimpressao, bool ehAlteracao) {
+    return ImprimirGuiaProducaoV3(u, codEntrega, cancelamento, ehReimpressao, ehAlteracao);
+}
+
+// App-ficha orders: one small guide per main item and printer (Comandor);
+// Mesalto prints nothing and returns true. True when at least one printed or
+// nothing had to print.
+bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega);
+inline bool ImprimirGuiaProducaoFichaApp(TImpressoresRestV3& u, int codEntrega) {
+    return ImprimirGuiaProducaoFichaAppV3(u, codEntrega);
+}
+
+} // namespace mesalto::impressao

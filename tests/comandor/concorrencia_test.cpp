@@ -1,0 +1,188 @@
+// Two Comandor programs on one database: every job comes out exactly once.
+#include "fixture_comandor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <iostream>
+#include <map>
+#include <set>
+
+using namespace mesalto;
+using namespace mesalto::teste;
+
+namespace {
+
+constexpr int Pedidos = 12;
+
+// Orders 600.. on tables 600.., each with a kitchen and a bar item; deliveries
+// 950..; a bill request and a transfer.
+void encherFila(ComandorTeste& t, bd::Conexao& c) {
+    for (int i = 0; i < Pedidos; ++i) {
+        const int cod = 600 + i;
+        c.executar("INSERT INTO mesa (codmesa, nome, status) VALUES (:c, :n, 'ABERTA')",
+                   {{"c", cod}, {"n", QString::number(cod)}});
+        c.executar("INSERT INTO pedido (codpedido, codmesa, codvendedor, dataemisao) VALUES (:c, "
+                   ":c, 3, current_date)",
+                   {{"c", cod}});
+        c.executar("INSERT INTO produtopedido (codpedido, codproduto, quantidade, impressao, "
+                   "situacao, datahorainsercao,"
+                   " prioridade, codvendedor, valorunitario, valortotal)"
+                   " VALUES (:c, 1, 1, '0', 'Válido', localtimestamp, '0', 3, 10, 10),"
+                   "        (:c, 3, 1, '0', 'Válido', localtimestamp, '0', 3, 10, 10)",
+                   {{"c", cod}});
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int cod = 950 + i;
+        c.executar("INSERT INTO entrega (codentrega, codcliente, tipo, datahorasolicitacao, "
+                   "taxatotalgeral)"
+                   " VALUES (:c, 50, 'ENTREGA', localtimestamp, 30)",
+                   {{"c", cod}});
+        c.executar("INSERT INTO produtoentrega (codentrega, codproduto, quantidade, valorunitario, "
+                   "valortotal)"
+                   " VALUES (:c, 5, 1, 30, 30)",
+                   {{"c", cod}});
+    }
+    c.executar("INSERT INTO solicitacaoconta (codmesa, codpedido, impressao, pagamento) VALUES "
+               "(600, 600, 0, 'D')");
+    c.executar("UPDATE configuracao SET imprimeguiatransfmesa = true");
+    c.executar("INSERT INTO transfmesaimpressao (mesaorigem, mesadestino, impressao, codpedido)"
+               " VALUES ('600', '77', 0, 601)");
+    (void)t;
+}
+
+// How many papers mention each match of `re` (captured number).
+std::map<int, int> contar(const QStringList& textos, const QRegularExpression& re) {
+    std::map<int, int> n;
+    for (const QString& t : textos) {
+        auto it = re.globalMatch(t);
+        std::set<int> vistos;
+        while (it.hasNext())
+            vistos.insert(it.next().captured(1).toInt());
+        for (int v : vistos)
+            ++n[v];
+    }
+    return n;
+}
+
+} // namespace
+
+class DoisComandores : public ComandorTeste {
+protected:
+    void conferirUmaVezCada() {
+        // kitchen: one guide per order (tables) plus one per delivery
+        ASSERT_TRUE(redeCozinha.esperar(Pedidos + 4, 30000));
+        ASSERT_TRUE(redeBar.esperar(Pedidos, 30000));
+        ASSERT_TRUE(redeGuia.esperar(4, 30000));
+        ASSERT_TRUE(redeConta.esperar(1, 30000));
+        QThread::msleep(1500);
+        const QStringList coz = textos(redeCozinha), bar = textos(redeBar),
+                          guias = textos(redeGuia);
+        const auto porPedidoCoz =
+            contar(coz, QRegularExpression(QStringLiteral("Pedido: (6\\d\\d)")));
+        const auto porPedidoBar =
+            contar(bar, QRegularExpression(QStringLiteral("Pedido: (6\\d\\d)")));
+        for (int i = 0; i < Pedidos; ++i) {
+            EXPECT_EQ(porPedidoCoz.count(600 + i) ? porPedidoCoz.at(600 + i) : 0, 1)
+                << "pedido " << 600 + i;
+            EXPECT_EQ(porPedidoBar.count(600 + i) ? porPedidoBar.at(600 + i) : 0, 1)
+                << "pedido " << 600 + i;
+        }
+        const auto porEntrega =
+            contar(guias, QRegularExpression(QStringLiteral("PEDIDO Nº : (95\\d)")));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(porEntrega.count(950 + i) ? porEntrega.at(950 + i) : 0, 1)
+                << "entrega " << 950 + i;
+        // the transfer guide goes to the kitchen and the bar of order 601
+        EXPECT_EQ(coz.filter(QStringLiteral("77")).size() + bar.filter(QStringLiteral("77")).size(),
+                  2);
+        EXPECT_EQ(redeConta.trabalhos().size(), 1);
+        EXPECT_EQ(redeCozinha.trabalhos().size(), Pedidos + 4 + 1);
+        EXPECT_EQ(redeBar.trabalhos().size(), Pedidos + 1);
+        EXPECT_EQ(inteiro("SELECT count(*) FROM produtopedido WHERE impressao <> '1'"), 0);
+        EXPECT_EQ(inteiro("SELECT count(*) FROM produtoentrega WHERE impressao IS NULL"), 0);
+        EXPECT_EQ(inteiro("SELECT count(*) FROM solicitacaoconta WHERE impressao = 0"), 0);
+        EXPECT_EQ(inteiro("SELECT count(*) FROM transfmesaimpressao WHERE impressao = 0"), 0);
+    }
+};
+
+TEST_F(DoisComandores, DuasConexoesAoMesmoTempoImprimemCadaTrabalhoUmaVez) {
+    encherFila(*this, conn());
+    auto rodar = [this]() {
+        auto c = banco().novaConexao();
+        impressao::OpcoesImpressao o;
+        o.programa = impressao::Programa::Comandor;
+        impressao::TImpressoresRestV3 u([&c]() -> bd::Conexao& { return *c; }, o);
+        comandor::TServidorImpressao s([&c]() -> bd::Conexao& { return *c; }, u);
+        s.Timer1().stop();
+        for (int i = 0; i < 3; ++i) {
+            s.Tick();
+            s.Timer1().stop();
+        }
+    };
+    QThread* a = QThread::create(rodar);
+    QThread* b = QThread::create(rodar);
+    a->start();
+    b->start();
+    ASSERT_TRUE(a->wait(120000));
+    ASSERT_TRUE(b->wait(120000));
+    delete a;
+    delete b;
+    conferirUmaVezCada();
+}
+
+TEST_F(DoisComandores, DoisProgramasDeVerdadeImprimemCadaTrabalhoUmaVez) {
+    encherFila(*this, conn());
+    const bd::ParametrosConexao p = banco().parametros();
+    std::vector<std::unique_ptr<PastaTemporaria>> estacoes;
+    std::vector<std::unique_ptr<QProcess>> programas;
+    for (int i = 0; i < 2; ++i) {
+        auto pasta = std::make_unique<PastaTemporaria>();
+        const QString exe = pasta->arquivo(QStringLiteral("Comandor"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(COMANDOR_EXECUTAVEL), exe));
+        QFile ini(pasta->arquivo(QStringLiteral("arquivo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            QStringLiteral(
+                "[bd]\r\nnome=%1\r\nhost=%2\r\n[dadosbanco]\r\nlogin=%3\r\nporta=%4\r\nsenha=%5\r\n"
+                "[comanda]\r\ntempo=300\r\n")
+                .arg(p.banco, p.host, p.usuario)
+                .arg(p.porta)
+                .arg(p.senha)
+                .toUtf8());
+        ini.close();
+        QDir().mkpath(pasta->arquivo(QStringLiteral("run")));
+        QFile::setPermissions(pasta->arquivo(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        auto proc = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // another workstation: its own single-instance lock
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), pasta->arquivo(QStringLiteral("run")));
+        proc->setProcessEnvironment(env);
+        proc->setProcessChannelMode(QProcess::MergedChannels);
+        proc->start(exe, {});
+        ASSERT_TRUE(proc->waitForStarted(10000));
+        programas.push_back(std::move(proc));
+        estacoes.push_back(std::move(pasta));
+    }
+    const bool chegou =
+        redeCozinha.esperar(Pedidos + 4 + 1, 40000) && redeBar.esperar(Pedidos + 1, 20000);
+    QThread::msleep(2000); // a few more ticks with nothing to print
+    for (auto& proc : programas) {
+        EXPECT_EQ(proc->state(), QProcess::Running) << proc->readAll().toStdString();
+        proc->terminate();
+        if (!proc->waitForFinished(10000)) {
+            proc->kill();
+            proc->waitForFinished(5000);
+        }
+    }
+    if (!chegou)
+        for (auto& proc : programas)
+            std::cerr << proc->readAll().toStdString();
+    conferirUmaVezCada();
+}

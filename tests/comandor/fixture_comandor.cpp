@@ -1,0 +1,161 @@
+#include "fixture_comandor.h"
+
+#include "comandor/opcoes_comandor.h"
+#include "shell/dm_conexao.h"
+#include "shell/log.h"
+#include "suporte/cups_teste.h"
+
+#include <QFile>
+#include <iostream>
+
+namespace mesalto::teste {
+
+void ComandorTeste::SetUp() {
+    TesteComBanco::SetUp();
+    ASSERT_TRUE(exigirCups());
+    shell::definirPastaPrograma(pasta.caminho());
+    cozinha = std::make_unique<FilaCups>(nomeFilaUnico("COZ"), redeCozinha.porta());
+    bar = std::make_unique<FilaCups>(nomeFilaUnico("BAR"), redeBar.porta());
+    guia = std::make_unique<FilaCups>(nomeFilaUnico("GUIA"), redeGuia.porta());
+    conta = std::make_unique<FilaCups>(nomeFilaUnico("CONTA"), redeConta.porta());
+    auto& c = conn();
+    c.executar("INSERT INTO configuracao (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
+    c.executar("INSERT INTO configuracao2 (codconfiguracao) VALUES (1) ON CONFLICT DO NOTHING");
+    c.executar("INSERT INTO emitente (nomefantasia, razaosocial, telefone) VALUES ('CASA DO "
+               "TESTE', 'CASA LTDA', '1130001000')");
+    c.executar("INSERT INTO funcionario (codfuncionario, nome) VALUES (7, 'JOANA')");
+    c.executar("INSERT INTO vendedor (codvendedor, nome, codfuncionario) VALUES (3, 'JOANA', 7)");
+    auto registrar = [&](const char* nome, const QString& fila) {
+        return c
+            .executar("INSERT INTO impressora (nome, impressora) VALUES (:n, :f) RETURNING id",
+                      {{"n", QString::fromLatin1(nome)}, {"f", fila}})
+            .unicoValor()
+            .toInt();
+    };
+    idCozinha = registrar("COZINHA", cozinha->nome());
+    idBar = registrar("BAR", bar->nome());
+    idGuia = registrar("GUIAS", guia->nome());
+    idConta = registrar("CONTA", conta->nome());
+    c.executar(
+        "UPDATE configuracao2 SET impressora_guiaentrega_id = :g, impressora_guiabalcao_id = :g,"
+        " impressora_conferencia_id = :c",
+        {{"g", idGuia}, {"c", idConta}});
+    c.executar(
+        "INSERT INTO produto (codproduto, descricao, tipo) VALUES "
+        "(1, 'PIZZA CALABRESA', 'Produto'), (2, 'BACON', 'Acréscimo'), (3, 'SUCO LARANJA', "
+        "'Produto'),"
+        "(4, 'CERVEJA', 'Produto'), (5, 'HAMBURGUER', 'Produto'), (6, 'REFRIGERANTE', 'Produto')");
+    c.executar("INSERT INTO impressora_produto (impressora_id, codproduto) VALUES (:c, 1), (:b, "
+               "3), (:b, 4), (:c, 5)",
+               {{"c", idCozinha}, {"b", idBar}});
+    c.executar("INSERT INTO mesa (codmesa, nome, status) VALUES (12, '12', 'ABERTA')");
+    c.executar("INSERT INTO pedido (codpedido, codmesa, codvendedor, dataemisao, datahoraabertura)"
+               " VALUES (500, 12, 3, current_date, localtimestamp)");
+    c.executar("UPDATE mesa SET codpedido = 500 WHERE codmesa = 12");
+    c.executar(
+        "INSERT INTO cliente (codcliente, razaosocialnome, logradouro, numero, bairro, telefone)"
+        " VALUES (50, 'MARIA SILVA', 'RUA DAS FLORES', '10', 'CENTRO', '1133334444')");
+
+    impressao::OpcoesImpressao o =
+        comandor::OpcoesImpressaoComandor([this]() -> bd::Conexao& { return conn(); });
+    o.esperaTrabalhoMs = 15000;
+    unidade = std::make_unique<impressao::TImpressoresRestV3>(
+        [this]() -> bd::Conexao& { return conn(); }, o);
+    servidor = std::make_unique<comandor::TServidorImpressao>(
+        [this]() -> bd::Conexao& { return conn(); }, *unidade);
+    servidor->Timer1().stop();
+    servidor->PrepararPasses();
+}
+
+void ComandorTeste::TearDown() {
+    // the error log tells why a paper did not come out
+    if (HasFailure()) {
+        QFile log(shell::caminhoLogErro());
+        if (log.open(QIODevice::ReadOnly))
+            std::cerr << log.readAll().toStdString();
+    }
+    servidor.reset();
+    unidade.reset();
+    cozinha.reset();
+    bar.reset();
+    guia.reset();
+    conta.reset();
+    shell::definirPastaPrograma(QString());
+    TesteComBanco::TearDown();
+}
+
+void ComandorTeste::tick() {
+    servidor->Tick();
+    servidor->Timer1().stop();
+}
+
+QStringList ComandorTeste::textos(const ImpressoraDeRede& r) {
+    QStringList t;
+    for (const QByteArray& j : r.trabalhos())
+        t << textoDoPdf(j);
+    return t;
+}
+
+void ComandorTeste::itemMesa(int seq, int codpedido, int prod, double qtd, const char* estado,
+                             const char* obs, int pai) {
+    conn().executar("INSERT INTO produtopedido (sequencia, codpedido, codproduto, quantidade, "
+                    "impressao, observacoes,"
+                    " sequenciaacrescimo, codvendedor, situacao, datahorainsercao, prioridade, "
+                    "valorunitario, valortotal, totalproduto)"
+                    " VALUES (:s, :p, :prod, CAST(:q AS numeric), :e, :o, :pai, 3, 'Válido', "
+                    "localtimestamp, '0', 10, 10 * CAST(:q AS numeric), 10 * CAST(:q AS numeric))",
+                    {{"s", seq},
+                     {"p", codpedido},
+                     {"prod", prod},
+                     {"q", qtd},
+                     {"e", estado ? QVariant(QString::fromLatin1(estado)) : QVariant()},
+                     {"o", QString::fromUtf8(obs)},
+                     {"pai", pai}});
+}
+
+QString ComandorTeste::estadoMesa(int seq) {
+    return conn()
+        .executar("SELECT coalesce(impressao, 'NULL') FROM produtopedido WHERE sequencia = :s",
+                  {{"s", seq}})
+        .unicoValor()
+        .toString();
+}
+
+void ComandorTeste::entrega(int cod, const char* tipo, bool ficha, bool fichaApp) {
+    conn().executar(
+        "INSERT INTO entrega (codentrega, codcliente, tipo, ficha, fichaapp, datahorasolicitacao, "
+        "status,"
+        " totalprodutos, taxaentrega, taxatotalgeral, troco, observacoes, codfuncionario)"
+        " VALUES (:c, 50, :t, :f, :fa, localtimestamp, 'Aberta', 45, 5, 50, 0, 'SEM CEBOLA', 7)",
+        {{"c", cod}, {"t", QString::fromLatin1(tipo)}, {"f", ficha}, {"fa", fichaApp}});
+}
+
+void ComandorTeste::itemEntrega(int seq, int codentrega, int prod, double qtd, const char* obs,
+                                int componenteDe, const char* estado) {
+    conn().executar("INSERT INTO produtoentrega (sequencia, codentrega, codproduto, quantidade, "
+                    "valorunitario, valortotal,"
+                    " observacoes, seq_principal_adicional, impressao, datahorainsercao)"
+                    " VALUES (:s, :c, :p, CAST(:q AS numeric), 15, 15 * CAST(:q AS numeric), :o, "
+                    ":pai, :e, localtimestamp)",
+                    {{"s", seq},
+                     {"c", codentrega},
+                     {"p", prod},
+                     {"q", qtd},
+                     {"o", QString::fromUtf8(obs)},
+                     {"pai", componenteDe},
+                     {"e", estado ? QVariant(QString::fromLatin1(estado)) : QVariant()}});
+}
+
+QString ComandorTeste::estadoEntrega(int seq) {
+    return conn()
+        .executar("SELECT coalesce(impressao, 'NULL') FROM produtoentrega WHERE sequencia = :s",
+                  {{"s", seq}})
+        .unicoValor()
+        .toString();
+}
+
+int ComandorTeste::inteiro(const QString& sql, const bd::Parametros& p) {
+    return conn().executar(sql, p).unicoValor().toInt();
+}
+
+} // namespace mesalto::teste

@@ -1,0 +1,45 @@
+#pragma once
+// A restaurant with four printers on real CUPS queues (kitchen, bar, order
+// guides, bills), one open table and one waiter, and Comandor's print server
+// running its passes in-process on the test database.
+#include "comandor/servidor_impressao.h"
+#include "impressao/impressores.h"
+#include "shell/programa.h"
+#include "suporte/banco_teste.h"
+#include "suporte/cups_teste.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace mesalto::teste {
+
+class ComandorTeste : public TesteComBanco {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One tick of the server (the timer stays off between ticks in tests).
+    void tick();
+    // Text of each job a listener received.
+    static QStringList textos(const ImpressoraDeRede& r);
+
+    // A table order item; `pai` is a legacy add-on's parent.
+    void itemMesa(int seq, int codpedido, int prod, double qtd, const char* estado,
+                  const char* obs = "", int pai = 0);
+    QString estadoMesa(int seq);
+    // A delivery/counter order with the customer 50.
+    void entrega(int cod, const char* tipo, bool ficha = false, bool fichaApp = false);
+    void itemEntrega(int seq, int codentrega, int prod, double qtd, const char* obs = "",
+                     int componenteDe = 0, const char* estado = nullptr);
+    QString estadoEntrega(int seq);
+    int inteiro(const QString& sql, const bd::Parametros& p = {});
+
+    PastaTemporaria pasta;
+    ImpressoraDeRede redeCozinha, redeBar, redeGuia, redeConta;
+    std::unique_ptr<FilaCups> cozinha, bar, guia, conta;
+    int idCozinha = 0, idBar = 0, idGuia = 0, idConta = 0;
+    std::unique_ptr<impressao::TImpressoresRestV3> unidade;
+    std::unique_ptr<comandor::TServidorImpressao> servidor;
+};
+
+} // namespace mesalto::teste
