@@ -1,9 +1,12 @@
 #pragma once
 // Reading and writing entities by their declarations, with every value bound
-// as a parameter. A stopgap for the routines of this module until the
-// persistence framework's data access object is available; the SQL follows the
-// same declarations (select list, joins, insert and update columns, NULL rules).
+// as a parameter, for the routines of this module that work on a connection
+// and an entity rather than a data access object. The statements, the NULL
+// rules and the record mapping are the persistence framework's
+// (orm/acesso_generico.h): select list and joins, insert, update and key
+// columns, reading rules.
 
+#include "orm/acesso_generico.h"
 #include "orm/entidade.h"
 #include "plataforma/bd/conexao.h"
 
@@ -11,14 +14,15 @@
 
 namespace mesalto::domain::internos {
 
-// "select <declared columns> from <table> <alias> <joins>"; `colunas` limits the
-// list to those properties (names as declared, case ignored) when not empty.
+// "SELECT <declared columns> FROM <table> <alias> <joins>"; `colunas` limits
+// the list to those properties (names as declared, case ignored) when not empty.
 QString selectDe(const orm::TqvMetadados& m, const QStringList& colunas = {});
-// Fills `e` from row `linha`; result columns without a property are skipped.
+// Fills `e` from row `linha`; result columns without a property are skipped,
+// and a NULL leaves number and date properties as the entity held them.
 void preencher(orm::TqvEntidade& e, const bd::Resultado& r, int linha);
 
-// Inserts; an integer key of 0 is left to the column's sequence and the stored
-// key is written back into the entity.
+// Inserts; an integer key of 0 takes the next value of the column's sequence,
+// written back into the entity (and set to 0 again when the insert fails).
 void inserir(bd::Conexao& c, orm::TqvEntidade& e);
 // Updates every updatable column of the row selected by the key.
 void atualizar(bd::Conexao& c, const orm::TqvEntidade& e);
@@ -30,10 +34,11 @@ template <class E>
 orm::ListaEntidades<E> ler(bd::Conexao& c, const QString& resto, const bd::Parametros& p = {},
                            const QStringList& colunas = {}) {
     const auto r = c.executar(selectDe(E::qv_metadados(), colunas) + QLatin1Char(' ') + resto, p);
+    const orm::acesso_generico::MapaResultado mapa(E::qv_metadados(), r);
     orm::ListaEntidades<E> lista;
     for (int i = 0; i < r.linhas(); ++i) {
         auto e = std::make_unique<E>();
-        preencher(*e, r, i);
+        mapa.Preencher(i, *e);
         lista.push_back(std::move(e));
     }
     return lista;

@@ -1,12 +1,12 @@
 #include "domain/internos/termos_bd.h"
 
+#include "orm/acesso_generico.h"
+
 namespace mesalto::domain::internos {
 
-bd::Resultado executarComParametros(bd::Conexao& c, const QString& sql, const orm::ListaParametros& p) {
-    bd::Parametros par;
-    for (const auto& x : p)
-        par.definir(x.Nome, x.Valor);
-    return c.executar(sql, par);
+bd::Resultado executarComParametros(bd::Conexao& c, const QString& sql,
+                                    const orm::ListaParametros& p) {
+    return orm::acesso_generico::Executar(c, sql, p);
 }
 
 } // namespace mesalto::domain::internos
