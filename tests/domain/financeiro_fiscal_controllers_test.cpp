@@ -59,6 +59,9 @@ TEST_F(Controladores, FormasDePagamentoListaBuscaEDizSeExiste) {
     for (const auto& [texto, esperado] : existe)
         EXPECT_EQ(fp.Existe(QString::fromUtf8(texto)), esperado) << texto;
 
+    EXPECT_EQ(fp.Descricao(1), QStringLiteral("Dinheiro"));
+    EXPECT_EQ(fp.Descricao(9), QStringLiteral("Forma de Pagamento Não Localizada"));
+
     auto d = fp.Buscar(1);
     EXPECT_EQ(d->Descricao, QStringLiteral("Dinheiro"));
     EXPECT_TRUE(d->Permitetroco);
@@ -136,6 +139,8 @@ TEST_F(Controladores, ModeloSerieERespostaTefPorChave) {
     EXPECT_EQ(ms->Serie, QStringLiteral("3"));
     EXPECT_EQ(ms->Numeroinicionf, 120);
     EXPECT_EQ(TController_ModeloSerie(conn()).Buscar(8)->Codmodeloserie, 0);
+    EXPECT_EQ(TController_ModeloSerie(conn()).NumeroInicioNF(7), 120);
+    EXPECT_THROW(TController_ModeloSerie(conn()).NumeroInicioNF(8), std::out_of_range);
 
     auto r = TController_RespostaTEF(conn()).Buscar(5);
     EXPECT_EQ(r->Codrespostatef, 5);
@@ -145,4 +150,15 @@ TEST_F(Controladores, ModeloSerieERespostaTefPorChave) {
     EXPECT_EQ(r->Nsu, QString()); // not read
     EXPECT_EQ(r->Valortotal, 0.0);
     EXPECT_EQ(TController_RespostaTEF(conn()).Buscar(6)->Codrespostatef, 0);
+}
+
+TEST_F(Controladores, StatusDaNFceDaVendaERegimeSemEmitente) {
+    bd::executarScript(conn(), QStringLiteral("insert into nfce (codnfce, codvenda, status) values "
+                                              "(1, 10, 'Contingência'), (2, 10, 'Transmitida'), "
+                                              "(3, 11, 'Cancelada')"));
+    TController_NFce nfce(conn());
+    EXPECT_EQ(nfce.StatusNFceVenda(10), QStringLiteral("Transmitida")); // the latest row
+    EXPECT_EQ(nfce.StatusNFceVenda(11), QStringLiteral("Cancelada"));
+    EXPECT_EQ(nfce.StatusNFceVenda(12), QString());
+    EXPECT_EQ(TController_EmitenteDFe(conn()).CrtEmitente(), 0);
 }

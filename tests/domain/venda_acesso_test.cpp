@@ -219,3 +219,69 @@ TEST_F(VendaAcesso, CancelamentoComLoteQueFalhaMarcaCanceladoSemVoltarEstoque) {
     EXPECT_DOUBLE_EQ(coluna(QStringLiteral("select quantidadelote from loteproduto")).toDouble(),
                      12.0);
 }
+
+TEST_F(VendaAcesso, ItensDaVendaSoAtuaisOuTodosESalvarDaSequenciaEVersao) {
+    TController_ProdutoVenda pv(conn());
+    EXPECT_EQ(sequencias(pv.ListarPorVenda(10)), (QList<int>{1, 2, 4}));
+    EXPECT_EQ(sequencias(pv.ListarPorVenda(10, true)), (QList<int>{1, 2, 3, 4}));
+
+    conn().executar(
+        QStringLiteral("select setval(pg_get_serial_sequence('produtovenda', 'sequencia'), 5)"));
+    TProdutoVenda novo;
+    novo.Codvenda = 11;
+    novo.Codproduto = 3;
+    novo.Quantidade = 1;
+    pv.Salvar(novo, QStringLiteral("2.0"));
+    EXPECT_EQ(novo.Sequencia, 6);
+    EXPECT_EQ(novo.VersaoApp, QStringLiteral("2.0"));
+    novo.VersaoApp = QStringLiteral("1.9");
+    novo.Quantidade = 4;
+    pv.Salvar(novo, QStringLiteral("2.0")); // an item's own version is kept
+    EXPECT_EQ(coluna(QStringLiteral("select quantidade || ' ' || versaoapp from produtovenda "
+                                    "where codvenda = 11 and codproduto = 3"))
+                  .toString(),
+              QStringLiteral("4.0000 1.9"));
+}
+
+TEST_F(VendaAcesso, PagamentosDaVendaComOuSemCanceladosESalvarQueFalhaEErroSimples) {
+    bd::executarScript(
+        conn(),
+        QStringLiteral("insert into formapagamento (codformapagamento, descricao) values (1, 'D');"
+                       "insert into pgtomovimentoecf (codpgtomovimentoecf, codvenda, "
+                       "codformapagamento, valorpago, cancelado) values "
+                       "(3, 10, 1, 5, null), (1, 10, 1, 6, true), (2, 10, 1, 7, false), "
+                       "(4, 11, 1, 8, false)"));
+    TController_PgtoVenda pg(conn());
+    auto codigos = [](const orm::ListaEntidades<TPgtoVenda>& l) {
+        QList<int> r;
+        for (const auto& p : l)
+            r << p->Codpgtomovimentoecf;
+        return r;
+    };
+    EXPECT_EQ(codigos(pg.ListarPorVenda(10)), (QList<int>{2, 3}));
+    EXPECT_EQ(codigos(pg.ListarPorVenda(10, true)), (QList<int>{1, 2, 3}));
+
+    conn().executar(QStringLiteral(
+        "select setval(pg_get_serial_sequence('pgtomovimentoecf', 'codpgtomovimentoecf'), 4)"));
+    TPgtoVenda novo;
+    novo.Codvenda = 12;
+    novo.Codformapagamento = 1;
+    novo.Valorpago = 9;
+    pg.Salvar(novo);
+    EXPECT_EQ(novo.Codpgtomovimentoecf, 5);
+
+    conn().executar(QStringLiteral(
+        "alter table pgtomovimentoecf add constraint pago_positivo check (valorpago >= 0)"));
+    novo.Codpgtomovimentoecf = 0;
+    novo.Valorpago = -1;
+    try {
+        pg.Salvar(novo);
+        FAIL() << "sem erro";
+    } catch (const bd::ErroBD&) {
+        FAIL() << "o erro deveria ser simples";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("pago_positivo")))
+            << e.what();
+    }
+    EXPECT_EQ(coluna(QStringLiteral("select count(*) from pgtomovimentoecf")).toInt(), 5);
+}

@@ -145,3 +145,40 @@ TEST(VendaUuid, NovoUuidTem36CaracteresMinusculosEmGrupos) {
     EXPECT_TRUE(forma.match(a).hasMatch()) << a.toStdString();
     EXPECT_NE(a, TController_Venda::NovoUuid());
 }
+
+TEST_F(VendaConsultas, BuscarESalvarComIdentidadeEVersao) {
+    TController_Venda v(conn());
+    auto venda = v.Buscar(1);
+    EXPECT_EQ(venda->Codvenda, 1);
+    EXPECT_EQ(venda->Numeronf, 101);
+    EXPECT_EQ(venda->Modelo, QStringLiteral("65")); // from the series' join
+    EXPECT_EQ(v.Buscar(999)->Codvenda, 0);
+
+    venda->Dashboard_uuid = QStringLiteral("   ");
+    venda->Valortotalproduto = 10;
+    venda->Valorfrete = 2;
+    v.Salvar(*venda, QStringLiteral("3.1"));
+    const QString id = venda->Dashboard_uuid;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(
+                                       "^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+                    .match(id)
+                    .hasMatch())
+        << id.toStdString();
+    auto r = linha(1, "dashboard_uuid, versaoapp, valortotalnf");
+    EXPECT_EQ(r.valor(0, 0).toString(), id);
+    EXPECT_EQ(r.valor(0, 1).toString(), QStringLiteral("3.1"));
+    EXPECT_DOUBLE_EQ(r.valor(0, 2).toDouble(), 12); // the total is adjusted before storing
+
+    v.Salvar(*venda, QStringLiteral("3.2")); // identity and version already set: kept
+    r = linha(1, "dashboard_uuid, versaoapp");
+    EXPECT_EQ(r.valor(0, 0).toString(), id);
+    EXPECT_EQ(r.valor(0, 1).toString(), QStringLiteral("3.1"));
+
+    conn().executar(QStringLiteral("select setval(pg_get_serial_sequence('venda', 'codvenda'), 5)"));
+    TVenda nova;
+    nova.Codmodeloserie = 2;
+    v.Salvar(nova);
+    EXPECT_EQ(nova.Codvenda, 6);
+    EXPECT_EQ(v.Buscar(nova.Codvenda)->Modelo, QStringLiteral("55"));
+    TController_Venda::GarantirDashboardUuid(nullptr);
+}

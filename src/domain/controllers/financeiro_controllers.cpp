@@ -68,6 +68,16 @@ std::unique_ptr<TFormaPagamento> TController_FormaPagamento::Buscar(int CodForma
         .First();
 }
 
+QString TController_FormaPagamento::Descricao(int CodFormaPagamento) {
+    auto dao = GetDao();
+    dao->Campos({QStringLiteral("codformapagamento"), QStringLiteral("descricao")})
+        .AddWhere(QStringLiteral("codformapagamento"), CodFormaPagamento)
+        .Find(1);
+    if (dao->Itens().empty())
+        return QStringLiteral("Forma de Pagamento Não Localizada");
+    return dao->Itens().front()->Descricao;
+}
+
 std::unique_ptr<TFormaPagamento> TController_FormaPagamento::ListarComCashback() {
     return GetDao()->AddWhere(QStringLiteral("utilizarcashback"), true).Find(1).First();
 }

@@ -25,6 +25,9 @@ public:
     bool Existe(const QString& Texto);
     // An empty method (code 0) when none.
     std::unique_ptr<TFormaPagamento> Buscar(int CodFormaPagamento);
+    // Its descricao, or "Forma de Pagamento Não Localizada" when there is no
+    // such method.
+    QString Descricao(int CodFormaPagamento);
     // The first method the database returns with utilizarcashback true; an
     // empty method (code 0) when none.
     std::unique_ptr<TFormaPagamento> ListarComCashback();

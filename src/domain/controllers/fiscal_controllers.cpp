@@ -1,5 +1,7 @@
 #include "domain/controllers/fiscal_controllers.h"
 
+#include <stdexcept>
+
 namespace mesalto::domain {
 
 std::shared_ptr<orm::iqvDAO<TModeloSerie>> TController_ModeloSerie::GetDao() {
@@ -8,6 +10,19 @@ std::shared_ptr<orm::iqvDAO<TModeloSerie>> TController_ModeloSerie::GetDao() {
 
 std::unique_ptr<TModeloSerie> TController_ModeloSerie::Buscar(int CodModeloSerie) {
     return GetDao()->AddWhere(QStringLiteral("codmodeloserie"), CodModeloSerie).Find(1).First();
+}
+
+int TController_ModeloSerie::NumeroInicioNF(int CodModeloSerie) {
+    auto dao = GetDao();
+    dao->Campos({QStringLiteral("codmodeloserie"), QStringLiteral("numeroinicionf")})
+        .AddWhere(QStringLiteral("codmodeloserie"), CodModeloSerie)
+        .Find(1);
+    if (dao->Itens().empty())
+        throw std::out_of_range(
+            QStringLiteral("Índice fora do intervalo: modelo e série %1 não encontrados.")
+                .arg(CodModeloSerie)
+                .toStdString());
+    return dao->Itens().front()->Numeroinicionf;
 }
 
 std::shared_ptr<orm::iqvDAO<TRespostaTEF>> TController_RespostaTEF::GetDao() {
@@ -21,6 +36,19 @@ std::unique_ptr<TRespostaTEF> TController_RespostaTEF::Buscar(int CodRespostaTEF
         .AddWhere(QStringLiteral("codrespostatef"), CodRespostaTEF)
         .Find(1)
         .First();
+}
+
+int TController_EmitenteDFe::CrtEmitente(int) {
+    const auto r =
+        m_c.executar(QStringLiteral("select crt from vcrtemitente order by codemitente limit 1"));
+    return r.linhas() ? r.valor(0, 0).toInt() : 0;
+}
+
+QString TController_NFce::StatusNFceVenda(int CodVenda) {
+    const auto r = m_c.executar(
+        QStringLiteral("select status from nfce where codvenda = :c order by codnfce desc limit 1"),
+        {{QStringLiteral("c"), CodVenda}});
+    return r.linhas() ? r.valor(0, 0).toString() : QString();
 }
 
 } // namespace mesalto::domain

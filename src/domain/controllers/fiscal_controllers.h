@@ -1,7 +1,8 @@
 #pragma once
-// Finders of the fiscal records: a till's document model and series, and the
-// stored card-payment (TEF) response. Each reads at most one row by its key;
-// the result is new and owned by the caller, an empty entity (key 0) when no
+// Finders of the fiscal records: a till's document model and series, the
+// stored card-payment (TEF) response, the issuer's tax regime and the status
+// of a sale's NFC-e. Each reads at most one row by its key; an entity
+// returned is new and owned by the caller, an empty entity (key 0) when no
 // row matches.
 
 #include "domain/entidades/fiscal.h"
@@ -17,6 +18,9 @@ public:
     explicit TController_ModeloSerie(bd::Conexao& c) : m_c(c) {}
     std::shared_ptr<orm::iqvDAO<TModeloSerie>> GetDao();
     std::unique_ptr<TModeloSerie> Buscar(int CodModeloSerie);
+    // The series' current number (read, not advanced); std::out_of_range when
+    // the series has no row.
+    int NumeroInicioNF(int CodModeloSerie);
 
 private:
     bd::Conexao& m_c;
@@ -28,6 +32,30 @@ public:
     std::shared_ptr<orm::iqvDAO<TRespostaTEF>> GetDao();
     // Only Codrespostatef, Autorizacao, Cnpjcredenciadora and Bandeira are read.
     std::unique_ptr<TRespostaTEF> Buscar(int CodRespostaTEF);
+
+private:
+    bd::Conexao& m_c;
+};
+
+// The sale routines need these two of the NFC-e side; they live here so the
+// sale library and the NFC-e issue share one version.
+class TController_EmitenteDFe {
+public:
+    explicit TController_EmitenteDFe(bd::Conexao& c) : m_c(c) {}
+    // The issuer's tax regime code (CRT: 1 Simples Nacional, 2 Simples with
+    // excess, 3 normal regime, 4 MEI) from vcrtemitente; 0 when there is no
+    // issuer. The argument is ignored.
+    int CrtEmitente(int Ignorado = 0);
+
+private:
+    bd::Conexao& m_c;
+};
+
+class TController_NFce {
+public:
+    explicit TController_NFce(bd::Conexao& c) : m_c(c) {}
+    // Status text of the sale's (latest) NFC-e row; empty when it has none.
+    QString StatusNFceVenda(int CodVenda);
 
 private:
     bd::Conexao& m_c;

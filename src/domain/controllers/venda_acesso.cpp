@@ -1,5 +1,9 @@
 #include "domain/controllers/venda_acesso.h"
 
+#include "domain/internos/acesso.h"
+
+#include <stdexcept>
+
 namespace mesalto::domain {
 
 using orm::TCampoValor;
@@ -26,6 +30,21 @@ const QStringList& colunasEstoque() {
 
 std::shared_ptr<orm::iqvDAO<TProdutoVenda>> TController_ProdutoVenda::GetDao() {
     return orm::TqvDAO<TProdutoVenda>::New(m_c, true);
+}
+
+void TController_ProdutoVenda::Salvar(TProdutoVenda& Item, const QString& VersaoApp) {
+    if (Item.VersaoApp.isEmpty())
+        Item.VersaoApp = VersaoApp;
+    internos::inserirOuAtualizar(m_c, Item);
+}
+
+orm::ListaEntidades<TProdutoVenda> TController_ProdutoVenda::ListarPorVenda(int CodVenda, bool Todos) {
+    return internos::ler<TProdutoVenda>(
+        m_c,
+        Todos ? QStringLiteral("where pv.codvenda = :cod order by pv.sequencia")
+              : QStringLiteral("where pv.codvenda = :cod and pv.statusatualizado is null "
+                               "order by pv.sequencia"),
+        {{QStringLiteral("cod"), CodVenda}});
 }
 
 orm::ListaEntidades<TProdutoVenda> TController_ProdutoVenda::ListarNaoBaixados(int CodVenda) {
@@ -99,6 +118,32 @@ TController_ProdutoVenda::ParaOperacaoSaida(const TProdutoVenda& Item) {
     op->CodBaixarNoEstoque = Item.CodBaixarNoEstoque;
     op->TipoProduto = Item.TipoProduto;
     return op;
+}
+
+// ---- TController_PgtoVenda
+
+std::shared_ptr<orm::iqvDAO<TPgtoVenda>> TController_PgtoVenda::GetDao() {
+    return orm::TqvDAO<TPgtoVenda>::New(m_c, true);
+}
+
+orm::ListaEntidades<TPgtoVenda> TController_PgtoVenda::ListarPorVenda(int CodVenda,
+                                                                     bool ComCancelados) {
+    return internos::ler<TPgtoVenda>(
+        m_c,
+        ComCancelados ? QStringLiteral("where pg.codvenda = :cod order by pg.codpgtomovimentoecf")
+                      : QStringLiteral("where pg.codvenda = :cod and coalesce(pg.cancelado, false) = "
+                                       "false order by pg.codpgtomovimentoecf"),
+        {{QStringLiteral("cod"), CodVenda}});
+}
+
+void TController_PgtoVenda::Salvar(TPgtoVenda& Pagamento) {
+    try {
+        internos::inserirOuAtualizar(m_c, Pagamento);
+    } catch (const bd::ErroBD& e) {
+        throw std::runtime_error(e.mensagem().toStdString());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
 }
 
 // ---- TController_PedidoVenda

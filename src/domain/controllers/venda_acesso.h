@@ -1,6 +1,7 @@
 #pragma once
-// Sale items, sales orders and the batches drawn by sold items, as the stock
-// exit, the sale follow-up and the NFC-e issue read and write them. Each
+// Sale items, sale payments, sales orders and the batches drawn by sold items,
+// as the sale routines, the stock exit and the NFC-e issue read and write
+// them. Each
 // controller works on the connection it was given and keeps no state; lists
 // and entities returned are new and owned by the caller.
 //
@@ -12,6 +13,7 @@
 
 #include "domain/entidades/pedido_venda.h"
 #include "domain/entidades/produto_venda.h"
+#include "domain/entidades/venda.h"
 #include "orm/dao.h"
 #include "plataforma/bd/conexao.h"
 
@@ -20,11 +22,20 @@
 
 namespace mesalto::domain {
 
+// The sale library's TController_ProdutoVenda (apportionment and item taxes)
+// extends this class.
 class TController_ProdutoVenda {
 public:
     explicit TController_ProdutoVenda(bd::Conexao& c) : m_c(c) {}
 
     std::shared_ptr<orm::iqvDAO<TProdutoVenda>> GetDao();
+    // VersaoApp (the program's version text) is written when the item has
+    // none; inserted (the new Sequencia written back) when Sequencia is 0,
+    // else updated.
+    void Salvar(TProdutoVenda& Item, const QString& VersaoApp = QString());
+    // Items of the sale by sequencia; only current ones (statusatualizado
+    // NULL) unless Todos.
+    orm::ListaEntidades<TProdutoVenda> ListarPorVenda(int CodVenda, bool Todos = false);
     // Current items (statusatualizado NULL) of the sale not yet taken out of
     // stock (baixouestoque false or NULL), by sequencia.
     orm::ListaEntidades<TProdutoVenda> ListarNaoBaixados(int CodVenda);
@@ -42,6 +53,22 @@ public:
     // codes, a false voltouestoque and an empty tipoproduto are written as NULL.
     void GravarEstoque(const TOperacaoSaida& Operacao);
     static std::unique_ptr<TOperacaoSaida> ParaOperacaoSaida(const TProdutoVenda& Item);
+
+protected:
+    bd::Conexao& m_c;
+};
+
+class TController_PgtoVenda {
+public:
+    explicit TController_PgtoVenda(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TPgtoVenda>> GetDao();
+    // Payments of the sale by code; cancelled ones (cancelado true) only
+    // with ComCancelados.
+    orm::ListaEntidades<TPgtoVenda> ListarPorVenda(int CodVenda, bool ComCancelados = false);
+    // Inserted (a new Codpgtomovimentoecf written back) when the code is 0,
+    // else updated. A failure is raised again as a std::runtime_error with
+    // the database's message.
+    void Salvar(TPgtoVenda& Pagamento);
 
 private:
     bd::Conexao& m_c;

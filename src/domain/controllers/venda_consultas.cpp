@@ -1,5 +1,6 @@
 #include "domain/controllers/venda_consultas.h"
 
+#include "domain/internos/acesso.h"
 #include "domain/internos/documento.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -28,6 +29,11 @@ std::unique_ptr<TVenda> colunasDaVenda(orm::iqvDAO<TVenda>& dao, int CodVenda,
 }
 
 } // namespace
+
+std::unique_ptr<TVenda> TController_Venda::Buscar(int CodVenda) {
+    return internos::primeiro<TVenda>(m_c, QStringLiteral("where v.codvenda = :cod"),
+                                      {{QStringLiteral("cod"), CodVenda}});
+}
 
 int TController_Venda::CodCaixa(int CodVenda) {
     return colunasDaVenda(*GetDao(), CodVenda, {QStringLiteral("codcaixa")}, true)->CodCaixa;
@@ -107,6 +113,19 @@ void TController_Venda::GravarJustificativaCancelamento(int CodVenda, const QStr
     atualizar({TCampoValor::NewString(QStringLiteral("justificativacancelamento"), Texto,
                                       TCVWhere::twIgual)},
               CodVenda);
+}
+
+void TController_Venda::Salvar(TVenda& Venda, const QString& VersaoApp) {
+    Venda.AjustaValorTotal();
+    GarantirDashboardUuid(&Venda);
+    if (Venda.VersaoApp.isEmpty())
+        Venda.VersaoApp = VersaoApp;
+    internos::inserirOuAtualizar(m_c, Venda);
+}
+
+void TController_Venda::GarantirDashboardUuid(TVenda* Venda) {
+    if (Venda && Venda->Dashboard_uuid.trimmed().isEmpty())
+        Venda->Dashboard_uuid = NovoUuid();
 }
 
 QString TController_Venda::NovoUuid() {

@@ -2,11 +2,19 @@
 // A table order or a delivery becomes a sale; the sale is prepared for its
 // NFC-e; the follow-up after every change of its fiscal state.
 //
+// These are the sale-assembly half of the sale controller: the classes below
+// extend domain::TController_Venda and domain::TController_ProdutoVenda (the
+// look-ups, setters, storing and totals, and the item access), adding what
+// needs the stock facade, the tax engine and the table and delivery ports,
+// which the domain library does not link.
+//
 // Every public routine is one transaction on the controller's connection
 // (joined through a savepoint when the caller already runs one): a sale is
 // never left without its items or payments, and stock never moves half-way.
 // Errors are std::runtime_error with the Portuguese text, or bd::ErroBD.
 
+#include "domain/controllers/venda_acesso.h"
+#include "domain/controllers/venda_consultas.h"
 #include "domain/entidades/produto_venda.h"
 #include "domain/entidades/venda.h"
 #include "domain/venda/portas.h"
@@ -20,11 +28,9 @@ namespace mesalto::domain::venda {
 // Source of the fiscal product check: table order, delivery, sales order.
 enum class TOrigemValidacao { Mesa = 1, Entrega = 2, PedidoVenda = 3 };
 
-class TController_Venda {
+class TController_Venda : public domain::TController_Venda {
 public:
     explicit TController_Venda(bd::Conexao& c, TContextoVenda Contexto = {});
-
-    bd::Conexao& Conexao() const { return m_c; }
 
     // ---- Sale assembly. Both answer the new sale's code; the source is closed
     // with it. A failed product check raises the collected lines before
@@ -75,12 +81,11 @@ private:
     static void acrescentarNota(TVenda& v, const QString& nota);
     int codCfop5102();
 
-    bd::Conexao& m_c;
     TContextoVenda m_ctx;
 };
 
-// Apportionment and item taxes of a sale (TController_ProdutoVenda).
-class TController_ProdutoVenda {
+// Apportionment and item taxes of a sale.
+class TController_ProdutoVenda : public domain::TController_ProdutoVenda {
 public:
     // 0 desconto, 1 acrescimo, 2 valorfrete, 3 valorseguro.
     enum TTipoRateio { trDesconto = 0, trAcrescimo = 1, trFrete = 2, trSeguro = 3 };
@@ -100,7 +105,6 @@ public:
     void AjustarItens(int CodVenda);
 
 private:
-    bd::Conexao& m_c;
     TContextoVenda m_ctx;
 };
 

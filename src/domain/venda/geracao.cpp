@@ -1,12 +1,13 @@
 #include "domain/controllers/caixa_contingencia.h"
 #include "domain/controllers/catalogo.h"
+#include "domain/controllers/financeiro_controllers.h"
+#include "domain/controllers/fiscal_controllers.h"
 #include "domain/controllers/itens.h"
 #include "domain/estoque/estoque.h"
 #include "domain/internos/acesso.h"
 #include "domain/internos/arredondamento.h"
 #include "domain/internos/documento.h"
 #include "domain/venda/controller_venda.h"
-#include "domain/venda/registros.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QSet>
@@ -32,7 +33,8 @@ double ibpt(bd::Conexao& c, const QString& ncm, double valor) {
 }
 } // namespace
 
-TController_Venda::TController_Venda(bd::Conexao& c, TContextoVenda Contexto) : m_c(c), m_ctx(std::move(Contexto)) {}
+TController_Venda::TController_Venda(bd::Conexao& c, TContextoVenda Contexto)
+    : domain::TController_Venda(c), m_ctx(std::move(Contexto)) {}
 
 IOrigemMesa& TController_Venda::mesa() {
     if (!m_ctx.Mesa)
@@ -80,7 +82,7 @@ int TController_Venda::GerarVendaMesa(int CodCaixa, int CodPedido, bool ManterDa
         venda->CnpjCpf = pedido->CnpjCpf;
     if (ManterDataFechamento && pedido->Datahorafechamento.isValid())
         aplicarDataFechamento(*venda, pedido->Datahorafechamento);
-    SalvarVenda(m_c, *venda, m_ctx.VersaoApp);
+    Salvar(*venda, m_ctx.VersaoApp);
     const int cod = venda->Codvenda;
     AplicarDadosPedido(cod, *pedido);
     GerarItensMesa(CodCaixa, cod, CodPedido);
@@ -111,7 +113,7 @@ int TController_Venda::GerarVendaEntrega(int CodCaixa, int CodEntrega, bool Mant
     else
         venda->Codcliente = e->Codcliente;
     acrescentarNota(*venda, e->Tipo + QStringLiteral(": ") + QString::number(e->Codentrega));
-    SalvarVenda(m_c, *venda, m_ctx.VersaoApp);
+    Salvar(*venda, m_ctx.VersaoApp);
     const int cod = venda->Codvenda;
     GerarItensEntrega(CodCaixa, cod, CodEntrega);
     GerarPagamentosEntrega(cod, CodEntrega);
@@ -129,7 +131,7 @@ std::unique_ptr<TVenda> TController_Venda::CriarVenda(int CodCaixa, int CodVende
         auto v = std::make_unique<TVenda>();
         const QDateTime agora = Relogio::agora();
         v->Codmodeloserie = caixa->Codmodeloserie;
-        v->Numeronf = NumeroInicioNF(m_c, caixa->Codmodeloserie);
+        v->Numeronf = TController_ModeloSerie(m_c).NumeroInicioNF(caixa->Codmodeloserie);
         v->Codcfop = codCfop5102();
         v->Dataemisao = agora.date();
         v->Datasaida = agora.date();
@@ -139,7 +141,7 @@ std::unique_ptr<TVenda> TController_Venda::CriarVenda(int CodCaixa, int CodVende
         v->CodMovimentoAcumulado = caixa->Codmovimentoacumulado;
         v->Codvendedor = CodVendedor;
         v->CodOperador = caixa->CodFuncionarioAberturaDia;
-        GarantirDashboardUuid(*v);
+        GarantirDashboardUuid(v.get());
         domain::internos::inserirOuAtualizar(m_c, *v);
         t.confirmar();
         return v;
@@ -150,12 +152,12 @@ std::unique_ptr<TVenda> TController_Venda::CriarVenda(int CodCaixa, int CodVende
 
 void TController_Venda::AplicarDadosPedido(int CodVenda, const TPedido& Pedido) {
     bd::Transacao t(m_c);
-    auto v = BuscarVenda(m_c, CodVenda);
+    auto v = Buscar(CodVenda);
     v->DescontoAcrescimoProduto =
         v->DescontoAcrescimoProduto - Pedido.Descontopedido + Pedido.Acrescimopedido + Pedido.Valortotalcomissao;
     v->CodPedido = Pedido.CodPedido;
     acrescentarNota(*v, QStringLiteral("Mesa/Comanda: ") + mesa().NomeMesa(Pedido.Codmesa));
-    SalvarVenda(m_c, *v, m_ctx.VersaoApp);
+    Salvar(*v, m_ctx.VersaoApp);
     t.confirmar();
 }
 
@@ -163,6 +165,7 @@ void TController_Venda::GerarItensMesa(int CodCaixa, int CodVenda, int CodPedido
     bd::Transacao t(m_c);
     auto itens = mesa().CarregarItensPedido(CodPedido);
     auto estoque = CriarEstoque(m_c);
+    domain::TController_ProdutoVenda itensVenda(m_c);
     for (const auto& fonte : itens) {
         std::unique_ptr<TVTribProdutoPdv> perfil;
         QString msg;
@@ -179,11 +182,11 @@ void TController_Venda::GerarItensMesa(int CodCaixa, int CodVenda, int CodPedido
         }
         item.StatusAtualizado = false;
         item.SetTributacao(*perfil, [this](const QString& ncm, double valor) { return ibpt(m_c, ncm, valor); });
-        SalvarItemVenda(m_c, item, m_ctx.VersaoApp);
+        itensVenda.Salvar(item, m_ctx.VersaoApp);
         estoque->Saida()->VoltaItem(tmPedido, fonte->Sequencia, false);
         estoque->Saida()->BaixaItem(tmVenda, item.Sequencia);
     }
-    AtualizarTotalVenda(m_c, CodVenda);
+    AtualizarTotalVenda(CodVenda);
     t.confirmar();
 }
 
@@ -191,6 +194,7 @@ void TController_Venda::GerarItensEntrega(int CodCaixa, int CodVenda, int CodEnt
     bd::Transacao t(m_c);
     auto itens = entrega().ProdutosParaVenda(CodEntrega);
     auto estoque = CriarEstoque(m_c);
+    domain::TController_ProdutoVenda itensVenda(m_c);
     for (const auto& fonte : itens) {
         std::unique_ptr<TVTribProdutoPdv> perfil;
         QString msg;
@@ -206,27 +210,20 @@ void TController_Venda::GerarItensEntrega(int CodCaixa, int CodVenda, int CodEnt
         }
         item.StatusAtualizado = false;
         item.SetTributacao(*perfil, [this](const QString& ncm, double valor) { return ibpt(m_c, ncm, valor); });
-        SalvarItemVenda(m_c, item, m_ctx.VersaoApp);
+        itensVenda.Salvar(item, m_ctx.VersaoApp);
         estoque->Saida()->VoltaItem(tmEntrega, fonte->Sequencia, false);
         estoque->Saida()->BaixaItem(tmVenda, item.Sequencia);
     }
-    AtualizarTotalVenda(m_c, CodVenda);
+    AtualizarTotalVenda(CodVenda);
     t.confirmar();
 }
 
 namespace {
-std::unique_ptr<TVenda> dadosCaixa(bd::Conexao& c, int CodVenda) {
-    return domain::internos::primeiro<TVenda>(c, QStringLiteral("where v.codvenda = :c"),
-                                              {{QStringLiteral("c"), CodVenda}},
-                                              {QStringLiteral("CodMovimentoAcumulado"), QStringLiteral("CodCaixa"),
-                                               QStringLiteral("Ecf")});
-}
-
 std::unique_ptr<TPgtoVenda> pgtoDe(bd::Conexao& c, const TVenda& dados, int CodVenda, const TPagamentoParcial& p) {
     auto pg = std::make_unique<TPgtoVenda>();
     pg->Codvenda = CodVenda;
     pg->Codformapagamento = p.Codformapagamento;
-    pg->FormaPagamento = DescricaoFormaPagamento(c, p.Codformapagamento);
+    pg->FormaPagamento = TController_FormaPagamento(c).Descricao(p.Codformapagamento);
     pg->Valorpago = p.Valorpago;
     pg->Troco = p.Troco;
     pg->Datahora = Relogio::agora();
@@ -240,24 +237,26 @@ std::unique_ptr<TPgtoVenda> pgtoDe(bd::Conexao& c, const TVenda& dados, int CodV
 
 void TController_Venda::GerarPagamentosMesa(int CodVenda, int CodPedido) {
     bd::Transacao t(m_c);
-    auto dados = dadosCaixa(m_c, CodVenda);
+    auto dados = DadosCaixa(CodVenda);
+    TController_PgtoVenda pagamentos(m_c);
     for (const auto& p : mesa().CarregarPagamentosParciais(CodPedido)) {
         auto pg = pgtoDe(m_c, *dados, CodVenda, *p);
         pg->Tef = p->Tef;
         pg->Vinculado = p->Vinculado;
         pg->CodRespostaTef = p->CodRespostaTef;
         pg->Codpedidocomanda = CodPedido;
-        SalvarPgtoVenda(m_c, *pg);
+        pagamentos.Salvar(*pg);
     }
     t.confirmar();
 }
 
 void TController_Venda::GerarPagamentosEntrega(int CodVenda, int CodEntrega) {
     bd::Transacao t(m_c);
-    auto dados = dadosCaixa(m_c, CodVenda);
+    auto dados = DadosCaixa(CodVenda);
+    TController_PgtoVenda pagamentos(m_c);
     for (const auto& p : entrega().ListarPagamentosParciais(CodEntrega)) {
         auto pg = pgtoDe(m_c, *dados, CodVenda, *p);
-        SalvarPgtoVenda(m_c, *pg);
+        pagamentos.Salvar(*pg);
     }
     t.confirmar();
 }
@@ -279,14 +278,9 @@ bool TController_Venda::ValidarProdutosFiscais(TOrigemValidacao Origem, int CodC
     case TOrigemValidacao::Entrega:
         produtos = TController_ProdutoEntrega(m_c).ProdutosDaEntrega(CodOrigem);
         break;
-    case TOrigemValidacao::PedidoVenda: {
-        const auto r = m_c.executar(
-            QStringLiteral("select codproduto from produtopedidovenda where codpedidovenda = :c group by codproduto"),
-            {{QStringLiteral("c"), CodOrigem}});
-        for (int i = 0; i < r.linhas(); ++i)
-            produtos << r.valor(i, 0).toInt();
+    case TOrigemValidacao::PedidoVenda:
+        TController_ProdutoPedidoVenda(m_c).ProdutosDoPedidoVenda(CodOrigem, produtos);
         break;
-    }
     }
     QString linhas;
     for (int cod : produtos) {

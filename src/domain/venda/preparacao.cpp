@@ -1,10 +1,10 @@
 #include "domain/controllers/catalogo.h"
 #include "domain/controllers/cliente.h"
 #include "domain/controllers/configuracao.h"
+#include "domain/controllers/fiscal_controllers.h"
 #include "domain/internos/acesso.h"
 #include "domain/internos/arredondamento.h"
 #include "domain/venda/controller_venda.h"
-#include "domain/venda/registros.h"
 #include "orm/valores.h"
 #include "pagamento/motorfiscal/regras_rt.h"
 #include "pagamento/motorfiscal/venda_rt.h"
@@ -19,35 +19,35 @@ using domain::internos::ArredondarABNT;
 
 std::unique_ptr<TVenda> TController_Venda::PrepararVendaNFCe(int CodVenda, bool MoverFrete, int Modelo) {
     bd::Transacao t(m_c);
-    auto v = BuscarVenda(m_c, CodVenda);
+    auto v = Buscar(CodVenda);
     marcar(QStringLiteral("  GetVenda (207 colunas + 3 joins)"));
     if (MoverFrete && v->Valorfrete > 0 && !TController_Cliente(m_c).ClienteIdentificavel(v->Codcliente, true)) {
         v->DescontoAcrescimoProduto += v->Valorfrete;
         v->Valorfrete = 0;
-        SalvarVenda(m_c, *v, m_ctx.VersaoApp);
+        Salvar(*v, m_ctx.VersaoApp);
     }
-    auto itens = ItensVenda(m_c, CodVenda);
+    TController_ProdutoVenda pv(m_c, m_ctx);
+    auto itens = pv.ListarPorVenda(CodVenda);
     marcar(QStringLiteral("  GetProdutos (%1 itens x 188 colunas + 3 joins)").arg(itens.size()));
     if (itens.empty()) {
         t.confirmar();
         return v;
     }
-    TController_ProdutoVenda pv(m_c, m_ctx);
     pv.RatearValores(itens, *v);
     marcar(QStringLiteral("  RatearValores (%1 itens)").arg(itens.size()));
-    pv.AtualizaTributacao(CrtEmitente(m_c), CodVenda, true);
+    pv.AtualizaTributacao(TController_EmitenteDFe(m_c).CrtEmitente(), CodVenda, true);
     marcar(QStringLiteral("  AtualizaTributacao (ICMS/PIS/COFINS)"));
     pv.AtualizaTributacaoRT(CodVenda, true, Modelo);
     AtualizaValoresProdutos(*v);
     marcar(QStringLiteral("  AtualizaValoresProdutos (totaliza a venda)"));
-    SalvarVenda(m_c, *v, m_ctx.VersaoApp);
+    Salvar(*v, m_ctx.VersaoApp);
     marcar(QStringLiteral("  SalvaVenda"));
     t.confirmar();
     return v;
 }
 
 void TController_Venda::AtualizaValoresProdutos(TVenda& Venda) {
-    AtualizarTotalVenda(m_c, Venda.Codvenda);
+    AtualizarTotalVenda(Venda.Codvenda);
     static const QStringList colunas = {
         QStringLiteral("Valortotalproduto"), QStringLiteral("DescontoItens"), QStringLiteral("AcrescimoItens"),
         QStringLiteral("Basecalculoicms"), QStringLiteral("Valoricms"), QStringLiteral("ValorPis"),
@@ -69,7 +69,7 @@ void TController_Venda::AtualizaValoresProdutos(TVenda& Venda) {
 // ---------------------------------------------------------------------------
 
 TController_ProdutoVenda::TController_ProdutoVenda(bd::Conexao& c, TContextoVenda Contexto)
-    : m_c(c), m_ctx(std::move(Contexto)) {}
+    : domain::TController_ProdutoVenda(c), m_ctx(std::move(Contexto)) {}
 
 namespace {
 const char* colunaRateio(TController_ProdutoVenda::TTipoRateio t) {
@@ -364,7 +364,7 @@ void TController_ProdutoVenda::AtualizaTributacaoRT(int CodVenda, bool Zerar, in
                              QLatin1String(sqltrib::Filtro),
                          {{QStringLiteral("codvenda"), CodVenda}});
         }
-        auto itens = ItensVenda(m_c, CodVenda);
+        auto itens = ListarPorVenda(CodVenda);
         qtd = int(itens.size());
         auto provedor = std::make_shared<motorfiscal::TProvedorRegrasRT_ORM>(m_c);
         motorfiscal::TMotorFiscal motor(provedor);

@@ -44,17 +44,9 @@ public:
         return TController_Venda(m.Conexao(), ctx)
             .GerarVendaMesa(CodCaixa, CodPedido, ManterDatas, ValidarProdutos, Documento, Nome);
     }
-    void LimparCliente(int CodVenda) override {
-        m.Conexao().executar(QStringLiteral("update venda set codcliente = null, cnpjcpf = '', nome = '' "
-                                            "where codvenda = :v"),
-                             {{QStringLiteral("v"), CodVenda}});
-    }
+    void LimparCliente(int CodVenda) override { TController_Venda(m.Conexao(), ctx).LimparCliente(CodVenda); }
     void GravarCliente(int CodVenda, const QString& Nome, const QString& Documento) override {
-        TVenda v;
-        TController_Venda::DefinirConsumidor(v, Documento, Nome);
-        m.Conexao().executar(QStringLiteral("update venda set cnpjcpf = :d, nome = :n where codvenda = :v"),
-                             {{QStringLiteral("d"), v.CnpjCpf}, {QStringLiteral("n"), Nome},
-                              {QStringLiteral("v"), CodVenda}});
+        TController_Venda(m.Conexao(), ctx).GravarCliente(CodVenda, Nome, Documento);
     }
     std::unique_ptr<mesa::INFCeMesa> CriarNFCe(bool MostrarStatus) override {
         return fabrica ? fabrica(MostrarStatus) : nullptr;

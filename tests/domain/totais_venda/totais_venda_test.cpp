@@ -1,6 +1,6 @@
 // The sale totals statement: only current items (statusatualizado NULL) are
 // summed into the sale row.
-#include "domain/venda/registros.h"
+#include "domain/controllers/venda_consultas.h"
 #include "plataforma/bd/script.h"
 #include "suporte/banco_teste.h"
 
@@ -48,7 +48,7 @@ protected:
 } // namespace
 
 TEST_F(TotaisVenda, SomaSoOsItensAtuaisEOsValoresDoCabecalho) {
-    domain::venda::AtualizarTotalVenda(conn(), 1);
+    domain::TController_Venda(conn()).AtualizarTotalVenda(1);
     const auto r = venda(1);
     const double esperado[] = {15.25, 1, 0.5, 15.25, 2.74, 0.25, 0.38, 1.1, 2,
                                // 15.25 + 1 + 2 + 3 + 4 - 0.5
@@ -61,7 +61,7 @@ TEST_F(TotaisVenda, SomaSoOsItensAtuaisEOsValoresDoCabecalho) {
 }
 
 TEST_F(TotaisVenda, VendaSemItemAtualFicaComOsValoresDoCabecalho) {
-    domain::venda::AtualizarTotalVenda(conn(), 2);
+    domain::TController_Venda(conn()).AtualizarTotalVenda(2);
     const auto r = venda(2);
     EXPECT_DOUBLE_EQ(r.valor(0, 0).toDouble(), 0);
     EXPECT_FALSE(r.valor(0, 0).isNull());

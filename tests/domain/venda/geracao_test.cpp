@@ -57,6 +57,26 @@ TEST_F(GeracaoVenda, FalhaNoMeioNaoDeixaVendaEAMesaContinuaAberta) {
     EXPECT_DOUBLE_EQ(real(QStringLiteral("select quantidade from produto where codproduto = :p"), {{"p", prod}}), 100);
 }
 
+// A till whose series has no row gets no sale: its number cannot be read.
+TEST_F(GeracaoVenda, CaixaSemSerieCadastradaRecusaAVenda) {
+    const int p = pedido(0, 0, 0);
+    itemPedido(p, produto(20), 1, 20);
+    conn().executar(QStringLiteral("update caixa set codmodeloserie = 99 where codcaixa = :c"), {{"c", m_caixa}});
+
+    TController_Venda v(conn(), contexto());
+    try {
+        v.GerarVendaMesa(m_caixa, p, false, false, QString(), QString());
+        FAIL() << "sem erro";
+    } catch (const std::out_of_range&) {
+        FAIL() << "o erro deveria ser simples";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("99"))) << e.what();
+    }
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from venda")), 0);
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = :m"), {{"m", m_mesaCod}}).toString(),
+              QStringLiteral("ABERTA"));
+}
+
 TEST_F(GeracaoVenda, DocumentoDoConsumidorMascaradoENomeCortado) {
     const int p = pedido(0, 0, 0);
     conn().executar(QStringLiteral("update pedido set codcliente = :c where codpedido = :p"), {{"c", cliente()}, {"p", p}});

@@ -1,7 +1,6 @@
 #include "base_venda.h"
 
 #include "domain/venda/controller_venda.h"
-#include "domain/venda/registros.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +49,7 @@ TEST_F(PreparacaoNFCe, DescontoRateadoComRestoNoMaiorItem) {
         std::vector<int> seqs;
         for (double t : c.totais)
             seqs.push_back(item(v, prod, t));
-        domain::venda::AtualizarTotalVenda(conn(), v);
+        TController_Venda(conn()).AtualizarTotalVenda(v);
         TController_Venda(conn(), contexto()).PrepararVendaNFCe(v, true, 65);
         for (size_t i = 0; i < seqs.size(); ++i)
             EXPECT_NEAR(col(c.coluna, seqs[i]), c.esperado[i], 1e-9) << c.ajuste << " item " << i;
@@ -62,7 +61,7 @@ TEST_F(PreparacaoNFCe, FreteSemClienteIdentificavelViraAcrescimo) {
     conn().executar(QStringLiteral("insert into emitente (codcidade) values (1)"));
     const int v = venda(0, 8);
     const int s = item(v, produto(10), 100);
-    domain::venda::AtualizarTotalVenda(conn(), v);
+    TController_Venda(conn()).AtualizarTotalVenda(v);
     auto r = TController_Venda(conn(), contexto()).PrepararVendaNFCe(v, true, 65);
     EXPECT_DOUBLE_EQ(r->Valorfrete, 0);
     EXPECT_DOUBLE_EQ(r->DescontoAcrescimoProduto, 8);

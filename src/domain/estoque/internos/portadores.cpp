@@ -1,5 +1,6 @@
 #include "domain/estoque/internos/portadores.h"
 
+#include "domain/controllers/venda_acesso.h"
 #include "domain/entidades/pedido_venda.h"
 #include "plataforma/bd/conexao.h"
 
@@ -10,7 +11,7 @@ namespace {
 struct Portador {
     QString tabela;
     QString operacao; // column of the operation key
-    bool venda;       // produtovenda carries the extra columns
+    bool venda;       // sale items are read and written by their own controller
 };
 
 Portador portador(TTipoMovimentacao Tipo) {
@@ -27,15 +28,12 @@ Portador portador(TTipoMovimentacao Tipo) {
 }
 
 QString colunas(const Portador& p) {
-    QString s = QStringLiteral("sequencia, codproduto, ") + p.operacao +
-                QStringLiteral(", quantidade, baixouestoque, codproducao, quantidadeproduto, "
-                               "codbaixar, voltouestoque");
-    if (p.venda)
-        s += QStringLiteral(", codcfop, quantidadebaixar, codbaixarnoestoque, tipoproduto");
-    return s;
+    return QStringLiteral("sequencia, codproduto, ") + p.operacao +
+           QStringLiteral(", quantidade, baixouestoque, codproducao, quantidadeproduto, "
+                          "codbaixar, voltouestoque");
 }
 
-std::unique_ptr<TOperacaoSaida> operacao(const Portador& p, const bd::Resultado& r, int i) {
+std::unique_ptr<TOperacaoSaida> operacao(const bd::Resultado& r, int i) {
     auto op = std::make_unique<TOperacaoSaida>();
     op->Sequencia = r.valor(i, 0).toInt();
     op->CodProduto = r.valor(i, 1).toInt();
@@ -46,20 +44,11 @@ std::unique_ptr<TOperacaoSaida> operacao(const Portador& p, const bd::Resultado&
     op->QuantidadeBaixar = r.valor(i, 6).toDouble();
     op->CodBaixar = r.valor(i, 7).toInt();
     op->VoltouEstoque = r.valor(i, 8).toBool();
-    if (p.venda) {
-        op->CodCfop = r.valor(i, 9).toInt();
-        op->QuantidadeProduto = r.valor(i, 10).toDouble();
-        op->CodBaixarNoEstoque = r.valor(i, 11).toInt();
-        op->TipoProduto = r.valor(i, 12).toString();
-    }
     return op;
 }
 
 QVariant nuloSeZero(int v) {
     return v == 0 ? QVariant() : QVariant(v);
-}
-QVariant nuloSeZero(double v) {
-    return v == 0.0 ? QVariant() : QVariant(v);
 }
 
 } // namespace
@@ -71,44 +60,38 @@ bool TemPortadorSaida(TTipoMovimentacao Tipo) {
 std::unique_ptr<TOperacaoSaida> LerItemSaida(bd::Conexao& c, TTipoMovimentacao Tipo,
                                              int Sequencia) {
     const Portador p = portador(Tipo);
+    if (p.venda) {
+        // Locked first: two terminals moving the same sale item must not both move it.
+        c.executar(
+            QStringLiteral("select sequencia from produtovenda where sequencia = :s for update"),
+            {{QStringLiteral("s"), Sequencia}});
+        return TController_ProdutoVenda(c).OperacaoSaidaPorSequencia(Sequencia);
+    }
     const auto r = c.executar(QStringLiteral("select ") + colunas(p) + QStringLiteral(" from ") +
                                   p.tabela + QStringLiteral(" where sequencia = :s for update"),
                               {{QStringLiteral("s"), Sequencia}});
-    return r.linhas() == 0 ? std::make_unique<TOperacaoSaida>() : operacao(p, r, 0);
+    return r.linhas() == 0 ? std::make_unique<TOperacaoSaida>() : operacao(r, 0);
 }
 
 orm::ListaEntidades<TOperacaoSaida> LerItensSaida(bd::Conexao& c, TTipoMovimentacao Tipo,
                                                   int CodOperacao) {
     const Portador p = portador(Tipo);
+    if (p.venda)
+        return TController_ProdutoVenda(c).OperacoesSaidaDaVenda(CodOperacao);
     const auto r = c.executar(QStringLiteral("select ") + colunas(p) + QStringLiteral(" from ") +
                                   p.tabela + QStringLiteral(" where ") + p.operacao +
                                   QStringLiteral(" = :c order by sequencia"),
                               {{QStringLiteral("c"), CodOperacao}});
     orm::ListaEntidades<TOperacaoSaida> lista;
     for (int i = 0; i < r.linhas(); ++i)
-        lista.push_back(operacao(p, r, i));
+        lista.push_back(operacao(r, i));
     return lista;
 }
 
 void GravarItemSaida(bd::Conexao& c, TTipoMovimentacao Tipo, const TOperacaoSaida& Operacao) {
     const Portador p = portador(Tipo);
     if (p.venda) {
-        // The sale item's NULL rules: zeros, false and empty text are NULL.
-        c.executar(
-            QStringLiteral("update produtovenda set baixouestoque = :b, codproducao = :cp, "
-                           "quantidadebaixar = :qp, codbaixar = :cb, voltouestoque = :v, "
-                           "quantidadeproduto = :qb, codbaixarnoestoque = :cbe, tipoproduto = :tp "
-                           "where sequencia = :s"),
-            {{QStringLiteral("b"), Operacao.BaixouEstoque},
-             {QStringLiteral("cp"), nuloSeZero(Operacao.CodProducao)},
-             {QStringLiteral("qp"), nuloSeZero(Operacao.QuantidadeProduto)},
-             {QStringLiteral("cb"), nuloSeZero(Operacao.CodBaixar)},
-             {QStringLiteral("v"), Operacao.VoltouEstoque ? QVariant(true) : QVariant()},
-             {QStringLiteral("qb"), nuloSeZero(Operacao.QuantidadeBaixar)},
-             {QStringLiteral("cbe"), nuloSeZero(Operacao.CodBaixarNoEstoque)},
-             {QStringLiteral("tp"),
-              Operacao.TipoProduto.isEmpty() ? QVariant() : QVariant(Operacao.TipoProduto)},
-             {QStringLiteral("s"), Operacao.Sequencia}});
+        TController_ProdutoVenda(c).GravarEstoque(Operacao);
         return;
     }
     c.executar(
@@ -124,41 +107,9 @@ void GravarItemSaida(bd::Conexao& c, TTipoMovimentacao Tipo, const TOperacaoSaid
 }
 
 void VoltarLotes(bd::Conexao& c, int SequenciaProdutoVenda) {
-    const auto r =
-        c.executar(QStringLiteral("select codloteprodutovendanf from loteprodutovendanf "
-                                  "where sequenciaprodutovenda = :s and cancelado is not true "
-                                  "order by codloteprodutovendanf"),
-                   {{QStringLiteral("s"), SequenciaProdutoVenda}});
-    for (int i = 0; i < r.linhas(); ++i) {
-        const int lote = r.valor(i, 0).toInt();
-        // A batch that cannot be given back must not undo the item's return.
-        try {
-            bd::Transacao t(c);
-            c.executar(QStringLiteral("update loteprodutovendanf set cancelado = true where "
-                                      "codloteprodutovendanf = :l"),
-                       {{QStringLiteral("l"), lote}});
-            bool voltou = false;
-            try {
-                bd::Transacao tq(c);
-                c.executar(
-                    QStringLiteral(
-                        "update loteproduto lp set quantidadelote = coalesce(lp.quantidadelote, 0) "
-                        "+ coalesce(l.qlote, 0) from loteprodutovendanf l "
-                        "where l.codloteprodutovendanf = :l and lp.codloteproduto = "
-                        "l.codloteproduto"),
-                    {{QStringLiteral("l"), lote}});
-                tq.confirmar();
-                voltou = true;
-            } catch (const std::exception&) {
-            }
-            if (voltou)
-                c.executar(QStringLiteral("update loteprodutovendanf set voltouestoque = true "
-                                          "where codloteprodutovendanf = :l"),
-                           {{QStringLiteral("l"), lote}});
-            t.confirmar();
-        } catch (const std::exception&) {
-        }
-    }
+    TController_LoteReceituario lotes(c);
+    for (const auto& l : TController_LoteProdutoVendaNF(c).ListarPorItemVenda(SequenciaProdutoVenda))
+        lotes.CancelarLoteItemVenda(l->Codloteprodutovendanf);
 }
 
 } // namespace mesalto::domain::estoque_internos

@@ -1,9 +1,11 @@
 #pragma once
 // The tables that carry exit items (produtovenda, produtopedido,
-// produtoentrega, ordemproducaoproduto): reading an item or all items of an
-// operation into TOperacaoSaida, and writing its stock flags back. The column
-// pairings (quantidadeproduto holds QuantidadeBaixar; in produtovenda
-// quantidadebaixar holds QuantidadeProduto) are the stored rows' own.
+// produtoentrega): reading an item or all items of an operation into
+// TOperacaoSaida, and writing its stock flags back. Sale items and their
+// batches go through the sale-item controllers (TController_ProdutoVenda,
+// TController_LoteProdutoVendaNF, TController_LoteReceituario); order and
+// delivery items are read here (quantidadeproduto holds QuantidadeBaixar, as
+// the stored rows have it).
 
 #include "domain/estoque/tipos.h"
 #include "orm/entidade.h"

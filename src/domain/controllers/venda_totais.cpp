@@ -1,36 +1,11 @@
-#include "domain/venda/registros.h"
+#include "domain/controllers/venda_consultas.h"
 
-#include "domain/internos/acesso.h"
+namespace mesalto::domain {
 
-#include <QUuid>
-
-namespace mesalto::domain::venda {
-
-using domain::internos::inserirOuAtualizar;
-using domain::internos::ler;
-using domain::internos::primeiro;
-
-std::unique_ptr<TVenda> BuscarVenda(bd::Conexao& c, int CodVenda) {
-    return primeiro<TVenda>(c, QStringLiteral("where v.codvenda = :cod"), {{QStringLiteral("cod"), CodVenda}});
-}
-
-void GarantirDashboardUuid(TVenda& v) {
-    if (v.Dashboard_uuid.trimmed().isEmpty())
-        v.Dashboard_uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-}
-
-void SalvarVenda(bd::Conexao& c, TVenda& v, const QString& VersaoApp) {
-    v.AjustaValorTotal();
-    GarantirDashboardUuid(v);
-    if (v.VersaoApp.isEmpty())
-        v.VersaoApp = VersaoApp;
-    inserirOuAtualizar(c, v);
-}
-
-void AtualizarTotalVenda(bd::Conexao& c, int CodVenda) {
+void TController_Venda::AtualizarTotalVenda(int CodVenda) {
     // One statement: the right-hand side reads the old row, so vnftot repeats
     // the whole valortotalnf expression.
-    c.executar(QStringLiteral(R"(
+    m_c.executar(QStringLiteral(R"(
 UPDATE venda v SET
   valortotalproduto = COALESCE(t.vprod, 0),
   descontoitens = COALESCE(t.vdesc, 0),
@@ -104,56 +79,7 @@ FROM (
          sum(COALESCE(ibscbs_gestornocred_vcbsestcred, 0)) AS est_cbs
     FROM produtovenda WHERE codvenda = :codvenda AND statusatualizado IS NULL) t
 WHERE v.codvenda = :codvenda)"),
-               {{QStringLiteral("codvenda"), CodVenda}});
+                 {{QStringLiteral("codvenda"), CodVenda}});
 }
 
-orm::ListaEntidades<TProdutoVenda> ItensVenda(bd::Conexao& c, int CodVenda, bool Todos) {
-    return ler<TProdutoVenda>(c,
-                              Todos ? QStringLiteral("where pv.codvenda = :cod order by pv.sequencia")
-                                    : QStringLiteral("where pv.codvenda = :cod and pv.statusatualizado is null "
-                                                     "order by pv.sequencia"),
-                              {{QStringLiteral("cod"), CodVenda}});
-}
-
-void SalvarItemVenda(bd::Conexao& c, TProdutoVenda& i, const QString& VersaoApp) {
-    if (i.VersaoApp.isEmpty())
-        i.VersaoApp = VersaoApp;
-    inserirOuAtualizar(c, i);
-}
-
-orm::ListaEntidades<TPgtoVenda> PagamentosVenda(bd::Conexao& c, int CodVenda) {
-    return ler<TPgtoVenda>(c,
-                           QStringLiteral("where pg.codvenda = :cod and coalesce(pg.cancelado, false) = false "
-                                          "order by pg.codpgtomovimentoecf"),
-                           {{QStringLiteral("cod"), CodVenda}});
-}
-
-void SalvarPgtoVenda(bd::Conexao& c, TPgtoVenda& p) { inserirOuAtualizar(c, p); }
-
-QString DescricaoFormaPagamento(bd::Conexao& c, int CodFormaPagamento) {
-    const auto r = c.executar(QStringLiteral("select descricao from formapagamento where codformapagamento = :c"),
-                              {{QStringLiteral("c"), CodFormaPagamento}});
-    if (r.linhas() == 0)
-        return QStringLiteral("Forma de Pagamento Não Localizada");
-    return r.valor(0, 0).toString();
-}
-
-int NumeroInicioNF(bd::Conexao& c, int CodModeloSerie) {
-    const auto r = c.executar(QStringLiteral("select numeroinicionf from modeloserie where codmodeloserie = :c"),
-                              {{QStringLiteral("c"), CodModeloSerie}});
-    return r.linhas() ? r.valor(0, 0).toInt() : 0;
-}
-
-int CrtEmitente(bd::Conexao& c) {
-    const auto r = c.executar(QStringLiteral("select crt from vcrtemitente order by codemitente limit 1"));
-    return r.linhas() ? r.valor(0, 0).toInt() : 0;
-}
-
-QString StatusNFceVenda(bd::Conexao& c, int CodVenda) {
-    const auto r = c.executar(
-        QStringLiteral("select status from nfce where codvenda = :c order by codnfce desc limit 1"),
-        {{QStringLiteral("c"), CodVenda}});
-    return r.linhas() ? r.valor(0, 0).toString() : QString();
-}
-
-} // namespace mesalto::domain::venda
+} // namespace mesalto::domain
