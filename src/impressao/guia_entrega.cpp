@@ -68,12 +68,7 @@ ConfiguracaoEntrega lerConfiguracao(bd::Conexao& c) {
     return g;
 }
 
-bool haTela() {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return false;
-    const QString p = QGuiApplication::platformName();
-    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
-}
+bool haTela() { return shell::TemTelaInterativa(); }
 
 QString selecionarImpressora(const QString& titulo, bool& cancelou) {
     cancelou = false;

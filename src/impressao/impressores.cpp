@@ -189,7 +189,8 @@ bool TImpressoresRestV3::ImprimirEm(relatorio::Relatorio& rel, const QString& im
     }
     QString erro;
     try {
-        if (dmAtual().config().visualizar) {
+        // Without a display a preview would hold an unattended program for good.
+        if (dmAtual().config().visualizar && shell::TemTelaInterativa()) {
             rel.visualizar();
             return true;
         }

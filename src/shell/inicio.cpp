@@ -20,10 +20,7 @@ void avisarInicio(const QString& texto) {
 
 void instalarExibicaoAvisoPadrao() {
     definirExibicaoAviso([](const QString& m) {
-        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-        const QString p = QGuiApplication::platformName();
-        if (app && QThread::currentThread() == app->thread() && p != QLatin1String("offscreen") &&
-            p != QLatin1String("minimal"))
+        if (TemTelaInterativa() && QThread::currentThread() == QCoreApplication::instance()->thread())
             QMessageBox::warning(nullptr, QCoreApplication::applicationName(), m);
         else
             avisarInicio(m);

@@ -26,11 +26,7 @@ const QString Tracos = QString(70, QLatin1Char('-'));
 
 std::mutex g_log;
 QString capturaPadrao(const QString& caminho) {
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app || QThread::currentThread() != app->thread())
-        return {};
-    const QString plataforma = QGuiApplication::platformName();
-    if (plataforma == QLatin1String("offscreen") || plataforma == QLatin1String("minimal"))
+    if (!TemTelaInterativa() || QThread::currentThread() != QCoreApplication::instance()->thread())
         return {};
     QScreen* tela = QGuiApplication::primaryScreen();
     if (!tela)

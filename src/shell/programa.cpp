@@ -1,5 +1,8 @@
 #include "shell/programa.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +57,13 @@ void definirPastaPrograma(const QString& pasta) {
 void definirNomePrograma(const QString& nome) {
     std::lock_guard l(g_mutex);
     g_nome = nome;
+}
+
+bool TemTelaInterativa() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const QString p = QGuiApplication::platformName();
+    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }
 
 } // namespace mesalto::shell

@@ -16,6 +16,11 @@ QString caminhoExecutavel();
 // pastaPrograma() + "/" + nome.
 QString arquivoNaPastaPrograma(const QString& nome);
 
+// True when the program runs with a real display and can show windows: a
+// QApplication on a platform other than "offscreen" or "minimal". Prompts and
+// previews that would block an unattended program check this first.
+bool TemTelaInterativa();
+
 // Overrides for tests and tools; an empty text restores the real value.
 void definirPastaPrograma(const QString& pasta);
 void definirNomePrograma(const QString& nome);

@@ -153,3 +153,11 @@ TEST_F(ProducaoMesa, GuiaDeTransferenciaEmCadaImpressoraDoPedido) {
     EXPECT_TRUE(t.contains("MESA 15"));
     EXPECT_FALSE(unidade->ImprimirGuiaTransferenciaV3(999));
 }
+
+TEST_F(ProducaoMesa, VisualizacaoPedidaSemTelaImprimeEmVezDeEsperarUmaJanela) {
+    // The tests run offscreen, as Comandor does on a machine without a display.
+    conn().executar("UPDATE configuracao2 SET visualizarimpressaorestaurante = true");
+    unidade->GuiaProducaoMesaV3(500);
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    EXPECT_EQ(estado(101), "1");
+}

@@ -4,6 +4,7 @@
 #include "comandor/opcoes_comandor.h"
 #include "comandor/servidor_impressao.h"
 #include "impressao/impressores.h"
+#include "shell/programa.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -51,9 +52,7 @@ int main(int argc, char** argv) {
     comandor::TServidorImpressao servidor(conexaoImpressao, impressao::ImpressoresRestV3());
 
     std::unique_ptr<comandor::TFComandor> form;
-    const QString plataforma = QGuiApplication::platformName();
-    if (plataforma != QLatin1String("offscreen") && plataforma != QLatin1String("minimal") &&
-        QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (shell::TemTelaInterativa() && QSystemTrayIcon::isSystemTrayAvailable()) {
         form = std::make_unique<comandor::TFComandor>(servidor);
         form->show();
     } else {
