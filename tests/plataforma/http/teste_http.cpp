@@ -2,6 +2,7 @@
 #include "plataforma/http/servidor_https_teste.h"
 
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace mesalto::http;
@@ -107,6 +108,10 @@ TEST(HttpWrapper, servidorQueExigeCertificadoRecusaClienteSemCertificadoOuEstran
     r.certificado = CertificadoCliente{cadeiaTeste().pfxCliente, "errada"};
     EXPECT_FALSE(executar(r).transportou());
     EXPECT_TRUE(s.pedidos().isEmpty());
+    // Under TLS 1.3 the client may give up before the server thread has counted
+    // the refusal: wait for the server's side (bounded).
+    for (int i = 0; i < 100 && s.handshakesRecusados() < 2; ++i)
+        QThread::msleep(20);
     EXPECT_GE(s.handshakesRecusados(), 2);
 }
 
