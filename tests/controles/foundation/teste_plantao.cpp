@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QWidget>
 #include <atomic>
@@ -63,8 +64,13 @@ TEST(Plantao, PintaSoQuandoAInterfaceParaESomeAoVoltar)
             Pulsar();
             QThread::msleep(15);
         }
-        // The GUI freezes for 250 ms: the watcher paints frames.
-        QThread::msleep(250);
+        // The GUI freezes: the watcher paints frames. A loaded machine may
+        // schedule the watcher late, so wait for it (bounded) instead of a
+        // fixed time.
+        QElapsedTimer congelado;
+        congelado.start();
+        while ((quadro->chamadas.load() == 0 || !ficha.OverlayNaTela()) && congelado.elapsed() < 3000)
+            QThread::msleep(10);
         EXPECT_GT(quadro->chamadas.load(), 0);
         EXPECT_TRUE(ficha.OverlayNaTela());
         // Back alive (the watcher sees it within a round or two) and then the
@@ -74,13 +80,18 @@ TEST(Plantao, PintaSoQuandoAInterfaceParaESomeAoVoltar)
             QThread::msleep(15);
         }
         ficha.Atualizar(QRect(10, 10, 32, 32), clWhite, quadro);
-        for (int i = 0; i < 8; ++i) {
+        QElapsedTimer vivo;
+        vivo.start();
+        do {
             Pulsar();
             QCoreApplication::processEvents();
             QThread::msleep(15);
-        }
+        } while (ficha.OverlayNaTela() && vivo.elapsed() < 3000);
         EXPECT_FALSE(ficha.OverlayNaTela());
     }
-    QThread::msleep(50);
+    QElapsedTimer fim;
+    fim.start();
+    while (RegistrosDePlantao() != 0 && fim.elapsed() < 2000)
+        QThread::msleep(10);
     EXPECT_EQ(RegistrosDePlantao(), 0);
 }
