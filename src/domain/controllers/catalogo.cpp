@@ -131,4 +131,20 @@ bool TController_CFOP::NaoAlteraEstoque(int CodCfop) {
     return r.valor(0, 0).toBool();
 }
 
+std::shared_ptr<orm::iqvDAO<TProduto>> TController_Produto::GetDao() {
+    return orm::TqvDAO<TProduto>::New(m_c, true);
+}
+
+std::shared_ptr<orm::iqvDAO<TTamanho>> TController_Tamanho::GetDao() {
+    return orm::TqvDAO<TTamanho>::New(m_c, true);
+}
+
+std::shared_ptr<orm::iqvDAO<TCfop>> TController_CFOP::GetDao() {
+    return orm::TqvDAO<TCfop>::New(m_c, true);
+}
+
+std::shared_ptr<orm::iqvDAO<TProdutoGrupoAdicionais>> TController_ProdutoGrupoAdicionais::GetDao() {
+    return orm::TqvDAO<TProdutoGrupoAdicionais>::New(m_c, true);
+}
+
 } // namespace mesalto::domain

@@ -1,10 +1,12 @@
 #pragma once
-// Product, size and CFOP routines. Each controller works on the connection it
-// was given. EmpresaId filters only the cloud (MySQL) schema, so it has no
+// Product, size, add-on group and CFOP routines. Each controller works on the
+// connection it was given; GetDao gives a new data access object of its table
+// on that connection. EmpresaId filters only the cloud (MySQL) schema, so it has no
 // effect here; writes key on codproduto.
 
 #include "domain/entidades/catalogo.h"
 #include "domain/entidades/produto.h"
+#include "orm/dao.h"
 #include "plataforma/bd/conexao.h"
 
 #include <QMap>
@@ -20,6 +22,7 @@ struct TCClassTribProduto {
 class TController_Produto {
 public:
     explicit TController_Produto(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TProduto>> GetDao();
 
     // The product, or a new empty one (code 0); never null. A product without
     // a grupo row is not found.
@@ -48,6 +51,7 @@ private:
 class TController_Tamanho {
 public:
     explicit TController_Tamanho(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TTamanho>> GetDao();
     // By posicao then codtamanho; inactive sizes only when asked.
     orm::ListaEntidades<TTamanho> Listar(bool IncluirInativos);
     // The size, or a new empty one (code 0).
@@ -60,12 +64,23 @@ private:
 class TController_CFOP {
 public:
     explicit TController_CFOP(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TCfop>> GetDao();
     // codcfop of the row whose codigo is the (trimmed) number, inserting it
     // when missing. Two terminals asking at once create one row. A text that is
     // not a whole number and has no row throws std::invalid_argument.
     int ObterCodCfop(const QString& Texto);
     // False for 0 without a query; throws std::out_of_range when no such row.
     bool NaoAlteraEstoque(int CodCfop);
+
+private:
+    bd::Conexao& m_c;
+};
+
+// The add-on groups of products; the structured item builder reads them.
+class TController_ProdutoGrupoAdicionais {
+public:
+    explicit TController_ProdutoGrupoAdicionais(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TProdutoGrupoAdicionais>> GetDao();
 
 private:
     bd::Conexao& m_c;

@@ -151,4 +151,16 @@ bool TController_Cliente::ClienteIdentificavel(int CodCliente, bool EnderecoObri
     return ok;
 }
 
+std::shared_ptr<orm::iqvDAO<TEmitente>> TController_Emitente::GetDao() {
+    return orm::TqvDAO<TEmitente>::New(m_c, true);
+}
+
+std::shared_ptr<orm::iqvDAO<TCidade>> TController_Cidade::GetDao() {
+    return orm::TqvDAO<TCidade>::New(m_c, true);
+}
+
+std::shared_ptr<orm::iqvDAO<TCliente>> TController_Cliente::GetDao() {
+    return orm::TqvDAO<TCliente>::New(m_c, true);
+}
+
 } // namespace mesalto::domain

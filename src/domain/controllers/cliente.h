@@ -1,7 +1,9 @@
 #pragma once
-// Customers, cities and the issuer.
+// Customers, cities and the issuer. GetDao gives a new data access object of
+// the controller's table on its connection.
 
 #include "domain/entidades/cliente.h"
+#include "orm/dao.h"
 #include "plataforma/bd/conexao.h"
 
 #include <memory>
@@ -11,6 +13,7 @@ namespace mesalto::domain {
 class TController_Emitente {
 public:
     explicit TController_Emitente(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TEmitente>> GetDao();
     // codcidade / cnpjcpf of the first issuer row (read with its city).
     // Throws std::out_of_range when there is none.
     int CodCidade(int EmpresaId = 0);
@@ -23,6 +26,7 @@ private:
 class TController_Cidade {
 public:
     explicit TController_Cidade(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TCidade>> GetDao();
     // The city whose name contains the trimmed name (and whose state contains
     // the trimmed state, when given), ignoring accents and case; otherwise the
     // issuer's city. A blank name looks nothing up and gives the issuer's city.
@@ -35,6 +39,7 @@ private:
 class TController_Cliente {
 public:
     explicit TController_Cliente(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TCliente>> GetDao();
 
     std::unique_ptr<TCliente> Buscar(int CodCliente);
     // By the document written with its CPF/CNPJ mask; only codcliente and uf read.

@@ -26,4 +26,12 @@ std::unique_ptr<TTicketValidacao> TController_TicketValidacao::Buscar(int Digito
         {{QStringLiteral("d"), Digito}, {QStringLiteral("s"), SequenciaProdutoEntrega}});
 }
 
+std::shared_ptr<orm::iqvDAO<TIntegracaoDeliveryLog>> TController_IntegracaoDeliveryLog::GetDao() {
+    return orm::TqvDAO<TIntegracaoDeliveryLog>::New(m_c, true);
+}
+
+std::shared_ptr<orm::iqvDAO<TTicketValidacao>> TController_TicketValidacao::GetDao() {
+    return orm::TqvDAO<TTicketValidacao>::New(m_c, true);
+}
+
 } // namespace mesalto::domain

@@ -94,4 +94,12 @@ QString TController_Dispositivos::ImeiAtivo(int CodDispositivos) {
     return r.linhas() ? r.valor(0, 0).toString() : QString();
 }
 
+std::shared_ptr<orm::iqvDAO<TFuncionario>> TController_Funcionario::GetDao() {
+    return orm::TqvDAO<TFuncionario>::New(m_c, true);
+}
+
+std::shared_ptr<orm::iqvDAO<TDispositivos>> TController_Dispositivos::GetDao() {
+    return orm::TqvDAO<TDispositivos>::New(m_c, true);
+}
+
 } // namespace mesalto::domain

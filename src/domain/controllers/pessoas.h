@@ -1,7 +1,9 @@
 #pragma once
-// Employees, sellers and devices.
+// Employees, sellers and devices. GetDao gives a new data access object of
+// the controller's table on its connection.
 
 #include "domain/entidades/pessoas.h"
+#include "orm/dao.h"
 #include "plataforma/bd/conexao.h"
 
 #include <memory>
@@ -11,6 +13,7 @@ namespace mesalto::domain {
 class TController_Funcionario {
 public:
     explicit TController_Funcionario(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TFuncionario>> GetDao();
 
     // administrador of the employee whose seller has that code; false when none.
     bool VendedorAdministrador(int CodVendedor);
@@ -33,6 +36,7 @@ private:
 class TController_Dispositivos {
 public:
     explicit TController_Dispositivos(bd::Conexao& c) : m_c(c) {}
+    std::shared_ptr<orm::iqvDAO<TDispositivos>> GetDao();
     // IMEI of the receiving terminal of the till; "" when none.
     QString TerminalRecebimento(int CodCaixa);
     // IMEI of the device when active; "" for a code of 0 or less or none.

@@ -1,9 +1,8 @@
 #include "domain/entidades/entrega.h"
 
+#include "domain/controllers/configuracao.h"
 #include "domain/internos/texto_obs.h"
 #include "plataforma/nucleo/formatador.h"
-
-#include <stdexcept>
 
 namespace mesalto::domain {
 
@@ -34,11 +33,9 @@ QString TProdutoEntrega::GetObsComAcrescimo(const QString& identificacaoAcrescim
 }
 
 QString TProdutoEntrega::GetObsComAcrescimo(bd::Conexao& conexao) const {
-    const auto res = conexao.executar(QStringLiteral(
-        "select identificacaoacrescimo, rest_quebrarlinhaobsitens from configuracao2 limit 1"));
-    if (res.linhas() == 0)
-        throw std::runtime_error("Configurações do restaurante (configuracao2) não encontradas.");
-    return GetObsComAcrescimo(res.valor(0, 0).toString(), res.valor(0, 1).toBool());
+    TController_Configuracao2 config(conexao);
+    const QString rotulo = config.IdentificacaoAcrescimo();
+    return GetObsComAcrescimo(rotulo, config.Rest_QuebrarLinhaObsItens());
 }
 
 } // namespace mesalto::domain

@@ -122,9 +122,9 @@ public:
     // The observation text of the item with the given settings: complement
     // lines first, then OBS, options and add-ons; every line ends in CR LF.
     QString GetObsComAcrescimo(const QString& identificacaoAcrescimo, bool quebrarLinha) const;
-    // The same with the label and layout read from configuracao2
-    // (identificacaoacrescimo, rest_quebrarlinhaobsitens) on every call.
-    // Throws when configuracao2 has no row.
+    // The same with the label (TController_Configuracao2::IdentificacaoAcrescimo)
+    // and the layout (Rest_QuebrarLinhaObsItens) read from configuracao2 on
+    // every call. Throws std::out_of_range when configuracao2 has no row.
     QString GetObsComAcrescimo(bd::Conexao& conexao) const;
 };
 

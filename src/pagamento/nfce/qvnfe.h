@@ -8,6 +8,7 @@
 // operations, destroy. Not shared between threads.
 
 #include "pagamento/nfce/armazenamento.h"
+#include "pagamento/nfce/leitura_xml.h"
 #include "pagamento/nfce/servicos_venda.h"
 #include "plataforma/fiscal/documento.h"
 #include "plataforma/fiscal/sefaz.h"
@@ -36,9 +37,13 @@ inline const QString ContingenciaInut = QStringLiteral("Contingência Inut.");
 // the authority from "arquivo.ini" [nfce] cabundle (empty: the system store),
 // and the request time-out from configuracaonfce.webservicesaguardar (else
 // tempoTotalMs).
+//
+// The e-mail server and the messaging service are public services: they are
+// verified with the system store unless caBundleServicos names a bundle.
 struct OpcoesNFe {
     QString arquivoEnderecos;
     QString caBundle;
+    QString caBundleServicos;
     int tempoConexaoMs = 10000;
     int tempoTotalMs = 30000;
 };
@@ -95,11 +100,47 @@ public:
     // Checks a stored authorised XML against the schema, the sale's number and
     // status; stores valido and ambiente, drops the sale's other rows when valid
     // and this row when the number differs.
+    // The signature is checked too (with the certificate it carries).
     bool ValidaXML(XmlVenda& xml, int NumeroNf, const QString& Status);
+    // The same for a stored voiding (ProcInutNFe): valid when its answer has a
+    // protocol, is 102 only for status "Inutilizada" and covers NumeroNf; a
+    // number outside the voided range deletes the row and clears its XML.
+    bool ValidaXmlInutilizado(XmlVenda& xml, int NumeroNf, const QString& Status);
+    // Corrects the stored sale and its items from the newest verified XML
+    // (status "Transmitida", "Cancelada" or "Contingência" only).
+    void ValidaValoresPeloXML(int CodVenda);
     // Imports an XML file as the sale's XML when number, model and series match.
     bool GravaXmlByFile(const QString& FileName, int CodVenda, int NumeroNF, int Modelo, int Serie);
     // "<NF-e folder>/<key>-nfe.xml"; the key must be 44 digits.
     QString CaminhoXmlNFCe(const QString& Chave) const;
+
+    // ---- The printed receipt, from the XML stored for the sale.
+    // Prints the receipt (and the cancellation event of a cancelled one, or
+    // the voiding of a voided number) on ImpressoraDireta; with no printer the
+    // preview opens (only in a program with screens). A sale without receipt
+    // row or with a blank status prints nothing and says so through
+    // AoMensagem. Errors are std::runtime_error.
+    void Imprimir80C(int CodVenda);
+    // The PDF of the narrow layout (QR code below) / of the normal layout.
+    QByteArray getPDFCupom56C(int CodVenda);
+    QByteArray getPDFCupomNormal(int CodVenda);
+    // Writes "<Caminho>/<NumeroNF> - <ChaveAcesso>.pdf", the portrait DANFE of
+    // a purchase invoice (model 55). Swallows every error.
+    void SalvarPDFEntrada(const QByteArray& ArquivoXML, const QString& Caminho, const QString& NumeroNF,
+                          const QString& ChaveAcesso);
+    // Sends the receipt PDF by e-mail (settings of configuracaonfce). Never
+    // throws: the answer is the text for the operator ("Email Enviado Com
+    // Sucesso!" on success).
+    QString EnviarEmail(int CodVenda, const QString& aEmail);
+    // Posts the receipt PDF to the messaging service ("Enviado" on HTTP 200,
+    // else the status text or the failure). Never throws.
+    QString EnviarWhatsapp(int CodVenda, const QString& WhatsApp);
+    // "<base>/api/messages/send": the base is config chave "vozzi", nome "url",
+    // or the service's public address. Only an https address is used.
+    QString UrlEnvioWhatsapp();
+
+    // Messages for the operator (printing refusals); kept in UltimaMensagem too.
+    std::function<void(const QString&)> AoMensagem;
 
     // Last message a non-interactive operation produced (authority answers).
     const QString& UltimaMensagem() const { return m_mensagem; }
@@ -112,12 +153,19 @@ private:
     void GravarRetornoEnvio(int CodVenda, const fiscal::RetornoAutorizacao& r);
     void GravarChaveSemRetorno(int CodVenda);
     bool ProcessarConsulta(int CodVenda, const fiscal::RetornoConsulta& r);
+    void AjustarVendaPeloXML(int CodVenda, const NoXml& nfe);
+    void AjustarItensPeloXML(int CodVenda, const NoXml& nfe);
     // Validates, signs and adds the QR code; m_xmlAssinado and m_chave get it.
     void assinarDocumento(const fiscal::DocumentoNFCe& d);
     fiscal::ClienteSefaz cliente();
     static QString atributoId(const QByteArray& nfe);
     fiscal::Certificado certificado() const;
     void progresso(TEtapaNFCe e, const QString& m);
+    void mensagem(const QString& m);
+    // The newest stored XML of the sale holding the document itself (a
+    // cancellation stores answers without it), else the filed one.
+    QByteArray xmlDocumento(int CodVenda, const QString& chave);
+    QByteArray pdfRecibo(int CodVenda, bool Pos);
     QString pastaNFe() const;
 
     bd::Conexao& m_c;

@@ -2,6 +2,7 @@
 // stored XML against the sale.
 #include "pagamento/nfce/qvnfe.h"
 
+#include "plataforma/fiscal/assinatura.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/fiscal/esquema.h"
 #include "plataforma/nucleo/relogio.h"
@@ -124,6 +125,7 @@ bool TqvNFe::RecomporXML(int CodVenda) {
 bool TqvNFe::ValidaXML(XmlVenda& x, int NumeroNf, const QString& Status) {
     try {
         validarEsquema(x.arquivoxml, QStringLiteral("procNFe_v4.00.xsd"));
+        verificarAssinatura(x.arquivoxml, "infNFe");
         x.ambiente = textoElemento(x.arquivoxml, "tpAmb") == QLatin1String("1") ? QStringLiteral("Produção")
                                                                                   : QStringLiteral("Homologação");
         const QString nProt = textoElemento(x.arquivoxml, "nProt");

@@ -39,4 +39,12 @@ void ServicosVendaBD::gravarJustificativaCancelamento(int codvenda, const QStrin
                  {{"j", texto}, {"cv", codvenda}});
 }
 
+void ServicosVendaBD::ajustarItens(int codvenda) {
+    m_c.executar(QStringLiteral("UPDATE produtovenda p SET nitemnfe = n.ordem FROM "
+                                "(SELECT sequencia, row_number() OVER (ORDER BY sequencia) AS ordem FROM produtovenda "
+                                "WHERE codvenda = :cv AND statusatualizado IS NULL) n "
+                                "WHERE p.sequencia = n.sequencia"),
+                 {{"cv", codvenda}});
+}
+
 } // namespace mesalto::nfce

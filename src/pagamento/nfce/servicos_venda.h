@@ -29,6 +29,8 @@ public:
     virtual void atualizarDataEmissao(int codvenda) = 0;
     virtual void gravarCNF(int codvenda, int cnf) = 0;
     virtual void gravarJustificativaCancelamento(int codvenda, const QString& texto) = 0;
+    // Numbers the sale's current items 1, 2, 3 ... by sequencia (nitemnfe).
+    virtual void ajustarItens(int codvenda) = 0;
 };
 
 class ServicosVendaBD : public ServicosVenda {
@@ -45,6 +47,7 @@ public:
     void atualizarDataEmissao(int codvenda) override;
     void gravarCNF(int codvenda, int cnf) override;
     void gravarJustificativaCancelamento(int codvenda, const QString& texto) override;
+    void ajustarItens(int codvenda) override;
 
 protected:
     bd::Conexao& m_c;

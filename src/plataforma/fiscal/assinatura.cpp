@@ -9,6 +9,7 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
@@ -23,6 +24,8 @@ void iniciarXmlsec() {
     static bool ok = false;
     std::call_once(once, [] {
         ok = xmlSecInit() >= 0 && xmlSecCryptoAppInit(nullptr) >= 0 && xmlSecCryptoInit() >= 0;
+        // failures reach the caller as ErroAssinatura; nothing goes to stderr
+        if (ok) xmlSecErrorsDefaultCallbackEnableOutput(0);
     });
     if (!ok) throw ErroAssinatura("Não foi possível iniciar a biblioteca de assinatura XML");
 }
@@ -106,6 +109,41 @@ QByteArray assinarXml(const QByteArray& xmlTexto, const char* elemento, const Ce
     xmlSecDSigCtxDestroy(ctx);
     if (r < 0) throw ErroAssinatura("Falha ao assinar o XML");
     return xml::escrever(doc.get());
+}
+
+void verificarAssinatura(const QByteArray& texto, const char* elemento) {
+    iniciarXmlsec();
+    xml::Doc doc = xml::ler(texto);
+    xmlNode* raiz = xmlDocGetRootElement(doc.get());
+    xmlNode* alvo = xml::achar(raiz, elemento);
+    if (!alvo) throw ErroAssinatura(std::string("Elemento assinado não encontrado: ") + elemento);
+    xmlAttr* id = xmlHasProp(alvo, BAD_CAST "Id");
+    if (!id) throw ErroAssinatura("Elemento assinado sem atributo Id");
+    xmlChar* valorId = xmlNodeListGetString(doc.get(), id->children, 1);
+    // only the signed element is an ID: a reference to anything else fails
+    xmlAddID(nullptr, doc.get(), valorId, id);
+    xmlFree(valorId);
+
+    xmlNode* sig = nullptr;
+    for (xmlNode* n = alvo->parent ? alvo->parent->children : nullptr; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && xmlStrEqual(n->name, BAD_CAST "Signature")) sig = n;
+    if (!sig) throw ErroAssinatura("Documento sem assinatura digital");
+    xmlNode* certNo = xml::achar(sig, "X509Certificate");
+    if (!certNo) throw ErroAssinatura("Assinatura sem o certificado digital");
+    const QByteArray der = QByteArray::fromBase64(xml::texto(certNo).toLatin1());
+    xmlSecKey* chave = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(der.constData()),
+                                                    static_cast<xmlSecSize>(der.size()),
+                                                    xmlSecKeyDataFormatCertDer, nullptr, nullptr, nullptr);
+    if (!chave) throw ErroAssinatura("Certificado da assinatura ilegível");
+    xmlSecDSigCtx* ctx = xmlSecDSigCtxCreate(nullptr);
+    ctx->signKey = chave; // owned by the context from here
+    // the references may only be same-document ones
+    ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+    const int r = xmlSecDSigCtxVerify(ctx, sig);
+    const bool valida = r >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
+    xmlSecDSigCtxDestroy(ctx);
+    if (r < 0) throw ErroAssinatura("Não foi possível verificar a assinatura digital");
+    if (!valida) throw ErroAssinatura("Assinatura digital inválida: o documento foi alterado depois de assinado");
 }
 
 QString valorDigest(const QByteArray& xmlAssinado) {

@@ -38,6 +38,13 @@ QByteArray assinarXml(const QByteArray& xml, const char* elemento, const Certifi
 // The DigestValue (base64 text) of a signed document; empty when none.
 QString valorDigest(const QByteArray& xmlAssinado);
 
+// Checks the signature of the element `elemento` of a signed document (also
+// inside an nfeProc, ProcInutNFe or procEventoNFe) with the certificate the
+// signature carries in its KeyInfo: the reference must point at that element's
+// Id and digest and signature values must match. Whether the certificate is
+// trusted is not judged here. Throws ErroAssinatura naming the fault.
+void verificarAssinatura(const QByteArray& xml, const char* elemento);
+
 // RSA-SHA1 signature of `dados` with the certificate's key, base64.
 QByteArray assinarTexto(const QByteArray& dados, const Certificado& c);
 

@@ -78,6 +78,9 @@ int BaseEstoque::itemPedido(int codPedido, int codProduto, double quantidade) {
 }
 
 int BaseEstoque::itemEntrega(int codEntrega, int codProduto, double quantidade) {
+    // Delivery items are read with their delivery row, as the program writes them.
+    conn().executar(QStringLiteral("insert into entrega (codentrega) values (:e) on conflict do nothing"),
+                    {{QStringLiteral("e"), codEntrega}});
     return inserirItem(
         conn(),
         QStringLiteral("insert into produtoentrega (codentrega, codproduto, quantidade) "

@@ -114,6 +114,7 @@ TEST_F(RegrasRTNoBanco, PrecedenciaDasAliquotas) {
 }
 
 TEST_F(RegrasRTNoBanco, SemLinhaUsaAsAliquotasEmbutidasEGuarda) {
+    conn().executar("delete from rt_aliquota"); // the upgrade seeds the national row
     TProvedorRegrasRT_ORM p(conn(), cache);
     const QDateTime d(QDate(2026, 3, 5), QTime(15, 20));
     TAliquotasRT a = p.ObterAliquotasVigentes(d, QStringLiteral("SP"), QString());

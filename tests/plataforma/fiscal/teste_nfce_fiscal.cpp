@@ -172,3 +172,27 @@ TEST(NFCeFiscal, certificadoComSenhaErradaERecusado) {
     EXPECT_EQ(lerCertificado(c.cert).cnpjCpf, "11222333000181");
     EXPECT_FALSE(matrizQRCode("https://sefaz.teste/qr?p=1|3|2").empty());
 }
+
+TEST(NFCeFiscal, verificacaoDaAssinaturaPeloCertificadoDoDocumento) {
+    Certs c;
+    const QByteArray assinado = assinarXml(gerarXmlNFCe(documentoMisto()), "infNFe", c.cert);
+    EXPECT_NO_THROW(verificarAssinatura(assinado, "infNFe"));
+    // inside an nfeProc, after the QR code group was added
+    const QByteArray proc = "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                            inserirInfNFeSupl(assinado, "https://sefaz.teste/qr?p=1", "https://sefaz.teste/c") +
+                            "<protNFe versao=\"4.00\"><infProt><cStat>100</cStat></infProt></protNFe></nfeProc>";
+    EXPECT_NO_THROW(verificarAssinatura(proc, "infNFe"));
+    struct Caso {
+        const char* de;
+        const char* para;
+    } casos[] = {{"<vNF>66.50</vNF>", "<vNF>6.50</vNF>"},
+                 {"<SignatureValue>", "<SignatureValue>AAAA"},
+                 {"<X509Certificate>", "<X509Certificate>MIIB"}};
+    for (const Caso& k : casos) {
+        QByteArray alterado = assinado;
+        alterado.replace(k.de, k.para);
+        ASSERT_NE(alterado, assinado) << k.de;
+        EXPECT_THROW(verificarAssinatura(alterado, "infNFe"), ErroAssinatura) << k.de;
+    }
+    EXPECT_THROW(verificarAssinatura(gerarXmlNFCe(documentoMisto()), "infNFe"), ErroAssinatura) << "unsigned";
+}

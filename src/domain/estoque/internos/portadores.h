@@ -1,11 +1,10 @@
 #pragma once
 // The tables that carry exit items (produtovenda, produtopedido,
 // produtoentrega): reading an item or all items of an operation into
-// TOperacaoSaida, and writing its stock flags back. Sale items and their
-// batches go through the sale-item controllers (TController_ProdutoVenda,
-// TController_LoteProdutoVendaNF, TController_LoteReceituario); order and
-// delivery items are read here (quantidadeproduto holds QuantidadeBaixar, as
-// the stored rows have it).
+// TOperacaoSaida, and writing its stock flags back, through the item
+// controllers (TController_ProdutoVenda, TController_ProdutoPedido,
+// TController_ProdutoEntrega); sale batches through
+// TController_LoteProdutoVendaNF and TController_LoteReceituario.
 
 #include "domain/estoque/tipos.h"
 #include "orm/entidade.h"

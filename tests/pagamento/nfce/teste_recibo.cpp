@@ -1,0 +1,308 @@
+#include "pagamento/nfce/nfce_fixture.h"
+#include "pagamento/nfce/recibo_p.h"
+#include "pagamento/nfce/smtp_falso.h"
+#include "suporte/cups_teste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::teste;
+
+namespace {
+
+// Images of a PDF as pdfimages lists them (header lines left out).
+int imagensDoPdf(const QByteArray& pdf) {
+    QTemporaryFile f;
+    if (!f.open()) return -1;
+    f.write(pdf);
+    f.flush();
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), f.fileName()});
+    p.waitForFinished(20000);
+    const QList<QByteArray> linhas = p.readAllStandardOutput().trimmed().split('\n');
+    return std::max(0, int(linhas.size()) - 2);
+}
+
+QString semEspacos(QString s) {
+    return s.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+} // namespace
+
+class Recibo : public NFCeTeste {
+protected:
+    QString nfce(const char* coluna) {
+        return valor(QStringLiteral("SELECT %1 FROM nfce WHERE codvenda = :v").arg(QLatin1String(coluna)),
+                     {{"v", venda}});
+    }
+    void autorizar() {
+        int v = venda;
+        ASSERT_TRUE(novoNFe()->Transmitir(v, false));
+    }
+};
+
+TEST(MargensDoCupom, PapelLimitaFundoELados) {
+    struct Caso {
+        int topo, fundo, esquerda, direita;
+        int eTopo, eFundo, eEsquerda, eDireita;
+    } casos[] = {{5, 150, 35, 21, 5, 100, 20, 20}, {0, 100, 20, 20, 0, 100, 20, 20}, {-1, -3, 4, 2, 0, 0, 4, 2}};
+    for (const Caso& c : casos) {
+        nfce::recibo::ConfigDanfe cfg;
+        cfg.margemTopo = c.topo;
+        cfg.margemFundo = c.fundo;
+        cfg.margemEsquerda = c.esquerda;
+        cfg.margemDireita = c.direita;
+        nfce::recibo::limitarMargens(cfg);
+        EXPECT_EQ(cfg.margemTopo, c.eTopo);
+        EXPECT_EQ(cfg.margemFundo, c.eFundo);
+        EXPECT_EQ(cfg.margemEsquerda, c.eEsquerda);
+        EXPECT_EQ(cfg.margemDireita, c.eDireita);
+    }
+}
+
+TEST_F(Recibo, pdfDosDoisLayoutsTemChaveUrlItensPagamentosEQRCode) {
+    autorizar();
+    const QString chave = nfce("chnfe");
+    for (bool pos : {true, false}) {
+        SCOPED_TRACE(pos ? "NFCe_Pos" : "NFCe_Normal");
+        auto nfe = novoNFe();
+        const QByteArray pdf = pos ? nfe->getPDFCupom56C(venda) : nfe->getPDFCupomNormal(venda);
+        ASSERT_TRUE(pdf.startsWith("%PDF"));
+        const QString t = textoDoPdf(pdf);
+        EXPECT_TRUE(semEspacos(t).contains(chave)) << t.toStdString();
+        EXPECT_TRUE(t.contains(nfce::recibo::chaveFormatada(chave).left(14)));
+        EXPECT_TRUE(t.contains("https://127.0.0.1/consulta"));
+        for (const char* e : {"Prato executivo", "Refrigerante lata", "Dinheiro", "Cartão de Crédito",
+                              "Valor a Pagar R$", "63,00", "CONSUMIDOR CPF: 529.982.247-25",
+                              "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO", "SEM VALOR FISCAL", "Protocolo de autorização"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+        EXPECT_GE(imagensDoPdf(pdf), 1) << "QR code";
+    }
+}
+
+TEST_F(Recibo, modeloNaPastaReportDoProgramaSubstituiOEmbutido) {
+    autorizar();
+    ASSERT_TRUE(QDir().mkpath(programa.arquivo("Report")));
+    QFile f(programa.arquivo("Report/NFCe_Normal.json"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"nome": "NFCe_Normal", "bandas": [{"tipo": "titulo", "altura": 5, "objetos": [
+             {"texto": "MODELO DA CASA [NFCe.nnf]"}]}]})");
+    f.close();
+    const QString t = textoDoPdf(novoNFe()->getPDFCupomNormal(venda));
+    EXPECT_TRUE(t.contains("MODELO DA CASA 000000101")) << t.toStdString();
+    EXPECT_TRUE(textoDoPdf(novoNFe()->getPDFCupom56C(venda)).contains("Valor a Pagar"));
+}
+
+TEST_F(Recibo, cupomSaiNaFilaComChaveUrlEQRCodeECanceladoImprimeOEvento) {
+    ASSERT_TRUE(exigirCups());
+    ImpressoraDeRede rede;
+    FilaCups fila(nomeFilaUnico("NFCE"), rede.porta());
+    autorizar();
+    const QString chave = nfce("chnfe");
+    {
+        auto nfe = novoNFe();
+        nfe->ImpressoraDireta = fila.nome();
+        nfe->Imprimir80C(venda);
+    }
+    ASSERT_TRUE(rede.esperar(1));
+    const QByteArray job = rede.trabalhos().at(0);
+    const QString t = textoDoPdf(job);
+    EXPECT_TRUE(semEspacos(t).contains(chave)) << t.toStdString();
+    EXPECT_TRUE(t.contains("https://127.0.0.1/consulta"));
+    EXPECT_GE(imagensDoPdf(job), 1) << "QR code";
+
+    // a cancelled receipt: the receipt, then the cancellation event
+    ASSERT_EQ(novoNFe()->CancelarVenda(venda, QStringLiteral("Cliente desistiu da compra")), QString());
+    {
+        auto nfe = novoNFe();
+        nfe->ImpressoraDireta = fila.nome();
+        nfe->Imprimir80C(venda);
+    }
+    ASSERT_TRUE(rede.esperar(3));
+    EXPECT_TRUE(semEspacos(textoDoPdf(rede.trabalhos().at(1))).contains(chave));
+    const QString ev = textoDoPdf(rede.trabalhos().at(2));
+    EXPECT_TRUE(ev.contains("CANCELAMENTO DA NFC-e")) << ev.toStdString();
+    EXPECT_TRUE(ev.contains("Cliente desistiu da compra"));
+    EXPECT_TRUE(ev.contains("135 - "));
+}
+
+TEST_F(Recibo, semReciboOuSemStatusNadaEImpresso) {
+    ASSERT_TRUE(exigirCups());
+    ImpressoraDeRede rede;
+    FilaCups fila(nomeFilaUnico("NFCE"), rede.porta());
+    QStringList avisos;
+    auto nfe = novoNFe();
+    nfe->ImpressoraDireta = fila.nome();
+    nfe->AoMensagem = [&](const QString& m) { avisos << m; };
+    nfe->Imprimir80C(venda);
+    conn().executar("INSERT INTO nfce (codvenda, status) VALUES (:v, '')", {{"v", venda}});
+    nfe->Imprimir80C(venda);
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("Não Existem NFC-e Selecionada Para Efetuar a Impressão"),
+                                   QStringLiteral("NFC-e não Transmitida!")}));
+    EXPECT_FALSE(rede.esperar(1, 500));
+    // an unknown queue is an error, not a silent success
+    conn().executar("DELETE FROM nfce");
+    int v = venda;
+    ASSERT_TRUE(novoNFe()->Transmitir(v, false));
+    nfe->ImpressoraDireta = QStringLiteral("FILA_QUE_NAO_EXISTE");
+    EXPECT_THROW(nfe->Imprimir80C(venda), std::runtime_error);
+}
+
+TEST_F(Recibo, numeroInutilizadoImprimeAInutilizacao) {
+    ASSERT_TRUE(exigirCups());
+    ImpressoraDeRede rede;
+    FilaCups fila(nomeFilaUnico("NFCE"), rede.porta());
+    ASSERT_TRUE(novoNFe()->InutilizaVenda(venda, QStringLiteral("Numeracao pulada por falha")));
+    auto nfe = novoNFe();
+    nfe->ImpressoraDireta = fila.nome();
+    nfe->Imprimir80C(venda);
+    ASSERT_TRUE(rede.esperar(1));
+    const QString t = textoDoPdf(rede.trabalhos().at(0));
+    EXPECT_TRUE(t.contains("INUTILIZAÇÃO DE NUMERAÇÃO DA NFC-e")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Números: 101 a 101"));
+    EXPECT_TRUE(t.contains("Numeracao pulada por falha"));
+}
+
+TEST_F(Recibo, danfeRetratoDeNotaDeEntradaSoComChaveValida) {
+    autorizar();
+    const QByteArray xml = valor("SELECT arquivoxml FROM xmlvenda WHERE codvenda = :v ORDER BY codxmlvenda DESC",
+                                 {{"v", venda}})
+                               .toUtf8();
+    const QString chave = nfce("chnfe");
+    PastaTemporaria destino;
+    auto nfe = novoNFe();
+    nfe->SalvarPDFEntrada(xml, destino.caminho(), QStringLiteral("101"), chave);
+    QFile f(QDir(destino.caminho()).filePath("101 - " + chave + ".pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString t = textoDoPdf(f.readAll());
+    EXPECT_TRUE(t.contains("DANFE"));
+    EXPECT_TRUE(t.contains("Prato executivo"));
+    // a "key" that would walk out of the folder writes nothing
+    nfe->SalvarPDFEntrada(xml, destino.caminho(), QStringLiteral("101"), QStringLiteral("../../x"));
+    nfe->SalvarPDFEntrada(QByteArray("  "), destino.caminho(), QStringLiteral("102"), chave);
+    EXPECT_EQ(QDir(destino.caminho()).entryList(QDir::Files).size(), 1);
+}
+
+class EnvioRecibo : public Recibo {
+protected:
+    void configurarEmail(int porta) {
+        conn().executar(QStringLiteral(
+                            "UPDATE configuracaonfce SET emailhost = '127.0.0.1', emailport = :p, emailuser = "
+                            "'nfce@restaurante.teste', emailpass = 'segredo-smtp', emailssl = false, emailassunto = "
+                            "'NFC-e [N] de [d]', emailmsg = 'Valor [VT] chave [ca] hora [h]'"),
+                        {{"p", QString::number(porta)}});
+    }
+    std::unique_ptr<nfce::TqvNFe> comCaServicos() {
+        nfce::OpcoesNFe o;
+        o.caBundleServicos = cadeiaTeste().ca;
+        return std::make_unique<nfce::TqvNFe>(conn(), *servicos, o);
+    }
+};
+
+TEST_F(EnvioRecibo, emailComStartTlsLevaOPdfEOsMarcadoresTrocados) {
+    SmtpFalso smtp;
+    configurarEmail(smtp.porta());
+    autorizar();
+    const QString chave = nfce("chnfe");
+    EXPECT_EQ(comCaServicos()->EnviarEmail(venda, QStringLiteral("cliente@exemplo.teste")),
+              QStringLiteral("Email Enviado Com Sucesso!"));
+    const auto ms = smtp.mensagens();
+    ASSERT_EQ(ms.size(), 1);
+    const MensagemRecebida& m = ms.at(0);
+    EXPECT_TRUE(m.tls);
+    EXPECT_EQ(m.usuario, "nfce@restaurante.teste");
+    EXPECT_EQ(m.senha, "segredo-smtp");
+    EXPECT_EQ(m.para.value(0), "<cliente@exemplo.teste>");
+    const QString hoje = valor("SELECT to_char(datasaida, 'DD/MM/YYYY') FROM venda WHERE codvenda = :v", {{"v", venda}});
+    EXPECT_EQ(assuntoDecodificado(m.dados), "NFC-e 101 de " + hoje);
+    EXPECT_TRUE(m.dados.contains("From: Restaurante Teste Ltda <nfce@restaurante.teste>"));
+    const QString corpo = QString::fromUtf8(m.dados);
+    EXPECT_TRUE(corpo.contains("R$ 63,00")) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(chave.left(20)));
+    const QByteArray pdf = anexo(m.dados, chave + "-nfe.pdf");
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(semEspacos(textoDoPdf(pdf)).contains(chave));
+}
+
+TEST_F(EnvioRecibo, emailRecusadoAntesDeConectar) {
+    SmtpFalso smtp;
+    auto nfe = comCaServicos();
+    EXPECT_EQ(nfe->EnviarEmail(venda, QStringLiteral("a@b.teste")), QStringLiteral("E-Mail Não Configurado"));
+    configurarEmail(smtp.porta());
+    nfe = comCaServicos();
+    EXPECT_EQ(nfe->EnviarEmail(venda, QStringLiteral("a@b.teste")),
+              QStringLiteral("Não e Possível Enviar E-mail, NFC-e sem Chave de Acesso"));
+    autorizar();
+    EXPECT_EQ(nfe->EnviarEmail(venda, QStringLiteral("  ")), QStringLiteral("E-mail não informado"));
+    EXPECT_TRUE(smtp.mensagens().isEmpty());
+    // a server the CA bundle does not vouch for: the failure comes back as text
+    nfce::OpcoesNFe o;
+    o.caBundleServicos = cadeiaTeste().caEstranha;
+    const QString r = nfce::TqvNFe(conn(), *servicos, o).EnviarEmail(venda, QStringLiteral("a@b.teste"));
+    EXPECT_NE(r, QStringLiteral("Email Enviado Com Sucesso!"));
+    EXPECT_FALSE(r.contains("segredo-smtp"));
+    EXPECT_TRUE(smtp.mensagens().isEmpty());
+}
+
+class WhatsappRecibo : public EnvioRecibo {
+protected:
+    void SetUp() override {
+        EnvioRecibo::SetUp();
+        servidor = std::make_unique<ServidorHttpsTeste>(
+            [this](const PedidoHttp&) {
+                RespostaHttp r;
+                r.status = status;
+                r.texto = texto;
+                r.corpo = "{}";
+                return r;
+            },
+            ServidorHttpsTeste::Opcoes{true, false, 180000});
+        conn().executar("INSERT INTO config (chave, nome, identificador, conteudo) VALUES ('vozzi', 'url', '', :u)",
+                        {{"u", servidor->url(QStringLiteral("/"))}});
+        configurar("tokenapiwhatsapp", QStringLiteral("token-vozzi-123"));
+    }
+    std::unique_ptr<ServidorHttpsTeste> servidor;
+    int status = 200;
+    QByteArray texto = "OK";
+};
+
+TEST_F(WhatsappRecibo, postComTokenNumeroSoDigitosEPdf) {
+    autorizar();
+    EXPECT_EQ(comCaServicos()->EnviarWhatsapp(venda, QStringLiteral("(11) 98765-4321")), QStringLiteral("Enviado"));
+    const auto ps = servidor->pedidos();
+    ASSERT_EQ(ps.size(), 1);
+    const PedidoHttp& p = ps.at(0);
+    EXPECT_EQ(p.metodo, "POST");
+    EXPECT_EQ(p.caminho, "/api/messages/send");
+    EXPECT_EQ(p.cabecalho("Authorization"), "Bearer token-vozzi-123");
+    EXPECT_TRUE(p.corpo.contains("name=\"number\"\r\n\r\n5511987654321\r\n")) << p.corpo.left(400).toStdString();
+    EXPECT_TRUE(p.corpo.contains("name=\"body\"\r\n\r\nNFC-e: 101\r\n"));
+    EXPECT_TRUE(p.corpo.contains("name=\"medias\"; filename=\"" + nfce("chnfe").toLatin1() + "-nfe.pdf\""));
+    EXPECT_TRUE(p.corpo.contains("%PDF"));
+}
+
+TEST_F(WhatsappRecibo, semPdfAMensagemVaiSemMidiaEStatusDeErroVoltaComoTexto) {
+    // no receipt XML: nothing to render
+    status = 500;
+    texto = "Internal Server Error";
+    EXPECT_EQ(comCaServicos()->EnviarWhatsapp(venda, QStringLiteral("11 5555-0000")),
+              QStringLiteral("Internal Server Error"));
+    ASSERT_EQ(servidor->pedidos().size(), 1);
+    const QByteArray corpo = servidor->pedidos().at(0).corpo;
+    EXPECT_TRUE(corpo.contains("551155550000"));
+    EXPECT_FALSE(corpo.contains("name=\"medias\""));
+}
+
+TEST_F(WhatsappRecibo, semTokenNumeroOuHttpsNadaSaiDoPrograma) {
+    auto nfe = comCaServicos();
+    EXPECT_EQ(nfe->EnviarWhatsapp(venda, QStringLiteral("(-) ")), QStringLiteral("Informe um número de WhatsApp para o envio."));
+    conn().executar("UPDATE config SET conteudo = 'http://127.0.0.1:9/' WHERE chave = 'vozzi'");
+    EXPECT_TRUE(comCaServicos()->EnviarWhatsapp(venda, QStringLiteral("11999999999")).startsWith("O endereço do serviço"));
+    configurar("tokenapiwhatsapp", QStringLiteral(" "));
+    EXPECT_EQ(comCaServicos()->EnviarWhatsapp(venda, QStringLiteral("11999999999")), QStringLiteral("Token Não Configurado"));
+    EXPECT_TRUE(servidor->pedidos().isEmpty());
+}
