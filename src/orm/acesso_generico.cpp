@@ -9,39 +9,6 @@ namespace mesalto::orm::acesso_generico {
 
 namespace {
 
-// The properties behind each parameter of a statement, in the order the
-// framework adds them; checked against the list so a change of order there
-// cannot pair a value with the wrong property here.
-void conferirPares(const TqvMetadados& m, const ListaParametros& params,
-                   const std::vector<const TqvPropriedade*>& props) {
-    if (params.size() != props.size())
-        throw ErroOrm(QStringLiteral("%1: %2 parâmetros para %3 propriedades")
-                          .arg(m.NomeClasse)
-                          .arg(params.size())
-                          .arg(props.size()));
-}
-
-// Image and certificate properties hold text (Base64, single-byte) but their
-// columns are bytea: binding the text would store the text's own bytes and
-// the next reading would not give the value back. They are bound as the bytes
-// their reading (SetValorDoCampo) turns into that text.
-void ajustarParametros(const TqvMetadados& m, const TqvEntidade& e, ListaParametros& params,
-                       const std::vector<const TqvPropriedade*>& props) {
-    conferirPares(m, params, props);
-    for (size_t i = 0; i < props.size(); ++i) {
-        const TqvPropriedade& p = *props[i];
-        params[i].Secreto = p.IsSecreto();
-        if (p.Tipo != TipoValor::String)
-            continue;
-        const QString& texto = p.Ref<QString>(e);
-        if (p.IsFotoBytea())
-            params[i].Valor =
-                texto.isEmpty() ? QVariant() : QVariant(QByteArray::fromBase64(texto.toLatin1()));
-        else if (p.IsPfxPg() && !VariantNulo(params[i].Valor))
-            params[i].Valor = QVariant(params[i].Valor.toString().toLatin1());
-    }
-}
-
 std::vector<const TqvPropriedade*> comTeste(const TqvMetadados& m,
                                             bool (TqvPropriedade::*teste)(bool) const) {
     std::vector<const TqvPropriedade*> r;
@@ -97,7 +64,6 @@ QString Select(const TqvMetadados& m, const QStringList& propriedades) {
 Comando InsertItem(const TqvMetadados& m, const TqvEntidade& e) {
     Comando c;
     TqvSQLBase(m, true).InsertItem(false, e, c.sql, &c.params);
-    ajustarParametros(m, e, c.params, valores_sql::PropriedadesInsert(m, true, false));
     return c;
 }
 
@@ -109,9 +75,6 @@ Comando Update(const TqvMetadados& m, const TqvEntidade& e) {
     if (sets.empty())
         return c;
     TqvSQLBase(m, true).Update(e, c.sql, &c.params);
-    auto props = sets;
-    props.insert(props.end(), chaves.begin(), chaves.end());
-    ajustarParametros(m, e, c.params, props);
     return c;
 }
 
@@ -123,7 +86,6 @@ Comando DeleteItem(const TqvMetadados& m, const TqvEntidade& e) {
     TqvRTTIBase(m, true).TableName(tabela, false);
     valores_sql::WhereChave(m, true, e, false, onde, &c.params);
     c.sql = QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE ") + onde;
-    ajustarParametros(m, e, c.params, chaves);
     return c;
 }
 

@@ -166,6 +166,12 @@ QString Consulta::texto(int coluna) const {
     return m_res->texto(m_linha, coluna);
 }
 
+const bd::Resultado* Consulta::resultadoDoRegistro() const {
+    if (!m_res || m_linha >= m_res->linhas() || linhaEditada(m_linha))
+        return nullptr;
+    return &*m_res;
+}
+
 void Consulta::exigirAberta(const char* operacao) const {
     if (!m_res)
         throw ErroBD(TipoErroBD::Uso,

@@ -91,6 +91,10 @@ public:
     // Raw text as the server sent it ("" for NULL); for edited records the
     // QVariant's text.
     QString texto(int coluna) const;
+    // The result holding the current record when that record is a row as the
+    // server sent it (not edited, not inserted), else null: for readers that
+    // take many cells straight from the result (row registroAtual()).
+    const bd::Resultado* resultadoDoRegistro() const;
 
     // Controls: counted, for the callers that switch them off while reading.
     void desabilitarControles() { ++m_semControles; }

@@ -2,90 +2,13 @@
 
 #include "orm/datas.h"
 #include "orm/fragmentos.h"
+#include "orm/plano_leitura.h"
 #include "orm/valores.h"
 #include "plataforma/nucleo/formatador.h"
 
 namespace mesalto::orm::mapeamento {
 
 namespace {
-
-struct ParPropCampo {
-    const TqvPropriedade* prop;
-    int coluna;
-    FlagsCampo flags;
-    CampoDataset campo;
-    unsigned oid;
-};
-
-// Date and time columns read straight from the server's ISO text: the general
-// conversion parses with format strings, too slow for wide results.
-constexpr unsigned OidDate = 1082, OidTime = 1083, OidTimestamp = 1114;
-
-int digitos(QStringView s, qsizetype i, int n) {
-    int v = 0;
-    for (int k = 0; k < n; ++k) {
-        const QChar c = s[i + k];
-        if (!c.isDigit())
-            return -1;
-        v = v * 10 + c.digitValue();
-    }
-    return v;
-}
-
-QTime horaIso(QStringView s) {
-    // hh:mm:ss[.ffffff]
-    if (s.size() < 8)
-        return {};
-    int ms = 0;
-    if (s.size() > 9 && s[8] == QLatin1Char('.')) {
-        int casas = 0;
-        for (qsizetype i = 9; i < s.size() && casas < 3 && s[i].isDigit(); ++i, ++casas)
-            ms = ms * 10 + s[i].digitValue();
-        for (; casas < 3; ++casas)
-            ms *= 10;
-    }
-    return QTime(digitos(s, 0, 2), digitos(s, 3, 2), digitos(s, 6, 2), ms);
-}
-
-QVariant valorRapido(unsigned oid, const QString& t) {
-    const QStringView s(t);
-    if (oid == OidDate && s.size() == 10)
-        return QDate(digitos(s, 0, 4), digitos(s, 5, 2), digitos(s, 8, 2));
-    if (oid == OidTime)
-        return horaIso(s);
-    if (oid == OidTimestamp && s.size() >= 19)
-        return QDateTime(QDate(digitos(s, 0, 4), digitos(s, 5, 2), digitos(s, 8, 2)), horaIso(s.mid(11)));
-    return {};
-}
-
-std::vector<ParPropCampo> plano(const TqvMetadados& m, bool Pg, const Consulta& q) {
-    std::vector<ParPropCampo> r;
-    r.reserve(64);
-    for (const auto& p : m.Propriedades) {
-        const int c = q.indiceCampo(p.GetNomeResultado(Pg));
-        if (c < 0)
-            continue;
-        ParPropCampo par{&p, c, FlagsCampo::De(p, Pg), {}, q.coluna(c).tipoOid};
-        par.campo.nome = q.coluna(c).nome;
-        par.campo.tipo = tipoColunaDoOid(q.coluna(c).tipoOid);
-        r.push_back(std::move(par));
-    }
-    return r;
-}
-
-void preencher(std::vector<ParPropCampo>& pl, const Consulta& q, TqvEntidade& e) {
-    for (auto& par : pl) {
-        if (par.oid == OidDate || par.oid == OidTime || par.oid == OidTimestamp) {
-            const QString t = q.texto(par.coluna);
-            par.campo.valor = t.isEmpty() ? q.valor(par.coluna) : valorRapido(par.oid, t);
-            if (!par.campo.valor.isValid())
-                par.campo.valor = q.valor(par.coluna); // years past 9999, "infinity"
-        } else {
-            par.campo.valor = q.valor(par.coluna);
-        }
-        SetValorDoCampo(par.flags, par.campo, *par.prop, e);
-    }
-}
 
 template <class V>
 void copiar(const TqvPropriedade& ps, const TqvEntidade& s, const TqvPropriedade& pd, TqvEntidade& d) {
@@ -144,17 +67,16 @@ void gravarInteiro(const TqvPropriedade& p, TqvEntidade& e, qint64 v) {
 
 void DataSetToEntityList(const TqvMetadados& m, bool Pg, Consulta& q,
                          const std::function<void(std::unique_ptr<TqvEntidade>)>& receber) {
-    auto pl = plano(m, Pg, q);
+    PlanoLeitura pl(m, Pg, q);
     for (q.primeiro(); !q.fim(); q.proximo()) {
         std::unique_ptr<TqvEntidade> e = m.Criar();
-        preencher(pl, q, *e);
+        pl.preencher(q, *e);
         receber(std::move(e));
     }
 }
 
 void DataSetToEntity(const TqvMetadados& m, bool Pg, const Consulta& q, TqvEntidade& e) {
-    auto pl = plano(m, Pg, q);
-    preencher(pl, q, e);
+    PlanoLeitura(m, Pg, q).preencher(q, e);
 }
 
 void EntityToDataSet(const TqvMetadados& m, bool Pg, Consulta& q, const TqvEntidade& e, bool IgnorePKPg) {
@@ -186,6 +108,7 @@ void EntityToDataSet(const TqvMetadados& m, bool Pg, Consulta& q, const TqvEntid
             else if (t == QMetaType::Bool && !v.toBool() && p.IsBooleanFalseNull())
                 v = QVariant();
         }
+        v = ValorDeColunaBinaria(p, Pg, v);
         // A new row leaves "no value" to the column's default (a column
         // without one stays NULL), so serials and defaults come back.
         if (VariantNulo(v) && q.estado() == Consulta::Estado::Insercao)

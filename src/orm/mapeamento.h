@@ -26,7 +26,8 @@ void DataSetToEntityList(const TqvMetadados& m, bool Pg, Consulta& q,
 // The current record into the entity.
 void DataSetToEntity(const TqvMetadados& m, bool Pg, const Consulta& q, TqvEntidade& e);
 // The entity into the current record (edit or insert state), with the NULL
-// rules of the declarations; key columns skipped when IgnorePKPg.
+// rules of the declarations and image and certificate properties as the
+// bytes their columns store; key columns skipped when IgnorePKPg.
 void EntityToDataSet(const TqvMetadados& m, bool Pg, Consulta& q, const TqvEntidade& e, bool IgnorePKPg);
 // PostgreSQL: the non-null key columns of the record (empresa_id excluded) into the entity.
 void SetPKPgNaEntidade(const TqvMetadados& m, bool Pg, const Consulta& q, TqvEntidade& e);

@@ -1,6 +1,7 @@
 #include "orm/termos.h"
 
 #include "orm/datas.h"
+#include "orm/valores.h"
 
 namespace mesalto::orm {
 
@@ -149,10 +150,12 @@ QVariant TCampoValor::ValorParametro(bool IsPG, const TqvPropriedade& prop) cons
             return QVariant();
         return FasBoolean;
     case TCVType::TCVTString: {
-        const QString t = cortar(FasString, prop.GetTamanho());
+        // A byte column (image, certificate) has no character size to cut to.
+        const bool binaria = prop.IsFotoBytea() || prop.IsPfx(IsPG);
+        const QString t = binaria ? FasString : cortar(FasString, prop.GetTamanho());
         if (t.isEmpty() && prop.IsVazioNull())
             return QVariant();
-        return t;
+        return ValorDeColunaBinaria(prop, IsPG, t);
     }
     default:
         return QVariant();
@@ -225,9 +228,8 @@ QString TCampoValor::NovoParametro(bool IsPG, const TqvPropriedade& prop, const 
     p.Valor = ValorParametro(IsPG, prop);
     p.Secreto = prop.IsSecreto();
     if (padrao != kPadraoSimples && p.Valor.isValid()) {
-        const QString texto =
-            FTipo == TCVType::TCVTString ? p.Valor.toString() : Literal(IsPG, prop, false);
-        p.Valor = aplicarPadrao(padrao, texto);
+        // A pattern is text, also on a column whose value binds as bytes.
+        p.Valor = aplicarPadrao(padrao, Literal(IsPG, prop, false));
         p.Tipo = TFieldType::ftString;
     }
     AParams.push_back(p);

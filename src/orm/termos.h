@@ -125,7 +125,9 @@ public:
     QString GetSetValues(bool IsPG, const TqvPropriedade& prpRtti, bool AliasTable) const;
 
     // The value bound for this term (invalid QVariant: NULL), after the
-    // foreign-key, zero, false and empty NULL rules and the size cut.
+    // foreign-key, zero, false and empty NULL rules and the size cut; a text
+    // for an image or certificate column as the bytes it stores
+    // (ValorDeColunaBinaria, valores.h).
     QVariant ValorParametro(bool IsPG, const TqvPropriedade& prop) const;
     // The literal: quoted (strings in quotes) or bare (the text itself);
     // "null" where the NULL rules apply.

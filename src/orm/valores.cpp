@@ -268,6 +268,18 @@ void VariantParaNullable(const TqvPropriedade& p, TqvEntidade& instancia, const 
     });
 }
 
+QVariant ValorDeColunaBinaria(const TqvPropriedade& prop, bool Pg, const QVariant& valor) {
+    const bool foto = prop.IsFotoBytea();
+    if ((!foto && !prop.IsPfx(Pg)) || valor.typeId() != QMetaType::QString)
+        return valor;
+    const QString texto = valor.toString();
+    if (foto)
+        return texto.isEmpty() ? QVariant() : QVariant(DecodificarBase64(texto));
+    if (VariantNulo(valor))
+        return QVariant();
+    return QVariant(texto.toLatin1());
+}
+
 void SetValorDoCampo(bool Pg, const CampoDataset& campo, const TqvPropriedade& prop,
                      TqvEntidade& instancia) {
     SetValorDoCampo(FlagsCampo::De(prop, Pg), campo, prop, instancia);

@@ -52,6 +52,16 @@ void SetValorDoCampo(bool Pg, const CampoDataset& campo, const TqvPropriedade& p
 void SetValorDoCampo(const FlagsCampo& flags, const CampoDataset& campo, const TqvPropriedade& prop,
                      TqvEntidade& instancia);
 
+// What an image or certificate column stores for the value its property
+// holds, the reverse of SetValorDoCampo's reading, so that reading gives back
+// what was written: FotoBytea text gives the bytes its Base64 decodes to
+// (characters outside the alphabet skipped; NULL when the text is empty); the
+// dialect's PfxPg/PfxMy text gives its characters as bytes, one byte each
+// (Latin-1). NULL stays NULL; other properties and values that are not text
+// come back unchanged. Every value the framework binds or writes into a
+// record passes here.
+QVariant ValorDeColunaBinaria(const TqvPropriedade& prop, bool Pg, const QVariant& valor);
+
 // Sets the property from a variant (spreadsheet cell, JSON value). Any
 // failure throws ErroOrm "Erro no SetValue() da propriedade [Name]\r\n<cause>".
 void SetValorDoVariant(const TqvPropriedade& prop, const QVariant& valor, TqvEntidade& instancia);

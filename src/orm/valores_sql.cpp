@@ -1,6 +1,7 @@
 #include "orm/valores_sql.h"
 
 #include "orm/datas.h"
+#include "orm/valores.h"
 
 #include <cmath>
 
@@ -239,11 +240,14 @@ QVariant ValorParaVariant(const TqvPropriedade& p, const TqvEntidade& e, bool Pg
         if (x.nuloOuVazio)
             break;
         QString s = x.v.toString();
+        // A byte column has no character size: cutting Base64 or a
+        // certificate would only corrupt it.
+        const bool binaria = p.IsFotoBytea() || p.IsPfx(Pg);
         const int tam = p.GetTamanho();
-        if (tam > 0 && s.size() > tam)
+        if (!binaria && tam > 0 && s.size() > tam)
             s.truncate(tam);
         if (!(s.isEmpty() && p.IsVazioNull()))
-            r = s;
+            r = ValorDeColunaBinaria(p, Pg, s);
         break;
     }
     }
@@ -256,6 +260,7 @@ QString AdicionarParametro(const TqvPropriedade& p, const TqvEntidade& e, bool P
     TqvParam par;
     par.Nome = QStringLiteral("p_") + QString::number(AParams.size());
     par.Valor = ValorParaVariant(p, e, Pg, &par.Tipo);
+    par.Secreto = p.IsSecreto();
     AParams.push_back(std::move(par));
     return QLatin1Char(':') + AParams.back().Nome;
 }

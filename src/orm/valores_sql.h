@@ -28,9 +28,12 @@ namespace mesalto::orm::valores_sql {
 // SQL literal of one property value ("null" where a NULL rule applies), or the
 // display text for people (decimal comma, "Sim"/"Não", dd/mm/yyyy).
 QString FormatarValor(const TqvPropriedade& p, const TqvEntidade& e, bool Pg, bool exibicao);
-// The parameter value (invalid QVariant: NULL) and its field type.
+// The parameter value (invalid QVariant: NULL) and its field type. Image and
+// certificate properties give the bytes their column stores
+// (ValorDeColunaBinaria, valores.h), not their text.
 QVariant ValorParaVariant(const TqvPropriedade& p, const TqvEntidade& e, bool Pg, TFieldType* tipo = nullptr);
-// Appends the value as parameter "p_<size of AParams>" and returns ":p_n".
+// Appends the value as parameter "p_<size of AParams>" (marked Secreto for a
+// secret property) and returns ":p_n".
 QString AdicionarParametro(const TqvPropriedade& p, const TqvEntidade& e, bool Pg, ListaParametros& AParams);
 
 // Properties that enter INSERT, in declaration order (the same test as the

@@ -3,6 +3,8 @@
 #include "plataforma/bd/erro.h"
 #include "plataforma/bd/resultado_p.h"
 
+#include <charconv>
+#include <cmath>
 #include <libpq-fe.h>
 #include <limits>
 
@@ -52,6 +54,52 @@ QTime lerHora(QStringView t) {
         h = h.addMSecs(frac.toInt());
     }
     return h;
+}
+
+// The readers below take only the server's usual text and give up on
+// anything else, so that whatever they accept gives the value valor() gives.
+
+bool digitos(const char* s, int n, int& v) {
+    v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    return true;
+}
+
+bool dataIso(const char* s, qsizetype n, QDate& d) {
+    int a, m, dia;
+    if (n != 10 || s[4] != '-' || s[7] != '-' || !digitos(s, 4, a) || !digitos(s + 5, 2, m) ||
+        !digitos(s + 8, 2, dia))
+        return false;
+    d = QDate(a, m, dia);
+    return d.isValid();
+}
+
+// hh:mm:ss[.f...]; the fraction (up to microseconds) kept to the millisecond,
+// truncated.
+bool horaIso(const char* s, qsizetype n, QTime& t) {
+    int h, m, seg;
+    if (n < 8 || s[2] != ':' || s[5] != ':' || !digitos(s, 2, h) || !digitos(s + 3, 2, m) ||
+        !digitos(s + 6, 2, seg))
+        return false;
+    int ms = 0;
+    if (n > 8) {
+        if (s[8] != '.' || n < 10 || n > 15)
+            return false;
+        for (qsizetype i = 9; i < n; ++i) {
+            if (s[i] < '0' || s[i] > '9')
+                return false;
+            if (i < 12)
+                ms = ms * 10 + (s[i] - '0');
+        }
+        for (qsizetype casas = n - 9; casas < 3; ++casas)
+            ms *= 10;
+    }
+    t = QTime(h, m, seg, ms);
+    return t.isValid();
 }
 
 } // namespace
@@ -163,6 +211,96 @@ QString Resultado::texto(int linha, int coluna) const {
     if (PQgetisnull(d->res, linha, coluna))
         return {};
     return QString::fromUtf8(PQgetvalue(d->res, linha, coluna), PQgetlength(d->res, linha, coluna));
+}
+
+namespace {
+
+void exigirCelula(const Resultado::Dados& d, int linha, int coluna) {
+    if (linha < 0 || coluna < 0 || !d.res || linha >= PQntuples(d.res) || coluna >= int(d.colunas.size()))
+        throw ErroBD(TipoErroBD::Uso, QStringLiteral("Linha %1, coluna %2 fora do resultado")
+                                          .arg(linha)
+                                          .arg(coluna));
+}
+
+// The cell's text when it is not NULL and its column has one of `Oids`.
+template <unsigned... Oids>
+bool celula(const Resultado::Dados& d, int linha, int coluna, const char*& s, qsizetype& n) {
+    exigirCelula(d, linha, coluna);
+    const unsigned t = d.colunas[size_t(coluna)].tipoOid;
+    if (((t != Oids) && ...) || PQgetisnull(d.res, linha, coluna))
+        return false;
+    s = PQgetvalue(d.res, linha, coluna);
+    n = PQgetlength(d.res, linha, coluna);
+    return true;
+}
+
+} // namespace
+
+QByteArrayView Resultado::bruto(int linha, int coluna) const {
+    exigirCelula(*d, linha, coluna);
+    return QByteArrayView(PQgetvalue(d->res, linha, coluna), PQgetlength(d->res, linha, coluna));
+}
+
+bool Resultado::lerInteiro(int linha, int coluna, qint64& v) const {
+    const char* s;
+    qsizetype n;
+    if (!celula<oid::Int2, oid::Int4, oid::Int8, oid::Oid>(*d, linha, coluna, s, n))
+        return false;
+    qint64 x;
+    const auto r = std::from_chars(s, s + n, x);
+    if (n == 0 || r.ec != std::errc() || r.ptr != s + n)
+        return false;
+    v = x;
+    return true;
+}
+
+bool Resultado::lerReal(int linha, int coluna, double& v) const {
+    const char* s;
+    qsizetype n;
+    if (!celula<oid::Float4, oid::Float8, oid::Numeric>(*d, linha, coluna, s, n))
+        return false;
+    // Plain decimal only: NaN and the infinities go the general way.
+    if (n == 0 || !(s[0] == '-' || s[0] == '.' || (s[0] >= '0' && s[0] <= '9')))
+        return false;
+    double x;
+    const auto r = std::from_chars(s, s + n, x);
+    if (r.ec != std::errc() || r.ptr != s + n || !std::isfinite(x))
+        return false;
+    v = x;
+    return true;
+}
+
+bool Resultado::lerBooleano(int linha, int coluna, bool& v) const {
+    const char* s;
+    qsizetype n;
+    if (!celula<oid::Bool>(*d, linha, coluna, s, n) || n != 1 || (s[0] != 't' && s[0] != 'f'))
+        return false;
+    v = s[0] == 't';
+    return true;
+}
+
+bool Resultado::lerData(int linha, int coluna, QDate& v) const {
+    const char* s;
+    qsizetype n;
+    return celula<oid::Date>(*d, linha, coluna, s, n) && dataIso(s, n, v);
+}
+
+bool Resultado::lerHora(int linha, int coluna, QTime& v) const {
+    const char* s;
+    qsizetype n;
+    return celula<oid::Time>(*d, linha, coluna, s, n) && horaIso(s, n, v);
+}
+
+bool Resultado::lerDataHora(int linha, int coluna, QDateTime& v) const {
+    const char* s;
+    qsizetype n;
+    QDate data;
+    QTime hora;
+    if (!celula<oid::Timestamp>(*d, linha, coluna, s, n) || n < 19 || s[10] != ' ' ||
+        !dataIso(s, 10, data) || !horaIso(s + 11, n - 11, hora))
+        return false;
+    v = QDateTime(data, hora);
+    return true;
 }
 
 qlonglong Resultado::linhasAfetadas() const {

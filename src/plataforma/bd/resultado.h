@@ -2,6 +2,7 @@
 // The rows a statement returned, fully fetched, with values typed from the
 // column's PostgreSQL type.
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,26 @@ public:
     QVariant valor(int linha, const QString& nomeColuna) const; // throws ErroBD if absent
     // The exact text the server sent (numeric digits, for instance).
     QString texto(int linha, int coluna) const;
+    // The cell's bytes as the server sent them, not copied; valid while this
+    // result lives. Empty (not null) for NULL: ask ehNulo. ErroBD(Uso) out of range.
+    QByteArrayView bruto(int linha, int coluna) const;
+
+    // Typed readers for callers that read many cells: true with exactly the
+    // value valor() gives when the cell is not NULL, its column is of the
+    // reader's type and the text is in the server's usual form; false
+    // otherwise, and valor() then says what the cell holds. Nothing is
+    // allocated. Same range rule as bruto().
+    //   lerInteiro: int2, int4, int8, oid.
+    //   lerReal: float4, float8, numeric, finite values in plain decimal form.
+    //   lerBooleano: bool.   lerData: date ("yyyy-mm-dd").
+    //   lerHora: time ("hh:mm:ss[.ffffff]", milliseconds kept).
+    //   lerDataHora: timestamp without time zone, as local time.
+    bool lerInteiro(int linha, int coluna, qint64& v) const;
+    bool lerReal(int linha, int coluna, double& v) const;
+    bool lerBooleano(int linha, int coluna, bool& v) const;
+    bool lerData(int linha, int coluna, QDate& v) const;
+    bool lerHora(int linha, int coluna, QTime& v) const;
+    bool lerDataHora(int linha, int coluna, QDateTime& v) const;
 
     // Rows changed by INSERT/UPDATE/DELETE (0 for a SELECT's command status).
     qlonglong linhasAfetadas() const;
