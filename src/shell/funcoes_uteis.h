@@ -88,14 +88,14 @@ void AdicionarInteiro(QList<int>& lista, int valor);
 // Removes the first occurrence only; nothing when absent.
 void RemoverInteiro(QList<int>& lista, int valor);
 
-// Splits of a quantity or an amount that add up to the whole.
-double QuantidadePorParte(double quantidade, int partes);
-double QuantidadeUltimaParte(double quantidade, int partes);
-double MultiplicarArredondado(double a, double b);
-double SubtrairDoProdutoArredondado(double a, double b, double c);
-double DividirArredondado(double valor, int partes);
-// To 3 decimals, ties to even; to 2 decimals, ties away from zero.
-double Arredondar3Par(double x);
-double Arredondar2AfastandoZero(double x);
+// Splits of a quantity or an amount that add up to the whole, and the two
+// roundings under them (plataforma/nucleo/arredondamento.h).
+using mesalto::Arredondar2AfastandoZero;
+using mesalto::Arredondar3Par;
+using mesalto::DividirArredondado;
+using mesalto::MultiplicarArredondado;
+using mesalto::QuantidadePorParte;
+using mesalto::QuantidadeUltimaParte;
+using mesalto::SubtrairDoProdutoArredondado;
 
 } // namespace mesalto::shell

@@ -13,11 +13,7 @@
 
 namespace mesalto::domain::venda {
 
-using domain::internos::ArredondarABNT;
-
 namespace {
-double r2Longe(double v) { return std::trunc(v / 0.01 + (v < 0 ? -0.5 : 0.5)) * 0.01; }
-
 QString asciiMaiusculo(const QString& s) {
     QString r = s;
     for (auto& ch : r)
@@ -26,14 +22,6 @@ QString asciiMaiusculo(const QString& s) {
     return r;
 }
 } // namespace
-
-double QuantidadePorParte(double x, int n) { return n < 2 ? x : ArredondarABNT(x / n, 3); }
-double QuantidadeUltimaParte(double x, int n) {
-    return n <= 1 ? x : ArredondarABNT(x - QuantidadePorParte(x, n) * (n - 1), 3);
-}
-double MultiplicarArredondado(double a, double b) { return r2Longe(a * b); }
-double SubtrairDoProdutoArredondado(double a, double b, double c) { return r2Longe(r2Longe(a * b) - c); }
-double DividirArredondado(double x, int n) { return n <= 0 ? 0 : r2Longe(x / n); }
 
 double TController_ProdutoEstruturadoBuilder::PrecoMultiSabor(int CodProduto, const QVector<int>& Sabores,
                                                               int EmpresaId) {
@@ -152,7 +140,7 @@ QVector<TItemEstruturado> TController_ProdutoEstruturadoBuilder::MontarComFlag(c
 
 namespace {
 double totalOverride(const TItemEstruturadoConfig& c, double quantidade) {
-    return c.ValorTotalOverride > 0 ? c.ValorTotalOverride : r2Longe(c.ValorUnitarioOverride * quantidade);
+    return c.ValorTotalOverride > 0 ? c.ValorTotalOverride : MultiplicarArredondado(c.ValorUnitarioOverride, quantidade);
 }
 } // namespace
 

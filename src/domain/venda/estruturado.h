@@ -5,6 +5,7 @@
 #include "domain/entidades/entrega.h"
 #include "domain/entidades/produto_pedido.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/arredondamento.h"
 
 #include <QString>
 #include <QVector>
@@ -63,12 +64,12 @@ struct TItemEstruturado {
     QString Cliente;
 };
 
-// Rounding helpers of the built items.
-double QuantidadePorParte(double x, int n);    // x / n at three decimals, ties to even
-double QuantidadeUltimaParte(double x, int n); // x - part * (n - 1) at three decimals
-double MultiplicarArredondado(double a, double b);                 // two decimals, halves away from zero
-double SubtrairDoProdutoArredondado(double a, double b, double c); // R2(R2(a*b) - c)
-double DividirArredondado(double x, int n);                        // 0 when n <= 0
+// Rounding helpers of the built items (plataforma/nucleo/arredondamento.h).
+using mesalto::DividirArredondado;
+using mesalto::MultiplicarArredondado;
+using mesalto::QuantidadePorParte;
+using mesalto::QuantidadeUltimaParte;
+using mesalto::SubtrairDoProdutoArredondado;
 
 // Writes nothing.
 class TController_ProdutoEstruturadoBuilder {

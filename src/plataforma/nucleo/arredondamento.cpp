@@ -1,5 +1,6 @@
 #include "plataforma/nucleo/arredondamento.h"
 
+#include <cfenv>
 #include <cmath>
 
 namespace mesalto {
@@ -36,6 +37,47 @@ double ArredondarABNT(double valor, int casas, double tolerancia) {
     }
     const double r = inteiro * 10.0 + calc / pot;
     return negativo ? -r : r;
+}
+
+double Arredondar3Par(double x) {
+    double y = x * 1000.0;
+    if (std::abs(y) < 4503599627370496.0) { // 2^52
+        const int modo = std::fegetround();
+        std::fesetround(FE_TONEAREST);
+        y = std::nearbyint(y);
+        std::fesetround(modo);
+    }
+    return y * 0.001;
+}
+
+double Arredondar2AfastandoZero(double x) {
+    return x >= 0 ? std::trunc(x / 0.01 + 0.5) * 0.01 : std::trunc(x / 0.01 - 0.5) * 0.01;
+}
+
+double QuantidadePorParte(double quantidade, int partes) {
+    if (partes < 2)
+        return quantidade;
+    return Arredondar3Par(quantidade / partes);
+}
+
+double QuantidadeUltimaParte(double quantidade, int partes) {
+    if (partes <= 1)
+        return quantidade;
+    return Arredondar3Par(quantidade - QuantidadePorParte(quantidade, partes) * (partes - 1));
+}
+
+double MultiplicarArredondado(double a, double b) {
+    return Arredondar2AfastandoZero(a * b);
+}
+
+double SubtrairDoProdutoArredondado(double a, double b, double c) {
+    return Arredondar2AfastandoZero(Arredondar2AfastandoZero(a * b) - c);
+}
+
+double DividirArredondado(double valor, int partes) {
+    if (partes <= 0)
+        return 0;
+    return Arredondar2AfastandoZero(valor / partes);
 }
 
 } // namespace mesalto

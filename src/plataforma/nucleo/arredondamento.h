@@ -8,4 +8,17 @@ namespace mesalto {
 
 double ArredondarABNT(double valor, int casas = 2, double tolerancia = 0.00001);
 
+// To 3 decimals, ties to even; to 2 decimals, ties away from zero.
+double Arredondar3Par(double x);
+double Arredondar2AfastandoZero(double x);
+
+// Splits of a quantity or an amount that add up to the whole: the parts at
+// three decimals (ties to even), the last one taking the remainder; amounts at
+// two decimals, halves away from zero.
+double QuantidadePorParte(double quantidade, int partes);
+double QuantidadeUltimaParte(double quantidade, int partes);
+double MultiplicarArredondado(double a, double b);
+double SubtrairDoProdutoArredondado(double a, double b, double c); // R2(R2(a*b) - c)
+double DividirArredondado(double valor, int partes);              // 0 when partes <= 0
+
 } // namespace mesalto
