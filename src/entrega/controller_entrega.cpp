@@ -23,6 +23,8 @@ using domain::internos::primeiro;
 namespace {
 // Serialises the daily numbering across terminals.
 constexpr qint64 ChaveSequenciaDiaria = 0x454E545245474131LL;
+// Width of the sale's consumer name.
+constexpr int TamanhoNomeVenda = 45;
 } // namespace
 
 TController_Entrega::TController_Entrega(bd::Conexao& c, TContextoEntrega Contexto)
@@ -245,13 +247,8 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
         if (codVenda > 0) {
             if (!Documento.trimmed().isEmpty()) {
                 bd::Transacao t(m_c);
-                m_c.executar(QStringLiteral("update venda set codcliente = null, cnpjcpf = '', nome = '' where codvenda = :v"),
-                             {{QStringLiteral("v"), codVenda}});
-                domain::TVenda tmp;
-                domain::venda::TController_Venda::DefinirConsumidor(tmp, Documento, Nome);
-                m_c.executar(QStringLiteral("update venda set cnpjcpf = :d, nome = :n where codvenda = :v"),
-                             {{QStringLiteral("d"), tmp.CnpjCpf}, {QStringLiteral("n"), tmp.Nome},
-                              {QStringLiteral("v"), codVenda}});
+                venda.LimparCliente(codVenda);
+                venda.GravarCliente(codVenda, Nome.trimmed().left(TamanhoNomeVenda), Documento);
                 t.confirmar();
             }
         } else {

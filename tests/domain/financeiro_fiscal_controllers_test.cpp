@@ -157,7 +157,8 @@ TEST_F(Controladores, StatusDaNFceDaVendaERegimeSemEmitente) {
                                               "(1, 10, 'Contingência'), (2, 10, 'Transmitida'), "
                                               "(3, 11, 'Cancelada')"));
     TController_NFce nfce(conn());
-    EXPECT_EQ(nfce.StatusNFceVenda(10), QStringLiteral("Transmitida")); // the latest row
+    // the first row: the one the NFC-e issue updates
+    EXPECT_EQ(nfce.StatusNFceVenda(10), QStringLiteral("Contingência"));
     EXPECT_EQ(nfce.StatusNFceVenda(11), QStringLiteral("Cancelada"));
     EXPECT_EQ(nfce.StatusNFceVenda(12), QString());
     EXPECT_EQ(TController_EmitenteDFe(conn()).CrtEmitente(), 0);

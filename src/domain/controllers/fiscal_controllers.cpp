@@ -46,7 +46,7 @@ int TController_EmitenteDFe::CrtEmitente(int) {
 
 QString TController_NFce::StatusNFceVenda(int CodVenda) {
     const auto r = m_c.executar(
-        QStringLiteral("select status from nfce where codvenda = :c order by codnfce desc limit 1"),
+        QStringLiteral("select status from nfce where codvenda = :c order by codnfce limit 1"),
         {{QStringLiteral("c"), CodVenda}});
     return r.linhas() ? r.valor(0, 0).toString() : QString();
 }

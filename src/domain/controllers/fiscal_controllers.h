@@ -54,7 +54,8 @@ private:
 class TController_NFce {
 public:
     explicit TController_NFce(bd::Conexao& c) : m_c(c) {}
-    // Status text of the sale's (latest) NFC-e row; empty when it has none.
+    // Status text of the sale's first NFC-e row (by codnfce: the row the NFC-e
+    // issue reads and writes back); empty when it has none.
     QString StatusNFceVenda(int CodVenda);
 
 private:

@@ -1,5 +1,6 @@
 #include "pagamento/nfce/armazenamento.h"
 
+#include "domain/controllers/fiscal_controllers.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QDir>
@@ -115,10 +116,7 @@ EmitenteDFe Armazenamento::emitente() {
 }
 
 int Armazenamento::crtEmitente() {
-    const auto r = m_c.executar(QStringLiteral(
-        "SELECT v.crt FROM emitente e JOIN vcrtemitente v ON v.codemitente = e.codemitente "
-        "ORDER BY e.codemitente LIMIT 1"));
-    return r.linhas() ? r.valor(0, 0).toInt() : 0;
+    return domain::TController_EmitenteDFe(m_c).CrtEmitente();
 }
 
 NFce Armazenamento::buscarNFcePorVenda(int codvenda) {
@@ -152,7 +150,7 @@ QString Armazenamento::chaveNFceVenda(int codvenda) {
 }
 
 QString Armazenamento::statusNFceVenda(int codvenda) {
-    return buscarNFcePorVenda(codvenda).status;
+    return domain::TController_NFce(m_c).StatusNFceVenda(codvenda);
 }
 
 void Armazenamento::salvar(NFce& n) {

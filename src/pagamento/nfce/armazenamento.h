@@ -70,10 +70,14 @@ public:
     ConfiguracaoNfce configuracao();
     // The first emitter with its city, tax regime and first accountant.
     EmitenteDFe emitente();
+    // The issuer's tax regime code (domain TController_EmitenteDFe); 0 without an issuer.
     int crtEmitente();
 
+    // The sale's first nfce row (the one salvar updates), or an empty row
+    // carrying the sale code.
     NFce buscarNFcePorVenda(int codvenda);
     QString chaveNFceVenda(int codvenda);
+    // Status of that same row (domain TController_NFce); empty when none.
     QString statusNFceVenda(int codvenda);
     void salvar(NFce& n);
 

@@ -1,6 +1,8 @@
 // Cancellation, number voiding and local discard of offline receipts.
 #include "pagamento/nfce/qvnfe.h"
 
+#include "domain/controllers/fiscal_controllers.h"
+#include "domain/controllers/venda_consultas.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/documentos.h"
@@ -79,18 +81,14 @@ bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
         return false;
     }
     if (Justificativa.trimmed().isEmpty()) return false;
-    const auto rv = m_c.executar(QStringLiteral(
-        "SELECT v.numeronf, ms.modelo, ms.serie FROM venda v "
-        "LEFT JOIN modeloserie ms ON ms.codmodeloserie = v.codmodeloserie WHERE v.codvenda = :cv"),
-        {{"cv", Codvenda}});
-    if (!rv.linhas()) return false;
-    const int numero = rv.valor(0, "numeronf").toInt();
+    const auto venda = domain::TController_Venda(m_c).Buscar(Codvenda);
+    if (!venda || venda->Codvenda == 0) return false;
+    const int numero = venda->Numeronf;
     RetornoInutilizacao r;
     bool inutilizou = false;
     try {
         r = cliente().inutilizar(m_emitente.cnpjcpf, Relogio::hoje().year(),
-                                 rv.valor(0, "modelo").toString().trimmed().toInt(),
-                                 rv.valor(0, "serie").toString().trimmed().toInt(), numero, numero,
+                                 venda->Modelo.trimmed().toInt(), venda->serie.trimmed().toInt(), numero, numero,
                                  Justificativa);
         inutilizou = true;
         m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
@@ -123,13 +121,12 @@ bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
 
 bool TqvNFe::InutilizarFaixa(int CodModeloSerie, int nInicial, int nFinal, const QString& Justificativa,
                              QString& Protocolo, QString& xMotivo) {
-    const auto rm = m_c.executar(QStringLiteral("SELECT modelo, serie FROM modeloserie WHERE codmodeloserie = :c"),
-                                 {{"c", CodModeloSerie}});
-    if (!rm.linhas()) return false;
+    const auto ms = domain::TController_ModeloSerie(m_c).Buscar(CodModeloSerie);
+    if (!ms || ms->Codmodeloserie == 0) return false;
     try {
         const RetornoInutilizacao r = cliente().inutilizar(
-            m_emitente.cnpjcpf, Relogio::hoje().year(), rm.valor(0, 0).toString().trimmed().toInt(),
-            rm.valor(0, 1).toString().trimmed().toInt(), nInicial, nFinal, Justificativa);
+            m_emitente.cnpjcpf, Relogio::hoje().year(), ms->Modelo.trimmed().toInt(), ms->Serie.trimmed().toInt(),
+            nInicial, nFinal, Justificativa);
         m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
         if (r.cStat != 102) return false;
         Protocolo = r.nProt;

@@ -214,8 +214,14 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         it.uCom = l.s("unidademedidavenda");
         it.uTrib = l.s("unidademedidatrib").trimmed().isEmpty() ? it.uCom : l.s("unidademedidatrib");
         it.qCom = l.d("quantidade");
-        it.vProd = l.d("valortotal");
-        it.vUnCom = it.qCom != 0 ? it.vProd / it.qCom : l.d("valorunitario");
+        // The document carries the item's gross total and unit price; its own
+        // discount and addition go in vDesc/vOutro (TProdutoVenda::TotalNFE and
+        // UnitarioNFE), or the authority's sum of the items would not close.
+        const double descontoItem = l.d("descontoitem"), acrescimoItem = l.d("acrescimoitem");
+        it.vProd = l.d("valortotal") + descontoItem - acrescimoItem;
+        it.vUnCom = (descontoItem > 0 || acrescimoItem > 0)
+                        ? (it.qCom != 0 ? it.vProd / it.qCom : 0.0)
+                        : l.d("valorunitario");
         it.vUnTrib = it.vUnCom;
         it.qTrib = it.qCom;
         if (l.d("qtrib") > 0) {
@@ -226,7 +232,8 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         it.vOutro = l.d("acrescimo") + l.d("acrescimoitem");
         it.vFrete = l.d("valorfrete");
         it.vSeg = l.d("valorseguro");
-        it.CEST = l.s("cestvenda").trimmed();
+        if (l.s("cestvenda").trimmed().size() == 7)
+            it.CEST = l.s("cestvenda").trimmed();
         it.infAdProd = l.s("infadprod");
         if (!l.s("codigoanp").trimmed().isEmpty()) {
             Combustivel c;
@@ -245,6 +252,12 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         const QString cst = l.s("cst").trimmed();
         it.icms.orig = 0;
         it.icms.modBC = 3;
+        // substitution values: the layout needs them for CST 10, 30, 70 and CSOSN 201, 202, 203
+        it.icms.pMVAST = l.d("mva");
+        it.icms.modBCST = it.icms.pMVAST > 0 ? 4 : 6;
+        it.icms.vBCST = l.d("basest");
+        it.icms.pICMSST = l.d("aliquotaicmsst");
+        it.icms.vICMSST = l.d("valorst");
         if (simples) {
             it.icms.CSOSN = cst.right(3);
         } else {
@@ -256,6 +269,12 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
             it.icms.qBCMono = l.d("qbcmono");
             it.icms.adRemICMS = l.d("adremicms");
             it.icms.vICMSMono = l.d("vicmsmono");
+            it.icms.qBCMonoReten = 0;
+            it.icms.adRemICMSReten = l.d("adremicmsreten");
+            it.icms.vICMSMonoReten = l.d("vicmsmonoreten");
+            it.icms.vICMSMonoOp = 0;
+            it.icms.pDif = 0;
+            it.icms.vICMSMonoDif = l.d("vicmsmonodif");
             it.icms.qBCMonoRet = l.d("qbcmonoret");
             it.icms.adRemICMSRet = l.d("adremicmsret");
             it.icms.vICMSMonoRet = l.d("vicmsmonoret");
@@ -297,7 +316,9 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
             r.vTribCBSGov = l.d("ibscbs_gibscbs_gtribcompragov_vtribcbs");
             r.vIBSEstCred = l.d("ibscbs_gestornocred_vibsestcred");
             r.vCBSEstCred = l.d("ibscbs_gestornocred_vcbsestcred");
-            r.cCredPres = l.s("ibscbs_gcredpresoper_ccredpres").trimmed();
+            // the code is an integer column: no value (or 0) means no presumed credit
+            const QVariant cCred = ri.valor(n, QStringLiteral("ibscbs_gcredpresoper_ccredpres"));
+            if (!cCred.isNull() && cCred.toInt() > 0) r.cCredPres = QString::number(cCred.toInt());
             r.vBCCredPres = l.d("ibscbs_gcredpresoper_vbccredpres");
             r.pCredPresIBS = l.d("ibscbs_gcredpresoper_gibscredpres_pcredpres");
             r.vCredPresIBS = l.d("ibscbs_gcredpresoper_gibscredpres_vcredpres");
@@ -305,6 +326,33 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
             r.pCredPresCBS = l.d("ibscbs_gcredpresoper_gcbscredpres_pcredpres");
             r.vCredPresCBS = l.d("ibscbs_gcredpresoper_gcbscredpres_vcredpres");
             r.vCredPresCondSusCBS = l.d("ibscbs_gcredpresoper_gcbscredpres_vcredprescondsus");
+            const QString mono = QStringLiteral("ibscbs_gibscbsmono_");
+            auto M = [&](const char* c) { return l.d((mono + QLatin1String(c)).toLatin1().constData()); };
+            r.qBCMono = M("gmonopadrao_qbcmono");
+            r.adRemIBS = M("gmonopadrao_adremibs");
+            r.vIBSMono = M("gmonopadrao_vibsmono");
+            r.adRemCBS = M("gmonopadrao_adremcbs");
+            r.vCBSMono = M("gmonopadrao_vcbsmono");
+            r.qBCMonoReten = M("gmonoreten_qbcmonoreten");
+            r.adRemIBSReten = M("gmonoreten_adremibsreten");
+            r.vIBSMonoReten = M("gmonoreten_vibsmonoreten");
+            r.adRemCBSReten = M("gmonoreten_adremcbsreten");
+            r.vCBSMonoReten = M("gmonoreten_vcbsmonoreten");
+            r.qBCMonoRet = M("gmonoret_qbcmonoret");
+            r.adRemIBSRet = M("gmonoret_adremibsret");
+            r.vIBSMonoRet = M("gmonoret_vibsmonoret");
+            r.adRemCBSRet = M("gmonoret_adremcbsret");
+            r.vCBSMonoRet = M("gmonoret_vcbsmonoret");
+            r.vTotIBSMonoItem = M("vtotibsmonoitem");
+            r.vTotCBSMonoItem = M("vtotcbsmonoitem");
+            r.vIBSTransfCred = l.d("ibscbs_gtransfcred_vibs");
+            r.vCBSTransfCred = l.d("ibscbs_gtransfcred_vcbs");
+            r.competApurAjuste = ri.valor(n, QStringLiteral("ibscbs_gajustecompet_competapur")).toDate();
+            r.vIBSAjuste = l.d("ibscbs_gajustecompet_vibs");
+            r.vCBSAjuste = l.d("ibscbs_gajustecompet_vcbs");
+            r.competApurZFM = ri.valor(n, QStringLiteral("ibscbs_gcredpresibszfm_competapur")).toDate();
+            r.tpCredPresIBSZFM = l.i("ibscbs_gcredpresibszfm_tpcredpresibszfm");
+            r.vCredPresIBSZFM = l.d("ibscbs_gcredpresibszfm_vcredpresibszfm");
             it.ibscbs = r;
         }
         d.itens.push_back(it);
@@ -394,6 +442,12 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         r.vCredPresCondSusCBS = D("ibscbstot_gcbs_vcredprescondsus");
         r.vIBSEstCred = D("ibscbstot_gestornocred_vibsestcred");
         r.vCBSEstCred = D("ibscbstot_gestornocred_vcbsestcred");
+        r.vIBSMono = D("ibscbstot_gmono_vibsmono");
+        r.vCBSMono = D("ibscbstot_gmono_vcbsmono");
+        r.vIBSMonoReten = D("ibscbstot_gmono_vibsmonoreten");
+        r.vCBSMonoReten = D("ibscbstot_gmono_vcbsmonoreten");
+        r.vIBSMonoRet = D("ibscbstot_gmono_vibsmonoret");
+        r.vCBSMonoRet = D("ibscbstot_gmono_vcbsmonoret");
         t.ibscbs = r;
     }
 

@@ -1,6 +1,7 @@
 #include "pagamento/nfce/qvnfe.h"
 
 #include "domain/controllers/caixa_contingencia.h"
+#include "domain/controllers/venda_consultas.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/fiscal/esquema.h"
 #include "plataforma/fiscal/nfce_xml.h"
@@ -274,9 +275,7 @@ bool TqvNFe::TransmitirNFContingencia(int Codvenda, bool Retorno, bool CarregaXm
             if (offline) {
                 m_xmlAssinado = nfe;
                 m_chave = m_arm.chaveNFceVenda(Codvenda);
-                const auto r = m_c.executar(QStringLiteral("SELECT numeronf FROM venda WHERE codvenda = :cv"),
-                                            {{"cv", Codvenda}});
-                m_numero = r.linhas() ? r.valor(0, 0).toString() : QString();
+                m_numero = QString::number(domain::TController_Venda(m_c).NumeroNF(Codvenda));
             }
         }
         if (!offline) assinarDocumento(GerarNFCe(Codvenda, false));
@@ -291,11 +290,8 @@ bool TqvNFe::TransmitirNFContingencia(int Codvenda, bool Retorno, bool CarregaXm
 }
 
 void TqvNFe::AtualizarNotasContigencia(int CodCaixa) {
-    const auto r = m_c.executar(QStringLiteral(
-        "SELECT v.codvenda FROM venda v JOIN modeloserie ms ON ms.codmodeloserie = v.codmodeloserie "
-        "WHERE v.codcaixa = :cx AND trim(ms.modelo) = '65' AND v.dfe_status = :st ORDER BY v.codvenda"),
-        {{"cx", CodCaixa}, {"st", status::Contingencia}});
-    for (int i = 0; i < r.linhas(); ++i) TransmitirNFContingencia(r.valor(i, 0).toInt(), false, true);
+    for (const auto& v : domain::TController_Venda(m_c).ListarNfcePendentes(CodCaixa, status::Contingencia))
+        TransmitirNFContingencia(v->Codvenda, false, true);
 }
 
 void TqvNFe::ContingenciaEntrar(int CodCaixa) {

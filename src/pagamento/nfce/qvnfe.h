@@ -68,6 +68,7 @@ public:
     // consultation after a lost answer) or stored in contingency.
     bool Transmitir(int& Codvenda, bool PermiteDuplicar);
     bool TransmitirNFContingencia(int Codvenda, bool Retorno, bool CarregaXmlGerado);
+    // Every offline receipt of the till (of every till when CodCaixa <= 0).
     void AtualizarNotasContigencia(int CodCaixa);
     void ContingenciaEntrar(int CodCaixa);
     void ContingenciaEntrarForcada(int CodCaixa);

@@ -1,8 +1,9 @@
 #pragma once
 // What the NFC-e object needs from the sale side (preparation of the sale,
 // contingency copy, undoing a cancelled sale's stock and finances). The
-// sale-assembly routines plug in here; ServicosVendaBD is the plain database
-// form of the simple setters and leaves the preparation to its subclass.
+// sale-assembly routines plug in here; ServicosVendaBD runs the simple
+// look-ups and setters through the domain's TController_Venda and leaves the
+// preparation, the stock and the item numbering to its subclass.
 
 #include "plataforma/bd/conexao.h"
 
@@ -25,6 +26,7 @@ public:
     virtual void desvincularVenda(int codvenda) = 0;
     virtual void cancelarPagamentos(int codvenda) = 0;
 
+    // std::out_of_range when there is no such sale.
     virtual int codCaixa(int codvenda) = 0;
     virtual void atualizarDataEmissao(int codvenda) = 0;
     virtual void gravarCNF(int codvenda, int cnf) = 0;
@@ -47,7 +49,6 @@ public:
     void atualizarDataEmissao(int codvenda) override;
     void gravarCNF(int codvenda, int cnf) override;
     void gravarJustificativaCancelamento(int codvenda, const QString& texto) override;
-    void ajustarItens(int codvenda) override;
 
 protected:
     bd::Conexao& m_c;

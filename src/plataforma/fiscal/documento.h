@@ -3,6 +3,7 @@
 // names. The builder writes it in the order the official schema requires;
 // optional groups are written only when they carry something.
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -65,8 +66,13 @@ struct ICMSItem {
     int modBC = 3;
     double vBC = 0, pICMS = 0, vICMS = 0, pRedBC = 0;
     double qBCMono = 0, adRemICMS = 0, vICMSMono = 0;
-    double adRemICMSReten = 0, vICMSMonoReten = 0, vICMSMonoDif = 0;
+    double qBCMonoReten = 0, adRemICMSReten = 0, vICMSMonoReten = 0;   // qBCMonoReten 0 is left out
+    double vICMSMonoOp = 0, pDif = 0, vICMSMonoDif = 0;
     double qBCMonoRet = 0, adRemICMSRet = 0, vICMSMonoRet = 0;
+    // tax substitution (CST 10, 30, 70; CSOSN 201, 202, 203); pMVAST 0 is left out
+    int modBCST = 6;
+    double pMVAST = 0, vBCST = 0, pICMSST = 0, vICMSST = 0;
+    double pCredSN = 0, vCredICMSSN = 0;   // Simples Nacional credit (101, 201)
 };
 
 struct PISCOFINSItem {
@@ -90,12 +96,41 @@ struct IBSCBSItem {
     // government purchase, written when any rate is set
     double pAliqIBSUFGov = 0, vTribIBSUFGov = 0, pAliqIBSMunGov = 0, vTribIBSMunGov = 0,
            pAliqCBSGov = 0, vTribCBSGov = 0;
+    // Single-phase fuel tax (gIBSCBSMono); each part is written when it carries a value.
+    double qBCMono = 0, adRemIBS = 0, adRemCBS = 0, vIBSMono = 0, vCBSMono = 0;
+    double qBCMonoReten = 0, adRemIBSReten = 0, vIBSMonoReten = 0, adRemCBSReten = 0, vCBSMonoReten = 0;
+    double qBCMonoRet = 0, adRemIBSRet = 0, vIBSMonoRet = 0, adRemCBSRet = 0, vCBSMonoRet = 0;
+    double pDifIBS = 0, vIBSMonoDif = 0, pDifCBS = 0, vCBSMonoDif = 0;
+    double vTotIBSMonoItem = 0, vTotCBSMonoItem = 0;
+    double vIBSTransfCred = 0, vCBSTransfCred = 0;  // gTransfCred
+    QDate competApurAjuste;                          // gAjusteCompet when valid
+    double vIBSAjuste = 0, vCBSAjuste = 0;
     double vIBSEstCred = 0, vCBSEstCred = 0;      // gEstornoCred when not zero
     QString cCredPres;                             // gCredPresOper when set
     double vBCCredPres = 0;
     double pCredPresIBS = 0, vCredPresIBS = 0, vCredPresCondSusIBS = 0;
     double pCredPresCBS = 0, vCredPresCBS = 0, vCredPresCondSusCBS = 0;
+    QDate competApurZFM;                           // gCredPresIBSZFM when valid (and no gCredPresOper)
+    int tpCredPresIBSZFM = 0;
+    double vCredPresIBSZFM = 0;
+
+    // The layout takes one of these in place of gIBSCBS.
+    bool temMonofasia() const;
+    bool temTransfCred() const;
+    bool temAjusteCompet() const { return competApurAjuste.isValid(); }
 };
+
+inline bool IBSCBSItem::temMonofasia() const {
+    for (double v : {qBCMono, vIBSMono, vCBSMono, qBCMonoReten, vIBSMonoReten, vCBSMonoReten, qBCMonoRet,
+                     vIBSMonoRet, vCBSMonoRet, vIBSMonoDif, vCBSMonoDif, vTotIBSMonoItem, vTotCBSMonoItem})
+        if (v > 0.00005 || v < -0.00005) return true;
+    return false;
+}
+
+inline bool IBSCBSItem::temTransfCred() const {
+    return vIBSTransfCred > 0.00005 || vIBSTransfCred < -0.00005 || vCBSTransfCred > 0.00005 ||
+           vCBSTransfCred < -0.00005;
+}
 
 struct Rastro {
     QString nLote;
@@ -136,6 +171,8 @@ struct TotaisIBSCBS {
     double vIBS = 0, vCredPresIBS = 0, vCredPresCondSusIBS = 0;
     double vDifCBS = 0, vDevTribCBS = 0, vCBS = 0, vCredPresCBS = 0, vCredPresCondSusCBS = 0;
     double vIBSEstCred = 0, vCBSEstCred = 0;
+    double vIBSMono = 0, vCBSMono = 0, vIBSMonoReten = 0, vCBSMonoReten = 0, vIBSMonoRet = 0,
+           vCBSMonoRet = 0;   // gMono when any is set
 };
 
 struct Totais {

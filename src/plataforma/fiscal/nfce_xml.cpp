@@ -14,6 +14,23 @@ namespace {
 QString n(int v) { return QString::number(v); }
 bool temValor(double v) { return std::abs(v) >= 0.00005; }
 
+// The tax-substitution block shared by CST 10, 30, 70 and CSOSN 201, 202, 203.
+void substituicao(xmlNode* x, const ICMSItem& c) {
+    filho(x, "modBCST", n(c.modBCST));
+    if (temValor(c.pMVAST)) filho(x, "pMVAST", dec(c.pMVAST, 2, 4));
+    filho(x, "vBCST", dec2(c.vBCST));
+    filho(x, "pICMSST", dec(c.pICMSST, 2, 4));
+    filho(x, "vICMSST", dec2(c.vICMSST));
+}
+
+void proprio(xmlNode* x, const ICMSItem& c, bool reducao) {
+    filho(x, "modBC", n(c.modBC));
+    if (reducao) filho(x, "pRedBC", dec(c.pRedBC, 2, 4));
+    filho(x, "vBC", dec2(c.vBC));
+    filho(x, "pICMS", dec(c.pICMS, 2, 4));
+    filho(x, "vICMS", dec2(c.vICMS));
+}
+
 void endereco(xmlNode* pai, const char* nome, const Endereco& e, bool pais) {
     xmlNode* g = grupo(pai, nome);
     filho(g, "xLgr", e.xLgr);
@@ -99,8 +116,20 @@ void icms(xmlNode* imp, const ICMSItem& c) {
             x = grupo(g, "ICMSSN101");
             filho(x, "orig", orig);
             filho(x, "CSOSN", s);
-            filho(x, "pCredSN", dec(0, 2, 4));
-            filho(x, "vCredICMSSN", dec2(0));
+            filho(x, "pCredSN", dec(c.pCredSN, 2, 4));
+            filho(x, "vCredICMSSN", dec2(c.vCredICMSSN));
+        } else if (s == "201") {
+            x = grupo(g, "ICMSSN201");
+            filho(x, "orig", orig);
+            filho(x, "CSOSN", s);
+            substituicao(x, c);
+            filho(x, "pCredSN", dec(c.pCredSN, 2, 4));
+            filho(x, "vCredICMSSN", dec2(c.vCredICMSSN));
+        } else if (s == "202" || s == "203") {
+            x = grupo(g, "ICMSSN202");
+            filho(x, "orig", orig);
+            filho(x, "CSOSN", s);
+            substituicao(x, c);
         } else if (s == "102" || s == "103" || s == "300" || s == "400") {
             x = grupo(g, "ICMSSN102");
             filho(x, "orig", orig);
@@ -137,6 +166,54 @@ void icms(xmlNode* imp, const ICMSItem& c) {
         filho(x, "vBC", dec2(c.vBC));
         filho(x, "pICMS", dec(c.pICMS, 2, 4));
         filho(x, "vICMS", dec2(c.vICMS));
+    } else if (s == "10") {
+        x = grupo(g, "ICMS10");
+        filho(x, "orig", orig);
+        filho(x, "CST", s);
+        proprio(x, c, false);
+        substituicao(x, c);
+    } else if (s == "30") {
+        // no own ICMS in this group: only the substitution
+        x = grupo(g, "ICMS30");
+        filho(x, "orig", orig);
+        filho(x, "CST", s);
+        substituicao(x, c);
+    } else if (s == "51") {
+        x = grupo(g, "ICMS51");
+        filho(x, "orig", orig);
+        filho(x, "CST", s);
+        filho(x, "modBC", n(c.modBC));
+        if (temValor(c.pRedBC)) filho(x, "pRedBC", dec(c.pRedBC, 2, 4));
+        filho(x, "vBC", dec2(c.vBC));
+        filho(x, "pICMS", dec(c.pICMS, 2, 4));
+        filho(x, "vICMS", dec2(c.vICMS));
+    } else if (s == "70") {
+        x = grupo(g, "ICMS70");
+        filho(x, "orig", orig);
+        filho(x, "CST", s);
+        proprio(x, c, true);
+        substituicao(x, c);
+    } else if (s == "15") {
+        x = grupo(g, "ICMS15");
+        filho(x, "orig", orig);
+        filho(x, "CST", s);
+        filho(x, "qBCMono", dec(c.qBCMono, 2, 4));
+        filho(x, "adRemICMS", dec(c.adRemICMS, 2, 4));
+        filho(x, "vICMSMono", dec2(c.vICMSMono));
+        if (temValor(c.qBCMonoReten)) filho(x, "qBCMonoReten", dec(c.qBCMonoReten, 2, 4));
+        filho(x, "adRemICMSReten", dec(c.adRemICMSReten, 2, 4));
+        filho(x, "vICMSMonoReten", dec2(c.vICMSMonoReten));
+        // pRedAdRem goes only with its reason (motRedAdRem), which the sale does not keep
+    } else if (s == "53") {
+        x = grupo(g, "ICMS53");
+        filho(x, "orig", orig);
+        filho(x, "CST", s);
+        filho(x, "qBCMono", dec(c.qBCMono, 2, 4));
+        filho(x, "adRemICMS", dec(c.adRemICMS, 2, 4));
+        filho(x, "vICMSMonoOp", dec2(c.vICMSMonoOp));
+        filho(x, "pDif", dec(c.pDif, 2, 4));
+        filho(x, "vICMSMonoDif", dec2(c.vICMSMonoDif));
+        filho(x, "vICMSMono", dec2(c.vICMSMono));
     } else if (s == "40" || s == "41" || s == "50") {
         x = grupo(g, "ICMS40");
         filho(x, "orig", orig);
@@ -224,10 +301,71 @@ void grupoRT(xmlNode* pai, const char* nome, const char* campoP, const char* cam
     filho(g, campoV, dec2(t.v));
 }
 
+void comum(xmlNode* g, const IBSCBSItem& r);
+void creditos(xmlNode* g, const IBSCBSItem& r);
+
+QString competencia(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM")); }
+
+void monofasia(xmlNode* g, const IBSCBSItem& r) {
+    xmlNode* m = grupo(g, "gIBSCBSMono");
+    if (temValor(r.qBCMono) || temValor(r.vIBSMono) || temValor(r.vCBSMono)) {
+        xmlNode* x = grupo(m, "gMonoPadrao");
+        filho(x, "qBCMono", dec(r.qBCMono, 4, 4));
+        filho(x, "adRemIBS", dec(r.adRemIBS, 2, 4));
+        filho(x, "adRemCBS", dec(r.adRemCBS, 2, 4));
+        filho(x, "vIBSMono", dec2(r.vIBSMono));
+        filho(x, "vCBSMono", dec2(r.vCBSMono));
+    }
+    if (temValor(r.qBCMonoReten) || temValor(r.vIBSMonoReten) || temValor(r.vCBSMonoReten)) {
+        xmlNode* x = grupo(m, "gMonoReten");
+        filho(x, "qBCMonoReten", dec(r.qBCMonoReten, 4, 4));
+        filho(x, "adRemIBSReten", dec(r.adRemIBSReten, 2, 4));
+        filho(x, "vIBSMonoReten", dec2(r.vIBSMonoReten));
+        filho(x, "adRemCBSReten", dec(r.adRemCBSReten, 2, 4));
+        filho(x, "vCBSMonoReten", dec2(r.vCBSMonoReten));
+    }
+    if (temValor(r.qBCMonoRet) || temValor(r.vIBSMonoRet) || temValor(r.vCBSMonoRet)) {
+        xmlNode* x = grupo(m, "gMonoRet");
+        filho(x, "qBCMonoRet", dec(r.qBCMonoRet, 4, 4));
+        filho(x, "adRemIBSRet", dec(r.adRemIBSRet, 2, 4));
+        filho(x, "vIBSMonoRet", dec2(r.vIBSMonoRet));
+        filho(x, "adRemCBSRet", dec(r.adRemCBSRet, 2, 4));
+        filho(x, "vCBSMonoRet", dec2(r.vCBSMonoRet));
+    }
+    if (temValor(r.vIBSMonoDif) || temValor(r.vCBSMonoDif)) {
+        xmlNode* x = grupo(m, "gMonoDif");
+        filho(x, "pDifIBS", dec(r.pDifIBS, 2, 4));
+        filho(x, "vIBSMonoDif", dec2(r.vIBSMonoDif));
+        filho(x, "pDifCBS", dec(r.pDifCBS, 2, 4));
+        filho(x, "vCBSMonoDif", dec2(r.vCBSMonoDif));
+    }
+    filho(m, "vTotIBSMonoItem", dec2(r.vTotIBSMonoItem));
+    filho(m, "vTotCBSMonoItem", dec2(r.vTotCBSMonoItem));
+}
+
 void ibscbs(xmlNode* imp, const IBSCBSItem& r) {
     xmlNode* g = grupo(imp, "IBSCBS");
     filho(g, "CST", r.CST.rightJustified(3, QLatin1Char('0')));
     filho(g, "cClassTrib", r.cClassTrib.rightJustified(6, QLatin1Char('0')));
+    // the layout takes exactly one of the four groups
+    if (r.temAjusteCompet()) {
+        xmlNode* a = grupo(g, "gAjusteCompet");
+        filho(a, "competApur", competencia(r.competApurAjuste));
+        filho(a, "vIBS", dec2(r.vIBSAjuste));
+        filho(a, "vCBS", dec2(r.vCBSAjuste));
+    } else if (r.temTransfCred()) {
+        xmlNode* t = grupo(g, "gTransfCred");
+        filho(t, "vIBS", dec2(r.vIBSTransfCred));
+        filho(t, "vCBS", dec2(r.vCBSTransfCred));
+    } else if (r.temMonofasia()) {
+        monofasia(g, r);
+    } else {
+        comum(g, r);
+    }
+    creditos(g, r);
+}
+
+void comum(xmlNode* g, const IBSCBSItem& r) {
     xmlNode* b = grupo(g, "gIBSCBS");
     filho(b, "vBC", dec2(r.vBC));
     grupoRT(b, "gIBSUF", "pIBSUF", "vIBSUF", r.uf);
@@ -254,6 +392,9 @@ void ibscbs(xmlNode* imp, const IBSCBSItem& r) {
         filho(t, "pAliqCBS", dec(r.pAliqCBSGov, 2, 4));
         filho(t, "vTribCBS", dec2(r.vTribCBSGov));
     }
+}
+
+void creditos(xmlNode* g, const IBSCBSItem& r) {
     if (temValor(r.vIBSEstCred) || temValor(r.vCBSEstCred)) {
         xmlNode* e = grupo(g, "gEstornoCred");
         filho(e, "vIBSEstCred", dec2(r.vIBSEstCred));
@@ -262,7 +403,7 @@ void ibscbs(xmlNode* imp, const IBSCBSItem& r) {
     if (!r.cCredPres.trimmed().isEmpty()) {
         xmlNode* c = grupo(g, "gCredPresOper");
         filho(c, "vBCCredPres", dec2(r.vBCCredPres));
-        filho(c, "cCredPres", r.cCredPres.trimmed());
+        filho(c, "cCredPres", r.cCredPres.trimmed().rightJustified(2, QLatin1Char('0')));
         auto cred = [&](const char* nome, double p, double v, double vSus) {
             if (!temValor(p) && !temValor(v) && !temValor(vSus)) return;
             xmlNode* x = grupo(c, nome);
@@ -272,6 +413,11 @@ void ibscbs(xmlNode* imp, const IBSCBSItem& r) {
         };
         cred("gIBSCredPres", r.pCredPresIBS, r.vCredPresIBS, r.vCredPresCondSusIBS);
         cred("gCBSCredPres", r.pCredPresCBS, r.vCredPresCBS, r.vCredPresCondSusCBS);
+    } else if (r.competApurZFM.isValid()) {
+        xmlNode* z = grupo(g, "gCredPresIBSZFM");
+        filho(z, "competApur", competencia(r.competApurZFM));
+        filho(z, "tpCredPresIBSZFM", n(r.tpCredPresIBSZFM));
+        filho(z, "vCredPresIBSZFM", dec2(r.vCredPresIBSZFM));
     }
 }
 
@@ -383,6 +529,16 @@ void total(xmlNode* inf, const Totais& t) {
         filho(c, "vCBS", dec2(r.vCBS));
         filho(c, "vCredPres", dec2(r.vCredPresCBS));
         filho(c, "vCredPresCondSus", dec2(r.vCredPresCondSusCBS));
+        if (temValor(r.vIBSMono) || temValor(r.vCBSMono) || temValor(r.vIBSMonoReten) ||
+            temValor(r.vCBSMonoReten) || temValor(r.vIBSMonoRet) || temValor(r.vCBSMonoRet)) {
+            xmlNode* m = grupo(b, "gMono");
+            filho(m, "vIBSMono", dec2(r.vIBSMono));
+            filho(m, "vCBSMono", dec2(r.vCBSMono));
+            filho(m, "vIBSMonoReten", dec2(r.vIBSMonoReten));
+            filho(m, "vCBSMonoReten", dec2(r.vCBSMonoReten));
+            filho(m, "vIBSMonoRet", dec2(r.vIBSMonoRet));
+            filho(m, "vCBSMonoRet", dec2(r.vCBSMonoRet));
+        }
         if (temValor(r.vIBSEstCred) || temValor(r.vCBSEstCred)) {
             xmlNode* e = grupo(b, "gEstornoCred");
             filho(e, "vIBSEstCred", dec2(r.vIBSEstCred));

@@ -1,11 +1,16 @@
 #include "pagamento/nfce/nfce_fixture.h"
 
+#include "domain/venda/controller_venda.h"
 #include "shell/programa.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace mesalto::teste {
+
+void ServicosVendaTeste::ajustarItens(int codvenda) {
+    domain::venda::TController_ProdutoVenda(m_c).AjustarItens(codvenda);
+}
 
 int ServicosVendaTeste::duplicarVendaContingencia(int codvenda) {
     chamadas << QStringLiteral("duplicarVendaContingencia %1").arg(codvenda);

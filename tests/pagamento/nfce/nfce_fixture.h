@@ -21,6 +21,8 @@ public:
     void baixarEstoqueNovamente(int v) override { chamadas << QStringLiteral("baixarEstoqueNovamente %1").arg(v); }
     void desvincularVenda(int v) override { chamadas << QStringLiteral("desvincularVenda %1").arg(v); }
     void cancelarPagamentos(int v) override { chamadas << QStringLiteral("cancelarPagamentos %1").arg(v); }
+    // The sale library's numbering, as in production.
+    void ajustarItens(int codvenda) override;
 };
 
 class NFCeTeste : public TesteComBanco {
