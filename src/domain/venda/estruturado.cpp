@@ -261,8 +261,18 @@ void TController_InsercaoItens::InserirEntrega(TProdutoEntrega& Item, int Empres
                                         {{QStringLiteral("e"), Item.Codentrega},
                                          {QStringLiteral("s"), Item.Sequenciaapp},
                                          {QStringLiteral("i"), Item.Imei}});
-            if (q.linhas())
+            if (q.linhas()) {
                 Item.Sequencia = q.valor(0, 0).toInt();
+                // The update must not wipe the stock already taken for the
+                // stored row, or BaixaItem would take it a second time.
+                const auto salvo = domain::internos::primeiro<TProdutoEntrega>(
+                    m_c, QStringLiteral("where pe.sequencia = :s"), {{QStringLiteral("s"), Item.Sequencia}});
+                Item.BaixouEstoque = salvo->BaixouEstoque;
+                Item.CodProducao = salvo->CodProducao;
+                Item.QuantidadeProduto = salvo->QuantidadeProduto;
+                Item.CodBaixar = salvo->CodBaixar;
+                Item.VoltouEstoque = salvo->VoltouEstoque;
+            }
         }
         Item.Observacoes = Item.GetObsComAcrescimo(m_c);
         Item.Impressao = QStringLiteral("1");
