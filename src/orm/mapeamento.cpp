@@ -4,6 +4,7 @@
 #include "orm/fragmentos.h"
 #include "orm/plano_leitura.h"
 #include "orm/valores.h"
+#include "plataforma/bd/erro.h"
 #include "plataforma/nucleo/formatador.h"
 
 namespace mesalto::orm::mapeamento {
@@ -68,7 +69,7 @@ void gravarInteiro(const TqvPropriedade& p, TqvEntidade& e, qint64 v) {
 void DataSetToEntityList(const TqvMetadados& m, bool Pg, Consulta& q,
                          const std::function<void(std::unique_ptr<TqvEntidade>)>& receber) {
     PlanoLeitura pl(m, Pg, q);
-    for (q.primeiro(); !q.fim(); q.proximo()) {
+    for (q.First(); !q.Eof(); q.Next()) {
         std::unique_ptr<TqvEntidade> e = m.Criar();
         pl.preencher(q, *e);
         receber(std::move(e));
@@ -83,7 +84,7 @@ void EntityToDataSet(const TqvMetadados& m, bool Pg, Consulta& q, const TqvEntid
     for (const auto& p : m.Propriedades) {
         if (p.Tipo == TipoValor::Objeto || p.Tipo == TipoValor::Lista)
             continue;
-        const int c = q.indiceCampo(p.GetNomeResultado(Pg));
+        const int c = consulta::indice(q, p.GetNomeResultado(Pg));
         if (c < 0)
             continue;
         if ((p.IsPKPg() || p.IsPKMy()) && IgnorePKPg)
@@ -111,9 +112,13 @@ void EntityToDataSet(const TqvMetadados& m, bool Pg, Consulta& q, const TqvEntid
         v = ValorDeColunaBinaria(p, Pg, v);
         // A new row leaves "no value" to the column's default (a column
         // without one stays NULL), so serials and defaults come back.
-        if (VariantNulo(v) && q.estado() == Consulta::Estado::Insercao)
+        if (VariantNulo(v) && q.State() == dados::EstadoConjunto::Insercao)
             continue;
-        q.definirValor(c, v);
+        try {
+            q.Field(c).SetValue(VariantNulo(v) ? QVariant() : v);
+        } catch (const dados::ErroDados& erro) {
+            throw bd::ErroBD(bd::TipoErroBD::Uso, erro.mensagem(), {}, q.SQL());
+        }
     }
 }
 
@@ -123,10 +128,11 @@ void SetPKPgNaEntidade(const TqvMetadados& m, bool Pg, const Consulta& q, TqvEnt
     for (const auto& p : m.Propriedades) {
         if (!p.IsPKPg() || p.GetNomeCampoTabela(true, false) == QLatin1String("empresa_id"))
             continue;
-        const int c = q.indiceCampo(p.GetNomeResultado(true));
-        if (c < 0 || q.ehNulo(c))
+        const int c = consulta::indice(q, p.GetNomeResultado(true));
+        if (c < 0 || consulta::ehNulo(q, c))
             continue;
-        CampoDataset campo{q.coluna(c).nome, tipoColunaDoOid(q.coluna(c).tipoOid), q.valor(c)};
+        const bd::ColunaResultado& col = consulta::coluna(q, c);
+        CampoDataset campo{col.nome, tipoColunaDoOid(col.tipoOid), consulta::valor(q, c)};
         SetValorDoCampo(true, campo, p, e);
     }
 }

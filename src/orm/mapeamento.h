@@ -8,7 +8,7 @@
 // else the dialect's column), case ignored; properties without one are left
 // as they are.
 
-#include "orm/consulta.h"
+#include "orm/acesso_consulta.h"
 #include "orm/entidade.h"
 #include "orm/planilha.h"
 

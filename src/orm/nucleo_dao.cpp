@@ -145,19 +145,8 @@ QString NucleoDAO::MontarSQL() {
 }
 
 void NucleoDAO::AplicarParametros(Consulta& q, const ListaParametros& params) {
-    bool emOrdem = true;
-    for (size_t i = 0; i < params.size() && emOrdem; ++i)
-        emOrdem = params[i].Nome == QStringLiteral("p_") + QString::number(i);
-    if (emOrdem) {
-        QVariantList valores;
-        valores.reserve(qsizetype(params.size()));
-        for (const auto& p : params)
-            valores << p.Valor;
-        q.definirParametrosP(std::move(valores));
-    } else {
-        for (const auto& p : params)
-            q.definirParametro(p.Nome, p.Valor);
-    }
+    for (const auto& p : params)
+        consulta::definirParametro(q, p.Nome, p.Valor);
 }
 
 void NucleoDAO::Find(int Limit, const Receptor& receber) {
@@ -172,17 +161,17 @@ void NucleoDAO::Find(int Limit, const Receptor& receber) {
             sql += QStringLiteral(" limit ") + QString::number(Limit) + QLatin1Char(' ');
         const bool semPool = FQuery->ConexaoEfemera() || int(FParams.size()) > LimiteParametrosPool;
         ConsultaDoPool q(&Conn(), sql, semPool);
-        q->desabilitarControles();
+        q->DisableControls();
         AplicarParametros(*q, FParams);
         tMonta = relogio.restart();
-        q->abrir();
+        consulta::abrir(*q);
         tBanco = relogio.restart();
         mapeamento::DataSetToEntityList(Metadados(), IsPg(), *q, [&](std::unique_ptr<TqvEntidade> e) {
             ++total;
             receber(std::move(e));
         });
         tDto = relogio.elapsed();
-        q->habilitarControles();
+        q->EnableControls();
     } catch (...) {
         LimparCondicoes();
         relancar("Find", sql);
@@ -205,24 +194,24 @@ void NucleoDAO::FindOffset(int Limit, int Offset, const Receptor& receber) {
         if (Limit > 0)
             sql += QStringLiteral(" limit ") + QString::number(Limit) + QStringLiteral(" offset ") +
                    QString::number(Offset);
-        q.desabilitarControles();
-        q.definirSql(sql);
+        q.DisableControls();
+        q.SetSQL(sql);
         AplicarParametros(q, FParams);
-        q.abrir();
+        consulta::abrir(q);
         mapeamento::DataSetToEntityList(Metadados(), IsPg(), q, receber);
     } catch (...) {
-        q.habilitarControles();
-        q.fechar();
-        q.definirSql(QString());
-        q.limparParametros();
+        q.EnableControls();
+        q.Close();
+        q.SetSQL(QString());
+        q.LimparParametros();
         FBase.clear();
         LimparCondicoes();
         relancar("FindOffset", sql);
     }
-    q.habilitarControles();
-    q.fechar();
-    q.definirSql(QString());
-    q.limparParametros();
+    q.EnableControls();
+    q.Close();
+    q.SetSQL(QString());
+    q.LimparParametros();
     FBase.clear();
     LimparCondicoes();
 }
@@ -234,18 +223,18 @@ int NucleoDAO::Count() {
     Consulta& q = FQuery->DataSet();
     auto restaurar = [&] {
         FOrder = ordem;
-        q.habilitarControles();
-        q.fechar();
-        q.definirSql(QString());
-        q.limparParametros();
+        q.EnableControls();
+        q.Close();
+        q.SetSQL(QString());
+        q.LimparParametros();
     };
     try {
         sql = QStringLiteral("select count(*) as qtd from (") + MontarSQL() + QStringLiteral(") as qcount");
-        q.desabilitarControles();
-        q.definirSql(sql);
+        q.DisableControls();
+        q.SetSQL(sql);
         AplicarParametros(q, FParams);
-        q.abrir();
-        const int n = q.totalRegistros() > 0 ? int(q.campo(QStringLiteral("qtd"))->asInteger()) : 0;
+        consulta::abrir(q);
+        const int n = q.RecordCount() > 0 ? int(consulta::campo(q, QStringLiteral("qtd"))->asInteger()) : 0;
         restaurar();
         return n;
     } catch (...) {
@@ -259,22 +248,22 @@ std::optional<CampoConsulta> NucleoDAO::FindField(const QString& aField) {
     Consulta& q = FQuery->DataSet();
     try {
         sql = MontarSQL();
-        q.definirSql(sql);
+        q.SetSQL(sql);
         AplicarParametros(q, FParams);
-        q.abrir();
+        consulta::abrir(q);
     } catch (...) {
         LimparCondicoes();
         relancar("FindField", sql);
     }
     LimparCondicoes();
-    return q.campo(aField);
+    return consulta::campo(q, aField);
 }
 
 void NucleoDAO::ExecutarComParametros(const QString& sql, const ListaParametros& params) {
     const bool semPool = FQuery->ConexaoEfemera() || int(params.size()) > LimiteParametrosPool;
     ConsultaDoPool q(&Conn(), sql, semPool);
     AplicarParametros(*q, params);
-    q->executar();
+    consulta::executar(*q);
 }
 
 void NucleoDAO::Insert(bool IgnoreAutoInc, const std::vector<TqvEntidade*>& Lista, int Empresa_Id) {
@@ -326,35 +315,35 @@ void NucleoDAO::InsertOrUpdate(TqvEntidade& aValue, int Empresa_Id) {
         {
             ConsultaDoPool q(&Conn(), sql, FQuery->ConexaoEfemera());
             AplicarParametros(*q, ps);
-            q->abrir();
-            q->definirTabelaAtualizacao(tabela, chaves);
-            if (q->totalRegistros() > 0) {
-                q->editar();
+            consulta::definirTabela(*q, tabela, chaves);
+            consulta::abrir(*q);
+            if (q->RecordCount() > 0) {
+                q->Edit();
             } else {
-                q->anexar();
+                q->Append();
                 QString t, c;
                 if (mapeamento::PKPgParaGerar(m, true, aValue, t, c)) {
                     sql = QStringLiteral("select nextval(pg_get_serial_sequence(%1, %2))")
                               .arg(LiteralTexto(t), LiteralTexto(c));
                     ConsultaDoPool seq(&Conn(), sql, FQuery->ConexaoEfemera());
-                    seq->abrir();
-                    const qint64 id = seq->ehNulo(0) ? 0 : seq->valor(0).toLongLong();
+                    consulta::abrir(*seq);
+                    const qint64 id = consulta::ehNulo(*seq, 0) ? 0 : consulta::valor(*seq, 0).toLongLong();
                     if (id > 0)
                         mapeamento::SetPKPg(m, aValue, id);
                 }
             }
             mapeamento::SetPKPgNaEntidade(m, true, *q, aValue);
             mapeamento::EntityToDataSet(m, true, *q, aValue, false);
-            sql = q->sql();
-            q->aplicarAtualizacoes();
+            sql = q->SQL();
+            consulta::aplicarAtualizacoes(*q);
         }
         ListaParametros pl;
         sql.clear();
         FSQl.SelectItem(aValue, sql, pl);
         ConsultaDoPool leitura(&Conn(), sql, FQuery->ConexaoEfemera());
         AplicarParametros(*leitura, pl);
-        leitura->abrir();
-        if (leitura->totalRegistros() > 0)
+        consulta::abrir(*leitura);
+        if (leitura->RecordCount() > 0)
             mapeamento::DataSetToEntity(m, true, *leitura, aValue);
     } catch (...) {
         relancar("InsertOrUpdate", sql);
@@ -368,24 +357,24 @@ void NucleoDAO::InsertSemPkERetorno(const TqvEntidade& Item) {
     QString sql;
     Consulta& q = FQuery->DataSet();
     auto limpar = [&] {
-        q.fechar();
-        q.definirSql(QString());
-        q.limparParametros();
+        q.Close();
+        q.SetSQL(QString());
+        q.LimparParametros();
         FBase.clear();
     };
     try {
         ListaParametros ps;
         FSQl.MontaTable(Item, sql, &ps);
-        q.definirSql(sql);
+        q.SetSQL(sql);
         AplicarParametros(q, ps);
-        q.abrir();
         QStringList chaves;
         for (const auto& p : Metadados().Propriedades)
             if (p.IsCampoChave(true))
                 chaves << p.GetNomeCampoTabela(true, false);
         QString tabela;
         FSQl.Rtti().TableName(tabela, false);
-        q.definirTabelaAtualizacao(tabela, chaves);
+        consulta::definirTabela(q, tabela, chaves);
+        consulta::abrir(q);
         FQuery->InsertOrEdit();
         mapeamento::EntityToDataSet(Metadados(), true, q, Item, true);
         FQuery->ApplyUpdates();
@@ -460,13 +449,13 @@ void NucleoDAO::ExecuteQuery(const QString& aQuery) {
     Protegido("ExecuteQuery", aQuery, [&] {
         Consulta& q = FQuery->DataSet();
         try {
-            q.limparParametros();
+            q.LimparParametros();
             FQuery->ExecSQL(aQuery);
         } catch (...) {
-            q.definirSql(QString());
+            q.SetSQL(QString());
             throw;
         }
-        q.definirSql(QString());
+        q.SetSQL(QString());
     });
 }
 
@@ -474,10 +463,10 @@ QString NucleoDAO::lerDataMaxima(const QString& coluna) {
     const QString sql = MontarSQL();
     ConsultaDoPool q(&Conn(), sql, FQuery->ConexaoEfemera());
     AplicarParametros(*q, FParams);
-    q->abrir();
+    consulta::abrir(*q);
     QDateTime d;
-    if (q->totalRegistros() > 0)
-        if (auto c = q->campo(coluna))
+    if (q->RecordCount() > 0)
+        if (auto c = consulta::campo(*q, coluna))
             d = c->asDateTime();
     // An empty table answers the old system's date-time 0.
     if (!d.isValid())
@@ -556,8 +545,8 @@ void NucleoDAO::FindUpdate(Atualizacao& att, const Receptor& receber) {
             sql = MontarSQL();
             ConsultaDoPool q(&Conn(), sql, FQuery->ConexaoEfemera());
             AplicarParametros(*q, FParams);
-            q->abrir();
-            att.QtdRegistros = q->totalRegistros() > 0 ? int(q->campo(QStringLiteral("qtd"))->asInteger()) : 0;
+            consulta::abrir(*q);
+            att.QtdRegistros = q->RecordCount() > 0 ? int(consulta::campo(*q, QStringLiteral("qtd"))->asInteger()) : 0;
             att.QtdPagina = (att.QtdRegistros + TqvSQLBase::TamanhoPagina - 1) / TqvSQLBase::TamanhoPagina;
             limpar();
         }
@@ -567,9 +556,9 @@ void NucleoDAO::FindUpdate(Atualizacao& att, const Receptor& receber) {
         sql = MontarSQL();
         {
             ConsultaDoPool q(&Conn(), sql, FQuery->ConexaoEfemera());
-            q->desabilitarControles();
+            q->DisableControls();
             AplicarParametros(*q, FParams);
-            q->abrir();
+            consulta::abrir(*q);
             mapeamento::DataSetToEntityList(Metadados(), IsPg(), *q, receber);
         }
         limpar();
@@ -580,10 +569,10 @@ void NucleoDAO::FindUpdate(Atualizacao& att, const Receptor& receber) {
             sql = MontarSQL();
             ConsultaDoPool q(&Conn(), sql, FQuery->ConexaoEfemera());
             AplicarParametros(*q, FParams);
-            q->abrir();
+            consulta::abrir(*q);
             QDateTime maior;
-            if (q->totalRegistros() > 0)
-                maior = q->campo(QStringLiteral("max"))->asDateTime();
+            if (q->RecordCount() > 0)
+                maior = consulta::campo(*q, QStringLiteral("max"))->asDateTime();
             att.MaxDate = DataZero(maior) ? att.DataInicio : maior;
             att.DataInicio = att.MaxDate;
             limpar();

@@ -71,10 +71,10 @@ template <class T> T& ref(const TqvPropriedade& p, TqvEntidade& e) {
 PlanoLeitura::PlanoLeitura(const TqvMetadados& m, bool Pg, const Consulta& q) {
     m_colunas.reserve(m.Propriedades.size());
     for (const auto& p : m.Propriedades) {
-        const int c = q.indiceCampo(p.GetNomeResultado(Pg));
+        const int c = consulta::indice(q, p.GetNomeResultado(Pg));
         if (c < 0)
             continue;
-        const bd::ColunaResultado& col = q.coluna(c);
+        const bd::ColunaResultado& col = consulta::coluna(q, c);
         const FlagsCampo flags = FlagsCampo::De(p, Pg);
         Coluna par{&p, c, col.tipoOid, escolher(p, flags, col.tipoOid), flags, {}};
         par.campo.nome = col.nome;
@@ -84,8 +84,8 @@ PlanoLeitura::PlanoLeitura(const TqvMetadados& m, bool Pg, const Consulta& q) {
 }
 
 void PlanoLeitura::preencher(const Consulta& q, TqvEntidade& e) {
-    const bd::Resultado* r = q.resultadoDoRegistro();
-    const int linha = q.registroAtual();
+    const int linha = q.LinhaDoResultado();
+    const bd::Resultado* r = linha >= 0 ? q.Resultado() : nullptr;
     for (auto& c : m_colunas)
         if (!r || c.leitor == Leitor::Geral || !direto(*r, linha, c, e))
             geral(q, r, linha, c, e);
@@ -244,7 +244,7 @@ void PlanoLeitura::geral(const Consulta& q, const bd::Resultado* r, int linha, C
         else if (c.oid == OidTimestamp && r->lerDataHora(linha, c.indice, dt))
             v = dt;
     }
-    c.campo.valor = v.isValid() ? std::move(v) : q.valor(c.indice);
+    c.campo.valor = v.isValid() ? std::move(v) : consulta::valor(q, c.indice);
     SetValorDoCampo(c.flags, c.campo, *c.prop, e);
 }
 

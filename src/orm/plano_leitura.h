@@ -6,7 +6,7 @@
 // every other cell goes through SetValorDoCampo. Either way the entity ends up
 // exactly as SetValorDoCampo would leave it.
 
-#include "orm/consulta.h"
+#include "orm/acesso_consulta.h"
 #include "orm/valores.h"
 
 #include <vector>

@@ -7,6 +7,16 @@
 
 namespace mesalto::orm {
 
+namespace {
+// The connection is only bound here; a query reaches it at its first run.
+Consulta* nova(bd::Conexao* conexao, const QString& sql) {
+    auto q = std::make_unique<Consulta>(*conexao);
+    consulta::configurar(*q);
+    q->SetSQL(sql);
+    return q.release();
+}
+} // namespace
+
 PoolConsultas::PoolConsultas(int limitePorThread)
     : m_entradas(std::make_unique<std::vector<std::unique_ptr<Entrada>>>()),
       m_limite(limitePorThread) {}
@@ -23,12 +33,12 @@ QString PoolConsultas::MontarChave(const bd::Conexao* conexao, quint32 thread, c
 
 Consulta* PoolConsultas::ObterQuery(bd::Conexao* conexao, const QString& sql, bool semPool) {
     if (semPool)
-        return new Consulta(conexao, sql, false);
+        return nova(conexao, sql);
     const quint32 thread = threads::idAtual();
     const QString chave = MontarChave(conexao, thread, sql);
     std::lock_guard l(m_lock);
     if (!m_entradas)
-        return new Consulta(conexao, sql, false);
+        return nova(conexao, sql);
     for (auto& e : *m_entradas) {
         if (!e->EmUso && e->Chave == chave) {
             e->EmUso = true;
@@ -37,7 +47,7 @@ Consulta* PoolConsultas::ObterQuery(bd::Conexao* conexao, const QString& sql, bo
         }
     }
     auto e = std::make_unique<Entrada>();
-    e->Query = std::make_unique<Consulta>(conexao, sql, true);
+    e->Query.reset(nova(conexao, sql));
     e->Chave = chave;
     e->Conn = conexao;
     e->EmUso = true;
@@ -54,14 +64,7 @@ void PoolConsultas::DevolverQuery(Consulta* query) noexcept {
         return;
     bool resetFalhou = false;
     try {
-        if (query->ativa()) {
-            if (query->atualizacoesPendentes())
-                query->cancelarAtualizacoes();
-            query->fechar();
-        }
-        query->limparParametros();
-        while (query->controlesDesabilitados())
-            query->habilitarControles();
+        consulta::reiniciar(*query);
     } catch (...) {
         resetFalhou = true;
     }

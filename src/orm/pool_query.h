@@ -7,7 +7,7 @@
 //
 // Whoever frees a connection of its own calls LiberarConexao with it first.
 
-#include "orm/consulta.h"
+#include "orm/acesso_consulta.h"
 
 #include <QString>
 #include <memory>

@@ -59,17 +59,18 @@ bool TqvQuery::ProvedorMySQL(const QString& provedor) {
 }
 
 TqvQuery::TqvQuery(bd::Conexao& aConnection, bool CriaConMy, const QString& provedor)
-    : m_mysql(ProvedorMySQL(provedor)), m_conn(&aConnection), m_query(&aConnection) {
+    : m_mysql(ProvedorMySQL(provedor)), m_conn(&aConnection), m_query(aConnection) {
+    consulta::configurar(m_query);
     if (m_mysql && CriaConMy) {
         m_privada = std::make_unique<bd::Conexao>(aConnection.parametros());
         m_finalizar = true;
         m_conn = m_privada.get();
-        m_query.definirConexao(m_conn);
+        m_query.SetConexao(*m_conn);
     }
 }
 
 TqvQuery::~TqvQuery() {
-    m_query.fechar();
+    m_query.Close();
     if (m_finalizar && m_privada)
         TqvPoolQuery::LiberarConexao(m_privada.get());
 }
@@ -79,7 +80,7 @@ std::unique_ptr<TqvQuery> TqvQuery::New(bd::Conexao& aConnection, bool CriaConMy
 }
 
 TqvQuery& TqvQuery::AddWhere(const QString& aValue) {
-    QString sql = m_query.sql();
+    QString sql = m_query.SQL();
     qsizetype fimWhere = sql.size();
     for (const char* p : {" group by ", " order by ", " limit "}) {
         const qsizetype q = posicaoPalavraSql(sql, QLatin1String(p));
@@ -90,12 +91,12 @@ TqvQuery& TqvQuery::AddWhere(const QString& aValue) {
     QString cond = (w >= 0 && w < fimWhere) ? QStringLiteral(" and (%1) ").arg(aValue)
                                             : QStringLiteral(" where %1 ").arg(aValue);
     sql.insert(fimWhere, cond);
-    m_query.definirSql(sql);
+    m_query.SetSQL(sql);
     return *this;
 }
 
 TqvQuery& TqvQuery::DeleteWhere() {
-    QString sql = m_query.sql();
+    QString sql = m_query.SQL();
     const qsizetype w = posicaoPalavraSql(sql, QStringLiteral(" where "));
     if (w < 0)
         return *this;
@@ -106,12 +107,12 @@ TqvQuery& TqvQuery::DeleteWhere() {
             fim = q;
     }
     sql.remove(w, fim - w);
-    m_query.definirSql(sql);
+    m_query.SetSQL(sql);
     return *this;
 }
 
 TqvQuery& TqvQuery::OrderBy(const QString& aOrder) {
-    QString sql = m_query.sql();
+    QString sql = m_query.SQL();
     const qsizetype o = posicaoPalavraSql(sql, QStringLiteral(" order by "));
     if (o >= 0) {
         qsizetype fim = posicaoPalavraSql(sql, QStringLiteral(" limit "));
@@ -122,35 +123,35 @@ TqvQuery& TqvQuery::OrderBy(const QString& aOrder) {
     } else {
         sql += QStringLiteral(" order by  %1").arg(aOrder);
     }
-    m_query.definirSql(sql);
+    m_query.SetSQL(sql);
     return *this;
 }
 
 TqvQuery& TqvQuery::Open(const QString& aSQL) {
-    m_query.fechar();
+    m_query.Close();
     if (!textoEmBranco(aSQL))
-        m_query.definirSql(aSQL);
-    m_query.abrir();
+        m_query.SetSQL(aSQL);
+    consulta::abrir(m_query);
     return *this;
 }
 
 TqvQuery& TqvQuery::ExecSQL(const QString& aSQL) {
     if (!textoEmBranco(aSQL))
-        m_query.definirSql(aSQL);
-    m_query.executar();
+        m_query.SetSQL(aSQL);
+    consulta::executar(m_query);
     return *this;
 }
 
 TqvQuery& TqvQuery::InsertOrEdit() {
-    if (m_query.totalRegistros() > 0)
-        m_query.editar();
+    if (m_query.RecordCount() > 0)
+        m_query.Edit();
     else
-        m_query.anexar();
+        m_query.Append();
     return *this;
 }
 
 TqvQuery& TqvQuery::ApplyUpdates() {
-    m_query.aplicarAtualizacoes();
+    consulta::aplicarAtualizacoes(m_query);
     return *this;
 }
 

@@ -4,7 +4,7 @@
 // PostgreSQL only; MySQL exists here as a dialect of generated text, so a
 // query object is MySQL only when built with the provider name "MySQL".
 
-#include "orm/consulta.h"
+#include "orm/acesso_consulta.h"
 
 #include <QString>
 #include <memory>
@@ -32,8 +32,8 @@ public:
     bool ConexaoEfemera() const { return m_finalizar || m_mysql; }
     bd::Conexao& Conn() const { return *m_conn; }
     Consulta& DataSet() { return m_query; }
-    const QString& SQL() const { return m_query.sql(); }
-    void DefinirSQL(const QString& sql) { m_query.definirSql(sql); }
+    const QString& SQL() const { return m_query.SQL(); }
+    void DefinirSQL(const QString& sql) { m_query.SetSQL(sql); }
 
     // Adds a condition to the WHERE clause of the text ("and" after an existing one).
     TqvQuery& AddWhere(const QString& aValue);
@@ -46,9 +46,9 @@ public:
     TqvQuery& Open(const QString& aSQL = {});
     // A text that is not blank replaces the SQL text; executes.
     TqvQuery& ExecSQL(const QString& aSQL = {});
-    void Close() { m_query.fechar(); }
+    void Close() { m_query.Close(); }
     // The field of that name in the open result; none when absent.
-    std::optional<CampoConsulta> FieldByName(const QString& aName) const { return m_query.campo(aName); }
+    std::optional<CampoConsulta> FieldByName(const QString& aName) const { return consulta::campo(m_query, aName); }
     // Edits the current record when there is one, else appends one.
     TqvQuery& InsertOrEdit();
     TqvQuery& ApplyUpdates();

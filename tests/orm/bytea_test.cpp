@@ -152,16 +152,16 @@ TEST_F(ByteaTeste, atualizacoesEmCacheDaQueryGravamOsBytes) {
     const auto& m = TArquivoT::qv_metadados();
     TqvQuery q(conn());
     auto abrir = [&](const QString& nome) {
-        q.DataSet().definirSql(QStringLiteral("select codigo, nome, foto, certificado from arquivo_t where nome = :n"));
-        q.DataSet().definirParametro(QStringLiteral("n"), nome);
+        q.DataSet().SetSQL(QStringLiteral("select codigo, nome, foto, certificado from arquivo_t where nome = :n"));
+        consulta::definirParametro(q.DataSet(), QStringLiteral("n"), nome);
+        consulta::definirTabela(q.DataSet(), QStringLiteral("arquivo_t"), {QStringLiteral("codigo")});
         q.Open();
-        q.DataSet().definirTabelaAtualizacao(QStringLiteral("arquivo_t"), {QStringLiteral("codigo")});
         q.InsertOrEdit();
     };
 
     auto a = novo(QStringLiteral("a"), png(), pfx());
     abrir(a->Nome);
-    EXPECT_EQ(q.DataSet().estado(), Consulta::Estado::Insercao);
+    EXPECT_EQ(q.DataSet().State(), dados::EstadoConjunto::Insercao);
     mapeamento::EntityToDataSet(m, true, q.DataSet(), *a, true);
     q.ApplyUpdates();
     confere(QStringLiteral("a"), png(), pfx());
@@ -169,7 +169,7 @@ TEST_F(ByteaTeste, atualizacoesEmCacheDaQueryGravamOsBytes) {
     a->Foto.clear();
     a->Certificado = comoTextoPfx(pfx().left(1)); // a single zero byte
     abrir(a->Nome);
-    EXPECT_EQ(q.DataSet().estado(), Consulta::Estado::Edicao);
+    EXPECT_EQ(q.DataSet().State(), dados::EstadoConjunto::Edicao);
     mapeamento::EntityToDataSet(m, true, q.DataSet(), *a, true);
     q.ApplyUpdates();
     confere(QStringLiteral("a"), QByteArray(), pfx().left(1));

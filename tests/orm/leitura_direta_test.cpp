@@ -81,13 +81,20 @@ protected:
     }
 };
 
+void abrirCom(Consulta& q, const QString& sql) {
+    consulta::configurar(q);
+    q.SetSQL(sql);
+    consulta::abrir(q);
+}
+
 // The general conversion, cell by cell: what reading must give.
 void referencia(const Consulta& q, TqvEntidade& e) {
     for (const auto& p : e.metadados().Propriedades) {
-        const int c = q.indiceCampo(p.GetNomeResultado(true));
+        const int c = consulta::indice(q, p.GetNomeResultado(true));
         if (c < 0)
             continue;
-        CampoDataset campo{q.coluna(c).nome, tipoColunaDoOid(q.coluna(c).tipoOid), q.valor(c)};
+        const bd::ColunaResultado& col = consulta::coluna(q, c);
+        CampoDataset campo{col.nome, tipoColunaDoOid(col.tipoOid), consulta::valor(q, c)};
         SetValorDoCampo(true, campo, p, e);
     }
 }
@@ -117,14 +124,14 @@ void esperarIguais(const TqvEntidade& lida, const TqvEntidade& ref) {
 }
 
 TEST_F(LeituraDireta, cadaRegistroFicaComoAConversaoGeralDeixa) {
-    Consulta q(&conn(), QStringLiteral("select * from leitura_t order by id"));
-    q.abrir();
+    Consulta q(conn());
+    abrirCom(q, QStringLiteral("select * from leitura_t order by id"));
     std::vector<std::unique_ptr<TqvEntidade>> lidas;
     mapeamento::DataSetToEntityList(TLeitura::qv_metadados(), true, q,
                                     [&](std::unique_ptr<TqvEntidade> e) { lidas.push_back(std::move(e)); });
     ASSERT_EQ(lidas.size(), 4u);
     int i = 0;
-    for (q.primeiro(); !q.fim(); q.proximo(), ++i) {
+    for (q.First(); !q.Eof(); q.Next(), ++i) {
         SCOPED_TRACE(i + 1);
         // Both start from values that a NULL must clear or keep.
         TLeitura ref;
@@ -148,8 +155,8 @@ TEST_F(LeituraDireta, cadaRegistroFicaComoAConversaoGeralDeixa) {
 }
 
 TEST_F(LeituraDireta, registrosComValoresFixosNaLeituraDireta) {
-    Consulta q(&conn(), QStringLiteral("select * from leitura_t where id = 1"));
-    q.abrir();
+    Consulta q(conn());
+    abrirCom(q, QStringLiteral("select * from leitura_t where id = 1"));
     TLeitura e;
     mapeamento::DataSetToEntity(TLeitura::qv_metadados(), true, q, e);
     EXPECT_EQ(e.I, -7);
@@ -169,12 +176,12 @@ TEST_F(LeituraDireta, registrosComValoresFixosNaLeituraDireta) {
 }
 
 TEST_F(LeituraDireta, registroEditadoLeOsValoresDaEdicao) {
-    Consulta q(&conn(), QStringLiteral("select * from leitura_t where id = 1"));
-    q.abrir();
-    q.editar();
-    q.definirValor(QStringLiteral("i"), 11);
-    q.definirValor(QStringLiteral("t"), QStringLiteral("editado"));
-    q.definirValor(QStringLiteral("nts"), QVariant());
+    Consulta q(conn());
+    abrirCom(q, QStringLiteral("select * from leitura_t where id = 1"));
+    q.Edit();
+    q.FieldByName(QStringLiteral("i")).SetValue(11);
+    q.FieldByName(QStringLiteral("t")).SetValue(QStringLiteral("editado"));
+    q.FieldByName(QStringLiteral("nts")).Clear();
     TLeitura lida, ref;
     referencia(q, ref);
     mapeamento::DataSetToEntity(TLeitura::qv_metadados(), true, q, lida);
@@ -190,8 +197,8 @@ TEST_F(LeituraDireta, valorQueAConversaoGeralRecusaFalhaIgual) {
     for (const char* sql : {"select id, 3000000000::bigint as ni from leitura_t where id = 1",
                             "select id, 'NaN'::numeric as m from leitura_t where id = 1"}) {
         SCOPED_TRACE(sql);
-        Consulta q(&conn(), QString::fromLatin1(sql));
-        q.abrir();
+        Consulta q(conn());
+        abrirCom(q, QString::fromLatin1(sql));
         TLeitura ref, lida;
         EXPECT_ANY_THROW(referencia(q, ref));
         EXPECT_ANY_THROW(mapeamento::DataSetToEntity(TLeitura::qv_metadados(), true, q, lida));

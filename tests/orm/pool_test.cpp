@@ -4,6 +4,7 @@
 #include "orm/pool_query.h"
 #include "orm/query.h"
 #include "orm/threads.h"
+#include "plataforma/bd/parametros.h"
 #include "suporte/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(PoolConsultas, chaveSeparaConexaoThreadELetraOuEspaco) {
     for (const QString& sql : {QStringLiteral("SELECT 1"), QStringLiteral("select  1")}) {
         Consulta* q = pool.ObterQuery(conexaoFicticia(1), sql, false);
         EXPECT_NE(q, a) << qPrintable(sql);
-        EXPECT_EQ(q->sql(), sql);
+        EXPECT_EQ(q->SQL(), sql);
         pool.DevolverQuery(q);
     }
     Consulta* outraConexao = pool.ObterQuery(conexaoFicticia(2), QStringLiteral("select 1"), false);
@@ -62,7 +63,7 @@ TEST(PoolConsultas, semPoolNaoGuardaEntradaENullEIgnorado) {
     PoolConsultas pool;
     Consulta* q = pool.ObterQuery(conexaoFicticia(1), QStringLiteral("select 1"), true);
     EXPECT_EQ(pool.totalEntradas(), 0);
-    EXPECT_FALSE(q->preparada());
+    EXPECT_EQ(q->SQL(), QStringLiteral("select 1"));
     pool.DevolverQuery(q); // freed
     pool.DevolverQuery(nullptr);
     EXPECT_EQ(pool.totalEntradas(), 0);
@@ -153,7 +154,7 @@ TEST(PoolConsultas, liberarConexaoComConsultaEmUsoDeixaAConsultaUtil) {
     pool.DevolverQuery(pool.ObterQuery(conexaoFicticia(2), QStringLiteral("select 2"), false));
     pool.LiberarConexao(c);
     EXPECT_EQ(pool.totalEntradas(), 1);
-    EXPECT_EQ(q->sql(), QStringLiteral("select 1"));
+    EXPECT_EQ(q->SQL(), QStringLiteral("select 1"));
     pool.DevolverQuery(q);
     EXPECT_EQ(pool.totalEntradas(), 1);
 }
@@ -164,7 +165,7 @@ TEST(PoolConsultas, depoisDeFinalizarTudoSaiSemPool) {
     pool.DevolverQuery(pool.ObterQuery(c, QStringLiteral("select 1"), false));
     pool.Finalizar();
     Consulta* q = pool.ObterQuery(c, QStringLiteral("select 1"), false);
-    EXPECT_FALSE(q->preparada());
+    EXPECT_FALSE(pool.temEntrada(c, QStringLiteral("select 1")));
     EXPECT_EQ(pool.totalEntradas(), 0);
     pool.DevolverQuery(q);
     pool.LiberarConexao(c);
@@ -184,24 +185,29 @@ TEST_F(PoolComBanco, consultaDevolvidaVoltaFechadaSemParametrosNemAlteracoesPend
     PoolConsultas pool;
     const QString sql = QStringLiteral("select id, nome from pool_t where id = :id");
     Consulta* q = pool.ObterQuery(&conn(), sql, false);
-    q->definirParametro(QStringLiteral("id"), 1);
-    q->abrir();
-    q->definirTabelaAtualizacao(QStringLiteral("pool_t"), {QStringLiteral("id")});
-    q->editar();
-    q->definirValor(QStringLiteral("nome"), QStringLiteral("mudado"));
-    q->gravar();
-    EXPECT_TRUE(q->atualizacoesPendentes());
+    EXPECT_TRUE(q->CachedUpdates());
+    consulta::definirParametro(*q, QStringLiteral("id"), 1);
+    consulta::definirTabela(*q, QStringLiteral("pool_t"), {QStringLiteral("id")});
+    consulta::abrir(*q);
+    q->Edit();
+    q->FieldByName(QStringLiteral("nome")).SetValue(QStringLiteral("mudado"));
+    q->Post();
+    q->DisableControls();
+    EXPECT_TRUE(q->UpdatesPending());
     pool.DevolverQuery(q);
 
     Consulta* r = pool.ObterQuery(&conn(), sql, false);
     ASSERT_EQ(r, q);
-    EXPECT_FALSE(r->ativa());
-    EXPECT_FALSE(r->atualizacoesPendentes());
-    EXPECT_TRUE(r->parametros().vazio());
-    EXPECT_THROW(r->abrir(), bd::ErroBD); // :id has no value any more
-    r->definirParametro(QStringLiteral("id"), 1);
-    r->abrir();
-    EXPECT_EQ(r->campo(QStringLiteral("nome"))->asString(), QStringLiteral("a"));
+    EXPECT_FALSE(r->Active());
+    EXPECT_FALSE(r->UpdatesPending());
+    EXPECT_FALSE(r->ControlsDisabled());
+    EXPECT_EQ(r->SQL(), sql);
+    EXPECT_FALSE(r->ParamValue(QStringLiteral("id")).isValid()); // no value left from the last use
+    consulta::abrir(*r);
+    EXPECT_EQ(r->RecordCount(), 0); // :id bound as NULL
+    consulta::definirParametro(*r, QStringLiteral("id"), 1);
+    consulta::abrir(*r);
+    EXPECT_EQ(consulta::campo(*r, QStringLiteral("nome"))->asString(), QStringLiteral("a"));
     pool.DevolverQuery(r);
     pool.LiberarConexao(&conn());
 }
@@ -212,21 +218,21 @@ TEST_F(PoolComBanco, consultaComAtualizacoesEmCacheGravaInsercaoEEdicaoEmUmaTran
     conn().executar(QStringLiteral("insert into pool_u (nome) values ('a')"));
     TqvQuery q(conn());
     q.Open(QStringLiteral("select id, nome, criado from pool_u where id = 1"));
-    q.DataSet().definirTabelaAtualizacao(QStringLiteral("pool_u"), {QStringLiteral("id")});
+    consulta::definirTabela(q.DataSet(), QStringLiteral("pool_u"), {QStringLiteral("id")});
     q.InsertOrEdit();
-    EXPECT_EQ(q.DataSet().estado(), Consulta::Estado::Edicao);
-    q.DataSet().definirValor(QStringLiteral("nome"), QStringLiteral("b"));
-    q.DataSet().anexar();
-    q.DataSet().definirValor(QStringLiteral("nome"), QVariant()); // violates NOT NULL
+    EXPECT_EQ(q.DataSet().State(), dados::EstadoConjunto::Edicao);
+    q.DataSet().FieldByName(QStringLiteral("nome")).SetValue(QStringLiteral("b"));
+    q.DataSet().Append();
+    q.DataSet().FieldByName(QStringLiteral("nome")).Clear(); // violates NOT NULL
     EXPECT_THROW(q.ApplyUpdates(), bd::ErroBD);
     EXPECT_EQ(conn().executar(QStringLiteral("select nome from pool_u")).unicoValor().toString(),
               QStringLiteral("a")); // the edit was rolled back with the failing insert
 
     q.Open(QStringLiteral("select id, nome, criado from pool_u where id = 99"));
-    q.DataSet().definirTabelaAtualizacao(QStringLiteral("pool_u"), {QStringLiteral("id")});
+    consulta::definirTabela(q.DataSet(), QStringLiteral("pool_u"), {QStringLiteral("id")});
     q.InsertOrEdit();
-    EXPECT_EQ(q.DataSet().estado(), Consulta::Estado::Insercao);
-    q.DataSet().definirValor(QStringLiteral("nome"), QStringLiteral("novo"));
+    EXPECT_EQ(q.DataSet().State(), dados::EstadoConjunto::Insercao);
+    q.DataSet().FieldByName(QStringLiteral("nome")).SetValue(QStringLiteral("novo"));
     q.ApplyUpdates();
     // The serial came back (2 went to the rolled-back insert).
     EXPECT_EQ(q.FieldByName(QStringLiteral("id"))->asInteger(), 3);
@@ -259,9 +265,11 @@ TEST(TqvQueryTexto, whereOrderByEMarcadores) {
     const QString sql = QStringLiteral("select (select 1 order by 1) x where a = ') order by ' order by 2");
     EXPECT_EQ(posicaoPalavraSql(sql, QStringLiteral(" ORDER BY ")), sql.lastIndexOf(QStringLiteral(" order by 2")));
     EXPECT_EQ(posicaoPalavraSql(QStringLiteral("select (x order by 1)"), QStringLiteral(" order by ")), -1);
-    EXPECT_EQ(marcadoresParaPosicional(
-                  QStringLiteral("a = :p_0 and b = ':p_1' and c = :p_10 and d::p_x and :p_2x")),
-              QStringLiteral("a = $1 and b = ':p_1' and c = $11 and d::p_x and :p_2x"));
+    // The framework's ":p_N" markers are bound by name; quoted text and casts stay.
+    const bd::SqlPosicional pos =
+        bd::paraPosicional(QStringLiteral("a = :p_0 and b = ':p_1' and c = :p_10 and d::p_x and :p_0"));
+    EXPECT_EQ(pos.sql, QStringLiteral("a = $1 and b = ':p_1' and c = $2 and d::p_x and $1"));
+    EXPECT_EQ(pos.nomes, QStringList({QStringLiteral("p_0"), QStringLiteral("p_10")}));
 }
 
 } // namespace

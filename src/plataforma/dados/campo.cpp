@@ -94,6 +94,25 @@ bool converterValor(TipoCampo t, const QVariant& v, QVariant& saida) {
     case TipoCampo::Inteiro16:
     case TipoCampo::Inteiro32:
     case TipoCampo::Inteiro64: {
+        // Whole numbers go straight through: a double holds only 53 bits.
+        const int id = v.typeId();
+        if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt ||
+            id == QMetaType::Short || id == QMetaType::Long ||
+            (ehTextoVariant(v) && !v.toString().trimmed().isEmpty())) {
+            bool ok = false;
+            const qlonglong n = ehTextoVariant(v) ? v.toString().trimmed().toLongLong(&ok) : v.toLongLong(&ok);
+            if (ok) {
+                if (t == TipoCampo::Inteiro64) {
+                    saida = QVariant::fromValue(n);
+                    return true;
+                }
+                const qlonglong lim = t == TipoCampo::Inteiro16 ? 32767 : 2147483647;
+                if (n > lim || n < -lim - 1)
+                    return false;
+                saida = int(n);
+                return true;
+            }
+        }
         double d;
         if (!paraDouble(v, d) || d != std::trunc(d))
             return false;

@@ -102,7 +102,7 @@ void ConjuntoDados::Open() {
     m_excluidas.clear();
     m_visao.clear();
     carregar();
-    if (m_campos.empty())
+    if (m_campos.empty() && !m_abreSemCampos)
         throw ErroDados(QStringLiteral("O conjunto de dados não tem campos."));
     // fields may have been recreated: read the sort order again
     try {
@@ -141,7 +141,7 @@ QVariantList ConjuntoDados::valoresChaveCorrente() const {
         return r;
     for (auto& c : m_campos)
         if (c->InKey())
-            r << m_visao[m_pos]->valores[c->Index()];
+            r << pronta(*m_visao[m_pos]).valores[c->Index()];
     return r;
 }
 
@@ -168,6 +168,31 @@ void ConjuntoDados::adicionarLinhaCarregada(QVector<QVariant> valores) {
     m_linhas.push_back(std::move(l));
 }
 
+void ConjuntoDados::adicionarLinhaAdiada(int linhaResultado) {
+    auto l = std::make_unique<Linha>();
+    l->id = m_proximoId++;
+    l->linhaResultado = linhaResultado;
+    m_linhas.push_back(std::move(l));
+}
+
+ConjuntoDados::Linha& ConjuntoDados::pronta(const Linha& l) const {
+    Linha& m = const_cast<Linha&>(l);
+    if (m.linhaResultado >= 0 && m.valores.size() < int(m_campos.size())) {
+        QVector<QVariant> v(int(m_campos.size()));
+        lerLinha(m.linhaResultado, v);
+        m.originais = v;
+        m.valores = std::move(v);
+    }
+    return m;
+}
+
+int ConjuntoDados::linhaResultadoCorrente() const {
+    if (m_estado != EstadoConjunto::Navegacao || m_pos < 0)
+        return -1;
+    const Linha* l = m_visao[m_pos];
+    return l->status == StatusLinha::Inalterada ? l->linhaResultado : -1;
+}
+
 void ConjuntoDados::AppendRecord(const QVariantList& valores) {
     Append();
     try {
@@ -183,7 +208,9 @@ void ConjuntoDados::AppendRecord(const QVariantList& valores) {
 // ---------------------------------------------------------------- view
 
 bool ConjuntoDados::aceita(const Linha& l, const QString& ignorado) const {
-    Registro r(*this, l.valores);
+    if (m_filtros.empty())
+        return true; // without reading the row's values
+    Registro r(*this, pronta(l).valores);
     for (auto& [dono, p] : m_filtros) {
         if (!ignorado.isEmpty() && dono.compare(ignorado, Qt::CaseInsensitive) == 0)
             continue;
@@ -195,7 +222,7 @@ bool ConjuntoDados::aceita(const Linha& l, const QString& ignorado) const {
 
 bool ConjuntoDados::menor(const Linha* a, const Linha* b) const {
     for (auto [campo, desc] : m_ordem) {
-        int c = interno::comparar(m_campos[campo]->DataType(), a->valores[campo], b->valores[campo]);
+        int c = interno::comparar(m_campos[campo]->DataType(), pronta(*a).valores[campo], pronta(*b).valores[campo]);
         if (c != 0)
             return desc ? c > 0 : c < 0;
     }
@@ -307,7 +334,7 @@ QVariant ConjuntoDados::ValorNaLinha(int linha, int campo) const {
         return {};
     if (linha == m_pos && (m_estado == EstadoConjunto::Edicao))
         return m_buffer[campo];
-    return m_visao[linha]->valores[campo];
+    return pronta(*m_visao[linha]).valores[campo];
 }
 
 Marcador ConjuntoDados::MarcadorNaLinha(int linha) const {
@@ -319,7 +346,7 @@ const QVariant& ConjuntoDados::valorCorrente(int campo) const {
         return m_buffer[campo];
     if (m_pos < 0)
         return kNulo;
-    return m_visao[m_pos]->valores[campo];
+    return pronta(*m_visao[m_pos]).valores[campo];
 }
 
 QVariant ConjuntoDados::valorOriginalCorrente(int campo) const {
@@ -327,7 +354,7 @@ QVariant ConjuntoDados::valorOriginalCorrente(int campo) const {
         return {};
     const Linha* l = m_visao[m_pos];
     // With cached updates the old value is the one loaded from the database.
-    return l->status == StatusLinha::Inserida ? QVariant() : l->originais[campo];
+    return l->status == StatusLinha::Inserida ? QVariant() : pronta(*l).originais[campo];
 }
 
 // ---------------------------------------------------------------- bookmarks
@@ -356,7 +383,7 @@ bool ConjuntoDados::linhaCombina(const Linha& l, const std::vector<int>& campos,
                                  const QVariantList& valores, int opcoes) const {
     for (size_t i = 0; i < campos.size(); ++i) {
         const Campo& c = *m_campos[campos[i]];
-        const QVariant& v = l.valores[campos[i]];
+        const QVariant& v = pronta(l).valores[campos[i]];
         QVariant procurado = i < size_t(valores.size()) ? valores[int(i)] : QVariant();
         if (!procurado.isValid() || procurado.isNull()) {
             if (v.isValid())
@@ -410,10 +437,10 @@ QVariant ConjuntoDados::Lookup(const QString& campos, const QVariant& valores,
         if (!linhaCombina(*l, idx, vals, 0))
             continue;
         if (res.size() == 1)
-            return l->valores[res[0]];
+            return pronta(*l).valores[res[0]];
         QVariantList r;
         for (int c : res)
-            r << l->valores[c];
+            r << pronta(*l).valores[c];
         return r;
     }
     return {};
@@ -427,7 +454,7 @@ void ConjuntoDados::Edit() {
         return;
     if (m_pos < 0)
         throw ErroDados(QStringLiteral("Não há registro para editar."));
-    m_buffer = m_visao[m_pos]->valores;
+    m_buffer = pronta(*m_visao[m_pos]).valores;
     m_modificado = false;
     definirEstado(EstadoConjunto::Edicao);
 }
@@ -497,7 +524,8 @@ void ConjuntoDados::Post() {
         return;
     }
 
-    Linha& atual = *m_visao[m_pos];
+    Linha& atual = pronta(*m_visao[m_pos]);
+    atual.linhaResultado = -1;
     if (m_cache) {
         atual.valores = m_buffer;
         if (atual.status == StatusLinha::Inalterada && atual.valores != atual.originais)
@@ -555,7 +583,7 @@ void ConjuntoDados::Delete() {
         Cancel();
     if (m_pos < 0)
         throw ErroDados(QStringLiteral("Não há registro para excluir."));
-    Linha* alvo = m_visao[m_pos];
+    Linha* alvo = &pronta(*m_visao[m_pos]);
     if (!m_cache) {
         Linha copia = *alvo;
         gravarLinha(Operacao::Excluir, copia);
@@ -693,7 +721,7 @@ void ConjuntoDados::PercorrerExceto(const QString& donoIgnorado,
         std::stable_sort(linhas.begin(), linhas.end(),
                          [this](const Linha* a, const Linha* b) { return menor(a, b); });
     for (const Linha* l : linhas)
-        f(Registro(*this, l->valores));
+        f(Registro(*this, pronta(*l).valores));
 }
 
 // ---------------------------------------------------------------- sort

@@ -182,6 +182,9 @@ protected:
         QVector<QVariant> valores;
         QVector<QVariant> originais;
         StatusLinha status = StatusLinha::Inalterada;
+        // Row of the subclass's result this row still equals (-1: none).
+        // While `valores` is empty the values are read from it on first use.
+        int linhaResultado = -1;
     };
     enum class Operacao { Inserir, Alterar, Excluir };
 
@@ -197,6 +200,14 @@ protected:
     virtual void gravarPendentes(std::vector<Linha*>& alteradas, std::vector<Linha>& excluidas) {}
 
     void adicionarLinhaCarregada(QVector<QVariant> valores);
+    // A loaded row whose values lerLinha gives when they are first needed.
+    void adicionarLinhaAdiada(int linhaResultado);
+    // Values (field order) of result row `linhaResultado`, for rows added
+    // with adicionarLinhaAdiada.
+    virtual void lerLinha(int linhaResultado, QVector<QVariant>& valores) const {}
+    // The result row the current record still equals: browsing, the row
+    // neither edited nor inserted since it was loaded; -1 otherwise.
+    int linhaResultadoCorrente() const;
     Campo& novoCampo(const QString& nome, TipoCampo tipo, int tamanho);
     std::vector<std::unique_ptr<Linha>>& linhas() { return m_linhas; }
     // Marks every row as loaded (after a successful write of pending rows).
@@ -206,9 +217,13 @@ protected:
     void avisarCursor();
     void definirEstado(EstadoConjunto e);
     QVariantList valoresChaveCorrente() const;
+    // Open accepts a load that defined no fields (a statement without columns).
+    bool m_abreSemCampos = false;
 
 private:
     friend class Campo;
+    // The row with its values read (rows added with adicionarLinhaAdiada).
+    Linha& pronta(const Linha& l) const;
     const QVariant& valorCorrente(int campo) const;
     void definirValorCorrente(Campo& c, const QVariant& v);
     QVariant valorOriginalCorrente(int campo) const;

@@ -48,7 +48,9 @@ QVariant valorDoResultado(const bd::Resultado& r, int l, int c, TipoCampo tipo) 
 
 } // namespace
 
-Consulta::Consulta(bd::Conexao& conexao, QObject* pai) : ConjuntoDados(pai), m_conexao(&conexao) {}
+Consulta::Consulta(bd::Conexao& conexao, QObject* pai) : ConjuntoDados(pai), m_conexao(&conexao) {
+    m_abreSemCampos = true;
+}
 
 void Consulta::SetConexao(bd::Conexao& c) {
     Close();
@@ -56,27 +58,67 @@ void Consulta::SetConexao(bd::Conexao& c) {
     m_infos.clear();
 }
 
+namespace {
+QString semPontoEVirgulaFinal(QString sql) {
+    sql = sql.trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql = sql.chopped(1).trimmed();
+    return sql;
+}
+} // namespace
+
 void Consulta::SetSQL(const QString& sql) {
     Close();
     m_sql = sql;
-    m_nomesParam = bd::paraPosicional(sql).nomes;
-    bd::Parametros mantidos;
-    for (const QString& n : m_nomesParam)
-        if (m_params.contem(n))
-            mantidos.definir(n, m_params.valor(n));
-    m_params = mantidos;
+    bd::SqlPosicional pos = bd::paraPosicional(semPontoEVirgulaFinal(sql));
+    QHash<QString, int> indice;
+    std::vector<QVariant> valores(size_t(pos.nomes.size()));
+    for (int i = 0; i < pos.nomes.size(); ++i) {
+        indice.insert(pos.nomes[i], i);
+        auto antigo = m_indiceParam.constFind(pos.nomes[i]);
+        if (antigo != m_indiceParam.constEnd())
+            valores[size_t(i)] = m_valoresParam[size_t(*antigo)];
+    }
+    m_nomesParam = std::move(pos.nomes);
+    m_sqlPosicional = std::move(pos.sql);
+    m_indiceParam = std::move(indice);
+    m_valoresParam = std::move(valores);
 }
 
 void Consulta::ParamByName(const QString& nome, const QVariant& valor) {
-    if (!m_nomesParam.contains(nome.toLower()))
+    auto it = m_indiceParam.constFind(nome.toLower());
+    if (it == m_indiceParam.constEnd())
         throw ErroDados(QStringLiteral("Parâmetro '%1' não encontrado na consulta.").arg(nome));
-    m_params.definir(nome.toLower(), valor);
+    m_valoresParam[size_t(*it)] = valor;
 }
 
 QVariant Consulta::ParamValue(const QString& nome) const {
-    if (!m_nomesParam.contains(nome.toLower()))
+    auto it = m_indiceParam.constFind(nome.toLower());
+    if (it == m_indiceParam.constEnd())
         throw ErroDados(QStringLiteral("Parâmetro '%1' não encontrado na consulta.").arg(nome));
-    return m_params.valor(nome.toLower());
+    return m_valoresParam[size_t(*it)];
+}
+
+void Consulta::LimparParametros() {
+    std::fill(m_valoresParam.begin(), m_valoresParam.end(), QVariant());
+}
+
+qlonglong Consulta::ExecSQL() {
+    if (m_sql.trimmed().isEmpty())
+        throw ErroDados(QStringLiteral("A consulta não tem SQL."));
+    try {
+        return m_conexao->executarPosicional(m_sqlPosicional, QVariantList(m_valoresParam.begin(), m_valoresParam.end()))
+            .linhasAfetadas();
+    } catch (const std::exception& e) {
+        throw traduzir(e);
+    }
+}
+
+void Consulta::lerLinha(int l, QVector<QVariant>& valores) const {
+    if (!m_resultado)
+        return;
+    for (int c = 0; c < m_resultado->colunas() && c < valores.size(); ++c)
+        valores[c] = valorDoResultado(*m_resultado, l, c, Field(c).DataType());
 }
 
 void Consulta::AdicionarCondicao(const CondicaoExtra& c) {
@@ -135,13 +177,11 @@ const Consulta::InfoTabela& Consulta::infoTabela(unsigned oid) {
 }
 
 void Consulta::carregar() {
-    QString sql = m_sql.trimmed();
-    while (sql.endsWith(QLatin1Char(';')))
-        sql = sql.chopped(1).trimmed();
+    QString sql = semPontoEVirgulaFinal(m_sql);
     bd::Parametros p;
-    for (const QString& n : m_nomesParam)
-        p.definir(n, m_params.valor(n));
     if (!m_condicoes.empty()) {
+        for (size_t i = 0; i < m_valoresParam.size(); ++i)
+            p.definir(m_nomesParam[int(i)], m_valoresParam[i]);
         QStringList termos;
         for (size_t i = 0; i < m_condicoes.size(); ++i) {
             const CondicaoExtra& c = m_condicoes[i];
@@ -183,7 +223,10 @@ void Consulta::carregar() {
 
     bd::Resultado r;
     try {
-        r = m_conexao->executar(sql, p);
+        r = m_condicoes.empty()
+                ? m_conexao->executarPosicional(m_sqlPosicional,
+                                                QVariantList(m_valoresParam.begin(), m_valoresParam.end()))
+                : m_conexao->executar(sql, p);
     } catch (const std::exception& e) {
         throw traduzir(e);
     }
@@ -257,12 +300,9 @@ void Consulta::carregar() {
         throw traduzir(e);
     }
 
-    for (int l = 0; l < r.linhas(); ++l) {
-        QVector<QVariant> v(r.colunas());
-        for (int c = 0; c < r.colunas(); ++c)
-            v[c] = valorDoResultado(r, l, c, Field(c).DataType());
-        adicionarLinhaCarregada(std::move(v));
-    }
+    m_resultado.emplace(std::move(r));
+    for (int l = 0; l < m_resultado->linhas(); ++l)
+        adicionarLinhaAdiada(l);
 }
 
 void Consulta::Refresh() {
@@ -302,6 +342,8 @@ QString Consulta::nomeQualificado() const {
 
 void Consulta::preencherPadroes(QVector<QVariant>& valores) {
     ConjuntoDados::preencherPadroes(valores);
+    if (!m_padroesDoBanco)
+        return;
     QStringList expressoes;
     std::vector<int> campos;
     for (int i = 0; i < FieldCount() && i < int(m_padraoDoCampo.size()); ++i) {

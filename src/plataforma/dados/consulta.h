@@ -16,12 +16,16 @@
 // (joins an outer transaction as a savepoint). An UPDATE or DELETE that finds
 // no row is an error ("alterado ou excluído por outro usuário").
 // Append evaluates the table's column defaults (sequences included) at once,
-// so the new key is known before Post.
+// so the new key is known before Post (unless SetPadroesDoBanco(false)).
+// Rows keep the result as the server sent it and convert a row's cells the
+// first time something reads that row.
 
 #include "plataforma/bd/conexao.h"
 #include "plataforma/dados/conjunto.h"
 
+#include <QHash>
 #include <map>
+#include <optional>
 
 namespace mesalto::dados {
 
@@ -55,6 +59,8 @@ public:
     // ErroDados when the SQL has no such parameter.
     void ParamByName(const QString& nome, const QVariant& valor);
     QVariant ParamValue(const QString& nome) const;
+    // Every parameter back to no value (bound as NULL).
+    void LimparParametros();
 
     void AdicionarCondicao(const CondicaoExtra& c);
     void LimparCondicoes();
@@ -64,7 +70,26 @@ public:
     void SetTabelaAtualizacao(const QString& t) { m_tabelaPedida = t; }
     // "a;b"; empty: the primary key.
     void SetKeyFields(const QString& k) { m_chavesPedidas = k; }
+    // Off: Append fills only the fields' DefaultValue and leaves the table's
+    // own defaults to the server at the insert. On by default.
+    void SetPadroesDoBanco(bool p) { m_padroesDoBanco = p; }
+    bool PadroesDoBanco() const { return m_padroesDoBanco; }
 
+    // Runs the SQL with its parameters and keeps no rows (the dataset is not
+    // opened); returns the rows the statement affected. ErroDados on failure.
+    qlonglong ExecSQL();
+
+    // For readers that take many cells straight from the result. Resultado:
+    // the result of the last open (columns as the server described them;
+    // field i is column i), nullptr before any; valid until the next
+    // Open/Refresh. LinhaDoResultado: the row of that result the current
+    // record is, when it is a row as the server sent it (browsing, not
+    // edited, inserted or posted since the open); -1 otherwise.
+    const bd::Resultado* Resultado() const { return m_resultado ? &*m_resultado : nullptr; }
+    int LinhaDoResultado() const { return Active() && m_resultado ? linhaResultadoCorrente() : -1; }
+
+    // A statement that returns no columns (an insert, say) runs and leaves
+    // the dataset open with no fields and no rows.
     void Open() override;
     // Re-runs the query keeping the current row by key (ErroDados while
     // cached updates are pending).
@@ -72,6 +97,7 @@ public:
 
 protected:
     void carregar() override;
+    void lerLinha(int linhaResultado, QVector<QVariant>& valores) const override;
     void preencherPadroes(QVector<QVariant>& valores) override;
     void gravarLinha(Operacao op, Linha& linha) override;
     void gravarPendentes(std::vector<Linha*>& alteradas, std::vector<Linha>& excluidas) override;
@@ -95,7 +121,11 @@ private:
     bd::Conexao* m_conexao;
     QString m_sql;
     QStringList m_nomesParam;
-    bd::Parametros m_params;
+    QString m_sqlPosicional; // the text with $n, for runs without conditions
+    QHash<QString, int> m_indiceParam;
+    std::vector<QVariant> m_valoresParam; // by position in m_nomesParam
+    bool m_padroesDoBanco = true;
+    std::optional<bd::Resultado> m_resultado;
     std::vector<CondicaoExtra> m_condicoes;
     QString m_tabelaPedida, m_chavesPedidas;
     std::map<unsigned, InfoTabela> m_infos;

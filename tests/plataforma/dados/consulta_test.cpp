@@ -210,3 +210,76 @@ TEST_F(ConsultaTeste, RegistroAlteradoPorOutroTerminalNaoEhSobrescritoCalado) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConsultaTeste, ResultadoDoRegistroSoEnquantoOServidorMandou) {
+    Consulta q(conn());
+    q.SetCachedUpdates(true);
+    EXPECT_EQ(q.Resultado(), nullptr);
+    EXPECT_EQ(q.LinhaDoResultado(), -1);
+    q.SetSQL("select codigo, nome, qtd from prova_item order by codigo");
+    q.Open();
+    ASSERT_NE(q.Resultado(), nullptr);
+    q.Last();
+    EXPECT_EQ(q.LinhaDoResultado(), 2);
+    EXPECT_EQ(q.Resultado()->texto(q.LinhaDoResultado(), 1), QString::fromUtf8("Café"));
+    // rows read lazily give the same typed values as always
+    EXPECT_EQ(q.FieldByName("qtd").AsFloat(), 3.0);
+    q.First();
+    q.Edit();
+    EXPECT_EQ(q.LinhaDoResultado(), -1); // editing
+    q.FieldByName("nome").SetValue("Agua");
+    q.Post();
+    EXPECT_EQ(q.LinhaDoResultado(), -1); // posted: the result no longer holds this record
+    q.Next();
+    EXPECT_EQ(q.LinhaDoResultado(), 1);
+    q.Append();
+    EXPECT_EQ(q.LinhaDoResultado(), -1);
+    q.Cancel();
+    q.SetIndexFieldNames("nome DESC"); // sorting reads every row
+    q.First();
+    EXPECT_EQ(q.FieldByName("nome").AsString(), QString::fromUtf8("Café"));
+    EXPECT_EQ(q.LinhaDoResultado(), 2);
+    q.Close();
+    EXPECT_EQ(q.LinhaDoResultado(), -1);
+}
+
+TEST_F(ConsultaTeste, ParametrosLimposExecSQLESemPadroesDoBanco) {
+    Consulta q(conn());
+    q.SetSQL("update prova_item set qtd = qtd + 1 where qtd >= :minimo and nome <> :nome");
+    q.ParamByName("minimo", 1);
+    q.ParamByName("nome", "x");
+    EXPECT_EQ(q.ExecSQL(), 2);
+    EXPECT_FALSE(q.Active());
+    q.LimparParametros();
+    EXPECT_FALSE(q.ParamValue("minimo").isValid());
+    EXPECT_EQ(q.ParamNames(), QStringList({"minimo", "nome"})); // the names stay
+    EXPECT_EQ(q.ExecSQL(), 0); // NULL matches nothing
+    q.SetSQL("insert into prova_item (nome) values ('y') returning nothing_here");
+    EXPECT_THROW(q.ExecSQL(), ErroDados);
+
+    // A statement without columns opens empty.
+    q.SetSQL("insert into prova_item (nome) values ('Uva')");
+    q.Open();
+    EXPECT_TRUE(q.Active());
+    EXPECT_EQ(q.FieldCount(), 0);
+    EXPECT_EQ(contar("nome = 'Uva'"), 1);
+
+    // Without the table's defaults the server fills them at the insert, and
+    // the sequence is not touched before.
+    const qlonglong antes = conn().executar("select last_value from prova_item_codigo_seq").unicoValor().toLongLong();
+    q.SetSQL("select codigo, nome, qtd, ativo from prova_item where false");
+    q.SetPadroesDoBanco(false);
+    q.Open();
+    q.Append();
+    EXPECT_TRUE(q.FieldByName("codigo").IsNull());
+    EXPECT_TRUE(q.FieldByName("ativo").IsNull());
+    EXPECT_EQ(conn().executar("select last_value from prova_item_codigo_seq").unicoValor().toLongLong(), antes);
+    q.FieldByName("nome").SetValue("Kiwi");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("codigo").AsInteger(), antes + 1);
+    EXPECT_TRUE(q.FieldByName("ativo").AsBoolean());
+}
+
+} // namespace

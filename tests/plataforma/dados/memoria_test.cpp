@@ -389,3 +389,21 @@ TEST(ConjuntoMemoria, AtualizacoesEmCacheECancelamento) {
 }
 
 } // namespace
+
+TEST(ConjuntoMemoria, InteirosGrandesNaoPassamPorDouble) {
+    ConjuntoDados ds;
+    ds.AdicionarCampo("id", TipoCampo::Inteiro64);
+    ds.AdicionarCampo("n", TipoCampo::Inteiro32);
+    ds.Open();
+    const qlonglong grande = Q_INT64_C(9007199254740993); // 2^53 + 1: not a double
+    ds.AppendRecord({grande, 7});
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), grande);
+    ds.Edit();
+    ds.FieldByName("id").SetValue(QStringLiteral("9007199254740995"));
+    EXPECT_THROW(ds.FieldByName("n").SetValue(Q_INT64_C(2147483648)), ErroDados); // 32 bits
+    ds.Cancel();
+    ds.Edit();
+    ds.FieldByName("id").SetValue(QStringLiteral("9007199254740995"));
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName("id").AsInteger(), Q_INT64_C(9007199254740995));
+}
