@@ -139,6 +139,28 @@ QVector<TItemEstruturado> TController_ProdutoEstruturadoBuilder::MontarComFlag(c
 // ---------------------------------------------------------------------------
 
 namespace {
+// The surcharges and options chosen for a built item, copied onto its main row
+// (an order item or a delivery item: both own the same two lists).
+template <class Item>
+void copiarAcrescimosEOpcoes(const TItemEstruturadoConfig& Config, Item& i) {
+    for (const auto& a : Config.Acrescimos) {
+        auto x = std::make_unique<TAcrescimo>();
+        x->Codproduto = a.CodProduto;
+        x->Descricao = a.Descricao;
+        x->Preco = a.Preco;
+        x->Quantidade = a.Quantidade;
+        x->Total = a.Total;
+        i.Acrescimos.push_back(std::move(x));
+    }
+    for (const auto& o : Config.Opcoes) {
+        auto x = std::make_unique<TOpcoesItens>();
+        x->Codopcoesitens = o.CodOpcoesItens;
+        x->Codgrupoopcoes = o.CodGrupoOpcoes;
+        x->Descricao = o.Descricao;
+        i.Opcoes.push_back(std::move(x));
+    }
+}
+
 double totalOverride(const TItemEstruturadoConfig& c, double quantidade) {
     return c.ValorTotalOverride > 0 ? c.ValorTotalOverride : MultiplicarArredondado(c.ValorUnitarioOverride, quantidade);
 }
@@ -197,22 +219,7 @@ QVector<int> TController_InsercaoItens::InserirItemEstruturadoPedido(int CodPedi
                                                                               : QStringLiteral("0");
         if (principal) {
             i.Observacoes = l.Observacoes;
-            for (const auto& a : Config.Acrescimos) {
-                auto x = std::make_unique<TAcrescimo>();
-                x->Codproduto = a.CodProduto;
-                x->Descricao = a.Descricao;
-                x->Preco = a.Preco;
-                x->Quantidade = a.Quantidade;
-                x->Total = a.Total;
-                i.Acrescimos.push_back(std::move(x));
-            }
-            for (const auto& o : Config.Opcoes) {
-                auto x = std::make_unique<TOpcoesItens>();
-                x->Codopcoesitens = o.CodOpcoesItens;
-                x->Codgrupoopcoes = o.CodGrupoOpcoes;
-                x->Descricao = o.Descricao;
-                i.Opcoes.push_back(std::move(x));
-            }
+            copiarAcrescimosEOpcoes(Config, i);
             if (!Config.Acrescimos.isEmpty() || !Config.Opcoes.isEmpty())
                 i.Observacoes = i.GetObs(rotulo, quebrar);
             i.Referencia = l.Cliente;
@@ -343,22 +350,7 @@ QVector<int> TController_InsercaoItens::InserirItemEstruturadoEntrega(int CodEnt
         i.Data_Retorno = agora;
         if (principal) {
             i.Observacoes = l.Observacoes;
-            for (const auto& a : Config.Acrescimos) {
-                auto x = std::make_unique<TAcrescimo>();
-                x->Codproduto = a.CodProduto;
-                x->Descricao = a.Descricao;
-                x->Preco = a.Preco;
-                x->Quantidade = a.Quantidade;
-                x->Total = a.Total;
-                i.Acrescimos.push_back(std::move(x));
-            }
-            for (const auto& o : Config.Opcoes) {
-                auto x = std::make_unique<TOpcoesItens>();
-                x->Codopcoesitens = o.CodOpcoesItens;
-                x->Codgrupoopcoes = o.CodGrupoOpcoes;
-                x->Descricao = o.Descricao;
-                i.Opcoes.push_back(std::move(x));
-            }
+            copiarAcrescimosEOpcoes(Config, i);
             if (!Config.Acrescimos.isEmpty() || !Config.Opcoes.isEmpty())
                 i.Observacoes = i.GetObsComAcrescimo(m_c);
         }
