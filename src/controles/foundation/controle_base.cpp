@@ -155,30 +155,20 @@ void TControleJanelaC::paintEvent(QPaintEvent* e)
 void TControleJanelaC::enterEvent(QEnterEvent* e)
 {
     QWidget::enterEvent(e);
-    if (!FHover && isEnabled()) {
-        FHover = true;
-        if (FRepintarNoHover) EstadoMudou();
-    }
+    if (EntrouPonteiro(isEnabled()) && FRepintarNoHover) EstadoMudou();
 }
 
 void TControleJanelaC::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
-    if (FHover || FPressionado) {
-        FHover = false;
-        FPressionado = false;
-        if (FRepintarNoHover) EstadoMudou();
-    }
+    if (SaiuPonteiro() && FRepintarNoHover) EstadoMudou();
 }
 
 void TControleJanelaC::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) {
-        if (!isEnabled()) {
-            FHover = false;
-            FPressionado = false;
-        }
+        if (!isEnabled()) Desabilitou();
         update();
     }
 }
@@ -186,20 +176,14 @@ void TControleJanelaC::changeEvent(QEvent* e)
 void TControleJanelaC::mousePressEvent(QMouseEvent* e)
 {
     QWidget::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton && isEnabled()) {
-        FPressionado = true;
-        EstadoMudou();
-    }
+    if (Pressionou(e->button(), isEnabled())) EstadoMudou();
     e->accept();
 }
 
 void TControleJanelaC::mouseReleaseEvent(QMouseEvent* e)
 {
     // The released state comes first, so click handlers already see it.
-    if (FPressionado) {
-        FPressionado = false;
-        EstadoMudou();
-    }
+    if (Soltou()) EstadoMudou();
     QWidget::mouseReleaseEvent(e);
     e->accept();
 }
@@ -209,8 +193,6 @@ void TControleJanelaC::mouseReleaseEvent(QMouseEvent* e)
 TControleGraficoC::TControleGraficoC(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FHover = false;
-    FPressionado = false;
 }
 
 quint8 TControleGraficoC::EstadoVisual() const
@@ -255,30 +237,20 @@ void TControleGraficoC::paintEvent(QPaintEvent*)
 void TControleGraficoC::enterEvent(QEnterEvent* e)
 {
     QWidget::enterEvent(e);
-    if (!FHover && isEnabled()) {
-        FHover = true;
-        EstadoMudou();
-    }
+    if (EntrouPonteiro(isEnabled()) ) EstadoMudou();
 }
 
 void TControleGraficoC::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
-    if (FHover || FPressionado) {
-        FHover = false;
-        FPressionado = false;
-        EstadoMudou();
-    }
+    if (SaiuPonteiro() ) EstadoMudou();
 }
 
 void TControleGraficoC::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) {
-        if (!isEnabled()) {
-            FHover = false;
-            FPressionado = false;
-        }
+        if (!isEnabled()) Desabilitou();
         update();
     }
 }
@@ -286,19 +258,13 @@ void TControleGraficoC::changeEvent(QEvent* e)
 void TControleGraficoC::mousePressEvent(QMouseEvent* e)
 {
     QWidget::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton && isEnabled()) {
-        FPressionado = true;
-        EstadoMudou();
-    }
+    if (Pressionou(e->button(), isEnabled())) EstadoMudou();
     e->accept();
 }
 
 void TControleGraficoC::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (FPressionado) {
-        FPressionado = false;
-        EstadoMudou();
-    }
+    if (Soltou()) EstadoMudou();
     QWidget::mouseReleaseEvent(e);
     e->accept();
 }

@@ -55,6 +55,38 @@ public:
         if (FHover) return evHover;
         return evNormal;
     }
+    // The pointer and enabled-state transitions both bases share; each returns
+    // true when the visual state changed.
+    bool EntrouPonteiro(bool habilitado)
+    {
+        if (FHover || !habilitado) return false;
+        FHover = true;
+        return true;
+    }
+    bool SaiuPonteiro()
+    {
+        if (!FHover && !FPressionado) return false;
+        FHover = false;
+        FPressionado = false;
+        return true;
+    }
+    void Desabilitou()
+    {
+        FHover = false;
+        FPressionado = false;
+    }
+    bool Pressionou(Qt::MouseButton botao, bool habilitado)
+    {
+        if (botao != Qt::LeftButton || !habilitado) return false;
+        FPressionado = true;
+        return true;
+    }
+    bool Soltou()
+    {
+        if (!FPressionado) return false;
+        FPressionado = false;
+        return true;
+    }
     double FFatorJanela = 0;
     bool FHover = false;
     bool FPressionado = false;
