@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 
 namespace mesalto::nuvem {
@@ -18,7 +20,6 @@ bool toleravel(const QString& sqlstate) {
         QStringLiteral("42710"), // duplicate_object (constraint, trigger, type)
         QStringLiteral("42723"), // duplicate_function
         QStringLiteral("42P06"), // duplicate_schema
-        QStringLiteral("23505"), // a reference row already there
     };
     return jaExiste.contains(sqlstate);
 }
@@ -61,6 +62,63 @@ int contarTabelas(bd::Conexao& c) {
     return c.executar(QStringLiteral("select count(*) from pg_catalog.pg_tables where schemaname = current_schema()"))
         .unicoValor()
         .toInt();
+}
+
+constexpr const char* TabelaPassos = "passoaplicado";
+
+bool passoTardio(int numero) {
+    return std::find(std::begin(PassosTardios), std::end(PassosTardios), numero) != std::end(PassosTardios);
+}
+
+// What a database without `passoaplicado`, at versaobanco `versao`, counts
+// as applied among `passos`.
+std::set<int> aplicadosPelaVersao(int versao, const std::vector<PassoAtualizacao>& passos) {
+    std::set<int> r;
+    for (const PassoAtualizacao& p : passos)
+        if (p.numero <= versao && p.numero <= UltimoPassoSoPorVersao && !passoTardio(p.numero))
+            r.insert(p.numero);
+    return r;
+}
+
+void exigirNumerosUnicos(const std::vector<PassoAtualizacao>& passos) {
+    std::map<int, QString> vistos;
+    for (const PassoAtualizacao& p : passos) {
+        auto [it, novo] = vistos.emplace(p.numero, p.nome);
+        if (!novo)
+            throw std::runtime_error(("dois passos de atualização com o número " + QString::number(p.numero) + ": " +
+                                      it->second + " e " + p.nome + "; nenhum passo foi aplicado")
+                                         .toStdString());
+    }
+}
+
+// Creates `passoaplicado` when missing; a database that already had steps
+// (versaobanco >= 0) gets the record of what its number stands for.
+void garantirTabelaPassos(bd::Conexao& c, int versao, const std::vector<PassoAtualizacao>& passos) {
+    if (lerPassosAplicados(c))
+        return;
+    bd::Transacao t(c);
+    c.executar(QStringLiteral("create table if not exists %1 ("
+                              " numero integer primary key,"
+                              " arquivo varchar(200),"
+                              " origem varchar(20) not null default 'aplicado',"
+                              " aplicado_em timestamp not null default localtimestamp)")
+                   .arg(QLatin1String(TabelaPassos)));
+    for (int n : aplicadosPelaVersao(versao, passos)) {
+        QString nome;
+        for (const PassoAtualizacao& p : passos)
+            if (p.numero == n)
+                nome = p.nome;
+        c.executar(QStringLiteral("insert into %1 (numero, arquivo, origem) values (:n, :a, 'versaobanco') "
+                                  "on conflict (numero) do nothing")
+                       .arg(QLatin1String(TabelaPassos)),
+                   {{QStringLiteral("n"), n}, {QStringLiteral("a"), nome}});
+    }
+    t.confirmar();
+}
+
+void registrarPasso(bd::Conexao& c, const PassoAtualizacao& p) {
+    c.executar(QStringLiteral("insert into %1 (numero, arquivo) values (:n, :a)").arg(QLatin1String(TabelaPassos)),
+               {{QStringLiteral("n"), p.numero}, {QStringLiteral("a"), p.nome}});
 }
 
 void gravarVersao(bd::Conexao& c, int versao) {
@@ -126,6 +184,42 @@ std::optional<int> lerVersaoBanco(bd::Conexao& c) {
     return v;
 }
 
+std::optional<std::set<int>> lerPassosAplicados(bd::Conexao& c) {
+    const bool existe = c.executar(QStringLiteral("select to_regclass(:t) is not null"),
+                                   {{QStringLiteral("t"), QLatin1String(TabelaPassos)}})
+                            .unicoValor()
+                            .toBool();
+    if (!existe)
+        return std::nullopt;
+    std::set<int> r;
+    const auto linhas = c.executar(QStringLiteral("select numero from %1").arg(QLatin1String(TabelaPassos)));
+    for (int i = 0; i < linhas.linhas(); ++i)
+        r.insert(linhas.valor(i, 0).toInt());
+    return r;
+}
+
+namespace {
+
+// The steps of `passos` still to apply, in number order.
+std::vector<const PassoAtualizacao*> pendentes(bd::Conexao& c, const std::optional<int>& versao,
+                                               const std::vector<PassoAtualizacao>& passos) {
+    std::set<int> feitos;
+    if (versao) {
+        if (auto registrados = lerPassosAplicados(c))
+            feitos = std::move(*registrados);
+        else
+            feitos = aplicadosPelaVersao(*versao, passos);
+    }
+    std::vector<const PassoAtualizacao*> r;
+    for (const PassoAtualizacao& p : passos)
+        if (!feitos.count(p.numero))
+            r.push_back(&p);
+    std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->numero < b->numero; });
+    return r;
+}
+
+} // namespace
+
 ResultadoAtualizacao atualizarBanco(bd::Conexao& c, const std::vector<ScriptEsquema>& base,
                                     const std::vector<PassoAtualizacao>& passos,
                                     const ObservadorAtualizacao& obs) {
@@ -144,8 +238,11 @@ ResultadoAtualizacao atualizarBanco(bd::Conexao& c, const std::vector<ScriptEsqu
     bool iniciado = false;
     try {
         std::optional<int> versao;
+        std::vector<const PassoAtualizacao*> falta;
+        exigirNumerosUnicos(passos);
         try {
             versao = lerVersaoBanco(c);
+            falta = pendentes(c, versao, passos);
         } catch (const std::exception& e) {
             r.situacao = S::SemConexao;
             r.erro = QString::fromUtf8(e.what());
@@ -153,7 +250,7 @@ ResultadoAtualizacao atualizarBanco(bd::Conexao& c, const std::vector<ScriptEsqu
             return r;
         }
         r.versaoInicial = r.versaoFinal = versao.value_or(-1);
-        if (versao && *versao >= ultimo)
+        if (versao && falta.empty())
             return r;
 
         if (obs.inicio)
@@ -162,7 +259,6 @@ ResultadoAtualizacao atualizarBanco(bd::Conexao& c, const std::vector<ScriptEsqu
         bd::BloqueioConsultivo trava(c, ChaveBloqueioAtualizacao);
         // Another workstation may have done the work while we waited.
         versao = lerVersaoBanco(c);
-        r.versaoFinal = versao.value_or(-1);
 
         if (!versao) {
             bd::Transacao t(c);
@@ -179,16 +275,13 @@ ResultadoAtualizacao atualizarBanco(bd::Conexao& c, const std::vector<ScriptEsqu
             }
             t.confirmar();
             r.baseCriada = true;
-            r.versaoFinal = -1;
+            versao = -1;
         }
+        r.versaoFinal = *versao;
+        garantirTabelaPassos(c, *versao, passos);
+        falta = pendentes(c, versao, passos);
 
-        std::vector<const PassoAtualizacao*> pendentes;
-        for (const PassoAtualizacao& p : passos)
-            if (p.numero > r.versaoFinal)
-                pendentes.push_back(&p);
-        std::sort(pendentes.begin(), pendentes.end(), [](auto* a, auto* b) { return a->numero < b->numero; });
-
-        for (const PassoAtualizacao* p : pendentes) {
+        for (const PassoAtualizacao* p : falta) {
             if (obs.etapa)
                 obs.etapa(p->numero, ultimo);
             bd::Transacao t(c);
@@ -206,9 +299,12 @@ ResultadoAtualizacao atualizarBanco(bd::Conexao& c, const std::vector<ScriptEsqu
                     obs.fim();
                 return r;
             }
-            gravarVersao(c, p->numero);
+            registrarPasso(c, *p);
+            const int versaoNova = std::max(r.versaoFinal, p->numero);
+            gravarVersao(c, versaoNova);
             t.confirmar();
-            r.versaoFinal = p->numero;
+            r.versaoFinal = versaoNova;
+            r.aplicados.push_back(p->numero);
             ++r.passosAplicados;
         }
         r.situacao = S::Atualizado;

@@ -259,12 +259,15 @@ TqvRTTIBase& TqvRTTIBase::AddWhere(const std::vector<TCampoValor>& aCampos, TTip
 
 TqvRTTIBase& TqvRTTIBase::whereUpdate(const std::vector<TCampoValor>& aCampos, QString& aWhare,
                                       ListaParametros* params) {
-    // Every condition must name a declared field: dropping one would widen
-    // the rows an UPDATE or DELETE touches.
+    // Every condition must name a field of this dialect: dropping one would
+    // widen the rows an UPDATE or DELETE touches.
     for (const auto& c : aCampos) {
         const TqvPropriedade& p = PropriedadeObrigatoria(c.Nome());
         if (p.IsIgnore(Fpg))
-            continue;
+            throw ErroOrm(QStringLiteral("Campo \"%1\" da entidade %2 não existe no banco %3: a condição "
+                                         "não pode ser usada para alterar ou excluir.")
+                              .arg(c.Nome(), m_meta->NomeClasse,
+                                   Fpg ? QStringLiteral("PostgreSQL") : QStringLiteral("MySQL")));
         aWhare += (params ? c.GetWhere(Fpg, p, false, *params) : c.GetWhere(Fpg, p, false)) +
                   QStringLiteral(" and ");
     }

@@ -11,7 +11,8 @@
 //
 // Identifiers come only from declarations: an unknown name in an ORDER BY
 // term, in the WHERE of an UPDATE/DELETE (WhereUpdate) or in GetNomeCampo
-// throws ErroOrm. Elsewhere unknown names are skipped.
+// throws ErroOrm; so does a WhereUpdate term on a property the dialect
+// ignores. Elsewhere unknown names are skipped.
 
 #include "orm/metadados.h"
 #include "orm/termos.h"

@@ -110,10 +110,9 @@ void EntityToDataSet(const TqvMetadados& m, bool Pg, Consulta& q, const TqvEntid
                 v = QVariant();
         }
         v = ValorDeColunaBinaria(p, Pg, v);
-        // A new row leaves "no value" to the column's default (a column
-        // without one stays NULL), so serials and defaults come back.
-        if (VariantNulo(v) && q.State() == dados::EstadoConjunto::Insercao)
-            continue;
+        // "No value" is written as NULL on a new row too, as the statement
+        // inserts do: a column default may mean something else (an order
+        // item's NULL print state is "held", its default "send").
         try {
             q.Field(c).SetValue(VariantNulo(v) ? QVariant() : v);
         } catch (const dados::ErroDados& erro) {

@@ -27,7 +27,9 @@ void DataSetToEntityList(const TqvMetadados& m, bool Pg, Consulta& q,
 void DataSetToEntity(const TqvMetadados& m, bool Pg, const Consulta& q, TqvEntidade& e);
 // The entity into the current record (edit or insert state), with the NULL
 // rules of the declarations and image and certificate properties as the
-// bytes their columns store; key columns skipped when IgnorePKPg.
+// bytes their columns store; key columns skipped when IgnorePKPg (a new row
+// then takes the key's default). "No value" is set as NULL, also on a new
+// row, so it is stored as NULL rather than the column's default.
 void EntityToDataSet(const TqvMetadados& m, bool Pg, Consulta& q, const TqvEntidade& e, bool IgnorePKPg);
 // PostgreSQL: the non-null key columns of the record (empresa_id excluded) into the entity.
 void SetPKPgNaEntidade(const TqvMetadados& m, bool Pg, const Consulta& q, TqvEntidade& e);

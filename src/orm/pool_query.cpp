@@ -171,7 +171,12 @@ bool PoolConsultas::temEntrada(const bd::Conexao* conexao, const QString& sql) c
 
 PoolConsultas& TqvPoolQuery::instancia() {
     // Never destroyed: queries may still come back during static teardown.
-    static PoolConsultas* p = new PoolConsultas(128);
+    static PoolConsultas* p = [] {
+        auto* pool = new PoolConsultas(128);
+        // Any connection freed from now on leaves the pool first, whoever frees it.
+        bd::definirAoLiberarConexao([](bd::Conexao* c) { TqvPoolQuery::LiberarConexao(c); });
+        return pool;
+    }();
     return *p;
 }
 

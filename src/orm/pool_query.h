@@ -5,7 +5,8 @@
 // are swept when a new entry is made; above 128 entries per thread the least
 // recently used idle ones go. One process-wide lock guards the pool.
 //
-// Whoever frees a connection of its own calls LiberarConexao with it first.
+// A connection leaves the pool when it is freed: the process-wide pool asks
+// every connection's destructor to call LiberarConexao (bd::definirAoLiberarConexao).
 
 #include "orm/acesso_consulta.h"
 

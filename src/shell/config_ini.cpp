@@ -3,6 +3,9 @@
 #include "shell/arquivo_ini.h"
 #include "shell/programa.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <mutex>
 #include <stdexcept>
 
@@ -70,7 +73,32 @@ QString lerChaveIni(const QString& secao, const QString& chave) {
 }
 
 bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
-    ArquivoIni ini(caminhoArquivoIni());
+    // Without the file the built-in defaults would point at a server the
+    // workstation may not use, and the error would name only that server.
+    const QString caminho = caminhoArquivoIni();
+    const QFileInfo info(caminho);
+    if (!info.exists())
+        throw std::runtime_error(
+            QStringLiteral("O arquivo de configuração arquivo.ini não foi encontrado (procurado em %1).")
+                .arg(QDir::toNativeSeparators(caminho))
+                .toStdString());
+    {
+        QFile f(caminho);
+        if (info.isDir() || !f.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QStringLiteral("O arquivo de configuração %1 não pôde ser lido: %2")
+                                         .arg(QDir::toNativeSeparators(caminho),
+                                              info.isDir() ? QStringLiteral("é uma pasta") : f.errorString())
+                                         .toStdString());
+    }
+    ArquivoIni ini(caminho);
+    bool temBd = false;
+    for (const QString& s : ini.secoes())
+        temBd = temBd || s.compare(QLatin1String("bd"), Qt::CaseInsensitive) == 0;
+    if (!temBd)
+        throw std::runtime_error(
+            QStringLiteral("O arquivo de configuração %1 está vazio ou não tem a seção [bd] com o banco de dados.")
+                .arg(QDir::toNativeSeparators(caminho))
+                .toStdString());
     bd::ParametrosConexao p;
     p.host = ini.ler(QStringLiteral("bd"), QStringLiteral("host"), QStringLiteral("127.0.0.1"));
     p.banco = ini.ler(QStringLiteral("bd"), QStringLiteral("nome"), QStringLiteral("vianor"));

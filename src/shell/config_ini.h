@@ -38,9 +38,11 @@ inline constexpr const char* SenhaBancoPadrao = "K7PRENTAW3XZ";
 
 // The database connection of the workstation ([bd] nome, host; [dadosbanco]
 // login, senha, porta, criptografada). When `criptografada` is exactly "SIM"
-// the stored senha is unscrambled (desembaralharSenha). A porta that is not a
-// whole number throws std::runtime_error naming the text. The application name
-// is `aplicacao`.
+// the stored senha is unscrambled (desembaralharSenha). A missing, unreadable
+// or empty file, or one without the [bd] section, throws std::runtime_error
+// saying so and naming the path looked at; keys missing inside take their
+// defaults. A porta that is not a whole number throws std::runtime_error
+// naming the text. The application name is `aplicacao`.
 bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao = QStringLiteral("Mesalto"));
 
 // The "criptografada" form of the password. This is obfuscation, not

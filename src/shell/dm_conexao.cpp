@@ -19,6 +19,10 @@ TDMConexao* DMConexao() {
     return g_dmConexao.get();
 }
 
+bd::Conexao* ConexaoDMConexao() {
+    return g_dmConexao && g_dmConexao->Conectado() ? &g_dmConexao->DBPostgres() : nullptr;
+}
+
 void LiberarDMConexao() {
     g_dmConexao.reset();
 }

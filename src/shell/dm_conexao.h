@@ -52,6 +52,9 @@ void DBPostgresError(const bd::ErroBD& e);
 
 // The program's TDMConexao, created by AtivarDB when missing.
 TDMConexao* DMConexao();
+// DBPostgres of that data module while it is connected; nullptr otherwise.
+// The programs hand it to the cached settings reader at start.
+bd::Conexao* ConexaoDMConexao();
 // Frees it (program end, tests).
 void LiberarDMConexao();
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 #include <fcntl.h>
@@ -60,9 +61,16 @@ QString nomeDoExecutavel(qint64 pid) {
 } // namespace
 
 QString TInstanciaUnica::caminhoTrava(const QString& nome) {
-    QString pasta = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (pasta.isEmpty() || !QFileInfo(pasta).isWritable())
-        pasta = QDir::tempPath();
+    // A folder only this user can write: a lock in a shared one (/tmp) could
+    // be created first by another user and the guard would fail. Qt checks
+    // XDG_RUNTIME_DIR (ours, 0700) and otherwise makes a private
+    // "<temp>/runtime-<user>", refusing one that another user owns.
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (pasta.isEmpty()) {
+        pasta = QDir::homePath() + QStringLiteral("/.cache/mesalto");
+        QDir().mkpath(pasta);
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     QString seguro = nome;
     seguro.replace(QLatin1Char('/'), QLatin1Char('_'));
     return QStringLiteral("%1/%2-%3.lock").arg(pasta, seguro).arg(::getuid());
@@ -76,7 +84,7 @@ int TInstanciaUnica::Garantir(const QString& nome) {
         std::lock_guard l(g_mutex);
         if (g_fd < 0) {
             const QByteArray caminho = QFile::encodeName(caminhoTrava(nome));
-            g_fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            g_fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (g_fd < 0)
                 return 0;
         }

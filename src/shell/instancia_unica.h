@@ -1,8 +1,10 @@
 #pragma once
 // One copy of each program per user login: the newest start wins.
 //
-// The name is a per-user lock file ($XDG_RUNTIME_DIR, else the temporary
-// folder, "<name>-<uid>.lock"); every running copy holds a shared lock on it.
+// The name is a per-user lock file "<name>-<uid>.lock" in the user's private
+// runtime folder ($XDG_RUNTIME_DIR when it is the user's own, else a 0700
+// "runtime-<user>" folder of the user under the temporary folder); every
+// running copy holds a shared lock on it.
 // When a start finds the lock held, every other process of the same
 // executable file name (compared without case), of the same user and of the
 // same login session (/proc/<pid>/sessionid) is asked to quit (SIGTERM) and

@@ -90,10 +90,14 @@ bool presente(const TItemDLL& it, const QString& caminho) {
 
 ResultadoGravacaoDLL gravar(const Contexto& ctx, const TItemDLL& it, const QString& pasta) {
     const QString final_ = pasta + QLatin1Char('/') + it.Nome;
-    const QString temp = final_ + QLatin1Char('.') + QString::number(::getpid()) + QStringLiteral(".tmp");
+    // A fresh name of our own (mkstemp: O_EXCL, never through a link another
+    // user planted), moved over the final name once complete and checked.
+    QByteArray tempC = QFile::encodeName(final_ + QStringLiteral(".XXXXXX"));
     ResultadoGravacaoDLL r = ResultadoGravacaoDLL::Falhou;
-    const QByteArray tempC = QFile::encodeName(temp);
-    int fd = ::open(tempC.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::mkostemp(tempC.data(), O_CLOEXEC);
+    const QString temp = QFile::decodeName(tempC);
+    if (fd >= 0)
+        ::fchmod(fd, 0644);
     if (fd < 0) {
         r = ResultadoGravacaoDLL::SemPermissao;
     } else {

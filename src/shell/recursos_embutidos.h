@@ -8,7 +8,8 @@
 // 100-ns ticks since 1601-01-01 UTC. A replace flag "0" writes the file only
 // when missing. Each file goes to the program folder; when that folder cannot
 // be written, to "DLL64" under it, else to "<user data>/Vianor/DLL64". Files
-// are written to a temporary name, checked by SHA-1 and moved into place.
+// are written to a fresh temporary name (mkstemp), checked by SHA-1 and moved
+// into place.
 // Every step is reported through the log function, prefixed "uDLL64: ".
 
 #include <QByteArray>

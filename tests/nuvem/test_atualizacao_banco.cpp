@@ -1,3 +1,4 @@
+#include "domain/controllers/pessoas.h"
 #include "nuvem/atualizacao_banco.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -6,6 +7,9 @@
 #include <QFile>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+#include <set>
 #include <thread>
 
 using namespace mesalto;
@@ -82,12 +86,10 @@ TEST_F(BancoVazio, BancoNovoRecebeABaseETodosOsPassosEmOrdem) {
     EXPECT_FALSE(mostrou);
 }
 
-TEST_F(BancoVazio, VersaoAlemDoUltimoPassoOuQueNaoENumeroNaoAplicaNada) {
+TEST_F(BancoVazio, VersaoQueNaoENumeroNaoAplicaNadaEVaziaEhNenhumPasso) {
     ASSERT_EQ(atualizarBanco(*conexao, base, {}).situacao, S::Atualizado);
-    conexao->executar("insert into configuracao (versaobanco) values ('9')");
+    conexao->executar("insert into configuracao (versaobanco) values ('abc')");
     const std::vector<PassoAtualizacao> passos{{5, "0005.sql", "insert into t values (5, 'x');"}};
-    EXPECT_EQ(atualizarBanco(*conexao, base, passos).situacao, S::EmDia);
-    conexao->executar("update configuracao set versaobanco = 'abc'");
     EXPECT_EQ(atualizarBanco(*conexao, base, passos).situacao, S::SemConexao);
     EXPECT_EQ(conexao->executar("select count(*) from t").unicoValor().toInt(), 0);
     EXPECT_TRUE(logDeErros().contains("versaobanco não é um número"));
@@ -95,6 +97,93 @@ TEST_F(BancoVazio, VersaoAlemDoUltimoPassoOuQueNaoENumeroNaoAplicaNada) {
     conexao->executar("update configuracao set versaobanco = ''");
     EXPECT_EQ(atualizarBanco(*conexao, base, passos).situacao, S::Atualizado);
     EXPECT_EQ(versao(*conexao), 5);
+}
+
+TEST_F(BancoVazio, PassoNovoComNumeroMenorEAplicadoNumBancoJaAlemDele) {
+    std::vector<PassoAtualizacao> passos{{100, "0100_a.sql", "insert into t values (100, 'a');"},
+                                         {840, "0840_b.sql", "insert into t values (840, 'b');"}};
+    ASSERT_EQ(atualizarBanco(*conexao, base, passos).situacao, S::Atualizado);
+    ASSERT_EQ(versao(*conexao), 840);
+    // A later program carries a step numbered below the last one applied.
+    passos.push_back({450, "0450_c.sql", "insert into t values (450, 'c');"});
+    const auto r = atualizarBanco(*conexao, base, passos);
+    EXPECT_EQ(r.situacao, S::Atualizado) << r.erro.toStdString();
+    EXPECT_EQ(r.aplicados, std::vector<int>{450});
+    EXPECT_EQ(versao(*conexao), 840); // still the highest applied
+    EXPECT_EQ(conexao->executar("select string_agg(id::text, ',' order by id) from t").unicoValor().toString(),
+              "100,450,840");
+    EXPECT_EQ(atualizarBanco(*conexao, base, passos).situacao, S::EmDia);
+    EXPECT_EQ(*lerPassosAplicados(*conexao), (std::set<int>{100, 450, 840}));
+}
+
+// A database upgraded by the programs that kept only versaobanco: every step
+// up to its number counts as applied, except those such a program may have
+// skipped (added late below a shipped number, or never shipped in order).
+TEST_F(BancoVazio, BancoSoComVersaobancoNaoRepeteOsPassosQueJaTinha) {
+    struct Caso {
+        const char* versao;
+        std::set<int> reaplicados;
+    };
+    const std::vector<Caso> casos = {
+        {"840", {450, 850, 860, 870}}, // 450 came after 840 shipped; the others are past 840
+        {"850", {450, 860, 870}},
+        {"880", {450, 860, 870}},      // past the last number shipped in order
+        {"", {100, 450, 840, 850, 860, 870}}, // no step yet: all
+    };
+    // Each step adds its number to a log; a step run twice shows twice.
+    std::vector<PassoAtualizacao> passos;
+    for (int n : {100, 450, 840, 850, 860, 870})
+        passos.push_back({n, QStringLiteral("%1_p.sql").arg(n, 4, 10, QLatin1Char('0')),
+                          QStringLiteral("insert into registro_passos values (%1);").arg(n)});
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.versao);
+        conexao->executar("drop table if exists t, configuracao, passoaplicado, registro_passos");
+        conexao->executar("create table configuracao (codconfiguracao serial primary key, versaobanco varchar(20))");
+        conexao->executar("create table registro_passos (numero int)");
+        conexao->executar("insert into configuracao (versaobanco) values (:v)", {{"v", QString(caso.versao)}});
+        const auto r = atualizarBanco(*conexao, base, passos);
+        ASSERT_EQ(r.situacao, S::Atualizado) << r.erro.toStdString();
+        std::set<int> rodados;
+        auto linhas = conexao->executar("select numero from registro_passos");
+        for (int i = 0; i < linhas.linhas(); ++i)
+            rodados.insert(linhas.valor(i, 0).toInt());
+        EXPECT_EQ(rodados, caso.reaplicados);
+        EXPECT_EQ(linhas.linhas(), int(rodados.size())); // each once
+        EXPECT_EQ(*lerPassosAplicados(*conexao), (std::set<int>{100, 450, 840, 850, 860, 870}));
+        EXPECT_EQ(versao(*conexao), std::max(870, QString(caso.versao).toInt()));
+        EXPECT_EQ(atualizarBanco(*conexao, base, passos).situacao, S::EmDia);
+    }
+}
+
+TEST_F(BancoVazio, LinhaRepetidaFalhaOPassoQueVoltaNoProximoInicio) {
+    ASSERT_EQ(atualizarBanco(*conexao, base, {}).situacao, S::Atualizado);
+    conexao->executar("insert into t values (2, 'já estava')");
+    const std::vector<PassoAtualizacao> passos{
+        {1, "0001_ref.sql", "insert into t values (1, 'a'); insert into t values (2, 'b'); insert into t values (3, 'c');"}};
+    const auto r = atualizarBanco(*conexao, base, passos);
+    EXPECT_EQ(r.situacao, S::Interrompido);
+    ASSERT_EQ(r.falhas.size(), 1u);
+    EXPECT_EQ(r.falhas[0].sqlstate, "23505");
+    EXPECT_FALSE(r.falhas[0].tolerada);
+    EXPECT_EQ(conexao->executar("select count(*) from t").unicoValor().toInt(), 1); // the step left nothing
+    EXPECT_TRUE(lerPassosAplicados(*conexao)->empty());
+    EXPECT_EQ(versao(*conexao), -1);
+
+    // Once the conflict is gone, the next start applies it.
+    conexao->executar("delete from t");
+    const auto r2 = atualizarBanco(*conexao, base, passos);
+    EXPECT_EQ(r2.situacao, S::Atualizado);
+    EXPECT_EQ(conexao->executar("select count(*) from t").unicoValor().toInt(), 3);
+    EXPECT_EQ(versao(*conexao), 1);
+}
+
+TEST_F(BancoVazio, DoisPassosComOMesmoNumeroNaoAplicamNada) {
+    const std::vector<PassoAtualizacao> passos{{1, "0001_a.sql", "create table a (x int);"},
+                                               {1, "0001_b.sql", "create table b (x int);"}};
+    const auto r = atualizarBanco(*conexao, base, passos);
+    EXPECT_EQ(r.situacao, S::Interrompido);
+    EXPECT_TRUE(r.erro.contains("0001_a.sql") && r.erro.contains("0001_b.sql")) << r.erro.toStdString();
+    EXPECT_FALSE(existe("configuracao"));
 }
 
 TEST_F(BancoVazio, ComandoQueJaExisteEIgnoradoEOPassoSegue) {
@@ -182,6 +271,16 @@ TEST_F(BancoVazio, DoisProgramasAoMesmoTempoAplicamCadaPassoUmaVez) {
     EXPECT_EQ(int(r1.baseCriada) + int(r2.baseCriada), 1);
     EXPECT_EQ(c1->executar("select count(*) from t").unicoValor().toInt(), 20);
     EXPECT_EQ(versao(*c1), 20);
+
+    // A step added later with a lower number: still applied once.
+    passos.push_back({0, "0.sql", "insert into t values (0, 'tardio'); select pg_sleep(0.05);"});
+    std::thread t3([&] { r1 = atualizarBanco(*c1, base, passos); });
+    std::thread t4([&] { r2 = atualizarBanco(*c2, base, passos); });
+    t3.join();
+    t4.join();
+    EXPECT_EQ(r1.passosAplicados + r2.passosAplicados, 1);
+    EXPECT_EQ(c1->executar("select count(*) from t where id = 0").unicoValor().toInt(), 1);
+    EXPECT_EQ(versao(*c1), 20);
 }
 
 TEST_F(BancoVazio, BancoComTabelasMasSemConfiguracaoNaoEMexido) {
@@ -206,6 +305,60 @@ TEST_F(BancoVazio, OsArquivosDeDbConstroemUmBancoLimpoEOsEmbutidosSaoOsMesmos) {
         EXPECT_EQ(embutidos[i].sql, passos[i].sql) << passos[i].nome.toStdString();
     }
     EXPECT_EQ(esquemaBaseEmbutido().size(), lerBaseDaPasta(teste::pastaDb()).size());
+}
+
+// An installation as it exists: the original 20-character employee password
+// column and a version recorded by the programs that kept only versaobanco.
+TEST_F(BancoVazio, InstalacaoComSenhaDe20CaracteresAtualizaSalvaEEntraComFuncionario) {
+    const auto baseDb = lerBaseDaPasta(teste::pastaDb());
+    const auto passos = lerPassosDaPasta(teste::pastaDb());
+    std::vector<PassoAtualizacao> antigos;
+    for (const auto& p : passos)
+        if (p.numero <= UltimoPassoSoPorVersao)
+            antigos.push_back(p);
+    ASSERT_EQ(atualizarBanco(*conexao, baseDb, antigos).situacao, S::Atualizado);
+    conexao->executar("alter table funcionario alter column senha type varchar(20)");
+    conexao->executar("drop table passoaplicado");
+    ASSERT_EQ(versao(*conexao), UltimoPassoSoPorVersao);
+
+    const auto r = atualizarBanco(*conexao, baseDb, passos);
+    ASSERT_EQ(r.situacao, S::Atualizado) << r.erro.toStdString();
+    EXPECT_TRUE(std::find(r.aplicados.begin(), r.aplicados.end(), 860) != r.aplicados.end());
+    for (const auto& f : r.falhas)
+        ADD_FAILURE() << f.arquivo.toStdString() << ": " << f.mensagem.toStdString();
+
+    domain::TController_Funcionario funcionarios(*conexao);
+    domain::TFuncionario novo;
+    novo.Nome = QStringLiteral("Maria");
+    novo.Usuario = QStringLiteral("maria");
+    novo.Senha = QStringLiteral("segredo-da-maria");
+    funcionarios.Salvar(novo);
+    EXPECT_TRUE(funcionarios.ConferirSenha(novo.Codfuncionario, QStringLiteral("segredo-da-maria")));
+    EXPECT_FALSE(funcionarios.ConferirSenha(novo.Codfuncionario, QStringLiteral("outra")));
+    // A column already wider is left as it is.
+    conexao->executar("alter table funcionario alter column senha type varchar(300)");
+    conexao->executar("delete from passoaplicado where numero = 860");
+    ASSERT_EQ(atualizarBanco(*conexao, baseDb, passos).situacao, S::Atualizado);
+    EXPECT_EQ(conexao->executar("select character_maximum_length from information_schema.columns "
+                                "where table_name = 'funcionario' and column_name = 'senha'")
+                  .unicoValor()
+                  .toInt(),
+              300);
+}
+
+// Two branches may each add a step with the same number: the build's tests
+// refuse it before a program could ship both.
+TEST(PassosAtualizacao, CadaNumeroDePassoEmDbPassosEUnico) {
+    std::map<int, QStringList> porNumero;
+    const QStringList nomes = QDir(teste::pastaDb() + "/passos").entryList({"*.sql"}, QDir::Files, QDir::Name);
+    for (const QString& n : nomes) {
+        EXPECT_GE(numeroDoPasso(n), 0) << "nome fora do padrão NNNN_descricao.sql: " << n.toStdString();
+        porNumero[numeroDoPasso(n)] << n;
+    }
+    for (const auto& [numero, arquivos] : porNumero)
+        EXPECT_EQ(arquivos.size(), 1) << "passos com o número " << numero << ": "
+                                      << arquivos.join(", ").toStdString();
+    EXPECT_NO_THROW(lerPassosDaPasta(teste::pastaDb()));
 }
 
 TEST(PassosAtualizacao, NumeroVemDoNomeDoArquivo) {

@@ -45,6 +45,32 @@ class TProdutoSemChave : public TqvEntidade {
     QV_ENTIDADE(TProdutoSemChave, TPRODUTOSEMCHAVE_PROPRIEDADES, Tabela("produto_t", "", "p"))
 };
 
+// Every "no value" a declaration knows, on columns whose defaults say
+// something else.
+#define TITEMNULO_PROPRIEDADES(P)                                                    \
+    P(int, Id, Campo("id", "", "i"), PKPg, AutoIncPG)                                \
+    P(QString, Nome, Campo("nome", "", "i"), FormatField(20, 0))                     \
+    P(int, Codgrupo, Campo("codgrupo", "", "i"), FKPg)                               \
+    P(NInteger, Quantidade, Campo("quantidade", "", "i"))                            \
+    P(QDate, Validade, Campo("validade", "", "i"))                                   \
+    P(QDateTime, Momento, Campo("momento", "", "i"))                                 \
+    P(bool, Cancelado, Campo("cancelado", "", "i"), BooleanFalseNull)                \
+    P(QString, Impressao, Campo("impressao", "", "i"), FormatField(1, 0), VazioNull) \
+    P(double, Desconto, Campo("desconto", "", "i"), DoubleZeroNull)
+class TItemNulo : public TqvEntidade {
+    QV_ENTIDADE(TItemNulo, TITEMNULO_PROPRIEDADES, Tabela("item_nulo", "", "i"))
+};
+
+// A company column the PostgreSQL table does not have.
+#define TPRODUTOEMPRESA_PROPRIEDADES(P)                                              \
+    P(int, Codproduto, Campo("codproduto", "", "p"), PKPg)                           \
+    P(int, Empresa_id, Campo("empresa_id", "empresa_id", "p"), IgnorePg)             \
+    P(NInteger, Codgrupo, Campo("codgrupo", "", "p"), FKPg)                          \
+    P(double, Preco, Campo("preco", "", "p"))
+class TProdutoEmpresa : public TqvEntidade {
+    QV_ENTIDADE(TProdutoEmpresa, TPRODUTOEMPRESA_PROPRIEDADES, Tabela("produto_t", "", "p"))
+};
+
 class DaoTeste : public teste::TesteComBanco {
 protected:
     void SetUp() override {
@@ -196,7 +222,7 @@ TEST_F(DaoTeste, insertOrUpdateComChaveSerialRelida) {
     p.Hora = QTime(0, 0); // a real midnight
     d->InsertOrUpdate(p);
     EXPECT_EQ(p.Codproduto, 1);
-    EXPECT_TRUE(p.UpdatedAt.isValid()); // "no value" left to the column default now()
+    EXPECT_FALSE(p.UpdatedAt.isValid()); // "no value" is NULL, not the column default now()
     EXPECT_EQ(p.Grupo, QStringLiteral("Bebidas")); // join column read back
     EXPECT_DOUBLE_EQ(p.Preco, 5.56);
     auto linha = conn().executar(QStringLiteral("select hora, validade from produto_t"));
@@ -219,6 +245,69 @@ TEST_F(DaoTeste, insertOrUpdateComChaveSerialRelida) {
     d->InsertOrUpdate(comChave);
     EXPECT_EQ(comChave.Codproduto, 40);
     EXPECT_EQ(total(), 2);
+}
+
+TEST_F(DaoTeste, mesmaEntidadeGravaAMesmaLinhaPorTodoCaminhoDeInsercao) {
+    // Each default differs from NULL; impressao's "0" would mean "print now".
+    conn().executar(QStringLiteral(
+        "create table item_nulo (id serial primary key, nome varchar(20), codgrupo int references grupo_t default 1,"
+        " quantidade int default 7, validade date default current_date, momento timestamp default now(),"
+        " cancelado boolean default true, impressao varchar(1) default '0', desconto numeric(10,2) default 5)"));
+    auto novo = [](const QString& nome) {
+        auto e = std::make_unique<TItemNulo>();
+        e->Nome = nome; // every other property says "no value"
+        return e;
+    };
+    TqvDAO<TItemNulo> d(conn());
+    ListaEntidades<TItemNulo> um;
+    um.push_back(novo("insert"));
+    d.Insert(true, um);
+    ListaEntidades<TItemNulo> varios;
+    for (int i = 0; i < 3; ++i)
+        varios.push_back(novo(QStringLiteral("lista %1").arg(i)));
+    d.Insert(true, varios);
+    auto e = novo("insertOrUpdate");
+    d.InsertOrUpdate(*e);
+    EXPECT_GT(e->Id, 0);
+    d.InsertSemPkERetorno(*novo("semPk"));
+
+    auto linhas = conn().executar(QStringLiteral(
+        "select nome, row(codgrupo, quantidade, validade, momento, cancelado, impressao, desconto)::text "
+        "from item_nulo order by id"));
+    ASSERT_EQ(linhas.linhas(), 6);
+    for (int i = 0; i < linhas.linhas(); ++i)
+        EXPECT_EQ(linhas.valor(i, 1).toString(), QStringLiteral("(,,,,,,)")) << qPrintable(linhas.valor(i, 0).toString());
+    EXPECT_EQ(conn().executar(QStringLiteral("select count(distinct id) from item_nulo")).unicoValor().toInt(), 6);
+}
+
+TEST_F(DaoTeste, condicaoEmColunaIgnoradaNoUpdateOuDeleteLevantaENaoTocaLinha) {
+    sete();
+    TqvDAO<TProdutoEmpresa> d(conn());
+    // Meant for company 3 and group 1: without the company term it would hit all of group 1.
+    const std::vector<TCampoValor> onde{TCampoValor::NewInteger("empresa_id", 3, TCVWhere::twIgual),
+                                        TCampoValor::NewInteger("codgrupo", 1, TCVWhere::twIgual)};
+    EXPECT_THROW(d.Delete(onde), ErroOrm);
+    EXPECT_THROW(d.Update({TCampoValor::NewFloat("preco", 0, TCVWhere::twIgual)}, onde), ErroOrm);
+    EXPECT_EQ(total(), 7);
+    EXPECT_EQ(dao()->AddWhere("preco", 0.0).Count(), 0);
+    // The same delete on declared columns only goes through.
+    d.Delete({TCampoValor::NewInteger("codgrupo", 1, TCVWhere::twIgual)});
+    EXPECT_EQ(total(), 3);
+}
+
+TEST_F(DaoTeste, conexaoLiberadaSaiDoPool) {
+    sete();
+    auto outra = banco().novaConexao();
+    bd::Conexao* endereco = outra.get();
+    QString sql;
+    {
+        TqvDAO<TProdutoT> d(*outra);
+        sql = d.Nucleo().MontarSQL();
+        d.Find();
+    }
+    ASSERT_TRUE(TqvPoolQuery::instancia().temEntrada(endereco, sql));
+    outra.reset(); // freed by its owner, who never called LiberarConexao
+    EXPECT_FALSE(TqvPoolQuery::instancia().temEntrada(endereco, sql));
 }
 
 TEST_F(DaoTeste, insertDeListaGrandeVinculadoEmLotesEAtomico) {

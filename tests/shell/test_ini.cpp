@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace mesalto;
 using namespace mesalto::shell;
@@ -83,8 +84,33 @@ TEST(ArquivoIni, EscreverSubstituiNoLugarAcrescentaNaSecaoOuNoFim) {
     EXPECT_EQ(ini->texto(), "; topo\r\n[BD]\r\nNome=novo\r\nhost=h\r\n\r\n[outra]\r\nx=1\r\n\r\n[nova]\r\nk=v\r\n");
 }
 
-TEST_F(PastaIni, SemArquivoTudoEPadraoEAConexaoVaiParaOsValoresDeInstalacao) {
+TEST_F(PastaIni, SemArquivoTudoEPadraoMasAConexaoEErroQueDizOndeProcurou) {
     EXPECT_EQ(LerArquivoIni("bd", "nome"), QString());
+    auto mensagem = [] {
+        try {
+            lerConexaoArquivoIni();
+        } catch (const std::runtime_error& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    QString m = mensagem();
+    EXPECT_TRUE(m.contains("não foi encontrado") && m.contains(caminhoArquivoIni())) << qPrintable(m);
+    escrever("");
+    m = mensagem();
+    EXPECT_TRUE(m.contains("não tem a seção [bd]") && m.contains(caminhoArquivoIni())) << qPrintable(m);
+    escrever("[dadosbanco]\nlogin=x\n");
+    EXPECT_TRUE(mensagem().contains("não tem a seção [bd]"));
+    QFile::setPermissions(caminhoArquivoIni(), QFileDevice::Permissions());
+    if (::geteuid() != 0) // root reads it all the same
+        EXPECT_TRUE(mensagem().contains("não pôde ser lido"));
+    QFile::remove(caminhoArquivoIni());
+    QDir().mkpath(caminhoArquivoIni());
+    EXPECT_TRUE(mensagem().contains("não pôde ser lido"));
+    QDir(caminhoArquivoIni()).removeRecursively();
+
+    // A [bd] section, even with no key: the installation's values fill in.
+    escrever("[BD]\n");
     const auto p = lerConexaoArquivoIni();
     EXPECT_EQ(p.banco, "vianor");
     EXPECT_EQ(p.host, "127.0.0.1");
@@ -115,17 +141,17 @@ TEST_F(PastaIni, ArquivoAnsiDoWindowsLidoEGravadoEmAnsi) {
 }
 
 TEST_F(PastaIni, PortaQueNaoENumeroEErroESenhaEmbaralhadaEDesfeita) {
-    escrever("[dadosbanco]\nporta=abc\n");
+    escrever("[bd]\n[dadosbanco]\nporta=abc\n");
     EXPECT_THROW(lerConexaoArquivoIni(), std::runtime_error);
     const QString emb = embaralharSenha(QStringLiteral("s3nh@ç"));
     EXPECT_NE(emb, QStringLiteral("s3nh@ç"));
-    escrever(("[dadosbanco]\nporta=5439\nsenha=" + emb + "\ncriptografada=SIM\nlogin=mesalto\n").toUtf8());
+    escrever(("[bd]\n[dadosbanco]\nporta=5439\nsenha=" + emb + "\ncriptografada=SIM\nlogin=mesalto\n").toUtf8());
     auto p = lerConexaoArquivoIni();
     EXPECT_EQ(p.senha, QStringLiteral("s3nh@ç"));
     EXPECT_EQ(p.usuario, "mesalto");
     EXPECT_EQ(p.porta, 5439);
     // Any other flag value: the stored text as it is.
-    escrever(("[dadosbanco]\nsenha=" + emb + "\ncriptografada=sim\n").toUtf8());
+    escrever(("[bd]\n[dadosbanco]\nsenha=" + emb + "\ncriptografada=sim\n").toUtf8());
     EXPECT_EQ(lerConexaoArquivoIni().senha, emb);
 }
 

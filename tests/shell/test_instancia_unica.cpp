@@ -2,9 +2,11 @@
 #include "suporte/banco_teste.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using mesalto::shell::TInstanciaUnica;
 
@@ -84,4 +86,25 @@ TEST(InstanciaUnica, NomeEmBrancoNaoTravaNadaELiberarDuasVezesNaoFazMal) {
     TInstanciaUnica::Liberar();
     TInstanciaUnica::Liberar();
     EXPECT_TRUE(TInstanciaUnica::MesmaSessao(::getpid()));
+}
+
+TEST(InstanciaUnica, TravaFicaNumaPastaSoDoUsuarioMesmoSemXdgRuntimeDir) {
+    const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
+    const bool tinha = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    mesalto::teste::PastaTemporaria compartilhada;
+    QFile::setPermissions(compartilhada.caminho(), QFile::Permissions(0x7777));
+    for (const QString& valor : {QString(), compartilhada.caminho()}) { // unset, or a folder all may write
+        if (!valor.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", valor.toLocal8Bit());
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        const QFileInfo pasta(QFileInfo(TInstanciaUnica::caminhoTrava(QStringLiteral("Mesalto"))).path());
+        EXPECT_EQ(pasta.ownerId(), ::getuid()) << qPrintable(pasta.filePath());
+        EXPECT_EQ(pasta.permissions() & (QFile::WriteGroup | QFile::WriteOther), QFile::Permissions())
+            << qPrintable(pasta.filePath());
+    }
+    if (tinha)
+        qputenv("XDG_RUNTIME_DIR", antes);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }

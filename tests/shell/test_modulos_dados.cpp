@@ -1,3 +1,4 @@
+#include "domain/controllers/configuracao_rest_v2.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
@@ -141,4 +142,21 @@ TEST_F(ModulosDados, PercentualIbptENomeDeQuemAbriuOCaixa) {
     dm1.VersaoApp = "x";
     EXPECT_FALSE(dm1.BancoUnificado());
     EXPECT_TRUE(dm1.VersaoApp.isEmpty());
+}
+
+// The programs hand the cached settings reader the connection data module's
+// connection at start: reads answer from the database once it is active, and
+// fall back to the defaults (never a freed connection) once it is gone.
+TEST_F(ModulosDados, LeitorDeConfiguracaoUsaAConexaoDoModuloDeDados) {
+    domain::TcConfiguracaoRestV2::DefinirConexaoPadrao(&ConexaoDMConexao);
+    conn().executar("delete from configuracao");
+    conn().executar("insert into configuracao (codconfiguracao, tipomesa) values (1, false)");
+    domain::TcConfiguracaoRestV2 leitor;
+    EXPECT_EQ(leitor.TipoMesa(), QStringLiteral("mesa")); // not active yet: the default
+    AtivarDB(0);
+    EXPECT_EQ(leitor.TipoMesa(), QStringLiteral("comanda"));
+    LiberarDMConexao();
+    leitor.Recarregar();
+    EXPECT_EQ(leitor.TipoMesa(), QStringLiteral("mesa"));
+    domain::TcConfiguracaoRestV2::DefinirConexaoPadrao({});
 }

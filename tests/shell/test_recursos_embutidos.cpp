@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
+#include <unistd.h>
 
 using namespace mesalto;
 using namespace mesalto::shell;
@@ -72,7 +73,7 @@ TEST(RecursosEmbutidos, GravaOQueFaltaEDepoisNaoRegravaNada) {
     EXPECT_EQ(dataHoraDoArquivo(pasta.arquivo("alerta.wav")), Hora + 10);
     EXPECT_TRUE(e.log.contains("uDLL64: alerta.wav: gravada"));
     EXPECT_TRUE(e.log.contains("uDLL64: " + pasta.caminho() + ": 0 de 2 já estavam lá"));
-    EXPECT_TRUE(QDir(pasta.caminho()).entryList({"*.tmp"}).isEmpty());
+    EXPECT_EQ(QDir(pasta.caminho()).entryList(QDir::Files, QDir::Name), (QStringList{"NFCe_Pos.fr3", "alerta.wav"}));
 
     // Same size, another time, right digest: present, not rewritten.
     QFile f(pasta.arquivo("alerta.wav"));
@@ -93,7 +94,23 @@ TEST(RecursosEmbutidos, RecursoCorrompidoDeixaOArquivoAntigo) {
     const auto e = extrair(p, pasta.caminho(), pasta.arquivo("usuario"));
     EXPECT_TRUE(e.log.contains("uDLL64: logo.json: falhou"));
     EXPECT_EQ(ler(pasta.arquivo("logo.json")), "{\"v\":1}");
-    EXPECT_TRUE(QDir(pasta.caminho()).entryList({"*.tmp"}).isEmpty());
+    EXPECT_EQ(QDir(pasta.caminho()).entryList(QDir::Files), QStringList{"logo.json"});
+}
+
+TEST(RecursosEmbutidos, LinkPlantadoNoNomeTemporarioNaoEhSeguido) {
+    teste::PastaTemporaria pasta;
+    Pacote p;
+    p.acrescentar("alerta.wav", "RIFF....WAVE", Hora);
+    // Another user's link at a name a writer could guess, pointing at a file
+    // of ours: the unpacking must not write through it.
+    QDir().mkpath(pasta.arquivo("prog"));
+    escrever(pasta.arquivo("alvo"), "meu");
+    ASSERT_TRUE(QFile::link(pasta.arquivo("alvo"),
+                            pasta.arquivo(QStringLiteral("prog/alerta.wav.%1.tmp").arg(::getpid()))));
+    const auto e = extrair(p, pasta.arquivo("prog"), pasta.arquivo("usuario"));
+    EXPECT_EQ(ler(pasta.arquivo("alvo")), "meu");
+    EXPECT_EQ(ler(pasta.arquivo("prog/alerta.wav")), "RIFF....WAVE");
+    EXPECT_FALSE(QFileInfo(pasta.arquivo("prog/alerta.wav")).isSymLink());
 }
 
 TEST(RecursosEmbutidos, ArquivoDeOutraPlataformaFicaEOEnviadoVaiParaDLL64) {

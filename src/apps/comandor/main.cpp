@@ -3,6 +3,7 @@
 #include "comandor/fcomandor.h"
 #include "comandor/opcoes_comandor.h"
 #include "comandor/servidor_impressao.h"
+#include "domain/controllers/configuracao_rest_v2.h"
 #include "impressao/impressores.h"
 #include "shell/programa.h"
 #include "shell/dm1.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     shell::instalarExibicaoAvisoPadrao();
 
     shell::TDM1 dm1;
+    // The cached settings reader answers from the connection data module.
+    domain::TcConfiguracaoRestV2::DefinirConexaoPadrao(&shell::ConexaoDMConexao);
     dm1.TipoMesa = QStringLiteral("MESA");
     dm1.VersaoApp = QStringLiteral("Impressores");
     auto conexaoImpressao = []() -> bd::Conexao& {

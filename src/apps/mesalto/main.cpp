@@ -1,6 +1,7 @@
 // Mesalto: the operator's program.
 
 #include "nuvem/verificar_atualizacao.h"
+#include "domain/controllers/configuracao_rest_v2.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     shell::instalarExibicaoAvisoPadrao();
 
     shell::TDM1 dm1;
+    // The cached settings reader answers from the connection data module.
+    domain::TcConfiguracaoRestV2::DefinirConexaoPadrao(&shell::ConexaoDMConexao);
     if (!shell::ConectarBancoArquivoIni(QStringLiteral("Mesalto")))
         return 1;
     const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Mesalto"));

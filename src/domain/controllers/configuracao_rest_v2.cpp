@@ -7,6 +7,17 @@ TcConfiguracaoRestV2& TcConfiguracaoRestV2::ConfiguracaoRestV2() {
     return instancia;
 }
 
+namespace {
+std::function<bd::Conexao*()>& conexaoPadrao() {
+    static std::function<bd::Conexao*()> f;
+    return f;
+}
+} // namespace
+
+void TcConfiguracaoRestV2::DefinirConexaoPadrao(std::function<bd::Conexao*()> f) {
+    conexaoPadrao() = std::move(f);
+}
+
 void TcConfiguracaoRestV2::UsarConexao(bd::Conexao* AConexao) {
     if (AConexao == m_conexao)
         return;
@@ -24,11 +35,14 @@ const bd::Resultado* TcConfiguracaoRestV2::Consulta(bool AConfig2) {
     auto& cache = AConfig2 ? m_config2 : m_config;
     if (cache)
         return &*cache;
-    if (!m_conexao)
+    bd::Conexao* c = m_conexao;
+    if (!c && conexaoPadrao())
+        c = conexaoPadrao()();
+    if (!c)
         return nullptr;
     try {
         ++m_leituras;
-        cache.emplace(m_conexao->executar(AConfig2 ? QStringLiteral("select * from configuracao2")
+        cache.emplace(c->executar(AConfig2 ? QStringLiteral("select * from configuracao2")
                                                    : QStringLiteral("select * from configuracao")));
     } catch (const std::exception&) {
         // Unreadable for this read; the next read tries again.

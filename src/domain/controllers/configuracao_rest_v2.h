@@ -6,12 +6,14 @@
 // Campo looks in configuracao first: a column that exists there is always
 // taken from there, even when NULL; configuracao2 answers only when
 // configuracao cannot be read, is empty or lacks the column. Column names
-// ignore case. Without a connection every read gives its default. Used from
-// the user-interface thread only.
+// ignore case. The connection is the one given to UsarConexao, else the
+// program's connection data module's (DefinirConexaoPadrao); without either
+// every read gives its default. Used from the user-interface thread only.
 
 #include "plataforma/bd/conexao.h"
 
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace mesalto::domain {
@@ -23,6 +25,9 @@ public:
 
     // Another connection drops both cached rows; the same one keeps them.
     void UsarConexao(bd::Conexao* AConexao);
+    // Where reads go when UsarConexao gave none: the program wires its
+    // connection data module here at start; nullptr from it means none yet.
+    static void DefinirConexaoPadrao(std::function<bd::Conexao*()> f);
     // The next read of each table fetches it again.
     void Recarregar();
 

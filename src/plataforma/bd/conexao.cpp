@@ -168,7 +168,21 @@ ParametrosConexao ParametrosConexao::deConninfo(const QString& texto) {
 
 Conexao::Conexao(const ParametrosConexao& p) : m_param(p) { conectar(); }
 
+namespace {
+std::atomic<AoLiberarConexao> g_aoLiberar{nullptr};
+} // namespace
+
+void definirAoLiberarConexao(AoLiberarConexao f) {
+    g_aoLiberar.store(f);
+}
+
 Conexao::~Conexao() {
+    if (AoLiberarConexao f = g_aoLiberar.load()) {
+        try {
+            f(this);
+        } catch (...) {
+        }
+    }
     if (m_pg)
         PQfinish(pg(m_pg));
 }

@@ -75,6 +75,12 @@ private:
     std::atomic<qint64> m_comandos{0};
 };
 
+// Called by every connection's destructor before it closes, so that what is
+// kept per connection (the query pool) leaves with it and nothing stays keyed
+// by a freed connection's address. One per process; nullptr removes it.
+using AoLiberarConexao = void (*)(Conexao*);
+void definirAoLiberarConexao(AoLiberarConexao f);
+
 // One unit of work. The outermost Transacao runs BEGIN; a nested one takes a
 // SAVEPOINT, so its failure can be rolled back alone. Rolls back in the
 // destructor unless confirmar() was called; never throws from the destructor.

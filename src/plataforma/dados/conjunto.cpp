@@ -473,6 +473,7 @@ void ConjuntoDados::Append() {
     QVector<QVariant> buffer(FieldCount());
     preencherPadroes(buffer);
     m_buffer = std::move(buffer);
+    m_atribuidos = QVector<bool>(FieldCount(), false);
     m_modificado = false;
     definirEstado(EstadoConjunto::Insercao);
     emit novoRegistro();
@@ -493,6 +494,8 @@ void ConjuntoDados::definirValorCorrente(Campo& c, const QVariant& v) {
                             .arg(c.DisplayLabel())
                             .arg(c.Size()));
     m_buffer[c.Index()] = conv;
+    if (m_estado == EstadoConjunto::Insercao && c.Index() < m_atribuidos.size())
+        m_atribuidos[c.Index()] = true;
     m_modificado = true;
     emit campoMudou(&c);
 }
@@ -507,6 +510,7 @@ void ConjuntoDados::Post() {
     if (m_estado == EstadoConjunto::Insercao) {
         auto l = std::make_unique<Linha>();
         l->valores = m_buffer;
+        l->atribuidos = m_atribuidos;
         l->originais = QVector<QVariant>(FieldCount());
         if (m_cache) {
             l->status = StatusLinha::Inserida;
@@ -527,6 +531,12 @@ void ConjuntoDados::Post() {
     Linha& atual = pronta(*m_visao[m_pos]);
     atual.linhaResultado = -1;
     if (m_cache) {
+        if (atual.status == StatusLinha::Inserida) {
+            atual.atribuidos.resize(FieldCount());
+            for (int i = 0; i < FieldCount(); ++i)
+                if (m_buffer[i] != atual.valores[i])
+                    atual.atribuidos[i] = true;
+        }
         atual.valores = m_buffer;
         if (atual.status == StatusLinha::Inalterada && atual.valores != atual.originais)
             atual.status = StatusLinha::Modificada;

@@ -181,6 +181,10 @@ protected:
         Marcador id = 0;
         QVector<QVariant> valores;
         QVector<QVariant> originais;
+        // Inserted rows: the fields given a value while inserting, NULL
+        // included. An insert writes these and every non-NULL one; the rest
+        // are left to the table's defaults.
+        QVector<bool> atribuidos;
         StatusLinha status = StatusLinha::Inalterada;
         // Row of the subclass's result this row still equals (-1: none).
         // While `valores` is empty the values are read from it on first use.
@@ -248,6 +252,7 @@ private:
     bool m_eof = true, m_bof = true;
     EstadoConjunto m_estado = EstadoConjunto::Inativo;
     QVector<QVariant> m_buffer;
+    QVector<bool> m_atribuidos;
     bool m_modificado = false;
     bool m_cache = false;
     int m_desligados = 0;

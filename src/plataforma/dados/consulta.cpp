@@ -391,7 +391,8 @@ void Consulta::executarLinha(Operacao op, Linha& linha) {
     if (op == Operacao::Inserir) {
         QStringList cols, vals;
         for (int i = 0; i < FieldCount(); ++i) {
-            if (m_colunaDoCampo[i].isEmpty() || !linha.valores[i].isValid())
+            const bool atribuido = i < linha.atribuidos.size() && linha.atribuidos[i];
+            if (m_colunaDoCampo[i].isEmpty() || (!linha.valores[i].isValid() && !atribuido))
                 continue;
             cols << aspas(m_colunaDoCampo[i]);
             vals << novo(linha.valores[i]);

@@ -282,4 +282,31 @@ TEST_F(ConsultaTeste, ParametrosLimposExecSQLESemPadroesDoBanco) {
     EXPECT_TRUE(q.FieldByName("ativo").AsBoolean());
 }
 
+TEST_F(ConsultaTeste, NuloDadoNaInsercaoEGravadoNuloONaoDadoFicaComOPadrao) {
+    conn().executar("alter table prova_item alter column preco set default 9.99, alter column criado set default current_date");
+    Consulta q(conn());
+    q.SetSQL("select codigo, nome, preco, criado from prova_item where false");
+    q.SetPadroesDoBanco(false);
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.Append();
+    q.FieldByName("nome").SetValue("Nulo dado");
+    q.FieldByName("preco").SetValue(QVariant()); // said: no price
+    q.Post();
+    q.Append();
+    q.FieldByName("nome").SetValue("Nulo depois");
+    q.FieldByName("criado").SetValue(QDate(2024, 1, 1));
+    q.Post();
+    q.Edit(); // still pending: a value taken back before it is written
+    q.FieldByName("criado").SetValue(QVariant());
+    q.Post();
+    q.ApplyUpdates();
+    auto r = conn().executar("select preco is null, criado is null from prova_item where nome = 'Nulo dado'");
+    EXPECT_TRUE(r.valor(0, 0).toBool());
+    EXPECT_FALSE(r.valor(0, 1).toBool()); // never given: the table's default
+    r = conn().executar("select preco, criado is null from prova_item where nome = 'Nulo depois'");
+    EXPECT_DOUBLE_EQ(r.valor(0, 0).toDouble(), 9.99);
+    EXPECT_TRUE(r.valor(0, 1).toBool());
+}
+
 } // namespace
