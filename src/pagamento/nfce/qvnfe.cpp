@@ -136,6 +136,7 @@ void conferirPagamentos(const DocumentoNFCe& d) {
 void TqvNFe::assinarDocumento(const DocumentoNFCe& d) {
     conferirPagamentos(d);
     const QByteArray xml = gerarXmlNFCe(d);
+    shell::MarcarLogDesempenho(QStringLiteral("  GerarNFCe: NotasFiscais.GerarNFe (serializa o XML)"));
     validarNFeAntesDeAssinar(xml);
     m_chave = chaveDoDocumento(d);
     QByteArray assinado = assinarXml(xml, "infNFe", certificado());
