@@ -268,7 +268,10 @@ void Armazenamento::copiarParaPasta(const XmlVenda& x) {
         if (x.status != QStringLiteral("Transmitida") && x.status != QStringLiteral("Cancelada") &&
             x.status != QStringLiteral("Inutilizada"))
             return;
-        QFile f(QDir(pasta).filePath(QString::number(x.codvenda) + QStringLiteral(".xml")));
+        // an event's record goes beside the document's copy, never over it
+        const bool evento = x.arquivoxml.contains("<procEventoNFe");
+        QFile f(QDir(pasta).filePath(QString::number(x.codvenda) +
+                                     (evento ? QStringLiteral("-procEventoNFe.xml") : QStringLiteral(".xml"))));
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(x.arquivoxml);
     } catch (...) {
     }

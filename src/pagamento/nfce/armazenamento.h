@@ -92,8 +92,8 @@ public:
     void xmlExcluir(int codxmlvenda);
     void xmlExcluirOutros(int codvenda, int codxmlvenda);
     // Writes "<folder>/<codvenda>.xml" for authorised, cancelled and voided
-    // receipts when configuracao2.caminhocopiaxmlnfce names an existing folder.
-    // Never throws.
+    // receipts when configuracao2.caminhocopiaxmlnfce names an existing folder
+    // ("<codvenda>-procEventoNFe.xml" for a cancellation event). Never throws.
     void copiarParaPasta(const XmlVenda& x);
 
     // True when an item's product carries an LC 224 benefit; false on error.

@@ -6,6 +6,7 @@
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/documentos.h"
+#include "shell/log.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,11 @@ QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
                                      .arg(r.xMotivo)
                                      .toStdString());
     m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
+    shell::MarcarLogDesempenho(QStringLiteral("  CancelarVenda: venda %1 | cStat do evento = %2 (%3)")
+                                   .arg(Codvenda)
+                                   .arg(r.cStat)
+                                   .arg(r.xMotivo));
+    shell::MarcarLogDesempenho(QStringLiteral("  CancelarVenda: APLICANDO cancelamento (grava NFce, estorna estoque)"));
     m_venda.gravarJustificativaCancelamento(Codvenda, Justificativa);
     NFce n = m_arm.buscarNFcePorVenda(Codvenda);
     n.status = status::Cancelada;
@@ -61,12 +67,9 @@ QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
     n.xmotivo = r.xMotivo;
     n.dhrecibo = Relogio::agora();
     m_arm.salvar(n);
-    try {
-        const RetornoConsulta c = sefaz.consultar(n.chnfe);
-        m_arm.xmlGravar(Codvenda, c.xmlResposta, QString::number(c.cStat), status::Cancelada, c.xMotivo);
-    } catch (const ErroComunicacao&) {
-        m_arm.xmlGravar(Codvenda, r.xmlResposta, n.cstat, status::Cancelada, n.xmotivo);
-    }
+    // the event with its registration is the cancellation's fiscal record
+    m_arm.xmlGravar(Codvenda, r.xmlProcessado.isEmpty() ? r.xmlResposta : r.xmlProcessado, n.cstat,
+                    status::Cancelada, n.xmotivo);
     m_venda.aoCancelarVenda(Codvenda);
     m_venda.voltarEstoque(Codvenda);
     m_venda.desvincularVenda(Codvenda);
@@ -97,7 +100,17 @@ bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
     } catch (const std::exception& e) {
         m_mensagem = QString::fromUtf8(e.what());
     }
-    if (!inutilizou || !(r.cStat == 102 || r.cStat == 256 || r.cStat == 563)) return false;
+    shell::MarcarLogDesempenho(QStringLiteral("  InutilizaVenda: venda %1 | inutilizou agora = %2 | cStat = %3 (%4)")
+                                   .arg(Codvenda)
+                                   .arg(inutilizou ? QStringLiteral("True") : QStringLiteral("False"))
+                                   .arg(r.cStat)
+                                   .arg(r.xMotivo));
+    if (!inutilizou || !(r.cStat == 102 || r.cStat == 256 || r.cStat == 563)) {
+        shell::MarcarLogDesempenho(QStringLiteral("  InutilizaVenda: NAO aplicou (venda intacta, estoque nao estornado)"));
+        return false;
+    }
+    shell::MarcarLogDesempenho(
+        QStringLiteral("  InutilizaVenda: APLICANDO inutilizacao (grava NFce, estorna estoque, cancela venda)"));
     m_venda.gravarJustificativaCancelamento(Codvenda, Justificativa);
     n.status = status::Inutilizada;
     n.cstat = QString::number(r.cStat);

@@ -1,13 +1,16 @@
 // Building the NFC-e document model from the stored sale.
 #include "pagamento/nfce/qvnfe.h"
 
+#include "domain/controllers/venda_acesso.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/documentos.h"
 #include "shell/fiscal_textos.h"
 #include "shell/funcoes_uteis.h"
+#include "shell/log.h"
 
 #include <QTime>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace mesalto::nfce {
@@ -98,8 +101,23 @@ QString TqvNFe::GerarChaveVenda(int CodVenda, int TpEmis) {
                        65, serie, l.i("numeronf"), TpEmis, l.i("cnfe"));
 }
 
+namespace {
+
+// Customers saved without a city take the emitter's, so their address reads
+// whole on the document.
+void AjustarCidadeCliente(bd::Conexao& c) {
+    c.executar(QStringLiteral(
+        "UPDATE cliente SET codcidade = e.codcidade "
+        "  FROM (SELECT codcidade FROM emitente WHERE codcidade > 0 ORDER BY codemitente LIMIT 1) e "
+        " WHERE cliente.codcidade IS NULL OR cliente.codcidade = 0"));
+}
+
+} // namespace
+
 DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
+    AjustarCidadeCliente(m_c);
     m_venda.prepararVendaNFCe(CodVenda);
+    shell::MarcarLogDesempenho(QStringLiteral("GerarNFCe: RateiaValoresETotaliza (rateio + tributacao + RT)"));
     const auto rv = m_c.executar(QStringLiteral(
         "SELECT v.*, ms.modelo, ms.serie FROM venda v "
         "LEFT JOIN modeloserie ms ON ms.codmodeloserie = v.codmodeloserie WHERE v.codvenda = :cv"),
@@ -188,6 +206,8 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         }
     }
 
+    shell::MarcarLogDesempenho(QStringLiteral("  GerarNFCe: cabecalho + emitente + destinatario"));
+
     // items
     const auto ri = m_c.executar(QStringLiteral(
         "SELECT pv.*, cf.codigo AS cfop, p.unidademedidatrib, p.codigoanp, p.descanp, "
@@ -200,6 +220,8 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         " WHERE pv.codvenda = :cv AND pv.statusatualizado IS NULL ORDER BY pv.sequencia"),
         {{"cv", CodVenda}});
     const bool simples = m_emitente.crt == 1 || m_emitente.crt == 4;
+    shell::MarcarLogDesempenho(
+        QStringLiteral("  GerarNFCe: le NFce + %1 produtos + pagamentos do banco").arg(ri.linhas()));
     for (int n = 0; n < ri.linhas(); ++n) {
         const Linha l{ri, n};
         Item it;
@@ -246,6 +268,10 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
             c.vPart = l.d("valorpartilhaglp");
             it.comb = c;
         }
+        // the batches the item was sold from (medicines, drinks with a batch)
+        for (const auto& lote : domain::TController_LoteProdutoVendaNF(m_c).ListarPorItemVenda(l.i("sequencia")))
+            it.rastro.push_back(
+                {lote->Numerolote, lote->Qlote, lote->Datacompra, lote->Datavalidade, lote->Codigoagregacao});
         if (!l.s("registroms").trimmed().isEmpty())
             it.med = Medicamento{l.s("registroms"), l.s("motivoisencao"), l.d("precorevista")};
         it.vTotTrib = l.d("valorimpostoibpt");
@@ -295,6 +321,16 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
             IBSCBSItem r;
             r.CST = l.s("ibscbs_cst").trimmed();
             r.cClassTrib = l.s("ibscbs_cclasstrib").trimmed();
+            // a class code without a rule leaves the CST empty: the authority
+            // would refuse the group, so the item is refused here instead
+            static const QRegularExpression cst3(QStringLiteral("^[0-9]{3}$"));
+            if (!cst3.match(r.CST).hasMatch())
+                throw std::runtime_error(
+                    QStringLiteral("Item %1 (%2): a classificação tributária da reforma %3 não tem regra "
+                                   "cadastrada (CST do IBS/CBS vazio). Cadastre a regra da classificação ou "
+                                   "retire-a do produto.")
+                        .arg(it.cProd, it.xProd.trimmed(), r.cClassTrib)
+                        .toStdString());
             r.vBC = l.d("ibscbs_gibscbs_vbc");
             r.vIBS = l.d("ibscbs_gibscbs_vibs");
             r.uf = grupoRT(l, "ibscbs_gibscbs_gibsuf_", "pibsuf", "vibsuf");
@@ -357,6 +393,8 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         }
         d.itens.push_back(it);
     }
+
+    shell::MarcarLogDesempenho(QStringLiteral("  GerarNFCe: ProdutosNFCe (%1 itens no XML)").arg(d.itens.size()));
 
     // payments
     const auto rp = m_c.executar(QStringLiteral(
@@ -465,6 +503,7 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         d.infAdFisco = QStringLiteral("Operacao sujeita a reducao linear de beneficios da LC 224/2025");
     d.infCpl = v.s("informacaocomplementaradicional").trimmed();
     m_numero = QString::number(nNF);
+    shell::MarcarLogDesempenho(QStringLiteral("  GerarNFCe: pagamentos + rodape + transporte + info adicionais"));
     return d;
 }
 

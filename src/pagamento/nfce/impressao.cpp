@@ -3,6 +3,7 @@
 
 #include "pagamento/nfce/recibo_p.h"
 #include "plataforma/fiscal/chave.h"
+#include "shell/log.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,9 +73,12 @@ void TqvNFe::Imprimir80C(int CodVenda) {
         }
         const QByteArray xml = xmlDocumento(CodVenda, n.chnfe);
         if (xml.trimmed().isEmpty()) throw std::runtime_error("XML da NFC-e não encontrado");
+        shell::MarcarLogDesempenho(QStringLiteral("    Imprimir80C: le NFce + XML do banco"));
         const auto doc = lerArvoreXml(xml);
         const auto rec = recibo::montarDocumento(QStringLiteral("NFCe_Pos"), *doc, cfg, true);
+        shell::MarcarLogDesempenho(QStringLiteral("    Imprimir80C: reparse do XML (LoadFrom)"));
         imprimir(rec->relatorio, ImpressoraDireta);
+        shell::MarcarLogDesempenho(QStringLiteral("    Imprimir80C: Imprimir (renderiza + impressora)"));
         if (n.status != status::Cancelada) return;
 
         recibo::DadosEvento e;

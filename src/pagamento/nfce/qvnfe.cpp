@@ -6,13 +6,16 @@
 #include "plataforma/fiscal/esquema.h"
 #include "plataforma/fiscal/nfce_xml.h"
 #include "plataforma/fiscal/qrcode.h"
+#include "pagamento/nfce/recibo_p.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/config_ini.h"
+#include "shell/log.h"
 #include "shell/programa.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <stdexcept>
 
 namespace mesalto::nfce {
@@ -50,22 +53,32 @@ int TqvNFe::TempoAguardarMs(const QString& webservicesaguardar) {
 void TqvNFe::ConfiguraComponente() {
     m_config = m_arm.configuracao();
     m_emitente = m_arm.emitente();
+    shell::MarcarLogDesempenho(QStringLiteral("    ConfiguraComponente: le configuracao NFC-e + emitente"));
     try {
-        // the installation's table beside the program wins over the shipped one
-        QString arq = m_opcoes.arquivoEnderecos;
-        if (arq.isEmpty()) {
-            const QString local = shell::arquivoNaPastaPrograma(QStringLiteral("Schemas/NFe/webservices_nfce.txt"));
-            arq = QFileInfo::exists(local) ? local : TabelaEnderecos::arquivoPadrao();
-        }
-        m_enderecos = TabelaEnderecos::carregar(arq);
+        // the published addresses of every state, shipped inside the program; a
+        // file of the same name in the program folder replaces them
+        m_enderecos = m_opcoes.arquivoEnderecos.isEmpty()
+                          ? TabelaEnderecos::ler(recursoSubstituivel(QStringLiteral("enderecos-nfce.tsv")),
+                                                 QStringLiteral("enderecos-nfce.tsv"))
+                          : TabelaEnderecos::carregar(m_opcoes.arquivoEnderecos);
         m_caBundle = m_opcoes.caBundle.isEmpty()
                          ? shell::LerArquivoIni(QStringLiteral("nfce"), QStringLiteral("cabundle")).trimmed()
                          : m_opcoes.caBundle;
-        const int aguardar = TempoAguardarMs(m_config.webservicesaguardar);
-        m_tempoTotalMs = aguardar > 0 ? aguardar : m_opcoes.tempoTotalMs;
+        m_aguardarMs = TempoAguardarMs(m_config.webservicesaguardar);
+        m_intervaloMs = milissegundos(m_config.webservicesintervalo, "webservicesintervalo");
+        m_tentativas = 0;
+        if (!m_config.webservicestentativas.trimmed().isEmpty()) {
+            bool ok = false;
+            m_tentativas = m_config.webservicestentativas.trimmed().toInt(&ok);
+            if (!ok)
+                throw std::runtime_error(QStringLiteral("'%1' não é um número válido para webservicestentativas")
+                                             .arg(m_config.webservicestentativas)
+                                             .toStdString());
+        }
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("qvNFe.ConfiguraWebServices: ") + e.what());
     }
+    shell::MarcarLogDesempenho(QStringLiteral("    ConfiguraComponente: webservices + pastas + danfe + email"));
 }
 
 void TqvNFe::progresso(TEtapaNFCe e, const QString& m) {
@@ -84,8 +97,14 @@ ClienteSefaz TqvNFe::cliente() {
     c.certificado = certificado();
     c.caBundle = m_caBundle;
     c.tempoConexaoMs = m_opcoes.tempoConexaoMs;
-    c.tempoTotalMs = m_tempoTotalMs;
+    c.tempoTotalMs = m_opcoes.tempoTotalMs;
     c.enderecos = m_enderecos;
+    c.aguardarMs = m_aguardarMs;
+    c.tentativas = m_tentativas;
+    c.intervaloMs = m_intervaloMs;
+    c.aoConsultarRecibo = [this] {
+        progresso(TEtapaNFCe::enTransmitindo, QStringLiteral("Aguardando o retorno da SEFAZ"));
+    };
     return ClienteSefaz(c);
 }
 
@@ -95,13 +114,34 @@ QString TqvNFe::pastaNFe() const {
     return p;
 }
 
+namespace {
+
+QString reais(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+// The authority refuses, after the round trip, a document whose payments less
+// the change differ from its total: refused here, before it is signed.
+void conferirPagamentos(const DocumentoNFCe& d) {
+    qint64 pagos = 0;
+    for (const Pagamento& p : d.pag) pagos += std::llround(p.vPag * 100);
+    const qint64 troco = std::llround(d.vTroco * 100), total = std::llround(d.total.vNF * 100);
+    if (pagos - troco != total)
+        throw std::runtime_error(QStringLiteral("Os pagamentos da NFC-e não fecham com o total da nota: pagos R$ %1, "
+                                                "troco R$ %2, total R$ %3")
+                                     .arg(reais(pagos / 100.0), reais(troco / 100.0), reais(total / 100.0))
+                                     .toStdString());
+}
+
+} // namespace
+
 void TqvNFe::assinarDocumento(const DocumentoNFCe& d) {
+    conferirPagamentos(d);
     const QByteArray xml = gerarXmlNFCe(d);
+    shell::MarcarLogDesempenho(QStringLiteral("  GerarNFCe: NotasFiscais.GerarNFe (serializa o XML)"));
     validarNFeAntesDeAssinar(xml);
     m_chave = chaveDoDocumento(d);
     QByteArray assinado = assinarXml(xml, "infNFe", certificado());
     DadosQRCode q;
-    q.urlBase = m_enderecos.url(m_emitente.uf, d.ide.tpAmb, QStringLiteral("QRCode"));
+    q.urlBase = m_enderecos.url(m_emitente.uf, d.ide.tpAmb, QStringLiteral("NfeConsultaQR"));
     q.chave = m_chave;
     q.tpAmb = d.ide.tpAmb;
     q.offline = d.ide.tpEmis == 9;
@@ -114,7 +154,7 @@ void TqvNFe::assinarDocumento(const DocumentoNFCe& d) {
     q.digestValue = valorDigest(assinado);
     q.certificado = certificado();
     assinado = inserirInfNFeSupl(assinado, textoQRCode(q),
-                                 m_enderecos.url(m_emitente.uf, d.ide.tpAmb, QStringLiteral("ConsultaChave")));
+                                 m_enderecos.url(m_emitente.uf, d.ide.tpAmb, QStringLiteral("UrlChave")));
     validarEsquema(assinado, QStringLiteral("nfe_v4.00.xsd"));
     m_xmlAssinado = assinado;
 }
@@ -172,9 +212,12 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
         const RetornoAutorizacao r = cliente().autorizar(m_xmlAssinado, m_numero, true);
         const int c = r.prot.cStat;
         if (c == 100 || c == 120 || c == 150) {
+            shell::MarcarLogDesempenho(QStringLiteral("TransmitirOnline: Enviar (ida e volta SEFAZ)"));
             GravarRetornoEnvio(CodVenda, r);
+            shell::MarcarLogDesempenho(QStringLiteral("TransmitirOnline: grava status + XML da venda"));
             return true;
         }
+        shell::MarcarLogDesempenho(QStringLiteral("TransmitirOnline: Enviar REJEITADO (ida e volta SEFAZ)"));
         const int codigo = c ? c : r.cStat;
         const QString motivo = c ? r.prot.xMotivo : r.xMotivo;
         throw std::runtime_error(
@@ -226,6 +269,7 @@ bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
         n.cont_indpres = QStringLiteral("pcPresencial");
         const DocumentoNFCe d = GerarNFCe(CodVenda, true);
         assinarDocumento(d);
+        shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): assina o XML"));
         n.chnfe = m_chave;
         progresso(TEtapaNFCe::enContingencia, "NFC-e nº " + m_numero + " emitida em contingência");
         m_arm.salvar(n);
@@ -233,6 +277,7 @@ bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
                         QStringLiteral("Sem Retorno da Sefaz de Origem!"));
         m_venda.aoCancelarVenda(CodVenda);
         caixa.IncrementarQtdContingencia(CodCaixa);
+        shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): grava NFce + XML + status"));
         return true;
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());

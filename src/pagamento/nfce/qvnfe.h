@@ -32,11 +32,11 @@ inline const QString ContingenciaInut = QStringLiteral("Contingência Inut.");
 } // namespace status
 
 // Overrides of the settings; empty values take the installation's:
-// the web-service table "Schemas/NFe/webservices_nfce.txt" in the program
-// folder (else the one shipped with the program), the CA bundle that verifies
-// the authority from "arquivo.ini" [nfce] cabundle (empty: the system store),
-// and the request time-out from configuracaonfce.webservicesaguardar (else
-// tempoTotalMs).
+// the address table "enderecos-nfce.tsv" in the program folder (else the one
+// built into the program) and the CA bundle that verifies the authority from
+// "arquivo.ini" [nfce] cabundle (empty: the system store). The wait, attempts
+// and interval of the receipt query come from configuracaonfce
+// (webservicesaguardar, webservicestentativas, webservicesintervalo).
 //
 // The e-mail server and the messaging service are public services: they are
 // verified with the system store unless caBundleServicos names a bundle.
@@ -177,7 +177,7 @@ private:
     EmitenteDFe m_emitente;
     fiscal::TabelaEnderecos m_enderecos;
     QString m_caBundle;
-    int m_tempoTotalMs = 30000;
+    int m_aguardarMs = 0, m_tentativas = 0, m_intervaloMs = 0;
     QByteArray m_xmlAssinado;
     QString m_chave;
     QString m_numero;

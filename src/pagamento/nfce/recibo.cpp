@@ -10,6 +10,20 @@
 
 static void registrarModelosNFCe() { Q_INIT_RESOURCE(nfce); }
 
+namespace mesalto::nfce {
+
+QByteArray recursoSubstituivel(const QString& nome) {
+    registrarModelosNFCe();
+    QFile local(shell::arquivoNaPastaPrograma(nome));
+    if (local.exists() && local.open(QIODevice::ReadOnly)) return local.readAll();
+    QFile embutido(QStringLiteral(":/nfce/") + nome);
+    if (!embutido.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("Arquivo de dados não encontrado: " + nome).toStdString());
+    return embutido.readAll();
+}
+
+} // namespace mesalto::nfce
+
 namespace mesalto::nfce::recibo {
 
 using dados::ConjuntoDados;
@@ -49,13 +63,11 @@ void limitarMargens(ConfigDanfe& c) {
 }
 
 QByteArray textoModelo(const QString& nome) {
-    registrarModelosNFCe();
-    QFile local(shell::arquivoNaPastaPrograma(QStringLiteral("Report/") + nome + QStringLiteral(".json")));
-    if (local.exists() && local.open(QIODevice::ReadOnly)) return local.readAll();
-    QFile embutido(QStringLiteral(":/nfce/Report/") + nome + QStringLiteral(".json"));
-    if (!embutido.open(QIODevice::ReadOnly))
+    try {
+        return recursoSubstituivel(QStringLiteral("Report/") + nome + QStringLiteral(".json"));
+    } catch (const std::runtime_error&) {
         throw relatorio::ErroRelatorio(QStringLiteral("Modelo de impressão não encontrado: ") + nome);
-    return embutido.readAll();
+    }
 }
 
 QString chaveFormatada(const QString& chave) {

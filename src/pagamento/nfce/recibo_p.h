@@ -13,6 +13,15 @@
 #include <memory>
 #include <vector>
 
+namespace mesalto::nfce {
+
+// A data file shipped inside the program (":/nfce/<nome>"); a file of the same
+// name in the program folder replaces it without a new build. Throws
+// std::runtime_error when neither can be read.
+QByteArray recursoSubstituivel(const QString& nome);
+
+} // namespace mesalto::nfce
+
 namespace mesalto::nfce::recibo {
 
 // configuracao's receipt columns and configuracao2's item font size.

@@ -50,6 +50,7 @@ void TqvNFe::CancelarVendaSubistituicao(int Codvenda, const QString& ChaveContin
             n.dhrecibo = Relogio::agora();
             m_arm.salvar(n);
             m_arm.xmlGravar(Codvenda, xml, n.cstat, n.status, n.xmotivo);
+            if (!r.xmlProcessado.isEmpty()) m_arm.xmlGravar(Codvenda, r.xmlProcessado, n.cstat, n.status, n.xmotivo);
             m_venda.aoCancelarVenda(Codvenda);
             m_venda.voltarEstoque(Codvenda);
             m_venda.desvincularVenda(Codvenda);

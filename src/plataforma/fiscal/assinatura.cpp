@@ -5,6 +5,8 @@
 
 #include <mutex>
 #include <openssl/bio.h>
+#include <openssl/crypto.h>
+#include <openssl/pem.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
@@ -53,6 +55,35 @@ void abrirP12(const Certificado& c, P12& p) {
         throw ErroAssinatura("Senha do certificado digital incorreta ou certificado sem chave");
 }
 
+// The signing key with only the signer's own certificate: a PFX often carries
+// its CA chain too, and the layout takes exactly one X509Certificate.
+xmlSecKey* chaveDeAssinatura(const Certificado& c) {
+    P12 p;
+    abrirP12(c, p);
+    BIO* b = BIO_new(BIO_s_mem());
+    const bool ok = PEM_write_bio_PrivateKey(b, p.chave, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    char* dados = nullptr;
+    const long tam = BIO_get_mem_data(b, &dados);
+    xmlSecKey* chave = ok ? xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(dados),
+                                                        static_cast<xmlSecSize>(tam), xmlSecKeyDataFormatPem,
+                                                        nullptr, nullptr, nullptr)
+                          : nullptr;
+    OPENSSL_cleanse(dados, size_t(tam));
+    BIO_free(b);
+    if (!chave) throw ErroAssinatura("Chave do certificado digital ilegível");
+    unsigned char* der = nullptr;
+    const int tamDer = i2d_X509(p.cert, &der);
+    const int r = tamDer > 0 ? xmlSecCryptoAppKeyCertLoadMemory(chave, der, static_cast<xmlSecSize>(tamDer),
+                                                                xmlSecKeyDataFormatCertDer)
+                             : -1;
+    OPENSSL_free(der);
+    if (r < 0) {
+        xmlSecKeyDestroy(chave);
+        throw ErroAssinatura("Certificado digital ilegível");
+    }
+    return chave;
+}
+
 } // namespace
 
 InfoCertificado lerCertificado(const Certificado& c) {
@@ -99,10 +130,7 @@ QByteArray assinarXml(const QByteArray& xmlTexto, const char* elemento, const Ce
     xmlNode* x509 = xmlSecTmplKeyInfoAddX509Data(ki);
     xmlSecTmplX509DataAddCertificate(x509);
 
-    xmlSecKey* chave = xmlSecCryptoAppKeyLoadMemory(
-        reinterpret_cast<const xmlSecByte*>(c.pfx.constData()), static_cast<xmlSecSize>(c.pfx.size()),
-        xmlSecKeyDataFormatPkcs12, c.senha.constData(), nullptr, nullptr);
-    if (!chave) throw ErroAssinatura("Senha do certificado digital incorreta ou PFX inválido");
+    xmlSecKey* chave = chaveDeAssinatura(c);
     xmlSecDSigCtx* ctx = xmlSecDSigCtxCreate(nullptr);
     ctx->signKey = chave; // owned by the context from here
     const int r = xmlSecDSigCtxSign(ctx, sig);

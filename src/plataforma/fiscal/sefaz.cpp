@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <zlib.h>
 
 namespace mesalto::fiscal {
@@ -67,45 +69,79 @@ xml::Doc lerResposta(const QByteArray& corpo, const char* elemento, xmlNode** re
 
 TabelaEnderecos TabelaEnderecos::carregar(const QString& arquivo) {
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             ("Tabela de endereços da SEFAZ não encontrada: " + arquivo).toStdString());
-    TabelaEnderecos t;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString linha = in.readLine().trimmed();
-        if (linha.isEmpty() || linha.startsWith('#')) continue;
-        const QStringList p = linha.split(';');
-        if (p.size() < 4) continue;
-        t.definir(p[0], p[1].trimmed().toInt(), p[2], p.mid(3).join(';').trimmed());
+    return ler(f.readAll(), arquivo);
+}
+
+TabelaEnderecos TabelaEnderecos::ler(const QByteArray& texto, const QString& origem) {
+    const QList<QByteArray> linhas = texto.split('\n');
+    QHash<QString, int> col;
+    if (!linhas.isEmpty()) {
+        const QList<QByteArray> cab = linhas.first().trimmed().split('\t');
+        for (int i = 0; i < cab.size(); ++i) col.insert(QString::fromUtf8(cab[i].trimmed()).toLower(), i);
     }
+    for (const char* c : {"uf", "ambiente", "autorizador", "servico", "versao", "operacao", "metodo", "url"})
+        if (!col.contains(QString::fromLatin1(c)))
+            throw std::runtime_error(QStringLiteral("Tabela de endereços da SEFAZ sem a coluna \"%1\": %2")
+                                         .arg(QString::fromLatin1(c), origem)
+                                         .toStdString());
+    TabelaEnderecos t;
+    for (int n = 1; n < linhas.size(); ++n) {
+        const QByteArray linha = linhas[n].trimmed();
+        if (linha.isEmpty()) continue;
+        const QList<QByteArray> p = linha.split('\t');
+        auto campo = [&](const char* nome) {
+            const int i = col.value(QString::fromLatin1(nome));
+            const QString v = i < p.size() ? QString::fromUtf8(p[i]).trimmed() : QString();
+            return v == QLatin1String("-") ? QString() : v;
+        };
+        bool ok = false;
+        const int amb = campo("ambiente").toInt(&ok);
+        if (!ok || campo("uf").size() != 2 || campo("servico").isEmpty())
+            throw std::runtime_error(QStringLiteral("Linha %1 inválida na tabela de endereços da SEFAZ: %2")
+                                         .arg(n + 1)
+                                         .arg(origem)
+                                         .toStdString());
+        if (campo("url").isEmpty()) continue;
+        t.definir(campo("uf"), amb, campo("servico"),
+                  {campo("url"), campo("operacao"), campo("metodo"), campo("versao"), campo("autorizador")});
+    }
+    if (t.vazia())
+        throw std::runtime_error(("Tabela de endereços da SEFAZ vazia: " + origem).toStdString());
     return t;
 }
 
-QString TabelaEnderecos::arquivoPadrao() {
-    return pastaEsquemas() + QStringLiteral("/webservices_nfce.txt");
-}
-
-QString TabelaEnderecos::url(const QString& uf, int tpAmb, const QString& servico) const {
-    const QString u = m_urls.value(chaveTabela(uf, tpAmb, servico));
-    if (u.isEmpty())
+ServicoSefaz TabelaEnderecos::servico(const QString& uf, int tpAmb, const QString& servico) const {
+    const auto it = m_servicos.constFind(chaveTabela(uf, tpAmb, servico));
+    if (it == m_servicos.cend() || it->url.isEmpty())
         throw std::runtime_error(QStringLiteral("Endereço do serviço %1 da SEFAZ não cadastrado para "
                                                 "UF %2, ambiente %3")
                                      .arg(servico, uf)
                                      .arg(tpAmb)
                                      .toStdString());
-    return u;
+    return *it;
+}
+
+QString TabelaEnderecos::url(const QString& uf, int tpAmb, const QString& s) const {
+    return servico(uf, tpAmb, s).url;
 }
 
 void TabelaEnderecos::definir(const QString& uf, int tpAmb, const QString& servico,
-                              const QString& url) {
-    m_urls.insert(chaveTabela(uf, tpAmb, servico), url);
+                              const ServicoSefaz& s) {
+    m_servicos.insert(chaveTabela(uf, tpAmb, servico), s);
 }
 
-QByteArray ClienteSefaz::chamar(const QString& servico, const QString& acao,
-                                const QByteArray& dados, bool zip) {
-    const QString url = m_c.enderecos.url(m_c.uf, m_c.tpAmb, servico);
-    const QByteArray nsAcao = "http://www.portalfiscal.inf.br/nfe/wsdl/" + acao.toLatin1();
+QByteArray ClienteSefaz::chamar(const QString& servico, const QByteArray& dados, bool zip) {
+    const ServicoSefaz s = m_c.enderecos.servico(m_c.uf, m_c.tpAmb, servico);
+    if (s.operacao.isEmpty() || s.metodo.isEmpty())
+        throw std::runtime_error(QStringLiteral("Serviço %1 da SEFAZ (UF %2) sem operação na tabela de endereços")
+                                     .arg(servico, m_c.uf)
+                                     .toStdString());
+    // the authority dispatches on the action: <wsdl namespace>/<operation>
+    const QByteArray nsAcao = "http://www.portalfiscal.inf.br/nfe/wsdl/" + s.operacao.toLatin1();
+    const QByteArray acao = nsAcao + '/' + s.metodo.toLatin1() + (zip ? "Zip" : "");
     QByteArray corpo = zip ? "<nfeDadosMsgZip xmlns=\"" + nsAcao + "\">" + gzip(dados).toBase64() +
                                  "</nfeDadosMsgZip>"
                            : "<nfeDadosMsg xmlns=\"" + nsAcao + "\">" + dados + "</nfeDadosMsg>";
@@ -115,10 +151,9 @@ QByteArray ClienteSefaz::chamar(const QString& servico, const QString& acao,
         corpo + "</soap12:Body></soap12:Envelope>";
     http::Requisicao r;
     r.metodo = "POST";
-    r.url = url;
+    r.url = s.url;
     r.corpo = envelope;
-    r.cabecalhos.append({"Content-Type", "application/soap+xml; charset=utf-8; action=\"" + nsAcao +
-                                             (zip ? "/nfeAutorizacaoLoteZip" : "") + "\""});
+    r.cabecalhos.append({"Content-Type", "application/soap+xml; charset=utf-8; action=\"" + acao + "\""});
     r.tempoConexaoMs = m_c.tempoConexaoMs;
     r.tempoTotalMs = m_c.tempoTotalMs;
     r.caBundle = m_c.caBundle;
@@ -145,7 +180,7 @@ RetornoStatus ClienteSefaz::statusServico() {
                            "\"><tpAmb>" + QByteArray::number(m_c.tpAmb) + "</tpAmb><cUF>" +
                            QByteArray::number(codigoUF(m_c.uf)) +
                            "</cUF><xServ>STATUS</xServ></consStatServ>";
-    const QByteArray resp = chamar("NFeStatusServico", "NFeStatusServico4", msg, false);
+    const QByteArray resp = chamar("NfeStatusServico", msg, false);
     xmlNode* ret = nullptr;
     xml::Doc d = lerResposta(resp, "retConsStatServ", &ret);
     return {xml::textoDe(ret, "cStat").toInt(), xml::textoDe(ret, "xMotivo")};
@@ -157,13 +192,47 @@ RetornoAutorizacao ClienteSefaz::autorizar(const QByteArray& nfe, const QString&
     const QByteArray msg = "<enviNFe versao=\"4.00\" xmlns=\"" + QByteArray(xml::NS_NFE) +
                            "\"><idLote>" + somenteDigitos(lote).left(15).toLatin1() +
                            "</idLote><indSinc>1</indSinc>" + corpoNFe + "</enviNFe>";
-    const QByteArray resp = chamar("NFeAutorizacao", "NFeAutorizacao4", msg, zip);
+    const QByteArray resp = chamar("NfeAutorizacao", msg, zip);
     xmlNode* ret = nullptr;
     xml::Doc d = lerResposta(resp, "retEnviNFe", &ret);
     RetornoAutorizacao r;
     r.cStat = xml::textoDe(ret, "cStat").toInt();
     r.xMotivo = xml::textoDe(ret, "xMotivo");
     r.nRec = xml::textoDe(xml::achar(ret, "infRec"), "nRec");
+    r.prot = lerProtocolo(d.get(), ret);
+    r.xmlResposta = xml::escreverNo(d.get(), ret);
+    if (r.cStat != 103) return r;
+    // received, not yet processed: the result comes from the receipt query
+    if (r.nRec.isEmpty())
+        throw ErroComunicacao("ERRO NAO CATALOGADO: lote recebido pela SEFAZ sem número de recibo");
+    const int tentativas = std::max(1, m_c.tentativas);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, m_c.aguardarMs)));
+    for (int i = 0; i < tentativas; ++i) {
+        if (i) std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, m_c.intervaloMs)));
+        if (m_c.aoConsultarRecibo) m_c.aoConsultarRecibo();
+        const RetornoAutorizacao q = consultarRecibo(r.nRec);
+        if (q.cStat != 105) return q;
+    }
+    throw std::runtime_error(QStringLiteral("Lote em processamento na SEFAZ: recibo %1 sem resultado após %2 "
+                                            "consulta(s)")
+                                 .arg(r.nRec)
+                                 .arg(tentativas)
+                                 .toStdString());
+}
+
+RetornoAutorizacao ClienteSefaz::consultarRecibo(const QString& nRec) {
+    const QByteArray msg = "<consReciNFe versao=\"4.00\" xmlns=\"" + QByteArray(xml::NS_NFE) +
+                           "\"><tpAmb>" + QByteArray::number(m_c.tpAmb) + "</tpAmb><nRec>" +
+                           somenteDigitos(nRec).toLatin1() + "</nRec></consReciNFe>";
+    validarEsquema(msg, QStringLiteral("consReciNFe_v4.00.xsd"));
+    const QByteArray resp = chamar("NfeRetAutorizacao", msg, false);
+    xmlNode* ret = nullptr;
+    xml::Doc d = lerResposta(resp, "retConsReciNFe", &ret);
+    RetornoAutorizacao r;
+    r.cStat = xml::textoDe(ret, "cStat").toInt();
+    r.xMotivo = xml::textoDe(ret, "xMotivo");
+    r.nRec = xml::textoDe(ret, "nRec");
+    if (r.nRec.isEmpty()) r.nRec = nRec;
     r.prot = lerProtocolo(d.get(), ret);
     r.xmlResposta = xml::escreverNo(d.get(), ret);
     return r;
@@ -174,7 +243,7 @@ RetornoConsulta ClienteSefaz::consultar(const QString& chave) {
                            "\"><tpAmb>" + QByteArray::number(m_c.tpAmb) +
                            "</tpAmb><xServ>CONSULTAR</xServ><chNFe>" + chave.toLatin1() +
                            "</chNFe></consSitNFe>";
-    const QByteArray resp = chamar("NFeConsultaProtocolo", "NFeConsultaProtocolo4", msg, false);
+    const QByteArray resp = chamar("NfeConsultaProtocolo", msg, false);
     xmlNode* ret = nullptr;
     xml::Doc d = lerResposta(resp, "retConsSitNFe", &ret);
     RetornoConsulta r;
@@ -218,7 +287,7 @@ RetornoInutilizacao ClienteSefaz::inutilizar(const QString& cnpj, int ano, int m
     xml::filho(inf, "xJust", xJust.trimmed().left(255));
     const QByteArray assinado = assinarXml(xml::escrever(pedido.get()), "infInut", m_c.certificado);
     validarEsquema(assinado, QStringLiteral("inutNFe_v4.00.xsd"));
-    const QByteArray resp = chamar("NFeInutilizacao", "NFeInutilizacao4", assinado, false);
+    const QByteArray resp = chamar("NfeInutilizacao", assinado, false);
     xmlNode* ret = nullptr;
     xml::Doc d = lerResposta(resp, "retInutNFe", &ret);
     RetornoInutilizacao r;
@@ -275,7 +344,7 @@ RetornoEvento ClienteSefaz::evento(const PedidoEvento& p) {
     const QByteArray assinado =
         assinarXml(xml::escrever(pedido.get()), "infEvento", m_c.certificado);
     if (!p.substituicao) validarEsquema(assinado, QStringLiteral("envEventoCancNFe_v1.00.xsd"));
-    const QByteArray resp = chamar("RecepcaoEvento", "NFeRecepcaoEvento4", assinado, false);
+    const QByteArray resp = chamar("RecepcaoEvento", assinado, false);
     xmlNode* ret = nullptr;
     xml::Doc d = lerResposta(resp, "retEnvEvento", &ret);
     RetornoEvento r;
@@ -287,6 +356,12 @@ RetornoEvento ClienteSefaz::evento(const PedidoEvento& p) {
     r.xMotivo = xml::textoDe(infRet, "xMotivo");
     r.nProt = xml::textoDe(infRet, "nProt");
     r.xmlResposta = xml::escreverNo(d.get(), ret);
+    if (r.cStat == 135 || r.cStat == 136 || r.cStat == 155) {
+        xml::Doc enviado = xml::ler(assinado);
+        r.xmlProcessado = "<procEventoNFe versao=\"1.00\" xmlns=\"" + QByteArray(xml::NS_NFE) + "\">" +
+                          xml::escreverNo(enviado.get(), xml::achar(xmlDocGetRootElement(enviado.get()), "evento")) +
+                          xml::escreverNo(d.get(), xml::achar(ret, "retEvento")) + "</procEventoNFe>";
+    }
     return r;
 }
 

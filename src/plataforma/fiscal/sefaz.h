@@ -14,25 +14,36 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 namespace mesalto::fiscal {
 
-// Lines "UF;ambiente;servico;url" (ambiente 1 production, 2 homologation;
-// '#' starts a comment). Services: NFeAutorizacao, NFeStatusServico,
-// NFeConsultaProtocolo, NFeInutilizacao, RecepcaoEvento, QRCode, ConsultaChave.
+// One web service of an authority: its address and the WSDL service and
+// operation that make the SOAP action.
+struct ServicoSefaz {
+    QString url, operacao, metodo, versao, autorizador;
+};
+
+// The published addresses per state and environment (1 production,
+// 2 homologation): a tab-separated table with the header line
+// "uf ambiente autorizador servico versao operacao metodo url" and "-" for
+// none. Services: NfeAutorizacao, NfeRetAutorizacao, NfeStatusServico,
+// NfeConsultaProtocolo, NfeInutilizacao, RecepcaoEvento, NfeConsultaQR (the QR
+// code address) and UrlChave (the consultation address printed under the key).
 class TabelaEnderecos {
 public:
-    // Throws std::runtime_error when the file cannot be read.
+    // Throws std::runtime_error when the file cannot be read or is not a table.
     static TabelaEnderecos carregar(const QString& arquivo);
-    // The table shipped with the program (beside the schemas).
-    static QString arquivoPadrao();
+    static TabelaEnderecos ler(const QByteArray& texto, const QString& origem);
     // Throws std::runtime_error naming the state, environment and service.
+    ServicoSefaz servico(const QString& uf, int tpAmb, const QString& servico) const;
     QString url(const QString& uf, int tpAmb, const QString& servico) const;
-    void definir(const QString& uf, int tpAmb, const QString& servico, const QString& url);
+    void definir(const QString& uf, int tpAmb, const QString& servico, const ServicoSefaz& s);
+    bool vazia() const { return m_servicos.isEmpty(); }
 
 private:
-    QHash<QString, QString> m_urls;
+    QHash<QString, ServicoSefaz> m_servicos;
 };
 
 class ErroComunicacao : public std::runtime_error {
@@ -48,6 +59,13 @@ struct ConfigSefaz {
     int tempoConexaoMs = 10000;
     int tempoTotalMs = 30000;
     TabelaEnderecos enderecos;
+    // A lot the authority only received (103) is asked for by its receipt:
+    // first after aguardarMs, then up to `tentativas` times (at least once)
+    // intervaloMs apart. aoConsultarRecibo runs before each query.
+    int aguardarMs = 0;
+    int tentativas = 0;
+    int intervaloMs = 0;
+    std::function<void()> aoConsultarRecibo;
 };
 
 struct Protocolo {
@@ -89,6 +107,9 @@ struct RetornoEvento {
     int cStat = 0;           // of the first event
     QString xMotivo, nProt;
     QByteArray xmlResposta;
+    // <procEventoNFe>: the signed event with its registration, when the
+    // authority registered it (135, 136, 155)
+    QByteArray xmlProcessado;
 };
 
 struct PedidoEvento {
@@ -106,7 +127,10 @@ public:
 
     RetornoStatus statusServico();
     // Sends one signed NFC-e, synchronously; `zip` sends it gzip-compressed.
+    // A lot only received (103) is followed by the receipt query; a lot still
+    // in processing after the attempts throws std::runtime_error.
     RetornoAutorizacao autorizar(const QByteArray& nfeAssinada, const QString& lote, bool zip);
+    RetornoAutorizacao consultarRecibo(const QString& nRec);
     RetornoConsulta consultar(const QString& chave);
     RetornoInutilizacao inutilizar(const QString& cnpj, int ano, int modelo, int serie, int nIni,
                                    int nFim, const QString& xJust);
@@ -115,8 +139,7 @@ public:
     const ConfigSefaz& config() const { return m_c; }
 
 private:
-    QByteArray chamar(const QString& servico, const QString& acao, const QByteArray& dados,
-                      bool zip);
+    QByteArray chamar(const QString& servico, const QByteArray& dados, bool zip);
     ConfigSefaz m_c;
 };
 

@@ -156,6 +156,18 @@ QByteArray endereco(const QString& a) {
     return "<" + a.trimmed().toUtf8() + ">";
 }
 
+
+// An address goes into the SMTP commands and the headers as it is: a line
+// break or an angle bracket would let it add commands or recipients.
+bool enderecoSeguro(const QString& a) {
+    if (a.trimmed().isEmpty()) return false;
+    for (QChar ch : a)
+        if (ch.unicode() < 32 || ch.unicode() == 127 || ch == QLatin1Char('<') || ch == QLatin1Char('>') ||
+            ch.category() == QChar::Separator_Line || ch.category() == QChar::Separator_Paragraph)
+            return false;
+    return true;
+}
+
 } // namespace
 
 ResultadoEmail enviarEmail(const ConfigSmtp& c, const MensagemEmail& m) {
@@ -165,6 +177,13 @@ ResultadoEmail enviarEmail(const ConfigSmtp& c, const MensagemEmail& m) {
         res.erro = QStringLiteral("E-mail sem destinatário");
         return res;
     }
+    QStringList enderecos = m.destinatarios;
+    if (!m.remetente.isEmpty()) enderecos << m.remetente;
+    for (const QString& a : enderecos)
+        if (!enderecoSeguro(a)) {
+            res.erro = QStringLiteral("Endereço de e-mail inválido: ") + QString(a).simplified();
+            return res;
+        }
     CURL* h = curl_easy_init();
     if (!h) {
         res.erro = QStringLiteral("Não foi possível iniciar o envio de e-mail");

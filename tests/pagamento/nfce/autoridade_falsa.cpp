@@ -1,6 +1,8 @@
 #include "pagamento/nfce/autoridade_falsa.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QUrl>
 #include <QRegularExpression>
 #include <mutex>
 #include <zlib.h>
@@ -64,6 +66,20 @@ struct AutoridadeFalsa::Estado {
     QHash<QString, QPair<int, QString>> documentos;
     QHash<QString, int> pedidos;
     QHash<QString, QByteArray> mensagens;
+    QStringList chamadas;
+    int recusados = 0;
+    // WSDL service -> the path it is served at (from the table handed out)
+    QHash<QString, QByteArray> caminhos;
+    // lots received and not yet asked for: receipt -> result
+    struct Lote {
+        QString chave;
+        int cStat = 0;
+        QString motivo, nProt;
+        QByteArray digVal;
+        int emProcessamento = 0;
+    };
+    QHash<QString, Lote> lotes;
+    qint64 proximoRecibo = 351000000000001;
     QString titular;
     qint64 proximoProtocolo = 135260000000001;
     QString novoProtocolo() { return QString::number(proximoProtocolo++); }
@@ -75,18 +91,25 @@ AutoridadeFalsa::AutoridadeFalsa() : m_estado(std::make_unique<Estado>()) {
 
 AutoridadeFalsa::~AutoridadeFalsa() { m_servidor->parar(); }
 
-QByteArray AutoridadeFalsa::tabelaEnderecos(const QString& uf) const {
-    QByteArray t = "# autoridade falsa dos testes\n";
-    const QByteArray base = "https://127.0.0.1:" + QByteArray::number(porta()) + "/ws/";
-    for (const char* amb : {"1", "2"}) {
-        const QByteArray p = uf.toLatin1() + ';' + amb + ';';
-        t += p + "NFeAutorizacao;" + base + "NFeAutorizacao4\n";
-        t += p + "NFeStatusServico;" + base + "NFeStatusServico4\n";
-        t += p + "NFeConsultaProtocolo;" + base + "NFeConsultaProtocolo4\n";
-        t += p + "NFeInutilizacao;" + base + "NFeInutilizacao4\n";
-        t += p + "RecepcaoEvento;" + base + "NFeRecepcaoEvento4\n";
-        t += p + "QRCode;https://127.0.0.1/qrcode\n";
-        t += p + "ConsultaChave;https://127.0.0.1/consulta\n";
+QByteArray AutoridadeFalsa::tabelaPublicada() {
+    QFile f(QStringLiteral(MESALTO_ENDERECOS_NFCE));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray AutoridadeFalsa::tabelaEnderecos(const QString& uf) {
+    const QList<QByteArray> linhas = tabelaPublicada().split('\n');
+    QByteArray t = linhas.value(0) + '\n';
+    const QByteArray base = "https://127.0.0.1:" + QByteArray::number(porta());
+    std::lock_guard l(m_estado->mutex);
+    for (const QByteArray& linha : linhas.mid(1)) {
+        QList<QByteArray> c = linha.trimmed().split('\t');
+        if (c.size() < 8 || c[0] != uf.toLatin1()) continue;
+        if (c[5] != "-" && c[6] != "-" && c[7].startsWith("http")) {
+            const QByteArray caminho = QUrl(QString::fromLatin1(c[7])).path().toLatin1();
+            c[7] = base + caminho;
+            m_estado->caminhos.insert(QString::fromLatin1(c[5]), caminho);
+        }
+        t += c.join('\t') + '\n';
     }
     return t;
 }
@@ -111,6 +134,16 @@ QString AutoridadeFalsa::protocolo(const QString& chave) const {
     return m_estado->documentos.value(chave).second;
 }
 
+QStringList AutoridadeFalsa::chamadas() const {
+    std::lock_guard l(m_estado->mutex);
+    return m_estado->chamadas;
+}
+
+int AutoridadeFalsa::recusados() const {
+    std::lock_guard l(m_estado->mutex);
+    return m_estado->recusados;
+}
+
 int AutoridadeFalsa::pedidos(const QString& servico) const {
     std::lock_guard l(m_estado->mutex);
     return m_estado->pedidos.value(servico);
@@ -129,7 +162,34 @@ QString AutoridadeFalsa::titularCertificado() const {
 RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
     std::lock_guard l(m_estado->mutex);
     Estado& e = *m_estado;
-    const QString servico = QString::fromLatin1(p.caminho.mid(p.caminho.lastIndexOf('/') + 1));
+    if (e.cenario == CenarioAutorizacao::ForaDoAr) return {503, "Service Unavailable"};
+    // dispatch on the SOAP 1.2 action, as a real authority does
+    static const QHash<QString, QString> operacoes = {
+        {"NFeAutorizacao4", "nfeAutorizacaoLote"},     {"NFeRetAutorizacao4", "nfeRetAutorizacaoLote"},
+        {"NFeStatusServico4", "nfeStatusServicoNF"},   {"NFeConsultaProtocolo4", "nfeConsultaNF"},
+        {"NFeInutilizacao4", "nfeInutilizacaoNF"},     {"NFeRecepcaoEvento4", "nfeRecepcaoEvento"}};
+    const QString acao = QRegularExpression("action=\"([^\"]*)\"")
+                             .match(QString::fromLatin1(p.cabecalho("Content-Type")))
+                             .captured(1);
+    const QString prefixo = QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/");
+    const QStringList partes = acao.startsWith(prefixo) ? acao.mid(prefixo.size()).split('/') : QStringList();
+    const QString servico = partes.value(0);
+    const bool zip = p.corpo.contains("<nfeDadosMsgZip");
+    const QString metodo = operacoes.value(servico) + (zip && servico == "NFeAutorizacao4" ? "Zip" : "");
+    const QByteArray ns = "xmlns=\"" + prefixo.toLatin1() + servico.toLatin1() + "\"";
+    e.chamadas << acao + ' ' + QString::fromLatin1(p.caminho);
+    if (partes.size() != 2 || !operacoes.contains(servico) || partes.value(1) != metodo ||
+        !p.corpo.contains((zip ? "<nfeDadosMsgZip " : "<nfeDadosMsg ") + ns) ||
+        e.caminhos.value(servico) != p.caminho) {
+        e.recusados++;
+        RespostaHttp f{500, "Internal Server Error"};
+        f.tipo = "application/soap+xml; charset=utf-8";
+        f.corpo = "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+                  "<soap:Body><soap:Fault><soap:Code><soap:Value>soap:Sender</soap:Value></soap:Code><soap:Reason>"
+                  "<soap:Text xml:lang=\"en\">Server did not recognize the value of HTTP Header SOAPAction</soap:Text>"
+                  "</soap:Reason></soap:Fault></soap:Body></soap:Envelope>";
+        return f;
+    }
     QByteArray msg = entre(p.corpo, "<nfeDadosMsgZip", "</nfeDadosMsgZip>");
     msg = msg.isEmpty() ? entre(p.corpo, "<nfeDadosMsg", "</nfeDadosMsg>") : gunzip(QByteArray::fromBase64(msg));
     e.pedidos[servico]++;
@@ -137,7 +197,6 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
     e.titular = p.titularCertificado;
     RespostaHttp r;
     r.tipo = "application/soap+xml; charset=utf-8";
-    if (e.cenario == CenarioAutorizacao::ForaDoAr) return {503, "Service Unavailable"};
 
     if (servico == "NFeStatusServico4") {
         r.corpo = envelope("<retConsStatServ versao=\"4.00\" xmlns=\"" + QByteArray(NS) +
@@ -150,6 +209,12 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
         const QString chave =
             QRegularExpression("Id=\"NFe(\\d{44})\"").match(QString::fromLatin1(msg)).captured(1);
         const QByteArray digVal = entre(msg, "<DigestValue", "</DigestValue>");
+        // payments less the change must equal the document's total
+        qint64 pagos = 0;
+        for (const auto& m : QRegularExpression("<vPag>([0-9.]+)</vPag>").globalMatch(QString::fromLatin1(msg)))
+            pagos += qRound64(m.captured(1).toDouble() * 100);
+        const qint64 troco = qRound64(entre(msg, "<vTroco", "</vTroco>").toDouble() * 100);
+        const qint64 vNF = qRound64(entre(msg, "<vNF", "</vNF>").toDouble() * 100);
         int cStat = 100;
         QString motivo = QStringLiteral("Autorizado o uso da NF-e");
         QString nProt;
@@ -162,7 +227,9 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
                 motivo = QStringLiteral("Autorizado o uso da NF-e, autorizacao fora de prazo");
             }
             nProt = e.novoProtocolo();
-            e.documentos[chave] = {cStat, nProt};
+            // a lot in processing is not known by its key yet
+            if (respostaSincrona || e.cenario == CenarioAutorizacao::RespostaPerdida || consultasEmProcessamento == 0)
+                e.documentos[chave] = {cStat, nProt};
             if (e.cenario == CenarioAutorizacao::RespostaPerdida) {
                 r.fecharSemResposta = true;
                 return r;
@@ -184,10 +251,48 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
             break;
         case CenarioAutorizacao::ForaDoAr: break;
         }
+        if (pagos - troco != vNF && (cStat == 100 || cStat == 150)) {
+            e.documentos.remove(chave);
+            cStat = 869;
+            motivo = QStringLiteral("Rejeicao: Valor do troco incorreto");
+            nProt.clear();
+        }
+        if (respostaSincrona) {
+            r.corpo = envelope("<retEnviNFe versao=\"4.00\" xmlns=\"" + QByteArray(NS) +
+                               "\"><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cStat>104</cStat>"
+                               "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>" +
+                               agora() + "</dhRecbto>" + protNFe(chave, cStat, motivo, nProt, digVal) +
+                               "</retEnviNFe>");
+            return r;
+        }
+        const QString recibo = QString::number(e.proximoRecibo++);
+        e.lotes.insert(recibo, {chave, cStat, motivo, nProt, digVal, consultasEmProcessamento});
         r.corpo = envelope("<retEnviNFe versao=\"4.00\" xmlns=\"" + QByteArray(NS) +
-                           "\"><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cStat>104</cStat>"
-                           "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>" +
-                           agora() + "</dhRecbto>" + protNFe(chave, cStat, motivo, nProt, digVal) + "</retEnviNFe>");
+                           "\"><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cStat>103</cStat>"
+                           "<xMotivo>Lote recebido com sucesso</xMotivo><cUF>35</cUF><dhRecbto>" +
+                           agora() + "</dhRecbto><infRec><nRec>" + recibo.toLatin1() +
+                           "</nRec><tMed>1</tMed></infRec></retEnviNFe>");
+        return r;
+    }
+    if (servico == "NFeRetAutorizacao4") {
+        const QString recibo = QString::fromLatin1(entre(msg, "<nRec", "</nRec>"));
+        QByteArray corpo = "<tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><nRec>" + recibo.toLatin1() + "</nRec>";
+        auto it = e.lotes.find(recibo);
+        if (it == e.lotes.end()) {
+            corpo += "<cStat>106</cStat><xMotivo>Lote nao localizado</xMotivo><cUF>35</cUF><dhRecbto>" + agora() +
+                     "</dhRecbto>";
+        } else if (it->emProcessamento > 0) {
+            it->emProcessamento--;
+            corpo += "<cStat>105</cStat><xMotivo>Lote em processamento</xMotivo><cUF>35</cUF><dhRecbto>" + agora() +
+                     "</dhRecbto>";
+        } else {
+            if ((it->cStat == 100 || it->cStat == 150) && !e.documentos.contains(it->chave))
+                e.documentos[it->chave] = {it->cStat, it->nProt};
+            corpo += "<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>" + agora() +
+                     "</dhRecbto>" + protNFe(it->chave, it->cStat, it->motivo, it->nProt, it->digVal);
+        }
+        r.corpo = envelope("<retConsReciNFe versao=\"4.00\" xmlns=\"" + QByteArray(NS) + "\">" + corpo +
+                           "</retConsReciNFe>");
         return r;
     }
     if (servico == "NFeConsultaProtocolo4") {

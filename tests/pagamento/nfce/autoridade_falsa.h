@@ -1,14 +1,22 @@
 #pragma once
 // A fake state tax authority for the NFC-e web services: the HTTPS test
 // server (client certificate required) answering the SOAP messages of status,
-// authorisation, consultation, voiding and the cancellation events as the
-// scenario of the test asks. It remembers the documents it authorised, so a
-// consultation or a duplicate answers with the earlier protocol.
+// authorisation, receipt query, consultation, voiding and the cancellation
+// events as the scenario of the test asks. It remembers the documents it
+// authorised, so a consultation or a duplicate answers with the earlier
+// protocol.
+//
+// As a real authority it dispatches on the SOAP action and refuses (HTTP 500)
+// an action that is not "<wsdl namespace>/<operation>" of a service it serves
+// at that path; it answers a sent lot with 103 (received) and gives the
+// result only on the receipt query; and it refuses a document whose payments
+// less the change differ from vNF.
 
 #include "plataforma/http/servidor_https_teste.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace mesalto::teste {
@@ -29,8 +37,12 @@ public:
     ~AutoridadeFalsa();
 
     int porta() const { return m_servidor->porta(); }
-    // Web-service table lines for the state, both environments, pointing here.
-    QByteArray tabelaEnderecos(const QString& uf) const;
+    // The published address table's rows of the state, both environments, with
+    // this server in place of the authority's host (the paths kept). Only
+    // these paths are served afterwards.
+    QByteArray tabelaEnderecos(const QString& uf);
+    // The shipped address table (source copy).
+    static QByteArray tabelaPublicada();
     void parar() { m_servidor->parar(); }
 
     // Scenario for the next authorisations (and ForaDoAr for every service).
@@ -45,14 +57,22 @@ public:
     int codigoInutilizacao = 102;
     QString motivoInutilizacao = QStringLiteral("Inutilizacao de numero homologado");
     bool inutilizacaoComProtocolo = true;
+    // Answers the sending itself (104) instead of 103 and the receipt query.
+    bool respostaSincrona = false;
+    // Receipt queries answered 105 (still processing) before the result.
+    int consultasEmProcessamento = 0;
 
     // A document the authority already knows: its status code and protocol.
     void registrar(const QString& chave, int cStat, const QString& nProt);
     int situacao(const QString& chave) const;    // 0 when unknown
     QString protocolo(const QString& chave) const;
 
-    // Requests received per service path ("NFeAutorizacao4", ...).
+    // Requests served per WSDL service ("NFeAutorizacao4", "NFeRetAutorizacao4"...).
     int pedidos(const QString& servico) const;
+    // "<action> <path>" of every request served, in order.
+    QStringList chamadas() const;
+    // Requests refused for a wrong action, namespace or path.
+    int recusados() const;
     // The message inside the SOAP body of the last request to a service
     // (unzipped for the authorisation).
     QByteArray ultimaMensagem(const QString& servico) const;

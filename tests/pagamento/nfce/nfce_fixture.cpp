@@ -43,13 +43,9 @@ void NFCeTeste::SetUp() {
     TesteComBanco::SetUp();
     sefaz = std::make_unique<AutoridadeFalsa>();
     const CadeiaTeste& cad = cadeiaTeste();
-    // the installation's settings: web-service table beside the program and
-    // the CA bundle in arquivo.ini
-    ASSERT_TRUE(QDir().mkpath(programa.arquivo("Schemas/NFe")));
-    QFile t(programa.arquivo("Schemas/NFe/webservices_nfce.txt"));
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write(sefaz->tabelaEnderecos("SP"));
-    t.close();
+    // the installation's settings: the address table beside the program
+    // (replacing the built-in one) and the CA bundle in arquivo.ini
+    apontarEnderecos("SP");
     QFile ini(programa.arquivo("arquivo.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[nfce]\r\ncabundle=" + QFile::encodeName(cad.ca) + "\r\n");
@@ -66,7 +62,7 @@ void NFCeTeste::SetUp() {
     c.executar(QStringLiteral(
         "INSERT INTO configuracaonfce (codconfiguracao, certificadopfx, senhapfx, geralidtoken, geraltoken, "
         "webservicesambiente, webservicesaguardar, qtdemcontigencia, temposaidacontigencia, "
-        "naoentraremcontingencia) VALUES (1, :pfx, :senha, '000001', 'CSC-DE-TESTE-123', 'Homologação', '5', "
+        "naoentraremcontingencia) VALUES (1, :pfx, :senha, '000001', 'CSC-DE-TESTE-123', 'Homologação', '0', "
         "5, 30, false)"),
                 {{"pfx", cad.pfxCliente}, {"senha", QString::fromLatin1(cad.senhaCliente)}});
     if (!contar(QStringLiteral("SELECT count(*) FROM configuracao")))
@@ -87,10 +83,18 @@ void NFCeTeste::SetUp() {
 }
 
 void NFCeTeste::TearDown() {
+    // every call of every test carried the action of its service
+    if (sefaz) EXPECT_EQ(sefaz->recusados(), recusasEsperadas) << sefaz->chamadas().join('\n').toStdString();
     shell::definirPastaPrograma(QString());
     servicos.reset();
     sefaz.reset();
     TesteComBanco::TearDown();
+}
+
+void NFCeTeste::apontarEnderecos(const QString& uf) {
+    QFile t(programa.arquivo("enderecos-nfce.tsv"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    t.write(sefaz->tabelaEnderecos(uf));
 }
 
 QString NFCeTeste::valor(const QString& sql, const bd::Parametros& p) {
@@ -128,7 +132,7 @@ int NFCeTeste::inserirVenda(int numero) {
 }
 
 std::unique_ptr<nfce::TqvNFe> NFCeTeste::novoNFe() {
-    return std::make_unique<nfce::TqvNFe>(conn(), *servicos);
+    return std::make_unique<nfce::TqvNFe>(conn(), *servicos, opcoes);
 }
 
 } // namespace mesalto::teste

@@ -37,8 +37,13 @@ protected:
     int inserirVenda(int numero);
     std::unique_ptr<nfce::TqvNFe> novoNFe();
     void configurar(const QString& coluna, const QVariant& valor);
+    // Writes the fake authority's rows of the state as the program folder's
+    // address table.
+    void apontarEnderecos(const QString& uf);
 
     PastaTemporaria programa;
+    nfce::OpcoesNFe opcoes; // of novoNFe
+    int recusasEsperadas = 0; // requests the fake authority refused
     std::unique_ptr<AutoridadeFalsa> sefaz;
     std::unique_ptr<ServicosVendaTeste> servicos;
     int venda = 0;

@@ -312,3 +312,55 @@ TEST_F(ConstrucaoTributos, descontoProprioDoItemVaiEmVDescComOBrutoEmVProd) {
     conferirEmOrdem(prod, {{"vDesc", "4.50"}, {"vOutro", "1.00"}});
     EXPECT_FALSE(prod.contains("<CEST>")) << "a CEST that is not 7 digits is left out";
 }
+
+TEST_F(ConstrucaoTributos, classificacaoSemRegraRecusaOItemNomeandoOCodigo) {
+    // a fresh database has no reform rules: the class code finds no CST
+    ligarReforma();
+    ASSERT_EQ(contar(QStringLiteral("SELECT count(*) FROM rt_cclasstrib WHERE cclasstrib = '999999'")), 0);
+    for (const char* cst : {"NULL", "''", "'1'"}) {
+        SCOPED_TRACE(cst);
+        itemPrincipal(QStringLiteral("ibscbs_cst = %1, ibscbs_cclasstrib = '999999'").arg(QLatin1String(cst)));
+        try {
+            novoNFe()->CriarXML(venda);
+            ADD_FAILURE() << "esperava a recusa do item";
+        } catch (const std::runtime_error& e) {
+            const QString m = QString::fromUtf8(e.what());
+            EXPECT_TRUE(m.contains("999999")) << m.toStdString();
+            EXPECT_TRUE(m.contains("Prato executivo")) << m.toStdString();
+        }
+    }
+    // nothing was sent
+    EXPECT_EQ(sefaz->pedidos("NFeAutorizacao4"), 0);
+}
+
+TEST_F(ConstrucaoTributos, lotesDoItemVaoEmRastroMenosOsCancelados) {
+    auto& c = conn();
+    const int seq = valor(QStringLiteral("SELECT sequencia FROM produtovenda WHERE codvenda = :v AND codproduto = 10"),
+                          {{"v", venda}}).toInt();
+    c.executar(QStringLiteral(
+        "INSERT INTO loteproduto (codloteproduto, numerolote, datacompra, datavalidade, codigoagregacao, codproduto) "
+        "VALUES (1, 'L2026A', '2026-01-05', '2026-07-05', 'AG01', 10), (2, 'L2026B', '2026-02-01', '2026-08-01', "
+        "NULL, 10), (3, 'CANCELADO', '2026-02-01', '2026-08-01', NULL, 10)"));
+    c.executar(QStringLiteral(
+        "INSERT INTO loteprodutovendanf (codproduto, codloteproduto, sequenciaprodutovenda, qlote, cancelado) "
+        "VALUES (10, 1, :s, 1.5, false), (10, 2, :s, 0.5, NULL), (10, 3, :s, 2, true)"),
+        {{"s", seq}});
+    const QByteArray xml = xmlValidado();
+    const QString prod = trecho(xml, QStringLiteral("prod"));
+    EXPECT_EQ(prod.count("<rastro>"), 2) << prod.toStdString();
+    conferirEmOrdem(prod, {{"nLote", "L2026A"}, {"qLote", "1.500"}, {"dFab", "2026-01-05"}, {"dVal", "2026-07-05"},
+                           {"cAgreg", "AG01"}, {"nLote", "L2026B"}, {"qLote", "0.500"}});
+    EXPECT_FALSE(prod.contains("CANCELADO"));
+    EXPECT_EQ(QString::fromUtf8(xml).count("<rastro>"), 2) << "só o item com lote";
+}
+
+TEST_F(ConstrucaoTributos, clienteSemCidadeRecebeADoEmitenteEOEnderecoSaiInteiro) {
+    conn().executar(QStringLiteral(
+        "INSERT INTO cliente (codcliente, cnpjcpf, razaosocialnome, logradouro, numero, bairro, cep, codcidade) "
+        "VALUES (5, '529.982.247-25', 'Maria Cliente', 'Rua B', '20', 'Centro', '01002-000', NULL)"));
+    conn().executar(QStringLiteral("UPDATE venda SET codcliente = 5 WHERE codvenda = :v"), {{"v", venda}});
+    const QByteArray xml = xmlValidado();
+    conferirEmOrdem(trecho(xml, QStringLiteral("enderDest")),
+                    {{"xLgr", "Rua B"}, {"nro", "20"}, {"xBairro", "Centro"}, {"cMun", "3550308"}, {"UF", "SP"}});
+    EXPECT_EQ(valor(QStringLiteral("SELECT codcidade FROM cliente WHERE codcliente = 5")), "1");
+}

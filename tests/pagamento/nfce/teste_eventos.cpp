@@ -133,10 +133,7 @@ TEST_F(Eventos, consultaDeChaveDesconhecidaNaoMudaNada) {
     sefaz->registrar(chave, 0, QString());
     // the fake forgets it: the authority answers 217
     sefaz = std::make_unique<AutoridadeFalsa>();
-    QFile t(programa.arquivo("Schemas/NFe/webservices_nfce.txt"));
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    t.write(sefaz->tabelaEnderecos("SP"));
-    t.close();
+    apontarEnderecos("SP");
     auto nfe = novoNFe();
     EXPECT_FALSE(nfe->Consultar(venda, false));
     EXPECT_TRUE(nfe->UltimaMensagem().startsWith("217 - "));

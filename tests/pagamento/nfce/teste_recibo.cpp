@@ -1,6 +1,7 @@
 #include "pagamento/nfce/nfce_fixture.h"
 #include "pagamento/nfce/recibo_p.h"
 #include "pagamento/nfce/smtp_falso.h"
+#include "plataforma/fiscal/sefaz.h"
 #include "suporte/cups_teste.h"
 
 #include <QDir>
@@ -14,17 +15,25 @@ using namespace mesalto::teste;
 
 namespace {
 
-// Images of a PDF as pdfimages lists them (header lines left out).
-int imagensDoPdf(const QByteArray& pdf) {
-    QTemporaryFile f;
-    if (!f.open()) return -1;
+// The QR codes read from the PDF's pages rendered as images (zbarimg).
+QStringList qrCodesDoPdf(const QByteArray& pdf) {
+    PastaTemporaria d;
+    QFile f(d.arquivo("recibo.pdf"));
+    if (!f.open(QIODevice::WriteOnly)) return {};
     f.write(pdf);
-    f.flush();
-    QProcess p;
-    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), f.fileName()});
-    p.waitForFinished(20000);
-    const QList<QByteArray> linhas = p.readAllStandardOutput().trimmed().split('\n');
-    return std::max(0, int(linhas.size()) - 2);
+    f.close();
+    if (QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "300", "-png", f.fileName(), d.arquivo("pagina")}) != 0)
+        return {};
+    QStringList codigos;
+    for (const QString& png : QDir(d.caminho()).entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name)) {
+        QProcess z;
+        z.start(QStringLiteral("zbarimg"),
+                {"--raw", "-q", "-Sdisable", "-Sqrcode.enable", d.arquivo(png)});
+        z.waitForFinished(30000);
+        for (const QByteArray& l : z.readAllStandardOutput().split('\n'))
+            if (!l.trimmed().isEmpty()) codigos << QString::fromUtf8(l.trimmed());
+    }
+    return codigos;
 }
 
 QString semEspacos(QString s) {
@@ -75,12 +84,20 @@ TEST_F(Recibo, pdfDosDoisLayoutsTemChaveUrlItensPagamentosEQRCode) {
         const QString t = textoDoPdf(pdf);
         EXPECT_TRUE(semEspacos(t).contains(chave)) << t.toStdString();
         EXPECT_TRUE(t.contains(nfce::recibo::chaveFormatada(chave).left(14)));
-        EXPECT_TRUE(t.contains("https://127.0.0.1/consulta"));
+        // the state's consultation address (the narrow layout wraps it)
+        EXPECT_TRUE(semEspacos(t).contains("https://www.homologacao.nfce.fazenda.sp.gov") && t.contains("NFCeConsultaPublica"))
+            << t.toStdString();
         for (const char* e : {"Prato executivo", "Refrigerante lata", "Dinheiro", "Cartão de Crédito",
                               "Valor a Pagar R$", "63,00", "CONSUMIDOR CPF: 529.982.247-25",
                               "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO", "SEM VALOR FISCAL", "Protocolo de autorização"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
-        EXPECT_GE(imagensDoPdf(pdf), 1) << "QR code";
+        // the printed QR code reads back as the document's own
+        const QString qr = fiscal::textoElemento(
+            valor("SELECT arquivoxml FROM xmlvenda WHERE codvenda = :v ORDER BY codxmlvenda DESC LIMIT 1",
+                  {{"v", venda}}).toUtf8(),
+            "qrCode");
+        ASSERT_TRUE(qr.contains("?p=" + chave)) << qr.toStdString();
+        EXPECT_EQ(qrCodesDoPdf(pdf), QStringList{qr});
     }
 }
 
@@ -112,8 +129,10 @@ TEST_F(Recibo, cupomSaiNaFilaComChaveUrlEQRCodeECanceladoImprimeOEvento) {
     const QByteArray job = rede.trabalhos().at(0);
     const QString t = textoDoPdf(job);
     EXPECT_TRUE(semEspacos(t).contains(chave)) << t.toStdString();
-    EXPECT_TRUE(t.contains("https://127.0.0.1/consulta"));
-    EXPECT_GE(imagensDoPdf(job), 1) << "QR code";
+    EXPECT_TRUE(semEspacos(t).contains("https://www.homologacao.nfce.fazenda.sp.gov") && t.contains("NFCeConsultaPublica"));
+    const QStringList qr = qrCodesDoPdf(job);
+    ASSERT_EQ(qr.size(), 1);
+    EXPECT_TRUE(qr.first().contains("?p=" + chave + "|3|2")) << qr.first().toStdString();
 
     // a cancelled receipt: the receipt, then the cancellation event
     ASSERT_EQ(novoNFe()->CancelarVenda(venda, QStringLiteral("Cliente desistiu da compra")), QString());
@@ -245,6 +264,30 @@ TEST_F(EnvioRecibo, emailRecusadoAntesDeConectar) {
     const QString r = nfce::TqvNFe(conn(), *servicos, o).EnviarEmail(venda, QStringLiteral("a@b.teste"));
     EXPECT_NE(r, QStringLiteral("Email Enviado Com Sucesso!"));
     EXPECT_FALSE(r.contains("segredo-smtp"));
+    EXPECT_TRUE(smtp.mensagens().isEmpty());
+}
+
+TEST_F(EnvioRecibo, enderecoComQuebraDeLinhaOuSinaisDeMaiorMenorERecusado) {
+    SmtpFalso smtp;
+    configurarEmail(smtp.porta());
+    autorizar();
+    const char* invalidos[] = {
+        "cliente@exemplo.teste\r\nRCPT TO:<intruso@fora.teste>",
+        "cliente@exemplo.teste\nRCPT TO:<intruso@fora.teste>",
+        "cliente@exemplo.teste>,<intruso@fora.teste",
+        "cliente@exemplo.teste\rBcc: intruso@fora.teste",
+        "cliente\t@exemplo.teste",
+        "cliente@exemplo.teste\u2028Bcc: intruso@fora.teste",
+    };
+    for (const char* e : invalidos) {
+        const QString r = comCaServicos()->EnviarEmail(venda, QString::fromUtf8(e));
+        EXPECT_TRUE(r.startsWith(QStringLiteral("Endereço de e-mail inválido"))) << r.toStdString();
+    }
+    // the sender is checked the same way
+    conn().executar(QStringLiteral("UPDATE configuracaonfce SET emailuser = 'nfce@restaurante.teste' || "
+                                   "chr(13) || chr(10) || 'RCPT TO:<intruso@fora.teste>'"));
+    EXPECT_TRUE(comCaServicos()->EnviarEmail(venda, QStringLiteral("cliente@exemplo.teste"))
+                    .startsWith(QStringLiteral("Endereço de e-mail inválido")));
     EXPECT_TRUE(smtp.mensagens().isEmpty());
 }
 

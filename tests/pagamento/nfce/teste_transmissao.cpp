@@ -135,7 +135,7 @@ TEST_F(Transmissao, falhaDeConexaoGravaMotivoEColocaOCaixaEmContingencia) {
         {CenarioAutorizacao::ForaDoAr, false, "ERRO HTTP NÃO FOI POSSIVEL ESTABELECER CONEXÃO COM O SERVIDOR"},
         {CenarioAutorizacao::Autorizar, true, "12029 - ATINGIDO LIMITE DE TEMPO DE CONEXÃO"},
     };
-    configurar("webservicesaguardar", "1");
+    opcoes.tempoTotalMs = 1000;
     int n = 300;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.motivo);

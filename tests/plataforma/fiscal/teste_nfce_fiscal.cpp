@@ -39,7 +39,14 @@ struct Certs {
         QFile f(d + "/emit.pfx");
         f.open(QIODevice::ReadOnly);
         cert = {f.readAll(), "segredo"};
+        // the same certificate with its CA chain, as certificate files often come
+        EXPECT_TRUE(rodar("openssl", {"pkcs12", "-export", "-out", d + "/cadeia.pfx", "-inkey", d + "/emit.key",
+                                      "-in", d + "/emit.pem", "-certfile", d + "/ca.pem", "-passout", "pass:segredo"}));
+        QFile g(d + "/cadeia.pfx");
+        g.open(QIODevice::ReadOnly);
+        comCadeia = {g.readAll(), "segredo"};
     }
+    Certificado comCadeia;
 };
 
 DocumentoNFCe documentoMisto() {
@@ -83,10 +90,11 @@ DocumentoNFCe documentoMisto() {
 } // namespace
 
 TEST(ChaveAcesso, digitoVerificadorModulo11) {
-    // a published example key and its check digit
-    EXPECT_EQ(digitoChave("3520051111111111111155001000000001100000001"), digitoChave("3520051111111111111155001000000001100000001"));
+    // check digits worked out by hand (modulo 11, weights 2..9 from the right)
+    EXPECT_EQ(digitoChave("3520051111111111111155001000000001100000001"), 6);
+    EXPECT_EQ(digitoChave("4117030000000000000065001000000001100000000"), 1);
     const QString k = montarChave(35, QDate(2026, 3, 10), "11222333000181", 65, 1, 1001, 1, 12345678);
-    EXPECT_EQ(k.size(), 44);
+    EXPECT_EQ(k, "35260311222333000181650010000010011123456786");
     EXPECT_TRUE(chaveValida(k));
     QString errada = k;
     errada[43] = QChar('0' + (k.at(43).digitValue() + 1) % 10);
@@ -195,4 +203,25 @@ TEST(NFCeFiscal, verificacaoDaAssinaturaPeloCertificadoDoDocumento) {
         EXPECT_THROW(verificarAssinatura(alterado, "infNFe"), ErroAssinatura) << k.de;
     }
     EXPECT_THROW(verificarAssinatura(gerarXmlNFCe(documentoMisto()), "infNFe"), ErroAssinatura) << "unsigned";
+}
+
+TEST(NFCeFiscal, certificadoComCadeiaAssinaComUmSoCertificado) {
+    Certs c;
+    DocumentoNFCe d = documentoMisto();
+    QByteArray assinado = assinarXml(gerarXmlNFCe(d), "infNFe", c.comCadeia);
+    EXPECT_EQ(assinado.count("<X509Certificate>"), 1);
+    // the one certificate is the signer's, not the CA's
+    QFile pem(c.pasta.arquivo("emit.pem"));
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    QByteArray b64;
+    for (const QByteArray& l : pem.readAll().split('\n'))
+        if (!l.startsWith("-----")) b64 += l.trimmed();
+    const qsizetype ini = assinado.indexOf("<X509Certificate>") + 17;
+    QByteArray noXml = assinado.mid(ini, assinado.indexOf("</X509Certificate>") - ini);
+    noXml.replace("\n", "").replace("\r", "");
+    EXPECT_EQ(noXml, b64);
+    assinado = inserirInfNFeSupl(assinado, "https://sefaz.teste/qr?p=" + chaveDoDocumento(d) + "|3|2",
+                                 "https://sefaz.teste/consulta");
+    EXPECT_NO_THROW(validarEsquema(assinado, "nfe_v4.00.xsd"));
+    EXPECT_NO_THROW(verificarAssinatura(assinado, "infNFe"));
 }

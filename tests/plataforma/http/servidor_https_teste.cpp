@@ -56,8 +56,9 @@ bool gerar(CadeiaTeste& c) {
                     "-subj", "/CN=RESTAURANTE TESTE:11222333000181"}) &&
            openssl({"x509", "-req", "-in", a("cli.csr"), "-CA", a("ca.pem"), "-CAkey", a("ca.key"),
                     "-CAcreateserial", "-out", a("cli.pem"), "-days", "2", "-extfile", a("cli.ext")}) &&
+           // the client's PFX carries its CA chain, as certificate files often do
            openssl({"pkcs12", "-export", "-out", a("cli.pfx"), "-inkey", a("cli.key"), "-in", a("cli.pem"),
-                    "-passout", pass}) &&
+                    "-certfile", a("ca.pem"), "-passout", pass}) &&
            openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", a("out.key"), "-out",
                     a("out.pem"), "-days", "2", "-subj", "/CN=AC Estranha"}) &&
            openssl({"pkcs12", "-export", "-out", a("out.pfx"), "-inkey", a("out.key"), "-in", a("out.pem"),

@@ -133,3 +133,32 @@ TEST(HttpWrapper, formularioMultipartComArquivo) {
     EXPECT_TRUE(p.corpo.contains("filename=\"cupom.pdf\""));
     EXPECT_TRUE(p.corpo.contains("%PDF-1.4 conteudo"));
 }
+
+TEST(EmailSmtp, enderecoQuePoderiaInjetarComandosNemChegaAoServidor) {
+    ConfigSmtp c;
+    c.host = QStringLiteral("127.0.0.1");
+    c.porta = portaLivreSemServidor();
+    c.tempoTotalMs = 2000;
+    struct Caso { const char* remetente; const char* destino; };
+    const Caso casos[] = {
+        {"loja@restaurante.teste", "cliente@exemplo.teste\r\nRCPT TO:<intruso@fora.teste>"},
+        {"loja@restaurante.teste", "<intruso@fora.teste>"},
+        {"loja@restaurante.teste", "cliente@exemplo.teste\x7f"},
+        {"loja@restaurante.teste\nBcc: intruso@fora.teste", "cliente@exemplo.teste"},
+    };
+    for (const Caso& k : casos) {
+        MensagemEmail m;
+        m.remetente = QString::fromUtf8(k.remetente);
+        m.destinatarios << QString::fromUtf8(k.destino);
+        const ResultadoEmail r = enviarEmail(c, m);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.erro.startsWith(QStringLiteral("Endereço de e-mail inválido"))) << r.erro.toStdString();
+    }
+    // a sound address goes on to the connection (refused here)
+    MensagemEmail m;
+    m.remetente = QStringLiteral("loja@restaurante.teste");
+    m.destinatarios << QStringLiteral("cliente@exemplo.teste");
+    const ResultadoEmail r = enviarEmail(c, m);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.erro.startsWith(QStringLiteral("Endereço de e-mail inválido")));
+}

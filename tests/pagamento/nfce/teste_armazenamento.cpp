@@ -1,0 +1,122 @@
+// The receipt store: the sale's status row, its XML rows, the copy folder and
+// the parts of the document that come from the emitter's data.
+#include "pagamento/nfce/nfce_fixture.h"
+
+#include "plataforma/nucleo/relogio.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::teste;
+
+class Armazenamento : public NFCeTeste {
+protected:
+    nfce::Armazenamento arm() { return nfce::Armazenamento(conn()); }
+};
+
+TEST_F(Armazenamento, linhaDeStatusNovaSoExisteDepoisDeSalva) {
+    auto a = arm();
+    nfce::NFce n = a.buscarNFcePorVenda(venda);
+    EXPECT_EQ(n.codnfce, 0);
+    EXPECT_EQ(n.codvenda, venda);
+    EXPECT_EQ(contar("SELECT count(*) FROM nfce WHERE codvenda = :v", {{"v", venda}}), 0);
+    n.status = QStringLiteral("Contingência");
+    a.salvar(n);
+    EXPECT_GT(n.codnfce, 0);
+    n.status = QStringLiteral("Transmitida");
+    a.salvar(n);
+    EXPECT_EQ(contar("SELECT count(*) FROM nfce WHERE codvenda = :v", {{"v", venda}}), 1);
+    EXPECT_EQ(a.statusNFceVenda(venda), "Transmitida");
+    EXPECT_EQ(a.statusNFceVenda(venda + 1000), "");
+}
+
+TEST_F(Armazenamento, duasGravacoesDeixamDuasLinhasEAMaisNovaVale) {
+    auto a = arm();
+    {
+        RelogioFixo r(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+        a.xmlGravar(venda, "<primeiro/>", "100", "Transmitida", "Autorizado");
+    }
+    {
+        RelogioFixo r(QDateTime(QDate(2026, 3, 10), QTime(12, 5)));
+        a.xmlGravar(venda, "<segundo/>", "135", "Cancelada", "Evento registrado");
+    }
+    EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v", {{"v", venda}}), 2);
+    EXPECT_EQ(a.xmlDaVenda(venda), "<segundo/>");
+    EXPECT_EQ(a.xmlBuscarPorVenda(venda).status, "Cancelada");
+    // within the same instant the later row still wins
+    {
+        RelogioFixo r(QDateTime(QDate(2026, 3, 10), QTime(12, 5)));
+        a.xmlGravar(venda, "<terceiro/>", "100", "Transmitida", "Autorizado");
+    }
+    EXPECT_EQ(a.xmlDaVenda(venda), "<terceiro/>");
+    a.xmlInvalidarUltimo(venda);
+    EXPECT_FALSE(a.xmlBuscarPorVenda(venda).valido);
+    EXPECT_EQ(a.xmlDaVenda(venda + 1000), QByteArray());
+}
+
+TEST_F(Armazenamento, copiaNaPastaSoDeNotaAutorizadaCanceladaOuInutilizada) {
+    PastaTemporaria pasta;
+    auto a = arm();
+    const QString arquivo = pasta.arquivo(QString::number(venda) + ".xml");
+    auto lerCopia = [&] {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // no folder set, or one that does not exist: nothing written, nothing raised
+    a.xmlGravar(venda, "<sem-pasta/>", "100", "Transmitida", "");
+    conn().executar(QStringLiteral("UPDATE configuracao2 SET caminhocopiaxmlnfce = :p"),
+                    {{"p", pasta.arquivo("nao-existe")}});
+    EXPECT_NO_THROW(a.xmlGravar(venda, "<pasta-inexistente/>", "100", "Transmitida", ""));
+    EXPECT_TRUE(QDir(pasta.caminho()).entryList(QDir::Files).isEmpty());
+
+    conn().executar(QStringLiteral("UPDATE configuracao2 SET caminhocopiaxmlnfce = :p"), {{"p", pasta.caminho()}});
+    struct Caso { const char* status; bool copia; };
+    for (const Caso& c : {Caso{"Contingência", false}, Caso{"", false}, Caso{"Transmitida", true},
+                          Caso{"Inutilizada", true}, Caso{"Cancelada", true}}) {
+        SCOPED_TRACE(c.status);
+        QFile::remove(arquivo);
+        const QByteArray xml = "<nota status=\"" + QByteArray(c.status) + "\"/>";
+        a.xmlGravar(venda, xml, "", QString::fromUtf8(c.status), "");
+        EXPECT_EQ(lerCopia(), c.copia ? xml : QByteArray());
+    }
+    // an empty XML writes nothing
+    QFile::remove(arquivo);
+    a.xmlGravar(venda, QByteArray(), "100", "Transmitida", "");
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+TEST_F(Armazenamento, contadorAutorizadoEAvisoDoBeneficioNoDocumento) {
+    struct Caso {
+        const char* baixar;
+        const char* cpf;
+        const char* cnpj;
+        std::vector<const char*> autorizados;
+    };
+    const Caso casos[] = {
+        {"Ambos", "529.982.247-25", "11.444.777/0001-61", {"<CPF>52998224725</CPF>", "<CNPJ>11444777000161</CNPJ>"}},
+        {"CPF", "529.982.247-25", "11.444.777/0001-61", {"<CPF>52998224725</CPF>"}},
+        {"CNPJ", "529.982.247-25", "11.444.777/0001-61", {"<CNPJ>11444777000161</CNPJ>"}},
+        {"Ambos", "111.111.111-12", "11.444.777/0001-00", {}},
+        {"Nenhum", "529.982.247-25", "11.444.777/0001-61", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.baixar) + " " + c.cpf);
+        conn().executar(QStringLiteral("DELETE FROM contador"));
+        conn().executar(QStringLiteral("INSERT INTO contador (baixarxml, cpf, cnpj) VALUES (:b, :cpf, :cnpj)"),
+                        {{"b", c.baixar}, {"cpf", c.cpf}, {"cnpj", c.cnpj}});
+        const QString xml = QString::fromUtf8(novoNFe()->CriarXML(venda));
+        const QString aut = xml.mid(xml.indexOf("<autXML>"), xml.lastIndexOf("</autXML>") - xml.indexOf("<autXML>"));
+        EXPECT_EQ(xml.count("<autXML>"), int(c.autorizados.size())) << aut.toStdString();
+        for (const char* e : c.autorizados) EXPECT_TRUE(aut.contains(QString::fromLatin1(e))) << e;
+    }
+    // the LC 224 note only when a product of the sale carries the benefit
+    EXPECT_FALSE(arm().vendaTemBeneficio(venda));
+    EXPECT_FALSE(QString::fromUtf8(novoNFe()->CriarXML(venda)).contains("<infAdFisco>"));
+    conn().executar(QStringLiteral("UPDATE produto SET codbeneficiolc224 = 1 WHERE codproduto = 20"));
+    EXPECT_TRUE(arm().vendaTemBeneficio(venda));
+    EXPECT_TRUE(QString::fromUtf8(novoNFe()->CriarXML(venda))
+                    .contains("<infAdFisco>Operacao sujeita a reducao linear de beneficios da LC 224/2025</infAdFisco>"));
+    EXPECT_FALSE(arm().vendaTemBeneficio(0));
+}
