@@ -5,6 +5,7 @@
 #include "domain/controllers/financeiro_controllers.h"
 #include "domain/venda/caixa.h"
 #include "domain/venda/cashback.h"
+#include "pagamento/conta/internos/campos.h"
 #include "pagamento/conta/internos/gravacao.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -16,23 +17,6 @@ namespace mesalto::pagamento {
 namespace {
 
 QString T(const char* s) { return QString::fromUtf8(s); }
-
-Currency moeda(const dados::Consulta& q, const char* campo) {
-    if (!q.Active() || q.IsEmpty())
-        return {};
-    return q.FieldByName(QLatin1String(campo)).AsCurrency();
-}
-
-int inteiro(const dados::Consulta& q, const char* campo) {
-    if (!q.Active() || q.IsEmpty())
-        return 0;
-    return int(q.FieldByName(QLatin1String(campo)).AsInteger());
-}
-
-void reabrir(dados::Consulta& q) {
-    q.Close();
-    q.Open();
-}
 
 Currency absoluto(Currency c) { return c < Currency() ? -c : c; }
 
@@ -82,24 +66,12 @@ void TPagamentoLegado::registrarErro(const QString& Rotina, const QString& Mensa
 }
 
 void TPagamentoLegado::notificar() {
-    if (!EhPedido() || !m_ctx.Conta.Dashboard || m_dm.Codigo <= 0)
-        return;
-    try {
-        const int mesa = m_c.executar(QStringLiteral("select codmesa from pedido where codpedido = :p"),
-                                      {{QStringLiteral("p"), m_dm.Codigo}})
-                             .unicoValor()
-                             .toInt();
-        m_ctx.Conta.Dashboard(mesa, m_dm.Codigo, QStringLiteral("ATUALIZACAO"));
-    } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("NotificarPainelConta"), QString::fromUtf8(e.what()));
-    }
+    if (EhPedido())
+        internos::NotificarPedido(m_c, m_ctx.Conta.Dashboard, m_ctx.Conta.RegistrarErro, m_dm.Codigo,
+                                  QStringLiteral("ATUALIZACAO"));
 }
 
-bool TPagamentoLegado::configuracao2(const char* Coluna) {
-    const auto r = m_c.executar(QStringLiteral("select coalesce(%1, false) from configuracao2 limit 1")
-                                    .arg(QLatin1String(Coluna)));
-    return r.linhas() && r.valor(0, 0).toBool();
-}
+bool TPagamentoLegado::configuracao2(const char* Coluna) { return internos::Configuracao2Ligada(m_c, Coluna); }
 
 QString TPagamentoLegado::TipoPagamentoTexto() const {
     return EhPedido() ? QStringLiteral("pedido") : QStringLiteral("entrega");
@@ -135,7 +107,7 @@ void TPagamentoLegado::reabrirConta() {
 }
 
 void TPagamentoLegado::PrepararPagamento() {
-    reabrir(m_dm.QListaFP);
+    internos::Reabrir(m_dm.QListaFP);
     if (EhPedido()) {
         for (auto* q : {&m_dm.QDadosPedido, &m_dm.QItensPedido}) {
             q->Close();
@@ -148,17 +120,17 @@ void TPagamentoLegado::PrepararPagamento() {
         return;
     if (EhPedido()) {
         m_ctx.Visao->DefinirCabecalho(
-            QStringLiteral("Pagamento MESA / COMANDA - Sub-Total : ") + FormatarMoeda(moeda(m_dm.QDadosPedido, "valortotalproduto")),
+            QStringLiteral("Pagamento MESA / COMANDA - Sub-Total : ") + FormatarMoeda(internos::Moeda(m_dm.QDadosPedido, "valortotalproduto")),
             T("Comissão"), false);
-        m_ctx.Visao->MostrarValores(moeda(m_dm.TabPedido, "acrescimo"), moeda(m_dm.TabPedido, "acrescimopedido"),
-                                    moeda(m_dm.TabPedido, "descontopedido"), moeda(m_dm.TabPedido, "valortotalnf"));
-        m_ctx.Visao->MostrarComissaoZerada(moeda(m_dm.TabPedido, "acrescimo") <= Currency());
+        m_ctx.Visao->MostrarValores(internos::Moeda(m_dm.TabPedido, "acrescimo"), internos::Moeda(m_dm.TabPedido, "acrescimopedido"),
+                                    internos::Moeda(m_dm.TabPedido, "descontopedido"), internos::Moeda(m_dm.TabPedido, "valortotalnf"));
+        m_ctx.Visao->MostrarComissaoZerada(internos::Moeda(m_dm.TabPedido, "acrescimo") <= Currency());
     } else {
         m_ctx.Visao->DefinirCabecalho(
-            T("Pagamento Entrega/Balcão - Sub-Total : ") + FormatarMoeda(moeda(m_dm.TabEntrega, "totalprodutos")),
+            T("Pagamento Entrega/Balcão - Sub-Total : ") + FormatarMoeda(internos::Moeda(m_dm.TabEntrega, "totalprodutos")),
             QStringLiteral("Taxa"), true);
-        m_ctx.Visao->MostrarValores(moeda(m_dm.TabEntrega, "taxaentrega"), moeda(m_dm.TabEntrega, "acrescimoentrega"),
-                                    moeda(m_dm.TabEntrega, "descontoentrega"), moeda(m_dm.TabEntrega, "taxatotalgeral"));
+        m_ctx.Visao->MostrarValores(internos::Moeda(m_dm.TabEntrega, "taxaentrega"), internos::Moeda(m_dm.TabEntrega, "acrescimoentrega"),
+                                    internos::Moeda(m_dm.TabEntrega, "descontoentrega"), internos::Moeda(m_dm.TabEntrega, "taxatotalgeral"));
     }
 }
 
@@ -169,7 +141,7 @@ void TPagamentoLegado::AtualizarPagamentos() {
         q->ParamByName(QStringLiteral("tipo"), TipoPagamentoTexto());
         q->Open();
     }
-    if (m_ctx.Visao && (m_dm.QRodapePagamento.IsEmpty() || moeda(m_dm.QRodapePagamento, "restante") > Currency()))
+    if (m_ctx.Visao && (m_dm.QRodapePagamento.IsEmpty() || internos::Moeda(m_dm.QRodapePagamento, "restante") > Currency()))
         m_ctx.Visao->FocarFormaPagamento();
 }
 
@@ -179,7 +151,7 @@ void TPagamentoLegado::AtualizarTelaPagamento() {
     AtualizarPagamentos();
     auto& fp = m_dm.QListaFP;
     if (fp.Active() && !fp.IsEmpty()) {
-        int codigo = inteiro(fp, "codformapagamento");
+        int codigo = internos::Inteiro(fp, "codformapagamento");
         for (int i = 0; i < fp.RecordCount(); ++i) {
             if (fp.ValorNaLinha(i, fp.FieldByName(QStringLiteral("descricao")).Index())
                     .toString()
@@ -195,29 +167,29 @@ void TPagamentoLegado::AtualizarTelaPagamento() {
 }
 
 void TPagamentoLegado::CarregarClientePagamento() {
-    const int cliente = EhPedido() ? inteiro(m_dm.TabPedido, "codcliente") : inteiro(m_dm.TabEntrega, "codcliente");
+    const int cliente = EhPedido() ? internos::Inteiro(m_dm.TabPedido, "codcliente") : internos::Inteiro(m_dm.TabEntrega, "codcliente");
     m_dm.QCliente.Close();
     m_dm.QCliente.ParamByName(QStringLiteral("codcliente"), cliente);
     m_dm.QCliente.Open();
 }
 
 Currency TPagamentoLegado::TotalProdutos() {
-    return EhPedido() ? moeda(m_dm.TabPedido, "valortotalproduto") : moeda(m_dm.TabEntrega, "totalprodutos");
+    return EhPedido() ? internos::Moeda(m_dm.TabPedido, "valortotalproduto") : internos::Moeda(m_dm.TabEntrega, "totalprodutos");
 }
 Currency TPagamentoLegado::TotalBase() {
-    return EhPedido() ? TotalProdutos() + moeda(m_dm.TabPedido, "acrescimo")
-                      : TotalProdutos() + moeda(m_dm.TabEntrega, "taxaentrega");
+    return EhPedido() ? TotalProdutos() + internos::Moeda(m_dm.TabPedido, "acrescimo")
+                      : TotalProdutos() + internos::Moeda(m_dm.TabEntrega, "taxaentrega");
 }
 Currency TPagamentoLegado::TotalGeral() {
-    return EhPedido() ? moeda(m_dm.TabPedido, "valortotalnf") : moeda(m_dm.TabEntrega, "taxatotalgeral");
+    return EhPedido() ? internos::Moeda(m_dm.TabPedido, "valortotalnf") : internos::Moeda(m_dm.TabEntrega, "taxatotalgeral");
 }
 
 int TPagamentoLegado::CodigoClientePagamento() {
     if (!EhPedido())
-        return inteiro(m_dm.TabEntrega, "codcliente");
-    if (inteiro(m_dm.TabPedido, "codcliente") < 1)
+        return internos::Inteiro(m_dm.TabEntrega, "codcliente");
+    if (internos::Inteiro(m_dm.TabPedido, "codcliente") < 1)
         SelecionarClientePagamento();
-    return inteiro(m_dm.TabPedido, "codcliente");
+    return internos::Inteiro(m_dm.TabPedido, "codcliente");
 }
 
 int TPagamentoLegado::OrigemPagamento() {
@@ -234,8 +206,8 @@ bool TPagamentoLegado::CashbackHabilitadoPagamento() {
 
 bool TPagamentoLegado::ContaPaga() {
     const auto& r = m_dm.QRodapePagamento;
-    return r.Active() && !r.IsEmpty() && TPagamentoRestV2::Arredondar2(moeda(r, "restante")).ehZero() &&
-           TPagamentoRestV2::Arredondar2(moeda(r, "totalrecebido")) >= TPagamentoRestV2::Arredondar2(TotalGeral()) &&
+    return r.Active() && !r.IsEmpty() && TPagamentoRestV2::Arredondar2(internos::Moeda(r, "restante")).ehZero() &&
+           TPagamentoRestV2::Arredondar2(internos::Moeda(r, "totalrecebido")) >= TPagamentoRestV2::Arredondar2(TotalGeral()) &&
            m_dm.TabPagamento.Active() && !m_dm.TabPagamento.IsEmpty();
 }
 
@@ -299,7 +271,7 @@ void TPagamentoLegado::AplicarTaxa(Currency Valor) {
         }
         reabrirConta();
         if (m_ctx.Visao)
-            m_ctx.Visao->MostrarComissaoZerada(moeda(m_dm.TabPedido, "acrescimo") <= Currency());
+            m_ctx.Visao->MostrarComissaoZerada(internos::Moeda(m_dm.TabPedido, "acrescimo") <= Currency());
     } else {
         internos::TravaConta trava(m_c, !EhPedido(), m_dm.Codigo);
         internos::GravarTaxaEntrega(m_c, m_dm.Codigo, Valor);
@@ -408,7 +380,7 @@ int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, co
     AtualizarPagamentos();
     if (m_ctx.Visao) {
         m_ctx.Visao->SelecionarFormaPagamento(1);
-        if (m_dm.QRodapePagamento.IsEmpty() || moeda(m_dm.QRodapePagamento, "restante") > Currency())
+        if (m_dm.QRodapePagamento.IsEmpty() || internos::Moeda(m_dm.QRodapePagamento, "restante") > Currency())
             m_ctx.Visao->FocarFormaPagamento();
     }
     return codigo;
@@ -419,7 +391,7 @@ void TPagamentoLegado::excluir(int CodPagamentoParcial) {
     m_dm.QVerificaVinculo.Close();
     m_dm.QVerificaVinculo.ParamByName(QStringLiteral("codpagamentoparcial"), CodPagamentoParcial);
     m_dm.QVerificaVinculo.Open();
-    const int forma = inteiro(m_dm.QVerificaVinculo, "codformapagamento");
+    const int forma = internos::Inteiro(m_dm.QVerificaVinculo, "codformapagamento");
     if (!m_dm.QVerificaVinculo.IsEmpty())
         m_c.executar(QStringLiteral("update pagamentoparcial set cancelado = true where codpagamentoparcial = :c "
                                     "and coalesce(cancelado, false) = false"),
@@ -484,11 +456,11 @@ void TPagamentoLegado::EstornarDescontoFormaPagamento(int CodFormaPagamento) {
     q.Close();
     q.ParamByName(QStringLiteral("codpedido"), m_dm.Codigo);
     q.Open();
-    const Currency desconto = moeda(q, "totaldesconto");
+    const Currency desconto = internos::Moeda(q, "totaldesconto");
     if (desconto <= Currency() || !m_ctx.Visao)
         return;
     reabrirConta();
-    Currency novo = moeda(m_dm.TabPedido, "descontopedido") - desconto;
+    Currency novo = internos::Moeda(m_dm.TabPedido, "descontopedido") - desconto;
     if (novo < Currency())
         novo = {};
     internos::GravarAjuste(m_c, false, m_dm.Codigo, false, novo,
@@ -591,7 +563,7 @@ void TPagamentoLegado::AbrirGavetaPagamento() {
 void TPagamentoLegado::CancelarMesaPagamento() {
     if (!EhPedido() || !m_ctx.Perguntas)
         return;
-    const int mesa = inteiro(m_dm.QDadosPedido, "codmesa");
+    const int mesa = internos::Inteiro(m_dm.QDadosPedido, "codmesa");
     if (m_ctx.Perguntas->CancelarMesaLegado(mesa, m_dm.Codigo) && m_ctx.Visao)
         m_ctx.Visao->Fechar(false);
 }
@@ -639,7 +611,7 @@ void TPagamentoLegado::InformarPessoasPagamento() {
         return;
     if (m_ctx.Perguntas)
         m_ctx.Perguntas->InformarNumPessoas(m_dm.Codigo);
-    reabrir(m_dm.QDadosPedido);
+    internos::Reabrir(m_dm.QDadosPedido);
 }
 
 void TPagamentoLegado::AcrescimoItemPagamento(int Sequencia) {
@@ -648,8 +620,8 @@ void TPagamentoLegado::AcrescimoItemPagamento(int Sequencia) {
     if (m_ctx.Perguntas)
         m_ctx.Perguntas->AcrescimoPercentualItem(Sequencia);
     reabrirConta();
-    reabrir(m_dm.QDadosPedido);
-    reabrir(m_dm.QItensPedido);
+    internos::Reabrir(m_dm.QDadosPedido);
+    internos::Reabrir(m_dm.QItensPedido);
     m_dm.QItensPedido.Locate(QStringLiteral("sequencia"), Sequencia);
     AtualizarPagamentos();
 }
@@ -660,8 +632,8 @@ void TPagamentoLegado::DescontoItemPagamento(int Sequencia) {
     if (m_ctx.Perguntas)
         m_ctx.Perguntas->DescontoPercentualItem(Sequencia);
     reabrirConta();
-    reabrir(m_dm.QDadosPedido);
-    reabrir(m_dm.QItensPedido);
+    internos::Reabrir(m_dm.QDadosPedido);
+    internos::Reabrir(m_dm.QItensPedido);
     m_dm.QItensPedido.Locate(QStringLiteral("sequencia"), Sequencia);
     AtualizarPagamentos();
 }
@@ -746,9 +718,9 @@ void TPagamentoLegado::DistribuirDiferencaItens() {
     auto& q = m_dm.QListaPagamentoProduto;
     if (!q.Active() || q.IsEmpty())
         return;
-    const int pedido = inteiro(q, "codpedido");
+    const int pedido = internos::Inteiro(q, "codpedido");
     const Currency diferenca =
-        TPagamentoRestV2::Arredondar2(moeda(q, "valortotalnf") - moeda(q, "totalitenscalculado"));
+        TPagamentoRestV2::Arredondar2(internos::Moeda(q, "valortotalnf") - internos::Moeda(q, "totalitenscalculado"));
     if (diferenca.ehZero())
         return;
     {
@@ -832,10 +804,10 @@ void TPagamentoLegado::DividirItem(int Partes) {
     if (Partes <= 1)
         return;
     auto& q = m_dm.QListaPagamentoProduto;
-    const int codigo = inteiro(q, "codpagamentoprodutopedido");
-    const int pedido = inteiro(q, "codpedido");
-    const Currency quantidade = moeda(q, "quantidade");
-    const Currency valor = moeda(q, "valortotal");
+    const int codigo = internos::Inteiro(q, "codpagamentoprodutopedido");
+    const int pedido = internos::Inteiro(q, "codpedido");
+    const Currency quantidade = internos::Moeda(q, "quantidade");
+    const Currency valor = internos::Moeda(q, "valortotal");
     const Currency parteQtd = truncar2(quantidade / Partes);
     const Currency parteValor = truncar2(valor / Partes);
     const Currency restoValor = valor - parteValor * Partes;
@@ -875,7 +847,7 @@ bool TPagamentoLegado::PodeReverterDivisao(bool& TemPago, QString& Mensagem) {
     }
     TemPago = m_c.executar(QStringLiteral("select exists (select 1 from pagamentoprodutopedido where sequencia = :s "
                                           "and coalesce(pago, false))"),
-                           {{QStringLiteral("s"), inteiro(q, "sequencia")}})
+                           {{QStringLiteral("s"), internos::Inteiro(q, "sequencia")}})
                   .unicoValor()
                   .toBool();
     return true;
@@ -883,8 +855,8 @@ bool TPagamentoLegado::PodeReverterDivisao(bool& TemPago, QString& Mensagem) {
 
 void TPagamentoLegado::ReverterDivisao() {
     auto& q = m_dm.QListaPagamentoProduto;
-    const int sequencia = inteiro(q, "sequencia");
-    const int pedido = inteiro(q, "codpedido");
+    const int sequencia = internos::Inteiro(q, "sequencia");
+    const int pedido = internos::Inteiro(q, "codpedido");
     DefinirConta(tTipoPagamento::tpPedido, pedido);
     {
         internos::TravaConta trava(m_c, !EhPedido(), m_dm.Codigo);
@@ -911,7 +883,7 @@ bool TPagamentoLegado::ItemTemPagamento(int Sequencia) {
     q.Close();
     q.ParamByName(QStringLiteral("sequencia"), Sequencia);
     q.Open();
-    return inteiro(q, "qtd") > 0;
+    return internos::Inteiro(q, "qtd") > 0;
 }
 
 } // namespace mesalto::pagamento

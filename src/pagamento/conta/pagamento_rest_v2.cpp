@@ -5,6 +5,7 @@
 #include "domain/venda/caixa.h"
 #include "domain/venda/cashback.h"
 #include "entrega/controller_entrega.h"
+#include "pagamento/conta/internos/campos.h"
 #include "pagamento/conta/internos/gravacao.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
@@ -21,29 +22,6 @@ namespace {
 const Currency Tolerancia004 = Currency::deBruto(40);
 
 QString T(const char* s) { return QString::fromUtf8(s); }
-
-Currency moeda(const dados::Consulta& q, const char* campo) {
-    if (!q.Active() || q.IsEmpty())
-        return {};
-    return q.FieldByName(QLatin1String(campo)).AsCurrency();
-}
-
-int inteiro(const dados::Consulta& q, const char* campo) {
-    if (!q.Active() || q.IsEmpty())
-        return 0;
-    return int(q.FieldByName(QLatin1String(campo)).AsInteger());
-}
-
-QString texto(const dados::Consulta& q, const char* campo) {
-    if (!q.Active() || q.IsEmpty())
-        return {};
-    return q.FieldByName(QLatin1String(campo)).AsString();
-}
-
-void reabrir(dados::Consulta& q) {
-    q.Close();
-    q.Open();
-}
 
 QString textoErro(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
@@ -69,24 +47,11 @@ void TPagamentoRestV2::registrarErro(const QString& Rotina, const QString& Mensa
 }
 
 void TPagamentoRestV2::notificarPainelConta() {
-    if (!ContaEhMesa() || !m_ctx.Dashboard || m_dm.Codigo <= 0)
-        return;
-    try {
-        const int mesa = m_c.executar(QStringLiteral("select codmesa from pedido where codpedido = :p"),
-                                      {{QStringLiteral("p"), m_dm.Codigo}})
-                             .unicoValor()
-                             .toInt();
-        m_ctx.Dashboard(mesa, m_dm.Codigo, QStringLiteral("ATUALIZACAO"));
-    } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("NotificarPainelConta"), textoErro(e));
-    }
+    if (ContaEhMesa())
+        internos::NotificarPedido(m_c, m_ctx.Dashboard, m_ctx.RegistrarErro, m_dm.Codigo, QStringLiteral("ATUALIZACAO"));
 }
 
-bool TPagamentoRestV2::configuracao2(const char* Coluna) {
-    const auto r = m_c.executar(QStringLiteral("select coalesce(%1, false) from configuracao2 limit 1")
-                                    .arg(QLatin1String(Coluna)));
-    return r.linhas() && r.valor(0, 0).toBool();
-}
+bool TPagamentoRestV2::configuracao2(const char* Coluna) { return internos::Configuracao2Ligada(m_c, Coluna); }
 
 QString TPagamentoRestV2::TipoContaTexto() const {
     return ContaEhMesa() ? QStringLiteral("pedido") : QStringLiteral("entrega");
@@ -98,7 +63,7 @@ void TPagamentoRestV2::CarregarContaV2(TTipoPagamentoRestV2 Tipo, int Codigo) {
     m_dm.Tipo = Tipo;
     m_dm.Codigo = Codigo;
     m_gavetaAberta = false;
-    reabrir(m_dm.QListaFP);
+    internos::Reabrir(m_dm.QListaFP);
     marcar(QStringLiteral("  formas de pagamento (QListaFP)"));
     m_dm.QDadosPedido.Close();
     m_dm.TabPedido.Close();
@@ -123,10 +88,10 @@ void TPagamentoRestV2::CarregarContaV2(TTipoPagamentoRestV2 Tipo, int Codigo) {
 
 void TPagamentoRestV2::ReabrirContaV2() {
     if (ContaEhMesa()) {
-        reabrir(m_dm.TabPedido);
-        reabrir(m_dm.QDadosPedido);
+        internos::Reabrir(m_dm.TabPedido);
+        internos::Reabrir(m_dm.QDadosPedido);
     } else {
-        reabrir(m_dm.TabEntrega);
+        internos::Reabrir(m_dm.TabEntrega);
     }
 }
 
@@ -145,7 +110,7 @@ void TPagamentoRestV2::CarregarPagamentosV2() {
 
 void TPagamentoRestV2::CarregarConsumidorV2() {
     m_dm.QCliente.Close();
-    const int cliente = ContaEhMesa() ? inteiro(m_dm.TabPedido, "codcliente") : inteiro(m_dm.TabEntrega, "codcliente");
+    const int cliente = ContaEhMesa() ? internos::Inteiro(m_dm.TabPedido, "codcliente") : internos::Inteiro(m_dm.TabEntrega, "codcliente");
     if (cliente > 0) {
         m_dm.QCliente.ParamByName(QStringLiteral("codcliente"), cliente);
         m_dm.QCliente.Open();
@@ -156,36 +121,36 @@ bool TPagamentoRestV2::MesaSemConsumo(int CodPedido) {
     m_dm.QEstaVazia.Close();
     m_dm.QEstaVazia.ParamByName(QStringLiteral("codpedido"), CodPedido);
     m_dm.QEstaVazia.Open();
-    return inteiro(m_dm.QEstaVazia, "qtditem") < 1;
+    return internos::Inteiro(m_dm.QEstaVazia, "qtditem") < 1;
 }
 
 Currency TPagamentoRestV2::TotalConta() {
-    return ContaEhMesa() ? moeda(m_dm.TabPedido, "valortotalnf") : moeda(m_dm.TabEntrega, "taxatotalgeral");
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "valortotalnf") : internos::Moeda(m_dm.TabEntrega, "taxatotalgeral");
 }
 Currency TPagamentoRestV2::ProdutosConta() {
-    return ContaEhMesa() ? moeda(m_dm.TabPedido, "valortotalproduto") : moeda(m_dm.TabEntrega, "totalprodutos");
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "valortotalproduto") : internos::Moeda(m_dm.TabEntrega, "totalprodutos");
 }
 Currency TPagamentoRestV2::TaxaConta() {
-    return ContaEhMesa() ? moeda(m_dm.TabPedido, "acrescimo") : moeda(m_dm.TabEntrega, "taxaentrega");
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "acrescimo") : internos::Moeda(m_dm.TabEntrega, "taxaentrega");
 }
 Currency TPagamentoRestV2::DescontoConta() {
-    return ContaEhMesa() ? moeda(m_dm.TabPedido, "descontopedido") : moeda(m_dm.TabEntrega, "descontoentrega");
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "descontopedido") : internos::Moeda(m_dm.TabEntrega, "descontoentrega");
 }
 Currency TPagamentoRestV2::AcrescimoConta() {
-    return ContaEhMesa() ? moeda(m_dm.TabPedido, "acrescimopedido") : moeda(m_dm.TabEntrega, "acrescimoentrega");
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "acrescimopedido") : internos::Moeda(m_dm.TabEntrega, "acrescimoentrega");
 }
 
 bool TPagamentoRestV2::TemPagamentos() {
     return m_dm.QRodapePagamento.Active() && !m_dm.QRodapePagamento.IsEmpty();
 }
 Currency TPagamentoRestV2::TotalRecebido() {
-    return TemPagamentos() ? moeda(m_dm.QRodapePagamento, "totalrecebido") : Currency();
+    return TemPagamentos() ? internos::Moeda(m_dm.QRodapePagamento, "totalrecebido") : Currency();
 }
 Currency TPagamentoRestV2::ValorRestante() {
-    return TemPagamentos() ? moeda(m_dm.QRodapePagamento, "restante") : TotalConta();
+    return TemPagamentos() ? internos::Moeda(m_dm.QRodapePagamento, "restante") : TotalConta();
 }
 Currency TPagamentoRestV2::ValorTroco() {
-    return TemPagamentos() ? moeda(m_dm.QRodapePagamento, "troco") : Currency();
+    return TemPagamentos() ? internos::Moeda(m_dm.QRodapePagamento, "troco") : Currency();
 }
 
 bool TPagamentoRestV2::ContaQuitada() {
@@ -197,14 +162,14 @@ bool TPagamentoRestV2::ContaQuitada() {
 int TPagamentoRestV2::NumeroPessoas() {
     if (!ContaEhMesa() || !m_dm.QDadosPedido.Active() || m_dm.QDadosPedido.IsEmpty())
         return 1;
-    return inteiro(m_dm.QDadosPedido, "numpessoas");
+    return internos::Inteiro(m_dm.QDadosPedido, "numpessoas");
 }
 
 Currency TPagamentoRestV2::ValorPorPessoa() {
-    return ContaEhMesa() ? moeda(m_dm.QDadosPedido, "vlporpessoa") : TotalConta();
+    return ContaEhMesa() ? internos::Moeda(m_dm.QDadosPedido, "vlporpessoa") : TotalConta();
 }
 
-bool TPagamentoRestV2::TemConsumidor() { return inteiro(m_dm.QCliente, "codcliente") > 0; }
+bool TPagamentoRestV2::TemConsumidor() { return internos::Inteiro(m_dm.QCliente, "codcliente") > 0; }
 
 // ---------------------------------------------------------------- payments
 
@@ -238,14 +203,14 @@ void TPagamentoRestV2::abrirGaveta(bool Manual) {
     }
 }
 
-bool TPagamentoRestV2::gerarContaReceber(int CodForma, Currency Valor, int CodPagamento,
+bool TPagamentoRestV2::gerarContaReceber(const domain::TFormaPagamento& Forma, Currency Valor, int CodPagamento,
                                          IPerguntasPagamentoRest* Perguntas, QString& Mensagem,
                                          const TRegrasInsercao& Regras) {
-    auto forma = domain::TController_FormaPagamento(m_c).Buscar(CodForma);
+    const auto* forma = &Forma;
     if (!(forma->ContasReceber && forma->Tipotratamento == T("À Prazo")))
         return true;
     const int cliente =
-        ContaEhMesa() ? inteiro(m_dm.TabPedido, "codcliente") : inteiro(m_dm.TabEntrega, "codcliente");
+        ContaEhMesa() ? internos::Inteiro(m_dm.TabPedido, "codcliente") : internos::Inteiro(m_dm.TabEntrega, "codcliente");
     if (cliente <= 0) {
         desfazerPagamento(CodPagamento);
         Mensagem = Regras.SemCliente;
@@ -253,7 +218,7 @@ bool TPagamentoRestV2::gerarContaReceber(int CodForma, Currency Valor, int CodPa
     }
     if (!forma->VendaComImpedimento) {
         CarregarConsumidorV2();
-        const Currency disponivel = moeda(m_dm.QCliente, "disponivel");
+        const Currency disponivel = internos::Moeda(m_dm.QCliente, "disponivel");
         // The supervisor was asked before the lock; this re-checks on the locked figures.
         if (Valor > disponivel && (!Perguntas || !Perguntas->AutorizarAcimaDoLimite(Valor))) {
             desfazerPagamento(CodPagamento);
@@ -273,7 +238,7 @@ bool TPagamentoRestV2::gerarContaReceber(int CodForma, Currency Valor, int CodPa
         q.ParamByName(QStringLiteral("valor"), QVariant::fromValue(Valor));
         q.ParamByName(QStringLiteral("codpagamentoparcial"), CodPagamento);
         if (ContaEhMesa()) {
-            const QString nome = texto(m_dm.QDadosPedido, "nome");
+            const QString nome = internos::Texto(m_dm.QDadosPedido, "nome");
             q.ParamByName(QStringLiteral("observacao"), T("Parcela Gerada Através da Mesa: ") + nome);
             q.ParamByName(QStringLiteral("documento"),
                           QStringLiteral("MESA") + nome + QStringLiteral("/") + QString::number(m_dm.Codigo));
@@ -281,7 +246,7 @@ bool TPagamentoRestV2::gerarContaReceber(int CodForma, Currency Valor, int CodPa
             q.ParamByName(QStringLiteral("codentrega"), QVariant());
         } else {
             q.ParamByName(QStringLiteral("observacao"), T("Parcela Gerada Através da Entrega"));
-            q.ParamByName(QStringLiteral("documento"), texto(m_dm.TabEntrega, "tipo") + QStringLiteral("-") +
+            q.ParamByName(QStringLiteral("documento"), internos::Texto(m_dm.TabEntrega, "tipo") + QStringLiteral("-") +
                                                            QString::number(m_dm.Codigo));
             q.ParamByName(QStringLiteral("codpedido"), QVariant());
             q.ParamByName(QStringLiteral("codentrega"), m_dm.Codigo);
@@ -334,22 +299,22 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             return 0;
         }
         if (pagador.isEmpty() && !forma->UtilizarCashback && ContaEhMesa()) {
-            if (inteiro(m_dm.TabPedido, "codcliente") > 0) {
+            if (internos::Inteiro(m_dm.TabPedido, "codcliente") > 0) {
                 CarregarConsumidorV2();
-                pagador = texto(m_dm.QCliente, "razaosocialnome");
+                pagador = internos::Texto(m_dm.QCliente, "razaosocialnome");
             } else if (Perguntas && configuracao2("rest_solicita_nome_pagante")) {
                 pagador = Perguntas->PerguntarNomePagante().trimmed();
             }
         }
         if (forma->ContasReceber && forma->Tipotratamento == T("À Prazo")) {
-            if (ContaEhMesa() && inteiro(m_dm.TabPedido, "codcliente") <= 0 && Perguntas) {
+            if (ContaEhMesa() && internos::Inteiro(m_dm.TabPedido, "codcliente") <= 0 && Perguntas) {
                 const int escolhido = Perguntas->EscolherCliente();
                 if (escolhido > 0)
                     DefinirConsumidor(escolhido);
             }
             CarregarConsumidorV2();
             if (!forma->VendaComImpedimento && TemConsumidor() && Perguntas &&
-                Valor > moeda(m_dm.QCliente, "disponivel"))
+                Valor > internos::Moeda(m_dm.QCliente, "disponivel"))
                 autorizadoAcima = Perguntas->AutorizarAcimaDoLimite(Valor);
         }
     } catch (const std::exception& e) {
@@ -431,15 +396,15 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             }
         }
         gaveta = ContaEhMesa() && forma->abrirgaveta && forma->Tipotratamento == T("À Vista");
-        if (!gerarContaReceber(forma->Codformapagamento, Valor, codigo, Perguntas ? &resposta : nullptr,
+        if (!gerarContaReceber(*forma, Valor, codigo, Perguntas ? &resposta : nullptr,
                                Mensagem, Regras)) {
             trava.confirmar();
             codigo = 0;
             gaveta = false;
         } else {
             domain::venda::TController_LivroCaixa(m_c).LancarPagamentoParcial(
-                codigo, ContaEhMesa() ? QStringLiteral("MESA") : texto(m_dm.TabEntrega, "tipo"),
-                ContaEhMesa() ? texto(m_dm.QDadosPedido, "nome") : QString());
+                codigo, ContaEhMesa() ? QStringLiteral("MESA") : internos::Texto(m_dm.TabEntrega, "tipo"),
+                ContaEhMesa() ? internos::Texto(m_dm.QDadosPedido, "nome") : QString());
             trava.confirmar();
         }
     } catch (const std::exception& e) {
@@ -490,7 +455,7 @@ void TPagamentoRestV2::ExcluirPagamentoV2(int CodPagamentoParcial) {
 int TPagamentoRestV2::OrigemCashbackConta() {
     if (ContaEhMesa())
         return 0;
-    const QString tipo = texto(m_dm.TabEntrega, "tipo").trimmed();
+    const QString tipo = internos::Texto(m_dm.TabEntrega, "tipo").trimmed();
     for (int i = 0; i <= 4; ++i)
         if (domain::venda::TipoVendaParaTexto(i).compare(tipo, Qt::CaseInsensitive) == 0)
             return i;
@@ -503,7 +468,7 @@ bool TPagamentoRestV2::CashbackHabilitadoConta() {
 
 int TPagamentoRestV2::ClienteParaCashback(IPerguntasPagamentoRest* Perguntas, QString& Mensagem) {
     Mensagem.clear();
-    int cliente = ContaEhMesa() ? inteiro(m_dm.TabPedido, "codcliente") : inteiro(m_dm.TabEntrega, "codcliente");
+    int cliente = ContaEhMesa() ? internos::Inteiro(m_dm.TabPedido, "codcliente") : internos::Inteiro(m_dm.TabEntrega, "codcliente");
     if (ContaEhMesa() && cliente <= 0 && Perguntas) {
         const int escolhido = Perguntas->EscolherCliente();
         if (escolhido > 0) {
@@ -513,8 +478,13 @@ int TPagamentoRestV2::ClienteParaCashback(IPerguntasPagamentoRest* Perguntas, QS
     }
     if (cliente <= 0)
         return 0;
-    if (cliente == domain::TController_Cliente(m_c).ConsumidorFinal()) {
-        Mensagem = T("Operação não permitida para consumidor final.");
+    try {
+        if (cliente == domain::TController_Cliente(m_c).ConsumidorFinal()) {
+            Mensagem = T("Operação não permitida para consumidor final.");
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        Mensagem = textoErro(e);
         return 0;
     }
     return cliente;
@@ -585,7 +555,7 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
         }
         const Currency troco = ValorTroco();
         if (ContaEhMesa()) {
-            codMesa = inteiro(m_dm.QDadosPedido, "codmesa");
+            codMesa = internos::Inteiro(m_dm.QDadosPedido, "codmesa");
             const bool fechado = m_c.executar(QStringLiteral("select coalesce(fechado, false) from pedido "
                                                              "where codpedido = :p"),
                                               {{QStringLiteral("p"), codigo}})
@@ -697,7 +667,7 @@ void TPagamentoRestV2::DefinirConsumidor(int CodCliente) {
     mesa::TController_Mesa ctrl(m_c, m_ctx.ContextoMesa);
     auto pedido = ctrl.AlterarClientePedido(m_dm.Codigo, CodCliente);
     mesa::TController_Mesa::DestruirPedido(pedido);
-    reabrir(m_dm.TabPedido);
+    internos::Reabrir(m_dm.TabPedido);
     CarregarConsumidorV2();
 }
 
@@ -723,7 +693,7 @@ void TPagamentoRestV2::RemoverConsumidorV2() {
                      {{QStringLiteral("p"), m_dm.Codigo}});
         trava.confirmar();
     }
-    reabrir(m_dm.TabPedido);
+    internos::Reabrir(m_dm.TabPedido);
     CarregarConsumidorV2();
     notificarPainelConta();
 }
@@ -748,7 +718,7 @@ bool TPagamentoRestV2::AlterarNumeroPessoas(int Quantidade, QString& Mensagem) {
         Mensagem = T("Não foi possível alterar o número de pessoas: ") + textoErro(e);
         ok = false;
     }
-    reabrir(m_dm.QDadosPedido);
+    internos::Reabrir(m_dm.QDadosPedido);
     return ok;
 }
 

@@ -21,6 +21,10 @@
 #include <functional>
 #include <memory>
 
+namespace mesalto::domain {
+class TFormaPagamento;
+}
+
 namespace mesalto::pagamento {
 
 // Implemented by the payment and pay-by-item screens.
@@ -187,7 +191,8 @@ private:
     void notificarPainelConta();
     void registrarErro(const QString& Rotina, const QString& Mensagem);
     bool configuracao2(const char* Coluna);
-    bool gerarContaReceber(int CodForma, Currency Valor, int CodPagamento, IPerguntasPagamentoRest* Perguntas,
+    bool gerarContaReceber(const domain::TFormaPagamento& Forma, Currency Valor, int CodPagamento,
+                           IPerguntasPagamentoRest* Perguntas,
                            QString& Mensagem, const TRegrasInsercao& Regras);
     void desfazerPagamento(int CodPagamento);
     void vincularItens(int CodPagamento, const QString& Nome, const QString& Codigos);

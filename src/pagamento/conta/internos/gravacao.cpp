@@ -65,4 +65,25 @@ void GravarComissaoZerada(bd::Conexao& c, int CodPedido, bool Zerar, const QStri
                {{QStringLiteral("z"), Zerar}, {QStringLiteral("m"), Motivo.left(255)}, {QStringLiteral("c"), CodPedido}});
 }
 
+bool Configuracao2Ligada(bd::Conexao& c, const char* Coluna) {
+    const auto r = c.executar(QStringLiteral("select coalesce(%1, false) from configuracao2 limit 1").arg(QLatin1String(Coluna)));
+    return r.linhas() && r.valor(0, 0).toBool();
+}
+
+void NotificarPedido(bd::Conexao& c, const mesa::TNotificadorDashboard& Dashboard, const mesa::TRegistroErro& Registro,
+                     int CodPedido, const QString& Operacao) {
+    if (!Dashboard || CodPedido <= 0)
+        return;
+    try {
+        const int mesa = c.executar(QStringLiteral("select codmesa from pedido where codpedido = :p"),
+                                    {{QStringLiteral("p"), CodPedido}})
+                             .unicoValor()
+                             .toInt();
+        Dashboard(mesa, CodPedido, Operacao);
+    } catch (const std::exception& e) {
+        if (Registro)
+            Registro(QStringLiteral("NotificarPainelConta"), QString::fromUtf8(e.what()));
+    }
+}
+
 } // namespace mesalto::pagamento::internos

@@ -2,6 +2,7 @@
 // Writes of an account row that the V2 and the classic rules share. Each
 // total is computed in the same statement that changes its parts.
 
+#include "mesa/portas.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/currency.h"
 
@@ -30,5 +31,12 @@ void GravarTotal(bd::Conexao& c, bool Entrega, int Codigo, Currency Total, Curre
                  const QString& MotivoAcrescimo, const QString& MotivoDesconto);
 void GravarTaxaEntrega(bd::Conexao& c, int CodEntrega, Currency Taxa);
 void GravarComissaoZerada(bd::Conexao& c, int CodPedido, bool Zerar, const QString& Motivo);
+
+// A Boolean column of the configuracao2 row (a name from the code, never input).
+bool Configuracao2Ligada(bd::Conexao& c, const char* Coluna);
+// Queues a table order for the dashboard after its change was committed; a
+// failure is logged, never raised.
+void NotificarPedido(bd::Conexao& c, const mesa::TNotificadorDashboard& Dashboard, const mesa::TRegistroErro& Registro,
+                     int CodPedido, const QString& Operacao);
 
 } // namespace mesalto::pagamento::internos
