@@ -1,0 +1,93 @@
+#include "pagamento/conta/dm_pagamento_rest_v2.h"
+
+#include "pagamento/conta/internos/sql_conta.h"
+
+namespace mesalto::pagamento {
+
+namespace {
+
+// Each part ends with "|"; the trailing ones are stripped at the end.
+const char* const SqlTabPagamento = R"(
+select p.codpagamentoparcial, p.codpedido, p.codformapagamento, p.valorpago, p.nomepagador, p.sequencia,
+       p.descformapgto, p.horapagamento, p.codcliente, p.codcontaareceber, coalesce(p.troco, 0) as troco,
+       p.tipopgto, p.codentrega, p.datahorainsercao, p.cancelado, p.codmovimentoacumulado, p.codcaixa,
+       cast(rtrim(
+         case when p.datahorainsercao is null then ''
+              when cast(p.datahorainsercao as date) = cast(:hoje as date)
+                then to_char(p.datahorainsercao, 'HH24:MI') || '|'
+              else to_char(p.datahorainsercao, 'DD/MM HH24:MI') || '|' end
+         || case when t.id is not null then
+              case when coalesce(t.bandeira, '') <> '' then t.bandeira
+                     || case when coalesce(t.identificacao, '') <> '' and t.identificacao <> t.bandeira
+                             then ' ' || t.identificacao else '' end || '|' else '' end
+              || case when coalesce(t.nsu, '') <> '' then 'NSU ' || t.nsu || '|' else '' end
+              || case when coalesce(t.autorizacao, '') <> '' then 'AUT ' || t.autorizacao || '|' else '' end
+              || case when coalesce(t.parcelas, 0) > 1 then t.parcelas || 'x|' else '' end
+              || case when coalesce(t.provider, '') <> '' then t.provider || '|' else '' end
+              || case when coalesce(t.endtoendid, '') <> '' then 'E2E ' || right(t.endtoendid, 8) || '|' else '' end
+              || case when coalesce(p.imei, '') <> '' then 'IMEI ' || p.imei || '|'
+                      when coalesce(t.imei, '') <> '' then 'IMEI ' || t.imei || '|' else '' end
+            else case when coalesce(p.imei, '') <> '' then 'IMEI ' || p.imei || '|' else '' end end
+         || case when coalesce(p.codapp, 0) > 0 then 'app ' || p.codapp || '|' else '' end
+         || case when coalesce(p.codcaixa, 0) > 0 then 'caixa ' || p.codcaixa || '|' else '' end,
+       '|') as varchar(600)) as rastrotexto
+  from pagamentoparcial p
+  left join transacao_pagamento t on t.id = p.codtransacaopagamento
+ where coalesce(p.cancelado, false) = false
+   and ((cast(:tipo as text) = 'entrega' and p.codentrega = :codigo)
+     or (cast(:tipo as text) = 'pedido' and p.codpedido = :codigo))
+ order by p.codpagamentoparcial)";
+
+const char* const SqlListaFP = R"(
+select codformapagamento, descricao, tipopagamento
+  from (select f.codformapagamento, f.descricao,
+               cast(coalesce(f.nomepagamentonfce, '') as varchar(60)) as tipopagamento,
+               case when f.posicao is not null then f.posicao
+                    when f.descricao = 'Dinheiro' then 0
+                    else row_number() over (order by f.descricao) end as ordem
+          from formapagamento f
+         where f.nomepagamentonfce is not null and f.nomepagamentonfce <> 'Sem pagamento'
+           and coalesce(f.exibirpdv, false) and coalesce(f.utilizarcashback, false) = false) x
+ order by ordem, descricao)";
+
+void sql(dados::Consulta& q, const char* texto) { q.SetSQL(QString::fromUtf8(texto)); }
+
+} // namespace
+
+TDMPagamentoRestV2::TDMPagamentoRestV2(bd::Conexao& c)
+    : TabPedido(c), QDadosPedido(c), TabEntrega(c), QCliente(c), TabPagamento(c), QRodapePagamento(c),
+      QListaFP(c), QVerificaVinculo(c), QAbrirGavetaPedido(c), QEstaVazia(c), QApagaParcelas(c),
+      QLimpaPgtoItem(c), QVinculaPgtoItem(c), TabContasaReceber(c), m_c(c) {
+    sql(TabPedido, internos::SqlTabPedido);
+    sql(QDadosPedido,
+        "select m.nome, p.codmesa, p.codpedido, coalesce(p.numpessoas, 1) as numpessoas, "
+        "cast(case when coalesce(p.numpessoas, 0) > 0 then p.valortotalnf / p.numpessoas else p.valortotalnf end "
+        "as numeric(15,2)) as vlporpessoa, p.datahoraabertura, p.valortotalproduto, p.valortotalcomissao, "
+        "p.valortotalnf from pedido p left join mesa m on m.codmesa = p.codmesa where p.codpedido = :codpedido");
+    sql(TabEntrega, internos::SqlTabEntrega);
+    sql(QCliente, internos::SqlCliente);
+    sql(TabPagamento, SqlTabPagamento);
+    sql(QRodapePagamento, internos::SqlRodape);
+    sql(QListaFP, SqlListaFP);
+    sql(QVerificaVinculo, internos::SqlVerificaVinculo);
+    sql(QAbrirGavetaPedido, "select true as abrirgaveta from pagamentoparcial p join formapagamento f "
+                            "on f.codformapagamento = p.codformapagamento where p.codpedido = :codpedido "
+                            "and coalesce(p.cancelado, false) = false and coalesce(f.abrirgaveta, false) limit 1");
+    sql(QEstaVazia, "select count(i.*) filter (where i.situacao = 'Válido' and coalesce(p.fechado, false) = false) "
+                    "as qtditem from pedido p left join produtopedido i on i.codpedido = p.codpedido "
+                    "where p.codpedido = :codpedido");
+    sql(QApagaParcelas, internos::SqlApagaParcelas);
+    sql(QLimpaPgtoItem, internos::SqlLimpaPgtoItem);
+    sql(QVinculaPgtoItem, "update pagamentoprodutopedido set codpagamentoparcial = :codpagamentoparcial, "
+                          "pago = true, nomepagador = :nomepagador "
+                          "where codpagamentoprodutopedido = :codpagamentoprodutopedido");
+    sql(TabContasaReceber,
+        "insert into contasareceber (codplanoconta, codcliente, observacao, documento, dataemissao, datavencimento, "
+        "valor, valorrecebido, valorresto, situacao, valorjuros, porcentagemjuros, porcentagemjurostotal, "
+        "valordesconto, porcentagemdesconto, exportado, marcadorguia, codgeracaoparcela, fiscal, boleto, "
+        "codpagamentoparcial, codpedido, codentrega) values (:codplanoconta, :codcliente, :observacao, :documento, "
+        ":dataemissao, :datavencimento, :valor, 0, 0, '0', 0, 0, 0, 0, 0, false, false, 0, false, false, "
+        ":codpagamentoparcial, :codpedido, :codentrega) returning codcontasarecebeer");
+}
+
+} // namespace mesalto::pagamento

@@ -1,0 +1,55 @@
+#pragma once
+// The queries of the V2 account payment: one account (a table's order or a
+// delivery) at a time. The payment rules open and parameterise them; the
+// payment screen binds its lists to them. Writes go through the rules.
+
+#include "plataforma/dados/consulta.h"
+
+#include <memory>
+
+namespace mesalto::pagamento {
+
+enum class TTipoPagamentoRestV2 { tprMesa, tprEntrega };
+
+class TDMPagamentoRestV2 {
+public:
+    explicit TDMPagamentoRestV2(bd::Conexao& c);
+    bd::Conexao& Conexao() const { return m_c; }
+
+    TTipoPagamentoRestV2 Tipo = TTipoPagamentoRestV2::tprMesa;
+    int Codigo = 0;
+
+    // The order row (parameter codpedido).
+    dados::Consulta TabPedido;
+    // The order with its table name, people and per-person value (codpedido).
+    dados::Consulta QDadosPedido;
+    // The delivery row (codentrega).
+    dados::Consulta TabEntrega;
+    // The customer and the credit still available (codcliente).
+    dados::Consulta QCliente;
+    // Payments not cancelled of the account (tipo "pedido"/"entrega", codigo),
+    // with the trace text rastrotexto; hoje decides the time format.
+    dados::Consulta TabPagamento;
+    // totalrecebido, restante, troco; a row only when a payment exists.
+    dados::Consulta QRodapePagamento;
+    // Payment forms offered on the screen, by rank.
+    dados::Consulta QListaFP;
+    // The payment while not cancelled (codpagamentoparcial).
+    dados::Consulta QVerificaVinculo;
+    // A row when a payment of the order uses a form that opens the drawer.
+    dados::Consulta QAbrirGavetaPedido;
+    // qtditem: valid items of an open order.
+    dados::Consulta QEstaVazia;
+    // Commands.
+    dados::Consulta QApagaParcelas;
+    dados::Consulta QLimpaPgtoItem;
+    dados::Consulta QVinculaPgtoItem;
+    // Inserts one receivable (the columns the rules fill, the rest at their
+    // defaults) and returns its code.
+    dados::Consulta TabContasaReceber;
+
+private:
+    bd::Conexao& m_c;
+};
+
+} // namespace mesalto::pagamento

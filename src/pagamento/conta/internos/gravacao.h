@@ -1,0 +1,42 @@
+#pragma once
+// Writes of an account row that the V2 and the classic rules share. Each
+// total is computed in the same statement that changes its parts.
+
+#include "mesa/portas.h"
+#include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/currency.h"
+
+#include <QString>
+
+namespace mesalto::pagamento::internos {
+
+// Locks the account for the caller's transaction: a table order's mesa row
+// and then its pedido row; a delivery's entrega row.
+void TravarConta(bd::Conexao& c, bool Entrega, int Codigo);
+
+// One transaction on the locked account; rolled back unless confirmed.
+class TravaConta {
+public:
+    TravaConta(bd::Conexao& c, bool Entrega, int Codigo) : m_t(c) { TravarConta(c, Entrega, Codigo); }
+    void confirmar() { m_t.confirmar(); }
+
+private:
+    bd::Transacao m_t;
+};
+// The discount or the surcharge with its reason; total = products + fee +
+// surcharge − discount.
+void GravarAjuste(bd::Conexao& c, bool Entrega, int Codigo, bool Acrescimo, Currency Valor, const QString& Motivo);
+// A typed total with the surcharge and discount that make it.
+void GravarTotal(bd::Conexao& c, bool Entrega, int Codigo, Currency Total, Currency Acrescimo, Currency Desconto,
+                 const QString& MotivoAcrescimo, const QString& MotivoDesconto);
+void GravarTaxaEntrega(bd::Conexao& c, int CodEntrega, Currency Taxa);
+void GravarComissaoZerada(bd::Conexao& c, int CodPedido, bool Zerar, const QString& Motivo);
+
+// A Boolean column of the configuracao2 row (a name from the code, never input).
+bool Configuracao2Ligada(bd::Conexao& c, const char* Coluna);
+// Queues a table order for the dashboard after its change was committed; a
+// failure is logged, never raised.
+void NotificarPedido(bd::Conexao& c, const mesa::TNotificadorDashboard& Dashboard, const mesa::TRegistroErro& Registro,
+                     int CodPedido, const QString& Operacao);
+
+} // namespace mesalto::pagamento::internos

@@ -1,0 +1,753 @@
+#include "pagamento/conta/pagamento_rest_v2.h"
+
+#include "domain/controllers/cliente.h"
+#include "domain/controllers/financeiro_controllers.h"
+#include "domain/venda/caixa.h"
+#include "domain/venda/cashback.h"
+#include "entrega/controller_entrega.h"
+#include "pagamento/conta/internos/campos.h"
+#include "pagamento/conta/internos/gravacao.h"
+#include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/formatador.h"
+#include "plataforma/nucleo/relogio.h"
+
+#include <cstdlib>
+
+namespace mesalto::pagamento {
+
+using bd::Parametros;
+
+namespace {
+
+const Currency Tolerancia004 = Currency::deBruto(40);
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+QString textoErro(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+} // namespace
+
+TPagamentoRestV2::TPagamentoRestV2(bd::Conexao& c, TContextoPagamentoRestV2 Contexto)
+    : m_c(c), m_ctx(std::move(Contexto)), m_dm(c) {}
+
+Currency TPagamentoRestV2::Arredondar2(Currency Valor) {
+    const std::int64_t b = Valor.bruto();
+    const std::int64_t m = (std::llabs(b) + 50) / 100 * 100;
+    return Currency::deBruto(b < 0 ? -m : m);
+}
+
+void TPagamentoRestV2::marcar(const QString& Marca) {
+    if (m_ctx.MarcarDesempenho)
+        m_ctx.MarcarDesempenho(Marca);
+}
+
+void TPagamentoRestV2::registrarErro(const QString& Rotina, const QString& Mensagem) {
+    if (m_ctx.RegistrarErro)
+        m_ctx.RegistrarErro(Rotina, Mensagem);
+}
+
+void TPagamentoRestV2::notificarPainelConta() {
+    if (ContaEhMesa())
+        internos::NotificarPedido(m_c, m_ctx.Dashboard, m_ctx.RegistrarErro, m_dm.Codigo, QStringLiteral("ATUALIZACAO"));
+}
+
+bool TPagamentoRestV2::configuracao2(const char* Coluna) { return internos::Configuracao2Ligada(m_c, Coluna); }
+
+QString TPagamentoRestV2::TipoContaTexto() const {
+    return ContaEhMesa() ? QStringLiteral("pedido") : QStringLiteral("entrega");
+}
+
+// ---------------------------------------------------------------- loading
+
+void TPagamentoRestV2::CarregarContaV2(TTipoPagamentoRestV2 Tipo, int Codigo) {
+    m_dm.Tipo = Tipo;
+    m_dm.Codigo = Codigo;
+    m_gavetaAberta = false;
+    internos::Reabrir(m_dm.QListaFP);
+    marcar(QStringLiteral("  formas de pagamento (QListaFP)"));
+    m_dm.QDadosPedido.Close();
+    m_dm.TabPedido.Close();
+    m_dm.TabEntrega.Close();
+    if (ContaEhMesa()) {
+        m_dm.QDadosPedido.ParamByName(QStringLiteral("codpedido"), Codigo);
+        m_dm.QDadosPedido.Open();
+        marcar(QStringLiteral("  dados do pedido (QDadosPedido)"));
+        m_dm.TabPedido.ParamByName(QStringLiteral("codpedido"), Codigo);
+        m_dm.TabPedido.Open();
+        marcar(QStringLiteral("  pedido (TabPedido)"));
+    } else {
+        m_dm.TabEntrega.ParamByName(QStringLiteral("codentrega"), Codigo);
+        m_dm.TabEntrega.Open();
+        marcar(QStringLiteral("  entrega (TabEntrega)"));
+    }
+    CarregarConsumidorV2();
+    marcar(QStringLiteral("  consumidor (QCliente)"));
+    CarregarPagamentosV2();
+    marcar(QStringLiteral("  pagamentos (TabPagamento + QRodapePagamento)"));
+}
+
+void TPagamentoRestV2::ReabrirContaV2() {
+    if (ContaEhMesa()) {
+        internos::Reabrir(m_dm.TabPedido);
+        internos::Reabrir(m_dm.QDadosPedido);
+    } else {
+        internos::Reabrir(m_dm.TabEntrega);
+    }
+}
+
+void TPagamentoRestV2::CarregarPagamentosV2() {
+    for (auto* q : {&m_dm.TabPagamento, &m_dm.QRodapePagamento}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("tipo"), TipoContaTexto());
+        q->ParamByName(QStringLiteral("codigo"), m_dm.Codigo);
+    }
+    m_dm.TabPagamento.ParamByName(QStringLiteral("hoje"), Relogio::hoje());
+    m_dm.TabPagamento.Open();
+    marcar(QStringLiteral("    lista de pagamentos (TabPagamento)"));
+    m_dm.QRodapePagamento.Open();
+    marcar(QStringLiteral("    totais do rodape (QRodapePagamento)"));
+}
+
+void TPagamentoRestV2::CarregarConsumidorV2() {
+    m_dm.QCliente.Close();
+    const int cliente = ContaEhMesa() ? internos::Inteiro(m_dm.TabPedido, "codcliente") : internos::Inteiro(m_dm.TabEntrega, "codcliente");
+    if (cliente > 0) {
+        m_dm.QCliente.ParamByName(QStringLiteral("codcliente"), cliente);
+        m_dm.QCliente.Open();
+    }
+}
+
+bool TPagamentoRestV2::MesaSemConsumo(int CodPedido) {
+    m_dm.QEstaVazia.Close();
+    m_dm.QEstaVazia.ParamByName(QStringLiteral("codpedido"), CodPedido);
+    m_dm.QEstaVazia.Open();
+    return internos::Inteiro(m_dm.QEstaVazia, "qtditem") < 1;
+}
+
+Currency TPagamentoRestV2::TotalConta() {
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "valortotalnf") : internos::Moeda(m_dm.TabEntrega, "taxatotalgeral");
+}
+Currency TPagamentoRestV2::ProdutosConta() {
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "valortotalproduto") : internos::Moeda(m_dm.TabEntrega, "totalprodutos");
+}
+Currency TPagamentoRestV2::TaxaConta() {
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "acrescimo") : internos::Moeda(m_dm.TabEntrega, "taxaentrega");
+}
+Currency TPagamentoRestV2::DescontoConta() {
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "descontopedido") : internos::Moeda(m_dm.TabEntrega, "descontoentrega");
+}
+Currency TPagamentoRestV2::AcrescimoConta() {
+    return ContaEhMesa() ? internos::Moeda(m_dm.TabPedido, "acrescimopedido") : internos::Moeda(m_dm.TabEntrega, "acrescimoentrega");
+}
+
+bool TPagamentoRestV2::TemPagamentos() {
+    return m_dm.QRodapePagamento.Active() && !m_dm.QRodapePagamento.IsEmpty();
+}
+Currency TPagamentoRestV2::TotalRecebido() {
+    return TemPagamentos() ? internos::Moeda(m_dm.QRodapePagamento, "totalrecebido") : Currency();
+}
+Currency TPagamentoRestV2::ValorRestante() {
+    return TemPagamentos() ? internos::Moeda(m_dm.QRodapePagamento, "restante") : TotalConta();
+}
+Currency TPagamentoRestV2::ValorTroco() {
+    return TemPagamentos() ? internos::Moeda(m_dm.QRodapePagamento, "troco") : Currency();
+}
+
+bool TPagamentoRestV2::ContaQuitada() {
+    return TemPagamentos() && Arredondar2(ValorRestante()).ehZero() &&
+           Arredondar2(TotalRecebido()) >= Arredondar2(TotalConta()) && m_dm.TabPagamento.Active() &&
+           !m_dm.TabPagamento.IsEmpty();
+}
+
+int TPagamentoRestV2::NumeroPessoas() {
+    if (!ContaEhMesa() || !m_dm.QDadosPedido.Active() || m_dm.QDadosPedido.IsEmpty())
+        return 1;
+    return internos::Inteiro(m_dm.QDadosPedido, "numpessoas");
+}
+
+Currency TPagamentoRestV2::ValorPorPessoa() {
+    return ContaEhMesa() ? internos::Moeda(m_dm.QDadosPedido, "vlporpessoa") : TotalConta();
+}
+
+bool TPagamentoRestV2::TemConsumidor() { return internos::Inteiro(m_dm.QCliente, "codcliente") > 0; }
+
+// ---------------------------------------------------------------- payments
+
+void TPagamentoRestV2::vincularItens(int CodPagamento, const QString& Nome, const QString& Codigos) {
+    for (const QString& parte : Codigos.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int cod = parte.trimmed().toInt(&ok);
+        if (!ok || cod <= 0)
+            continue;
+        m_dm.QVinculaPgtoItem.ParamByName(QStringLiteral("codpagamentoparcial"), CodPagamento);
+        m_dm.QVinculaPgtoItem.ParamByName(QStringLiteral("nomepagador"), Nome);
+        m_dm.QVinculaPgtoItem.ParamByName(QStringLiteral("codpagamentoprodutopedido"), cod);
+        m_dm.QVinculaPgtoItem.ExecSQL();
+    }
+}
+
+void TPagamentoRestV2::desfazerPagamento(int CodPagamento) {
+    m_c.executar(QStringLiteral("update pagamentoparcial set cancelado = true where codpagamentoparcial = :c"),
+                 {{QStringLiteral("c"), CodPagamento}});
+    m_dm.QLimpaPgtoItem.ParamByName(QStringLiteral("codpagamentoparcial"), CodPagamento);
+    m_dm.QLimpaPgtoItem.ExecSQL();
+}
+
+void TPagamentoRestV2::abrirGaveta(bool Manual) {
+    if (!m_ctx.AbrirGaveta)
+        return;
+    try {
+        m_ctx.AbrirGaveta(Manual);
+    } catch (const std::exception& e) {
+        registrarErro(QStringLiteral("AbrirGavetaV2"), textoErro(e));
+    }
+}
+
+bool TPagamentoRestV2::gerarContaReceber(const domain::TFormaPagamento& Forma, Currency Valor, int CodPagamento,
+                                         IPerguntasPagamentoRest* Perguntas, QString& Mensagem,
+                                         const TRegrasInsercao& Regras) {
+    const auto* forma = &Forma;
+    if (!(forma->ContasReceber && forma->Tipotratamento == T("À Prazo")))
+        return true;
+    const int cliente =
+        ContaEhMesa() ? internos::Inteiro(m_dm.TabPedido, "codcliente") : internos::Inteiro(m_dm.TabEntrega, "codcliente");
+    if (cliente <= 0) {
+        desfazerPagamento(CodPagamento);
+        Mensagem = Regras.SemCliente;
+        return false;
+    }
+    if (!forma->VendaComImpedimento) {
+        CarregarConsumidorV2();
+        const Currency disponivel = internos::Moeda(m_dm.QCliente, "disponivel");
+        // The supervisor was asked before the lock; this re-checks on the locked figures.
+        if (Valor > disponivel && (!Perguntas || !Perguntas->AutorizarAcimaDoLimite(Valor))) {
+            desfazerPagamento(CodPagamento);
+            Mensagem = Regras.SemLimite;
+            return false;
+        }
+    }
+    try {
+        bd::Transacao sp(m_c);
+        const QDate hoje = Relogio::hoje();
+        auto& q = m_dm.TabContasaReceber;
+        q.ParamByName(QStringLiteral("codplanoconta"),
+                      forma->codplanocontasaidaretaguarda > 0 ? QVariant(forma->codplanocontasaidaretaguarda) : QVariant());
+        q.ParamByName(QStringLiteral("codcliente"), cliente);
+        q.ParamByName(QStringLiteral("dataemissao"), Relogio::agora());
+        q.ParamByName(QStringLiteral("datavencimento"), hoje.addDays(31));
+        q.ParamByName(QStringLiteral("valor"), QVariant::fromValue(Valor));
+        q.ParamByName(QStringLiteral("codpagamentoparcial"), CodPagamento);
+        if (ContaEhMesa()) {
+            const QString nome = internos::Texto(m_dm.QDadosPedido, "nome");
+            q.ParamByName(QStringLiteral("observacao"), T("Parcela Gerada Através da Mesa: ") + nome);
+            q.ParamByName(QStringLiteral("documento"),
+                          QStringLiteral("MESA") + nome + QStringLiteral("/") + QString::number(m_dm.Codigo));
+            q.ParamByName(QStringLiteral("codpedido"), m_dm.Codigo);
+            q.ParamByName(QStringLiteral("codentrega"), QVariant());
+        } else {
+            q.ParamByName(QStringLiteral("observacao"), T("Parcela Gerada Através da Entrega"));
+            q.ParamByName(QStringLiteral("documento"), internos::Texto(m_dm.TabEntrega, "tipo") + QStringLiteral("-") +
+                                                           QString::number(m_dm.Codigo));
+            q.ParamByName(QStringLiteral("codpedido"), QVariant());
+            q.ParamByName(QStringLiteral("codentrega"), m_dm.Codigo);
+        }
+        q.Close();
+        q.Open();
+        sp.confirmar();
+    } catch (const std::exception& e) {
+        desfazerPagamento(CodPagamento);
+        Mensagem = Regras.ErroReceber + textoErro(e);
+        return false;
+    }
+    return true;
+}
+
+int TPagamentoRestV2::InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
+                                         QString& Mensagem, const QString& CodigosItens, const QString& NomePagador) {
+    static const TRegrasInsercao v2;
+    return InserirPagamentoConta(CodFormaPagamento, Valor, Perguntas, Mensagem, CodigosItens, NomePagador, v2);
+}
+
+int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
+                                            QString& Mensagem, const QString& CodigosItens,
+                                            const QString& NomePagador, const TRegrasInsercao& Regras) {
+    Mensagem.clear();
+    const auto erro = [&](const std::exception& e) {
+        return Regras.ErroComTexto ? Regras.ErroInsercao + textoErro(e) : Regras.ErroInsercao;
+    };
+    if (Valor < Currency()) {
+        Mensagem = T("Não é possível pagar valor negativo!");
+        return 0;
+    }
+    const auto podeLancar = [&] {
+        return !Regras.IgnorarSemSaldo || (!Valor.ehZero() && TotalConta() > TotalRecebido()) ||
+               (Arredondar2(TotalConta()).ehZero() && !TemPagamentos());
+    };
+    std::unique_ptr<domain::TFormaPagamento> forma;
+    QString pagador = NomePagador.trimmed();
+    bool autorizadoAcima = false;
+    try {
+        // Questions are asked before the account is locked, on what the account
+        // shows now; everything is checked again under the lock.
+        ReabrirContaV2();
+        CarregarPagamentosV2();
+        if (!podeLancar())
+            return 0;
+        forma = domain::TController_FormaPagamento(m_c).Buscar(CodFormaPagamento);
+        if (forma->Codformapagamento <= 0) {
+            Mensagem = Regras.FormaNaoLocalizada;
+            return 0;
+        }
+        if (pagador.isEmpty() && !forma->UtilizarCashback && ContaEhMesa()) {
+            if (internos::Inteiro(m_dm.TabPedido, "codcliente") > 0) {
+                CarregarConsumidorV2();
+                pagador = internos::Texto(m_dm.QCliente, "razaosocialnome");
+            } else if (Perguntas && configuracao2("rest_solicita_nome_pagante")) {
+                pagador = Perguntas->PerguntarNomePagante().trimmed();
+            }
+        }
+        if (forma->ContasReceber && forma->Tipotratamento == T("À Prazo")) {
+            if (ContaEhMesa() && internos::Inteiro(m_dm.TabPedido, "codcliente") <= 0 && Perguntas) {
+                const int escolhido = Perguntas->EscolherCliente();
+                if (escolhido > 0)
+                    DefinirConsumidor(escolhido);
+            }
+            CarregarConsumidorV2();
+            if (!forma->VendaComImpedimento && TemConsumidor() && Perguntas &&
+                Valor > internos::Moeda(m_dm.QCliente, "disponivel"))
+                autorizadoAcima = Perguntas->AutorizarAcimaDoLimite(Valor);
+        }
+    } catch (const std::exception& e) {
+        Mensagem = erro(e);
+        return 0;
+    }
+
+    // Answers the recorded question again, without asking twice.
+    struct Resposta : IPerguntasPagamentoRest {
+        bool autorizado;
+        explicit Resposta(bool a) : autorizado(a) {}
+        QString PerguntarNomePagante() override { return {}; }
+        int EscolherCliente() override { return 0; }
+        bool AutorizarAcimaDoLimite(Currency) override { return autorizado; }
+    } resposta(autorizadoAcima);
+
+    int codigo = 0;
+    QString aviso;
+    bool gaveta = false;
+    try {
+        internos::TravaConta trava(m_c, !ContaEhMesa(), m_dm.Codigo);
+        ReabrirContaV2();
+        CarregarPagamentosV2();
+        if (!podeLancar())
+            return 0;
+        double troco = 0;
+        QString recusa;
+        domain::venda::TController_PagamentoParcial pp(m_c);
+        const bool valido =
+            Regras.ValidarPorPodeIncluir
+                ? pp.PodeIncluir(ContaEhMesa() ? m_dm.Codigo : 0, ContaEhMesa() ? 0 : m_dm.Codigo, 0,
+                                 forma->Codformapagamento, Valor.paraDouble(), troco, recusa)
+                : pp.ValidarNovoPagamento(!ContaEhMesa(), m_dm.Codigo, 0, forma->Codformapagamento,
+                                          Valor.paraDouble(), troco, recusa);
+        if (!valido) {
+            Mensagem = recusa;
+            return 0;
+        }
+        // The till's movement under a share lock: an opening or a close of this
+        // till waits for the payment, so the payment never lands after its end.
+        QVariant movimento;
+        QVariant caixa;
+        if (m_ctx.CodCaixa > 0) {
+            caixa = m_ctx.CodCaixa;
+            const auto r = m_c.executar(
+                QStringLiteral("select codmovimentoacumulado from caixa where codcaixa = :c for share"),
+                {{QStringLiteral("c"), m_ctx.CodCaixa}});
+            if (r.linhas() && r.valor(0, 0).toInt() > 0)
+                movimento = r.valor(0, 0).toInt();
+        }
+        const QDateTime agora = Relogio::agora();
+        const QString nome = pagador.left(15);
+        codigo = m_c.executar(
+                        QStringLiteral(
+                            "insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
+                            "nomepagador, descformapgto, troco, horapagamento, datahorainsercao, cancelado, "
+                            "codcaixa, codmovimentoacumulado) values (:pedido, :entrega, :forma, :valor, :nome, "
+                            ":desc, :troco, :hora, :agora, false, :caixa, :mov) returning codpagamentoparcial"),
+                        {{QStringLiteral("pedido"), ContaEhMesa() ? QVariant(m_dm.Codigo) : QVariant()},
+                         {QStringLiteral("entrega"), ContaEhMesa() ? QVariant() : QVariant(m_dm.Codigo)},
+                         {QStringLiteral("forma"), forma->Codformapagamento},
+                         {QStringLiteral("valor"), QVariant::fromValue(Valor)},
+                         {QStringLiteral("nome"), nome},
+                         {QStringLiteral("desc"), forma->Descricao},
+                         {QStringLiteral("troco"), QVariant::fromValue(Currency::deDouble(troco))},
+                         {QStringLiteral("hora"), agora.time()},
+                         {QStringLiteral("agora"), agora},
+                         {QStringLiteral("caixa"), caixa},
+                         {QStringLiteral("mov"), movimento}})
+                     .unicoValor()
+                     .toInt();
+        if (!CodigosItens.trimmed().isEmpty()) {
+            try {
+                bd::Transacao sp(m_c);
+                vincularItens(codigo, nome, CodigosItens);
+                sp.confirmar();
+            } catch (const std::exception& e) {
+                aviso = Regras.ItensNaoMarcados + (Regras.ErroComTexto ? textoErro(e) : QString());
+            }
+        }
+        gaveta = ContaEhMesa() && forma->abrirgaveta && forma->Tipotratamento == T("À Vista");
+        if (!gerarContaReceber(*forma, Valor, codigo, Perguntas ? &resposta : nullptr,
+                               Mensagem, Regras)) {
+            trava.confirmar();
+            codigo = 0;
+            gaveta = false;
+        } else {
+            domain::venda::TController_LivroCaixa(m_c).LancarPagamentoParcial(
+                codigo, ContaEhMesa() ? QStringLiteral("MESA") : internos::Texto(m_dm.TabEntrega, "tipo"),
+                ContaEhMesa() ? internos::Texto(m_dm.QDadosPedido, "nome") : QString());
+            trava.confirmar();
+        }
+    } catch (const std::exception& e) {
+        Mensagem = erro(e);
+        codigo = 0;
+        gaveta = false;
+    }
+    if (gaveta) {
+        abrirGaveta(false);
+        m_gavetaAberta = true;
+    }
+    if (codigo > 0 && !aviso.isEmpty()) {
+        Mensagem = aviso;
+        if (Regras.ItensFalhaAnula)
+            codigo = 0;
+    }
+    try {
+        CarregarPagamentosV2();
+        CarregarConsumidorV2();
+    } catch (const std::exception& e) {
+        registrarErro(QStringLiteral("InserirPagamentoV2"), textoErro(e));
+    }
+    notificarPainelConta();
+    return codigo;
+}
+
+void TPagamentoRestV2::ExcluirPagamentoV2(int CodPagamentoParcial) {
+    {
+        internos::TravaConta trava(m_c, !ContaEhMesa(), m_dm.Codigo);
+        const auto r = m_c.executar(
+            QStringLiteral("update pagamentoparcial set cancelado = true where codpagamentoparcial = :c "
+                           "and coalesce(cancelado, false) = false and %1 = :conta returning codpagamentoparcial")
+                .arg(ContaEhMesa() ? QStringLiteral("codpedido") : QStringLiteral("codentrega")),
+            {{QStringLiteral("c"), CodPagamentoParcial}, {QStringLiteral("conta"), m_dm.Codigo}});
+        if (r.linhas() > 0) {
+            m_dm.QLimpaPgtoItem.ParamByName(QStringLiteral("codpagamentoparcial"), CodPagamentoParcial);
+            m_dm.QLimpaPgtoItem.ExecSQL();
+            m_dm.QApagaParcelas.ParamByName(QStringLiteral("codpagamentoparcial"), CodPagamentoParcial);
+            m_dm.QApagaParcelas.ExecSQL();
+            domain::venda::TController_LivroCaixa(m_c).ExcluirPorPagamentoParcial(CodPagamentoParcial);
+        }
+        trava.confirmar();
+    }
+    CarregarPagamentosV2();
+    notificarPainelConta();
+}
+
+int TPagamentoRestV2::OrigemCashbackConta() {
+    if (ContaEhMesa())
+        return 0;
+    const QString tipo = internos::Texto(m_dm.TabEntrega, "tipo").trimmed();
+    for (int i = 0; i <= 4; ++i)
+        if (domain::venda::TipoVendaParaTexto(i).compare(tipo, Qt::CaseInsensitive) == 0)
+            return i;
+    return 1;
+}
+
+bool TPagamentoRestV2::CashbackHabilitadoConta() {
+    return domain::venda::TController_Cashback(m_c).Habilitado(OrigemCashbackConta());
+}
+
+int TPagamentoRestV2::ClienteParaCashback(IPerguntasPagamentoRest* Perguntas, QString& Mensagem) {
+    Mensagem.clear();
+    int cliente = ContaEhMesa() ? internos::Inteiro(m_dm.TabPedido, "codcliente") : internos::Inteiro(m_dm.TabEntrega, "codcliente");
+    if (ContaEhMesa() && cliente <= 0 && Perguntas) {
+        const int escolhido = Perguntas->EscolherCliente();
+        if (escolhido > 0) {
+            DefinirConsumidor(escolhido);
+            cliente = escolhido;
+        }
+    }
+    if (cliente <= 0)
+        return 0;
+    try {
+        if (cliente == domain::TController_Cliente(m_c).ConsumidorFinal()) {
+            Mensagem = T("Operação não permitida para consumidor final.");
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        Mensagem = textoErro(e);
+        return 0;
+    }
+    return cliente;
+}
+
+bool TPagamentoRestV2::UsarCashbackV2(IPerguntasPagamentoRest* Perguntas, Currency& Valor, QString& Mensagem) {
+    Valor = {};
+    Mensagem.clear();
+    if (!CashbackHabilitadoConta()) {
+        Mensagem = T("O cashback não está ligado para esta conta.");
+        return false;
+    }
+    ReabrirContaV2();
+    CarregarPagamentosV2();
+    if (TemPagamentos()) {
+        Mensagem = T("Não é possível solicitar cashback após já ter inserido o pagamento.");
+        return false;
+    }
+    auto forma = domain::TController_FormaPagamento(m_c).ListarComCashback();
+    if (forma->Codformapagamento <= 0) {
+        Mensagem = T("Forma de pagamento \"Cashback\" não cadastrada!");
+        return false;
+    }
+    const int cliente = ClienteParaCashback(Perguntas, Mensagem);
+    if (cliente <= 0)
+        return false;
+    domain::venda::TController_Cashback cb(m_c);
+    const Currency valor = Currency::deDouble(cb.ValorMaximoUtilizavel(cliente, TotalConta().paraDouble()));
+    if (valor <= Currency()) {
+        Mensagem = T("Sem saldo de cashback disponível.");
+        return false;
+    }
+    const int pagamento = InserirPagamentoV2(forma->Codformapagamento, valor, Perguntas, Mensagem);
+    if (pagamento <= 0)
+        return false;
+    bool ok = false;
+    try {
+        ok = cb.Utilizar(cliente, m_dm.Codigo, pagamento, forma->Codformapagamento, OrigemCashbackConta(),
+                         valor.paraDouble());
+    } catch (const std::exception& e) {
+        Mensagem = textoErro(e);
+    }
+    if (!ok) {
+        ExcluirPagamentoV2(pagamento);
+        if (Mensagem.isEmpty())
+            Mensagem = T("Não foi possível usar o cashback.");
+        return false;
+    }
+    CarregarConsumidorV2();
+    Valor = valor;
+    return true;
+}
+
+// ---------------------------------------------------------------- closing
+
+bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
+    Mensagem.clear();
+    int codMesa = 0;
+    const int codigo = m_dm.Codigo;
+    try {
+        internos::TravaConta trava(m_c, !ContaEhMesa(), m_dm.Codigo);
+        ReabrirContaV2();
+        CarregarPagamentosV2();
+        marcar(QStringLiteral("releu a conta e somou os pagamentos"));
+        if (!ContaQuitada()) {
+            Mensagem = T("Total recebido inferior ao total!");
+            return false;
+        }
+        const Currency troco = ValorTroco();
+        if (ContaEhMesa()) {
+            codMesa = internos::Inteiro(m_dm.QDadosPedido, "codmesa");
+            const bool fechado = m_c.executar(QStringLiteral("select coalesce(fechado, false) from pedido "
+                                                             "where codpedido = :p"),
+                                              {{QStringLiteral("p"), codigo}})
+                                     .unicoValor()
+                                     .toBool();
+            if (fechado) {
+                // Closed meanwhile by another terminal: its table may hold a new order now.
+                Mensagem = T("A mesa não foi fechada.");
+                return false;
+            }
+            m_c.executar(QStringLiteral("update pedido set troco = :t where codpedido = :p"),
+                         {{QStringLiteral("t"), QVariant::fromValue(troco)}, {QStringLiteral("p"), codigo}});
+            marcar(QStringLiteral("gravou o troco"));
+            std::unique_ptr<domain::TAcaoMesa> r;
+            try {
+                mesa::TController_Mesa ctrl(m_c, m_ctx.ContextoMesa);
+                r = ctrl.Fechar(codMesa, codigo);
+            } catch (const std::exception& e) {
+                Mensagem = T("Ocorreu um erro ao fechar a mesa: ") + textoErro(e);
+                return false;
+            }
+            marcar(QStringLiteral("Controller_Mesa.Fechar"));
+            if (!r || r->Acao != QLatin1String(domain::TAcaoMesa::AcaoLancamentoFinalizado)) {
+                Mensagem = r && !r->Mensagem.isEmpty() ? r->Mensagem : T("A mesa não foi fechada.");
+                return false;
+            }
+        } else {
+            if (Arredondar2(troco) >= Currency())
+                entrega::TController_Entrega(m_c).AtualizarTroco(codigo, troco.paraDouble());
+            marcar(QStringLiteral("gravou o troco da entrega"));
+        }
+        trava.confirmar();
+    } catch (const std::exception& e) {
+        Mensagem = T("Ocorreu um erro ao fechar a conta: ") + textoErro(e);
+        return false;
+    }
+    // The close is done: what follows never undoes it.
+    if (ContaEhMesa()) {
+        // The controller ran inside this transaction, so its own notice was not sent.
+        if (m_ctx.Dashboard) {
+            try {
+                m_ctx.Dashboard(codMesa, codigo, QStringLiteral("FINALIZACAO"));
+            } catch (const std::exception& e) {
+                registrarErro(QStringLiteral("FecharContaV2"), textoErro(e));
+            }
+        }
+        if (m_ctx.Impressao) {
+            try {
+                const bool tem = m_ctx.Impressao->TemPromissoria(QStringLiteral("PEDIDO"), codigo);
+                marcar(tem ? QStringLiteral("conferiu a promissoria (tem)")
+                           : QStringLiteral("conferiu a promissoria (nao tem)"));
+                if (tem) {
+                    m_ctx.Impressao->ImprimirPromissoria(QStringLiteral("PEDIDO"), codigo);
+                    marcar(QStringLiteral("promissoria impressa"));
+                }
+            } catch (const std::exception& e) {
+                registrarErro(QStringLiteral("ImpressaoV3.ImprimirPromissoria"), textoErro(e));
+            }
+        }
+        if (!m_gavetaAberta) {
+            try {
+                m_dm.QAbrirGavetaPedido.Close();
+                m_dm.QAbrirGavetaPedido.ParamByName(QStringLiteral("codpedido"), codigo);
+                m_dm.QAbrirGavetaPedido.Open();
+                if (!m_dm.QAbrirGavetaPedido.IsEmpty())
+                    abrirGaveta(false);
+            } catch (const std::exception& e) {
+                registrarErro(QStringLiteral("AbrirGavetaFechamento"), textoErro(e));
+            }
+        }
+        marcar(QStringLiteral("gaveta"));
+    }
+    try {
+        if (CashbackHabilitadoConta()) {
+            const int origem = OrigemCashbackConta();
+            domain::venda::TController_Cashback(m_c).AcumularMovimento(codigo, origem);
+            if (ImprimirCashback && m_ctx.Impressao)
+                m_ctx.Impressao->ImprimirCashback(codigo, origem);
+        }
+    } catch (const std::exception& e) {
+        registrarErro(QStringLiteral("FecharContaV2.Cashback"), textoErro(e));
+    }
+    marcar(QStringLiteral("cashback"));
+    try {
+        ReabrirContaV2();
+    } catch (const std::exception& e) {
+        registrarErro(QStringLiteral("FecharContaV2"), textoErro(e));
+    }
+    return true;
+}
+
+bool TPagamentoRestV2::FecharContaEntregaV2(int CodEntrega, QString& Mensagem) {
+    Mensagem.clear();
+    CarregarContaV2(TTipoPagamentoRestV2::tprEntrega, CodEntrega);
+    if (ContaQuitada())
+        return FecharContaV2(Mensagem, false);
+    if (TemPagamentos())
+        Mensagem = QStringLiteral("falta R$ ") + FormatCurr(QStringLiteral("#,##0.00"), ValorRestante());
+    else
+        Mensagem = QStringLiteral("sem pagamento lançado");
+    return false;
+}
+
+// ---------------------------------------------------------------- consumer and people
+
+void TPagamentoRestV2::DefinirConsumidor(int CodCliente) {
+    if (!ContaEhMesa() || CodCliente <= 0)
+        return;
+    mesa::TController_Mesa ctrl(m_c, m_ctx.ContextoMesa);
+    auto pedido = ctrl.AlterarClientePedido(m_dm.Codigo, CodCliente);
+    mesa::TController_Mesa::DestruirPedido(pedido);
+    internos::Reabrir(m_dm.TabPedido);
+    CarregarConsumidorV2();
+}
+
+bool TPagamentoRestV2::PodeRemoverConsumidor(QString& Mensagem) {
+    Mensagem.clear();
+    if (!ContaEhMesa()) {
+        Mensagem = T("Na entrega o consumidor é o cliente da própria entrega.");
+        return false;
+    }
+    if (TemPagamentos()) {
+        Mensagem = T("Já foram informados pagamentos. Para remover o consumidor, exclua os pagamentos.");
+        return false;
+    }
+    return true;
+}
+
+void TPagamentoRestV2::RemoverConsumidorV2() {
+    if (!ContaEhMesa())
+        return;
+    {
+        internos::TravaConta trava(m_c, !ContaEhMesa(), m_dm.Codigo);
+        m_c.executar(QStringLiteral("update pedido set codcliente = null where codpedido = :p"),
+                     {{QStringLiteral("p"), m_dm.Codigo}});
+        trava.confirmar();
+    }
+    internos::Reabrir(m_dm.TabPedido);
+    CarregarConsumidorV2();
+    notificarPainelConta();
+}
+
+bool TPagamentoRestV2::AlterarNumeroPessoas(int Quantidade, QString& Mensagem) {
+    Mensagem.clear();
+    if (!ContaEhMesa())
+        return false;
+    if (Quantidade <= 0) {
+        Mensagem = T("Informe ao menos uma pessoa.");
+        return false;
+    }
+    bool ok = true;
+    try {
+        mesa::TController_Mesa ctrl(m_c, m_ctx.ContextoMesa);
+        auto r = ctrl.AlterarNumPessoas(m_dm.Codigo, Quantidade);
+        if (r && r->Acao == QLatin1String(domain::TAcaoMesa::AcaoMensagem)) {
+            Mensagem = r->Mensagem;
+            ok = false;
+        }
+    } catch (const std::exception& e) {
+        Mensagem = T("Não foi possível alterar o número de pessoas: ") + textoErro(e);
+        ok = false;
+    }
+    internos::Reabrir(m_dm.QDadosPedido);
+    return ok;
+}
+
+// ---------------------------------------------------------------- prints and drawer
+
+void TPagamentoRestV2::ImprimirContaConferencia() {
+    if (!ContaEhMesa())
+        return;
+    if (m_ctx.Impressao) {
+        try {
+            m_ctx.Impressao->GuiaContaMesa(m_dm.Codigo);
+        } catch (const std::exception& e) {
+            registrarErro(QStringLiteral("ImpressaoV3.GuiaContaMesa"), textoErro(e));
+        }
+    }
+    ReabrirContaV2();
+    CarregarPagamentosV2();
+}
+
+void TPagamentoRestV2::ImprimirPagamentosConta() {
+    if (!ContaEhMesa() || !m_ctx.Impressao)
+        return;
+    try {
+        m_ctx.Impressao->GuiaPagamentosMesa(m_dm.Codigo);
+    } catch (const std::exception& e) {
+        registrarErro(QStringLiteral("ImpressaoV3.GuiaPagamentosMesa"), textoErro(e));
+    }
+}
+
+void TPagamentoRestV2::AbrirGavetaManual() { abrirGaveta(true); }
+
+} // namespace mesalto::pagamento
