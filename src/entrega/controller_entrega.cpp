@@ -9,6 +9,7 @@
 #include "domain/internos/arredondamento.h"
 #include "domain/venda/controller_venda.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/erro.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <stdexcept>
@@ -287,6 +288,9 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
         if (Imprimir)
             nfce->Imprimir80C(codVenda);
         return recarregada;
+    } catch (const bd::ErroBD& ex) {
+        // The operator's sentence, never the statement.
+        throw std::runtime_error(ex.paraOperador().toStdString());
     } catch (const std::exception& ex) {
         throw std::runtime_error(ex.what());
     }

@@ -192,8 +192,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::CancelaItem(int CodMesa, int CodPed
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
-        travarMesas({CodMesa});
-        TravarPedidos(m_c, {CodPedido});
+        TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
         auto item = CarregarItem(Sequencia);
         if (item->Sequencia <= 0 || item->Codpedido != CodPedido) {
             recusar(*r, QStringLiteral("Item não encontrado na ") + m_ctx.TipoMesa + QLatin1Char('.'));

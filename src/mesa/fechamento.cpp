@@ -28,8 +28,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::Fechar(int CodMesa, int CodPedido) 
         auto r = std::make_unique<TAcaoMesa>();
         try {
             Unidade u(*this);
-            travarMesas({CodMesa});
-            TravarPedidos(m_c, {CodPedido});
+            TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
             auto mesa = CarregarMesa(CodMesa);
             auto pedido = CarregarPedido(CodPedido);
             // A stale screen: an order that a join absorbed, or the table's
@@ -102,8 +101,7 @@ void TController_Mesa::ReabrirMesa(int CodMesa, int CodPedido) {
     repetir([&] {
         try {
             Unidade u(*this);
-            travarMesas({CodMesa});
-            TravarPedidos(m_c, {CodPedido});
+            TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
             auto mesa = CarregarMesa(CodMesa);
             auto pedido = CarregarPedido(CodPedido);
             // What the caller was to make sure of is checked again here, under the locks.

@@ -87,8 +87,7 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
     // A launch racing a close, a transfer or the sale waits for it on these
     // locks, then lands before it or is refused here.
     if (CodMesa > 0) {
-        travarMesas({CodMesa});
-        TravarPedidos(m_c, {CodPedido});
+        TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
     } else {
         TravarMesaEPedido(m_c, CodPedido);
     }

@@ -25,6 +25,11 @@ void TravarPedidos(bd::Conexao& c, QList<int> CodPedidos) {
                {{QStringLiteral("c"), arrayInt(CodPedidos)}});
 }
 
+void TravarMesasEPedidos(bd::Conexao& c, const QList<int>& CodMesas, const QList<int>& CodPedidos) {
+    TravarMesas(c, CodMesas);
+    TravarPedidos(c, CodPedidos);
+}
+
 int TravarMesaEPedido(bd::Conexao& c, int CodPedido) {
     if (CodPedido <= 0)
         return 0;

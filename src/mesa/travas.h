@@ -26,6 +26,9 @@ void TravarMesas(bd::Conexao& c, QList<int> CodMesas);
 // Locks the order rows (step 2). Codes of 0 or below are skipped.
 void TravarPedidos(bd::Conexao& c, QList<int> CodPedidos);
 
+// Steps 1 and 2 together: the tables, then the orders.
+void TravarMesasEPedidos(bd::Conexao& c, const QList<int>& CodMesas, const QList<int>& CodPedidos);
+
 // Steps 1 and 2 for one order: the table holding it (if any), then the order.
 // Answers the code of the table holding it, 0 when none does. Must run inside
 // a transaction.

@@ -114,7 +114,8 @@ TEST_F(DinheiroMesa, QuatroTerminaisFechandoAMesmaMesaGeramUmaVenda) {
 
 // The item launched while the table is being paid is in the sale, or refused.
 TEST_F(DinheiroMesa, LancamentoContraAVendaFicaNaVendaOuERecusado) {
-    Terminal caixaT(banco().novaConexao()), garcom(banco().novaConexao());
+    std::atomic<int> transmitidas{0};
+    Terminal caixaT(banco().novaConexao(), &transmitidas), garcom(banco().novaConexao());
     int naVenda = 0, recusados = 0;
     for (int volta = 0; volta < 12; ++volta) {
         const int pedido = abrir(1);
