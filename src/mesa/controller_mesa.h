@@ -76,6 +76,7 @@ struct TContextoMesa {
     TNotificadorDashboard Dashboard;
     TRegistroErro RegistrarErro;
     std::shared_ptr<IVendaMesa> Venda;
+    // Without one, the controller uses the cash book of the sale routines on its connection.
     std::shared_ptr<ILivroCaixaMesa> LivroCaixa;
 };
 
