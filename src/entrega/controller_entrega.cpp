@@ -9,6 +9,7 @@
 #include "domain/internos/arredondamento.h"
 #include "domain/venda/controller_venda.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/erro.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <stdexcept>
@@ -236,38 +237,47 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
                                                           const QString& Documento, const QString& Nome,
                                                           TProgressoNFCe Progresso) {
     try {
-        auto e = Get(CodEntrega);
         const int caixa = CodCaixa >= 1 ? CodCaixa : domain::TController_Configuracao2(m_c).AppCodCaixa();
         domain::venda::TContextoVenda ctx;
         ctx.MarcarDesempenho = m_ctx.MarcarDesempenho;
         ctx.VersaoApp = m_ctx.VersaoApp;
         ctx.Entrega = std::shared_ptr<domain::venda::IOrigemEntrega>(this, [](domain::venda::IOrigemEntrega*) {});
         domain::venda::TController_Venda venda(m_c, ctx);
-        int codVenda = e->CodVenda;
-        if (codVenda > 0) {
-            if (!Documento.trimmed().isEmpty()) {
-                bd::Transacao t(m_c);
-                venda.LimparCliente(codVenda);
-                venda.GravarCliente(codVenda, Nome.trimmed().left(TamanhoNomeVenda), Documento);
-                t.confirmar();
-            }
-        } else {
-            if (Progresso)
-                Progresso(TEtapaNFCe::enVenda, QStringLiteral("Gerando a venda do pedido"));
-            {
-                bd::Transacao t(m_c);
+        int codVenda = 0;
+        bool gerou = false;
+        {
+            // The sale is read again under the delivery's lock: two terminals
+            // closing one delivery make one sale; the second sees the first.
+            bd::Transacao t(m_c);
+            m_c.executar(QStringLiteral("select codentrega from entrega where codentrega = :e for update"),
+                         {{QStringLiteral("e"), CodEntrega}});
+            auto e = Get(CodEntrega);
+            if (e->Codentrega <= 0)
+                throw std::runtime_error(QStringLiteral("Entrega %1 não encontrada.").arg(CodEntrega).toStdString());
+            codVenda = e->CodVenda;
+            if (codVenda > 0) {
+                if (!Documento.trimmed().isEmpty()) {
+                    venda.LimparCliente(codVenda);
+                    venda.GravarCliente(codVenda, Nome.trimmed().left(TamanhoNomeVenda), Documento);
+                }
+            } else {
+                if (Progresso)
+                    Progresso(TEtapaNFCe::enVenda, QStringLiteral("Gerando a venda do pedido"));
                 codVenda = venda.GerarVendaEntrega(caixa, CodEntrega, UsarHoraFechamento, Validar, Documento, Nome);
                 VincularVenda(CodEntrega, codVenda);
-                t.confirmar();
+                gerou = true;
             }
-            if (m_ctx.Dashboard)
-                m_ctx.Dashboard(CodEntrega, QStringLiteral("FINALIZACAO"));
+            t.confirmar();
         }
+        if (gerou && m_ctx.Dashboard)
+            m_ctx.Dashboard(CodEntrega, QStringLiteral("FINALIZACAO"));
         if (Progresso)
             Progresso(TEtapaNFCe::enVenda, QStringLiteral("Venda ") + QString::number(codVenda));
         if (!m_ctx.CriarNFCe)
             return nullptr;
         auto nfce = m_ctx.CriarNFCe(MostrarStatus);
+        if (!nfce)
+            return nullptr;
         nfce->DefinirProgresso(Progresso);
         if (UsarHoraFechamento)
             nfce->DefinirNaoAtualizarDataHora(true);
@@ -278,6 +288,9 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
         if (Imprimir)
             nfce->Imprimir80C(codVenda);
         return recarregada;
+    } catch (const bd::ErroBD& ex) {
+        // The operator's sentence, never the statement.
+        throw std::runtime_error(ex.paraOperador().toStdString());
     } catch (const std::exception& ex) {
         throw std::runtime_error(ex.what());
     }

@@ -3,9 +3,11 @@
 
 #include "domain/estoque/estoque.h"
 #include "domain/internos/acesso.h"
+#include "domain/venda/travas_estoque.h"
 #include "mesa/internos/suporte.h"
 #include "mesa/internos/textos.h"
 #include "mesa/internos/unidade.h"
+#include "mesa/travas.h"
 
 namespace mesalto::mesa {
 
@@ -14,12 +16,13 @@ using internos::arrayInt;
 using internos::recusar;
 
 int TController_Mesa::travarMesaDoItem(int Sequencia) {
+    // A row never changes order (a transfer or a join copies it), so its order
+    // read before the locks is the one to lock.
     const auto r = m_c.executar(QStringLiteral("select codpedido from produtopedido where sequencia = :s"),
                                 {{QStringLiteral("s"), Sequencia}});
     const int pedido = r.linhas() > 0 ? r.valor(0, 0).toInt() : 0;
     if (pedido > 0)
-        m_c.executar(QStringLiteral("select codmesa from mesa where codpedido = :p order by codmesa for update"),
-                     {{QStringLiteral("p"), pedido}});
+        TravarMesaEPedido(m_c, pedido);
     return pedido;
 }
 
@@ -69,15 +72,34 @@ bool TController_Mesa::PodeAlterarItem(const TProdutoPedido& Item, QString& Text
 
 namespace {
 QString itemNaoEncontrado() { return QStringLiteral("Item não encontrado."); }
+QString itemNaoValido() {
+    return QStringLiteral("Este item já foi cancelado ou transferido: atualize a lista.");
+}
 } // namespace
 
+QString TController_Mesa::conferirItem(int Sequencia, int& CodPedido) {
+    CodPedido = travarMesaDoItem(Sequencia);
+    if (CodPedido <= 0)
+        return itemNaoEncontrado();
+    const QString recusa = conferirPedidoAberto(CodPedido, 0);
+    if (!recusa.isEmpty())
+        return recusa;
+    const auto r = m_c.executar(QStringLiteral("select situacao from produtopedido where sequencia = :s"),
+                                {{QStringLiteral("s"), Sequencia}});
+    if (r.linhas() == 0 || r.valor(0, 0).toString() != QStringLiteral("Válido"))
+        return itemNaoValido();
+    return {};
+}
+
 std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarValoresItem(const TProdutoPedido& Item) {
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
-        const int pedido = travarMesaDoItem(Item.Sequencia);
-        if (pedido <= 0) {
-            recusar(*r, itemNaoEncontrado());
+        int pedido = 0;
+        const QString recusa = conferirItem(Item.Sequencia, pedido);
+        if (!recusa.isEmpty()) {
+            recusar(*r, recusa);
             return r;
         }
         QString texto;
@@ -98,18 +120,21 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarValoresItem(const TProdutoPe
         u.confirmar();
         internos::sucesso(*r, TAcaoMesa::AcaoAlteracaoOk);
     } catch (const std::exception& e) {
-        recusar(*r, internos::textoErro(e));
+        recusar(*r, textoFalha(e));
     }
     return r;
+    });
 }
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarQuantidadeItemPedido(const TProdutoPedido& Item) {
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
-        const int pedido = travarMesaDoItem(Item.Sequencia);
-        if (pedido <= 0) {
-            recusar(*r, itemNaoEncontrado());
+        int pedido = 0;
+        const QString recusa = conferirItem(Item.Sequencia, pedido);
+        if (!recusa.isEmpty()) {
+            recusar(*r, recusa);
             return r;
         }
         QString texto;
@@ -117,6 +142,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarQuantidadeItemPedido(const T
             recusar(*r, texto);
             return r;
         }
+        domain::venda::TravarEstoqueItensPedido(m_c, {Item.Sequencia});
         auto saida = domain::CriarEstoque(m_c)->Saida();
         // The lowering is cleared so the new quantity is lowered again.
         saida->VoltaItem(domain::tmPedido, Item.Sequencia, true);
@@ -132,14 +158,20 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarQuantidadeItemPedido(const T
         u.confirmar();
         internos::sucesso(*r, TAcaoMesa::AcaoAlteracaoOk);
     } catch (const std::exception& e) {
-        recusar(*r, internos::textoErro(e));
+        recusar(*r, textoFalha(e));
     }
     return r;
+    });
 }
 
 void TController_Mesa::cancelarSequencias(const QList<int>& Sequencias, int SequenciaPrincipal,
                                           const QString& Motivo) {
     // The row and its add-ons, and every surcharge row of the row whatever its state.
+    const QString linhas = QStringLiteral("sequencia = any(cast(:s as int[])) or sequenciaacrescimo = :p");
+    domain::venda::TravarEstoqueItensPedido(
+        m_c, internos::inteiros(m_c.executar(QStringLiteral("select sequencia from produtopedido where ") + linhas,
+                                             {{QStringLiteral("s"), arrayInt(Sequencias)},
+                                              {QStringLiteral("p"), SequenciaPrincipal}})));
     const auto r = m_c.executar(
         QStringLiteral("update produtopedido set situacao = 'Cancelado', motivocancelamento = :m, "
                        "impressao = case when :g then '2' else impressao end "
@@ -156,13 +188,23 @@ void TController_Mesa::cancelarSequencias(const QList<int>& Sequencias, int Sequ
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::CancelaItem(int CodMesa, int CodPedido, int Sequencia,
                                                         const QString& Motivo) {
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
-        travarMesas({CodMesa});
+        TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
         auto item = CarregarItem(Sequencia);
         if (item->Sequencia <= 0 || item->Codpedido != CodPedido) {
             recusar(*r, QStringLiteral("Item não encontrado na ") + m_ctx.TipoMesa + QLatin1Char('.'));
+            return r;
+        }
+        const QString recusa = conferirPedidoAberto(CodPedido, CodMesa);
+        if (!recusa.isEmpty()) {
+            recusar(*r, recusa);
+            return r;
+        }
+        if (item->Situacao != QStringLiteral("Válido")) {
+            recusar(*r, itemNaoValido());
             return r;
         }
         if (item->Seq_Principal_Adicional >= 1) {
@@ -206,9 +248,10 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::CancelaItem(int CodMesa, int CodPed
         internos::sucesso(*r, TAcaoMesa::AcaoCancelamentoItemOk, QStringLiteral("Produto cancelado"));
     } catch (const std::exception& e) {
         r->Mesa.reset();
-        recusar(*r, QStringLiteral("Ocorreu um erro ao cancelar - ") + internos::textoErro(e));
+        recusar(*r, QStringLiteral("Ocorreu um erro ao cancelar - ") + textoFalha(e));
     }
     return r;
+    });
 }
 
 } // namespace mesalto::mesa

@@ -2,10 +2,12 @@
 
 #include "domain/controllers/pessoas.h"
 #include "domain/estoque/tipos.h"
+#include "domain/venda/venda_mesa.h"
 #include "domain/internos/acesso.h"
 #include "mesa/internos/suporte.h"
 #include "mesa/internos/unidade.h"
 #include "mesa/internos/textos.h"
+#include "mesa/travas.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <stdexcept>
@@ -16,7 +18,12 @@ using namespace domain::internos;
 using internos::arrayInt;
 
 TController_Mesa::TController_Mesa(bd::Conexao& Conexao, TContextoMesa Contexto)
-    : m_c(Conexao), m_ctx(std::move(Contexto)) {}
+    : m_c(Conexao), m_ctx(std::move(Contexto)) {
+    // Without one of the program's own, the order's cash-book rows follow it
+    // through the cash book of the sale routines.
+    if (!m_ctx.LivroCaixa)
+        m_ctx.LivroCaixa = std::make_shared<domain::venda::TLivroCaixaMesa>(m_c);
+}
 
 TController_Mesa::~TController_Mesa() = default;
 
@@ -45,6 +52,7 @@ void TController_Mesa::Unidade::confirmar() {
     m_ok = true;
     if (!m_externa)
         return;
+    m_ctrl.m_confirmou = true;
     m_ctrl.m_cfg.reset();
     auto avisos = std::move(m_ctrl.m_avisos);
     m_ctrl.m_avisos.clear();
@@ -116,14 +124,24 @@ const TConfiguracaoMesa& TController_Mesa::Configuracao() {
     return *m_cfg;
 }
 
-void TController_Mesa::travarMesas(QList<int> Codigos) {
-    Codigos.removeIf([](int c) { return c <= 0; });
-    if (Codigos.isEmpty())
-        return;
-    // Always in code order, so two operations on the same pair never deadlock.
-    m_c.executar(QStringLiteral("select codmesa from mesa where codmesa = any(cast(:c as int[])) "
-                                "order by codmesa for update"),
-                 {{QStringLiteral("c"), arrayInt(Codigos)}});
+void TController_Mesa::travarMesas(QList<int> Codigos) { TravarMesas(m_c, std::move(Codigos)); }
+
+QString TController_Mesa::textoFalha(const std::exception& e) {
+    if (internos::conflito(e))
+        m_conflito = true;
+    return internos::textoErro(e);
+}
+
+QString TController_Mesa::conferirPedidoAberto(int CodPedido, int CodMesa) {
+    const auto r = m_c.executar(
+        QStringLiteral("select coalesce(p.fechado, false), coalesce(p.cancelado, false), "
+                       "(select count(*) from mesa m where m.codpedido = p.codpedido and (:m <= 0 or m.codmesa = :m)) "
+                       "from pedido p where p.codpedido = :p"),
+        {{QStringLiteral("p"), CodPedido}, {QStringLiteral("m"), CodMesa}});
+    if (r.linhas() == 0 || r.valor(0, 0).toBool() || r.valor(0, 1).toBool() || r.valor(0, 2).toInt() == 0)
+        return QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
+               QStringLiteral(" não está mais aberto: atualize a lista e tente de novo.");
+    return {};
 }
 
 double TController_Mesa::totalPago(int CodPedido) {
@@ -311,6 +329,12 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::PodeEntrarMesa(int CodMesa, int Cod
 std::unique_ptr<TAcaoMesa> TController_Mesa::AbrirMesa(int CodMesa, int CodVendedor, int NumPessoas,
                                                        const QString& NomeCliente, const QString& TelefoneCliente,
                                                        const QString& Localizacao) {
+    return repetir([&] { return abrirMesa(CodMesa, CodVendedor, NumPessoas, NomeCliente, TelefoneCliente, Localizacao); });
+}
+
+std::unique_ptr<TAcaoMesa> TController_Mesa::abrirMesa(int CodMesa, int CodVendedor, int NumPessoas,
+                                                       const QString& NomeCliente, const QString& TelefoneCliente,
+                                                       const QString& Localizacao) {
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
@@ -365,7 +389,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::AbrirMesa(int CodMesa, int CodVende
     } catch (const std::exception& e) {
         r->Mesa.reset();
         internos::recusar(*r, QStringLiteral("Erro ao Abrir ") + m_ctx.TipoMesa + QStringLiteral(" - ") +
-                                  internos::textoErro(e));
+                                  textoFalha(e));
     }
     return r;
 }

@@ -76,6 +76,7 @@ struct TContextoMesa {
     TNotificadorDashboard Dashboard;
     TRegistroErro RegistrarErro;
     std::shared_ptr<IVendaMesa> Venda;
+    // Without one, the controller uses the cash book of the sale routines on its connection.
     std::shared_ptr<ILivroCaixaMesa> LivroCaixa;
 };
 
@@ -227,9 +228,26 @@ private:
     class Unidade;
     friend class Unidade;
 
+    std::unique_ptr<TAcaoMesa> abrirMesa(int CodMesa, int CodVendedor, int NumPessoas, const QString& NomeCliente,
+                                         const QString& TelefoneCliente, const QString& Localizacao);
+    bool lancarItensMesa(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados, bool LiberarOutros,
+                         int CodMesaOrigem, const QString& Cliente, bool Notificar);
     void travarMesas(QList<int> Codigos);
-    // Locks the table holding the row's order; answers the order (0 when none).
+    // Locks the table holding the row's order, then the order; answers the
+    // order (0 when the row does not exist).
     int travarMesaDoItem(int Sequencia);
+    // Under the locks: empty when the order is open and held by its table,
+    // else the refusal for a stale screen.
+    QString conferirPedidoAberto(int CodPedido, int CodMesa);
+    // Locks as travarMesaDoItem; empty when the row is valid on an open order
+    // held by its table, else the refusal.
+    QString conferirItem(int Sequencia, int& CodPedido);
+    // Runs one outermost operation again (a bounded number of times) when it
+    // lost a deadlock or a serialisation conflict and wrote nothing.
+    template <class F>
+    auto repetir(F&& f) -> decltype(f());
+    // The operator's text of a failure; notes a conflict worth another try.
+    QString textoFalha(const std::exception& e);
     void gravarObservacoes(const QList<QPair<int, QString>>& Observacoes);
     void notificar(int CodMesa, int CodPedido, const QString& Operacao);
     void notificarPorMesa(int CodMesa, const QString& Operacao);
@@ -250,6 +268,8 @@ private:
         bool porPedido;
     };
     std::vector<Aviso> m_avisos;
+    bool m_conflito = false;
+    bool m_confirmou = false;
 };
 
 } // namespace mesalto::mesa

@@ -4,9 +4,11 @@
 
 #include "domain/estoque/estoque.h"
 #include "domain/internos/acesso.h"
+#include "domain/venda/travas_estoque.h"
 #include "mesa/internos/suporte.h"
 #include "mesa/internos/textos.h"
 #include "mesa/internos/unidade.h"
+#include "mesa/travas.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <stdexcept>
@@ -22,77 +24,135 @@ constexpr int TamanhoNomeVenda = 45;
 }
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::Fechar(int CodMesa, int CodPedido) {
-    auto r = std::make_unique<TAcaoMesa>();
-    try {
-        Unidade u(*this);
-        travarMesas({CodMesa});
-        auto mesa = CarregarMesa(CodMesa);
-        auto pedido = CarregarPedido(CodPedido);
-        pedido->NomeMesaCliente = mesa->Nomecliente;
-        pedido->TelefoneCliente = mesa->TelefoneCliente;
-        pedido->NomeCliente2 = mesa->NomeCliente2;
-        LiberarMesa(*mesa);
-        atualizar(m_c, *mesa);
-        pedido->CodPedido = CodPedido;
-        pedido->Fechado = true;
-        pedido->Cancelado = false;
-        pedido->Datahorafechamento = Relogio::agora();
-        atualizar(m_c, *pedido);
-        notificar(CodMesa, CodPedido, QStringLiteral("FINALIZACAO"));
-        u.confirmar();
-        internos::sucesso(*r, TAcaoMesa::AcaoLancamentoFinalizado, m_ctx.TipoMesa + QStringLiteral(" Liberada"));
-    } catch (const std::exception& e) {
-        recusar(*r, QStringLiteral("Ocorreu um erro ao fechar a mesa - ") + internos::textoErro(e));
-    }
-    return r;
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
+        auto r = std::make_unique<TAcaoMesa>();
+        try {
+            Unidade u(*this);
+            TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
+            auto mesa = CarregarMesa(CodMesa);
+            auto pedido = CarregarPedido(CodPedido);
+            // A stale screen: an order that a join absorbed, or the table's
+            // previous order, must not be closed (nor made live again).
+            if (mesa->Codmesa != CodMesa || CodPedido <= 0 || mesa->Codpedido != CodPedido ||
+                pedido->CodPedido != CodPedido || pedido->Fechado || pedido->Cancelado) {
+                recusar(*r, QStringLiteral("Esta ") + m_ctx.TipoMesa +
+                                QStringLiteral(" não está mais com este pedido aberto: atualize a lista."));
+                return r;
+            }
+            pedido->NomeMesaCliente = mesa->Nomecliente;
+            pedido->TelefoneCliente = mesa->TelefoneCliente;
+            pedido->NomeCliente2 = mesa->NomeCliente2;
+            LiberarMesa(*mesa);
+            atualizar(m_c, *mesa);
+            pedido->CodPedido = CodPedido;
+            pedido->Fechado = true;
+            pedido->Cancelado = false;
+            pedido->Datahorafechamento = Relogio::agora();
+            atualizar(m_c, *pedido);
+            notificar(CodMesa, CodPedido, QStringLiteral("FINALIZACAO"));
+            u.confirmar();
+            internos::sucesso(*r, TAcaoMesa::AcaoLancamentoFinalizado, m_ctx.TipoMesa + QStringLiteral(" Liberada"));
+        } catch (const std::exception& e) {
+            recusar(*r, QStringLiteral("Ocorreu um erro ao fechar a mesa - ") + textoFalha(e));
+        }
+        return r;
+    });
 }
 
 bool TController_Mesa::CancelarMesa(int CodMesa, const QString& Motivo, bool LevantarErro) {
-    try {
-        Unidade u(*this);
-        travarMesas({CodMesa});
-        auto mesa = CarregarMesa(CodMesa);
-        const int codPedido = mesa->Codpedido;
-        auto pedido = CarregarPedido(codPedido);
-        LiberarMesa(*mesa);
-        pedido->Fechado = true;
-        pedido->Cancelado = true;
-        pedido->MotivoCancelamentoPedido = Motivo;
-        pedido->Datahorafechamento = Relogio::agora();
-        atualizar(m_c, *mesa);
-        atualizar(m_c, *pedido);
-        domain::CriarEstoque(m_c)->Saida()->VoltaOperacao(domain::tmPedido, codPedido, false);
-        if (m_ctx.LivroCaixa)
-            m_ctx.LivroCaixa->ExcluirPorPedido(codPedido);
-        notificar(CodMesa, codPedido, QStringLiteral("CANCELAMENTO"));
-        u.confirmar();
-        return true;
-    } catch (const std::exception& e) {
-        if (LevantarErro)
-            throw std::runtime_error(internos::textoErro(e).toStdString());
-        return false;
-    }
+    return repetir([&]() -> bool {
+        try {
+            Unidade u(*this);
+            travarMesas({CodMesa});
+            auto mesa = CarregarMesa(CodMesa);
+            const int codPedido = mesa->Codpedido;
+            if (mesa->Codmesa != CodMesa || codPedido <= 0)
+                throw std::runtime_error((QStringLiteral("Esta ") + m_ctx.TipoMesa +
+                                          QStringLiteral(" não tem pedido aberto: atualize a lista."))
+                                             .toStdString());
+            TravarPedidos(m_c, {codPedido});
+            auto pedido = CarregarPedido(codPedido);
+            if (pedido->Fechado || pedido->Cancelado)
+                throw std::runtime_error(conferirPedidoAberto(codPedido, CodMesa).toStdString());
+            LiberarMesa(*mesa);
+            pedido->Fechado = true;
+            pedido->Cancelado = true;
+            pedido->MotivoCancelamentoPedido = Motivo;
+            pedido->Datahorafechamento = Relogio::agora();
+            atualizar(m_c, *mesa);
+            atualizar(m_c, *pedido);
+            domain::venda::TravarEstoquePedidos(m_c, {codPedido});
+            domain::CriarEstoque(m_c)->Saida()->VoltaOperacao(domain::tmPedido, codPedido, false);
+            if (m_ctx.LivroCaixa)
+                m_ctx.LivroCaixa->ExcluirPorPedido(codPedido);
+            notificar(CodMesa, codPedido, QStringLiteral("CANCELAMENTO"));
+            u.confirmar();
+            return true;
+        } catch (const std::exception& e) {
+            const QString texto = textoFalha(e);
+            if (LevantarErro)
+                throw std::runtime_error(texto.toStdString());
+            return false;
+        }
+    });
 }
 
 void TController_Mesa::ReabrirMesa(int CodMesa, int CodPedido) {
-    try {
-        Unidade u(*this);
-        travarMesas({CodMesa});
-        auto mesa = CarregarMesa(CodMesa);
-        mesa->Status = QStringLiteral("ABERTA");
-        mesa->Fecharmesa = false;
-        mesa->Codpedido = CodPedido;
-        atualizar(m_c, *mesa);
-        m_c.executar(QStringLiteral("update pedido set fechado = false, cancelado = false, datahorafechamento = null "
-                                    "where codpedido = :p"),
-                     {{QStringLiteral("p"), CodPedido}});
-        if (m_ctx.LivroCaixa)
-            m_ctx.LivroCaixa->LancarPagamentosPedido(CodPedido, mesa->Nome);
-        notificar(CodMesa, CodPedido, QStringLiteral("ABERTURA"));
-        u.confirmar();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(internos::textoErro(e).toStdString());
-    }
+    repetir([&] {
+        try {
+            Unidade u(*this);
+            TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
+            auto mesa = CarregarMesa(CodMesa);
+            auto pedido = CarregarPedido(CodPedido);
+            // What the caller was to make sure of is checked again here, under the locks.
+            if (mesa->Codmesa != CodMesa)
+                throw std::runtime_error((m_ctx.TipoMesa + QStringLiteral(" não encontrada!")).toStdString());
+            if (pedido->CodPedido != CodPedido || CodPedido <= 0)
+                throw std::runtime_error(QStringLiteral("Pedido %1 não encontrado.").arg(CodPedido).toStdString());
+            if (mesa->Codpedido > 0 && mesa->Codpedido != CodPedido)
+                throw std::runtime_error((QStringLiteral("Esta ") + m_ctx.TipoMesa +
+                                          QStringLiteral(" já tem outro pedido aberto: feche-o antes de reabrir este."))
+                                             .toStdString());
+            const auto r = m_c.executar(
+                QStringLiteral("select exists (select 1 from mesa where codpedido = :p and codmesa <> :m), "
+                               "exists (select 1 from juncao_mesa where codpedido_origem = :p and desfeita = false)"),
+                {{QStringLiteral("p"), CodPedido}, {QStringLiteral("m"), CodMesa}});
+            if (r.valor(0, 0).toBool())
+                throw std::runtime_error(
+                    (QStringLiteral("Este pedido está aberto em outra ") + m_ctx.TipoMesa + QLatin1Char('.')).toStdString());
+            if (r.valor(0, 1).toBool())
+                throw std::runtime_error(
+                    (QStringLiteral("Este pedido foi juntado a outra ") + m_ctx.TipoMesa +
+                     QStringLiteral(": desfaça a junção em vez de reabrir."))
+                        .toStdString());
+            mesa->Status = QStringLiteral("ABERTA");
+            mesa->Fecharmesa = false;
+            mesa->Codpedido = CodPedido;
+            atualizar(m_c, *mesa);
+            m_c.executar(QStringLiteral("update pedido set fechado = false, cancelado = false, datahorafechamento = null "
+                                        "where codpedido = :p"),
+                         {{QStringLiteral("p"), CodPedido}});
+            if (pedido->Cancelado) {
+                // The cancel gave the stock of the valid rows back; they are live again.
+                domain::venda::TravarEstoquePedidos(m_c, {CodPedido});
+                const QList<int> rebaixar = internos::inteiros(m_c.executar(
+                    QStringLiteral("update produtopedido set baixouestoque = false, voltouestoque = false, "
+                                   "codbaixar = null, codproducao = null, quantidadeproduto = 0 "
+                                   "where codpedido = :p and situacao = 'Válido' and coalesce(baixouestoque, false) "
+                                   "and coalesce(voltouestoque, false) returning sequencia"),
+                    {{QStringLiteral("p"), CodPedido}}));
+                auto saida = domain::CriarEstoque(m_c)->Saida();
+                for (int seq : rebaixar)
+                    saida->BaixaItem(domain::tmPedido, seq);
+            }
+            if (m_ctx.LivroCaixa)
+                m_ctx.LivroCaixa->LancarPagamentosPedido(CodPedido, mesa->Nome);
+            notificar(CodMesa, CodPedido, QStringLiteral("ABERTURA"));
+            u.confirmar();
+        } catch (const std::exception& e) {
+            throw std::runtime_error(textoFalha(e).toStdString());
+        }
+    });
 }
 
 std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodPedido, bool ManterDatas,
@@ -102,30 +162,46 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
     try {
         if (!m_ctx.Venda)
             throw std::runtime_error("A geração da venda não está disponível neste programa.");
-        int codVenda = 0;
-        {
-            // The sale and the closing of the order are one piece of work; the
-            // NFC-e is sent after it is committed.
+        const int codVenda0 = repetir([&]() -> int {
+            // The sale and the closing of the order are one piece of work,
+            // under the table's and the order's locks: a second terminal waits
+            // here and then finds the first one's sale. The NFC-e is sent
+            // after it is committed, with no lock held.
             Unidade u(*this);
+            TravarMesaEPedido(m_c, CodPedido);
             auto pedido = CarregarPedido(CodPedido);
+            if (pedido->CodPedido <= 0 || CodPedido <= 0)
+                throw std::runtime_error(QStringLiteral("Pedido %1 não encontrado.").arg(CodPedido).toStdString());
             const int caixa = CodCaixa >= 1 ? CodCaixa : Configuracao().AppCodCaixa;
-            if (pedido->CodVenda > 0) {
-                codVenda = pedido->CodVenda;
+            int cod = pedido->CodVenda;
+            if (cod > 0) {
                 if (!Documento.trimmed().isEmpty()) {
-                    m_ctx.Venda->LimparCliente(codVenda);
-                    m_ctx.Venda->GravarCliente(codVenda, Nome.trimmed().left(TamanhoNomeVenda), Documento.trimmed());
+                    m_ctx.Venda->LimparCliente(cod);
+                    m_ctx.Venda->GravarCliente(cod, Nome.trimmed().left(TamanhoNomeVenda), Documento.trimmed());
                 }
             } else {
+                if (pedido->Cancelado)
+                    throw std::runtime_error(QStringLiteral("O pedido %1 foi cancelado: ele não gera venda.")
+                                                 .arg(CodPedido)
+                                                 .toStdString());
                 if (Progresso)
                     Progresso(TEtapaNFCe::enVenda, QStringLiteral("Gerando a venda da mesa"));
-                codVenda = m_ctx.Venda->GerarVendaMesa(caixa, CodPedido, ManterDatas, ValidarProdutos, Documento, Nome);
-                VincularVendaPedido(CodPedido, codVenda);
+                cod = m_ctx.Venda->GerarVendaMesa(caixa, CodPedido, ManterDatas, ValidarProdutos, Documento, Nome);
+                VincularVendaPedido(CodPedido, cod);
             }
             u.confirmar();
-        }
+            return cod;
+        });
+        int codVenda = codVenda0;
         if (Progresso)
             Progresso(TEtapaNFCe::enVenda, QStringLiteral("Venda %1").arg(codVenda));
         auto nfce = m_ctx.Venda->CriarNFCe(MostrarStatus);
+        if (!nfce) {
+            // No issuing object: the sale stays linked to the order for the next attempt.
+            registrarErro(QStringLiteral("GerarVendaMesa"),
+                          QStringLiteral("A NFC-e da venda %1 não pôde ser criada.").arg(codVenda));
+            return nullptr;
+        }
         nfce->DefinirProgresso(Progresso);
         if (ManterDatas)
             nfce->DefinirNaoAtualizarDataHora(true);
@@ -137,7 +213,7 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
             nfce->Imprimir80C(codVenda);
         return recarregado;
     } catch (const std::exception& e) {
-        throw std::runtime_error(internos::textoErro(e).toStdString());
+        throw std::runtime_error(textoFalha(e).toStdString());
     }
 }
 
@@ -172,38 +248,57 @@ void TController_Mesa::DesvincularVendaPedidos(int CodVenda) {
 }
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarNumPessoas(int CodPedido, int NumPessoas) {
-    auto r = std::make_unique<TAcaoMesa>();
-    try {
-        Unidade u(*this);
-        m_c.executar(QStringLiteral("update pedido set numpessoas = :n where codpedido = :p"),
-                     {{QStringLiteral("n"), NumPessoas}, {QStringLiteral("p"), CodPedido}});
-        notificarPorPedido(CodPedido, QStringLiteral("ATUALIZACAO"));
-        u.confirmar();
-        internos::sucesso(*r, TAcaoMesa::AcaoNumPessoasAlterada, QString::fromUtf8(TAcaoMesa::MensagemNumPessoasAlterada));
-    } catch (const std::exception& e) {
-        recusar(*r, QStringLiteral("Ocorreu um erro ao atualizar o número de pessoas - ") + internos::textoErro(e));
-    }
-    return r;
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
+        auto r = std::make_unique<TAcaoMesa>();
+        try {
+            Unidade u(*this);
+            TravarMesaEPedido(m_c, CodPedido);
+            const QString recusa = conferirPedidoAberto(CodPedido, 0);
+            if (!recusa.isEmpty()) {
+                recusar(*r, recusa);
+                return r;
+            }
+            m_c.executar(QStringLiteral("update pedido set numpessoas = :n where codpedido = :p"),
+                         {{QStringLiteral("n"), NumPessoas}, {QStringLiteral("p"), CodPedido}});
+            notificarPorPedido(CodPedido, QStringLiteral("ATUALIZACAO"));
+            u.confirmar();
+            internos::sucesso(*r, TAcaoMesa::AcaoNumPessoasAlterada,
+                              QString::fromUtf8(TAcaoMesa::MensagemNumPessoasAlterada));
+        } catch (const std::exception& e) {
+            recusar(*r, QStringLiteral("Ocorreu um erro ao atualizar o número de pessoas - ") + textoFalha(e));
+        }
+        return r;
+    });
 }
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarClienteMesa(int CodMesa, const QString& Nome,
                                                                const QString& Telefone) {
-    auto r = std::make_unique<TAcaoMesa>();
-    try {
-        Unidade u(*this);
-        const QString coluna = UsarNomeCliente2() ? QStringLiteral("nomecliente2") : QStringLiteral("nomecliente");
-        m_c.executar(QStringLiteral("update mesa set ") + coluna +
-                         QStringLiteral(" = :n, telefonecliente = :t where codmesa = :m"),
-                     {{QStringLiteral("n"), internos::maiusculas(Nome)},
-                      {QStringLiteral("t"), Telefone},
-                      {QStringLiteral("m"), CodMesa}});
-        notificarPorMesa(CodMesa, QStringLiteral("ATUALIZACAO"));
-        u.confirmar();
-        internos::sucesso(*r, TAcaoMesa::AcaoClienteAlterado, QString::fromUtf8(TAcaoMesa::MensagemClienteAlterado));
-    } catch (const std::exception& e) {
-        recusar(*r, QStringLiteral("Ocorreu um erro ao atualizar a localização - ") + internos::textoErro(e));
-    }
-    return r;
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
+        auto r = std::make_unique<TAcaoMesa>();
+        try {
+            Unidade u(*this);
+            travarMesas({CodMesa});
+            const auto m = m_c.executar(QStringLiteral("select coalesce(codpedido, 0) from mesa where codmesa = :m"),
+                                        {{QStringLiteral("m"), CodMesa}});
+            if (m.linhas() == 0 || m.valor(0, 0).toInt() <= 0) {
+                recusar(*r, QStringLiteral("Esta ") + m_ctx.TipoMesa +
+                                QStringLiteral(" não está mais aberta: atualize a lista."));
+                return r;
+            }
+            const QString coluna = UsarNomeCliente2() ? QStringLiteral("nomecliente2") : QStringLiteral("nomecliente");
+            m_c.executar(QStringLiteral("update mesa set ") + coluna +
+                             QStringLiteral(" = :n, telefonecliente = :t where codmesa = :m"),
+                         {{QStringLiteral("n"), internos::maiusculas(Nome)},
+                          {QStringLiteral("t"), Telefone},
+                          {QStringLiteral("m"), CodMesa}});
+            notificarPorMesa(CodMesa, QStringLiteral("ATUALIZACAO"));
+            u.confirmar();
+            internos::sucesso(*r, TAcaoMesa::AcaoClienteAlterado, QString::fromUtf8(TAcaoMesa::MensagemClienteAlterado));
+        } catch (const std::exception& e) {
+            recusar(*r, QStringLiteral("Ocorreu um erro ao atualizar a localização - ") + textoFalha(e));
+        }
+        return r;
+    });
 }
 
 void TController_Mesa::AlterarAtendentePedido(int CodPedido, int CodVendedor) {

@@ -3,9 +3,11 @@
 
 #include "domain/estoque/estoque.h"
 #include "domain/internos/acesso.h"
+#include "domain/venda/travas_estoque.h"
 #include "mesa/internos/suporte.h"
 #include "mesa/internos/textos.h"
 #include "mesa/internos/unidade.h"
+#include "mesa/travas.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -136,6 +138,7 @@ void TController_Mesa::MoverPagamentosItens(const TMapaSequencias& Mapa, int Cod
 }
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::JuntarMesas(const TMesa& Principal, ListaMesas& Absorvidas) {
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
@@ -166,6 +169,13 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::JuntarMesas(const TMesa& Principal,
             vistas.insert(a->Codmesa);
         }
 
+        {
+            QList<int> pedidos{p->Codpedido}, absorvidos;
+            for (const auto& a : Absorvidas)
+                absorvidos << a->Codpedido;
+            TravarPedidos(m_c, pedidos + absorvidos);
+            domain::venda::TravarEstoquePedidos(m_c, absorvidos);
+        }
         auto saida = domain::CriarEstoque(m_c)->Saida();
         int pessoas = p->Pedido->Numpessoas;
         QStringList nomes;
@@ -205,9 +215,10 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::JuntarMesas(const TMesa& Principal,
         u.confirmar();
         internos::sucesso(*r, TAcaoMesa::AcaoMesaJuntarOk, m_ctx.TipoMesa + QStringLiteral(" Juntada com sucesso!"));
     } catch (const std::exception& e) {
-        recusar(*r, QStringLiteral("Ocorreu um erro ao Juntar - ") + internos::textoErro(e));
+        recusar(*r, QStringLiteral("Ocorreu um erro ao Juntar - ") + textoFalha(e));
     }
     return r;
+    });
 }
 
 QVector<TJuncaoResumo> TController_Mesa::ListarJuncoes(QVector<TJuncaoResumo>& Juncoes, int CodMesa) {
@@ -283,11 +294,23 @@ QVector<TJuncaoResumo> TController_Mesa::ListarJuncoes(QVector<TJuncaoResumo>& J
 }
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::DesfazerJuncao(int Id) {
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
     auto r = std::make_unique<TAcaoMesa>();
     QString etapa = QStringLiteral("a leitura da junção");
     try {
         Unidade u(*this);
-        // Two terminals undoing the same join are serialised on its record.
+        {
+            // The tables of a join never change: lock them first, in the one
+            // lock order, then the orders; then the record, so two terminals
+            // undoing the same join are serialised on it.
+            const auto t = m_c.executar(QStringLiteral("select codmesa_destino, codmesa_origem, codpedido_destino, "
+                                                       "codpedido_origem from juncao_mesa where id = :i"),
+                                        {{QStringLiteral("i"), Id}});
+            if (t.linhas() > 0) {
+                travarMesas({t.valor(0, 0).toInt(), t.valor(0, 1).toInt()});
+                TravarPedidos(m_c, {t.valor(0, 2).toInt(), t.valor(0, 3).toInt()});
+            }
+        }
         m_c.executar(QStringLiteral("select id from juncao_mesa where id = :i for update"), {{QStringLiteral("i"), Id}});
         auto j = primeiro<TJuncaoMesa>(m_c, QStringLiteral("where jm.id = :i"), {{QStringLiteral("i"), Id}});
         if (j->Id == 0 || !j->Completa) {
@@ -398,6 +421,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::DesfazerJuncao(int Id) {
             return r;
         }
 
+        domain::venda::TravarEstoqueItensPedido(m_c, destinos + origens);
         auto saida = domain::CriarEstoque(m_c)->Saida();
         etapa = QStringLiteral("a reabertura da ") + nomeO;
         m_c.executar(QStringLiteral("update pedido set fechado = false, cancelado = false, situacao = :s "
@@ -479,9 +503,10 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::DesfazerJuncao(int Id) {
         internos::sucesso(*r, TAcaoMesa::AcaoDesfazerJuncaoOk, nomeO + QStringLiteral(" voltou com o consumo dela."));
     } catch (const std::exception& e) {
         recusar(*r, QStringLiteral("Ocorreu um erro ao desfazer a junção, em ") + etapa + QStringLiteral(" - ") +
-                        internos::textoErro(e));
+                        textoFalha(e));
     }
     return r;
+    });
 }
 
 } // namespace mesalto::mesa

@@ -5,12 +5,16 @@
 #include "domain/estoque/estoque.h"
 #include "domain/internos/acesso.h"
 #include "domain/internos/arredondamento.h"
+#include "domain/venda/travas_estoque.h"
 #include "mesa/internos/suporte.h"
 #include "mesa/internos/textos.h"
 #include "mesa/internos/unidade.h"
+#include "mesa/travas.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -34,10 +38,60 @@ std::runtime_error erroSimples(const std::exception& e) {
 bool TController_Mesa::LancarItensMesa(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados,
                                        bool LiberarOutros, int CodMesaOrigem, const QString& Cliente,
                                        bool Notificar) {
+    // A try that lost a conflict changed the rows in memory; the next one starts from the caller's.
+    struct Copia {
+        int Sequencia, Codpedido, Codmesaorigem;
+        QString Observacoes, impressao, Prioridade, Referencia;
+        QDateTime Datahorainsercao, Datahoraimpressao;
+        bool BaixouEstoque, VoltouEstoque;
+        int CodBaixar, CodProducao;
+        double QuantidadeProduto;
+    };
+    std::vector<Copia> copias;
+    for (const auto& it : Itens)
+        if (it)
+            copias.push_back({it->Sequencia, it->Codpedido, it->Codmesaorigem, it->Observacoes, it->impressao,
+                              it->Prioridade, it->Referencia, it->Datahorainsercao, it->Datahoraimpressao,
+                              it->BaixouEstoque, it->VoltouEstoque, it->CodBaixar, it->CodProducao,
+                              it->QuantidadeProduto});
+    return repetir([&] {
+        size_t i = 0;
+        for (auto& it : Itens) {
+            if (!it)
+                continue;
+            const Copia& c = copias[i++];
+            it->Sequencia = c.Sequencia;
+            it->Codpedido = c.Codpedido;
+            it->Codmesaorigem = c.Codmesaorigem;
+            it->Observacoes = c.Observacoes;
+            it->impressao = c.impressao;
+            it->Prioridade = c.Prioridade;
+            it->Referencia = c.Referencia;
+            it->Datahorainsercao = c.Datahorainsercao;
+            it->Datahoraimpressao = c.Datahoraimpressao;
+            it->BaixouEstoque = c.BaixouEstoque;
+            it->VoltouEstoque = c.VoltouEstoque;
+            it->CodBaixar = c.CodBaixar;
+            it->CodProducao = c.CodProducao;
+            it->QuantidadeProduto = c.QuantidadeProduto;
+        }
+        return lancarItensMesa(CodMesa, CodPedido, Itens, LiberarLancados, LiberarOutros, CodMesaOrigem, Cliente,
+                               Notificar);
+    });
+}
+
+bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados,
+                                       bool LiberarOutros, int CodMesaOrigem, const QString& Cliente,
+                                       bool Notificar) {
     Unidade u(*this);
-    travarMesas({CodMesa});
+    // A launch racing a close, a transfer or the sale waits for it on these
+    // locks, then lands before it or is refused here.
+    if (CodMesa > 0) {
+        TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
+    } else {
+        TravarMesaEPedido(m_c, CodPedido);
+    }
     {
-        // A launch racing a close or a transfer lands before it or is refused here.
         const auto r = m_c.executar(
             QStringLiteral("select coalesce(p.fechado, false) or coalesce(p.cancelado, false), "
                            "(select m.codpedido from mesa m where m.codmesa = :m) "
@@ -96,6 +150,51 @@ bool TController_Mesa::LancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
             novos.push_back(it);
         else
             existentes.push_back(it);
+    }
+    {
+        QList<int> produtos;
+        for (auto* it : validos) {
+            produtos << it->Codproduto;
+            for (const auto& a : it->Acrescimos)
+                produtos << a->Codproduto;
+        }
+        domain::venda::TravarEstoqueProdutos(m_c, produtos);
+    }
+    // A row sent again is the row stored the first time: its stock and print
+    // state stay as they are (a printed row is not printed again, its stock is
+    // not taken twice), and a row cancelled or moved meanwhile stays so.
+    QSet<TProdutoPedido*> ignorados;
+    for (auto* it : existentes) {
+        auto salvo = CarregarItem(it->Sequencia);
+        if (salvo->Situacao != Valido) {
+            ignorados.insert(it);
+            continue;
+        }
+        it->impressao = salvo->impressao;
+        it->Datahoraimpressao = salvo->Datahoraimpressao;
+        it->BaixouEstoque = salvo->BaixouEstoque;
+        it->VoltouEstoque = salvo->VoltouEstoque;
+        it->CodBaixar = salvo->CodBaixar;
+        it->CodProducao = salvo->CodProducao;
+        it->QuantidadeProduto = salvo->QuantidadeProduto;
+        if (salvo->BaixouEstoque && !salvo->VoltouEstoque &&
+            internos::acima(std::fabs(salvo->Quantidade - it->Quantidade), 0.0001)) {
+            // Another quantity: the stock of the stored one comes back, the new one is taken below.
+            saida->VoltaItem(domain::tmPedido, it->Sequencia, true);
+            it->BaixouEstoque = false;
+            it->VoltouEstoque = false;
+            it->CodBaixar = 0;
+            it->CodProducao = 0;
+            it->QuantidadeProduto = 0;
+        }
+    }
+    if (!ignorados.isEmpty()) {
+        existentes.erase(std::remove_if(existentes.begin(), existentes.end(),
+                                        [&](TProdutoPedido* it) { return ignorados.contains(it); }),
+                         existentes.end());
+        validos.erase(std::remove_if(validos.begin(), validos.end(),
+                                     [&](TProdutoPedido* it) { return ignorados.contains(it); }),
+                      validos.end());
     }
     gravarObservacoes(observacoes);
     internos::inserirLote(m_c, novos);

@@ -4,9 +4,11 @@
 
 #include "domain/estoque/estoque.h"
 #include "domain/internos/acesso.h"
+#include "domain/venda/travas_estoque.h"
 #include "mesa/internos/suporte.h"
 #include "mesa/internos/textos.h"
 #include "mesa/internos/unidade.h"
+#include "mesa/travas.h"
 
 namespace mesalto::mesa {
 
@@ -60,6 +62,13 @@ ListaItens TController_Mesa::CarregarEstruturaItem(int Sequencia) {
 void TController_Mesa::ReinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo,
                                       const QString& TextoObs, TMapaSequencias& Mapa) {
     Unidade u(*this);
+    TravarPedidos(m_c, {CodPedidoDestino});
+    {
+        QList<int> produtos;
+        for (const auto& it : Itens)
+            produtos << it->Codproduto;
+        domain::venda::TravarEstoqueProdutos(m_c, produtos);
+    }
     auto saida = domain::CriarEstoque(m_c)->Saida();
     QList<int> novos, todos;
 
@@ -133,7 +142,7 @@ QString TController_Mesa::DesfazerTransferenciaItem(QString& Relatorio, const TM
         u.confirmar();
     } catch (const std::exception& e) {
         Relatorio += QStringLiteral(" E ele NÃO pôde voltar para a ") + nomeTabela(Origem) + QStringLiteral(" (") +
-                     internos::textoErro(e) + QStringLiteral("): lance-o de novo.");
+                     textoFalha(e) + QStringLiteral("): lance-o de novo.");
     }
     return Relatorio;
 }
@@ -141,6 +150,7 @@ QString TController_Mesa::DesfazerTransferenciaItem(QString& Relatorio, const TM
 bool TController_Mesa::LiberarMesaSemItens(int CodMesa) {
     try {
         Unidade u(*this);
+        travarMesas({CodMesa});
         const auto r = m_c.executar(
             QStringLiteral("select m.codpedido, exists (select 1 from produtopedido pp where pp.codpedido = m.codpedido "
                            "and pp.situacao = 'Válido' and coalesce(pp.sequenciaacrescimo, 0) = 0) "
@@ -149,6 +159,7 @@ bool TController_Mesa::LiberarMesaSemItens(int CodMesa) {
         if (r.linhas() == 0 || r.valor(0, 0).toInt() <= 0 || r.valor(0, 1).toBool())
             return false;
         const int pedido = r.valor(0, 0).toInt();
+        TravarPedidos(m_c, {pedido});
         m_c.executar(QStringLiteral("update mesa set status = 'LIVRE', nomecliente = '', fecharmesa = false, "
                                     "codpedido = null, telefonecliente = '', nomecliente2 = '', dataultimoitem = null "
                                     "where codmesa = :m"),
@@ -163,6 +174,7 @@ bool TController_Mesa::LiberarMesaSemItens(int CodMesa) {
 }
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, int CodMesaDestino, int Sequencia) {
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
     auto r = std::make_unique<TAcaoMesa>();
     recusar(*r, {});
     try {
@@ -170,6 +182,16 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
         travarMesas({CodMesaOrigem, CodMesaDestino});
         auto origem = CarregarMesa(CodMesaOrigem);
         auto destino = CarregarMesa(CodMesaDestino);
+        TravarPedidos(m_c, {origem->Codpedido, destino->Codpedido});
+        if (origem->Codpedido > 0 && destino->Codpedido > 0) {
+            QString recusa = conferirPedidoAberto(origem->Codpedido, CodMesaOrigem);
+            if (recusa.isEmpty())
+                recusa = conferirPedidoAberto(destino->Codpedido, CodMesaDestino);
+            if (!recusa.isEmpty()) {
+                r->Mensagem = recusa;
+                return r;
+            }
+        }
         if (origem->Codmesa != CodMesaOrigem || origem->Status == Livre || origem->Codpedido <= 0) {
             r->Mensagem = m_ctx.TipoMesa + QStringLiteral(" de origem não está aberta.");
             return r;
@@ -205,7 +227,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
             ReinserirItens(mover, destino->Codpedido, 0, 0, QStringLiteral(" Transferido da ") + nomeTabela(*origem),
                            mapa);
         } catch (const std::exception& e) {
-            r->Mensagem = QStringLiteral("A transferência falhou: ") + internos::textoErro(e) +
+            r->Mensagem = QStringLiteral("A transferência falhou: ") + textoFalha(e) +
                           QStringLiteral(" O item continua na ") + nomeTabela(*origem) + QLatin1Char('.');
             return r;
         }
@@ -215,13 +237,15 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
         internos::sucesso(*r, TAcaoMesa::AcaoTransferenciaItemOk,
                           QStringLiteral("Item transferido para a ") + nomeTabela(*destino) + QLatin1Char('.'));
     } catch (const std::exception& e) {
-        recusar(*r, QStringLiteral("Ocorreu um erro ao transferir o item - ") + internos::textoErro(e));
+        recusar(*r, QStringLiteral("Ocorreu um erro ao transferir o item - ") + textoFalha(e));
     }
     return r;
+    });
 }
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirMesa(const QString& NomeOrigem, const QString& NomeDestino,
                                                            int CodVendedor) {
+    return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
     auto r = std::make_unique<TAcaoMesa>();
     Unidade u(*this);
     m_c.executar(QStringLiteral("select codmesa from mesa where nome in (:o, :d) order by codmesa for update"),
@@ -242,6 +266,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirMesa(const QString& NomeO
         return r;
     }
     const int pedido = origem->Codpedido;
+    TravarPedidos(m_c, {pedido});
     m_c.executar(QStringLiteral("update pedido set codmesa = :m, "
                                 "codvendedor = case when :v > 0 then :v else codvendedor end where codpedido = :p"),
                  {{QStringLiteral("m"), destino->Codmesa}, {QStringLiteral("v"), CodVendedor},
@@ -271,6 +296,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirMesa(const QString& NomeO
                           destino->Nome);
     r->Mesa = std::move(destino);
     return r;
+    });
 }
 
 } // namespace mesalto::mesa

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace mesalto;
 using namespace mesalto::teste;
 using entrega::TController_Entrega;
@@ -140,4 +143,43 @@ TEST_F(Entregas, CancelarItemPrincipalLevaSubitensEAcrescimos) {
     }
     ins.CancelarEntrega(principal);
     EXPECT_EQ(valor(QStringLiteral("select count(*) from produtoentrega")).toInt(), 0);
+}
+
+// Four terminals closing one delivery at once: one sale, stock taken once,
+// every terminal answered with that sale.
+TEST_F(Entregas, QuatroTerminaisFechandoAMesmaEntregaGeramUmaVenda) {
+    TController_Entrega ctl(conn());
+    auto e = ctl.Nova(m_cliente, QStringLiteral("BALCAO"));
+    const int prod = produto(10), outro = produto(4);
+    item(e->Codentrega, prod, 2, 20);
+    item(e->Codentrega, outro, 1, 4);
+    constexpr int Terminais = 4;
+    std::vector<std::unique_ptr<bd::Conexao>> conexoes;
+    for (int i = 0; i < Terminais; ++i)
+        conexoes.push_back(banco().novaConexao());
+    std::atomic<int> prontos{0};
+    std::vector<std::string> erros(Terminais);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Terminais; ++i)
+        threads.emplace_back([&, i] {
+            TController_Entrega t(*conexoes[i]);
+            ++prontos;
+            while (prontos.load() < Terminais)
+                std::this_thread::yield();
+            try {
+                t.GerarVenda(m_caixa, e->Codentrega, false, false, false, false, {}, {});
+            } catch (const std::exception& ex) {
+                erros[i] = ex.what();
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    for (const auto& er : erros)
+        EXPECT_TRUE(er.empty()) << er;
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from venda")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtovenda")).toInt(), 2);
+    EXPECT_EQ(valor(QStringLiteral("select codvenda from entrega where codentrega = :e"), {{"e", e->Codentrega}}).toInt(),
+              valor(QStringLiteral("select codvenda from venda")).toInt());
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select quantidade from produto where codproduto = :p"), {{"p", prod}}).toDouble(), 98);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select quantidade from produto where codproduto = :p"), {{"p", outro}}).toDouble(), 99);
 }

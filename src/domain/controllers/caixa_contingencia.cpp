@@ -4,6 +4,8 @@
 #include "domain/internos/termos_bd.h"
 #include "plataforma/nucleo/relogio.h"
 
+#include <stdexcept>
+
 namespace mesalto::domain {
 
 using orm::TCampoValor;
@@ -76,10 +78,12 @@ void TController_Caixa::RenovarEntradaContingencia(int CodCaixa) {
 }
 
 void TController_Caixa::IncrementarQtdContingencia(int CodCaixa) {
-    const int qtd = linha(CodCaixa, {QStringLiteral("QtdEmContigencia")})->QtdEmContigencia;
-    internos::atualizarPorTermos<TCaixa>(
-        m_c, {TCampoValor::NewInteger(QStringLiteral("qtdemcontigencia"), qtd + 1, TCVWhere::twIgual)},
-        doCaixa(CodCaixa));
+    // One statement: two offline receipts at once both count.
+    const auto r = m_c.executar(QStringLiteral("update caixa set qtdemcontigencia = coalesce(qtdemcontigencia, 0) + 1 "
+                                               "where codcaixa = :c returning qtdemcontigencia"),
+                                {{QStringLiteral("c"), CodCaixa}});
+    if (r.linhas() == 0)
+        throw std::runtime_error(QStringLiteral("Caixa %1 não encontrado.").arg(CodCaixa).toStdString());
 }
 
 bool TController_Caixa::TempoContingenciaEsgotado(int CodCaixa) {

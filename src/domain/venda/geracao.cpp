@@ -8,6 +8,7 @@
 #include "domain/internos/arredondamento.h"
 #include "domain/internos/documento.h"
 #include "domain/venda/controller_venda.h"
+#include "domain/venda/travas_estoque.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QSet>
@@ -70,9 +71,18 @@ int TController_Venda::GerarVendaMesa(int CodCaixa, int CodPedido, bool ManterDa
             throw std::runtime_error(msg.toStdString());
     }
     bd::Transacao t(m_c);
+    // Read again under the lock: two terminals closing one table make one sale.
+    mesa().TravarPedido(CodPedido);
     auto pedido = mesa().CarregarPedido(CodPedido);
     if (pedido->CodPedido <= 0)
         throw std::runtime_error(QStringLiteral("Pedido %1 não encontrado.").arg(CodPedido).toStdString());
+    if (pedido->CodVenda > 0)
+        throw std::runtime_error(
+            QStringLiteral("O pedido %1 já tem a venda %2.").arg(CodPedido).arg(pedido->CodVenda).toStdString());
+    if (pedido->Cancelado)
+        throw std::runtime_error(
+            QStringLiteral("O pedido %1 foi cancelado: ele não gera venda.").arg(CodPedido).toStdString());
+    TravarEstoquePedidos(m_c, {CodPedido});
     auto venda = CriarVenda(CodCaixa, pedido->Codvendedor);
     if (!Documento.trimmed().isEmpty())
         DefinirConsumidor(*venda, Documento, Nome);
@@ -100,9 +110,19 @@ int TController_Venda::GerarVendaEntrega(int CodCaixa, int CodEntrega, bool Mant
             throw std::runtime_error(msg.toStdString());
     }
     bd::Transacao t(m_c);
+    // Read again under the lock: two terminals closing one delivery make one sale.
+    m_c.executar(QStringLiteral("select codentrega from entrega where codentrega = :e for update"),
+                 {{QStringLiteral("e"), CodEntrega}});
     auto e = entrega().Get(CodEntrega);
     if (e->Codentrega <= 0)
         throw std::runtime_error(QStringLiteral("Entrega %1 não encontrada.").arg(CodEntrega).toStdString());
+    if (e->CodVenda > 0)
+        throw std::runtime_error(
+            QStringLiteral("A entrega %1 já tem a venda %2.").arg(CodEntrega).arg(e->CodVenda).toStdString());
+    if (e->Status == QLatin1String("Cancelada"))
+        throw std::runtime_error(
+            QStringLiteral("A entrega %1 foi cancelada: ela não gera venda.").arg(CodEntrega).toStdString());
+    TravarEstoqueEntrega(m_c, CodEntrega);
     auto venda = CriarVenda(CodCaixa, 0);
     if (ManterDataFechamento && e->Datahorafechamento.isValid())
         aplicarDataFechamento(*venda, e->Datahorafechamento);

@@ -27,6 +27,9 @@ public:
     virtual orm::ListaEntidades<TProdutoPedido> CarregarItensPedido(int CodPedido) = 0;
     // Partial payments not cancelled.
     virtual orm::ListaEntidades<TPagamentoParcial> CarregarPagamentosParciais(int CodPedido) = 0;
+    // Locks the order for its sale in the one lock order of a table's money
+    // (the table holding it, then the order), before the order is read again.
+    virtual void TravarPedido(int CodPedido) { (void)CodPedido; }
     // Closes the order with the sale and frees its table when it still holds it.
     virtual void FinalizarPedidoVenda(TPedido& Pedido, int CodVenda) = 0;
     virtual QString NomeMesa(int CodMesa) = 0;

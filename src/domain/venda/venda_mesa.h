@@ -4,8 +4,10 @@
 // sale side of a table close (the table controller's IVendaMesa). Header-only,
 // so this library does not link the table library; the program instantiates it.
 
+#include "domain/venda/caixa.h"
 #include "domain/venda/controller_venda.h"
 #include "mesa/portas.h"
+#include "mesa/travas.h"
 
 #include <functional>
 
@@ -22,12 +24,27 @@ public:
     orm::ListaEntidades<TPagamentoParcial> CarregarPagamentosParciais(int CodPedido) override {
         return m.CarregarPagamentosParciais(CodPedido, false);
     }
+    void TravarPedido(int CodPedido) override { mesa::TravarMesaEPedido(m.Conexao(), CodPedido); }
     void FinalizarPedidoVenda(TPedido& Pedido, int CodVenda) override { m.FinalizarPedidoVenda(Pedido, CodVenda); }
     QString NomeMesa(int CodMesa) override { return m.NomeMesa(CodMesa); }
     void DesvincularVendaPedidos(int CodVenda) override { m.DesvincularVendaPedidos(CodVenda); }
 
 private:
     TControllerMesa& m;
+};
+
+// The table controller's cash book: the cash book of the sale routines on
+// the controller's connection, so its rows go and come back with the order.
+class TLivroCaixaMesa final : public mesa::ILivroCaixaMesa {
+public:
+    explicit TLivroCaixaMesa(bd::Conexao& c) : m_c(c) {}
+    void ExcluirPorPedido(int CodPedido) override { TController_LivroCaixa(m_c).ExcluirPorPedido(CodPedido); }
+    void LancarPagamentosPedido(int CodPedido, const QString& NomeMesa) override {
+        TController_LivroCaixa(m_c).LancarPagamentosPedido(CodPedido, NomeMesa);
+    }
+
+private:
+    bd::Conexao& m_c;
 };
 
 // The table controller's IVendaMesa on the controller's own connection.

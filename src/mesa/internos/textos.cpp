@@ -16,8 +16,12 @@ void sucesso(domain::TAcaoMesa& r, const char* acao, const QString& texto) {
 }
 
 QString textoErro(const std::exception& e) {
-    if (const auto* b = dynamic_cast<const bd::ErroBD*>(&e))
+    if (const auto* b = dynamic_cast<const bd::ErroBD*>(&e)) {
+        // A lost deadlock or serialisation conflict: the server's text means nothing to the operator.
+        if (b->tipo() == bd::TipoErroBD::Serializacao)
+            return QStringLiteral("Outro terminal alterou esta conta ao mesmo tempo. Confira e tente de novo.");
         return b->mensagem();
+    }
     if (const auto* s = dynamic_cast<const domain::ErroEstoque*>(&e))
         return s->mensagem();
     return QString::fromUtf8(e.what());

@@ -12,7 +12,8 @@ namespace mesalto::mesa::internos {
 void recusar(domain::TAcaoMesa& r, const QString& texto);
 void sucesso(domain::TAcaoMesa& r, const char* acao, const QString& texto = {});
 // The operator's sentence of an exception: the server's message for database
-// errors (never the statement), the refusal text of stock, else what().
+// errors (never the statement; a plain sentence for a lost conflict), the
+// refusal text of stock, else what().
 QString textoErro(const std::exception& e);
 
 } // namespace mesalto::mesa::internos

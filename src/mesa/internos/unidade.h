@@ -4,7 +4,15 @@
 // notices its operations queued; a unit that is not committed drops its own.
 
 #include "mesa/controller_mesa.h"
+#include "mesa/internos/textos.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/erro.h"
+
+#include <QRandomGenerator>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <type_traits>
 
 namespace mesalto::mesa {
 
@@ -23,5 +31,45 @@ private:
     bd::Transacao m_t;
     bool m_ok = false;
 };
+
+namespace internos {
+// Tries of an operation that keeps losing conflicts; the last one answers.
+constexpr int TentativasConflito = 5;
+inline bool conflito(const std::exception& e) {
+    const auto* b = dynamic_cast<const bd::ErroBD*>(&e);
+    return b && b->tipo() == bd::TipoErroBD::Serializacao;
+}
+} // namespace internos
+
+template <class F>
+auto TController_Mesa::repetir(F&& f) -> decltype(f()) {
+    if (m_c.profundidadeTransacao() > 0)
+        return f(); // the outermost operation runs it again
+    for (int tentativa = 1;; ++tentativa) {
+        m_conflito = false;
+        m_confirmou = false;
+        const bool ultima = tentativa >= internos::TentativasConflito;
+        try {
+            if constexpr (std::is_void_v<decltype(f())>) {
+                f();
+                if (!m_conflito || m_confirmou || ultima)
+                    return;
+            } else {
+                auto r = f();
+                if (!m_conflito || m_confirmou || ultima)
+                    return r;
+            }
+        } catch (const std::exception& e) {
+            const bool perdeu = m_conflito || internos::conflito(e);
+            if (!perdeu || m_confirmou)
+                throw;
+            if (ultima)
+                throw std::runtime_error(internos::textoErro(e).toStdString());
+        }
+        // A short random pause, so the terminals that collided do not collide again.
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(QRandomGenerator::global()->bounded(5, 25) * tentativa));
+    }
+}
 
 } // namespace mesalto::mesa
