@@ -37,6 +37,22 @@ void ParamTextoOuNulo(dados::Consulta& q, const QString& nome, const QString& va
     q.ParamByName(nome, valor.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(valor));
 }
 
+void LerEnvio(const dados::Consulta& q, TEnvioCrm& envio) {
+    envio.Id = int(q.FieldByName(QStringLiteral("codcrmenvio")).AsInteger());
+    envio.CodCliente = int(q.FieldByName(QStringLiteral("codcliente")).AsInteger());
+    envio.Nome = q.FieldByName(QStringLiteral("nome")).AsString();
+    envio.Telefone = q.FieldByName(QStringLiteral("telefone")).AsString();
+    envio.Tentativas = int(q.FieldByName(QStringLiteral("tentativas")).AsInteger());
+    envio.Bloqueado = q.FieldByName(QStringLiteral("bloqueado")).AsBoolean();
+}
+
+TTelefoneClassificado MelhorTelefoneDaLinha(const dados::Consulta& q, const QString& dddPadrao) {
+    return MelhorTelefone({q.FieldByName(QStringLiteral("fax")).AsString(),
+                           q.FieldByName(QStringLiteral("celular")).AsString(),
+                           q.FieldByName(QStringLiteral("telefone")).AsString()},
+                          dddPadrao);
+}
+
 void ExecutarEnvio(bd::Conexao& c, const QString& sql, const TEnvioCrm& envio, const QString& status) {
     auto q = NovaConsulta(c, sql);
     q->ParamByName(QStringLiteral("id"), envio.Id);

@@ -3,6 +3,7 @@
 // on the row's status, so several workstations share the queue; the engine's
 // advisory lock keeps whole passes apart. Database errors reach the caller.
 
+#include "crm/telefone.h"
 #include "crm/tipos.h"
 #include "crm/vozzi.h"
 #include "plataforma/dados/consulta.h"
@@ -19,6 +20,12 @@ int ContarCrm(bd::Conexao& c, const QString& sql, const QString& rotina = {});
 // NULL for 0 / for an empty text.
 void ParamInteiroOuNulo(dados::Consulta& q, const QString& nome, int valor);
 void ParamTextoOuNulo(dados::Consulta& q, const QString& nome, const QString& valor);
+// Id, CodCliente, Nome, Telefone, Tentativas and Bloqueado of a routine's
+// next-row query (the columns codcrmenvio, codcliente, nome, telefone,
+// tentativas, bloqueado).
+void LerEnvio(const dados::Consulta& q, TEnvioCrm& envio);
+// MelhorTelefone of the fax, celular and telefone columns of the current row.
+TTelefoneClassificado MelhorTelefoneDaLinha(const dados::Consulta& q, const QString& dddPadrao);
 // Runs a row statement: id always; erro, tentativas, agendar and status only
 // where the statement has them.
 void ExecutarEnvio(bd::Conexao& c, const QString& sql, const TEnvioCrm& envio, const QString& status);

@@ -203,12 +203,7 @@ TResumoTelefonesCrm ContarAlcance(bd::Conexao& conexao, const TConfigPesquisa& c
     q->Open();
     TResumoTelefonesCrm r;
     for (; !q->Eof(); q->Next()) {
-        const TTelefoneClassificado t =
-            MelhorTelefone({q->FieldByName(QStringLiteral("fax")).AsString(),
-                            q->FieldByName(QStringLiteral("celular")).AsString(),
-                            q->FieldByName(QStringLiteral("telefone")).AsString()},
-                           casa.DDD);
-        r.Contar(TextoDoTipoTelefone(t.Tipo));
+        r.Contar(TextoDoTipoTelefone(MelhorTelefoneDaLinha(*q, casa.DDD).Tipo));
     }
     return r;
 }
@@ -269,11 +264,7 @@ void TRotinaPesquisa::Enfileirar(bd::Conexao& conexao, const QDateTime& agora) {
     fonte->PrepararPedidos(*pedidos, m_config, agora.addSecs(-1080 * 60), agora, true);
     pedidos->Open();
     for (; !pedidos->Eof(); pedidos->Next()) {
-        const TTelefoneClassificado t =
-            MelhorTelefone({pedidos->FieldByName(QStringLiteral("fax")).AsString(),
-                            pedidos->FieldByName(QStringLiteral("celular")).AsString(),
-                            pedidos->FieldByName(QStringLiteral("telefone")).AsString()},
-                           casa.DDD);
+        const TTelefoneClassificado t = MelhorTelefoneDaLinha(*pedidos, casa.DDD);
         const QString status = TextoDoTipoTelefone(t.Tipo);
         auto ins = NovaConsulta(
             conexao, QStringLiteral("insert into crm_envio (rotina, codcliente, referencia, status, "
@@ -329,12 +320,7 @@ TVezRotinaCrm TRotinaPesquisa::Proxima(TContextoMotorCrm& contexto, TEnvioCrm& e
     q->Open();
     if (q->Eof())
         return TVezRotinaCrm::vrNenhuma;
-    envio.Id = int(q->FieldByName(QStringLiteral("codcrmenvio")).AsInteger());
-    envio.CodCliente = int(q->FieldByName(QStringLiteral("codcliente")).AsInteger());
-    envio.Nome = q->FieldByName(QStringLiteral("nome")).AsString();
-    envio.Telefone = q->FieldByName(QStringLiteral("telefone")).AsString();
-    envio.Tentativas = int(q->FieldByName(QStringLiteral("tentativas")).AsInteger());
-    envio.Bloqueado = q->FieldByName(QStringLiteral("bloqueado")).AsBoolean();
+    LerEnvio(*q, envio);
     envio.Recente = q->FieldByName(QStringLiteral("recente")).AsBoolean();
     envio.Pedido = q->FieldByName(QStringLiteral("numero")).AsString();
     if (envio.Bloqueado || envio.Recente) {

@@ -52,11 +52,7 @@ TLinhaFila lerLinhaFila(const dados::Consulta& q, const TCasaCrm& casa) {
     l.Referencia = QStringLiteral("ULTIMO:") + l.Ultimo.toString(QStringLiteral("yyyy-MM-dd"));
     l.Pedidos = int(q.FieldByName(QStringLiteral("pedidos")).AsInteger());
     l.Ticket = q.FieldByName(QStringLiteral("ticket")).AsFloat();
-    const TTelefoneClassificado t =
-        MelhorTelefone({q.FieldByName(QStringLiteral("fax")).AsString(),
-                        q.FieldByName(QStringLiteral("celular")).AsString(),
-                        q.FieldByName(QStringLiteral("telefone")).AsString()},
-                       casa.DDD);
+    const TTelefoneClassificado t = MelhorTelefoneDaLinha(q, casa.DDD);
     l.Telefone = t.Numero;
     l.Status = TextoDoTipoTelefone(t.Tipo);
     return l;
@@ -313,12 +309,7 @@ TVezRotinaCrm TRotinaSumidos::Proxima(TContextoMotorCrm& contexto, TEnvioCrm& en
     q->Open();
     if (q->Eof())
         return TVezRotinaCrm::vrNenhuma;
-    envio.Id = int(q->FieldByName(QStringLiteral("codcrmenvio")).AsInteger());
-    envio.CodCliente = int(q->FieldByName(QStringLiteral("codcliente")).AsInteger());
-    envio.Nome = q->FieldByName(QStringLiteral("nome")).AsString();
-    envio.Telefone = q->FieldByName(QStringLiteral("telefone")).AsString();
-    envio.Tentativas = int(q->FieldByName(QStringLiteral("tentativas")).AsInteger());
-    envio.Bloqueado = q->FieldByName(QStringLiteral("bloqueado")).AsBoolean();
+    LerEnvio(*q, envio);
     envio.PediuDepois = q->FieldByName(QStringLiteral("pedidos_depois")).AsInteger() > 0;
     if (envio.Bloqueado || envio.PediuDepois) {
         DescartarEnvio(*contexto.Conexao, envio.Id);
