@@ -58,58 +58,69 @@ TLinhaFila lerLinhaFila(const dados::Consulta& q, const TCasaCrm& casa) {
     return l;
 }
 
-void gravarLinhaFila(bd::Conexao& c, const TLinhaFila& l) {
-    auto sel = NovaConsulta(c, QStringLiteral("select codcrmenvio, status, coalesce(telefone, '') as "
-                                              "telefone, coalesce(pedidos, 0) as pedidos, "
-                                              "coalesce(ticket, 0) as ticket from crm_envio where rotina "
-                                              "= :rotina and codcliente = :codcliente and referencia = "
-                                              ":referencia"));
-    sel->ParamByName(QStringLiteral("rotina"), kRotina);
-    sel->ParamByName(QStringLiteral("codcliente"), l.CodCliente);
-    sel->ParamByName(QStringLiteral("referencia"), l.Referencia);
-    sel->Open();
-    auto ligar = [&](dados::Consulta& q) {
+// Writes the selected lines; its three statements are prepared once per build.
+class GravadorFila {
+public:
+    explicit GravadorFila(bd::Conexao& c)
+        : m_sel(NovaConsulta(c, QStringLiteral("select codcrmenvio, status, coalesce(telefone, '') as "
+                                               "telefone, coalesce(pedidos, 0) as pedidos, "
+                                               "coalesce(ticket, 0) as ticket from crm_envio where rotina "
+                                               "= :rotina and codcliente = :codcliente and referencia = "
+                                               ":referencia"))),
+          m_ins(NovaConsulta(c, QStringLiteral("insert into crm_envio (rotina, codcliente, referencia, "
+                                               "status, telefone, pedidos, ultimo_pedido, ticket) values "
+                                               "(:rotina, :codcliente, :referencia, :status, :telefone, "
+                                               ":pedidos, :ultimo, :ticket)"))),
+          m_upd(NovaConsulta(c, QStringLiteral("update crm_envio set status = :status, telefone = "
+                                               ":telefone, pedidos = :pedidos, ultimo_pedido = :ultimo, "
+                                               "ticket = :ticket where codcrmenvio = :id and status in ") +
+                                    kPendentes)) {}
+
+    void Gravar(const TLinhaFila& l) {
+        m_sel->Close();
+        m_sel->ParamByName(QStringLiteral("rotina"), kRotina);
+        m_sel->ParamByName(QStringLiteral("codcliente"), l.CodCliente);
+        m_sel->ParamByName(QStringLiteral("referencia"), l.Referencia);
+        m_sel->Open();
+        if (m_sel->Eof()) {
+            m_ins->ParamByName(QStringLiteral("rotina"), kRotina);
+            m_ins->ParamByName(QStringLiteral("codcliente"), l.CodCliente);
+            m_ins->ParamByName(QStringLiteral("referencia"), l.Referencia);
+            ligar(*m_ins, l);
+            try {
+                m_ins->ExecSQL();
+            } catch (const dados::ErroDados& e) {
+                // the panel and the engine may build at once: the other one wrote it
+                if (e.sqlstate() != QLatin1String("23505"))
+                    throw;
+            }
+            return;
+        }
+        const QString status = m_sel->FieldByName(QStringLiteral("status")).AsString();
+        if (!QStringList{"NA_FILA", "SEM_CELULAR", "FIXO", "INVALIDO"}.contains(status))
+            return;
+        const bool igual =
+            status == l.Status && m_sel->FieldByName(QStringLiteral("telefone")).AsString() == l.Telefone &&
+            m_sel->FieldByName(QStringLiteral("pedidos")).AsInteger() == l.Pedidos &&
+            std::fabs(m_sel->FieldByName(QStringLiteral("ticket")).AsFloat() - l.Ticket) < 0.005;
+        if (igual)
+            return;
+        ligar(*m_upd, l);
+        m_upd->ParamByName(QStringLiteral("id"), m_sel->FieldByName(QStringLiteral("codcrmenvio")).AsInteger());
+        m_upd->ExecSQL();
+    }
+
+private:
+    static void ligar(dados::Consulta& q, const TLinhaFila& l) {
         q.ParamByName(QStringLiteral("status"), l.Status);
         q.ParamByName(QStringLiteral("telefone"), l.Telefone);
         q.ParamByName(QStringLiteral("pedidos"), l.Pedidos);
         q.ParamByName(QStringLiteral("ultimo"), l.Ultimo);
         q.ParamByName(QStringLiteral("ticket"), l.Ticket);
-    };
-    if (sel->Eof()) {
-        auto ins = NovaConsulta(c, QStringLiteral("insert into crm_envio (rotina, codcliente, referencia, "
-                                                  "status, telefone, pedidos, ultimo_pedido, ticket) values "
-                                                  "(:rotina, :codcliente, :referencia, :status, :telefone, "
-                                                  ":pedidos, :ultimo, :ticket)"));
-        ins->ParamByName(QStringLiteral("rotina"), kRotina);
-        ins->ParamByName(QStringLiteral("codcliente"), l.CodCliente);
-        ins->ParamByName(QStringLiteral("referencia"), l.Referencia);
-        ligar(*ins);
-        try {
-            ins->ExecSQL();
-        } catch (const dados::ErroDados& e) {
-            // the panel and the engine may build at once: the other one wrote it
-            if (e.sqlstate() != QLatin1String("23505"))
-                throw;
-        }
-        return;
     }
-    const QString status = sel->FieldByName(QStringLiteral("status")).AsString();
-    if (!QStringList{"NA_FILA", "SEM_CELULAR", "FIXO", "INVALIDO"}.contains(status))
-        return;
-    const bool igual = status == l.Status &&
-                       sel->FieldByName(QStringLiteral("telefone")).AsString() == l.Telefone &&
-                       sel->FieldByName(QStringLiteral("pedidos")).AsInteger() == l.Pedidos &&
-                       std::fabs(sel->FieldByName(QStringLiteral("ticket")).AsFloat() - l.Ticket) < 0.005;
-    if (igual)
-        return;
-    auto upd = NovaConsulta(c, QStringLiteral("update crm_envio set status = :status, telefone = "
-                                              ":telefone, pedidos = :pedidos, ultimo_pedido = :ultimo, "
-                                              "ticket = :ticket where codcrmenvio = :id and status in ") +
-                                   kPendentes);
-    ligar(*upd);
-    upd->ParamByName(QStringLiteral("id"), sel->FieldByName(QStringLiteral("codcrmenvio")).AsInteger());
-    upd->ExecSQL();
-}
+
+    std::unique_ptr<dados::Consulta> m_sel, m_ins, m_upd;
+};
 
 void limparFilaSumidos(bd::Conexao& c, const QSet<QString>& chaves) {
     auto q = NovaConsulta(c, QStringLiteral("select codcrmenvio, codcliente, referencia from crm_envio "
@@ -238,9 +249,10 @@ void MontarFilaSumidos(bd::Conexao& conexao, const TConfigSumidos& config, const
                                                       "x.codcliente"));
     PrepararSelecaoSumidos(*q, *fonte, config, config.UltimoDia());
     q->Open();
+    GravadorFila gravador(conexao);
     for (; !q->Eof(); q->Next()) {
         const TLinhaFila l = lerLinhaFila(*q, casa);
-        gravarLinhaFila(conexao, l);
+        gravador.Gravar(l);
         chaves.insert(chaveLinha(l.CodCliente, l.Referencia));
     }
     limparFilaSumidos(conexao, chaves);
