@@ -128,6 +128,13 @@ Resposta executar(const Requisicao& r) {
 
     const CURLcode c = curl_easy_perform(h);
     resp.falha = classificar(c);
+    {
+        // connected (TLS handshake done) and about to send: the request went out
+        curl_off_t preparo = 0;
+        curl_easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &preparo);
+        resp.conectou = resp.falha != Falha::Resolucao && resp.falha != Falha::Conexao &&
+                        resp.falha != Falha::Tls && preparo > 0;
+    }
     if (c != CURLE_OK) {
         resp.erro = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(c));
         resp.corpo.clear();

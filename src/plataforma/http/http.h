@@ -49,6 +49,9 @@ struct Resposta {
     QString textoStatus;     // reason phrase of the status line
     QByteArray corpo;
     QList<QPair<QByteArray, QByteArray>> cabecalhos;
+    // The connection (and TLS handshake) was made, so the request may have
+    // reached the server even when no answer came (time-out, connection lost).
+    bool conectou = false;
 
     bool transportou() const { return falha == Falha::Nenhuma; }
     bool ok() const { return transportou() && status >= 200 && status < 300; }
