@@ -17,9 +17,9 @@ namespace {
 
 constexpr int Pedidos = 12;
 
-// Orders 600.. on tables 600.., each with a kitchen and a bar item; deliveries
-// 950..; a bill request and a transfer.
-void encherFila(ComandorTeste& t, bd::Conexao& c) {
+// Orders 600.. on tables 600.., each with a kitchen and (`completa`) a bar
+// item; deliveries 950..; when `completa`, a bill request and a transfer.
+void encherFila(bd::Conexao& c, bool completa = true) {
     for (int i = 0; i < Pedidos; ++i) {
         const int cod = 600 + i;
         c.executar("INSERT INTO mesa (codmesa, nome, status) VALUES (:c, :n, 'ABERTA')",
@@ -30,9 +30,13 @@ void encherFila(ComandorTeste& t, bd::Conexao& c) {
         c.executar("INSERT INTO produtopedido (codpedido, codproduto, quantidade, impressao, "
                    "situacao, datahorainsercao,"
                    " prioridade, codvendedor, valorunitario, valortotal)"
-                   " VALUES (:c, 1, 1, '0', 'Válido', localtimestamp, '0', 3, 10, 10),"
-                   "        (:c, 3, 1, '0', 'Válido', localtimestamp, '0', 3, 10, 10)",
+                   " VALUES (:c, 1, 1, '0', 'Válido', localtimestamp, '0', 3, 10, 10)",
                    {{"c", cod}});
+        if (completa)
+            c.executar("INSERT INTO produtopedido (codpedido, codproduto, quantidade, impressao, "
+                       "situacao, datahorainsercao, prioridade, codvendedor, valorunitario, valortotal)"
+                       " VALUES (:c, 3, 1, '0', 'Válido', localtimestamp, '0', 3, 10, 10)",
+                       {{"c", cod}});
     }
     for (int i = 0; i < 4; ++i) {
         const int cod = 950 + i;
@@ -45,12 +49,13 @@ void encherFila(ComandorTeste& t, bd::Conexao& c) {
                    " VALUES (:c, 5, 1, 30, 30)",
                    {{"c", cod}});
     }
+    if (!completa)
+        return;
     c.executar("INSERT INTO solicitacaoconta (codmesa, codpedido, impressao, pagamento) VALUES "
                "(600, 600, 0, 'D')");
     c.executar("UPDATE configuracao SET imprimeguiatransfmesa = true");
     c.executar("INSERT INTO transfmesaimpressao (mesaorigem, mesadestino, impressao, codpedido)"
                " VALUES ('600', '77', 0, 601)");
-    (void)t;
 }
 
 // How many papers mention each match of `re` (captured number).
@@ -71,6 +76,30 @@ std::map<int, int> contar(const QStringList& textos, const QRegularExpression& r
 
 class DoisComandores : public ComandorTeste {
 protected:
+    // Two print servers, each on its own connection in its own thread, `ticks` ticks each.
+    void rodarDois(int ticks) {
+        auto rodar = [this, ticks]() {
+            auto c = banco().novaConexao();
+            impressao::OpcoesImpressao o;
+            o.programa = impressao::Programa::Comandor;
+            impressao::TImpressoresRestV3 u([&c]() -> bd::Conexao& { return *c; }, o);
+            comandor::TServidorImpressao s([&c]() -> bd::Conexao& { return *c; }, u);
+            s.Timer1().stop();
+            for (int i = 0; i < ticks; ++i) {
+                s.Tick();
+                s.Timer1().stop();
+            }
+        };
+        QThread* a = QThread::create(rodar);
+        QThread* b = QThread::create(rodar);
+        a->start();
+        b->start();
+        EXPECT_TRUE(a->wait(120000));
+        EXPECT_TRUE(b->wait(120000));
+        delete a;
+        delete b;
+    }
+
     void conferirUmaVezCada() {
         // kitchen: one guide per order (tables) plus one per delivery
         ASSERT_TRUE(redeCozinha.esperar(Pedidos + 4, 30000));
@@ -109,32 +138,13 @@ protected:
 };
 
 TEST_F(DoisComandores, DuasConexoesAoMesmoTempoImprimemCadaTrabalhoUmaVez) {
-    encherFila(*this, conn());
-    auto rodar = [this]() {
-        auto c = banco().novaConexao();
-        impressao::OpcoesImpressao o;
-        o.programa = impressao::Programa::Comandor;
-        impressao::TImpressoresRestV3 u([&c]() -> bd::Conexao& { return *c; }, o);
-        comandor::TServidorImpressao s([&c]() -> bd::Conexao& { return *c; }, u);
-        s.Timer1().stop();
-        for (int i = 0; i < 3; ++i) {
-            s.Tick();
-            s.Timer1().stop();
-        }
-    };
-    QThread* a = QThread::create(rodar);
-    QThread* b = QThread::create(rodar);
-    a->start();
-    b->start();
-    ASSERT_TRUE(a->wait(120000));
-    ASSERT_TRUE(b->wait(120000));
-    delete a;
-    delete b;
+    encherFila(conn());
+    rodarDois(3);
     conferirUmaVezCada();
 }
 
 TEST_F(DoisComandores, DoisProgramasDeVerdadeImprimemCadaTrabalhoUmaVez) {
-    encherFila(*this, conn());
+    encherFila(conn());
     const bd::ParametrosConexao p = banco().parametros();
     std::vector<std::unique_ptr<PastaTemporaria>> estacoes;
     std::vector<std::unique_ptr<QProcess>> programas;
@@ -159,51 +169,8 @@ TEST_F(DoisComandores, ImpressoraParadaComDoisComandoresNaoDuplicaNemPerde) {
     // pizza and hamburger go to the kitchen and the bar; the kitchen is stopped
     ligar(1, idBar);
     ligar(5, idBar);
-    auto& c = conn();
-    for (int i = 0; i < Pedidos; ++i) {
-        const int cod = 600 + i;
-        c.executar("INSERT INTO mesa (codmesa, nome, status) VALUES (:c, :n, 'ABERTA')",
-                   {{"c", cod}, {"n", QString::number(cod)}});
-        c.executar("INSERT INTO pedido (codpedido, codmesa, codvendedor, dataemisao) VALUES (:c, "
-                   ":c, 3, current_date)",
-                   {{"c", cod}});
-        c.executar("INSERT INTO produtopedido (codpedido, codproduto, quantidade, impressao, "
-                   "situacao, datahorainsercao, prioridade, codvendedor, valorunitario, valortotal)"
-                   " VALUES (:c, 1, 1, '0', 'Válido', localtimestamp, '0', 3, 10, 10)",
-                   {{"c", cod}});
-    }
-    for (int i = 0; i < 4; ++i) {
-        const int cod = 950 + i;
-        c.executar("INSERT INTO entrega (codentrega, codcliente, tipo, datahorasolicitacao, "
-                   "taxatotalgeral) VALUES (:c, 50, 'ENTREGA', localtimestamp, 30)",
-                   {{"c", cod}});
-        c.executar("INSERT INTO produtoentrega (codentrega, codproduto, quantidade, valorunitario, "
-                   "valortotal) VALUES (:c, 5, 1, 30, 30)",
-                   {{"c", cod}});
-    }
+    encherFila(conn(), false);
     cozinha->desabilitar();
-    auto rodarDois = [this](int ticks) {
-        auto rodar = [this, ticks]() {
-            auto con = banco().novaConexao();
-            impressao::OpcoesImpressao o;
-            o.programa = impressao::Programa::Comandor;
-            impressao::TImpressoresRestV3 u([&con]() -> bd::Conexao& { return *con; }, o);
-            comandor::TServidorImpressao s([&con]() -> bd::Conexao& { return *con; }, u);
-            s.Timer1().stop();
-            for (int i = 0; i < ticks; ++i) {
-                s.Tick();
-                s.Timer1().stop();
-            }
-        };
-        QThread* a = QThread::create(rodar);
-        QThread* b = QThread::create(rodar);
-        a->start();
-        b->start();
-        EXPECT_TRUE(a->wait(120000));
-        EXPECT_TRUE(b->wait(120000));
-        delete a;
-        delete b;
-    };
     rodarDois(3);
     ASSERT_TRUE(redeBar.esperar(Pedidos + 4, 30000));
     EXPECT_EQ(inteiro("SELECT count(*) FROM produtopedido WHERE impressao = '1'"), 0);

@@ -1,5 +1,7 @@
 #include "proxy_banco.h"
 
+#include "suporte/cups_teste.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,17 +15,7 @@ namespace mesalto::teste {
 
 ProxyBanco::ProxyBanco(const bd::ParametrosConexao& destino, bool ligado)
     : m_destino(destino), m_ligado(ligado) {
-    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int um = 1;
-    ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(m_socket, 16);
-    socklen_t t = sizeof a;
-    ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&a), &t);
-    m_porta = ntohs(a.sin_port);
+    m_socket = escutarLocal(m_porta);
     m_aceitador = std::thread([this] { aceitar(); });
 }
 

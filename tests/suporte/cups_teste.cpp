@@ -24,19 +24,25 @@ bool exigirCups() {
     return true;
 }
 
-ImpressoraDeRede::ImpressoraDeRede() {
-    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+int escutarLocal(int& porta) {
+    // close-on-exec: a program the test starts must not keep a connection open
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int um = 1;
-    ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = 0;
-    ::bind(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(m_socket, 8);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(s, 16);
     socklen_t t = sizeof a;
-    ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&a), &t);
-    m_porta = ntohs(a.sin_port);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &t);
+    porta = ntohs(a.sin_port);
+    return s;
+}
+
+ImpressoraDeRede::ImpressoraDeRede() {
+    m_socket = escutarLocal(m_porta);
     m_thread = std::thread([this] {
         while (!m_parar) {
             pollfd p{m_socket, POLLIN, 0};

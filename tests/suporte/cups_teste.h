@@ -13,6 +13,10 @@
 
 namespace mesalto::teste {
 
+// A TCP socket listening on a free port of 127.0.0.1 (`porta`), not
+// inherited by programs the test starts.
+int escutarLocal(int& porta);
+
 // Fails the current test when CUPS_SERVER is not set.
 bool exigirCups();
 
