@@ -81,6 +81,33 @@ TEST_F(ComandorTeste, LinhaCanceladaEnquantoSeuPapelImprimeGuardaAGuiaDeCancelam
     EXPECT_TRUE(textos(redeCozinha).at(1).contains("CANCELAR")) << textos(redeCozinha).at(1).toStdString();
 }
 
+TEST_F(ComandorTeste, SenhaDeRetiradaNaoEsperaAImpressoraMaisLenta) {
+    conn().executar("UPDATE configuracao2 SET rest_senha_retirada_mesa = true");
+    itemMesa(101, 500, 1, 1, "0");
+    redeCozinha.segurar(1500);
+    std::atomic<int> numero{0};
+    std::string erro;
+    // the counter takes another number while the kitchen prints
+    std::thread balcao([&] {
+        if (!redeCozinha.esperarConexao(1))
+            return;
+        try {
+            auto c = banco().novaConexao();
+            c->executar("SET lock_timeout = '500ms'");
+            numero = c->executar("SELECT fn_rest_proxima_senha()").unicoValor().toInt();
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+    });
+    tick();
+    balcao.join();
+    EXPECT_GE(numero, 10) << "the number waited on the printer: " << erro;
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    const int senha = inteiro("SELECT sequenciaproducao FROM produtopedido WHERE sequencia = 101");
+    EXPECT_NE(senha, numero);
+    EXPECT_TRUE(textos(redeCozinha).at(0).contains(QStringLiteral("SENHA %1").arg(senha)));
+}
+
 TEST_F(ComandorTeste, ImpressoraLentaRecebeOTrabalhoUmaVezEOItemSaiImpresso) {
     // a printer that takes the data at once and closes long after the
     // deadline (25 s against 20 s in the field; here 2.5 s against 0.3 s)
