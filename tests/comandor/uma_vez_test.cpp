@@ -155,7 +155,6 @@ TEST_F(ComandorTeste, ComandorMortoNoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
     encerrar(*denovo);
     EXPECT_EQ(inteiro("SELECT count(*) FROM produtopedido WHERE impressao <> '1'"), 0);
     EXPECT_EQ(inteiro("SELECT count(*) FROM produtoentrega WHERE impressao IS NULL"), 0);
-    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0) << "nothing stuck";
     const QStringList coz = textos(redeCozinha), barra = textos(redeBar);
     EXPECT_EQ(quantos(coz, "MESA: 12"), 1);
     EXPECT_EQ(quantos(coz, "HAMBURGUER"), 1);
@@ -163,6 +162,7 @@ TEST_F(ComandorTeste, ComandorMortoNoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
     EXPECT_EQ(quantos(barra, "MESA: 12"), 1);
     EXPECT_EQ(barra.size(), 1);
     EXPECT_EQ(quantos(textos(redeGuia), "PEDIDO Nº : 900"), 1);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0) << "nothing stuck";
 }
 
 TEST_F(ComandorTeste, ComandorVoltaAImprimirQuandoOBancoVolta) {
