@@ -15,19 +15,13 @@ const QString QListaEntrega = QStringLiteral(
     "  JOIN entrega e ON e.codentrega = p.codentrega"
     " ORDER BY e.codentrega");
 
-const QString QReservaEntrega =
-    QStringLiteral("WITH todos AS (SELECT sequencia FROM produtoentrega WHERE codentrega = "
-                   ":codentrega AND impressao IS NULL),"
-                   "     presos AS (SELECT sequencia FROM produtoentrega WHERE codentrega = "
-                   ":codentrega AND impressao IS NULL"
-                   "                   FOR UPDATE SKIP LOCKED)"
-                   "SELECT (SELECT count(*) FROM todos) AS pendentes,"
-                   "       (SELECT string_agg(sequencia::text, ',' ORDER BY sequencia) FROM "
-                   "presos) AS reservados");
+const QString QPendentesEntrega = QStringLiteral(
+    "SELECT string_agg(sequencia::text, ',' ORDER BY sequencia) FROM produtoentrega"
+    " WHERE codentrega = :codentrega AND impressao IS NULL");
 
 const QString QAtualizaImpressoesEntrega = QStringLiteral(
     "UPDATE produtoentrega SET impressao = '1'"
-    " WHERE codentrega = :codentrega AND sequencia = ANY (" LISTA(":sequencias") ")");
+    " WHERE codentrega = :codentrega AND impressao IS NULL AND sequencia = ANY (" LISTA(":sequencias") ")");
 
 const QString QAcertaImpressaoEntrega = QStringLiteral(
     "UPDATE produtoentrega SET impressao = '1' WHERE impressao IS NOT NULL AND impressao <> '1'");
@@ -51,25 +45,22 @@ const QString QLocalizaImpressoraContaFuncionarioV3 =
                             "   AND coalesce((SELECT utilizarimprssorafuncionario FROM "
                             "configuracao ORDER BY codconfiguracao LIMIT 1), false)");
 
-const QString QReservaSolicitacoes = QStringLiteral(
-    "SELECT string_agg(codsolicitacao::text, ',' ORDER BY codsolicitacao) AS reservados"
-    "  FROM (SELECT codsolicitacao FROM solicitacaoconta WHERE codpedido = :codpedido AND "
-    "impressao = 0"
-    "           FOR UPDATE SKIP LOCKED) s");
+const QString QSolicitacoesPendentes = QStringLiteral(
+    "SELECT string_agg(codsolicitacao::text, ',' ORDER BY codsolicitacao) FROM solicitacaoconta"
+    " WHERE codpedido = :codpedido AND impressao = 0");
 
 const QString QAtualizaSolicitacaoConta = QStringLiteral(
-    "UPDATE solicitacaoconta SET impressao = 1 WHERE codsolicitacao = ANY (" LISTA(":codigos") ")");
+    "UPDATE solicitacaoconta SET impressao = 1 WHERE impressao = 0 AND codsolicitacao = ANY (" LISTA(":codigos") ")");
 
 const QString QListaTransferenciaMesa = QStringLiteral(
     "SELECT codtransf, mesaorigem, mesadestino, impressao, codpedido FROM transfmesaimpressao"
     " WHERE impressao = 0 ORDER BY codtransf");
 
-const QString QReservaTransferencia =
-    QStringLiteral("SELECT codtransf FROM transfmesaimpressao WHERE codtransf = :codtransf AND "
-                   "impressao = 0 FOR UPDATE SKIP LOCKED");
+const QString QTransferenciaPendente = QStringLiteral(
+    "SELECT codtransf FROM transfmesaimpressao WHERE codtransf = :codtransf AND impressao = 0");
 
-const QString QAtualizaImpressaoTransf =
-    QStringLiteral("UPDATE transfmesaimpressao SET impressao = 1 WHERE codtransf = :codtransf");
+const QString QAtualizaImpressaoTransf = QStringLiteral(
+    "UPDATE transfmesaimpressao SET impressao = 1 WHERE codtransf = :codtransf AND impressao = 0");
 
 const QString QListaImpressaoV3 = QStringLiteral(
     "SELECT p.codpedido, m.nome AS mesa"
@@ -83,14 +74,6 @@ const QString QListaImpressaoV3 = QStringLiteral(
              " WHERE NOT coalesce(p.fechado, false) AND NOT coalesce(p.cancelado, false)"
              " ORDER BY p.codpedido");
 
-const QString QReservaPedido =
-    QStringLiteral("WITH todos AS (SELECT sequencia FROM produtopedido WHERE codpedido = "
-                   ":codpedido AND impressao IN ('0', '2')),"
-                   "     presos AS (SELECT sequencia FROM produtopedido WHERE codpedido = "
-                   ":codpedido AND impressao IN ('0', '2')"
-                   "                   FOR UPDATE SKIP LOCKED)"
-                   "SELECT (SELECT count(*) FROM todos) AS pendentes, (SELECT count(*) FROM "
-                   "presos) AS reservados");
 
 const QString QConfiguracao = QStringLiteral(
     "SELECT coalesce(utilizarimprssorafuncionario, false) AS utilizarimprssorafuncionario,"

@@ -60,7 +60,6 @@ TFComandor::TFComandor(TServidorImpressao& servidor, QWidget* pai)
     });
 
     m_bandeja = new QSystemTrayIcon(icone, this);
-    m_bandeja->setToolTip(TituloComandor());
     auto* menu = new QMenu(this);
     QAction* abrir = menu->addAction(QStringLiteral("Abrir"));
     menu->setDefaultAction(abrir);
@@ -71,6 +70,12 @@ TFComandor::TFComandor(TServidorImpressao& servidor, QWidget* pai)
                 if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger)
                     Abrir();
             });
+    // the tray tells at a glance when printing has stopped
+    auto dica = [this](const QString& status) {
+        m_bandeja->setToolTip(TituloComandor() + QStringLiteral("\n") + status);
+    };
+    dica(servidor.Status());
+    connect(&servidor, &TServidorImpressao::statusMudou, this, dica);
     m_bandeja->show();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The tray form of Comandor: shows the time of the last tick and the server's
-// status, hides itself in the notification area and asks before closing.
+// status (also in the tray icon's tooltip, so that printing stopped for a lost
+// database shows at a glance), hides itself in the notification area and asks
+// before closing.
 // Every show (the first one and each "Abrir" from the tray) reconfigures the
 // print server; the first show then minimises the form into the tray.
 #include <QWidget>

@@ -4,6 +4,7 @@
 #include "impressao/guia_entrega.h"
 #include "impressao/guia_producao_entrega.h"
 #include "impressao/impressores.h"
+#include "impressao/registro_papeis.h"
 #include "nuvem/verificar_atualizacao.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/config_ini.h"
@@ -11,6 +12,10 @@
 #include "shell/inicio.h"
 #include "shell/log.h"
 #include "shell/mensagens.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QUuid>
 
 namespace mesalto::comandor {
 
@@ -24,24 +29,21 @@ void registrar(const QString& tag, const QString& mensagem) {
     }
 }
 
-template <typename F> void emArmadilha(const QString& tag, F&& f) {
-    try {
-        f();
-    } catch (const bd::ErroBD& e) {
-        registrar(tag, e.mensagem());
-    } catch (const std::exception& e) {
-        registrar(tag, QString::fromUtf8(e.what()));
-    } catch (...) {
-        registrar(tag, QStringLiteral("Erro desconhecido."));
-    }
-}
+constexpr int EsperaMaximaMs = 15000;
+const QString StatusPassando = QStringLiteral("Servidor de Envio Arquivos para Impressoras");
+
+QStringList listaDe(const QString& s) { return s.split(u',', Qt::SkipEmptyParts); }
 
 } // namespace
 
 TServidorImpressao::TServidorImpressao(std::function<bd::Conexao&()> conexao,
                                        impressao::TImpressoresRestV3& unidade, QObject* pai)
     : QObject(pai), m_conexao(std::move(conexao)), m_unidade(unidade),
-      m_status(QStringLiteral("Inicializando Servidor De Impressão")) {
+      m_status(QStringLiteral("Inicializando Servidor De Impressão")),
+      m_dono(QStringLiteral("%1:%2:%3")
+                 .arg(QSysInfo::machineHostName())
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(QUuid::createUuid().toString(QUuid::Id128).left(8))) {
     m_timer.setInterval(3000);
     connect(&m_timer, &QTimer::timeout, this, &TServidorImpressao::Tick);
     m_timer.start();
@@ -54,13 +56,107 @@ void TServidorImpressao::definirStatus(const QString& s) {
     emit statusMudou(s);
 }
 
+template <typename F> void TServidorImpressao::armadilha(const QString& tag, F&& f) {
+    try {
+        f();
+    } catch (const bd::ErroBD& e) {
+        registrar(tag, e.mensagem());
+        if (e.tipo() == bd::TipoErroBD::Conexao)
+            perdeuConexao(e.mensagem());
+    } catch (const std::exception& e) {
+        registrar(tag, QString::fromUtf8(e.what()));
+    } catch (...) {
+        registrar(tag, QStringLiteral("Erro desconhecido."));
+    }
+}
+
+template <typename F> void TServidorImpressao::comReserva(const QString& tabela, int documento, F&& f) {
+    bd::Conexao& c = con();
+    if (!impressao::reservas::Tomar(c, tabela, documento, m_dono, m_prazoReservaMs))
+        return; // another program prints it
+    struct Liberar {
+        bd::Conexao& c;
+        const QString& tabela;
+        int documento;
+        const QString& dono;
+        ~Liberar() {
+            try {
+                impressao::reservas::Liberar(c, tabela, documento, dono);
+            } catch (...) {
+                // the claim runs out by itself
+            }
+        }
+    } liberar{c, tabela, documento, m_dono};
+    f();
+}
+
+void TServidorImpressao::perdeuConexao(const QString& erro) {
+    if (!m_conectado)
+        return;
+    m_conectado = false;
+    m_esperaMs = 0;
+    m_ultimaTentativa = QDateTime();
+    registrar(QStringLiteral("Comandor.Conexao"),
+              QStringLiteral("Conexão com o banco de dados perdida: ") + erro);
+    definirStatus(QStringLiteral("Sem conexão com o banco de dados: nada está sendo impresso. "
+                                 "Reconectando..."));
+}
+
+bool TServidorImpressao::reconectar() {
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    if (m_ultimaTentativa.isValid() && m_ultimaTentativa.msecsTo(agora) < m_esperaMs)
+        return false;
+    m_ultimaTentativa = agora;
+    QString erro;
+    bool ok = false;
+    try {
+        if (m_configurado) {
+            con().reconectar();
+            PrepararPasses();
+            ok = true;
+        } else {
+            ok = ConfigurarServidorImpressao();
+            if (!ok)
+                erro = QStringLiteral("a conexão do arquivo.ini falhou (veja o log).");
+        }
+    } catch (const bd::ErroBD& e) {
+        erro = e.mensagem();
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    if (ok) {
+        m_conectado = true;
+        m_esperaMs = 0;
+        registrar(QStringLiteral("Comandor.Conexao"),
+                  QStringLiteral("Conexão com o banco de dados restabelecida."));
+        definirStatus(StatusPassando);
+        return true;
+    }
+    m_esperaMs = m_esperaMs ? std::min(m_esperaMs * 2, EsperaMaximaMs) : 1000;
+    registrar(QStringLiteral("Comandor.Conexao"),
+              QStringLiteral("Sem conexão com o banco de dados; nova tentativa em %1 s: %2")
+                  .arg(m_esperaMs / 1000)
+                  .arg(erro));
+    definirStatus(QStringLiteral("Sem conexão com o banco de dados: nada está sendo impresso. "
+                                 "Nova tentativa em %1 s.")
+                      .arg(m_esperaMs / 1000));
+    return false;
+}
+
 bool TServidorImpressao::ConfigurarServidorImpressao() {
+    m_conectado = false;
+    definirStatus(QStringLiteral("Sem conexão com o banco de dados: nada está sendo impresso. "
+                                 "Conectando..."));
     if (!shell::ConectarBancoArquivoIni(QStringLiteral("Comandor")))
         return false;
-    nuvem::VerificarAtualizacao(QStringLiteral("Comandor"));
-    shell::AtivarDB(0);
     try {
+        nuvem::VerificarAtualizacao(QStringLiteral("Comandor"));
+        shell::AtivarDB(0);
         PrepararPasses();
+        m_conectado = true;
+        m_esperaMs = 0;
+        definirStatus(m_esconder ? StatusPassando
+                                 : QStringLiteral("Inicializando Servidor De Impressão"));
         return true;
     } catch (const bd::ErroBD& e) {
         shell::GravarLog(QStringLiteral("ConfigurarServidorImpressao"), e.mensagem(), 1, false);
@@ -77,6 +173,7 @@ void TServidorImpressao::PrepararPasses() {
     const int tempo = shell::tempoComandaIni();
     // 0 or less would poll without a pause
     m_timer.setInterval(tempo > 0 ? tempo : 3000);
+    m_configurado = true;
 }
 
 void TServidorImpressao::RecarregaConfiguracao() {
@@ -91,28 +188,35 @@ void TServidorImpressao::RecarregaConfiguracao() {
 void TServidorImpressao::Entregas() {
     bd::Conexao& c = con();
     const bd::Resultado lista = c.executar(sql::QListaEntrega);
-    for (int l = 0; l < lista.linhas(); ++l) {
+    for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
         const int cod = lista.valor(l, QStringLiteral("codentrega")).toInt();
         const bool fichaApp = lista.valor(l, QStringLiteral("fichaapp")).toBool();
-        emArmadilha(QStringLiteral("ImpressaoV3.Entrega") + QString::number(cod), [&] {
-            bd::Transacao t(c);
-            const bd::Resultado r = c.executar(sql::QReservaEntrega, {{"codentrega", cod}});
-            const QString reservados = r.valor(0, QStringLiteral("reservados")).toString();
-            // another program holds part of this delivery: it prints it
-            if (reservados.isEmpty() ||
-                reservados.count(u',') + 1 < r.valor(0, QStringLiteral("pendentes")).toInt())
-                return;
-            bool ok = true;
-            if (!fichaApp) {
-                impressao::ImprimirGuiaEntrega(m_unidade, cod);
-                ok = impressao::ImprimirGuiaProducao(m_unidade, cod, false, false, false);
-            } else {
-                ok = impressao::ImprimirGuiaProducaoFichaApp(m_unidade, cod);
-            }
-            if (ok)
-                c.executar(sql::QAtualizaImpressoesEntrega,
-                           {{"codentrega", cod}, {"sequencias", reservados}});
-            t.confirmar();
+        armadilha(QStringLiteral("ImpressaoV3.Entrega") + QString::number(cod), [&] {
+            comReserva(QStringLiteral("produtoentrega"), cod, [&] {
+                const QString pendentes =
+                    c.executar(sql::QPendentesEntrega, {{"codentrega", cod}}).unicoValor().toString();
+                if (pendentes.isEmpty())
+                    return;
+                bool ok = true;
+                if (!fichaApp) {
+                    // the order guide goes out once per run of the delivery,
+                    // not again while a production printer is down
+                    impressao::RegistroPapel guia{QStringLiteral("produtoentrega"), cod,
+                                                  QStringLiteral("GUIA"), {}};
+                    for (const QString& s : listaDe(pendentes))
+                        guia.itens.push_back({s.toInt(), QStringLiteral("N")});
+                    if (!impressao::papeis::Impresso(c, guia, 0)) {
+                        impressao::ImprimirGuiaEntrega(m_unidade, cod);
+                        impressao::papeis::MarcarImpresso(c, guia, 0);
+                    }
+                    ok = impressao::ImprimirGuiaProducao(m_unidade, cod, false, false, false);
+                } else {
+                    ok = impressao::ImprimirGuiaProducaoFichaApp(m_unidade, cod);
+                }
+                if (ok)
+                    c.executar(sql::QAtualizaImpressoesEntrega,
+                               {{"codentrega", cod}, {"sequencias", pendentes}});
+            });
         });
     }
 }
@@ -121,29 +225,29 @@ void TServidorImpressao::ContaMesa() {
     m_unidade.CriaDM();
     bd::Conexao& c = con();
     const bd::Resultado lista = c.executar(sql::QListaConta, {{"hoje", Relogio::hoje()}});
-    for (int l = 0; l < lista.linhas(); ++l) {
+    for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
         const int codPedido = lista.valor(l, QStringLiteral("codpedido")).toInt();
         const bd::Resultado imp =
             c.executar(sql::QLocalizaImpressoraContaFuncionarioV3,
                        {{"codfuncionario", lista.valor(l, QStringLiteral("codfuncionario"))}});
         const QString impressora =
             imp.linhas() ? imp.valor(0, QStringLiteral("nomeimpressora")).toString() : QString();
-        emArmadilha(
+        armadilha(
             QStringLiteral("ImpressaoV3.FALHA.ContaMesa.Pedido") + QString::number(codPedido), [&] {
-                bd::Transacao t(c);
-                const QString codigos =
-                    c.executar(sql::QReservaSolicitacoes, {{"codpedido", codPedido}})
-                        .unicoValor()
-                        .toString();
-                if (codigos.isEmpty())
-                    return;
-                // marked whatever the bill says: an order with nothing to bill has no paper to wait
-                // for
-                m_unidade.GuiaContaMesa(
-                    codPedido, lista.valor(l, QStringLiteral("pagamento")).toString(),
-                    lista.valor(l, QStringLiteral("nome")).toString(), impressora);
-                c.executar(sql::QAtualizaSolicitacaoConta, {{"codigos", codigos}});
-                t.confirmar();
+                comReserva(QStringLiteral("solicitacaoconta"), codPedido, [&] {
+                    const QString codigos =
+                        c.executar(sql::QSolicitacoesPendentes, {{"codpedido", codPedido}})
+                            .unicoValor()
+                            .toString();
+                    if (codigos.isEmpty())
+                        return;
+                    // marked whatever the bill says: an order with nothing to bill has no paper
+                    // to wait for
+                    m_unidade.GuiaContaMesa(
+                        codPedido, lista.valor(l, QStringLiteral("pagamento")).toString(),
+                        lista.valor(l, QStringLiteral("nome")).toString(), impressora);
+                    c.executar(sql::QAtualizaSolicitacaoConta, {{"codigos", codigos}});
+                });
             });
     }
 }
@@ -153,15 +257,15 @@ void TServidorImpressao::TransferenciaMesa() {
         return;
     bd::Conexao& c = con();
     const bd::Resultado lista = c.executar(sql::QListaTransferenciaMesa);
-    for (int l = 0; l < lista.linhas(); ++l) {
+    for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
         const int cod = lista.valor(l, QStringLiteral("codtransf")).toInt();
-        emArmadilha(QStringLiteral("ImpressaoV3.Transferencia") + QString::number(cod), [&] {
-            bd::Transacao t(c);
-            if (c.executar(sql::QReservaTransferencia, {{"codtransf", cod}}).linhas() == 0)
-                return;
-            if (m_unidade.ImprimirGuiaTransferencia(cod))
-                c.executar(sql::QAtualizaImpressaoTransf, {{"codtransf", cod}});
-            t.confirmar();
+        armadilha(QStringLiteral("ImpressaoV3.Transferencia") + QString::number(cod), [&] {
+            comReserva(QStringLiteral("transfmesaimpressao"), cod, [&] {
+                if (c.executar(sql::QTransferenciaPendente, {{"codtransf", cod}}).linhas() == 0)
+                    return;
+                if (m_unidade.ImprimirGuiaTransferencia(cod))
+                    c.executar(sql::QAtualizaImpressaoTransf, {{"codtransf", cod}});
+            });
         });
     }
 }
@@ -170,17 +274,10 @@ void TServidorImpressao::ProducaoMesa() {
     m_unidade.CriaDM();
     bd::Conexao& c = con();
     const bd::Resultado lista = c.executar(sql::QListaImpressaoV3);
-    for (int l = 0; l < lista.linhas(); ++l) {
+    for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
         const int cod = lista.valor(l, QStringLiteral("codpedido")).toInt();
-        emArmadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Pedido") + QString::number(cod), [&] {
-            bd::Transacao t(c);
-            const bd::Resultado r = c.executar(sql::QReservaPedido, {{"codpedido", cod}});
-            const int reservados = r.valor(0, QStringLiteral("reservados")).toInt();
-            // all or nothing: the unit prints every pending item of the order
-            if (reservados == 0 || reservados < r.valor(0, QStringLiteral("pendentes")).toInt())
-                return;
-            m_unidade.GuiaProducaoMesa(cod);
-            t.confirmar();
+        armadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Pedido") + QString::number(cod), [&] {
+            comReserva(QStringLiteral("produtopedido"), cod, [&] { m_unidade.GuiaProducaoMesa(cod); });
         });
     }
 }
@@ -188,7 +285,8 @@ void TServidorImpressao::ProducaoMesa() {
 void TServidorImpressao::Tick() {
     if (!m_esconder) {
         m_esconder = true;
-        definirStatus(QStringLiteral("Servidor de Envio Arquivos para Impressoras"));
+        if (m_conectado)
+            definirStatus(StatusPassando);
     }
     m_ultimoTick = Relogio::agora();
     emit tickIniciado(m_ultimoTick);
@@ -197,11 +295,20 @@ void TServidorImpressao::Tick() {
         QTimer& t;
         ~Religar() { t.start(); }
     } religar{m_timer};
-    emArmadilha(QStringLiteral("Timer1.RecarregaConfiguracao"), [&] { RecarregaConfiguracao(); });
-    emArmadilha(QStringLiteral("Timer1.Entregas"), [&] { Entregas(); });
-    emArmadilha(QStringLiteral("Timer1.ContaMesa"), [&] { ContaMesa(); });
-    emArmadilha(QStringLiteral("Timer1.TransferenciaMesa"), [&] { TransferenciaMesa(); });
-    emArmadilha(QStringLiteral("Timer1.ProducaoMesa"), [&] { ProducaoMesa(); });
+    if (!m_conectado && !reconectar())
+        return;
+    const std::pair<const char*, void (TServidorImpressao::*)()> passos[] = {
+        {"RecarregaConfiguracao", &TServidorImpressao::RecarregaConfiguracao},
+        {"Entregas", &TServidorImpressao::Entregas},
+        {"ContaMesa", &TServidorImpressao::ContaMesa},
+        {"TransferenciaMesa", &TServidorImpressao::TransferenciaMesa},
+        {"ProducaoMesa", &TServidorImpressao::ProducaoMesa}};
+    for (const auto& [nome, passo] : passos) {
+        // a lost database is reported once; the next ticks reconnect
+        if (!m_conectado)
+            break;
+        armadilha(QStringLiteral("Timer1.") + QLatin1String(nome), [&] { (this->*passo)(); });
+    }
 }
 
 } // namespace mesalto::comandor

@@ -5,10 +5,18 @@
 // it reports.
 //
 // Two programs on two workstations never print the same job: every pass
-// claims its rows (SELECT ... FOR UPDATE SKIP LOCKED, inside one transaction
-// per document, on the print unit's own connection) before printing; a
-// document whose rows another program holds is left for a later tick, and a
-// failed print keeps its rows pending when the claim is released.
+// claims its document (an order's production, a delivery, a bill request, a
+// transfer) in "impressao_reserva", committed, before printing, and marks the
+// rows after printing, re-checking their state; no row lock is held while
+// CUPS prints. A document another program holds is left for a later tick; a
+// claim past its deadline (its program died) is taken over, and the per-printer
+// record of the papers (impressao/registro_papeis.h) keeps the taker from
+// printing again what the dead one printed.
+//
+// When the database goes away (or is not up at start) the passes stop, the
+// server says so in its status and log and tries again with a growing pause
+// (1 s doubling up to 15 s) on later ticks, never blocking the program; the
+// queue prints once the database is back.
 #include "plataforma/bd/conexao.h"
 
 #include <QDateTime>
@@ -48,9 +56,15 @@ public:
     void TransferenciaMesa();
     void ProducaoMesa();
 
-    // The timer's event: stops the timer, runs the five steps each in its own
+    // The timer's event: stops the timer, reconnects when the database was
+    // lost (at most once per pause), runs the five steps each in its own
     // error trap (logged as "Timer1." + step), starts the timer again.
     void Tick();
+
+    // How long a claim on a document lasts (default 120 s): longer than a
+    // pass takes on one document.
+    void DefinirPrazoReserva(int ms) { m_prazoReservaMs = ms; }
+    bool Conectado() const { return m_conectado; }
 
     QTimer& Timer1() { return m_timer; }
     const QString& Status() const { return m_status; }
@@ -63,6 +77,10 @@ signals:
 private:
     bd::Conexao& con() { return m_conexao(); }
     void definirStatus(const QString& s);
+    template <typename F> void armadilha(const QString& tag, F&& f);
+    template <typename F> void comReserva(const QString& tabela, int documento, F&& f);
+    void perdeuConexao(const QString& erro);
+    bool reconectar();
 
     std::function<bd::Conexao&()> m_conexao;
     impressao::TImpressoresRestV3& m_unidade;
@@ -72,6 +90,12 @@ private:
     bool m_informaDataFicha = false;
     QString m_status;
     QDateTime m_ultimoTick;
+    QString m_dono; // this server in the claims
+    int m_prazoReservaMs = 120000;
+    bool m_configurado = false; // the passes were prepared once
+    bool m_conectado = true;
+    int m_esperaMs = 0;           // pause before the next reconnection
+    QDateTime m_ultimaTentativa; // of reconnecting
 };
 
 } // namespace mesalto::comandor

@@ -114,12 +114,16 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     " ORDER BY b.datahorainsercao, b.sequencia, i.impressora");
 
 const QString QAtualizaImpressaoItens = QStringLiteral(
-    "UPDATE produtopedido SET impressao = '1', datahoraimpressao = localtimestamp"
-    " WHERE codpedido = :codpedido"
-    "   AND (sequencia = ANY (string_to_array(:sequencias, ',')::int[])"
-    "        OR (impressao IN ('0', '2')"
-    "            AND (seq_principal_adicional = ANY (string_to_array(:sequencias, ',')::int[])"
-    "                 OR sequenciaacrescimo = ANY (string_to_array(:sequencias, ',')::int[]))))");
+    "WITH alvo AS (SELECT * FROM unnest(string_to_array(CAST(:sequencias AS text), ',')::int[],"
+    "                                   string_to_array(CAST(:estados AS text), ',')) AS a(seq, estado)),"
+    "marcados AS ("
+    " UPDATE produtopedido p SET impressao = '1', datahoraimpressao = localtimestamp"
+    "   FROM alvo WHERE p.codpedido = :codpedido AND p.sequencia = alvo.seq AND p.impressao = alvo.estado"
+    " RETURNING p.sequencia)"
+    "UPDATE produtopedido c SET impressao = '1', datahoraimpressao = localtimestamp"
+    " WHERE c.codpedido = :codpedido AND c.impressao IN ('0', '2')"
+    "   AND (c.seq_principal_adicional IN (SELECT sequencia FROM marcados)"
+    "        OR c.sequenciaacrescimo IN (SELECT sequencia FROM marcados))");
 
 const QString QAtualizaFilhoPendenteV3 = QStringLiteral(
     "UPDATE produtopedido c SET impressao = '1', datahoraimpressao = localtimestamp"
@@ -278,6 +282,12 @@ const QString QContaApp = QStringLiteral(
 
 const QString QContaCRPedido = QStringLiteral(
     "SELECT count(*) AS qtd FROM contasareceber WHERE codpedido = :codpedido");
+
+const QString QTravaMesaDoPedido = QStringLiteral(
+    "SELECT m.codmesa FROM mesa m WHERE m.codmesa = (SELECT p.codmesa FROM pedido p WHERE p.codpedido = :codpedido)"
+    "   FOR UPDATE OF m");
+const QString QTravaPedido = QStringLiteral(
+    "SELECT codmesa, coalesce(fechado, false) AS fechado FROM pedido WHERE codpedido = :codpedido FOR UPDATE");
 
 const QString QBloqueiaMesa = QStringLiteral("UPDATE MESA SET fecharmesa = TRUE WHERE CODMESA = :CODMESA");
 

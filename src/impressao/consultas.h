@@ -12,6 +12,8 @@ extern const QString QConfiguracaoV3;
 // effective printer). Parameters: codpedido; sequencias (text "1,2,3" to
 // restrict to claimed items, NULL for every pending item).
 extern const QString QListaItensProducaoV3;
+// Marks printed the rows :sequencias ("1,2") still in the states :estados
+// ("0,2", one per row), and the pending children of the rows it marked.
 extern const QString QAtualizaImpressaoItens;
 extern const QString QAtualizaFilhoPendenteV3;
 extern const QString QSequenciaProducaoV3;
@@ -28,6 +30,9 @@ extern const QString QItensContaV3;
 extern const QString QReferenciaConta;
 extern const QString QContaApp;
 extern const QString QContaCRPedido;
+// The bill's locks, in the system's order: the order's table row, then the order.
+extern const QString QTravaMesaDoPedido;
+extern const QString QTravaPedido;
 extern const QString QBloqueiaMesa;
 extern const QString QPagamentosMesa;
 extern const QString QImpressorasSelecaoV3;

@@ -49,11 +49,21 @@ bool TImpressoresRestV3::GuiaContaMesaV3(int codPedido, const QString& tipo, con
                                          const QString& impressora) {
     TDMImpressoesRestV3& dm = CriaDM();
     bd::Conexao& con = dm.conexao();
-    if (m_opcoes.atualizarTotaisPedido) m_opcoes.atualizarTotaisPedido(codPedido);
+    {
+        // the system's lock order (table row, then order) before the totals
+        // and the table's block are written; committed before the paper
+        // goes, so no lock waits on the printer
+        bd::Transacao t(con);
+        con.executar(sql::QTravaMesaDoPedido, {{"codpedido", codPedido}});
+        const bd::Resultado pedido = con.executar(sql::QTravaPedido, {{"codpedido", codPedido}});
+        if (pedido.linhas() == 0) return false;
+        if (m_opcoes.atualizarTotaisPedido) m_opcoes.atualizarTotaisPedido(codPedido);
+        if (!pedido.valor(0, "fechado").toBool()) BloqueiaMesa(pedido.valor(0, "codmesa").toInt());
+        t.confirmar();
+    }
 
     const bd::Resultado conta = con.executar(sql::QConta, {{"codpedido", codPedido}});
     if (conta.linhas() == 0) return false;
-    if (!conta.valor(0, "fechado").toBool()) BloqueiaMesa(conta.valor(0, "codmesa").toInt());
 
     const bd::Resultado itens = con.executar(
         sql::QItensContaV3,

@@ -10,6 +10,57 @@ namespace mesalto::impressao {
 
 using namespace entrega_p;
 
+namespace {
+
+// The production papers of a delivery written down per printer (Comandor):
+// a paper carries the delivery's pending rows, or one main row of an app ficha.
+class PapelDaEntrega {
+public:
+    PapelDaEntrega(bd::Conexao& c, int codEntrega, bool registrar)
+        : m_registro{QStringLiteral("produtoentrega"), codEntrega, QStringLiteral("PRODUCAO"), {}} {
+        if (!registrar)
+            return;
+        const bd::Resultado r = c.executar(
+            QStringLiteral("SELECT sequencia FROM produtoentrega"
+                           " WHERE codentrega = :codentrega AND impressao IS NULL ORDER BY sequencia"),
+            {{"codentrega", codEntrega}});
+        for (int l = 0; l < r.linhas(); ++l)
+            m_registro.itens.push_back({r.valor(l, 0).toInt(), QStringLiteral("N")});
+        m_registrar = !m_registro.itens.isEmpty();
+        if (m_registrar)
+            m_feitos = papeis::Acertar(c, m_registro.tabela, codEntrega);
+    }
+    bool registrar() const { return m_registrar; }
+    // Printed, or out at CUPS, on printer `id` (`principal` 0: every pending row).
+    bool fora(int id, int principal = 0) const { return m_registrar && em(m_feitos.fora, id, principal); }
+    bool impresso(int id, int principal = 0) const { return m_registrar && em(m_feitos.impressos, id, principal); }
+    // True when the paper printed (or, unregistered, went out).
+    bool imprimir(TImpressoresRestV3& u, relatorio::Relatorio& rel, const QString& fila, const QString& contexto,
+                  int id, int principal = 0) const {
+        if (!m_registrar)
+            return u.ImprimirEm(rel, fila, contexto, m_registro.tabela, m_registro.documento, id);
+        RegistroPapel r = m_registro;
+        if (principal)
+            r.itens = {{principal, QStringLiteral("N")}};
+        return u.ImprimirRegistrado(rel, fila, contexto, id, r) == TImpressoresRestV3::ResultadoPapel::Impresso;
+    }
+
+private:
+    bool em(const QSet<QString>& conj, int id, int principal) const {
+        if (principal)
+            return conj.contains(papeis::chave(principal, QStringLiteral("N"), m_registro.papel, id));
+        for (const ItemDoPapel& i : m_registro.itens)
+            if (!conj.contains(papeis::chave(i.sequencia, i.estado, m_registro.papel, id)))
+                return false;
+        return true;
+    }
+    RegistroPapel m_registro;
+    bool m_registrar = false;
+    papeis::Feitos m_feitos;
+};
+
+} // namespace
+
 bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
                             bool ehReimpressao, bool ehAlteracao) {
     TDMImpressoesRestV3& dm = u.CriaDM();
@@ -66,10 +117,16 @@ bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelam
     const bool agrupada = (entrega && cfg.agrupadaEntrega) || (balcao && cfg.agrupadaBalcao);
     const QString contexto =
         QStringLiteral("ProducaoEntrega.Entrega") + QString::number(codEntrega);
-    bool resultado = false;
+    // Comandor prints the queue: each printer prints the pending rows once
+    const PapelDaEntrega papel(con, codEntrega, !mesalto && !cancelamento && !ehReimpressao && !ehAlteracao);
+    bool algum = false, todos = true;
     for (int l = 0; l < impressoras.linhas(); ++l) {
         const int id = impressoras.valor(l, QStringLiteral("impressora_id")).toInt();
         const QString fila = impressoras.valor(l, QStringLiteral("impressora")).toString();
+        if (papel.fora(id)) {
+            todos = todos && papel.impresso(id);
+            continue;
+        }
         const bd::Resultado linhas =
             con.executar(sql_entrega::QGuiaProducaoV3,
                          {{"codentrega", codEntrega}, {"impressora_id", agrupada ? 0 : id}});
@@ -94,16 +151,16 @@ bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelam
         rel.banda(QStringLiteral("TitleSenhaV3")).visivel = senha > 0;
         rel.objeto(QStringLiteral("MemoSenhaV3"))
             .definirTexto(QStringLiteral("SENHA ") + QString::number(senha));
-        if (u.ImprimirEm(rel, escolhida.isEmpty() ? fila : escolhida, contexto,
-                         QStringLiteral("produtoentrega"), codEntrega, id))
-            resultado = true;
+        const bool ok = papel.imprimir(u, rel, escolhida.isEmpty() ? fila : escolhida, contexto, id);
+        algum = algum || ok;
+        todos = todos && ok;
     }
 
     if (senhaNova)
         u.GuiaRetiradaV3(sql_entrega::QRetiradaBalcaoV3,
                          QStringLiteral("RetiradaBalcao.Entrega") + QString::number(codEntrega),
                          QStringLiteral("produtoentrega"), codEntrega, senha);
-    return resultado;
+    return papel.registrar() ? todos : algum;
 }
 
 bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega) {
@@ -117,9 +174,15 @@ bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega) {
         return true;
     const ConfiguracaoEntrega cfg = lerConfiguracao(con);
     const QString contexto = QStringLiteral("FichaApp.Entrega") + QString::number(codEntrega);
-    bool resultado = false;
+    const PapelDaEntrega papel(con, codEntrega, true);
+    bool todos = true;
     for (int l = 0; l < pares.linhas(); ++l) {
         const int id = pares.valor(l, QStringLiteral("impressora_id")).toInt();
+        const int principal = pares.valor(l, QStringLiteral("sequencia")).toInt();
+        if (papel.fora(id, principal)) {
+            todos = todos && papel.impresso(id, principal);
+            continue;
+        }
         const bd::Resultado bloco =
             con.executar(sql_entrega::QFichaAppProducaoV3,
                          {{"codentrega", codEntrega},
@@ -130,11 +193,11 @@ bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega) {
         auto ds = conjuntoDe(bloco);
         relatorio::Relatorio rel = dm.Modelo(QStringLiteral("frxProducaoFichaAppV3"));
         rel.registrarConjunto(QStringLiteral("FichaAppProducaoV3"), ds.get());
-        if (u.ImprimirEm(rel, pares.valor(l, QStringLiteral("impressora")).toString(), contexto,
-                         QStringLiteral("produtoentrega"), codEntrega, id))
-            resultado = true;
+        todos = papel.imprimir(u, rel, pares.valor(l, QStringLiteral("impressora")).toString(), contexto,
+                               id, principal) &&
+                todos;
     }
-    return resultado;
+    return todos;
 }
 
 } // namespace mesalto::impressao

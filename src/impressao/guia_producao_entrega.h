@@ -13,8 +13,11 @@ class TImpressoresRestV3;
 // One guide per usable printer the order's items reach (all blocks on every
 // printer when the grouped switch of the order's kind is on), with the
 // customer's data and, for counter orders with pickup numbers, "SENHA " and a
-// pickup guide the first time. True when at least one guide printed or when
-// nothing had to print (no printer, production guides switched off for the
+// pickup guide the first time. In Comandor each printer's paper is written
+// down (registro_papeis.h): a printer that printed the pending rows is not
+// sent them again, and the answer is true only when every printer printed
+// them. In Mesalto: true when at least one guide printed or when nothing had
+// to print (no printer, production guides switched off for the
 // kind, a declined question or a cancelled printer choice in Mesalto).
 // Mesalto may ask and let the operator choose the printer; Comandor never asks.
 bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
@@ -24,9 +27,9 @@ inline bool ImprimirGuiaProducao(TImpressoresRestV3& u, int codEntrega, bool can
     return ImprimirGuiaProducaoV3(u, codEntrega, cancelamento, ehReimpressao, ehAlteracao);
 }
 
-// App-ficha orders: one small guide per main item and printer (Comandor);
-// Mesalto prints nothing and returns true. True when at least one printed or
-// nothing had to print.
+// App-ficha orders: one small guide per main item and printer (Comandor),
+// each written down as above; Mesalto prints nothing and returns true. True
+// when every guide printed or nothing had to print.
 bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega);
 inline bool ImprimirGuiaProducaoFichaApp(TImpressoresRestV3& u, int codEntrega) {
     return ImprimirGuiaProducaoFichaAppV3(u, codEntrega);

@@ -7,7 +7,9 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <map>
 #include <set>
 
@@ -22,7 +24,12 @@ std::function<bool(QDateTime&)> DialogoDataFicha;
 std::function<QString(const QString&, bool&)> DialogoSelecionarImpressora;
 
 bool ConfirmarComGancho(const QString& pergunta) {
-    return DialogoConfirmarImpressao ? DialogoConfirmarImpressao(pergunta) : false;
+    if (DialogoConfirmarImpressao)
+        return DialogoConfirmarImpressao(pergunta);
+    if (!shell::TemTelaInterativa())
+        return true;
+    return QMessageBox::question(nullptr, QCoreApplication::applicationName(), pergunta,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 namespace {
@@ -173,29 +180,58 @@ void TImpressoresRestV3::RegistrarFalhaNoItem(const QString& tabelaItem, int cod
 
 bool TImpressoresRestV3::ImprimirEm(relatorio::Relatorio& rel, const QString& impressora, const QString& contexto,
                                     const QString& tabelaItem, int codDoc, int impressoraId, const QList<int>& itens) {
+    return imprimir(rel, impressora, contexto, tabelaItem, codDoc, impressoraId, itens, nullptr) !=
+           ResultadoPapel::Falhou;
+}
+
+TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::ImprimirRegistrado(relatorio::Relatorio& rel,
+                                                                          const QString& impressora,
+                                                                          const QString& contexto, int impressoraId,
+                                                                          const RegistroPapel& registro,
+                                                                          const QList<int>& itens) {
+    return imprimir(rel, impressora, contexto, registro.tabela, registro.documento, impressoraId, itens, &registro);
+}
+
+TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relatorio& rel, const QString& impressora,
+                                                                const QString& contexto, const QString& tabelaItem,
+                                                                int codDoc, int impressoraId, const QList<int>& itens,
+                                                                const RegistroPapel* registro) {
     const QString tag = TagFalha + contexto;
     if (impressora.trimmed().isEmpty()) {
         log(tag, QStringLiteral("Destino vazio: nada foi impresso."));
         RegistrarFalhaNoItem(tabelaItem, codDoc, impressoraId,
                              QStringLiteral("NAO IMPRESSO - impressora sem destino configurado."), itens);
-        return false;
+        return ResultadoPapel::Falhou;
     }
     if (!ImpressoraInstalada(impressora)) {
         log(tag, QStringLiteral("Impressora nao encontrada nesta estacao: ") + impressora);
         RegistrarFalhaNoItem(tabelaItem, codDoc, impressoraId,
                              QStringLiteral("NAO IMPRESSO - a impressora \"%1\" nao existe nesta estacao.").arg(impressora),
                              itens);
-        return false;
+        return ResultadoPapel::Falhou;
     }
     QString erro;
+    // written down before the job leaves, so that a program that dies while
+    // CUPS prints never makes the next pass print it again
+    const QString titulo = registro ? papeis::NovoTitulo(contexto) : contexto;
     try {
         // Without a display a preview would hold an unattended program for good.
         if (dmAtual().config().visualizar && shell::TemTelaInterativa()) {
             rel.visualizar();
-            return true;
+            if (registro) papeis::MarcarImpresso(m_fonte(), *registro, impressoraId);
+            return ResultadoPapel::Impresso;
         }
-        const ResultadoEnvio r = EnviarPdf(impressora, rel.gerarPdf(), 1, contexto, m_opcoes.esperaTrabalhoMs);
-        if (r.ok) return true;
+        const QByteArray pdf = rel.gerarPdf();
+        if (registro) papeis::Anotar(m_fonte(), *registro, impressoraId, impressora, titulo);
+        const ResultadoEnvio r = EnviarPdf(impressora, pdf, 1, titulo, m_opcoes.esperaTrabalhoMs);
+        if (registro) papeis::Concluir(m_fonte(), titulo, r.ok ? r.trabalho : 0, r.concluido);
+        if (r.ok) {
+            if (r.concluido) return ResultadoPapel::Impresso;
+            log(tag, QStringLiteral("A impressora %1 ainda imprime o trabalho %2: ele nao sera enviado de novo.")
+                         .arg(impressora)
+                         .arg(r.trabalho));
+            return ResultadoPapel::Fora;
+        }
         erro = r.erro;
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());
@@ -203,7 +239,7 @@ bool TImpressoresRestV3::ImprimirEm(relatorio::Relatorio& rel, const QString& im
     log(tag, QStringLiteral("Falha ao imprimir em %1: %2").arg(impressora, erro));
     RegistrarFalhaNoItem(tabelaItem, codDoc, impressoraId, QStringLiteral("NAO IMPRESSO em %1 - %2").arg(impressora, erro),
                          itens);
-    return false;
+    return ResultadoPapel::Falhou;
 }
 
 void TImpressoresRestV3::MarcarFilhoPendenteV3(int codPedido) {

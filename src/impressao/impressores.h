@@ -11,6 +11,7 @@
 // A production job is marked printed only when its paper went out: the items
 // of a printer that failed stay pending (with a dated "NAO IMPRESSO" history
 // line) while the items of the printers that printed are marked.
+#include "impressao/registro_papeis.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/relatorio/relatorio.h"
 
@@ -33,8 +34,9 @@ struct OpcoesImpressao {
     // Folder of the templates; empty: pastaPrograma() + "/Report". A template
     // missing there is read from the copies built into the program.
     QString pastaRelatorios;
-    // How long a job may take to complete on its queue before it counts as
-    // failed (and is cancelled).
+    // How long a print waits for its job to complete on its queue. A job
+    // still printing then is left to CUPS (never cancelled) and settled from
+    // its final state by a later pass.
     int esperaTrabalhoMs = 20000;
     // Recomputes an order's totals before its bill (the table controller's
     // AtualizarTotaisPedido); unset: the stored totals are printed.
@@ -47,8 +49,9 @@ struct OpcoesImpressao {
 extern std::function<bool(const QString& pergunta)> DialogoConfirmarImpressao;
 extern std::function<bool(QDateTime& data)> DialogoDataFicha;
 extern std::function<QString(const QString& titulo, bool& cancelou)> DialogoSelecionarImpressora;
-// Yes/no through DialogoConfirmarImpressao; without the hook the answer is no
-// (nobody can be asked).
+// Yes/no through DialogoConfirmarImpressao; without the hook, the classic
+// yes/no message box where a display exists, and yes where none does (nobody
+// can answer, and a paper left unprinted would be lost).
 bool ConfirmarComGancho(const QString& pergunta);
 // Value prompt (caption, label, text in/out) → confirmed. Unset: cancelled.
 extern std::function<bool(const QString& titulo, const QString& rotulo, QString& valor)> DialogoObterCampo;
@@ -146,6 +149,13 @@ public:
     // the pending items linked to `impressoraId`, or all when it is 0).
     bool ImprimirEm(relatorio::Relatorio& relatorio, const QString& impressora, const QString& contexto,
                     const QString& tabelaItem, int codDoc, int impressoraId, const QList<int>& itens = {});
+    enum class ResultadoPapel { Impresso, Fora, Falhou };
+    // ImprimirEm with the paper written down for printer `impressoraId`
+    // (registro_papeis.h): Impresso when CUPS completed it, Fora when CUPS
+    // took it and it is still printing, Falhou when it did not go out.
+    ResultadoPapel ImprimirRegistrado(relatorio::Relatorio& relatorio, const QString& impressora,
+                                      const QString& contexto, int impressoraId, const RegistroPapel& registro,
+                                      const QList<int>& itens = {});
     bool DestinoValido(const QString& destino, const QString& contexto);
     void RegistrarFalhaNoItem(const QString& tabelaItem, int codDoc, int impressoraId, const QString& motivo,
                               const QList<int>& itens = {});
@@ -159,6 +169,9 @@ public:
     void MarcarFilhoPendenteV3(int codPedido);
 
 private:
+    ResultadoPapel imprimir(relatorio::Relatorio& rel, const QString& impressora, const QString& contexto,
+                            const QString& tabelaItem, int codDoc, int impressoraId, const QList<int>& itens,
+                            const RegistroPapel* registro);
     TDMImpressoesRestV3& dmAtual();
     void log(const QString& tag, const QString& mensagem);
     void avisar(const QString& texto);

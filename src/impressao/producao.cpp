@@ -3,8 +3,8 @@
 #include "impressao/impressores.h"
 #include "plataforma/dados/conjunto.h"
 
+#include <QSet>
 #include <map>
-#include <set>
 
 namespace mesalto::impressao {
 
@@ -56,17 +56,26 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
         return;
     }
 
-    bool impresso = false;
+    // what each printer already printed of these rows, or still prints
+    const papeis::Feitos feitos = papeis::Acertar(con, QStringLiteral("produtopedido"), codPedido);
+    QSet<QString> impressos = feitos.impressos;
+    const QString Producao = QStringLiteral("PRODUCAO");
+    auto chave = [&](int l, int impressoraId) {
+        return papeis::chave(lista.valor(l, cSeq).toInt(), lista.valor(l, cImpressao).toString(), Producao,
+                             impressoraId);
+    };
+
     int senha = 0, senhaCancelada = 0;
     bool senhaNova = false;
     LimparHistoricoDaRodada(QStringLiteral("produtopedido"), codPedido);
     if (dm.config().senhaRetiradaMesa) LerSequenciaDaRodadaV3(codPedido, senha, senhaCancelada, senhaNova);
 
     const QString contexto = QStringLiteral("ProducaoMesa.Pedido") + QString::number(codPedido);
-    std::set<int> falharam;
 
     for (const ImpressoraDaRodada& p : impressoras) {
-        auto daImpressora = [&](int l) { return lista.valor(l, cImpId).toInt() == p.id; };
+        // a row this printer printed (or still prints) is not for it any more
+        auto faltaAqui = [&](int l) { return !feitos.fora.contains(chave(l, p.id)); };
+        auto daImpressora = [&](int l) { return lista.valor(l, cImpId).toInt() == p.id && faltaAqui(l); };
         auto estado = [&](int l) { return lista.valor(l, cImpressao).toString(); };
         bool temPendente = false;
         for (int l = 0; l < lista.linhas(); ++l)
@@ -74,7 +83,7 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
         // with grouped production a printer with pending items gets the whole batch once
         auto selecionada = [&](int l) {
             if (!dm.config().agrupadaMesa) return daImpressora(l);
-            return temPendente && lista.valor(l, cVia).toInt() == 1;
+            return temPendente && lista.valor(l, cVia).toInt() == 1 && faltaAqui(l);
         };
 
         struct Guia { QString tipo; std::function<bool(int)> filtro; };
@@ -129,11 +138,13 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
             pedido.definirTexto(QStringLiteral("Pedido: ") + QString::number(codPedido));
 
             QList<int> itens;
-            for (int l : linhas) itens << lista.valor(l, cSeq).toInt();
-            if (ImprimirEm(rel, p.fila, contexto, QStringLiteral("produtopedido"), codPedido, p.id, itens))
-                impresso = true;
-            else
-                falharam.insert(p.id);
+            RegistroPapel registro{QStringLiteral("produtopedido"), codPedido, Producao, {}};
+            for (int l : linhas) {
+                itens << lista.valor(l, cSeq).toInt();
+                registro.itens.push_back({lista.valor(l, cSeq).toInt(), estado(l)});
+            }
+            if (ImprimirRegistrado(rel, p.fila, contexto, p.id, registro, itens) == ResultadoPapel::Impresso)
+                for (int l : linhas) impressos.insert(chave(l, p.id));
         }
     }
 
@@ -141,21 +152,24 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
         GuiaRetiradaV3(sql::QRetiradaMesaV3, QStringLiteral("RetiradaMesa.Pedido") + QString::number(codPedido),
                        QStringLiteral("produtopedido"), codPedido, senha);
 
-    if (impresso) {
-        // an item whose paper did not go out on one of its printers stays pending
-        std::map<int, bool> marcar;
-        for (int l = 0; l < lista.linhas(); ++l) {
-            const int seq = lista.valor(l, cSeq).toInt();
-            const bool ok = !falharam.count(lista.valor(l, cImpId).toInt());
-            auto [it, novo] = marcar.try_emplace(seq, ok);
-            if (!novo) it->second = it->second && ok;
-        }
-        QStringList seqs;
-        for (auto& [seq, ok] : marcar)
-            if (ok) seqs << QString::number(seq);
-        if (!seqs.isEmpty())
-            con.executar(sql::QAtualizaImpressaoItens, {{"codpedido", codPedido}, {"sequencias", seqs.join(u',')}});
+    // a row is printed when every printer it goes to printed it; the state is
+    // checked again in the statement, so a row cancelled meanwhile keeps its
+    // cancellation guide
+    std::map<int, std::pair<QString, bool>> marcar;
+    for (int l = 0; l < lista.linhas(); ++l) {
+        const bool ok = impressos.contains(chave(l, lista.valor(l, cImpId).toInt()));
+        auto [it, novo] = marcar.try_emplace(lista.valor(l, cSeq).toInt(), lista.valor(l, cImpressao).toString(), ok);
+        if (!novo) it->second.second = it->second.second && ok;
     }
+    QStringList seqs, estados;
+    for (auto& [seq, e] : marcar)
+        if (e.second) {
+            seqs << QString::number(seq);
+            estados << e.first;
+        }
+    if (!seqs.isEmpty())
+        con.executar(sql::QAtualizaImpressaoItens,
+                     {{"codpedido", codPedido}, {"sequencias", seqs.join(u',')}, {"estados", estados.join(u',')}});
     MarcarFilhoPendenteV3(codPedido);
 }
 

@@ -1,6 +1,7 @@
 #include "impressao/saida_cups.h"
 
 #include <QElapsedTimer>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
 #include <cups/cups.h>
@@ -25,15 +26,32 @@ QString opcao(const cups_dest_t* d, const char* nome) {
     return QString::fromUtf8(cupsGetOption(nome, d->num_options, d->options));
 }
 
-ipp_jstate_t estadoTrabalho(const QByteArray& fila, int id) {
+// Jobs of a queue, all states; `f` sees each until it returns true.
+template <typename F> void percorrerTrabalhos(const QByteArray& fila, F&& f) {
     cups_job_t* jobs = nullptr;
     const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, fila.constData(), 0, CUPS_WHICHJOBS_ALL);
-    ipp_jstate_t e = IPP_JSTATE_PENDING;
-    bool achou = false;
     for (int i = 0; i < n; ++i)
-        if (jobs[i].id == id) { e = jobs[i].state; achou = true; break; }
+        if (f(jobs[i])) break;
     cupsFreeJobs(n, jobs);
-    return achou ? e : IPP_JSTATE_PENDING;
+}
+
+EstadoTrabalho estadoDe(ipp_jstate_t e) {
+    switch (e) {
+    case IPP_JSTATE_COMPLETED: return EstadoTrabalho::Concluido;
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED: return EstadoTrabalho::Falhou;
+    default: return EstadoTrabalho::EmAndamento;
+    }
+}
+
+EstadoTrabalho estadoTrabalho(const QByteArray& fila, int id) {
+    EstadoTrabalho r = EstadoTrabalho::NaoEncontrado;
+    percorrerTrabalhos(fila, [&](const cups_job_t& j) {
+        if (j.id != id) return false;
+        r = estadoDe(j.state);
+        return true;
+    });
+    return r;
 }
 
 } // namespace
@@ -91,21 +109,47 @@ ResultadoEnvio EnviarPdf(const QString& fila, const QByteArray& pdf, int copias,
         r.erro = QString::fromUtf8(cupsLastErrorString());
         return r;
     }
+    r.trabalho = id;
+    switch (EsperarTrabalho(fila, id, esperaMs)) {
+    case EstadoTrabalho::Falhou:
+        r.erro = QStringLiteral("o trabalho foi abortado pela impressora \"%1\".").arg(fila);
+        return r;
+    case EstadoTrabalho::EmAndamento:
+        r.ok = true;
+        return r;
+    default:
+        r.ok = r.concluido = true;
+        return r;
+    }
+}
+
+EstadoTrabalho EsperarTrabalho(const QString& fila, int trabalho, int esperaMs) {
+    const QByteArray nomeFila = fila.toUtf8();
     QElapsedTimer t;
     t.start();
     for (;;) {
-        const ipp_jstate_t e = estadoTrabalho(nomeFila, id);
-        if (e == IPP_JSTATE_COMPLETED) { r.ok = true; return r; }
-        if (e == IPP_JSTATE_CANCELED || e == IPP_JSTATE_ABORTED) {
-            r.erro = QStringLiteral("o trabalho foi abortado pela impressora \"%1\".").arg(fila);
-            return r;
-        }
-        if (e == IPP_JSTATE_STOPPED || t.elapsed() > esperaMs) break;
+        const EstadoTrabalho e = estadoTrabalho(nomeFila, trabalho);
+        if (e == EstadoTrabalho::NaoEncontrado) return EstadoTrabalho::Concluido;
+        if (e != EstadoTrabalho::EmAndamento || t.elapsed() >= esperaMs) return e;
         QThread::msleep(50);
     }
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, nomeFila.constData(), id, 0);
-    r.erro = QStringLiteral("a impressora \"%1\" nao concluiu o trabalho em %2 s.").arg(fila).arg(esperaMs / 1000.0);
+}
+
+EstadoTrabalho TrabalhoPeloTitulo(const QString& fila, const QString& titulo, int& trabalho) {
+    trabalho = 0;
+    EstadoTrabalho r = EstadoTrabalho::NaoEncontrado;
+    const QByteArray t = titulo.toUtf8();
+    percorrerTrabalhos(fila.toUtf8(), [&](const cups_job_t& j) {
+        if (!j.title || t != j.title || j.id < trabalho) return false;
+        trabalho = j.id;
+        r = estadoDe(j.state);
+        return false;
+    });
     return r;
+}
+
+QString EstacaoCups() {
+    return QSysInfo::machineHostName() + u'|' + QString::fromUtf8(cupsServer());
 }
 
 } // namespace mesalto::impressao

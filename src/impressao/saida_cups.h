@@ -16,14 +16,34 @@ QString ImpressoraPadrao();
 
 struct ResultadoEnvio {
     bool ok = false;
-    QString erro; // Portuguese, for the log and the item history
+    QString erro;       // Portuguese, for the log and the item history
+    int trabalho = 0;   // CUPS job id, once CUPS took the job
+    bool concluido = false; // the job completed within the wait
 };
 
-// Sends a PDF to the queue and waits until the job completed (the paper went
-// out) for at most `esperaMs`. A stopped queue, a queue that refuses jobs, a
-// job that CUPS aborted or one still unfinished at the deadline is a failure;
-// an unfinished job is cancelled so it cannot come out later and print twice.
+// Sends a PDF to the queue as a job named `titulo` and waits for its end at
+// most `esperaMs`. A stopped queue, a queue that refuses jobs, or a job that
+// CUPS cancelled or aborted is a failure. A job still printing at the
+// deadline is left to CUPS and counts as sent (ok, not concluido): cancelling
+// it would print nothing, or half a paper, and sending it again would print
+// it twice.
 ResultadoEnvio EnviarPdf(const QString& fila, const QByteArray& pdf, int copias, const QString& titulo,
                          int esperaMs);
+
+enum class EstadoTrabalho {
+    NaoEncontrado, // no job of that name on the queue (looked up by name)
+    EmAndamento,   // pending, held, processing or stopped
+    Concluido,
+    Falhou // cancelled or aborted
+};
+
+// State of job `trabalho` on `fila`, waiting at most `esperaMs` for it to end.
+// A job id CUPS no longer lists is concluded: CUPS keeps every unfinished job.
+EstadoTrabalho EsperarTrabalho(const QString& fila, int trabalho, int esperaMs);
+// The newest job named `titulo` on `fila` (0 when none) and its state.
+EstadoTrabalho TrabalhoPeloTitulo(const QString& fila, const QString& titulo, int& trabalho);
+// Names the CUPS server this program prints through (host and server), so
+// that a job id is only looked up where it was given.
+QString EstacaoCups();
 
 } // namespace mesalto::impressao

@@ -5,6 +5,9 @@
 #include "shell/log.h"
 #include "suporte/cups_teste.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <iostream>
 
@@ -89,6 +92,17 @@ void ComandorTeste::tick() {
     servidor->Timer1().stop();
 }
 
+bool ComandorTeste::tickAte(const std::function<bool()>& pronto, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        tick();
+        if (pronto()) return true;
+        QThread::msleep(100);
+    }
+    return pronto();
+}
+
 QStringList ComandorTeste::textos(const ImpressoraDeRede& r) {
     QStringList t;
     for (const QByteArray& j : r.trabalhos())
@@ -152,6 +166,52 @@ QString ComandorTeste::estadoEntrega(int seq) {
                   {{"s", seq}})
         .unicoValor()
         .toString();
+}
+
+void ComandorTeste::ligar(int prod, int impressoraId) {
+    conn().executar("INSERT INTO impressora_produto (impressora_id, codproduto, ordem) VALUES (:i, :p, 2)",
+                    {{"i", impressoraId}, {"p", prod}});
+}
+
+std::unique_ptr<QProcess> ComandorTeste::iniciarComandor(PastaTemporaria& estacao, const bd::ParametrosConexao& p,
+                                                         int tempoMs) {
+    const QString exe = estacao.arquivo(QStringLiteral("Comandor"));
+    if (!QFile::exists(exe)) {
+        EXPECT_TRUE(QFile::copy(QStringLiteral(COMANDOR_EXECUTAVEL), exe)) << exe.toStdString();
+    }
+    QFile ini(estacao.arquivo(QStringLiteral("arquivo.ini")));
+    EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[bd]\r\nnome=%1\r\nhost=%2\r\n[dadosbanco]\r\nlogin=%3\r\nporta=%4\r\nsenha=%5\r\n"
+                             "[comanda]\r\ntempo=%6\r\n")
+                  .arg(p.banco, p.host, p.usuario)
+                  .arg(p.porta)
+                  .arg(p.senha)
+                  .arg(tempoMs)
+                  .toUtf8());
+    ini.close();
+    QDir().mkpath(estacao.arquivo(QStringLiteral("run")));
+    QFile::setPermissions(estacao.arquivo(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto proc = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // another workstation: its own single-instance lock
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), estacao.arquivo(QStringLiteral("run")));
+    proc->setProcessEnvironment(env);
+    proc->setProcessChannelMode(QProcess::MergedChannels);
+    proc->start(exe, {});
+    EXPECT_TRUE(proc->waitForStarted(10000));
+    return proc;
+}
+
+void ComandorTeste::encerrar(QProcess& programa) {
+    programa.terminate();
+    if (!programa.waitForFinished(10000)) {
+        programa.kill();
+        programa.waitForFinished(5000);
+    }
 }
 
 int ComandorTeste::inteiro(const QString& sql, const bd::Parametros& p) {

@@ -8,7 +8,9 @@
 #include "suporte/banco_teste.h"
 #include "suporte/cups_teste.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace mesalto::teste {
@@ -20,6 +22,8 @@ protected:
 
     // One tick of the server (the timer stays off between ticks in tests).
     void tick();
+    // Ticks until `pronto` holds (false after `ms`).
+    bool tickAte(const std::function<bool()>& pronto, int ms = 10000);
     // Text of each job a listener received.
     static QStringList textos(const ImpressoraDeRede& r);
 
@@ -33,6 +37,14 @@ protected:
                      int componenteDe = 0, const char* estado = nullptr);
     QString estadoEntrega(int seq);
     int inteiro(const QString& sql, const bd::Parametros& p = {});
+    // Links product `prod` to one more printer.
+    void ligar(int prod, int impressoraId);
+
+    // The real Comandor program in its own folder (its own workstation),
+    // without a display, on the database `p`, ticking every `tempoMs`.
+    std::unique_ptr<QProcess> iniciarComandor(PastaTemporaria& estacao, const bd::ParametrosConexao& p,
+                                              int tempoMs = 300);
+    static void encerrar(QProcess& programa);
 
     PastaTemporaria pasta;
     ImpressoraDeRede redeCozinha, redeBar, redeGuia, redeConta;

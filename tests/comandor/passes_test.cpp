@@ -12,16 +12,6 @@
 using namespace mesalto;
 using namespace mesalto::teste;
 
-namespace {
-
-void habilitar(const FilaCups& f) {
-    QProcess p;
-    p.start(QStringLiteral("cupsenable"), {f.nome()});
-    p.waitForFinished(10000);
-}
-
-} // namespace
-
 TEST_F(ComandorTeste, ItensDeProducaoSaemUmaVezPorImpressoraEFicamImpressos) {
     itemMesa(101, 500, 1, 2, "0", "sem cebola");
     itemMesa(102, 500, 3, 1, "0");
@@ -141,8 +131,9 @@ TEST_F(ComandorTeste, ProducaoQueFalhaDeixaEntregaPendenteEReimprimeDepois) {
     tick();
     ASSERT_TRUE(redeCozinha.esperar(1));
     EXPECT_EQ(estadoEntrega(1021), "1");
-    // the order guide of the failed run came out again with the production
-    EXPECT_TRUE(redeGuia.esperar(2));
+    // the order guide went out with the first run: not again for the kitchen
+    QThread::msleep(300);
+    EXPECT_EQ(redeGuia.trabalhos().size(), 1);
     tick();
     QThread::msleep(300);
     EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
@@ -164,7 +155,7 @@ TEST_F(ComandorTeste, ImpressoraParadaQueVoltaImprimeNoTickSeguinteUmaVez) {
                     .contains("NAO IMPRESSO"));
     EXPECT_TRUE(redeCozinha.trabalhos().isEmpty());
 
-    habilitar(*cozinha);
+    cozinha->habilitar();
     tick();
     ASSERT_TRUE(redeCozinha.esperar(1));
     EXPECT_EQ(estadoMesa(101), "1");

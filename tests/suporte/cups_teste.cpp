@@ -24,25 +24,33 @@ bool exigirCups() {
     return true;
 }
 
-ImpressoraDeRede::ImpressoraDeRede() {
-    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+int escutarLocal(int& porta) {
+    // close-on-exec: a program the test starts must not keep a connection open
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int um = 1;
-    ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = 0;
-    ::bind(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(m_socket, 8);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(s, 16);
     socklen_t t = sizeof a;
-    ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&a), &t);
-    m_porta = ntohs(a.sin_port);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &t);
+    porta = ntohs(a.sin_port);
+    return s;
+}
+
+ImpressoraDeRede::ImpressoraDeRede() {
+    m_socket = escutarLocal(m_porta);
     m_thread = std::thread([this] {
         while (!m_parar) {
             pollfd p{m_socket, POLLIN, 0};
             if (::poll(&p, 1, 100) <= 0) continue;
-            const int c = ::accept(m_socket, nullptr, nullptr);
+            // not inherited by a program the test starts, or a close would not end the job
+            const int c = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
             if (c < 0) continue;
+            ++m_conexoes;
             QByteArray dados;
             char buf[65536];
             for (;;) {
@@ -50,6 +58,8 @@ ImpressoraDeRede::ImpressoraDeRede() {
                 if (n <= 0) break;
                 dados.append(buf, int(n));
             }
+            for (int ms = m_segurarMs; ms > 0 && !m_parar; ms -= 20)
+                QThread::msleep(20);
             ::close(c);
             std::lock_guard<std::mutex> g(m_mutex);
             m_trabalhos << dados;
@@ -81,6 +91,14 @@ bool ImpressoraDeRede::esperar(int n, int ms) const {
     return trabalhos().size() >= n;
 }
 
+bool ImpressoraDeRede::esperarConexao(int n, int ms) const {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms && m_conexoes < n)
+        QThread::msleep(10);
+    return m_conexoes >= n;
+}
+
 namespace {
 void rodar(const QString& prog, const QStringList& args) {
     QProcess p;
@@ -102,6 +120,7 @@ FilaCups::~FilaCups() {
 }
 
 void FilaCups::desabilitar() { rodar(QStringLiteral("cupsdisable"), {m_nome}); }
+void FilaCups::habilitar() { rodar(QStringLiteral("cupsenable"), {m_nome}); }
 
 QString nomeFilaUnico(const QString& base) {
     static std::atomic<int> n{0};

@@ -13,6 +13,10 @@
 
 namespace mesalto::teste {
 
+// A TCP socket listening on a free port of 127.0.0.1 (`porta`), not
+// inherited by programs the test starts.
+int escutarLocal(int& porta);
+
 // Fails the current test when CUPS_SERVER is not set.
 bool exigirCups();
 
@@ -28,11 +32,20 @@ public:
     // Waits until at least `n` jobs arrived (false at the deadline).
     bool esperar(int n, int ms = 10000) const;
     void parar();
+    // A slow printer: after reading a job it keeps the connection open for
+    // `ms` before closing (CUPS holds the job as printing meanwhile).
+    void segurar(int ms) { m_segurarMs = ms; }
+    // Connections accepted so far (a job started arriving).
+    int conexoes() const { return m_conexoes; }
+    // Waits until at least `n` connections were accepted.
+    bool esperarConexao(int n, int ms = 10000) const;
 
 private:
     int m_socket = -1;
     int m_porta = 0;
     std::atomic<bool> m_parar{false};
+    std::atomic<int> m_segurarMs{0};
+    std::atomic<int> m_conexoes{0};
     std::thread m_thread;
     mutable std::mutex m_mutex;
     QList<QByteArray> m_trabalhos;
@@ -46,6 +59,8 @@ public:
     const QString& nome() const { return m_nome; }
     // cupsdisable: the queue keeps accepting jobs but prints none.
     void desabilitar();
+    // cupsenable: prints again.
+    void habilitar();
 
 private:
     QString m_nome;

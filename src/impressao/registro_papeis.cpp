@@ -1,0 +1,171 @@
+#include "impressao/registro_papeis.h"
+
+#include "impressao/saida_cups.h"
+
+#include <QStringList>
+#include <QUuid>
+
+namespace mesalto::impressao {
+
+namespace papeis {
+
+namespace {
+
+const QString QPapeisDoDocumento = QStringLiteral(
+    "SELECT sequencia, estado, papel, impressora_id, situacao FROM impressao_papel"
+    " WHERE tabela = :tabela AND documento = :documento");
+
+const QString QPapeisFora = QStringLiteral(
+    "SELECT titulo, min(fila) AS fila, max(trabalho) AS trabalho, min(estacao) AS estacao"
+    "  FROM impressao_papel"
+    " WHERE tabela = :tabela AND documento = :documento AND situacao <> 'IMPRESSO'"
+    " GROUP BY titulo");
+
+const QString QAnotar = QStringLiteral(
+    "INSERT INTO impressao_papel (tabela, documento, sequencia, estado, papel, impressora_id,"
+    "                             situacao, titulo, fila, estacao)"
+    " SELECT :tabela, :documento, s.seq, s.est, :papel, :impressora_id, 'ENVIANDO', :titulo, :fila,"
+    "        :estacao"
+    "   FROM unnest(string_to_array(CAST(:seqs AS text), ',')::int[],"
+    "               string_to_array(CAST(:estados AS text), ',')) AS s(seq, est)"
+    " ON CONFLICT (tabela, sequencia, papel, impressora_id, estado) DO UPDATE"
+    "   SET situacao = 'ENVIANDO', titulo = EXCLUDED.titulo, fila = EXCLUDED.fila,"
+    "       estacao = EXCLUDED.estacao, trabalho = NULL, documento = EXCLUDED.documento");
+
+const QString QEsquecer = QStringLiteral("DELETE FROM impressao_papel WHERE titulo = :titulo");
+
+const QString QSituacao = QStringLiteral(
+    "UPDATE impressao_papel SET situacao = :situacao, trabalho = :trabalho WHERE titulo = :titulo");
+
+const QString QImpressoDireto = QStringLiteral(
+    "INSERT INTO impressao_papel (tabela, documento, sequencia, estado, papel, impressora_id, situacao)"
+    " SELECT :tabela, :documento, s.seq, s.est, :papel, :impressora_id, 'IMPRESSO'"
+    "   FROM unnest(string_to_array(CAST(:seqs AS text), ',')::int[],"
+    "               string_to_array(CAST(:estados AS text), ',')) AS s(seq, est)"
+    " ON CONFLICT (tabela, sequencia, papel, impressora_id, estado) DO UPDATE SET situacao = 'IMPRESSO'");
+
+bd::Parametros parametrosItens(const RegistroPapel& r, int impressoraId) {
+    QStringList seqs, estados;
+    for (const ItemDoPapel& i : r.itens) {
+        seqs << QString::number(i.sequencia);
+        estados << i.estado;
+    }
+    return {{"tabela", r.tabela},   {"documento", r.documento},   {"papel", r.papel},
+            {"impressora_id", impressoraId}, {"seqs", seqs.join(u',')}, {"estados", estados.join(u',')}};
+}
+
+void situar(bd::Conexao& c, const QString& titulo, EstadoTrabalho e, int trabalho) {
+    switch (e) {
+    case EstadoTrabalho::Concluido:
+        c.executar(QSituacao, {{"situacao", QStringLiteral("IMPRESSO")}, {"trabalho", trabalho}, {"titulo", titulo}});
+        break;
+    case EstadoTrabalho::EmAndamento:
+        c.executar(QSituacao, {{"situacao", QStringLiteral("ENTREGUE")}, {"trabalho", trabalho}, {"titulo", titulo}});
+        break;
+    default:
+        c.executar(QEsquecer, {{"titulo", titulo}});
+    }
+}
+
+} // namespace
+
+QString chave(int sequencia, const QString& estado, const QString& papel, int impressoraId) {
+    return QStringLiteral("%1|%2|%3|%4").arg(sequencia).arg(estado, papel).arg(impressoraId);
+}
+
+Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento) {
+    const bd::Parametros doc{{"tabela", tabela}, {"documento", documento}};
+    const bd::Resultado fora = c.executar(QPapeisFora, doc);
+    const QString estacao = EstacaoCups();
+    for (int l = 0; l < fora.linhas(); ++l) {
+        if (fora.valor(l, QStringLiteral("estacao")).toString() != estacao)
+            continue;
+        const QString titulo = fora.valor(l, QStringLiteral("titulo")).toString();
+        const QString fila = fora.valor(l, QStringLiteral("fila")).toString();
+        int trabalho = fora.valor(l, QStringLiteral("trabalho")).toInt();
+        EstadoTrabalho e;
+        if (trabalho > 0)
+            e = EsperarTrabalho(fila, trabalho, 0);
+        else
+            // written down but the sender died: CUPS has it under its name, or never got it
+            e = TrabalhoPeloTitulo(fila, titulo, trabalho);
+        situar(c, titulo, e, trabalho);
+    }
+    Feitos f;
+    const bd::Resultado r = c.executar(QPapeisDoDocumento, doc);
+    for (int l = 0; l < r.linhas(); ++l) {
+        const QString k = chave(r.valor(l, 0).toInt(), r.valor(l, 1).toString(), r.valor(l, 2).toString(),
+                                r.valor(l, 3).toInt());
+        f.fora.insert(k);
+        if (r.valor(l, 4).toString() == u"IMPRESSO")
+            f.impressos.insert(k);
+    }
+    return f;
+}
+
+void Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila, const QString& titulo) {
+    bd::Parametros p = parametrosItens(r, impressoraId);
+    p.definir(QStringLiteral("titulo"), titulo)
+        .definir(QStringLiteral("fila"), fila)
+        .definir(QStringLiteral("estacao"), EstacaoCups());
+    c.executar(QAnotar, p);
+}
+
+void Concluir(bd::Conexao& c, const QString& titulo, int trabalho, bool concluido) {
+    if (trabalho <= 0)
+        c.executar(QEsquecer, {{"titulo", titulo}});
+    else
+        situar(c, titulo, concluido ? EstadoTrabalho::Concluido : EstadoTrabalho::EmAndamento, trabalho);
+}
+
+void MarcarImpresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId) {
+    c.executar(QImpressoDireto, parametrosItens(r, impressoraId));
+}
+
+bool Impresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId) {
+    if (r.itens.isEmpty())
+        return false;
+    return c
+               .executar(QStringLiteral(
+                             "SELECT count(*) FROM impressao_papel x"
+                             "  JOIN unnest(string_to_array(CAST(:seqs AS text), ',')::int[],"
+                             "              string_to_array(CAST(:estados AS text), ',')) AS s(seq, est)"
+                             "    ON x.sequencia = s.seq AND x.estado = s.est"
+                             " WHERE x.tabela = :tabela AND x.documento = :documento AND x.papel = :papel"
+                             "   AND x.impressora_id = :impressora_id AND x.situacao = 'IMPRESSO'"),
+                         parametrosItens(r, impressoraId))
+               .unicoValor()
+               .toInt() == r.itens.size();
+}
+
+QString NovoTitulo(const QString& contexto) {
+    return contexto + u' ' + QUuid::createUuid().toString(QUuid::Id128).left(16);
+}
+
+} // namespace papeis
+
+namespace reservas {
+
+bool Tomar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono, int prazoMs) {
+    return c
+               .executar(QStringLiteral(
+                             "INSERT INTO impressao_reserva (tabela, documento, dono, ate)"
+                             " VALUES (:tabela, :documento, :dono,"
+                             "         CAST(clock_timestamp() AS timestamp) + CAST(:ms AS integer) * interval '1 millisecond')"
+                             " ON CONFLICT (tabela, documento) DO UPDATE SET dono = EXCLUDED.dono, ate = EXCLUDED.ate"
+                             "  WHERE impressao_reserva.ate < CAST(clock_timestamp() AS timestamp)"
+                             "     OR impressao_reserva.dono = EXCLUDED.dono"
+                             " RETURNING dono"),
+                         {{"tabela", tabela}, {"documento", documento}, {"dono", dono}, {"ms", prazoMs}})
+               .linhas() == 1;
+}
+
+void Liberar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono) {
+    c.executar(QStringLiteral("DELETE FROM impressao_reserva WHERE tabela = :tabela AND documento = :documento"
+                              " AND dono = :dono"),
+               {{"tabela", tabela}, {"documento", documento}, {"dono", dono}});
+}
+
+} // namespace reservas
+
+} // namespace mesalto::impressao

@@ -1,0 +1,77 @@
+#pragma once
+// What each printer printed of the queue rows, and claims of documents.
+//
+// A paper that carries queue rows is written down per (row, queue state,
+// paper kind, printer) before it goes to CUPS and settled from the state CUPS
+// gives its job: a pass prints on a printer only what that printer has not
+// printed, and a paper CUPS took is never sent again because it is slow or
+// because the program that sent it died.
+#include "plataforma/bd/conexao.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace mesalto::impressao {
+
+// One queue row on a paper, in the state it was printed in ('0', '2', or
+// "N" for a delivery row still NULL).
+struct ItemDoPapel {
+    int sequencia = 0;
+    QString estado;
+};
+
+// The rows a paper carries: `tabela` "produtopedido" or "produtoentrega",
+// `documento` the order or delivery, `papel` the kind of paper
+// ("PRODUCAO", "GUIA").
+struct RegistroPapel {
+    QString tabela;
+    int documento = 0;
+    QString papel;
+    QList<ItemDoPapel> itens;
+};
+
+namespace papeis {
+
+// Key of a (row, state, paper, printer) in the sets below.
+QString chave(int sequencia, const QString& estado, const QString& papel, int impressoraId);
+
+struct Feitos {
+    QSet<QString> impressos; // CUPS completed the paper
+    QSet<QString> fora;      // printed, or out at CUPS: not to be sent again
+};
+
+// Settles the papers of the document still out against CUPS (completed:
+// printed; cancelled, aborted, or never taken: forgotten, so they print
+// again; still printing: left out), then lists what is printed or out.
+// Papers sent through another CUPS server are left to that station.
+Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento);
+
+// Writes the paper down before it is sent (situation ENVIANDO).
+void Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila,
+            const QString& titulo);
+// After the send: `trabalho` 0 (refused) forgets the paper; otherwise it is
+// out as that job, printed when `concluido`.
+void Concluir(bd::Conexao& c, const QString& titulo, int trabalho, bool concluido);
+// Records the paper as printed at once (a paper CUPS did not carry).
+void MarcarImpresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId);
+
+// Whether printer `impressoraId` printed every row of `r`.
+bool Impresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId);
+
+// A unique job name for a paper.
+QString NovoTitulo(const QString& contexto);
+
+} // namespace papeis
+
+// Claims of documents among the programs that print (table "impressao_reserva").
+namespace reservas {
+
+// Takes `tabela`/`documento` for `dono` until `prazoMs` from now; false when
+// another owner holds it and its deadline has not passed.
+bool Tomar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono, int prazoMs);
+void Liberar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono);
+
+} // namespace reservas
+
+} // namespace mesalto::impressao

@@ -1,0 +1,43 @@
+#pragma once
+// A TCP stand-in for the database server between a program and the test
+// PostgreSQL: while "down" it drops every open connection and refuses new
+// ones, as a server that stopped; "up" again, it forwards as before. Other
+// tests keep using the real server undisturbed.
+#include "plataforma/bd/conexao.h"
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace mesalto::teste {
+
+class ProxyBanco {
+public:
+    // Forwards to the server of `destino` (a socket folder or a host).
+    explicit ProxyBanco(const bd::ParametrosConexao& destino, bool ligado = true);
+    ~ProxyBanco();
+    int porta() const { return m_porta; }
+    // `destino` with host and port of the proxy.
+    bd::ParametrosConexao parametros() const;
+    void ligar() { m_ligado = true; }
+    // Closes every forwarded connection and refuses new ones.
+    void desligar();
+
+private:
+    void aceitar();
+    void encaminhar(int cliente);
+    int conectarDestino() const;
+
+    bd::ParametrosConexao m_destino;
+    int m_socket = -1;
+    int m_porta = 0;
+    std::atomic<bool> m_ligado;
+    std::atomic<bool> m_parar{false};
+    std::thread m_aceitador;
+    std::mutex m_mutex;
+    std::vector<int> m_abertos;
+    std::vector<std::thread> m_pares;
+};
+
+} // namespace mesalto::teste

@@ -1,0 +1,231 @@
+// Every paper once on every printer: a printer stopped, a slow printer, a row
+// cancelled while its paper prints, a Comandor killed mid-pass, a database
+// that goes away.
+#include "fixture_comandor.h"
+#include "proxy_banco.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+using namespace mesalto;
+using namespace mesalto::teste;
+
+namespace {
+
+int quantos(const QStringList& textos, const QString& trecho) { return int(textos.filter(trecho).size()); }
+
+} // namespace
+
+TEST_F(ComandorTeste, ItemEmDuasImpressorasComUmaParadaSaiUmaVezEmCada) {
+    ligar(1, idBar); // the pizza goes to the kitchen and the bar
+    itemMesa(101, 500, 1, 1, "0");
+    entrega(900, "ENTREGA");
+    itemEntrega(1001, 900, 1, 1);
+    bar->desabilitar();
+    for (int i = 0; i < 3; ++i)
+        tick();
+    ASSERT_TRUE(redeCozinha.esperar(2));
+    QThread::msleep(300);
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 2) << "one table ticket and one delivery ticket, once";
+    EXPECT_EQ(redeGuia.trabalhos().size(), 1) << "the order guide waits for no printer";
+    EXPECT_TRUE(redeBar.trabalhos().isEmpty());
+    EXPECT_EQ(estadoMesa(101), "0") << "the bar has not printed it";
+    EXPECT_EQ(estadoEntrega(1001), "NULL");
+
+    bar->habilitar();
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1" && estadoEntrega(1001) == "1"; }));
+    tick();
+    tick();
+    QThread::msleep(500);
+    const QStringList coz = textos(redeCozinha), barra = textos(redeBar);
+    EXPECT_EQ(coz.size(), 2);
+    EXPECT_EQ(barra.size(), 2);
+    EXPECT_EQ(quantos(coz, "MESA: 12"), 1);
+    EXPECT_EQ(quantos(barra, "MESA: 12"), 1);
+    EXPECT_EQ(quantos(coz, "DADOS DO CLIENTE"), 1);
+    EXPECT_EQ(quantos(barra, "DADOS DO CLIENTE"), 1);
+    EXPECT_EQ(redeGuia.trabalhos().size(), 1);
+}
+
+TEST_F(ComandorTeste, LinhaCanceladaEnquantoSeuPapelImprimeGuardaAGuiaDeCancelamento) {
+    itemMesa(101, 500, 1, 1, "0");
+    redeCozinha.segurar(1500);
+    std::atomic<bool> cancelou{false};
+    std::string erro;
+    // the waiter cancels the item while its ticket prints; the launch screen
+    // must not wait on the printer
+    std::thread garcom([&] {
+        if (!redeCozinha.esperarConexao(1))
+            return;
+        try {
+            auto c = banco().novaConexao();
+            c->executar("SET lock_timeout = '500ms'");
+            c->executar("UPDATE produtopedido SET impressao = '2' WHERE sequencia = 101");
+            cancelou = true;
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+    });
+    tick();
+    garcom.join();
+    ASSERT_TRUE(cancelou) << "the cancellation waited on the printer: " << erro;
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    EXPECT_EQ(estadoMesa(101), "2") << "the marking must not swallow the cancellation";
+
+    redeCozinha.segurar(0);
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1"; }));
+    ASSERT_TRUE(redeCozinha.esperar(2));
+    EXPECT_TRUE(textos(redeCozinha).at(1).contains("CANCELAR")) << textos(redeCozinha).at(1).toStdString();
+}
+
+TEST_F(ComandorTeste, SenhaDeRetiradaNaoEsperaAImpressoraMaisLenta) {
+    conn().executar("UPDATE configuracao2 SET rest_senha_retirada_mesa = true");
+    itemMesa(101, 500, 1, 1, "0");
+    redeCozinha.segurar(1500);
+    std::atomic<int> numero{0};
+    std::string erro;
+    // the counter takes another number while the kitchen prints
+    std::thread balcao([&] {
+        if (!redeCozinha.esperarConexao(1))
+            return;
+        try {
+            auto c = banco().novaConexao();
+            c->executar("SET lock_timeout = '500ms'");
+            numero = c->executar("SELECT fn_rest_proxima_senha()").unicoValor().toInt();
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+    });
+    tick();
+    balcao.join();
+    EXPECT_GE(numero, 10) << "the number waited on the printer: " << erro;
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    const int senha = inteiro("SELECT sequenciaproducao FROM produtopedido WHERE sequencia = 101");
+    EXPECT_NE(senha, numero);
+    EXPECT_TRUE(textos(redeCozinha).at(0).contains(QStringLiteral("SENHA %1").arg(senha)));
+}
+
+TEST_F(ComandorTeste, ImpressoraLentaRecebeOTrabalhoUmaVezEOItemSaiImpresso) {
+    // a printer that takes the data at once and closes long after the
+    // deadline (25 s against 20 s in the field; here 2.5 s against 0.3 s)
+    unidade->opcoes().esperaTrabalhoMs = 300;
+    redeCozinha.segurar(2500);
+    itemMesa(101, 500, 1, 1, "0");
+    tick();
+    ASSERT_TRUE(redeCozinha.esperarConexao(1));
+    EXPECT_EQ(estadoMesa(101), "0") << "still printing";
+    tick();
+    tick();
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1"; }, 15000));
+    tick();
+    QThread::msleep(500);
+    EXPECT_EQ(redeCozinha.conexoes(), 1) << "the job CUPS took is not sent again";
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
+    EXPECT_TRUE(textos(redeCozinha).at(0).contains("PIZZA CALABRESA"));
+}
+
+TEST_F(ComandorTeste, ComandorMortoNoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
+    ligar(1, idBar);
+    itemMesa(101, 500, 1, 1, "0");
+    itemMesa(102, 500, 3, 1, "0");
+    entrega(900, "ENTREGA");
+    itemEntrega(1001, 900, 5, 1);
+    // the kitchen is slow: the program is killed while CUPS prints there
+    redeCozinha.segurar(3000);
+    PastaTemporaria estacao;
+    auto programa = iniciarComandor(estacao, banco().parametros(), 200);
+    ASSERT_TRUE(redeCozinha.esperarConexao(1, 30000)) << programa->readAll().toStdString();
+    programa->kill();
+    ASSERT_TRUE(programa->waitForFinished(5000));
+    redeCozinha.segurar(0);
+    // its claims have run out by the time it is started again
+    conn().executar("UPDATE impressao_reserva SET ate = localtimestamp - interval '1 second'");
+    auto denovo = iniciarComandor(estacao, banco().parametros(), 200);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30000 &&
+           inteiro("SELECT count(*) FROM produtopedido WHERE impressao <> '1'") +
+                   inteiro("SELECT count(*) FROM produtoentrega WHERE impressao IS NULL") >
+               0)
+        QThread::msleep(100);
+    QThread::msleep(1500); // a few more ticks with nothing to print
+    encerrar(*denovo);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM produtopedido WHERE impressao <> '1'"), 0);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM produtoentrega WHERE impressao IS NULL"), 0);
+    const QStringList coz = textos(redeCozinha), barra = textos(redeBar);
+    EXPECT_EQ(quantos(coz, "MESA: 12"), 1);
+    EXPECT_EQ(quantos(coz, "HAMBURGUER"), 1);
+    EXPECT_EQ(coz.size(), 2);
+    EXPECT_EQ(quantos(barra, "MESA: 12"), 1);
+    EXPECT_EQ(barra.size(), 1);
+    EXPECT_EQ(quantos(textos(redeGuia), "PEDIDO Nº : 900"), 1);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0) << "nothing stuck";
+}
+
+TEST_F(ComandorTeste, ComandorVoltaAImprimirQuandoOBancoVolta) {
+    // Comandor started before the database is up
+    ProxyBanco proxy(banco().parametros(), false);
+    PastaTemporaria estacao;
+    auto programa = iniciarComandor(estacao, proxy.parametros(), 200);
+    itemMesa(101, 500, 1, 1, "0");
+    QThread::msleep(1500);
+    EXPECT_TRUE(redeCozinha.trabalhos().isEmpty());
+    proxy.ligar();
+    ASSERT_TRUE(redeCozinha.esperar(1, 20000)) << programa->readAll().toStdString();
+
+    // the database restarts under the running program; what queued meanwhile prints
+    proxy.desligar();
+    itemMesa(102, 500, 5, 1, "0");
+    QThread::msleep(1500);
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
+    proxy.ligar();
+    ASSERT_TRUE(redeCozinha.esperar(2, 30000)) << programa->readAll().toStdString();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000 && inteiro("SELECT count(*) FROM produtopedido WHERE impressao <> '1'") > 0)
+        QThread::msleep(100);
+    EXPECT_EQ(programa->state(), QProcess::Running);
+    encerrar(*programa);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM produtopedido WHERE impressao <> '1'"), 0);
+    const QStringList coz = textos(redeCozinha);
+    ASSERT_EQ(coz.size(), 2);
+    EXPECT_TRUE(coz.at(0).contains("PIZZA"));
+    EXPECT_TRUE(coz.at(1).contains("HAMBURGUER"));
+    QFile log(estacao.arquivo(QStringLiteral("Comandor.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(texto.contains("Conexão com o banco de dados perdida")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Conexão com o banco de dados restabelecida"));
+}
+
+TEST_F(ComandorTeste, BancoPerdidoApareceNoStatusEOTickNaoEspera) {
+    bool perdido = false;
+    impressao::TImpressoresRestV3 u([this]() -> bd::Conexao& { return conn(); });
+    comandor::TServidorImpressao s(
+        [&]() -> bd::Conexao& {
+            if (perdido)
+                throw bd::ErroBD(bd::TipoErroBD::Conexao, QStringLiteral("server closed the connection"));
+            return conn();
+        },
+        u);
+    s.Timer1().stop();
+    s.PrepararPasses();
+    QString dica;
+    QObject::connect(&s, &comandor::TServidorImpressao::statusMudou, [&](const QString& t) { dica = t; });
+    s.Tick();
+    EXPECT_TRUE(s.Conectado());
+    perdido = true;
+    s.Tick();
+    EXPECT_FALSE(s.Conectado());
+    EXPECT_TRUE(dica.contains("Sem conexão com o banco de dados")) << dica.toStdString();
+    s.Tick(); // a reconnection attempt fails and sets a pause
+    EXPECT_TRUE(s.Status().contains("Nova tentativa em 1 s")) << s.Status().toStdString();
+    perdido = false;
+    QThread::msleep(1100);
+    s.Tick();
+    EXPECT_TRUE(s.Conectado()) << s.Status().toStdString();
+    s.Timer1().stop();
+}
