@@ -31,11 +31,24 @@ struct Rotulo : TControleDeCardC {
     }
 };
 
+// n "mesa" rows in memory, loaded in one pass.
+struct Mesas : dados::ConjuntoDados {
+    int n = 0;
+    void carregar() override
+    {
+        if (FieldCount() == 0) {
+            novoCampo(QStringLiteral("codmesa"), dados::TipoCampo::Inteiro32, 0);
+            novoCampo(QStringLiteral("nome"), dados::TipoCampo::Texto, 20);
+        }
+        for (int i = 1; i <= n; ++i) adicionarLinhaCarregada({i, QStringLiteral("Mesa %1").arg(i)});
+    }
+};
+
 struct Lista {
     QWidget janela;
     TListaCardsC* l;
     QLineEdit* obs;
-    dados::ConjuntoDados memoria;
+    Mesas memoria;
     explicit Lista(int n, dados::ConjuntoDados* ds = nullptr)
     {
         janela.resize(420, 600);
@@ -52,11 +65,8 @@ struct Lista {
         (new QPushButton(QStringLiteral("Fechar"), m))->setGeometry(172, 40, 80, 20);
         l->OnPrepararCard = [this](TListaCardsC*, int, const TDadosCardC& d) { obs->setText(d.Texto); };
         if (!ds) {
-            memoria.AdicionarCampo(QStringLiteral("codmesa"), dados::TipoCampo::Inteiro32);
-            memoria.AdicionarCampo(QStringLiteral("nome"), dados::TipoCampo::Texto, 20);
+            memoria.n = n;
             memoria.Open();
-            for (int i = 1; i <= n; ++i) memoria.AppendRecord({i, QStringLiteral("Mesa %1").arg(i)});
-            memoria.First();
             ds = &memoria;
         }
         l->setDataSource(ds);

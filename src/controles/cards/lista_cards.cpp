@@ -154,16 +154,23 @@ TListaCardsC::TListaCardsC(QWidget* parent) : TListaDeCardsAncestralC(parent), F
     resize(400, 260);
     FModelo = new TPainelCardC(this);
     FModelo->hide();
+    // The key cache goes stale when rows change; the list's own walks and a
+    // cursor that only moved change no keys.
     FLigacao.AoMudarAtivo = [this] {
+        if (FTranca == 0) FChavesValidas = false;
         LimparMarcasPorPosicao();
         DadosMudaram();
         AvisarCorrenteMudou();
     };
     FLigacao.AoMudarDados = [this] {
+        if (FTranca == 0) FChavesValidas = false;
         DadosMudaram();
         AvisarCorrenteMudou();
     };
-    FLigacao.AoRolar = FLigacao.AoMudarDados;
+    FLigacao.AoRolar = [this] {
+        DadosMudaram();
+        AvisarCorrenteMudou();
+    };
     FSombraCard.OnChange = [this] { AtualizarRealce(); };
     FSombraRealce.OnChange = [this] { AtualizarRealce(); };
     FFonteTexto.Padrao(Paleta.Fonte, Paleta.TamanhoTexto + 1, true, false, Paleta.Texto);
@@ -361,7 +368,6 @@ void TListaCardsC::LimparMarcasPorPosicao()
 
 void TListaCardsC::DadosMudaram()
 {
-    FChavesValidas = false;
     if (FTranca > 0 || FDestruindo) return;
     ConjuntoDados* ds = DataSet();
     const bool ativo = ds != nullptr;
