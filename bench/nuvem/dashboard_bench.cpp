@@ -23,6 +23,10 @@ void BM_OperacaoMesaComGancho(benchmark::State& state) {
     semear(c);
     c.executar(QStringLiteral("update configuracao2 set apikeydashboard = :k"),
                {{QStringLiteral("k"), ligado ? QStringLiteral("CHAVE") : QString()}});
+    // the sender posts to a port of this machine where nothing listens
+    ConfiguracaoDashboard cfg;
+    cfg.endereco = QStringLiteral("https://127.0.0.1:%1/").arg(teste::portaLivreSemServidor());
+    TDashboardSync::DefinirConfiguracao(cfg);
     TContextoMesa ctx;
     ctx.Dashboard = NotificadorDashboardMesa(c);
     TController_Mesa ctrl(c, ctx);
@@ -43,6 +47,7 @@ void BM_OperacaoMesaComGancho(benchmark::State& state) {
         comandos += c.contadorComandos() - antes;
     }
     TDashboardSync::Finalizar();
+    TDashboardSync::DefinirConfiguracao(configuracaoDashboardPadrao());
     state.counters["comandos_por_operacao"] = double(comandos) / double(state.iterations());
 }
 BENCHMARK(BM_OperacaoMesaComGancho)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -120,6 +120,21 @@ QMap<int, double> somaAcrescimos(const Lista& itens, Cancelado cancelado) {
     return r;
 }
 
+// The columns a table item and a delivery item fill alike.
+template <class Item>
+std::unique_ptr<TDashboardMovimentoItem> linhaItem(const Item& i) {
+    auto l = std::make_unique<TDashboardMovimentoItem>();
+    l->Sequencia = i.Sequencia;
+    l->Cod_produto = i.Codproduto;
+    l->Cod_grupo = codigoOpcional(i.Codgrupo);
+    l->Grupo = i.Grupo.trimmed();
+    l->Descricao = i.Descricao;
+    l->Quantidade = i.Quantidade;
+    l->Valor_unitario = i.Valorunitario;
+    l->Valor_total = i.Valortotal;
+    return l;
+}
+
 QString primeiroNaoVazio(std::initializer_list<QString> textos) {
     for (const auto& t : textos)
         if (!t.trimmed().isEmpty())
@@ -242,15 +257,7 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoMesa(bd::Conexao& conn,
         const auto& i = *ip;
         if (i.Sequenciaacrescimo >= 1)
             continue; // add-ons travel inside their parent's acrescimo
-        auto l = std::make_unique<TDashboardMovimentoItem>();
-        l->Sequencia = i.Sequencia;
-        l->Cod_produto = i.Codproduto;
-        l->Cod_grupo = codigoOpcional(i.Codgrupo);
-        l->Grupo = i.Grupo.trimmed();
-        l->Descricao = i.Descricao;
-        l->Quantidade = i.Quantidade;
-        l->Valor_unitario = i.Valorunitario;
-        l->Valor_total = i.Valortotal;
+        auto l = linhaItem(i);
         l->Desconto = i.Desconto;
         l->Acrescimo = i.Acrescimo + acrescimos.value(i.Sequencia, 0.0);
         l->Observacao = i.Observacoes;
@@ -359,15 +366,7 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoEntrega(bd::Conexao& co
         const auto& i = *ip;
         if (i.Sequenciaacrescimo >= 1)
             continue;
-        auto l = std::make_unique<TDashboardMovimentoItem>();
-        l->Sequencia = i.Sequencia;
-        l->Cod_produto = i.Codproduto;
-        l->Cod_grupo = codigoOpcional(i.Codgrupo);
-        l->Grupo = i.Grupo.trimmed();
-        l->Descricao = i.Descricao;
-        l->Quantidade = i.Quantidade;
-        l->Valor_unitario = i.Valorunitario;
-        l->Valor_total = i.Valortotal;
+        auto l = linhaItem(i);
         l->Desconto = 0.0;
         l->Acrescimo = acrescimos.value(i.Sequencia, 0.0);
         l->Observacao = i.Observacoes;

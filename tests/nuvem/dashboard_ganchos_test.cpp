@@ -148,3 +148,56 @@ TEST_F(DashboardGanchos, SemChaveNadaEMontadoEFalhaNaoChegaAOperacao) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Retrato nao montado: Pedido da mesa nao localizado para dashboard")));
     EXPECT_TRUE(texto.contains(QStringLiteral("EnfileirarEntrega 987654 FINALIZACAO")));
 }
+
+TEST_F(DashboardGanchos, RetratoDaEntregaPorTipoEStatus) {
+    TDashboardSync::Finalizar();
+    const int cliente =
+        conn().executar(QStringLiteral("insert into cliente (razaosocialnome) values ('C') returning codcliente")).unicoValor().toInt();
+    struct Caso {
+        const char* tipo;
+        const char* status;
+        bool ficha;
+        const char* origem;
+        const char* palavra;
+        bool cancelada;
+    };
+    const Caso casos[] = {{"", "Aberta", false, "BALCAO", "ABERTA", false},
+                          {"ENTREGA", "Cancelado", false, "ENTREGA", "CANCELADA", true},
+                          {"BALCAO", "ABERTA", true, "FICHA", "FECHADA", false},
+                          {"entrega ", "", false, "ENTREGA", "ABERTA", false}};
+    for (const auto& c : casos) {
+        const int cod = conn()
+                            .executar(QStringLiteral(
+                                          "insert into entrega (codcliente, tipo, status, ficha, taxaentrega, "
+                                          "acrescimoentrega, datahorafechamento, codpedidoapp, codcaixa, imei) values (:cl, :t, "
+                                          ":s, :f, 6, 1.5, '2026-12-17 21:00', 77, 3, '') returning codentrega"),
+                                      {{QStringLiteral("cl"), cliente},
+                                       {QStringLiteral("t"), QString::fromUtf8(c.tipo)},
+                                       {QStringLiteral("s"), QString::fromUtf8(c.status)},
+                                       {QStringLiteral("f"), c.ficha}})
+                            .unicoValor()
+                            .toInt();
+        auto r = MontarRetratoEntrega(conn(), cod, QStringLiteral("finalizacao"));
+        const auto& m = *r->Movimento;
+        EXPECT_EQ(m.Origem, QString::fromUtf8(c.origem)) << c.tipo << c.status;
+        EXPECT_EQ(m.Status_movimento, QString::fromUtf8(c.palavra)) << c.tipo << c.status;
+        EXPECT_EQ(m.Data_cancelamento.HasValue(), c.cancelada) << c.tipo << c.status;
+        EXPECT_EQ(m.Chave_integracao, QStringLiteral("12345678000199:CAIXA3:%1:77:%2").arg(m.Origem).arg(cod));
+        // the fee travels in both columns
+        EXPECT_DOUBLE_EQ(m.Taxa_entrega.GetValueOrDefault(), 6.0);
+        EXPECT_DOUBLE_EQ(m.Acrescimo.GetValueOrDefault(), 7.5);
+        EXPECT_EQ(m.Operacao, QStringLiteral("FINALIZACAO"));
+    }
+}
+
+TEST_F(DashboardGanchos, PorPedidoAchaAMesaDoPedido) {
+    const int p = abrir(2);
+    TDashboardSync::Finalizar();
+    conn().executar(QStringLiteral("delete from dashboard_retrato_pendente"));
+    EnfileirarMesaNoDashboardPorPedido(conn(), p, QStringLiteral("ATUALIZACAO"));
+    EnfileirarMesaNoDashboardPorMesa(conn(), 2, QStringLiteral("ATUALIZACAO"));
+    TDashboardSync::Finalizar();
+    EXPECT_EQ(teste::contar(conn(), QStringLiteral("select count(*) from dashboard_movimento where cod_mesa = 2 and "
+                                                   "cod_pedido = %1 and operacao = 'ATUALIZACAO'").arg(p)),
+              1);
+}
