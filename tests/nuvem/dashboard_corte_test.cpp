@@ -103,7 +103,11 @@ TEST(DashboardCorte, ProgramaMortoEmCadaPassoNadaSePerdeNemRepete) {
     GravarRetratosPendentes(c);
     c.executar(QStringLiteral("update dashboard_movimento set ultima_tentativa_em = ultima_tentativa_em - "
                               "interval '601 seconds' where status_fila = 'ENVIANDO'"));
-    ExecutarEnvio(c, cfg);
+    // the fake may still be sitting on the killed child's slow answer: give the handshake room
+    auto cfgReinicio = cfg;
+    cfgReinicio.tempoConexaoMs = 20000;
+    cfgReinicio.tempoLeituraMs = 20000;
+    ExecutarEnvio(c, cfgReinicio);
 
     EXPECT_EQ(contar(c, QStringLiteral("select count(*) from dashboard_retrato_pendente")), 0);
     EXPECT_EQ(contar(c, QStringLiteral("select count(*) from dashboard_movimento where status_fila = 'ENVIADO'")),
