@@ -1,5 +1,6 @@
 #include "shell/inicio.h"
 
+#include "shell/alerta.h"
 #include "shell/config_ini.h"
 #include "shell/dm1.h"
 #include "shell/log.h"
@@ -7,7 +8,6 @@
 #include "shell/programa.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QThread>
 #include <cstdio>
 
@@ -19,9 +19,14 @@ void avisarInicio(const QString& texto) {
 }
 
 void instalarExibicaoAvisoPadrao() {
+    static TDialogosQt qt;
+    if (TemTelaInterativa())
+        DefinirDialogos(&qt);
+    // Through the one alert; without a screen, or off the screen's thread,
+    // the message goes to the standard error.
     definirExibicaoAviso([](const QString& m) {
         if (TemTelaInterativa() && QThread::currentThread() == QCoreApplication::instance()->thread())
-            QMessageBox::warning(nullptr, QCoreApplication::applicationName(), m);
+            ExibirMensagem(m, TTipoAlerta::TAPressioneESC);
         else
             avisarInicio(m);
     });

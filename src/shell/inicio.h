@@ -5,8 +5,9 @@
 
 namespace mesalto::shell {
 
-// Shows exibirAviso messages in a dialog when there is a display to show it
-// on; otherwise writes them to the standard error.
+// Installs the Qt dialogs of the shell when there is a display, and shows
+// exibirAviso messages through the alert ("press ESC"); otherwise, and from
+// background threads, writes them to the standard error.
 void instalarExibicaoAvisoPadrao();
 
 // Connects DM1() from "arquivo.ini". On failure the error is logged

@@ -1,11 +1,15 @@
 // Mesalto: the operator's program.
 
-#include "nuvem/verificar_atualizacao.h"
+#include "crm/motor.h"
+#include "crm/restaurante.h"
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "nuvem/verificar_atualizacao.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
 #include "shell/instancia_unica.h"
+#include "shell/login/login_form.h"
+#include "shell/programa.h"
 #include "shell/recursos_embutidos.h"
 
 #include <QApplication>
@@ -19,6 +23,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vianor Comanda"));
     shell::instalarExibicaoAvisoPadrao();
+    crm::RegistrarRestaurante();
 
     shell::TDM1 dm1;
     // The cached settings reader answers from the connection data module.
@@ -29,8 +34,16 @@ int main(int argc, char** argv) {
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
     shell::AtivarDB(0);
 
-    // The login screen comes next; it is not part of this build yet.
-    shell::avisarInicio(QStringLiteral("conectado; a tela de login ainda não existe nesta versão, encerrando."));
+    int codigo = 0;
+    {
+        shell::TFLogin login(dm1.GetConn(), shell::arquivoNaPastaPrograma(QStringLiteral("arquivo.ini")));
+        // No main screen yet, or Cancelar: the program ends after the login.
+        login.AoEncerrar = [] { QApplication::exit(0); };
+        login.show();
+        codigo = app.exec();
+    }
+
+    crm::TMotorCrm::Finalizar();
     shell::LiberarDMConexao();
-    return 0;
+    return codigo;
 }

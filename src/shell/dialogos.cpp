@@ -1,0 +1,131 @@
+#include "shell/dialogos.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace mesalto::shell {
+
+namespace {
+
+bool naThreadDaTela() {
+    auto* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void escreverErro(const QString& texto) {
+    std::fprintf(stderr, "%s\n", qPrintable(texto));
+    std::fflush(stderr);
+}
+
+// Without a screen: messages to the standard error, questions answered "no".
+class TDialogosSemTela : public IDialogosShell {
+public:
+    bool ExibirMensagem(const QString& mensagem, TTipoAlerta, const QString&, const QString&) override {
+        escreverErro(mensagem);
+        return false;
+    }
+    TRespostaAdministrador PedirAdministrador(const TPedidoAdministrador&) override { return {}; }
+};
+
+TDialogosSemTela g_semTela;
+std::atomic<IDialogosShell*> g_dialogos{nullptr};
+std::mutex g_mTeclado;
+std::function<bool()> g_teclado;
+
+} // namespace
+
+TAparenciaAlerta AparenciaAlerta(TTipoAlerta tipo, const QString& legenda1, const QString& legenda2,
+                                 bool tecladoNaTela) {
+    TAparenciaAlerta a;
+    switch (tipo) {
+    case TTipoAlerta::TAConfirmaCancela:
+        a.Botoes = true;
+        a.Legenda1 = QStringLiteral("Confirmar");
+        a.Legenda2 = QStringLiteral("Cancelar");
+        break;
+    case TTipoAlerta::TASimNao:
+    case TTipoAlerta::TANaoSim:
+        a.Botoes = true;
+        a.Legenda1 = QStringLiteral("Sim");
+        a.Legenda2 = QStringLiteral("Não");
+        a.FocoNoSegundo = tipo == TTipoAlerta::TANaoSim;
+        break;
+    case TTipoAlerta::TAPersonalizado:
+        a.Botoes = true;
+        a.Legenda1 = legenda1;
+        a.Legenda2 = legenda2;
+        break;
+    case TTipoAlerta::TAPressioneESC:
+        a.CliqueFecha = true;
+        a.Rodape = tecladoNaTela ? QStringLiteral("Toque Aqui Para Continuar.")
+                                 : QStringLiteral("Pressione ESC ou Click Aqui Para Continuar");
+        break;
+    }
+    return a;
+}
+
+TTamanhoAlerta TamanhoAlerta(int larguraTexto, int alturaTexto) {
+    return {std::max(larguraTexto + 16, 406), std::max(alturaTexto + 75, 136)};
+}
+
+void PosicaoAlerta(int larguraTela, int alturaTela, int largura, int altura, int& esquerda, int& topo) {
+    esquerda = larguraTela / 2 - largura / 2;
+    topo = alturaTela / 2 - altura / 2;
+}
+
+IDialogosShell& Dialogos() {
+    IDialogosShell* d = g_dialogos.load();
+    return d ? *d : g_semTela;
+}
+
+IDialogosShell* DefinirDialogos(IDialogosShell* d) {
+    return g_dialogos.exchange(d);
+}
+
+bool ExibirMensagem(const QString& mensagem, TTipoAlerta tipo, const QString& legenda1, const QString& legenda2) {
+    // Background work logs; only the screen's thread may open a dialog.
+    if (QCoreApplication::instance() && !naThreadDaTela()) {
+        escreverErro(mensagem);
+        return false;
+    }
+    return Dialogos().ExibirMensagem(mensagem, tipo, legenda1, legenda2);
+}
+
+void DefinirTecladoNaTela(std::function<bool()> leitor) {
+    std::lock_guard l(g_mTeclado);
+    g_teclado = std::move(leitor);
+}
+
+bool UsaTecladoNaTela() {
+    std::function<bool()> f;
+    {
+        std::lock_guard l(g_mTeclado);
+        f = g_teclado;
+    }
+    return f ? f() : false;
+}
+
+bool TDialogosGravados::ExibirMensagem(const QString& mensagem, TTipoAlerta tipo, const QString& legenda1,
+                                       const QString& legenda2) {
+    Mensagens.append({mensagem, tipo, legenda1, legenda2});
+    const bool r = Respostas.isEmpty() ? false : Respostas.takeFirst();
+    return tipo == TTipoAlerta::TAPressioneESC ? false : r;
+}
+
+TRespostaAdministrador TDialogosGravados::PedirAdministrador(const TPedidoAdministrador& pedido) {
+    PedidosAdm.append(pedido);
+    return RespostasAdm.isEmpty() ? TRespostaAdministrador{} : RespostasAdm.takeFirst();
+}
+
+QStringList TDialogosGravados::Textos() const {
+    QStringList l;
+    for (const auto& m : Mensagens)
+        l << m.Texto;
+    return l;
+}
+
+} // namespace mesalto::shell

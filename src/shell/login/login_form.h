@@ -1,0 +1,57 @@
+#pragma once
+// The login window: user and password, Confirmar / Cancelar. It binds TLogin;
+// after a login it starts the services and opens the registered main screen,
+// or says that none is available and ends.
+
+#include "shell/login/login.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QLabel;
+
+namespace mesalto::shell {
+
+// The till screens the shell gives: messages; the till picker and the rest
+// belong to screens not built yet and answer "none".
+class TTelasCaixaShell : public pagamento::caixa::ITelasCaixa {
+public:
+    void Mensagem(const QString& Texto) override;
+    int SelecionarCaixa() override;
+    int SelecionarOperador() override { return 0; }
+    bool ConferirFechamento(int) override { return false; }
+    void ExecutarSuprimento() override {}
+    void SangriaFechamentoGravada(int, bool) override {}
+    void ImprimirFechamentoOperador(int, bool) override {}
+    void EncerrarPrograma() override;
+};
+
+class TFLogin : public QWidget {
+    Q_OBJECT
+public:
+    TFLogin(bd::Conexao& c, const QString& caminhoArquivoIni, QWidget* parent = nullptr);
+
+    QLineEdit* Edit1() const { return m_usuario; }
+    QLineEdit* Edit2() const { return m_senha; }
+    QPushButton* BtnConfirmar() const { return m_confirmar; }
+    QPushButton* BtnCancelar() const { return m_cancelar; }
+    TLogin& Regras() { return m_login; }
+
+    // Confirmar: true when the main screen opened.
+    bool Confirmar();
+    // Called when no main screen is registered (the program ends).
+    std::function<void()> AoEncerrar;
+
+    static QString MensagemSemTelaPrincipal();
+
+private:
+    TTelasCaixaShell m_telas;
+    TLogin m_login;
+    QLineEdit* m_usuario;
+    QLineEdit* m_senha;
+    QPushButton* m_confirmar;
+    QPushButton* m_cancelar;
+};
+
+} // namespace mesalto::shell
