@@ -23,7 +23,7 @@ using domain::internos::primeiro;
 
 namespace {
 // Serialises the daily numbering across terminals.
-constexpr qint64 ChaveSequenciaDiaria = 0x454E545245474131LL;
+constexpr qint64 ChaveSequenciaDiaria = ChaveSequenciaDiariaEntrega;
 // Width of the sale's consumer name.
 constexpr int TamanhoNomeVenda = 45;
 } // namespace

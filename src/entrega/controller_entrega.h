@@ -21,6 +21,9 @@ class Conexao;
 
 namespace mesalto::entrega {
 
+// Advisory lock under which every new delivery takes its daily number.
+inline constexpr qint64 ChaveSequenciaDiariaEntrega = 0x454E545245474131LL;
+
 using domain::TEntrega;
 using domain::TPagamentoParcial;
 using domain::TProdutoEntrega;

@@ -1,0 +1,93 @@
+#pragma once
+// Marketplace orders into deliveries: the writer of the delivery rows, the
+// marketplace order rows, the customer of an order, and the import and accept
+// of a stored order.
+//
+// The import is one transaction (a savepoint when the caller has one open).
+// The order row is locked and its delivery re-checked inside it, so two
+// terminals importing one order make one delivery.
+
+#include "domain/entidades/entrega.h"
+#include "domain/entidades/integracao_delivery.h"
+#include "integracao/adapters.h"
+#include "integracao/loja.h"
+#include "integracao/pedido_delivery.h"
+#include "integracao/tipos.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace mesalto::bd {
+class Conexao;
+}
+
+namespace mesalto::entrega {
+
+using integracao::TIntegracaoDeliveryLoja;
+using integracao::TPedidoDelivery;
+using integracao::TResultadoImportacao;
+
+class TController_EntregaIntegracao {
+public:
+    explicit TController_EntregaIntegracao(bd::Conexao& c) : m_c(c) {}
+    int InserirEntrega(domain::TEntrega& AEntrega);
+    void InserirPagamento(domain::TPagamentoParcial& APagamento);
+    void FecharEntrega(int ACodEntrega);
+    void AtualizarEtapa(int ACodEntrega, const QString& AEtapa);
+    void CancelarEntrega(int ACodEntrega);
+
+private:
+    bd::Conexao& m_c;
+};
+
+class TController_IntegracaoDeliveryPedido {
+public:
+    explicit TController_IntegracaoDeliveryPedido(bd::Conexao& c) : m_c(c) {}
+    // The row, or an empty one (key 0).
+    std::unique_ptr<domain::TIntegracaoDeliveryPedido> Get(int Cod);
+    void MarcarImportado(int Cod, int CodEntrega);
+    void AtualizarStatus(int Cod, const QString& Status, const QString& StatusExterno);
+    void MarcarAceitePendente(int Cod, bool Pendente);
+
+private:
+    bd::Conexao& m_c;
+};
+
+// Digits only; empty for 9 digits or fewer and for service numbers.
+QString NormalizarTelefoneCliente(const QString& Telefone);
+// The masked CPF/CNPJ when valid, else empty.
+QString FormatarDocumentoCliente(const QString& Documento);
+// The local customer of the order (found, or registered), its address
+// brought up to date and its link kept; 0 only when the insert gave no code.
+int ResolverClienteDoPedido(bd::Conexao& c, const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido);
+
+// Fault injection for tests: called with a step name inside the import's
+// transaction ("itens" after the items are written).
+using TPassoImportacao = std::function<void(const QString& Passo)>;
+
+class TImportacaoPedido {
+public:
+    TImportacaoPedido(bd::Conexao& c, std::shared_ptr<integracao::IIntegracaoPedidosDelivery> Adapter = nullptr);
+
+    TResultadoImportacao ImportarPedidoDelivery(const TIntegracaoDeliveryLoja* Loja, const TPedidoDelivery* Pedido,
+                                                int CodPedido, bool Finalizado, int CodCaixa,
+                                                const QString& Etapa = {});
+    TResultadoImportacao ImportarEAceitarPedido(const TIntegracaoDeliveryLoja* Loja, const TPedidoDelivery* Pedido,
+                                                int CodPedido);
+    QString EnviarAceitePedido(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido, int CodPedido);
+
+    TPassoImportacao Passo;
+
+private:
+    int GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido, int CodCliente,
+                             int CodCaixa, int CodMovimento, int CodPedido, bool Finalizado, const QString& Etapa,
+                             int& JaImportada);
+    int ResolverProdutoDoItem(int CodLoja, const integracao::TPedidoDeliveryItem& Item);
+    std::shared_ptr<integracao::IIntegracaoPedidosDelivery> AdapterDe(const TIntegracaoDeliveryLoja& Loja);
+
+    bd::Conexao& m_c;
+    std::shared_ptr<integracao::IIntegracaoPedidosDelivery> m_adapter;
+};
+
+} // namespace mesalto::entrega
