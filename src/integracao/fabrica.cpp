@@ -1,7 +1,9 @@
 #include "integracao/adapters.h"
 
+#include "integracao/anotaai_pedidos.h"
 #include "integracao/ifood_pedidos.h"
 #include "integracao/loja.h"
+#include "integracao/zapeta_pedidos.h"
 
 #include <QMutex>
 #include <map>
@@ -30,6 +32,12 @@ struct Tabela {
     Tabela() {
         pedidos[idtIfood] = [](TIntegracaoDeliveryLoja* loja, bd::Conexao* c) {
             return std::make_shared<TIntegracaoV2IfoodPedidosAdapter>(loja, c);
+        };
+        pedidos[idtAnotaAI] = [](TIntegracaoDeliveryLoja* loja, bd::Conexao* c) {
+            return std::make_shared<TIntegracaoV2AnotaAIPedidosAdapter>(loja, c);
+        };
+        pedidos[idtZapeta] = [](TIntegracaoDeliveryLoja* loja, bd::Conexao*) {
+            return std::make_shared<TIntegracaoV2ZapetaPedidosAdapter>(loja);
         };
     }
 };

@@ -64,6 +64,8 @@ class TPedidoDeliveryItem : public orm::TqvEntidade {
 public:
     // The platform says this is a channel item with no product bound yet.
     bool VinculoPendente = false;
+    // An add-on option's own name, without its group's.
+    QString NomeSemGrupo;
 };
 
 #define TPEDIDODELIVERYPAGAMENTO_PROPRIEDADES(P)            \

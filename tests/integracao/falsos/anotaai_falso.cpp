@@ -51,6 +51,11 @@ void AnotaAiFalso::definirPorPagina(int n) {
     m_porPagina = n;
 }
 
+void AnotaAiFalso::omitirPaginacao(bool omitir) {
+    std::lock_guard l(m_mutex);
+    m_semPaginacao = omitir;
+}
+
 void AnotaAiFalso::roteirizar(const QByteArray& prefixo, const RespostaHttp& resposta) {
     std::lock_guard l(m_mutex);
     m_roteiro.append({prefixo, resposta});
@@ -72,7 +77,9 @@ RespostaHttp AnotaAiFalso::atender(const PedidoHttp& p) {
         Json lista = Json::array();
         for (int i = (pagina - 1) * m_porPagina; i < qMin(int(m_ordem.size()), pagina * m_porPagina); ++i)
             lista.push_back({{"_id", m_ordem[i].toStdString()}, {"check", m_estados[m_ordem[i]]}});
-        return envelope(200, true, "", {{"docs", lista}, {"currentpage", pagina},
+        if (m_semPaginacao)
+            return envelope(200, true, "", {{"docs", lista}, {"count", m_ordem.size()}});
+        return envelope(200, true, "", {{"docs", lista}, {"currentpage", pagina}, {"limit", m_porPagina},
                                         {"count", m_ordem.size()}});
     }
     const int barra = caminho.lastIndexOf('/');

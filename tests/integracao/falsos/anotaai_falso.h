@@ -30,6 +30,8 @@ public:
     QString justificativa(const QString& id) const;
     // Orders per page of the ping list.
     void definirPorPagina(int n);
+    // A list page without "limit" and "currentpage" (it never advances).
+    void omitirPaginacao(bool omitir);
     void roteirizar(const QByteArray& prefixo, const RespostaHttp& resposta);
 
 private:
@@ -38,6 +40,7 @@ private:
     mutable std::mutex m_mutex;
     QString m_token;
     int m_porPagina = 10;
+    bool m_semPaginacao = false;
     QStringList m_ordem;
     QMap<QString, Json> m_pedidos;
     QMap<QString, int> m_estados;
