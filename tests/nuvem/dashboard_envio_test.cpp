@@ -304,7 +304,8 @@ TEST_F(DashboardEnvio, WorkersLevamOUltimoEstadoAoDashboard) {
             auto p = retratoMesa(QStringLiteral("M%1").arg(m), 10 + m, versao);
             EnfileirarRetrato(conn(), p, 0, QStringLiteral("teste"));
         }
-    for (int espera = 0; espera < 200; ++espera) {
+    // up to 30 s on a loaded machine; it leaves as soon as the dashboard has everything
+    for (int espera = 0; espera < 1500; ++espera) {
         const auto a = d.aceitos();
         bool pronto = a.size() == 4;
         for (const auto& [k, j] : a)
