@@ -1,0 +1,170 @@
+// The card list bound to a query over real PostgreSQL "mesa" rows.
+#include "controles/cards/lista_cards.h"
+#include "plataforma/dados/consulta.h"
+
+#include "controles/cards/ajuda_cards.h"
+#include "controles/cards/modelo_teste.h"
+#include "controles/retrato_teste.h"
+#include "suporte/banco_teste.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::controles;
+using namespace mesalto::teste;
+
+namespace {
+
+// A board that counts the reloads of its lists.
+struct Painel : QWidget, IQuadroDeListasC {
+    int mudancas = 0;
+    void CardClicado(TListaCardsC*, int) override {}
+    void CardDuploClique(TListaCardsC*, int) override {}
+    void QuantidadeMudou(TListaCardsC*) override { ++mudancas; }
+    bool RolarQuadro(int) override { return false; }
+};
+
+class ListaSobreMesas : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        for (int i = 1; i <= 12; ++i)
+            conn().executar(QStringLiteral("INSERT INTO mesa (nome, status, nomecliente) VALUES (:n, :s, :c)"),
+                            {{QStringLiteral("n"), QStringLiteral("Mesa %1").arg(i)},
+                             {QStringLiteral("s"), i % 4 == 0 ? QStringLiteral("OCUPADA") : QStringLiteral("LIVRE")},
+                             {QStringLiteral("c"), i % 4 == 0 ? QVariant(QStringLiteral("Cliente %1").arg(i)) : QVariant()}});
+        consulta = std::make_unique<dados::Consulta>(conn());
+        consulta->SetSQL(QStringLiteral("SELECT codmesa, nome, status, nomecliente FROM mesa ORDER BY codmesa"));
+        painel.resize(420, 400);
+        lista = new TListaCardsC(&painel);
+        lista->setGeometry(0, 0, 420, 400);
+        lista->setLayout(lcLista);
+        lista->CampoTexto = QStringLiteral("nome");
+        lista->CampoSubtexto = QStringLiteral("nomecliente");
+        lista->CampoDetalhe = QStringLiteral("status");
+        lista->setDataSource(consulta.get());
+        consulta->Open();
+    }
+    void TearDown() override
+    {
+        delete lista;
+        consulta.reset();
+        TesteComBanco::TearDown();
+    }
+    std::unique_ptr<dados::Consulta> consulta;
+    Painel painel;
+    TListaCardsC* lista = nullptr;
+};
+
+} // namespace
+
+TEST_F(ListaSobreMesas, EdicaoNoLugarNaoRecarregaMovimentoEContagemSim)
+{
+    EXPECT_EQ(lista->Quantidade(), 12);
+    EXPECT_EQ(lista->DadosDe(3).Texto, QStringLiteral("Mesa 4"));
+    EXPECT_EQ(lista->DadosDe(3).Subtexto, QStringLiteral("Cliente 4"));
+    EXPECT_TRUE(lista->DadosDe(0).Subtexto.isEmpty()); // NULL gives an empty text
+    EXPECT_EQ(consulta->RecNo(), 1);                   // reading a card does not move the cursor
+
+    int antes = painel.mudancas;
+    consulta->Edit();
+    consulta->FieldByName(QStringLiteral("nome")).SetAsString(QStringLiteral("Varanda"));
+    consulta->Post();
+    EXPECT_EQ(painel.mudancas, antes);
+    lista->Recarregar();
+    EXPECT_EQ(lista->DadosDe(0).Texto, QStringLiteral("Varanda"));
+
+    antes = painel.mudancas;
+    consulta->Next();
+    EXPECT_GT(painel.mudancas, antes);
+    EXPECT_EQ(lista->IndiceFoco(), 1);
+
+    antes = painel.mudancas;
+    conn().executar(QStringLiteral("INSERT INTO mesa (nome) VALUES ('Mesa 13')"));
+    consulta->Refresh();
+    EXPECT_GT(painel.mudancas, antes);
+    EXPECT_EQ(lista->Quantidade(), 13);
+
+    // a missing field name and an empty or closed query give neutral values and the empty state
+    lista->CampoTexto = QStringLiteral("naoexiste");
+    EXPECT_TRUE(lista->DadosDe(2).Texto.isEmpty());
+    consulta->Close();
+    EXPECT_EQ(lista->Quantidade(), 0);
+    EXPECT_EQ(lista->IndiceCorrente(), -1);
+}
+
+TEST_F(ListaSobreMesas, MarcasPorChaveSobrevivemPorPosicaoSomem)
+{
+    lista->setSelecao(msMultipla);
+    lista->Marcar(2, true);
+    lista->Marcar(5, true);
+    EXPECT_EQ(lista->MarcasEmMemoria().Chaves().size(), 2);
+    EXPECT_TRUE(lista->MarcasEmMemoria().Tem(QStringLiteral("i:2")));
+    // without a key, marks are positions and vanish when the count changes
+    conn().executar(QStringLiteral("DELETE FROM mesa WHERE nome = 'Mesa 1'"));
+    consulta->Refresh();
+    EXPECT_EQ(lista->QuantidadeMarcada(), 0);
+
+    lista->CampoChave = QStringLiteral("codmesa");
+    const QString chave = lista->ChaveDe(4);
+    lista->Marcar(4, true);
+    EXPECT_TRUE(lista->MarcasEmMemoria().Tem(QStringLiteral("k:") + chave));
+    // a new row before it: the mark follows its key to the new position
+    conn().executar(QStringLiteral("UPDATE mesa SET codmesa = 0 WHERE nome = 'Mesa 12'"));
+    consulta->Refresh();
+    EXPECT_EQ(lista->Marcados(), QList<int>{lista->IndiceDeChave(chave)});
+    EXPECT_EQ(lista->IndiceDeChave(chave), 5);
+    EXPECT_EQ(lista->ChavesMarcadas(), QStringList{chave});
+    EXPECT_EQ(lista->IndiceDeChave(QStringLiteral("999")), -1);
+    EXPECT_THROW(lista->IndiceDeObjeto(this), std::logic_error);
+}
+
+TEST_F(ListaSobreMesas, CorrenteMudouUmaVezPorRajada)
+{
+    lista->CampoChave = QStringLiteral("codmesa");
+    QList<int> avisos;
+    lista->OnCorrenteMudou = [&](TListaCardsC*, int i) { avisos << i; };
+    consulta->Next();
+    consulta->Next();
+    consulta->Next();
+    EXPECT_TRUE(avisos.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avisos, QList<int>{3});
+    // back and forth to the same record: nothing new to report
+    consulta->Next();
+    consulta->Prior();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avisos, QList<int>{3});
+    // a key not found leaves the focus where it was
+    EXPECT_FALSE(lista->FocarPorChave(QStringLiteral("nenhuma")));
+    EXPECT_EQ(lista->IndiceFoco(), 3);
+    EXPECT_TRUE(lista->FocarPorChave(lista->ChaveDe(7)));
+    EXPECT_EQ(consulta->RecNo(), 8);
+}
+
+TEST_F(ListaSobreMesas, ModeloComRegistroCorrenteNaTela)
+{
+    lista->setRealcarCorrente(true);
+    lista->setHaloNoCorrente(true);
+    lista->setAlturaCard(64);
+    lista->CampoChave = QStringLiteral("codmesa");
+    ModeloTeste m(*lista);
+    painel.show();
+    QCoreApplication::processEvents();
+    consulta->MoveBy(2);
+    QCoreApplication::processEvents(); // the deferred show of the live panel
+    const QImage img = Retratar(lista, QStringLiteral("lista_mesas_modelo"));
+    EXPECT_EQ(lista->IndicePainel(), 2);
+    EXPECT_TRUE(lista->Modelo()->isVisible());
+    EXPECT_EQ(m.obs->text(), QStringLiteral("Obs Mesa 3"));
+    // replicas read their own records: every key of the visible cards was painted
+    for (int i : {0, 1, 3, 4}) EXPECT_TRUE(m.titulo->pintados.contains(lista->ChaveDe(i))) << i;
+    EXPECT_EQ(consulta->RecNo(), 3); // the walk went back to the current record
+    // scrolling the current record away moves it onto a visible card at the next paint
+    lista->RolarPara(lista->AlcanceRolagem());
+    Retratar(lista, QStringLiteral("lista_mesas_rolada"));
+    EXPECT_GE(consulta->RecNo() - 1, lista->IndiceEmPonto(20, lista->TopoRolagem() + 20));
+    EXPECT_TRUE(img.width() > 0);
+}
