@@ -472,6 +472,10 @@ int GravarRetratosPendentes(bd::Conexao& conn) {
     qint64 ultimo = 0;
     for (;;) {
         bd::Transacao t(conn);
+        // Staged snapshots are stored one at a time in staging order, across threads and
+        // workstations: two snapshots of one movement staged within the same millisecond
+        // carry the same time, and only the order decides which one is the newer.
+        conn.executar(QStringLiteral("select pg_advisory_xact_lock(6517358)"));
         const auto r = conn.executar(
             QStringLiteral("select id, empresa_id, contexto, payload_json, created_at from dashboard_retrato_pendente "
                            "where id > :ultimo order by id limit 1 for update skip locked"),
