@@ -161,6 +161,12 @@ void TController_DashboardMovimento::GravarPayload(bd::Conexao& conn, TDashboard
     m.Updated_at = agora;
 
     orm::TqvDAO<TDashboardMovimento>(conn).InsertOrUpdate(m, empresaId);
+    // A replaced snapshot is due at once and no earlier reservation may settle it:
+    // the queue columns are cleared in SQL, whatever the update above left of them.
+    conn.executar(QStringLiteral("update dashboard_movimento set status_fila = 'PENDENTE', tentativas = 0, "
+                                 "ultima_tentativa_em = null, proxima_tentativa_em = null, enviado_em = null, "
+                                 "ultimo_erro = '' where id = :id"),
+                  {{QStringLiteral("id"), m.Id}});
     orm::TqvDAO<TDashboardMovimentoItem> daoItem(conn);
     orm::TqvDAO<TDashboardMovimentoPgto> daoPgto(conn);
     if (achou) {
