@@ -64,14 +64,18 @@ QString Traco(const QVector<QPointF>& v, const QString& cor, int a, int b)
         .arg(Caminho(vertices, int(v.size())), apara, contorno, TransformacaoGrupo);
 }
 
+// The dot is a filled circle of diameter 8: the player drops a stroke shorter
+// than a fraction of a pixel, so a round-capped tiny segment never showed.
 QString Ponto(int x, int y, const QString& cor, int t)
 {
-    const QString vertices = QStringLiteral("[[%1,%2],[%1,%2.01]]").arg(x).arg(y);
-    const QString contorno = QStringLiteral(
-        "{\"ty\":\"st\",\"c\":{\"a\":0,\"k\":%1},\"o\":%2,\"w\":{\"a\":0,\"k\":8},\"lc\":2,\"lj\":2}")
-        .arg(cor, OpacidadeRetida(t));
+    const QString circulo =
+        QStringLiteral("{\"ty\":\"el\",\"d\":1,\"p\":{\"a\":0,\"k\":[%1,%2]},\"s\":{\"a\":0,\"k\":[8,8]}}")
+            .arg(x)
+            .arg(y);
+    const QString preenchimento =
+        QStringLiteral("{\"ty\":\"fl\",\"c\":{\"a\":0,\"k\":%1},\"o\":%2,\"r\":1}").arg(cor, OpacidadeRetida(t));
     return QStringLiteral("{\"ty\":\"gr\",\"nm\":\"ponto\",\"it\":[%1,%2,%3]}")
-        .arg(Caminho(vertices, 2), contorno, TransformacaoGrupo);
+        .arg(circulo, preenchimento, TransformacaoGrupo);
 }
 
 QString Camada(int ind, const QString& nome, const QString& posicao, const QString& escala,

@@ -83,12 +83,11 @@ TEST(AnimacaoLottie, MarksAreBuiltAsExactText)
     const QString alerta = JsonMarca(TAnimacaoProntaC::prAlerta, clRed, clWhite);
     EXPECT_TRUE(alerta.contains(QLatin1String("\"nm\":\"alerta\"")));
     EXPECT_TRUE(alerta.contains(QLatin1String("\"v\":[[48,27],[48,40],[48,53]]")));
-    // The dot: a tiny segment turned round by the cap, switched on at frame 30.
+    // The dot: a filled circle of diameter 8, switched on at frame 30.
     EXPECT_TRUE(alerta.contains(QLatin1String(
-        "{\"ty\":\"gr\",\"nm\":\"ponto\",\"it\":[{\"ty\":\"sh\",\"ks\":{\"a\":0,\"k\":{\"i\":[[0,0],[0,0]],"
-        "\"o\":[[0,0],[0,0]],\"v\":[[48,66],[48,66.01]],\"c\":false}}},{\"ty\":\"st\",\"c\":{\"a\":0,\"k\":"
-        "[1,1,1,1]},\"o\":{\"a\":1,\"k\":[{\"t\":0,\"s\":[0],\"h\":1},{\"t\":30,\"s\":[100],\"h\":1}]},"
-        "\"w\":{\"a\":0,\"k\":8},\"lc\":2,\"lj\":2},")));
+        "{\"ty\":\"gr\",\"nm\":\"ponto\",\"it\":[{\"ty\":\"el\",\"d\":1,\"p\":{\"a\":0,\"k\":[48,66]},"
+        "\"s\":{\"a\":0,\"k\":[8,8]}},{\"ty\":\"fl\",\"c\":{\"a\":0,\"k\":[1,1,1,1]},\"o\":{\"a\":1,\"k\":"
+        "[{\"t\":0,\"s\":[0],\"h\":1},{\"t\":30,\"s\":[100],\"h\":1}]},\"r\":1},")));
     EXPECT_TRUE(alerta.contains(QLatin1String("{\"t\":12,\"s\":[0],")));
     EXPECT_TRUE(alerta.contains(QLatin1String("{\"t\":28,\"s\":[100]}")));
 
@@ -140,9 +139,13 @@ TEST(AnimacaoLottie, FramesOfTheSuccessMark)
     p.drawImage(192, 0, q42);
     p.end();
     mesalto::teste::SalvarRetrato(faixa, QStringLiteral("animacao_sucesso_0_16_42"));
-    mesalto::teste::SalvarRetrato(Renderizar(JsonMarca(TAnimacaoProntaC::prAlerta, Paleta.Alerta,
-                                                       Paleta.SobreAcento), 1, 48),
-                                  QStringLiteral("animacao_alerta_48"));
+    const QString alerta = JsonMarca(TAnimacaoProntaC::prAlerta, Paleta.Alerta, Paleta.SobreAcento);
+    const QImage alerta48 = Renderizar(alerta, 1, 48);
+    mesalto::teste::SalvarRetrato(alerta48, QStringLiteral("animacao_alerta_48"));
+    // The dot of the "!" shows at 48 px once switched on at frame 30, and not before.
+    EXPECT_TRUE(Perto(alerta48.pixelColor(24, 33), Qt::white));
+    EXPECT_TRUE(Perto(Renderizar(alerta, 29.0 / 42, 48).pixelColor(24, 33), ParaQColor(Paleta.Alerta)));
+    EXPECT_TRUE(Perto(Renderizar(alerta, 1, 96).pixelColor(48, 66), Qt::white));
     mesalto::teste::SalvarRetrato(Renderizar(JsonMarca(TAnimacaoProntaC::prErro, Paleta.Erro,
                                                        Paleta.SobreAcento), 1, 96),
                                   QStringLiteral("animacao_erro_96"));
