@@ -134,6 +134,12 @@ void TQuantidadeC::SetCampoValor(const QString& c)
     Invalidar();
 }
 
+void TQuantidadeC::SetFonteBotoes(const QFont& f)
+{
+    FFonteBotoes.setFonte(f);
+    update();
+}
+
 void TQuantidadeC::SetTextoEmEdicao(const QString& t)
 {
     if (t == FTextoEmEdicao) return;

@@ -55,6 +55,8 @@ public:
     void SetDataSource(mesalto::dados::ConjuntoDados* ds);
     void SetCampoChave(const QString& c);
     void SetCampoValor(const QString& c);
+    // A user font for the buttons: the segmented style then shows "−" and "+".
+    void SetFonteBotoes(const QFont& f);
     QString TextoEmEdicao() const { return FTextoEmEdicao; }
     void SetTextoEmEdicao(const QString& t);
 

@@ -19,7 +19,42 @@ TTecladoNumericoC::TTecladoNumericoC(QWidget* parent) : TControleJanelaC(parent)
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     FValor.Casas = CasasDoModo();
+    FFonteTecla.Padrao(Paleta.Fonte, Paleta.TamanhoDestaque, false, false, clDefault);
+    FFonteVisor.Padrao(Paleta.Fonte, Paleta.TamanhoTituloTela, true, false, clDefault);
+    FFonteExtras.Padrao(Paleta.Fonte, Paleta.TamanhoTexto, false, false, clDefault);
     resize(220, 300);
+}
+
+void TTecladoNumericoC::SetLadoIcone(int v)
+{
+    if (v < 0 || v == FLadoIcone) return;
+    FLadoIcone = v;
+    update();
+}
+
+void TTecladoNumericoC::SetVaoIcone(int v)
+{
+    if (v < -1 || v == FVaoIcone) return;
+    FVaoIcone = v;
+    update();
+}
+
+void TTecladoNumericoC::SetFonteTecla(const QFont& f)
+{
+    FFonteTecla.setFonte(f);
+    Invalidar();
+}
+
+void TTecladoNumericoC::SetFonteVisor(const QFont& f)
+{
+    FFonteVisor.setFonte(f);
+    Invalidar();
+}
+
+void TTecladoNumericoC::SetFonteExtras(const QFont& f)
+{
+    FFonteExtras.setFonte(f);
+    Invalidar();
 }
 
 int TTecladoNumericoC::CasasDoModo() const
@@ -434,6 +469,11 @@ void TTecladoNumericoC::Escalar(int m, int d)
     EscalarMedida(FConfig.Espacamento, m, d);
     EscalarMedida(FRaioCanto, m, d);
     EscalarMedida(FAlturaBase, m, d);
+    EscalarMedida(FLadoIcone, m, d);
+    EscalarMedida(FVaoIcone, m, d);
+    EscalarFonte(&FFonteTecla, m, d);
+    EscalarFonte(&FFonteVisor, m, d);
+    EscalarFonte(&FFonteExtras, m, d);
     FLayoutValido = false;
 }
 
@@ -506,18 +546,21 @@ void TTecladoNumericoC::PintarTecla(QPainter& p, const TTeclaC& t, int i)
     }
     QRect conteudo = t.Area;
     if (FAlturaBase > 1) conteudo.setBottom(conteudo.bottom() - (FAlturaBase - 1));
-    const QFont fonte = FonteDaPaleta(Paleta.TamanhoDestaque);
+    const bool extra = t.Papel != ptDigito && t.Papel != ptEnter;
+    const QFont fonte = extra && FFonteExtras.Tocada() ? FFonteExtras.fonte() : FFonteTecla.fonte();
     p.setFont(fonte);
     p.setPen(ParaQColor(texto));
     p.setBrush(Qt::NoBrush);
-    const double escala = std::max(1.0, std::abs(fonte.pixelSize()) / 13.0);
-    const int lado = LadoDoIcone(escala);
+    const double escala = FLadoIcone == 0
+                              ? std::max(1.0, std::abs(fonte.pixelSize()) / 13.0)
+                              : (FLadoIcone / 1.2 - mesalto::controles::Escalar(2)) / (2.0 * mesalto::controles::Escalar(5));
+    const int lado = FLadoIcone > 0 ? FLadoIcone : LadoDoIcone(escala);
     if (t.Icone == icNenhum) {
         DesenharTexto(p, t.Rotulo, conteudo, DT_CENTER | DT_VCENTER);
     } else if (t.Rotulo.isEmpty()) {
         DesenharIcone(p, t.Icone, conteudo, texto, escala);
     } else {
-        const int gap = mesalto::controles::Escalar(6);
+        const int gap = FVaoIcone >= 0 ? FVaoIcone : mesalto::controles::Escalar(6);
         const int wt = LarguraDoTexto(fonte, t.Rotulo);
         const int livre = conteudo.width() - (lado + gap + wt);
         int b = mesalto::controles::Escalar(4);
@@ -548,8 +591,7 @@ void TTecladoNumericoC::Pintar(QPainter& p)
     const int R = FRaioCanto >= 0 ? FRaioCanto : Paleta.RaioBotao();
     if (!L.Visor.isEmpty()) {
         Arredondado(p, L.Visor, R, Ou(CorVisor, Paleta.Superficie), Ou(CorTecla, Paleta.Borda));
-        QFont f = FonteDaPaleta(Paleta.TamanhoTituloTela, true);
-        p.setFont(f);
+        p.setFont(FFonteVisor.fonte());
         p.setPen(ParaQColor(Ou(CorTextoVisor, Paleta.Texto)));
         p.setBrush(Qt::NoBrush);
         DesenharTexto(p, TextoDoVisor(), L.Visor.adjusted(0, 0, -mesalto::controles::Escalar(10), 0), DT_RIGHT | DT_VCENTER);

@@ -40,6 +40,17 @@ public:
     void SetElevacao(TElevacaoC e);
     void SetAlturaBase(int v);   // ≥ 0
     void SetPintarVazios(bool b);
+    int LadoIcone() const { return FLadoIcone; }
+    void SetLadoIcone(int v); // ≥ 0; 0 automatic
+    int VaoIcone() const { return FVaoIcone; }
+    void SetVaoIcone(int v);  // ≥ −1; −1 automatic
+    // User fonts: stored and used from then on (the layout is rebuilt).
+    void SetFonteTecla(const QFont& f);
+    void SetFonteVisor(const QFont& f);
+    void SetFonteExtras(const QFont& f);
+    const TFonteTemaC& FonteTecla() const { return FFonteTecla; }
+    const TFonteTemaC& FonteVisor() const { return FFonteVisor; }
+    const TFonteTemaC& FonteExtras() const { return FFonteExtras; }
     bool DigitarNoFoco = false;
     TColor CorTecla = clDefault, CorTextoTecla = clDefault, CorAcento = clDefault, CorVisor = clDefault,
            CorTextoVisor = clDefault, CorExtras = clDefault;
@@ -105,6 +116,8 @@ private:
     TElevacaoC FElevacao = 0;
     int FAlturaBase = 0;
     bool FPintarVazios = true;
+    int FLadoIcone = 0, FVaoIcone = -1;
+    TFonteTemaC FFonteTecla, FFonteVisor, FFonteExtras;
     TValorTecladoC FValor;
     TLayoutTecladoC FLayout;
     bool FLayoutValido = false;

@@ -148,6 +148,20 @@ TEST(Radio, ChoosingOneOfThreeTellsTheGroupAndAgainFiresNothing)
     c.SetEscolhido(QStringLiteral("PIX"));
     EXPECT_TRUE(c.EstaEscolhido()); // case is ignored
     EXPECT_EQ(a.Escolhido(), QStringLiteral("PIX"));
+
+    tela.resize(200, 110);
+    tela.setStyleSheet(QStringLiteral("background: white"));
+    for (int i = 0; i < 3; ++i) {
+        radios[i]->setGeometry(10, 8 + i * 26, 180, 22);
+        radios[i]->SetTexto(QString::fromLatin1(valores[i]));
+    }
+    outro.hide();
+    b.SetSomenteLeitura(true);
+    tela.show();
+    const QImage img = mesalto::teste::Retratar(&tela, QStringLiteral("radio_grupo"));
+    // The chosen button's inner dot is in the accent; the read-only one is greyed.
+    EXPECT_EQ(img.pixelColor(c.geometry().topLeft() + c.AreaMarca().center()), ParaQColor(Paleta.Acento));
+    EXPECT_NE(img.pixelColor(a.geometry().topLeft() + a.AreaMarca().center()), ParaQColor(Paleta.Acento));
 }
 
 TEST(Radio, BoundRadioWritesItsValue)
