@@ -371,6 +371,11 @@ void TAreaGaleriaC::Pintar(QPainter& p)
 
 void TAreaGaleriaC::keyPressEvent(QKeyEvent* e)
 {
+    FGaleria->Protegido([&] { TeclaDaGaleria(e); });
+}
+
+void TAreaGaleriaC::TeclaDaGaleria(QKeyEvent* e)
+{
     TGaleriaBaseC* g = FGaleria;
     const int n = g->Itens().Quantidade();
     const int sel = g->IndiceSelecionado();
@@ -509,13 +514,13 @@ TGaleriaBaseC::TGaleriaBaseC(QWidget* parent) : TControleJanelaC(parent), FPergu
     FToolbar->setFixedHeight(38);
     layout->addWidget(FToolbar);
     FBtnAdd = CriarBotao(ebSobreAcento, icAdicionar, QStringLiteral("Adicionar"), 84,
-                         QStringLiteral("Adicionar imagens à galeria"), [this] { EscolherEAdicionar(); });
+                         QStringLiteral("Adicionar imagens à galeria"), [this] { Protegido([this] { EscolherEAdicionar(); }); });
     FBtnTras = CriarBotao(ebSobreAcento, icSetaEsquerda, {}, 28, QStringLiteral("Mover a imagem selecionada para trás"),
-                          [this] { MoverSelecionada(-1); });
-    FBtnFrente = CriarBotao(ebSobreAcento, icSetaDireita, {}, 28,
-                            QStringLiteral("Mover a imagem selecionada para a frente"), [this] { MoverSelecionada(1); });
+                          [this] { Protegido([this] { MoverSelecionada(-1); }); });
+    FBtnFrente = CriarBotao(ebSobreAcento, icSetaDireita, {}, 28, QStringLiteral("Mover a imagem selecionada para a frente"),
+                            [this] { Protegido([this] { MoverSelecionada(1); }); });
     FBtnRemove = CriarBotao(ebPerigoSobreAcento, icRemover, {}, 28, QStringLiteral("Remover a imagem selecionada"),
-                            [this] { RemoverSelecionado(); });
+                            [this] { Protegido([this] { RemoverSelecionado(); }); });
     FToolbar->AjustarAltura();
 
     FScrollBox = new QScrollArea(this);
@@ -685,6 +690,20 @@ void TGaleriaBaseC::SelecionarIndice(int idx)
     if (OnItemSelecionado) OnItemSelecionado(this);
 }
 
+void TGaleriaBaseC::Protegido(const std::function<void()>& comando)
+{
+    QString erro;
+    try {
+        comando();
+        return;
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    } catch (...) {
+        erro = QStringLiteral("Erro desconhecido.");
+    }
+    if (FPerguntador.Avisar && !FDestruindo) FPerguntador.Avisar(this, erro);
+}
+
 void TGaleriaBaseC::AvisarAlteracao()
 {
     if (OnItensAlterados) OnItensAlterados(this);
@@ -759,7 +778,8 @@ void TGaleriaBaseC::dropEvent(QDropEvent* e)
 {
     if (!e->mimeData()) return;
     e->acceptProposedAction();
-    SoltarArquivos(*e->mimeData());
+    const QMimeData* dados = e->mimeData();
+    Protegido([&] { SoltarArquivos(*dados); });
 }
 
 void TGaleriaBaseC::RemoverSelecionado()
@@ -865,7 +885,13 @@ bool TGaleriaBaseC::event(QEvent* e)
             FPedidoPosto = false;
             QStringList chaves = FPendentes;
             FPendentes.clear();
-            if (!FDestruindo && !chaves.isEmpty() && CarregarMiniaturas(chaves)) {
+            bool chegaram = false;
+            // A failing loader leaves the placeholders; it is asked again on the next paint.
+            try {
+                chegaram = !FDestruindo && !chaves.isEmpty() && CarregarMiniaturas(chaves);
+            } catch (...) {
+            }
+            if (chegaram) {
                 FArea->update();
                 for (TTileGaleriaC* tile : FTiles) tile->update();
                 FToolbar->update();
@@ -874,8 +900,8 @@ bool TGaleriaBaseC::event(QEvent* e)
         }
         if (FDestruindo) return true;
         auto* m = static_cast<TMensagemC*>(e);
-        if (t == EventoReordenarGaleria) ReordenarItem(int(m->WParam), int(m->LParam));
-        else AbrirVisualizador(int(m->WParam));
+        if (t == EventoReordenarGaleria) Protegido([&] { ReordenarItem(int(m->WParam), int(m->LParam)); });
+        else Protegido([&] { AbrirVisualizador(int(m->WParam)); });
         return true;
     }
     return TControleJanelaC::event(e);

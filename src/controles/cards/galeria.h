@@ -134,6 +134,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void TeclaDaGaleria(QKeyEvent* e);
     TGaleriaBaseC* FGaleria;
 };
 
@@ -253,6 +254,9 @@ protected:
     }
 
     void AgendarAtualizacao();
+    // Runs a user command; what the owner's events throw is shown, never
+    // raised into the event loop.
+    void Protegido(const std::function<void()>& comando);
     void Escalar(int m, int d) override;
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -265,6 +269,7 @@ protected:
 
 private:
     friend class TTileGaleriaC;
+    friend class TAreaGaleriaC;
     void ReconstruirTiles();
     void AvisarAlteracao();
     TBotaoC* CriarBotao(TEstiloBotaoC estilo, TIconeC icone, const QString& texto, int largura,

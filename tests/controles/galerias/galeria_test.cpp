@@ -11,7 +11,9 @@
 
 #include "controles/retrato_teste.h"
 
+#include <QDropEvent>
 #include <QMimeData>
+#include <stdexcept>
 #include <QScrollArea>
 #include <QTest>
 #include <QUrl>
@@ -76,6 +78,7 @@ public:
     std::map<QString, std::unique_ptr<TPngImage>> miniaturas;
     QStringList avisos;
     int excluir = 0;
+    bool falharExclusao = false;
 
     explicit Galeria(QWidget* p = nullptr) : TGaleriaBaseC(p)
     {
@@ -120,12 +123,14 @@ protected:
     }
     bool AdicionarArquivo(const QString& arquivo) override
     {
+        if (arquivo.contains(QStringLiteral("falha"))) throw std::runtime_error("disco cheio");
         adicionados << arquivo;
         fonte.append({arquivo.section(QLatin1Char('/'), -1), eiNormal, Qt::gray});
         return true;
     }
     bool ExcluirItem(TItemGaleriaC* item) override
     {
+        if (falharExclusao) throw std::runtime_error("banco fora do ar");
         ++excluir;
         fonte.removeAt(Itens().IndiceDe(item->Identidade));
         return true;
@@ -431,4 +436,34 @@ TEST(Galeria, VaziaMostraOEstadoVazioEOContador)
     EXPECT_EQ(g.ThumbSize(), 200);
     g.setTamanhoVisualizador(10);
     EXPECT_EQ(g.TamanhoVisualizador(), 30);
+}
+
+TEST_F(GaleriaMontada, FalhasDoDonoViramMensagemENadaSePerde)
+{
+    int alteracoes = 0;
+    g.OnItensAlterados = [&](TGaleriaBaseC*) { ++alteracoes; };
+    // Files dropped on the gallery: the first goes in, the second fails.
+    QMimeData soltos;
+    soltos.setUrls({QUrl::fromLocalFile(QStringLiteral("/f/boa.png")), QUrl::fromLocalFile(QStringLiteral("/f/falha.png")),
+                    QUrl::fromLocalFile(QStringLiteral("/f/depois.png"))});
+    const QPoint ponto = g.Area()->mapTo(&g, QPoint(5, 5));
+    QDragEnterEvent entra(ponto, Qt::CopyAction, &soltos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&g, &entra);
+    EXPECT_TRUE(entra.isAccepted());
+    QDropEvent solta(QPointF(ponto), Qt::CopyAction, &soltos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&g, &solta);
+    EXPECT_EQ(g.adicionados, QStringList{QStringLiteral("/f/boa.png")});
+    EXPECT_EQ(g.avisos, QStringList{QStringLiteral("disco cheio")});
+    EXPECT_EQ(alteracoes, 1);  // what was stored is still announced
+    EXPECT_TRUE(g.AtualizacaoAgendada());
+
+    // A delete that throws leaves the item and the selection.
+    g.falharExclusao = true;
+    g.SelecionarIndice(1);
+    g.BtnRemove()->Click();
+    EXPECT_EQ(g.avisos.last(), QStringLiteral("banco fora do ar"));
+    EXPECT_EQ(g.IdentidadeSelecionada(), QStringLiteral("F2"));
+    QTest::keyClick(g.Area(), Qt::Key_Delete);
+    EXPECT_EQ(g.avisos.size(), 3);
+    EXPECT_EQ(g.Itens().Quantidade(), 5);
 }
