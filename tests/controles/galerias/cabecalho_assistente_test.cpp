@@ -71,6 +71,12 @@ TEST(CabecalhoAssistente, RegrasDeTamanhoEPassos)
     EXPECT_EQ(h.DiametroPasso(), 40);
     h.setRecuo(-1);
     EXPECT_EQ(h.Recuo(), 20);
+    // A form rescaled to 150 % scales the step measures.
+    h.ChangeScale(144, 96, false);
+    EXPECT_EQ(h.DiametroPasso(), 60);
+    EXPECT_EQ(h.LarguraPasso(), 72);
+    EXPECT_EQ(h.Recuo(), 30);
+    h.ChangeScale(96, 144, false);
 
     EXPECT_TRUE(h.UltimoPasso());
     h.setPassos({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});

@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <stdexcept>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -466,4 +468,21 @@ TEST_F(GaleriaMontada, FalhasDoDonoViramMensagemENadaSePerde)
     QTest::keyClick(g.Area(), Qt::Key_Delete);
     EXPECT_EQ(g.avisos.size(), 3);
     EXPECT_EQ(g.Itens().Quantidade(), 5);
+}
+
+TEST(Galeria, RodaRolaAAreaPeloDespachante)
+{
+    Galeria g;
+    g.resize(300, 260);
+    g.show();
+    g.Preencher(20);
+    QScrollBar* barra = g.ScrollBox()->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    const QPoint global = g.ScrollBox()->viewport()->mapToGlobal(QPoint(20, 20));
+    const auto alvos = Despachante()->AlvosNoPonto(global);
+    EXPECT_NE(std::find(alvos.begin(), alvos.end(), g.ScrollBox()), alvos.end());
+    QWheelEvent roda(QPointF(20, 20), QPointF(global), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(g.Tiles()[0], &roda);
+    EXPECT_EQ(barra->value(), 3 * barra->singleStep());
 }

@@ -5,6 +5,8 @@
 
 #include "controles/retrato_teste.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -77,6 +79,7 @@ TEST(Visualizador, TeclasRodaECliqueSobreUmaSerie)
     f.imagens = {Cheia(400, 300, Qt::red), Cheia(50, 40, Qt::green), Cheia(10, 10, Qt::blue)};
     f.erros = {QString(), QStringLiteral("-"), QStringLiteral("Arquivo sumiu")};
     TVisualizadorC v(&f, 2, 60);
+    EXPECT_EQ(v.size(), TamanhoDoVisualizador(QGuiApplication::primaryScreen()->availableGeometry().size(), 60));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Foto 3   (3 de 3)"));
     EXPECT_EQ(v.Erro(), QStringLiteral("Arquivo sumiu"));
     // No minimise and no maximise on the title bar.
