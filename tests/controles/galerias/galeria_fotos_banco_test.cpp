@@ -194,7 +194,7 @@ TEST_F(GaleriaSobreProdutos, AdicionaReduzidoERecusaArquivoQueNaoEImagem)
     // Its thumbnail was dropped so it is fetched again.
     const int novo = conn().executar(QStringLiteral("SELECT max(codproduto) FROM produto")).valor(0, 0).toInt();
     EXPECT_FALSE(cache.EmCache(QString::number(novo), g.LadoDaMiniatura()));
-    QTest::qWait(80);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.Itens().Quantidade() == 4; }, 5000));
     EXPECT_EQ(g.Itens().Quantidade(), 4);
     EXPECT_EQ(g.Itens().Item(3)->Rotulo, QStringLiteral("grande"));
 }

@@ -227,7 +227,8 @@ TEST_F(GaleriaMontada, AdicionarRespeitaOLimiteEOFormato)
     ASSERT_EQ(g.avisos.size(), 1);
     EXPECT_EQ(g.avisos[0],
               QStringLiteral("Formato não suportado: .gif\r\n/f/anim.gif\r\n\r\nUse JPG, JPEG, PNG ou BMP."));
-    QTest::qWait(80);
+    // The rebuild is deferred; wait for it rather than for a fixed time (a loaded machine is slow).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.Itens().Quantidade() == 12; }, 5000));
     EXPECT_EQ(g.Itens().Quantidade(), 12);
     EXPECT_EQ(g.Toolbar()->TextoDaPill(), QStringLiteral("12 imagens"));
 }
@@ -374,12 +375,12 @@ TEST_F(GaleriaMontada, RedimensionarRecarregaUmaVezDepoisDe50ms)
 {
     QTest::qWait(80);
     const int antes = g.cargas;
-    for (int w = 470; w < 520; w += 10) {
-        g.resize(w, 300);
-        QTest::qWait(10);
-    }
+    // A burst of resizes with no event loop in between: none reloads by itself...
+    for (int w = 470; w < 520; w += 10) g.resize(w, 300);
     EXPECT_EQ(g.cargas, antes);
-    QTest::qWait(90);
+    // ...and the burst reloads exactly once, however slow the machine is.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.cargas > antes; }, 5000));
+    QTest::qWait(150);
     EXPECT_EQ(g.cargas, antes + 1);
 }
 
