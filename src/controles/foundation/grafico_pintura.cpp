@@ -9,10 +9,39 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace mesalto::controles {
 
 namespace {
+// Rectangles already taken by points and value labels, bucketed by columns
+// of the plot so that a label tests only its neighbours: the same answers as
+// a scan of every rectangle, without its cost on thousands of points.
+class TOcupacaoC {
+public:
+    void clear() { FColunas.clear(); }
+    void operator<<(const QRect& r)
+    {
+        if (r.isEmpty()) return;
+        for (int c = Coluna(r.left()); c <= Coluna(r.right()); ++c) FColunas[c].push_back(r);
+    }
+    bool Colide(const QRect& r) const
+    {
+        if (r.isEmpty()) return false;
+        for (int c = Coluna(r.left()); c <= Coluna(r.right()); ++c) {
+            const auto it = FColunas.find(c);
+            if (it == FColunas.end()) continue;
+            for (const QRect& o : it->second)
+                if (o.intersects(r)) return true;
+        }
+        return false;
+    }
+
+private:
+    static int Coluna(int x) { return x >= 0 ? x / 32 : -((-x + 31) / 32); }
+    std::unordered_map<int, std::vector<QRect>> FColunas;
+};
 int E(int n) { return Escalar(n); }
 int rnd(double x) { return ArredondarPar(x); }
 } // namespace
@@ -225,7 +254,11 @@ private:
                     QVector<QPoint> pts;
                     pts.reserve(D.N);
                     for (int i = 0; i < D.N; ++i) pts << QPoint(X(i), int(Y(D.Valores[s][i])));
-                    DesenharPolilinha(P, pts, M.CorDaSerie(D, s), std::max(E(2), 2));
+                    // Stroked in pieces sharing their end points: round caps meet as round
+                    // joins would, and the rasteriser never faces one path of thousands of edges.
+                    const int pedaco = 64;
+                    for (int ini = 0; ini < pts.size() - 1; ini += pedaco)
+                        DesenharPolilinha(P, pts.mid(ini, pedaco + 1), M.CorDaSerie(D, s), std::max(E(2), 2));
                 }
                 for (int i = 0; i < D.N; ++i)
                     PreencherCirculo(P, X(i) - E(4), int(Y(D.Valores[s][i])) - E(4), E(8), M.CorDoPonto(D, s, i));
@@ -312,8 +345,7 @@ private:
         }
         const QRect caixa = acima ? QRect(QPoint(l, y - th), QPoint(r - 1, y - 1)) : QRect(QPoint(l, y), QPoint(r - 1, y + th - 1));
         const QRect folga = caixa.adjusted(-E(1), 0, E(1), 0);
-        for (const QRect& o : Ocupados)
-            if (o.intersects(folga)) return;
+        if (Ocupados.Colide(folga)) return;
         Ocupados << caixa;
         TextoAlinhado(t, caixa, DT_CENTER, acima ? vaBase : vaTopo, M.CorTextoEfetiva());
     }
@@ -429,7 +461,7 @@ private:
     int th = 0;
     TFaixaGraficoC R;
     int Pt = 0, Pb = 0;
-    QVector<QRect> Ocupados;
+    TOcupacaoC Ocupados;
     QRect AreaValores;
 };
 
