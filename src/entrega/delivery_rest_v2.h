@@ -12,6 +12,7 @@
 #include "integracao/adapters.h"
 #include "integracao/cardapio_delivery.h"
 #include "integracao/loja.h"
+#include "integracao/produto_publicacao_precos.h"
 #include "integracao/tipos.h"
 
 #include <QList>
@@ -62,8 +63,8 @@ private:
     // The product loaded and judged at the store's level: null with AMotivo
     // set when refused, null with AMotivo empty when it does not exist.
     std::unique_ptr<integracao::TProdutoPublicacaoDelivery>
-    ProdutoParaEnvio(integracao::TIntegracaoDeliveryLoja* ALoja, int ACodProduto, bool AConsultarRecusaGeral,
-                     QString& AMotivo);
+    ProdutoParaEnvio(integracao::TIntegracaoV2ProdutoPublicacao& ALoader, integracao::TIntegracaoDeliveryLoja* ALoja,
+                     int ACodProduto, bool AConsultarRecusaGeral, QString& AMotivo);
     integracao::TResultadoIntegracao PublicarOuPrecificar(integracao::TIntegracaoDeliveryLoja* ALoja, int ACodProduto,
                                                           bool APreco);
     // Runs f between Mostrar(texto) and Esconder, hiding also when f throws.

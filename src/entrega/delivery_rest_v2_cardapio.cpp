@@ -1,6 +1,5 @@
 #include "entrega/delivery_rest_v2.h"
 
-#include "integracao/produto_publicacao_precos.h"
 #include "integracao/vinculos.h"
 #include "plataforma/bd/conexao.h"
 
@@ -56,12 +55,11 @@ std::shared_ptr<TItemCardapioDelivery> TcDeliveryRestV2::ConsultarProduto(TInteg
                       [&] { return consulta->ConsultarProduto(ACodigoExterno); });
 }
 
-std::unique_ptr<TProdutoPublicacaoDelivery> TcDeliveryRestV2::ProdutoParaEnvio(TIntegracaoDeliveryLoja* ALoja,
-                                                                              int ACodProduto,
-                                                                              bool AConsultarRecusaGeral,
-                                                                              QString& AMotivo) {
+std::unique_ptr<TProdutoPublicacaoDelivery>
+TcDeliveryRestV2::ProdutoParaEnvio(TIntegracaoV2ProdutoPublicacao& ALoader, TIntegracaoDeliveryLoja* ALoja,
+                                   int ACodProduto, bool AConsultarRecusaGeral, QString& AMotivo) {
     AMotivo.clear();
-    auto p = TIntegracaoV2ProdutoPublicacao(m_c).Carregar(ACodProduto);
+    auto p = ALoader.Carregar(ACodProduto);
     if (!p)
         return nullptr;
     TIntegracaoV2ProdutoPublicacao::AplicarPrecoEnvio(m_c, p.get(), ALoja->PrecoEnvio, ALoja->PrecoZeradoUsaVenda,
@@ -87,7 +85,8 @@ TResultadoIntegracao TcDeliveryRestV2::PublicarOuPrecificar(TIntegracaoDeliveryL
     if (!publicacao)
         return TResultadoIntegracao::Falha(SemPublicacao);
     QString motivo;
-    const auto p = ProdutoParaEnvio(ALoja, ACodProduto, true, motivo);
+    TIntegracaoV2ProdutoPublicacao loader(m_c);
+    const auto p = ProdutoParaEnvio(loader, ALoja, ACodProduto, true, motivo);
     if (!p)
         return TResultadoIntegracao::Falha(motivo.isEmpty() ? NaoEncontrado(ACodProduto) : motivo);
     if (APreco)
@@ -109,7 +108,8 @@ TResultadoIntegracao TcDeliveryRestV2::AtualizarPorPatch(TIntegracaoDeliveryLoja
         return TResultadoIntegracao::Falha(QStringLiteral("Esta loja não edita o cardápio por API. No iFood, confira "
                                                           "\"Catálogo integrado\" na configuração."));
     QString motivo;
-    const auto p = ProdutoParaEnvio(ALoja, ACodProduto, false, motivo);
+    TIntegracaoV2ProdutoPublicacao loader(m_c);
+    const auto p = ProdutoParaEnvio(loader, ALoja, ACodProduto, false, motivo);
     if (!p)
         return TResultadoIntegracao::Falha(motivo.isEmpty() ? NaoEncontrado(ACodProduto) : motivo);
     return SobAguarde(QStringLiteral("Atualizando no iFood..."), [&] { return edicao->AtualizarPorPatch(*p); });
@@ -124,11 +124,13 @@ TResultadoPublicacaoLote TcDeliveryRestV2::PublicarProdutos(TIntegracaoDeliveryL
         return r;
     }
     return SobAguarde(QStringLiteral("Enviando os produtos..."), [&] {
+        // One loader for the whole batch: the blocked products are read once.
+        TIntegracaoV2ProdutoPublicacao loader(m_c);
         std::vector<std::unique_ptr<TProdutoPublicacaoDelivery>> produtos;
         QStringList recusas;
         for (int cod : ACodProdutos) {
             QString motivo;
-            auto p = ProdutoParaEnvio(ALoja, cod, true, motivo);
+            auto p = ProdutoParaEnvio(loader, ALoja, cod, true, motivo);
             if (p)
                 produtos.push_back(std::move(p));
             else if (!motivo.isEmpty())
