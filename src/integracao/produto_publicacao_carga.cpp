@@ -256,6 +256,7 @@ void TIntegracaoV2ProdutoPublicacao::CarregarAdicionais(TProdutoPublicacaoDelive
         QHash<int, QVariant> porCodigo;
         for (int i = 0; i < fotos.linhas(); ++i)
             porCodigo.insert(fotos.valor(i, 0).toInt(), fotos.valor(i, 1));
+        QSet<int> avisadas; // an option in two groups is one photo
         for (const auto& g : p.GruposAdicionais)
             for (const auto& o : g->Opcoes) {
                 const auto it = porCodigo.constFind(o->CodigoExterno);
@@ -263,9 +264,11 @@ void TIntegracaoV2ProdutoPublicacao::CarregarAdicionais(TProdutoPublicacaoDelive
                     continue;
                 bool naoImagem = false;
                 o->TemImagem = LerFoto(*it, o->ImagemBase64, naoImagem);
-                if (naoImagem)
+                if (naoImagem && !avisadas.contains(o->CodigoExterno)) {
+                    avisadas.insert(o->CodigoExterno);
                     p.Avisos() << QStringLiteral("foto do complemento \"") + o->Nome +
                                       QStringLiteral("\" nao enviada: ") + FotoNaoImagem;
+                }
             }
     }
     p.ConsultouAdicionais = true;

@@ -211,7 +211,6 @@ TEST_F(CargaPublicacao, gruposDeAdicionaisOpcoesEFotosComAvisos) {
                            "grupo vale para o produto inteiro",
                            "um grupo de adicional (categoria 50) ficou de fora: esta sem nome no cadastro",
                            "grupo \"Vazio\" ficou de fora: nenhum item dele pode ir ao delivery",
-                           "foto do complemento \"Cheddar\" nao enviada: o arquivo do cadastro nao e uma imagem",
                            "foto do complemento \"Cheddar\" nao enviada: o arquivo do cadastro nao e uma imagem"}));
 
     // The blocked set is read once per loader.
