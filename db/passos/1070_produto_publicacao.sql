@@ -45,7 +45,13 @@ ALTER TABLE grupoopcoes
 CREATE INDEX IF NOT EXISTS produtogrupoadicionais_codproduto_idx ON produtogrupoadicionais (codproduto);
 CREATE INDEX IF NOT EXISTS produto_codgrupo_idx ON produto (codgrupo);
 
-CREATE OR REPLACE VIEW vw_produto_pesquisa AS
+-- An installation whose own scripts already made the view (with more columns)
+-- keeps it: replacing it would fail on its column list.
+DO $do$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_views WHERE viewname = 'vw_produto_pesquisa') THEN
+        EXECUTE $v$
+CREATE VIEW vw_produto_pesquisa AS
 SELECT p.codproduto,
        CASE WHEN coalesce(p.eh_fachada, false)
             THEN coalesce((SELECT min(s.preco) FROM produto s
@@ -55,4 +61,8 @@ SELECT p.codproduto,
             ELSE p.preco END AS preco_efetivo,
        coalesce(p.eh_fachada, false) AS eh_fachada,
        coalesce(p.tem_adicionais, false) AS tem_adicionais
-  FROM produto p;
+  FROM produto p
+        $v$;
+    END IF;
+END
+$do$;

@@ -4,8 +4,10 @@
 
 #include "integracao/produto_montado_sql.h"
 #include "integracao/produto_publicacao_precos.h"
+#include "plataforma/bd/script.h"
 #include "suporte/banco_teste.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -360,4 +362,16 @@ TEST_F(CargaPublicacao, textosDoMontadoLidosComOsMesmosNomes) {
     EXPECT_EQ(links.linhas(), 6); // neither the TAMANHO link, the inactive one, nor the group with no active product
     EXPECT_EQ(links.valor(0, "codprodutogrupoadicionais").toInt(), 101);
     EXPECT_EQ(links.valor(3, "modo_selecao").toString(), "UNICO");
+}
+
+TEST_F(CargaPublicacao, passoDeBancoRodaDeNovoSobreVisaoJaExistente) {
+    // An installation whose scripts made the view with other columns keeps it.
+    exec("drop view vw_produto_pesquisa");
+    exec("create view vw_produto_pesquisa as select p.descricao as nome_outro, p.codproduto, "
+         "p.preco as preco_efetivo, p.eh_fachada, p.tem_adicionais from produto p");
+    QFile f(pastaDb() + "/passos/1070_produto_publicacao.sql");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NO_THROW(bd::executarScript(conn(), QString::fromUtf8(f.readAll())));
+    EXPECT_EQ(conn().executar("select nome_outro from vw_produto_pesquisa where codproduto = 2").valor(0, 0), "Pizza P");
+    ASSERT_TRUE(TIntegracaoV2ProdutoPublicacao(conn()).Carregar(2));
 }
