@@ -100,7 +100,8 @@ protected:
         TesteComBanco::SetUp();
         falso = std::make_shared<CardapioFalso>();
         auto f = falso;
-        for (auto tipo : {idtIfood, idtZapeta})
+        for (auto tipo : {idtIfood, idtZapeta}) {
+            anteriores.push_back(CriadorAdapterCardapio(tipo));
             RegistrarAdapterCardapio(tipo, [f](TIntegracaoDeliveryLoja*, bd::Conexao*) {
                 TAdaptersCardapio a;
                 a.Consulta = f;
@@ -108,6 +109,7 @@ protected:
                 a.CatalogoEdicao = f;
                 return a;
             });
+        }
         // 10 active at 12 with a resale price; 11 active without one; 12
         // inactive without one; 13 active with a size-only group warning.
         conn().executar("insert into grupo (codgrupo, nomegrupo) values (1, 'Bebidas'), (2, 'Extras')");
@@ -125,8 +127,8 @@ protected:
                                [this] { overlay << "esconder"; }});
     }
     void TearDown() override {
-        for (auto tipo : {idtIfood, idtZapeta})
-            RegistrarAdapterCardapio(tipo, {});
+        RegistrarAdapterCardapio(idtIfood, anteriores[0]);
+        RegistrarAdapterCardapio(idtZapeta, anteriores[1]);
         service.reset();
         TesteComBanco::TearDown();
     }
@@ -145,6 +147,7 @@ protected:
     }
 
     std::shared_ptr<CardapioFalso> falso;
+    std::vector<TCriadorCardapio> anteriores;
     std::unique_ptr<TIntegracaoDeliveryLoja> zapeta;
     std::unique_ptr<TcDeliveryRestV2> service;
     QStringList overlay;
