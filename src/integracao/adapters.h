@@ -129,6 +129,8 @@ using TCriadorCardapio = std::function<TAdaptersCardapio(TIntegracaoDeliveryLoja
 // Registering a platform again replaces its creator.
 void RegistrarAdapterPedidos(TIntegracaoDeliveryTipo tipo, TCriadorPedidos criador);
 void RegistrarAdapterCardapio(TIntegracaoDeliveryTipo tipo, TCriadorCardapio criador);
+// The creator registered for a platform (empty when none), to put it back.
+TCriadorCardapio CriadorAdapterCardapio(TIntegracaoDeliveryTipo tipo);
 
 // "IFOOD", "ANOTAAI", "ZAPETA"; empty for anything else.
 QString CodigoPlataforma(TIntegracaoDeliveryTipo tipo);

@@ -80,6 +80,12 @@ void RegistrarAdapterCardapio(TIntegracaoDeliveryTipo tipo, TCriadorCardapio cri
     tabela().cardapio[tipo] = std::move(criador);
 }
 
+TCriadorCardapio CriadorAdapterCardapio(TIntegracaoDeliveryTipo tipo) {
+    QMutexLocker l(&tabela().mutex);
+    auto it = tabela().cardapio.find(tipo);
+    return it == tabela().cardapio.end() ? TCriadorCardapio() : it->second;
+}
+
 QString CodigoPlataforma(TIntegracaoDeliveryTipo tipo) {
     switch (tipo) {
     case idtIfood: return QStringLiteral("IFOOD");

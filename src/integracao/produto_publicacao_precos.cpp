@@ -13,6 +13,59 @@ const double PrecoMinimo = 0.01;
 
 } // namespace
 
+QString ArrayCodigos(const QList<int>& codigos) {
+    QStringList lista;
+    for (int cod : codigos)
+        lista << QString::number(cod);
+    return QLatin1Char('{') + lista.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QHash<int, double> TIntegracaoV2ProdutoPublicacao::PrecosDeEnvio(bd::Conexao& c, const QList<int>& ACodigos,
+                                                                 const QString& ANivel, bool AUsarVendaSeZerado) {
+    QHash<int, double> precos;
+    const QString coluna = ColunaNivel(ANivel);
+    if (coluna.isEmpty())
+        return precos;
+    QList<int> codigos;
+    for (int cod : ACodigos)
+        if (cod > 0)
+            codigos << cod;
+    if (codigos.isEmpty())
+        return precos;
+    // A facade takes the lowest level price of its active sizes (their sale
+    // price when the store allows it); the column comes from the fixed table.
+    const auto r = c.executar(
+        QStringLiteral(
+            "select p.codproduto, "
+            "case when v.codproduto is not null then coalesce(v.preco_efetivo, 0) else coalesce(p.preco, 0) end, "
+            "coalesce(p.%1, 0), coalesce(v.eh_fachada, false), "
+            "(select min(case when coalesce(s.%1, 0) >= 0.01 then s.%1 when :usar_venda then s.preco end) "
+            "   from produto s where s.codproduto_fachada = p.codproduto and coalesce(s.inativo, false) = false) "
+            "from produto p left join vw_produto_pesquisa v on v.codproduto = p.codproduto "
+            "where p.codproduto = any(cast(:codigos as integer[]))")
+            .arg(coluna),
+        {{QStringLiteral("codigos"), ArrayCodigos(codigos)}, {QStringLiteral("usar_venda"), AUsarVendaSeZerado}});
+    for (int i = 0; i < r.linhas(); ++i) {
+        const double venda = r.valor(i, 1).toDouble(), nivel = r.valor(i, 2).toDouble();
+        double preco;
+        if (r.valor(i, 3).toBool())
+            preco = r.valor(i, 4).toDouble(); // null gives 0
+        else if (nivel >= PrecoMinimo)
+            preco = nivel;
+        else
+            preco = AUsarVendaSeZerado ? venda : 0;
+        precos.insert(r.valor(i, 0).toInt(), preco);
+    }
+    return precos;
+}
+
+double TIntegracaoV2ProdutoPublicacao::PrecoDeEnvio(bd::Conexao& c, int ACodProduto, const QString& ANivel,
+                                                    bool AUsarVendaSeZerado, double APrecoVenda) {
+    if (ColunaNivel(ANivel).isEmpty())
+        return APrecoVenda;
+    return PrecosDeEnvio(c, {ACodProduto}, ANivel, AUsarVendaSeZerado).value(ACodProduto, APrecoVenda);
+}
+
 QString TIntegracaoV2ProdutoPublicacao::ColunaNivel(const QString& ANivel) {
     const QString n = ANivel.trimmed().toUpper();
     if (n == QLatin1String("REVENDA"))
@@ -55,15 +108,11 @@ void TIntegracaoV2ProdutoPublicacao::AplicarPrecoEnvio(bd::Conexao& c, TProdutoP
 
     QHash<int, double> nivel;
     if (!codigos.isEmpty()) {
-        QStringList lista;
-        for (int cod : codigos)
-            lista << QString::number(cod);
         // The column comes from the fixed table above; the codes are bound.
         const auto r = c.executar(QStringLiteral("select codproduto, coalesce(%1, 0) from produto "
                                                  "where codproduto = any(cast(:codigos as integer[]))")
                                       .arg(coluna),
-                                  {{QStringLiteral("codigos"), QLatin1Char('{') + lista.join(QLatin1Char(',')) +
-                                                                   QLatin1Char('}')}});
+                                  {{QStringLiteral("codigos"), ArrayCodigos(codigos)}});
         for (int i = 0; i < r.linhas(); ++i)
             nivel.insert(r.valor(i, 0).toInt(), r.valor(i, 1).toDouble());
     }

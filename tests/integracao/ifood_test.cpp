@@ -428,37 +428,6 @@ TEST_F(Ifood, idComBarraOuInterrogacaoFicaNumSegmento) {
 
 // ---- duplicates: what the outside importer does ------------------------------
 
-namespace {
-
-// Stores each polled order once per store and platform id, then acknowledges
-// it; an acknowledgement that fails is left for the next pass.
-int receber(bd::Conexao& c, IIntegracaoPedidosDelivery& a, const TIntegracaoDeliveryLoja& loja) {
-    int novos = 0;
-    for (const auto& p : a.ConsultarPedidos()) {
-        const auto r = c.executar("select 1 from integracaodeliverypedido where codintegracaodeliveryloja = :l "
-                                  "and id_externo = :id",
-                                  {{"l", loja.CodIntegracaoDeliveryLoja}, {"id", p->IdExterno}});
-        if (r.linhas() == 0) {
-            domain::TIntegracaoDeliveryPedido row;
-            row.CodIntegracaoDeliveryLoja = loja.CodIntegracaoDeliveryLoja;
-            row.Plataforma = loja.Plataforma;
-            row.IdExterno = p->IdExterno;
-            row.NumeroPedido = p->NumeroPedido;
-            row.StatusExterno = p->StatusExterno;
-            row.JsonEvento = p->JsonEvento;
-            row.JsonPedido = p->JsonPedido;
-            orm::TqvDAO<domain::TIntegracaoDeliveryPedido>::New(c)->InsertOrUpdate(row);
-            ++novos;
-        }
-        try {
-            a.ConfirmarRecebimento(p.get());
-        } catch (const ErroIntegracao&) {
-        }
-    }
-    return novos;
-}
-
-} // namespace
 
 TEST_F(Ifood, eventoCujaConfirmacaoSePerdeuVoltaEFicaUmaLinha) {
     falso->adicionarPedido(pedidoIfood("o-8"));

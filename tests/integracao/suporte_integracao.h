@@ -1,7 +1,10 @@
 #pragma once
 // What the integration tests share: a store row pointing at a fake, the test
-// CA trusted, short time-outs and a sleeper that records instead of waiting.
+// CA trusted, short time-outs, a sleeper that records instead of waiting, and
+// the receiver of the outside importer.
 
+#include "domain/entidades/integracao_delivery.h"
+#include "integracao/adapters.h"
 #include "integracao/loja.h"
 #include "integracao/request.h"
 #include "plataforma/http/servidor_https_teste.h"
@@ -13,6 +16,36 @@
 #include <mutex>
 
 namespace mesalto::teste {
+
+// What the outside importer does with a polling pass: stores each polled
+// order once per store and platform id, then acknowledges it; an
+// acknowledgement that fails is left for the next pass. Returns the new rows.
+inline int receber(bd::Conexao& c, integracao::IIntegracaoPedidosDelivery& a,
+                   const integracao::TIntegracaoDeliveryLoja& loja) {
+    int novos = 0;
+    for (const auto& p : a.ConsultarPedidos()) {
+        const auto r = c.executar("select 1 from integracaodeliverypedido where codintegracaodeliveryloja = :l "
+                                  "and id_externo = :id",
+                                  {{"l", loja.CodIntegracaoDeliveryLoja}, {"id", p->IdExterno}});
+        if (r.linhas() == 0) {
+            domain::TIntegracaoDeliveryPedido row;
+            row.CodIntegracaoDeliveryLoja = loja.CodIntegracaoDeliveryLoja;
+            row.Plataforma = loja.Plataforma;
+            row.IdExterno = p->IdExterno;
+            row.NumeroPedido = p->NumeroPedido;
+            row.StatusExterno = p->StatusExterno;
+            row.JsonEvento = p->JsonEvento;
+            row.JsonPedido = p->JsonPedido;
+            orm::TqvDAO<domain::TIntegracaoDeliveryPedido>::New(c)->InsertOrUpdate(row);
+            ++novos;
+        }
+        try {
+            a.ConfirmarRecebimento(p.get());
+        } catch (const integracao::ErroIntegracao&) {
+        }
+    }
+    return novos;
+}
 
 // Distinctive secret values, to search for in every output.
 inline const QString SegredoCliente = QStringLiteral("SEGREDO-cli-7f3a9c");

@@ -259,7 +259,8 @@ void ServidorHttpsTeste::atender(int fd) {
     if (r.fecharSemResposta || m_parar) return encerrar();
     QByteArray resp = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + r.texto + "\r\nContent-Type: " + r.tipo +
                       "\r\nContent-Length: " + QByteArray::number(r.corpo.size()) +
-                      "\r\nConnection: close\r\n\r\n" + r.corpo;
+                      "\r\nConnection: close\r\n\r\n" +
+                      (r.cortarCorpoEm >= 0 ? r.corpo.left(r.cortarCorpoEm) : r.corpo);
     escreverTudo(ssl, fd, resp);
     encerrar();
 }

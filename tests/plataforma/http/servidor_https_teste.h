@@ -48,6 +48,7 @@ struct RespostaHttp {
     QByteArray corpo;
     int atrasoMs = 0;               // waits before answering
     bool fecharSemResposta = false; // drops the connection after reading the request
+    int cortarCorpoEm = -1;         // sends only this many body bytes under the full Content-Length
 };
 
 class ServidorHttpsTeste {

@@ -1,0 +1,77 @@
+#pragma once
+// The delivery board service of the V2 screens. This part holds the menu
+// publication and link operations: reading a platform's menu, publishing,
+// repricing and patching local products at the store's price level, and
+// fixing product and payment links. Each operation runs its platform call
+// under the wait overlay, hidden on every path.
+//
+// Missing adapters and refused products come back as failed results with
+// Portuguese texts; adapter exceptions reach the caller after the overlay is
+// hidden, except in the link synchronisation, which swallows them.
+
+#include "integracao/adapters.h"
+#include "integracao/cardapio_delivery.h"
+#include "integracao/loja.h"
+#include "integracao/produto_publicacao_precos.h"
+#include "integracao/tipos.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace mesalto::bd { class Conexao; }
+
+namespace mesalto::entrega {
+
+// The wait overlay of the V2 screens: Mostrar shows or updates it with a
+// text, Esconder hides it. Either may be empty (nothing shown).
+struct TAguardeV2 {
+    std::function<void(const QString& texto)> Mostrar;
+    std::function<void()> Esconder;
+};
+
+class TcDeliveryRestV2 {
+public:
+    explicit TcDeliveryRestV2(bd::Conexao& c, TAguardeV2 aguarde = {});
+
+    // Null when the store has no menu-reading adapter.
+    std::shared_ptr<integracao::TCardapioDelivery> ConsultarCardapio(integracao::TIntegracaoDeliveryLoja* ALoja);
+    std::shared_ptr<integracao::TItemCardapioDelivery> ConsultarProduto(integracao::TIntegracaoDeliveryLoja* ALoja,
+                                                                        const QString& ACodigoExterno);
+    integracao::TResultadoIntegracao PublicarProduto(integracao::TIntegracaoDeliveryLoja* ALoja, int ACodProduto);
+    integracao::TResultadoIntegracao AtualizarPreco(integracao::TIntegracaoDeliveryLoja* ALoja, int ACodProduto);
+    // Only an iFood store with the integrated catalogue edits by API.
+    integracao::TResultadoIntegracao AtualizarPorPatch(integracao::TIntegracaoDeliveryLoja* ALoja, int ACodProduto);
+    // Refused products give error lines and count as failures; missing codes
+    // leave no trace. The links are recorded when anything was accepted.
+    integracao::TResultadoPublicacaoLote PublicarProdutos(integracao::TIntegracaoDeliveryLoja* ALoja,
+                                                          const QList<int>& ACodProdutos);
+    // Records, for every menu item that names a local product, its link as
+    // VINCULADO. Never throws: a failure leaves the links as they were.
+    void SincronizarVinculosCardapio(integracao::TIntegracaoDeliveryLoja* ALoja);
+    integracao::TResultadoIntegracao CorrigirVinculoProduto(integracao::TIntegracaoDeliveryLoja* ALoja,
+                                                            const QString& AIdExterno, const QString& ANomeItem,
+                                                            int ACodProduto);
+    integracao::TResultadoIntegracao CorrigirVinculoFormaPagamento(integracao::TIntegracaoDeliveryLoja* ALoja,
+                                                                   const QString& AIdExterno,
+                                                                   const QString& ANomeForma,
+                                                                   const QString& AFormaTexto,
+                                                                   int ACodFormaPagamento);
+
+private:
+    // The product loaded and judged at the store's level: null with AMotivo
+    // set when refused, null with AMotivo empty when it does not exist.
+    std::unique_ptr<integracao::TProdutoPublicacaoDelivery>
+    ProdutoParaEnvio(integracao::TIntegracaoV2ProdutoPublicacao& ALoader, integracao::TIntegracaoDeliveryLoja* ALoja,
+                     int ACodProduto, bool AConsultarRecusaGeral, QString& AMotivo);
+    integracao::TResultadoIntegracao PublicarOuPrecificar(integracao::TIntegracaoDeliveryLoja* ALoja, int ACodProduto,
+                                                          bool APreco);
+    // Runs f between Mostrar(texto) and Esconder, hiding also when f throws.
+    template <typename F> auto SobAguarde(const QString& texto, F&& f) -> decltype(f());
+
+    bd::Conexao& m_c;
+    TAguardeV2 m_aguarde;
+};
+
+} // namespace mesalto::entrega
