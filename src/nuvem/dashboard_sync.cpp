@@ -414,9 +414,10 @@ ConfiguracaoDashboard configuracaoDashboardPadrao() {
     ConfiguracaoDashboard c;
     QString url;
     try {
-        url = shell::LerArquivoIni(QStringLiteral("dashboard"), QStringLiteral("url")).trimmed();
+        url = shell::lerChaveIni(QStringLiteral("dashboard"), QStringLiteral("url")).trimmed();
     } catch (...) {
     }
+    // an empty value in the file means the product family's address too
     c.endereco = url.isEmpty() ? QStringLiteral("https://api.mesalto.com.br/") : url;
     if (!c.endereco.endsWith(QLatin1Char('/')))
         c.endereco += QLatin1Char('/');
