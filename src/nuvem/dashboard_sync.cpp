@@ -700,6 +700,20 @@ void TDashboardSync::EnfileirarEntrega(bd::Conexao& conn, int CodEntrega, const 
     });
 }
 
+void TDashboardSync::EnfileirarVendaPdv(int CodVenda, const QString& Operacao, const QString& Tipo) {
+    if (bd::Conexao* c = conexaoPrincipal())
+        EnfileirarVendaPdv(*c, CodVenda, Operacao, Tipo);
+}
+
+void TDashboardSync::EnfileirarVendaPdv(bd::Conexao& conn, int CodVenda, const QString& Operacao, const QString& Tipo) {
+    if (CodVenda <= 0 || !TemChaveApi(conn))
+        return;
+    const QString rotulo = QStringLiteral("EnfileirarVendaPdv %1 %2 %3").arg(CodVenda).arg(Operacao, Tipo);
+    enfileirarMontado(conn, rotulo, [&](const TContextoRetrato& ctx) {
+        return MontarRetratoVendaPdv(conn, CodVenda, Operacao, Tipo, ctx);
+    });
+}
+
 void TDashboardSync::DefinirContextoRetrato(std::function<TContextoRetrato()> fonte) {
     std::lock_guard g(estado().lock);
     estado().contextoRetrato = std::move(fonte);
