@@ -425,3 +425,18 @@ TEST_F(Atualizacao, CopiaAfastadaGanhaNomeLivreEVoltaPeloNomeOriginal) {
     RestaurarBackup(pasta.arquivo(QStringLiteral("Vianor.exe_VianorAtualizacao_20")));
     EXPECT_TRUE(QFile::exists(pasta.arquivo(QStringLiteral("Vianor.exe"))));
 }
+
+TEST_F(Atualizacao, VerificacaoDoLoginNaoPrendeATelaEIniciaOAtualizador) {
+    versaoMesalto = 401;
+    pacoteServido = pacote;
+    // nothing in place: the check runs on a worker, the chain goes on here
+    VerificarAtualizacaoDoPrograma();
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(pasta.arquivo(QStringLiteral("iniciado.txt"))) && t.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(iniciados(1), QStringList{QStringLiteral("novo")});
+    EXPECT_EQ(pedidosA("/api/getversao?projeto=Mesalto"), 1);
+}
