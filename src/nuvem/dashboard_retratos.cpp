@@ -3,7 +3,11 @@
 #include "domain/controllers/cliente.h"
 #include "domain/controllers/pessoas.h"
 #include "entrega/controller_entrega.h"
+#include "domain/controllers/caixa_contingencia.h"
+#include "domain/controllers/venda_acesso.h"
+#include "domain/controllers/venda_consultas.h"
 #include "mesa/controller_mesa.h"
+#include "plataforma/nucleo/relogio.h"
 #include "plataforma/nucleo/documentos.h"
 
 #include <QMap>
@@ -387,6 +391,326 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoEntrega(bd::Conexao& co
     }
     for (const auto& p : pagamentos)
         payload->Pagamentos.push_back(linhaPagamento(conn, *p, imei, m, ctx));
+    return payload;
+}
+
+} // namespace mesalto::nuvem
+
+namespace mesalto::nuvem {
+
+namespace {
+
+// A date and a time-of-day text; the date alone when the text is no time,
+// invalid when the date is.
+QDateTime combinarDataHora(const QDate& data, const QString& hora) {
+    if (!data.isValid())
+        return {};
+    const QString h = hora.trimmed();
+    QTime t = QTime::fromString(h, QStringLiteral("HH:mm:ss"));
+    if (!t.isValid())
+        t = QTime::fromString(h, QStringLiteral("HH:mm"));
+    return QDateTime(data, t.isValid() ? t : QTime(0, 0));
+}
+
+bool classeCancelada(const QString& s) {
+    return s == QStringLiteral("Cancelada") || s == QStringLiteral("Cancelado") ||
+           s == QStringLiteral("Contingência Inut.") || s == QStringLiteral("Inutilizada");
+}
+
+bool classeFechada(const QString& s) {
+    return classeCancelada(s) || s == QStringLiteral("Fechado") || s == QStringLiteral("Contingência") ||
+           s == QStringLiteral("Transmitida");
+}
+
+struct NfceVenda {
+    QString status, cstat, xmotivo, chave, protocolo;
+    QDateTime recibo, contingencia;
+};
+
+std::optional<NfceVenda> nfceDaVenda(bd::Conexao& conn, int codVenda) {
+    try {
+        const auto r = conn.executar(
+            QStringLiteral("select status, cstat, xmotivo, chnfe, nprot, dhrecibo, cont_dhcont from nfce "
+                           "where codvenda = :v order by codnfce limit 1"),
+            {{QStringLiteral("v"), codVenda}});
+        if (r.linhas() == 0)
+            return std::nullopt;
+        NfceVenda n;
+        n.status = r.valor(0, 0).toString().trimmed();
+        n.cstat = r.valor(0, 1).toString();
+        n.xmotivo = r.valor(0, 2).toString();
+        n.chave = r.valor(0, 3).toString();
+        n.protocolo = r.valor(0, 4).toString();
+        n.recibo = r.valor(0, 5).toDateTime();
+        n.contingencia = r.valor(0, 6).toDateTime();
+        return n;
+    } catch (...) {
+        return std::nullopt; // the snapshot goes without NFC-e data
+    }
+}
+
+bool positiva(const QDateTime& d) {
+    return d.isValid() && d.toMSecsSinceEpoch() > 0;
+}
+
+// ":" separates the key's parts.
+QString parteDaChave(const QString& t, const QString& vazio) {
+    const QString r = t.trimmed().replace(QLatin1Char(':'), QLatin1Char('-'));
+    return r.isEmpty() ? vazio : r;
+}
+
+} // namespace
+
+QString NormalizarStatusPdv(const QString& status) {
+    const QString t = status.trimmed();
+    const QString u = t.toUpper();
+    static const QList<QPair<QStringList, QString>> mapa{
+        {{QStringLiteral("FECHADO")}, QStringLiteral("Fechado")},
+        {{QStringLiteral("CONTINGÊNCIA"), QStringLiteral("CONTINGENCIA")}, QStringLiteral("Contingência")},
+        {{QStringLiteral("TRANSMITIDA")}, QStringLiteral("Transmitida")},
+        {{QStringLiteral("CANCELADA")}, QStringLiteral("Cancelada")},
+        {{QStringLiteral("CANCELADO")}, QStringLiteral("Cancelado")},
+        {{QStringLiteral("CONTINGÊNCIA INUT."), QStringLiteral("CONTINGENCIA INUT.")}, QStringLiteral("Contingência Inut.")},
+        {{QStringLiteral("INUTILIZADA")}, QStringLiteral("Inutilizada")}};
+    for (const auto& [formas, canonica] : mapa)
+        if (formas.contains(u))
+            return canonica;
+    return t;
+}
+
+std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoVendaPdv(bd::Conexao& conn, int CodVenda,
+                                                                  const QString& Operacao, const QString& Tipo,
+                                                                  const TContextoRetrato& ctx) {
+    auto venda = domain::TController_Venda(conn).Buscar(CodVenda);
+    if (!venda || venda->Codvenda < 1)
+        throw std::runtime_error("Venda PDV nao localizada para dashboard");
+    const auto& v = *venda;
+    const auto itens = domain::TController_ProdutoVenda(conn).ListarPorVenda(CodVenda, true);
+    const auto pagamentos = domain::TController_PgtoVenda(conn).ListarPorVenda(CodVenda, true);
+    const auto nfce = nfceDaVenda(conn, CodVenda);
+
+    QString imei;
+    for (const auto& p : pagamentos)
+        if (imei.isEmpty())
+            imei = p->Imei.trimmed();
+    if (imei.isEmpty())
+        imei = ImeiDoCaixa(conn, v.CodCaixa);
+    QString numeroCaixa;
+    if (v.CodCaixa > 0) {
+        try {
+            numeroCaixa = domain::TController_Caixa(conn).NumeroCaixa(v.CodCaixa).trimmed();
+        } catch (...) {
+        }
+    }
+    const QString ecf = v.Ecf.GetValueOrDefault().trimmed();
+    if (numeroCaixa.isEmpty())
+        numeroCaixa = ecf;
+    const QString tipo = Tipo.trimmed().isEmpty() ? QStringLiteral("PDV") : Tipo.trimmed().toUpper();
+    const QString operacao = Operacao.trimmed().toUpper();
+
+    QString status = NormalizarStatusPdv(
+        primeiroNaoVazio({nfce ? nfce->status : QString(), v.Dfe_Status, v.Situacao}));
+    if (status.isEmpty())
+        status = operacao == QStringLiteral("CANCELAMENTO") ? QStringLiteral("Cancelado")
+                 : v.VendaEmContigencia                      ? QStringLiteral("Contingência")
+                                                             : QStringLiteral("Fechado");
+    const bool cancelado = classeCancelada(status);
+    const bool fechado = classeFechada(status);
+
+    int funcionario = v.CodOperador;
+    if (funcionario <= 0 && v.CodMovimentoAcumulado > 0) {
+        try {
+            const auto r = conn.executar(
+                QStringLiteral("select codfuncionario from movimentoacumulado where codmovimentoacumulado = :m"),
+                {{QStringLiteral("m"), v.CodMovimentoAcumulado}});
+            if (r.linhas() > 0)
+                funcionario = r.valor(0, 0).toInt();
+        } catch (...) {
+        }
+    }
+    if (funcionario <= 0)
+        funcionario = ctx.CodFuncionarioLogado;
+    if (funcionario <= 0)
+        funcionario = v.Codvendedor;
+    const QString nomeFunc = nomeFuncionario(conn, funcionario);
+
+    QDateTime emissao = combinarDataHora(v.Dataemisao, v.Horaemissao);
+    if (!positiva(emissao))
+        emissao = combinarDataHora(v.Datasaida.GetValueOrDefault(), v.Horasaida.GetValueOrDefault());
+    QDateTime evento = nfce && positiva(nfce->recibo)         ? nfce->recibo
+                       : nfce && positiva(nfce->contingencia) ? nfce->contingencia
+                       : positiva(emissao)                    ? emissao
+                                                              : Relogio::agora();
+    const QString cnpj = CnpjDoEmitente(conn);
+    const int codPedido = v.CodPedidoVenda > 0 ? v.CodPedidoVenda : v.CodPedido;
+
+    auto payload = std::make_unique<TDashboardMovimentoPayload>();
+    auto& m = *payload->Movimento;
+    m.Chave_integracao =
+        !v.Dashboard_uuid.trimmed().isEmpty()
+            ? QStringLiteral("%1:%2:PDV:%3").arg(cnpj, imei, parteDaChave(v.Dashboard_uuid, QStringLiteral("SEM_UUID")))
+            : QStringLiteral("%1:%2:PDV:%3:%4:%5:%6")
+                  .arg(cnpj, imei, parteDaChave(numeroCaixa, QStringLiteral("SEM_CAIXA")),
+                       positiva(emissao) ? emissao.toString(QStringLiteral("yyyyMMddHHmmss")) : QStringLiteral("SEM_DATA"))
+                  .arg(v.CodMovimentoAcumulado)
+                  .arg(v.SequenciaDiaria);
+    m.Origem = QStringLiteral("PDV");
+    m.Operacao = operacao;
+    m.Tipo = tipo;
+    m.Status_movimento = status;
+    m.Cnpj_emitente = cnpj;
+    m.Imei = imei;
+    m.Cod_movimento_app = codigoOpcional(v.Codvenda);
+    m.Cod_movimento_acumulado = codigoOpcional(v.CodMovimentoAcumulado);
+    m.Cod_caixa = codigoOpcional(v.CodCaixa);
+    m.Ecf = ecf;
+    m.Cod_funcionario = codigoOpcional(funcionario);
+    m.Funcionario = nomeFunc;
+    m.Cod_cliente = codigoOpcional(v.Codcliente);
+    m.Cliente = primeiroNaoVazio({v.Cli_RazaoSocialNome, v.Nome, QStringLiteral("Consumidor Final")});
+    m.Cod_movimento_local = textoCodigo(v.Codvenda);
+    m.Cod_movimento_servidor = textoCodigo(codPedido);
+    m.Cod_venda = codigoOpcional(v.Codvenda);
+    m.Cod_pedido = codigoOpcional(codPedido);
+    m.Sequencia = codigoOpcional(v.SequenciaDiaria);
+    m.Data_snapshot = Relogio::agora();
+    m.Data_abertura = dataOpcional(emissao);
+    m.Data_fechamento = dataOpcional(evento);
+    if (cancelado)
+        m.Data_cancelamento = dataOpcional(evento);
+    m.Total_produtos = v.Valortotalproduto;
+    m.Taxa_entrega = v.Valorfrete;
+    m.Acrescimo = v.AcrescimoTotal();
+    m.Desconto = v.DescontoTotal();
+    m.Total_geral = v.Valortotalnf;
+    double troco = 0;
+    for (const auto& p : pagamentos)
+        if (!p->Cancelado && !p->CanceladoPos)
+            troco += p->Troco;
+    m.Troco = troco;
+    m.Cancelado = cancelado;
+    m.Fechado = fechado;
+    m.Observacoes = cancelado && !v.JustificativaCancelamento.trimmed().isEmpty() ? v.JustificativaCancelamento
+                                                                                 : v.Informacaocomplementaradicional;
+    Json e;
+    e["tipo_documento_final"] = s(tipo);
+    e["numero_caixa"] = s(numeroCaixa);
+    e["ecf"] = s(ecf);
+    e["dashboard_uuid"] = s(v.Dashboard_uuid);
+    e["codpedido"] = v.CodPedido;
+    e["codpedidovenda"] = v.CodPedidoVenda;
+    e["codoperador"] = v.CodOperador;
+    e["numeronf"] = v.Numeronf;
+    e["numeronfmodelo0"] = v.NumeroNfModelo0.GetValueOrDefault();
+    e["modelo"] = s(v.Modelo);
+    e["serie"] = s(v.serie);
+    e["dfe_status"] = s(v.Dfe_Status);
+    e["contingencia"] = v.VendaEmContigencia;
+    e["valor_frete"] = v.Valorfrete;
+    e["valor_seguro"] = v.Valorseguro;
+    e["pagopor"] = s(v.Pagopor);
+    e["presenca_comprador"] = s(v.Presencacomprador);
+    e["troco_solidario"] = v.TrocoSolidario;
+    e["cliente_documento"] = s(v.CnpjCpf);
+    e["informacao_fisco"] = s(v.Informacaocomplementarfisco);
+    e["justificativa_cancelamento"] = s(v.JustificativaCancelamento);
+    if (nfce) {
+        e["nfce_status"] = s(nfce->status);
+        e["nfce_cstat"] = s(nfce->cstat);
+        e["nfce_xmotivo"] = s(nfce->xmotivo);
+        e["nfce_chave"] = s(nfce->chave);
+        e["nfce_protocolo"] = s(nfce->protocolo);
+    }
+    m.Extras = extras(e);
+
+    for (const auto& i : itens) {
+        auto l = std::make_unique<TDashboardMovimentoItem>();
+        l->Sequencia = i->Sequencia;
+        l->Cod_produto = i->Codproduto;
+        l->Cod_grupo = codigoOpcional(i->Codgrupo);
+        l->Grupo = i->Grupo.trimmed();
+        l->Descricao = i->Descricao;
+        l->Quantidade = i->Quantidade;
+        l->Valor_unitario = i->UnitarioNFE();
+        l->Valor_total = i->TotalNFE();
+        l->Desconto = i->DescontoTotal();
+        l->Acrescimo = i->AcrescimoTotal();
+        l->Observacao = i->InfAdProd;
+        const bool itemCancelado = cancelado || i->StatusAtualizado;
+        l->Cancelado = itemCancelado;
+        l->Situacao = itemCancelado ? QStringLiteral("CANCELADO") : QStringLiteral("ATIVO");
+        l->Cod_funcionario = m.Cod_funcionario;
+        l->Funcionario = m.Funcionario;
+        const QString imeiItem = i->Imei.GetValueOrDefault().trimmed();
+        l->Imei = imeiItem.isEmpty() ? imei : imeiItem;
+        l->Unidade = i->UnidadeMedidaVenda;
+        Json ei;
+        ei["codprodutovenda"] = i->CodProdutoVenda;
+        ei["nitemnfe"] = i->nItemNfe;
+        ei["codbaixar"] = i->CodBaixar;
+        ei["quantidadebaixar"] = i->QuantidadeBaixar;
+        ei["sequenciaapp"] = i->Sequenciaapp.GetValueOrDefault();
+        ei["sequenciapedido"] = i->SequenciaPedido;
+        ei["sequenciaentrega"] = i->SequenciaEntrega;
+        ei["imei"] = s(imeiItem);
+        l->Extras = extras(ei);
+        payload->Itens.push_back(std::move(l));
+    }
+
+    const QString logado = nomeFuncionario(conn, ctx.CodFuncionarioLogado);
+    for (const auto& p : pagamentos) {
+        auto l = std::make_unique<TDashboardMovimentoPgto>();
+        l->Sequencia = p->Codpgtomovimentoecf;
+        l->Cod_forma_pagamento = p->Codformapagamento;
+        l->Descricao_forma_pagamento = primeiroNaoVazio({p->FormaPagamento, p->NomePagamentoNfce});
+        l->Valor_pago = p->Valorpago;
+        l->Troco = p->Troco;
+        l->Data_pagamento = dataOpcional(p->Datahora);
+        l->Cancelado = cancelado || p->Cancelado || p->CanceladoPos;
+        l->Imei = p->Imei.trimmed().isEmpty() ? imei : p->Imei.trimmed();
+        l->Cod_funcionario = funcionario > 0 ? orm::NInteger(funcionario) : codigoOpcional(ctx.CodFuncionarioLogado);
+        l->Funcionario = nomeFunc.isEmpty() ? logado : nomeFunc;
+        l->Nome_pagador = p->pix_pagador;
+        l->Nsu = p->pay_nsu.trimmed().isEmpty() ? p->Nsu : p->pay_nsu;
+        l->Bandeira = p->pay_bandeira;
+        l->Tipo_operacao = p->Pay_tipo_operacao.trimmed().isEmpty() ? p->pay_operacao : p->Pay_tipo_operacao;
+        l->Documento_vinculado = p->pay_documentovinculado;
+        l->Tef = p->Tef;
+        const int parcela = primeiraSequenciaDeDigitos(p->pay_parcelas);
+        if (parcela > 0)
+            l->Numero_parcela = parcela;
+        Json ep;
+        ep["codpgtomovimentoecf"] = p->Codpgtomovimentoecf;
+        ep["ecf"] = s(p->Ecf);
+        ep["codcaixa"] = p->Codcaixa;
+        ep["status"] = s(p->Status);
+        ep["prazo"] = p->Prazo;
+        ep["cheque"] = p->Cheque;
+        ep["guiacheque"] = p->Guiacheque;
+        ep["cartaopos"] = p->Cartaopos;
+        ep["pixpsp"] = p->PixPsp;
+        ep["pay_tipo"] = s(p->pay_tipo);
+        ep["pay_cnpj"] = s(p->pay_cnpj);
+        ep["pay_cartao"] = s(p->pay_cartao);
+        ep["pay_atk"] = s(p->pay_atk);
+        ep["pay_aid"] = s(p->pay_aid);
+        ep["pay_ns"] = s(p->pay_ns);
+        ep["pay_operacao"] = s(p->pay_operacao);
+        ep["pix_psp"] = s(p->pix_psp);
+        ep["pix_chave"] = s(p->pix_chave);
+        ep["pix_pagador"] = s(p->pix_pagador);
+        ep["pix_pagador_documento"] = s(p->pix_pagador_documento);
+        ep["pix_endtoendid"] = s(p->pix_endtoendid);
+        ep["pix_txid"] = s(p->pix_txid);
+        ep["respostasipag"] = s(p->RespostaSipag);
+        ep["canceladopos"] = p->CanceladoPos;
+        if (p->CanceladoPos_Data.HasValue() && positiva(p->CanceladoPos_Data.GetValueOrDefault()))
+            ep["canceladopos_data"] = s(p->CanceladoPos_Data.GetValueOrDefault().toOffsetFromUtc(
+                                            p->CanceladoPos_Data.GetValueOrDefault().offsetFromUtc())
+                                            .toString(Qt::ISODateWithMs));
+        l->Extras = extras(ep);
+        payload->Pagamentos.push_back(std::move(l));
+    }
     return payload;
 }
 

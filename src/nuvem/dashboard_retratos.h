@@ -32,4 +32,12 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoEntrega(bd::Conexao& co
                                                                  const QString& Operacao,
                                                                  const TContextoRetrato& ctx = {});
 
+// A PDV sale's status in its canonical form ("FECHADO" -> "Fechado",
+// "CONTINGENCIA" -> "Contingência", ...); other texts trimmed.
+QString NormalizarStatusPdv(const QString& status);
+// Throws std::runtime_error "Venda PDV nao localizada para dashboard".
+std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoVendaPdv(bd::Conexao& conn, int CodVenda,
+                                                                  const QString& Operacao, const QString& Tipo,
+                                                                  const TContextoRetrato& ctx = {});
+
 } // namespace mesalto::nuvem

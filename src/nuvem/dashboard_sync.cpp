@@ -414,9 +414,10 @@ ConfiguracaoDashboard configuracaoDashboardPadrao() {
     ConfiguracaoDashboard c;
     QString url;
     try {
-        url = shell::LerArquivoIni(QStringLiteral("dashboard"), QStringLiteral("url")).trimmed();
+        url = shell::lerChaveIni(QStringLiteral("dashboard"), QStringLiteral("url")).trimmed();
     } catch (...) {
     }
+    // an empty value in the file means the product family's address too
     c.endereco = url.isEmpty() ? QStringLiteral("https://api.mesalto.com.br/") : url;
     if (!c.endereco.endsWith(QLatin1Char('/')))
         c.endereco += QLatin1Char('/');
@@ -696,6 +697,20 @@ void TDashboardSync::EnfileirarEntrega(bd::Conexao& conn, int CodEntrega, const 
     const QString rotulo = QStringLiteral("EnfileirarEntrega %1 %2").arg(CodEntrega).arg(Operacao);
     enfileirarMontado(conn, rotulo, [&](const TContextoRetrato& ctx) {
         return MontarRetratoEntrega(conn, CodEntrega, Operacao, ctx);
+    });
+}
+
+void TDashboardSync::EnfileirarVendaPdv(int CodVenda, const QString& Operacao, const QString& Tipo) {
+    if (bd::Conexao* c = conexaoPrincipal())
+        EnfileirarVendaPdv(*c, CodVenda, Operacao, Tipo);
+}
+
+void TDashboardSync::EnfileirarVendaPdv(bd::Conexao& conn, int CodVenda, const QString& Operacao, const QString& Tipo) {
+    if (CodVenda <= 0 || !TemChaveApi(conn))
+        return;
+    const QString rotulo = QStringLiteral("EnfileirarVendaPdv %1 %2 %3").arg(CodVenda).arg(Operacao, Tipo);
+    enfileirarMontado(conn, rotulo, [&](const TContextoRetrato& ctx) {
+        return MontarRetratoVendaPdv(conn, CodVenda, Operacao, Tipo, ctx);
     });
 }
 

@@ -112,6 +112,9 @@ public:
     static void EnfileirarMesa(bd::Conexao& conn, int CodMesa, int CodPedido, const QString& Operacao);
     static void EnfileirarEntrega(int CodEntrega, const QString& Operacao);
     static void EnfileirarEntrega(bd::Conexao& conn, int CodEntrega, const QString& Operacao);
+    // A sale of the point of sale (no caller in Mesalto).
+    static void EnfileirarVendaPdv(int CodVenda, const QString& Operacao, const QString& Tipo);
+    static void EnfileirarVendaPdv(bd::Conexao& conn, int CodVenda, const QString& Operacao, const QString& Tipo);
     // Who builds the snapshots (logged-in employee, workstation till).
     static void DefinirContextoRetrato(std::function<TContextoRetrato()> fonte);
 

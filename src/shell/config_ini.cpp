@@ -57,6 +57,16 @@ const std::vector<ChaveIni>& chavesArquivoIni() {
         {"BIV2", "Classificacao", "grupo"},
         // CA bundle for the tax authority's TLS chain; empty: the system store.
         {"nfce", "cabundle", ""},
+        // Cloud dashboard API (https:// only).
+        {"dashboard", "url", "https://api.mesalto.com.br/"},
+        // Update API (https:// only) and the SHA-256 values that downloaded
+        // code must match before it is unpacked or started.
+        {"atualizacao", "url", ""},
+        {"atualizacao", "usuario", "quorvel"},
+        {"atualizacao", "senha", ""},
+        {"atualizacao", "sha256pacote", ""},
+        {"atualizacao", "sha256atualizador", ""},
+        {"atualizacao", "cabundle", ""},
     };
     return lista;
 }

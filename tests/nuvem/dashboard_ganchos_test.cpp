@@ -1,5 +1,6 @@
 #include "mesa/fixture.h"
 #include "nuvem/dashboard_ganchos.h"
+#include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_retratos.h"
 #include "nuvem/dashboard_sync.h"
 #include "plataforma/http/servidor_https_teste.h"
@@ -33,7 +34,12 @@ protected:
         cfg.esperaMs = 50;
         TDashboardSync::DefinirConfiguracao(cfg);
         conn().executar(QStringLiteral("update configuracao2 set apikeydashboard = 'CHAVE'"));
-        ctx.Dashboard = NotificadorDashboardMesa(conn());
+        // the program's wiring, with every word also written down here
+        LigarDashboard(ctx, conn());
+        ctx.Dashboard = [this, hook = ctx.Dashboard](int m, int p, const QString& o) {
+            palavras << QStringLiteral("%1/%2/%3").arg(m).arg(p).arg(o);
+            hook(m, p, o);
+        };
         ctrl = std::make_unique<TController_Mesa>(conn(), ctx);
     }
     void TearDown() override {
@@ -54,7 +60,12 @@ protected:
         }
         return r;
     }
+    // The outbox's latest word of an order (after the workers stored everything).
+    QString ultimaPalavra(int pedido) {
+        return teste::valorTexto(conn(), QStringLiteral("select operacao from dashboard_movimento where cod_pedido = %1").arg(pedido));
+    }
     teste::PastaTemporaria pasta;
+    QStringList palavras;
 };
 
 } // namespace
@@ -200,4 +211,67 @@ TEST_F(DashboardGanchos, PorPedidoAchaAMesaDoPedido) {
     EXPECT_EQ(teste::contar(conn(), QStringLiteral("select count(*) from dashboard_movimento where cod_mesa = 2 and "
                                                    "cod_pedido = %1 and operacao = 'ATUALIZACAO'").arg(p)),
               1);
+}
+
+TEST_F(DashboardGanchos, CicloDaMesaChegaAoDashboardNoUltimoEstado) {
+    const int p1 = abrir(1);
+    const auto seq = lancar(1, p1, {{Suco, 1, 7}, {Coca, 1, 5}});
+    ASSERT_EQ(ctrl->CancelaItem(1, p1, seq[0], QStringLiteral("desistiu"))->Acao, QStringLiteral("Canelamento Item OK"));
+    ASSERT_EQ(ctrl->Fechar(1, p1)->Acao, QStringLiteral("Lancamento Finalizado"));
+    const int p2 = abrir(2);
+    lancar(2, p2, {{Suco, 1, 7}});
+    ASSERT_TRUE(ctrl->CancelarMesa(2, QStringLiteral("cliente foi embora"), true));
+    EXPECT_EQ(palavras, (QStringList{QStringLiteral("1/%1/ABERTURA").arg(p1), QStringLiteral("1/%1/ATUALIZACAO").arg(p1),
+                                     QStringLiteral("1/%1/ATUALIZACAO").arg(p1), QStringLiteral("1/%1/FINALIZACAO").arg(p1),
+                                     QStringLiteral("2/%1/ABERTURA").arg(p2), QStringLiteral("2/%1/ATUALIZACAO").arg(p2),
+                                     QStringLiteral("2/%1/CANCELAMENTO").arg(p2)}));
+    TDashboardSync::Finalizar(); // stores everything staged
+    EXPECT_EQ(teste::contar(conn(), QStringLiteral("select count(*) from dashboard_retrato_pendente")), 0);
+    EXPECT_EQ(ultimaPalavra(p1), QStringLiteral("FINALIZACAO"));
+    EXPECT_EQ(ultimaPalavra(p2), QStringLiteral("CANCELAMENTO"));
+    // the stored snapshot of the first table holds the cancelled item as cancelled
+    const Json j = Json::parse(
+        teste::valorTexto(conn(), QStringLiteral("select payload_json from dashboard_movimento where cod_pedido = %1").arg(p1))
+            .toStdString());
+    EXPECT_TRUE(j["movimento"]["fechado"].get<bool>());
+    int cancelados = 0;
+    for (const auto& i : j["itens"])
+        cancelados += i["cancelado"].get<bool>() ? 1 : 0;
+    EXPECT_EQ(cancelados, 1);
+}
+
+TEST_F(DashboardGanchos, DesfazerJuncaoDevolveAberturaAMesaEAtualizaAPrincipal) {
+    const int p1 = abrir(1);
+    const int p2 = abrir(2);
+    lancar(2, p2, {{Suco, 1, 7}});
+    ListaMesas absorvidas;
+    absorvidas.push_back(ctrl->CarregarMesa(2));
+    ASSERT_EQ(ctrl->JuntarMesas(*ctrl->CarregarMesa(1), absorvidas)->Acao, QStringLiteral("Mesa Juntar OK"));
+    QVector<TJuncaoResumo> juncoes;
+    ctrl->ListarJuncoes(juncoes, 1);
+    ASSERT_EQ(juncoes.size(), 1);
+    palavras.clear();
+    ASSERT_EQ(ctrl->DesfazerJuncao(juncoes[0].Id)->Acao, QStringLiteral("Desfazer Juncao OK"));
+    EXPECT_EQ(palavras, (QStringList{QStringLiteral("2/%1/ABERTURA").arg(p2), QStringLiteral("1/%1/ATUALIZACAO").arg(p1)}));
+    TDashboardSync::Finalizar();
+    // the given-back order is open again at the dashboard, not left cancelled by the join
+    EXPECT_EQ(ultimaPalavra(p2), QStringLiteral("ABERTURA"));
+    EXPECT_EQ(teste::valorTexto(conn(), QStringLiteral("select status_movimento from dashboard_movimento where cod_pedido = %1").arg(p2)),
+              QStringLiteral("ABERTA"));
+    EXPECT_EQ(ultimaPalavra(p1), QStringLiteral("ATUALIZACAO"));
+}
+
+TEST_F(DashboardGanchos, ContextoDoProgramaLeOCaixaDaEstacao) {
+    QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[RESTAURANTE]\ncodcaixa=7\n");
+    ini.close();
+    EXPECT_EQ(ContextoRetratoDoPrograma().CaixaEstacao, 7);
+    // no connection data module in this test: nobody logged in
+    EXPECT_EQ(ContextoRetratoDoPrograma().CodFuncionarioLogado, 0);
+
+    entrega::TContextoEntrega ce;
+    LigarDashboard(ce, conn());
+    ASSERT_TRUE(bool(ce.Dashboard));
+    EXPECT_NO_THROW(ce.Dashboard(987654, QStringLiteral("FINALIZACAO"))); // missing order: logged, not raised
 }

@@ -5,6 +5,7 @@
 #include "comandor/servidor_impressao.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "impressao/impressores.h"
+#include "nuvem/atualizador.h"
 #include "shell/programa.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
@@ -35,6 +36,13 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Comandor"));
+    // This build's version values; the tray hint shows the major number.
+    nuvem::DefinirInfoDoPrograma({{QStringLiteral("CompanyName"), QStringLiteral("Quorvel")},
+                                  {QStringLiteral("FileDescription"), QStringLiteral("Comandor")},
+                                  {QStringLiteral("InternalName"), QStringLiteral("Comandor")},
+                                  {QStringLiteral("ProductName"), QStringLiteral("Comandor")},
+                                  {QStringLiteral("FileVersion"), QStringLiteral("400.0.0.0")}});
+    QApplication::setApplicationVersion(nuvem::VersaoDoExecutavel());
     QApplication::setQuitOnLastWindowClosed(false);
     shell::instalarExibicaoAvisoPadrao();
 

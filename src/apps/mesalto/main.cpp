@@ -3,11 +3,15 @@
 #include "crm/motor.h"
 #include "crm/restaurante.h"
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "nuvem/atualizador.h"
+#include "nuvem/dashboard_programa.h"
+#include "nuvem/dashboard_sync.h"
 #include "nuvem/verificar_atualizacao.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
 #include "shell/instancia_unica.h"
+#include "shell/login/login.h"
 #include "shell/login/login_form.h"
 #include "shell/programa.h"
 #include "shell/recursos_embutidos.h"
@@ -22,8 +26,19 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vianor Comanda"));
+    // This build's version values (what the update API compares).
+    nuvem::DefinirInfoDoPrograma({{QStringLiteral("CompanyName"), QStringLiteral("Quorvel")},
+                                  {QStringLiteral("FileDescription"), QStringLiteral("Mesalto")},
+                                  {QStringLiteral("InternalName"), QStringLiteral("Mesalto")},
+                                  {QStringLiteral("ProductName"), QStringLiteral("Mesalto")},
+                                  {QStringLiteral("FileVersion"), QStringLiteral("400.0.0.0")}});
+    QApplication::setApplicationVersion(nuvem::VersaoDoExecutavel());
     shell::instalarExibicaoAvisoPadrao();
     crm::RegistrarRestaurante();
+    // Dashboard sync: started after every login, snapshots taken by the
+    // logged-in employee at this workstation's till.
+    nuvem::LigarContextoRetratoDoPrograma();
+    shell::DefinirIniciarSincronizacao([] { nuvem::TDashboardSync::Iniciar(); });
 
     shell::TDM1 dm1;
     // The cached settings reader answers from the connection data module.
@@ -40,9 +55,12 @@ int main(int argc, char** argv) {
         // No main screen yet, or Cancelar: the program ends after the login.
         login.AoEncerrar = [] { QApplication::exit(0); };
         login.show();
+        // a newer version published: the updater is checked and started
+        nuvem::VerificarAtualizacaoDoPrograma();
         codigo = app.exec();
     }
 
+    nuvem::TDashboardSync::Finalizar();
     crm::TMotorCrm::Finalizar();
     shell::LiberarDMConexao();
     return codigo;

@@ -19,6 +19,25 @@ size_t receberCorpo(char* p, size_t t, size_t n, void* ud) {
     return t * n;
 }
 
+size_t receberArquivo(char* p, size_t t, size_t n, void* ud) {
+    auto* f = static_cast<QFile*>(ud);
+    return f->write(p, qint64(t * n)) == qint64(t * n) ? t * n : 0;
+}
+
+struct EstadoProgresso {
+    const std::function<bool(qint64)>* progresso;
+    bool cancelado = false;
+};
+
+int informarProgresso(void* ud, curl_off_t, curl_off_t recebidos, curl_off_t, curl_off_t) {
+    auto* e = static_cast<EstadoProgresso*>(ud);
+    if (!(*e->progresso)(qint64(recebidos))) {
+        e->cancelado = true;
+        return 1;
+    }
+    return 0;
+}
+
 size_t receberCabecalho(char* p, size_t t, size_t n, void* ud) {
     auto* r = static_cast<Resposta*>(ud);
     QByteArray linha(p, qsizetype(t * n));
@@ -97,8 +116,29 @@ Resposta executar(const Requisicao& r) {
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(r.tempoConexaoMs));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(r.tempoTotalMs));
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, receberCorpo);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &resp.corpo);
+    QFile arquivo;
+    if (!r.arquivoCorpo.isEmpty()) {
+        arquivo.setFileName(r.arquivoCorpo);
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            curl_easy_cleanup(h);
+            resp.falha = Falha::Outra;
+            resp.erro = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(r.arquivoCorpo, arquivo.errorString());
+            return resp;
+        }
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, receberArquivo);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &arquivo);
+    } else {
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, receberCorpo);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &resp.corpo);
+    }
+    EstadoProgresso progresso{&r.progresso};
+    if (r.progresso) {
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, informarProgresso);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progresso);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
+    if (r.metodo == "HEAD")
+        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, receberCabecalho);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &resp);
     configurarTls(h, r.caBundle, r.certificado, ca, senha, blob);
@@ -123,11 +163,14 @@ Resposta executar(const Requisicao& r) {
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, r.corpo.constData());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.corpo.size()));
     }
-    if (r.metodo != "GET" && r.metodo != "POST")
+    if (r.metodo != "GET" && r.metodo != "POST" && r.metodo != "HEAD")
         curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, r.metodo.constData());
 
     const CURLcode c = curl_easy_perform(h);
     resp.falha = classificar(c);
+    resp.cancelado = progresso.cancelado;
+    if (arquivo.isOpen())
+        arquivo.close();
     {
         // connected (TLS handshake done) and about to send: the request went out
         curl_off_t preparo = 0;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct Requisicao {
     // CA bundle file that verifies the server; empty uses the system store.
     QString caBundle;
     std::optional<CertificadoCliente> certificado;
+    // Non-empty: the answer body is written to this file (created or
+    // emptied first) instead of Resposta::corpo.
+    QString arquivoCorpo;
+    // Called repeatedly during the transfer with the bytes received so far; returning
+    // false cancels the transfer (Resposta::cancelado).
+    std::function<bool(qint64 recebidos)> progresso;
 };
 
 enum class Falha { Nenhuma, Resolucao, Conexao, TempoEsgotado, Tls, Outra };
@@ -52,6 +59,8 @@ struct Resposta {
     // The connection (and TLS handshake) was made, so the request may have
     // reached the server even when no answer came (time-out, connection lost).
     bool conectou = false;
+    // The transfer was stopped by the progress callback.
+    bool cancelado = false;
 
     bool transportou() const { return falha == Falha::Nenhuma; }
     bool ok() const { return transportou() && status >= 200 && status < 300; }
