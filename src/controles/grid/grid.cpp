@@ -880,17 +880,23 @@ void TDBGridCv2::AplicarRegrasNaCelula(int col, int registro, TEstiloCelulaGridC
 
 QList<int> TDBGridCv2::AcoesDaLinha(int col, int registro) const
 {
+    if (col < 0 || col >= ColumnCount())
+        return {};
     const TColunaGridCv2* c = Coluna(col);
     return controles::AcoesDaLinha(c->Acoes(), c->Regras(), DataSet(), registro, c->FieldName());
 }
 
 QList<int> TDBGridCv2::BotoesDaLinha(int col, int registro) const
 {
+    if (col < 0 || col >= ColumnCount())
+        return {};
     return BotoesMostrados(AcoesDaLinha(col, registro), Coluna(col)->MaximoDeBotoes());
 }
 
 QList<QRect> TDBGridCv2::RetangulosDasAcoes(int col, int registro, const QRect& celula) const
 {
+    if (col < 0 || col >= ColumnCount())
+        return {};
     const TColunaGridCv2* c = Coluna(col);
     const QList<int> mostrados = BotoesDaLinha(col, registro);
     return RetangulosDosBotoes(c->Acoes(), mostrados, celula, c->AlinhamentoEfetivo(), font());
@@ -915,6 +921,8 @@ TMenuAcoesC* TDBGridCv2::MenuDasAcoes()
 
 void TDBGridCv2::AbrirMenuDeMais(int col, int registro, const QRect& celula)
 {
+    if (col < 0 || col >= ColumnCount())
+        return;
     TColunaGridCv2* c = Coluna(col);
     const QList<int> acoes = AcoesDaLinha(col, registro);
     const QList<int> mostrados = BotoesMostrados(acoes, c->MaximoDeBotoes());
@@ -969,6 +977,8 @@ void TDBGridCv2::MarcarAcaoQuente(int linha, int col, int indice)
 
 QString TDBGridCv2::TextoDaDicaDaCelula(int col, int registro, const QRect& celula) const
 {
+    if (col < 0 || col >= ColumnCount())
+        return {};
     TColunaGridCv2* c = Coluna(col);
     if (!c->Field())
         return {};
