@@ -177,12 +177,10 @@ void TColunaGridCv2::SetTitulo(const QString& t)
     Mudou();
 }
 
-void TColunaGridCv2::SetWidth(int w)
+void TColunaGridCv2::SetWidth(int v)
 {
-    if (w < 0 || w == FWidth)
-        return;
-    FWidth = w;
-    Mudou();
+    if (v >= 0)
+        Trocar(FWidth, v);
 }
 
 void TColunaGridCv2::SetTipo(TTipoColunaGridCv2 t)
@@ -193,60 +191,46 @@ void TColunaGridCv2::SetTipo(TTipoColunaGridCv2 t)
     Mudou();
 }
 
-void TColunaGridCv2::SetLinhas(int n)
+void TColunaGridCv2::SetLinhas(int v)
 {
-    if (n < 1 || n == FLinhas)
-        return;
-    FLinhas = n;
-    Mudou();
+    if (v >= 1)
+        Trocar(FLinhas, v);
 }
 
-void TColunaGridCv2::SetCasas(int n)
+void TColunaGridCv2::SetCasas(int v)
 {
-    if (n < 0 || n > 6 || n == FCasas)
-        return;
-    FCasas = n;
-    Mudou();
+    if (v >= 0 && v <= 6)
+        Trocar(FCasas, v);
 }
 
-void TColunaGridCv2::SetLado(int n)
+void TColunaGridCv2::SetLado(int v)
 {
-    if (n < 0 || n == FLado)
-        return;
-    FLado = n;
-    Mudou();
+    if (v >= 0)
+        Trocar(FLado, v);
 }
 
-void TColunaGridCv2::SetRaioCanto(int n)
+void TColunaGridCv2::SetRaioCanto(int v)
 {
-    if (n < -1 || n == FRaioCanto)
-        return;
-    FRaioCanto = n;
-    Mudou();
+    if (v >= -1)
+        Trocar(FRaioCanto, v);
 }
 
-void TColunaGridCv2::SetMaximoDeBotoes(int n)
+void TColunaGridCv2::SetMaximoDeBotoes(int v)
 {
-    if (n < 0 || n == FMaximoDeBotoes)
-        return;
-    FMaximoDeBotoes = n;
-    Mudou();
+    if (v >= 0)
+        Trocar(FMaximoDeBotoes, v);
 }
 
-void TColunaGridCv2::SetMaximo(double m)
+void TColunaGridCv2::SetMaximo(double v)
 {
-    if (m <= 0 || m == FMaximo)
-        return;
-    FMaximo = m;
-    Mudou();
+    if (v > 0)
+        Trocar(FMaximo, v);
 }
 
-void TColunaGridCv2::SetSeparador(const QString& s)
+void TColunaGridCv2::SetSeparador(const QString& v)
 {
-    if (s.isEmpty() || s == FSeparador)
-        return;
-    FSeparador = s;
-    Mudou();
+    if (!v.isEmpty())
+        Trocar(FSeparador, v);
 }
 
 void TColunaGridCv2::SetListSource(dados::ConjuntoDados* ds)

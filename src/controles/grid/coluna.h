@@ -226,6 +226,15 @@ public:
 
 private:
     void Mudou();
+    // Stores a changed value and reports it; an unchanged one does nothing.
+    template <typename T>
+    void Trocar(T& campo, const T& v)
+    {
+        if (campo == v)
+            return;
+        campo = v;
+        Mudou();
+    }
     void LimparCacheDaLista();
 
     TDBGridCv2* FGrid;

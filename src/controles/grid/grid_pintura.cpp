@@ -18,6 +18,8 @@
 #include <QPaintEvent>
 
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <typeinfo>
 
@@ -42,6 +44,15 @@ int XAlinhado(const QRect& i, int w, Qt::Alignment a)
     if (a & Qt::AlignRight) return i.right() + 1 - w;
     if (a & Qt::AlignHCenter) return (i.left() + i.right() + 1 - w) / 2;
     return i.left();
+}
+// The exception's class name as written in the source.
+QString NomeDaClasse(const std::exception& ex)
+{
+    int status = 0;
+    char* nome = abi::__cxa_demangle(typeid(ex).name(), nullptr, nullptr, &status);
+    const QString r = QString::fromLatin1(status == 0 && nome ? nome : typeid(ex).name());
+    std::free(nome);
+    return r;
 }
 int Luminancia(TColor c)
 {
@@ -581,7 +592,7 @@ void TPintorGridC::PintarTudo(const QRect& area)
         try {
             f();
         } catch (const std::exception& ex) {
-            g.RegistrarErroDePintura(QString::fromLatin1(typeid(ex).name()), QString::fromUtf8(ex.what()), &p, cel);
+            g.RegistrarErroDePintura(NomeDaClasse(ex), QString::fromUtf8(ex.what()), &p, cel);
         }
     };
     // Row by row (the row-rule cache holds one row), scrolling columns first,

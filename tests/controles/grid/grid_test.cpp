@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -150,7 +151,7 @@ TEST_F(Grade, MuitosErrosDePinturaUmRelatoComOUltimoTexto)
     TDBGridCv2::DefinirRelatorDeErros(nullptr);
     ASSERT_EQ(relatos.size(), 1);
     EXPECT_TRUE(relatos[0].startsWith(QStringLiteral("Erro ao pintar a grade Pedidos: ")));
-    EXPECT_TRUE(relatos[0].endsWith(QStringLiteral("falha %1").arg(n)));
+    EXPECT_TRUE(relatos[0].endsWith(QStringLiteral(": std::runtime_error: falha %1").arg(n))) << qPrintable(relatos[0]);
     // the failed cell is left in the surface colour
     const QRect cel = grid->RetanguloCelula(1, 0);
     EXPECT_EQ(img.pixelColor(cel.center()), ParaQColor(Paleta.Superficie));
@@ -327,6 +328,92 @@ TEST_F(Grade, ColunasFixasSombraAoRolar)
     EXPECT_EQ(grid->RetanguloCelula(1, 0).left(), 160 - 50);
     const QImage img = Imagem();
     EXPECT_NE(img.pixelColor(161, grid->RetanguloCelula(0, 2).top() + 3), ParaQColor(Paleta.Superficie));
+}
+
+TEST_F(Grade, DicaSoQuandoOTextoNaoCabe)
+{
+    EXPECT_TRUE(grid->TextoDaDicaDaCelula(0, 0, grid->RetanguloCelula(0, 0)).isEmpty());
+    EXPECT_EQ(grid->TextoDaDicaDaCelula(0, 0, QRect(0, 0, 40, 40)), QStringLiteral("Cliente 0"));
+    cNome->SetCampoSubtexto(QStringLiteral("status"));
+    EXPECT_EQ(grid->TextoDaDicaDaCelula(0, 0, QRect(0, 0, 40, 40)), QStringLiteral("Cliente 0\r\nNOVO"));
+    EXPECT_TRUE(grid->TextoDaDicaDaCelula(2, 0, QRect(0, 0, 400, 40)).isEmpty());
+    EXPECT_TRUE(grid->TextoDaDicaDaCelula(99, 0, QRect(0, 0, 40, 40)).isEmpty());
+}
+
+TEST_F(Grade, PaginasMovemACorrentePelasLinhasVisiveis)
+{
+    const int pagina = grid->LinhasVisiveis();
+    grid->RolarPaginas(1);
+    EXPECT_EQ(ds.RecNo(), 1 + pagina);
+    EXPECT_GE(grid->Topo(), 1);
+    grid->RolarPaginas(10);
+    EXPECT_EQ(ds.RecNo(), 30);
+    EXPECT_EQ(grid->Topo() + grid->LinhasVisiveis(), 30);
+    grid->RolarPaginas(-100);
+    EXPECT_EQ(ds.RecNo(), 1);
+    EXPECT_EQ(grid->Topo(), 0);
+}
+
+TEST_F(Grade, FotoSemImagemPintaAIlustracao)
+{
+    TCacheImagensC cache;
+    grid->SetImagens(&cache);
+    TColunaGridCv2* foto = grid->Acrescentar(QStringLiteral("nome"), tcFoto, 60, QStringLiteral("Foto"));
+    grid->SetColunasFixas(0);
+    grid->SetDeslocamentoHorizontal(10000);
+    const QRect cel = grid->RetanguloCelula(3, 0);
+    ASSERT_FALSE(cel.isEmpty());
+    EXPECT_EQ(foto->CacheEfetivo(), &cache);
+    EXPECT_TRUE(TemCor(Imagem(), cel.adjusted(8, 4, -8, -4), Paleta.Borda, 4));
+}
+
+TEST_F(Grade, AmostraEmOutraTelaVoltaAoModoAnterior)
+{
+    QImage img(480, 300, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    grid->PintarAmostraEm(p, QRect(0, 0, 480, 300));
+    p.end();
+    EXPECT_FALSE(grid->ModoAmostra());
+    EXPECT_EQ(img.pixelColor(300, 5), ParaQColor(Paleta.SuperficieArea));  // the header was painted
+}
+
+class GradeRepetida : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ds.AdicionarCampo(QStringLiteral("mesa"), TipoCampo::Texto, 20);
+        ds.AdicionarCampo(QStringLiteral("item"), TipoCampo::Texto, 20);
+        ds.Open();
+        for (int i = 0; i < 24; ++i)
+            ds.AppendRecord({QStringLiteral("Mesa %1").arg(i / 3 + 1), QStringLiteral("Item %1").arg(i)});
+        ds.First();
+        grid.resize(300, 200);
+        cMesa = grid.Acrescentar(QStringLiteral("mesa"), tcTexto, 120, QStringLiteral("Mesa"));
+        cMesa->SetOcultarRepetidos(true);
+        grid.Acrescentar(QStringLiteral("item"), tcTexto, 120, QStringLiteral("Item"));
+        grid.SetRealcarCorrente(false);
+        grid.SetDataSource(&ds);
+        grid.show();
+    }
+    QImage Imagem() { return grid.viewport()->grab().toImage(); }
+    ConjuntoDados ds;
+    TDBGridCv2 grid;
+    TColunaGridCv2* cMesa = nullptr;
+};
+
+TEST_F(GradeRepetida, RepetidosSemTextoESemSeparadorMasOTopoSempreMostra)
+{
+    QImage img = Imagem();
+    const QRect r0 = grid.RetanguloCelula(0, 0), r1 = grid.RetanguloCelula(0, 1), r2 = grid.RetanguloCelula(0, 2);
+    EXPECT_TRUE(TemCor(img, r0.adjusted(8, 2, -8, -2), Paleta.Texto, 40));
+    EXPECT_FALSE(TemCor(img, r1.adjusted(8, 2, -8, -2), Paleta.Texto, 40));  // repeats the row above
+    // rows of one group have no separator; the last of the group has one
+    EXPECT_EQ(img.pixelColor(200, r0.bottom()), ParaQColor(Paleta.Superficie));
+    EXPECT_EQ(img.pixelColor(200, r2.bottom()), ParaQColor(Paleta.Separador));
+    grid.SetTopo(1);  // the top row repeats a record scrolled out: it still shows
+    img = Imagem();
+    EXPECT_TRUE(TemCor(img, grid.RetanguloCelula(0, 0).adjusted(8, 2, -8, -2), Paleta.Texto, 40));
 }
 
 TEST(GradeAmostra, SemColunasMostraONomeETresLinhas)
