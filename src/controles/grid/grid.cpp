@@ -118,6 +118,8 @@ void TDBGridCv2::RemoverColuna(int i)
         FColunaOrdenada = nullptr;
     if (FColunaDoMenu == c)
         FColunaDoMenu = nullptr;
+    if (FColunaEmDesign == c)
+        FColunaEmDesign = nullptr;
     FColunas.erase(FColunas.begin() + i);
     LayoutChanged();
 }
@@ -177,7 +179,10 @@ MESALTO_SETTER(MostrarRodape, bool, FMostrarRodape, AtualizarMargens(); LayoutCh
 MESALTO_SETTER(CorCabecalho, TColor, FCorCabecalho, viewport()->update())
 MESALTO_SETTER(CorTextoCabecalho, TColor, FCorTextoCabecalho, viewport()->update())
 MESALTO_SETTER(CorCorrente, TColor, FCorCorrente, viewport()->update())
-MESALTO_SETTER(ModoAmostra, bool, FModoAmostra, LayoutChanged(); viewport()->update())
+MESALTO_SETTER(ModoAmostra, bool, FModoAmostra,
+               if (FCarregando && !MostrandoAmostra()) FTimer1.start(); else FTimer1.stop();
+               LayoutChanged(); viewport()->update())
+MESALTO_SETTER(ColunaEmDesign, TColunaGridCv2*, FColunaEmDesign, viewport()->update(QRect(0, 0, viewport()->width(), AlturaCabecalho())))
 MESALTO_SETTER(OrdemCrescente, bool, FOrdemCrescente, viewport()->update())
 MESALTO_SETTER(TextoVazio, const QString&, FTextoVazio, viewport()->update())
 MESALTO_SETTER(SubtextoVazio, const QString&, FSubtextoVazio, viewport()->update())

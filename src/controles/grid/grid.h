@@ -97,6 +97,9 @@ public:
     void SetAlturaLinha(int n);  // negative ignored
     bool ModoAmostra() const { return FModoAmostra; }
     void SetModoAmostra(bool v);
+    // The column a designer selected, marked under its title.
+    TColunaGridCv2* ColunaEmDesign() const { return FColunaEmDesign; }
+    void SetColunaEmDesign(TColunaGridCv2* c);
     TColunaGridCv2* ColunaOrdenada() const { return FColunaOrdenada; }
     void SetColunaOrdenada(TColunaGridCv2* c);
     bool OrdemCrescente() const { return FOrdemCrescente; }
@@ -286,6 +289,7 @@ private:
     int FColunasFixas = 0, FFixasEfetivas = 0;
     int FAlturaLinha = 0;
     TColunaGridCv2* FColunaOrdenada = nullptr;
+    TColunaGridCv2* FColunaEmDesign = nullptr;
     bool FOrdemCrescente = true;
 
     bool FCarregando = false;

@@ -548,6 +548,11 @@ void TPintorGridC::PintarCabecalho(int col, const QRect& r)
     PreencherRetangulo(p, r, fundo);
     DesenharLinhaHorizontal(p, r.left(), r.right() + 1, r.bottom(), g.FEstiloCabecalho == ecAcento ? fundo : Paleta.Borda,
                             1);
+    if (c == g.FColunaEmDesign)
+        PreencherRetangulo(p, QRect(QPoint(r.left(), r.bottom() + 1 - Escalar(3)), r.bottomRight()),
+                           g.FCorTextoCabecalho != clDefault ? g.FCorTextoCabecalho
+                           : g.FEstiloCabecalho == ecAcento  ? Paleta.Superficie
+                                                             : Paleta.Acento);
     QFont f = g.font();
     f.setBold(true);
     p.setFont(f);

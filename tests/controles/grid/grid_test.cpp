@@ -10,6 +10,7 @@
 #include "plataforma/dados/conjunto.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -262,6 +263,30 @@ TEST_F(Grade, LinhaDeDetalheSegueACorrente)
     grid->SetPainelDetalhe(nullptr);
 }
 
+TEST_F(Grade, PainelEscondidoDevolveOFocoAGrade)
+{
+    QLineEdit painel;
+    grid->SetPainelDetalhe(&painel);
+    grid->SetMostrarDetalhe(true);
+    janela.activateWindow();
+    painel.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(painel.hasFocus());
+    grid->SetMostrarDetalhe(false);
+    EXPECT_FALSE(painel.isVisible());
+    EXPECT_TRUE(grid->hasFocus());
+    grid->SetPainelDetalhe(nullptr);
+}
+
+TEST_F(Grade, ColunaEmDesignMarcadaSobOTitulo)
+{
+    grid->SetColunaEmDesign(cValor);
+    const QRect cab = grid->RetanguloCelula(1, -1);
+    EXPECT_EQ(Imagem().pixelColor(cab.center().x(), cab.bottom() - 1), ParaQColor(Paleta.Acento));
+    grid->RemoverColuna(1);
+    EXPECT_EQ(grid->ColunaEmDesign(), nullptr);
+}
+
 TEST_F(Grade, CarregandoPintaEsqueletoEParaOTimer)
 {
     grid->SetCarregando(true);
@@ -274,6 +299,11 @@ TEST_F(Grade, CarregandoPintaEsqueletoEParaOTimer)
     grid->SetCarregando(false);
     EXPECT_FALSE(grid->TimerCarregando()->isActive());
     EXPECT_EQ(grid->FaseEsqueleto(), 0);
+    // sample mode has priority: no animation
+    grid->SetDataSource(nullptr);
+    grid->SetCarregando(true);
+    grid->SetModoAmostra(true);
+    EXPECT_FALSE(grid->TimerCarregando()->isActive());
 }
 
 TEST_F(Grade, VazioComBotaoEErroComTentarDeNovo)
