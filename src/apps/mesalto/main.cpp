@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     shell::TDM1 dm1;
     // The cached settings reader answers from the connection data module.
     domain::TcConfiguracaoRestV2::DefinirConexaoPadrao(&shell::ConexaoDMConexao);
-    if (!shell::ConectarBancoArquivoIni(QStringLiteral("Mesalto")))
+    if (!shell::ConectarBancoComRetentativa(QStringLiteral("Mesalto")))
         return 1;
     const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Mesalto"));
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));

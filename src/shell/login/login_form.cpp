@@ -1,6 +1,7 @@
 #include "shell/login/login_form.h"
 
 #include "shell/dialogos.h"
+#include "shell/seleciona_caixa.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -14,10 +15,7 @@ namespace mesalto::shell {
 
 void TTelasCaixaShell::Mensagem(const QString& Texto) { ExibirMensagem(Texto); }
 
-int TTelasCaixaShell::SelecionarCaixa() {
-    ExibirMensagem(QStringLiteral("Caixa Não Definido, Informe o Número do Caixa!"));
-    return 0;
-}
+int TTelasCaixaShell::SelecionarCaixa() { return shell::SelecionarCaixa(m_c).toInt(); }
 
 void TTelasCaixaShell::EncerrarPrograma() { QApplication::exit(1); }
 
@@ -27,7 +25,8 @@ QString TFLogin::MensagemSemTelaPrincipal() {
 }
 
 TFLogin::TFLogin(bd::Conexao& c, const QString& caminhoArquivoIni, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_login(c, &m_telas, caminhoArquivoIni) {
+    : QWidget(parent, Qt::Window), m_telas(c), m_login(c, &m_telas, caminhoArquivoIni) {
+    m_login.CarregarIni();
     setWindowTitle(QStringLiteral("Vianor Comanda"));
     setAutoFillBackground(true);
     QPalette p = palette();

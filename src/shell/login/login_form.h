@@ -13,10 +13,11 @@ class QLabel;
 
 namespace mesalto::shell {
 
-// The till screens the shell gives: messages; the till picker and the rest
+// The till screens the shell gives: messages and the till picker; the rest
 // belong to screens not built yet and answer "none".
 class TTelasCaixaShell : public pagamento::caixa::ITelasCaixa {
 public:
+    explicit TTelasCaixaShell(bd::Conexao& c) : m_c(c) {}
     void Mensagem(const QString& Texto) override;
     int SelecionarCaixa() override;
     int SelecionarOperador() override { return 0; }
@@ -25,6 +26,9 @@ public:
     void SangriaFechamentoGravada(int, bool) override {}
     void ImprimirFechamentoOperador(int, bool) override {}
     void EncerrarPrograma() override;
+
+private:
+    bd::Conexao& m_c;
 };
 
 class TFLogin : public QWidget {
