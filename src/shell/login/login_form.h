@@ -48,6 +48,16 @@ public:
     std::function<void()> AoEncerrar;
 
     static QString MensagemSemTelaPrincipal();
+    // The web address opened by a click on the maker's address ("https://" added when missing).
+    static QString EnderecoSite(const QString& texto);
+    QLabel* LabelSite() const { return m_site; }
+    QLabel* LabelSlogan() const { return m_slogan; }
+    bool TecladoNoLogin() const { return m_tecladoNoLogin; }
+    // The touch text input for one of the two edits; false when not in use here.
+    bool DigitarNaTela(QLineEdit* edit);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     TTelasCaixaShell m_telas;
@@ -56,6 +66,9 @@ private:
     QLineEdit* m_senha;
     QPushButton* m_confirmar;
     QPushButton* m_cancelar;
+    QLabel* m_site;
+    QLabel* m_slogan;
+    bool m_tecladoNoLogin = false;
 };
 
 } // namespace mesalto::shell
