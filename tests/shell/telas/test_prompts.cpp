@@ -1,3 +1,4 @@
+#include "shell/administrador_form.h"
 #include "shell/dialogos.h"
 #include "shell/obter_campo.h"
 #include "shell/teclado_tela.h"
@@ -174,4 +175,19 @@ TEST(TecladoTela, OcultarSoSemTecladoNaTela) {
         else
             EXPECT_LT(form.height(), altura);
     }
+}
+
+TEST(TecladoTela, TecladoNumericoDoAdministradorDigitaNaSenha) {
+    teste::prepararTela();
+    TecladoNaTela sim(true);
+    TFADM f(TPedidoAdministrador{"Administrador", {{3, "ANA SOUZA"}}});
+    f.show();
+    ASSERT_TRUE(f.PainelTeclado()->isVisible());
+    f.Senha()->setFocus();
+    for (const char* t : {"1", "2", "⌫", "9"})
+        for (auto* b : f.PainelTeclado()->findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(t))
+                b->click();
+    EXPECT_EQ(f.Senha()->text(), "19");
+    teste::salvarFoto(&f, "administrador_teclado");
 }
