@@ -13,10 +13,14 @@
 #include "shell/recursos_embutidos.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 using namespace mesalto;
 
 int main(int argc, char** argv) {
+    QElapsedTimer inicio;
+    inicio.start();
     shell::ExtrairRecursosDoPrograma();
     shell::TInstanciaUnica::Garantir(QStringLiteral("Mesalto"));
 
@@ -40,6 +44,9 @@ int main(int argc, char** argv) {
         // No main screen yet, or Cancelar: the program ends after the login.
         login.AoEncerrar = [] { QApplication::exit(0); };
         login.show();
+        QTimer::singleShot(0, [&inicio] {
+            shell::avisarInicio(QStringLiteral("login mostrado em %1 ms").arg(inicio.elapsed()));
+        });
         codigo = app.exec();
     }
 

@@ -3,10 +3,12 @@
 #include "controles/foundation/digitar_texto_touch.h"
 #include "shell/config_ini.h"
 #include "shell/dialogos.h"
+#include "shell/inicio.h"
 #include "shell/seleciona_caixa.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QUrl>
 #include <QGridLayout>
@@ -188,6 +190,8 @@ bool TFLogin::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool TFLogin::Confirmar() {
+    QElapsedTimer relogio;
+    relogio.start();
     if (!m_login.Login(m_usuario->text(), m_senha->text())) {
         if (m_login.Limpar()) {
             m_usuario->clear();
@@ -208,6 +212,7 @@ bool TFLogin::Confirmar() {
     if (!tela->Abrir())
         return false;
     hide();
+    avisarInicio(QStringLiteral("tela principal \"%1\" aberta em %2 ms após Confirmar").arg(tela->Nome).arg(relogio.elapsed()));
     return true;
 }
 
