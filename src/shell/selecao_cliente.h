@@ -98,6 +98,11 @@ private:
 // The picker, modally; the chosen code, 0 when none.
 int SelecionarCliente(bd::Conexao& c);
 
+// The picker lists active customers only.
+inline bool SomenteClientesAtivos() { return true; }
+// The self-service switch belongs to point-of-sale installations, never to the restaurant.
+inline bool AutoAtendimentoAtivo() { return false; }
+
 // Cities as "name - UF", moved by the typed beginning of the name.
 class TFSelecaoCidade : public QDialog {
     Q_OBJECT

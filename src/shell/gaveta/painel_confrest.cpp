@@ -142,6 +142,8 @@ QString TPainelConfRest::Testar() {
 
 void TPainelConfRest::showEvent(QShowEvent* e) {
     CarregarIni();
+    if (ContaDoLogin)
+        cbV3ImpContaLocal->setCurrentText(ContaDoLogin());
     PreencherImpressoras();
     PreencherPortasGaveta(cbPorta->currentText());
     QWidget::showEvent(e);

@@ -29,6 +29,8 @@ public:
     // answers the outcome text. Nothing is written.
     QString Testar();
 
+    // The bill printer the login kept; when set, it replaces the file's text on showing.
+    std::function<QString()> ContaDoLogin;
     // Called after GravaIni so cached readers of the file read it again.
     std::function<void()> AoGravar;
     // The printer queues offered (tests replace it).

@@ -150,6 +150,7 @@ TEST_F(PainelConfRest, CarregaMostraAPortaGuardadaNoTopoEGrava) {
     p.GravaIni();
     const TConfRest c = LerConfRest();
     EXPECT_EQ(c.Impressoes, "SIM");
+    EXPECT_EQ(c.Conta, "Caixa");
     EXPECT_EQ(c.ApiAplicativo, "SIM");
     EXPECT_EQ(c.Modelo, "");  // an unselected model is saved empty
     EXPECT_EQ(c.Porta, "/dev/ttyUSB3");
@@ -160,7 +161,9 @@ TEST_F(PainelConfRest, CarregaMostraAPortaGuardadaNoTopoEGrava) {
 TEST_F(PainelConfRest, TestarConfereAntesEEnviaSemGravar) {
     TPainelConfRest p;
     configurarPainel(p);
+    p.ContaDoLogin = [] { return QStringLiteral("Bar"); };
     p.show();
+    EXPECT_EQ(p.cbV3ImpContaLocal->currentText(), "Bar");  // what the login kept wins over the file
     p.cbPorta->setCurrentText("TCP:192.168.X.XX:9100");
     p.ComboBox3->setCurrentText("Epson");
     EXPECT_EQ(p.Testar(), "Troque o 192.168.X.XX pelo IP da impressora da gaveta.");

@@ -147,6 +147,11 @@ TEST_F(SelecaoCliente, CodigoDaFichaEListaVazia) {
     QTest::keyClick(f.edtPesquisaCodigo, Qt::Key_Return);
     EXPECT_TRUE(f.DBGrid1->hasFocus());
     EXPECT_EQ(f.Lista().CodigoAtual(false), 3);
+    // A pasted code that is not a number: a message, and the box is emptied.
+    f.edtPesquisaCodigo->setText("5O3");
+    QTest::keyClick(f.edtPesquisaCodigo, Qt::Key_Return);
+    EXPECT_EQ(fake.Ultimo(), TFSelecionaCliente::MensagemCodigoInvalido());
+    EXPECT_TRUE(f.edtPesquisaCodigo->text().isEmpty());
     f.close();
 
     conn().executar("update cliente set inativo = true");
