@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
@@ -140,11 +141,15 @@ protected:
         QFile::setPermissions(destino, QFile::permissions(destino) | QFile::ExeOwner);
         return destino;
     }
-    qint64 iniciar(const QString& programa, const QStringList& args) {
+    // Starts and waits until the process runs `imagem` (after any exec).
+    qint64 iniciar(const QString& programa, const QStringList& args, const QString& imagem = {}) {
         qint64 pid = 0;
         EXPECT_TRUE(QProcess::startDetached(programa, args, {}, &pid));
         pids << pid;
-        QThread::msleep(100);  // until exec replaced the image
+        const QString alvo = QFileInfo(imagem.isEmpty() ? programa : imagem).canonicalFilePath();
+        for (int i = 0; i < 250 && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) != alvo; ++i)
+            QThread::msleep(20);
+        EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)), alvo);
         return pid;
     }
     static bool vivo(qint64 pid) {
@@ -178,7 +183,7 @@ TEST_F(Companheiros, SoOsDaPastaDoProgramaSaoEncerrados) {
 TEST_F(Companheiros, QuemIgnoraOPedidoEMortoDepoisDaEspera) {
     const QString nosso = copiarSleep(pastaPrograma(), "VianorAPI");
     // An ignored SIGTERM survives exec.
-    const qint64 p = iniciar("/bin/sh", {"-c", "trap '' TERM; exec \"$0\" 60", nosso});
+    const qint64 p = iniciar("/bin/sh", {"-c", "trap '' TERM; exec \"$0\" 60", nosso}, nosso);
     EXPECT_TRUE(Finalizaprocesso("VianorAPI", 300));
     EXPECT_TRUE(esperarFim(p, 2000));
 }
