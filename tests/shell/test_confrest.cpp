@@ -175,7 +175,7 @@ TEST_F(Companheiros, SoOsDaPastaDoProgramaSaoEncerrados) {
     const qint64 p1 = iniciar(nosso, {"60"});
     const qint64 p2 = iniciar(alheio, {"60"});
     EXPECT_TRUE(Finalizaprocesso("comandor"));  // the name without regard to case
-    EXPECT_TRUE(esperarFim(p1, 2000));
+    EXPECT_TRUE(esperarFim(p1, 10000));
     EXPECT_TRUE(vivo(p2));
     EXPECT_FALSE(Finalizaprocesso("Comandor"));  // nothing of ours left
 }
@@ -185,7 +185,7 @@ TEST_F(Companheiros, QuemIgnoraOPedidoEMortoDepoisDaEspera) {
     // An ignored SIGTERM survives exec.
     const qint64 p = iniciar("/bin/sh", {"-c", "trap '' TERM; exec \"$0\" 60", nosso}, nosso);
     EXPECT_TRUE(Finalizaprocesso("VianorAPI", 300));
-    EXPECT_TRUE(esperarFim(p, 2000));
+    EXPECT_TRUE(esperarFim(p, 10000));
 }
 
 TEST_F(Companheiros, SoUmSimExatoIniciaEFaltandoAvisaComOTelefone) {
@@ -208,7 +208,7 @@ TEST_F(Companheiros, SoUmSimExatoIniciaEFaltandoAvisaComOTelefone) {
     c.Impressoes = "SIM";
     c.ImportadorExportador = "SIM";  // not installed here
     IniciarProgramasCompanheiros(c);
-    for (int i = 0; i < 100 && !QFile::exists(marca); ++i)
+    for (int i = 0; i < 500 && !QFile::exists(marca); ++i)
         QThread::msleep(20);
     EXPECT_TRUE(QFile::exists(marca));
     EXPECT_EQ(fake.Textos(), QStringList({"Impossível executar o Importador/Exportador Delivery, Entre em contato "

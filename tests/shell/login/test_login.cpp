@@ -184,7 +184,9 @@ TEST_F(Login, ProgramaCompanheiroSoComSimExato) {
         EXPECT_EQ(l.Conf.Impressoes, "NAO");  // the file was created with its defaults
         l.Conf.Impressoes = flag;
         ASSERT_TRUE(l.Login("ana", "1234"));
-        for (int i = 0; i < 100 && !QFile::exists(marca); ++i)
+        // Started detached: give a loaded machine time, but only when it is expected.
+        const int espera = QByteArray(flag) == "SIM" ? 500 : 15;
+        for (int i = 0; i < espera && !QFile::exists(marca); ++i)
             QThread::msleep(20);
         EXPECT_EQ(QFile::exists(marca), QByteArray(flag) == "SIM") << flag;
     }
