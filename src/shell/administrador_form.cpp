@@ -1,5 +1,7 @@
 #include "shell/administrador_form.h"
 
+#include "shell/teclado_tela.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,12 +56,10 @@ TFADM::TFADM(const TPedidoAdministrador& pedido, QWidget* parent)
     botoes->addWidget(m_cancelar);
     g->addLayout(botoes, 4, 0);
 
-    // The numeric on-screen keypad belongs here; it shows only on touch
-    // workstations (the control library's keypad is not built yet).
-    m_teclado = new QWidget(this);
-    m_teclado->setObjectName(QStringLiteral("pnTeclado"));
-    m_teclado->setVisible(false);
+    // The numeric keypad at the right, kept only on touch workstations.
+    m_teclado = new TTecladoTela(TTecladoTela::Layout::NumPad, this);
     fora->addWidget(m_teclado);
+    OcultarTecladoNaTela(this, true);
 
     connect(m_confirmar, &QPushButton::clicked, this, [this] {
         m_resultado.Confirmado = true;

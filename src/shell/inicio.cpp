@@ -53,4 +53,39 @@ bool ConectarBancoArquivoIni(const QString& aplicacao) {
     return false;
 }
 
+QString MensagemFalhaConexao(const QString& host, const QString& banco, const QString& motivo) {
+    return QStringLiteral("Não foi possível conectar ao banco de dados.\n\nServidor: %1\nBanco: %2\nMotivo: %3")
+        .arg(host.isEmpty() ? QStringLiteral("(não informado)") : host,
+             banco.isEmpty() ? QStringLiteral("(não informado)") : banco, motivo.trimmed());
+}
+
+bool ConectarBancoComRetentativa(const QString& aplicacao) {
+    TDM1* dm = DM1();
+    if (!dm)
+        return false;
+    for (;;) {
+        QString host, banco, motivo;
+        try {
+            const bd::ParametrosConexao p = lerConexaoArquivoIni(aplicacao);
+            host = p.host;
+            banco = p.banco;
+            dm->Conectar(p);
+            return true;
+        } catch (const bd::ErroBD& e) {
+            motivo = e.mensagem();
+        } catch (const std::exception& e) {
+            motivo = QString::fromUtf8(e.what());
+        }
+        try {
+            GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ConectarBanco"),
+                          QStringLiteral("%1 / %2: %3").arg(host, banco, motivo));
+        } catch (...) {
+            avisarInicio(motivo);  // the log folder itself may be the problem
+        }
+        if (!ExibirMensagem(MensagemFalhaConexao(host, banco, motivo), TTipoAlerta::TAPersonalizado,
+                            QStringLiteral("Tentar de novo"), QStringLiteral("Sair")))
+            return false;
+    }
+}
+
 } // namespace mesalto::shell

@@ -17,10 +17,14 @@
 #include "shell/recursos_embutidos.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 using namespace mesalto;
 
 int main(int argc, char** argv) {
+    QElapsedTimer inicio;
+    inicio.start();
     shell::ExtrairRecursosDoPrograma();
     shell::TInstanciaUnica::Garantir(QStringLiteral("Mesalto"));
 
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
     shell::TDM1 dm1;
     // The cached settings reader answers from the connection data module.
     domain::TcConfiguracaoRestV2::DefinirConexaoPadrao(&shell::ConexaoDMConexao);
-    if (!shell::ConectarBancoArquivoIni(QStringLiteral("Mesalto")))
+    if (!shell::ConectarBancoComRetentativa(QStringLiteral("Mesalto")))
         return 1;
     const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Mesalto"));
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
@@ -57,6 +61,9 @@ int main(int argc, char** argv) {
         login.show();
         // a newer version published: the updater is checked and started
         nuvem::VerificarAtualizacaoDoPrograma();
+        QTimer::singleShot(0, [&inicio] {
+            shell::avisarInicio(QStringLiteral("login mostrado em %1 ms").arg(inicio.elapsed()));
+        });
         codigo = app.exec();
     }
 

@@ -3,6 +3,7 @@
 #include "crm/erro.h"
 #include "crm/relacionamento.h"
 #include "domain/controllers/pessoas.h"
+#include "shell/companheiros.h"
 #include "shell/dm_conexao.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
@@ -154,7 +155,17 @@ bool TLogin::Login(const QString& usuario, const QString& senha) {
         if (abrir && abrir())
             return false;
     }
+    IniciarProgramasCompanheiros(Conf);
     return true;
+}
+
+void TLogin::CarregarIni() {
+    try {
+        CriarConfRestSeFaltar();
+    } catch (const std::exception& e) {
+        ExibirMensagem(QString::fromUtf8(e.what()));  // a read-only folder: the defaults still hold
+    }
+    Conf = LerConfRest();
 }
 
 } // namespace mesalto::shell

@@ -5,6 +5,7 @@
 
 #include "pagamento/caixa/caixa_restaurante.h"
 #include "plataforma/bd/conexao.h"
+#include "shell/confrest_ini.h"
 #include "shell/tentativas.h"
 
 #include <QString>
@@ -56,6 +57,10 @@ public:
     // the refusal's message. `limpar` is true when the form must empty both
     // edits (every refusal but the product list's exit).
     bool Login(const QString& usuario, const QString& senha);
+    // Creates "confrest.ini" with its defaults when missing and reads it.
+    void CarregarIni();
+    // The workstation's companion flags and printers, as read (raw text).
+    TConfRest Conf;
     bool Limpar() const { return m_limpar; }
     const TSessaoLogin& Sessao() const { return m_sessao; }
     pagamento::caixa::TCaixaRestaurante& Caixa() { return m_caixa; }

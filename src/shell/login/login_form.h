@@ -13,10 +13,11 @@ class QLabel;
 
 namespace mesalto::shell {
 
-// The till screens the shell gives: messages; the till picker and the rest
+// The till screens the shell gives: messages and the till picker; the rest
 // belong to screens not built yet and answer "none".
 class TTelasCaixaShell : public pagamento::caixa::ITelasCaixa {
 public:
+    explicit TTelasCaixaShell(bd::Conexao& c) : m_c(c) {}
     void Mensagem(const QString& Texto) override;
     int SelecionarCaixa() override;
     int SelecionarOperador() override { return 0; }
@@ -25,6 +26,9 @@ public:
     void SangriaFechamentoGravada(int, bool) override {}
     void ImprimirFechamentoOperador(int, bool) override {}
     void EncerrarPrograma() override;
+
+private:
+    bd::Conexao& m_c;
 };
 
 class TFLogin : public QWidget {
@@ -44,6 +48,16 @@ public:
     std::function<void()> AoEncerrar;
 
     static QString MensagemSemTelaPrincipal();
+    // The web address opened by a click on the maker's address ("https://" added when missing).
+    static QString EnderecoSite(const QString& texto);
+    QLabel* LabelSite() const { return m_site; }
+    QLabel* LabelSlogan() const { return m_slogan; }
+    bool TecladoNoLogin() const { return m_tecladoNoLogin; }
+    // The touch text input for one of the two edits; false when not in use here.
+    bool DigitarNaTela(QLineEdit* edit);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     TTelasCaixaShell m_telas;
@@ -52,6 +66,9 @@ private:
     QLineEdit* m_senha;
     QPushButton* m_confirmar;
     QPushButton* m_cancelar;
+    QLabel* m_site;
+    QLabel* m_slogan;
+    bool m_tecladoNoLogin = false;
 };
 
 } // namespace mesalto::shell

@@ -3,9 +3,11 @@
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
 #include "shell/login/login.h"
+#include "shell/programa.h"
 #include "suporte/banco_teste.h"
 
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -166,4 +168,27 @@ TEST(TelaPrincipal, AConfiguradaSenaoADisponivelSenaoNenhuma) {
     RegistrarTelaPrincipal({"v2", [&] { return false; }, [] { return true; }});
     EXPECT_EQ(EscolherTelaPrincipal()->Nome, "v2");
     LimparTelasPrincipais();
+}
+
+TEST_F(Login, ProgramaCompanheiroSoComSimExato) {
+    definirPastaPrograma(pasta.caminho());
+    const QString marca = pasta.arquivo("comandor_iniciado");
+    QFile s(pasta.arquivo("Comandor"));
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marca).toUtf8());
+    s.close();
+    s.setPermissions(s.permissions() | QFile::ExeOwner);
+    for (const char* flag : {"sim", "SIM"}) {
+        TLogin l(conn(), nullptr, pasta.arquivo("arquivo.ini"));
+        l.CarregarIni();
+        EXPECT_EQ(l.Conf.Impressoes, "NAO");  // the file was created with its defaults
+        l.Conf.Impressoes = flag;
+        ASSERT_TRUE(l.Login("ana", "1234"));
+        // Started detached: give a loaded machine time, but only when it is expected.
+        const int espera = QByteArray(flag) == "SIM" ? 500 : 15;
+        for (int i = 0; i < espera && !QFile::exists(marca); ++i)
+            QThread::msleep(20);
+        EXPECT_EQ(QFile::exists(marca), QByteArray(flag) == "SIM") << flag;
+    }
+    definirPastaPrograma({});
 }
