@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace mesalto::controles {
@@ -461,6 +462,21 @@ void TTecladoAlfaC::Escalar(int m, int d)
     if (FRaioCanto > 0) EscalarMedida(FRaioCanto, m, d);
     EscalarFonte(&FFonteTecla, m, d);
     Invalidar();
+}
+
+void RegistrarTecladoAlfa()
+{
+    RegistrarTecladoDeToque([](QWidget* slot, std::function<void(TComandoTecladoC)> aoComando) -> QWidget* {
+        auto* teclado = new TTecladoAlfaC(slot);
+        teclado->setObjectName(QStringLiteral("tecAlfaTeclado"));
+        auto* caixa = new QVBoxLayout(slot);
+        caixa->setContentsMargins(0, 0, 0, 0);
+        caixa->addWidget(teclado);
+        teclado->OnComando = [aoComando](TTecladoAlfaC*, TComandoTecladoC c) {
+            if (aoComando) aoComando(c);
+        };
+        return teclado;
+    });
 }
 
 } // namespace mesalto::controles

@@ -147,4 +147,8 @@ private:
     int FIndicePressionado = -1;
 };
 
+// Gives the touch text dialog of the foundation library this keyboard (the
+// program calls it once at start).
+void RegistrarTecladoAlfa();
+
 } // namespace mesalto::controles

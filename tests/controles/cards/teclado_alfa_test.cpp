@@ -5,7 +5,9 @@
 #include "controles/cards/ajuda_cards.h"
 #include "controles/retrato_teste.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -199,4 +201,39 @@ TEST(TecladoAlfa, TabEnterEAlvoFixo)
     EXPECT_EQ(t.teclado->ChaveDaTecla(999), QString());
     EXPECT_TRUE(t.teclado->RetanguloTecla(-1).isNull());
     EXPECT_EQ(t.teclado->TeclaEm(-5, -5), -1);
+}
+
+TEST(TecladoAlfa, DialogoDeToqueDigitadoPeloTeclado)
+{
+    RegistrarTecladoAlfa();
+    QString valor = QStringLiteral("Sem");
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TFDigitarTextoTouch*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        auto* teclado = qobject_cast<TTecladoAlfaC*>(d->tecAlfa);
+        ASSERT_NE(teclado, nullptr);
+        EXPECT_TRUE(d->edTexto->hasFocus());
+        auto clicar = [teclado](const QString& chave) {
+            const QRect r = teclado->RetanguloTecla(teclado->IndiceDaChave(chave));
+            ASSERT_FALSE(r.isEmpty()) << chave.toStdString();
+            QTest::mouseClick(teclado, Qt::LeftButton, {}, r.center());
+        };
+        clicar(QStringLiteral("ESPACO"));
+        clicar(QStringLiteral("SHIFT"));
+        clicar(QStringLiteral("g"));
+        clicar(QStringLiteral("e"));
+        clicar(QStringLiteral("l"));
+        clicar(QStringLiteral("o"));
+        clicar(QStringLiteral("BS"));
+        EXPECT_EQ(d->edTexto->text(), QStringLiteral("Sem Gel"));
+        EXPECT_EQ(d->lbContador->text(), QStringLiteral("7/20"));
+        EXPECT_TRUE(d->edTexto->hasFocus());
+        Retratar(d, QStringLiteral("digitar_texto_touch_teclado"));
+        clicar(QStringLiteral("ENTER"));  // confirms
+    });
+    EXPECT_TRUE(TFDigitarTextoTouch::Executar(QStringLiteral("Observação"), QStringLiteral("Texto"), valor, 20, false,
+                                              QString()));
+    EXPECT_EQ(valor, QStringLiteral("Sem Gel"));
+    RegistrarTecladoDeToque(nullptr);
 }
