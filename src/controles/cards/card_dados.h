@@ -7,14 +7,13 @@
 // colour derived from that name, with an optional status dot.
 
 #include "controles/cards/card_base.h"
+#include "controles/foundation/cache_imagens.h"
 #include "controles/foundation/ligacao_dados.h"
 #include "controles/foundation/paleta.h"
 
 #include <QPointer>
 
 namespace mesalto::controles {
-
-class TCacheImagensC;
 
 class TControleDeCardDBC : public TControleDeCardC {
     Q_OBJECT
