@@ -1,4 +1,5 @@
 #include "controles/cards/botao.h"
+#include "controles/cards/trocar_p.h"
 
 #include "controles/cards/card_contexto.h"
 #include "controles/foundation/desenho.h"
@@ -13,14 +14,9 @@
 
 namespace mesalto::controles {
 
-namespace {
-template <typename T> bool Trocar(T& campo, const T& v)
-{
-    if (campo == v) return false;
-    campo = v;
-    return true;
-}
+using detalhe::Trocar;
 
+namespace {
 bool TeclaDeApertar(int k)
 {
     return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;

@@ -1,4 +1,5 @@
 #include "controles/cards/card_dados.h"
+#include "controles/cards/trocar_p.h"
 
 #include "controles/cards/card_contexto.h"
 #include "controles/foundation/cache_imagens.h"
@@ -14,14 +15,7 @@
 
 namespace mesalto::controles {
 
-namespace {
-template <typename T> bool Trocar(T& campo, const T& v)
-{
-    if (campo == v) return false;
-    campo = v;
-    return true;
-}
-} // namespace
+using detalhe::Trocar;
 
 // ---- TControleDeCardDBC -----------------------------------------------------------
 

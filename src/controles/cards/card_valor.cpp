@@ -1,4 +1,5 @@
 #include "controles/cards/card_valor.h"
+#include "controles/cards/trocar_p.h"
 
 #include "controles/cards/card_contexto.h"
 #include "controles/foundation/desenho.h"
@@ -9,14 +10,9 @@
 
 namespace mesalto::controles {
 
-namespace {
-template <typename T> bool Trocar(T& campo, const T& v)
-{
-    if (campo == v) return false;
-    campo = v;
-    return true;
-}
+using detalhe::Trocar;
 
+namespace {
 int AlturaRg(const QFont& f) { return QFontMetrics(f).boundingRect(QStringLiteral("Rg")).height(); }
 } // namespace
 

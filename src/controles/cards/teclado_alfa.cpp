@@ -1,4 +1,5 @@
 #include "controles/cards/teclado_alfa.h"
+#include "controles/cards/trocar_p.h"
 
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/sombra.h"
@@ -16,14 +17,9 @@
 
 namespace mesalto::controles {
 
-namespace {
-template <typename T> bool Trocar(T& campo, const T& v)
-{
-    if (campo == v) return false;
-    campo = v;
-    return true;
-}
+using detalhe::Trocar;
 
+namespace {
 bool LetraUnica(const QString& s) { return s.size() == 1 && s.at(0).isLetter(); }
 
 QString NaCaixa(const QString& s, bool maiusculas)

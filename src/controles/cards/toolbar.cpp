@@ -1,4 +1,5 @@
 #include "controles/cards/toolbar.h"
+#include "controles/cards/trocar_p.h"
 
 #include "controles/cards/card_contexto.h"
 #include "controles/foundation/desenho.h"
@@ -14,14 +15,9 @@
 
 namespace mesalto::controles {
 
-namespace {
-template <typename T> bool Trocar(T& campo, const T& v)
-{
-    if (campo == v) return false;
-    campo = v;
-    return true;
-}
+using detalhe::Trocar;
 
+namespace {
 int Esc(int v) { return controles::Escalar(v); }
 
 // Clears a flag however the scope ends.
