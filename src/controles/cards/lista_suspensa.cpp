@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace mesalto::controles {
 
@@ -45,6 +46,12 @@ TListaSuspensaC::TListaSuspensaC() : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
     // Leaving the program is a cancel.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive && FAberta) FecharEInformar(-1);
+    });
+    // So is a mouse grab taken by another widget; Qt sends no event for it.
+    FVigiaCaptura = new QTimer(this);
+    FVigiaCaptura->setInterval(50);
+    connect(FVigiaCaptura, &QTimer::timeout, this, [this] {
+        if (FAberta && QWidget::mouseGrabber() != this) FecharEInformar(-1);
     });
 }
 
@@ -174,6 +181,7 @@ void TListaSuspensaC::Mostrar(QWidget* dono, const QRect& ancoraTela, const QStr
     Destacar();
     Registrar();
     grabMouse();
+    FVigiaCaptura->start();
     repaint();
 }
 
@@ -205,6 +213,7 @@ void TListaSuspensaC::FecharEInformar(int visivel)
     FDonoAbertura = nullptr;
     FAberta = false;
     Desregistrar();
+    FVigiaCaptura->stop();
     if (QWidget::mouseGrabber() == this) releaseMouse();
     hide();
     // After closing, so the callback may open the list again.

@@ -5,12 +5,14 @@
 // shown without activation, so the opener keeps the keyboard focus: keys
 // reach it through the global key dispatcher and the mouse through a grab.
 // The callback runs after the list closed, with the index in the caller's
-// list, or −1 for a cancel; a silent close never calls it.
+// list, or −1 for a cancel (also when another widget takes the mouse grab or
+// the program is left); a silent close never calls it.
 
 #include "controles/cards/lista_suspensa_regras.h"
 #include "controles/foundation/paleta.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -107,6 +109,7 @@ private:
     int FLargura = 0;
     QVector<int> FLargurasColunas;
     TJanelaSuaveC* FSuave = nullptr;
+    QTimer* FVigiaCaptura = nullptr;
 };
 
 // The single instance, created on first use.

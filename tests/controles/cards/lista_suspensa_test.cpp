@@ -187,3 +187,20 @@ TEST(ListaSuspensaJanela, ColunasAlinhadasEMesmoDonoAtualizaNoLugar)
     EXPECT_EQ(l->pos(), pos);
     EXPECT_EQ(l->ItensVisiveis(), 1);
 }
+
+TEST(ListaSuspensaJanela, CapturaPerdidaOuProgramaDeixadoCancela)
+{
+    Abridor a;
+    a.Abrir({"a", "b"}, 0, false);
+    ASSERT_EQ(QWidget::mouseGrabber(), ListaSuspensa());
+    a.campo->grabMouse();  // another widget takes the mouse
+    QTest::qWait(120);
+    a.campo->releaseMouse();
+    EXPECT_FALSE(ListaSuspensaAberta());
+    EXPECT_EQ(a.escolhas, QList<int>{-1});
+
+    a.Abrir({"a", "b"}, 0, false);
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(ListaSuspensaAberta());
+    EXPECT_EQ(a.escolhas, (QList<int>{-1, -1}));
+}
