@@ -1,5 +1,6 @@
 // Mesalto: the operator's program.
 
+#include "controles/cards/teclado_alfa.h"
 #include "crm/motor.h"
 #include "crm/restaurante.h"
 #include "domain/controllers/configuracao_rest_v2.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     // logged-in employee at this workstation's till.
     nuvem::LigarContextoRetratoDoPrograma();
     shell::DefinirIniciarSincronizacao([] { nuvem::TDashboardSync::Iniciar(); });
+    controles::RegistrarTecladoAlfa();
 
     shell::TDM1 dm1;
     // The cached settings reader answers from the connection data module.

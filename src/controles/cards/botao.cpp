@@ -1,4 +1,5 @@
 #include "controles/cards/botao.h"
+#include "controles/cards/trocar_p.h"
 
 #include "controles/cards/card_contexto.h"
 #include "controles/foundation/desenho.h"
@@ -13,14 +14,9 @@
 
 namespace mesalto::controles {
 
-namespace {
-template <typename T> bool Trocar(T& campo, const T& v)
-{
-    if (campo == v) return false;
-    campo = v;
-    return true;
-}
+using detalhe::Trocar;
 
+namespace {
 bool TeclaDeApertar(int k)
 {
     return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
@@ -96,26 +92,28 @@ TColor CorDoAnelDeFoco(TEstiloBotaoC estilo, TColor corAcento)
     return Paleta.SobreAcento;
 }
 
-// ---- TBotaoC -----------------------------------------------------------------
+// ---- TFamiliaBotaoC ----------------------------------------------------------
 
-TBotaoC::TBotaoC(QWidget* parent)
-    : TControleGraficoC(parent),
-      FGlifo(std::make_unique<TGlifoBotaoC>(this, [this](QObject*) { Ajustar(); }))
+TFamiliaBotaoC::TFamiliaBotaoC(QWidget* botao, TEstiloBotaoC estilo, TElevacaoC elevacao)
+    : FEstilo(estilo),
+      FElevacao(elevacao),
+      FGlifo(std::make_unique<TGlifoBotaoC>(botao, [this](QObject*) { if (FVivo) Mudou(true); })),
+      FBotao(botao)
 {
-    resize(96, 30);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     FFonte.Padrao(Paleta.Fonte, Paleta.TamanhoTexto, false, false, Paleta.Texto);
     FGlifo->setOpcoesPngDesabilitado({TOpcaoImagemC::oiEsmaecer, TOpcaoImagemC::oiTonsDeCinza});
-    auto atualizar = [this] { Ajustar(); };
+    auto atualizar = [this] { Mudou(true); };
     FLink.AoMudarAtivo = atualizar;
     FLink.AoMudarDados = atualizar;
     FLink.AoRolar = atualizar;
-    FLink.AoMudarRegistro = [this](int) { Ajustar(); };
+    FLink.AoMudarRegistro = [this](int) { Mudou(true); };
+    // Mudou reaches the button from here on (its part is being built next).
+    FVivo = true;
 }
 
-TBotaoC::~TBotaoC()
+TFamiliaBotaoC::~TFamiliaBotaoC()
 {
+    FVivo = false;
     FLink.AoMudarAtivo = nullptr;
     FLink.AoMudarDados = nullptr;
     FLink.AoRolar = nullptr;
@@ -123,59 +121,106 @@ TBotaoC::~TBotaoC()
     FLink.DefinirConjunto(nullptr);
 }
 
-void TBotaoC::Ajustar()
-{
-    if (FAutoLargura && !FCarregando) AjustarLargura();
-    update();
-}
+void TFamiliaBotaoC::setTexto(const QString& v) { if (Trocar(FTextos.Texto, v)) Mudou(true); }
+void TFamiliaBotaoC::setAtalho(const QString& v) { if (Trocar(FTextos.Atalho, v)) Mudou(true); }
+void TFamiliaBotaoC::setPosicaoAtalho(TPosicaoAtalhoC v) { if (Trocar(FTextos.PosicaoAtalho, v)) Mudou(true); }
+void TFamiliaBotaoC::setSubtexto(const QString& v) { if (Trocar(FTextos.Subtexto, v)) Mudou(true); }
+void TFamiliaBotaoC::setContador(const QString& v) { if (Trocar(FTextos.Contador, v)) Mudou(true); }
+void TFamiliaBotaoC::setCorContador(TColor v) { if (Trocar(FTextos.CorContador, v)) Mudou(false); }
+void TFamiliaBotaoC::setCampoTexto(const QString& v) { if (Trocar(FTextos.CampoTexto, v)) Mudou(true); }
+void TFamiliaBotaoC::setCampoContador(const QString& v) { if (Trocar(FTextos.CampoContador, v)) Mudou(true); }
+void TFamiliaBotaoC::setQuebrarTexto(bool v) { if (Trocar(FTextos.QuebrarTexto, v)) Mudou(false); }
+void TFamiliaBotaoC::setBordaTracejada(bool v) { if (Trocar(FBordaTracejada, v)) Mudou(false); }
+void TFamiliaBotaoC::setEstilo(TEstiloBotaoC v) { if (Trocar(FEstilo, v)) Mudou(false); }
+void TFamiliaBotaoC::setCorAcento(TColor v) { if (Trocar(FCorAcento, v)) Mudou(false); }
+void TFamiliaBotaoC::setCorFundo(TColor v) { if (Trocar(FCorFundo, v)) Mudou(false); }
+void TFamiliaBotaoC::setCorBorda(TColor v) { if (Trocar(FCorBorda, v)) Mudou(false); }
+void TFamiliaBotaoC::setCorFundoHospedeiro(TColor v) { if (Trocar(FCorFundoHospedeiro, v)) Mudou(false); }
+void TFamiliaBotaoC::setRaioCanto(int v) { if (Trocar(FRaioCanto, v)) Mudou(false); }
+void TFamiliaBotaoC::setElevacao(TElevacaoC v) { if (Trocar(FElevacao, std::clamp(v, 0, 4))) Mudou(false); }
 
-void TBotaoC::setTexto(const QString& v) { if (Trocar(FTextos.Texto, v)) Ajustar(); }
-void TBotaoC::setAtalho(const QString& v) { if (Trocar(FTextos.Atalho, v)) Ajustar(); }
-void TBotaoC::setPosicaoAtalho(TPosicaoAtalhoC v) { if (Trocar(FTextos.PosicaoAtalho, v)) Ajustar(); }
-void TBotaoC::setSubtexto(const QString& v) { if (Trocar(FTextos.Subtexto, v)) Ajustar(); }
-void TBotaoC::setContador(const QString& v) { if (Trocar(FTextos.Contador, v)) Ajustar(); }
-void TBotaoC::setCorContador(TColor v) { if (Trocar(FTextos.CorContador, v)) update(); }
-void TBotaoC::setCampoTexto(const QString& v) { if (Trocar(FTextos.CampoTexto, v)) Ajustar(); }
-void TBotaoC::setCampoContador(const QString& v) { if (Trocar(FTextos.CampoContador, v)) Ajustar(); }
-void TBotaoC::setQuebrarTexto(bool v) { if (Trocar(FTextos.QuebrarTexto, v)) update(); }
-void TBotaoC::setBordaTracejada(bool v) { if (Trocar(FBordaTracejada, v)) update(); }
-void TBotaoC::setEstilo(TEstiloBotaoC v) { if (Trocar(FEstilo, v)) update(); }
-void TBotaoC::setCorAcento(TColor v) { if (Trocar(FCorAcento, v)) update(); }
-void TBotaoC::setCorFundo(TColor v) { if (Trocar(FCorFundo, v)) update(); }
-void TBotaoC::setCorBorda(TColor v) { if (Trocar(FCorBorda, v)) update(); }
-void TBotaoC::setCorFundoHospedeiro(TColor v) { if (Trocar(FCorFundoHospedeiro, v)) update(); }
-void TBotaoC::setRaioCanto(int v) { if (Trocar(FRaioCanto, v)) update(); }
-void TBotaoC::setElevacao(TElevacaoC v) { if (Trocar(FElevacao, std::clamp(v, 0, 4))) update(); }
-
-void TBotaoC::setDataSource(mesalto::dados::ConjuntoDados* ds)
+void TFamiliaBotaoC::setDataSource(mesalto::dados::ConjuntoDados* ds)
 {
     if (ds == FLink.Conjunto()) return;
     FLink.DefinirConjunto(ds);
-    Ajustar();
+    Mudou(true);
 }
 
-void TBotaoC::setMargemToque(int v)
+void TFamiliaBotaoC::setMargemToque(int v)
 {
-    if (v < 0 || !Trocar(FMargemToque, v)) return;
-    // Opaque only while the whole rectangle is painted.
-    setAttribute(Qt::WA_OpaquePaintEvent, FMargemToque == 0);
-    Ajustar();
+    if (v >= 0 && Trocar(FMargemToque, v)) MargemToqueMudou();
 }
 
-void TBotaoC::setRecuoLateral(int v)
+void TFamiliaBotaoC::setRecuoLateral(int v)
 {
-    if (v >= -1 && Trocar(FTextos.RecuoLateral, v)) Ajustar();
+    if (v >= -1 && Trocar(FTextos.RecuoLateral, v)) Mudou(true);
 }
 
-void TBotaoC::setRecuoDireito(int v)
+void TFamiliaBotaoC::setRecuoDireito(int v)
 {
-    if (v >= -1 && Trocar(FTextos.RecuoDireito, v)) Ajustar();
+    if (v >= -1 && Trocar(FTextos.RecuoDireito, v)) Mudou(true);
 }
 
-void TBotaoC::setFonteBotao(const QFont& f)
+void TFamiliaBotaoC::setFonteBotao(const QFont& f)
 {
     FFonte.setFonte(f);
-    Ajustar();
+    Mudou(true);
+}
+
+QString TFamiliaBotaoC::TextoEfetivo() const { return TextoLigadoOu(FLink, FTextos.CampoTexto, FTextos.Texto); }
+QString TFamiliaBotaoC::ContadorEfetivo() const
+{
+    return TextoLigadoOu(FLink, FTextos.CampoContador, FTextos.Contador);
+}
+
+void TFamiliaBotaoC::DefinirNome(const QString& nome)
+{
+    const bool segue = TextoSegueNome(FBotao, FTextos.Texto);
+    FBotao->setObjectName(nome);
+    if (segue) setTexto(nome);
+}
+
+TConteudoBotaoC TFamiliaBotaoC::ConteudoBase(int altura, int recuoSombra) const
+{
+    return MontarConteudoBotao(FTextos, FLink, *FGlifo, FFonte.fonte(), altura, recuoSombra);
+}
+
+void TFamiliaBotaoC::EscalarFamilia(int m, int d)
+{
+    QFont f = FFonte.fonte();
+    EscalarFonte(f, m, d);
+    const bool tocada = FFonte.Tocada();
+    FFonte.setFonte(f);
+    FFonte.setTocada(tocada);
+    FGlifo->Escalar(m, d);
+    EscalarMedida(FRaioCanto, m, d);
+    EscalarMedida(FMargemToque, m, d);
+    EscalarMedida(FTextos.RecuoLateral, m, d);
+    EscalarMedida(FTextos.RecuoDireito, m, d);
+}
+
+// ---- TBotaoC -----------------------------------------------------------------
+
+TBotaoC::TBotaoC(QWidget* parent) : TControleGraficoC(parent), TFamiliaBotaoC(this, ebSecundario, 0)
+{
+    resize(96, 30);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TBotaoC::~TBotaoC() = default;
+
+void TBotaoC::Mudou(bool medida)
+{
+    if (medida && FAutoLargura && !FCarregando) AjustarLargura();
+    update();
+}
+
+void TBotaoC::MargemToqueMudou()
+{
+    // Opaque only while the whole rectangle is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, FMargemToque == 0);
+    Mudou(true);
 }
 
 void TBotaoC::setAutoLargura(bool v)
@@ -223,8 +268,6 @@ void TBotaoC::setEstiloMarcado(TEstiloBotaoC v)
 }
 
 QRect TBotaoC::AreaDesenhada() const { return AreaComMargem(rect(), FMargemToque); }
-QString TBotaoC::TextoEfetivo() const { return TextoLigadoOu(FLink, FTextos.CampoTexto, FTextos.Texto); }
-QString TBotaoC::ContadorEfetivo() const { return TextoLigadoOu(FLink, FTextos.CampoContador, FTextos.Contador); }
 
 TEstiloBotaoC TBotaoC::EstiloEfetivo() const
 {
@@ -233,8 +276,7 @@ TEstiloBotaoC TBotaoC::EstiloEfetivo() const
 
 TConteudoBotaoC TBotaoC::Conteudo() const
 {
-    TConteudoBotaoC c = MontarConteudoBotao(FTextos, FLink, *FGlifo, FFonte.fonte(), AreaDesenhada().height(),
-                                            AlcanceSombra(FElevacao));
+    TConteudoBotaoC c = ConteudoBase(AreaDesenhada().height(), AlcanceSombra(FElevacao));
     if (FDown && FTemEstiloMarcado) c.CorContador = clDefault;
     return c;
 }
@@ -247,13 +289,6 @@ void TBotaoC::AjustarLargura()
     if (w == width()) return;
     resize(w, height());
     NotificarFormularios(this);
-}
-
-void TBotaoC::DefinirNome(const QString& nome)
-{
-    const bool segue = TextoSegueNome(this, FTextos.Texto);
-    setObjectName(nome);
-    if (segue) setTexto(nome);
 }
 
 quint8 TBotaoC::EstadoVisual() const
@@ -300,96 +335,26 @@ void TBotaoC::Pintar(QPainter& p)
 void TBotaoC::Escalar(int m, int d)
 {
     TControleGraficoC::Escalar(m, d);
-    QFont f = FFonte.fonte();
-    EscalarFonte(f, m, d);
-    const bool tocada = FFonte.Tocada();
-    FFonte.setFonte(f);
-    FFonte.setTocada(tocada);
-    FGlifo->Escalar(m, d);
-    EscalarMedida(FRaioCanto, m, d);
-    EscalarMedida(FMargemToque, m, d);
-    EscalarMedida(FTextos.RecuoLateral, m, d);
-    EscalarMedida(FTextos.RecuoDireito, m, d);
+    EscalarFamilia(m, d);
     if (FAutoLargura && !FCarregando) AjustarLargura();
 }
 
 // ---- TBotaoFocoC -------------------------------------------------------------
 
-TBotaoFocoC::TBotaoFocoC(QWidget* parent)
-    : TControleJanelaC(parent),
-      FGlifo(std::make_unique<TGlifoBotaoC>(this, [this](QObject*) { update(); }))
+TBotaoFocoC::TBotaoFocoC(QWidget* parent) : TControleJanelaC(parent), TFamiliaBotaoC(this, ebPrimario, 1)
 {
     resize(110, 30);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    FFonte.Padrao(Paleta.Fonte, Paleta.TamanhoTexto, false, false, Paleta.Texto);
-    FGlifo->setOpcoesPngDesabilitado({TOpcaoImagemC::oiEsmaecer, TOpcaoImagemC::oiTonsDeCinza});
     FSombra.OnChange = [this] { update(); };
-    auto atualizar = [this] { update(); };
-    FLink.AoMudarAtivo = atualizar;
-    FLink.AoMudarDados = atualizar;
-    FLink.AoRolar = atualizar;
-    FLink.AoMudarRegistro = [this](int) { update(); };
     LigarJanela();
 }
 
-TBotaoFocoC::~TBotaoFocoC()
-{
-    FSombra.OnChange = nullptr;
-    FLink.AoMudarAtivo = nullptr;
-    FLink.AoMudarDados = nullptr;
-    FLink.AoRolar = nullptr;
-    FLink.AoMudarRegistro = nullptr;
-    FLink.DefinirConjunto(nullptr);
-}
+TBotaoFocoC::~TBotaoFocoC() { FSombra.OnChange = nullptr; }
 
-void TBotaoFocoC::setTexto(const QString& v) { if (Trocar(FTextos.Texto, v)) update(); }
-void TBotaoFocoC::setAtalho(const QString& v) { if (Trocar(FTextos.Atalho, v)) update(); }
-void TBotaoFocoC::setPosicaoAtalho(TPosicaoAtalhoC v) { if (Trocar(FTextos.PosicaoAtalho, v)) update(); }
-void TBotaoFocoC::setSubtexto(const QString& v) { if (Trocar(FTextos.Subtexto, v)) update(); }
-void TBotaoFocoC::setContador(const QString& v) { if (Trocar(FTextos.Contador, v)) update(); }
-void TBotaoFocoC::setCorContador(TColor v) { if (Trocar(FTextos.CorContador, v)) update(); }
-void TBotaoFocoC::setCampoTexto(const QString& v) { if (Trocar(FTextos.CampoTexto, v)) update(); }
-void TBotaoFocoC::setCampoContador(const QString& v) { if (Trocar(FTextos.CampoContador, v)) update(); }
-void TBotaoFocoC::setQuebrarTexto(bool v) { if (Trocar(FTextos.QuebrarTexto, v)) update(); }
-void TBotaoFocoC::setBordaTracejada(bool v) { if (Trocar(FBordaTracejada, v)) update(); }
-void TBotaoFocoC::setEstilo(TEstiloBotaoC v) { if (Trocar(FEstilo, v)) update(); }
-void TBotaoFocoC::setCorAcento(TColor v) { if (Trocar(FCorAcento, v)) update(); }
-void TBotaoFocoC::setCorFundo(TColor v) { if (Trocar(FCorFundo, v)) update(); }
-void TBotaoFocoC::setCorBorda(TColor v) { if (Trocar(FCorBorda, v)) update(); }
-void TBotaoFocoC::setCorFundoHospedeiro(TColor v) { if (Trocar(FCorFundoHospedeiro, v)) update(); }
-void TBotaoFocoC::setRaioCanto(int v) { if (Trocar(FRaioCanto, v)) update(); }
-void TBotaoFocoC::setElevacao(TElevacaoC v) { if (Trocar(FElevacao, std::clamp(v, 0, 4))) update(); }
+void TBotaoFocoC::Mudou(bool) { update(); }
 void TBotaoFocoC::setPadding(const QMargins& m) { if (Trocar(FPadding, m)) update(); }
 void TBotaoFocoC::setMostrarFoco(bool v) { if (Trocar(FMostrarFoco, v)) update(); }
-
-void TBotaoFocoC::setDataSource(mesalto::dados::ConjuntoDados* ds)
-{
-    if (ds == FLink.Conjunto()) return;
-    FLink.DefinirConjunto(ds);
-    update();
-}
-
-void TBotaoFocoC::setMargemToque(int v)
-{
-    if (v >= 0 && Trocar(FMargemToque, v)) update();
-}
-
-void TBotaoFocoC::setRecuoLateral(int v)
-{
-    if (v >= -1 && Trocar(FTextos.RecuoLateral, v)) update();
-}
-
-void TBotaoFocoC::setRecuoDireito(int v)
-{
-    if (v >= -1 && Trocar(FTextos.RecuoDireito, v)) update();
-}
-
-void TBotaoFocoC::setFonteBotao(const QFont& f)
-{
-    FFonte.setFonte(f);
-    update();
-}
 
 void TBotaoFocoC::setDefault(bool v)
 {
@@ -408,23 +373,9 @@ QRect TBotaoFocoC::AreaDesenhada() const
     return r;
 }
 
-QString TBotaoFocoC::TextoEfetivo() const { return TextoLigadoOu(FLink, FTextos.CampoTexto, FTextos.Texto); }
-QString TBotaoFocoC::ContadorEfetivo() const
-{
-    return TextoLigadoOu(FLink, FTextos.CampoContador, FTextos.Contador);
-}
-
 TConteudoBotaoC TBotaoFocoC::Conteudo() const
 {
-    return MontarConteudoBotao(FTextos, FLink, *FGlifo, FFonte.fonte(), AreaDesenhada().height(),
-                               FSombra.Ativa() ? 0 : AlcanceSombra(FElevacao));
-}
-
-void TBotaoFocoC::DefinirNome(const QString& nome)
-{
-    const bool segue = TextoSegueNome(this, FTextos.Texto);
-    setObjectName(nome);
-    if (segue) setTexto(nome);
+    return ConteudoBase(AreaDesenhada().height(), FSombra.Ativa() ? 0 : AlcanceSombra(FElevacao));
 }
 
 void TBotaoFocoC::Click()
@@ -569,16 +520,7 @@ void TBotaoFocoC::Pintar(QPainter& p)
 void TBotaoFocoC::Escalar(int m, int d)
 {
     TControleJanelaC::Escalar(m, d);
-    QFont f = FFonte.fonte();
-    EscalarFonte(f, m, d);
-    const bool tocada = FFonte.Tocada();
-    FFonte.setFonte(f);
-    FFonte.setTocada(tocada);
-    FGlifo->Escalar(m, d);
-    EscalarMedida(FRaioCanto, m, d);
-    EscalarMedida(FMargemToque, m, d);
-    EscalarMedida(FTextos.RecuoLateral, m, d);
-    EscalarMedida(FTextos.RecuoDireito, m, d);
+    EscalarFamilia(m, d);
     FSombra.Escalar(m, d);
 }
 

@@ -50,11 +50,14 @@ TConteudoBotaoC MontarConteudoBotao(const TTextosBotaoC& t, const TLigacaoDadosC
 // The focus ring's colour: the accent for the outlined styles, SobreAcento for the filled ones.
 TColor CorDoAnelDeFoco(TEstiloBotaoC estilo, TColor corAcento);
 
-class TBotaoC : public TControleGraficoC {
-    Q_OBJECT
+// What both buttons share: texts, data binding, touch margin, look, font and
+// icon. A setter that may change the button's size calls Mudou(true), one that
+// only changes the look Mudou(false).
+class TFamiliaBotaoC {
 public:
-    explicit TBotaoC(QWidget* parent = nullptr);
-    ~TBotaoC() override;
+    virtual ~TFamiliaBotaoC();
+    TFamiliaBotaoC(const TFamiliaBotaoC&) = delete;
+    TFamiliaBotaoC& operator=(const TFamiliaBotaoC&) = delete;
 
     QString Texto() const { return FTextos.Texto; }
     void setTexto(const QString& v);
@@ -75,11 +78,11 @@ public:
     QString CampoContador() const { return FTextos.CampoContador; }
     void setCampoContador(const QString& v);
     int MargemToque() const { return FMargemToque; }
-    void setMargemToque(int v);
+    void setMargemToque(int v);  // negative ignored
     int RecuoLateral() const { return FTextos.RecuoLateral; }
-    void setRecuoLateral(int v);
+    void setRecuoLateral(int v);  // below −1 ignored
     int RecuoDireito() const { return FTextos.RecuoDireito; }
-    void setRecuoDireito(int v);
+    void setRecuoDireito(int v);  // below −1 ignored
     bool QuebrarTexto() const { return FTextos.QuebrarTexto; }
     void setQuebrarTexto(bool v);
     bool BordaTracejada() const { return FBordaTracejada; }
@@ -97,9 +100,51 @@ public:
     int RaioCanto() const { return FRaioCanto; }
     void setRaioCanto(int v);
     TElevacaoC Elevacao() const { return FElevacao; }
-    void setElevacao(TElevacaoC v);
+    void setElevacao(TElevacaoC v);  // clamped to 0..4
     const QFont& FonteBotao() const { return FFonte.fonte(); }
     void setFonteBotao(const QFont& f);
+    // Icon settings; their changes count as size changes.
+    TGlifoBotaoC* Glifo() const { return FGlifo.get(); }
+
+    QString TextoEfetivo() const;
+    QString ContadorEfetivo() const;
+    // The caption follows the name while it still equals the old one.
+    void DefinirNome(const QString& nome);
+
+protected:
+    TFamiliaBotaoC(QWidget* botao, TEstiloBotaoC estilo, TElevacaoC elevacao);
+    // Repaint; with medida the button may also fit its width.
+    virtual void Mudou(bool medida) = 0;
+    virtual void MargemToqueMudou() { Mudou(true); }
+    TConteudoBotaoC ConteudoBase(int altura, int recuoSombra) const;
+    // Scales the shared design measures and the font by M/D.
+    void EscalarFamilia(int m, int d);
+
+    TTextosBotaoC FTextos;
+    TLigacaoDadosC FLink;
+    TEstiloBotaoC FEstilo;
+    TColor FCorAcento = clDefault;
+    TColor FCorFundo = clDefault;
+    TColor FCorFundoHospedeiro = clDefault;
+    TColor FCorBorda = clDefault;
+    int FRaioCanto = -1;
+    TElevacaoC FElevacao;
+    TFonteTemaC FFonte;
+    std::unique_ptr<TGlifoBotaoC> FGlifo;
+    int FMargemToque = 0;
+    bool FBordaTracejada = false;
+
+private:
+    QWidget* FBotao;
+    bool FVivo = false;  // the button's own part exists: Mudou may be called
+};
+
+class TBotaoC : public TControleGraficoC, public TFamiliaBotaoC {
+    Q_OBJECT
+public:
+    explicit TBotaoC(QWidget* parent = nullptr);
+    ~TBotaoC() override;
+
     bool AutoLargura() const { return FAutoLargura; }
     void setAutoLargura(bool v);
     int GroupIndex() const { return FGroupIndex; }
@@ -110,21 +155,15 @@ public:
     void setAllowAllUp(bool v) { FAllowAllUp = v; }
     TEstiloBotaoC EstiloMarcado() const { return FTemEstiloMarcado ? FEstiloMarcado : FEstilo; }
     void setEstiloMarcado(TEstiloBotaoC v);
-    // Icon settings; their changes fit the width and repaint.
-    TGlifoBotaoC* Glifo() const { return FGlifo.get(); }
 
     // While set (a form restoring its settings) nothing fits; Loaded clears it and fits.
     void setCarregando(bool v) { FCarregando = v; }
     void Loaded();
 
     QRect AreaDesenhada() const;
-    QString TextoEfetivo() const;
-    QString ContadorEfetivo() const;
     TEstiloBotaoC EstiloEfetivo() const;
     TConteudoBotaoC Conteudo() const;
     void AjustarLargura();
-    // The caption follows the name while it still equals the old one.
-    void DefinirNome(const QString& nome);
 
     quint8 EstadoVisual() const override;
     // Toggles Down in a group, then OnClick.
@@ -132,87 +171,31 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    void Mudou(bool medida) override;
+    void MargemToqueMudou() override;
     void Pintar(QPainter& p) override;
     void Escalar(int m, int d) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
-    void Ajustar();
     void SoltarOutrosDoGrupo();
 
-    TTextosBotaoC FTextos;
-    TEstiloBotaoC FEstilo = ebSecundario;
-    TColor FCorAcento = clDefault;
-    TColor FCorFundo = clDefault;
-    TColor FCorFundoHospedeiro = clDefault;
-    TColor FCorBorda = clDefault;
-    int FRaioCanto = -1;
-    TElevacaoC FElevacao = 0;
-    TFonteTemaC FFonte;
     bool FAutoLargura = false;
     int FGroupIndex = 0;
     bool FDown = false;
     bool FAllowAllUp = false;
-    std::unique_ptr<TGlifoBotaoC> FGlifo;
-    int FMargemToque = 0;
-    bool FBordaTracejada = false;
     TEstiloBotaoC FEstiloMarcado = ebSecundario;
     bool FTemEstiloMarcado = false;
     bool FCarregando = false;
-    TLigacaoDadosC FLink;
 };
 
-class TBotaoFocoC : public TControleJanelaC {
+class TBotaoFocoC : public TControleJanelaC, public TFamiliaBotaoC {
     Q_OBJECT
 public:
     explicit TBotaoFocoC(QWidget* parent = nullptr);
     ~TBotaoFocoC() override;
 
-    QString Texto() const { return FTextos.Texto; }
-    void setTexto(const QString& v);
-    QString Atalho() const { return FTextos.Atalho; }
-    void setAtalho(const QString& v);
-    TPosicaoAtalhoC PosicaoAtalho() const { return FTextos.PosicaoAtalho; }
-    void setPosicaoAtalho(TPosicaoAtalhoC v);
-    QString Subtexto() const { return FTextos.Subtexto; }
-    void setSubtexto(const QString& v);
-    QString Contador() const { return FTextos.Contador; }
-    void setContador(const QString& v);
-    TColor CorContador() const { return FTextos.CorContador; }
-    void setCorContador(TColor v);
-    mesalto::dados::ConjuntoDados* DataSource() const { return FLink.Conjunto(); }
-    void setDataSource(mesalto::dados::ConjuntoDados* ds);
-    QString CampoTexto() const { return FTextos.CampoTexto; }
-    void setCampoTexto(const QString& v);
-    QString CampoContador() const { return FTextos.CampoContador; }
-    void setCampoContador(const QString& v);
-    int MargemToque() const { return FMargemToque; }
-    void setMargemToque(int v);
-    int RecuoLateral() const { return FTextos.RecuoLateral; }
-    void setRecuoLateral(int v);
-    int RecuoDireito() const { return FTextos.RecuoDireito; }
-    void setRecuoDireito(int v);
-    bool QuebrarTexto() const { return FTextos.QuebrarTexto; }
-    void setQuebrarTexto(bool v);
-    bool BordaTracejada() const { return FBordaTracejada; }
-    void setBordaTracejada(bool v);
-    TEstiloBotaoC Estilo() const { return FEstilo; }
-    void setEstilo(TEstiloBotaoC v);
-    TColor CorAcento() const { return FCorAcento; }
-    void setCorAcento(TColor v);
-    TColor CorFundo() const { return FCorFundo; }
-    void setCorFundo(TColor v);
-    TColor CorBorda() const { return FCorBorda; }
-    void setCorBorda(TColor v);
-    TColor CorFundoHospedeiro() const { return FCorFundoHospedeiro; }
-    void setCorFundoHospedeiro(TColor v);
-    int RaioCanto() const { return FRaioCanto; }
-    void setRaioCanto(int v);
-    TElevacaoC Elevacao() const { return FElevacao; }
-    void setElevacao(TElevacaoC v);
-    const QFont& FonteBotao() const { return FFonte.fonte(); }
-    void setFonteBotao(const QFont& f);
     // Changes repaint.
     TSombraC& Sombra() { return FSombra; }
     QMargins Padding() const { return FPadding; }
@@ -225,17 +208,13 @@ public:
     void setModalResult(int v) { FModalResult = v; }
     bool MostrarFoco() const { return FMostrarFoco; }
     void setMostrarFoco(bool v);
-    TGlifoBotaoC* Glifo() const { return FGlifo.get(); }
 
     // Reacts to Enter as a dialog key: the focused focus button, or the
     // Default one while the focus is on anything else.
     bool Ativo() const { return FAtivo; }
 
     QRect AreaDesenhada() const;
-    QString TextoEfetivo() const;
-    QString ContadorEfetivo() const;
     TConteudoBotaoC Conteudo() const;
-    void DefinirNome(const QString& nome);
 
     // OnClick, then ModalResult to the dialog (which closes it).
     virtual void Click();
@@ -250,6 +229,7 @@ public:
     static void FocoMudou(QWidget* janela, QWidget* focado);
 
 protected:
+    void Mudou(bool medida) override;
     void Pintar(QPainter& p) override;
     void Escalar(int m, int d) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -263,27 +243,14 @@ private:
     void LigarJanela();
     void SimularMouse(QEvent::Type tipo);
 
-    TTextosBotaoC FTextos;
-    TLigacaoDadosC FLink;
     TSombraC FSombra;
     QMargins FPadding;
-    TEstiloBotaoC FEstilo = ebPrimario;
-    TColor FCorAcento = clDefault;
-    TColor FCorFundo = clDefault;
-    TColor FCorFundoHospedeiro = clDefault;
-    TColor FCorBorda = clDefault;
-    int FRaioCanto = -1;
-    TElevacaoC FElevacao = 1;
-    TFonteTemaC FFonte;
     bool FDefault = false;
     bool FCancel = false;
     bool FMostrarFoco = true;
     int FModalResult = mrNone;
     bool FTeclaApertada = false;
     bool FAtivo = false;
-    std::unique_ptr<TGlifoBotaoC> FGlifo;
-    int FMargemToque = 0;
-    bool FBordaTracejada = false;
 };
 
 } // namespace mesalto::controles

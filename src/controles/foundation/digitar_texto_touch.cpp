@@ -150,6 +150,11 @@ protected:
     }
 };
 
+TCriarTecladoC& CriadorDoTeclado() {
+    static TCriarTecladoC criar;
+    return criar;
+}
+
 template <class W> W* colocar(W* w, const QRect& r, int ancoras) {
     w->setGeometry(r);
     DefinirAncoras(w, ancoras);
@@ -218,6 +223,8 @@ TFDigitarTextoTouch::TFDigitarTextoTouch(QWidget* parent)
     pnTeclado =
         colocar(new QWidget(pnCorpo), QRect(8, 100, larguraCorpo - 16, alturaCorpo - 108), todas);
     pnTeclado->setObjectName(QStringLiteral("tecAlfa"));
+    if (const TCriarTecladoC& criar = CriadorDoTeclado())
+        tecAlfa = criar(pnTeclado, [this](TComandoTecladoC c) { tecAlfaComando(tecAlfa, c); });
 
     pnRodape = colocar(new TPainelC(pnJanela),
                        QRect(1, AlturaDesign - alturaRodape - 1, larguraCorpo, alturaRodape),
@@ -335,6 +342,10 @@ void TFDigitarTextoTouch::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void RegistrarTecladoDeToque(TCriarTecladoC criar) {
+    CriadorDoTeclado() = std::move(criar);
 }
 
 void TFDigitarTextoTouch::tecAlfaComando(QObject*, TComandoTecladoC comando) {

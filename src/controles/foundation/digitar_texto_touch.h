@@ -75,6 +75,12 @@ private:
 // Commands of the on-screen keyboard besides characters.
 enum TComandoTecladoC { tcBackspace, tcEnter, tcTab };
 
+// The on-screen keyboard lives in the upper control library, which registers
+// how to build it: inside the slot, reporting its commands to aoComando.
+// Without a registration the slot stays empty.
+using TCriarTecladoC = std::function<QWidget*(QWidget* slot, std::function<void(TComandoTecladoC)> aoComando)>;
+void RegistrarTecladoDeToque(TCriarTecladoC criar);
+
 class TFDigitarTextoTouch : public QDialog {
     Q_OBJECT
 public:
@@ -98,6 +104,7 @@ public:
     QLineEdit* edTexto;
     QLabel* lbContador;
     QWidget* pnTeclado;
+    QWidget* tecAlfa = nullptr;  // the registered keyboard, inside pnTeclado
     TPainelC* pnRodape;
     QWidget* sepRodape;
     TBotaoToqueC* btCancelar;

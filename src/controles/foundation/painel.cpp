@@ -2,17 +2,160 @@
 
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/fator_janela.h"
+#include "controles/foundation/visitante_dataset.h"
 
+#include <QBoxLayout>
+#include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
 
 namespace mesalto::controles {
 
+namespace {
+// Posted to run a fit that had to wait.
+const QEvent::Type WM_AJUSTEPENDENTE = QEvent::Type(QEvent::User + 153);
+} // namespace
+
 TPainelC::TPainelC(QWidget* parent) : TControleJanelaC(parent)
 {
     FRepintarNoHover = false;
     resize(200, 120);
+    auto repintar = [this] { update(); };
+    FLink.AoMudarAtivo = repintar;
+    FLink.AoMudarDados = repintar;
+    FLink.AoRolar = repintar;
+    FLink.AoMudarRegistro = [this](int) { update(); };
     AtualizarMargens();
+}
+
+TPainelC::~TPainelC()
+{
+    FLink.AoMudarAtivo = nullptr;
+    FLink.AoMudarDados = nullptr;
+    FLink.AoRolar = nullptr;
+    FLink.AoMudarRegistro = nullptr;
+    FLink.DefinirConjunto(nullptr);
+}
+
+void TPainelC::setDataSource(mesalto::dados::ConjuntoDados* ds)
+{
+    if (ds == FLink.Conjunto()) return;
+    FLink.DefinirConjunto(ds);
+    update();
+}
+
+void TPainelC::setCampoCorFaixa(const QString& v)
+{
+    if (FCampoCorFaixa == v) return;
+    FCampoCorFaixa = v;
+    update();
+}
+
+void TPainelC::setPadding(const QMargins& m)
+{
+    if (FPadding == m) return;
+    FPadding = m;
+    AtualizarMargens();
+    update();
+}
+
+void TPainelC::setAjustarAoConteudo(bool v)
+{
+    if (FAjustarAoConteudo == v) return;
+    FAjustarAoConteudo = v;
+    if (v) AjustarAgora();
+}
+
+QSize TPainelC::TamanhoParaAlinhamento(const QWidget* filho)
+{
+    // A layout stretches its children: their own (fixed or hinted) size counts, not the stretched one.
+    QSize s = filho->sizeHint().isValid() ? filho->sizeHint() : filho->size();
+    if (filho->minimumWidth() == filho->maximumWidth()) s.setWidth(filho->minimumWidth());
+    if (filho->minimumHeight() == filho->maximumHeight()) s.setHeight(filho->minimumHeight());
+    if (auto* painel = qobject_cast<const TPainelC*>(filho); painel && painel->FAjustarAoConteudo)
+        s = painel->TamanhoDoConteudo();
+    return s.expandedTo(filho->minimumSize());
+}
+
+QSize TPainelC::TamanhoDoConteudo() const
+{
+    const QMargins m = contentsMargins();
+    int largura = 0, altura = 0;  // inside the margins
+    QList<const QWidget*> noLayout;
+    if (auto* caixa = qobject_cast<const QBoxLayout*>(layout())) {
+        const QMargins ml = caixa->contentsMargins();
+        const bool vertical =
+            caixa->direction() == QBoxLayout::TopToBottom || caixa->direction() == QBoxLayout::BottomToTop;
+        int soma = 0, maior = 0, itens = 0;
+        for (int i = 0; i < caixa->count(); ++i) {
+            QWidget* w = caixa->itemAt(i)->widget();
+            if (!w || w->isHidden()) continue;
+            noLayout << w;
+            const QSize s = TamanhoParaAlinhamento(w);
+            soma += vertical ? s.height() : s.width();
+            maior = std::max(maior, vertical ? s.width() : s.height());
+            ++itens;
+        }
+        if (itens > 1) soma += caixa->spacing() * (itens - 1);
+        largura = (vertical ? maior : soma) + ml.left() + ml.right();
+        altura = (vertical ? soma : maior) + ml.top() + ml.bottom();
+    }
+    QSize livre(0, 0);  // the free children's far edges, in client coordinates
+    for (auto* o : children()) {
+        if (!o->isWidgetType()) continue;
+        auto* w = static_cast<const QWidget*>(o);
+        if (w->isWindow() || w->isHidden() || noLayout.contains(w)) continue;
+        auto* painel = qobject_cast<const TPainelC*>(w);
+        const QSize s = painel && painel->FAjustarAoConteudo ? painel->TamanhoDoConteudo() : w->size();
+        livre = livre.expandedTo(QSize(w->x() + s.width(), w->y() + s.height()));
+    }
+    return QSize(std::max(m.left() + largura + m.right(), livre.width() + m.right()),
+                 std::max(m.top() + altura + m.bottom(), livre.height() + m.bottom()));
+}
+
+void TPainelC::AjustarAgora()
+{
+    if (!FAjustarAoConteudo || FAjustando) return;
+    FAjustePendente = false;
+    struct Guarda {
+        bool& f;
+        ~Guarda() { f = false; }
+    } guarda{FAjustando};
+    FAjustando = true;
+    const QSize s = TamanhoDoConteudo();
+    QWidget* pai = parentWidget();
+    if (pai && pai->isWindow() && pai->layout() && pai->layout()->count() == 1 && pai->layout()->indexOf(this) == 0) {
+        // Filling a window: the window takes the content size plus its own margins.
+        const QMargins mp = pai->contentsMargins() + pai->layout()->contentsMargins();
+        const QSize cliente(s.width() + mp.left() + mp.right(), s.height() + mp.top() + mp.bottom());
+        if (pai->size() != cliente) pai->resize(cliente);
+        return;
+    }
+    if (auto* caixa = pai ? qobject_cast<QBoxLayout*>(pai->layout()) : nullptr; caixa && caixa->indexOf(this) >= 0) {
+        const bool vertical =
+            caixa->direction() == QBoxLayout::TopToBottom || caixa->direction() == QBoxLayout::BottomToTop;
+        if (vertical && height() != s.height()) setFixedHeight(s.height());
+        if (!vertical && width() != s.width()) setFixedWidth(s.width());
+        return;
+    }
+    if (size() != s) resize(s);
+}
+
+void TPainelC::PedirAjuste()
+{
+    for (QWidget* w = this; w; w = w->parentWidget()) {
+        auto* painel = qobject_cast<TPainelC*>(w);
+        if (!painel || !painel->FAjustarAoConteudo) continue;
+        if (painel->FAjustando) {
+            if (!painel->FAjustePendente) {
+                painel->FAjustePendente = true;
+                QCoreApplication::postEvent(painel, new QEvent(WM_AJUSTEPENDENTE));
+            }
+        } else {
+            painel->AjustarAgora();
+        }
+        return;
+    }
 }
 
 void TPainelC::setCorBorda(TColor c)
@@ -100,9 +243,12 @@ void TPainelC::setColor(TColor c)
 
 TColor TPainelC::CorDaFaixaAgora() const
 {
-    if (TextoCorFaixa) {
-        const TColor c = TextoParaCor(TextoCorFaixa(), clDefault);
-        if (c != clDefault) return c;
+    if (!FCampoCorFaixa.isEmpty()) {
+        const auto* ds = FLink.DataSet();
+        if (ds && TemRegistroAtual(ds, false)) {
+            const TColor c = TextoParaCor(TextoDoCampo(ds, FCampoCorFaixa, false), clDefault);
+            if (c != clDefault) return c;
+        }
     }
     return FCorFaixa == clDefault ? Paleta.Acento : FCorFaixa;
 }
@@ -149,7 +295,9 @@ void TPainelC::AtualizarMargens()
     l += FLarguraFaixa;
     t += FAlturaFaixaTopo;
     const int recuo = RecuoDosFilhos();
-    setContentsMargins(l + recuo, t + recuo, r + recuo, b + recuo);
+    setContentsMargins(l + recuo + FPadding.left(), t + recuo + FPadding.top(), r + recuo + FPadding.right(),
+                       b + recuo + FPadding.bottom());
+    if (FAjustarAoConteudo) PedirAjuste();
 }
 
 void TPainelC::Escalar(int m, int d)
@@ -171,6 +319,10 @@ bool TPainelC::event(QEvent* e)
     const bool r = TControleJanelaC::event(e);
     // A factor that arrives changes the scaled insets.
     if (e->type() == WM_DEFINIRFATORJANELA || e->type() == QEvent::ParentChange) AtualizarMargens();
+    // A child came, went or changed its size: the fitting panel follows.
+    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved)
+        PedirAjuste();
+    if (e->type() == WM_AJUSTEPENDENTE && FAjustePendente) AjustarAgora();
     return r;
 }
 

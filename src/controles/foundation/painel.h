@@ -3,11 +3,15 @@
 // dashed), an optional elevation shadow, a band along the left edge and a top
 // band (solid or gradient). Its contents margins keep children clear of the
 // corners, the shadow and the bands, so a layout set on it insets them.
+// The left band's colour may come from a field; with AjustarAoConteudo the
+// panel (or the window it fills) sizes itself to its children: a vertical box
+// layout stacks them, a horizontal one lines them up, free children count by
+// their right and bottom edges. A panel over the resize band of a borderless
+// window lets the pointer through to the window (the control base does it).
 
 #include "controles/foundation/controle_base.h"
+#include "controles/foundation/ligacao_dados.h"
 #include "controles/foundation/sombra.h"
-
-#include <functional>
 
 namespace mesalto::controles {
 
@@ -15,6 +19,7 @@ class TPainelC : public TControleJanelaC {
     Q_OBJECT
 public:
     explicit TPainelC(QWidget* parent = nullptr);
+    ~TPainelC() override;
 
     TColor CorBorda() const { return FCorBorda; }
     void setCorBorda(TColor c);
@@ -39,9 +44,25 @@ public:
     TColor Color() const { return FColor; }
     void setColor(TColor c);
 
-    // Text of the band colour field for the current record (a palette colour
-    // name or a colour text); set by data-bound users, unset by default.
-    std::function<QString()> TextoCorFaixa;
+    // The band colour field (a palette colour name or a colour text) of the
+    // current record; a text naming no colour falls back to CorFaixa.
+    mesalto::dados::ConjuntoDados* DataSource() const { return FLink.Conjunto(); }
+    void setDataSource(mesalto::dados::ConjuntoDados* ds);
+    QString CampoCorFaixa() const { return FCampoCorFaixa; }
+    void setCampoCorFaixa(const QString& v);
+    // Inner spacing added to the children's inset.
+    QMargins Padding() const { return FPadding; }
+    void setPadding(const QMargins& m);
+    // Turning it on fits at once; later child changes fit again.
+    bool AjustarAoConteudo() const { return FAjustarAoConteudo; }
+    void setAjustarAoConteudo(bool v);
+    // The size the children need, frame and margins included.
+    QSize TamanhoDoConteudo() const;
+    // Fits now (only with AjustarAoConteudo and outside a running fit). A
+    // panel alone in a window's layout sizes the window; one in a box layout
+    // fixes its height (vertical) or width (horizontal); a free one resizes.
+    void AjustarAgora();
+    bool AjustePendente() const { return FAjustePendente; }
 
     TColor CorDaFaixaAgora() const;
     int RaioEfetivoPainel() const;
@@ -61,8 +82,14 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
 
-    // Recomputes the contents margins from elevation, bands and corner inset.
+    // Recomputes the contents margins from elevation, bands, corner inset and padding.
     void AtualizarMargens();
+
+private:
+    // Asks the nearest fitting panel (this one or up the parents) to fit,
+    // deferred while a fit runs.
+    void PedirAjuste();
+    static QSize TamanhoParaAlinhamento(const QWidget* filho);
 
 private:
     TColor FCorBorda = clDefault;
@@ -77,6 +104,11 @@ private:
     TColor FCorFaixaTopo2 = clDefault;
     TColor FColor = clWhite;
     QMargins FPadding;
+    QString FCampoCorFaixa;
+    bool FAjustarAoConteudo = false;
+    bool FAjustando = false;
+    bool FAjustePendente = false;
+    TLigacaoDadosC FLink;
 };
 
 } // namespace mesalto::controles

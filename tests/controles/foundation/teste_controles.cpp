@@ -278,7 +278,12 @@ TEST(Renderizacao, PainelComElevacaoFaixasEBordaTracejada)
     EXPECT_GE(p->contentsMargins().left(), AlcanceSombra(2) + 6);
     EXPECT_GE(p->contentsMargins().top(), 8);
     p->setBordaTracejada(true);
-    p->TextoCorFaixa = [] { return QStringLiteral("erro"); };
+    mesalto::dados::ConjuntoDados ds;
+    ds.AdicionarCampo(QStringLiteral("cor"), mesalto::dados::TipoCampo::Texto, 20);
+    ds.Open();
+    ds.AppendRecord({QStringLiteral("erro")});
+    p->setCampoCorFaixa(QStringLiteral("cor"));
+    p->setDataSource(&ds);
     EXPECT_EQ(p->CorDaFaixaAgora(), Paleta.Erro);
     img.fill(Qt::white);
     forma.render(&img);
