@@ -347,7 +347,7 @@ bool AplicarTaxaDoBairroEntrega(TDMEntrega* DM, TTaxaDoBairro& Taxa) {
     Taxa = TaxaDoCliente(c, r.valor(0, 1).toInt());
     bd::Transacao t(c);
     c.executar(QStringLiteral("update entrega set taxaentrega = :t where codentrega = :e"),
-               {{QStringLiteral("t"), Taxa.Taxa}, {QStringLiteral("e"), DM->CodEntrega()}});
+               {{QStringLiteral("t"), QVariant::fromValue(Taxa.Taxa)}, {QStringLiteral("e"), DM->CodEntrega()}});
     DM->AtualizarTotaisEntrega();
     t.confirmar();
     return true;
