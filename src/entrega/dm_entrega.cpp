@@ -96,7 +96,8 @@ QTime horaDe(const QString& texto, int segundos, QTime padrao) {
 } // namespace
 
 TDMEntrega::TDMEntrega(bd::Conexao& c)
-    : QListaProdutoEntrega(c), QClienteEntrega(c), QListaProduto(c), QListaEntrega(c), m_c(c) {
+    : TabProdutoEntrega(c), QListaProdutoEntrega(c), QClienteEntrega(c), QListaProduto(c), QListaEntrega(c), m_c(c) {
+    TabProdutoEntrega.SetSQL(QStringLiteral("select * from produtoentrega where sequencia = :sequencia"));
     QListaProdutoEntrega.SetSQL(QString::fromUtf8(SqlListaProdutoEntrega));
     QClienteEntrega.SetSQL(QString::fromUtf8(SqlClienteEntrega));
     QListaProduto.SetSQL(QString::fromUtf8(SqlListaProduto));
@@ -231,6 +232,12 @@ void TDMEntrega::AtualizarListaProdutosEntrega() {
         AvisarEntrega(QStringLiteral("Exception Erro ao atualizar lista de produto da entrega. ") +
                       QString::fromUtf8(ex.what()));
     }
+}
+
+void TDMEntrega::CarregarProdutoEntrega(int Sequencia) {
+    TabProdutoEntrega.Close();
+    TabProdutoEntrega.ParamByName(QStringLiteral("sequencia"), Sequencia > 0 ? Sequencia : 0);
+    TabProdutoEntrega.Open();
 }
 
 void TDMEntrega::CarregarProdutosLancamento() {

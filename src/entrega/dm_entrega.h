@@ -137,6 +137,8 @@ public:
     bool EmAlteracao = false; // the loaded order is altered after its first entry
     TPortasEntrega Portas;
 
+    // One item row by sequencia (the alteration dialog binds its observations).
+    dados::Consulta TabProdutoEntrega;
     // The items of the loaded order without add-on rows, in sequencia order.
     dados::Consulta QListaProdutoEntrega;
     // codcliente, razaosocialnome of the loaded order's customer.
@@ -155,6 +157,8 @@ public:
     // Reopens the item list of the loaded order on its last row; an error
     // becomes a notice.
     void AtualizarListaProdutosEntrega();
+    // Reopens TabProdutoEntrega on that item (0: empty).
+    void CarregarProdutoEntrega(int Sequencia);
     // Reopens the catalogue with the entry surcharge and the loaded order's type.
     void CarregarProdutosLancamento();
 

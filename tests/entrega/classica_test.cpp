@@ -201,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(Modos, AcrescimosEntrega,
 
 TEST_F(EntregaClassica, ProdutoQuantidadeZeroEstoqueEAssistente) {
     const int e = m_dm->CriarEntrega(m_cliente, "BALCAO", false);
+    // Stamped with the workstation's till and its open movement.
+    EXPECT_EQ(conn().executar("select codcaixa, codmovimentoacumulado from entrega where codentrega = :e", {{"e", e}}).valor(0, 1).toInt(), 70);
     const int seq = LancarProdutoEntrega(*m_dm, m_lanche, {}, Currency::deInteiro(20), Currency::deInteiro(20), 0, false);
+    m_dm->CarregarProdutoEntrega(seq);
+    EXPECT_EQ(m_dm->TabProdutoEntrega.FieldByName("impressao").AsString(), "1");
     EXPECT_EQ(valor("select quantidade from produtoentrega where sequencia = :s", {{"s", seq}}).toDouble(), 1);
     EXPECT_EQ(m_dm->QListaProdutoEntrega.RecordCount(), 1);
 
@@ -488,4 +492,18 @@ TEST_F(EntregaClassica, EntregadorEClienteDoPedido) {
     m_dialogos.Cliente = 0;
     m_dm->TrocarClienteEntrega();
     EXPECT_EQ(inteiro("select codcliente from entrega where codentrega = :e", {{"e", e}}), outro);
+}
+
+TEST_F(EntregaClassica, CancelamentoNoOutroTerminalDuranteOPagamentoImpedeOFechamento) {
+    const int e = pedidoPago();
+    TDMEntrega outro(*m_outra);
+    outro.Portas.CancelarPagamentos = [](int) {};
+    m_dm->Portas.AbrirPagamentoLegado = [&](int cod) {
+        CancelarEntrega(outro, cod, false);
+        return true;
+    };
+    EXPECT_FALSE(FecharPedidoEntrega(*m_dm, e, false, false));
+    EXPECT_EQ(m_avisos.last(), "Pedido cancelado não se fecha.");
+    EXPECT_EQ(status(e), "Cancelada");
+    EXPECT_TRUE(m_eventos.isEmpty()) << "the other terminal has no dashboard";
 }
