@@ -507,3 +507,16 @@ TEST_F(EntregaClassica, CancelamentoNoOutroTerminalDuranteOPagamentoImpedeOFecha
     EXPECT_EQ(status(e), "Cancelada");
     EXPECT_TRUE(m_eventos.isEmpty()) << "the other terminal has no dashboard";
 }
+
+TEST_F(EntregaClassica, FechamentoEmLoteComAContaV2DeVerdade) {
+    const int e = pedidoPago();
+    const int falta = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    LancarProdutoEntrega(*m_dm, m_lanche, {}, Currency::deInteiro(20), Currency::deInteiro(20), 1, false);
+    QString msg;
+    EXPECT_FALSE(FecharEntregaEmLote(*m_dm, falta, msg));
+    EXPECT_EQ(msg, "sem pagamento lançado");
+    EXPECT_TRUE(FecharEntregaEmLote(*m_dm, e, msg)) << msg.toStdString();
+    EXPECT_EQ(status(e), "Fechada");
+    EXPECT_EQ(status(falta), "Aberta");
+    EXPECT_EQ(m_eventos, QStringList{QString("FINALIZACAO %1 Fechada").arg(e)});
+}

@@ -35,6 +35,8 @@ void LigarPortasEntrega(TDMEntrega& DM, TOpcoesLigacaoEntrega Opcoes) {
     p.AbrirPagamentoLegado = [pagamento](int e) {
         return pagamento->AbrirPagamentoLegado(e, pagamento::tTipoPagamento::tpEntrega);
     };
+    auto contaV2 = std::make_shared<pagamento::TPagamentoRestV2>(c, Opcoes.Pagamento.Conta);
+    p.FecharContaEntregaV2 = [contaV2](int e, QString& mensagem) { return contaV2->FecharContaEntregaV2(e, mensagem); };
     p.Dialogos = Opcoes.Pagamento.Dialogos;
     auto unidade = Opcoes.Impressao ? Opcoes.Impressao : std::function<impressao::TImpressoresRestV3*()>(unidadeDoPrograma);
     p.ImprimirGuiaEntrega = [unidade](int e) {

@@ -1,7 +1,10 @@
 #pragma once
 // Production wiring of the classic delivery routines: the classic payment
-// (till stamp, payment cancellation, payment screen), the print unit, the
-// dashboard queue, and the routines the classic main window calls.
+// (till stamp, payment cancellation, payment screen), the V2 account close of
+// the batch close, the print unit, the dashboard queue, and the routines the
+// classic main window calls. The V2 payment screen, the classic screens and
+// dialogs, the supervisor permission and the sale wizard are set by the
+// screens that provide them.
 
 #include "entrega/dm_entrega.h"
 #include "pagamento/conta/pagamento_legado.h"
