@@ -5,7 +5,10 @@
 #include "entrega/impressao_importada.h"
 #include "impressao/impressores.h"
 
+#include <QCoreApplication>
 #include <QThread>
+#include <atomic>
+#include <thread>
 
 using namespace mesalto;
 using namespace mesalto::teste;
@@ -97,4 +100,25 @@ TEST_F(ImpressaoLocal, ImpressoraDeProducaoAusenteDevolveParaOComandor) {
     QThread::msleep(300);
     EXPECT_EQ(redeGuia.trabalhos().size(), 1);
     EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
+}
+
+TEST_F(ImpressaoLocal, ChamadaDeUmWorkerImprimeNaThreadDaTela) {
+    conn().executar("UPDATE configuracao2 SET integracao_impressao_local_integrador = true, rest_confirmaimpressaoentrega = true");
+    QThread* threadDaPergunta = nullptr;
+    impressao::DialogoConfirmarImpressao = [&](const QString&) {
+        threadDaPergunta = QThread::currentThread();
+        return true;
+    };
+    std::atomic<bool> fim{false};
+    std::thread worker([&] {
+        ImprimirEntregaImportada(*local, nullptr, 77, 910, TOrigemImpressaoDelivery::oidIntegrador);
+        fim = true;
+    });
+    while (!fim)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    worker.join();
+    EXPECT_EQ(threadDaPergunta, QCoreApplication::instance()->thread());
+    EXPECT_TRUE(redeCozinha.esperar(1));
+    EXPECT_EQ(estadoEntrega(1101), "1");
+    EXPECT_EQ(log(), QStringList{"SUCESSO Impressao local (integrador): entrega 910 impressa por este programa."});
 }

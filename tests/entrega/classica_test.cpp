@@ -9,6 +9,7 @@
 #include "mesa/dialogos_legado.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/relogio.h"
+#include "shell/rotinas_entrega.h"
 #include "suporte/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -519,4 +520,23 @@ TEST_F(EntregaClassica, FechamentoEmLoteComAContaV2DeVerdade) {
     EXPECT_EQ(status(e), "Fechada");
     EXPECT_EQ(status(falta), "Aberta");
     EXPECT_EQ(m_eventos, QStringList{QString("FINALIZACAO %1 Fechada").arg(e)});
+}
+
+TEST_F(EntregaClassica, BotaoDeBalcaoDaJanelaPrincipal) {
+    ligacao::InstalarRotinasEntregaNoShell(*m_dm);
+    auto& r = shell::RotinasEntregaPrincipal();
+    QString tipoDaTela;
+    m_dm->Portas.Telas.EntregaLegada = [&](const QString& tipo) {
+        tipoDaTela = tipo;
+        LancarProdutoEntrega(*m_dm, m_lanche, {}, Currency::deInteiro(20), Currency::deInteiro(20), 1, false);
+    };
+    r.NovoPedidoBalcao();
+    EXPECT_EQ(tipoDaTela, "BALCAO");
+    const auto e = conn().executar("select e.status, c.razaosocialnome from entrega e join cliente c on c.codcliente = e.codcliente "
+                                   "where e.codentrega = :e", {{"e", m_dm->CodEntrega()}});
+    EXPECT_EQ(e.valor(0, 0).toString(), "Aberta");
+    EXPECT_EQ(e.valor(0, 1).toString(), "Consumidor Final");
+    r.ZerarSequenciaDiaria();
+    EXPECT_TRUE(valor("select zerarsequenciadiaria and zerarsequenciadiariabalcao from configuracao").toBool());
+    r = {};
 }

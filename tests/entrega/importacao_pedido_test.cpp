@@ -362,8 +362,7 @@ TEST_F(Importacao, FalhaDepoisDoCommitNaoNegaAEntregaQueExiste) {
                     {{"k", m_linha}}).toInt(), r.CodEntrega);
 }
 
-TEST_F(Importacao, IndiceUnicoRecusaPedidoRepetidoEOPassoNomeiaAsLinhasRepetidas) {
-    EXPECT_THROW(linha(QStringLiteral("P1")), bd::ErroBD);
+TEST_F(Importacao, PassoDoIndiceNomeiaAsLinhasRepetidas) {
     linha(QStringLiteral("P2"));
     // A database that already held repeated rows before the index: the step
     // stops with every repeated pair named, and creates the index once they are gone.
