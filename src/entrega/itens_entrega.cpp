@@ -305,12 +305,24 @@ bool AlterarProdutoEntrega(TDMEntrega& DM, int Sequencia, double Quantidade, con
     if (qFuzzyCompare(1 + r.valor(0, 0).toDouble(), 1 + Quantidade) && r.valor(0, 1).toString() == Observacoes)
         return false;
     const Currency total = Currency::deDouble(Quantidade) * moeda(r, 0, 2);
-    c.executar(QStringLiteral("update produtoentrega set quantidade = :q, observacoes = :o, valortotal = :t "
-                              "where sequencia = :s"),
-               {{QStringLiteral("q"), Quantidade},
-                {QStringLiteral("o"), Observacoes},
-                {QStringLiteral("t"), QVariant::fromValue(total)},
-                {QStringLiteral("s"), Sequencia}});
+    const bool outraQuantidade = !qFuzzyCompare(1 + r.valor(0, 0).toDouble(), 1 + Quantidade);
+    {
+        bd::Transacao t(c);
+        travarEntrega(c, DM.CodEntrega());
+        // The stock taken out follows the new quantity; otherwise deleting the
+        // item later would return a quantity that never left.
+        if (outraQuantidade)
+            saida(c)->VoltaItem(domain::tmEntrega, Sequencia, true);
+        c.executar(QStringLiteral("update produtoentrega set quantidade = :q, observacoes = :o, valortotal = :t "
+                                  "where sequencia = :s"),
+                   {{QStringLiteral("q"), Quantidade},
+                    {QStringLiteral("o"), Observacoes},
+                    {QStringLiteral("t"), QVariant::fromValue(total)},
+                    {QStringLiteral("s"), Sequencia}});
+        if (outraQuantidade)
+            saida(c)->BaixaItem(domain::tmEntrega, Sequencia);
+        t.confirmar();
+    }
     DM.AtualizarListaProdutosEntrega();
     DM.AtualizarTotaisEntrega();
     return true;

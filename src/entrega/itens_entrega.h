@@ -32,7 +32,8 @@ void GravarObservacaoProdutoEntrega(TDMEntrega& DM, int Sequencia, const QString
 // when cancelled.
 QString EscolherObservacoesProduto(TDMEntrega& DM, int CodProduto, const QString& Texto);
 bool PodeAlterarProdutoEntrega(TDMEntrega& DM, int Sequencia, QString& Mensagem);
-// True when something changed and was written; no stock moves.
+// True when something changed and was written; a new quantity moves its
+// stock by the difference.
 bool AlterarProdutoEntrega(TDMEntrega& DM, int Sequencia, double Quantidade, const QString& Observacoes);
 void EditarProdutoEntrega(TDMEntrega& DM, int Sequencia);
 void ApagarProdutoEntregaConfirmando(TDMEntrega& DM, int Sequencia);

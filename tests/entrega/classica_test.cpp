@@ -230,7 +230,7 @@ TEST_F(EntregaClassica, ProdutoQuantidadeZeroEstoqueEAssistente) {
     EXPECT_FALSE(AlterarProdutoEntrega(*m_dm, seq, 1, obs));
     EXPECT_TRUE(AlterarProdutoEntrega(*m_dm, seq, 3, "bem passado"));
     EXPECT_EQ(conn().executar("select valortotal from produtoentrega where sequencia = :s", {{"s", seq}}).texto(0, 0), "60.0000");
-    EXPECT_DOUBLE_EQ(estoque(m_lanche), 8) << "altering moves no stock";
+    EXPECT_DOUBLE_EQ(estoque(m_lanche), 6) << "the stock follows the altered quantity";
 }
 
 // ---------------------------------------------------------------- finishing and closing
@@ -539,4 +539,62 @@ TEST_F(EntregaClassica, BotaoDeBalcaoDaJanelaPrincipal) {
     r.ZerarSequenciaDiaria();
     EXPECT_TRUE(valor("select zerarsequenciadiaria and zerarsequenciadiariabalcao from configuracao").toBool());
     r = {};
+}
+
+TEST_F(EntregaClassica, DialogosDeObservacaoAlteracaoEExclusaoDoItem) {
+    conn().executar("insert into observacoes (codproduto, observacao) values (:p, 'sem sal'), (:p, 'bem passado'), (:p, 'aparte')",
+                    {{"p", m_lanche}});
+    QStringList marcadas;
+    bool confirma = true;
+    QStringList oferecidas;
+    m_dm->Portas.Telas.Observacoes = [&](const QStringList& lista, QStringList& m) {
+        oferecidas = lista;
+        m = marcadas;
+        return confirma;
+    };
+    EXPECT_EQ(EscolherObservacoesProduto(*m_dm, 0, "antes"), "antes");
+    EXPECT_EQ(m_mensagens.last(), "Selecione um produto para continuar!");
+    marcadas = {"sem sal", "aparte"};
+    EXPECT_EQ(EscolherObservacoesProduto(*m_dm, m_lanche, "antes"), "aparte , sem sal");
+    EXPECT_EQ(oferecidas, (QStringList{"aparte", "bem passado", "sem sal"}));
+    marcadas.clear();
+    EXPECT_EQ(EscolherObservacoesProduto(*m_dm, m_lanche, "antes"), "");
+    confirma = false;
+    EXPECT_EQ(EscolherObservacoesProduto(*m_dm, m_lanche, "antes"), "antes");
+
+    // A built item the wizard configured but could not insert.
+    conn().executar("update produto set eh_fachada = true where codproduto = :p", {{"p", m_queijo}});
+    m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    m_wizard.Resultado = TWizardMontadoResultado::wrConfigurado;
+    EXPECT_EQ(LancarProdutoEntrega(*m_dm, m_queijo, {}, {}, {}, 1, false), 0);
+    EXPECT_EQ(m_avisos.last(), "Não foi possível lançar o item montado.");
+
+    // The alteration dialog: "Voltar" writes nothing, "Gravar" writes the new values.
+    const int seq = LancarProdutoEntrega(*m_dm, m_lanche, {}, Currency::deInteiro(20), Currency::deInteiro(20), 1, false);
+    bool gravar = false;
+    m_dm->Portas.Telas.AlterarItem = [&](double& q, QString& o) {
+        q = 2;
+        o = "sem sal";
+        return gravar;
+    };
+    EditarProdutoEntrega(*m_dm, seq);
+    EXPECT_EQ(valor("select quantidade from produtoentrega where sequencia = :s", {{"s", seq}}).toDouble(), 1);
+    gravar = true;
+    EditarProdutoEntrega(*m_dm, seq);
+    EXPECT_EQ(valor("select quantidade from produtoentrega where sequencia = :s", {{"s", seq}}).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(estoque(m_lanche), 8);
+    EXPECT_EQ(conn().executar("select totalprodutos from entrega where codentrega = :e", {{"e", m_dm->CodEntrega()}}).texto(0, 0),
+              "40.0000");
+
+    ApagarProdutoEntregaConfirmando(*m_dm, 0);
+    EXPECT_EQ(m_mensagens.last(), "Nenhum item selecionado");
+    m_resposta = false;
+    ApagarProdutoEntregaConfirmando(*m_dm, seq);
+    EXPECT_EQ(m_perguntas.last(), "Apagar este produto ?");
+    EXPECT_EQ(inteiro("select count(*) from produtoentrega where sequencia = :s", {{"s", seq}}), 1);
+    m_resposta = true;
+    ApagarProdutoEntregaConfirmando(*m_dm, seq);
+    EXPECT_EQ(m_mensagens.last(), "Produto Apagado com sucesso!");
+    EXPECT_EQ(inteiro("select count(*) from produtoentrega where sequencia = :s", {{"s", seq}}), 0);
+    EXPECT_DOUBLE_EQ(estoque(m_lanche), 10);
 }
