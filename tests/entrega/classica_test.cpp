@@ -8,6 +8,7 @@
 #include "domain/venda/caixa.h"
 #include "mesa/dialogos_legado.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/rotinas_entrega.h"
 #include "suporte/banco_teste.h"
@@ -597,4 +598,28 @@ TEST_F(EntregaClassica, DialogosDeObservacaoAlteracaoEExclusaoDoItem) {
     EXPECT_EQ(m_mensagens.last(), "Produto Apagado com sucesso!");
     EXPECT_EQ(inteiro("select count(*) from produtoentrega where sequencia = :s", {{"s", seq}}), 0);
     EXPECT_DOUBLE_EQ(estoque(m_lanche), 10);
+}
+
+TEST_F(EntregaClassica, CatalogoDoLancamentoPorTipoComAcrescimoFixo) {
+    conn().executar("insert into grupo (codgrupo, nomegrupo, naoexibirentrega, naoexibirbalcao) values (2, 'Bebidas', true, null)");
+    const int suco = produto("Suco", 7, 10);
+    conn().executar("update produto set codgrupo = 2, precorevenda = 9 where codproduto = :p", {{"p", suco}});
+    const int inativo = produto("Antigo", 5, 10);
+    conn().executar("update produto set inativo = true where codproduto = :p", {{"p", inativo}});
+    conn().executar("update configuracao set acrescimoprodutoentrega = true, valoracrescimoprodutoentrega = 2");
+    auto catalogo = [&] {
+        QStringList r;
+        auto& q = m_dm->QListaProduto;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("descricao").AsString() + " " + FormatarMoeda(q.FieldByName("preco").AsCurrency()) + " " +
+                     FormatarMoeda(q.FieldByName("precorevenda").AsCurrency());
+        return r;
+    };
+    m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    m_dm->CarregarProdutosLancamento();
+    EXPECT_EQ(catalogo(), QStringList{"X-Burger R$ 22,00 R$ 20,00"});
+    m_dm->CriarEntrega(m_cliente, "BALCAO", false);
+    conn().executar("update configuracao set acrescimoprodutoentrega = false");
+    m_dm->CarregarProdutosLancamento();
+    EXPECT_EQ(catalogo(), (QStringList{"Suco R$ 7,00 R$ 9,00", "X-Burger R$ 20,00 R$ 20,00"}));
 }
