@@ -43,11 +43,14 @@ public:
     virtual void Imprimir80C(int CodVenda) = 0;
 };
 
+// Queues an order for the cloud dashboard ("LANCAMENTO", "FINALIZACAO",
+// "CANCELAMENTO"); called after the commit; never raises.
+using TNotificadorDashboardEntrega = std::function<void(int CodEntrega, const QString& Operacao)>;
+
 struct TContextoEntrega {
     // Makes the issuing object; without it GerarVenda stops after the sale.
     std::function<std::unique_ptr<INFCeEntrega>(bool MostrarStatus)> CriarNFCe;
-    // Queues the order for the cloud dashboard ("FINALIZACAO", ...); never raises.
-    std::function<void(int CodEntrega, const QString& Operacao)> Dashboard;
+    TNotificadorDashboardEntrega Dashboard;
     domain::venda::TMarcarDesempenho MarcarDesempenho;
     QString VersaoApp;
 };

@@ -13,6 +13,7 @@
 #include "integracao/adapters.h"
 #include "integracao/vinculos.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/documentos.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
@@ -309,13 +310,16 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
                                             int CodCliente, int CodCaixa, int CodMovimento, int CodPedido,
                                             bool Finalizado, const QString& Etapa, int& JaImportada) {
     JaImportada = 0;
-    double totalProdutos = 0;
+    // Sums and differences in the currency type: the platform's amounts
+    // come as doubles, the columns are exact.
+    const auto moeda = [](double v) { return Currency::deDouble(v); };
+    Currency totalProdutos;
     for (const auto& i : Pedido.Itens)
-        totalProdutos += i->ValorTotal;
-    double troco = 0;
+        totalProdutos += moeda(i->ValorTotal);
+    Currency troco;
     for (const auto& p : Pedido.Pagamentos)
         if (p->TrocoPara > 0 && p->TrocoPara > Pedido.ValorTotal)
-            troco = p->TrocoPara - Pedido.ValorTotal;
+            troco = moeda(p->TrocoPara) - moeda(Pedido.ValorTotal);
     const auto cfg = m_c.executar(QStringLiteral(
         "select coalesce(integracao_desconto_como_pagamento, false), coalesce(integracao_codforma_desconto, 0) "
         "from configuracao2 order by codconfiguracao limit 1"));
@@ -378,17 +382,17 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
                                          : QStringLiteral("EM_PREPARO");
     e.Datahoraetapa = agora;
     e.Codintegracao = CodPedido;
-    e.Totalprodutos = totalProdutos;
+    e.Totalprodutos = totalProdutos.paraDouble();
     e.Taxaentrega = Pedido.TaxaEntrega;
     e.AcrescimoEntrega = Pedido.Acrescimo;
     if (descontoComoPagamento) {
-        e.Taxatotalgeral = Pedido.ValorTotal + Pedido.Desconto;
+        e.Taxatotalgeral = (moeda(Pedido.ValorTotal) + moeda(Pedido.Desconto)).paraDouble();
         e.DescontoEntrega = 0;
     } else {
         e.Taxatotalgeral = Pedido.ValorTotal;
         e.DescontoEntrega = Pedido.Desconto;
     }
-    e.Troco = troco;
+    e.Troco = troco.paraDouble();
     e.Observacoes = obs;
     // Numbered under the same lock as every other new delivery.
     m_c.bloquearConsultivoTransacao(ChaveSequenciaDiariaEntrega);
@@ -450,7 +454,7 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
         const int forma = ResolverFormaPagamento(m_c, Loja.CodIntegracaoDeliveryLoja, p->IdExterno, p->CodigoExterno,
                                                  p->Descricao);
         if (p->TrocoPara > p->Valor)
-            pagamento(forma, p->TrocoPara, p->TrocoPara - p->Valor, p->Descricao);
+            pagamento(forma, p->TrocoPara, (moeda(p->TrocoPara) - moeda(p->Valor)).paraDouble(), p->Descricao);
         else
             pagamento(forma, p->Valor, 0, p->Descricao);
     }

@@ -1,4 +1,5 @@
 #include "entrega/taxa_bairro.h"
+#include "entrega/internos.h"
 
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
@@ -38,9 +39,9 @@ QString ChaveBairro(const QString& Texto) {
     return r;
 }
 
-double TaxaEntregaPadrao(bd::Conexao& c) {
+Currency TaxaEntregaPadrao(bd::Conexao& c) {
     const auto r = c.executar(QStringLiteral("select taxaentrega from configuracao order by codconfiguracao limit 1"));
-    return r.linhas() && !r.ehNulo(0, 0) ? r.valor(0, 0).toDouble() : 0;
+    return r.linhas() ? internos::moeda(r, 0, 0) : Currency();
 }
 
 QVector<TBairroCadastrado> BairrosCadastrados(bd::Conexao& c) {
@@ -52,7 +53,7 @@ QVector<TBairroCadastrado> BairrosCadastrados(bd::Conexao& c) {
         TBairroCadastrado b;
         b.CodBairro = r.valor(i, 0).toInt();
         b.Nome = NormalizarEspacosBairro(r.valor(i, 1).toString());
-        b.Taxa = r.valor(i, 2).toDouble();
+        b.Taxa = internos::moeda(r, i, 2);
         b.Chave = ChaveBairro(b.Nome);
         lista.push_back(b);
     }
@@ -82,7 +83,7 @@ TTaxaDoBairro TaxaDoCliente(bd::Conexao& c, int CodCliente) {
 }
 
 QString DescreverTaxaDoBairro(const TTaxaDoBairro& Taxa) {
-    const QString valor = QStringLiteral("R$ ") + FormatFloat(QStringLiteral("#,##0.00"), Taxa.Taxa);
+    const QString valor = QStringLiteral("R$ ") + FormatCurr(QStringLiteral("#,##0.00"), Taxa.Taxa);
     if (!Taxa.BairroCadastrado.isEmpty())
         return QStringLiteral("Taxa do bairro %1: %2").arg(Taxa.BairroCadastrado, valor);
     if (!Taxa.BairroDoCliente.isEmpty())

@@ -3,6 +3,8 @@
 // neighbourhood freely, so names are compared through a key that ignores
 // blanks, case and accents.
 
+#include "plataforma/nucleo/currency.h"
+
 #include <QString>
 #include <QVector>
 
@@ -13,7 +15,7 @@ class Conexao;
 namespace mesalto::entrega {
 
 struct TTaxaDoBairro {
-    double Taxa = 0;
+    Currency Taxa;
     QString BairroDoCliente;  // as found, blanks normalised
     QString BairroCadastrado; // registered name that matched; empty when none
 };
@@ -21,7 +23,7 @@ struct TTaxaDoBairro {
 struct TBairroCadastrado {
     int CodBairro = 0;
     QString Nome;
-    double Taxa = 0;
+    Currency Taxa;
     QString Chave;
 };
 
@@ -41,7 +43,7 @@ struct TBairroDosClientes {
 QString NormalizarEspacosBairro(const QString& Texto);
 QString ChaveBairro(const QString& Texto);
 
-double TaxaEntregaPadrao(bd::Conexao& c);
+Currency TaxaEntregaPadrao(bd::Conexao& c);
 QVector<TBairroCadastrado> BairrosCadastrados(bd::Conexao& c);
 TTaxaDoBairro TaxaDoCliente(bd::Conexao& c, int CodCliente);
 QString DescreverTaxaDoBairro(const TTaxaDoBairro& Taxa);

@@ -1,10 +1,12 @@
 #include "entrega/importacao_pedido.h"
 #include "integracao/adapters.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/erro.h"
 #include "suporte/banco_teste.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <thread>
 
 using namespace mesalto;
@@ -358,4 +360,28 @@ TEST_F(Importacao, FalhaDepoisDoCommitNaoNegaAEntregaQueExiste) {
     ASSERT_TRUE(r.Sucesso) << r.Mensagem.toStdString();
     EXPECT_EQ(valor(QStringLiteral("select codentrega from integracaodeliverypedido where codintegracaodeliverypedido = :k"),
                     {{"k", m_linha}}).toInt(), r.CodEntrega);
+}
+
+TEST_F(Importacao, PassoDoIndiceNomeiaAsLinhasRepetidas) {
+    linha(QStringLiteral("P2"));
+    // A database that already held repeated rows before the index: the step
+    // stops with every repeated pair named, and creates the index once they are gone.
+    QFile f(pastaDb() + QStringLiteral("/passos/0981_integracao_pedido_unico.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString passo = QString::fromUtf8(f.readAll());
+    conn().executar(QStringLiteral("drop index integracaodeliverypedido_loja_id_externo_uidx"));
+    const int repetida = linha(QStringLiteral("P1"));
+    linha(QStringLiteral("P2"));
+    try {
+        conn().executar(passo);
+        FAIL() << "o passo aceitou pedidos repetidos";
+    } catch (const bd::ErroBD& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Pedidos de marketplace repetidos na mesma loja: loja %1, pedido P1 (linhas %2, %3); "
+                                                         "loja %1, pedido P2")
+                                              .arg(m_loja).arg(m_linha).arg(repetida)))
+            << e.mensagem().toStdString();
+    }
+    conn().executar(QStringLiteral("delete from integracaodeliverypedido where codintegracaodeliverypedido >= :r"), {{"r", repetida}});
+    conn().executar(passo);
+    EXPECT_THROW(linha(QStringLiteral("P1")), bd::ErroBD);
 }

@@ -18,11 +18,11 @@ TEST(ChaveBairroTexto, CapitaisBrancosEAcentosDaoAMesmaChave) {
 }
 
 TEST(ChaveBairroTexto, DescricaoDaTaxa) {
-    EXPECT_EQ(DescreverTaxaDoBairro({7.5, QStringLiteral("Centro"), QStringLiteral("Centro")}),
+    EXPECT_EQ(DescreverTaxaDoBairro({Currency::deTexto("7.5"), QStringLiteral("Centro"), QStringLiteral("Centro")}),
               QStringLiteral("Taxa do bairro Centro: R$ 7,50"));
-    EXPECT_EQ(DescreverTaxaDoBairro({1234.5, QStringLiteral("Longe"), {}}),
+    EXPECT_EQ(DescreverTaxaDoBairro({Currency::deTexto("1234.5"), QStringLiteral("Longe"), {}}),
               QStringLiteral("Bairro Longe sem cadastro: taxa padrão de R$ 1.234,50"));
-    EXPECT_EQ(DescreverTaxaDoBairro({6, {}, {}}), QStringLiteral("Cliente sem bairro: taxa padrão de R$ 6,00"));
+    EXPECT_EQ(DescreverTaxaDoBairro({Currency::deInteiro(6), {}, {}}), QStringLiteral("Cliente sem bairro: taxa padrão de R$ 6,00"));
 }
 
 class Bairros : public TesteComBanco {
@@ -63,7 +63,7 @@ TEST_F(Bairros, TaxaDoClientePorBairro) {
     };
     for (const auto& k : casos) {
         const auto t = TaxaDoCliente(conn(), cliente(k.bairro, k.ultimo));
-        EXPECT_DOUBLE_EQ(t.Taxa, k.taxa) << k.bairro.toString().toStdString();
+        EXPECT_EQ(t.Taxa, Currency::deDouble(k.taxa)) << k.bairro.toString().toStdString();
         EXPECT_EQ(t.BairroCadastrado, k.cadastrado);
         EXPECT_EQ(TaxaDoBairroTemCadastro(t), !k.cadastrado.isEmpty());
         if (!k.texto.isEmpty()) {
@@ -72,7 +72,7 @@ TEST_F(Bairros, TaxaDoClientePorBairro) {
     }
     EXPECT_EQ(BairrosCadastrados(conn()).size(), 4);
     conn().executar(QStringLiteral("delete from configuracao"));
-    EXPECT_DOUBLE_EQ(TaxaEntregaPadrao(conn()), 0);
+    EXPECT_EQ(TaxaEntregaPadrao(conn()), Currency());
 }
 
 TEST_F(Bairros, GrafiasEmUsoAgrupadasPorChave) {

@@ -4,6 +4,7 @@
 #include "crm/motor.h"
 #include "crm/restaurante.h"
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "entrega/ligacao/ligacao_entrega.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Mesalto"));
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
     shell::AtivarDB(0);
+    entrega::ligacao::CriarDMEntrega(dm1.GetConn());
 
     int codigo = 0;
     {

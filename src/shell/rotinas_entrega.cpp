@@ -1,0 +1,10 @@
+#include "shell/rotinas_entrega.h"
+
+namespace mesalto::shell {
+
+TRotinasEntregaPrincipal& RotinasEntregaPrincipal() {
+    static TRotinasEntregaPrincipal rotinas;
+    return rotinas;
+}
+
+} // namespace mesalto::shell
