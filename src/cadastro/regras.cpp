@@ -134,3 +134,44 @@ QStringList TermosPesquisaAvancada(const QString& texto)
 }
 
 } // namespace mesalto::cadastro
+
+namespace mesalto::cadastro {
+
+std::vector<ItemEditarLista> ItensEditarLista(const std::vector<ColunaGrade>& colunas)
+{
+    std::vector<ItemEditarLista> itens;
+    for (const ColunaGrade& c : colunas) {
+        if (c.Titulo != c.Campo)
+            itens.push_back({c.Titulo, c.Visivel});
+    }
+    return itens;
+}
+
+void AplicarEditarLista(std::vector<ColunaGrade>& colunas, const std::vector<ItemEditarLista>& itens)
+{
+    for (const ItemEditarLista& i : itens) {
+        for (ColunaGrade& c : colunas) {
+            if (c.Titulo == i.Titulo)
+                c.Visivel = i.Marcado;
+        }
+    }
+}
+
+std::vector<ColunaGrade> ColunasPadrao(const dados::ConjuntoDados& ds)
+{
+    std::vector<ColunaGrade> r;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const dados::Campo& f = ds.Field(i);
+        r.push_back({f.FieldName(), f.DisplayLabel(), f.DisplayLabel() != f.FieldName() && f.Visible()});
+    }
+    return r;
+}
+
+int LerTamanhoFonte(const QString& texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok && v > 0 ? v : 0;
+}
+
+} // namespace mesalto::cadastro

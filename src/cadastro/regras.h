@@ -54,3 +54,29 @@ QString TextoOrdenacaoSalva(const std::vector<CampoOrdenacao>& campos);
 QStringList TermosPesquisaAvancada(const QString& texto);
 
 } // namespace mesalto::cadastro
+
+namespace mesalto::cadastro {
+
+// A column of a list grid as the column editor ("Alterar Coluna") sees it.
+struct ColunaGrade {
+    QString Campo;
+    QString Titulo;
+    bool Visivel = true;
+};
+// One line of the editor: a caption and whether it is ticked.
+struct ItemEditarLista {
+    QString Titulo;
+    bool Marcado = false;
+};
+// The columns offered: those whose caption differs from their field name
+// (a bare field name is a technical column), ticked when visible.
+std::vector<ItemEditarLista> ItensEditarLista(const std::vector<ColunaGrade>& colunas);
+// Every column whose caption equals an item's caption takes its tick.
+void AplicarEditarLista(std::vector<ColunaGrade>& colunas, const std::vector<ItemEditarLista>& itens);
+// "Restaurar Padrão": one column per field; visible when its label differs
+// from its name and the field is visible, hidden otherwise.
+std::vector<ColunaGrade> ColunasPadrao(const dados::ConjuntoDados& ds);
+// The font size typed in the editor; 0 when it is not a positive number.
+int LerTamanhoFonte(const QString& texto);
+
+} // namespace mesalto::cadastro

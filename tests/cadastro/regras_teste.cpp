@@ -281,3 +281,35 @@ TEST(TEditFiltroC, TurnsOperatorAndTextIntoABoundCondition)
     EXPECT_FALSE(decimal.AceitaTecla(QLatin1Char('.')));
     EXPECT_TRUE(TEditFiltroC{}.AceitaTecla(QLatin1Char('x')));
 }
+
+TEST(EditarLista, OffersCaptionedColumnsAndTogglesEqualCaptionsTogether)
+{
+    std::vector<ColunaGrade> colunas{{QStringLiteral("codigo"), QStringLiteral("Código"), true},
+                                     {QStringLiteral("id_interno"), QStringLiteral("id_interno"), true},
+                                     {QStringLiteral("nome"), QStringLiteral("Nome"), false},
+                                     {QStringLiteral("apelido"), QStringLiteral("Nome"), false}};
+    auto itens = ItensEditarLista(colunas);
+    ASSERT_EQ(itens.size(), 3u);
+    EXPECT_EQ(itens[0].Titulo, QStringLiteral("Código"));
+    EXPECT_TRUE(itens[0].Marcado);
+    EXPECT_FALSE(itens[1].Marcado);
+    itens[1].Marcado = true;
+    itens[2].Marcado = true;
+    AplicarEditarLista(colunas, itens);
+    EXPECT_TRUE(colunas[2].Visivel);
+    EXPECT_TRUE(colunas[3].Visivel);
+    EXPECT_TRUE(colunas[1].Visivel); // technical column untouched
+
+    ConjuntoDados ds;
+    ds.AdicionarCampo(QStringLiteral("codigo"), TipoCampo::Inteiro32).SetDisplayLabel(QStringLiteral("Código"));
+    ds.AdicionarCampo(QStringLiteral("rua"), TipoCampo::Texto, 60).SetDisplayLabel(QStringLiteral("Rua"));
+    ds.AdicionarCampo(QStringLiteral("x"), TipoCampo::Inteiro32);
+    ds.FieldByName(QStringLiteral("rua")).SetVisible(false);
+    const auto padrao = ColunasPadrao(ds);
+    ASSERT_EQ(padrao.size(), 3u);
+    EXPECT_TRUE(padrao[0].Visivel);
+    EXPECT_FALSE(padrao[1].Visivel);
+    EXPECT_FALSE(padrao[2].Visivel);
+    EXPECT_EQ(LerTamanhoFonte(QStringLiteral("10")), 10);
+    EXPECT_EQ(LerTamanhoFonte(QString()), 0);
+}
