@@ -1,0 +1,170 @@
+// The base edit window, offscreen: states of the bottom bar, keys and navigation.
+
+#include "cadastro_telas/cadastro_padrao.h"
+#include "plataforma/dados/campo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::cadastro;
+using dados::ConjuntoDados;
+using dados::TipoCampo;
+
+namespace {
+
+QString pastaRetratos()
+{
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/cadastro"));
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+void retratar(QWidget* w, const QString& nome)
+{
+    w->grab().toImage().save(pastaRetratos() + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+void preencher(ConjuntoDados& ds, int linhas)
+{
+    ds.AdicionarCampo(QStringLiteral("codigo"), TipoCampo::Inteiro32);
+    ds.AdicionarCampo(QStringLiteral("nome"), TipoCampo::Texto, 60);
+    ds.Open();
+    const QStringList nomes{QStringLiteral("Centro"), QStringLiteral("Jardim América"), QStringLiteral("Vila Nova")};
+    for (int i = 0; i < linhas; ++i)
+        ds.AppendRecord({i + 1, nomes[i % 3]});
+    ds.First();
+}
+
+class CadastroTeste : public TFCadastroPadrao {
+public:
+    CadastroTeste()
+    {
+        setWindowTitle(QStringLiteral("Cadastro Bairro"));
+        auto* rotulo = new QLabel(QStringLiteral("Nome"), PainelSuperior);
+        rotulo->move(16, 16);
+        edit = new QLineEdit(PainelSuperior);
+        edit->setGeometry(16, 34, 300, 22);
+    }
+    int confirmados = 0, cancelados = 0;
+    QLineEdit* edit;
+
+protected:
+    void BtnConfirmarClick() override
+    {
+        TFCadastroPadrao::BtnConfirmarClick();
+        ++confirmados;
+    }
+    void BtnCancelarClick() override
+    {
+        TFCadastroPadrao::BtnCancelarClick();
+        ++cancelados;
+    }
+};
+
+struct Botoes {
+    bool cancelar, sair, confirmar, primeiro, proximo;
+};
+
+void conferir(CadastroTeste& f, Botoes b, const char* caso)
+{
+    EXPECT_EQ(f.BtnCancelar->isVisible(), b.cancelar) << caso;
+    EXPECT_EQ(f.BtnSair->isVisible(), b.sair) << caso;
+    EXPECT_EQ(f.BtnConfirmar->isEnabled(), b.confirmar) << caso;
+    EXPECT_EQ(f.BtnPrimeiro->isEnabled(), b.primeiro) << caso;
+    EXPECT_EQ(f.BtnAnterior->isEnabled(), b.primeiro) << caso;
+    EXPECT_EQ(f.BtnProximo->isEnabled(), b.proximo) << caso;
+    EXPECT_EQ(f.BtnUltimo->isEnabled(), b.proximo) << caso;
+}
+
+// An edit window shown over a three-row list.
+struct Cena {
+    ConjuntoDados lista, tabela;
+    CadastroTeste f;
+    Cena()
+    {
+        preencher(lista, 3);
+        preencher(tabela, 1);
+        f.ListaChamada = &lista;
+        f.SetTabela(&tabela);
+        f.show();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(TFCadastroPadrao, BottomBarFollowsTheEditStateInThreeStates)
+{
+    Cena c;
+    auto& f = c.f;
+    auto& lista = c.lista;
+    auto& tabela = c.tabela;
+    conferir(f, {false, true, false, false, true}, "navegando na primeira");
+    EXPECT_EQ(f.BtnSair->x(), 65);
+    retratar(&f, QStringLiteral("cadastro_padrao_navegando"));
+
+    tabela.Edit();
+    conferir(f, {true, false, true, false, true}, "editando");
+    f.edit->setText(QStringLiteral("Jardim América"));
+    retratar(&f, QStringLiteral("cadastro_padrao_editando"));
+
+    // Editing: navigation changes nothing.
+    QTest::mouseClick(f.BtnProximo, Qt::LeftButton);
+    EXPECT_EQ(lista.RecNo(), 1);
+
+    tabela.Cancel();
+    tabela.Append();
+    conferir(f, {true, false, true, false, false}, "inserindo");
+    retratar(&f, QStringLiteral("cadastro_padrao_inserindo"));
+    tabela.Cancel();
+}
+
+TEST(TFCadastroPadrao, KeysAndNavigation)
+{
+    Cena c;
+    auto& f = c.f;
+    auto& lista = c.lista;
+    auto& tabela = c.tabela;
+
+    // Browsing: F10 does nothing (cancel hidden), F9 still reaches confirm.
+    QTest::keyClick(&f, Qt::Key_F10);
+    EXPECT_EQ(f.cancelados, 0);
+    QTest::keyClick(&f, Qt::Key_F9);
+    EXPECT_EQ(f.confirmados, 1);
+    tabela.Edit();
+    QTest::keyClick(&f, Qt::Key_F10);
+    EXPECT_EQ(f.cancelados, 1);
+    tabela.Cancel();
+
+    // Alt+F4 and the close request never close the window.
+    QTest::keyClick(&f, Qt::Key_F4, Qt::AltModifier);
+    f.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+
+    // Navigation by position on three rows.
+    QTest::mouseClick(f.BtnUltimo, Qt::LeftButton);
+    EXPECT_EQ(lista.RecNo(), 3);
+    conferir(f, {false, true, false, true, false}, "ultima");
+    QTest::mouseClick(f.BtnAnterior, Qt::LeftButton);
+    EXPECT_EQ(lista.RecNo(), 2);
+    conferir(f, {false, true, false, true, true}, "meio");
+    QTest::mouseClick(f.BtnPrimeiro, Qt::LeftButton);
+    conferir(f, {false, true, false, false, true}, "primeira");
+
+    // Without a list every navigation button is disabled.
+    f.ListaChamada = nullptr;
+    f.NavegacaoHabilitar();
+    conferir(f, {false, true, false, false, false}, "sem lista");
+
+    // Sair closes.
+    QTest::mouseClick(f.BtnSair, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+}
