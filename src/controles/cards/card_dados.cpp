@@ -60,6 +60,11 @@ void TControleDeCardDBC::AplicarFontePadrao(int tamanho, bool negrito, TColor co
     FonteMudou();
 }
 
+mesalto::dados::Campo* TControleDeCardDBC::Field() const
+{
+    return FCampo.isEmpty() ? nullptr : CampoDaFonte(FLink.DataSet(), FCampo, false);
+}
+
 bool TControleDeCardDBC::CampoNulo() const
 {
     if (FCampo.isEmpty()) return true;

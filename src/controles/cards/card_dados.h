@@ -33,6 +33,8 @@ public:
     bool FonteDoUsuario() const { return FonteArmazenavel(&FFonte); }
 
     bool TemCampo() const { return !FCampo.isEmpty(); }
+    // The bound field of the open dataset; nullptr when unset or missing.
+    mesalto::dados::Campo* Field() const;
     // No field, no current record, or a null value.
     bool CampoNulo() const;
     // The field's text for the current record, '' without one.

@@ -1,5 +1,6 @@
 #include "controles/grid/coluna.h"
 
+#include "controles/cards/card_dados.h"
 #include "controles/foundation/paleta.h"
 #include "controles/grid/grid.h"
 #include "controles/grid/valores.h"
@@ -51,31 +52,6 @@ const char* const kNomesDosTipos[kQuantosTipos] = {
     "avatar", "data", "progresso", "etiquetas", "interruptor", "link", "icone", "duracao"};
 
 } // namespace
-
-TColor CorDoNomeAvatar(const QString& nome)
-{
-    // FNV-1a over the trimmed upper-cased name into a fixed set of pleasant tones.
-    static const TColor kTons[] = {RGBCor(0x2E, 0x7D, 0x32), RGBCor(0x15, 0x65, 0xC0), RGBCor(0x6A, 0x1B, 0x9A),
-                                   RGBCor(0xAD, 0x14, 0x57), RGBCor(0xEF, 0x6C, 0x00), RGBCor(0x00, 0x83, 0x8F),
-                                   RGBCor(0x5D, 0x40, 0x37), RGBCor(0x45, 0x5A, 0x64)};
-    quint32 h = 2166136261u;
-    for (QChar c : nome.trimmed().toUpper()) {
-        h ^= c.unicode();
-        h *= 16777619u;
-    }
-    return kTons[h % (sizeof(kTons) / sizeof(kTons[0]))];
-}
-
-QString IniciaisDoNomeAvatar(const QString& nome)
-{
-    const QStringList partes = nome.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QString r;
-    if (!partes.isEmpty())
-        r += partes.first().left(1);
-    if (partes.size() > 1)
-        r += partes.last().left(1);
-    return r.toUpper();
-}
 
 TColunaGridCv2::TColunaGridCv2(TDBGridCv2* grid, TColunaGridCv2* mae) : FGrid(grid), FMae(mae)
 {
@@ -693,7 +669,7 @@ TColor TColunaGridCv2::CorDoCampo(int linha, TColor padrao) const
         return padrao;
     if (CampoDeTexto(c->DataType())) {
         const QString s = c->textoSimples(bruto).trimmed();
-        return s.isEmpty() ? padrao : CorDoNomeAvatar(s);
+        return s.isEmpty() ? padrao : TAvatarC::CorDoNome(s);
     }
     bool ok = false;
     const qint64 n = bruto.toLongLong(&ok);

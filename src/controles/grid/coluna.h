@@ -49,10 +49,6 @@ enum TUnidadeDuracaoGridCv2 { duMinutos, duSegundos, duHoras };
 enum TResumoGridCv2 { rsNenhum, rsSoma, rsContagem, rsMedia, rsMinimo, rsMaximo };
 enum TResumoDeGridCv2 { reTodos, reMarcados, reCampoMarcado };
 
-// Stand-ins for the avatar control's name colour and initials.
-TColor CorDoNomeAvatar(const QString& nome);
-QString IniciaisDoNomeAvatar(const QString& nome);
-
 class TColunaGridCv2 {
 public:
     // A column of `grid` (may be null for a loose column); `mae` makes it a subitem.

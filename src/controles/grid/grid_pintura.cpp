@@ -2,6 +2,7 @@
 // mode, the header, the state overlays, the frame and the sample painting.
 #include "controles/grid/grid.h"
 
+#include "controles/cards/card_dados.h"
 #include "controles/cards/pintor_celula.h"
 #include "controles/foundation/botao_pintura.h"
 #include "controles/foundation/desenho.h"
@@ -406,13 +407,13 @@ void TPintorGridC::PintarConteudo(TColunaGridCv2* c, const QRect& r, int linha, 
                 DesenharPng(q, foto, circ, {});
             });
         } else if (!nome.trimmed().isEmpty()) {
-            PreencherCirculo(p, circ.left(), circ.top(), d, CorDoNomeAvatar(nome));
+            PreencherCirculo(p, circ.left(), circ.top(), d, TAvatarC::CorDoNome(nome));
             QFont fi = g.font();
             fi.setBold(true);
             fi.setPixelSize(std::max(6, int(std::lround(d * 0.28))));
             p.setFont(fi);
             p.setPen(ParaQColor(Paleta.SobreAcento));
-            DesenharTexto(p, IniciaisDoNomeAvatar(nome), circ, DT_CENTER | DT_VCENTER);
+            DesenharTexto(p, TAvatarC::IniciaisDe(nome), circ, DT_CENTER | DT_VCENTER);
             p.setFont(f);
             p.setPen(ParaQColor(e.CorTexto));
         }

@@ -23,7 +23,7 @@ int S(int v) { return mesalto::controles::Escalar(v); }
 
 // ---- base -----------------------------------------------------------------
 
-TMarcadorBaseC::TMarcadorBaseC(QWidget* parent) : TElementoDadosC(parent)
+TMarcadorBaseC::TMarcadorBaseC(QWidget* parent) : TControleDeCardDBC(parent)
 {
     resize(140, 22);
 }
@@ -188,7 +188,7 @@ bool TMarcadorBaseC::Perguntar(bool& marcado)
 
 bool TMarcadorBaseC::EditarCampo()
 {
-    auto* ds = DataSetAtivo();
+    auto* ds = FLink.DataSet();
     if (!ds || !Field()) return false;
     try {
         if (ds->State() != mesalto::dados::EstadoConjunto::Edicao

@@ -7,7 +7,7 @@
 
 #include "controles/cards/estado_por_chave.h"
 #include "controles/foundation/controle_base.h"
-#include "controles/grid/elemento_dados.h"
+#include "controles/cards/card_dados.h"
 
 #include <functional>
 
@@ -20,7 +20,7 @@ using TMarcadorEventC = std::function<void(QObject*, int, const QString&, bool)>
 // The owner answers the state of the card (marcado preset to false).
 using TObterMarcaEventC = std::function<void(QObject*, int, const QString&, bool& marcado)>;
 
-class TMarcadorBaseC : public TElementoDadosC {
+class TMarcadorBaseC : public TControleDeCardDBC {
     Q_OBJECT
 public:
     explicit TMarcadorBaseC(QWidget* parent = nullptr);
@@ -39,8 +39,12 @@ public:
     void SetCorTexto(TColor c);
     bool SomenteLeitura() const { return FSomenteLeitura; }
     void SetSomenteLeitura(bool b);
-    QString DataField() const { return CampoTexto(); }
-    void SetDataField(const QString& f) { setCampoTexto(f); }
+    QString DataField() const { return CampoLigado(); }
+    void SetDataField(const QString& f)
+    {
+        setCampoLigado(f);
+        DadosMudaram();
+    }
     TObterMarcaEventC OnObterMarca;
 
     int AlturaIdeal() const;

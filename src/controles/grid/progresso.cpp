@@ -17,7 +17,7 @@ namespace {
 int S(int v) { return mesalto::controles::Escalar(v); }
 } // namespace
 
-TProgressoC::TProgressoC(QWidget* parent) : TElementoDadosC(parent)
+TProgressoC::TProgressoC(QWidget* parent) : TControleDeCardDBC(parent)
 {
     FGestoPelaBase = true;
     AplicarFontePadrao(Paleta.TamanhoMiudo, true, clDefault);
@@ -133,7 +133,7 @@ double TProgressoC::SomaFatias() const
 
 double TProgressoC::ValorEfetivo() const
 {
-    if (CampoLigado()) {
+    if (Field()) {
         if (CampoNulo()) return 0;
         try {
             return Field()->AsFloat();
@@ -147,8 +147,8 @@ double TProgressoC::ValorEfetivo() const
 double TProgressoC::MaximoEfetivo() const
 {
     double m = FMaximo;
-    if (!FCampoMaximo.isEmpty() && DataSource() && CampoLigado())
-        m = NumeroDoCampo(DataSetAtivo(), FCampoMaximo, false);
+    if (!FCampoMaximo.isEmpty() && DataSource() && Field())
+        m = NumeroDoCampo(FLink.DataSet(), FCampoMaximo, false);
     return m <= 0 ? FMaximo : m;
 }
 
@@ -231,9 +231,9 @@ TColor TProgressoC::CorDaFatia(int indice) const
     }
 }
 
-QString TProgressoC::AssinaturaDados() const
+QString TProgressoC::TextoDoCard() const
 {
-    return TextoDoCampoLigado() + QLatin1Char('|') + QString::number(MaximoEfetivo());
+    return TextoDoCampo() + QLatin1Char('|') + QString::number(MaximoEfetivo());
 }
 
 void TProgressoC::PintarCard(QPainter& p)
@@ -258,7 +258,7 @@ void TProgressoC::PintarCard(QPainter& p)
     p.setBrush(ParaQColor(FCorTrilho == clDefault ? Paleta.SuperficieAlt : FCorTrilho));
     p.drawRoundedRect(QRectF(t).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
     p.setPen(Qt::NoPen);
-    if (!FFatias.isEmpty() && !CampoLigado()) {
+    if (!FFatias.isEmpty() && !Field()) {
         const int fim = FimPreenchido(t);
         int w = fim - t.left();
         if (w <= 0) return;
@@ -286,7 +286,7 @@ void TProgressoC::PintarCard(QPainter& p)
 
 void TProgressoC::Escalar(int m, int d)
 {
-    TElementoDadosC::Escalar(m, d);
+    TControleDeCardDBC::Escalar(m, d);
     EscalarMedida(FEspessura, m, d);
     EscalarMedida(FRaioCanto, m, d);
 }

@@ -4,7 +4,7 @@
 // right (percentage or value over maximum), a colour that turns to alert or
 // error above set percentages, or a row of coloured slices on one bar.
 
-#include "controles/grid/elemento_dados.h"
+#include "controles/cards/card_dados.h"
 
 #include <QVector>
 
@@ -19,7 +19,7 @@ struct TFatiaProgressoC {
     QString Rotulo;
 };
 
-class TProgressoC : public TElementoDadosC {
+class TProgressoC : public TControleDeCardDBC {
     Q_OBJECT
 public:
     explicit TProgressoC(QWidget* parent = nullptr);
@@ -29,8 +29,12 @@ public:
     // The percentage rounded half to even against the limits (0 = off).
     static TFaixaProgressoC FaixaDe(double percentual, int limiteAlerta, int limiteErro);
 
-    QString CampoValor() const { return CampoTexto(); }
-    void SetCampoValor(const QString& f) { setCampoTexto(f); }
+    QString CampoValor() const { return CampoLigado(); }
+    void SetCampoValor(const QString& f)
+    {
+        setCampoLigado(f);
+        DadosMudaram();
+    }
     QString CampoMaximo() const { return FCampoMaximo; }
     void SetCampoMaximo(const QString& f);
     double Valor() const { return FValor; }
@@ -71,7 +75,7 @@ public:
     TColor CorDaFatia(int indice) const;
 
 protected:
-    QString AssinaturaDados() const override;
+    QString TextoDoCard() const override;
     void PintarCard(QPainter& p) override;
     void Escalar(int m, int d) override;
 

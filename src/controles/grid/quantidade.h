@@ -6,9 +6,10 @@
 // TQuantidadeFocoC wraps it for ordinary forms: focus ring, typed digits and
 // keyboard steps.
 
+#include "controles/cards/card_base.h"
 #include "controles/cards/estado_por_chave.h"
 #include "controles/foundation/controle_base.h"
-#include "controles/grid/elemento_dados.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <functional>
 

@@ -26,7 +26,7 @@ TEstiloVarianteC EstiloDaVariante(TVarianteRotuloC v)
     return {Paleta.TamanhoTexto, false, Paleta.TextoMuted};
 }
 
-TRotuloC::TRotuloC(QWidget* parent) : TElementoDadosC(parent)
+TRotuloC::TRotuloC(QWidget* parent) : TControleDeCardDBC(parent)
 {
     FGestoPelaBase = true;
     const TEstiloVarianteC e = EstiloDaVariante(FVariante);
@@ -35,6 +35,12 @@ TRotuloC::TRotuloC(QWidget* parent) : TElementoDadosC(parent)
 }
 
 // ---- setters -------------------------------------------------------------
+
+void TRotuloC::setCampoTexto(const QString& nome)
+{
+    setCampoLigado(nome);
+    DadosMudaram();
+}
 
 void TRotuloC::MudouMedida(bool realinhar)
 {
@@ -262,7 +268,7 @@ QString TRotuloC::DetalheEfetivo() const
 bool TRotuloC::RiscadoEfetivo() const
 {
     if (FRiscado) return true;
-    return !FCampoRiscado.isEmpty() && BooleanoDoCampo(DataSetAtivo(), FCampoRiscado, false);
+    return !FCampoRiscado.isEmpty() && BooleanoDoCampo(FLink.DataSet(), FCampoRiscado, false);
 }
 
 QFont TRotuloC::FontePrincipal() const
@@ -393,9 +399,14 @@ int TRotuloC::FimDoConteudo() const
 
 // ---- card slots ----------------------------------------------------------
 
-QString TRotuloC::AssinaturaDados() const
+QString TRotuloC::TextoDe(const QString& nome) const
 {
-    QString s = TextoDoCampoLigado();
+    return nome.isEmpty() ? QString() : controles::TextoDoCampo(FLink.DataSet(), nome, false);
+}
+
+QString TRotuloC::TextoDoCard() const
+{
+    QString s = TextoDoCampo();
     const QString* campos[] = {&FCampoCor, &FCampoRiscado, &FCampoDetalhe, &FCampoCorDetalhe};
     for (int i = 0; i < 4; ++i) {
         if (campos[i]->isEmpty() || !DataSource()) continue;
@@ -405,7 +416,7 @@ QString TRotuloC::AssinaturaDados() const
     return s;
 }
 
-void TRotuloC::DadosDoCardMudaram()
+void TRotuloC::CampoMudou()
 {
     AjustarSeAuto();
     update();
@@ -499,7 +510,7 @@ void TRotuloC::PintarCard(QPainter& p)
 
 void TRotuloC::Escalar(int m, int d)
 {
-    TElementoDadosC::Escalar(m, d);
+    TControleDeCardDBC::Escalar(m, d);
     EscalarMedida(FAlturaDetalhe, m, d);
     EscalarMedida(FVaoDetalhe, m, d);
     EscalarMedida(FEspacoLetras, m, d);

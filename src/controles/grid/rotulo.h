@@ -5,7 +5,7 @@
 // with a line limit, can fit its width to its content, and reports the extent
 // of what it draws so that siblings anchored after it line up with its text.
 
-#include "controles/grid/elemento_dados.h"
+#include "controles/cards/card_dados.h"
 
 #include <QStringList>
 
@@ -21,11 +21,14 @@ struct TEstiloVarianteC {
 };
 TEstiloVarianteC EstiloDaVariante(TVarianteRotuloC v);
 
-class TRotuloC : public TElementoDadosC {
+class TRotuloC : public TControleDeCardDBC {
     Q_OBJECT
 public:
     explicit TRotuloC(QWidget* parent = nullptr);
 
+    // The bound field, published under this name.
+    QString CampoTexto() const { return CampoLigado(); }
+    void setCampoTexto(const QString& nome);
     QString Texto() const { return FTexto; }
     void SetTexto(const QString& v);
     TVarianteRotuloC Variante() const { return FVariante; }
@@ -93,8 +96,8 @@ public:
     int FimDoConteudo() const override;
 
 protected:
-    QString AssinaturaDados() const override;
-    void DadosDoCardMudaram() override;
+    QString TextoDoCard() const override;
+    void CampoMudou() override;
     void FonteMudou() override;
     QRect AreaDeFundo() const override;
     bool TemConteudo() const override;
@@ -105,6 +108,8 @@ private:
     void AjustarSeAuto();
     void MudouMedida(bool realinhar);
     bool NadaAMostrar() const;
+    // The text of another field of the current record; '' when missing or NULL.
+    QString TextoDe(const QString& nome) const;
     int LarguraPrincipal(const QString& texto) const;
     quint32 FlagsDeTexto() const;
 

@@ -1,6 +1,7 @@
 // Typed grid columns: what a column reads from a row, and the type catalogue.
 #include "controles/grid/coluna.h"
 
+#include "controles/cards/card_dados.h"
 #include "controles/foundation/paleta.h"
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/nucleo/relogio.h"
@@ -188,7 +189,7 @@ TEST_F(Coluna, LookupMostraAChaveAusenteEUsaOCacheEmEdicao)
 TEST_F(Coluna, CoresDoCampoEContrasteNoLimite151)
 {
     c.SetCampoCorFundo(QStringLiteral("cor"));
-    EXPECT_EQ(c.CorDoCampo(0, clNone), CorDoNomeAvatar(QStringLiteral("Ana")));
+    EXPECT_EQ(c.CorDoCampo(0, clNone), TAvatarC::CorDoNome(QStringLiteral("Ana")));
     EXPECT_EQ(c.CorDoCampo(1, clNone), clNone);  // null
     EXPECT_EQ(c.CorDoCampo(2, clNone), clNone);  // blank
     EXPECT_EQ(c.CorDoTile(1), Paleta.Acento);

@@ -171,6 +171,21 @@ TEST_F(Rotulo, AutoWidthRefitsWhenTheBoundFieldChanges)
     EXPECT_EQ(r.width(), r.LarguraDoTexto());
 }
 
+TEST_F(Rotulo, AutoWidthRefitsWhenAnAttachedLabelIsBoundToAnotherField)
+{
+    TRotuloC r(&tela);
+    r.SetAutoLargura(true);
+    r.SetFormato(QStringLiteral("#,##0.00"));
+    r.setDataSource(&ds);
+    r.setCampoTexto(QStringLiteral("nome"));
+    const int nome = r.width();
+    EXPECT_EQ(nome, r.LarguraDoTexto());
+    r.setCampoTexto(QStringLiteral("preco"));
+    EXPECT_EQ(r.TextoEfetivo(), QStringLiteral("1.234,50"));
+    EXPECT_NE(r.width(), nome);
+    EXPECT_EQ(r.width(), r.LarguraDoTexto());
+}
+
 TEST_F(Rotulo, PaintsEachVariantWithItsDetail)
 {
     tela.resize(260, 130);
