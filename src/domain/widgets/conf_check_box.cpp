@@ -18,25 +18,14 @@ QString TConfCheckBoxC::GetConteudo() const {
 
 void TConfCheckBoxC::focusInEvent(QFocusEvent* e) {
     QCheckBox::focusInEvent(e);
-    if (F_Titulo) {
-        // Kept once per focus, so a repeated focus-in does not keep the bold font.
-        if (!FFonteGuardada) {
-            FFonteTitulo = F_Titulo->font();
-            FFonteGuardada = true;
-        }
-        QFont negrito = FFonteTitulo;
-        negrito.setBold(true);
-        F_Titulo->setFont(negrito);
-    }
+    FTitulo.Entrar();
     if (_OnEnter)
         _OnEnter(this);
 }
 
 void TConfCheckBoxC::focusOutEvent(QFocusEvent* e) {
     QCheckBox::focusOutEvent(e);
-    if (F_Titulo && FFonteGuardada)
-        F_Titulo->setFont(FFonteTitulo);
-    FFonteGuardada = false;
+    FTitulo.Sair();
     if (_OnExit)
         _OnExit(this);
 }

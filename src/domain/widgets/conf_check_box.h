@@ -9,11 +9,9 @@
 // _OnExit are called after that, when set.
 
 #include "domain/widgets/conf_componente.h"
+#include "domain/widgets/titulo_foco.h"
 
 #include <QCheckBox>
-#include <QFont>
-#include <QLabel>
-#include <QPointer>
 #include <functional>
 
 namespace mesalto::domain {
@@ -40,8 +38,8 @@ public:
     void SetNome(const QString& AValor) override { F_02_Nome = AValor; }
     void SetIdentificador(const QString& AValor) override { F_03_Identificador = AValor; }
 
-    QLabel* _Titulo() const { return F_Titulo; }
-    void Set_Titulo(QLabel* ALabel) { F_Titulo = ALabel; }
+    QLabel* _Titulo() const { return FTitulo.Titulo(); }
+    void Set_Titulo(QLabel* ALabel) { FTitulo.SetTitulo(ALabel); }
     TNotifyEvent _OnEnter;
     TNotifyEvent _OnExit;
 
@@ -51,9 +49,7 @@ protected:
 
 private:
     QString F_01_Chave, F_02_Nome, F_03_Identificador;
-    QPointer<QLabel> F_Titulo;
-    QFont FFonteTitulo;
-    bool FFonteGuardada = false;
+    TTituloFocoC FTitulo;
 };
 
 } // namespace mesalto::domain
