@@ -421,24 +421,11 @@ void TListaSuspensaC::PintarLinha(QPainter& p, int i, const QRect& linha)
     int x = linha.left() + Esc(24);
     const int original = OriginalDoVisivel(i);
     const TColor cor = original >= 0 && original < Cores.size() ? Cores[original] : clDefault;
-    if (cor != clDefault && cor != clNone) {
-        DesenharRetanguloArredondado(p, QRect(x, linha.center().y() - Esc(4), Esc(14), Esc(8)), Esc(4), cor, clNone, 0);
-        x += Esc(14) + Esc(6);
-    }
+    x += PintarEtiquetaDeCor(p, linha, x, cor);
     const QString texto = FItens[i];
     if (MostrarAvatar) {
         const QString nome = Colunas.isEmpty() ? texto : texto.section(QLatin1Char('\t'), 0, 0);
-        if (!nome.trimmed().isEmpty()) {
-            const int d = std::clamp(linha.height() - Esc(8), Esc(20), Esc(28));
-            const QRect c(x, linha.center().y() - d / 2, d, d);
-            PreencherCirculo(p, c.left(), c.top(), d, TAvatarC::CorDoNome(nome));
-            QFont fa = FonteDaPaleta(Paleta.TamanhoTexto, true);
-            fa.setPixelSize(std::max(9, int(std::lround(d * 0.42))));
-            p.setFont(fa);
-            p.setPen(ParaQColor(Paleta.SobreAcento));
-            DesenharTextoCentrado(p, TAvatarC::IniciaisDe(nome), c, DT_CENTER);
-            x += d + Esc(6);
-        }
+        if (!nome.trimmed().isEmpty()) x += PintarAvatarNaLinha(p, linha, x, nome) + Esc(6);
     }
     p.setFont(f);
     p.setPen(ParaQColor(atual ? FCorAcento : Paleta.Texto));
@@ -457,6 +444,37 @@ void TListaSuspensaC::PintarLinha(QPainter& p, int i, const QRect& linha)
 }
 
 // ---- unit routines ------------------------------------------------------------------
+
+int DiametroDoAvatar(int alturaLinha) { return std::clamp(alturaLinha - Esc(8), Esc(20), Esc(28)); }
+
+int PintarAvatarNaLinha(QPainter& p, const QRect& linha, int x, const QString& nome)
+{
+    const int d = DiametroDoAvatar(linha.height());
+    const QRect c(x, linha.center().y() - d / 2, d, d);
+    PreencherCirculo(p, c.left(), c.top(), d, TAvatarC::CorDoNome(nome));
+    QFont fa = FonteDaPaleta(Paleta.TamanhoTexto, true);
+    fa.setPixelSize(std::max(9, int(std::lround(d * 0.42))));
+    const QFont antes = p.font();
+    const QPen caneta = p.pen();
+    p.setFont(fa);
+    p.setPen(ParaQColor(Paleta.SobreAcento));
+    DesenharTextoCentrado(p, TAvatarC::IniciaisDe(nome), c, DT_CENTER);
+    p.setFont(antes);
+    p.setPen(caneta);
+    return d;
+}
+
+int PintarEtiquetaDeCor(QPainter& p, const QRect& linha, int x, TColor cor)
+{
+    if (cor == clDefault || cor == clNone) return 0;
+    DesenharRetanguloArredondado(p, QRect(x, linha.center().y() - Esc(4), Esc(14), Esc(8)), Esc(4), cor, clNone, 0);
+    return Esc(14) + Esc(6);
+}
+
+bool TeclaDeBuscaFechada(int tecla)
+{
+    return TeclaDeBusca(tecla, false);
+}
 
 TListaSuspensaC* ListaSuspensa()
 {

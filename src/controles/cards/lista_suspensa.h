@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace mesalto::controles {
 
 class TJanelaSuaveC;
@@ -120,6 +122,13 @@ void AbrirListaSuspensa(QWidget* dono, const QRect& ancoraTela, const QStringLis
                         bool mostrarAvatar = false, const QVector<TAlinhamentoColunaC>& colunas = {},
                         bool destacarPrimeiro = false);
 bool ListaSuspensaAberta();
+// Row marks the list and the fields that open it share. Each answers the width it took.
+int DiametroDoAvatar(int alturaLinha);
+int PintarAvatarNaLinha(QPainter& p, const QRect& linha, int x, const QString& nome);
+// Nothing (0) for clDefault or clNone; else the tag and the gap after it.
+int PintarEtiquetaDeCor(QPainter& p, const QRect& linha, int x, TColor cor);
+// A key that types into a closed field's prefix search (letters and digits, no Ctrl/Alt).
+bool TeclaDeBuscaFechada(int tecla);
 void FecharListaSuspensa();
 // Only when the list is open for that opener.
 void FecharListaSuspensaDe(const QObject* controle);

@@ -293,7 +293,7 @@ void TPainelC::AtualizarMargens()
         b = alcance + desl;
     }
     l += FLarguraFaixa;
-    t += FAlturaFaixaTopo;
+    t += FAlturaFaixaTopo + TopoExtraDosFilhos();
     const int recuo = RecuoDosFilhos();
     setContentsMargins(l + recuo + FPadding.left(), t + recuo + FPadding.top(), r + recuo + FPadding.right(),
                        b + recuo + FPadding.bottom());

@@ -77,6 +77,8 @@ protected:
     virtual void DesenharConteudo(QPainter& p, const QRect& areaConteudo);
     virtual int RaioPadrao() const;
     virtual TColor CorFundoEfetiva() const;
+    // Room a descendant keeps above its children (a header); 0 here.
+    virtual int TopoExtraDosFilhos() const { return 0; }
     void Escalar(int m, int d) override;
     void Pintar(QPainter& p) override;
     void resizeEvent(QResizeEvent* e) override;
