@@ -49,6 +49,7 @@ void TCampoMolduradoC::setFonteContador(const QFont& f) { FFonteContador.setFont
 void TCampoMolduradoC::setFonteSelo(const QFont& f) { FFonteSelo.setFonte(f); Layout(); }
 void TCampoMolduradoC::setRecuoRotulo(int v) { if (v >= -1 && Mudar(FRecuoRotulo, v)) update(); }
 void TCampoMolduradoC::setRecuoTopoRotulo(int v) { if (Mudar(FRecuoTopoRotulo, v)) update(); }
+void TCampoMolduradoC::setCor(TColor v) { if (Mudar(FCor, v)) { ReposicionarConteudo(); CorMudou(); update(); } }
 void TCampoMolduradoC::setCorBorda(TColor v) { if (Mudar(FCorBorda, v)) update(); }
 void TCampoMolduradoC::setCorAcento(TColor v) { if (Mudar(FCorAcento, v)) update(); }
 void TCampoMolduradoC::setErro(bool v) { if (Mudar(FErro, v)) update(); }
@@ -251,7 +252,7 @@ int TCampoMolduradoC::FimDoTexto() const
 
 TColor TCampoMolduradoC::CorDoCampo() const
 {
-    return isEnabled() ? DeQColor(palette().color(QPalette::Window)) : Paleta.DesabilitadoFundo;
+    return isEnabled() ? FCor : Paleta.DesabilitadoFundo;
 }
 
 int TCampoMolduradoC::RaioEfetivoCampo() const { return FRaioCanto >= 0 ? FRaioCanto : Paleta.RaioCampo(); }

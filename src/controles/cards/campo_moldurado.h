@@ -39,6 +39,9 @@ public:
     void setRecuoRotulo(int v);
     int RecuoTopoRotulo() const { return FRecuoTopoRotulo; }
     void setRecuoTopoRotulo(int v);
+    // The field's own fill (the palette's Superficie at creation).
+    TColor Cor() const { return FCor; }
+    void setCor(TColor v);
     TColor CorBorda() const { return FCorBorda; }
     void setCorBorda(TColor v);
     TColor CorAcento() const { return FCorAcento; }
@@ -170,6 +173,7 @@ protected:
     bool ConsumirClique();
     // The caret properties changed: the inner edit repaints its caret.
     virtual void CursorMudou() {}
+    virtual void CorMudou() {}
     QFont FontePrefixo() const;
 
     void Pintar(QPainter& p) override;
@@ -190,6 +194,7 @@ private:
     TFonteTemaC FFonteRotulo;
     int FRecuoRotulo = -1;
     int FRecuoTopoRotulo = 0;
+    TColor FCor = Paleta.Superficie;
     TColor FCorBorda = clDefault;
     TColor FCorAcento = clDefault;
     bool FErro = false;

@@ -132,6 +132,7 @@ protected:
     bool DadosDoSelo(TDadosSeloC& selo) const override;
     bool CampoFocado() const override { return Focused(); }
     void CursorMudou() override;
+    void CorMudou() override { changeEvent(nullptr); }
 
     void Pintar(QPainter& p) override;
     void resizeEvent(QResizeEvent* e) override;
