@@ -1,5 +1,6 @@
 // Mesalto: the operator's program.
 
+#include "controles/cards/edit.h"
 #include "controles/cards/teclado_alfa.h"
 #include "crm/motor.h"
 #include "crm/restaurante.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     nuvem::LigarContextoRetratoDoPrograma();
     shell::DefinirIniciarSincronizacao([] { nuvem::TDashboardSync::Iniciar(); });
     controles::RegistrarTecladoAlfa();
+    controles::RegistrarEditC();
 
     shell::TDM1 dm1;
     // The cached settings reader answers from the connection data module.

@@ -1,4 +1,5 @@
 #include "controles/cards/edit.h"
+#include "controles/foundation/input.h"
 
 #include "controles/cards/card_contexto.h"
 #include "controles/cards/lista_cards.h"
@@ -635,6 +636,17 @@ void TEditC::EscolherSugestao(const QString& chave)
     if (!ds || !ds->Active() || FCampoChaveSugestoes.isEmpty() || chave.isEmpty()) return;
     if (!ds->FindField(FCampoChaveSugestoes)) return;
     if (ds->Locate(FCampoChaveSugestoes, chave) && OnEscolherSugestao) OnEscolherSugestao(this, chave);
+}
+
+void RegistrarEditC()
+{
+    RegistrarCampoDeTexto([](QWidget* parent) {
+        auto* ed = new TEditC(parent);
+        ed->setObjectName(QStringLiteral("edMoldura"));
+        ed->setMostrarLimpar(true);
+        ed->setHaloFoco(true);
+        return TCampoTextoC{ed, ed->Campo(), [ed](bool erro) { ed->setErro(erro); }};
+    });
 }
 
 } // namespace mesalto::controles

@@ -174,4 +174,8 @@ private:
     TCaixaC FCaixa = ccNormal;
 };
 
+// Makes the input dialogs of the lower library build this edit instead of
+// their plain line edit; the program calls it once at start.
+void RegistrarEditC();
+
 } // namespace mesalto::controles

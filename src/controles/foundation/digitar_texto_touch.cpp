@@ -200,17 +200,29 @@ TFDigitarTextoTouch::TFDigitarTextoTouch(QWidget* parent)
     QFont negrito = FonteDaPaleta(Paleta.TamanhoSubtitulo, true);
     lbTexto->setFont(negrito);
 
-    edTexto = colocar(new TCampoToqueC(pnCorpo), QRect(8, 30, larguraCorpo - 16, 48),
-                      akLeft | akTop | akRight);
+    const TCampoTextoC campo = CriarCampoDeTexto(pnCorpo);
+    if (campo.Real()) {
+        edTexto = campo.Edit;
+        edMoldura = campo.Moldura;
+        edTexto->installEventFilter(this);
+    } else {
+        delete campo.Moldura;
+        edTexto = new TCampoToqueC(pnCorpo);
+        edMoldura = edTexto;
+    }
+    colocar(edMoldura, QRect(8, 30, larguraCorpo - 16, 48), akLeft | akTop | akRight);
     edTexto->setObjectName(QStringLiteral("edTexto"));
     QFont fonteTexto = edTexto->font();
     fonteTexto.setPixelSize(19);
+    edMoldura->setFont(fonteTexto);
     edTexto->setFont(fonteTexto);
-    edTexto->setClearButtonEnabled(true);
-    edTexto->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 0 13px; "
-                       "background: white; } QLineEdit:focus { border: 2px solid %2; }")
-            .arg(ParaQColor(Paleta.Borda).name(), ParaQColor(Paleta.AcentoBorda).name()));
+    if (!campo.Real()) {
+        edTexto->setClearButtonEnabled(true);
+        edTexto->setStyleSheet(
+            QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 0 13px; "
+                           "background: white; } QLineEdit:focus { border: 2px solid %2; }")
+                .arg(ParaQColor(Paleta.Borda).name(), ParaQColor(Paleta.AcentoBorda).name()));
+    }
 
     lbContador =
         colocar(new QLabel(pnCorpo), QRect(8, 80, larguraCorpo - 16, 16), akLeft | akTop | akRight);
@@ -313,8 +325,9 @@ void TFDigitarTextoTouch::showEvent(QShowEvent* e) {
     edTexto->setMaxLength(FMaximo > 0 ? FMaximo : 32767);
     if (FSenha) {
         edTexto->setEchoMode(QLineEdit::Password);
-        edTexto->setStyleSheet(edTexto->styleSheet() +
-                               QStringLiteral(" QLineEdit { lineedit-password-character: 42; }"));
+        if (edMoldura == edTexto)
+            edTexto->setStyleSheet(edTexto->styleSheet() +
+                                   QStringLiteral(" QLineEdit { lineedit-password-character: 42; }"));
     } else {
         edTexto->setEchoMode(QLineEdit::Normal);
     }
@@ -342,6 +355,20 @@ void TFDigitarTextoTouch::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+bool TFDigitarTextoTouch::eventFilter(QObject* o, QEvent* e) {
+    // The framed edit's focus-in may select the text: keep the caret at the
+    // end as the stand-in field does, once the edit has handled the event.
+    if (o == edTexto && e->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(
+            edTexto,
+            [ed = edTexto] {
+                ed->deselect();
+                ed->end(false);
+            },
+            Qt::QueuedConnection);
+    return QDialog::eventFilter(o, e);
 }
 
 void RegistrarTecladoDeToque(TCriarTecladoC criar) {

@@ -102,6 +102,7 @@ public:
     QWidget* pnCorpo;
     QLabel* lbTexto;
     QLineEdit* edTexto;
+    QWidget* edMoldura;  // the framed edit around edTexto, or edTexto itself
     QLabel* lbContador;
     QWidget* pnTeclado;
     QWidget* tecAlfa = nullptr;  // the registered keyboard, inside pnTeclado
@@ -114,6 +115,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void AtualizarContador();

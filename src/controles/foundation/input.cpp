@@ -15,6 +15,31 @@
 
 namespace mesalto::controles {
 
+namespace {
+TCriarCampoTextoC& CriadorDoCampo() {
+    static TCriarCampoTextoC criar;
+    return criar;
+}
+} // namespace
+
+bool TCampoTextoC::Real() const {
+    return Moldura != Edit;
+}
+
+void RegistrarCampoDeTexto(TCriarCampoTextoC criar) {
+    CriadorDoCampo() = std::move(criar);
+}
+
+TCampoTextoC CriarCampoDeTexto(QWidget* parent) {
+    if (const TCriarCampoTextoC& criar = CriadorDoCampo()) {
+        TCampoTextoC c = criar(parent);
+        if (c.Moldura && c.Edit)
+            return c;
+    }
+    auto* e = new QLineEdit(parent);
+    return {e, e, {}};
+}
+
 TInputC::TInputC(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Entrada"));
     setModal(true);
@@ -42,14 +67,17 @@ TInputC::TInputC(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     pnCorpo = new QWidget(pnJanela);
     pnCorpo->setObjectName(QStringLiteral("pnCorpo"));
     lbRotulo = new QLabel(QStringLiteral("Valor:"), pnCorpo);
-    edValor = new QLineEdit(pnCorpo);
+    const TCampoTextoC campo = CriarCampoDeTexto(pnCorpo);
+    FErroCampo = campo.DefinirErro;
+    edValor = campo.Edit;
+    edMoldura = campo.Moldura;
     edValor->setObjectName(QStringLiteral("edValor"));
-    edValor->setMinimumHeight(34);
+    edMoldura->setMinimumHeight(campo.Real() ? 40 : 34);
     auto* corpo = new QVBoxLayout(pnCorpo);
     corpo->setContentsMargins(18, 8, 18, 8);
     corpo->setSpacing(2);
     corpo->addWidget(lbRotulo);
-    corpo->addWidget(edValor);
+    corpo->addWidget(edMoldura);
     corpo->addStretch();
 
     ftrRodape = new TWizardFooterC(pnJanela);
@@ -202,6 +230,10 @@ QString TInputC::Validar() const {
 
 void TInputC::MostrarErro(bool erro) {
     FErro = erro;
+    if (FErroCampo) {
+        FErroCampo(erro);
+        return;
+    }
     const QString cor = ParaQColor(erro ? Paleta.Erro : Paleta.Borda).name();
     edValor->setStyleSheet(QStringLiteral("QLineEdit { border: %1px solid %2; border-radius: 8px; padding: 0 8px; }")
                                .arg(erro ? 2 : 1)

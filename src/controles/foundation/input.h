@@ -6,6 +6,7 @@
 // confirm. Borderless, modal, created and freed inside each class function.
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -15,6 +16,20 @@ namespace mesalto::controles {
 class TBarraTituloC;
 class TPainelC;
 class TWizardFooterC;
+
+// The framed text edit lives in the upper control library, which registers
+// how to build it. The dialogs keep working on the inner line edit; the frame
+// is what they place and what shows the error state.
+struct TCampoTextoC {
+    QWidget* Moldura = nullptr;  // what the dialog places (the edit itself for the stand-in)
+    QLineEdit* Edit = nullptr;   // holds the text, caret and focus
+    std::function<void(bool)> DefinirErro;  // null for the stand-in
+    bool Real() const;  // false for the stand-in
+};
+using TCriarCampoTextoC = std::function<TCampoTextoC(QWidget* parent)>;
+void RegistrarCampoDeTexto(TCriarCampoTextoC criar);
+// The registered framed edit, or a plain QLineEdit without a registration.
+TCampoTextoC CriarCampoDeTexto(QWidget* parent);
 
 class TInputC : public QDialog {
     Q_OBJECT
@@ -50,6 +65,7 @@ public:
     QWidget* pnCorpo;
     QLabel* lbRotulo;
     QLineEdit* edValor;
+    QWidget* edMoldura;  // the framed edit around edValor, or edValor itself
     TWizardFooterC* ftrRodape;
 
 protected:
@@ -69,6 +85,7 @@ private:
     double FMaximoMoeda = 0;
     bool FTocado = false;
     bool FErro = false;
+    std::function<void(bool)> FErroCampo;
 };
 
 } // namespace mesalto::controles
