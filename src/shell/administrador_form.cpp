@@ -55,11 +55,16 @@ TFADM::TFADM(const TPedidoAdministrador& pedido, QWidget* parent)
     botoes->addWidget(m_confirmar);
     botoes->addWidget(m_cancelar);
     g->addLayout(botoes, 4, 0);
+    // Rows stay together at the top however tall the window is.
+    g->setRowStretch(5, 1);
 
     // The numeric keypad at the right, kept only on touch workstations.
     m_teclado = new TTecladoTela(TTecladoTela::Layout::NumPad, this);
     fora->addWidget(m_teclado);
     OcultarTecladoNaTela(this, true);
+    // Without the keypad nothing needs its height: fit the fields.
+    if (m_teclado->isHidden())
+        resize(width(), sizeHint().height());
 
     connect(m_confirmar, &QPushButton::clicked, this, [this] {
         m_resultado.Confirmado = true;

@@ -196,6 +196,10 @@ TEST_F(Alerta, PromptDeAdministradorDevolveEscolhaESenha) {
         f->Lista()->setCurrentIndex(1);
         QTest::keyClicks(f->Senha(), "1234");
         teste::salvarFoto(f, "administrador");
+        // Each field sits right under its caption, with no gap left by the hidden keypad.
+        const QWidget* senha = f->Senha();
+        EXPECT_LT(senha->y() - (f->Lista()->y() + f->Lista()->height()), 60);
+        EXPECT_LT(f->height(), 260);
         f->BtnConfirmar()->click();
     });
     r = Dialogos().PedirAdministrador(p);
