@@ -19,6 +19,23 @@ inline bool travarEntrega(bd::Conexao& c, int CodEntrega) {
                .linhas() > 0;
 }
 
+// Locks the order and answers whether its items may still change: a screen
+// opened before another terminal closed or cancelled it must not write into it.
+inline bool travarEntregaEmAberto(bd::Conexao& c, int CodEntrega) {
+    const auto r = c.executar(QStringLiteral("select coalesce(status, '') from entrega where codentrega = :e for update"),
+                              {{QStringLiteral("e"), CodEntrega}});
+    if (!r.linhas())
+        return false;
+    const QString status = r.valor(0, 0).toString();
+    return status != QLatin1String("Cancelada") && status != QLatin1String("Fechada");
+}
+
+inline const QString& TextoEntregaEncerrada() {
+    static const QString texto =
+        QStringLiteral("Este pedido foi fechado ou cancelado em outro terminal. Confira o pedido.");
+    return texto;
+}
+
 // A Boolean setting of the first configuracao / configuracao2 row; the column
 // name is the caller's own constant.
 inline bool ligada(bd::Conexao& c, const char* Tabela, const char* Coluna) {

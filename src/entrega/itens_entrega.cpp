@@ -11,6 +11,7 @@ namespace mesalto::entrega {
 using internos::ligada;
 using internos::moeda;
 using internos::travarEntrega;
+using internos::travarEntregaEmAberto;
 
 namespace {
 
@@ -213,7 +214,10 @@ int LancarProdutoEntrega(TDMEntrega& DM, int CodProduto, const QString& Observac
         int seq = 0;
         {
             bd::Transacao t(c);
-            travarEntrega(c, DM.CodEntrega());
+            if (!travarEntregaEmAberto(c, DM.CodEntrega())) {
+                AvisarEntrega(internos::TextoEntregaEncerrada());
+                return 0;
+            }
             seq = inserirItem(c, DM.CodEntrega(), CodProduto, Quantidade, ValorUnitario, ValorTotal, obs, 0);
             saida(c)->BaixaItem(domain::tmEntrega, seq);
             const QString textoAcrescimos = lancarAcrescimos(DM, seq, acrescimos);
@@ -246,7 +250,10 @@ QString LancarAcrescimosEntrega(TDMEntrega& DM, int SequenciaPrincipal,
         return {};
     auto& c = DM.Conexao();
     bd::Transacao t(c);
-    travarEntrega(c, DM.CodEntrega());
+    if (!travarEntregaEmAberto(c, DM.CodEntrega())) {
+        AvisarEntrega(internos::TextoEntregaEncerrada());
+        return {};
+    }
     const QString texto = lancarAcrescimos(DM, SequenciaPrincipal, Escolhas);
     t.confirmar();
     return texto;
@@ -308,7 +315,10 @@ bool AlterarProdutoEntrega(TDMEntrega& DM, int Sequencia, double Quantidade, con
     const bool outraQuantidade = !qFuzzyCompare(1 + r.valor(0, 0).toDouble(), 1 + Quantidade);
     {
         bd::Transacao t(c);
-        travarEntrega(c, DM.CodEntrega());
+        if (!travarEntregaEmAberto(c, DM.CodEntrega())) {
+            AvisarEntrega(internos::TextoEntregaEncerrada());
+            return false;
+        }
         // The stock taken out follows the new quantity; otherwise deleting the
         // item later would return a quantity that never left.
         if (outraQuantidade)
@@ -382,8 +392,10 @@ void ApagarProdutoEntrega(TDMEntrega& DM, int Sequencia) {
         bd::Transacao t(c);
         const auto e = c.executar(QStringLiteral("select codentrega from produtoentrega where sequencia = :s"),
                                   {{QStringLiteral("s"), Sequencia}});
-        if (e.linhas())
-            travarEntrega(c, e.valor(0, 0).toInt());
+        if (e.linhas() && !travarEntregaEmAberto(c, e.valor(0, 0).toInt())) {
+            AvisarEntrega(internos::TextoEntregaEncerrada());
+            return;
+        }
         ApagarAcrescimosProduto(DM, Sequencia);
         saida(c)->VoltaItem(domain::tmEntrega, Sequencia, false);
         c.executar(QStringLiteral("delete from produtoentrega where sequencia = :s"), {{QStringLiteral("s"), Sequencia}});

@@ -510,6 +510,36 @@ TEST_F(EntregaClassica, CancelamentoNoOutroTerminalDuranteOPagamentoImpedeOFecha
     EXPECT_TRUE(m_eventos.isEmpty()) << "the other terminal has no dashboard";
 }
 
+// A screen opened before another terminal cancelled or closed the order: its
+// item changes are refused under the order's lock, with stock and rows untouched.
+TEST_F(EntregaClassica, ItensDeTelaVelhaNaoEntramEmPedidoEncerradoNoOutroTerminal) {
+    for (const bool cancelar : {true, false}) {
+        SCOPED_TRACE(cancelar ? "cancelled" : "closed");
+        const int e = pedidoPago();
+        const int seq = inteiro("select max(sequencia) from produtoentrega where codentrega = :e", {{"e", e}});
+        TDMEntrega outro(*m_outra);
+        outro.Portas.CancelarPagamentos = [](int) {};
+        if (cancelar)
+            CancelarEntrega(outro, e, false);
+        else
+            MarcarEntregaFechada(outro, e);
+        const double antes = estoque(m_lanche);
+        const int linhas = inteiro("select count(*) from produtoentrega where codentrega = :e", {{"e", e}});
+        const double quantidade = valor("select quantidade from produtoentrega where sequencia = :s", {{"s", seq}}).toDouble();
+        m_avisos.clear();
+
+        EXPECT_EQ(LancarProdutoEntrega(*m_dm, m_lanche, {}, Currency::deInteiro(20), Currency::deInteiro(20), 1, false), 0);
+        EXPECT_FALSE(AlterarProdutoEntrega(*m_dm, seq, 3, QString()));
+        ApagarProdutoEntrega(*m_dm, seq);
+
+        EXPECT_EQ(m_avisos.size(), 3);
+        EXPECT_EQ(m_avisos.value(0), "Este pedido foi fechado ou cancelado em outro terminal. Confira o pedido.");
+        EXPECT_DOUBLE_EQ(estoque(m_lanche), antes);
+        EXPECT_EQ(inteiro("select count(*) from produtoentrega where codentrega = :e", {{"e", e}}), linhas);
+        EXPECT_DOUBLE_EQ(valor("select quantidade from produtoentrega where sequencia = :s", {{"s", seq}}).toDouble(), quantidade);
+    }
+}
+
 TEST_F(EntregaClassica, FechamentoEmLoteComAContaV2DeVerdade) {
     const int e = pedidoPago();
     const int falta = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
