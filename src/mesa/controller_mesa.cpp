@@ -2,7 +2,7 @@
 
 #include "domain/controllers/pessoas.h"
 #include "domain/estoque/tipos.h"
-#include "domain/venda/venda_mesa.h"
+#include "mesa/venda_mesa.h"
 #include "domain/internos/acesso.h"
 #include "mesa/internos/suporte.h"
 #include "mesa/internos/unidade.h"

@@ -2,7 +2,7 @@
 // launch never outside the sale, stock taken once, rows re-sent by the app.
 #include "fixture.h"
 
-#include "domain/venda/venda_mesa.h"
+#include "mesa/venda_mesa.h"
 
 #include <atomic>
 #include <functional>

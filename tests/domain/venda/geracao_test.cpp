@@ -130,7 +130,7 @@ TEST_F(GeracaoVenda, ValidacaoDeNcmCfopEUnidade) {
     EXPECT_EQ(perfil->Codcfopsaida, m_cfop);
 }
 
-#include "domain/venda/venda_mesa.h"
+#include "mesa/venda_mesa.h"
 
 namespace {
 // Stands in for the table controller: the same calls the adapter makes.

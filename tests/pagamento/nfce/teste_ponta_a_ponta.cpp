@@ -3,7 +3,7 @@
 // receipt; a delivery goes the same way through the delivery controller.
 #include "pagamento/nfce/nfce_fixture.h"
 
-#include "domain/venda/venda_mesa.h"
+#include "mesa/venda_mesa.h"
 #include "entrega/controller_entrega.h"
 #include "mesa/controller_mesa.h"
 #include "pagamento/nfce/ligacao/ligacao.h"

@@ -1,8 +1,9 @@
 #pragma once
 // Wiring of the table controller to the sale: the table-order port over any
 // controller with the table controller's loaders and closing routine, and the
-// sale side of a table close (the table controller's IVendaMesa). Header-only,
-// so this library does not link the table library; the program instantiates it.
+// sale side of a table close (the table controller's IVendaMesa). Kept with
+// the table library, which sits above the sale library; header-only, the program
+// instantiates it.
 
 #include "domain/venda/caixa.h"
 #include "domain/venda/controller_venda.h"
