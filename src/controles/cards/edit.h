@@ -142,13 +142,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
+    // Hooks of the inner edit. EditKeyPress is true when the key was consumed
+    // (by the mask here); EditEnter and EditExit follow the inner edit's focus.
+    virtual bool EditKeyPress(QKeyEvent* e);
+    virtual void EditEnter();
+    virtual void EditExit();
+
 private:
     friend class TEditInterno;
     void EditChange();
-    // True when the key was consumed by the mask.
-    bool EditKeyPress(QKeyEvent* e);
-    void EditEnter();
-    void EditExit();
     QString ComCaixa(const QString& s) const;
     void DefinirTextoInterno(const QString& v);
     int AlturaTexto() const;

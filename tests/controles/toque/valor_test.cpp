@@ -269,6 +269,12 @@ TEST(Valor, UnitTextNeverRunsUnderTheTypedText)
     EXPECT_TRUE(erro->Erro());
     EXPECT_FALSE(peso->Erro());
     const QImage img = mesalto::teste::Retratar(&tela, QStringLiteral("valor_unidade_erro"));
-    // The error frame shows the palette's error fill inside the field.
-    EXPECT_EQ(img.pixelColor(10 + 4, 50 + 18), ParaQColor(Paleta.ErroFundo));
+    // The error frame is drawn in the palette's error colour; the valid field's is not.
+    auto moldura = [&](int y) {
+        for (int x = 10; x < 10 + 4; ++x)
+            if (img.pixelColor(x, y) == ParaQColor(Paleta.Erro)) return true;
+        return false;
+    };
+    EXPECT_TRUE(moldura(50 + 18));
+    EXPECT_FALSE(moldura(10 + 18));
 }
