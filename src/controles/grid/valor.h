@@ -55,7 +55,8 @@ public:
 
     int LarguraReservadaDireita() const { return FMotor.LarguraReservada(); }
 
-    // The edit's OnChange with this control as sender.
+    // Hides TEditC::OnChange, which this control keeps for itself to forward
+    // here with the value control as sender.
     std::function<void(TValorC*)> OnChange;
     std::function<void(TValorC*)> OnValorMudou;
 
