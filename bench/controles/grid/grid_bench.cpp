@@ -9,6 +9,7 @@
 #include "plataforma/dados/consulta.h"
 
 #include "suporte/banco_teste.h"
+#include "../../suporte/principal_gui.h"
 
 #include <QApplication>
 #include <QImage>
@@ -207,16 +208,4 @@ BENCHMARK(DoBanco)->Apply(Casos)->Iterations(20);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(11);
-    QApplication::setFont(f);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return mesalto::bench::ExecutarBenchmarksGui(argc, argv); }

@@ -9,6 +9,7 @@
 #include "controles/grid/progresso.h"
 #include "controles/grid/quantidade.h"
 #include "controles/grid/rotulo.h"
+#include "../../suporte/principal_gui.h"
 
 #include <QApplication>
 #include <QImage>
@@ -133,15 +134,4 @@ BENCHMARK(MarcaQuadro)->Arg(48)->Arg(96)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(11);
-    QApplication::setFont(f);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return mesalto::bench::ExecutarBenchmarksGui(argc, argv); }

@@ -1,6 +1,7 @@
 // Mesalto: the operator's program.
 
 #include "controles/cards/edit.h"
+#include "controles/cards/pecas_dialogo.h"
 #include "controles/cards/teclado_alfa.h"
 #include "crm/motor.h"
 #include "crm/restaurante.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     shell::DefinirIniciarSincronizacao([] { nuvem::TDashboardSync::Iniciar(); });
     controles::RegistrarTecladoAlfa();
     controles::RegistrarEditC();
+    controles::RegistrarPecasDeDialogoCards();
 
     shell::TDM1 dm1;
     // The cached settings reader answers from the connection data module.

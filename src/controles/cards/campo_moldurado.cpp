@@ -42,7 +42,7 @@ void TCampoMolduradoC::Layout()
 void TCampoMolduradoC::DefinirRotulo(const QString& v) { if (Mudar(FRotulo, v)) Layout(); }
 void TCampoMolduradoC::DefinirAlturaRotulo(int v) { if (v >= 0 && Mudar(FAlturaRotulo, v)) Layout(); }
 void TCampoMolduradoC::DefinirRaioCanto(int v) { if (v >= -1 && Mudar(FRaioCanto, v)) update(); }
-void TCampoMolduradoC::DefinirRecuo(int v) { if (v >= 3 && Mudar(FRecuo, v)) Layout(); }
+void TCampoMolduradoC::DefinirRecuo(int v, int minimo) { if (v >= minimo && Mudar(FRecuo, v)) Layout(); }
 
 void TCampoMolduradoC::setFonteRotulo(const QFont& f) { FFonteRotulo.setFonte(f); update(); }
 void TCampoMolduradoC::setFonteContador(const QFont& f) { FFonteContador.setFonte(f); update(); }

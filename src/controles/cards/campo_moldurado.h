@@ -165,7 +165,8 @@ protected:
     void DefinirRotulo(const QString& v);
     void DefinirAlturaRotulo(int v);
     void DefinirRaioCanto(int v);
-    void DefinirRecuo(int v);
+    // Refused below minimo (the single-line edit needs 3; a memo allows 0).
+    void DefinirRecuo(int v, int minimo = 3);
 
     void AtualizarReservas();
     void AtualizarSelo();

@@ -66,6 +66,24 @@ TEditInterno::TEditInterno(TEditC* dono) : QLineEdit(dono), FDono(dono)
     auto* estilo = new TEstiloCursorC(dono);
     estilo->setParent(this);
     setStyle(estilo);
+    connect(&FPisca, &QTimer::timeout, this, [this] {
+        FCursorAceso = !FCursorAceso;
+        update(RetanguloDoCursor());
+    });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { ReiniciarPisca(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { ReiniciarPisca(); });
+}
+
+void TEditInterno::ReiniciarPisca()
+{
+    FCursorAceso = true;
+    const int periodo = QApplication::cursorFlashTime();
+    // The native caret blinks by itself: the timer serves only the painted one.
+    if (hasFocus() && FDono->LarguraCursor() > 0 && periodo > 0)
+        FPisca.start(periodo / 2);
+    else
+        FPisca.stop();
+    update();
 }
 
 QRect TEditInterno::RetanguloDoCursor() const
@@ -84,7 +102,7 @@ void TEditInterno::paintEvent(QPaintEvent* e)
     if (FDono->PintandoReplica()) return;  // the replica is drawn by the frame
     QLineEdit::paintEvent(e);
     const QRect cursor = RetanguloDoCursor();
-    if (!cursor.isEmpty()) {
+    if (!cursor.isEmpty() && FCursorAceso) {
         QPainter p(this);
         p.fillRect(cursor, ParaQColor(FDono->CorDoCursor()));
     }
@@ -132,17 +150,43 @@ void TEditInterno::keyReleaseEvent(QKeyEvent* e)
 void TEditInterno::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
+    ReiniciarPisca();
     FDono->EditEnter();
 }
 
 void TEditInterno::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
+    ReiniciarPisca();
     FDono->EditExit();
+}
+
+void TEditInterno::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        FDono->FGesto.Iniciar(FDono, this, gaNoLimiar, int(e->position().x()), int(e->position().y()));
+    QLineEdit::mousePressEvent(e);
+}
+
+void TEditInterno::mouseMoveEvent(QMouseEvent* e)
+{
+    FDono->FGesto.Mover(e->buttons(), int(e->position().x()), int(e->position().y()));
+    if (FDono->FGesto.FRolou) {
+        deselect();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(e);
 }
 
 void TEditInterno::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::LeftButton && FDono->FGesto.FAtivo && FDono->FGesto.Terminar()) {
+        // The press became a scroll: no selection and no click.
+        deselect();
+        QLineEdit::mouseReleaseEvent(e);
+        FDono->FCliqueDoFilho = true;
+        return;
+    }
     // A release on the frame still ends a selection inside the edit.
     const QPoint noDono = mapToParent(e->position().toPoint());
     if (FDono->rect().contains(noDono) && !rect().contains(e->position().toPoint())) {
@@ -382,7 +426,7 @@ void TEditC::LimparConteudo()
 
 void TEditC::CursorMudou()
 {
-    FEdit->update();
+    FEdit->ReiniciarPisca();
 }
 
 void TEditC::EditChange()

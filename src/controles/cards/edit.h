@@ -6,11 +6,13 @@
 // card. OnChange fires only for the user's changes; text set from code does
 // not fire it.
 
+#include "controles/cards/area_rolavel.h"
 #include "controles/cards/campo_moldurado.h"
 #include "controles/foundation/ligacao_dados.h"
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 namespace mesalto::controles {
@@ -23,6 +25,11 @@ public:
     explicit TEditInterno(TEditC* dono);
     // Where the coloured caret is painted (empty when the system caret is used).
     QRect RetanguloDoCursor() const;
+    // The coloured caret blinks at the system's flash time while the edit has
+    // the focus; it shows steadily again on every move or change.
+    bool CursorAceso() const { return FCursorAceso; }
+    bool CursorPiscando() const { return FPisca.isActive(); }
+    void ReiniciarPisca();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -30,10 +37,14 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     TEditC* FDono;
+    QTimer FPisca;
+    bool FCursorAceso = true;
 };
 
 class TEditC : public TCampoMolduradoC {
@@ -142,13 +153,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
+    // Hooks of the inner edit. EditKeyPress is true when the key was consumed
+    // (by the mask here); EditEnter and EditExit follow the inner edit's focus.
+    virtual bool EditKeyPress(QKeyEvent* e);
+    virtual void EditEnter();
+    virtual void EditExit();
+
 private:
     friend class TEditInterno;
     void EditChange();
-    // True when the key was consumed by the mask.
-    bool EditKeyPress(QKeyEvent* e);
-    void EditEnter();
-    void EditExit();
     QString ComCaixa(const QString& s) const;
     void DefinirTextoInterno(const QString& v);
     int AlturaTexto() const;
@@ -169,6 +182,8 @@ private:
     mutable bool FTextoReplicaDefinido = false;
     mutable quint32 FCarimboReplica = 0;
     bool FCliqueDoFilho = false;
+    // A vertical swipe that starts on the edit scrolls the enclosing area instead of selecting.
+    TGestoRolagemFilho FGesto;
     QString FTextHint;
     TColor FCorDica = clDefault;
     TCaixaC FCaixa = ccNormal;

@@ -5,23 +5,26 @@
 
 #include "controles/foundation/controle_base.h"
 #include "controles/foundation/icones.h"
+#include "controles/foundation/pecas_dialogo.h"
 
 #include <functional>
 
 namespace mesalto::controles {
 
-class TBarraTituloC : public TControleJanelaC {
+class TBarraTituloC : public TControleJanelaC, public TBarraDialogoC {
     Q_OBJECT
 public:
     explicit TBarraTituloC(QWidget* parent = nullptr);
 
-    QString Titulo() const { return FTitulo; }
-    void setTitulo(const QString& t);
+    QWidget* Widget() override { return this; }
+    QString Titulo() const override { return FTitulo; }
+    void setTitulo(const QString& t) override;
     TIconeC Icone() const { return FIcone; }
-    void setIcone(TIconeC i);
-    QString Pill() const { return FPill; }
-    void setPill(const QString& p);  // shown only when not empty
-    QRect AreaFechar() const;
+    void setIcone(TIconeC i) override;
+    QString Pill() const override { return FPill; }
+    void setPill(const QString& p) override;  // shown only when not empty
+    QRect AreaFechar() const override;
+    void setAoFechar(std::function<void()> f) override { OnFechar = std::move(f); }
 
     std::function<void()> OnFechar;
 

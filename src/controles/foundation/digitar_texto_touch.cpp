@@ -1,6 +1,6 @@
 #include "controles/foundation/digitar_texto_touch.h"
 
-#include "controles/foundation/barra_titulo.h"
+#include "controles/foundation/pecas_dialogo.h"
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/escala_formulario.h"
 #include "controles/foundation/glifo_botao.h"
@@ -69,6 +69,10 @@ void TBotaoToqueC::setCorFundo(TColor v) {
         return;
     FCorFundo = v;
     update();
+}
+
+void TBotaoToqueC::setIcone(TIconeC v) {
+    FGlifo->setIcone(v);
 }
 
 TConteudoBotaoC TBotaoToqueC::Conteudo() const {
@@ -180,12 +184,12 @@ TFDigitarTextoTouch::TFDigitarTextoTouch(QWidget* parent)
     pnJanela->setElevacao(0);
     pnJanela->setColor(Paleta.SuperficieArea);
 
-    tbTopo = colocar(new TBarraTituloC(pnJanela), QRect(1, 1, LarguraDesign - 2, 40),
-                     akLeft | akTop | akRight);
-    tbTopo->setObjectName(QStringLiteral("tbTopo"));
+    tbTopo = CriarBarraDeDialogo(pnJanela);
+    colocar(tbTopo->Widget(), QRect(1, 1, LarguraDesign - 2, 40), akLeft | akTop | akRight);
+    tbTopo->Widget()->setObjectName(QStringLiteral("tbTopo"));
     tbTopo->setTitulo(QStringLiteral("Digitar"));
     tbTopo->setIcone(icTeclado);
-    tbTopo->OnFechar = [this] { btCancelarClick(); };
+    tbTopo->setAoFechar([this] { btCancelarClick(); });
 
     const int alturaRodape = 52;
     const int topoCorpo = 41;
@@ -254,26 +258,27 @@ TFDigitarTextoTouch::TFDigitarTextoTouch(QWidget* parent)
     ps.setColor(QPalette::Window, ParaQColor(Paleta.Separador));
     sepRodape->setPalette(ps);
 
-    btCancelar = colocar(new TBotaoToqueC(pnRodape), QRect(8, 4, 160, 44), akLeft | akTop);
-    btCancelar->setObjectName(QStringLiteral("btCancelar"));
+    btCancelar = CriarBotaoDeDialogo(pnRodape);
+    colocar(btCancelar->Widget(), QRect(8, 4, 160, 44), akLeft | akTop);
+    btCancelar->Widget()->setObjectName(QStringLiteral("btCancelar"));
     btCancelar->setTexto(QStringLiteral("Cancelar"));
     btCancelar->setAtalho(QStringLiteral("Esc"));
     btCancelar->setEstilo(ebSecundario);
-    btCancelar->OnClick = [this] { btCancelarClick(); };
+    btCancelar->setAoClicar([this] { btCancelarClick(); });
 
-    btConfirmar = colocar(new TBotaoToqueC(pnRodape), QRect(larguraCorpo - 8 - 206, 1, 206, 50),
-                          akTop | akRight);
-    btConfirmar->setObjectName(QStringLiteral("btConfirmar"));
+    btConfirmar = CriarBotaoDeDialogo(pnRodape);
+    colocar(btConfirmar->Widget(), QRect(larguraCorpo - 8 - 206, 1, 206, 50), akTop | akRight);
+    btConfirmar->Widget()->setObjectName(QStringLiteral("btConfirmar"));
     btConfirmar->setTexto(QStringLiteral("Confirmar"));
-    btConfirmar->Glifo()->setIcone(icCheck);
+    btConfirmar->setIcone(icCheck);
     btConfirmar->setCorAcento(Paleta.Sucesso);
     btConfirmar->setElevacao(1);
-    btConfirmar->OnClick = [this] { btConfirmarClick(); };
+    btConfirmar->setAoClicar([this] { btConfirmarClick(); });
 
     // Enter moves on like Tab: from the field to Confirmar, never onto
     // Cancelar, so a second Enter keeps what was typed.
-    setTabOrder(edTexto, btConfirmar);
-    setTabOrder(btConfirmar, btCancelar);
+    setTabOrder(edTexto, btConfirmar->Widget());
+    setTabOrder(btConfirmar->Widget(), btCancelar->Widget());
 
     janela = new TJanelaC(this);
     janela->setObjectName(QStringLiteral("janela"));

@@ -10,6 +10,7 @@
 #include "controles/foundation/botao_pintura.h"
 #include "controles/foundation/controle_base.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/pecas_dialogo.h"
 
 #include <QDialog>
 #include <functional>
@@ -20,30 +21,32 @@ class QLineEdit;
 
 namespace mesalto::controles {
 
-class TBarraTituloC;
 class TGlifoBotaoC;
 class TJanelaC;
 class TPainelC;
 
 // A focusable button painted by the shared button painter, its icon given
 // by a glyph. Enter, Return and Space click it when it has the focus.
-class TBotaoToqueC : public TControleJanelaC {
+class TBotaoToqueC : public TControleJanelaC, public TBotaoDialogoC {
     Q_OBJECT
 public:
     explicit TBotaoToqueC(QWidget* parent = nullptr);
     ~TBotaoToqueC() override;
 
-    QString Texto() const { return FTexto; }
-    void setTexto(const QString& v);
+    QWidget* Widget() override { return this; }
+    QString Texto() const override { return FTexto; }
+    void setTexto(const QString& v) override;
     QString Atalho() const { return FAtalho; }
-    void setAtalho(const QString& v);
+    void setAtalho(const QString& v) override;
     TEstiloBotaoC Estilo() const { return FEstilo; }
-    void setEstilo(TEstiloBotaoC v);
+    void setEstilo(TEstiloBotaoC v) override;
     // clDefault: the palette's accent.
-    TColor CorAcento() const { return FCorAcento; }
-    void setCorAcento(TColor v);
+    TColor CorAcento() const override { return FCorAcento; }
+    void setCorAcento(TColor v) override;
     TElevacaoC Elevacao() const { return FElevacao; }
-    void setElevacao(TElevacaoC v);
+    void setElevacao(TElevacaoC v) override;
+    void setIcone(TIconeC v) override;
+    void setAoClicar(std::function<void()> f) override { OnClick = std::move(f); }
     // The colour behind the button.
     TColor CorFundo() const { return FCorFundo; }
     void setCorFundo(TColor v);
@@ -98,7 +101,7 @@ public:
     void btCancelarClick();
 
     TPainelC* pnJanela;
-    TBarraTituloC* tbTopo;
+    TBarraDialogoC* tbTopo;  // the registered bar, or the stand-in
     QWidget* pnCorpo;
     QLabel* lbTexto;
     QLineEdit* edTexto;
@@ -108,8 +111,8 @@ public:
     QWidget* tecAlfa = nullptr;  // the registered keyboard, inside pnTeclado
     TPainelC* pnRodape;
     QWidget* sepRodape;
-    TBotaoToqueC* btCancelar;
-    TBotaoToqueC* btConfirmar;
+    TBotaoDialogoC* btCancelar;  // the registered buttons, or the stand-ins
+    TBotaoDialogoC* btConfirmar;
     TJanelaC* janela;
 
 protected:

@@ -1,6 +1,6 @@
 #include "controles/foundation/input.h"
 
-#include "controles/foundation/barra_titulo.h"
+#include "controles/foundation/pecas_dialogo.h"
 #include "controles/foundation/painel.h"
 #include "controles/foundation/rodape_assistente.h"
 
@@ -58,11 +58,11 @@ TInputC::TInputC(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     externo->setContentsMargins(0, 0, 0, 0);
     externo->addWidget(pnJanela);
 
-    tbTopo = new TBarraTituloC(pnJanela);
-    tbTopo->setObjectName(QStringLiteral("tbTopo"));
+    tbTopo = CriarBarraDeDialogo(pnJanela);
+    tbTopo->Widget()->setObjectName(QStringLiteral("tbTopo"));
     tbTopo->setTitulo(QStringLiteral("Entrada"));
     tbTopo->setIcone(icLapis);
-    tbTopo->OnFechar = [this] { reject(); };
+    tbTopo->setAoFechar([this] { reject(); });
 
     pnCorpo = new QWidget(pnJanela);
     pnCorpo->setObjectName(QStringLiteral("pnCorpo"));
@@ -92,7 +92,7 @@ TInputC::TInputC(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     auto* janela = new QVBoxLayout(pnJanela);
     janela->setContentsMargins(1, 1, 1, 1);
     janela->setSpacing(0);
-    janela->addWidget(tbTopo);
+    janela->addWidget(tbTopo->Widget());
     janela->addWidget(pnCorpo, 1);
     janela->addWidget(ftrRodape);
 

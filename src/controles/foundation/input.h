@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace mesalto::controles {
 
-class TBarraTituloC;
+class TBarraDialogoC;
 class TPainelC;
 class TWizardFooterC;
 
@@ -60,7 +60,7 @@ public:
     void Confirmar();
     bool ErroVisivel() const { return FErro; }
 
-    TBarraTituloC* tbTopo;
+    TBarraDialogoC* tbTopo;  // the registered bar, or the stand-in
     TPainelC* pnJanela;
     QWidget* pnCorpo;
     QLabel* lbRotulo;

@@ -1,16 +1,15 @@
 #include "controles/grid/memo.h"
 
+#include "controles/cards/card_contexto.h"
 #include "controles/foundation/desenho.h"
-#include "controles/foundation/icones.h"
 #include "controles/foundation/texto.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
-#include <QTextBlock>
 
 namespace mesalto::controles {
 
@@ -25,7 +24,7 @@ struct MudancaInterna {
 };
 } // namespace
 
-TMemoC::TMemoC(QWidget* parent) : TControleJanelaC(parent), FMemo(new QPlainTextEdit(this))
+TMemoC::TMemoC(QWidget* parent) : TCampoMolduradoC(parent), FMemo(new QPlainTextEdit(this))
 {
     FMemo->setObjectName(QStringLiteral("CampoInterno"));
     FMemo->setFrameShape(QFrame::NoFrame);
@@ -38,7 +37,6 @@ TMemoC::TMemoC(QWidget* parent) : TControleJanelaC(parent), FMemo(new QPlainText
     FMemo->viewport()->installEventFilter(this);
     setFocusProxy(FMemo);
     setFocusPolicy(Qt::StrongFocus);
-    setRepintarNoHover(false);
     connect(FMemo, &QPlainTextEdit::textChanged, this, [this] {
         if (FMaxLength > 0 && FMemo->toPlainText().size() > FMaxLength && FMudancaInterna <= 0) {
             // Typing past the limit is cut back, as the native edit refuses it.
@@ -49,6 +47,7 @@ TMemoC::TMemoC(QWidget* parent) : TControleJanelaC(parent), FMemo(new QPlainText
                            int(FMemo->toPlainText().size()) - FMaxLength);
             c.removeSelectedText();
         }
+        AtualizarReservas();
         update();
         if (FMudancaInterna <= 0 && OnChange) OnChange(this);
     });
@@ -91,53 +90,12 @@ void TMemoC::SetMaxLength(int n)
     update();
 }
 
-void TMemoC::SetRecuo(int v)
-{
-    v = std::max(0, v);
-    if (v == FRecuo) return;
-    FRecuo = v;
-    Posicionar();
-    update();
-}
+void TMemoC::SetRecuo(int v) { DefinirRecuo(std::max(0, v), 0); }
 
 void TMemoC::SetRecuoTopo(int v)
 {
     if (v < -1 || v == FRecuoTopo) return;
     FRecuoTopo = v;
-    Posicionar();
-    update();
-}
-
-void TMemoC::SetRotulo(const QString& t)
-{
-    if (t == FRotulo) return;
-    const bool relayout = t.isEmpty() != FRotulo.isEmpty();
-    FRotulo = t;
-    if (relayout) Posicionar();
-    update();
-}
-
-void TMemoC::SetAlturaRotulo(int v)
-{
-    v = std::max(0, v);
-    if (v == FAlturaRotulo) return;
-    FAlturaRotulo = v;
-    Posicionar();
-    update();
-}
-
-void TMemoC::SetMostrarContador(bool b)
-{
-    if (b == FMostrarContador) return;
-    FMostrarContador = b;
-    Posicionar();
-    update();
-}
-
-void TMemoC::SetMostrarLimpar(bool b)
-{
-    if (b == FMostrarLimpar) return;
-    FMostrarLimpar = b;
     Posicionar();
     update();
 }
@@ -151,43 +109,41 @@ int TMemoC::AlturaDaLinha() const
     return h > 0 ? h : 16;
 }
 
-bool TMemoC::TemCabecalho() const { return !FRotulo.isEmpty() || FMostrarContador; }
-
 int TMemoC::AlturaIdeal(int linhas) const
 {
-    return FRecuo + std::max(linhas, 1) * AlturaDaLinha() + MargemTopo() + (TemCabecalho() ? FAlturaRotulo : 0);
-}
-
-QRect TMemoC::AreaCampo() const
-{
-    QRect r = rect().adjusted(1, 1, -1, -1);
-    if (TemCabecalho()) r.setTop(r.top() + FAlturaRotulo);
-    return r;
-}
-
-QRect TMemoC::AreaLimpar() const
-{
-    if (!FMostrarLimpar) return {};
-    const QRect c = AreaCampo();
-    const int lado = S(16);
-    return QRect(c.right() - FRecuo - lado, c.top() + MargemTopo(), lado, lado);
+    return Recuo() + std::max(linhas, 1) * AlturaDaLinha() + MargemTopo() + (TemCabecalho() ? AlturaRotulo() : 0)
+           + AlturaAjuda();
 }
 
 QString TMemoC::TextoContador() const
 {
-    const int n = int(FMemo->toPlainText().size());
+    const int n = ComprimentoDoTexto();
     return FMaxLength > 0 ? QStringLiteral("%1 / %2").arg(n).arg(FMaxLength) : QString::number(n);
 }
+
+Qt::Alignment TMemoC::AlinhamentoDoConteudo() const
+{
+    return FMemo->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
+}
+
+TColor TMemoC::CorDeFundoExterna() const { return CorDeFundoDoConteiner(this); }
 
 void TMemoC::Posicionar()
 {
     const QRect campo = AreaCampo();
-    QRect r = campo.adjusted(FRecuo + S(4), FRecuo, -(FRecuo + S(4)), -FRecuo);
+    const int ini = InicioDoTexto();
+    const int fim = FimDoTexto();
+    FReservaDireitaEncaixada = fim;
+    auto reservar = [&](QRect r) {
+        r.setLeft(r.left() + ini);
+        r.setRight(r.right() - LarguraReservada() - fim);
+        return r;
+    };
+    QRect r = campo.adjusted(Recuo() + S(4), Recuo(), -(Recuo() + S(4)), -Recuo());
     r.setTop(campo.top() + MargemTopo());
-    if (FMostrarLimpar) r.setRight(AreaLimpar().left() - S(4));
+    r = reservar(r);
     if (r.left() >= r.right() || r.top() >= r.bottom()) {
-        r = campo.adjusted(2, 1, -2, -1);
-        if (FMostrarLimpar) r.setRight(AreaLimpar().left() - S(4));
+        r = reservar(campo.adjusted(2, 1, -2, -1));
         if (r.left() >= r.right() || r.top() >= r.bottom()) return;
     }
     FMemo->setGeometry(r);
@@ -195,14 +151,14 @@ void TMemoC::Posicionar()
 
 void TMemoC::resizeEvent(QResizeEvent* e)
 {
-    TControleJanelaC::resizeEvent(e);
+    TCampoMolduradoC::resizeEvent(e);
     Posicionar();
 }
 
 void TMemoC::AplicarCores()
 {
     QPalette pal = FMemo->palette();
-    pal.setColor(QPalette::Base, ParaQColor(isEnabled() ? Paleta.Superficie : Paleta.DesabilitadoFundo));
+    pal.setColor(QPalette::Base, ParaQColor(CorDoCampo()));
     pal.setColor(QPalette::Text, ParaQColor(isEnabled() ? Paleta.Texto : Paleta.TextoDesabilitado));
     pal.setColor(QPalette::PlaceholderText, ParaQColor(FCorDica == clDefault ? Paleta.TextoMuted : FCorDica));
     FMemo->setPalette(pal);
@@ -211,7 +167,7 @@ void TMemoC::AplicarCores()
 
 void TMemoC::changeEvent(QEvent* e)
 {
-    TControleJanelaC::changeEvent(e);
+    TCampoMolduradoC::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) AplicarCores();
     else if (e->type() == QEvent::FontChange) {
         FMemo->setFont(font());
@@ -221,95 +177,77 @@ void TMemoC::changeEvent(QEvent* e)
 
 void TMemoC::focusInEvent(QFocusEvent* e)
 {
-    TControleJanelaC::focusInEvent(e);
+    TCampoMolduradoC::focusInEvent(e);
     if (FMemo->focusPolicy() != Qt::NoFocus) FMemo->setFocus(e->reason());
 }
 
 // ---- input -----------------------------------------------------------------
 
+void TMemoC::LimparConteudo()
+{
+    if (FMemo->isReadOnly() || !isEnabled()) return;
+    if (!FMemo->hasFocus()) FMemo->setFocus(Qt::MouseFocusReason);
+    FMemo->selectAll();
+    FMemo->textCursor().removeSelectedText();  // a user change: OnChange fires
+}
+
 void TMemoC::mousePressEvent(QMouseEvent* e)
 {
-    FCliqueNoLimpar = false;
-    if (e->button() == Qt::LeftButton && AreaLimpar().contains(e->position().toPoint())) {
-        FCliqueNoLimpar = true;
-        return;
-    }
-    if (e->button() == Qt::LeftButton && isEnabled()) {
+    if (e->button() == Qt::LeftButton && CliqueNoLimpar(e->position().toPoint())) return;
+    if (e->button() == Qt::LeftButton && isEnabled() && FMemo->focusPolicy() != Qt::NoFocus) {
         if (!FMemo->hasFocus()) FMemo->setFocus(Qt::MouseFocusReason);
         QPoint p = FMemo->viewport()->mapFrom(this, e->position().toPoint());
         p.setX(std::clamp(p.x(), 0, std::max(0, FMemo->viewport()->width() - 1)));
         p.setY(std::clamp(p.y(), 0, std::max(0, FMemo->viewport()->height() - 1)));
         FMemo->setTextCursor(FMemo->cursorForPosition(p));
     }
-    TControleJanelaC::mousePressEvent(e);
+    TCampoMolduradoC::mousePressEvent(e);
 }
 
 void TMemoC::mouseReleaseEvent(QMouseEvent* e)
 {
-    TControleJanelaC::mouseReleaseEvent(e);
-    if (e->button() != Qt::LeftButton) return;
-    if (FCliqueNoLimpar) {
-        FCliqueNoLimpar = false;
-        if (PodeLimpar() && AreaLimpar().contains(e->position().toPoint())) {
-            if (!FMemo->hasFocus()) FMemo->setFocus(Qt::MouseFocusReason);
-            FMemo->selectAll();
-            FMemo->textCursor().removeSelectedText(); // a user change: OnChange fires
-        }
+    FCliqueDoFilho = false;
+    if (ConsumirClique()) {
+        TCampoMolduradoC::mouseReleaseEvent(e);
         return;
     }
-    if (rect().contains(e->position().toPoint()) && OnClick) OnClick(this);
+    TCampoMolduradoC::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && !FCliqueDoFilho && OnClick)
+        OnClick(this);
+    FCliqueDoFilho = false;
 }
 
 bool TMemoC::eventFilter(QObject* o, QEvent* e)
 {
     if (o == FMemo->viewport() && e->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && OnClick)
-        OnClick(this);
+        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        FCliqueDoFilho = true;
+        if (OnClick) OnClick(this);
+    }
     if (o == FMemo && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) update();
-    return TControleJanelaC::eventFilter(o, e);
+    return TCampoMolduradoC::eventFilter(o, e);
 }
 
 void TMemoC::Escalar(int m, int d)
 {
-    TControleJanelaC::Escalar(m, d);
-    EscalarMedida(FRecuo, m, d);
+    TCampoMolduradoC::Escalar(m, d);
+    int recuo = Recuo(), altura = AlturaRotulo(), raio = RaioCanto();
+    EscalarMedida(recuo, m, d);
     EscalarMedida(FRecuoTopo, m, d);
-    EscalarMedida(FAlturaRotulo, m, d);
+    EscalarMedida(altura, m, d);
+    if (raio > 0) EscalarMedida(raio, m, d);
+    DefinirRecuo(recuo, 0);
+    DefinirAlturaRotulo(altura);
+    DefinirRaioCanto(raio);
+    QFont f = FonteRotulo();
+    EscalarFonte(f, m, d);
+    setFonteRotulo(f);
     Posicionar();
 }
 
 // ---- painting --------------------------------------------------------------
 
-void TMemoC::Pintar(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), ParaQColor(Paleta.Superficie));
-    const QRect campo = AreaCampo();
-    const bool habilitado = isEnabled();
-    const TColor borda = !habilitado ? Paleta.DesabilitadoBorda : FMemo->hasFocus() ? Paleta.Acento : Paleta.Borda;
-    p.setPen(QPen(ParaQColor(borda), 1));
-    p.setBrush(ParaQColor(habilitado ? Paleta.Superficie : Paleta.DesabilitadoFundo));
-    const int raio = Paleta.RaioCampo();
-    p.drawRoundedRect(QRectF(campo).adjusted(0.5, 0.5, -0.5, -0.5), raio, raio);
-    if (TemCabecalho()) {
-        const QRect cab(0, 0, width(), FAlturaRotulo);
-        p.setBrush(Qt::NoBrush);
-        if (!FRotulo.isEmpty()) {
-            p.setFont(FonteDaPaleta(Paleta.TamanhoTexto, true));
-            p.setPen(ParaQColor(habilitado ? Paleta.Texto : Paleta.TextoDesabilitado));
-            DesenharTexto(p, FRotulo, cab.adjusted(2, 0, 0, 0), DT_LEFT | DT_VCENTER);
-        }
-        if (FMostrarContador) {
-            p.setFont(FonteDaPaleta(Paleta.TamanhoMiudo));
-            p.setPen(ParaQColor(Paleta.TextoMuted));
-            DesenharTexto(p, TextoContador(), cab.adjusted(0, 0, -2, 0), DT_RIGHT | DT_VCENTER);
-        }
-    }
-    if (!AreaLimpar().isEmpty() && !Text().isEmpty())
-        DesenharIcone(p, icX, AreaLimpar(), PodeLimpar() ? Paleta.TextoMuted : Paleta.TextoDesabilitado, 1);
-}
-
-void TMemoC::PintarComoCopia(QPainter& p)
+void TMemoC::DesenharConteudo(QPainter& p)
 {
     const QRect r = FMemo->geometry();
     const QString texto = Text();
@@ -317,11 +255,14 @@ void TMemoC::PintarComoCopia(QPainter& p)
     p.setFont(font());
     if (!texto.isEmpty()) {
         p.setPen(ParaQColor(isEnabled() ? Paleta.Texto : Paleta.TextoDesabilitado));
+        const Qt::Alignment a = AlinhamentoDoConteudo();
+        const quint32 flags = a & Qt::AlignRight ? DT_RIGHT : a & Qt::AlignHCenter ? DT_CENTER : DT_LEFT;
         const int h = AlturaDaLinha();
         int y = r.top();
         for (const QString& linha : texto.split(QLatin1Char('\n'))) {
             if (y + h > r.bottom() + 1) break;
-            DesenharTexto(p, linha, QRect(r.left(), y, r.width(), h), DT_LEFT);
+            const QRect lr(r.left(), y, r.width(), h);
+            DesenharTexto(p, TextoQueCabe(font(), linha, lr.width()), lr, flags);
             y += h;
         }
     } else if (!FTextHint.isEmpty()) {

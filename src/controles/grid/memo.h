@@ -1,20 +1,20 @@
 #pragma once
-// TMemoC: the multi-line text input of the framed-field family. It paints the
-// frame, an optional label row, the character counter and the clear button,
-// and places a borderless QPlainTextEdit inside the frame. OnChange fires only
-// for changes the user makes; text set in code never fires it. Clicks on the
-// frame's margin go to the edit at the nearest point. A copy painted for a card
-// list (where the native edit does not paint) shows the lines or the
-// placeholder.
+// TMemoC: the multi-line text input of the framed-field family. The framed
+// base paints the frame, label row, counter, clear button, seal, halo and
+// help row; the memo places a borderless QPlainTextEdit inside the frame.
+// OnChange fires only for changes the user makes; text set in code never
+// fires it. Clicks on the frame's margin go to the edit at the nearest point.
+// A copy painted for a card list (where the native edit does not paint) shows
+// the lines or the placeholder.
 
-#include "controles/foundation/controle_base.h"
+#include "controles/cards/campo_moldurado.h"
 
 #include <QPlainTextEdit>
 #include <functional>
 
 namespace mesalto::controles {
 
-class TMemoC : public TControleJanelaC {
+class TMemoC : public TCampoMolduradoC {
     Q_OBJECT
 public:
     explicit TMemoC(QWidget* parent = nullptr);
@@ -35,33 +35,40 @@ public:
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int n);
     void SetReadOnly(bool b) { FMemo->setReadOnly(b); }
-    int Recuo() const { return FRecuo; }
     void SetRecuo(int v);    // negative → 0
     int RecuoTopo() const { return FRecuoTopo; }
     void SetRecuoTopo(int v); // −1: Recuo; below −1 ignored
-    QString Rotulo() const { return FRotulo; }
-    void SetRotulo(const QString& t);
-    int AlturaRotulo() const { return FAlturaRotulo; }
-    void SetAlturaRotulo(int v); // negative → 0
-    bool MostrarContador() const { return FMostrarContador; }
-    void SetMostrarContador(bool b);
-    bool MostrarLimpar() const { return FMostrarLimpar; }
-    void SetMostrarLimpar(bool b);
+    void SetRotulo(const QString& t) { DefinirRotulo(t); }
+    void SetAlturaRotulo(int v) { DefinirAlturaRotulo(std::max(0, v)); }
+    void SetRaioCanto(int v) { DefinirRaioCanto(v); }
+    void SetMostrarContador(bool b) { setMostrarContador(b); }
+    void SetMostrarLimpar(bool b) { setMostrarLimpar(b); }
 
     std::function<void(TMemoC*)> OnChange;
     std::function<void(TMemoC*)> OnClick;
 
     int AlturaDaLinha() const;
     int AlturaIdeal(int linhas) const;
-    bool TemCabecalho() const;
-    QRect AreaCampo() const;
-    QRect AreaLimpar() const;
+    // The clear button (empty while it does not show).
+    QRect AreaLimpar() const { return RetanguloLimpar(); }
+    // What the counter shows ("3 / 5", or the length without a maximum), shown or not.
     QString TextoContador() const;
-    // The copy of a card list: lines or placeholder, the edit not painting.
-    void PintarComoCopia(QPainter& p);
+    // The copy of a card list: frame, and lines or placeholder, the edit not painting.
+    void PintarComoCopia(QPainter& p) { PintarCopia(p); }
 
 protected:
-    void Pintar(QPainter& p) override;
+    void DesenharConteudo(QPainter& p) override;
+    Qt::Alignment AlinhamentoDoConteudo() const override;
+    TColor CorDeFundoExterna() const override;
+    bool TemTexto() const override { return !FMemo->document()->isEmpty(); }
+    int ComprimentoDoTexto() const override { return int(Text().size()); }
+    int LimiteDoContador() const override { return FMaxLength; }
+    void LimparConteudo() override;
+    void ReposicionarConteudo() override { Posicionar(); }
+    int AlturaDaLinhaCampo() const override { return AlturaDaLinha() + 2 * MargemTopo(); }
+    bool CampoFocado() const override { return FMemo->hasFocus(); }
+    void CorMudou() override { AplicarCores(); }
+
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -73,18 +80,15 @@ protected:
 private:
     void Posicionar();
     void AplicarCores();
-    int MargemTopo() const { return FRecuoTopo >= 0 ? FRecuoTopo : FRecuo; }
-    bool PodeLimpar() const { return FMostrarLimpar && !FMemo->isReadOnly() && isEnabled(); }
+    int MargemTopo() const { return FRecuoTopo >= 0 ? FRecuoTopo : Recuo(); }
 
     QPlainTextEdit* FMemo;
     int FMudancaInterna = 0;
     QString FTextHint;
     TColor FCorDica = clDefault;
     int FMaxLength = 0;
-    int FRecuo = 6, FRecuoTopo = -1, FAlturaRotulo = 16;
-    QString FRotulo;
-    bool FMostrarContador = false, FMostrarLimpar = false;
-    bool FCliqueNoLimpar = false;
+    int FRecuoTopo = -1;
+    bool FCliqueDoFilho = false;
 };
 
 } // namespace mesalto::controles

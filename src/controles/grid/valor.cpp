@@ -3,7 +3,7 @@
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/texto.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -36,45 +36,24 @@ char16_t CaractereDaTecla(const QKeyEvent* k)
 
 } // namespace
 
-TValorC::TValorC(QWidget* parent) : TControleJanelaC(parent), FEdit(new QLineEdit(this)), FMotor(this)
+TValorC::TValorC(QWidget* parent) : TEditC(parent), FMotor(this)
 {
-    setRepintarNoHover(false);
-    FEdit->setFrame(false);
-    FEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FEdit->installEventFilter(this);
-    setFocusProxy(FEdit);
-    setFocusPolicy(Qt::StrongFocus);
+    setAlignment(Qt::AlignRight);
     FFonteUnidade = FonteDaPaleta(Paleta.TamanhoTexto);
-    connect(FEdit, &QLineEdit::textEdited, this, [this] {
+    TEditC::OnChange = [this](TEditC*) {
         if (OnChange) OnChange(this);
-    });
+    };
     FMotor.OnValorMudou = [this] {
         if (OnValorMudou) OnValorMudou(this);
     };
     resize(140, 32);
 }
 
-TValorC::~TValorC() { FEdit->removeEventFilter(this); }
-
-void TValorC::SetText(const QString& t)
+TValorC::~TValorC()
 {
-    if (FEdit->text() == t) return;
-    FEdit->setText(t);
-}
-
-void TValorC::SetErro(bool e)
-{
-    if (e == FErro) return;
-    FErro = e;
-    update();
-}
-
-void TValorC::SetRecuo(int r)
-{
-    if (r < 0 || r == FRecuo) return;
-    FRecuo = r;
-    PosicionarEdit();
-    update();
+    // The engine goes first: late notifications of the inner edit must not reach it.
+    TEditC::OnChange = nullptr;
+    FMotor.OnValorMudou = nullptr;
 }
 
 void TValorC::SetComecarVazio(bool b)
@@ -106,85 +85,58 @@ void TValorC::MedirUnidade()
     FMotor.DefinirLarguraUnidade(LarguraDoTexto(FonteUnidadeEfetiva(), FMotor.Unidade()));
 }
 
-QRect TValorC::AreaCampo() const { return rect().adjusted(1, 1, -1, -1); }
-
-void TValorC::PosicionarEdit()
-{
-    const QRect c = AreaCampo().adjusted(FRecuo, FRecuo, -FRecuo - LarguraReservadaDireita(), -FRecuo);
-    FEdit->setGeometry(c.isValid() ? c : QRect());
-}
-
 void TValorC::ReposicionarHospede()
 {
     PosicionarEdit();
     update();
 }
 
-void TValorC::resizeEvent(QResizeEvent* e)
-{
-    TControleJanelaC::resizeEvent(e);
-    PosicionarEdit();
-}
-
 void TValorC::Pintar(QPainter& p)
 {
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRect campo = AreaCampo();
-    const bool habilitado = isEnabled();
-    const TColor fundo = !habilitado ? Paleta.DesabilitadoFundo : FErro ? Paleta.ErroFundo : Paleta.Superficie;
-    const TColor borda = !habilitado ? Paleta.DesabilitadoBorda
-                         : FErro     ? Paleta.ErroBorda
-                         : FEdit->hasFocus() ? Paleta.Acento
-                                             : Paleta.Borda;
-    p.fillRect(rect(), ParaQColor(Paleta.Superficie));
-    p.setPen(QPen(ParaQColor(borda), 1));
-    p.setBrush(ParaQColor(fundo));
-    const int raio = Paleta.RaioCampo();
-    p.drawRoundedRect(QRectF(campo).adjusted(0.5, 0.5, -0.5, -0.5), raio, raio);
-    QPalette pal = FEdit->palette();
-    pal.setColor(QPalette::Base, ParaQColor(fundo));
-    pal.setColor(QPalette::Text, ParaQColor(habilitado ? Paleta.Texto : Paleta.TextoDesabilitado));
-    FEdit->setPalette(pal);
-
+    TEditC::Pintar(p);
     MedirUnidade();
     const QRect u = FMotor.AreaUnidade();
     if (u.isEmpty()) return;
     p.setFont(FonteUnidadeEfetiva());
-    p.setPen(ParaQColor(habilitado ? Paleta.TextoMuted : Paleta.TextoDesabilitado));
+    p.setPen(ParaQColor(isEnabled() ? Paleta.TextoMuted : Paleta.TextoDesabilitado));
     p.setBrush(Qt::NoBrush);
     DesenharTexto(p, FMotor.Unidade(), u, DT_RIGHT | DT_VCENTER);
 }
 
-bool TValorC::eventFilter(QObject* o, QEvent* e)
+void TValorC::changeEvent(QEvent* e)
 {
-    if (o != FEdit) return TControleJanelaC::eventFilter(o, e);
-    switch (e->type()) {
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        char16_t tecla = CaractereDaTecla(k);
-        if (tecla == 0) return false; // navigation keys go on to the edit
-        const QString antes = FEdit->text();
+    TEditC::changeEvent(e);
+    if (e && e->type() == QEvent::FontChange) MedirUnidade();
+}
+
+bool TValorC::EditKeyPress(QKeyEvent* e)
+{
+    char16_t tecla = CaractereDaTecla(e);
+    if (tecla != 0) {
+        const QString antes = Campo()->text();
         FMotor.TeclaPressionada(tecla);
-        if (FEdit->text() != antes && OnChange) OnChange(this);
-        return tecla == 0;
+        // Cents typing rewrites the text as a change from code: the user's change is reported here.
+        if (Campo()->text() != antes && OnChange) OnChange(this);
+        if (tecla == 0) return true;  // swallowed by the engine
     }
-    case QEvent::FocusIn:
-        FMotor.AoEntrar();
-        update();
-        break;
-    case QEvent::FocusOut:
-        FMotor.AoSair();
-        update();
-        break;
-    default: break;
-    }
-    return false;
+    return TEditC::EditKeyPress(e);
+}
+
+void TValorC::EditEnter()
+{
+    TEditC::EditEnter();
+    FMotor.AoEntrar();
+}
+
+void TValorC::EditExit()
+{
+    FMotor.AoSair();
+    TEditC::EditExit();
 }
 
 void TValorC::Escalar(int m, int d)
 {
-    TControleJanelaC::Escalar(m, d);
-    EscalarMedida(FRecuo, m, d);
+    TEditC::Escalar(m, d);
     FMotor.EscalarUnidade(m, d);
     if (FFonteUnidadeTocada) EscalarFonte(FFonteUnidade, m, d);
     FMotor.DefinirLarguraUnidade(0);

@@ -1,12 +1,13 @@
 #pragma once
 // TValorC: the framed input for amounts, quantities and other numbers of the
-// touch screens. The typing engine (motor_valor.h) owns the text of the inner
-// edit; this widget draws the frame (the error look when the engine flags the
-// value), the optional unit suffix at the right end, and forwards keys and
-// focus to the engine. OnChange fires for every change the user makes,
-// OnValorMudou only when the field is left with a changed value.
+// touch screens. It is a TEditC (frame, label, help and error row, caret);
+// the typing engine (motor_valor.h) owns the text of the inner edit, flags
+// the field in error when the value is unreadable or out of its limits, and
+// this control paints the optional unit suffix at the right end. OnChange
+// fires for every change the user makes, OnValorMudou only when the field is
+// left with a changed value.
 
-#include "controles/foundation/controle_base.h"
+#include "controles/cards/edit.h"
 #include "controles/grid/motor_valor.h"
 
 #include <QLineEdit>
@@ -14,14 +15,14 @@
 
 namespace mesalto::controles {
 
-class TValorC : public TControleJanelaC, private IHospedeValorC {
+class TValorC : public TEditC, private IHospedeValorC {
     Q_OBJECT
 public:
     explicit TValorC(QWidget* parent = nullptr);
     ~TValorC() override;
 
     TMotorValorC& Motor() { return FMotor; }
-    QLineEdit* Edit() const { return FEdit; }
+    QLineEdit* Edit() const { return Campo(); }
 
     double Valor() const { return FMotor.Valor(); }
     void SetValor(double v) { FMotor.DefinirValor(v); }
@@ -31,15 +32,11 @@ public:
     bool Vazio() const { return Text().trimmed().isEmpty(); }
     QRect AreaUnidade() const { return FMotor.AreaUnidade(); }
 
-    QString Text() const { return FEdit->text(); }
     // Writes the text without firing OnChange.
-    void SetText(const QString& t);
-    bool Erro() const { return FErro; }
-    void SetErro(bool e);
-    bool ReadOnly() const { return FEdit->isReadOnly(); }
-    void SetReadOnly(bool r) { FEdit->setReadOnly(r); }
-    int Recuo() const { return FRecuo; }
-    void SetRecuo(int r);
+    void SetText(const QString& t) { setText(t); }
+    void SetErro(bool e) { setErro(e); }
+    void SetReadOnly(bool r) { setReadOnly(r); }
+    void SetRecuo(int r) { setRecuo(r); }
 
     int Casas() const { return FMotor.Casas(); }
     void SetCasas(int n) { FMotor.DefinirCasas(n); }
@@ -56,39 +53,37 @@ public:
     // A user font for the unit; unset, the unit takes the field's font.
     void SetFonteUnidade(const QFont& f);
 
-    // The framed field (the whole control less the focus ring's margin).
-    QRect AreaCampo() const;
     int LarguraReservadaDireita() const { return FMotor.LarguraReservada(); }
 
+    // Hides TEditC::OnChange, which this control keeps for itself to forward
+    // here with the value control as sender.
     std::function<void(TValorC*)> OnChange;
     std::function<void(TValorC*)> OnValorMudou;
 
 protected:
     void Pintar(QPainter& p) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void Escalar(int m, int d) override;
+    int LarguraReservada() const override { return FMotor.LarguraReservada(); }
+    bool EditKeyPress(QKeyEvent* e) override;
+    void EditEnter() override;
+    void EditExit() override;
 
 private:
-    QString TextoHospede() const override { return FEdit->text(); }
-    void EscreverTextoHospede(const QString& t) override { SetText(t); }
-    void DefinirErroHospede(bool e) override { SetErro(e); }
-    void CursorNoFimHospede() override { FEdit->setCursorPosition(int(FEdit->text().size())); }
-    bool SomenteLeituraHospede() const override { return FEdit->isReadOnly(); }
-    int RecuoHospede() const override { return FRecuo; }
+    QString TextoHospede() const override { return Campo()->text(); }
+    void EscreverTextoHospede(const QString& t) override { setText(t); }
+    void DefinirErroHospede(bool e) override { setErro(e); }
+    void CursorNoFimHospede() override { Campo()->setCursorPosition(int(Campo()->text().size())); }
+    bool SomenteLeituraHospede() const override { return ReadOnly(); }
+    int RecuoHospede() const override { return Recuo(); }
     QRect AreaCampoHospede() const override { return AreaCampo(); }
     void ReposicionarHospede() override;
     void MedirUnidade();
     QFont FonteUnidadeEfetiva() const;
-    void PosicionarEdit();
 
-    QLineEdit* FEdit;
     TMotorValorC FMotor;
-    bool FErro = false;
-    int FRecuo = 6;
     bool FFonteUnidadeTocada = false;
     QFont FFonteUnidade;
-    bool FEscrevendoTexto = false;
 };
 
 } // namespace mesalto::controles

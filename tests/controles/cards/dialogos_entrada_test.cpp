@@ -1,8 +1,11 @@
-// The input dialogs of the lower library, once the framed edit is
-// registered: they show TEditC and their keys still work on its inner edit.
+// The input dialogs of the lower library, once the card controls are
+// registered: they show TEditC, TToolbarC and TBotaoFocoC, and their keys
+// still work on the inner edit.
 #include "controles/cards/edit.h"
+#include "controles/cards/pecas_dialogo.h"
 #include "controles/foundation/digitar_texto_touch.h"
 #include "controles/foundation/input.h"
+#include "controles/foundation/painel.h"
 #include "controles/foundation/rodape_assistente.h"
 
 #include "controles/retrato_teste.h"
@@ -19,9 +22,20 @@ using namespace mesalto::teste;
 namespace {
 
 struct ComEditRegistrado {
-    ComEditRegistrado() { RegistrarEditC(); }
-    ~ComEditRegistrado() { RegistrarCampoDeTexto(nullptr); }
+    ComEditRegistrado()
+    {
+        RegistrarEditC();
+        RegistrarPecasDeDialogoCards();
+    }
+    ~ComEditRegistrado()
+    {
+        RegistrarCampoDeTexto(nullptr);
+        RegistrarPecasDeDialogo({});
+    }
 };
+
+TToolbarC* Barra(TBarraDialogoC* b) { return qobject_cast<TToolbarC*>(b->Widget()); }
+TBotaoFocoC* Botao(TBotaoDialogoC* b) { return qobject_cast<TBotaoFocoC*>(b->Widget()); }
 
 template <class D> void quandoAbrir(std::function<void(D*)> passos)
 {
@@ -92,8 +106,8 @@ TEST(DialogosDeEntrada, DigitarTextoTouchUsaOEditMolduradoEnterEEsc)
         Retratar(d, QStringLiteral("digitar_texto_touch_edit_moldurado"));
         // Enter moves to Confirmar, a second Enter confirms
         QTest::keyClick(d->edTexto, Qt::Key_Return);
-        EXPECT_TRUE(d->btConfirmar->hasFocus());
-        QTest::keyClick(d->btConfirmar, Qt::Key_Return);
+        EXPECT_TRUE(d->btConfirmar->Widget()->hasFocus());
+        QTest::keyClick(d->btConfirmar->Widget(), Qt::Key_Return);
     });
     EXPECT_TRUE(TFDigitarTextoTouch::Executar(QStringLiteral("Observação"), QStringLiteral("Texto"), valor, 20, false,
                                               QString()));
@@ -113,10 +127,98 @@ TEST(DialogosDeEntrada, DigitarTextoTouchUsaOEditMolduradoEnterEEsc)
     EXPECT_EQ(senha, QStringLiteral("antiga"));
 }
 
-TEST(DialogosDeEntrada, SemRegistroFicaOEditSimples)
+TEST(DialogosDeEntrada, SemRegistroFicamOsSubstitutos)
 {
     TInputC d;
     EXPECT_EQ(d.edMoldura, static_cast<QWidget*>(d.edValor));
+    EXPECT_EQ(Barra(d.tbTopo), nullptr);
     TFDigitarTextoTouch t;
     EXPECT_EQ(t.edMoldura, static_cast<QWidget*>(t.edTexto));
+    EXPECT_EQ(Barra(t.tbTopo), nullptr);
+    EXPECT_EQ(Botao(t.btConfirmar), nullptr);
+}
+
+TEST(DialogosDeEntrada, InputTemAToolbarComTituloEFechar)
+{
+    ComEditRegistrado registro;
+    TInputC d;
+    d.PrepararMoeda(QStringLiteral("Desconto"), QStringLiteral("Valor do desconto:"), 12.5, 0, 100);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    TToolbarC* tb = Barra(d.tbTopo);
+    ASSERT_NE(tb, nullptr);
+    EXPECT_EQ(tb->Titulo(), QStringLiteral("Desconto"));
+    EXPECT_EQ(tb->IconeTitulo(), icLapis);
+    EXPECT_EQ(tb->height(), 40);
+    EXPECT_GE(tb->width(), d.width() - 6);  // across the window, inside its border
+    ASSERT_NE(tb->BotaoFechar(), nullptr);
+    EXPECT_TRUE(tb->BotaoFechar()->isVisible());
+    EXPECT_EQ(d.tbTopo->AreaFechar(), tb->BotaoFechar()->geometry());
+    EXPECT_GT(tb->BotaoFechar()->geometry().left(), tb->width() - 60);  // at the right edge
+    const QImage img = Retratar(&d, QStringLiteral("input_toolbar"));
+    EXPECT_EQ(DeQColor(QColor(img.pixel(d.width() / 2, 5))), Paleta.Acento);
+
+    // the close button cancels (the dialog's handler, not a bare close)
+    QTest::mouseClick(tb->BotaoFechar(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+}
+
+TEST(DialogosDeEntrada, DigitarTextoTouchTemToolbarEBotoesDeFoco)
+{
+    ComEditRegistrado registro;
+    QString valor = QStringLiteral("Sem sal");
+    quandoAbrir<TFDigitarTextoTouch>([](TFDigitarTextoTouch* d) {
+        TToolbarC* tb = Barra(d->tbTopo);
+        ASSERT_NE(tb, nullptr);
+        EXPECT_EQ(tb->Titulo(), QStringLiteral("Observação"));
+        EXPECT_EQ(tb->TextoPillAtual(), QStringLiteral("Mesa 12"));
+        EXPECT_EQ(tb->IconeTitulo(), icTeclado);
+        TBotaoFocoC* confirmar = Botao(d->btConfirmar);
+        TBotaoFocoC* cancelar = Botao(d->btCancelar);
+        ASSERT_NE(confirmar, nullptr);
+        ASSERT_NE(cancelar, nullptr);
+        EXPECT_EQ(confirmar->Texto(), QStringLiteral("Confirmar"));
+        EXPECT_EQ(confirmar->Glifo()->Icone(), icCheck);
+        EXPECT_EQ(confirmar->CorAcento(), Paleta.Sucesso);
+        EXPECT_EQ(confirmar->Elevacao(), 1);
+        EXPECT_EQ(cancelar->Texto(), QStringLiteral("Cancelar"));
+        EXPECT_EQ(cancelar->Atalho(), QStringLiteral("Esc"));
+        EXPECT_EQ(cancelar->Estilo(), ebSecundario);
+        EXPECT_EQ(cancelar->Elevacao(), 0);
+        // the confirm button keeps its right margin in the footer
+        EXPECT_EQ(confirmar->geometry().right(), d->pnRodape->width() - 9);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->edTexto->selectedText(), QString());
+        const QImage img = Retratar(d, QStringLiteral("digitar_texto_touch_toolbar"));
+        TColor fill, borda, texto;
+        CoresDoBotao(ebPrimario, 0, Paleta.Sucesso, fill, borda, texto);
+        const QPoint dentro = confirmar->mapTo(d, QPoint(12, confirmar->height() / 2));
+        EXPECT_EQ(DeQColor(QColor(img.pixel(dentro))), fill);
+        // Tab from Confirmar reaches Cancelar; Space held then released cancels once
+        QTest::keyClick(d->edTexto, Qt::Key_Return);
+        ASSERT_TRUE(confirmar->hasFocus());
+        QTest::keyClick(confirmar, Qt::Key_Tab);
+        ASSERT_TRUE(cancelar->hasFocus());
+        QTest::keyPress(cancelar, Qt::Key_Space);
+        EXPECT_TRUE(d->isVisible());
+        QTest::keyRelease(cancelar, Qt::Key_Space);
+    });
+    EXPECT_FALSE(TFDigitarTextoTouch::Executar(QStringLiteral("Observação"), QStringLiteral("Texto"), valor, 20, false,
+                                               QStringLiteral("Mesa 12")));
+    EXPECT_EQ(valor, QStringLiteral("Sem sal"));
+
+    // the toolbar's close button cancels; a click on Confirmar confirms
+    quandoAbrir<TFDigitarTextoTouch>(
+        [](TFDigitarTextoTouch* d) { QTest::mouseClick(Barra(d->tbTopo)->BotaoFechar(), Qt::LeftButton); });
+    EXPECT_FALSE(TFDigitarTextoTouch::Executar(QStringLiteral("Observação"), QStringLiteral("Texto"), valor, 20, false,
+                                               QString()));
+    quandoAbrir<TFDigitarTextoTouch>([](TFDigitarTextoTouch* d) {
+        QCoreApplication::processEvents();  // the caret goes to the end after the focus-in
+        QTest::keyClicks(d->edTexto, " e sem gelo");
+        QTest::mouseClick(d->btConfirmar->Widget(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(TFDigitarTextoTouch::Executar(QStringLiteral("Observação"), QStringLiteral("Texto"), valor, 30, false,
+                                              QString()));
+    EXPECT_EQ(valor, QStringLiteral("Sem sal e sem gelo"));
 }

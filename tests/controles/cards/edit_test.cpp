@@ -258,6 +258,91 @@ TEST(Edit, CursorColoridoNoLugarDoCursorDoSistema)
     EXPECT_TRUE(t.edit->EditNativo()->RetanguloDoCursor().isEmpty());
 }
 
+TEST(Edit, CursorColoridoPiscaSoComFoco)
+{
+    const int original = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(60);
+    Tela t;
+    auto* outro = new QLineEdit(&t.janela);
+    outro->setGeometry(10, 55, 100, 20);
+    outro->show();
+    t.edit->setText("abc");
+    t.edit->setCorCursor(clRed);
+    t.edit->setLarguraCursor(3);
+    TEditInterno* interno = t.edit->EditNativo();
+    outro->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(interno->hasFocus());
+    EXPECT_FALSE(interno->CursorPiscando());  // no timer without the focus
+
+    t.edit->SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(interno->hasFocus());
+    EXPECT_TRUE(interno->CursorPiscando());
+    EXPECT_TRUE(interno->CursorAceso());
+    // half the flash time later the caret is off, and off it is not painted
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !interno->CursorAceso(); }, 2000));
+    const QRect c = interno->RetanguloDoCursor();
+    ASSERT_FALSE(c.isEmpty());
+    EXPECT_FALSE(Perto(interno->grab().toImage().pixel(c.center()), clRed, 10));
+    // typing shows it at once
+    t.Digitar("d");
+    EXPECT_TRUE(interno->CursorAceso());
+    EXPECT_TRUE(Perto(interno->grab().toImage().pixel(interno->RetanguloDoCursor().center()), clRed, 10));
+
+    // leaving stops the timer; the system caret (width 0) needs none either
+    outro->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(interno->CursorPiscando());
+    t.edit->setLarguraCursor(0);
+    t.edit->SetFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(interno->CursorPiscando());
+    // a flash time of 0 means a steady caret
+    t.edit->setLarguraCursor(3);
+    QApplication::setCursorFlashTime(0);
+    interno->ReiniciarPisca();
+    EXPECT_FALSE(interno->CursorPiscando());
+    EXPECT_TRUE(interno->CursorAceso());
+    QApplication::setCursorFlashTime(original);
+}
+
+TEST(Edit, ArrastoVerticalRolaAAreaSemSelecionarNemClicar)
+{
+    struct Area : TAreaRolavelC {
+        Area() { resize(300, 200); }
+    } area;
+    area.AtualizarAlturaConteudo(2000);
+    auto* e = new TEditC(&area);
+    e->setGeometry(20, 60, 240, 40);
+    e->setText("Mesa 12 sem gelo");
+    int cliques = 0;
+    e->OnClick = [&](TEditC*) { ++cliques; };
+    area.show();
+    QApplication::processEvents();
+    QWidget* in = e->EditNativo();
+    const int y = in->height() / 2;
+
+    // a mainly vertical swipe scrolls the area: no selection, no click
+    teste::Pressionar(in, {10, y});
+    teste::Arrastar(in, {12, y - 10});
+    teste::Arrastar(in, {12, y - 40});
+    teste::Soltar(in, {12, y - 40});
+    EXPECT_EQ(area.TopoRolagem(), 30);
+    EXPECT_FALSE(e->EditNativo()->hasSelectedText());
+    EXPECT_EQ(cliques, 0);
+
+    // a sideways drag selects text as usual, and the release is a click
+    area.PararRolagem();
+    area.RolarPara(0);
+    teste::Pressionar(in, {2, y});
+    teste::Arrastar(in, {60, y + 1});
+    teste::Soltar(in, {60, y + 1});
+    EXPECT_EQ(area.TopoRolagem(), 0);
+    EXPECT_TRUE(e->EditNativo()->hasSelectedText());
+    EXPECT_EQ(cliques, 1);
+}
+
 TEST(Edit, BordaSegueFocoErroEDesabilitado)
 {
     Tela t;

@@ -44,8 +44,8 @@ TEST(DigitarTextoTouch, AjusteAAreaDeTrabalho) {
         EXPECT_EQ(f.janela->Ativo(), c.ativo);
         EXPECT_NEAR(f.janela->FatorAplicado(), c.fator, 0.002);
         // The content follows the factor: the confirm button keeps its right margin.
-        EXPECT_NEAR(f.btConfirmar->width(), 206 * c.fator, 1.0);
-        EXPECT_LE(f.btConfirmar->geometry().right(), f.width());
+        EXPECT_NEAR(f.btConfirmar->Widget()->width(), 206 * c.fator, 1.0);
+        EXPECT_LE(f.btConfirmar->Widget()->geometry().right(), f.width());
     }
     // Nothing without a form or a window component.
     AjustarJanelaTouch(nullptr, nullptr, true, QRect(0, 0, 800, 400));
@@ -72,7 +72,7 @@ TEST(DigitarTextoTouch, DialogoDesenhadoComTituloRotuloEPilula) {
     EXPECT_EQ(DeQColor(QColor(img.pixel(f.width() / 2, 5))), Paleta.Acento);
     EXPECT_EQ(QColor(img.pixel(f.width() / 2, f.height() - 3)), QColor(Qt::white));
     const QPoint confirmar =
-        f.btConfirmar->mapTo(&f, f.btConfirmar->rect().center() + QPoint(-80, 0));
+        f.btConfirmar->Widget()->mapTo(&f, f.btConfirmar->Widget()->rect().center() + QPoint(-80, 0));
     EXPECT_NE(QColor(img.pixel(confirmar)), QColor(Qt::white));
 
     // Defaults when no title or label is given; password characters.
@@ -95,9 +95,9 @@ TEST(DigitarTextoTouch, TextoDigitadoDoInicioAoTextoAceito) {
         EXPECT_EQ(d->lbContador->text(), "18/30");
         // Enter moves on to Confirmar, which the next Enter presses.
         QTest::keyClick(d->edTexto, Qt::Key_Return);
-        EXPECT_TRUE(d->btConfirmar->hasFocus());
+        EXPECT_TRUE(d->btConfirmar->Widget()->hasFocus());
         EXPECT_TRUE(d->isVisible());
-        QTest::keyClick(d->btConfirmar, Qt::Key_Return);
+        QTest::keyClick(d->btConfirmar->Widget(), Qt::Key_Return);
     });
     EXPECT_TRUE(TFDigitarTextoTouch::Executar("Bebida", "Descrição", valor, 30, false, ""));
     EXPECT_EQ(valor, "Coca zero gelado");
@@ -123,10 +123,10 @@ TEST(DigitarTextoTouch, TextoDigitadoDoInicioAoTextoAceito) {
 
     // The close button of the bar and the cancel button cancel.
     quandoAbrir<TFDigitarTextoTouch>(
-        [](TFDigitarTextoTouch* d) { QTest::mouseClick(d->btCancelar, Qt::LeftButton); });
+        [](TFDigitarTextoTouch* d) { QTest::mouseClick(d->btCancelar->Widget(), Qt::LeftButton); });
     EXPECT_FALSE(TFDigitarTextoTouch::Executar("Bebida", "Descrição", valor, 30, false, ""));
     quandoAbrir<TFDigitarTextoTouch>([](TFDigitarTextoTouch* d) {
-        QTest::mouseClick(d->tbTopo, Qt::LeftButton, {}, d->tbTopo->AreaFechar().center());
+        QTest::mouseClick(d->tbTopo->Widget(), Qt::LeftButton, {}, d->tbTopo->AreaFechar().center());
     });
     EXPECT_FALSE(TFDigitarTextoTouch::Executar("Bebida", "Descrição", valor, 30, false, ""));
     EXPECT_EQ(valor, "Fanta");
@@ -147,7 +147,7 @@ TEST(DigitarTextoTouch, PedirTextoEscolheODialogoPeloToque) {
         EXPECT_EQ(d->edTexto->echoMode(), QLineEdit::Normal);
         EXPECT_EQ(d->edTexto->maxLength(), 20);
         QTest::keyClicks(d->edTexto, " bem passado ");
-        QTest::mouseClick(d->btConfirmar, Qt::LeftButton);
+        QTest::mouseClick(d->btConfirmar->Widget(), Qt::LeftButton);
     });
     EXPECT_TRUE(PedirTexto("Obs", "Observação", valor, 20, true));
     EXPECT_EQ(valor, "bem passado");

@@ -108,3 +108,34 @@ TEST(Memo, PlaceholderAndCopyPainting)
             texto = copia.pixelColor(x, y) != QColor(Qt::white);
     EXPECT_TRUE(texto);
 }
+
+TEST(Memo, FramedFieldRowsKeepTheEditInsideTheFrame)
+{
+    QWidget tela;
+    tela.resize(300, 160);
+    auto* m = new TMemoC(&tela);
+    m->setGeometry(10, 10, 260, 130);
+    m->SetRotulo(QStringLiteral("Observação"));
+    m->setAlturaAjuda(18);
+    m->setTextoAjuda(QStringLiteral("Aparece na comanda"));
+    m->setTextoErro(QStringLiteral("Texto longo demais"));
+    m->SetMostrarLimpar(true);
+    m->SetText(QStringLiteral("Sem cebola"));
+    tela.show();
+    const int linha = m->AlturaDaLinha();
+    EXPECT_EQ(m->AlturaIdeal(2), 6 + 2 * linha + 6 + 16 + 18);
+    // the edit sits inside the frame: below the label row, above the help row, left of the clear button
+    const QRect campo = m->AreaCampo();
+    const QRect ed = m->Campo()->geometry();
+    EXPECT_EQ(campo.top(), 16);
+    EXPECT_EQ(campo.bottom(), 130 - 18 - 1);
+    EXPECT_TRUE(campo.contains(ed));
+    ASSERT_FALSE(m->AreaLimpar().isEmpty());
+    EXPECT_LT(ed.right(), m->AreaLimpar().left());
+    // the error look and message come from the framed field
+    EXPECT_EQ(m->TextoDaAjuda(), QStringLiteral("Aparece na comanda"));
+    m->setErro(true);
+    EXPECT_EQ(m->TextoDaAjuda(), QStringLiteral("Texto longo demais"));
+    EXPECT_EQ(m->CorDaBorda(), Paleta.Erro);
+    mesalto::teste::Retratar(&tela, QStringLiteral("memo_ajuda_erro"));
+}

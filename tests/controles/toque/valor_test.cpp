@@ -269,6 +269,38 @@ TEST(Valor, UnitTextNeverRunsUnderTheTypedText)
     EXPECT_TRUE(erro->Erro());
     EXPECT_FALSE(peso->Erro());
     const QImage img = mesalto::teste::Retratar(&tela, QStringLiteral("valor_unidade_erro"));
-    // The error frame shows the palette's error fill inside the field.
-    EXPECT_EQ(img.pixelColor(10 + 4, 50 + 18), ParaQColor(Paleta.ErroFundo));
+    // The error frame is drawn in the palette's error colour; the valid field's is not.
+    auto moldura = [&](int y) {
+        for (int x = 10; x < 10 + 4; ++x)
+            if (img.pixelColor(x, y) == ParaQColor(Paleta.Erro)) return true;
+        return false;
+    };
+    EXPECT_TRUE(moldura(50 + 18));
+    EXPECT_FALSE(moldura(10 + 18));
+}
+
+TEST(Valor, FramedEditLabelAndSealLeaveTheUnitAtTheRight)
+{
+    QWidget tela;
+    tela.resize(240, 80);
+    auto* v = new TValorC(&tela);
+    v->setGeometry(10, 10, 200, 56);
+    v->setRotulo(QStringLiteral("Desconto (%)"));
+    v->setTextoSelo(QStringLiteral("era"));
+    v->setPosicaoSelo(psEsquerda);
+    v->SetUnidade(QStringLiteral("%"));
+    v->SetMaximo(100);
+    v->SetValor(12.5);
+    tela.show();
+    EXPECT_EQ(v->Text(), QStringLiteral("12,50"));
+    EXPECT_EQ(v->Edit()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    const QRect ed = v->Edit()->geometry();
+    EXPECT_GE(ed.top(), v->AreaCampo().top());           // below the label row
+    EXPECT_GT(ed.left(), v->RetanguloSelo().right());     // after the left seal
+    EXPECT_LE(ed.right(), v->AreaUnidade().left());       // before the unit
+    EXPECT_FALSE(v->Erro());
+    v->SetValor(150);  // above the maximum: the framed field's error, the value kept
+    EXPECT_TRUE(v->Erro());
+    EXPECT_EQ(v->Text(), QStringLiteral("150,00"));
+    mesalto::teste::Retratar(&tela, QStringLiteral("valor_rotulo_selo"));
 }
