@@ -194,7 +194,8 @@ TEST(ListaSuspensaJanela, CapturaPerdidaOuProgramaDeixadoCancela)
     a.Abrir({"a", "b"}, 0, false);
     ASSERT_EQ(QWidget::mouseGrabber(), ListaSuspensa());
     a.campo->grabMouse();  // another widget takes the mouse
-    QTest::qWait(120);
+    // the check runs on a short timer: wait for it, not for a fixed time
+    QTest::qWaitFor([] { return !ListaSuspensaAberta(); }, 3000);
     a.campo->releaseMouse();
     EXPECT_FALSE(ListaSuspensaAberta());
     EXPECT_EQ(a.escolhas, QList<int>{-1});
