@@ -35,7 +35,7 @@ void AoAbrirModal(std::function<void(T&)> f, bool* ran = nullptr)
             timer->deleteLater();
             return;
         }
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+        if (auto* d = dynamic_cast<T*>(QApplication::activeModalWidget()); d && d->isVisible()) {
             timer->stop();
             timer->deleteLater();
             if (ran)
