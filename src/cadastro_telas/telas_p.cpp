@@ -6,7 +6,9 @@
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 
 namespace mesalto::cadastro::interno {
 
@@ -15,6 +17,44 @@ void TirarFoco(QWidget* janela)
     if (QWidget* f = janela->focusWidget())
         f->clearFocus();
     janela->setFocus();
+}
+
+bool EnterComoTab(QWidget* janela, QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || !janela->isAncestorOf(qobject_cast<QWidget*>(o)))
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() != Qt::NoModifier)
+        return false;
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        b->click();
+        return true;
+    }
+    // The next control in tab order inside the window, as Tab would.
+    auto* atual = static_cast<QWidget*>(o);
+    for (QWidget* w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+        if (janela->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+void FocarPrimeiro(QWidget* janela, QWidget* painel)
+{
+    for (QWidget* w : painel->findChildren<QWidget*>()) {
+        if (w->isVisibleTo(janela) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
+        if (janela->isAncestorOf(w) && w->isVisibleTo(janela) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void PreencherOrdenacoes(QComboBox* combo, dados::Consulta* ordenacoes, int chave)

@@ -4,6 +4,8 @@
 #include <QString>
 
 class QComboBox;
+class QEvent;
+class QObject;
 class QWidget;
 
 namespace mesalto::dados {
@@ -18,6 +20,14 @@ namespace mesalto::cadastro::interno {
 
 // Takes the focus off the active control so a pending text reaches its field.
 void TirarFoco(QWidget* janela);
+
+// Enter on a control of `janela` moves the focus on like Tab; on a button
+// it clicks it. True when the key was taken.
+bool EnterComoTab(QWidget* janela, QObject* o, QEvent* e);
+
+// Focuses the first control that takes Tab in `painel` (the upper panel
+// comes first in tab order); otherwise the window's first one.
+void FocarPrimeiro(QWidget* janela, QWidget* painel);
 
 // Fills the ordering lookup from `ordenacoes` and selects `chave` (none for 0).
 void PreencherOrdenacoes(QComboBox* combo, dados::Consulta* ordenacoes, int chave);

@@ -108,6 +108,7 @@ TEST(TFCadastroPadrao, BottomBarFollowsTheEditStateInThreeStates)
     auto& tabela = c.tabela;
     conferir(f, {false, true, false, false, true}, "navegando na primeira");
     EXPECT_EQ(f.BtnSair->x(), 65);
+    EXPECT_EQ(f.focusWidget(), f.edit) << "the upper panel's first control takes the focus";
     retratar(&f, QStringLiteral("cadastro_padrao_navegando"));
 
     tabela.Edit();
@@ -166,5 +167,59 @@ TEST(TFCadastroPadrao, KeysAndNavigation)
 
     // Sair closes.
     QTest::mouseClick(f.BtnSair, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(TFCadastroBasicoPadrao, KeysIgnoreVisibilityAndEnterMovesOn)
+{
+    class CampoOrdenacao : public TFCadastroBasicoPadrao {
+    public:
+        CampoOrdenacao()
+        {
+            setWindowTitle(QStringLiteral("Campo da Ordenação"));
+            auto* rotulo = new QLabel(QStringLiteral("Campo"), PainelSuperior);
+            rotulo->move(16, 16);
+            campo = new QLineEdit(QStringLiteral("Nome do cliente"), PainelSuperior);
+            campo->setGeometry(16, 34, 300, 22);
+            posicao = new QLineEdit(QStringLiteral("2"), PainelSuperior);
+            posicao->setGeometry(16, 70, 60, 22);
+        }
+        QLineEdit *campo, *posicao;
+        int confirmados = 0, cancelados = 0;
+
+    protected:
+        void BtnConfirmarClick() override
+        {
+            TFCadastroBasicoPadrao::BtnConfirmarClick();
+            ++confirmados;
+        }
+        void BtnCancelarClick() override
+        {
+            TFCadastroBasicoPadrao::BtnCancelarClick();
+            ++cancelados;
+        }
+    };
+    CampoOrdenacao f;
+    f.CodigoPai = 3;
+    f.CampoPai = QStringLiteral("codordenacao");
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.focusWidget(), f.campo);
+    retratar(&f, QStringLiteral("cadastro_basico_padrao"));
+
+    QTest::keyClick(f.campo, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.posicao);
+    f.BtnConfirmar->hide();
+    f.BtnCancelar->hide();
+    QTest::keyClick(&f, Qt::Key_F9);
+    QTest::keyClick(&f, Qt::Key_F10);
+    EXPECT_EQ(f.confirmados, 1);
+    EXPECT_EQ(f.cancelados, 1);
+    QTest::keyClick(&f, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    f.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    f.Fechar();
     EXPECT_FALSE(f.isVisible());
 }
