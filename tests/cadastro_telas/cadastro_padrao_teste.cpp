@@ -1,6 +1,7 @@
 // The base edit window, offscreen: states of the bottom bar, keys and navigation.
 
 #include "cadastro_telas/cadastro_padrao.h"
+#include "cadastro_telas/telas_teste.h"
 #include "plataforma/dados/campo.h"
 
 #include <QApplication>
@@ -16,20 +17,6 @@ using dados::ConjuntoDados;
 using dados::TipoCampo;
 
 namespace {
-
-QString pastaRetratos()
-{
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/cadastro"));
-    QDir().mkpath(pasta);
-    return pasta;
-}
-
-void retratar(QWidget* w, const QString& nome)
-{
-    w->grab().toImage().save(pastaRetratos() + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 void preencher(ConjuntoDados& ds, int linhas)
 {
@@ -109,12 +96,12 @@ TEST(TFCadastroPadrao, BottomBarFollowsTheEditStateInThreeStates)
     conferir(f, {false, true, false, false, true}, "navegando na primeira");
     EXPECT_EQ(f.BtnSair->x(), 65);
     EXPECT_EQ(f.focusWidget(), f.edit) << "the upper panel's first control takes the focus";
-    retratar(&f, QStringLiteral("cadastro_padrao_navegando"));
+    teste::RetratarCadastro(&f, QStringLiteral("cadastro_padrao_navegando"));
 
     tabela.Edit();
     conferir(f, {true, false, true, false, true}, "editando");
     f.edit->setText(QStringLiteral("Jardim América"));
-    retratar(&f, QStringLiteral("cadastro_padrao_editando"));
+    teste::RetratarCadastro(&f, QStringLiteral("cadastro_padrao_editando"));
 
     // Editing: navigation changes nothing.
     QTest::mouseClick(f.BtnProximo, Qt::LeftButton);
@@ -123,7 +110,7 @@ TEST(TFCadastroPadrao, BottomBarFollowsTheEditStateInThreeStates)
     tabela.Cancel();
     tabela.Append();
     conferir(f, {true, false, true, false, false}, "inserindo");
-    retratar(&f, QStringLiteral("cadastro_padrao_inserindo"));
+    teste::RetratarCadastro(&f, QStringLiteral("cadastro_padrao_inserindo"));
     tabela.Cancel();
 }
 
@@ -205,7 +192,7 @@ TEST(TFCadastroBasicoPadrao, KeysIgnoreVisibilityAndEnterMovesOn)
     f.show();
     QApplication::processEvents();
     EXPECT_EQ(f.focusWidget(), f.campo);
-    retratar(&f, QStringLiteral("cadastro_basico_padrao"));
+    teste::RetratarCadastro(&f, QStringLiteral("cadastro_basico_padrao"));
 
     QTest::keyClick(f.campo, Qt::Key_Return);
     EXPECT_EQ(f.focusWidget(), f.posicao);
