@@ -268,6 +268,22 @@ TEST_F(Telas, ListLayoutAndOrderingKeptPerEmployee)
     EXPECT_EQ(contar(QStringLiteral("select count(*) from configuracaoformulario where formulario = 'FListaBairro'")), 1);
     f.close();
     EXPECT_EQ(contar(QStringLiteral("select count(*) from configuracaoformulario where formulario = 'FListaBairro'")), 2);
+
+    // Carla's stored columns damaged: ignored, the rest of her layout still restored.
+    conn().executar(QStringLiteral("update configuracaoformulariolistas set lista = 'cidade\tx' where codconfiguracaoformulario = "
+                                   "(select codconfiguracaoformulario from configuracaoformulario where codfuncionario = 5)"));
+    DefinirFuncionarioLogado([] { return FuncionarioCadastro{5, QStringLiteral("Carla")}; });
+    lista->Close();
+    lista->SetIndexFieldNames({});
+    ListaBairro g;
+    g.SetLista(lista.get());
+    g.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(g.DGLista->ColunaVisivel(2));
+    EXPECT_EQ(g.DGLista->TamanhoFonte(), 10);
+    EXPECT_EQ(g.CodigoUltimaOrdenacao, 2);
+    EXPECT_EQ(g.PainelStatus(1), QStringLiteral("Registros : 5"));
+    g.close();
 }
 
 TEST(TFEditarLista, SameCaptionColumnsTogetherRestoreAndEmptyFontSize)
