@@ -4,6 +4,7 @@
 
 #include "cadastro/configuracao.h"
 #include "cadastro/funcoes.h"
+#include "cadastro/modulo.h"
 #include "cadastro/pesquisa.h"
 #include "plataforma/dados/campo.h"
 #include "suporte/banco_teste.h"
@@ -140,6 +141,53 @@ void BM_Gravar(benchmark::State& st)
     st.counters["comandos_por_gravacao"] = double(comandos) / double(st.iterations());
 }
 BENCHMARK(BM_Gravar)->Unit(benchmark::kMillisecond);
+
+// A register save through the module: mandatory and duplicate checks, then
+// the row and its history.
+class JanelasBench : public IJanelasCadastro {
+public:
+    void MostrarCadastro(ModuloCadastro&, dados::ConjuntoDados*) override {}
+    int MostrarPesquisa(ModuloCadastro&) override { return 0; }
+    void MostrarHistorico(ModuloCadastro&, int) override {}
+    void FecharCadastro(ModuloCadastro&) override {}
+    std::vector<ControleCadastro> ControlesCadastro(ModuloCadastro& m) override
+    {
+        ControleCadastro c;
+        c.Campo = &m.Tabela().FieldByName(QStringLiteral("nome"));
+        c.Texto = c.Campo->AsString();
+        c.Obrigatorio = true;
+        c.VerificaDuplicado = true;
+        return {c};
+    }
+};
+
+void BM_GravarModulo(benchmark::State& st)
+{
+    bd::Conexao& c = ambiente().banco.conexao();
+    DeclaracaoModulo d;
+    d.Modulo = QStringLiteral("Bench");
+    d.Tabela = QStringLiteral("t_lista");
+    d.Chave = QStringLiteral("cod");
+    d.SqlTabela = QStringLiteral("select cod, nome, rua, grupo from t_lista where cod = :cod");
+    d.SqlLista = SqlLista;
+    JanelasBench janelas;
+    ModuloCadastro m(c, d, janelas);
+    qint64 comandos = 0;
+    int n = 0;
+    for (auto _ : st) {
+        ConsultaCadastro& t = m.Tabela();
+        t.Close();
+        t.ParamByName(QStringLiteral("cod"), 1 + (n++ % 1000));
+        t.Open();
+        t.Edit();
+        t.FieldByName(QStringLiteral("grupo")).SetValue(n);
+        const qint64 antes = c.contadorComandos();
+        m.Gravar(false, nullptr);
+        comandos += c.contadorComandos() - antes;
+    }
+    st.counters["comandos_por_gravacao"] = double(comandos) / double(st.iterations());
+}
+BENCHMARK(BM_GravarModulo)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

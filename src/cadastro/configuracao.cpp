@@ -137,7 +137,9 @@ bool AplicarOrdenacao(bd::Conexao& c, int codordenacao, bool posicionarNoInicio,
     dados::ConjuntoDados* ds = grade.Dados();
     if (!ds)
         return false;
-    ds->SetIndexFieldNames(TextoOrdenacaoSalva(campos));
+    // After a reload the rows already stand in this order: no second sort.
+    if (const QString texto = TextoOrdenacaoSalva(campos); ds->IndexFieldNames() != texto)
+        ds->SetIndexFieldNames(texto);
     ultimaOrdenacao = codordenacao;
     if (posicionarNoInicio)
         ds->First();

@@ -118,7 +118,7 @@ QString SqlHistorico(const QString& tabela, const QString& chave, const QString&
                "case when t.%2 is null then cast('Excluído' as varchar) else cast(t.%3 as varchar) end as descricao, "
                "hr.tipoalteracao "
                "from historicoregistro hr "
-               "inner join funcionario f on f.codfuncionario = hr.codfuncionario "
+               "left join funcionario f on f.codfuncionario = hr.codfuncionario "
                "left join %1 t on t.%2 = hr.codregistro "
                "where hr.datahora >= :d1 and hr.datahora < :d2 and hr.modulo = :modulo "
                "and (:tipofuncionario = 'Todos' or hr.codfuncionario = :codfuncionario) "

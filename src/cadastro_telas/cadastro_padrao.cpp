@@ -1,6 +1,7 @@
 #include "cadastro_telas/cadastro_padrao.h"
 
 #include "cadastro_telas/botao_p.h"
+#include "cadastro_telas/telas_p.h"
 
 #include "cadastro/suporte_remoto.h"
 #include "plataforma/dados/campo.h"
@@ -22,25 +23,33 @@ void registrarErro(const QString& rotina, const std::exception& e)
     shell::GravarLogErro(QStringLiteral("FCadastroPadrao"), {}, rotina, QString::fromUtf8(e.what()), 1);
 }
 
+// Title bar without a close button, the upper panel for the subclass's
+// fields and the 56 px bottom bar.
+void montarJanela(QDialog* j, const QString& nome, const QString& titulo, int largura, int altura, QWidget*& superior,
+                  QWidget*& inferior)
+{
+    j->setObjectName(nome);
+    j->setWindowTitle(titulo);
+    j->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    j->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    j->resize(largura, altura);
+    auto* layout = new QVBoxLayout(j);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    superior = new QWidget(j);
+    superior->setObjectName(QStringLiteral("PainelSuperior"));
+    inferior = new QWidget(j);
+    inferior->setObjectName(QStringLiteral("PainelInferior"));
+    inferior->setFixedHeight(56);
+    layout->addWidget(superior, 1);
+    layout->addWidget(inferior);
+}
+
 } // namespace
 
 TFCadastroPadrao::TFCadastroPadrao(QWidget* pai) : QDialog(pai)
 {
-    setObjectName(QStringLiteral("FCadastroPadrao"));
-    setWindowTitle(QStringLiteral("Cadastro Padrão"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-    resize(413, 408);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    PainelSuperior = new QWidget(this);
-    PainelSuperior->setObjectName(QStringLiteral("PainelSuperior"));
-    PainelInferior = new QWidget(this);
-    PainelInferior->setObjectName(QStringLiteral("PainelInferior"));
-    PainelInferior->setFixedHeight(56);
-    layout->addWidget(PainelSuperior, 1);
-    layout->addWidget(PainelInferior);
+    montarJanela(this, QStringLiteral("FCadastroPadrao"), QStringLiteral("Cadastro Padrão"), 413, 408, PainelSuperior, PainelInferior);
     BtnConfirmar = interno::BotaoCadastro(PainelInferior, QStringLiteral("BtnConfirmar"), QStringLiteral("Confirmar"), QStringLiteral("F9"), 8, 4);
     BtnCancelar = interno::BotaoCadastro(PainelInferior, QStringLiteral("BtnCancelar"), QStringLiteral("Cancelar"), QStringLiteral("F10"), 65, 4);
     BtnSair = interno::BotaoCadastro(PainelInferior, QStringLiteral("BtnSair"), QStringLiteral("Sair"), QString(), 65, 4);
@@ -156,18 +165,13 @@ void TFCadastroPadrao::NavegacaoAnterior() { navegar(1); }
 void TFCadastroPadrao::NavegacaoProximo() { navegar(2); }
 void TFCadastroPadrao::NavegacaoUltimo() { navegar(3); }
 
-void TFCadastroPadrao::TirarFoco()
-{
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
-    setFocus();
-}
+void TFCadastroPadrao::TirarFoco() { interno::TirarFoco(this); }
 
 void TFCadastroPadrao::FormShow()
 {
     try {
         DSTabelaStateChange();
-        focusNextChild();
+        interno::FocarPrimeiro(this, PainelSuperior);
     } catch (const std::exception& e) {
         registrarErro(QStringLiteral("FormShow"), e);
     }
@@ -233,20 +237,77 @@ void TFCadastroPadrao::keyPressEvent(QKeyEvent* e)
 
 bool TFCadastroPadrao::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && isAncestorOf(qobject_cast<QWidget*>(o))) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            if (auto* b = qobject_cast<QAbstractButton*>(o))
-                b->click();
-            else
-                focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    return interno::EnterComoTab(this, o, e) || QDialog::eventFilter(o, e);
 }
 
 void TFCadastroPadrao::closeEvent(QCloseEvent* e)
+{
+    if (m_fechando)
+        QDialog::closeEvent(e);
+    else
+        e->ignore();
+}
+
+// ---- TFCadastroBasicoPadrao
+
+TFCadastroBasicoPadrao::TFCadastroBasicoPadrao(QWidget* pai) : QDialog(pai)
+{
+    montarJanela(this, QStringLiteral("FCadastroBasicoPadrao"), QStringLiteral("Cadastro Básico Padrão"), 366, 230, PainelSuperior, PainelInferior);
+    BtnConfirmar = interno::BotaoCadastro(PainelInferior, QStringLiteral("BtnConfirmar"), QStringLiteral("Confirmar"), QStringLiteral("F9"), 8, 4);
+    BtnCancelar = interno::BotaoCadastro(PainelInferior, QStringLiteral("BtnCancelar"), QStringLiteral("Cancelar"), QStringLiteral("F10"), 65, 4);
+    BtnSuporte = interno::BotaoCadastro(PainelInferior, QStringLiteral("BtnSuporte"), QStringLiteral("Suporte"), QStringLiteral("F7"), 122, 4);
+    connect(BtnConfirmar, &QToolButton::clicked, this, [this] { BtnConfirmarClick(); });
+    connect(BtnCancelar, &QToolButton::clicked, this, [this] { BtnCancelarClick(); });
+    connect(BtnSuporte, &QToolButton::clicked, this, [this] { BtnSuporteClick(); });
+    qApp->installEventFilter(this);
+}
+
+void TFCadastroBasicoPadrao::TirarFoco() { interno::TirarFoco(this); }
+void TFCadastroBasicoPadrao::FormShow() { interno::FocarPrimeiro(this, PainelSuperior); }
+void TFCadastroBasicoPadrao::BtnConfirmarClick() { TirarFoco(); }
+void TFCadastroBasicoPadrao::BtnCancelarClick() { TirarFoco(); }
+void TFCadastroBasicoPadrao::BtnSuporteClick()
+{
+    TirarFoco();
+    AbrirSuporteRemoto();
+}
+
+void TFCadastroBasicoPadrao::Fechar()
+{
+    m_fechando = true;
+    done(QDialog::Accepted);
+    close();
+    m_fechando = false;
+}
+
+void TFCadastroBasicoPadrao::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TFCadastroBasicoPadrao::keyPressEvent(QKeyEvent* e)
+{
+    // The child form's keys work whatever the subclass shows.
+    switch (e->key()) {
+    case Qt::Key_F4:
+        if (e->modifiers() & Qt::AltModifier)
+            return;
+        break;
+    case Qt::Key_F9: BtnConfirmarClick(); return;
+    case Qt::Key_F10: BtnCancelarClick(); return;
+    case Qt::Key_F7: BtnSuporteClick(); return;
+    default: break;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TFCadastroBasicoPadrao::eventFilter(QObject* o, QEvent* e)
+{
+    return interno::EnterComoTab(this, o, e) || QDialog::eventFilter(o, e);
+}
+
+void TFCadastroBasicoPadrao::closeEvent(QCloseEvent* e)
 {
     if (m_fechando)
         QDialog::closeEvent(e);

@@ -78,4 +78,45 @@ private:
     bool m_fechando = false;
 };
 
+// TFCadastroBasicoPadrao: the edit window of a child record (a line of a
+// parent record): confirm, cancel and support only; it carries the parent's
+// key for the subclass and its module. No state handling; closing after
+// confirm or cancel is the subclass's work.
+class TFCadastroBasicoPadrao : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFCadastroBasicoPadrao(QWidget* pai = nullptr);
+
+    QWidget* PainelSuperior = nullptr;
+    QWidget* PainelInferior = nullptr;
+    QToolButton* BtnConfirmar = nullptr;
+    QToolButton* BtnCancelar = nullptr;
+    QToolButton* BtnSuporte = nullptr;
+
+    int CodigoPai = 0;
+    QString CampoPai;
+    dados::ConjuntoDados* ListaChamada = nullptr;
+    // DSTabela's dataset.
+    dados::ConjuntoDados* Tabela = nullptr;
+
+    // Closes the window (Alt+F4 and the title bar are refused).
+    void Fechar();
+
+protected:
+    virtual void FormShow();
+    virtual void BtnConfirmarClick();
+    virtual void BtnCancelarClick();
+    virtual void BtnSuporteClick();
+    void TirarFoco();
+
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void reject() override {}
+
+private:
+    bool m_fechando = false;
+};
+
 } // namespace mesalto::cadastro

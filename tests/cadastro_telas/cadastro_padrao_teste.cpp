@@ -1,6 +1,7 @@
 // The base edit window, offscreen: states of the bottom bar, keys and navigation.
 
 #include "cadastro_telas/cadastro_padrao.h"
+#include "cadastro_telas/telas_teste.h"
 #include "plataforma/dados/campo.h"
 
 #include <QApplication>
@@ -16,20 +17,6 @@ using dados::ConjuntoDados;
 using dados::TipoCampo;
 
 namespace {
-
-QString pastaRetratos()
-{
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/cadastro"));
-    QDir().mkpath(pasta);
-    return pasta;
-}
-
-void retratar(QWidget* w, const QString& nome)
-{
-    w->grab().toImage().save(pastaRetratos() + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 void preencher(ConjuntoDados& ds, int linhas)
 {
@@ -108,12 +95,13 @@ TEST(TFCadastroPadrao, BottomBarFollowsTheEditStateInThreeStates)
     auto& tabela = c.tabela;
     conferir(f, {false, true, false, false, true}, "navegando na primeira");
     EXPECT_EQ(f.BtnSair->x(), 65);
-    retratar(&f, QStringLiteral("cadastro_padrao_navegando"));
+    EXPECT_EQ(f.focusWidget(), f.edit) << "the upper panel's first control takes the focus";
+    teste::RetratarCadastro(&f, QStringLiteral("cadastro_padrao_navegando"));
 
     tabela.Edit();
     conferir(f, {true, false, true, false, true}, "editando");
     f.edit->setText(QStringLiteral("Jardim América"));
-    retratar(&f, QStringLiteral("cadastro_padrao_editando"));
+    teste::RetratarCadastro(&f, QStringLiteral("cadastro_padrao_editando"));
 
     // Editing: navigation changes nothing.
     QTest::mouseClick(f.BtnProximo, Qt::LeftButton);
@@ -122,7 +110,7 @@ TEST(TFCadastroPadrao, BottomBarFollowsTheEditStateInThreeStates)
     tabela.Cancel();
     tabela.Append();
     conferir(f, {true, false, true, false, false}, "inserindo");
-    retratar(&f, QStringLiteral("cadastro_padrao_inserindo"));
+    teste::RetratarCadastro(&f, QStringLiteral("cadastro_padrao_inserindo"));
     tabela.Cancel();
 }
 
@@ -166,5 +154,59 @@ TEST(TFCadastroPadrao, KeysAndNavigation)
 
     // Sair closes.
     QTest::mouseClick(f.BtnSair, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(TFCadastroBasicoPadrao, KeysIgnoreVisibilityAndEnterMovesOn)
+{
+    class CampoOrdenacao : public TFCadastroBasicoPadrao {
+    public:
+        CampoOrdenacao()
+        {
+            setWindowTitle(QStringLiteral("Campo da Ordenação"));
+            auto* rotulo = new QLabel(QStringLiteral("Campo"), PainelSuperior);
+            rotulo->move(16, 16);
+            campo = new QLineEdit(QStringLiteral("Nome do cliente"), PainelSuperior);
+            campo->setGeometry(16, 34, 300, 22);
+            posicao = new QLineEdit(QStringLiteral("2"), PainelSuperior);
+            posicao->setGeometry(16, 70, 60, 22);
+        }
+        QLineEdit *campo, *posicao;
+        int confirmados = 0, cancelados = 0;
+
+    protected:
+        void BtnConfirmarClick() override
+        {
+            TFCadastroBasicoPadrao::BtnConfirmarClick();
+            ++confirmados;
+        }
+        void BtnCancelarClick() override
+        {
+            TFCadastroBasicoPadrao::BtnCancelarClick();
+            ++cancelados;
+        }
+    };
+    CampoOrdenacao f;
+    f.CodigoPai = 3;
+    f.CampoPai = QStringLiteral("codordenacao");
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.focusWidget(), f.campo);
+    teste::RetratarCadastro(&f, QStringLiteral("cadastro_basico_padrao"));
+
+    QTest::keyClick(f.campo, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.posicao);
+    f.BtnConfirmar->hide();
+    f.BtnCancelar->hide();
+    QTest::keyClick(&f, Qt::Key_F9);
+    QTest::keyClick(&f, Qt::Key_F10);
+    EXPECT_EQ(f.confirmados, 1);
+    EXPECT_EQ(f.cancelados, 1);
+    QTest::keyClick(&f, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    f.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    f.Fechar();
     EXPECT_FALSE(f.isVisible());
 }

@@ -1,6 +1,7 @@
 // The typed filter dialogs, offscreen.
 
 #include "cadastro_telas/filtro_dialogo.h"
+#include "cadastro_telas/telas_teste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,17 +16,6 @@
 
 using namespace mesalto;
 using namespace mesalto::cadastro;
-
-namespace {
-void retratar(QWidget* w, const QString& nome)
-{
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/cadastro"));
-    QDir().mkpath(pasta);
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
-} // namespace
 
 TEST(TFFiltroTipado, EachDialogShowsItsCaptionOperatorsAndValueControl)
 {
@@ -56,7 +46,7 @@ TEST(TFFiltroTipado, EachDialogShowsItsCaptionOperatorsAndValueControl)
             EXPECT_EQ(d.lbCampo->text(), QStringLiteral("Nome do Cliente"));
             EXPECT_TRUE(d.cbOperador->hasFocus()) << c.retrato;
         }
-        retratar(&d, QString::fromUtf8(c.retrato));
+        teste::RetratarCadastro(&d, QString::fromUtf8(c.retrato));
     }
 }
 

@@ -1,0 +1,96 @@
+#include "cadastro_telas/telas_p.h"
+
+#include "cadastro_telas/grade_cadastro.h"
+
+#include "cadastro/historico.h"
+#include "plataforma/dados/campo.h"
+#include "plataforma/dados/consulta.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace mesalto::cadastro::interno {
+
+void TirarFoco(QWidget* janela)
+{
+    if (QWidget* f = janela->focusWidget())
+        f->clearFocus();
+    janela->setFocus();
+}
+
+bool EnterComoTab(QWidget* janela, QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || !janela->isAncestorOf(qobject_cast<QWidget*>(o)))
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() != Qt::NoModifier)
+        return false;
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        b->click();
+        return true;
+    }
+    // The next control in tab order inside the window, as Tab would.
+    auto* atual = static_cast<QWidget*>(o);
+    for (QWidget* w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+        if (janela->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+void FocarPrimeiro(QWidget* janela, QWidget* painel)
+{
+    for (QWidget* w : painel->findChildren<QWidget*>()) {
+        if (w->isVisibleTo(janela) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    for (QWidget* w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
+        if (janela->isAncestorOf(w) && w->isVisibleTo(janela) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void PreencherOrdenacoes(QComboBox* combo, dados::Consulta* ordenacoes, int chave)
+{
+    const QSignalBlocker bloqueio(combo);
+    combo->clear();
+    if (ordenacoes && ordenacoes->Active()) {
+        for (ordenacoes->First(); !ordenacoes->Eof(); ordenacoes->Next())
+            combo->addItem(ordenacoes->FieldByName(QStringLiteral("nomeordenacao")).AsString(),
+                           ordenacoes->FieldByName(QStringLiteral("codordenacao")).AsInteger());
+    }
+    combo->setCurrentIndex(chave > 0 ? combo->findData(chave) : -1);
+}
+
+void AplicarOrdenacaoEscolhida(QComboBox* combo, dados::Consulta& ordenacoes, dados::Consulta& lista,
+                               TGradeCadastro& grade, int& ultimaOrdenacao)
+{
+    const int chave = combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
+    if (chave <= 0 || !ordenacoes.Locate(QStringLiteral("codordenacao"), chave))
+        return;
+    const bool inicio = ordenacoes.FieldByName(QStringLiteral("posicionainiciolista")).AsBoolean();
+    AplicarOrdenacao(lista.conexao(), chave, inicio, grade, ultimaOrdenacao);
+}
+
+void CarregarLayout(const QWidget* janela, dados::Consulta* lista, TGradeCadastro* grade, int& ultimaOrdenacao)
+{
+    if (lista)
+        CarregaConfiguracaoFormulario(lista->conexao(), FuncionarioLogado().Codigo, janela->objectName(), {grade},
+                                      ultimaOrdenacao);
+}
+
+void SalvarLayout(const QWidget* janela, dados::Consulta* lista, TGradeCadastro* grade, int ultimaOrdenacao)
+{
+    if (lista)
+        SalvaConfiguracaoFormulario(lista->conexao(), FuncionarioLogado().Codigo, janela->objectName(), {grade},
+                                    ultimaOrdenacao);
+}
+
+} // namespace mesalto::cadastro::interno

@@ -1,0 +1,49 @@
+#pragma once
+// Helpers of the register window tests: snapshots under
+// <build>/snapshots/cadastro and the modal window shown next.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace mesalto::teste {
+
+inline void RetratarCadastro(QWidget* w, const QString& nome)
+{
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/cadastro"));
+    QDir().mkpath(pasta);
+    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+// Runs `f` on the first modal dialog of class T shown after this call (it
+// must close the dialog). `ran` tells whether it was reached.
+template <class T>
+void AoAbrirModal(std::function<void(T&)> f, bool* ran = nullptr)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    auto tentativas = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, f, ran, tentativas] {
+        if (++*tentativas > 1000) { // ten seconds: the dialog never came
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (auto* d = dynamic_cast<T*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            if (ran)
+                *ran = true;
+            f(*d);
+        }
+    });
+    timer->start();
+}
+
+} // namespace mesalto::teste
