@@ -2,12 +2,12 @@
 // clicks and the pill font.
 #include "controles/cards/barra_status.h"
 
+#include "controles/cards/ajuda_cards.h"
 #include "controles/cards/pintor_celula.h"
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/texto.h"
 #include "controles/retrato_teste.h"
 
-#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,9 +84,7 @@ TEST(BarraStatus, LarguraSeparadoresChaveERetrato)
     EXPECT_EQ(halo, ParaQColor(MisturarCores(Paleta.SuperficieAlt, Paleta.Sucesso, 0.18)));
 
     // Hovered, the halo takes the hover background.
-    QMouseEvent mover(QEvent::MouseMove, QPointF(r0.center()), QPointF(t.b.mapToGlobal(r0.center())),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&t.b, &mover);
+    Mover(&t.b, r0.center());
     EXPECT_EQ(t.b.Sob(), 0);
     const QImage sob = t.b.grab().toImage();
     EXPECT_EQ(sob.pixelColor(r0.left() - 2, 14),

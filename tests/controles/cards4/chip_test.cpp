@@ -2,6 +2,7 @@
 // read-only state and the drag that scrolls an enclosing list instead.
 #include "controles/cards/chip.h"
 
+#include "controles/cards/ajuda_cards.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/pintor_celula.h"
 #include "controles/foundation/desenho.h"
@@ -16,21 +17,15 @@ using namespace mesalto::controles;
 using namespace mesalto::teste;
 
 namespace {
-void Mouse(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs,
-           Qt::KeyboardModifiers mods = Qt::NoModifier)
+// A click with Shift held (the shared helpers send none).
+void ClicarComShift(QWidget* w, QPoint p)
 {
-    QMouseEvent e(tipo, QPointF(p), QPointF(w->mapToGlobal(p)), b, bs, mods);
-    QApplication::sendEvent(w, &e);
-}
-void Clicar(QWidget* w, QPoint p, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, mods);
-    Mouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, mods);
-}
-void Tecla(QWidget* w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QKeyEvent e(QEvent::KeyPress, k, mods);
-    QApplication::sendEvent(w, &e);
+    QMouseEvent d(QEvent::MouseButtonPress, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(w, &d);
+    QMouseEvent u(QEvent::MouseButtonRelease, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  Qt::NoButton, Qt::ShiftModifier);
+    QApplication::sendEvent(w, &u);
 }
 } // namespace
 
@@ -92,7 +87,7 @@ TEST(Chip, TeclasCliquesSomenteLeituraERetrato)
     c->OnMudou = [&] { ++mudou; };
     Clicar(c, {60, 12});
     EXPECT_EQ(c->Valor(), QStringLiteral("Pausado"));
-    Clicar(c, {60, 12}, Qt::ShiftModifier);
+    ClicarComShift(c, {60, 12});
     EXPECT_EQ(c->Indice(), 0);
     Tecla(c, Qt::Key_Left);
     EXPECT_EQ(c->Indice(), 2);
@@ -132,10 +127,10 @@ TEST(Chip, ArrasteNaListaRolaEmVezDeMudar)
     auto* c = new TChipC(lista.Modelo());
     c->setGeometry(10, 10, 100, 24);
     c->setValores({QStringLiteral("Balcão"), QStringLiteral("Entrega")});
-    Mouse(c, QEvent::MouseButtonPress, {20, 20}, Qt::LeftButton, Qt::LeftButton);
-    Mouse(c, QEvent::MouseMove, {20, 14}, Qt::NoButton, Qt::LeftButton);
-    for (int y = 0; y >= -60; y -= 10) Mouse(c, QEvent::MouseMove, {20, y}, Qt::NoButton, Qt::LeftButton);
-    Mouse(c, QEvent::MouseButtonRelease, {20, -60}, Qt::LeftButton, Qt::NoButton);
+    Pressionar(c, {20, 20});
+    Arrastar(c, {20, 14});
+    for (int y = 0; y >= -60; y -= 10) Arrastar(c, {20, y});
+    Soltar(c, {20, -60});
     EXPECT_GT(lista.TopoRolagem(), 0);
     EXPECT_EQ(c->Indice(), 0);
 }

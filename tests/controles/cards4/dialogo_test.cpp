@@ -2,6 +2,7 @@
 // Esc rules, adopted controls put back (or skipped when freed), and its look.
 #include "controles/cards/dialogo.h"
 
+#include "controles/cards/ajuda_cards.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/painel.h"
@@ -21,13 +22,6 @@
 using namespace mesalto::controles;
 using namespace mesalto::teste;
 
-namespace {
-void Tecla(QWidget* w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QKeyEvent e(QEvent::KeyPress, k, mods);
-    QApplication::sendEvent(w, &e);
-}
-} // namespace
 
 TEST(Dialogo, ValidacaoSegurAbertoEConfirmaDepois)
 {
