@@ -6,6 +6,7 @@
 #include "plataforma/dados/campo.h"
 #include "plataforma/nucleo/relogio.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -66,7 +67,12 @@ TRelogioC::TRelogioC() : FTimer(new QTimer(this))
 
 TRelogioC* TRelogioC::Instancia()
 {
-    if (!relogioUnico) relogioUnico = new TRelogioC;  // lives for the process
+    if (!relogioUnico) {
+        // Lives until the application goes; elements outliving it find none.
+        relogioUnico = new TRelogioC;
+        if (QCoreApplication::instance()) relogioUnico->setParent(QCoreApplication::instance());
+        QObject::connect(relogioUnico, &QObject::destroyed, [] { relogioUnico = nullptr; });
+    }
     return relogioUnico;
 }
 
