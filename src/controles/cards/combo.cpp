@@ -2,6 +2,7 @@
 
 #include "controles/cards/card_contexto.h"
 #include "controles/cards/lista_suspensa.h"
+#include "controles/cards/pintor_celula.h"
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/texto.h"
 
@@ -312,6 +313,12 @@ void TComboC::focusOutEvent(QFocusEvent* e)
 }
 
 // ---- painting -----------------------------------------------------------------------
+
+void TComboC::PintarRotulo(QPainter& p)
+{
+    PintarRotuloObrigatorio(p, QRect(2, 0, width() - 4, AreaCampo().top()), FRotulo, FFonteRotulo.fonte(),
+                            &FFonteSelo, FObrigatorio);
+}
 
 void TComboC::paintEvent(QPaintEvent*)
 {
