@@ -16,7 +16,7 @@ namespace {
 int Esc(int v) { return controles::Escalar(v); }
 } // namespace
 
-TComboC::TComboC(QWidget* parent) : QWidget(parent), FBusca(std::make_unique<TBuscaDigitadaC>())
+TComboC::TComboC(QWidget* parent) : TControleJanelaC(parent), FBusca(std::make_unique<TBuscaDigitadaC>())
 {
     resize(140, 28);
     setFocusPolicy(Qt::StrongFocus);
@@ -309,6 +309,16 @@ void TComboC::focusInEvent(QFocusEvent* e)
 void TComboC::focusOutEvent(QFocusEvent* e)
 {
     QWidget::focusOutEvent(e);
+    update();
+}
+
+void TComboC::Escalar(int m, int d)
+{
+    TControleJanelaC::Escalar(m, d);
+    if (FRaioCanto > 0) FRaioCanto = MulDiv(FRaioCanto, m, d);
+    EscalarMedida(FAlturaRotulo, m, d);
+    EscalarFonte(&FFonteRotulo, m, d);
+    EscalarFonte(FFonteSelo, m, d);
     update();
 }
 
