@@ -169,6 +169,10 @@ TChipsCardC::TChipsCardC(QWidget* parent) : TControleDeCardC(parent), FChips(std
     FItensLink.AoMudarDados = [this] {
         ConjuntoDados* ds = FItensLink.Conjunto();
         if (ds && ds->State() != EstadoConjunto::Navegacao && ds->State() != EstadoConjunto::Inativo) return;
+        // Another chips card indexing the same items ends its read-only walk
+        // with this notice: nothing changed, so no rebuild (else cards
+        // sharing one items dataset rebuild each other on every paint).
+        if (ds && DataSetEmVisita(ds)) return;
         if (!FIndexando) Recarregar();
     };
     FMarcadoLink.AoMudarAtivo = FMarcadoLink.AoMudarDados = FMarcadoLink.AoRolar = [this] { Repintar(); };
@@ -457,6 +461,7 @@ void TChipsCardC::ConstruirIndice()
     mesalto::dados::Campo* cor = FCampoCor.isEmpty() ? nullptr : ds->FindField(FCampoCor);
     mesalto::dados::Campo* chaves = FCampoChaves.isEmpty() ? nullptr : ds->FindField(FCampoChaves);
     const bool numerico = mesalto::dados::tipoNumerico(texto->DataType());
+    ++FIndexacoes;
     FIndexando = true;
     try {
         VisitaDeDados visita = VisitarDadosSemTranca(ds, true, true);

@@ -204,6 +204,8 @@ public:
     int ChavesEmCache() const { return FCache.Quantidade(); }
     bool ChaveEmCache(const QString& chave) const { return FCache.Contem(chave); }
     int OffsetDe(const QString& chave) const { return FOffsets.Ler(chave); }
+    // How many times the items index was built.
+    int Indexacoes() const { return FIndexacoes; }
 
     // Called by the collection after a change.
     void ColecaoMudou();
@@ -275,6 +277,7 @@ private:
     double FFatorLayout = 0;
     TCacheChipsC FCache;
     TOffsetsChipsC FOffsets;
+    int FIndexacoes = 0;
     bool FIndiceValido = false, FIndexando = false, FCarregando = false, FContextoForcado = false;
 
     int FSobIndice = -1;

@@ -108,3 +108,35 @@ TEST(ChipsTexto, CampoDividoDoRegistroCorrente)
     EXPECT_EQ(excluidos, 1);
     EXPECT_EQ(c.Quantidade(), 2);
 }
+
+TEST(ChipsItens, CartoesQueDividemOsItensNaoReconstroemUmAoOutro)
+{
+    dados::ConjuntoDados itens;
+    itens.AdicionarCampo(QStringLiteral("pedido"), dados::TipoCampo::Texto, 10);
+    itens.AdicionarCampo(QStringLiteral("produto"), dados::TipoCampo::Texto, 40);
+    itens.Open();
+    itens.AppendRecord({QStringLiteral("1"), QStringLiteral("Pizza")});
+    itens.AppendRecord({QStringLiteral("2"), QStringLiteral("Suco")});
+    QWidget janela;
+    TChipsCardC a(&janela), b(&janela);
+    for (TChipsCardC* c : {&a, &b}) {
+        c->setCampoVinculo(QStringLiteral("pedido"));
+        c->setCampoTexto(QStringLiteral("produto"));
+        c->setDataSourceItens(&itens);
+    }
+    // A plain control resolves under no key: both index, neither rebuilds the other.
+    a.Quantidade();
+    b.Quantidade();
+    a.Recarregar();
+    a.Quantidade();
+    b.Invalidar();
+    b.Quantidade();
+    EXPECT_EQ(a.Indexacoes(), 2);
+    EXPECT_EQ(b.Indexacoes(), 1);
+    // A real change of the items still rebuilds both.
+    itens.AppendRecord({QStringLiteral("1"), QStringLiteral("Borda")});
+    a.Quantidade();
+    b.Quantidade();
+    EXPECT_EQ(a.Indexacoes(), 3);
+    EXPECT_EQ(b.Indexacoes(), 2);
+}
