@@ -323,3 +323,21 @@ TEST(Kanban, RecarregarRestauraRolagemEContagemMesmoQuandoACargaFalha)
     EXPECT_EQ(q.lista[0]->TopoRolagem(), rolagem);
     EXPECT_EQ(q.col[0]->TextoDoTitulo(), QStringLiteral("Novos (25)"));
 }
+
+TEST(Kanban, SoltarNumaColunaQueSumiuNaoMoveNada)
+{
+    Quadro q;
+    ASSERT_TRUE(q.k->PodeLevantar(q.lista[0], 0));
+    q.k->ArrasteIniciado(q.lista[0], 0);
+    q.k->Soltar(q.lista[0], 0, q.lista[1], 0);
+    q.k->ArrasteTerminado(q.lista[0]);
+    q.col[1]->hide();  // gone before the deferred move runs
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(q.eventos.filter("mover").isEmpty());
+    // A list outside the board's columns is no target either.
+    TListaCardsC solta(&q.janela);
+    q.k->Soltar(q.lista[0], 0, &solta, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(q.eventos.filter("mover").isEmpty());
+    EXPECT_FALSE(q.k->PodeLevantar(&solta, 0));
+}
