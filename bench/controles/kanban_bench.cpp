@@ -7,6 +7,7 @@
 #include "controles/cards/foto_card.h"
 #include "controles/cards/kanban.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
@@ -79,13 +80,17 @@ struct Quadro {
             auto* foto = new TFotoCardC(l->Modelo());
             foto->setGeometry(150, 8, 40, 40);
             foto->setTextoSelo(QStringLiteral("3"));
-            pedidos[c].de = c * 400;
-            pedidos[c].n = 400;
-            pedidos[c].Open();
-            l->setDataSource(&pedidos[c]);
             listas[c] = l;
         }
         janela.show();
+        // The card templates take their design size from the laid-out lists.
+        QCoreApplication::processEvents();
+        for (int c = 0; c < 5; ++c) {
+            pedidos[c].de = c * 400;
+            pedidos[c].n = 400;
+            pedidos[c].Open();
+            listas[c]->setDataSource(&pedidos[c]);
+        }
     }
 };
 
