@@ -2,6 +2,7 @@
 
 #include "controles/cards/card_contexto.h"
 #include "controles/cards/lista_suspensa.h"
+#include "controles/cards/pintor_celula.h"
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/texto.h"
 
@@ -15,7 +16,7 @@ namespace {
 int Esc(int v) { return controles::Escalar(v); }
 } // namespace
 
-TComboC::TComboC(QWidget* parent) : QWidget(parent), FBusca(std::make_unique<TBuscaDigitadaC>())
+TComboC::TComboC(QWidget* parent) : TControleJanelaC(parent), FBusca(std::make_unique<TBuscaDigitadaC>())
 {
     resize(140, 28);
     setFocusPolicy(Qt::StrongFocus);
@@ -311,7 +312,23 @@ void TComboC::focusOutEvent(QFocusEvent* e)
     update();
 }
 
+void TComboC::Escalar(int m, int d)
+{
+    TControleJanelaC::Escalar(m, d);
+    if (FRaioCanto > 0) FRaioCanto = MulDiv(FRaioCanto, m, d);
+    EscalarMedida(FAlturaRotulo, m, d);
+    EscalarFonte(&FFonteRotulo, m, d);
+    EscalarFonte(FFonteSelo, m, d);
+    update();
+}
+
 // ---- painting -----------------------------------------------------------------------
+
+void TComboC::PintarRotulo(QPainter& p)
+{
+    PintarRotuloObrigatorio(p, QRect(2, 0, width() - 4, AreaCampo().top()), FRotulo, FFonteRotulo.fonte(),
+                            &FFonteSelo, FObrigatorio);
+}
 
 void TComboC::paintEvent(QPaintEvent*)
 {

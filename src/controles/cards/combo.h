@@ -6,6 +6,7 @@
 // arrow keys, type-ahead), never for Indice, Valor or SelecionarPorCodigo.
 
 #include "controles/cards/area_rolavel.h"
+#include "controles/foundation/controle_base.h"
 #include "controles/foundation/cor.h"
 #include "controles/foundation/icones.h"
 #include "controles/foundation/paleta.h"
@@ -24,7 +25,7 @@ class TBuscaDigitadaC;
 
 enum TEstiloComboC { ecCampo, ecPill };
 
-class TComboC : public QWidget {
+class TComboC : public TControleJanelaC {
     Q_OBJECT
 public:
     explicit TComboC(QWidget* parent = nullptr);
@@ -107,6 +108,8 @@ protected:
     virtual int IndiceNaLista() const { return FIndice; }
     virtual void EscolherIndice(int i);
 
+    // A form rescale: the corner radius, the caption height and both fonts follow.
+    void Escalar(int m, int d) override;
     void paintEvent(QPaintEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;

@@ -41,11 +41,11 @@ bool PassaPelaMascara(QChar c)
 
 TAlinhamentoColunaC AlinhamentoDaColuna(const mesalto::dados::Campo* campo)
 {
-    if (!campo) return acEsquerda;
+    if (!campo) return colEsquerda;
     const Qt::Alignment a = campo->Alignment();
-    if (a & Qt::AlignRight) return acDireita;
-    if (a & Qt::AlignHCenter) return acCentro;
-    return acEsquerda;
+    if (a & Qt::AlignRight) return colDireita;
+    if (a & Qt::AlignHCenter) return colCentro;
+    return colEsquerda;
 }
 
 QString TextoDoCampo(mesalto::dados::ConjuntoDados* ds, const QString& nome)

@@ -438,7 +438,7 @@ void TListaSuspensaC::PintarLinha(QPainter& p, int i, const QRect& linha)
     const QVector<QRect> caixas = CaixasDasColunas(conteudo, FLargurasColunas, Colunas, Esc(14));
     for (int c = 0; c < std::min<int>(partes.size(), caixas.size()); ++c) {
         if (partes[c].isEmpty() || caixas[c].isEmpty()) continue;
-        const quint32 h = Colunas[c] == acDireita ? DT_RIGHT : Colunas[c] == acCentro ? DT_CENTER : DT_LEFT;
+        const quint32 h = Colunas[c] == colDireita ? DT_RIGHT : Colunas[c] == colCentro ? DT_CENTER : DT_LEFT;
         DesenharTexto(p, partes[c], caixas[c], h | DT_VCENTER);
     }
 }

@@ -96,7 +96,7 @@ QVector<QRect> CaixasDasColunas(const QRect& r, const QVector<int>& larguras,
                                   : QRect(esquerda, r.top(), 0, r.height());
     };
     int primeiraDireita = n;  // the trailing right-aligned run, never column 0
-    while (primeiraDireita - 1 >= 1 && alinhamentos[primeiraDireita - 1] == acDireita) --primeiraDireita;
+    while (primeiraDireita - 1 >= 1 && alinhamentos[primeiraDireita - 1] == colDireita) --primeiraDireita;
     int direita = r.left() + r.width();
     for (int i = n - 1; i >= primeiraDireita; --i) {
         const int w = largura(i);

@@ -46,7 +46,7 @@ int IndicePorPrefixo(const QStringList& itens, const QString& prefixo, int aPart
 // The indices of the items whose folded text contains the folded filter (all for an empty filter).
 QVector<int> FiltrarItens(const QStringList& itens, const QString& filtro);
 
-enum TAlinhamentoColunaC { acEsquerda, acDireita, acCentro };
+enum TAlinhamentoColunaC { colEsquerda, colDireita, colCentro };
 // One box per alignment, all with r's top and bottom: the trailing run of
 // right-aligned columns (never column 0) from r's right edge leftwards, the
 // others from the left edge; the last column not in that run takes the rest.

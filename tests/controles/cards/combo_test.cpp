@@ -228,3 +228,24 @@ TEST(Combo, RotuloAreaDoCampoERetrato)
     QTest::mouseClick(t.combo, Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_TRUE(ListaSuspensaAberta());
 }
+
+TEST(Combo, ReescalaDaJanelaLevaRaioRotuloEFontes)
+{
+    QWidget forma;
+    auto* c = new TComboC(&forma);
+    c->setRaioCanto(8);
+    c->setRotulo(QStringLiteral("Forma de pagamento"));
+    const int pixels = c->FonteRotulo().fonte().pixelSize();
+    ASSERT_GT(pixels, 0);
+    // The form scaler reaches windowed library controls only.
+    ASSERT_NE(qobject_cast<TControleJanelaC*>(c), nullptr);
+    c->ChangeScale(3, 2, false);
+    EXPECT_EQ(c->RaioCanto(), 12);
+    EXPECT_EQ(c->AlturaRotulo(), 24);
+    EXPECT_EQ(c->FonteRotulo().fonte().pixelSize(), MulDiv(pixels, 3, 2));
+    c->setRaioCanto(-1);  // the palette's radius is not a measure to scale
+    c->ChangeScale(2, 3, false);
+    EXPECT_EQ(c->RaioCanto(), -1);
+    EXPECT_EQ(c->AlturaRotulo(), 16);
+    EXPECT_EQ(c->FonteRotulo().fonte().pixelSize(), pixels);
+}

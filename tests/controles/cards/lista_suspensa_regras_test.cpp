@@ -73,20 +73,20 @@ TEST(ListaSuspensa, CaixasDasColunas)
 {
     const QRect r(10, 0, 300, 34);  // x 10 .. 309
     // name left, seats right: the right one at the right edge, the first takes the rest
-    auto c = CaixasDasColunas(r, {80, 20}, {acEsquerda, acDireita}, 14);
+    auto c = CaixasDasColunas(r, {80, 20}, {colEsquerda, colDireita}, 14);
     EXPECT_EQ(c[1], QRect(290, 0, 20, 34));
     EXPECT_EQ(c[0], QRect(10, 0, 290 - 14 - 10, 34));
     // three left columns: the last takes the rest; a missing width is 0
-    c = CaixasDasColunas(r, {50}, {acEsquerda, acEsquerda, acEsquerda}, 14);
+    c = CaixasDasColunas(r, {50}, {colEsquerda, colEsquerda, colEsquerda}, 14);
     EXPECT_EQ(c[0], QRect(10, 0, 50, 34));
     EXPECT_EQ(c[1].width(), 0);
     EXPECT_EQ(c[1].left(), 74);
     EXPECT_EQ(c[2], QRect(74, 0, 310 - 74, 34));
     // column 0 right-aligned is never part of the right run
-    c = CaixasDasColunas(r, {40, 60}, {acDireita, acDireita}, 14);
+    c = CaixasDasColunas(r, {40, 60}, {colDireita, colDireita}, 14);
     EXPECT_EQ(c[1], QRect(250, 0, 60, 34));
     EXPECT_EQ(c[0], QRect(10, 0, 250 - 14 - 10, 34));
     // nothing left for the stretching column: an empty box
-    c = CaixasDasColunas(QRect(0, 0, 50, 20), {10, 60}, {acEsquerda, acDireita}, 14);
+    c = CaixasDasColunas(QRect(0, 0, 50, 20), {10, 60}, {colEsquerda, colDireita}, 14);
     EXPECT_EQ(c[0].width(), 0);
 }

@@ -178,12 +178,12 @@ TEST(ListaSuspensaJanela, ColunasAlinhadasEMesmoDonoAtualizaNoLugar)
     const QStringList mesas{"Varanda 1\t4 lugares", "Salão 12\t8 lugares"};
     const QRect ancora(a.campo->mapToGlobal(QPoint(0, 0)), a.campo->size());
     AbrirListaSuspensa(a.campo, ancora, mesas, -1, nullptr, clDefault, {}, a.campo, false, {clRed}, true,
-                       {acEsquerda, acDireita});
+                       {colEsquerda, colDireita});
     TListaSuspensaC* l = ListaSuspensa();
     const QPoint pos = l->pos();
     Retratar(l, QStringLiteral("lista_suspensa_colunas"));
     AbrirListaSuspensa(a.campo, ancora, {"Varanda 1\t4 lugares"}, -1, nullptr, clDefault, {}, a.campo, false, {},
-                       true, {acEsquerda, acDireita});
+                       true, {colEsquerda, colDireita});
     EXPECT_EQ(l->pos(), pos);
     EXPECT_EQ(l->ItensVisiveis(), 1);
 }
