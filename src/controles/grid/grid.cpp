@@ -82,6 +82,7 @@ TDBGridCv2::TDBGridCv2(QWidget* pai) : QAbstractScrollArea(pai)
 TDBGridCv2::~TDBGridCv2()
 {
     FDestruindo = true;
+    DesinstalarFiltros();
     for (const auto& c : FCaches)
         if (c)
             c->Desassinar(this);
@@ -139,6 +140,8 @@ void TDBGridCv2::ColunaMudou(TColunaGridCv2*)
 
 void TDBGridCv2::AoMudarAtivo()
 {
+    if (DataSet() && !FFiltros.isEmpty())
+        FLimitesSujos = true;
     FTopo = 0;
     FDesloc = 0;
     LayoutChanged();
@@ -163,6 +166,13 @@ void TDBGridCv2::DadosMudaram()
     AjustarAlturas();
     GarantirCorrenteVisivel();
     AtualizarLinhaDetalhe();
+    if (!FAplicandoFiltros) {
+        // limits such as "os maiores" follow the data, once per change
+        for (const auto& f : FFiltros)
+            if (f->PrecisaDeLimites())
+                FLimitesSujos = true;
+        PedirReafirmacao();
+    }
     AvisarMudancas();
     viewport()->update();
 }
@@ -740,6 +750,11 @@ void TDBGridCv2::TratarMensagem(TMensagemGridC m)
 {
     switch (m) {
     case mgRodape: CMAtualizarRodape(); break;
+    case mgFiltros: ReafirmarFiltros(); break;
+    case mgMenuColuna:
+        if (FColunaMenuPostada >= 0 && FColunaMenuPostada < ColumnCount())
+            AbrirMenuDaColuna(Coluna(FColunaMenuPostada));
+        break;
     case mgMarcados:
         if (FMarcadosNaVistaSujo && !FDestruindo) {
             ContarMarcadosNaVista();
@@ -794,7 +809,9 @@ bool TDBGridCv2::viewportEvent(QEvent* e)
         const int linha = LinhaNoPonto(h->pos().y());
         const int col = ColunaNoPonto(h->pos().x());
         QString dica;
-        if (linha >= 0 && col >= 0 && DataSet()) {
+        if (const int seta = SetaEm(h->pos()); seta >= 0) {
+            dica = ColunaFiltrada(Coluna(seta)) ? DescricaoDoFiltro(Coluna(seta)) : QStringLiteral("Filtrar e ordenar");
+        } else if (linha >= 0 && col >= 0 && DataSet()) {
             QRect cel = RetanguloCelula(col, linha);
             cel.setHeight(AlturaLinhaEfetiva());
             const int acao = AcaoEm(col, FTopo + linha, h->pos().x(), cel);

@@ -14,6 +14,7 @@
 #include "controles/foundation/cor.h"
 #include "controles/foundation/ligacao_dados.h"
 #include "controles/grid/coluna.h"
+#include "controles/grid/filtro_coluna.h"
 #include "controles/grid/regras.h"
 
 #include <QAbstractScrollArea>
@@ -288,6 +289,52 @@ public:
     std::function<void(TDBGridCv2*)> OnLayoutMudou;
     std::function<void(TDBGridCv2*, int de, int para)> OnColumnMoved;
 
+    // ---- column filtering: each filtered column is its own predicate on the
+    // dataset's filter stack, so a screen's own filter stays untouched
+    bool FiltroPorColuna() const { return FFiltroPorColuna; }
+    void SetFiltroPorColuna(bool v);
+    bool ColunaComSeta(const TColunaGridCv2* c) const;
+    // The arrow in the column's title cell (viewport coordinates); empty when none shows.
+    QRect RetanguloDaSeta(const TColunaGridCv2* c) const;
+    int SetaEm(const QPoint& pv) const;  // column index, −1 none
+    int SetaQuente() const { return FSetaQuente; }
+    // The filter key of a column: its field name in lower case; empty without a field.
+    static QString ChaveDoFiltro(const TColunaGridCv2* c);
+    const TFiltroColunaC* FiltroDaColuna(const TColunaGridCv2* c) const;
+    bool ColunaFiltrada(const TColunaGridCv2* c) const { return FiltroDaColuna(c) != nullptr; }
+    bool TemFiltrosDeColuna() const { return !FFiltros.isEmpty(); }
+    // Stores a copy (an inactive or null filter removes the column's) and refilters.
+    void FiltrarColuna(TColunaGridCv2* c, const TFiltroColunaC* filtro);
+    void LimparFiltroDaColuna(TColunaGridCv2* c);
+    void LimparFiltroDoCampo(const QString& campo);
+    void LimparFiltros();
+    QList<TColunaGridCv2*> ColunasComFiltro() const;
+    void SuspenderFiltrosDeColuna();
+    void RetomarFiltrosDeColuna();
+    bool FiltrosDeColunaValendo() const;
+    QString DescricaoDoFiltro(TColunaGridCv2* c);
+    QString DescricaoDosFiltros();
+    // Distinct values with their counts over the rows every other filter keeps, sorted, blanks last.
+    QList<TValorFiltroC> ColetarValores(TColunaGridCv2* c);
+    static TTipoFiltroC TipoFiltroDaColuna(const TColunaGridCv2* c);
+    static int CasasDoFiltro(const TColunaGridCv2* c);
+    static QString FormatarNumeroDoFiltro(const TColunaGridCv2* c, double valor);
+    // The filter value of one raw field value.
+    static TValorFiltroC ValorDoCampo(TColunaGridCv2* c, const dados::Campo* f, const QVariant& bruto, bool comTexto);
+    static QString TextoDaChaveDoFiltro(TColunaGridCv2* c, const QString& chave);
+    // "registro"/"registros", or the count summary's label and its singular.
+    void NomesDoRegistro(QString& singular, QString& plural) const;
+    // How many times the filter limits were recomputed.
+    int RecalculosDeLimites() const { return FRecalculosDeLimites; }
+    std::function<void(TDBGridCv2*)> OnFiltrar;
+    // The column menu hook: called when an arrow is released (the menu class binds it).
+    std::function<void(TDBGridCv2*, TColunaGridCv2*)> OnAbrirMenuDaColuna;
+    void AbrirMenuDaColuna(TColunaGridCv2* c);
+    // The column menu closed by losing the focus (a click elsewhere): within 400 ms
+    // a press on that column's arrow only closed it and does not reopen it.
+    void RegistrarMenuFechado(const QString& chave);
+    bool MenuFechouAgora(const TColunaGridCv2* c) const;
+
     // ---- events
     std::function<void(TDBGridCv2*, TColunaGridCv2*, TAcaoGridCv2*)> OnAcao;
     std::function<void(TDBGridCv2*, TColunaGridCv2*, TColor& corFundo, TColor& corTexto)> OnPrepararLinha;
@@ -533,6 +580,31 @@ private:
     void InvalidarArraste();
     void PintarArraste(QPainter& p);
     void PintarCabecalhoEm(QPainter& p, int col, const QRect& r);
+
+    bool FFiltroPorColuna = false;
+    QHash<QString, std::shared_ptr<const TFiltroColunaC>> FFiltros;
+    QPointer<dados::ConjuntoDados> FDataSetFiltrado;
+    QStringList FDonosInstalados;
+    int FSuspensos = 0;
+    bool FLimitesSujos = false;
+    bool FAplicandoFiltros = false;
+    int FRecalculosDeLimites = 0;
+    int FSetaQuente = -1, FSetaPressionada = -1, FColunaMenuPostada = -1;
+    QString FChaveFechada;
+    qint64 FFechouEm = 0;
+  public:
+    QString FCampoDoMenuAberto;
+  private:
+    QString DonoDoFiltro(const QString& chave) const;
+    void GuardarFiltro(TColunaGridCv2* c, const QString& chave, const TFiltroColunaC* filtro);
+    void AplicarFiltrosNoDataSet();
+    void DesinstalarFiltros();
+    void FiltrosMudaram();
+    void RecalcularLimites();
+    void PedirReafirmacao();
+    void ReafirmarFiltros();
+    void PintarSeta(QPainter& p, TColunaGridCv2* c, const QRect& r, TColor corBase);
+    void MarcarSetaQuente(int col);
 };
 
 // The stored width that shows column i `nova` pixels wide once fill-width

@@ -324,6 +324,12 @@ void TDBGridCv2::mousePressEvent(QMouseEvent* e)
     const int col = ColunaNoPonto(pt.x());
     if (FEditor && FEditor->isVisible())
         FecharEditor(true);
+    if (const int seta = SetaEm(pt); seta >= 0 && e->button() == Qt::LeftButton) {
+        // the press that closed this column's menu does not open it again
+        FSetaPressionada = MenuFechouAgora(Coluna(seta)) ? -2 : seta;
+        QAbstractScrollArea::mousePressEvent(e);
+        return;
+    }
     if (linha == -1 && col >= 0 && e->button() == Qt::LeftButton)
         FTituloDoPressionar = col;
     if (linha >= 0 && col >= 0 && !FCarregando && DataSet()) {
@@ -355,6 +361,16 @@ void TDBGridCv2::mouseReleaseEvent(QMouseEvent* e)
     FAcaoPressionada = false;
     const QPoint pressao = FPressao;
     FPressao = {-1, -1};
+    if (FSetaPressionada != -1) {
+        const int seta = FSetaPressionada;
+        FSetaPressionada = -1;
+        if (seta >= 0 && e->button() == Qt::LeftButton && SetaEm(pt) == seta) {
+            FColunaMenuPostada = seta;
+            Postar(mgMenuColuna);
+        }
+        QAbstractScrollArea::mouseReleaseEvent(e);
+        return;
+    }
     if (TerminarPressaoDoTitulo(e)) {
         QAbstractScrollArea::mouseReleaseEvent(e);
         return;
@@ -395,8 +411,15 @@ void TDBGridCv2::mouseMoveEvent(QMouseEvent* e)
         FLinhaQuente = linha;
         viewport()->update();
     }
+    const int seta = SetaEm(pt);
+    MarcarSetaQuente(seta);
     if (MoverPressaoDoTitulo(e))
         return;
+    if (seta >= 0) {
+        viewport()->setCursor(Qt::PointingHandCursor);
+        QAbstractScrollArea::mouseMoveEvent(e);
+        return;
+    }
     if (!FAcaoPressionada) {
         const int col = ColunaNoPonto(pt.x());
         int acao = -1;
@@ -421,6 +444,7 @@ void TDBGridCv2::leaveEvent(QEvent* e)
         viewport()->update();
     }
     MarcarAcaoQuente(-1, -1, -1);
+    MarcarSetaQuente(-1);
     if (FBarrasFinas && !FArrasteV && !FArrasteH && (FEstadoPolegarV || FEstadoPolegarH)) {
         FEstadoPolegarV = FEstadoPolegarH = 0;
         update();

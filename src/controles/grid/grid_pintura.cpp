@@ -572,6 +572,12 @@ void TPintorGridC::PintarCabecalho(int col, const QRect& r)
                                cor);
         return;
     }
+    if (g.ColunaComSeta(c)) {
+        const int lado = Escalar(16);
+        const QRect seta(r.right() - Escalar(4) - lado + 1, (r.top() + r.bottom() - lado - 1) / 2, lado, lado);
+        g.PintarSeta(p, c, seta, texto);
+        T.setRight(seta.left() - Escalar(4) - 1);
+    }
     if (c == g.FColunaOrdenada) {
         const int lado = LadoDoIcone(0.75);
         DesenharIcone(p, g.FOrdemCrescente ? icSetaCima : icSetaBaixo,
