@@ -29,6 +29,7 @@
 namespace mesalto::controles {
 
 class TMenuAcoesC;
+class TMenuColunaGridC;
 
 enum TEstiloCabecalhoGridCv2 { ecClaro, ecAcento, ecFlat };
 enum TDensidadeGridCv2 { dnConfortavel, dnCompacta };
@@ -330,6 +331,8 @@ public:
     // The column menu hook: called when an arrow is released (the menu class binds it).
     std::function<void(TDBGridCv2*, TColunaGridCv2*)> OnAbrirMenuDaColuna;
     void AbrirMenuDaColuna(TColunaGridCv2* c);
+    // The column menu, created on first use (owned by the grid's window).
+    TMenuColunaGridC* MenuDaColuna() const;
     // The column menu closed by losing the focus (a click elsewhere): within 400 ms
     // a press on that column's arrow only closed it and does not reopen it.
     void RegistrarMenuFechado(const QString& chave);
@@ -592,6 +595,8 @@ private:
     int FSetaQuente = -1, FSetaPressionada = -1, FColunaMenuPostada = -1;
     QString FChaveFechada;
     qint64 FFechouEm = 0;
+    QPointer<QWidget> FJanelaMenuColuna;
+    TMenuColunaGridC* FMenuColuna = nullptr;
   public:
     QString FCampoDoMenuAberto;
   private:

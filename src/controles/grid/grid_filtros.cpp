@@ -5,6 +5,8 @@
 // sent and nothing typed reaches SQL.
 #include "controles/grid/grid.h"
 
+#include "controles/grid/menu_coluna.h"
+
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/paleta.h"
 #include "controles/foundation/visitante_dataset.h"
@@ -588,6 +590,8 @@ void TDBGridCv2::PintarSeta(QPainter& p, TColunaGridCv2* c, const QRect& r, TCol
     DesenharIcone(p, icSetaBaixo, r, glifo, 1.0);
 }
 
+TMenuColunaGridC* TDBGridCv2::MenuDaColuna() const { return FJanelaMenuColuna ? FMenuColuna : nullptr; }
+
 void TDBGridCv2::RegistrarMenuFechado(const QString& chave)
 {
     FChaveFechada = chave;
@@ -603,8 +607,58 @@ void TDBGridCv2::AbrirMenuDaColuna(TColunaGridCv2* c)
 {
     if (!ColunaComSeta(c) || !DataSet() || RetanguloDaSeta(c).isEmpty())
         return;
-    if (OnAbrirMenuDaColuna)
+    if (OnAbrirMenuDaColuna) {
         OnAbrirMenuDaColuna(this, c);
+        return;
+    }
+    auto dados = std::make_unique<TDadosMenuColunaC>();
+    dados->Chave = ChaveDoFiltro(c);
+    dados->Titulo = c->Titulo();
+    dados->Tipo = TipoFiltroDaColuna(c);
+    dados->Casas = CasasDoFiltro(c);
+    dados->Milhar = (c->Tipo() == tcValor || c->Tipo() == tcProgresso) && c->Milhar();
+    dados->Chips = c->Tipo() == tcChip;
+    dados->Valores = ColetarValores(c);
+    if (const TFiltroColunaC* f = FiltroDaColuna(c))
+        dados->Filtro.reset(f->Clone());
+    dados->PodeOrdenar = bool(OnOrdenar);
+    NomesDoRegistro(dados->NomeRegistro, dados->NomeRegistros);
+    if (!FJanelaMenuColuna) {
+        FMenuColuna = new TMenuColunaGridC(window());
+        FJanelaMenuColuna = FMenuColuna;
+        FMenuColuna->OnFiltrar = [this](TMenuColunaGridC* m, const TFiltroColunaC* filtro) {
+            if (!m->Dados())
+                return;
+            const QString chave = m->Dados()->Chave;
+            GuardarFiltro(ColunaDoCampo(chave), chave, filtro);
+            FiltrosMudaram();
+        };
+        FMenuColuna->OnOrdenar = [this](TMenuColunaGridC* m, bool crescente) {
+            TColunaGridCv2* col = m->Dados() ? ColunaDoCampo(m->Dados()->Chave) : nullptr;
+            if (!col || !OnOrdenar)
+                return;
+            FColunaOrdenada = col;
+            FOrdemCrescente = crescente;
+            viewport()->update(0, 0, viewport()->width(), AlturaCabecalho());
+            OnOrdenar(this, col, crescente);
+        };
+        FMenuColuna->OnLimpar = [this](TMenuColunaGridC* m) {
+            if (m->Dados())
+                LimparFiltroDoCampo(m->Dados()->Chave);
+        };
+        FMenuColuna->OnFechou = [this](TMenuColunaGridC* m) {
+            if (!m->ChaveFechada().isEmpty())
+                RegistrarMenuFechado(m->ChaveFechada());
+            FCampoDoMenuAberto.clear();
+            viewport()->update(0, 0, viewport()->width(), AlturaCabecalho());
+        };
+    }
+    FCampoDoMenuAberto = dados->Chave;
+    viewport()->update(0, 0, viewport()->width(), AlturaCabecalho());
+    const int col = int(std::find_if(FColunas.begin(), FColunas.end(), [c](const auto& p) { return p.get() == c; }) -
+                        FColunas.begin());
+    const QRect cel = RetanguloCelula(col, -1);
+    FMenuColuna->Abrir(std::move(dados), QRect(viewport()->mapToGlobal(cel.topLeft()), cel.size()));
 }
 
 } // namespace mesalto::controles
