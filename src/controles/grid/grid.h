@@ -316,7 +316,7 @@ public:
     QString DescricaoDoFiltro(TColunaGridCv2* c);
     QString DescricaoDosFiltros();
     // Distinct values with their counts over the rows every other filter keeps, sorted, blanks last.
-    QList<TValorFiltroC> ColetarValores(TColunaGridCv2* c);
+    QList<TValorFiltroC> ColetarValores(TColunaGridCv2* c, bool comTexto = true);
     static TTipoFiltroC TipoFiltroDaColuna(const TColunaGridCv2* c);
     static int CasasDoFiltro(const TColunaGridCv2* c);
     static QString FormatarNumeroDoFiltro(const TColunaGridCv2* c, double valor);

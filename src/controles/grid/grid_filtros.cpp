@@ -230,7 +230,7 @@ void TDBGridCv2::GuardarFiltro(TColunaGridCv2* c, const QString& chave, const TF
     if (filtro && filtro->Ativo()) {
         std::shared_ptr<TFiltroColunaC> copia(filtro->Clone());
         if (copia->PrecisaDeLimites() && c)
-            copia->CalcularLimites(ColetarValores(c));
+            copia->CalcularLimites(ColetarValores(c, false));  // limits read numbers only
         FFiltros.insert(chave, copia);
     } else {
         FFiltros.remove(chave);
@@ -355,7 +355,7 @@ void TDBGridCv2::RecalcularLimites()
             continue;
         // stored filters never change in place: a fresh copy takes the limits
         std::shared_ptr<TFiltroColunaC> copia(it.value()->Clone());
-        copia->CalcularLimites(ColetarValores(c));
+        copia->CalcularLimites(ColetarValores(c, false));
         it.value() = copia;
     }
 }
@@ -424,7 +424,7 @@ void TDBGridCv2::SetFiltroPorColuna(bool v)
 
 // ---- values, words and descriptions ----------------------------------------------------------
 
-QList<TValorFiltroC> TDBGridCv2::ColetarValores(TColunaGridCv2* c)
+QList<TValorFiltroC> TDBGridCv2::ColetarValores(TColunaGridCv2* c, bool comTexto)
 {
     QList<TValorFiltroC> valores;
     dados::ConjuntoDados* ds = DataSet();
@@ -436,7 +436,7 @@ QList<TValorFiltroC> TDBGridCv2::ColetarValores(TColunaGridCv2* c)
     int nulos = -1;
     // every row the other filters (the screen's too) keep, this column's own filter ignored
     ds->PercorrerExceto(DonoDoFiltro(chave), [&](const dados::Registro& r) {
-        const TValorFiltroC v = ValorDoCampo(c, f, f ? r.valor(f->Index()) : QVariant(), true);
+        const TValorFiltroC v = ValorDoCampo(c, f, f ? r.valor(f->Index()) : QVariant(), comTexto);
         // null and blank values share one entry
         int pos;
         if (v.Nulo) {

@@ -120,20 +120,50 @@ void TDBGridCv2::RecalcularTotais()
         if (c->Resumo() != rsNenhum)
             comResumo.push_back(c.get());
     std::vector<TResumoCalculadoGridCv2> acc(comResumo.size());
+    // fields resolved once; numeric fields read their raw value
+    std::vector<const dados::Campo*> campos;
+    std::vector<bool> numericos;
+    for (TColunaGridCv2* c : comResumo) {
+        const dados::Campo* f = c->Field();
+        campos.push_back(f);
+        numericos.push_back(f && dados::tipoNumerico(f->DataType()));
+    }
     const int n = ds->RecordCount();
     for (int linha = 0; linha < n; ++linha)
         for (size_t i = 0; i < comResumo.size(); ++i) {
             TColunaGridCv2* c = comResumo[i];
-            if (!RegistroContaNoResumo(c, linha))
+            if (c->ResumoDe() != reTodos && !RegistroContaNoResumo(c, linha))
                 continue;
-            double v = 0;
-            if (c->ValorDe(linha, v)) {
-                AcumularResumo(acc[i], true, v);
-            } else if (const dados::Campo* f = c->Field()) {
-                const QVariant bruto = f->ValorNaLinha(linha);
-                if (bruto.isValid() && !bruto.isNull() && !f->textoSimples(bruto).trimmed().isEmpty())
-                    AcumularResumo(acc[i], false, 0);
+            if (numericos[i]) {
+                const QVariant bruto = campos[i]->ValorNaLinha(linha);
+                if (bruto.isValid() && !bruto.isNull())
+                    AcumularResumo(acc[i], true, bruto.toDouble());
+                continue;
             }
+            const dados::Campo* f = campos[i];
+            if (!f)
+                continue;
+            const QVariant bruto = f->ValorNaLinha(linha);
+            if (!bruto.isValid() || bruto.isNull())
+                continue;
+            const bool ehTexto = f->DataType() == dados::TipoCampo::Texto || f->DataType() == dados::TipoCampo::Memo;
+            if (!ehTexto) {
+                // dates, times and Booleans are counted, never read as numbers
+                AcumularResumo(acc[i], false, 0);
+                continue;
+            }
+            const QString texto = f->textoSimples(bruto).trimmed();
+            if (texto.isEmpty())
+                continue;
+            // only a text that starts like a number is read as one
+            const QChar p = texto.at(0);
+            double v = 0;
+            const bool pareceNumero = p.isDigit() || p == QLatin1Char('-') || p == QLatin1Char('+') ||
+                                      p == QLatin1Char(',') || p == QLatin1Char('.');
+            if (pareceNumero && TValoresC::Interpretar(texto, v))
+                AcumularResumo(acc[i], true, v);
+            else
+                AcumularResumo(acc[i], false, 0);
         }
     for (size_t i = 0; i < comResumo.size(); ++i)
         FTotais.insert(comResumo[i], acc[i]);
