@@ -332,7 +332,8 @@ void TDBGridCv2::mousePressEvent(QMouseEvent* e)
     }
     if (linha == -1 && col >= 0 && e->button() == Qt::LeftButton)
         FTituloDoPressionar = col;
-    if (linha >= 0 && col >= 0 && !FCarregando && DataSet()) {
+    // only the left button moves the current row (the right one acts on the current row)
+    if (linha >= 0 && col >= 0 && !FCarregando && DataSet() && e->button() == Qt::LeftButton) {
         const int registro = FTopo + linha;
         const QRect cel = RetanguloCelula(col, linha);
         const int acao = AcaoEm(col, registro, pt.x(), cel.adjusted(0, 0, 0, -(linha == FLinhaDetalhe ? Escalar(FAlturaDetalhe) : 0)));
@@ -432,7 +433,11 @@ void TDBGridCv2::mouseMoveEvent(QMouseEvent* e)
             MarcarAcaoQuente(-1, -1, -1);
         else
             MarcarAcaoQuente(linha, col, acao);
-        viewport()->setCursor(acao != -1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        // off interactive spots the screen's own cursor comes back
+        if (acao != -1)
+            viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            viewport()->unsetCursor();
     }
     QAbstractScrollArea::mouseMoveEvent(e);
 }

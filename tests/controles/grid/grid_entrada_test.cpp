@@ -5,10 +5,12 @@
 
 #include "controles/foundation/barra_rolagem.h"
 #include "controles/foundation/paleta.h"
+#include "controles/grid/menu_acoes.h"
 #include "controles/retrato_teste.h"
 #include "plataforma/dados/conjunto.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -306,6 +308,55 @@ TEST_F(Entrada, LarguraIdealNoLimite)
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(r.right(), r.center().y()));
     EXPECT_EQ(cCodigo->Width(), grid->LarguraIdeal(cCodigo, 0));
     EXPECT_LT(cCodigo->Width(), 200);
+}
+
+TEST_F(Entrada, MenuDeContextoECopiar)
+{
+    grid->SetMenuDeContexto(true);
+    ds.SetRecNo(3);
+    QApplication::processEvents();
+    // a right click off the current row opens nothing
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, CentroDaCelula(1, 0));
+    TMenuAcoesC* menu = grid->MenuDasAcoes();
+    EXPECT_FALSE(menu->Aberto());
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, CentroDaCelula(1, 2));
+    ASSERT_TRUE(menu->Aberto());
+    QStringList itens;
+    for (const auto& a : menu->Acoes())
+        itens << (a.Separador ? QStringLiteral("-") : a.Texto);
+    EXPECT_EQ(itens, (QStringList{"Editar", "Excluir", "-", "Copiar"}));
+    menu->Fechar();
+    QApplication::clipboard()->clear();
+    grid->AcaoDoMenuEscolhida(QStringLiteral("copiar"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Nº\tNome\tValor\tPronto\r\n3\tPedido 03\t20,00\tSim"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith(QStringLiteral("Pedido 03\t20,00\tSim")));
+}
+
+TEST(TiparColunas, PeloTipoDoCampo)
+{
+    dados::ConjuntoDados ds;
+    ds.AdicionarCampo(QStringLiteral("n"), TipoCampo::Inteiro32);
+    ds.AdicionarCampo(QStringLiteral("b"), TipoCampo::Booleano);
+    ds.AdicionarCampo(QStringLiteral("m"), TipoCampo::Moeda);
+    ds.AdicionarCampo(QStringLiteral("f"), TipoCampo::Flutuante);
+    ds.AdicionarCampo(QStringLiteral("d"), TipoCampo::DataHora);
+    ds.AdicionarCampo(QStringLiteral("t"), TipoCampo::Texto, 10);
+    ds.Open();
+    TDBGridCv2 grid;
+    for (const char* c : {"n", "b", "m", "f", "d", "t"})
+        grid.Acrescentar(QString::fromLatin1(c), tcTexto, 60);
+    grid.SetDataSource(&ds);
+    grid.TiparColunasPeloCampo();
+    const TTipoColunaGridCv2 tipos[] = {tcValor, tcCheck, tcValor, tcValor, tcData, tcTexto};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(grid.Coluna(i)->Tipo(), tipos[i]) << i;
+    EXPECT_EQ(grid.Coluna(0)->Casas(), 0);
+    EXPECT_FALSE(grid.Coluna(0)->Milhar());
+    EXPECT_TRUE(grid.Coluna(2)->Moeda());
+    EXPECT_FALSE(grid.Coluna(3)->Moeda());
+    EXPECT_TRUE(grid.Coluna(3)->TipadaPeloCampo());
 }
 
 } // namespace

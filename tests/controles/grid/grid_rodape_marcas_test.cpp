@@ -222,6 +222,10 @@ TEST_F(Rodape, TresEstadosSobreAsLinhasFiltradas)
     EXPECT_EQ(grid->EstadoDosMarcados(), TDBGridCv2::emTodos);
     ds.RemoverFiltro(QStringLiteral("tela"));
     EXPECT_EQ(grid->EstadoDosMarcados(), TDBGridCv2::emParcial);
+    // the header box shows the partial state: a bar, not a tick
+    const QImage img = teste::Retratar(grid, QStringLiteral("grid_marcas"));
+    const QRect cab = grid->RetanguloCelula(0, -1).translated(grid->viewport()->geometry().topLeft());
+    EXPECT_EQ(img.pixelColor(cab.center()), ParaQColor(Paleta.Acento));
     grid->Marcar(QStringLiteral("A4"), true);
     grid->Marcar(QStringLiteral("A5"), true);
     ds.DefinirFiltro(QStringLiteral("tela"), [](const dados::Registro& r) {
