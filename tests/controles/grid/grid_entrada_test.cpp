@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -332,6 +334,79 @@ TEST_F(Entrada, MenuDeContextoECopiar)
     QApplication::clipboard()->clear();
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QApplication::clipboard()->text().endsWith(QStringLiteral("Pedido 03\t20,00\tSim")));
+}
+
+TEST_F(Entrada, ArrastarABordaComPreenchimentoEPaginaHorizontal)
+{
+    // the horizontal gutter right of the thumb pages right once
+    grid->SetPreencherLargura(false);
+    QApplication::processEvents();
+    const QRect ph = grid->PolegarHorizontal();
+    ASSERT_FALSE(ph.isEmpty());
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->TrilhoHorizontal().right() - 1, ph.center().y()));
+    EXPECT_EQ(grid->DeslocamentoHorizontal(),
+              std::min(grid->horizontalScrollBar()->pageStep(), grid->horizontalScrollBar()->maximum()));
+
+    // fill-width with two elastic columns: the dragged edge ends where the mouse let go
+    grid->RemoverColuna(4);
+    grid->RemoverColuna(3);
+    grid->RemoverColuna(0);
+    cNome->SetElastica(true);
+    cValor->SetElastica(true);
+    grid->SetPreencherLargura(true);
+    QApplication::processEvents();
+    const int disponivel = grid->LarguraDisponivel();
+    EXPECT_EQ(cNome->Width() + cValor->Width(), disponivel);
+    int avisos = 0;
+    grid->OnLayoutMudou = [&](TDBGridCv2*) { ++avisos; };
+    const QRect r = grid->RetanguloCelula(0, -1);
+    const QPoint borda(r.right(), r.center().y());
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, borda);
+    QMouseEvent m(QEvent::MouseMove, QPointF(borda - QPoint(60, 0)), grid->viewport()->mapToGlobal(QPointF(borda - QPoint(60, 0))),
+                  Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &m);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, borda - QPoint(60, 0));
+    EXPECT_NEAR(cNome->Width(), r.width() - 60, 2);
+    EXPECT_EQ(cNome->Width() + cValor->Width(), disponivel);
+    EXPECT_GE(avisos, 1);
+    EXPECT_EQ(grid->ColunaOrdenada(), nullptr);  // a resize is not a title click
+}
+
+TEST_F(Entrada, DicasDaSetaEDasAcoes)
+{
+    grid->SetFiltroPorColuna(true);
+    QApplication::processEvents();
+    auto dica = [&](const QPoint& pv) {
+        QHelpEvent h(QEvent::ToolTip, pv, grid->viewport()->mapToGlobal(pv));
+        QApplication::sendEvent(grid->viewport(), &h);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(dica(grid->RetanguloDaSeta(cNome).center()), QStringLiteral("Filtrar e ordenar"));
+    TFiltroColunaC f(tfTexto, 0);
+    f.FiltrarPorValores({QStringLiteral("Pedido 01")}, true);
+    grid->FiltrarColuna(cNome, &f);
+    EXPECT_TRUE(dica(grid->RetanguloDaSeta(cNome).center()).startsWith(QStringLiteral("Nome: ")));
+    QToolTip::hideText();
+}
+
+TEST_F(Entrada, PercorrerMarcadosVoltaAoRegistro)
+{
+    TColunaGridCv2* marca = grid->Acrescentar(QStringLiteral("codigo"), tcMarcado, 30);
+    Q_UNUSED(marca);
+    grid->Marcar(QStringLiteral("4"), true);
+    grid->Marcar(QStringLiteral("15"), true);
+    grid->Marcar(QStringLiteral("99"), true);  // not in the data: skipped
+    ds.SetRecNo(7);
+    QStringList vistos;
+    grid->PercorrerMarcados([&] {
+        vistos << ds.FieldByName(QStringLiteral("nome")).AsString();
+        ds.Edit();
+        ds.FieldByName(QStringLiteral("valor")).SetValue(1.0);
+        ds.Post();
+    });
+    EXPECT_EQ(vistos, (QStringList{"Pedido 04", "Pedido 15"}));
+    EXPECT_EQ(ds.RecNo(), 7);
+    EXPECT_DOUBLE_EQ(ds.ValorNaLinha(14, 2).toDouble(), 1.0);
 }
 
 TEST(TiparColunas, PeloTipoDoCampo)
