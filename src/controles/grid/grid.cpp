@@ -101,6 +101,7 @@ void TDBGridCv2::SetDataSource(dados::ConjuntoDados* ds) { FLigacao.DefinirConju
 TColunaGridCv2* TDBGridCv2::Acrescentar(const QString& campo, TTipoColunaGridCv2 tipo, int largura,
                                         const QString& titulo)
 {
+    ++FGeracaoColunas;
     FColunas.push_back(std::make_unique<TColunaGridCv2>(this));
     TColunaGridCv2* c = FColunas.back().get();
     FDentroDoLayout = true;
@@ -126,6 +127,7 @@ void TDBGridCv2::RemoverColuna(int i)
         FColunaDoMenu = nullptr;
     if (FColunaEmDesign == c)
         FColunaEmDesign = nullptr;
+    ++FGeracaoColunas;
     FColunas.erase(FColunas.begin() + i);
     LayoutChanged();
 }

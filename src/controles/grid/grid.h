@@ -318,6 +318,7 @@ public:
     // Distinct values with their counts over the rows every other filter keeps, sorted, blanks last.
     QList<TValorFiltroC> ColetarValores(TColunaGridCv2* c, bool comTexto = true);
     static TTipoFiltroC TipoFiltroDaColuna(const TColunaGridCv2* c);
+    static TTipoFiltroC TipoFiltroPeloCampo(const TColunaGridCv2* c, const dados::Campo* f);
     static int CasasDoFiltro(const TColunaGridCv2* c);
     static QString FormatarNumeroDoFiltro(const TColunaGridCv2* c, double valor);
     // The filter value of one raw field value.
@@ -588,6 +589,9 @@ private:
     QHash<QString, std::shared_ptr<const TFiltroColunaC>> FFiltros;
     QPointer<dados::ConjuntoDados> FDataSetFiltrado;
     QStringList FDonosInstalados;
+    // what each installed owner tests, so only changed owners are replaced
+    QHash<QString, std::shared_ptr<const TFiltroColunaC>> FInstalados;
+    int FGeracaoColunas = 0;
     int FSuspensos = 0;
     bool FLimitesSujos = false;
     bool FAplicandoFiltros = false;

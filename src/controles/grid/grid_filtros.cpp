@@ -41,7 +41,9 @@ const TRegraGridCv2* RegraDaChave(const TColunaGridCv2* c, const QString& chave)
 
 // ---- kinds, keys and texts ------------------------------------------------------------
 
-TTipoFiltroC TDBGridCv2::TipoFiltroDaColuna(const TColunaGridCv2* c)
+TTipoFiltroC TDBGridCv2::TipoFiltroDaColuna(const TColunaGridCv2* c) { return TipoFiltroPeloCampo(c, c->Field()); }
+
+TTipoFiltroC TDBGridCv2::TipoFiltroPeloCampo(const TColunaGridCv2* c, const dados::Campo* f)
 {
     switch (c->Tipo()) {
     case tcChip:
@@ -55,7 +57,6 @@ TTipoFiltroC TDBGridCv2::TipoFiltroDaColuna(const TColunaGridCv2* c)
     case tcData: return tfData;
     default: break;
     }
-    const dados::Campo* f = c->Field();
     if (!f)
         return tfTexto;
     using dados::TipoCampo;
@@ -99,7 +100,7 @@ QString TDBGridCv2::FormatarNumeroDoFiltro(const TColunaGridCv2* c, double valor
 TValorFiltroC TDBGridCv2::ValorDoCampo(TColunaGridCv2* c, const dados::Campo* f, const QVariant& bruto, bool comTexto)
 {
     TValorFiltroC v;
-    const TTipoFiltroC tipo = TipoFiltroDaColuna(c);
+    const TTipoFiltroC tipo = TipoFiltroPeloCampo(c, f);
     v.Nulo = !f || Nulo(bruto) || (tipo == tfTexto && f->textoSimples(bruto).trimmed().isEmpty());
     if (v.Nulo)
         return v;
@@ -112,7 +113,8 @@ TValorFiltroC TDBGridCv2::ValorDoCampo(TColunaGridCv2* c, const dados::Campo* f,
         break;
     case tfDecimal: {
         v.Numero = bruto.toDouble();
-        const double fator = std::pow(10.0, CasasDoFiltro(c));
+        const int casas = (c->Tipo() == tcValor || c->Tipo() == tcProgresso || c->Tipo() == tcDuracao) ? c->Casas() : 2;
+        const double fator = std::pow(10.0, casas);
         v.Chave = QLocale::c().toString(std::round(v.Numero * fator) / fator, 'g', QLocale::FloatingPointShortest);
         if (comTexto)
             v.Texto = FormatarNumeroDoFiltro(c, v.Numero);
@@ -282,6 +284,7 @@ void TDBGridCv2::DesinstalarFiltros()
         FAplicandoFiltros = aplicando;
     }
     FDonosInstalados.clear();
+    FInstalados.clear();
     FDataSetFiltrado = nullptr;
 }
 
@@ -305,29 +308,61 @@ void TDBGridCv2::AplicarFiltrosNoDataSet()
         dados::ConjuntoDados* ds;
         ~Religar() { ds->EnableControls(); }
     } religar{ds};
-    for (const QString& dono : FDonosInstalados)
-        ds->RemoverFiltro(dono);
-    FDonosInstalados.clear();
+    // owners whose column lost its filter go; changed or missing ones are (re)defined
+    for (auto it = FInstalados.begin(); it != FInstalados.end();) {
+        const QString chave = it.key();
+        if (!FFiltros.contains(chave)) {
+            ds->RemoverFiltro(DonoDoFiltro(chave));
+            it = FInstalados.erase(it);
+        } else {
+            ++it;
+        }
+    }
     QPointer<TDBGridCv2> grade(this);
     for (auto it = FFiltros.constBegin(); it != FFiltros.constEnd(); ++it) {
         const QString chave = it.key();
         std::shared_ptr<const TFiltroColunaC> filtro = it.value();
         const QString dono = DonoDoFiltro(chave);
-        ds->DefinirFiltro(dono, [grade, chave, filtro](const dados::Registro& r) {
+        if (FInstalados.value(chave) == filtro && ds->TemFiltro(dono))
+            continue;
+        // the column and the field are looked up again only when the columns or the dataset changed
+        struct Cache {
+            int geracao = -1;
+            const dados::ConjuntoDados* ds = nullptr;
+            TColunaGridCv2* col = nullptr;
+            int campo = -1;
+        };
+        auto cache = std::make_shared<Cache>();
+        ds->DefinirFiltro(dono, [grade, chave, filtro, cache](const dados::Registro& r) {
             if (!grade || grade->FSuspensos > 0)
                 return true;
             try {
-                TColunaGridCv2* c = grade->ColunaDoCampo(chave);
-                const dados::Campo* f = r.conjunto().FindField(chave);
-                if (!c || !f)
+                const dados::ConjuntoDados& conj = r.conjunto();
+                // a reopen may rebuild the fields: the index is checked by name on every row
+                const dados::Campo* f = cache->campo >= 0 && cache->campo < conj.FieldCount() &&
+                                                cache->ds == &conj
+                                            ? &conj.Field(cache->campo)
+                                            : nullptr;
+                if (cache->geracao != grade->FGeracaoColunas || !f ||
+                    f->FieldName().compare(chave, Qt::CaseInsensitive) != 0) {
+                    cache->geracao = grade->FGeracaoColunas;
+                    cache->ds = &conj;
+                    cache->col = grade->ColunaDoCampo(chave);
+                    f = conj.FindField(chave);
+                    cache->campo = f ? f->Index() : -1;
+                }
+                if (!cache->col || !f)
                     return true;
-                return filtro->Aceita(ValorDoCampo(c, f, r.valor(f->Index()), filtro->PrecisaDoTexto()));
+                return filtro->Aceita(ValorDoCampo(cache->col, f, r.valor(f->Index()), filtro->PrecisaDoTexto()));
             } catch (...) {
                 return true;  // a row that cannot be tested passes
             }
         });
-        FDonosInstalados << dono;
+        FInstalados.insert(chave, filtro);
     }
+    FDonosInstalados.clear();
+    for (auto it = FInstalados.constBegin(); it != FInstalados.constEnd(); ++it)
+        FDonosInstalados << DonoDoFiltro(it.key());
     FDataSetFiltrado = FDonosInstalados.isEmpty() ? nullptr : ds;
 }
 

@@ -234,6 +234,7 @@ void TDBGridCv2::MoverColuna(int de, int para)
 {
     if (de < 0 || de >= ColumnCount() || para < 0 || para >= ColumnCount() || de == para)
         return;
+    ++FGeracaoColunas;
     auto coluna = std::move(FColunas[size_t(de)]);
     FColunas.erase(FColunas.begin() + de);
     FColunas.insert(FColunas.begin() + para, std::move(coluna));
