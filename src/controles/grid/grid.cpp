@@ -83,6 +83,8 @@ TDBGridCv2::~TDBGridCv2()
 {
     FDestruindo = true;
     DesinstalarFiltros();
+    // the menu lives with the window; it must not call a grid that is gone
+    delete FJanelaMenuColuna.data();
     for (const auto& c : FCaches)
         if (c)
             c->Desassinar(this);
@@ -558,6 +560,9 @@ void TDBGridCv2::AposLayout()
     AplicarColunasFixas();
     AtualizarBarras();
     AtualizarLinhaDetalhe();
+    // with thin bars and fill-width the bottom gutter comes and goes with the overflow
+    if (FBarrasFinas && FPreencherLargura)
+        Postar(mgBarras);
     AvisarMudancas();
 }
 
@@ -625,7 +630,8 @@ void TDBGridCv2::AplicarColunasFixas()
 void TDBGridCv2::AtualizarMargens()
 {
     const int w = LarguraDaBarraFina();
-    setViewportMargins(1, 1, 1 + w, 1 + (FMostrarRodape ? AlturaRodape() : 0) + (BarraHorizontalReservada() ? w : 0));
+    FReservaHorizontal = BarraHorizontalReservada();
+    setViewportMargins(1, 1, 1 + w, 1 + (FMostrarRodape ? AlturaRodape() : 0) + (FReservaHorizontal ? w : 0));
 }
 
 void TDBGridCv2::AtualizarBarras()
@@ -753,6 +759,13 @@ void TDBGridCv2::TratarMensagem(TMensagemGridC m)
     switch (m) {
     case mgRodape: CMAtualizarRodape(); break;
     case mgFiltros: ReafirmarFiltros(); break;
+    case mgBarras:
+        if (!FDestruindo && BarraHorizontalReservada() != FReservaHorizontal) {
+            AtualizarMargens();
+            LayoutChanged();
+            update();
+        }
+        break;
     case mgMenuColuna:
         if (FColunaMenuPostada >= 0 && FColunaMenuPostada < ColumnCount())
             AbrirMenuDaColuna(Coluna(FColunaMenuPostada));

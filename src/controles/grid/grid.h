@@ -551,6 +551,7 @@ private:
 
     bool FBarrasFinas = false, FMenuDeContexto = false, FDuploCliqueAbre = false, FEdicaoNaGrade = false;
     bool FReadOnly = false;
+    bool FReservaHorizontal = false;  // the bottom gutter the margins hold now
     quint8 FEstadoPolegarV = 0, FEstadoPolegarH = 0;
     bool FArrasteV = false, FArrasteH = false;
     int FArrasteInicio = 0, FArrasteOrigem = 0, FArrastePosicao = 0, FUltimoAlvoV = -1;

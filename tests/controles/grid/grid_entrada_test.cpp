@@ -372,6 +372,25 @@ TEST_F(Entrada, ArrastarABordaComPreenchimentoEPaginaHorizontal)
     EXPECT_EQ(grid->ColunaOrdenada(), nullptr);  // a resize is not a title click
 }
 
+TEST_F(Entrada, CalhaDeBaixoSoQuandoAsColunasPassam)
+{
+    cNome->SetWidth(60);
+    cValor->SetWidth(60);
+    grid->SetPreencherLargura(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->CalhaHorizontal().isEmpty());  // the columns fill the width: no bottom gutter
+    const int altura = grid->viewport()->height();
+    grid->SetEncolherParaCaber(false);
+    cNome->SetWidth(900);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->CalhaHorizontal().isEmpty());
+    EXPECT_EQ(grid->viewport()->height(), altura - grid->LarguraDaBarraFina());
+    cNome->SetWidth(60);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->CalhaHorizontal().isEmpty());
+    EXPECT_EQ(grid->viewport()->height(), altura);
+}
+
 TEST_F(Entrada, DicasDaSetaEDasAcoes)
 {
     grid->SetFiltroPorColuna(true);

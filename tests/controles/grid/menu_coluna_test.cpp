@@ -255,6 +255,23 @@ TEST(MenuDaGrade, SetaAbreFiltraEFechadoAgoraNaoReabre)
     EXPECT_EQ(menu->Dados()->NomeRegistro, QStringLiteral("pedido"));
     EXPECT_EQ(menu->Dados()->Valores.size(), 4);
     EXPECT_EQ(grid->FCampoDoMenuAberto, QStringLiteral("cidade"));
+    EXPECT_FALSE(menu->btCrescente->isEnabled());  // the screen sorts nothing
+    menu->Fechar();
+    QList<bool> ordens;
+    grid->OnOrdenar = [&](TDBGridCv2*, TColunaGridCv2* col, bool cresc) {
+        ordens << cresc;
+        ds.SetIndexFieldNames(col->FieldName() + (cresc ? " ASC" : " DESC"));
+    };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, seta);
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->Aberto());
+    QTest::mouseClick(menu->btDecrescente, Qt::LeftButton);
+    EXPECT_EQ(ordens, QList<bool>{false});
+    EXPECT_EQ(grid->ColunaOrdenada(), c);
+    EXPECT_FALSE(grid->OrdemCrescente());
+    EXPECT_FALSE(menu->Aberto());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, seta);
+    QApplication::processEvents();
     QTest::keyClicks(menu->edBusca, QStringLiteral("sao"));
     QTest::keyClick(menu->edBusca, Qt::Key_Return);
     EXPECT_EQ(ds.RecordCount(), 2);
