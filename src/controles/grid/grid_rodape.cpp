@@ -159,7 +159,8 @@ void TDBGridCv2::RecalcularTotais()
             const QChar p = texto.at(0);
             double v = 0;
             const bool pareceNumero = p.isDigit() || p == QLatin1Char('-') || p == QLatin1Char('+') ||
-                                      p == QLatin1Char(',') || p == QLatin1Char('.');
+                                      p == QLatin1Char(',') || p == QLatin1Char('.') || p == QLatin1Char('R') ||
+                                      p == QLatin1Char('(');
             if (pareceNumero && TValoresC::Interpretar(texto, v))
                 AcumularResumo(acc[i], true, v);
             else
