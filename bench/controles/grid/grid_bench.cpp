@@ -15,19 +15,13 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include "medidas.h"
 
 using namespace mesalto;
 using namespace mesalto::controles;
 
 namespace {
-
-double PicoMiB()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
-}
+using bench::PicoMiB;
 
 struct Memoria : dados::ConjuntoDados {
     int n = 0;
