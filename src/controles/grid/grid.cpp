@@ -2,6 +2,7 @@
 
 #include "controles/foundation/botao_pintura.h"
 #include "controles/foundation/fator_janela.h"
+#include "controles/foundation/visitante_dataset.h"
 #include "controles/foundation/paleta.h"
 #include "controles/foundation/texto.h"
 #include "controles/grid/grid_geometria.h"
@@ -13,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <algorithm>
 
@@ -66,6 +69,8 @@ TDBGridCv2::TDBGridCv2(QWidget* pai) : QAbstractScrollArea(pai)
     FTimer2.setSingleShot(true);
     FTimer2.setInterval(1600);
     connect(&FTimer2, &QTimer::timeout, this, [this] { viewport()->update(RetanguloSeloDeBusca().adjusted(0, 0, 0, Escalar(48))); });
+    FTimer3.setInterval(60);
+    connect(&FTimer3, &QTimer::timeout, this, [this] { RolarDuranteArraste(); });
     FLigacao.AoMudarAtivo = [this] { AoMudarAtivo(); };
     FLigacao.AoMudarDados = [this] { DadosMudaram(); };
     FLigacao.AoRolar = [this] { AoRolar(); };
@@ -77,6 +82,7 @@ TDBGridCv2::TDBGridCv2(QWidget* pai) : QAbstractScrollArea(pai)
 TDBGridCv2::~TDBGridCv2()
 {
     FDestruindo = true;
+    DesinstalarFiltros();
     for (const auto& c : FCaches)
         if (c)
             c->Desassinar(this);
@@ -126,12 +132,16 @@ void TDBGridCv2::RemoverColuna(int i)
 
 void TDBGridCv2::ColunaMudou(TColunaGridCv2*)
 {
+    FTotaisSujos = true;
+    AgendarRodape();
     if (!FDentroDoLayout)
         LayoutChanged();
 }
 
 void TDBGridCv2::AoMudarAtivo()
 {
+    if (DataSet() && !FFiltros.isEmpty())
+        FLimitesSujos = true;
     FTopo = 0;
     FDesloc = 0;
     LayoutChanged();
@@ -147,13 +157,22 @@ void TDBGridCv2::AoRolar()
 
 void TDBGridCv2::DadosMudaram()
 {
-    if (FDestruindo)
+    // a walk of our own, or the end of a read-only visit, changes nothing to count
+    if (FDestruindo || FRecalculando || DataSetEmVisita(DataSet()))
         return;
-    Postar(mgRodape);
-    Postar(mgMarcados);
+    FTotaisSujos = true;
+    SujarContagemDeMarcados();
+    AgendarRodape();
     AjustarAlturas();
     GarantirCorrenteVisivel();
     AtualizarLinhaDetalhe();
+    if (!FAplicandoFiltros) {
+        // limits such as "os maiores" follow the data, once per change
+        for (const auto& f : FFiltros)
+            if (f->PrecisaDeLimites())
+                FLimitesSujos = true;
+        PedirReafirmacao();
+    }
     AvisarMudancas();
     viewport()->update();
 }
@@ -175,7 +194,7 @@ MESALTO_SETTER(Zebrada, bool, FZebrada, viewport()->update())
 MESALTO_SETTER(Densidade, TDensidadeGridCv2, FDensidade, LayoutChanged(); AtualizarMargens())
 MESALTO_SETTER(RealcarCorrente, bool, FRealcarCorrente, viewport()->update())
 MESALTO_SETTER(RealcarSobMouse, bool, FRealcarSobMouse, FLinhaQuente = -1; viewport()->update())
-MESALTO_SETTER(MostrarRodape, bool, FMostrarRodape, AtualizarMargens(); LayoutChanged())
+MESALTO_SETTER(MostrarRodape, bool, FMostrarRodape, FTotaisSujos = true; AtualizarMargens(); LayoutChanged(); update())
 MESALTO_SETTER(CorCabecalho, TColor, FCorCabecalho, viewport()->update())
 MESALTO_SETTER(CorTextoCabecalho, TColor, FCorTextoCabecalho, viewport()->update())
 MESALTO_SETTER(CorCorrente, TColor, FCorCorrente, viewport()->update())
@@ -603,7 +622,8 @@ void TDBGridCv2::AplicarColunasFixas()
 
 void TDBGridCv2::AtualizarMargens()
 {
-    setViewportMargins(1, 1, 1, 1 + (FMostrarRodape ? AlturaRodape() : 0));
+    const int w = LarguraDaBarraFina();
+    setViewportMargins(1, 1, 1 + w, 1 + (FMostrarRodape ? AlturaRodape() : 0) + (BarraHorizontalReservada() ? w : 0));
 }
 
 void TDBGridCv2::AtualizarBarras()
@@ -729,6 +749,19 @@ bool TDBGridCv2::Pendente(TMensagemGridC m) const { return FPendentes[int(m) - 1
 void TDBGridCv2::TratarMensagem(TMensagemGridC m)
 {
     switch (m) {
+    case mgRodape: CMAtualizarRodape(); break;
+    case mgFiltros: ReafirmarFiltros(); break;
+    case mgMenuColuna:
+        if (FColunaMenuPostada >= 0 && FColunaMenuPostada < ColumnCount())
+            AbrirMenuDaColuna(Coluna(FColunaMenuPostada));
+        break;
+    case mgMarcados:
+        if (FMarcadosNaVistaSujo && !FDestruindo) {
+            ContarMarcadosNaVista();
+            if (!FMarcadosNaVistaSujo)
+                viewport()->update(0, 0, viewport()->width(), AlturaCabecalho());
+        }
+        break;
     case mgErroDePintura: {
         const QString texto = QStringLiteral("Erro ao pintar a grade %1: %2").arg(Name(), FErroDePintura);
         if (Relator())
@@ -752,6 +785,12 @@ bool TDBGridCv2::event(QEvent* e)
         TratarMensagem(TMensagemGridC(t));
         return true;
     }
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+        e->type() == QEvent::MouseButtonRelease) {
+        EscopoFatorCorrente escopo(this, FFatorJanela);
+        if (TratarMouseNaCalha(e))
+            return true;
+    }
     if (e->type() == QEvent::Paint) {
         EscopoFatorCorrente escopo(this, FFatorJanela);
         QPainter p(this);
@@ -765,6 +804,30 @@ bool TDBGridCv2::event(QEvent* e)
 bool TDBGridCv2::viewportEvent(QEvent* e)
 {
     EscopoFatorCorrente escopo(this, FFatorJanela);
+    if (e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const int linha = LinhaNoPonto(h->pos().y());
+        const int col = ColunaNoPonto(h->pos().x());
+        QString dica;
+        if (const int seta = SetaEm(h->pos()); seta >= 0) {
+            dica = ColunaFiltrada(Coluna(seta)) ? DescricaoDoFiltro(Coluna(seta)) : QStringLiteral("Filtrar e ordenar");
+        } else if (linha >= 0 && col >= 0 && DataSet()) {
+            QRect cel = RetanguloCelula(col, linha);
+            cel.setHeight(AlturaLinhaEfetiva());
+            const int acao = AcaoEm(col, FTopo + linha, h->pos().x(), cel);
+            if (acao >= 0)
+                dica = Coluna(col)->Acoes()[acao].Dica;
+            else if (acao == kAcaoMais)
+                dica = FAcaoMais.Dica;
+            else
+                dica = TextoDaDicaDaCelula(col, FTopo + linha, cel);
+        }
+        if (dica.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), dica, viewport());
+        return true;
+    }
     return QAbstractScrollArea::viewportEvent(e);
 }
 
@@ -949,7 +1012,8 @@ void TDBGridCv2::AcaoDoMenuEscolhida(const QString& chave)
 {
     if (chave == QStringLiteral("copiar")) {
         FColunaDoMenu = nullptr;
-        return;  // the copy itself belongs to the grid's marks and copy layer
+        CopiarParaClipboard();
+        return;
     }
     TColunaGridCv2* c = FColunaDoMenu;
     FColunaDoMenu = nullptr;
@@ -1011,78 +1075,27 @@ QString TDBGridCv2::TextoDaDicaDaCelula(int col, int registro, const QRect& celu
     return segundo.isEmpty() ? principal : principal + QStringLiteral("\r\n") + segundo;
 }
 
-// ---- input ----------------------------------------------------------------------
+// ---- keys (mouse and the rest of the input: grid_entrada.cpp) ---------------------
 
-void TDBGridCv2::mousePressEvent(QMouseEvent* e)
+bool TDBGridCv2::ExecutarAcaoPadrao(bool destrutiva)
 {
-    const QPoint pt = e->position().toPoint();
-    FPressao = pt;
-    const int linha = LinhaNoPonto(pt.y());
-    const int col = ColunaNoPonto(pt.x());
-    if (linha >= 0 && col >= 0 && !FCarregando && DataSet()) {
-        const int registro = FTopo + linha;
-        const QRect cel = RetanguloCelula(col, linha);
-        const int acao = AcaoEm(col, registro, pt.x(), cel.adjusted(0, 0, 0, -(linha == FLinhaDetalhe ? Escalar(FAlturaDetalhe) : 0)));
-        if (DataSet()->RecNo() != registro + 1)
-            DataSet()->SetRecNo(registro + 1);
-        if (acao != -1) {
-            FAcaoPressionada = true;
-            MarcarAcaoQuente(linha, col, acao);
-        }
+    dados::ConjuntoDados* ds = DataSet();
+    const int registro = RegistroCorrente();
+    if (!ds || registro < 0)
+        return false;
+    for (int col = 0; col < ColumnCount(); ++col) {
+        TColunaGridCv2* c = Coluna(col);
+        if (!c->Visible() || c->Tipo() != tcAcoes)
+            continue;
+        // only the first visible action column
+        for (int i : AcoesDaLinha(col, registro))
+            if (c->Acoes()[i].Destrutiva() == destrutiva) {
+                DispararAcao(c, &c->Acoes()[i]);
+                return true;
+            }
+        return false;
     }
-    QAbstractScrollArea::mousePressEvent(e);
-}
-
-void TDBGridCv2::mouseReleaseEvent(QMouseEvent* e)
-{
-    const QPoint pt = e->position().toPoint();
-    if (!FBotaoVazio.isEmpty() && FBotaoVazio.contains(pt) && FBotaoVazio.contains(FPressao)) {
-        if (OnAcaoVazio)
-            OnAcaoVazio(this);
-    } else if (!FBotaoErro.isEmpty() && FBotaoErro.contains(pt) && FBotaoErro.contains(FPressao)) {
-        if (OnTentarDeNovo)
-            OnTentarDeNovo(this);
-    } else if (FAcaoPressionada) {
-        const int linha = LinhaNoPonto(pt.y());
-        const int col = ColunaNoPonto(pt.x());
-        if (linha == FAcaoQuenteLinha && col == FAcaoQuenteCol && col >= 0) {
-            const int registro = FTopo + linha;
-            QRect cel = RetanguloCelula(col, linha);
-            cel.setHeight(AlturaLinhaEfetiva());
-            const int acao = AcaoEm(col, registro, pt.x(), cel);
-            if (acao == kAcaoMais && acao == FAcaoQuenteIndice)
-                AbrirMenuDeMais(col, registro, cel);
-            else if (acao >= 0 && acao == FAcaoQuenteIndice)
-                DispararAcao(Coluna(col), &Coluna(col)->Acoes()[acao]);
-        }
-    }
-    FAcaoPressionada = false;
-    FPressao = {-1, -1};
-    QAbstractScrollArea::mouseReleaseEvent(e);
-}
-
-void TDBGridCv2::mouseMoveEvent(QMouseEvent* e)
-{
-    const QPoint pt = e->position().toPoint();
-    const int linha = LinhaNoPonto(pt.y());
-    if (FRealcarSobMouse && linha != FLinhaQuente) {
-        FLinhaQuente = linha;
-        viewport()->update();
-    }
-    if (!FAcaoPressionada) {
-        const int col = ColunaNoPonto(pt.x());
-        int acao = -1;
-        if (linha >= 0 && col >= 0 && DataSet()) {
-            QRect cel = RetanguloCelula(col, linha);
-            cel.setHeight(AlturaLinhaEfetiva());
-            acao = AcaoEm(col, FTopo + linha, pt.x(), cel);
-        }
-        if (acao == -1)
-            MarcarAcaoQuente(-1, -1, -1);
-        else
-            MarcarAcaoQuente(linha, col, acao);
-    }
-    QAbstractScrollArea::mouseMoveEvent(e);
+    return false;
 }
 
 void TDBGridCv2::keyPressEvent(QKeyEvent* e)
@@ -1092,14 +1105,67 @@ void TDBGridCv2::keyPressEvent(QKeyEvent* e)
         QAbstractScrollArea::keyPressEvent(e);
         return;
     }
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const bool editando = FEditor && FEditor->isVisible();
+    if (TratarTeclaDeArraste(e))
+        return;
+    if (!editando && mods == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (ExecutarAcaoPadrao(false))
+            e->accept();
+        else if (FEdicaoNaGrade)
+            AbrirEditor();
+        return;
+    }
+    if (!editando && mods == Qt::NoModifier && e->key() == Qt::Key_Delete) {
+        if (ExecutarAcaoPadrao(true))
+            e->accept();
+        return;
+    }
+    if (!editando && mods == Qt::ControlModifier && (e->key() == Qt::Key_C || e->key() == Qt::Key_Insert)) {
+        CopiarParaClipboard();
+        e->accept();
+        return;
+    }
+    if (mods == Qt::NoModifier && e->key() == Qt::Key_Space) {
+        for (const auto& c : FColunas)
+            if (c->Visible() && c->Tipo() == tcMarcado) {
+                AlternarMarca(c.get(), false);
+                e->accept();
+                return;
+            }
+    }
     switch (e->key()) {
     case Qt::Key_Down: ds->Next(); break;
     case Qt::Key_Up: ds->Prior(); break;
     case Qt::Key_PageDown: RolarPaginas(1); break;
     case Qt::Key_PageUp: RolarPaginas(-1); break;
-    case Qt::Key_Home: ds->First(); break;
-    case Qt::Key_End: ds->Last(); break;
-    default: QAbstractScrollArea::keyPressEvent(e); return;
+    case Qt::Key_Home:
+        if (mods & Qt::ControlModifier || FColunas.empty())
+            ds->First();
+        else
+            SetDeslocamentoHorizontal(0);
+        break;
+    case Qt::Key_End:
+        if (mods & Qt::ControlModifier || FColunas.empty())
+            ds->Last();
+        else
+            SetDeslocamentoHorizontal(horizontalScrollBar()->maximum());
+        break;
+    case Qt::Key_Left: SetDeslocamentoHorizontal(FDesloc - Escalar(40)); break;
+    case Qt::Key_Right: SetDeslocamentoHorizontal(FDesloc + Escalar(40)); break;
+    default:
+        // what is typed goes to the in-place editor when editing is on, else to the search
+        if (FEdicaoNaGrade && !e->text().isEmpty() && e->text().at(0).unicode() > 31 && !(mods & Qt::ControlModifier)) {
+            AbrirEditor(e->text());
+            e->accept();
+            return;
+        }
+        if (!(mods & (Qt::ControlModifier | Qt::AltModifier)) && DigitarBusca(e->text(), e->key())) {
+            e->accept();
+            return;
+        }
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
     }
     e->accept();
 }

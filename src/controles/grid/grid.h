@@ -9,13 +9,17 @@
 // timers are QTimers; the badge and the skeleton read ticks from an
 // injectable source so tests drive time.
 
+#include "controles/cards/estado_por_chave.h"
 #include "controles/foundation/cache_imagens.h"
 #include "controles/foundation/cor.h"
 #include "controles/foundation/ligacao_dados.h"
 #include "controles/grid/coluna.h"
+#include "controles/grid/filtro_coluna.h"
 #include "controles/grid/regras.h"
 
 #include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -25,10 +29,22 @@
 namespace mesalto::controles {
 
 class TMenuAcoesC;
+class TMenuColunaGridC;
 
 enum TEstiloCabecalhoGridCv2 { ecClaro, ecAcento, ecFlat };
 enum TDensidadeGridCv2 { dnConfortavel, dnCompacta };
 enum TSelecaoGridCv2 { seNenhuma, seUnica, seMultipla };
+
+// The totals of one column's summary.
+struct TResumoCalculadoGridCv2 {
+    double Soma = 0, Minimo = 0, Maximo = 0;
+    int Contagem = 0;
+    int Numeros = 0;  // rows that gave a number (min, max and average start from the first)
+};
+// Adds one row to a column's totals: a number, or (temNumero false) a counted non-empty text.
+void AcumularResumo(TResumoCalculadoGridCv2& t, bool temNumero, double v);
+// The summary's value from its totals (0 for rsNenhum).
+double ValorDoResumoCalculado(const TResumoCalculadoGridCv2& t, TResumoGridCv2 r);
 
 // Private posted messages of the grid (the numbers keep the old names).
 enum TMensagemGridC {
@@ -77,7 +93,7 @@ public:
     bool MostrarRodape() const { return FMostrarRodape; }
     void SetMostrarRodape(bool v);
     TSelecaoGridCv2 Selecao() const { return FSelecao; }
-    void SetSelecao(TSelecaoGridCv2 v) { FSelecao = v; }
+    void SetSelecao(TSelecaoGridCv2 v);
     TCacheImagensC* Imagens() const { return FImagens.data(); }
     void SetImagens(TCacheImagensC* c);
     TColor CorCabecalho() const { return FCorCabecalho; }
@@ -140,6 +156,187 @@ public:
     void MostrarSeloDeBusca();
     bool SeloDeBuscaVisivel() const;
     QRect RetanguloSeloDeBusca() const;
+
+    // ---- footer summaries
+    void RecalcularTotais();
+    double ValorDoResumo(TColunaGridCv2* c);
+    double TotalDe(TColunaGridCv2* c) { return ValorDoResumo(c); }
+    QString TextoDoResumo(TColunaGridCv2* c);
+    QString TextoDoRodape();
+    QString AssinaturaDoRodape();
+    void AgendarRodape();
+    // Handler of the posted footer refresh: repaints the frame only when the signature changed.
+    void CMAtualizarRodape();
+    bool TemResumoDeMarcados() const;
+    void TotaisDosMarcadosMudaram();
+    bool RegistroContaNoResumo(TColunaGridCv2* c, int linha);
+    bool CampoMarcadoLigado(TColunaGridCv2* c, int linha) const;
+    // Types the columns by their fields' data types (numbers, Booleans, dates).
+    void TiparColunasPeloCampo();
+    bool TotaisSujos() const { return FTotaisSujos; }
+    // How many times the totals were computed and the frame repainted by a footer refresh.
+    int Recalculos() const { return FRecalculos; }
+    int RepinturasDoRodape() const { return FRepinturasDoRodape; }
+    // The summary band in widget coordinates (empty without a footer).
+    QRect RetanguloRodape() const;
+    std::function<void(TDBGridCv2*, QString& texto)> OnTextoRodape;
+
+    // ---- marks, copy and type-ahead
+    // Key of row `linha` (0-based): the text of c's field, else the row number.
+    QString ChaveDaLinha(const TColunaGridCv2* c, int linha) const;
+    QString ChaveDaLinha(const TColunaGridCv2* c) const { return ChaveDaLinha(c, RegistroCorrente()); }
+    bool EstaMarcado(const QString& chave) const { return FMarcados.Ler(chave, false); }
+    void Marcar(const QString& chave, bool valor);
+    void MarcarTodos(TColunaGridCv2* c = nullptr);
+    void DesmarcarTodos();
+    QStringList ChavesMarcadas() const { return FMarcados.Chaves(); }
+    int QuantidadeMarcada() const { return FMarcados.Quantidade(); }
+    enum TEstadoMarcadosGridCv2 { emNenhum, emParcial, emTodos };
+    TEstadoMarcadosGridCv2 EstadoDosMarcados();
+    // Runs acao once per marked row, with that row current; the cursor comes back after.
+    void PercorrerMarcados(const std::function<void()>& acao);
+    TColunaGridCv2* ColunaDeMarcacao() const;
+    TColunaGridCv2* ColunaDoCampo(const QString& nome) const;
+    // Click or space on a marks cell of the current row (shift: a range from the anchor).
+    void AlternarMarca(TColunaGridCv2* c, bool shift = false);
+    bool MarcarIntervalo(TColunaGridCv2* c, int de, int ate);
+    QString TextoDaCelulaParaCopia(TColunaGridCv2* c, int linha);
+    QString TextoParaCopiar(bool soMarcadas);
+    void CopiarParaClipboard();
+    bool CopiarCabecalho() const { return FCopiarCabecalho; }
+    void SetCopiarCabecalho(bool v) { FCopiarCabecalho = v; }
+    QString CampoBusca() const { return FCampoBusca; }
+    void SetCampoBusca(const QString& c) { FCampoBusca = c; }
+    QString CampoBuscaEfetivo() const;
+    bool Localizar(const QString& texto);
+    // One typed character of the type-ahead search; true when consumed.
+    bool DigitarBusca(const QString& texto, int tecla);
+    int ContagensDeMarcados() const { return FContagensDeMarcados; }
+    std::function<void(TDBGridCv2*, const QString& chave, bool marcado)> OnMarcar;
+
+    // ---- scrolling and input
+    // Thin bars drawn in the frame (right and bottom) instead of Qt's scroll bars.
+    bool BarrasFinas() const { return FBarrasFinas; }
+    void SetBarrasFinas(bool v);
+    bool MenuDeContexto() const { return FMenuDeContexto; }
+    void SetMenuDeContexto(bool v) { FMenuDeContexto = v; }
+    bool DuploCliqueAbre() const { return FDuploCliqueAbre; }
+    void SetDuploCliqueAbre(bool v) { FDuploCliqueAbre = v; }
+    // Text and value cells take an in-place editor (Enter or typing); off by default.
+    bool EdicaoNaGrade() const { return FEdicaoNaGrade; }
+    void SetEdicaoNaGrade(bool v);
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool v) { FReadOnly = v; }
+    int LinhaQuente() const { return FLinhaQuente; }
+    // Gutters, rails and thumbs of the thin bars in widget coordinates; empty when not shown.
+    int LarguraDaBarraFina() const;
+    bool BarraHorizontalReservada() const;
+    QRect CalhaVertical() const;
+    QRect CalhaHorizontal() const;
+    QRect TrilhoVertical() const;
+    QRect TrilhoHorizontal() const;
+    QRect PolegarVertical() const;
+    QRect PolegarHorizontal() const;
+    // Thumb position and range on a rail, in rail pixels; false: no thumb.
+    bool PosicaoDoPolegarVertical(const QRect& trilho, int& posicao, int& faixa) const;
+    bool PosicaoDoPolegarHorizontal(const QRect& trilho, int& posicao, int& faixa) const;
+    // Scrolls so that record `alvo` (0-based) is the top row.
+    void IrParaTopo(int alvo);
+    void CliqueNaCelula(TColunaGridCv2* c, const QRect& r, int x, bool shift);
+    // A click on a header: the marks column toggles the marks, else a sort through OnOrdenar.
+    void TitleClick(TColunaGridCv2* c);
+    bool ExecutarAcaoPadrao(bool destrutiva);
+    void AbrirMenuDeContexto(const QPoint& pontoViewport);
+    bool PodeEditarCelula(TColunaGridCv2* c);
+    void AvisarCelulaMudou(TColunaGridCv2* c);
+    void AlternarMarcadoNoCampo(TColunaGridCv2* c);
+    void AvancarChip(TColunaGridCv2* c);
+    // Opens the shared drop-down of a lookup cell; the choice goes to EscolherDaLista.
+    void AbrirLista(TColunaGridCv2* c, const QRect& celulaViewport);
+    void EscolherDaLista(int indice);
+    QStringList ItensDaLista() const { return FItensLista; }
+    QWidget* Editor() const;
+    void AbrirEditor(const QString& texto = {});
+    // Writes (gravar) or drops the editor's text and hides it.
+    void FecharEditor(bool gravar);
+    std::function<void(TDBGridCv2*, TColunaGridCv2*)> OnCelulaMudou;
+    std::function<void(TDBGridCv2*)> OnDblClick;
+    std::function<void(TDBGridCv2*, TColunaGridCv2*)> OnTitleClick;
+
+    // ---- column sizing, reordering and saved layout
+    int LarguraIdeal(TColunaGridCv2* c, int larguraMaxima);
+    void AjustarLarguras(int larguraMaxima);
+    QString ChaveDeLayout(const TColunaGridCv2* c) const;
+    QString ChaveDeLayoutUnica(int indice) const;
+    TColunaGridCv2* ColunaDaChaveDeLayout(const QString& nome) const;
+    // "v1;densidade=...;key=width,visible;..." of every column in order.
+    QString LayoutAtual() const;
+    // Texts of another version and bad items are ignored; never throws.
+    void AplicarLayout(const QString& layout);
+    void AvisarLayoutMudou() { DispararLayoutMudou(); }
+    // Moves column `de` to index `para`.
+    void MoverColuna(int de, int para);
+    bool ReordenarColunas() const { return FReordenarColunas; }
+    void SetReordenarColunas(bool v) { FReordenarColunas = v; }
+    // A user's resize of column i to `nova` pixels, keeping the others.
+    void RedimensionarColuna(int i, int nova);
+    bool ArrastandoTitulo() const { return FArrastandoTitulo; }
+    int AlvoDoArraste() const { return FAlvoDoArraste; }
+    int AlvoNaPosicao(int x) const;
+    int XDoAlvo(int alvo) const;
+    QRect RetanguloFantasma() const;
+    QTimer* TimerArraste() { return &FTimer3; }
+    void RolarDuranteArraste();
+    std::function<void(TDBGridCv2*)> OnLayoutMudou;
+    std::function<void(TDBGridCv2*, int de, int para)> OnColumnMoved;
+
+    // ---- column filtering: each filtered column is its own predicate on the
+    // dataset's filter stack, so a screen's own filter stays untouched
+    bool FiltroPorColuna() const { return FFiltroPorColuna; }
+    void SetFiltroPorColuna(bool v);
+    bool ColunaComSeta(const TColunaGridCv2* c) const;
+    // The arrow in the column's title cell (viewport coordinates); empty when none shows.
+    QRect RetanguloDaSeta(const TColunaGridCv2* c) const;
+    int SetaEm(const QPoint& pv) const;  // column index, −1 none
+    int SetaQuente() const { return FSetaQuente; }
+    // The filter key of a column: its field name in lower case; empty without a field.
+    static QString ChaveDoFiltro(const TColunaGridCv2* c);
+    const TFiltroColunaC* FiltroDaColuna(const TColunaGridCv2* c) const;
+    bool ColunaFiltrada(const TColunaGridCv2* c) const { return FiltroDaColuna(c) != nullptr; }
+    bool TemFiltrosDeColuna() const { return !FFiltros.isEmpty(); }
+    // Stores a copy (an inactive or null filter removes the column's) and refilters.
+    void FiltrarColuna(TColunaGridCv2* c, const TFiltroColunaC* filtro);
+    void LimparFiltroDaColuna(TColunaGridCv2* c);
+    void LimparFiltroDoCampo(const QString& campo);
+    void LimparFiltros();
+    QList<TColunaGridCv2*> ColunasComFiltro() const;
+    void SuspenderFiltrosDeColuna();
+    void RetomarFiltrosDeColuna();
+    bool FiltrosDeColunaValendo() const;
+    QString DescricaoDoFiltro(TColunaGridCv2* c);
+    QString DescricaoDosFiltros();
+    // Distinct values with their counts over the rows every other filter keeps, sorted, blanks last.
+    QList<TValorFiltroC> ColetarValores(TColunaGridCv2* c);
+    static TTipoFiltroC TipoFiltroDaColuna(const TColunaGridCv2* c);
+    static int CasasDoFiltro(const TColunaGridCv2* c);
+    static QString FormatarNumeroDoFiltro(const TColunaGridCv2* c, double valor);
+    // The filter value of one raw field value.
+    static TValorFiltroC ValorDoCampo(TColunaGridCv2* c, const dados::Campo* f, const QVariant& bruto, bool comTexto);
+    static QString TextoDaChaveDoFiltro(TColunaGridCv2* c, const QString& chave);
+    // "registro"/"registros", or the count summary's label and its singular.
+    void NomesDoRegistro(QString& singular, QString& plural) const;
+    // How many times the filter limits were recomputed.
+    int RecalculosDeLimites() const { return FRecalculosDeLimites; }
+    std::function<void(TDBGridCv2*)> OnFiltrar;
+    // The column menu hook: called when an arrow is released (the menu class binds it).
+    std::function<void(TDBGridCv2*, TColunaGridCv2*)> OnAbrirMenuDaColuna;
+    void AbrirMenuDaColuna(TColunaGridCv2* c);
+    // The column menu, created on first use (owned by the grid's window).
+    TMenuColunaGridC* MenuDaColuna() const;
+    // The column menu closed by losing the focus (a click elsewhere): within 400 ms
+    // a press on that column's arrow only closed it and does not reopen it.
+    void RegistrarMenuFechado(const QString& chave);
+    bool MenuFechouAgora(const TColunaGridCv2* c) const;
 
     // ---- events
     std::function<void(TDBGridCv2*, TColunaGridCv2*, TAcaoGridCv2*)> OnAcao;
@@ -238,7 +435,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void TratarMensagem(TMensagemGridC m);
 
 private:
@@ -256,6 +455,8 @@ private:
     void AoMudarAtivo();
     void AoRolar();
     void PintarMoldura(QPainter& p, const QRect& r);
+    void PintarRodape(QPainter& p);
+    void RepintarMoldura() { update(); }
     int LinhaNoPonto(int y) const;
     int ColunaNoPonto(int x) const;
     int TopoDaLinha(int linha) const;
@@ -325,6 +526,97 @@ private:
     QPoint FPressao{-1, -1};
 
     QTimer FTimer1, FTimer2;
+
+    QHash<const TColunaGridCv2*, TResumoCalculadoGridCv2> FTotais;
+    bool FTotaisSujos = true;
+    QString FAssinaturaRodape;
+    bool FRecalculando = false;
+    int FNaPinturaMoldura = 0;
+    int FRecalculos = 0;
+    int FRepinturasDoRodape = 0;
+
+    TEstadoPorChaveC<bool> FMarcados;
+    int FMarcadosNaVista = 0, FTotalNaVista = 0;
+    bool FMarcadosNaVistaSujo = true;
+    int FContagensDeMarcados = 0;
+    int FAncoraMarcado = 0;
+    QString FAncoraChave;
+    bool FCopiarCabecalho = true;
+    QString FCampoBusca;
+    bool FIgnorarProximoChar = false;
+    int FPintando = 0;
+    void SujarContagemDeMarcados() { FMarcadosNaVistaSujo = true; }
+    void ContarMarcadosNaVista();
+
+    bool FBarrasFinas = false, FMenuDeContexto = false, FDuploCliqueAbre = false, FEdicaoNaGrade = false;
+    bool FReadOnly = false;
+    quint8 FEstadoPolegarV = 0, FEstadoPolegarH = 0;
+    bool FArrasteV = false, FArrasteH = false;
+    int FArrasteInicio = 0, FArrasteOrigem = 0, FArrastePosicao = 0, FUltimoAlvoV = -1;
+    int FCelulaPressionadaCol = -1, FCelulaPressionadaReg = -1, FAcaoDoPressionar = -1;
+    int FTituloDoPressionar = -1;
+    bool FIgnorarTitleClick = false;
+    QStringList FItensLista, FChavesLista;
+    TColunaGridCv2* FColunaDaLista = nullptr;
+    dados::Marcador FMarcaDaLista = 0;
+    QLineEdit* FEditor = nullptr;
+    TColunaGridCv2* FColunaDoEditor = nullptr;
+    bool TratarMouseNaCalha(QEvent* e);
+    void AtualizarHoverDosPolegares(const QPoint& pt);
+    void PintarBarrasFinas(QPainter& p);
+    void RolarHorizontalPara(int px);
+    bool TratarTeclaDeArraste(QKeyEvent* e);
+
+    bool FReordenarColunas = true;
+    int FAplicandoLayout = 0;
+    int FTituloPressionado = -1, FRedimensionando = -1, FLarguraNaPressao = 0;
+    QPoint FPontoPressao, FPontoArraste;
+    int FPegaX = 0;
+    bool FArrastandoTitulo = false;
+    int FAlvoDoArraste = -1;
+    QTimer FTimer3;
+    void DispararLayoutMudou();
+    void IniciarPressaoDoTitulo(QMouseEvent* e);
+    bool MoverPressaoDoTitulo(QMouseEvent* e);
+    bool TerminarPressaoDoTitulo(QMouseEvent* e);
+    void TerminarArrasteDoTitulo(bool confirmar);
+    void InvalidarArraste();
+    void PintarArraste(QPainter& p);
+    void PintarCabecalhoEm(QPainter& p, int col, const QRect& r);
+
+    bool FFiltroPorColuna = false;
+    QHash<QString, std::shared_ptr<const TFiltroColunaC>> FFiltros;
+    QPointer<dados::ConjuntoDados> FDataSetFiltrado;
+    QStringList FDonosInstalados;
+    int FSuspensos = 0;
+    bool FLimitesSujos = false;
+    bool FAplicandoFiltros = false;
+    int FRecalculosDeLimites = 0;
+    int FSetaQuente = -1, FSetaPressionada = -1, FColunaMenuPostada = -1;
+    QString FChaveFechada;
+    qint64 FFechouEm = 0;
+    QPointer<QWidget> FJanelaMenuColuna;
+    TMenuColunaGridC* FMenuColuna = nullptr;
+  public:
+    QString FCampoDoMenuAberto;
+  private:
+    QString DonoDoFiltro(const QString& chave) const;
+    void GuardarFiltro(TColunaGridCv2* c, const QString& chave, const TFiltroColunaC* filtro);
+    void AplicarFiltrosNoDataSet();
+    void DesinstalarFiltros();
+    void FiltrosMudaram();
+    void RecalcularLimites();
+    void PedirReafirmacao();
+    void ReafirmarFiltros();
+    void PintarSeta(QPainter& p, TColunaGridCv2* c, const QRect& r, TColor corBase);
+    void MarcarSetaQuente(int col);
 };
+
+// The stored width that shows column i `nova` pixels wide once fill-width
+// spreads the room again: antes are the visible columns' widths before the
+// resize, antiga column i's width then, disponivel the room, barra whether a
+// horizontal bar may take the overflow. At least 1.
+int LarguraAposRedimensionar(const QVector<int>& antes, const QVector<bool>& elasticas, int i, int nova, int antiga,
+                             int disponivel, bool barra);
 
 } // namespace mesalto::controles

@@ -312,7 +312,8 @@ void TPintorGridC::PintarConteudo(TColunaGridCv2* c, const QRect& r, int linha, 
         if (amostra)
             marcado = c->Tipo() == tcCheck ? linha % 2 == 0 : linha % 2 == 1;
         else {
-            marcado = c->Tipo() == tcCheck && c->MarcadoNoCampo(registro);
+            marcado = c->Tipo() == tcCheck ? c->MarcadoNoCampo(registro)
+                                           : g.EstaMarcado(g.ChaveDaLinha(c, registro));
             if (const TRegraGridCv2* regra = c->RegraDoChip(registro); regra && regra->Cor != clDefault)
                 cor = regra->Cor;
         }
@@ -561,10 +562,21 @@ void TPintorGridC::PintarCabecalho(int col, const QRect& r)
     QRect T(QPoint(r.left() + Escalar(8), r.top()), QPoint(r.right() - Escalar(8), r.bottom() - 1));
     if (c->Tipo() == tcMarcado && g.FSelecao == seMultipla) {
         const int lado = Escalar(16);
-        PintarCaixaDeMarcacao(p, QRect(XAlinhado(T, lado, c->AlinhamentoDoTitulo()), T.top() + (T.height() - lado) / 2,
-                                       lado, lado),
-                              false, !g.isEnabled() ? Paleta.TextoMuted : c->Cor() == clDefault ? Paleta.Acento : c->Cor());
+        const TColor cor = !g.isEnabled() ? Paleta.TextoMuted : c->Cor() == clDefault ? Paleta.Acento : c->Cor();
+        const QRect caixa(XAlinhado(T, lado, c->AlinhamentoDoTitulo()), T.top() + (T.height() - lado) / 2, lado, lado);
+        const auto estado = g.EstadoDosMarcados();
+        PintarCaixaDeMarcacao(p, caixa, estado == TDBGridCv2::emTodos, cor);
+        if (estado == TDBGridCv2::emParcial)
+            PreencherRetangulo(p, QRect(QPoint(caixa.left() + Escalar(4), caixa.center().y() - Escalar(1)),
+                                        QPoint(caixa.right() - Escalar(4), caixa.center().y() + Escalar(1))),
+                               cor);
         return;
+    }
+    if (g.ColunaComSeta(c)) {
+        const int lado = Escalar(16);
+        const QRect seta(r.right() - Escalar(4) - lado + 1, (r.top() + r.bottom() - lado - 1) / 2, lado, lado);
+        g.PintarSeta(p, c, seta, texto);
+        T.setRight(seta.left() - Escalar(4) - 1);
     }
     if (c == g.FColunaOrdenada) {
         const int lado = LadoDoIcone(0.75);
@@ -838,12 +850,24 @@ void TDBGridCv2::paintEvent(QPaintEvent* e)
         TMotorRegrasGridC& m;
         ~Fim() { m.FimDaPassagem(); }
     } fim{FMotor};
+    ++FPintando;
+    struct Pintando {
+        int& n;
+        ~Pintando() { --n; }
+    } pintando{FPintando};
     QPainter p(viewport());
     TPintorGridC pintor(*this, p);
     pintor.PintarTudo(viewport()->rect());
     Q_UNUSED(e);
+    PintarArraste(p);
     if (!MostrandoAmostra())
         PosicionarPainelDetalhe();
+}
+
+void TDBGridCv2::PintarCabecalhoEm(QPainter& p, int col, const QRect& r)
+{
+    TPintorGridC pintor(*this, p);
+    pintor.PintarCabecalho(col, r);
 }
 
 void TDBGridCv2::PintarMoldura(QPainter& p, const QRect& r)
@@ -861,6 +885,9 @@ void TDBGridCv2::PintarMoldura(QPainter& p, const QRect& r)
         DesenharLinhaVertical(p, r.left(), r.top(), r.bottom() + 1, Paleta.Borda, 1);
         DesenharLinhaVertical(p, r.right(), r.top(), r.bottom() + 1, Paleta.Borda, 1);
     }
+    if (FMostrarRodape)
+        PintarRodape(p);
+    PintarBarrasFinas(p);
 }
 
 void TDBGridCv2::PintarAmostraEm(QPainter& p, const QRect& r)
