@@ -102,6 +102,12 @@ void TLigacaoCampoC::Reler()
     if (AoReler && !FEscrevendo) AoReler();
 }
 
+TLigacaoCampoC::~TLigacaoCampoC()
+{
+    // The dataset may outlive the control.
+    for (const auto& c : FConexoesCampo) QObject::disconnect(c);
+}
+
 void TLigacaoCampoC::Religar()
 {
     for (const auto& c : FConexoesCampo) QObject::disconnect(c);

@@ -39,6 +39,8 @@ void RelatarControleDB(QWidget* w, const QString& texto);
 // One field of a dataset, as an older control sees it.
 class TLigacaoCampoC : public TLigacaoDadosC {
 public:
+    TLigacaoCampoC() = default;
+    ~TLigacaoCampoC() override;
     QString DataField;
     // The bound field while the dataset is open and has it; nullptr otherwise.
     dados::Campo* Field() const;

@@ -132,6 +132,25 @@ TEST(ControlesDB, MostramOsValoresDoRegistroEAcompanhamOCursor)
     EXPECT_EQ(f.nome->text(), QStringLiteral("Ana Souza")) << "a cancelled edit shows the stored value";
 }
 
+TEST(ControlesDB, ControleDestruidoAntesDoConjuntoNaoOuveMais)
+{
+    dados::ConjuntoDados ds;
+    ds.AdicionarCampo(QStringLiteral("nome"), TipoCampo::Texto, 20);
+    ds.Open();
+    ds.AppendRecord({QStringLiteral("Ana")});
+    {
+        TDBEditC e;
+        e.SetDataSource(&ds);
+        e.SetDataField(QStringLiteral("nome"));
+        EXPECT_EQ(e.text(), QStringLiteral("Ana"));
+    }
+    // Editing after the form closed reaches no control that is gone.
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("nome")).SetValue(QStringLiteral("Bia"));
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("Bia"));
+}
+
 TEST(ControlesDB, RotuloObrigatorioEmNegritoEFocoSoNegrito)
 {
     Ficha f;
