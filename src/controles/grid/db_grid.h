@@ -1,0 +1,100 @@
+#pragma once
+// TDBGridC: the data grid of the registers and classic screens, a table view
+// over a dataset. A title click orders by that column (an arrow " ↓" or " ↑"
+// on the caption and a bold title), either in memory (IndexFieldNames) or
+// through the list pager; rows are zebra striped; "marker" columns show a
+// Boolean field as a picture and toggle it with a left click.
+// Its columns follow the dataset's visible fields; their captions belong to
+// the grid and are matched by field name, so they survive a reopen.
+
+#include "controles/foundation/ligacao_dados.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QTableView>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mesalto::dados {
+class Campo;
+class ModeloConjunto;
+} // namespace mesalto::dados
+
+namespace mesalto::orm {
+class TPaginacao;
+}
+
+namespace mesalto::controles {
+
+class TDBLookupComboBoxC;
+
+struct TColunaDBGridC {
+    QString FieldName;
+    QString Caption;
+    bool Negrito = false;
+    // Position in the view (model column).
+    int Indice = -1;
+};
+
+class TDBGridC : public QTableView {
+    Q_OBJECT
+public:
+    explicit TDBGridC(QWidget* pai = nullptr);
+    ~TDBGridC() override;
+
+    void SetDataSource(dados::ConjuntoDados* ds);
+    dados::ConjuntoDados* DataSet() const { return FLink.DataSet(); }
+    dados::ModeloConjunto* Modelo() const { return FModelo; }
+
+    // The columns in view order.
+    const std::vector<TColunaDBGridC*>& Columns() const { return FColunas; }
+    TColunaDBGridC* Coluna(const QString& campo) const;
+
+    bool _01OrdenaPorTitulo = false;
+    std::function<void(TColunaDBGridC*)> _03AntesdeOrdenarLista;
+    std::function<void(TColunaDBGridC*)> _04DepoisdeOrdenarLista;
+    QPointer<TDBLookupComboBoxC> _09DBLookupOrdenacao;
+    bool _10UsaCampoMarcador = false;
+    // Marker field names separated by ",".
+    QString _11CampoMarcador;
+    bool _11ApplyAposMarcador = false;
+    QPixmap _12ImgTrue, _13ImgFalse;
+    // Called after the grid painted a cell (painter, cell, column, selected).
+    std::function<void(QPainter&, const QRect&, TColunaDBGridC*, bool)> _OnDrawColumnCell;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&)> _OnMouseUP;
+    std::function<void()> _OnDepoisExecutarMarcador;
+    QPointer<orm::TPaginacao> _Paginacao;
+
+    // Captions lose their arrows and titles their bold.
+    void LimparTitulos();
+    // Orders by the first column of that field (names compared in upper case).
+    void Ordenar(const QString& campo);
+    // The title-click ordering: ascending first, then descending, and so on.
+    void OrdenarPelaColuna(TColunaDBGridC* coluna);
+    // Whether the field is one of the marker fields.
+    bool EhMarcador(const QString& campo) const;
+
+    // Background of a data row (0-based view row): odd record numbers grey.
+    static QColor CorDaLinha(int linha);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    class TModeloTitulosC;
+    class TDelegadoC;
+    void Reconstruir();
+    void CliqueNoTitulo(int secao);
+    void ExecutarMarcador();
+    void SincronizarCursor();
+
+    TLigacaoDadosC FLink;
+    dados::ModeloConjunto* FModelo = nullptr;
+    TModeloTitulosC* FTitulos = nullptr;
+    std::vector<std::unique_ptr<TColunaDBGridC>> FTodas;
+    std::vector<TColunaDBGridC*> FColunas;
+    bool FSincronizando = false;
+};
+
+} // namespace mesalto::controles
