@@ -34,7 +34,10 @@ QString sqlProdutos() {
                "where %1 and (cast(:codgrupo as integer) = 0 or v.codgrupo = cast(:codgrupo as integer)) "
                "and ((cast(:buscacod as text) <> '' and (v.codalternativoa = cast(:buscacod as text) "
                "or v.codproduto::text = cast(:buscacod as text) "
-               "or ',' || coalesce(v.codbarras_lista, '') || ',' like cast(:buscabarra as text))) "
+               "or exists (select 1 from codigobarra b where b.codproduto = v.codproduto "
+               "and trim(b.codigobarra) = cast(:buscacod as text)) "
+               "or exists (select 1 from prod_barras b where b.codproduto = v.codproduto "
+               "and trim(b.codbarras) = cast(:buscacod as text)))) "
                "or (cast(:exato as integer) = 0 and upper(remove_acento(coalesce(v.descricao, ''))) "
                "like upper(remove_acento(cast(:buscalike as text))))) "
                "order by coalesce(v.posicao, 999999), v.descricao")
@@ -113,12 +116,8 @@ void TDMComumRestV2::AbrirProdutos(int ACodGrupo, const QString& ABusca, bool AE
     QProdutos.Close();
     QProdutos.ParamByName(QStringLiteral("codgrupo"), ACodGrupo);
     QProdutos.ParamByName(QStringLiteral("exato"), AExato ? 1 : 0);
-    // The barcode list is read as comma-delimited: only a whole element matches.
-    QString barra = texto;
-    barra.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    QProdutos.ParamByName(QStringLiteral("buscabarra"), QStringLiteral("%,") + barra + QStringLiteral(",%"));
+    // A barcode matches as a whole element of the product's list (the
+    // elements themselves are compared, so the search uses their indexes).
     QProdutos.ParamByName(QStringLiteral("buscalike"), PadraoLike(texto.toUpper()));
     QProdutos.ParamByName(QStringLiteral("buscacod"), texto);
     QProdutos.Open();
