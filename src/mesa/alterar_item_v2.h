@@ -55,6 +55,7 @@ public:
     // one ("Não dá para alterar um item cancelado.") is told on AAviso.
     void Carregar(const TAvisoV2& AAviso);
 
+    TModoAlterarItemV2 Modo() const { return FModo; }
     bool Carregado() const { return FCarregado; }
     // Loaded and not cancelled: the confirm buttons are enabled.
     bool PodeConfirmar() const { return FCarregado && !FCancelado; }
