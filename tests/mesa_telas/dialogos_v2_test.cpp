@@ -194,3 +194,44 @@ TEST_F(SenhaV2, ErroFicaSobOCampoEODialogoAberto) {
 
 } // namespace
 } // namespace mesalto::mesa_telas
+
+#include "mesa_telas/senha_adm_rest.h"
+#include "shell/dialogos.h"
+
+namespace mesalto::mesa_telas {
+namespace {
+
+TEST_F(SenhaV2, PromptClassicoFechaDepoisDeUmaTentativa) {
+    shell::TDialogosGravados mensagens;
+    shell::EscopoDialogos escopo(&mensagens);
+    struct Caso {
+        const char* usuario;
+        const char* senha;
+        bool liberado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"chefe", "errada", false, "Usuário Não Localizado!"},
+        {"chefe", "1234", true, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.senha);
+        TFSenhaADMRest f(conn());
+        f.TipoUsuario = mesa::TCTipoUsuario::TCCancelamentoProduto;
+        f.show();
+        QApplication::processEvents();
+        f.Usuario()->setText(QString::fromLatin1(c.usuario));
+        f.Senha()->setText(QString::fromLatin1(c.senha));
+        if (!c.liberado)
+            teste::Retratar(&f, QStringLiteral("senha_adm_classica"));
+        QTest::mouseClick(f.Gravar(), Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.Resultado.Liberado, c.liberado);
+        EXPECT_EQ(f.Resultado.CodFuncionario, c.liberado ? 1 : 0);
+        EXPECT_EQ(mensagens.Ultimo(), QString::fromUtf8(c.mensagem));
+        mensagens.Mensagens.clear();
+    }
+}
+
+} // namespace
+} // namespace mesalto::mesa_telas
