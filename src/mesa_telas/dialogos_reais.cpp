@@ -1,7 +1,9 @@
 #include "mesa_telas/dialogos_reais.h"
 
 #include "impressao/impressores.h"
+#include "balanca/balanca.h"
 #include "mesa_telas/dialogos_v2.h"
+#include "mesa_telas/peso_balanca_v2.h"
 #include "shell/dm1.h"
 #include "shell/tentativas.h"
 
@@ -44,9 +46,8 @@ bool TDialogosV2Qt::InformarData(const QString& ATitulo, const QString& APergunt
     return TFInformarDataRestV2::Executar(ATitulo, APergunta, AData);
 }
 
-bool TDialogosV2Qt::Pesar(const QString&, double&) {
-    // No weighing dialog on this workstation yet: the launch is cancelled.
-    return false;
+bool TDialogosV2Qt::Pesar(const QString& ADescricao, double& APeso) {
+    return TFPesoBalancaRestV2::Executar(ADescricao, APeso);
 }
 
 void TDialogosV2Qt::MostrarAguarde(const QString& ATexto, const QString& AAjuda) { TFAguardeV2::Mostrar(ATexto, AAjuda); }
@@ -64,6 +65,7 @@ void InstalarDialogosV2(std::function<bd::Conexao*()> AConexao) {
     static std::unique_ptr<TDialogosV2Qt> dialogos;
     dialogos = std::make_unique<TDialogosV2Qt>(std::move(AConexao));
     mesa::DefinirDialogosV2(dialogos.get());
+    mesa::GanchoBalancaIntegrada = [] { return balanca::BalancaRest().Integrada(); };
     mesa::TGanchosImpressaoV2::Configurar(
         [] {
             impressao::DialogoConfirmarImpressao = [](const QString& p) { return mesa::PerguntarImpressaoV2(p); };
