@@ -66,6 +66,7 @@ void InstalarDialogosV2(std::function<bd::Conexao*()> AConexao) {
     dialogos = std::make_unique<TDialogosV2Qt>(std::move(AConexao));
     mesa::DefinirDialogosV2(dialogos.get());
     mesa::GanchoBalancaIntegrada = [] { return balanca::BalancaRest().Integrada(); };
+    mesa::GanchoGuiaProducaoMesa = [](int codpedido) { impressao::ImpressoresRestV3().GuiaProducaoMesa(codpedido); };
     mesa::TGanchosImpressaoV2::Configurar(
         [] {
             impressao::DialogoConfirmarImpressao = [](const QString& p) { return mesa::PerguntarImpressaoV2(p); };

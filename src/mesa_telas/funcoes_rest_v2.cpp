@@ -1,11 +1,14 @@
 #include "mesa_telas/funcoes_rest_v2.h"
 
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
 #include "controles/foundation/digitar_texto_touch.h"
 #include "controles/foundation/input.h"
 #include "controles/grid/cortina.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/acoes_v2.h"
 #include "shell/confrest_ini.h"
+#include "plataforma/nucleo/formatador.h"
 #include "shell/log.h"
 
 #include <QDialog>
@@ -124,6 +127,33 @@ bool PerguntarInteiro(const QString& ATitulo, const QString& ARotulo, int& AValo
         rotulo = AMaximo <= 0 ? QStringLiteral("%1 (a partir de %2)").arg(ARotulo).arg(AMinimo)
                               : QStringLiteral("%1 (de %2 a %3)").arg(ARotulo).arg(AMinimo).arg(AMaximo);
     }
+}
+
+void CobrirTelaRestV2() { controles::CobrirComCortina(); }
+void DescobrirTelaRestV2() { controles::DescobrirCortina(); }
+
+QString TextoNumeroEdit(double AValor, int ADecimais) {
+    if (AValor == 0)
+        return {};
+    return FormatFloat(ADecimais <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(ADecimais, QLatin1Char('0')),
+                       AValor);
+}
+
+void EscreverNumeroNoEdit(controles::TEditC* AEdit, double AValor, int ADecimais) {
+    if (!AEdit)
+        return;
+    const QString t = TextoNumeroEdit(AValor, ADecimais);
+    AEdit->setText(t);
+    if (AEdit->Campo()) {
+        AEdit->Campo()->deselect();
+        AEdit->Campo()->setCursorPosition(int(t.size()));
+    }
+}
+
+void DestacarBotaoConfirmar(controles::TBotaoFocoC* AConfirmar, controles::TBotaoFocoC* ACancelar) {
+    controles::ColorirBotoesConfirmacao(AConfirmar, ACancelar);
+    if (ACancelar)
+        ACancelar->setCorAcento(0);
 }
 
 shell::TPortaoEncerramento PortaoV2() {

@@ -15,6 +15,11 @@
 class QDialog;
 class QWidget;
 
+namespace mesalto::controles {
+class TEditC;
+class TBotaoFocoC;
+}
+
 namespace mesalto::mesa_telas {
 
 class TcRestV2 {
@@ -62,6 +67,16 @@ using TPromptTexto = std::function<bool(const QString&, const QString&, QString&
 bool PerguntarInteiro(const QString& ATitulo, const QString& ARotulo, int& AValor, int AMinimo, int AMaximo,
                       std::optional<bool> ATouch = std::nullopt, TPromptTexto APrompt = {});
 bool PerguntarTexto(const QString& ATitulo, const QString& ARotulo, QString& ATexto, int AMaximo);
+
+// The application curtain around long work.
+void CobrirTelaRestV2();
+void DescobrirTelaRestV2();
+// 0 empties the edit; otherwise the value with ADecimais decimals ("0" when
+// <= 0) in the program's format; the caret goes to the end, nothing selected.
+void EscreverNumeroNoEdit(controles::TEditC* AEdit, double AValor, int ADecimais);
+QString TextoNumeroEdit(double AValor, int ADecimais);
+// Success/error accents on a confirm/cancel pair; the cancel button's accent then 0.
+void DestacarBotaoConfirmar(controles::TBotaoFocoC* AConfirmar, controles::TBotaoFocoC* ACancelar);
 
 // The closing gate answered by the V2 dialogs; the V2 restaurant screen
 // holds it in a shell::TPortaoEncerramentoAtivo during its close query.

@@ -1,4 +1,5 @@
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "controles/cards/edit.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -71,6 +72,21 @@ TEST(FuncoesRestV2, TecladoNaTelaLidoUmaVezDoConfrest) {
     r.RecarregarDispositivo();
     EXPECT_FALSE(r.TecladoNaTela());
     shell::definirPastaPrograma({});
+}
+
+TEST(FuncoesRestV2, NumeroNoEditComCasasECursorNoFim) {
+    EXPECT_EQ(TextoNumeroEdit(2.5, 3), QStringLiteral("2,500"));
+    EXPECT_EQ(TextoNumeroEdit(2.5, 0), QStringLiteral("3"));
+    EXPECT_EQ(TextoNumeroEdit(0, 3), QString());
+    controles::TEditC edit;
+    edit.setText(QStringLiteral("velho"));
+    EscreverNumeroNoEdit(&edit, 2.5, 3);
+    EXPECT_EQ(edit.Text(), QStringLiteral("2,500"));
+    EXPECT_EQ(edit.SelStart(), 5);
+    EXPECT_EQ(edit.SelLength(), 0);
+    EscreverNumeroNoEdit(&edit, 0, 3);
+    EXPECT_TRUE(edit.Text().isEmpty());
+    EscreverNumeroNoEdit(nullptr, 1, 1);
 }
 
 class TelaV2Banco : public ::mesalto::teste::TesteComBanco {};
