@@ -1,6 +1,7 @@
 #include "mesa_telas/dialogos_v2.h"
 
 #include "controles/foundation/aviso.h"
+#include "controles/foundation/digitar_texto_touch.h"
 #include "controles/grid/cortina.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
@@ -437,6 +438,8 @@ TFSenhaAdmRestV2::TFSenhaAdmRestV2(bd::Conexao& AConexao, mesa::ITentativasSenha
     LayoutCorpo()->addWidget(rotulo(QStringLiteral("Senha"), 12, QStringLiteral("#5C6470"), false, Corpo()));
     LayoutCorpo()->addWidget(FSenha);
     LayoutCorpo()->addWidget(FErro);
+    FUsuario->installEventFilter(this);
+    FSenha->installEventFilter(this);
     connect(BotaoConfirmar(), &QPushButton::clicked, this, &TFSenhaAdmRestV2::Verificar);
     connect(FUsuario, &QLineEdit::returnPressed, FSenha, qOverload<>(&QWidget::setFocus));
     connect(FSenha, &QLineEdit::returnPressed, this, &TFSenhaAdmRestV2::Verificar);
@@ -448,6 +451,42 @@ TFSenhaAdmRestV2::TFSenhaAdmRestV2(bd::Conexao& AConexao, mesa::ITentativasSenha
 }
 
 void TFSenhaAdmRestV2::Preparar(mesa::TCTipoUsuario ATipo) { FRegras.Preparar(ATipo); }
+
+void TFSenhaAdmRestV2::UsarToque(std::optional<bool> ATeclado, TPromptToque APrompt) {
+    FTeclado = ATeclado;
+    FPrompt = std::move(APrompt);
+}
+
+bool TFSenhaAdmRestV2::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && (FTeclado ? *FTeclado : RestV2().TecladoNaTela())) {
+        if (o == FUsuario)
+            QMetaObject::invokeMethod(this, [this] { ToqueUsuario(); }, Qt::QueuedConnection);
+        else if (o == FSenha)
+            QMetaObject::invokeMethod(this, [this] { ToqueSenha(); }, Qt::QueuedConnection);
+    }
+    return TJanelaDialogoV2::eventFilter(o, e);
+}
+
+void TFSenhaAdmRestV2::ToqueUsuario() {
+    QString v = FUsuario->text();
+    const auto prompt = FPrompt ? FPrompt : [](const QString& t, const QString& r, QString& v, bool s) {
+        return controles::TFDigitarTextoTouch::Executar(t, r, v, 0, s, {});
+    };
+    if (!prompt(QStringLiteral("Autorização"), QStringLiteral("Usuário de quem autoriza"), v, false))
+        return;
+    FUsuario->setText(v);
+    FSenha->setFocus();
+    ToqueSenha();
+}
+
+void TFSenhaAdmRestV2::ToqueSenha() {
+    QString v;
+    const auto prompt = FPrompt ? FPrompt : [](const QString& t, const QString& r, QString& v, bool s) {
+        return controles::TFDigitarTextoTouch::Executar(t, r, v, 0, s, {});
+    };
+    if (prompt(QStringLiteral("Autorização"), QStringLiteral("Senha"), v, true))
+        FSenha->setText(v);
+}
 
 void TFSenhaAdmRestV2::showEvent(QShowEvent* e) {
     FLiberar->setText(FRegras.TituloLiberar());

@@ -10,6 +10,9 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -134,7 +137,13 @@ private:
 class TFSenhaAdmRestV2 : public TJanelaDialogoV2 {
     Q_OBJECT
 public:
+    // The touch text form (caption, label, value in/out, masked) -> confirmed.
+    using TPromptToque = std::function<bool(const QString&, const QString&, QString&, bool)>;
+
     TFSenhaAdmRestV2(bd::Conexao& AConexao, mesa::ITentativasSenha* ATentativas, QWidget* APai = nullptr);
+    // With the on-screen keyboard on, a click on a field opens the touch form
+    // (ATeclado: the keyboard setting, else the workstation's; APrompt: the form).
+    void UsarToque(std::optional<bool> ATeclado, TPromptToque APrompt = {});
     void Preparar(mesa::TCTipoUsuario ATipo);
     static bool Executar(bd::Conexao& AConexao, mesa::ITentativasSenha* ATentativas, mesa::TCTipoUsuario ATipo,
                          int& ACodFuncionario, QString& ANomeFuncionario);
@@ -147,10 +156,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Verificar();
     void MostrarErro();
+    void ToqueUsuario();
+    void ToqueSenha();
+    std::optional<bool> FTeclado;
+    TPromptToque FPrompt;
     mesa::TRegrasSenhaAdmRestV2 FRegras;
     QLabel *FLiberar, *FErro;
     QLineEdit *FUsuario, *FSenha;

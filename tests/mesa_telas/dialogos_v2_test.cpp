@@ -201,6 +201,34 @@ TEST_F(SenhaV2, ErroFicaSobOCampoEODialogoAberto) {
 namespace mesalto::mesa_telas {
 namespace {
 
+TEST_F(SenhaV2, ToqueNoCampoAbreOTecladoDaTela) {
+    QStringList pedidos;
+    TFSenhaAdmRestV2 f(conn(), nullptr);
+    f.UsarToque(true, [&](const QString& t, const QString& r, QString& v, bool senha) {
+        pedidos << QStringLiteral("%1|%2|%3|%4").arg(t, r, v, senha ? "mascarado" : "");
+        v = senha ? QStringLiteral("1234") : QStringLiteral("chefe");
+        return true;
+    });
+    f.Preparar(mesa::TCTipoUsuario::TcGeral);
+    f.show();
+    QApplication::processEvents();
+    QTest::mouseClick(f.Usuario(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(pedidos, (QStringList{"Autorização|Usuário de quem autoriza||", "Autorização|Senha||mascarado"}));
+    EXPECT_EQ(f.Usuario()->text(), QStringLiteral("chefe"));
+    EXPECT_EQ(f.Senha()->text(), QStringLiteral("1234"));
+
+    TFSenhaAdmRestV2 g(conn(), nullptr);
+    g.UsarToque(false, [&](const QString&, const QString&, QString&, bool) {
+        pedidos << QStringLiteral("nao devia");
+        return true;
+    });
+    g.show();
+    QTest::mouseClick(g.Usuario(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(pedidos.size(), 2); // keyboard off: clicks do nothing special
+}
+
 TEST_F(SenhaV2, PromptClassicoFechaDepoisDeUmaTentativa) {
     shell::TDialogosGravados mensagens;
     shell::EscopoDialogos escopo(&mensagens);
