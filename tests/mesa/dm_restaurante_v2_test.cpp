@@ -378,3 +378,27 @@ TEST_F(SalaoTeste, CabecalhoDaMesaDeOrigemELinhaAlterada) {
 
 } // namespace
 } // namespace mesalto::mesa::teste_salao
+
+#include "mesa/entrada_lancamento.h"
+
+namespace mesalto::mesa::teste_salao {
+namespace {
+
+TEST_F(SalaoTeste, RotuloDeBalancaPelosAjustes) {
+    const QString rotulo = QStringLiteral("2000123012345");
+    EXPECT_DOUBLE_EQ(DecodificarCodigoBalanca(rotulo).Peso, 1.234);
+    definir(QStringLiteral("configuracao"), QStringLiteral("pdvcodbarrabalancapreco"), true);
+    auto r = DecodificarCodigoBalanca(rotulo);
+    EXPECT_TRUE(r.PorPreco);
+    EXPECT_EQ(r.CodigoProduto, 1);
+    // The code-5 layout lives in the second settings row and comes first.
+    definir(QStringLiteral("configuracao2"), QStringLiteral("pdvcodbalancaelgindtcodigo5"), true);
+    r = DecodificarCodigoBalanca(QStringLiteral("2001231234565"));
+    EXPECT_FALSE(r.PorPreco);
+    EXPECT_DOUBLE_EQ(r.Peso, 123.456);
+    definir(QStringLiteral("configuracao"), QStringLiteral("utilizacodbarraprodimportado"), true);
+    EXPECT_FALSE(DecodificarCodigoBalanca(rotulo).Valido);
+}
+
+} // namespace
+} // namespace mesalto::mesa::teste_salao
