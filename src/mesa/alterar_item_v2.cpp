@@ -1,0 +1,213 @@
+#include "mesa/alterar_item_v2.h"
+
+#include "mesa/controller_mesa.h"
+#include "plataforma/nucleo/arredondamento.h"
+#include "plataforma/nucleo/formatador.h"
+
+#include <cmath>
+
+namespace mesalto::mesa {
+
+namespace {
+// Cents, exact halves to the even neighbour.
+double centavos(double v) { return ArredondarABNT(v, 2); }
+const QString TituloAlterar = QStringLiteral("Alterar item");
+const QString NaoAlterado = QStringLiteral("O item não foi alterado.");
+} // namespace
+
+QString FormatarQuantidadeV2(double AValor) { return FormatFloat(QStringLiteral("0.###"), AValor); }
+
+TRegrasAlterarItemV2::TRegrasAlterarItemV2(TController_Mesa* AControlador, IItemEntregaV2* AEntrega)
+    : FControlador(AControlador), FEntrega(AEntrega) {}
+
+TRegrasAlterarItemV2::~TRegrasAlterarItemV2() = default;
+
+void TRegrasAlterarItemV2::Preparar(int ASequencia, TModoAlterarItemV2 AModo, const QString& AUnidade,
+                                    bool AFracionavel, TOrigemItemV2 AOrigem) {
+    FSequencia = ASequencia;
+    FModo = AModo;
+    FUnidade = AUnidade.trimmed();
+    FFracionavel = AFracionavel;
+    FOrigem = AOrigem;
+    FCarregado = FCancelado = false;
+    FItem.reset();
+    FItemEntrega.reset();
+}
+
+void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
+    FCarregado = false;
+    if (FOrigem == TOrigemItemV2::oiEntrega) {
+        FItemEntrega = FEntrega ? FEntrega->Carregar(FSequencia) : std::nullopt;
+        if (FItemEntrega) {
+            FCarregado = true;
+            FCancelado = FItemEntrega->Cancelado;
+            FDescricao = FItemEntrega->Descricao;
+            FQuantidade = FItemEntrega->Quantidade;
+            FPreco = FItemEntrega->Preco;
+            FValorTotal = FItemEntrega->ValorTotal;
+        }
+    } else if (FControlador) {
+        FItem = FControlador->CarregarItem(FSequencia);
+        if (FItem && FItem->Sequencia > 0) {
+            FCarregado = true;
+            FCancelado = FItem->Situacao == QLatin1String("Cancelado");
+            FDescricao = FItem->Descricao;
+            FQuantidade = FItem->Quantidade;
+            FPreco = FItem->Valorunitario;
+            FValorTotal = FItem->Valortotal;
+        } else {
+            FItem.reset();
+        }
+    }
+    if (!FCarregado) {
+        if (AAviso)
+            AAviso(QStringLiteral("Item não encontrado."), TTomAvisoV2::taErro);
+    } else if (FCancelado && AAviso) {
+        AAviso(QStringLiteral("Não dá para alterar um item cancelado."), TTomAvisoV2::taAlerta);
+    }
+}
+
+QString TRegrasAlterarItemV2::Titulo() const {
+    switch (FModo) {
+    case TModoAlterarItemV2::maQuantidade: return QStringLiteral("Alterar quantidade");
+    case TModoAlterarItemV2::maPreco: return QStringLiteral("Alterar preço");
+    case TModoAlterarItemV2::maDesconto: return QStringLiteral("Desconto no item");
+    case TModoAlterarItemV2::maAcrescimo: return QStringLiteral("Acréscimo no item");
+    }
+    return {};
+}
+
+bool TRegrasAlterarItemV2::ReimpressaoVisivel() const {
+    return FModo == TModoAlterarItemV2::maQuantidade && FOrigem == TOrigemItemV2::oiMesa;
+}
+
+QString TRegrasAlterarItemV2::SeloQuantidade() const { return QStringLiteral("era ") + FormatarQuantidadeV2(FQuantidade); }
+QString TRegrasAlterarItemV2::SeloPreco() const { return QStringLiteral("era ") + FormatarMoeda(FPreco); }
+
+double TRegrasAlterarItemV2::PrecoComPercentual(double APercentual) const {
+    const double delta = FPreco * APercentual / 100.0;
+    return centavos(FModo == TModoAlterarItemV2::maDesconto ? FPreco - delta : FPreco + delta);
+}
+
+TResumoAlterarItemV2 TRegrasAlterarItemV2::Resumo(double v) const {
+    TResumoAlterarItemV2 r;
+    double depois = 0;
+    switch (FModo) {
+    case TModoAlterarItemV2::maQuantidade:
+        depois = centavos(FPreco * v);
+        r.TextoConfirmar = v > 0 ? QStringLiteral("Mudar para ") + FormatarQuantidadeV2(v) +
+                                       (FUnidade.isEmpty() ? QString() : QLatin1Char(' ') + FUnidade)
+                                 : QStringLiteral("Alterar quantidade");
+        if (v > 0) {
+            const double d = v - FQuantidade;
+            if (std::abs(d) >= 0.0001)
+                r.DetalheReimpressao = QStringLiteral("a cozinha recebe os ") + FormatarQuantidadeV2(std::abs(d)) +
+                                       (d > 0 ? QStringLiteral(" a mais") : QStringLiteral(" a menos"));
+        }
+        break;
+    case TModoAlterarItemV2::maPreco:
+        depois = centavos(v * FQuantidade);
+        r.TextoConfirmar = v > 0 ? QStringLiteral("Mudar para ") + FormatarMoeda(v) : QStringLiteral("Alterar preço");
+        break;
+    case TModoAlterarItemV2::maDesconto:
+    case TModoAlterarItemV2::maAcrescimo: {
+        const bool desconto = FModo == TModoAlterarItemV2::maDesconto;
+        depois = centavos(PrecoComPercentual(v) * FQuantidade);
+        r.TextoConfirmar = v > 0 ? QStringLiteral("Aplicar ") + FormatarQuantidadeV2(v) +
+                                       (desconto ? QStringLiteral("% de desconto") : QStringLiteral("% de acréscimo"))
+                                 : (desconto ? QStringLiteral("Aplicar desconto") : QStringLiteral("Aplicar acréscimo"));
+        break;
+    }
+    }
+    r.TotalDepois = v > 0 ? FormatarMoeda(depois) : QStringLiteral("—");
+    return r;
+}
+
+bool TRegrasAlterarItemV2::salvarMesa(std::unique_ptr<domain::TAcaoMesa> AAcao, const TAvisoV2& AAviso) {
+    const bool ok = AcaoMesaOk(AAcao.get(), &AAviso, TituloAlterar, NaoAlterado);
+    TController_Mesa::DestruirAcaoMesa(AAcao);
+    return ok;
+}
+
+bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2& AAviso) {
+    if (!FCarregado)
+        return false;
+    auto avisar = [&](const QString& t, TTomAvisoV2 tom) {
+        if (AAviso)
+            AAviso(t, tom);
+        return false;
+    };
+    if (FCancelado)
+        return avisar(QStringLiteral("Não dá para alterar um item cancelado."), TTomAvisoV2::taAlerta);
+    const bool entrega = FOrigem == TOrigemItemV2::oiEntrega;
+    switch (FModo) {
+    case TModoAlterarItemV2::maQuantidade: {
+        if (v <= 0)
+            return avisar(QStringLiteral("A quantidade deve ser maior que zero."), TTomAvisoV2::taAlerta);
+        if (!FFracionavel && std::abs(v - std::round(v)) > 0.00001)
+            return avisar(QStringLiteral("\"") + FDescricao + QStringLiteral("\" é vendido por ") + FUnidade +
+                              QStringLiteral(" e não aceita quantidade fracionada."),
+                          TTomAvisoV2::taErro);
+        const double total = centavos(FPreco * v);
+        if (entrega) {
+            try {
+                if (!FEntrega || !FEntrega->AlterarProdutoEntrega(FSequencia, v, FItemEntrega->Observacoes))
+                    return avisar(QStringLiteral("Nada mudou no item."), TTomAvisoV2::taAlerta);
+            } catch (const std::exception& e) {
+                InformarV2(TituloAlterar, NaoAlterado, QString::fromUtf8(e.what()));
+                return false;
+            }
+            FItemEntrega->Quantidade = v;
+            FItemEntrega->ValorTotal = total;
+            return true;
+        }
+        FItem->Quantidade = v;
+        FItem->Totalproduto = total;
+        FItem->Valortotal = total;
+        if (!salvarMesa(FControlador->AlterarQuantidadeItemPedido(*FItem), AAviso))
+            return false;
+        if (AReimprimir) {
+            FControlador->ReimprimirItemPedido(FSequencia);
+            ImprimirProducaoSemFila(FItem->Codpedido);
+        }
+        return true;
+    }
+    case TModoAlterarItemV2::maPreco: {
+        if (v <= 0)
+            return avisar(QStringLiteral("O preço deve ser maior que zero."), TTomAvisoV2::taAlerta);
+        if (entrega) {
+            InformarV2(TituloAlterar, QStringLiteral("O preço do item não se altera na entrega."),
+                       QStringLiteral("Apague o item e lance de novo."));
+            return false;
+        }
+        const double total = centavos(v * FQuantidade);
+        FItem->Valorunitario = v;
+        FItem->Totalproduto = total;
+        FItem->Valortotal = total;
+        return salvarMesa(FControlador->AlterarValoresItem(*FItem), AAviso);
+    }
+    case TModoAlterarItemV2::maDesconto:
+    case TModoAlterarItemV2::maAcrescimo: {
+        const bool desconto = FModo == TModoAlterarItemV2::maDesconto;
+        if (entrega)
+            return avisar(QStringLiteral("Desconto e acréscimo do pedido são no rodapé (F8)."), TTomAvisoV2::taAlerta);
+        if (v <= 0)
+            return avisar(QStringLiteral("Informe um percentual maior que zero."), TTomAvisoV2::taAlerta);
+        if (desconto && v > 100)
+            return avisar(QStringLiteral("O desconto vai até 100%."), TTomAvisoV2::taAlerta);
+        const double preco = PrecoComPercentual(v);
+        const double total = centavos(preco * FQuantidade);
+        if (desconto)
+            FItem->Desconto = centavos(FItem->Desconto + (FItem->Valortotal - total));
+        else
+            FItem->Acrescimo = centavos(FItem->Acrescimo + (total - FItem->Valortotal));
+        FItem->Valorunitario = preco;
+        FItem->Totalproduto = total;
+        FItem->Valortotal = total;
+        return salvarMesa(FControlador->AlterarValoresItem(*FItem), AAviso);
+    }
+    }
+    return false;
+}
+
+} // namespace mesalto::mesa

@@ -1,0 +1,118 @@
+#pragma once
+// Read-only queries behind the V2 restaurant screens: the table board with its
+// status texts, colours (VCL integers 0x00BBGGRR) and totals, the consumption
+// lines of an order, the lists of the table dialogs, a one-row copy of the
+// selected table and the settings switches those screens read. Nothing here
+// writes: changes go through the table controller.
+
+#include "plataforma/dados/conjunto.h"
+#include "plataforma/dados/consulta.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace mesalto::mesa {
+
+enum class TFiltroMesasV2 { fmTodas, fmOcupadas, fmConta, fmLivres };
+
+struct TLinhasDoItemV2 {
+    QString Quantidade, Rastreio, Rastro;
+};
+
+// The workstation's till as the status bar shows it.
+struct TCaixaDaBarraV2 {
+    bool Ativo = false;  // the till row was read
+    bool Aberto = false;
+    QString Numero;
+};
+
+// Filled by the main data module at start (unset: the answer is empty / no
+// main data module).
+inline std::function<QString()> GanchoUsuarioLogado;
+inline std::function<QString()> GanchoAberturaCaixa;
+inline std::function<std::optional<TCaixaDaBarraV2>()> GanchoCaixaBarra;
+
+// "%text%" for LIKE with '%', '_' and '\' of the typed text escaped.
+QString PadraoLike(const QString& ATexto);
+// Codes above 0 of "7,3,5" as a PostgreSQL integer array literal "{7,3,5}",
+// for a bound parameter cast to int[]; non-numeric pieces are dropped.
+QString ArrayDeCodigos(const QString& ACods);
+
+class TDMComumRestV2;
+
+class TDMRestauranteV2 {
+public:
+    // AComum: the common module whose source-table header the transfer reads.
+    explicit TDMRestauranteV2(bd::Conexao& AConexao, TDMComumRestV2* AComum = nullptr);
+    ~TDMRestauranteV2();
+
+    dados::Consulta QMesas, QItens, QUltimaSeq, QMesasDestino, QContagemDestino, QDestinoEscolhido,
+        QVendedores, QMesaDigitada, QMesaDestino, QItemEscolhido, QFilaJuntar, QLancados, QAtendentes,
+        QClientesItem, QPagantes;
+    dados::ConjuntoDados cdsMesaSel;
+
+    void AbrirMesas();
+    // Refreshes the board keeping the selected table (reopens when the order
+    // switch changed or the refresh fails).
+    void RecarregarMesas();
+    // In-memory filter of the board (owner "FiltroMesas"); applies at the
+    // next opening when the board is closed.
+    void FiltrarMesas(const QString& ABusca, TFiltroMesasV2 AFiltro);
+    // Rows of the board ignoring the filter (0 when closed).
+    int TotalDeMesas();
+    void CopiarMesaSel();
+    void AbrirConsumo(int ACodPedido);
+    TLinhasDoItemV2 LinhasDoItem() const;
+    int UltimaSequencia(int ACodPedido);
+    void AbrirLancados(int ACodPedido, int ASeqInicial);
+    void DadosDaBarra(QString& AUsuario, QString& ACaixa, QString& AAbertura, QString& AServidor,
+                      bool& ACaixaAberto) const;
+    void AbrirVendedores();
+    void RecarregarMesaDigitada();
+    // The common module's source table header, then the destinations.
+    void CarregarTransferencia(const QString& ANomeOrigem);
+    void CarregarItemEscolhido(int ACodPedido, int ANumero);
+    // ACods: table codes separated by commas; rows come in that order.
+    void CarregarFilaJuntar(int ACodPrincipal, const QString& APrincipal, const QString& ACods);
+    void AbrirMesasDestino(int ACodMesaOrigem, const QString& ABusca, int AFiltro);
+    void CarregarDestinoEscolhido(int ACodMesa);
+    void AbrirAtendentes(int ACodAtual, const QString& ABusca);
+    void AbrirClientesItem(int ACodPedido, const QString& ABusca);
+    void AbrirPagantes(int ACodPedido);
+
+    bd::Conexao& Conexao() const { return *FConexao; }
+    bool BancoUnificado() const { return false; }
+    int CodPedido() const { return FCodPedido; }
+
+    // Settings (off when missing).
+    bool NaoInformarAtendente();
+    bool InformarQtdPessoas();
+    bool InformarNomeClienteAbertura();
+    bool InformarTelefoneClienteAbertura();
+    bool PedirClienteNaAbertura();
+    bool CancelarItemComSenha();
+    bool MotivoCancelamentoObrigatorio();
+    bool CancelarMesaComSenha();
+    bool NaoInformarMotivoCancelamentoMesa();
+    bool PermitirAlterarValorUnitario();
+    bool AbrirMesaComUsuarioLogado();
+    // 20 when missing, NULL or negative.
+    int MinutosSemPedirAlerta();
+    // 15000 when missing, NULL or below 5000.
+    int TempoAtualizacaoMs();
+
+private:
+    bool SincronizarAbertasPrimeiro();
+    bool FiltrarRegistroMesa(const dados::Registro& r) const;
+    void aplicarFiltro();
+
+    bd::Conexao* FConexao;
+    TDMComumRestV2* FComum;
+    int FCodPedido = 0;
+    TFiltroMesasV2 FFiltroMesas = TFiltroMesasV2::fmTodas;
+    QString FBuscaMesas;
+};
+
+} // namespace mesalto::mesa

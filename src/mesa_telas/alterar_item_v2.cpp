@@ -1,0 +1,215 @@
+#include "mesa_telas/alterar_item_v2.h"
+
+#include "controles/foundation/aviso.h"
+#include "controles/grid/teclado_numerico.h"
+#include "mesa_telas/funcoes_rest_v2.h"
+#include "plataforma/nucleo/formatador.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mesalto::mesa_telas {
+
+namespace {
+QLabel* texto(const QString& t, int px, const QString& cor, bool negrito, QWidget* pai) {
+    auto* l = new QLabel(t, pai);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    f.setBold(negrito);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor));
+    return l;
+}
+} // namespace
+
+TFAlterarItemRestV2::TFAlterarItemRestV2(mesa::TController_Mesa* AControlador, mesa::IItemEntregaV2* AEntrega,
+                                         std::optional<bool> ATeclado, QWidget* APai)
+    : TJanelaDialogoV2(QStringLiteral("Alterar item"), QStringLiteral("#33496B"), APai),
+      FRegras(AControlador, AEntrega), FTecladoNaTela(ATeclado ? *ATeclado : RestV2().TecladoNaTela()) {
+    auto* colunas = new QHBoxLayout;
+    colunas->setSpacing(0);
+    auto* campos = new QWidget(Corpo());
+    campos->setFixedWidth(400);
+    auto* lc = new QVBoxLayout(campos);
+    lc->setContentsMargins(16, 0, 16, 0);
+    lc->setSpacing(6);
+    FItemNome = texto({}, 14, QStringLiteral("#1B1F24"), true, campos);
+    FItemAgora = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
+    lc->addWidget(FItemNome);
+    lc->addWidget(FItemAgora);
+    lc->addSpacing(8);
+    FRotuloValor = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
+    auto* linhaValor = new QHBoxLayout;
+    FValor = new QLineEdit(campos);
+    FValor->setMinimumHeight(40);
+    FValor->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #C8D4E5; border-radius: 4px; padding: 4px; "
+                                         "font-size: 18px; background: white; color: #1B1F24; }"
+                                         "QLineEdit:focus { border: 2px solid #1565C0; }"));
+    FSelo = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
+    linhaValor->addWidget(FValor, 1);
+    linhaValor->addWidget(FSelo);
+    lc->addWidget(FRotuloValor);
+    lc->addLayout(linhaValor);
+    lc->addSpacing(8);
+    auto* totais = new QHBoxLayout;
+    auto* agora = new QVBoxLayout;
+    agora->addWidget(texto(QStringLiteral("TOTAL AGORA"), 11, QStringLiteral("#8A94A3"), true, campos));
+    FTotalAgora = texto({}, 15, QStringLiteral("#1B1F24"), false, campos);
+    agora->addWidget(FTotalAgora);
+    auto* depois = new QVBoxLayout;
+    auto* rotDepois = texto(QStringLiteral("TOTAL DEPOIS"), 11, QStringLiteral("#8A94A3"), true, campos);
+    rotDepois->setAlignment(Qt::AlignRight);
+    depois->addWidget(rotDepois);
+    FTotalDepois = texto(QStringLiteral("—"), 19, QStringLiteral("#1B1F24"), true, campos);
+    FTotalDepois->setAlignment(Qt::AlignRight);
+    depois->addWidget(FTotalDepois);
+    totais->addLayout(agora);
+    totais->addWidget(texto(QStringLiteral("→"), 18, QStringLiteral("#8A94A3"), false, campos));
+    totais->addLayout(depois, 1);
+    lc->addLayout(totais);
+    FLinhaReimprimir = new QWidget(campos);
+    auto* lr = new QHBoxLayout(FLinhaReimprimir);
+    lr->setContentsMargins(0, 0, 0, 0);
+    FReimprimir = new QCheckBox(QStringLiteral("Reimprimir produção"), FLinhaReimprimir);
+    FReimprimir->setChecked(true);
+    FDetalhe = texto({}, 11, QStringLiteral("#5C6470"), false, FLinhaReimprimir);
+    lr->addWidget(FReimprimir);
+    lr->addWidget(FDetalhe, 1);
+    lc->addWidget(FLinhaReimprimir);
+    lc->addStretch(1);
+    colunas->addWidget(campos);
+
+    FColTeclado = new QWidget(Corpo());
+    FColTeclado->setFixedWidth(326);
+    auto* lt = new QVBoxLayout(FColTeclado);
+    lt->setContentsMargins(0, 0, 12, 0);
+    FTeclado = new controles::TTecladoNumericoC(FColTeclado);
+    FTeclado->DigitarNoFoco = true;
+    FTeclado->SetAlturaTecla(48);
+    FTeclado->SetEspacamento(6);
+    FTeclado->SetMostrarVisor(false);
+    lt->addWidget(FTeclado);
+    colunas->addWidget(FColTeclado);
+    LayoutCorpo()->setContentsMargins(0, 14, 0, 8);
+    LayoutCorpo()->addLayout(colunas);
+
+    BotaoCancelar()->setFixedWidth(122);
+    FCompacto = new QPushButton(BotaoCancelar()->parentWidget());
+    FCompacto->setFixedWidth(246);
+    FCompacto->setMinimumHeight(40);
+    FCompacto->setAutoDefault(true);
+    FCompacto->setStyleSheet(BotaoConfirmar()->styleSheet());
+    static_cast<QHBoxLayout*>(BotaoCancelar()->parentWidget()->layout())->insertWidget(1, FCompacto);
+
+    connect(FValor, &QLineEdit::textChanged, this, &TFAlterarItemRestV2::AtualizarResumo);
+    connect(BotaoConfirmar(), &QPushButton::clicked, this, &TFAlterarItemRestV2::Confirmar);
+    connect(FCompacto, &QPushButton::clicked, this, &TFAlterarItemRestV2::Confirmar);
+}
+
+QWidget* TFAlterarItemRestV2::Teclado() const { return FColTeclado; }
+
+void TFAlterarItemRestV2::Preparar(int ASequencia, mesa::TModoAlterarItemV2 AModo, const QString& AUnidade,
+                                   bool AFracionavel, mesa::TOrigemItemV2 AOrigem) {
+    FRegras.Preparar(ASequencia, AModo, AUnidade, AFracionavel, AOrigem);
+}
+
+void TFAlterarItemRestV2::showEvent(QShowEvent* e) {
+    using M = mesa::TModoAlterarItemV2;
+    const M modo = FRegras.Modo();
+    Titulo()->setText(FRegras.Titulo());
+    FLinhaReimprimir->setVisible(FRegras.ReimpressaoVisivel());
+    FColTeclado->setVisible(FTecladoNaTela);
+    BotaoConfirmar()->setVisible(FTecladoNaTela);
+    FCompacto->setVisible(!FTecladoNaTela);
+    setFixedSize(FTecladoNaTela ? 728 : 402, 350);
+    FRegras.Carregar([this](const QString& t, mesa::TTomAvisoV2 tom) {
+        Aviso()->Mostrar(t, tom == mesa::TTomAvisoV2::taErro ? controles::TTomAvisoC::taErro
+                                                             : controles::TTomAvisoC::taAlerta);
+    });
+    FItemNome->setText(FRegras.Descricao());
+    FItemAgora->setText(QStringLiteral("agora %1%2 × %3 = %4")
+                            .arg(mesa::FormatarQuantidadeV2(FRegras.Quantidade()),
+                                 FRegras.Unidade().isEmpty() ? QString() : QLatin1Char(' ') + FRegras.Unidade(),
+                                 FormatarMoeda(FRegras.Preco()), FormatarMoeda(FRegras.ValorTotal())));
+    FTotalAgora->setText(FormatarMoeda(FRegras.ValorTotal()));
+    switch (modo) {
+    case M::maQuantidade:
+        FRotuloValor->setText(QStringLiteral("Nova quantidade"));
+        FSelo->setText(FRegras.SeloQuantidade());
+        break;
+    case M::maPreco:
+        FRotuloValor->setText(QStringLiteral("Novo preço unitário"));
+        FSelo->setText(FRegras.SeloPreco());
+        break;
+    case M::maDesconto:
+        FRotuloValor->setText(QStringLiteral("Desconto (%)"));
+        FSelo->setText(QStringLiteral("%"));
+        break;
+    case M::maAcrescimo:
+        FRotuloValor->setText(QStringLiteral("Acréscimo (%)"));
+        FSelo->setText(QStringLiteral("%"));
+        break;
+    }
+    FTeclado->SetModo(FRegras.TecladoInteiro() ? controles::tnInteiro : controles::tnDecimal);
+    BotaoConfirmar()->setEnabled(FRegras.PodeConfirmar());
+    FCompacto->setEnabled(FRegras.PodeConfirmar());
+    FValor->clear();
+    AtualizarResumo();
+    TJanelaDialogoV2::showEvent(e);
+    FValor->setFocus();
+}
+
+double TFAlterarItemRestV2::ValorDigitado() const {
+    double v = 0;
+    QString t = FValor->text().trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return TryStrToFloat(t, v) ? v : 0;
+}
+
+void TFAlterarItemRestV2::AtualizarResumo() {
+    const auto r = FRegras.Resumo(ValorDigitado());
+    FTotalDepois->setText(r.TotalDepois);
+    BotaoConfirmar()->setText(QStringLiteral("✓  ") + r.TextoConfirmar);
+    FCompacto->setText(QStringLiteral("✓  ") + r.TextoConfirmar);
+    FDetalhe->setText(r.DetalheReimpressao);
+}
+
+void TFAlterarItemRestV2::Confirmar() {
+    if (!FRegras.PodeConfirmar())
+        return;
+    const bool ok = FRegras.Confirmar(ValorDigitado(), FReimprimir->isVisible() && FReimprimir->isChecked(),
+                                      [this](const QString& t, mesa::TTomAvisoV2 tom) {
+                                          Aviso()->Mostrar(t, tom == mesa::TTomAvisoV2::taErro
+                                                                  ? controles::TTomAvisoC::taErro
+                                                                  : controles::TTomAvisoC::taAlerta);
+                                      });
+    if (ok) {
+        FAlterou = true;
+        accept();
+    }
+}
+
+void TFAlterarItemRestV2::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == FValor) {
+        e->accept();
+        Confirmar();
+        return;
+    }
+    TJanelaDialogoV2::keyPressEvent(e);
+}
+
+bool TFAlterarItemRestV2::Executar(mesa::TController_Mesa* AControlador, mesa::IItemEntregaV2* AEntrega,
+                                   int ASequencia, mesa::TModoAlterarItemV2 AModo, const QString& AUnidade,
+                                   bool AFracionavel, mesa::TOrigemItemV2 AOrigem) {
+    TFAlterarItemRestV2 f(AControlador, AEntrega);
+    f.Preparar(ASequencia, AModo, AUnidade, AFracionavel, AOrigem);
+    ExibirModalV2(&f);
+    return f.Alterou();
+}
+
+} // namespace mesalto::mesa_telas

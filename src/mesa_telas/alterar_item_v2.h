@@ -1,0 +1,65 @@
+#pragma once
+// The item change dialog: binds the rules of src/mesa (preview, checks,
+// saving through the table controller or the delivery routines) to a value
+// field, the totals, the reprint switch and an on-screen keypad on touch
+// workstations.
+
+#include "mesa/alterar_item_v2.h"
+#include "mesa_telas/dialogos_v2.h"
+
+class QCheckBox;
+
+namespace mesalto::controles {
+class TTecladoNumericoC;
+}
+
+namespace mesalto::mesa_telas {
+
+class TFAlterarItemRestV2 : public TJanelaDialogoV2 {
+    Q_OBJECT
+public:
+    // ATeclado: the keypad column (else the workstation's setting).
+    TFAlterarItemRestV2(mesa::TController_Mesa* AControlador, mesa::IItemEntregaV2* AEntrega,
+                        std::optional<bool> ATeclado = std::nullopt, QWidget* APai = nullptr);
+    void Preparar(int ASequencia, mesa::TModoAlterarItemV2 AModo, const QString& AUnidade, bool AFracionavel,
+                  mesa::TOrigemItemV2 AOrigem);
+    static bool Executar(mesa::TController_Mesa* AControlador, mesa::IItemEntregaV2* AEntrega, int ASequencia,
+                         mesa::TModoAlterarItemV2 AModo, const QString& AUnidade, bool AFracionavel,
+                         mesa::TOrigemItemV2 AOrigem);
+
+    bool Alterou() const { return FAlterou; }
+    QLineEdit* Valor() const { return FValor; }
+    QLabel* RotuloValor() const { return FRotuloValor; }
+    QLabel* Selo() const { return FSelo; }
+    QLabel* TotalAgora() const { return FTotalAgora; }
+    QLabel* TotalDepois() const { return FTotalDepois; }
+    QLabel* ItemNome() const { return FItemNome; }
+    QWidget* Reimprimir() const { return FLinhaReimprimir; }
+    QCheckBox* MarcaReimprimir() const { return FReimprimir; }
+    QLabel* DetalheReimprimir() const { return FDetalhe; }
+    QPushButton* ConfirmarCompacto() const { return FCompacto; }
+    QWidget* Teclado() const;
+    const mesa::TRegrasAlterarItemV2& Regras() const { return FRegras; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    double ValorDigitado() const;
+    void AtualizarResumo();
+    void Confirmar();
+
+    mesa::TRegrasAlterarItemV2 FRegras;
+    bool FTecladoNaTela;
+    bool FAlterou = false;
+    QLabel *FItemNome, *FItemAgora, *FRotuloValor, *FSelo, *FTotalAgora, *FTotalDepois, *FDetalhe;
+    QLineEdit* FValor;
+    QWidget* FLinhaReimprimir;
+    QCheckBox* FReimprimir;
+    QPushButton* FCompacto;
+    QWidget* FColTeclado;
+    controles::TTecladoNumericoC* FTeclado;
+};
+
+} // namespace mesalto::mesa_telas

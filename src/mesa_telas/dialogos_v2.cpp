@@ -1,0 +1,540 @@
+#include "mesa_telas/dialogos_v2.h"
+
+#include "controles/foundation/aviso.h"
+#include "controles/foundation/digitar_texto_touch.h"
+#include "controles/grid/cortina.h"
+#include "mesa_telas/funcoes_rest_v2.h"
+#include "plataforma/nucleo/formatador.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace mesalto::mesa_telas {
+
+namespace {
+
+QString estiloBotaoAcento(const QString& cor) {
+    return QStringLiteral("QPushButton { background: %1; color: white; font-weight: 600; border: none; "
+                          "border-radius: 4px; font-size: 14px; padding: 0 12px; }"
+                          "QPushButton:focus { border: 2px solid #1B1F24; }"
+                          "QPushButton:disabled { background: #C8D4E5; color: #F8F9FB; }")
+        .arg(cor);
+}
+
+const QString EstiloSecundario = QStringLiteral(
+    "QPushButton { background: white; color: #1B1F24; border: 1px solid #C8D4E5; border-radius: 4px; "
+    "font-size: 14px; }"
+    "QPushButton:focus { border: 2px solid #1B1F24; }");
+
+QLabel* rotulo(const QString& texto, int px, const QString& cor, bool semi, QWidget* pai) {
+    auto* l = new QLabel(texto, pai);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    if (semi)
+        f.setWeight(QFont::DemiBold);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor));
+    return l;
+}
+
+// Keys and clicks that reach the program while the wait overlay is hidden are
+// dropped: what the operator typed during the wait must not act afterwards.
+class FiltroDescartaEntrada : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- frame
+
+TJanelaDialogoV2::TJanelaDialogoV2(const QString& ATitulo, const QString& ACorIcone, QWidget* APai)
+    : QDialog(APai, Qt::Dialog | Qt::FramelessWindowHint) {
+    setWindowTitle(ATitulo);
+    setObjectName(QStringLiteral("janelaV2"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#janelaV2 { background: #F8F9FB; border: 1px solid #8FA0B4; }"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(1, 1, 1, 1);
+    raiz->setSpacing(0);
+
+    auto* topo = new QWidget(this);
+    topo->setObjectName(QStringLiteral("topoV2"));
+    topo->setAttribute(Qt::WA_StyledBackground, true);
+    topo->setStyleSheet(QStringLiteral("#topoV2 { background: white; border-bottom: 1px solid #C8D4E5; }"));
+    topo->setFixedHeight(40);
+    auto* lt = new QHBoxLayout(topo);
+    lt->setContentsMargins(12, 0, 4, 0);
+    auto* icone = new QLabel(topo);
+    icone->setFixedSize(14, 14);
+    icone->setStyleSheet(QStringLiteral("background: %1; border-radius: 7px;").arg(ACorIcone));
+    FTitulo = rotulo(ATitulo, 15, QStringLiteral("#1B1F24"), true, topo);
+    FFechar = new QPushButton(QStringLiteral("✕"), topo);
+    FFechar->setFixedSize(34, 30);
+    FFechar->setToolTip(QStringLiteral("Fechar (Esc)"));
+    FFechar->setFocusPolicy(Qt::NoFocus);
+    FFechar->setAutoDefault(false);
+    FFechar->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #5C6470; font-size: 15px; }"
+                                          "QPushButton:hover { background: #E6ECF4; }"));
+    lt->addWidget(icone);
+    lt->addSpacing(8);
+    lt->addWidget(FTitulo, 1);
+    lt->addWidget(FFechar);
+    raiz->addWidget(topo);
+
+    FCorpo = new QWidget(this);
+    FLayoutCorpo = new QVBoxLayout(FCorpo);
+    FLayoutCorpo->setContentsMargins(20, 18, 20, 18);
+    raiz->addWidget(FCorpo, 1);
+
+    auto* rodape = new QWidget(this);
+    rodape->setObjectName(QStringLiteral("rodapeV2"));
+    rodape->setAttribute(Qt::WA_StyledBackground, true);
+    rodape->setStyleSheet(QStringLiteral("#rodapeV2 { border-top: 1px solid #C8D4E5; }"));
+    rodape->setFixedHeight(52);
+    auto* lr = new QHBoxLayout(rodape);
+    lr->setContentsMargins(8, 5, 8, 4);
+    lr->setSpacing(8);
+    FCancelar = new QPushButton(QStringLiteral("Cancelar"), rodape);
+    FCancelar->setFixedWidth(150);
+    FCancelar->setStyleSheet(EstiloSecundario);
+    FConfirmar = new QPushButton(QStringLiteral("Confirmar"), rodape);
+    for (QPushButton* b : {FCancelar, FConfirmar}) {
+        b->setMinimumHeight(40);
+        b->setAutoDefault(true); // Enter presses the focused button
+        b->setDefault(false);
+    }
+    DefinirAcento(QStringLiteral("#2E7D4F"));
+    lr->addWidget(FCancelar);
+    lr->addWidget(FConfirmar, 1);
+    raiz->addWidget(rodape);
+
+    FAviso = new controles::TAvisoC(this);
+    connect(FFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TJanelaDialogoV2::DefinirAcento(const QString& ACor) {
+    FAcento = ACor;
+    FConfirmar->setStyleSheet(estiloBotaoAcento(ACor));
+}
+
+QString TJanelaDialogoV2::UltimoAviso() const { return FAviso->Texto(); }
+
+void TJanelaDialogoV2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        reject();
+        return;
+    }
+    // Enter acts on the focused button only: a field's own Enter is handled
+    // by the dialog that owns it, never by a default button.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled())
+            b->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- confirm
+
+TFConfirmarV2::TFConfirmarV2(QWidget* APai) : TJanelaDialogoV2(QStringLiteral("Confirmar"), QStringLiteral("#33496B"), APai) {
+    setFixedWidth(420);
+    FIcone = new QLabel(QStringLiteral("!"), Corpo());
+    FIcone->setGeometry(20, 24, 44, 44);
+    FIcone->setAlignment(Qt::AlignCenter);
+    FMensagem = rotulo({}, 19, QStringLiteral("#1B1F24"), true, Corpo());
+    FDetalhe = rotulo({}, 14, QStringLiteral("#5C6470"), false, Corpo());
+    for (QLabel* l : {FMensagem, FDetalhe}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    BotaoConfirmar()->setText(QStringLiteral("✓  Confirmar"));
+    connect(BotaoConfirmar(), &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFConfirmarV2::Preparar(const QString& ATitulo, const QString& AMensagem, const QString& ATextoSim,
+                             const QString& ADetalhe, bool ADestrutivo, const QString& ATextoNao) {
+    FTituloTexto = ATitulo;
+    FMensagemTexto = AMensagem;
+    FTextoSim = ATextoSim;
+    FDetalheTexto = ADetalhe;
+    FDestrutivo = ADestrutivo;
+    FTextoNao = ATextoNao;
+    FSoAviso = false;
+}
+
+void TFConfirmarV2::PrepararAviso(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
+                                  const QString& ATextoOk) {
+    Preparar(ATitulo, AMensagem, ATextoOk, ADetalhe, false, {});
+    FSoAviso = true;
+}
+
+void TFConfirmarV2::showEvent(QShowEvent* e) {
+    if (!FTituloTexto.isEmpty())
+        Titulo()->setText(FTituloTexto);
+    setWindowTitle(Titulo()->text());
+    FMensagem->setText(FMensagemTexto);
+    FDetalhe->setText(FDetalheTexto);
+    FDetalhe->setVisible(!FDetalheTexto.isEmpty());
+    if (!FTextoSim.isEmpty())
+        BotaoConfirmar()->setText(FTextoSim);
+    if (!FTextoNao.isEmpty())
+        BotaoCancelar()->setText(FTextoNao);
+    BotaoCancelar()->setVisible(!FSoAviso);
+    DefinirAcento(FDestrutivo ? QStringLiteral("#A32D2D") : QStringLiteral("#2E7D4F"));
+    FIcone->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 22px; font-size: 24px; "
+                                         "font-weight: bold;")
+                              .arg(FDestrutivo ? QStringLiteral("#A32D2D") : QStringLiteral("#1F3F52")));
+    AjustarAltura();
+    TJanelaDialogoV2::showEvent(e);
+    // Enter on a destructive question must not confirm.
+    QPushButton* foco = FDestrutivo && BotaoCancelar()->isVisible() ? BotaoCancelar() : BotaoConfirmar();
+    foco->setFocus();
+}
+
+void TFConfirmarV2::AjustarAltura() {
+    // The message wraps in its 322 px; the detail follows 6 px below it.
+    const int hm = FMensagem->heightForWidth(322);
+    FMensagem->setGeometry(78, 18, 322, hm);
+    int fundo = std::max(18 + hm, 24 + 44);
+    if (!FDetalheTexto.isEmpty()) {
+        const int hd = FDetalhe->heightForWidth(322);
+        FDetalhe->setGeometry(78, 18 + hm + 6, 322, hd);
+        fundo = std::max(fundo, 18 + hm + 6 + hd);
+    }
+    // Title bar 40, footer 52, frame 2, and 24 below the text.
+    setFixedHeight(fundo + 40 + 52 + 2 + 24);
+}
+
+bool TFConfirmarV2::Executar(const QString& ATitulo, const QString& AMensagem, const QString& ATextoSim,
+                             const QString& ADetalhe, bool ADestrutivo, const QString& ATextoNao) {
+    TFConfirmarV2 f;
+    f.Preparar(ATitulo, AMensagem, ATextoSim, ADetalhe, ADestrutivo, ATextoNao);
+    return controles::TCortinaDeAplicacaoC::ModalCoberto(&f) == QDialog::Accepted;
+}
+
+void TFConfirmarV2::Informar(const QString& ATitulo, const QString& AMensagem, const QString& ADetalhe,
+                             const QString& ATextoOk) {
+    TFConfirmarV2 f;
+    f.PrepararAviso(ATitulo, AMensagem, ADetalhe, ATextoOk);
+    controles::TCortinaDeAplicacaoC::ModalCoberto(&f);
+}
+
+// ---------------------------------------------------------------- wait
+
+namespace {
+QPointer<TFAguardeV2>& aguarde() {
+    static QPointer<TFAguardeV2> p;
+    return p;
+}
+} // namespace
+
+TFAguardeV2::TFAguardeV2() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+    setWindowTitle(QStringLiteral("Aguarde"));
+    setObjectName(QStringLiteral("aguardeV2"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#aguardeV2 { background: white; border: 1px solid #8FA0B4; border-radius: 6px; }"));
+    setFixedSize(360, 170);
+    auto* spinner = new QLabel(QStringLiteral("◌"), this);
+    spinner->setGeometry(155, 31, 50, 50);
+    spinner->setAlignment(Qt::AlignCenter);
+    spinner->setStyleSheet(QStringLiteral("color: #1F3552; font-size: 40px;"));
+    FTexto = rotulo(QStringLiteral("Aguarde…"), 15, QStringLiteral("#1B1F24"), true, this);
+    FTexto->setGeometry(20, 94, 320, 20);
+    FTexto->setAlignment(Qt::AlignCenter);
+    FAjuda = rotulo({}, 12, QStringLiteral("#5C6470"), false, this);
+    FAjuda->setGeometry(20, 121, 320, 34);
+    FAjuda->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FAjuda->setWordWrap(true);
+}
+
+TFAguardeV2* TFAguardeV2::Instancia() { return aguarde(); }
+
+void TFAguardeV2::Mostrar(const QString& ATexto, const QString& AAjuda) {
+    if (!aguarde())
+        aguarde() = new TFAguardeV2();
+    TFAguardeV2* f = aguarde();
+    f->FTexto->setText(ATexto);
+    f->FAjuda->setText(AAjuda);
+    if (f->isVisible()) {
+        f->raise();
+        f->repaint();
+        return;
+    }
+    QWidget* ativa = QApplication::activeWindow();
+    f->FDono = ativa == f ? nullptr : ativa;
+    controles::CobrirComCortina();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    f->show();
+    f->repaint();
+}
+
+void TFAguardeV2::Esconder() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    TFAguardeV2* f = aguarde();
+    if (!f || !f->isVisible())
+        return;
+    QPointer<QWidget> dono = f->FDono;
+    f->FDono = nullptr;
+    f->hide();
+    controles::DescobrirCortina();
+    FiltroDescartaEntrada filtro;
+    qApp->installEventFilter(&filtro);
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    qApp->removeEventFilter(&filtro);
+    if (dono && dono->isVisible() && dono->isEnabled() && dono->focusPolicy() != Qt::NoFocus)
+        dono->activateWindow();
+}
+
+bool TFAguardeV2::EstaVisivel() { return aguarde() && aguarde()->isVisible(); }
+QString TFAguardeV2::TextoAtual() { return EstaVisivel() ? aguarde()->FTexto->text() : QString(); }
+QString TFAguardeV2::AjudaAtual() { return EstaVisivel() ? aguarde()->FAjuda->text() : QString(); }
+
+// ---------------------------------------------------------------- date
+
+namespace {
+std::function<QDate()>& hoje() {
+    static std::function<QDate()> f = [] { return QDate::currentDate(); };
+    return f;
+}
+} // namespace
+
+void TFInformarDataRestV2::DefinirHoje(std::function<QDate()> AHoje) {
+    hoje() = AHoje ? std::move(AHoje) : [] { return QDate::currentDate(); };
+}
+
+TFInformarDataRestV2::TFInformarDataRestV2(QWidget* APai)
+    : TJanelaDialogoV2(QStringLiteral("Data da ficha"), QStringLiteral("#33496B"), APai) {
+    setFixedSize(400, 207);
+    BotaoCancelar()->setFixedWidth(130);
+    BotaoConfirmar()->setText(QStringLiteral("✓  Confirmar data"));
+    FPergunta = rotulo(QStringLiteral("Em que dia esta ficha vai ser usada?"), 14, QStringLiteral("#1B1F24"), false,
+                       Corpo());
+    auto* legenda = rotulo(QStringLiteral("Data de utilização"), 12, QStringLiteral("#8A94A3"), false, Corpo());
+    FCampo = new QLineEdit(Corpo());
+    FCampo->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    FCampo->setMinimumHeight(34);
+    FCampo->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #C8D4E5; border-radius: 4px; padding: 4px; "
+                                         "font-size: 15px; background: white; color: #1B1F24; }"
+                                         "QLineEdit:focus { border: 2px solid #1565C0; }"));
+    LayoutCorpo()->setContentsMargins(12, 12, 12, 8);
+    LayoutCorpo()->addWidget(FPergunta);
+    LayoutCorpo()->addSpacing(8);
+    LayoutCorpo()->addWidget(legenda);
+    LayoutCorpo()->addWidget(FCampo);
+    LayoutCorpo()->addStretch(1);
+    connect(BotaoConfirmar(), &QPushButton::clicked, this, &TFInformarDataRestV2::Confirmar);
+}
+
+void TFInformarDataRestV2::Preparar(const QString& ATitulo, const QString& APergunta, const QDate& AData) {
+    FTituloTexto = ATitulo;
+    FPerguntaTexto = APergunta;
+    FData = AData;
+}
+
+void TFInformarDataRestV2::showEvent(QShowEvent* e) {
+    if (!FTituloTexto.isEmpty()) {
+        setWindowTitle(FTituloTexto);
+        Titulo()->setText(FTituloTexto);
+    }
+    if (!FPerguntaTexto.isEmpty())
+        FPergunta->setText(FPerguntaTexto);
+    const QDate d = FData.isValid() ? FData : hoje()();
+    FCampo->setText(FormatDateTime(QStringLiteral("dd/mm/yyyy"), d));
+    TJanelaDialogoV2::showEvent(e);
+    FCampo->setFocus();
+    FCampo->selectAll();
+}
+
+void TFInformarDataRestV2::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(focusWidget())) {
+        e->accept();
+        Confirmar();
+        return;
+    }
+    TJanelaDialogoV2::keyPressEvent(e);
+}
+
+void TFInformarDataRestV2::Confirmar() {
+    const QString texto = FCampo->text().trimmed();
+    const QDate d = StrToDateDef(texto);
+    if (!texto.isEmpty() && d.isValid()) {
+        FData = d;
+        accept();
+        return;
+    }
+    Aviso()->Mostrar(QStringLiteral("Informe uma data válida (dia/mês/ano)."), controles::TTomAvisoC::taAlerta);
+    FCampo->setFocus();
+}
+
+bool TFInformarDataRestV2::Executar(const QString& ATitulo, const QString& APergunta, QDate& AData) {
+    TFInformarDataRestV2 f;
+    f.Preparar(ATitulo, APergunta, AData);
+    if (ExibirModalV2(&f) != QDialog::Accepted)
+        return false;
+    AData = f.Data();
+    return true;
+}
+
+// ---------------------------------------------------------------- supervisor
+
+TFSenhaAdmRestV2::TFSenhaAdmRestV2(bd::Conexao& AConexao, mesa::ITentativasSenha* ATentativas, QWidget* APai)
+    : TJanelaDialogoV2(QStringLiteral("Autorização"), QStringLiteral("#B85B00"), APai), FRegras(AConexao, ATentativas) {
+    setFixedWidth(420);
+    BotaoCancelar()->setFixedWidth(130);
+    BotaoConfirmar()->setText(QStringLiteral("✓  Autorizar"));
+    FLiberar = rotulo(QStringLiteral("Liberar cancelamento de item"), 15, QStringLiteral("#1B1F24"), true, Corpo());
+    auto* sub = rotulo(QStringLiteral("Peça a um supervisor com essa permissão."), 11, QStringLiteral("#5C6470"), false,
+                       Corpo());
+    const QString estilo = QStringLiteral(
+        "QLineEdit { border: 1px solid #C8D4E5; border-radius: 4px; padding: 4px; font-size: 15px; background: white; "
+        "color: #1B1F24; } QLineEdit:focus { border: 2px solid #1565C0; }"
+        "QLineEdit[erro=\"true\"] { border: 2px solid #A32D2D; }");
+    FUsuario = new QLineEdit(Corpo());
+    FUsuario->setPlaceholderText(QStringLiteral("usuário de quem autoriza"));
+    FSenha = new QLineEdit(Corpo());
+    FSenha->setEchoMode(QLineEdit::Password);
+    FSenha->setPlaceholderText(QStringLiteral("Senha"));
+    for (QLineEdit* e : {FUsuario, FSenha}) {
+        e->setMinimumHeight(36);
+        e->setStyleSheet(estilo);
+    }
+    FErro = rotulo({}, 11, QStringLiteral("#A32D2D"), true, Corpo());
+    FErro->setMinimumHeight(16);
+    LayoutCorpo()->setSpacing(4);
+    LayoutCorpo()->addWidget(FLiberar);
+    LayoutCorpo()->addWidget(sub);
+    LayoutCorpo()->addSpacing(10);
+    LayoutCorpo()->addWidget(rotulo(QStringLiteral("Usuário"), 12, QStringLiteral("#5C6470"), false, Corpo()));
+    LayoutCorpo()->addWidget(FUsuario);
+    LayoutCorpo()->addSpacing(6);
+    LayoutCorpo()->addWidget(rotulo(QStringLiteral("Senha"), 12, QStringLiteral("#5C6470"), false, Corpo()));
+    LayoutCorpo()->addWidget(FSenha);
+    LayoutCorpo()->addWidget(FErro);
+    FUsuario->installEventFilter(this);
+    FSenha->installEventFilter(this);
+    connect(BotaoConfirmar(), &QPushButton::clicked, this, &TFSenhaAdmRestV2::Verificar);
+    connect(FUsuario, &QLineEdit::returnPressed, FSenha, qOverload<>(&QWidget::setFocus));
+    connect(FSenha, &QLineEdit::returnPressed, this, &TFSenhaAdmRestV2::Verificar);
+    for (QLineEdit* e : {FUsuario, FSenha})
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            FRegras.LimparErro();
+            MostrarErro();
+        });
+}
+
+void TFSenhaAdmRestV2::Preparar(mesa::TCTipoUsuario ATipo) { FRegras.Preparar(ATipo); }
+
+void TFSenhaAdmRestV2::UsarToque(std::optional<bool> ATeclado, TPromptToque APrompt) {
+    FTeclado = ATeclado;
+    FPrompt = std::move(APrompt);
+}
+
+bool TFSenhaAdmRestV2::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && (FTeclado ? *FTeclado : RestV2().TecladoNaTela())) {
+        if (o == FUsuario)
+            QMetaObject::invokeMethod(this, [this] { ToqueUsuario(); }, Qt::QueuedConnection);
+        else if (o == FSenha)
+            QMetaObject::invokeMethod(this, [this] { ToqueSenha(); }, Qt::QueuedConnection);
+    }
+    return TJanelaDialogoV2::eventFilter(o, e);
+}
+
+void TFSenhaAdmRestV2::ToqueUsuario() {
+    QString v = FUsuario->text();
+    const auto prompt = FPrompt ? FPrompt : [](const QString& t, const QString& r, QString& v, bool s) {
+        return controles::TFDigitarTextoTouch::Executar(t, r, v, 0, s, {});
+    };
+    if (!prompt(QStringLiteral("Autorização"), QStringLiteral("Usuário de quem autoriza"), v, false))
+        return;
+    FUsuario->setText(v);
+    FSenha->setFocus();
+    ToqueSenha();
+}
+
+void TFSenhaAdmRestV2::ToqueSenha() {
+    QString v;
+    const auto prompt = FPrompt ? FPrompt : [](const QString& t, const QString& r, QString& v, bool s) {
+        return controles::TFDigitarTextoTouch::Executar(t, r, v, 0, s, {});
+    };
+    if (prompt(QStringLiteral("Autorização"), QStringLiteral("Senha"), v, true))
+        FSenha->setText(v);
+}
+
+void TFSenhaAdmRestV2::showEvent(QShowEvent* e) {
+    FLiberar->setText(FRegras.TituloLiberar());
+    FUsuario->clear();
+    FSenha->clear();
+    FRegras.LimparErro();
+    MostrarErro();
+    resize(width(), sizeHint().height());
+    TJanelaDialogoV2::showEvent(e);
+    FUsuario->setFocus();
+}
+
+void TFSenhaAdmRestV2::MostrarErro() {
+    using C = mesa::TRegrasSenhaAdmRestV2::TCampo;
+    const C campo = FRegras.CampoComErro();
+    FUsuario->setProperty("erro", campo == C::Usuario);
+    FSenha->setProperty("erro", campo == C::Senha);
+    for (QLineEdit* e : {FUsuario, FSenha}) {
+        e->style()->unpolish(e);
+        e->style()->polish(e);
+    }
+    FErro->setText(FRegras.Erro().isEmpty() ? QString() : QStringLiteral("⚠ ") + FRegras.Erro());
+}
+
+void TFSenhaAdmRestV2::Verificar() {
+    if (FRegras.Verificar(FUsuario->text(), FSenha->text())) {
+        accept();
+        return;
+    }
+    MostrarErro();
+    if (FRegras.CampoComErro() == mesa::TRegrasSenhaAdmRestV2::TCampo::Usuario)
+        FUsuario->setFocus();
+    else
+        FSenha->setFocus();
+}
+
+bool TFSenhaAdmRestV2::Executar(bd::Conexao& AConexao, mesa::ITentativasSenha* ATentativas, mesa::TCTipoUsuario ATipo,
+                                int& ACodFuncionario, QString& ANomeFuncionario) {
+    ACodFuncionario = 0;
+    ANomeFuncionario.clear();
+    TFSenhaAdmRestV2 f(AConexao, ATentativas);
+    f.Preparar(ATipo);
+    ExibirModalV2(&f);
+    if (!f.Regras().Liberado())
+        return false;
+    ACodFuncionario = f.Regras().CodFuncionario();
+    ANomeFuncionario = f.Regras().NomeFuncionario();
+    return true;
+}
+
+} // namespace mesalto::mesa_telas

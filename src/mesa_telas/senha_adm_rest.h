@@ -1,0 +1,44 @@
+#pragma once
+// The classic supervisor prompt: one try, then it closes; a refusal is told in
+// a message box of the shell. Reached through PedirLiberacaoUsuario and
+// SenhaAdministrador by the classic screens.
+
+#include "mesa/autorizacao.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace mesalto::mesa_telas {
+
+class TFSenhaADMRest : public QDialog {
+    Q_OBJECT
+public:
+    TFSenhaADMRest(bd::Conexao& AConexao, mesa::ITentativasSenha* ATentativas = nullptr, QWidget* APai = nullptr);
+
+    mesa::TCTipoUsuario TipoUsuario = mesa::TCTipoUsuario::TcGeral;
+    mesa::TDadosLiberacaoUsuario Resultado;
+
+    QLineEdit* Usuario() const { return FUsuario; }
+    QLineEdit* Senha() const { return FSenha; }
+    QPushButton* Gravar() const { return FGravar; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Confirmar();
+    bd::Conexao& FConexao;
+    mesa::ITentativasSenha* FTentativas;
+    QLineEdit *FUsuario, *FSenha;
+    QPushButton *FGravar, *FCancelar;
+};
+
+// The prompt for the kind on the given connection (the program's when null);
+// the result belongs to the caller: not granted is false, 0 and empty.
+mesa::TDadosLiberacaoUsuario PedirLiberacaoUsuario(mesa::TCTipoUsuario ATipo, bd::Conexao* AConexao = nullptr);
+bool SenhaAdministrador(mesa::TCTipoUsuario ATipo, bd::Conexao* AConexao = nullptr);
+
+} // namespace mesalto::mesa_telas

@@ -1,0 +1,196 @@
+#include "dialogos_falsos.h"
+#include "fixture.h"
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/alterar_item_v2.h"
+#include "plataforma/nucleo/formatador.h"
+
+namespace mesalto::mesa::teste_mesa {
+namespace {
+
+using teste_v2::DialogosFalsos;
+using M = TModoAlterarItemV2;
+
+class AlterarItemV2 : public MesaTeste {
+protected:
+    void SetUp() override {
+        MesaTeste::SetUp();
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(&conn());
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
+        aviso = [this](const QString& t, TTomAvisoV2 tom) {
+            avisosTela << (tom == TTomAvisoV2::taErro ? QStringLiteral("erro: ") : QStringLiteral("alerta: ")) + t;
+        };
+        pedido = abrir(1);
+    }
+    void TearDown() override {
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(nullptr);
+        MesaTeste::TearDown();
+    }
+    std::unique_ptr<TRegrasAlterarItemV2> regras(int seq, M modo, bool fracionavel = false) {
+        auto r = std::make_unique<TRegrasAlterarItemV2>(ctrl.get(), nullptr);
+        r->Preparar(seq, modo, QStringLiteral(" UN "), fracionavel, TOrigemItemV2::oiMesa);
+        r->Carregar(aviso);
+        return r;
+    }
+    QVariant coluna(int seq, const char* c) {
+        return valor(QStringLiteral("select %1 from produtopedido where sequencia = :s").arg(QLatin1String(c)),
+                     {{QStringLiteral("s"), seq}});
+    }
+
+    DialogosFalsos dialogos;
+    TAvisoV2 aviso;
+    QStringList avisosTela;
+    int pedido = 0;
+};
+
+TEST_F(AlterarItemV2, QuantidadeComPreviaEReimpressao) {
+    const int seq = lancar(1, pedido, {{Burger, 2, 12.5}}, true)[0];
+    conn().executar(QStringLiteral("update produtopedido set impressao = '1' where sequencia = :s"),
+                    {{QStringLiteral("s"), seq}});
+    auto r = regras(seq, M::maQuantidade);
+    ASSERT_TRUE(r->PodeConfirmar());
+    EXPECT_EQ(r->Titulo(), QStringLiteral("Alterar quantidade"));
+    EXPECT_TRUE(r->ReimpressaoVisivel());
+    EXPECT_TRUE(r->TecladoInteiro());
+    EXPECT_EQ(r->SeloQuantidade(), QStringLiteral("era 2"));
+    struct Caso {
+        double v;
+        const char* depois;
+        const char* confirmar;
+        const char* detalhe;
+    };
+    const Caso casos[] = {
+        {0, "—", "Alterar quantidade", ""},
+        {3, "R$ 37,50", "Mudar para 3 UN", "a cozinha recebe os 1 a mais"},
+        {1, "R$ 12,50", "Mudar para 1 UN", "a cozinha recebe os 1 a menos"},
+        {2, "R$ 25,00", "Mudar para 2 UN", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.v);
+        const auto res = r->Resumo(c.v);
+        EXPECT_EQ(res.TotalDepois, QString::fromUtf8(c.depois));
+        EXPECT_EQ(res.TextoConfirmar, QString::fromUtf8(c.confirmar));
+        EXPECT_EQ(res.DetalheReimpressao, QString::fromUtf8(c.detalhe));
+    }
+    EXPECT_FALSE(r->Confirmar(0, true, aviso));
+    EXPECT_FALSE(r->Confirmar(1.5, true, aviso));
+    EXPECT_EQ(avisosTela, (QStringList{"alerta: A quantidade deve ser maior que zero.",
+                                       "erro: \"Burger\" é vendido por UN e não aceita quantidade fracionada."}));
+
+    int impressoDireto = 0;
+    GanchoGuiaProducaoMesa = [&](int p) { impressoDireto = p; };
+    conn().executar(QStringLiteral("update configuracao2 set restimprimirsemenviarproimpressoes = true"));
+    domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
+    ASSERT_TRUE(r->Confirmar(3, true, aviso));
+    GanchoGuiaProducaoMesa = nullptr;
+    EXPECT_DOUBLE_EQ(coluna(seq, "quantidade").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(coluna(seq, "valortotal").toDouble(), 37.5);
+    EXPECT_NE(coluna(seq, "impressao").toString(), QStringLiteral("1")); // queued to print again
+    EXPECT_EQ(impressoDireto, pedido);
+}
+
+TEST_F(AlterarItemV2, DescontoDuasVezesSomaNoItem) {
+    const int seq = lancar(1, pedido, {{Suco, 2, 10}})[0];
+    struct Passo {
+        double preco, total, desconto;
+    };
+    for (const Passo p : {Passo{9, 18, 2}, Passo{8.1, 16.2, 3.8}}) {
+        auto r = regras(seq, M::maDesconto);
+        EXPECT_EQ(r->Resumo(10).TextoConfirmar, QStringLiteral("Aplicar 10% de desconto"));
+        EXPECT_EQ(r->Resumo(10).TotalDepois, FormatarMoeda(p.total));
+        ASSERT_TRUE(r->Confirmar(10, false, aviso));
+        EXPECT_NEAR(coluna(seq, "valorunitario").toDouble(), p.preco, 1e-9);
+        EXPECT_NEAR(coluna(seq, "valortotal").toDouble(), p.total, 1e-9);
+        EXPECT_NEAR(coluna(seq, "desconto").toDouble(), p.desconto, 1e-9);
+    }
+    auto r = regras(seq, M::maDesconto);
+    EXPECT_FALSE(r->Confirmar(101, false, aviso));
+    EXPECT_FALSE(r->Confirmar(0, false, aviso));
+    EXPECT_EQ(avisosTela, (QStringList{"alerta: O desconto vai até 100%.",
+                                       "alerta: Informe um percentual maior que zero."}));
+    ASSERT_TRUE(r->Confirmar(100, false, aviso));
+    EXPECT_DOUBLE_EQ(coluna(seq, "valortotal").toDouble(), 0);
+
+    const int outro = lancar(1, pedido, {{Coca, 2, 10}})[0];
+    auto a = regras(outro, M::maAcrescimo);
+    EXPECT_EQ(a->Resumo(0).TextoConfirmar, QStringLiteral("Aplicar acréscimo"));
+    ASSERT_TRUE(a->Confirmar(15, false, aviso));
+    EXPECT_NEAR(coluna(outro, "valortotal").toDouble(), 23, 1e-9);
+    EXPECT_NEAR(coluna(outro, "acrescimo").toDouble(), 3, 1e-9);
+
+    auto p = regras(outro, M::maPreco);
+    EXPECT_EQ(p->SeloPreco(), QStringLiteral("era R$ 11,50"));
+    EXPECT_EQ(p->Resumo(4).TextoConfirmar, QStringLiteral("Mudar para R$ 4,00"));
+    ASSERT_TRUE(p->Confirmar(4, false, aviso));
+    EXPECT_NEAR(coluna(outro, "valortotal").toDouble(), 8, 1e-9);
+}
+
+TEST_F(AlterarItemV2, RecusasDoControladorEItemCancelado) {
+    const int seq = lancar(1, pedido, {{Coca, 1, 5}})[0];
+    // The bill was asked: the controller refuses and its text is the detail.
+    conn().executar(QStringLiteral("update produtopedido set situacao = 'Cancelado' where sequencia = :s"),
+                    {{QStringLiteral("s"), seq}});
+    auto c = regras(seq, M::maQuantidade);
+    EXPECT_TRUE(c->Carregado());
+    EXPECT_FALSE(c->PodeConfirmar());
+    EXPECT_FALSE(c->Confirmar(2, false, aviso));
+    auto n = regras(999999, M::maQuantidade);
+    EXPECT_FALSE(n->Carregado());
+    EXPECT_EQ(avisosTela, (QStringList{"alerta: Não dá para alterar um item cancelado.",
+                                       "alerta: Não dá para alterar um item cancelado.",
+                                       "erro: Item não encontrado."}));
+
+    const int pago = lancar(1, pedido, {{Suco, 1, 7}})[0];
+    conn().executar(QStringLiteral("insert into pagamentoprodutopedido (codpedido, sequencia, pago, valortotal) "
+                                   "values (:p, :s, true, 7)"),
+                    {{QStringLiteral("p"), pedido}, {QStringLiteral("s"), pago}});
+    auto r = regras(pago, M::maPreco);
+    EXPECT_FALSE(r->Confirmar(9, false, aviso));
+    ASSERT_EQ(dialogos.log.size(), 1);
+    EXPECT_TRUE(dialogos.log[0].startsWith(QStringLiteral("informar|Alterar item|O item não foi alterado.|")))
+        << dialogos.log[0].toStdString();
+    EXPECT_DOUBLE_EQ(coluna(pago, "valorunitario").toDouble(), 7);
+}
+
+class EntregaFalsa : public IItemEntregaV2 {
+public:
+    std::optional<TLinhaEntregaV2> Carregar(int s) override {
+        if (s != 5)
+            return std::nullopt;
+        return TLinhaEntregaV2{QStringLiteral("Pizza"), 1, 40, 40, false, QStringLiteral("sem azeitona")};
+    }
+    bool AlterarProdutoEntrega(int s, double q, const QString& obs) override {
+        chamadas << QStringLiteral("%1|%2|%3").arg(s).arg(q).arg(obs);
+        if (falhar)
+            throw std::runtime_error("pedido fechado em outro terminal");
+        return q != 1;
+    }
+    QStringList chamadas;
+    bool falhar = false;
+};
+
+TEST_F(AlterarItemV2, EntregaSoMudaAQuantidade) {
+    EntregaFalsa entrega;
+    auto linha = [&](M modo) {
+        auto r = std::make_unique<TRegrasAlterarItemV2>(nullptr, &entrega);
+        r->Preparar(5, modo, QStringLiteral("UN"), false, TOrigemItemV2::oiEntrega);
+        r->Carregar(aviso);
+        return r;
+    };
+    EXPECT_FALSE(linha(M::maQuantidade)->ReimpressaoVisivel());
+    EXPECT_FALSE(linha(M::maPreco)->Confirmar(50, false, aviso));
+    EXPECT_FALSE(linha(M::maDesconto)->Confirmar(10, false, aviso));
+    EXPECT_FALSE(linha(M::maQuantidade)->Confirmar(1, false, aviso));
+    EXPECT_EQ(avisosTela, (QStringList{"alerta: Desconto e acréscimo do pedido são no rodapé (F8).",
+                                       "alerta: Nada mudou no item."}));
+    EXPECT_EQ(dialogos.log, (QStringList{"informar|Alterar item|O preço do item não se altera na entrega.|"
+                                         "Apague o item e lance de novo.|Entendi|aguarde=0"}));
+    EXPECT_TRUE(linha(M::maQuantidade)->Confirmar(2, false, aviso));
+    entrega.falhar = true;
+    EXPECT_FALSE(linha(M::maQuantidade)->Confirmar(3, false, aviso));
+    EXPECT_EQ(dialogos.log.last(), QStringLiteral("informar|Alterar item|O item não foi alterado.|"
+                                                  "pedido fechado em outro terminal|Entendi|aguarde=0"));
+    EXPECT_EQ(entrega.chamadas, (QStringList{"5|1|sem azeitona", "5|2|sem azeitona", "5|3|sem azeitona"}));
+}
+
+} // namespace
+} // namespace mesalto::mesa::teste_mesa

@@ -1,0 +1,111 @@
+#include "../mesa/fixture.h"
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "entrega/dm_entrega.h"
+#include "mesa_telas/alterar_item_v2.h"
+#include "mesa_telas/item_entrega_v2.h"
+#include "retrato.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace mesalto::mesa_telas {
+namespace {
+
+using mesa::teste_mesa::MesaTeste;
+using M = mesa::TModoAlterarItemV2;
+
+class AlterarItemTela : public MesaTeste {
+protected:
+    void SetUp() override {
+        MesaTeste::SetUp();
+        teste::FonteDosRetratos();
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(&conn());
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
+        pedido = abrir(1);
+    }
+    void TearDown() override {
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(nullptr);
+        MesaTeste::TearDown();
+    }
+    int pedido = 0;
+};
+
+TEST_F(AlterarItemTela, QuantidadeComPreviaNoTecladoFisico) {
+    const int seq = lancar(1, pedido, {{mesa::teste_mesa::Burger, 2, 12.5}}, true)[0];
+    TFAlterarItemRestV2 f(ctrl.get(), nullptr, false);
+    f.Preparar(seq, M::maQuantidade, QStringLiteral("UN"), false, mesa::TOrigemItemV2::oiMesa);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Titulo()->text(), QStringLiteral("Alterar quantidade"));
+    EXPECT_FALSE(f.Teclado()->isVisible());
+    EXPECT_TRUE(f.ConfirmarCompacto()->isVisible());
+    EXPECT_FALSE(f.BotaoConfirmar()->isVisible());
+    EXPECT_TRUE(f.Reimprimir()->isVisible());
+    EXPECT_TRUE(f.MarcaReimprimir()->isChecked());
+    EXPECT_EQ(f.Selo()->text(), QStringLiteral("era 2"));
+    EXPECT_EQ(f.TotalAgora()->text(), QStringLiteral("R$ 25,00"));
+    EXPECT_EQ(f.TotalDepois()->text(), QStringLiteral("—"));
+    EXPECT_TRUE(f.Valor()->hasFocus());
+    QTest::keyClicks(f.Valor(), QStringLiteral("3"));
+    EXPECT_EQ(f.TotalDepois()->text(), QStringLiteral("R$ 37,50"));
+    EXPECT_EQ(f.DetalheReimprimir()->text(), QStringLiteral("a cozinha recebe os 1 a mais"));
+    EXPECT_EQ(f.ConfirmarCompacto()->text(), QStringLiteral("✓  Mudar para 3 UN"));
+    teste::Retratar(&f, QStringLiteral("alterar_item_quantidade"));
+    QTest::keyClick(f.Valor(), Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(f.Alterou());
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select valortotal from produtopedido where sequencia = :s"),
+                           {{QStringLiteral("s"), seq}})
+                         .toDouble(),
+                     37.5);
+}
+
+TEST_F(AlterarItemTela, DescontoComTecladoNaTelaEItemCancelado) {
+    const int seq = lancar(1, pedido, {{mesa::teste_mesa::Suco, 2, 10}})[0];
+    TFAlterarItemRestV2 f(ctrl.get(), nullptr, true);
+    f.Preparar(seq, M::maDesconto, QStringLiteral("UN"), false, mesa::TOrigemItemV2::oiMesa);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Teclado()->isVisible());
+    EXPECT_FALSE(f.ConfirmarCompacto()->isVisible());
+    EXPECT_FALSE(f.Reimprimir()->isVisible());
+    EXPECT_EQ(f.RotuloValor()->text(), QStringLiteral("Desconto (%)"));
+    f.Valor()->setText(QStringLiteral("101"));
+    teste::Retratar(&f, QStringLiteral("alterar_item_desconto"));
+    QTest::mouseClick(f.BotaoConfirmar(), Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.UltimoAviso(), QStringLiteral("O desconto vai até 100%."));
+    EXPECT_EQ(f.Valor()->text(), QStringLiteral("101")); // kept for correcting
+
+    conn().executar(QStringLiteral("update produtopedido set situacao = 'Cancelado' where sequencia = :s"),
+                    {{QStringLiteral("s"), seq}});
+    TFAlterarItemRestV2 c(ctrl.get(), nullptr, false);
+    c.Preparar(seq, M::maQuantidade, QStringLiteral("UN"), false, mesa::TOrigemItemV2::oiMesa);
+    c.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(c.ConfirmarCompacto()->isEnabled());
+    EXPECT_FALSE(c.BotaoConfirmar()->isEnabled());
+    EXPECT_EQ(c.UltimoAviso(), QStringLiteral("Não dá para alterar um item cancelado."));
+    QTest::keyClick(&c, Qt::Key_Escape);
+    EXPECT_EQ(c.result(), QDialog::Rejected);
+}
+
+TEST_F(AlterarItemTela, LinhaDeEntregaLidaPorSequencia) {
+    conn().executar(QStringLiteral("insert into produtoentrega (sequencia, codproduto, quantidade, valorunitario, "
+                                   "valortotal, observacoes) values (900, 2, 2, 20, 40, 'bem passado')"));
+    entrega::TDMEntrega dm(conn());
+    TItemEntregaV2 e(dm, conn());
+    const auto l = e.Carregar(900);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->Descricao, QStringLiteral("Burger"));
+    EXPECT_DOUBLE_EQ(l->ValorTotal, 40);
+    EXPECT_EQ(l->Observacoes, QStringLiteral("bem passado"));
+    EXPECT_FALSE(e.Carregar(901));
+}
+
+} // namespace
+} // namespace mesalto::mesa_telas

@@ -1,0 +1,265 @@
+#include "mesa_telas/dialogos_v2.h"
+#include "plataforma/seguranca/senha.h"
+#include "retrato.h"
+#include "suporte/banco_teste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace mesalto::mesa_telas {
+namespace {
+
+class DialogosV2 : public ::testing::Test {
+protected:
+    void SetUp() override { teste::FonteDosRetratos(); }
+};
+
+TEST_F(DialogosV2, ConfirmacaoComDetalheCresceEConfirmaNoEnter) {
+    TFConfirmarV2 curto;
+    curto.Preparar(QStringLiteral("Fechar conta"), QStringLiteral("Pedir a conta da mesa 12?"),
+                   QStringLiteral("Pedir conta"), {}, false, {});
+    curto.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(curto.Detalhe()->isVisible());
+    EXPECT_EQ(curto.BotaoConfirmar()->text(), QStringLiteral("Pedir conta"));
+    EXPECT_EQ(curto.BotaoCancelar()->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(curto.Acento(), QStringLiteral("#2E7D4F"));
+    EXPECT_TRUE(curto.BotaoConfirmar()->hasFocus());
+    teste::Retratar(&curto, QStringLiteral("confirmar_simples"));
+
+    TFConfirmarV2 longo;
+    longo.Preparar(QStringLiteral("Fechar conta"),
+                   QStringLiteral("Pedir a conta da mesa 12 e bloquear novos lançamentos até o pagamento?"),
+                   QStringLiteral("Pedir conta"),
+                   QStringLiteral("A conta sai na impressora do caixa. Os itens não impressos seguem para a produção "
+                                  "antes do fechamento."),
+                   false, {});
+    longo.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(longo.Detalhe()->isVisible());
+    EXPECT_GT(longo.height(), curto.height());
+    EXPECT_GE(longo.Detalhe()->geometry().top(), longo.Mensagem()->geometry().bottom());
+    // The footer stays at the bottom.
+    EXPECT_GE(longo.BotaoConfirmar()->mapTo(&longo, QPoint(0, 0)).y(), longo.height() - 52);
+    EXPECT_LT(longo.Detalhe()->mapTo(&longo, QPoint(0, longo.Detalhe()->height())).y(), longo.height() - 52);
+    teste::Retratar(&longo, QStringLiteral("confirmar_com_detalhe"));
+
+    curto.activateWindow();
+    QApplication::setActiveWindow(&curto);
+    curto.BotaoConfirmar()->setFocus();
+    QTest::keyClick(curto.BotaoConfirmar(), Qt::Key_Return);
+    EXPECT_EQ(curto.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogosV2, ConfirmacaoDestrutivaCancelaNoEnterENoEsc) {
+    TFConfirmarV2 f;
+    f.Preparar(QStringLiteral("Cancelar item"), QStringLiteral("Cancelar 2 × Burger da mesa 12?"),
+               QStringLiteral("Cancelar item"), QStringLiteral("O item volta ao estoque e sai uma guia de cancelamento."),
+               true, QStringLiteral("Manter"));
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Acento(), QStringLiteral("#A32D2D"));
+    EXPECT_TRUE(f.Icone()->styleSheet().contains(QStringLiteral("#A32D2D")));
+    EXPECT_TRUE(f.BotaoCancelar()->hasFocus());
+    EXPECT_EQ(f.BotaoCancelar()->text(), QStringLiteral("Manter"));
+    teste::Retratar(&f, QStringLiteral("confirmar_destrutivo"));
+    QTest::keyClick(f.BotaoCancelar(), Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+
+    TFConfirmarV2 g;
+    g.Preparar({}, QStringLiteral("Sair?"), {}, {}, false, {});
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.Titulo()->text(), QStringLiteral("Confirmar"));
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.result(), QDialog::Rejected);
+    EXPECT_FALSE(g.isVisible());
+}
+
+TEST_F(DialogosV2, AvisoTemUmBotaoSo) {
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TFConfirmarV2*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        viu = true;
+        EXPECT_FALSE(f->BotaoCancelar()->isVisible());
+        EXPECT_EQ(f->BotaoConfirmar()->text(), QStringLiteral("Entendi"));
+        EXPECT_EQ(f->Titulo()->text(), QStringLiteral("Abrir gaveta"));
+        teste::Retratar(f, QStringLiteral("informar"));
+        QTest::mouseClick(f->BotaoFechar(), Qt::LeftButton);
+    });
+    TFConfirmarV2::Informar(QStringLiteral("Abrir gaveta"), QStringLiteral("A gaveta não abriu."),
+                            QStringLiteral("Confira se a impressora está ligada."), QStringLiteral("Entendi"));
+    EXPECT_TRUE(viu);
+}
+
+TEST_F(DialogosV2, AguardeNaoEmpilhaEDescartaTeclasDaEspera) {
+    TFAguardeV2::Esconder(); // nothing shown: only the cursor
+    EXPECT_FALSE(TFAguardeV2::EstaVisivel());
+    QLineEdit campo;
+    campo.show();
+    TFAguardeV2::Mostrar(QStringLiteral("Fechando a mesa…"), QStringLiteral("gerando a venda"));
+    TFAguardeV2::Mostrar(QStringLiteral("Emitindo a NFC-e…"), QStringLiteral("aguardando a SEFAZ"));
+    EXPECT_TRUE(TFAguardeV2::EstaVisivel());
+    EXPECT_EQ(TFAguardeV2::TextoAtual(), QStringLiteral("Emitindo a NFC-e…"));
+    EXPECT_EQ(TFAguardeV2::AjudaAtual(), QStringLiteral("aguardando a SEFAZ"));
+    teste::Retratar(TFAguardeV2::Instancia(), QStringLiteral("aguarde"));
+    // Typed while waiting: still queued when the overlay goes.
+    QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    TFAguardeV2::Esconder();
+    QApplication::processEvents();
+    EXPECT_FALSE(TFAguardeV2::EstaVisivel());
+    EXPECT_TRUE(TFAguardeV2::TextoAtual().isEmpty());
+    EXPECT_TRUE(campo.text().isEmpty());
+    // Afterwards keys reach the field again.
+    QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+    QApplication::processEvents();
+    EXPECT_EQ(campo.text(), QStringLiteral("b"));
+}
+
+TEST_F(DialogosV2, DataDaFichaPropoeHojeERecusaDataInvalida) {
+    TFInformarDataRestV2::DefinirHoje([] { return QDate(2026, 12, 18); });
+    TFInformarDataRestV2 f;
+    f.Preparar({}, {}, QDate());
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Campo()->text(), QStringLiteral("18/12/2026"));
+    EXPECT_EQ(f.Campo()->selectedText(), QStringLiteral("18/12/2026"));
+    EXPECT_TRUE(f.Campo()->hasFocus());
+    EXPECT_EQ(f.Pergunta()->text(), QStringLiteral("Em que dia esta ficha vai ser usada?"));
+    teste::Retratar(&f, QStringLiteral("data_ficha"));
+    f.Campo()->setText(QStringLiteral("31/02/2026"));
+    QTest::keyClick(f.Campo(), Qt::Key_Return);
+    EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Informe uma data válida (dia/mês/ano)."));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.Data().isValid()); // unchanged
+    f.Campo()->setText(QStringLiteral("24/12/2026"));
+    QTest::keyClick(f.Campo(), Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Data(), QDate(2026, 12, 24));
+
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TFInformarDataRestV2*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Campo()->text(), QStringLiteral("05/01/2027")); // the date part only
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QDate data(2027, 1, 5);
+    EXPECT_FALSE(TFInformarDataRestV2::Executar(QStringLiteral("Data da ficha"), {}, data));
+    EXPECT_EQ(data, QDate(2027, 1, 5));
+    TFInformarDataRestV2::DefinirHoje({});
+}
+
+class SenhaV2 : public ::mesalto::teste::TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        teste::FonteDosRetratos();
+        conn().executar(QStringLiteral("insert into funcionario (codfuncionario, nome, usuario, senha, administrador, "
+                                       "rest_cancelamentoproduto) values (1, 'CHEFE', 'chefe', :h, false, true)"),
+                        {{QStringLiteral("h"), seguranca::gerarHashSenha(QStringLiteral("1234"), 1000)}});
+    }
+};
+
+TEST_F(SenhaV2, ErroFicaSobOCampoEODialogoAberto) {
+    TFSenhaAdmRestV2 f(conn(), nullptr);
+    f.Preparar(mesa::TCTipoUsuario::TCCancelamentoProduto);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Liberar()->text(), QStringLiteral("Liberar cancelamento de item"));
+    EXPECT_EQ(f.BotaoConfirmar()->text(), QStringLiteral("✓  Autorizar"));
+    EXPECT_TRUE(f.Usuario()->hasFocus());
+    QTest::keyClicks(f.Usuario(), QStringLiteral("chefe"));
+    QTest::keyClick(f.Usuario(), Qt::Key_Return);
+    EXPECT_TRUE(f.Senha()->hasFocus());
+    QTest::keyClicks(f.Senha(), QStringLiteral("errada"));
+    QTest::keyClick(f.Senha(), Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Erro()->text(), QStringLiteral("⚠ Usuário não localizado."));
+    EXPECT_TRUE(f.Senha()->property("erro").toBool());
+    EXPECT_FALSE(f.Usuario()->property("erro").toBool());
+    teste::Retratar(&f, QStringLiteral("senha_adm_erro"));
+    f.Senha()->clear(); // typing clears the error
+    EXPECT_TRUE(f.Erro()->text().isEmpty());
+    QTest::keyClicks(f.Senha(), QStringLiteral("1234"));
+    QTest::mouseClick(f.BotaoConfirmar(), Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Regras().NomeFuncionario(), QStringLiteral("CHEFE"));
+}
+
+} // namespace
+} // namespace mesalto::mesa_telas
+
+#include "mesa_telas/senha_adm_rest.h"
+#include "shell/dialogos.h"
+
+namespace mesalto::mesa_telas {
+namespace {
+
+TEST_F(SenhaV2, ToqueNoCampoAbreOTecladoDaTela) {
+    QStringList pedidos;
+    TFSenhaAdmRestV2 f(conn(), nullptr);
+    f.UsarToque(true, [&](const QString& t, const QString& r, QString& v, bool senha) {
+        pedidos << QStringLiteral("%1|%2|%3|%4").arg(t, r, v, senha ? "mascarado" : "");
+        v = senha ? QStringLiteral("1234") : QStringLiteral("chefe");
+        return true;
+    });
+    f.Preparar(mesa::TCTipoUsuario::TcGeral);
+    f.show();
+    QApplication::processEvents();
+    QTest::mouseClick(f.Usuario(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(pedidos, (QStringList{"Autorização|Usuário de quem autoriza||", "Autorização|Senha||mascarado"}));
+    EXPECT_EQ(f.Usuario()->text(), QStringLiteral("chefe"));
+    EXPECT_EQ(f.Senha()->text(), QStringLiteral("1234"));
+
+    TFSenhaAdmRestV2 g(conn(), nullptr);
+    g.UsarToque(false, [&](const QString&, const QString&, QString&, bool) {
+        pedidos << QStringLiteral("nao devia");
+        return true;
+    });
+    g.show();
+    QTest::mouseClick(g.Usuario(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(pedidos.size(), 2); // keyboard off: clicks do nothing special
+}
+
+TEST_F(SenhaV2, PromptClassicoFechaDepoisDeUmaTentativa) {
+    shell::TDialogosGravados mensagens;
+    shell::EscopoDialogos escopo(&mensagens);
+    struct Caso {
+        const char* usuario;
+        const char* senha;
+        bool liberado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"chefe", "errada", false, "Usuário Não Localizado!"},
+        {"chefe", "1234", true, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.senha);
+        TFSenhaADMRest f(conn());
+        f.TipoUsuario = mesa::TCTipoUsuario::TCCancelamentoProduto;
+        f.show();
+        QApplication::processEvents();
+        f.Usuario()->setText(QString::fromLatin1(c.usuario));
+        f.Senha()->setText(QString::fromLatin1(c.senha));
+        if (!c.liberado)
+            teste::Retratar(&f, QStringLiteral("senha_adm_classica"));
+        QTest::mouseClick(f.Gravar(), Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.Resultado.Liberado, c.liberado);
+        EXPECT_EQ(f.Resultado.CodFuncionario, c.liberado ? 1 : 0);
+        EXPECT_EQ(mensagens.Ultimo(), QString::fromUtf8(c.mensagem));
+        mensagens.Mensagens.clear();
+    }
+}
+
+} // namespace
+} // namespace mesalto::mesa_telas
