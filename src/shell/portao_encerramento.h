@@ -4,6 +4,10 @@
 // query; while it is set it answers every confirmation kind in place of the
 // built-in notice, password and questions.
 
+#include "plataforma/bd/conexao.h"
+#include "shell/confrest_ini.h"
+
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -33,5 +37,34 @@ public:
     TPortaoEncerramentoAtivo(const TPortaoEncerramentoAtivo&) = delete;
     TPortaoEncerramentoAtivo& operator=(const TPortaoEncerramentoAtivo&) = delete;
 };
+
+// The workstation's companion flags as the login read them; the watchdog and
+// the gate do nothing for companions until the login set them.
+void DefinirFlagsCompanheiros(const TConfRest& flags);
+void LimparFlagsCompanheiros();
+
+// One confirmation: the hook when set; else kind 0 shows the open-tables
+// notice and asks for an administrator, kinds 1 to 3 ask the warning
+// question; any other kind is refused.
+bool ConfirmarEncerramento(quint8 tipo);
+// The texts the built-in confirmations show.
+QString TextoMesasAbertas();
+QString TextoConfirmacaoCompanheiro(quint8 tipo);
+
+// The closing gate: open tables first, then each companion whose flag is
+// exactly "SIM", stopped as soon as it is confirmed. False when the program
+// must stay open (a companion stopped before the refusal stays stopped).
+bool EncerrarProgramasAuxiliares(bd::Conexao& c, const TConfRest& flags);
+// On the program's connection with the login's flags; false without a
+// connection and flags there is nothing to ask: true.
+bool EncerrarProgramasAuxiliares();
+
+// The watchdog: with `configuracao2.reabririmpressoesautomatico` on, each
+// companion whose flag is exactly "SIM" and that no longer runs is started
+// again (a missing file is skipped silently).
+void ReabrirProgramasAuxiliares(bd::Conexao& c, const TConfRest& flags);
+// On the program's connection with the login's flags; nothing before the
+// login.
+void ReabrirProgramasAuxiliares();
 
 } // namespace mesalto::shell
