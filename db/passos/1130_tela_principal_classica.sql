@@ -28,7 +28,8 @@ ALTER TABLE configuracao
     ADD COLUMN IF NOT EXISTS tamanhofonteitens integer,
     ADD COLUMN IF NOT EXISTS restsolicitasenaemitirrelatorio boolean,
     ADD COLUMN IF NOT EXISTS restcancelaritemcomsenha boolean,
-    ADD COLUMN IF NOT EXISTS exibiralertamesaaberta boolean;
+    ADD COLUMN IF NOT EXISTS exibiralertamesaaberta boolean,
+    ADD COLUMN IF NOT EXISTS restlogorelatorio bytea;
 
 ALTER TABLE configuracao2
     ADD COLUMN IF NOT EXISTS tamvendedor integer,
