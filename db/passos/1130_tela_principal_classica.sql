@@ -43,4 +43,5 @@ ALTER TABLE configuracao2
     ADD COLUMN IF NOT EXISTS abrirmesacomusuariologado boolean,
     ADD COLUMN IF NOT EXISTS desabilitarabrirgavetabotaoprincipal boolean,
     ADD COLUMN IF NOT EXISTS rest_btn_balcao_no_principal boolean,
-    ADD COLUMN IF NOT EXISTS rest_btn_pesquisa_nome_cliente_no_principal boolean;
+    ADD COLUMN IF NOT EXISTS rest_btn_pesquisa_nome_cliente_no_principal boolean,
+    ADD COLUMN IF NOT EXISTS usar_tela_restaurante_v2 boolean;

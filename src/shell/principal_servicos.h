@@ -10,6 +10,8 @@
 
 #include "shell/principal_regras.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -60,6 +62,13 @@ struct TServicosPrincipal {
     std::function<bool()> VerificarOperadorAberto;
     std::function<void()> AbrirMenuAtendimento;
     std::function<void()> Balcao;
+
+    // Product search box: each change / Enter ("ENTER") / Down ("BAIXO") of
+    // the text; the quantity typed before the code; launching the product
+    // picked in the lookup list.
+    std::function<void(int codmesa, const QString& texto, const QString& tecla)> LancarCodigoDigitado;
+    std::function<double(const QString& texto)> InterpretarQuantidadeCodigo;
+    std::function<void(int codmesa, double quantidade, const QString& codproduto)> LancarProdutoMesa;
 
     // Board popup.
     std::function<void(int codmesa)> NomeCliente;
@@ -112,6 +121,7 @@ public:
     virtual void SelecionaItem(int codmesa, int sequencia) = 0;
     virtual QString TextoBuscaProduto() const = 0;
     // The product lookup list below the search box.
+    virtual void PreencherListaProdutos(const QList<QPair<int, QString>>& produtos) = 0;  // code, "descpreco"
     virtual void MostrarListaProdutos(bool visivel) = 0;
     virtual void FocarListaProdutos() = 0;
     virtual void DefinirProdutoDaLista(int codproduto) = 0;

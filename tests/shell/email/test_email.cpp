@@ -12,7 +12,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -226,4 +231,79 @@ TEST_F(Email, SugestaoChegaAoServidorComCopias) {
     EXPECT_TRUE(msgs[0].dados.contains("Cc: <b@x.com>"));
     EXPECT_EQ(teste::anexo(msgs[0].dados, "nota.txt"), QByteArray("ola"));
     EXPECT_EQ(msgs[0].senha, "abcd efgh ijkl mnop");
+}
+
+namespace {
+class FormSugestao : public teste::TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        DefinirCaBundleEmail(teste::cadeiaTeste().ca);
+        conn().executar("insert into emitente (razaosocial, cnpjcpf) values ('BAR DO ZE LTDA', '12.345.678/0001-90')");
+    }
+    void TearDown() override {
+        DefinirCaBundleEmail({});
+        TesteComBanco::TearDown();
+    }
+    TDialogosGravados fake;
+    EscopoDialogos escopo{&fake};
+};
+} // namespace
+
+TEST_F(FormSugestao, RecusasSemContaEEnvioComOutraMensagem) {
+    TFSugestao f(conn());
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.windowTitle(), "Fale Conosco ");
+    EXPECT_EQ(f.Empresa()->text(), "BAR DO ZE LTDA");
+    EXPECT_EQ(f.Cnpj()->text(), "12.345.678/0001-90");
+    EXPECT_TRUE(f.Empresa()->isReadOnly());
+    EXPECT_EQ(f.Nome()->maxLength(), 24);
+
+    // A name of blanks is refused.
+    f.Nome()->setText("   ");
+    f.Mensagem()->setPlainText("Mais opções de pizza");
+    f.BtnEnviar()->click();
+    // Filled in, but no account configured: said so, nothing sent.
+    f.Nome()->setText("Ana");
+    f.Telefone()->setText("(11) 99999-0000");
+    f.BtnEnviar()->click();
+    ASSERT_EQ(fake.Mensagens.size(), 2);
+    EXPECT_EQ(fake.Mensagens[0].Texto,
+              "Favor preencher o campo Nome, Tipo Mensagem e o campo Sugestão para efetuar o envio!");
+    EXPECT_TRUE(fake.Mensagens[1].Texto.startsWith("O envio de mensagens não está configurado."));
+    {
+        QDir d(QCoreApplication::applicationDirPath());
+        d.cdUp();
+        QDir().mkpath(d.absoluteFilePath("snapshots/shell"));
+        f.grab().save(d.absoluteFilePath("snapshots/shell/sugestao.png"));
+    }
+
+    // Configured against the local server: sent, then "another?" yes keeps the form.
+    teste::SmtpFalso smtp;
+    TContaFaleConosco conta;
+    conta.Host = "localhost";
+    conta.Porta = QString::number(smtp.porta());
+    conta.Conta = "faleconosco@exemplo.com";
+    conta.Senha = "abcd efgh ijkl mnop";
+    conta.Destinatarios = {"suporte@exemplo.com", "", "dev@exemplo.com", ""};
+    GravarContaFaleConosco(conn(), conta);
+    EXPECT_EQ(LerContaFaleConosco(conn()).Destinatarios, conta.Destinatarios);
+    fake.Mensagens.clear();
+    int perguntas = 0;
+    f.PerguntarOutra = [&] { return ++perguntas == 1; };
+    f.BtnEnviar()->click();
+    EXPECT_EQ(fake.Textos(), QStringList{"Mensagem enviada com sucesso!"});
+    EXPECT_TRUE(f.Mensagem()->toPlainText().isEmpty());  // cleared for the next one
+    EXPECT_TRUE(f.isVisible());
+    const auto msgs = smtp.mensagens();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_EQ(teste::assuntoDecodificado(msgs[0].dados).toStdString(),
+              "MSG: Sugestão BAR DO ZE LTDA CNPJ: 12.345.678/0001-90 NOME: Ana");
+    EXPECT_EQ(msgs[0].para, (QList<QByteArray>{"<suporte@exemplo.com>", "<dev@exemplo.com>"}));
+    EXPECT_TRUE(msgs[0].dados.contains("Telefone / WhatsApp: (11) 99999-0000"));
+
+    f.Mensagem()->setPlainText("Outra");
+    f.BtnEnviar()->click();  // "another?" no: the form closes
+    EXPECT_FALSE(f.isVisible());
 }
