@@ -8,6 +8,7 @@
 // drives the product search box; the V2 screen calls the report and menu
 // handlers and the settings form while the window stays hidden.
 
+#include "plataforma/bd/conexao.h"
 #include "shell/principal_regras.h"
 
 #include <QList>
@@ -107,6 +108,11 @@ struct TServicosPrincipal {
     std::function<void()> PesquisaPreco;
     std::function<void()> Caixa;                    // the supervisor screen
     std::function<void()> Configuracao;             // the settings form, modal
+
+    // Settings form: the restaurant's number of tables and creating the
+    // missing ones (on the connection given, inside the save's transaction).
+    std::function<int(bd::Conexao&)> QuantidadeMesas;
+    std::function<void(bd::Conexao&, int)> CriarMesas;
 };
 
 // The installed services; subsystems fill their entries at start.

@@ -2,7 +2,9 @@
 
 #include "plataforma/dados/campo.h"
 #include "plataforma/nucleo/relogio.h"
+#include "shell/administrador.h"
 #include "shell/dm1.h"
+#include "shell_principal/configuracao_form.h"
 #include "shell/login/login.h"
 #include "shell/portao_encerramento.h"
 #include "shell/principal_listas.h"
@@ -769,6 +771,15 @@ void TFPrincipal::closeEvent(QCloseEvent* e) {
 
 void RegistrarTelaPrincipalClassica(bd::Conexao& c, std::function<int()> codUsuario) {
     static QPointer<TFPrincipal> janela;
+    TServicosPrincipal& s = ServicosPrincipal();
+    if (!s.SenhaAdministrador)
+        s.SenhaAdministrador = [](TCTipoUsuario) { return ValidarAdministrador(TTipoValidacao::Administrador); };
+    if (!s.Configuracao)
+        s.Configuracao = [&c] {
+            // Created for the call and freed afterwards, also when it throws.
+            TFConfiguracao f(c, ServicosPrincipal(), JanelaPrincipal() ? JanelaPrincipal()->Widget() : nullptr);
+            f.exec();
+        };
     auto criar = [&c, codUsuario]() -> TFPrincipal* {
         if (!janela) {
             janela = new TFPrincipal(c, ServicosPrincipal());
