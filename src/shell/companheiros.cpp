@@ -81,6 +81,13 @@ bool Finalizaprocesso(const QString& nomeExe, int esperaMs) {
     return true;
 }
 
+bool ProcessoEmExecucao(const QString& nomeExe) {
+    for (pid_t p : processosDe(QDir(pastaPrograma()).canonicalPath(), nomeExe))
+        if (vivo(p))
+            return true;
+    return false;
+}
+
 bool IniciarCompanheiro(const QString& nomeExe) {
     const QString caminho = QDir(pastaPrograma()).absoluteFilePath(nomeExe);
     const QFileInfo fi(caminho);

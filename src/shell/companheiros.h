@@ -19,6 +19,9 @@ inline constexpr const char* ExeImportadorDelivery = "VianorImportadorExportador
 // compared without letter case) and that runs as our user: asked to quit,
 // killed when still there after `esperaMs`. Answers whether any was ended.
 bool Finalizaprocesso(const QString& nomeExe, int esperaMs = 5000);
+// Whether a process of our user runs pastaPrograma()/`nomeExe` (name compared
+// without letter case); a zombie counts as ended.
+bool ProcessoEmExecucao(const QString& nomeExe);
 // Starts pastaPrograma()/`nomeExe` by its absolute path, detached; false
 // when the file is missing or cannot run.
 bool IniciarCompanheiro(const QString& nomeExe);

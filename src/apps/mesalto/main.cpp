@@ -19,6 +19,8 @@
 #include "shell/login/login_form.h"
 #include "shell/programa.h"
 #include "shell/recursos_embutidos.h"
+#include "shell_principal/principal.h"
+#include "shell_principal/sugestao_cadastro.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,12 +62,16 @@ int main(int argc, char** argv) {
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
     shell::AtivarDB(0);
     entrega::ligacao::CriarDMEntrega(dm1.GetConn());
+    shell::InstalarSugestaoCadastro(dm1.GetConn());
 
     int codigo = 0;
     {
         shell::TFLogin login(dm1.GetConn(), shell::arquivoNaPastaPrograma(QStringLiteral("arquivo.ini")));
         // No main screen yet, or Cancelar: the program ends after the login.
         login.AoEncerrar = [] { QApplication::exit(0); };
+        // The classic screen, opened when the V2 screen is off.
+        shell::RegistrarTelaPrincipalClassica(dm1.GetConn(),
+                                              [&login] { return login.Regras().Sessao().CodFuncionario; });
         login.show();
         // a newer version published: the updater is checked and started
         nuvem::VerificarAtualizacaoDoPrograma();

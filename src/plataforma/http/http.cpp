@@ -227,7 +227,7 @@ ResultadoEmail enviarEmail(const ConfigSmtp& c, const MensagemEmail& m) {
         res.erro = QStringLiteral("E-mail sem destinatário");
         return res;
     }
-    QStringList enderecos = m.destinatarios;
+    QStringList enderecos = m.destinatarios + m.copias;
     if (!m.remetente.isEmpty()) enderecos << m.remetente;
     for (const QString& a : enderecos)
         if (!enderecoSeguro(a)) {
@@ -260,8 +260,10 @@ ResultadoEmail enviarEmail(const ConfigSmtp& c, const MensagemEmail& m) {
     curl_easy_setopt(h, CURLOPT_MAIL_FROM, de.constData());
     curl_slist* rcpt = nullptr;
     QList<QByteArray> destinos;
+    QList<QByteArray> copias;
     for (const QString& d : m.destinatarios) destinos << endereco(d);
-    for (const QByteArray& d : destinos) rcpt = curl_slist_append(rcpt, d.constData());
+    for (const QString& d : m.copias) copias << endereco(d);
+    for (const QByteArray& d : destinos + copias) rcpt = curl_slist_append(rcpt, d.constData());
     curl_easy_setopt(h, CURLOPT_MAIL_RCPT, rcpt);
 
     curl_slist* cab = nullptr;
@@ -272,6 +274,9 @@ ResultadoEmail enviarEmail(const ConfigSmtp& c, const MensagemEmail& m) {
     const QByteArray assunto = "Subject: " + cabecalhoCodificado(m.assunto);
     cab = curl_slist_append(cab, from.constData());
     cab = curl_slist_append(cab, to.constData());
+    QByteArray cc = "Cc: ";
+    for (int i = 0; i < copias.size(); ++i) cc += (i ? ", " : "") + copias[i];
+    if (!copias.isEmpty()) cab = curl_slist_append(cab, cc.constData());
     cab = curl_slist_append(cab, assunto.constData());
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, cab);
 

@@ -90,6 +90,7 @@ struct MensagemEmail {
     QString remetente;       // address
     QString nomeRemetente;
     QStringList destinatarios;
+    QStringList copias;      // "Cc"
     QString assunto;
     QString texto;
     std::vector<AnexoEmail> anexos;

@@ -1,4 +1,5 @@
 #include "shell/login/login.h"
+#include "shell/portao_encerramento.h"
 
 #include "crm/erro.h"
 #include "crm/relacionamento.h"
@@ -156,6 +157,7 @@ bool TLogin::Login(const QString& usuario, const QString& senha) {
             return false;
     }
     IniciarProgramasCompanheiros(Conf);
+    DefinirFlagsCompanheiros(Conf);
     return true;
 }
 

@@ -1,0 +1,47 @@
+-- Settings the classic main window, its commands and the companion watchdog
+-- read. NULL reads as the default (off, zero or empty).
+
+ALTER TABLE configuracao
+    ADD COLUMN IF NOT EXISTS mesaabertaprimeiro boolean,
+    ADD COLUMN IF NOT EXISTS tamcodprodutopedido integer,
+    ADD COLUMN IF NOT EXISTS tamcodproduto integer,
+    ADD COLUMN IF NOT EXISTS tamdescricao integer,
+    ADD COLUMN IF NOT EXISTS tamquantidade integer,
+    ADD COLUMN IF NOT EXISTS tamvalorunitario integer,
+    ADD COLUMN IF NOT EXISTS tamvalortotal integer,
+    ADD COLUMN IF NOT EXISTS nomebotao1 varchar(30),
+    ADD COLUMN IF NOT EXISTS nomebotao2 varchar(30),
+    ADD COLUMN IF NOT EXISTS nomebotao3 varchar(30),
+    ADD COLUMN IF NOT EXISTS nomebotao4 varchar(30),
+    ADD COLUMN IF NOT EXISTS nomebotao5 varchar(30),
+    ADD COLUMN IF NOT EXISTS nomebotao6 varchar(30),
+    ADD COLUMN IF NOT EXISTS nomebotao7 varchar(30),
+    ADD COLUMN IF NOT EXISTS nomebotao8 varchar(30),
+    ADD COLUMN IF NOT EXISTS nomebotao9 varchar(30),
+    ADD COLUMN IF NOT EXISTS nomebotao10 varchar(30),
+    ADD COLUMN IF NOT EXISTS corgridmesa varchar(30),
+    ADD COLUMN IF NOT EXISTS linhagrid integer,
+    ADD COLUMN IF NOT EXISTS colunagrid integer,
+    ADD COLUMN IF NOT EXISTS telacheiarestaurante boolean,
+    ADD COLUMN IF NOT EXISTS tamanhofontemesa integer,
+    ADD COLUMN IF NOT EXISTS tamanhofontestatusmesa integer,
+    ADD COLUMN IF NOT EXISTS tamanhofonteitens integer,
+    ADD COLUMN IF NOT EXISTS restsolicitasenaemitirrelatorio boolean,
+    ADD COLUMN IF NOT EXISTS restcancelaritemcomsenha boolean,
+    ADD COLUMN IF NOT EXISTS exibiralertamesaaberta boolean,
+    ADD COLUMN IF NOT EXISTS restlogorelatorio bytea;
+
+ALTER TABLE configuracao2
+    ADD COLUMN IF NOT EXISTS tamvendedor integer,
+    ADD COLUMN IF NOT EXISTS tamhora integer,
+    ADD COLUMN IF NOT EXISTS tamcodalternativoa integer,
+    ADD COLUMN IF NOT EXISTS ocultarnomegarcomtopo boolean,
+    ADD COLUMN IF NOT EXISTS tempoatualizacao integer,
+    ADD COLUMN IF NOT EXISTS restalterarvalorunitario boolean,
+    ADD COLUMN IF NOT EXISTS integracaoifood boolean,
+    ADD COLUMN IF NOT EXISTS reabririmpressoesautomatico boolean,
+    ADD COLUMN IF NOT EXISTS abrirmesacomusuariologado boolean,
+    ADD COLUMN IF NOT EXISTS desabilitarabrirgavetabotaoprincipal boolean,
+    ADD COLUMN IF NOT EXISTS rest_btn_balcao_no_principal boolean,
+    ADD COLUMN IF NOT EXISTS rest_btn_pesquisa_nome_cliente_no_principal boolean,
+    ADD COLUMN IF NOT EXISTS usar_tela_restaurante_v2 boolean;

@@ -1,0 +1,34 @@
+#pragma once
+// Reports of the back office with the restaurant's logo: the preview the
+// operator prints from and the silent PDF export that e-mails attach.
+
+#include "plataforma/bd/conexao.h"
+#include "plataforma/relatorio/relatorio.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace mesalto::impressao {
+
+// "arquivo.ini" [RETAGUARDA] IMPRESSORA; empty on any error.
+QString ImpressoraRetaguarda();
+// The logo of the reports (configuracao.restlogorelatorio); empty when none.
+QByteArray LogoRelatorio(bd::Conexao& c);
+// The band "MDLogo" shows the logo only when there is one.
+void AplicarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo);
+
+// Logo band, then the preview with printing enabled. The printer is the
+// trimmed `impressora`, else the back-office one (the answer).
+QString ConfigurarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo, const QString& impressora,
+                                QWidget* pai = nullptr);
+
+// "Relatorios/<name>_DD-MM-YYYY_hh-nn-ss.pdf" beside the program (the folder
+// made when missing). A file of that name already there (two exports in the
+// same second) gets "_2", "_3"... instead of being overwritten.
+QString NomeArquivoPDFRelatorio(const relatorio::Relatorio& r);
+// Logo band, then the PDF written without any dialog; the file name.
+QString PrepararRelatorio(relatorio::Relatorio& r, const QByteArray& logo);
+
+} // namespace mesalto::impressao

@@ -1,0 +1,17 @@
+#pragma once
+// The settings rows' columns the settings form edits, by tab.
+
+#include <vector>
+
+namespace mesalto::shell {
+
+struct TCampoConfiguracao {
+    const char* Aba;     // "Geral > Desktop > 01"
+    const char* Tabela;  // configuracao or configuracao2
+    const char* Coluna;
+    const char* Legenda; // empty: the column name
+};
+
+const std::vector<TCampoConfiguracao>& CamposConfiguracao();
+
+} // namespace mesalto::shell

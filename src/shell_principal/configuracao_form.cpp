@@ -1,0 +1,248 @@
+#include "shell_principal/configuracao_form.h"
+
+#include "shell/confrest_ini.h"
+#include "shell/gravacao_configuracao.h"
+#include "shell/portao_encerramento.h"
+#include "shell/principal_regras.h"
+#include "shell_principal/campos_configuracao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace mesalto::shell {
+
+namespace {
+constexpr unsigned kBool = 16, kInt2 = 21, kInt4 = 23, kInt8 = 20, kNumeric = 1700, kFloat4 = 700, kFloat8 = 701;
+const char* const kCores[] = {"clWhite", "clSilver", "clMoneyGreen", "clSkyBlue", "clCream", "clGray", "clTeal",
+                              "clNavy", "clGreen", "clOlive", "clMaroon", "clBlack"};
+} // namespace
+
+TFConfiguracao::TFConfiguracao(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* parent)
+    : QDialog(parent), m_c(c), m_s(servicos) {
+    setWindowTitle(QStringLiteral("Configuração"));
+    m_abas = new QTabWidget;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_abas, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    m_gravar = new QPushButton(QStringLiteral("Gravar "));
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"));
+    botoes->addWidget(m_gravar);
+    botoes->addWidget(cancelar);
+    layout->addLayout(botoes);
+    connect(m_gravar, &QPushButton::clicked, this, [this] {
+        if (Gravar())
+            accept();
+    });
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    resize(900, 620);
+    carregar();
+}
+
+QWidget* TFConfiguracao::pagina(const QString& caminho) {
+    if (auto i = m_paginas.find(caminho); i != m_paginas.end())
+        return i->second;
+    const QStringList partes = caminho.split(QStringLiteral(" > "));
+    QTabWidget* dono = m_abas;
+    QString prefixo;
+    for (int i = 0; i < partes.size(); ++i) {
+        prefixo = prefixo.isEmpty() ? partes[i] : prefixo + QStringLiteral(" > ") + partes[i];
+        const bool ultima = i == partes.size() - 1;
+        // A tab holds its own fields and, below them, the tabs nested in it.
+        QWidget*& existente = m_paginas[prefixo];
+        if (!existente) {
+            auto* rolagem = new QScrollArea;
+            rolagem->setWidgetResizable(true);
+            auto* conteudo = new QWidget;
+            auto* v = new QVBoxLayout(conteudo);
+            auto* campos = new QWidget;
+            campos->setObjectName(QStringLiteral("campos"));
+            new QFormLayout(campos);
+            v->addWidget(campos);
+            auto* filhas = new QTabWidget;
+            filhas->setObjectName(QStringLiteral("filhas"));
+            filhas->setVisible(false);
+            v->addWidget(filhas, 1);
+            rolagem->setWidget(conteudo);
+            dono->addTab(rolagem, partes[i]);
+            existente = conteudo;
+        }
+        if (!ultima) {
+            auto* filhas = existente->findChild<QTabWidget*>(QStringLiteral("filhas"));
+            filhas->setVisible(true);
+            dono = filhas;
+        }
+    }
+    return m_paginas[caminho];
+}
+
+void TFConfiguracao::carregar() {
+    const auto a = m_c.executar(QStringLiteral("select * from configuracao order by codconfiguracao limit 1"));
+    const auto b = m_c.executar(QStringLiteral("select * from configuracao2 order by codconfiguracao limit 1"));
+    for (const TCampoConfiguracao& cc : CamposConfiguracao()) {
+        const bd::Resultado& r = QLatin1String(cc.Tabela) == QLatin1String("configuracao") ? a : b;
+        const int col = r.indiceColuna(QLatin1String(cc.Coluna));
+        // The board colour has its own colour box.
+        if (col < 0 || QLatin1String(cc.Coluna) == QLatin1String("corgridmesa"))
+            continue;
+        Campo f{QLatin1String(cc.Tabela), QLatin1String(cc.Coluna), r.coluna(col).tipoOid, nullptr,
+                r.linhas() ? r.valor(0, col) : QVariant()};
+        const QString legenda = *cc.Legenda ? QString::fromUtf8(cc.Legenda) : f.Coluna;
+        auto* form = static_cast<QFormLayout*>(
+            pagina(QString::fromUtf8(cc.Aba))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
+        if (f.Tipo == kBool) {
+            auto* cb = new QCheckBox(legenda);
+            cb->setChecked(f.Original.toBool());
+            f.Controle = cb;
+            form->addRow(cb);
+        } else {
+            auto* e = new QLineEdit(f.Original.isNull() ? QString() : f.Original.toString());
+            if (f.Tipo == kInt2 || f.Tipo == kInt4 || f.Tipo == kInt8)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,9}")), e));
+            else if (f.Tipo == kNumeric || f.Tipo == kFloat4 || f.Tipo == kFloat8)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}([.,]\\d{0,4})?")), e));
+            if (f.Coluna == QLatin1String("restemailpass"))
+                e->setEchoMode(QLineEdit::Password);
+            f.Controle = e;
+            form->addRow(legenda, e);
+        }
+        f.Controle->setObjectName(f.Tabela + QLatin1Char('.') + f.Coluna);
+        if (f.Coluna == QLatin1String("telacheiarestaurante"))
+            m_telaCheiaAoMostrar = f.Original.toBool();
+        // A column shown on two tabs: both controls show one value, saved once.
+        if (QWidget* primeiro = Controle(f.Tabela + QLatin1Char('.') + f.Coluna)) {
+            if (auto* a1 = qobject_cast<QCheckBox*>(primeiro)) {
+                auto* a2 = static_cast<QCheckBox*>(f.Controle);
+                connect(a1, &QCheckBox::toggled, a2, &QCheckBox::setChecked);
+                connect(a2, &QCheckBox::toggled, a1, &QCheckBox::setChecked);
+            } else if (auto* e1 = qobject_cast<QLineEdit*>(primeiro)) {
+                auto* e2 = static_cast<QLineEdit*>(f.Controle);
+                connect(e1, &QLineEdit::textChanged, e2, [e2](const QString& t) { if (e2->text() != t) e2->setText(t); });
+                connect(e2, &QLineEdit::textChanged, e1, [e1](const QString& t) { if (e1->text() != t) e1->setText(t); });
+            }
+            continue;
+        }
+        f.Inicial = valorDe(f);
+        m_campos.push_back(f);
+    }
+
+    // Number of tables (digits only) on "Geral".
+    auto* geral = static_cast<QFormLayout*>(pagina(QStringLiteral("Geral"))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
+    m_qtdMesas = new QLineEdit;
+    m_qtdMesas->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_qtdMesas));
+    m_qtdMesasAoMostrar = m_s.QuantidadeMesas ? m_s.QuantidadeMesas(m_c) : 0;
+    m_qtdMesas->setText(QString::number(m_qtdMesasAoMostrar));
+    m_qtdMesas->setEnabled(bool(m_s.CriarMesas));
+    geral->addRow(QStringLiteral("Quantidade de Mesas"), m_qtdMesas);
+
+    // Board colour on "Fonte".
+    auto* fonte = static_cast<QFormLayout*>(pagina(QStringLiteral("Fonte"))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
+    m_cor = new QComboBox;
+    for (const char* c : kCores)
+        m_cor->addItem(QLatin1String(c));
+    const int ic = a.indiceColuna(QStringLiteral("corgridmesa"));
+    m_corOriginal = ic >= 0 && a.linhas() ? a.valor(0, ic).toString() : QString();
+    if (!m_corOriginal.isEmpty() && m_cor->findText(m_corOriginal) < 0)
+        m_cor->addItem(m_corOriginal);
+    m_cor->setCurrentText(m_corOriginal.isEmpty() ? QStringLiteral("clWhite") : m_corOriginal);
+    fonte->addRow(QStringLiteral("Cor da Grade de Mesas"), m_cor);
+
+    // The workstation's companion flags.
+    auto* ab = static_cast<QFormLayout*>(
+        pagina(QStringLiteral("Geral > Abertura Automática"))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
+    const TConfRest conf = LerConfRest();
+    const QString legendas[] = {QStringLiteral("Servidor de Impressão"), QStringLiteral("API Aplicativo"),
+                                QStringLiteral("Importador/Exportador Delivery")};
+    const QString valores[] = {conf.Impressoes, conf.ApiAplicativo, conf.ImportadorExportador};
+    for (int i = 0; i < 3; ++i) {
+        m_flags[i] = new QCheckBox(legendas[i]);
+        m_flags[i]->setChecked(FlagLigada(valores[i]));
+        ab->addRow(m_flags[i]);
+    }
+}
+
+QWidget* TFConfiguracao::Controle(const QString& tabelaColuna) const {
+    for (const Campo& f : m_campos)
+        if (f.Tabela + QLatin1Char('.') + f.Coluna == tabelaColuna)
+            return f.Controle;
+    return nullptr;
+}
+
+QVariant TFConfiguracao::valorDe(const Campo& f) const {
+    if (auto* cb = qobject_cast<QCheckBox*>(f.Controle))
+        return cb->isChecked();
+    const QString t = static_cast<QLineEdit*>(f.Controle)->text().trimmed();
+    if (f.Tipo == kInt2 || f.Tipo == kInt4 || f.Tipo == kInt8)
+        return t.isEmpty() ? QVariant() : QVariant(t.toLongLong());
+    if (f.Tipo == kNumeric || f.Tipo == kFloat4 || f.Tipo == kFloat8)
+        return t.isEmpty() ? QVariant() : QVariant(QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    return t;
+}
+
+bool TFConfiguracao::Gravar() {
+    TEntradaGravacaoConfiguracao e;
+    auto marcado = [this](const char* nome) {
+        auto* cb = qobject_cast<QCheckBox*>(Controle(QString::fromLatin1(nome)));
+        return cb && cb->isChecked();
+    };
+    e.UtilizarLocalizacao = marcado("configuracao.utilizarlocalizacaorestaurante");
+    e.InformarNomeAoAbrirMesa = marcado("configuracao2.informarnomeaoabrirmesa");
+    e.QuantidadeMesas = m_qtdMesas->text();
+    e.QuantidadeMesasAoMostrar = m_qtdMesasAoMostrar;
+    e.TelaCheiaAoMostrar = m_telaCheiaAoMostrar;
+    e.TelaCheia = marcado("configuracao.telacheiarestaurante");
+
+    TPassosGravacaoConfiguracao p;
+    p.GravarLinhas = [this](bd::Conexao& c) {
+        // Column names come from the form's own list, checked against the row.
+        for (const char* tabela : {"configuracao", "configuracao2"}) {
+            QStringList sets;
+            bd::Parametros valores;
+            int n = 0;
+            for (const Campo& f : m_campos) {
+                if (f.Tabela != QLatin1String(tabela))
+                    continue;
+                // Only what the operator changed: a NULL shown as off stays NULL.
+                const QVariant v = valorDe(f);
+                if (v == f.Inicial && v.isNull() == f.Inicial.isNull())
+                    continue;
+                const QString param = QStringLiteral("v%1").arg(n++);
+                sets << f.Coluna + QStringLiteral(" = :") + param;
+                valores.definir(param, v);
+            }
+            if (QLatin1String(tabela) == QLatin1String("configuracao") && m_cor->currentText() != m_corOriginal) {
+                sets << QStringLiteral("corgridmesa = :cor");
+                valores.definir(QStringLiteral("cor"), m_cor->currentText());
+            }
+            if (sets.isEmpty())
+                continue;
+            c.executar(QStringLiteral("update %1 set %2").arg(QLatin1String(tabela), sets.join(QStringLiteral(", "))),
+                       valores);
+        }
+    };
+    if (m_s.CriarMesas)
+        p.CriarMesas = m_s.CriarMesas;
+    p.GravarIni = [this] {
+        TConfRest r = LerConfRest();
+        r.Impressoes = m_flags[0]->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
+        r.ApiAplicativo = m_flags[1]->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
+        r.ImportadorExportador = m_flags[2]->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
+        GravarConfRest(r);
+    };
+    p.AposGravar = [] { DefinirFlagsCompanheiros(LerConfRest()); };
+    return GravarConfiguracao(m_c, e, p) == TResultadoGravacao::Gravado;
+}
+
+} // namespace mesalto::shell

@@ -1,0 +1,63 @@
+#pragma once
+// "Configuração": the restaurant-wide settings rows by tab, the number of
+// tables, the board colour and the workstation's companion flags. Nothing is
+// written before "Gravar ", which saves everything in one go.
+
+#include "plataforma/bd/conexao.h"
+#include "shell/principal_servicos.h"
+
+#include <QDialog>
+#include <QVariant>
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace mesalto::shell {
+
+class TFConfiguracao : public QDialog {
+    Q_OBJECT
+public:
+    TFConfiguracao(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* parent = nullptr);
+
+    // The control of a column ("configuracao.tipomesa"), nullptr when the
+    // database does not have it.
+    QWidget* Controle(const QString& tabelaColuna) const;
+    QTabWidget* Abas() const { return m_abas; }
+    QLineEdit* EdtQtdMesa() const { return m_qtdMesas; }
+    QComboBox* CorGrid() const { return m_cor; }
+    QCheckBox* FlagImpressoes() const { return m_flags[0]; }
+    QPushButton* BtnGravar() const { return m_gravar; }
+    // "Gravar ": true when saved (the form then closes).
+    bool Gravar();
+
+private:
+    struct Campo {
+        QString Tabela, Coluna;
+        unsigned Tipo = 0;
+        QWidget* Controle = nullptr;
+        QVariant Original;
+        QVariant Inicial;  // what the control showed at first
+    };
+    QWidget* pagina(const QString& caminho);
+    QVariant valorDe(const Campo& c) const;
+    void carregar();
+
+    bd::Conexao& m_c;
+    TServicosPrincipal& m_s;
+    QTabWidget* m_abas;
+    std::map<QString, QWidget*> m_paginas;
+    std::vector<Campo> m_campos;
+    QLineEdit* m_qtdMesas = nullptr;
+    int m_qtdMesasAoMostrar = 0;
+    QComboBox* m_cor = nullptr;
+    QString m_corOriginal;
+    QCheckBox* m_flags[3] = {};
+    QPushButton* m_gravar = nullptr;
+    bool m_telaCheiaAoMostrar = false;
+};
+
+} // namespace mesalto::shell

@@ -1,0 +1,193 @@
+#include "controles/retrato_teste.h"
+#include "shell/dialogos.h"
+#include "shell/dm1.h"
+#include "shell/principal_servicos.h"
+#include "shell_principal/principal.h"
+#include "plataforma/nucleo/relogio.h"
+#include "suporte/banco_teste.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+MESALTO_AMBIENTE_TELA;
+
+using namespace mesalto;
+using namespace mesalto::shell;
+
+namespace {
+
+QString pastaRetratos() {
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/shell"));
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+// 200 tables in every state and an order of 40 items on table 2.
+class TelaPrincipal : public teste::TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        // The template may hold the settings rows already.
+        conn().executar("insert into configuracao (codconfiguracao) select 1 where not exists (select 1 from configuracao)");
+        conn().executar("insert into configuracao2 (codconfiguracao) select 1 where not exists (select 1 from configuracao2)");
+        conn().executar("update configuracao set tipomesa = true, nomebotao1 = 'F2 - Nova', exibiralertamesaaberta = false");
+        conn().executar("update configuracao2 set app_minutosdestacarmesaultimopedido = 30, tempoatualizacao = 15000");
+        conn().executar("insert into vendedor (codvendedor, nome) values (1, 'ANA'), (2, 'BRUNO')");
+        conn().executar("insert into produto (codproduto, descricao, tipo) values (10, 'PIZZA CALABRESA', 'Produto'), "
+                        "(11, 'REFRIGERANTE LATA', 'Produto')");
+        // Table i: free, open, bill requested, idle for an hour, in turns.
+        conn().executar(
+            "insert into pedido (codpedido, codmesa, codvendedor, numpessoas, valortotalproduto, valortotalcomissao, "
+            "valortotalnf, fechado) select 1000 + i, i, 1 + i % 2, 2, 100 + i, 10, 110 + i, false "
+            "from generate_series(1, 200) i where i % 4 <> 1");
+        conn().executar(
+            "insert into mesa (codmesa, nome, status, codpedido, fecharmesa, nomecliente, dataultimoitem) "
+            "select i, lpad(i::text, 3, '0'), case when i % 4 = 1 then 'LIVRE' else 'ABERTA' end, "
+            "case when i % 4 = 1 then null else 1000 + i end, i % 4 = 3, "
+            "case when i % 4 = 1 then null else 'CLIENTE ' || i end, "
+            "case when i % 4 = 0 then timestamp '2026-12-18 19:00:00' when i % 4 = 2 then timestamp '2026-12-18 19:55:00' end "
+            "from generate_series(1, 200) i");
+        conn().executar(
+            "insert into produtopedido (codpedido, codproduto, codvendedor, situacao, impressao, datahorainsercao, "
+            "valorunitario, quantidade, valortotal) select 1002, 10 + i % 2, 1, "
+            "case when i = 5 then 'Cancelado' else 'Válido' end, case when i = 7 then '' else 'S' end, "
+            "timestamp '2026-12-18 19:00:00' + i * interval '1 minute', 30, 1, 30 from generate_series(1, 40) i");
+        // The board reads the pinned clock; the trigger set dataultimoitem of table 2 to now: pin it back.
+        conn().executar("update mesa set dataultimoitem = timestamp '2026-12-18 19:55:00' where codmesa = 2");
+        dm1.Conectar(banco().parametros());
+        dm1.UsuarioLogado = "ANA";
+    }
+    // Services that record what the window passed.
+    void instalar(TServicosPrincipal& s) {
+        s.FecharContaMesaLegado = [this](int m, int p) { chamadas << QString("conta %1 %2").arg(m).arg(p); };
+        s.LancamentoProduto = [this](int m) { chamadas << QString("lancar %1").arg(m); return true; };
+        s.AberturaMesa = [this](int m) { chamadas << QString("abertura %1").arg(m); return 0; };
+        s.ItensValidos = [](int) { return 40; };
+        s.CancelarItem = [this](int m, const QString&, const QString& i) {
+            chamadas << QString("cancelar %1 %2").arg(m).arg(i);
+            return false;
+        };
+        s.Relatorio = [this](TEntradaRelatorio e, int f) { chamadas << QString("rel %1 %2").arg(int(e)).arg(f); };
+        s.LancarCodigoDigitado = [this](int m, const QString& t, const QString& k) {
+            chamadas << QString("digitado %1 '%2' %3").arg(m).arg(t, k);
+        };
+    }
+    TDM1 dm1;
+    TDialogosGravados fake;
+    EscopoDialogos escopo{&fake};
+    QStringList chamadas;
+    RelogioFixo relogio{QDateTime(QDate(2026, 12, 18), QTime(20, 0, 0))};
+};
+
+} // namespace
+
+TEST_F(TelaPrincipal, QuadroDe200MesasEPedidoDe40Itens) {
+    TServicosPrincipal s;
+    instalar(s);
+    TFPrincipal w(conn(), s);
+    w.LerCaixa = [] { return TCaixaLegenda{true, "3", true, "CARLA"}; };
+    w.PortaoFechamento = [] { return true; };
+    w.resize(1280, 760);
+    w.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(w.windowTitle().startsWith("Vianor Comanda Versão: "));
+    EXPECT_TRUE(w.windowTitle().contains("  |  Usuário: ANA  |  Caixa: 3 (ABERTO)  |  Abertura: CARLA  |  Servidor: "));
+    EXPECT_EQ(w.GbListaMesa()->title(), " Mesas ");
+    EXPECT_EQ(w.LbNumeroMesa()->text(), "Nº. Mesa:");
+    ASSERT_EQ(w.Quadro()->Paineis().size(), 200u);
+    using E = TEstadoPainelMesa;
+    EXPECT_EQ(w.Quadro()->Paineis()[0].Estado, E::Livre);
+    EXPECT_EQ(w.Quadro()->Paineis()[1].Estado, E::Aberta);         // 5 minutes idle
+    EXPECT_EQ(w.Quadro()->Paineis()[2].Estado, E::ContaPedida);
+    EXPECT_EQ(w.Quadro()->Paineis()[3].Estado, E::AbertaSemPedir); // 60 minutes > 30
+    EXPECT_EQ(w.Botao("btnAbrir")->text().toStdString(), "F2 - Nova");  // caption from the settings
+    EXPECT_EQ(w.Botao("btnConta")->text(), "F8 - Conta");          // empty setting keeps the design
+    EXPECT_FALSE(w.Botao("btnJuntar")->isVisible());               // nothing installed
+    EXPECT_FALSE(w.Ferramenta("btnIfood")->isVisible());
+
+    // Table 2: its 40 items, the last one current; the colours of the rows.
+    w.SelecionaMesa(2, false);
+    EXPECT_EQ(w.QuantidadeItensLista(), 40);
+    EXPECT_EQ(w.ItemAtual().CodProdutoPedido, 40);
+    EXPECT_EQ(w.TextoTotal(2), "112,00");
+    QImage img = w.grab().toImage();
+    // Item 5 was cancelled (red), item 7 never released to production (pink).
+    const QImage grade = w.GradeItens()->viewport()->grab().toImage();
+    auto fundo = [&](int linha) { return grade.pixelColor(4, w.GradeItens()->rowViewportPosition(linha) + 3); };
+    EXPECT_EQ(fundo(4), QColor(255, 0, 0));
+    EXPECT_EQ(fundo(6), QColor(255, 0, 128));
+    EXPECT_NE(fundo(5), QColor(255, 0, 0));
+    img.save(pastaRetratos() + "/principal_classica.png");
+    // A panel of each state paints its marker colour.
+    for (int i : {0, 1, 2, 3}) {
+        const QRect r = w.Quadro()->RetanguloPainel(i);
+        const QImage painel = w.Quadro()->grab(r).toImage();
+        const QColor marcador = painel.pixelColor(8, r.height() / 2);
+        EXPECT_EQ(marcador, AparenciaPainel(w.Quadro()->Paineis()[size_t(i)].Estado)->Marcador) << i;
+    }
+
+    // Keys: F8 passes the current table and order, F9 the table, Delete in the grid cancels the item.
+    QTest::keyClick(&w, Qt::Key_F8);
+    QTest::keyClick(&w, Qt::Key_F9);
+    w.GradeItens()->setFocus();
+    QTest::keyClick(w.GradeItens(), Qt::Key_Delete);
+    EXPECT_EQ(chamadas, (QStringList{"conta 2 1002", "lancar 2", "cancelar 2 40"}));
+    chamadas.clear();
+
+    // The product search box hands each change and Enter to table service.
+    w.EdtLocalizaProduto()->setFocus();
+    QTest::keyClicks(w.EdtLocalizaProduto(), "2*");
+    QTest::keyClick(w.EdtLocalizaProduto(), Qt::Key_Return);
+    EXPECT_EQ(chamadas, (QStringList{"digitado 2 '2' ", "digitado 2 '2*' ", "digitado 2 '2*' ENTER"}));
+
+    // The refresh tick does nothing while the search box has the focus.
+    const int antes = w.ConsultasFeitas();
+    w.tmAtualizaListaMesaTimer();
+    EXPECT_EQ(w.ConsultasFeitas(), antes);
+
+    // Esc asks; No keeps the window open.
+    fake.Respostas = {false};
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(fake.Ultimo(), "Você deseja realmente sair do sistema ?");
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(TelaPrincipal, ModoComandaEOcultarGarcom) {
+    conn().executar("update configuracao set tipomesa = false");
+    conn().executar("update configuracao2 set ocultarnomegarcomtopo = true");
+    TServicosPrincipal s;
+    TFPrincipal w(conn(), s);
+    w.LerCaixa = [] { return TCaixaLegenda{}; };
+    w.PortaoFechamento = [] { return false; };
+    w.resize(1000, 600);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.GbListaMesa()->title(), " Comandas ");
+    EXPECT_EQ(w.LbNumeroMesa()->text(), "Nº. Comanda:");
+    EXPECT_FALSE(w.PainelPessoas()->isVisible());
+    EXPECT_FALSE(w.LbGarcom()->isVisible());
+    EXPECT_TRUE(w.EdtNomeMesa()->isVisible());
+    EXPECT_TRUE(w.windowTitle().contains("Caixa:  (FECHADO)  |  Servidor: "));
+    EXPECT_FALSE(w.windowTitle().contains("Abertura"));
+    // Nothing installed: no command button shows.
+    EXPECT_FALSE(w.Botao("btnAbrir")->isVisible());
+    // Typing a customer name finds the table.
+    QTest::keyClicks(w.EdtNomeMesa(), "cliente 15");
+    EXPECT_EQ(w.MesaAtual().CodMesa, 15);
+    // The gate refusing keeps the window open.
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    w.Quadro()->grab().save(pastaRetratos() + "/principal_comanda_quadro.png");
+}
