@@ -191,30 +191,30 @@ void TDMRelatorio::RelatorioExcluir(int cod) {
     t.confirmar();
 }
 
-// Swaps with the neighbour one place up (passo -1) or down (+1) in the list
-// as shown (posicao, then key). The first up and the last down do nothing.
-// Both updates in one transaction; beside a gap only the moved row changes.
-void TDMRelatorio::mover(const QString& tabela, const QString& chave, int codigo, int passo) {
-    bd::Transacao t(m_c);
-    const auto linha = m_c.executar(QStringLiteral("select codrelatorio, posicao from %1 where %2 = :k for update")
-                                        .arg(tabela, chave),
-                                    {{QStringLiteral("k"), codigo}});
+void MoverPosicao(bd::Conexao& c, const QString& tabela, const QString& chave, const QString& pai, int codigo,
+                  int passo) {
+    bd::Transacao t(c);
+    const auto linha = c.executar(QStringLiteral("select %3, posicao from %1 where %2 = :k for update").arg(tabela, chave, pai),
+                                  {{QStringLiteral("k"), codigo}});
     if (linha.linhas() == 0) return;
     const int rel = linha.valor(0, 0).toInt();
     const int pos = linha.valor(0, 1).toInt();
-    const auto todos = m_c.executar(QStringLiteral("select %2 from %1 where codrelatorio = :r order by posicao, %2 for update")
-                                        .arg(tabela, chave),
-                                    {{QStringLiteral("r"), rel}});
+    const auto todos = c.executar(
+        QStringLiteral("select %2 from %1 where %3 = :r order by posicao, %2 for update").arg(tabela, chave, pai),
+        {{QStringLiteral("r"), rel}});
     int indice = -1;
     for (int i = 0; i < todos.linhas(); ++i)
         if (todos.valor(i, 0).toInt() == codigo) indice = i;
     if (indice < 0 || (passo < 0 && indice == 0) || (passo > 0 && indice == todos.linhas() - 1)) return;
-    m_c.executar(QStringLiteral("update %1 set posicao = posicao - (:passo) where codrelatorio = :r and posicao = :alvo")
-                     .arg(tabela),
-                 {{QStringLiteral("passo"), passo}, {QStringLiteral("r"), rel}, {QStringLiteral("alvo"), pos + passo}});
-    m_c.executar(QStringLiteral("update %1 set posicao = posicao + (:passo) where %2 = :k").arg(tabela, chave),
-                 {{QStringLiteral("passo"), passo}, {QStringLiteral("k"), codigo}});
+    c.executar(QStringLiteral("update %1 set posicao = posicao - (:passo) where %2 = :r and posicao = :alvo").arg(tabela, pai),
+               {{QStringLiteral("passo"), passo}, {QStringLiteral("r"), rel}, {QStringLiteral("alvo"), pos + passo}});
+    c.executar(QStringLiteral("update %1 set posicao = posicao + (:passo) where %2 = :k").arg(tabela, chave),
+               {{QStringLiteral("passo"), passo}, {QStringLiteral("k"), codigo}});
     t.confirmar();
+}
+
+void TDMRelatorio::mover(const QString& tabela, const QString& chave, int codigo, int passo) {
+    MoverPosicao(m_c, tabela, chave, QStringLiteral("codrelatorio"), codigo, passo);
 }
 
 void TDMRelatorio::SobeCampo(int c) { mover(QStringLiteral("relatoriocampo"), QStringLiteral("codrelatoriocampo"), c, -1); }

@@ -67,6 +67,13 @@ struct ColunaGrade {
     bool moeda = false;   // floating-point field shown as currency
 };
 
+// Swaps row `codigo` of `tabela` with its neighbour one place up (passo -1)
+// or down (+1) among the rows of the same `pai`, as listed (posicao, then
+// key). The first up and the last down do nothing; both updates commit
+// together; beside a gap only the moved row changes. Names are the program's.
+void MoverPosicao(bd::Conexao& c, const QString& tabela, const QString& chave, const QString& pai, int codigo,
+                  int passo);
+
 // The formats of a column and the operators a filter offers per kind.
 const QStringList& FormatosRelatorio();
 QStringList OperadoresFiltro(const QString& tipocampo);
