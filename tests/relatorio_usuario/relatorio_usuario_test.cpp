@@ -3,6 +3,7 @@
 
 #include "plataforma/bd/resultado.h"
 #include "plataforma/dados/campo.h"
+#include "relatorio_usuario/cashback.h"
 #include "relatorio_usuario/impressao.h"
 #include "relatorio_usuario/modelo.h"
 #include "suporte/banco_teste.h"
@@ -324,4 +325,28 @@ TEST(RelatorioUsuarioGrade, TituloEFiltroAplicado) {
         EXPECT_TRUE(com.contains(QString::fromUtf8(e))) << e << "\n" << com.toStdString();
     const QString sem = textoDoPdf(MontarGrade(ds, cols, "Bancos", "", "", true, "Cantina").gerarPdf());
     EXPECT_FALSE(sem.contains(QStringLiteral("Filtro Aplicado")));
+}
+
+TEST(TicketCashback, TextosDoTicketAcumuladoEUtilizado) {
+    domain::TicketCashback t;
+    t.codcliente = 12;
+    t.razaosocialnome = QStringLiteral("Ana Lima");
+    t.valor = 1234.5;
+    t.validade = QStringLiteral("Validade: Não Expira");
+    t.dataoperacao = QDateTime(QDate(2026, 5, 10), QTime(12, 30));
+    t.disponivel_total = 20;
+    t.disponivel_dia = 5.5;
+    t.mensagem = QStringLiteral("Volte sempre");
+    const QString a = textoDoPdf(TicketCashbackRelatorio(t, true, "Cantina Central", "12.345.678/0001-90").gerarPdf());
+    for (const char* e : {"Cantina Central", "12.345.678/0001-90", "CASHBACK", "12: Ana Lima", "Acumulado", "R$ 1.234,50",
+                          "Validade: Não Expira", "Data: 10/05/2026 12:30:00", "Saldo Total: R$ 20,00",
+                          "Saldo do Dia: R$ 5,50", "Volte sempre"})
+        EXPECT_TRUE(a.contains(QString::fromUtf8(e))) << e << "\n" << a.toStdString();
+    bool chamou = false;
+    DefinirConfigurarLogoRelatorio([&](relatorio::Relatorio& r) { chamou = r.acharBanda("MDLogo") != nullptr; });
+    const QString u = textoDoPdf(TicketCashbackRelatorio(t, false, "Cantina Central", "").gerarPdf());
+    DefinirConfigurarLogoRelatorio({});
+    EXPECT_TRUE(chamou);
+    EXPECT_TRUE(u.contains(QStringLiteral("Utilizado")));
+    EXPECT_FALSE(u.contains(QStringLiteral("Validade")));
 }
