@@ -21,6 +21,8 @@ struct NoExpressao {
 
 namespace {
 
+thread_local const PercorrerLinhas* t_percorrer = nullptr;
+
 struct Token {
     enum Tipo { Fim, Numero, Texto, Nome, Simbolo } tipo = Fim;
     QString texto;
@@ -303,7 +305,27 @@ QVariant funcao(const NoExpressao& n, const Resolvedor& r, const QString& fonte)
         return std::round(valorDouble(arg(0)) * k) / k;
     }
     if (f == u"INT") return qlonglong(std::trunc(valorDouble(arg(0))));
+    if (f == u"SUM" || f == u"SOMA") {
+        if (n.filhos.empty())
+            throw ErroExpressao(QStringLiteral("Expressão inválida \"%1\": %2 precisa de mais argumentos").arg(fonte, f));
+        if (!t_percorrer || !*t_percorrer)
+            throw ErroExpressao(QStringLiteral("Expressão inválida \"%1\": soma fora de um rodapé").arg(fonte));
+        // the second argument names the band; it is not a value
+        QString banda;
+        if (n.filhos.size() > 1) {
+            const NoExpressao& b = *n.filhos[1];
+            banda = b.tipo == TipoNo::Nome ? b.nome : textoDoValor(b.valor);
+        }
+        double total = 0;
+        (*t_percorrer)(banda, [&] {
+            const QVariant v = avaliarNo(*n.filhos[0], r, fonte);
+            if (!v.isValid() || v.isNull()) return;
+            total += valorDouble(v);
+        });
+        return total;
+    }
     if (f == u"NOW") return Relogio::agora();
+    if (f == u"TIME" || f == u"HORA") return Relogio::agora().time();
     if (f == u"DATE") return Relogio::agora().date();
     throw ErroExpressao(QStringLiteral("Expressão inválida \"%1\": função desconhecida %2").arg(fonte, f));
 }
@@ -370,6 +392,9 @@ Expressao Expressao::analisar(const QString& texto) {
     e.m_raiz = Analisador(texto).tudo();
     return e;
 }
+
+EscopoAgregado::EscopoAgregado(const PercorrerLinhas& p) : m_anterior(t_percorrer) { t_percorrer = &p; }
+EscopoAgregado::~EscopoAgregado() { t_percorrer = m_anterior; }
 
 QVariant Expressao::avaliar(const Resolvedor& r) const {
     if (!m_raiz) return {};

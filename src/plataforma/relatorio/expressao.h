@@ -9,7 +9,9 @@
 //              '+' joins texts when either side is text
 //   functions  FormatFloat(mask, v)  FormatDateTime(mask, v)  Trim(s)  Upper(s)
 //              Lower(s)  Copy(s, start1, n)  Length(s)  IIF(c, a, b)  Round(v, n)
-//              Now()  Date()  Coalesce(a, b, ...)  Str(v)  Int(v)  Empty(s)
+//              Now()  Date()  Time()  Coalesce(a, b, ...)  Str(v)  Int(v)  Empty(s)
+//   aggregate  Sum(expr) or Sum(expr, Banda): expr summed over the rows a footer
+//              closes (see EscopoAgregado); NULLs count as nothing
 // Errors (unknown name handled by the resolver, unknown function, syntax) are
 // ErroExpressao with a Portuguese message naming the expression.
 #include <QString>
@@ -30,6 +32,22 @@ public:
 using Resolvedor = std::function<QVariant(const QString& nome, bool& achou)>;
 
 struct NoExpressao;
+
+// Walks the rows an aggregate covers: calls `corpo` once per row with the row
+// made current. `banda` is the band named in the aggregate (may be empty).
+using PercorrerLinhas = std::function<void(const QString& banda, const std::function<void()>& corpo)>;
+
+// While alive, aggregates evaluated on this thread walk the rows of `p`.
+class EscopoAgregado {
+public:
+    explicit EscopoAgregado(const PercorrerLinhas& p);
+    ~EscopoAgregado();
+    EscopoAgregado(const EscopoAgregado&) = delete;
+    EscopoAgregado& operator=(const EscopoAgregado&) = delete;
+
+private:
+    const PercorrerLinhas* m_anterior;
+};
 
 // A parsed expression; parse once, evaluate per row.
 class Expressao {

@@ -109,6 +109,24 @@ ObjetoRelatorio lerObjeto(const json& j, const QString& origem) {
     o.espessura = qd(j, "espessura", 0.3);
     o.arquivo = qs(j, "arquivo");
     o.campo = qs(j, "campo");
+    if (auto b = j.find("bordas"); b != j.end()) {
+        auto lado = [&](const QString& t) {
+            if (t == u"todas") o.bordas = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+            else if (t == u"esquerda") o.bordas |= Qt::LeftEdge;
+            else if (t == u"topo") o.bordas |= Qt::TopEdge;
+            else if (t == u"direita") o.bordas |= Qt::RightEdge;
+            else if (t == u"base") o.bordas |= Qt::BottomEdge;
+            else throw ErroRelatorio(QStringLiteral("Relatório %1: borda desconhecida \"%2\"").arg(origem, t));
+        };
+        if (b->is_string()) lado(QString::fromStdString(b->get<std::string>()));
+        else if (b->is_array())
+            for (const auto& l : *b) lado(QString::fromStdString(l.get<std::string>()));
+    }
+    if (auto dj = j.find("destaque"); dj != j.end() && dj->is_object()) {
+        o.destaqueCondicao = qs(*dj, "condicao");
+        o.destaqueFundo = QColor(qs(*dj, "fundo", QStringLiteral("#e4e4e4")));
+        Expressao::analisar(o.destaqueCondicao);
+    }
     return o;
 }
 
@@ -252,14 +270,55 @@ struct Preparador {
     double limite;     // bottom of the printable area of a page, mm (infinite on a roll)
     std::vector<PaginaPronta> paginas;
     double y = 0;
-    std::vector<dados::ConjuntoDados*> contexto; // innermost last
+    mutable std::vector<dados::ConjuntoDados*> contexto; // innermost last
+    mutable std::vector<int> linhas;                      // row number per master, innermost last
+    int totalPaginas = 0;
+    // rows the footer being laid out closes
+    struct Faixa { dados::ConjuntoDados* ds = nullptr; int ini = 0, fim = -1; QString banda; };
+    Faixa faixa;
+    std::vector<Faixa> mestresEmitidos;
+    PercorrerLinhas percorrer;
     const BandaRelatorio* cabecalhoPagina = nullptr;
     const BandaRelatorio* rodapePagina = nullptr;
 
     Preparador(const Relatorio::Dados& dd, QPaintDevice& dv, double larguraPapel)
         : d(dd), dev(dv), k(dv.logicalDpiX() / 25.4),
           largura(larguraPapel - dd.margens[0] - dd.margens[2]),
-          limite(dd.altura > 0 ? dd.altura - dd.margens[3] : std::numeric_limits<double>::infinity()) {}
+          limite(dd.altura > 0 ? dd.altura - dd.margens[3] : std::numeric_limits<double>::infinity()) {
+        percorrer = [this](const QString& banda, const std::function<void()>& corpo) { percorrerFaixa(banda, corpo); };
+    }
+
+    void percorrerFaixa(const QString& banda, const std::function<void()>& corpo) const {
+        Faixa f = faixa;
+        if (!banda.isEmpty() && banda.compare(f.banda, Qt::CaseInsensitive) != 0) {
+            f = {};
+            for (const auto& m : mestresEmitidos)
+                if (m.banda.compare(banda, Qt::CaseInsensitive) == 0) f = m;
+            if (!f.ds)
+                throw ErroExpressao(QStringLiteral("Soma sobre a banda %1, que não foi impressa").arg(banda));
+        } else if (!f.ds && !mestresEmitidos.empty()) {
+            f = mestresEmitidos.back();
+        }
+        if (!f.ds || !f.ds->Active()) return;
+        const int atual = f.ds->RecNo();
+        contexto.push_back(f.ds);
+        linhas.push_back(0);
+        try {
+            for (int i = f.ini; i <= f.fim; ++i) {
+                f.ds->SetRecNo(i + 1);
+                linhas.back() = i + 1;
+                corpo();
+            }
+        } catch (...) {
+            contexto.pop_back();
+            linhas.pop_back();
+            f.ds->SetRecNo(atual);
+            throw;
+        }
+        contexto.pop_back();
+        linhas.pop_back();
+        f.ds->SetRecNo(atual);
+    }
 
     dados::ConjuntoDados* conjunto(const QString& nome) const {
         for (const auto& c : d.conjuntos)
@@ -282,6 +341,11 @@ struct Preparador {
             for (const auto& c : d.conjuntos)
                 if (c.second && c.second->Active())
                     if (auto* f = c.second->FindField(nome)) return f->Value();
+            if (nome.compare(QLatin1String("Pagina"), Qt::CaseInsensitive) == 0) return qlonglong(paginas.size());
+            if (nome.compare(QLatin1String("TotalPaginas"), Qt::CaseInsensitive) == 0)
+                return qlonglong(totalPaginas > 0 ? totalPaginas : int(paginas.size()));
+            if (nome.compare(QLatin1String("Linha"), Qt::CaseInsensitive) == 0)
+                return qlonglong(linhas.empty() ? 0 : linhas.back());
         }
         achou = false;
         return {};
@@ -350,6 +414,10 @@ struct Preparador {
             if (o->tipo == TipoObjeto::Texto || o->tipo == TipoObjeto::QRCode || o->tipo == TipoObjeto::CodigoBarras)
                 m.e.texto = avaliarTexto(*o);
             if (o->tipo == TipoObjeto::Imagem) m.e.imagem = imagemDe(*o);
+            m.e.fundo = o->fundo;
+            if (!o->destaqueCondicao.isEmpty()
+                && valorVerdadeiro(Expressao::analisar(o->destaqueCondicao).avaliar(resolvedor())))
+                m.e.fundo = o->destaqueFundo;
             if (o->tipo == TipoObjeto::Texto && o->esticar) {
                 const double h = alturaTexto(*o, m.e.texto, m.e.largura);
                 if (h > o->altura) m.crescimento = h - o->altura;
@@ -432,11 +500,14 @@ struct Preparador {
             throw ErroRelatorio(QStringLiteral("Relatório %1: conjunto %2 não registrado").arg(d.nome, b.conjunto));
         if (!ds->Active() || ds->IsEmpty()) return;
         contexto.push_back(ds);
+        linhas.push_back(0);
         emitir(b.cabecalho.get());
         const int n = ds->RecordCount();
         std::vector<QVariant> anteriores(b.grupos.size());
+        std::vector<int> inicioGrupo(b.grupos.size(), 0);
         for (int i = 0; i < n; ++i) {
             ds->SetRecNo(i + 1);
+            linhas.back() = i + 1;
             // header of every group from the first one that changed
             size_t mudou = b.grupos.size();
             for (size_t g = 0; g < b.grupos.size(); ++g) {
@@ -444,7 +515,10 @@ struct Preparador {
                 if (i == 0 || textoDoValor(v) != textoDoValor(anteriores[g])) { mudou = std::min(mudou, g); }
                 anteriores[g] = v;
             }
-            for (size_t g = mudou; g < b.grupos.size(); ++g) emitir(b.grupos[g].cabecalho.get());
+            for (size_t g = mudou; g < b.grupos.size(); ++g) {
+                inicioGrupo[g] = i;
+                emitir(b.grupos[g].cabecalho.get());
+            }
             emitir(&b);
             for (const auto& det : b.detalhes) emitirDetalhe(*det, *ds);
             // footers of the groups that change on the next row (or at the end)
@@ -457,9 +531,20 @@ struct Preparador {
             } else {
                 fecha = 0;
             }
-            for (size_t g = b.grupos.size(); g-- > fecha;) emitir(b.grupos[g].rodape.get());
+            for (size_t g = b.grupos.size(); g-- > fecha;) {
+                const Faixa antes = faixa;
+                faixa = {ds, inicioGrupo[g], i, b.nome};
+                emitir(b.grupos[g].rodape.get());
+                faixa = antes;
+            }
         }
+        const Faixa todas{ds, 0, n - 1, b.nome};
+        mestresEmitidos.push_back(todas);
+        const Faixa antes = faixa;
+        faixa = todas;
         emitir(b.rodape.get());
+        faixa = antes;
+        linhas.pop_back();
         contexto.pop_back();
     }
 
@@ -483,6 +568,7 @@ struct Preparador {
     }
 
     void executar() {
+        EscopoAgregado escopo(percorrer);
         for (const auto& b : d.bandas) {
             if (b->tipo == TipoBanda::CabecalhoPagina) cabecalhoPagina = b.get();
             if (b->tipo == TipoBanda::RodapePagina) rodapePagina = b.get();
@@ -500,17 +586,37 @@ struct Preparador {
     }
 };
 
+namespace {
+
+bool usaTotalPaginas(const std::vector<std::shared_ptr<BandaRelatorio>>& bandas) {
+    bool usa = false;
+    percorrerBandas(bandas, [&](BandaRelatorio& b) {
+        for (const auto& o : b.objetos)
+            if (o.texto.contains(QLatin1String("TotalPaginas"), Qt::CaseInsensitive)) usa = true;
+    });
+    return usa;
+}
+
+} // namespace
+
 RelatorioPronto Relatorio::preparar(QPaintDevice& medidor) const {
-    Preparador p(*d, medidor, larguraPapel());
+    auto p = std::make_unique<Preparador>(*d, medidor, larguraPapel());
     try {
-        p.executar();
+        p->executar();
+        // the page count is known only once laid out: lay out again with it
+        if (usaTotalPaginas(d->bandas)) {
+            const int total = int(p->paginas.size());
+            p = std::make_unique<Preparador>(*d, medidor, larguraPapel());
+            p->totalPaginas = total;
+            p->executar();
+        }
     } catch (const ErroExpressao& e) {
         throw ErroRelatorio(QStringLiteral("Relatório %1: %2").arg(d->nome, QString::fromUtf8(e.what())));
     }
     RelatorioPronto r;
-    r.paginas = std::move(p.paginas);
+    r.paginas = std::move(p->paginas);
     r.margemEsquerda = d->margens[0];
-    const double altura = d->altura > 0 ? d->altura : std::max(10.0, p.y + d->margens[3]);
+    const double altura = d->altura > 0 ? d->altura : std::max(10.0, p->y + d->margens[3]);
     r.tamanho = QSizeF(larguraPapel(), altura);
     return r;
 }
@@ -532,13 +638,22 @@ void Relatorio::pintar(QPainter& p, const PaginaPronta& pagina, double margemEsq
     for (const ElementoPronto& e : pagina.elementos) {
         const ObjetoRelatorio& o = *e.objeto;
         const QRectF r((margemEsquerda + e.x) * k, e.y * k, e.largura * k, e.altura * k);
-        if (o.fundo.isValid() && o.fundo.alpha() > 0 && o.tipo != TipoObjeto::Linha) p.fillRect(r, o.fundo);
+        if (e.fundo.isValid() && e.fundo.alpha() > 0 && o.tipo != TipoObjeto::Linha) p.fillRect(r, e.fundo);
         switch (o.tipo) {
         case TipoObjeto::Texto: {
             p.setFont(fonteNoDispositivo(o, e.fonte));
             p.setPen(o.cor);
             const int flags = int(o.alinhamento) | Qt::AlignTop | (o.quebra ? Qt::TextWordWrap : 0);
             p.drawText(r, flags, e.texto);
+            if (o.bordas) {
+                QPen pen(o.cor);
+                pen.setWidthF(std::max(1.0, o.espessura * k));
+                p.setPen(pen);
+                if (o.bordas & Qt::TopEdge) p.drawLine(r.topLeft(), r.topRight());
+                if (o.bordas & Qt::BottomEdge) p.drawLine(r.bottomLeft(), r.bottomRight());
+                if (o.bordas & Qt::LeftEdge) p.drawLine(r.topLeft(), r.bottomLeft());
+                if (o.bordas & Qt::RightEdge) p.drawLine(r.topRight(), r.bottomRight());
+            }
             break;
         }
         case TipoObjeto::Linha: {
@@ -552,7 +667,7 @@ void Relatorio::pintar(QPainter& p, const PaginaPronta& pagina, double margemEsq
             QPen pen(o.cor);
             pen.setWidthF(std::max(1.0, o.espessura * k));
             p.setPen(pen);
-            p.setBrush(o.fundo.isValid() ? QBrush(o.fundo) : QBrush(Qt::NoBrush));
+            p.setBrush(e.fundo.isValid() ? QBrush(e.fundo) : QBrush(Qt::NoBrush));
             p.drawRect(r);
             break;
         }

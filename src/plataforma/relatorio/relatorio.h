@@ -31,10 +31,17 @@
 //           "alinhamento": "esquerda" | "centro" | "direita",
 //           "cor": "#000000", "fundo": "#ffffff", "esticar": true,
 //           "quebra": true, "visivel": true, "espessura": 0.3,
+//           "bordas": "todas" | ["esquerda", "topo", "direita", "base"],
+//           "destaque": { "condicao": "<expr>", "fundo": "#e4e4e4" },
 //           imagem: "arquivo": "<path>" or "campo": "<expr giving bytes or a path>" }
 //   largura 0 runs to the band's right edge. Texts hold expressions in
 //   brackets (expressao.h); the mask formats each bracketed value. With
 //   "esticar" the object (and its band) grows to fit the wrapped text.
+// Besides fields and variables, texts read Pagina, TotalPaginas and Linha (the
+// row number in the innermost master band) when no field has that name, and
+// footers (master, group footers, resumo) sum with Sum(expr[, Banda]) over the
+// rows they close. "destaque" fills the object while its condition holds
+// (odd-row shading: Int(Linha / 2) * 2 <> Linha).
 // Code changes objects and bands by name before printing (visibility, text,
 // font, colours, pictures), as the report designer's objects are changed.
 #include "plataforma/relatorio/expressao.h"
@@ -79,6 +86,9 @@ struct ObjetoRelatorio {
     bool quebra = true;
     bool visivel = true;
     double espessura = 0.3;     // lines, mm
+    Qt::Edges bordas;           // frame sides of a text
+    QString destaqueCondicao;   // fill with destaqueFundo while it holds
+    QColor destaqueFundo;
     QString arquivo;            // picture file
     QString campo;              // picture expression
     QImage imagem;              // picture set from code (wins over file/field)
@@ -128,6 +138,7 @@ struct ElementoPronto {
     QString texto;
     QImage imagem;
     FonteObjeto fonte; // resolved against the template's
+    QColor fundo;      // the object's, or its highlight's when that held
 };
 
 struct PaginaPronta {

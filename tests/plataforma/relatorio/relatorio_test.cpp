@@ -165,3 +165,120 @@ TEST(CodigosRelatorio, QRCodeECodigo128) {
     EXPECT_EQ(soma, 8 * 11 + 13);
     EXPECT_TRUE(larguras128(QStringLiteral("ção")).empty());
 }
+
+namespace {
+
+// An A4 list: captions on every page, shaded odd rows, a footer summing the
+// master's rows, a group footer summing its group and "page of pages".
+const char* const ModeloA4 = R"({
+  "nome": "lista",
+  "papel": { "largura": 210, "altura": 297, "margens": [5, 5, 5, 5] },
+  "bandas": [
+    { "tipo": "cabecalhoPagina", "nome": "Cab", "altura": 6, "objetos": [
+      { "texto": "CODIGO", "largura": 30, "bordas": "todas" } ] },
+    { "tipo": "mestre", "nome": "MasterData1", "conjunto": "Linhas", "altura": 5,
+      "grupos": [ { "condicao": "grupo",
+         "rodape": { "altura": 5, "objetos": [ { "texto": "subtotal [grupo] [Sum(valor)]" } ] } } ],
+      "rodape": { "altura": 5, "objetos": [ { "nome": "mSoma", "texto": "soma [Sum(valor, MasterData1)]",
+                                              "bordas": ["topo"] } ] },
+      "objetos": [
+        { "nome": "Zebra", "altura": 5, "texto": "", "destaque": { "condicao": "Int(Linha / 2) * 2 <> Linha",
+                                                                  "fundo": "#e4e4e4" } },
+        { "x": 0, "largura": 30, "texto": "L[Linha] [codigo]" } ] },
+    { "tipo": "resumo", "nome": "Resumo", "altura": 5, "objetos": [ { "texto": "geral [Sum(valor * 2)]" } ] },
+    { "tipo": "rodapePagina", "nome": "Rodape", "altura": 5, "objetos": [
+      { "texto": "[Pagina] de [TotalPaginas]", "alinhamento": "direita" } ] }
+  ]
+})";
+
+struct Linhas {
+    dados::ConjuntoDados ds;
+    explicit Linhas(int n) {
+        ds.AdicionarCampo("codigo", dados::TipoCampo::Inteiro32);
+        ds.AdicionarCampo("grupo", dados::TipoCampo::Texto, 10);
+        ds.AdicionarCampo("valor", dados::TipoCampo::Flutuante);
+        ds.Open();
+        for (int i = 1; i <= n; ++i) ds.AppendRecord({i, i <= n / 2 ? "A" : "B", i * 1.5});
+    }
+};
+
+QImage medidor300() {
+    QImage m(10, 10, QImage::Format_RGB32);
+    m.setDotsPerMeterX(11811);
+    m.setDotsPerMeterY(11811);
+    return m;
+}
+
+} // namespace
+
+TEST(Relatorio, SomasNosRodapesPaginasDePaginasENumeroDaLinha) {
+    Linhas l(120); // 5 mm rows on A4: three pages
+    Relatorio r = Relatorio::deJson(ModeloA4);
+    r.registrarConjunto("Linhas", &l.ds);
+    QImage m = medidor300();
+    const RelatorioPronto pronto = r.preparar(m);
+    ASSERT_EQ(pronto.paginas.size(), 3u);
+    EXPECT_DOUBLE_EQ(pronto.tamanho.width(), 210);
+    EXPECT_DOUBLE_EQ(pronto.tamanho.height(), 297);
+    QStringList textos;
+    for (const auto& p : pronto.paginas)
+        for (const auto& e : p.elementos) textos << e.texto;
+    // the sum of 1.5 * i for i in 1..n; group A holds 1..60
+    EXPECT_TRUE(textos.contains(QStringLiteral("soma 10890"))) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("subtotal A 2745")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("subtotal B 8145")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("geral 21780")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("1 de 3")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("3 de 3")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("L120 120")));
+    EXPECT_EQ(textos.count(QStringLiteral("CODIGO")), 3);
+    // the master row under the cursor is left where it was
+    EXPECT_EQ(l.ds.RecNo(), 120);
+
+    // landscape: same template with the sides swapped
+    Relatorio p = Relatorio::deJson(QByteArray(ModeloA4).replace("\"largura\": 210, \"altura\": 297",
+                                                                  "\"largura\": 297, \"altura\": 210"));
+    p.registrarConjunto("Linhas", &l.ds);
+    const RelatorioPronto paisagem = p.preparar(m);
+    EXPECT_DOUBLE_EQ(paisagem.tamanho.width(), 297);
+    EXPECT_GT(paisagem.paginas.size(), 3u);
+}
+
+TEST(Relatorio, DestaqueSombreiaAsLinhasImparesEBordasSaoPintadas) {
+    Linhas l(4);
+    for (bool sombrear : {true, false}) {
+        Relatorio r = Relatorio::deJson(ModeloA4);
+        r.registrarConjunto("Linhas", &l.ds);
+        if (!sombrear) r.objeto("Zebra").destaqueCondicao.clear();
+        QImage m = medidor300();
+        const RelatorioPronto pronto = r.preparar(m);
+        QImage pagina(qRound(210 * 11.811), qRound(297 * 11.811), QImage::Format_RGB32);
+        pagina.setDotsPerMeterX(11811);
+        pagina.setDotsPerMeterY(11811);
+        pagina.fill(Qt::white);
+        {
+            QPainter p(&pagina);
+            Relatorio::pintar(p, pronto.paginas[0], pronto.margemEsquerda);
+        }
+        // rows start under the 6 mm header at 5 mm; row 3 follows group A's subtotal
+        auto cor = [&](double yMm) { return QColor(pagina.pixel(int(150 * 11.811), int(yMm * 11.811))).red(); };
+        EXPECT_EQ(cor(11 + 2.5), sombrear ? 228 : 255) << sombrear;
+        EXPECT_EQ(cor(16 + 2.5), 255);
+        EXPECT_EQ(cor(21 + 2.5), 255);
+        EXPECT_EQ(cor(26 + 2.5), sombrear ? 228 : 255);
+        // the caption box is framed: its left edge is dark
+        EXPECT_LT(QColor(pagina.pixel(int(5 * 11.811) + 1, int(8 * 11.811))).red(), 128);
+    }
+}
+
+TEST(Relatorio, SomaForaDeRodapeEBandaDesconhecidaFalham) {
+    Linhas l(3);
+    Relatorio r = Relatorio::deJson(R"({"papel":{"largura":80},"bandas":[
+        {"tipo":"mestre","nome":"M","conjunto":"Linhas","altura":4,"objetos":[{"texto":"[codigo]"}]},
+        {"tipo":"resumo","altura":4,"objetos":[{"texto":"[Sum(valor, Outra)]"}]}]})");
+    r.registrarConjunto("Linhas", &l.ds);
+    QImage m = medidor300();
+    EXPECT_THROW(r.preparar(m), ErroRelatorio);
+    Expressao e = Expressao::analisar(QStringLiteral("Sum(1)"));
+    EXPECT_THROW(e.avaliar({}), ErroExpressao);
+}

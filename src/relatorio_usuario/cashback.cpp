@@ -1,0 +1,64 @@
+#include "relatorio_usuario/cashback.h"
+
+#include "plataforma/nucleo/formatador.h"
+
+namespace mesalto::relatorio_usuario {
+
+namespace {
+
+ConfiguradorLogo& configurador() {
+    static ConfiguradorLogo f;
+    return f;
+}
+
+const char* const ModeloTicket = R"J({
+  "nome": "frxCashback",
+  "papel": { "largura": 0, "margens": [2, 2, 2, 4] },
+  "bandas": [
+    { "tipo": "faixa", "nome": "MDLogo", "altura": 20, "visivel": false, "objetos": [
+      { "nome": "Logo", "tipo": "imagem", "altura": 20, "alinhamento": "centro" } ] },
+    { "tipo": "faixa", "nome": "Cabecalho", "altura": 8, "objetos": [
+      { "nome": "mEmitente", "texto": "[razaosocial]", "alinhamento": "centro", "fonte": { "negrito": true } },
+      { "nome": "mCnpj", "y": 4, "texto": "[cnpjcpf]", "alinhamento": "centro" } ] },
+    { "tipo": "faixa", "nome": "Corpo", "altura": 40, "objetos": [
+      { "nome": "mTitulo", "texto": "CASHBACK", "alinhamento": "centro", "altura": 6, "fonte": { "tamanho": 12, "negrito": true } },
+      { "nome": "mCliente", "y": 7, "texto": "[codcliente]: [cliente]" },
+      { "nome": "mLegenda", "y": 12, "texto": "[legenda]", "alinhamento": "centro" },
+      { "nome": "mValor", "y": 16, "altura": 6, "texto": "[valor]", "mascara": "R$ #,##0.00", "alinhamento": "centro",
+        "fonte": { "tamanho": 14, "negrito": true } },
+      { "nome": "mValidade", "y": 23, "texto": "[validade]" },
+      { "nome": "mData", "y": 27, "texto": "Data: [dataoperacao]" },
+      { "nome": "mSaldo", "y": 31, "texto": "Saldo Total: [FormatFloat('R$ #,##0.00', disponivel_total)]" },
+      { "nome": "mSaldoDia", "y": 35, "texto": "Saldo do Dia: [FormatFloat('R$ #,##0.00', disponivel_dia)]" } ] },
+    { "tipo": "faixa", "nome": "Mensagem", "altura": 4, "objetos": [ { "nome": "mMensagem", "texto": "[mensagem]" } ] }
+  ]
+})J";
+
+} // namespace
+
+void DefinirConfigurarLogoRelatorio(ConfiguradorLogo f) { configurador() = std::move(f); }
+
+void ConfigurarLogoRelatorio(relatorio::Relatorio& r) {
+    if (configurador()) configurador()(r);
+}
+
+relatorio::Relatorio TicketCashbackRelatorio(const domain::TicketCashback& t, bool acumulado,
+                                             const QString& razaosocial, const QString& cnpjcpf) {
+    relatorio::Relatorio r = relatorio::Relatorio::deJson(ModeloTicket, QStringLiteral("frxCashback"));
+    r.definirVariavel(QStringLiteral("razaosocial"), razaosocial);
+    r.definirVariavel(QStringLiteral("cnpjcpf"), cnpjcpf);
+    r.definirVariavel(QStringLiteral("codcliente"), t.codcliente);
+    r.definirVariavel(QStringLiteral("cliente"), t.razaosocialnome);
+    r.definirVariavel(QStringLiteral("legenda"), acumulado ? QStringLiteral("Acumulado") : QStringLiteral("Utilizado"));
+    r.definirVariavel(QStringLiteral("valor"), t.valor);
+    r.definirVariavel(QStringLiteral("validade"), t.validade);
+    r.definirVariavel(QStringLiteral("dataoperacao"), t.dataoperacao);
+    r.definirVariavel(QStringLiteral("disponivel_total"), t.disponivel_total);
+    r.definirVariavel(QStringLiteral("disponivel_dia"), t.disponivel_dia);
+    r.definirVariavel(QStringLiteral("mensagem"), t.mensagem);
+    r.objeto(QStringLiteral("mValidade")).visivel = acumulado;
+    ConfigurarLogoRelatorio(r);
+    return r;
+}
+
+} // namespace mesalto::relatorio_usuario

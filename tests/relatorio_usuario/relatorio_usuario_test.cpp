@@ -1,0 +1,352 @@
+// User list reports on PostgreSQL: the designer's operations and the print
+// read back from the PDF.
+
+#include "plataforma/bd/resultado.h"
+#include "plataforma/dados/campo.h"
+#include "relatorio_usuario/cashback.h"
+#include "relatorio_usuario/impressao.h"
+#include "relatorio_usuario/modelo.h"
+#include "suporte/banco_teste.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryFile>
+
+using namespace mesalto;
+using namespace mesalto::relatorio_usuario;
+
+namespace {
+
+QString textoDoPdf(const QByteArray& pdf) {
+    QTemporaryFile f;
+    EXPECT_TRUE(f.open());
+    f.write(pdf);
+    f.flush();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const std::vector<ColunaGrade> Grade{
+    {"codigo", "Código", "TIntegerField", true, 50, false},
+    {"nome", "Nome", "TStringField", true, 200, false},
+    {"valor", "Valor", "TFloatField", true, 120, true},
+    {"ativo", "Ativo", "TBooleanField", false, 40, false},
+    {"criado", "Criado", "TDateField", false, 80, false},
+};
+
+class RelatorioUsuario : public teste::TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        conn().executar(QStringLiteral("create table t_lista (codigo integer primary key, nome varchar(60), "
+                                       "valor numeric(12,2), ativo boolean, criado date, loja integer)"));
+        conn().executar(QStringLiteral(
+            "insert into t_lista select i, case when i % 10 = 0 then 'O''Brien 50% off' else 'Item ' || i end, "
+            "i * 1.25, i % 2 = 0, date '2026-01-01' + i, i % 2 from generate_series(1, 130) i"));
+        dm = std::make_unique<TDMRelatorio>(conn());
+    }
+    int contar(const QString& tabela) {
+        return conn().executar(QStringLiteral("select count(*) from ") + tabela).valor(0, 0).toInt();
+    }
+    int novoRelatorio(const QString& nome = QStringLiteral("Lista de itens")) {
+        const int cod = dm->RelatorioNovo(QStringLiteral("Itens"), Grade);
+        DadosRelatorio d;
+        d.codrelatorio = cod;
+        d.nomerelatorio = nome;
+        d.modulo = QStringLiteral("Itens");
+        dm->RelatorioGravar(d, true);
+        return cod;
+    }
+    std::unique_ptr<TDMRelatorio> dm;
+};
+
+const ConsultaLista Lista{QStringLiteral("select codigo, nome, valor, ativo, criado from t_lista where loja = :loja "
+                                         "or :loja is null"),
+                          {{QStringLiteral("loja"), QVariant()}}};
+
+} // namespace
+
+TEST_F(RelatorioUsuario, NovoCanceladoNaoDeixaLinhasEDevolveAChave) {
+    const int salvo = novoRelatorio();
+    const int cod = dm->RelatorioNovo(QStringLiteral("Itens"), Grade);
+    EXPECT_EQ(contar(QStringLiteral("relatoriocampo where codrelatorio = ") + QString::number(cod)), 5);
+    CampoRelatorio calc;
+    calc.codrelatorio = cod;
+    calc.caption = QStringLiteral("Dobro");
+    calc.formula = QStringLiteral("\"Valor\" * 2");
+    dm->CampoCalculadoGravar(calc);
+    dm->RelatorioCancelar(cod, true);
+    for (const char* t : {"relatorio", "relatoriocampo", "relatoriofiltro", "relatorioordenacao"})
+        EXPECT_EQ(contar(QString::fromLatin1(t) + " where codrelatorio = " + QString::number(cod)), 0) << t;
+    EXPECT_EQ(dm->RelatorioNovo(QStringLiteral("Itens"), Grade), cod);
+
+    // cancelling the edit of a saved report keeps its posted columns
+    dm->DesmarcarTodos(salvo);
+    dm->RelatorioCancelar(salvo, false);
+    EXPECT_EQ(dm->Campos(salvo, true).size(), 0u);
+    EXPECT_EQ(dm->Campos(salvo).size(), 5u);
+    const auto campos = dm->Campos(salvo);
+    EXPECT_EQ(campos[2].formato, QStringLiteral("R$ 2 Casas Decimais"));
+    EXPECT_EQ(campos[0].formato, QStringLiteral("Nenhuma"));
+}
+
+TEST_F(RelatorioUsuario, RelatorioDoSistemaRecusaAlteracaoEExclusao) {
+    const int cod = novoRelatorio();
+    conn().executar(QStringLiteral("update relatorio set numerorelatorio = 3"));
+    DadosRelatorio d = *dm->Relatorio(cod);
+    d.nomerelatorio = QStringLiteral("mudado");
+    EXPECT_THROW(dm->RelatorioGravar(d, false), ErroRelatorioUsuario);
+    EXPECT_THROW(dm->RelatorioExcluir(cod), ErroRelatorioUsuario);
+    EXPECT_EQ(dm->Relatorio(cod)->nomerelatorio, QStringLiteral("Lista de itens"));
+    EXPECT_EQ(contar(QStringLiteral("relatoriocampo")), 5);
+    d.numerorelatorio = 0;
+    conn().executar(QStringLiteral("update relatorio set numerorelatorio = 0"));
+    DadosRelatorio vazio = d;
+    vazio.nomerelatorio = QStringLiteral("  ");
+    EXPECT_THROW(dm->RelatorioGravar(vazio, false), ErroRelatorioUsuario);
+    dm->OrdenacaoRelatorioGravar({0, cod, QStringLiteral("nome"), {}, false, 0});
+    dm->RelatorioExcluir(cod);
+    for (const char* t : {"relatorio", "relatoriocampo", "relatorioordenacao"}) EXPECT_EQ(contar(QString::fromLatin1(t)), 0);
+}
+
+TEST_F(RelatorioUsuario, MoverMarcarERestaurarCampos) {
+    const int cod = novoRelatorio();
+    auto ordem = [&] {
+        QStringList s;
+        for (const auto& c : dm->Campos(cod)) s << c.campo;
+        return s.join(',');
+    };
+    auto chave = [&](const QString& campo) {
+        for (const auto& c : dm->Campos(cod))
+            if (c.campo == campo) return c.codrelatoriocampo;
+        return 0;
+    };
+    dm->SobeCampo(chave("codigo"));
+    dm->DesceCampo(chave("criado"));
+    EXPECT_EQ(ordem(), "codigo,nome,valor,ativo,criado");
+    dm->DesceCampo(chave("codigo"));
+    EXPECT_EQ(ordem(), "nome,codigo,valor,ativo,criado");
+    // beside a gap only the moved column changes; ties list by key
+    dm->CampoExcluir(chave("valor")); // positions 0,1,_,3,4
+    dm->SobeCampo(chave("ativo"));    // 3 -> 2: nobody at 2
+    EXPECT_EQ(ordem(), "nome,codigo,ativo,criado");
+    dm->SobeCampo(chave("ativo"));    // swaps with codigo
+    EXPECT_EQ(ordem(), "nome,ativo,codigo,criado");
+
+    dm->MarcarTodos(cod);
+    EXPECT_EQ(dm->Campos(cod, true).size(), 4u);
+    dm->DesmarcarTodos(cod);
+    CampoRelatorio c = dm->Campos(cod)[0];
+    c.visivel = true;
+    dm->AlterarCampo(c);
+    dm->ExcluirNaoMarcados(cod);
+    EXPECT_EQ(ordem(), "nome");
+
+    CampoRelatorio calc;
+    calc.codrelatorio = cod;
+    calc.caption = QStringLiteral("Dobro");
+    calc.formula = QStringLiteral("1 + 1");
+    dm->CampoCalculadoGravar(calc);
+    EXPECT_EQ(dm->Campos(cod).back().posicao, 1);
+    calc.caption = QStringLiteral("NOME");
+    EXPECT_THROW(dm->CampoCalculadoGravar(calc), ErroRelatorioUsuario);
+    dm->CarregarCamposRelatorio(cod, Grade); // "Restaurar Campos"
+    EXPECT_EQ(ordem(), "codigo,nome,valor,ativo,criado");
+}
+
+TEST_F(RelatorioUsuario, FiltrosEOrdenacoesSoNosCamposPermitidos) {
+    const int cod = novoRelatorio();
+    EXPECT_THROW(dm->FiltroGravar({0, cod, "Contém", "valor", {}, {}, {}}), ErroRelatorioUsuario);
+    EXPECT_THROW(dm->FiltroGravar({0, cod, "Igual", "ativo", {}, {}, {}}), ErroRelatorioUsuario);
+    EXPECT_THROW(dm->FiltroGravar({0, cod, "Igual", "naoexiste", {}, {}, {}}), ErroRelatorioUsuario);
+    dm->FiltroGravar({0, cod, "Maior", "valor", {}, "10", {}});
+    const auto f = dm->Filtros(cod);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].caption, QStringLiteral("Valor"));
+    EXPECT_EQ(f[0].tipocampo, QStringLiteral("TFloatField"));
+    // sorting needs a visible column; the first ordering is 0
+    EXPECT_THROW(dm->OrdenacaoRelatorioGravar({0, cod, "criado", {}, false, 0}), ErroRelatorioUsuario);
+    const int a = dm->OrdenacaoRelatorioGravar({0, cod, "nome", {}, true, 0});
+    const int b = dm->OrdenacaoRelatorioGravar({0, cod, "codigo", {}, false, 0});
+    EXPECT_EQ(dm->Ordenacoes(cod)[0].posicao, 0);
+    dm->SobeOrdenacao(b);
+    EXPECT_EQ(dm->Ordenacoes(cod)[0].codrelatorioordenacao, b);
+    dm->SobeOrdenacao(b);
+    EXPECT_EQ(dm->Ordenacoes(cod)[0].codrelatorioordenacao, b);
+    EXPECT_EQ(OrdemRelatorio(dm->Ordenacoes(cod)), QStringLiteral(" codigo, nome DESC"));
+    EXPECT_EQ(OrdemRelatorio({{a, cod, "nome", {}, true, 0}}), QStringLiteral(" nome DESC"));
+}
+
+TEST(RelatorioUsuarioRegras, AlturasTamanhosEFormatos) {
+    EXPECT_NEAR(AlturaLinhaRelatorio(10), 17.00787402, 1e-9);
+    EXPECT_NEAR(AlturaLinhaRelatorio(12), 20.409448824, 1e-9);
+    EXPECT_EQ(TamanhoFiltroRelatorio(14), QSize(230, 649));
+    EXPECT_EQ(TamanhoFiltroRelatorio(15), QSize(255, 440));
+    struct Caso { const char* formato; const char* alinhamento; const char* texto; Qt::Alignment al; };
+    const Caso casos[] = {{"Nenhuma", "Esquerda", "1234,5", Qt::AlignLeft},
+                          {"2 Casas Decimais", "Direita", "1234,50", Qt::AlignRight},
+                          {"4 Casas Decimais", "Centralizado", "1234,5000", Qt::AlignHCenter},
+                          {"R$ 2 Casas Decimais", "outro", "R$ 1.234,50", Qt::AlignLeft},
+                          {"R$ 4 Casas Decimais", "Direita", "R$ 1.234,5000", Qt::AlignRight}};
+    for (const Caso& c : casos) {
+        relatorio::ObjetoRelatorio o;
+        FormatarMemoRelatorio(o, c.alinhamento, c.formato);
+        EXPECT_EQ(o.alinhamento, c.al) << c.formato;
+        EXPECT_EQ(relatorio::textoDoValor(1234.5, o.mascara), QString::fromUtf8(c.texto)) << c.formato;
+    }
+}
+
+TEST(RelatorioUsuarioRegras, FormulaViraCampoDoConjuntoESomaNoRodape) {
+    const std::vector<CampoRelatorio> num{{1, 1, "valor", "Valor", 0, true, 90, false, "TFloatField"},
+                                          {2, 1, "codigo", "Código", 1, false, 50, false, "TIntegerField"}};
+    CampoRelatorio c;
+    c.caption = QStringLiteral("Dobro");
+    c.formula = QStringLiteral("\"VALOR\" * 2");
+    EXPECT_EQ(ConverterFormulaRelatorio(c, num, false), QStringLiteral("[DSImprimeRelatorio.valor * 2]"));
+    EXPECT_EQ(ConverterFormulaRelatorio(c, num, true),
+              QStringLiteral("[Sum(DSImprimeRelatorio.valor * 2, MasterData1)]"));
+    for (const char* ruim : {"\"Código\" + 1", "\"Nada\" * 2", "\"Valor\" *"}) {
+        c.formula = QString::fromUtf8(ruim);
+        try {
+            ConverterFormulaRelatorio(c, num, false);
+            ADD_FAILURE() << ruim;
+        } catch (const ErroRelatorioUsuario& e) {
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Dobro"))) << e.mensagem().toStdString();
+        }
+    }
+}
+
+TEST_F(RelatorioUsuario, ImprimeTituloColunasSomasECalculado) {
+    const int cod = novoRelatorio(QStringLiteral("Itens [ativos]"));
+    for (auto c : dm->Campos(cod))
+        if (c.campo == u"valor") { c.totalizar = true; dm->AlterarCampo(c); }
+    CampoRelatorio calc;
+    calc.codrelatorio = cod;
+    calc.caption = QStringLiteral("Dobro");
+    calc.visivel = true;
+    calc.formula = QStringLiteral("\"valor\" * 2");
+    calc.formato = QStringLiteral("2 Casas Decimais");
+    dm->CampoCalculadoGravar(calc);
+    dm->OrdenacaoRelatorioGravar({0, cod, "codigo", {}, true, 0});
+    auto m = MontarRelatorio(*dm, cod, Lista, {}, QStringLiteral("Cantina Central"));
+    ASSERT_TRUE(m);
+    const QString t = textoDoPdf(m->relatorio.gerarPdf());
+    const double soma = conn().executar(QStringLiteral("select sum(valor) from t_lista")).valor(0, 0).toDouble();
+    EXPECT_DOUBLE_EQ(soma, 10643.75);
+    for (const char* e : {"Itens [ativos]", "Cantina Central", "Código", "Nome", "Valor", "Dobro", "R$ 10.643,75",
+                          "21287,50", "1 de 3", "3 de 3", "R$ 162,50", "325,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.right(1500).toStdString();
+    // descending: the first row is 130
+    EXPECT_LT(t.indexOf(QStringLiteral("Item 129")), t.indexOf(QStringLiteral("Item 1 ")));
+    // captions from x 2 with 2 units between: the second starts at 2 + 50 + 2
+    auto& r = m->relatorio;
+    EXPECT_NEAR(r.objeto("Caption1").x, UnidadesEmMm(2), 1e-9);
+    EXPECT_NEAR(r.objeto("Caption2").x, UnidadesEmMm(54), 1e-9);
+    EXPECT_NEAR(r.objeto("Caption3").x, UnidadesEmMm(256), 1e-9);
+
+    // landscape on "Paisagem"; size 12 makes taller rows
+    conn().executar(QStringLiteral("update relatorio set orientacao = 'Paisagem', tamanhofonte = 12"));
+    auto p = MontarRelatorio(*dm, cod, Lista, {});
+    QImage medidor(10, 10, QImage::Format_RGB32);
+    medidor.setDotsPerMeterX(11811);
+    medidor.setDotsPerMeterY(11811);
+    const auto pronto = p->relatorio.preparar(medidor);
+    EXPECT_DOUBLE_EQ(pronto.tamanho.width(), 297);
+    EXPECT_NEAR(p->relatorio.banda("MasterData1").altura, UnidadesEmMm(20.409448824), 1e-9);
+}
+
+TEST_F(RelatorioUsuario, FiltrosVinculadosNaConsultaDaLista) {
+    const int cod = novoRelatorio();
+    dm->FiltroGravar({0, cod, "Igual", "nome", {}, {}, {}});
+    dm->FiltroGravar({0, cod, "Maior ou Igual", "valor", {}, "", {}});
+    dm->FiltroGravar({0, cod, "Menor", "criado", {}, "05/01/2026", {}});
+    auto linhas = [&](const QString& op, const QString& nome, const QString& valor = {}, const QString& data = {}) {
+        conn().executar(QStringLiteral("update relatoriofiltro set filtro = :f where campo = 'nome'"),
+                        {{QStringLiteral("f"), op}});
+        auto m = MontarRelatorio(*dm, cod, Lista, [&](std::vector<FiltroPedido>& f) {
+            EXPECT_EQ(f.size(), 3u);
+            EXPECT_EQ(f[2].valor, QStringLiteral("05/01/2026")); // the stored default is offered
+            f[0].valor = nome;
+            f[1].valor = valor;
+            f[2].valor = data;
+            return true;
+        });
+        return m->linhas->RecordCount();
+    };
+    struct Caso { const char* op; const char* nome; const char* valor; const char* data; int esperado; };
+    const Caso casos[] = {
+        {"Igual", "", "", "", 130},                   // empty text adds nothing
+        {"Igual", "O'Brien 50% off", "", "", 13},
+        {"Diferente", "O'Brien 50% off", "", "", 117},
+        {"Contém", "50%", "", "", 13},
+        {"Contém", "5_%", "", "", 0},                  // % and _ match themselves
+        {"Não Contém", "'brien", "", "", 117},
+        {"Igual", "", "100,5", "", 50},                // pt_BR number
+        {"Igual", "", "", "05/01/2026", 3},            // dates as dates: 2 .. 4 January
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(linhas(QString::fromUtf8(c.op), QString::fromUtf8(c.nome), QString::fromUtf8(c.valor),
+                         QString::fromUtf8(c.data)),
+                  c.esperado)
+            << c.op << " " << c.nome;
+    EXPECT_THROW(linhas("Igual", "", "dez"), ErroRelatorioUsuario);
+    EXPECT_THROW(linhas("Igual", "", "", "31/02/2026"), ErroRelatorioUsuario);
+
+    // a parameterised list query keeps its values
+    ConsultaLista loja = Lista;
+    loja.parametros = {{QStringLiteral("loja"), 1}};
+    auto m = MontarRelatorio(*dm, cod, loja, [](std::vector<FiltroPedido>& f) {
+        for (auto& p : f) p.valor.clear();
+        return true;
+    });
+    EXPECT_EQ(m->linhas->RecordCount(), 65);
+    // cancelled: nothing
+    EXPECT_EQ(MontarRelatorio(*dm, cod, Lista, [](std::vector<FiltroPedido>&) { return false; }), nullptr);
+    // a tampered column or operator is refused
+    conn().executar(QStringLiteral("update relatoriofiltro set campo = 'loja = 1 or true --' where campo = 'nome'"));
+    EXPECT_THROW(linhas("Igual", "x"), ErroRelatorioUsuario);
+    conn().executar(QStringLiteral("update relatoriofiltro set campo = 'nome' where campo <> 'valor' and tipocampo = 'TStringField'"));
+    EXPECT_THROW(linhas("like", "x"), ErroRelatorioUsuario);
+    EXPECT_THROW(MontarRelatorio(*dm, 0, Lista, {}), ErroRelatorioUsuario);
+}
+
+TEST(RelatorioUsuarioGrade, TituloEFiltroAplicado) {
+    dados::ConjuntoDados ds;
+    ds.AdicionarCampo("nome", dados::TipoCampo::Texto, 30);
+    ds.AdicionarCampo("preco", dados::TipoCampo::Flutuante);
+    ds.Open();
+    ds.AppendRecord({"Suco", 1234.5});
+    const std::vector<ColunaImpressao> cols{{"nome", "Nome", 120, false}, {"preco", "Preço", 80, true}};
+    const QString com = textoDoPdf(MontarGrade(ds, cols, "Bancos", "suco", "Preço > 1", false, "Cantina").gerarPdf());
+    for (const char* e : {"Relatório de Bancos", "Nome", "Preço", "Suco", "R$ 1.234,50", "Filtro Aplicado: suco Preço > 1"})
+        EXPECT_TRUE(com.contains(QString::fromUtf8(e))) << e << "\n" << com.toStdString();
+    const QString sem = textoDoPdf(MontarGrade(ds, cols, "Bancos", "", "", true, "Cantina").gerarPdf());
+    EXPECT_FALSE(sem.contains(QStringLiteral("Filtro Aplicado")));
+}
+
+TEST(TicketCashback, TextosDoTicketAcumuladoEUtilizado) {
+    domain::TicketCashback t;
+    t.codcliente = 12;
+    t.razaosocialnome = QStringLiteral("Ana Lima");
+    t.valor = 1234.5;
+    t.validade = QStringLiteral("Validade: Não Expira");
+    t.dataoperacao = QDateTime(QDate(2026, 5, 10), QTime(12, 30));
+    t.disponivel_total = 20;
+    t.disponivel_dia = 5.5;
+    t.mensagem = QStringLiteral("Volte sempre");
+    const QString a = textoDoPdf(TicketCashbackRelatorio(t, true, "Cantina Central", "12.345.678/0001-90").gerarPdf());
+    for (const char* e : {"Cantina Central", "12.345.678/0001-90", "CASHBACK", "12: Ana Lima", "Acumulado", "R$ 1.234,50",
+                          "Validade: Não Expira", "Data: 10/05/2026 12:30:00", "Saldo Total: R$ 20,00",
+                          "Saldo do Dia: R$ 5,50", "Volte sempre"})
+        EXPECT_TRUE(a.contains(QString::fromUtf8(e))) << e << "\n" << a.toStdString();
+    bool chamou = false;
+    DefinirConfigurarLogoRelatorio([&](relatorio::Relatorio& r) { chamou = r.acharBanda("MDLogo") != nullptr; });
+    const QString u = textoDoPdf(TicketCashbackRelatorio(t, false, "Cantina Central", "").gerarPdf());
+    DefinirConfigurarLogoRelatorio({});
+    EXPECT_TRUE(chamou);
+    EXPECT_TRUE(u.contains(QStringLiteral("Utilizado")));
+    EXPECT_FALSE(u.contains(QStringLiteral("Validade")));
+}
