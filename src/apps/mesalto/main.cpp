@@ -7,10 +7,12 @@
 #include "crm/restaurante.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
+#include "impressao/relatorio_logo.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
 #include "nuvem/verificar_atualizacao.h"
+#include "relatorio_usuario/cashback.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -63,6 +65,10 @@ int main(int argc, char** argv) {
     shell::AtivarDB(0);
     entrega::ligacao::CriarDMEntrega(dm1.GetConn());
     shell::InstalarSugestaoCadastro(dm1.GetConn());
+    // Cashback tickets carry the settings' report logo.
+    relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
+        impressao::AplicarLogoRelatorio(r, impressao::LogoRelatorio(dm1.GetConn()));
+    });
 
     int codigo = 0;
     {
