@@ -129,16 +129,18 @@ TEST_F(Transmissao, respostaPerdidaEncontradaPelaConsultaContaComoAutorizada) {
 }
 
 TEST_F(Transmissao, falhaDeConexaoGravaMotivoEColocaOCaixaEmContingencia) {
-    struct Caso { CenarioAutorizacao cenario; bool parar; const char* motivo; };
+    // Only the time-out case runs on a short limit: the others fail at once, and a
+    // short limit on a loaded machine would turn them into time-outs too.
+    struct Caso { CenarioAutorizacao cenario; bool parar; int tempoTotalMs; const char* motivo; };
     const Caso casos[] = {
-        {CenarioAutorizacao::TempoEsgotado, false, "12002 - ERRO TIMEOUT DE CONEXÃO COM O SERVIDOR"},
-        {CenarioAutorizacao::ForaDoAr, false, "ERRO HTTP NÃO FOI POSSIVEL ESTABELECER CONEXÃO COM O SERVIDOR"},
-        {CenarioAutorizacao::Autorizar, true, "12029 - ATINGIDO LIMITE DE TEMPO DE CONEXÃO"},
+        {CenarioAutorizacao::TempoEsgotado, false, 1000, "12002 - ERRO TIMEOUT DE CONEXÃO COM O SERVIDOR"},
+        {CenarioAutorizacao::ForaDoAr, false, 30000, "ERRO HTTP NÃO FOI POSSIVEL ESTABELECER CONEXÃO COM O SERVIDOR"},
+        {CenarioAutorizacao::Autorizar, true, 30000, "12029 - ATINGIDO LIMITE DE TEMPO DE CONEXÃO"},
     };
-    opcoes.tempoTotalMs = 1000;
     int n = 300;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.motivo);
+        opcoes.tempoTotalMs = caso.tempoTotalMs;
         conn().executar("UPDATE caixa SET emcontigencia = false, qtdemcontigencia = 0");
         const int v0 = inserirVenda(++n);
         sefaz->cenario(caso.cenario);
