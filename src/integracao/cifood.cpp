@@ -88,7 +88,12 @@ TCIfood::Integracao TCIfood::LerIntegracao() {
 
 QStringList TCIfood::Segredos() {
     const Integracao i = LerIntegracao();
-    return {i.Access, i.Refresh, i.AuthCode, i.Verifier, ClientSecretPadraoIfood(m_c)};
+    QStringList s;
+    // A blank value would mask every character.
+    for (const QString& v : {i.Access, i.Refresh, i.AuthCode, i.Verifier, ClientSecretPadraoIfood(m_c)})
+        if (!v.trimmed().isEmpty())
+            s << v;
+    return s;
 }
 
 std::shared_ptr<iqvRequest> TCIfood::Requisicao(const QString& caminho, bool autenticada, const QString& token) {
