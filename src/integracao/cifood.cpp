@@ -65,6 +65,8 @@ void TCIfood::CriaDM() {
     m_dm->PollingAtivo = false;
     m_c.executar(QStringLiteral("insert into integracao (if_accesstoken) select '' "
                                 "where not exists (select 1 from integracao)"));
+    // The store choice survives restarts: poll only the chosen stores from the start.
+    CarregaLojasSelecionadas();
 }
 
 TCIfood::Integracao TCIfood::LerIntegracao() {
