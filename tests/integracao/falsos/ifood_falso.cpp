@@ -85,6 +85,18 @@ void IfoodFalso::adicionarEvento(const Json& evento) {
     m_eventos.append(e);
 }
 
+void IfoodFalso::adicionarDetalhe(const Json& detalhe) {
+    std::lock_guard l(m_mutex);
+    const QString id = str(detalhe, "id");
+    m_detalhes[id] = detalhe;
+    m_estados[id] = QStringLiteral("PLACED");
+}
+
+void IfoodFalso::definirLojas(const Json& lojas) {
+    std::lock_guard l(m_mutex);
+    m_lojas = lojas;
+}
+
 void IfoodFalso::detalheAusente(const QString& orderId, int vezes) {
     std::lock_guard l(m_mutex);
     m_ausente[orderId] = vezes;
@@ -187,6 +199,8 @@ RespostaHttp IfoodFalso::atender(const PedidoHttp& p) {
         }
         return json(202, Json::object());
     }
+    if (caminho == "/merchant/v1.0/merchants" && p.metodo == "GET")
+        return json(200, m_lojas);
     if (caminho.startsWith("/merchant/v1.0/merchants/") && caminho.endsWith("/status"))
         return json(200, m_statusLoja);
     if (caminho.startsWith("/order/v1.0/orders/")) {

@@ -46,6 +46,10 @@ public:
     // An order (its detail JSON must carry "id") and a PLACED event for it.
     void adicionarPedido(const Json& detalhe, const QString& merchantId = QStringLiteral("m1"));
     void adicionarEvento(const Json& evento);
+    // An order without any event (the test writes its events).
+    void adicionarDetalhe(const Json& detalhe);
+    // The merchant list ("/merchant/v1.0/merchants").
+    void definirLojas(const Json& lojas);
     // The detail answers 404 this many times before it appears.
     void detalheAusente(const QString& orderId, int vezes);
     QString estado(const QString& orderId) const;
@@ -74,6 +78,7 @@ private:
     QMap<QString, QString> m_estados;
     QMap<QString, int> m_ausente;
     Json m_statusLoja = Json::array();
+    Json m_lojas = Json::array();
     Json m_motivos = Json::array();
     QList<QPair<QByteArray, RespostaHttp>> m_roteiro;
     ServidorHttpsTeste m_servidor; // last: stops before the state goes

@@ -1,0 +1,93 @@
+#pragma once
+// First-generation iFood orders into deliveries: the new-order check with its
+// bell and automatic acceptance, the import, and the operator's dispatch,
+// ready, cancel and finish.
+//
+// An import runs under the advisory lock (1301, codpolling) of the importing
+// connection, released on every path, and writes in one transaction: a
+// failure leaves nothing and the order can be imported again. The platform
+// confirmation happens before the transaction; no row lock is held across it.
+
+#include "integracao/cifood.h"
+#include "integracao/ipedido.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+namespace mesalto::bd { class Conexao; }
+
+namespace mesalto::integracao {
+
+inline constexpr int ChaveTravaImportacaoIfood = 1301;
+
+// The reasons of the cancellation form: position, text, code sent.
+struct TMotivoCancelamentoIfood {
+    QString Texto;
+    int Codigo;
+};
+const QList<TMotivoCancelamentoIfood>& MotivosCancelamentoIfood();
+
+// What the cancellation form answered.
+struct TRespostaMotivo {
+    bool Confirmado = false;
+    int Posicao = -1; // -1: none chosen
+    QString Texto;    // typed, for "Outros"
+};
+
+class TDMIntegracao : public QObject {
+public:
+    TDMIntegracao(bd::Conexao& c, TCIfood& ifood, QObject* parent = nullptr);
+
+    QTimer tmVerificaNovos;
+    QTimer tmStatusLoja;
+    int CodUltimo = 0;
+
+    // Filled by the program where it is wired.
+    std::function<void(int CodEntrega, bool Perguntar)> funCancelaEntrega;
+    std::function<bool(int CodEntrega, bool Confirmar)> funFinalizaEntrega;
+    // The bell: plays a file in a loop (empty name: stop).
+    std::function<void(const QString& Arquivo)> TocarSom;
+    std::function<void()> AtualizarListaIntegracao;
+    std::function<TRespostaMotivo()> EscolherMotivo;
+    // The cancellation production guide of a delivery.
+    std::function<void(int CodEntrega)> ImprimirGuiaCancelamento;
+    // Supervisor's approval, asked when cancelling needs a password.
+    std::function<bool()> AutorizarCancelamento;
+    // The workstation's current till.
+    int CodCaixa = 0;
+    int CodMovimentoAcumulado = 0;
+    // Test hook: called with a step name inside the import's transaction.
+    std::function<void(const QString& Passo)> Passo;
+
+    void AtivarTimersIntegracao();
+    void VerificarNovosPedidos();
+    void AceitarAutomaticamente();
+    void ImportarPedidoComTrava(int CodPolling, bool Automatico);
+    bool TravaImportacao(int CodPolling);
+    void SoltaImportacao(int CodPolling);
+    void ImportarPedido(int CodPolling, bool Automatico);
+    int EntregaDoPolling(int CodPolling);
+    bool VerificarProdutosVinculados(const TiPedido& Pedido, QString& Mensagem);
+    int GravarClienteIfood(const TiPedido& Pedido);
+    int FormaPagamentoIfood(const TiPagamento& Pagamento);
+    QString ObservacaoPedidoIfood(const TiPedido& Pedido);
+    QString ObservacaoItemIfood(const TiItem& Item);
+    void DespacharPedidoIntegracao(int CodPolling);
+    void ProntoPedidoIntegracao(int CodPolling);
+    void CancelarPedidoIntegracao(int CodPolling);
+    void FinalizarPedidoIntegracao(int CodPolling);
+    void TocarCampainha();
+    void PararCampainha();
+
+private:
+    void Relatar(int CodPolling, bool Automatico, const QString& Texto);
+    void Atualizar();
+    void StatusNaPlataforma(int CodPolling, bool Despachar);
+
+    bd::Conexao& m_c;
+    TCIfood& m_ifood;
+};
+
+} // namespace mesalto::integracao

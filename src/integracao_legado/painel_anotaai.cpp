@@ -1,0 +1,105 @@
+#include "integracao_legado/painel_anotaai.h"
+
+#include "domain/controllers/config_chave.h"
+#include "plataforma/bd/conexao.h"
+#include "shell/programa.h"
+
+namespace mesalto::integracao {
+
+TDMAnotaAI::TDMAnotaAI(bd::Conexao& c, QObject* parent) : QObject(parent), m_c(c) {
+    tmAlertanovoPedido.setInterval(5000);
+    connect(&tmAlertanovoPedido, &QTimer::timeout, this, [this] { AlertaNovoPedido(); });
+}
+
+void TDMAnotaAI::Tocar() {
+    if (!TocarSom)
+        return;
+    TocarSom(QString());
+    TocarSom(shell::pastaPrograma() + QStringLiteral("/Sons/campainha.wav"));
+}
+
+void TDMAnotaAI::PararSom() {
+    if (TocarSom)
+        TocarSom(QString());
+}
+
+void TDMAnotaAI::IniciarMonitorAnotaAI() {
+    if (!domain::ChavesConfig::AnotaAiAtivo.Ler(m_c))
+        return;
+    CodUltimoPedido = TController_AnotaAiPedido(m_c).UltimoCodigo();
+    if (CodUltimoPedido > 0)
+        Tocar();
+    tmAlertanovoPedido.start();
+}
+
+void TDMAnotaAI::AlertaNovoPedido() {
+    const int anterior = CodUltimoPedido;
+    CodUltimoPedido = TController_AnotaAiPedido(m_c).UltimoCodigo();
+    if (CodUltimoPedido == anterior)
+        return;
+    if (PainelAberto) {
+        if (AtualizarColunasAbertas)
+            AtualizarColunasAbertas();
+    } else if (!domain::ChavesConfig::AnotaAiAceiteAutomatico.Ler(m_c)) {
+        Tocar();
+    }
+}
+
+QList<TCartaoAnotaAI> ListarCartoesAnotaAI(bd::Conexao& c, const QString& check, const QString& numero,
+                                          const QString& nome) {
+    bool ok = false;
+    const int n = numero.trimmed().toInt(&ok);
+    const auto r = c.executar(
+        QStringLiteral(
+            "select a.codanotaaipedido, coalesce(a.id, ''), coalesce(a.tipo, ''), coalesce(a.numeropedido, 0), "
+            "coalesce(to_char(a.\"preparationStartDateTime\", 'HH24:MI'), ''), coalesce(to_char(a.time_max, 'HH24:MI'), ''), "
+            "coalesce(a.cliente, ''), coalesce(a.valortotal, 0), coalesce(a.telefone, ''), "
+            "coalesce(a.descricaopagamento, ''), coalesce(a.endereco, ''), coalesce(a.erroimportacao, ''), "
+            "coalesce(a.codentrega, 0), case when e.codentrega is null then '' else 'Cód. ' || e.codentrega || "
+            "' - Sequência: ' || coalesce(e.sequenciadiariaentrega::text, '') end "
+            "from anotaaipedido a left join entrega e on e.codentrega = a.codentrega "
+            "where a._check = :check and (:semnumero or a.numeropedido = :numero) "
+            "and (:nome = '' or a.cliente ilike '%' || :nome || '%') order by a.codanotaaipedido desc"),
+        {{"check", check},
+         {"semnumero", numero.trimmed().isEmpty()},
+         {"numero", ok ? n : -1},
+         {"nome", nome.trimmed()}});
+    QList<TCartaoAnotaAI> l;
+    for (int i = 0; i < r.linhas(); ++i) {
+        TCartaoAnotaAI x;
+        x.CodAnotaAiPedido = r.valor(i, 0).toInt();
+        x.Id = r.valor(i, 1).toString();
+        x.Tipo = r.valor(i, 2).toString();
+        x.NumeroPedido = r.valor(i, 3).toInt();
+        x.HoraPedido = r.valor(i, 4).toString();
+        x.HorarioMaximo = r.valor(i, 5).toString();
+        x.Cliente = r.valor(i, 6).toString();
+        x.ValorTotal = r.valor(i, 7).toDouble();
+        x.Telefone = r.valor(i, 8).toString();
+        x.DescricaoPagamento = r.valor(i, 9).toString();
+        x.Endereco = r.valor(i, 10).toString();
+        x.ErroImportacao = r.valor(i, 11).toString();
+        x.CodEntrega = r.valor(i, 12).toInt();
+        x.EntregaImportada = r.valor(i, 13).toString();
+        l << x;
+    }
+    return l;
+}
+
+QString RecusaAcaoCartao(TAcaoCartaoAnotaAI acao, const TCartaoAnotaAI& cartao) {
+    switch (acao) {
+    case TAcaoCartaoAnotaAI::Pronto:
+    case TAcaoCartaoAnotaAI::Finalizar:
+        return cartao.CodEntrega > 0 ? QString() : QStringLiteral("Pedido Não Importado");
+    case TAcaoCartaoAnotaAI::Importar:
+        return cartao.CodEntrega <= 0 ? QString() : QStringLiteral("Pedido Já Importado");
+    default:
+        return {};
+    }
+}
+
+QString TextoAlertasCartao(const TCartaoAnotaAI& cartao) {
+    return cartao.ErroImportacao.isEmpty() ? QStringLiteral("Pedido Sem Alertas.") : cartao.ErroImportacao;
+}
+
+} // namespace mesalto::integracao

@@ -1,0 +1,491 @@
+// First-generation iFood orders into deliveries, on PostgreSQL, against the
+// fake merchant API.
+
+#include "domain/controllers/config_chave.h"
+#include "integracao/falsos/ifood_falso.h"
+#include "integracao/suporte_integracao.h"
+#include "integracao_legado/integracao_ifood.h"
+#include "shell/dialogos.h"
+#include "shell/log.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace mesalto;
+using namespace mesalto::integracao;
+using namespace mesalto::teste;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+class ImportacaoIfood : public TesteIntegracao {
+protected:
+    void SetUp() override {
+        TesteIntegracao::SetUp();
+        auto& c = conn();
+        c.executar(QStringLiteral("delete from configuracao"));
+        c.executar(QStringLiteral("insert into configuracao (utilizarbaixaestoquerestaurante, estoquenegativo, taxaentrega) "
+                                  "values (true, true, 6)"));
+        c.executar(QStringLiteral("delete from configuracao2"));
+        c.executar(QStringLiteral("insert into grupo (codgrupo, nomegrupo) values (1, 'Geral')"));
+        c.executar(QStringLiteral("insert into cidade (codcidade, nomecidade, uf, codigomunicipio) values (7, 'Cidade', 'SP', 3550308)"));
+        c.executar(QStringLiteral("insert into emitente (codcidade) values (7)"));
+        for (int cod : {12, 13})
+            c.executar(QStringLiteral("insert into produto (codproduto, descricao, codgrupo, preco, quantidade) "
+                                      "values (:c, :d, 1, 10, 100)"),
+                       {{"c", cod}, {"d", QStringLiteral("P%1").arg(cod)}});
+        auto forma = [&](const char* d) {
+            return c.executar(QStringLiteral("insert into formapagamento (descricao) values (:d) returning codformapagamento"),
+                              {{"d", QString::fromLatin1(d)}})
+                .unicoValor()
+                .toInt();
+        };
+        dinheiro = forma("Dinheiro");
+        online = forma("iFood Online");
+        cupom = forma("Cupom iFood");
+        credito = forma("Credito");
+        c.executar(QStringLiteral("insert into configuracao2 (codconfiguracao, integracao_dinheiro, integracao_online, "
+                                  "integracao_credito, identificacaoacrescimo) values (1, :d, :o, :c, '+')"),
+                   {{"d", dinheiro}, {"o", online}, {"c", credito}});
+
+        falso.definirCliente(QStringLiteral("cliente-1"), SegredoCliente);
+        falso.aceitarToken(TokenInicial);
+        GravarUrlBaseIfoodV1(c, falso.urlBase());
+        c.executar(QStringLiteral("insert into integracao (if_authorizationcode, if_accesstoken, if_refreshtoken, "
+                                  "if_expiresin, if_merchantid) values ('COD-auth', :a, 'REFRESH-9f', :e, 'm1')"),
+                   {{"a", TokenInicial}, {"e", Relogio::agora().addSecs(3600)}});
+        ifood = std::make_unique<TCIfood>(c);
+        dm = novoDM(c, *ifood);
+    }
+
+    std::unique_ptr<TDMIntegracao> novoDM(bd::Conexao& c, TCIfood& cliente) {
+        auto d = std::make_unique<TDMIntegracao>(c, cliente);
+        d->TocarSom = [this](const QString& a) {
+            std::lock_guard l(mutex);
+            sons << a;
+        };
+        d->funCancelaEntrega = [this](int cod, bool perguntar) {
+            std::lock_guard l(mutex);
+            cancelados << cod;
+            EXPECT_FALSE(perguntar);
+        };
+        d->CodCaixa = 3;
+        return d;
+    }
+
+    // The outside polling pass: the row with the order's detail.
+    int polling(const Json& pedido, const QString& fullCode = QStringLiteral("PLACED"),
+                const QVariant& data = QVariant()) {
+        falso.adicionarDetalhe(pedido);
+        return conn()
+            .executar(QStringLiteral("insert into polling (orderid, code, fullcode, pedido, datahorapedido) "
+                                     "values (:o, 'X', :f, :p, :d) returning codpolling"),
+                      {{"o", QString::fromStdString(pedido["id"].get<std::string>())},
+                       {"f", fullCode},
+                       {"p", QString::fromStdString(pedido.dump())},
+                       {"d", data.isValid() ? data : QVariant(QMetaType(QMetaType::QDateTime))}})
+            .unicoValor()
+            .toInt();
+    }
+
+    // Two pizzas (product 12) with a linked option "12" and a free one "abc";
+    // 42.50 in cash, change for 50.
+    static Json pedido(const char* id) {
+        return Json::parse(std::string(R"({"id":")") + id + R"(","displayId":"4821","orderType":"DELIVERY",
+            "orderTiming":"IMMEDIATE","createdAt":"2026-12-18T21:00:00Z",
+            "total":{"subTotal":40,"deliveryFee":5,"additionalFees":0,"benefits":2.5,"orderAmount":42.5},
+            "customer":{"id":"cli-1","name":"Ana Souza","documentNumber":"12345678909","phone":{"localizer":"55512345"}},
+            "delivery":{"deliveryDateTime":"2026-12-18T21:40:00Z","observations":"portao azul",
+                        "deliveryAddress":{"streetName":"Rua A","streetNumber":"10","neighborhood":"Centro","reference":"padaria"}},
+            "items":[{"name":"Pizza","externalCode":"12","quantity":2,"totalPrice":40,"observations":"sem cebola",
+                      "options":[{"name":"Borda","externalCode":"12","quantity":1,"unit":"UN","unitPrice":4,"price":4},
+                                 {"name":"Oregano","externalCode":"abc","quantity":1,"unit":"UN","price":0}]}],
+            "payments":{"prepaid":0,"pending":42.5,"methods":[{"method":"CASH","value":42.5,"cash":{"changeFor":50}}]}})");
+    }
+
+    QVariant um(const QString& sql, const bd::Parametros& p = {}) { return conn().executar(sql, p).unicoValor(); }
+    int entregas() { return um(QStringLiteral("select count(*) from entrega")).toInt(); }
+    int confirmacoes(const char* id) {
+        return falso.pedidos(QByteArray("/order/v1.0/orders/") + id + "/confirm").size();
+    }
+
+    IfoodFalso falso;
+    std::unique_ptr<TCIfood> ifood;
+    std::unique_ptr<TDMIntegracao> dm;
+    int dinheiro = 0, online = 0, cupom = 0, credito = 0;
+    std::mutex mutex;
+    QStringList sons;
+    QList<int> cancelados;
+};
+
+} // namespace
+
+TEST_F(ImportacaoIfood, importaEntregaComItensOpcoesClienteEPagamentoEmDinheiro) {
+    const int cod = polling(pedido("p1"));
+    dm->ImportarPedidoComTrava(cod, false);
+    EXPECT_EQ(confirmacoes("p1"), 1);
+    EXPECT_EQ(falso.estado(QStringLiteral("p1")), QStringLiteral("CONFIRMED"));
+
+    const auto p = conn().executar(QStringLiteral("select codentrega, status from polling where codpolling = :k"), {{"k", cod}});
+    const int entrega = p.valor(0, 0).toInt();
+    ASSERT_GT(entrega, 0);
+    EXPECT_EQ(p.valor(0, 1).toString(), QStringLiteral("ACEITO"));
+    const auto e = conn().executar(
+        QStringLiteral("select e.status, e.tipo, e.taxaentrega, e.descontoentrega, e.totalprodutos, e.taxatotalgeral, "
+                       "e.troco, e.codpolling, e.observacoes, c.razaosocialnome, c.idifood, c.telefone, c.cnpjcpf, "
+                       "c.logradouro, c.codcidade, e.codcaixa from entrega e join cliente c using (codcliente) "
+                       "where e.codentrega = :e"),
+        {{"e", entrega}});
+    ASSERT_EQ(e.linhas(), 1);
+    EXPECT_EQ(e.valor(0, 0).toString(), QStringLiteral("Aberta"));
+    EXPECT_EQ(e.valor(0, 1).toString(), QStringLiteral("ENTREGA"));
+    EXPECT_DOUBLE_EQ(e.valor(0, 2).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(e.valor(0, 3).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(e.valor(0, 4).toDouble(), 40);
+    EXPECT_DOUBLE_EQ(e.valor(0, 5).toDouble(), 42.5);
+    EXPECT_DOUBLE_EQ(e.valor(0, 6).toDouble(), 7.5);
+    EXPECT_EQ(e.valor(0, 7).toInt(), cod);
+    const QStringList obs = e.valor(0, 8).toString().split(QLatin1Char('\r'));
+    EXPECT_EQ(obs.value(0), QStringLiteral("IFOOD: 4821"));
+    EXPECT_EQ(obs.value(1), QStringLiteral("CPF: 12345678909"));
+    EXPECT_TRUE(obs.value(2).startsWith(QStringLiteral("ENTREGA ")));
+    EXPECT_EQ(obs.value(3), QStringLiteral("portao azul"));
+    EXPECT_EQ(obs.value(4), QStringLiteral("padaria"));
+    EXPECT_EQ(e.valor(0, 9).toString(), QStringLiteral("Ana Souza"));
+    EXPECT_EQ(e.valor(0, 10).toString(), QStringLiteral("cli-1"));
+    EXPECT_EQ(e.valor(0, 11).toString(), QStringLiteral("55512345"));
+    EXPECT_EQ(e.valor(0, 12).toString(), QStringLiteral("12345678909"));
+    EXPECT_EQ(e.valor(0, 13).toString(), QStringLiteral("Rua A"));
+    EXPECT_EQ(e.valor(0, 14).toInt(), 7);
+    EXPECT_EQ(e.valor(0, 15).toInt(), 3);
+
+    const auto itens = conn().executar(
+        QStringLiteral("select codproduto, quantidade, valorunitario, valortotal, observacoes, impressao is null "
+                       "from produtoentrega where codentrega = :e order by sequencia"),
+        {{"e", entrega}});
+    ASSERT_GE(itens.linhas(), 1);
+    EXPECT_EQ(itens.valor(0, 0).toInt(), 12);
+    EXPECT_DOUBLE_EQ(itens.valor(0, 2).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(itens.valor(0, 3).toDouble(), 40);
+    EXPECT_EQ(itens.valor(0, 4).toString(), QStringLiteral("OBS: sem cebola\r+ 1 UN Borda\r+ 1 UN Oregano\r"));
+    EXPECT_TRUE(itens.valor(0, 5).toBool()) << "pending print";
+    // The option "12" is an add-on of product 12; "abc" only a note.
+    EXPECT_EQ(um(QStringLiteral("select count(*) from produtoentrega where codentrega = :e and codproduto = 12 "
+                                "and sequenciaacrescimo > 0"),
+                 {{"e", entrega}})
+                  .toInt(),
+              1);
+
+    const auto pg = conn().executar(QStringLiteral("select codformapagamento, valorpago, troco, descformapgto, codcaixa "
+                                                   "from pagamentoparcial where codentrega = :e"),
+                                    {{"e", entrega}});
+    ASSERT_EQ(pg.linhas(), 1);
+    EXPECT_EQ(pg.valor(0, 0).toInt(), dinheiro);
+    EXPECT_DOUBLE_EQ(pg.valor(0, 1).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(pg.valor(0, 2).toDouble(), 7.5);
+    EXPECT_EQ(pg.valor(0, 3).toString(), QStringLiteral("Dinheiro"));
+    EXPECT_EQ(sons.value(0), QString()) << "the bell stops after an import";
+}
+
+TEST_F(ImportacaoIfood, jaImportadoEEntregaAbertaImpedemSegundaImportacao) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    const int cod = polling(pedido("p1"));
+    dm->ImportarPedidoComTrava(cod, false);
+    ASSERT_EQ(entregas(), 1);
+    dm->ImportarPedidoComTrava(cod, false);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Pedido já importado!"));
+    dm->ImportarPedidoComTrava(cod, true);
+    EXPECT_EQ(dialogos.Mensagens.size(), 1) << "silent when automatic: " << dialogos.Textos().join(QLatin1Char('|')).toStdString();
+
+    // A delivery made from the order but not linked back stops a new import.
+    conn().executar(QStringLiteral("update polling set codentrega = null where codpolling = :k"), {{"k", cod}});
+    dm->ImportarPedidoComTrava(cod, false);
+    EXPECT_TRUE(dialogos.Ultimo().startsWith(QStringLiteral("O pedido já tem a entrega ")));
+    EXPECT_EQ(entregas(), 1);
+    conn().executar(QStringLiteral("update entrega set status = 'Cancelada'"));
+    dm->ImportarPedidoComTrava(cod, false);
+    EXPECT_EQ(entregas(), 2);
+}
+
+TEST_F(ImportacaoIfood, estadosDoPedidoNaImportacao) {
+    struct Caso {
+        const char* fullCode;
+        const char* status;
+        int confirmacoes;
+        bool cancelada;
+    } casos[] = {
+        {"PLACED", "ACEITO", 1, false},
+        {"CONFIRMED", "ACEITO", 0, false},
+        {"DISPATCHED", "DESPACHADO", 0, false},
+        {"READ_TO_PICKUP", "PRONTO", 0, false},
+        {"READY_TO_PICKUP", "PRONTO", 0, false},
+        {"CONCLUDED", "FINALIZADO", 0, false},
+        {"CANCELLED", "CANCELADO", 0, true},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        const std::string id = "e" + std::to_string(++n);
+        const int cod = polling(pedido(id.c_str()), QString::fromLatin1(c.fullCode));
+        cancelados.clear();
+        dm->ImportarPedidoComTrava(cod, false);
+        const auto r = conn().executar(QStringLiteral("select status, codentrega from polling where codpolling = :k"),
+                                       {{"k", cod}});
+        EXPECT_EQ(r.valor(0, 0).toString(), QString::fromLatin1(c.status)) << c.fullCode;
+        EXPECT_EQ(confirmacoes(id.c_str()), c.confirmacoes) << c.fullCode;
+        const int entrega = r.valor(0, 1).toInt();
+        EXPECT_EQ(cancelados, c.cancelada ? QList<int>{entrega} : QList<int>{}) << c.fullCode;
+        EXPECT_EQ(um(QStringLiteral("select count(*) from produtoentrega where codentrega = :e and impressao is null"),
+                     {{"e", entrega}})
+                          .toInt() > 0,
+                  !c.cancelada)
+            << c.fullCode;
+    }
+}
+
+TEST_F(ImportacaoIfood, produtosSemVinculoSaoRecusadosDepoisDaConfirmacao) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    Json p = pedido("p1");
+    p["items"].push_back({{"name", "Suco"}, {"externalCode", ""}, {"quantity", 1}, {"totalPrice", 5}});
+    p["items"].push_back({{"name", "Bolo"}, {"externalCode", "999"}, {"quantity", 1}, {"totalPrice", 5}});
+    const int cod = polling(p);
+    dm->ImportarPedidoComTrava(cod, false);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Verifique as Advertências Abaixo Para Relizar a Importação do Pedido\r\n\r\n"
+                                                "Produto não Vinculado: Suco\r\nProduto não Vinculado: Bolo\r\n"));
+    EXPECT_EQ(confirmacoes("p1"), 1);
+    EXPECT_EQ(entregas(), 0);
+}
+
+TEST_F(ImportacaoIfood, descontoDoIfoodComoPagamentoEPagamentoOnline) {
+    conn().executar(QStringLiteral("update configuracao2 set rest_ifood_considerardescontoifoodcomopagamento = true, "
+                                   "rest_ifood_codformapagamentodesconto = :f"),
+                    {{"f", cupom}});
+    Json p = pedido("p1");
+    p["total"] = {{"subTotal", 40}, {"deliveryFee", 0}, {"additionalFees", 0}, {"benefits", 8}, {"orderAmount", 40}};
+    p["benefits"] = Json::parse(R"([{"sponsorshipValues":[{"name":"IFOOD","value":5},{"name":"MERCHANT","value":3}]}])");
+    p["payments"] = Json::parse(R"({"prepaid":40,"methods":[{"method":"CREDIT","value":40,"prepaid":true},
+                                                           {"method":"VALE_PRESENTE","value":0}]})");
+    const int cod = polling(p);
+    dm->ImportarPedidoComTrava(cod, false);
+    const auto e = conn().executar(QStringLiteral("select codentrega, descontoentrega, taxatotalgeral from entrega"));
+    ASSERT_EQ(e.linhas(), 1);
+    EXPECT_DOUBLE_EQ(e.valor(0, 1).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(e.valor(0, 2).toDouble(), 45);
+    const auto pg = conn().executar(QStringLiteral("select codformapagamento, valorpago from pagamentoparcial "
+                                                   "order by codpagamentoparcial"));
+    ASSERT_EQ(pg.linhas(), 3);
+    EXPECT_EQ(pg.valor(0, 0).toInt(), 0) << "a method without a form";
+    EXPECT_EQ(pg.valor(1, 0).toInt(), online);
+    EXPECT_DOUBLE_EQ(pg.valor(1, 1).toDouble(), 40);
+    EXPECT_EQ(pg.valor(2, 0).toInt(), cupom);
+    EXPECT_DOUBLE_EQ(pg.valor(2, 1).toDouble(), 5);
+}
+
+TEST_F(ImportacaoIfood, falhaDepoisDosItensNaoDeixaNadaEONovoImportar) {
+    const int cod = polling(pedido("p1"));
+    dm->Passo = [](const QString& passo) {
+        if (passo == QLatin1String("itens"))
+            throw std::runtime_error("queda simulada");
+    };
+    EXPECT_THROW(dm->ImportarPedidoComTrava(cod, false), std::runtime_error);
+    EXPECT_EQ(entregas(), 0);
+    EXPECT_EQ(um(QStringLiteral("select count(*) from produtoentrega")).toInt(), 0);
+    EXPECT_EQ(um(QStringLiteral("select count(*) from cliente where idifood = 'cli-1'")).toInt(), 0)
+        << um(QStringLiteral("select string_agg(codcliente || ' ' || coalesce(razaosocialnome, '-'), ',') from cliente")).toString().toStdString();
+    EXPECT_TRUE(um(QStringLiteral("select codentrega is null from polling")).toBool());
+    // The lock was released: another connection takes it.
+    auto outra = banco().novaConexao();
+    EXPECT_TRUE(outra->executar(QStringLiteral("select pg_try_advisory_lock(1301, :k)"), {{"k", cod}}).unicoValor().toBool());
+    outra->executar(QStringLiteral("select pg_advisory_unlock(1301, :k)"), {{"k", cod}});
+
+    dm->Passo = {};
+    dm->ImportarPedidoComTrava(cod, false);
+    EXPECT_EQ(entregas(), 1);
+}
+
+TEST_F(ImportacaoIfood, pedidoSemClienteSemItensOuQuantidadeZero) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    Json semItens = pedido("s1");
+    semItens["items"] = Json::array();
+    dm->ImportarPedidoComTrava(polling(semItens), false);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Pedido iFood sem itens: não importado."));
+    EXPECT_EQ(confirmacoes("s1"), 0);
+
+    Json semCliente = pedido("s2");
+    semCliente.erase("customer");
+    semCliente["items"][0]["quantity"] = 0;
+    dm->ImportarPedidoComTrava(polling(semCliente), false);
+    ASSERT_EQ(entregas(), 1);
+    EXPECT_GT(um(QStringLiteral("select codcliente from entrega")).toInt(), 0);
+    const auto it = conn().executar(QStringLiteral("select quantidade, valorunitario from produtoentrega "
+                                                   "where coalesce(sequenciaacrescimo, 0) = 0"));
+    EXPECT_DOUBLE_EQ(it.valor(0, 0).toDouble(), 1);
+    EXPECT_DOUBLE_EQ(it.valor(0, 1).toDouble(), 40);
+}
+
+TEST_F(ImportacaoIfood, campainhaEAceiteAutomatico) {
+    const QDateTime agora(QDate(2026, 12, 18), QTime(20, 0));
+    RelogioFixo relogio(agora);
+    conn().executar(QStringLiteral("update integracao set if_expiresin = :e"), {{"e", agora.addSecs(3600)}});
+    const int antigo = polling(pedido("a1"), QStringLiteral("PLACED"), agora.addDays(-3));
+    const int semData = polling(pedido("a2"));
+    const int ontem = polling(pedido("a3"), QStringLiteral("PLACED"), QDateTime(agora.date().addDays(-1), QTime(0, 5)));
+
+    // Off: the bell rings, nothing is imported.
+    dm->VerificarNovosPedidos();
+    EXPECT_EQ(sons.size(), 2);
+    EXPECT_TRUE(sons.last().endsWith(QStringLiteral("/campainha.wav")));
+    EXPECT_EQ(entregas(), 0);
+    dm->VerificarNovosPedidos();
+    EXPECT_EQ(sons.size(), 2) << "nothing new: no second ring";
+
+    conn().executar(QStringLiteral("update configuracao2 set ifood_aceita_autoamtico = true"));
+    const int novo = polling(pedido("a4"), QStringLiteral("PLACED"), agora);
+    dm->VerificarNovosPedidos();
+    for (int cod : {semData, ontem, novo})
+        EXPECT_GT(um(QStringLiteral("select coalesce(codentrega, 0) from polling where codpolling = :k"), {{"k", cod}}).toInt(), 0);
+    EXPECT_TRUE(um(QStringLiteral("select codentrega is null from polling where codpolling = :k"), {{"k", antigo}}).toBool());
+
+    // The newest waiting order is confirmed on the platform: the bell stops.
+    sons.clear();
+    conn().executar(QStringLiteral("update polling set fullcode = 'CONFIRMED' where codpolling = :k"), {{"k", novo}});
+    dm->VerificarNovosPedidos();
+    EXPECT_EQ(sons, QStringList{QString()});
+}
+
+TEST_F(ImportacaoIfood, duasEstacoesAceitandoAoMesmoTempoFazemUmaEntrega) {
+    conn().executar(QStringLiteral("update configuracao2 set ifood_aceita_autoamtico = true"));
+    for (int i = 0; i < 3; ++i)
+        polling(pedido(("d" + std::to_string(i)).c_str()));
+    std::vector<std::thread> ts;
+    for (int t = 0; t < 3; ++t)
+        ts.emplace_back([this] {
+            auto c = banco().novaConexao();
+            TCIfood cliente(*c);
+            auto d = novoDM(*c, cliente);
+            d->AceitarAutomaticamente();
+        });
+    for (auto& t : ts)
+        t.join();
+    EXPECT_EQ(entregas(), 3);
+    EXPECT_EQ(um(QStringLiteral("select count(distinct codpolling) from entrega")).toInt(), 3);
+}
+
+TEST_F(ImportacaoIfood, cancelamento) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    TRespostaMotivo resposta;
+    int perguntas = 0;
+    dm->EscolherMotivo = [&] {
+        ++perguntas;
+        return resposta;
+    };
+    QList<int> guias;
+    dm->ImprimirGuiaCancelamento = [&](int e) {
+        guias << e;
+        throw std::runtime_error("impressora desligada");
+    };
+    auto importado = [&](const char* id, const char* fullCode) {
+        const int cod = polling(pedido(id), QStringLiteral("CONFIRMED"));
+        dm->ImportarPedidoComTrava(cod, false);
+        conn().executar(QStringLiteral("update polling set fullcode = :f where codpolling = :k"),
+                        {{"f", QString::fromLatin1(fullCode)}, {"k", cod}});
+        return cod;
+    };
+    auto status = [&](int cod) {
+        return um(QStringLiteral("select coalesce(status, '') from polling where codpolling = :k"), {{"k", cod}}).toString();
+    };
+    auto chamadas = [&](const char* id) {
+        return falso.pedidos(QByteArray("/order/v1.0/orders/") + id + "/requestCancellation");
+    };
+
+    const int c1 = importado("c1", "CONFIRMED");
+    resposta = {true, -1, QString()};
+    dm->CancelarPedidoIntegracao(c1);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Não informado motivo do cancelamento."));
+    resposta = {true, 0, QStringLiteral("   ")};
+    dm->CancelarPedidoIntegracao(c1);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Não informado motivo do cancelamento."));
+    resposta = {false, 2, QString()};
+    dm->CancelarPedidoIntegracao(c1);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Operacao não realizada!"));
+    EXPECT_TRUE(chamadas("c1").isEmpty());
+    EXPECT_EQ(status(c1), QStringLiteral("ACEITO"));
+
+    resposta = {true, 2, QStringLiteral("ignorado")};
+    cancelados.clear();
+    dm->CancelarPedidoIntegracao(c1);
+    ASSERT_EQ(chamadas("c1").size(), 1);
+    EXPECT_EQ(chamadas("c1")[0].corpo, R"({"cancellationCode": "503"})");
+    EXPECT_EQ(status(c1), QStringLiteral("CANCELADO"));
+    EXPECT_EQ(cancelados.size(), 1);
+    EXPECT_EQ(guias.size(), 1) << "a dead printer is logged, the cancel stands";
+
+    const int c2 = importado("c2", "READY_TO_PICKUP");
+    resposta = {true, 0, QStringLiteral(" cliente desistiu ")};
+    dm->CancelarPedidoIntegracao(c2);
+    ASSERT_EQ(chamadas("c2").size(), 1);
+    EXPECT_EQ(chamadas("c2")[0].corpo, R"({"reason": "cliente desistiu","cancellationCode": "501"})");
+
+    // Already over on the platform: nothing asked, nothing sent.
+    conn().executar(QStringLiteral("update configuracao set cancelarcomsenha = true"));
+    int autorizacoes = 0;
+    dm->AutorizarCancelamento = [&] {
+        ++autorizacoes;
+        return false;
+    };
+    perguntas = 0;
+    const int c3 = importado("c3", "CANCELLED");
+    dm->CancelarPedidoIntegracao(c3);
+    EXPECT_EQ(perguntas + autorizacoes, 0);
+    EXPECT_EQ(status(c3), QStringLiteral("CANCELADO"));
+    EXPECT_TRUE(chamadas("c3").isEmpty());
+
+    // The supervisor refuses before anything reaches the platform.
+    const int c4 = importado("c4", "CONFIRMED");
+    dm->CancelarPedidoIntegracao(c4);
+    EXPECT_EQ(autorizacoes, 1);
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_TRUE(chamadas("c4").isEmpty());
+    EXPECT_EQ(status(c4), QStringLiteral("ACEITO"));
+
+    // The platform refuses: the local state stays.
+    dm->AutorizarCancelamento = [] { return true; };
+    resposta = {true, 3, QString()};
+    falso.roteirizar("/order/v1.0/orders/c4/requestCancellation", RespostaHttp{409, "Conflict", "application/json", "{}"});
+    dm->CancelarPedidoIntegracao(c4);
+    EXPECT_EQ(status(c4), QStringLiteral("ACEITO"));
+}
+
+TEST_F(ImportacaoIfood, despacharProntoEFinalizar) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    const int naoImportado = polling(pedido("n1"));
+    dm->DespacharPedidoIntegracao(naoImportado);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Pedido não importado!"));
+    dm->FinalizarPedidoIntegracao(naoImportado);
+    EXPECT_EQ(dialogos.Mensagens.size(), 2);
+
+    const int cod = polling(pedido("d1"));
+    dm->ImportarPedidoComTrava(cod, false);
+    // Confirmed by the import; in any other state there is no platform call.
+    EXPECT_EQ(um(QStringLiteral("select fullcode from polling where codpolling = :k"), {{"k", cod}}).toString(),
+              QStringLiteral("CONFIRMED"));
+    conn().executar(QStringLiteral("update polling set fullcode = 'CONCLUDED' where codpolling = :k"), {{"k", cod}});
+    dm->ProntoPedidoIntegracao(cod);
+    EXPECT_TRUE(falso.pedidos("/order/v1.0/orders/d1/readyToPickup").isEmpty());
+    conn().executar(QStringLiteral("update polling set fullcode = 'CONFIRMED' where codpolling = :k"), {{"k", cod}});
+    dm->ProntoPedidoIntegracao(cod);
+    EXPECT_EQ(um(QStringLiteral("select status from polling where codpolling = :k"), {{"k", cod}}).toString(),
+              QStringLiteral("PRONTO"));
+    dm->DespacharPedidoIntegracao(cod);
+    EXPECT_EQ(falso.estado(QStringLiteral("d1")), QStringLiteral("DISPATCHED"));
+    EXPECT_EQ(um(QStringLiteral("select status from polling where codpolling = :k"), {{"k", cod}}).toString(),
+              QStringLiteral("DESPACHADO"));
+    dm->FinalizarPedidoIntegracao(cod);
+    EXPECT_EQ(um(QStringLiteral("select fullcode from polling where codpolling = :k"), {{"k", cod}}).toString(),
+              QStringLiteral("FINALIZADO"));
+}
