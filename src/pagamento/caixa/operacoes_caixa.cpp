@@ -343,6 +343,13 @@ bool TOperacoesCaixa::GravarContagem(int CodMovimento, const QList<TLinhaContage
     }
 }
 
+void TOperacoesCaixa::LancarSangriaFechamento(int CodOperadorDeCaixa, Currency Valor, const QString& Motivo,
+                                              int CodMovimento) {
+    const TConfigOperacoesCaixa cfg = Configuracao();
+    lancarLivroCaixa(cfg, CodOperadorDeCaixa, false, {Valor, Motivo, cfg.PlanoSangria, 0}, cfg.PlanoSangria,
+                     CodMovimento);
+}
+
 void TOperacoesCaixa::ExcluirContagem(int CodMovimento) {
     bd::Transacao t(m_c);
     travarMovimento(m_caixa.CodCaixa);

@@ -114,6 +114,8 @@ public:
     // False and nothing written when a text is no amount.
     bool GravarContagem(int CodMovimento, const QList<TLinhaContagem>& Linhas, QString* Motivo = nullptr);
     void ExcluirContagem(int CodMovimento);
+    // The closing withdrawal's cash-book row, inside the close's transaction.
+    void LancarSangriaFechamento(int CodOperadorDeCaixa, Currency Valor, const QString& Motivo, int CodMovimento);
     bool GravarAjuste(const TAjustePagamento& Ajuste, QString* Motivo = nullptr);
 
     // The methods counted at close, in display order, texts "0,00".

@@ -302,7 +302,7 @@ TEST_F(OperacoesTeste, AjusteDePagamentos) {
 // every recorded operation is in the closed movement and before its end, the
 // closing withdrawal took exactly what they left, and the cash book balances.
 TEST_F(OperacoesTeste, DoisTerminaisEUmFechamento) {
-    config(QStringLiteral("restgravasupsangrialivrocaixa = true"));
+    config(QStringLiteral("restgravasupsangrialivrocaixa = true, restcodplanocontasangria = 6"));
     constexpr int Terminais = 2;
     constexpr int Vezes = 15;
     std::vector<std::unique_ptr<bd::Conexao>> conexoes;
@@ -362,11 +362,13 @@ TEST_F(OperacoesTeste, DoisTerminaisEUmFechamento) {
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("select coalesce(sum(valoroperacao), 0) from operadordecaixa "
                                           "where fechamento")).toDouble(),
                      deixado);
-    EXPECT_EQ(contar(QStringLiteral("livrocaixa")), gravadas.load());
-    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select coalesce((select saldoacumulado from livrocaixa "
-                                          "order by codlivrocaixa desc limit 1), 0)"))
-                         .toDouble(),
-                     deixado);
+    // Every operation and the closing withdrawal in the book, which ends empty.
+    EXPECT_EQ(contar(QStringLiteral("livrocaixa")), gravadas.load() + 1);
+    EXPECT_EQ(contar(QStringLiteral("livrocaixa l join operadordecaixa o using (codoperadordecaixa) "
+                                    "where o.fechamento and l.tipo = 'S' and l.codplanoconta = 6")), 1);
+    EXPECT_NEAR(valor(QStringLiteral("select saldoacumulado from livrocaixa order by codlivrocaixa desc limit 1"))
+                    .toDouble(),
+                0, 1e-6);
 }
 
 } // namespace
