@@ -1,5 +1,6 @@
 #include "pagamento/caixa/operacoes_caixa.h"
 #include "pagamento/conta/fixture.h"
+#include "suporte/movimento_semeado.h"
 
 #include <atomic>
 #include <thread>
@@ -369,6 +370,30 @@ TEST_F(OperacoesTeste, DoisTerminaisEUmFechamento) {
     EXPECT_NEAR(valor(QStringLiteral("select saldoacumulado from livrocaixa order by codlivrocaixa desc limit 1"))
                     .toDouble(),
                 0, 1e-6);
+}
+
+// A month of movement: the till's available cash and each of its sources
+// equal the tally the generator kept while writing the rows.
+TEST_F(OperacoesTeste, MesDeMovimentoSomaComoOGerador) {
+    const auto esperado = teste::SemearMesDeMovimento(conn());
+    const auto s = cx->SaldoMovimento(teste_conta::Movimento);
+    EXPECT_EQ(s.Suprimentos, esperado.Suprimentos);
+    EXPECT_EQ(s.Sangrias, esperado.Sangrias);
+    EXPECT_EQ(s.Recargas, esperado.Recargas);
+    EXPECT_EQ(s.PagamentosVenda, esperado.PagamentosVenda);
+    EXPECT_EQ(s.ContasRecebidas, esperado.ContasRecebidas);
+    EXPECT_EQ(s.PagamentosEntrega, esperado.PagamentosEntrega);
+    EXPECT_EQ(s.PagamentosMesa, esperado.PagamentosMesa);
+    EXPECT_EQ(s.Ajustes, esperado.Ajustes);
+    EXPECT_EQ(s.Disponivel, esperado.Disponivel());
+    EXPECT_GT(contar(QStringLiteral("ajustepagamentorest where valor < 0")), 0);
+    EXPECT_GT(esperado.Disponivel(), R("1000"));
+    EXPECT_EQ(R(valor(QStringLiteral("select sum(valorpago) from contasapagar p join fornecedor f using (codfornecedor) "
+                                     "where situacao = '1' and codmovimentoacumulado = 10"))
+                    .toString()
+                    .toLatin1()
+                    .constData()),
+              esperado.ContasPagas);
 }
 
 } // namespace
