@@ -201,6 +201,30 @@ void TController_LivroCaixa::LancarPagamentoParcial(int CodPagamento, const QStr
     t.confirmar();
 }
 
+int TController_LivroCaixa::LancarOperacaoCaixa(int CodOperadorDeCaixa, bool Entrada, double Valor,
+                                                const QString& Descricao, int CodPlanoConta, int CodMovimento) {
+    bd::Transacao t(m_c);
+    m_c.bloquearConsultivoTransacao(ChaveLivroCaixa);
+    const double saldo = UltimoSaldo() + (Entrada ? Valor : -Valor);
+    // tipo marks the withdrawal so a later deletion takes it out with its sign.
+    const int cod = m_c.executar(QStringLiteral("insert into livrocaixa (tipo, codoperadordecaixa, datalancamento, valor, "
+                                                "descricao, saldoacumulado, valorsaldo, codplanoconta, "
+                                                "codmovimentoacumulado, origem) values (:t, :o, :d, :v, :ds, :s, 0, "
+                                                ":p, :m, 'RESTAURANTE') returning codlivrocaixa"),
+                                 {{QStringLiteral("t"), Entrada ? QStringLiteral("E") : QStringLiteral("S")},
+                                  {QStringLiteral("o"), CodOperadorDeCaixa},
+                                  {QStringLiteral("d"), Relogio::hoje()},
+                                  {QStringLiteral("v"), Valor},
+                                  {QStringLiteral("ds"), Descricao.left(100)},
+                                  {QStringLiteral("s"), saldo},
+                                  {QStringLiteral("p"), CodPlanoConta},
+                                  {QStringLiteral("m"), CodMovimento > 0 ? QVariant(CodMovimento) : QVariant()}})
+                        .unicoValor()
+                        .toInt();
+    t.confirmar();
+    return cod;
+}
+
 void TController_LivroCaixa::LancarPagamentosEntrega(int CodEntrega, const QString& Origem) {
     bd::Transacao t(m_c);
     for (const auto& p : TController_PagamentoParcial(m_c).ListarPorEntrega(CodEntrega))

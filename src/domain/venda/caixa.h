@@ -86,6 +86,10 @@ public:
     void LancarPagamentosPedido(int CodPedido, const QString& Complemento);
     void RevincularPagamentoVenda(int CodPgtoNovo, int CodPgtoAntigo, int CodVenda);
     void DesvincularPagamentoVenda(const TPgtoVenda& Pagamento);
+    // A till supply (Entrada) or withdrawal, tied to its operadordecaixa row;
+    // joins the caller's transaction. Answers the entry's code.
+    int LancarOperacaoCaixa(int CodOperadorDeCaixa, bool Entrada, double Valor, const QString& Descricao,
+                            int CodPlanoConta, int CodMovimento);
 
 private:
     void excluir(const char* coluna, int codigo);

@@ -1,6 +1,7 @@
 #include "pagamento/caixa/caixa_restaurante.h"
 
 #include "domain/controllers/caixa_contingencia.h"
+#include "pagamento/caixa/operacoes_caixa.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/arquivo_ini.h"
 
@@ -308,6 +309,8 @@ int TCaixaRestaurante::fecharMovimento(int Movimento, bool& Supervisor) {
                           {QStringLiteral("m"), Movimento}})
                       .unicoValor()
                       .toInt();
+        // Its cash-book row commits or fails with the close.
+        TOperacoesCaixa(m_c, *this).LancarSangriaFechamento(sangria, saldo, motivo.left(100), Movimento);
     }
     m_c.executar(QStringLiteral("update caixa set operadoraberto = false, codmovimentoacumulado = null "
                                 "where codcaixa = :c"),

@@ -33,8 +33,8 @@ public:
     virtual bool ConferirFechamento(int CodMovimento) = 0;
     // The supply command run after an opening.
     virtual void ExecutarSuprimento() = 0;
-    // After the closing withdrawal was committed: its cash-book row and
-    // receipt (none when EmBranco).
+    // After the closing withdrawal was committed (its cash-book row with
+    // it): its receipt (none when EmBranco).
     virtual void SangriaFechamentoGravada(int CodOperadorDeCaixa, bool EmBranco) = 0;
     virtual void ImprimirFechamentoOperador(int CodMovimento, bool EmBranco) = 0;
     virtual void EncerrarPrograma() = 0;
