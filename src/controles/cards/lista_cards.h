@@ -463,6 +463,8 @@ private:
     void PintarExtrasCard(QPainter& p, const QRect& r, const TDadosCardC& d);
     void ComplementarCard(QPainter& p, const QRect& r, const TDadosCardC& d);
     void PintarReplica(QPainter& p, const QRect& r, const TDadosCardC& d);
+    // PrepararCard whose control changes ask for no repaint (painting only).
+    void PrepararSemRepintura(int indice, const TDadosCardC& dados);
     void DesenharPistaTrocarImagem(QPainter& p, const QRect& rImg);
     void PedirImagens();
     void AtualizarHoverImagem(int x, int yConteudo);
@@ -536,6 +538,7 @@ private:
     bool FAndando = false; // the list itself walks the dataset to paint
     int FRecargas = 0;
     bool FPosicionando = false;
+    bool FPintandoCards = false; // inside DesenharConteudo
     bool FSemReplay = false; // a click a template child already took itself
 };
 

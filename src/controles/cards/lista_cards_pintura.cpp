@@ -172,19 +172,29 @@ void TListaCardsC::DesenharConteudo(QPainter& p, const QRect& janela)
 {
     if (Quantidade() == 0) return;
     ConjuntoDados* ds = DataSet();
-    if (ds && ModeloTemControles()) {
+    const bool replicas = ModeloTemControles();
+    FPintandoCards = true;
+    struct Baixar {
+        bool& f;
+        ~Baixar() { f = false; }
+    } baixar{FPintandoCards};
+    if (ds && replicas) {
         DesenharCardsComCorrente(p, janela);
-        return;
-    }
-    int primeiro = 0, ultimo = -1;
-    FaixaVisivel(janela, primeiro, ultimo);
-    if (ultimo >= primeiro) {
-        if (ds) {
-            AndarEPintar(p, primeiro, ultimo, ds->RecNo() - 1, true, -1);
-        } else {
-            for (int i = primeiro; i <= ultimo; ++i) DesenharCard(p, i);
+    } else {
+        int primeiro = 0, ultimo = -1;
+        FaixaVisivel(janela, primeiro, ultimo);
+        if (ultimo >= primeiro) {
+            if (ds) {
+                AndarEPintar(p, primeiro, ultimo, ds->RecNo() - 1, true, -1);
+            } else {
+                for (int i = primeiro; i <= ultimo; ++i) DesenharCard(p, i);
+            }
         }
     }
+    // The live panel's controls show its own card again, as before the walk.
+    const int vivo = ds ? IndiceCorrente() : FIndiceFoco;
+    if (replicas && FModelo->isVisible() && vivo == FIndicePainel && vivo >= 0 && vivo < Quantidade())
+        PrepararSemRepintura(vivo, DadosDe(vivo, ds != nullptr));
     PedirImagens();
     PosicionarPainel();
 }
@@ -200,8 +210,6 @@ void TListaCardsC::DesenharCardsComCorrente(QPainter& p, const QRect& janela)
         if (ds->RecNo() - 1 != c) ds->SetRecNo(c + 1);
         AndarEPintar(p, primeiro, ultimo, c, false, c);
     }
-    PedirImagens();
-    PosicionarPainel();
 }
 
 void TListaCardsC::AndarEPintar(QPainter& p, int primeiro, int ultimo, int estavel, bool voltar, int terminarEm)

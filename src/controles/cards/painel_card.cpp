@@ -30,6 +30,39 @@ void MostrarFilhos(QWidget* pai)
 }
 } // namespace
 
+namespace {
+// Replicas give the template's controls every painted card's values in turn:
+// none of that is a change to show. A repaint those setters asked for would
+// paint the list under the panel again, and the replicas would ask again: an
+// idle list would never stop painting. The requests are dropped while a card
+// is prepared (render() skips widgets in this state, so never around it).
+class TSemPedidosDeRepintura {
+public:
+    explicit TSemPedidosDeRepintura(QWidget* modelo)
+    {
+        if (!modelo) return;
+        Desligar(modelo);
+        for (QWidget* w : modelo->findChildren<QWidget*>()) Desligar(w);
+    }
+    ~TSemPedidosDeRepintura()
+    {
+        for (const QPointer<QWidget>& w : FDesligados)
+            if (w) w->setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
+    TSemPedidosDeRepintura(const TSemPedidosDeRepintura&) = delete;
+    TSemPedidosDeRepintura& operator=(const TSemPedidosDeRepintura&) = delete;
+
+private:
+    void Desligar(QWidget* w)
+    {
+        if (w->isWindow() || w->testAttribute(Qt::WA_UpdatesDisabled)) return;
+        w->setAttribute(Qt::WA_UpdatesDisabled, true);
+        FDesligados.push_back(w);
+    }
+    QList<QPointer<QWidget>> FDesligados;
+};
+} // namespace
+
 // ---- the panel -------------------------------------------------------------
 
 TPainelCardC::TPainelCardC(TListaCardsC* lista) : QWidget(lista), FLista(lista)
@@ -289,6 +322,12 @@ void TListaCardsC::PrepararCard(int indice, const TDadosCardC& dados)
     if (FModelo) TControleDeCardC::AlinharFilhosQueSeguem(FModelo);
 }
 
+void TListaCardsC::PrepararSemRepintura(int indice, const TDadosCardC& dados)
+{
+    TSemPedidosDeRepintura semPedidos(FModelo);
+    PrepararCard(indice, dados);
+}
+
 void TListaCardsC::PintarReplica(QPainter& p, const QRect& r, const TDadosCardC& d)
 {
     if (FModelo->TamanhoDesenho().isEmpty()) FModelo->FixarDesenho();
@@ -310,7 +349,7 @@ void TListaCardsC::PintarReplica(QPainter& p, const QRect& r, const TDadosCardC&
     IndiceEmPintura = d.Indice;
     ChaveEmPintura = d.Chave;
     ++CarimboDeResolucao;
-    PrepararCard(d.Indice, d);
+    PrepararSemRepintura(d.Indice, d);
     MostrarFilhos(FModelo);
     const int recuo = RecuoDoConteudo(RealceEmPintura);
     FModelo->render(&p, r.topLeft() + QPoint(recuo, recuo), QRegion(0, 0, r.width() - 2 * recuo, r.height() - 2 * recuo),
@@ -396,14 +435,17 @@ void TListaCardsC::PosicionarPainel()
     }
     FIndicePainel = i;
     if (FModelo->isVisible() || !FRecargaDaLigacao || FDestruindo) {
-        PrepararCard(i, DadosDe(i, DataSet() != nullptr));
+        // While the list paints, the panel is a child painted right after it and
+        // the walk already put the live card back (DesenharConteudo): preparing it
+        // again or asking for a repaint would only paint the list again, forever.
+        if (!FPintandoCards || FIndicePreparado != i) PrepararCard(i, DadosDe(i, DataSet() != nullptr));
         MostrarFilhos(FModelo);
         if (!FModelo->isVisible()) {
             FModelo->show();
             FModelo->raise();
             RestaurarFocoDoModelo();
         }
-        FModelo->update();
+        if (!FPintandoCards) FModelo->update();
     } else if (!FMostrarPostado) {
         // A burst of data notices shows the panel once.
         FMostrarPostado = true;

@@ -32,7 +32,9 @@ struct Paragrafo {
     int altura() const { return alturaLinha * int(linhas.size()); }
 };
 
-Paragrafo criarParagrafo(const QFont& fonte, const QString& texto, int alinhamento, double largura)
+// maxLinhas > 0 stops the layout there: cutting needs no more than one line past the limit.
+Paragrafo criarParagrafo(const QFont& fonte, const QString& texto, int alinhamento, double largura,
+                         int maxLinhas = 0)
 {
     Paragrafo par;
     par.texto = NormalizarQuebras(texto);
@@ -51,6 +53,7 @@ Paragrafo criarParagrafo(const QFont& fonte, const QString& texto, int alinhamen
     par.layout->beginLayout();
     int y = 0;
     for (;;) {
+        if (maxLinhas > 0 && par.linhas.size() >= maxLinhas) break;
         QTextLine linha = par.layout->createLine();
         if (!linha.isValid()) break;
         linha.setLineWidth(largura);
@@ -166,15 +169,24 @@ QString TextoQueCabe(const QFont& fonte, const QString& texto, int larguraMax)
                            larguraMax);
 }
 
-QString LimitarLinhas(const QFont& fonte, const QString& texto, int largura, int maxLinhas,
-                      int alinhamento, bool* cortado)
+namespace {
+
+// The cut of LimitarLinhas over normalised text. Laying out stops one line past
+// the limit and the last kept line is fitted from a piece only a little longer
+// than itself, so the cost follows the lines kept, not the whole text. When
+// nothing is cut and `inteiro` is given, it receives the paragraph already laid
+// out (alinhamento, max(largura, 1)).
+QString limitar(const QFont& fonte, const QString& t, int largura, int maxLinhas, int alinhamento,
+                bool* cortado, Paragrafo* inteiro)
 {
-    const QString t = NormalizarQuebras(texto);
     if (cortado) *cortado = false;
     if (maxLinhas <= 0 || t.isEmpty()) return t;
     const int w = std::max(largura, 1);
-    const Paragrafo par = criarParagrafo(fonte, t, alinhamento, w);
-    if (par.linhas.size() <= maxLinhas) return t;
+    Paragrafo par = criarParagrafo(fonte, t, alinhamento, w, maxLinhas + 1);
+    if (par.linhas.size() <= maxLinhas) {
+        if (inteiro) *inteiro = std::move(par);
+        return t;
+    }
     if (cortado) *cortado = true;
     const int s = par.linhas[maxLinhas - 1].inicio;
     QString prefixo = t.left(s);
@@ -183,18 +195,39 @@ QString LimitarLinhas(const QFont& fonte, const QString& texto, int largura, int
     const int quebra = int(ultima.indexOf(QLatin1Char('\n')));
     const bool cortouQuebra = quebra >= 0;
     if (cortouQuebra) ultima = ultima.left(quebra);
+    int brancos = 0;
+    while (brancos < ultima.size() && ultima[brancos].isSpace()) ++brancos;
     ultima = ultima.trimmed();
-    ultima = TextoQueCabeCom([&](const QString& x) { return larguraSkia(fonte, x); }, ultima, w,
-                             cortouQuebra);
+    const auto medida = [&](const QString& x) { return larguraSkia(fonte, x); };
+    // The last kept line and the next one: wider than the line already, so the
+    // longest prefix that fits with "..." lies inside it. Checked, else the
+    // whole; worth a measure only when the rest is much longer.
+    int corte = par.linhas[maxLinhas].fim - s - brancos;
+    if (corte > 0 && 2 * corte < ultima.size()) {
+        if (ultima[corte - 1].isHighSurrogate()) ++corte;
+        const QString trecho = ultima.left(corte);
+        if (medida(trecho) > w) ultima = trecho;
+    }
+    ultima = TextoQueCabeCom(medida, ultima, w, cortouQuebra);
     if (cortouQuebra && ultima.isEmpty()) ultima = Reticencias;
     return prefixo.isEmpty() ? ultima : prefixo + QLatin1Char('\n') + ultima;
+}
+
+} // namespace
+
+QString LimitarLinhas(const QFont& fonte, const QString& texto, int largura, int maxLinhas,
+                      int alinhamento, bool* cortado)
+{
+    return limitar(fonte, NormalizarQuebras(texto), largura, maxLinhas, alinhamento, cortado, nullptr);
 }
 
 QStringList LinhasDoTexto(const QFont& fonte, const QString& texto, int largura, int maxLinhas)
 {
     if (texto.trimmed().isEmpty()) return {};
-    const QString reduzido = LimitarLinhas(fonte, texto, largura, maxLinhas, alEsquerda);
-    const Paragrafo par = criarParagrafo(fonte, reduzido, alEsquerda, std::max(largura, 1));
+    Paragrafo par;
+    const QString reduzido =
+        limitar(fonte, NormalizarQuebras(texto), largura, maxLinhas, alEsquerda, nullptr, &par);
+    if (!par.layout) par = criarParagrafo(fonte, reduzido, alEsquerda, std::max(largura, 1));
     QStringList linhas;
     for (const auto& l : par.linhas) linhas << par.texto.mid(l.inicio, l.fim - l.inicio);
     return linhas;
@@ -205,8 +238,10 @@ TMedidaTexto MedirTextoQuebrado(const QFont& fonte, const QString& texto, int la
 {
     TMedidaTexto m;
     if (texto.trimmed().isEmpty()) return m;
-    const QString reduzido = LimitarLinhas(fonte, texto, largura, maxLinhas, alEsquerda, &m.Cortado);
-    const Paragrafo par = criarParagrafo(fonte, reduzido, alEsquerda, std::max(largura, 1));
+    Paragrafo par;
+    const QString reduzido =
+        limitar(fonte, NormalizarQuebras(texto), largura, maxLinhas, alEsquerda, &m.Cortado, &par);
+    if (!par.layout) par = criarParagrafo(fonte, reduzido, alEsquerda, std::max(largura, 1));
     m.Largura = std::max(0, int(std::ceil(par.maiorLinha())));
     m.Altura = par.altura();
     m.Linhas = int(par.linhas.size());
@@ -260,8 +295,10 @@ void DesenharTextoQuebrado(QPainter& p, const QString& texto, const QRect& r, in
     if (texto.trimmed().isEmpty() || r.width() <= 0 || r.height() <= 0) return;
     const QFont fonte = p.font();
     if (maxLinhas <= 0) maxLinhas = std::max(1, r.height() / AlturaDaLinha(fonte));
-    const QString reduzido = LimitarLinhas(fonte, texto, r.width(), maxLinhas, alinhamento);
-    const Paragrafo par = criarParagrafo(fonte, reduzido, alinhamento, r.width());
+    Paragrafo par;
+    const QString reduzido =
+        limitar(fonte, NormalizarQuebras(texto), r.width(), maxLinhas, alinhamento, nullptr, &par);
+    if (!par.layout) par = criarParagrafo(fonte, reduzido, alinhamento, r.width());
     pintarParagrafo(p, par, r, r.left(), vertical);
 }
 

@@ -128,3 +128,51 @@ TEST(DesenharTexto, PintaEFundoSolidoSoComPincelSolido)
     EXPECT_GT(pretos, 10);
     EXPECT_GT(vermelhos, 100);
 }
+
+// The exact cut of wrapped text to a line limit, pinned: lines kept whole, the
+// last kept line refilled up to the width and ended with "...", breaks kept.
+TEST(LimitarLinhas, CorteFixadoPorCaso)
+{
+    const QFont f = fonteFixa();
+    struct Caso {
+        const char* texto;
+        int largura;
+        int maxLinhas;
+        int alinhamento;
+        const char* esperado;
+        bool cortado;
+    } casos[] = {
+        {"sem cebola, molho à parte; ponto da carne mal passado e gelo no suco", 120, 2, alEsquerda, "sem cebola, molho\nà parte; ponto da...", true},
+        {"sem cebola, molho à parte; ponto da carne mal passado e gelo no suco", 120, 1, alCentro, "sem cebola, molh...", true},
+        {"sem cebola, molho à parte; ponto da carne mal passado e gelo no suco", 120, 5, alDireita, "sem cebola, molho à parte; ponto da carne mal passado e gelo no suco", false},
+        {"Mesa 12\nsem cebola e sem alho no molho da massa\ngelo à parte", 150, 2, alEsquerda, "Mesa 12\nsem cebola e sem alho...", true},
+        {"Mesa 12\r\nobs\r\ngelo", 150, 2, alEsquerda, "Mesa 12\nobs...", true},
+        {"ConsomeTudoSemEspacoNenhumAteOFimDaLinhaEDepois", 90, 2, alEsquerda, "ConsomeTudo\nSemEspacoN...", true},
+        {"curto", 200, 1, alEsquerda, "curto", false},
+    };
+    for (const Caso& c : casos) {
+        bool cortado = !c.cortado;
+        const QString r = LimitarLinhas(f, QString::fromUtf8(c.texto), c.largura, c.maxLinhas, c.alinhamento, &cortado);
+        EXPECT_EQ(r, QString::fromUtf8(c.esperado)) << c.texto;
+        EXPECT_EQ(cortado, c.cortado) << c.texto;
+    }
+}
+
+TEST(DesenharTextoQuebrado, ComLimitePintaOTextoCortado)
+{
+    const QFont f = fonteFixa();
+    const QRect r(2, 2, 120, 2 * AlturaDaLinha(f));
+    auto pintar = [&](const QString& texto, int maxLinhas) {
+        QImage img(130, 40, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        DesenharTextoQuebrado(p, texto, r, alCentro, vaMeio, maxLinhas);
+        return img;
+    };
+    const QImage limitado =
+        pintar(QStringLiteral("sem cebola, molho à parte; ponto da carne mal passado e gelo no suco"), 2);
+    EXPECT_EQ(limitado, pintar(QStringLiteral("sem cebola, molho\nà parte; ponto da..."), 0));
+    EXPECT_NE(limitado, pintar(QStringLiteral("sem cebola, molho\nà parte; ponto da"), 0));
+}
