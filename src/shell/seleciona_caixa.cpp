@@ -147,8 +147,10 @@ void Carregando(TCCarregando passo) {
             g_carregando = new TFCarregando(QApplication::activeWindow());
         if (inicio) {
             g_carregando->show();
+            // Events handled here may end the work and close the window already.
             QCoreApplication::processEvents();
-            g_carregando->raise();
+            if (g_carregando)
+                g_carregando->raise();
         } else {
             g_carregando->close();
             delete g_carregando.data();

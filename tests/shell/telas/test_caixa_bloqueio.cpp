@@ -53,6 +53,12 @@ TEST(JanelaCarregando, AbreAtualizaEFecha) {
     teste::salvarFoto(j, "carregando");
     Carregando(TCCarregando::TCFim);
     EXPECT_EQ(JanelaCarregando(), nullptr);
+
+    // The end of a piece of work already queued (a worker's last notice) arrives
+    // while the window is being shown: it closes, and showing it must not crash.
+    QMetaObject::invokeMethod(qApp, [] { Carregando(TCCarregando::TCFim); }, Qt::QueuedConnection);
+    Carregando(TCCarregando::TCInicio);
+    EXPECT_EQ(JanelaCarregando(), nullptr);
 }
 
 namespace {
