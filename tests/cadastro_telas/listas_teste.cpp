@@ -294,8 +294,8 @@ TEST(TFEditarLista, SameCaptionColumnsTogetherRestoreAndEmptyFontSize)
     ds.AdicionarCampo(QStringLiteral("apelido"), dados::TipoCampo::Texto, 40).SetDisplayLabel(QStringLiteral("Nome"));
     ds.Open();
     ds.AppendRecord({1, QStringLiteral("Centro"), QStringLiteral("Centrinho")});
-    TGradeCadastro g;
-    g.SetDados(&ds);
+    controles::TDBGridC g;
+    g.SetDataSource(&ds);
     g.SetTamanhoFonte(9);
     TFEditarLista f;
     f.Preencher(g);
