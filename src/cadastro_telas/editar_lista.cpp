@@ -1,7 +1,7 @@
 #include "cadastro_telas/editar_lista.h"
 
 #include "cadastro_telas/botao_p.h"
-#include "cadastro_telas/grade_cadastro.h"
+#include "controles/grid/db_grid.h"
 
 #include "cadastro/funcoes.h"
 #include "cadastro/regras.h"
@@ -46,7 +46,7 @@ TFEditarLista::TFEditarLista(QWidget* pai) : QDialog(pai)
     });
 }
 
-void TFEditarLista::Preencher(const TGradeCadastro& grade)
+void TFEditarLista::Preencher(const controles::TDBGridC& grade)
 {
     clCampos->clear();
     for (const ItemEditarLista& i : ItensEditarLista(grade.ColunasGrade())) {
@@ -59,7 +59,7 @@ void TFEditarLista::Preencher(const TGradeCadastro& grade)
     Restaurar = false;
 }
 
-void TFEditarLista::Aplicar(TGradeCadastro& grade) const
+void TFEditarLista::Aplicar(controles::TDBGridC& grade) const
 {
     if (Restaurar) {
         grade.RestaurarPadrao();
@@ -108,7 +108,7 @@ bool TFEditarLista::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void EditarLayoutGrid(const QString& modulo, TGradeCadastro& grade, QWidget* pai)
+void EditarLayoutGrid(const QString& modulo, controles::TDBGridC& grade, QWidget* pai)
 {
     Q_UNUSED(modulo);
     {

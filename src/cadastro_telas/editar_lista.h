@@ -11,9 +11,12 @@ class QLineEdit;
 class QListWidget;
 class QToolButton;
 
+namespace mesalto::controles {
+class TDBGridC;
+}
+
 namespace mesalto::cadastro {
 
-class TGradeCadastro;
 
 class TFEditarLista : public QDialog {
     Q_OBJECT
@@ -28,9 +31,9 @@ public:
     bool Restaurar = false;
 
     // Fills the window from `grade` (columns, font size, bold).
-    void Preencher(const TGradeCadastro& grade);
+    void Preencher(const controles::TDBGridC& grade);
     // Applies what the window shows to `grade`.
-    void Aplicar(TGradeCadastro& grade) const;
+    void Aplicar(controles::TDBGridC& grade) const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -41,6 +44,6 @@ protected:
 // Runs TFEditarLista modally for `grade` and applies the result. `modulo`
 // is kept for the callers' signature. The layout is stored by the calling
 // window when it closes.
-void EditarLayoutGrid(const QString& modulo, TGradeCadastro& grade, QWidget* pai = nullptr);
+void EditarLayoutGrid(const QString& modulo, controles::TDBGridC& grade, QWidget* pai = nullptr);
 
 } // namespace mesalto::cadastro

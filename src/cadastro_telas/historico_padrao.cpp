@@ -1,9 +1,11 @@
 #include "cadastro_telas/historico_padrao.h"
 
 #include "cadastro/historico.h"
+#include "cadastro_telas/telas_p.h"
 #include "cadastro/pesquisa.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
+#include "plataforma/dados/modelo_conjunto.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/administrador.h"
 #include "shell/dialogos.h"
@@ -113,7 +115,7 @@ TFHistoricoPadrao::TFHistoricoPadrao(QWidget* pai) : QDialog(pai)
     auto* lt = new QVBoxLayout(tab);
     lt->setContentsMargins(0, 0, 0, 0);
     lt->setSpacing(0);
-    DGLista = new TGradeCadastro(tab);
+    DGLista = interno::NovaGradeLista(tab);
     lt->addWidget(DGLista, 1);
 
     Panel1 = new QWidget(tab);
@@ -166,13 +168,13 @@ TFHistoricoPadrao::TFHistoricoPadrao(QWidget* pai) : QDialog(pai)
         if (m_historico && m_historico->Active())
             PesquisaFiltrarLista(*m_historico, DGLista->ColunasVisiveis(), texto, ModoPesquisa::Avancada);
     });
-    DGLista->DuploClique = [this] { VisualizaHistorico(); };
+    DGLista->_OnDblClick = [this] { VisualizaHistorico(); };
 }
 
 void TFHistoricoPadrao::SetHistorico(dados::Consulta* q)
 {
     m_historico = q;
-    DGLista->SetDados(q);
+    DGLista->SetDataSource(q);
 }
 
 // Captions of the history columns; the others are technical and hidden.
@@ -191,7 +193,11 @@ void TFHistoricoPadrao::rotular()
             }
         }
     }
-    DGLista->SetDados(m_historico);
+    // The fields shown and their labels changed after the open: new columns.
+    DGLista->SetDataSource(m_historico);
+    if (DGLista->Modelo())
+        DGLista->Modelo()->recarregar();
+    DGLista->RestaurarPadrao();
     DGLista->resizeColumnsToContents();
 }
 

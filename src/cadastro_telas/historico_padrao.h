@@ -4,7 +4,7 @@
 // selected in the list or every record, with a text search over the rows
 // loaded. A double click shows one change in TFVisualizaHistoricoRegistro.
 
-#include "cadastro_telas/grade_cadastro.h"
+#include "controles/grid/db_grid.h"
 
 #include <QDialog>
 
@@ -39,7 +39,7 @@ public:
     explicit TFHistoricoPadrao(QWidget* pai = nullptr);
 
     QTabWidget* PageControl1 = nullptr;
-    TGradeCadastro* DGLista = nullptr;
+    controles::TDBGridC* DGLista = nullptr;
     QWidget* Panel1 = nullptr;
     QGroupBox* gbPeriodo = nullptr;
     QDateEdit* dtInicial = nullptr;

@@ -37,7 +37,7 @@ QToolButton* botaoBarra(QWidget* pai, const char* nome, const QString& texto, co
     return b;
 }
 
-GradeImpressao gradeImpressao(TGradeCadastro* g)
+GradeImpressao gradeImpressao(controles::TDBGridC* g)
 {
     return {g->Dados(), g->ColunasVisiveis()};
 }
@@ -99,7 +99,7 @@ TFListaPadrao::TFListaPadrao(QWidget* pai) : QWidget(pai)
     PainelLista->setObjectName(QStringLiteral("PainelLista"));
     auto* lLista = new QVBoxLayout(PainelLista);
     lLista->setContentsMargins(0, 0, 0, 0);
-    DGLista = new TGradeCadastro(PainelLista);
+    DGLista = interno::NovaGradeLista(PainelLista);
     lLista->addWidget(DGLista);
 
     PainelRodape = new QWidget(this);
@@ -167,12 +167,12 @@ TFListaPadrao::TFListaPadrao(QWidget* pai) : QWidget(pai)
         if (!m_preenchendo)
             dblOrdenacao_OnChange();
     });
-    DGLista->DuploClique = [this] { BtnAlterar->click(); };
-    DGLista->DepoisDeOrdenar = [this] { DGLista_04DepoisdeOrdenarLista(); };
-    DGLista->LimparOrdenacaoSalva = [this] {
+    DGLista->_OnDblClick = [this] { BtnAlterar->click(); };
+    DGLista->_04DepoisdeOrdenarLista = [this](controles::TColunaDBGridC*) {
         m_preenchendo = true;
         dblOrdenacao->setCurrentIndex(-1);
         m_preenchendo = false;
+        DGLista_04DepoisdeOrdenarLista();
     };
 }
 
@@ -181,7 +181,7 @@ TFListaPadrao::~TFListaPadrao() = default;
 void TFListaPadrao::SetLista(dados::Consulta* lista)
 {
     m_lista = lista;
-    DGLista->SetDados(lista);
+    DGLista->SetDataSource(lista);
     if (lista && !m_ordenacoes)
         m_ordenacoes = std::make_unique<dados::Consulta>(lista->conexao());
 }
@@ -358,20 +358,20 @@ TFListaBasicoPadrao::TFListaBasicoPadrao(QWidget* pai) : QWidget(pai)
     PainelLista->setObjectName(QStringLiteral("PainelLista"));
     auto* lLista = new QVBoxLayout(PainelLista);
     lLista->setContentsMargins(0, 0, 0, 0);
-    DGLista = new TGradeCadastro(PainelLista);
+    DGLista = interno::NovaGradeLista(PainelLista);
     lLista->addWidget(DGLista);
     layout->addWidget(PainelBotoes);
     layout->addWidget(PainelLista, 1);
     connect(BtnNovo, &QToolButton::clicked, this, [this] { BtnNovoClick(); });
     connect(BtnAlterar, &QToolButton::clicked, this, [this] { BtnAlterarClick(); });
     connect(BtnApagar, &QToolButton::clicked, this, [this] { BtnApagarClick(); });
-    DGLista->DuploClique = [this] { BtnAlterar->click(); };
+    DGLista->_OnDblClick = [this] { BtnAlterar->click(); };
 }
 
 void TFListaBasicoPadrao::SetLista(dados::Consulta* lista)
 {
     m_lista = lista;
-    DGLista->SetDados(lista);
+    DGLista->SetDataSource(lista);
 }
 
 void TFListaBasicoPadrao::IniciaLista()

@@ -7,7 +7,7 @@
 // click handlers, calling the base handler first (it takes the focus off the
 // active control). The employee's layout is loaded on show and saved on close.
 
-#include "cadastro_telas/grade_cadastro.h"
+#include "controles/grid/db_grid.h"
 
 #include <QWidget>
 #include <array>
@@ -48,7 +48,7 @@ public:
                 *BtnHistorico = nullptr, *BtnRelatorio = nullptr, *BtnSuporte = nullptr, *BtnContato = nullptr,
                 *BtnSair = nullptr;
     QWidget* PainelLista = nullptr;
-    TGradeCadastro* DGLista = nullptr;
+    controles::TDBGridC* DGLista = nullptr;
     QWidget* PainelRodape = nullptr;
     QToolButton *BtnPrimeiro = nullptr, *BtnAnterior = nullptr, *BtnProximo = nullptr, *BtnUltimo = nullptr;
     QGroupBox* gbOrdenacao = nullptr;
@@ -112,7 +112,7 @@ public:
     QWidget* PainelBotoes = nullptr;
     QToolButton *BtnNovo = nullptr, *BtnAlterar = nullptr, *BtnApagar = nullptr;
     QWidget* PainelLista = nullptr;
-    TGradeCadastro* DGLista = nullptr;
+    controles::TDBGridC* DGLista = nullptr;
 
     int CodigoPai = 0;
     QString CampoPai;

@@ -73,7 +73,7 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* pai) : QDialog(pai)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto* l2 = new QVBoxLayout(Panel2);
     l2->setContentsMargins(0, 0, 0, 0);
-    DGLista = new TGradeCadastro(Panel2);
+    DGLista = interno::NovaGradeLista(Panel2);
     l2->addWidget(DGLista);
 
     Panel1 = new QWidget(this);
@@ -162,16 +162,14 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* pai) : QDialog(pai)
     });
     edtPesquisaSimples->installEventFilter(this);
     edtPesquisaAvancada->installEventFilter(this);
-    DGLista->Enter = [this] { BtnConfirma->click(); };
-    DGLista->DuploClique = [this] { BtnAlterar->click(); };
-    DGLista->DepoisDeOrdenar = [this] {
-        CodigoUltimaOrdenacao = 0;
-        MudaLabelPesquisar();
-    };
-    DGLista->LimparOrdenacaoSalva = [this] {
+    DGLista->_OnEnter = [this] { BtnConfirma->click(); };
+    DGLista->_OnDblClick = [this] { BtnAlterar->click(); };
+    DGLista->_04DepoisdeOrdenarLista = [this](controles::TColunaDBGridC*) {
         m_preenchendo = true;
         dblOrdenacao->setCurrentIndex(-1);
         m_preenchendo = false;
+        CodigoUltimaOrdenacao = 0;
+        MudaLabelPesquisar();
     };
 }
 
@@ -180,7 +178,7 @@ TFPesquisaPadrao::~TFPesquisaPadrao() = default;
 void TFPesquisaPadrao::SetPesquisa(dados::Consulta* q)
 {
     m_pesquisa = q;
-    DGLista->SetDados(q);
+    DGLista->SetDataSource(q);
     if (q && !m_ordenacoes)
         m_ordenacoes = std::make_unique<dados::Consulta>(q->conexao());
 }

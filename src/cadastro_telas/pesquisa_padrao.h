@@ -7,7 +7,7 @@
 
 #include "cadastro/filtros.h"
 #include "cadastro/pesquisa.h"
-#include "cadastro_telas/grade_cadastro.h"
+#include "controles/grid/db_grid.h"
 #include "cadastro_telas/lista_padrao.h"
 
 #include <QDialog>
@@ -30,7 +30,7 @@ public:
     ~TFPesquisaPadrao() override;
 
     QWidget* Panel2 = nullptr;
-    TGradeCadastro* DGLista = nullptr;
+    controles::TDBGridC* DGLista = nullptr;
     QWidget* Panel1 = nullptr;
     QTabWidget* PcTipoPesquisa = nullptr;
     QWidget *TabPesquisaSimples = nullptr, *TabPesquisaAvancada = nullptr, *TabFiltro = nullptr;

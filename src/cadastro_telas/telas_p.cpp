@@ -1,16 +1,29 @@
 #include "cadastro_telas/telas_p.h"
 
-#include "cadastro_telas/grade_cadastro.h"
-
 #include "cadastro/historico.h"
+#include "controles/grid/db_grid.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace mesalto::cadastro::interno {
+
+controles::TDBGridC* NovaGradeLista(QWidget* pai)
+{
+    auto* g = new controles::TDBGridC(pai);
+    g->setObjectName(QStringLiteral("DGLista"));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setFixedWidth(14);
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->horizontalHeader()->setHighlightSections(false);
+    g->_01OrdenaPorTitulo = true;
+    return g;
+}
 
 void TirarFoco(QWidget* janela)
 {
@@ -70,7 +83,7 @@ void PreencherOrdenacoes(QComboBox* combo, dados::Consulta* ordenacoes, int chav
 }
 
 void AplicarOrdenacaoEscolhida(QComboBox* combo, dados::Consulta& ordenacoes, dados::Consulta& lista,
-                               TGradeCadastro& grade, int& ultimaOrdenacao)
+                               controles::TDBGridC& grade, int& ultimaOrdenacao)
 {
     const int chave = combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
     if (chave <= 0 || !ordenacoes.Locate(QStringLiteral("codordenacao"), chave))
@@ -79,14 +92,14 @@ void AplicarOrdenacaoEscolhida(QComboBox* combo, dados::Consulta& ordenacoes, da
     AplicarOrdenacao(lista.conexao(), chave, inicio, grade, ultimaOrdenacao);
 }
 
-void CarregarLayout(const QWidget* janela, dados::Consulta* lista, TGradeCadastro* grade, int& ultimaOrdenacao)
+void CarregarLayout(const QWidget* janela, dados::Consulta* lista, controles::TDBGridC* grade, int& ultimaOrdenacao)
 {
     if (lista)
         CarregaConfiguracaoFormulario(lista->conexao(), FuncionarioLogado().Codigo, janela->objectName(), {grade},
                                       ultimaOrdenacao);
 }
 
-void SalvarLayout(const QWidget* janela, dados::Consulta* lista, TGradeCadastro* grade, int ultimaOrdenacao)
+void SalvarLayout(const QWidget* janela, dados::Consulta* lista, controles::TDBGridC* grade, int ultimaOrdenacao)
 {
     if (lista)
         SalvaConfiguracaoFormulario(lista->conexao(), FuncionarioLogado().Codigo, janela->objectName(), {grade},

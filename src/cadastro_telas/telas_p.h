@@ -12,8 +12,11 @@ namespace mesalto::dados {
 class Consulta;
 }
 
+namespace mesalto::controles {
+class TDBGridC;
+}
+
 namespace mesalto::cadastro {
-class TGradeCadastro;
 }
 
 namespace mesalto::cadastro::interno {
@@ -35,10 +38,14 @@ void PreencherOrdenacoes(QComboBox* combo, dados::Consulta* ordenacoes, int chav
 // The ordering chosen in `combo` applied to `grade` (its row's
 // posicionainiciolista); nothing for none.
 void AplicarOrdenacaoEscolhida(QComboBox* combo, dados::Consulta& ordenacoes, dados::Consulta& lista,
-                               TGradeCadastro& grade, int& ultimaOrdenacao);
+                               controles::TDBGridC& grade, int& ultimaOrdenacao);
+
+// The grid of the list, search and history windows: whole rows, read only,
+// ordered by a title click.
+controles::TDBGridC* NovaGradeLista(QWidget* pai);
 
 // The employee's layout of `janela`'s grid, on the list query's connection.
-void CarregarLayout(const QWidget* janela, dados::Consulta* lista, TGradeCadastro* grade, int& ultimaOrdenacao);
-void SalvarLayout(const QWidget* janela, dados::Consulta* lista, TGradeCadastro* grade, int ultimaOrdenacao);
+void CarregarLayout(const QWidget* janela, dados::Consulta* lista, controles::TDBGridC* grade, int& ultimaOrdenacao);
+void SalvarLayout(const QWidget* janela, dados::Consulta* lista, controles::TDBGridC* grade, int ultimaOrdenacao);
 
 } // namespace mesalto::cadastro::interno

@@ -10,6 +10,7 @@
 #include "cadastro_telas/telas_teste.h"
 
 #include "cadastro/historico.h"
+#include "controles/grid/db_controles.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
 #include "plataforma/nucleo/relogio.h"
@@ -294,8 +295,8 @@ TEST(TFEditarLista, SameCaptionColumnsTogetherRestoreAndEmptyFontSize)
     ds.AdicionarCampo(QStringLiteral("apelido"), dados::TipoCampo::Texto, 40).SetDisplayLabel(QStringLiteral("Nome"));
     ds.Open();
     ds.AppendRecord({1, QStringLiteral("Centro"), QStringLiteral("Centrinho")});
-    TGradeCadastro g;
-    g.SetDados(&ds);
+    controles::TDBGridC g;
+    g.SetDataSource(&ds);
     g.SetTamanhoFonte(9);
     TFEditarLista f;
     f.Preencher(g);
@@ -636,5 +637,66 @@ TEST_F(Telas, ChecksReadTheControlsPublishedProperties)
     tabela.FieldByName(QStringLiteral("nome")).SetValue(QStringLiteral("Derby"));
     edNome->setText(QStringLiteral("Derby"));
     EXPECT_TRUE(VerificaRegistroExistente(conn(), QStringLiteral("t_bairro"), QStringLiteral("cod"), {}, tabela, &form));
+    tabela.Cancel();
+}
+
+// The same checks over a form built of the data-aware controls: their own
+// properties are what the walk reads.
+TEST_F(Telas, ChecksReadTheDataAwareControls)
+{
+    ConsultaCadastro tabela(conn());
+    tabela.SetSQL(QStringLiteral("select cod, nome, cidade, taxa from t_bairro where cod = :cod"));
+    connect(&tabela);
+    tabela.ParamByName(QStringLiteral("cod"), 0);
+    tabela.Open();
+    dados::Consulta cidades(conn());
+    cidades.SetSQL(QStringLiteral("select distinct cidade from t_bairro order by cidade"));
+    cidades.Open();
+
+    QWidget form;
+    auto* lbNome = new QLabel(QStringLiteral("Nome"), &form);
+    auto* edNome = new controles::TDBEditC(&form);
+    edNome->Set_01Obrigatorio(true);
+    edNome->Set_02Titulo(lbNome);
+    edNome->_04VerificaDuplicado = true;
+    edNome->SetDataSource(&tabela);
+    edNome->SetDataField(QStringLiteral("nome"));
+    auto* lbCidade = new QLabel(QStringLiteral("Cidade"), &form);
+    auto* cbCidade = new controles::TDBLookupComboBoxC(&form);
+    cbCidade->Set_01Obrigatorio(true);
+    cbCidade->Set_02Titulo(lbCidade);
+    cbCidade->SetListSource(&cidades);
+    cbCidade->SetKeyField(QStringLiteral("cidade"));
+    cbCidade->SetListField(QStringLiteral("cidade"));
+    cbCidade->SetDataSource(&tabela);
+    cbCidade->SetDataField(QStringLiteral("cidade"));
+    auto* mObs = new controles::TDBMemoC(&form);
+    mObs->SetDataSource(&tabela);
+    mObs->SetDataField(QStringLiteral("nome"));
+
+    const std::vector<ControleCadastro> controles = ControlesDoFormulario(&form);
+    ASSERT_EQ(controles.size(), 3u);
+    EXPECT_EQ(controles[0].Tipo, ControleCadastro::Classe::Edit);
+    EXPECT_TRUE(controles[0].Obrigatorio);
+    EXPECT_TRUE(controles[0].VerificaDuplicado);
+    EXPECT_EQ(controles[0].Titulo, QStringLiteral("Nome"));
+    EXPECT_EQ(controles[0].Campo, &tabela.FieldByName(QStringLiteral("nome")));
+    EXPECT_EQ(controles[1].Tipo, ControleCadastro::Classe::Lookup);
+    EXPECT_EQ(controles[1].Titulo, QStringLiteral("Cidade"));
+    EXPECT_EQ(controles[1].Campo, &tabela.FieldByName(QStringLiteral("cidade")));
+    EXPECT_EQ(controles[1].CampoLista, &cidades.FieldByName(QStringLiteral("cidade")));
+    EXPECT_EQ(controles[2].Tipo, ControleCadastro::Classe::Memo);
+    EXPECT_FALSE(controles[2].Obrigatorio);
+
+    tabela.Append();
+    EXPECT_FALSE(VerificaCamposObrigatorios(&tabela, &form));
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Nome Não Informado"));
+    EXPECT_EQ(form.focusWidget(), edNome);
+    // A value reaching the field through the control counts as typed; a taken one is refused.
+    tabela.FieldByName(QStringLiteral("nome")).SetValue(QStringLiteral("CENTRO"));
+    tabela.FieldByName(QStringLiteral("cidade")).SetValue(QStringLiteral("Recife"));
+    EXPECT_TRUE(VerificaCamposObrigatorios(&tabela, &form));
+    EXPECT_FALSE(VerificaRegistroExistente(conn(), QStringLiteral("t_bairro"), QStringLiteral("cod"), {}, tabela, &form));
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Nome CENTRO já Informado no Código 1"));
     tabela.Cancel();
 }

@@ -105,6 +105,8 @@ public:
         Ler();
     }
     const QString& DataField() const { return FLink.DataField; }
+    // The bound dataset, as the form's property walk reads it.
+    QObject* DataSourceObjeto() const { return FLink.DataSet(); }
     dados::Campo* Field() const { return FLink.Field(); }
 
 protected:
@@ -127,6 +129,11 @@ protected:
 
 class TDBEditC : public TControleDBC<QLineEdit> {
     Q_OBJECT
+    Q_PROPERTY(bool _01Obrigatorio READ _01Obrigatorio WRITE Set_01Obrigatorio)
+    Q_PROPERTY(QLabel* _02Titulo READ _02Titulo WRITE Set_02Titulo)
+    Q_PROPERTY(QObject* DataSource READ DataSourceObjeto)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
+    Q_PROPERTY(bool _04VerificaDuplicado MEMBER _04VerificaDuplicado)
 public:
     explicit TDBEditC(QWidget* pai = nullptr);
 
@@ -152,6 +159,10 @@ private:
 
 class TDBDateEditC : public TControleDBC<QLineEdit> {
     Q_OBJECT
+    Q_PROPERTY(bool _01Obrigatorio READ _01Obrigatorio WRITE Set_01Obrigatorio)
+    Q_PROPERTY(QLabel* _02Titulo READ _02Titulo WRITE Set_02Titulo)
+    Q_PROPERTY(QObject* DataSource READ DataSourceObjeto)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TDBDateEditC(QWidget* pai = nullptr);
 
@@ -175,6 +186,10 @@ private:
 
 class TDBComboBoxC : public TControleDBC<QComboBox> {
     Q_OBJECT
+    Q_PROPERTY(bool _01Obrigatorio READ _01Obrigatorio WRITE Set_01Obrigatorio)
+    Q_PROPERTY(QLabel* _02Titulo READ _02Titulo WRITE Set_02Titulo)
+    Q_PROPERTY(QObject* DataSource READ DataSourceObjeto)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TDBComboBoxC(QWidget* pai = nullptr);
 
@@ -190,10 +205,18 @@ private:
 // bound, the key is the field's value.
 class TDBLookupComboBoxC : public TControleDBC<QComboBox> {
     Q_OBJECT
+    Q_PROPERTY(bool _01Obrigatorio READ _01Obrigatorio WRITE Set_01Obrigatorio)
+    Q_PROPERTY(QLabel* _02Titulo READ _02Titulo WRITE Set_02Titulo)
+    Q_PROPERTY(QObject* DataSource READ DataSourceObjeto)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
+    Q_PROPERTY(bool _04VerificaDuplicado MEMBER _04VerificaDuplicado)
+    Q_PROPERTY(QObject* ListSource READ ListSourceObjeto)
+    Q_PROPERTY(QString KeyField READ KeyField)
 public:
     explicit TDBLookupComboBoxC(QWidget* pai = nullptr);
     void SetListSource(dados::ConjuntoDados* lista);
     dados::ConjuntoDados* ListSource() const { return FLista.Conjunto(); }
+    QObject* ListSourceObjeto() const { return ListSource(); }
     void SetKeyField(const QString& campo);
     void SetListField(const QString& campo);
     const QString& KeyField() const { return FCampoChave; }
@@ -227,6 +250,10 @@ private:
 
 class TDBMemoC : public TControleDBC<QPlainTextEdit> {
     Q_OBJECT
+    Q_PROPERTY(bool _01Obrigatorio READ _01Obrigatorio WRITE Set_01Obrigatorio)
+    Q_PROPERTY(QLabel* _02Titulo READ _02Titulo WRITE Set_02Titulo)
+    Q_PROPERTY(QObject* DataSource READ DataSourceObjeto)
+    Q_PROPERTY(QString DataField READ DataField WRITE SetDataField)
 public:
     explicit TDBMemoC(QWidget* pai = nullptr);
 

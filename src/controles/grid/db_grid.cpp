@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -81,6 +82,8 @@ private:
 TDBGridC::TDBGridC(QWidget* pai) : QTableView(pai)
 {
     FTitulos = new TModeloTitulosC(this);
+    // Once: the columns follow every reset (an open, a close, a reopen).
+    connect(FTitulos, &QAbstractItemModel::modelReset, this, &TDBGridC::Reconstruir);
     setItemDelegate(new TDelegadoC(this));
     setSortingEnabled(false);
     horizontalHeader()->setSortIndicatorShown(false);
@@ -103,7 +106,6 @@ void TDBGridC::SetDataSource(ConjuntoDados* ds)
     FTitulos->setSourceModel(FModelo);
     if (antigo) delete antigo;
     setModel(FTitulos);
-    connect(FTitulos, &QAbstractItemModel::modelReset, this, [this] { Reconstruir(); }, Qt::UniqueConnection);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
         ConjuntoDados* d = DataSet();
         if (FSincronizando || !d || !i.isValid() || d->RecNo() == i.row() + 1) return;
@@ -148,8 +150,14 @@ void TDBGridC::Reconstruir()
         col->Indice = c;
         FColunas.push_back(col);
     }
-    FTitulos->Avisar();
+    AplicarVisibilidade();
     SincronizarCursor();
+}
+
+void TDBGridC::AplicarVisibilidade()
+{
+    for (const TColunaDBGridC* c : FColunas) setColumnHidden(c->Indice, !c->Visivel);
+    FTitulos->Avisar();
 }
 
 TColunaDBGridC* TDBGridC::Coluna(const QString& campo) const
@@ -249,6 +257,21 @@ void TDBGridC::ExecutarMarcador()
         }
     }
     if (_OnDepoisExecutarMarcador) _OnDepoisExecutarMarcador();
+}
+
+void TDBGridC::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QTableView::mouseDoubleClickEvent(e);
+    if (_OnDblClick) _OnDblClick();
+}
+
+void TDBGridC::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && _OnEnter) {
+        _OnEnter();
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }
 
 void TDBGridC::mouseReleaseEvent(QMouseEvent* e)

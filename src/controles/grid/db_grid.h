@@ -7,6 +7,8 @@
 // Its columns follow the dataset's visible fields; their captions belong to
 // the grid and are matched by field name, so they survive a reopen.
 
+#include "cadastro/configuracao.h"
+#include "cadastro/regras.h"
 #include "controles/foundation/ligacao_dados.h"
 
 #include <QPixmap>
@@ -33,11 +35,12 @@ struct TColunaDBGridC {
     QString FieldName;
     QString Caption;
     bool Negrito = false;
+    bool Visivel = true;
     // Position in the view (model column).
     int Indice = -1;
 };
 
-class TDBGridC : public QTableView {
+class TDBGridC : public QTableView, public cadastro::IGradeConfiguravel {
     Q_OBJECT
 public:
     explicit TDBGridC(QWidget* pai = nullptr);
@@ -65,9 +68,39 @@ public:
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&)> _OnMouseUP;
     std::function<void()> _OnDepoisExecutarMarcador;
     QPointer<orm::TPaginacao> _Paginacao;
+    // Double click anywhere on the grid; Enter / Return (the key is then taken).
+    std::function<void()> _OnDblClick;
+    std::function<void()> _OnEnter;
+
+    // What the registers' layout routines use: the column text stored with
+    // the employee's layout (one line per column: field, visible 0/1, width
+    // and caption, tab-separated), font size and bold, and the visible columns.
+    QString Nome() const override { return objectName(); }
+    QString LayoutAtual() const override;
+    bool AplicarLayout(const QString& texto) override;
+    int TamanhoFonte() const override;
+    void SetTamanhoFonte(int pontos) override;
+    bool Negrito() const override;
+    void SetNegrito(bool negrito) override;
+    dados::ConjuntoDados* Dados() const override { return DataSet(); }
+
+    // By view column (model column).
+    int Colunas() const { return int(FColunas.size()); }
+    QString CampoDaColuna(int coluna) const;
+    QString TituloDaColuna(int coluna) const;
+    bool TituloNegrito(int coluna) const;
+    bool ColunaVisivel(int coluna) const;
+    // Field names of the visible columns, in order.
+    QStringList ColunasVisiveis() const;
+    std::vector<cadastro::ColunaGrade> ColunasGrade() const;
+    void AplicarColunasGrade(const std::vector<cadastro::ColunaGrade>& colunas);
+    // Default columns: captions from the fields' labels; a column captioned
+    // with its bare field name hidden.
+    void RestaurarPadrao();
+    void OrdenarPelaColuna(int coluna);
 
     // Captions lose their arrows and titles their bold.
-    void LimparTitulos();
+    void LimparTitulos() override;
     // Orders by the first column of that field (names compared in upper case).
     void Ordenar(const QString& campo);
     // The title-click ordering: ascending first, then descending, and so on.
@@ -80,6 +113,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     class TModeloTitulosC;
@@ -88,6 +123,7 @@ private:
     void CliqueNoTitulo(int secao);
     void ExecutarMarcador();
     void SincronizarCursor();
+    void AplicarVisibilidade();
 
     TLigacaoDadosC FLink;
     dados::ModeloConjunto* FModelo = nullptr;
