@@ -1,5 +1,7 @@
 #include "mesa_telas/alterar_item_v2.h"
 
+#include "controles/cards/toolbar.h"
+#include "controles/cards/botao.h"
 #include "controles/foundation/aviso.h"
 #include "controles/grid/teclado_numerico.h"
 #include "mesa_telas/funcoes_rest_v2.h"
@@ -99,16 +101,16 @@ TFAlterarItemRestV2::TFAlterarItemRestV2(mesa::TController_Mesa* AControlador, m
     LayoutCorpo()->addLayout(colunas);
 
     BotaoCancelar()->setFixedWidth(122);
-    FCompacto = new QPushButton(BotaoCancelar()->parentWidget());
+    FCompacto = new controles::TBotaoFocoC(BotaoCancelar()->parentWidget());
     FCompacto->setFixedWidth(246);
     FCompacto->setMinimumHeight(40);
-    FCompacto->setAutoDefault(true);
-    FCompacto->setStyleSheet(BotaoConfirmar()->styleSheet());
+    FCompacto->setEstilo(BotaoConfirmar()->Estilo());
+    FCompacto->setCorAcento(BotaoConfirmar()->CorAcento());
     static_cast<QHBoxLayout*>(BotaoCancelar()->parentWidget()->layout())->insertWidget(1, FCompacto);
 
     connect(FValor, &QLineEdit::textChanged, this, &TFAlterarItemRestV2::AtualizarResumo);
-    connect(BotaoConfirmar(), &QPushButton::clicked, this, &TFAlterarItemRestV2::Confirmar);
-    connect(FCompacto, &QPushButton::clicked, this, &TFAlterarItemRestV2::Confirmar);
+    BotaoConfirmar()->OnClick = [this] { Confirmar(); };
+    FCompacto->OnClick = [this] { Confirmar(); };
 }
 
 QWidget* TFAlterarItemRestV2::Teclado() const { return FColTeclado; }
@@ -121,7 +123,7 @@ void TFAlterarItemRestV2::Preparar(int ASequencia, mesa::TModoAlterarItemV2 AMod
 void TFAlterarItemRestV2::showEvent(QShowEvent* e) {
     using M = mesa::TModoAlterarItemV2;
     const M modo = FRegras.Modo();
-    Titulo()->setText(FRegras.Titulo());
+    Titulo()->setTitulo(FRegras.Titulo());
     FLinhaReimprimir->setVisible(FRegras.ReimpressaoVisivel());
     FColTeclado->setVisible(FTecladoNaTela);
     BotaoConfirmar()->setVisible(FTecladoNaTela);
@@ -174,8 +176,8 @@ double TFAlterarItemRestV2::ValorDigitado() const {
 void TFAlterarItemRestV2::AtualizarResumo() {
     const auto r = FRegras.Resumo(ValorDigitado());
     FTotalDepois->setText(r.TotalDepois);
-    BotaoConfirmar()->setText(QStringLiteral("✓  ") + r.TextoConfirmar);
-    FCompacto->setText(QStringLiteral("✓  ") + r.TextoConfirmar);
+    BotaoConfirmar()->setTexto(QStringLiteral("✓  ") + r.TextoConfirmar);
+    FCompacto->setTexto(QStringLiteral("✓  ") + r.TextoConfirmar);
     FDetalhe->setText(r.DetalheReimpressao);
 }
 

@@ -37,7 +37,7 @@ public:
     QWidget* Reimprimir() const { return FLinhaReimprimir; }
     QCheckBox* MarcaReimprimir() const { return FReimprimir; }
     QLabel* DetalheReimprimir() const { return FDetalhe; }
-    QPushButton* ConfirmarCompacto() const { return FCompacto; }
+    controles::TBotaoFocoC* ConfirmarCompacto() const { return FCompacto; }
     QWidget* Teclado() const;
     const mesa::TRegrasAlterarItemV2& Regras() const { return FRegras; }
 
@@ -57,7 +57,7 @@ private:
     QLineEdit* FValor;
     QWidget* FLinhaReimprimir;
     QCheckBox* FReimprimir;
-    QPushButton* FCompacto;
+    controles::TBotaoFocoC* FCompacto;
     QWidget* FColTeclado;
     controles::TTecladoNumericoC* FTeclado;
 };

@@ -20,6 +20,9 @@ class QVBoxLayout;
 
 namespace mesalto::controles {
 class TAvisoC;
+class TBotaoC;
+class TBotaoFocoC;
+class TToolbarC;
 }
 
 namespace mesalto::mesa_telas {
@@ -30,11 +33,12 @@ class TJanelaDialogoV2 : public QDialog {
     Q_OBJECT
 public:
     explicit TJanelaDialogoV2(const QString& ATitulo, const QString& ACorIcone, QWidget* APai = nullptr);
+    ~TJanelaDialogoV2() override;
 
-    QLabel* Titulo() const { return FTitulo; }
-    QPushButton* BotaoFechar() const { return FFechar; }
-    QPushButton* BotaoCancelar() const { return FCancelar; }
-    QPushButton* BotaoConfirmar() const { return FConfirmar; }
+    controles::TToolbarC* Titulo() const { return FTitulo; }
+    controles::TBotaoC* BotaoFechar() const { return FFechar; }
+    controles::TBotaoFocoC* BotaoCancelar() const { return FCancelar; }
+    controles::TBotaoFocoC* BotaoConfirmar() const { return FConfirmar; }
     // The accent of the confirm button (RGB text "#2E7D4F").
     void DefinirAcento(const QString& ACor);
     QString Acento() const { return FAcento; }
@@ -48,8 +52,9 @@ protected:
     controles::TAvisoC* Aviso() const { return FAviso; }
 
 private:
-    QLabel* FTitulo;
-    QPushButton *FFechar, *FCancelar, *FConfirmar;
+    controles::TToolbarC* FTitulo;
+    controles::TBotaoC* FFechar = nullptr;
+    controles::TBotaoFocoC *FCancelar, *FConfirmar;
     QWidget* FCorpo;
     QVBoxLayout* FLayoutCorpo;
     controles::TAvisoC* FAviso;

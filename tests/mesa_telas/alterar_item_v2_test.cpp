@@ -1,6 +1,7 @@
 #include "../mesa/fixture.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/dm_entrega.h"
+#include "controles/cards/toolbar.h"
 #include "mesa_telas/alterar_item_v2.h"
 #include "mesa_telas/item_entrega_v2.h"
 #include "retrato.h"
@@ -40,7 +41,7 @@ TEST_F(AlterarItemTela, QuantidadeComPreviaNoTecladoFisico) {
     f.show();
     QApplication::setActiveWindow(&f);
     QApplication::processEvents();
-    EXPECT_EQ(f.Titulo()->text(), QStringLiteral("Alterar quantidade"));
+    EXPECT_EQ(f.Titulo()->Titulo(), QStringLiteral("Alterar quantidade"));
     EXPECT_FALSE(f.Teclado()->isVisible());
     EXPECT_TRUE(f.ConfirmarCompacto()->isVisible());
     EXPECT_FALSE(f.BotaoConfirmar()->isVisible());
@@ -53,7 +54,7 @@ TEST_F(AlterarItemTela, QuantidadeComPreviaNoTecladoFisico) {
     QTest::keyClicks(f.Valor(), QStringLiteral("3"));
     EXPECT_EQ(f.TotalDepois()->text(), QStringLiteral("R$ 37,50"));
     EXPECT_EQ(f.DetalheReimprimir()->text(), QStringLiteral("a cozinha recebe os 1 a mais"));
-    EXPECT_EQ(f.ConfirmarCompacto()->text(), QStringLiteral("✓  Mudar para 3 UN"));
+    EXPECT_EQ(f.ConfirmarCompacto()->Texto(), QStringLiteral("✓  Mudar para 3 UN"));
     teste::Retratar(&f, QStringLiteral("alterar_item_quantidade"));
     QTest::keyClick(f.Valor(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
