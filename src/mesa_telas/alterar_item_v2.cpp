@@ -2,6 +2,7 @@
 
 #include "controles/cards/toolbar.h"
 #include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
 #include "controles/foundation/aviso.h"
 #include "controles/grid/teclado_numerico.h"
 #include "mesa_telas/funcoes_rest_v2.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace mesalto::mesa_telas {
 
@@ -47,13 +50,15 @@ TFAlterarItemRestV2::TFAlterarItemRestV2(mesa::TController_Mesa* AControlador, m
     lc->addSpacing(8);
     FRotuloValor = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
     auto* linhaValor = new QHBoxLayout;
-    FValor = new QLineEdit(campos);
-    FValor->setMinimumHeight(40);
-    FValor->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #C8D4E5; border-radius: 4px; padding: 4px; "
-                                         "font-size: 18px; background: white; color: #1B1F24; }"
-                                         "QLineEdit:focus { border: 2px solid #1565C0; }"));
+    // The framed edit of the control library; the label above it changes with the mode.
+    FMolduraValor = new controles::TEditC(campos);
+    FValor = FMolduraValor->Campo();
+    QFont fv = FValor->font();
+    fv.setPixelSize(18);
+    FValor->setFont(fv);
+    FMolduraValor->setFixedHeight(std::max(FMolduraValor->AlturaIdeal(), 40));
     FSelo = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
-    linhaValor->addWidget(FValor, 1);
+    linhaValor->addWidget(FMolduraValor, 1);
     linhaValor->addWidget(FSelo);
     lc->addWidget(FRotuloValor);
     lc->addLayout(linhaValor);

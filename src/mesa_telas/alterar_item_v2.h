@@ -11,6 +11,7 @@ class QCheckBox;
 
 namespace mesalto::controles {
 class TTecladoNumericoC;
+class TEditC;
 }
 
 namespace mesalto::mesa_telas {
@@ -54,6 +55,7 @@ private:
     bool FTecladoNaTela;
     bool FAlterou = false;
     QLabel *FItemNome, *FItemAgora, *FRotuloValor, *FSelo, *FTotalAgora, *FTotalDepois, *FDetalhe;
+    controles::TEditC* FMolduraValor;
     QLineEdit* FValor;
     QWidget* FLinhaReimprimir;
     QCheckBox* FReimprimir;

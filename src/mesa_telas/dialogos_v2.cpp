@@ -1,5 +1,6 @@
 #include "mesa_telas/dialogos_v2.h"
 
+#include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
@@ -35,6 +36,18 @@ QLabel* rotulo(const QString& texto, int px, const QString& cor, bool semi, QWid
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor));
     return l;
+}
+
+// A framed edit of the control library: label above, hint inside.
+controles::TEditC* campoMoldurado(const QString& rotulo, const QString& dica, int px, QWidget* pai) {
+    auto* e = new controles::TEditC(pai);
+    e->setRotulo(rotulo);
+    e->setTextHint(dica);
+    QFont f = e->Campo()->font();
+    f.setPixelSize(px);
+    e->Campo()->setFont(f);
+    e->setFixedHeight(std::max(e->AlturaIdeal(), px + 20 + (rotulo.isEmpty() ? 0 : 16)));
+    return e;
 }
 
 // Keys and clicks that reach the program while the wait overlay is hidden are
@@ -332,18 +345,12 @@ TFInformarDataRestV2::TFInformarDataRestV2(QWidget* APai)
     BotaoConfirmar()->setTexto(QStringLiteral("✓  Confirmar data"));
     FPergunta = rotulo(QStringLiteral("Em que dia esta ficha vai ser usada?"), 14, QStringLiteral("#1B1F24"), false,
                        Corpo());
-    auto* legenda = rotulo(QStringLiteral("Data de utilização"), 12, QStringLiteral("#8A94A3"), false, Corpo());
-    FCampo = new QLineEdit(Corpo());
-    FCampo->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    FCampo->setMinimumHeight(34);
-    FCampo->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #C8D4E5; border-radius: 4px; padding: 4px; "
-                                         "font-size: 15px; background: white; color: #1B1F24; }"
-                                         "QLineEdit:focus { border: 2px solid #1565C0; }"));
+    auto* moldura = campoMoldurado(QStringLiteral("Data de utilização"), QStringLiteral("dd/mm/aaaa"), 15, Corpo());
+    FCampo = moldura->Campo();
     LayoutCorpo()->setContentsMargins(12, 12, 12, 8);
     LayoutCorpo()->addWidget(FPergunta);
     LayoutCorpo()->addSpacing(8);
-    LayoutCorpo()->addWidget(legenda);
-    LayoutCorpo()->addWidget(FCampo);
+    LayoutCorpo()->addWidget(moldura);
     LayoutCorpo()->addStretch(1);
     BotaoConfirmar()->OnClick = [this] { TFInformarDataRestV2::Confirmar(); };
 }
@@ -408,30 +415,20 @@ TFSenhaAdmRestV2::TFSenhaAdmRestV2(bd::Conexao& AConexao, mesa::ITentativasSenha
     FLiberar = rotulo(QStringLiteral("Liberar cancelamento de item"), 15, QStringLiteral("#1B1F24"), true, Corpo());
     auto* sub = rotulo(QStringLiteral("Peça a um supervisor com essa permissão."), 11, QStringLiteral("#5C6470"), false,
                        Corpo());
-    const QString estilo = QStringLiteral(
-        "QLineEdit { border: 1px solid #C8D4E5; border-radius: 4px; padding: 4px; font-size: 15px; background: white; "
-        "color: #1B1F24; } QLineEdit:focus { border: 2px solid #1565C0; }"
-        "QLineEdit[erro=\"true\"] { border: 2px solid #A32D2D; }");
-    FUsuario = new QLineEdit(Corpo());
-    FUsuario->setPlaceholderText(QStringLiteral("usuário de quem autoriza"));
-    FSenha = new QLineEdit(Corpo());
-    FSenha->setEchoMode(QLineEdit::Password);
-    FSenha->setPlaceholderText(QStringLiteral("Senha"));
-    for (QLineEdit* e : {FUsuario, FSenha}) {
-        e->setMinimumHeight(36);
-        e->setStyleSheet(estilo);
-    }
+    FMolduraUsuario = campoMoldurado(QStringLiteral("Usuário"), QStringLiteral("usuário de quem autoriza"), 15, Corpo());
+    FMolduraSenha = campoMoldurado(QStringLiteral("Senha"), QStringLiteral("Senha"), 15, Corpo());
+    FMolduraSenha->setSenha(true);
+    FUsuario = FMolduraUsuario->Campo();
+    FSenha = FMolduraSenha->Campo();
     FErro = rotulo({}, 11, QStringLiteral("#A32D2D"), true, Corpo());
     FErro->setMinimumHeight(16);
     LayoutCorpo()->setSpacing(4);
     LayoutCorpo()->addWidget(FLiberar);
     LayoutCorpo()->addWidget(sub);
     LayoutCorpo()->addSpacing(10);
-    LayoutCorpo()->addWidget(rotulo(QStringLiteral("Usuário"), 12, QStringLiteral("#5C6470"), false, Corpo()));
-    LayoutCorpo()->addWidget(FUsuario);
+    LayoutCorpo()->addWidget(FMolduraUsuario);
     LayoutCorpo()->addSpacing(6);
-    LayoutCorpo()->addWidget(rotulo(QStringLiteral("Senha"), 12, QStringLiteral("#5C6470"), false, Corpo()));
-    LayoutCorpo()->addWidget(FSenha);
+    LayoutCorpo()->addWidget(FMolduraSenha);
     LayoutCorpo()->addWidget(FErro);
     FUsuario->installEventFilter(this);
     FSenha->installEventFilter(this);
@@ -497,12 +494,8 @@ void TFSenhaAdmRestV2::showEvent(QShowEvent* e) {
 void TFSenhaAdmRestV2::MostrarErro() {
     using C = mesa::TRegrasSenhaAdmRestV2::TCampo;
     const C campo = FRegras.CampoComErro();
-    FUsuario->setProperty("erro", campo == C::Usuario);
-    FSenha->setProperty("erro", campo == C::Senha);
-    for (QLineEdit* e : {FUsuario, FSenha}) {
-        e->style()->unpolish(e);
-        e->style()->polish(e);
-    }
+    FMolduraUsuario->setErro(campo == C::Usuario);
+    FMolduraSenha->setErro(campo == C::Senha);
     FErro->setText(FRegras.Erro().isEmpty() ? QString() : QStringLiteral("⚠ ") + FRegras.Erro());
 }
 

@@ -22,6 +22,7 @@ namespace mesalto::controles {
 class TAvisoC;
 class TBotaoC;
 class TBotaoFocoC;
+class TEditC;
 class TToolbarC;
 }
 
@@ -154,6 +155,8 @@ public:
                          int& ACodFuncionario, QString& ANomeFuncionario);
 
     QLineEdit* Usuario() const { return FUsuario; }
+    controles::TEditC* MolduraUsuario() const { return FMolduraUsuario; }
+    controles::TEditC* MolduraSenha() const { return FMolduraSenha; }
     QLineEdit* Senha() const { return FSenha; }
     QLabel* Liberar() const { return FLiberar; }
     QLabel* Erro() const { return FErro; }
@@ -172,6 +175,7 @@ private:
     TPromptToque FPrompt;
     mesa::TRegrasSenhaAdmRestV2 FRegras;
     QLabel *FLiberar, *FErro;
+    controles::TEditC *FMolduraUsuario, *FMolduraSenha;
     QLineEdit *FUsuario, *FSenha;
 };
 

@@ -1,3 +1,4 @@
+#include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "plataforma/seguranca/senha.h"
@@ -182,8 +183,8 @@ TEST_F(SenhaV2, ErroFicaSobOCampoEODialogoAberto) {
     QTest::keyClick(f.Senha(), Qt::Key_Return);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.Erro()->text(), QStringLiteral("⚠ Usuário não localizado."));
-    EXPECT_TRUE(f.Senha()->property("erro").toBool());
-    EXPECT_FALSE(f.Usuario()->property("erro").toBool());
+    EXPECT_TRUE(f.MolduraSenha()->Erro());
+    EXPECT_FALSE(f.MolduraUsuario()->Erro());
     teste::Retratar(&f, QStringLiteral("senha_adm_erro"));
     f.Senha()->clear(); // typing clears the error
     EXPECT_TRUE(f.Erro()->text().isEmpty());
