@@ -36,12 +36,14 @@ void TRegrasAlterarItemV2::Preparar(int ASequencia, TModoAlterarItemV2 AModo, co
 
 void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
     FCarregado = false;
+    FCodProduto = FCodProdutoPedido = 0;
     if (FOrigem == TOrigemItemV2::oiEntrega) {
         FItemEntrega = FEntrega ? FEntrega->Carregar(FSequencia) : std::nullopt;
         if (FItemEntrega) {
             FCarregado = true;
             FCancelado = FItemEntrega->Cancelado;
             FDescricao = FItemEntrega->Descricao;
+            FCodProduto = FItemEntrega->CodProduto;
             FQuantidade = FItemEntrega->Quantidade;
             FPreco = FItemEntrega->Preco;
             FValorTotal = FItemEntrega->ValorTotal;
@@ -52,6 +54,8 @@ void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
             FCarregado = true;
             FCancelado = FItem->Situacao == QLatin1String("Cancelado");
             FDescricao = FItem->Descricao;
+            FCodProduto = FItem->Codproduto;
+            FCodProdutoPedido = FItem->Codprodutopedido;
             FQuantidade = FItem->Quantidade;
             FPreco = FItem->Valorunitario;
             FValorTotal = FItem->Valortotal;

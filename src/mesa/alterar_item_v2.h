@@ -27,6 +27,7 @@ struct TLinhaEntregaV2 {
     double Quantidade = 0, Preco = 0, ValorTotal = 0;
     bool Cancelado = false;
     QString Observacoes;
+    int CodProduto = 0;
 };
 
 // The delivery line by sequence and its quantity change (true when
@@ -69,6 +70,9 @@ public:
     QString SeloPreco() const;
     const QString& Unidade() const { return FUnidade; }
     QString Descricao() const { return FDescricao; }
+    // The photo's key and its seal (the order line's code; none on deliveries).
+    int CodProduto() const { return FCodProduto; }
+    int CodProdutoPedido() const { return FCodProdutoPedido; }
     double Quantidade() const { return FQuantidade; }
     double Preco() const { return FPreco; }
     double ValorTotal() const { return FValorTotal; }
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<domain::TProdutoPedido> FItem;
     std::optional<TLinhaEntregaV2> FItemEntrega;
     QString FDescricao;
+    int FCodProduto = 0, FCodProdutoPedido = 0;
     double FQuantidade = 0, FPreco = 0, FValorTotal = 0;
 };
 

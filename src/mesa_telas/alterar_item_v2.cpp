@@ -1,17 +1,27 @@
 #include "mesa_telas/alterar_item_v2.h"
 
+#include "controles/cards/toolbar.h"
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/foto_card.h"
+#include "controles/foundation/cor.h"
+#include "controles/grid/teclado_layout.h"
+#include "mesa_telas/caches_comum_v2.h"
 #include "controles/foundation/aviso.h"
 #include "controles/grid/teclado_numerico.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace mesalto::mesa_telas {
 
@@ -40,18 +50,34 @@ TFAlterarItemRestV2::TFAlterarItemRestV2(mesa::TController_Mesa* AControlador, m
     lc->setSpacing(6);
     FItemNome = texto({}, 14, QStringLiteral("#1B1F24"), true, campos);
     FItemAgora = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
-    lc->addWidget(FItemNome);
-    lc->addWidget(FItemAgora);
-    lc->addSpacing(8);
+    // The line: product photo (through the dialog's own cache) beside the name and the current state.
+    FCacheFotos = new controles::TCacheImagensC(this);
+    FCacheFotos->setPedirAoConsultar(true);
+    FFoto = new controles::TFotoCardC(campos);
+    FFoto->setFixedSize(52, 53);
+    FFoto->setImagens(FCacheFotos);
+    FFoto->setCorSelo(controles::DeQColor(QColor(QStringLiteral("#1F3552"))));
+    auto* linhaItem = new QHBoxLayout;
+    linhaItem->setSpacing(10);
+    auto* textosItem = new QVBoxLayout;
+    textosItem->setSpacing(2);
+    textosItem->addWidget(FItemNome);
+    textosItem->addWidget(FItemAgora);
+    linhaItem->addWidget(FFoto);
+    linhaItem->addLayout(textosItem, 1);
+    lc->addLayout(linhaItem);
+    lc->addSpacing(4);
     FRotuloValor = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
     auto* linhaValor = new QHBoxLayout;
-    FValor = new QLineEdit(campos);
-    FValor->setMinimumHeight(40);
-    FValor->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #C8D4E5; border-radius: 4px; padding: 4px; "
-                                         "font-size: 18px; background: white; color: #1B1F24; }"
-                                         "QLineEdit:focus { border: 2px solid #1565C0; }"));
+    // The framed edit of the control library; the label above it changes with the mode.
+    FMolduraValor = new controles::TEditC(campos);
+    FValor = FMolduraValor->Campo();
+    QFont fv = FValor->font();
+    fv.setPixelSize(18);
+    FValor->setFont(fv);
+    FMolduraValor->setFixedHeight(std::max(FMolduraValor->AlturaIdeal(), 40));
     FSelo = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
-    linhaValor->addWidget(FValor, 1);
+    linhaValor->addWidget(FMolduraValor, 1);
     linhaValor->addWidget(FSelo);
     lc->addWidget(FRotuloValor);
     lc->addLayout(linhaValor);
@@ -93,25 +119,46 @@ TFAlterarItemRestV2::TFAlterarItemRestV2(mesa::TController_Mesa* AControlador, m
     FTeclado->SetAlturaTecla(48);
     FTeclado->SetEspacamento(6);
     FTeclado->SetMostrarVisor(false);
+    FTeclado->SetPosicaoExtras(controles::peColuna);
+    QFont fonteExtras = FTeclado->font();
+    fonteExtras.setPixelSize(12); // "Próximo" and its arrow fit the narrow column
+    FTeclado->SetFonteExtras(fonteExtras);
+    auto& proximo = FTeclado->Acrescentar(QStringLiteral("Proximo"), QStringLiteral("Próximo"), controles::icSetaDireita);
+    proximo.Acao = controles::aeEnter;
+    proximo.IconeADireita = true;
+    FTeclado->Acrescentar(QStringLiteral("Limpar"), QStringLiteral("Limpar")).Acao = controles::aeLimpar;
+    // "Próximo" is the Enter key of the focused control: on the value it confirms.
+    FTeclado->OnTeclaEnter = [this](controles::TTecladoNumericoC*) {
+        QWidget* alvo = focusWidget() ? focusWidget() : this;
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(alvo, &enter);
+    };
     lt->addWidget(FTeclado);
     colunas->addWidget(FColTeclado);
     LayoutCorpo()->setContentsMargins(0, 14, 0, 8);
     LayoutCorpo()->addLayout(colunas);
 
     BotaoCancelar()->setFixedWidth(122);
-    FCompacto = new QPushButton(BotaoCancelar()->parentWidget());
+    FCompacto = new controles::TBotaoFocoC(BotaoCancelar()->parentWidget());
     FCompacto->setFixedWidth(246);
     FCompacto->setMinimumHeight(40);
-    FCompacto->setAutoDefault(true);
-    FCompacto->setStyleSheet(BotaoConfirmar()->styleSheet());
+    FCompacto->setEstilo(BotaoConfirmar()->Estilo());
+    FCompacto->setCorAcento(BotaoConfirmar()->CorAcento());
     static_cast<QHBoxLayout*>(BotaoCancelar()->parentWidget()->layout())->insertWidget(1, FCompacto);
 
     connect(FValor, &QLineEdit::textChanged, this, &TFAlterarItemRestV2::AtualizarResumo);
-    connect(BotaoConfirmar(), &QPushButton::clicked, this, &TFAlterarItemRestV2::Confirmar);
-    connect(FCompacto, &QPushButton::clicked, this, &TFAlterarItemRestV2::Confirmar);
+    BotaoConfirmar()->OnClick = [this] { Confirmar(); };
+    FCompacto->OnClick = [this] { Confirmar(); };
 }
 
 QWidget* TFAlterarItemRestV2::Teclado() const { return FColTeclado; }
+
+void TFAlterarItemRestV2::UsarFotosDe(mesa::TDMComumRestV2& ADM) {
+    FCacheFotos->OnCarregarLote = [&ADM](controles::TCacheImagensC*, const QStringList& chaves,
+                                         controles::TDestinoImagensC& destino) {
+        TCachesComumRestV2::CarregarLoteDeProdutos(ADM, chaves, destino);
+    };
+}
 
 void TFAlterarItemRestV2::Preparar(int ASequencia, mesa::TModoAlterarItemV2 AModo, const QString& AUnidade,
                                    bool AFracionavel, mesa::TOrigemItemV2 AOrigem) {
@@ -121,7 +168,7 @@ void TFAlterarItemRestV2::Preparar(int ASequencia, mesa::TModoAlterarItemV2 AMod
 void TFAlterarItemRestV2::showEvent(QShowEvent* e) {
     using M = mesa::TModoAlterarItemV2;
     const M modo = FRegras.Modo();
-    Titulo()->setText(FRegras.Titulo());
+    Titulo()->setTitulo(FRegras.Titulo());
     FLinhaReimprimir->setVisible(FRegras.ReimpressaoVisivel());
     FColTeclado->setVisible(FTecladoNaTela);
     BotaoConfirmar()->setVisible(FTecladoNaTela);
@@ -132,6 +179,8 @@ void TFAlterarItemRestV2::showEvent(QShowEvent* e) {
                                                              : controles::TTomAvisoC::taAlerta);
     });
     FItemNome->setText(FRegras.Descricao());
+    FFoto->setChave(FRegras.CodProduto() > 0 ? QString::number(FRegras.CodProduto()) : QString());
+    FFoto->setTextoSelo(FRegras.CodProdutoPedido() > 0 ? QString::number(FRegras.CodProdutoPedido()) : QString());
     FItemAgora->setText(QStringLiteral("agora %1%2 × %3 = %4")
                             .arg(mesa::FormatarQuantidadeV2(FRegras.Quantidade()),
                                  FRegras.Unidade().isEmpty() ? QString() : QLatin1Char(' ') + FRegras.Unidade(),
@@ -174,8 +223,8 @@ double TFAlterarItemRestV2::ValorDigitado() const {
 void TFAlterarItemRestV2::AtualizarResumo() {
     const auto r = FRegras.Resumo(ValorDigitado());
     FTotalDepois->setText(r.TotalDepois);
-    BotaoConfirmar()->setText(QStringLiteral("✓  ") + r.TextoConfirmar);
-    FCompacto->setText(QStringLiteral("✓  ") + r.TextoConfirmar);
+    BotaoConfirmar()->setTexto(QStringLiteral("✓  ") + r.TextoConfirmar);
+    FCompacto->setTexto(QStringLiteral("✓  ") + r.TextoConfirmar);
     FDetalhe->setText(r.DetalheReimpressao);
 }
 
@@ -205,8 +254,10 @@ void TFAlterarItemRestV2::keyPressEvent(QKeyEvent* e) {
 
 bool TFAlterarItemRestV2::Executar(mesa::TController_Mesa* AControlador, mesa::IItemEntregaV2* AEntrega,
                                    int ASequencia, mesa::TModoAlterarItemV2 AModo, const QString& AUnidade,
-                                   bool AFracionavel, mesa::TOrigemItemV2 AOrigem) {
+                                   bool AFracionavel, mesa::TOrigemItemV2 AOrigem, mesa::TDMComumRestV2* ADM) {
     TFAlterarItemRestV2 f(AControlador, AEntrega);
+    if (ADM)
+        f.UsarFotosDe(*ADM);
     f.Preparar(ASequencia, AModo, AUnidade, AFracionavel, AOrigem);
     ExibirModalV2(&f);
     return f.Alterou();

@@ -11,6 +11,12 @@ class QCheckBox;
 
 namespace mesalto::controles {
 class TTecladoNumericoC;
+class TEditC;
+class TFotoCardC;
+class TCacheImagensC;
+}
+namespace mesalto::mesa {
+class TDMComumRestV2;
 }
 
 namespace mesalto::mesa_telas {
@@ -25,7 +31,9 @@ public:
                   mesa::TOrigemItemV2 AOrigem);
     static bool Executar(mesa::TController_Mesa* AControlador, mesa::IItemEntregaV2* AEntrega, int ASequencia,
                          mesa::TModoAlterarItemV2 AModo, const QString& AUnidade, bool AFracionavel,
-                         mesa::TOrigemItemV2 AOrigem);
+                         mesa::TOrigemItemV2 AOrigem, mesa::TDMComumRestV2* ADM = nullptr);
+    // The product photo comes in batches from the common data module.
+    void UsarFotosDe(mesa::TDMComumRestV2& ADM);
 
     bool Alterou() const { return FAlterou; }
     QLineEdit* Valor() const { return FValor; }
@@ -37,8 +45,11 @@ public:
     QWidget* Reimprimir() const { return FLinhaReimprimir; }
     QCheckBox* MarcaReimprimir() const { return FReimprimir; }
     QLabel* DetalheReimprimir() const { return FDetalhe; }
-    QPushButton* ConfirmarCompacto() const { return FCompacto; }
+    controles::TBotaoFocoC* ConfirmarCompacto() const { return FCompacto; }
     QWidget* Teclado() const;
+    controles::TTecladoNumericoC* TecladoNumerico() const { return FTeclado; }
+    controles::TFotoCardC* Foto() const { return FFoto; }
+    controles::TCacheImagensC* CacheFotos() const { return FCacheFotos; }
     const mesa::TRegrasAlterarItemV2& Regras() const { return FRegras; }
 
 protected:
@@ -54,12 +65,15 @@ private:
     bool FTecladoNaTela;
     bool FAlterou = false;
     QLabel *FItemNome, *FItemAgora, *FRotuloValor, *FSelo, *FTotalAgora, *FTotalDepois, *FDetalhe;
+    controles::TEditC* FMolduraValor;
     QLineEdit* FValor;
     QWidget* FLinhaReimprimir;
     QCheckBox* FReimprimir;
-    QPushButton* FCompacto;
+    controles::TBotaoFocoC* FCompacto;
     QWidget* FColTeclado;
     controles::TTecladoNumericoC* FTeclado;
+    controles::TFotoCardC* FFoto;
+    controles::TCacheImagensC* FCacheFotos;
 };
 
 } // namespace mesalto::mesa_telas

@@ -1,4 +1,5 @@
 #include "mesa_telas/dialogos_reais.h"
+#include "mesa_telas/funcoes_rest_v2.h"
 
 #include "impressao/impressores.h"
 #include "balanca/balanca.h"
@@ -65,6 +66,7 @@ void InstalarDialogosV2(std::function<bd::Conexao*()> AConexao) {
     static std::unique_ptr<TDialogosV2Qt> dialogos;
     dialogos = std::make_unique<TDialogosV2Qt>(std::move(AConexao));
     mesa::DefinirDialogosV2(dialogos.get());
+    InstalarTecladoNaTelaV2();
     mesa::GanchoBalancaIntegrada = [] { return balanca::BalancaRest().Integrada(); };
     mesa::GanchoGuiaProducaoMesa = [](int codpedido) { impressao::ImpressoresRestV3().GuiaProducaoMesa(codpedido); };
     mesa::TGanchosImpressaoV2::Configurar(

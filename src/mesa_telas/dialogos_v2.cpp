@@ -1,6 +1,9 @@
 #include "mesa_telas/dialogos_v2.h"
 
+#include "controles/cards/edit.h"
+#include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
+#include "controles/foundation/cor.h"
 #include "controles/foundation/digitar_texto_touch.h"
 #include "controles/grid/cortina.h"
 #include "mesa_telas/funcoes_rest_v2.h"
@@ -22,18 +25,7 @@ namespace mesalto::mesa_telas {
 
 namespace {
 
-QString estiloBotaoAcento(const QString& cor) {
-    return QStringLiteral("QPushButton { background: %1; color: white; font-weight: 600; border: none; "
-                          "border-radius: 4px; font-size: 14px; padding: 0 12px; }"
-                          "QPushButton:focus { border: 2px solid #1B1F24; }"
-                          "QPushButton:disabled { background: #C8D4E5; color: #F8F9FB; }")
-        .arg(cor);
-}
-
-const QString EstiloSecundario = QStringLiteral(
-    "QPushButton { background: white; color: #1B1F24; border: 1px solid #C8D4E5; border-radius: 4px; "
-    "font-size: 14px; }"
-    "QPushButton:focus { border: 2px solid #1B1F24; }");
+controles::TColor corDe(const QString& hex) { return controles::DeQColor(QColor(hex)); }
 
 QLabel* rotulo(const QString& texto, int px, const QString& cor, bool semi, QWidget* pai) {
     auto* l = new QLabel(texto, pai);
@@ -44,6 +36,18 @@ QLabel* rotulo(const QString& texto, int px, const QString& cor, bool semi, QWid
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor));
     return l;
+}
+
+// A framed edit of the control library: label above, hint inside.
+controles::TEditC* campoMoldurado(const QString& rotulo, const QString& dica, int px, QWidget* pai) {
+    auto* e = new controles::TEditC(pai);
+    e->setRotulo(rotulo);
+    e->setTextHint(dica);
+    QFont f = e->Campo()->font();
+    f.setPixelSize(px);
+    e->Campo()->setFont(f);
+    e->setFixedHeight(std::max(e->AlturaIdeal(), px + 20 + (rotulo.isEmpty() ? 0 : 16)));
+    return e;
 }
 
 // Keys and clicks that reach the program while the wait overlay is hidden are
@@ -81,29 +85,26 @@ TJanelaDialogoV2::TJanelaDialogoV2(const QString& ATitulo, const QString& ACorIc
     raiz->setContentsMargins(1, 1, 1, 1);
     raiz->setSpacing(0);
 
-    auto* topo = new QWidget(this);
-    topo->setObjectName(QStringLiteral("topoV2"));
-    topo->setAttribute(Qt::WA_StyledBackground, true);
-    topo->setStyleSheet(QStringLiteral("#topoV2 { background: white; border-bottom: 1px solid #C8D4E5; }"));
-    topo->setFixedHeight(40);
-    auto* lt = new QHBoxLayout(topo);
-    lt->setContentsMargins(12, 0, 4, 0);
-    auto* icone = new QLabel(topo);
-    icone->setFixedSize(14, 14);
-    icone->setStyleSheet(QStringLiteral("background: %1; border-radius: 7px;").arg(ACorIcone));
-    FTitulo = rotulo(ATitulo, 15, QStringLiteral("#1B1F24"), true, topo);
-    FFechar = new QPushButton(QStringLiteral("✕"), topo);
-    FFechar->setFixedSize(34, 30);
-    FFechar->setToolTip(QStringLiteral("Fechar (Esc)"));
-    FFechar->setFocusPolicy(Qt::NoFocus);
-    FFechar->setAutoDefault(false);
-    FFechar->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #5C6470; font-size: 15px; }"
-                                          "QPushButton:hover { background: #E6ECF4; }"));
-    lt->addWidget(icone);
-    lt->addSpacing(8);
-    lt->addWidget(FTitulo, 1);
-    lt->addWidget(FFechar);
-    raiz->addWidget(topo);
+    FTitulo = new controles::TToolbarC(this);
+    FTitulo->setTitulo(ATitulo);
+    FTitulo->setMostrarPill(false);
+    FTitulo->setIconeTitulo(controles::icCheck);
+    FTitulo->setCorFundoIcone(corDe(ACorIcone));
+    FTitulo->setCorFundo(controles::clWhite);
+    FTitulo->setCorTitulo(corDe(QStringLiteral("#1B1F24")));
+    FTitulo->setEstiloBotaoJanela(controles::ebSutil);
+    FTitulo->setBotoesJanela(controles::bjFechar);
+    FTitulo->setAcaoAutomatica(false);
+    FTitulo->setArrastaJanela(true);
+    FTitulo->setFixedHeight(40);
+    FTitulo->OnBotaoJanela = [this](controles::TToolbarC*, controles::TBotaoJanelaC b) {
+        if (b == controles::bjFechar)
+            reject();
+    };
+    FFechar = FTitulo->BotaoFechar();
+    if (FFechar)
+        FFechar->setToolTip(QStringLiteral("Fechar (Esc)"));
+    raiz->addWidget(FTitulo);
 
     FCorpo = new QWidget(this);
     FLayoutCorpo = new QVBoxLayout(FCorpo);
@@ -118,28 +119,35 @@ TJanelaDialogoV2::TJanelaDialogoV2(const QString& ATitulo, const QString& ACorIc
     auto* lr = new QHBoxLayout(rodape);
     lr->setContentsMargins(8, 5, 8, 4);
     lr->setSpacing(8);
-    FCancelar = new QPushButton(QStringLiteral("Cancelar"), rodape);
+    FCancelar = new controles::TBotaoFocoC(rodape);
+    FCancelar->setTexto(QStringLiteral("Cancelar"));
+    FCancelar->setEstilo(controles::ebSecundario);
     FCancelar->setFixedWidth(150);
-    FCancelar->setStyleSheet(EstiloSecundario);
-    FConfirmar = new QPushButton(QStringLiteral("Confirmar"), rodape);
-    for (QPushButton* b : {FCancelar, FConfirmar}) {
+    FCancelar->setCancel(true);
+    FConfirmar = new controles::TBotaoFocoC(rodape);
+    FConfirmar->setTexto(QStringLiteral("Confirmar"));
+    FConfirmar->setEstilo(controles::ebPrimario);
+    for (controles::TBotaoFocoC* b : {FCancelar, FConfirmar})
         b->setMinimumHeight(40);
-        b->setAutoDefault(true); // Enter presses the focused button
-        b->setDefault(false);
-    }
     DefinirAcento(QStringLiteral("#2E7D4F"));
     lr->addWidget(FCancelar);
     lr->addWidget(FConfirmar, 1);
     raiz->addWidget(rodape);
 
     FAviso = new controles::TAvisoC(this);
-    connect(FFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(FCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    FCancelar->OnClick = [this] { reject(); };
+}
+
+// The focus buttons follow every focus change of their window; letting the
+// focus go while the window is still whole keeps that out of its teardown.
+TJanelaDialogoV2::~TJanelaDialogoV2() {
+    if (QWidget* f = focusWidget())
+        f->clearFocus();
 }
 
 void TJanelaDialogoV2::DefinirAcento(const QString& ACor) {
     FAcento = ACor;
-    FConfirmar->setStyleSheet(estiloBotaoAcento(ACor));
+    FConfirmar->setCorAcento(corDe(ACor));
 }
 
 QString TJanelaDialogoV2::UltimoAviso() const { return FAviso->Texto(); }
@@ -154,8 +162,8 @@ void TJanelaDialogoV2::keyPressEvent(QKeyEvent* e) {
     // by the dialog that owns it, never by a default button.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled())
-            b->click();
+        if (auto* b = qobject_cast<controles::TBotaoFocoC*>(focusWidget()); b && b->isVisible() && b->isEnabled())
+            b->Click();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -174,8 +182,8 @@ TFConfirmarV2::TFConfirmarV2(QWidget* APai) : TJanelaDialogoV2(QStringLiteral("C
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    BotaoConfirmar()->setText(QStringLiteral("✓  Confirmar"));
-    connect(BotaoConfirmar(), &QPushButton::clicked, this, &QDialog::accept);
+    BotaoConfirmar()->setTexto(QStringLiteral("✓  Confirmar"));
+    BotaoConfirmar()->OnClick = [this] { accept(); };
 }
 
 void TFConfirmarV2::Preparar(const QString& ATitulo, const QString& AMensagem, const QString& ATextoSim,
@@ -197,15 +205,15 @@ void TFConfirmarV2::PrepararAviso(const QString& ATitulo, const QString& AMensag
 
 void TFConfirmarV2::showEvent(QShowEvent* e) {
     if (!FTituloTexto.isEmpty())
-        Titulo()->setText(FTituloTexto);
-    setWindowTitle(Titulo()->text());
+        Titulo()->setTitulo(FTituloTexto);
+    setWindowTitle(Titulo()->Titulo());
     FMensagem->setText(FMensagemTexto);
     FDetalhe->setText(FDetalheTexto);
     FDetalhe->setVisible(!FDetalheTexto.isEmpty());
     if (!FTextoSim.isEmpty())
-        BotaoConfirmar()->setText(FTextoSim);
+        BotaoConfirmar()->setTexto(FTextoSim);
     if (!FTextoNao.isEmpty())
-        BotaoCancelar()->setText(FTextoNao);
+        BotaoCancelar()->setTexto(FTextoNao);
     BotaoCancelar()->setVisible(!FSoAviso);
     DefinirAcento(FDestrutivo ? QStringLiteral("#A32D2D") : QStringLiteral("#2E7D4F"));
     FIcone->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 22px; font-size: 24px; "
@@ -214,7 +222,7 @@ void TFConfirmarV2::showEvent(QShowEvent* e) {
     AjustarAltura();
     TJanelaDialogoV2::showEvent(e);
     // Enter on a destructive question must not confirm.
-    QPushButton* foco = FDestrutivo && BotaoCancelar()->isVisible() ? BotaoCancelar() : BotaoConfirmar();
+    controles::TBotaoFocoC* foco = FDestrutivo && BotaoCancelar()->isVisible() ? BotaoCancelar() : BotaoConfirmar();
     foco->setFocus();
 }
 
@@ -334,23 +342,17 @@ TFInformarDataRestV2::TFInformarDataRestV2(QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Data da ficha"), QStringLiteral("#33496B"), APai) {
     setFixedSize(400, 207);
     BotaoCancelar()->setFixedWidth(130);
-    BotaoConfirmar()->setText(QStringLiteral("✓  Confirmar data"));
+    BotaoConfirmar()->setTexto(QStringLiteral("✓  Confirmar data"));
     FPergunta = rotulo(QStringLiteral("Em que dia esta ficha vai ser usada?"), 14, QStringLiteral("#1B1F24"), false,
                        Corpo());
-    auto* legenda = rotulo(QStringLiteral("Data de utilização"), 12, QStringLiteral("#8A94A3"), false, Corpo());
-    FCampo = new QLineEdit(Corpo());
-    FCampo->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    FCampo->setMinimumHeight(34);
-    FCampo->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #C8D4E5; border-radius: 4px; padding: 4px; "
-                                         "font-size: 15px; background: white; color: #1B1F24; }"
-                                         "QLineEdit:focus { border: 2px solid #1565C0; }"));
+    auto* moldura = campoMoldurado(QStringLiteral("Data de utilização"), QStringLiteral("dd/mm/aaaa"), 15, Corpo());
+    FCampo = moldura->Campo();
     LayoutCorpo()->setContentsMargins(12, 12, 12, 8);
     LayoutCorpo()->addWidget(FPergunta);
     LayoutCorpo()->addSpacing(8);
-    LayoutCorpo()->addWidget(legenda);
-    LayoutCorpo()->addWidget(FCampo);
+    LayoutCorpo()->addWidget(moldura);
     LayoutCorpo()->addStretch(1);
-    connect(BotaoConfirmar(), &QPushButton::clicked, this, &TFInformarDataRestV2::Confirmar);
+    BotaoConfirmar()->OnClick = [this] { TFInformarDataRestV2::Confirmar(); };
 }
 
 void TFInformarDataRestV2::Preparar(const QString& ATitulo, const QString& APergunta, const QDate& AData) {
@@ -362,7 +364,7 @@ void TFInformarDataRestV2::Preparar(const QString& ATitulo, const QString& APerg
 void TFInformarDataRestV2::showEvent(QShowEvent* e) {
     if (!FTituloTexto.isEmpty()) {
         setWindowTitle(FTituloTexto);
-        Titulo()->setText(FTituloTexto);
+        Titulo()->setTitulo(FTituloTexto);
     }
     if (!FPerguntaTexto.isEmpty())
         FPergunta->setText(FPerguntaTexto);
@@ -374,7 +376,7 @@ void TFInformarDataRestV2::showEvent(QShowEvent* e) {
 }
 
 void TFInformarDataRestV2::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(focusWidget())) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<controles::TBotaoFocoC*>(focusWidget())) {
         e->accept();
         Confirmar();
         return;
@@ -409,38 +411,28 @@ TFSenhaAdmRestV2::TFSenhaAdmRestV2(bd::Conexao& AConexao, mesa::ITentativasSenha
     : TJanelaDialogoV2(QStringLiteral("Autorização"), QStringLiteral("#B85B00"), APai), FRegras(AConexao, ATentativas) {
     setFixedWidth(420);
     BotaoCancelar()->setFixedWidth(130);
-    BotaoConfirmar()->setText(QStringLiteral("✓  Autorizar"));
+    BotaoConfirmar()->setTexto(QStringLiteral("✓  Autorizar"));
     FLiberar = rotulo(QStringLiteral("Liberar cancelamento de item"), 15, QStringLiteral("#1B1F24"), true, Corpo());
     auto* sub = rotulo(QStringLiteral("Peça a um supervisor com essa permissão."), 11, QStringLiteral("#5C6470"), false,
                        Corpo());
-    const QString estilo = QStringLiteral(
-        "QLineEdit { border: 1px solid #C8D4E5; border-radius: 4px; padding: 4px; font-size: 15px; background: white; "
-        "color: #1B1F24; } QLineEdit:focus { border: 2px solid #1565C0; }"
-        "QLineEdit[erro=\"true\"] { border: 2px solid #A32D2D; }");
-    FUsuario = new QLineEdit(Corpo());
-    FUsuario->setPlaceholderText(QStringLiteral("usuário de quem autoriza"));
-    FSenha = new QLineEdit(Corpo());
-    FSenha->setEchoMode(QLineEdit::Password);
-    FSenha->setPlaceholderText(QStringLiteral("Senha"));
-    for (QLineEdit* e : {FUsuario, FSenha}) {
-        e->setMinimumHeight(36);
-        e->setStyleSheet(estilo);
-    }
+    FMolduraUsuario = campoMoldurado(QStringLiteral("Usuário"), QStringLiteral("usuário de quem autoriza"), 15, Corpo());
+    FMolduraSenha = campoMoldurado(QStringLiteral("Senha"), QStringLiteral("Senha"), 15, Corpo());
+    FMolduraSenha->setSenha(true);
+    FUsuario = FMolduraUsuario->Campo();
+    FSenha = FMolduraSenha->Campo();
     FErro = rotulo({}, 11, QStringLiteral("#A32D2D"), true, Corpo());
     FErro->setMinimumHeight(16);
     LayoutCorpo()->setSpacing(4);
     LayoutCorpo()->addWidget(FLiberar);
     LayoutCorpo()->addWidget(sub);
     LayoutCorpo()->addSpacing(10);
-    LayoutCorpo()->addWidget(rotulo(QStringLiteral("Usuário"), 12, QStringLiteral("#5C6470"), false, Corpo()));
-    LayoutCorpo()->addWidget(FUsuario);
+    LayoutCorpo()->addWidget(FMolduraUsuario);
     LayoutCorpo()->addSpacing(6);
-    LayoutCorpo()->addWidget(rotulo(QStringLiteral("Senha"), 12, QStringLiteral("#5C6470"), false, Corpo()));
-    LayoutCorpo()->addWidget(FSenha);
+    LayoutCorpo()->addWidget(FMolduraSenha);
     LayoutCorpo()->addWidget(FErro);
     FUsuario->installEventFilter(this);
     FSenha->installEventFilter(this);
-    connect(BotaoConfirmar(), &QPushButton::clicked, this, &TFSenhaAdmRestV2::Verificar);
+    BotaoConfirmar()->OnClick = [this] { TFSenhaAdmRestV2::Verificar(); };
     connect(FUsuario, &QLineEdit::returnPressed, FSenha, qOverload<>(&QWidget::setFocus));
     connect(FSenha, &QLineEdit::returnPressed, this, &TFSenhaAdmRestV2::Verificar);
     for (QLineEdit* e : {FUsuario, FSenha})
@@ -502,12 +494,8 @@ void TFSenhaAdmRestV2::showEvent(QShowEvent* e) {
 void TFSenhaAdmRestV2::MostrarErro() {
     using C = mesa::TRegrasSenhaAdmRestV2::TCampo;
     const C campo = FRegras.CampoComErro();
-    FUsuario->setProperty("erro", campo == C::Usuario);
-    FSenha->setProperty("erro", campo == C::Senha);
-    for (QLineEdit* e : {FUsuario, FSenha}) {
-        e->style()->unpolish(e);
-        e->style()->polish(e);
-    }
+    FMolduraUsuario->setErro(campo == C::Usuario);
+    FMolduraSenha->setErro(campo == C::Senha);
     FErro->setText(FRegras.Erro().isEmpty() ? QString() : QStringLiteral("⚠ ") + FRegras.Erro());
 }
 

@@ -20,6 +20,10 @@ class QVBoxLayout;
 
 namespace mesalto::controles {
 class TAvisoC;
+class TBotaoC;
+class TBotaoFocoC;
+class TEditC;
+class TToolbarC;
 }
 
 namespace mesalto::mesa_telas {
@@ -30,11 +34,12 @@ class TJanelaDialogoV2 : public QDialog {
     Q_OBJECT
 public:
     explicit TJanelaDialogoV2(const QString& ATitulo, const QString& ACorIcone, QWidget* APai = nullptr);
+    ~TJanelaDialogoV2() override;
 
-    QLabel* Titulo() const { return FTitulo; }
-    QPushButton* BotaoFechar() const { return FFechar; }
-    QPushButton* BotaoCancelar() const { return FCancelar; }
-    QPushButton* BotaoConfirmar() const { return FConfirmar; }
+    controles::TToolbarC* Titulo() const { return FTitulo; }
+    controles::TBotaoC* BotaoFechar() const { return FFechar; }
+    controles::TBotaoFocoC* BotaoCancelar() const { return FCancelar; }
+    controles::TBotaoFocoC* BotaoConfirmar() const { return FConfirmar; }
     // The accent of the confirm button (RGB text "#2E7D4F").
     void DefinirAcento(const QString& ACor);
     QString Acento() const { return FAcento; }
@@ -48,8 +53,9 @@ protected:
     controles::TAvisoC* Aviso() const { return FAviso; }
 
 private:
-    QLabel* FTitulo;
-    QPushButton *FFechar, *FCancelar, *FConfirmar;
+    controles::TToolbarC* FTitulo;
+    controles::TBotaoC* FFechar = nullptr;
+    controles::TBotaoFocoC *FCancelar, *FConfirmar;
     QWidget* FCorpo;
     QVBoxLayout* FLayoutCorpo;
     controles::TAvisoC* FAviso;
@@ -149,6 +155,8 @@ public:
                          int& ACodFuncionario, QString& ANomeFuncionario);
 
     QLineEdit* Usuario() const { return FUsuario; }
+    controles::TEditC* MolduraUsuario() const { return FMolduraUsuario; }
+    controles::TEditC* MolduraSenha() const { return FMolduraSenha; }
     QLineEdit* Senha() const { return FSenha; }
     QLabel* Liberar() const { return FLiberar; }
     QLabel* Erro() const { return FErro; }
@@ -167,6 +175,7 @@ private:
     TPromptToque FPrompt;
     mesa::TRegrasSenhaAdmRestV2 FRegras;
     QLabel *FLiberar, *FErro;
+    controles::TEditC *FMolduraUsuario, *FMolduraSenha;
     QLineEdit *FUsuario, *FSenha;
 };
 

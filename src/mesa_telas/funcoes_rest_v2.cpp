@@ -1,5 +1,7 @@
 #include "mesa_telas/funcoes_rest_v2.h"
 
+#include "shell/dialogos.h"
+
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/foundation/digitar_texto_touch.h"
@@ -49,6 +51,12 @@ TcRestV2& RestV2() {
     static TcRestV2 instancia;
     return instancia;
 }
+
+void InstalarTecladoNaTelaV2() {
+    shell::DefinirTecladoNaTela([] { return RestV2().TecladoNaTela(); });
+}
+
+void RemoverTecladoNaTelaV2() { shell::DefinirTecladoNaTela({}); }
 
 void CriarJanelasControles(QWidget* AControle) {
     if (!AControle)

@@ -44,6 +44,12 @@ private:
 // The process-wide instance, created on first use.
 TcRestV2& RestV2();
 
+// The shell's message boxes and prompts ask the process-wide instance whether
+// the on-screen keyboard is on (installed with the V2 dialogs); removing
+// leaves them without a reader (off).
+void InstalarTecladoNaTelaV2();
+void RemoverTecladoNaTelaV2();
+
 // Creates the native windows of a control and its children (before showing).
 void CriarJanelasControles(QWidget* AControle);
 // Shows the dialog under the curtain; 0 for a null dialog.

@@ -10,7 +10,7 @@ std::optional<mesa::TLinhaEntregaV2> TItemEntregaV2::Carregar(int ASequencia) {
     const auto r = FConexao.executar(
         QStringLiteral("select left(coalesce(pr.descricao, ''), 120), coalesce(pe.quantidade, 0), "
                        "coalesce(pe.valorunitario, 0), coalesce(pe.valortotal, 0), coalesce(pe.cancelado, false), "
-                       "coalesce(pe.observacoes, '') from produtoentrega pe "
+                       "coalesce(pe.observacoes, ''), coalesce(pe.codproduto, 0) from produtoentrega pe "
                        "left join produto pr on pr.codproduto = pe.codproduto where pe.sequencia = :s"),
         {{QStringLiteral("s"), ASequencia}});
     if (r.linhas() == 0)
@@ -22,6 +22,7 @@ std::optional<mesa::TLinhaEntregaV2> TItemEntregaV2::Carregar(int ASequencia) {
     l.ValorTotal = r.valor(0, 3).toDouble();
     l.Cancelado = r.valor(0, 4).toBool();
     l.Observacoes = r.valor(0, 5).toString();
+    l.CodProduto = r.valor(0, 6).toInt();
     return l;
 }
 

@@ -1,4 +1,5 @@
 #include "mesa_telas/peso_balanca_v2.h"
+#include "controles/cards/toolbar.h"
 
 #include "balanca/balanca.h"
 #include "mesa_telas/funcoes_rest_v2.h"
@@ -47,9 +48,10 @@ TFPesoBalancaRestV2::TFPesoBalancaRestV2(TBalancaDoDialogo ABalanca, std::unique
     if (!FBalanca.LePeso)
         FBalanca.LePeso = [](int t) { return balanca::BalancaRest().LePeso(t); };
     setFixedSize(440, 330);
-    BotaoFechar()->setToolTip(QStringLiteral("Cancelar (Esc)"));
+    if (BotaoFechar())
+        BotaoFechar()->setToolTip(QStringLiteral("Cancelar (Esc)"));
     BotaoConfirmar()->hide();
-    BotaoCancelar()->setText(QStringLiteral("Cancelar o lançamento"));
+    BotaoCancelar()->setTexto(QStringLiteral("Cancelar o lançamento"));
     BotaoCancelar()->setMinimumWidth(0);
     BotaoCancelar()->setMaximumWidth(QWIDGETSIZE_MAX);
     static_cast<QHBoxLayout*>(BotaoCancelar()->parentWidget()->layout())->setStretchFactor(BotaoCancelar(), 1);

@@ -1,5 +1,8 @@
 #include "mesa_telas/senha_adm_rest.h"
 
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
 
@@ -7,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,34 +39,45 @@ TFSenhaADMRest::TFSenhaADMRest(bd::Conexao& AConexao, mesa::ITentativasSenha* AT
     fb.setBold(true);
     titulo->setFont(fb);
     titulo->setAlignment(Qt::AlignCenter);
-    FUsuario = new QLineEdit(painel);
-    FUsuario->setPlaceholderText(QStringLiteral("Usuário"));
-    FSenha = new QLineEdit(painel);
-    FSenha->setPlaceholderText(QStringLiteral("Senha"));
-    FSenha->setEchoMode(QLineEdit::Password);
-    for (QLineEdit* e : {FUsuario, FSenha}) {
-        e->setFont(fb);
+    auto* usuario = new controles::TEditC(painel);
+    usuario->setTextHint(QStringLiteral("Usuário"));
+    auto* senha = new controles::TEditC(painel);
+    senha->setTextHint(QStringLiteral("Senha"));
+    senha->setSenha(true);
+    for (controles::TEditC* e : {usuario, senha}) {
+        e->Campo()->setFont(fb);
         e->setAlignment(Qt::AlignCenter);
+        e->setFixedHeight(std::max(e->AlturaIdeal(), 34));
     }
+    FUsuario = usuario->Campo();
+    FSenha = senha->Campo();
     g->addWidget(titulo);
-    g->addWidget(FUsuario);
-    g->addWidget(FSenha);
+    g->addWidget(usuario);
+    g->addWidget(senha);
     auto* botoes = new QHBoxLayout;
-    FGravar = new QPushButton(QStringLiteral("Confirmar"), painel);
-    FCancelar = new QPushButton(QStringLiteral("Cancelar"), painel);
-    FGravar->setMinimumHeight(40);
-    FCancelar->setMinimumHeight(40);
-    for (QPushButton* b : {FGravar, FCancelar})
-        b->setAutoDefault(false);
+    FGravar = new controles::TBotaoFocoC(painel);
+    FGravar->setTexto(QStringLiteral("Confirmar"));
+    FCancelar = new controles::TBotaoFocoC(painel);
+    FCancelar->setTexto(QStringLiteral("Cancelar"));
+    FCancelar->setEstilo(controles::ebSecundario);
+    for (controles::TBotaoFocoC* b : {FGravar, FCancelar})
+        b->setMinimumHeight(40);
     botoes->addWidget(FGravar);
     botoes->addWidget(FCancelar);
     g->addLayout(botoes);
     resize(210, 200);
-    connect(FGravar, &QPushButton::clicked, this, &TFSenhaADMRest::Confirmar);
-    connect(FCancelar, &QPushButton::clicked, this, [this] {
+    FGravar->OnClick = [this] { Confirmar(); };
+    FCancelar->OnClick = [this] {
         Resultado = {};
         reject();
-    });
+    };
+}
+
+// The focus buttons follow the window's focus changes: let the focus go
+// while the window is still whole.
+TFSenhaADMRest::~TFSenhaADMRest() {
+    if (QWidget* f = focusWidget())
+        f->clearFocus();
 }
 
 void TFSenhaADMRest::showEvent(QShowEvent* e) {

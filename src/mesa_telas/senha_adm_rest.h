@@ -8,7 +8,10 @@
 #include <QDialog>
 
 class QLineEdit;
-class QPushButton;
+
+namespace mesalto::controles {
+class TBotaoFocoC;
+}
 
 namespace mesalto::mesa_telas {
 
@@ -16,13 +19,14 @@ class TFSenhaADMRest : public QDialog {
     Q_OBJECT
 public:
     TFSenhaADMRest(bd::Conexao& AConexao, mesa::ITentativasSenha* ATentativas = nullptr, QWidget* APai = nullptr);
+    ~TFSenhaADMRest() override;
 
     mesa::TCTipoUsuario TipoUsuario = mesa::TCTipoUsuario::TcGeral;
     mesa::TDadosLiberacaoUsuario Resultado;
 
     QLineEdit* Usuario() const { return FUsuario; }
     QLineEdit* Senha() const { return FSenha; }
-    QPushButton* Gravar() const { return FGravar; }
+    controles::TBotaoFocoC* Gravar() const { return FGravar; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -33,7 +37,7 @@ private:
     bd::Conexao& FConexao;
     mesa::ITentativasSenha* FTentativas;
     QLineEdit *FUsuario, *FSenha;
-    QPushButton *FGravar, *FCancelar;
+    controles::TBotaoFocoC *FGravar, *FCancelar;
 };
 
 // The prompt for the kind on the given connection (the program's when null);

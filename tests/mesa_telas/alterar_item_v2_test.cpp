@@ -1,11 +1,18 @@
 #include "../mesa/fixture.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/dm_entrega.h"
+#include "controles/cards/toolbar.h"
 #include "mesa_telas/alterar_item_v2.h"
 #include "mesa_telas/item_entrega_v2.h"
 #include "retrato.h"
 
+#include "controles/cards/foto_card.h"
+#include "controles/foundation/cache_imagens.h"
+#include "controles/grid/teclado_numerico.h"
+
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +47,7 @@ TEST_F(AlterarItemTela, QuantidadeComPreviaNoTecladoFisico) {
     f.show();
     QApplication::setActiveWindow(&f);
     QApplication::processEvents();
-    EXPECT_EQ(f.Titulo()->text(), QStringLiteral("Alterar quantidade"));
+    EXPECT_EQ(f.Titulo()->Titulo(), QStringLiteral("Alterar quantidade"));
     EXPECT_FALSE(f.Teclado()->isVisible());
     EXPECT_TRUE(f.ConfirmarCompacto()->isVisible());
     EXPECT_FALSE(f.BotaoConfirmar()->isVisible());
@@ -53,7 +60,7 @@ TEST_F(AlterarItemTela, QuantidadeComPreviaNoTecladoFisico) {
     QTest::keyClicks(f.Valor(), QStringLiteral("3"));
     EXPECT_EQ(f.TotalDepois()->text(), QStringLiteral("R$ 37,50"));
     EXPECT_EQ(f.DetalheReimprimir()->text(), QStringLiteral("a cozinha recebe os 1 a mais"));
-    EXPECT_EQ(f.ConfirmarCompacto()->text(), QStringLiteral("✓  Mudar para 3 UN"));
+    EXPECT_EQ(f.ConfirmarCompacto()->Texto(), QStringLiteral("✓  Mudar para 3 UN"));
     teste::Retratar(&f, QStringLiteral("alterar_item_quantidade"));
     QTest::keyClick(f.Valor(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -92,6 +99,56 @@ TEST_F(AlterarItemTela, DescontoComTecladoNaTelaEItemCancelado) {
     EXPECT_EQ(c.UltimoAviso(), QStringLiteral("Não dá para alterar um item cancelado."));
     QTest::keyClick(&c, Qt::Key_Escape);
     EXPECT_EQ(c.result(), QDialog::Rejected);
+}
+
+// On a touch workstation the keypad's "Limpar" empties the value and
+// "Próximo" confirms like Enter; the line shows its product's photo, asked
+// of the dialog's cache by product code.
+TEST_F(AlterarItemTela, TecladoDaTelaLimpaEAvancaComAFotoDoProduto) {
+    const int seq = lancar(1, pedido, {{mesa::teste_mesa::Burger, 2, 12.5}}, true)[0];
+    TFAlterarItemRestV2 f(ctrl.get(), nullptr, true);
+    QStringList pedidas;
+    f.CacheFotos()->OnCarregarLote = [&](controles::TCacheImagensC*, const QStringList& chaves,
+                                         controles::TDestinoImagensC& destino) {
+        pedidas += chaves;
+        QImage img(64, 64, QImage::Format_RGB32);
+        img.fill(QColor(QStringLiteral("#C0392B")));
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG");
+        for (const QString& k : chaves)
+            destino.Definir(k, png);
+    };
+    f.Preparar(seq, M::maQuantidade, QStringLiteral("UN"), false, mesa::TOrigemItemV2::oiMesa);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    const QString chave = QString::number(mesa::teste_mesa::Burger);
+    EXPECT_EQ(f.Foto()->Chave(), chave);
+    f.grab();
+    QTest::qWait(50);
+    EXPECT_TRUE(pedidas.contains(chave)) << pedidas.join(',').toStdString();
+    EXPECT_FALSE(f.Foto()->TextoDoSelo().isEmpty());
+
+    QStringList chaves;
+    for (int i = 0; i < f.TecladoNumerico()->ContagemTeclas(); ++i)
+        chaves << f.TecladoNumerico()->ChaveDaTecla(i);
+    EXPECT_TRUE(chaves.contains(QStringLiteral("Proximo")));
+    EXPECT_TRUE(chaves.contains(QStringLiteral("Limpar")));
+    QTest::keyClicks(f.Valor(), QStringLiteral("7"));
+    f.TecladoNumerico()->Pressionar(QStringLiteral("Limpar"));
+    EXPECT_TRUE(f.Valor()->text().isEmpty());
+    EXPECT_EQ(f.TotalDepois()->text(), QStringLiteral("—"));
+    f.TecladoNumerico()->Pressionar(QStringLiteral("3"));
+    EXPECT_EQ(f.Valor()->text(), QStringLiteral("3"));
+    teste::Retratar(&f, QStringLiteral("alterar_item_teclado"));
+    f.TecladoNumerico()->Pressionar(QStringLiteral("Proximo"));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select quantidade from produtopedido where sequencia = :s"),
+                           {{QStringLiteral("s"), seq}})
+                         .toDouble(),
+                     3);
 }
 
 TEST_F(AlterarItemTela, LinhaDeEntregaLidaPorSequencia) {

@@ -1,3 +1,5 @@
+#include "controles/cards/edit.h"
+#include "controles/cards/toolbar.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "plataforma/seguranca/senha.h"
 #include "retrato.h"
@@ -25,8 +27,8 @@ TEST_F(DialogosV2, ConfirmacaoComDetalheCresceEConfirmaNoEnter) {
     curto.show();
     QApplication::processEvents();
     EXPECT_FALSE(curto.Detalhe()->isVisible());
-    EXPECT_EQ(curto.BotaoConfirmar()->text(), QStringLiteral("Pedir conta"));
-    EXPECT_EQ(curto.BotaoCancelar()->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(curto.BotaoConfirmar()->Texto(), QStringLiteral("Pedir conta"));
+    EXPECT_EQ(curto.BotaoCancelar()->Texto(), QStringLiteral("Cancelar"));
     EXPECT_EQ(curto.Acento(), QStringLiteral("#2E7D4F"));
     EXPECT_TRUE(curto.BotaoConfirmar()->hasFocus());
     teste::Retratar(&curto, QStringLiteral("confirmar_simples"));
@@ -65,7 +67,7 @@ TEST_F(DialogosV2, ConfirmacaoDestrutivaCancelaNoEnterENoEsc) {
     EXPECT_EQ(f.Acento(), QStringLiteral("#A32D2D"));
     EXPECT_TRUE(f.Icone()->styleSheet().contains(QStringLiteral("#A32D2D")));
     EXPECT_TRUE(f.BotaoCancelar()->hasFocus());
-    EXPECT_EQ(f.BotaoCancelar()->text(), QStringLiteral("Manter"));
+    EXPECT_EQ(f.BotaoCancelar()->Texto(), QStringLiteral("Manter"));
     teste::Retratar(&f, QStringLiteral("confirmar_destrutivo"));
     QTest::keyClick(f.BotaoCancelar(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Rejected);
@@ -74,7 +76,7 @@ TEST_F(DialogosV2, ConfirmacaoDestrutivaCancelaNoEnterENoEsc) {
     g.Preparar({}, QStringLiteral("Sair?"), {}, {}, false, {});
     g.show();
     QApplication::processEvents();
-    EXPECT_EQ(g.Titulo()->text(), QStringLiteral("Confirmar"));
+    EXPECT_EQ(g.Titulo()->Titulo(), QStringLiteral("Confirmar"));
     QTest::keyClick(&g, Qt::Key_Escape);
     EXPECT_EQ(g.result(), QDialog::Rejected);
     EXPECT_FALSE(g.isVisible());
@@ -87,8 +89,8 @@ TEST_F(DialogosV2, AvisoTemUmBotaoSo) {
         ASSERT_NE(f, nullptr);
         viu = true;
         EXPECT_FALSE(f->BotaoCancelar()->isVisible());
-        EXPECT_EQ(f->BotaoConfirmar()->text(), QStringLiteral("Entendi"));
-        EXPECT_EQ(f->Titulo()->text(), QStringLiteral("Abrir gaveta"));
+        EXPECT_EQ(f->BotaoConfirmar()->Texto(), QStringLiteral("Entendi"));
+        EXPECT_EQ(f->Titulo()->Titulo(), QStringLiteral("Abrir gaveta"));
         teste::Retratar(f, QStringLiteral("informar"));
         QTest::mouseClick(f->BotaoFechar(), Qt::LeftButton);
     });
@@ -172,7 +174,7 @@ TEST_F(SenhaV2, ErroFicaSobOCampoEODialogoAberto) {
     QApplication::setActiveWindow(&f);
     QApplication::processEvents();
     EXPECT_EQ(f.Liberar()->text(), QStringLiteral("Liberar cancelamento de item"));
-    EXPECT_EQ(f.BotaoConfirmar()->text(), QStringLiteral("✓  Autorizar"));
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("✓  Autorizar"));
     EXPECT_TRUE(f.Usuario()->hasFocus());
     QTest::keyClicks(f.Usuario(), QStringLiteral("chefe"));
     QTest::keyClick(f.Usuario(), Qt::Key_Return);
@@ -181,8 +183,8 @@ TEST_F(SenhaV2, ErroFicaSobOCampoEODialogoAberto) {
     QTest::keyClick(f.Senha(), Qt::Key_Return);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.Erro()->text(), QStringLiteral("⚠ Usuário não localizado."));
-    EXPECT_TRUE(f.Senha()->property("erro").toBool());
-    EXPECT_FALSE(f.Usuario()->property("erro").toBool());
+    EXPECT_TRUE(f.MolduraSenha()->Erro());
+    EXPECT_FALSE(f.MolduraUsuario()->Erro());
     teste::Retratar(&f, QStringLiteral("senha_adm_erro"));
     f.Senha()->clear(); // typing clears the error
     EXPECT_TRUE(f.Erro()->text().isEmpty());

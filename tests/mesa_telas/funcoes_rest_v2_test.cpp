@@ -1,6 +1,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "controles/cards/edit.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "shell/dialogos.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
 
@@ -71,6 +72,25 @@ TEST(FuncoesRestV2, TecladoNaTelaLidoUmaVezDoConfrest) {
     f.close();
     r.RecarregarDispositivo();
     EXPECT_FALSE(r.TecladoNaTela());
+    shell::definirPastaPrograma({});
+}
+
+// The shell's own prompts follow the workstation setting once the V2 reader
+// is installed, and fall back to off when it is removed.
+TEST(FuncoesRestV2, PromptsDoShellPerguntamAoTecladoV2) {
+    ::mesalto::teste::PastaTemporaria pasta;
+    shell::definirPastaPrograma(pasta.caminho());
+    QFile f(pasta.caminho() + QStringLiteral("/confrest.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[teclado]\r\nnatela=SIM\r\n");
+    f.close();
+    RestV2().RecarregarDispositivo();
+    EXPECT_FALSE(shell::UsaTecladoNaTela());
+    InstalarTecladoNaTelaV2();
+    EXPECT_TRUE(shell::UsaTecladoNaTela());
+    RemoverTecladoNaTelaV2();
+    EXPECT_FALSE(shell::UsaTecladoNaTela());
+    RestV2().RecarregarDispositivo();
     shell::definirPastaPrograma({});
 }
 

@@ -1,3 +1,4 @@
+#include "controles/cards/toolbar.h"
 #include "mesa_telas/peso_balanca_v2.h"
 #include "retrato.h"
 
