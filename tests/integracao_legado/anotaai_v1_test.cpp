@@ -4,7 +4,9 @@
 #include "domain/controllers/config_chave.h"
 #include "integracao/falsos/anotaai_falso.h"
 #include "integracao/suporte_integracao.h"
+#include "entrega/dm_entrega.h"
 #include "integracao_legado/integracao_anotaai.h"
+#include "integracao_ligacao/ligacao_integracao.h"
 #include "shell/dialogos.h"
 
 #include <gtest/gtest.h>
@@ -248,4 +250,47 @@ TEST_F(AnotaAIV1, prontoFinalizarECancelar) {
     EXPECT_EQ(falso.estado(QStringLiteral("p3")), 0);
     EXPECT_EQ(finalizados.last(), 55);
     EXPECT_TRUE(dialogos.Ultimo().startsWith(QStringLiteral("Deseja Alterar o Pedido 7 Para Finalizado?")));
+}
+
+// The program's wiring: finishing takes the delivery through the classic
+// payment and closes it; cancelling cancels it with one cancellation guide.
+TEST_F(AnotaAIV1, ganchosDoProgramaFechamECancelamAEntrega) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    entrega::TDMEntrega entregas(conn());
+    QList<int> pagamentos, guias;
+    entregas.Portas.AbrirPagamentoLegado = [&](int e) {
+        pagamentos << e;
+        return true;
+    };
+    entregas.Portas.ImprimirGuiaProducao = [&](int e, bool cancelamento, bool, bool) {
+        EXPECT_TRUE(cancelamento);
+        guias << e;
+        return true;
+    };
+    integracao::ligacao::LigarIntegracaoAnotaAI(*anota, entregas);
+    anota->PedirJustificativa = [](QString& j) {
+        j = QStringLiteral("Cliente desistiu");
+        return true;
+    };
+    auto status = [&](int e) {
+        return um(QStringLiteral("select status from entrega where codentrega = :e"), {{"e", e}}).toString();
+    };
+
+    novo(pedido("f1"));
+    anota->ImportarPedidoAnotaAI(QStringLiteral("f1"));
+    const int fechada = um(QStringLiteral("select codentrega from anotaaipedido where id = 'f1'")).toInt();
+    ASSERT_GT(fechada, 0);
+    anota->FinalizarPedidoAnotaAI(QStringLiteral("f1"));
+    EXPECT_EQ(pagamentos, QList<int>{fechada});
+    EXPECT_EQ(status(fechada), QStringLiteral("Fechada"));
+
+    novo(pedido("c1"));
+    anota->ImportarPedidoAnotaAI(QStringLiteral("c1"));
+    const int cancelada = um(QStringLiteral("select codentrega from anotaaipedido where id = 'c1'")).toInt();
+    ASSERT_GT(cancelada, 0);
+    anota->CancelarPedidoAnotaAI(QStringLiteral("c1"));
+    EXPECT_EQ(check("c1"), QStringLiteral("4"));
+    EXPECT_EQ(status(cancelada), QStringLiteral("Cancelada"));
+    EXPECT_EQ(guias, QList<int>{cancelada});
 }

@@ -4,9 +4,12 @@
 #include "domain/controllers/config_chave.h"
 #include "integracao/falsos/ifood_falso.h"
 #include "integracao/suporte_integracao.h"
+#include "entrega/dm_entrega.h"
 #include "integracao_legado/integracao_ifood.h"
+#include "integracao_ligacao/ligacao_integracao.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
+#include "shell/programa.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -488,4 +491,64 @@ TEST_F(ImportacaoIfood, despacharProntoEFinalizar) {
     dm->FinalizarPedidoIntegracao(cod);
     EXPECT_EQ(um(QStringLiteral("select fullcode from polling where codpolling = :k"), {{"k", cod}}).toString(),
               QStringLiteral("FINALIZADO"));
+}
+
+// The program's wiring: a cancellation reaches the delivery's own cancel (one
+// cancellation guide, not two) and, with the password setting on, asks an
+// administrator through the shell's check before the platform hears of it.
+TEST_F(ImportacaoIfood, ganchosDoProgramaCancelamESupervisorAutoriza) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    entrega::TDMEntrega entregas(conn());
+    QList<int> guias;
+    entregas.Portas.ImprimirGuiaProducao = [&](int e, bool cancelamento, bool, bool) {
+        EXPECT_TRUE(cancelamento);
+        guias << e;
+        return true;
+    };
+    integracao::ligacao::LigarDMIntegracao(*dm, entregas);
+    dm->EscolherMotivo = [] { return TRespostaMotivo{true, 2, QString()}; };
+    conn().executar(QStringLiteral("insert into funcionario (codfuncionario, nome, usuario, senha, administrador, inativo) "
+                                   "values (1, 'ANA', 'ana', '9876', true, false)"));
+    conn().executar(QStringLiteral("update configuracao set cancelarcomsenha = true"));
+
+    const int cod = polling(pedido("w1"), QStringLiteral("CONFIRMED"));
+    dm->ImportarPedidoComTrava(cod, false);
+    const int codEntrega = dm->EntregaDoPolling(cod);
+    ASSERT_GT(codEntrega, 0);
+    auto status = [&] {
+        return um(QStringLiteral("select status from entrega where codentrega = :e"), {{"e", codEntrega}}).toString();
+    };
+    auto chamadas = [&] { return falso.pedidos(QByteArray("/order/v1.0/orders/w1/requestCancellation")).size(); };
+
+    dialogos.RespostasAdm = {{true, 1, QStringLiteral("errada")}};
+    dm->CancelarPedidoIntegracao(cod);
+    EXPECT_EQ(dialogos.PedidosAdm.size(), 1);
+    EXPECT_EQ(chamadas(), 0) << "refused before the platform call";
+    EXPECT_EQ(status(), QStringLiteral("Aberta"));
+
+    dialogos.RespostasAdm = {{true, 1, QStringLiteral("9876")}};
+    dm->CancelarPedidoIntegracao(cod);
+    EXPECT_EQ(dialogos.PedidosAdm.size(), 2);
+    EXPECT_EQ(chamadas(), 1);
+    EXPECT_EQ(status(), QStringLiteral("Cancelada"));
+    EXPECT_EQ(guias, QList<int>{codEntrega});
+}
+
+// Bell files of the integrations as the program's sound names.
+TEST(SomDoPrograma, arquivosDaCampainha) {
+    const QString pasta = shell::pastaPrograma();
+    const struct {
+        QString arquivo;
+        std::optional<QString> nome;
+    } casos[] = {
+        {pasta + QStringLiteral("/campainha.wav"), QString()},
+        {pasta + QStringLiteral("/Sons/campainha.wav"), QStringLiteral("campainha.wav")},
+        {pasta + QStringLiteral("/Sons/../campainha.wav"), QString()},
+        {pasta + QStringLiteral("/outro.wav"), std::nullopt},
+        {QStringLiteral("/tmp/campainha.wav"), std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(integracao::ligacao::NomeSomDoPrograma(c.arquivo), c.nome) << c.arquivo.toStdString();
 }

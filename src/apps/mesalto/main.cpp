@@ -8,6 +8,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
 #include "impressao/relatorio_logo.h"
+#include "integracao_ligacao/ligacao_integracao.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
@@ -50,7 +51,6 @@ int main(int argc, char** argv) {
     // Dashboard sync: started after every login, snapshots taken by the
     // logged-in employee at this workstation's till.
     nuvem::LigarContextoRetratoDoPrograma();
-    shell::DefinirIniciarSincronizacao([] { nuvem::TDashboardSync::Iniciar(); });
     controles::RegistrarTecladoAlfa();
     controles::RegistrarEditC();
     controles::RegistrarPecasDeDialogoCards();
@@ -63,7 +63,13 @@ int main(int argc, char** argv) {
     const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Mesalto"));
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
     shell::AtivarDB(0);
-    entrega::ligacao::CriarDMEntrega(dm1.GetConn());
+    auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
+    // After every login: the dashboard sync, and the first-generation iFood
+    // and AnotaAI integrations (started once, when their settings are on).
+    shell::DefinirIniciarSincronizacao([&dm1, &dmEntrega] {
+        nuvem::TDashboardSync::Iniciar();
+        integracao::ligacao::InstalarIntegracoesLegado(dm1.GetConn(), dmEntrega);
+    });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
     // Cashback tickets carry the settings' report logo.
     relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
