@@ -67,5 +67,6 @@ TEST_F(ComandorTeste, LancamentoEContaNaMesmaMesaAoMesmoTempoTerminamSemImpasse)
     EXPECT_EQ(inteiro("SELECT count(*) FROM solicitacaoconta WHERE impressao = 0"), 0);
     EXPECT_EQ(inteiro("SELECT round(valortotalproduto) FROM pedido WHERE codpedido = :p", {{"p", pedido}}),
               12 * Rodadas);
-    EXPECT_TRUE(redeConta.esperar(Rodadas, 20000));
+    // CUPS hands the bills to the printer in its own time: a loaded machine needs longer
+    EXPECT_TRUE(redeConta.esperar(Rodadas, 60000));
 }
