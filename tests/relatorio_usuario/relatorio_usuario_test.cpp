@@ -6,6 +6,7 @@
 #include "relatorio_usuario/cashback.h"
 #include "relatorio_usuario/impressao.h"
 #include "relatorio_usuario/modelo.h"
+#include "relatorio_usuario/pdf_teste.h"
 #include "suporte/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +16,9 @@
 
 using namespace mesalto;
 using namespace mesalto::relatorio_usuario;
+using teste::textoDoPdf;
 
 namespace {
-
-QString textoDoPdf(const QByteArray& pdf) {
-    QTemporaryFile f;
-    EXPECT_TRUE(f.open());
-    f.write(pdf);
-    f.flush();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(20000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 const std::vector<ColunaGrade> Grade{
     {"codigo", "Código", "TIntegerField", true, 50, false},

@@ -14,6 +14,7 @@
 #include "nuvem/dashboard_sync.h"
 #include "nuvem/verificar_atualizacao.h"
 #include "relatorio_usuario/cashback.h"
+#include "relatorio_usuario/servicos.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         integracao::ligacao::InstalarIntegracoesLegado(dm1.GetConn(), dmEntrega);
     });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
+    relatorio_usuario::InstalarServicosRelatorio(dm1.GetConn());
     // Cashback tickets carry the settings' report logo.
     relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
         impressao::AplicarLogoRelatorio(r, impressao::LogoRelatorio(dm1.GetConn()));

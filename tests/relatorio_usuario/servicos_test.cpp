@@ -1,0 +1,154 @@
+// The report button of a list window and the "Imprimir" of a search window
+// reaching the installed report services, on PostgreSQL, offscreen.
+
+#include "relatorio_usuario/servicos.h"
+#include "relatorio_usuario/pdf_teste.h"
+
+#include "cadastro_telas/lista_padrao.h"
+#include "cadastro_telas/pesquisa_padrao.h"
+#include "plataforma/dados/campo.h"
+#include "plataforma/dados/consulta.h"
+#include "shell/dialogos.h"
+#include "suporte/banco_teste.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::relatorio_usuario;
+using teste::textoDoPdf;
+
+namespace {
+
+class ServicosRelatorio : public teste::TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        for (const char* s :
+             {"create table t_bairro (cod serial primary key, nome varchar(60) not null, cidade varchar(40), "
+              "taxa numeric(10,2))",
+              "insert into t_bairro (nome, cidade, taxa) values ('Centro', 'Recife', 5.00), "
+              "('Jardim América', 'Recife', 7.50), ('Vila Nova', 'Olinda', 6.00), ('Boa Viagem', 'Recife', 8.00)"})
+            conn().executar(QString::fromUtf8(s));
+        m_escopo = std::make_unique<shell::EscopoDialogos>(&dialogos);
+        servicos = std::make_unique<TServicosRelatorio>(conn());
+        servicos->Saida = [this](const relatorio::Relatorio& r) { impressos << textoDoPdf(r.gerarPdf()); };
+        servicos->RazaoSocial = [] { return QStringLiteral("Cantina Central"); };
+        TServicosRelatorio::Instalar(servicos.get());
+        lista = std::make_unique<dados::Consulta>(conn());
+        lista->SetSQL(QStringLiteral("select cod, nome, cidade, taxa from t_bairro where cidade = :cidade order by cod"));
+        lista->ParamByName(QStringLiteral("cidade"), QStringLiteral("Recife"));
+    }
+    void TearDown() override
+    {
+        TServicosRelatorio::Instalar(nullptr);
+        lista.reset();
+        servicos.reset();
+        m_escopo.reset();
+        TesteComBanco::TearDown();
+    }
+    int novoRelatorio(const QString& nome)
+    {
+        TDMRelatorio dm(conn());
+        const int cod = dm.RelatorioNovo(QStringLiteral("Bairro"),
+                                         {{"cod", "Código", "TIntegerField", true, 50, false},
+                                          {"nome", "Nome", "TStringField", true, 200, false},
+                                          {"cidade", "Cidade", "TStringField", true, 120, false},
+                                          {"taxa", "Taxa", "TFloatField", true, 80, true}});
+        DadosRelatorio d;
+        d.codrelatorio = cod;
+        d.nomerelatorio = nome;
+        d.modulo = QStringLiteral("Bairro");
+        dm.RelatorioGravar(d, true);
+        return cod;
+    }
+
+    shell::TDialogosGravados dialogos;
+    std::unique_ptr<TServicosRelatorio> servicos;
+    std::unique_ptr<dados::Consulta> lista;
+    QStringList impressos;
+
+private:
+    std::unique_ptr<shell::EscopoDialogos> m_escopo;
+};
+
+class ListaBairro : public cadastro::TFListaPadrao {
+public:
+    ListaBairro() { Modulo = QStringLiteral("Bairro"); }
+};
+
+} // namespace
+
+TEST_F(ServicosRelatorio, ListReportRunsTheListQueryWithItsParametersAndFilters)
+{
+    ListaBairro f;
+    f.SetLista(lista.get());
+    f.show();
+    QApplication::processEvents();
+
+    // No report for the module yet: a message, nothing printed.
+    f.BtnRelatorio->click();
+    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Nenhum relatório cadastrado para esta lista."));
+
+    novoRelatorio(QStringLiteral("Outro"));
+    const int cod = novoRelatorio(QStringLiteral("Bairros por cidade"));
+    TDMRelatorio(conn()).FiltroGravar({0, cod, "Contém", "nome", {}, {}, {}});
+    std::vector<QString> oferecidos;
+    servicos->EscolherRelatorio = [&](const std::vector<DadosRelatorio>& l) {
+        for (const DadosRelatorio& r : l)
+            oferecidos.push_back(r.nomerelatorio);
+        return cod;
+    };
+    QString valor = QStringLiteral("a");
+    servicos->PedirFiltros = [&](std::vector<FiltroPedido>& fs) {
+        EXPECT_EQ(fs.size(), 1u);
+        for (FiltroPedido& p : fs)
+            p.valor = valor;
+        return !valor.isEmpty();
+    };
+
+    f.BtnRelatorio->click();
+    ASSERT_EQ(impressos.size(), 1) << dialogos.Textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(oferecidos.size(), 2u);
+    const QString t = impressos.last();
+    // Only the rows the list shows ("Recife"), narrowed by the filter.
+    for (const char* e : {"Bairros por cidade", "Cantina Central", "Jardim América", "Boa Viagem"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+    for (const char* e : {"Vila Nova", "Centro"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
+
+    // Cancelling the filters prints nothing.
+    valor.clear();
+    f.BtnRelatorio->click();
+    EXPECT_EQ(impressos.size(), 1);
+}
+
+TEST_F(ServicosRelatorio, SearchPrintsItsGridOnTheChosenOrientationAndCancelPrintsNothing)
+{
+    dados::Consulta pesquisa(conn());
+    pesquisa.SetSQL(QStringLiteral("select cod, nome, cidade, taxa from t_bairro order by cod"));
+    cadastro::TFPesquisaPadrao f;
+    f.CampoCodigo = QStringLiteral("cod");
+    f.Modulo = QStringLiteral("Bairro");
+    f.SetPesquisa(&pesquisa);
+    f.show();
+    QApplication::processEvents();
+    pesquisa.FieldByName(QStringLiteral("nome")).SetDisplayLabel(QStringLiteral("Nome do bairro"));
+
+    servicos->EscolherOrientacao = [] { return -1; };
+    f.BtnImprimir->click();
+    EXPECT_TRUE(impressos.isEmpty());
+
+    servicos->EscolherOrientacao = [] { return 1; };
+    f.edtPesquisaSimples->setText(QStringLiteral("vila"));
+    f.BtnImprimir->click();
+    ASSERT_EQ(impressos.size(), 1) << dialogos.Textos().join(QLatin1Char('|')).toStdString();
+    for (const char* e : {"Relatório de Bairro", "Cantina Central", "Nome do bairro", "Filtro Aplicado:", "vila"})
+        EXPECT_TRUE(impressos.last().contains(QString::fromUtf8(e))) << e << "\n" << impressos.last().toStdString();
+}
