@@ -1,6 +1,8 @@
 #include "shell_principal/configuracao_form.h"
 
 #include "shell/confrest_ini.h"
+#include "shell/dialogos.h"
+#include "shell/rotinas_entrega.h"
 #include "shell/gravacao_configuracao.h"
 #include "shell/portao_encerramento.h"
 #include "shell/principal_regras.h"
@@ -164,6 +166,26 @@ void TFConfiguracao::carregar() {
     fonte->addRow(QStringLiteral("Cor da Grade de Mesas"), m_cor);
 
     carregarChaves();
+
+    // Resets the daily delivery and counter sequences; hidden until delivery
+    // installs the routine.
+    m_zerarSequencia = new QPushButton(QStringLiteral("Zerar Sequência"));
+    m_zerarSequencia->setObjectName(QStringLiteral("btnZerarSequencia"));
+    m_zerarSequencia->setVisible(bool(RotinasEntregaPrincipal().ZerarSequenciaDiaria));
+    connect(m_zerarSequencia, &QPushButton::clicked, this, [] {
+        const auto zerar = RotinasEntregaPrincipal().ZerarSequenciaDiaria;
+        if (!zerar)
+            return;
+        try {
+            zerar();
+        } catch (const std::exception& ex) {
+            ExibirMensagem(QStringLiteral("Não foi possível zerar a sequência diária.\r\n") + QString::fromUtf8(ex.what()));
+        }
+    });
+    static_cast<QFormLayout*>(pagina(QStringLiteral("Geral > Desktop > Balcão / Entrega"))
+                                  ->findChild<QWidget*>(QStringLiteral("campos"))
+                                  ->layout())
+        ->addRow(m_zerarSequencia);
 
     // The workstation's companion flags.
     auto* ab = static_cast<QFormLayout*>(

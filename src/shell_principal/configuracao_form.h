@@ -59,6 +59,7 @@ private:
     QString m_corOriginal;
     QCheckBox* m_flags[3] = {};
     QPushButton* m_gravar = nullptr;
+    QPushButton* m_zerarSequencia = nullptr;
     bool m_telaCheiaAoMostrar = false;
 };
 

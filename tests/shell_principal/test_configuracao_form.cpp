@@ -1,6 +1,7 @@
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/programa.h"
+#include "shell/rotinas_entrega.h"
 #include "shell_principal/configuracao_form.h"
 #include "suporte/banco_teste.h"
 
@@ -196,4 +197,40 @@ TEST_F(FormConfiguracao, ChavesConfigGravadasJuntoComAsLinhas) {
     EXPECT_EQ(chave(conn(), "pagamento", "pix"), "7");
     EXPECT_EQ(chave(conn(), "fechamento", "permitir_acrescimo_superior"), "True");
     EXPECT_EQ(chave(conn(), "valor_maximo_desconto"), "7,25");
+}
+
+// "Zerar Sequência" reaches the delivery routine once; with nothing installed
+// the button stays hidden, and a failure is told, not swallowed.
+TEST_F(FormConfiguracao, ZerarSequenciaChamaARotinaDeEntrega) {
+    auto& rotinas = RotinasEntregaPrincipal();
+    const auto antes = rotinas.ZerarSequenciaDiaria;
+    rotinas.ZerarSequenciaDiaria = nullptr;
+    {
+        TFConfiguracao f(conn(), s);
+        auto* b = f.findChild<QPushButton*>("btnZerarSequencia");
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isHidden());
+    }
+    int chamadas = 0;
+    bool falhar = false;
+    rotinas.ZerarSequenciaDiaria = [&] {
+        ++chamadas;
+        if (falhar)
+            throw std::runtime_error("sem conexão");
+    };
+    {
+        TFConfiguracao f(conn(), s);
+        auto* b = f.findChild<QPushButton*>("btnZerarSequencia");
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->isHidden());
+        EXPECT_EQ(b->text(), "Zerar Sequência");
+        b->click();
+        EXPECT_EQ(chamadas, 1);
+        falhar = true;
+        fake.Mensagens.clear();
+        b->click();
+        EXPECT_EQ(chamadas, 2);
+        EXPECT_TRUE(fake.Ultimo().contains("sem conexão")) << fake.Ultimo().toStdString();
+    }
+    rotinas.ZerarSequenciaDiaria = antes;
 }
