@@ -1,10 +1,16 @@
 #include "shell_principal/configuracao_form.h"
 
 #include "shell/confrest_ini.h"
+#include "shell/dialogos.h"
+#include "shell/rotinas_entrega.h"
 #include "shell/gravacao_configuracao.h"
 #include "shell/portao_encerramento.h"
 #include "shell/principal_regras.h"
 #include "shell_principal/campos_configuracao.h"
+#include "domain/controllers/config_chave.h"
+#include "domain/widgets/conf_check_box.h"
+#include "domain/widgets/conf_edit.h"
+#include "domain/widgets/configuracoes_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,6 +165,28 @@ void TFConfiguracao::carregar() {
     m_cor->setCurrentText(m_corOriginal.isEmpty() ? QStringLiteral("clWhite") : m_corOriginal);
     fonte->addRow(QStringLiteral("Cor da Grade de Mesas"), m_cor);
 
+    carregarChaves();
+
+    // Resets the daily delivery and counter sequences; hidden until delivery
+    // installs the routine.
+    m_zerarSequencia = new QPushButton(QStringLiteral("Zerar Sequência"));
+    m_zerarSequencia->setObjectName(QStringLiteral("btnZerarSequencia"));
+    m_zerarSequencia->setVisible(bool(RotinasEntregaPrincipal().ZerarSequenciaDiaria));
+    connect(m_zerarSequencia, &QPushButton::clicked, this, [] {
+        const auto zerar = RotinasEntregaPrincipal().ZerarSequenciaDiaria;
+        if (!zerar)
+            return;
+        try {
+            zerar();
+        } catch (const std::exception& ex) {
+            ExibirMensagem(QStringLiteral("Não foi possível zerar a sequência diária.\r\n") + QString::fromUtf8(ex.what()));
+        }
+    });
+    static_cast<QFormLayout*>(pagina(QStringLiteral("Geral > Desktop > Balcão / Entrega"))
+                                  ->findChild<QWidget*>(QStringLiteral("campos"))
+                                  ->layout())
+        ->addRow(m_zerarSequencia);
+
     // The workstation's companion flags.
     auto* ab = static_cast<QFormLayout*>(
         pagina(QStringLiteral("Geral > Abertura Automática"))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
@@ -171,6 +199,63 @@ void TFConfiguracao::carregar() {
         m_flags[i]->setChecked(FlagLigada(valores[i]));
         ab->addRow(m_flags[i]);
     }
+}
+
+void TFConfiguracao::carregarChaves() {
+    auto formDe = [this](const char* aba) {
+        return static_cast<QFormLayout*>(
+            pagina(QString::fromUtf8(aba))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
+    };
+    auto nomear = [](QWidget* w, domain::IconfComponenteC* k, const char* chave, const char* nome,
+                     const char* identificador = "") {
+        k->SetChave(QLatin1String(chave));
+        k->SetNome(QLatin1String(nome));
+        k->SetIdentificador(QLatin1String(identificador));
+        w->setObjectName(QStringLiteral("config.%1.%2%3")
+                             .arg(QLatin1String(chave), QLatin1String(nome),
+                                  *identificador ? QLatin1Char('.') + QLatin1String(identificador) : QString()));
+    };
+    auto caixa = [&](QFormLayout* f, const QString& legenda, const char* chave, const char* nome,
+                     const char* identificador = "") {
+        auto* cb = new domain::TConfCheckBoxC(legenda);
+        nomear(cb, cb, chave, nome, identificador);
+        f->addRow(cb);
+    };
+    auto edicao = [&](QFormLayout* f, const QString& legenda, domain::TConfEditC* e, const char* chave,
+                      const char* nome, const char* identificador = "") {
+        nomear(e, e, chave, nome, identificador);
+        auto* titulo = new QLabel(legenda);
+        e->Set_Titulo(titulo);
+        f->addRow(titulo, e);
+        return e;
+    };
+
+    QFormLayout* anota = formDe("Geral > Desktop > Anota AI 01");
+    caixa(anota, QStringLiteral("Integração Anota AI"), "anotaai", "ativo");
+    caixa(anota, QStringLiteral("Aceite Automatico"), "anotaai", "aceiteautomatico");
+    edicao(anota, QStringLiteral("ID"), new domain::TConfEditC, "anotaai", "id");
+    // The token is a secret: masked here and never written to a log.
+    edicao(anota, QStringLiteral("Token"), new domain::TConfEditC, "anotaai", "token")
+        ->setEchoMode(QLineEdit::Password);
+    const struct {
+        const char* Identificador;
+        const char* Legenda;
+    } pagamentos[] = {{"dinheiro", "Forma de Pagamento Dinheiro"},
+                      {"pix", "Forma de Pagamento PIX"},
+                      {"online", "Forma de Pagamento Online"}};
+    for (const auto& pg : pagamentos) {
+        auto* e = edicao(anota, QString::fromUtf8(pg.Legenda), new domain::TConfEditC, "anotaai", "pagamento",
+                         pg.Identificador);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), e));
+    }
+
+    caixa(formDe("Geral > Desktop > 02"), QStringLiteral("Permitir Acréscimo Superior Ao Total "), "restaurante",
+          "fechamento", "permitir_acrescimo_superior");
+    edicao(formDe("Geral > Desktop > 03"), QStringLiteral("Valor Máximo de Desconto"),
+           new domain::TConfCurrencyEditC, "restaurante", "valor_maximo_desconto");
+
+    domain::TController_Config config(m_c);
+    domain::CarregarConfiguracoes(config, this);
 }
 
 QWidget* TFConfiguracao::Controle(const QString& tabelaColuna) const {
@@ -231,6 +316,10 @@ bool TFConfiguracao::Gravar() {
             c.executar(QStringLiteral("update %1 set %2").arg(QLatin1String(tabela), sets.join(QStringLiteral(", "))),
                        valores);
         }
+    };
+    p.GravarChaves = [this](bd::Conexao& c) {
+        domain::TController_Config config(c);
+        domain::GravarConfiguracoes(config, this);
     };
     if (m_s.CriarMesas)
         p.CriarMesas = m_s.CriarMesas;

@@ -24,7 +24,8 @@ public:
     TFConfiguracao(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* parent = nullptr);
 
     // The control of a column ("configuracao.tipomesa"), nullptr when the
-    // database does not have it.
+    // database does not have it. A control bound to a config key is the child
+    // named "config.<chave>.<nome>[.<identificador>]".
     QWidget* Controle(const QString& tabelaColuna) const;
     QTabWidget* Abas() const { return m_abas; }
     QLineEdit* EdtQtdMesa() const { return m_qtdMesas; }
@@ -45,6 +46,7 @@ private:
     QWidget* pagina(const QString& caminho);
     QVariant valorDe(const Campo& c) const;
     void carregar();
+    void carregarChaves();  // controls bound to the config table
 
     bd::Conexao& m_c;
     TServicosPrincipal& m_s;
@@ -57,6 +59,7 @@ private:
     QString m_corOriginal;
     QCheckBox* m_flags[3] = {};
     QPushButton* m_gravar = nullptr;
+    QPushButton* m_zerarSequencia = nullptr;
     bool m_telaCheiaAoMostrar = false;
 };
 
