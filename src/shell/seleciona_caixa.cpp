@@ -148,7 +148,10 @@ void Carregando(TCCarregando passo) {
         if (inicio) {
             g_carregando->show();
             QCoreApplication::processEvents();
-            g_carregando->raise();
+            // The events let through may have closed it already (a send that
+            // finished at once).
+            if (g_carregando)
+                g_carregando->raise();
         } else {
             g_carregando->close();
             delete g_carregando.data();
