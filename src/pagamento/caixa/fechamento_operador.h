@@ -1,0 +1,80 @@
+#pragma once
+// The operator's closing report of a till movement: what each payment method
+// took in, the supplies and withdrawals, the cash that should be in the till
+// and, when the count is required, what was counted. The same report checks
+// an open movement and reprints an earlier one; a close hands each report to
+// the closing e-mail as a PDF.
+
+#include "pagamento/caixa/caixa_restaurante.h"
+#include "plataforma/relatorio/relatorio.h"
+
+#include <QList>
+#include <functional>
+
+namespace mesalto::pagamento::caixa {
+
+// One payment method of the movement, summed over its four sources (fiscal
+// payments, closed deliveries, orders not cancelled, adjustments).
+struct TFormaFechamento {
+    int CodFormaPagamento = 0;
+    QString Forma, TipoTratamento;
+    Currency Bruto, Liquido, Troco, Disponivel;
+    Currency Informado, Diferenca;   // the counted report only
+};
+
+struct TOrigemFechamento {
+    QString Tipo, Forma;   // delivery type or "MESA"
+    Currency Valor;
+};
+
+struct TDadosFechamento {
+    int CodMovimento = 0;
+    QString Empresa, Cnpj, NumeroCaixa, Operador, Modelo;
+    QDateTime Inicio, Fim;
+    bool Fechado = false;            // the stored end is set
+    QList<TFormaFechamento> Formas;   // by method text
+    QList<std::pair<QString, Currency>> Operacoes;   // by type
+    QList<TOrigemFechamento> Origens;
+    TSaldoMovimento Saldo;
+    // With the count required: the counted methods and the four sums.
+    bool Conferido = false;
+    QList<TFormaFechamento> FormasConferidas;
+    Currency TotalBruto, TotalLiquido, TotalTroco, TotalDisponivel;
+};
+
+// Which closing report prints.
+enum class TRelatorioFechamento { Nenhum, Padrao, Conferido, EmBranco, Modelo };
+
+class TFechamentoOperador {
+public:
+    TFechamentoOperador(bd::Conexao& c, TCaixaRestaurante& Caixa);
+
+    // True while the report produced belongs to a close: only then it is
+    // handed to the e-mail.
+    bool Fechamento = false;
+    // The closing e-mail: movement and PDF file; empty when not wired.
+    std::function<void(int CodMovimento, const QString& Arquivo)> EnviarEmail;
+    // Prints a prepared report (default: the preview on the back-office
+    // printer with the report logo).
+    std::function<void(relatorio::Relatorio&)> Imprimir;
+
+    TDadosFechamento Carregar(int CodMovimento, bool ComConferencia);
+    // The report set of a movement. Errors of the queries or the printer
+    // reach the caller. Answers the main report printed.
+    TRelatorioFechamento ImprimirFechamentoOperador(int CodMovimento, bool EmBranco);
+    // The check report of the open movement; nothing is e-mailed.
+    void VerificarSaldoOperador();
+
+    // The report of one layout filled from the data (":/caixa/Report/<nome>",
+    // or Report/<nome>.json beside the program).
+    static relatorio::Relatorio Montar(const QString& Modelo, const TDadosFechamento& d);
+    // "FECHAMENTO DE OPERADOR" / "Fechamento :" when closed, else
+    // "CONFERÊNCIA DE OPERADOR" / "Conferência :".
+    static void AjustarTituloFechamento(relatorio::Relatorio& r, bool Fechado);
+
+private:
+    bd::Conexao& m_c;
+    TCaixaRestaurante& m_caixa;
+};
+
+} // namespace mesalto::pagamento::caixa
