@@ -9,6 +9,8 @@
 #include "mesa/internos/unidade.h"
 #include "mesa/travas.h"
 
+#include <cmath>
+
 namespace mesalto::mesa {
 
 using namespace domain::internos;
@@ -77,27 +79,38 @@ QString itemNaoValido() {
 }
 } // namespace
 
-QString TController_Mesa::conferirItem(int Sequencia, int& CodPedido) {
+QString TController_Mesa::conferirItem(int Sequencia, int& CodPedido, const TItemVisto* Visto) {
     CodPedido = travarMesaDoItem(Sequencia);
     if (CodPedido <= 0)
         return itemNaoEncontrado();
     const QString recusa = conferirPedidoAberto(CodPedido, 0);
     if (!recusa.isEmpty())
         return recusa;
-    const auto r = m_c.executar(QStringLiteral("select situacao from produtopedido where sequencia = :s"),
+    const auto r = m_c.executar(QStringLiteral("select situacao, quantidade, valorunitario, desconto, acrescimo, "
+                                               "valortotal from produtopedido where sequencia = :s"),
                                 {{QStringLiteral("s"), Sequencia}});
     if (r.linhas() == 0 || r.valor(0, 0).toString() != QStringLiteral("Válido"))
         return itemNaoValido();
+    if (Visto) {
+        // Read under the table's lock: a change saved by another terminal after the
+        // screen read the line is not overwritten with totals worked out from old values.
+        const auto difere = [&](int coluna, double visto) {
+            return std::abs(r.valor(0, coluna).toDouble() - visto) > 0.00001;
+        };
+        if (difere(1, Visto->Quantidade) || difere(2, Visto->Valorunitario) || difere(3, Visto->Desconto) ||
+            difere(4, Visto->Acrescimo) || difere(5, Visto->Valortotal))
+            return QStringLiteral("Este item foi alterado em outro terminal. Confira o item.");
+    }
     return {};
 }
 
-std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarValoresItem(const TProdutoPedido& Item) {
+std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarValoresItem(const TProdutoPedido& Item, const TItemVisto* Visto) {
     return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
         int pedido = 0;
-        const QString recusa = conferirItem(Item.Sequencia, pedido);
+        const QString recusa = conferirItem(Item.Sequencia, pedido, Visto);
         if (!recusa.isEmpty()) {
             recusar(*r, recusa);
             return r;
@@ -126,13 +139,14 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarValoresItem(const TProdutoPe
     });
 }
 
-std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarQuantidadeItemPedido(const TProdutoPedido& Item) {
+std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarQuantidadeItemPedido(const TProdutoPedido& Item,
+                                                                           const TItemVisto* Visto) {
     return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
         int pedido = 0;
-        const QString recusa = conferirItem(Item.Sequencia, pedido);
+        const QString recusa = conferirItem(Item.Sequencia, pedido, Visto);
         if (!recusa.isEmpty()) {
             recusar(*r, recusa);
             return r;

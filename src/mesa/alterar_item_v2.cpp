@@ -52,6 +52,7 @@ void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
         FItem = FControlador->CarregarItem(FSequencia);
         if (FItem && FItem->Sequencia > 0) {
             FCarregado = true;
+            FVisto = {FItem->Quantidade, FItem->Valorunitario, FItem->Desconto, FItem->Acrescimo, FItem->Valortotal};
             FCancelado = FItem->Situacao == QLatin1String("Cancelado");
             FDescricao = FItem->Descricao;
             FCodProduto = FItem->Codproduto;
@@ -168,7 +169,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
         FItem->Quantidade = v;
         FItem->Totalproduto = total;
         FItem->Valortotal = total;
-        if (!salvarMesa(FControlador->AlterarQuantidadeItemPedido(*FItem), AAviso))
+        if (!salvarMesa(FControlador->AlterarQuantidadeItemPedido(*FItem, &FVisto), AAviso))
             return false;
         if (AReimprimir) {
             FControlador->ReimprimirItemPedido(FSequencia);
@@ -188,7 +189,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
         FItem->Valorunitario = v;
         FItem->Totalproduto = total;
         FItem->Valortotal = total;
-        return salvarMesa(FControlador->AlterarValoresItem(*FItem), AAviso);
+        return salvarMesa(FControlador->AlterarValoresItem(*FItem, &FVisto), AAviso);
     }
     case TModoAlterarItemV2::maDesconto:
     case TModoAlterarItemV2::maAcrescimo: {
@@ -208,7 +209,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
         FItem->Valorunitario = preco;
         FItem->Totalproduto = total;
         FItem->Valortotal = total;
-        return salvarMesa(FControlador->AlterarValoresItem(*FItem), AAviso);
+        return salvarMesa(FControlador->AlterarValoresItem(*FItem, &FVisto), AAviso);
     }
     }
     return false;

@@ -6,6 +6,7 @@
 // notice, information dialogs through the V2 dialogs.
 
 #include "mesa/acoes_v2.h"
+#include "mesa/controller_mesa.h"
 
 #include <QString>
 #include <memory>
@@ -96,6 +97,7 @@ private:
     bool FFracionavel = false;
     bool FCarregado = false, FCancelado = false;
     std::unique_ptr<domain::TProdutoPedido> FItem;
+    TItemVisto FVisto; // the line as the dialog read it
     std::optional<TLinhaEntregaV2> FItemEntrega;
     QString FDescricao;
     int FCodProduto = 0, FCodProdutoPedido = 0;

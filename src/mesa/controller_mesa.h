@@ -50,6 +50,11 @@ using ListaPagamentos = orm::ListaEntidades<TPagamentoParcial>;
 using TMapaSequencias = QHash<int, int>;
 
 // Totals of an order as SomarItensPedido computes them.
+// An order line's money as a screen read it.
+struct TItemVisto {
+    double Quantidade = 0, Valorunitario = 0, Desconto = 0, Acrescimo = 0, Valortotal = 0;
+};
+
 struct TTotaisPedido {
     double TotalProdutos = 0;
     double Comissao = 0;
@@ -175,8 +180,11 @@ public:
     bool ItensComPagamento(const QList<int>& Sequencias);
     bool VerificarPagamentosItem(const TProdutoPedido& Item, QString& Texto);
     bool PodeAlterarItem(const TProdutoPedido& Item, QString& Texto);
-    std::unique_ptr<TAcaoMesa> AlterarValoresItem(const TProdutoPedido& Item);
-    std::unique_ptr<TAcaoMesa> AlterarQuantidadeItemPedido(const TProdutoPedido& Item);
+    // Visto: the item's money as the screen showed it. When given, the change is
+    // refused if another terminal changed those values since (checked under the lock).
+    std::unique_ptr<TAcaoMesa> AlterarValoresItem(const TProdutoPedido& Item, const TItemVisto* Visto = nullptr);
+    std::unique_ptr<TAcaoMesa> AlterarQuantidadeItemPedido(const TProdutoPedido& Item,
+                                                           const TItemVisto* Visto = nullptr);
     std::unique_ptr<TAcaoMesa> CancelaItem(int CodMesa, int CodPedido, int Sequencia, const QString& Motivo);
 
     // ---- Transfers.
@@ -241,7 +249,7 @@ private:
     QString conferirPedidoAberto(int CodPedido, int CodMesa);
     // Locks as travarMesaDoItem; empty when the row is valid on an open order
     // held by its table, else the refusal.
-    QString conferirItem(int Sequencia, int& CodPedido);
+    QString conferirItem(int Sequencia, int& CodPedido, const TItemVisto* Visto = nullptr);
     // Runs one outermost operation again (a bounded number of times) when it
     // lost a deadlock or a serialisation conflict and wrote nothing.
     template <class F>

@@ -151,6 +151,38 @@ TEST_F(AlterarItemV2, RecusasDoControladorEItemCancelado) {
     EXPECT_DOUBLE_EQ(coluna(pago, "valorunitario").toDouble(), 7);
 }
 
+TEST_F(AlterarItemV2, OutroTerminalMudouOItemComODialogoAberto) {
+    // The dialog read the line; another terminal changes it before the confirm:
+    // the confirm is refused and the other terminal's change stands.
+    for (const M modo : {M::maQuantidade, M::maPreco, M::maDesconto}) {
+        SCOPED_TRACE(int(modo));
+        const int seq = lancar(1, pedido, {{Coca, 2, 5}})[0];
+        auto aberto = regras(seq, modo);
+        ASSERT_TRUE(aberto->Carregado());
+
+        auto outra = banco().novaConexao();
+        TController_Mesa outroTerminal(*outra);
+        auto item = outroTerminal.CarregarItem(seq);
+        item->Valorunitario = 6;
+        item->Totalproduto = item->Valortotal = 12;
+        auto feito = outroTerminal.AlterarValoresItem(*item);
+        ASSERT_EQ(feito->Acao, QString::fromUtf8(domain::TAcaoMesa::AcaoAlteracaoOk)) << feito->Mensagem.toStdString();
+
+        dialogos.log.clear();
+        EXPECT_FALSE(aberto->Confirmar(3, false, aviso));
+        ASSERT_EQ(dialogos.log.size(), 1);
+        EXPECT_TRUE(dialogos.log[0].contains(QStringLiteral("Este item foi alterado em outro terminal."))) << dialogos.log[0].toStdString();
+        EXPECT_DOUBLE_EQ(coluna(seq, "quantidade").toDouble(), 2);
+        EXPECT_DOUBLE_EQ(coluna(seq, "valorunitario").toDouble(), 6);
+        EXPECT_DOUBLE_EQ(coluna(seq, "valortotal").toDouble(), 12);
+        EXPECT_DOUBLE_EQ(coluna(seq, "desconto").toDouble(), 0);
+
+        // Read again, the same change goes through.
+        auto reaberto = regras(seq, modo);
+        EXPECT_TRUE(reaberto->Confirmar(3, false, aviso));
+    }
+}
+
 class EntregaFalsa : public IItemEntregaV2 {
 public:
     std::optional<TLinhaEntregaV2> Carregar(int s) override {
