@@ -1,8 +1,11 @@
 // The list and search windows over a register of 100,000 rows, offscreen:
-// showing the list, F5, choosing a saved ordering, a simple and an advanced
-// search typed in the search window. Counter: statements per F5.
+// showing the list, F5, choosing a saved ordering (each with the whole list
+// in memory, argument 0, or paged on the database, argument 1), a page
+// change, a simple and an advanced search typed in the search window.
+// Counters: statements per F5 and per page change.
 
 #include "cadastro_telas/lista_padrao.h"
+#include "orm/paginacao.h"
 #include "cadastro_telas/pesquisa_padrao.h"
 
 #include "cadastro/historico.h"
@@ -49,13 +52,15 @@ Ambiente& ambiente()
     return a;
 }
 
-std::unique_ptr<TFListaPadrao> novaLista(dados::Consulta& q)
+std::unique_ptr<TFListaPadrao> novaLista(dados::Consulta& q, bool paginar)
 {
     auto f = std::make_unique<TFListaPadrao>();
     f->Modulo = QStringLiteral("Bench");
-    f->SetLista(&q);
+    f->SetLista(&q, paginar);
     return f;
 }
+
+const char* modo(const benchmark::State& st) { return st.range(0) == 1 ? "paginada" : "inteira"; }
 
 void BM_MostrarLista(benchmark::State& st)
 {
@@ -63,43 +68,62 @@ void BM_MostrarLista(benchmark::State& st)
     for (auto _ : st) {
         dados::Consulta q(c);
         q.SetSQL(SqlLista);
-        auto f = novaLista(q);
+        auto f = novaLista(q, st.range(0) == 1);
         f->show();
         benchmark::DoNotOptimize(q.RecordCount());
         f->hide();
     }
+    st.SetLabel(modo(st));
 }
-BENCHMARK(BM_MostrarLista)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MostrarLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_F5(benchmark::State& st)
 {
     bd::Conexao& c = ambiente().banco.conexao();
     dados::Consulta q(c);
     q.SetSQL(SqlLista);
-    auto f = novaLista(q);
+    auto f = novaLista(q, st.range(0) == 1);
     f->show();
     f->dblOrdenacao->setCurrentIndex(0);
     const qint64 antes = c.contadorComandos();
     for (auto _ : st)
         f->IniciaLista();
     st.counters["comandos_por_F5"] = double(c.contadorComandos() - antes) / double(st.iterations());
+    st.SetLabel(modo(st));
     f->hide();
 }
-BENCHMARK(BM_F5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_MudarPagina(benchmark::State& st)
+{
+    bd::Conexao& c = ambiente().banco.conexao();
+    dados::Consulta q(c);
+    q.SetSQL(SqlLista);
+    auto f = novaLista(q, true);
+    f->show();
+    const qint64 antes = c.contadorComandos();
+    int i = 0;
+    for (auto _ : st)
+        f->Paginacao()->IrPara(1 + (i++ % 4000));
+    st.counters["comandos_por_pagina"] = double(c.contadorComandos() - antes) / double(st.iterations());
+    f->hide();
+}
+BENCHMARK(BM_MudarPagina)->Unit(benchmark::kMillisecond);
 
 void BM_EscolherOrdenacao(benchmark::State& st)
 {
     bd::Conexao& c = ambiente().banco.conexao();
     dados::Consulta q(c);
     q.SetSQL(SqlLista);
-    auto f = novaLista(q);
+    auto f = novaLista(q, st.range(0) == 1);
     f->show();
     int i = 0;
     for (auto _ : st)
         f->dblOrdenacao->setCurrentIndex(i++ % 2);
+    st.SetLabel(modo(st));
     f->hide();
 }
-BENCHMARK(BM_EscolherOrdenacao)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscolherOrdenacao)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PesquisaNaJanela(benchmark::State& st)
 {

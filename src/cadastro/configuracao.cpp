@@ -134,6 +134,13 @@ bool AplicarOrdenacao(bd::Conexao& c, int codordenacao, bool posicionarNoInicio,
     std::vector<CampoOrdenacao> campos;
     for (int i = 0; i < r.linhas(); ++i)
         campos.push_back({r.valor(i, 0).toString(), r.valor(i, 1).toBool()});
+    std::vector<std::pair<QString, bool>> pares;
+    for (const CampoOrdenacao& f : campos)
+        pares.emplace_back(f.Campo, f.Decrescente);
+    if (grade.OrdenarPor(pares, posicionarNoInicio)) {
+        ultimaOrdenacao = codordenacao;
+        return true;
+    }
     dados::ConjuntoDados* ds = grade.Dados();
     if (!ds)
         return false;

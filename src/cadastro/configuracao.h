@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace mesalto::cadastro {
@@ -27,6 +28,15 @@ public:
     virtual dados::ConjuntoDados* Dados() const = 0;
     // Clears the ordering marks of the column titles.
     virtual void LimparTitulos() {}
+    // A saved ordering ("campo" names in order) applied by the grid itself,
+    // e.g. on the database through a pager, on the first or the last row.
+    // False: not handled, the dataset is sorted in memory.
+    virtual bool OrdenarPor(const std::vector<std::pair<QString, bool>>& campos, bool posicionarNoInicio)
+    {
+        (void)campos;
+        (void)posicionarNoInicio;
+        return false;
+    }
 };
 
 // Stores, in one transaction, the form's row (employee, form name, last

@@ -61,6 +61,28 @@ QString TextoStatusOrdenacao(const ConjuntoDados& ds, int codigoUltimaOrdenacao,
     return QStringLiteral("Ordenação :  ") + (c ? c->DisplayLabel() : nome);
 }
 
+QString TextoStatusOrdenacaoPaginada(const ConjuntoDados& ds, const QString& campoOrdenacao,
+                                     int codigoUltimaOrdenacao, const QString& atual)
+{
+    if (codigoUltimaOrdenacao > 0)
+        return atual;
+    static const QRegularExpression comDirecao(QStringLiteral("\\s(ASC|DESC)\\s*$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    if (!comDirecao.match(campoOrdenacao).hasMatch())
+        return atual;
+    const QStringList campos = CamposDaOrdenacao(campoOrdenacao);
+    if (campos.size() != 1)
+        return atual;
+    const QString& origem = campos.first();
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const dados::Campo& c = ds.Field(i);
+        const QString o = c.Origin().isEmpty() ? c.FieldName() : c.Origin();
+        if (o.compare(origem, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Ordenação :  ") + c.DisplayLabel();
+    }
+    return QStringLiteral("Ordenação :  ") + origem;
+}
+
 QString TextoStatusRegistros(const ConjuntoDados& ds)
 {
     return QStringLiteral("Registros : ") + QString::number(ds.RecordCount());

@@ -33,6 +33,12 @@ QStringList CamposDaOrdenacao(const QString& textoOrdenacao);
 // otherwise `atual` unchanged.
 QString TextoStatusOrdenacao(const dados::ConjuntoDados& ds, int codigoUltimaOrdenacao,
                              const QString& atual);
+// Panel 2 of a list paged on the database: the same text from the pager's
+// ordering ("tabela.campo ASC"), matched by the fields' origins. Only an
+// ordering with a direction names a field: the pager's default ordering of a
+// first opening is not one the operator chose.
+QString TextoStatusOrdenacaoPaginada(const dados::ConjuntoDados& ds, const QString& campoOrdenacao,
+                                     int codigoUltimaOrdenacao, const QString& atual);
 // Panel 1: "Registros : " and the count.
 QString TextoStatusRegistros(const dados::ConjuntoDados& ds);
 

@@ -62,14 +62,14 @@ TFListaModulo::TFListaModulo(ModuloCadastro& m, QWidget* pai) : TFListaPadrao(pa
 {
     setObjectName(QStringLiteral("FLista") + m.Declaracao().Modulo);
     Modulo = m.Declaracao().Modulo;
-    SetLista(&m.Lista());
+    SetLista(&m.Lista(), true);
 }
 
 void TFListaModulo::BtnNovoClick()
 {
     TFListaPadrao::BtnNovoClick();
     m_m.Novo(Lista());
-    PreencheStatusBar();
+    RecarregarPagina(m_m.Declaracao().Chave);
 }
 void TFListaModulo::BtnAlterarClick()
 {
@@ -79,8 +79,8 @@ void TFListaModulo::BtnAlterarClick()
 void TFListaModulo::BtnApagarClick()
 {
     TFListaPadrao::BtnApagarClick();
-    m_m.Excluir(Lista());
-    PreencheStatusBar();
+    if (m_m.Excluir(Lista()))
+        RecarregarPagina(m_m.Declaracao().Chave);
 }
 void TFListaModulo::BtnPesquisaClick()
 {

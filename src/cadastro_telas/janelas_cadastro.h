@@ -35,7 +35,7 @@ private:
     ModuloCadastro& m_m;
 };
 
-// List window of a module over its list query.
+// List window of a module over its list query, read a page at a time.
 class TFListaModulo : public TFListaPadrao {
     Q_OBJECT
 public:

@@ -6,7 +6,10 @@
 
 #include "cadastro/historico.h"
 #include "cadastro/interfaces.h"
+#include "cadastro/regras.h"
 #include "cadastro/suporte_remoto.h"
+#include "controles/grid/paginacao_barra.h"
+#include "orm/paginacao.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
 #include "shell/log.h"
@@ -176,14 +179,68 @@ TFListaPadrao::TFListaPadrao(QWidget* pai) : QWidget(pai)
     };
 }
 
-TFListaPadrao::~TFListaPadrao() = default;
-
-void TFListaPadrao::SetLista(dados::Consulta* lista)
+TFListaPadrao::~TFListaPadrao()
 {
+    RestaurarSql();
+    delete BarraPaginacao;
+}
+
+void TFListaPadrao::SetLista(dados::Consulta* lista, bool paginar)
+{
+    RestaurarSql();
     m_lista = lista;
+    m_listaViva = lista;
     DGLista->SetDataSource(lista);
     if (lista && !m_ordenacoes)
         m_ordenacoes = std::make_unique<dados::Consulta>(lista->conexao());
+    if (!paginar || !lista) {
+        delete BarraPaginacao;
+        BarraPaginacao = nullptr;
+        m_paginacao.reset();
+        return;
+    }
+    if (!m_paginacao) {
+        m_paginacao = std::make_unique<orm::TPaginacao>();
+        m_paginacao->PreencherParametros = [this] {
+            if (m_lista)
+                AplicarParametros(*m_lista, Parametros, false);
+        };
+        m_paginacao->DepoisAbrirLista = [this] { PreencheStatusBar(); };
+        BarraPaginacao = new controles::TBarraPaginacaoC(*m_paginacao, this);
+        BarraPaginacao->setObjectName(QStringLiteral("BarraPaginacao"));
+        static_cast<QVBoxLayout*>(layout())->insertWidget(2, BarraPaginacao);
+    }
+    m_paginacao->SetQuery(lista);
+    m_paginacao->SqlOriginal = lista->SQL();
+    m_paginacao->PaginaAtual = 1;
+    DGLista->_Paginacao = m_paginacao.get();
+}
+
+// The pager rewrote the query's SQL; the module's query outlives the window.
+void TFListaPadrao::RestaurarSql()
+{
+    if (m_paginacao && m_listaViva && m_paginacao->Query() == m_listaViva.data())
+        m_paginacao->RestoreSqlQuery();
+}
+
+void TFListaPadrao::RecarregarPagina(const QString& campoChave)
+{
+    try {
+        if (m_paginacao && m_lista) {
+            QVariant chave;
+            if (m_lista->Active() && !m_lista->IsEmpty())
+                if (const dados::Campo* c = m_lista->FindField(campoChave))
+                    chave = c->Value();
+            m_paginacao->AbrirLista();
+            if (m_paginacao->PaginaTotal() > 0 && m_paginacao->PaginaAtual > m_paginacao->PaginaTotal())
+                m_paginacao->IrPara(m_paginacao->PaginaTotal());
+            if (chave.isValid())
+                m_lista->Locate(campoChave, chave);
+        }
+    } catch (const std::exception& e) {
+        registrar(QStringLiteral("TFListaPadrao"), QStringLiteral("IniciaLista"), e);
+    }
+    PreencheStatusBar();
 }
 
 QString TFListaPadrao::PainelStatus(int painel) const { return m_paineis.at(size_t(painel))->text(); }
@@ -193,11 +250,18 @@ void TFListaPadrao::IniciaLista()
     try {
         if (!m_lista)
             throw std::runtime_error("A lista não tem consulta.");
-        AplicarParametros(*m_lista, Parametros, false);
-        if (m_lista->Active())
-            m_lista->Refresh();
-        else
-            m_lista->Open();
+        if (m_paginacao) {
+            // The page in view again (the last one when rows went away).
+            m_paginacao->AbrirLista();
+            if (m_paginacao->PaginaTotal() > 0 && m_paginacao->PaginaAtual > m_paginacao->PaginaTotal())
+                m_paginacao->IrPara(m_paginacao->PaginaTotal());
+        } else {
+            AplicarParametros(*m_lista, Parametros, false);
+            if (m_lista->Active())
+                m_lista->Refresh();
+            else
+                m_lista->Open();
+        }
         const int chave = CarregarOrdenacao(m_lista->conexao(), Modulo, *m_ordenacoes, *DGLista, CodigoUltimaOrdenacao);
         interno::PreencherOrdenacoes(dblOrdenacao, m_ordenacoes.get(), chave);
         PreencheStatusBar();
@@ -213,6 +277,12 @@ void TFListaPadrao::PreencheStatusBar()
         dados::ConjuntoDados* ds = DGLista->Dados();
         if (!ds)
             return;
+        if (m_paginacao) {
+            m_paineis[1]->setText(QStringLiteral("Registros : ") + QString::number(m_paginacao->TotalRegistros()));
+            m_paineis[2]->setText(TextoStatusOrdenacaoPaginada(*ds, m_paginacao->CampoOrdenacao,
+                                                               CodigoUltimaOrdenacao, m_paineis[2]->text()));
+            return;
+        }
         m_paineis[1]->setText(TextoStatusRegistros(*ds));
         m_paineis[2]->setText(TextoStatusOrdenacao(*ds, CodigoUltimaOrdenacao, m_paineis[2]->text()));
     } catch (const std::exception& e) {
@@ -270,7 +340,11 @@ void TFListaPadrao::FormShow()
     IniciaLista();
 }
 
-void TFListaPadrao::FormClose() { interno::SalvarLayout(this, m_lista, DGLista, CodigoUltimaOrdenacao); }
+void TFListaPadrao::FormClose()
+{
+    interno::SalvarLayout(this, m_lista, DGLista, CodigoUltimaOrdenacao);
+    RestaurarSql();
+}
 
 void TFListaPadrao::BtnNovoClick() { TirarFoco(); }
 void TFListaPadrao::BtnAlterarClick() { TirarFoco(); }

@@ -9,6 +9,7 @@
 
 #include "controles/grid/db_grid.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -21,6 +22,12 @@ class QToolButton;
 
 namespace mesalto::dados {
 class Consulta;
+}
+namespace mesalto::orm {
+class TPaginacao;
+}
+namespace mesalto::controles {
+class TBarraPaginacaoC;
 }
 
 namespace mesalto::cadastro {
@@ -60,9 +67,18 @@ public:
     ParametrosLista Parametros;
     int CodigoUltimaOrdenacao = 0;
 
-    // The module's list query, shown in DGLista.
-    void SetLista(dados::Consulta* lista);
+    // The module's list query, shown in DGLista. With `paginar` the list is
+    // read one page at a time on the database (its count and its page):
+    // title clicks and saved orderings sort the whole list there, the
+    // pager's bar above the footer moves pages and searches, and the
+    // query's own SQL comes back when the window closes.
+    void SetLista(dados::Consulta* lista, bool paginar = false);
     dados::Consulta* Lista() const { return m_lista; }
+    orm::TPaginacao* Paginacao() const { return m_paginacao.get(); }
+    controles::TBarraPaginacaoC* BarraPaginacao = nullptr;
+    // After a record was added or removed: a paged list reads its page and
+    // count again and stands on the row it stood on (by `campoChave`).
+    void RecarregarPagina(const QString& campoChave);
     // The saved orderings of the module (QListaOrdenacao).
     dados::Consulta* ListaOrdenacao() const { return m_ordenacoes.get(); }
 
@@ -98,7 +114,11 @@ protected:
 private:
     void DGLista_04DepoisdeOrdenarLista();
 
+    void RestaurarSql();
+
     dados::Consulta* m_lista = nullptr;
+    QPointer<dados::Consulta> m_listaViva;
+    std::unique_ptr<orm::TPaginacao> m_paginacao;
     std::unique_ptr<dados::Consulta> m_ordenacoes;
     std::array<QLabel*, 4> m_paineis{};
     bool m_preenchendo = false;

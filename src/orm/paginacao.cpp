@@ -380,19 +380,25 @@ void TPaginacao::AbrirLista() {
         TextoCampoOrdenado = m_campos.front().rotulo;
     }
 
-    // Ordering: only a column of the result, only ASC or DESC.
-    QString origem = CampoOrdenacao.trimmed();
-    QString direcao = QStringLiteral("ASC");
+    // Ordering: only columns of the result, only ASC or DESC; several
+    // origins separated by "," (a saved ordering) keep their order.
     static const QRegularExpression reDirecao(QStringLiteral("\\s+(ASC|DESC)$"),
                                               QRegularExpression::CaseInsensitiveOption);
-    const auto m = reDirecao.match(origem);
-    if (m.hasMatch()) {
-        direcao = m.captured(1).toUpper() == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
-        origem = origem.left(m.capturedStart()).trimmed();
+    QStringList termos;
+    for (const QString& parte : CampoOrdenacao.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QString origem = parte.trimmed();
+        QString direcao = QStringLiteral("ASC");
+        const auto m = reDirecao.match(origem);
+        if (m.hasMatch()) {
+            direcao = m.captured(1).toUpper() == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
+            origem = origem.left(m.capturedStart()).trimmed();
+        }
+        if (const CampoPaginacao* c = campoPorOrigem(origem))
+            termos << colunaEmbrulhada(c->nome) + QLatin1Char(' ') + direcao;
     }
     QString ordem = QStringLiteral("1");
-    if (const CampoPaginacao* c = campoPorOrigem(origem))
-        ordem = colunaEmbrulhada(c->nome) + QLatin1Char(' ') + direcao;
+    if (!termos.isEmpty())
+        ordem = termos.join(QStringLiteral(", "));
     else if (!m_campos.empty())
         ordem = colunaEmbrulhada(m_campos.front().nome) + QStringLiteral(" ASC");
 

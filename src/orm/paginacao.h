@@ -92,7 +92,8 @@ public:
     QString CampoPesquisar = QStringLiteral("Todos");
     QString OperadorPesquisa;
     QString TextoPesquisar;
-    QString CampoOrdenacao; // a field's origin, optionally + " ASC" / " DESC"
+    // A field's origin, optionally + " ASC" / " DESC"; several separated by ",".
+    QString CampoOrdenacao;
     QString TextoCampoOrdenado;
     QString FundoEdtPesquisa;
     int ItensPorPaginaDefault = 0;

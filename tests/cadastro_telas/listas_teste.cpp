@@ -11,6 +11,8 @@
 
 #include "cadastro/historico.h"
 #include "controles/grid/db_controles.h"
+#include "controles/grid/paginacao_barra.h"
+#include "orm/paginacao.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
 #include "plataforma/nucleo/relogio.h"
@@ -180,6 +182,84 @@ TEST_F(Telas, ListShowsStatusBarAndOrdersByTitleOrSavedOrdering)
     EXPECT_EQ(lista->RecNo(), 4);
     RetratarCadastro(&f, QStringLiteral("lista_padrao"));
     f.close();
+}
+
+TEST_F(Telas, PagedListReadsOnePageAtATimeAndOrdersTheWholeList)
+{
+    // 101 rows, 25 a page; by key, the names that sort first and last lie on other pages.
+    conn().executar(QStringLiteral(
+        "insert into t_bairro (nome, cidade, taxa) select 'Bairro ' || lpad(i::text, 3, '0'), "
+        "case when i % 4 = 0 then 'Olinda' else 'Recife' end, i from generate_series(1, 96) i"));
+    const QString sqlOriginal = lista->SQL();
+    ListaBairro f;
+    f.SetLista(lista.get(), true);
+    f.show();
+    QApplication::processEvents();
+    orm::TPaginacao& pag = *f.Paginacao();
+    auto comandos = [this](const std::function<void()>& acao) {
+        const qint64 antes = conn().contadorComandos();
+        acao();
+        return conn().contadorComandos() - antes;
+    };
+    auto clicar = [](QToolButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+
+    EXPECT_EQ(lista->RecordCount(), 25);
+    EXPECT_EQ(f.PainelStatus(1), QStringLiteral("Registros : 101"));
+    EXPECT_TRUE(f.PainelStatus(2).isEmpty()) << "the pager's own first ordering is not the operator's";
+    EXPECT_EQ(f.BarraPaginacao->LbRegistros()->text(), QStringLiteral("Mostrando de 1 até 25 de 101 registros"));
+    EXPECT_EQ(lista->FieldByName(QStringLiteral("cod")).AsInteger(), 1);
+
+    // Page moves: the count and the page, nothing more.
+    EXPECT_LE(comandos([&] { clicar(f.BarraPaginacao->BtnPg(1)); }), 2);
+    EXPECT_EQ(pag.PaginaAtual, 2);
+    EXPECT_EQ(lista->FieldByName(QStringLiteral("cod")).AsInteger(), 26);
+    EXPECT_LE(comandos([&] { clicar(f.BarraPaginacao->BtnUltima()); }), 2);
+    EXPECT_EQ(pag.PaginaAtual, 5);
+    EXPECT_EQ(lista->RecordCount(), 1);
+    EXPECT_EQ(f.BarraPaginacao->LbPagina()->text(), QStringLiteral("Pagina 5 / 5"));
+
+    // A title click orders all 101 rows on the database, from page 1.
+    EXPECT_LE(comandos([&] { f.DGLista->horizontalHeader()->sectionClicked(1); }), 2);
+    EXPECT_EQ(pag.PaginaAtual, 1);
+    EXPECT_TRUE(lista->IndexFieldNames().isEmpty());
+    EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Bairro 001"));
+    EXPECT_EQ(f.DGLista->TituloDaColuna(1), QStringLiteral("Nome ↓"));
+    EXPECT_EQ(f.PainelStatus(2), QStringLiteral("Ordenação :  Nome"));
+    f.DGLista->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Vila Nova"));
+    clicar(f.BarraPaginacao->BtnUltima());
+    lista->Last();
+    EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Bairro 001"));
+
+    // Saved orderings sort on the database too: "Cidade e nome" from the first
+    // row, "Taxa decrescente" on the last row of the last page.
+    f.dblOrdenacao->setCurrentIndex(0);
+    EXPECT_EQ(f.CodigoUltimaOrdenacao, 1);
+    EXPECT_EQ(f.DGLista->TituloDaColuna(1), QStringLiteral("Nome"));
+    EXPECT_EQ(pag.PaginaAtual, 1);
+    EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Vila Nova")); // Olinda, name descending
+    lista->Next();
+    EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Bairro 096"));
+    f.dblOrdenacao->setCurrentIndex(1);
+    EXPECT_EQ(pag.PaginaAtual, 5);
+    EXPECT_EQ(lista->RecNo(), lista->RecordCount());
+    EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Bairro 001"));
+
+    // The caller's parameter and the bar's search narrow the count and the pages.
+    f.Parametros[0] = {QStringLiteral("cidade"), QStringLiteral("Recife")};
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_EQ(f.PainelStatus(1), QStringLiteral("Registros : 76"));
+    EXPECT_EQ(pag.PaginaAtual, 4) << "the saved ordering in force still goes to the last page";
+    f.BarraPaginacao->EdtPesquisa()->setText(QStringLiteral("Bairro 00"));
+    EXPECT_LE(comandos([&] { QTest::keyClick(f.BarraPaginacao->EdtPesquisa(), Qt::Key_Return); }), 2);
+    EXPECT_EQ(f.PainelStatus(1), QStringLiteral("Registros : 7")); // 001..009 without 004 and 008
+    EXPECT_EQ(lista->RecordCount(), 7);
+    RetratarCadastro(&f, QStringLiteral("lista_paginada"));
+
+    // The module's query gets its own SQL back.
+    f.close();
+    EXPECT_EQ(lista->SQL(), sqlOriginal);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Telas, ListKeysClickOnlyVisibleButtonsAndContactHasNone)

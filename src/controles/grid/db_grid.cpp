@@ -184,6 +184,37 @@ void TDBGridC::LimparTitulos()
     FTitulos->Avisar();
 }
 
+bool TDBGridC::OrdenarPor(const std::vector<std::pair<QString, bool>>& campos, bool posicionarNoInicio)
+{
+    ConjuntoDados* d = DataSet();
+    if (!_Paginacao || !d)
+        return false;
+    QStringList termos;
+    for (const auto& [nome, desc] : campos) {
+        const Campo* campo = d->FindField(nome);
+        const QString origem = campo && !campo->Origin().isEmpty() ? campo->Origin() : nome;
+        termos << origem + (desc ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    }
+    orm::TPaginacao& p = *_Paginacao;
+    const QString texto = termos.join(QStringLiteral(", "));
+    if (p.CampoOrdenacao != texto || !d->Active()) {
+        p.CampoOrdenacao = texto;
+        p.TextoCampoOrdenado.clear();
+        p.PaginaAtual = posicionarNoInicio ? 1 : std::max(p.PaginaTotal(), 1);
+        p.AbrirLista();
+    }
+    if (posicionarNoInicio) {
+        if (p.PaginaAtual != 1)
+            p.IrPara(1);
+        d->First();
+    } else {
+        if (p.PaginaTotal() > 0 && p.PaginaAtual != p.PaginaTotal())
+            p.IrPara(p.PaginaTotal());
+        d->Last();
+    }
+    return true;
+}
+
 void TDBGridC::Ordenar(const QString& campo)
 {
     if (TColunaDBGridC* c = Coluna(campo)) OrdenarPelaColuna(c);

@@ -101,6 +101,9 @@ public:
 
     // Captions lose their arrows and titles their bold.
     void LimparTitulos() override;
+    // With a pager, a saved ordering reopens the list on the database,
+    // sorted by the fields' origins; without one, false (sorted in memory).
+    bool OrdenarPor(const std::vector<std::pair<QString, bool>>& campos, bool posicionarNoInicio) override;
     // Orders by the first column of that field (names compared in upper case).
     void Ordenar(const QString& campo);
     // The title-click ordering: ascending first, then descending, and so on.
