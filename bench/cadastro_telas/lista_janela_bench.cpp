@@ -5,6 +5,7 @@
 // Counters: statements per F5 and per page change.
 
 #include "cadastro_telas/lista_padrao.h"
+#include "controles/grid/db_controles.h"
 #include "orm/paginacao.h"
 #include "cadastro_telas/pesquisa_padrao.h"
 
@@ -84,7 +85,7 @@ void BM_F5(benchmark::State& st)
     q.SetSQL(SqlLista);
     auto f = novaLista(q, st.range(0) == 1);
     f->show();
-    f->dblOrdenacao->setCurrentIndex(0);
+    emit f->dblOrdenacao->activated(0);
     const qint64 antes = c.contadorComandos();
     for (auto _ : st)
         f->IniciaLista();
@@ -119,7 +120,7 @@ void BM_EscolherOrdenacao(benchmark::State& st)
     f->show();
     int i = 0;
     for (auto _ : st)
-        f->dblOrdenacao->setCurrentIndex(i++ % 2);
+        emit f->dblOrdenacao->activated(i++ % 2);
     st.SetLabel(modo(st));
     f->hide();
 }

@@ -3,6 +3,8 @@
 #include "cadastro/historico.h"
 #include "cadastro_telas/telas_p.h"
 #include "cadastro/pesquisa.h"
+#include "controles/grid/data.h"
+#include "controles/grid/db_controles.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
 #include "plataforma/dados/modelo_conjunto.h"
@@ -11,7 +13,6 @@
 #include "shell/dialogos.h"
 #include "shell/log.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,12 +33,11 @@ void registrar(const QString& modulo, const QString& rotina, const std::exceptio
     shell::GravarLogErro(modulo, {}, rotina, QString::fromUtf8(e.what()), 1);
 }
 
-QDateEdit* campoData(QWidget* pai, const char* nome)
+controles::TDataC* campoData(QWidget* pai, const char* nome)
 {
-    auto* d = new QDateEdit(pai);
+    auto* d = new controles::TDataC(pai);
     d->setObjectName(QString::fromLatin1(nome));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setFixedWidth(124);
     return d;
 }
 
@@ -69,7 +69,7 @@ TFVisualizaHistoricoRegistro::TFVisualizaHistoricoRegistro(QWidget* pai) : QDial
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    dbmHistorico = new QPlainTextEdit(this);
+    dbmHistorico = new controles::TDBMemoC(this);
     dbmHistorico->setObjectName(QStringLiteral("dbmHistorico"));
     dbmHistorico->setReadOnly(true);
     dbmHistorico->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -208,7 +208,10 @@ void TFHistoricoPadrao::FiltrarHistoricoRegistro()
         if (!m_historico)
             throw std::runtime_error("O histórico não tem consulta.");
         m_historico->Close();
-        const PeriodoHistorico p = PeriodoDoHistorico(dtInicial->date(), dtFinal->date());
+        const QDate inicio = dtInicial->Valor().date(), fim = dtFinal->Valor().date();
+        if (!inicio.isValid() || !fim.isValid())
+            throw std::runtime_error("Informe uma data válida no período.");
+        const PeriodoHistorico p = PeriodoDoHistorico(inicio, fim);
         m_historico->ParamByName(QStringLiteral("d1"), p.D1);
         m_historico->ParamByName(QStringLiteral("d2"), p.D2);
         m_historico->ParamByName(QStringLiteral("modulo"), modulo);
@@ -258,18 +261,25 @@ void TFHistoricoPadrao::VisualizaHistorico()
     if (!m_historico || !m_historico->Active() || m_historico->IsEmpty())
         return;
     TFVisualizaHistoricoRegistro v(this);
-    v.dbmHistorico->setPlainText(m_historico->FieldByName(QStringLiteral("informacoes")).AsString());
+    // Read only while bound: the viewer never writes the history.
+    dados::Campo& informacoes = m_historico->FieldByName(QStringLiteral("informacoes"));
+    const bool somenteLeitura = informacoes.ReadOnly();
+    informacoes.SetReadOnly(true);
+    v.dbmHistorico->SetDataSource(m_historico);
+    v.dbmHistorico->SetDataField(QStringLiteral("informacoes"));
     m_visualizador = &v;
     v.exec();
     m_visualizador = nullptr;
+    v.dbmHistorico->SetDataSource(nullptr);
+    informacoes.SetReadOnly(somenteLeitura);
 }
 
 void TFHistoricoPadrao::FormShow()
 {
     try {
         const PeriodoHistorico mes = MesDoHistorico(Relogio::hoje());
-        dtInicial->setDate(mes.D1.date());
-        dtFinal->setDate(mes.D2.date());
+        dtInicial->setValor(QDateTime(mes.D1.date(), QTime(0, 0)));
+        dtFinal->setValor(QDateTime(mes.D2.date(), QTime(0, 0)));
         m_ajustando = true;
         rbLogado->setChecked(true);
         rbSelecionado->setChecked(true);

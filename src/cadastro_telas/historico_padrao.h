@@ -8,16 +8,18 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
 namespace mesalto::dados {
 class Consulta;
+}
+namespace mesalto::controles {
+class TDataC;
+class TDBMemoC;
 }
 
 namespace mesalto::cadastro {
@@ -26,7 +28,7 @@ class TFVisualizaHistoricoRegistro : public QDialog {
     Q_OBJECT
 public:
     explicit TFVisualizaHistoricoRegistro(QWidget* pai = nullptr);
-    QPlainTextEdit* dbmHistorico = nullptr;
+    controles::TDBMemoC* dbmHistorico = nullptr;
     QWidget* Panel1 = nullptr;
 
 protected:
@@ -42,8 +44,8 @@ public:
     controles::TDBGridC* DGLista = nullptr;
     QWidget* Panel1 = nullptr;
     QGroupBox* gbPeriodo = nullptr;
-    QDateEdit* dtInicial = nullptr;
-    QDateEdit* dtFinal = nullptr;
+    controles::TDataC* dtInicial = nullptr;
+    controles::TDataC* dtFinal = nullptr;
     QToolButton* btnFiltroData = nullptr;
     QGroupBox* rgUsuario = nullptr;
     QRadioButton *rbLogado = nullptr, *rbTodosUsuarios = nullptr;

@@ -8,6 +8,7 @@
 #include "cadastro/interfaces.h"
 #include "cadastro/regras.h"
 #include "cadastro/suporte_remoto.h"
+#include "controles/grid/db_controles.h"
 #include "controles/grid/paginacao_barra.h"
 #include "orm/paginacao.h"
 #include "plataforma/dados/campo.h"
@@ -115,8 +116,7 @@ TFListaPadrao::TFListaPadrao(QWidget* pai) : QWidget(pai)
     gbOrdenacao = new QGroupBox(QStringLiteral(" Ordenação Personalizada "), PainelRodape);
     gbOrdenacao->setObjectName(QStringLiteral("gbOrdenacao"));
     gbOrdenacao->setGeometry(239, 2, 249, 47);
-    dblOrdenacao = new QComboBox(gbOrdenacao);
-    dblOrdenacao->setObjectName(QStringLiteral("dblOrdenacao"));
+    dblOrdenacao = interno::NovoLookupOrdenacao(gbOrdenacao, [this] { dblOrdenacao_OnChange(); });
     dblOrdenacao->setGeometry(8, 18, 233, 22);
 
     StatusBar = new QWidget(this);
@@ -166,17 +166,9 @@ TFListaPadrao::TFListaPadrao(QWidget* pai) : QWidget(pai)
     connect(BtnAnterior, &QToolButton::clicked, this, [mover] { mover(&dados::ConjuntoDados::Prior); });
     connect(BtnProximo, &QToolButton::clicked, this, [mover] { mover(&dados::ConjuntoDados::Next); });
     connect(BtnUltimo, &QToolButton::clicked, this, [mover] { mover(&dados::ConjuntoDados::Last); });
-    connect(dblOrdenacao, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        if (!m_preenchendo)
-            dblOrdenacao_OnChange();
-    });
     DGLista->_OnDblClick = [this] { BtnAlterar->click(); };
-    DGLista->_04DepoisdeOrdenarLista = [this](controles::TColunaDBGridC*) {
-        m_preenchendo = true;
-        dblOrdenacao->setCurrentIndex(-1);
-        m_preenchendo = false;
-        DGLista_04DepoisdeOrdenarLista();
-    };
+    DGLista->_09DBLookupOrdenacao = dblOrdenacao;
+    DGLista->_04DepoisdeOrdenarLista = [this](controles::TColunaDBGridC*) { DGLista_04DepoisdeOrdenarLista(); };
 }
 
 TFListaPadrao::~TFListaPadrao()
@@ -191,8 +183,10 @@ void TFListaPadrao::SetLista(dados::Consulta* lista, bool paginar)
     m_lista = lista;
     m_listaViva = lista;
     DGLista->SetDataSource(lista);
-    if (lista && !m_ordenacoes)
+    if (lista && !m_ordenacoes) {
         m_ordenacoes = std::make_unique<dados::Consulta>(lista->conexao());
+        dblOrdenacao->SetListSource(m_ordenacoes.get());
+    }
     if (!paginar || !lista) {
         delete BarraPaginacao;
         BarraPaginacao = nullptr;
@@ -262,8 +256,8 @@ void TFListaPadrao::IniciaLista()
             else
                 m_lista->Open();
         }
-        const int chave = CarregarOrdenacao(m_lista->conexao(), Modulo, *m_ordenacoes, *DGLista, CodigoUltimaOrdenacao);
-        interno::PreencherOrdenacoes(dblOrdenacao, m_ordenacoes.get(), chave);
+        interno::MostrarOrdenacao(
+            dblOrdenacao, CarregarOrdenacao(m_lista->conexao(), Modulo, *m_ordenacoes, *DGLista, CodigoUltimaOrdenacao));
         PreencheStatusBar();
     } catch (const std::exception& e) {
         registrar(QStringLiteral("TFListaPadrao"), QStringLiteral("IniciaLista"), e);
@@ -311,9 +305,8 @@ void TFListaPadrao::Ordenao1Click()
         if (IOrdenacoesSalvas* s = OrdenacoesSalvas())
             s->ChamaListaOrdenacao(Modulo, gradeImpressao(DGLista));
         if (m_lista)
-            interno::PreencherOrdenacoes(
-                dblOrdenacao, m_ordenacoes.get(),
-                CarregarOrdenacao(m_lista->conexao(), Modulo, *m_ordenacoes, *DGLista, CodigoUltimaOrdenacao));
+            interno::MostrarOrdenacao(
+                dblOrdenacao, CarregarOrdenacao(m_lista->conexao(), Modulo, *m_ordenacoes, *DGLista, CodigoUltimaOrdenacao));
         PreencheStatusBar();
     } catch (const std::exception& e) {
         registrar(QStringLiteral("TFListaPadrao"), QStringLiteral("Ordenao1Click"), e);

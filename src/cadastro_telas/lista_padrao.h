@@ -28,6 +28,7 @@ class TPaginacao;
 }
 namespace mesalto::controles {
 class TBarraPaginacaoC;
+class TDBLookupComboBoxC;
 }
 
 namespace mesalto::cadastro {
@@ -59,7 +60,7 @@ public:
     QWidget* PainelRodape = nullptr;
     QToolButton *BtnPrimeiro = nullptr, *BtnAnterior = nullptr, *BtnProximo = nullptr, *BtnUltimo = nullptr;
     QGroupBox* gbOrdenacao = nullptr;
-    QComboBox* dblOrdenacao = nullptr;
+    controles::TDBLookupComboBoxC* dblOrdenacao = nullptr;
     QWidget* StatusBar = nullptr;
     QMenu* PopupLayout = nullptr;
 
@@ -121,7 +122,6 @@ private:
     std::unique_ptr<orm::TPaginacao> m_paginacao;
     std::unique_ptr<dados::Consulta> m_ordenacoes;
     std::array<QLabel*, 4> m_paineis{};
-    bool m_preenchendo = false;
 };
 
 class TFListaBasicoPadrao : public QWidget {

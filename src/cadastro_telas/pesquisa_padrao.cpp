@@ -9,6 +9,7 @@
 #include "cadastro/interfaces.h"
 #include "cadastro/pesquisa.h"
 #include "cadastro/regras.h"
+#include "controles/grid/db_controles.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
 #include "shell/log.h"
@@ -98,8 +99,7 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* pai) : QDialog(pai)
     edtPesquisaAvancada->setObjectName(QStringLiteral("edtPesquisaAvancada"));
     edtPesquisaAvancada->setGeometry(6, 19, 338, 21);
     rotulo(TabPesquisaAvancada, "Label2", QStringLiteral("Ordenação Personalizada"), 352, 2, 220);
-    dblOrdenacao = new QComboBox(TabPesquisaAvancada);
-    dblOrdenacao->setObjectName(QStringLiteral("dblOrdenacao"));
+    dblOrdenacao = interno::NovoLookupOrdenacao(TabPesquisaAvancada, [this] { dblOrdenacao_OnChange(); });
     dblOrdenacao->setGeometry(352, 19, 228, 21);
     rotulo(TabPesquisaAvancada, "Label6",
            QStringLiteral("* Digite a informação a ser pesquisada em todos os campos e aperte ENTER."), 6, 42, 574);
@@ -107,8 +107,10 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* pai) : QDialog(pai)
     TabFiltro = new QWidget;
     TabFiltro->setObjectName(QStringLiteral("TabFiltro"));
     rotulo(TabFiltro, "Label3", QStringLiteral("Colunas"), 6, 2, 120);
-    DBLookupComboBoxC1 = new QComboBox(TabFiltro);
+    DBLookupComboBoxC1 = new controles::TDBLookupComboBoxC(TabFiltro);
     DBLookupComboBoxC1->setObjectName(QStringLiteral("DBLookupComboBoxC1"));
+    DBLookupComboBoxC1->SetKeyField(QStringLiteral("campo"));
+    DBLookupComboBoxC1->SetListField(QStringLiteral("caption"));
     DBLookupComboBoxC1->setGeometry(6, 19, 180, 21);
     btnAdicionarFiltro = botaoPlano(TabFiltro, "btnAdicionarFiltro", QStringLiteral("Adicionar "), 190, 18);
     btnLimparFiltro = botaoPlano(TabFiltro, "btnLimparFiltro", QStringLiteral("Limpar "), 190, 36);
@@ -140,6 +142,7 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* pai) : QDialog(pai)
         ->setObjectName(QStringLiteral("Ordenao1"));
 
     m_colunas = std::make_unique<dados::ConjuntoDados>();
+    DBLookupComboBoxC1->SetListSource(m_colunas.get());
 
     connect(BtnPesquisar, &QToolButton::clicked, this, [this] { BtnPesquisarClick(); });
     connect(BtnConfirma, &QToolButton::clicked, this, [this] { BtnConfirmaClick(); });
@@ -156,18 +159,12 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* pai) : QDialog(pai)
         if (!m_preenchendo)
             pesquisar(ModoPesquisa::Simples);
     });
-    connect(dblOrdenacao, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        if (!m_preenchendo)
-            dblOrdenacao_OnChange();
-    });
     edtPesquisaSimples->installEventFilter(this);
     edtPesquisaAvancada->installEventFilter(this);
     DGLista->_OnEnter = [this] { BtnConfirma->click(); };
     DGLista->_OnDblClick = [this] { BtnAlterar->click(); };
+    DGLista->_09DBLookupOrdenacao = dblOrdenacao;
     DGLista->_04DepoisdeOrdenarLista = [this](controles::TColunaDBGridC*) {
-        m_preenchendo = true;
-        dblOrdenacao->setCurrentIndex(-1);
-        m_preenchendo = false;
         CodigoUltimaOrdenacao = 0;
         MudaLabelPesquisar();
     };
@@ -179,8 +176,10 @@ void TFPesquisaPadrao::SetPesquisa(dados::Consulta* q)
 {
     m_pesquisa = q;
     DGLista->SetDataSource(q);
-    if (q && !m_ordenacoes)
+    if (q && !m_ordenacoes) {
         m_ordenacoes = std::make_unique<dados::Consulta>(q->conexao());
+        dblOrdenacao->SetListSource(m_ordenacoes.get());
+    }
 }
 
 void TFPesquisaPadrao::IniciaLista()
@@ -192,9 +191,8 @@ void TFPesquisaPadrao::IniciaLista()
         m_pesquisa->RemoverFiltro(DonoFiltroPesquisa);
         AplicarParametros(*m_pesquisa, Parametros, true);
         m_pesquisa->Open();
-        interno::PreencherOrdenacoes(
-            dblOrdenacao, m_ordenacoes.get(),
-            CarregarOrdenacao(m_pesquisa->conexao(), Modulo, *m_ordenacoes, *DGLista, CodigoUltimaOrdenacao));
+        interno::MostrarOrdenacao(
+            dblOrdenacao, CarregarOrdenacao(m_pesquisa->conexao(), Modulo, *m_ordenacoes, *DGLista, CodigoUltimaOrdenacao));
     } catch (const std::exception& e) {
         registrar(QStringLiteral("IniciaLista"), e);
     }
@@ -325,12 +323,10 @@ void TFPesquisaPadrao::BtnImprimirClick()
 
 void TFPesquisaPadrao::preencherColunas()
 {
-    DBLookupComboBoxC1->clear();
-    for (m_colunas->First(); !m_colunas->Eof(); m_colunas->Next())
-        DBLookupComboBoxC1->addItem(m_colunas->FieldByName(QStringLiteral("caption")).AsString(),
-                                    m_colunas->FieldByName(QStringLiteral("campo")).AsString());
+    // The first column (by caption) is the one offered.
     m_colunas->First();
-    DBLookupComboBoxC1->setCurrentIndex(DBLookupComboBoxC1->count() > 0 ? 0 : -1);
+    DBLookupComboBoxC1->SetKeyValue(m_colunas->IsEmpty() ? QVariant()
+                                                         : m_colunas->FieldByName(QStringLiteral("campo")).Value());
 }
 
 void TFPesquisaPadrao::PcTipoPesquisaChange()
@@ -369,10 +365,10 @@ void TFPesquisaPadrao::AdicionarResultadoFiltro(const ResultadoFiltro& r)
 void TFPesquisaPadrao::btnAdicionarFiltroClick()
 {
     TirarFoco();
-    const int i = DBLookupComboBoxC1->currentIndex();
-    if (!m_pesquisa || i < 0 || !m_colunas->Active())
+    const QVariant chave = DBLookupComboBoxC1->KeyValue();
+    if (!m_pesquisa || chave.toString().isEmpty() || !m_colunas->Active() ||
+        !m_colunas->Locate(QStringLiteral("campo"), chave))
         return;
-    m_colunas->Locate(QStringLiteral("campo"), DBLookupComboBoxC1->itemData(i));
     const QString campo = m_colunas->FieldByName(QStringLiteral("campo")).AsString();
     const QString caption = m_colunas->FieldByName(QStringLiteral("caption")).AsString();
     const TipoDialogoFiltro tipo = DialogoParaClasse(m_colunas->FieldByName(QStringLiteral("tipo")).AsString());
@@ -412,9 +408,8 @@ void TFPesquisaPadrao::Ordenao1Click()
         if (IOrdenacoesSalvas* s = OrdenacoesSalvas())
             s->ChamaListaOrdenacao(Modulo, {m_pesquisa, DGLista->ColunasVisiveis()});
         if (m_pesquisa)
-            interno::PreencherOrdenacoes(
-                dblOrdenacao, m_ordenacoes.get(),
-                CarregarOrdenacao(m_pesquisa->conexao(), Modulo, *m_ordenacoes, *DGLista, CodigoUltimaOrdenacao));
+            interno::MostrarOrdenacao(
+                dblOrdenacao, CarregarOrdenacao(m_pesquisa->conexao(), Modulo, *m_ordenacoes, *DGLista, CodigoUltimaOrdenacao));
     } catch (const std::exception& e) {
         registrar(QStringLiteral("Ordenao1Click"), e);
     }

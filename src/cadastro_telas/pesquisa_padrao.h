@@ -37,8 +37,8 @@ public:
     QLabel* lbPesquisaSimples = nullptr;
     QLineEdit* edtPesquisaSimples = nullptr;
     QLineEdit* edtPesquisaAvancada = nullptr;
-    QComboBox* dblOrdenacao = nullptr;
-    QComboBox* DBLookupComboBoxC1 = nullptr;
+    controles::TDBLookupComboBoxC* dblOrdenacao = nullptr;
+    controles::TDBLookupComboBoxC* DBLookupComboBoxC1 = nullptr;
     QToolButton* btnAdicionarFiltro = nullptr;
     QToolButton* btnLimparFiltro = nullptr;
     QPlainTextEdit* mFiltroAplicado = nullptr;

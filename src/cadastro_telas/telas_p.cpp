@@ -1,6 +1,7 @@
 #include "cadastro_telas/telas_p.h"
 
 #include "cadastro/historico.h"
+#include "controles/grid/db_controles.h"
 #include "controles/grid/db_grid.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <utility>
 
 namespace mesalto::cadastro::interno {
 
@@ -70,22 +72,27 @@ void FocarPrimeiro(QWidget* janela, QWidget* painel)
     }
 }
 
-void PreencherOrdenacoes(QComboBox* combo, dados::Consulta* ordenacoes, int chave)
+controles::TDBLookupComboBoxC* NovoLookupOrdenacao(QWidget* pai, std::function<void()> aoMudar)
 {
-    const QSignalBlocker bloqueio(combo);
-    combo->clear();
-    if (ordenacoes && ordenacoes->Active()) {
-        for (ordenacoes->First(); !ordenacoes->Eof(); ordenacoes->Next())
-            combo->addItem(ordenacoes->FieldByName(QStringLiteral("nomeordenacao")).AsString(),
-                           ordenacoes->FieldByName(QStringLiteral("codordenacao")).AsInteger());
-    }
-    combo->setCurrentIndex(chave > 0 ? combo->findData(chave) : -1);
+    auto* c = new controles::TDBLookupComboBoxC(pai);
+    c->setObjectName(QStringLiteral("dblOrdenacao"));
+    c->SetKeyField(QStringLiteral("codordenacao"));
+    c->SetListField(QStringLiteral("nomeordenacao"));
+    c->_OnChange = [aoMudar = std::move(aoMudar)](QWidget*) { aoMudar(); };
+    return c;
 }
 
-void AplicarOrdenacaoEscolhida(QComboBox* combo, dados::Consulta& ordenacoes, dados::Consulta& lista,
-                               controles::TDBGridC& grade, int& ultimaOrdenacao)
+void MostrarOrdenacao(controles::TDBLookupComboBoxC* combo, int chave)
 {
-    const int chave = combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
+    auto aoMudar = std::exchange(combo->_OnChange, {});
+    combo->SetKeyValue(chave > 0 ? chave : 0);
+    combo->_OnChange = std::move(aoMudar);
+}
+
+void AplicarOrdenacaoEscolhida(controles::TDBLookupComboBoxC* combo, dados::Consulta& ordenacoes,
+                               dados::Consulta& lista, controles::TDBGridC& grade, int& ultimaOrdenacao)
+{
+    const int chave = combo->KeyValue().toInt();
     if (chave <= 0 || !ordenacoes.Locate(QStringLiteral("codordenacao"), chave))
         return;
     const bool inicio = ordenacoes.FieldByName(QStringLiteral("posicionainiciolista")).AsBoolean();

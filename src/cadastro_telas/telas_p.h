@@ -2,6 +2,7 @@
 // Pieces shared by the list and search windows.
 
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QEvent;
@@ -14,6 +15,7 @@ class Consulta;
 
 namespace mesalto::controles {
 class TDBGridC;
+class TDBLookupComboBoxC;
 }
 
 namespace mesalto::cadastro {
@@ -32,13 +34,17 @@ bool EnterComoTab(QWidget* janela, QObject* o, QEvent* e);
 // comes first in tab order); otherwise the window's first one.
 void FocarPrimeiro(QWidget* janela, QWidget* painel);
 
-// Fills the ordering lookup from `ordenacoes` and selects `chave` (none for 0).
-void PreencherOrdenacoes(QComboBox* combo, dados::Consulta* ordenacoes, int chave);
+// The saved-ordering lookup of a list or search window over `ordenacoes`
+// (codordenacao shown as nomeordenacao); `aoMudar` runs on the operator's
+// choice and when a title click clears it.
+controles::TDBLookupComboBoxC* NovoLookupOrdenacao(QWidget* pai, std::function<void()> aoMudar);
+// The lookup shows `chave` (nothing for 0) without counting as a choice.
+void MostrarOrdenacao(controles::TDBLookupComboBoxC* combo, int chave);
 
 // The ordering chosen in `combo` applied to `grade` (its row's
 // posicionainiciolista); nothing for none.
-void AplicarOrdenacaoEscolhida(QComboBox* combo, dados::Consulta& ordenacoes, dados::Consulta& lista,
-                               controles::TDBGridC& grade, int& ultimaOrdenacao);
+void AplicarOrdenacaoEscolhida(controles::TDBLookupComboBoxC* combo, dados::Consulta& ordenacoes,
+                               dados::Consulta& lista, controles::TDBGridC& grade, int& ultimaOrdenacao);
 
 // The grid of the list, search and history windows: whole rows, read only,
 // ordered by a title click.

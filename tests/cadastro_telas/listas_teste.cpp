@@ -10,6 +10,7 @@
 #include "cadastro_telas/telas_teste.h"
 
 #include "cadastro/historico.h"
+#include "controles/grid/data.h"
 #include "controles/grid/db_controles.h"
 #include "controles/grid/paginacao_barra.h"
 #include "orm/paginacao.h"
@@ -124,6 +125,9 @@ protected:
 
 QString nomeCorrente(dados::ConjuntoDados& ds) { return ds.FieldByName(QStringLiteral("nome")).AsString(); }
 
+// What the operator's pick of row `i` in a lookup combo does.
+void escolher(QComboBox* combo, int i) { emit combo->activated(i); }
+
 } // namespace
 
 TEST_F(Telas, ListShowsStatusBarAndOrdersByTitleOrSavedOrdering)
@@ -145,7 +149,7 @@ TEST_F(Telas, ListShowsStatusBarAndOrdersByTitleOrSavedOrdering)
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('|')).toStdString();
 
     // Title click: ascending, then descending; the saved ordering is cleared.
-    f.dblOrdenacao->setCurrentIndex(1);
+    escolher(f.dblOrdenacao, 1);
     EXPECT_EQ(f.CodigoUltimaOrdenacao, 2);
     EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Casa Amarela")); // last row of "taxa DESC"
     f.DGLista->horizontalHeader()->sectionClicked(1);
@@ -163,7 +167,7 @@ TEST_F(Telas, ListShowsStatusBarAndOrdersByTitleOrSavedOrdering)
     EXPECT_EQ(f.PainelStatus(2), QStringLiteral("Ordenação :  Cidade"));
 
     // A saved ordering; F5 reloads in place and applies it again.
-    f.dblOrdenacao->setCurrentIndex(0);
+    escolher(f.dblOrdenacao, 0);
     EXPECT_EQ(f.CodigoUltimaOrdenacao, 1);
     EXPECT_EQ(lista->IndexFieldNames(), QStringLiteral(" cidade , nome DESC"));
     EXPECT_EQ(lista->RecNo(), 1);
@@ -233,14 +237,14 @@ TEST_F(Telas, PagedListReadsOnePageAtATimeAndOrdersTheWholeList)
 
     // Saved orderings sort on the database too: "Cidade e nome" from the first
     // row, "Taxa decrescente" on the last row of the last page.
-    f.dblOrdenacao->setCurrentIndex(0);
+    escolher(f.dblOrdenacao, 0);
     EXPECT_EQ(f.CodigoUltimaOrdenacao, 1);
     EXPECT_EQ(f.DGLista->TituloDaColuna(1), QStringLiteral("Nome"));
     EXPECT_EQ(pag.PaginaAtual, 1);
     EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Vila Nova")); // Olinda, name descending
     lista->Next();
     EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Bairro 096"));
-    f.dblOrdenacao->setCurrentIndex(1);
+    escolher(f.dblOrdenacao, 1);
     EXPECT_EQ(pag.PaginaAtual, 5);
     EXPECT_EQ(lista->RecNo(), lista->RecordCount());
     EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Bairro 001"));
@@ -318,7 +322,7 @@ TEST_F(Telas, ListLayoutAndOrderingKeptPerEmployee)
         EXPECT_TRUE(aberto);
         EXPECT_EQ(f.DGLista->ColunasVisiveis(), (QStringList{QStringLiteral("cod"), QStringLiteral("nome"), QStringLiteral("taxa")}));
         EXPECT_EQ(f.DGLista->TamanhoFonte(), 10);
-        f.dblOrdenacao->setCurrentIndex(1);
+        escolher(f.dblOrdenacao, 1);
         f.close();
     }
     lista->Close();
@@ -554,7 +558,7 @@ TEST_F(Telas, SearchFiltersAreBoundAndClosingRestoresTheQueryAndRefreshesTheCall
                                     QStringLiteral("Nome"), QStringLiteral("Taxa")}));
 
     // One filter through its dialog, two more straight.
-    f.DBLookupComboBoxC1->setCurrentIndex(f.DBLookupComboBoxC1->findText(QStringLiteral("Cidade")));
+    escolher(f.DBLookupComboBoxC1, f.DBLookupComboBoxC1->findText(QStringLiteral("Cidade")));
     AoAbrirModal<TFFiltroTipado>([](TFFiltroTipado& d) {
         d.cbOperador->setCurrentText(QStringLiteral("Igual"));
         d.edtCampo->setText(QStringLiteral("recife"));
@@ -606,8 +610,9 @@ TEST_F(Telas, HistoryListsWholeDaysAndAsksAnAdministratorForEverybody)
     f.CodigoSelecionado = 2;
     f.show();
     QApplication::processEvents();
-    EXPECT_EQ(f.dtInicial->date(), QDate(2026, 3, 1));
-    EXPECT_EQ(f.dtFinal->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(f.dtInicial->Valor().date(), QDate(2026, 3, 1));
+    EXPECT_EQ(f.dtFinal->Valor().date(), QDate(2026, 3, 31));
+    EXPECT_EQ(f.dtInicial->Text(), QStringLiteral("01/03/2026"));
     EXPECT_TRUE(f.rbLogado->isChecked());
     EXPECT_TRUE(f.rbSelecionado->isChecked());
     // Midnight of the first day and the last second of the last day count.
@@ -640,12 +645,22 @@ TEST_F(Telas, HistoryListsWholeDaysAndAsksAnAdministratorForEverybody)
     QString visto;
     AoAbrirModal<TFVisualizaHistoricoRegistro>([&visto](TFVisualizaHistoricoRegistro& v) {
         visto = v.dbmHistorico->toPlainText();
+        EXPECT_TRUE(v.dbmHistorico->isReadOnly());
         RetratarCadastro(&v, QStringLiteral("visualiza_historico"));
         QTest::keyClick(&v, Qt::Key_Escape);
     });
     const QRect celula = f.DGLista->visualRect(f.DGLista->model()->index(0, 0));
     QTest::mouseDClick(f.DGLista->viewport(), Qt::LeftButton, {}, celula.center());
     EXPECT_EQ(visto, QStringLiteral("Nome: Jardim América\n"));
+    EXPECT_EQ(historico.FieldByName(QStringLiteral("informacoes")).AsString(), QStringLiteral("Nome: Jardim América\r\n"));
+
+    // An impossible date: said in Portuguese, nothing listed.
+    f.dtFinal->setText(QStringLiteral("31/02/2026"));
+    f.btnFiltroData->click();
+    EXPECT_TRUE((avisos + dialogos.Textos()).contains(QStringLiteral("Informe uma data válida no período.")))
+        << (avisos + dialogos.Textos()).join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(historico.Active());
+    f.dtFinal->setText(QStringLiteral("31/03/2026"));
 
     // With an administrator every employee's rows, the one without employee too.
     dialogos.RespostasAdm << shell::TRespostaAdministrador{true, 1, QStringLiteral("admin")};
