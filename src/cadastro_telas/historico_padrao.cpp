@@ -1,6 +1,7 @@
 #include "cadastro_telas/historico_padrao.h"
 
 #include "cadastro/historico.h"
+#include "cadastro_telas/glifos_p.h"
 #include "cadastro_telas/telas_p.h"
 #include "cadastro/pesquisa.h"
 #include "controles/grid/data.h"
@@ -140,6 +141,9 @@ TFHistoricoPadrao::TFHistoricoPadrao(QWidget* pai) : QDialog(pai)
     btnFiltroData = new QToolButton(gbPeriodo);
     btnFiltroData->setObjectName(QStringLiteral("btnFiltroData"));
     btnFiltroData->setText(QStringLiteral("Filtrar"));
+    btnFiltroData->setIcon(interno::GlifoCadastro(btnFiltroData->text()));
+    btnFiltroData->setIconSize(QSize(14, 14));
+    btnFiltroData->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     lg->addWidget(btnFiltroData);
     lp->addWidget(gbPeriodo);
 

@@ -47,6 +47,9 @@ QToolButton* botaoPlano(QWidget* pai, const char* nome, const QString& texto, in
     auto* b = new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setText(texto);
+    b->setIcon(interno::GlifoCadastro(texto));
+    b->setIconSize(QSize(14, 14));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setGeometry(x, y, 80, 24);
     return b;

@@ -1,6 +1,10 @@
 // The base edit window, offscreen: states of the bottom bar, keys and navigation.
 
 #include "cadastro_telas/cadastro_padrao.h"
+#include "cadastro_telas/filtro_dialogo.h"
+#include "cadastro_telas/historico_padrao.h"
+#include "cadastro_telas/lista_padrao.h"
+#include "cadastro_telas/pesquisa_padrao.h"
 #include "cadastro_telas/telas_teste.h"
 #include "plataforma/dados/campo.h"
 
@@ -9,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -209,4 +214,31 @@ TEST(TFCadastroBasicoPadrao, KeysIgnoreVisibilityAndEnterMovesOn)
     EXPECT_TRUE(f.isVisible());
     f.Fechar();
     EXPECT_FALSE(f.isVisible());
+}
+
+// Every button of the register windows carries a glyph, dimmed while disabled.
+TEST(JanelasCadastro, EveryButtonHasAGlyph)
+{
+    TFCadastroPadrao cadastro;
+    TFCadastroBasicoPadrao basico;
+    TFListaPadrao lista;
+    TFListaBasicoPadrao listaBasica;
+    TFPesquisaPadrao pesquisa;
+    TFHistoricoPadrao historico;
+    TFFiltroTipado filtro(TipoDialogoFiltro::Texto, QStringLiteral("nome"), QStringLiteral("Nome"));
+    const QWidget* janelas[] = {&cadastro, &basico, &lista, &listaBasica, &pesquisa, &historico, &filtro};
+    int botoes = 0;
+    for (const QWidget* j : janelas)
+        for (const QToolButton* b : j->findChildren<QToolButton*>()) {
+            if (b->text().isEmpty() || b->parent()->inherits("QTabBar") || b->objectName().isEmpty())
+                continue;
+            ++botoes;
+            EXPECT_FALSE(b->icon().isNull()) << j->objectName().toStdString() << " " << b->text().toStdString();
+            const QImage normal = b->icon().pixmap(20, QIcon::Normal).toImage();
+            const QImage apagado = b->icon().pixmap(20, QIcon::Disabled).toImage();
+            EXPECT_NE(normal, apagado) << b->text().toStdString();
+        }
+    EXPECT_GE(botoes, 38);
+    cadastro.BtnConfirmar->setEnabled(false);
+    teste::RetratarCadastro(&cadastro, QStringLiteral("cadastro_padrao_glifos"));
 }
