@@ -124,4 +124,20 @@ QString PesquisaFiltrarLista(dados::ConjuntoDados& ds, const QStringList& coluna
     }
 }
 
+bool PesquisaPadrao(const QString& campoChave, int codigo, dados::ConjuntoDados& fonte)
+{
+    try {
+        if (codigo <= 0 || !fonte.Active())
+            return false;
+        if (fonte.Locate(campoChave, codigo))
+            return true;
+        fonte.Refresh();
+        return fonte.Locate(campoChave, codigo);
+    } catch (const std::exception& e) {
+        shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {}, QStringLiteral("PesquisaPadrao"),
+                             QString::fromUtf8(e.what()), 1);
+        return false;
+    }
+}
+
 } // namespace mesalto::cadastro

@@ -30,6 +30,11 @@ QString PesquisaFiltrarLista(dados::ConjuntoDados& ds, const QStringList& coluna
 // cannot build one.
 QString TextoFiltroPesquisa(const QStringList& campos, const QString& texto, ModoPesquisa modo);
 
+// Puts `fonte` on the row whose `campoChave` is `codigo` (above 0 only); a
+// row not found is looked for again after a refresh (a record another
+// window added). True when found. A failure is logged and shown.
+bool PesquisaPadrao(const QString& campoChave, int codigo, dados::ConjuntoDados& fonte);
+
 // True when `valor` matches the LIKE pattern (% any run, _ one character),
 // without regard to case.
 bool CombinaLike(const QString& valor, const QString& padrao);

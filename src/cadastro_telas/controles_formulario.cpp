@@ -1,7 +1,9 @@
 #include "cadastro_telas/controles_formulario.h"
 
+#include "controles/grid/db_controles.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/conjunto.h"
+#include "shell/log.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -94,6 +96,47 @@ bool VerificaRegistroExistente(bd::Conexao& c, const QString& tabela, const QStr
                                const QString& campoExtra, const dados::ConjuntoDados& ds, const QObject* formulario)
 {
     return VerificaRegistroExistente(c, tabela, campoChave, campoExtra, ds, ControlesDoFormulario(formulario));
+}
+
+namespace {
+void escreverNoCampo(dados::Campo& f, const QVariant& v)
+{
+    dados::ConjuntoDados& ds = f.DataSet();
+    if (ds.State() == dados::EstadoConjunto::Navegacao)
+        ds.Edit();
+    f.SetValue(v);
+}
+
+void registrarPesquisa(const std::exception& e)
+{
+    shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {}, QStringLiteral("PesquisaPadrao"),
+                         QString::fromUtf8(e.what()), 1);
+}
+} // namespace
+
+void PesquisaPadrao(int codigo, controles::TDBLookupComboBoxC& lookup)
+{
+    try {
+        if (codigo <= 0)
+            return;
+        if (dados::ConjuntoDados* lista = lookup.ListSource(); lista && lista->Active())
+            lista->Refresh();
+        if (dados::Campo* f = lookup.Field())
+            escreverNoCampo(*f, codigo);
+        lookup.SetKeyValue(codigo);
+    } catch (const std::exception& e) {
+        registrarPesquisa(e);
+    }
+}
+
+void PesquisaPadrao(const QString& valor, controles::TDBEditC& edit)
+{
+    try {
+        if (dados::Campo* f = edit.Field())
+            escreverNoCampo(*f, valor);
+    } catch (const std::exception& e) {
+        registrarPesquisa(e);
+    }
 }
 
 } // namespace mesalto::cadastro

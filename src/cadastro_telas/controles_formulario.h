@@ -13,6 +13,11 @@
 #include <QObject>
 #include <vector>
 
+namespace mesalto::controles {
+class TDBEditC;
+class TDBLookupComboBoxC;
+}
+
 namespace mesalto::cadastro {
 
 std::vector<ControleCadastro> ControlesDoFormulario(const QObject* formulario);
@@ -22,5 +27,12 @@ bool VerificaCamposObrigatorios(const dados::ConjuntoDados* tabela, const QObjec
 bool VerificaRegistroExistente(bd::Conexao& c, const QString& tabela, const QString& campoChave,
                                const QString& campoExtra, const dados::ConjuntoDados& ds,
                                const QObject* formulario);
+
+// A key chosen in a search written through a lookup (above 0 only): its
+// list refreshed (the record may be new), its bound field (put in edit) set,
+// then the key shown. A failure is logged and shown.
+void PesquisaPadrao(int codigo, controles::TDBLookupComboBoxC& lookup);
+// A value chosen in a search written to an edit's bound field (put in edit).
+void PesquisaPadrao(const QString& valor, controles::TDBEditC& edit);
 
 } // namespace mesalto::cadastro

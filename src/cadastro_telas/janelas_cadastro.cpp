@@ -3,6 +3,7 @@
 #include "cadastro_telas/controles_formulario.h"
 
 #include "cadastro/funcoes.h"
+#include "cadastro/pesquisa.h"
 #include "plataforma/dados/campo.h"
 
 #include <memory>
@@ -86,8 +87,8 @@ void TFListaModulo::BtnPesquisaClick()
 {
     TFListaPadrao::BtnPesquisaClick();
     const int codigo = m_m.PesquisaLookup(nullptr);
-    if (codigo > 0 && Lista())
-        Lista()->Locate(m_m.Declaracao().Chave, codigo);
+    if (Lista())
+        PesquisaPadrao(m_m.Declaracao().Chave, codigo, *Lista());
 }
 void TFListaModulo::BtnHistoricoClick()
 {

@@ -10,6 +10,7 @@
 #include "cadastro_telas/telas_teste.h"
 
 #include "cadastro/historico.h"
+#include "cadastro/pesquisa.h"
 #include "controles/grid/data.h"
 #include "controles/grid/db_controles.h"
 #include "controles/grid/paginacao_barra.h"
@@ -263,6 +264,53 @@ TEST_F(Telas, PagedListReadsOnePageAtATimeAndOrdersTheWholeList)
     // The module's query gets its own SQL back.
     f.close();
     EXPECT_EQ(lista->SQL(), sqlOriginal);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Telas, ASearchedKeyReachesTheListALookupAndAnEdit)
+{
+    lista->Open();
+    const int novo = conn().executar(QStringLiteral(
+        "insert into t_bairro (nome, cidade, taxa) values ('Derby', 'Recife', 2) returning cod")).valor(0, 0).toInt();
+    // A record another window added: found after a refresh.
+    EXPECT_TRUE(PesquisaPadrao(QStringLiteral("cod"), novo, *lista));
+    EXPECT_EQ(nomeCorrente(*lista), QStringLiteral("Derby"));
+    lista->First();
+    EXPECT_FALSE(PesquisaPadrao(QStringLiteral("cod"), 0, *lista));
+    EXPECT_FALSE(PesquisaPadrao(QStringLiteral("cod"), 999, *lista));
+    EXPECT_EQ(lista->RecNo(), 1) << "nothing chosen: the list stays";
+
+    // A lookup bound to a street's district; the list lacks the new district until refreshed.
+    dados::Consulta bairros(conn());
+    bairros.SetSQL(QStringLiteral("select cod, nome from t_bairro where cod < :limite order by cod"));
+    bairros.ParamByName(QStringLiteral("limite"), 1000);
+    bairros.Open();
+    dados::Consulta ruas(conn());
+    ruas.SetSQL(QStringLiteral("select codrua, cod, nome from t_rua where codrua = 1"));
+    ruas.Open();
+    const int outro = conn().executar(QStringLiteral(
+        "insert into t_bairro (nome, cidade, taxa) values ('Espinheiro', 'Recife', 3) returning cod")).valor(0, 0).toInt();
+    controles::TDBLookupComboBoxC lookup;
+    lookup.SetListSource(&bairros);
+    lookup.SetKeyField(QStringLiteral("cod"));
+    lookup.SetListField(QStringLiteral("nome"));
+    lookup.SetDataSource(&ruas);
+    lookup.SetDataField(QStringLiteral("cod"));
+    EXPECT_EQ(lookup.currentText(), QStringLiteral("Centro"));
+    PesquisaPadrao(outro, lookup);
+    EXPECT_EQ(ruas.State(), dados::EstadoConjunto::Edicao);
+    EXPECT_EQ(ruas.FieldByName(QStringLiteral("cod")).AsInteger(), outro);
+    EXPECT_EQ(lookup.currentText(), QStringLiteral("Espinheiro"));
+    PesquisaPadrao(0, lookup);
+    EXPECT_EQ(ruas.FieldByName(QStringLiteral("cod")).AsInteger(), outro);
+
+    controles::TDBEditC edit;
+    edit.SetDataSource(&ruas);
+    edit.SetDataField(QStringLiteral("nome"));
+    PesquisaPadrao(QStringLiteral("Rua do Sossego"), edit);
+    EXPECT_EQ(ruas.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("Rua do Sossego"));
+    EXPECT_EQ(edit.text(), QStringLiteral("Rua do Sossego"));
+    ruas.Cancel();
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('|')).toStdString();
 }
 
