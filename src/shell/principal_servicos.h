@@ -113,6 +113,9 @@ struct TServicosPrincipal {
     // missing ones (on the connection given, inside the save's transaction).
     std::function<int(bd::Conexao&)> QuantidadeMesas;
     std::function<void(bd::Conexao&, int)> CriarMesas;
+    // The chart-of-accounts search: the chosen account of the kind (incoming
+    // or outgoing), 0 when cancelled.
+    std::function<int(bd::Conexao&, bool entrada)> PesquisaPlanoContas;
 };
 
 // The installed services; subsystems fill their entries at start.

@@ -8,13 +8,21 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <functional>
 #include <map>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
+class QLabel;
 class QTabWidget;
+
+namespace mesalto::dados {
+class ConjuntoDados;
+}
 
 namespace mesalto::shell {
 
@@ -35,6 +43,10 @@ public:
     // "Gravar ": true when saved (the form then closes).
     bool Gravar();
 
+    // The picture file the operator picks for the bill image and the label
+    // logo ("" when cancelled); a file dialog unless a test replaces it.
+    std::function<QString(QWidget* dono)> EscolherImagem;
+
 private:
     struct Campo {
         QString Tabela, Coluna;
@@ -47,6 +59,11 @@ private:
     QVariant valorDe(const Campo& c) const;
     void carregar();
     void carregarChaves();  // controls bound to the config table
+    void carregarListas();  // accounts, payment methods, tills, printers
+    void criarControle(Campo& f, const QString& legenda, QFormLayout* form);
+    void criarImagem(Campo& f, const QString& legenda, QFormLayout* form);
+    void procurarImagem(const QString& coluna);
+    void limparImagem(const QString& coluna);
 
     bd::Conexao& m_c;
     TServicosPrincipal& m_s;
@@ -61,6 +78,7 @@ private:
     QPushButton* m_gravar = nullptr;
     QPushButton* m_zerarSequencia = nullptr;
     bool m_telaCheiaAoMostrar = false;
+    std::map<QString, dados::ConjuntoDados*> m_listas;  // by kind, owned by the form
 };
 
 } // namespace mesalto::shell
