@@ -23,6 +23,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -166,6 +169,7 @@ void TFConfiguracao::carregar() {
     fonte->addRow(QStringLiteral("Cor da Grade de Mesas"), m_cor);
 
     carregarChaves();
+    criarGradesFuncionario();
 
     // Resets the daily delivery and counter sequences; hidden until delivery
     // installs the routine.
@@ -454,6 +458,114 @@ void TFConfiguracao::limparImagem(const QString& coluna) {
     } else if (auto* e = qobject_cast<QLineEdit*>(controle)) {
         e->clear();
     }
+}
+
+void TFConfiguracao::criarGradesFuncionario() {
+    auto* form = static_cast<QFormLayout*>(
+        pagina(QStringLiteral("Impressões > Funcionário"))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
+    struct Grade {
+        QTableWidget*& Tabela;
+        const char* Nome;
+        const char* Titulo;
+        QStringList Colunas;
+        std::function<bool(bd::Conexao&, int)> Editar;
+        const char* Tabela_;
+        const char* Pergunta;
+    };
+    Grade grades[] = {
+        {m_redirecionamentos, "gridRedirecionamento", "Redirecionamento de Produção por Funcionário",
+         {QStringLiteral("Funcionario"), QStringLiteral("De (impressora)"), QStringLiteral("Para (impressora)")},
+         m_s.EditarRedirecionamento, "impressora_funcionario", "Remover o redirecionamento selecionado?"},
+        {m_impressorasConta, "gridImpressoraConta", "Impressora da Conta por Funcionário",
+         {QStringLiteral("Funcionario"), QStringLiteral("Impressora da conta")}, m_s.EditarImpressoraConta,
+         "impressora_conta_funcionario", "Remover a impressora de conta selecionada?"},
+    };
+    auto* painel = new QGroupBox(QStringLiteral("Por Funcionário (andar/setor)"));
+    auto* v = new QVBoxLayout(painel);
+    for (Grade& g : grades) {
+        v->addWidget(new QLabel(QString::fromUtf8(g.Titulo)));
+        auto* t = new QTableWidget(0, int(g.Colunas.size()));
+        t->setObjectName(QLatin1String(g.Nome));
+        t->setHorizontalHeaderLabels(g.Colunas);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->verticalHeader()->setVisible(false);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->setMinimumHeight(140);
+        g.Tabela = t;
+        v->addWidget(t);
+        auto* h = new QHBoxLayout;
+        auto* adicionar = new QPushButton(QStringLiteral("Adicionar"));
+        adicionar->setObjectName(QLatin1String(g.Nome) + QStringLiteral(".adicionar"));
+        auto* remover = new QPushButton(QStringLiteral("Remover"));
+        remover->setObjectName(QLatin1String(g.Nome) + QStringLiteral(".remover"));
+        h->addWidget(adicionar);
+        h->addWidget(remover);
+        h->addStretch();
+        v->addLayout(h);
+        // The dialogs belong to the till; without them rows can only be removed.
+        adicionar->setVisible(bool(g.Editar));
+        const auto editar = g.Editar;
+        if (editar) {
+            connect(adicionar, &QPushButton::clicked, this, [this, editar] {
+                if (editar(m_c, 0))
+                    carregarGradesFuncionario();
+            });
+            connect(t, &QTableWidget::cellDoubleClicked, this, [this, t, editar](int linha, int) {
+                if (editar(m_c, t->item(linha, 0)->data(Qt::UserRole).toInt()))
+                    carregarGradesFuncionario();
+            });
+        }
+        const QString tabela = QLatin1String(g.Tabela_);
+        const QString pergunta = QString::fromUtf8(g.Pergunta);
+        connect(remover, &QPushButton::clicked, this, [this, t, tabela, pergunta] {
+            const int linha = t->currentRow();
+            if (linha < 0 || !ExibirMensagem(pergunta, TTipoAlerta::TASimNao))
+                return;
+            try {
+                // The table name is one of the two above, never typed.
+                m_c.executar(QStringLiteral("delete from %1 where id = :id").arg(tabela),
+                             {{QStringLiteral("id"), t->item(linha, 0)->data(Qt::UserRole).toInt()}});
+            } catch (const std::exception& ex) {
+                ExibirMensagem(QStringLiteral("Não foi possível remover.\r\n") + QString::fromUtf8(ex.what()));
+            }
+            carregarGradesFuncionario();
+        });
+    }
+    form->addRow(painel);
+    carregarGradesFuncionario();
+    // Another workstation may have changed them since.
+    connect(m_abas, &QTabWidget::currentChanged, this, [this](int i) {
+        if (m_abas->tabText(i) == QLatin1String("Impressões"))
+            carregarGradesFuncionario();
+    });
+}
+
+void TFConfiguracao::carregarGradesFuncionario() {
+    auto preencher = [this](QTableWidget* t, const QString& sql) {
+        const auto r = m_c.executar(sql);
+        t->setRowCount(r.linhas());
+        for (int l = 0; l < r.linhas(); ++l)
+            for (int c = 1; c < r.colunas(); ++c) {
+                auto* item = new QTableWidgetItem(r.valor(l, c).toString());
+                item->setData(Qt::UserRole, r.valor(l, 0));
+                t->setItem(l, c - 1, item);
+            }
+    };
+    preencher(m_redirecionamentos,
+              QStringLiteral("select r.id, coalesce(f.nome, ''), o.nome, d.nome "
+                             "from impressora_funcionario r "
+                             "left join funcionario f on f.codfuncionario = r.codfuncionario "
+                             "join impressora o on o.id = r.impressora_origem_id "
+                             "join impressora d on d.id = r.impressora_destino_id "
+                             "order by 2, 3, r.id"));
+    preencher(m_impressorasConta,
+              QStringLiteral("select r.id, coalesce(f.nome, ''), i.nome "
+                             "from impressora_conta_funcionario r "
+                             "left join funcionario f on f.codfuncionario = r.codfuncionario "
+                             "join impressora i on i.id = r.impressora_id "
+                             "order by 2, r.id"));
 }
 
 void TFConfiguracao::carregarChaves() {

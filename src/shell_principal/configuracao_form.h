@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QLabel;
 class QTabWidget;
+class QTableWidget;
 
 namespace mesalto::dados {
 class ConjuntoDados;
@@ -64,6 +65,8 @@ private:
     void criarImagem(Campo& f, const QString& legenda, QFormLayout* form);
     void procurarImagem(const QString& coluna);
     void limparImagem(const QString& coluna);
+    void criarGradesFuncionario();
+    void carregarGradesFuncionario();
 
     bd::Conexao& m_c;
     TServicosPrincipal& m_s;
@@ -78,7 +81,9 @@ private:
     QPushButton* m_gravar = nullptr;
     QPushButton* m_zerarSequencia = nullptr;
     bool m_telaCheiaAoMostrar = false;
-    std::map<QString, dados::ConjuntoDados*> m_listas;  // by kind, owned by the form
+    std::map<QString, dados::ConjuntoDados*> m_listas;
+    QTableWidget* m_redirecionamentos = nullptr;  // id in the first column's data
+    QTableWidget* m_impressorasConta = nullptr;  // by kind, owned by the form
 };
 
 } // namespace mesalto::shell

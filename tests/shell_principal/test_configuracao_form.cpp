@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -447,4 +448,68 @@ TEST_F(FormConfiguracao, ImagensDaContaEDaEtiqueta) {
     r = conn().executar("select rest_imagemconta, logoetiquetarest from configuracao2");
     EXPECT_EQ(r.valor(0, 0).toString(), "");
     EXPECT_TRUE(r.valor(0, 1).isNull());
+}
+
+// The per-employee printer grids: rows with names, the till's dialogs for new
+// and current rows (hidden without them), removal only after a yes.
+TEST_F(FormConfiguracao, GradesDeImpressoraPorFuncionario) {
+    conn().executar("insert into funcionario (codfuncionario, nome) values (1, 'Ana'), (2, 'Bruno')");
+    conn().executar("insert into impressora (id, nome) values (1, 'Cozinha'), (2, 'Bar'), (3, 'Caixa')");
+    conn().executar("insert into impressora_funcionario (id, codfuncionario, impressora_origem_id, "
+                    "impressora_destino_id) values (7, 2, 1, 2), (8, 1, 2, 1)");
+    conn().executar("insert into impressora_conta_funcionario (id, codfuncionario, impressora_id) values (5, 1, 3)");
+    {
+        TFConfiguracao f(conn(), s);
+        auto* red = f.findChild<QTableWidget*>("gridRedirecionamento");
+        auto* conta = f.findChild<QTableWidget*>("gridImpressoraConta");
+        ASSERT_TRUE(red && conta);
+        EXPECT_TRUE(f.findChild<QPushButton*>("gridRedirecionamento.adicionar")->isHidden());
+        ASSERT_EQ(red->rowCount(), 2);
+        EXPECT_EQ(red->horizontalHeaderItem(1)->text(), "De (impressora)");
+        EXPECT_EQ(red->item(0, 0)->text(), "Ana");
+        EXPECT_EQ(red->item(0, 1)->text(), "Bar");
+        EXPECT_EQ(red->item(0, 2)->text(), "Cozinha");
+        ASSERT_EQ(conta->rowCount(), 1);
+        EXPECT_EQ(conta->item(0, 1)->text(), "Caixa");
+        auto* check = qobject_cast<QCheckBox*>(f.Controle("configuracao.utilizarimprssorafuncionario"));
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->text(), "Usar Impressora por Funcionário");
+        f.show();
+        MostrarAba(f, {"Impressões", "Funcionário"});
+        Retratar(f, "configuracao_funcionario");
+
+        // "No" keeps the row; "yes" deletes it at once.
+        red->setCurrentCell(1, 0);
+        fake.Respostas = {false};
+        f.findChild<QPushButton*>("gridRedirecionamento.remover")->click();
+        EXPECT_EQ(fake.Ultimo(), "Remover o redirecionamento selecionado?");
+        EXPECT_EQ(conn().executar("select count(*) from impressora_funcionario").valor(0, 0).toInt(), 2);
+        fake.Respostas = {true};
+        f.findChild<QPushButton*>("gridRedirecionamento.remover")->click();
+        EXPECT_EQ(conn().executar("select string_agg(id::text, ',') from impressora_funcionario").valor(0, 0).toString(),
+                  "8");
+        EXPECT_EQ(red->rowCount(), 1);
+        conta->setCurrentCell(0, 0);
+        fake.Respostas = {true};
+        f.findChild<QPushButton*>("gridImpressoraConta.remover")->click();
+        EXPECT_EQ(fake.Ultimo(), "Remover a impressora de conta selecionada?");
+        EXPECT_EQ(conta->rowCount(), 0);
+    }
+    QList<int> pedidos;
+    s.EditarRedirecionamento = [&](bd::Conexao& c, int id) {
+        pedidos << id;
+        if (id == 0)
+            c.executar("insert into impressora_funcionario (codfuncionario, impressora_origem_id, "
+                       "impressora_destino_id) values (2, 3, 1)");
+        return id == 0;
+    };
+    TFConfiguracao f(conn(), s);
+    auto* red = f.findChild<QTableWidget*>("gridRedirecionamento");
+    auto* adicionar = f.findChild<QPushButton*>("gridRedirecionamento.adicionar");
+    EXPECT_FALSE(adicionar->isHidden());
+    EXPECT_TRUE(f.findChild<QPushButton*>("gridImpressoraConta.adicionar")->isHidden());
+    adicionar->click();
+    EXPECT_EQ(red->rowCount(), 2);
+    emit red->cellDoubleClicked(0, 1);
+    EXPECT_EQ(pedidos, (QList<int>{0, 8}));
 }
