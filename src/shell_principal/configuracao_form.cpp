@@ -2,6 +2,7 @@
 
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
+#include "shell/gaveta/painel_confrest.h"
 #include "shell/rotinas_entrega.h"
 #include "shell/gravacao_configuracao.h"
 #include "shell/portao_encerramento.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -191,18 +193,18 @@ void TFConfiguracao::carregar() {
                                   ->layout())
         ->addRow(m_zerarSequencia);
 
-    // The workstation's companion flags.
+    // The workstation's "confrest.ini": its start-up flags and touch keyboard
+    // on "Abertura Automática", its printers and drawer on "Impressões > Geral".
+    m_confRest = new TPainelConfRest;
+    m_confRest->LerAoMostrar = false;
     auto* ab = static_cast<QFormLayout*>(
         pagina(QStringLiteral("Geral > Abertura Automática"))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
-    const TConfRest conf = LerConfRest();
-    const QString legendas[] = {QStringLiteral("Servidor de Impressão"), QStringLiteral("API Aplicativo"),
-                                QStringLiteral("Importador/Exportador Delivery")};
-    const QString valores[] = {conf.Impressoes, conf.ApiAplicativo, conf.ImportadorExportador};
-    for (int i = 0; i < 3; ++i) {
-        m_flags[i] = new QCheckBox(legendas[i]);
-        m_flags[i]->setChecked(FlagLigada(valores[i]));
-        ab->addRow(m_flags[i]);
-    }
+    for (QGroupBox* g : m_confRest->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        if (g != m_confRest->cbPorta->parentWidget())
+            ab->addRow(g);
+    static_cast<QFormLayout*>(
+        pagina(QStringLiteral("Impressões > Geral"))->findChild<QWidget*>(QStringLiteral("campos"))->layout())
+        ->addRow(m_confRest);
 }
 
 namespace {
@@ -625,6 +627,15 @@ void TFConfiguracao::carregarChaves() {
     domain::CarregarConfiguracoes(config, this);
 }
 
+QCheckBox* TFConfiguracao::FlagImpressoes() const { return m_confRest->ckAbrirImpressoes; }
+
+void TFConfiguracao::showEvent(QShowEvent* e) {
+    // The file may have changed since the form was made (another program).
+    if (!e->spontaneous())
+        m_confRest->CarregarIni();
+    QDialog::showEvent(e);
+}
+
 QWidget* TFConfiguracao::Controle(const QString& tabelaColuna) const {
     for (const Campo& f : m_campos)
         if (f.Tabela + QLatin1Char('.') + f.Coluna == tabelaColuna)
@@ -699,11 +710,7 @@ bool TFConfiguracao::Gravar() {
     if (m_s.CriarMesas)
         p.CriarMesas = m_s.CriarMesas;
     p.GravarIni = [this] {
-        TConfRest r = LerConfRest();
-        r.Impressoes = m_flags[0]->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
-        r.ApiAplicativo = m_flags[1]->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
-        r.ImportadorExportador = m_flags[2]->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
-        GravarConfRest(r);
+        m_confRest->GravaIni();
     };
     p.AposGravar = [] { DefinirFlagsCompanheiros(LerConfRest()); };
     return GravarConfiguracao(m_c, e, p) == TResultadoGravacao::Gravado;

@@ -27,6 +27,8 @@ class ConjuntoDados;
 
 namespace mesalto::shell {
 
+class TPainelConfRest;
+
 class TFConfiguracao : public QDialog {
     Q_OBJECT
 public:
@@ -39,7 +41,8 @@ public:
     QTabWidget* Abas() const { return m_abas; }
     QLineEdit* EdtQtdMesa() const { return m_qtdMesas; }
     QComboBox* CorGrid() const { return m_cor; }
-    QCheckBox* FlagImpressoes() const { return m_flags[0]; }
+    QCheckBox* FlagImpressoes() const;
+    TPainelConfRest* PainelConfRest() const { return m_confRest; }
     QPushButton* BtnGravar() const { return m_gravar; }
     // "Gravar ": true when saved (the form then closes).
     bool Gravar();
@@ -47,6 +50,9 @@ public:
     // The picture file the operator picks for the bill image and the label
     // logo ("" when cancelled); a file dialog unless a test replaces it.
     std::function<QString(QWidget* dono)> EscolherImagem;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     struct Campo {
@@ -77,7 +83,7 @@ private:
     int m_qtdMesasAoMostrar = 0;
     QComboBox* m_cor = nullptr;
     QString m_corOriginal;
-    QCheckBox* m_flags[3] = {};
+    TPainelConfRest* m_confRest = nullptr;
     QPushButton* m_gravar = nullptr;
     QPushButton* m_zerarSequencia = nullptr;
     bool m_telaCheiaAoMostrar = false;

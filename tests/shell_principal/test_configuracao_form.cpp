@@ -3,6 +3,7 @@
 #include "shell/programa.h"
 #include "shell/rotinas_entrega.h"
 #include "shell_principal/configuracao_form.h"
+#include "shell/gaveta/painel_confrest.h"
 #include "controles/grid/db_controles.h"
 #include "suporte/banco_teste.h"
 
@@ -512,4 +513,40 @@ TEST_F(FormConfiguracao, GradesDeImpressoraPorFuncionario) {
     EXPECT_EQ(red->rowCount(), 2);
     emit red->cellDoubleClicked(0, 1);
     EXPECT_EQ(pedidos, (QList<int>{0, 8}));
+}
+
+// The workstation file: flags and touch keyboard on "Abertura Automática",
+// printers and drawer on "Impressões > Geral"; moving between tabs keeps what
+// was ticked, and the save writes every key.
+TEST_F(FormConfiguracao, ArquivoDaEstacaoNasDuasAbas) {
+    TConfRest antes;
+    antes.ApiAplicativo = "SIM";
+    antes.Porta = "COM3";
+    GravarConfRest(antes);
+    TFConfiguracao f(conn(), s);
+    f.show();
+    MostrarAba(f, {"Geral", "Abertura Automática"});
+    auto* painel = f.PainelConfRest();
+    ASSERT_NE(painel, nullptr);
+    EXPECT_TRUE(painel->ckAbrirAPI->isVisible());
+    EXPECT_TRUE(painel->ckAbrirAPI->isChecked());
+    EXPECT_TRUE(painel->ckTecladoNaTela->isVisible());
+    painel->ckTecladoNaTela->setChecked(true);
+    painel->ckAbrirAPI->setChecked(false);
+    Retratar(f, "configuracao_abertura");
+    MostrarAba(f, {"Impressões", "Geral"});
+    EXPECT_TRUE(painel->cbPorta->isVisible());
+    EXPECT_EQ(painel->cbPorta->currentText(), "COM3");
+    EXPECT_TRUE(painel->ckTecladoNaTela->isChecked());  // not read again from the file
+    painel->cbPorta->setCurrentText("TCP:192.168.0.50:9100");
+    painel->ComboBox3->setCurrentText("Epson");
+    Retratar(f, "configuracao_impressoes_geral");
+    MostrarAba(f, {"Geral", "Abertura Automática"});
+    EXPECT_TRUE(painel->ckTecladoNaTela->isChecked());
+    EXPECT_TRUE(f.Gravar());
+    const TConfRest depois = LerConfRest();
+    EXPECT_EQ(depois.NaTela, "SIM");
+    EXPECT_EQ(depois.ApiAplicativo, "NAO");
+    EXPECT_EQ(depois.Porta, "TCP:192.168.0.50:9100");
+    EXPECT_EQ(depois.Modelo, "Epson");
 }
