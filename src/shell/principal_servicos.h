@@ -113,6 +113,13 @@ struct TServicosPrincipal {
     // missing ones (on the connection given, inside the save's transaction).
     std::function<int(bd::Conexao&)> QuantidadeMesas;
     std::function<void(bd::Conexao&, int)> CriarMesas;
+    // The chart-of-accounts search: the chosen account of the kind (incoming
+    // or outgoing), 0 when cancelled.
+    std::function<int(bd::Conexao&, bool entrada)> PesquisaPlanoContas;
+    // The per-employee printer dialogs, for a new row (id 0) or row `id`;
+    // true when something was saved.
+    std::function<bool(bd::Conexao&, int id)> EditarRedirecionamento;
+    std::function<bool(bd::Conexao&, int id)> EditarImpressoraConta;
 };
 
 // The installed services; subsystems fill their entries at start.

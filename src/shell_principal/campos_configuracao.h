@@ -9,7 +9,7 @@ struct TCampoConfiguracao {
     const char* Aba;     // "Geral > Desktop > 01"
     const char* Tabela;  // configuracao or configuracao2
     const char* Coluna;
-    const char* Legenda; // empty: the column name
+    const char* Legenda;
 };
 
 const std::vector<TCampoConfiguracao>& CamposConfiguracao();

@@ -2,11 +2,17 @@
 
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
+#include "shell/gaveta/painel_confrest.h"
 #include "shell/rotinas_entrega.h"
 #include "shell/gravacao_configuracao.h"
 #include "shell/portao_encerramento.h"
 #include "shell/principal_regras.h"
 #include "shell_principal/campos_configuracao.h"
+#include "shell/imagens.h"
+#include "shell/log.h"
+#include "cadastro_financeiro/plano_contas.h"
+#include "controles/grid/db_controles.h"
+#include "plataforma/dados/conjunto.h"
 #include "domain/controllers/config_chave.h"
 #include "domain/widgets/conf_check_box.h"
 #include "domain/widgets/conf_edit.h"
@@ -15,7 +21,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -23,6 +34,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,7 +42,7 @@
 namespace mesalto::shell {
 
 namespace {
-constexpr unsigned kBool = 16, kInt2 = 21, kInt4 = 23, kInt8 = 20, kNumeric = 1700, kFloat4 = 700, kFloat8 = 701;
+constexpr unsigned kBool = 16, kBytea = 17, kInt2 = 21, kInt4 = 23, kInt8 = 20, kNumeric = 1700, kFloat4 = 700, kFloat8 = 701;
 const char* const kCores[] = {"clWhite", "clSilver", "clMoneyGreen", "clSkyBlue", "clCream", "clGray", "clTeal",
                               "clNavy", "clGreen", "clOlive", "clMaroon", "clBlack"};
 } // namespace
@@ -95,6 +107,7 @@ QWidget* TFConfiguracao::pagina(const QString& caminho) {
 }
 
 void TFConfiguracao::carregar() {
+    carregarListas();
     const auto a = m_c.executar(QStringLiteral("select * from configuracao order by codconfiguracao limit 1"));
     const auto b = m_c.executar(QStringLiteral("select * from configuracao2 order by codconfiguracao limit 1"));
     for (const TCampoConfiguracao& cc : CamposConfiguracao()) {
@@ -108,22 +121,7 @@ void TFConfiguracao::carregar() {
         const QString legenda = *cc.Legenda ? QString::fromUtf8(cc.Legenda) : f.Coluna;
         auto* form = static_cast<QFormLayout*>(
             pagina(QString::fromUtf8(cc.Aba))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
-        if (f.Tipo == kBool) {
-            auto* cb = new QCheckBox(legenda);
-            cb->setChecked(f.Original.toBool());
-            f.Controle = cb;
-            form->addRow(cb);
-        } else {
-            auto* e = new QLineEdit(f.Original.isNull() ? QString() : f.Original.toString());
-            if (f.Tipo == kInt2 || f.Tipo == kInt4 || f.Tipo == kInt8)
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,9}")), e));
-            else if (f.Tipo == kNumeric || f.Tipo == kFloat4 || f.Tipo == kFloat8)
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}([.,]\\d{0,4})?")), e));
-            if (f.Coluna == QLatin1String("restemailpass"))
-                e->setEchoMode(QLineEdit::Password);
-            f.Controle = e;
-            form->addRow(legenda, e);
-        }
+        criarControle(f, legenda, form);
         f.Controle->setObjectName(f.Tabela + QLatin1Char('.') + f.Coluna);
         if (f.Coluna == QLatin1String("telacheiarestaurante"))
             m_telaCheiaAoMostrar = f.Original.toBool();
@@ -143,6 +141,13 @@ void TFConfiguracao::carregar() {
         f.Inicial = valorDe(f);
         m_campos.push_back(f);
     }
+
+    // The commission rate only counts while commission is on.
+    if (auto* calcula = qobject_cast<QCheckBox*>(Controle(QStringLiteral("configuracao.calculacomissao"))))
+        if (QWidget* taxa = Controle(QStringLiteral("configuracao.comissaopedido"))) {
+            taxa->setEnabled(calcula->isChecked());
+            connect(calcula, &QCheckBox::toggled, taxa, &QWidget::setEnabled);
+        }
 
     // Number of tables (digits only) on "Geral".
     auto* geral = static_cast<QFormLayout*>(pagina(QStringLiteral("Geral"))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
@@ -166,6 +171,7 @@ void TFConfiguracao::carregar() {
     fonte->addRow(QStringLiteral("Cor da Grade de Mesas"), m_cor);
 
     carregarChaves();
+    criarGradesFuncionario();
 
     // Resets the daily delivery and counter sequences; hidden until delivery
     // installs the routine.
@@ -187,18 +193,381 @@ void TFConfiguracao::carregar() {
                                   ->layout())
         ->addRow(m_zerarSequencia);
 
-    // The workstation's companion flags.
+    // The workstation's "confrest.ini": its start-up flags and touch keyboard
+    // on "Abertura Automática", its printers and drawer on "Impressões > Geral".
+    m_confRest = new TPainelConfRest;
+    m_confRest->LerAoMostrar = false;
     auto* ab = static_cast<QFormLayout*>(
         pagina(QStringLiteral("Geral > Abertura Automática"))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
-    const TConfRest conf = LerConfRest();
-    const QString legendas[] = {QStringLiteral("Servidor de Impressão"), QStringLiteral("API Aplicativo"),
-                                QStringLiteral("Importador/Exportador Delivery")};
-    const QString valores[] = {conf.Impressoes, conf.ApiAplicativo, conf.ImportadorExportador};
-    for (int i = 0; i < 3; ++i) {
-        m_flags[i] = new QCheckBox(legendas[i]);
-        m_flags[i]->setChecked(FlagLigada(valores[i]));
-        ab->addRow(m_flags[i]);
+    for (QGroupBox* g : m_confRest->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        if (g != m_confRest->cbPorta->parentWidget())
+            ab->addRow(g);
+    static_cast<QFormLayout*>(
+        pagina(QStringLiteral("Impressões > Geral"))->findChild<QWidget*>(QStringLiteral("campos"))->layout())
+        ->addRow(m_confRest);
+}
+
+namespace {
+
+// The lookup list a column picks from; empty for none.
+QString listaDaColuna(const QString& c) {
+    static const QStringList formas = {
+        QStringLiteral("codformapagamentoutilizadescontoproduto"), QStringLiteral("integracao_dinheiro"),
+        QStringLiteral("integracao_credito"), QStringLiteral("integracao_debito"), QStringLiteral("integracao_pix"),
+        QStringLiteral("integracao_online"), QStringLiteral("integracao_refeicao"),
+        QStringLiteral("integracao_alimentacao"), QStringLiteral("integracao_giftcard"),
+        QStringLiteral("integracao_carteiradigital"), QStringLiteral("integracao_outros"),
+        QStringLiteral("rest_ifood_codformapagamentodesconto"), QStringLiteral("pdvcomandatouchfpcredito"),
+        QStringLiteral("pdvcomandatouchfpdebito"), QStringLiteral("pdvcomandatouchfppix"),
+        QStringLiteral("app_ps_credito"), QStringLiteral("app_ps_debito"), QStringLiteral("app_ps_pix"),
+        QStringLiteral("app_ps_dinheiro")};
+    if (c == QLatin1String("restcodplanocontasangria"))
+        return QStringLiteral("contasaida");
+    if (c == QLatin1String("restcodplanocontasuprimento"))
+        return QStringLiteral("contaentrada");
+    if (c == QLatin1String("app_codcaixa"))
+        return QStringLiteral("caixanfce");
+    if (c.startsWith(QLatin1String("impressora_")) && c.endsWith(QLatin1String("_id")))
+        return QStringLiteral("impressora");
+    if (formas.contains(c))
+        return QStringLiteral("formapagamento");
+    return {};
+}
+
+// Columns that take one of a fixed set of values: value, text.
+QList<QPair<QVariant, QString>> opcoesFixas(const QString& c) {
+    auto t = [](const char* s) { return QString::fromUtf8(s); };
+    if (c == QLatin1String("identificacaoacrescimo"))
+        return {{t("ACRESC: "), t("ACRESC: ")}, {t("+ "), t("+ ")}};
+    if (c == QLatin1String("modeloficha"))
+        return {{t("MODELO 01"), t("MODELO 01")}, {t("MODELO 02"), t("MODELO 02")}, {t("MODELO 03"), t("MODELO 03")}};
+    if (c == QLatin1String("modeloetiquetaentrega")) {
+        QList<QPair<QVariant, QString>> r;
+        for (const char* m : {"Nenhum", "Modelo 01 - Etiqueta 6x9cm (Etiqueta única com todos os itens)",
+                              "Modelo 02 - Etiqueta 6x9cm (1 Etiqueta por item)"})
+            r.append({t(m), t(m)});
+        return r;
     }
+    if (c == QLatin1String("rest_modelo_guia_retirada"))
+        return {{1, t("1 - Só a senha e os dados do pedido")}, {2, t("2 - Senha, dados do pedido e os itens")}};
+    return {};
+}
+
+QVariant chaveOuNulo(const QVariant& k) {
+    return !k.isValid() || k.isNull() || k.toLongLong() == 0 ? QVariant() : QVariant(k.toLongLong());
+}
+
+} // namespace
+
+void TFConfiguracao::carregarListas() {
+    auto nova = [this](const QString& tipo, const std::vector<QPair<int, QString>>& linhas) {
+        auto* ds = new dados::ConjuntoDados(this);
+        ds->AdicionarCampo(QStringLiteral("codigo"), dados::TipoCampo::Inteiro32);
+        ds->AdicionarCampo(QStringLiteral("descricao"), dados::TipoCampo::Texto, 200);
+        ds->Open();
+        for (const auto& [codigo, descricao] : linhas)
+            ds->AppendRecord({codigo, descricao});
+        m_listas[tipo] = ds;
+    };
+    auto deContas = [](const std::vector<cadastro_financeiro::ItemLista>& v) {
+        std::vector<QPair<int, QString>> r;
+        for (const auto& i : v)
+            r.push_back({i.codigo, i.descricao});
+        return r;
+    };
+    auto deConsulta = [this](const QString& sql) {
+        std::vector<QPair<int, QString>> r;
+        const auto q = m_c.executar(sql);
+        for (int l = 0; l < q.linhas(); ++l)
+            r.push_back({q.valor(l, 0).toInt(), q.valor(l, 1).toString()});
+        return r;
+    };
+    nova(QStringLiteral("contasaida"),
+         deContas(cadastro_financeiro::ListaPlanoContas(m_c, cadastro_financeiro::ListaContas::Saida)));
+    nova(QStringLiteral("contaentrada"),
+         deContas(cadastro_financeiro::ListaPlanoContas(m_c, cadastro_financeiro::ListaContas::Entrada)));
+    nova(QStringLiteral("formapagamento"),
+         deConsulta(QStringLiteral("select codformapagamento, coalesce(descricao, '') from formapagamento "
+                                   "order by codformapagamento")));
+    nova(QStringLiteral("caixanfce"),
+         deConsulta(QStringLiteral("select c.codcaixa, cast(coalesce(c.numerocaixa, '') || ' (NFC-e ' || "
+                                   "coalesce(trim(m.serie), '') || ')' as varchar(40)) "
+                                   "from caixa c join modeloserie m on m.codmodeloserie = c.codmodeloserie "
+                                   "where m.modelo = '65' order by c.numerocaixa, c.codcaixa")));
+    nova(QStringLiteral("impressora"),
+         deConsulta(QStringLiteral("select id, nome from impressora where ativo order by nome, id")));
+}
+
+void TFConfiguracao::criarControle(Campo& f, const QString& legenda, QFormLayout* form) {
+    if (f.Coluna == QLatin1String("rest_imagemconta") || f.Coluna == QLatin1String("logoetiquetarest") ||
+        f.Coluna == QLatin1String("logoficha")) {
+        criarImagem(f, legenda, form);
+        return;
+    }
+    if (const QString lista = listaDaColuna(f.Coluna); !lista.isEmpty()) {
+        auto* l = new controles::TDBLookupComboBoxC;
+        l->SetListSource(m_listas.at(lista));
+        l->SetKeyField(QStringLiteral("codigo"));
+        l->SetListField(QStringLiteral("descricao"));
+        l->SetKeyValue(chaveOuNulo(f.Original));
+        f.Controle = l;
+        auto* linha = new QWidget;
+        auto* h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(l, 1);
+        const QString coluna = f.Coluna;
+        if (lista.startsWith(QLatin1String("conta")) && m_s.PesquisaPlanoContas) {
+            auto* pesquisar = new QPushButton(QStringLiteral("Pesquisar"));
+            pesquisar->setObjectName(QStringLiteral("pesquisar.") + coluna);
+            const bool entrada = lista == QLatin1String("contaentrada");
+            connect(pesquisar, &QPushButton::clicked, this, [this, l, entrada] {
+                if (const int cod = m_s.PesquisaPlanoContas(m_c, entrada); cod > 0)
+                    l->SetKeyValue(cod);
+            });
+            h->addWidget(pesquisar);
+        }
+        if (lista.startsWith(QLatin1String("conta")) ||
+            coluna == QLatin1String("codformapagamentoutilizadescontoproduto")) {
+            auto* limpar = new QPushButton(QStringLiteral("Limpar"));
+            limpar->setObjectName(QStringLiteral("limpar.") + coluna);
+            connect(limpar, &QPushButton::clicked, l, &controles::TDBLookupComboBoxC::Limpar);
+            h->addWidget(limpar);
+        }
+        form->addRow(legenda, linha);
+        return;
+    }
+    if (const auto opcoes = opcoesFixas(f.Coluna); !opcoes.isEmpty()) {
+        auto* cb = new QComboBox;
+        for (const auto& [valor, texto] : opcoes)
+            cb->addItem(texto, valor);
+        int i = -1;
+        for (int k = 0; k < cb->count() && !f.Original.isNull(); ++k)
+            if (cb->itemData(k).toString() == f.Original.toString())
+                i = k;
+        // A value outside the list is kept as it is, not replaced.
+        if (i < 0 && !f.Original.isNull() && !f.Original.toString().isEmpty()) {
+            cb->addItem(f.Original.toString(), f.Original);
+            i = cb->count() - 1;
+        }
+        cb->setCurrentIndex(i);
+        f.Controle = cb;
+        form->addRow(legenda, cb);
+        return;
+    }
+    if (f.Tipo == kBool) {
+        auto* cb = new QCheckBox(legenda);
+        cb->setChecked(f.Original.toBool());
+        f.Controle = cb;
+        form->addRow(cb);
+        return;
+    }
+    auto* e = new QLineEdit(f.Original.isNull() ? QString() : f.Original.toString());
+    if (f.Tipo == kInt2 || f.Tipo == kInt4 || f.Tipo == kInt8)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,9}")), e));
+    else if (f.Tipo == kNumeric || f.Tipo == kFloat4 || f.Tipo == kFloat8)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}([.,]\\d{0,4})?")), e));
+    if (f.Coluna == QLatin1String("restemailpass"))
+        e->setEchoMode(QLineEdit::Password);
+    f.Controle = e;
+    form->addRow(legenda, e);
+}
+
+// The bill image and the ticket logo are file paths the printing reads; the
+// label logo is the picture itself, shrunk to 420 x 420.
+void TFConfiguracao::criarImagem(Campo& f, const QString& legenda, QFormLayout* form) {
+    auto* linha = new QWidget;
+    auto* h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    const QString coluna = f.Coluna;
+    if (f.Tipo == kBytea) {
+        auto* quadro = new QLabel;
+        quadro->setFixedSize(140, 140);
+        quadro->setFrameShape(QFrame::Box);
+        quadro->setAlignment(Qt::AlignCenter);
+        const QByteArray b = f.Original.toByteArray();
+        quadro->setProperty("imagem", b);
+        QPixmap px;
+        if (!b.isEmpty() && px.loadFromData(b))
+            quadro->setPixmap(px.scaled(quadro->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        f.Controle = quadro;
+        h->addWidget(quadro);
+    } else {
+        auto* e = new QLineEdit(f.Original.isNull() ? QString() : f.Original.toString());
+        e->setReadOnly(true);
+        f.Controle = e;
+        h->addWidget(e, 1);
+    }
+    auto* procurar = new QPushButton(QStringLiteral("Procurar"));
+    procurar->setObjectName(QStringLiteral("procurar.") + coluna);
+    connect(procurar, &QPushButton::clicked, this, [this, coluna] { procurarImagem(coluna); });
+    h->addWidget(procurar);
+    if (coluna != QLatin1String("logoficha")) {
+        auto* limpar = new QPushButton(QStringLiteral("Limpar"));
+        limpar->setObjectName(QStringLiteral("limpar.") + coluna);
+        connect(limpar, &QPushButton::clicked, this, [this, coluna] { limparImagem(coluna); });
+        h->addWidget(limpar);
+    }
+    h->addStretch();
+    form->addRow(legenda, linha);
+}
+
+void TFConfiguracao::procurarImagem(const QString& coluna) {
+    const QString tabelaColuna = QStringLiteral("configuracao%1.%2")
+                                     .arg(coluna == QLatin1String("logoficha") ? QString() : QStringLiteral("2"), coluna);
+    QWidget* controle = Controle(tabelaColuna);
+    if (!controle)
+        return;
+    const QString arquivo = EscolherImagem ? EscolherImagem(this)
+                                           : QFileDialog::getOpenFileName(
+                                                 this, QString(), QString(),
+                                                 QStringLiteral("Imagens (*.jpg *.jpeg *.png *.bmp)"));
+    if (arquivo.isEmpty())
+        return;
+    if (!QFileInfo::exists(arquivo)) {
+        ExibirMensagem(QStringLiteral("File does not exist."));
+        return;
+    }
+    const QString caminho = QFileInfo(arquivo).absoluteFilePath();
+    if (coluna == QLatin1String("logoficha")) {
+        static_cast<QLineEdit*>(controle)->setText(caminho);
+        return;
+    }
+    const bool logo = coluna == QLatin1String("logoetiquetarest");
+    const QImage img = CarregarImagemArquivo(caminho, 420, 420, logo);
+    if (img.isNull()) {
+        const QString msg = QStringLiteral("Não foi possível ler a imagem \"%1\".").arg(QFileInfo(caminho).fileName());
+        try {
+            GravarLogErro(QStringLiteral("TCImagem"), QStringLiteral("Geral"), QStringLiteral("LocalizaImagem"), msg);
+        } catch (const std::exception&) {
+            // The message below still tells the operator.
+        }
+        ExibirMensagem(msg);
+        return;
+    }
+    if (auto* quadro = qobject_cast<QLabel*>(controle)) {
+        quadro->setProperty("imagem", BytesDaImagem(img));
+        quadro->setPixmap(QPixmap::fromImage(img).scaled(quadro->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        static_cast<QLineEdit*>(controle)->setText(caminho);
+    }
+}
+
+void TFConfiguracao::limparImagem(const QString& coluna) {
+    QWidget* controle = Controle(QStringLiteral("configuracao2.") + coluna);
+    if (auto* quadro = qobject_cast<QLabel*>(controle)) {
+        quadro->setProperty("imagem", QByteArray());
+        quadro->clear();
+    } else if (auto* e = qobject_cast<QLineEdit*>(controle)) {
+        e->clear();
+    }
+}
+
+void TFConfiguracao::criarGradesFuncionario() {
+    auto* form = static_cast<QFormLayout*>(
+        pagina(QStringLiteral("Impressões > Funcionário"))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
+    struct Grade {
+        QTableWidget*& Tabela;
+        const char* Nome;
+        const char* Titulo;
+        QStringList Colunas;
+        std::function<bool(bd::Conexao&, int)> Editar;
+        const char* Tabela_;
+        const char* Pergunta;
+    };
+    Grade grades[] = {
+        {m_redirecionamentos, "gridRedirecionamento", "Redirecionamento de Produção por Funcionário",
+         {QStringLiteral("Funcionario"), QStringLiteral("De (impressora)"), QStringLiteral("Para (impressora)")},
+         m_s.EditarRedirecionamento, "impressora_funcionario", "Remover o redirecionamento selecionado?"},
+        {m_impressorasConta, "gridImpressoraConta", "Impressora da Conta por Funcionário",
+         {QStringLiteral("Funcionario"), QStringLiteral("Impressora da conta")}, m_s.EditarImpressoraConta,
+         "impressora_conta_funcionario", "Remover a impressora de conta selecionada?"},
+    };
+    auto* painel = new QGroupBox(QStringLiteral("Por Funcionário (andar/setor)"));
+    auto* v = new QVBoxLayout(painel);
+    for (Grade& g : grades) {
+        v->addWidget(new QLabel(QString::fromUtf8(g.Titulo)));
+        auto* t = new QTableWidget(0, int(g.Colunas.size()));
+        t->setObjectName(QLatin1String(g.Nome));
+        t->setHorizontalHeaderLabels(g.Colunas);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->verticalHeader()->setVisible(false);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->setMinimumHeight(140);
+        g.Tabela = t;
+        v->addWidget(t);
+        auto* h = new QHBoxLayout;
+        auto* adicionar = new QPushButton(QStringLiteral("Adicionar"));
+        adicionar->setObjectName(QLatin1String(g.Nome) + QStringLiteral(".adicionar"));
+        auto* remover = new QPushButton(QStringLiteral("Remover"));
+        remover->setObjectName(QLatin1String(g.Nome) + QStringLiteral(".remover"));
+        h->addWidget(adicionar);
+        h->addWidget(remover);
+        h->addStretch();
+        v->addLayout(h);
+        // The dialogs belong to the till; without them rows can only be removed.
+        adicionar->setVisible(bool(g.Editar));
+        const auto editar = g.Editar;
+        if (editar) {
+            connect(adicionar, &QPushButton::clicked, this, [this, editar] {
+                if (editar(m_c, 0))
+                    carregarGradesFuncionario();
+            });
+            connect(t, &QTableWidget::cellDoubleClicked, this, [this, t, editar](int linha, int) {
+                if (editar(m_c, t->item(linha, 0)->data(Qt::UserRole).toInt()))
+                    carregarGradesFuncionario();
+            });
+        }
+        const QString tabela = QLatin1String(g.Tabela_);
+        const QString pergunta = QString::fromUtf8(g.Pergunta);
+        connect(remover, &QPushButton::clicked, this, [this, t, tabela, pergunta] {
+            const int linha = t->currentRow();
+            if (linha < 0 || !ExibirMensagem(pergunta, TTipoAlerta::TASimNao))
+                return;
+            try {
+                // The table name is one of the two above, never typed.
+                m_c.executar(QStringLiteral("delete from %1 where id = :id").arg(tabela),
+                             {{QStringLiteral("id"), t->item(linha, 0)->data(Qt::UserRole).toInt()}});
+            } catch (const std::exception& ex) {
+                ExibirMensagem(QStringLiteral("Não foi possível remover.\r\n") + QString::fromUtf8(ex.what()));
+            }
+            carregarGradesFuncionario();
+        });
+    }
+    form->addRow(painel);
+    carregarGradesFuncionario();
+    // Another workstation may have changed them since.
+    connect(m_abas, &QTabWidget::currentChanged, this, [this](int i) {
+        if (m_abas->tabText(i) == QLatin1String("Impressões"))
+            carregarGradesFuncionario();
+    });
+}
+
+void TFConfiguracao::carregarGradesFuncionario() {
+    auto preencher = [this](QTableWidget* t, const QString& sql) {
+        const auto r = m_c.executar(sql);
+        t->setRowCount(r.linhas());
+        for (int l = 0; l < r.linhas(); ++l)
+            for (int c = 1; c < r.colunas(); ++c) {
+                auto* item = new QTableWidgetItem(r.valor(l, c).toString());
+                item->setData(Qt::UserRole, r.valor(l, 0));
+                t->setItem(l, c - 1, item);
+            }
+    };
+    preencher(m_redirecionamentos,
+              QStringLiteral("select r.id, coalesce(f.nome, ''), o.nome, d.nome "
+                             "from impressora_funcionario r "
+                             "left join funcionario f on f.codfuncionario = r.codfuncionario "
+                             "join impressora o on o.id = r.impressora_origem_id "
+                             "join impressora d on d.id = r.impressora_destino_id "
+                             "order by 2, 3, r.id"));
+    preencher(m_impressorasConta,
+              QStringLiteral("select r.id, coalesce(f.nome, ''), i.nome "
+                             "from impressora_conta_funcionario r "
+                             "left join funcionario f on f.codfuncionario = r.codfuncionario "
+                             "join impressora i on i.id = r.impressora_id "
+                             "order by 2, r.id"));
 }
 
 void TFConfiguracao::carregarChaves() {
@@ -258,6 +627,15 @@ void TFConfiguracao::carregarChaves() {
     domain::CarregarConfiguracoes(config, this);
 }
 
+QCheckBox* TFConfiguracao::FlagImpressoes() const { return m_confRest->ckAbrirImpressoes; }
+
+void TFConfiguracao::showEvent(QShowEvent* e) {
+    // The file may have changed since the form was made (another program).
+    if (!e->spontaneous())
+        m_confRest->CarregarIni();
+    QDialog::showEvent(e);
+}
+
 QWidget* TFConfiguracao::Controle(const QString& tabelaColuna) const {
     for (const Campo& f : m_campos)
         if (f.Tabela + QLatin1Char('.') + f.Coluna == tabelaColuna)
@@ -266,6 +644,14 @@ QWidget* TFConfiguracao::Controle(const QString& tabelaColuna) const {
 }
 
 QVariant TFConfiguracao::valorDe(const Campo& f) const {
+    if (auto* l = qobject_cast<controles::TDBLookupComboBoxC*>(f.Controle))
+        return chaveOuNulo(l->KeyValue());
+    if (auto* cb = qobject_cast<QComboBox*>(f.Controle))
+        return cb->currentIndex() < 0 ? QVariant() : cb->currentData();
+    if (auto* quadro = qobject_cast<QLabel*>(f.Controle)) {
+        const QByteArray b = quadro->property("imagem").toByteArray();
+        return b.isEmpty() ? QVariant() : QVariant(b);
+    }
     if (auto* cb = qobject_cast<QCheckBox*>(f.Controle))
         return cb->isChecked();
     const QString t = static_cast<QLineEdit*>(f.Controle)->text().trimmed();
@@ -324,11 +710,7 @@ bool TFConfiguracao::Gravar() {
     if (m_s.CriarMesas)
         p.CriarMesas = m_s.CriarMesas;
     p.GravarIni = [this] {
-        TConfRest r = LerConfRest();
-        r.Impressoes = m_flags[0]->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
-        r.ApiAplicativo = m_flags[1]->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
-        r.ImportadorExportador = m_flags[2]->isChecked() ? QStringLiteral("SIM") : QStringLiteral("NAO");
-        GravarConfRest(r);
+        m_confRest->GravaIni();
     };
     p.AposGravar = [] { DefinirFlagsCompanheiros(LerConfRest()); };
     return GravarConfiguracao(m_c, e, p) == TResultadoGravacao::Gravado;

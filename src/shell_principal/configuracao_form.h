@@ -8,15 +8,26 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <functional>
 #include <map>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
+class QLabel;
 class QTabWidget;
+class QTableWidget;
+
+namespace mesalto::dados {
+class ConjuntoDados;
+}
 
 namespace mesalto::shell {
+
+class TPainelConfRest;
 
 class TFConfiguracao : public QDialog {
     Q_OBJECT
@@ -30,10 +41,18 @@ public:
     QTabWidget* Abas() const { return m_abas; }
     QLineEdit* EdtQtdMesa() const { return m_qtdMesas; }
     QComboBox* CorGrid() const { return m_cor; }
-    QCheckBox* FlagImpressoes() const { return m_flags[0]; }
+    QCheckBox* FlagImpressoes() const;
+    TPainelConfRest* PainelConfRest() const { return m_confRest; }
     QPushButton* BtnGravar() const { return m_gravar; }
     // "Gravar ": true when saved (the form then closes).
     bool Gravar();
+
+    // The picture file the operator picks for the bill image and the label
+    // logo ("" when cancelled); a file dialog unless a test replaces it.
+    std::function<QString(QWidget* dono)> EscolherImagem;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     struct Campo {
@@ -47,6 +66,13 @@ private:
     QVariant valorDe(const Campo& c) const;
     void carregar();
     void carregarChaves();  // controls bound to the config table
+    void carregarListas();  // accounts, payment methods, tills, printers
+    void criarControle(Campo& f, const QString& legenda, QFormLayout* form);
+    void criarImagem(Campo& f, const QString& legenda, QFormLayout* form);
+    void procurarImagem(const QString& coluna);
+    void limparImagem(const QString& coluna);
+    void criarGradesFuncionario();
+    void carregarGradesFuncionario();
 
     bd::Conexao& m_c;
     TServicosPrincipal& m_s;
@@ -57,10 +83,13 @@ private:
     int m_qtdMesasAoMostrar = 0;
     QComboBox* m_cor = nullptr;
     QString m_corOriginal;
-    QCheckBox* m_flags[3] = {};
+    TPainelConfRest* m_confRest = nullptr;
     QPushButton* m_gravar = nullptr;
     QPushButton* m_zerarSequencia = nullptr;
     bool m_telaCheiaAoMostrar = false;
+    std::map<QString, dados::ConjuntoDados*> m_listas;
+    QTableWidget* m_redirecionamentos = nullptr;  // id in the first column's data
+    QTableWidget* m_impressorasConta = nullptr;  // by kind, owned by the form
 };
 
 } // namespace mesalto::shell

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -316,6 +317,13 @@ void TFPrincipal::montarMenus() {
     item(cli, QStringLiteral("Apagar Nome No Produto Selecionado"), [this] { m_cmd.ApagarNomeDoItem(); });
     item(cli, QStringLiteral("Apagar Todos Os Nomes"), [this] { m_cmd.ApagarTodosOsNomes(); });
 
+    // Main menu: "Atualizar".
+    m_barraMenu = new QMenuBar(this);
+    m_barraMenu->setObjectName(QStringLiteral("mmPrincipal"));
+    QMenu* atualizar = m_barraMenu->addMenu(QStringLiteral("Atualizar"));
+    item(atualizar, QStringLiteral("Download Atualizador"), [this] { m_cmd.DownloadAtualizador(); });
+    layout()->setMenuBar(m_barraMenu);
+
     m_menuRelatorios = new QMenu(this);
     using R = TEntradaRelatorio;
     auto rel = [&](QMenu* m, const QString& t, R e) { item(m, t, [this, e] { m_cmd.Relatorio(e); }); };
@@ -348,7 +356,7 @@ QToolButton* TFPrincipal::Ferramenta(const QString& nome) const {
 }
 
 QAction* TFPrincipal::Acao(const QString& texto) const {
-    for (QMenu* m : {m_menuMesas, m_menuItens, m_menuRelatorios})
+    for (QObject* m : std::initializer_list<QObject*>{m_menuMesas, m_menuItens, m_menuRelatorios, m_barraMenu})
         if (auto* a = m->findChild<QAction*>(texto))
             return a;
     return nullptr;
@@ -431,6 +439,8 @@ void TFPrincipal::ConfiguraTela() {
     for (const auto& [texto, visivel] : acoes)
         if (QAction* a = Acao(QString::fromUtf8(texto)))
             a->setVisible(visivel);
+    // The bar holds only the updater: without it there is no bar.
+    m_barraMenu->setVisible(bool(m_s.ExecutarAtualizador));
     using R = TEntradaRelatorio;
     const std::pair<const char*, R> relatorios[] = {
         {"Fechamento", R::Fechamento}, {"Fechamento POS", R::FechamentoPOS}, {"Entregas", R::Entregas},

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QTableView;
 class QToolButton;
@@ -57,6 +58,7 @@ public:
     QMenu* MenuMesas() const { return m_menuMesas; }
     QMenu* MenuItens() const { return m_menuItens; }
     QMenu* MenuRelatorios() const { return m_menuRelatorios; }
+    QMenuBar* BarraMenu() const { return m_barraMenu; }
     QAction* Acao(const QString& texto) const;
     QTimer* TimerAtualizacao() const { return m_timerLista; }
     QTimer* TimerReabrirImpressoes() const { return m_timerReabrir; }
@@ -141,6 +143,7 @@ private:
     QMenu* m_menuMesas = nullptr;
     QMenu* m_menuItens = nullptr;
     QMenu* m_menuRelatorios = nullptr;
+    QMenuBar* m_barraMenu = nullptr;
     QTimer* m_timerLista = nullptr;
     QTimer* m_timerReabrir = nullptr;
 };

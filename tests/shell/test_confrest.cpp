@@ -214,3 +214,31 @@ TEST_F(Companheiros, SoUmSimExatoIniciaEFaltandoAvisaComOTelefone) {
     EXPECT_EQ(fake.Textos(), QStringList({"Impossível executar o Importador/Exportador Delivery, Entre em contato "
                                           "com o suporte Quorvel (11) 4000-0000"}));
 }
+
+// With the app API on, the login restarts "VianorAPI" and stops the
+// restaurant API for good; a missing "VianorAPI" is told and the login goes on.
+TEST_F(Companheiros, ApiDoAplicativoReiniciaEApiRestauranteFicaParada) {
+    TDialogosGravados fake;
+    EscopoDialogos escopo(&fake);
+    const qint64 restaurante = iniciar(copiarSleep(pastaPrograma(), "VianorAPIRestaurante"), {"60"});
+    TConfRest c;
+    c.ApiAplicativo = "SIM";
+    IniciarProgramasCompanheiros(c);  // no "VianorAPI" file yet
+    EXPECT_TRUE(esperarFim(restaurante, 10000));
+    ASSERT_EQ(fake.Textos().size(), 1);
+    EXPECT_TRUE(fake.Textos()[0].startsWith("Impossível executar VianorAPI, Entre em contato com o suporte Quorvel"));
+
+    const QString marca = pastaPrograma() + "/api";
+    QFile s(pastaPrograma() + "/VianorAPI");
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(QStringLiteral("#!/bin/sh\necho ok > '%1'\n").arg(marca).toUtf8());
+    s.close();
+    s.setPermissions(s.permissions() | QFile::ExeOwner);
+    fake.Mensagens.clear();
+    IniciarProgramasCompanheiros(c);
+    for (int i = 0; i < 500 && !QFile::exists(marca); ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(marca));
+    EXPECT_TRUE(fake.Mensagens.isEmpty());
+    EXPECT_FALSE(ProcessoEmExecucao("VianorAPIRestaurante"));  // never started again
+}

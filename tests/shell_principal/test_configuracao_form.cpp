@@ -3,6 +3,8 @@
 #include "shell/programa.h"
 #include "shell/rotinas_entrega.h"
 #include "shell_principal/configuracao_form.h"
+#include "shell/gaveta/painel_confrest.h"
+#include "controles/grid/db_controles.h"
 #include "suporte/banco_teste.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -233,4 +236,317 @@ TEST_F(FormConfiguracao, ZerarSequenciaChamaARotinaDeEntrega) {
         EXPECT_TRUE(fake.Ultimo().contains("sem conexão")) << fake.Ultimo().toStdString();
     }
     rotinas.ZerarSequenciaDiaria = antes;
+}
+
+namespace {
+// Brings the nested tab path ("Geral > Desktop > Operador") to the front.
+void MostrarAba(TFConfiguracao& f, const QStringList& caminho) {
+    QTabWidget* abas = f.Abas();
+    for (const QString& nome : caminho) {
+        ASSERT_NE(abas, nullptr) << nome.toStdString();
+        int i = 0;
+        while (i < abas->count() && abas->tabText(i) != nome)
+            ++i;
+        ASSERT_LT(i, abas->count()) << nome.toStdString();
+        abas->setCurrentIndex(i);
+        abas = abas->widget(i)->findChild<QTabWidget*>("filhas");
+    }
+    QApplication::processEvents();
+}
+
+void Retratar(QWidget& w, const QString& nome) {
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    QDir().mkpath(d.absoluteFilePath("snapshots/shell"));
+    w.grab().save(d.absoluteFilePath("snapshots/shell/" + nome + ".png"));
+}
+
+QStringList Itens(QComboBox* cb) {
+    QStringList r;
+    for (int i = 0; i < cb->count(); ++i)
+        r << cb->itemText(i);
+    return r;
+}
+
+QPushButton* BotaoCancelar(QWidget& f) {
+    for (auto* b : f.findChildren<QPushButton*>())
+        if (b->text() == "Cancelar")
+            return b;
+    return nullptr;
+}
+} // namespace
+
+// Accounts, payment methods, NFC-e tills and printers are picked from their
+// lists; the clear buttons empty the column; a reload shows what was saved
+// and "Cancelar" writes nothing.
+TEST_F(FormConfiguracao, ListasDeContasFormasCaixasEImpressoras) {
+    conn().executar("insert into planoconta (codplanoconta, descicao, tipo) values "
+                    "(10, 'Retirada Banco', 'S'), (11, 'Aporte Sócio', 'E'), (12, 'Transferência', 'A')");
+    conn().executar("insert into formapagamento (codformapagamento, descricao) values (1, 'Dinheiro'), (2, 'Cartão')");
+    conn().executar("insert into modeloserie (codmodeloserie, modelo, serie) values (1, '65', ' 2 '), (2, '55', '1')");
+    conn().executar("insert into caixa (codcaixa, numerocaixa, codmodeloserie) values (1, '001', 1), (2, '002', 2)");
+    conn().executar("insert into impressora (id, nome, ativo) values (1, 'Cozinha', true), (2, 'Antiga', false)");
+    conn().executar("update configuracao2 set restcodplanocontasangria = 10, restcodplanocontasuprimento = null, "
+                    "integracao_pix = 2, app_codcaixa = null, codformapagamentoutilizadescontoproduto = 1, "
+                    "identificacaoacrescimo = '+ ', impressora_conferencia_id = null");
+    using controles::TDBLookupComboBoxC;
+    {
+        TFConfiguracao f(conn(), s);
+        f.show();
+        auto* sangria = qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.restcodplanocontasangria"));
+        auto* suprimento = qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.restcodplanocontasuprimento"));
+        auto* pix = qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.integracao_pix"));
+        auto* desconto =
+            qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.codformapagamentoutilizadescontoproduto"));
+        auto* caixa = qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.app_codcaixa"));
+        auto* impressora = qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.impressora_conferencia_id"));
+        auto* acrescimo = qobject_cast<QComboBox*>(f.Controle("configuracao2.identificacaoacrescimo"));
+        ASSERT_TRUE(sangria && suprimento && pix && desconto && caixa && impressora && acrescimo);
+        // Withdrawals list outgoing accounts only, supplies incoming ones.
+        EXPECT_EQ(sangria->currentText(), "Retirada Banco");
+        EXPECT_EQ(Itens(sangria), (QStringList{"", "Retirada Banco"}));
+        EXPECT_EQ(Itens(suprimento), (QStringList{"", "Aporte Sócio"}));
+        EXPECT_EQ(suprimento->currentIndex(), -1);
+        EXPECT_EQ(pix->currentText(), "Cartão");
+        EXPECT_EQ(Itens(caixa), QStringList{"001 (NFC-e 2)"});
+        EXPECT_EQ(Itens(impressora), QStringList{"Cozinha"});
+        EXPECT_EQ(Itens(acrescimo), (QStringList{"ACRESC: ", "+ "}));
+        EXPECT_EQ(acrescimo->currentText(), "+ ");
+        // The commission rate follows its switch.
+        auto* calcula = qobject_cast<QCheckBox*>(f.Controle("configuracao.calculacomissao"));
+        ASSERT_NE(calcula, nullptr);
+        calcula->setChecked(false);
+        EXPECT_FALSE(f.Controle("configuracao.comissaopedido")->isEnabled());
+        calcula->setChecked(true);
+        EXPECT_TRUE(f.Controle("configuracao.comissaopedido")->isEnabled());
+        calcula->setChecked(false);
+        // No search installed: no search button.
+        EXPECT_EQ(f.findChild<QPushButton*>("pesquisar.restcodplanocontasangria"), nullptr);
+
+        MostrarAba(f, {"Geral", "Desktop", "Operador"});
+        Retratar(f, "configuracao_operador");
+        MostrarAba(f, {"Geral", "Desktop", "Ifood 01"});
+        Retratar(f, "configuracao_ifood");
+
+        // Edited, then cancelled: nothing is written.
+        suprimento->SetKeyValue(11);
+        f.findChild<QPushButton*>("limpar.restcodplanocontasangria")->click();
+        BotaoCancelar(f)->click();
+        const auto r = conn().executar("select restcodplanocontasangria, restcodplanocontasuprimento, calculacomissao "
+                                       "from configuracao2, configuracao");
+        EXPECT_EQ(r.valor(0, 0).toInt(), 10);
+        EXPECT_TRUE(r.valor(0, 1).isNull());
+        EXPECT_TRUE(r.valor(0, 2).isNull());
+    }
+    {
+        s.PesquisaPlanoContas = [](bd::Conexao&, bool entrada) { return entrada ? 11 : 0; };
+        TFConfiguracao f(conn(), s);
+        auto* sangria = qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.restcodplanocontasangria"));
+        auto* suprimento = qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.restcodplanocontasuprimento"));
+        auto* caixa = qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.app_codcaixa"));
+        auto* impressora = qobject_cast<TDBLookupComboBoxC*>(f.Controle("configuracao2.impressora_conferencia_id"));
+        auto* acrescimo = qobject_cast<QComboBox*>(f.Controle("configuracao2.identificacaoacrescimo"));
+        ASSERT_TRUE(sangria && suprimento && caixa && impressora && acrescimo);
+        // The search fills the supply account; a cancelled search changes nothing.
+        f.findChild<QPushButton*>("pesquisar.restcodplanocontasuprimento")->click();
+        f.findChild<QPushButton*>("pesquisar.restcodplanocontasangria")->click();
+        EXPECT_EQ(suprimento->currentText(), "Aporte Sócio");
+        EXPECT_EQ(sangria->currentText(), "Retirada Banco");
+        f.findChild<QPushButton*>("limpar.restcodplanocontasangria")->click();
+        f.findChild<QPushButton*>("limpar.codformapagamentoutilizadescontoproduto")->click();
+        caixa->setCurrentIndex(0);
+        emit caixa->activated(0);
+        impressora->setCurrentIndex(0);
+        emit impressora->activated(0);
+        acrescimo->setCurrentIndex(0);
+        EXPECT_TRUE(f.Gravar());
+        const auto r = conn().executar(
+            "select restcodplanocontasangria, restcodplanocontasuprimento, codformapagamentoutilizadescontoproduto, "
+            "app_codcaixa, impressora_conferencia_id, identificacaoacrescimo, integracao_pix from configuracao2");
+        EXPECT_TRUE(r.valor(0, 0).isNull());
+        EXPECT_EQ(r.valor(0, 1).toInt(), 11);
+        EXPECT_TRUE(r.valor(0, 2).isNull());
+        EXPECT_EQ(r.valor(0, 3).toInt(), 1);
+        EXPECT_EQ(r.valor(0, 4).toInt(), 1);
+        EXPECT_EQ(r.valor(0, 5).toString(), "ACRESC: ");
+        EXPECT_EQ(r.valor(0, 6).toInt(), 2);  // untouched
+    }
+    {
+        TFConfiguracao f(conn(), s);  // reloaded
+        EXPECT_EQ(qobject_cast<QComboBox*>(f.Controle("configuracao2.app_codcaixa"))->currentText(), "001 (NFC-e 2)");
+        EXPECT_EQ(qobject_cast<QComboBox*>(f.Controle("configuracao2.restcodplanocontasuprimento"))->currentText(),
+                  "Aporte Sócio");
+        EXPECT_EQ(qobject_cast<QComboBox*>(f.Controle("configuracao2.restcodplanocontasangria"))->currentIndex(), -1);
+    }
+}
+
+// The label logo is stored shrunk and opaque; the bill image and the ticket
+// logo keep the chosen file's path; bad files are told and change nothing.
+TEST_F(FormConfiguracao, ImagensDaContaEDaEtiqueta) {
+    QImage grande(1000, 500, QImage::Format_ARGB32);
+    grande.fill(Qt::transparent);
+    const QString logo = pasta.caminho() + "/logo.png";
+    ASSERT_TRUE(grande.save(logo));
+    const QString conta = pasta.caminho() + "/conta.bmp";
+    ASSERT_TRUE(QImage(30, 20, QImage::Format_RGB32).save(conta));
+    const QString ruim = pasta.caminho() + "/ruim.png";
+    {
+        QFile q(ruim);
+        ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+        q.write("não é imagem");
+    }
+    conn().executar("update configuracao2 set rest_imagemconta = 'antiga.bmp', logoetiquetarest = null");
+
+    TFConfiguracao f(conn(), s);
+    f.show();
+    QString escolhido;
+    f.EscolherImagem = [&](QWidget*) { return escolhido; };
+    auto clicar = [&](const char* nome) {
+        auto* b = f.findChild<QPushButton*>(nome);
+        ASSERT_NE(b, nullptr) << nome;
+        b->click();
+    };
+    auto* caminhoConta = qobject_cast<QLineEdit*>(f.Controle("configuracao2.rest_imagemconta"));
+    auto* caminhoFicha = qobject_cast<QLineEdit*>(f.Controle("configuracao.logoficha"));
+    ASSERT_TRUE(caminhoConta && caminhoFicha);
+    EXPECT_EQ(caminhoConta->text(), "antiga.bmp");
+
+    // Cancelled choice, unreadable picture, missing file: nothing changes.
+    escolhido = "";
+    clicar("procurar.rest_imagemconta");
+    escolhido = ruim;
+    fake.Mensagens.clear();
+    clicar("procurar.rest_imagemconta");
+    EXPECT_TRUE(fake.Ultimo().contains("Não foi possível ler a imagem")) << fake.Ultimo().toStdString();
+    escolhido = pasta.caminho() + "/sumiu.png";
+    clicar("procurar.logoficha");
+    EXPECT_EQ(fake.Ultimo(), "File does not exist.");
+    EXPECT_EQ(caminhoConta->text(), "antiga.bmp");
+    EXPECT_EQ(caminhoFicha->text(), "");
+
+    escolhido = conta;
+    clicar("procurar.rest_imagemconta");
+    escolhido = logo;
+    clicar("procurar.logoetiquetarest");
+    clicar("procurar.logoficha");
+    MostrarAba(f, {"Impressões", "Etiqueta"});
+    Retratar(f, "configuracao_etiqueta");
+    EXPECT_TRUE(f.Gravar());
+    auto r = conn().executar("select d.rest_imagemconta, d.logoetiquetarest, c.logoficha "
+                             "from configuracao2 d, configuracao c");
+    EXPECT_EQ(r.valor(0, 0).toString(), conta);
+    const QImage guardada = QImage::fromData(r.valor(0, 1).toByteArray());
+    EXPECT_EQ(guardada.size(), QSize(420, 210));
+    EXPECT_FALSE(guardada.hasAlphaChannel());
+    EXPECT_EQ(guardada.pixelColor(10, 10), QColor(Qt::white));
+    EXPECT_EQ(r.valor(0, 2).toString(), logo);
+
+    // "Limpar" empties both pictures.
+    TFConfiguracao g(conn(), s);
+    g.findChild<QPushButton*>("limpar.rest_imagemconta")->click();
+    g.findChild<QPushButton*>("limpar.logoetiquetarest")->click();
+    EXPECT_TRUE(g.Gravar());
+    r = conn().executar("select rest_imagemconta, logoetiquetarest from configuracao2");
+    EXPECT_EQ(r.valor(0, 0).toString(), "");
+    EXPECT_TRUE(r.valor(0, 1).isNull());
+}
+
+// The per-employee printer grids: rows with names, the till's dialogs for new
+// and current rows (hidden without them), removal only after a yes.
+TEST_F(FormConfiguracao, GradesDeImpressoraPorFuncionario) {
+    conn().executar("insert into funcionario (codfuncionario, nome) values (1, 'Ana'), (2, 'Bruno')");
+    conn().executar("insert into impressora (id, nome) values (1, 'Cozinha'), (2, 'Bar'), (3, 'Caixa')");
+    conn().executar("insert into impressora_funcionario (id, codfuncionario, impressora_origem_id, "
+                    "impressora_destino_id) values (7, 2, 1, 2), (8, 1, 2, 1)");
+    conn().executar("insert into impressora_conta_funcionario (id, codfuncionario, impressora_id) values (5, 1, 3)");
+    {
+        TFConfiguracao f(conn(), s);
+        auto* red = f.findChild<QTableWidget*>("gridRedirecionamento");
+        auto* conta = f.findChild<QTableWidget*>("gridImpressoraConta");
+        ASSERT_TRUE(red && conta);
+        EXPECT_TRUE(f.findChild<QPushButton*>("gridRedirecionamento.adicionar")->isHidden());
+        ASSERT_EQ(red->rowCount(), 2);
+        EXPECT_EQ(red->horizontalHeaderItem(1)->text(), "De (impressora)");
+        EXPECT_EQ(red->item(0, 0)->text(), "Ana");
+        EXPECT_EQ(red->item(0, 1)->text(), "Bar");
+        EXPECT_EQ(red->item(0, 2)->text(), "Cozinha");
+        ASSERT_EQ(conta->rowCount(), 1);
+        EXPECT_EQ(conta->item(0, 1)->text(), "Caixa");
+        auto* check = qobject_cast<QCheckBox*>(f.Controle("configuracao.utilizarimprssorafuncionario"));
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->text(), "Usar Impressora por Funcionário");
+        f.show();
+        MostrarAba(f, {"Impressões", "Funcionário"});
+        Retratar(f, "configuracao_funcionario");
+
+        // "No" keeps the row; "yes" deletes it at once.
+        red->setCurrentCell(1, 0);
+        fake.Respostas = {false};
+        f.findChild<QPushButton*>("gridRedirecionamento.remover")->click();
+        EXPECT_EQ(fake.Ultimo(), "Remover o redirecionamento selecionado?");
+        EXPECT_EQ(conn().executar("select count(*) from impressora_funcionario").valor(0, 0).toInt(), 2);
+        fake.Respostas = {true};
+        f.findChild<QPushButton*>("gridRedirecionamento.remover")->click();
+        EXPECT_EQ(conn().executar("select string_agg(id::text, ',') from impressora_funcionario").valor(0, 0).toString(),
+                  "8");
+        EXPECT_EQ(red->rowCount(), 1);
+        conta->setCurrentCell(0, 0);
+        fake.Respostas = {true};
+        f.findChild<QPushButton*>("gridImpressoraConta.remover")->click();
+        EXPECT_EQ(fake.Ultimo(), "Remover a impressora de conta selecionada?");
+        EXPECT_EQ(conta->rowCount(), 0);
+    }
+    QList<int> pedidos;
+    s.EditarRedirecionamento = [&](bd::Conexao& c, int id) {
+        pedidos << id;
+        if (id == 0)
+            c.executar("insert into impressora_funcionario (codfuncionario, impressora_origem_id, "
+                       "impressora_destino_id) values (2, 3, 1)");
+        return id == 0;
+    };
+    TFConfiguracao f(conn(), s);
+    auto* red = f.findChild<QTableWidget*>("gridRedirecionamento");
+    auto* adicionar = f.findChild<QPushButton*>("gridRedirecionamento.adicionar");
+    EXPECT_FALSE(adicionar->isHidden());
+    EXPECT_TRUE(f.findChild<QPushButton*>("gridImpressoraConta.adicionar")->isHidden());
+    adicionar->click();
+    EXPECT_EQ(red->rowCount(), 2);
+    emit red->cellDoubleClicked(0, 1);
+    EXPECT_EQ(pedidos, (QList<int>{0, 8}));
+}
+
+// The workstation file: flags and touch keyboard on "Abertura Automática",
+// printers and drawer on "Impressões > Geral"; moving between tabs keeps what
+// was ticked, and the save writes every key.
+TEST_F(FormConfiguracao, ArquivoDaEstacaoNasDuasAbas) {
+    TConfRest antes;
+    antes.ApiAplicativo = "SIM";
+    antes.Porta = "COM3";
+    GravarConfRest(antes);
+    TFConfiguracao f(conn(), s);
+    f.show();
+    MostrarAba(f, {"Geral", "Abertura Automática"});
+    auto* painel = f.PainelConfRest();
+    ASSERT_NE(painel, nullptr);
+    EXPECT_TRUE(painel->ckAbrirAPI->isVisible());
+    EXPECT_TRUE(painel->ckAbrirAPI->isChecked());
+    EXPECT_TRUE(painel->ckTecladoNaTela->isVisible());
+    painel->ckTecladoNaTela->setChecked(true);
+    painel->ckAbrirAPI->setChecked(false);
+    Retratar(f, "configuracao_abertura");
+    MostrarAba(f, {"Impressões", "Geral"});
+    EXPECT_TRUE(painel->cbPorta->isVisible());
+    EXPECT_EQ(painel->cbPorta->currentText(), "COM3");
+    EXPECT_TRUE(painel->ckTecladoNaTela->isChecked());  // not read again from the file
+    painel->cbPorta->setCurrentText("TCP:192.168.0.50:9100");
+    painel->ComboBox3->setCurrentText("Epson");
+    Retratar(f, "configuracao_impressoes_geral");
+    MostrarAba(f, {"Geral", "Abertura Automática"});
+    EXPECT_TRUE(painel->ckTecladoNaTela->isChecked());
+    EXPECT_TRUE(f.Gravar());
+    const TConfRest depois = LerConfRest();
+    EXPECT_EQ(depois.NaTela, "SIM");
+    EXPECT_EQ(depois.ApiAplicativo, "NAO");
+    EXPECT_EQ(depois.Porta, "TCP:192.168.0.50:9100");
+    EXPECT_EQ(depois.Modelo, "Epson");
 }

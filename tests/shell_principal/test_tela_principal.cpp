@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -79,6 +80,7 @@ protected:
             return false;
         };
         s.Relatorio = [this](TEntradaRelatorio e, int f) { chamadas << QString("rel %1 %2").arg(int(e)).arg(f); };
+        s.ExecutarAtualizador = [this] { chamadas << "atualizador"; };
         s.LancarCodigoDigitado = [this](int m, const QString& t, const QString& k) {
             chamadas << QString("digitado %1 '%2' %3").arg(m).arg(t, k);
         };
@@ -162,6 +164,15 @@ TEST_F(TelaPrincipal, QuadroDe200MesasEPedidoDe40Itens) {
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_EQ(fake.Ultimo(), "Você deseja realmente sair do sistema ?");
     EXPECT_TRUE(w.isVisible());
+
+    // "Atualizar" > "Download Atualizador" reaches the updater.
+    chamadas.clear();
+    ASSERT_NE(w.BarraMenu(), nullptr);
+    EXPECT_TRUE(w.BarraMenu()->isVisible());
+    QAction* baixar = w.Acao("Download Atualizador");
+    ASSERT_NE(baixar, nullptr);
+    baixar->trigger();
+    EXPECT_EQ(chamadas, QStringList{"atualizador"});
 }
 
 TEST_F(TelaPrincipal, ModoComandaEOcultarGarcom) {
@@ -181,8 +192,9 @@ TEST_F(TelaPrincipal, ModoComandaEOcultarGarcom) {
     EXPECT_TRUE(w.EdtNomeMesa()->isVisible());
     EXPECT_TRUE(w.windowTitle().contains("Caixa:  (FECHADO)  |  Servidor: "));
     EXPECT_FALSE(w.windowTitle().contains("Abertura"));
-    // Nothing installed: no command button shows.
+    // Nothing installed: no command button shows, no menu bar.
     EXPECT_FALSE(w.Botao("btnAbrir")->isVisible());
+    EXPECT_FALSE(w.BarraMenu()->isVisible());
     // Typing a customer name finds the table.
     QTest::keyClicks(w.EdtNomeMesa(), "cliente 15");
     EXPECT_EQ(w.MesaAtual().CodMesa, 15);

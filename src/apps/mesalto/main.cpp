@@ -21,6 +21,7 @@
 #include "shell/instancia_unica.h"
 #include "shell/login/login.h"
 #include "shell/login/login_form.h"
+#include "shell/principal_servicos.h"
 #include "shell/programa.h"
 #include "shell/recursos_embutidos.h"
 #include "shell_principal/principal.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
     relatorio_usuario::InstalarServicosRelatorio(dm1.GetConn());
+    // "Atualizar" > "Download Atualizador" of the classic screen.
+    shell::ServicosPrincipal().ExecutarAtualizador = [] { nuvem::ExecutarAtualizador(); };
     // Cashback tickets carry the settings' report logo.
     relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
         impressao::AplicarLogoRelatorio(r, impressao::LogoRelatorio(dm1.GetConn()));

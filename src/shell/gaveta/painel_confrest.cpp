@@ -141,9 +141,11 @@ QString TPainelConfRest::Testar() {
 }
 
 void TPainelConfRest::showEvent(QShowEvent* e) {
-    CarregarIni();
-    if (ContaDoLogin)
-        cbV3ImpContaLocal->setCurrentText(ContaDoLogin());
+    if (LerAoMostrar) {
+        CarregarIni();
+        if (ContaDoLogin)
+            cbV3ImpContaLocal->setCurrentText(ContaDoLogin());
+    }
     PreencherImpressoras();
     PreencherPortasGaveta(cbPorta->currentText());
     QWidget::showEvent(e);

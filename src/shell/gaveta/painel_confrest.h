@@ -31,6 +31,9 @@ public:
 
     // The bill printer the login kept; when set, it replaces the file's text on showing.
     std::function<QString()> ContaDoLogin;
+    // Off when the panel sits on a tab of a form that reads the file itself
+    // on showing: a tab coming back must not undo what the operator ticked.
+    bool LerAoMostrar = true;
     // Called after GravaIni so cached readers of the file read it again.
     std::function<void()> AoGravar;
     // The printer queues offered (tests replace it).
