@@ -481,6 +481,14 @@ void TCIfood::DefinirLojaPrincipal() {
                  {{"m", r.valor(0, 0)}, {"n", r.valor(0, 1)}, {"k", LerIntegracao().Cod}});
 }
 
+void TCIfood::SelecionarLojas() {
+    AtualizaLojas();
+    if (EscolherLojas)
+        EscolherLojas();
+    CarregaLojasSelecionadas();
+    DefinirLojaPrincipal();
+}
+
 void TCIfood::GetMerchantId() {
     AtualizaLojas();
     DefinirLojaPrincipal();

@@ -47,6 +47,8 @@ public:
     std::function<bool(QString& codigo)> PedirCodigo;
     // Opens the verification page (https only).
     std::function<void(const QUrl&)> AbrirEndereco;
+    // The store chooser, modal; true when confirmed.
+    std::function<bool()> EscolherLojas;
 
     void CriaDM();
     TDMIfood* DM() const { return m_dm.get(); }
@@ -67,6 +69,9 @@ public:
     bool Cancelar(const QString& OrderId, int CodCancelamenteo, const QString& Motivo);
     bool GetStatusLoja();
     void AtualizaLojas();
+    // Refreshes the stores, lets the operator choose, then polls the chosen
+    // ones and keeps the first as the main store.
+    void SelecionarLojas();
     void CarregaLojasSelecionadas();
     int TotalLojasSelecionadas() const { return m_lojas.size(); }
     int TotalLojasDisponiveis();

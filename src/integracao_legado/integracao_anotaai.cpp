@@ -39,7 +39,9 @@ TAnotaAiPedido TController_AnotaAiPedido::BuscarPorId(const QString& Id) {
     const auto r = m_c.executar(
         QStringLiteral("select codanotaaipedido, id, coalesce(_check, ''), coalesce(pedido, ''), "
                        "coalesce(erroimportacao, ''), coalesce(cliente, ''), coalesce(tipo, ''), "
-                       "coalesce(numeropedido, 0), coalesce(codentrega, 0), coalesce(valortotal, 0), dataaceito "
+                       "coalesce(numeropedido, 0), coalesce(codentrega, 0), coalesce(valortotal, 0), dataaceito, "
+                       "coalesce(telefone, ''), coalesce(descricaopagamento, ''), coalesce(endereco, ''), "
+                       "\"preparationStartDateTime\" "
                        "from anotaaipedido where id = :id order by codanotaaipedido limit 1"),
         {{"id", Id}});
     TAnotaAiPedido p;
@@ -57,6 +59,11 @@ TAnotaAiPedido TController_AnotaAiPedido::BuscarPorId(const QString& Id) {
     p.ValorTotal = r.valor(0, 9).toDouble();
     if (!r.ehNulo(0, 10))
         p.DataAceito = r.valor(0, 10).toDateTime();
+    p.Telefone = r.valor(0, 11).toString();
+    p.DescricaoPagamento = r.valor(0, 12).toString();
+    p.Endereco = r.valor(0, 13).toString();
+    if (!r.ehNulo(0, 14))
+        p.PreparationStartDateTime = r.valor(0, 14).toDateTime();
     return p;
 }
 

@@ -24,11 +24,11 @@ void GravarUrlBaseAnotaAIV1(bd::Conexao& c, const QString& url);
 
 struct TAnotaAiPedido {
     int CodAnotaAiPedido = 0;
-    QString Id, Check, Pedido, ErroImportacao, Cliente, Tipo;
+    QString Id, Check, Pedido, ErroImportacao, Cliente, Tipo, Telefone, DescricaoPagamento, Endereco;
     int NumeroPedido = 0;
     int CodEntrega = 0;
     double ValorTotal = 0;
-    QDateTime DataAceito;
+    QDateTime DataAceito, PreparationStartDateTime;
 };
 
 class TController_AnotaAiPedido {

@@ -227,6 +227,14 @@ void TDMIntegracao::Relatar(int CodPolling, bool Automatico, const QString& Text
         shell::ExibirMensagem(Texto);
 }
 
+int TDMIntegracao::MovimentoDoCaixa() {
+    if (CodCaixa <= 0)
+        return 0;
+    const auto r = m_c.executar(QStringLiteral("select coalesce(codmovimentoacumulado, 0) from caixa where codcaixa = :c"),
+                                {{"c", CodCaixa}});
+    return r.linhas() ? r.valor(0, 0).toInt() : 0;
+}
+
 int TDMIntegracao::EntregaDoPolling(int CodPolling) {
     const auto r = m_c.executar(QStringLiteral("select codentrega from entrega where codpolling = :codpolling and "
                                                "upper(coalesce(status, '')) not in ('CANCELADA', 'CANCELADO') "
@@ -294,6 +302,7 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
             return;
         }
         fullCode = atual.FullCode;
+        const int mov = MovimentoDoCaixa();
         const int codCliente = pedido->Cliente ? GravarClienteIfood(*pedido) : 0;
         const QString tipo =
             pedido->OrderType == TTipoPedido::TifEntrega ? QStringLiteral("ENTREGA") : QStringLiteral("BALCAO");
@@ -325,8 +334,8 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
             e->Datahorasolicitacao = pedido->CreatedAt;
         e->CodPolling = CodPolling;
         e->Codcaixa = CodCaixa;
-        if (CodMovimentoAcumulado > 0)
-            e->Codmovimentoacumulado = CodMovimentoAcumulado;
+        if (mov > 0)
+            e->Codmovimentoacumulado = mov;
         ctl.Salvar(*e, true);
         codEntrega = e->Codentrega;
 
@@ -369,8 +378,8 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
             domain::TPagamentoParcial p;
             p.Codentrega = codEntrega;
             p.Codcaixa = CodCaixa;
-            if (CodMovimentoAcumulado > 0)
-                p.Codmovimentoacumulado = CodMovimentoAcumulado;
+            if (mov > 0)
+                p.Codmovimentoacumulado = mov;
             p.Codformapagamento = forma;
             p.Descformapgto = formas.Descricao(forma);
             p.Valorpago = valor;

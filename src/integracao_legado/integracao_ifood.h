@@ -55,9 +55,9 @@ public:
     std::function<void(int CodEntrega)> ImprimirGuiaCancelamento;
     // Supervisor's approval, asked when cancelling needs a password.
     std::function<bool()> AutorizarCancelamento;
-    // The workstation's current till.
+    // The workstation's till ("arquivo.ini" [RESTAURANTE] codcaixa), set at
+    // start; its open period is read at each import.
     int CodCaixa = 0;
-    int CodMovimentoAcumulado = 0;
     // Test hook: called with a step name inside the import's transaction.
     std::function<void(const QString& Passo)> Passo;
 
@@ -69,6 +69,8 @@ public:
     void SoltaImportacao(int CodPolling);
     void ImportarPedido(int CodPolling, bool Automatico);
     int EntregaDoPolling(int CodPolling);
+    // The open period of the workstation's till; 0 when none.
+    int MovimentoDoCaixa();
     bool VerificarProdutosVinculados(const TiPedido& Pedido, QString& Mensagem);
     int GravarClienteIfood(const TiPedido& Pedido);
     int FormaPagamentoIfood(const TiPagamento& Pagamento);

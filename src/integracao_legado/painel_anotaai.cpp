@@ -2,6 +2,7 @@
 
 #include "domain/controllers/config_chave.h"
 #include "plataforma/bd/conexao.h"
+#include "shell/dialogos.h"
 #include "shell/programa.h"
 
 namespace mesalto::integracao {
@@ -100,6 +101,92 @@ QString RecusaAcaoCartao(TAcaoCartaoAnotaAI acao, const TCartaoAnotaAI& cartao) 
 
 QString TextoAlertasCartao(const TCartaoAnotaAI& cartao) {
     return cartao.ErroImportacao.isEmpty() ? QStringLiteral("Pedido Sem Alertas.") : cartao.ErroImportacao;
+}
+
+QList<TAcaoCartaoAnotaAI> AcoesDaColunaAnotaAI(int coluna) {
+    using A = TAcaoCartaoAnotaAI;
+    switch (coluna) {
+    case 0:
+        return {A::Aceitar, A::Cancelar, A::Alertas, A::Opcoes};
+    case 1:
+        return {A::Pronto, A::Importar, A::Cancelar, A::Alertas, A::Opcoes};
+    case 2:
+        return {A::Finalizar, A::Cancelar, A::Alertas, A::Opcoes};
+    default:
+        return {};
+    }
+}
+
+QString RotuloAcaoCartao(TAcaoCartaoAnotaAI acao) {
+    switch (acao) {
+    case TAcaoCartaoAnotaAI::Aceitar:
+        return QStringLiteral("Aceitar");
+    case TAcaoCartaoAnotaAI::Cancelar:
+        return QStringLiteral("Cancelar");
+    case TAcaoCartaoAnotaAI::Alertas:
+        return QStringLiteral("Alertas");
+    case TAcaoCartaoAnotaAI::Pronto:
+        return QStringLiteral("Pronto");
+    case TAcaoCartaoAnotaAI::Importar:
+        return QStringLiteral("Importar");
+    case TAcaoCartaoAnotaAI::Finalizar:
+        return QStringLiteral("Finalizar");
+    case TAcaoCartaoAnotaAI::Opcoes:
+        return QStringLiteral("Opções");
+    }
+    return {};
+}
+
+void TAcoesCartaoAnotaAI::Executar(TAcaoCartaoAnotaAI acao, const TCartaoAnotaAI& cartao) {
+    const QString recusa = RecusaAcaoCartao(acao, cartao);
+    if (!recusa.isEmpty()) {
+        shell::ExibirMensagem(recusa);
+        return;
+    }
+    if (acao == TAcaoCartaoAnotaAI::Alertas) {
+        shell::ExibirMensagem(TextoAlertasCartao(cartao), shell::TTipoAlerta::TAPressioneESC);
+        return;
+    }
+    const auto recarregar = [this] {
+        if (AbreListasPainel)
+            AbreListasPainel();
+    };
+    if (acao == TAcaoCartaoAnotaAI::Opcoes) {
+        if (AbrirOpcoes)
+            AbrirOpcoes(cartao.Id);
+        recarregar();
+        return;
+    }
+    const auto fim = [this, &recarregar] {
+        if (Carregando)
+            Carregando(false);
+        recarregar();
+    };
+    if (Carregando)
+        Carregando(true);
+    try {
+        switch (acao) {
+        case TAcaoCartaoAnotaAI::Aceitar:
+        case TAcaoCartaoAnotaAI::Importar:
+            m_i.ImportarPedidoAnotaAI(cartao.Id);
+            break;
+        case TAcaoCartaoAnotaAI::Cancelar:
+            m_i.CancelarPedidoAnotaAI(cartao.Id);
+            break;
+        case TAcaoCartaoAnotaAI::Pronto:
+            m_i.MarcarProntoPedidoAnotaAI(cartao.Id);
+            break;
+        case TAcaoCartaoAnotaAI::Finalizar:
+            m_i.FinalizarPedidoAnotaAI(cartao.Id);
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
 }
 
 } // namespace mesalto::integracao

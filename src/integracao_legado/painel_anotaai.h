@@ -44,11 +44,32 @@ struct TCartaoAnotaAI {
 QList<TCartaoAnotaAI> ListarCartoesAnotaAI(bd::Conexao& c, const QString& check, const QString& numero = {},
                                           const QString& nome = {});
 
-enum class TAcaoCartaoAnotaAI { Aceitar, Cancelar, Alertas, Pronto, Importar, Finalizar };
+enum class TAcaoCartaoAnotaAI { Aceitar, Cancelar, Alertas, Pronto, Importar, Finalizar, Opcoes };
+// The actions of a column's cards, in the order they show.
+QList<TAcaoCartaoAnotaAI> AcoesDaColunaAnotaAI(int coluna);
+// The label under an action's image.
+QString RotuloAcaoCartao(TAcaoCartaoAnotaAI acao);
 // The refusal shown instead of acting ("Pedido Não Importado", "Pedido Já
 // Importado"), empty when the action goes ahead.
 QString RecusaAcaoCartao(TAcaoCartaoAnotaAI acao, const TCartaoAnotaAI& cartao);
 // The text of "Alertas".
 QString TextoAlertasCartao(const TCartaoAnotaAI& cartao);
+
+// What a card action does. A refusal is shown and nothing else happens;
+// "Alertas" only shows its text; "Opções" opens the options form and
+// reloads; every other action runs inside the loading window and the lists
+// are reloaded afterwards, also when it throws (the error passes on).
+class TAcoesCartaoAnotaAI {
+public:
+    explicit TAcoesCartaoAnotaAI(TIntegracaoAnotaAI& integracao) : m_i(integracao) {}
+    std::function<void(bool Inicio)> Carregando;
+    std::function<void()> AbreListasPainel;
+    std::function<void(const QString& Id)> AbrirOpcoes;
+
+    void Executar(TAcaoCartaoAnotaAI acao, const TCartaoAnotaAI& cartao);
+
+private:
+    TIntegracaoAnotaAI& m_i;
+};
 
 } // namespace mesalto::integracao

@@ -3,7 +3,7 @@
 #include "integracao/ipedido.h"
 #include "plataforma/bd/conexao.h"
 
-#include <QLocale>
+#include "plataforma/nucleo/formatador.h"
 
 namespace mesalto::integracao {
 
@@ -12,8 +12,9 @@ namespace {
 const QString Tracos(45, QLatin1Char('-'));
 const QString Pontos(45, QLatin1Char('.'));
 
-QString Dinheiro(double v) { return QLocale().toString(v, 'f', 2); }
-QString Numero(double v) { return QLocale().toString(v, 'g', 15); }
+// pt_BR whatever the process locale is.
+QString Dinheiro(double v) { return FormatarNumero(v, 2); }
+QString Numero(double v) { return FloatToStr(v); }
 
 } // namespace
 
@@ -47,7 +48,7 @@ QStringList TextoPedidoIntegracao(const QString& texto) {
     l << QStringLiteral("             P E D I D O ") + p->DisplayId << Tracos
       << (p->OrderType == TTipoPedido::TifEntrega ? QStringLiteral("                    ENTREGA")
                                                   : QStringLiteral("                    RETIRADA"))
-      << QStringLiteral("Data do Pedido :") + QLocale().toString(p->CreatedAt, QLocale::ShortFormat)
+      << QStringLiteral("Data do Pedido :") + DateTimeToStr(p->CreatedAt)
       << QStringLiteral("Cliente : ") + (p->Cliente ? p->Cliente->Nome : QString());
     if (p->Entrega)
         l << QStringLiteral("Bairro  : ") + p->Entrega->Bairro;

@@ -2,9 +2,15 @@
 
 #include "entrega/fechamento_entrega.h"
 #include "integracao/cifood.h"
+#include "integracao_legado_telas/cancelamento_ifood.h"
+#include "integracao_legado_telas/ifood_lojas.h"
+#include "integracao_legado_telas/painel_anotaai_tela.h"
+#include "integracao_legado_telas/painel_integracao.h"
 #include "plataforma/bd/conexao.h"
 #include "shell/administrador.h"
+#include "shell/config_ini.h"
 #include "shell/log.h"
+#include "shell/principal_servicos.h"
 #include "shell/programa.h"
 #include "shell/som.h"
 
@@ -44,6 +50,7 @@ void LigarDMIntegracao(TDMIntegracao& dm, entrega::TDMEntrega& entrega) {
     entrega::TDMEntrega* e = &entrega;
     bd::Conexao* c = &e->Conexao();
     dm.TocarSom = TocarSomDoPrograma;
+    dm.CodCaixa = shell::LerArquivoIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa")).trimmed().toInt();
     dm.funCancelaEntrega = [e](int cod, bool perguntar) { entrega::CancelarEntrega(*e, cod, perguntar); };
     dm.funFinalizaEntrega = [e](int cod, bool confirmar) {
         return entrega::FecharPedidoEntregaLegado(*e, cod, confirmar);
@@ -52,6 +59,7 @@ void LigarDMIntegracao(TDMIntegracao& dm, entrega::TDMEntrega& entrega) {
     // second hook here would print the ticket twice.
     dm.ImprimirGuiaCancelamento = nullptr;
     dm.AutorizarCancelamento = [c] { return shell::ValidarAdministrador(*c, shell::TTipoValidacao::Administrador); };
+    dm.EscolherMotivo = [] { return EscolherMotivoCancelamentoIfood(); };
 }
 
 void LigarIntegracaoAnotaAI(TIntegracaoAnotaAI& integracao, entrega::TDMEntrega& entrega) {
@@ -76,23 +84,51 @@ TIntegracoesPrograma& Programa() {
 }
 } // namespace
 
+namespace {
+QWidget* JanelaDoPrograma() {
+    shell::IJanelaPrincipal* j = shell::JanelaPrincipal();
+    return j ? j->Widget() : nullptr;
+}
+} // namespace
+
 void InstalarIntegracoesLegado(bd::Conexao& c, entrega::TDMEntrega& entrega) {
     auto& p = Programa();
+    bd::Conexao* conexao = &c;
+    entrega::TDMEntrega* e = &entrega;
+    shell::TServicosPrincipal& s = shell::ServicosPrincipal();
+    s.PainelIfood = [conexao] {
+        if (Programa().DMIntegracao)
+            AbrirPainelIntegracao(*conexao, *Programa().DMIntegracao, JanelaDoPrograma());
+    };
+    s.PainelAnotaAI = [conexao, e] {
+        auto& prog = Programa();
+        if (!prog.DMAnotaAI) {
+            prog.DMAnotaAI = std::make_unique<TDMAnotaAI>(*conexao);
+            LigarDMAnotaAI(*prog.DMAnotaAI);
+        }
+        AbrirPainelAnotaAI(
+            *conexao, *prog.DMAnotaAI, [e](TIntegracaoAnotaAI& i) { LigarIntegracaoAnotaAI(i, *e); }, JanelaDoPrograma());
+    };
     if (!p.DMIntegracao) {
         bool ifood = false;
         try {
             ifood = c.executar(QStringLiteral("select coalesce((select integracaoifood from configuracao2 limit 1), false)"))
                         .unicoValor()
                         .toBool();
-        } catch (const std::exception& e) {
-            shell::GravarLog(QStringLiteral("InstalarIntegracoesLegado"), QString::fromUtf8(e.what()));
+        } catch (const std::exception& ex) {
+            shell::GravarLog(QStringLiteral("InstalarIntegracoesLegado"), QString::fromUtf8(ex.what()));
         }
         if (ifood) {
             p.Ifood = std::make_unique<TCIfood>(c);
+            p.Ifood->EscolherLojas = [conexao] { return EscolherLojasIfood(*conexao, JanelaDoPrograma()); };
             p.Ifood->CriaDM();
             p.DMIntegracao = std::make_unique<TDMIntegracao>(c, *p.Ifood);
             LigarDMIntegracao(*p.DMIntegracao, entrega);
             p.DMIntegracao->AtivarTimersIntegracao();
+            // An activated integration polls from the start; an inactive one
+            // would only be refused by the platform.
+            if (p.Ifood->VerificaAtivo())
+                p.Ifood->AtivaPolling();
         }
     }
     if (!p.DMAnotaAI) {

@@ -4,6 +4,7 @@
 #include "domain/controllers/config_chave.h"
 #include "integracao/falsos/anotaai_falso.h"
 #include "integracao/suporte_integracao.h"
+#include "integracao_legado/restaurante_teste.h"
 #include "entrega/dm_entrega.h"
 #include "integracao_legado/integracao_anotaai.h"
 #include "integracao_ligacao/ligacao_integracao.h"
@@ -26,21 +27,7 @@ protected:
     void SetUp() override {
         TesteIntegracao::SetUp();
         auto& c = conn();
-        c.executar(QStringLiteral("delete from configuracao"));
-        c.executar(QStringLiteral("insert into configuracao (utilizarbaixaestoquerestaurante, estoquenegativo, taxaentrega) "
-                                  "values (true, true, 6)"));
-        c.executar(QStringLiteral("delete from configuracao2"));
-        c.executar(QStringLiteral("insert into grupo (codgrupo, nomegrupo) values (1, 'Geral')"));
-        c.executar(QStringLiteral("insert into cidade (codcidade, nomecidade, uf, codigomunicipio) values (7, 'Cidade', 'SP', 3550308)"));
-        c.executar(QStringLiteral("insert into emitente (codcidade) values (7)"));
-        for (int cod : {12, 13})
-            c.executar(QStringLiteral("insert into produto (codproduto, descricao, codgrupo, preco, quantidade) "
-                                      "values (:c, :d, 1, 10, 100)"),
-                       {{"c", cod}, {"d", QStringLiteral("P%1").arg(cod)}});
-        dinheiro = c.executar(QStringLiteral("insert into formapagamento (descricao) values ('Dinheiro') "
-                                             "returning codformapagamento"))
-                       .unicoValor()
-                       .toInt();
+        dinheiro = PrepararRestauranteLegado(c);
         c.executar(QStringLiteral("insert into configuracao2 (codconfiguracao) values (1)"));
         domain::ChavesConfig::AnotaAiPagamentoDinheiro.Gravar(c, dinheiro);
         domain::ChavesConfig::AnotaAiToken.Gravar(c, TokenAnota);

@@ -4,9 +4,11 @@
 #include "domain/controllers/config_chave.h"
 #include "integracao/falsos/ifood_falso.h"
 #include "integracao/suporte_integracao.h"
+#include "integracao_legado/restaurante_teste.h"
 #include "entrega/dm_entrega.h"
 #include "integracao_legado/integracao_ifood.h"
 #include "integracao_ligacao/ligacao_integracao.h"
+#include "shell/config_ini.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
 #include "shell/programa.h"
@@ -27,24 +29,13 @@ protected:
     void SetUp() override {
         TesteIntegracao::SetUp();
         auto& c = conn();
-        c.executar(QStringLiteral("delete from configuracao"));
-        c.executar(QStringLiteral("insert into configuracao (utilizarbaixaestoquerestaurante, estoquenegativo, taxaentrega) "
-                                  "values (true, true, 6)"));
-        c.executar(QStringLiteral("delete from configuracao2"));
-        c.executar(QStringLiteral("insert into grupo (codgrupo, nomegrupo) values (1, 'Geral')"));
-        c.executar(QStringLiteral("insert into cidade (codcidade, nomecidade, uf, codigomunicipio) values (7, 'Cidade', 'SP', 3550308)"));
-        c.executar(QStringLiteral("insert into emitente (codcidade) values (7)"));
-        for (int cod : {12, 13})
-            c.executar(QStringLiteral("insert into produto (codproduto, descricao, codgrupo, preco, quantidade) "
-                                      "values (:c, :d, 1, 10, 100)"),
-                       {{"c", cod}, {"d", QStringLiteral("P%1").arg(cod)}});
+        dinheiro = PrepararRestauranteLegado(c);
         auto forma = [&](const char* d) {
             return c.executar(QStringLiteral("insert into formapagamento (descricao) values (:d) returning codformapagamento"),
                               {{"d", QString::fromLatin1(d)}})
                 .unicoValor()
                 .toInt();
         };
-        dinheiro = forma("Dinheiro");
         online = forma("iFood Online");
         cupom = forma("Cupom iFood");
         credito = forma("Credito");
@@ -551,4 +542,45 @@ TEST(SomDoPrograma, arquivosDaCampainha) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(integracao::ligacao::NomeSomDoPrograma(c.arquivo), c.nome) << c.arquivo.toStdString();
+}
+
+// The workstation's till from "arquivo.ini" is stamped on the delivery and its
+// payments at import, with the till's open period read at that moment (a
+// period opened after start counts; none leaves it empty).
+TEST_F(ImportacaoIfood, importacaoLevaOCaixaDaEstacaoESeuPeriodoAberto) {
+    PastaTemporaria pasta;
+    shell::definirPastaPrograma(pasta.caminho());
+    struct Restaurar {
+        ~Restaurar() { shell::definirPastaPrograma({}); }
+    } restaurar;
+    shell::GravarArquivoIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa"), QStringLiteral("4"));
+    conn().executar(QStringLiteral("insert into caixa (codcaixa, numerocaixa, restaurante) values (4, '04', true)"));
+    entrega::TDMEntrega entregas(conn());
+    dm->CodCaixa = 0;
+    integracao::ligacao::LigarDMIntegracao(*dm, entregas);
+    EXPECT_EQ(dm->CodCaixa, 4);
+
+    auto caixaDe = [&](int codPolling) {
+        const auto e = conn().executar(
+            QStringLiteral("select e.codcaixa, e.codmovimentoacumulado, p.codcaixa, p.codmovimentoacumulado "
+                           "from entrega e join pagamentoparcial p using (codentrega) where e.codpolling = :k"),
+            {{"k", codPolling}});
+        EXPECT_EQ(e.linhas(), 1);
+        return QList<QVariant>{e.valor(0, 0), e.valor(0, 1), e.valor(0, 2), e.valor(0, 3)};
+    };
+    const int semPeriodo = polling(pedido("t1"));
+    dm->ImportarPedidoComTrava(semPeriodo, false);
+    const auto a = caixaDe(semPeriodo);
+    EXPECT_EQ(a[0].toInt(), 4);
+    EXPECT_EQ(a[2].toInt(), 4);
+    EXPECT_TRUE(a[1].isNull() || a[1].toInt() == 0) << "no open period";
+
+    conn().executar(QStringLiteral("update caixa set codmovimentoacumulado = 71 where codcaixa = 4"));
+    const int comPeriodo = polling(pedido("t2"));
+    dm->ImportarPedidoComTrava(comPeriodo, false);
+    const auto b = caixaDe(comPeriodo);
+    EXPECT_EQ(b[0].toInt(), 4);
+    EXPECT_EQ(b[1].toInt(), 71);
+    EXPECT_EQ(b[2].toInt(), 4);
+    EXPECT_EQ(b[3].toInt(), 71);
 }
