@@ -261,6 +261,15 @@ TEST_F(Telas, PagedListReadsOnePageAtATimeAndOrdersTheWholeList)
     EXPECT_EQ(lista->RecordCount(), 7);
     RetratarCadastro(&f, QStringLiteral("lista_paginada"));
 
+    // A page move that fails on the database is told, not thrown.
+    QStringList relatados;
+    controles::DefinirRelatorControlesDB([&relatados](QWidget*, const QString& m) { relatados << m; });
+    conn().executar(QStringLiteral("alter table t_bairro rename to t_bairro_antigo"));
+    clicar(f.BarraPaginacao->BtnPrimeira());
+    EXPECT_EQ(relatados.size(), 1);
+    conn().executar(QStringLiteral("alter table t_bairro_antigo rename to t_bairro"));
+    controles::DefinirRelatorControlesDB({});
+
     // The module's query gets its own SQL back.
     f.close();
     EXPECT_EQ(lista->SQL(), sqlOriginal);

@@ -1,5 +1,9 @@
 #include "controles/grid/paginacao_barra.h"
 
+#include "controles/grid/db_controles.h"
+#include "plataforma/bd/erro.h"
+#include "plataforma/dados/erro_dados.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,23 +76,35 @@ TBarraPaginacaoC::TBarraPaginacaoC(orm::TPaginacao& paginacao, QWidget* pai) : Q
         m_pesquisa->clear();
         Atualizar();
     });
-    connect(m_pesquisa, &QLineEdit::returnPressed, this, [this] { m_pag.AdicionaPesquisa(m_pesquisa->text()); });
+    connect(m_pesquisa, &QLineEdit::returnPressed, this, [this] { Abrir([this] { m_pag.AdicionaPesquisa(m_pesquisa->text()); }); });
     connect(m_limite, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!m_atualizando)
-            m_pag.MudarLimite(t);
+            Abrir([this, t] { m_pag.MudarLimite(t); });
     });
-    connect(m_primeira, &QToolButton::clicked, this, [this] { m_pag.Ir_Primeira(); });
-    connect(m_anterior, &QToolButton::clicked, this, [this] { m_pag.Ir_Anterior(); });
-    connect(m_proxima, &QToolButton::clicked, this, [this] { m_pag.Ir_Proxima(); });
-    connect(m_ultima, &QToolButton::clicked, this, [this] { m_pag.Ir_Ultima(); });
+    connect(m_primeira, &QToolButton::clicked, this, [this] { Abrir([this] { m_pag.Ir_Primeira(); }); });
+    connect(m_anterior, &QToolButton::clicked, this, [this] { Abrir([this] { m_pag.Ir_Anterior(); }); });
+    connect(m_proxima, &QToolButton::clicked, this, [this] { Abrir([this] { m_pag.Ir_Proxima(); }); });
+    connect(m_ultima, &QToolButton::clicked, this, [this] { Abrir([this] { m_pag.Ir_Ultima(); }); });
     for (size_t i = 0; i < m_botoes.size(); ++i)
         connect(m_botoes[i], &QToolButton::clicked, this, [this, i] {
             const int pagina = m_botoes[i]->property("pagina").toInt();
             if (pagina > 0)
-                m_pag.IrPara(pagina);
+                Abrir([this, pagina] { m_pag.IrPara(pagina); });
         });
     connect(&m_pag, &orm::TPaginacao::Aberta, this, &TBarraPaginacaoC::Atualizar);
     Atualizar();
+}
+
+void TBarraPaginacaoC::Abrir(const std::function<void()>& mover) {
+    try {
+        mover();
+    } catch (const bd::ErroBD& e) {
+        RelatarControleDB(this, e.paraOperador());
+    } catch (const dados::ErroDados& e) {
+        RelatarControleDB(this, e.mensagem());
+    } catch (const std::exception& e) {
+        RelatarControleDB(this, QString::fromUtf8(e.what()));
+    }
 }
 
 void TBarraPaginacaoC::Atualizar() {

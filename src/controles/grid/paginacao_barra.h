@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -35,6 +36,10 @@ public:
     void Atualizar();
 
 private:
+    // Runs a pager move; a database failure is shown (RelatarControleDB),
+    // never thrown through the event loop.
+    void Abrir(const std::function<void()>& mover);
+
     orm::TPaginacao& m_pag;
     QComboBox* m_campo;
     QComboBox* m_operador;
