@@ -43,7 +43,50 @@ struct TDadosFechamento {
 };
 
 // Which closing report prints.
-enum class TRelatorioFechamento { Nenhum, Padrao, Conferido, EmBranco, Modelo };
+enum class TRelatorioFechamento { Nenhum, Padrao, Conferido, EmBranco, Modelo02, Modelo03, Modelo04 };
+
+// ---- The alternative models (02 to 04) -----------------------------------------
+
+struct TCancelamentoFechamento {
+    QString Tipo;   // "Venda - <status>", "Venda" or "Produto"
+    Currency Total;
+};
+
+struct TOperacaoListada {
+    QString Hora, Tipo, Motivo;
+    Currency Valor;
+};
+
+struct TDocumentoFechamento {
+    QString Documento, Nome;
+    Currency Valor;
+};
+
+struct TLancamentoLivro {
+    QString Descricao, Tipo, Forma;   // a row without method reads "DINHEIRO"
+    Currency Valor;
+};
+
+struct TTotalFormaDirecao {
+    QString Forma, TipoTratamento;
+    Currency Pago, Recebido;   // money out, money in
+};
+
+struct TOutrosValoresVenda {
+    Currency Frete, Acrescimo, Desconto;   // Desconto is negative
+};
+
+struct TDadosModelo {
+    QList<TCancelamentoFechamento> Cancelamentos;
+    TOutrosValoresVenda Outros;
+    QList<TOperacaoListada> Operacoes;
+    QList<TFormaFechamento> ContagemPDV;   // model 02
+    QList<TDocumentoFechamento> ContasPagas, ContasRecebidas;
+    QList<TLancamentoLivro> Livro;         // by time; by method for model 04
+    Currency LivroSaidas, LivroEntradas;
+    QList<TTotalFormaDirecao> TotaisForma;
+    Currency TotalPago, TotalRecebido, Disponivel;
+};
 
 class TFechamentoOperador {
 public:
@@ -65,6 +108,24 @@ public:
     // The check report of the open movement; nothing is e-mailed.
     void VerificarSaldoOperador();
 
+    // The datasets of the alternative models, one query each.
+    // Cancelled sales of the till in the movement's time span, and the value
+    // of cancelled items of the other sales.
+    QList<TCancelamentoFechamento> CarregarCancelamentos(const TDadosFechamento& d, int CodCaixa);
+    TOutrosValoresVenda CarregarOutrosValores(int CodMovimento);
+    QList<TOperacaoListada> CarregarOperacoesListadas(int CodMovimento);
+    QList<TFormaFechamento> CarregarContagemPDV(int CodMovimento);
+    QList<TDocumentoFechamento> CarregarContasPagas(int CodMovimento);
+    QList<TDocumentoFechamento> CarregarContasRecebidas(int CodMovimento);
+    // The movement's own cash-book rows (none of a receivable, a payable or
+    // a till operation).
+    void CarregarLivroCaixa(int CodMovimento, bool PorForma, TDadosModelo& m);
+    void CarregarTotaisPorForma(int CodMovimento, TDadosModelo& m);
+
+    void ImprimirFechamentoModelo02(int CodMovimento);
+    void ImprimirFechamentoModelo03(int CodMovimento);
+    void ImprimirFechamentoModelo04(int CodMovimento);
+
     // The report of one layout filled from the data (":/caixa/Report/<nome>",
     // or Report/<nome>.json beside the program).
     static relatorio::Relatorio Montar(const QString& Modelo, const TDadosFechamento& d);
@@ -73,6 +134,11 @@ public:
     static void AjustarTituloFechamento(relatorio::Relatorio& r, bool Fechado);
 
 private:
+    // Prints a report and, during a close, hands Email (or the same report)
+    // to the closing e-mail.
+    void imprimirEEnviar(int CodMovimento, relatorio::Relatorio& r, relatorio::Relatorio* Email = nullptr);
+    void imprimirModelo(int CodMovimento, int Modelo, const TDadosFechamento& d);
+
     bd::Conexao& m_c;
     TCaixaRestaurante& m_caixa;
 };
