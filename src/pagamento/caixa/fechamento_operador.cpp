@@ -251,12 +251,23 @@ struct TConjuntosFechamento {
 } // namespace
 
 TRelatorioFechamento TFechamentoOperador::ImprimirFechamentoOperador(int CodMovimento, bool EmBranco) {
-    const bool conferir =
-        m_c.executar(QStringLiteral("select coalesce(restconferirfechamentobrigatorio, false) from configuracao2 "
-                                    "order by codconfiguracao limit 1"))
-            .valor(0, 0)
-            .toBool();
+    const auto cfg = m_c.executar(QStringLiteral(
+        "select coalesce(restconferirfechamentobrigatorio, false), coalesce(produtosmovimentadosnofechamento, false), "
+        "coalesce(gerarrelatorioprodutoscanceladosfechamento, false) from configuracao2 "
+        "order by codconfiguracao limit 1"));
+    const bool conferir = cfg.linhas() && cfg.valor(0, 0).toBool();
     const auto d = Carregar(CodMovimento, conferir);
+    const auto principal = imprimirPrincipal(CodMovimento, EmBranco, conferir, d);
+    // These print whatever the main report was, even none.
+    if (cfg.linhas() && cfg.valor(0, 1).toBool())
+        imprimirProdutos(CodMovimento, false, d);
+    if (cfg.linhas() && cfg.valor(0, 2).toBool())
+        imprimirProdutos(CodMovimento, true, d);
+    return principal;
+}
+
+TRelatorioFechamento TFechamentoOperador::imprimirPrincipal(int CodMovimento, bool EmBranco, bool conferir,
+                                                            const TDadosFechamento& d) {
     if (d.Modelo != QStringLiteral("Modelo 01")) {
         // "Modelo 01 - <description>" is model 1 too: the standard family.
         const int n = NumeroModeloFechamento(d.Modelo);

@@ -45,6 +45,24 @@ struct TDadosFechamento {
 // Which closing report prints.
 enum class TRelatorioFechamento { Nenhum, Padrao, Conferido, EmBranco, Modelo02, Modelo03, Modelo04 };
 
+// ---- Products of the movement's sales ------------------------------------------
+
+struct TProdutoMovimentado {
+    int CodProduto = 0;
+    QString Descricao;
+    double Quantidade = 0;
+    Currency Total;   // items plus freight and other costs, less discount
+};
+
+struct TProdutoCancelado {
+    QString NumeroNF, Ecf, Descricao, Motivo;
+    int CodProduto = 0;
+    double Quantidade = 0;
+    QString Origem;        // "Mesa:1 Pedido: 2", "Entrega: 3" or "PDV"
+    QString LancadoPor;    // the waiter, the delivery's employee or the operator
+    QDateTime Lancamento, Cancelamento;
+};
+
 // ---- The alternative models (02 to 04) -----------------------------------------
 
 struct TCancelamentoFechamento {
@@ -108,6 +126,11 @@ public:
     // The check report of the open movement; nothing is e-mailed.
     void VerificarSaldoOperador();
 
+    // Items of the movement's issued sales: kept, summed per product, and
+    // cancelled, one row each.
+    QList<TProdutoMovimentado> CarregarProdutosMovimentados(int CodMovimento);
+    QList<TProdutoCancelado> CarregarProdutosCancelados(int CodMovimento);
+
     // The datasets of the alternative models, one query each.
     // Cancelled sales of the till in the movement's time span, and the value
     // of cancelled items of the other sales.
@@ -138,6 +161,8 @@ private:
     // to the closing e-mail.
     void imprimirEEnviar(int CodMovimento, relatorio::Relatorio& r, relatorio::Relatorio* Email = nullptr);
     void imprimirModelo(int CodMovimento, int Modelo, const TDadosFechamento& d);
+    TRelatorioFechamento imprimirPrincipal(int CodMovimento, bool EmBranco, bool Conferir, const TDadosFechamento& d);
+    void imprimirProdutos(int CodMovimento, bool Cancelados, const TDadosFechamento& d);
 
     bd::Conexao& m_c;
     TCaixaRestaurante& m_caixa;

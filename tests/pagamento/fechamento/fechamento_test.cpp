@@ -425,5 +425,84 @@ TEST_F(ModeloCompactoTeste, OutrosValoresContagemEImpressao) {
     EXPECT_TRUE(enviados[0].contains(U("CANCELAMENTOS")));
 }
 
+// The products of the movement's issued sales: kept ones summed per product,
+// cancelled ones with their origin and who launched them; both print after
+// the main report, even when the till's model prints none.
+TEST_F(FechamentoTeste, ProdutosMovimentadosECancelados) {
+    conn().executar(QStringLiteral(
+        "insert into funcionario (codfuncionario, nome) values (31, 'Garçom Ana'), (32, 'Entregador Rui'), "
+        "(33, 'Operadora Lia')"));
+    conn().executar(QStringLiteral("update vendedor set codfuncionario = 31 where codvendedor = 1"));
+    conn().executar(QStringLiteral(
+        "insert into venda (codvenda, codmovimentoacumulado, codoperador, numeronf, ecf) values "
+        "(501, 10, 33, 77, '001'), (502, 10, 33, 78, '001'), (503, 11, 33, 79, '001')"));
+    conn().executar(QStringLiteral("insert into nfce (codvenda, status) values (501, 'Transmitida'), "
+                                   "(502, 'Rejeitada'), (503, 'Transmitida')"));
+    conn().executar(QStringLiteral("insert into pedido (codpedido, codmesa) values (900, 2)"));
+    conn().executar(QStringLiteral(
+        "insert into produtopedido (sequencia, codpedido, codvendedor, datahorainsercao) values "
+        "(9001, 900, 1, '2026-03-01 19:10')"));
+    conn().executar(QStringLiteral("insert into entrega (codentrega, codfuncionario) values (950, 32)"));
+    conn().executar(QStringLiteral("insert into produtoentrega (sequencia, codentrega, datahorainsercao) values "
+                                   "(9501, 950, '2026-03-01 20:20')"));
+    conn().executar(QStringLiteral(
+        "insert into produtovenda (codvenda, codproduto, quantidade, valortotal, valorfrete, desconto, outrasdespesas, "
+        "statusatualizado, sequenciapedido, sequenciaentrega, motivocancelamento, datahorainsercao, "
+        "datahoracancelamento) values "
+        "(501, 2, 2, 40, 1, 3, 0.5, null, null, null, null, null, null), "
+        "(501, 2, 1, 20, null, null, null, null, null, null, null, null, null), "
+        "(501, 1, 3, 15, null, 1, null, null, null, null, null, null, null), "
+        "(502, 1, 9, 45, null, null, null, null, null, null, null, null, null), "
+        "(503, 1, 9, 45, null, null, null, null, null, null, null, null, null), "
+        "(501, 4, 1, 8, null, null, null, true, 9001, 0, 'Pediu errado', null, '2026-03-01 19:30'), "
+        "(501, 3, 1, 6, null, null, null, true, 0, 9501, 'Cliente desistiu', null, '2026-03-01 20:40'), "
+        "(501, 1, 1, 5, null, null, null, true, 0, 0, 'Quebrou', '2026-03-01 21:00', '2026-03-01 21:05'), "
+        "(502, 1, 1, 5, null, null, null, true, 0, 0, 'Outra', null, null)"));
+
+    QStringList movidos;
+    for (const auto& p : fe->CarregarProdutosMovimentados(teste_conta::Movimento))
+        movidos << QStringLiteral("%1 %2 %3").arg(p.Descricao).arg(p.Quantidade).arg(p.Total.paraTextoSql());
+    EXPECT_EQ(movidos, (QStringList{U("Burger 3 58.5000"), U("Coca 3 14.0000")}));
+
+    const auto cancelados = fe->CarregarProdutosCancelados(teste_conta::Movimento);
+    ASSERT_EQ(cancelados.size(), 3);
+    struct Esperado {
+        const char *produto, *origem, *por, *lancamento;
+    } esperados[] = {
+        {"Bacon", "Entrega: 950", "Entregador Rui", "2026-03-01T20:20:00"},
+        {"Coca", "PDV", "Operadora Lia", "2026-03-01T21:00:00"},
+        {"Suco", "Mesa:2 Pedido: 900", "Garçom Ana", "2026-03-01T19:10:00"},
+    };
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(esperados[k].produto);
+        EXPECT_EQ(cancelados[k].Descricao, U(esperados[k].produto));
+        EXPECT_EQ(cancelados[k].Origem, U(esperados[k].origem));
+        EXPECT_EQ(cancelados[k].LancadoPor, U(esperados[k].por));
+        EXPECT_EQ(cancelados[k].Lancamento, QDateTime::fromString(U(esperados[k].lancamento), Qt::ISODate));
+        EXPECT_EQ(cancelados[k].NumeroNF, U("77"));
+    }
+
+    conn().executar(QStringLiteral("update configuracao2 set produtosmovimentadosnofechamento = true, "
+                                   "gerarrelatorioprodutoscanceladosfechamento = true"));
+    conn().executar(QStringLiteral("update caixa set modelo_fechamento = 'Modelo 09 - x' where codcaixa = 1"));
+    QStringList enviados;
+    fe->EnviarEmail = [&](int, const QString& arquivo) {
+        enviados << textoDoArquivo(arquivo);
+        QFile::remove(arquivo);
+    };
+    fe->Fechamento = true;
+    EXPECT_EQ(fe->ImprimirFechamentoOperador(teste_conta::Movimento, false), TRelatorioFechamento::Nenhum);
+    ASSERT_EQ(impressos.size(), 2);
+    for (const char* texto : {"CONFERÊNCIA DE OPERADOR", "DESCRIÇÃO", "QTD", "TOTAL", "Burger", "58,50", "72,50"})
+        EXPECT_TRUE(impressos[0].contains(U(texto))) << texto;
+    for (const char* texto : {"CANCELAMENTO DE PRODUTOS DO OPERADOR", "Nº Nf:", "Cód. Produto:", "Produto:", "Qtd.:",
+                              "Motivo Cancelamento:", "Lançamento:", "Lançado Por:", "D/H Lançamento:",
+                              "D/H Cancelamento:", "Cliente desistiu", "Entregador Rui", "Mesa:2 Pedido: 900",
+                              "01/03/2026 19:30"})
+        EXPECT_TRUE(impressos[1].contains(U(texto))) << texto;
+    EXPECT_FALSE(impressos[1].contains(U("Outra")));
+    EXPECT_EQ(enviados.size(), 2);
+}
+
 } // namespace
 } // namespace mesalto::pagamento::caixa
