@@ -301,11 +301,18 @@ TRelatorioFechamento TFechamentoOperador::imprimirPrincipal(int CodMovimento, bo
     return TRelatorioFechamento::Padrao;
 }
 
+namespace {
+std::function<void(int, const QString&)> g_envioEmail;
+} // namespace
+
+void DefinirEnvioEmailFechamento(std::function<void(int, const QString&)> Envio) { g_envioEmail = std::move(Envio); }
+
 void TFechamentoOperador::imprimirEEnviar(int CodMovimento, relatorio::Relatorio& r, relatorio::Relatorio* Email) {
     if (Imprimir)
         Imprimir(r);
-    if (EnviarEmail && Fechamento)
-        EnviarEmail(CodMovimento, impressao::PrepararRelatorio(Email ? *Email : r, impressao::LogoRelatorio(m_c)));
+    const auto envio = EnviarEmail ? EnviarEmail : g_envioEmail;
+    if (envio && Fechamento)
+        envio(CodMovimento, impressao::PrepararRelatorio(Email ? *Email : r, impressao::LogoRelatorio(m_c)));
 }
 
 void TFechamentoOperador::VerificarSaldoOperador() {

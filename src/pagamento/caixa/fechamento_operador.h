@@ -106,6 +106,10 @@ struct TDadosModelo {
     Currency TotalPago, TotalRecebido, Disponivel;
 };
 
+// The closing e-mail of the whole run, installed after the login; a report
+// whose own EnviarEmail is empty goes to it. Empty uninstalls it.
+void DefinirEnvioEmailFechamento(std::function<void(int CodMovimento, const QString& Arquivo)> Envio);
+
 class TFechamentoOperador {
 public:
     TFechamentoOperador(bd::Conexao& c, TCaixaRestaurante& Caixa);
@@ -113,7 +117,8 @@ public:
     // True while the report produced belongs to a close: only then it is
     // handed to the e-mail.
     bool Fechamento = false;
-    // The closing e-mail: movement and PDF file; empty when not wired.
+    // The closing e-mail: movement and PDF file; empty: the one installed
+    // for the run, if any.
     std::function<void(int CodMovimento, const QString& Arquivo)> EnviarEmail;
     // Prints a prepared report (default: the preview on the back-office
     // printer with the report logo).
