@@ -4,6 +4,7 @@
 
 #include "pagamento/caixa/email_fechamento.h"
 #include "pagamento/caixa/fechamento_operador.h"
+#include "pagamento/caixa/operacoes_caixa.h"
 #include "pagamento/conta/fixture.h"
 #include "plataforma/http/servidor_https_teste.h"
 #include "plataforma/nucleo/relogio.h"
@@ -24,6 +25,11 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
+// The report's file name as the message carries it.
+QString nomeDoAnexo(const QByteArray& dados) {
+    return QRegularExpression(QStringLiteral("filename=\"([^\"]+)\"")).match(QString::fromUtf8(dados)).captured(1);
+}
+
 // The till's screens of a close: the count passes, the report prints as the
 // close command prints it (the close flag set).
 struct TelasDoFechamento : ITelasCaixa {
@@ -33,9 +39,14 @@ struct TelasDoFechamento : ITelasCaixa {
     explicit TelasDoFechamento(bd::Conexao& c) : c(c) {}
     void Mensagem(const QString& t) override { mensagens << t; }
     int SelecionarCaixa() override { return 0; }
-    int SelecionarOperador() override { return 0; }
+    int SelecionarOperador() override { return operador; }
+    int operador = 0;
+    std::function<void()> aoAbrir;
     bool ConferirFechamento(int) override { return true; }
-    void ExecutarSuprimento() override {}
+    void ExecutarSuprimento() override {
+        if (aoAbrir)
+            aoAbrir();
+    }
     void SangriaFechamentoGravada(int, bool) override {}
     void ImprimirFechamentoOperador(int m, bool EmBranco) override {
         TFechamentoOperador f(c, *caixa);
@@ -112,9 +123,7 @@ TEST_F(FechamentoSmtpTeste, EmBrancoImpressoPadraoPorEmail) {
     EXPECT_EQ(teste::assuntoDecodificado(msgs[0].dados), U("Fechamento do Operador CAIXA ás 04/03/2026 23:10"));
     EXPECT_TRUE(msgs[0].dados.contains("Data / Hora Abertura : 01/03/2026 09:00\r\n"
                                        "Data / Hora Fechamento : 04/03/2026 23:10\r\n"));
-    const auto nome = QRegularExpression(QStringLiteral("filename=\"([^\"]+)\""))
-                          .match(QString::fromUtf8(msgs[0].dados))
-                          .captured(1);
+    const QString nome = nomeDoAnexo(msgs[0].dados);
     EXPECT_TRUE(nome.startsWith(QStringLiteral("Fechamento de Operador_04-03-2026_23-10-00"))) << nome.toStdString();
     const QString pdf = teste::textoDoPdf(teste::anexo(msgs[0].dados, nome));
     EXPECT_TRUE(pdf.contains(U("FECHAMENTO DE OPERADOR")));
@@ -135,6 +144,44 @@ TEST_F(FechamentoSmtpTeste, ServidorInacessivelNaoImpedeOFechamento) {
     EXPECT_EQ(telas->mensagens, QStringList{U("Operador Fechado com Sucesso.")});
     ASSERT_EQ(telas->impressos.size(), 1);
     EXPECT_TRUE(telas->impressos[0].contains(U("FECHAMENTO DE OPERADOR")));
+}
+
+// A supervisor's day: the till opens with its float, takes a withdrawal and
+// a table payment, is counted and closed; the e-mailed report adds up.
+TEST_F(FechamentoSmtpTeste, CicloDoSupervisorSomaNoEmail) {
+    teste::SmtpFalso smtp;
+    configurarEmail(smtp.porta());
+    conn().executar(QStringLiteral("update configuracao set operadorrestaurante = true"));
+    conn().executar(QStringLiteral("update caixa set operadoraberto = false, codmovimentoacumulado = null "
+                                   "where codcaixa = 1"));
+    TOperacoesCaixa ops(conn(), *caixa);
+    telas->operador = 1;
+    telas->aoAbrir = [&] {
+        QString motivo;
+        EXPECT_GT(ops.GravarSuprimento({Currency::deInteiro(100), U("Troco inicial"), 0, 0}, &motivo), 0)
+            << motivo.toStdString();
+    };
+    caixa->ExecutarAberturaOperador();
+    const int mov = caixa->CodMovimentoAtual();
+    ASSERT_GT(mov, 10);
+    QString motivo;
+    ASSERT_GT(ops.GravarSangria({Currency::deInteiro(30), U("Cofre"), 0, 0}, &motivo), 0) << motivo.toStdString();
+    conn().executar(QStringLiteral("insert into pedido (codpedido, fechado) values (4242, true)"));
+    conn().executar(QStringLiteral("insert into pagamentoparcial (codmovimentoacumulado, codpedido, codformapagamento, "
+                                   "valorpago, troco, cancelado) values (:m, 4242, 1, 60, 10, false)"),
+                    {{QStringLiteral("m"), mov}});
+    ASSERT_TRUE(ops.GravarContagem(mov, {{teste_conta::Dinheiro, U("Dinheiro"), U("118,00")}}, &motivo))
+        << motivo.toStdString();
+    ASSERT_TRUE(caixa->FecharOperador(false));
+
+    const auto msgs = smtp.mensagens();
+    ASSERT_EQ(msgs.size(), 1);
+    const QString pdf = teste::textoDoPdf(teste::anexo(msgs[0].dados, nomeDoAnexo(msgs[0].dados)));
+    EXPECT_TRUE(pdf.contains(U("FECHAMENTO DE OPERADOR")));
+    // Float 100 - withdrawal 30 + cash 60 - change 10.
+    for (const char* texto : {"Suprimento", "100,00", "Sangria", "30,00", "120,00", "50,00"})
+        EXPECT_TRUE(pdf.contains(U(texto))) << texto;
+    EXPECT_EQ(caixa->SaldoMovimento(mov).Disponivel, Currency::deInteiro(120));
 }
 
 } // namespace
