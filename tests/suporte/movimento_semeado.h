@@ -165,4 +165,38 @@ inline TTotaisSemeados SemearMesDeMovimento(bd::Conexao& c, const TParametrosSem
     return t;
 }
 
+// The movement's cash book and a receivable paid in parts, beside the month
+// above (the codes it uses come from Base + 90000 up): cash-book rows of its
+// own (in and out, in cash, on the card and without a method) and rows that
+// belong to a receivable, a payable and a till operation, which the closing
+// reports show elsewhere.
+inline void SemearFinanceiroDoMovimento(bd::Conexao& c, const TParametrosSemeadura& p = {}) {
+    const int base = p.Base + 90000;
+    const bd::Parametros m{{QStringLiteral("m"), p.CodMovimento}, {QStringLiteral("d"), p.CodDinheiro},
+                           {QStringLiteral("k"), p.CodCartao}, {QStringLiteral("b"), base},
+                           {QStringLiteral("h"), QDateTime(p.Inicio, QTime(10, 0))}};
+    c.executar(QStringLiteral("insert into cliente (codcliente, razaosocialnome) values (:b, 'Bar do Zeca')"), m);
+    c.executar(QStringLiteral(
+                   "insert into contasareceber (codcontasarecebeer, codmovimentoacumulado, situacao, codcliente, "
+                   "documento, codformapagamentonorecebimento, valor, valorrecebido) values "
+                   "(:b, :m, '1', :b, 'Fiado 12', :k, 90, 90)"),
+               m);
+    c.executar(QStringLiteral("insert into pgtocontasareceber (codcontasareceber, codformapagamento, valorpagamento, "
+                              "troco) values (:b, :d, 60, 5), (:b, :k, 35, 0)"),
+               m);
+    c.executar(QStringLiteral(
+                   "insert into livrocaixa (codmovimentoacumulado, tipo, valor, descricao, codformapagamento, "
+                   "datahoralancamento, codcontasareceber, codcontasapagar, codoperadordecaixa) values "
+                   "(:m, 'E', 45.5, 'Venda de garrafas', :d, cast(:h as timestamp) + interval '1 hour', null, null, null), "
+                   "(:m, 'S', 12.3, 'Gás', :d, cast(:h as timestamp) + interval '2 hours', null, null, null), "
+                   "(:m, 'S', 80, 'Manutenção', :k, cast(:h as timestamp) + interval '3 hours', 0, 0, 0), "
+                   "(:m, 'S', 7.25, 'Gelo', null, :h, null, null, null), "
+                   "(:m, 'E', 30, 'Gorjeta', null, cast(:h as timestamp) + interval '4 hours', null, null, null), "
+                   "(:m, 'E', 90, 'Recebimento', :k, :h, :b, null, null), "
+                   "(:m, 'S', 40, 'Pagamento', :d, :h, null, 1, null), "
+                   "(:m, 'E', 100, 'Suprimento', null, :h, null, null, 1), "
+                   "(cast(:m as integer) + 1, 'E', 999, 'Outro movimento', :d, :h, null, null, null)"),
+               m);
+}
+
 } // namespace mesalto::teste

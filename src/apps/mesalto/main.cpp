@@ -13,6 +13,7 @@
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
 #include "nuvem/verificar_atualizacao.h"
+#include "pagamento/caixa/email_fechamento.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorio_usuario/servicos.h"
 #include "shell/dm1.h"
@@ -66,11 +67,13 @@ int main(int argc, char** argv) {
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
     shell::AtivarDB(0);
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
-    // After every login: the dashboard sync, and the first-generation iFood
-    // and AnotaAI integrations (started once, when their settings are on).
+    // After every login: the dashboard sync, the first-generation iFood
+    // and AnotaAI integrations (started once, when their settings are on) and
+    // the closing e-mail of the till's closes.
     shell::DefinirIniciarSincronizacao([&dm1, &dmEntrega] {
         nuvem::TDashboardSync::Iniciar();
         integracao::ligacao::InstalarIntegracoesLegado(dm1.GetConn(), dmEntrega);
+        pagamento::caixa::InstalarEmailFechamento(dm1.GetConn());
     });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
     relatorio_usuario::InstalarServicosRelatorio(dm1.GetConn());

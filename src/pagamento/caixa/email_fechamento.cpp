@@ -1,5 +1,9 @@
 #include "pagamento/caixa/email_fechamento.h"
 
+#include "pagamento/caixa/fechamento_operador.h"
+
+#include <memory>
+
 #include "plataforma/nucleo/relogio.h"
 #include "shell/email.h"
 
@@ -41,6 +45,12 @@ TTextoEmail TextoEmailCurvaABC(bool PorValor, const QString& Inicio, const QStri
 }
 
 void DefinirRelatoriosFechamentoEmail(IRelatoriosFechamentoEmail* r) { g_relatorios = r; }
+
+void InstalarEmailFechamento(bd::Conexao& c) {
+    // The handler remembers which closes sent their period reports already.
+    auto email = std::make_shared<TEmailFechamento>(c);
+    DefinirEnvioEmailFechamento([email](int m, const QString& arquivo) { email->EnviarEmailFechamento(m, arquivo); });
+}
 
 void TEmailFechamento::EnviarEmailFechamento(int CodMovimento, const QString& CaminhoArquivo) {
     const auto cfg = m_c.executar(QStringLiteral(

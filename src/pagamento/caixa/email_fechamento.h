@@ -43,4 +43,8 @@ private:
     QSet<int> m_geralEnviado;   // movements whose period reports went already
 };
 
+// After a successful login: every closing report of a close is e-mailed by
+// one handler on `c` until the next login installs a new one.
+void InstalarEmailFechamento(bd::Conexao& c);
+
 } // namespace mesalto::pagamento::caixa

@@ -1,4 +1,5 @@
 #include "pagamento/caixa/fechamento_operador.h"
+#include "pagamento/caixa/fechamento_interno.h"
 
 #include "impressao/relatorio_logo.h"
 #include "pagamento/caixa/operacoes_caixa.h"
@@ -12,7 +13,7 @@ static void registrarModelosFechamento() { Q_INIT_RESOURCE(fechamento_caixa); }
 
 namespace mesalto::pagamento::caixa {
 
-namespace {
+namespace detalhe {
 
 Currency moeda(const bd::Resultado& r, int l, int c) {
     return r.ehNulo(l, c) ? Currency() : Currency::deTexto(r.valor(l, c).toString());
@@ -62,9 +63,18 @@ TFormaFechamento formaDe(const bd::Resultado& r, int l) {
     return f;
 }
 
+} // namespace detalhe
+
+namespace {
+using detalhe::formaDe;
+using detalhe::moeda;
+using detalhe::SqlFontes;
+
 double real(Currency v) { return v.paraDouble(); }
 
-std::unique_ptr<dados::ConjuntoDados> conjuntoFormas(const QList<TFormaFechamento>& formas) {
+} // namespace
+
+std::unique_ptr<dados::ConjuntoDados> detalhe::conjuntoFormas(const QList<TFormaFechamento>& formas) {
     auto ds = std::make_unique<dados::ConjuntoDados>();
     for (const char* n : {"formapagamento", "tipotratamento"})
         ds->AdicionarCampo(QString::fromLatin1(n), dados::TipoCampo::Texto, 50);
@@ -77,8 +87,6 @@ std::unique_ptr<dados::ConjuntoDados> conjuntoFormas(const QList<TFormaFechament
     ds->First();
     return ds;
 }
-
-} // namespace
 
 TFechamentoOperador::TFechamentoOperador(bd::Conexao& c, TCaixaRestaurante& Caixa) : m_c(c), m_caixa(Caixa) {
     Imprimir = [this](relatorio::Relatorio& r) {
@@ -217,7 +225,7 @@ namespace {
 struct TConjuntosFechamento {
     std::unique_ptr<dados::ConjuntoDados> formas, operacoes, origens;
     TConjuntosFechamento(const TDadosFechamento& d, bool Conferido) {
-        formas = conjuntoFormas(Conferido ? d.FormasConferidas : d.Formas);
+        formas = detalhe::conjuntoFormas(Conferido ? d.FormasConferidas : d.Formas);
         operacoes = std::make_unique<dados::ConjuntoDados>();
         operacoes->AdicionarCampo(QStringLiteral("tipo"), dados::TipoCampo::Texto, 30);
         operacoes->AdicionarCampo(QStringLiteral("valor"), dados::TipoCampo::Flutuante);
@@ -243,26 +251,40 @@ struct TConjuntosFechamento {
 } // namespace
 
 TRelatorioFechamento TFechamentoOperador::ImprimirFechamentoOperador(int CodMovimento, bool EmBranco) {
-    const bool conferir =
-        m_c.executar(QStringLiteral("select coalesce(restconferirfechamentobrigatorio, false) from configuracao2 "
-                                    "order by codconfiguracao limit 1"))
-            .valor(0, 0)
-            .toBool();
+    const auto cfg = m_c.executar(QStringLiteral(
+        "select coalesce(restconferirfechamentobrigatorio, false), coalesce(produtosmovimentadosnofechamento, false), "
+        "coalesce(gerarrelatorioprodutoscanceladosfechamento, false) from configuracao2 "
+        "order by codconfiguracao limit 1"));
+    const bool conferir = cfg.linhas() && cfg.valor(0, 0).toBool();
     const auto d = Carregar(CodMovimento, conferir);
-    if (d.Modelo != QStringLiteral("Modelo 01"))
-        return TRelatorioFechamento::Nenhum;   // the alternative models print elsewhere
+    const auto principal = imprimirPrincipal(CodMovimento, EmBranco, conferir, d);
+    // These print whatever the main report was, even none.
+    if (cfg.linhas() && cfg.valor(0, 1).toBool())
+        imprimirProdutos(CodMovimento, false, d);
+    if (cfg.linhas() && cfg.valor(0, 2).toBool())
+        imprimirProdutos(CodMovimento, true, d);
+    return principal;
+}
+
+TRelatorioFechamento TFechamentoOperador::imprimirPrincipal(int CodMovimento, bool EmBranco, bool conferir,
+                                                            const TDadosFechamento& d) {
+    if (d.Modelo != QStringLiteral("Modelo 01")) {
+        // "Modelo 01 - <description>" is model 1 too: the standard family.
+        const int n = NumeroModeloFechamento(d.Modelo);
+        if (n >= 2 && n <= 4) {
+            imprimirModelo(CodMovimento, n, d);
+            return n == 2 ? TRelatorioFechamento::Modelo02
+                          : n == 3 ? TRelatorioFechamento::Modelo03 : TRelatorioFechamento::Modelo04;
+        }
+        if (n != 1)
+            return TRelatorioFechamento::Nenhum;
+    }
 
     TConjuntosFechamento dados(d, conferir);
-    const auto enviar = [&](relatorio::Relatorio& r, relatorio::Relatorio* outro) {
-        if (Imprimir)
-            Imprimir(r);
-        if (EnviarEmail && Fechamento)
-            EnviarEmail(CodMovimento, impressao::PrepararRelatorio(outro ? *outro : r, impressao::LogoRelatorio(m_c)));
-    };
     if (conferir) {
         auto r = Montar(QStringLiteral("frxFechamentoOperadorConferido"), d);
         dados.registrar(r);
-        enviar(r, nullptr);
+        imprimirEEnviar(CodMovimento, r);
         return TRelatorioFechamento::Conferido;
     }
     auto padrao = Montar(QStringLiteral("frxFechamentoOperador"), d);
@@ -272,11 +294,25 @@ TRelatorioFechamento TFechamentoOperador::ImprimirFechamentoOperador(int CodMovi
         // standard report.
         auto branco = Montar(QStringLiteral("frxFechamentoOperadorBranco"), d);
         dados.registrar(branco);
-        enviar(branco, &padrao);
+        imprimirEEnviar(CodMovimento, branco, &padrao);
         return TRelatorioFechamento::EmBranco;
     }
-    enviar(padrao, nullptr);
+    imprimirEEnviar(CodMovimento, padrao);
     return TRelatorioFechamento::Padrao;
+}
+
+namespace {
+std::function<void(int, const QString&)> g_envioEmail;
+} // namespace
+
+void DefinirEnvioEmailFechamento(std::function<void(int, const QString&)> Envio) { g_envioEmail = std::move(Envio); }
+
+void TFechamentoOperador::imprimirEEnviar(int CodMovimento, relatorio::Relatorio& r, relatorio::Relatorio* Email) {
+    if (Imprimir)
+        Imprimir(r);
+    const auto envio = EnviarEmail ? EnviarEmail : g_envioEmail;
+    if (envio && Fechamento)
+        envio(CodMovimento, impressao::PrepararRelatorio(Email ? *Email : r, impressao::LogoRelatorio(m_c)));
 }
 
 void TFechamentoOperador::VerificarSaldoOperador() {

@@ -43,7 +43,72 @@ struct TDadosFechamento {
 };
 
 // Which closing report prints.
-enum class TRelatorioFechamento { Nenhum, Padrao, Conferido, EmBranco, Modelo };
+enum class TRelatorioFechamento { Nenhum, Padrao, Conferido, EmBranco, Modelo02, Modelo03, Modelo04 };
+
+// ---- Products of the movement's sales ------------------------------------------
+
+struct TProdutoMovimentado {
+    int CodProduto = 0;
+    QString Descricao;
+    double Quantidade = 0;
+    Currency Total;   // items plus freight and other costs, less discount
+};
+
+struct TProdutoCancelado {
+    QString NumeroNF, Ecf, Descricao, Motivo;
+    int CodProduto = 0;
+    double Quantidade = 0;
+    QString Origem;        // "Mesa:1 Pedido: 2", "Entrega: 3" or "PDV"
+    QString LancadoPor;    // the waiter, the delivery's employee or the operator
+    QDateTime Lancamento, Cancelamento;
+};
+
+// ---- The alternative models (02 to 04) -----------------------------------------
+
+struct TCancelamentoFechamento {
+    QString Tipo;   // "Venda - <status>", "Venda" or "Produto"
+    Currency Total;
+};
+
+struct TOperacaoListada {
+    QString Hora, Tipo, Motivo;
+    Currency Valor;
+};
+
+struct TDocumentoFechamento {
+    QString Documento, Nome;
+    Currency Valor;
+};
+
+struct TLancamentoLivro {
+    QString Descricao, Tipo, Forma;   // a row without method reads "DINHEIRO"
+    Currency Valor;
+};
+
+struct TTotalFormaDirecao {
+    QString Forma, TipoTratamento;
+    Currency Pago, Recebido;   // money out, money in
+};
+
+struct TOutrosValoresVenda {
+    Currency Frete, Acrescimo, Desconto;   // Desconto is negative
+};
+
+struct TDadosModelo {
+    QList<TCancelamentoFechamento> Cancelamentos;
+    TOutrosValoresVenda Outros;
+    QList<TOperacaoListada> Operacoes;
+    QList<TFormaFechamento> ContagemPDV;   // model 02
+    QList<TDocumentoFechamento> ContasPagas, ContasRecebidas;
+    QList<TLancamentoLivro> Livro;         // by time; by method for model 04
+    Currency LivroSaidas, LivroEntradas;
+    QList<TTotalFormaDirecao> TotaisForma;
+    Currency TotalPago, TotalRecebido, Disponivel;
+};
+
+// The closing e-mail of the whole run, installed after the login; a report
+// whose own EnviarEmail is empty goes to it. Empty uninstalls it.
+void DefinirEnvioEmailFechamento(std::function<void(int CodMovimento, const QString& Arquivo)> Envio);
 
 class TFechamentoOperador {
 public:
@@ -52,7 +117,8 @@ public:
     // True while the report produced belongs to a close: only then it is
     // handed to the e-mail.
     bool Fechamento = false;
-    // The closing e-mail: movement and PDF file; empty when not wired.
+    // The closing e-mail: movement and PDF file; empty: the one installed
+    // for the run, if any.
     std::function<void(int CodMovimento, const QString& Arquivo)> EnviarEmail;
     // Prints a prepared report (default: the preview on the back-office
     // printer with the report logo).
@@ -65,6 +131,29 @@ public:
     // The check report of the open movement; nothing is e-mailed.
     void VerificarSaldoOperador();
 
+    // Items of the movement's issued sales: kept, summed per product, and
+    // cancelled, one row each.
+    QList<TProdutoMovimentado> CarregarProdutosMovimentados(int CodMovimento);
+    QList<TProdutoCancelado> CarregarProdutosCancelados(int CodMovimento);
+
+    // The datasets of the alternative models, one query each.
+    // Cancelled sales of the till in the movement's time span, and the value
+    // of cancelled items of the other sales.
+    QList<TCancelamentoFechamento> CarregarCancelamentos(const TDadosFechamento& d, int CodCaixa);
+    TOutrosValoresVenda CarregarOutrosValores(int CodMovimento);
+    QList<TOperacaoListada> CarregarOperacoesListadas(int CodMovimento);
+    QList<TFormaFechamento> CarregarContagemPDV(int CodMovimento);
+    QList<TDocumentoFechamento> CarregarContasPagas(int CodMovimento);
+    QList<TDocumentoFechamento> CarregarContasRecebidas(int CodMovimento);
+    // The movement's own cash-book rows (none of a receivable, a payable or
+    // a till operation).
+    void CarregarLivroCaixa(int CodMovimento, bool PorForma, TDadosModelo& m);
+    void CarregarTotaisPorForma(int CodMovimento, TDadosModelo& m);
+
+    void ImprimirFechamentoModelo02(int CodMovimento);
+    void ImprimirFechamentoModelo03(int CodMovimento);
+    void ImprimirFechamentoModelo04(int CodMovimento);
+
     // The report of one layout filled from the data (":/caixa/Report/<nome>",
     // or Report/<nome>.json beside the program).
     static relatorio::Relatorio Montar(const QString& Modelo, const TDadosFechamento& d);
@@ -73,6 +162,13 @@ public:
     static void AjustarTituloFechamento(relatorio::Relatorio& r, bool Fechado);
 
 private:
+    // Prints a report and, during a close, hands Email (or the same report)
+    // to the closing e-mail.
+    void imprimirEEnviar(int CodMovimento, relatorio::Relatorio& r, relatorio::Relatorio* Email = nullptr);
+    void imprimirModelo(int CodMovimento, int Modelo, const TDadosFechamento& d);
+    TRelatorioFechamento imprimirPrincipal(int CodMovimento, bool EmBranco, bool Conferir, const TDadosFechamento& d);
+    void imprimirProdutos(int CodMovimento, bool Cancelados, const TDadosFechamento& d);
+
     bd::Conexao& m_c;
     TCaixaRestaurante& m_caixa;
 };

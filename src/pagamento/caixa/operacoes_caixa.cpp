@@ -44,12 +44,21 @@ std::optional<Currency> LerValorContado(const QString& Texto) {
 }
 
 int NumeroModeloFechamento(const QString& Modelo) {
-    const int p = Modelo.indexOf(QStringLiteral(" - "));
-    if (p < 0)
+    static const QString prefixo = QStringLiteral("Modelo ");
+    const int i = Modelo.indexOf(prefixo);
+    if (i < 0)
         return -1;
-    static const QRegularExpression re(QStringLiteral("(\\d+)\\s*$"));
-    const auto m = re.match(Modelo.left(p));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    const int inicio = i + prefixo.size();
+    const int p = Modelo.indexOf(QStringLiteral(" - "));
+    if (p < inicio)
+        return -1;
+    QString digitos;
+    for (const QChar ch : Modelo.mid(inicio, p - inicio))
+        if (ch >= u'0' && ch <= u'9')
+            digitos += ch;
+    bool ok = false;
+    const int n = digitos.toInt(&ok);
+    return ok ? n : -1;
 }
 
 QString ValidarAjuste(const TAjustePagamento& a) {

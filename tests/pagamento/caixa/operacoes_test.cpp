@@ -49,6 +49,10 @@ TEST(RegrasCaixa, ValorContadoEModelo) {
     EXPECT_EQ(NumeroModeloFechamento(QStringLiteral("Modelo 1 - x")), 1);
     EXPECT_EQ(NumeroModeloFechamento(QStringLiteral("Modelo 01")), -1);
     EXPECT_EQ(NumeroModeloFechamento(QStringLiteral("Modelo - x")), -1);
+    // Only the digits between "Modelo " and the first " - " count.
+    EXPECT_EQ(NumeroModeloFechamento(QStringLiteral("Modelo 0a4 - x - 7")), 4);
+    EXPECT_EQ(NumeroModeloFechamento(QStringLiteral("Layout 03 - x")), -1);
+    EXPECT_EQ(NumeroModeloFechamento(QStringLiteral("x - Modelo 03")), -1);
 }
 
 TEST(RegrasCaixa, AjusteConferidoNaOrdem) {

@@ -153,7 +153,11 @@ TEST_F(FechamentoTeste, ModeloDoCaixa) {
         TRelatorioFechamento esperado;
     } casos[] = {
         {"Modelo 01", TRelatorioFechamento::Padrao},
-        {"Modelo 01 - Padrão", TRelatorioFechamento::Nenhum},
+        // Numbered 1 with a description: the standard family, not nothing.
+        {"Modelo 01 - Padrão", TRelatorioFechamento::Padrao},
+        {"Modelo 02 - Compacto", TRelatorioFechamento::Modelo02},
+        {"Modelo 03 - Financeiro", TRelatorioFechamento::Modelo03},
+        {"Modelo 4 - Por forma", TRelatorioFechamento::Modelo04},
         {"Modelo 07 - x", TRelatorioFechamento::Nenhum},
         {"Modelo 03", TRelatorioFechamento::Nenhum},
     };
@@ -192,6 +196,312 @@ TEST_F(FechamentoTeste, ConferenciaObrigatoria) {
     EXPECT_TRUE(impressos[0].contains(U("Diferença"))) << impressos[0].toStdString();
     EXPECT_TRUE(impressos[0].contains(U("75,00")));
     EXPECT_FALSE(impressos[0].contains(U("Cashback")));
+}
+
+// Models 03 and 04 on the month: the money by direction equals the sources
+// summed apart; the cash book leaves out the rows of receivables, payables
+// and till operations, and a row without method is cash.
+TEST_F(FechamentoTeste, Modelos03e04SomamComoAsFontes) {
+    const auto semeado = teste::SemearMesDeMovimento(conn());
+    teste::SemearFinanceiroDoMovimento(conn());
+    const auto livre = QStringLiteral(" from livrocaixa where codmovimentoacumulado = 10 and coalesce(codcontasareceber, 0) = 0 "
+                                      "and coalesce(codcontasapagar, 0) = 0 and coalesce(codoperadordecaixa, 0) = 0");
+    const auto somaLivro = [&](const QString& filtro) {
+        return soma(QStringLiteral("select round(valor::numeric, 2) as v") + livre + filtro);
+    };
+    const Currency pagas = soma(QStringLiteral(
+        "select valorpago as v from contasapagar where codmovimentoacumulado = 10 and situacao = '1'"));
+    const Currency recebidasInteiras = soma(QStringLiteral(
+        "select valorrecebido as v from contasareceber r where codmovimentoacumulado = 10 and situacao = '1' and not "
+        "exists (select 1 from pgtocontasareceber g where g.codcontasareceber = r.codcontasarecebeer)"));
+    const Currency partes = soma(QStringLiteral("select valorpagamento - troco as v from pgtocontasareceber"));
+
+    TDadosModelo m;
+    m.ContasPagas = fe->CarregarContasPagas(teste_conta::Movimento);
+    m.ContasRecebidas = fe->CarregarContasRecebidas(teste_conta::Movimento);
+    fe->CarregarLivroCaixa(teste_conta::Movimento, false, m);
+    fe->CarregarTotaisPorForma(teste_conta::Movimento, m);
+
+    Currency listadas;
+    for (const auto& c : m.ContasPagas)
+        listadas += c.Valor;
+    EXPECT_EQ(listadas, pagas);
+    EXPECT_EQ(m.ContasPagas.first().Nome, U("Hortifruti Sol"));
+    listadas = Currency();
+    for (const auto& c : m.ContasRecebidas)
+        listadas += c.Valor;
+    EXPECT_EQ(listadas, soma(QStringLiteral("select valorrecebido as v from contasareceber where "
+                                            "codmovimentoacumulado = 10 and situacao = '1'")));
+    EXPECT_EQ(m.ContasRecebidas.back().Nome, U("Bar do Zeca"));
+
+    QStringList livro;
+    for (const auto& l : m.Livro)
+        livro << l.Descricao + QLatin1Char('/') + l.Forma;
+    EXPECT_EQ(livro, (QStringList{U("Gelo/DINHEIRO"), U("Venda de garrafas/Dinheiro"), U("Gás/Dinheiro"),
+                                  U("Manutenção/Cartão"), U("Gorjeta/DINHEIRO")}));
+    EXPECT_EQ(m.LivroSaidas, somaLivro(QStringLiteral(" and tipo = 'S'")));
+    EXPECT_EQ(m.LivroEntradas, somaLivro(QStringLiteral(" and tipo = 'E'")));
+    EXPECT_EQ(m.LivroSaidas, R("99.55"));
+
+    EXPECT_EQ(m.TotalPago, pagas + m.LivroSaidas + semeado.Sangrias);
+    EXPECT_EQ(m.TotalRecebido, recebidasInteiras + partes + m.LivroEntradas + semeado.Suprimentos);
+    const Currency dinheiroEntra =
+        soma(QStringLiteral("select valorrecebido as v from contasareceber r where codmovimentoacumulado = 10 and "
+                            "situacao = '1' and codformapagamentonorecebimento = 1 and not exists (select 1 from "
+                            "pgtocontasareceber g where g.codcontasareceber = r.codcontasarecebeer)")) +
+        soma(QStringLiteral("select valorpagamento - troco as v from pgtocontasareceber where codformapagamento = 1")) +
+        somaLivro(QStringLiteral(" and tipo = 'E' and coalesce(codformapagamento, 1) = 1")) + semeado.Suprimentos;
+    const Currency dinheiroSai =
+        soma(QStringLiteral("select valorpago as v from contasapagar where codmovimentoacumulado = 10 and "
+                            "situacao = '1' and codformapagamentonopagamento = 1")) +
+        somaLivro(QStringLiteral(" and tipo = 'S' and coalesce(codformapagamento, 1) = 1")) + semeado.Sangrias;
+    EXPECT_EQ(m.Disponivel, dinheiroEntra - dinheiroSai);
+
+    // The cash book keeps the method's own spelling; the other sources read
+    // it in capitals, so both rows are there.
+    QStringList formas;
+    for (const auto& t : m.TotaisForma)
+        formas << t.Forma + QLatin1Char('/') + t.TipoTratamento;
+    EXPECT_EQ(formas, (QStringList{U("CARTÃO/Cartão"), U("Cartão/Cartão"), U("DINHEIRO/À Vista"),
+                                   U("Dinheiro/À Vista")}));
+
+    TDadosModelo porForma;
+    fe->CarregarLivroCaixa(teste_conta::Movimento, true, porForma);
+    QStringList ordem;
+    for (const auto& l : porForma.Livro)
+        ordem << l.Forma;
+    EXPECT_EQ(ordem, (QStringList{U("Cartão"), U("DINHEIRO"), U("DINHEIRO"), U("Dinheiro"), U("Dinheiro")}));
+
+    // The prints: sections, names and the cash book of this movement only.
+    fechar();
+    for (const char* modelo : {"Modelo 03 - Financeiro", "Modelo 04 - Por forma"}) {
+        conn().executar(QStringLiteral("update caixa set modelo_fechamento = :m where codcaixa = 1"),
+                        {{QStringLiteral("m"), U(modelo)}});
+        impressos.clear();
+        fe->ImprimirFechamentoOperador(teste_conta::Movimento, false);
+        ASSERT_EQ(impressos.size(), 1) << modelo;
+        const QString& t = impressos[0];
+        for (const char* texto : {"FECHAMENTO DE OPERADOR", "TOTAIS POR FORMA DE PAGAMENTO", "Total Entrada:",
+                                  "Total Saída:", "TOTAL DISPONIVEL EM DINHEIRO", "PAGAMENTOS", "RECEBIMENTO",
+                                  "LIVRO CAIXA", "Total Saídas:", "Total Entradas:", "Hortifruti Sol", "Bar do Zeca",
+                                  "Manutenção", "Assinatura do Operador", "Cantina do Porto"})
+            EXPECT_TRUE(t.contains(U(texto))) << modelo << ": " << texto;
+        EXPECT_FALSE(t.contains(U("Outro movimento"))) << modelo;
+        EXPECT_TRUE(t.contains(QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                   .toString(m.Disponivel.paraDouble(), 'f', 2)))
+            << modelo;
+    }
+}
+
+class ModeloCompactoTeste : public FechamentoTeste {
+protected:
+    // A movement from 18:00 to 02:00 the next day and sales around it.
+    void SetUp() override {
+        FechamentoTeste::SetUp();
+        conn().executar(QStringLiteral(
+            "update movimentoacumulado set datainicial = '2026-03-01 18:00', datafinal = '2026-03-02 02:00' "
+            "where codmovimentoacumulado = 10"));
+        conn().executar(QStringLiteral("insert into modeloserie (codmodeloserie, modelo) values (1, '65'), (2, '55')"));
+    }
+    int venda(int caixa, int modelo, const char* dia, const char* hora, const char* nfce, const char* dfe,
+              double total) {
+        const int v = valor(QStringLiteral("insert into venda (codcaixa, codmodeloserie, dataemisao, horasaida, "
+                                           "valortotalnf, dfe_status) values (:c, :ms, :d, :h, :t, :s) "
+                                           "returning codvenda"),
+                            {{QStringLiteral("c"), caixa}, {QStringLiteral("ms"), modelo},
+                             {QStringLiteral("d"), QDate::fromString(U(dia), Qt::ISODate)},
+                             {QStringLiteral("h"), U(hora)}, {QStringLiteral("t"), total},
+                             {QStringLiteral("s"), dfe ? QVariant(U(dfe)) : QVariant()}})
+                          .toInt();
+        if (nfce)
+            conn().executar(QStringLiteral("insert into nfce (codvenda, status) values (:v, :s)"),
+                            {{QStringLiteral("v"), v}, {QStringLiteral("s"), U(nfce)}});
+        return v;
+    }
+    void item(int venda, double total, bool cancelado) {
+        conn().executar(QStringLiteral("insert into produtovenda (codvenda, valortotal, quantidade, statusatualizado) "
+                                       "values (:v, :t, 1, :s)"),
+                        {{QStringLiteral("v"), venda}, {QStringLiteral("t"), total},
+                         {QStringLiteral("s"), cancelado ? QVariant(true) : QVariant()}});
+    }
+};
+
+// The cancellations follow the movement's real span across midnight: a sale
+// at 01:00 of the second day is in, one before the start or after the end is
+// not, nor one of another till.
+TEST_F(ModeloCompactoTeste, CancelamentosAtravessandoMeiaNoite) {
+    venda(1, 1, "2026-03-01", "20:00:00", "Cancelada", nullptr, 30);
+    venda(1, 1, "2026-03-02", "01:00:00", "Cancelada", nullptr, 12);
+    venda(1, 1, "2026-03-01", "17:00:00", "Cancelada", nullptr, 100);
+    venda(1, 1, "2026-03-02", "03:00:00", "Cancelada", nullptr, 200);
+    venda(2, 1, "2026-03-01", "21:00:00", "Cancelada", nullptr, 300);
+    venda(1, 1, "2026-03-01", "23:00:00", "Inutilizada", nullptr, 5);
+    venda(1, 2, "2026-03-01", "22:00:00", nullptr, "Cancelado", 40);
+    venda(1, 1, "2026-03-01", "19:00:00", "Transmitida", nullptr, 8);   // not cancelled
+    venda(1, 1, "2026-03-01", "19:30:00", "Cancelada", nullptr, 0);
+    const int aberta = venda(1, 1, "2026-03-02", "00:30:00", "Transmitida", nullptr, 57);
+    item(aberta, 7, true);
+    item(aberta, 50, false);
+    const int inutilizada = venda(1, 2, "2026-03-01", "23:40:00", nullptr, "Contingência Inut.", 9);
+    item(inutilizada, 9, true);
+    const int cancelada = venda(1, 1, "2026-03-01", "23:50:00", "Cancelada", nullptr, 4);
+    item(cancelada, 4, true);   // the sale counts, not its item
+    venda(1, 1, "2026-03-01", "lixo", "Cancelada", nullptr, 1000);
+
+    const auto d = fe->Carregar(teste_conta::Movimento, false);
+    QStringList linhas;
+    for (const auto& c : fe->CarregarCancelamentos(d, teste_conta::Caixa))
+        linhas << c.Tipo + QLatin1Char('=') + c.Total.paraTextoSql();
+    EXPECT_EQ(linhas, (QStringList{U("Venda=40.0000"), U("Venda - Cancelada=46.0000"), U("Venda - Inutilizada=5.0000"),
+                                   U("Produto=7.0000")}));
+}
+
+// Model 02: other sale values of the movement's fiscal payments, the point-of-
+// sale count and the print with its e-mail.
+TEST_F(ModeloCompactoTeste, OutrosValoresContagemEImpressao) {
+    const int a = venda(1, 1, "2026-03-01", "20:00:00", "Cancelada", nullptr, 30);
+    const int b = venda(1, 1, "2026-03-01", "21:00:00", "Transmitida", nullptr, 60);
+    const int c = venda(1, 1, "2026-03-01", "22:00:00", "Transmitida", nullptr, 60);
+    conn().executar(QStringLiteral("update venda set valorfrete = 5, descontoacrescimoproduto = 2.5 where codvenda = :v"),
+                    {{QStringLiteral("v"), b}});
+    conn().executar(QStringLiteral("update venda set valorfrete = 3, descontoacrescimoproduto = -4 where codvenda = :v"),
+                    {{QStringLiteral("v"), a}});
+    conn().executar(QStringLiteral("update venda set valorfrete = 100, descontoacrescimoproduto = -50 where codvenda = :v"),
+                    {{QStringLiteral("v"), c}});
+    // Two payments of one sale count it once; a cancelled or rejected one not.
+    conn().executar(QStringLiteral(
+                        "insert into pgtomovimentoecf (codmovimentoacumulado, codvenda, codformapagamento, valorpago, "
+                        "troco, cancelado, status) values (10, :b, 1, 40, 2, false, 'Transmitida'), "
+                        "(10, :b, 2, 20, 0, false, 'Transmitida'), (10, :a, 1, 30, 0, false, 'Contingência'), "
+                        "(10, :c, 1, 60, 0, true, 'Transmitida'), (10, :c, 1, 60, 0, false, 'Rejeitada')"),
+                    {{QStringLiteral("a"), a}, {QStringLiteral("b"), b}, {QStringLiteral("c"), c}});
+    const auto outros = fe->CarregarOutrosValores(teste_conta::Movimento);
+    EXPECT_EQ(outros.Frete, R("8"));
+    EXPECT_EQ(outros.Acrescimo, R("2.5"));
+    EXPECT_EQ(outros.Desconto, R("-4"));
+
+    // A method counted without payments is listed too.
+    conn().executar(QStringLiteral("insert into conferenciafechamento (codmovimentoacumulado, codformapagamento, valor) "
+                                   "values (10, 2, 18), (10, 3, 11)"));
+    const auto contagem = fe->CarregarContagemPDV(teste_conta::Movimento);
+    ASSERT_EQ(contagem.size(), 3);
+    EXPECT_EQ(contagem[0].Forma, U("Cartão"));
+    EXPECT_EQ(contagem[0].Informado, R("18"));
+    EXPECT_EQ(contagem[0].Diferenca, R("2"));
+    EXPECT_EQ(contagem[1].Forma, U("Crediário"));
+    EXPECT_EQ(contagem[1].Diferenca, R("-11"));
+    EXPECT_EQ(contagem[2].Forma, U("Dinheiro"));
+    EXPECT_EQ(contagem[2].Liquido, R("68"));
+
+    conn().executar(QStringLiteral("insert into operadordecaixa (codcaixa, codmovimentoacumulado, tipo, valoroperacao, "
+                                   "fechamento, datahoraaberutra, motivo) values "
+                                   "(1, 10, 'Suprimento', 100, false, '2026-03-01 18:05', 'Troco inicial'), "
+                                   "(1, 10, 'Sangria', 50, false, '2026-03-01 23:10', 'Cofre'), "
+                                   "(1, 10, 'Sangria', 20, false, '2026-03-01 21:00', 'Gás'), "
+                                   "(1, 10, 'Sangria', 500, true, '2026-03-02 02:00', 'Fechamento')"));
+    QStringList ops;
+    for (const auto& o : fe->CarregarOperacoesListadas(teste_conta::Movimento))
+        ops << o.Hora + QLatin1Char(' ') + o.Tipo;
+    EXPECT_EQ(ops, (QStringList{U("21:00 Sangria"), U("23:10 Sangria"), U("18:05 Suprimento")}));
+
+    conn().executar(QStringLiteral("update caixa set modelo_fechamento = 'Modelo 02 - Compacto' where codcaixa = 1"));
+    QStringList enviados;
+    fe->EnviarEmail = [&](int, const QString& arquivo) {
+        enviados << textoDoArquivo(arquivo);
+        QFile::remove(arquivo);
+    };
+    fe->Fechamento = true;
+    EXPECT_EQ(fe->ImprimirFechamentoOperador(teste_conta::Movimento, false), TRelatorioFechamento::Modelo02);
+    ASSERT_EQ(impressos.size(), 1);
+    const QString& t = impressos[0];
+    for (const char* texto : {"FECHAMENTO DE OPERADOR", "Fechamento :", "TOTAIS POR FORMA DE PAGAMENTO",
+                              "TOTAL DAS FORMAS DE PAGAMENTO", "CANCELAMENTOS", "Venda - Cancelada", "30,00",
+                              "OUTROS VALORES - VENDA", "Frete :", "Desconto :", "Acréscimo :", "Troco inicial", "Cofre",
+                              "Total:", "70,00", "TOTAL DISPONIVEL EM DINHEIRO", "Informado", "Diferença",
+                              "Assinatura do Operador", "Data : ___/___/______"})
+        EXPECT_TRUE(t.contains(U(texto))) << texto;
+    EXPECT_FALSE(t.contains(U("500,00"))) << "the closing withdrawal is not listed";
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_TRUE(enviados[0].contains(U("CANCELAMENTOS")));
+}
+
+// The products of the movement's issued sales: kept ones summed per product,
+// cancelled ones with their origin and who launched them; both print after
+// the main report, even when the till's model prints none.
+TEST_F(FechamentoTeste, ProdutosMovimentadosECancelados) {
+    conn().executar(QStringLiteral(
+        "insert into funcionario (codfuncionario, nome) values (31, 'Garçom Ana'), (32, 'Entregador Rui'), "
+        "(33, 'Operadora Lia')"));
+    conn().executar(QStringLiteral("update vendedor set codfuncionario = 31 where codvendedor = 1"));
+    conn().executar(QStringLiteral(
+        "insert into venda (codvenda, codmovimentoacumulado, codoperador, numeronf, ecf) values "
+        "(501, 10, 33, 77, '001'), (502, 10, 33, 78, '001'), (503, 11, 33, 79, '001')"));
+    conn().executar(QStringLiteral("insert into nfce (codvenda, status) values (501, 'Transmitida'), "
+                                   "(502, 'Rejeitada'), (503, 'Transmitida')"));
+    conn().executar(QStringLiteral("insert into pedido (codpedido, codmesa) values (900, 2)"));
+    conn().executar(QStringLiteral(
+        "insert into produtopedido (sequencia, codpedido, codvendedor, datahorainsercao) values "
+        "(9001, 900, 1, '2026-03-01 19:10')"));
+    conn().executar(QStringLiteral("insert into entrega (codentrega, codfuncionario) values (950, 32)"));
+    conn().executar(QStringLiteral("insert into produtoentrega (sequencia, codentrega, datahorainsercao) values "
+                                   "(9501, 950, '2026-03-01 20:20')"));
+    conn().executar(QStringLiteral(
+        "insert into produtovenda (codvenda, codproduto, quantidade, valortotal, valorfrete, desconto, outrasdespesas, "
+        "statusatualizado, sequenciapedido, sequenciaentrega, motivocancelamento, datahorainsercao, "
+        "datahoracancelamento) values "
+        "(501, 2, 2, 40, 1, 3, 0.5, null, null, null, null, null, null), "
+        "(501, 2, 1, 20, null, null, null, null, null, null, null, null, null), "
+        "(501, 1, 3, 15, null, 1, null, null, null, null, null, null, null), "
+        "(502, 1, 9, 45, null, null, null, null, null, null, null, null, null), "
+        "(503, 1, 9, 45, null, null, null, null, null, null, null, null, null), "
+        "(501, 4, 1, 8, null, null, null, true, 9001, 0, 'Pediu errado', null, '2026-03-01 19:30'), "
+        "(501, 3, 1, 6, null, null, null, true, 0, 9501, 'Cliente desistiu', null, '2026-03-01 20:40'), "
+        "(501, 1, 1, 5, null, null, null, true, 0, 0, 'Quebrou', '2026-03-01 21:00', '2026-03-01 21:05'), "
+        "(502, 1, 1, 5, null, null, null, true, 0, 0, 'Outra', null, null)"));
+
+    QStringList movidos;
+    for (const auto& p : fe->CarregarProdutosMovimentados(teste_conta::Movimento))
+        movidos << QStringLiteral("%1 %2 %3").arg(p.Descricao).arg(p.Quantidade).arg(p.Total.paraTextoSql());
+    EXPECT_EQ(movidos, (QStringList{U("Burger 3 58.5000"), U("Coca 3 14.0000")}));
+
+    const auto cancelados = fe->CarregarProdutosCancelados(teste_conta::Movimento);
+    ASSERT_EQ(cancelados.size(), 3);
+    struct Esperado {
+        const char *produto, *origem, *por, *lancamento;
+    } esperados[] = {
+        {"Bacon", "Entrega: 950", "Entregador Rui", "2026-03-01T20:20:00"},
+        {"Coca", "PDV", "Operadora Lia", "2026-03-01T21:00:00"},
+        {"Suco", "Mesa:2 Pedido: 900", "Garçom Ana", "2026-03-01T19:10:00"},
+    };
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(esperados[k].produto);
+        EXPECT_EQ(cancelados[k].Descricao, U(esperados[k].produto));
+        EXPECT_EQ(cancelados[k].Origem, U(esperados[k].origem));
+        EXPECT_EQ(cancelados[k].LancadoPor, U(esperados[k].por));
+        EXPECT_EQ(cancelados[k].Lancamento, QDateTime::fromString(U(esperados[k].lancamento), Qt::ISODate));
+        EXPECT_EQ(cancelados[k].NumeroNF, U("77"));
+    }
+
+    conn().executar(QStringLiteral("update configuracao2 set produtosmovimentadosnofechamento = true, "
+                                   "gerarrelatorioprodutoscanceladosfechamento = true"));
+    conn().executar(QStringLiteral("update caixa set modelo_fechamento = 'Modelo 09 - x' where codcaixa = 1"));
+    QStringList enviados;
+    fe->EnviarEmail = [&](int, const QString& arquivo) {
+        enviados << textoDoArquivo(arquivo);
+        QFile::remove(arquivo);
+    };
+    fe->Fechamento = true;
+    EXPECT_EQ(fe->ImprimirFechamentoOperador(teste_conta::Movimento, false), TRelatorioFechamento::Nenhum);
+    ASSERT_EQ(impressos.size(), 2);
+    for (const char* texto : {"CONFERÊNCIA DE OPERADOR", "DESCRIÇÃO", "QTD", "TOTAL", "Burger", "58,50", "72,50"})
+        EXPECT_TRUE(impressos[0].contains(U(texto))) << texto;
+    for (const char* texto : {"CANCELAMENTO DE PRODUTOS DO OPERADOR", "Nº Nf:", "Cód. Produto:", "Produto:", "Qtd.:",
+                              "Motivo Cancelamento:", "Lançamento:", "Lançado Por:", "D/H Lançamento:",
+                              "D/H Cancelamento:", "Cliente desistiu", "Entregador Rui", "Mesa:2 Pedido: 900",
+                              "01/03/2026 19:30"})
+        EXPECT_TRUE(impressos[1].contains(U(texto))) << texto;
+    EXPECT_FALSE(impressos[1].contains(U("Outra")));
+    EXPECT_EQ(enviados.size(), 2);
 }
 
 } // namespace
