@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace mesalto::pagamento::caixa {
 namespace {
@@ -61,6 +62,11 @@ class FechamentoSmtpTeste : public teste_conta::ContaTeste {
 protected:
     void SetUp() override {
         ContaTeste::SetUp();
+        // The closes of these tests share one file name: each process keeps its
+        // reports in its own folder, or one test's clean-up deletes another's
+        // attachment before it is sent.
+        ASSERT_TRUE(pasta.isValid());
+        shell::definirPastaPrograma(pasta.path());
         conn().executar(QStringLiteral("insert into emitente (razaosocial, cnpjcpf) values ('Cantina do Porto', "
                                        "'12.345.678/0001-90')"));
         conn().executar(QStringLiteral("update movimentoacumulado set supervisor = true, "
@@ -81,12 +87,10 @@ protected:
         telas.reset();
         DefinirEnvioEmailFechamento({});
         shell::DefinirCaBundleEmail({});
-        // Only the files of this close: other tests write beside them.
-        QDir pasta(QFileInfo(shell::arquivoNaPastaPrograma(QStringLiteral("Relatorios/x"))).absolutePath());
-        for (const auto& f : pasta.entryList({QStringLiteral("Fechamento de Operador_04-03-2026_23-10-00*.pdf")}))
-            pasta.remove(f);
+        shell::definirPastaPrograma({});
         ContaTeste::TearDown();
     }
+    QTemporaryDir pasta;
     void configurarEmail(int porta) {
         conn().executar(QStringLiteral(
                             "update configuracao2 set restenviarfechamentoporemail = true, restemailhost = 'localhost', "
