@@ -193,6 +193,17 @@ void TFConfiguracao::carregar() {
                                   ->layout())
         ->addRow(m_zerarSequencia);
 
+    // The scale dialog belongs to the till; hidden until it is installed.
+    auto* balanca = new QPushButton(QStringLiteral("Configurar Balança"));
+    balanca->setObjectName(QStringLiteral("btnConfigurarBalanca"));
+    balanca->setVisible(bool(m_s.ConfigurarBalanca));
+    connect(balanca, &QPushButton::clicked, this, [this] {
+        if (m_s.ConfigurarBalanca)
+            m_s.ConfigurarBalanca();
+    });
+    static_cast<QFormLayout*>(pagina(QStringLiteral("Balança"))->findChild<QWidget*>(QStringLiteral("campos"))->layout())
+        ->addRow(balanca);
+
     // The workstation's "confrest.ini": its start-up flags and touch keyboard
     // on "Abertura Automática", its printers and drawer on "Impressões > Geral".
     m_confRest = new TPainelConfRest;

@@ -465,6 +465,7 @@ TEST_F(FormConfiguracao, GradesDeImpressoraPorFuncionario) {
         auto* conta = f.findChild<QTableWidget*>("gridImpressoraConta");
         ASSERT_TRUE(red && conta);
         EXPECT_TRUE(f.findChild<QPushButton*>("gridRedirecionamento.adicionar")->isHidden());
+        EXPECT_TRUE(f.findChild<QPushButton*>("btnConfigurarBalanca")->isHidden());
         ASSERT_EQ(red->rowCount(), 2);
         EXPECT_EQ(red->horizontalHeaderItem(1)->text(), "De (impressora)");
         EXPECT_EQ(red->item(0, 0)->text(), "Ana");
@@ -504,7 +505,11 @@ TEST_F(FormConfiguracao, GradesDeImpressoraPorFuncionario) {
                        "impressora_destino_id) values (2, 3, 1)");
         return id == 0;
     };
+    int balancas = 0;
+    s.ConfigurarBalanca = [&] { ++balancas; };
     TFConfiguracao f(conn(), s);
+    f.findChild<QPushButton*>("btnConfigurarBalanca")->click();
+    EXPECT_EQ(balancas, 1);
     auto* red = f.findChild<QTableWidget*>("gridRedirecionamento");
     auto* adicionar = f.findChild<QPushButton*>("gridRedirecionamento.adicionar");
     EXPECT_FALSE(adicionar->isHidden());
