@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -327,6 +328,11 @@ TEST_F(FormConfiguracao, ListasDeContasFormasCaixasEImpressoras) {
         Retratar(f, "configuracao_operador");
         MostrarAba(f, {"Geral", "Desktop", "Ifood 01"});
         Retratar(f, "configuracao_ifood");
+        QStringList grupos;
+        for (auto* l : f.findChildren<QLabel*>("grupo"))
+            if (l->isVisible())
+                grupos << l->text();
+        EXPECT_EQ(grupos, QStringList{"Vínculo Forma de Pagamento"});
 
         // Edited, then cancelled: nothing is written.
         suprimento->SetKeyValue(11);
