@@ -54,9 +54,14 @@ TcRestV2& RestV2() {
 
 void InstalarTecladoNaTelaV2() {
     shell::DefinirTecladoNaTela([] { return RestV2().TecladoNaTela(); });
+    // The settings form may change the flag: read it again after a save.
+    shell::DefinirAoGravarConfRest([] { RestV2().RecarregarDispositivo(); });
 }
 
-void RemoverTecladoNaTelaV2() { shell::DefinirTecladoNaTela({}); }
+void RemoverTecladoNaTelaV2() {
+    shell::DefinirTecladoNaTela({});
+    shell::DefinirAoGravarConfRest({});
+}
 
 void CriarJanelasControles(QWidget* AControle) {
     if (!AControle)

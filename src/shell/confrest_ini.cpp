@@ -68,6 +68,13 @@ TConfRest LerConfRest() {
     return c;
 }
 
+namespace {
+std::function<void()>& avisoGravacao() {
+    static std::function<void()> f;
+    return f;
+}
+} // namespace
+
 void GravarConfRest(const TConfRest& c) {
     ArquivoIni ini(caminhoConfRest());
     ini.escrever(QStringLiteral("impressora"), QStringLiteral("conta"), c.Conta);
@@ -79,7 +86,11 @@ void GravarConfRest(const TConfRest& c) {
     ini.escrever(QStringLiteral("delivery"), QStringLiteral("importadorexportador"), simNao(c.ImportadorExportador));
     ini.escrever(QStringLiteral("teclado"), QStringLiteral("natela"), simNao(c.NaTela));
     ini.gravar();
+    if (avisoGravacao())
+        avisoGravacao()();
 }
+
+void DefinirAoGravarConfRest(std::function<void()> aviso) { avisoGravacao() = std::move(aviso); }
 
 bool TecladoNaTelaConfRest() {
     try {

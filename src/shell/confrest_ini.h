@@ -5,6 +5,7 @@
 // default is here once; a missing or damaged file reads as the defaults.
 
 #include <QString>
+#include <functional>
 
 namespace mesalto::shell {
 
@@ -31,6 +32,9 @@ QString LerConfRest(const QString& secao, const QString& chave);
 // Writes conta, impressorafichaindividual, porta, modelo, then the four
 // flags as "SIM"/"NAO" (any letter case of "SIM" counts as on).
 void GravarConfRest(const TConfRest& c);
+// Called after each GravarConfRest, so readers that cache a key (the V2
+// screen's touch keyboard) read the file again; empty clears it.
+void DefinirAoGravarConfRest(std::function<void()> aviso);
 
 // The two ways readers compare a flag: the login and the watchdog take only
 // an exact "SIM"; the settings form and the touch keyboard any letter case.

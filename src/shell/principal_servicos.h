@@ -120,6 +120,8 @@ struct TServicosPrincipal {
     // true when something was saved.
     std::function<bool(bd::Conexao&, int id)> EditarRedirecionamento;
     std::function<bool(bd::Conexao&, int id)> EditarImpressoraConta;
+    // The workstation's scale settings dialog.
+    std::function<void()> ConfigurarBalanca;
 };
 
 // The installed services; subsystems fill their entries at start.

@@ -45,6 +45,22 @@ namespace {
 constexpr unsigned kBool = 16, kBytea = 17, kInt2 = 21, kInt4 = 23, kInt8 = 20, kNumeric = 1700, kFloat4 = 700, kFloat8 = 701;
 const char* const kCores[] = {"clWhite", "clSilver", "clMoneyGreen", "clSkyBlue", "clCream", "clGray", "clTeal",
                               "clNavy", "clGreen", "clOlive", "clMaroon", "clBlack"};
+
+// The titled group a column opens on its tab; empty for none.
+QString grupoQueComeca(const QString& coluna) {
+    static const std::map<QString, QString> grupos = {
+        {QStringLiteral("restenviarreloperador"), QStringLiteral(" Relatórios Enviados Por E-Mail")},
+        {QStringLiteral("integracao_dinheiro"), QStringLiteral(" Vínculo Forma de Pagamento ")},
+        {QStringLiteral("app_ps_credito"), QStringLiteral(" F.P Pagamento Simpificado ")},
+        {QStringLiteral("rest_imagemconta"), QStringLiteral(" Imagem da Conta ")},
+        {QStringLiteral("titulo"), QStringLiteral("Cupom Promocional")},
+        {QStringLiteral("pdvcodbalancaelgindtcodigo5"), QStringLiteral(" Etiqueta da balança (código de barras) ")},
+        {QStringLiteral("logoetiquetarest"), QStringLiteral(" Logo da Etiqueta ")},
+        {QStringLiteral("rest_modelo_guia_retirada"), QStringLiteral(" Modelo da Guia de Retirada ")},
+    };
+    const auto i = grupos.find(coluna);
+    return i == grupos.end() ? QString() : i->second;
+}
 } // namespace
 
 TFConfiguracao::TFConfiguracao(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* parent)
@@ -121,6 +137,14 @@ void TFConfiguracao::carregar() {
         const QString legenda = *cc.Legenda ? QString::fromUtf8(cc.Legenda) : f.Coluna;
         auto* form = static_cast<QFormLayout*>(
             pagina(QString::fromUtf8(cc.Aba))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
+        if (const QString grupo = grupoQueComeca(f.Coluna); !grupo.isEmpty()) {
+            auto* titulo = new QLabel(grupo.trimmed());
+            titulo->setObjectName(QStringLiteral("grupo"));
+            QFont fonte = titulo->font();
+            fonte.setBold(true);
+            titulo->setFont(fonte);
+            form->addRow(titulo);
+        }
         criarControle(f, legenda, form);
         f.Controle->setObjectName(f.Tabela + QLatin1Char('.') + f.Coluna);
         if (f.Coluna == QLatin1String("telacheiarestaurante"))
@@ -192,6 +216,17 @@ void TFConfiguracao::carregar() {
                                   ->findChild<QWidget*>(QStringLiteral("campos"))
                                   ->layout())
         ->addRow(m_zerarSequencia);
+
+    // The scale dialog belongs to the till; hidden until it is installed.
+    auto* balanca = new QPushButton(QStringLiteral("Configurar Balança"));
+    balanca->setObjectName(QStringLiteral("btnConfigurarBalanca"));
+    balanca->setVisible(bool(m_s.ConfigurarBalanca));
+    connect(balanca, &QPushButton::clicked, this, [this] {
+        if (m_s.ConfigurarBalanca)
+            m_s.ConfigurarBalanca();
+    });
+    static_cast<QFormLayout*>(pagina(QStringLiteral("Balança"))->findChild<QWidget*>(QStringLiteral("campos"))->layout())
+        ->addRow(balanca);
 
     // The workstation's "confrest.ini": its start-up flags and touch keyboard
     // on "Abertura Automática", its printers and drawer on "Impressões > Geral".

@@ -1,6 +1,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "controles/cards/edit.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -127,6 +128,25 @@ TEST_F(TelaV2Banco, UsarTelaV2LidoUmaVez) {
     r.Recarregar();
     EXPECT_TRUE(r.UsarTelaV2());
     cfg.UsarConexao(nullptr);
+}
+
+// Saving the workstation file (the settings form) drops the V2 screen's
+// cached touch-keyboard flag, so the change holds without a restart.
+TEST(FuncoesRestV2, GravarConfrestRecarregaOTecladoDaTelaV2) {
+    ::mesalto::teste::PastaTemporaria pasta;
+    shell::definirPastaPrograma(pasta.caminho());
+    InstalarTecladoNaTelaV2();
+    RestV2().RecarregarDispositivo();
+    EXPECT_FALSE(shell::UsaTecladoNaTela());
+    shell::TConfRest c;
+    c.NaTela = QStringLiteral("SIM");
+    shell::GravarConfRest(c);
+    EXPECT_TRUE(shell::UsaTecladoNaTela());
+    RemoverTecladoNaTelaV2();
+    c.NaTela = QStringLiteral("NAO");
+    shell::GravarConfRest(c);  // no reader installed: nothing to tell
+    RestV2().RecarregarDispositivo();
+    shell::definirPastaPrograma({});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -327,6 +328,11 @@ TEST_F(FormConfiguracao, ListasDeContasFormasCaixasEImpressoras) {
         Retratar(f, "configuracao_operador");
         MostrarAba(f, {"Geral", "Desktop", "Ifood 01"});
         Retratar(f, "configuracao_ifood");
+        QStringList grupos;
+        for (auto* l : f.findChildren<QLabel*>("grupo"))
+            if (l->isVisible())
+                grupos << l->text();
+        EXPECT_EQ(grupos, QStringList{"Vínculo Forma de Pagamento"});
 
         // Edited, then cancelled: nothing is written.
         suprimento->SetKeyValue(11);
@@ -465,6 +471,7 @@ TEST_F(FormConfiguracao, GradesDeImpressoraPorFuncionario) {
         auto* conta = f.findChild<QTableWidget*>("gridImpressoraConta");
         ASSERT_TRUE(red && conta);
         EXPECT_TRUE(f.findChild<QPushButton*>("gridRedirecionamento.adicionar")->isHidden());
+        EXPECT_TRUE(f.findChild<QPushButton*>("btnConfigurarBalanca")->isHidden());
         ASSERT_EQ(red->rowCount(), 2);
         EXPECT_EQ(red->horizontalHeaderItem(1)->text(), "De (impressora)");
         EXPECT_EQ(red->item(0, 0)->text(), "Ana");
@@ -504,7 +511,11 @@ TEST_F(FormConfiguracao, GradesDeImpressoraPorFuncionario) {
                        "impressora_destino_id) values (2, 3, 1)");
         return id == 0;
     };
+    int balancas = 0;
+    s.ConfigurarBalanca = [&] { ++balancas; };
     TFConfiguracao f(conn(), s);
+    f.findChild<QPushButton*>("btnConfigurarBalanca")->click();
+    EXPECT_EQ(balancas, 1);
     auto* red = f.findChild<QTableWidget*>("gridRedirecionamento");
     auto* adicionar = f.findChild<QPushButton*>("gridRedirecionamento.adicionar");
     EXPECT_FALSE(adicionar->isHidden());

@@ -9,6 +9,7 @@
 #include "entrega/ligacao/ligacao_entrega.h"
 #include "impressao/relatorio_logo.h"
 #include "integracao_ligacao/ligacao_integracao.h"
+#include "mesa_telas/senha_adm_rest.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
     relatorio_usuario::InstalarServicosRelatorio(dm1.GetConn());
     // "Atualizar" > "Download Atualizador" of the classic screen.
     shell::ServicosPrincipal().ExecutarAtualizador = [] { nuvem::ExecutarAtualizador(); };
+    // The supervisor prompt behind the classic screen's reports and cancellations.
+    static_assert(int(mesa::TCTipoUsuario::TCZerarComissao) == int(shell::TCTipoUsuario::TCZerarComissao) &&
+                  int(mesa::TCTipoUsuario::TCRel_AjusteFormaPagamento) ==
+                      int(shell::TCTipoUsuario::TCRel_AjusteFormaPagamento));
+    shell::ServicosPrincipal().PedirLiberacaoUsuario = [](shell::TCTipoUsuario tipo) {
+        const auto r = mesa_telas::PedirLiberacaoUsuario(mesa::TCTipoUsuario(int(tipo)));
+        return shell::TDadosLiberacaoUsuario{r.Liberado, r.CodFuncionario, r.NomeFuncionario};
+    };
     // Cashback tickets carry the settings' report logo.
     relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
         impressao::AplicarLogoRelatorio(r, impressao::LogoRelatorio(dm1.GetConn()));
