@@ -352,7 +352,8 @@ bool TRegrasPagamentoRestV2::EscolherFormaCorrente() {
     FCodFormaEscolhida = inteiro(fp, "codformapagamento");
     FNomeForma = texto(fp, "descricao");
     sugerir();
-    irPara(TPaginaPalcoV2::ppValor);
+    FPagina = TPaginaPalcoV2::ppValor;
+    AtualizarTela();
     return true;
 }
 

@@ -1,0 +1,123 @@
+#include "fixture.h"
+#include "retrato.h"
+
+#include "controles/cards/botao.h"
+#include "controles/grid/valor.h"
+#include "pagamento/telas/pagamento_rest_v2_tela.h"
+
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+using mesa::teste_mesa::Burger;
+using mesa::teste_mesa::Coca;
+
+class JanelaPagamentoTeste : public TelaPagamentoTeste {
+protected:
+    void SetUp() override {
+        TelaPagamentoTeste::SetUp();
+        FonteDosRetratos();
+        acoes.Fechar = nullptr;  // the window closes itself
+    }
+    TFPagamentoRestV2& janela(TTipoPagamentoRestV2 tipo, int codigo, QSize tamanho) {
+        pg->CarregarContaV2(tipo, codigo);
+        w = std::make_unique<TFPagamentoRestV2>();
+        w->Preparar(*pg, false, {}, acoes);
+        w->show();
+        w->resize(tamanho);
+        QCoreApplication::processEvents();
+        return *w;
+    }
+    void teclar(int k, const QString& texto = {}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
+        QCoreApplication::sendEvent(w.get(), &e);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        w.reset();
+        TelaPagamentoTeste::TearDown();
+    }
+    std::unique_ptr<TFPagamentoRestV2> w;
+};
+
+TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
+    const int pedido = abrir(1);
+    QList<std::tuple<int, double, double>> linhas;
+    for (int i = 0; i < 12; ++i)
+        linhas << std::tuple<int, double, double>{i % 2 ? Coca : Burger, 1, i % 2 ? 5.0 : 7.12};
+    lancar(1, pedido, linhas);
+    figuras(pedido, 72.72, 7.28, 80);
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1130, 680});
+    EXPECT_TRUE(j.ColunaMesa()->isVisible());
+    EXPECT_EQ(j.BotaoVoltar()->Texto(), QStringLiteral("Voltar"));
+    EXPECT_FALSE(j.BotaoGravar()->isEnabled());
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppForma));
+    EXPECT_EQ(j.Pill()->text(), QStringLiteral("Mesa 1"));
+    Retratar(&j, QStringLiteral("pagamento_mesa_formas"));
+
+    // Typing a letter filters; the card key picks; the value is typed over the suggestion.
+    teclar(Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(j.Regras()->Filtro(), QStringLiteral("c"));
+    teclar(Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(j.Regras()->NomeFormaEscolhida(), QString::fromUtf8("Cartão"));
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppValor));
+    EXPECT_DOUBLE_EQ(j.CampoValor()->Valor(), 80);
+    Retratar(&j, QStringLiteral("pagamento_mesa_valor_sugerido"));
+    QTest::keyClicks(j.CampoValor()->Edit(), QStringLiteral("40"));
+    EXPECT_FALSE(j.Regras()->Sugerido());
+    EXPECT_EQ(j.Regras()->Valor(), R("40"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
+    EXPECT_FALSE(j.BotaoGravar()->isEnabled());
+    EXPECT_EQ(j.TextoRecebido()->text(), QStringLiteral("50% RECEBIDO"));
+
+    teclar(Qt::Key_1, QStringLiteral("1"));  // Dinheiro
+    QTest::keyClicks(j.CampoValor()->Edit(), QStringLiteral("50"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
+    EXPECT_TRUE(j.BotaoGravar()->isEnabled());
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppQuitada));
+    EXPECT_EQ(j.EstadoTitulo()->text(), QString::fromUtf8("PAGO · HÁ TROCO"));
+    EXPECT_EQ(j.EstadoValor()->text(), QStringLiteral("R$ 10,00"));
+    EXPECT_TRUE(j.SeloTroco()->isVisible());
+    EXPECT_EQ(j.InfoPagamentos()->text(), QString::fromUtf8("2 lançados"));
+    const QStringList textos = TextosVisiveis(&j);
+    EXPECT_TRUE(textos.contains(QStringLiteral("troco R$ 10,00")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("caixa 1")));
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("12 itens · R$ 72,72")));
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("COMISSÃO 10,01%")));
+    // The settled state is green; the figures fit their cards.
+    EXPECT_TRUE(j.EstadoTitulo()->styleSheet().contains(controles::ParaQColor(controles::Paleta.Sucesso).name()));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(j.CardValor(i)->width(), j.CardValor(i)->sizeHint().width()) << i;
+    Retratar(&j, QStringLiteral("pagamento_mesa_quitada"));
+
+    // Enter on the settled step records the closing.
+    dialogos.respostas = {true};
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(j.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(j.Regras()->Resultado());
+}
+
+TEST_F(JanelaPagamentoTeste, EntregaEstreitaComCancelar) {
+    const int cod = entrega(62.9);
+    auto& j = janela(TTipoPagamentoRestV2::tprEntrega, cod, {820, 640});
+    EXPECT_FALSE(j.ColunaMesa()->isVisible());
+    EXPECT_EQ(j.BotaoVoltar()->Texto(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(j.Pill()->text(), QStringLiteral("Entrega %1").arg(cod));
+    EXPECT_FALSE(j.BotaoGravar()->isEnabled());
+    const QStringList textos = TextosVisiveis(&j);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Taxa entrega  F2")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("Ctrl C Cashback")));
+    Retratar(&j, QStringLiteral("pagamento_entrega"));
+    // Esc on the form step leaves with the cancel result; nothing was paid.
+    teclar(Qt::Key_Escape);
+    EXPECT_EQ(j.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(j.isVisible());
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste
