@@ -106,6 +106,7 @@ TEST_F(JanelaPagamentoTeste, EntregaEstreitaComCancelar) {
     const int cod = entrega(62.9);
     auto& j = janela(TTipoPagamentoRestV2::tprEntrega, cod, {820, 640});
     EXPECT_FALSE(j.ColunaMesa()->isVisible());
+    EXPECT_LE(j.width(), 830);  // the narrow layout of a delivery
     EXPECT_EQ(j.BotaoVoltar()->Texto(), QStringLiteral("Cancelar"));
     EXPECT_EQ(j.Pill()->text(), QStringLiteral("Entrega %1").arg(cod));
     EXPECT_FALSE(j.BotaoGravar()->isEnabled());

@@ -512,13 +512,15 @@ void TFPagamentoRestV2::showEvent(QShowEvent* e) {
     if (!FRegras)
         return;
     const bool mesa = FRegras->EhMesa();
-    mesa_telas::AjustarJanelaAreaTrabalho(this, mesa ? QSize(1130, 680) : QSize(820, 640), true);
-    shell::MarcarLogDesempenho(QStringLiteral("encaixou na area de trabalho"));
+    // The columns first, so the work area fits the layout of this account.
     FColunaMesa->setVisible(mesa);
     FBarraAcoes->setVisible(mesa);
     FBuscar->setVisible(mesa);
     FRemover->setVisible(mesa);
     FVoltar->setTexto(FRegras->TextoVoltar());
+    layout()->activate();
+    mesa_telas::AjustarJanelaAreaTrabalho(this, mesa ? QSize(1130, 680) : QSize(820, 640), true);
+    shell::MarcarLogDesempenho(QStringLiteral("encaixou na area de trabalho"));
     shell::MarcarLogDesempenho(QStringLiteral("montou o layout"));
     const bool cashback = FRegras->CashbackVisivel();
     FLegendaCashback->setVisible(cashback);
