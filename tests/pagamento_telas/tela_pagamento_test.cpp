@@ -122,3 +122,63 @@ TEST_F(JanelaPagamentoTeste, EntregaEstreitaComCancelar) {
 
 } // namespace
 } // namespace mesalto::pagamento_telas::teste
+
+#include "controles/cards/edit.h"
+#include "pagamento/telas/ajuste_conta_rest_v2.h"
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+TEST_F(JanelaPagamentoTeste, AjusteDaContaPorAba) {
+    conn().executar(QStringLiteral("update configuracao2 set rest_informarmotivodescontoacrescimo = true"));
+    conn().executar(QStringLiteral("insert into config (chave, nome, identificador, conteudo) values "
+                                   "('restaurante', 'valor_maximo_desconto', '', '20')"));
+    const int cod = entrega(80);
+    conn().executar(QStringLiteral("update entrega set taxaentrega = 6, taxatotalgeral = 86 where codentrega = :c"),
+                    {{QStringLiteral("c"), cod}});
+    pg->CarregarContaV2(TTipoPagamentoRestV2::tprEntrega, cod);
+    TFAjusteContaRestV2 d(*pg, true);
+    d.Preparar(TAlvoAjusteRestV2::alDesconto, QStringLiteral("Entrega %1").arg(cod));
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d.Aba(TAlvoAjusteRestV2::alTaxa)->isVisible());
+    EXPECT_TRUE(d.Motivo()->isVisible());
+
+    // Discount: 25 above the limit of 20 tells the supervisor line.
+    d.DigitarValor(25);
+    EXPECT_EQ(d.Supervisor()->text(), QStringLiteral("Acima de R$ 20,00, o desconto pede a senha do supervisor."));
+    EXPECT_TRUE(d.Supervisor()->isVisible());
+    EXPECT_EQ(d.TotalDepois()->text(), QStringLiteral("R$ 61,00"));
+    EXPECT_EQ(d.BotaoConfirmar()->Texto(), QStringLiteral("Aplicar desconto de R$ 25,00"));
+    Retratar(&d, QStringLiteral("ajuste_desconto"));
+
+    // Right in the value field moves to the surcharge tab; Shift+5 to percent.
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Right);
+    ASSERT_EQ(d.Regras()->Alvo(), TAlvoAjusteRestV2::alAcrescimo);
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Percent, Qt::ShiftModifier);
+    EXPECT_TRUE(d.Regras()->EmPercentual());
+    EXPECT_EQ(d.Prefixo()->text(), QStringLiteral("+ %"));
+    d.DigitarValor(10);
+    EXPECT_EQ(d.Legenda()->text(), QString::fromUtf8("TOTAL DEPOIS  ·  R$ 8,00"));
+    Retratar(&d, QStringLiteral("ajuste_acrescimo_percentual"));
+
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Right);
+    EXPECT_FALSE(d.AbaPercentual()->isEnabled());
+    d.DigitarValor(70);
+    EXPECT_EQ(d.Legenda()->text(), QStringLiteral("VIRA DESCONTO DE R$ 16,00"));
+    Retratar(&d, QStringLiteral("ajuste_total"));
+
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Right);
+    ASSERT_EQ(d.Regras()->Alvo(), TAlvoAjusteRestV2::alTaxa);
+    EXPECT_FALSE(d.Motivo()->isEnabled());
+    EXPECT_EQ(d.BotaoConfirmar()->Texto(), QStringLiteral("Remover taxa"));
+    Retratar(&d, QStringLiteral("ajuste_taxa"));
+    // Enter on the fee removes it and closes with the result.
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Return);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_EQ(d.Regras()->Mensagem(), QStringLiteral("Taxa de entrega removida."));
+    EXPECT_EQ(pg->TaxaConta(), Currency());
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste

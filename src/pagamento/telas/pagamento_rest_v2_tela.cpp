@@ -1,5 +1,6 @@
 #include "pagamento/telas/pagamento_rest_v2_tela.h"
 
+#include "pagamento/telas/ajuste_conta_rest_v2.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/foundation/aviso.h"
@@ -499,6 +500,10 @@ void TFPagamentoRestV2::Preparar(pagamento::TPagamentoRestV2& AConta, bool APorC
         };
     if (!acoes.Fechar)
         acoes.Fechar = [this](bool ok) { done(ok ? QDialog::Accepted : QDialog::Rejected); };
+    if (!acoes.AjustarConta)
+        acoes.AjustarConta = [this](TAlvoAjusteRestV2 alvo, const QString& rotulo, QString& msg) {
+            return TFAjusteContaRestV2::Executar(*FConta, alvo, rotulo, msg);
+        };
     if (!acoes.CobrirTela)
         acoes.CobrirTela = [] { mesa_telas::CobrirTelaRestV2(); };
     if (!acoes.DescobrirTela)
