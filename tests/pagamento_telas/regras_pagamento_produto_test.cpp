@@ -1,6 +1,12 @@
 #include "fixture.h"
 
+#include "pagamento/telas/pagamento_produto_rest_v2.h"
 #include "pagamento/telas/regras_pagamento_produto_rest_v2.h"
+#include "retrato.h"
+
+#include "controles/cards/botao.h"
+
+#include <QComboBox>
 
 namespace mesalto::pagamento_telas::teste {
 namespace {
@@ -180,6 +186,52 @@ TEST_F(PorItemTeste, DividirEmPartesEReverterComParteJaPaga) {
     // An item never split cannot be reverted.
     t.Reverter(indice(QStringLiteral("Suco")));
     EXPECT_TRUE(logTem(QString::fromUtf8("informar|Reverter divisão|A divisão não foi revertida.")));
+}
+
+TEST_F(PorItemTeste, JanelaComItemDivididoEGrupoPago) {
+    FonteDosRetratos();
+    TRegrasPagamentoProdutoRestV2::PrepararItens(*legado, pedido);
+    TFPagamentoProdutoRestV2 j(*pg, *legado, pedido, QStringLiteral("Mesa 1"), false, {}, acoesItem);
+    j.show();
+    j.resize(900, 620);
+    QCoreApplication::processEvents();
+    auto& t = j.Regras();
+    ASSERT_EQ(t.Grupos().size(), 4);
+    EXPECT_FALSE(j.BotaoPagar()->isEnabled());
+    // Split the juices in two, pay the 15.50 line.
+    for (int i = 0; i < t.Grupos().size(); ++i)
+        if (t.Grupos()[i].Linha2().startsWith(QStringLiteral("2 ")))
+        {
+            partes = 2;
+            t.Dividir(i);
+            break;
+        }
+    for (int i = 0; i < t.Grupos().size(); ++i)
+        if (t.Grupos()[i].ValorTotal == R("15.5"))
+            j.ClicarCard(i);
+    respostasTexto = {QStringLiteral("Ana")};
+    t.Pagar();
+    ASSERT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
+    // Marking 10.00 and one juice part of 6.00.
+    for (int i = 0; i < t.Grupos().size(); ++i)
+        if (t.Grupos()[i].ValorTotal == R("10") || (t.Grupos()[i].Partes == 2 && t.Grupos()[i].Parte == 1))
+            j.ClicarCard(i);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j.ValorPagar()->text(), QStringLiteral("R$ 16,00"));
+    EXPECT_EQ(j.BotaoPagar()->Texto(), QStringLiteral("Pagar R$ 16,00"));
+    EXPECT_TRUE(j.BotaoPagar()->isEnabled());
+    EXPECT_EQ(j.Marcados()->text(), QStringLiteral("2 DE 5 ITENS MARCADOS"));
+    EXPECT_TRUE(j.Recebido()->isVisible());
+    const QStringList textos = TextosVisiveis(&j);
+    EXPECT_TRUE(textos.contains(QStringLiteral("PAGO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("DIVIDIDO")));
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("parte 2 de 2 · 1 × R$ 6,00")));
+    Retratar(&j, QStringLiteral("pagamento_por_item"));
+    // A credit form hides received and change.
+    j.Formas()->setCurrentIndex(j.Formas()->findData(Crediario));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(j.Recebido()->isVisible());
+    EXPECT_FALSE(j.Troco()->isVisible());
 }
 
 } // namespace

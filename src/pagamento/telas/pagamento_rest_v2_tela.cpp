@@ -1,6 +1,7 @@
 #include "pagamento/telas/pagamento_rest_v2_tela.h"
 
 #include "pagamento/telas/ajuste_conta_rest_v2.h"
+#include "pagamento/telas/pagamento_produto_rest_v2.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/foundation/aviso.h"
@@ -503,6 +504,10 @@ void TFPagamentoRestV2::Preparar(pagamento::TPagamentoRestV2& AConta, bool APorC
     if (!acoes.AjustarConta)
         acoes.AjustarConta = [this](TAlvoAjusteRestV2 alvo, const QString& rotulo, QString& msg) {
             return TFAjusteContaRestV2::Executar(*FConta, alvo, rotulo, msg);
+        };
+    if (!acoes.PagarPorItem)
+        acoes.PagarPorItem = [this](int pedido, const QString& pill, const QString& cliente) {
+            TFPagamentoProdutoRestV2::Executar(*FConta, pedido, pill, !cliente.isEmpty(), cliente);
         };
     if (!acoes.CobrirTela)
         acoes.CobrirTela = [] { mesa_telas::CobrirTelaRestV2(); };
