@@ -1,5 +1,6 @@
 #include "pagamento/telas/regras_pagamento_rest_v2.h"
 
+#include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
 #include "controles/cards/lista_suspensa_regras.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/dm_restaurante_v2.h"
@@ -534,6 +535,9 @@ void TRegrasPagamentoRestV2::Gravar() {
             const auto emitir = FAcoes.EmitirCupom ? FAcoes.EmitirCupom : AbridorEmitirCupomV2;
             if (emitir)
                 emitir(cupom);
+            else
+                EmitirCupomV2(FConta.DM().Conexao(), TOrigemCupomV2::ocMesa, pedidoCod, rotulo, cupom.Texto,
+                              total.paraDouble(), true);
             marcar("tela do cupom + emissao (com o tempo do operador)");
             if (FAcoes.DescobrirTela)
                 FAcoes.DescobrirTela();
