@@ -1,6 +1,12 @@
 #include "fixture.h"
 
+#include "pagamento/telas/cupom_fiscal_rest_v2.h"
 #include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
+#include "retrato.h"
+
+#include "controles/cards/edit.h"
+
+#include <QTest>
 
 namespace mesalto::pagamento_telas::teste {
 namespace {
@@ -127,6 +133,56 @@ TEST_F(CupomTeste, EmitirCupomSoComCaixaConfigurado) {
     EXPECT_EQ(EmitirCupomV2(conn(), TOrigemCupomV2::ocMesa, 7, {}, {}, 10, true), TResultadoCupomV2::rcEmitido);
     EXPECT_EQ(telas, 2);
     EXPECT_EQ(emissoes, 1);
+}
+
+TEST_F(CupomTeste, TelaNosTresCasosDeConsumidor) {
+    FonteDosRetratos();
+    conn().executar(QStringLiteral("insert into cliente (codcliente, razaosocialnome, cnpjcpf) values "
+                                   "(21, 'Padaria Boa', '11222333000181'), (22, 'Carla Mendes', null)"));
+    const int comCnpj = mesaCom(1, 80), doApp = mesaCom(2, 45.9), semDoc = entrega(62.9, QStringLiteral("ENTREGA"), 22);
+    conn().executar(QStringLiteral("update pedido set codcliente = 21 where codpedido = :p"), {{QStringLiteral("p"), comCnpj}});
+    conn().executar(QStringLiteral("update pedido set cnpjcpf = '52998224725', nomecliente2 = 'Rita' where codpedido = :p"),
+                    {{QStringLiteral("p"), doApp}});
+    struct Caso {
+        TOrigemCupomV2 origem;
+        int codigo;
+        double valor;
+        const char* nome;
+        const char* selo;
+    } casos[] = {{TOrigemCupomV2::ocMesa, comCnpj, 80, "cupom_cliente_da_conta", "CLIENTE DA CONTA"},
+                 {TOrigemCupomV2::ocMesa, doApp, 45.9, "cupom_informado_no_app", "INFORMADO NO APP"},
+                 {TOrigemCupomV2::ocEntrega, semDoc, 62.9, "cupom_sem_documento", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFCupomFiscalRestV2 d(conn(), true);
+        d.Preparar(c.origem, c.codigo, 1, QStringLiteral("Mesa 1"), QString::fromUtf8("Mesa 1 fechada: conta paga."), c.valor);
+        d.show();
+        QCoreApplication::processEvents();
+        const bool definido = *c.selo != 0;
+        EXPECT_EQ(d.PainelConsumidor()->isVisible(), definido);
+        EXPECT_EQ(d.Documento()->isVisible(), !definido);
+        EXPECT_EQ(d.Nota()->isVisible(), !definido);
+        if (definido) {
+            EXPECT_EQ(d.SeloConsumidor()->text(), QString::fromUtf8(c.selo));
+        } else {
+            EXPECT_EQ(d.Nome()->Text(), QStringLiteral("Carla Mendes"));
+            // An invalid CPF blocks with its text; the red badge says so.
+            QTest::keyClicks(d.Documento()->Campo(), QStringLiteral("52998224724"));
+            EXPECT_EQ(d.SeloDocumento()->text(), QString::fromUtf8("INVÁLIDO"));
+            EXPECT_TRUE(d.SeloDocumento()->styleSheet().contains(controles::ParaQColor(controles::Paleta.Erro).name()));
+            d.Emitir();
+            EXPECT_NE(d.result(), int(QDialog::Accepted));
+            EXPECT_TRUE(d.UltimoAviso().endsWith(QStringLiteral("Corrija ou apague o campo para emitir sem CPF.")))
+                << d.UltimoAviso().toStdString();
+        }
+        Retratar(&d, QString::fromLatin1(c.nome));
+        if (!definido) {
+            d.Documento()->setText(QString());
+            d.Emitir();
+            EXPECT_EQ(d.result(), int(QDialog::Accepted));
+            EXPECT_TRUE(d.Regras()->Escolha().CnpjCpf.isEmpty());
+        }
+    }
 }
 
 } // namespace

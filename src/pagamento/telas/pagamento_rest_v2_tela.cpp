@@ -1,6 +1,7 @@
 #include "pagamento/telas/pagamento_rest_v2_tela.h"
 
 #include "pagamento/telas/ajuste_conta_rest_v2.h"
+#include "pagamento/telas/cupom_fiscal_rest_v2.h"
 #include "pagamento/telas/pagamento_produto_rest_v2.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -353,17 +355,23 @@ void TFPagamentoRestV2::Montar() {
     cab->addWidget(FInfoPagamentos);
     cab->addStretch();
     lpg->addLayout(cab);
-    FListaPagamentos = new QWidget(pagamentos);
+    auto* rolagemPagamentos = new QScrollArea(pagamentos);
+    rolagemPagamentos->setWidgetResizable(true);
+    rolagemPagamentos->setFrameShape(QFrame::NoFrame);
+    rolagemPagamentos->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    rolagemPagamentos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FListaPagamentos = new QWidget(rolagemPagamentos);
     FLayoutPagamentos = new QVBoxLayout(FListaPagamentos);
     FLayoutPagamentos->setContentsMargins(0, 0, 0, 0);
     FLayoutPagamentos->setSpacing(6);
-    lpg->addWidget(FListaPagamentos);
+    FLayoutPagamentos->setAlignment(Qt::AlignTop);
+    rolagemPagamentos->setWidget(FListaPagamentos);
+    lpg->addWidget(rolagemPagamentos, 1);
     FFaltaLancar = rotulo({}, 13, corAcento(), true, pagamentos);
     lpg->addWidget(FFaltaLancar);
     FSugestao = rotulo({}, 13, corMuted(), false, pagamentos);
     FSugestao->setWordWrap(true);
     lpg->addWidget(FSugestao);
-    lpg->addStretch();
     lc->addWidget(pagamentos, 1);
     colunas->addWidget(conta, 1);
 
@@ -410,12 +418,19 @@ void TFPagamentoRestV2::Montar() {
     cabc->addWidget(FConsumoTexto);
     cabc->addStretch();
     lco->addLayout(cabc);
-    FListaConsumo = new QWidget(consumo);
+    // Long orders scroll; the card keeps its size.
+    auto* rolagemConsumo = new QScrollArea(consumo);
+    rolagemConsumo->setWidgetResizable(true);
+    rolagemConsumo->setFrameShape(QFrame::NoFrame);
+    rolagemConsumo->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    rolagemConsumo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FListaConsumo = new QWidget(rolagemConsumo);
     FLayoutConsumo = new QVBoxLayout(FListaConsumo);
     FLayoutConsumo->setContentsMargins(0, 0, 0, 0);
     FLayoutConsumo->setSpacing(2);
-    lco->addWidget(FListaConsumo);
-    lco->addStretch();
+    FLayoutConsumo->setAlignment(Qt::AlignTop);
+    rolagemConsumo->setWidget(FListaConsumo);
+    lco->addWidget(rolagemConsumo, 1);
     lm->addWidget(consumo, 1);
     colunas->addWidget(FColunaMesa);
 
@@ -646,8 +661,16 @@ void TFPagamentoRestV2::Pintar() {
 }
 
 void TFPagamentoRestV2::PintarFormas() {
+    // Rebuilding cards is what costs: only when what they show changed.
+    const auto formas = FRegras->Formas();
+    QString assinatura;
+    for (const auto& f : formas)
+        assinatura += QStringLiteral("%1:%2:%3;").arg(f.CodForma).arg(f.Descricao).arg(f.Corrente);
+    if (assinatura == FAssinaturaFormas && FLayoutFormas->count() > 0)
+        return;
+    FAssinaturaFormas = assinatura;
     limpar(FLayoutFormas);
-    for (const auto& f : FRegras->Formas()) {
+    for (const auto& f : formas) {
         auto* c = cartao(FListaFormas);
         if (f.Corrente)
             c->setStyleSheet(QStringLiteral("QFrame#cartao { background: %1; border: 2px solid %2; border-radius: 8px; }")
@@ -668,8 +691,17 @@ void TFPagamentoRestV2::PintarFormas() {
 }
 
 void TFPagamentoRestV2::PintarPagamentos() {
+    const auto pagamentos = FRegras->Pagamentos();
+    QString assinatura = QStringLiteral("#");
+    for (const auto& p : pagamentos)
+        assinatura += QStringLiteral("%1:%2:%3:%4:%5;").arg(p.CodPagamentoParcial).arg(p.Valor.bruto()).arg(p.Pagador,
+                                                                                                     p.Chips.join('|'),
+                                                                                                     p.SeloTroco);
+    if (assinatura == FAssinaturaPagamentos)
+        return;
+    FAssinaturaPagamentos = assinatura;
     limpar(FLayoutPagamentos);
-    for (const auto& p : FRegras->Pagamentos()) {
+    for (const auto& p : pagamentos) {
         auto* c = cartao(FListaPagamentos);
         auto* l = new QHBoxLayout(c);
         l->setContentsMargins(10, 6, 10, 6);
@@ -706,14 +738,26 @@ void TFPagamentoRestV2::PintarPagamentos() {
 }
 
 void TFPagamentoRestV2::PintarConsumo() {
-    limpar(FLayoutConsumo);
-    if (!FConsumo || !FConsumo->QItens.Active())
+    if (!FConsumo || !FConsumo->QItens.Active()) {
+        limpar(FLayoutConsumo);
+        FAssinaturaConsumo.clear();
         return;
+    }
     auto& q = FConsumo->QItens;
     auto col = [&](const char* n) { return q.FieldByName(QLatin1String(n)).Index(); };
     const int cDesc = col("descricao"), cTotal = col("valortotalitem"), cQtd = col("quantidade"),
               cSit = col("situacaotexto"), cCanc = col("cancelado"), cSeq = col("sequencia"), cSub = col("qtdsubitens"),
               cChips = col("chipstexto");
+    QString assinatura = QStringLiteral("#");
+    for (int i = 0; i < q.RecordCount(); ++i)
+        assinatura += QStringLiteral("%1:%2:%3:%4;").arg(q.ValorNaLinha(i, cSeq).toString(),
+                                                         q.ValorNaLinha(i, cTotal).toString(),
+                                                         q.ValorNaLinha(i, cQtd).toString(),
+                                                         q.ValorNaLinha(i, cCanc).toString());
+    if (assinatura == FAssinaturaConsumo)
+        return;
+    FAssinaturaConsumo = assinatura;
+    limpar(FLayoutConsumo);
     for (int i = 0; i < q.RecordCount(); ++i) {
         auto* linha = new QWidget(FListaConsumo);
         auto* l = new QHBoxLayout(linha);
@@ -840,6 +884,16 @@ pagamento::TPagamentoRestV2* PagamentoRestV2() {
     if (!conta && FabricaPagamentoRestV2)
         conta = FabricaPagamentoRestV2();
     return conta.get();
+}
+
+void InstalarTelasCupomV2(std::function<bd::Conexao*()> AConexao) {
+    AbridorCupomFiscalV2 = [AConexao](TOrigemCupomV2 o, int cod, int caixa, const QString& pill, const QString& sit,
+                                      double valor, TEscolhaCupomV2& escolha) {
+        bd::Conexao* c = AConexao ? AConexao() : nullptr;
+        return c && TFCupomFiscalRestV2::Executar(*c, o, cod, caixa, pill, sit, valor, escolha);
+    };
+    CobrirCupomV2 = [] { mesa_telas::CobrirTelaRestV2(); };
+    DescobrirCupomV2 = [] { mesa_telas::DescobrirTelaRestV2(); };
 }
 
 bool AbrirPagamentoRestV2(int ACodigo, TTipoPagamentoRestV2 ATipo, bool APorCliente, const QString& ACliente) {

@@ -85,6 +85,7 @@ private:
     std::unique_ptr<TRegrasPagamentoRestV2> FRegras;
     bool FPintando = false, FPrimeiraPintura = false, FPorCliente = false;
     QString FCliente;
+    QString FAssinaturaFormas, FAssinaturaPagamentos, FAssinaturaConsumo;
     TAcoesPagamentoRestV2 FAcoesDadas;
 
     QLabel *FPill, *FSubtotal, *FEstadoTitulo, *FEstadoValor, *FRecebido, *FTroco, *FTextoRecebido;
@@ -124,6 +125,10 @@ private:
 // until exit; null without a factory.
 inline std::function<std::unique_ptr<pagamento::TPagamentoRestV2>()> FabricaPagamentoRestV2;
 pagamento::TPagamentoRestV2* PagamentoRestV2();
+
+// Installs the receipt screens behind EmitirCupomV2 (consumer screen on the
+// connection given, the application curtain around it).
+void InstalarTelasCupomV2(std::function<bd::Conexao*()> AConexao);
 
 // The opener the V2 board and the delivery routines call (TFPagamentoRestV2::Executar).
 bool AbrirPagamentoRestV2(int ACodigo, TTipoPagamentoRestV2 ATipo, bool APorCliente = false,
