@@ -182,3 +182,24 @@ TEST_F(JanelaPagamentoTeste, AjusteDaContaPorAba) {
 
 } // namespace
 } // namespace mesalto::pagamento_telas::teste
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+TEST_F(JanelaPagamentoTeste, EntregaVetadaNaoAbreATela) {
+    int fabricas = 0;
+    FabricaPagamentoRestV2 = [&] {
+        ++fabricas;
+        return std::unique_ptr<pagamento::TPagamentoRestV2>();
+    };
+    mesa::GanchoPagamentoEntrega = [] { return false; };
+    EXPECT_FALSE(TFPagamentoRestV2::Executar(entrega(10), TTipoPagamentoRestV2::tprEntrega));
+    EXPECT_EQ(fabricas, 0);
+    const auto janelas = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(janelas.begin(), janelas.end(), [](QWidget* w) { return w->isVisible(); }));
+    mesa::GanchoPagamentoEntrega = nullptr;
+    FabricaPagamentoRestV2 = nullptr;
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste
