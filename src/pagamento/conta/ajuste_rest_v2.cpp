@@ -296,10 +296,17 @@ bool TPagamentoRestV2::AjusteExigeSenha(TAlvoAjusteRestV2 Alvo, Currency Valor) 
     }
     if (senha)
         return true;
-    if (acrescimo)
-        return false;
+    return !acrescimo && DescontoAcimaDoLimite(ajuste);
+}
+
+Currency TPagamentoRestV2::LimiteDescontoSemSenha() {
     const double limite = domain::ChavesConfig::ValorMaximoDesconto.Ler(m_c);
-    return limite > 0 && ajuste > Currency::deDouble(limite);
+    return limite > 0 ? Currency::deDouble(limite) : Currency();
+}
+
+bool TPagamentoRestV2::DescontoAcimaDoLimite(Currency Desconto) {
+    const Currency limite = LimiteDescontoSemSenha();
+    return limite > Currency() && Desconto > limite;
 }
 
 Currency TPagamentoRestV2::PercentualParaValor(double Percentual) {

@@ -171,6 +171,12 @@ public:
     bool AjusteExigeMotivo(TAlvoAjusteRestV2 Alvo, Currency Valor);
     bool AjusteExigeSenha(TAlvoAjusteRestV2 Alvo, Currency Valor);
     Currency PercentualParaValor(double Percentual);
+    // The surcharge (true) or discount a wanted total makes, rounded to 2 decimals.
+    void AjusteDoTotal(Currency Total, bool& EhAcrescimo, Currency& Ajuste) { ajusteDoTotal(Total, EhAcrescimo, Ajuste); }
+    // config restaurante/valor_maximo_desconto; 0 when none.
+    Currency LimiteDescontoSemSenha();
+    // A discount above a limit that is set (above 0).
+    bool DescontoAcimaDoLimite(Currency Desconto);
     bool InformarMotivoAjusteLigado();
     bool ExigeMotivoAjuste(bool EhAcrescimo, Currency Valor);
     QString MotivoParaGravar(bool EhAcrescimo, Currency Valor, const QString& Motivo);

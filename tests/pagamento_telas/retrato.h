@@ -1,0 +1,40 @@
+#pragma once
+// Pictures of the payment screens land in <build>/snapshots/pagamento_telas/
+// to be looked at; the assertions carry the tests. DejaVu Sans, ratio 1.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+namespace mesalto::pagamento_telas::teste {
+
+// Before the widgets are built.
+inline void FonteDosRetratos() {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(13);
+    QApplication::setFont(f);
+}
+
+inline QImage Retratar(QWidget* w, const QString& nome) {
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/pagamento_telas"));
+    QDir().mkpath(pasta);
+    QCoreApplication::processEvents();
+    QImage img = w->grab().toImage();
+    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    return img;
+}
+
+// The texts of every visible label under w, for assertions on what a user sees.
+inline QStringList TextosVisiveis(QWidget* w) {
+    QStringList l;
+    for (auto* r : w->findChildren<QLabel*>())
+        if (r->isVisibleTo(w) && !r->text().isEmpty())
+            l << r->text();
+    return l;
+}
+
+} // namespace mesalto::pagamento_telas::teste

@@ -1,0 +1,205 @@
+#include "fixture.h"
+#include "retrato.h"
+
+#include "controles/cards/botao.h"
+#include "controles/grid/valor.h"
+#include "pagamento/telas/pagamento_rest_v2_tela.h"
+
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+using mesa::teste_mesa::Burger;
+using mesa::teste_mesa::Coca;
+
+class JanelaPagamentoTeste : public TelaPagamentoTeste {
+protected:
+    void SetUp() override {
+        TelaPagamentoTeste::SetUp();
+        FonteDosRetratos();
+        acoes.Fechar = nullptr;  // the window closes itself
+    }
+    TFPagamentoRestV2& janela(TTipoPagamentoRestV2 tipo, int codigo, QSize tamanho) {
+        pg->CarregarContaV2(tipo, codigo);
+        w = std::make_unique<TFPagamentoRestV2>();
+        w->Preparar(*pg, false, {}, acoes);
+        w->show();
+        w->resize(tamanho);
+        QCoreApplication::processEvents();
+        return *w;
+    }
+    void teclar(int k, const QString& texto = {}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
+        QCoreApplication::sendEvent(w.get(), &e);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        w.reset();
+        TelaPagamentoTeste::TearDown();
+    }
+    std::unique_ptr<TFPagamentoRestV2> w;
+};
+
+TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
+    const int pedido = abrir(1);
+    QList<std::tuple<int, double, double>> linhas;
+    for (int i = 0; i < 12; ++i)
+        linhas << std::tuple<int, double, double>{i % 2 ? Coca : Burger, 1, i % 2 ? 5.0 : 7.12};
+    lancar(1, pedido, linhas);
+    figuras(pedido, 72.72, 7.28, 80);
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1130, 680});
+    EXPECT_TRUE(j.ColunaMesa()->isVisible());
+    EXPECT_EQ(j.BotaoVoltar()->Texto(), QStringLiteral("Voltar"));
+    EXPECT_FALSE(j.BotaoGravar()->isEnabled());
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppForma));
+    EXPECT_EQ(j.Pill()->text(), QStringLiteral("Mesa 1"));
+    Retratar(&j, QStringLiteral("pagamento_mesa_formas"));
+
+    // Typing a letter filters; the card key picks; the value is typed over the suggestion.
+    teclar(Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(j.Regras()->Filtro(), QStringLiteral("c"));
+    teclar(Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(j.Regras()->NomeFormaEscolhida(), QString::fromUtf8("Cartão"));
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppValor));
+    EXPECT_DOUBLE_EQ(j.CampoValor()->Valor(), 80);
+    Retratar(&j, QStringLiteral("pagamento_mesa_valor_sugerido"));
+    QTest::keyClicks(j.CampoValor()->Edit(), QStringLiteral("40"));
+    EXPECT_FALSE(j.Regras()->Sugerido());
+    EXPECT_EQ(j.Regras()->Valor(), R("40"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
+    EXPECT_FALSE(j.BotaoGravar()->isEnabled());
+    EXPECT_EQ(j.TextoRecebido()->text(), QStringLiteral("50% RECEBIDO"));
+
+    teclar(Qt::Key_1, QStringLiteral("1"));  // Dinheiro
+    QTest::keyClicks(j.CampoValor()->Edit(), QStringLiteral("50"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
+    EXPECT_TRUE(j.BotaoGravar()->isEnabled());
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppQuitada));
+    EXPECT_EQ(j.EstadoTitulo()->text(), QString::fromUtf8("PAGO · HÁ TROCO"));
+    EXPECT_EQ(j.EstadoValor()->text(), QStringLiteral("R$ 10,00"));
+    EXPECT_TRUE(j.SeloTroco()->isVisible());
+    EXPECT_EQ(j.InfoPagamentos()->text(), QString::fromUtf8("2 lançados"));
+    const QStringList textos = TextosVisiveis(&j);
+    EXPECT_TRUE(textos.contains(QStringLiteral("troco R$ 10,00")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("caixa 1")));
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("12 itens · R$ 72,72")));
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("COMISSÃO 10,01%")));
+    // The settled state is green; the figures fit their cards.
+    EXPECT_TRUE(j.EstadoTitulo()->styleSheet().contains(controles::ParaQColor(controles::Paleta.Sucesso).name()));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(j.CardValor(i)->width(), j.CardValor(i)->sizeHint().width()) << i;
+    Retratar(&j, QStringLiteral("pagamento_mesa_quitada"));
+
+    // Enter on the settled step records the closing.
+    dialogos.respostas = {true};
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(j.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(j.Regras()->Resultado());
+}
+
+TEST_F(JanelaPagamentoTeste, EntregaEstreitaComCancelar) {
+    const int cod = entrega(62.9);
+    auto& j = janela(TTipoPagamentoRestV2::tprEntrega, cod, {820, 640});
+    EXPECT_FALSE(j.ColunaMesa()->isVisible());
+    EXPECT_LE(j.width(), 830);  // the narrow layout of a delivery
+    EXPECT_EQ(j.BotaoVoltar()->Texto(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(j.Pill()->text(), QStringLiteral("Entrega %1").arg(cod));
+    EXPECT_FALSE(j.BotaoGravar()->isEnabled());
+    const QStringList textos = TextosVisiveis(&j);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Taxa entrega  F2")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("Ctrl C Cashback")));
+    Retratar(&j, QStringLiteral("pagamento_entrega"));
+    // Esc on the form step leaves with the cancel result; nothing was paid.
+    teclar(Qt::Key_Escape);
+    EXPECT_EQ(j.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(j.isVisible());
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste
+
+#include "controles/cards/edit.h"
+#include "pagamento/telas/ajuste_conta_rest_v2.h"
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+TEST_F(JanelaPagamentoTeste, AjusteDaContaPorAba) {
+    conn().executar(QStringLiteral("update configuracao2 set rest_informarmotivodescontoacrescimo = true"));
+    conn().executar(QStringLiteral("insert into config (chave, nome, identificador, conteudo) values "
+                                   "('restaurante', 'valor_maximo_desconto', '', '20')"));
+    const int cod = entrega(80);
+    conn().executar(QStringLiteral("update entrega set taxaentrega = 6, taxatotalgeral = 86 where codentrega = :c"),
+                    {{QStringLiteral("c"), cod}});
+    pg->CarregarContaV2(TTipoPagamentoRestV2::tprEntrega, cod);
+    TFAjusteContaRestV2 d(*pg, true);
+    d.Preparar(TAlvoAjusteRestV2::alDesconto, QStringLiteral("Entrega %1").arg(cod));
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(d.Aba(TAlvoAjusteRestV2::alTaxa)->isVisible());
+    EXPECT_TRUE(d.Motivo()->isVisible());
+
+    // Discount: 25 above the limit of 20 tells the supervisor line.
+    d.DigitarValor(25);
+    EXPECT_EQ(d.Supervisor()->text(), QStringLiteral("Acima de R$ 20,00, o desconto pede a senha do supervisor."));
+    EXPECT_TRUE(d.Supervisor()->isVisible());
+    EXPECT_EQ(d.TotalDepois()->text(), QStringLiteral("R$ 61,00"));
+    EXPECT_EQ(d.BotaoConfirmar()->Texto(), QStringLiteral("Aplicar desconto de R$ 25,00"));
+    Retratar(&d, QStringLiteral("ajuste_desconto"));
+
+    // Right in the value field moves to the surcharge tab; Shift+5 to percent.
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Right);
+    ASSERT_EQ(d.Regras()->Alvo(), TAlvoAjusteRestV2::alAcrescimo);
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Percent, Qt::ShiftModifier);
+    EXPECT_TRUE(d.Regras()->EmPercentual());
+    EXPECT_EQ(d.Prefixo()->text(), QStringLiteral("+ %"));
+    d.DigitarValor(10);
+    EXPECT_EQ(d.Legenda()->text(), QString::fromUtf8("TOTAL DEPOIS  ·  R$ 8,00"));
+    Retratar(&d, QStringLiteral("ajuste_acrescimo_percentual"));
+
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Right);
+    EXPECT_FALSE(d.AbaPercentual()->isEnabled());
+    d.DigitarValor(70);
+    EXPECT_EQ(d.Legenda()->text(), QStringLiteral("VIRA DESCONTO DE R$ 16,00"));
+    Retratar(&d, QStringLiteral("ajuste_total"));
+
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Right);
+    ASSERT_EQ(d.Regras()->Alvo(), TAlvoAjusteRestV2::alTaxa);
+    EXPECT_FALSE(d.Motivo()->isEnabled());
+    EXPECT_EQ(d.BotaoConfirmar()->Texto(), QStringLiteral("Remover taxa"));
+    Retratar(&d, QStringLiteral("ajuste_taxa"));
+    // Enter on the fee removes it and closes with the result.
+    QTest::keyClick(d.Valor()->Edit(), Qt::Key_Return);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_EQ(d.Regras()->Mensagem(), QStringLiteral("Taxa de entrega removida."));
+    EXPECT_EQ(pg->TaxaConta(), Currency());
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+TEST_F(JanelaPagamentoTeste, EntregaVetadaNaoAbreATela) {
+    int fabricas = 0;
+    FabricaPagamentoRestV2 = [&] {
+        ++fabricas;
+        return std::unique_ptr<pagamento::TPagamentoRestV2>();
+    };
+    mesa::GanchoPagamentoEntrega = [] { return false; };
+    EXPECT_FALSE(TFPagamentoRestV2::Executar(entrega(10), TTipoPagamentoRestV2::tprEntrega));
+    EXPECT_EQ(fabricas, 0);
+    const auto janelas = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(janelas.begin(), janelas.end(), [](QWidget* w) { return w->isVisible(); }));
+    mesa::GanchoPagamentoEntrega = nullptr;
+    FabricaPagamentoRestV2 = nullptr;
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste
