@@ -15,6 +15,7 @@
 #include "nuvem/verificar_atualizacao.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorio_usuario/servicos.h"
+#include "relatorio_usuario_telas/ordenacao_telas.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
     relatorio_usuario::InstalarServicosRelatorio(dm1.GetConn());
+    relatorio_usuario::InstalarOrdenacoesSalvas(dm1.GetConn());
     // Cashback tickets carry the settings' report logo.
     relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
         impressao::AplicarLogoRelatorio(r, impressao::LogoRelatorio(dm1.GetConn()));
