@@ -1,5 +1,7 @@
 #include "relatorio_usuario_telas/ordenacao_telas.h"
 
+#include "relatorio_usuario_telas/ligacoes_p.h"
+
 #include "cadastro_telas/controles_formulario.h"
 #include "controles/grid/db_controles.h"
 #include "plataforma/dados/campo.h"
@@ -30,41 +32,6 @@ const QString kCampos = QStringLiteral("Campos_Ordenacao");
 void registrar(const QString& modulo, const QString& tabela, const QString& rotina, const std::exception& e)
 {
     shell::GravarLogErro(modulo, tabela, rotina, QString::fromUtf8(e.what()), 1);
-}
-
-// Labels of a query's fields, set again whenever it (re)opens.
-void rotular(ConjuntoDados& ds, std::vector<std::pair<QString, QString>> rotulos)
-{
-    QObject::connect(&ds, &ConjuntoDados::estadoMudou, &ds, [&ds, rotulos](EstadoConjunto e) {
-        if (e != EstadoConjunto::Navegacao)
-            return;
-        for (const auto& [campo, rotulo] : rotulos)
-            if (dados::Campo* f = ds.FindField(campo))
-                f->SetDisplayLabel(rotulo);
-    });
-}
-
-// A check box over a boolean field: shows it on every move and state
-// change, writes it (editing first) when the operator clicks.
-void ligarMarcacao(QCheckBox* cb, ConjuntoDados& ds, const QString& campo)
-{
-    // A row being inserted is not counted among the rows yet: it is read too.
-    auto ler = [cb, &ds, campo] {
-        const dados::Campo* f = ds.Active() ? ds.FindField(campo) : nullptr;
-        const bool linha = ds.State() == EstadoConjunto::Insercao || !ds.IsEmpty();
-        const QSignalBlocker b(cb);
-        cb->setChecked(f && linha && f->Value().toBool());
-    };
-    QObject::connect(&ds, &ConjuntoDados::cursorMoveu, cb, ler);
-    QObject::connect(&ds, &ConjuntoDados::estadoMudou, cb, ler);
-    QObject::connect(cb, &QCheckBox::toggled, cb, [&ds, campo](bool v) {
-        if (!ds.Active() || (ds.State() == EstadoConjunto::Navegacao && ds.IsEmpty()))
-            return;
-        if (ds.State() == EstadoConjunto::Navegacao)
-            ds.Edit();
-        ds.FieldByName(campo).SetValue(v);
-    });
-    ler();
 }
 
 QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura = 200)
@@ -155,7 +122,7 @@ TFCadastroOrdenacao::TFCadastroOrdenacao(TServicosOrdenacao& s, cadastro::Modulo
     cbPosicionar = new QCheckBox(QStringLiteral("Posicionar no Início da Lista"), PainelSuperior);
     cbPosicionar->setObjectName(QStringLiteral("cbPosicionar"));
     cbPosicionar->setGeometry(16, 60, 300, 20);
-    ligarMarcacao(cbPosicionar, t, QStringLiteral("posicionainiciolista"));
+    interno::LigarMarcacao(cbPosicionar, t, QStringLiteral("posicionainiciolista"));
     Panel1 = new QWidget(PainelSuperior);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 88, 504, 308);
@@ -292,7 +259,7 @@ TFCadastroCampos_Ordenacao::TFCadastroCampos_Ordenacao(TServicosOrdenacao& s, ca
     cbDecrescente = new QCheckBox(QStringLiteral("Decrescente"), PainelSuperior);
     cbDecrescente->setObjectName(QStringLiteral("cbDecrescente"));
     cbDecrescente->setGeometry(16, 62, 200, 20);
-    ligarMarcacao(cbDecrescente, m.Tabela(), QStringLiteral("decrescente"));
+    interno::LigarMarcacao(cbDecrescente, m.Tabela(), QStringLiteral("decrescente"));
 }
 
 void TFCadastroCampos_Ordenacao::FormShow()
@@ -373,10 +340,10 @@ TServicosOrdenacao::TServicosOrdenacao(bd::Conexao& c, QWidget* janela)
         t.FieldByName(QStringLiteral("posicao")).SetValue(ProximaPosicaoCampo_Ordenacao(m_codigoPai));
         t.FieldByName(QStringLiteral("decrescente")).SetValue(false);
     };
-    rotular(m_ordenacao->Lista(), {{QStringLiteral("codordenacao"), QStringLiteral("Código")},
+    interno::Rotular(m_ordenacao->Lista(), {{QStringLiteral("codordenacao"), QStringLiteral("Código")},
                                    {QStringLiteral("nomeordenacao"), QStringLiteral("Nome Ordenação")},
                                    {QStringLiteral("posicionainiciolista"), QStringLiteral("Posicionar no Início da Lista")}});
-    rotular(m_ordenacao->Tabela(), {{QStringLiteral("codordenacao"), QStringLiteral("Código")},
+    interno::Rotular(m_ordenacao->Tabela(), {{QStringLiteral("codordenacao"), QStringLiteral("Código")},
                                     {QStringLiteral("modulo"), QStringLiteral("Módulo")},
                                     {QStringLiteral("nomeordenacao"), QStringLiteral("Nome Ordenação")},
                                     {QStringLiteral("posicionainiciolista"), QStringLiteral("Posicionar no Início da Lista")}});
@@ -387,9 +354,9 @@ TServicosOrdenacao::TServicosOrdenacao(bd::Conexao& c, QWidget* janela)
         {QStringLiteral("caption"), QStringLiteral("Coluna")},
         {QStringLiteral("decrescente"), QStringLiteral("Decrescente")},
         {QStringLiteral("posicao"), QStringLiteral("Sequência")}};
-    rotular(m_campos->Tabela(), campos);
+    interno::Rotular(m_campos->Tabela(), campos);
     // The keys keep their bare names and so stay out of the list's columns.
-    rotular(m_campos->Lista(), {campos.begin() + 2, campos.end()});
+    interno::Rotular(m_campos->Lista(), {campos.begin() + 2, campos.end()});
 }
 
 TServicosOrdenacao::~TServicosOrdenacao()

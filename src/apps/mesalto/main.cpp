@@ -16,6 +16,7 @@
 #include "relatorio_usuario/cashback.h"
 #include "relatorio_usuario/servicos.h"
 #include "relatorio_usuario_telas/ordenacao_telas.h"
+#include "relatorio_usuario_telas/relatorio_telas.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
         integracao::ligacao::InstalarIntegracoesLegado(dm1.GetConn(), dmEntrega);
     });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
-    relatorio_usuario::InstalarServicosRelatorio(dm1.GetConn());
+    relatorio_usuario::InstalarDesignerRelatorio(dm1.GetConn());
     relatorio_usuario::InstalarOrdenacoesSalvas(dm1.GetConn());
     // Cashback tickets carry the settings' report logo.
     relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
