@@ -3,6 +3,9 @@
 #include "plataforma/dados/campo.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QEventLoop>
+#include <QWidget>
 
 namespace mesalto::relatorio_usuario::interno {
 
@@ -39,6 +42,34 @@ void LigarMarcacao(QCheckBox* cb, ConjuntoDados& ds, const QString& campo)
         ds.FieldByName(campo).SetValue(v);
     });
     ler();
+}
+
+namespace {
+class FimDoLaco : public QObject {
+public:
+    explicit FimDoLaco(QEventLoop& l) : m_l(l) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            m_l.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_l;
+};
+} // namespace
+
+void MostrarModal(QWidget& janela)
+{
+    janela.setWindowModality(Qt::ApplicationModal);
+    QEventLoop laco;
+    FimDoLaco fim(laco);
+    janela.installEventFilter(&fim);
+    janela.show();
+    if (janela.isVisible())
+        laco.exec();
+    janela.removeEventFilter(&fim);
 }
 
 } // namespace mesalto::relatorio_usuario::interno

@@ -13,7 +13,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -52,21 +51,6 @@ controles::TDBEditC* edicao(QWidget* pai, const char* nome, ConjuntoDados& ds, c
     e->SetDataField(campo);
     return e;
 }
-
-// Closing the (non-dialog) list window ends its modal loop.
-class FimDoLaco : public QObject {
-public:
-    explicit FimDoLaco(QEventLoop& l) : m_l(l) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Hide)
-            m_l.quit();
-        return false;
-    }
-
-private:
-    QEventLoop& m_l;
-};
 
 } // namespace
 
@@ -379,14 +363,7 @@ void TServicosOrdenacao::ChamaListaOrdenacao(const QString& modulo, const cadast
         f.ModuloOrigem = modulo;
         f.DGListaOrigem = grade;
         f.Parametros[0] = {QStringLiteral("modulo"), modulo};
-        f.setWindowModality(Qt::ApplicationModal);
-        QEventLoop laco;
-        FimDoLaco fim(laco);
-        f.installEventFilter(&fim);
-        f.show();
-        if (f.isVisible())
-            laco.exec();
-        f.removeEventFilter(&fim);
+        interno::MostrarModal(f);
     } catch (const std::exception& e) {
         registrar(kOrdenacao, QStringLiteral("ordenacao"), QStringLiteral("ChamaListaOrdenacao"), e);
     }

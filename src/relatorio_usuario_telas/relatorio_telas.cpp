@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -160,24 +159,7 @@ void TDesignerRelatorio::ChamaListaRelatorio()
 {
     try {
         TFListaRelatorio f(*this, Pai);
-        f.setWindowModality(Qt::ApplicationModal);
-        QEventLoop laco;
-        QObject::connect(&f, &QObject::destroyed, &laco, &QEventLoop::quit);
-        struct Fim : QObject {
-            QEventLoop& l;
-            explicit Fim(QEventLoop& x) : l(x) {}
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::Hide)
-                    l.quit();
-                return false;
-            }
-        } fim(laco);
-        f.installEventFilter(&fim);
-        f.show();
-        if (f.isVisible())
-            laco.exec();
-        f.removeEventFilter(&fim);
+        interno::MostrarModal(f);
     } catch (const std::exception& e) {
         Erro(QStringLiteral("ChamaListaRelatorio"), e);
     }

@@ -4,15 +4,7 @@
 
 #include "relatorio_usuario_telas/ordenacao_telas.h"
 
-#include "cadastro_telas/telas_teste.h"
-#include "controles/grid/db_controles.h"
-#include "controles/grid/db_grid.h"
-#include "plataforma/bd/resultado.h"
-#include "plataforma/dados/campo.h"
-#include "plataforma/dados/consulta.h"
-#include "shell/dialogos.h"
-#include "shell/mensagens.h"
-#include "suporte/banco_teste.h"
+#include "relatorio_usuario_telas/telas_relatorio_teste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,74 +19,23 @@ using teste::AoAbrirModal;
 
 namespace {
 
-void retratar(QWidget* w, const QString& nome)
-{
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/relatorio_usuario"));
-    QDir().mkpath(pasta);
-    w->grab().toImage().save(pasta + u'/' + nome + QStringLiteral(".png"));
-}
-
-class OrdenacaoTelas : public teste::TesteComBanco {
+class OrdenacaoTelas : public teste::TelasComBairros {
 protected:
     void SetUp() override
     {
-        TesteComBanco::SetUp();
-        conn().executar(QStringLiteral("create table t_bairro (codbairro serial primary key, nome varchar(60) not null, "
-                                       "taxa numeric(10,2) default 0, obs varchar(20) default '')"));
-        conn().executar(QStringLiteral("insert into t_bairro (nome, taxa) values ('Centro', 5), ('Jardim', 7), "
-                                       "('Vila', 3), ('Boa Vista', 7)"));
-        conn().executar(QStringLiteral("insert into funcionario (codfuncionario, nome) values (5, 'Carla')"));
-        DefinirFuncionarioLogado([] { return FuncionarioCadastro{5, QStringLiteral("Carla")}; });
-        escopo = std::make_unique<shell::EscopoDialogos>(&dialogos);
-        shell::definirExibicaoAviso([this](const QString& m) { avisos << m; });
-        DeclaracaoModulo d;
-        d.Modulo = QStringLiteral("Bairro");
-        d.Tabela = QStringLiteral("t_bairro");
-        d.Chave = QStringLiteral("codbairro");
-        d.SqlTabela = QStringLiteral("select * from t_bairro where codbairro = :codbairro");
-        d.SqlLista = QStringLiteral("select codbairro, nome, taxa, obs from t_bairro order by codbairro");
-        d.SqlPesquisa = d.SqlLista;
-        d.SqlLookup = QStringLiteral("select codbairro, nome from t_bairro");
-        d.Descricao = QStringLiteral("nome");
-        bairros = std::make_unique<ModuloCadastro>(conn(), d, janelas);
-        dados::Consulta& l = bairros->Lista();
-        QObject::connect(&l, &dados::ConjuntoDados::estadoMudou, &l, [&l](dados::EstadoConjunto e) {
-            if (e != dados::EstadoConjunto::Navegacao)
-                return;
-            l.FieldByName(QStringLiteral("codbairro")).SetDisplayLabel(QStringLiteral("Código"));
-            l.FieldByName(QStringLiteral("nome")).SetDisplayLabel(QStringLiteral("Nome"));
-            l.FieldByName(QStringLiteral("taxa")).SetDisplayLabel(QStringLiteral("Taxa"));
-            l.FieldByName(QStringLiteral("obs")).SetDisplayLabel(QStringLiteral("Observação"));
-        });
+        TelasComBairros::SetUp();
+        Preparar(QStringLiteral("select codbairro, nome, taxa, obs from t_bairro order by codbairro"));
         servicos = std::make_unique<TServicosOrdenacao>(conn());
         TServicosOrdenacao::Instalar(servicos.get());
     }
     void TearDown() override
     {
         servicos.reset();
-        bairros.reset();
-        escopo.reset();
-        shell::definirExibicaoAviso({});
-        DefinirFuncionarioLogado({});
-        TesteComBanco::TearDown();
-    }
-    QStringList linhas(const QString& sql)
-    {
-        const auto r = conn().executar(sql);
-        QStringList l;
-        for (int i = 0; i < r.linhas(); ++i) {
-            QStringList c;
-            for (int j = 0; j < r.colunas(); ++j)
-                c << r.valor(i, j).toString();
-            l << c.join(u'|');
-        }
-        return l;
+        TelasComBairros::TearDown();
     }
     QStringList campos()
     {
-        return linhas(QStringLiteral("select campo, caption, decrescente, posicao from ordenacaocampo "
+        return Linhas(QStringLiteral("select campo, caption, decrescente, posicao from ordenacaocampo "
                                      "order by posicao, codordenacaocampo"));
     }
     // A new field through the field list's F1: column `caption`, descending or not.
@@ -117,14 +58,7 @@ protected:
         QTest::keyClick(lista, Qt::Key_F1);
     }
 
-    shell::TDialogosGravados dialogos;
-    QStringList avisos;
-    JanelasCadastro janelas;
-    std::unique_ptr<ModuloCadastro> bairros;
     std::unique_ptr<TServicosOrdenacao> servicos;
-
-private:
-    std::unique_ptr<shell::EscopoDialogos> escopo;
 };
 
 } // namespace
@@ -178,7 +112,7 @@ TEST_F(OrdenacaoTelas, AListWindowsOrderingItemMaintainsItsOrderingsAndTheListSo
                             itens << c.cbColuna->itemText(i);
                         EXPECT_EQ(itens, (QStringList{QStringLiteral("Código"), QStringLiteral("Nome"),
                                                       QStringLiteral("Taxa")}));
-                        retratar(&c, QStringLiteral("ordenacao_campo"));
+                        teste::RetratarRelatorio(&c, QStringLiteral("ordenacao_campo"));
                     });
                     novoCampo(campos, QStringLiteral("Nome"), false, &campo2);
                     // The same column twice in one ordering is refused and the window stays.
@@ -190,7 +124,7 @@ TEST_F(OrdenacaoTelas, AListWindowsOrderingItemMaintainsItsOrderingsAndTheListSo
                         });
                     });
                     EXPECT_EQ(campos->Lista()->RecordCount(), 2);
-                    retratar(&f, QStringLiteral("ordenacao_cadastro"));
+                    teste::RetratarRelatorio(&f, QStringLiteral("ordenacao_cadastro"));
 
                     // "Subir" on the first does nothing; on the second swaps the two.
                     campos->Lista()->First();
@@ -206,15 +140,15 @@ TEST_F(OrdenacaoTelas, AListWindowsOrderingItemMaintainsItsOrderingsAndTheListSo
                 &cadastroAberto);
             QTest::keyClick(&lo, Qt::Key_F1);
             EXPECT_EQ(lo.Lista()->RecordCount(), 1);
-            retratar(&lo, QStringLiteral("ordenacao_lista"));
+            teste::RetratarRelatorio(&lo, QStringLiteral("ordenacao_lista"));
 
             // An ordering with fields is kept and nothing is written.
-            const int historicos = linhas(QStringLiteral("select 1 from historicoregistro")).size();
+            const int historicos = Linhas(QStringLiteral("select 1 from historicoregistro")).size();
             dialogos.Respostas << true;
             QTest::keyClick(&lo, Qt::Key_F3);
             EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Não Foi Possível Excluir o Registro Selecionado!"));
             EXPECT_EQ(lo.Lista()->RecordCount(), 1);
-            EXPECT_EQ(linhas(QStringLiteral("select 1 from historicoregistro")).size(), historicos);
+            EXPECT_EQ(Linhas(QStringLiteral("select 1 from historicoregistro")).size(), historicos);
             lo.close();
         },
         &listaAberta);
@@ -223,7 +157,7 @@ TEST_F(OrdenacaoTelas, AListWindowsOrderingItemMaintainsItsOrderingsAndTheListSo
     ASSERT_TRUE(cadastroAberto);
     EXPECT_TRUE(campo1 && campo2 && repetido);
     EXPECT_EQ(campos(), (QStringList{QStringLiteral("taxa|Taxa|true|1"), QStringLiteral("nome|Nome|false|2")}));
-    EXPECT_EQ(linhas(QStringLiteral("select modulo, nomeordenacao, posicionainiciolista from ordenacao "
+    EXPECT_EQ(Linhas(QStringLiteral("select modulo, nomeordenacao, posicionainiciolista from ordenacao "
                                     "where modulo = 'Bairro'")),
               QStringList{QStringLiteral("Bairro|Taxa e nome|true")});
 

@@ -5,16 +5,7 @@
 
 #include "relatorio_usuario_telas/relatorio_telas.h"
 
-#include "cadastro_telas/janelas_cadastro.h"
-#include "cadastro_telas/telas_teste.h"
-#include "controles/grid/db_controles.h"
-#include "controles/grid/db_grid.h"
-#include "plataforma/bd/resultado.h"
-#include "plataforma/dados/campo.h"
-#include "plataforma/dados/consulta.h"
-#include "shell/dialogos.h"
-#include "shell/mensagens.h"
-#include "suporte/banco_teste.h"
+#include "relatorio_usuario_telas/telas_relatorio_teste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,47 +25,12 @@ using teste::AoAbrirModal;
 
 namespace {
 
-void retratar(QWidget* w, const QString& nome)
-{
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/relatorio_usuario"));
-    QDir().mkpath(pasta);
-    w->grab().toImage().save(pasta + u'/' + nome + QStringLiteral(".png"));
-}
-
-class DesignerTelas : public teste::TesteComBanco {
+class DesignerTelas : public teste::TelasComBairros {
 protected:
     void SetUp() override
     {
-        TesteComBanco::SetUp();
-        conn().executar(QStringLiteral("create table t_bairro (codbairro serial primary key, nome varchar(60) not null, "
-                                       "taxa numeric(10,2) default 0, obs varchar(20) default '')"));
-        conn().executar(QStringLiteral("insert into t_bairro (nome, taxa) values ('Centro', 5), ('Jardim', 7.5), "
-                                       "('Vila', 3), ('Boa Vista', 7)"));
-        conn().executar(QStringLiteral("insert into funcionario (codfuncionario, nome) values (5, 'Carla')"));
-        DefinirFuncionarioLogado([] { return FuncionarioCadastro{5, QStringLiteral("Carla")}; });
-        escopo = std::make_unique<shell::EscopoDialogos>(&dialogos);
-        shell::definirExibicaoAviso([this](const QString& m) { avisos << m; });
-        DeclaracaoModulo d;
-        d.Modulo = QStringLiteral("Bairro");
-        d.Tabela = QStringLiteral("t_bairro");
-        d.Chave = QStringLiteral("codbairro");
-        d.SqlTabela = QStringLiteral("select * from t_bairro where codbairro = :codbairro");
-        d.SqlLista = QStringLiteral("select codbairro, nome, taxa, obs from t_bairro where taxa > :minimo order by codbairro");
-        d.SqlPesquisa = d.SqlLista;
-        d.SqlLookup = QStringLiteral("select codbairro, nome from t_bairro");
-        d.Descricao = QStringLiteral("nome");
-        bairros = std::make_unique<ModuloCadastro>(conn(), d, janelas);
-        dados::Consulta& l = bairros->Lista();
-        QObject::connect(&l, &dados::ConjuntoDados::estadoMudou, &l, [&l](dados::EstadoConjunto e) {
-            if (e != dados::EstadoConjunto::Navegacao)
-                return;
-            l.FieldByName(QStringLiteral("codbairro")).SetDisplayLabel(QStringLiteral("Código"));
-            l.FieldByName(QStringLiteral("nome")).SetDisplayLabel(QStringLiteral("Nome"));
-            l.FieldByName(QStringLiteral("taxa")).SetDisplayLabel(QStringLiteral("Taxa"));
-            l.FieldByName(QStringLiteral("obs")).SetDisplayLabel(QStringLiteral("Observação"));
-        });
+        TelasComBairros::SetUp();
+        Preparar(QStringLiteral("select codbairro, nome, taxa, obs from t_bairro where taxa > :minimo order by codbairro"));
         servicos = std::make_unique<TServicosRelatorio>(conn());
         servicos->AbrirListaRelatorio = [this](const QString& modulo, const ConsultaLista& lista,
                                                const GradeImpressao& grade) {
@@ -92,37 +48,14 @@ protected:
     {
         TServicosRelatorio::Instalar(nullptr);
         servicos.reset();
-        bairros.reset();
-        escopo.reset();
-        shell::definirExibicaoAviso({});
-        DefinirFuncionarioLogado({});
-        TesteComBanco::TearDown();
+        TelasComBairros::TearDown();
     }
-    int contar(const QString& sql) { return conn().executar(sql).valor(0, 0).toInt(); }
-    // The list window of t_bairro over rows with taxa above 4.
-    std::unique_ptr<TFListaModulo> abrirLista()
-    {
-        auto lista = std::make_unique<TFListaModulo>(*bairros);
-        lista->Parametros[0] = {QStringLiteral("minimo"), QStringLiteral("4")};
-        lista->show();
-        QApplication::processEvents();
-        auto colunas = lista->DGLista->ColunasGrade();
-        for (auto& c : colunas)
-            c.Visivel = c.Campo != QLatin1String("obs");
-        lista->DGLista->AplicarColunasGrade(colunas);
-        return lista;
-    }
+    // The list window over rows with taxa above 4.
+    std::unique_ptr<TFListaModulo> abrirLista() { return AbrirLista({QStringLiteral("minimo"), QStringLiteral("4")}); }
 
-    shell::TDialogosGravados dialogos;
-    QStringList avisos;
-    JanelasCadastro janelas;
-    std::unique_ptr<ModuloCadastro> bairros;
     std::unique_ptr<TServicosRelatorio> servicos;
     std::vector<FiltroPedido> pedidos;
     int impressos = 0;
-
-private:
-    std::unique_ptr<shell::EscopoDialogos> escopo;
 };
 
 } // namespace
@@ -161,8 +94,8 @@ TEST_F(DesignerTelas, AReportIsDesignedFromTheListAndPrintedOverItsRows)
                     c.Locate(QStringLiteral("campo"), QStringLiteral("taxa"));
                     EXPECT_TRUE(f.DbcTotalizar->isEnabled());
                     f.DbcTotalizar->setChecked(true);
-                    EXPECT_EQ(contar(QStringLiteral("select count(*) from relatoriocampo where campo = 'taxa' and totalizar")), 1);
-                    retratar(&f, QStringLiteral("relatorio_cadastro_campos"));
+                    EXPECT_EQ(Contar(QStringLiteral("select count(*) from relatoriocampo where campo = 'taxa' and totalizar")), 1);
+                    teste::RetratarRelatorio(&f, QStringLiteral("relatorio_cadastro_campos"));
 
                     AoAbrirModal<TFCadastroCampoCalculado>(
                         [&](TFCadastroCampoCalculado& cc) {
@@ -179,7 +112,7 @@ TEST_F(DesignerTelas, AReportIsDesignedFromTheListAndPrintedOverItsRows)
                                 << dialogos.Ultimo().toStdString();
                             cc.DBEditC1->setText(QStringLiteral("Dobro"));
                             cc.DBMemoC1->setPlainText(QStringLiteral("\"Taxa\" * 2"));
-                            retratar(&cc, QStringLiteral("relatorio_campo_calculado"));
+                            teste::RetratarRelatorio(&cc, QStringLiteral("relatorio_campo_calculado"));
                             QTest::keyClick(&cc, Qt::Key_F9);
                         },
                         &calculado);
@@ -202,7 +135,7 @@ TEST_F(DesignerTelas, AReportIsDesignedFromTheListAndPrintedOverItsRows)
                             EXPECT_EQ(cf.PageControl1->currentIndex(), 1);
                             cf.cbString->setCurrentIndex(cf.cbString->findText(QStringLiteral("Não Contém")));
                             QTest::keyClicks(cf.edtString, QStringLiteral("Vista"));
-                            retratar(&cf, QStringLiteral("relatorio_filtro"));
+                            teste::RetratarRelatorio(&cf, QStringLiteral("relatorio_filtro"));
                             QTest::keyClick(&cf, Qt::Key_F9);
                         },
                         &filtro);
@@ -214,13 +147,13 @@ TEST_F(DesignerTelas, AReportIsDesignedFromTheListAndPrintedOverItsRows)
                         [&](TFCadastroOrdenacaoRelatorio& co) {
                             co.DBLookupComboBoxC1->setCurrentIndex(co.DBLookupComboBoxC1->findText(QStringLiteral("Taxa")));
                             co.DBCheckBox1->setChecked(true);
-                            retratar(&co, QStringLiteral("relatorio_ordenacao"));
+                            teste::RetratarRelatorio(&co, QStringLiteral("relatorio_ordenacao"));
                             QTest::keyClick(&co, Qt::Key_F9);
                         },
                         &ordenacao);
                     QTest::mouseClick(f.BtnNovoOrdenacao, Qt::LeftButton);
                     EXPECT_EQ(f.ListaOrdenacao().RecordCount(), 1);
-                    retratar(&f, QStringLiteral("relatorio_cadastro_ordenacao"));
+                    teste::RetratarRelatorio(&f, QStringLiteral("relatorio_cadastro_ordenacao"));
 
                     f.DBEditC2->setFocus();
                     QTest::keyClicks(f.DBEditC2, QStringLiteral("Bairros caros"));
@@ -230,7 +163,7 @@ TEST_F(DesignerTelas, AReportIsDesignedFromTheListAndPrintedOverItsRows)
                 &editor);
             QTest::keyClick(&lr, Qt::Key_F1);
             ASSERT_EQ(lr.Lista()->RecordCount(), 1);
-            retratar(&lr, QStringLiteral("relatorio_lista"));
+            teste::RetratarRelatorio(&lr, QStringLiteral("relatorio_lista"));
 
             // F7 prints the report under the cursor over the list's rows.
             QTest::keyClick(&lr, Qt::Key_F7);
@@ -244,7 +177,7 @@ TEST_F(DesignerTelas, AReportIsDesignedFromTheListAndPrintedOverItsRows)
                   .valor(0, 0)
                   .toString(),
               QStringLiteral("Bairros caros|Paisagem|Bairro"));
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from historicoregistro where tipoalteracao = 'Inserção'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from historicoregistro where tipoalteracao = 'Inserção'")), 1);
     EXPECT_EQ(impressos, 1) << dialogos.Ultimo().toStdString();
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(pedidos[0].filtro.filtro, QStringLiteral("Não Contém"));
@@ -283,9 +216,9 @@ TEST_F(DesignerTelas, ACancelledNewReportLeavesNothingAndABuiltInReportRefusesCh
     QTest::keyClick(lista.get(), Qt::Key_F7);
     ASSERT_TRUE(aberta);
     EXPECT_TRUE(cancelado);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from relatorio")), 1);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from relatoriocampo")), 0);
-    EXPECT_EQ(contar(QStringLiteral("select count(*) from historicoregistro")), 0);
-    EXPECT_EQ(contar(QStringLiteral("select nextval('relatorio_codrelatorio_seq')")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from relatorio")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from relatoriocampo")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from historicoregistro")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select nextval('relatorio_codrelatorio_seq')")), 2);
     lista->close();
 }
