@@ -1,6 +1,6 @@
 #include "relatorio_usuario_telas/ordenacao_telas.h"
 
-#include "relatorio_usuario_telas/ligacoes_p.h"
+#include "cadastro_telas/ligacoes_campos.h"
 
 #include "cadastro_telas/controles_formulario.h"
 #include "controles/grid/db_controles.h"
@@ -106,7 +106,7 @@ TFCadastroOrdenacao::TFCadastroOrdenacao(TServicosOrdenacao& s, cadastro::Modulo
     cbPosicionar = new QCheckBox(QStringLiteral("Posicionar no Início da Lista"), PainelSuperior);
     cbPosicionar->setObjectName(QStringLiteral("cbPosicionar"));
     cbPosicionar->setGeometry(16, 60, 300, 20);
-    interno::LigarMarcacao(cbPosicionar, t, QStringLiteral("posicionainiciolista"));
+    cadastro::LigarMarcacao(cbPosicionar, t, QStringLiteral("posicionainiciolista"));
     Panel1 = new QWidget(PainelSuperior);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 88, 504, 308);
@@ -243,7 +243,7 @@ TFCadastroCampos_Ordenacao::TFCadastroCampos_Ordenacao(TServicosOrdenacao& s, ca
     cbDecrescente = new QCheckBox(QStringLiteral("Decrescente"), PainelSuperior);
     cbDecrescente->setObjectName(QStringLiteral("cbDecrescente"));
     cbDecrescente->setGeometry(16, 62, 200, 20);
-    interno::LigarMarcacao(cbDecrescente, m.Tabela(), QStringLiteral("decrescente"));
+    cadastro::LigarMarcacao(cbDecrescente, m.Tabela(), QStringLiteral("decrescente"));
 }
 
 void TFCadastroCampos_Ordenacao::FormShow()
@@ -324,10 +324,10 @@ TServicosOrdenacao::TServicosOrdenacao(bd::Conexao& c, QWidget* janela)
         t.FieldByName(QStringLiteral("posicao")).SetValue(ProximaPosicaoCampo_Ordenacao(m_codigoPai));
         t.FieldByName(QStringLiteral("decrescente")).SetValue(false);
     };
-    interno::Rotular(m_ordenacao->Lista(), {{QStringLiteral("codordenacao"), QStringLiteral("Código")},
+    cadastro::Rotular(m_ordenacao->Lista(), {{QStringLiteral("codordenacao"), QStringLiteral("Código")},
                                    {QStringLiteral("nomeordenacao"), QStringLiteral("Nome Ordenação")},
                                    {QStringLiteral("posicionainiciolista"), QStringLiteral("Posicionar no Início da Lista")}});
-    interno::Rotular(m_ordenacao->Tabela(), {{QStringLiteral("codordenacao"), QStringLiteral("Código")},
+    cadastro::Rotular(m_ordenacao->Tabela(), {{QStringLiteral("codordenacao"), QStringLiteral("Código")},
                                     {QStringLiteral("modulo"), QStringLiteral("Módulo")},
                                     {QStringLiteral("nomeordenacao"), QStringLiteral("Nome Ordenação")},
                                     {QStringLiteral("posicionainiciolista"), QStringLiteral("Posicionar no Início da Lista")}});
@@ -338,9 +338,9 @@ TServicosOrdenacao::TServicosOrdenacao(bd::Conexao& c, QWidget* janela)
         {QStringLiteral("caption"), QStringLiteral("Coluna")},
         {QStringLiteral("decrescente"), QStringLiteral("Decrescente")},
         {QStringLiteral("posicao"), QStringLiteral("Sequência")}};
-    interno::Rotular(m_campos->Tabela(), campos);
+    cadastro::Rotular(m_campos->Tabela(), campos);
     // The keys keep their bare names and so stay out of the list's columns.
-    interno::Rotular(m_campos->Lista(), {campos.begin() + 2, campos.end()});
+    cadastro::Rotular(m_campos->Lista(), {campos.begin() + 2, campos.end()});
 }
 
 TServicosOrdenacao::~TServicosOrdenacao()
@@ -363,7 +363,7 @@ void TServicosOrdenacao::ChamaListaOrdenacao(const QString& modulo, const cadast
         f.ModuloOrigem = modulo;
         f.DGListaOrigem = grade;
         f.Parametros[0] = {QStringLiteral("modulo"), modulo};
-        interno::MostrarModal(f);
+        cadastro::MostrarModal(f);
     } catch (const std::exception& e) {
         registrar(kOrdenacao, QStringLiteral("ordenacao"), QStringLiteral("ChamaListaOrdenacao"), e);
     }

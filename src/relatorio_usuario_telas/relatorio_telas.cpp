@@ -1,6 +1,6 @@
 #include "relatorio_usuario_telas/relatorio_telas.h"
 
-#include "relatorio_usuario_telas/ligacoes_p.h"
+#include "cadastro_telas/ligacoes_campos.h"
 #include "relatorio_usuario/dialogos.h"
 
 #include "cadastro_telas/controles_formulario.h"
@@ -130,14 +130,14 @@ TDesignerRelatorio::TDesignerRelatorio(bd::Conexao& c, QString modulo, ConsultaL
 {
     m_lista->SetSQL(QStringLiteral("select codrelatorio, nomerelatorio, orientacao from relatorio "
                                    "where modulo = :modulo order by codrelatorio"));
-    interno::Rotular(*m_lista, {{QStringLiteral("codrelatorio"), QStringLiteral("Código")},
+    cadastro::Rotular(*m_lista, {{QStringLiteral("codrelatorio"), QStringLiteral("Código")},
                                 {QStringLiteral("nomerelatorio"), QStringLiteral("Nome Relatório")},
                                 {QStringLiteral("orientacao"), QStringLiteral("Orientação")}});
     m_tabela->SetSQL(QStringLiteral("select codrelatorio, nomerelatorio, modulo, orientacao, tamanhofonte, zebrado, "
                                     "numerorelatorio from relatorio where codrelatorio = :codrelatorio"));
     // The key of a new report is drawn with its columns, not by the append.
     m_tabela->SetPadroesDoBanco(false);
-    interno::Rotular(*m_tabela, {{QStringLiteral("codrelatorio"), QStringLiteral("Código")},
+    cadastro::Rotular(*m_tabela, {{QStringLiteral("codrelatorio"), QStringLiteral("Código")},
                                  {QStringLiteral("nomerelatorio"), QStringLiteral("Nome Relatório")},
                                  {QStringLiteral("tamanhofonte"), QStringLiteral("Tamanho")}});
     PedirFiltros = [this](std::vector<FiltroPedido>& f) { return PedirFiltrosRelatorio(f, Pai); };
@@ -159,7 +159,7 @@ void TDesignerRelatorio::ChamaListaRelatorio()
 {
     try {
         TFListaRelatorio f(*this, Pai);
-        interno::MostrarModal(f);
+        cadastro::MostrarModal(f);
     } catch (const std::exception& e) {
         Erro(QStringLiteral("ChamaListaRelatorio"), e);
     }
@@ -399,7 +399,7 @@ TFCadastroRelatorio::TFCadastroRelatorio(TDesignerRelatorio& d, QWidget* pai)
     DBCheckBox1 = new QCheckBox(QStringLiteral("Zebrar Linhas"), rg);
     DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
     DBCheckBox1->setGeometry(256, 74, 120, 18);
-    interno::LigarMarcacao(DBCheckBox1, t, QStringLiteral("zebrado"));
+    cadastro::LigarMarcacao(DBCheckBox1, t, QStringLiteral("zebrado"));
     auto lerOrientacao = [this, &t] {
         const bool paisagem = t.Active() && t.FieldByName(QStringLiteral("orientacao")).AsString() == u"Paisagem";
         const QSignalBlocker a(rbRetrato), b(rbPaisagem);
@@ -426,7 +426,7 @@ TFCadastroRelatorio::TFCadastroRelatorio(TDesignerRelatorio& d, QWidget* pai)
     m_campos->SetSQL(QStringLiteral("select codrelatoriocampo, case when visivel then 'Sim' else 'Não' end as visivel, caption, campo, tipocampo, largura, totalizar, "
                                     "formato, alinhamento, formula, posicao from relatoriocampo "
                                     "where codrelatorio = :codrelatorio order by posicao, codrelatoriocampo"));
-    interno::Rotular(*m_campos, {{QStringLiteral("visivel"), QStringLiteral("Visível")},
+    cadastro::Rotular(*m_campos, {{QStringLiteral("visivel"), QStringLiteral("Visível")},
                                  {QStringLiteral("caption"), QStringLiteral("Campo")}});
     BtnNovoCampo = botao(pc, "BtnNovoCampo", QStringLiteral("Novo"), QStringLiteral("F1"), 4, 4);
     BtnAlterarCampo = botao(pc, "BtnAlterarCampo", QStringLiteral("Alterar"), QStringLiteral("F2"), 61, 4);
@@ -486,7 +486,7 @@ TFCadastroRelatorio::TFCadastroRelatorio(TDesignerRelatorio& d, QWidget* pai)
     auto* pf = new QWidget;
     m_filtros->SetSQL(QStringLiteral("select codrelatoriofiltro, caption, filtro, valorpadrao, campo, tipocampo "
                                      "from relatoriofiltro where codrelatorio = :codrelatorio order by codrelatoriofiltro"));
-    interno::Rotular(*m_filtros, {{QStringLiteral("caption"), QStringLiteral("Campo")},
+    cadastro::Rotular(*m_filtros, {{QStringLiteral("caption"), QStringLiteral("Campo")},
                                   {QStringLiteral("filtro"), QStringLiteral("Filtro")},
                                   {QStringLiteral("valorpadrao"), QStringLiteral("Valor Padrao")}});
     BtnNovoFiltro = botao(pf, "BtnNovoFiltro", QStringLiteral("Novo"), QStringLiteral("F1"), 4, 4);
@@ -501,7 +501,7 @@ TFCadastroRelatorio::TFCadastroRelatorio(TDesignerRelatorio& d, QWidget* pai)
                                         "case when decrescente then 'Sim' else 'Não' end as decrescente, posicao "
                                         "from relatorioordenacao where codrelatorio = :codrelatorio "
                                         "order by posicao, codrelatorioordenacao"));
-    interno::Rotular(*m_ordenacoes, {{QStringLiteral("caption"), QStringLiteral("Campo")},
+    cadastro::Rotular(*m_ordenacoes, {{QStringLiteral("caption"), QStringLiteral("Campo")},
                                      {QStringLiteral("decrescente"), QStringLiteral("Decrescente")},
                                      {QStringLiteral("posicao"), QStringLiteral("Sequência")}});
     BtnNovoOrdenacao = botao(po, "BtnNovoOrdenacao", QStringLiteral("Novo"), QStringLiteral("F1"), 4, 4);

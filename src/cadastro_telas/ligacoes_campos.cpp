@@ -1,4 +1,4 @@
-#include "relatorio_usuario_telas/ligacoes_p.h"
+#include "cadastro_telas/ligacoes_campos.h"
 
 #include "plataforma/dados/campo.h"
 
@@ -7,7 +7,7 @@
 #include <QEventLoop>
 #include <QWidget>
 
-namespace mesalto::relatorio_usuario::interno {
+namespace mesalto::cadastro {
 
 using dados::ConjuntoDados;
 using dados::EstadoConjunto;
@@ -72,4 +72,4 @@ void MostrarModal(QWidget& janela)
     janela.removeEventFilter(&fim);
 }
 
-} // namespace mesalto::relatorio_usuario::interno
+} // namespace mesalto::cadastro

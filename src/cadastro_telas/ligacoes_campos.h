@@ -1,5 +1,6 @@
 #pragma once
-// Small bindings shared by this folder's windows.
+// Small bindings of register windows: field labels, a check box over a
+// boolean field, and a plain window shown modal.
 
 #include "plataforma/dados/conjunto.h"
 
@@ -10,7 +11,7 @@
 class QCheckBox;
 class QWidget;
 
-namespace mesalto::relatorio_usuario::interno {
+namespace mesalto::cadastro {
 
 // Labels of a query's fields, set again whenever it (re)opens.
 void Rotular(dados::ConjuntoDados& ds, std::vector<std::pair<QString, QString>> rotulos);
@@ -22,4 +23,4 @@ void LigarMarcacao(QCheckBox* cb, dados::ConjuntoDados& ds, const QString& campo
 // Shows a (non-dialog) window application-modal and returns once it is hidden.
 void MostrarModal(QWidget& janela);
 
-} // namespace mesalto::relatorio_usuario::interno
+} // namespace mesalto::cadastro

@@ -1,0 +1,217 @@
+// The finance registers' windows on PostgreSQL: accounts with their combo
+// mappings and the bank balances recomputed on save, cost centres from
+// their search window, standard entries with their accounts' descriptions.
+
+#include "cadastro_financeiro_telas/financeiro_telas.h"
+
+#include "cadastro_telas/telas_teste.h"
+#include "controles/grid/db_controles.h"
+#include "plataforma/bd/resultado.h"
+#include "plataforma/dados/campo.h"
+#include "plataforma/dados/consulta.h"
+#include "shell/dialogos.h"
+#include "shell/mensagens.h"
+#include "suporte/banco_teste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace mesalto;
+using namespace mesalto::cadastro;
+using namespace mesalto::cadastro_financeiro;
+using teste::AoAbrirModal;
+
+namespace {
+
+void retratar(QWidget* w, const QString& nome)
+{
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/cadastro_financeiro"));
+    QDir().mkpath(pasta);
+    w->grab().toImage().save(pasta + u'/' + nome + QStringLiteral(".png"));
+}
+
+class FinanceiroTelas : public teste::TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        conn().executar(QStringLiteral("insert into funcionario (codfuncionario, nome) values (5, 'Carla')"));
+        DefinirFuncionarioLogado([] { return FuncionarioCadastro{5, QStringLiteral("Carla")}; });
+        escopo = std::make_unique<shell::EscopoDialogos>(&dialogos);
+        shell::definirExibicaoAviso([this](const QString& m) { avisos << m; });
+        registros = std::make_unique<TCadastrosFinanceiros>(conn());
+    }
+    void TearDown() override
+    {
+        registros.reset();
+        escopo.reset();
+        shell::definirExibicaoAviso({});
+        DefinirFuncionarioLogado({});
+        TesteComBanco::TearDown();
+    }
+    std::string valor(const QString& sql) { return conn().executar(sql).valor(0, 0).toString().toStdString(); }
+    // The operator picks the row of key `k` in a lookup combo.
+    static void escolher(controles::TDBLookupComboBoxC* c, int k)
+    {
+        c->SetKeyValue(k);
+        emit c->activated(c->currentIndex());
+    }
+    template <class T>
+    T* controle(QWidget& f, const QString& campo)
+    {
+        return dynamic_cast<T*>(static_cast<TFCadastroFinanceiro&>(f).Controle(campo));
+    }
+
+    shell::TDialogosGravados dialogos;
+    QStringList avisos;
+    std::unique_ptr<TCadastrosFinanceiros> registros;
+
+private:
+    std::unique_ptr<shell::EscopoDialogos> escopo;
+};
+
+} // namespace
+
+TEST_F(FinanceiroTelas, AccountsMapTypeAndNatureAndSavingRecomputesBankBalances)
+{
+    conn().executar(QStringLiteral("insert into banco (codbanco, nomebanco) values (1, 'Banco A'), (2, 'Banco B')"));
+    conn().executar(QStringLiteral("insert into contabanco (codconta, codbanco, numeroconta, saldinicial, saldatual) values "
+                                   "(10, 1, '111', 0, 99), (11, 2, '222', 0, 55)"));
+    conn().executar(QStringLiteral("insert into planoconta (codplanoconta, descicao, tipo, codbanco, codcontabanco) values "
+                                   "(1, 'Vendas', 'E', 1, 10), (2, 'Fornecedores', 'S', 1, 10)"));
+    conn().executar(QStringLiteral("select setval('planoconta_codplanoconta_seq', 2)"));
+    conn().executar(QStringLiteral("insert into livrocaixa (codplanoconta, valor) values (1, 100), (2, 30)"));
+    conn().executar(QStringLiteral("insert into centrocusto (descricao) values ('Cozinha')"));
+
+    // A new account: the kind empty until chosen, then stored by its first letter.
+    bool aberto = false;
+    AoAbrirModal<TFCadastroPlano_de_Contas>(
+        [&](TFCadastroPlano_de_Contas& f) {
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Cadastro Plano de Contas"));
+            EXPECT_EQ(f.cbTipo->currentIndex(), -1);
+            EXPECT_TRUE(controle<QCheckBox>(f, QStringLiteral("abrirgavetaaolancarnolivrocaixa"))->isChecked());
+            EXPECT_FALSE(controle<QCheckBox>(f, QStringLiteral("inativo"))->isChecked());
+            QTest::keyClicks(controle<controles::TDBEditC>(f, QStringLiteral("descicao")), QStringLiteral("Aluguel"));
+            QTest::keyClick(&f, Qt::Key_F9);
+            EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Tipo Não Informado"));
+            f.cbTipo->setCurrentIndex(1);
+            emit f.cbTipo->activated(1);
+            const int outras = f.cbNatureza->findText(QStringLiteral("Outras"));
+            f.cbNatureza->setCurrentIndex(outras);
+            emit f.cbNatureza->textActivated(QStringLiteral("Outras"));
+            EXPECT_EQ(f.edNat->text(), QStringLiteral("6"));
+            // Choosing bank B narrows the bank accounts to its own.
+            auto* banco = controle<controles::TDBLookupComboBoxC>(f, QStringLiteral("codbanco"));
+            escolher(banco, 2);
+            EXPECT_EQ(registros->ListaBanco_Conta().RecordCount(), 1);
+            escolher(controle<controles::TDBLookupComboBoxC>(f, QStringLiteral("codcontabanco")), 11);
+            controle<QCheckBox>(f, QStringLiteral("tipodinheiro"))->setChecked(true);
+            retratar(&f, QStringLiteral("plano_contas_cadastro"));
+            QTest::keyClick(&f, Qt::Key_F9);
+        },
+        &aberto);
+    registros->Plano_de_Contas().Novo(nullptr);
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Operação realizada com sucesso!"));
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', tipo, naturezaconta, cod_nat_cc, codbanco, "
+                                   "codcontabanco, tipodinheiro) from planoconta where codplanoconta = 3")),
+              "S|Outras|6|2|11|t");
+    // Every bank account's balance follows the cash book, the untouched one too.
+    EXPECT_DOUBLE_EQ(conn().executar(QStringLiteral("select saldatual from contabanco where codconta = 10")).valor(0, 0).toDouble(),
+                     70);
+    EXPECT_DOUBLE_EQ(conn().executar(QStringLiteral("select saldatual from contabanco where codconta = 11")).valor(0, 0).toDouble(),
+                     0);
+
+    // From the search window: an outgoing account shows "Saída"; a case-only duplicate is refused.
+    aberto = false;
+    AoAbrirModal<TFPesquisaModulo>([&](TFPesquisaModulo& p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Pesquisa Plano de Contas"));
+        p.Pesquisa()->Locate(QStringLiteral("codplanoconta"), 2);
+        retratar(&p, QStringLiteral("plano_contas_pesquisa"));
+        AoAbrirModal<TFCadastroPlano_de_Contas>(
+            [&](TFCadastroPlano_de_Contas& f) {
+                EXPECT_EQ(f.cbTipo->currentText(), QStringLiteral("Saída"));
+                auto* d = controle<controles::TDBEditC>(f, QStringLiteral("descicao"));
+                d->selectAll();
+                QTest::keyClicks(d, QStringLiteral("VENDAS"));
+                QTest::keyClick(&f, Qt::Key_F9);
+                EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Descrição VENDAS já Informado no Código 1"));
+                QTest::keyClick(&f, Qt::Key_F10);
+            },
+            &aberto);
+        QTest::mouseClick(p.BtnAlterar, Qt::LeftButton);
+        QTest::keyClick(&p, Qt::Key_Escape);
+    });
+    registros->PesquisaPlano_de_Contas();
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(valor(QStringLiteral("select descicao from planoconta where codplanoconta = 2")), "Fornecedores");
+}
+
+TEST_F(FinanceiroTelas, CostCentresAndStandardEntriesFromTheirSearchWindows)
+{
+    conn().executar(QStringLiteral("insert into planoconta (codplanoconta, descicao, tipo) values "
+                                   "(1, 'Caixa', 'A'), (2, 'Vendas', 'E')"));
+    conn().executar(QStringLiteral("insert into centrocusto (descricao) values ('Cozinha')"));
+
+    bool aberto = false;
+    AoAbrirModal<TFPesquisaModulo>([&](TFPesquisaModulo& p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Pesquisa Centro de Custo"));
+        AoAbrirModal<TFCadastroCentro_de_Custo>(
+            [&](TFCadastroCentro_de_Custo& f) {
+                EXPECT_EQ(f.windowTitle(), QStringLiteral("Cadastro Centro de Custo"));
+                EXPECT_EQ(controle<controles::TDBDateEditC>(f, QStringLiteral("datacadastro"))->text(),
+                          QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+                auto* d = controle<controles::TDBEditC>(f, QStringLiteral("descricao"));
+                QTest::keyClicks(d, QStringLiteral("cozinha"));
+                QTest::keyClick(&f, Qt::Key_F9);
+                EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Descrição cozinha já Informado no Código 1"));
+                d->selectAll();
+                QTest::keyClicks(d, QStringLiteral("Bar"));
+                retratar(&f, QStringLiteral("centro_custo_cadastro"));
+                QTest::keyClick(&f, Qt::Key_F9);
+            },
+            &aberto);
+        QTest::keyClick(&p, Qt::Key_F1);
+        EXPECT_EQ(p.Pesquisa()->RecordCount(), 2);
+        retratar(&p, QStringLiteral("centro_custo_pesquisa"));
+        QTest::keyClick(&p, Qt::Key_Escape);
+    });
+    registros->PesquisaCentro_de_Custo();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(valor(QStringLiteral("select descricao from centrocusto where codcentrocusto = 2")), "Bar");
+
+    // Two standard entries may share a description; both accounts are required.
+    conn().executar(QStringLiteral("insert into lancamentopadrao (descricao, codplanocontadebito, codplanocontacredito) "
+                                   "values ('Sangria', 1, 2)"));
+    aberto = false;
+    AoAbrirModal<TFCadastroLancamento_Padrao>(
+        [&](TFCadastroLancamento_Padrao& f) {
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Cadastro Lançamento Padrão"));
+            QTest::keyClicks(controle<controles::TDBEditC>(f, QStringLiteral("descricao")), QStringLiteral("Sangria"));
+            escolher(controle<controles::TDBLookupComboBoxC>(f, QStringLiteral("codplanocontadebito")), 2);
+            QTest::keyClick(&f, Qt::Key_F9);
+            EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Conta Crédito Não Informado")) << dialogos.Ultimo().toStdString();
+            auto* credito = controle<controles::TDBLookupComboBoxC>(f, QStringLiteral("codplanocontacredito"));
+            EXPECT_EQ(credito->count(), 2);
+            escolher(credito, 1);
+            retratar(&f, QStringLiteral("lancamento_padrao_cadastro"));
+            QTest::keyClick(&f, Qt::Key_F9);
+        },
+        &aberto);
+    registros->Lancamento_Padrao().Novo(nullptr);
+    ASSERT_TRUE(aberto);
+    AoAbrirModal<TFPesquisaModulo>([&](TFPesquisaModulo& p) {
+        EXPECT_EQ(p.Pesquisa()->RecordCount(), 2);
+        p.Pesquisa()->Last();
+        EXPECT_EQ(p.Pesquisa()->FieldByName(QStringLiteral("contacredito")).AsString(), QStringLiteral("Caixa"));
+        EXPECT_EQ(p.Pesquisa()->FieldByName(QStringLiteral("contadebito")).AsString(), QStringLiteral("Vendas"));
+        retratar(&p, QStringLiteral("lancamento_padrao_pesquisa"));
+        QTest::keyClick(&p, Qt::Key_Escape);
+    });
+    registros->PesquisaLancamento_Padrao();
+}
