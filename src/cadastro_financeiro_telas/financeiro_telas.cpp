@@ -1,15 +1,20 @@
 #include "cadastro_financeiro_telas/financeiro_telas.h"
 
+#include "cadastro_financeiro/banco.h"
 #include "cadastro_financeiro/plano_contas.h"
+#include "cadastro_telas/controles_formulario.h"
 #include "cadastro_telas/ligacoes_campos.h"
 #include "controles/grid/db_controles.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
+#include "shell/dialogos.h"
+#include "shell/funcoes_uteis.h"
 #include "shell/log.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace mesalto::cadastro_financeiro {
@@ -255,6 +260,7 @@ TFCadastroPlano_de_Contas::TFCadastroPlano_de_Contas(TCadastrosFinanceiros& r, c
            QStringLiteral("codplanoconta"), QStringLiteral("descicao"), 320, 204, 304);
     auto* banco = Lookup(QStringLiteral("codbanco"), QStringLiteral("Banco"), r.ListaBanco(), QStringLiteral("codbanco"),
                          QStringLiteral("nomebanco"), 16, 248, 270);
+    Lupa(banco, [&r, banco] { return r.PesquisaBanco(banco->Field()); });
     auto* conta = Lookup(QStringLiteral("codcontabanco"), QStringLiteral("Conta Bancária"), r.ListaBanco_Conta(),
                          QStringLiteral("codconta"), QStringLiteral("numeroconta"), 320, 248, 304);
     // A bank chosen narrows the bank accounts to its own.
@@ -305,6 +311,157 @@ void TFCadastroPlano_de_Contas::BtnConfirmarClick()
     }
 }
 
+// ---- banks and cities
+
+TFCadastroBanco::TFCadastroBanco(TCadastrosFinanceiros& r, cadastro::ModuloCadastro& m, QWidget* pai)
+    : TFCadastroFinanceiro(r, m, QStringLiteral("Cadastro Banco"), 720, 500, pai)
+{
+    Edicao(QStringLiteral("codbanco"), QStringLiteral("Código"), 16, 8, 70, true, false, true)->setEnabled(false);
+    Edicao(QStringLiteral("nomebanco"), QStringLiteral("Nome Banco"), 94, 8, 300, false, true)->setMaxLength(80);
+    Edicao(QStringLiteral("numbanco"), QStringLiteral("Num. Banco"), 402, 8, 80)->setMaxLength(5);
+    Edicao(QStringLiteral("digbanco"), QStringLiteral("Digito Banco"), 490, 8, 80)->setMaxLength(2);
+    Edicao(QStringLiteral("nomeagencia"), QStringLiteral("Nome Agência"), 16, 52, 300)->setMaxLength(50);
+    Edicao(QStringLiteral("agencia"), QStringLiteral("Num. Agência"), 324, 52, 100, false, true)->setMaxLength(10);
+    Edicao(QStringLiteral("digagencia"), QStringLiteral("Digito Agência"), 432, 52, 90)->setMaxLength(2);
+    Edicao(QStringLiteral("numconta"), QStringLiteral("Número Conta"), 530, 52, 100);
+    Edicao(QStringLiteral("digconta"), QStringLiteral("Digito Conta"), 638, 52, 70)->setMaxLength(1);
+    Edicao(QStringLiteral("nossonumero"), QStringLiteral("Nosso Número"), 16, 96, 100, false, false, true);
+    Edicao(QStringLiteral("carteira"), QStringLiteral("Carteira"), 124, 96, 70, true)->setMaxLength(3);
+    Edicao(QStringLiteral("variacaomodalidade"), QStringLiteral("Variação"), 202, 96, 70, true)->setMaxLength(3);
+    Edicao(QStringLiteral("cedenteconvenio"), QStringLiteral("Convênio"), 280, 96, 100)->setMaxLength(10);
+    Edicao(QStringLiteral("seqremessa"), QStringLiteral("Sequência Remessa"), 388, 96, 120, false, false, true)->setMaxLength(15);
+    Edicao(QStringLiteral("codigocedente"), QStringLiteral("Cód. Cedente"), 516, 96, 120);
+    auto* cidade = Lookup(QStringLiteral("codcidade"), QStringLiteral("Cidade"), r.ListaCidade(), QStringLiteral("codcidade"),
+                          QStringLiteral("nomecidade"), 16, 140, 270);
+    Lupa(cidade, [&r, cidade] { return r.PesquisaCidade(cidade->Field()); });
+    Edicao(QStringLiteral("endereco"), QStringLiteral("Endereço"), 320, 140, 260)->setMaxLength(50);
+    Edicao(QStringLiteral("numero"), QStringLiteral("Número"), 588, 140, 120)->setMaxLength(10);
+    Edicao(QStringLiteral("complemento"), QStringLiteral("Complemento"), 16, 184, 120)->setMaxLength(10);
+    Edicao(QStringLiteral("bairro"), QStringLiteral("Bairro"), 144, 184, 200)->setMaxLength(25);
+    Edicao(QStringLiteral("cep"), QStringLiteral("CEP"), 352, 184, 90)->setInputMask(QStringLiteral("00000\\-999;_"));
+    auto* telefone = Edicao(QStringLiteral("telefone"), QStringLiteral("Telefone"), 450, 184, 130);
+    connect(telefone, &QLineEdit::editingFinished, this, [this] {
+        shell::FormatarCampoTelefoneCadastro(Modulo().Tabela().FieldByName(QStringLiteral("telefone")));
+    });
+    Edicao(QStringLiteral("layout"), QStringLiteral("Layout"), 16, 228, 70, false, false, true);
+    Edicao(QStringLiteral("layoutlote"), QStringLiteral("Lote"), 94, 228, 70, false, false, true);
+    Edicao(QStringLiteral("cnab"), QStringLiteral("CNAB"), 172, 228, 70, false, false, true);
+    Edicao(QStringLiteral("tamanhonossonumero"), QStringLiteral("Tamanho Nosso Nº"), 250, 228, 110, false, false, true);
+    Combo(QStringLiteral("tipocarteira"), QStringLiteral("Registro"),
+          {QString(), QStringLiteral("Simples"), QStringLiteral("Registrada"), QStringLiteral("Eletrônica")}, 368, 228, 130);
+    Combo(QStringLiteral("boleto_especie"), QStringLiteral("Espécie Doc"),
+          {QStringLiteral("DM"), QStringLiteral("DS"), QStringLiteral("NP"), QStringLiteral("DMI"), QStringLiteral("DSI")}, 506,
+          228, 100)
+        ->setToolTip(QStringLiteral("Espécies da FEBRABAN: DM, DS, NP; DMI e DSI para um banco"));
+    // The bank's credentials are never shown in the clear.
+    for (const auto& [campo, titulo, x, y] :
+         {std::tuple{"boleto_clienteid", "Client Id", 16, 272}, std::tuple{"boleto_clientesecret", "Client Secret", 256, 272},
+          std::tuple{"boleto_keyuser", "Key User", 496, 272}}) {
+        auto* e = Edicao(QString::fromLatin1(campo), QString::fromUtf8(titulo), x, y, 212);
+        e->setEchoMode(QLineEdit::Password);
+        e->setMaxLength(255);
+    }
+    Edicao(QStringLiteral("boleto_arquivocrt"), QStringLiteral("Arquivo CRT"), 16, 316, 330)->setMaxLength(255);
+    Edicao(QStringLiteral("boleto_arquivokey"), QStringLiteral("Arquivo KEY"), 354, 316, 354)->setMaxLength(255);
+    Combo(QStringLiteral("boleto_tipochavepix"), QStringLiteral("Tipo Chave Pix"),
+          {QString(), QStringLiteral("Email"), QStringLiteral("CPF"), QStringLiteral("CNPJ"), QStringLiteral("Celular"),
+           QStringLiteral("Aleatoria")},
+          16, 360, 130);
+    Edicao(QStringLiteral("boleto_chavepix"), QStringLiteral("Chave Pix"), 154, 360, 554)->setMaxLength(2000);
+    ckTipoBoleto = Marcacao(QStringLiteral("tipoboleto"), QStringLiteral("Tipo Boleto"), 16, 408, 150);
+    Marcacao(QStringLiteral("influenciarrelatorio"), QStringLiteral("Influenciar Relatório"), 176, 408, 180);
+    Marcacao(QStringLiteral("utilizarqrcodepixboleto"), QStringLiteral("Utilizar QR Code Pix "), 366, 408, 200);
+    ckBloqueado = new QCheckBox(QStringLiteral("Bloqueado"), PainelInferior);
+    ckBloqueado->setObjectName(QStringLiteral("ck_bloqueado"));
+    ckBloqueado->setGeometry(600, 18, 110, 20);
+    cadastro::LigarMarcacao(ckBloqueado, m.Tabela(), QStringLiteral("bloqueado"));
+    m_controles.insert(QStringLiteral("bloqueado"), ckBloqueado);
+    connect(ckTipoBoleto, &QCheckBox::clicked, this, [this] { AtualizaObrigatoriosBanco(); });
+    connect(ckBloqueado, &QCheckBox::clicked, this, [this] { AtualizaObrigatoriosBanco(); });
+}
+
+void TFCadastroBanco::FormShow()
+{
+    TFCadastroFinanceiro::FormShow();
+    AtualizaObrigatoriosBanco();
+}
+
+void TFCadastroBanco::AtualizaObrigatoriosBanco()
+{
+    const auto estado = Modulo().Tabela().State();
+    if (estado != EstadoConjunto::Edicao && estado != EstadoConjunto::Insercao)
+        return;
+    const QStringList todos = ObrigatoriosBanco(true);
+    const QStringList agora = ObrigatoriosBanco(ckTipoBoleto->isChecked());
+    for (QWidget* w : std::as_const(m_controles)) {
+        auto* c = dynamic_cast<controles::TComportamentoDBC*>(w);
+        if (!c || !c->_02Titulo() || !todos.contains(c->_02Titulo()->text()))
+            continue;
+        c->Set_01Obrigatorio(agora.contains(c->_02Titulo()->text()));
+    }
+}
+
+QStringList TFCadastroBanco::Obrigatorios() const
+{
+    QStringList r;
+    for (QWidget* w : std::as_const(m_controles))
+        if (auto* c = dynamic_cast<controles::TComportamentoDBC*>(w); c && c->_01Obrigatorio() && c->_02Titulo())
+            r << c->_02Titulo()->text();
+    r.sort();
+    return r;
+}
+
+TFCadastroCidade::TFCadastroCidade(TCadastrosFinanceiros& r, cadastro::ModuloCadastro& m, QWidget* pai)
+    : TFCadastroFinanceiro(r, m, QStringLiteral("Cadastro Cidade"), 413, 150, pai)
+{
+    Edicao(QStringLiteral("codcidade"), QStringLiteral("Código"), 16, 8, 80, true, false, true);
+    Edicao(QStringLiteral("nomecidade"), QStringLiteral("Cidade"), 104, 8, 290, true, true)->setMaxLength(41);
+    auto* uf = Combo(QStringLiteral("uf"), QStringLiteral("UF"),
+                     QStringList{QString()} + QStringLiteral("AC AL AM AP BA CE DF ES EX GO MA MG MS MT PA PB PE PI PR RJ RN "
+                                                             "RO RR RS SC SE SP TO")
+                                                  .split(u' '),
+                     16, 52, 80);
+    uf->Set_01Obrigatorio(true);
+    Edicao(QStringLiteral("codigomunicipio"), QStringLiteral("Código IBGE"), 104, 52, 120, true, true, true);
+    Combo(QStringLiteral("regiao"), QStringLiteral("Região"),
+          {QString(), QStringLiteral("Norte"), QStringLiteral("Nordeste"), QStringLiteral("Centro-Oeste"), QStringLiteral("Sul"),
+           QStringLiteral("Sudeste")},
+          232, 52, 160);
+    Marcacao(QStringLiteral("exterior"), QStringLiteral("Exterior"), 16, 100, 120);
+}
+
+void TFCadastroCidade::FormShow()
+{
+    TFCadastroFinanceiro::FormShow();
+    const auto& t = Modulo().Tabela();
+    m_chaveOriginal = t.State() == EstadoConjunto::Edicao ? int(t.FieldByName(QStringLiteral("codcidade")).AsInteger()) : 0;
+}
+
+// The key is typed too: another city's key, name (in any state) or
+// municipality code is refused before the generic save.
+void TFCadastroCidade::BtnConfirmarClick()
+{
+    TFCadastroPadrao::BtnConfirmarClick();
+    auto& t = Modulo().Tabela();
+    if (!cadastro::VerificaCamposObrigatorios(&t, ControlesDoFormulario(this)))
+        return;
+    try {
+        const QString dup = DuplicadoCidade(Modulo().Conexao(), m_chaveOriginal,
+                                            int(t.FieldByName(QStringLiteral("codcidade")).AsInteger()),
+                                            t.FieldByName(QStringLiteral("nomecidade")).AsString(),
+                                            int(t.FieldByName(QStringLiteral("codigomunicipio")).AsInteger()));
+        if (!dup.isEmpty()) {
+            shell::ExibirMensagem(dup);
+            return;
+        }
+    } catch (const std::exception& e) {
+        shell::GravarLogErro(QStringLiteral("Cidade"), QStringLiteral("cidade"), QStringLiteral("Gravar"),
+                             QString::fromUtf8(e.what()), 1);
+        return;
+    }
+    Modulo().Gravar(true, ListaChamada);
+}
+
 // ---- TCadastrosFinanceiros
 
 TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
@@ -352,6 +509,65 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
                                   "tipodinheiro from planoconta order by codplanoconta")),
         janelas(QStringLiteral("plano"), QStringLiteral("Pesquisa Plano de Contas"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroPlano_de_Contas(*this, m, p); }));
+
+    auto banco = declaracao(QStringLiteral("Banco"), QStringLiteral("banco"), QStringLiteral("codbanco"),
+                            QStringLiteral("nomebanco"),
+                            QStringLiteral("select b.codbanco, b.nomebanco, b.agencia, b.telefone, b.endereco, b.bairro, b.numero, "
+                                           "b.complemento, b.cep, b.codcidade, b.numbanco, b.digbanco, b.nomeagencia, "
+                                           "b.digagencia, b.numconta, b.digconta, b.nossonumero, b.tipoboleto, b.carteira, "
+                                           "b.variacaomodalidade, b.cedenteconvenio, b.seqremessa, c.nomecidade, c.uf "
+                                           "from banco b left join cidade c on c.codcidade = b.codcidade order by b.codbanco"));
+    banco.Secretos = DeclaracaoBanco().Secretos;
+    m_banco = std::make_unique<cadastro::ModuloCadastro>(
+        c, banco,
+        janelas(QStringLiteral("banco"), QStringLiteral("Pesquisa Banco"),
+                [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroBanco(*this, m, p); }));
+    m_cidade = std::make_unique<cadastro::ModuloCadastro>(
+        c,
+        declaracao(QStringLiteral("Cidade"), QStringLiteral("cidade"), QStringLiteral("codcidade"),
+                   QStringLiteral("nomecidade"),
+                   QStringLiteral("select codcidade, nomecidade, uf, codigomunicipio, exterior, regiao from cidade "
+                                  "order by codcidade")),
+        janelas(QStringLiteral("cidade"), QStringLiteral("Pesquisa Cidade"),
+                [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroCidade(*this, m, p); }));
+    const std::vector<std::pair<QString, QString>> rotulosBanco{
+        {QStringLiteral("codbanco"), QStringLiteral("Código")},
+        {QStringLiteral("nomebanco"), QStringLiteral("Nome Banco")},
+        {QStringLiteral("agencia"), QStringLiteral("Num. Agência")},
+        {QStringLiteral("telefone"), QStringLiteral("Telefone")},
+        {QStringLiteral("endereco"), QStringLiteral("Logradouro")},
+        {QStringLiteral("bairro"), QStringLiteral("Bairro")},
+        {QStringLiteral("numero"), QStringLiteral("Número")},
+        {QStringLiteral("complemento"), QStringLiteral("Complemento")},
+        {QStringLiteral("cep"), QStringLiteral("CEP")},
+        {QStringLiteral("codcidade"), QStringLiteral("Cód. Cidade")},
+        {QStringLiteral("numbanco"), QStringLiteral("Número do Banco")},
+        {QStringLiteral("digbanco"), QStringLiteral("Digito Banco")},
+        {QStringLiteral("nomeagencia"), QStringLiteral("Nome Agência")},
+        {QStringLiteral("digagencia"), QStringLiteral("Digito Agência")},
+        {QStringLiteral("numconta"), QStringLiteral("Número Conta")},
+        {QStringLiteral("digconta"), QStringLiteral("Digito Conta")},
+        {QStringLiteral("nossonumero"), QStringLiteral("Nosso Número")},
+        {QStringLiteral("tipoboleto"), QStringLiteral("Tipo Boleto")},
+        {QStringLiteral("carteira"), QStringLiteral("Carteira")},
+        {QStringLiteral("variacaomodalidade"), QStringLiteral("Variação")},
+        {QStringLiteral("cedenteconvenio"), QStringLiteral("Convênio")},
+        {QStringLiteral("seqremessa"), QStringLiteral("Sequência Remessa")},
+        {QStringLiteral("nomecidade"), QStringLiteral("Cidade")},
+        {QStringLiteral("uf"), QStringLiteral("UF")}};
+    cadastro::Rotular(m_banco->Pesquisa(), rotulosBanco);
+    cadastro::Rotular(m_banco->Tabela(), {{QStringLiteral("codbanco"), QStringLiteral("Código")},
+                                          {QStringLiteral("nomebanco"), QStringLiteral("Nome Banco")},
+                                          {QStringLiteral("agencia"), QStringLiteral("Num. Agência")}});
+    const std::vector<std::pair<QString, QString>> rotulosCidade{
+        {QStringLiteral("codcidade"), QStringLiteral("Código")},      {QStringLiteral("nomecidade"), QStringLiteral("Cidade")},
+        {QStringLiteral("uf"), QStringLiteral("UF")},                 {QStringLiteral("codigomunicipio"), QStringLiteral("Código IBGE")},
+        {QStringLiteral("exterior"), QStringLiteral("Exterior")},     {QStringLiteral("regiao"), QStringLiteral("Região")}};
+    cadastro::Rotular(m_cidade->Pesquisa(), rotulosCidade);
+    cadastro::Rotular(m_cidade->Tabela(), rotulosCidade);
+    m_cidades = std::make_unique<dados::Consulta>(c);
+    m_cidades->SetSQL(QStringLiteral("select codcidade, cast(coalesce(nomecidade, '') || ' - ' || coalesce(uf, '') as "
+                                     "varchar(43)) as nomecidade from cidade order by nomecidade, uf"));
 
     cadastro::Rotular(m_centro->Tabela(), {{QStringLiteral("codcentrocusto"), QStringLiteral("Código")},
                                  {QStringLiteral("descricao"), QStringLiteral("Descrição")},
@@ -408,6 +624,20 @@ TCadastrosFinanceiros::~TCadastrosFinanceiros() = default;
 
 int TCadastrosFinanceiros::PesquisaCentro_de_Custo(dados::Campo* campo) { return m_centro->PesquisaLookup(campo); }
 int TCadastrosFinanceiros::PesquisaLancamento_Padrao(dados::Campo* campo) { return m_lancamento->PesquisaLookup(campo); }
+int TCadastrosFinanceiros::PesquisaBanco(dados::Campo* campo)
+{
+    const int k = m_banco->PesquisaLookup(campo);
+    if (k > 0)
+        AtualizarListas();
+    return k;
+}
+int TCadastrosFinanceiros::PesquisaCidade(dados::Campo* campo)
+{
+    const int k = m_cidade->PesquisaLookup(campo);
+    if (k > 0)
+        AtualizarListas();
+    return k;
+}
 int TCadastrosFinanceiros::PesquisaPlano_de_Contas(dados::Campo* campo)
 {
     const int k = m_plano->PesquisaLookup(campo);
@@ -419,7 +649,7 @@ int TCadastrosFinanceiros::PesquisaPlano_de_Contas(dados::Campo* campo)
 void TCadastrosFinanceiros::AtualizarListas()
 {
     try {
-        for (dados::Consulta* q : {m_contas.get(), m_bancos.get(), m_contasBanco.get()}) {
+        for (dados::Consulta* q : {m_contas.get(), m_bancos.get(), m_contasBanco.get(), m_cidades.get()}) {
             if (q->Active())
                 q->Refresh();
             else

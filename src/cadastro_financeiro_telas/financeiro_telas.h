@@ -1,6 +1,6 @@
 #pragma once
 // The finance registers' windows on the module pattern: cost centres,
-// standard entries and the chart of accounts. Rows are created and changed
+// standard entries, the chart of accounts, banks and cities. Rows are created and changed
 // from the search windows (no list, history or delete); the account lookups
 // also serve other forms.
 
@@ -85,6 +85,34 @@ protected:
     void BtnConfirmarClick() override;
 };
 
+class TFCadastroBanco : public TFCadastroFinanceiro {
+    Q_OBJECT
+public:
+    TFCadastroBanco(TCadastrosFinanceiros& r, cadastro::ModuloCadastro& m, QWidget* pai = nullptr);
+    QCheckBox *ckTipoBoleto = nullptr, *ckBloqueado = nullptr;
+    // The twelve boleto controls required only with "Tipo Boleto"; in browse
+    // state nothing changes.
+    void AtualizaObrigatoriosBanco();
+    // The controls flagged required now, by label.
+    QStringList Obrigatorios() const;
+
+protected:
+    void FormShow() override;
+};
+
+class TFCadastroCidade : public TFCadastroFinanceiro {
+    Q_OBJECT
+public:
+    TFCadastroCidade(TCadastrosFinanceiros& r, cadastro::ModuloCadastro& m, QWidget* pai = nullptr);
+
+protected:
+    void FormShow() override;
+    void BtnConfirmarClick() override;
+
+private:
+    int m_chaveOriginal = 0;
+};
+
 class TCadastrosFinanceiros {
 public:
     explicit TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai = nullptr);
@@ -94,12 +122,16 @@ public:
     cadastro::ModuloCadastro& Centro_de_Custo() { return *m_centro; }
     cadastro::ModuloCadastro& Lancamento_Padrao() { return *m_lancamento; }
     cadastro::ModuloCadastro& Plano_de_Contas() { return *m_plano; }
+    cadastro::ModuloCadastro& Banco() { return *m_banco; }
+    cadastro::ModuloCadastro& Cidade() { return *m_cidade; }
 
     // The search windows (the chosen key; 0: none). From a lookup, the
     // field is set and its list refreshed.
     int PesquisaCentro_de_Custo(dados::Campo* campo = nullptr);
     int PesquisaLancamento_Padrao(dados::Campo* campo = nullptr);
     int PesquisaPlano_de_Contas(dados::Campo* campo = nullptr);
+    int PesquisaBanco(dados::Campo* campo = nullptr);
+    int PesquisaCidade(dados::Campo* campo = nullptr);
 
     // Lookup lists, ordered by description: every account, banks, bank
     // accounts (of one bank with FiltraBanco), cost centres.
@@ -107,6 +139,8 @@ public:
     dados::Consulta& ListaBanco() { return *m_bancos; }
     dados::Consulta& ListaBanco_Conta() { return *m_contasBanco; }
     dados::Consulta& ListaCentro_de_Custo() { return m_centro->Lookup(); }
+    // Cities as "<name> - <UF>", by name and then state.
+    dados::Consulta& ListaCidade() { return *m_cidades; }
     void AtualizarListas();
     // Only the accounts of bank `codbanco` in ListaBanco_Conta (bound).
     void FiltraBanco(int codbanco);
@@ -114,8 +148,8 @@ public:
 private:
     bd::Conexao& m_c;
     std::map<QString, std::unique_ptr<cadastro::JanelasCadastro>> m_janelas;
-    std::unique_ptr<cadastro::ModuloCadastro> m_centro, m_lancamento, m_plano;
-    std::unique_ptr<dados::Consulta> m_contas, m_bancos, m_contasBanco;
+    std::unique_ptr<cadastro::ModuloCadastro> m_centro, m_lancamento, m_plano, m_banco, m_cidade;
+    std::unique_ptr<dados::Consulta> m_contas, m_bancos, m_contasBanco, m_cidades;
 };
 
 } // namespace mesalto::cadastro_financeiro

@@ -215,3 +215,90 @@ TEST_F(FinanceiroTelas, CostCentresAndStandardEntriesFromTheirSearchWindows)
     });
     registros->PesquisaLancamento_Padrao();
 }
+
+TEST_F(FinanceiroTelas, BanksRequireBoletoControlsOnlyWithBoletoAndKeepCredentialsOutOfHistory)
+{
+    conn().executar(QStringLiteral("insert into cidade (codcidade, nomecidade, uf, codigomunicipio) values "
+                                   "(1, 'Recife', 'PE', 2611606), (2, 'Olinda', 'PE', 2609600)"));
+    conn().executar(QStringLiteral("insert into banco (nomebanco, agencia, carteira, variacaomodalidade) values "
+                                   "('Banco Azul', '0001', '1', '1')"));
+    bool aberto = false;
+    AoAbrirModal<TFCadastroBanco>(
+        [&](TFCadastroBanco& f) {
+            const QStringList sempre{QStringLiteral("Carteira"), QStringLiteral("Código"), QStringLiteral("Variação")};
+            EXPECT_EQ(f.Obrigatorios(), sempre);
+            QTest::mouseClick(f.ckTipoBoleto, Qt::LeftButton, {}, QPoint(6, 10));
+            EXPECT_EQ(f.Obrigatorios().size(), 15);
+            EXPECT_TRUE(f.Obrigatorios().contains(QStringLiteral("Cidade")));
+            QTest::mouseClick(f.ckTipoBoleto, Qt::LeftButton, {}, QPoint(6, 10));
+            EXPECT_EQ(f.Obrigatorios(), sempre);
+            auto* nome = controle<controles::TDBEditC>(f, QStringLiteral("nomebanco"));
+            QTest::keyClicks(nome, QStringLiteral("Banco Verde"));
+            QTest::keyClick(&f, Qt::Key_F9);
+            EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Carteira Não Informado"));
+            QTest::keyClicks(controle<controles::TDBEditC>(f, QStringLiteral("carteira")), QStringLiteral("109"));
+            QTest::keyClicks(controle<controles::TDBEditC>(f, QStringLiteral("variacaomodalidade")), QStringLiteral("19"));
+            // The agency number is another bank's.
+            auto* agencia = controle<controles::TDBEditC>(f, QStringLiteral("agencia"));
+            QTest::keyClicks(agencia, QStringLiteral("0001"));
+            QTest::keyClick(&f, Qt::Key_F9);
+            EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Num. Agência 0001 já Informado no Código 1"));
+            agencia->selectAll();
+            QTest::keyClicks(agencia, QStringLiteral("0002"));
+            auto* telefone = controle<controles::TDBEditC>(f, QStringLiteral("telefone"));
+            telefone->setFocus();
+            QTest::keyClicks(telefone, QStringLiteral("8133334444"));
+            emit telefone->editingFinished();
+            EXPECT_EQ(telefone->text(), QStringLiteral("(81)3333-4444"));
+            auto* segredo = controle<controles::TDBEditC>(f, QStringLiteral("boleto_clientesecret"));
+            EXPECT_EQ(segredo->echoMode(), QLineEdit::Password);
+            QTest::keyClicks(segredo, QStringLiteral("s3cr3t"));
+            escolher(controle<controles::TDBLookupComboBoxC>(f, QStringLiteral("codcidade")), 1);
+            EXPECT_EQ(controle<controles::TDBLookupComboBoxC>(f, QStringLiteral("codcidade"))->currentText(),
+                      QStringLiteral("Recife - PE"));
+            retratar(&f, QStringLiteral("banco_cadastro"));
+            QTest::keyClick(&f, Qt::Key_F9);
+        },
+        &aberto);
+    registros->Banco().Novo(nullptr);
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', nomebanco, agencia, telefone, codcidade, boleto_clientesecret) "
+                                   "from banco where codbanco = 2")),
+              "Banco Verde|0002|(81)3333-4444|1|s3cr3t");
+    const std::string historico = valor(QStringLiteral("select string_agg(informacoes, ' ') from historicoregistro "
+                                                       "where modulo = 'Banco'"));
+    EXPECT_EQ(historico.find("s3cr3t"), std::string::npos) << historico;
+
+    // Cities: the typed key, the name in any state and the IBGE code are each once.
+    aberto = false;
+    AoAbrirModal<TFCadastroCidade>(
+        [&](TFCadastroCidade& f) {
+            auto* cod = controle<controles::TDBEditC>(f, QStringLiteral("codcidade"));
+            EXPECT_TRUE(cod->isEnabled());
+            cod->selectAll();
+            QTest::keyClicks(cod, QStringLiteral("2"));
+            QTest::keyClicks(controle<controles::TDBEditC>(f, QStringLiteral("nomecidade")), QStringLiteral("Paulista"));
+            auto* uf = controle<controles::TDBComboBoxC>(f, QStringLiteral("uf"));
+            uf->setCurrentIndex(uf->findText(QStringLiteral("PE")));
+            emit uf->textActivated(QStringLiteral("PE"));
+            QTest::keyClicks(controle<controles::TDBEditC>(f, QStringLiteral("codigomunicipio")), QStringLiteral("2610707"));
+            QTest::keyClick(&f, Qt::Key_F9);
+            EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Código 2 já Informado no Código 2"));
+            cod->selectAll();
+            QTest::keyClicks(cod, QStringLiteral("30"));
+            auto* nome = controle<controles::TDBEditC>(f, QStringLiteral("nomecidade"));
+            nome->selectAll();
+            QTest::keyClicks(nome, QStringLiteral("OLINDA"));
+            QTest::keyClick(&f, Qt::Key_F9);
+            EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Cidade OLINDA já Informado no Código 2"));
+            nome->selectAll();
+            QTest::keyClicks(nome, QStringLiteral("Paulista"));
+            retratar(&f, QStringLiteral("cidade_cadastro"));
+            QTest::keyClick(&f, Qt::Key_F9);
+        },
+        &aberto);
+    registros->Cidade().Novo(nullptr);
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', nomecidade, uf, codigomunicipio) from cidade where codcidade = 30")),
+              "Paulista|PE|2610707");
+}
