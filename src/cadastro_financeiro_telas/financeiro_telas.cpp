@@ -1,6 +1,7 @@
 #include "cadastro_financeiro_telas/financeiro_telas.h"
 
 #include "cadastro_financeiro/banco.h"
+#include "cadastro_financeiro/forma_pagamento.h"
 #include "cadastro_financeiro/plano_contas.h"
 #include "cadastro_telas/controles_formulario.h"
 #include "cadastro_telas/ligacoes_campos.h"
@@ -13,8 +14,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace mesalto::cadastro_financeiro {
@@ -60,7 +64,7 @@ TFCadastroFinanceiro::TFCadastroFinanceiro(TCadastrosFinanceiros& r, cadastro::M
 
 QLabel* TFCadastroFinanceiro::Rotulo(const QString& texto, int x, int y, int largura)
 {
-    auto* l = new QLabel(texto, PainelSuperior);
+    auto* l = new QLabel(texto, Alvo());
     l->setGeometry(x, y, largura, 16);
     return l;
 }
@@ -69,7 +73,7 @@ controles::TDBEditC* TFCadastroFinanceiro::Edicao(const QString& campo, const QS
                                                   bool obrigatorio, bool duplicado, bool numeros)
 {
     QLabel* l = Rotulo(titulo, x, y, std::max(largura, 160));
-    auto* e = new controles::TDBEditC(PainelSuperior);
+    auto* e = new controles::TDBEditC(Alvo());
     e->setObjectName(QStringLiteral("ed_") + campo);
     e->setGeometry(x, y + 16, largura, 22);
     e->Set_02Titulo(l);
@@ -86,7 +90,7 @@ controles::TDBDateEditC* TFCadastroFinanceiro::Data(const QString& campo, const 
                                                      bool obrigatorio)
 {
     QLabel* l = Rotulo(titulo, x, y);
-    auto* e = new controles::TDBDateEditC(PainelSuperior);
+    auto* e = new controles::TDBDateEditC(Alvo());
     e->setObjectName(QStringLiteral("ed_") + campo);
     e->setGeometry(x, y + 16, 100, 22);
     e->Set_02Titulo(l);
@@ -101,7 +105,7 @@ controles::TDBComboBoxC* TFCadastroFinanceiro::Combo(const QString& campo, const
                                                      int x, int y, int largura)
 {
     QLabel* l = Rotulo(titulo, x, y);
-    auto* c = new controles::TDBComboBoxC(PainelSuperior);
+    auto* c = new controles::TDBComboBoxC(Alvo());
     c->setObjectName(QStringLiteral("cb_") + campo);
     c->setGeometry(x, y + 16, largura, 22);
     c->addItems(itens);
@@ -118,7 +122,7 @@ controles::TDBLookupComboBoxC* TFCadastroFinanceiro::Lookup(const QString& campo
                                                             bool obrigatorio)
 {
     QLabel* l = Rotulo(titulo, x, y, largura);
-    auto* c = new controles::TDBLookupComboBoxC(PainelSuperior);
+    auto* c = new controles::TDBLookupComboBoxC(Alvo());
     c->setObjectName(QStringLiteral("lk_") + campo);
     c->setGeometry(x, y + 16, largura, 22);
     c->Set_02Titulo(l);
@@ -136,7 +140,7 @@ controles::TDBMemoC* TFCadastroFinanceiro::Memo(const QString& campo, const QStr
                                                 int altura)
 {
     QLabel* l = Rotulo(titulo, x, y, largura);
-    auto* m = new controles::TDBMemoC(PainelSuperior);
+    auto* m = new controles::TDBMemoC(Alvo());
     m->setObjectName(QStringLiteral("mm_") + campo);
     m->setGeometry(x, y + 16, largura, altura);
     m->Set_02Titulo(l);
@@ -148,7 +152,7 @@ controles::TDBMemoC* TFCadastroFinanceiro::Memo(const QString& campo, const QStr
 
 QCheckBox* TFCadastroFinanceiro::Marcacao(const QString& campo, const QString& titulo, int x, int y, int largura)
 {
-    auto* cb = new QCheckBox(titulo, PainelSuperior);
+    auto* cb = new QCheckBox(titulo, Alvo());
     cb->setObjectName(QStringLiteral("ck_") + campo);
     cb->setGeometry(x, y, largura, 20);
     cadastro::LigarMarcacao(cb, Modulo().Tabela(), campo);
@@ -158,7 +162,7 @@ QCheckBox* TFCadastroFinanceiro::Marcacao(const QString& campo, const QString& t
 
 QToolButton* TFCadastroFinanceiro::Lupa(controles::TDBLookupComboBoxC* combo, std::function<int()> pesquisa)
 {
-    auto* b = new QToolButton(PainelSuperior);
+    auto* b = new QToolButton(Alvo());
     b->setObjectName(QStringLiteral("lupa_") + combo->DataField());
     b->setText(QStringLiteral("…"));
     b->setToolTip(QStringLiteral("Pesquisar"));
@@ -462,6 +466,277 @@ void TFCadastroCidade::BtnConfirmarClick()
     Modulo().Gravar(true, ListaChamada);
 }
 
+// ---- payment methods
+
+namespace {
+
+const QStringList& ItensNfce()
+{
+    static const QStringList l{
+        QStringLiteral("Dinheiro"), QStringLiteral("Cheque"), QStringLiteral("Cartão de Crédito"),
+        QStringLiteral("Cartão de Débito"), QStringLiteral("Cartão da Loja (Private Label)"), QStringLiteral("Vale Alimentação"),
+        QStringLiteral("Vale Refeição"), QStringLiteral("Vale Presente"), QStringLiteral("Vale Combustível"),
+        QStringLiteral("Duplicata Mercantil"), QStringLiteral("Boleto Bancário"), QStringLiteral("Depósito Bancário"),
+        QStringLiteral("Pagamento Instantâneo (PIX) - Dinâmico"), QStringLiteral("Transferência bancária, Carteira Digital"),
+        QStringLiteral("Programa de fidelidade, Cashback, Crédito Virtual"),
+        QStringLiteral("Pagamento Instantâneo (PIX) - Estático"), QStringLiteral("Crédito em Loja"),
+        QStringLiteral("Pagamento Eletrônico não Informado - falha de hardware do sistema emissor"),
+        QStringLiteral("Sem Pagamento"), QStringLiteral("Outros")};
+    return l;
+}
+
+// The behaviour flags of the " Parâmetros " group, in the form's order.
+const std::vector<std::pair<const char*, const char*>>& Parametros()
+{
+    static const std::vector<std::pair<const char*, const char*>> v{
+        {"vendasemcadastro", "Venda S/ Cadastro"}, {"vendacomimpedimento", "Venda C/ Impedimento"},
+        {"baixarlimite", "Baixar Limite"}, {"contasreceber", "Gerar Conta a Receber"}, {"cheque", "Cheque"},
+        {"ecf", "Fiscal"}, {"cartao", "Cartão"}, {"vinculado", "Emiti Cupom Vinc."}, {"contasapagar", "Gerar Conta a Pagar"},
+        {"pdvlivrocaixa", "PDV Livro Caixa"}, {"cartaopos", "P.O.S"}, {"geramovimentacaocartaoavista", "PDV Mov. Car. A"},
+        {"geramovimentacaocartaoaprazo", "PDV Mov. Car. P"}, {"vinculopgtocheque", "V. PGTO. Cheque"},
+        {"intervaloextenso", "Exibir T. Intervalo"}, {"naopermiteprecopromocao", "Somente R$ Normal"},
+        {"naofecharpedidoautomaticamente", "Não Fechar Ped. Aut."}, {"numerodocartao", "Numero do Cartão"},
+        {"troca", "Troca"}, {"jurosporparcela", "Juros Por Parcela"}, {"valefuncionario", "Gerar Vale Impresso"},
+        {"prevendalivrocaixa", "Pré Venda L.Caixa"}, {"enviarquitacaolivrocaixa", "Env. Quita. L. Caixa"},
+        {"tipoentradaprodutopedido", "Ent. Pedido "}, {"credito", "Crédito"}, {"retiradaedevolucaopedido", "Ret./Dev. Pedido"},
+        {"exibirpdv", "Exibir No PDV / Ped."}, {"exibirwhatsapp", "Exibir WhatsApp"},
+        {"pdvcontasareceberdireto", "A Receber Direto PDV"}, {"imprimiduasvias", "Imprimir Duas Vias "},
+        {"pdvimprimiguiapagamento", "Imprimir Guia PGTO."}, {"permitetroco", "Permitir Troco"},
+        {"exibirpagamentofechamentopedido", "Exibir Pgto Fech. Pedido"}, {"naoinformaparcelasnfe", "Não Imprimir Fatura NF-e"},
+        {"utilizarintervalofixoareceber", "1ª Parc/ Fixa C. Rec."}, {"brinde", "Brinde Pedido"},
+        {"abrirgaveta", "Abrir Gaveta PDV/Pedido"}, {"exibirdetalhamentorestaurante", "Exibir Detal. Restaur."},
+        {"exibirqrcodenatela", "Exibir QR Code Tela"}, {"exibirnoapp", "Exibir APP "},
+        {"restlivrocaixa", "Restaurante Livro Caixa"}, {"utilizarcashback", "Usar Cashback"},
+        {"exibirvisorpdv", "Exibir Visor / PDV"}, {"naocontabilizaros", "Não Contabilizar O.S"}, {"app_restrita", "APP Restrita"},
+        {"obrigatorioselecionarcliente", "PDV Cliente Obrigatório"}, {"naoinfluenciarbi", "Não Influenciar no BI"},
+        {"formaexcluisivagrupoclientes", "Exclusiva Grupo Cli."}};
+    return v;
+}
+
+} // namespace
+
+TFCadastroForma_Pagamento::TFCadastroForma_Pagamento(TCadastrosFinanceiros& r, cadastro::ModuloCadastro& m, QWidget* pai)
+    : TFCadastroFinanceiro(r, m, QStringLiteral("Cadastro Forma de Pagamento"), 800, 610, pai)
+{
+    auto* abas = new QTabWidget(PainelSuperior);
+    abas->setObjectName(QStringLiteral("PageControl"));
+    abas->setGeometry(4, 4, 792, 602);
+    auto* geral = new QWidget;
+    auto* tef = new QWidget;
+    auto* modo = new QWidget;
+    abas->addTab(geral, QStringLiteral("Geral"));
+    abas->addTab(tef, QStringLiteral("TEF"));
+    abas->addTab(modo, QStringLiteral("Modo (V2)"));
+
+    SetAlvo(geral);
+    Edicao(QStringLiteral("codformapagamento"), QStringLiteral("Código"), 8, 4, 70, true, false, true)->setEnabled(false);
+    Edicao(QStringLiteral("descricao"), QStringLiteral("Descrição Geral"), 86, 4, 300, true, true)->setMaxLength(40);
+    auto* nfce = Combo(QStringLiteral("nomepagamentonfce"), QStringLiteral("Descrição NF-e / NFC-e"), ItensNfce(), 394, 4, 380);
+    nfce->Set_01Obrigatorio(true);
+    const std::tuple<const char*, const char*, bool> numeros[] = {
+        {"intervalo", "Intervalo", true},        {"parcelas", "Parcelas", true},         {"diasprimeiracobranca", "1º Cobr.", true},
+        {"viaadicional", "Via Adic.", true},     {"valoracrescimo", "Vlr Acrés.", true}, {"porcentagemacrescimo", "% Acrés.", true},
+        {"valordesconto", "Vlr Desconto", true}, {"porcentagemdesconto", "% Desc.", true}, {"taxaadm", "T. ADM", true},
+        {"porcentagemjuros", "% Juros", false},  {"comissao", "% Comissão", false},      {"qtdparcelasaprazo", "Min. Prom.", true},
+        {"posicao", "Posição", true},            {"datadmaisx", "D+(X) C.", true},       {"cashback", "% Cash B.", false},
+        {"app_valor_minimo_pedido", "Vlr Min. Ped.", false}};
+    int i = 0;
+    for (const auto& [campo, titulo, digitos] : numeros) {
+        auto* e = Edicao(QString::fromLatin1(campo), QString::fromUtf8(titulo), 8 + (i % 8) * 96, 48 + (i / 8) * 44, 88,
+                         false, false, digitos);
+        if (i < 4)
+            e->setMaxLength(8);
+        ++i;
+    }
+    const std::tuple<const char*, const char*, int, int> contas[] = {
+        {"codplanodecontascaixa", "Saídas  PDV / Restaurante", 8, 140},
+        {"codplanocontasaidaretaguarda", "Saídas Retaguarda", 268, 140},
+        {"codplanocontaentradaretaguarda", "Entradas Retaguarda", 528, 140}};
+    for (const auto& [campo, titulo, x, y] : contas) {
+        auto* c = Lookup(QString::fromLatin1(campo), QString::fromUtf8(titulo), r.ListaPlano_de_Contas(),
+                         QStringLiteral("codplanoconta"), QStringLiteral("descicao"), x, y, 222, true);
+        Lupa(c, [&r, c] { return r.PesquisaPlano_de_Contas(c->Field()); });
+    }
+    auto* reducao = Lookup(QStringLiteral("codplanocontoreducaoz"), QStringLiteral("Redução Z no Caixa"),
+                           r.ListaPlano_de_Contas(), QStringLiteral("codplanoconta"), QStringLiteral("descicao"), 8, 184, 222);
+    reducao->hide();
+    reducao->_02Titulo()->hide();
+    auto* lancamento = Lookup(QStringLiteral("codlancamentopadrao"), QStringLiteral("Lançamento Padrão"),
+                              r.ListaLancamento_Padrao(), QStringLiteral("codlancamentopadrao"), QStringLiteral("descricao"), 8,
+                              184, 222);
+    Lupa(lancamento, [&r, lancamento] { return r.PesquisaLancamento_Padrao(lancamento->Field()); });
+    Edicao(QStringLiteral("chavepix"), QStringLiteral("CHAVE PIX"), 268, 184, 250)->setMaxLength(100);
+    Rotulo(QStringLiteral("Tipo Movimentação"), 528, 184);
+    cbTipoMovimentacao = new QComboBox(geral);
+    cbTipoMovimentacao->setObjectName(QStringLiteral("cbTipoMovimentacao"));
+    cbTipoMovimentacao->setGeometry(528, 200, 120, 22);
+    cbTipoMovimentacao->addItems({QString(), QStringLiteral("PROVISÓRIO"), QStringLiteral("PERMANENTE")});
+    Combo(QStringLiteral("tipopreco"), QStringLiteral("Tipo Preço Pedido APP"),
+          {QStringLiteral("Preço"), QStringLiteral("Revenda"), QStringLiteral("P.M.C")}, 656, 184, 118);
+    // " Tipo de Tratamento ": stored as the button's text.
+    auto* tratamento = new QGroupBox(QStringLiteral(" Tipo de Tratamento "), geral);
+    tratamento->setGeometry(8, 228, 300, 40);
+    cadastro::ConsultaCadastro& t = m.Tabela();
+    std::vector<QRadioButton*> botoes;
+    int x = 8;
+    for (const QString& texto : {QStringLiteral("À Vista"), QStringLiteral("À Prazo"), QStringLiteral("Outras")}) {
+        auto* rb = new QRadioButton(texto, tratamento);
+        rb->setGeometry(x, 16, 90, 20);
+        x += 96;
+        botoes.push_back(rb);
+        connect(rb, &QRadioButton::clicked, this, [&t, texto] {
+            editar(t);
+            t.FieldByName(QStringLiteral("tipotratamento")).SetValue(texto);
+        });
+    }
+    auto lerTratamento = [botoes, &t] {
+        const QString v = t.Active() ? t.FieldByName(QStringLiteral("tipotratamento")).AsString() : QString();
+        for (QRadioButton* rb : botoes) {
+            const QSignalBlocker b(rb);
+            rb->setChecked(rb->text() == v);
+        }
+    };
+    connect(&t, &ConjuntoDados::estadoMudou, this, lerTratamento);
+    connect(&t, &ConjuntoDados::cursorMoveu, this, lerTratamento);
+    lerTratamento();
+    m_controles.insert(QStringLiteral("tipotratamento"), tratamento);
+
+    auto* parametros = new QGroupBox(QStringLiteral(" Parâmetros "), geral);
+    parametros->setGeometry(8, 272, 770, 298);
+    SetAlvo(parametros);
+    i = 0;
+    for (const auto& [campo, titulo] : Parametros()) {
+        Marcacao(QString::fromLatin1(campo), QString::fromUtf8(titulo), 8 + (i % 4) * 190, 18 + (i / 4) * 23, 188);
+        ++i;
+    }
+    ckCartao = static_cast<QCheckBox*>(Controle(QStringLiteral("cartao")));
+    ckCheque = static_cast<QCheckBox*>(Controle(QStringLiteral("cheque")));
+    ckContasReceber = static_cast<QCheckBox*>(Controle(QStringLiteral("contasreceber")));
+    ckContasPagar = static_cast<QCheckBox*>(Controle(QStringLiteral("contasapagar")));
+    ckVendaSemCadastro = static_cast<QCheckBox*>(Controle(QStringLiteral("vendasemcadastro")));
+    connect(ckCartao, &QCheckBox::clicked, this, [this](bool marcado) {
+        EstadoCartaoCheque e{ckCartao->isChecked(), ckCheque->isChecked(), ckCartao->isEnabled(), ckCheque->isEnabled(),
+                             ckContasReceber->isEnabled(), ckContasReceber->isChecked()};
+        ClicarCartao(e, marcado);
+        ckCheque->setChecked(e.cheque);
+        ckCheque->setEnabled(e.chequeHabilitado);
+        ckContasReceber->setEnabled(e.contaReceberHabilitado);
+    });
+    connect(ckContasPagar, &QCheckBox::clicked, this, [this] { regraCheque(); });
+
+    SetAlvo(tef);
+    Marcacao(QStringLiteral("tef"), QStringLiteral("TEF"), 8, 8, 100);
+    Combo(QStringLiteral("quorvelpaytipo"), QStringLiteral("Tipo Quorvelpay"),
+          {QString(), QStringLiteral("Nenhum"), QStringLiteral("Cartão"), QStringLiteral("Cartão Crédito"),
+           QStringLiteral("Cartão Débito"), QStringLiteral("Voucher"), QStringLiteral("Pag. Instantâneo"), QStringLiteral("Pix"),
+           QStringLiteral("Mercado Pago")},
+          8, 36, 200);
+    Combo(QStringLiteral("tef_tipo"), QStringLiteral("Tipo"),
+          {QString(), QStringLiteral("Crédito"), QStringLiteral("Débito"), QStringLiteral("Carteira Digital")}, 216, 36, 160);
+    Combo(QStringLiteral("tef_tipo_parcelamento"), QStringLiteral("Tipo Parcelamento"),
+          {QString(), QStringLiteral("Á Vista"), QStringLiteral("Parcelado Emissor"), QStringLiteral("Parcelado Estabelecimento")},
+          384, 36, 200);
+    Edicao(QStringLiteral("tef_parcelas"), QStringLiteral("Qtd. Parcelas"), 592, 36, 90, false, false, true);
+    Edicao(QStringLiteral("crttef"), QStringLiteral("CRT"), 690, 36, 80, false, false, true);
+    Combo(QStringLiteral("tipo_picpay"), QStringLiteral("Tipo PicPay"),
+          {QString(), QStringLiteral("Crédito à Vista"), QStringLiteral("Débito à Vista"), QStringLiteral("Crédito parcelado lojista"),
+           QStringLiteral("Pré-autorização e confirmação"), QStringLiteral("PIX à Vista"), QStringLiteral("QRCode PICPAY"),
+           QStringLiteral("Voucher Refeição"), QStringLiteral("Voucher Alimentação"), QStringLiteral("Voucher Cultura"),
+           QStringLiteral("Voucher Auto"), QStringLiteral("Voucher Benefício")},
+          8, 80, 260);
+
+    SetAlvo(modo);
+    Combo(QStringLiteral("modo"), QStringLiteral("Modo"),
+          {QStringLiteral("Nenhum"), QStringLiteral("Credito"), QStringLiteral("Debito"), QStringLiteral("Pix"),
+           QStringLiteral("Voucher")},
+          8, 8, 160)
+        ->Set_01Obrigatorio(true);
+    Edicao(QStringLiteral("parcelas_maximas"), QStringLiteral("Parcelas máximas"), 176, 8, 110, false, false, true);
+    Combo(QStringLiteral("modalidade_credito_padrao"), QStringLiteral("Modalidade crédito padrão"),
+          {QString(), QStringLiteral("AVista"), QStringLiteral("ParceladoLoja"), QStringLiteral("ParceladoAdministradora")}, 8,
+          52, 220);
+    Combo(QStringLiteral("subtipo_voucher"), QStringLiteral("Subtipo voucher"),
+          {QString(), QStringLiteral("Generico"), QStringLiteral("Refeicao"), QStringLiteral("Alimentacao"),
+           QStringLiteral("Cultura"), QStringLiteral("Automotivo"), QStringLiteral("Beneficio")},
+          236, 52, 180);
+    SetAlvo(nullptr);
+}
+
+// "Cheque" checked: no card, and the receivable enabled but cleared.
+void TFCadastroForma_Pagamento::regraCheque()
+{
+    if (ckCheque->isChecked()) {
+        ckCartao->setChecked(false);
+        ckCartao->setEnabled(false);
+        ckContasReceber->setEnabled(true);
+        ckContasReceber->setChecked(false);
+    } else {
+        ckCartao->setEnabled(true);
+    }
+}
+
+void TFCadastroForma_Pagamento::FormShow()
+{
+    cadastro::ConsultaCadastro& t = Modulo().Tabela();
+    // A method saved before modes existed gets one from its card settings;
+    // kept only if the operator saves.
+    if (t.State() == EstadoConjunto::Edicao) {
+        auto texto = [&t](const char* c) { return t.FieldByName(QString::fromLatin1(c)).AsString(); };
+        auto inteiro = [&t](const char* c) { return int(t.FieldByName(QString::fromLatin1(c)).AsInteger()); };
+        ModoFormaPagamento f;
+        f.modo = texto("modo");
+        f.tef = t.FieldByName(QStringLiteral("tef")).AsBoolean();
+        f.tef_tipo = texto("tef_tipo");
+        f.tef_tipo_parcelamento = texto("tef_tipo_parcelamento");
+        f.tipo_picpay = texto("tipo_picpay");
+        f.quorvelpaytipo = texto("quorvelpaytipo");
+        f.modalidade_credito_padrao = texto("modalidade_credito_padrao");
+        f.subtipo_voucher = texto("subtipo_voucher");
+        f.parcelas_maximas = inteiro("parcelas_maximas");
+        f.tef_parcelas = inteiro("tef_parcelas");
+        f.parcelas = inteiro("parcelas");
+        const ModoFormaPagamento antes = f;
+        ConverteModoForma_Pagamento(f);
+        auto gravar = [&t](const char* c, const QVariant& v, const QVariant& antigo) {
+            if (v != antigo)
+                t.FieldByName(QString::fromLatin1(c)).SetValue(v);
+        };
+        gravar("modo", f.modo, antes.modo);
+        gravar("modalidade_credito_padrao", f.modalidade_credito_padrao, antes.modalidade_credito_padrao);
+        gravar("subtipo_voucher", f.subtipo_voucher, antes.subtipo_voucher);
+        gravar("parcelas_maximas", f.parcelas_maximas, antes.parcelas_maximas);
+    }
+    if ((t.State() == EstadoConjunto::Edicao || t.State() == EstadoConjunto::Insercao) &&
+        t.FieldByName(QStringLiteral("modo")).AsString().trimmed().isEmpty())
+        t.FieldByName(QStringLiteral("modo")).SetValue(QStringLiteral("Nenhum"));
+    TFCadastroFinanceiro::FormShow();
+    EstadoCartaoCheque e{ckCartao->isChecked(), ckCheque->isChecked(), true, true, true, ckContasReceber->isChecked()};
+    AplicarRegraCartaoCheque(e);
+    ckCartao->setChecked(e.cartao);
+    ckCheque->setChecked(e.cheque);
+    ckCartao->setEnabled(e.cartaoHabilitado);
+    ckCheque->setEnabled(e.chequeHabilitado);
+    ckContasReceber->setEnabled(e.contaReceberHabilitado);
+    const QString mov = t.FieldByName(QStringLiteral("provisoriapermanente")).AsString();
+    cbTipoMovimentacao->setCurrentIndex(std::max(0, int(cbTipoMovimentacao->findText(mov))));
+}
+
+void TFCadastroForma_Pagamento::BtnConfirmarClick()
+{
+    TFCadastroPadrao::BtnConfirmarClick();
+    cadastro::ConsultaCadastro& t = Modulo().Tabela();
+    if (t.State() == EstadoConjunto::Edicao || t.State() == EstadoConjunto::Insercao) {
+        // A receivable is never a sale without a customer.
+        if (ckContasReceber->isChecked()) {
+            ckVendaSemCadastro->setChecked(false);
+            t.FieldByName(QStringLiteral("vendasemcadastro")).SetValue(false);
+        }
+        if (cbTipoMovimentacao->currentIndex() > 0)
+            t.FieldByName(QStringLiteral("provisoriapermanente")).SetValue(cbTipoMovimentacao->currentText());
+    }
+    Modulo().Gravar(true, ListaChamada);
+}
+
 // ---- TCadastrosFinanceiros
 
 TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
@@ -530,6 +805,38 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
                                   "order by codcidade")),
         janelas(QStringLiteral("cidade"), QStringLiteral("Pesquisa Cidade"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroCidade(*this, m, p); }));
+    m_forma = std::make_unique<cadastro::ModuloCadastro>(
+        c,
+        declaracao(QStringLiteral("Forma de Pagamento"), QStringLiteral("formapagamento"), QStringLiteral("codformapagamento"),
+                   QStringLiteral("descricao"),
+                   QStringLiteral("select codformapagamento, descricao, intervalo, parcelas, baixarlimite, vendasemcadastro, "
+                                  "vendacomimpedimento, contasreceber, cheque, cartao, tef, contasapagar, cartaopos, "
+                                  "tipotratamento, nomepagamentonfce from formapagamento order by codformapagamento")),
+        janelas(QStringLiteral("forma"), QStringLiteral("Pesquisa Forma de Pagamento"),
+                [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroForma_Pagamento(*this, m, p); }));
+    // A new method is described for the NFC-e by the operator.
+    m_forma->AoNovo = [](cadastro::ConsultaCadastro& t) {
+        t.FieldByName(QStringLiteral("nomepagamentonfce")).SetValue(QString());
+    };
+    cadastro::Rotular(m_forma->Tabela(), {{QStringLiteral("codformapagamento"), QStringLiteral("Código")},
+                                          {QStringLiteral("descricao"), QStringLiteral("Descrição Geral")},
+                                          {QStringLiteral("nomepagamentonfce"), QStringLiteral("Descrição NF-e / NFC-e")}});
+    cadastro::Rotular(m_forma->Pesquisa(),
+                      {{QStringLiteral("codformapagamento"), QStringLiteral("Código")},
+                       {QStringLiteral("descricao"), QStringLiteral("Descrição Geral")},
+                       {QStringLiteral("intervalo"), QStringLiteral("Intervalo")},
+                       {QStringLiteral("parcelas"), QStringLiteral("Parcelas")},
+                       {QStringLiteral("baixarlimite"), QStringLiteral("Baixar Limite")},
+                       {QStringLiteral("vendasemcadastro"), QStringLiteral("Venda S/ Cadastro")},
+                       {QStringLiteral("vendacomimpedimento"), QStringLiteral("Venda C/ Impedimento")},
+                       {QStringLiteral("contasreceber"), QStringLiteral("Gerar Contas a Receber")},
+                       {QStringLiteral("cheque"), QStringLiteral("Cheque")},
+                       {QStringLiteral("cartao"), QStringLiteral("Cartão")},
+                       {QStringLiteral("tef"), QStringLiteral("TEF")},
+                       {QStringLiteral("contasapagar"), QStringLiteral("Gerar Conta a Pagar")},
+                       {QStringLiteral("cartaopos"), QStringLiteral("P.O.S")},
+                       {QStringLiteral("tipotratamento"), QStringLiteral("Tipo de Tratamento")},
+                       {QStringLiteral("nomepagamentonfce"), QStringLiteral(" Descrição NF-e / NFC-e")}});
     const std::vector<std::pair<QString, QString>> rotulosBanco{
         {QStringLiteral("codbanco"), QStringLiteral("Código")},
         {QStringLiteral("nomebanco"), QStringLiteral("Nome Banco")},
@@ -638,6 +945,11 @@ int TCadastrosFinanceiros::PesquisaCidade(dados::Campo* campo)
         AtualizarListas();
     return k;
 }
+int TCadastrosFinanceiros::PesquisaForma_Pagamento()
+{
+    const int k = m_forma->PesquisaLookup(nullptr);
+    return k > 0 ? k : 0;
+}
 int TCadastrosFinanceiros::PesquisaPlano_de_Contas(dados::Campo* campo)
 {
     const int k = m_plano->PesquisaLookup(campo);
@@ -659,6 +971,7 @@ void TCadastrosFinanceiros::AtualizarListas()
         m_bancos->SetIndexFieldNames(QStringLiteral("nomebanco"));
         m_contasBanco->SetIndexFieldNames(QStringLiteral("numeroconta"));
         m_centro->ListaLookup(nullptr);
+        m_lancamento->ListaLookup(nullptr);
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Plano de Contas"), QStringLiteral("planoconta"), QStringLiteral("Lista"),
                              QString::fromUtf8(e.what()), 1);

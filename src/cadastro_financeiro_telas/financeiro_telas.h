@@ -1,6 +1,6 @@
 #pragma once
 // The finance registers' windows on the module pattern: cost centres,
-// standard entries, the chart of accounts, banks and cities. Rows are created and changed
+// standard entries, the chart of accounts, banks, cities and payment methods. Rows are created and changed
 // from the search windows (no list, history or delete); the account lookups
 // also serve other forms.
 
@@ -53,11 +53,17 @@ protected:
     // The magnifier beside a lookup: the register's search, the key chosen set.
     QToolButton* Lupa(controles::TDBLookupComboBoxC* combo, std::function<int()> pesquisa);
     QLabel* Rotulo(const QString& texto, int x, int y, int largura = 160);
+    // Where the next controls go (the upper panel unless a page is set).
+    QWidget* Alvo() const { return m_alvo ? m_alvo : PainelSuperior; }
+    void SetAlvo(QWidget* w) { m_alvo = w; }
 
     void FormShow() override;
 
     TCadastrosFinanceiros& m_r;
     QMap<QString, QWidget*> m_controles;
+
+private:
+    QWidget* m_alvo = nullptr;
 };
 
 class TFCadastroCentro_de_Custo : public TFCadastroFinanceiro {
@@ -113,6 +119,22 @@ private:
     int m_chaveOriginal = 0;
 };
 
+class TFCadastroForma_Pagamento : public TFCadastroFinanceiro {
+    Q_OBJECT
+public:
+    TFCadastroForma_Pagamento(TCadastrosFinanceiros& r, cadastro::ModuloCadastro& m, QWidget* pai = nullptr);
+    QCheckBox *ckCartao = nullptr, *ckCheque = nullptr, *ckContasReceber = nullptr, *ckContasPagar = nullptr,
+              *ckVendaSemCadastro = nullptr;
+    QComboBox* cbTipoMovimentacao = nullptr;
+
+protected:
+    void FormShow() override;
+    void BtnConfirmarClick() override;
+
+private:
+    void regraCheque();
+};
+
 class TCadastrosFinanceiros {
 public:
     explicit TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai = nullptr);
@@ -124,6 +146,7 @@ public:
     cadastro::ModuloCadastro& Plano_de_Contas() { return *m_plano; }
     cadastro::ModuloCadastro& Banco() { return *m_banco; }
     cadastro::ModuloCadastro& Cidade() { return *m_cidade; }
+    cadastro::ModuloCadastro& Forma_Pagamento() { return *m_forma; }
 
     // The search windows (the chosen key; 0: none). From a lookup, the
     // field is set and its list refreshed.
@@ -132,6 +155,8 @@ public:
     int PesquisaPlano_de_Contas(dados::Campo* campo = nullptr);
     int PesquisaBanco(dados::Campo* campo = nullptr);
     int PesquisaCidade(dados::Campo* campo = nullptr);
+    // The chosen method's key; 0 when none or not positive.
+    int PesquisaForma_Pagamento();
 
     // Lookup lists, ordered by description: every account, banks, bank
     // accounts (of one bank with FiltraBanco), cost centres.
@@ -139,6 +164,7 @@ public:
     dados::Consulta& ListaBanco() { return *m_bancos; }
     dados::Consulta& ListaBanco_Conta() { return *m_contasBanco; }
     dados::Consulta& ListaCentro_de_Custo() { return m_centro->Lookup(); }
+    dados::Consulta& ListaLancamento_Padrao() { return m_lancamento->Lookup(); }
     // Cities as "<name> - <UF>", by name and then state.
     dados::Consulta& ListaCidade() { return *m_cidades; }
     void AtualizarListas();
@@ -148,7 +174,7 @@ public:
 private:
     bd::Conexao& m_c;
     std::map<QString, std::unique_ptr<cadastro::JanelasCadastro>> m_janelas;
-    std::unique_ptr<cadastro::ModuloCadastro> m_centro, m_lancamento, m_plano, m_banco, m_cidade;
+    std::unique_ptr<cadastro::ModuloCadastro> m_centro, m_lancamento, m_plano, m_banco, m_cidade, m_forma;
     std::unique_ptr<dados::Consulta> m_contas, m_bancos, m_contasBanco, m_cidades;
 };
 

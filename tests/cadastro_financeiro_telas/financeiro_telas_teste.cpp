@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -301,4 +302,84 @@ TEST_F(FinanceiroTelas, BanksRequireBoletoControlsOnlyWithBoletoAndKeepCredentia
     ASSERT_TRUE(aberto);
     EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', nomecidade, uf, codigomunicipio) from cidade where codcidade = 30")),
               "Paulista|PE|2610707");
+}
+
+TEST_F(FinanceiroTelas, PaymentMethodsStartWithTheirDefaultsDeriveAModeAndKeepCardAndChequeApart)
+{
+    conn().executar(QStringLiteral("insert into planoconta (codplanoconta, descicao, tipo) values (1, 'Caixa', 'A')"));
+    bool aberto = false;
+    AoAbrirModal<TFCadastroForma_Pagamento>(
+        [&](TFCadastroForma_Pagamento& f) {
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Cadastro Forma de Pagamento"));
+            EXPECT_EQ(controle<controles::TDBComboBoxC>(f, QStringLiteral("modo"))->currentText(), QStringLiteral("Nenhum"));
+            EXPECT_EQ(controle<controles::TDBComboBoxC>(f, QStringLiteral("tipopreco"))->currentText(), QStringLiteral("Preço"));
+            for (const char* marcado : {"ecf", "permitetroco", "abrirgaveta", "exibirpdv", "exibirnoapp", "enviarquitacaolivrocaixa"})
+                EXPECT_TRUE(controle<QCheckBox>(f, QString::fromLatin1(marcado))->isChecked()) << marcado;
+            EXPECT_FALSE(f.ckCartao->isChecked());
+            QStringList tratamento;
+            for (auto* rb : controle<QWidget>(f, QStringLiteral("tipotratamento"))->findChildren<QRadioButton*>())
+                if (rb->isChecked())
+                    tratamento << rb->text();
+            EXPECT_EQ(tratamento, QStringList{QStringLiteral("À Vista")});
+            QTest::keyClicks(controle<controles::TDBEditC>(f, QStringLiteral("descricao")), QStringLiteral("Cartao Loja"));
+            QTest::keyClick(&f, Qt::Key_F9);
+            EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Descrição NF-e / NFC-e Não Informado"));
+            auto* nfce = controle<controles::TDBComboBoxC>(f, QStringLiteral("nomepagamentonfce"));
+            nfce->setCurrentIndex(2);
+            emit nfce->textActivated(nfce->currentText());
+            for (const char* conta : {"codplanodecontascaixa", "codplanocontasaidaretaguarda", "codplanocontaentradaretaguarda"})
+                escolher(controle<controles::TDBLookupComboBoxC>(f, QString::fromLatin1(conta)), 1);
+            // "Cartão" and "Cheque" never stay checked together.
+            QTest::mouseClick(f.ckCheque, Qt::LeftButton, {}, QPoint(6, 10));
+            QTest::mouseClick(f.ckContasPagar, Qt::LeftButton, {}, QPoint(6, 10));
+            EXPECT_FALSE(f.ckCartao->isEnabled());
+            QTest::mouseClick(f.ckCheque, Qt::LeftButton, {}, QPoint(6, 10));
+            QTest::mouseClick(f.ckContasPagar, Qt::LeftButton, {}, QPoint(6, 10));
+            EXPECT_TRUE(f.ckCartao->isEnabled());
+            QTest::mouseClick(f.ckCartao, Qt::LeftButton, {}, QPoint(6, 10));
+            EXPECT_FALSE(f.ckCheque->isChecked());
+            EXPECT_FALSE(f.ckCheque->isEnabled());
+            // A receivable clears "sale without a customer" on save.
+            QTest::mouseClick(f.ckVendaSemCadastro, Qt::LeftButton, {}, QPoint(6, 10));
+            QTest::mouseClick(f.ckContasReceber, Qt::LeftButton, {}, QPoint(6, 10));
+            f.cbTipoMovimentacao->setCurrentIndex(2);
+            retratar(&f, QStringLiteral("forma_pagamento_cadastro"));
+            QTest::keyClick(&f, Qt::Key_F9);
+        },
+        &aberto);
+    registros->Forma_Pagamento().Novo(nullptr);
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Operação realizada com sucesso!"));
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', nomepagamentonfce, modo, tipotratamento, cartao, cheque, "
+                                   "contasreceber, vendasemcadastro, provisoriapermanente, codplanodecontascaixa) "
+                                   "from formapagamento")),
+              "Cartão de Crédito|Nenhum|À Vista|t|f|t|f|PERMANENTE|1");
+
+    // An older card method opens with a mode from its card settings; cancelling keeps none.
+    conn().executar(QStringLiteral("insert into formapagamento (descricao, nomepagamentonfce, tef, tef_tipo, "
+                                   "tef_tipo_parcelamento, parcelas, modo, codplanodecontascaixa, "
+                                   "codplanocontasaidaretaguarda, codplanocontaentradaretaguarda) values "
+                                   "('TEF Loja', 'Cartão de Crédito', true, 'crédito', 'Parcelado Estabelecimento', 6, '', 1, 1, 1)"));
+    aberto = false;
+    AoAbrirModal<TFPesquisaModulo>([&](TFPesquisaModulo& p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Pesquisa Forma de Pagamento"));
+        p.Pesquisa()->Last();
+        AoAbrirModal<TFCadastroForma_Pagamento>(
+            [&](TFCadastroForma_Pagamento& f) {
+                EXPECT_EQ(controle<controles::TDBComboBoxC>(f, QStringLiteral("modo"))->currentText(), QStringLiteral("Credito"));
+                EXPECT_EQ(controle<controles::TDBComboBoxC>(f, QStringLiteral("modalidade_credito_padrao"))->currentText(),
+                          QStringLiteral("ParceladoLoja"));
+                EXPECT_EQ(controle<controles::TDBEditC>(f, QStringLiteral("parcelas_maximas"))->text(), QStringLiteral("6"));
+                QTest::keyClick(&f, Qt::Key_F10);
+            },
+            &aberto);
+        QTest::mouseClick(p.BtnAlterar, Qt::LeftButton);
+        retratar(&p, QStringLiteral("forma_pagamento_pesquisa"));
+        QTest::keyClick(&p, Qt::Key_Escape);
+    });
+    EXPECT_EQ(registros->PesquisaForma_Pagamento(), 0);
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', modo, parcelas_maximas) from formapagamento "
+                                   "where descricao = 'TEF Loja'")),
+              "|0");
 }
