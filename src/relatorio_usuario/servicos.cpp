@@ -34,11 +34,12 @@ void TServicosRelatorio::Instalar(TServicosRelatorio* s) { cadastro::DefinirRela
 
 QWidget* TServicosRelatorio::pai() const { return m_pai ? m_pai : QApplication::activeWindow(); }
 
-void InstalarServicosRelatorio(bd::Conexao& c)
+TServicosRelatorio& InstalarServicosRelatorio(bd::Conexao& c)
 {
     static std::unique_ptr<TServicosRelatorio> instalados;
     instalados = std::make_unique<TServicosRelatorio>(c);
     TServicosRelatorio::Instalar(instalados.get());
+    return *instalados;
 }
 
 void TServicosRelatorio::erro(const QString& mensagem) const
@@ -54,6 +55,14 @@ void TServicosRelatorio::ChamaListaRelatorio(const QString& modulo, const cadast
             erro(QStringLiteral("Esta lista não permite relatórios."));
             return;
         }
+        // The list's query exactly as it ran: same SQL, same parameter values.
+        ConsultaLista q{consulta->SQL(), {}};
+        for (const QString& p : consulta->ParamNames())
+            q.parametros.emplace_back(p, consulta->ParamValue(p));
+        if (AbrirListaRelatorio) {
+            AbrirListaRelatorio(modulo, q, grade);
+            return;
+        }
         TDMRelatorio dm(m_c);
         const std::vector<DadosRelatorio> lista = dm.ListaRelatorio(modulo);
         if (lista.empty()) {
@@ -63,10 +72,6 @@ void TServicosRelatorio::ChamaListaRelatorio(const QString& modulo, const cadast
         const int cod = EscolherRelatorio(lista);
         if (cod <= 0)
             return;
-        // The list's query exactly as it ran: same SQL, same parameter values.
-        ConsultaLista q{consulta->SQL(), {}};
-        for (const QString& p : consulta->ParamNames())
-            q.parametros.emplace_back(p, consulta->ParamValue(p));
         auto montado = MontarRelatorio(dm, cod, q, PedirFiltros, RazaoSocial ? RazaoSocial() : QString());
         if (montado)
             Saida(montado->relatorio);

@@ -27,6 +27,11 @@ public:
     std::function<void(const relatorio::Relatorio&)> Saida;
     // The company name printed on top (none by default).
     std::function<QString()> RazaoSocial;
+    // The report designer's list window over the module's reports; when
+    // set, the report button opens it (even with no report yet) instead of
+    // the pick list.
+    std::function<void(const QString& modulo, const ConsultaLista& lista, const cadastro::GradeImpressao& grade)>
+        AbrirListaRelatorio;
 
     // Installs `s` (nullptr: none) as the register windows' service.
     static void Instalar(TServicosRelatorio* s);
@@ -44,6 +49,6 @@ private:
 };
 
 // Installs, for the program's lifetime, the services over `c`.
-void InstalarServicosRelatorio(bd::Conexao& c);
+TServicosRelatorio& InstalarServicosRelatorio(bd::Conexao& c);
 
 } // namespace mesalto::relatorio_usuario

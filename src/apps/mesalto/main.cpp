@@ -17,6 +17,8 @@
 #include "pagamento/caixa/email_fechamento.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorio_usuario/servicos.h"
+#include "relatorio_usuario_telas/ordenacao_telas.h"
+#include "relatorio_usuario_telas/relatorio_telas.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
         pagamento::caixa::InstalarEmailFechamento(dm1.GetConn());
     });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
-    relatorio_usuario::InstalarServicosRelatorio(dm1.GetConn());
+    relatorio_usuario::InstalarDesignerRelatorio(dm1.GetConn());
+    relatorio_usuario::InstalarOrdenacoesSalvas(dm1.GetConn());
     // "Atualizar" > "Download Atualizador" of the classic screen.
     shell::ServicosPrincipal().ExecutarAtualizador = [] { nuvem::ExecutarAtualizador(); };
     // The supervisor prompt behind the classic screen's reports and cancellations.
