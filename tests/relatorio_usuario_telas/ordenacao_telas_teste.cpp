@@ -163,8 +163,7 @@ TEST_F(OrdenacaoTelas, AListWindowsOrderingItemMaintainsItsOrderingsAndTheListSo
 
     // Back in the list: its combo offers the new ordering, which sorts the grid.
     ASSERT_EQ(lista.dblOrdenacao->count(), 1);
-    lista.dblOrdenacao->setCurrentIndex(0);
-    lista.dblOrdenacao_OnChange();
+    emit lista.dblOrdenacao->activated(0); // the operator's pick
     dados::Consulta& l = bairros->Lista();
     QStringList ordem;
     for (l.First(); !l.Eof(); l.Next())
