@@ -13,6 +13,7 @@
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
 #include "nuvem/verificar_atualizacao.h"
+#include "pagamento/caixa_telas/instalar_caixa.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorio_usuario/servicos.h"
 #include "shell/dm1.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
         shell::TFLogin login(dm1.GetConn(), shell::arquivoNaPastaPrograma(QStringLiteral("arquivo.ini")));
         // No main screen yet, or Cancelar: the program ends after the login.
         login.AoEncerrar = [] { QApplication::exit(0); };
+        // The till's dialogs and supervision screen on the login's till.
+        pagamento::caixa_telas::InstalarTelasCaixa(dm1.GetConn(), login.Regras().Caixa());
         // The classic screen, opened when the V2 screen is off.
         shell::RegistrarTelaPrincipalClassica(dm1.GetConn(),
                                               [&login] { return login.Regras().Sessao().CodFuncionario; });
