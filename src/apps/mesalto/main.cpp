@@ -8,6 +8,8 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
 #include "impressao/relatorio_logo.h"
+#include "impressao/telas/escolher_impressoras.h"
+#include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
@@ -86,6 +88,9 @@ int main(int argc, char** argv) {
         login.AoEncerrar = [] { QApplication::exit(0); };
         // The till's dialogs and supervision screen on the login's till.
         pagamento::caixa_telas::InstalarTelasCaixa(dm1.GetConn(), login.Regras().Caixa());
+        // The printer choice of the V2 screens and the printer register's dialogs.
+        impressao::InstalarEscolhaImpressoraV2([&dm1] { return &dm1.GetConn(); });
+        impressao::DefinirConexaoImpressoras([&dm1] { return &dm1.GetConn(); });
         // The classic screen, opened when the V2 screen is off.
         shell::RegistrarTelaPrincipalClassica(dm1.GetConn(),
                                               [&login] { return login.Regras().Sessao().CodFuncionario; });
