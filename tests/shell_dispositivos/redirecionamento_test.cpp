@@ -116,5 +116,30 @@ TEST_F(Redirecionamento, GravaComAsChecagensDoModulo) {
     EXPECT_EQ(conn().executar(QStringLiteral("select count(*) from impressora_funcionario")).unicoValor().toInt(), 1);
 }
 
+TEST_F(Redirecionamento, ImpressoraDaContaUmaPorFuncionario) {
+    EXPECT_FALSE(TFCadImpressoraContaV3::Executar(conn(), true));
+    EXPECT_EQ(ultimo(), U("Cadastre as impressoras antes de definir a impressora da conta."));
+    semear();
+    TFCadImpressoraContaV3 f(conn(), 0);
+    f.show();
+    EXPECT_EQ(f.windowTitle(), U("Nova impressora da conta por funcionário (V3)"));
+    f.Funcionario()->setCurrentIndex(1);
+    QTest::keyClick(&f, Qt::Key_F9);
+    EXPECT_EQ(avisos.value(0), U("Escolha a impressora da conta."));
+    f.Impressora()->setCurrentIndex(f.Impressora()->findText(U("COZINHA 2")));
+    QTest::keyClick(&f, Qt::Key_F9);
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(conn().executar(QStringLiteral("select impressora_id from impressora_conta_funcionario "
+                                             "where codfuncionario = 1")).unicoValor().toInt(), 2);
+    TFCadImpressoraContaV3 g(conn(), 0);
+    g.show();
+    g.Funcionario()->setCurrentIndex(1);
+    g.Impressora()->setCurrentIndex(1);
+    g.BotaoConfirmar()->click();
+    EXPECT_TRUE(avisos.value(1).startsWith(U("Este funcionário já tem uma impressora de conta")));
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_FALSE(TFCadImpressoraContaV3::Executar(conn(), false, 99));
+}
+
 } // namespace
 } // namespace mesalto::shell

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace mesalto::shell {
 
 namespace {
@@ -33,6 +35,38 @@ void encher(QComboBox* cb, const bd::Resultado& r, const QVariant& atual) {
 std::optional<int> chave(const QComboBox* cb) {
     const QVariant v = cb->currentData();
     return v.isValid() && v.toInt() > 0 ? std::optional<int>(v.toInt()) : std::nullopt;
+}
+
+QHBoxLayout* rodape(QPushButton*& confirmar, QPushButton*& cancelar, QWidget* pai) {
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    confirmar = new QPushButton(QStringLiteral("Confirmar"), pai);
+    cancelar = new QPushButton(QStringLiteral("Cancelar"), pai);
+    for (auto* b : {confirmar, cancelar}) {
+        b->setAutoDefault(false);
+        h->addWidget(b);
+    }
+    return h;
+}
+
+// F9 confirms, F10 cancels.
+bool teclaDeAtalho(QKeyEvent* e, QDialog* d, const std::function<void()>& confirmar) {
+    if (e->key() == Qt::Key_F9) {
+        confirmar();
+        return true;
+    }
+    if (e->key() == Qt::Key_F10) {
+        d->reject();
+        return true;
+    }
+    return false;
+}
+
+// Editing: the row must exist; answered silently.
+bool linhaExiste(bd::Conexao& c, const char* tabela, int id) {
+    return id > 0 && c.executar(QStringLiteral("select 1 from %1 where id = :id").arg(QString::fromLatin1(tabela)),
+                                {{QStringLiteral("id"), id}})
+                             .linhas() > 0;
 }
 } // namespace
 
@@ -82,15 +116,7 @@ TFCadRedirImpressoraV3::TFCadRedirImpressoraV3(bd::Conexao& c, int Id, QWidget* 
         a->setWordWrap(true);
         v->addWidget(a);
     }
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    for (auto* b : {btnConfirmar, btnCancelar}) {
-        b->setAutoDefault(false);
-        h->addWidget(b);
-    }
-    v->addLayout(h);
+    v->addLayout(rodape(btnConfirmar, btnCancelar, this));
     connect(btnConfirmar, &QPushButton::clicked, this, &TFCadRedirImpressoraV3::Confirmar);
     connect(btnCancelar, &QPushButton::clicked, this, &TFCadRedirImpressoraV3::reject);
     setMinimumWidth(460);
@@ -98,15 +124,8 @@ TFCadRedirImpressoraV3::TFCadRedirImpressoraV3(bd::Conexao& c, int Id, QWidget* 
 }
 
 void TFCadRedirImpressoraV3::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F9) {
-        Confirmar();
-        return;
-    }
-    if (e->key() == Qt::Key_F10) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!teclaDeAtalho(e, this, [this] { Confirmar(); }))
+        QDialog::keyPressEvent(e);
 }
 
 void TFCadRedirImpressoraV3::Confirmar() {
@@ -145,13 +164,99 @@ bool TFCadRedirImpressoraV3::Executar(bd::Conexao& c, bool Novo, int Id) {
         ExibirMensagem(recusa, TTipoAlerta::TAPressioneESC);
         return false;
     }
-    if (!Novo) {
-        if (Id <= 0 || c.executar(QStringLiteral("select 1 from impressora_funcionario where id = :id"),
-                                  {{QStringLiteral("id"), Id}})
-                               .linhas() == 0)
-            return false;
-    }
+    if (!Novo && !linhaExiste(c, "impressora_funcionario", Id))
+        return false;
     TFCadRedirImpressoraV3 f(c, Novo ? 0 : Id);
+    return f.exec() == QDialog::Accepted;
+}
+
+// ---- Bill printer ------------------------------------------------------------------
+
+QString TFCadImpressoraContaV3::RecusaListas(bd::Conexao& c) {
+    if (c.executar(SqlImpressoras).linhas() == 0)
+        return QStringLiteral("Cadastre as impressoras antes de definir a impressora da conta.");
+    if (c.executar(SqlFuncionarios).linhas() == 0)
+        return T("Nenhum funcionário ativo para configurar.");
+    return {};
+}
+
+TFCadImpressoraContaV3::TFCadImpressoraContaV3(bd::Conexao& c, int Id, QWidget* APai)
+    : QDialog(APai), m_c(c), m_id(Id) {
+    setObjectName(QStringLiteral("FCadImpressoraContaV3"));
+    setWindowTitle(Id > 0 ? T("Alterar impressora da conta por funcionário (V3)")
+                          : T("Nova impressora da conta por funcionário (V3)"));
+    QVariant func, impressora;
+    if (Id > 0) {
+        const auto r = c.executar(QStringLiteral("select codfuncionario, impressora_id from impressora_conta_funcionario "
+                                                 "where id = :id"),
+                                  {{QStringLiteral("id"), Id}});
+        if (r.linhas()) {
+            func = r.valor(0, 0);
+            impressora = r.valor(0, 1);
+        }
+    }
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    dblFuncionario = new QComboBox(this);
+    dblImpressora = new QComboBox(this);
+    encher(dblFuncionario, c.executar(SqlFuncionarios), func);
+    encher(dblImpressora, c.executar(SqlImpressoras), impressora);
+    f->addRow(T("Funcionário"), dblFuncionario);
+    f->addRow(QStringLiteral("Impressora da conta"), dblImpressora);
+    v->addLayout(f);
+    for (const char* t : {"A conta pedida por este funcionário sai nesta impressora, em vez da conta padrão.",
+                          "Um funcionário só pode ter uma impressora de conta."}) {
+        auto* a = new QLabel(T(t), this);
+        a->setWordWrap(true);
+        v->addWidget(a);
+    }
+    v->addLayout(rodape(btnConfirmar, btnCancelar, this));
+    connect(btnConfirmar, &QPushButton::clicked, this, &TFCadImpressoraContaV3::Confirmar);
+    connect(btnCancelar, &QPushButton::clicked, this, &TFCadImpressoraContaV3::reject);
+    setMinimumWidth(420);
+    dblFuncionario->setFocus();
+}
+
+void TFCadImpressoraContaV3::keyPressEvent(QKeyEvent* e) {
+    if (!teclaDeAtalho(e, this, [this] { Confirmar(); }))
+        QDialog::keyPressEvent(e);
+}
+
+void TFCadImpressoraContaV3::Confirmar() {
+    ImpressoraContaFuncionario r;
+    r.id = m_id;
+    r.codfuncionario = chave(dblFuncionario);
+    r.impressoraId = chave(dblImpressora);
+    TDM1* dm = DM1();
+    if (!dm || !dm->AntesDeGravarImpressoraConta(r))
+        return;
+    const bd::Parametros p{
+        {QStringLiteral("f"), *r.codfuncionario}, {QStringLiteral("i"), *r.impressoraId}, {QStringLiteral("id"), m_id}};
+    try {
+        if (m_id > 0)
+            m_c.executar(QStringLiteral("update impressora_conta_funcionario set codfuncionario = :f, "
+                                        "impressora_id = :i where id = :id"),
+                         p);
+        else
+            m_c.executar(QStringLiteral("insert into impressora_conta_funcionario (codfuncionario, impressora_id) "
+                                        "values (:f, :i)"),
+                         p);
+    } catch (const std::exception& e) {
+        ExibirMensagem(T("Não foi possível gravar a impressora da conta: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    accept();
+}
+
+bool TFCadImpressoraContaV3::Executar(bd::Conexao& c, bool Novo, int Id) {
+    const QString recusa = RecusaListas(c);
+    if (!recusa.isEmpty()) {
+        ExibirMensagem(recusa, TTipoAlerta::TAPressioneESC);
+        return false;
+    }
+    if (!Novo && !linhaExiste(c, "impressora_conta_funcionario", Id))
+        return false;
+    TFCadImpressoraContaV3 f(c, Novo ? 0 : Id);
     return f.exec() == QDialog::Accepted;
 }
 

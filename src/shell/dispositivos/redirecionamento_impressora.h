@@ -1,5 +1,5 @@
 #pragma once
-// One printer redirection of an employee ("Redirecionamento por
+// The two printer settings of an employee. One printer redirection ("Redirecionamento por
 // funcionário"): what would print on printer A prints on printer B for that
 // employee. The row is checked by the main data module before it is written.
 
@@ -37,6 +37,30 @@ private:
     bd::Conexao& m_c;
     int m_id;
     QComboBox *dblFuncionario, *dblOrigem, *dblDestino;
+    QPushButton *btnConfirmar, *btnCancelar;
+};
+
+// The bill printer of an employee ("Impressora da conta por funcionário"):
+// a bill the employee asks for prints there instead of on the default one.
+class TFCadImpressoraContaV3 : public QDialog {
+    Q_OBJECT
+public:
+    TFCadImpressoraContaV3(bd::Conexao& c, int Id, QWidget* APai = nullptr);
+    static bool Executar(bd::Conexao& c, bool Novo, int Id = 0);
+    static QString RecusaListas(bd::Conexao& c);
+
+    QComboBox* Funcionario() const { return dblFuncionario; }
+    QComboBox* Impressora() const { return dblImpressora; }
+    QPushButton* BotaoConfirmar() const { return btnConfirmar; }
+    void Confirmar();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bd::Conexao& m_c;
+    int m_id;
+    QComboBox *dblFuncionario, *dblImpressora;
     QPushButton *btnConfirmar, *btnCancelar;
 };
 
