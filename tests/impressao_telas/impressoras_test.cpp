@@ -1,7 +1,9 @@
 #include "apoio.h"
 #include "impressao/telas/escolher_impressoras.h"
 #include "impressao/telas/selecionar_impressora.h"
+#include "impressao/impressores.h"
 #include "mesa_telas/dialogos_reais.h"
+#include "shell/dialogos.h"
 #include "suporte/banco_teste.h"
 
 #include <QComboBox>
@@ -79,6 +81,43 @@ TEST_F(ImpressorasTeste, EscolhaV2InstaladaNoAbridor) {
     EXPECT_EQ(mesa_telas::EscolherImpressoraV2(U("Ficha"), cancelou), U("bar_termica"));
     EXPECT_FALSE(cancelou);
     mesa_telas::AbridorEscolherImpressoraV2 = {};
+}
+
+TEST_F(ImpressorasTeste, EscolhaClassicaQuandoNenhumaV2) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    TFSelecionarImpressora f(conn(), U("Guia de balcão"));
+    Mostrar(&f);
+    Retratar(&f, QStringLiteral("selecionar_impressora"));
+    EXPECT_EQ(f.windowTitle(), U("Menu"));
+    EXPECT_EQ(f.Impressoras()->count(), 2);
+    f.BotaoOk()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Selecione uma impressora"));
+    EXPECT_TRUE(f.Cancelado);
+    f.Impressoras()->setCurrentIndex(0);
+    f.BotaoOk()->click();
+    EXPECT_FALSE(f.Cancelado);
+    EXPECT_EQ(f.nomeimpressora, U("BAR"));
+    EXPECT_EQ(f.impressora, U("bar_termica"));
+
+    // The print unit asks the classic one only while no V2 screen installed its own.
+    InstalarEscolhaImpressoraClassica([this] { return &conn(); });
+    DialogoSelecionarImpressora = [](const QString&, bool& c) {
+        c = false;
+        return U("v2");
+    };
+    bool cancelou = true;
+    EXPECT_EQ(DialogoSelecionarImpressora(U("x"), cancelou), U("v2"));
+    DialogoSelecionarImpressora = nullptr;
+    conn().executar(QStringLiteral("update impressora set ativo = false where id = 2"));
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TFSelecionarImpressora*>(w); d && d->isVisible())
+                d->Ok();   // the only printer comes selected
+    });
+    EXPECT_EQ(DialogoSelecionarImpressoraClassico(U("Guia"), cancelou), U("cozinha_termica"));
+    EXPECT_FALSE(cancelou);
+    DialogoSelecionarImpressoraClassico = nullptr;
 }
 
 TEST_F(ImpressorasTeste, MarcarImpressorasComUmaInativa) {

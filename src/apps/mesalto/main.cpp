@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         pagamento::caixa_telas::InstalarTelasCaixa(dm1.GetConn(), login.Regras().Caixa());
         // The printer choice of the V2 screens and the printer register's dialogs.
         impressao::InstalarEscolhaImpressoraV2([&dm1] { return &dm1.GetConn(); });
+        impressao::InstalarEscolhaImpressoraClassica([&dm1] { return &dm1.GetConn(); });
         impressao::DefinirConexaoImpressoras([&dm1] { return &dm1.GetConn(); });
         // The classic screen, opened when the V2 screen is off.
         shell::RegistrarTelaPrincipalClassica(dm1.GetConn(),

@@ -5,11 +5,14 @@
 #include "impressao/consultas.h"
 #include "mesa_telas/dialogos_reais.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "impressao/impressores.h"
+#include "shell/dialogos.h"
 #include "plataforma/bd/conexao.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace mesalto::impressao {
@@ -107,6 +110,78 @@ void InstalarEscolhaImpressoraV2(std::function<bd::Conexao*()> AConexao) {
             return QString();
         }
         return TFSelecionarImpressoraRestV2::Executar(*c, guia, cancelou);
+    };
+}
+
+} // namespace mesalto::impressao
+
+namespace mesalto::impressao {
+
+TFSelecionarImpressora::TFSelecionarImpressora(bd::Conexao& c, const QString& Titulo, QWidget* APai)
+    : QDialog(APai), m_c(c) {
+    setObjectName(QStringLiteral("FSelecionarImpressora"));
+    setWindowTitle(QStringLiteral("Menu"));
+    auto* v = new QVBoxLayout(this);
+    auto* titulo = new QLabel(Titulo, this);
+    titulo->setObjectName(QStringLiteral("Label2"));
+    cbimpressora = new QComboBox(this);
+    cbimpressora->setObjectName(QStringLiteral("cbimpressora"));
+    cbimpressora->setToolTip(QStringLiteral("Selecione uma impressora"));
+    v->addWidget(titulo);
+    v->addWidget(cbimpressora);
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    h->addWidget(btnOk);
+    h->addWidget(btnCancelar);
+    v->addLayout(h);
+    connect(btnOk, &QPushButton::clicked, this, &TFSelecionarImpressora::Ok);
+    connect(btnCancelar, &QPushButton::clicked, this, [this] {
+        Cancelado = true;
+        reject();
+    });
+    setMinimumWidth(320);
+}
+
+void TFSelecionarImpressora::showEvent(QShowEvent* e) {
+    impressora.clear();
+    nomeimpressora.clear();
+    Cancelado = true;
+    cbimpressora->clear();
+    for (const auto& [nome, fila] : ImpressorasSelecao(m_c))
+        cbimpressora->addItem(nome, fila);
+    cbimpressora->setCurrentIndex(cbimpressora->count() == 1 ? 0 : -1);
+    QDialog::showEvent(e);
+    cbimpressora->setFocus();
+}
+
+void TFSelecionarImpressora::Ok() {
+    if (cbimpressora->currentIndex() < 0) {
+        shell::ExibirMensagem(QStringLiteral("Selecione uma impressora"), shell::TTipoAlerta::TAPressioneESC);
+        return;
+    }
+    nomeimpressora = cbimpressora->currentText();
+    impressora = cbimpressora->currentData().toString();
+    Cancelado = false;
+    accept();
+}
+
+QString TFSelecionarImpressora::Executar(bd::Conexao& c, const QString& Titulo, bool& Cancelado) {
+    TFSelecionarImpressora f(c, Titulo);
+    f.exec();
+    Cancelado = f.Cancelado;
+    return f.Cancelado ? QString() : f.impressora;
+}
+
+void InstalarEscolhaImpressoraClassica(std::function<bd::Conexao*()> AConexao) {
+    DialogoSelecionarImpressoraClassico = [AConexao](const QString& titulo, bool& cancelou) {
+        bd::Conexao* c = AConexao ? AConexao() : nullptr;
+        if (!c) {
+            cancelou = true;
+            return QString();
+        }
+        return TFSelecionarImpressora::Executar(*c, titulo, cancelou);
     };
 }
 

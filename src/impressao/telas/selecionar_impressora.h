@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QPushButton;
 
 namespace mesalto::bd {
 class Conexao;
@@ -49,5 +50,36 @@ private:
 // Installs the V2 dialog as the printer choice opener of the V2 screens, on
 // the connection given.
 void InstalarEscolhaImpressoraV2(std::function<bd::Conexao*()> AConexao);
+
+} // namespace mesalto::impressao
+
+namespace mesalto::impressao {
+
+// The classic choice ("Menu"): the same printers in a drop-down list.
+class TFSelecionarImpressora : public QDialog {
+    Q_OBJECT
+public:
+    TFSelecionarImpressora(bd::Conexao& c, const QString& Titulo, QWidget* APai = nullptr);
+    static QString Executar(bd::Conexao& c, const QString& Titulo, bool& Cancelado);
+
+    QComboBox* Impressoras() const { return cbimpressora; }
+    QPushButton* BotaoOk() const { return btnOk; }
+    void Ok();
+
+    QString impressora, nomeimpressora;
+    bool Cancelado = true;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bd::Conexao& m_c;
+    QComboBox* cbimpressora;
+    QPushButton *btnOk, *btnCancelar;
+};
+
+// Installs the classic choice for the print unit (asked while no V2 screen
+// installed its own), on the connection given.
+void InstalarEscolhaImpressoraClassica(std::function<bd::Conexao*()> AConexao);
 
 } // namespace mesalto::impressao
