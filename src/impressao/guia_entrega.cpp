@@ -72,9 +72,11 @@ bool haTela() { return shell::TemTelaInterativa(); }
 
 QString selecionarImpressora(const QString& titulo, bool& cancelou) {
     cancelou = false;
-    if (!DialogoSelecionarImpressora)
-        return {};
-    return DialogoSelecionarImpressora(titulo, cancelou);
+    if (DialogoSelecionarImpressora)
+        return DialogoSelecionarImpressora(titulo, cancelou);
+    if (DialogoSelecionarImpressoraClassico)
+        return DialogoSelecionarImpressoraClassico(titulo, cancelou);
+    return {};
 }
 
 void registrarLog(const QString& tag, const QString& mensagem) {

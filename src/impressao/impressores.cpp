@@ -22,6 +22,7 @@ namespace mesalto::impressao {
 std::function<bool(const QString&)> DialogoConfirmarImpressao;
 std::function<bool(QDateTime&)> DialogoDataFicha;
 std::function<QString(const QString&, bool&)> DialogoSelecionarImpressora;
+std::function<QString(const QString&, bool&)> DialogoSelecionarImpressoraClassico;
 
 bool ConfirmarComGancho(const QString& pergunta) {
     if (DialogoConfirmarImpressao)

@@ -49,6 +49,9 @@ struct OpcoesImpressao {
 extern std::function<bool(const QString& pergunta)> DialogoConfirmarImpressao;
 extern std::function<bool(QDateTime& data)> DialogoDataFicha;
 extern std::function<QString(const QString& titulo, bool& cancelou)> DialogoSelecionarImpressora;
+// The classic printer choice, asked while DialogoSelecionarImpressora is
+// unset (the classic screens); unset too, nothing is asked.
+extern std::function<QString(const QString& titulo, bool& cancelou)> DialogoSelecionarImpressoraClassico;
 // Yes/no through DialogoConfirmarImpressao; without the hook, the classic
 // yes/no message box where a display exists, and yes where none does (nobody
 // can answer, and a paper left unprinted would be lost).

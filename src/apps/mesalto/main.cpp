@@ -8,6 +8,8 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
 #include "impressao/relatorio_logo.h"
+#include "impressao/telas/escolher_impressoras.h"
+#include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "nuvem/atualizador.h"
@@ -15,6 +17,7 @@
 #include "nuvem/dashboard_sync.h"
 #include "nuvem/verificar_atualizacao.h"
 #include "pagamento/caixa/email_fechamento.h"
+#include "pagamento/caixa_telas/instalar_caixa.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorio_usuario/servicos.h"
 #include "relatorio_usuario_telas/ordenacao_telas.h"
@@ -101,6 +104,12 @@ int main(int argc, char** argv) {
         shell::TFLogin login(dm1.GetConn(), shell::arquivoNaPastaPrograma(QStringLiteral("arquivo.ini")));
         // No main screen yet, or Cancelar: the program ends after the login.
         login.AoEncerrar = [] { QApplication::exit(0); };
+        // The till's dialogs and supervision screen on the login's till.
+        pagamento::caixa_telas::InstalarTelasCaixa(dm1.GetConn(), login.Regras().Caixa());
+        // The printer choice of the V2 screens and the printer register's dialogs.
+        impressao::InstalarEscolhaImpressoraV2([&dm1] { return &dm1.GetConn(); });
+        impressao::InstalarEscolhaImpressoraClassica([&dm1] { return &dm1.GetConn(); });
+        impressao::DefinirConexaoImpressoras([&dm1] { return &dm1.GetConn(); });
         // The classic screen, opened when the V2 screen is off.
         shell::RegistrarTelaPrincipalClassica(dm1.GetConn(),
                                               [&login] { return login.Regras().Sessao().CodFuncionario; });

@@ -38,6 +38,11 @@ const TTelaPrincipal* EscolherTelaPrincipal() {
     return g_telas.isEmpty() ? nullptr : &g_telas.first();
 }
 
+TGanchosTelasCaixa& GanchosTelasCaixa() {
+    static TGanchosTelasCaixa g;
+    return g;
+}
+
 void DefinirAbridorProdutosSemImpressora(std::function<bool()> abrir) {
     std::lock_guard l(g_m);
     g_produtosSemImpressora = std::move(abrir);

@@ -31,6 +31,18 @@ const TTelaPrincipal* EscolherTelaPrincipal();
 // after the message.
 void DefinirAbridorProdutosSemImpressora(std::function<bool()> abrir);
 
+// The till screens another library installs (operator chooser, count,
+// opening supply, closing receipt and report); an empty entry answers
+// "none", as before they were installed.
+struct TGanchosTelasCaixa {
+    std::function<int()> SelecionarOperador;
+    std::function<bool(int codMovimento)> ConferirFechamento;
+    std::function<void()> ExecutarSuprimento;
+    std::function<void(int codOperadorDeCaixa, bool emBranco)> SangriaFechamentoGravada;
+    std::function<void(int codMovimento, bool emBranco)> ImprimirFechamentoOperador;
+};
+TGanchosTelasCaixa& GanchosTelasCaixa();
+
 // Services started after the login (dashboard sync installs its starter);
 // empty hooks do nothing.
 void DefinirIniciarSincronizacao(std::function<void()> iniciar);

@@ -26,6 +26,31 @@ int TTelasCaixaShell::SelecionarCaixa() { return shell::SelecionarCaixa(m_c).toI
 
 void TTelasCaixaShell::EncerrarPrograma() { QApplication::exit(1); }
 
+int TTelasCaixaShell::SelecionarOperador() {
+    const auto& g = GanchosTelasCaixa();
+    return g.SelecionarOperador ? g.SelecionarOperador() : 0;
+}
+
+bool TTelasCaixaShell::ConferirFechamento(int codMovimento) {
+    const auto& g = GanchosTelasCaixa();
+    return g.ConferirFechamento && g.ConferirFechamento(codMovimento);
+}
+
+void TTelasCaixaShell::ExecutarSuprimento() {
+    if (const auto& g = GanchosTelasCaixa(); g.ExecutarSuprimento)
+        g.ExecutarSuprimento();
+}
+
+void TTelasCaixaShell::SangriaFechamentoGravada(int codOperadorDeCaixa, bool emBranco) {
+    if (const auto& g = GanchosTelasCaixa(); g.SangriaFechamentoGravada)
+        g.SangriaFechamentoGravada(codOperadorDeCaixa, emBranco);
+}
+
+void TTelasCaixaShell::ImprimirFechamentoOperador(int codMovimento, bool emBranco) {
+    if (const auto& g = GanchosTelasCaixa(); g.ImprimirFechamentoOperador)
+        g.ImprimirFechamentoOperador(codMovimento, emBranco);
+}
+
 QString TFLogin::MensagemSemTelaPrincipal() {
     return QStringLiteral("Login feito, mas nenhuma tela principal está disponível nesta versão do programa.\n"
                           "O programa será encerrado.");

@@ -14,17 +14,17 @@ class QLabel;
 namespace mesalto::shell {
 
 // The till screens the shell gives: messages and the till picker; the rest
-// belong to screens not built yet and answer "none".
+// go to the installed GanchosTelasCaixa() and answer "none" without them.
 class TTelasCaixaShell : public pagamento::caixa::ITelasCaixa {
 public:
     explicit TTelasCaixaShell(bd::Conexao& c) : m_c(c) {}
     void Mensagem(const QString& Texto) override;
     int SelecionarCaixa() override;
-    int SelecionarOperador() override { return 0; }
-    bool ConferirFechamento(int) override { return false; }
-    void ExecutarSuprimento() override {}
-    void SangriaFechamentoGravada(int, bool) override {}
-    void ImprimirFechamentoOperador(int, bool) override {}
+    int SelecionarOperador() override;
+    bool ConferirFechamento(int codMovimento) override;
+    void ExecutarSuprimento() override;
+    void SangriaFechamentoGravada(int codOperadorDeCaixa, bool emBranco) override;
+    void ImprimirFechamentoOperador(int codMovimento, bool emBranco) override;
     void EncerrarPrograma() override;
 
 private:

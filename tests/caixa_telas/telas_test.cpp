@@ -1,0 +1,315 @@
+#include "apoio.h"
+#include "pagamento/caixa_telas/dialogos_caixa.h"
+#include "pagamento/caixa_telas/supervisor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace mesalto::pagamento::caixa_telas {
+namespace {
+
+using namespace teste;
+using caixa::TOperacaoInformada;
+
+void mostrar(QWidget* w) {
+    w->show();
+    QApplication::setActiveWindow(w);
+    QTest::qWait(10);
+}
+
+const QList<TItemLista> Planos{{0, QString()}, {4, U("Suprimentos de caixa")}, {7, U("Retiradas")}};
+const QList<TItemLista> Clientes{{0, QString()}, {20, U("Maria da Silva Santos")}};
+
+TEST_F(CaixaTelasTeste, SuprimentoMostraEDevolveOValor) {
+    TConfigOperacoesCaixa cfg;
+    cfg.InformaPlano = true;
+    TFSuprimentoSangria f(cfg);
+    f.Preparar(TTipoOperacaoTela::Suprimento, {Currency(), {}, 4, 0}, Planos, Clientes);
+    mostrar(&f);
+    Retratar(&f, QStringLiteral("suprimento"));
+    EXPECT_EQ(f.windowTitle(), U("Suprimento"));
+    EXPECT_EQ(f.RotuloValor()->text(), U("Valor do Suprimento"));
+    EXPECT_EQ(f.RotuloMotivo()->text(), U("Motivo do Suprimento"));
+    EXPECT_EQ(f.Valor()->text(), U("0,00"));
+    EXPECT_EQ(f.Plano()->currentText(), U("Suprimentos de caixa"));
+    EXPECT_TRUE(f.Plano()->isEnabled());
+    EXPECT_FALSE(f.Cliente()->isEnabled());
+    EXPECT_TRUE(f.Valor()->hasFocus());
+
+    // Enter moves on like Tab.
+    QTest::keyClick(f.Valor(), Qt::Key_Return);
+    EXPECT_TRUE(f.Motivo()->hasFocus());
+
+    f.Valor()->setText(U("12,x"));
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Valor inválido: \"12,x\". Informe um valor como 1.234,56."));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.Valor()->hasFocus());
+
+    f.Valor()->setText(U("1.234,56"));
+    f.Motivo()->setText(U("troco inicial"));
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Dados().Valor, R("1234.56"));
+    EXPECT_EQ(f.Dados().Motivo, U("troco inicial"));
+    EXPECT_EQ(f.Dados().CodPlanoConta, 4);
+    EXPECT_EQ(f.Dados().CodCliente, 0);   // the disabled lookup gives nothing
+}
+
+TEST_F(CaixaTelasTeste, SangriaComClienteMotivoObrigatorioEEsc) {
+    TConfigOperacoesCaixa cfg;
+    cfg.ReceberNaSangria = true;
+    cfg.MotivoObrigatorio = true;
+    TFSuprimentoSangria f(cfg);
+    f.Preparar(TTipoOperacaoTela::Sangria, {R("318.4"), {}, 7, 0}, Planos, Clientes);
+    mostrar(&f);
+    f.Cliente()->setCurrentIndex(1);
+    Retratar(&f, QStringLiteral("sangria_cliente"));
+    EXPECT_EQ(f.windowTitle(), U("Sangria"));
+    EXPECT_EQ(f.Valor()->text(), U("318,40"));   // starts at the available cash
+    EXPECT_TRUE(f.Plano()->isEnabled());
+    EXPECT_TRUE(f.Cliente()->isEnabled());
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Motivo Obrigatório"));
+    EXPECT_TRUE(f.Motivo()->hasFocus());
+    f.Motivo()->setText(U("empréstimo"));
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(f.Dados().CodCliente, 20);
+    EXPECT_EQ(f.Dados().CodPlanoConta, 7);
+
+    // Esc: nothing recorded.
+    TFSuprimentoSangria g(cfg);
+    g.Preparar(TTipoOperacaoTela::Sangria, {R("50"), {}, 7, 0}, Planos, Clientes);
+    mostrar(&g);
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.result(), QDialog::Rejected);
+    EXPECT_EQ(g.Dados().Valor, Currency());
+}
+
+TEST_F(CaixaTelasTeste, ContagemComCincoFormas) {
+    QList<TLinhaContagem> linhas{{1, U("Dinheiro"), U("0,00")},
+                                 {2, U("Cartão de Crédito"), U("0,00")},
+                                 {3, U("Cartão de Débito"), U("0,00")},
+                                 {4, U("Pix"), U("0,00")},
+                                 {5, U("Vale Refeição"), U("0,00")}};
+    TFConferenciaFechamento f;
+    f.MontarCampos(linhas);
+    mostrar(&f);
+    ASSERT_EQ(f.Edits().size(), 5);
+    EXPECT_EQ(f.windowTitle(), U("Conferência Fechamento"));
+    EXPECT_TRUE(f.Edits()[0]->hasFocus());
+    EXPECT_EQ(f.Edits()[0]->alignment() & Qt::AlignRight, Qt::AlignRight);
+    f.Edits()[0]->setText(U("1.250,00"));
+    // Enter goes to the next amount, and from the last to "Gravar".
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(f.Edits()[i], Qt::Key_Return);
+        EXPECT_TRUE(f.Edits()[i + 1]->hasFocus()) << i;
+    }
+    QTest::keyClick(f.Edits()[4], Qt::Key_Return);
+    EXPECT_TRUE(f.BotaoGravar()->hasFocus());
+    f.Edits()[3]->setText(U("86,9"));
+    f.Edits()[4]->setText(U("doze"));
+    Retratar(&f, QStringLiteral("contagem"));
+    EXPECT_EQ(f.findChildren<QLabel*>().size(), 5);
+
+    f.BotaoGravar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Valor inválido em Vale Refeição: \"doze\". Informe um valor como 1.234,56."));
+    EXPECT_TRUE(f.Edits()[4]->hasFocus());
+    f.Edits()[4]->setText(U("12"));
+    dialogos.Respostas = {false, true};
+    f.BotaoGravar()->click();   // "no": stays open
+    EXPECT_EQ(dialogos.Ultimo(), U("Confirma os Valores Informados?"));
+    EXPECT_TRUE(f.isVisible());
+    f.BotaoGravar()->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const auto l = f.Linhas();
+    EXPECT_EQ(l[0].Texto, U("1.250,00"));
+    EXPECT_EQ(l[4].Texto, U("12"));
+    EXPECT_EQ(l[4].CodFormaPagamento, 5);
+}
+
+TEST_F(CaixaTelasTeste, AjusteDePagamentoPelaLupa) {
+    caixa::TCaixaRestaurante cx(conn());
+    caixa::TOperacoesCaixa ops(conn(), cx);
+    conn().executar(QStringLiteral("update movimentoacumulado set datainicial = '2026-03-14 18:02:00' "
+                                   "where codmovimentoacumulado = 10"));
+    TFAjustaPagamento f(conn(), ops);
+    std::optional<caixa::TMovimentoAjuste> escolha = ops.MovimentosDoDia(QDate(2026, 3, 14)).value(0);
+    f.EscolherMovimento = [&] { return escolha; };
+    mostrar(&f);
+    EXPECT_EQ(f.windowTitle(), U("Ajuste Pagamentos"));
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Clique na Lupa Para Selecionar o Caixa Que Sera Vinculado o Ajuste!"));
+    f.BotaoLupa()->click();
+    EXPECT_EQ(f.DataHora()->text(), U("14/03/2026 18:02:00"));
+    EXPECT_EQ(f.Movimento()->text(), U("Caixa 01 · CAIXA"));
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Informe a Forma de Pagamento!"));
+    EXPECT_TRUE(f.Forma()->hasFocus());
+    f.Forma()->setCurrentIndex(f.Forma()->findText(U("Dinheiro")));
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Informe o Valor do Ajuste!"));
+    EXPECT_TRUE(f.Valor()->hasFocus());
+    f.Valor()->setText(U("-12,50"));
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Informe o Motivo do Ajuste!"));
+    EXPECT_TRUE(f.Motivo()->hasFocus());
+    f.Motivo()->setPlainText(U("nota de 20 rasgada trocada"));
+    Retratar(&f, QStringLiteral("ajuste_pagamento"));
+    // Cancelling the chooser clears the choice.
+    escolha.reset();
+    f.BotaoLupa()->click();
+    EXPECT_TRUE(f.DataHora()->text().remove(QLatin1Char('/')).remove(QLatin1Char(':')).trimmed().isEmpty());
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Clique na Lupa Para Selecionar o Caixa Que Sera Vinculado o Ajuste!"));
+    escolha = ops.MovimentosDoDia(QDate(2026, 3, 14)).value(0);
+    f.BotaoLupa()->click();
+    f.BotaoConfirmar()->click();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    const auto a = f.Ajuste();
+    EXPECT_EQ(a.CodMovimento, 10);
+    EXPECT_EQ(a.CodCaixa, 1);
+    EXPECT_EQ(a.CodFormaPagamento, teste_conta::Dinheiro);
+    EXPECT_EQ(a.Valor, R("-12.5"));
+}
+
+TEST_F(CaixaTelasTeste, SeletorDeMovimentoPorData) {
+    caixa::TCaixaRestaurante cx(conn());
+    caixa::TOperacoesCaixa ops(conn(), cx);
+    conn().executar(QStringLiteral(
+        "update movimentoacumulado set datainicial = '2026-03-14 18:02:00', datafinal = '2026-03-15 01:10:00' "
+        "where codmovimentoacumulado = 10"));
+    conn().executar(QStringLiteral(
+        "insert into movimentoacumulado (codmovimentoacumulado, codcaixa, codfuncionario, datainicial) values "
+        "(11, 1, 5, '2026-03-14 07:30:00'), (12, 1, 5, '2026-03-15 07:30:00')"));
+    TFSelecionaMovimento f(conn(), ops);
+    f.Carregar(QDate(2026, 3, 14));
+    mostrar(&f);
+    Retratar(&f, QStringLiteral("seleciona_movimento"));
+    ASSERT_EQ(f.Grade()->rowCount(), 2);
+    EXPECT_EQ(f.Grade()->item(0, 1)->text(), U("14/03/2026 07:30"));
+    EXPECT_EQ(f.Grade()->item(0, 3)->text(), U("ELISA GERENTE"));
+    EXPECT_EQ(f.Grade()->item(1, 2)->text(), U("15/03/2026 01:10"));
+    f.Grade()->selectRow(1);
+    EXPECT_EQ(f.Escolhido().CodMovimento, 10);
+    // An invalid date keeps the list.
+    f.Data()->setFocus();
+    f.Data()->selectAll();
+    QTest::keyClicks(f.Data(), QStringLiteral("31022026"));
+    EXPECT_EQ(f.Grade()->rowCount(), 2);
+    f.Data()->selectAll();
+    QTest::keyClicks(f.Data(), QStringLiteral("15032026"));
+    EXPECT_EQ(f.Grade()->rowCount(), 1);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+}
+
+// ---- Supervision screen and operator chooser ---------------------------------------
+
+class SupervisorTelaTeste : public CaixaTelasTeste {
+protected:
+    void SetUp() override {
+        CaixaTelasTeste::SetUp();
+        cx = std::make_unique<caixa::TCaixaRestaurante>(conn());
+        cx->CodCaixa = teste_conta::Caixa;
+        cx->CodFuncionario = 1;
+        const auto anotar = [this](const char* n) { return [this, n] { rodados << QString::fromLatin1(n); }; };
+        cmd.Abertura = anotar("abertura");
+        cmd.Suprimento = anotar("suprimento");
+        cmd.Sangria = [this] {
+            rodados << QStringLiteral("sangria");
+            // The panel is disabled while a command runs.
+            painelDuranteComando = tela && tela->Painel()->isEnabled();
+        };
+        cmd.Saldo = anotar("saldo");
+        cmd.Reimprimir = anotar("reimprimir");
+        cmd.Fechamento = [this](bool) { rodados << QStringLiteral("fechamento"); };
+        cmd.Perguntar = [](const QString&) { return true; };
+    }
+    std::array<bool, QtdBotoesSupervisor> estados(TFSupervisor& f) {
+        std::array<bool, QtdBotoesSupervisor> e{};
+        for (int i = 0; i < QtdBotoesSupervisor; ++i)
+            e[i] = f.Botao(TBotaoSupervisor(i))->isEnabled();
+        return e;
+    }
+    std::unique_ptr<caixa::TCaixaRestaurante> cx;
+    TComandosSupervisor cmd;
+    QStringList rodados;
+    TFSupervisor* tela = nullptr;
+    bool painelDuranteComando = true;
+};
+
+TEST_F(SupervisorTelaTeste, TresEstadosDoSupervisor) {
+    using E = std::array<bool, QtdBotoesSupervisor>;
+    config(QStringLiteral("operadorrestaurante"), true);
+    TRegrasSupervisor regras(conn(), *cx, cmd);
+    {
+        TFSupervisor f(regras);
+        tela = &f;
+        mostrar(&f);
+        Retratar(&f, QStringLiteral("supervisor_aberto"));
+        EXPECT_EQ(f.windowTitle(), U("Supervisor"));
+        EXPECT_EQ(f.Botao(TBotaoSupervisor::Reimprimir)->text(), U("Reimprimir Fechamento"));
+        EXPECT_EQ(estados(f), (E{false, true, true, true, true, true}));
+        f.Botao(TBotaoSupervisor::Sangria)->click();
+        EXPECT_EQ(rodados, QStringList{U("sangria")});
+        EXPECT_FALSE(painelDuranteComando);
+        EXPECT_TRUE(f.Painel()->isEnabled());
+        tela = nullptr;
+    }
+    conn().executar(QStringLiteral("update caixa set operadoraberto = false, codmovimentoacumulado = null"));
+    {
+        TFSupervisor f(regras);
+        mostrar(&f);
+        Retratar(&f, QStringLiteral("supervisor_fechado"));
+        EXPECT_EQ(estados(f), (E{true, false, false, false, true, true}));
+        f.Botao(TBotaoSupervisor::Abertura)->click();
+        EXPECT_EQ(rodados.last(), U("abertura"));
+    }
+    config(QStringLiteral("operadorrestaurante"), false);
+    {
+        TFSupervisor f(regras);
+        mostrar(&f);
+        Retratar(&f, QStringLiteral("supervisor_automatico"));
+        EXPECT_EQ(estados(f), (E{false, true, true, false, true, true}));
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    }
+}
+
+TEST_F(CaixaTelasTeste, SeletorDeOperadorDevolveSoOCodigo) {
+    TFSelecionaOperador f(conn());
+    mostrar(&f);
+    Retratar(&f, QStringLiteral("seleciona_operador"));
+    EXPECT_EQ(f.windowTitle(), U("Operador de Caixa"));
+    EXPECT_EQ(f.Lista()->count(), 5);
+    EXPECT_EQ(f.Lista()->currentIndex(), 0);
+    EXPECT_TRUE(f.Lista()->hasFocus());
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Funcionário sem Vendedor Vinculado!"));
+    EXPECT_TRUE(f.isVisible());
+    f.Lista()->setCurrentIndex(f.Lista()->findText(U("BRUNA")));
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(dialogos.Ultimo(), U("Vendedor Inativo"));
+    f.Lista()->setCurrentIndex(f.Lista()->findText(U("CAIXA")));
+    // Enter on the list moves on to the buttons, it does not confirm.
+    QTest::keyClick(f.Lista(), Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.codoperador, 1);
+
+    TFSelecionaOperador g(conn());
+    mostrar(&g);
+    g.Lista()->setCurrentIndex(1);
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.codoperador, 0);
+}
+
+} // namespace
+} // namespace mesalto::pagamento::caixa_telas
