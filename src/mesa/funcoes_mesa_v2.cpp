@@ -458,4 +458,38 @@ bool TFuncoesMesaV2::TransferirItemV2(int ACodMesa, int ACodProdutoPedido, const
     return ok;
 }
 
+bool TFuncoesMesaV2::EscolherAtendenteLancamento(int ACodMesa, int& ACodVendedor) {
+    ACodVendedor = 0;
+    if (!PerguntarAtendenteLancamento())
+        return true;
+    const auto mesa = m.CarregarMesa(ACodMesa);
+    if (ACodMesa <= 0 || !mesa || mesa->Codmesa != ACodMesa)
+        return false;
+    ACodVendedor = SelecionarAtendenteLancamento(mesa->CodVendedor, mesa->Nome);
+    return ACodVendedor > 0;
+}
+
+int TFuncoesMesaV2::SelecionarAtendenteLancamento(int ACodAtual, const QString& ANomeMesa) {
+    int cod = 0;
+    QString nome;
+    return d.SelecionarAtendente(QStringLiteral("Atendente do lançamento"), ANomeMesa, ACodAtual, cod, nome) ? cod : 0;
+}
+
+int TFuncoesMesaV2::PerguntarAtendenteLegado(int ACodVendedor, bool APodeCancelar) {
+    return d.GetAtendente(ACodVendedor, APodeCancelar);
+}
+
+bool TFuncoesMesaV2::EscolherClienteItem(int ACodMesa, const QString& AItem, double AValor, QString& ACliente) {
+    ACliente.clear();
+    if (!TotalPorCliente())
+        return true;
+    const auto mesa = m.CarregarMesa(ACodMesa);
+    if (ACodMesa <= 0 || !mesa || mesa->Codmesa != ACodMesa || mesa->Codpedido <= 0)
+        return false;
+    QString nome;
+    const bool ok = d.ClienteItem(mesa->Nome, mesa->Codpedido, AItem, AValor, false, nome);
+    ACliente = NormalizarReferencia(nome);
+    return ok;
+}
+
 } // namespace mesalto::mesa

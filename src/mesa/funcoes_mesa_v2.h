@@ -46,6 +46,11 @@ public:
     virtual bool TransferirProduto(const domain::TMesa& AOrigem, int ACodProdutoPedido, int& ACodDestino) = 0;
     // The touch menu; the number of items launched.
     virtual int Cardapio(int ACodMesa, int ACodPedido, const QString& ANomeMesa) = 0;
+    // The person an item is for (name in/out, empty: no name); false when cancelled.
+    virtual bool ClienteItem(const QString& ANomeMesa, int ACodPedido, const QString& AItem, double AValor,
+                             bool AAlterar, QString& ANome) = 0;
+    // The older attendant dialog; the chosen code, 0 when cancelled.
+    virtual int GetAtendente(int ACodVendedor, bool APodeCancelar) = 0;
 };
 
 // The payment screen's hooks; set only while a bill opened here is on screen.
@@ -93,6 +98,15 @@ public:
                        const std::function<void()>& ARecarregar);
     bool ReceberMesasJuntas(const TAvisoV2* AAviso, int& ACodPrincipal, const std::function<void()>& ARecarregar);
     bool TransferirItemV2(int ACodMesa, int ACodProdutoPedido, const TAvisoV2* AAviso, int& ACodDestino);
+
+    // ---- questions of a launch
+    // The attendant of a launch when the setting asks it; false when there is
+    // no such table or the choice was cancelled.
+    bool EscolherAtendenteLancamento(int ACodMesa, int& ACodVendedor);
+    int SelecionarAtendenteLancamento(int ACodAtual, const QString& ANomeMesa);
+    int PerguntarAtendenteLegado(int ACodVendedor, bool APodeCancelar);
+    // The person the item is for when the bill is split by person.
+    bool EscolherClienteItem(int ACodMesa, const QString& AItem, double AValor, QString& ACliente);
 
 private:
     bool fecharConta(int ACodMesa, const TAvisoV2* AAviso);

@@ -56,6 +56,16 @@ public:
     bool ReceberMesasJuntas(int&) override { return false; }
     bool TransferirProduto(const domain::TMesa&, int, int&) override { return false; }
     int Cardapio(int, int, const QString&) override { return 0; }
+    bool ClienteItem(const QString& mesa, int pedido, const QString& item, double v, bool alterar,
+                     QString& nome) override {
+        log << QStringLiteral("clienteitem|%1|%2|%3|%4|%5").arg(mesa).arg(pedido > 0).arg(item).arg(v).arg(alterar);
+        nome = QStringLiteral("  rita ");
+        return true;
+    }
+    int GetAtendente(int cod, bool podeCancelar) override {
+        log << QStringLiteral("getatendente|%1|%2").arg(cod).arg(podeCancelar);
+        return 4;
+    }
 
     QStringList& log;
     TController_Mesa& ctrl;
@@ -286,6 +296,33 @@ TEST_F(FuncoesMesaTeste, LiberarLancamentoLimpaPedidoDeConta) {
     EXPECT_TRUE(f->LiberarLancamentoMesaV2(2, &aviso));
     EXPECT_FALSE(valor(QStringLiteral("select fecharmesa from mesa where codmesa = 2")).toBool());
     EXPECT_EQ(log.last(), QStringLiteral("toast|Mesa 2 liberada para lançamento.|0"));
+}
+
+TEST_F(FuncoesMesaTeste, PerguntasDoLancamentoConformeConfiguracao) {
+    abrir(2);
+    int cod = -1;
+    // asked by default: the chooser with the table's attendant
+    EXPECT_TRUE(f->EscolherAtendenteLancamento(2, cod));
+    EXPECT_EQ(cod, 2);
+    EXPECT_EQ(log.last(), QStringLiteral("atendente|Atendente do lançamento|2|1"));
+    dialogos->atendente = 0;
+    EXPECT_FALSE(f->EscolherAtendenteLancamento(2, cod)); // cancelled
+    EXPECT_FALSE(f->EscolherAtendenteLancamento(999, cod));
+    definir(QStringLiteral("update configuracao2 set naoinformaratendentelancarproduto = true"));
+    log.clear();
+    EXPECT_TRUE(f->EscolherAtendenteLancamento(2, cod));
+    EXPECT_EQ(cod, 0);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(f->PerguntarAtendenteLegado(1, false), 4);
+
+    QString cliente = QStringLiteral("x");
+    EXPECT_TRUE(f->EscolherClienteItem(2, QStringLiteral("2 × Coca"), 10, cliente)); // switch off: not asked
+    EXPECT_TRUE(cliente.isEmpty());
+    definir(QStringLiteral("update configuracao2 set utilizartotalporcliente = true"));
+    EXPECT_FALSE(f->EscolherClienteItem(3, QStringLiteral("Coca"), 5, cliente)); // free table: no order
+    EXPECT_TRUE(f->EscolherClienteItem(2, QStringLiteral("2 × Coca"), 10, cliente));
+    EXPECT_EQ(cliente, QStringLiteral("RITA"));
+    EXPECT_EQ(log.last(), QStringLiteral("clienteitem|2|1|2 × Coca|10|0"));
 }
 
 } // namespace
