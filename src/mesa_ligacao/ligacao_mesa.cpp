@@ -4,6 +4,8 @@
 #include "impressao/impressores.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/dm_mesa.h"
+#include "mesa/funcoes_mesa_v2.h"
+#include "mesa/producao_v2.h"
 #include "mesa/lancamento_v2.h"
 #include "mesa/venda_mesa.h"
 #include "mesa_telas/dialogos_reais.h"
@@ -11,6 +13,7 @@
 #include "nuvem/dashboard_ganchos.h"
 #include "nuvem/dashboard_programa.h"
 #include "shell/dialogos.h"
+#include "shell/dm_conexao.h"
 #include "shell/log.h"
 #include "shell/principal_servicos.h"
 
@@ -83,7 +86,30 @@ void InstalarMesaNoPrograma(bd::Conexao& c, TOpcoesMesaPrograma AOpcoes) {
             shell::ExibirMensagem(QString::fromUtf8(e.what()));
         }
     };
+    if (!s.EnviarItensProducao)
+        s.EnviarItensProducao = [&c](int codpedido) { EnviarParaProducao(*CriarControllerMesa(c), codpedido); };
     GanchoTecladoNaTela = [] { return mesa_telas::RestV2().TecladoNaTela(); };
+    // The logged employee's active seller; 0 when the user is no seller.
+    GanchoCodVendedorLogado = [&c] {
+        shell::TDMConexao* dm = shell::DMConexao();
+        if (!dm || dm->QFuncionarioLogado().linhas() == 0)
+            return 0;
+        const int funcionario = dm->QFuncionarioLogado().valor(0, QStringLiteral("codfuncionario")).toInt();
+        if (funcionario <= 0)
+            return 0;
+        const auto r = c.executar(QStringLiteral("select codvendedor from vendedor where codfuncionario = :f "
+                                                 "and coalesce(inativo, false) = false order by codvendedor limit 1"),
+                                  {{QStringLiteral("f"), funcionario}});
+        return r.linhas() ? r.valor(0, 0).toInt() : 0;
+    };
+    // The till check of the classic services when installed (it shows its own message).
+    GanchoVerificarOperadorAberto = [] {
+        auto& servicos = shell::ServicosPrincipal();
+        return servicos.VerificarOperadorAberto ? servicos.VerificarOperadorAberto() : true;
+    };
+    GanchoImprimirCupomPromocional = [](int codpedido, int qtd) {
+        impressao::ImpressoresRestV3().ImprimirCupomPromocional(codpedido, qtd);
+    };
     mesa_telas::InstalarDialogosV2([&c] { return &c; });
 
     impressao::OpcoesImpressao imp;

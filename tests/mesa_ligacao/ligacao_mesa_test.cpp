@@ -1,6 +1,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/dm_mesa.h"
+#include "mesa/funcoes_mesa_v2.h"
 #include "mesa/lancamento_v2.h"
 #include "mesa_ligacao/ligacao_mesa.h"
 #include "shell/principal_servicos.h"
@@ -22,6 +23,7 @@ protected:
     void TearDown() override {
         DefinirContextoMesaDoPrograma({});
         DefinirNotificadorPedido({});
+        shell::ServicosPrincipal() = {};
         LiberarDMMesa();
         cfg().UsarConexao(nullptr);
         TesteComBanco::TearDown();
@@ -56,6 +58,17 @@ TEST_F(LigacaoMesa, InstalarLigaContextoCriacaoDeMesasEConsultas) {
     s.CriarMesas(conn(), 12);
     s.CriarMesas(conn(), 12);
     EXPECT_EQ(s.QuantidadeMesas(conn()), 12);
+    ASSERT_TRUE(s.EnviarItensProducao);
+    ASSERT_TRUE(GanchoCodVendedorLogado && GanchoImprimirCupomPromocional && GanchoVerificarOperadorAberto);
+    EXPECT_EQ(GanchoCodVendedorLogado(), 0); // nobody logged in
+    // a held line of an open order goes to production through the classic service
+    conn().executar(QStringLiteral("insert into pedido (codpedido, codmesa) values (9, 1)"));
+    conn().executar(QStringLiteral("update mesa set status = 'ABERTA', codpedido = 9 where nome = '1'"));
+    conn().executar(QStringLiteral("insert into produtopedido (codpedido, codproduto, quantidade, situacao) "
+                                   "values (9, 1, 1, 'Válido')"));
+    s.EnviarItensProducao(9);
+    EXPECT_EQ(conn().executar(QStringLiteral("select impressao from produtopedido where codpedido = 9")).unicoValor(),
+              QVariant(QStringLiteral("0")));
 }
 
 } // namespace
