@@ -7,11 +7,13 @@
 #include "crm/restaurante.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
+#include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
 #include "impressao/telas/escolher_impressoras.h"
 #include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "mesa_telas/senha_adm_rest.h"
+#include "mesa_ligacao/ligacao_mesa.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
     const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Mesalto"));
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
     shell::AtivarDB(0);
+    // Table service: the controllers' context (sale, NFC-e, cash book,
+    // dashboard), the V2 dialogs, table creation and immediate production.
+    mesa::ligacao::InstalarMesaNoPrograma(dm1.GetConn());
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
     // After every login: the dashboard sync, the first-generation iFood
     // and AnotaAI integrations (started once, when their settings are on) and
@@ -123,6 +128,7 @@ int main(int argc, char** argv) {
     }
 
     nuvem::TDashboardSync::Finalizar();
+    impressao::EncerrarImpressoesRestV3();
     crm::TMotorCrm::Finalizar();
     shell::LiberarDMConexao();
     return codigo;
