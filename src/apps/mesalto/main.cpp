@@ -16,6 +16,7 @@
 #include "nuvem/verificar_atualizacao.h"
 #include "pagamento/caixa/email_fechamento.h"
 #include "relatorio_usuario/cashback.h"
+#include "relatorios/email_relatorios.h"
 #include "relatorio_usuario/servicos.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         nuvem::TDashboardSync::Iniciar();
         integracao::ligacao::InstalarIntegracoesLegado(dm1.GetConn(), dmEntrega);
         pagamento::caixa::InstalarEmailFechamento(dm1.GetConn());
+        auto* conexaoRelatorios = shell::ConexaoDMConexao();
+        relatorios::InstalarRelatoriosFechamentoEmail(conexaoRelatorios ? *conexaoRelatorios : dm1.GetConn());
     });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
     relatorio_usuario::InstalarServicosRelatorio(dm1.GetConn());
