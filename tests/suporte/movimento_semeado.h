@@ -3,8 +3,9 @@
 // report tests: table payments (change also on a card), closed and open
 // deliveries, cancelled orders, fiscal payments in every status, received
 // receivables, adjustments (some negative), supplies, withdrawals, top-ups and
-// paid payables. It keeps its own tally of what a till must show, counted as
-// the rows are written, so a report can be checked against it.
+// paid payables, orders closed through the day. It keeps its own tally of
+// what a till must show, counted as the rows are written, so a report can be
+// checked against it.
 //
 // Needs the caixa, movimentoacumulado and the two payment methods it is
 // given (one cash "À Vista", one card); its own rows take codes from Base up.
@@ -81,8 +82,10 @@ inline TTotaisSemeados SemearMesDeMovimento(bd::Conexao& c, const TParametrosSem
         for (int k = 0; k < 4; ++k) {
             const int pedido = ++cod;
             const bool cancelado = k == 3;
-            c.executar(QStringLiteral("insert into pedido (codpedido, cancelado, fechado) values (:p, :c, true)"),
-                       {{QStringLiteral("p"), pedido}, {QStringLiteral("c"), cancelado}});
+            c.executar(QStringLiteral("insert into pedido (codpedido, cancelado, fechado, datahorafechamento) "
+                                      "values (:p, :c, true, :h)"),
+                       {{QStringLiteral("p"), pedido}, {QStringLiteral("c"), cancelado},
+                        {QStringLiteral("h"), manha.addSecs(3600 * (k + 2))}});
             const bool cartao = sorte(2) == 0;
             const Currency v = reais(20, 300), troco = reais(0, 5);
             c.executar(pagamento, {{QStringLiteral("m"), p.CodMovimento}, {QStringLiteral("p"), pedido},
@@ -102,8 +105,9 @@ inline TTotaisSemeados SemearMesDeMovimento(bd::Conexao& c, const TParametrosSem
         for (int k = 0; k < 3; ++k) {
             const int entrega = ++cod;
             const bool fechada = k != 2;
-            c.executar(QStringLiteral("insert into entrega (codentrega, status, taxatotalgeral) values (:e, :s, 0)"),
-                       {{QStringLiteral("e"), entrega},
+            c.executar(QStringLiteral("insert into entrega (codentrega, status, taxatotalgeral, datahorafechamento) "
+                                      "values (:e, :s, 0, :h)"),
+                       {{QStringLiteral("e"), entrega}, {QStringLiteral("h"), manha.addSecs(3600 * (k + 3))},
                         {QStringLiteral("s"), fechada ? QStringLiteral("Fechada") : QStringLiteral("Aberta")}});
             const bool cartao = sorte(3) == 0;
             const Currency v = reais(30, 150), troco = cartao ? Currency() : reais(0, 10);

@@ -21,6 +21,7 @@
 #include "pagamento/caixa/email_fechamento.h"
 #include "pagamento/caixa_telas/instalar_caixa.h"
 #include "relatorio_usuario/cashback.h"
+#include "relatorios/email_relatorios.h"
 #include "relatorio_usuario/servicos.h"
 #include "relatorio_usuario_telas/ordenacao_telas.h"
 #include "relatorio_usuario_telas/relatorio_telas.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
         nuvem::TDashboardSync::Iniciar();
         integracao::ligacao::InstalarIntegracoesLegado(dm1.GetConn(), dmEntrega);
         pagamento::caixa::InstalarEmailFechamento(dm1.GetConn());
+        auto* conexaoRelatorios = shell::ConexaoDMConexao();
+        relatorios::InstalarRelatoriosFechamentoEmail(conexaoRelatorios ? *conexaoRelatorios : dm1.GetConn());
     });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
     relatorio_usuario::InstalarDesignerRelatorio(dm1.GetConn());

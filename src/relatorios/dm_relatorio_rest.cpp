@@ -1,0 +1,146 @@
+#include "relatorios/dm_relatorio_rest.h"
+
+#include "impressao/relatorio_logo.h"
+#include "plataforma/bd/conexao.h"
+#include "plataforma/dados/consulta.h"
+#include "plataforma/relatorio/relatorio.h"
+#include "relatorios/comissao.h"
+#include "relatorios/curva_abc.h"
+#include "shell/programa.h"
+
+#include <QFile>
+
+static void registrarModelosRelatorios() { Q_INIT_RESOURCE(relatorios); }
+
+namespace mesalto::relatorios {
+
+namespace {
+
+relatorio::Relatorio CarregarModelo(const QString& nome) {
+    static const bool registrados = (registrarModelosRelatorios(), true);
+    (void)registrados;
+    QString caminho = shell::arquivoNaPastaPrograma(QStringLiteral("Report/") + nome + QStringLiteral(".json"));
+    if (!QFile::exists(caminho))
+        caminho = QStringLiteral(":/relatorios/Report/") + nome + QStringLiteral(".json");
+    return relatorio::Relatorio::carregar(caminho);
+}
+
+} // namespace
+
+TDMRelatorioRest::TDMRelatorioRest(bd::Conexao& c) : m_c(c) {
+    for (const auto& q : ConsultasFechamento()) {
+        auto consulta = std::make_unique<dados::Consulta>(c);
+        consulta->SetSQL(q.Sql);
+        m_consultas[q.Conjunto] = std::move(consulta);
+    }
+    auto emitente = std::make_unique<dados::Consulta>(c);
+    emitente->SetSQL(QStringLiteral("select razaosocial, cnpjcpf from emitente order by codemitente limit 1"));
+    m_consultas[QStringLiteral("Emitente")] = std::move(emitente);
+}
+
+TDMRelatorioRest::~TDMRelatorioRest() = default;
+
+dados::Consulta& TDMRelatorioRest::Conjunto(const QString& Nome) { return *m_consultas.at(Nome); }
+
+relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, const QString& Fim, bool Periodo,
+                                                        const TEstadoFechamento* Secoes) {
+    const TPeriodoRelatorio periodo = LerPeriodo(Inicio, Fim, Periodo);
+    auto r = CarregarModelo(QStringLiteral("frxFechamentoRestaurante"));
+    AtualizarComissaoCalculada(m_c, periodo);
+    for (const auto& q : ConsultasFechamento()) {
+        auto& consulta = *m_consultas.at(q.Conjunto);
+        consulta.Close();
+        bd::Parametros p;
+        if (!Secoes || Secoes->marcada(q.Secao))
+            PreencherParametrosPeriodo(p, q.Sql, periodo);
+        else
+            LimparParametrosPeriodo(p, q.Sql);
+        for (const auto& [nome, valor] : p.itens())
+            consulta.ParamByName(nome, valor);
+        consulta.Open();
+        r.registrarConjunto(q.Conjunto, &consulta);
+    }
+    auto& emitente = *m_consultas.at(QStringLiteral("Emitente"));
+    emitente.Close();
+    emitente.Open();
+    r.registrarConjunto(QStringLiteral("Emitente"), &emitente);
+    r.objeto(QStringLiteral("dtInicial")).definirTexto(QStringLiteral("De: ") + Inicio);
+    r.objeto(QStringLiteral("dtFinal")).definirTexto(QString::fromUtf8("Até: ") + Fim);
+    return r;
+}
+
+QString TDMRelatorioRest::ImprimirFechamento(const QString& Inicio, const QString& Fim, bool Periodo, bool Pdf,
+                                             const TEstadoFechamento* Secoes) {
+    auto r = MontarFechamento(Inicio, Fim, Periodo, Secoes);
+    if (Pdf)
+        return impressao::PrepararRelatorio(r, impressao::LogoRelatorio(m_c));
+    Exibir(r);
+    return {};
+}
+
+void TDMRelatorioRest::Exibir(relatorio::Relatorio& r) {
+    const QByteArray logo = impressao::LogoRelatorio(m_c);
+    impressao::AplicarLogoRelatorio(r, logo);
+    if (Visualizar)
+        Visualizar(r);
+    else
+        impressao::ConfigurarLogoRelatorio(r, logo, QString());
+}
+
+relatorio::Relatorio TDMRelatorioRest::MontarCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo,
+                                                      const QString& Tipo, int CodGrupo) {
+    const TPeriodoRelatorio periodo = LerPeriodo(Inicio, Fim, Periodo);
+    const bool porValor = Tipo != QStringLiteral("Quantidade");
+    auto r = CarregarModelo(QStringLiteral("Curva_ABC"));
+    const auto linhas = CalcularCurvaABC(m_c, periodo, porValor, CodGrupo);
+    m_curva = std::make_unique<dados::ConjuntoDados>();
+    using dados::TipoCampo;
+    m_curva->AdicionarCampo(QStringLiteral("codproduto"), TipoCampo::Inteiro32);
+    m_curva->AdicionarCampo(QStringLiteral("codgrupo"), TipoCampo::Inteiro32);
+    m_curva->AdicionarCampo(QStringLiteral("descricao"), TipoCampo::Texto, 120);
+    for (const char* n : {"qtd", "valor", "porcqtd", "porcvalor", "acumulado"})
+        m_curva->AdicionarCampo(QString::fromLatin1(n), TipoCampo::Flutuante);
+    m_curva->AdicionarCampo(QStringLiteral("classe"), TipoCampo::Texto, 1);
+    m_curva->Open();
+    for (const auto& l : linhas)
+        m_curva->AppendRecord({l.CodProduto, l.CodGrupo, l.Descricao, l.Qtd, l.Valor, l.PorcQtd, l.PorcValor,
+                               l.Acumulado, l.Classe});
+    m_curva->First();
+    r.registrarConjunto(QStringLiteral("QCurvaABC"), m_curva.get());
+    auto& emitente = *m_consultas.at(QStringLiteral("Emitente"));
+    emitente.Close();
+    emitente.Open();
+    r.registrarConjunto(QStringLiteral("Emitente"), &emitente);
+    r.objeto(QStringLiteral("mTitulo")).definirTexto(porValor ? QStringLiteral("Por Valores")
+                                                              : QStringLiteral("Por Quantidade"));
+    r.objeto(QStringLiteral("dtInicial")).definirTexto(QStringLiteral("De: ") + Inicio);
+    r.objeto(QStringLiteral("dtFinal")).definirTexto(QString::fromUtf8("Até: ") + Fim);
+    return r;
+}
+
+QString TDMRelatorioRest::ImprimirCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo,
+                                           const QString& Tipo, int CodGrupo, bool Pdf) {
+    auto r = MontarCurvaABC(Inicio, Fim, Periodo, Tipo, CodGrupo);
+    if (Pdf)
+        return impressao::PrepararRelatorio(r, impressao::LogoRelatorio(m_c));
+    Exibir(r);
+    return {};
+}
+
+namespace {
+bd::Conexao* g_conexao = nullptr;
+std::unique_ptr<TDMRelatorioRest> g_dm;
+} // namespace
+
+void DefinirConexaoRelatorios(bd::Conexao* c) {
+    g_dm.reset();
+    g_conexao = c;
+}
+
+TDMRelatorioRest* CriarDMRelatorioRest() {
+    if (!g_dm && g_conexao)
+        g_dm = std::make_unique<TDMRelatorioRest>(*g_conexao);
+    return g_dm.get();
+}
+
+} // namespace mesalto::relatorios

@@ -1,0 +1,72 @@
+#include "relatorios/periodo.h"
+
+#include <QStringList>
+
+namespace mesalto::relatorios {
+
+QDateTime LerDataHora(const QString& texto) {
+    const QString t = texto.trimmed();
+    static const char* const formatos[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy",
+                                           "d/M/yyyy H:m:s", "d/M/yyyy H:m", "d/M/yyyy"};
+    for (const char* f : formatos) {
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+QString FormatarDataSQL(const QString& texto) {
+    const QDateTime d = LerDataHora(texto);
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : texto;
+}
+
+TPeriodoRelatorio LerPeriodo(const QString& inicio, const QString& fim, bool periodo) {
+    const auto temDigito = [](const QString& s) {
+        for (QChar ch : s)
+            if (ch.isDigit())
+                return true;
+        return false;
+    };
+    const QString invalido = QString::fromUtf8("Periódo Inválido");
+    if (!temDigito(inicio) || !temDigito(fim))
+        throw ErroRelatorioRest(invalido);
+    TPeriodoRelatorio p{LerDataHora(inicio), LerDataHora(fim), periodo};
+    if (!p.Inicio.isValid() || !p.Fim.isValid())
+        throw ErroRelatorioRest(invalido);
+    return p;
+}
+
+namespace {
+bool Declara(const QString& sql, const char* nome) {
+    return bd::paraPosicional(sql).nomes.contains(QString::fromLatin1(nome));
+}
+} // namespace
+
+void PreencherParametrosPeriodo(bd::Parametros& p, const QString& sql, const TPeriodoRelatorio& periodo,
+                                int codfuncionario) {
+    const QStringList nomes = bd::paraPosicional(sql).nomes;
+    if (nomes.contains(QStringLiteral("d1")))
+        p.definir(QStringLiteral("d1"), periodo.Inicio);
+    if (nomes.contains(QStringLiteral("d2")))
+        p.definir(QStringLiteral("d2"), periodo.Fim);
+    if (nomes.contains(QStringLiteral("periodo")))
+        p.definir(QStringLiteral("periodo"), periodo.Periodo);
+    if (nomes.contains(QStringLiteral("codfuncionario")))
+        p.definir(QStringLiteral("codfuncionario"), codfuncionario);
+}
+
+void LimparParametrosPeriodo(bd::Parametros& p, const QString& sql) {
+    for (const char* nome : {"d1", "d2", "periodo"})
+        if (Declara(sql, nome))
+            p.definir(QString::fromLatin1(nome), QVariant());
+}
+
+QString CondicaoPeriodo(const QString& coluna) {
+    return QStringLiteral("(%1 between cast(:d1 as timestamp) and cast(:d2 as timestamp) and "
+                          "(not cast(:periodo as boolean) or cast(%1 as time) between "
+                          "cast(cast(:d1 as timestamp) as time) and cast(cast(:d2 as timestamp) as time)))")
+        .arg(coluna);
+}
+
+} // namespace mesalto::relatorios

@@ -1,0 +1,231 @@
+#include "relatorios/dm_relatorio_rest.h"
+#include "plataforma/bd/conexao.h"
+#include "plataforma/dados/consulta.h"
+#include "plataforma/relatorio/relatorio.h"
+#include "suporte/banco_teste.h"
+#include "suporte/movimento_semeado.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace mesalto::relatorios {
+namespace {
+
+using teste::TesteComBanco;
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+const char* const Inicio = "01/03/2026 00:00:00";
+const char* const Fim = "31/03/2026 23:59:59";
+
+class FechamentoRestaurante : public TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        conn().executar(QStringLiteral("delete from configuracao"));
+        conn().executar(QStringLiteral("delete from formapagamento"));
+        conn().executar(QStringLiteral(
+            "insert into formapagamento (codformapagamento, descricao, tipotratamento, cartao, taxaadm, "
+            "exibirdetalhamentorestaurante) values (1, 'DINHEIRO', :v, false, 0, false), "
+            "(2, 'CREDITO', 'Cartao', true, 5, true)"),
+                        {{QStringLiteral("v"), U("À Vista")}});
+        conn().executar(QStringLiteral("insert into caixa (codcaixa, numerocaixa, restaurante) values (1, 1, true), "
+                                       "(2, 2, false)"));
+        conn().executar(QStringLiteral("insert into emitente (razaosocial, cnpjcpf) values ('Cantina Bella', "
+                                       "'12.345.678/0001-90')"));
+    }
+    double Soma(TDMRelatorioRest& dm, const QString& conjunto, const QString& campo) {
+        auto& q = dm.Conjunto(conjunto);
+        double s = 0;
+        for (q.First(); !q.Eof(); q.Next())
+            s += q.FieldByName(campo).AsFloat();
+        return s;
+    }
+    QStringList Coluna(TDMRelatorioRest& dm, const QString& conjunto, const QString& campo) {
+        auto& q = dm.Conjunto(conjunto);
+        QStringList l;
+        for (q.First(); !q.Eof(); q.Next())
+            l << q.FieldByName(campo).AsString();
+        return l;
+    }
+    void Executar(const QString& comandos) {
+        for (const QString& c : comandos.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            conn().executar(c);
+    }
+    double Valor(const QString& sql) { return conn().executar(sql).valor(0, 0).toDouble(); }
+};
+
+// Every section's totals on a seeded month equal sums computed apart from
+// the report's statements.
+TEST_F(FechamentoRestaurante, MesSemeadoSomaComoConsultasProprias) {
+    const auto semeado = teste::SemearMesDeMovimento(conn());
+    // Adjustments of another day outside the month and an operation of a
+    // till that is not the restaurant's.
+    conn().executar(QStringLiteral(
+        "insert into operadordecaixa (codcaixa, tipo, valoroperacao, fechamento, datahoraaberutra) values "
+        "(2, 'Suprimento', 500, false, '2026-03-10 10:00'), (1, 'Sangria', 40, true, '2026-03-10 11:00'), "
+        "(1, 'Suprimento', 900, false, '2026-04-01 00:00:01')"));
+    TDMRelatorioRest dm(conn());
+    const qint64 antes = conn().contadorComandos();
+    dm.MontarFechamento(U(Inicio), U(Fim), false);
+    // One commission update, one statement per dataset and the issuer; the
+    // field readers may ask the catalog once per table, never per row.
+    EXPECT_LT(conn().contadorComandos() - antes, 60);
+
+    const QString per = QStringLiteral(" between '2026-03-01 00:00:00' and '2026-03-31 23:59:59'");
+    const QString pagamentos = QStringLiteral(
+        "select pg.* from pagamentoparcial pg left join pedido p on p.codpedido = pg.codpedido "
+        "left join entrega e on e.codentrega = pg.codentrega where pg.cancelado is not true and "
+        "((p.fechado and p.cancelado is not true and p.datahorafechamento %1) or "
+        "(e.status = 'Fechada' and e.datahorafechamento %1))").arg(per);
+    struct Caso {
+        const char *conjunto, *campo;
+        QString sql;
+    } casos[] = {
+        {"ListaMesa", "valortotalnf",
+         QStringLiteral("select coalesce(sum(valortotalnf), 0) from pedido where fechado and cancelado is not true "
+                        "and datahorafechamento") + per},
+        {"MovimentoPgto", "liquido",
+         QStringLiteral("select (select sum(coalesce(valorpago, 0) - coalesce(troco, 0)) from (%1) x) + "
+                        "(select sum(valor) from ajustepagamentorest where datahora %2)").arg(pagamentos, per)},
+        {"MovimentoPgto", "troco", QStringLiteral("select sum(coalesce(troco, 0)) from (%1) x").arg(pagamentos)},
+        {"PagamentoEntregaMesa", "valorpago", QStringLiteral("select sum(valorpago) from (%1) x").arg(pagamentos)},
+        {"SupSang", "valoroperacao",
+         QStringLiteral("select sum(valoroperacao) from operadordecaixa where fechamento is not true and "
+                        "datahoraaberutra") + per},
+        {"AjustesPagamento", "valor",
+         QStringLiteral("select sum(valor) from ajustepagamentorest where datahora") + per},
+    };
+    for (const auto& c : casos)
+        EXPECT_NEAR(Soma(dm, U(c.conjunto), U(c.campo)), Valor(c.sql), 0.005) << c.conjunto << "." << c.campo;
+
+    // Cash in the drawer: the generator's own tally (restaurant till only,
+    // card adjustments out).
+    const Currency saldo = semeado.Suprimentos + semeado.Recargas - semeado.Sangrias + semeado.PagamentosMesa +
+                           semeado.PagamentosEntrega + semeado.Ajustes;
+    EXPECT_EQ(dm.Conjunto(QStringLiteral("SaldoDinheiro")).RecordCount(), 1);
+    EXPECT_NEAR(Soma(dm, QStringLiteral("SaldoDinheiro"), QStringLiteral("saldo")), saldo.paraDouble(), 0.005);
+}
+
+// The rules that separate rows: table names, customers, numbering, kinds,
+// items that do not count and adjustments.
+TEST_F(FechamentoRestaurante, RegrasDasLinhas) {
+    conn().executar(QStringLiteral("insert into configuracao (sequenciadiaria) values (true)"));
+    Executar(QStringLiteral(
+        "insert into mesa (codmesa, nome) values (1, '10'), (2, 'Varanda'), (3, '2');"
+        "insert into cliente (codcliente, razaosocialnome) values (1, 'consumidor FINAL'), (2, 'Maria');"
+        "insert into vendedor (codvendedor, nome) values (1, 'JOAO'), (2, 'ANA');"
+        "insert into produto (codproduto, descricao) values (1, 'PIZZA'), (2, 'SUCO');"
+        "insert into pedido (codpedido, codmesa, fechado, cancelado, datahorafechamento, valortotalnf, "
+        "valortotalgeral, valortotalproduto, acrescimo, descontopedido, motivodesconto, nomemesacliente, "
+        "zerarcomissao, motivocomissaozerada) values "
+        "(1, 1, true, false, '2026-03-02 20:00', 110, 110, 100, 10, 0, null, 'Ana', false, null), "
+        "(2, 2, true, false, '2026-03-02 21:00', 45, 45, 50, 0, 5, 'fidelidade', null, true, 'gerente'), "
+        "(3, 3, true, false, '2026-03-02 22:00', 0, 0, 0, 0, 0, null, null, false, null), "
+        "(4, 1, true, true, '2026-03-02 23:00', 30, 30, 30, 0, 0, null, null, false, null);"
+        "update pedido set motivocancelamentopedido = 'desistiu' where codpedido = 4;"
+        "insert into produtopedido (codpedido, codproduto, codvendedor, quantidade, valortotal, situacao, "
+        "sequenciaacrescimo, rodizio, motivocancelamento) values "
+        "(1, 1, 1, 2, 80, 'Válido', 0, false, null), (1, 2, 2, 2, 20, 'Válido', 0, false, null), "
+        "(1, 2, 2, 1, 5, 'Válido', 1, false, null), (1, 1, 1, 1, 0, 'Válido', 0, true, null), "
+        "(1, 2, 1, 1, 10, 'Cancelado', 0, false, ' errado '), (2, 1, 2, 1, 50, 'Válido', 0, false, null), "
+        "(3, 1, 1, 1, 0, 'Válido', 0, false, null);"
+        "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado, nomepagador) values "
+        "(1, 1, 120, 10, false, null), (2, 2, 45, 0, false, 'Pedro');"
+        "insert into entrega (codentrega, tipo, status, codcliente, datahorafechamento, totalprodutos, taxaentrega, "
+        "acrescimoentrega, descontoentrega, taxatotalgeral, sequenciadiariaentrega, sequenciadiariabalcao, ficha, "
+        "codvendedor, motivodesconto) values "
+        "(50, 'ENTREGA', 'Fechada', 1, '2026-03-03 12:00', 40, 5, 0, 0, 45, 7, 0, false, null, null), "
+        "(51, 'BALCAO', 'Fechada', 2, '2026-03-03 13:00', 20, 0, 0, 2, 18, 0, 0, true, 2, 'cupom'), "
+        "(52, 'ENTREGA', 'Cancelada', 2, '2026-03-03 14:00', 30, 0, 0, 0, 30, 0, 0, false, null, null), "
+        "(53, 'ENTREGA', 'Aberta', 2, '2026-03-03 15:00', 30, 0, 0, 0, 30, 0, 0, false, null, null);"
+        "update entrega set motivocancelamento = 'endereço' where codentrega = 52;"
+        "insert into produtoentrega (codentrega, codproduto, quantidade, valortotal, cancelado, sequenciaacrescimo) "
+        "values (50, 2, 4, 40, false, 0), (51, 1, 1, 20, false, 0), (51, 2, 1, 3, true, 0), (50, 1, 1, 2, false, 1);"
+        "insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, cancelado, nomepagador) values "
+        "(50, 2, 45, 0, false, 'X'), (51, 1, 20, 2, false, null);"));
+    TDMRelatorioRest dm(conn());
+    dm.MontarFechamento(U(Inicio), U(Fim), false);
+
+    // "Varanda" after the numbered tables instead of failing the report.
+    EXPECT_EQ(Coluna(dm, QStringLiteral("ListaMesa"), QStringLiteral("numero")),
+              (QStringList{QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("Varanda")}));
+    // Daily number when given, the code otherwise; "consumidor final" prints empty.
+    EXPECT_EQ(Coluna(dm, QStringLiteral("ListaEntregaBalcao"), QStringLiteral("numero")),
+              (QStringList{QStringLiteral("51"), QStringLiteral("7")}));
+    EXPECT_EQ(Coluna(dm, QStringLiteral("ListaEntregaBalcao"), QStringLiteral("razaosocialnome")),
+              (QStringList{QStringLiteral("Maria"), QString()}));
+    EXPECT_EQ(Coluna(dm, QStringLiteral("Totalizador"), QStringLiteral("tipo")),
+              (QStringList{QStringLiteral("FICHA"), QStringLiteral("ENTREGA"), QStringLiteral("MESA")}));
+    EXPECT_NEAR(Soma(dm, QStringLiteral("Totalizador"), QStringLiteral("total")), 18 + 45 + 155, 0.001);
+    // Items: add-on, rodízio, cancelled and the zero-total order's do not count.
+    EXPECT_EQ(Coluna(dm, QStringLiteral("Produtos"), QStringLiteral("descricao")),
+              (QStringList{QStringLiteral("PIZZA"), QStringLiteral("SUCO")}));
+    EXPECT_NEAR(Soma(dm, QStringLiteral("Produtos"), QStringLiteral("total")), 80 + 20 + 50 + 40 + 20, 0.001);
+    EXPECT_NEAR(Soma(dm, QStringLiteral("LancamentosProduto"), QStringLiteral("lancamentos")), 5, 0.001);
+    // Commission: order 1 keeps its 10.00 fee, apportioned 80/20 over its items.
+    EXPECT_EQ(Coluna(dm, QStringLiteral("ComissaoVendedor"), QStringLiteral("nome")),
+              (QStringList{QStringLiteral("JOAO"), QStringLiteral("ANA")}));
+    EXPECT_NEAR(Soma(dm, QStringLiteral("ComissaoVendedor"), QStringLiteral("comissao")), 10, 0.001);
+    EXPECT_NEAR(Soma(dm, QStringLiteral("frxDBVendaPorVendedor"), QStringLiteral("total")), 80 + 20 + 50 + 18, 0.001);
+    EXPECT_EQ(Coluna(dm, QStringLiteral("CancelamentoPedido"), QStringLiteral("motivo")),
+              (QStringList{U("endereço"), QStringLiteral("desistiu")}));
+    EXPECT_EQ(Coluna(dm, QStringLiteral("CancelamentoProduto"), QStringLiteral("motivo")),
+              (QStringList{QStringLiteral("errado")}));
+    // Only the card shows in detail; the payer's name without a customer.
+    EXPECT_EQ(Coluna(dm, QStringLiteral("PagamentoDetalhado"), QStringLiteral("cliente")),
+              (QStringList{QStringLiteral("Pedro"), QStringLiteral("consumidor FINAL")}));
+    EXPECT_EQ(Coluna(dm, QStringLiteral("PedidoComissaoZerada"), QStringLiteral("motivocomissaozerada")),
+              (QStringList{QStringLiteral("gerente")}));
+    EXPECT_EQ(Coluna(dm, QStringLiteral("PedidoDescontoAcrescimo"), QStringLiteral("texto")),
+              (QStringList{QStringLiteral("DESCONTO\nfidelidade"), QStringLiteral("DESCONTO\ncupom")}));
+}
+
+TEST_F(FechamentoRestaurante, SecoesDesligadasEPeriodoInvalido) {
+    teste::SemearMesDeMovimento(conn(), {.Dias = 3});
+    conn().executar(QStringLiteral("update pedido set acrescimo = 10, comissaocalculada = 3"));
+    TDMRelatorioRest dm(conn());
+    // A bad period changes nothing, not even the commission.
+    EXPECT_THROW(dm.MontarFechamento(U("01/03/2026"), U("  /  /    "), false), ErroRelatorioRest);
+    EXPECT_THROW(dm.MontarFechamento(U("01/03/2026"), U("32/03/2026 10:00:00"), false), ErroRelatorioRest);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from pedido where comissaocalculada <> 3")), 0);
+
+    TEstadoFechamento e;
+    e.Marcada[int(TSecaoFechamento::MovimentoCaixa)] = false;
+    dm.MontarFechamento(U(Inicio), U(Fim), false, &e);
+    for (const char* c : {"SupSang", "AjustesPagamento", "SaldoDinheiro"})
+        EXPECT_EQ(dm.Conjunto(U(c)).RecordCount(), 0) << c;
+    EXPECT_GT(dm.Conjunto(QStringLiteral("MovimentoPgto")).RecordCount(), 0);
+    EXPECT_GT(Valor(QStringLiteral("select count(*) from pedido where comissaocalculada = 10")), 0);
+}
+
+// The till's close asks for the PDF with every section.
+TEST_F(FechamentoRestaurante, PdfParaOFechamentoDoCaixa) {
+    teste::SemearMesDeMovimento(conn(), {.Dias = 2});
+    TDMRelatorioRest dm(conn());
+    const QString caminho = dm.ImprimirFechamento(U(Inicio), U(Fim), false, true);
+    ASSERT_FALSE(caminho.isEmpty());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Relatorios/frxFechamentoRestaurante_\\d\\d-\\d\\d-\\d{4}_"
+                                                  "\\d\\d-\\d\\d-\\d\\d(_\\d+)?\\.pdf$"))
+                    .match(caminho)
+                    .hasMatch())
+        << caminho.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    QFile::remove(caminho);
+    for (const char* t : {"Fechamento Restaurante", "Cantina Bella", "De: 01/03/2026 00:00:00",
+                          "Até: 31/03/2026 23:59:59", "TOTALIZADORES POR PAGAMENTO", "MOVIMENTO CAIXA",
+                          "TOTAL DISPONÍVEL EM DINHEIRO", "TOTAL:"})
+        EXPECT_TRUE(texto.contains(U(t))) << t;
+    // The payments' total as the report sums it.
+    const double liquido = Soma(dm, QStringLiteral("MovimentoPgto"), QStringLiteral("liquido"));
+    EXPECT_TRUE(texto.contains(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(liquido, 'f', 2)))
+        << liquido << texto.toStdString();
+}
+
+} // namespace
+} // namespace mesalto::relatorios

@@ -1,0 +1,225 @@
+#include "relatorios/comissao.h"
+#include "relatorios/periodo.h"
+#include "relatorios/regras_fechamento.h"
+#include "plataforma/bd/conexao.h"
+#include "suporte/banco_teste.h"
+
+#include <gtest/gtest.h>
+
+namespace mesalto::relatorios {
+namespace {
+
+using teste::TesteComBanco;
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+TEST(PeriodoRelatorio, TextosDoOperador) {
+    struct Caso {
+        const char* texto;
+        const char* sql;   // what FormatarDataSQL gives
+        bool valido;
+    } casos[] = {
+        {"01/03/2026 00:00:00", "2026-03-01 00:00:00", true},
+        {"31/03/2026 23:59:59", "2026-03-31 23:59:59", true},
+        {"05/04/2026 14:30", "2026-04-05 14:30:00", true},
+        {"05/04/2026", "2026-04-05 00:00:00", true},
+        {"31/02/2026 10:00:00", "31/02/2026 10:00:00", false},   // no such day
+        {"  /  /       :  :  ", "  /  /       :  :  ", false},   // the empty mask
+        {"12/13/2026 10:00:00", "12/13/2026 10:00:00", false},   // month first is refused
+        {"'; drop table pedido; --", "'; drop table pedido; --", false},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(FormatarDataSQL(U(c.texto)), U(c.sql)) << c.texto;
+        EXPECT_EQ(LerDataHora(U(c.texto)).isValid(), c.valido) << c.texto;
+    }
+}
+
+TEST(PeriodoRelatorio, TextoSemDigitoOuSemDataEhPeriodoInvalido) {
+    for (const auto& [ini, fim] : {std::pair{"", "01/03/2026 00:00:00"}, std::pair{"01/03/2026 00:00:00", "  /  /    "},
+                                  std::pair{"01/03/2026 00:00:00", "99/99/9999 99:99:99"}}) {
+        try {
+            LerPeriodo(U(ini), U(fim), false);
+            ADD_FAILURE() << ini << " - " << fim;
+        } catch (const ErroRelatorioRest& e) {
+            EXPECT_EQ(e.mensagem(), U("Periódo Inválido"));
+        }
+    }
+    const auto p = LerPeriodo(U("01/03/2026 08:00:00"), U("02/03/2026 02:00:00"), true);
+    EXPECT_EQ(p.Inicio, QDateTime(QDate(2026, 3, 1), QTime(8, 0)));
+    EXPECT_EQ(p.Fim, QDateTime(QDate(2026, 3, 2), QTime(2, 0)));
+    EXPECT_TRUE(p.Periodo);
+}
+
+// The period rule on the server: both ends included, the time-of-day option,
+// and cleared parameters giving no rows.
+class CondicaoPeriodoBanco : public TesteComBanco {};
+
+TEST_F(CondicaoPeriodoBanco, ExtremosHorarioELimpeza) {
+    conn().executar(QStringLiteral(
+        "create temporary table t (n integer, h timestamp);"));
+    conn().executar(QStringLiteral(
+        "insert into t values (1, '2026-03-01 00:00:00'), (2, '2026-03-01 12:00:00'), (3, '2026-03-02 09:00:00'), "
+        "(4, '2026-03-03 00:00:00'), (5, '2026-03-03 00:00:01')"));
+    const QString sql = QStringLiteral("select coalesce(string_agg(n::text, ',' order by n), '') from t where ") +
+                        CondicaoPeriodo(QStringLiteral("h"));
+    const auto linhas = [&](const char* ini, const char* fim, bool periodo) {
+        bd::Parametros p;
+        PreencherParametrosPeriodo(p, sql, LerPeriodo(U(ini), U(fim), periodo), 7);
+        EXPECT_FALSE(p.contem(QStringLiteral("codfuncionario")));   // the statement has none
+        return conn().executar(sql, p).valor(0, 0).toString();
+    };
+    EXPECT_EQ(linhas("01/03/2026 00:00:00", "03/03/2026 00:00:00", false), QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(linhas("01/03/2026 08:00:00", "03/03/2026 10:00:00", true), QStringLiteral("3"));
+    EXPECT_EQ(linhas("01/03/2026 00:00:00", "03/03/2026 00:00:00", true), QStringLiteral("1,4"));
+    bd::Parametros vazio;
+    LimparParametrosPeriodo(vazio, sql);
+    EXPECT_EQ(conn().executar(sql, vazio).valor(0, 0).toString(), QString());
+}
+
+TEST(PermissoesFechamento, CaixasPorFuncionario) {
+    const auto& caixas = CaixasSecoesFechamento();
+    QVariantMap limitado{{QStringLiteral("administrador"), false},
+                         {QStringLiteral("rest_rel_fechamento_horas_maximo_intervalo"), 24},
+                         {QStringLiteral("rest_rel_fechamento_listamesa"), true},
+                         {QStringLiteral("rest_rel_fechamento_produtos"), true}};
+    QVariantMap administrador = limitado;
+    administrador[QStringLiteral("administrador")] = true;
+    struct Caso {
+        const char* nome;
+        QVariantMap funcionario;
+        int intervalo;
+        bool limitaCaixas;
+    } casos[] = {{"sem funcionario", {}, 0, false},
+                 {"administrador", administrador, 0, false},
+                 {"limitado", limitado, 24, true}};
+    for (const auto& c : casos) {
+        const auto e = EstadoFechamento(c.funcionario);
+        EXPECT_EQ(e.IntervaloRel, c.intervalo) << c.nome;
+        for (int i = 0; i < QtdSecoesFechamento; ++i) {
+            const QString perm = QString::fromLatin1(caixas[i].Permissao);
+            const bool concedida = c.funcionario.value(perm).toBool();
+            EXPECT_EQ(e.Marcada[i], c.funcionario.isEmpty() || concedida) << c.nome << " " << caixas[i].Nome;
+            EXPECT_EQ(e.Habilitada[i], !c.limitaCaixas || concedida) << c.nome << " " << caixas[i].Nome;
+        }
+    }
+    // "Produtos" and "Lançamentos Por Produto" follow one permission.
+    const auto e = EstadoFechamento(limitado);
+    EXPECT_TRUE(e.Habilitada[int(TSecaoFechamento::Produtos)]);
+    EXPECT_TRUE(e.Habilitada[int(TSecaoFechamento::LancamentosProduto)]);
+    EXPECT_FALSE(e.Habilitada[int(TSecaoFechamento::MovimentoCaixa)]);
+    EXPECT_EQ(QString::fromUtf8(caixas[int(TSecaoFechamento::LancamentosProduto)].Legenda),
+              U("Lançamentos Por Produto"));
+}
+
+TEST(PermissoesFechamento, LimiteDeHorasTrunca) {
+    const QString excede = QStringLiteral("Intervalo Selecionado Superior ao Permitido.");
+    struct Caso {
+        const char *ini, *fim;
+        int limite;
+        bool passa;
+    } casos[] = {
+        {"01/03/2026 08:00:00", "02/03/2026 08:59:59", 24, true},   // 24 h 59 min counts as 24
+        {"01/03/2026 08:00:00", "02/03/2026 09:00:00", 24, false},  // 25 h
+        {"02/03/2026 09:00:00", "01/03/2026 08:00:00", 24, false},  // reversed ends measure the same
+        {"01/03/2026 08:00:00", "31/03/2026 08:00:00", 0, true},    // no limit
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(VerificarIntervalo(U(c.ini), U(c.fim), c.limite), c.passa ? QString() : excede) << c.ini << c.fim;
+    EXPECT_THROW(VerificarIntervalo(U("01/03/2026"), U("abc 1"), 24), ErroRelatorioRest);
+}
+
+class PermissoesFechamentoBanco : public TesteComBanco {};
+
+TEST_F(PermissoesFechamentoBanco, LeOFuncionario) {
+    conn().executar(QStringLiteral(
+        "insert into funcionario (codfuncionario, nome, administrador, rest_rel_fechamento_horas_maximo_intervalo, "
+        "rest_rel_fechamento_movimentocaixa) values (41, 'ANA', false, 12, true)"));
+    const auto e = CarregarEstadoFechamento(conn(), 41);
+    EXPECT_EQ(e.IntervaloRel, 12);
+    EXPECT_TRUE(e.Habilitada[int(TSecaoFechamento::MovimentoCaixa)]);
+    EXPECT_FALSE(e.Habilitada[int(TSecaoFechamento::ListaMesas)]);
+    EXPECT_EQ(CarregarEstadoFechamento(conn(), 0).IntervaloRel, 0);
+}
+
+// Commission of closed table orders from their payments.
+class ComissaoCalculada : public TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        conn().executar(QStringLiteral("delete from configuracao"));
+        conn().executar(QStringLiteral(
+            "insert into formapagamento (codformapagamento, descricao, tipotratamento, cartao, taxaadm) values "
+            "(1, 'DINHEIRO', :v, false, 0), (2, 'CREDITO', 'Cartao', true, 5), (3, 'VALE', 'Vale', false, 8)"),
+                        {{QStringLiteral("v"), U("À Vista")}});
+    }
+    void Pedido(int cod, double acrescimo, double totalnf, double desconto, const char* fechamento = "2026-03-05 21:00",
+                bool cancelado = false) {
+        conn().executar(QStringLiteral(
+            "insert into pedido (codpedido, fechado, cancelado, datahorafechamento, acrescimo, valortotalnf, "
+            "descontopedido, comissaocalculada) values (:p, true, :c, cast(:h as timestamp), :a, :t, :d, 77)"),
+                        {{QStringLiteral("p"), cod}, {QStringLiteral("c"), cancelado}, {QStringLiteral("h"), U(fechamento)},
+                         {QStringLiteral("a"), acrescimo}, {QStringLiteral("t"), totalnf}, {QStringLiteral("d"), desconto}});
+    }
+    void Pagamento(int pedido, int forma, double pago, double troco, bool cancelado = false) {
+        conn().executar(QStringLiteral("insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, "
+                                       "cancelado) values (:p, :f, :v, :t, :c)"),
+                        {{QStringLiteral("p"), pedido}, {QStringLiteral("f"), forma}, {QStringLiteral("v"), pago},
+                         {QStringLiteral("t"), troco}, {QStringLiteral("c"), cancelado}});
+    }
+    QString Comissoes() {
+        return conn()
+            .executar(QStringLiteral("select string_agg(codpedido || '=' || round(comissaocalculada, 2), ' ' order by "
+                                     "codpedido) from pedido"))
+            .valor(0, 0)
+            .toString();
+    }
+    void Rodar() {
+        const auto antes = conn().contadorComandos();
+        AtualizarComissaoCalculada(conn(), LerPeriodo(U("01/03/2026 00:00:00"), U("31/03/2026 23:59:59"), true));
+        EXPECT_EQ(conn().contadorComandos() - antes, 1);
+    }
+};
+
+TEST_F(ComissaoCalculada, SemFatorFixoVaiATaxaDeServico) {
+    Pedido(1, 10, 110, 0);                       // fee 10.00, one payment
+    Pagamento(1, 1, 120, 10);
+    Pedido(2, 0, 80, 0);                         // no fee: 0
+    Pagamento(2, 2, 80, 0);
+    Pedido(3, 10, 110, 0);                       // only a cancelled payment: untouched
+    Pagamento(3, 1, 110, 0, true);
+    Pedido(4, 10, 110, 0, "2026-04-01 00:00:01");   // outside the period
+    Pagamento(4, 1, 110, 0);
+    Pedido(5, 10, 110, 0, "2026-03-05 21:00", true);   // cancelled order
+    Pagamento(5, 1, 110, 0);
+    Rodar();
+    const QString esperado = QStringLiteral("1=10.00 2=0.00 3=77.00 4=77.00 5=77.00");
+    EXPECT_EQ(Comissoes(), esperado);
+    Rodar();
+    EXPECT_EQ(Comissoes(), esperado);
+}
+
+TEST_F(ComissaoCalculada, FatorFixoCartaoEDesconto) {
+    conn().executar(QStringLiteral("insert into configuracao (fatorfixocartao) values (0.1)"));
+    // Card 110 at 95 % and cash 90 (change 10 off 100); a cancelled payment and
+    // a voucher without card flag (its fee does not apply).
+    Pedido(1, 5, 200, 20);
+    Pagamento(1, 2, 110, 0);
+    Pagamento(1, 1, 100, 10);
+    Pagamento(1, 1, 500, 0, true);
+    Pagamento(1, 3, 10, 0);
+    // a = 10.45 + 9.00 + 1.00; b = 20 / 200 * (10.45 + 9 + 1) = 2.045 -> 22.495 -> 22.50
+    // A 0-total order adds no discount part and does not fail the others.
+    Pedido(2, 5, 0, 3);
+    Pagamento(2, 1, 50, 0);
+    // NULL paid and change count as 0.
+    Pedido(3, 5, 40, 0);
+    Pagamento(3, 2, 40, 0);
+    conn().executar(QStringLiteral("update pagamentoparcial set troco = null where codpedido = 3"));
+    Rodar();
+    const QString esperado = QStringLiteral("1=22.50 2=5.00 3=3.80");
+    EXPECT_EQ(Comissoes(), esperado);
+    Rodar();
+    EXPECT_EQ(Comissoes(), esperado);
+}
+
+} // namespace
+} // namespace mesalto::relatorios
