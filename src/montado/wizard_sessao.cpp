@@ -98,7 +98,12 @@ const TWizardGrupo* WizardSession::GrupoAtual() const {
 }
 
 TWizardGrupo* WizardSession::GrupoAtual() {
-    return const_cast<TWizardGrupo*>(static_cast<const WizardSession*>(this)->GrupoAtual());
+    // Through the non-const index, so a catalogue still shared with the
+    // caller's copy is detached before it is written.
+    const auto p = PassoAtual();
+    if (p.Tipo != tpGrupo || p.IdxGrupo < 0 || p.IdxGrupo >= m_cat.Grupos.size())
+        return nullptr;
+    return &m_cat.Grupos[p.IdxGrupo];
 }
 
 void WizardSession::GarantirItensDoPasso() {
@@ -620,6 +625,58 @@ QVector<TAtalhoWizard> WizardSession::Atalhos() const {
     }
     r.append({QStringLiteral("↵"), UltimoPasso() ? QStringLiteral("lança o item") : QStringLiteral("avança o passo")});
     r.append({QStringLiteral("Esc"), QStringLiteral("sai do wizard")});
+    return r;
+}
+
+TRespostaTecla WizardSession::Tecla(TTeclaWizard T, int Numero, int CartaoFocado, const QString& TextoMemo) {
+    TRespostaTecla r;
+    if (!m_passos.isEmpty() && PassoAtual().Tipo == tpObservacao) {
+        if (T == TTeclaWizard::Esc)
+            r.Consumida = r.Fechar = true;
+        return r;
+    }
+    const bool quant = ListaAtual() == TListaWizard::Quant;
+    r.Consumida = T != TTeclaWizard::Outra;
+    switch (T) {
+    case TTeclaWizard::Enter:
+        if (UltimoPasso()) {
+            r.Mensagem = Lancar(TextoMemo);
+            r.Lancado = r.Mensagem.isEmpty();
+        } else {
+            r.Aviso = IrParaPasso(m_idx + 1);
+        }
+        break;
+    case TTeclaWizard::Esc:
+        r.Fechar = true;
+        break;
+    case TTeclaWizard::Espaco:
+        AlternarCard(CartaoFocado);
+        break;
+    case TTeclaWizard::AltEsquerda:
+        r.Aviso = IrParaPasso(m_idx - 1);
+        break;
+    case TTeclaWizard::AltDireita:
+        r.Aviso = IrParaPasso(m_idx + 1);
+        break;
+    case TTeclaWizard::Numero:
+        if (ListaAtual() != TListaWizard::Nenhuma && Numero >= 1 && Numero <= 9 && Numero <= Cartoes().size()) {
+            r.Foco = Numero - 1;
+            if (!quant)
+                AlternarCard(r.Foco);
+        }
+        break;
+    case TTeclaWizard::Mais:
+    case TTeclaWizard::Menos: {
+        const auto cartoes = Cartoes();
+        if (quant && CartaoFocado >= 0 && CartaoFocado < cartoes.size()) {
+            AjustarQuantidade(cartoes[CartaoFocado].Cod, T == TTeclaWizard::Mais ? 1 : -1);
+            r.Foco = CartaoFocado;
+        }
+        break;
+    }
+    case TTeclaWizard::Outra:
+        break;
+    }
     return r;
 }
 

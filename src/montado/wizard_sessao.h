@@ -36,6 +36,18 @@ struct TAtalhoWizard {
     QString Tecla, Rotulo;
 };
 
+enum class TTeclaWizard { Enter, Esc, Espaco, AltEsquerda, AltDireita, Numero, Mais, Menos, Outra };
+
+// What the screen does after a key.
+struct TRespostaTecla {
+    bool Consumida = false;
+    bool Fechar = false;  // leave (asking first when PerguntarAoSair)
+    bool Lancado = false; // the item was launched: close with OK
+    QString Mensagem;     // launch refused: a box closed with Esc
+    QString Aviso;        // a move refused: an alert toast
+    int Foco = -1;        // the card of the current list to focus
+};
+
 class WizardSession {
 public:
     // Loads a group's products on its first visit (the screen passes the
@@ -113,6 +125,11 @@ public:
 
     // Keyboard hints, in the order shown.
     QVector<TAtalhoWizard> Atalhos() const;
+
+    // The form sees keys first. On the observation step only Esc is taken;
+    // elsewhere every key below is consumed. Numero is 1 to 9; CartaoFocado
+    // is the focused card of the current list (-1 for none).
+    TRespostaTecla Tecla(TTeclaWizard T, int Numero, int CartaoFocado, const QString& TextoMemo);
 
     // The launch: the first unmet requirement, or empty when launched.
     QString Lancar(const QString& TextoMemo);

@@ -317,3 +317,84 @@ TEST(SessaoSemTamanho, ProdutoSoComOpcoesEProdutoSemPassos) {
 
 } // namespace
 } // namespace mesalto::montado
+
+namespace mesalto::montado {
+namespace {
+
+TEST_F(Sessao, Teclado) {
+    // Alt+Right and Enter are held by the size; Space and numbers choose.
+    auto r = s.Tecla(TTeclaWizard::AltDireita, 0, -1, {});
+    EXPECT_TRUE(r.Consumida);
+    EXPECT_EQ(r.Aviso, QStringLiteral("Escolha um tamanho para continuar."));
+    EXPECT_EQ(s.Tecla(TTeclaWizard::Enter, 0, -1, {}).Aviso, QStringLiteral("Escolha um tamanho para continuar."));
+    r = s.Tecla(TTeclaWizard::Numero, 3, -1, {});
+    EXPECT_EQ(r.Foco, 2);
+    EXPECT_EQ(s.Escolhas().IdxTamanho, 2);
+    EXPECT_EQ(s.Tecla(TTeclaWizard::Numero, 4, -1, {}).Foco, -1); // only three cards
+    s.Tecla(TTeclaWizard::Espaco, 0, 0, {});
+    EXPECT_EQ(s.Escolhas().IdxTamanho, 0);
+    EXPECT_FALSE(s.Tecla(TTeclaWizard::Outra, 0, 0, {}).Consumida);
+    // Alt+Right into the quantity group: numbers only focus, +/- change.
+    EXPECT_EQ(s.Tecla(TTeclaWizard::AltDireita, 0, -1, {}).Aviso, QString());
+    ASSERT_EQ(s.ListaAtual(), TListaWizard::Quant);
+    r = s.Tecla(TTeclaWizard::Numero, 2, -1, {});
+    EXPECT_EQ(r.Foco, 1);
+    EXPECT_TRUE(s.Escolhas().Adicionais.isEmpty());
+    s.Tecla(TTeclaWizard::Mais, 0, 1, {});
+    s.Tecla(TTeclaWizard::Mais, 0, 1, {});
+    s.Tecla(TTeclaWizard::Menos, 0, 1, {});
+    EXPECT_EQ(s.Escolhas().QuantidadeDoItem(11, 302), 1);
+    s.Tecla(TTeclaWizard::AltEsquerda, 0, -1, {});
+    EXPECT_EQ(s.PassoAtual().Tipo, tpTamanho);
+    // Enter on the last step with the mandatory group never visited.
+    while (!s.UltimoPasso())
+        ASSERT_EQ(s.Tecla(TTeclaWizard::AltDireita, 0, -1, {}).Aviso, QString());
+    // On the observation step only Esc is taken; Enter goes to the memo.
+    r = s.Tecla(TTeclaWizard::Enter, 0, -1, {});
+    EXPECT_FALSE(r.Consumida);
+    r = s.Tecla(TTeclaWizard::Esc, 0, -1, {});
+    EXPECT_TRUE(r.Fechar);
+    EXPECT_TRUE(s.PerguntarAoSair());
+    s.Tecla(TTeclaWizard::AltEsquerda, 0, -1, {}); // not taken on the observation step
+    EXPECT_EQ(s.PassoAtual().Tipo, tpObservacao);
+}
+
+TEST(SessaoTeclado, EnterNoUltimoPassoLancaOuMostraOBloqueio) {
+    TWizardCatalogo c;
+    c.Descricao = QStringLiteral("Açaí");
+    c.Preco = Currency::deInteiro(20);
+    TWizardGrupo bebida;
+    bebida.CodProdutoGrupoAdicionais = 12;
+    bebida.NomeGrupo = QStringLiteral("Bebida");
+    bebida.Obrigatorio = true;
+    TWizardGrupo frutas;
+    frutas.CodProdutoGrupoAdicionais = 14;
+    frutas.NomeGrupo = QStringLiteral("Frutas");
+    frutas.Itens = {{601, QStringLiteral("Banana"), Currency::deInteiro(2)}};
+    frutas.ItensCarregados = true;
+    c.Grupos = {frutas, bebida};
+    WizardSession s;
+    s.Preparar(c, 1, {}, {}, false, {}, [](TWizardGrupo& g) { g.ItensCarregados = true; });
+    ASSERT_EQ(s.Tecla(TTeclaWizard::Enter, 0, -1, {}).Aviso, QString());
+    ASSERT_TRUE(s.UltimoPasso());
+    // Reached with Enter, so the group was visited; its empty list never blocks.
+    auto r = s.Tecla(TTeclaWizard::Enter, 0, -1, QStringLiteral("sem açúcar,"));
+    EXPECT_TRUE(r.Lancado);
+    EXPECT_EQ(s.Escolhas().Observacao, QStringLiteral("sem açúcar"));
+
+    // The same product with the mandatory group last and never entered.
+    std::swap(c.Grupos[0], c.Grupos[1]);
+    c.Grupos[1].ItensCarregados = true;
+    WizardSession t;
+    t.Preparar(c, 1, {}, {}, false, {});
+    ASSERT_EQ(t.PassoAtual().Titulo, QStringLiteral("Bebida"));
+    ASSERT_EQ(t.IrParaPasso(1), QString());
+    EXPECT_EQ(t.DicaLancar(), QStringLiteral("Passe por \"Bebida\" para escolher"));
+    EXPECT_FALSE(t.Catalogo().Grupos[0].ItensCarregados);
+    r = t.Tecla(TTeclaWizard::Enter, 0, -1, {});
+    EXPECT_FALSE(r.Lancado);
+    EXPECT_EQ(r.Mensagem, QStringLiteral("Passe por \"Bebida\" para escolher"));
+}
+
+} // namespace
+} // namespace mesalto::montado
