@@ -1,6 +1,7 @@
 #include "montado/wizard_montado_venda.h"
 
 #include "domain/controllers/catalogo.h"
+#include "montado/wizard_montado_dados.h"
 #include "montado/wizard_montado_regras.h"
 
 namespace mesalto::montado {
@@ -30,6 +31,28 @@ bool TWizardProdutoMontado::ExigePorCodigo(int CodProduto, int EmpresaId, bd::Co
     if (!p || p->Codproduto <= 0)
         return false;
     return Exige(p->Eh_fachada, p->tem_adicionais);
+}
+
+bool TWizardProdutoMontado::PodeExibir(const TWizardMontadoParams& Params, TWizardCatalogo& Catalogo,
+                                      TWizardMontadoResultado& Resultado, QString& Mensagem) {
+    Catalogo = TWizardCatalogo();
+    Mensagem.clear();
+    Resultado = wrCancelado;
+    if (!Params.Conexao
+        || !TWizardMontadoDados::CarregarCatalogo(*Params.Conexao, Params.CodProduto, Params.EmitenteID,
+                                                  Params.BancoUnificado, Catalogo))
+        return false;
+    if (Catalogo.EhFachada && Catalogo.Tamanhos.isEmpty()) {
+        Mensagem = QStringLiteral("O produto \"%1\" está marcado como fachada, mas não tem nenhum tamanho vinculado. "
+                                  "Ajuste o cadastro antes de vendê-lo.")
+                       .arg(Catalogo.Descricao);
+        return false;
+    }
+    if (!TemEstrutura(Catalogo)) {
+        Resultado = wrSemEstrutura;
+        return false;
+    }
+    return true;
 }
 
 TWizardMontadoResultado TWizardProdutoMontado::Configurar(const TWizardMontadoParams& Params,

@@ -38,6 +38,13 @@ public:
     static bool Exige(bool EhFachada, bool TemAdicionais);
     // False for a code with no product.
     static bool ExigePorCodigo(int CodProduto, int EmpresaId, bd::Conexao& Conexao);
+    // The checks before the screen shows, on the loaded catalogue. False
+    // with the result to give (and a message to show, when not empty) when
+    // there is nothing to show: no such product (wrCancelado), a facade
+    // without sizes (wrCancelado, with the message), nothing to assemble
+    // (wrSemEstrutura: sold as an ordinary product).
+    static bool PodeExibir(const TWizardMontadoParams& Params, TWizardCatalogo& Catalogo,
+                           TWizardMontadoResultado& Resultado, QString& Mensagem);
     // Without a screen installed nothing can be assembled: wrCancelado.
     static TWizardMontadoResultado Configurar(const TWizardMontadoParams& Params,
                                               domain::venda::TItemEstruturadoConfig& Config);

@@ -313,6 +313,33 @@ TEST_F(CatalogoMontado, ItemMontadoETotalGravadoIgualAoMostrado) {
                      mostradoM.paraDouble());
 }
 
+TEST_F(CatalogoMontado, AntesDeExibirOWizard) {
+    TWizardCatalogo c;
+    TWizardMontadoResultado r = wrConfigurado;
+    QString msg;
+    EXPECT_TRUE(TWizardProdutoMontado::PodeExibir(TWizardMontadoParams::Criar(conn(), fachada), c, r, msg));
+    EXPECT_EQ(c.Tamanhos.size(), 3);
+    // No such product: cancelled without a message.
+    EXPECT_FALSE(TWizardProdutoMontado::PodeExibir(TWizardMontadoParams::Criar(conn(), 999999), c, r, msg));
+    EXPECT_EQ(r, wrCancelado);
+    EXPECT_TRUE(msg.isEmpty());
+    // A facade whose variants are all inactive.
+    conn().executar(QStringLiteral("update produto set inativo = true where codproduto_fachada = :f"),
+                    {{"f", fachada}});
+    EXPECT_FALSE(TWizardProdutoMontado::PodeExibir(TWizardMontadoParams::Criar(conn(), fachada), c, r, msg));
+    EXPECT_EQ(r, wrCancelado);
+    EXPECT_EQ(msg, QStringLiteral("O produto \"Pizza\" está marcado como fachada, mas não tem nenhum tamanho "
+                                  "vinculado. Ajuste o cadastro antes de vendê-lo."));
+    // A product with add-ons whose groups hold only inactive products.
+    const int lanche = produto("Lanche", 18, gPizzas);
+    conn().executar(QStringLiteral("update produto set tem_adicionais = true where codproduto = :p"), {{"p", lanche}});
+    link(lanche, gBebidas, "", "", 1);
+    EXPECT_TRUE(TWizardProdutoMontado::ExigePorCodigo(lanche, 0, conn()));
+    EXPECT_FALSE(TWizardProdutoMontado::PodeExibir(TWizardMontadoParams::Criar(conn(), lanche), c, r, msg));
+    EXPECT_EQ(r, wrSemEstrutura);
+    EXPECT_TRUE(msg.isEmpty());
+}
+
 TEST(WizardMontadoEntrada, ConfigurarPeloExecutorInstalado) {
     domain::venda::TItemEstruturadoConfig cfg;
     cfg.CodProdutoPrincipal = 9;
