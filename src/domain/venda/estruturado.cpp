@@ -103,19 +103,24 @@ QVector<TItemEstruturado> TController_ProdutoEstruturadoBuilder::MontarComFlag(c
         }
         r[0].ValorTotal = SubtrairDoProdutoArredondado(Q, P, soma);
     }
-    QHash<int, QString> tipos;
+    // An add-on is charged only when its group charges, as the sale wizard
+    // showed it: a free group, or one whose price is incorporated in the item
+    // or has no effect, stores the add-on at 0.
+    QHash<int, bool> cobra;
     auto cobrado = [&](int grupo) {
         if (grupo <= 0)
             return true;
-        if (!tipos.contains(grupo)) {
-            const auto q = m_c.executar(QStringLiteral("select tipo from produtogrupoadicionais where "
-                                                       "codprodutogrupoadicionais = :g limit 1"),
+        if (!cobra.contains(grupo)) {
+            const auto q = m_c.executar(QStringLiteral("select tipo, comportamento_preco from produtogrupoadicionais "
+                                                       "where codprodutogrupoadicionais = :g limit 1"),
                                         {{QStringLiteral("g"), grupo}});
             QString t = q.linhas() ? asciiMaiusculo(q.valor(0, 0).toString().trimmed()) : QString();
             t.replace(QChar(0xE1), QLatin1Char('A')).replace(QChar(0xC1), QLatin1Char('A'));
-            tipos.insert(grupo, t);
+            const QString c = q.linhas() ? asciiMaiusculo(q.valor(0, 1).toString().trimmed()) : QString();
+            cobra.insert(grupo, t != QLatin1String("GRATIS") && c != QLatin1String("INCORPORADO")
+                                    && c != QLatin1String("NEUTRO"));
         }
-        return tipos.value(grupo) != QLatin1String("GRATIS");
+        return cobra.value(grupo);
     };
     for (const auto& a : Config.Adicionais) {
         auto p = prod.Buscar(a.CodProduto, EmpresaId);

@@ -294,3 +294,38 @@ TEST_F(EntregaItens, CancelarItemCujoEstoqueJaVoltouNaoDevolveDeNovo) {
     EXPECT_EQ(linhas(e), 0);
     EXPECT_DOUBLE_EQ(estoque(prod), 100);
 }
+
+// A half-and-half pizza with a charged add-on and one from a group whose price
+// is incorporated: the rows add up to what the sale wizard showed.
+TEST_F(EntregaItens, ItemEstruturadoCobraSoAdicionalDeGrupoQueCobra) {
+    const auto grupo = [&](const char* comportamento) {
+        return conn()
+            .executar(QStringLiteral("insert into produtogrupoadicionais (tipo, comportamento_preco) values ('', :c) "
+                                     "returning codprodutogrupoadicionais"),
+                      {{"c", QString::fromLatin1(comportamento)}})
+            .unicoValor()
+            .toInt();
+    };
+    const int pago = grupo("SUBITEM_PAGO"), incorporado = grupo("INCORPORADO"), neutro = grupo("neutro");
+    const int e = entrega();
+    const int t = tamanho(2, QStringLiteral("MAIOR"));
+    const int a = sabor(40, t), b = sabor(46, t);
+    const int borda = produto(5), molho = produto(3), cebola = produto(2);
+    TItemEstruturadoConfig cfg;
+    cfg.CodProdutoPrincipal = a;
+    cfg.Quantidade = 2;
+    cfg.SaboresAdicionais = {b};
+    cfg.Adicionais = {{borda, pago, 2}, {molho, incorporado, 1}, {cebola, neutro, 1}};
+    const auto seqs = TController_InsercaoItens(conn()).InserirItemEstruturadoEntrega(e, {}, 0, 0, 0, cfg);
+    ASSERT_EQ(seqs.size(), 5);
+    EXPECT_DOUBLE_EQ(col("valortotal", seqs[2]).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(col("valorunitario", seqs[3]).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(col("valortotal", seqs[3]).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(col("valortotal", seqs[4]).toDouble(), 0);
+    EXPECT_EQ(col("codprodutogrupoadicionais", seqs[3]).toInt(), incorporado);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("select sum(valortotal) from produtoentrega where codentrega = :e"), {{"e", e}}),
+                     2 * 46 + 10);
+    // Stock still leaves for every add-on, charged or not.
+    EXPECT_DOUBLE_EQ(estoque(molho), 99);
+    EXPECT_DOUBLE_EQ(estoque(cebola), 99);
+}

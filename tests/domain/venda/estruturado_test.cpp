@@ -107,3 +107,45 @@ TEST_F(ItemEstruturado, InsercaoNoPedidoSomaAcrescimosEBaixaEstoque) {
                     .InserirItemEstruturadoPedido(0, 4, {}, 0, {}, cfg)
                     .isEmpty());
 }
+
+// The price stored must be the one the sale wizard showed: an add-on is charged
+// only when its group charges.
+TEST_F(ItemEstruturado, AdicionalCobradoSoQuandoOGrupoCobraNaMesa) {
+    struct Caso {
+        const char* tipo;
+        QVariant comportamento;
+        double unitario;
+    };
+    const Caso casos[] = {
+        {"", QVariant(), 4},
+        {"Pago", QStringLiteral("SUBITEM_PAGO"), 4},
+        {"", QStringLiteral(" incorporado "), 0},
+        {"", QStringLiteral("NEUTRO"), 0},
+        {"Grátis", QStringLiteral("SUBITEM_PAGO"), 0},
+    };
+    const int p = pedido(0, 0, 0);
+    const int principal = produto(20), adicional = produto(4);
+    for (const auto& c : casos) {
+        const int g = conn()
+                          .executar(QStringLiteral("insert into produtogrupoadicionais (tipo, comportamento_preco) "
+                                                   "values (:t, :c) returning codprodutogrupoadicionais"),
+                                    {{"t", QString::fromUtf8(c.tipo)}, {"c", c.comportamento}})
+                          .unicoValor()
+                          .toInt();
+        TItemEstruturadoConfig cfg;
+        cfg.CodProdutoPrincipal = principal;
+        cfg.Quantidade = 1;
+        cfg.Adicionais = {{adicional, g, 2}};
+        const auto seqs = domain::venda::TController_InsercaoItens(conn()).InserirItemEstruturadoPedido(
+            p, 4, {}, 0, {}, cfg);
+        ASSERT_EQ(seqs.size(), 2);
+        const auto col = [&](const char* coluna) {
+            return real(QStringLiteral("select %1 from produtopedido where sequencia = :s").arg(QLatin1String(coluna)),
+                        {{"s", seqs[1]}});
+        };
+        const std::string nome = std::string(c.tipo) + "/" + c.comportamento.toString().toStdString();
+        EXPECT_DOUBLE_EQ(col("valorunitario"), c.unitario) << nome;
+        EXPECT_DOUBLE_EQ(col("valortotal"), 2 * c.unitario) << nome;
+        EXPECT_DOUBLE_EQ(col("totalproduto"), 2 * c.unitario) << nome;
+    }
+}
