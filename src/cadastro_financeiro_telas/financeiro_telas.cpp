@@ -11,7 +11,10 @@
 #include "shell/dialogos.h"
 #include "shell/funcoes_uteis.h"
 #include "shell/log.h"
+#include "shell/principal_servicos.h"
+#include "plataforma/bd/resultado.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -989,6 +992,28 @@ void TCadastrosFinanceiros::FiltraBanco(int codbanco)
         shell::GravarLogErro(QStringLiteral("Conta"), QStringLiteral("contabanco"), QStringLiteral("FiltraBanco"),
                              QString::fromUtf8(e.what()), 1);
     }
+}
+
+void InstalarCadastrosFinanceiros()
+{
+    shell::ServicosPrincipal().PesquisaPlanoContas = [](bd::Conexao& c, bool entrada) {
+        TCadastrosFinanceiros r(c, QApplication::activeWindow());
+        const int k = r.PesquisaPlano_de_Contas();
+        if (k <= 0)
+            return 0;
+        try {
+            // The box lists one kind only: an account of the other could not show in it.
+            const auto q = c.executar(QStringLiteral("select tipo from planoconta where codplanoconta = :k"), {{QStringLiteral("k"), k}});
+            if (q.linhas() > 0 && q.valor(0, 0).toString() == QLatin1String(entrada ? "E" : "S"))
+                return k;
+            shell::ExibirMensagem(entrada ? QStringLiteral("Selecione Uma Conta de Entrada!")
+                                          : QStringLiteral("Selecione Uma Conta de Saída!"));
+        } catch (const std::exception& e) {
+            shell::GravarLogErro(QStringLiteral("Plano de Contas"), QStringLiteral("planoconta"),
+                                 QStringLiteral("PesquisaPlanoContas"), QString::fromUtf8(e.what()), 1);
+        }
+        return 0;
+    };
 }
 
 } // namespace mesalto::cadastro_financeiro

@@ -178,4 +178,8 @@ private:
     std::unique_ptr<dados::Consulta> m_contas, m_bancos, m_contasBanco, m_cidades;
 };
 
+// The chart-of-accounts search behind the settings form's account boxes:
+// an account of the other kind is refused with a message.
+void InstalarCadastrosFinanceiros();
+
 } // namespace mesalto::cadastro_financeiro

@@ -68,7 +68,8 @@ public:
 
     void BtnConfirmaClick();
     void BtnPesquisarClick();
-    void BtnImprimirClick();
+    // A window whose print is its own (a report's search) overrides it.
+    virtual void BtnImprimirClick();
     void btnAdicionarFiltroClick();
     void btnLimparFiltroClick();
     void PcTipoPesquisaChange();

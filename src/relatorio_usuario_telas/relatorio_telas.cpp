@@ -126,13 +126,18 @@ std::vector<ColunaGrade> ColunasDaGrade(const ConjuntoDados& ds, const QStringLi
 
 TDesignerRelatorio::TDesignerRelatorio(bd::Conexao& c, QString modulo, ConsultaLista lista, std::vector<ColunaGrade> grade)
     : m_c(c), m_dm(c), m_modulo(std::move(modulo)), m_consulta(std::move(lista)), m_grade(std::move(grade)),
-      m_lista(std::make_unique<dados::Consulta>(c)), m_tabela(std::make_unique<cadastro::ConsultaCadastro>(c))
+      m_lista(std::make_unique<dados::Consulta>(c)), m_pesquisa(std::make_unique<dados::Consulta>(c)),
+      m_tabela(std::make_unique<cadastro::ConsultaCadastro>(c))
 {
     m_lista->SetSQL(QStringLiteral("select codrelatorio, nomerelatorio, orientacao from relatorio "
                                    "where modulo = :modulo order by codrelatorio"));
     cadastro::Rotular(*m_lista, {{QStringLiteral("codrelatorio"), QStringLiteral("Código")},
                                 {QStringLiteral("nomerelatorio"), QStringLiteral("Nome Relatório")},
                                 {QStringLiteral("orientacao"), QStringLiteral("Orientação")}});
+    m_pesquisa->SetSQL(m_lista->SQL());
+    cadastro::Rotular(*m_pesquisa, {{QStringLiteral("codrelatorio"), QStringLiteral("Código")},
+                                   {QStringLiteral("nomerelatorio"), QStringLiteral("Nome Relatório")},
+                                   {QStringLiteral("orientacao"), QStringLiteral("Orientação")}});
     m_tabela->SetSQL(QStringLiteral("select codrelatorio, nomerelatorio, modulo, orientacao, tamanhofonte, zebrado, "
                                     "numerorelatorio from relatorio where codrelatorio = :codrelatorio"));
     // The key of a new report is drawn with its columns, not by the append.
@@ -163,6 +168,22 @@ void TDesignerRelatorio::ChamaListaRelatorio()
     } catch (const std::exception& e) {
         Erro(QStringLiteral("ChamaListaRelatorio"), e);
     }
+}
+
+void TDesignerRelatorio::PesquisaRelatorio(ConjuntoDados* lista)
+{
+    int codigo = 0;
+    try {
+        TFPesquisaRelatorio f(*this, Pai);
+        f.ListaChamada = lista;
+        cadastro::MostrarModal(f);
+        codigo = f.codigo;
+    } catch (const std::exception& e) {
+        Erro(QStringLiteral("PesquisaRelatorio"), e);
+    }
+    cadastro::LiberaMemoria();
+    if (lista && codigo > 0)
+        cadastro::PesquisaPadrao(QStringLiteral("codrelatorio"), codigo, *lista);
 }
 
 void TDesignerRelatorio::abrirTabela(int cod)
@@ -305,7 +326,6 @@ TFListaRelatorio::TFListaRelatorio(TDesignerRelatorio& d, QWidget* pai) : cadast
     Parametros[0] = {QStringLiteral("modulo"), d.Modulo()};
     SetLista(&d.Lista());
     BtnHistorico->hide();
-    BtnPesquisa->hide();
     BtnRelatorio->move(236, BtnRelatorio->y());
     BtnSuporte->move(293, BtnSuporte->y());
     BtnSair->move(350, BtnSair->y());
@@ -341,11 +361,48 @@ void TFListaRelatorio::BtnApagarClick()
     m_d.RelatorioExcluir(Lista());
     PreencheStatusBar();
 }
+void TFListaRelatorio::BtnPesquisaClick()
+{
+    TirarFoco();
+    m_d.PesquisaRelatorio(Lista());
+}
 // Here F7 prints the report under the cursor.
 void TFListaRelatorio::BtnRelatorioClick()
 {
     dados::Consulta* l = Lista();
     m_d.ImprimirRelatorio(l && l->Active() && !l->IsEmpty() ? int(l->FieldByName(QStringLiteral("codrelatorio")).AsInteger())
+                                                            : 0);
+}
+
+// ---- TFPesquisaRelatorio
+
+TFPesquisaRelatorio::TFPesquisaRelatorio(TDesignerRelatorio& d, QWidget* pai) : cadastro::TFPesquisaPadrao(pai), m_d(d)
+{
+    setObjectName(QStringLiteral("FPesquisaRelatorio"));
+    setWindowTitle(QStringLiteral("Pesquisa Relatório"));
+    resize(911, 443);
+    CampoCodigo = QStringLiteral("codrelatorio");
+    Modulo = kModulo;
+    ModuloRelatorio = d.Modulo();
+    Parametros[0] = {QStringLiteral("modulo"), d.Modulo()};
+    SetPesquisa(&d.Pesquisa());
+}
+
+void TFPesquisaRelatorio::BtnNovoClick()
+{
+    TirarFoco();
+    m_d.RelatorioNovo(Pesquisa());
+}
+void TFPesquisaRelatorio::BtnAlterarClick()
+{
+    TirarFoco();
+    m_d.RelatorioAlterar(Pesquisa());
+}
+// Prints the chosen report, not the grid.
+void TFPesquisaRelatorio::BtnImprimirClick()
+{
+    dados::Consulta* p = Pesquisa();
+    m_d.ImprimirRelatorio(p && p->Active() && !p->IsEmpty() ? int(p->FieldByName(QStringLiteral("codrelatorio")).AsInteger())
                                                             : 0);
 }
 

@@ -9,6 +9,7 @@
 #include "cadastro/funcoes.h"
 #include "cadastro_telas/cadastro_padrao.h"
 #include "cadastro_telas/lista_padrao.h"
+#include "cadastro_telas/pesquisa_padrao.h"
 #include "relatorio_usuario/impressao.h"
 #include "relatorio_usuario/servicos.h"
 
@@ -55,6 +56,10 @@ public:
 
     // Shows the list window, modal.
     void ChamaListaRelatorio();
+    // The search window over the module's reports; the list then stands on the chosen one.
+    void PesquisaRelatorio(dados::ConjuntoDados* lista);
+    // QPesquisaRelatorio.
+    dados::Consulta& Pesquisa() { return *m_pesquisa; }
     void RelatorioNovo(dados::ConjuntoDados* lista);
     void RelatorioAlterar(dados::ConjuntoDados* lista);
     void RelatorioExcluir(dados::ConjuntoDados* lista);
@@ -74,7 +79,7 @@ private:
     QString m_modulo;
     ConsultaLista m_consulta;
     std::vector<ColunaGrade> m_grade;
-    std::unique_ptr<dados::Consulta> m_lista;
+    std::unique_ptr<dados::Consulta> m_lista, m_pesquisa;
     std::unique_ptr<cadastro::ConsultaCadastro> m_tabela;
     QDialog* m_editor = nullptr;
     bool m_novo = false;
@@ -92,7 +97,24 @@ protected:
     void BtnNovoClick() override;
     void BtnAlterarClick() override;
     void BtnApagarClick() override;
+    void BtnPesquisaClick() override;
     void BtnRelatorioClick() override;
+
+private:
+    TDesignerRelatorio& m_d;
+};
+
+// "Pesquisa Relatório": its print button prints the chosen report.
+class TFPesquisaRelatorio : public cadastro::TFPesquisaPadrao {
+    Q_OBJECT
+public:
+    explicit TFPesquisaRelatorio(TDesignerRelatorio& d, QWidget* pai = nullptr);
+    QString ModuloRelatorio;
+    void BtnImprimirClick() override;
+
+protected:
+    void BtnNovoClick() override;
+    void BtnAlterarClick() override;
 
 private:
     TDesignerRelatorio& m_d;

@@ -1,5 +1,7 @@
 #include "relatorio_usuario_telas/saldo_cashback.h"
 
+#include "pagamento/telas/regras_pagamento_rest_v2.h"
+
 #include "cadastro_telas/ligacoes_campos.h"
 #include "controles/grid/db_grid.h"
 #include "domain/venda/cashback_ticket.h"
@@ -9,6 +11,7 @@
 #include "shell/log.h"
 
 #include <QGroupBox>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +171,13 @@ void ExibirSaldoCliente(bd::Conexao& c, int codcliente, QWidget* pai)
 {
     TFSaldoCashbackCliente f(c, codcliente, pai);
     f.exec();
+}
+
+void InstalarSaldoCashback(bd::Conexao& c)
+{
+    pagamento_telas::AbridorSaldoCashbackV2 = [&c](int codcliente) {
+        ExibirSaldoCliente(c, codcliente, QApplication::activeWindow());
+    };
 }
 
 } // namespace mesalto::relatorio_usuario

@@ -42,5 +42,7 @@ private:
 
 // Shows the balance of customer `codcliente`, modal.
 void ExibirSaldoCliente(bd::Conexao& c, int codcliente, QWidget* pai = nullptr);
+// The payment screen's cashback balance key opens this window.
+void InstalarSaldoCashback(bd::Conexao& c);
 
 } // namespace mesalto::relatorio_usuario

@@ -11,6 +11,7 @@
 #include "plataforma/dados/consulta.h"
 #include "shell/dialogos.h"
 #include "shell/mensagens.h"
+#include "shell/principal_servicos.h"
 #include "suporte/banco_teste.h"
 
 #include <QCheckBox>
@@ -382,4 +383,38 @@ TEST_F(FinanceiroTelas, PaymentMethodsStartWithTheirDefaultsDeriveAModeAndKeepCa
     EXPECT_EQ(valor(QStringLiteral("select concat_ws('|', modo, parcelas_maximas) from formapagamento "
                                    "where descricao = 'TEF Loja'")),
               "|0");
+}
+
+// The settings form's account boxes search the chart through the shell's services.
+TEST_F(FinanceiroTelas, TheInstalledAccountSearchHandsBackOnlyAnAccountOfTheAskedKind)
+{
+    conn().executar(QStringLiteral("insert into planoconta (codplanoconta, descicao, tipo) values "
+                                   "(1, 'Vendas', 'E'), (2, 'Fornecedores', 'S')"));
+    InstalarCadastrosFinanceiros();
+    auto& pesquisa = shell::ServicosPrincipal().PesquisaPlanoContas;
+    ASSERT_TRUE(pesquisa);
+    const auto escolherConta = [&](int k, bool entrada) {
+        bool aberta = false;
+        AoAbrirModal<TFPesquisaModulo>(
+            [&](TFPesquisaModulo& p) {
+                EXPECT_EQ(p.windowTitle(), QStringLiteral("Pesquisa Plano de Contas"));
+                p.Pesquisa()->Locate(QStringLiteral("codplanoconta"), k);
+                QTest::keyClick(&p, Qt::Key_F9);
+            },
+            &aberta);
+        const int r = pesquisa(conn(), entrada);
+        EXPECT_TRUE(aberta);
+        return r;
+    };
+    EXPECT_EQ(escolherConta(2, false), 2);
+    EXPECT_EQ(escolherConta(1, true), 1);
+    const auto antes = dialogos.Mensagens.size();
+    EXPECT_EQ(escolherConta(2, true), 0);
+    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Selecione Uma Conta de Entrada!"));
+    EXPECT_EQ(dialogos.Mensagens.size(), antes + 1);
+    // Esc chooses nothing and says nothing.
+    AoAbrirModal<TFPesquisaModulo>([](TFPesquisaModulo& p) { QTest::keyClick(&p, Qt::Key_Escape); });
+    EXPECT_EQ(pesquisa(conn(), false), 0);
+    EXPECT_EQ(dialogos.Mensagens.size(), antes + 1);
+    pesquisa = nullptr;
 }

@@ -222,3 +222,58 @@ TEST_F(DesignerTelas, ACancelledNewReportLeavesNothingAndABuiltInReportRefusesCh
     EXPECT_EQ(Contar(QStringLiteral("select nextval('relatorio_codrelatorio_seq')")), 2);
     lista->close();
 }
+
+TEST_F(DesignerTelas, TheSearchWindowListsTheModulesReportsCreatesPrintsAndPositionsTheList)
+{
+    conn().executar(QStringLiteral("insert into relatorio (nomerelatorio, modulo, orientacao, tamanhofonte, zebrado, "
+                                   "numerorelatorio) values ('Padrão', 'Bairro', 'Retrato', 10, true, 1), "
+                                   "('Outro módulo', 'Cliente', 'Retrato', 10, true, 0)"));
+    auto lista = abrirLista();
+    bool aberta = false, pesquisa = false, editor = false;
+    int novo = 0;
+    AoAbrirModal<TFListaRelatorio>(
+        [&](TFListaRelatorio& lr) {
+            EXPECT_TRUE(lr.BtnPesquisa->isVisible());
+            AoAbrirModal<TFPesquisaRelatorio>(
+                [&](TFPesquisaRelatorio& p) {
+                    EXPECT_EQ(p.windowTitle(), QStringLiteral("Pesquisa Relatório"));
+                    EXPECT_EQ(p.ModuloRelatorio, QStringLiteral("Bairro"));
+                    // Only this module's reports.
+                    ASSERT_EQ(p.Pesquisa()->RecordCount(), 1);
+                    AoAbrirModal<TFCadastroRelatorio>(
+                        [&](TFCadastroRelatorio& f) {
+                            novo = f.Codigo();
+                            f.DBEditC2->setFocus();
+                            QTest::keyClicks(f.DBEditC2, QStringLiteral("Pelo nome"));
+                            QTest::keyClick(&f, Qt::Key_F9);
+                        },
+                        &editor);
+                    QTest::mouseClick(p.BtnNovo, Qt::LeftButton);
+                    // Saved from here: the search grid is refreshed and stands on the new report.
+                    ASSERT_EQ(p.Pesquisa()->RecordCount(), 2);
+                    EXPECT_EQ(p.Pesquisa()->FieldByName(QStringLiteral("codrelatorio")).AsInteger(), novo);
+                    teste::RetratarRelatorio(&p, QStringLiteral("relatorio_pesquisa"));
+                    // The print button prints the chosen report over the list's rows, not the grid.
+                    QTest::mouseClick(p.BtnImprimir, Qt::LeftButton);
+                    EXPECT_EQ(impressos, 1) << dialogos.Ultimo().toStdString();
+                    // A built-in report still refuses change from here.
+                    p.Pesquisa()->First();
+                    QTest::mouseClick(p.BtnAlterar, Qt::LeftButton);
+                    EXPECT_TRUE(dialogos.Ultimo().startsWith(QStringLiteral("Relatório Elaborado Pela")));
+                    p.Pesquisa()->Last();
+                    QTest::keyClick(&p, Qt::Key_F9);
+                },
+                &pesquisa);
+            lr.Lista()->First();
+            QTest::keyClick(&lr, Qt::Key_F4);
+            // The list stands on the report chosen in the search.
+            ASSERT_EQ(lr.Lista()->RecordCount(), 2);
+            EXPECT_EQ(lr.Lista()->FieldByName(QStringLiteral("codrelatorio")).AsInteger(), novo);
+            lr.close();
+        },
+        &aberta);
+    QTest::keyClick(lista.get(), Qt::Key_F7);
+    ASSERT_TRUE(aberta);
+    EXPECT_TRUE(pesquisa && editor);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from relatorio where modulo = 'Bairro'")), 2);
+}

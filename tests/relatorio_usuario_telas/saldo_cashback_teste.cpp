@@ -3,6 +3,8 @@
 
 #include "relatorio_usuario_telas/saldo_cashback.h"
 
+#include "pagamento/telas/regras_pagamento_rest_v2.h"
+
 #include "relatorio_usuario_telas/telas_relatorio_teste.h"
 
 #include <QLabel>
@@ -93,4 +95,23 @@ TEST_F(SaldoCashback, SumsAndAccumulationsColouredByWhatIsLeft)
     EXPECT_TRUE(g.edAcumulado->text().isEmpty());
     EXPECT_EQ(g.ListaAcumulado().RecordCount(), 0);
     QTest::keyClick(&g, Qt::Key_Escape);
+}
+
+TEST_F(SaldoCashback, ThePaymentScreensBalanceKeyOpensThisWindowOnItsCustomer)
+{
+    const int ana = cliente(QStringLiteral("Ana"));
+    acumular(ana, 1, 10, 4, QVariant());
+    InstalarSaldoCashback(conn());
+    ASSERT_TRUE(pagamento_telas::AbridorSaldoCashbackV2);
+    bool aberta = false;
+    teste::AoAbrirModal<TFSaldoCashbackCliente>(
+        [&](TFSaldoCashbackCliente& f) {
+            EXPECT_EQ(f.CodCliente, ana);
+            EXPECT_EQ(f.ListaAcumulado().RecordCount(), 1);
+            QTest::keyClick(&f, Qt::Key_Escape);
+        },
+        &aberta);
+    pagamento_telas::AbridorSaldoCashbackV2(ana);
+    EXPECT_TRUE(aberta);
+    pagamento_telas::AbridorSaldoCashbackV2 = nullptr;
 }

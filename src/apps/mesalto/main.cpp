@@ -3,6 +3,7 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/pecas_dialogo.h"
 #include "controles/cards/teclado_alfa.h"
+#include "cadastro_financeiro_telas/financeiro_telas.h"
 #include "crm/motor.h"
 #include "crm/restaurante.h"
 #include "domain/controllers/configuracao_rest_v2.h"
@@ -25,6 +26,7 @@
 #include "relatorio_usuario/servicos.h"
 #include "relatorio_usuario_telas/ordenacao_telas.h"
 #include "relatorio_usuario_telas/relatorio_telas.h"
+#include "relatorio_usuario_telas/saldo_cashback.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -92,6 +94,9 @@ int main(int argc, char** argv) {
     shell::InstalarSugestaoCadastro(dm1.GetConn());
     relatorio_usuario::InstalarDesignerRelatorio(dm1.GetConn());
     relatorio_usuario::InstalarOrdenacoesSalvas(dm1.GetConn());
+    // The settings form's account search and the payment screen's cashback balance.
+    cadastro_financeiro::InstalarCadastrosFinanceiros();
+    relatorio_usuario::InstalarSaldoCashback(dm1.GetConn());
     // "Atualizar" > "Download Atualizador" of the classic screen.
     shell::ServicosPrincipal().ExecutarAtualizador = [] { nuvem::ExecutarAtualizador(); };
     // The supervisor prompt behind the classic screen's reports and cancellations.
