@@ -58,6 +58,10 @@ inline std::function<bool(int ACodMesa, const TAvisoV2* AAviso)> CancelarMesaNoP
 inline std::function<int(int ACodMesa, int ACodPedido, const QString& ANomeMesa, const TAvisoV2* AAviso)>
     LancarItensNoPagamento;
 
+// The V2 payment screen of a table order, installed by the program; the
+// dialogs' Pagamento opens it. Unset: nothing opens and nothing is paid.
+inline std::function<bool(int ACodPedido, bool APorCliente, const QString& ACliente)> AbridorPagamentoMesaV2;
+
 // Wired by the program: the logged attendant, the operator's till check
 // (shows its own message), promotional coupons.
 inline std::function<int()> GanchoCodVendedorLogado;

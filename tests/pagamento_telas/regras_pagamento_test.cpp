@@ -291,8 +291,8 @@ TEST_F(TelaPagamentoTeste, EntregaSemAcoesDeMesa) {
     conn().executar(QStringLiteral("update entrega set taxaentrega = 5, taxatotalgeral = 50 where codentrega = :c"),
                     {{QStringLiteral("c"), cod}});
     int lancados = 0, cancelados = 0;
-    LancarItensNoPagamentoV2 = [&](int, int, const QString&, const mesa::TAvisoV2&) { return ++lancados; };
-    CancelarMesaNoPagamentoV2 = [&](int, const mesa::TAvisoV2&) { return ++cancelados > 0; };
+    mesa::LancarItensNoPagamento = [&](int, int, const QString&, const mesa::TAvisoV2*) { return ++lancados; };
+    mesa::CancelarMesaNoPagamento = [&](int, const mesa::TAvisoV2*) { return ++cancelados > 0; };
     auto& t = abrirTela(TTipoPagamentoRestV2::tprEntrega, cod);
     EXPECT_EQ(t.TextoVoltar(), QStringLiteral("Cancelar"));
     EXPECT_EQ(t.Quadro().Pill, QString::fromUtf8("Balcão %1").arg(cod));
@@ -310,8 +310,8 @@ TEST_F(TelaPagamentoTeste, EntregaSemAcoesDeMesa) {
     tecla(Qt::Key_F2);
     EXPECT_EQ(log, (QStringList{QStringLiteral("aviso|Taxa de entrega zerada."),
                                 QString::fromUtf8("aviso|A taxa de entrega já está zerada.")}));
-    LancarItensNoPagamentoV2 = nullptr;
-    CancelarMesaNoPagamentoV2 = nullptr;
+    mesa::LancarItensNoPagamento = nullptr;
+    mesa::CancelarMesaNoPagamento = nullptr;
 }
 
 TEST_F(TelaPagamentoTeste, ComissaoZeradaSoComSupervisorEMotivo) {
@@ -372,7 +372,7 @@ TEST_F(TelaPagamentoTeste, ItensDaMesaCardapioEPorItem) {
         ++porItem;
     };
     acoes.AlterarItem = [&](int, bool) { return true; };
-    LancarItensNoPagamentoV2 = [&](int m, int p, const QString& nome, const mesa::TAvisoV2&) {
+    mesa::LancarItensNoPagamento = [&](int m, int p, const QString& nome, const mesa::TAvisoV2*) {
         EXPECT_EQ(m, 1);
         EXPECT_EQ(nome, QStringLiteral("1"));
         lancar(1, p, {{Coca, 1, 5}, {Coca, 1, 5}});
@@ -383,7 +383,7 @@ TEST_F(TelaPagamentoTeste, ItensDaMesaCardapioEPorItem) {
     tecla(Qt::Key_F10);
     EXPECT_EQ(t.Quadro().ConsumoTexto, QStringLiteral("3 itens"));
     EXPECT_TRUE(logTem(QString::fromUtf8("aviso|2 itens lançados na mesa.")));
-    LancarItensNoPagamentoV2 = nullptr;
+    mesa::LancarItensNoPagamento = nullptr;
 
     // An item with complements is refused before the dialog.
     t.OpcaoItem(1, 2, true);

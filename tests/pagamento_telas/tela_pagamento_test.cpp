@@ -3,11 +3,16 @@
 
 #include "controles/cards/botao.h"
 #include "controles/grid/valor.h"
+#include "mesa/contexto_programa.h"
+#include "mesa/funcoes_mesa_v2.h"
+#include "pagamento/telas/ligacao_pagamento.h"
 #include "pagamento/telas/pagamento_rest_v2_tela.h"
+#include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
 
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace mesalto::pagamento_telas::teste {
 namespace {
@@ -199,6 +204,72 @@ TEST_F(JanelaPagamentoTeste, EntregaVetadaNaoAbreATela) {
     EXPECT_TRUE(std::none_of(janelas.begin(), janelas.end(), [](QWidget* w) { return w->isVisible(); }));
     mesa::GanchoPagamentoEntrega = nullptr;
     FabricaPagamentoRestV2 = nullptr;
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+class LigacaoPagamentoTeste : public TelaPagamentoTeste {
+protected:
+    void TearDown() override {
+        LiberarPagamentoRestV2();
+        FabricaPagamentoRestV2 = nullptr;
+        mesa::AbridorPagamentoMesaV2 = nullptr;
+        AbridorCupomFiscalV2 = nullptr;
+        CobrirCupomV2 = nullptr;
+        DescobrirCupomV2 = nullptr;
+        mesa::DefinirContextoMesaDoPrograma({});
+        TelaPagamentoTeste::TearDown();
+    }
+};
+
+TEST_F(LigacaoPagamentoTeste, EntradaDePagamentoDoMapaAbreATelaComOContextoDoPrograma) {
+    QStringList erros;
+    mesa::DefinirContextoMesaDoPrograma([&erros](bd::Conexao&) {
+        mesa::TContextoMesa c;
+        c.TipoMesa = QStringLiteral("Comanda");
+        c.RegistrarErro = [&erros](const QString& rotina, const QString&) { erros << rotina; };
+        return c;
+    });
+    InstalarPagamentoNoPrograma(conn());
+
+    const auto ctx = ContextoPagamentoDoPrograma(conn());
+    EXPECT_EQ(ctx.ContextoMesa.TipoMesa, QStringLiteral("Comanda"));
+    ASSERT_TRUE(ctx.RegistrarErro && ctx.Impressao && ctx.AbrirGaveta && ctx.MarcarDesempenho);
+    ctx.RegistrarErro(QStringLiteral("rotina"), QStringLiteral("falhou"));
+    EXPECT_EQ(erros, QStringList{QStringLiteral("rotina")});
+    // Cashback tickets cannot print here: an error for the log, never a silent success.
+    EXPECT_THROW(ctx.Impressao->ImprimirCashback(1, 1), std::exception);
+    EXPECT_TRUE(AbridorCupomFiscalV2 && CobrirCupomV2 && DescobrirCupomV2);
+    ASSERT_TRUE(mesa::AbridorPagamentoMesaV2);
+
+    const int pedido = mesaCom(3, 25);
+    int vistas = 0, pedidoNaTela = 0;
+    QString pill;
+    const auto fecharQuandoAberta = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<TFPagamentoRestV2*>(w); t && t->isVisible()) {
+                ++vistas;
+                pill = t->Regras()->Quadro().Pill;
+                pedidoNaTela = PagamentoRestV2()->DM().Codigo;
+                t->done(QDialog::Rejected);
+            }
+    };
+    QTimer::singleShot(0, fecharQuandoAberta);
+    EXPECT_FALSE(mesa::AbridorPagamentoMesaV2(pedido, false, {}));  // left without paying
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(pedidoNaTela, pedido);
+    EXPECT_TRUE(pill.endsWith(QStringLiteral(" 3"))) << pill.toStdString();
+
+    // Reopened: the same rules and window serve the next bill.
+    auto* conta = PagamentoRestV2();
+    QTimer::singleShot(0, fecharQuandoAberta);
+    EXPECT_FALSE(mesa::AbridorPagamentoMesaV2(pedido, false, {}));
+    EXPECT_EQ(vistas, 2);
+    EXPECT_EQ(PagamentoRestV2(), conta);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "nuvem/verificar_atualizacao.h"
 #include "pagamento/caixa/email_fechamento.h"
 #include "pagamento/caixa_telas/instalar_caixa.h"
+#include "pagamento/telas/ligacao_pagamento.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorios/email_relatorios.h"
 #include "relatorio_usuario/servicos.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     // Table service: the controllers' context (sale, NFC-e, cash book,
     // dashboard), the V2 dialogs, table creation and immediate production.
     mesa::ligacao::InstalarMesaNoPrograma(dm1.GetConn());
+    // The V2 payment behind the board's payment entry, and the receipt after a close.
+    pagamento_telas::InstalarPagamentoNoPrograma(dm1.GetConn());
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
     // After every login: the dashboard sync, the first-generation iFood
     // and AnotaAI integrations (started once, when their settings are on) and

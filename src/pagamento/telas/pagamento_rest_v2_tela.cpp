@@ -879,11 +879,27 @@ bool TFPagamentoRestV2::Executar(int ACodigo, TTipoPagamentoRestV2 ATipo, bool A
     return gTela->Regras()->Resultado();
 }
 
-pagamento::TPagamentoRestV2* PagamentoRestV2() {
+namespace {
+std::unique_ptr<pagamento::TPagamentoRestV2>& contaDoPrograma() {
     static std::unique_ptr<pagamento::TPagamentoRestV2> conta;
-    if (!conta && FabricaPagamentoRestV2)
+    return conta;
+}
+} // namespace
+
+pagamento::TPagamentoRestV2* PagamentoRestV2() {
+    auto& conta = contaDoPrograma();
+    if (!conta && FabricaPagamentoRestV2) {
         conta = FabricaPagamentoRestV2();
+        // Released before the program's connection goes away, not after main.
+        if (conta && qApp)
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { LiberarPagamentoRestV2(); });
+    }
     return conta.get();
+}
+
+void LiberarPagamentoRestV2() {
+    delete gTela.data();
+    contaDoPrograma().reset();
 }
 
 void InstalarTelasCupomV2(std::function<bd::Conexao*()> AConexao) {

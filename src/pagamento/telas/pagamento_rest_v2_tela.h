@@ -125,6 +125,8 @@ private:
 // until exit; null without a factory.
 inline std::function<std::unique_ptr<pagamento::TPagamentoRestV2>()> FabricaPagamentoRestV2;
 pagamento::TPagamentoRestV2* PagamentoRestV2();
+// Drops the kept rules and window (before their connection is closed).
+void LiberarPagamentoRestV2();
 
 // Installs the receipt screens behind EmitirCupomV2 (consumer screen on the
 // connection given, the application curtain around it).

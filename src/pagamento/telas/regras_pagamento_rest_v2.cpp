@@ -789,9 +789,9 @@ void TRegrasPagamentoRestV2::Conferir() {
 }
 
 void TRegrasPagamentoRestV2::CancelarMesa() {
-    if (FOcupado || !EhMesa() || !CancelarMesaNoPagamentoV2)
+    if (FOcupado || !EhMesa() || !mesa::CancelarMesaNoPagamento)
         return;
-    if (CancelarMesaNoPagamentoV2(codMesa(), FAcoes.Aviso)) {
+    if (mesa::CancelarMesaNoPagamento(codMesa(), &FAcoes.Aviso)) {
         FResultado = false;
         if (FAcoes.Fechar)
             FAcoes.Fechar(false);
@@ -817,9 +817,9 @@ void TRegrasPagamentoRestV2::ImprimirPagamentos() {
 }
 
 void TRegrasPagamentoRestV2::Cardapio() {
-    if (FOcupado || !EhMesa() || !LancarItensNoPagamentoV2)
+    if (FOcupado || !EhMesa() || !mesa::LancarItensNoPagamento)
         return;
-    const int n = LancarItensNoPagamentoV2(codMesa(), codPedido(), nomeMesa(), FAcoes.Aviso);
+    const int n = mesa::LancarItensNoPagamento(codMesa(), codPedido(), nomeMesa(), &FAcoes.Aviso);
     if (n > 0) {
         recarregarConsumo();
         reler();

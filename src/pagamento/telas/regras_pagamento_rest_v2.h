@@ -7,6 +7,7 @@
 // through TAcoesPagamentoRestV2, so the whole screen runs headless in tests.
 
 #include "mesa/acoes_v2.h"
+#include "mesa/funcoes_mesa_v2.h"
 #include "pagamento/conta/pagamento_rest_v2.h"
 
 #include <QList>
@@ -46,14 +47,6 @@ struct TCupomV2 {
     QString Texto;   // "Mesa 7 fechada: conta de R$ 80,00 paga."
     Currency Total;
 };
-
-// Hooks published for the time the screen is open (the V2 table close
-// installs them and clears them afterwards).
-// (table code, notice) -> the table was cancelled.
-inline std::function<bool(int ACodMesa, const mesa::TAvisoV2& AAviso)> CancelarMesaNoPagamentoV2;
-// (table code, order code, table name, notice) -> items launched.
-inline std::function<int(int ACodMesa, int ACodPedido, const QString& ANomeMesa, const mesa::TAvisoV2& AAviso)>
-    LancarItensNoPagamentoV2;
 
 // Openers other screens install; unset: nothing is chosen, nothing shown.
 // The V2 customer picker (0 when none was chosen).
