@@ -1,13 +1,14 @@
 #include "relatorios_telas/fechamento_telas.h"
 
-#include "controles/retrato_teste.h"
 #include "plataforma/bd/conexao.h"
 #include "relatorios/dm_relatorio_rest.h"
 #include "shell/dialogos.h"
 #include "shell/principal_servicos.h"
 #include "suporte/banco_teste.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,17 @@ namespace mesalto::relatorios {
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
+
+// Pictures land in <build>/snapshots/relatorios_telas/.
+QImage Retratar(QWidget* w, const QString& nome) {
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/relatorios_telas"));
+    QDir().mkpath(pasta);
+    QImage img = w->grab().toImage();
+    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    return img;
+}
 
 void Mostrar(QWidget* w) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -82,7 +94,7 @@ TEST_F(TelaFechamento, CaixasSeguemAsPermissoes) {
         // "Produtos" and "Lançamentos Por Produto" share one permission.
         EXPECT_EQ(f.Caixa(S::Produtos)->isEnabled(), f.Caixa(S::LancamentosProduto)->isEnabled());
         if (c.retrato) {
-            const QImage img = teste::Retratar(&f, QString::fromLatin1(c.retrato));
+            const QImage img = Retratar(&f, QString::fromLatin1(c.retrato));
             EXPECT_FALSE(img.isNull());
         }
     }
@@ -185,7 +197,7 @@ TEST_F(SeletorCaixas, MarcaEPreencheOPeriodo) {
     EXPECT_EQ(p.Grade()->item(0, 4)->text(), QStringLiteral("CAIXA"));
     EXPECT_EQ(p.Grade()->item(1, 1)->text(), QStringLiteral("3"));
     EXPECT_EQ(p.Marcados(), (QList<int>{10, 11}));
-    teste::Retratar(&p, QStringLiteral("rel_fechamento_seletor_caixas"));
+    Retratar(&p, QStringLiteral("rel_fechamento_seletor_caixas"));
     const QRect celula = p.Grade()->visualItemRect(p.Grade()->item(0, 4));
     QTest::mouseClick(p.Grade()->viewport(), Qt::LeftButton, {}, celula.center());
     EXPECT_EQ(p.Marcados(), QList<int>{11});
