@@ -24,6 +24,7 @@
 #include "pagamento/telas/ligacao_pagamento.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorios/email_relatorios.h"
+#include "relatorios_telas/fechamento_telas.h"
 #include "relatorio_usuario/servicos.h"
 #include "relatorio_usuario_telas/ordenacao_telas.h"
 #include "relatorio_usuario_telas/relatorio_telas.h"
@@ -95,6 +96,11 @@ int main(int argc, char** argv) {
         relatorios::InstalarRelatoriosFechamentoEmail(conexaoRelatorios ? *conexaoRelatorios : dm1.GetConn());
     });
     shell::InstalarSugestaoCadastro(dm1.GetConn());
+    // The closing-report dialog of the classic menus, on the report connection.
+    relatorios::InstalarRelatoriosTelas([&dm1] {
+        auto* c = shell::ConexaoDMConexao();
+        return c ? c : &dm1.GetConn();
+    });
     relatorio_usuario::InstalarDesignerRelatorio(dm1.GetConn());
     relatorio_usuario::InstalarOrdenacoesSalvas(dm1.GetConn());
     // The settings form's account search and the payment screen's cashback balance.
