@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextCursor>
 
 namespace mesalto::montado {
 
@@ -155,7 +156,8 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai) : QDialog(APai) {
         if (m_montando)
             return;
         m_sessao.ObservacaoDigitada(t);
-        AtualizarItem();
+        // The rail's summary and the registered marks follow the typed note.
+        AtualizarTela();
     });
 
     // Right: the item and the buttons.
@@ -303,6 +305,7 @@ void TFWizardMontadoVendaV2::MontarConteudo() {
                 const QString novo = m_sessao.AlternarObsCadastrada(i, m_memo->toPlainText());
                 m_montando = true;
                 m_memo->setPlainText(novo);
+                m_memo->moveCursor(QTextCursor::End);
                 m_montando = false;
                 AtualizarTela();
             });

@@ -147,7 +147,10 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     QApplication::processEvents();
     const QString memo = f.Memo()->toPlainText();
     EXPECT_TRUE(memo.contains(QStringLiteral("1 pouco sal"))) << qPrintable(memo);
-    EXPECT_TRUE(memo.contains(QStringLiteral("sem cebola")));
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("sem cebola, 1 pouco sal"))) << qPrintable(memo);
+    QLabel* railObs = cartaoDoRail(f, f.Sessao().IdxPasso());
+    ASSERT_NE(railObs, nullptr);
+    EXPECT_TRUE(railObs->text().contains(QStringLiteral("pouco sal"))) << qPrintable(railObs->text());
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.Sessao().Confirmou());
     EXPECT_TRUE(f.LancarVisivel());
