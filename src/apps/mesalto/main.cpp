@@ -15,6 +15,7 @@
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "mesa_ligacao/ligacao_mesa.h"
+#include "montado_telas/wizard_montado_mesa.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     // Table service: the controllers' context (sale, NFC-e, cash book,
     // dashboard), the V2 dialogs, table creation and immediate production.
     mesa::ligacao::InstalarMesaNoPrograma(dm1.GetConn());
+    // Built-to-order items: the wizard behind the board's launches.
+    montado::InstalarWizardMontadoNoPrograma(dm1.GetConn());
     // The V2 payment behind the board's payment entry, and the receipt after a close.
     pagamento_telas::InstalarPagamentoNoPrograma(dm1.GetConn());
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());

@@ -1,0 +1,231 @@
+// The wizard's screen on the PostgreSQL pizza: each step kind rendered and
+// driven by keys and clicks, the launch gate, leaving, and the installed entry.
+#include "montado/fixture_catalogo.h"
+#include "montado/wizard_montado_dados.h"
+#include "montado_telas/wizard_montado_venda_v2.h"
+#include "shell/dialogos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace mesalto::montado {
+namespace {
+
+using teste::CatalogoMontado;
+
+void Retratar(QWidget* w, const QString& nome) {
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/montado_telas"));
+    QDir().mkpath(pasta);
+    QApplication::processEvents();
+    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+class WizardTela : public CatalogoMontado {
+protected:
+    void SetUp() override {
+        CatalogoMontado::SetUp();
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPixelSize(13);
+        QApplication::setFont(fonte);
+        anterior = shell::DefinirDialogos(&dialogos);
+        TFWizardMontadoVendaV2::DefinirPerguntarSaida([this] {
+            ++perguntas;
+            return respostaSaida;
+        });
+    }
+    void TearDown() override {
+        TFWizardMontadoVendaV2::DefinirPerguntarSaida({});
+        shell::DefinirDialogos(anterior);
+        CatalogoMontado::TearDown();
+    }
+    void abrir(TFWizardMontadoVendaV2& f) {
+        TWizardCatalogo c;
+        ASSERT_TRUE(TWizardMontadoDados::CarregarCatalogo(conn(), fachada, 0, false, c));
+        f.Preparar(&conn(), 0, false, QStringLiteral("Mesa 12"), false, c, 1, QString());
+        f.show();
+        QApplication::processEvents();
+    }
+    TTipoPassoWizard tipo(TFWizardMontadoVendaV2& f) { return f.Sessao().PassoAtual().Tipo; }
+    void tecla(TFWizardMontadoVendaV2& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(&f, k, m);
+        QApplication::processEvents();
+    }
+    QLabel* cartaoDoRail(TFWizardMontadoVendaV2& f, int idx) {
+        for (auto* l : f.findChildren<QLabel*>())
+            if (l->isVisible() && l->property("passo").isValid() && l->property("passo").toInt() == idx)
+                return l;
+        return nullptr;
+    }
+
+    shell::TDialogosGravados dialogos;
+    shell::IDialogosShell* anterior = nullptr;
+    int perguntas = 0;
+    bool respostaSaida = false;
+};
+
+TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
+    conn().executar(QStringLiteral("insert into observacoes (codproduto, observacao) values (:p, 'bem passado'), "
+                                   "(:p, 'sem cebola')"),
+                    {{"p", fachada}});
+    TFWizardMontadoVendaV2 f;
+    abrir(f);
+
+    // Size: the only gate between steps.
+    ASSERT_EQ(tipo(f), tpTamanho);
+    ASSERT_EQ(f.CartoesVisiveis().size(), 3);
+    tecla(f, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(f.TextoAviso(), QStringLiteral("Escolha um tamanho para continuar."));
+    EXPECT_EQ(f.Sessao().IdxPasso(), 0);
+    tecla(f, Qt::Key_3);
+    EXPECT_EQ(f.Sessao().Escolhas().IdxTamanho, 2);
+    EXPECT_EQ(f.CartoesVisiveis()[2]->property("marcado").toBool(), true);
+    EXPECT_EQ(f.CartaoFocado(), 2);
+    Retratar(&f, QStringLiteral("wizard_tamanho"));
+
+    // Flavours: half-and-half on, key 1 picks the first flavour card.
+    tecla(f, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(f.TextoAviso().isEmpty());
+    ASSERT_EQ(tipo(f), tpSabores);
+    QCheckBox* meio = nullptr;
+    for (auto* c : f.findChildren<QCheckBox*>())
+        if (c->isVisible() && c->text() == QStringLiteral("Meio a meio"))
+            meio = c;
+    ASSERT_NE(meio, nullptr);
+    meio->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Sessao().Escolhas().MeioMeio);
+    ASSERT_FALSE(f.CartoesVisiveis().isEmpty());
+    tecla(f, Qt::Key_1);
+    ASSERT_EQ(f.Sessao().Escolhas().Sabores.size(), 1);
+    Retratar(&f, QStringLiteral("wizard_sabores"));
+
+    // A quantity group: the number only focuses, + and - change, clamped at the limit of 2.
+    tecla(f, Qt::Key_Return);
+    ASSERT_EQ(tipo(f), tpGrupo);
+    ASSERT_EQ(f.Sessao().ListaAtual(), TListaWizard::Quant);
+    tecla(f, Qt::Key_1);
+    EXPECT_EQ(f.CartaoFocado(), 0);
+    EXPECT_EQ(f.Sessao().Escolhas().QuantidadeDoItem(lBordas, catupiry), 0);
+    for (int i = 0; i < 3; ++i)
+        tecla(f, Qt::Key_Plus);
+    EXPECT_EQ(f.Sessao().Escolhas().QuantidadeDoItem(lBordas, catupiry), 2);
+    tecla(f, Qt::Key_Minus);
+    EXPECT_EQ(f.Sessao().Escolhas().QuantidadeDoItem(lBordas, catupiry), 1);
+    Retratar(&f, QStringLiteral("wizard_grupo_quantidade"));
+
+    // On to the options; Space marks the focused card.
+    while (tipo(f) != tpOpcoes && f.Sessao().IdxPasso() < f.Sessao().Passos().size() - 1)
+        tecla(f, Qt::Key_Return);
+    ASSERT_EQ(tipo(f), tpOpcoes);
+    tecla(f, Qt::Key_Space);
+    EXPECT_EQ(f.Sessao().Escolhas().Opcoes.size(), 1);
+    Retratar(&f, QStringLiteral("wizard_opcoes"));
+
+    // The note: keys other than Esc go to the memo, Enter does not launch.
+    tecla(f, Qt::Key_Return);
+    ASSERT_EQ(tipo(f), tpObservacao);
+    ASSERT_TRUE(f.Memo()->isVisible());
+    QCheckBox* cebola = nullptr;
+    for (auto* c : f.findChildren<QCheckBox*>())
+        if (c->isVisible() && c->text() == QStringLiteral("sem cebola"))
+            cebola = c;
+    ASSERT_NE(cebola, nullptr);
+    cebola->click();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Memo()->toPlainText(), QStringLiteral("sem cebola"));
+    f.Memo()->setFocus();
+    QTest::keyClicks(f.Memo(), QStringLiteral(", 1 pouco sal"));
+    QTest::keyClick(f.Memo(), Qt::Key_Return);
+    QApplication::processEvents();
+    const QString memo = f.Memo()->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("1 pouco sal"))) << qPrintable(memo);
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("sem cebola, 1 pouco sal"))) << qPrintable(memo);
+    QLabel* railObs = cartaoDoRail(f, f.Sessao().IdxPasso());
+    ASSERT_NE(railObs, nullptr);
+    EXPECT_TRUE(railObs->text().contains(QStringLiteral("pouco sal"))) << qPrintable(railObs->text());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.Sessao().Confirmou());
+    EXPECT_TRUE(f.LancarVisivel());
+    EXPECT_FALSE(f.AvancarVisivel());
+    EXPECT_EQ(f.TextoBotaoLancar(), QStringLiteral("Lançar na Mesa 12"));
+    Retratar(&f, QStringLiteral("wizard_observacao"));
+
+    QPushButton* lancar = nullptr;
+    for (auto* b : f.findChildren<QPushButton*>())
+        if (b->isVisible() && b->text() == f.TextoBotaoLancar())
+            lancar = b;
+    ASSERT_NE(lancar, nullptr);
+    lancar->click();
+    EXPECT_TRUE(f.Sessao().Confirmou());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Sessao().Escolhas().Observacao, WizardSession::ObservacaoDoMemo(memo));
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_TRUE(dialogos.Mensagens.isEmpty());
+}
+
+TEST_F(WizardTela, EnterNoUltimoPassoComGrupoObrigatorioNuncaVisitado) {
+    conn().executar(QStringLiteral("update produto set oferecerobs = false where codproduto = :p"), {{"p", fachada}});
+    TFWizardMontadoVendaV2 f;
+    abrir(f);
+    tecla(f, Qt::Key_1); // size P: whole only
+    const int ultimo = f.Sessao().Passos().size() - 1;
+    ASSERT_GT(ultimo, 0);
+    QLabel* rail = cartaoDoRail(f, ultimo);
+    ASSERT_NE(rail, nullptr);
+    QTest::mouseClick(rail, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(f.Sessao().IdxPasso(), ultimo);
+    tecla(f, Qt::Key_Return);
+    ASSERT_EQ(dialogos.Mensagens.size(), 1);
+    EXPECT_TRUE(dialogos.Ultimo().contains(QStringLiteral("\"Bordas\"")));
+    EXPECT_EQ(dialogos.Mensagens[0].Tipo, shell::TTipoAlerta::TAPressioneESC);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.Sessao().Confirmou());
+}
+
+TEST_F(WizardTela, EscPerguntaSoQuandoAlgoFoiEscolhido) {
+    {
+        TFWizardMontadoVendaV2 f;
+        abrir(f);
+        tecla(f, Qt::Key_Escape); // nothing chosen: closes at once
+        EXPECT_EQ(perguntas, 0);
+        EXPECT_FALSE(f.isVisible());
+    }
+    TFWizardMontadoVendaV2 f;
+    abrir(f);
+    tecla(f, Qt::Key_2);
+    respostaSaida = false;
+    tecla(f, Qt::Key_Escape);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_TRUE(f.isVisible());
+    respostaSaida = true;
+    tecla(f, Qt::Key_Escape);
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_FALSE(f.Sessao().Confirmou());
+}
+
+TEST_F(WizardTela, EntradaInstaladaRecusaSemAbrirATela) {
+    TFWizardMontadoVendaV2::Instalar();
+    domain::venda::TItemEstruturadoConfig cfg;
+    EXPECT_EQ(TWizardProdutoMontado::Configurar(TWizardMontadoParams::Criar(conn(), 999999), cfg), wrCancelado);
+    EXPECT_TRUE(dialogos.Mensagens.isEmpty());
+    conn().executar(QStringLiteral("update produto set inativo = true where codproduto_fachada = :f"),
+                    {{"f", fachada}});
+    EXPECT_EQ(TWizardProdutoMontado::Configurar(TWizardMontadoParams::Criar(conn(), fachada), cfg), wrCancelado);
+    ASSERT_EQ(dialogos.Mensagens.size(), 1);
+    EXPECT_TRUE(dialogos.Ultimo().startsWith(QStringLiteral("O produto \"Pizza\" está marcado como fachada")));
+    TWizardProdutoMontado::DefinirExecutar({});
+}
+
+} // namespace
+} // namespace mesalto::montado
