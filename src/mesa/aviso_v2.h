@@ -3,6 +3,7 @@
 
 namespace mesalto::mesa {
 
-enum class TTomAvisoV2 { taNormal, taAlerta, taErro, taSucesso };
+// Tests and logs record these as numbers: keep the order.
+enum class TTomAvisoV2 { taSucesso, taAlerta, taErro, taNormal };
 
 } // namespace mesalto::mesa
