@@ -6,6 +6,7 @@
 // install of the print unit's dialog hooks, the drawer, the scale and direct
 // production printing. Plain rules: nothing here draws.
 
+#include "mesa/aviso_v2.h"
 #include "mesa/autorizacao.h"
 
 #include <QDate>
@@ -18,7 +19,6 @@ class TAcaoMesa;
 
 namespace mesalto::mesa {
 
-enum class TTomAvisoV2 { taSucesso, taAlerta, taErro };
 
 // A toast on a screen's notice component.
 using TAvisoV2 = std::function<void(const QString& ATexto, TTomAvisoV2 ATom)>;

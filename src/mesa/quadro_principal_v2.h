@@ -4,6 +4,7 @@
 // runs, the status bar segments and the once-only first show. A tick never
 // opens a dialog; a failing refresh gives one notice per failure streak.
 
+#include "mesa/aviso_v2.h"
 #include <QString>
 #include <functional>
 #include <vector>
@@ -63,7 +64,6 @@ private:
     TTimer FTimers[3];
 };
 
-enum class TTomAvisoV2 { taNormal, taAlerta, taErro, taSucesso };
 
 // What the frame calls on its pages and on the program.
 class IPaginasPrincipalV2 {

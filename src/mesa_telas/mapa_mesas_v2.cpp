@@ -1,0 +1,385 @@
+#include "mesa_telas/mapa_mesas_v2.h"
+
+#include "controles/cards/lista_cards.h"
+#include "controles/cards/painel_titulo.h"
+#include "plataforma/nucleo/formatador.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace mesalto::mesa_telas {
+
+using mesa::TFiltroMesasV2;
+
+namespace {
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& estilo = {}) {
+    auto* l = new QLabel(pai);
+    l->setObjectName(QLatin1String(nome));
+    if (!estilo.isEmpty())
+        l->setStyleSheet(estilo);
+    return l;
+}
+
+QString campo(dados::ConjuntoDados& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
+
+bool naLinha(dados::ConjuntoDados& q) {
+    return q.Active() && !q.IsEmpty() && !q.Eof() && q.State() == dados::EstadoConjunto::Navegacao;
+}
+
+} // namespace
+
+TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWidget(AParent), FDM(ADM) {
+    setObjectName(QStringLiteral("pnAbaMesas"));
+    auto* raiz = new QHBoxLayout(this);
+
+    // Map
+    ptMesas = new controles::TPanelTituloC(this);
+    ptMesas->setObjectName(QStringLiteral("ptMesas"));
+    ptMesas->setTitulo(QStringLiteral("Mesas"));
+    ptMesas->setInfo(QStringLiteral("em aberto no salão"));
+    auto* colMapa = new QVBoxLayout(ptMesas);
+    colMapa->setContentsMargins(12, ptMesas->AlturaCabecalho() + 4, 12, 12);
+    auto* linhaBusca = new QHBoxLayout;
+    edBuscaMesa = new QLineEdit(ptMesas);
+    edBuscaMesa->setObjectName(QStringLiteral("edBuscaMesa"));
+    edBuscaMesa->setPlaceholderText(QStringLiteral("mesa ou cliente"));
+    edBuscaMesa->setToolTip(QStringLiteral("F3 - Localizar mesa"));
+    edBuscaMesa->setClearButtonEnabled(true);
+    linhaBusca->addWidget(edBuscaMesa, 1);
+    const char* textos[] = {"Todas", "Ocupadas", "Conta", "Livres"};
+    const char* dicas[] = {"Todas as mesas", "Só as mesas abertas", "Só as mesas que pediram a conta",
+                           "Só as mesas livres"};
+    const char* nomes[] = {"btFiltroTodas", "btFiltroOcupadas", "btFiltroConta", "btFiltroLivres"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(textos[i]), ptMesas);
+        b->setObjectName(QLatin1String(nomes[i]));
+        b->setToolTip(QString::fromUtf8(dicas[i]));
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setProperty("tag", i);
+        b->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 10px; border: 1px solid #D0C8BC; border-radius: 6px;"
+                                        " background: #FFFFFF; color: #3A3530; }"
+                                        "QPushButton:checked { background: #2E5E8C; color: #FFFFFF; }"));
+        connect(b, &QPushButton::clicked, this, [this, i] { filtrar(TFiltroMesasV2(i)); });
+        linhaBusca->addWidget(b);
+        FBotoes[i] = b;
+    }
+    FBotoes[0]->setChecked(true);
+    colMapa->addLayout(linhaBusca);
+    lstMesas = new controles::TListaCardsC(ptMesas);
+    lstMesas->setObjectName(QStringLiteral("lstMesas"));
+    lstMesas->setPreset(controles::prGrade);
+    lstMesas->setLarguraCard(150);
+    lstMesas->setAlturaCard(96);
+    lstMesas->CampoChave = QStringLiteral("codmesa");
+    lstMesas->CampoTexto = QStringLiteral("nome");
+    lstMesas->CampoSubtexto = QStringLiteral("clientecard");
+    lstMesas->CampoDetalhe = QStringLiteral("statustexto");
+    lstMesas->CampoValor = QStringLiteral("valortotalnf");
+    lstMesas->CampoCor = QStringLiteral("corfaixa");
+    lstMesas->CampoCorFundo = QStringLiteral("corfundo");
+    lstMesas->CampoCorBorda = QStringLiteral("corborda");
+    lstMesas->CampoSombra = QStringLiteral("ocupada");
+    lstMesas->setMostrarMarcador(false);
+    lstMesas->setSelecao(controles::msUnica);
+    lstMesas->setBuscaAoDigitar(edBuscaMesa);
+    lstMesas->setDataSource(&FDM.QMesas);
+    colMapa->addWidget(lstMesas, 1);
+    raiz->addWidget(ptMesas, 3);
+
+    // Table on screen
+    auto* lado = new QVBoxLayout;
+    auto* pnMesaSel = new QWidget(this);
+    pnMesaSel->setObjectName(QStringLiteral("pnMesaSel"));
+    pnMesaSel->setStyleSheet(QStringLiteral("#pnMesaSel { background: #FFFFFF; border: 1px solid #E2DCD2; }"));
+    auto* sel = new QVBoxLayout(pnMesaSel);
+    auto* l1 = new QHBoxLayout;
+    lblSelNumero = rotulo(pnMesaSel, "lblSelNumero", QStringLiteral("font-size: 22px; font-weight: bold"));
+    bdgSelEstado = rotulo(pnMesaSel, "bdgSelEstado", QStringLiteral("font-weight: bold; padding: 2px 8px"));
+    l1->addWidget(lblSelNumero);
+    l1->addWidget(bdgSelEstado);
+    l1->addStretch();
+    sel->addLayout(l1);
+    lblSelAbertura = rotulo(pnMesaSel, "lblSelAbertura", QStringLiteral("color: #6B645C"));
+    sel->addWidget(lblSelAbertura);
+    auto* l2 = new QHBoxLayout;
+    lblSelGarcom = rotulo(pnMesaSel, "lblSelGarcom");
+    lblSelPessoas = rotulo(pnMesaSel, "lblSelPessoas");
+    l2->addWidget(lblSelGarcom);
+    l2->addWidget(lblSelPessoas);
+    l2->addStretch();
+    sel->addLayout(l2);
+    auto* l3 = new QHBoxLayout;
+    auto* rotTotal = rotulo(pnMesaSel, "lblSelTotalRotulo", QStringLiteral("color: #6B645C"));
+    rotTotal->setText(QStringLiteral("TOTAL DA MESA"));
+    lblSelTotal = rotulo(pnMesaSel, "lblSelTotal", QStringLiteral("font-size: 18px; font-weight: bold"));
+    lblSelPorPessoa = rotulo(pnMesaSel, "lblSelPorPessoa", QStringLiteral("color: #6B645C"));
+    l3->addWidget(rotTotal);
+    l3->addWidget(lblSelTotal);
+    l3->addStretch();
+    l3->addWidget(lblSelPorPessoa);
+    sel->addLayout(l3);
+    lado->addWidget(pnMesaSel);
+
+    ptConsumo = new controles::TPanelTituloC(this);
+    ptConsumo->setObjectName(QStringLiteral("ptConsumo"));
+    ptConsumo->setTitulo(QStringLiteral("Consumo"));
+    ptConsumo->setSeparadorInfo(QStringLiteral("·"));
+    ptConsumo->setPontoSoComValor(true);
+    auto* colCons = new QVBoxLayout(ptConsumo);
+    colCons->setContentsMargins(12, ptConsumo->AlturaCabecalho() + 4, 12, 12);
+    lstItens = new controles::TListaCardsC(ptConsumo);
+    lstItens->setObjectName(QStringLiteral("lstItens"));
+    lstItens->setPreset(controles::prLista);
+    lstItens->setLayout(controles::lcLista);
+    lstItens->CampoChave = QStringLiteral("sequencia");
+    lstItens->CampoTexto = QStringLiteral("descricao");
+    lstItens->CampoDetalhe = QStringLiteral("situacaotexto");
+    lstItens->CampoValor = QStringLiteral("valortotalitem");
+    lstItens->CampoCor = QStringLiteral("corfaixa");
+    lstItens->setDataSource(&FDM.QItens);
+    colCons->addWidget(lstItens, 1);
+    lado->addWidget(ptConsumo, 1);
+
+    auto* pnTotais = new QWidget(this);
+    pnTotais->setObjectName(QStringLiteral("pnTotais"));
+    auto* tot = new QHBoxLayout(pnTotais);
+    auto* rotProd = rotulo(pnTotais, "lblTotProdutosRotulo", QStringLiteral("color: #6B645C"));
+    rotProd->setText(QStringLiteral("PRODUTOS"));
+    lblTotProdutos = rotulo(pnTotais, "lblTotProdutos", QStringLiteral("font-weight: bold"));
+    lblTotItens = rotulo(pnTotais, "lblTotItens", QStringLiteral("color: #6B645C"));
+    auto* mais = rotulo(pnTotais, "lblTotMais");
+    mais->setText(QStringLiteral("+"));
+    lblTotServicoRotulo = rotulo(pnTotais, "lblTotServicoRotulo", QStringLiteral("color: #6B645C"));
+    lblTotServico = rotulo(pnTotais, "lblTotServico", QStringLiteral("font-weight: bold"));
+    lblTotComissao = rotulo(pnTotais, "lblTotComissao", QStringLiteral("color: #6B645C"));
+    for (QWidget* w : {static_cast<QWidget*>(rotProd), static_cast<QWidget*>(lblTotProdutos),
+                       static_cast<QWidget*>(lblTotItens), static_cast<QWidget*>(mais),
+                       static_cast<QWidget*>(lblTotServicoRotulo), static_cast<QWidget*>(lblTotServico),
+                       static_cast<QWidget*>(lblTotComissao)})
+        tot->addWidget(w);
+    tot->addStretch();
+    lado->addWidget(pnTotais);
+    raiz->addLayout(lado, 2);
+
+    connect(edBuscaMesa, &QLineEdit::textChanged, this, [this] { filtrar(FFiltro); });
+    // The list posts its current-card notice: the reloads, filters and locates
+    // of code land after them and must not move the table on screen.
+    lstMesas->OnCorrenteMudou = [this](controles::TListaCardsC*, int) {
+        if (FRecarregando || !naLinha(FDM.QMesas))
+            return;
+        if (FDM.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger() == FCodMesaNaTela)
+            return;
+        MostrarMesaSelecionada(true);
+    };
+    LimparMesaSelecionada();
+}
+
+QLabel* TMapaMesasV2::Rotulo(const QString& ANome) const { return findChild<QLabel*>(ANome); }
+
+void TMapaMesasV2::soltarDepois() {
+    QTimer::singleShot(0, this, [this] { FRecarregando = false; });
+}
+
+QString TMapaMesasV2::assinatura() {
+    auto& q = FDM.QMesas;
+    if (!q.Active() || q.Eof() || q.IsEmpty())
+        return {};
+    return mesa::AssinaturaDaMesa(int(q.FieldByName(QStringLiteral("codpedido")).AsInteger()), campo(q, "status"),
+                                  q.FieldByName(QStringLiteral("fecharmesa")).AsBoolean(),
+                                  q.FieldByName(QStringLiteral("valortotalproduto")).AsFloat(),
+                                  campo(q, "dataultimoitem"));
+}
+
+void TMapaMesasV2::AbrirMapa() {
+    if (!FDM.QMesas.Active())
+        FDM.AbrirMesas();
+    AtualizarContadoresMapa();
+    AtualizarPillMapa();
+}
+
+void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
+    lstMesas->GuardarRolagem();
+    lstItens->GuardarRolagem();
+    bool recarregou = false;
+    FRecarregando = true;
+    try {
+        FDM.RecarregarMesas();
+        AtualizarContadoresMapa();
+        if (FCodMesaNaTela > 0 && FDM.QMesas.Locate(QStringLiteral("codmesa"), FCodMesaNaTela)) {
+            recarregou = AForcarConsumo || assinatura() != FAssinaturaDoConsumo;
+            MostrarMesaSelecionada(recarregou);
+        }
+    } catch (...) {
+        soltarDepois();
+        lstMesas->RestaurarRolagem();
+        if (!recarregou)
+            lstItens->RestaurarRolagem();
+        throw;
+    }
+    soltarDepois();
+    lstMesas->RestaurarRolagem();
+    if (!recarregou)
+        lstItens->RestaurarRolagem();
+}
+
+void TMapaMesasV2::MostrarMesaSelecionada(bool ARecarregarConsumo) {
+    auto& q = FDM.QMesas;
+    if (!naLinha(q))
+        return;
+    FCodMesaNaTela = int(q.FieldByName(QStringLiteral("codmesa")).AsInteger());
+    FNomeMesaNaTela = campo(q, "nome");
+    mesa::TDadosDaMesa d;
+    d.Nome = FNomeMesaNaTela;
+    d.Cliente = campo(q, "nomecliente");
+    d.Garcom = campo(q, "garcom");
+    d.Pessoas = int(q.FieldByName(QStringLiteral("numpessoas")).AsInteger());
+    d.Aberta = campo(q, "status") == QLatin1String("ABERTA");
+    FMesaNaTelaAberta = d.Aberta;
+    FMesaNaTelaTravada = q.FieldByName(QStringLiteral("fecharmesa")).AsBoolean() && !PermitirLancarComConta();
+    const auto dinheiro = [&](const char* c) {
+        auto& f = q.FieldByName(QLatin1String(c));
+        return f.IsNull() ? QString() : FormatarMoeda(f.AsFloat());
+    };
+    d.TotalProduto = dinheiro("valortotalproduto");
+    d.TotalComissao = dinheiro("valortotalcomissao");
+    d.TotalNF = dinheiro("valortotalnf");
+    d.Abertura = q.FieldByName(QStringLiteral("datahoraabertura")).Value().toDateTime();
+    d.ValorNF = q.FieldByName(QStringLiteral("valortotalnf")).AsFloat();
+    d.ValorProduto = q.FieldByName(QStringLiteral("valortotalproduto")).AsFloat();
+    d.ValorComissao = q.FieldByName(QStringLiteral("valortotalcomissao")).AsFloat();
+    const int codPedido = int(q.FieldByName(QStringLiteral("codpedido")).AsInteger());
+    FDM.CopiarMesaSel();
+    auto& s = FDM.cdsMesaSel;
+    lblSelNumero->setText(campo(s, "nome"));
+    const QString corEstado = controles::ParaQColor(controles::TColor(s.FieldByName(QStringLiteral("corestado")).AsInteger())).name();
+    const QString corChip = controles::ParaQColor(controles::TColor(s.FieldByName(QStringLiteral("corchip")).AsInteger())).name();
+    lblSelNumero->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: %1").arg(corEstado));
+    bdgSelEstado->setText(campo(s, "statustexto"));
+    bdgSelEstado->setStyleSheet(QStringLiteral("font-weight: bold; padding: 2px 8px; color: %1").arg(corChip));
+    if (ARecarregarConsumo) {
+        // The copy may have moved nothing, but read the signature on the table row.
+        q.Locate(QStringLiteral("codmesa"), FCodMesaNaTela);
+        FDM.AbrirConsumo(codPedido);
+        ++FCargasConsumo;
+        FAssinaturaDoConsumo = assinatura();
+    }
+    d.QtdItens = FDM.QItens.Active() ? FDM.QItens.RecordCount() : 0;
+    AtualizarCabecalhoConsumo();
+    preencher(mesa::TextosMesaNaTela(d, Agora()), true);
+    if (FCodMesaNaTela != FMesaMarcada) {
+        const int i = lstMesas->IndiceDeChave(QString::number(FCodMesaNaTela));
+        if (i >= 0) {
+            lstMesas->Marcar(i, true);
+            FMesaMarcada = FCodMesaNaTela;
+        }
+    }
+    if (ARecarregarConsumo)
+        lstItens->RolarParaOFim();
+}
+
+void TMapaMesasV2::preencher(const mesa::TTextosMesaNaTela& t, bool AComMesa) {
+    FPill = t.Pill;
+    bdgSelEstado->setVisible(AComMesa);
+    if (!AComMesa)
+        lblSelNumero->setText(QStringLiteral("-"));
+    lblSelAbertura->setText(t.Abertura);
+    lblSelGarcom->setText(t.Garcom);
+    lblSelGarcom->setVisible(t.GarcomVisivel);
+    lblSelPessoas->setText(t.Pessoas);
+    lblSelPessoas->setVisible(t.PessoasVisivel);
+    lblSelTotal->setText(t.Total);
+    lblSelPorPessoa->setText(t.PorPessoa);
+    lblTotProdutos->setText(t.TotProdutos);
+    lblTotItens->setText(t.TotItens);
+    lblTotServicoRotulo->setText(t.ServicoRotulo);
+    lblTotServico->setText(t.Servico);
+    lblTotComissao->setText(t.Comissao);
+}
+
+void TMapaMesasV2::LimparMesaSelecionada() { preencher(mesa::TextosSemMesa(), false); }
+
+void TMapaMesasV2::AtualizarContadoresMapa() {
+    auto& q = FDM.QMesas;
+    int todas = 0, ocupadas = 0, conta = 0;
+    QString total = FormatarMoeda(0.0);
+    if (q.Active() && !q.IsEmpty() && !q.Eof()) {
+        todas = int(q.FieldByName(QStringLiteral("qtdtodas")).AsInteger());
+        ocupadas = int(q.FieldByName(QStringLiteral("qtdocupadas")).AsInteger());
+        conta = int(q.FieldByName(QStringLiteral("qtdconta")).AsInteger());
+        total = FormatarMoeda(q.FieldByName(QStringLiteral("totalsalao")).AsFloat());
+    }
+    ptMesas->setInfoValor(total);
+    const int n[] = {todas, ocupadas, conta, todas - ocupadas};
+    const char* textos[] = {"Todas", "Ocupadas", "Conta", "Livres"};
+    for (int i = 0; i < 4; ++i)
+        FBotoes[i]->setText(QStringLiteral("%1  %2").arg(QString::fromUtf8(textos[i])).arg(n[i]));
+}
+
+void TMapaMesasV2::AtualizarCabecalhoConsumo() {
+    auto& q = FDM.QItens;
+    ptConsumo->OnClickInfo = nullptr;
+    if (!q.Active()) {
+        ptConsumo->setInfo({});
+        ptConsumo->setInfoValor({});
+        return;
+    }
+    const int n = q.RecordCount();
+    const int p = (q.IsEmpty() || q.Eof()) ? 0 : int(q.FieldByName(QStringLiteral("qtdnaoimpresso")).AsInteger());
+    if (p < 1) {
+        ptConsumo->setInfoValor({});
+        ptConsumo->setInfo(n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 itens").arg(n));
+        return;
+    }
+    ptConsumo->setInfoValor(QStringLiteral("Imprimir produção pendente (F7)"));
+    ptConsumo->setInfo(QStringLiteral("%1 itens").arg(n));
+    ptConsumo->OnClickInfo = [this](controles::TPanelTituloC*) { ImprimirProducaoPendente(); };
+}
+
+void TMapaMesasV2::ImprimirProducaoPendente() {
+    const auto avisar = [this](const QString& t, mesa::TTomAvisoV2 tom) {
+        if (Avisar)
+            Avisar(t, tom);
+    };
+    if (FCodMesaNaTela <= 0) {
+        avisar(QStringLiteral("Selecione uma mesa no mapa."), mesa::TTomAvisoV2::taAlerta);
+        return;
+    }
+    auto& q = FDM.QItens;
+    if (q.Active() && !q.IsEmpty() && !q.Eof() && q.FieldByName(QStringLiteral("qtdnaoimpresso")).AsInteger() != 0) {
+        if (EnviarParaProducao)
+            EnviarParaProducao(FDM.CodPedido());
+        RecarregarMapa(true);
+        avisar(QStringLiteral("Produção pendente enviada."), mesa::TTomAvisoV2::taNormal);
+    } else
+        avisar(QStringLiteral("Esta mesa não tem produção pendente."), mesa::TTomAvisoV2::taAlerta);
+}
+
+void TMapaMesasV2::filtrar(TFiltroMesasV2 AFiltro) {
+    FFiltro = AFiltro;
+    FRecarregando = true;
+    FDM.FiltrarMesas(edBuscaMesa->text(), AFiltro);
+    localizarMesaNaTela();
+    soltarDepois();
+    AtualizarPillMapa();
+}
+
+void TMapaMesasV2::localizarMesaNaTela() {
+    if (FCodMesaNaTela > 0)
+        FDM.QMesas.Locate(QStringLiteral("codmesa"), FCodMesaNaTela);
+}
+
+void TMapaMesasV2::AtualizarPillMapa() {
+    const int visiveis = FDM.QMesas.Active() ? FDM.QMesas.RecordCount() : 0;
+    if (!edBuscaMesa->text().trimmed().isEmpty())
+        FPill = QStringLiteral("%1 de %2").arg(visiveis).arg(FDM.TotalDeMesas());
+    else
+        FPill = QStringLiteral("%1 mesas").arg(visiveis);
+}
+
+} // namespace mesalto::mesa_telas

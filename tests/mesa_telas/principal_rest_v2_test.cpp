@@ -1,0 +1,178 @@
+#include "controles/cards/barra_status.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/cards/painel_titulo.h"
+#include "mesa/dm_restaurante_v2.h"
+#include "mesa/salao_v2_fixture.h"
+#include "mesa_telas/mapa_mesas_v2.h"
+#include "mesa_telas/principal_rest_v2.h"
+#include "plataforma/nucleo/formatador.h"
+#include "retrato.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace mesalto::mesa_telas {
+namespace {
+
+using mesa::TFiltroMesasV2;
+
+// The six tables of the dining-room fixture plus 34 more: free, open with a
+// waiter and people, open asking the bill; 40 in all.
+class PrincipalRestV2 : public mesa::teste_salao::SalaoTeste {
+protected:
+    void SetUp() override {
+        SalaoTeste::SetUp();
+        teste::FonteDosRetratos();
+        conn().executar(QStringLiteral(
+            "insert into pedido (codpedido, codmesa, codvendedor, numpessoas, datahoraabertura, valortotalnf, "
+            "valortotalproduto) select 1000 + i, i, 1 + i % 4, 1 + i % 5, now() - (i || ' minutes')::interval, "
+            "10 * i, 10 * i from generate_series(8, 41) i where i % 3 <> 0"));
+        conn().executar(QStringLiteral(
+            "insert into mesa (codmesa, nome, status, fecharmesa, codpedido, nomecliente, dataultimoitem) "
+            "select i, i::text, case when i % 3 = 0 then 'LIVRE' else 'ABERTA' end, i % 7 = 1, "
+            "case when i % 3 = 0 then null else 1000 + i end, case when i % 4 = 1 then 'Cliente ' || i end, "
+            "case when i % 3 <> 0 then now() - (i || ' minutes')::interval end from generate_series(8, 41) i"));
+    }
+
+    qint64 FAgora = 1'000'000;
+    std::function<qint64()> relogio() {
+        return [this] { return FAgora; };
+    }
+
+    // What the map's current-card notice runs when the operator picks a card.
+    static void escolherMesa(mesa::TDMRestauranteV2& dm, TMapaMesasV2& m, int codmesa) {
+        ASSERT_TRUE(dm.QMesas.Locate(QStringLiteral("codmesa"), codmesa));
+        m.MostrarMesaSelecionada(true);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(PrincipalRestV2, MapaDeQuarentaMesasComFiltrosBuscaEMesaNaTela) {
+    mesa::TDMRestauranteV2 dm(conn());
+    TFPrincipalRestV2 w(dm, relogio());
+    w.resize(1280, 800);
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    w.show();
+    QApplication::processEvents();
+    auto& m = *w.Mapa();
+    ASSERT_EQ(m.ListaMesas()->Quantidade(), 40);
+    EXPECT_TRUE(w.Frame().DadosLigados());
+    EXPECT_TRUE(w.Relogio()->isActive());
+    EXPECT_EQ(w.Barra()->Quantidade(), 7);
+
+    dm.QMesas.First();
+    const int ocupadas = int(dm.QMesas.FieldByName(QStringLiteral("qtdocupadas")).AsInteger());
+    const int conta = int(dm.QMesas.FieldByName(QStringLiteral("qtdconta")).AsInteger());
+    EXPECT_EQ(m.BotaoFiltro(TFiltroMesasV2::fmTodas)->text(), QStringLiteral("Todas  40"));
+    EXPECT_EQ(m.BotaoFiltro(TFiltroMesasV2::fmOcupadas)->text(), QStringLiteral("Ocupadas  %1").arg(ocupadas));
+    EXPECT_EQ(m.BotaoFiltro(TFiltroMesasV2::fmConta)->text(), QStringLiteral("Conta  %1").arg(conta));
+    EXPECT_EQ(m.BotaoFiltro(TFiltroMesasV2::fmLivres)->text(), QStringLiteral("Livres  %1").arg(40 - ocupadas));
+    EXPECT_TRUE(m.BotaoFiltro(TFiltroMesasV2::fmTodas)->isChecked());
+    EXPECT_EQ(m.PainelMesas()->InfoValor(), FormatarMoeda(dm.QMesas.FieldByName(QStringLiteral("totalsalao")).AsFloat()));
+
+    // Open table 3: header, colours of its state, consumption with pending production.
+    escolherMesa(dm, m, 3);
+    EXPECT_EQ(m.CodMesaNaTela(), 3);
+    EXPECT_EQ(m.Pill(), QStringLiteral("mesa 3"));
+    EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelNumero"))->text(), QStringLiteral("3"));
+    EXPECT_TRUE(m.Rotulo(QStringLiteral("lblSelNumero"))->styleSheet().contains(QStringLiteral("#1565c0")));
+    EXPECT_EQ(m.Rotulo(QStringLiteral("bdgSelEstado"))->text(), QStringLiteral("ABERTA"));
+    EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelTotal"))->text(), FormatarMoeda(50.0));
+    EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelPorPessoa"))->text(), FormatarMoeda(25.0) + QStringLiteral(" por pessoa"));
+    EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelGarcom"))->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(m.PainelConsumo()->InfoValor(), QStringLiteral("Imprimir produção pendente (F7)"));
+    EXPECT_GT(dm.QItens.RecordCount(), 0);
+    EXPECT_EQ(m.ListaItens()->Quantidade(), dm.QItens.RecordCount());
+    teste::Retratar(&w, QStringLiteral("principal_rest_v2"));
+
+    // A free table reads "pronta para abrir" and "mesa livre".
+    escolherMesa(dm, m, 9);
+    EXPECT_EQ(m.CodMesaNaTela(), 9);
+    EXPECT_EQ(m.Rotulo(QStringLiteral("bdgSelEstado"))->text(), QStringLiteral("LIVRE"));
+    EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelAbertura"))->text(), QStringLiteral("pronta para abrir"));
+    EXPECT_EQ(m.Rotulo(QStringLiteral("lblTotItens"))->text(), QStringLiteral("mesa livre"));
+
+    // Filters and search: "Ocupadas" stays down while typing; the hidden table
+    // on screen keeps its header.
+    QTest::mouseClick(m.BotaoFiltro(TFiltroMesasV2::fmOcupadas), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(m.ListaMesas()->Quantidade(), ocupadas);
+    EXPECT_EQ(m.Pill(), QStringLiteral("%1 mesas").arg(ocupadas));
+    QTest::keyClicks(m.BuscaMesa(), QStringLiteral("Maria"));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(m.BotaoFiltro(TFiltroMesasV2::fmOcupadas)->isChecked());
+    EXPECT_EQ(m.ListaMesas()->Quantidade(), 2); // 3 and 4, both open
+    EXPECT_EQ(m.Pill(), QStringLiteral("2 de 40"));
+    EXPECT_EQ(m.CodMesaNaTela(), 9);
+    EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelAbertura"))->text(), QStringLiteral("pronta para abrir"));
+    m.BuscaMesa()->setText(QStringLiteral("50%' or '1'='1"));
+    QApplication::processEvents();
+    EXPECT_EQ(m.ListaMesas()->Quantidade(), 0);
+    m.BuscaMesa()->clear();
+    QTest::mouseClick(m.BotaoFiltro(TFiltroMesasV2::fmTodas), Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(m.ListaMesas()->Quantidade(), 40);
+    EXPECT_EQ(m.CodMesaNaTela(), 9);
+    EXPECT_EQ(dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), 9);
+}
+
+TEST_F(PrincipalRestV2, TiqueSemMudancaNaoReleConsumoEOutroTerminalRele) {
+    mesa::TDMRestauranteV2 dm(conn());
+    TFPrincipalRestV2 w(dm, relogio());
+    w.resize(1280, 800);
+    w.show();
+    QApplication::processEvents();
+    auto& m = *w.Mapa();
+    EXPECT_EQ(w.Frame().Temporizadores().Intervalo(mesa::TTiqueV2::Quadro), 15000);
+    escolherMesa(dm, m, 41);
+    ASSERT_EQ(m.CodMesaNaTela(), 41);
+    const int cargas = m.CargasDoConsumo();
+    m.ListaMesas()->RolarPara(200);
+    const int rolagem = m.ListaMesas()->TopoRolagem();
+    ASSERT_GT(rolagem, 0);
+
+    FAgora += 15000;
+    w.Frame().Processar();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(m.CargasDoConsumo(), cargas);
+    EXPECT_EQ(m.ListaMesas()->TopoRolagem(), rolagem);
+    EXPECT_EQ(m.CodMesaNaTela(), 41);
+
+    // Another terminal launches on table 41.
+    conn().executar(QStringLiteral("update mesa set dataultimoitem = now() where codmesa = 41"));
+    FAgora += 15000;
+    w.Frame().Processar();
+    QApplication::processEvents();
+    EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
+    EXPECT_EQ(m.ListaMesas()->TopoRolagem(), rolagem);
+    EXPECT_EQ(m.CodMesaNaTela(), 41);
+}
+
+TEST_F(PrincipalRestV2, ProducaoPendente) {
+    mesa::TDMRestauranteV2 dm(conn());
+    TFPrincipalRestV2 w(dm, relogio());
+    w.resize(1280, 800);
+    w.show();
+    QApplication::processEvents();
+    auto& m = *w.Mapa();
+    QList<int> enviados;
+    m.EnviarParaProducao = [&](int p) { enviados << p; };
+
+    escolherMesa(dm, m, 3);
+    m.ImprimirProducaoPendente();
+    EXPECT_EQ(enviados, QList<int>{30});
+    EXPECT_EQ(w.UltimoAviso(), QStringLiteral("Produção pendente enviada."));
+    escolherMesa(dm, m, 9);
+    m.ImprimirProducaoPendente();
+    EXPECT_EQ(enviados, QList<int>{30});
+    EXPECT_EQ(w.UltimoAviso(), QStringLiteral("Esta mesa não tem produção pendente."));
+}
+
+} // namespace
+} // namespace mesalto::mesa_telas
