@@ -4,6 +4,11 @@
 #include "mesa/dialogos_legado.h"
 #include "mesa/lancamento_v2.h"
 #include "mesa/producao_v2.h"
+#include "mesa/travas.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace mesalto::mesa::teste_mesa {
 namespace {
@@ -312,6 +317,36 @@ TEST_F(LancamentoTeste, MontadoNaoGravaEmMesaQueFechou) {
     EXPECT_FALSE(lanc->GravarItemMontado(*mesa, cfgItem, false, 0, nullptr)); // the screen still showed it open
     EXPECT_EQ(linhas(), antes);
     EXPECT_FALSE(lanc->LancarItemMontadoComEnvio(3, cfgItem, 0, false)); // free table, no order
+}
+
+// Another terminal is closing the table (holding its locks) while this one
+// launches a built-to-order item from a screen that still shows it open: the
+// launch waits for the close and then stores nothing.
+TEST_F(LancamentoTeste, MontadoEsperaOFechamentoDeOutroTerminalENaoGrava) {
+    domain::venda::TItemEstruturadoConfig cfgItem;
+    cfgItem.CodProdutoPrincipal = Burger;
+    cfgItem.Quantidade = 1;
+    ASSERT_EQ(lancar(1, 1, Coca), rlLancado);
+    const auto mesa = ctrl->CarregarMesa(1);
+    const int antes = linhas();
+
+    auto outro = banco().novaConexao();
+    bd::Transacao fechamento(*outro);
+    TravarMesaEPedido(*outro, mesa->Codpedido);
+    std::atomic<bool> terminou{false};
+    bool gravou = true;
+    std::thread lancamento([&] {
+        gravou = lanc->GravarItemMontado(*mesa, cfgItem, false, 0, nullptr);
+        terminou = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(terminou); // waits behind the close's locks
+    outro->executar(QStringLiteral("update pedido set fechado = true where codpedido = :p"),
+                    {{QStringLiteral("p"), mesa->Codpedido}});
+    fechamento.confirmar();
+    lancamento.join();
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(linhas(), antes);
 }
 
 TEST_F(LancamentoTeste, AtendenteDosItensMudaSaboresEAcrescimos) {
