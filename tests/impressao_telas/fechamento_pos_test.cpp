@@ -1,5 +1,10 @@
 #include "apoio.h"
+#include "impressao/telas/consulta_ticket.h"
 #include "impressao/telas/fechamento_pos.h"
+#include "impressao/telas/instalar_telas.h"
+#include "impressao/telas/relatorio_ticket.h"
+#include "shell/login/login.h"
+#include "shell/principal_servicos.h"
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
@@ -10,6 +15,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace mesalto::impressao {
 namespace {
@@ -184,6 +190,36 @@ TEST_F(FechamentoPOS, TelaListaOsMovimentosDoPeriodoEGera) {
     EXPECT_EQ(impressos.size(), 1);
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
+}
+
+// The classic window's ticket and handheld entries open the screens; the
+// other report entries still reach what was installed before.
+TEST_F(FechamentoPOS, EntradasDaJanelaPrincipal) {
+    auto& s = shell::ServicosPrincipal();
+    const shell::TServicosPrincipal antes = s;
+    QList<shell::TEntradaRelatorio> outros;
+    s.Relatorio = [&](shell::TEntradaRelatorio e, int) { outros << e; };
+    InstalarTelasImpressao([this] { return &conn(); });
+    QStringList abertas;
+    const auto fecharAoAbrir = [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                    abertas << d->objectName();
+                    d->reject();
+                }
+        });
+    };
+    for (auto e : {shell::TEntradaRelatorio::FechamentoPOS, shell::TEntradaRelatorio::ConsultarTicket,
+                   shell::TEntradaRelatorio::TicketGeral}) {
+        fecharAoAbrir();
+        s.Relatorio(e, 1);
+    }
+    EXPECT_EQ(abertas, (QStringList{U("FFechamentoPOS"), U("FConsultaTicket"), U("FRelTicket")}));
+    s.Relatorio(shell::TEntradaRelatorio::Fechamento, 1);
+    EXPECT_EQ(outros, QList<shell::TEntradaRelatorio>{shell::TEntradaRelatorio::Fechamento});
+    s = antes;
+    shell::DefinirAbridorProdutosSemImpressora({});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell/dialogos.h"
+#include "shell/dispositivos/instalar_dispositivos.h"
 #include "shell/dispositivos/redirecionamento_impressora.h"
+#include "shell/principal_servicos.h"
 #include "shell/dm1.h"
 #include "shell/mensagens.h"
 #include "suporte/banco_teste.h"
@@ -59,6 +61,25 @@ TEST_F(Redirecionamento, ListasVaziasEEdicaoSemLinha) {
     dialogos->Mensagens.clear();
     EXPECT_FALSE(TFCadRedirImpressoraV3::Executar(conn(), false, 0));   // nothing to edit: silent
     EXPECT_TRUE(dialogos->Mensagens.isEmpty());
+}
+
+// The settings form reaches the dialogs through the installed entries: a new
+// row (id 0) or the row double-clicked.
+TEST_F(Redirecionamento, EntradasDoFormularioDeConfiguracao) {
+    auto& s = ServicosPrincipal();
+    const TServicosPrincipal antes = s;
+    InstalarDialogosDispositivos();
+    ASSERT_TRUE(s.EditarRedirecionamento && s.EditarImpressoraConta && s.ConfigurarBalanca);
+    EXPECT_FALSE(s.EditarRedirecionamento(conn(), 0));
+    EXPECT_EQ(ultimo(), U("Cadastre as impressoras antes de criar o redirecionamento."));
+    EXPECT_FALSE(s.EditarImpressoraConta(conn(), 0));
+    EXPECT_EQ(ultimo(), U("Cadastre as impressoras antes de definir a impressora da conta."));
+    semear();
+    dialogos->Mensagens.clear();
+    EXPECT_FALSE(s.EditarRedirecionamento(conn(), 99));  // no such row: silent
+    EXPECT_FALSE(s.EditarImpressoraConta(conn(), 99));
+    EXPECT_TRUE(dialogos->Mensagens.isEmpty());
+    s = antes;
 }
 
 TEST_F(Redirecionamento, GravaComAsChecagensDoModulo) {

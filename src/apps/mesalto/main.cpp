@@ -11,6 +11,7 @@
 #include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
 #include "impressao/telas/escolher_impressoras.h"
+#include "impressao/telas/instalar_telas.h"
 #include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "mesa_telas/senha_adm_rest.h"
@@ -31,6 +32,7 @@
 #include "relatorio_usuario_telas/relatorio_telas.h"
 #include "relatorio_usuario_telas/saldo_cashback.h"
 #include "shell/dm1.h"
+#include "shell/dispositivos/instalar_dispositivos.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
 #include "shell/instancia_unica.h"
@@ -134,6 +136,10 @@ int main(int argc, char** argv) {
         // The printer choice of the V2 screens and the printer register's dialogs.
         impressao::InstalarEscolhaImpressoraV2([&dm1] { return &dm1.GetConn(); });
         impressao::InstalarEscolhaImpressoraClassica([&dm1] { return &dm1.GetConn(); });
+        // Ticket screens, the handheld closing reprint, the login's products
+        // without printer; the settings form's printer and scale dialogs.
+        impressao::InstalarTelasImpressao([&dm1] { return &dm1.GetConn(); });
+        shell::InstalarDialogosDispositivos();
         impressao::DefinirConexaoImpressoras([&dm1] { return &dm1.GetConn(); });
         // The classic screen, opened when the V2 screen is off.
         shell::RegistrarTelaPrincipalClassica(dm1.GetConn(),
