@@ -1,6 +1,7 @@
 #include "apoio.h"
 #include "pagamento/caixa_telas/dialogos_caixa.h"
 #include "pagamento/caixa_telas/supervisor.h"
+#include "shell/dialogos.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -89,6 +90,44 @@ TEST_F(CaixaTelasTeste, SangriaComClienteMotivoObrigatorioEEsc) {
     QTest::keyClick(&g, Qt::Key_Escape);
     EXPECT_EQ(g.result(), QDialog::Rejected);
     EXPECT_EQ(g.Dados().Valor, Currency());
+}
+
+// The on-screen keyboard panel: shown only where the workstation uses it,
+// its keys type into the focused field; elsewhere hidden and the dialog narrower.
+TEST_F(CaixaTelasTeste, SuprimentoComTecladoNaTela) {
+    TConfigOperacoesCaixa cfg;
+    TFSuprimentoSangria sem(cfg);
+    sem.Preparar(TTipoOperacaoTela::Suprimento, {Currency(), {}, 0, 0}, Planos, Clientes);
+    mostrar(&sem);
+    EXPECT_FALSE(sem.Teclado()->isVisible());
+
+    shell::DefinirTecladoNaTela([] { return true; });
+    TFSuprimentoSangria f(cfg);
+    f.Preparar(TTipoOperacaoTela::Suprimento, {Currency(), {}, 0, 0}, Planos, Clientes);
+    mostrar(&f);
+    Retratar(&f, QStringLiteral("suprimento_teclado"));
+    shell::DefinirTecladoNaTela({});
+    ASSERT_TRUE(f.Teclado()->isVisible());
+    EXPECT_GT(f.width(), sem.width());
+    const auto tecla = [&](const QString& t) {
+        for (auto* b : f.Teclado()->findChildren<QPushButton*>())
+            if (b->text() == t) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << t.toStdString();
+    };
+    ASSERT_TRUE(f.Valor()->hasFocus());
+    for (const char* t : {"1", "2", ",", "5"})
+        tecla(U(t));
+    EXPECT_EQ(f.Valor()->text(), U("12,5"));   // the selected "0,00" replaced
+    f.Motivo()->setFocus();
+    for (const char* t : {"T", "R", "O", "C", "O"})
+        tecla(U(t));
+    f.BotaoConfirmar()->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Dados().Valor, R("12.5"));
+    EXPECT_EQ(f.Dados().Motivo, U("troco"));
 }
 
 TEST_F(CaixaTelasTeste, ContagemComCincoFormas) {

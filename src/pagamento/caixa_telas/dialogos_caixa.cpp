@@ -3,6 +3,7 @@
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
+#include "shell/teclado_tela.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -68,7 +69,14 @@ void TDialogoCaixa::keyPressEvent(QKeyEvent* e) {
 TFSuprimentoSangria::TFSuprimentoSangria(const TConfigOperacoesCaixa& Cfg, QWidget* APai)
     : TDialogoCaixa(APai), m_cfg(Cfg) {
     setObjectName(QStringLiteral("FSuprimentoSangria"));
-    auto* v = new QVBoxLayout(this);
+    // The form on the left, the on-screen keyboard (hidden on show unless the
+    // workstation uses it) on the right.
+    auto* raiz = new QHBoxLayout(this);
+    auto* campos = new QWidget(this);
+    campos->setMinimumWidth(440);
+    auto* v = new QVBoxLayout(campos);
+    v->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(campos);
     auto* f = new QFormLayout;
     lblValor = new QLabel(this);
     edtValorSupSang = new QLineEdit(this);
@@ -90,7 +98,8 @@ TFSuprimentoSangria::TFSuprimentoSangria(const TConfigOperacoesCaixa& Cfg, QWidg
     v->addLayout(rodape(btnConfirmar, QStringLiteral("Confirmar"), btnCancelar, this));
     connect(btnConfirmar, &QPushButton::clicked, this, &TFSuprimentoSangria::Confirmar);
     connect(btnCancelar, &QPushButton::clicked, this, &TFSuprimentoSangria::reject);
-    setMinimumWidth(460);
+    pnTeclado = new shell::TTecladoTela(shell::TTecladoTela::Layout::Completo, this);
+    raiz->addWidget(pnTeclado, 0, Qt::AlignTop);
 }
 
 void TFSuprimentoSangria::Preparar(TTipoOperacaoTela Tipo, const TOperacaoInformada& Inicio,
@@ -109,6 +118,7 @@ void TFSuprimentoSangria::Preparar(TTipoOperacaoTela Tipo, const TOperacaoInform
 
 void TFSuprimentoSangria::showEvent(QShowEvent* e) {
     TDialogoCaixa::showEvent(e);
+    shell::OcultarTecladoNaTela(this, true);
     edtMotivo->clear();
     edtValorSupSang->setFocus();
     edtValorSupSang->selectAll();

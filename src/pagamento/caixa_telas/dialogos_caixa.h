@@ -50,6 +50,7 @@ public:
     QLabel* RotuloMotivo() const { return lblMotivo; }
     QPushButton* BotaoConfirmar() const { return btnConfirmar; }
     QPushButton* BotaoCancelar() const { return btnCancelar; }
+    QWidget* Teclado() const { return pnTeclado; }
 
     void Confirmar();
     void reject() override;
@@ -64,6 +65,7 @@ private:
     QLineEdit *edtValorSupSang, *edtMotivo;
     QComboBox *dblPlanoConta, *dblCliente;
     QPushButton *btnConfirmar, *btnCancelar;
+    QWidget* pnTeclado;
 };
 
 class TFConferenciaFechamento : public TDialogoCaixa {
