@@ -125,6 +125,28 @@ void AbrirSupervisor() {
     f.exec();
 }
 
+void ExecutarSupervisor() { AbrirSupervisor(); }
+
+void ExecutarSuprimento() {
+    if (auto& i = instalado())
+        i->operacoes.RealizarSuprimento(false);
+}
+
+void ExecutarSangria() {
+    if (auto& i = instalado())
+        i->operacoes.RealizarSangria();
+}
+
+void ExecutarAjustarPagamentos() {
+    if (auto& i = instalado())
+        i->operacoes.AjustarPagamentos();
+}
+
+void ExecutarReimpressaoFechamento() {
+    if (AbridorReimpressaoFechamento)
+        AbridorReimpressaoFechamento();
+}
+
 void InstalarTelasCaixa(bd::Conexao& c, caixa::TCaixaRestaurante& Caixa) {
     instalado() = std::make_unique<TCaixaInstalado>(c, Caixa);
     TCaixaInstalado* i = instalado().get();
@@ -149,7 +171,7 @@ void InstalarTelasCaixa(bd::Conexao& c, caixa::TCaixaRestaurante& Caixa) {
 
     auto& s = shell::ServicosPrincipal();
     s.Caixa = [] { AbrirSupervisor(); };
-    s.AjustarPagamentos = [i] { i->operacoes.AjustarPagamentos(); };
+    s.AjustarPagamentos = [] { ExecutarAjustarPagamentos(); };
 }
 
 } // namespace mesalto::pagamento::caixa_telas

@@ -29,6 +29,14 @@ TComandosSupervisor ComandosSupervisor(bd::Conexao& c, caixa::TCaixaRestaurante&
 // Shows the supervision screen for the workstation's till (installed first).
 void AbrirSupervisor();
 
+// The till's commands as plain calls a menu can register (nothing before
+// InstalarTelasCaixa). Permissions are the caller's, as on the classic window.
+void ExecutarSupervisor();
+void ExecutarSuprimento();
+void ExecutarSangria();
+void ExecutarAjustarPagamentos();
+void ExecutarReimpressaoFechamento();
+
 // Everything above, for the program's connection and the login's till.
 void InstalarTelasCaixa(bd::Conexao& c, caixa::TCaixaRestaurante& Caixa);
 
