@@ -63,6 +63,8 @@ public:
     const QVector<TPassoWizard>& Passos() const { return m_passos; }
     int IdxPasso() const { return m_idx; }
     bool Confirmou() const { return m_confirmou; }
+    // The workstation uses the on-screen keyboard (shown on the note step).
+    bool Touch() const { return m_touch; }
     TPassoWizard PassoAtual() const;
 
     // The rail.

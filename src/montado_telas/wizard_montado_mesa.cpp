@@ -34,7 +34,10 @@ mesa::TWizardMontadoResultado TWizardMontadoMesa::Configurar(const mesa::TParame
 
 void InstalarWizardMontadoNoPrograma(bd::Conexao& AConexao) {
     TFWizardMontadoVendaV2::Instalar();
-    static TWizardMontadoMesa porta([&AConexao] { return &AConexao; });
+    // One door for the program; it follows the connection installed last.
+    static bd::Conexao* conexao = nullptr;
+    static TWizardMontadoMesa porta([] { return conexao; });
+    conexao = &AConexao;
     mesa::DefinirWizardMontadoMesa(&porta);
 }
 

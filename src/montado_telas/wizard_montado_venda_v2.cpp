@@ -1,5 +1,13 @@
 #include "montado_telas/wizard_montado_venda_v2.h"
 
+#include "controles/cards/foto_card.h"
+#include "controles/cards/teclado_alfa.h"
+#include "controles/foundation/aviso.h"
+#include "controles/foundation/cache_imagens.h"
+#include "controles/foundation/cor.h"
+#include "controles/foundation/fator_janela.h"
+#include "controles/foundation/icones.h"
+#include "controles/foundation/paleta.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "montado/wizard_montado_dados.h"
 #include "shell/dialogos.h"
@@ -7,19 +15,33 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace mesalto::montado {
 
 namespace {
+
+constexpr int kLarguraDesign = 1024;
+constexpr int kAlturaDesign = 700;
+constexpr int kMaxObservacao = 200;
+constexpr int kColunas = 3;
 
 bool perguntaPadrao() {
     return mesa_telas::TFConfirmarV2::Executar(QStringLiteral("Sair sem lançar?"),
@@ -46,145 +68,345 @@ void limpar(QLayout* l) {
         if (auto* w = item->widget()) {
             w->hide();
             w->deleteLater();
-        }
-        else if (auto* sub = item->layout())
+        } else if (auto* sub = item->layout()) {
             limpar(sub);
+        }
         delete item;
     }
 }
 
-const char* const kCartao = "QFrame#cartao{background:#FFFFFF;border:1px solid #D9DEE5;border-radius:6px;}"
+// The widget itself or its first ancestor carrying the property.
+QWidget* comPropriedade(QObject* o, const char* nome) {
+    for (auto* w = qobject_cast<QWidget*>(o); w; w = w->parentWidget())
+        if (w->property(nome).isValid())
+            return w;
+    return nullptr;
+}
+
+QPixmap pixIcone(const QString& nome, const QString& cor, int lado) {
+    QPixmap px(lado, lado);
+    px.fill(Qt::transparent);
+    const auto icone = controles::IconeDoNome(nome);
+    if (icone == controles::icNenhum)
+        return px;
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    controles::DesenharIconeCentrado(p, icone, QRect(0, 0, lado, lado), controles::DeQColor(QColor(cor)),
+                                     controles::EscalaDoLado(lado));
+    return px;
+}
+
+const char* const kCartao = "QFrame#cartao{background:#FFFFFF;border:1px solid #D9DEE5;border-radius:8px;}"
                             "QFrame#cartao[marcado=\"true\"]{border:2px solid #1F3552;background:#EEF3F9;}"
-                            "QFrame#cartao[foco=\"true\"]{border:2px solid #E0A100;}";
+                            "QFrame#cartao[foco=\"true\"]{border:2px solid #E0A100;}"
+                            "QFrame#cartao:disabled{background:#F3F5F8;}";
 
 } // namespace
+
+double FatorDaTelaWizard(const QSize& Disponivel) {
+    if (Disponivel.width() <= 0 || Disponivel.height() <= 0)
+        return 1.0;
+    const double f = std::min(double(Disponivel.width()) / kLarguraDesign, double(Disponivel.height()) / kAlturaDesign);
+    return std::clamp(f, 0.6, 1.0);
+}
 
 void TFWizardMontadoVendaV2::DefinirPerguntarSaida(TPerguntarSaida APerguntar) {
     perguntarSaida() = APerguntar ? std::move(APerguntar) : TPerguntarSaida(perguntaPadrao);
 }
 
-TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai) : QDialog(APai) {
+int TFWizardMontadoVendaV2::E(int Design) const {
+    controles::EscopoFatorCorrente escopo(this, m_fator);
+    return controles::Escalar(Design);
+}
+
+TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : QDialog(APai) {
+    if (AFator <= 0) {
+        QScreen* tela = APai ? APai->screen() : QGuiApplication::primaryScreen();
+        AFator = tela ? FatorDaTelaWizard(tela->availableGeometry().size()) : 1.0;
+    }
+    m_fator = AFator;
     setWindowTitle(QStringLiteral("Montar item"));
     setWindowFlag(Qt::FramelessWindowHint);
-    setFixedSize(1024, 700);
+    setFixedSize(E(kLarguraDesign), E(kAlturaDesign));
     setStyleSheet(QStringLiteral("QDialog{background:#F8F9FB;}"));
+    QFont fonte = font();
+    fonte.setPixelSize(E(QFontInfo(fonte).pixelSize()));
+    setFont(fonte);
+    const auto px = [this](int v) { return QString::number(E(v)); };
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
 
+    // Top bar: title, destination pill, Esc hint, close.
     auto* topo = new QFrame;
-    topo->setFixedHeight(40);
+    topo->setFixedHeight(E(40));
     topo->setStyleSheet(QStringLiteral("background:#1F3552;"));
     auto* lt = new QHBoxLayout(topo);
-    lt->setContentsMargins(12, 0, 8, 0);
-    auto* titulo = rotulo(QStringLiteral("color:white;font-weight:bold;"));
+    lt->setContentsMargins(E(12), 0, E(8), 0);
+    lt->setSpacing(E(8));
+    auto* cubo = new QLabel;
+    cubo->setPixmap(pixIcone(QStringLiteral("icCubo"), QStringLiteral("#FFFFFF"), E(18)));
+    auto* titulo = rotulo(QStringLiteral("color:white;font-weight:bold;font-size:%1px;").arg(px(15)));
     titulo->setText(QStringLiteral("Montar item"));
-    m_pilula = rotulo(QStringLiteral("color:#1F3552;background:#DDE6F0;border-radius:9px;padding:2px 8px;"));
+    titulo->setWordWrap(false);
+    m_pilula = rotulo(QStringLiteral("color:#1F3552;background:#DDE6F0;border-radius:%1px;padding:2px 8px;")
+                          .arg(px(9)));
     m_pilula->setWordWrap(false);
-    auto* esc = rotulo(QStringLiteral("color:#A9BCD4;"));
-    esc->setText(QStringLiteral("Esc fecha"));
-    auto* fechar = new QPushButton(QStringLiteral("✕"));
+    auto* esc = rotulo(QStringLiteral("color:#1F3552;background:#DDE6F0;border-radius:3px;padding:0 4px;"));
+    esc->setText(QStringLiteral("Esc"));
+    esc->setWordWrap(false);
+    auto* escFecha = rotulo(QStringLiteral("color:#A9BCD4;"));
+    escFecha->setText(QStringLiteral("fecha"));
+    escFecha->setWordWrap(false);
+    auto* fechar = new QPushButton;
+    fechar->setIcon(QIcon(pixIcone(QStringLiteral("icX"), QStringLiteral("#FFFFFF"), E(16))));
     fechar->setToolTip(QStringLiteral("Fechar sem lançar (Esc)"));
     fechar->setFlat(true);
-    fechar->setStyleSheet(QStringLiteral("color:white;"));
     fechar->setFocusPolicy(Qt::NoFocus);
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+    lt->addWidget(cubo);
     lt->addWidget(titulo);
-    lt->addWidget(m_pilula);
+    lt->addWidget(m_pilula, 0, Qt::AlignVCenter);
     lt->addStretch();
-    lt->addWidget(esc);
+    lt->addWidget(esc, 0, Qt::AlignVCenter);
+    lt->addWidget(escFecha);
     lt->addWidget(fechar);
     raiz->addWidget(topo);
 
     auto* corpo = new QHBoxLayout;
-    corpo->setContentsMargins(8, 8, 8, 8);
-    corpo->setSpacing(8);
+    corpo->setContentsMargins(E(8), E(8), E(8), E(8));
+    corpo->setSpacing(E(4));
     raiz->addLayout(corpo, 1);
 
     // Left: the rail and the key hints.
     auto* esquerda = new QFrame;
-    esquerda->setFixedWidth(172);
+    esquerda->setFixedWidth(E(172) - E(8));
     auto* le = new QVBoxLayout(esquerda);
     le->setContentsMargins(0, 0, 0, 0);
+    le->setSpacing(E(4));
     auto* passos = rotulo(QStringLiteral("font-weight:bold;color:#1B1F24;"));
     passos->setText(QStringLiteral("Passos"));
     m_contagem = rotulo(QStringLiteral("color:#8A94A3;"));
-    le->addWidget(passos);
-    le->addWidget(m_contagem);
+    auto* cabPassos = new QHBoxLayout;
+    cabPassos->addWidget(passos, 1);
+    cabPassos->addWidget(m_contagem);
+    le->addLayout(cabPassos);
     m_rail = new QVBoxLayout;
-    m_rail->setSpacing(4);
+    m_rail->setSpacing(E(4));
     le->addLayout(m_rail);
     le->addStretch();
-    m_atalhos = rotulo(QStringLiteral("color:#5A6372;background:#FFFFFF;border:1px solid #E3E7EC;padding:6px;"));
+    m_atalhos = rotulo(QStringLiteral("color:#5A6372;background:#FFFFFF;border:1px solid #E3E7EC;"
+                                      "border-radius:6px;padding:6px;"));
     m_atalhos->setTextFormat(Qt::RichText);
     le->addWidget(m_atalhos);
     corpo->addWidget(esquerda);
 
     // Centre: the step.
     auto* centro = new QFrame;
-    centro->setFixedWidth(510);
+    centro->setFixedWidth(E(510));
     auto* lc = new QVBoxLayout(centro);
-    lc->setContentsMargins(8, 0, 8, 0);
+    lc->setContentsMargins(E(4), 0, E(4), 0);
+    lc->setSpacing(E(6));
     auto* cab = new QHBoxLayout;
-    m_cab = rotulo(QStringLiteral("font-size:16px;font-weight:bold;color:#1B1F24;"));
+    m_cab = rotulo(QStringLiteral("font-size:%1px;font-weight:bold;color:#1B1F24;").arg(px(17)));
     m_cab->setTextFormat(Qt::RichText);
     m_selo = rotulo(QString());
     m_selo->setWordWrap(false);
     cab->addWidget(m_cab, 1);
-    cab->addWidget(m_selo);
+    cab->addWidget(m_selo, 0, Qt::AlignTop);
     lc->addLayout(cab);
     m_ajuda = rotulo(QStringLiteral("color:#5A6372;"));
     lc->addWidget(m_ajuda);
-    m_lista = new QVBoxLayout;
-    m_lista->setSpacing(4);
-    lc->addLayout(m_lista);
+
+    m_barraMeio = new QWidget;
+    auto* lm = new QHBoxLayout(m_barraMeio);
+    lm->setContentsMargins(0, 0, 0, 0);
+    lm->setSpacing(E(6));
+    m_btInteira = new QPushButton(QStringLiteral("Inteira"));
+    m_btMeioMeio = new QPushButton(QStringLiteral("Meio a meio"));
+    for (auto* b : {m_btInteira, m_btMeioMeio}) {
+        b->setFixedSize(E(244), E(44));
+        b->setFocusPolicy(Qt::NoFocus);
+        lm->addWidget(b);
+    }
+    lm->addStretch();
+    m_barraMeio->hide();
+    lc->addWidget(m_barraMeio);
+    connect(m_btInteira, &QPushButton::clicked, this, [this] {
+        if (!m_sessao.Escolhas().MeioMeio)
+            return;
+        m_sessao.DefinirMeioMeio(false);
+        AtualizarTela();
+    });
+    connect(m_btMeioMeio, &QPushButton::clicked, this, [this] {
+        if (m_sessao.Escolhas().MeioMeio)
+            return;
+        m_sessao.DefinirMeioMeio(true);
+        m_foco = -1;
+        AtualizarTela();
+        FocarCartao(-1);
+    });
+
+    // The cards: three columns (one for options), scrolled.
+    m_rolagem = new QScrollArea;
+    m_rolagem->setWidgetResizable(true);
+    m_rolagem->setFrameShape(QFrame::NoFrame);
+    m_rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rolagem->setFocusPolicy(Qt::NoFocus);
+    m_rolagem->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"
+                                            "QScrollBar:vertical{width:%1px;}")
+                                 .arg(px(8)));
+    auto* grade = new QWidget;
+    grade->setStyleSheet(QStringLiteral("background:transparent;"));
+    m_grade = new QGridLayout(grade);
+    m_grade->setContentsMargins(0, 0, 0, 0);
+    m_grade->setSpacing(E(6));
+    m_grade->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_rolagem->setWidget(grade);
+    m_rolagem->hide();
+    lc->addWidget(m_rolagem, 1);
+
+    // The note: memo with its counter, the registered notes, the keyboard.
+    m_painelObs = new QWidget;
+    auto* lo = new QVBoxLayout(m_painelObs);
+    lo->setContentsMargins(0, 0, 0, 0);
+    lo->setSpacing(E(6));
+    auto* capMemo = rotulo(QStringLiteral("color:#5A6372;font-weight:bold;"));
+    capMemo->setText(QStringLiteral("Mensagem para a cozinha"));
+    m_contador = rotulo(QStringLiteral("color:#8A94A3;"));
+    m_contador->setWordWrap(false);
+    auto* linhaCap = new QHBoxLayout;
+    linhaCap->addWidget(capMemo, 1);
+    linhaCap->addWidget(m_contador);
+    lo->addLayout(linhaCap);
     m_memo = new QPlainTextEdit;
-    m_memo->setPlaceholderText(QStringLiteral("Observação para a cozinha"));
-    m_memo->setFixedHeight(110);
-    m_memo->hide();
-    lc->addWidget(m_memo);
-    lc->addStretch();
+    m_memo->setPlaceholderText(QStringLiteral("toque para digitar o recado"));
+    m_memo->setToolTip(QStringLiteral("toque para digitar o recado"));
+    m_memo->setFixedHeight(E(96));
+    lo->addWidget(m_memo);
+    m_cadastradas = new QFrame;
+    m_cadastradas->setObjectName(QStringLiteral("cadastradas"));
+    m_cadastradas->setStyleSheet(QStringLiteral("QFrame#cadastradas{background:#FFFFFF;border:1px solid #E3E7EC;"
+                                                "border-radius:8px;}"));
+    m_alturaCadastradas = 150;
+    auto* lcad = new QVBoxLayout(m_cadastradas);
+    lcad->setContentsMargins(E(10), E(8), E(10), E(8));
+    lcad->setSpacing(E(4));
+    auto* capCad = new QHBoxLayout;
+    auto* icObs = new QLabel;
+    icObs->setPixmap(pixIcone(QStringLiteral("icObservacao"), QStringLiteral("#8A4500"), E(16)));
+    auto* txtCad = rotulo(QStringLiteral("color:#5A6372;font-weight:bold;font-size:%1px;").arg(px(11)));
+    txtCad->setText(QStringLiteral("DO CADASTRO DESTE ITEM"));
+    txtCad->setWordWrap(false);
+    m_badgeCad = rotulo(QStringLiteral("color:white;background:#2E7D4F;border-radius:%1px;padding:0 6px;")
+                            .arg(px(8)));
+    m_badgeCad->setWordWrap(false);
+    capCad->addWidget(icObs);
+    capCad->addWidget(txtCad);
+    capCad->addStretch();
+    capCad->addWidget(m_badgeCad);
+    lcad->addLayout(capCad);
+    m_listaObs = new QVBoxLayout;
+    m_listaObs->setSpacing(0);
+    lcad->addLayout(m_listaObs);
+    lcad->addStretch();
+    lo->addWidget(m_cadastradas, 1);
+    m_teclado = new controles::TTecladoAlfaC;
+    m_teclado->setTextoEspaco(QStringLiteral("espaço"));
+    m_teclado->setTextoEnter(QStringLiteral("OK"));
+    m_teclado->setAlvo(m_memo);
+    m_teclado->setEnviarParaFoco(false);
+    m_teclado->setFixedHeight(E(216));
+    m_teclado->OnComando = [this](controles::TTecladoAlfaC*, controles::TComandoTecladoC c) {
+        // The keyboard's OK moves on; the Return it then types into the memo
+        // is taken in eventFilter. On the last step it stays in the memo.
+        if (c == controles::tcEnter && !m_sessao.UltimoPasso()) {
+            m_enterDoTeclado = true;
+            QTimer::singleShot(0, this, [this] { m_enterDoTeclado = false; });
+        }
+    };
+    lo->addWidget(m_teclado);
+    lo->addStretch();
+    m_painelObs->hide();
+    lc->addWidget(m_painelObs, 1);
+    lc->addStretch(0);
     corpo->addWidget(centro);
     connect(m_memo, &QPlainTextEdit::textChanged, this, [this] {
         // No more than 200 characters, as the note field holds.
         const QString t = m_memo->toPlainText();
-        if (t.size() > 200) {
-            m_memo->setPlainText(t.left(200));
+        if (t.size() > kMaxObservacao) {
+            m_memo->setPlainText(t.left(kMaxObservacao));
+            m_memo->moveCursor(QTextCursor::End);
             return;
         }
+        m_contador->setText(QStringLiteral("%1/%2").arg(t.size()).arg(kMaxObservacao));
         if (m_montando)
             return;
         m_sessao.ObservacaoDigitada(t);
-        // The rail's summary and the registered marks follow the typed note.
+        // The rail's summary and the item panel follow the typed note.
+        m_digitando = true;
         AtualizarTela();
+        m_digitando = false;
     });
 
     // Right: the item and the buttons.
     auto* direita = new QFrame;
-    direita->setFixedWidth(314);
-    direita->setStyleSheet(QStringLiteral("QFrame{background:#FFFFFF;}"));
+    direita->setObjectName(QStringLiteral("direita"));
+    direita->setFixedWidth(E(314));
+    direita->setStyleSheet(QStringLiteral("QFrame#direita{background:#FFFFFF;border:1px solid #E3E7EC;"
+                                          "border-radius:8px;}"));
     auto* ld = new QVBoxLayout(direita);
+    ld->setContentsMargins(E(12), E(10), E(12), E(12));
+    ld->setSpacing(E(6));
     auto* oItem = rotulo(QStringLiteral("font-weight:bold;color:#1B1F24;"));
     oItem->setText(QStringLiteral("O item"));
-    m_produto = rotulo(QStringLiteral("font-size:15px;font-weight:bold;color:#1F3552;"));
-    m_info = rotulo(QStringLiteral("color:#5A6372;"));
     ld->addWidget(oItem);
-    ld->addWidget(m_produto);
+    m_fotos = new controles::TCacheImagensC(this);
+    m_fotos->setPedirAoConsultar(true);
+    m_fotos->setCarregarEmPedacos(true);
+    m_fotos->setTamanhoMaximoKB(int(TWizardMontadoDados::TetoFotoWizard / 1024));
+    m_fotos->OnCarregarLote = [this](controles::TCacheImagensC*, const QStringList& chaves,
+                                     controles::TDestinoImagensC& destino) { CarregarLoteDeFotos(chaves, destino); };
+    auto* cabItem = new QHBoxLayout;
+    cabItem->setSpacing(E(8));
+    m_fotoProduto = new controles::TFotoCardC;
+    m_fotoProduto->setImagens(m_fotos);
+    m_fotoProduto->setAjuste(controles::afPreencher);
+    m_fotoProduto->setRaioCanto(E(6));
+    m_fotoProduto->setFixedSize(E(56), E(56));
+    auto* nomes = new QVBoxLayout;
+    nomes->setSpacing(E(2));
+    m_produto = rotulo(QStringLiteral("font-size:%1px;font-weight:bold;color:#1F3552;").arg(px(15)));
+    m_sub = rotulo(QStringLiteral("color:#5A6372;"));
+    nomes->addWidget(m_produto);
+    nomes->addWidget(m_sub);
+    cabItem->addWidget(m_fotoProduto, 0, Qt::AlignTop);
+    cabItem->addLayout(nomes, 1);
+    ld->addLayout(cabItem);
+    m_info = rotulo(QStringLiteral("color:#8A94A3;"));
     ld->addWidget(m_info);
     m_linhas = new QVBoxLayout;
-    m_linhas->setSpacing(2);
+    m_linhas->setSpacing(0);
     ld->addLayout(m_linhas);
     ld->addStretch();
+    auto* cartaoTotal = new QFrame;
+    cartaoTotal->setObjectName(QStringLiteral("total"));
+    cartaoTotal->setStyleSheet(QStringLiteral("QFrame#total{background:#F3F6FA;border-radius:8px;}"));
+    auto* lt2 = new QVBoxLayout(cartaoTotal);
+    lt2->setContentsMargins(E(10), E(8), E(10), E(8));
+    lt2->setSpacing(E(2));
     auto* totalTit = rotulo(QStringLiteral("color:#5A6372;"));
     totalTit->setText(QStringLiteral("Total do item"));
-    m_total = rotulo(QStringLiteral("font-size:22px;font-weight:bold;color:#1B1F24;"));
+    m_total = rotulo(QStringLiteral("font-size:%1px;font-weight:bold;color:#1B1F24;").arg(px(22)));
     m_total->setText(QStringLiteral("-"));
     m_subTotal = rotulo(QStringLiteral("color:#8A94A3;"));
-    ld->addWidget(totalTit);
-    ld->addWidget(m_total);
-    ld->addWidget(m_subTotal);
+    lt2->addWidget(totalTit);
+    lt2->addWidget(m_total);
+    lt2->addWidget(m_subTotal);
+    ld->addWidget(cartaoTotal);
     auto* botoes = new QHBoxLayout;
+    botoes->setSpacing(E(6));
     m_voltar = new QPushButton(QStringLiteral("Voltar"));
     m_avancar = new QPushButton(QStringLiteral("Avançar"));
     m_avancar->setDefault(true);
@@ -192,10 +414,12 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai) : QDialog(APai) {
     m_lancar->hide();
     for (auto* b : {m_voltar, m_avancar, m_lancar}) {
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumHeight(36);
+        b->setMinimumHeight(E(40));
     }
-    m_lancar->setStyleSheet(QStringLiteral("QPushButton{background:#2E7D4F;color:white;font-weight:bold;}"
-                                           "QPushButton:disabled{background:#B9CCBF;}"));
+    m_avancar->setStyleSheet(QStringLiteral("QPushButton{background:#1F3552;color:white;font-weight:bold;"
+                                            "border-radius:6px;}QPushButton:disabled{background:#A9B4C2;}"));
+    m_lancar->setStyleSheet(QStringLiteral("QPushButton{background:#2E7D4F;color:white;font-weight:bold;"
+                                           "border-radius:6px;}QPushButton:disabled{background:#B9CCBF;}"));
     botoes->addWidget(m_voltar);
     botoes->addWidget(m_avancar, 1);
     botoes->addWidget(m_lancar, 1);
@@ -205,10 +429,13 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai) : QDialog(APai) {
     connect(m_avancar, &QPushButton::clicked, this, [this] { IrPara(m_sessao.IdxPasso() + 1); });
     connect(m_lancar, &QPushButton::clicked, this, [this] { Lancar(); });
 
-    m_aviso = rotulo(QStringLiteral("background:#A32D2D;color:white;padding:8px 14px;border-radius:6px;"), this);
-    m_aviso->setWordWrap(false);
-    m_aviso->hide();
+    auto* aviso = new controles::TAvisoC(this);
+    aviso->setObjectName(QStringLiteral("aviso"));
+    aviso->setHospedeiro(this);
+    aviso->setMargemTopo(E(48));
 
+    // The library controls (photos, keyboard) paint at the form's factor.
+    controles::PropagarFator(this, m_fator);
     qApp->installEventFilter(this);
 }
 
@@ -220,6 +447,7 @@ void TFWizardMontadoVendaV2::Preparar(bd::Conexao* AConexao, int AEmitenteID, bo
     m_conexao = AConexao;
     m_emitente = AEmitenteID;
     m_unificado = ABancoUnificado;
+    m_fotosIndisponiveis = false;
     m_pilula->setText(ARotuloDestino);
     m_pilula->setVisible(!ARotuloDestino.isEmpty());
     m_produto->setText(ACatalogo.Descricao);
@@ -237,36 +465,101 @@ void TFWizardMontadoVendaV2::Preparar(bd::Conexao* AConexao, int AEmitenteID, bo
     FocarCartao(-1);
 }
 
-QString TFWizardMontadoVendaV2::TextoAviso() const { return m_aviso->isVisibleTo(this) ? m_aviso->text() : QString(); }
+QString TFWizardMontadoVendaV2::TextoAviso() const {
+    const auto* a = findChild<controles::TAvisoC*>(QStringLiteral("aviso"));
+    return a && a->Visivel() ? a->Texto() : QString();
+}
 QString TFWizardMontadoVendaV2::TextoBotaoLancar() const { return m_lancar->text(); }
 bool TFWizardMontadoVendaV2::LancarVisivel() const { return m_lancar->isVisibleTo(this); }
 bool TFWizardMontadoVendaV2::AvancarVisivel() const { return m_avancar->isVisibleTo(this); }
 
+void TFWizardMontadoVendaV2::MostrarAviso(const QString& Texto) {
+    if (auto* a = findChild<controles::TAvisoC*>(QStringLiteral("aviso")))
+        a->Mostrar(Texto, controles::TTomAvisoC::taAlerta);
+}
+
+void TFWizardMontadoVendaV2::OcultarAviso() {
+    if (auto* a = findChild<controles::TAvisoC*>(QStringLiteral("aviso")); a && a->Visivel())
+        a->Ocultar();
+}
+
+void TFWizardMontadoVendaV2::CarregarLoteDeFotos(const QStringList& Chaves, controles::TDestinoImagensC& Destino) {
+    // One failure (the database, for instance) and no photo is asked for again.
+    if (m_fotosIndisponiveis || !m_conexao)
+        return;
+    QStringList codigos;
+    for (const auto& c : Chaves) {
+        bool ok = false;
+        if (c.toInt(&ok) >= 1 && ok)
+            codigos << c;
+    }
+    if (codigos.isEmpty())
+        return;
+    const bool ok = TWizardMontadoDados::CarregarFotos(
+        m_conexao, codigos.join(QLatin1Char(',')), TWizardMontadoDados::TetoFotoWizard,
+        [&Destino](const QString& chave, QIODevice& fluxo) { Destino.Definir(chave, &fluxo); });
+    if (!ok)
+        m_fotosIndisponiveis = true;
+}
+
 void TFWizardMontadoVendaV2::AtualizarTela() {
     m_montando = true;
-    // Rail.
+    // Rail: an icon tile, the title and the state of each step.
     limpar(m_rail);
     const auto& passos = m_sessao.Passos();
     for (int i = 0; i < passos.size(); ++i) {
         const auto estado = m_sessao.EstadoDoPasso(i);
-        QString fundo = QStringLiteral("#FFFFFF"), corTit = QStringLiteral("#8A94A3"), corEst = QStringLiteral("#AFB6C0");
+        QString fundo = QStringLiteral("#FFFFFF"), tile = QStringLiteral("#F3F6FA"), icone = QStringLiteral("#C3CBD6"),
+                corTit = QStringLiteral("#8A94A3"), corEst = QStringLiteral("#AFB6C0");
         if (estado == TEstadoPassoWizard::Atual) {
             fundo = QStringLiteral("#1F3552");
-            corTit = QStringLiteral("#FFFFFF");
+            tile = QStringLiteral("#33496B");
+            icone = corTit = QStringLiteral("#FFFFFF");
             corEst = QStringLiteral("#A9BCD4");
         } else if (estado == TEstadoPassoWizard::Feito) {
+            tile = QStringLiteral("#E3F0E8");
+            icone = corEst = QStringLiteral("#2E7D4F");
             corTit = QStringLiteral("#1B1F24");
-            corEst = QStringLiteral("#2E7D4F");
         }
-        auto* c = rotulo(QStringLiteral("background:%1;border-radius:6px;padding:6px;").arg(fundo));
-        c->setTextFormat(Qt::RichText);
-        c->setText(QStringLiteral("<span style='color:%1;font-weight:bold'>%2</span><br>"
-                                  "<span style='color:%3'>%4</span>")
-                       .arg(corTit, passos[i].Titulo.toHtmlEscaped(), corEst,
-                            m_sessao.TextoEstadoDoPasso(i).toHtmlEscaped()));
+        QString nomeIcone = QStringLiteral("icCheck");
+        switch (passos[i].Tipo) {
+        case tpTamanho:
+        case tpSabores:
+            nomeIcone = QStringLiteral("icPizza");
+            break;
+        case tpGrupo:
+            nomeIcone = QStringLiteral("icCubo");
+            break;
+        case tpOpcoes:
+            nomeIcone = QStringLiteral("icAjustes");
+            break;
+        case tpObservacao:
+            nomeIcone = QStringLiteral("icObservacao");
+            break;
+        case tpConferir:
+            break;
+        }
+        auto* c = new QFrame;
+        c->setObjectName(QStringLiteral("passo"));
+        c->setStyleSheet(QStringLiteral("QFrame#passo{background:%1;border-radius:8px;}").arg(fundo));
+        auto* l = new QHBoxLayout(c);
+        l->setContentsMargins(E(6), E(5), E(6), E(5));
+        l->setSpacing(E(6));
+        auto* t = new QLabel;
+        t->setFixedSize(E(28), E(28));
+        t->setAlignment(Qt::AlignCenter);
+        t->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;").arg(tile));
+        t->setPixmap(pixIcone(nomeIcone, icone, E(16)));
+        auto* texto = rotulo(QStringLiteral("background:transparent;"));
+        texto->setTextFormat(Qt::RichText);
+        texto->setText(QStringLiteral("<span style='color:%1;font-weight:bold'>%2</span><br>"
+                                      "<span style='color:%3'>%4</span>")
+                           .arg(corTit, passos[i].Titulo.toHtmlEscaped(), corEst,
+                                m_sessao.TextoEstadoDoPasso(i).toHtmlEscaped()));
+        l->addWidget(t, 0, Qt::AlignTop);
+        l->addWidget(texto, 1);
         c->setCursor(Qt::PointingHandCursor);
         c->setProperty("passo", i);
-        c->installEventFilter(this);
         m_rail->addWidget(c);
     }
     m_contagem->setText(m_sessao.ContagemPassos());
@@ -274,58 +567,76 @@ void TFWizardMontadoVendaV2::AtualizarTela() {
     const QString det = m_sessao.DetalheCabecalho();
     m_cab->setText(m_sessao.TituloCabecalho().toHtmlEscaped()
                    + (det.isEmpty() ? QString()
-                                    : QStringLiteral(" <span style='font-size:12px;font-weight:normal;color:#8A94A3'>%1</span>")
+                                    : QStringLiteral(" <span style='font-size:%1px;font-weight:normal;color:#8A94A3'>"
+                                                     "%2</span>")
+                                          .arg(E(12))
                                           .arg(det.toHtmlEscaped())));
     m_selo->setText(m_sessao.TextoSelo());
-    m_selo->setStyleSheet(QStringLiteral("color:white;background:%1;border-radius:9px;padding:2px 8px;")
-                              .arg(m_sessao.CorSelo()));
+    m_selo->setStyleSheet(QStringLiteral("color:white;background:%1;border-radius:%2px;padding:2px 8px;")
+                              .arg(m_sessao.CorSelo())
+                              .arg(E(9)));
     m_ajuda->setText(m_sessao.Ajuda());
     MontarConteudo();
     // Hints.
     QString h = QStringLiteral("<b>TECLADO</b>");
     for (const auto& a : m_sessao.Atalhos())
-        h += QStringLiteral("<br><span style='background:#EEF1F5;border:1px solid #C3CBD6'>&nbsp;%1&nbsp;</span> %2")
+        h += QStringLiteral("<br><span style='background:#EEF1F5;color:#1B1F24'>&nbsp;%1&nbsp;</span> %2")
                  .arg(a.Tecla.toHtmlEscaped(), a.Rotulo.toHtmlEscaped());
     m_atalhos->setText(h);
     m_montando = false;
     AtualizarItem();
 }
 
+void TFWizardMontadoVendaV2::PintarTeclaDoCartao(QLabel* Tecla, bool Atual) const {
+    Tecla->setStyleSheet(Atual ? QStringLiteral("background:#1F3552;border:1px solid #1F3552;color:white;"
+                                                "border-radius:4px;padding:0 5px;font-weight:bold;")
+                               : QStringLiteral("background:#F0F3F8;border:1px solid #E1E7EF;color:#5C6470;"
+                                                "border-radius:4px;padding:0 5px;font-weight:bold;"));
+}
+
 void TFWizardMontadoVendaV2::MontarConteudo() {
-    limpar(m_lista);
+    limpar(m_grade);
     m_cartoes.clear();
+    m_teclasCartoes.clear();
     const auto tipoLista = m_sessao.ListaAtual();
-    m_memo->setVisible(tipoLista == TListaWizard::Observacao);
-    if (tipoLista == TListaWizard::Observacao) {
-        const auto& obs = m_sessao.ObsCadastradas();
-        for (int i = 0; i < obs.size(); ++i) {
-            auto* cb = new QCheckBox(obs[i]);
-            cb->setChecked(m_sessao.ObsCadastradaMarcada(i));
-            connect(cb, &QCheckBox::clicked, this, [this, i] {
-                const QString novo = m_sessao.AlternarObsCadastrada(i, m_memo->toPlainText());
-                m_montando = true;
-                m_memo->setPlainText(novo);
-                m_memo->moveCursor(QTextCursor::End);
-                m_montando = false;
-                AtualizarTela();
-            });
-            m_lista->addWidget(cb);
-        }
+    const bool obs = tipoLista == TListaWizard::Observacao;
+    m_painelObs->setVisible(obs);
+    m_barraMeio->setVisible(m_sessao.BarraMeioMeioVisivel());
+    if (m_sessao.BarraMeioMeioVisivel()) {
+        const QString primario = QStringLiteral("QPushButton{background:#1F3552;color:white;font-weight:bold;"
+                                                "border-radius:8px;}");
+        const QString secundario = QStringLiteral("QPushButton{background:#FFFFFF;color:#1F3552;"
+                                                  "border:1px solid #C3CBD6;border-radius:8px;}");
+        const bool meio = m_sessao.Escolhas().MeioMeio;
+        m_btMeioMeio->setStyleSheet(meio ? primario : secundario);
+        m_btInteira->setStyleSheet(meio ? secundario : primario);
+        m_btMeioMeio->setIcon(QIcon(pixIcone(QStringLiteral("icPizza"), meio ? QStringLiteral("#FFFFFF") : QStringLiteral("#1F3552"), E(16))));
+        m_btInteira->setIcon(QIcon(pixIcone(QStringLiteral("icPizza"), meio ? QStringLiteral("#1F3552") : QStringLiteral("#FFFFFF"), E(16))));
+    }
+    if (obs) {
+        m_rolagem->hide();
+        MontarObservacao();
         return;
     }
-    if (m_sessao.BarraMeioMeioVisivel()) {
-        auto* mm = new QCheckBox(QStringLiteral("Meio a meio"));
-        mm->setChecked(m_sessao.Escolhas().MeioMeio);
-        mm->setFocusPolicy(Qt::NoFocus);
-        connect(mm, &QCheckBox::clicked, this, [this](bool v) {
-            m_sessao.DefinirMeioMeio(v);
-            AtualizarTela();
-        });
-        m_lista->addWidget(mm);
-    }
+    m_rolagem->setVisible(tipoLista != TListaWizard::Nenhuma);
     if (tipoLista == TListaWizard::Nenhuma)
         return;
     const auto cartoes = m_sessao.Cartoes();
+    if (cartoes.isEmpty()) {
+        auto* vazio = rotulo(QStringLiteral("color:#8A94A3;"));
+        vazio->setTextFormat(Qt::RichText);
+        vazio->setText(QStringLiteral("<b>Nada para escolher neste passo</b><br>Avance para o próximo"));
+        vazio->setAlignment(Qt::AlignCenter);
+        vazio->setMinimumWidth(E(480));
+        m_grade->addWidget(vazio, 0, 0);
+        m_foco = -1;
+        return;
+    }
+    const bool linhas = tipoLista == TListaWizard::Linhas;
+    const int colunas = linhas ? 1 : kColunas;
+    const int alturaCartao = tipoLista == TListaWizard::Unica ? 187 : tipoLista == TListaWizard::Varias ? 173
+                           : tipoLista == TListaWizard::Quant ? 189
+                                                              : 72;
     for (int i = 0; i < cartoes.size(); ++i) {
         const auto& c = cartoes[i];
         auto* f = new QFrame;
@@ -335,75 +646,184 @@ void TFWizardMontadoVendaV2::MontarConteudo() {
         f->setProperty("indice", i);
         f->setStyleSheet(QString::fromLatin1(kCartao));
         f->setEnabled(c.Habilitado);
-        f->setMinimumHeight(44);
-        auto* l = new QHBoxLayout(f);
-        l->setContentsMargins(8, 4, 8, 4);
-        auto* tecla = rotulo(QStringLiteral("background:#EEF1F5;border:1px solid #C3CBD6;border-radius:3px;padding:0 4px;"));
+        f->setFixedSize(linhas ? E(492) : E(160), E(alturaCartao));
+        auto* tecla = rotulo(QString(), f);
         tecla->setWordWrap(false);
         tecla->setText(QString::number(i + 1));
+        tecla->setAlignment(Qt::AlignCenter);
+        tecla->setMinimumWidth(E(20));
+        PintarTeclaDoCartao(tecla, i == m_foco);
         tecla->setVisible(i < 9); // keys reach only the first nine cards
-        l->addWidget(tecla);
-        if (tipoLista == TListaWizard::Unica) {
-            auto* r = new QRadioButton;
-            r->setChecked(c.Marcado);
-            r->setAttribute(Qt::WA_TransparentForMouseEvents);
-            r->setFocusPolicy(Qt::NoFocus);
-            l->addWidget(r);
-        } else if (tipoLista == TListaWizard::Varias) {
+        m_teclasCartoes << tecla;
+        auto* textoPrincipal = rotulo(QStringLiteral("color:#1B1F24;font-weight:bold;background:transparent;"));
+        textoPrincipal->setText(c.Texto);
+        auto* preco = rotulo(QStringLiteral("color:#2E7D4F;background:transparent;"));
+        preco->setWordWrap(false);
+        preco->setText(c.Detalhe);
+        if (linhas) {
+            auto* l = new QHBoxLayout(f);
+            l->setContentsMargins(E(12), E(6), E(12), E(6));
+            l->setSpacing(E(10));
+            l->addWidget(tecla);
+            l->addWidget(textoPrincipal, 1);
             auto* k = new QCheckBox;
             k->setChecked(c.Marcado);
             k->setAttribute(Qt::WA_TransparentForMouseEvents);
             k->setFocusPolicy(Qt::NoFocus);
             l->addWidget(k);
+            preco->deleteLater();
+        } else {
+            auto* l = new QVBoxLayout(f);
+            l->setContentsMargins(E(6), E(6), E(6), E(6));
+            l->setSpacing(E(3));
+            auto* foto = new controles::TFotoCardC(f);
+            foto->setImagens(m_fotos);
+            foto->setChave(c.Chave);
+            foto->setAjuste(controles::afPreencher);
+            foto->setRaioCanto(E(6));
+            foto->setFixedSize(E(148), E(tipoLista == TListaWizard::Quant ? 86 : 104));
+            l->addWidget(foto);
+            auto* linhaNome = new QHBoxLayout;
+            linhaNome->setSpacing(E(4));
+            if (tipoLista == TListaWizard::Unica) {
+                auto* r = new QRadioButton;
+                r->setChecked(c.Marcado);
+                r->setAttribute(Qt::WA_TransparentForMouseEvents);
+                r->setFocusPolicy(Qt::NoFocus);
+                linhaNome->addWidget(r, 0, Qt::AlignTop);
+            } else if (tipoLista == TListaWizard::Varias) {
+                auto* k = new QCheckBox;
+                k->setChecked(c.Marcado);
+                k->setAttribute(Qt::WA_TransparentForMouseEvents);
+                k->setFocusPolicy(Qt::NoFocus);
+                linhaNome->addWidget(k, 0, Qt::AlignTop);
+            }
+            linhaNome->addWidget(textoPrincipal, 1);
+            l->addLayout(linhaNome);
+            if (!c.Apoio.isEmpty()) {
+                auto* apoio = rotulo(QStringLiteral("color:#8A94A3;background:transparent;"));
+                apoio->setText(c.Apoio);
+                l->addWidget(apoio);
+            }
+            l->addStretch();
+            if (tipoLista == TListaWizard::Quant) {
+                auto* linhaQtd = new QHBoxLayout;
+                linhaQtd->addWidget(preco, 1);
+                auto* s = new QSpinBox;
+                s->setRange(0, std::max(0, m_sessao.MaximoStepper()));
+                s->setValue(int(m_sessao.Escolhas().QuantidadeDoItem(c.Vinculo, c.Cod)));
+                s->setFocusPolicy(Qt::ClickFocus);
+                s->setObjectName(QStringLiteral("stepper"));
+                s->setFixedWidth(E(64));
+                const int cod = c.Cod;
+                connect(s, &QSpinBox::valueChanged, this, [this, s, cod](int v) {
+                    if (m_montando)
+                        return;
+                    const double mantido = m_sessao.QuantidadeMudou(cod, v);
+                    if (int(mantido) != v) {
+                        QSignalBlocker b(s);
+                        s->setValue(int(mantido));
+                    }
+                    QMetaObject::invokeMethod(this, [this] { AtualizarTela(); }, Qt::QueuedConnection);
+                });
+                linhaQtd->addWidget(s);
+                l->addLayout(linhaQtd);
+            } else {
+                l->addWidget(preco);
+            }
+            tecla->move(E(10), E(10));
+            tecla->raise();
         }
-        auto* texto = rotulo(QStringLiteral("color:#1B1F24;border:none;background:transparent;"));
-        texto->setTextFormat(Qt::RichText);
-        texto->setText(QStringLiteral("<b>%1</b>%2").arg(c.Texto.toHtmlEscaped(),
-                                                            c.Apoio.isEmpty() ? QString()
-                                                                              : QStringLiteral("<br><span style='color:#8A94A3'>%1</span>")
-                                                                                    .arg(c.Apoio.toHtmlEscaped())));
-        l->addWidget(texto, 1);
-        auto* det = rotulo(QStringLiteral("color:#2E7D4F;border:none;background:transparent;"));
-        det->setWordWrap(false);
-        det->setText(c.Detalhe);
-        l->addWidget(det);
-        if (tipoLista == TListaWizard::Quant) {
-            auto* s = new QSpinBox;
-            s->setRange(0, qMax(0, m_sessao.MaximoStepper()));
-            s->setValue(int(m_sessao.Escolhas().QuantidadeDoItem(c.Vinculo, c.Cod)));
-            s->setFocusPolicy(Qt::ClickFocus);
-            s->setObjectName(QStringLiteral("stepper"));
-            const int cod = c.Cod;
-            connect(s, &QSpinBox::valueChanged, this, [this, s, cod](int v) {
-                if (m_montando)
-                    return;
-                const double kept = m_sessao.QuantidadeMudou(cod, v);
-                if (int(kept) != v) {
-                    QSignalBlocker b(s);
-                    s->setValue(int(kept));
-                }
-                QMetaObject::invokeMethod(this, [this] { AtualizarTela(); }, Qt::QueuedConnection);
-            });
-            l->addWidget(s);
-        }
-        f->installEventFilter(this);
-        m_lista->addWidget(f);
+        controles::PropagarFator(f, m_fator);
+        m_grade->addWidget(f, i / colunas, i % colunas);
         m_cartoes << f;
     }
     if (m_foco >= m_cartoes.size())
         m_foco = m_cartoes.isEmpty() ? -1 : 0;
 }
 
+void TFWizardMontadoVendaV2::MontarObservacao() {
+    // Runs inside AtualizarTela (change events off). Not while typing: the
+    // note is the cleaned text, the memo may end in a comma still being typed.
+    if (!m_digitando && m_memo->toPlainText() != m_sessao.Escolhas().Observacao) {
+        m_memo->setPlainText(m_sessao.Escolhas().Observacao);
+        m_memo->moveCursor(QTextCursor::End);
+    }
+    m_contador->setText(QStringLiteral("%1/%2").arg(m_memo->toPlainText().size()).arg(kMaxObservacao));
+    limpar(m_listaObs);
+    const auto& obs = m_sessao.ObsCadastradas();
+    for (int i = 0; i < obs.size(); ++i) {
+        auto* cb = new QCheckBox(obs[i]);
+        cb->setMinimumHeight(E(42));
+        cb->setFocusPolicy(Qt::NoFocus);
+        cb->setStyleSheet(QStringLiteral("QCheckBox{color:#2E7D4F;}"));
+        cb->setChecked(m_sessao.ObsCadastradaMarcada(i));
+        connect(cb, &QCheckBox::clicked, this, [this, i] {
+            const QString novo = m_sessao.AlternarObsCadastrada(i, m_memo->toPlainText());
+            m_montando = true;
+            m_memo->setPlainText(novo);
+            m_memo->moveCursor(QTextCursor::End);
+            m_montando = false;
+            AtualizarTela();
+        });
+        m_listaObs->addWidget(cb);
+    }
+    if (obs.isEmpty()) {
+        auto* vazio = rotulo(QStringLiteral("color:#8A94A3;"));
+        vazio->setText(QStringLiteral("Este item não tem observações cadastradas"));
+        m_listaObs->addWidget(vazio);
+    }
+    m_badgeCad->setText(QString::number(obs.size()));
+    m_badgeCad->setVisible(!obs.isEmpty());
+    // With the keyboard the registered notes keep their design height; without
+    // it they reach down to where the keyboard would end.
+    const bool touch = m_sessao.Touch();
+    m_teclado->setVisible(touch);
+    if (touch)
+        m_cadastradas->setFixedHeight(E(m_alturaCadastradas));
+    else {
+        m_cadastradas->setMinimumHeight(E(m_alturaCadastradas));
+        m_cadastradas->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+}
+
 void TFWizardMontadoVendaV2::AtualizarItem() {
     limpar(m_linhas);
     for (const auto& l : m_sessao.Linhas()) {
-        auto* r = rotulo(QStringLiteral("color:#1B1F24;"));
-        r->setTextFormat(Qt::RichText);
-        r->setText(QStringLiteral("<span style='color:%1'>●</span> %2 %3 <span style='color:#5A6372'>%4</span>")
-                       .arg(l.CorIcone.isEmpty() ? QStringLiteral("#1F3552") : l.CorIcone, l.Qtd.toHtmlEscaped(),
-                            l.Nome.toHtmlEscaped(), l.Preco.toHtmlEscaped()));
-        m_linhas->addWidget(r);
+        auto* linha = new QWidget;
+        linha->setFixedHeight(E(26));
+        auto* h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(E(6));
+        auto* icone = new QLabel;
+        icone->setPixmap(pixIcone(l.Icone, l.CorIcone, E(14)));
+        auto* qtd = rotulo(QStringLiteral("color:#5A6372;"));
+        qtd->setWordWrap(false);
+        qtd->setText(l.Qtd);
+        auto* nome = rotulo(QStringLiteral("color:#1B1F24;"));
+        nome->setWordWrap(false);
+        nome->setText(fontMetrics().elidedText(l.Nome, Qt::ElideRight, E(170)));
+        nome->setToolTip(l.Nome);
+        auto* preco = rotulo(QStringLiteral("color:#5A6372;"));
+        preco->setWordWrap(false);
+        preco->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        preco->setText(l.Preco);
+        h->addWidget(icone);
+        h->addWidget(qtd);
+        h->addWidget(nome, 1);
+        h->addWidget(preco);
+        m_linhas->addWidget(linha);
     }
+    if (m_sessao.Linhas().isEmpty()) {
+        auto* vazio = rotulo(QStringLiteral("color:#AFB6C0;"));
+        vazio->setText(QStringLiteral("nada escolhido ainda"));
+        m_linhas->addWidget(vazio);
+    }
+    const auto& cat = m_sessao.Catalogo();
+    const auto& esc = m_sessao.Escolhas();
+    const bool comTamanho = esc.IdxTamanho >= 0 && esc.IdxTamanho < cat.Tamanhos.size();
+    m_fotoProduto->setChave(QString::number(comTamanho ? cat.Tamanhos[esc.IdxTamanho].CodProduto : cat.CodProduto));
+    m_sub->setText(m_sessao.SubtituloProduto());
     m_info->setText(m_sessao.TextoInfo());
     m_total->setText(m_sessao.TextoTotal());
     m_subTotal->setText(m_sessao.SubtituloTotal());
@@ -429,9 +849,14 @@ void TFWizardMontadoVendaV2::FocarCartao(int Idx) {
     }
     m_foco = Idx;
     for (auto* c : m_cartoes) {
-        c->setProperty("foco", c->property("indice").toInt() == m_foco);
+        const int i = c->property("indice").toInt();
+        c->setProperty("foco", i == m_foco);
         c->style()->unpolish(c);
         c->style()->polish(c);
+        if (i < m_teclasCartoes.size())
+            PintarTeclaDoCartao(m_teclasCartoes[i], i == m_foco);
+        if (i == m_foco)
+            m_rolagem->ensureWidgetVisible(c, 0, E(6));
     }
     if (m_sessao.ListaAtual() == TListaWizard::Observacao && isVisible())
         m_memo->setFocus();
@@ -440,14 +865,10 @@ void TFWizardMontadoVendaV2::FocarCartao(int Idx) {
 void TFWizardMontadoVendaV2::IrPara(int Idx) {
     const QString aviso = m_sessao.IrParaPasso(Idx);
     if (!aviso.isEmpty()) {
-        m_aviso->setText(aviso);
-        m_aviso->adjustSize();
-        m_aviso->move((width() - m_aviso->width()) / 2, 48);
-        m_aviso->show();
-        m_aviso->raise();
+        MostrarAviso(aviso);
         return;
     }
-    m_aviso->hide();
+    OcultarAviso();
     m_foco = -1;
     AtualizarTela();
     FocarCartao(-1);
@@ -507,12 +928,19 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
     else if (Tecla == Qt::Key_Minus)
         t = TTeclaWizard::Menos;
 
-    const bool obs = m_sessao.ListaAtual() == TListaWizard::Observacao;
-    // Plain arrows walk the cards.
-    if (t == TTeclaWizard::Outra && !obs && !m_cartoes.isEmpty()
+    const auto lista = m_sessao.ListaAtual();
+    // Plain arrows walk the cards: across a row, and a row up or down.
+    if (t == TTeclaWizard::Outra && lista != TListaWizard::Observacao && !m_cartoes.isEmpty()
         && (Tecla == Qt::Key_Up || Tecla == Qt::Key_Down || Tecla == Qt::Key_Left || Tecla == Qt::Key_Right)) {
-        const int passo = (Tecla == Qt::Key_Up || Tecla == Qt::Key_Left) ? -1 : 1;
-        FocarCartao(qBound(0, m_foco + passo, int(m_cartoes.size()) - 1));
+        const int linha = lista == TListaWizard::Linhas ? 1 : kColunas;
+        int passo = 0;
+        if (Tecla == Qt::Key_Left)
+            passo = -1;
+        else if (Tecla == Qt::Key_Right)
+            passo = 1;
+        else
+            passo = Tecla == Qt::Key_Up ? -linha : linha;
+        FocarCartao(std::clamp(std::max(m_foco, 0) + passo, 0, int(m_cartoes.size()) - 1));
         return true;
     }
     const int idxAntes = m_sessao.IdxPasso();
@@ -532,20 +960,16 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
         return true;
     }
     if (!r.Aviso.isEmpty()) {
-        m_aviso->setText(r.Aviso);
-        m_aviso->adjustSize();
-        m_aviso->move((width() - m_aviso->width()) / 2, 48);
-        m_aviso->show();
-        m_aviso->raise();
+        MostrarAviso(r.Aviso);
         return true;
     }
     const bool mudouPasso = m_sessao.IdxPasso() != idxAntes;
     if (mudouPasso) {
-        m_aviso->hide();
+        OcultarAviso();
         m_foco = -1;
-    } else if (r.Foco >= 0) {
-        m_foco = r.Foco;
     }
+    else if (r.Foco >= 0)
+        m_foco = r.Foco;
     AtualizarTela();
     FocarCartao(mudouPasso ? -1 : m_foco);
     return true;
@@ -553,17 +977,24 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
 
 bool TFWizardMontadoVendaV2::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
-        if (auto* w = qobject_cast<QWidget*>(o); w && isAncestorOf(w)) {
-            if (w->property("passo").isValid()) {
-                IrPara(w->property("passo").toInt());
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && isAncestorOf(w) && w->window() == this) {
+            if (auto* passo = comPropriedade(w, "passo")) {
+                IrPara(passo->property("passo").toInt());
                 return true;
             }
-            if (w->objectName() == QLatin1String("cartao") && m_sessao.ListaAtual() != TListaWizard::Quant) {
-                const int i = w->property("indice").toInt();
+            auto* cartao = comPropriedade(w, "indice");
+            bool noStepper = false;
+            for (auto* p = w; cartao && p && p != cartao; p = p->parentWidget())
+                noStepper = noStepper || qobject_cast<QSpinBox*>(p);
+            if (cartao && !noStepper) {
+                const int i = cartao->property("indice").toInt();
+                const bool quant = m_sessao.ListaAtual() == TListaWizard::Quant;
                 QMetaObject::invokeMethod(
                     this,
-                    [this, i] {
-                        m_sessao.AlternarCard(i);
+                    [this, i, quant] {
+                        if (!quant)
+                            m_sessao.AlternarCard(i);
                         m_foco = i;
                         AtualizarTela();
                         FocarCartao(i);
@@ -577,6 +1008,11 @@ bool TFWizardMontadoVendaV2::eventFilter(QObject* o, QEvent* e) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && (w == this || isAncestorOf(w))) {
             auto* k = static_cast<QKeyEvent*>(e);
+            if (m_enterDoTeclado && w == m_memo && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+                m_enterDoTeclado = false;
+                IrPara(m_sessao.IdxPasso() + 1);
+                return true;
+            }
             return TratarTecla(k->key(), k->modifiers());
         }
     }

@@ -13,10 +13,14 @@ inline Currency R(const char* v) { return Currency::deTexto(QString::fromLatin1(
 // (three flavours, highest), an inactive variant, flavours of its group, a
 // charged edge group, a free sauce group, a group of only inactive products,
 // a group bound to size M with an incorporated price, and an option group.
-class CatalogoMontado : public TesteComBanco {
+// Written on any test database (the table tests put it beside their own seed).
+class PizzaNoBanco {
 protected:
+    virtual bd::Conexao& bancoDaPizza() = 0;
+    virtual ~PizzaNoBanco() = default;
+
     int ins(const QString& sql, const bd::Parametros& p = {}) {
-        return conn().executar(sql, p).unicoValor().toInt();
+        return bancoDaPizza().executar(sql, p).unicoValor().toInt();
     }
     int grupo(const char* nome) {
         return ins(QStringLiteral("insert into grupo (nomegrupo) values (:n) returning codgrupo"),
@@ -56,11 +60,8 @@ protected:
                     {"i", inativo}});
     }
 
-    void SetUp() override {
-        TesteComBanco::SetUp();
-        conn().executar(QStringLiteral("delete from configuracao"));
-        conn().executar(QStringLiteral("insert into configuracao (utilizarbaixaestoquerestaurante, estoquenegativo) "
-                                       "values (false, true)"));
+    void CriarPizza() {
+        auto& c = bancoDaPizza();
         tP = tamanho("P", 1, "MAIOR");
         tM = tamanho("M", 2, "MEDIA");
         tG = tamanho("G", 3, "MAIOR");
@@ -72,7 +73,7 @@ protected:
         gExtrasM = grupo("Extras M");
         opcoes = ins(QStringLiteral("insert into grupoopcoes (descricao, observacao, exibirassistente) values "
                                     "('Ponto da massa', '  ', true) returning codgrupoopcoes"));
-        conn().executar(QStringLiteral("insert into opcoesitens (codgrupoopcoes, descricao, posicao) values "
+        c.executar(QStringLiteral("insert into opcoesitens (codgrupoopcoes, descricao, posicao) values "
                                        "(:g, 'Fina', 2), (:g, 'Grossa', 1)"),
                         {{"g", opcoes}});
         fachada = ins(QStringLiteral("insert into produto (descricao, preco, codgrupo, eh_fachada, oferecerobs, "
@@ -83,7 +84,7 @@ protected:
         vM = produto("Pizza M", 35, gVariantes, tM);
         vG = produto("Pizza G", 40, gVariantes, tG);
         const int vInativa = produto("Pizza GG", 60, gVariantes, tG, true);
-        conn().executar(QStringLiteral("update produto set codproduto_fachada = :f where codproduto in (:a, :b, :c, :d)"),
+        c.executar(QStringLiteral("update produto set codproduto_fachada = :f where codproduto in (:a, :b, :c, :d)"),
                         {{"f", fachada}, {"a", vP}, {"b", vM}, {"c", vG}, {"d", vInativa}});
         calabresa = produto("Calabresa", 46, gPizzas, tG, false, QVariant(), 2);
         queijos = produto("Quatro queijos", 50, gPizzas, tG, false, QVariant(), 1);
@@ -107,6 +108,18 @@ protected:
     int tP = 0, tM = 0, tG = 0, gPizzas = 0, gVariantes = 0, gBordas = 0, gMolhos = 0, gBebidas = 0, gExtrasM = 0;
     int opcoes = 0, fachada = 0, vP = 0, vM = 0, vG = 0, calabresa = 0, queijos = 0, mussarela = 0;
     int catupiry = 0, alho = 0, azeitona = 0, lBordas = 0, lMolhos = 0, lExtrasM = 0;
+};
+
+class CatalogoMontado : public TesteComBanco, public PizzaNoBanco {
+protected:
+    bd::Conexao& bancoDaPizza() override { return conn(); }
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        conn().executar(QStringLiteral("delete from configuracao"));
+        conn().executar(QStringLiteral("insert into configuracao (utilizarbaixaestoquerestaurante, estoquenegativo) "
+                                       "values (false, true)"));
+        CriarPizza();
+    }
 };
 
 } // namespace mesalto::montado::teste

@@ -1,11 +1,16 @@
 // The wizard's screen on the PostgreSQL pizza: each step kind rendered and
 // driven by keys and clicks, the launch gate, leaving, and the installed entry.
+#include "cardapio/galeria_banco.h"
+#include "controles/cards/teclado_alfa.h"
+#include "controles/foundation/cache_imagens.h"
 #include "montado/fixture_catalogo.h"
 #include "montado/wizard_montado_dados.h"
 #include "montado_telas/wizard_montado_venda_v2.h"
 #include "shell/dialogos.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -28,6 +33,25 @@ void Retratar(QWidget* w, const QString& nome) {
     w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
 }
 
+// A photo as the gallery stores it: a coloured PNG with the product's name.
+QByteArray foto(const QColor& cor, const QString& texto) {
+    QImage img(240, 168, QImage::Format_RGB32);
+    img.fill(cor);
+    QPainter p(&img);
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(30);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(img.rect(), Qt::AlignCenter, texto);
+    p.end();
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return b;
+}
+
 class WizardTela : public CatalogoMontado {
 protected:
     void SetUp() override {
@@ -35,6 +59,20 @@ protected:
         QFont fonte(QStringLiteral("DejaVu Sans"));
         fonte.setPixelSize(13);
         QApplication::setFont(fonte);
+        // Photos through the gallery's table, which mirrors the first one
+        // into the product; one blob that does not decode.
+        cardapio::ImageStore galeria(&conn(), cardapio::TMapaImagensC::Polimorfica(QStringLiteral("produto")));
+        galeria.setTetoBytes(4194304);
+        const QList<std::tuple<int, QColor, QString>> fotos{
+            {vP, QColor(0xC0, 0x6A, 0x2B), QStringLiteral("P")},          {vM, QColor(0xA8, 0x4B, 0x1E), QStringLiteral("M")},
+            {vG, QColor(0x8E, 0x2F, 0x14), QStringLiteral("G")},          {calabresa, QColor(0xB2, 0x3A, 0x2E), QStringLiteral("Calabresa")},
+            {queijos, QColor(0xD9, 0xA4, 0x41), QStringLiteral("Queijos")}, {catupiry, QColor(0x6B, 0x8E, 0x23), QStringLiteral("Borda")}};
+        for (const auto& [cod, cor, texto] : fotos) {
+            galeria.setChaveDono(cod);
+            ASSERT_GT(galeria.InserirBytes(foto(cor, texto)), 0);
+        }
+        conn().executar(QStringLiteral("update produto set fotonobanco = 'nao e imagem'::bytea where codproduto = :p"),
+                        {{"p", mussarela}});
         anterior = shell::DefinirDialogos(&dialogos);
         TFWizardMontadoVendaV2::DefinirPerguntarSaida([this] {
             ++perguntas;
@@ -53,16 +91,28 @@ protected:
         f.show();
         QApplication::processEvents();
     }
+    // The cache loads in pieces on a timer: wait until the key is in.
+    bool esperarFoto(TFWizardMontadoVendaV2& f, int cod, int lado) {
+        for (int i = 0; i < 100 && !f.CacheFotos()->EmCache(QString::number(cod), lado); ++i)
+            QTest::qWait(10);
+        return f.CacheFotos()->EmCache(QString::number(cod), lado);
+    }
     TTipoPassoWizard tipo(TFWizardMontadoVendaV2& f) { return f.Sessao().PassoAtual().Tipo; }
     void tecla(TFWizardMontadoVendaV2& f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(&f, k, m);
         QApplication::processEvents();
     }
-    QLabel* cartaoDoRail(TFWizardMontadoVendaV2& f, int idx) {
-        for (auto* l : f.findChildren<QLabel*>())
+    QWidget* cartaoDoRail(TFWizardMontadoVendaV2& f, int idx) {
+        for (auto* l : f.findChildren<QWidget*>())
             if (l->isVisible() && l->property("passo").isValid() && l->property("passo").toInt() == idx)
                 return l;
         return nullptr;
+    }
+    QString textoDe(QWidget* w) {
+        QString t;
+        for (auto* l : w->findChildren<QLabel*>())
+            t += l->text();
+        return t;
     }
 
     shell::TDialogosGravados dialogos;
@@ -75,7 +125,7 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     conn().executar(QStringLiteral("insert into observacoes (codproduto, observacao) values (:p, 'bem passado'), "
                                    "(:p, 'sem cebola')"),
                     {{"p", fachada}});
-    TFWizardMontadoVendaV2 f;
+    TFWizardMontadoVendaV2 f(nullptr, 1.0);
     abrir(f);
 
     // Size: the only gate between steps.
@@ -88,14 +138,17 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     EXPECT_EQ(f.Sessao().Escolhas().IdxTamanho, 2);
     EXPECT_EQ(f.CartoesVisiveis()[2]->property("marcado").toBool(), true);
     EXPECT_EQ(f.CartaoFocado(), 2);
+    EXPECT_TRUE(esperarFoto(f, vG, 104));
+    EXPECT_TRUE(esperarFoto(f, vP, 104));
+    EXPECT_FALSE(f.FotosIndisponiveis());
     Retratar(&f, QStringLiteral("wizard_tamanho"));
 
     // Flavours: half-and-half on, key 1 picks the first flavour card.
     tecla(f, Qt::Key_Right, Qt::AltModifier);
     EXPECT_TRUE(f.TextoAviso().isEmpty());
     ASSERT_EQ(tipo(f), tpSabores);
-    QCheckBox* meio = nullptr;
-    for (auto* c : f.findChildren<QCheckBox*>())
+    QPushButton* meio = nullptr;
+    for (auto* c : f.findChildren<QPushButton*>())
         if (c->isVisible() && c->text() == QStringLiteral("Meio a meio"))
             meio = c;
     ASSERT_NE(meio, nullptr);
@@ -105,6 +158,7 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     ASSERT_FALSE(f.CartoesVisiveis().isEmpty());
     tecla(f, Qt::Key_1);
     ASSERT_EQ(f.Sessao().Escolhas().Sabores.size(), 1);
+    EXPECT_TRUE(esperarFoto(f, queijos, 104));
     Retratar(&f, QStringLiteral("wizard_sabores"));
 
     // A quantity group: the number only focuses, + and - change, clamped at the limit of 2.
@@ -119,6 +173,7 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     EXPECT_EQ(f.Sessao().Escolhas().QuantidadeDoItem(lBordas, catupiry), 2);
     tecla(f, Qt::Key_Minus);
     EXPECT_EQ(f.Sessao().Escolhas().QuantidadeDoItem(lBordas, catupiry), 1);
+    EXPECT_TRUE(esperarFoto(f, catupiry, 86));
     Retratar(&f, QStringLiteral("wizard_grupo_quantidade"));
 
     // On to the options; Space marks the focused card.
@@ -133,6 +188,7 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     tecla(f, Qt::Key_Return);
     ASSERT_EQ(tipo(f), tpObservacao);
     ASSERT_TRUE(f.Memo()->isVisible());
+    EXPECT_FALSE(f.Teclado()->isVisible()); // this workstation types on its own keyboard
     QCheckBox* cebola = nullptr;
     for (auto* c : f.findChildren<QCheckBox*>())
         if (c->isVisible() && c->text() == QStringLiteral("sem cebola"))
@@ -148,9 +204,9 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     const QString memo = f.Memo()->toPlainText();
     EXPECT_TRUE(memo.contains(QStringLiteral("1 pouco sal"))) << qPrintable(memo);
     EXPECT_TRUE(memo.startsWith(QStringLiteral("sem cebola, 1 pouco sal"))) << qPrintable(memo);
-    QLabel* railObs = cartaoDoRail(f, f.Sessao().IdxPasso());
+    QWidget* railObs = cartaoDoRail(f, f.Sessao().IdxPasso());
     ASSERT_NE(railObs, nullptr);
-    EXPECT_TRUE(railObs->text().contains(QStringLiteral("pouco sal"))) << qPrintable(railObs->text());
+    EXPECT_TRUE(textoDe(railObs).contains(QStringLiteral("pouco sal"))) << qPrintable(textoDe(railObs));
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.Sessao().Confirmou());
     EXPECT_TRUE(f.LancarVisivel());
@@ -171,14 +227,98 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     EXPECT_TRUE(dialogos.Mensagens.isEmpty());
 }
 
+TEST_F(WizardTela, FotoQueNaoDecodificaFicaVaziaEFalhaUmaVezNaoVoltaAPedir) {
+    TFWizardMontadoVendaV2 f(nullptr, 1.0);
+    abrir(f);
+    tecla(f, Qt::Key_2); // size M: its flavour Mussarela M carries the broken blob
+    tecla(f, Qt::Key_Right, Qt::AltModifier);
+    for (auto* b : f.findChildren<QPushButton*>())
+        if (b->isVisible() && b->text() == QStringLiteral("Meio a meio"))
+            b->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.CartoesVisiveis().size(), 1);
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(f.CacheFotos()->EmCache(QString::number(mussarela), 104));
+    EXPECT_FALSE(f.FotosIndisponiveis());
+    Retratar(&f, QStringLiteral("wizard_sabores_foto_invalida"));
+
+    // A database failure: no photo is asked for again while the form lives.
+    TFWizardMontadoVendaV2 g(nullptr, 1.0);
+    TWizardCatalogo c;
+    ASSERT_TRUE(TWizardMontadoDados::CarregarCatalogo(conn(), fachada, 0, false, c));
+    conn().executar(QStringLiteral("alter table produto rename column fotonobanco to fotonobanco_x"));
+    g.Preparar(&conn(), 0, false, QString(), false, c, 1, QString());
+    g.show();
+    for (int i = 0; i < 100 && !g.FotosIndisponiveis(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(g.FotosIndisponiveis());
+    conn().executar(QStringLiteral("alter table produto rename column fotonobanco_x to fotonobanco"));
+    g.CacheFotos()->LimparNegativas();
+    tecla(g, Qt::Key_3);
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(g.CacheFotos()->Quantidade(), 0);
+    EXPECT_TRUE(dialogos.Mensagens.isEmpty());
+}
+
+TEST_F(WizardTela, TecladoNaTelaNoPassoDaObservacao) {
+    TFWizardMontadoVendaV2 f(nullptr, 1.0);
+    TWizardCatalogo c;
+    ASSERT_TRUE(TWizardMontadoDados::CarregarCatalogo(conn(), fachada, 0, false, c));
+    f.Preparar(&conn(), 0, false, QStringLiteral("Entrega 7"), true, c, 1, QStringLiteral("bem passado"));
+    f.show();
+    QApplication::processEvents();
+    tecla(f, Qt::Key_1);
+    while (tipo(f) != tpObservacao)
+        tecla(f, Qt::Key_Return);
+    ASSERT_TRUE(f.Teclado()->isVisible());
+    EXPECT_EQ(f.Memo()->toPlainText(), QStringLiteral("bem passado"));
+    f.Memo()->moveCursor(QTextCursor::End);
+    for (const char* k : {",", "ESPACO", "s", "a", "l"})
+        f.Teclado()->Pressionar(QString::fromLatin1(k));
+    QApplication::processEvents();
+    EXPECT_EQ(f.Memo()->toPlainText(), QStringLiteral("bem passado, sal"));
+    EXPECT_EQ(f.Sessao().Escolhas().Observacao, QStringLiteral("bem passado, sal"));
+    // OK on the last step: nothing to move to, the item is not launched.
+    f.Teclado()->Pressionar(QStringLiteral("ENTER"));
+    QApplication::processEvents();
+    EXPECT_EQ(tipo(f), tpObservacao);
+    EXPECT_FALSE(f.Sessao().Confirmou());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.TextoBotaoLancar(), QStringLiteral("Lançar na Entrega 7"));
+    Retratar(&f, QStringLiteral("wizard_observacao_teclado"));
+}
+
+TEST(WizardEscala, FatorCabeNaTelaEntre60E100PorCento) {
+    const struct {
+        QSize tela;
+        double fator;
+    } casos[] = {{{1920, 1080}, 1.0}, {{1024, 700}, 1.0}, {{1024, 768}, 1.0}, {{800, 600}, 0.78125},
+                 {{1366, 560}, 0.8}, {{400, 300}, 0.6}, {{0, 0}, 1.0}};
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(FatorDaTelaWizard(c.tela), c.fator) << c.tela.width() << "x" << c.tela.height();
+}
+
+TEST_F(WizardTela, FormularioEscaladoPeloFator) {
+    TFWizardMontadoVendaV2 f(nullptr, 0.6);
+    abrir(f);
+    EXPECT_EQ(f.size(), QSize(614, 420));
+    ASSERT_EQ(f.CartoesVisiveis().size(), 3);
+    EXPECT_EQ(f.CartoesVisiveis()[0]->size(), QSize(96, 112));
+    tecla(f, Qt::Key_3);
+    EXPECT_TRUE(esperarFoto(f, vG, 62));
+    Retratar(&f, QStringLiteral("wizard_escala_60"));
+}
+
 TEST_F(WizardTela, EnterNoUltimoPassoComGrupoObrigatorioNuncaVisitado) {
     conn().executar(QStringLiteral("update produto set oferecerobs = false where codproduto = :p"), {{"p", fachada}});
-    TFWizardMontadoVendaV2 f;
+    TFWizardMontadoVendaV2 f(nullptr, 1.0);
     abrir(f);
     tecla(f, Qt::Key_1); // size P: whole only
     const int ultimo = f.Sessao().Passos().size() - 1;
     ASSERT_GT(ultimo, 0);
-    QLabel* rail = cartaoDoRail(f, ultimo);
+    QWidget* rail = cartaoDoRail(f, ultimo);
     ASSERT_NE(rail, nullptr);
     QTest::mouseClick(rail, Qt::LeftButton);
     QApplication::processEvents();
@@ -193,13 +333,13 @@ TEST_F(WizardTela, EnterNoUltimoPassoComGrupoObrigatorioNuncaVisitado) {
 
 TEST_F(WizardTela, EscPerguntaSoQuandoAlgoFoiEscolhido) {
     {
-        TFWizardMontadoVendaV2 f;
+        TFWizardMontadoVendaV2 f(nullptr, 1.0);
         abrir(f);
         tecla(f, Qt::Key_Escape); // nothing chosen: closes at once
         EXPECT_EQ(perguntas, 0);
         EXPECT_FALSE(f.isVisible());
     }
-    TFWizardMontadoVendaV2 f;
+    TFWizardMontadoVendaV2 f(nullptr, 1.0);
     abrir(f);
     tecla(f, Qt::Key_2);
     respostaSaida = false;

@@ -16,6 +16,7 @@
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "mesa_ligacao/ligacao_mesa.h"
+#include "montado_telas/wizard_montado_entrega.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     // The V2 payment behind the board's payment entry, and the receipt after a close.
     pagamento_telas::InstalarPagamentoNoPrograma(dm1.GetConn());
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
+    montado::InstalarWizardMontadoNaEntrega(dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood
     // and AnotaAI integrations (started once, when their settings are on) and
     // the closing e-mail of the till's closes.
