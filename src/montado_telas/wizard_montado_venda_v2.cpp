@@ -8,6 +8,7 @@
 #include "controles/foundation/fator_janela.h"
 #include "controles/foundation/icones.h"
 #include "controles/foundation/paleta.h"
+#include "controles/grid/quantidade.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "montado/wizard_montado_dados.h"
 #include "shell/dialogos.h"
@@ -27,7 +28,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
@@ -128,10 +128,13 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     setWindowTitle(QStringLiteral("Montar item"));
     setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(E(kLarguraDesign), E(kAlturaDesign));
-    setStyleSheet(QStringLiteral("QDialog{background:#F8F9FB;}"));
+    // Style sheets stop font inheritance: the scaled size goes in the sheet.
     QFont fonte = font();
     fonte.setPixelSize(E(QFontInfo(fonte).pixelSize()));
     setFont(fonte);
+    setStyleSheet(QStringLiteral("QDialog{background:#F8F9FB;}QLabel,QPushButton,QCheckBox,QRadioButton,"
+                                 "QPlainTextEdit{font-size:%1px;}")
+                      .arg(fonte.pixelSize()));
     const auto px = [this](int v) { return QString::number(E(v)); };
 
     auto* raiz = new QVBoxLayout(this);
@@ -709,23 +712,26 @@ void TFWizardMontadoVendaV2::MontarConteudo() {
             if (tipoLista == TListaWizard::Quant) {
                 auto* linhaQtd = new QHBoxLayout;
                 linhaQtd->addWidget(preco, 1);
-                auto* s = new QSpinBox;
-                s->setRange(0, std::max(0, m_sessao.MaximoStepper()));
-                s->setValue(int(m_sessao.Escolhas().QuantidadeDoItem(c.Vinculo, c.Cod)));
-                s->setFocusPolicy(Qt::ClickFocus);
+                auto* s = new controles::TQuantidadeC;
+                s->SetMinimo(0);
+                s->SetMaximo(std::max(1, m_sessao.MaximoStepper()));
+                s->SetValor(m_sessao.Escolhas().QuantidadeDoItem(c.Vinculo, c.Cod));
                 s->setObjectName(QStringLiteral("stepper"));
-                s->setFixedWidth(E(64));
+                s->setFixedSize(E(92), E(30));
                 const int cod = c.Cod;
-                connect(s, &QSpinBox::valueChanged, this, [this, s, cod](int v) {
-                    if (m_montando)
+                s->OnMudou = [this, s, cod](QObject*, int, const QString&, double v) {
+                    if (m_montando || m_ajustandoQuantidade)
                         return;
+                    // The group's limit: what the others leave; the stepper shows what was kept.
                     const double mantido = m_sessao.QuantidadeMudou(cod, v);
-                    if (int(mantido) != v) {
-                        QSignalBlocker b(s);
-                        s->setValue(int(mantido));
+                    if (mantido != v) {
+                        m_ajustandoQuantidade = true;
+                        s->SetValor(mantido);
+                        m_ajustandoQuantidade = false;
                     }
-                    QMetaObject::invokeMethod(this, [this] { AtualizarTela(); }, Qt::QueuedConnection);
-                });
+                    QMetaObject::invokeMethod(this, [this] { AtualizarTela(); FocarCartao(m_foco); },
+                                              Qt::QueuedConnection);
+                };
                 linhaQtd->addWidget(s);
                 l->addLayout(linhaQtd);
             } else {
@@ -986,7 +992,7 @@ bool TFWizardMontadoVendaV2::eventFilter(QObject* o, QEvent* e) {
             auto* cartao = comPropriedade(w, "indice");
             bool noStepper = false;
             for (auto* p = w; cartao && p && p != cartao; p = p->parentWidget())
-                noStepper = noStepper || qobject_cast<QSpinBox*>(p);
+                noStepper = noStepper || qobject_cast<controles::TQuantidadeC*>(p);
             if (cartao && !noStepper) {
                 const int i = cartao->property("indice").toInt();
                 const bool quant = m_sessao.ListaAtual() == TListaWizard::Quant;

@@ -96,6 +96,7 @@ private:
     bool m_saindo = false;
     bool m_enterDoTeclado = false;
     bool m_digitando = false;
+    bool m_ajustandoQuantidade = false;
     bool m_fotosIndisponiveis = false;
     int m_alturaCadastradas = 0;
 

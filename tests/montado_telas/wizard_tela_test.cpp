@@ -3,6 +3,7 @@
 #include "cardapio/galeria_banco.h"
 #include "controles/cards/teclado_alfa.h"
 #include "controles/foundation/cache_imagens.h"
+#include "controles/grid/quantidade.h"
 #include "montado/fixture_catalogo.h"
 #include "montado/wizard_montado_dados.h"
 #include "montado_telas/wizard_montado_venda_v2.h"
@@ -260,6 +261,34 @@ TEST_F(WizardTela, FotoQueNaoDecodificaFicaVaziaEFalhaUmaVezNaoVoltaAPedir) {
         QTest::qWait(10);
     EXPECT_EQ(g.CacheFotos()->Quantidade(), 0);
     EXPECT_TRUE(dialogos.Mensagens.isEmpty());
+}
+
+TEST_F(WizardTela, StepperDoCardRespeitaOQueOsOutrosDeixam) {
+    const int cheddar = produto("Cheddar cremoso", 6, gBordas, 0, false, true);
+    TFWizardMontadoVendaV2 f(nullptr, 1.0);
+    abrir(f);
+    tecla(f, Qt::Key_1);
+    tecla(f, Qt::Key_Return);
+    ASSERT_EQ(f.Sessao().ListaAtual(), TListaWizard::Quant);
+    ASSERT_EQ(f.CartoesVisiveis().size(), 2);
+    const auto mais = [&](int cartao) {
+        auto* q = f.CartoesVisiveis()[cartao]->findChild<controles::TQuantidadeC*>(QStringLiteral("stepper"));
+        EXPECT_NE(q, nullptr);
+        if (!q)
+            return 0.0;
+        QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, q->AreaMais().center());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        q = f.CartoesVisiveis()[cartao]->findChild<controles::TQuantidadeC*>(QStringLiteral("stepper"));
+        return q ? q->Valor() : -1.0;
+    };
+    // The group takes 2 in all: two on the first card leave none for the second.
+    EXPECT_EQ(mais(0), 1);
+    EXPECT_EQ(mais(0), 2);
+    EXPECT_EQ(mais(1), 0);
+    EXPECT_EQ(f.Sessao().Escolhas().QuantidadeDoItem(lBordas, catupiry), 2);
+    EXPECT_EQ(f.Sessao().Escolhas().QuantidadeDoItem(lBordas, cheddar), 0);
+    Retratar(&f, QStringLiteral("wizard_grupo_quantidade_limite"));
 }
 
 TEST_F(WizardTela, TecladoNaTelaNoPassoDaObservacao) {
