@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -143,6 +144,8 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
 
     // Top bar: title, destination pill, Esc hint, close.
     auto* topo = new QFrame;
+    topo->setObjectName(QStringLiteral("topo"));
+    topo->setProperty("arrasta", true);
     topo->setFixedHeight(E(40));
     topo->setStyleSheet(QStringLiteral("background:#1F3552;"));
     auto* lt = new QHBoxLayout(topo);
@@ -929,7 +932,7 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
     else if (Tecla >= Qt::Key_1 && Tecla <= Qt::Key_9) {
         t = TTeclaWizard::Numero;
         numero = Tecla - Qt::Key_0;
-    } else if (Tecla == Qt::Key_Plus)
+    } else if (Tecla == Qt::Key_Plus || Tecla == Qt::Key_Equal) // the "= +" key counts unshifted too
         t = TTeclaWizard::Mais;
     else if (Tecla == Qt::Key_Minus)
         t = TTeclaWizard::Menos;
@@ -982,6 +985,15 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
 }
 
 bool TFWizardMontadoVendaV2::eventFilter(QObject* o, QEvent* e) {
+    // The top bar drags the borderless window.
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) && o->property("arrasta").isValid()) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
+            m_origemArraste = m->globalPosition().toPoint() - frameGeometry().topLeft();
+        else if (e->type() == QEvent::MouseMove && (m->buttons() & Qt::LeftButton))
+            move(m->globalPosition().toPoint() - m_origemArraste);
+        return true;
+    }
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && isAncestorOf(w) && w->window() == this) {

@@ -99,6 +99,7 @@ private:
     bool m_ajustandoQuantidade = false;
     bool m_fotosIndisponiveis = false;
     int m_alturaCadastradas = 0;
+    QPoint m_origemArraste;
 
     QLabel *m_pilula, *m_contagem, *m_cab, *m_selo, *m_ajuda, *m_produto, *m_sub, *m_info, *m_total,
         *m_subTotal, *m_atalhos, *m_contador, *m_badgeCad;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QCheckBox>
 #include <QDir>
@@ -169,7 +170,8 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     tecla(f, Qt::Key_1);
     EXPECT_EQ(f.CartaoFocado(), 0);
     EXPECT_EQ(f.Sessao().Escolhas().QuantidadeDoItem(lBordas, catupiry), 0);
-    for (int i = 0; i < 3; ++i)
+    tecla(f, Qt::Key_Equal); // the "= +" key of the main keys
+    for (int i = 0; i < 2; ++i)
         tecla(f, Qt::Key_Plus);
     EXPECT_EQ(f.Sessao().Escolhas().QuantidadeDoItem(lBordas, catupiry), 2);
     tecla(f, Qt::Key_Minus);
@@ -338,6 +340,18 @@ TEST_F(WizardTela, FormularioEscaladoPeloFator) {
     tecla(f, Qt::Key_3);
     EXPECT_TRUE(esperarFoto(f, vG, 62));
     Retratar(&f, QStringLiteral("wizard_escala_60"));
+
+    // The top bar drags the borderless window.
+    QWidget* topo = f.findChild<QWidget*>(QStringLiteral("topo"));
+    ASSERT_NE(topo, nullptr);
+    const QPoint antes = f.pos();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(200, 10), topo->mapToGlobal(QPointF(200, 10)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(topo, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(230, 50), topo->mapToGlobal(QPointF(230, 50)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(topo, &move);
+    EXPECT_EQ(f.pos(), antes + QPoint(30, 40));
 }
 
 TEST_F(WizardTela, EnterNoUltimoPassoComGrupoObrigatorioNuncaVisitado) {
