@@ -13,15 +13,18 @@ bool TWizardMontadoEntrega::Exige(bool EhFachada, bool TemAdicionais) {
 QString TWizardMontadoEntrega::RotuloDestino(bd::Conexao& AConexao, int CodEntrega) {
     if (CodEntrega <= 0)
         return {};
-    const auto r = AConexao.executar(QStringLiteral("select upper(coalesce(tipo, '')) from entrega where codentrega = :e"),
-                                     {{QStringLiteral("e"), CodEntrega}});
+    const auto r = AConexao.executar(
+        QStringLiteral("select upper(coalesce(tipo, '')) from entrega where codentrega = :e"),
+        {{QStringLiteral("e"), CodEntrega}});
     if (!r.linhas())
         return {};
     const bool balcao = r.valor(0, 0).toString().trimmed() == QLatin1String("BALCAO");
-    return (balcao ? QStringLiteral("Balcão ") : QStringLiteral("Entrega ")) + QString::number(CodEntrega);
+    return (balcao ? QStringLiteral("Balcão ") : QStringLiteral("Entrega ")) +
+           QString::number(CodEntrega);
 }
 
-entrega::TWizardMontadoResultado TWizardMontadoEntrega::Configurar(int CodEntrega, int CodProduto, double Quantidade,
+entrega::TWizardMontadoResultado TWizardMontadoEntrega::Configurar(int CodEntrega, int CodProduto,
+                                                                   double Quantidade,
                                                                    const QString& Observacao,
                                                                    QVector<int>& Sequencias) {
     Sequencias.clear();
@@ -47,13 +50,15 @@ entrega::TWizardMontadoResultado TWizardMontadoEntrega::Configurar(int CodEntreg
     // The rows and their stock in one transaction of the inserter: a failure
     // leaves nothing written; the caller tells the operator, the log keeps why.
     try {
-        Sequencias = domain::venda::TController_InsercaoItens(*conexao).InserirItemEstruturadoEntrega(
-            CodEntrega, QString(), 0, 0, FEmitenteID, config);
+        Sequencias =
+            domain::venda::TController_InsercaoItens(*conexao).InserirItemEstruturadoEntrega(
+                CodEntrega, QString(), 0, 0, FEmitenteID, config);
     } catch (const std::exception& e) {
         Sequencias.clear();
         try {
             shell::GravarLogErro(QStringLiteral("Entrega"), QStringLiteral("produtoentrega"),
-                                 QStringLiteral("TWizardMontadoEntrega.Configurar"), QString::fromUtf8(e.what()));
+                                 QStringLiteral("TWizardMontadoEntrega.Configurar"),
+                                 QString::fromUtf8(e.what()));
         } catch (...) {
         }
     }

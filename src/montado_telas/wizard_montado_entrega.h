@@ -20,7 +20,8 @@ public:
 
     bool Exige(bool EhFachada, bool TemAdicionais) override;
     entrega::TWizardMontadoResultado Configurar(int CodEntrega, int CodProduto, double Quantidade,
-                                                const QString& Observacao, QVector<int>& Sequencias) override;
+                                                const QString& Observacao,
+                                                QVector<int>& Sequencias) override;
 
     // What the wizard's top bar and launch button name: "Balcão N" for a
     // counter order, else "Entrega N"; empty for an order that is not there.

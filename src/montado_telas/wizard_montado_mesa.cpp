@@ -8,8 +8,9 @@ bool TWizardMontadoMesa::Exige(bool EhFachada, bool TemAdicionais) {
     return TWizardProdutoMontado::Exige(EhFachada, TemAdicionais);
 }
 
-mesa::TWizardMontadoResultado TWizardMontadoMesa::Configurar(const mesa::TParametrosMontadoMesa& Parametros,
-                                                             domain::venda::TItemEstruturadoConfig& Config) {
+mesa::TWizardMontadoResultado
+TWizardMontadoMesa::Configurar(const mesa::TParametrosMontadoMesa& Parametros,
+                               domain::venda::TItemEstruturadoConfig& Config) {
     Config = domain::venda::TItemEstruturadoConfig();
     bd::Conexao* conexao = FConexao ? FConexao() : nullptr;
     if (!conexao)

@@ -16,8 +16,9 @@ public:
         : FConexao(std::move(AConexao)), FEmitenteID(AEmitenteID) {}
 
     bool Exige(bool EhFachada, bool TemAdicionais) override;
-    mesa::TWizardMontadoResultado Configurar(const mesa::TParametrosMontadoMesa& Parametros,
-                                             domain::venda::TItemEstruturadoConfig& Config) override;
+    mesa::TWizardMontadoResultado
+    Configurar(const mesa::TParametrosMontadoMesa& Parametros,
+               domain::venda::TItemEstruturadoConfig& Config) override;
 
 private:
     std::function<bd::Conexao*()> FConexao;

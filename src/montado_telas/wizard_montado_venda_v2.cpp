@@ -20,8 +20,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,10 +45,10 @@ constexpr int kMaxObservacao = 200;
 constexpr int kColunas = 3;
 
 bool perguntaPadrao() {
-    return mesa_telas::TFConfirmarV2::Executar(QStringLiteral("Sair sem lançar?"),
-                                               QStringLiteral("O item que você montou até aqui será descartado."),
-                                               QStringLiteral("Descartar e sair"), QString(), true,
-                                               QStringLiteral("Continuar"));
+    return mesa_telas::TFConfirmarV2::Executar(
+        QStringLiteral("Sair sem lançar?"),
+        QStringLiteral("O item que você montou até aqui será descartado."),
+        QStringLiteral("Descartar e sair"), QString(), true, QStringLiteral("Continuar"));
 }
 
 TFWizardMontadoVendaV2::TPerguntarSaida& perguntarSaida() {
@@ -92,22 +92,25 @@ QPixmap pixIcone(const QString& nome, const QString& cor, int lado) {
         return px;
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
-    controles::DesenharIconeCentrado(p, icone, QRect(0, 0, lado, lado), controles::DeQColor(QColor(cor)),
+    controles::DesenharIconeCentrado(p, icone, QRect(0, 0, lado, lado),
+                                     controles::DeQColor(QColor(cor)),
                                      controles::EscalaDoLado(lado));
     return px;
 }
 
-const char* const kCartao = "QFrame#cartao{background:#FFFFFF;border:1px solid #D9DEE5;border-radius:8px;}"
-                            "QFrame#cartao[marcado=\"true\"]{border:2px solid #1F3552;background:#EEF3F9;}"
-                            "QFrame#cartao[foco=\"true\"]{border:2px solid #E0A100;}"
-                            "QFrame#cartao:disabled{background:#F3F5F8;}";
+const char* const kCartao =
+    "QFrame#cartao{background:#FFFFFF;border:1px solid #D9DEE5;border-radius:8px;}"
+    "QFrame#cartao[marcado=\"true\"]{border:2px solid #1F3552;background:#EEF3F9;}"
+    "QFrame#cartao[foco=\"true\"]{border:2px solid #E0A100;}"
+    "QFrame#cartao:disabled{background:#F3F5F8;}";
 
 } // namespace
 
 double FatorDaTelaWizard(const QSize& Disponivel) {
     if (Disponivel.width() <= 0 || Disponivel.height() <= 0)
         return 1.0;
-    const double f = std::min(double(Disponivel.width()) / kLarguraDesign, double(Disponivel.height()) / kAlturaDesign);
+    const double f = std::min(double(Disponivel.width()) / kLarguraDesign,
+                              double(Disponivel.height()) / kAlturaDesign);
     return std::clamp(f, 0.6, 1.0);
 }
 
@@ -133,9 +136,10 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     QFont fonte = font();
     fonte.setPixelSize(E(QFontInfo(fonte).pixelSize()));
     setFont(fonte);
-    setStyleSheet(QStringLiteral("QDialog{background:#F8F9FB;}QLabel,QPushButton,QCheckBox,QRadioButton,"
-                                 "QPlainTextEdit{font-size:%1px;}")
-                      .arg(fonte.pixelSize()));
+    setStyleSheet(
+        QStringLiteral("QDialog{background:#F8F9FB;}QLabel,QPushButton,QCheckBox,QRadioButton,"
+                       "QPlainTextEdit{font-size:%1px;}")
+            .arg(fonte.pixelSize()));
     const auto px = [this](int v) { return QString::number(E(v)); };
 
     auto* raiz = new QVBoxLayout(this);
@@ -153,13 +157,16 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     lt->setSpacing(E(8));
     auto* cubo = new QLabel;
     cubo->setPixmap(pixIcone(QStringLiteral("icCubo"), QStringLiteral("#FFFFFF"), E(18)));
-    auto* titulo = rotulo(QStringLiteral("color:white;font-weight:bold;font-size:%1px;").arg(px(15)));
+    auto* titulo =
+        rotulo(QStringLiteral("color:white;font-weight:bold;font-size:%1px;").arg(px(15)));
     titulo->setText(QStringLiteral("Montar item"));
     titulo->setWordWrap(false);
-    m_pilula = rotulo(QStringLiteral("color:#1F3552;background:#DDE6F0;border-radius:%1px;padding:2px 8px;")
-                          .arg(px(9)));
+    m_pilula = rotulo(
+        QStringLiteral("color:#1F3552;background:#DDE6F0;border-radius:%1px;padding:2px 8px;")
+            .arg(px(9)));
     m_pilula->setWordWrap(false);
-    auto* esc = rotulo(QStringLiteral("color:#1F3552;background:#DDE6F0;border-radius:3px;padding:0 4px;"));
+    auto* esc =
+        rotulo(QStringLiteral("color:#1F3552;background:#DDE6F0;border-radius:3px;padding:0 4px;"));
     esc->setText(QStringLiteral("Esc"));
     esc->setWordWrap(false);
     auto* escFecha = rotulo(QStringLiteral("color:#A9BCD4;"));
@@ -293,8 +300,9 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     lo->addWidget(m_memo);
     m_cadastradas = new QFrame;
     m_cadastradas->setObjectName(QStringLiteral("cadastradas"));
-    m_cadastradas->setStyleSheet(QStringLiteral("QFrame#cadastradas{background:#FFFFFF;border:1px solid #E3E7EC;"
-                                                "border-radius:8px;}"));
+    m_cadastradas->setStyleSheet(
+        QStringLiteral("QFrame#cadastradas{background:#FFFFFF;border:1px solid #E3E7EC;"
+                       "border-radius:8px;}"));
     m_alturaCadastradas = 150;
     auto* lcad = new QVBoxLayout(m_cadastradas);
     lcad->setContentsMargins(E(10), E(8), E(10), E(8));
@@ -302,11 +310,13 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     auto* capCad = new QHBoxLayout;
     auto* icObs = new QLabel;
     icObs->setPixmap(pixIcone(QStringLiteral("icObservacao"), QStringLiteral("#8A4500"), E(16)));
-    auto* txtCad = rotulo(QStringLiteral("color:#5A6372;font-weight:bold;font-size:%1px;").arg(px(11)));
+    auto* txtCad =
+        rotulo(QStringLiteral("color:#5A6372;font-weight:bold;font-size:%1px;").arg(px(11)));
     txtCad->setText(QStringLiteral("DO CADASTRO DESTE ITEM"));
     txtCad->setWordWrap(false);
-    m_badgeCad = rotulo(QStringLiteral("color:white;background:#2E7D4F;border-radius:%1px;padding:0 6px;")
-                            .arg(px(8)));
+    m_badgeCad =
+        rotulo(QStringLiteral("color:white;background:#2E7D4F;border-radius:%1px;padding:0 6px;")
+                   .arg(px(8)));
     m_badgeCad->setWordWrap(false);
     capCad->addWidget(icObs);
     capCad->addWidget(txtCad);
@@ -360,8 +370,9 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     auto* direita = new QFrame;
     direita->setObjectName(QStringLiteral("direita"));
     direita->setFixedWidth(E(314));
-    direita->setStyleSheet(QStringLiteral("QFrame#direita{background:#FFFFFF;border:1px solid #E3E7EC;"
-                                          "border-radius:8px;}"));
+    direita->setStyleSheet(
+        QStringLiteral("QFrame#direita{background:#FFFFFF;border:1px solid #E3E7EC;"
+                       "border-radius:8px;}"));
     auto* ld = new QVBoxLayout(direita);
     ld->setContentsMargins(E(12), E(10), E(12), E(12));
     ld->setSpacing(E(6));
@@ -373,7 +384,9 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     m_fotos->setCarregarEmPedacos(true);
     m_fotos->setTamanhoMaximoKB(int(TWizardMontadoDados::TetoFotoWizard / 1024));
     m_fotos->OnCarregarLote = [this](controles::TCacheImagensC*, const QStringList& chaves,
-                                     controles::TDestinoImagensC& destino) { CarregarLoteDeFotos(chaves, destino); };
+                                     controles::TDestinoImagensC& destino) {
+        CarregarLoteDeFotos(chaves, destino);
+    };
     auto* cabItem = new QHBoxLayout;
     cabItem->setSpacing(E(8));
     m_fotoProduto = new controles::TFotoCardC;
@@ -383,7 +396,8 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     m_fotoProduto->setFixedSize(E(56), E(56));
     auto* nomes = new QVBoxLayout;
     nomes->setSpacing(E(2));
-    m_produto = rotulo(QStringLiteral("font-size:%1px;font-weight:bold;color:#1F3552;").arg(px(15)));
+    m_produto =
+        rotulo(QStringLiteral("font-size:%1px;font-weight:bold;color:#1F3552;").arg(px(15)));
     m_sub = rotulo(QStringLiteral("color:#5A6372;"));
     nomes->addWidget(m_produto);
     nomes->addWidget(m_sub);
@@ -398,7 +412,8 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     ld->addStretch();
     auto* cartaoTotal = new QFrame;
     cartaoTotal->setObjectName(QStringLiteral("total"));
-    cartaoTotal->setStyleSheet(QStringLiteral("QFrame#total{background:#F3F6FA;border-radius:8px;}"));
+    cartaoTotal->setStyleSheet(
+        QStringLiteral("QFrame#total{background:#F3F6FA;border-radius:8px;}"));
     auto* lt2 = new QVBoxLayout(cartaoTotal);
     lt2->setContentsMargins(E(10), E(8), E(10), E(8));
     lt2->setSpacing(E(2));
@@ -422,10 +437,12 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(E(40));
     }
-    m_avancar->setStyleSheet(QStringLiteral("QPushButton{background:#1F3552;color:white;font-weight:bold;"
-                                            "border-radius:6px;}QPushButton:disabled{background:#A9B4C2;}"));
-    m_lancar->setStyleSheet(QStringLiteral("QPushButton{background:#2E7D4F;color:white;font-weight:bold;"
-                                           "border-radius:6px;}QPushButton:disabled{background:#B9CCBF;}"));
+    m_avancar->setStyleSheet(
+        QStringLiteral("QPushButton{background:#1F3552;color:white;font-weight:bold;"
+                       "border-radius:6px;}QPushButton:disabled{background:#A9B4C2;}"));
+    m_lancar->setStyleSheet(
+        QStringLiteral("QPushButton{background:#2E7D4F;color:white;font-weight:bold;"
+                       "border-radius:6px;}QPushButton:disabled{background:#B9CCBF;}"));
     botoes->addWidget(m_voltar);
     botoes->addWidget(m_avancar, 1);
     botoes->addWidget(m_lancar, 1);
@@ -445,11 +462,14 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     qApp->installEventFilter(this);
 }
 
-TFWizardMontadoVendaV2::~TFWizardMontadoVendaV2() { qApp->removeEventFilter(this); }
+TFWizardMontadoVendaV2::~TFWizardMontadoVendaV2() {
+    qApp->removeEventFilter(this);
+}
 
 void TFWizardMontadoVendaV2::Preparar(bd::Conexao* AConexao, int AEmitenteID, bool ABancoUnificado,
-                                      const QString& ARotuloDestino, bool ATouch, const TWizardCatalogo& ACatalogo,
-                                      double AQuantidade, const QString& AObservacao) {
+                                      const QString& ARotuloDestino, bool ATouch,
+                                      const TWizardCatalogo& ACatalogo, double AQuantidade,
+                                      const QString& AObservacao) {
     m_conexao = AConexao;
     m_emitente = AEmitenteID;
     m_unificado = ABancoUnificado;
@@ -462,8 +482,10 @@ void TFWizardMontadoVendaV2::Preparar(bd::Conexao* AConexao, int AEmitenteID, bo
         carregar = [this](TWizardGrupo& g) {
             TWizardMontadoDados::CarregarItensDoGrupo(*m_conexao, m_emitente, m_unificado, g);
         };
-    const QStringList obs = TWizardMontadoDados::CarregarObservacoes(AConexao, ACatalogo.CodProduto);
-    m_sessao.Preparar(ACatalogo, AQuantidade, AObservacao, ARotuloDestino, ATouch, obs, std::move(carregar));
+    const QStringList obs =
+        TWizardMontadoDados::CarregarObservacoes(AConexao, ACatalogo.CodProduto);
+    m_sessao.Preparar(ACatalogo, AQuantidade, AObservacao, ARotuloDestino, ATouch, obs,
+                      std::move(carregar));
     m_montando = true;
     m_memo->setPlainText(m_sessao.Escolhas().Observacao);
     m_montando = false;
@@ -475,9 +497,15 @@ QString TFWizardMontadoVendaV2::TextoAviso() const {
     const auto* a = findChild<controles::TAvisoC*>(QStringLiteral("aviso"));
     return a && a->Visivel() ? a->Texto() : QString();
 }
-QString TFWizardMontadoVendaV2::TextoBotaoLancar() const { return m_lancar->text(); }
-bool TFWizardMontadoVendaV2::LancarVisivel() const { return m_lancar->isVisibleTo(this); }
-bool TFWizardMontadoVendaV2::AvancarVisivel() const { return m_avancar->isVisibleTo(this); }
+QString TFWizardMontadoVendaV2::TextoBotaoLancar() const {
+    return m_lancar->text();
+}
+bool TFWizardMontadoVendaV2::LancarVisivel() const {
+    return m_lancar->isVisibleTo(this);
+}
+bool TFWizardMontadoVendaV2::AvancarVisivel() const {
+    return m_avancar->isVisibleTo(this);
+}
 
 void TFWizardMontadoVendaV2::MostrarAviso(const QString& Texto) {
     if (auto* a = findChild<controles::TAvisoC*>(QStringLiteral("aviso")))
@@ -489,7 +517,8 @@ void TFWizardMontadoVendaV2::OcultarAviso() {
         a->Ocultar();
 }
 
-void TFWizardMontadoVendaV2::CarregarLoteDeFotos(const QStringList& Chaves, controles::TDestinoImagensC& Destino) {
+void TFWizardMontadoVendaV2::CarregarLoteDeFotos(const QStringList& Chaves,
+                                                 controles::TDestinoImagensC& Destino) {
     // One failure (the database, for instance) and no photo is asked for again.
     if (m_fotosIndisponiveis || !m_conexao)
         return;
@@ -515,8 +544,9 @@ void TFWizardMontadoVendaV2::AtualizarTela() {
     const auto& passos = m_sessao.Passos();
     for (int i = 0; i < passos.size(); ++i) {
         const auto estado = m_sessao.EstadoDoPasso(i);
-        QString fundo = QStringLiteral("#FFFFFF"), tile = QStringLiteral("#F3F6FA"), icone = QStringLiteral("#C3CBD6"),
-                corTit = QStringLiteral("#8A94A3"), corEst = QStringLiteral("#AFB6C0");
+        QString fundo = QStringLiteral("#FFFFFF"), tile = QStringLiteral("#F3F6FA"),
+                icone = QStringLiteral("#C3CBD6"), corTit = QStringLiteral("#8A94A3"),
+                corEst = QStringLiteral("#AFB6C0");
         if (estado == TEstadoPassoWizard::Atual) {
             fundo = QStringLiteral("#1F3552");
             tile = QStringLiteral("#33496B");
@@ -547,7 +577,8 @@ void TFWizardMontadoVendaV2::AtualizarTela() {
         }
         auto* c = new QFrame;
         c->setObjectName(QStringLiteral("passo"));
-        c->setStyleSheet(QStringLiteral("QFrame#passo{background:%1;border-radius:8px;}").arg(fundo));
+        c->setStyleSheet(
+            QStringLiteral("QFrame#passo{background:%1;border-radius:8px;}").arg(fundo));
         auto* l = new QHBoxLayout(c);
         l->setContentsMargins(E(6), E(5), E(6), E(5));
         l->setSpacing(E(6));
@@ -571,22 +602,26 @@ void TFWizardMontadoVendaV2::AtualizarTela() {
     m_contagem->setText(m_sessao.ContagemPassos());
     // Header.
     const QString det = m_sessao.DetalheCabecalho();
-    m_cab->setText(m_sessao.TituloCabecalho().toHtmlEscaped()
-                   + (det.isEmpty() ? QString()
-                                    : QStringLiteral(" <span style='font-size:%1px;font-weight:normal;color:#8A94A3'>"
-                                                     "%2</span>")
-                                          .arg(E(12))
-                                          .arg(det.toHtmlEscaped())));
+    m_cab->setText(
+        m_sessao.TituloCabecalho().toHtmlEscaped() +
+        (det.isEmpty()
+             ? QString()
+             : QStringLiteral(" <span style='font-size:%1px;font-weight:normal;color:#8A94A3'>"
+                              "%2</span>")
+                   .arg(E(12))
+                   .arg(det.toHtmlEscaped())));
     m_selo->setText(m_sessao.TextoSelo());
-    m_selo->setStyleSheet(QStringLiteral("color:white;background:%1;border-radius:%2px;padding:2px 8px;")
-                              .arg(m_sessao.CorSelo())
-                              .arg(E(9)));
+    m_selo->setStyleSheet(
+        QStringLiteral("color:white;background:%1;border-radius:%2px;padding:2px 8px;")
+            .arg(m_sessao.CorSelo())
+            .arg(E(9)));
     m_ajuda->setText(m_sessao.Ajuda());
     MontarConteudo();
     // Hints.
     QString h = QStringLiteral("<b>TECLADO</b>");
     for (const auto& a : m_sessao.Atalhos())
-        h += QStringLiteral("<br><span style='background:#EEF1F5;color:#1B1F24'>&nbsp;%1&nbsp;</span> %2")
+        h += QStringLiteral(
+                 "<br><span style='background:#EEF1F5;color:#1B1F24'>&nbsp;%1&nbsp;</span> %2")
                  .arg(a.Tecla.toHtmlEscaped(), a.Rotulo.toHtmlEscaped());
     m_atalhos->setText(h);
     m_montando = false;
@@ -594,10 +629,11 @@ void TFWizardMontadoVendaV2::AtualizarTela() {
 }
 
 void TFWizardMontadoVendaV2::PintarTeclaDoCartao(QLabel* Tecla, bool Atual) const {
-    Tecla->setStyleSheet(Atual ? QStringLiteral("background:#1F3552;border:1px solid #1F3552;color:white;"
-                                                "border-radius:4px;padding:0 5px;font-weight:bold;")
-                               : QStringLiteral("background:#F0F3F8;border:1px solid #E1E7EF;color:#5C6470;"
-                                                "border-radius:4px;padding:0 5px;font-weight:bold;"));
+    Tecla->setStyleSheet(
+        Atual ? QStringLiteral("background:#1F3552;border:1px solid #1F3552;color:white;"
+                               "border-radius:4px;padding:0 5px;font-weight:bold;")
+              : QStringLiteral("background:#F0F3F8;border:1px solid #E1E7EF;color:#5C6470;"
+                               "border-radius:4px;padding:0 5px;font-weight:bold;"));
 }
 
 void TFWizardMontadoVendaV2::MontarConteudo() {
@@ -609,15 +645,20 @@ void TFWizardMontadoVendaV2::MontarConteudo() {
     m_painelObs->setVisible(obs);
     m_barraMeio->setVisible(m_sessao.BarraMeioMeioVisivel());
     if (m_sessao.BarraMeioMeioVisivel()) {
-        const QString primario = QStringLiteral("QPushButton{background:#1F3552;color:white;font-weight:bold;"
-                                                "border-radius:8px;}");
+        const QString primario =
+            QStringLiteral("QPushButton{background:#1F3552;color:white;font-weight:bold;"
+                           "border-radius:8px;}");
         const QString secundario = QStringLiteral("QPushButton{background:#FFFFFF;color:#1F3552;"
                                                   "border:1px solid #C3CBD6;border-radius:8px;}");
         const bool meio = m_sessao.Escolhas().MeioMeio;
         m_btMeioMeio->setStyleSheet(meio ? primario : secundario);
         m_btInteira->setStyleSheet(meio ? secundario : primario);
-        m_btMeioMeio->setIcon(QIcon(pixIcone(QStringLiteral("icPizza"), meio ? QStringLiteral("#FFFFFF") : QStringLiteral("#1F3552"), E(16))));
-        m_btInteira->setIcon(QIcon(pixIcone(QStringLiteral("icPizza"), meio ? QStringLiteral("#1F3552") : QStringLiteral("#FFFFFF"), E(16))));
+        m_btMeioMeio->setIcon(
+            QIcon(pixIcone(QStringLiteral("icPizza"),
+                           meio ? QStringLiteral("#FFFFFF") : QStringLiteral("#1F3552"), E(16))));
+        m_btInteira->setIcon(
+            QIcon(pixIcone(QStringLiteral("icPizza"),
+                           meio ? QStringLiteral("#1F3552") : QStringLiteral("#FFFFFF"), E(16))));
     }
     if (obs) {
         m_rolagem->hide();
@@ -631,7 +672,8 @@ void TFWizardMontadoVendaV2::MontarConteudo() {
     if (cartoes.isEmpty()) {
         auto* vazio = rotulo(QStringLiteral("color:#8A94A3;"));
         vazio->setTextFormat(Qt::RichText);
-        vazio->setText(QStringLiteral("<b>Nada para escolher neste passo</b><br>Avance para o próximo"));
+        vazio->setText(
+            QStringLiteral("<b>Nada para escolher neste passo</b><br>Avance para o próximo"));
         vazio->setAlignment(Qt::AlignCenter);
         vazio->setMinimumWidth(E(480));
         m_grade->addWidget(vazio, 0, 0);
@@ -640,9 +682,10 @@ void TFWizardMontadoVendaV2::MontarConteudo() {
     }
     const bool linhas = tipoLista == TListaWizard::Linhas;
     const int colunas = linhas ? 1 : kColunas;
-    const int alturaCartao = tipoLista == TListaWizard::Unica ? 187 : tipoLista == TListaWizard::Varias ? 173
-                           : tipoLista == TListaWizard::Quant ? 189
-                                                              : 72;
+    const int alturaCartao = tipoLista == TListaWizard::Unica    ? 187
+                             : tipoLista == TListaWizard::Varias ? 173
+                             : tipoLista == TListaWizard::Quant  ? 189
+                                                                 : 72;
     for (int i = 0; i < cartoes.size(); ++i) {
         const auto& c = cartoes[i];
         auto* f = new QFrame;
@@ -661,7 +704,8 @@ void TFWizardMontadoVendaV2::MontarConteudo() {
         PintarTeclaDoCartao(tecla, i == m_foco);
         tecla->setVisible(i < 9); // keys reach only the first nine cards
         m_teclasCartoes << tecla;
-        auto* textoPrincipal = rotulo(QStringLiteral("color:#1B1F24;font-weight:bold;background:transparent;"));
+        auto* textoPrincipal =
+            rotulo(QStringLiteral("color:#1B1F24;font-weight:bold;background:transparent;"));
         textoPrincipal->setText(c.Texto);
         auto* preco = rotulo(QStringLiteral("color:#2E7D4F;background:transparent;"));
         preco->setWordWrap(false);
@@ -732,8 +776,13 @@ void TFWizardMontadoVendaV2::MontarConteudo() {
                         s->SetValor(mantido);
                         m_ajustandoQuantidade = false;
                     }
-                    QMetaObject::invokeMethod(this, [this] { AtualizarTela(); FocarCartao(m_foco); },
-                                              Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            AtualizarTela();
+                            FocarCartao(m_foco);
+                        },
+                        Qt::QueuedConnection);
                 };
                 linhaQtd->addWidget(s);
                 l->addLayout(linhaQtd);
@@ -758,7 +807,8 @@ void TFWizardMontadoVendaV2::MontarObservacao() {
         m_memo->setPlainText(m_sessao.Escolhas().Observacao);
         m_memo->moveCursor(QTextCursor::End);
     }
-    m_contador->setText(QStringLiteral("%1/%2").arg(m_memo->toPlainText().size()).arg(kMaxObservacao));
+    m_contador->setText(
+        QStringLiteral("%1/%2").arg(m_memo->toPlainText().size()).arg(kMaxObservacao));
     limpar(m_listaObs);
     const auto& obs = m_sessao.ObsCadastradas();
     for (int i = 0; i < obs.size(); ++i) {
@@ -831,7 +881,8 @@ void TFWizardMontadoVendaV2::AtualizarItem() {
     const auto& cat = m_sessao.Catalogo();
     const auto& esc = m_sessao.Escolhas();
     const bool comTamanho = esc.IdxTamanho >= 0 && esc.IdxTamanho < cat.Tamanhos.size();
-    m_fotoProduto->setChave(QString::number(comTamanho ? cat.Tamanhos[esc.IdxTamanho].CodProduto : cat.CodProduto));
+    m_fotoProduto->setChave(
+        QString::number(comTamanho ? cat.Tamanhos[esc.IdxTamanho].CodProduto : cat.CodProduto));
     m_sub->setText(m_sessao.SubtituloProduto());
     m_info->setText(m_sessao.TextoInfo());
     m_total->setText(m_sessao.TextoTotal());
@@ -932,15 +983,17 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
     else if (Tecla >= Qt::Key_1 && Tecla <= Qt::Key_9) {
         t = TTeclaWizard::Numero;
         numero = Tecla - Qt::Key_0;
-    } else if (Tecla == Qt::Key_Plus || Tecla == Qt::Key_Equal) // the "= +" key counts unshifted too
+    } else if (Tecla == Qt::Key_Plus ||
+               Tecla == Qt::Key_Equal) // the "= +" key counts unshifted too
         t = TTeclaWizard::Mais;
     else if (Tecla == Qt::Key_Minus)
         t = TTeclaWizard::Menos;
 
     const auto lista = m_sessao.ListaAtual();
     // Plain arrows walk the cards: across a row, and a row up or down.
-    if (t == TTeclaWizard::Outra && lista != TListaWizard::Observacao && !m_cartoes.isEmpty()
-        && (Tecla == Qt::Key_Up || Tecla == Qt::Key_Down || Tecla == Qt::Key_Left || Tecla == Qt::Key_Right)) {
+    if (t == TTeclaWizard::Outra && lista != TListaWizard::Observacao && !m_cartoes.isEmpty() &&
+        (Tecla == Qt::Key_Up || Tecla == Qt::Key_Down || Tecla == Qt::Key_Left ||
+         Tecla == Qt::Key_Right)) {
         const int linha = lista == TListaWizard::Linhas ? 1 : kColunas;
         int passo = 0;
         if (Tecla == Qt::Key_Left)
@@ -976,8 +1029,7 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
     if (mudouPasso) {
         OcultarAviso();
         m_foco = -1;
-    }
-    else if (r.Foco >= 0)
+    } else if (r.Foco >= 0)
         m_foco = r.Foco;
     AtualizarTela();
     FocarCartao(mudouPasso ? -1 : m_foco);
@@ -986,7 +1038,8 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
 
 bool TFWizardMontadoVendaV2::eventFilter(QObject* o, QEvent* e) {
     // The top bar drags the borderless window.
-    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) && o->property("arrasta").isValid()) {
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) &&
+        o->property("arrasta").isValid()) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
             m_origemArraste = m->globalPosition().toPoint() - frameGeometry().topLeft();
@@ -1026,7 +1079,8 @@ bool TFWizardMontadoVendaV2::eventFilter(QObject* o, QEvent* e) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && (w == this || isAncestorOf(w))) {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (m_enterDoTeclado && w == m_memo && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            if (m_enterDoTeclado && w == m_memo &&
+                (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
                 m_enterDoTeclado = false;
                 IrPara(m_sessao.IdxPasso() + 1);
                 return true;
@@ -1037,7 +1091,8 @@ bool TFWizardMontadoVendaV2::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-TWizardMontadoResultado TFWizardMontadoVendaV2::Executar(const TWizardMontadoParams& Params, TWizardCatalogo& Catalogo,
+TWizardMontadoResultado TFWizardMontadoVendaV2::Executar(const TWizardMontadoParams& Params,
+                                                         TWizardCatalogo& Catalogo,
                                                          TWizardEscolhas& Escolhas) {
     Catalogo = TWizardCatalogo();
     Escolhas.Limpar();
@@ -1050,8 +1105,8 @@ TWizardMontadoResultado TFWizardMontadoVendaV2::Executar(const TWizardMontadoPar
         return resultado;
     }
     TFWizardMontadoVendaV2 f(QApplication::activeWindow());
-    f.Preparar(Params.Conexao, Params.EmitenteID, Params.BancoUnificado, Params.RotuloDestino, Params.Touch, cat,
-               Params.Quantidade, Params.Observacao);
+    f.Preparar(Params.Conexao, Params.EmitenteID, Params.BancoUnificado, Params.RotuloDestino,
+               Params.Touch, cat, Params.Quantidade, Params.Observacao);
     f.exec();
     if (!f.m_sessao.Confirmou())
         return wrCancelado;
@@ -1060,6 +1115,8 @@ TWizardMontadoResultado TFWizardMontadoVendaV2::Executar(const TWizardMontadoPar
     return wrConfigurado;
 }
 
-void TFWizardMontadoVendaV2::Instalar() { TWizardProdutoMontado::DefinirExecutar(&TFWizardMontadoVendaV2::Executar); }
+void TFWizardMontadoVendaV2::Instalar() {
+    TWizardProdutoMontado::DefinirExecutar(&TFWizardMontadoVendaV2::Executar);
+}
 
 } // namespace mesalto::montado

@@ -43,11 +43,12 @@ public:
     using TPerguntarSaida = std::function<bool()>;
     static void DefinirPerguntarSaida(TPerguntarSaida APerguntar);
 
-    void Preparar(bd::Conexao* AConexao, int AEmitenteID, bool ABancoUnificado, const QString& ARotuloDestino,
-                  bool ATouch, const TWizardCatalogo& ACatalogo, double AQuantidade, const QString& AObservacao);
+    void Preparar(bd::Conexao* AConexao, int AEmitenteID, bool ABancoUnificado,
+                  const QString& ARotuloDestino, bool ATouch, const TWizardCatalogo& ACatalogo,
+                  double AQuantidade, const QString& AObservacao);
 
-    static TWizardMontadoResultado Executar(const TWizardMontadoParams& Params, TWizardCatalogo& Catalogo,
-                                            TWizardEscolhas& Escolhas);
+    static TWizardMontadoResultado Executar(const TWizardMontadoParams& Params,
+                                            TWizardCatalogo& Catalogo, TWizardEscolhas& Escolhas);
     // Installs Executar as the wizard's screen.
     static void Instalar();
 

@@ -11,11 +11,11 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -63,18 +63,24 @@ protected:
         QApplication::setFont(fonte);
         // Photos through the gallery's table, which mirrors the first one
         // into the product; one blob that does not decode.
-        cardapio::ImageStore galeria(&conn(), cardapio::TMapaImagensC::Polimorfica(QStringLiteral("produto")));
+        cardapio::ImageStore galeria(
+            &conn(), cardapio::TMapaImagensC::Polimorfica(QStringLiteral("produto")));
         galeria.setTetoBytes(4194304);
         const QList<std::tuple<int, QColor, QString>> fotos{
-            {vP, QColor(0xC0, 0x6A, 0x2B), QStringLiteral("P")},          {vM, QColor(0xA8, 0x4B, 0x1E), QStringLiteral("M")},
-            {vG, QColor(0x8E, 0x2F, 0x14), QStringLiteral("G")},          {calabresa, QColor(0xB2, 0x3A, 0x2E), QStringLiteral("Calabresa")},
-            {queijos, QColor(0xD9, 0xA4, 0x41), QStringLiteral("Queijos")}, {catupiry, QColor(0x6B, 0x8E, 0x23), QStringLiteral("Borda")}};
+            {vP, QColor(0xC0, 0x6A, 0x2B), QStringLiteral("P")},
+            {vM, QColor(0xA8, 0x4B, 0x1E), QStringLiteral("M")},
+            {vG, QColor(0x8E, 0x2F, 0x14), QStringLiteral("G")},
+            {calabresa, QColor(0xB2, 0x3A, 0x2E), QStringLiteral("Calabresa")},
+            {queijos, QColor(0xD9, 0xA4, 0x41), QStringLiteral("Queijos")},
+            {catupiry, QColor(0x6B, 0x8E, 0x23), QStringLiteral("Borda")}};
         for (const auto& [cod, cor, texto] : fotos) {
             galeria.setChaveDono(cod);
             ASSERT_GT(galeria.InserirBytes(foto(cor, texto)), 0);
         }
-        conn().executar(QStringLiteral("update produto set fotonobanco = 'nao e imagem'::bytea where codproduto = :p"),
-                        {{"p", mussarela}});
+        conn().executar(
+            QStringLiteral(
+                "update produto set fotonobanco = 'nao e imagem'::bytea where codproduto = :p"),
+            {{"p", mussarela}});
         anterior = shell::DefinirDialogos(&dialogos);
         TFWizardMontadoVendaV2::DefinirPerguntarSaida([this] {
             ++perguntas;
@@ -106,7 +112,8 @@ protected:
     }
     QWidget* cartaoDoRail(TFWizardMontadoVendaV2& f, int idx) {
         for (auto* l : f.findChildren<QWidget*>())
-            if (l->isVisible() && l->property("passo").isValid() && l->property("passo").toInt() == idx)
+            if (l->isVisible() && l->property("passo").isValid() &&
+                l->property("passo").toInt() == idx)
                 return l;
         return nullptr;
     }
@@ -124,9 +131,11 @@ protected:
 };
 
 TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
-    conn().executar(QStringLiteral("insert into observacoes (codproduto, observacao) values (:p, 'bem passado'), "
-                                   "(:p, 'sem cebola')"),
-                    {{"p", fachada}});
+    conn().executar(
+        QStringLiteral(
+            "insert into observacoes (codproduto, observacao) values (:p, 'bem passado'), "
+            "(:p, 'sem cebola')"),
+        {{"p", fachada}});
     TFWizardMontadoVendaV2 f(nullptr, 1.0);
     abrir(f);
 
@@ -209,7 +218,8 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     EXPECT_TRUE(memo.startsWith(QStringLiteral("sem cebola, 1 pouco sal"))) << qPrintable(memo);
     QWidget* railObs = cartaoDoRail(f, f.Sessao().IdxPasso());
     ASSERT_NE(railObs, nullptr);
-    EXPECT_TRUE(textoDe(railObs).contains(QStringLiteral("pouco sal"))) << qPrintable(textoDe(railObs));
+    EXPECT_TRUE(textoDe(railObs).contains(QStringLiteral("pouco sal")))
+        << qPrintable(textoDe(railObs));
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.Sessao().Confirmou());
     EXPECT_TRUE(f.LancarVisivel());
@@ -250,13 +260,15 @@ TEST_F(WizardTela, FotoQueNaoDecodificaFicaVaziaEFalhaUmaVezNaoVoltaAPedir) {
     TFWizardMontadoVendaV2 g(nullptr, 1.0);
     TWizardCatalogo c;
     ASSERT_TRUE(TWizardMontadoDados::CarregarCatalogo(conn(), fachada, 0, false, c));
-    conn().executar(QStringLiteral("alter table produto rename column fotonobanco to fotonobanco_x"));
+    conn().executar(
+        QStringLiteral("alter table produto rename column fotonobanco to fotonobanco_x"));
     g.Preparar(&conn(), 0, false, QString(), false, c, 1, QString());
     g.show();
     for (int i = 0; i < 100 && !g.FotosIndisponiveis(); ++i)
         QTest::qWait(10);
     EXPECT_TRUE(g.FotosIndisponiveis());
-    conn().executar(QStringLiteral("alter table produto rename column fotonobanco_x to fotonobanco"));
+    conn().executar(
+        QStringLiteral("alter table produto rename column fotonobanco_x to fotonobanco"));
     g.CacheFotos()->LimparNegativas();
     tecla(g, Qt::Key_3);
     for (int i = 0; i < 20; ++i)
@@ -274,14 +286,16 @@ TEST_F(WizardTela, StepperDoCardRespeitaOQueOsOutrosDeixam) {
     ASSERT_EQ(f.Sessao().ListaAtual(), TListaWizard::Quant);
     ASSERT_EQ(f.CartoesVisiveis().size(), 2);
     const auto mais = [&](int cartao) {
-        auto* q = f.CartoesVisiveis()[cartao]->findChild<controles::TQuantidadeC*>(QStringLiteral("stepper"));
+        auto* q = f.CartoesVisiveis()[cartao]->findChild<controles::TQuantidadeC*>(
+            QStringLiteral("stepper"));
         EXPECT_NE(q, nullptr);
         if (!q)
             return 0.0;
         QTest::mouseClick(q, Qt::LeftButton, Qt::NoModifier, q->AreaMais().center());
         QApplication::processEvents();
         QApplication::processEvents();
-        q = f.CartoesVisiveis()[cartao]->findChild<controles::TQuantidadeC*>(QStringLiteral("stepper"));
+        q = f.CartoesVisiveis()[cartao]->findChild<controles::TQuantidadeC*>(
+            QStringLiteral("stepper"));
         return q ? q->Valor() : -1.0;
     };
     // The group takes 2 in all: two on the first card leave none for the second.
@@ -297,7 +311,8 @@ TEST_F(WizardTela, TecladoNaTelaNoPassoDaObservacao) {
     TFWizardMontadoVendaV2 f(nullptr, 1.0);
     TWizardCatalogo c;
     ASSERT_TRUE(TWizardMontadoDados::CarregarCatalogo(conn(), fachada, 0, false, c));
-    f.Preparar(&conn(), 0, false, QStringLiteral("Entrega 7"), true, c, 1, QStringLiteral("bem passado"));
+    f.Preparar(&conn(), 0, false, QStringLiteral("Entrega 7"), true, c, 1,
+               QStringLiteral("bem passado"));
     f.show();
     QApplication::processEvents();
     tecla(f, Qt::Key_1);
@@ -326,9 +341,10 @@ TEST(WizardEscala, FatorCabeNaTelaEntre60E100PorCento) {
         QSize tela;
         double fator;
     } casos[] = {{{1920, 1080}, 1.0}, {{1024, 700}, 1.0}, {{1024, 768}, 1.0}, {{800, 600}, 0.78125},
-                 {{1366, 560}, 0.8}, {{400, 300}, 0.6}, {{0, 0}, 1.0}};
+                 {{1366, 560}, 0.8},  {{400, 300}, 0.6},  {{0, 0}, 1.0}};
     for (const auto& c : casos)
-        EXPECT_DOUBLE_EQ(FatorDaTelaWizard(c.tela), c.fator) << c.tela.width() << "x" << c.tela.height();
+        EXPECT_DOUBLE_EQ(FatorDaTelaWizard(c.tela), c.fator)
+            << c.tela.width() << "x" << c.tela.height();
 }
 
 TEST_F(WizardTela, FormularioEscaladoPeloFator) {
@@ -345,17 +361,19 @@ TEST_F(WizardTela, FormularioEscaladoPeloFator) {
     QWidget* topo = f.findChild<QWidget*>(QStringLiteral("topo"));
     ASSERT_NE(topo, nullptr);
     const QPoint antes = f.pos();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(200, 10), topo->mapToGlobal(QPointF(200, 10)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(200, 10),
+                      topo->mapToGlobal(QPointF(200, 10)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(topo, &press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(230, 50), topo->mapToGlobal(QPointF(230, 50)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(230, 50), topo->mapToGlobal(QPointF(230, 50)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(topo, &move);
     EXPECT_EQ(f.pos(), antes + QPoint(30, 40));
 }
 
 TEST_F(WizardTela, EnterNoUltimoPassoComGrupoObrigatorioNuncaVisitado) {
-    conn().executar(QStringLiteral("update produto set oferecerobs = false where codproduto = :p"), {{"p", fachada}});
+    conn().executar(QStringLiteral("update produto set oferecerobs = false where codproduto = :p"),
+                    {{"p", fachada}});
     TFWizardMontadoVendaV2 f(nullptr, 1.0);
     abrir(f);
     tecla(f, Qt::Key_1); // size P: whole only
@@ -400,13 +418,17 @@ TEST_F(WizardTela, EscPerguntaSoQuandoAlgoFoiEscolhido) {
 TEST_F(WizardTela, EntradaInstaladaRecusaSemAbrirATela) {
     TFWizardMontadoVendaV2::Instalar();
     domain::venda::TItemEstruturadoConfig cfg;
-    EXPECT_EQ(TWizardProdutoMontado::Configurar(TWizardMontadoParams::Criar(conn(), 999999), cfg), wrCancelado);
+    EXPECT_EQ(TWizardProdutoMontado::Configurar(TWizardMontadoParams::Criar(conn(), 999999), cfg),
+              wrCancelado);
     EXPECT_TRUE(dialogos.Mensagens.isEmpty());
-    conn().executar(QStringLiteral("update produto set inativo = true where codproduto_fachada = :f"),
-                    {{"f", fachada}});
-    EXPECT_EQ(TWizardProdutoMontado::Configurar(TWizardMontadoParams::Criar(conn(), fachada), cfg), wrCancelado);
+    conn().executar(
+        QStringLiteral("update produto set inativo = true where codproduto_fachada = :f"),
+        {{"f", fachada}});
+    EXPECT_EQ(TWizardProdutoMontado::Configurar(TWizardMontadoParams::Criar(conn(), fachada), cfg),
+              wrCancelado);
     ASSERT_EQ(dialogos.Mensagens.size(), 1);
-    EXPECT_TRUE(dialogos.Ultimo().startsWith(QStringLiteral("O produto \"Pizza\" está marcado como fachada")));
+    EXPECT_TRUE(dialogos.Ultimo().startsWith(
+        QStringLiteral("O produto \"Pizza\" está marcado como fachada")));
     TWizardProdutoMontado::DefinirExecutar({});
 }
 
