@@ -406,10 +406,22 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     ld->addLayout(cabItem);
     m_info = rotulo(QStringLiteral("color:#8A94A3;"));
     ld->addWidget(m_info);
-    m_linhas = new QVBoxLayout;
+    // The kitchen lines scroll, so many add-ons never push the total away.
+    auto* rolagemLinhas = new QScrollArea;
+    rolagemLinhas->setWidgetResizable(true);
+    rolagemLinhas->setFrameShape(QFrame::NoFrame);
+    rolagemLinhas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolagemLinhas->setFocusPolicy(Qt::NoFocus);
+    rolagemLinhas->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    auto* cozinha = new QWidget;
+    cozinha->setObjectName(QStringLiteral("cozinha"));
+    cozinha->setStyleSheet(QStringLiteral("QWidget#cozinha{background:#FFFFFF;}"));
+    m_linhas = new QVBoxLayout(cozinha);
+    m_linhas->setContentsMargins(0, 0, 0, 0);
     m_linhas->setSpacing(0);
-    ld->addLayout(m_linhas);
-    ld->addStretch();
+    m_linhas->setAlignment(Qt::AlignTop);
+    rolagemLinhas->setWidget(cozinha);
+    ld->addWidget(rolagemLinhas, 1);
     auto* cartaoTotal = new QFrame;
     cartaoTotal->setObjectName(QStringLiteral("total"));
     cartaoTotal->setStyleSheet(
