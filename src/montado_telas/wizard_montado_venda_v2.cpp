@@ -1,5 +1,6 @@
 #include "montado_telas/wizard_montado_venda_v2.h"
 
+#include "cardapio_telas/galeria_imagens.h"
 #include "controles/cards/foto_card.h"
 #include "controles/cards/teclado_alfa.h"
 #include "controles/foundation/aviso.h"
@@ -383,10 +384,13 @@ TFWizardMontadoVendaV2::TFWizardMontadoVendaV2(QWidget* APai, double AFator) : Q
     m_fotos->setPedirAoConsultar(true);
     m_fotos->setCarregarEmPedacos(true);
     m_fotos->setTamanhoMaximoKB(int(TWizardMontadoDados::TetoFotoWizard / 1024));
-    m_fotos->OnCarregarLote = [this](controles::TCacheImagensC*, const QStringList& chaves,
-                                     controles::TDestinoImagensC& destino) {
-        CarregarLoteDeFotos(chaves, destino);
-    };
+    m_fotos->setObjectName(QStringLiteral("cacheFotos"));
+    // One batch loader per cache, as every database image source.
+    cardapio_telas::PlugarCache(
+        m_fotos, this,
+        [this](controles::TCacheImagensC*, const QStringList& chaves,
+               controles::TDestinoImagensC& destino) { CarregarLoteDeFotos(chaves, destino); },
+        QStringLiteral("tela"));
     auto* cabItem = new QHBoxLayout;
     cabItem->setSpacing(E(8));
     m_fotoProduto = new controles::TFotoCardC;
