@@ -62,6 +62,8 @@ struct TParametrosMontadoMesa {
     QString Observacao;
     bool BancoUnificado = false;
     bool Toque = false;
+    // Shown on the wizard's top bar ("Mesa 12"); empty shows the plain launch caption.
+    QString RotuloDestino;
 };
 class IWizardMontadoMesa {
 public:

@@ -22,6 +22,7 @@ TWizardMontadoMesa::Configurar(const mesa::TParametrosMontadoMesa& Parametros,
     p.Observacao = Parametros.Observacao;
     p.BancoUnificado = Parametros.BancoUnificado;
     p.Touch = Parametros.Toque;
+    p.RotuloDestino = Parametros.RotuloDestino;
     switch (TWizardProdutoMontado::Configurar(p, Config)) {
     case wrConfigurado:
         return mesa::TWizardMontadoResultado::wrConfigurado;

@@ -91,6 +91,26 @@ TEST_F(EntradaMesa, FachadaLancadaNaMesaChegaAoWizard) {
     EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido")).toInt(), antes);
 }
 
+// The caller's destination label reaches the wizard's top bar.
+TEST_F(EntradaMesa, RotuloDoDestinoChegaAoWizard) {
+    conn().executar(QStringLiteral("update produto set eh_fachada = true where codproduto = 2"));
+    InstalarWizardMontadoNoPrograma(conn());
+    TWizardMontadoParams visto;
+    TWizardProdutoMontado::DefinirExecutar(
+        [&](const TWizardMontadoParams& p, TWizardCatalogo&, TWizardEscolhas&) {
+            visto = p;
+            return wrCancelado;
+        });
+    mesa::TParametrosMontadoMesa par;
+    par.CodProduto = mesa::teste_mesa::Burger;
+    par.RotuloDestino = QStringLiteral("Mesa 12");
+    domain::venda::TItemEstruturadoConfig config;
+    ASSERT_NE(mesa::WizardMontadoMesa(), nullptr);
+    EXPECT_EQ(mesa::WizardMontadoMesa()->Configurar(par, config),
+              mesa::TWizardMontadoResultado::wrCancelado);
+    EXPECT_EQ(visto.RotuloDestino, QStringLiteral("Mesa 12"));
+}
+
 using teste::R;
 
 // The pizza beside the table seed; its serial keys start above the seed's.
