@@ -1,5 +1,7 @@
 #include "relatorios_telas/fechamento_telas.h"
 
+#include "relatorios_telas/periodo_telas.h"
+
 #include "plataforma/bd/conexao.h"
 #include "plataforma/bd/parametros.h"
 #include "relatorios/dm_relatorio_rest.h"
@@ -9,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -249,17 +252,36 @@ void TFRelFechamento::Gerar() {
 
 void DefinirExibicaoRelFechamento(std::function<void(TFRelFechamento&)> exibir) { g_exibir = std::move(exibir); }
 
-void ChamaRelFechamento(int codfuncionario) {
-    bd::Conexao* c = g_conexao ? g_conexao() : nullptr;
-    if (codfuncionario <= 0 || !c)
-        return;
+bd::Conexao* ConexaoRelatoriosTela() { return g_conexao ? g_conexao() : nullptr; }
+
+TDMRelatorioRest* DMRelatoriosTela() {
+    bd::Conexao* c = ConexaoRelatoriosTela();
+    if (!c)
+        return nullptr;
     // A new login may bring a new report connection.
     if (c != g_conexaoDM) {
         DefinirConexaoRelatorios(c);
         g_conexaoDM = c;
     }
     TDMRelatorioRest* dm = CriarDMRelatorioRest();
-    if (!dm)
+    if (dm && !dm->EscolherArquivo)
+        dm->EscolherArquivo = [](const QString& titulo, const QString& filtro, const QString& extensao) {
+            auto* janela = shell::JanelaPrincipal();
+            QFileDialog d(janela ? janela->Widget() : nullptr, titulo, QString(), filtro);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.setDefaultSuffix(extensao);
+            return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
+                                                                                  : QString();
+        };
+    return dm;
+}
+
+void ChamaRelFechamento(int codfuncionario) {
+    if (codfuncionario <= 0)
+        return;
+    bd::Conexao* c = ConexaoRelatoriosTela();
+    TDMRelatorioRest* dm = DMRelatoriosTela();
+    if (!c || !dm)
         return;
     auto* janela = shell::JanelaPrincipal();
     TFRelFechamento f(*c, *dm, janela ? janela->Widget() : nullptr);
@@ -276,10 +298,36 @@ void InstalarRelatoriosTelas(std::function<bd::Conexao*()> conexao) {
     auto& s = shell::ServicosPrincipal();
     auto anterior = s.Relatorio;
     s.Relatorio = [anterior](shell::TEntradaRelatorio entrada, int codfuncionario) {
-        if (entrada == shell::TEntradaRelatorio::Fechamento)
+        using E = shell::TEntradaRelatorio;
+        switch (entrada) {
+        case E::Fechamento:
             ChamaRelFechamento(codfuncionario);
-        else if (anterior)
-            anterior(entrada, codfuncionario);
+            return;
+        case E::CurvaABC:
+            ChamaRelCurvaABC();
+            return;
+        case E::Entregas:
+            ChamaRelEntrega();
+            return;
+        case E::RankingEntregas:
+            ChamaRankingEntregas();
+            return;
+        case E::LucratividadeGeral:
+            ChamaRelLucratividade();
+            return;
+        case E::PorTipoMovimento:
+            ChamaRelProdutoPorTipoMovimento();
+            return;
+        case E::MesaPorVendedor:
+            ChamaRelProdutoMesaPorVendedor();
+            return;
+        case E::PagamentoDetalhado:
+            ChamaRelPagamentoDetalhado(codfuncionario);
+            return;
+        default:
+            if (anterior)
+                anterior(entrada, codfuncionario);
+        }
     };
 }
 

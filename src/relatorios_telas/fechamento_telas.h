@@ -100,15 +100,20 @@ private:
     QPushButton *btnCaixas, *btnGerar, *btnCancelar;
 };
 
+// The report module and connection the menus' dialogs use (set by
+// InstalarRelatoriosTelas); nullptr when there is none.
+bd::Conexao* ConexaoRelatoriosTela();
+TDMRelatorioRest* DMRelatoriosTela();
+
 // Opens the dialog for an employee (the menus pass the logged one or the one
 // who granted the permission); employee 0 opens nothing.
 void ChamaRelFechamento(int codfuncionario);
 // The dialog as ChamaRelFechamento shows it (replaced in tests).
 void DefinirExibicaoRelFechamento(std::function<void(TFRelFechamento&)> exibir);
 
-// The closing report behind the classic window's report entry (other
-// entries go to what was there), on the report connection of the moment.
-// Once at start.
+// The restaurant reports behind the classic window's report entries (the
+// monthly statement and others go to what was there), on the report
+// connection of the moment. Once at start.
 void InstalarRelatoriosTelas(std::function<bd::Conexao*()> conexao);
 
 } // namespace mesalto::relatorios

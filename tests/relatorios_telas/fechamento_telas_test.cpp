@@ -160,8 +160,8 @@ TEST_F(TelaFechamento, EntradaDoMenuAbreODialogo) {
     EXPECT_TRUE(abertos.isEmpty());
     s.Relatorio(shell::TEntradaRelatorio::Fechamento, 2);
     EXPECT_EQ(abertos, QList<int>{2});
-    s.Relatorio(shell::TEntradaRelatorio::CurvaABC, 3);
-    EXPECT_EQ(outros, QStringList{QStringLiteral("%1/3").arg(int(shell::TEntradaRelatorio::CurvaABC))});
+    s.Relatorio(shell::TEntradaRelatorio::Mensalista, 3);
+    EXPECT_EQ(outros, QStringList{QStringLiteral("%1/3").arg(int(shell::TEntradaRelatorio::Mensalista))});
 
     DefinirExibicaoRelFechamento({});
     InstalarRelatoriosTelas({});
