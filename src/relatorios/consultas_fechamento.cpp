@@ -35,7 +35,7 @@ QString SqlPagamentoDetalhado(const QString& filtroForma, bool comInsercao) {
     const QString entregaPer = sql::EntregaFechada(A("e")) + QStringLiteral(" and ") + Per("e.datahorafechamento");
     const QString insercao = comInsercao ? QStringLiteral(", pg.datahorainsercao") : QString();
     return QStringLiteral(
-               "select tipo, numero, valor, descricao, cliente%7 from ("
+               "select tipo, numero, valor, descricao, cliente%9 from ("
                "select 'MESA' as tipo, m.nome as numero, null::integer as ordem, %1 as valor, fp.descricao, "
                "case when p.codcliente is not null then c.razaosocialnome else pg.nomepagador end as cliente%7 "
                "from pagamentoparcial pg join pedido p on p.codpedido = pg.codpedido "
