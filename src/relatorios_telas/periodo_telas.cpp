@@ -88,8 +88,10 @@ TFRelPeriodo::TFRelPeriodo(bd::Conexao& c, TDMRelatorioRest& dm, const QString& 
     auto* p = new QGridLayout;
     edtInicio = new QLineEdit(this);
     edtFim = new QLineEdit(this);
-    for (auto* e : {edtInicio, edtFim})
+    for (auto* e : {edtInicio, edtFim}) {
         e->setInputMask(QStringLiteral("00/00/0000 00:00:00"));
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24);
+    }
     btnCaixas = Botao(QStringLiteral("Caixas..."), this);
     btnCaixas->setToolTip(T("Preencher o período pelos caixas"));
     p->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 0, 0);
