@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QStringList>
 
-namespace mesalto::relatorios::teste {
+namespace mesalto::relatorios::impresso {
 
 inline QImage Medidor() {
     QImage m(10, 10, QImage::Format_RGB32);
@@ -53,4 +53,4 @@ inline QImage Retratar(const relatorio::RelatorioPronto& p, const QString& nome)
     return img;
 }
 
-} // namespace mesalto::relatorios::teste
+} // namespace mesalto::relatorios::impresso

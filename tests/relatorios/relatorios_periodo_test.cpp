@@ -109,8 +109,8 @@ TEST_F(RelatoriosPeriodo, ListaDeEntregasPorStatusHorarioEEntregador) {
     l.Next();
     EXPECT_EQ(l.FieldByName(QStringLiteral("pagamentos")).AsString(), QString());
     l.SetIndexFieldNames(QString());
-    const QStringList textos = teste::Textos(teste::Preparar(r));
-    teste::Retratar(teste::Preparar(r), QStringLiteral("frxEntrega"));
+    const QStringList textos = impresso::Textos(impresso::Preparar(r));
+    impresso::Retratar(impresso::Preparar(r), QStringLiteral("frxEntrega"));
     for (const char* t : {"Nº: 10", "05/03/2026 10:00", "Motoboy: CARLOS MOTOBOY", "Maria", "1199", "Produtos", "Acésc.",
                           "Conferido", "TOTAL :", "99,00", "TOTAL TAXA:", "10,00", "QTD ENTREGA : 2", "De: " "01/03/2026 00:00:00"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
@@ -159,9 +159,9 @@ TEST_F(RelatoriosPeriodo, PagamentoDetalhadoDeUmaForma) {
     EXPECT_EQ(Coluna(q, "tipo"), (QStringList{QStringLiteral("MESA"), QStringLiteral("ENTREGA")}));
     EXPECT_EQ(Coluna(q, "cliente"), (QStringList{QStringLiteral("Paulo"), QStringLiteral("Maria")}));
     EXPECT_EQ(Coluna(q, "datahorainsercao").first().left(16), QStringLiteral("02/03/2026 19:58"));
-    const auto pronto = teste::Preparar(r);
-    teste::Retratar(pronto, QStringLiteral("frxPagamentoDetalhado"));
-    const QStringList textos = teste::Textos(pronto);
+    const auto pronto = impresso::Preparar(r);
+    impresso::Retratar(pronto, QStringLiteral("frxPagamentoDetalhado"));
+    const QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"PAGAMENTO DETALHADO", "CARTAO", "MESA", "ENTREGA", "TOTAL :", "80,00", "50,00"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(textos.contains(QStringLiteral("20,00")));
@@ -225,17 +225,17 @@ TEST_F(ProdutosPorTipo, RotulosPelosTiposMarcados) {
     TDMRelatorioRest::TOpcoesTipoMovimento o;
     auto r = dm.MontarProdutoPorTipoMovimento(Inicio, Fim, false, 0, o);
     EXPECT_EQ(r.nome(), QStringLiteral("frxProdutoPorTipoMovimento"));
-    auto pronto = teste::Preparar(r);
-    teste::Retratar(pronto, QStringLiteral("frxProdutoPorTipoMovimento"));
-    QStringList textos = teste::Textos(pronto);
+    auto pronto = impresso::Preparar(r);
+    impresso::Retratar(pronto, QStringLiteral("frxProdutoPorTipoMovimento"));
+    QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Produtos Por Tipo Movimento", "MESA", "TOTAL MESA", "130,00", "TOTAL BALCAO", "32,00"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
     o.SemValores = true;
     r = dm.MontarProdutoPorTipoMovimento(Inicio, Fim, false, 0, o);
     EXPECT_EQ(r.nome(), QStringLiteral("frxProdutoPorTipoMovimentoSemValor"));
-    pronto = teste::Preparar(r);
-    teste::Retratar(pronto, QStringLiteral("frxProdutoPorTipoMovimentoSemValor"));
-    textos = teste::Textos(pronto);
+    pronto = impresso::Preparar(r);
+    impresso::Retratar(pronto, QStringLiteral("frxProdutoPorTipoMovimentoSemValor"));
+    textos = impresso::Textos(pronto);
     EXPECT_FALSE(textos.contains(QStringLiteral("130,00")));
     EXPECT_TRUE(textos.contains(QStringLiteral("PIZZA")));
 }
@@ -248,9 +248,9 @@ TEST_F(ProdutosPorTipo, ProdutosMesaPorVendedor) {
     auto& q = dm.Conjunto(QStringLiteral("QProdutoMesaPorVendedor"));
     EXPECT_EQ(Coluna(q, "nome"), (QStringList{QStringLiteral("ANA"), QStringLiteral("JOAO")}));
     EXPECT_EQ(Coluna(q, "valortotal").last(), QStringLiteral("120"));
-    auto pronto = teste::Preparar(r);
-    teste::Retratar(pronto, QStringLiteral("frxProdutoMesaPorVendedor"));
-    QStringList textos = teste::Textos(pronto);
+    auto pronto = impresso::Preparar(r);
+    impresso::Retratar(pronto, QStringLiteral("frxProdutoMesaPorVendedor"));
+    QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Produtos Mesa - Por Vendedor", "TOTAL: JOAO", "120,00", "TOTAL: ANA", "10,00"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
 
@@ -260,9 +260,9 @@ TEST_F(ProdutosPorTipo, ProdutosMesaPorVendedor) {
     auto& d = dm.Conjunto(QStringLiteral("QProdutoMesaPorVendedorDetalhado"));
     EXPECT_EQ(Coluna(d, "quantidade"), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(Coluna(d, "mesa"), (QStringList(3, QStringLiteral("7"))));
-    pronto = teste::Preparar(r);
-    teste::Retratar(pronto, QStringLiteral("frxProdutoMesaPorVendedorDetalhado"));
-    textos = teste::Textos(pronto);
+    pronto = impresso::Preparar(r);
+    impresso::Retratar(pronto, QStringLiteral("frxProdutoMesaPorVendedorDetalhado"));
+    textos = impresso::Textos(pronto);
     for (const char* t : {"D/H Lançamento", "D/H Impressão", "02/03 19:00", "02/03 19:01"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
 }
@@ -325,9 +325,9 @@ TEST_F(RankingELucro, RankingDeEntregas) {
     EXPECT_EQ(Coluna(q, "total_entregas"), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     auto r = dm.MontarRankingEntregas(QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"), 0);
     EXPECT_EQ(Coluna(q, "razaosocialnome").first(), QStringLiteral("Maria"));
-    const auto pronto = teste::Preparar(r);
-    teste::Retratar(pronto, QStringLiteral("frxRankingEntregas"));
-    const QStringList textos = teste::Textos(pronto);
+    const auto pronto = impresso::Preparar(r);
+    impresso::Retratar(pronto, QStringLiteral("frxRankingEntregas"));
+    const QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Relatório de Ranking Entregas", "Código", "Nome Cliente", "Total Entregas", "6", "Cantina Bella"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
 
@@ -369,8 +369,8 @@ TEST_F(RankingELucro, LucratividadePorProduto) {
         EXPECT_NEAR(q.FieldByName(QStringLiteral("perclucro")).AsFloat(), e.perc, 1e-6) << i;
     }
     q.SetIndexFieldNames(QStringLiteral("lucro"));
-    const auto pronto = teste::Preparar(r);
-    teste::Retratar(pronto, QStringLiteral("frxRelatorioLucratividade"));
+    const auto pronto = impresso::Preparar(r);
+    impresso::Retratar(pronto, QStringLiteral("frxRelatorioLucratividade"));
     EXPECT_DOUBLE_EQ(pronto.tamanho.width(), 297);
     EXPECT_DOUBLE_EQ(pronto.tamanho.height(), 210);
     QList<QColor> sombras;
@@ -381,7 +381,7 @@ TEST_F(RankingELucro, LucratividadePorProduto) {
     EXPECT_EQ(sombras[0], QColor(0xEB, 0xEB, 0xEB));
     EXPECT_NE(sombras[1], QColor(0xEB, 0xEB, 0xEB));
     EXPECT_EQ(sombras[2], QColor(0xEB, 0xEB, 0xEB));
-    const QStringList textos = teste::Textos(pronto);
+    const QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Relátorio Lucro Restaurante", "02/04/2026 09:30:00", "Razão Social: ", "IE/RG: ", "123.456.789",
                           "% Lucro", "200,0000", "R$ 20,0000", "Qtd. Total Vendido:", "5", "Valor Total Vendido:",
                           "R$ 118,00", "Lucro Total:", "R$ 98,00"})
@@ -415,9 +415,9 @@ TEST_F(RankingELucro, ExtratoDoMensalista) {
     EXPECT_DOUBLE_EQ(v("vencida"), 25);
     EXPECT_DOUBLE_EQ(v("totalpago"), 30);
     EXPECT_DOUBLE_EQ(v("saldo_disponivel"), 300 - 65);
-    const auto pronto = teste::Preparar(r);
-    teste::Retratar(pronto, QStringLiteral("frxMensalista"));
-    const QStringList textos = teste::Textos(pronto);
+    const auto pronto = impresso::Preparar(r);
+    impresso::Retratar(pronto, QStringLiteral("frxMensalista"));
+    const QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Data Movimentação", "De: 01/03/2026", "Até: 31/03/2026", "Maria",
                           "DATA         TIPO                         VALOR", "02/03/2026", "RECARGA DE SALDO", "100,00",
                           "LIMITE..............:", "300,00", "DISPONÍVEL....:", "235,00"})

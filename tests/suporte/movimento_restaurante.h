@@ -37,8 +37,8 @@ inline TMesRestaurante SemearMesRestaurante(bd::Conexao& c, const TParametrosSem
     exec("insert into vendedor (codvendedor, nome, codfuncionario) values (901, 'JOAO', 901), (902, 'ANA', 902), "
          "(903, 'CARLOS MOTOBOY', 903)");
     exec("insert into cliente (codcliente, razaosocialnome, telefone, limite) values "
-         "(801, 'consumidor Final', null, 0), (802, 'Maria Souza', '(11) 98888-1111', 500), "
-         "(803, 'Pedro Lima', '(11) 97777-2222', 0), (804, null, null, null)");
+         "(801, 'consumidor Final', null, 0), (802, 'Maria Souza', '11988881111', 500), "
+         "(803, 'Pedro Lima', '11977772222', 0), (804, null, null, null)");
     exec("insert into grupo (codgrupo, nomegrupo) values (601, 'COZINHA'), (602, 'BAR')");
     exec("insert into produto (codproduto, descricao, codgrupo, custoreal, quantidade) values "
          "(601, 'PIZZA CALABRESA', 601, 20, 40), (602, 'SUCO DE LARANJA', 602, 0, 15), "
