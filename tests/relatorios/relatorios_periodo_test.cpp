@@ -331,6 +331,12 @@ TEST_F(RankingELucro, RankingDeEntregas) {
     for (const char* t : {"Relatório de Ranking Entregas", "Código", "Nome Cliente", "Total Entregas", "6", "Cantina Bella"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
 
+    // Without an issuer the report still prints, with an empty heading.
+    conn().executar(QStringLiteral("delete from emitente"));
+    const QStringList semEmitente = impresso::Textos(
+        impresso::Preparar(dm.MontarRankingEntregas(QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"), 0)));
+    EXPECT_TRUE(semEmitente.contains(QStringLiteral("Zeca")));
+    EXPECT_FALSE(semEmitente.contains(QStringLiteral("Cantina Bella")));
     EXPECT_EQ(Recusa([&] { dm.MontarRankingEntregas(QStringLiteral("31/02/2026"), QStringLiteral("31/03/2026"), 0); }),
               QStringLiteral("Data Invalida!"));
     EXPECT_EQ(Recusa([&] { dm.MontarRankingEntregas(QStringLiteral("01/05/2026"), QStringLiteral("31/05/2026"), 0); }),
