@@ -100,30 +100,34 @@ QString DetalhamentoPagamento() {
     return SqlPagamentoDetalhado(QStringLiteral("fp.codformapagamento = cast(:codformapagamento as integer)"), true);
 }
 
+namespace {
+// Valid items of closed table orders in the period, of one waiter's
+// employee when codfuncionario > 0.
+QString ItensMesaPorVendedor() {
+    return QStringLiteral(
+               "from produtopedido i join pedido p on p.codpedido = i.codpedido "
+               "join vendedor v on v.codvendedor = i.codvendedor left join produto pr on pr.codproduto = i.codproduto "
+               "left join mesa m on m.codmesa = p.codmesa "
+               "where %1 and %2 and (coalesce(cast(:codfuncionario as integer), 0) <= 0 "
+               "or v.codfuncionario = cast(:codfuncionario as integer)) ")
+        .arg(sql::ItemMesaValido(A("i"), A("p")), Per("p.datahorafechamento"));
+}
+} // namespace
+
 QString ProdutoMesaPorVendedor() {
     return QStringLiteral(
                "select v.codvendedor, coalesce(trim(v.nome), '') as nome, i.codproduto, pr.descricao, "
-               "sum(coalesce(i.valortotal, 0)) as valortotal, sum(coalesce(i.quantidade, 0)) as quantidade "
-               "from produtopedido i join pedido p on p.codpedido = i.codpedido "
-               "join vendedor v on v.codvendedor = i.codvendedor left join produto pr on pr.codproduto = i.codproduto "
-               "where %1 and %2 and (coalesce(cast(:codfuncionario as integer), 0) <= 0 "
-               "or v.codfuncionario = cast(:codfuncionario as integer)) "
-               "group by v.codvendedor, v.nome, i.codproduto, pr.descricao "
-               "order by nome, pr.descricao, i.codproduto")
-        .arg(sql::ItemMesaValido(A("i"), A("p")), Per("p.datahorafechamento"));
+               "sum(coalesce(i.valortotal, 0)) as valortotal, sum(coalesce(i.quantidade, 0)) as quantidade %1"
+               "group by v.codvendedor, v.nome, i.codproduto, pr.descricao order by nome, pr.descricao, i.codproduto")
+        .arg(ItensMesaPorVendedor());
 }
 
 QString ProdutoMesaPorVendedorDetalhado() {
     return QStringLiteral(
                "select m.nome as mesa, v.codvendedor, coalesce(trim(v.nome), '') as nome, i.codproduto, pr.descricao, "
-               "coalesce(i.quantidade, 0) as quantidade, i.datahorainsercao, i.datahoraimpressao "
-               "from produtopedido i join pedido p on p.codpedido = i.codpedido "
-               "join vendedor v on v.codvendedor = i.codvendedor left join produto pr on pr.codproduto = i.codproduto "
-               "left join mesa m on m.codmesa = p.codmesa "
-               "where %1 and %2 and (coalesce(cast(:codfuncionario as integer), 0) <= 0 "
-               "or v.codfuncionario = cast(:codfuncionario as integer)) "
+               "coalesce(i.quantidade, 0) as quantidade, i.datahorainsercao, i.datahoraimpressao %1"
                "order by nome, i.datahorainsercao, i.codpedido, i.sequencia")
-        .arg(sql::ItemMesaValido(A("i"), A("p")), Per("p.datahorafechamento"));
+        .arg(ItensMesaPorVendedor());
 }
 
 QString ProdutoPorTipoMovimento() {

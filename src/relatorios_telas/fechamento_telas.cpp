@@ -164,29 +164,41 @@ bool PreencherPeriodoPorCaixa(bd::Conexao& c, QLineEdit* inicio, QLineEdit* fim,
     return true;
 }
 
+TCamposPeriodo MontarCamposPeriodo(QWidget* dono, QVBoxLayout* v) {
+    TCamposPeriodo c;
+    auto* p = new QGridLayout;
+    c.Inicio = new QLineEdit(dono);
+    c.Fim = new QLineEdit(dono);
+    for (auto* e : {c.Inicio, c.Fim}) {
+        e->setInputMask(QStringLiteral("00/00/0000 00:00:00"));
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24);
+    }
+    c.Caixas = new QPushButton(QStringLiteral("Caixas..."), dono);
+    c.Caixas->setToolTip(QStringLiteral("Preencher o período pelos caixas"));
+    c.Caixas->setAutoDefault(false);
+    p->addWidget(new QLabel(QStringLiteral("Data Inicial"), dono), 0, 0);
+    p->addWidget(c.Inicio, 0, 1);
+    p->addWidget(new QLabel(QStringLiteral("Data Final"), dono), 1, 0);
+    p->addWidget(c.Fim, 1, 1);
+    p->addWidget(c.Caixas, 0, 2, 2, 1);
+    v->addLayout(p);
+    c.Periodo = new QCheckBox(T("Entre o Horário Informado"), dono);
+    c.Periodo->setObjectName(QStringLiteral("cbPeriodo"));
+    v->addWidget(c.Periodo);
+    return c;
+}
+
 TFRelFechamento::TFRelFechamento(bd::Conexao& c, TDMRelatorioRest& dm, QWidget* APai)
     : QDialog(APai), m_c(c), m_dm(dm) {
     setObjectName(QStringLiteral("FRelFechamento"));
     setWindowTitle(T("Relatório Fechamento"));
     setWindowFlag(Qt::Tool);
     auto* v = new QVBoxLayout(this);
-    auto* p = new QGridLayout;
-    edtInicio = new QLineEdit(this);
-    edtFim = new QLineEdit(this);
-    for (auto* e : {edtInicio, edtFim})
-        e->setInputMask(QStringLiteral("00/00/0000 00:00:00"));
-    btnCaixas = new QPushButton(QStringLiteral("Caixas..."), this);
-    btnCaixas->setToolTip(QStringLiteral("Preencher o período pelos caixas"));
-    btnCaixas->setAutoDefault(false);
-    p->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 0, 0);
-    p->addWidget(edtInicio, 0, 1);
-    p->addWidget(new QLabel(QStringLiteral("Data Final"), this), 1, 0);
-    p->addWidget(edtFim, 1, 1);
-    p->addWidget(btnCaixas, 0, 2, 2, 1);
-    v->addLayout(p);
-    cbPeriodo = new QCheckBox(T("Entre o Horário Informado"), this);
-    cbPeriodo->setObjectName(QStringLiteral("cbPeriodo"));
-    v->addWidget(cbPeriodo);
+    const TCamposPeriodo campos = MontarCamposPeriodo(this, v);
+    edtInicio = campos.Inicio;
+    edtFim = campos.Fim;
+    btnCaixas = campos.Caixas;
+    cbPeriodo = campos.Periodo;
     auto* g = new QGroupBox(QStringLiteral(" Exibir "), this);
     auto* gg = new QGridLayout(g);
     const auto& caixas = CaixasSecoesFechamento();

@@ -18,6 +18,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace mesalto::bd { class Conexao; }
 
@@ -57,6 +58,16 @@ private:
     QPushButton *btnConfirmar, *btnCancelar;
     QList<int> m_codigos;
 };
+
+// The period part every report dialog starts with: start and end edits
+// (mask "00/00/0000 00:00:00"), the till-session button beside them and
+// "Entre o Horário Informado", added to `v`.
+struct TCamposPeriodo {
+    QLineEdit *Inicio, *Fim;
+    QPushButton* Caixas;
+    QCheckBox* Periodo;
+};
+TCamposPeriodo MontarCamposPeriodo(QWidget* dono, QVBoxLayout* v);
 
 // Asks for the ticked sessions: nothing when the picker was not confirmed.
 using TSeletorSessoes = std::function<std::optional<QList<int>>(bd::Conexao&)>;

@@ -85,24 +85,11 @@ TFRelPeriodo::TFRelPeriodo(bd::Conexao& c, TDMRelatorioRest& dm, const QString& 
     setWindowTitle(titulo);
     setWindowFlag(Qt::Tool);
     auto* v = new QVBoxLayout(this);
-    auto* p = new QGridLayout;
-    edtInicio = new QLineEdit(this);
-    edtFim = new QLineEdit(this);
-    for (auto* e : {edtInicio, edtFim}) {
-        e->setInputMask(QStringLiteral("00/00/0000 00:00:00"));
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24);
-    }
-    btnCaixas = Botao(QStringLiteral("Caixas..."), this);
-    btnCaixas->setToolTip(T("Preencher o período pelos caixas"));
-    p->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 0, 0);
-    p->addWidget(edtInicio, 0, 1);
-    p->addWidget(new QLabel(QStringLiteral("Data Final"), this), 1, 0);
-    p->addWidget(edtFim, 1, 1);
-    p->addWidget(btnCaixas, 0, 2, 2, 1);
-    v->addLayout(p);
-    cbPeriodo = new QCheckBox(T("Entre o Horário Informado"), this);
-    cbPeriodo->setObjectName(QStringLiteral("cbPeriodo"));
-    v->addWidget(cbPeriodo);
+    const TCamposPeriodo campos = MontarCamposPeriodo(this, v);
+    edtInicio = campos.Inicio;
+    edtFim = campos.Fim;
+    btnCaixas = campos.Caixas;
+    cbPeriodo = campos.Periodo;
     m_corpo = new QVBoxLayout;
     v->addLayout(m_corpo);
     m_botoes = new QHBoxLayout;

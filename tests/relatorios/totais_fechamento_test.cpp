@@ -3,6 +3,7 @@
 #include "plataforma/dados/consulta.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
+#include "fixture_fechamento.h"
 #include "relatorio_pronto.h"
 #include "suporte/banco_teste.h"
 #include "suporte/movimento_restaurante.h"
@@ -25,29 +26,11 @@ const char* const PedidosFechados = "(select * from pedido where fechado and can
                                     "datahorafechamento $P)";
 const char* const EntregasFechadas = "(select * from entrega where status = 'Fechada' and datahorafechamento $P)";
 
-class TotaisFechamento : public teste::TesteComBanco {
+class TotaisFechamento : public FechamentoRestaurante {
 protected:
     void SetUp() override {
-        TesteComBanco::SetUp();
-        conn().executar(QStringLiteral("delete from configuracao"));
-        conn().executar(QStringLiteral("delete from formapagamento"));
-        conn().executar(QStringLiteral(
-                            "insert into formapagamento (codformapagamento, descricao, tipotratamento, cartao, taxaadm, "
-                            "exibirdetalhamentorestaurante) values (1, 'DINHEIRO', :v, false, 0, false), "
-                            "(2, 'CREDITO', 'Cartao', true, 5, true)"),
-                        {{QStringLiteral("v"), U("À Vista")}});
-        conn().executar(QStringLiteral("insert into caixa (codcaixa, numerocaixa, restaurante) values (1, 1, true)"));
-        conn().executar(QStringLiteral("insert into emitente (razaosocial, cnpjcpf) values ('Cantina Bella', "
-                                       "'12.345.678/0001-90')"));
+        FechamentoRestaurante::SetUp();
         teste::SemearMesRestaurante(conn());
-    }
-    double Valor(const QString& sql) { return conn().executar(sql).valor(0, 0).toDouble(); }
-    double Soma(TDMRelatorioRest& dm, const QString& conjunto, const QString& campo) {
-        auto& q = dm.Conjunto(conjunto);
-        double s = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            s += q.FieldByName(campo).AsFloat();
-        return s;
     }
 };
 

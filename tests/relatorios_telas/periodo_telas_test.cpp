@@ -9,6 +9,7 @@
 #include "shell/dialogos.h"
 #include "shell/principal_servicos.h"
 #include "suporte/banco_teste.h"
+#include "apoio_telas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,22 +27,8 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/relatorios_telas"));
-    QDir().mkpath(pasta);
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
-
-void Mostrar(QWidget* w) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(13);
-    QApplication::setFont(f);
-    w->show();
-    QApplication::setActiveWindow(w);
-    QTest::qWait(10);
-}
+using telas_teste::Mostrar;
+using telas_teste::Retratar;
 
 class TelasPeriodo : public teste::TesteComBanco {
 protected:
