@@ -1,6 +1,7 @@
 #include "relatorios/dm_relatorio_rest.h"
 #include "relatorios/planilha_abc.h"
 #include "plataforma/bd/conexao.h"
+#include "relatorio_pronto.h"
 #include "suporte/banco_teste.h"
 
 #include <QDir>
@@ -181,6 +182,19 @@ protected:
     }
     QTemporaryDir pasta;
 };
+
+// The printed curve: shares accumulated, classes, totals.
+TEST_F(ExportacaoCurvaABC, ModeloImpresso) {
+    TDMRelatorioRest dm(conn());
+    // The laid-out pages point into the template: it must outlive them.
+    const auto r = dm.MontarCurvaABC(U("01/03/2026 00:00:00"), U("31/03/2026 23:59:59"), false, QStringLiteral("Valor"), 0);
+    const auto pronto = impresso::Preparar(r);
+    impresso::Retratar(pronto, QStringLiteral("Curva_ABC"));
+    const QStringList textos = impresso::Textos(pronto);
+    for (const char* t : {"Relatório de Vendas - Curva ABC", "Por Valores", "PIZZA", "50,000", "80", "100", "A", "B",
+                          "C", "Valor Total:", "QTD Total:"})
+        EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
+}
 
 // Every group is exported, by quantity when asked; the save dialog's path
 // is used, a cancel writes nothing and an unwritable path keeps the file.
