@@ -401,32 +401,34 @@ TEST_F(RankingELucro, LucratividadePorProduto) {
 TEST_F(RankingELucro, ExtratoDoMensalista) {
     Executar(U(
         "insert into pedido (codpedido, fechado, cancelado, datahorafechamento) values "
-        "(1, true, false, '2026-03-05 20:00'), (2, true, false, '2026-03-02 13:00'), (3, true, false, '2026-02-20 13:00');"
+        "(1, true, false, '2026-03-05 20:00'), (2, true, false, '2026-03-02 13:00'), (3, true, false, '2026-02-20 13:00'), "
+        "(4, true, false, '2026-03-31 18:00');"
         "insert into contasareceber (codcontasarecebeer, codcliente, codpedido, valor, valorrecebido, datavencimento, "
         "datarecebido) values (1, 1, 1, 40, 0, '2026-04-10', null), (2, 1, 2, 25, 0, '2026-03-30', null), "
-        "(3, 1, 3, 30, 30, '2026-03-10', '2026-03-09');"
+        "(3, 1, 3, 30, 30, '2026-03-10', '2026-03-09'), (4, 1, 4, 10, 0, '2026-04-20', null);"
         "insert into operadordecaixa (codcaixa, tipo, valoroperacao, fechamento, datahoraaberutra, codcliente) values "
         "(1, 'Recarga', 100, false, '2026-03-02 13:00', 1), (1, 'Recarga', 50, false, '2026-04-02 13:00', 1)"));
     TDMRelatorioRest dm(conn());
     RelogioFixo relogio(QDateTime(QDate(2026, 4, 1), QTime(10, 0)));
     auto r = dm.MontarMensalista(1, QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"));
     auto& corpo = dm.Conjunto(QStringLiteral("QMensalistaCorpo"));
+    // The end typed as a day alone takes in all of it.
     EXPECT_EQ(Coluna(corpo, "tipo"), (QStringList{QStringLiteral("RECARGA DE SALDO"), QStringLiteral("CONSUMO"),
-                                                  QStringLiteral("CONSUMO")}));
+                                                  QStringLiteral("CONSUMO"), QStringLiteral("CONSUMO")}));
     auto& rodape = dm.Conjunto(QStringLiteral("QMensalistaRodape"));
     rodape.First();
     const auto v = [&](const char* c) { return rodape.FieldByName(U(c)).AsFloat(); };
-    EXPECT_DOUBLE_EQ(v("totalaberto"), 65);
-    EXPECT_DOUBLE_EQ(v("avencer"), 40);
+    EXPECT_DOUBLE_EQ(v("totalaberto"), 75);
+    EXPECT_DOUBLE_EQ(v("avencer"), 50);
     EXPECT_DOUBLE_EQ(v("vencida"), 25);
     EXPECT_DOUBLE_EQ(v("totalpago"), 30);
-    EXPECT_DOUBLE_EQ(v("saldo_disponivel"), 300 - 65);
+    EXPECT_DOUBLE_EQ(v("saldo_disponivel"), 300 - 75);
     const auto pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("frxMensalista"));
     const QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Data Movimentação", "De: 01/03/2026", "Até: 31/03/2026", "Maria",
                           "DATA         TIPO                         VALOR", "02/03/2026", "RECARGA DE SALDO", "100,00",
-                          "LIMITE..............:", "300,00", "DISPONÍVEL....:", "235,00"})
+                          "LIMITE..............:", "300,00", "DISPONÍVEL....:", "225,00"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
 
     dm.MontarMensalista(2, QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"));
