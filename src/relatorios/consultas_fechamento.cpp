@@ -28,6 +28,34 @@ QString ItensMesaPeriodo() {
         .arg(sql::ItemMesaValido(A("i"), A("p")), Per("p.datahorafechamento"));
 }
 
+} // namespace
+
+QString SqlPagamentoDetalhado(const QString& filtroForma, bool comInsercao) {
+    const QString pedidoPer = sql::PedidoFechado(A("p")) + QStringLiteral(" and ") + Per("p.datahorafechamento");
+    const QString entregaPer = sql::EntregaFechada(A("e")) + QStringLiteral(" and ") + Per("e.datahorafechamento");
+    const QString insercao = comInsercao ? QStringLiteral(", pg.datahorainsercao") : QString();
+    return QStringLiteral(
+               "select tipo, numero, valor, descricao, cliente%9 from ("
+               "select 'MESA' as tipo, m.nome as numero, null::integer as ordem, %1 as valor, fp.descricao, "
+               "case when p.codcliente is not null then c.razaosocialnome else pg.nomepagador end as cliente%7 "
+               "from pagamentoparcial pg join pedido p on p.codpedido = pg.codpedido "
+               "join formapagamento fp on fp.codformapagamento = pg.codformapagamento "
+               "left join mesa m on m.codmesa = p.codmesa left join cliente c on c.codcliente = p.codcliente "
+               "where %2 and %8 and %3 "
+               "union all select %4, cast(%5 as text), %5, %1, fp.descricao, "
+               "case when e.codcliente is not null then c.razaosocialnome else pg.nomepagador end%7 "
+               "from pagamentoparcial pg join entrega e on e.codentrega = pg.codentrega "
+               "join formapagamento fp on fp.codformapagamento = pg.codformapagamento "
+               "left join cliente c on c.codcliente = e.codcliente "
+               "where %2 and %8 and %6) x "
+               "order by tipo desc, ordem, numero%9")
+        .arg(sql::PagoLiquido(A("pg")), sql::PagamentoValido(A("pg")), pedidoPer, sql::TipoEntrega(A("e")),
+             sql::NumeroEntrega(A("e")), entregaPer, insercao, filtroForma,
+             comInsercao ? QStringLiteral(", datahorainsercao") : QString());
+}
+
+namespace {
+
 std::vector<TConsultaFechamento> Montar() {
     using S = TSecaoFechamento;
     const QString pedidoPer = sql::PedidoFechado(A("p")) + QStringLiteral(" and ") + Per("p.datahorafechamento");
@@ -165,23 +193,7 @@ std::vector<TConsultaFechamento> Montar() {
                                 "trim(coalesce(i.motivocancelamento, '')) order by pr.descricao, %2, motivo")
                      .arg(Per("p.datahorafechamento"), sql::OrdemMesa(A("m")))});
     c.push_back({QStringLiteral("PagamentoDetalhado"), S::PagamentoDetalhado,
-                 QStringLiteral(
-                     "select tipo, numero, valor, descricao, cliente from ("
-                     "select 'MESA' as tipo, m.nome as numero, null::integer as ordem, %1 as valor, fp.descricao, "
-                     "case when p.codcliente is not null then c.razaosocialnome else pg.nomepagador end as cliente "
-                     "from pagamentoparcial pg join pedido p on p.codpedido = pg.codpedido "
-                     "join formapagamento fp on fp.codformapagamento = pg.codformapagamento "
-                     "left join mesa m on m.codmesa = p.codmesa left join cliente c on c.codcliente = p.codcliente "
-                     "where %2 and coalesce(fp.exibirdetalhamentorestaurante, false) and %3 "
-                     "union all select %4, cast(%5 as text), %5, %1, fp.descricao, "
-                     "case when e.codcliente is not null then c.razaosocialnome else pg.nomepagador end "
-                     "from pagamentoparcial pg join entrega e on e.codentrega = pg.codentrega "
-                     "join formapagamento fp on fp.codformapagamento = pg.codformapagamento "
-                     "left join cliente c on c.codcliente = e.codcliente "
-                     "where %2 and coalesce(fp.exibirdetalhamentorestaurante, false) and %6) x "
-                     "order by tipo desc, ordem, numero")
-                     .arg(sql::PagoLiquido(A("pg")), sql::PagamentoValido(A("pg")), pedidoPer, sql::TipoEntrega(A("e")),
-                          sql::NumeroEntrega(A("e")), entregaPer)});
+                 SqlPagamentoDetalhado(QStringLiteral("coalesce(fp.exibirdetalhamentorestaurante, false)"), false)});
     c.push_back({QStringLiteral("PedidoComissaoZerada"), S::PedidoComissaoZerada,
                  QStringLiteral("select m.nome as numero, p.motivocomissaozerada, coalesce(p.valortotalgeral, 0) as "
                                 "valortotalgeral from pedido p left join mesa m on m.codmesa = p.codmesa "

@@ -17,4 +17,9 @@ struct TConsultaFechamento {
 // In the order printed.
 const std::vector<TConsultaFechamento>& ConsultasFechamento();
 
+// Net payments of closed table orders and deliveries of the period whose
+// method passes `filtroForma` (SQL on alias fp), by kind descending and
+// number; with the payment's insertion time when asked.
+QString SqlPagamentoDetalhado(const QString& filtroForma, bool comInsercao);
+
 } // namespace mesalto::relatorios

@@ -14,8 +14,6 @@ static void registrarModelosRelatorios() { Q_INIT_RESOURCE(relatorios); }
 
 namespace mesalto::relatorios {
 
-namespace {
-
 relatorio::Relatorio CarregarModelo(const QString& nome) {
     static const bool registrados = (registrarModelosRelatorios(), true);
     (void)registrados;
@@ -25,8 +23,6 @@ relatorio::Relatorio CarregarModelo(const QString& nome) {
     return relatorio::Relatorio::carregar(caminho);
 }
 
-} // namespace
-
 TDMRelatorioRest::TDMRelatorioRest(bd::Conexao& c) : m_c(c) {
     for (const auto& q : ConsultasFechamento()) {
         auto consulta = std::make_unique<dados::Consulta>(c);
@@ -34,7 +30,7 @@ TDMRelatorioRest::TDMRelatorioRest(bd::Conexao& c) : m_c(c) {
         m_consultas[q.Conjunto] = std::move(consulta);
     }
     auto emitente = std::make_unique<dados::Consulta>(c);
-    emitente->SetSQL(QStringLiteral("select razaosocial, cnpjcpf from emitente order by codemitente limit 1"));
+    emitente->SetSQL(QStringLiteral("select razaosocial, cnpjcpf, inscricaoestadualrg from emitente order by codemitente limit 1"));
     m_consultas[QStringLiteral("Emitente")] = std::move(emitente);
 }
 

@@ -4,13 +4,14 @@
 
 #include "relatorios/consultas_fechamento.h"
 #include "relatorios/regras_fechamento.h"
+#include "relatorios/regras_relatorios.h"
 
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
 
-namespace mesalto::bd { class Conexao; }
+namespace mesalto::bd { class Conexao; class Parametros; }
 namespace mesalto::dados { class Consulta; class ConjuntoDados; }
 namespace mesalto::relatorio { class Relatorio; }
 
@@ -38,18 +39,77 @@ public:
                              int CodGrupo, bool Pdf);
     relatorio::Relatorio MontarCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo, const QString& Tipo,
                                         int CodGrupo);
+    // The ABC curve of every group as a spreadsheet, at the path the save
+    // dialog gives; "" when the operator cancelled (nothing written).
+    // ErroRelatorioRest for a bad period or a path that cannot be written.
+    QString ExportarCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo, const QString& Tipo);
+
+    // Delivery list of one status ("Aberta", "Fechada", "Encaminhado") and
+    // courier (0: all).
+    void ImprimirRelEntrega(const QString& Inicio, const QString& Fim, bool Periodo, int CodFuncionario,
+                            const QString& Status);
+    relatorio::Relatorio MontarRelEntrega(const QString& Inicio, const QString& Fim, bool Periodo,
+                                          int CodFuncionario, const QString& Status);
+    // Payments of one method; "Selecione uma Forma de Pagamento" for code 0.
+    void ImprimirPagamentoDetalhado(const QString& Inicio, const QString& Fim, bool Periodo, int CodFormaPagamento);
+    relatorio::Relatorio MontarPagamentoDetalhado(const QString& Inicio, const QString& Fim, bool Periodo,
+                                                  int CodFormaPagamento);
+    // Table products per waiter (employee 0: all), summed or one per item.
+    void ImprimirProdutoMesaPorVendedor(const QString& Inicio, const QString& Fim, bool Periodo, int CodFuncionario,
+                                        bool Detalhado);
+    relatorio::Relatorio MontarProdutoMesaPorVendedor(const QString& Inicio, const QString& Fim, bool Periodo,
+                                                      int CodFuncionario, bool Detalhado);
+    // Products per kind of order ("Mesa", "Entrega", "Balcão" ticked).
+    struct TOpcoesTipoMovimento {
+        bool Mesa = true, Entrega = true, Balcao = true;
+        bool SemValores = false;
+    };
+    void ImprimirProdutoPorTipoMovimento(const QString& Inicio, const QString& Fim, bool Periodo, int CodGrupo,
+                                         const TOpcoesTipoMovimento& Opcoes);
+    relatorio::Relatorio MontarProdutoPorTipoMovimento(const QString& Inicio, const QString& Fim, bool Periodo,
+                                                       int CodGrupo, const TOpcoesTipoMovimento& Opcoes);
+
+    // Ranking of customers by closed deliveries requested in the days typed
+    // (dd/mm/yyyy), ordered by OrdemRanking. "Data Invalida!", "Não existe
+    // Registros nesse período!".
+    void ImprimirRankingEntregas(const QString& DataInicial, const QString& DataFinal, int Ordem);
+    relatorio::Relatorio MontarRankingEntregas(const QString& DataInicial, const QString& DataFinal, int Ordem);
+    // Profit per product sold in the days typed, ordered by OrdemLucratividade.
+    void ImprimirLucratividade(const QString& DataInicial, const QString& DataFinal, int Ordem);
+    relatorio::Relatorio MontarLucratividade(const QString& DataInicial, const QString& DataFinal, int Ordem);
+
+    // The monthly customer's statement between two typed texts (a date alone
+    // as the end covers its whole day), for the statement form.
+    relatorio::Relatorio MontarMensalista(int CodCliente, const QString& Inicio, const QString& Fim);
+    void ImprimirMensalista(int CodCliente, const QString& Inicio, const QString& Fim);
+
+    // A lookup list reopened at its first row: "QFuncionario", "QVendedor",
+    // "QGrupo", "QListaFP", "QListaCliente".
+    dados::Consulta& AbrirLista(const QString& Nome);
+
     // A dataset of the last run, by the template's name.
     dados::Consulta& Conjunto(const QString& Nome);
 
     // The preview (replaced in tests).
     std::function<void(relatorio::Relatorio&)> Visualizar;
+    // The save dialog (title, filter, default suffix): the chosen path, or
+    // "" when cancelled. Without one nothing is exported.
+    std::function<QString(const QString& Titulo, const QString& Filtro, const QString& Extensao)> EscolherArquivo;
 
 private:
     bd::Conexao& m_c;
     void Exibir(relatorio::Relatorio& r);
+    dados::Consulta& Consulta(const QString& Nome, const QString& Sql);
+    dados::Consulta& Abrir(const QString& Nome, const QString& Sql, const bd::Parametros& p);
+    relatorio::Relatorio Modelo(const QString& Nome, const QStringList& Conjuntos, const QString& Inicio,
+                                const QString& Fim);
     std::map<QString, std::unique_ptr<dados::Consulta>> m_consultas;
     std::unique_ptr<dados::ConjuntoDados> m_curva;
 };
+
+// A template by name: "Report/<nome>.json" of the program folder when there
+// is one, else the built-in one.
+relatorio::Relatorio CarregarModelo(const QString& nome);
 
 // The module of the run, created on first use on the report connection.
 void DefinirConexaoRelatorios(bd::Conexao* c);

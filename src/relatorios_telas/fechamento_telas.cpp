@@ -1,5 +1,7 @@
 #include "relatorios_telas/fechamento_telas.h"
 
+#include "relatorios_telas/periodo_telas.h"
+
 #include "plataforma/bd/conexao.h"
 #include "plataforma/bd/parametros.h"
 #include "relatorios/dm_relatorio_rest.h"
@@ -9,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -161,29 +164,41 @@ bool PreencherPeriodoPorCaixa(bd::Conexao& c, QLineEdit* inicio, QLineEdit* fim,
     return true;
 }
 
+TCamposPeriodo MontarCamposPeriodo(QWidget* dono, QVBoxLayout* v) {
+    TCamposPeriodo c;
+    auto* p = new QGridLayout;
+    c.Inicio = new QLineEdit(dono);
+    c.Fim = new QLineEdit(dono);
+    for (auto* e : {c.Inicio, c.Fim}) {
+        e->setInputMask(QStringLiteral("00/00/0000 00:00:00"));
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24);
+    }
+    c.Caixas = new QPushButton(QStringLiteral("Caixas..."), dono);
+    c.Caixas->setToolTip(QStringLiteral("Preencher o período pelos caixas"));
+    c.Caixas->setAutoDefault(false);
+    p->addWidget(new QLabel(QStringLiteral("Data Inicial"), dono), 0, 0);
+    p->addWidget(c.Inicio, 0, 1);
+    p->addWidget(new QLabel(QStringLiteral("Data Final"), dono), 1, 0);
+    p->addWidget(c.Fim, 1, 1);
+    p->addWidget(c.Caixas, 0, 2, 2, 1);
+    v->addLayout(p);
+    c.Periodo = new QCheckBox(T("Entre o Horário Informado"), dono);
+    c.Periodo->setObjectName(QStringLiteral("cbPeriodo"));
+    v->addWidget(c.Periodo);
+    return c;
+}
+
 TFRelFechamento::TFRelFechamento(bd::Conexao& c, TDMRelatorioRest& dm, QWidget* APai)
     : QDialog(APai), m_c(c), m_dm(dm) {
     setObjectName(QStringLiteral("FRelFechamento"));
     setWindowTitle(T("Relatório Fechamento"));
     setWindowFlag(Qt::Tool);
     auto* v = new QVBoxLayout(this);
-    auto* p = new QGridLayout;
-    edtInicio = new QLineEdit(this);
-    edtFim = new QLineEdit(this);
-    for (auto* e : {edtInicio, edtFim})
-        e->setInputMask(QStringLiteral("00/00/0000 00:00:00"));
-    btnCaixas = new QPushButton(QStringLiteral("Caixas..."), this);
-    btnCaixas->setToolTip(QStringLiteral("Preencher o período pelos caixas"));
-    btnCaixas->setAutoDefault(false);
-    p->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 0, 0);
-    p->addWidget(edtInicio, 0, 1);
-    p->addWidget(new QLabel(QStringLiteral("Data Final"), this), 1, 0);
-    p->addWidget(edtFim, 1, 1);
-    p->addWidget(btnCaixas, 0, 2, 2, 1);
-    v->addLayout(p);
-    cbPeriodo = new QCheckBox(T("Entre o Horário Informado"), this);
-    cbPeriodo->setObjectName(QStringLiteral("cbPeriodo"));
-    v->addWidget(cbPeriodo);
+    const TCamposPeriodo campos = MontarCamposPeriodo(this, v);
+    edtInicio = campos.Inicio;
+    edtFim = campos.Fim;
+    btnCaixas = campos.Caixas;
+    cbPeriodo = campos.Periodo;
     auto* g = new QGroupBox(QStringLiteral(" Exibir "), this);
     auto* gg = new QGridLayout(g);
     const auto& caixas = CaixasSecoesFechamento();
@@ -249,17 +264,36 @@ void TFRelFechamento::Gerar() {
 
 void DefinirExibicaoRelFechamento(std::function<void(TFRelFechamento&)> exibir) { g_exibir = std::move(exibir); }
 
-void ChamaRelFechamento(int codfuncionario) {
-    bd::Conexao* c = g_conexao ? g_conexao() : nullptr;
-    if (codfuncionario <= 0 || !c)
-        return;
+bd::Conexao* ConexaoRelatoriosTela() { return g_conexao ? g_conexao() : nullptr; }
+
+TDMRelatorioRest* DMRelatoriosTela() {
+    bd::Conexao* c = ConexaoRelatoriosTela();
+    if (!c)
+        return nullptr;
     // A new login may bring a new report connection.
     if (c != g_conexaoDM) {
         DefinirConexaoRelatorios(c);
         g_conexaoDM = c;
     }
     TDMRelatorioRest* dm = CriarDMRelatorioRest();
-    if (!dm)
+    if (dm && !dm->EscolherArquivo)
+        dm->EscolherArquivo = [](const QString& titulo, const QString& filtro, const QString& extensao) {
+            auto* janela = shell::JanelaPrincipal();
+            QFileDialog d(janela ? janela->Widget() : nullptr, titulo, QString(), filtro);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.setDefaultSuffix(extensao);
+            return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
+                                                                                  : QString();
+        };
+    return dm;
+}
+
+void ChamaRelFechamento(int codfuncionario) {
+    if (codfuncionario <= 0)
+        return;
+    bd::Conexao* c = ConexaoRelatoriosTela();
+    TDMRelatorioRest* dm = DMRelatoriosTela();
+    if (!c || !dm)
         return;
     auto* janela = shell::JanelaPrincipal();
     TFRelFechamento f(*c, *dm, janela ? janela->Widget() : nullptr);
@@ -276,10 +310,36 @@ void InstalarRelatoriosTelas(std::function<bd::Conexao*()> conexao) {
     auto& s = shell::ServicosPrincipal();
     auto anterior = s.Relatorio;
     s.Relatorio = [anterior](shell::TEntradaRelatorio entrada, int codfuncionario) {
-        if (entrada == shell::TEntradaRelatorio::Fechamento)
+        using E = shell::TEntradaRelatorio;
+        switch (entrada) {
+        case E::Fechamento:
             ChamaRelFechamento(codfuncionario);
-        else if (anterior)
-            anterior(entrada, codfuncionario);
+            return;
+        case E::CurvaABC:
+            ChamaRelCurvaABC();
+            return;
+        case E::Entregas:
+            ChamaRelEntrega();
+            return;
+        case E::RankingEntregas:
+            ChamaRankingEntregas();
+            return;
+        case E::LucratividadeGeral:
+            ChamaRelLucratividade();
+            return;
+        case E::PorTipoMovimento:
+            ChamaRelProdutoPorTipoMovimento();
+            return;
+        case E::MesaPorVendedor:
+            ChamaRelProdutoMesaPorVendedor();
+            return;
+        case E::PagamentoDetalhado:
+            ChamaRelPagamentoDetalhado(codfuncionario);
+            return;
+        default:
+            if (anterior)
+                anterior(entrada, codfuncionario);
+        }
     };
 }
 

@@ -18,6 +18,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace mesalto::bd { class Conexao; }
 
@@ -57,6 +58,16 @@ private:
     QPushButton *btnConfirmar, *btnCancelar;
     QList<int> m_codigos;
 };
+
+// The period part every report dialog starts with: start and end edits
+// (mask "00/00/0000 00:00:00"), the till-session button beside them and
+// "Entre o Horário Informado", added to `v`.
+struct TCamposPeriodo {
+    QLineEdit *Inicio, *Fim;
+    QPushButton* Caixas;
+    QCheckBox* Periodo;
+};
+TCamposPeriodo MontarCamposPeriodo(QWidget* dono, QVBoxLayout* v);
 
 // Asks for the ticked sessions: nothing when the picker was not confirmed.
 using TSeletorSessoes = std::function<std::optional<QList<int>>(bd::Conexao&)>;
@@ -100,15 +111,20 @@ private:
     QPushButton *btnCaixas, *btnGerar, *btnCancelar;
 };
 
+// The report module and connection the menus' dialogs use (set by
+// InstalarRelatoriosTelas); nullptr when there is none.
+bd::Conexao* ConexaoRelatoriosTela();
+TDMRelatorioRest* DMRelatoriosTela();
+
 // Opens the dialog for an employee (the menus pass the logged one or the one
 // who granted the permission); employee 0 opens nothing.
 void ChamaRelFechamento(int codfuncionario);
 // The dialog as ChamaRelFechamento shows it (replaced in tests).
 void DefinirExibicaoRelFechamento(std::function<void(TFRelFechamento&)> exibir);
 
-// The closing report behind the classic window's report entry (other
-// entries go to what was there), on the report connection of the moment.
-// Once at start.
+// The restaurant reports behind the classic window's report entries (the
+// monthly statement and others go to what was there), on the report
+// connection of the moment. Once at start.
 void InstalarRelatoriosTelas(std::function<bd::Conexao*()> conexao);
 
 } // namespace mesalto::relatorios

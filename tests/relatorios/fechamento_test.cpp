@@ -2,6 +2,7 @@
 #include "plataforma/bd/conexao.h"
 #include "plataforma/dados/consulta.h"
 #include "plataforma/relatorio/relatorio.h"
+#include "fixture_fechamento.h"
 #include "suporte/banco_teste.h"
 #include "suporte/movimento_semeado.h"
 
@@ -19,43 +20,6 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 const char* const Inicio = "01/03/2026 00:00:00";
 const char* const Fim = "31/03/2026 23:59:59";
-
-class FechamentoRestaurante : public TesteComBanco {
-protected:
-    void SetUp() override {
-        TesteComBanco::SetUp();
-        conn().executar(QStringLiteral("delete from configuracao"));
-        conn().executar(QStringLiteral("delete from formapagamento"));
-        conn().executar(QStringLiteral(
-            "insert into formapagamento (codformapagamento, descricao, tipotratamento, cartao, taxaadm, "
-            "exibirdetalhamentorestaurante) values (1, 'DINHEIRO', :v, false, 0, false), "
-            "(2, 'CREDITO', 'Cartao', true, 5, true)"),
-                        {{QStringLiteral("v"), U("À Vista")}});
-        conn().executar(QStringLiteral("insert into caixa (codcaixa, numerocaixa, restaurante) values (1, 1, true), "
-                                       "(2, 2, false)"));
-        conn().executar(QStringLiteral("insert into emitente (razaosocial, cnpjcpf) values ('Cantina Bella', "
-                                       "'12.345.678/0001-90')"));
-    }
-    double Soma(TDMRelatorioRest& dm, const QString& conjunto, const QString& campo) {
-        auto& q = dm.Conjunto(conjunto);
-        double s = 0;
-        for (q.First(); !q.Eof(); q.Next())
-            s += q.FieldByName(campo).AsFloat();
-        return s;
-    }
-    QStringList Coluna(TDMRelatorioRest& dm, const QString& conjunto, const QString& campo) {
-        auto& q = dm.Conjunto(conjunto);
-        QStringList l;
-        for (q.First(); !q.Eof(); q.Next())
-            l << q.FieldByName(campo).AsString();
-        return l;
-    }
-    void Executar(const QString& comandos) {
-        for (const QString& c : comandos.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            conn().executar(c);
-    }
-    double Valor(const QString& sql) { return conn().executar(sql).valor(0, 0).toDouble(); }
-};
 
 // Every section's totals on a seeded month equal sums computed apart from
 // the report's statements.

@@ -5,6 +5,7 @@
 #include "shell/dialogos.h"
 #include "shell/principal_servicos.h"
 #include "suporte/banco_teste.h"
+#include "apoio_telas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,25 +22,8 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-// Pictures land in <build>/snapshots/relatorios_telas/.
-QImage Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/relatorios_telas"));
-    QDir().mkpath(pasta);
-    QImage img = w->grab().toImage();
-    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    return img;
-}
-
-void Mostrar(QWidget* w) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(13);
-    QApplication::setFont(f);
-    w->show();
-    QApplication::setActiveWindow(w);
-    QTest::qWait(10);
-}
+using telas_teste::Mostrar;
+using telas_teste::Retratar;
 
 class TelaFechamento : public teste::TesteComBanco {
 protected:
@@ -160,8 +144,8 @@ TEST_F(TelaFechamento, EntradaDoMenuAbreODialogo) {
     EXPECT_TRUE(abertos.isEmpty());
     s.Relatorio(shell::TEntradaRelatorio::Fechamento, 2);
     EXPECT_EQ(abertos, QList<int>{2});
-    s.Relatorio(shell::TEntradaRelatorio::CurvaABC, 3);
-    EXPECT_EQ(outros, QStringList{QStringLiteral("%1/3").arg(int(shell::TEntradaRelatorio::CurvaABC))});
+    s.Relatorio(shell::TEntradaRelatorio::Mensalista, 3);
+    EXPECT_EQ(outros, QStringList{QStringLiteral("%1/3").arg(int(shell::TEntradaRelatorio::Mensalista))});
 
     DefinirExibicaoRelFechamento({});
     InstalarRelatoriosTelas({});
