@@ -64,10 +64,15 @@ void MenuConfigModel::carregarGrupos()
     RecalcularContadores();
 }
 
-void MenuConfigModel::carregarImpressoras()
+void MenuConfigModel::RecarregarCadastroImpressoras()
 {
     const auto imp = m_c.executar(QStringLiteral("select id, nome, impressora, coalesce(ativo, true) as ativo from impressora order by nome"));
     FVinculos.CarregarCadastro(&imp);
+}
+
+void MenuConfigModel::carregarImpressoras()
+{
+    RecarregarCadastroImpressoras();
     const auto vin = m_c.executar(QStringLiteral(
         "select ip.codproduto, ip.impressora_id from impressora_produto ip join produto p on p.codproduto = ip.codproduto "
         "join grupo g on g.codgrupo = p.codgrupo where not coalesce(p.inativo, false) and not coalesce(g.ingresso, false) "

@@ -54,6 +54,8 @@ public:
     std::vector<TGrupoCardapio>& Grupos() { return FGrupos; }
     std::vector<TProdutoCardapio>& Produtos() { return FProdutos; }
     impressao::TVinculosImpressora& Vinculos() { return FVinculos; }
+    const impressao::TVinculosImpressora& Vinculos() const { return FVinculos; }
+    const std::vector<TProdutoCardapio>& Produtos() const { return FProdutos; }
     const QStringList& NomesGrupo() const { return FNomesGrupo; }
     const QList<int>& CodsGrupo() const { return FCodsGrupo; }
     // "(grupo N)" for a code not loaded.
@@ -99,6 +101,8 @@ public:
     // Moves the current product to the end of another group.
     bool MoverProdutoParaGrupo(int novoCod);
 
+    // Reads the printer register again (a printer registered meanwhile); links stay.
+    void RecarregarCadastroImpressoras();
     // Active printers not yet linked to the product, in register order.
     QList<impressao::TImpressoraC> ImpressorasParaAdicionar(int codProduto) const;
     // The chosen printers on every shown product; true when one changed.
