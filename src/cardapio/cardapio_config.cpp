@@ -356,6 +356,28 @@ bool MenuConfigModel::AplicarImpressorasNoGrupo(const QList<int>& ids)
     return mudou;
 }
 
+QList<QPair<QString, QByteArray>> MenuConfigModel::Fotos(bool grupos, const QStringList& chaves) const
+{
+    QList<QPair<QString, QByteArray>> r;
+    QStringList cods;
+    for (const auto& k : chaves) {
+        bool ok = false;
+        const int v = k.toInt(&ok);
+        if (ok && v >= 1)
+            cods << QString::number(v);
+    }
+    if (cods.isEmpty())
+        return r;
+    const QString sql = grupos ? QStringLiteral("select codgrupo, foto from grupo where codgrupo = any(string_to_array(:cods, ',')::int[]) "
+                                                "and octet_length(foto) between 1 and :teto")
+                               : QStringLiteral("select codproduto, fotonobanco from produto where codproduto = "
+                                                "any(string_to_array(:cods, ',')::int[]) and octet_length(fotonobanco) between 1 and :teto");
+    const auto q = m_c.executar(sql, {{QStringLiteral("cods"), cods.join(QLatin1Char(','))}, {QStringLiteral("teto"), 1048576}});
+    for (int i = 0; i < q.linhas(); ++i)
+        r.append({q.valor(i, 0).toString(), q.valor(i, 1).toByteArray()});
+    return r;
+}
+
 QString MenuConfigModel::RecusaMenuProduto() const
 {
     const int n = TotalPendentes();

@@ -8,6 +8,7 @@
 #include "plataforma/bd/conexao.h"
 
 #include <QList>
+#include <QByteArray>
 #include <QPair>
 #include <QStringList>
 #include <vector>
@@ -107,6 +108,10 @@ public:
     QList<impressao::TImpressoraC> ImpressorasParaAdicionar(int codProduto) const;
     // The chosen printers on every shown product; true when one changed.
     bool AplicarImpressorasNoGrupo(const QList<int>& ids);
+
+    // Group (or product) photos of the asked keys, one statement; keys that
+    // are no code of 1 or more, and photos above 1 MB, give nothing.
+    QList<QPair<QString, QByteArray>> Fotos(bool grupos, const QStringList& chaves) const;
 
     // The refusal of the per-product menu while changes are pending; empty when it may open.
     QString RecusaMenuProduto() const;

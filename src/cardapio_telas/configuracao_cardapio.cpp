@@ -238,22 +238,8 @@ bool TFConfiguracaoCardapio::Executar(cardapio::TPublicoCardapioC publico)
 
 void TFConfiguracaoCardapio::carregarFotos(bool grupo, const QStringList& chaves, TDestinoImagensC& destino)
 {
-    QStringList cods;
-    for (const auto& k : chaves) {
-        bool ok = false;
-        const int v = k.toInt(&ok);
-        if (ok && v >= 1)
-            cods << QString::number(v);
-    }
-    if (cods.isEmpty())
-        return;
-    const QString sql = grupo ? QStringLiteral("select codgrupo, foto from grupo where codgrupo = any(string_to_array(:cods, ',')::int[]) "
-                                               "and octet_length(foto) between 1 and :teto")
-                              : QStringLiteral("select codproduto, fotonobanco from produto where codproduto = "
-                                               "any(string_to_array(:cods, ',')::int[]) and octet_length(fotonobanco) between 1 and :teto");
-    const auto r = m_c.executar(sql, {{QStringLiteral("cods"), cods.join(QLatin1Char(','))}, {QStringLiteral("teto"), 1048576}});
-    for (int i = 0; i < r.linhas(); ++i)
-        destino.Definir(r.valor(i, 0).toString(), r.valor(i, 1).toByteArray());
+    for (const auto& [k, bytes] : FModelo.Fotos(grupo, chaves))
+        destino.Definir(k, bytes);
 }
 
 void TFConfiguracaoCardapio::Carregar()

@@ -197,3 +197,23 @@ TEST_F(Cardapio, AFailedSaveWritesNothingAndKeepsThePendingChanges)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Cardapio, PhotosComeInOneBatchWithinTheCeiling)
+{
+    conn().executar(QStringLiteral("update produto set fotonobanco = decode('ffd8ff', 'hex') where codproduto = 10"));
+    conn().executar(QStringLiteral("update produto set fotonobanco = decode(repeat('ab', 1048577), 'hex') where codproduto = 12"));
+    conn().executar(QStringLiteral("update produto set fotonobanco = ''::bytea where codproduto = 20"));
+    MenuConfigModel m(conn(), TPublicoCardapioC::pcApp);
+    const qint64 antes = conn().contadorComandos();
+    const auto fotos = m.Fotos(false, {QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("x"),
+                                       QStringLiteral("0"), QStringLiteral("-4")});
+    EXPECT_EQ(conn().contadorComandos() - antes, 1);
+    ASSERT_EQ(fotos.size(), 1);
+    EXPECT_EQ(fotos.first().first, QStringLiteral("10"));
+    EXPECT_EQ(fotos.first().second.size(), 3);
+    EXPECT_TRUE(m.Fotos(true, {QStringLiteral("abc")}).isEmpty());
+}
+
+} // namespace
