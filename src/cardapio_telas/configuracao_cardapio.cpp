@@ -1,6 +1,7 @@
 #include "cardapio_telas/configuracao_cardapio.h"
 
 #include "cardapio_telas/galeria_imagens.h"
+#include "cardapio_telas/wizard_montado.h"
 #include "cardapio_telas/wizard_tamanhos.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
@@ -73,6 +74,7 @@ TFConfiguracaoCardapio::TFConfiguracaoCardapio(bd::Conexao& c, cardapio::TPublic
     FnGaleriaGrupo = [](int cod, const QString& n) { return AbrirGaleriaGrupo(cod, n); };
     FnGaleriaProduto = [](int cod, const QString& n) { return AbrirGaleriaProduto(cod, n); };
     FnTiposTamanhos = [](int cod) { return TFWizardTiposTamanhos::Executar(cod); };
+    FnProdutoMontado = [](int cod) { return TFWizardProdutoMontado::Executar(cod); };
     FnEscolherImpressoras = [this](const QString& alvo, QList<int>& ids) {
         return impressao::TFEscolherImpressoras::Executar(FModelo.Vinculos(), alvo,
                                                           [this] { FModelo.RecarregarCadastroImpressoras(); }, {}, ids);
@@ -174,7 +176,7 @@ TFConfiguracaoCardapio::TFConfiguracaoCardapio(bd::Conexao& c, cardapio::TPublic
             if (!PodeAbrirOpcoesDoProduto())
                 return;
             abrirLista(lstProdutos, lstProdutos->TelaDe(ZonaBotao(l, i)),
-                       {QStringLiteral("Tipos e tamanhos..."), QStringLiteral("Mover para grupo...")}, -1,
+                       {QStringLiteral("Tipos e tamanhos..."), QStringLiteral("Opções de montagem..."), QStringLiteral("Mover para grupo...")}, -1,
                        [this](int e) { EscolherOpcaoDoProduto(e); });
         } else if (ZonaAdicionarImpressora(i).contains(x, y)) {
             const auto livres = FModelo.ImpressorasParaAdicionar(p->CodProduto);
@@ -357,13 +359,13 @@ void TFConfiguracaoCardapio::EscolherOpcaoDoProduto(int escolha)
     const TProdutoCardapio* p = FModelo.Produto(FModelo.CodProdutoAtual());
     if (!p)
         return;
-    if (escolha == 0) {
-        if (FnTiposTamanhos(p->CodProduto)) {
+    if (escolha == 0 || escolha == 1) {
+        if ((escolha == 0 ? FnTiposTamanhos : FnProdutoMontado)(p->CodProduto)) {
             FModelo.setSalvou();
             FModelo.Descartar(false);
             RecarregarCards();
         }
-    } else if (escolha == 1) {
+    } else if (escolha == 2) {
         const int atual = int(FModelo.CodsGrupo().indexOf(p->CodGrupo));
         int card = lstProdutos->IndiceDeChave(QString::number(p->CodProduto));
         abrirLista(lstProdutos, lstProdutos->TelaDe(ZonaBotao(lstProdutos, card)), FModelo.NomesGrupo(), atual,

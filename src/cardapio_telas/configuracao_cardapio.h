@@ -37,7 +37,7 @@ public:
 
     // Replaceable in tests.
     std::function<bool(int, const QString&)> FnGaleriaGrupo, FnGaleriaProduto;
-    std::function<bool(int)> FnTiposTamanhos;
+    std::function<bool(int)> FnTiposTamanhos, FnProdutoMontado;
     std::function<bool(const QString& alvo, QList<int>& ids)> FnEscolherImpressoras;
 
     void lstGruposCardClick(int card);
@@ -47,7 +47,7 @@ public:
     void lstGruposReordenar(int de, int para);
     void lstProdutosReordenar(int de, int para);
     void edBuscaChange();
-    // The per-product menu: 0 "Tipos e tamanhos...", 1 "Mover para grupo...".
+    // The per-product menu: 0 "Tipos e tamanhos...", 1 "Opções de montagem...", 2 "Mover para grupo...".
     bool PodeAbrirOpcoesDoProduto();
     void EscolherOpcaoDoProduto(int escolha);
     // Asks, then moves the current product to the end of the group.

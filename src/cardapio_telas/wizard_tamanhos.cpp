@@ -4,6 +4,7 @@
 #include "cardapio/produto_tamanho.h"
 #include "cardapio_telas/frame_opcoes.h"
 #include "cardapio_telas/galeria_imagens.h"
+#include "cardapio_telas/resumo_p.h"
 #include "cardapio_telas/tamanho_telas.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/card_valor.h"
@@ -73,24 +74,6 @@ TCardValorC* cardValor(QWidget* pai, const QString& nome, const QString& titulo,
     return c;
 }
 
-void preencherResumo(TResumoC* r, const QList<TLinhaResumo>& linhas)
-{
-    r->Comecar();
-    r->Limpar();
-    for (const auto& l : linhas) {
-        switch (l.Tipo) {
-        case TTipoLinhaResumo::Titulo: r->Titulo(l.Texto); break;
-        case TTipoLinhaResumo::Novo: r->Novo(l.Texto); break;
-        case TTipoLinhaResumo::Pendente: r->Pendente(l.Texto); break;
-        case TTipoLinhaResumo::Mantido: r->Mantido(l.Texto); break;
-        case TTipoLinhaResumo::Removido: r->Removido(l.Texto); break;
-        case TTipoLinhaResumo::Separador: r->Separador(); break;
-        default: r->Neutro(l.Texto);
-        }
-    }
-    r->Terminar();
-}
-
 } // namespace
 
 TFWizardTiposTamanhos::TFWizardTiposTamanhos(bd::Conexao& c, int codProduto, QWidget* pai)
@@ -124,7 +107,7 @@ TFWizardTiposTamanhos::TFWizardTiposTamanhos(bd::Conexao& c, int codProduto, QWi
         auto* r = new TResumoC(d->Conteudo());
         r->setGeometry(0, 0, 520, 214);
         r->setQuebrarLinha(true);
-        preencherResumo(r, linhas);
+        PreencherResumo(r, linhas);
         return d->Executar();
     };
 
@@ -794,7 +777,7 @@ void TFWizardTiposTamanhos::GerarResumo()
     cardTamanhos->setCorValor(k.Sem <= 0 ? Paleta.Sucesso : Paleta.Alerta);
     cardTamanhos->setSubtitulo(FModelo.TamanhosUtilizadosTexto());
     cardExistiam->setValor(QStringLiteral("%1 vínculos").arg(FModelo.VinculosExistentes()));
-    preencherResumo(lstResumo, FModelo.GerarResumo(rbSubstituir->isChecked(),
+    PreencherResumo(lstResumo, FModelo.GerarResumo(rbSubstituir->isChecked(),
                                                    frOpcoes->TotalOferecidos() > 0 ? frOpcoes->DescreverConfiguracao() : QStringList()));
 }
 
