@@ -1,5 +1,6 @@
 #include "cardapio_telas/wizard_montado.h"
 
+#include "cardapio_telas/assistente_p.h"
 #include "cardapio_telas/frame_opcoes.h"
 #include "cardapio_telas/galeria_imagens.h"
 #include "cardapio_telas/resumo_p.h"
@@ -76,13 +77,13 @@ TCardValorC* cardValor(QWidget* pai, const QString& nome, const QString& rotulo,
 TFWizardProdutoMontado::TFWizardProdutoMontado(bd::Conexao& c, int codProduto, QWidget* pai)
     : QDialog(pai), m_c(c), FModelo(c), FCodProduto(codProduto)
 {
-    setObjectName(QStringLiteral("FWizardProdutoMontado"));
-    setWindowTitle(QStringLiteral("Configurar Produto Montado"));
-    resize(900, 620);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ParaQColor(Paleta.SuperficieArea));
-    setPalette(pal);
+    const TMolduraAssistente m = CriarMolduraAssistente(this, QStringLiteral("FWizardProdutoMontado"), QStringLiteral("Configurar Produto Montado"),
+                                                        QStringLiteral("Configurar produto montado"),
+                                                        {QStringLiteral("Produto"), QStringLiteral("Adicionais"), QStringLiteral("Opcoes"),
+                                                         QStringLiteral("Conferir")});
+    hdrWizard = m.Cabecalho;
+    pcEtapas = m.Etapas;
+    ftrWizard = m.Rodape;
     FnRenomear = [](const QString& atual, QString& novo) {
         novo = atual;
         return TInputC::Texto(QStringLiteral("Renomear opção"), QStringLiteral("Nome da opção:"), novo, 0, true);
@@ -94,24 +95,12 @@ TFWizardProdutoMontado::TFWizardProdutoMontado(bd::Conexao& c, int codProduto, Q
     };
     FnGaleria = [](int cod, const QString& d) { return AbrirGaleriaProduto(cod, d); };
 
-    hdrWizard = new TWizardHeaderC(this);
-    hdrWizard->setObjectName(QStringLiteral("hdrWizard"));
-    hdrWizard->setEyebrow(QStringLiteral("Configurar produto montado"));
-    hdrWizard->setPassos({QStringLiteral("Produto"), QStringLiteral("Adicionais"), QStringLiteral("Opcoes"), QStringLiteral("Conferir")});
-    hdrWizard->setGeometry(0, 0, 900, 76);
     hdrWizard->OnClickImagem = [this](TWizardHeaderC*) {
         if (FnGaleria(FModelo.CodProduto(), FModelo.DescricaoProduto())) {
             frOpcoes->CacheDeFotos()->Invalidar(QString::number(FModelo.CodProduto()));
             hdrWizard->update();
         }
     };
-    pcEtapas = new QStackedWidget(this);
-    pcEtapas->setObjectName(QStringLiteral("pcEtapas"));
-    pcEtapas->setGeometry(0, 76, 900, 620 - 76 - 56);
-    ftrWizard = new TWizardFooterC(this);
-    ftrWizard->setObjectName(QStringLiteral("ftrWizard"));
-    ftrWizard->setTotalPassos(4);
-    ftrWizard->setGeometry(0, 620 - 56, 900, 56);
     ftrWizard->OnVoltar = [this](QObject*) { ftrWizardVoltar(); };
     ftrWizard->OnAvancar = [this](QObject*) { ftrWizardAvancar(); };
     ftrWizard->OnConcluir = [this](QObject*) { ftrWizardConcluir(); };
@@ -542,13 +531,8 @@ void TFWizardProdutoMontado::keyPressEvent(QKeyEvent* e)
         btnAddItemClick();
         return;
     }
-    if (e->key() == Qt::Key_Escape && !TWizardFooterC::FocoEmCampoDeTexto()) {
-        ftrWizardCancelar();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(e);
+    if (!EscDoAssistente(e, [this] { ftrWizardCancelar(); }))
+        QDialog::keyPressEvent(e);
 }
 
 void TFWizardProdutoMontado::ftrWizardVoltar()

@@ -2,6 +2,7 @@
 
 #include "cardapio/galeria_banco.h"
 #include "cardapio/produto_tamanho.h"
+#include "cardapio_telas/assistente_p.h"
 #include "cardapio_telas/frame_opcoes.h"
 #include "cardapio_telas/galeria_imagens.h"
 #include "cardapio_telas/resumo_p.h"
@@ -80,13 +81,13 @@ TFWizardTiposTamanhos::TFWizardTiposTamanhos(bd::Conexao& c, int codProduto, QWi
     : QDialog(pai), m_c(c), FModelo(c)
 {
     FModelo.CodProduto = codProduto;
-    setObjectName(QStringLiteral("FWizardTiposTamanhos"));
-    setWindowTitle(QStringLiteral("Configurar Tipos e Tamanhos"));
-    resize(900, 620);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, cor(Paleta.SuperficieArea));
-    setPalette(pal);
+    const TMolduraAssistente m = CriarMolduraAssistente(this, QStringLiteral("FWizardTiposTamanhos"), QStringLiteral("Configurar Tipos e Tamanhos"),
+                                                        QStringLiteral("Configurar tipos e tamanhos"),
+                                                        {QStringLiteral("Fachada"), QStringLiteral("Produtos"), QStringLiteral("Opções"),
+                                                         QStringLiteral("Conferir")});
+    hdrWizard = m.Cabecalho;
+    pcEtapas = m.Etapas;
+    ftrWizard = m.Rodape;
     cacheFotos.setObjectName(QStringLiteral("cacheFotos"));
 
     FnPesquisaTamanho = [this] {
@@ -111,20 +112,8 @@ TFWizardTiposTamanhos::TFWizardTiposTamanhos(bd::Conexao& c, int codProduto, QWi
         return d->Executar();
     };
 
-    hdrWizard = new TWizardHeaderC(this);
-    hdrWizard->setObjectName(QStringLiteral("hdrWizard"));
-    hdrWizard->setEyebrow(QStringLiteral("Configurar tipos e tamanhos"));
     hdrWizard->setTitulo(QStringLiteral("Produto"));
-    hdrWizard->setPassos({QStringLiteral("Fachada"), QStringLiteral("Produtos"), QStringLiteral("Opções"), QStringLiteral("Conferir")});
-    hdrWizard->setGeometry(0, 0, 900, 76);
     hdrWizard->OnClickImagem = [this](TWizardHeaderC*) { hdrWizardClickImagem(); };
-    pcEtapas = new QStackedWidget(this);
-    pcEtapas->setObjectName(QStringLiteral("pcEtapas"));
-    pcEtapas->setGeometry(0, 76, 900, 620 - 76 - 56);
-    ftrWizard = new TWizardFooterC(this);
-    ftrWizard->setObjectName(QStringLiteral("ftrWizard"));
-    ftrWizard->setTotalPassos(4);
-    ftrWizard->setGeometry(0, 620 - 56, 900, 56);
     ftrWizard->OnVoltar = [this](QObject*) { ftrWizardVoltar(); };
     ftrWizard->OnAvancar = [this](QObject*) { ftrWizardAvancar(); };
     ftrWizard->OnConcluir = [this](QObject*) { ftrWizardConcluir(); };
@@ -506,13 +495,8 @@ void TFWizardTiposTamanhos::ftrWizardCancelar()
 
 void TFWizardTiposTamanhos::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && !TWizardFooterC::FocoEmCampoDeTexto()) {
-        ftrWizardCancelar();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(e);
+    if (!EscDoAssistente(e, [this] { ftrWizardCancelar(); }))
+        QDialog::keyPressEvent(e);
 }
 
 // ---- products step
