@@ -18,7 +18,7 @@ void MenuConfigModel::carregarProdutos()
         "coalesce(p.exibirnoappcliente, false), coalesce(p.codproduto_fachada, 0), coalesce(f.descricao, ''), "
         "coalesce(p.eh_fachada, false), coalesce(p.codgrupoopcoes, 0) > 0, coalesce(p.tem_adicionais, false) "
         "from produto p join grupo g on g.codgrupo = p.codgrupo left join produto f on f.codproduto = p.codproduto_fachada "
-        "where not coalesce(g.ingresso, false) and not coalesce(p.inativo, false) "
+        "where not coalesce(g.ingresso, false) and not coalesce(p.inativo, false) and p.codproduto_fachada is null "
         "order by p.codgrupo, coalesce(p.posicao, 999999), p.descricao"));
     FProdutos.reserve(size_t(q.linhas()));
     int grupoAnterior = -1, pos = 0;
@@ -76,6 +76,7 @@ void MenuConfigModel::carregarImpressoras()
     const auto vin = m_c.executar(QStringLiteral(
         "select ip.codproduto, ip.impressora_id from impressora_produto ip join produto p on p.codproduto = ip.codproduto "
         "join grupo g on g.codgrupo = p.codgrupo where not coalesce(p.inativo, false) and not coalesce(g.ingresso, false) "
+        "and p.codproduto_fachada is null "
         "order by ip.codproduto, coalesce(ip.ordem, 1), ip.id"));
     FVinculos.CarregarVinculos(&vin);
 }
@@ -416,7 +417,9 @@ bool MenuConfigModel::Salvar()
                 sets << QStringLiteral("posicaogrupotablet = :pos");
                 p.definir(QStringLiteral("pos"), g.Pos);
             }
-            m_c.executar(QStringLiteral("update grupo set %1 where codgrupo = :cod").arg(sets.join(QStringLiteral(", "))), p);
+            if (m_c.executar(QStringLiteral("update grupo set %1 where codgrupo = :cod").arg(sets.join(QStringLiteral(", "))), p)
+                    .linhasAfetadas() == 0)
+                throw std::runtime_error(QStringLiteral("O grupo %1 não existe mais.").arg(g.CodGrupo).toStdString());
         }
         for (const auto& pr : FProdutos) {
             QStringList sets;

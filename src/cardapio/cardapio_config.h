@@ -1,6 +1,8 @@
 #pragma once
 // What the ordering apps show: groups and products on and off for one
 // audience, their order, each product's group and its production printers.
+// Sizes of a family are not listed: the app reaches them through their facade,
+// whose printer links they use.
 // Everything is edited on working copies and written by Salvar in one
 // transaction, only the columns the operator changed.
 

@@ -301,7 +301,7 @@ bool TFWizardTiposTamanhos::Executar(int CodProduto)
     if (!f.Iniciar())
         return false;
     f.exec();
-    return f.Concluido;
+    return f.Alterou();
 }
 
 void TFWizardTiposTamanhos::showEvent(QShowEvent* e)
@@ -798,6 +798,7 @@ void TFWizardTiposTamanhos::btnDesfazerClick()
     try {
         FModelo.Desfazer([this] { frOpcoes->DesativarTodos(FModelo.CodProduto); });
         Concluido = true;
+        FDesfez = true;
     } catch (const std::exception& e) {
         shell::ExibirMensagem(QStringLiteral("Erro ao desfazer: ") + QString::fromUtf8(e.what()));
         FModelo.LerSituacaoNoBanco(frOpcoes->ContarAtivosNoBanco(FModelo.CodProduto));

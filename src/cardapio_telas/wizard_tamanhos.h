@@ -41,7 +41,7 @@ public:
     TFWizardTiposTamanhos(bd::Conexao& c, int codProduto, QWidget* pai = nullptr);
     ~TFWizardTiposTamanhos() override;
 
-    // Shows the wizard; true after a save or an undo (left by the title bar).
+    // Shows the wizard; true after a save or an undo, however it was left.
     static bool Executar(int CodProduto);
 
     // Start-up; false (after its message) when the product or facade is missing.
@@ -49,6 +49,8 @@ public:
     cardapio::SizeFamilyModel& Modelo() { return FModelo; }
     int CodProduto() const { return FModelo.CodProduto; }
     bool Concluido = false;
+    // Something was written: a save, or an undo even when the wizard was cancelled afterwards.
+    bool Alterou() const { return Concluido || FDesfez; }
 
     // Replaceable in tests.
     std::function<int()> FnPesquisaTamanho;
@@ -141,6 +143,7 @@ private:
     std::unique_ptr<cardapio::TFonteMiniaturasDonoC> FFotosProduto;
     QList<int> FVisiveis; // card -> candidate row
     bool FIniciado = false;
+    bool FDesfez = false;
     bool FSincronizando = false;
 };
 

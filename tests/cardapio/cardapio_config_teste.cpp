@@ -67,12 +67,16 @@ TEST_F(Cardapio, LoadsGroupsInTheirOrderAndProductsPlacedWithinTheirGroup)
     EXPECT_EQ(m.CodGrupoAtual(), 2);
     EXPECT_EQ(nomes(m), (QStringList{QStringLiteral("Refri"), QStringLiteral("Água"), QStringLiteral("Suco 12")}));
     m.SelecionarGrupo(1);
-    // Equal positions by description, no position last.
-    EXPECT_EQ(nomes(m), (QStringList{QStringLiteral("Atum"), QStringLiteral("Calabresa"), QStringLiteral("Calabresa grande")}));
-    EXPECT_EQ(m.Grupo(1)->Prods, 3); // the inactive one is not loaded
-    EXPECT_EQ(m.SubtextoGrupo(*m.Grupo(1)), QStringLiteral("2 de 3 aparecem"));
+    // Equal positions by description; a size of a family and an inactive product are not listed.
+    EXPECT_EQ(nomes(m), (QStringList{QStringLiteral("Atum"), QStringLiteral("Calabresa")}));
+    EXPECT_EQ(m.Produto(11), nullptr);
+    EXPECT_EQ(m.Grupo(1)->Prods, 2);
+    EXPECT_EQ(m.SubtextoGrupo(*m.Grupo(1)), QStringLiteral("2 de 2 aparecem"));
     EXPECT_EQ(m.SubtextoGrupo(*m.Grupo(3)), QStringLiteral("1 · nenhum aparece"));
-    EXPECT_EQ(MenuConfigModel::TipoProduto(*m.Produto(11)), QStringLiteral("variação de Calabresa"));
+    TProdutoCardapio variacao;
+    variacao.CodFachada = 10;
+    variacao.NomeFachada = QStringLiteral("Calabresa");
+    EXPECT_EQ(MenuConfigModel::TipoProduto(variacao), QStringLiteral("variação de Calabresa"));
     EXPECT_EQ(MenuConfigModel::TipoProduto(*m.Produto(10)), QStringLiteral("com tamanhos · com adicionais"));
     EXPECT_EQ(MenuConfigModel::TipoProduto(*m.Produto(12)), QStringLiteral("montado"));
     EXPECT_EQ(m.TextoRodape(), QStringLiteral("2 de 4 grupos ligados neste cardápio."));

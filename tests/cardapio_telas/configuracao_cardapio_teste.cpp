@@ -36,6 +36,7 @@ protected:
                  "eh_fachada, codproduto_fachada, codgrupoopcoes, tem_adicionais) values "
                  "(10, 'Calabresa', 40, 1, 1, false, true, false, true, null, null, true), "
                  "(11, 'Calabresa grande', 50, 1, 2, false, false, false, false, 10, null, false), "
+                 "(13, 'Portuguesa', 45, 1, 2, false, false, false, false, null, null, false), "
                  "(12, 'Atum', 42, 1, 3, false, true, true, false, null, 3, false), "
                  "(20, 'Refri lata', 7, 2, 1, false, true, true, false, null, null, false), "
                  "(30, 'Pudim', 9, 3, 1, false, true, true, false, null, null, false)",
@@ -113,10 +114,10 @@ TEST_F(TelaCardapio, CardsChipsAndTheFooterFollowTheEdits)
     EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Há 4 alteração(ões) ainda não gravada(s).\nSair mesmo assim e perder tudo?"));
     ASSERT_TRUE(f.Salvar());
     EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Pronto: 1 grupo(s) e 3 produto(s) gravados."));
-    EXPECT_EQ(conn().executar(QStringLiteral("select string_agg(codproduto::text, ',' order by posicao) from produto where codgrupo = 1"))
+    EXPECT_EQ(conn().executar(QStringLiteral("select string_agg(codproduto::text, ',' order by posicao) from produto where codgrupo = 1 and codproduto_fachada is null"))
                   .unicoValor()
                   .toString(),
-              QStringLiteral("12,10,11"));
+              QStringLiteral("12,10,13"));
     EXPECT_TRUE(f.btnSair->isEnabled());
 }
 

@@ -194,6 +194,11 @@ TEST_F(WizardTamanhos, AStoredFamilyShowsItsStateAndIsUndone)
     mostradas.clear();
     w.btnDesfazerClick();
     EXPECT_TRUE(mostradas.isEmpty());
+
+    // Cancelling after the undo still reports the write, so the menu reloads.
+    w.ftrWizardCancelar();
+    EXPECT_FALSE(w.Concluido);
+    EXPECT_TRUE(w.Alterou());
 }
 
 TEST_F(WizardTamanhos, ACreatedProductIsMarkedWithItsSize)
