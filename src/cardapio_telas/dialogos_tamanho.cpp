@@ -86,6 +86,11 @@ TFDialogDefinirTamanho::TFDialogDefinirTamanho(int codigoAtual, const QString& n
     lstTamanhos->setSubtextoVazio(QStringLiteral("Use \"Novo tamanho\" para criar"));
     lstTamanhos->OnDesenharCard = [](TListaCardsC* l, QPainter& p, const QRect& r, const TDadosCardC& d, bool& tratado) {
         // lblTamNome on the left, lblTamCodigo on the right
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ParaQColor(d.Marcado ? Paleta.Acento : Paleta.Borda), d.Marcado ? 2 : 1));
+        p.setBrush(ParaQColor(d.Marcado ? Paleta.Halo : Paleta.Superficie));
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
         const QRect rt = r.adjusted(12, 0, -12, 0);
         QFont f = l->font();
         f.setBold(d.Marcado);
@@ -100,10 +105,9 @@ TFDialogDefinirTamanho::TFDialogDefinirTamanho(int codigoAtual, const QString& n
             p.setPen(ParaQColor(Paleta.TextoMuted));
             p.drawText(rt, Qt::AlignVCenter | Qt::AlignRight, cardapio::RotuloCodigoTamanho(cod));
         }
-        tratado = false; // the list still paints frame and highlight; the texts are ours
+        p.restore();
+        tratado = true;
     };
-    lstTamanhos->OnComplementarCard = lstTamanhos->OnDesenharCard;
-    lstTamanhos->OnDesenharCard = nullptr;
     lstTamanhos->OnCardClick = [this](TListaCardsC*, int) { AtualizarRodape(); };
     lstTamanhos->OnSelecaoMudou = [this](TListaCardsC*) { AtualizarRodape(); };
     lstTamanhos->OnCardDuploClique = [this](TListaCardsC*, int) { Confirmar(); };

@@ -38,7 +38,7 @@ TFCadastroTamanho::TFCadastroTamanho(cardapio::TDMTamanho& dm, QWidget* pai) : c
         auto* e = new controles::TDBEditC(PainelSuperior);
         e->setObjectName(nome);
         e->setGeometry(x, y + 16, w, 22);
-        e->Set_02Titulo(rotulo(titulo, x, y, w));
+        e->Set_02Titulo(rotulo(titulo, x, y, std::max(w, 118)));
         e->SetDataSource(&tab);
         e->SetDataField(campo);
         return e;
@@ -50,13 +50,13 @@ TFCadastroTamanho::TFCadastroTamanho(cardapio::TDMTamanho& dm, QWidget* pai) : c
     DBEditPosicao = edicao(QStringLiteral("DBEditPosicao"), QStringLiteral("posicao"), QStringLiteral("Posição"), 8, 48, 70);
     DBEditPosicao->_03SomenteNumeros = true;
     DBEditMaxSabores = edicao(QStringLiteral("DBEditMaxSabores"), QStringLiteral("max_sabores"),
-                              QStringLiteral("Máx. Sabores Meio"), 90, 48, 100);
+                              QStringLiteral("Máx. Sabores Meio"), 84, 48, 110);
     DBEditMaxSabores->_03SomenteNumeros = true;
     cbxModoPreco = new controles::TDBComboBoxC(PainelSuperior);
     cbxModoPreco->setObjectName(QStringLiteral("cbxModoPreco"));
-    cbxModoPreco->setGeometry(200, 64, 108, 22);
+    cbxModoPreco->setGeometry(206, 64, 110, 22);
     cbxModoPreco->addItems(cardapio::ModosPrecoMeioMeio());
-    cbxModoPreco->Set_02Titulo(rotulo(QStringLiteral("Modo Preço Meio"), 200, 48, 108));
+    cbxModoPreco->Set_02Titulo(rotulo(QStringLiteral("Modo Preço Meio"), 206, 48, 110));
     cbxModoPreco->SetDataSource(&tab);
     cbxModoPreco->SetDataField(QStringLiteral("modo_preco_meio_meio"));
     cbInativo = new QCheckBox(QStringLiteral("Inativo"), PainelSuperior);
