@@ -191,6 +191,17 @@ TEST_F(Cardapio, AFailedSaveWritesNothingAndKeepsThePendingChanges)
     EXPECT_EQ(m.ContarPendentes(), qMakePair(1, 1));
     EXPECT_FALSE(m.Salvou());
 
+    // A group deleted elsewhere fails the same way.
+    MenuConfigModel g(conn(), TPublicoCardapioC::pcApp);
+    g.Carregar();
+    g.SelecionarGrupo(3);
+    g.DefinirGrupoAparece(true);
+    conn().executar(QStringLiteral("delete from produto where codgrupo = 3"));
+    conn().executar(QStringLiteral("delete from grupo where codgrupo = 3"));
+    EXPECT_FALSE(g.Salvar());
+    EXPECT_TRUE(dialogos.Ultimo().endsWith(QStringLiteral("O grupo 3 não existe mais.")));
+    EXPECT_EQ(g.ContarPendentes().first, 1);
+
     // Discarding asks first; "no" keeps everything.
     dialogos.Respostas << false << true;
     EXPECT_FALSE(m.Descartar());
