@@ -121,7 +121,6 @@ TFWizardTiposTamanhos::TFWizardTiposTamanhos(bd::Conexao& c, int codProduto, QWi
     avisoTela = new TAvisoC(this);
     avisoTela->setHospedeiro(this);
     avisoTela->setMargemTopo(84);
-    avisoTela->Som = false;
     criarPaginas();
 }
 
