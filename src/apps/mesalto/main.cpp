@@ -4,6 +4,7 @@
 #include "controles/cards/pecas_dialogo.h"
 #include "controles/cards/teclado_alfa.h"
 #include "cadastro_financeiro_telas/financeiro_telas.h"
+#include "cardapio_telas/configuracao_cardapio.h"
 #include "crm/motor.h"
 #include "crm/restaurante.h"
 #include "domain/controllers/configuracao_rest_v2.h"
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
     relatorio_usuario::InstalarOrdenacoesSalvas(dm1.GetConn());
     // The settings form's account search and the payment screen's cashback balance.
     cadastro_financeiro::InstalarCadastrosFinanceiros();
+    // "Configurar Cardápio" of the classic window: the ordering apps' menu.
+    cardapio_telas::InstalarCardapioNoPrograma();
     relatorio_usuario::InstalarSaldoCashback(dm1.GetConn());
     // "Atualizar" > "Download Atualizador" of the classic screen.
     shell::ServicosPrincipal().ExecutarAtualizador = [] { nuvem::ExecutarAtualizador(); };
