@@ -142,11 +142,11 @@ protected:
         QTest::keyClicks(w->CampoValor()->Edit(), valor);
         teclar(Qt::Key_Return);
     }
-    // While a modal emission window is up: answer it with Enter once it has
-    // shown its outcome, remembering what it showed.
+    // While a modal emission window is up: answer each outcome with Enter
+    // (OK, or the retry), remembering what it showed.
     void responderEmissao() {
         QTimer* t = new QTimer(w.get());
-        QObject::connect(t, &QTimer::timeout, t, [this, t] {
+        QObject::connect(t, &QTimer::timeout, t, [this] {
             for (QWidget* x : QApplication::topLevelWidgets())
                 if (auto* e = qobject_cast<TFEmissaoCupomRestV2*>(x); e && e->isVisible() && !e->Emitindo() &&
                                                                        e->Regras()->Retorno().Estado !=
@@ -156,10 +156,31 @@ protected:
                     Retratar(e, QStringLiteral("ponta_") + QString::number(titulos.size()));
                     QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                     QCoreApplication::sendEvent(e, &k);
-                    t->stop();
                 }
         });
         t->start(50);
+    }
+    // Opens the payment screen on table 1 with two items, pays the card part
+    // and 30 in cash for the last 20, and records the close.
+    int fecharMesa(double& total) {
+        const int pedido = abrir(1);
+        lancar(1, pedido, {{Burger, 2, 20}, {Coca, 1, 5}});
+        total = valor(QStringLiteral("select valortotalnf from pedido where codpedido = :p"),
+                      {{QStringLiteral("p"), pedido}})
+                    .toDouble();
+        pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+        w = std::make_unique<TFPagamentoRestV2>();
+        w->Preparar(*pg, false, {}, acoes);
+        w->show();
+        w->resize(1130, 680);
+        QCoreApplication::processEvents();
+        pagar(QStringLiteral("Cartão"), QString::number(total - 20, 'f', 2).replace('.', ','));
+        pagar(QStringLiteral("Dinheiro"), QStringLiteral("30"));
+        EXPECT_TRUE(w->BotaoGravar()->isEnabled());
+        responderEmissao();
+        dialogos.respostas = {true};
+        teclar(Qt::Key_Return);
+        return pedido;
     }
 
     mesalto::teste::PastaTemporaria programa;
@@ -175,30 +196,10 @@ TEST_F(CupomPontaAPonta, ContaDaMesaPagaViraCupomAutorizadoEImpresso) {
     fila = std::make_unique<mesalto::teste::FilaCups>(mesalto::teste::nomeFilaUnico(QStringLiteral("CUPOM_V2")),
                                                       rede.porta());
 
-    const int pedido = abrir(1);
-    lancar(1, pedido, {{Burger, 2, 20}, {Coca, 1, 5}});
-    const double total =
-        valor(QStringLiteral("select valortotalnf from pedido where codpedido = :p"), {{QStringLiteral("p"), pedido}})
-            .toDouble();
+    double total = 0;
+    const int pedido = fecharMesa(total);
     ASSERT_GT(total, 45 - 0.001);
-
-    pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
-    w = std::make_unique<TFPagamentoRestV2>();
-    w->Preparar(*pg, false, {}, acoes);
-    w->show();
-    w->resize(1130, 680);
-    QCoreApplication::processEvents();
-
-    // 20 in cash handed over as 30 (change 10 on the cash), the rest by card.
-    pagar(QStringLiteral("Cartão"), QString::number(total - 20, 'f', 2).replace('.', ','));
-    pagar(QStringLiteral("Dinheiro"), QStringLiteral("30"));
-    ASSERT_TRUE(w->BotaoGravar()->isEnabled());
     EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
-
-    // Recording the close hands the order to the receipt: consumer, emission, print.
-    responderEmissao();
-    dialogos.respostas = {true};
-    teclar(Qt::Key_Return);
     ASSERT_TRUE(EsperarAte([this] { return !titulos.isEmpty() && !w->isVisible(); }, 60000));
     EXPECT_EQ(titulos, QStringList{QStringLiteral("Cupom autorizado")});
     EXPECT_TRUE(textosConsumidor.contains(QString::fromUtf8("VÁLIDO"))) << textosConsumidor.join('|').toStdString();
@@ -240,6 +241,35 @@ TEST_F(CupomPontaAPonta, ContaDaMesaPagaViraCupomAutorizadoEImpresso) {
     EXPECT_TRUE(papel.contains(QStringLiteral("Burger")));
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Cupom impresso na %1.").arg(fila->nome())});
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+}
+
+// The authority is down: the first run leaves the sale without receipt and
+// the till in contingency; "Emitir em contingência" issues it offline, and
+// the offline receipt prints.
+TEST_F(CupomPontaAPonta, SefazForaDoArEmiteEmContingenciaNaSegundaVez) {
+    ASSERT_TRUE(mesalto::teste::exigirCups());
+    mesalto::teste::ImpressoraDeRede rede;
+    fila = std::make_unique<mesalto::teste::FilaCups>(mesalto::teste::nomeFilaUnico(QStringLiteral("CUPOM_OFF")),
+                                                      rede.porta());
+    sefaz->cenario(mesalto::teste::CenarioAutorizacao::ForaDoAr);
+    double total = 0;
+    const int pedido = fecharMesa(total);
+    ASSERT_TRUE(EsperarAte([this] { return titulos.size() >= 2 && !w->isVisible(); }, 90000))
+        << titulos.join('|').toStdString();
+    EXPECT_EQ(titulos, (QStringList{QString::fromUtf8("A SEFAZ não respondeu"),
+                                    QString::fromUtf8("Cupom emitido em contingência")}));
+    EXPECT_TRUE(valor(QStringLiteral("select emcontigencia from caixa where codcaixa = 1")).toBool());
+    const int v =
+        valor(QStringLiteral("select codvenda from pedido where codpedido = :p"), {{QStringLiteral("p"), pedido}}).toInt();
+    ASSERT_GT(v, 0);
+    EXPECT_TRUE(valor(QStringLiteral("select status from nfce where codvenda = :v order by codnfce desc limit 1"),
+                      {{QStringLiteral("v"), v}})
+                    .toString()
+                    .startsWith(QString::fromUtf8("Contingência")));
+    ASSERT_TRUE(rede.esperar(1));
+    const QString papel = mesalto::teste::textoDoPdf(rede.trabalhos().at(0));
+    EXPECT_TRUE(papel.contains(QStringLiteral("Burger"))) << papel.toStdString();
+    EXPECT_EQ(rede.trabalhos().size(), 1);
 }
 
 } // namespace
