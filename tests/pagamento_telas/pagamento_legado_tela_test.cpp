@@ -350,3 +350,34 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassico) {
 
 } // namespace
 } // namespace mesalto::pagamento_telas::teste
+
+#include "entrega/dm_entrega.h"
+
+#include <QTimer>
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+// The delivery routines' classic payment opens this window, narrow, on the delivery.
+TEST_F(LegadoTelaTeste, EntregaClassicaAbreAJanelaInstalada) {
+    entrega::TDMEntrega dm(conn());
+    InstalarPagamentoLegadoNoPrograma(conn(), dm);
+    ASSERT_TRUE(dm.Portas.AbrirPagamentoLegado);
+    const int cod = entrega(62.9);
+    int vistas = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<TFPagamento*>(w); j && j->isVisible()) {
+                ++vistas;
+                EXPECT_EQ(j->width(), 539);
+                EXPECT_EQ(j->BotaoCancelar()->text(), QStringLiteral("Cancelar"));
+                EXPECT_EQ(j->Campo(TCampoAjusteLegado::caTotal)->text(), QStringLiteral("62,90"));
+                j->BotaoCancelar()->click();
+            }
+    });
+    EXPECT_FALSE(dm.Portas.AbrirPagamentoLegado(cod));
+    EXPECT_EQ(vistas, 1);
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste

@@ -1,6 +1,7 @@
 #include "pagamento/telas/pagamento_legado_tela.h"
 
 #include "controles/grid/db_controles.h"
+#include "entrega/dm_entrega.h"
 #include "controles/grid/db_grid.h"
 #include "impressao/impressores.h"
 #include "mesa/contexto_programa.h"
@@ -847,6 +848,12 @@ bool AbrirPagamentoLegadoTela(bd::Conexao& c, int ACodigo, pagamento::tTipoPagam
     pagamento::TPagamentoLegado regras(c, ctx);
     janela.Ligar(regras);
     return regras.AbrirPagamentoLegado(ACodigo, ATipo);
+}
+
+void InstalarPagamentoLegadoNoPrograma(bd::Conexao& c, entrega::TDMEntrega& ADM) {
+    ADM.Portas.AbrirPagamentoLegado = [&c](int ACodEntrega) {
+        return AbrirPagamentoLegadoTela(c, ACodEntrega, pagamento::tTipoPagamento::tpEntrega);
+    };
 }
 
 } // namespace mesalto::pagamento_telas

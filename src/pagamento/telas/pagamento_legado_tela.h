@@ -22,6 +22,10 @@ class TDBGridC;
 class TDBLookupComboBoxC;
 } // namespace mesalto::controles
 
+namespace mesalto::entrega {
+class TDMEntrega;
+}
+
 namespace mesalto::pagamento_telas {
 
 class TFMotivoDescontoAcrescimo : public QDialog {
@@ -185,5 +189,8 @@ private:
 // Opens the classic payment of a table order or a delivery on `c` with the
 // program's questions; true as the window's result.
 bool AbrirPagamentoLegadoTela(bd::Conexao& c, int ACodigo, pagamento::tTipoPagamento ATipo);
+
+// The classic delivery routines open this window for a delivery's payment.
+void InstalarPagamentoLegadoNoPrograma(bd::Conexao& c, entrega::TDMEntrega& ADM);
 
 } // namespace mesalto::pagamento_telas
