@@ -321,6 +321,11 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassico) {
         Retratar(&p, QStringLiteral("legado_por_item"));
         p.BotaoPagar()->click();
         EXPECT_EQ(p.Total()->text(), QStringLiteral("R$ 0,00"));
+        // The paid rows moved to the end, tinted green.
+        const QImage pago = Retratar(&p, QStringLiteral("legado_por_item_pago"));
+        const QRect celula = p.Lista()->visualRect(p.Lista()->model()->index(2, 2));
+        const QColor cor = pago.pixelColor(p.Lista()->viewport()->mapTo(&p, celula.topLeft() + QPoint(3, 3)));
+        EXPECT_GT(cor.green(), cor.red() + 20) << cor.name().toStdString();
         // Nothing marked: nothing recorded.
         p.Pagar();
         // "Dividir Por" answered with 1 splits nothing.

@@ -661,6 +661,15 @@ TFPagamentoProduto::TFPagamentoProduto(pagamento::TPagamentoLegado& ARegras, TAc
     FLista->_12ImgTrue = caixaMarcada(true);
     FLista->_13ImgFalse = caixaMarcada(false);
     FLista->SetDataSource(&ARegras.DM().QListaPagamentoProduto);
+    // Paid rows in green.
+    FLista->_OnDrawColumnCell = [this](QPainter& p, const QRect& r, controles::TColunaDBGridC*, bool) {
+        auto& q = FRegras.DM().QListaPagamentoProduto;
+        const int linha = FLista->indexAt(r.center()).row();
+        if (!q.Active() || linha < 0 || linha >= q.RecordCount() || !q.FindField(QStringLiteral("pago")))
+            return;
+        if (q.ValorNaLinha(linha, q.FieldByName(QStringLiteral("pago")).Index()).toBool())
+            p.fillRect(r, QColor(46, 125, 79, 70));
+    };
     FLista->_OnDepoisExecutarMarcador = [this] {
         auto& q = FRegras.DM().QListaPagamentoProduto;
         if (q.State() == dados::EstadoConjunto::Edicao)
