@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
@@ -35,6 +37,21 @@ inline QStringList TextosVisiveis(QWidget* w) {
         if (r->isVisibleTo(w) && !r->text().isEmpty())
             l << r->text();
     return l;
+}
+
+// Runs the event loop until `condicao` holds (false at the deadline).
+template <class F>
+bool EsperarAte(F condicao, int ms = 20000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condicao()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace mesalto::pagamento_telas::teste

@@ -219,6 +219,10 @@ protected:
         FabricaPagamentoRestV2 = nullptr;
         mesa::AbridorPagamentoMesaV2 = nullptr;
         AbridorCupomFiscalV2 = nullptr;
+        AbridorEmissaoCupomV2 = nullptr;
+        AbridorDigitarTextoV2 = nullptr;
+        GeradorCupomV2 = nullptr;
+        ImpressorCupomV2 = nullptr;
         CobrirCupomV2 = nullptr;
         DescobrirCupomV2 = nullptr;
         mesa::DefinirContextoMesaDoPrograma({});
@@ -241,9 +245,12 @@ TEST_F(LigacaoPagamentoTeste, EntradaDePagamentoDoMapaAbreATelaComOContextoDoPro
     ASSERT_TRUE(ctx.RegistrarErro && ctx.Impressao && ctx.AbrirGaveta && ctx.MarcarDesempenho);
     ctx.RegistrarErro(QStringLiteral("rotina"), QStringLiteral("falhou"));
     EXPECT_EQ(erros, QStringList{QStringLiteral("rotina")});
-    // Cashback tickets cannot print here: an error for the log, never a silent success.
-    EXPECT_THROW(ctx.Impressao->ImprimirCashback(1, 1), std::exception);
+    // A movement without cashback has no ticket to print.
+    EXPECT_NO_THROW(ctx.Impressao->ImprimirCashback(1, 1));
+    // The receipt after a close: consumer, emission on its worker, printing;
+    // and the touch text input behind the payer's and consumer's names.
     EXPECT_TRUE(AbridorCupomFiscalV2 && CobrirCupomV2 && DescobrirCupomV2);
+    EXPECT_TRUE(AbridorEmissaoCupomV2 && GeradorCupomV2 && ImpressorCupomV2 && AbridorDigitarTextoV2);
     ASSERT_TRUE(mesa::AbridorPagamentoMesaV2);
 
     const int pedido = mesaCom(3, 25);

@@ -26,6 +26,7 @@
 #include "pagamento/caixa/email_fechamento.h"
 #include "pagamento/caixa_telas/instalar_caixa.h"
 #include "pagamento/telas/ligacao_pagamento.h"
+#include "pagamento/telas/pagamento_legado_tela.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorios/email_relatorios.h"
 #include "relatorios_telas/fechamento_telas.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     pagamento_telas::InstalarPagamentoNoPrograma(dm1.GetConn());
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
     montado::InstalarWizardMontadoNaEntrega(dmEntrega);
+    // The classic payment window of a delivery.
+    pagamento_telas::InstalarPagamentoLegadoNoPrograma(dm1.GetConn(), dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood
     // and AnotaAI integrations (started once, when their settings are on) and
     // the closing e-mail of the till's closes.

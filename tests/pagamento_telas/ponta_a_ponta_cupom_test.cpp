@@ -1,0 +1,276 @@
+// From the table's bill to the printed receipt, on the real database, the
+// stand-in authority and a CUPS raw queue: the V2 payment screen takes cash
+// with change and a card, records the close, the consumer screen takes a CPF,
+// the emission window issues the NFC-e through the program's generator on its
+// worker and prints the receipt on the bill printer.
+#include "fixture.h"
+#include "retrato.h"
+
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+#include "controles/grid/valor.h"
+#include "mesa/contexto_programa.h"
+#include "mesa_ligacao/ligacao_mesa.h"
+#include "pagamento/nfce/autoridade_falsa.h"
+#include "pagamento/telas/cupom_fiscal_rest_v2.h"
+#include "pagamento/telas/emissao_cupom_rest_v2.h"
+#include "pagamento/telas/ligacao_pagamento.h"
+#include "pagamento/telas/pagamento_rest_v2_tela.h"
+#include "plataforma/http/servidor_https_teste.h"
+#include "shell/programa.h"
+#include "suporte/cups_teste.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+using mesa::teste_mesa::Burger;
+using mesa::teste_mesa::Coca;
+
+class CupomPontaAPonta : public TelaPagamentoTeste {
+protected:
+    void SetUp() override {
+        TelaPagamentoTeste::SetUp();
+        FonteDosRetratos();
+        sefaz = std::make_unique<mesalto::teste::AutoridadeFalsa>();
+        QFile t(programa.arquivo("enderecos-nfce.tsv"));
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write(sefaz->tabelaEnderecos(QStringLiteral("SP")));
+        t.close();
+        QFile ini(programa.arquivo("arquivo.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[nfce]\r\ncabundle=" + QFile::encodeName(mesalto::teste::cadeiaTeste().ca) + "\r\n");
+        ini.close();
+        shell::definirPastaPrograma(programa.caminho());
+
+        auto& c = conn();
+        const auto& cad = mesalto::teste::cadeiaTeste();
+        c.executar(QStringLiteral("insert into cidade (codcidade, codigomunicipio, nomecidade, uf) "
+                                  "values (1, 3550308, 'São Paulo', 'SP')"));
+        c.executar(QStringLiteral("insert into regime (codregime, nome) values (1, 'Normal')"));
+        c.executar(QStringLiteral(
+            "insert into emitente (codemitente, razaosocial, nomefantasia, cnpjcpf, telefone, codcidade, cep, "
+            "logradouro, numero, bairro, inscricaoestadualrg, codregime) values (1, 'Restaurante Teste Ltda', "
+            "'Cantina & Cia', '11.222.333/0001-81', '1133334444', 1, '01001-000', 'Rua A', '100', 'Centro', "
+            "'111111111111', 1)"));
+        c.executar(QStringLiteral(
+            "insert into configuracaonfce (codconfiguracao, certificadopfx, senhapfx, geralidtoken, geraltoken, "
+            "webservicesambiente, webservicesaguardar, qtdemcontigencia, temposaidacontigencia, "
+            "naoentraremcontingencia) values (1, :pfx, :senha, '000001', 'CSC-DE-TESTE-123', 'Homologação', '0', "
+            "5, 30, false)"),
+                   {{QStringLiteral("pfx"), cad.pfxCliente}, {QStringLiteral("senha"), QString::fromLatin1(cad.senhaCliente)}});
+        c.executar(QStringLiteral("insert into modeloserie (codmodeloserie, modelo, serie, numeroinicionf) "
+                                  "values (1, '65', '1', 200)"));
+        c.executar(QStringLiteral("update caixa set codmodeloserie = 1, emcontigencia = false, qtdemcontigencia = 0 "
+                                  "where codcaixa = 1"));
+        c.executar(QStringLiteral("insert into cfop (codcfop, codigo, nomecfop) values (1, 5102, 'Venda'), "
+                                  "(2, 5405, 'Venda ST')"));
+        c.executar(QStringLiteral("insert into ncm (ncm) values ('21069090'), ('22021000')"));
+        c.executar(QStringLiteral("insert into aliquotaecf (cti, aliquota, codcfopsaida) values ('TTT', 18, 1), "
+                                  "('TTT', 0, 2)"));
+        c.executar(QStringLiteral(
+            "update produto set cti = 'TTT', cst = '000', csosn = '102', aliquotaicms = 18, cstpis = '01', "
+            "cstcofins = '01', ncm = '21069090', unidademedida = 'UN' where codproduto = 2"));
+        c.executar(QStringLiteral(
+            "update produto set cti = 'TTT', cst = '060', csosn = '500', aliquotaicms = 0, cstpis = '04', "
+            "cstcofins = '04', ncm = '22021000', unidademedida = 'UN' where codproduto = 1"));
+        c.executar(QStringLiteral("update formapagamento set restlivrocaixa = false"));
+        c.executar(QStringLiteral("update configuracao2 set app_codcaixa = 1"));
+
+        nfce::ligacao::OpcoesLigacao o;
+        o.aoMensagem = [this](const QString& m) { mensagens << m; };
+        mesa::DefinirContextoMesaDoPrograma([o](bd::Conexao& conexao) {
+            mesa::ligacao::TOpcoesMesaPrograma op;
+            op.NFCe = o;
+            op.Dashboard = false;
+            return mesa::ligacao::MontarContextoMesa(conexao, op);
+        });
+        InstalarEmissaoCupomV2([this] { return &conn(); });
+        GeradorCupomV2 = GeradorCupomDoPrograma(conn().parametros(), o);
+        ImpressorCupomV2 = ImpressorCupomDoPrograma(conn(), o, [this] { return fila ? fila->nome() : QString(); });
+        // The real consumer screen, a CPF typed in it.
+        AbridorCupomFiscalV2 = [this](TOrigemCupomV2 origem, int cod, int caixa, const QString& pill,
+                                      const QString& sit, double valor, TEscolhaCupomV2& e) {
+            TFCupomFiscalRestV2 f(conn(), false);
+            f.Preparar(origem, cod, caixa, pill, sit, valor);
+            f.show();
+            QCoreApplication::processEvents();
+            QTest::keyClicks(f.Documento()->Campo(), QStringLiteral("52998224725"));
+            textosConsumidor = TextosVisiveis(&f);
+            Retratar(&f, QStringLiteral("ponta_consumidor"));
+            f.Emitir();
+            if (f.result() != QDialog::Accepted)
+                return false;
+            e = f.Regras()->Escolha();
+            return true;
+        };
+        acoes.EmitirCupom = nullptr;
+        acoes.CaixaNFCe = nullptr;
+        acoes.Fechar = nullptr;
+    }
+    void TearDown() override {
+        w.reset();
+        AbridorCupomFiscalV2 = nullptr;
+        AbridorEmissaoCupomV2 = nullptr;
+        GeradorCupomV2 = nullptr;
+        ImpressorCupomV2 = nullptr;
+        mesa::DefinirContextoMesaDoPrograma({});
+        shell::definirPastaPrograma(QString());
+        fila.reset();
+        sefaz.reset();
+        TelaPagamentoTeste::TearDown();
+    }
+    void teclar(int k, const QString& texto = {}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
+        QCoreApplication::sendEvent(w.get(), &e);
+        QCoreApplication::processEvents();
+    }
+    // Picks the form by name on the form step and pays `valor` with it.
+    void pagar(const QString& forma, const QString& valor) {
+        int n = 0;
+        const auto formas = w->Regras()->Formas();
+        for (const auto& f : formas)
+            if (f.Descricao == forma)
+                n = f.Tecla.toInt();
+        ASSERT_GT(n, 0) << forma.toStdString();
+        teclar(Qt::Key_0 + n, QString::number(n));
+        QTest::keyClicks(w->CampoValor()->Edit(), valor);
+        teclar(Qt::Key_Return);
+    }
+    // While a modal emission window is up: answer each outcome with Enter
+    // (OK, or the retry), remembering what it showed.
+    void responderEmissao() {
+        QTimer* t = new QTimer(w.get());
+        QObject::connect(t, &QTimer::timeout, t, [this] {
+            for (QWidget* x : QApplication::topLevelWidgets())
+                if (auto* e = qobject_cast<TFEmissaoCupomRestV2*>(x); e && e->isVisible() && !e->Emitindo() &&
+                                                                       e->Regras()->Retorno().Estado !=
+                                                                           TEstadoCupomV2::ecEmitindo) {
+                    titulos << e->TituloCabecalho()->text();
+                    avisos << e->UltimoAviso();
+                    Retratar(e, QStringLiteral("ponta_") + QString::number(titulos.size()));
+                    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QCoreApplication::sendEvent(e, &k);
+                }
+        });
+        t->start(50);
+    }
+    // Opens the payment screen on table 1 with two items, pays the card part
+    // and 30 in cash for the last 20, and records the close.
+    int fecharMesa(double& total) {
+        const int pedido = abrir(1);
+        lancar(1, pedido, {{Burger, 2, 20}, {Coca, 1, 5}});
+        total = valor(QStringLiteral("select valortotalnf from pedido where codpedido = :p"),
+                      {{QStringLiteral("p"), pedido}})
+                    .toDouble();
+        pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+        w = std::make_unique<TFPagamentoRestV2>();
+        w->Preparar(*pg, false, {}, acoes);
+        w->show();
+        w->resize(1130, 680);
+        QCoreApplication::processEvents();
+        pagar(QStringLiteral("Cartão"), QString::number(total - 20, 'f', 2).replace('.', ','));
+        pagar(QStringLiteral("Dinheiro"), QStringLiteral("30"));
+        EXPECT_TRUE(w->BotaoGravar()->isEnabled());
+        responderEmissao();
+        dialogos.respostas = {true};
+        teclar(Qt::Key_Return);
+        return pedido;
+    }
+
+    mesalto::teste::PastaTemporaria programa;
+    std::unique_ptr<mesalto::teste::AutoridadeFalsa> sefaz;
+    std::unique_ptr<mesalto::teste::FilaCups> fila;
+    std::unique_ptr<TFPagamentoRestV2> w;
+    QStringList mensagens, titulos, avisos, textosConsumidor;
+};
+
+TEST_F(CupomPontaAPonta, ContaDaMesaPagaViraCupomAutorizadoEImpresso) {
+    ASSERT_TRUE(mesalto::teste::exigirCups());
+    mesalto::teste::ImpressoraDeRede rede;
+    fila = std::make_unique<mesalto::teste::FilaCups>(mesalto::teste::nomeFilaUnico(QStringLiteral("CUPOM_V2")),
+                                                      rede.porta());
+
+    double total = 0;
+    const int pedido = fecharMesa(total);
+    ASSERT_GT(total, 45 - 0.001);
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
+    ASSERT_TRUE(EsperarAte([this] { return !titulos.isEmpty() && !w->isVisible(); }, 60000));
+    EXPECT_EQ(titulos, QStringList{QStringLiteral("Cupom autorizado")});
+    EXPECT_TRUE(textosConsumidor.contains(QString::fromUtf8("VÁLIDO"))) << textosConsumidor.join('|').toStdString();
+
+    const int v =
+        valor(QStringLiteral("select codvenda from pedido where codpedido = :p"), {{QStringLiteral("p"), pedido}}).toInt();
+    ASSERT_GT(v, 0);
+    EXPECT_EQ(valor(QStringLiteral("select fechado from pedido where codpedido = :p"), {{QStringLiteral("p"), pedido}})
+                  .toBool(),
+              true);
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 1")).toString(), QStringLiteral("LIVRE"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtovenda where codvenda = :v"), {{QStringLiteral("v"), v}})
+                  .toInt(),
+              2);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pgtomovimentoecf where codvenda = :v"),
+                    {{QStringLiteral("v"), v}})
+                  .toInt(),
+              2);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(troco) from pagamentoparcial where codpedido = :p and not "
+                                          "cancelado"),
+                           {{QStringLiteral("p"), pedido}})
+                         .toDouble(),
+                     10);
+    EXPECT_EQ(valor(QStringLiteral("select status from nfce where codvenda = :v"), {{QStringLiteral("v"), v}}).toString(),
+              QStringLiteral("Transmitida"));
+    const QString chave =
+        valor(QStringLiteral("select chnfe from nfce where codvenda = :v"), {{QStringLiteral("v"), v}}).toString();
+    EXPECT_EQ(sefaz->situacao(chave), 100);
+    const QString xml = valor(QStringLiteral("select arquivoxml from xmlvenda where codvenda = :v order by codxmlvenda "
+                                             "desc limit 1"),
+                              {{QStringLiteral("v"), v}})
+                            .toString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<CPF>52998224725</CPF>"))) << xml.left(300).toStdString();
+
+    // Printed by itself on the bill printer, once.
+    ASSERT_TRUE(rede.esperar(1));
+    const QString papel = mesalto::teste::textoDoPdf(rede.trabalhos().at(0));
+    EXPECT_TRUE(QString(papel).remove(QRegularExpression(QStringLiteral("\\s"))).contains(chave)) << papel.toStdString();
+    EXPECT_TRUE(papel.contains(QStringLiteral("Burger")));
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Cupom impresso na %1.").arg(fila->nome())});
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+}
+
+// The authority is down: the first run leaves the sale without receipt and
+// the till in contingency; "Emitir em contingência" issues it offline, and
+// the offline receipt prints.
+TEST_F(CupomPontaAPonta, SefazForaDoArEmiteEmContingenciaNaSegundaVez) {
+    ASSERT_TRUE(mesalto::teste::exigirCups());
+    mesalto::teste::ImpressoraDeRede rede;
+    fila = std::make_unique<mesalto::teste::FilaCups>(mesalto::teste::nomeFilaUnico(QStringLiteral("CUPOM_OFF")),
+                                                      rede.porta());
+    sefaz->cenario(mesalto::teste::CenarioAutorizacao::ForaDoAr);
+    double total = 0;
+    const int pedido = fecharMesa(total);
+    ASSERT_TRUE(EsperarAte([this] { return titulos.size() >= 2 && !w->isVisible(); }, 90000))
+        << titulos.join('|').toStdString();
+    EXPECT_EQ(titulos, (QStringList{QString::fromUtf8("A SEFAZ não respondeu"),
+                                    QString::fromUtf8("Cupom emitido em contingência")}));
+    EXPECT_TRUE(valor(QStringLiteral("select emcontigencia from caixa where codcaixa = 1")).toBool());
+    const int v =
+        valor(QStringLiteral("select codvenda from pedido where codpedido = :p"), {{QStringLiteral("p"), pedido}}).toInt();
+    ASSERT_GT(v, 0);
+    EXPECT_TRUE(valor(QStringLiteral("select status from nfce where codvenda = :v order by codnfce desc limit 1"),
+                      {{QStringLiteral("v"), v}})
+                    .toString()
+                    .startsWith(QString::fromUtf8("Contingência")));
+    ASSERT_TRUE(rede.esperar(1));
+    const QString papel = mesalto::teste::textoDoPdf(rede.trabalhos().at(0));
+    EXPECT_TRUE(papel.contains(QStringLiteral("Burger"))) << papel.toStdString();
+    EXPECT_EQ(rede.trabalhos().size(), 1);
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste
