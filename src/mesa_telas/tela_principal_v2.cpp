@@ -1,5 +1,6 @@
 #include "mesa_telas/tela_principal_v2.h"
 
+#include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/controller_mesa.h"
 #include "mesa/dm_comum_rest_v2.h"
@@ -49,6 +50,8 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
     shell::TTelaPrincipal t;
     t.Nome = QStringLiteral("V2");
     t.Configurada = [] {
+        // The settings as they are now (the settings form may have changed them).
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
         RestV2().Recarregar();
         return RestV2().UsarTelaV2();
     };
