@@ -4,8 +4,10 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
+#include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
 
+#include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,7 +335,37 @@ void TMapaMesasV2::AbrirMapa() {
     AtualizarPillMapa();
 }
 
+// The board's query once: when its rows are those already on screen nothing
+// reloads, so an unchanged tick rebuilds and repaints no card.
+bool TMapaMesasV2::quadroMudou() {
+    auto& q = FDM.QMesas;
+    if (!q.Active())
+        return true;
+    bd::Parametros p;
+    for (const QString& n : q.ParamNames())
+        p.definir(n, q.ParamValue(n));
+    const auto r = q.conexao().executar(q.SQL(), p);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (int i = 0; i < r.linhas(); ++i)
+        for (int c = 0; c < r.colunas(); ++c) {
+            const QByteArrayView b = r.bruto(i, c);
+            h.addData(r.ehNulo(i, c) ? QByteArrayView("\x01N") : b);
+            h.addData(QByteArrayView("\x00", 1));
+        }
+    const QByteArray a = h.result();
+    const bool mudou = a != FAssinaturaQuadro;
+    FAssinaturaQuadro = a;
+    return mudou;
+}
+
 void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
+    if (!AForcarConsumo && !quadroMudou()) {
+        // Only the elapsed times of the header move on.
+        if (FCodMesaNaTela > 0 && FTemDadosNaTela)
+            preencher(mesa::TextosMesaNaTela(FDadosNaTela, Agora()), true);
+        ++FTiquesSemMudanca;
+        return;
+    }
     lstMesas->GuardarRolagem();
     lstItens->GuardarRolagem();
     bool recarregou = false;
@@ -346,6 +378,7 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
             MostrarMesaSelecionada(recarregou);
         }
     } catch (...) {
+        FAssinaturaQuadro.clear();
         soltarDepois();
         lstMesas->RestaurarRolagem();
         if (!recarregou)
@@ -401,6 +434,8 @@ void TMapaMesasV2::MostrarMesaSelecionada(bool ARecarregarConsumo) {
         FAssinaturaDoConsumo = assinatura();
     }
     d.QtdItens = FDM.QItens.Active() ? FDM.QItens.RecordCount() : 0;
+    FDadosNaTela = d;
+    FTemDadosNaTela = true;
     AtualizarCabecalhoConsumo();
     preencher(mesa::TextosMesaNaTela(d, Agora()), true);
     if (FCodMesaNaTela != FMesaMarcada) {

@@ -56,6 +56,8 @@ public:
     QString Pill() const { return FPill; }
     // Times the consumption was read (a tick with nothing changed reads none).
     int CargasDoConsumo() const { return FCargasConsumo; }
+    // Ticks whose board query found nothing changed (nothing reloaded).
+    int TiquesSemMudanca() const { return FTiquesSemMudanca; }
 
     // Sends the pending production of an order; the caller's notice follows.
     std::function<void(int ACodPedido)> EnviarParaProducao;
@@ -89,6 +91,7 @@ private:
     QString assinatura();
     void soltarDepois();
     void montarCards();
+    bool quadroMudou();
 
     mesa::TDMRestauranteV2& FDM;
     controles::TPanelTituloC *ptMesas, *ptConsumo;
@@ -104,7 +107,10 @@ private:
     int FCodMesaNaTela = 0;
     QString FNomeMesaNaTela, FAssinaturaDoConsumo, FPill;
     bool FMesaNaTelaAberta = false, FMesaNaTelaTravada = false, FRecarregando = false;
-    int FCargasConsumo = 0, FMesaMarcada = 0;
+    int FCargasConsumo = 0, FMesaMarcada = 0, FTiquesSemMudanca = 0;
+    QByteArray FAssinaturaQuadro;
+    mesa::TDadosDaMesa FDadosNaTela;
+    bool FTemDadosNaTela = false;
 };
 
 } // namespace mesalto::mesa_telas
