@@ -1,5 +1,7 @@
 #include "mesa_telas/mapa_mesas_v2.h"
 
+#include "mesa/acoes_v2.h"
+
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/lista_cards.h"
@@ -520,9 +522,17 @@ void TMapaMesasV2::ImprimirProducaoPendente() {
     }
     auto& q = FDM.QItens;
     if (q.Active() && !q.IsEmpty() && !q.Eof() && q.FieldByName(QStringLiteral("qtdnaoimpresso")).AsInteger() != 0) {
-        if (EnviarParaProducao)
-            EnviarParaProducao(FDM.CodPedido());
-        RecarregarMapa(true);
+        {
+            // The overlay goes on every way out, also when sending fails.
+            struct Fim {
+                ~Fim() { mesa::EsconderAguardeSeVisivel(); }
+            } fim;
+            mesa::MostrarAguarde(QStringLiteral("Imprimindo a produção pendente…"),
+                                 QStringLiteral("enviando para a produção"));
+            if (EnviarParaProducao)
+                EnviarParaProducao(FDM.CodPedido());
+            RecarregarMapa(true);
+        }
         avisar(QStringLiteral("Produção pendente enviada."), mesa::TTomAvisoV2::taNormal);
     } else
         avisar(QStringLiteral("Esta mesa não tem produção pendente."), mesa::TTomAvisoV2::taAlerta);

@@ -259,6 +259,51 @@ TEST_F(QuadroV2, AtendenteAntigoSoSaiComEscolhaValida) {
     EXPECT_EQ(f.codvendedor, 4);
 }
 
+TEST_F(QuadroV2, AtendimentoEntregaAbandonadaFicaOsOutrosFecham) {
+    QStringList aberturas;
+    AbridorFilaEntregaBalcaoV2 = [&](const QString& tipo) { aberturas << QStringLiteral("fila:") + tipo; };
+    int codigo = 0;
+    AbridorNovaEntregaV2 = [&] {
+        aberturas << QStringLiteral("entrega");
+        return codigo;
+    };
+    {
+        TFAtendimentoRestV2 f;
+        f.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.BotaoBalcao()->hasFocus());
+        EXPECT_EQ(f.BotaoBalcao()->Atalho(), QStringLiteral("F2"));
+        teste::Retratar(&f, QStringLiteral("atendimento_v2"));
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        codigo = 41;
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    {
+        TFAtendimentoRestV2 f;
+        f.show();
+        QTest::keyClick(&f, Qt::Key_F2);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    {
+        TFAtendimentoRestV2 f;
+        f.show();
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    {
+        TFAtendimentoRestV2 f;
+        f.show();
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+    AbridorFilaEntregaBalcaoV2 = nullptr;
+    AbridorNovaEntregaV2 = nullptr;
+    EXPECT_EQ(aberturas.join(QLatin1Char(' ')), QStringLiteral("entrega entrega fila:BALCAO fila:"));
+}
+
 TEST(CardsMesaV2, TempoSemPedirEMenus) {
     const QDateTime agora(QDate(2026, 12, 18), QTime(21, 0));
     const TLimitesSemPedirV2 l{20, 40};
