@@ -22,19 +22,6 @@ namespace mesalto::mesa_telas {
 
 namespace {
 
-controles::TTomAvisoC tomC(mesa::TTomAvisoV2 t) {
-    switch (t) {
-    case mesa::TTomAvisoV2::taErro:
-        return controles::TTomAvisoC::taErro;
-    case mesa::TTomAvisoV2::taSucesso:
-        return controles::TTomAvisoC::taSucesso;
-    case mesa::TTomAvisoV2::taNormal:
-        return controles::TTomAvisoC::taNormal;
-    default:
-        return controles::TTomAvisoC::taAlerta;
-    }
-}
-
 QLabel* legenda(const QString& texto, QWidget* pai) {
     auto* l = new QLabel(texto, pai);
     l->setStyleSheet(QStringLiteral("color: #3A4350; font-weight: 600; background: transparent;"));
@@ -233,7 +220,7 @@ void TFAbrirMesaRestV2::Confirmar() {
     // A refused opening never leaves the overlay up.
     mesa::EsconderAguardeSeVisivel();
     if (!recusa.Texto.isEmpty())
-        Aviso()->Mostrar(recusa.Texto, tomC(recusa.Tom));
+        Aviso()->Mostrar(recusa.Texto, TomDoAvisoC(recusa.Tom));
     focar(recusa.Foco);
 }
 

@@ -38,19 +38,6 @@ namespace mesalto::mesa_telas {
 
 namespace {
 
-controles::TTomAvisoC tomC(mesa::TTomAvisoV2 t) {
-    switch (t) {
-    case mesa::TTomAvisoV2::taErro:
-        return controles::TTomAvisoC::taErro;
-    case mesa::TTomAvisoV2::taSucesso:
-        return controles::TTomAvisoC::taSucesso;
-    case mesa::TTomAvisoV2::taAlerta:
-        return controles::TTomAvisoC::taAlerta;
-    default:
-        return controles::TTomAvisoC::taNormal;
-    }
-}
-
 controles::TBotaoC* botaoTopo(QWidget* pai, const char* nome, const QString& texto, controles::TIconeC icone,
                               const QString& dica) {
     auto* b = new controles::TBotaoC(pai);
@@ -540,7 +527,7 @@ void TFPrincipalRestV2::ReabrirProgramasAuxiliares() { shell::ReabrirProgramasAu
 
 void TFPrincipalRestV2::Avisar(const QString& ATexto, mesa::TTomAvisoV2 ATom) {
     FUltimoAviso = ATexto;
-    FAvisoC->Mostrar(ATexto, tomC(ATom));
+    FAvisoC->Mostrar(ATexto, TomDoAvisoC(ATom));
     if (OnAviso)
         OnAviso(ATexto, ATom);
 }
