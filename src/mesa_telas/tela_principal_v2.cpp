@@ -10,6 +10,7 @@
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "shell/login/login.h"
+#include "shell/principal_servicos.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -63,6 +64,16 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
             s.janela = new TFPrincipalRestV2(s.dm);
             s.janela->setAttribute(Qt::WA_DeleteOnClose, false);
             s.janela->LigarAcoes(*s.controlador, s.funcoes, s.dialogos, s.comum);
+            // The till's supervision screen and the settings form of the shell.
+            s.janela->AbrirCaixa = [] {
+                if (shell::ServicosPrincipal().Caixa)
+                    shell::ServicosPrincipal().Caixa();
+            };
+            s.janela->AbrirConfiguracao = [] {
+                auto& servicos = shell::ServicosPrincipal();
+                if (servicos.Configuracao && mesa::AutorizarV2(mesa::TCTipoUsuario::TCAdministrador))
+                    servicos.Configuracao();
+            };
             // Closing the board ends the program (the gate already agreed).
             auto podeFechar = s.janela->PodeFechar;
             s.janela->PodeFechar = [podeFechar] {

@@ -208,6 +208,14 @@ TEST_F(PontaAPontaV2, LoginAbreMesaLancaEnviaEComandorImprime) {
     const QString papel = mesalto::teste::textoDoPdf(rede.trabalhos().first());
     EXPECT_TRUE(papel.contains(QStringLiteral("PIZZA CALABRESA"))) << papel.toStdString();
     EXPECT_TRUE(papel.contains(QStringLiteral("3"))) << papel.toStdString();
+
+    // Closing with tables open asks through the V2 gate; "Continuar aberto" keeps the board.
+    v2.respostas = {false};
+    w->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(v2.log.last().startsWith(QStringLiteral("confirmar|Encerrar o sistema|Há mesas abertas no salão.")))
+        << v2.log.join('\n').toStdString();
 }
 
 } // namespace
