@@ -1,6 +1,7 @@
 #include "mesa_telas/mapa_mesas_v2.h"
 
 #include "mesa/acoes_v2.h"
+#include "mesa_telas/funcoes_rest_v2.h"
 
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
@@ -203,6 +204,7 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
             return;
         MostrarMesaSelecionada(true);
     };
+    edBuscaMesa->installEventFilter(this);
     montarCards();
     LimparMesaSelecionada();
     AjustarCampoLancamento();
@@ -274,6 +276,17 @@ void TMapaMesasV2::montarCards() {
         if (!partes.isEmpty() && MostrarAdicionais)
             MostrarAdicionais(partes, global);
     };
+}
+
+// On a touch workstation a tap on the table search opens the touch text input.
+bool TMapaMesasV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
+    if (AObjeto == edBuscaMesa && AEvento->type() == QEvent::MouseButtonRelease && RestV2().TecladoNaTela()) {
+        QString t = edBuscaMesa->text();
+        if (PerguntarTexto(QStringLiteral("Localizar mesa"), QStringLiteral("Número da mesa ou nome do cliente"), t, 0))
+            edBuscaMesa->setText(t);
+        return true;
+    }
+    return QWidget::eventFilter(AObjeto, AEvento);
 }
 
 void TMapaMesasV2::DefinirLimitesSemPedir(const TLimitesSemPedirV2& ALimites) {

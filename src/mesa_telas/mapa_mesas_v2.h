@@ -84,6 +84,9 @@ public:
     controles::TPanelTituloC* PainelConsumo() const { return ptConsumo; }
     QLabel* Rotulo(const QString& ANome) const;
 
+protected:
+    bool eventFilter(QObject* AObjeto, QEvent* AEvento) override;
+
 private:
     void filtrar(mesa::TFiltroMesasV2 AFiltro);
     void localizarMesaNaTela();
