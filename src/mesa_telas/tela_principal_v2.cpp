@@ -57,8 +57,12 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
         return RestV2().UsarTelaV2();
     };
     t.Abrir = [&AConexao] {
-        if (!tela())
+        if (!tela()) {
             tela() = std::make_unique<TTelaV2>(AConexao);
+            // Freed while the program's connection still exists.
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                             [] { LiberarTelaPrincipalV2(); });
+        }
         auto& s = *tela();
         if (!s.janela) {
             s.janela = new TFPrincipalRestV2(s.dm);

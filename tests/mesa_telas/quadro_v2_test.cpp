@@ -392,9 +392,12 @@ TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
     QApplication::processEvents();
     EXPECT_EQ(atendimento->x(), antes + passo);
     definir(QStringLiteral("configuracao2"), QStringLiteral("rest_botao_ficha_principal"), false);
+    definir(QStringLiteral("configuracao2"), QStringLiteral("app_minutosdestacarmesaultimopedido"), 15);
     w->AplicarConfiguracaoNaTela();
     QApplication::processEvents();
     EXPECT_EQ(atendimento->x(), antes);
+    EXPECT_EQ(w->Mapa()->LimitesSemPedir().Alerta, 15);
+    EXPECT_EQ(w->Mapa()->LimitesSemPedir().Erro, 30);
 
     // A free table on screen: the launch controls and "Cancelar item" are off.
     escolherMesa(1);
