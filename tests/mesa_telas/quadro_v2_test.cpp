@@ -516,6 +516,32 @@ TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
     w->Acoes()->LancarDigitado(QStringLiteral("zz%'x"));
     EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Nenhum produto encontrado para \"zz%'x\"."));
 
+    // Suggestions: digits only when a code matches exactly, text from two letters.
+    struct Sugestao {
+        QString Texto;
+        bool Mostra;
+    };
+    for (const Sugestao& c : {Sugestao{QStringLiteral("7"), true}, Sugestao{QStringLiteral("3*99"), false},
+                              Sugestao{QStringLiteral("c"), false}, Sugestao{QStringLiteral("co"), true},
+                              Sugestao{QStringLiteral(" "), false}})
+        EXPECT_EQ(w->Acoes()->SugerirProdutos(c.Texto), c.Mostra) << c.Texto.toStdString();
+
+    // The decision tree of Enter: a label of an unknown product stops there; a
+    // number that is neither label nor product; a product without price by value.
+    conn().executar(QStringLiteral("insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, "
+                                   "exibirtablet, inativo) values (14, 'Cortesia', 'UN', 0, 1, true, false)"));
+    v2.log.clear();
+    EXPECT_EQ(w->Acoes()->LancarDigitado(QStringLiteral("2005555012507")), 0);
+    EXPECT_EQ(v2.log.join('\n'), QStringLiteral("informar|Etiqueta de balança|O item não foi lançado.|"
+                                                "O produto 5555 da etiqueta não foi encontrado.|Entendi|aguarde=0"));
+    EXPECT_EQ(w->Acoes()->LancarDigitado(QStringLiteral("1234567890123")), 0);
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Nenhum produto encontrado para \"1234567890123\"."));
+    v2.log.clear();
+    EXPECT_EQ(w->Acoes()->LancarDigitado(QStringLiteral("10/14")), 0);
+    EXPECT_TRUE(v2.log.join('\n').contains(QStringLiteral("\"Cortesia\" está sem preço")));
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from produtopedido pp join mesa m on m.codpedido = "
+                                   "pp.codpedido where m.codmesa = 1")).toInt(), 1);
+
     // F7 sends the pending production: the line goes to "0".
     w->ExecutarTecla(Qt::Key_F7);
     EXPECT_EQ(texto(QStringLiteral("select string_agg(coalesce(pp.impressao, 'null'), ',') from produtopedido pp "
