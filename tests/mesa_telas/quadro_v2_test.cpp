@@ -450,6 +450,33 @@ TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
     teste::Retratar(w.get(), QStringLiteral("quadro_v2"));
 }
 
+TEST_F(QuadroComAcoes, IrParaMesaEscondidaPeloFiltroEJuntarComOuSemMesa) {
+    auto* m = w->Mapa();
+    QTest::mouseClick(m->BotaoFiltro(mesa::TFiltroMesasV2::fmLivres), Qt::LeftButton);
+    m->BuscaMesa()->setText(QStringLiteral("2"));
+    QApplication::processEvents();
+    ASSERT_EQ(m->ListaMesas()->Quantidade(), 1);
+    w->IrParaMesa(3);
+    QApplication::processEvents();
+    EXPECT_EQ(m->CodMesaNaTela(), 3);
+    EXPECT_TRUE(m->BuscaMesa()->text().isEmpty());
+    EXPECT_TRUE(m->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->isChecked());
+    EXPECT_EQ(m->ListaMesas()->Quantidade(), 6);
+    EXPECT_EQ(dm->QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), 3);
+
+    // F5 starts the join empty; the table menu's entry starts it with the table on screen.
+    dialogos->atendente = 0;
+    w->ExecutarTecla(Qt::Key_F5);
+    EXPECT_EQ(m->CodMesaNaTela(), 1); // the principal the join answered goes on screen
+    escolherMesa(3);
+    w->Acoes()->AcaoMenuMesa(QStringLiteral("juntar"));
+    QStringList juntas;
+    for (const QString& l : log)
+        if (l.startsWith(QStringLiteral("juntar|")))
+            juntas << l;
+    EXPECT_EQ(juntas, (QStringList{QStringLiteral("juntar|"), QStringLiteral("juntar|3")}));
+}
+
 TEST_F(QuadroComAcoes, ItemComComplementosNaoMudaEItemCanceladoGuardaQuemAutorizou) {
     escolherMesa(3);
     // The built item (sequence 101) has components: no change dialog.
