@@ -304,6 +304,48 @@ TEST_F(QuadroV2, AtendimentoEntregaAbandonadaFicaOsOutrosFecham) {
     EXPECT_EQ(aberturas.join(QLatin1Char(' ')), QStringLiteral("entrega entrega fila:BALCAO fila:"));
 }
 
+// A delivery page as the delivery screens would register it.
+struct DeliveryFalso : IPaginaDeliveryV2 {
+    explicit DeliveryFalso(QWidget* pai, QStringList& l) : pagina(new QWidget(pai)), log(l) {}
+    QWidget* Widget() override { return pagina; }
+    void AtualizarAbaDelivery(bool f, bool a) override { log << QStringLiteral("atualizar|%1|%2").arg(f).arg(a); }
+    void VerificarPedidosNovos() override { log << QStringLiteral("novos"); }
+    void VerificarCanceladosPlataforma() override { log << QStringLiteral("cancelados"); }
+    bool ArrastandoCartao() override { return false; }
+    void PararCampainha() override { log << QStringLiteral("campainha"); }
+    int RefreshSeg() override { return 30; }
+    QWidget* pagina;
+    QStringList& log;
+};
+
+TEST_F(QuadroV2, AbaDeliverySoQuandoRegistradaEComSeuIntervalo) {
+    mesa::TDMRestauranteV2 dm(conn());
+    {
+        TFPrincipalRestV2 w(dm);
+        EXPECT_FALSE(w.BotaoAbaDelivery()->isVisibleTo(&w));
+        EXPECT_FALSE(w.ExecutarTecla(Qt::Key_F12));
+    }
+    QStringList log;
+    FabricaPaginaDeliveryV2 = [&](QWidget* pai) { return std::make_unique<DeliveryFalso>(pai, log); };
+    qint64 agora = 0;
+    TFPrincipalRestV2 w(dm, [&] { return agora; });
+    FabricaPaginaDeliveryV2 = nullptr;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.BotaoAbaDelivery()->isVisible());
+    EXPECT_TRUE(log.contains(QStringLiteral("novos"))); // the first show takes the baseline
+    EXPECT_TRUE(w.ExecutarTecla(Qt::Key_F12));
+    EXPECT_TRUE(w.Frame().AbaDelivery());
+    EXPECT_EQ(w.Topo()->TextoPill(), QStringLiteral("delivery"));
+    EXPECT_EQ(w.Frame().Temporizadores().Intervalo(mesa::TTiqueV2::Quadro), 30000);
+    EXPECT_TRUE(log.contains(QStringLiteral("campainha")));
+    // The table keys belong to the table page.
+    EXPECT_FALSE(w.ExecutarTecla(Qt::Key_F2));
+    w.ExecutarTecla(Qt::Key_F12);
+    EXPECT_FALSE(w.Frame().AbaDelivery());
+    EXPECT_EQ(w.Frame().Temporizadores().Intervalo(mesa::TTiqueV2::Quadro), 15000);
+}
+
 TEST(CardsMesaV2, TempoSemPedirEMenus) {
     const QDateTime agora(QDate(2026, 12, 18), QTime(21, 0));
     const TLimitesSemPedirV2 l{20, 40};
