@@ -164,12 +164,6 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
 
     if (!AAgoraMs)
         AAgoraMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    FMapa->Agora = [AAgoraMs] {
-        // The cards' elapsed times follow the frame's clock in tests.
-        return QDateTime::fromMSecsSinceEpoch(AAgoraMs()).secsTo(QDateTime::currentDateTime()) > 86400 * 365
-                   ? QDateTime::currentDateTime()
-                   : QDateTime::fromMSecsSinceEpoch(AAgoraMs());
-    };
     FFrame = std::make_unique<mesa::TFramePrincipalV2>(*this, AAgoraMs, [this] { return FDM.TempoAtualizacaoMs(); });
     FRelogio = new QTimer(this);
     FRelogio->setSingleShot(true);
