@@ -3,6 +3,7 @@
 // statements each operation sends (the connection's own counter).
 #include "../../tests/mesa/fixture.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
@@ -65,4 +66,12 @@ BENCHMARK(BM_CicloMesa)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The board benchmarks paint widgets: an offscreen application for all.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -73,6 +73,19 @@ public:
 
 } // namespace
 
+controles::TTomAvisoC TomDoAvisoC(mesa::TTomAvisoV2 ATom) {
+    switch (ATom) {
+    case mesa::TTomAvisoV2::taErro:
+        return controles::TTomAvisoC::taErro;
+    case mesa::TTomAvisoV2::taSucesso:
+        return controles::TTomAvisoC::taSucesso;
+    case mesa::TTomAvisoV2::taAlerta:
+        return controles::TTomAvisoC::taAlerta;
+    default:
+        return controles::TTomAvisoC::taNormal;
+    }
+}
+
 // ---------------------------------------------------------------- frame
 
 TJanelaDialogoV2::TJanelaDialogoV2(const QString& ATitulo, const QString& ACorIcone, QWidget* APai)

@@ -5,6 +5,7 @@
 // the rest). Their rules live in src/mesa; these classes only bind them.
 
 #include "mesa/autorizacao.h"
+#include "mesa/aviso_v2.h"
 
 #include <QDate>
 #include <QDialog>
@@ -19,6 +20,7 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace mesalto::controles {
+enum class TTomAvisoC;
 class TAvisoC;
 class TBotaoC;
 class TBotaoFocoC;
@@ -27,6 +29,9 @@ class TToolbarC;
 }
 
 namespace mesalto::mesa_telas {
+
+// The tone of a V2 notice as the control library's toast plays it.
+controles::TTomAvisoC TomDoAvisoC(mesa::TTomAvisoV2 ATom);
 
 // Frame shared by the dialogs: title bar with a close button (Esc), body,
 // footer with the cancel and confirm buttons.

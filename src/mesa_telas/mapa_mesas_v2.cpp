@@ -1,14 +1,22 @@
 #include "mesa_telas/mapa_mesas_v2.h"
 
+#include "mesa/acoes_v2.h"
+#include "mesa_telas/funcoes_rest_v2.h"
+
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
+#include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
 
+#include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_telas {
@@ -133,6 +141,21 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     ptConsumo->setPontoSoComValor(true);
     auto* colCons = new QVBoxLayout(ptConsumo);
     colCons->setContentsMargins(12, ptConsumo->AlturaCabecalho() + 4, 12, 12);
+    auto* linhaLanc = new QHBoxLayout;
+    edBusca = new controles::TEditC(ptConsumo);
+    edBusca->setObjectName(QStringLiteral("edBusca"));
+    edBusca->setTextHint(QStringLiteral("código, descrição  |  3*120  |  10/120"));
+    edBusca->setToolTip(QStringLiteral("Código, descrição ou alternativo  ·  F9 lançamento"));
+    edBusca->setFixedHeight(std::max(edBusca->AlturaIdeal(), 40));
+    linhaLanc->addWidget(edBusca, 1);
+    btCardapio = new controles::TBotaoFocoC(ptConsumo);
+    btCardapio->setObjectName(QStringLiteral("btCardapio"));
+    btCardapio->setTexto(QStringLiteral("Cardápio"));
+    btCardapio->setToolTip(QStringLiteral("Abrir o cardápio em blocos (tela de toque)"));
+    btCardapio->setEstilo(controles::ebSecundario);
+    btCardapio->setFixedSize(120, 40);
+    linhaLanc->addWidget(btCardapio);
+    colCons->addLayout(linhaLanc);
     lstItens = new controles::TListaCardsC(ptConsumo);
     lstItens->setObjectName(QStringLiteral("lstItens"));
     lstItens->setPreset(controles::prLista);
@@ -142,6 +165,10 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     lstItens->CampoDetalhe = QStringLiteral("situacaotexto");
     lstItens->CampoValor = QStringLiteral("valortotalitem");
     lstItens->CampoCor = QStringLiteral("corfaixa");
+    lstItens->setAlturaCard(104);
+    lstItens->setSelecao(controles::msNenhuma);
+    lstItens->setMostrarMarcador(false);
+    lstItens->setBuscaAoDigitar(edBusca);
     lstItens->setDataSource(&FDM.QItens);
     colCons->addWidget(lstItens, 1);
     lado->addWidget(ptConsumo, 1);
@@ -177,7 +204,127 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
             return;
         MostrarMesaSelecionada(true);
     };
+    edBuscaMesa->installEventFilter(this);
+    montarCards();
     LimparMesaSelecionada();
+    AjustarCampoLancamento();
+}
+
+void TMapaMesasV2::montarCards() {
+    lstMesas->setAlturaCard(112);
+    lstMesas->setLarguraCard(176);
+    lstMesas->setEncaixarCards(true);
+    lstMesas->OnDesenharCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
+                                      const controles::TDadosCardC& d, bool& tratado) {
+        tratado = true;
+        DesenharCardMesaV2(p, r, FDM.QMesas, Agora(), FLimites, d.Marcado, d.SobMouse);
+    };
+    lstMesas->OnCardClickXY = [this](controles::TListaCardsC* l, int i, int x, int y, bool& tratado) {
+        const QRect rc = l->RetanguloDe(i);
+        if (!RetanguloOpcoesMesa(rc).contains(x, y))
+            return;
+        auto& q = FDM.QMesas;
+        if (!naLinha(q) || campo(q, "status") != QLatin1String("ABERTA"))
+            return;
+        tratado = true;
+        // The card's table goes on screen first (its menu acts on it).
+        MostrarMesaSelecionada(true);
+        if (OpcoesDaMesa)
+            OpcoesDaMesa(l->mapToGlobal(QPoint(x, y - l->PosicaoRolagem())));
+    };
+    lstItens->OnDesenharCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
+                                      const controles::TDadosCardC&, bool& tratado) {
+        tratado = true;
+        auto& q = FDM.QItens;
+        TTextosCardItemV2 t;
+        t.Descricao = campo(q, "descricao");
+        t.Total = FormatarMoeda(q.FieldByName(QStringLiteral("valortotalitem")).AsFloat());
+        const auto linhas = FDM.LinhasDoItem();
+        t.Linha2 = linhas.Quantidade;
+        t.Linha3 = linhas.Rastro.isEmpty() ? linhas.Rastreio : linhas.Rastreio + QStringLiteral("  ·  ") + linhas.Rastro;
+        t.Situacao = campo(q, "situacaotexto");
+        t.Motivo = campo(q, "motivotexto");
+        t.Cancelado = q.FieldByName(QStringLiteral("cancelado")).AsBoolean();
+        t.Ativo = q.FieldByName(QStringLiteral("ativo")).AsBoolean();
+        t.Opcoes = campo(q, "situacao") != QLatin1String("Cancelado") && !FMesaNaTelaTravada;
+        for (const QString& c : campo(q, "chipstexto").split(QLatin1Char('|')))
+            if (!c.trimmed().isEmpty())
+                t.Chips << c.trimmed();
+        DesenharCardItemV2(p, r, t, q);
+    };
+    lstItens->OnCardClickXY = [this](controles::TListaCardsC* l, int i, int x, int y, bool& tratado) {
+        const QRect rc = l->RetanguloDe(i);
+        auto& q = FDM.QItens;
+        const QPoint global = l->mapToGlobal(QPoint(x, y - l->PosicaoRolagem()));
+        if (RetanguloOpcoesItem(rc).contains(x, y)) {
+            if (campo(q, "situacao") == QLatin1String("Cancelado") || FMesaNaTelaTravada)
+                return;
+            tratado = true;
+            if (OpcoesDoItem)
+                OpcoesDoItem(global);
+            return;
+        }
+        const QString chips = campo(q, "chipstexto");
+        if (chips.isEmpty() || !RetanguloChipsItem(rc).contains(x, y))
+            return;
+        // Only separators and blanks: handled, no menu.
+        tratado = true;
+        QStringList partes;
+        for (const QString& c : chips.split(QLatin1Char('|')))
+            if (!c.trimmed().isEmpty())
+                partes << c.trimmed();
+        if (!partes.isEmpty() && MostrarAdicionais)
+            MostrarAdicionais(partes, global);
+    };
+}
+
+// On a touch workstation a tap on the table search opens the touch text input.
+bool TMapaMesasV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
+    if (AObjeto == edBuscaMesa && AEvento->type() == QEvent::MouseButtonRelease && RestV2().TecladoNaTela()) {
+        QString t = edBuscaMesa->text();
+        if (PerguntarTexto(QStringLiteral("Localizar mesa"), QStringLiteral("Número da mesa ou nome do cliente"), t, 0))
+            edBuscaMesa->setText(t);
+        return true;
+    }
+    return QWidget::eventFilter(AObjeto, AEvento);
+}
+
+void TMapaMesasV2::DefinirLimitesSemPedir(const TLimitesSemPedirV2& ALimites) {
+    FLimites = ALimites;
+    lstMesas->update();
+}
+
+void TMapaMesasV2::AjustarCampoLancamento() {
+    const bool pode = PodeLancarAgora();
+    edBusca->setEnabled(pode);
+    btCardapio->setEnabled(pode);
+    if (FMesaNaTelaTravada)
+        edBusca->setTextHint(QStringLiteral("mesa com a conta pedida"));
+    else if (FMesaNaTelaAberta)
+        edBusca->setTextHint(QStringLiteral("código, descrição  |  3*120  |  10/120"));
+    else
+        edBusca->setTextHint(QStringLiteral("mesa livre — abra a mesa para lançar"));
+    if (LancamentoMudou)
+        LancamentoMudou(pode);
+}
+
+void TMapaMesasV2::IrParaMesa(int ACodMesa) {
+    if (ACodMesa > 0)
+        FCodMesaNaTela = ACodMesa;
+    RecarregarMapa(true);
+    if (ACodMesa <= 0)
+        return;
+    if (!FDM.QMesas.Locate(QStringLiteral("codmesa"), ACodMesa)) {
+        {
+            QSignalBlocker b(edBuscaMesa);
+            edBuscaMesa->clear();
+        }
+        FBotoes[0]->setChecked(true);
+        FFiltro = TFiltroMesasV2::fmTodas;
+        FDM.FiltrarMesas(QString(), TFiltroMesasV2::fmTodas);
+        RecarregarMapa(true);
+    }
+    lstMesas->FocarPorChave(QString::number(ACodMesa));
 }
 
 QLabel* TMapaMesasV2::Rotulo(const QString& ANome) const { return findChild<QLabel*>(ANome); }
@@ -203,7 +350,37 @@ void TMapaMesasV2::AbrirMapa() {
     AtualizarPillMapa();
 }
 
+// The board's query once: when its rows are those already on screen nothing
+// reloads, so an unchanged tick rebuilds and repaints no card.
+bool TMapaMesasV2::quadroMudou() {
+    auto& q = FDM.QMesas;
+    if (!q.Active())
+        return true;
+    bd::Parametros p;
+    for (const QString& n : q.ParamNames())
+        p.definir(n, q.ParamValue(n));
+    const auto r = q.conexao().executar(q.SQL(), p);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (int i = 0; i < r.linhas(); ++i)
+        for (int c = 0; c < r.colunas(); ++c) {
+            const QByteArrayView b = r.bruto(i, c);
+            h.addData(r.ehNulo(i, c) ? QByteArrayView("\x01N") : b);
+            h.addData(QByteArrayView("\x00", 1));
+        }
+    const QByteArray a = h.result();
+    const bool mudou = a != FAssinaturaQuadro;
+    FAssinaturaQuadro = a;
+    return mudou;
+}
+
 void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
+    if (!AForcarConsumo && !quadroMudou()) {
+        // Only the elapsed times of the header move on.
+        if (FCodMesaNaTela > 0 && FTemDadosNaTela)
+            preencher(mesa::TextosMesaNaTela(FDadosNaTela, Agora()), true);
+        ++FTiquesSemMudanca;
+        return;
+    }
     lstMesas->GuardarRolagem();
     lstItens->GuardarRolagem();
     bool recarregou = false;
@@ -216,6 +393,7 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
             MostrarMesaSelecionada(recarregou);
         }
     } catch (...) {
+        FAssinaturaQuadro.clear();
         soltarDepois();
         lstMesas->RestaurarRolagem();
         if (!recarregou)
@@ -242,6 +420,7 @@ void TMapaMesasV2::MostrarMesaSelecionada(bool ARecarregarConsumo) {
     d.Aberta = campo(q, "status") == QLatin1String("ABERTA");
     FMesaNaTelaAberta = d.Aberta;
     FMesaNaTelaTravada = q.FieldByName(QStringLiteral("fecharmesa")).AsBoolean() && !PermitirLancarComConta();
+    AjustarCampoLancamento();
     const auto dinheiro = [&](const char* c) {
         auto& f = q.FieldByName(QLatin1String(c));
         return f.IsNull() ? QString() : FormatarMoeda(f.AsFloat());
@@ -270,6 +449,8 @@ void TMapaMesasV2::MostrarMesaSelecionada(bool ARecarregarConsumo) {
         FAssinaturaDoConsumo = assinatura();
     }
     d.QtdItens = FDM.QItens.Active() ? FDM.QItens.RecordCount() : 0;
+    FDadosNaTela = d;
+    FTemDadosNaTela = true;
     AtualizarCabecalhoConsumo();
     preencher(mesa::TextosMesaNaTela(d, Agora()), true);
     if (FCodMesaNaTela != FMesaMarcada) {
@@ -285,6 +466,8 @@ void TMapaMesasV2::MostrarMesaSelecionada(bool ARecarregarConsumo) {
 
 void TMapaMesasV2::preencher(const mesa::TTextosMesaNaTela& t, bool AComMesa) {
     FPill = t.Pill;
+    if (PillMudou)
+        PillMudou(FPill);
     bdgSelEstado->setVisible(AComMesa);
     if (!AComMesa)
         lblSelNumero->setText(QStringLiteral("-"));
@@ -352,9 +535,17 @@ void TMapaMesasV2::ImprimirProducaoPendente() {
     }
     auto& q = FDM.QItens;
     if (q.Active() && !q.IsEmpty() && !q.Eof() && q.FieldByName(QStringLiteral("qtdnaoimpresso")).AsInteger() != 0) {
-        if (EnviarParaProducao)
-            EnviarParaProducao(FDM.CodPedido());
-        RecarregarMapa(true);
+        {
+            // The overlay goes on every way out, also when sending fails.
+            struct Fim {
+                ~Fim() { mesa::EsconderAguardeSeVisivel(); }
+            } fim;
+            mesa::MostrarAguarde(QStringLiteral("Imprimindo a produção pendente…"),
+                                 QStringLiteral("enviando para a produção"));
+            if (EnviarParaProducao)
+                EnviarParaProducao(FDM.CodPedido());
+            RecarregarMapa(true);
+        }
         avisar(QStringLiteral("Produção pendente enviada."), mesa::TTomAvisoV2::taNormal);
     } else
         avisar(QStringLiteral("Esta mesa não tem produção pendente."), mesa::TTomAvisoV2::taAlerta);
@@ -380,6 +571,8 @@ void TMapaMesasV2::AtualizarPillMapa() {
         FPill = QStringLiteral("%1 de %2").arg(visiveis).arg(FDM.TotalDeMesas());
     else
         FPill = QStringLiteral("%1 mesas").arg(visiveis);
+    if (PillMudou)
+        PillMudou(FPill);
 }
 
 } // namespace mesalto::mesa_telas

@@ -7,6 +7,7 @@
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa/mesa_na_tela_v2.h"
 #include "mesa/quadro_principal_v2.h"
+#include "mesa_telas/cards_mesa_v2.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -17,6 +18,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace mesalto::controles {
+class TEditC;
+class TBotaoFocoC;
 class TListaCardsC;
 class TPanelTituloC;
 } // namespace mesalto::controles
@@ -37,14 +40,36 @@ public:
     void AtualizarPillMapa();
     void ImprimirProducaoPendente();
 
+    // Puts the table on screen and its card in view, clearing the search and
+    // the filter when they hide it; 0 only reloads.
+    void IrParaMesa(int ACodMesa);
+    // The launch controls follow the table on screen (open and not locked).
+    void AjustarCampoLancamento();
+    bool PodeLancarAgora() const { return FMesaNaTelaAberta && !FMesaNaTelaTravada; }
+    void DefinirLimitesSemPedir(const TLimitesSemPedirV2& ALimites);
+    const TLimitesSemPedirV2& LimitesSemPedir() const { return FLimites; }
+
     int CodMesaNaTela() const { return FCodMesaNaTela; }
+    QString NomeMesaNaTela() const { return FNomeMesaNaTela; }
+    bool MesaNaTelaAberta() const { return FMesaNaTelaAberta; }
+    bool MesaNaTelaTravada() const { return FMesaNaTelaTravada; }
     QString Pill() const { return FPill; }
     // Times the consumption was read (a tick with nothing changed reads none).
     int CargasDoConsumo() const { return FCargasConsumo; }
+    // Ticks whose board query found nothing changed (nothing reloaded).
+    int TiquesSemMudanca() const { return FTiquesSemMudanca; }
 
     // Sends the pending production of an order; the caller's notice follows.
     std::function<void(int ACodPedido)> EnviarParaProducao;
     std::function<void(const QString&, mesa::TTomAvisoV2)> Avisar;
+    // The ellipsis of an open table's card and of a consumption line (global point).
+    std::function<void(const QPoint&)> OpcoesDaMesa, OpcoesDoItem;
+    // After AjustarCampoLancamento: whether launching is possible now.
+    std::function<void(bool)> LancamentoMudou;
+    // The toolbar pill's text changed.
+    std::function<void(const QString&)> PillMudou;
+    // The add-ons menu of a line was asked (its entries; the menu only lists them).
+    std::function<void(const QStringList&, const QPoint&)> MostrarAdicionais;
     std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
     // "permitirlancaritensmesaconta".
     std::function<bool()> PermitirLancarComConta = [] { return false; };
@@ -52,10 +77,15 @@ public:
     controles::TListaCardsC* ListaMesas() const { return lstMesas; }
     controles::TListaCardsC* ListaItens() const { return lstItens; }
     QLineEdit* BuscaMesa() const { return edBuscaMesa; }
+    controles::TEditC* BuscaProduto() const { return edBusca; }
+    controles::TBotaoFocoC* BotaoCardapio() const { return btCardapio; }
     QPushButton* BotaoFiltro(mesa::TFiltroMesasV2 AFiltro) const { return FBotoes[int(AFiltro)]; }
     controles::TPanelTituloC* PainelMesas() const { return ptMesas; }
     controles::TPanelTituloC* PainelConsumo() const { return ptConsumo; }
     QLabel* Rotulo(const QString& ANome) const;
+
+protected:
+    bool eventFilter(QObject* AObjeto, QEvent* AEvento) override;
 
 private:
     void filtrar(mesa::TFiltroMesasV2 AFiltro);
@@ -63,19 +93,27 @@ private:
     void preencher(const mesa::TTextosMesaNaTela& t, bool AComMesa);
     QString assinatura();
     void soltarDepois();
+    void montarCards();
+    bool quadroMudou();
 
     mesa::TDMRestauranteV2& FDM;
     controles::TPanelTituloC *ptMesas, *ptConsumo;
     QLineEdit* edBuscaMesa;
     QPushButton* FBotoes[4];
     controles::TListaCardsC *lstMesas, *lstItens;
+    controles::TEditC* edBusca;
+    controles::TBotaoFocoC* btCardapio;
+    TLimitesSemPedirV2 FLimites;
     QLabel *lblSelNumero, *bdgSelEstado, *lblSelAbertura, *lblSelGarcom, *lblSelPessoas, *lblSelTotal,
         *lblSelPorPessoa, *lblTotProdutos, *lblTotItens, *lblTotServicoRotulo, *lblTotServico, *lblTotComissao;
     mesa::TFiltroMesasV2 FFiltro = mesa::TFiltroMesasV2::fmTodas;
     int FCodMesaNaTela = 0;
     QString FNomeMesaNaTela, FAssinaturaDoConsumo, FPill;
     bool FMesaNaTelaAberta = false, FMesaNaTelaTravada = false, FRecarregando = false;
-    int FCargasConsumo = 0, FMesaMarcada = 0;
+    int FCargasConsumo = 0, FMesaMarcada = 0, FTiquesSemMudanca = 0;
+    QByteArray FAssinaturaQuadro;
+    mesa::TDadosDaMesa FDadosNaTela;
+    bool FTemDadosNaTela = false;
 };
 
 } // namespace mesalto::mesa_telas

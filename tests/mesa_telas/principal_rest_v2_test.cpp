@@ -143,6 +143,17 @@ TEST_F(PrincipalRestV2, TiqueSemMudancaNaoReleConsumoEOutroTerminalRele) {
     EXPECT_EQ(m.CargasDoConsumo(), cargas);
     EXPECT_EQ(m.ListaMesas()->TopoRolagem(), rolagem);
     EXPECT_EQ(m.CodMesaNaTela(), 41);
+    // Once the board's rows are known, an unchanged tick sends its query only
+    // and rebuilds no card.
+    const int recargas = m.ListaMesas()->Recargas();
+    const qint64 comandos = conn().contadorComandos();
+    FAgora += 15000;
+    w.Frame().Processar();
+    QApplication::processEvents();
+    EXPECT_EQ(conn().contadorComandos() - comandos, 1);
+    EXPECT_EQ(m.ListaMesas()->Recargas(), recargas);
+    EXPECT_EQ(m.TiquesSemMudanca(), 1);
+    EXPECT_EQ(m.CargasDoConsumo(), cargas);
 
     // Another terminal launches on table 41.
     conn().executar(QStringLiteral("update mesa set dataultimoitem = now() where codmesa = 41"));

@@ -16,6 +16,7 @@
 #include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "mesa_telas/senha_adm_rest.h"
+#include "mesa_telas/tela_principal_v2.h"
 #include "mesa_ligacao/ligacao_mesa.h"
 #include "montado_telas/wizard_montado_entrega.h"
 #include "montado_telas/wizard_montado_mesa.h"
@@ -152,6 +153,8 @@ int main(int argc, char** argv) {
         // The classic screen, opened when the V2 screen is off.
         shell::RegistrarTelaPrincipalClassica(dm1.GetConn(),
                                               [&login] { return login.Regras().Sessao().CodFuncionario; });
+        // The V2 board, opened instead when "usar_tela_restaurante_v2" is on.
+        mesa_telas::RegistrarTelaPrincipalV2(dm1.GetConn());
         login.show();
         // a newer version published: the updater is checked and started
         nuvem::VerificarAtualizacaoDoPrograma();

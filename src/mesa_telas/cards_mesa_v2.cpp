@@ -1,0 +1,241 @@
+#include "mesa_telas/cards_mesa_v2.h"
+
+#include "controles/foundation/cor.h"
+#include "controles/foundation/icones.h"
+#include "mesa/mesa_na_tela_v2.h"
+#include "plataforma/dados/conjunto.h"
+#include "plataforma/nucleo/formatador.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace mesalto::mesa_telas {
+
+namespace {
+
+QString texto(dados::ConjuntoDados& q, const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); }
+
+// A colour column of the board: a VCL integer, NULL or "default" for none.
+QColor cor(dados::ConjuntoDados& q, const char* c, const QColor& padrao) {
+    auto& f = q.FieldByName(QLatin1String(c));
+    if (f.IsNull())
+        return padrao;
+    const auto v = controles::TColor(f.AsInteger());
+    if (v == controles::clNone || v == controles::clDefault)
+        return padrao;
+    return controles::ParaQColor(v);
+}
+
+QFont fonte(const QPainter& p, int px, bool negrito) {
+    QFont f = p.font();
+    f.setPixelSize(px);
+    f.setBold(negrito);
+    return f;
+}
+
+void pill(QPainter& p, const QRect& r, const QString& t, const QColor& c, bool solido) {
+    p.setPen(Qt::NoPen);
+    QColor fundo = c;
+    if (!solido)
+        fundo.setAlpha(40);
+    p.setBrush(fundo);
+    p.drawRoundedRect(r, r.height() / 2.0, r.height() / 2.0);
+    p.setPen(solido ? QColor(Qt::white) : c);
+    p.drawText(r, Qt::AlignCenter, t);
+}
+
+void reticencias(QPainter& p, const QRect& r, const QColor& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    const int cy = r.center().y();
+    for (int i = -1; i <= 1; ++i)
+        p.drawEllipse(QPoint(r.center().x() + i * 6, cy), 2, 2);
+}
+
+QString elidido(const QPainter& p, const QString& t, int largura) {
+    return p.fontMetrics().elidedText(t, Qt::ElideRight, std::max(0, largura));
+}
+
+} // namespace
+
+int EstadoSemPedir(const QDateTime& AUltimoItem, const QDateTime& AAgora, const TLimitesSemPedirV2& ALimites) {
+    if (!AUltimoItem.isValid() || ALimites.Alerta <= 0)
+        return 0;
+    const qint64 min = AUltimoItem.secsTo(AAgora) / 60;
+    if (min >= ALimites.Erro && ALimites.Erro > 0)
+        return 2;
+    return min >= ALimites.Alerta ? 1 : 0;
+}
+
+QRect RetanguloOpcoesMesa(const QRect& c) { return QRect(c.right() - 30, c.top() + 6, 24, 20); }
+QRect RetanguloOpcoesItem(const QRect& c) { return QRect(c.right() - 30, c.top() + 8, 24, 22); }
+QRect RetanguloChipsItem(const QRect& c) { return QRect(c.left() + 14, c.top() + 48, c.width() - 160, 20); }
+
+TTextosCardMesaV2 TextosCardMesa(dados::ConjuntoDados& q, const QDateTime& AAgora, const TLimitesSemPedirV2& ALimites) {
+    TTextosCardMesaV2 t;
+    t.Numero = texto(q, "nome");
+    t.Ocupada = q.FieldByName(QStringLiteral("ocupada")).AsBoolean();
+    t.Livre = q.FieldByName(QStringLiteral("livre")).AsBoolean();
+    t.Opcoes = texto(q, "status") == QLatin1String("ABERTA");
+    const int pessoas = int(q.FieldByName(QStringLiteral("numpessoas")).AsInteger());
+    if (t.Ocupada && pessoas > 0)
+        t.Pessoas = QString::number(pessoas);
+    t.Cliente = texto(q, "clientecard");
+    t.Garcom = texto(q, "garcom");
+    t.Status = texto(q, "statustexto");
+    auto& total = q.FieldByName(QStringLiteral("valortotalnf"));
+    if (t.Ocupada)
+        t.Total = FormatarMoeda(total.IsNull() ? 0.0 : total.AsFloat());
+    if (t.Ocupada) {
+        const QDateTime ultimo = q.FieldByName(QStringLiteral("dataultimoitem")).Value().toDateTime();
+        t.EstadoSemPedir = EstadoSemPedir(ultimo, AAgora, ALimites);
+        if (t.EstadoSemPedir > 0)
+            t.SemPedir = mesa::TempoDecorridoTexto(ultimo, AAgora);
+    }
+    return t;
+}
+
+void DesenharCardMesaV2(QPainter& p, const QRect& r, dados::ConjuntoDados& q, const QDateTime& AAgora,
+                        const TLimitesSemPedirV2& ALimites, bool AMarcado, bool ASobMouse) {
+    const TTextosCardMesaV2 t = TextosCardMesa(q, AAgora, ALimites);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF rf = QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (t.Ocupada) {
+        // Raised card: a soft shadow under it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 22));
+        p.drawRoundedRect(rf.translated(0, 2), 10, 10);
+    }
+    const QColor fundo = cor(q, "corfundo", QColor(QStringLiteral("#FFFFFF")));
+    QColor borda = cor(q, "corborda", QColor(QStringLiteral("#E2DCD2")));
+    if (AMarcado)
+        borda = QColor(QStringLiteral("#2C5DA8"));
+    p.setBrush(fundo);
+    p.setPen(QPen(borda, AMarcado ? 2.5 : (ASobMouse ? 1.5 : 1.0)));
+    p.drawRoundedRect(rf, 10, 10);
+    // Colour bar on the left edge.
+    const QColor faixa = cor(q, "corfaixa", QColor());
+    if (faixa.isValid()) {
+        QPainterPath corte;
+        corte.addRoundedRect(rf, 10, 10);
+        p.save();
+        p.setClipPath(corte);
+        p.fillRect(QRectF(rf.left(), rf.top(), 5, rf.height()), faixa);
+        p.restore();
+    }
+    const QColor estado = cor(q, "corestado", QColor(QStringLiteral("#3A3530")));
+    const int x = r.left() + 14, w = r.width() - 26;
+    p.setFont(fonte(p, 22, true));
+    p.setPen(estado);
+    const QRect rNumero(x, r.top() + 6, w - 60, 28);
+    p.drawText(rNumero, Qt::AlignLeft | Qt::AlignVCenter, elidido(p, t.Numero, rNumero.width()));
+    const int larguraNumero = std::min(rNumero.width(), p.fontMetrics().horizontalAdvance(t.Numero));
+    if (!t.Pessoas.isEmpty()) {
+        const QRect ri(x + larguraNumero + 8, r.top() + 13, 16, 16);
+        controles::DesenharIcone(p, controles::icPessoa, ri, controles::DeQColor(QColor(QStringLiteral("#6B645C"))),
+                                 0.7);
+        p.setFont(fonte(p, 12, false));
+        p.setPen(QColor(QStringLiteral("#6B645C")));
+        p.drawText(QRect(ri.right() + 3, r.top() + 10, 40, 22), Qt::AlignLeft | Qt::AlignVCenter, t.Pessoas);
+    }
+    if (t.Opcoes)
+        reticencias(p, RetanguloOpcoesMesa(r), QColor(QStringLiteral("#6B645C")));
+    // Elapsed-time pill, only past its alert limit; solid past the error limit.
+    const int linhaCliente = r.top() + 36;
+    int larguraCliente = w;
+    if (t.EstadoSemPedir > 0) {
+        p.setFont(fonte(p, 11, true));
+        const int lp = p.fontMetrics().horizontalAdvance(t.SemPedir) + 14;
+        const QRect rp(r.right() - 12 - lp, linhaCliente + 1, lp, 18);
+        pill(p, rp, t.SemPedir, QColor(t.EstadoSemPedir == 2 ? QStringLiteral("#A32D2D") : QStringLiteral("#B06E00")),
+             t.EstadoSemPedir == 2);
+        larguraCliente = rp.left() - x - 4;
+    }
+    p.setFont(fonte(p, 12, false));
+    p.setPen(QColor(QStringLiteral("#3A3530")));
+    p.drawText(QRect(x, linhaCliente, larguraCliente, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               elidido(p, t.Cliente, larguraCliente));
+    p.setPen(QColor(QStringLiteral("#6B645C")));
+    p.drawText(QRect(x, linhaCliente + 18, w, 18), Qt::AlignLeft | Qt::AlignVCenter, elidido(p, t.Garcom, w));
+    // Bottom line: state badge and total, or the free badge and "abrir".
+    const int base = r.bottom() - 26;
+    p.setFont(fonte(p, 11, true));
+    const QColor chip = cor(q, "corchip", estado);
+    const int lb = p.fontMetrics().horizontalAdvance(t.Status) + 16;
+    pill(p, QRect(x, base, lb, 20), t.Status, chip, false);
+    if (t.Ocupada) {
+        p.setFont(fonte(p, 14, true));
+        p.setPen(cor(q, "cortotal", QColor(QStringLiteral("#1B1F24"))));
+        p.drawText(QRect(x + lb + 4, base - 2, w - lb - 4, 24), Qt::AlignRight | Qt::AlignVCenter, t.Total);
+    } else if (t.Livre) {
+        p.setFont(fonte(p, 12, true));
+        p.setPen(QColor(QStringLiteral("#2E7D4F")));
+        p.drawText(QRect(x + lb + 4, base - 2, w - lb - 4, 24), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("+ abrir"));
+    }
+    p.restore();
+}
+
+void DesenharCardItemV2(QPainter& p, const QRect& r, const TTextosCardItemV2& t, dados::ConjuntoDados& q) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF rf = QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setBrush(QColor(QStringLiteral("#FFFFFF")));
+    p.setPen(QPen(QColor(QStringLiteral("#E2DCD2")), 1.0));
+    p.drawRoundedRect(rf, 8, 8);
+    const QColor faixa = cor(q, "corfaixa", QColor());
+    if (faixa.isValid()) {
+        QPainterPath corte;
+        corte.addRoundedRect(rf, 8, 8);
+        p.save();
+        p.setClipPath(corte);
+        p.fillRect(QRectF(rf.left(), rf.top(), 5, rf.height()), faixa);
+        p.restore();
+    }
+    const QColor nome = cor(q, "cornome", QColor(QStringLiteral("#1B1F24")));
+    const int x = r.left() + 14;
+    const int direita = t.Opcoes ? RetanguloOpcoesItem(r).left() - 6 : r.right() - 10;
+    QFont f = fonte(p, 14, true);
+    f.setStrikeOut(t.Cancelado);
+    p.setFont(f);
+    p.setPen(nome);
+    const int lt = p.fontMetrics().horizontalAdvance(t.Total);
+    p.drawText(QRect(direita - lt, r.top() + 8, lt, 20), Qt::AlignRight | Qt::AlignVCenter, t.Total);
+    p.drawText(QRect(x, r.top() + 8, direita - lt - x - 8, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               elidido(p, t.Descricao, direita - lt - x - 8));
+    p.setFont(fonte(p, 12, false));
+    p.drawText(QRect(x, r.top() + 28, direita - x, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               elidido(p, t.Linha2, direita - x));
+    if (t.Opcoes)
+        reticencias(p, RetanguloOpcoesItem(r), QColor(QStringLiteral("#6B645C")));
+    // Add-on chips with "+ " before each.
+    if (!t.Chips.isEmpty()) {
+        const QRect rc = RetanguloChipsItem(r);
+        p.setFont(fonte(p, 11, false));
+        int cx = rc.left();
+        for (const QString& c : t.Chips) {
+            const QString s = QStringLiteral("+ ") + c;
+            const int lc = p.fontMetrics().horizontalAdvance(s) + 12;
+            if (cx + lc > rc.right())
+                break;
+            pill(p, QRect(cx, rc.top(), lc, rc.height()), s, QColor(QStringLiteral("#5C6470")), false);
+            cx += lc + 4;
+        }
+    }
+    // Situation badge, tracking line and the cancellation reason.
+    const int base = r.bottom() - 24;
+    p.setFont(fonte(p, 11, true));
+    const QColor sit = cor(q, "corsituacao", QColor(QStringLiteral("#6B645C")));
+    const int lb = t.Situacao.isEmpty() ? -8 : p.fontMetrics().horizontalAdvance(t.Situacao) + 16;
+    if (!t.Situacao.isEmpty())
+        pill(p, QRect(x, base, lb, 18), t.Situacao, sit, false);
+    p.setFont(fonte(p, 11, false));
+    p.setPen(QColor(QStringLiteral("#6B645C")));
+    const QString rodape = t.Cancelado ? t.Motivo : (t.Ativo ? t.Linha3 : QString());
+    p.drawText(QRect(x + lb + 8, base, r.right() - x - lb - 18, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               elidido(p, rodape, r.right() - x - lb - 18));
+    p.restore();
+}
+
+} // namespace mesalto::mesa_telas

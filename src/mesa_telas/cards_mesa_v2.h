@@ -1,0 +1,56 @@
+#pragma once
+// How the board's cards look: a table card of the map and a consumption line,
+// painted from the current row of their dataset (the list stands on the
+// card's row while it paints). The rectangles of the card's buttons are
+// exposed so that clicks land where the paint put them.
+
+#include <QDateTime>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+namespace mesalto::dados {
+class ConjuntoDados;
+}
+
+namespace mesalto::mesa_telas {
+
+// The "minutes without a new item" pill: alert and error limits in minutes.
+struct TLimitesSemPedirV2 {
+    int Alerta = 20;
+    int Erro = 40;
+};
+
+// The pill's state for a table whose last item is AUltimoItem: 0 hidden,
+// 1 alert, 2 error.
+int EstadoSemPedir(const QDateTime& AUltimoItem, const QDateTime& AAgora, const TLimitesSemPedirV2& ALimites);
+
+// Ellipsis button of an open table's card.
+QRect RetanguloOpcoesMesa(const QRect& ACard);
+// Ellipsis button of a consumption card, and its add-on chips.
+QRect RetanguloOpcoesItem(const QRect& ACard);
+QRect RetanguloChipsItem(const QRect& ACard);
+
+// The texts a table card shows (what the paint draws; tests read them).
+struct TTextosCardMesaV2 {
+    QString Numero, Pessoas, Cliente, Garcom, Status, Total, SemPedir;
+    bool Ocupada = false, Livre = false, Opcoes = false;
+    int EstadoSemPedir = 0;
+};
+TTextosCardMesaV2 TextosCardMesa(dados::ConjuntoDados& AMesas, const QDateTime& AAgora,
+                                 const TLimitesSemPedirV2& ALimites);
+
+void DesenharCardMesaV2(QPainter& p, const QRect& r, dados::ConjuntoDados& AMesas, const QDateTime& AAgora,
+                        const TLimitesSemPedirV2& ALimites, bool AMarcado, bool ASobMouse);
+
+// A consumption line; ALinha2/3 and ARastro come from the data module.
+struct TTextosCardItemV2 {
+    QString Descricao, Total, Linha2, Linha3, Situacao, Motivo;
+    QStringList Chips;
+    bool Cancelado = false, Ativo = false, Opcoes = false;
+};
+void DesenharCardItemV2(QPainter& p, const QRect& r, const TTextosCardItemV2& t, dados::ConjuntoDados& AItens);
+
+} // namespace mesalto::mesa_telas

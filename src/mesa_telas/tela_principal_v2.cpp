@@ -1,0 +1,98 @@
+#include "mesa_telas/tela_principal_v2.h"
+
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/contexto_programa.h"
+#include "mesa/controller_mesa.h"
+#include "mesa/dm_comum_rest_v2.h"
+#include "mesa/dm_restaurante_v2.h"
+#include "mesa/funcoes_mesa_v2.h"
+#include "mesa_telas/dialogos_mesa_v2.h"
+#include "mesa_telas/funcoes_rest_v2.h"
+#include "mesa_telas/principal_rest_v2.h"
+#include "shell/login/login.h"
+#include "shell/principal_servicos.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace mesalto::mesa_telas {
+
+namespace {
+
+// Everything the board holds, alive until the program ends.
+struct TTelaV2 {
+    explicit TTelaV2(bd::Conexao& c)
+        : comum(c), dm(c, &comum), controlador(mesa::CriarControllerMesa(c)), dialogos(*controlador, dm, &comum),
+          funcoes(*controlador, dialogos) {}
+    mesa::TDMComumRestV2 comum;
+    mesa::TDMRestauranteV2 dm;
+    std::unique_ptr<mesa::TController_Mesa> controlador;
+    TDialogosMesaV2Qt dialogos;
+    mesa::TFuncoesMesaV2 funcoes;
+    QPointer<TFPrincipalRestV2> janela;
+};
+
+std::unique_ptr<TTelaV2>& tela() {
+    static std::unique_ptr<TTelaV2> t;
+    return t;
+}
+
+} // namespace
+
+TFPrincipalRestV2* TelaPrincipalV2() { return tela() ? tela()->janela.data() : nullptr; }
+
+void LiberarTelaPrincipalV2() {
+    if (tela() && tela()->janela)
+        delete tela()->janela.data();
+    tela().reset();
+}
+
+void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
+    shell::TTelaPrincipal t;
+    t.Nome = QStringLiteral("V2");
+    t.Configurada = [] {
+        // The settings as they are now (the settings form may have changed them).
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
+        RestV2().Recarregar();
+        return RestV2().UsarTelaV2();
+    };
+    t.Abrir = [&AConexao] {
+        if (!tela()) {
+            tela() = std::make_unique<TTelaV2>(AConexao);
+            // Freed while the program's connection still exists.
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                             [] { LiberarTelaPrincipalV2(); });
+        }
+        auto& s = *tela();
+        if (!s.janela) {
+            s.janela = new TFPrincipalRestV2(s.dm);
+            s.janela->setAttribute(Qt::WA_DeleteOnClose, false);
+            s.janela->LigarAcoes(*s.controlador, s.funcoes, s.dialogos, s.comum);
+            // The till's supervision screen and the settings form of the shell.
+            s.janela->AbrirCaixa = [] {
+                if (shell::ServicosPrincipal().Caixa)
+                    shell::ServicosPrincipal().Caixa();
+            };
+            s.janela->AbrirConfiguracao = [] {
+                auto& servicos = shell::ServicosPrincipal();
+                if (servicos.Configuracao && mesa::AutorizarV2(mesa::TCTipoUsuario::TCAdministrador))
+                    servicos.Configuracao();
+            };
+            // Closing the board ends the program (the gate already agreed).
+            auto podeFechar = s.janela->PodeFechar;
+            s.janela->PodeFechar = [podeFechar] {
+                if (podeFechar && !podeFechar())
+                    return false;
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                                          Qt::QueuedConnection);
+                return true;
+            };
+        }
+        s.janela->show();
+        s.janela->raise();
+        return true;
+    };
+    shell::RegistrarTelaPrincipal(t);
+}
+
+} // namespace mesalto::mesa_telas

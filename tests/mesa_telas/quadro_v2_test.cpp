@@ -1,0 +1,623 @@
+// The V2 board's dialogs, cards, action bar and menus, and the launch from
+// its search box, on the dining-room fixture.
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/toolbar.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/cards/painel_titulo.h"
+#include "mesa/abridores_dialogos_v2.h"
+#include "mesa/contexto_programa.h"
+#include "mesa/controller_mesa.h"
+#include "mesa/dialogos_falsos.h"
+#include "mesa/dialogos_mesa_falsos.h"
+#include "mesa/dm_comum_rest_v2.h"
+#include "mesa/dm_restaurante_v2.h"
+#include "mesa/funcoes_mesa_v2.h"
+#include "mesa/salao_v2_fixture.h"
+#include "mesa_telas/abrir_mesa_v2.h"
+#include "mesa_telas/barra_acoes_v2.h"
+#include "mesa_telas/cards_mesa_v2.h"
+#include "mesa_telas/dialogos_mesa_v2.h"
+#include "mesa_telas/mapa_mesas_v2.h"
+#include "mesa_telas/principal_rest_v2.h"
+#include "mesa_telas/selecionar_atendente_v2.h"
+#include "plataforma/nucleo/formatador.h"
+#include "retrato.h"
+#include "shell/dialogos.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace mesalto::mesa_telas {
+namespace {
+
+class QuadroV2 : public mesa::teste_salao::SalaoTeste {
+protected:
+    void SetUp() override {
+        SalaoTeste::SetUp();
+        teste::FonteDosRetratos();
+    }
+    QString texto(const QString& sql) { return conn().executar(sql).unicoValor().toString(); }
+    mesa::teste_v2::DialogosFalsos v2;
+};
+
+TEST_F(QuadroV2, DialogosDaMesaUsamOsAbridoresOuOSubstitutoMaisSimples) {
+    auto ctrl = mesa::CriarControllerMesa(conn());
+    mesa::TDMRestauranteV2 dm(conn());
+    TDialogosMesaV2Qt d(*ctrl, dm);
+    QStringList digitados;
+    QStringList respostas;
+    d.Texto = [&](const QString& t, const QString& r, QString& v, int) {
+        digitados << t + QLatin1Char('|') + r;
+        if (respostas.isEmpty())
+            return false;
+        v = respostas.takeFirst();
+        return true;
+    };
+
+    // An installed opener answers.
+    int chamadas = 0;
+    mesa::AbridorJuntarMesasV2 = [&](const QString& p, int& cod, bool& desfez) {
+        ++chamadas;
+        EXPECT_EQ(p, QStringLiteral("3"));
+        cod = 3;
+        desfez = true;
+        return true;
+    };
+    int principal = 0;
+    bool desfez = false;
+    EXPECT_TRUE(d.JuntarMesas(QStringLiteral("3"), principal, desfez));
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(principal, 3);
+    mesa::AbridorJuntarMesasV2 = nullptr;
+
+    // No opener and no plain stand-in: the operator is told, nothing happens.
+    EXPECT_FALSE(d.JuntarMesas(QStringLiteral("3"), principal, desfez));
+    EXPECT_FALSE(d.ReceberMesasJuntas(principal));
+    EXPECT_EQ(d.Cardapio(3, 30, QStringLiteral("3")), 0);
+    EXPECT_TRUE(v2.log.contains(QStringLiteral("informar|Juntar mesas|Juntar mesas não está disponível nesta versão.||Entendi|aguarde=0")))
+        << v2.log.join('\n').toStdString();
+
+    // Transfers fall back to a typed destination: "007" is table 7; a
+    // name that is no table, or the origin itself, is refused.
+    const auto origem = ctrl->CarregarMesa(3);
+    int destino = 0;
+    respostas = {QStringLiteral("007")};
+    EXPECT_TRUE(d.TransferirMesa(*origem, destino));
+    EXPECT_EQ(destino, 7);
+    respostas = {QStringLiteral("x'; drop table mesa; --")};
+    EXPECT_FALSE(d.TransferirMesa(*origem, destino));
+    EXPECT_EQ(destino, 0);
+    EXPECT_TRUE(v2.log.last().contains(QStringLiteral("não localizada.")));
+    respostas = {QStringLiteral("3")};
+    EXPECT_FALSE(d.TransferirProduto(*origem, 1, destino));
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from mesa")).toInt(), 6);
+
+    // A required reason is asked again until one is typed; without a reason
+    // the V2 question is asked.
+    respostas = {QStringLiteral("   "), QStringLiteral(" quebrou ")};
+    digitados.clear();
+    QString motivo;
+    EXPECT_TRUE(d.MotivoCancelamento(QStringLiteral("Cancelar item"), QStringLiteral("Item"), QStringLiteral("Coca"), {},
+                                     true, true, motivo, QStringLiteral("Cancelar"), true, QStringLiteral("3")));
+    EXPECT_EQ(motivo, QStringLiteral("quebrou"));
+    EXPECT_EQ(digitados.size(), 2);
+    v2.respostas = {true};
+    EXPECT_TRUE(d.MotivoCancelamento(QStringLiteral("Cancelar mesa"), QStringLiteral("Mesa"), QStringLiteral("3"),
+                                     QStringLiteral("Os itens voltam ao estoque."), false, false, motivo,
+                                     QStringLiteral("Cancelar mesa"), true, QStringLiteral("3")));
+    EXPECT_TRUE(motivo.isEmpty());
+    EXPECT_TRUE(v2.log.last().startsWith(QStringLiteral("confirmar|Cancelar mesa|Mesa 3|Cancelar mesa|Os itens")));
+
+    // Who pays: without the chooser the whole bill.
+    bool porCliente = true;
+    QString cliente = QStringLiteral("x");
+    EXPECT_TRUE(d.QuemPaga(QStringLiteral("3"), 30, porCliente, cliente));
+    EXPECT_FALSE(porCliente);
+    EXPECT_TRUE(cliente.isEmpty());
+}
+
+TEST_F(QuadroV2, AbrirMesaRecusaFicaAbertaEAbreAMesaDigitada) {
+    auto ctrl = mesa::CriarControllerMesa(conn());
+    mesa::TDMRestauranteV2 dm(conn());
+    TFAbrirMesaRestV2 f(*ctrl, dm, 0);
+    f.Preparar({}, false);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.PainelAtendente()->isVisible());
+    EXPECT_FALSE(f.PainelPessoas()->isVisible());
+    EXPECT_FALSE(f.Teclado()->isVisible());
+    ASSERT_EQ(f.Atendente()->count(), 2); // ANA and DORA: the others are inactive
+    EXPECT_EQ(f.Atendente()->currentIndex(), -1);
+
+    struct Caso {
+        QString Digitado;
+        int Atendente;
+        QString Aviso;
+    };
+    const Caso casos[] = {
+        {QStringLiteral(" 0 "), 0, QStringLiteral("Informe a mesa que deseja abrir.")},
+        {QStringLiteral(""), 0, QStringLiteral("Informe a mesa que deseja abrir.")},
+        {QStringLiteral("mesa%'"), 0, QStringLiteral("Mesa \"mesa%'\" não localizada.")},
+        {QStringLiteral("07"), 0, QStringLiteral("Mesa 7 já está aberta.")},
+        {QStringLiteral("001"), -1, QStringLiteral("Informe o atendente.")},
+    };
+    for (const Caso& c : casos) {
+        f.CampoMesa()->setText(c.Digitado);
+        f.Atendente()->setCurrentIndex(c.Atendente);
+        f.Confirmar();
+        EXPECT_EQ(f.UltimoAviso(), c.Aviso) << c.Digitado.toStdString();
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        EXPECT_FALSE(f.Regras().MesaFixa());
+    }
+    EXPECT_EQ(texto(QStringLiteral("select status from mesa where codmesa = 1")), QStringLiteral("LIVRE"));
+
+    // "001" is table 1: the pill and the button follow the typed table.
+    f.CampoMesa()->setText(QString());
+    QTest::keyClicks(f.CampoMesa()->Campo(), QStringLiteral("1"));
+    QApplication::processEvents();
+    f.Atendente()->setCurrentIndex(1);
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Abrir mesa 1"));
+    EXPECT_EQ(f.Titulo()->TextoPill(), QStringLiteral("Mesa 1 · livre"));
+    teste::Retratar(&f, QStringLiteral("abrir_mesa_v2"));
+    f.CampoMesa()->setText(QStringLiteral("001"));
+    f.Confirmar();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    auto aberta = f.TomarMesa();
+    ASSERT_TRUE(aberta);
+    EXPECT_EQ(aberta->Codmesa, 1);
+    EXPECT_EQ(texto(QStringLiteral("select status from mesa where codmesa = 1")), QStringLiteral("ABERTA"));
+    EXPECT_EQ(texto(QStringLiteral("select p.codvendedor from mesa m join pedido p on p.codpedido = m.codpedido "
+                                   "where m.codmesa = 1")),
+              QStringLiteral("4"));
+}
+
+TEST_F(QuadroV2, AbrirMesaComClienteCanceladoNaoAbreNada) {
+    definir(QStringLiteral("configuracao2"), QStringLiteral("app_restaurante_nomeaberturamesa"), true);
+    definir(QStringLiteral("configuracao"), QStringLiteral("informaqtdpessoasmesa"), true);
+    auto ctrl = mesa::CriarControllerMesa(conn());
+    mesa::TDMRestauranteV2 dm(conn());
+    TFAbrirMesaRestV2 f(*ctrl, dm, 1);
+    int perguntas = 0;
+    f.PerguntarCliente = [&](const QString& mesa, QString& nome, QString&, const QString& confirmar) {
+        ++perguntas;
+        EXPECT_EQ(mesa, QStringLiteral("1"));
+        EXPECT_EQ(confirmar, QStringLiteral("Abrir mesa 1"));
+        nome = QStringLiteral("Carla");
+        return perguntas > 1;
+    };
+    f.Preparar(QStringLiteral(" 1 "), true);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.PainelPessoas()->isVisible());
+    // The logged seller starts chosen and the label says so.
+    EXPECT_EQ(f.Atendente()->currentText(), QStringLiteral("ANA"));
+    EXPECT_TRUE(f.DetalheAtendente()->isVisible());
+    f.Pessoas()->setValue(4);
+    f.Confirmar();
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(texto(QStringLiteral("select status from mesa where codmesa = 1")), QStringLiteral("LIVRE"));
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from pedido where codmesa = 1")).toInt(), 0);
+    f.Confirmar();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(texto(QStringLiteral("select p.numpessoas || ' ' || m.nomecliente from mesa m "
+                                   "join pedido p on p.codpedido = m.codpedido where m.codmesa = 1")),
+              QStringLiteral("4 CARLA"));
+}
+
+TEST_F(QuadroV2, EscolhaDoAtendenteSegueAMarcaEABusca) {
+    mesa::TDMComumRestV2 comum(conn());
+    mesa::TDMRestauranteV2 dm(conn(), &comum);
+    TFSelecionarAtendenteRestV2 f(dm, &comum);
+    f.Preparar(QStringLiteral("Atendente do lançamento"), QStringLiteral("3"), 0);
+    f.resize(460, 520);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Atendente do lançamento"));
+    ASSERT_EQ(f.Lista()->Quantidade(), 2);
+    EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Trocar atendente"));
+    // Attendants with tables first; one without shows it in grey.
+    dm.QAtendentes.Last();
+    EXPECT_EQ(dm.QAtendentes.FieldByName(QStringLiteral("subtexto")).AsString(), QStringLiteral("1 mesa aberta agora"));
+    f.Escolher(4);
+    EXPECT_TRUE(f.BotaoConfirmar()->isEnabled());
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Trocar para DORA"));
+    teste::Retratar(&f, QStringLiteral("selecionar_atendente_v2"));
+    // A search that hides the choice clears it.
+    f.Busca()->setText(QStringLiteral("an"));
+    f.Recarregar();
+    EXPECT_EQ(f.Lista()->Quantidade(), 1);
+    EXPECT_EQ(f.Regras().Escolhido(), 0);
+    EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
+    f.BotaoConfirmar()->Click();
+    EXPECT_NE(f.result(), QDialog::Accepted);
+}
+
+TEST_F(QuadroV2, AtendenteAntigoSoSaiComEscolhaValida) {
+    shell::TDialogosGravados msgs;
+    shell::EscopoDialogos escopo(&msgs);
+    TFGetAtendente f(conn());
+    f.PodeCancelar = false;
+    f.codvendedor = 2; // inactive
+    f.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.BotaoCancelar()->isVisible());
+    EXPECT_EQ(f.Vendedor()->currentIndex(), 0);
+    EXPECT_TRUE(f.Vendedor()->currentText().isEmpty());
+    f.Confirmar();
+    EXPECT_EQ(msgs.Ultimo(), QStringLiteral("Informe o Atendente."));
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    f.Vendedor()->setCurrentIndex(f.Vendedor()->findText(QStringLiteral("DORA")));
+    f.Confirmar();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.codvendedor, 4);
+}
+
+TEST_F(QuadroV2, AtendimentoEntregaAbandonadaFicaOsOutrosFecham) {
+    QStringList aberturas;
+    AbridorFilaEntregaBalcaoV2 = [&](const QString& tipo) { aberturas << QStringLiteral("fila:") + tipo; };
+    int codigo = 0;
+    AbridorNovaEntregaV2 = [&] {
+        aberturas << QStringLiteral("entrega");
+        return codigo;
+    };
+    {
+        TFAtendimentoRestV2 f;
+        f.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.BotaoBalcao()->hasFocus());
+        EXPECT_EQ(f.BotaoBalcao()->Atalho(), QStringLiteral("F2"));
+        teste::Retratar(&f, QStringLiteral("atendimento_v2"));
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        codigo = 41;
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    {
+        TFAtendimentoRestV2 f;
+        f.show();
+        QTest::keyClick(&f, Qt::Key_F2);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    {
+        TFAtendimentoRestV2 f;
+        f.show();
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    {
+        TFAtendimentoRestV2 f;
+        f.show();
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+    AbridorFilaEntregaBalcaoV2 = nullptr;
+    AbridorNovaEntregaV2 = nullptr;
+    EXPECT_EQ(aberturas.join(QLatin1Char(' ')), QStringLiteral("entrega entrega fila:BALCAO fila:"));
+}
+
+// A delivery page as the delivery screens would register it.
+struct DeliveryFalso : IPaginaDeliveryV2 {
+    explicit DeliveryFalso(QWidget* pai, QStringList& l) : pagina(new QWidget(pai)), log(l) {}
+    QWidget* Widget() override { return pagina; }
+    void AtualizarAbaDelivery(bool f, bool a) override { log << QStringLiteral("atualizar|%1|%2").arg(f).arg(a); }
+    void VerificarPedidosNovos() override { log << QStringLiteral("novos"); }
+    void VerificarCanceladosPlataforma() override { log << QStringLiteral("cancelados"); }
+    bool ArrastandoCartao() override { return false; }
+    void PararCampainha() override { log << QStringLiteral("campainha"); }
+    int RefreshSeg() override { return 30; }
+    QWidget* pagina;
+    QStringList& log;
+};
+
+TEST_F(QuadroV2, AbaDeliverySoQuandoRegistradaEComSeuIntervalo) {
+    mesa::TDMRestauranteV2 dm(conn());
+    {
+        TFPrincipalRestV2 w(dm);
+        EXPECT_FALSE(w.BotaoAbaDelivery()->isVisibleTo(&w));
+        EXPECT_FALSE(w.ExecutarTecla(Qt::Key_F12));
+    }
+    QStringList log;
+    FabricaPaginaDeliveryV2 = [&](QWidget* pai) { return std::make_unique<DeliveryFalso>(pai, log); };
+    qint64 agora = 0;
+    TFPrincipalRestV2 w(dm, [&] { return agora; });
+    FabricaPaginaDeliveryV2 = nullptr;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.BotaoAbaDelivery()->isVisible());
+    EXPECT_TRUE(log.contains(QStringLiteral("novos"))); // the first show takes the baseline
+    EXPECT_TRUE(w.ExecutarTecla(Qt::Key_F12));
+    EXPECT_TRUE(w.Frame().AbaDelivery());
+    EXPECT_EQ(w.Topo()->TextoPill(), QStringLiteral("delivery"));
+    EXPECT_EQ(w.Frame().Temporizadores().Intervalo(mesa::TTiqueV2::Quadro), 30000);
+    EXPECT_TRUE(log.contains(QStringLiteral("campainha")));
+    // The table keys belong to the table page.
+    EXPECT_FALSE(w.ExecutarTecla(Qt::Key_F2));
+    w.ExecutarTecla(Qt::Key_F12);
+    EXPECT_FALSE(w.Frame().AbaDelivery());
+    EXPECT_EQ(w.Frame().Temporizadores().Intervalo(mesa::TTiqueV2::Quadro), 15000);
+}
+
+TEST(CardsMesaV2, TempoSemPedirEMenus) {
+    const QDateTime agora(QDate(2026, 12, 18), QTime(21, 0));
+    const TLimitesSemPedirV2 l{20, 40};
+    struct Caso {
+        int Minutos, Estado;
+    };
+    for (const Caso c : {Caso{19, 0}, Caso{20, 1}, Caso{39, 1}, Caso{40, 2}, Caso{600, 2}})
+        EXPECT_EQ(EstadoSemPedir(agora.addSecs(-60 * c.Minutos), agora, l), c.Estado) << c.Minutos;
+    EXPECT_EQ(EstadoSemPedir(QDateTime(), agora, l), 0);
+
+    const auto chaves = [](const QList<TEntradaMenuV2>& e) {
+        QStringList k;
+        for (const auto& x : e)
+            k << (x.Separador ? QStringLiteral("-") : x.Chave);
+        return k.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(chaves(EntradasMenuMesa(false)),
+              QStringLiteral("garcom cliente liberar cupom - transferir juntar - cancelar"));
+    EXPECT_EQ(chaves(EntradasMenuMesa(true)),
+              QStringLiteral("garcom cliente liberar cupom - transferir juntar desfazerjuncao - cancelar"));
+    EXPECT_EQ(chaves(EntradasMenuItem(false, false)),
+              QStringLiteral("quantidade reimprimir reimprimirtudo transferir - cancelar"));
+    EXPECT_EQ(chaves(EntradasMenuItem(true, true)),
+              QStringLiteral("quantidade preco reimprimir reimprimirtudo transferir cliente - cancelar"));
+    EXPECT_TRUE(EntradasMenuMesa(false).last().Destrutiva);
+}
+
+// The board with its actions bound to recording dialogs.
+class QuadroComAcoes : public QuadroV2 {
+protected:
+    void SetUp() override {
+        QuadroV2::SetUp();
+        ctrl = mesa::CriarControllerMesa(conn());
+        comum = std::make_unique<mesa::TDMComumRestV2>(conn());
+        dm = std::make_unique<mesa::TDMRestauranteV2>(conn(), comum.get());
+        dialogos = std::make_unique<mesa::teste_mesa::DialogosMesaFalsos>(log, *ctrl);
+        funcoes = std::make_unique<mesa::TFuncoesMesaV2>(*ctrl, *dialogos);
+        w = std::make_unique<TFPrincipalRestV2>(*dm);
+        w->LigarAcoes(*ctrl, *funcoes, *dialogos, *comum);
+        w->resize(1280, 800);
+        w->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        w.reset();
+        funcoes.reset();
+        dialogos.reset();
+        dm.reset();
+        comum.reset();
+        ctrl.reset();
+        QuadroV2::TearDown();
+    }
+    void escolherMesa(int cod) {
+        ASSERT_TRUE(dm->QMesas.Locate(QStringLiteral("codmesa"), cod));
+        w->Mapa()->MostrarMesaSelecionada(true);
+        QApplication::processEvents();
+    }
+    QStringList log;
+    std::unique_ptr<mesa::TController_Mesa> ctrl;
+    std::unique_ptr<mesa::TDMComumRestV2> comum;
+    std::unique_ptr<mesa::TDMRestauranteV2> dm;
+    std::unique_ptr<mesa::teste_mesa::DialogosMesaFalsos> dialogos;
+    std::unique_ptr<mesa::TFuncoesMesaV2> funcoes;
+    std::unique_ptr<TFPrincipalRestV2> w;
+};
+
+TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
+    auto* barra = w->BarraAcoes();
+    QStringList textos;
+    for (const auto& b : BotoesDaBarraV2())
+        textos << b.Texto + QLatin1Char('/') + b.Atalho;
+    EXPECT_EQ(textos.join(QLatin1Char(' ')),
+              QStringLiteral("Abrir mesa/F2 Juntar/F5 Transferir mesa/F4 Transferir item/F6 Conta/F8 Receber/F1 "
+                             "Caixa/ Balcão/ Ficha/ Atendimento/F10 Cancelar item/F11"));
+    // "Ficha" is off by default; showing it moves the buttons after it by its step.
+    auto* ficha = barra->Botao(QStringLiteral("btBalcaoFicha"));
+    auto* atendimento = barra->Botao(QStringLiteral("btAtendimento"));
+    EXPECT_FALSE(ficha->isVisible());
+    const int antes = atendimento->x();
+    w->MostrarBalcaoFicha(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(ficha->isVisible());
+    const int passo = ficha->x() - barra->Botao(QStringLiteral("btBalcao"))->x();
+    EXPECT_EQ(atendimento->x(), antes + passo);
+    w->MostrarBalcaoFicha(true);
+    QApplication::processEvents();
+    EXPECT_EQ(atendimento->x(), antes + passo);
+    definir(QStringLiteral("configuracao2"), QStringLiteral("rest_botao_ficha_principal"), false);
+    definir(QStringLiteral("configuracao2"), QStringLiteral("app_minutosdestacarmesaultimopedido"), 15);
+    w->AplicarConfiguracaoNaTela();
+    QApplication::processEvents();
+    EXPECT_EQ(atendimento->x(), antes);
+    EXPECT_EQ(w->Mapa()->LimitesSemPedir().Alerta, 15);
+    EXPECT_EQ(w->Mapa()->LimitesSemPedir().Erro, 30);
+
+    // A free table on screen: the launch controls and "Cancelar item" are off.
+    escolherMesa(1);
+    EXPECT_FALSE(w->Mapa()->BuscaProduto()->isEnabled());
+    EXPECT_FALSE(barra->Botao(QStringLiteral("btCancelarItem"))->isEnabled());
+    EXPECT_TRUE(w->ExecutarTecla(Qt::Key_F11));
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Esta mesa não tem itens para cancelar."));
+
+    // The cards: an open table with its total, a bill asked, a free table.
+    dm->QMesas.Locate(QStringLiteral("codmesa"), 3);
+    auto t = TextosCardMesa(dm->QMesas, QDateTime::currentDateTime(), {20, 40});
+    EXPECT_EQ(t.Numero, QStringLiteral("3"));
+    EXPECT_EQ(t.Status, QStringLiteral("ABERTA"));
+    EXPECT_EQ(t.Total, FormatarMoeda(50.0));
+    EXPECT_EQ(t.Pessoas, QStringLiteral("2"));
+    EXPECT_TRUE(t.Opcoes);
+    dm->QMesas.Locate(QStringLiteral("codmesa"), 4);
+    t = TextosCardMesa(dm->QMesas, QDateTime::currentDateTime(), {20, 40});
+    EXPECT_EQ(t.Status, QStringLiteral("PEDIU CONTA"));
+    dm->QMesas.Locate(QStringLiteral("codmesa"), 1);
+    t = TextosCardMesa(dm->QMesas, QDateTime::currentDateTime(), {20, 40});
+    EXPECT_TRUE(t.Livre);
+    EXPECT_FALSE(t.Opcoes);
+    EXPECT_TRUE(t.Total.isEmpty());
+
+    // A locked table (bill asked): the search box says so and F9 refuses.
+    escolherMesa(4);
+    EXPECT_FALSE(w->Mapa()->BuscaProduto()->isEnabled());
+    w->ExecutarTecla(Qt::Key_F9);
+    EXPECT_TRUE(v2.log.last().contains(QStringLiteral("Esta mesa pediu a conta — não aceita mais lançamento.")));
+
+    // Table menu: "Desfazer junção" only with a join; the item menu hides the
+    // price change while its setting is off.
+    escolherMesa(3);
+    EXPECT_EQ(w->Topo()->TextoPill(), QStringLiteral("mesa 3"));
+    EXPECT_TRUE(w->Mapa()->BuscaProduto()->isEnabled());
+    QStringList menus;
+    w->EscolherNoMenu = [&](const QList<TEntradaMenuV2>& e, const QPoint&) {
+        for (const auto& x : e)
+            if (!x.Separador)
+                menus << x.Chave;
+        return QString();
+    };
+    w->Mapa()->OpcoesDaMesa(QPoint());
+    EXPECT_FALSE(menus.contains(QStringLiteral("desfazerjuncao")));
+    EXPECT_TRUE(menus.contains(QStringLiteral("garcom")));
+    menus.clear();
+    w->Mapa()->OpcoesDoItem(QPoint());
+    EXPECT_FALSE(menus.contains(QStringLiteral("preco")));
+    teste::Retratar(w.get(), QStringLiteral("quadro_v2"));
+}
+
+TEST_F(QuadroComAcoes, IrParaMesaEscondidaPeloFiltroEJuntarComOuSemMesa) {
+    auto* m = w->Mapa();
+    QTest::mouseClick(m->BotaoFiltro(mesa::TFiltroMesasV2::fmLivres), Qt::LeftButton);
+    m->BuscaMesa()->setText(QStringLiteral("2"));
+    QApplication::processEvents();
+    ASSERT_EQ(m->ListaMesas()->Quantidade(), 1);
+    w->IrParaMesa(3);
+    QApplication::processEvents();
+    EXPECT_EQ(m->CodMesaNaTela(), 3);
+    EXPECT_TRUE(m->BuscaMesa()->text().isEmpty());
+    EXPECT_TRUE(m->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->isChecked());
+    EXPECT_EQ(m->ListaMesas()->Quantidade(), 6);
+    EXPECT_EQ(dm->QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), 3);
+
+    // F5 starts the join empty; the table menu's entry starts it with the table on screen.
+    dialogos->atendente = 0;
+    w->ExecutarTecla(Qt::Key_F5);
+    EXPECT_EQ(m->CodMesaNaTela(), 1); // the principal the join answered goes on screen
+    escolherMesa(3);
+    w->Acoes()->AcaoMenuMesa(QStringLiteral("juntar"));
+    QStringList juntas;
+    for (const QString& l : log)
+        if (l.startsWith(QStringLiteral("juntar|")))
+            juntas << l;
+    EXPECT_EQ(juntas, (QStringList{QStringLiteral("juntar|"), QStringLiteral("juntar|3")}));
+}
+
+TEST_F(QuadroComAcoes, ItemComComplementosNaoMudaEItemCanceladoGuardaQuemAutorizou) {
+    escolherMesa(3);
+    // The built item (sequence 101) has components: no change dialog.
+    ASSERT_TRUE(dm->QItens.Locate(QStringLiteral("sequencia"), 101));
+    int alteracoes = 0;
+    w->Acoes()->AlterarItem = [&](int, bool, const QString&, bool) { return ++alteracoes > 0; };
+    w->Acoes()->AcaoMenuItem(QStringLiteral("quantidade"));
+    EXPECT_EQ(alteracoes, 0);
+    EXPECT_TRUE(v2.log.last().startsWith(
+        QStringLiteral("informar|Alterar item|Item com complementos não pode ser alterado: apague e lance de novo.")));
+
+    // Cancelling with the supervisor setting on stores "(Nome) motivo".
+    definir(QStringLiteral("configuracao"), QStringLiteral("restcancelaritemcomsenha"), true);
+    ASSERT_TRUE(dm->QItens.Locate(QStringLiteral("sequencia"), 106));
+    AbridorEscolherItemV2 = [](const QString& t, const QString& pill, int inicial, bool pedir, int& item, int& seq,
+                               QString& motivo) {
+        EXPECT_EQ(t, QStringLiteral("Cancelar item"));
+        EXPECT_EQ(pill, QStringLiteral("3"));
+        EXPECT_EQ(inicial, 6);
+        EXPECT_TRUE(pedir);
+        item = 6;
+        seq = 106;
+        motivo = QStringLiteral("cliente desistiu");
+        return true;
+    };
+    v2.respostas = {true};
+    w->Acoes()->AcaoMenuItem(QStringLiteral("cancelar"));
+    AbridorEscolherItemV2 = nullptr;
+    EXPECT_EQ(texto(QStringLiteral("select situacao || '|' || motivocancelamento from produtopedido "
+                                   "where sequencia = 106")),
+              QStringLiteral("Cancelado|(CHEFE) cliente desistiu"));
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Item cancelado."));
+    EXPECT_FALSE(v2.visivel);
+}
+
+TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
+    escolherMesa(1);
+    dialogos->abrirCod = 1;
+    dialogos->atendente = 4;
+    w->ExecutarTecla(Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Mapa()->CodMesaNaTela(), 1);
+    EXPECT_TRUE(w->Mapa()->MesaNaTelaAberta());
+    EXPECT_TRUE(w->Mapa()->BuscaProduto()->isEnabled());
+    EXPECT_FALSE(v2.visivel);
+
+    // "3*1" Enter: three Burgers; the consumption shows the new line.
+    auto* campo = w->Mapa()->BuscaProduto()->Campo();
+    campo->setFocus();
+    QTest::keyClicks(campo, QStringLiteral("3*1"));
+    QTest::keyClick(campo, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(pp.codproduto || 'x' || pp.quantidade::int || ':' || "
+                                   "coalesce(pp.impressao, 'null'), ',') from produtopedido pp join mesa m "
+                                   "on m.codpedido = pp.codpedido where m.codmesa = 1")),
+              QStringLiteral("1x3:null"));
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Lançado."));
+    EXPECT_TRUE(w->Mapa()->BuscaProduto()->Text().isEmpty());
+    EXPECT_EQ(w->Mapa()->ListaItens()->Quantidade(), 1);
+    EXPECT_EQ(w->Mapa()->PainelConsumo()->InfoValor(), QStringLiteral("Imprimir produção pendente (F7)"));
+
+    // A term nobody sells and a product sold plain whose price is 0 by value.
+    w->Acoes()->LancarDigitado(QStringLiteral("zz%'x"));
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Nenhum produto encontrado para \"zz%'x\"."));
+
+    // Suggestions: digits only when a code matches exactly, text from two letters.
+    struct Sugestao {
+        QString Texto;
+        bool Mostra;
+    };
+    for (const Sugestao& c : {Sugestao{QStringLiteral("7"), true}, Sugestao{QStringLiteral("3*99"), false},
+                              Sugestao{QStringLiteral("c"), false}, Sugestao{QStringLiteral("co"), true},
+                              Sugestao{QStringLiteral(" "), false}})
+        EXPECT_EQ(w->Acoes()->SugerirProdutos(c.Texto), c.Mostra) << c.Texto.toStdString();
+
+    // The decision tree of Enter: a label of an unknown product stops there; a
+    // number that is neither label nor product; a product without price by value.
+    conn().executar(QStringLiteral("insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, "
+                                   "exibirtablet, inativo) values (14, 'Cortesia', 'UN', 0, 1, true, false)"));
+    v2.log.clear();
+    EXPECT_EQ(w->Acoes()->LancarDigitado(QStringLiteral("2005555012507")), 0);
+    EXPECT_EQ(v2.log.join('\n'), QStringLiteral("informar|Etiqueta de balança|O item não foi lançado.|"
+                                                "O produto 5555 da etiqueta não foi encontrado.|Entendi|aguarde=0"));
+    EXPECT_EQ(w->Acoes()->LancarDigitado(QStringLiteral("1234567890123")), 0);
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Nenhum produto encontrado para \"1234567890123\"."));
+    v2.log.clear();
+    EXPECT_EQ(w->Acoes()->LancarDigitado(QStringLiteral("10/14")), 0);
+    EXPECT_TRUE(v2.log.join('\n').contains(QStringLiteral("\"Cortesia\" está sem preço")));
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from produtopedido pp join mesa m on m.codpedido = "
+                                   "pp.codpedido where m.codmesa = 1")).toInt(), 1);
+
+    // F7 sends the pending production: the line goes to "0".
+    w->ExecutarTecla(Qt::Key_F7);
+    EXPECT_EQ(texto(QStringLiteral("select string_agg(coalesce(pp.impressao, 'null'), ',') from produtopedido pp "
+                                   "join mesa m on m.codpedido = pp.codpedido where m.codmesa = 1")),
+              QStringLiteral("0"));
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Produção pendente enviada."));
+}
+
+} // namespace
+} // namespace mesalto::mesa_telas
