@@ -111,7 +111,7 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
     pgRespostas->setFixedHeight(14);
     fcRespostas = new TFichaC(pnRespostas);
     fcRespostas->setObjectName(QStringLiteral("fcRespostas"));
-    fcRespostas->setMinimumHeight(52);
+    fcRespostas->setMinimumHeight(104);
     fcRespostas->Acrescentar(QStringLiteral("otimo"), U("Ótimo"), false);
     fcRespostas->Acrescentar(QStringLiteral("bom"), QStringLiteral("Bom"), false);
     fcRespostas->Acrescentar(QStringLiteral("ruim"), QStringLiteral("Ruim"), false);
