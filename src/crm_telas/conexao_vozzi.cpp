@@ -39,7 +39,8 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 const QString kTitulo = U("Conexão com o Vozzi");
 int Arredondar(double v) { return int(std::lround(v)); }
-QDateTime Hora(const QTime& t) { return QDateTime(QDate(1899, 12, 30), t); }
+// Any day but the zero date: midnight on it would read as empty.
+QDateTime Hora(const QTime& t) { return QDateTime(QDate(2000, 1, 1), t); }
 } // namespace
 
 QString ArquivoRespostaBrutaVozzi() {
@@ -93,6 +94,7 @@ TFCrmConexaoVozzi::TFCrmConexaoVozzi(QWidget* pai)
     edEmpresa->Campo()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edEmpresa));
     auto* lbAtendente = NovaAjuda(pnConexao, "lbAtendente", QStringLiteral("Atendente que envia"));
+    lbAtendente->setMinimumHeight(20);
     cbAtendente = new TComboC(pnConexao);
     cbAtendente->setObjectName(QStringLiteral("cbAtendente"));
     cbAtendente->setTextoVazio(QStringLiteral("Confira a conexão para listar"));
@@ -109,6 +111,7 @@ TFCrmConexaoVozzi::TFCrmConexaoVozzi(QWidget* pai)
     lbConexao = new TRotuloC(pnConexao);
     lbConexao->setObjectName(QStringLiteral("lbConexao"));
     lbConexao->SetQuebrarLinha(true);
+    lbConexao->setMinimumHeight(36);
     edTeste = NovoEdit(pnConexao, "edTeste", QStringLiteral("Enviar um teste para"));
     edTeste->setTextHint(QStringLiteral("seu celular com DDD"));
     edTeste->setIcone(icTelefone);
@@ -121,6 +124,7 @@ TFCrmConexaoVozzi::TFCrmConexaoVozzi(QWidget* pai)
     lbTeste = new TRotuloC(pnConexao);
     lbTeste->setObjectName(QStringLiteral("lbTeste"));
     lbTeste->SetQuebrarLinha(true);
+    lbTeste->setMinimumHeight(36);
     lbAjudaToken = NovaAjuda(pnConexao, "lbAjudaToken",
                              U("O token é o mesmo que já manda a NFC-e pelo WhatsApp: trocar aqui troca lá."));
     lc->addWidget(edUrl, 0, 0, 1, 2);
@@ -274,8 +278,9 @@ crm::TConfigVozzi TFCrmConexaoVozzi::LerTela() const {
     c.Empresa = edEmpresa->Text().trimmed();
     c.Atendente = cbAtendente->CodigoSelecionado(0);
     c.NomeAtendente = c.Atendente > 0 ? cbAtendente->Valor() : QString();
-    c.HoraInicio = edHoraInicio->Valor().time();
-    c.HoraFim = edHoraFim->Valor().time();
+    // An emptied time field reads as midnight.
+    c.HoraInicio = edHoraInicio->Valor().isValid() ? edHoraInicio->Valor().time() : QTime(0, 0);
+    c.HoraFim = edHoraFim->Valor().isValid() ? edHoraFim->Valor().time() : QTime(0, 0);
     c.EnviarDomingo = swDomingo->Ligado();
     c.Assinar = swAssinar->Ligado();
     c.IntervaloSegundos = Arredondar(edIntervalo->Valor());

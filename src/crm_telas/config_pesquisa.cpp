@@ -116,7 +116,7 @@ TFCrmConfigPesquisa::TFCrmConfigPesquisa(QWidget* pai)
     btInserirCampo->setToolTip(U("Inserir o nome do cliente, da casa ou o nº do pedido onde está o cursor (F4)"));
     btInserirCampo->Glifo()->setIcone(icAdicionar);
     btInserirCampo->setEstilo(ebSecundario);
-    btInserirCampo->setMinimumHeight(32);
+    btInserirCampo->setMinimumSize(170, 32);
     linhaCampo->addWidget(btInserirCampo);
     linhaCampo->addWidget(NovaAjuda(pnMensagem, "lbAjudaParar", U("Os botões e o “responda PARAR” vão sempre no fim.")), 1);
     lm->addWidget(mmMensagem, 1);

@@ -125,7 +125,7 @@ TFCrmConfigSumidos::TFCrmConfigSumidos(QWidget* pai)
     btInserirCampo->setToolTip(U("Inserir o nome do cliente ou da casa onde está o cursor (F4)"));
     btInserirCampo->Glifo()->setIcone(icAdicionar);
     btInserirCampo->setEstilo(ebSecundario);
-    btInserirCampo->setMinimumHeight(32);
+    btInserirCampo->setMinimumSize(170, 32);
     linhaCampo->addWidget(btInserirCampo);
     linhaCampo->addWidget(NovaAjuda(pnMensagem, "lbAjudaParar", U("“Para não receber mais, responda PARAR” vai sempre no fim.")), 1);
     lm->addWidget(mmMensagem, 1);
@@ -224,7 +224,7 @@ void TFCrmConfigSumidos::Carregar() {
     edPedidos->SetValor(FConfig.PedidosMinimos);
     edDescanso->SetValor(FConfig.DescansoDias);
     slContar->setIndice(FConfig.SoEntrega ? 1 : 0);
-    edHora->setValor(QDateTime(QDate(1899, 12, 30), FConfig.HoraEnvio));
+    edHora->setValor(QDateTime(QDate(2000, 1, 1), FConfig.HoraEnvio));
     edMaximo->SetValor(FConfig.MaximoPorDia);
     swLigada->SetLigado(FConfig.Ligada);
     mmMensagem->SetText(FConfig.Mensagem);
@@ -241,7 +241,7 @@ crm::TConfigSumidos TFCrmConfigSumidos::LerTela() const {
     c.DescansoDias = Arredondar(edDescanso->Valor());
     c.MaximoPorDia = Arredondar(edMaximo->Valor());
     c.SoEntrega = slContar->Indice() == 1;
-    c.HoraEnvio = edHora->Valor().time();
+    c.HoraEnvio = edHora->Valor().isValid() ? edHora->Valor().time() : QTime(0, 0);
     c.Mensagem = mmMensagem->Text().trimmed();
     return c;
 }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -157,6 +158,8 @@ TRotuloC* TJanelaCrm::NovaAjuda(QWidget* pai, const char* nome, const QString& t
     r->SetVariante(trAjuda);
     r->SetQuebrarLinha(true);
     r->SetTexto(texto);
+    // Wrapped labels take no height of their own in a layout.
+    r->setMinimumHeight(QFontMetrics(r->font()).height() * 2 + 6);
     return r;
 }
 

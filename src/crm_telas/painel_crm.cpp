@@ -274,7 +274,7 @@ void TFCrmPainel::MostrarWhats() {
     bdWhats->setTexto(e.Badge);
     bdWhats->setCor(cor);
     bdWhats->setIcone(e.Icone == TIconeSeloCrm::Check ? icCheck : e.Icone == TIconeSeloCrm::X ? icX : icNenhum);
-    pnWhats->setCorPontoInfo(e.Ponto ? cor : clDefault);
+    pnWhats->setCorPontoInfo(e.Ponto ? cor : clNone);
     for (TRotuloC* r : {lbWhatsHorario, lbWhatsIntervalo, lbWhatsMaximo})
         r->setVisible(e.MostrarLimites);
     lbWhatsFalha->setVisible(!e.MostrarLimites);
@@ -317,7 +317,7 @@ void TFCrmPainel::PintarCard(QPainter& p, const QRect& r, int i) {
     auto cor = [&](const char* campo) {
         return ParaQColor(TColor(vtRotinas->ValorNaLinha(i, vtRotinas->FieldByName(QString::fromLatin1(campo)).Index()).toInt()));
     };
-    const bool corrente = vtRotinas->RecNo() - 1 == i;
+    const bool corrente = lstRotinas->IndiceCorrente() == i;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath fundo;

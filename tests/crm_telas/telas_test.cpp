@@ -174,15 +174,25 @@ TEST_F(TelasCrm, PainelDeHospedeiroSemPesquisaEBancoSemFila) {
         EXPECT_EQ(p.vtRotinas->RecordCount(), 1);
         EXPECT_EQ(p.RotinaAtual(), QStringLiteral("SUMIDOS"));
     }
-    // the module's entry opens the panel through the installed screens
+    // the menu entry: behind the administrator authorisation, then the module's entry
     InstalarTelasCrm();
+    bool autoriza = false;
+    DefinirAutorizacaoCrm([&] { return autoriza; });
     dialogos.modal = [](QDialog* d) { return qobject_cast<TFCrmPainel*>(d) ? 7 : 0; };
-    crm::TRelacionamento::AbrirPainel();
+    ExecutarRelacionamento();
+    EXPECT_EQ(dialogos.modais, 0);
+    autoriza = true;
+    ExecutarRelacionamento();
     EXPECT_EQ(dialogos.modais, 1);
+    dialogos.modal = [](QDialog* d) { return qobject_cast<TFCrmConexaoVozzi*>(d) ? int(QDialog::Accepted) : 0; };
+    EXPECT_TRUE(crm::TRelacionamento::AbrirConexaoVozzi());
+    ExecutarConexaoVozzi();
+    EXPECT_EQ(dialogos.modais, 3);
+    DefinirAutorizacaoCrm({});
 
     sql("alter table crm_envio drop column tratada_por");
     crm::TRelacionamento::AbrirPainel();
-    EXPECT_EQ(dialogos.modais, 1);
+    EXPECT_EQ(dialogos.modais, 3); // no panel shown
     EXPECT_EQ(dialogos.informados,
               QStringList{QStringLiteral("Relacionamento com clientes|Este banco ainda não tem a fila do CRM.|Falta "
                                          "rodar os passos 0940 e 0941 (crm_envio) neste banco.")});
