@@ -198,6 +198,15 @@ TEST_F(TelasCrm, PainelDeHospedeiroSemPesquisaEBancoSemFila) {
                                          "rodar os passos 0940 e 0941 (crm_envio) neste banco.")});
 }
 
+TEST_F(TelasCrm, TesteSemConexaoConfiguradaNemPedeONumero) {
+    TFCrmConfigSumidos f;
+    MostrarNaTela(&f);
+    dialogos.textosDigitados = {QStringLiteral("98765-4321")};
+    f.EnviarTeste();
+    EXPECT_EQ(f.aviso->Texto(), U("Configure a conexão com o Vozzi antes do teste."));
+    EXPECT_TRUE(dialogos.pedidos.isEmpty());
+}
+
 TEST_F(TelasCrm, ConfigSumidosValidaContaTestaEGrava) {
     comVozzi();
     sumido("ANA SOUZA", 31, "11 98765-0001");

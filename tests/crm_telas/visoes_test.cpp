@@ -311,6 +311,22 @@ TEST_F(VisoesCrm, VisaoDaPesquisaRespostasBuscaETratado) {
     EXPECT_EQ(f.QPesquisas()->RecordCount(), 1);
     EXPECT_TRUE(f.LimparBusca());
 
+    // the chips are the day shown: a removed one comes back with the reason
+    f.brPesquisas->RemoverFiltro(1);
+    QTest::qWait(20);
+    EXPECT_EQ(f.brPesquisas->QuantidadeFiltros(), 2);
+    EXPECT_EQ(aviso.Texto(), U("A grade mostra o último dia com pesquisa enviada."));
+    // F2 previews the selected survey's customer and order
+    QString cliente, pedido;
+    f.AbrirConfiguracao = [&](const QString& c, const QString& p) {
+        cliente = c;
+        pedido = p;
+        return false;
+    };
+    f.Configurar();
+    EXPECT_EQ(cliente, f.QPesquisas()->FieldByName(QStringLiteral("cliente")).AsString());
+    EXPECT_FALSE(pedido.isEmpty());
+
     f.ResponderNoVozzi(ruim);
     ASSERT_EQ(dialogos.urls.size(), 1);
     EXPECT_TRUE(dialogos.urls[0].toString().endsWith(QStringLiteral("/tickets/T77")));
