@@ -450,33 +450,15 @@ void TFCrmConexaoVozzi::SalvarCorpo(const QString& corpo) {
 
 void TFCrmConexaoVozzi::Gravar() {
     const crm::TConfigVozzi c = LerTela();
-    if (const auto f = ValidarConexaoVozzi(c)) {
-        AvisarCampo(aviso, f->Mensagem, Campo(f->Campo));
-        return;
-    }
-    try {
-        c.Gravar();
-    } catch (const std::exception& e) {
-        InformarFalhaCrm(kTitulo, U("A conexão não foi gravada."), QString::fromUtf8(e.what()));
-        return;
-    }
-    accept();
+    GravarValidado(ValidarConexaoVozzi(c), [&c] { c.Gravar(); }, kTitulo, U("A conexão não foi gravada."));
 }
 
 bool TFCrmConexaoVozzi::Tecla(int tecla) {
-    switch (tecla) {
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    case Qt::Key_F3:
-        Gravar();
-        return true;
-    case Qt::Key_F5:
+    if (tecla == Qt::Key_F5) {
         TestarConexao(true);
         return true;
-    default:
-        return false;
     }
+    return TJanelaCrm::Tecla(tecla);
 }
 
 } // namespace mesalto::crm_telas

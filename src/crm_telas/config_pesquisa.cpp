@@ -33,7 +33,11 @@ int Arredondar(double v) { return int(std::lround(v)); }
 } // namespace
 
 TFCrmConfigPesquisa::TFCrmConfigPesquisa(QWidget* pai)
-    : TJanelaCrm(kTitulo, icConferir, QStringLiteral("Gravar pesquisa"), 960, 660, pai) {
+    : TFormRotinaCrm({kTitulo, QStringLiteral("Gravar pesquisa"), 1000, QStringLiteral("de 1.000 caracteres"),
+                      U("Inserir o nome do cliente, da casa ou o nº do pedido onde está o cursor (F4)"),
+                      U("Os botões e o “responda PARAR” vão sempre no fim."),
+                      QStringLiteral("Mandar a prévia, com os botões, para um celular")},
+                     icConferir, 960, 660, pai) {
     setObjectName(QStringLiteral("FCrmConfigPesquisa"));
     MostrarPilulaLigada(tbTopo, false);
     auto* grade = new QGridLayout(Corpo());
@@ -50,7 +54,7 @@ TFCrmConfigPesquisa::TFCrmConfigPesquisa(QWidget* pai)
         c->setObjectName(QString::fromLatin1(nome));
         c->SetTexto(texto);
         c->setMinimumHeight(30);
-        c->OnMudou = [this](QObject*, int, const QString&, bool) { MarcaMudou(); };
+        c->OnMudou = [this](QObject*, int, const QString&, bool) { RegraMudou(); };
         return c;
     };
     ckEntrega = check("ckEntrega", QStringLiteral("Entrega"));
@@ -100,45 +104,7 @@ TFCrmConfigPesquisa::TFCrmConfigPesquisa(QWidget* pai)
                               "continua no Vozzi, com o atendente.")),
                   5, 0, 1, 3);
 
-    pnMensagem = Secao(QStringLiteral("MENSAGEM"), Corpo());
-    pnMensagem->setObjectName(QStringLiteral("pnMensagem"));
-    pnMensagem->setInfo(QStringLiteral("de 1.000 caracteres"));
-    auto* lm = new QVBoxLayout(pnMensagem);
-    lm->setContentsMargins(0, 0, 0, 0);
-    mmMensagem = new TMemoC(pnMensagem);
-    mmMensagem->setObjectName(QStringLiteral("mmMensagem"));
-    mmMensagem->SetMaxLength(1000);
-    auto* linhaCampo = new QHBoxLayout;
-    btInserirCampo = new TBotaoC(pnMensagem);
-    btInserirCampo->setObjectName(QStringLiteral("btInserirCampo"));
-    btInserirCampo->setTexto(QStringLiteral("Inserir campo"));
-    btInserirCampo->setAtalho(QStringLiteral("F4"));
-    btInserirCampo->setToolTip(U("Inserir o nome do cliente, da casa ou o nº do pedido onde está o cursor (F4)"));
-    btInserirCampo->Glifo()->setIcone(icAdicionar);
-    btInserirCampo->setEstilo(ebSecundario);
-    btInserirCampo->setMinimumSize(170, 32);
-    linhaCampo->addWidget(btInserirCampo);
-    linhaCampo->addWidget(NovaAjuda(pnMensagem, "lbAjudaParar", U("Os botões e o “responda PARAR” vão sempre no fim.")), 1);
-    lm->addWidget(mmMensagem, 1);
-    lm->addLayout(linhaCampo);
-
-    pnPrevia = Secao(U("PRÉVIA"), Corpo());
-    pnPrevia->setObjectName(QStringLiteral("pnPrevia"));
     pnPrevia->setInfo(QStringLiteral("com"));
-    pnPrevia->setInfoValorDepois(true);
-    auto* lp = new QVBoxLayout(pnPrevia);
-    lp->setContentsMargins(0, 0, 0, 0);
-    pnBalao = new TPainelC(pnPrevia);
-    pnBalao->setObjectName(QStringLiteral("pnBalao"));
-    pnBalao->setColor(ui::CorHex("#E6ECF4"));
-    pnBalao->setRaioCanto(8);
-    pnBalao->setLarguraBorda(0);
-    auto* lb = new QVBoxLayout(pnBalao);
-    lb->setContentsMargins(10, 8, 10, 8);
-    lbPrevia = new TRotuloC(pnBalao);
-    lbPrevia->setObjectName(QStringLiteral("lbPrevia"));
-    lbPrevia->SetQuebrarLinha(true);
-    lb->addWidget(lbPrevia, 1);
     auto* lbot = new QHBoxLayout;
     const char* nomes[] = {"btPrevia1", "btPrevia2", "btPrevia3"};
     const QString textos[] = {U("Ótimo"), QStringLiteral("Bom"), QStringLiteral("Ruim")};
@@ -152,11 +118,7 @@ TFCrmConfigPesquisa::TFCrmConfigPesquisa(QWidget* pai)
         *botoes[i] = b;
         lbot->addWidget(b, 1);
     }
-    lb->addLayout(lbot);
-    lbPreviaParar = NovaAjuda(pnBalao, "lbPreviaParar",
-                              QStringLiteral("Para não receber mais mensagens como esta, responda PARAR."));
-    lb->addWidget(lbPreviaParar);
-    lp->addWidget(pnBalao);
+    LayoutDoBalao()->insertLayout(1, lbot);
 
     grade->addWidget(pnQuem, 0, 0);
     grade->addWidget(pnResposta, 1, 0);
@@ -165,31 +127,9 @@ TFCrmConfigPesquisa::TFCrmConfigPesquisa(QWidget* pai)
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(1, 1);
 
-    btTeste = new TBotaoC(pnRodape);
-    btTeste->setObjectName(QStringLiteral("btTeste"));
-    btTeste->setTexto(QStringLiteral("Enviar um teste"));
-    btTeste->setToolTip(QStringLiteral("Mandar a prévia, com os botões, para um celular"));
-    btTeste->Glifo()->setIcone(icTelefone);
-    btTeste->setEstilo(ebSutil);
-    btTeste->setMinimumSize(150, 40);
-    static_cast<QHBoxLayout*>(pnRodape->layout())->insertWidget(2, btTeste);
-
-    menuCampos = new TMenuAcoesC(this);
-    menuCampos->Acrescentar(QStringLiteral("Primeiro nome do cliente"), icPessoa, QStringLiteral("nome"));
-    menuCampos->Acrescentar(QStringLiteral("Nome do restaurante"), icTalheres, QStringLiteral("restaurante"));
     menuCampos->Acrescentar(U("Número do pedido"), icRecibo, QStringLiteral("pedido"));
-    menuCampos->OnAcao = [this](TMenuAcoesC*, const QString& chave, int) { InserirCampo(chave); };
 
-    tmContar.setInterval(400);
-    connect(&tmContar, &QTimer::timeout, this, [this] {
-        tmContar.stop();
-        AtualizarAlcance();
-    });
     swLigada->OnMudou = [this](QObject*) { MostrarPilulaLigada(tbTopo, swLigada->Ligado()); };
-    mmMensagem->OnChange = [this](TMemoC*) { AtualizarPrevia(); };
-    btInserirCampo->OnClick = [this] { menuCampos->Mostrar(btInserirCampo); };
-    btTeste->OnClick = [this] { EnviarTeste(); };
-    btGravar->OnClick = [this] { Gravar(); };
 }
 
 bool TFCrmConfigPesquisa::Executar(const QString& cliente, const QString& pedido) {
@@ -203,12 +143,7 @@ void TFCrmConfigPesquisa::Preparar(const QString& cliente, const QString& pedido
     FPedidoPrevia = pedido;
 }
 
-void TFCrmConfigPesquisa::showEvent(QShowEvent* e) {
-    TJanelaCrm::showEvent(e);
-    if (FCarregado)
-        return;
-    FCarregado = true;
-    Carregar();
+void TFCrmConfigPesquisa::FocoInicial() {
     if (ckEntrega->isEnabled())
         ckEntrega->setFocus();
 }
@@ -275,15 +210,7 @@ void TFCrmConfigPesquisa::AtualizarPrevia() {
     pnMensagem->setInfoValor(QString::number(p.Caracteres));
 }
 
-void TFCrmConfigPesquisa::MarcaMudou() {
-    if (FCarregando)
-        return;
-    tmContar.stop();
-    tmContar.start();
-}
-
 void TFCrmConfigPesquisa::AtualizarAlcance() {
-    ++FContagens;
     if (!FDiaReferencia.isValid()) {
         pnQuem->setInfo(QString());
         pnQuem->setInfoValor(U("—"));
@@ -298,13 +225,6 @@ void TFCrmConfigPesquisa::AtualizarAlcance() {
     }
 }
 
-void TFCrmConfigPesquisa::InserirCampo(const QString& chave) {
-    mmMensagem->SetSelText(CampoDoMenu(chave));
-    AtualizarPrevia();
-    if (mmMensagem->isEnabled() && mmMensagem->isVisible())
-        mmMensagem->Campo()->setFocus();
-}
-
 bool TFCrmConfigPesquisa::Validar() {
     if (const auto f = ValidarPesquisa(LerTela())) {
         AvisarCampo(aviso, f->Mensagem, Campo(f->Campo));
@@ -314,15 +234,8 @@ bool TFCrmConfigPesquisa::Validar() {
 }
 
 void TFCrmConfigPesquisa::Gravar() {
-    if (!Validar())
-        return;
-    try {
-        LerTela().Gravar();
-    } catch (const std::exception& e) {
-        InformarFalhaCrm(kTitulo, U("A pesquisa não foi gravada."), QString::fromUtf8(e.what()));
-        return;
-    }
-    accept();
+    const crm::TConfigPesquisa c = LerTela();
+    GravarValidado(ValidarPesquisa(c), [&c] { c.Gravar(); }, kTitulo, U("A pesquisa não foi gravada."));
 }
 
 void TFCrmConfigPesquisa::EnviarTeste() {
@@ -341,22 +254,6 @@ void TFCrmConfigPesquisa::EnviarTeste() {
         return crm::MontarMensagemPesquisa(LerTela(), envio, FCasa);
     };
     EnviarTesteCrm(aviso, FCasa.DDD, montar, antes);
-}
-
-bool TFCrmConfigPesquisa::Tecla(int tecla) {
-    switch (tecla) {
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    case Qt::Key_F3:
-        Gravar();
-        return true;
-    case Qt::Key_F4:
-        menuCampos->Mostrar(btInserirCampo);
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace mesalto::crm_telas

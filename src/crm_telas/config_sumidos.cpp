@@ -33,7 +33,11 @@ int Arredondar(double v) { return int(std::lround(v)); }
 } // namespace
 
 TFCrmConfigSumidos::TFCrmConfigSumidos(QWidget* pai)
-    : TJanelaCrm(kTitulo, icRelogio, QStringLiteral("Gravar rotina"), 900, 600, pai) {
+    : TFormRotinaCrm({kTitulo, QStringLiteral("Gravar rotina"), 600, QStringLiteral("caracteres"),
+                      U("Inserir o nome do cliente ou da casa onde está o cursor (F4)"),
+                      U("“Para não receber mais, responda PARAR” vai sempre no fim."),
+                      QStringLiteral("Mandar a prévia para um celular")},
+                     icRelogio, 900, 600, pai) {
     setObjectName(QStringLiteral("FCrmConfigSumidos"));
     auto* grade = new QGridLayout(Corpo());
     grade->setContentsMargins(12, 10, 12, 6);
@@ -108,50 +112,6 @@ TFCrmConfigSumidos::TFCrmConfigSumidos(QWidget* pai)
     lo->addWidget(edValidade, 1, 1);
     lo->addWidget(pnAvisoOferta, 2, 0, 1, 2);
 
-    // message
-    pnMensagem = Secao(QStringLiteral("MENSAGEM"), Corpo());
-    pnMensagem->setObjectName(QStringLiteral("pnMensagem"));
-    pnMensagem->setInfo(QStringLiteral("caracteres"));
-    auto* lm = new QVBoxLayout(pnMensagem);
-    lm->setContentsMargins(0, 0, 0, 0);
-    mmMensagem = new TMemoC(pnMensagem);
-    mmMensagem->setObjectName(QStringLiteral("mmMensagem"));
-    mmMensagem->SetMaxLength(600);
-    auto* linhaCampo = new QHBoxLayout;
-    btInserirCampo = new TBotaoC(pnMensagem);
-    btInserirCampo->setObjectName(QStringLiteral("btInserirCampo"));
-    btInserirCampo->setTexto(QStringLiteral("Inserir campo"));
-    btInserirCampo->setAtalho(QStringLiteral("F4"));
-    btInserirCampo->setToolTip(U("Inserir o nome do cliente ou da casa onde está o cursor (F4)"));
-    btInserirCampo->Glifo()->setIcone(icAdicionar);
-    btInserirCampo->setEstilo(ebSecundario);
-    btInserirCampo->setMinimumSize(170, 32);
-    linhaCampo->addWidget(btInserirCampo);
-    linhaCampo->addWidget(NovaAjuda(pnMensagem, "lbAjudaParar", U("“Para não receber mais, responda PARAR” vai sempre no fim.")), 1);
-    lm->addWidget(mmMensagem, 1);
-    lm->addLayout(linhaCampo);
-
-    // preview
-    pnPrevia = Secao(U("PRÉVIA"), Corpo());
-    pnPrevia->setObjectName(QStringLiteral("pnPrevia"));
-    pnPrevia->setInfoValorDepois(true);
-    auto* lp = new QVBoxLayout(pnPrevia);
-    lp->setContentsMargins(0, 0, 0, 0);
-    pnBalao = new TPainelC(pnPrevia);
-    pnBalao->setObjectName(QStringLiteral("pnBalao"));
-    pnBalao->setColor(ui::CorHex("#E6ECF4"));
-    pnBalao->setRaioCanto(8);
-    auto* lb = new QVBoxLayout(pnBalao);
-    lb->setContentsMargins(10, 8, 10, 8);
-    lbPrevia = new TRotuloC(pnBalao);
-    lbPrevia->setObjectName(QStringLiteral("lbPrevia"));
-    lbPrevia->SetQuebrarLinha(true);
-    lbPreviaParar = NovaAjuda(pnBalao, "lbPreviaParar",
-                              QStringLiteral("Para não receber mais mensagens como esta, responda PARAR."));
-    lb->addWidget(lbPrevia, 1);
-    lb->addWidget(lbPreviaParar);
-    lp->addWidget(pnBalao);
-
     grade->addWidget(pnQuem, 0, 0);
     grade->addWidget(pnQuando, 1, 0);
     grade->addWidget(pnOferta, 2, 0);
@@ -160,35 +120,10 @@ TFCrmConfigSumidos::TFCrmConfigSumidos(QWidget* pai)
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(1, 1);
 
-    btTeste = new TBotaoC(pnRodape);
-    btTeste->setObjectName(QStringLiteral("btTeste"));
-    btTeste->setTexto(QStringLiteral("Enviar um teste"));
-    btTeste->setToolTip(QStringLiteral("Mandar a prévia para um celular"));
-    btTeste->Glifo()->setIcone(icTelefone);
-    btTeste->setEstilo(ebSutil);
-    btTeste->setMinimumSize(150, 40);
-    static_cast<QHBoxLayout*>(pnRodape->layout())->insertWidget(2, btTeste);
-
-    menuCampos = new TMenuAcoesC(this);
-    menuCampos->Acrescentar(QStringLiteral("Primeiro nome do cliente"), icPessoa, QStringLiteral("nome"));
-    menuCampos->Acrescentar(QStringLiteral("Nome do restaurante"), icTalheres, QStringLiteral("restaurante"));
-    menuCampos->OnAcao = [this](TMenuAcoesC*, const QString& chave, int) { InserirCampo(chave); };
-
-    tmContar.setInterval(400);
-    tmContar.setSingleShot(false);
-    connect(&tmContar, &QTimer::timeout, this, [this] {
-        tmContar.stop();
-        ContarQuemRecebe();
-    });
-
     for (TValorC* v : {edDias, edPedidos, edDescanso})
         v->OnValorMudou = [this](TValorC*) { RegraMudou(); };
     slContar->OnMudou = [this](TSelecaoC*) { RegraMudou(); };
     swLigada->OnMudou = [this](QObject*) { MostrarPilulaLigada(tbTopo, swLigada->Ligado()); };
-    mmMensagem->OnChange = [this](TMemoC*) { AtualizarPrevia(); };
-    btInserirCampo->OnClick = [this] { menuCampos->Mostrar(btInserirCampo); };
-    btTeste->OnClick = [this] { EnviarTeste(); };
-    btGravar->OnClick = [this] { Gravar(); };
 }
 
 bool TFCrmConfigSumidos::Executar(int naFila, const QString& clientePrevia) {
@@ -202,12 +137,7 @@ void TFCrmConfigSumidos::Preparar(int naFila, const QString& clientePrevia) {
     FClientePrevia = clientePrevia;
 }
 
-void TFCrmConfigSumidos::showEvent(QShowEvent* e) {
-    TJanelaCrm::showEvent(e);
-    if (FCarregado)
-        return;
-    FCarregado = true;
-    Carregar();
+void TFCrmConfigSumidos::FocoInicial() {
     if (edDias->isEnabled())
         edDias->setFocus();
 }
@@ -254,15 +184,7 @@ void TFCrmConfigSumidos::AtualizarPrevia() {
     pnMensagem->setInfoValor(QString::number(p.Caracteres));
 }
 
-void TFCrmConfigSumidos::RegraMudou() {
-    if (FCarregando)
-        return;
-    tmContar.stop();
-    tmContar.start();
-}
-
 void TFCrmConfigSumidos::ContarQuemRecebe() {
-    ++FContagens;
     const crm::TConfigSumidos c = LerTela();
     if (c.DiasSemPedir <= 0 || c.PedidosMinimos <= 0) {
         pnQuem->setInfoValor(U("—"));
@@ -274,13 +196,6 @@ void TFCrmConfigSumidos::ContarQuemRecebe() {
     } catch (...) {
         pnQuem->setInfoValor(U("—"));
     }
-}
-
-void TFCrmConfigSumidos::InserirCampo(const QString& chave) {
-    mmMensagem->SetSelText(CampoDoMenu(chave));
-    AtualizarPrevia();
-    if (mmMensagem->isEnabled() && mmMensagem->isVisible())
-        mmMensagem->Campo()->setFocus();
 }
 
 crm::TMensagemVozzi TFCrmConfigSumidos::MensagemDeTeste(const QString& numero) const {
@@ -303,31 +218,8 @@ bool TFCrmConfigSumidos::Validar() {
 }
 
 void TFCrmConfigSumidos::Gravar() {
-    if (!Validar())
-        return;
-    try {
-        LerTela().Gravar();
-    } catch (const std::exception& e) {
-        InformarFalhaCrm(kTitulo, U("A rotina não foi gravada."), QString::fromUtf8(e.what()));
-        return;
-    }
-    accept();
-}
-
-bool TFCrmConfigSumidos::Tecla(int tecla) {
-    switch (tecla) {
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    case Qt::Key_F3:
-        Gravar();
-        return true;
-    case Qt::Key_F4:
-        menuCampos->Mostrar(btInserirCampo);
-        return true;
-    default:
-        return false;
-    }
+    const crm::TConfigSumidos c = LerTela();
+    GravarValidado(ValidarSumidos(c), [&c] { c.Gravar(); }, kTitulo, U("A rotina não foi gravada."));
 }
 
 } // namespace mesalto::crm_telas

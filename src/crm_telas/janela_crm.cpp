@@ -11,6 +11,7 @@
 #include "controles/grid/enter_tab.h"
 #include "controles/grid/rotulo.h"
 #include "controles/grid/valor.h"
+#include "crm_telas/suporte_crm.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -84,6 +85,8 @@ TJanelaCrm::TJanelaCrm(const QString& titulo, TIconeC icone, const QString& text
     lr->addStretch(1);
     lr->addWidget(btGravar);
     lj->addWidget(pnRodape);
+    // A window without a save button has no footer.
+    pnRodape->setVisible(!textoGravar.isEmpty());
 
     aviso = new TAvisoC(this);
     aviso->setHospedeiro(pnJanela);
@@ -102,6 +105,18 @@ TJanelaCrm::~TJanelaCrm() {
 
 QWidget* TJanelaCrm::Campo(const QString& nome) const { return findChild<QWidget*>(nome); }
 
+bool TJanelaCrm::Tecla(int tecla) {
+    if (tecla == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (tecla == Qt::Key_F3 && pnRodape->isVisibleTo(this)) {
+        btGravar->Click();
+        return true;
+    }
+    return false;
+}
+
 void TJanelaCrm::keyPressEvent(QKeyEvent* e) {
     if (Tecla(e->key())) {
         e->accept();
@@ -117,6 +132,21 @@ bool TJanelaCrm::eventFilter(QObject* o, QEvent* e) {
             return true;
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TJanelaCrm::GravarValidado(const std::optional<TFalhaCampoCrm>& falha, const std::function<void()>& gravar,
+                                const QString& titulo, const QString& mensagem) {
+    if (falha) {
+        AvisarCampo(aviso, falha->Mensagem, Campo(falha->Campo));
+        return;
+    }
+    try {
+        gravar();
+    } catch (const std::exception& e) {
+        InformarFalhaCrm(titulo, mensagem, QString::fromUtf8(e.what()));
+        return;
+    }
+    accept();
 }
 
 TPanelTituloC* TJanelaCrm::Secao(const QString& titulo, QWidget* pai) {

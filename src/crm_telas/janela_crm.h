@@ -1,10 +1,15 @@
 #pragma once
-// The frame of the routines' settings forms and of the Vozzi connection
-// form: a borderless window with a title bar (pill, close button), a body, a
-// footer with "Cancelar" (Esc) and the save button (F3), the form's toast and
+// The frame of the panel, the routines' settings forms and the Vozzi
+// connection form: a borderless window with a title bar (pill, close button),
+// a body, a footer with "Cancelar" (Esc) and the save button (F3) (none
+// without a save text), the form's toast, keys seen by the form first and
 // Enter moving to the next field. Builders for the fields they share.
 
+#include "crm_telas/regras_crm.h"
+
 #include <QDialog>
+#include <functional>
+#include <optional>
 
 class QGridLayout;
 class QVBoxLayout;
@@ -48,8 +53,13 @@ public:
 
 protected:
     QWidget* Corpo() const { return FCorpo; }
-    // F-keys and Esc of the form; true when taken.
-    virtual bool Tecla(int tecla) = 0;
+    // F-keys and Esc of the form; true when taken. Here: Esc cancels, F3
+    // clicks the save button when the form has one.
+    virtual bool Tecla(int tecla);
+    // A refused field gets its notice; else `gravar` runs and the form closes
+    // with OK, unless it raises: then the failure dialog, and the form stays.
+    void GravarValidado(const std::optional<TFalhaCampoCrm>& falha, const std::function<void()>& gravar,
+                        const QString& titulo, const QString& mensagem);
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

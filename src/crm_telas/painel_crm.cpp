@@ -9,6 +9,7 @@
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/icones.h"
 #include "controles/foundation/paleta.h"
+#include "controles/grid/enter_tab.h"
 #include "controles/grid/rotulo.h"
 #include "crm/fila.h"
 #include "crm/hospedeiro.h"
@@ -35,35 +36,9 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 const QString kTitulo = QStringLiteral("Relacionamento com clientes");
 } // namespace
 
-TFCrmPainel::TFCrmPainel(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHint) {
+TFCrmPainel::TFCrmPainel(QWidget* pai) : TJanelaCrm(kTitulo, icAtendimento, QString(), 1024, 700, pai) {
     setObjectName(QStringLiteral("FCrmPainel"));
-    setWindowTitle(kTitulo);
-    resize(1024, 700);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    pnJanela = new TPainelC(this);
-    pnJanela->setObjectName(QStringLiteral("pnJanela"));
-    pnJanela->setRaioCanto(0);
-    raiz->addWidget(pnJanela);
-    auto* lj = new QVBoxLayout(pnJanela);
-    lj->setContentsMargins(0, 0, 0, 0);
-    lj->setSpacing(0);
-
-    tbTopo = new TToolbarC(pnJanela);
-    tbTopo->setObjectName(QStringLiteral("tbTopo"));
-    tbTopo->setTitulo(kTitulo);
-    tbTopo->setIconeTitulo(icAtendimento);
-    tbTopo->setArrastaJanela(true);
-    tbTopo->setBotoesJanela(bjFechar);
-    tbTopo->setAcaoAutomatica(false);
-    tbTopo->setFixedHeight(44);
-    tbTopo->OnBotaoJanela = [this](TToolbarC*, TBotaoJanelaC b) {
-        if (b == bjFechar)
-            reject();
-    };
-    btFecharTopo = tbTopo->BotaoFechar();
-    if (btFecharTopo)
-        btFecharTopo->setToolTip(QStringLiteral("Fechar (Esc)"));
+    enterTab->SetEnterAsTab(false);
     btAtualizar = new TBotaoC(tbTopo);
     btAtualizar->setObjectName(QStringLiteral("btAtualizar"));
     btAtualizar->setTexto(QStringLiteral("Atualizar"));
@@ -72,9 +47,7 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::Frameless
     btAtualizar->setToolTip(QStringLiteral("Remontar as filas de hoje (F5)"));
     btAtualizar->setEstilo(ebSutilSobreAcento);
     btAtualizar->OnClick = [this] { Atualizar(); };
-    lj->addWidget(tbTopo);
-
-    auto* corpo = new QWidget(pnJanela);
+    QWidget* corpo = Corpo();
     auto* lc = new QHBoxLayout(corpo);
     lc->setContentsMargins(10, 10, 10, 10);
     lc->setSpacing(10);
@@ -157,11 +130,7 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::Frameless
     frPesquisa->hide();
     lc->addWidget(frSumidos, 1);
     lc->addWidget(frPesquisa, 1);
-    lj->addWidget(corpo, 1);
 
-    aviso = new TAvisoC(this);
-    aviso->setHospedeiro(pnJanela);
-    aviso->setMargemTopo(48);
     vtRotinas = new dados::ConjuntoDados(this);
     vtRotinas->AdicionarCampo(QStringLiteral("rotina"), dados::TipoCampo::Texto, 20);
     vtRotinas->AdicionarCampo(QStringLiteral("icone"), dados::TipoCampo::Texto, 20);
@@ -188,15 +157,9 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::Frameless
     if (!FVisoes.empty())
         FRotinaAtual = FVisoes.front()->Rotina();
     MostrarVisaoAtual();
-    qApp->installEventFilter(this);
 }
 
-TFCrmPainel::~TFCrmPainel() {
-    qApp->removeEventFilter(this);
-    lstRotinas->setDataSource(nullptr);
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
-}
+TFCrmPainel::~TFCrmPainel() { lstRotinas->setDataSource(nullptr); }
 
 void TFCrmPainel::Executar() {
     if (!crm::FilaInstalada(crm::ConexaoHospedeiro())) {
@@ -209,7 +172,7 @@ void TFCrmPainel::Executar() {
 }
 
 void TFCrmPainel::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    TJanelaCrm::showEvent(e);
     if (FMostrado)
         return;
     FMostrado = true;
@@ -419,23 +382,6 @@ bool TFCrmPainel::Tecla(int tecla) {
     default:
         return false;
     }
-}
-
-void TFCrmPainel::keyPressEvent(QKeyEvent* e) {
-    if (Tecla(e->key())) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-bool TFCrmPainel::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && o->isWidgetType() && o != this) {
-        auto* w = static_cast<QWidget*>(o);
-        if (w->window() == this && Tecla(static_cast<QKeyEvent*>(e)->key()))
-            return true;
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 } // namespace mesalto::crm_telas

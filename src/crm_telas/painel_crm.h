@@ -4,9 +4,9 @@
 // routine picked on the right. Every opening and every refresh reads the
 // settings again, tests the service and lets each view rebuild its queue.
 
+#include "crm_telas/janela_crm.h"
 #include "crm_telas/visao_crm.h"
 
-#include <QDialog>
 #include <memory>
 #include <vector>
 
@@ -30,7 +30,7 @@ namespace mesalto::crm_telas {
 class TFrCrmSumidos;
 class TFrCrmPesquisa;
 
-class TFCrmPainel : public QDialog {
+class TFCrmPainel : public TJanelaCrm {
     Q_OBJECT
 public:
     explicit TFCrmPainel(QWidget* pai = nullptr);
@@ -57,10 +57,7 @@ public:
     // Connection tests made (requests to the service).
     int Testes() const { return FTestes; }
 
-    controles::TPainelC* pnJanela = nullptr;
-    controles::TToolbarC* tbTopo = nullptr;
     controles::TBotaoC* btAtualizar = nullptr;
-    controles::TBotaoC* btFecharTopo = nullptr;
     controles::TPanelTituloC* pnRotinas = nullptr;
     controles::TListaCardsC* lstRotinas = nullptr;
     controles::TPanelTituloC* pnWhats = nullptr;
@@ -70,16 +67,13 @@ public:
     controles::TBotaoC* btConexao = nullptr;
     TFrCrmSumidos* frSumidos = nullptr;
     TFrCrmPesquisa* frPesquisa = nullptr;
-    controles::TAvisoC* aviso = nullptr;
     dados::ConjuntoDados* vtRotinas = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool Tecla(int tecla) override;
 
 private:
-    bool Tecla(int tecla);
     void MostrarVisaoAtual();
     void CorrenteMudou();
     void PintarCard(QPainter& p, const QRect& r, int indice);
