@@ -450,7 +450,14 @@ void TFCrmConexaoVozzi::SalvarCorpo(const QString& corpo) {
 
 void TFCrmConexaoVozzi::Gravar() {
     const crm::TConfigVozzi c = LerTela();
-    GravarValidado(ValidarConexaoVozzi(c), [&c] { c.Gravar(); }, kTitulo, U("A conexão não foi gravada."));
+    auto falha = ValidarConexaoVozzi(c);
+    // A time that is no hour comes before the rules that compare the hours.
+    auto hora = ConferirHora(edHoraInicio);
+    if (!hora)
+        hora = ConferirHora(edHoraFim);
+    if (hora && (!falha || (falha->Campo != QLatin1String("edUrl") && falha->Campo != QLatin1String("edEmpresa"))))
+        falha = hora;
+    GravarValidado(falha, [&c] { c.Gravar(); }, kTitulo, U("A conexão não foi gravada."));
 }
 
 bool TFCrmConexaoVozzi::Tecla(int tecla) {

@@ -219,7 +219,10 @@ bool TFCrmConfigSumidos::Validar() {
 
 void TFCrmConfigSumidos::Gravar() {
     const crm::TConfigSumidos c = LerTela();
-    GravarValidado(ValidarSumidos(c), [&c] { c.Gravar(); }, kTitulo, U("A rotina não foi gravada."));
+    auto falha = ValidarSumidos(c);
+    if (!falha)
+        falha = ConferirHora(edHora);
+    GravarValidado(falha, [&c] { c.Gravar(); }, kTitulo, U("A rotina não foi gravada."));
 }
 
 } // namespace mesalto::crm_telas

@@ -182,6 +182,13 @@ TDataC* TJanelaCrm::NovaHora(QWidget* pai, const char* nome, const QString& rotu
     return d;
 }
 
+std::optional<TFalhaCampoCrm> TJanelaCrm::ConferirHora(const TDataC* campo) {
+    // "00:00" reads as an empty value in the field: the text tells.
+    if (campo->Valida() && !campo->Vazio())
+        return std::nullopt;
+    return TFalhaCampoCrm{QStringLiteral("Informe a hora no formato hh:mm, de 00:00 a 23:59."), campo->objectName()};
+}
+
 TRotuloC* TJanelaCrm::NovaAjuda(QWidget* pai, const char* nome, const QString& texto) {
     auto* r = new TRotuloC(pai);
     r->setObjectName(QString::fromLatin1(nome));

@@ -67,6 +67,8 @@ protected:
     controles::TValorC* NovoValor(QWidget* pai, const char* nome, const QString& rotulo, const QString& unidade);
     controles::TEditC* NovoEdit(QWidget* pai, const char* nome, const QString& rotulo);
     controles::TDataC* NovaHora(QWidget* pai, const char* nome, const QString& rotulo);
+    // The refusal of a time field that holds no valid hour ("hh:mm").
+    static std::optional<TFalhaCampoCrm> ConferirHora(const controles::TDataC* campo);
     controles::TRotuloC* NovaAjuda(QWidget* pai, const char* nome, const QString& texto);
     controles::TInterruptorC* NovoInterruptor(QWidget* pai, const char* nome, const QString& texto);
 

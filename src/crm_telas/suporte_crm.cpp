@@ -70,6 +70,7 @@ void CriarJanelas(QWidget* w) {
 int MostrarModalCrm(QDialog* d) {
     if (!d)
         return 0;
+    CriarJanelas(d);
     return DialogosCrm().Modal(d);
 }
 

@@ -494,6 +494,10 @@ TEST_F(TelasCrm, ConexaoGravaSoComEnderecoSeguroETudoOuNada) {
         EXPECT_EQ(f.focusWidget() ? f.focusWidget()->parentWidget() : nullptr, f.edUrl);
     }
     f.edUrl->setText(vozzi->base());
+    // an hour out of range is refused on its field, nothing is read as midnight
+    f.edHoraFim->setText(QStringLiteral("25:00"));
+    f.Gravar();
+    EXPECT_EQ(f.aviso->Texto(), U("Informe a hora no formato hh:mm, de 00:00 a 23:59."));
     f.edHoraInicio->setValor(QDateTime(QDate(1899, 12, 30), QTime(22, 0)));
     f.edHoraFim->setValor(QDateTime(QDate(1899, 12, 30), QTime(6, 0)));
     f.Gravar();
