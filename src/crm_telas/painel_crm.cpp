@@ -280,7 +280,7 @@ void TFCrmPainel::PintarCard(QPainter& p, const QRect& r, int i) {
     auto cor = [&](const char* campo) {
         return ParaQColor(TColor(vtRotinas->ValorNaLinha(i, vtRotinas->FieldByName(QString::fromLatin1(campo)).Index()).toInt()));
     };
-    const bool corrente = lstRotinas->IndiceCorrente() == i;
+    const bool corrente = texto("rotina") == FRotinaAtual;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath fundo;

@@ -16,6 +16,7 @@
 #include "controles/grid/barra_grid.h"
 #include "controles/grid/marcador.h"
 #include "controles/grid/memo.h"
+#include "controles/grid/menu_acoes.h"
 #include "controles/grid/rotulo.h"
 #include "controles/grid/valor.h"
 #include "crm/relacionamento.h"
@@ -152,6 +153,10 @@ TEST_F(TelasCrm, PainelConectadoTeclasETrocaDeVisao) {
     const int antes = dialogos.aguardes.size();
     QTest::keyClick(p.frSumidos->grFila, Qt::Key_F5);
     EXPECT_EQ(dialogos.aguardes.size(), antes + 1);
+    // F9: "Enviar agora" asks, or says why it cannot (rows due at 10:00: before or after it)
+    dialogos.responderSim = false;
+    QTest::keyClick(p.frSumidos->grFila, Qt::Key_F9);
+    EXPECT_TRUE(!dialogos.confirmados.isEmpty() || p.aviso->Texto() == U("Nada marcado para mais tarde, hoje."));
     // Esc with a search clears it; the next Esc closes
     p.frSumidos->brFila->Busca()->setText(QStringLiteral("CLIENTE 2"));
     EXPECT_EQ(p.frSumidos->QFila()->RecordCount(), 1);
@@ -241,7 +246,10 @@ TEST_F(TelasCrm, ConfigSumidosValidaContaTestaEGrava) {
     f.edDescanso->SetValor(7);
     EXPECT_TRUE(f.Validar());
 
-    // the field menu puts the placeholder at the cursor
+    // F4 opens the field menu; the menu puts the placeholder at the cursor
+    QTest::keyClick(f.mmMensagem->Campo(), Qt::Key_F4);
+    EXPECT_TRUE(f.menuCampos->Aberto());
+    f.menuCampos->Fechar();
     f.mmMensagem->SetText(QStringLiteral("Oi, !"));
     QTextCursor cur = f.mmMensagem->Campo()->textCursor();
     cur.setPosition(4);
