@@ -95,6 +95,21 @@ TEST_F(TelasCrm, PainelSemVozziConfigurado) {
     Retratar(&p, QStringLiteral("painel-nao-configurado"));
 }
 
+TEST_F(TelasCrm, PainelComErroDoBancoAoMontarAsFilas) {
+    TFCrmPainel p;
+    sql("alter table crm_envio rename column pedidos to pedidos_antes");
+    p.Atualizar();
+    ASSERT_EQ(dialogos.informados.size(), 1);
+    EXPECT_TRUE(dialogos.informados[0].startsWith(
+        QStringLiteral("Relacionamento com clientes|As filas de hoje não foram montadas.|")));
+    EXPECT_FALSE(dialogos.aguardeVisivel);
+    // the panel stays usable: the next refresh works again
+    sql("alter table crm_envio rename column pedidos_antes to pedidos");
+    p.Atualizar();
+    EXPECT_EQ(dialogos.informados.size(), 1);
+    EXPECT_EQ(p.vtRotinas->RecordCount(), 2);
+}
+
 TEST_F(TelasCrm, PainelComTokenRecusado) {
     comVozzi();
     vozzi->definirToken("outro-token");
@@ -424,12 +439,13 @@ TEST_F(TelasCrm, ConexaoTesteComRespostaEsperaEArquivoPrivado) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Lendo(); }, 5000));
     EXPECT_TRUE(f.Sondando()) << f.lbTeste->Texto().toStdString();
 
-    vozzi->responder(QStringLiteral("5547987654321"), QStringLiteral("Bom"), QDateTime::currentDateTime());
+    const QDateTime respondeu = QDateTime::currentDateTime();
+    vozzi->responder(QStringLiteral("5547987654321"), QStringLiteral("Bom"), respondeu);
     segundos = 10;
     f.TickResposta();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Sondando(); }, 5000));
     EXPECT_EQ(f.lbTeste->Texto(),
-              U("Resposta lida às %1: “Bom”.").arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"))));
+              U("Resposta lida às %1: “Bom”.").arg(respondeu.toString(QStringLiteral("HH:mm"))));
     EXPECT_EQ(f.lbTeste->CorTexto(), controles::Paleta.Sucesso);
     EXPECT_EQ(f.aviso->Texto(), U("O Vozzi devolveu a resposta: o CRM consegue ler o que o cliente responde."));
     // the raw reply: in the user's private folder, the owner's only
