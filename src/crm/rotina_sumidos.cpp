@@ -8,6 +8,7 @@
 #include "crm/texto.h"
 #include "plataforma/nucleo/relogio.h"
 
+#include <QHash>
 #include <QSet>
 #include <cmath>
 #include <cstdlib>
@@ -58,15 +59,12 @@ TLinhaFila lerLinhaFila(const dados::Consulta& q, const TCasaCrm& casa) {
     return l;
 }
 
-// Writes the selected lines; its three statements are prepared once per build.
+// Writes the selected lines: the rows already queued are read once, and only
+// new or changed lines cost a statement.
 class GravadorFila {
 public:
     explicit GravadorFila(bd::Conexao& c)
-        : m_sel(NovaConsulta(c, QStringLiteral("select codcrmenvio, status, coalesce(telefone, '') as "
-                                               "telefone, coalesce(pedidos, 0) as pedidos, "
-                                               "coalesce(ticket, 0) as ticket from crm_envio where rotina "
-                                               "= :rotina and codcliente = :codcliente and referencia = "
-                                               ":referencia"))),
+        : m_conexao(c),
           m_ins(NovaConsulta(c, QStringLiteral("insert into crm_envio (rotina, codcliente, referencia, "
                                                "status, telefone, pedidos, ultimo_pedido, ticket) values "
                                                "(:rotina, :codcliente, :referencia, :status, :telefone, "
@@ -76,13 +74,31 @@ public:
                                                "ticket = :ticket where codcrmenvio = :id and status in ") +
                                     kPendentes)) {}
 
+    // The routine's rows whose reference lies between the two (one statement
+    // for the whole build instead of one per customer).
+    void Conhecer(const QString& de, const QString& ate) {
+        auto q = NovaConsulta(m_conexao, QStringLiteral("select codcrmenvio, codcliente, referencia, status, "
+                                                        "coalesce(telefone, '') as telefone, coalesce(pedidos, "
+                                                        "0) as pedidos, coalesce(ticket, 0) as ticket from "
+                                                        "crm_envio where rotina = :rotina and referencia "
+                                                        "collate \"C\" between :de and :ate"));
+        q->ParamByName(QStringLiteral("rotina"), kRotina);
+        q->ParamByName(QStringLiteral("de"), de);
+        q->ParamByName(QStringLiteral("ate"), ate);
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            m_existentes.insert(chaveLinha(int(q->FieldByName(QStringLiteral("codcliente")).AsInteger()),
+                                           q->FieldByName(QStringLiteral("referencia")).AsString()),
+                                {q->FieldByName(QStringLiteral("codcrmenvio")).AsInteger(),
+                                 q->FieldByName(QStringLiteral("status")).AsString(),
+                                 q->FieldByName(QStringLiteral("telefone")).AsString(),
+                                 q->FieldByName(QStringLiteral("pedidos")).AsInteger(),
+                                 q->FieldByName(QStringLiteral("ticket")).AsFloat()});
+    }
+
     void Gravar(const TLinhaFila& l) {
-        m_sel->Close();
-        m_sel->ParamByName(QStringLiteral("rotina"), kRotina);
-        m_sel->ParamByName(QStringLiteral("codcliente"), l.CodCliente);
-        m_sel->ParamByName(QStringLiteral("referencia"), l.Referencia);
-        m_sel->Open();
-        if (m_sel->Eof()) {
+        const auto existente = m_existentes.constFind(chaveLinha(l.CodCliente, l.Referencia));
+        if (existente == m_existentes.constEnd()) {
             m_ins->ParamByName(QStringLiteral("rotina"), kRotina);
             m_ins->ParamByName(QStringLiteral("codcliente"), l.CodCliente);
             m_ins->ParamByName(QStringLiteral("referencia"), l.Referencia);
@@ -96,17 +112,16 @@ public:
             }
             return;
         }
-        const QString status = m_sel->FieldByName(QStringLiteral("status")).AsString();
-        if (!QStringList{"NA_FILA", "SEM_CELULAR", "FIXO", "INVALIDO"}.contains(status))
+        const Existente& e = *existente;
+        if (!QStringList{"NA_FILA", "SEM_CELULAR", "FIXO", "INVALIDO"}.contains(e.Status))
             return;
-        const bool igual =
-            status == l.Status && m_sel->FieldByName(QStringLiteral("telefone")).AsString() == l.Telefone &&
-            m_sel->FieldByName(QStringLiteral("pedidos")).AsInteger() == l.Pedidos &&
-            std::fabs(m_sel->FieldByName(QStringLiteral("ticket")).AsFloat() - l.Ticket) < 0.005;
+        const bool igual = e.Status == l.Status && e.Telefone == l.Telefone && e.Pedidos == l.Pedidos &&
+                           std::fabs(e.Ticket - l.Ticket) < 0.005;
         if (igual)
             return;
         ligar(*m_upd, l);
-        m_upd->ParamByName(QStringLiteral("id"), m_sel->FieldByName(QStringLiteral("codcrmenvio")).AsInteger());
+        m_upd->ParamByName(QStringLiteral("id"), e.Id);
+        // conditioned on a pending status: a row taken meanwhile is left alone
         m_upd->ExecSQL();
     }
 
@@ -119,7 +134,15 @@ private:
         q.ParamByName(QStringLiteral("ticket"), l.Ticket);
     }
 
-    std::unique_ptr<dados::Consulta> m_sel, m_ins, m_upd;
+    struct Existente {
+        qint64 Id = 0;
+        QString Status, Telefone;
+        qint64 Pedidos = 0;
+        double Ticket = 0;
+    };
+    bd::Conexao& m_conexao;
+    QHash<QString, Existente> m_existentes;
+    std::unique_ptr<dados::Consulta> m_ins, m_upd;
 };
 
 void limparFilaSumidos(bd::Conexao& c, const QSet<QString>& chaves) {
@@ -249,9 +272,20 @@ void MontarFilaSumidos(bd::Conexao& conexao, const TConfigSumidos& config, const
                                                       "x.codcliente"));
     PrepararSelecaoSumidos(*q, *fonte, config, config.UltimoDia());
     q->Open();
-    GravadorFila gravador(conexao);
+    std::vector<TLinhaFila> linhas;
+    QString de, ate;
     for (; !q->Eof(); q->Next()) {
-        const TLinhaFila l = lerLinhaFila(*q, casa);
+        linhas.push_back(lerLinhaFila(*q, casa));
+        const QString& r = linhas.back().Referencia;
+        if (de.isEmpty() || r < de)
+            de = r;
+        if (ate.isEmpty() || r > ate)
+            ate = r;
+    }
+    GravadorFila gravador(conexao);
+    if (!linhas.empty())
+        gravador.Conhecer(de, ate);
+    for (const TLinhaFila& l : linhas) {
         gravador.Gravar(l);
         chaves.insert(chaveLinha(l.CodCliente, l.Referencia));
     }

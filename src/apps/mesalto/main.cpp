@@ -7,6 +7,7 @@
 #include "cardapio_telas/configuracao_cardapio.h"
 #include "crm/motor.h"
 #include "crm/restaurante.h"
+#include "crm_telas/instalar_crm.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
 #include "impressao/impressores.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(nuvem::VersaoDoExecutavel());
     shell::instalarExibicaoAvisoPadrao();
     crm::RegistrarRestaurante();
+    // The customer-relationship panel and the Vozzi connection form.
+    crm_telas::InstalarTelasCrm();
     // Dashboard sync: started after every login, snapshots taken by the
     // logged-in employee at this workstation's till.
     nuvem::LigarContextoRetratoDoPrograma();

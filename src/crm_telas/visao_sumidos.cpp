@@ -1,0 +1,390 @@
+#include "crm_telas/visao_sumidos.h"
+
+#include "controles/cards/botao.h"
+#include "controles/cards/card_valor.h"
+#include "controles/cards/painel_titulo.h"
+#include "controles/cards/resumo.h"
+#include "controles/foundation/aviso.h"
+#include "controles/foundation/paleta.h"
+#include "controles/grid/barra_grid.h"
+#include "controles/grid/grid.h"
+#include "controles/grid/rotulo.h"
+#include "crm/fila.h"
+#include "crm/motor.h"
+#include "crm/texto.h"
+#include "crm_telas/config_sumidos.h"
+#include "plataforma/nucleo/formatador.h"
+#include "plataforma/nucleo/relogio.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace mesalto::crm_telas {
+
+using namespace controles;
+
+namespace {
+QString U(const char* s) { return QString::fromUtf8(s); }
+const QString kBusca = QStringLiteral("busca");
+} // namespace
+
+TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
+    setObjectName(QStringLiteral("frSumidos"));
+    auto* raiz = new QHBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(10);
+
+    pnFila = new TPanelTituloC(this);
+    pnFila->setObjectName(QStringLiteral("pnFila"));
+    pnFila->setTitulo(QStringLiteral("CLIENTES SUMIDOS"));
+    pnFila->setInfo(QStringLiteral("na fila de hoje"));
+    pnFila->setInfoValor(QStringLiteral("0"));
+    auto* lf = new QVBoxLayout(pnFila);
+    lf->setContentsMargins(0, 0, 0, 0);
+    lf->setSpacing(4);
+    brFila = new TBarraGridC(pnFila);
+    brFila->setObjectName(QStringLiteral("brFila"));
+    brFila->setFixedHeight(44);
+    grFila = new TDBGridCv2(pnFila);
+    grFila->setObjectName(QStringLiteral("grFila"));
+    grFila->SetZebrada(true);
+    grFila->SetMostrarRodape(true);
+    grFila->SetSelecao(seUnica);
+    grFila->SetPreencherLargura(true);
+    grFila->SetEncolherParaCaber(true);
+    grFila->SetAlturaLinha(42);
+    grFila->SetTextoVazio(U("Ninguém na fila de hoje"));
+    grFila->SetSubtextoVazio(QStringLiteral("Quem passar do prazo sem pedir entra aqui"));
+    auto* c = grFila->Acrescentar(QStringLiteral("cliente"), tcTexto, 128, QStringLiteral("Cliente"));
+    c->SetElastica(true);
+    c->SetCampoSubtexto(QStringLiteral("apoio"));
+    c->SetResumo(rsContagem);
+    c->SetFormatoResumo(QStringLiteral("0 \"clientes\""));
+    c = grFila->Acrescentar(QStringLiteral("pedidos"), tcValor, 58, QStringLiteral("Pedidos"));
+    c->SetCasas(0);
+    c->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    c = grFila->Acrescentar(QStringLiteral("ultimo_pedido"), tcData, 96, U("Último pedido"));
+    c->SetCampoSubtexto(QStringLiteral("ha_dias"));
+    c = grFila->Acrescentar(QStringLiteral("ticket"), tcValor, 72, QStringLiteral("Ticket"));
+    c->SetMoeda(true);
+    c->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    c->SetResumo(rsMedia);
+    c = grFila->Acrescentar(QStringLiteral("status"), tcChip, 118, U("Situação"));
+    c->SetResumo(rsContagem);
+    c->SetResumoDe(reCampoMarcado);
+    c->SetCampoResumo(QStringLiteral("recebe"));
+    c->SetFormatoResumo(QStringLiteral("0 \"recebem\""));
+    struct Chip {
+        const char* valor;
+        const char* texto;
+        const char* cor;
+    } chips[] = {{"NA_FILA", "NA FILA", "#1F3552"},         {"ENVIANDO", "ENVIANDO", "#1F3552"},
+                 {"ENVIADA", "ENVIADA", "#2E7D4F"},         {"PAROU", "PAROU", "#B85B00"},
+                 {"SEM_CELULAR", "SEM CELULAR", "#5C6470"}, {"FIXO", "TELEFONE FIXO", "#5C6470"},
+                 {"INVALIDO", "INVÁLIDO", "#5C6470"},       {"SEM_WHATSAPP", "SEM WHATSAPP", "#5C6470"},
+                 {"ERRO", "NÃO SAIU", "#A32D2D"}};
+    for (const auto& k : chips)
+        c->Regras().Acrescentar(QString::fromLatin1(k.valor), U(k.texto), ui::CorHex(k.cor)).CorTexto = clWhite;
+    brFila->SetGrid(grFila);
+    for (int i = 1; i <= 3; ++i)
+        brFila->SetMostrar(i, false);
+    brFila->SetTextoBusca(QStringLiteral("Buscar cliente ou telefone"));
+    brFila->OnBuscar = [this](TBarraGridC*, const QString& t) { Buscar(t); };
+    brFila->OnFiltroRemovido = [this](TBarraGridC*, TFiltroBarraC*) {
+        // The bar frees the chip after this handler: put the rule back after it.
+        QTimer::singleShot(0, this, [this] {
+            MostrarChips();
+            if (FContexto)
+                Avisar(FContexto->Aviso, U("Os chips são a regra da rotina: mude em Configurar (F2)."),
+                       TTomAvisoC::taAlerta);
+        });
+    };
+    lf->addWidget(brFila);
+    lf->addWidget(grFila, 1);
+    raiz->addWidget(pnFila, 3);
+
+    auto* lado = new QVBoxLayout;
+    lado->setSpacing(8);
+    pnMensagem = new TPanelTituloC(this);
+    pnMensagem->setObjectName(QStringLiteral("pnMensagem"));
+    pnMensagem->setTitulo(QStringLiteral("MENSAGEM"));
+    pnMensagem->setInfoValorDepois(true);
+    auto* lm = new QVBoxLayout(pnMensagem);
+    lm->setContentsMargins(0, 0, 0, 0);
+    pnBalao = new TPainelC(pnMensagem);
+    pnBalao->setObjectName(QStringLiteral("pnBalao"));
+    pnBalao->setColor(ui::CorHex("#E6ECF4"));
+    pnBalao->setRaioCanto(8);
+    pnBalao->setLarguraBorda(0);
+    auto* lb = new QVBoxLayout(pnBalao);
+    lb->setContentsMargins(10, 8, 10, 8);
+    lbMensagem = new TRotuloC(pnBalao);
+    lbMensagem->setObjectName(QStringLiteral("lbMensagem"));
+    lbMensagem->SetQuebrarLinha(true);
+    lbMensagem->setMinimumHeight(70);
+    lbMensagemParar = new TRotuloC(pnBalao);
+    lbMensagemParar->setObjectName(QStringLiteral("lbMensagemParar"));
+    lbMensagemParar->SetVariante(trAjuda);
+    lbMensagemParar->SetQuebrarLinha(true);
+    lbMensagemParar->SetTexto(QStringLiteral("Para não receber mais mensagens como esta, responda PARAR."));
+    lbMensagemParar->setMinimumHeight(34);
+    lbMensagemHora = new TRotuloC(pnBalao);
+    lbMensagemHora->setObjectName(QStringLiteral("lbMensagemHora"));
+    lbMensagemHora->SetVariante(trAjuda);
+    lbMensagemHora->SetAlinhamento(Qt::AlignRight);
+    lbMensagemHora->setMinimumHeight(18);
+    lb->addWidget(lbMensagem, 1);
+    lb->addWidget(lbMensagemParar);
+    lb->addWidget(lbMensagemHora);
+    lm->addWidget(pnBalao);
+    lado->addWidget(pnMensagem, 3);
+
+    resumo = new TResumoC(this);
+    resumo->setObjectName(QStringLiteral("resumo"));
+    resumo->setQuebrarLinha(true);
+    lado->addWidget(resumo, 3);
+
+    auto* cards = new QHBoxLayout;
+    cvTicket = new TCardValorC(this);
+    cvTicket->setObjectName(QStringLiteral("cvTicket"));
+    cvTicket->setRotulo(U("Ticket médio da fila"));
+    cvSumidos = new TCardValorC(this);
+    cvSumidos->setObjectName(QStringLiteral("cvSumidos"));
+    cvSumidos->setSubtitulo(QStringLiteral("entram na fila dia a dia"));
+    for (auto* cv : {cvTicket, cvSumidos}) {
+        cv->setMinimumHeight(84);
+        cards->addWidget(cv, 1);
+    }
+    lado->addLayout(cards);
+
+    auto* botoes = new QHBoxLayout;
+    btConfigurar = new TBotaoC(this);
+    btConfigurar->setObjectName(QStringLiteral("btConfigurar"));
+    btConfigurar->setTexto(QStringLiteral("Configurar"));
+    btConfigurar->setAtalho(QStringLiteral("F2"));
+    btConfigurar->setToolTip(QStringLiteral("Configurar a rotina (F2)"));
+    btConfigurar->Glifo()->setIcone(icEngrenagem);
+    btConfigurar->setEstilo(ebSecundario);
+    btEnviarAgora = new TBotaoFocoC(this);
+    btEnviarAgora->setObjectName(QStringLiteral("btEnviarAgora"));
+    btEnviarAgora->setTexto(QStringLiteral("Enviar agora"));
+    btEnviarAgora->setAtalho(QStringLiteral("F9"));
+    btEnviarAgora->Glifo()->setIcone(icAvancar);
+    btEnviarAgora->setEstilo(ebPrimario);
+    for (QWidget* b : {static_cast<QWidget*>(btConfigurar), static_cast<QWidget*>(btEnviarAgora)})
+        b->setMinimumHeight(40);
+    btConfigurar->OnClick = [this] { Configurar(); };
+    btEnviarAgora->OnClick = [this] { Agir(); };
+    botoes->addWidget(btConfigurar, 1);
+    botoes->addWidget(btEnviarAgora, 1);
+    lado->addLayout(botoes);
+    raiz->addLayout(lado, 2);
+}
+
+TFrCrmSumidos::~TFrCrmSumidos() {
+    if (grFila)
+        grFila->SetDataSource(nullptr);
+}
+
+void TFrCrmSumidos::Ligar(TContextoPainelCrm* contexto) {
+    TVisaoRotinaCrm::Ligar(contexto);
+    FFila = std::make_unique<dados::Consulta>(*contexto->Conexao);
+    FFila->SetSQL(SqlFilaSumidos());
+    // The balloon follows the current row.
+    connect(FFila.get(), &dados::ConjuntoDados::cursorMoveu, this, [this] {
+        const int r = FFila->RecNo();
+        if (r != FUltimaLinha) {
+            FUltimaLinha = r;
+            MostrarMensagem();
+        }
+    });
+    grFila->SetDataSource(FFila.get());
+}
+
+void TFrCrmSumidos::Carregar() {
+    bd::Conexao& c = *FContexto->Conexao;
+    FRotina = crm::TConfigSumidos::LerDe(c);
+    crm::MontarFilaSumidos(c, FRotina, FContexto->Casa);
+    FSumidos = crm::ContarSumidos(c, FRotina);
+    Recarregar();
+}
+
+void TFrCrmSumidos::Recarregar() {
+    dados::Consulta& q = *FFila;
+    QVariant lembrado;
+    if (q.Active() && !q.IsEmpty())
+        lembrado = q.FieldByName(QStringLiteral("codcrmenvio")).Value();
+    q.Close();
+    q.ParamByName(QStringLiteral("rotina"), Rotina());
+    q.Open();
+    CalcularSituacao();
+    if (!(lembrado.isValid() && q.Locate(QStringLiteral("codcrmenvio"), lembrado)))
+        if (!q.Locate(QStringLiteral("status"), QStringLiteral("NA_FILA")))
+            q.First();
+    FUltimaLinha = -2;
+}
+
+void TFrCrmSumidos::CalcularSituacao() {
+    FSituacao = {};
+    const QDateTime agora = Relogio::agora();
+    // Every row counts, whatever the search hides.
+    FFila->PercorrerExceto(kBusca, [&](const dados::Registro& r) {
+        TLinhaFilaSumidos l;
+        l.Status = r.valor(QStringLiteral("status")).toString();
+        const QVariant ag = r.valor(QStringLiteral("agendar_para"));
+        if (ag.isValid() && !ag.isNull())
+            l.AgendarPara = ag.toDateTime();
+        l.Recebe = r.valor(QStringLiteral("recebe")).toBool();
+        l.Ticket = r.valor(QStringLiteral("ticket")).toDouble();
+        FSituacao.Acumular(l, agora);
+    });
+}
+
+bool TFrCrmSumidos::SemConexao() const { return FContexto && FContexto->SemConexao(); }
+
+void TFrCrmSumidos::Buscar(const QString& texto) {
+    FBusca = texto.trimmed();
+    if (!FFila)
+        return;
+    if (FBusca.isEmpty()) {
+        FFila->RemoverFiltro(kBusca);
+        return;
+    }
+    const QString busca = FBusca;
+    FFila->DefinirFiltro(kBusca, [busca](const dados::Registro& r) {
+        return PassaBuscaSumidos(busca, r.valor(QStringLiteral("cliente")).toString(),
+                                 r.valor(QStringLiteral("telefone")).toString());
+    });
+}
+
+void TFrCrmSumidos::Mostrar() {
+    MostrarChips();
+    MostrarResumo();
+    cvTicket->setValor(TicketMedio(FSituacao));
+    cvTicket->setSubtitulo(crm::Plural(FSituacao.Total, QStringLiteral("cliente"), QStringLiteral("clientes")));
+    cvSumidos->setRotulo(QStringLiteral("Sumidos de %1 a %2 dias").arg(FRotina.DiasSemPedir).arg(179));
+    cvSumidos->setValor(FormatFloat(QStringLiteral("#,##0"), FSumidos));
+    MostrarMensagem();
+    pnFila->setInfoValor(QString::number(FSituacao.Total));
+    QString motivo;
+    btEnviarAgora->setEnabled(PodeEnviarAgora(motivo));
+    btEnviarAgora->setToolTip(motivo);
+}
+
+void TFrCrmSumidos::MostrarChips() {
+    brFila->LimparFiltros();
+    for (const QString& c : ChipsSumidos(FRotina))
+        brFila->AcrescentarFiltro(c, c);
+}
+
+void TFrCrmSumidos::MostrarResumo() {
+    if (!FContexto)
+        return;
+    resumo->Comecar();
+    for (const auto& l : ResumoSumidos(FRotina, FSituacao, FContexto->ConfigVozzi, FContexto->RetornoVozzi,
+                                       Relogio::agora())) {
+        switch (l.Tipo) {
+        case TTipoResumoCrm::Titulo:
+            resumo->Titulo(l.Texto);
+            break;
+        case TTipoResumoCrm::Novo:
+            resumo->Novo(l.Texto);
+            break;
+        case TTipoResumoCrm::Pendente:
+            resumo->Pendente(l.Texto);
+            break;
+        case TTipoResumoCrm::Mantido:
+            resumo->Mantido(l.Texto);
+            break;
+        case TTipoResumoCrm::Removido:
+            resumo->Removido(l.Texto);
+            break;
+        }
+    }
+    resumo->Terminar();
+}
+
+void TFrCrmSumidos::MostrarMensagem() {
+    if (!FContexto)
+        return;
+    const QString casa = FContexto->Casa.Nome;
+    if (!FFila || !FFila->Active() || FFila->IsEmpty()) {
+        pnMensagem->setInfo(QStringLiteral("modelo"));
+        pnMensagem->setInfoValor(QString());
+        lbMensagem->SetTexto(crm::AplicarModelo(FRotina.Mensagem, QString(), casa));
+        lbMensagemHora->SetTexto(QString());
+        lbMensagemHora->setToolTip(QString());
+        return;
+    }
+    const QString cliente = FFila->FieldByName(QStringLiteral("cliente")).AsString();
+    const QString mensagem = FFila->FieldByName(QStringLiteral("mensagem")).AsString();
+    pnMensagem->setInfo(QStringLiteral("para"));
+    pnMensagem->setInfoValor(crm::PrimeiraPalavra(cliente));
+    lbMensagem->SetTexto(!mensagem.trimmed().isEmpty() ? crm::TirarRodape(mensagem)
+                                                        : crm::AplicarModelo(FRotina.Mensagem, cliente, casa));
+    const TLinhaFilaSumidos l = LinhaFilaDe(*FFila, FFila->RecNo() - 1);
+    lbMensagemHora->SetTexto(LinhaSituacao(l, SemConexao(), Relogio::agora()));
+    lbMensagemHora->setToolTip(l.Erro);
+}
+
+TCardRotinaCrm TFrCrmSumidos::Card() const { return CardSumidos(FRotina, FSituacao, SemConexao()); }
+
+void TFrCrmSumidos::Focar() {
+    if (grFila->isVisible() && grFila->isEnabled())
+        grFila->setFocus();
+}
+
+bool TFrCrmSumidos::LimparBusca() {
+    if (brFila->Busca() && !brFila->Busca()->text().isEmpty()) {
+        brFila->Busca()->clear();
+        Buscar(QString());
+        return true;
+    }
+    return false;
+}
+
+void TFrCrmSumidos::Configurar() {
+    QString cliente;
+    if (FFila && FFila->Active() && !FFila->IsEmpty())
+        cliente = FFila->FieldByName(QStringLiteral("cliente")).AsString();
+    const bool gravou = AbrirConfiguracao ? AbrirConfiguracao(FSituacao.Total, cliente)
+                                          : TFCrmConfigSumidos::Executar(FSituacao.Total, cliente);
+    if (gravou && FContexto)
+        FContexto->Atualizar();
+}
+
+bool TFrCrmSumidos::PodeEnviarAgora(QString& motivo) const {
+    if (!FContexto) {
+        motivo.clear();
+        return false;
+    }
+    return crm_telas::PodeEnviarAgora(FRotina, FSituacao, FContexto->ConfigVozzi, FContexto->RetornoVozzi,
+                                      Relogio::agora(), motivo);
+}
+
+void TFrCrmSumidos::Agir() {
+    QString motivo;
+    if (PodeEnviarAgora(motivo)) {
+        EnviarAgora();
+        return;
+    }
+    if (FContexto)
+        Avisar(FContexto->Aviso, motivo, TTomAvisoC::taAlerta);
+}
+
+void TFrCrmSumidos::EnviarAgora() {
+    const crm::TConfigVozzi& vozzi = FContexto->ConfigVozzi;
+    if (!DialogosCrm().Confirmar(QStringLiteral("Enviar agora"), PerguntaEnviarAgora(FSituacao),
+                                 QStringLiteral("Enviar agora"), DetalheEnviarAgora(FSituacao, vozzi), false,
+                                 QString()))
+        return;
+    const int n = crm::AnteciparFila(*FContexto->Conexao, Rotina());
+    crm::TMotorCrm::Sinalizar();
+    Recarregar();
+    FContexto->Mostrar();
+    Avisar(FContexto->Aviso, AvisoEnviadasAgora(n), TTomAvisoC::taSucesso);
+}
+
+} // namespace mesalto::crm_telas
