@@ -8,6 +8,7 @@
 #include "crm/restaurante.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
+#include "entrega_telas/instalar_entrega_v2.h"
 #include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
 #include "impressao/telas/escolher_impressoras.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     // The V2 payment behind the board's payment entry, and the receipt after a close.
     pagamento_telas::InstalarPagamentoNoPrograma(dm1.GetConn());
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
+    // The V2 counter and delivery screens behind the delivery routines.
+    entrega_telas::InstalarTelasEntregaV2(dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood
     // and AnotaAI integrations (started once, when their settings are on) and
     // the closing e-mail of the till's closes.
