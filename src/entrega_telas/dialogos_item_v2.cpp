@@ -6,6 +6,7 @@
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
 #include "controles/grid/quantidade.h"
+#include "entrega_telas/comum_telas.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 
@@ -19,16 +20,6 @@
 namespace mesalto::entrega_telas {
 
 namespace {
-
-QLabel* rotulo(const QString& t, int px, bool negrito, const QString& cor, QWidget* pai) {
-    auto* l = new QLabel(t, pai);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    f.setBold(negrito);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(cor));
-    return l;
-}
 
 void selo(QLabel* l, const QString& texto, int cor) {
     l->setText(texto);
@@ -81,16 +72,16 @@ TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANo
     resize(480, 560);
     pill(Titulo(), ANomeProduto);
     auto* topo = new QHBoxLayout;
-    FCabecalho = rotulo(FRegras.Cabecalho(), 18, true, QStringLiteral("#1B1F24"), Corpo());
-    FContador = rotulo({}, 13, true, QStringLiteral("white"), Corpo());
+    FCabecalho = Rotulo(FRegras.Cabecalho(), 18, true, QStringLiteral("#1B1F24"), Corpo());
+    FContador = Rotulo({}, 13, true, QStringLiteral("white"), Corpo());
     topo->addWidget(FCabecalho, 1);
     topo->addWidget(FContador);
     LayoutCorpo()->addLayout(topo);
-    FGrupo = rotulo({}, 13, false, QStringLiteral("#5C6470"), Corpo());
+    FGrupo = Rotulo({}, 13, false, QStringLiteral("#5C6470"), Corpo());
     LayoutCorpo()->addWidget(FGrupo);
     FLista = lista(Corpo());
     LayoutCorpo()->addWidget(FLista, 1);
-    FVazio = rotulo(QStringLiteral("Esse grupo não tem opções cadastradas\nConfirme para lançar o item sem opção"), 14, false,
+    FVazio = Rotulo(QStringLiteral("Esse grupo não tem opções cadastradas\nConfirme para lançar o item sem opção"), 14, false,
                     QStringLiteral("#5C6470"), Corpo());
     FVazio->setAlignment(Qt::AlignCenter);
     LayoutCorpo()->addWidget(FVazio, 1);
@@ -154,12 +145,12 @@ TFAcrescimoEntregaRestV2::TFAcrescimoEntregaRestV2(bd::Conexao& AConexao, const 
     : TJanelaDialogoV2(QStringLiteral("Acréscimos"), QStringLiteral("#2E7D4F"), APai), FRegras(ANomeProduto) {
     resize(520, 580);
     auto* topo = new QHBoxLayout;
-    auto* nome = rotulo(ANomeProduto, 18, true, QStringLiteral("#1B1F24"), Corpo());
-    FSelo = rotulo({}, 13, true, QStringLiteral("white"), Corpo());
+    auto* nome = Rotulo(ANomeProduto, 18, true, QStringLiteral("#1B1F24"), Corpo());
+    FSelo = Rotulo({}, 13, true, QStringLiteral("white"), Corpo());
     topo->addWidget(nome, 1);
     topo->addWidget(FSelo);
     LayoutCorpo()->addLayout(topo);
-    LayoutCorpo()->addWidget(rotulo(QStringLiteral("toque no + para somar; o total acompanha"), 13, false,
+    LayoutCorpo()->addWidget(Rotulo(QStringLiteral("toque no + para somar; o total acompanha"), 13, false,
                                     QStringLiteral("#5C6470"), Corpo()));
     FRegras.DefinirLista(entrega::TRegrasAcrescimoEntregaV2::Carregar(AConexao));
     auto* area = new QScrollArea(Corpo());
@@ -172,8 +163,8 @@ TFAcrescimoEntregaRestV2::TFAcrescimoEntregaRestV2(bd::Conexao& AConexao, const 
     grade->setVerticalSpacing(10);
     int linha = 0;
     for (const auto& a : FRegras.Lista()) {
-        grade->addWidget(rotulo(a.Descricao, 14, true, QStringLiteral("#1B1F24"), conteudo), linha, 0);
-        grade->addWidget(rotulo(a.PrecoTexto, 13, false, QStringLiteral("#5C6470"), conteudo), linha, 1);
+        grade->addWidget(Rotulo(a.Descricao, 14, true, QStringLiteral("#1B1F24"), conteudo), linha, 0);
+        grade->addWidget(Rotulo(a.PrecoTexto, 13, false, QStringLiteral("#5C6470"), conteudo), linha, 1);
         auto* q = new controles::TQuantidadeC(conteudo);
         q->SetMinimo(0);
         q->SetMaximo(99);
@@ -261,8 +252,8 @@ TFObservacaoItemRestV2::TFObservacaoItemRestV2(bd::Conexao& AConexao, const QStr
     auto* lp = new QVBoxLayout(FPainel);
     lp->setContentsMargins(0, 0, 0, 0);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(rotulo(QStringLiteral("Do cadastro deste item"), 14, true, QStringLiteral("#1B1F24"), FPainel), 1);
-    FSelo = rotulo({}, 13, true, QStringLiteral("white"), FPainel);
+    topo->addWidget(Rotulo(QStringLiteral("Do cadastro deste item"), 14, true, QStringLiteral("#1B1F24"), FPainel), 1);
+    FSelo = Rotulo({}, 13, true, QStringLiteral("white"), FPainel);
     topo->addWidget(FSelo);
     lp->addLayout(topo);
     FLista = lista(FPainel);
@@ -274,7 +265,7 @@ TFObservacaoItemRestV2::TFObservacaoItemRestV2(bd::Conexao& AConexao, const QStr
     LayoutCorpo()->addWidget(FPainel, 1);
     FPainel->setVisible(!registradas.isEmpty());
     if (registradas.isEmpty()) {
-        auto* vazio = rotulo(QStringLiteral("Este item não tem observações cadastradas"), 14, false, QStringLiteral("#5C6470"), Corpo());
+        auto* vazio = Rotulo(QStringLiteral("Este item não tem observações cadastradas"), 14, false, QStringLiteral("#5C6470"), Corpo());
         vazio->setAlignment(Qt::AlignCenter);
         LayoutCorpo()->addWidget(vazio, 1);
     }

@@ -5,6 +5,8 @@
 #include "controles/grid/coluna.h"
 #include "controles/grid/grid.h"
 #include "entrega_telas/comum_telas.h"
+#include "mesa/dm_comum_rest_v2.h"
+#include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 
 #include <QHBoxLayout>
@@ -15,7 +17,8 @@ namespace mesalto::entrega_telas {
 
 TFImportarPedidoRestV2::TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEntrega, int ACodCliente, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Repetir pedido do cliente"), QStringLiteral("#33496B"), APai),
-      FRegras(AConexao, ACodEntrega, ACodCliente) {
+      FRegras(AConexao, ACodEntrega, ACodCliente), FComum(std::make_unique<mesa::TDMComumRestV2>(AConexao)),
+      FFotos(std::make_unique<mesa_telas::TCachesComumRestV2>(*FComum)) {
     setWindowTitle(QStringLiteral("Repetir pedido"));
     resize(1000, 620);
     Titulo()->setIconeTitulo(controles::icRecibo);
@@ -48,7 +51,8 @@ TFImportarPedidoRestV2::TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEn
     FItens->SetAlturaLinha(44);
     FItens->SetTextoVazio(QStringLiteral("Nenhum item neste pedido"));
     FItens->SetSubtextoVazio(QStringLiteral("escolha outro pedido na lista ao lado"));
-    auto* desc = FItens->Acrescentar(QStringLiteral("descricao"), controles::tcTexto, 300, QStringLiteral("Item"));
+    FItens->Acrescentar(QStringLiteral("codproduto"), controles::tcFoto, 48, QStringLiteral(" "))->SetImagens(&FFotos->cacheProdutos);
+    auto* desc = FItens->Acrescentar(QStringLiteral("descricao"), controles::tcTexto, 260, QStringLiteral("Item"));
     desc->SetNegrito(true);
     desc->SetCampoSubtexto(QStringLiteral("linhaapoio"));
     auto* chips = FItens->Acrescentar(QStringLiteral("chipstexto"), controles::tcEtiquetas, 170, QStringLiteral("Complementos"));
@@ -68,6 +72,8 @@ TFImportarPedidoRestV2::TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEn
     BotaoConfirmar()->OnClick = [this] { Trazer(); };
     connect(&FRegras.QPedidos, &dados::ConjuntoDados::cursorMoveu, this, [this] { PedidoMudou(); });
 }
+
+TFImportarPedidoRestV2::~TFImportarPedidoRestV2() = default;
 
 void TFImportarPedidoRestV2::showEvent(QShowEvent* e) {
     TJanelaDialogoV2::showEvent(e);

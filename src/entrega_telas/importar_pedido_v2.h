@@ -6,10 +6,18 @@
 #include "entrega/importar_pedido_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
+#include <memory>
+
 class QLabel;
 
 namespace mesalto::controles {
 class TDBGridCv2;
+}
+namespace mesalto::mesa {
+class TDMComumRestV2;
+}
+namespace mesalto::mesa_telas {
+class TCachesComumRestV2;
 }
 
 namespace mesalto::entrega_telas {
@@ -19,6 +27,7 @@ class TFImportarPedidoRestV2 : public mesa_telas::TJanelaDialogoV2 {
 public:
     TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEntrega, int ACodCliente, QWidget* APai = nullptr);
     // True when items were brought.
+    ~TFImportarPedidoRestV2() override;
     static bool Executar(bd::Conexao& AConexao, int ACodEntrega, int ACodCliente);
 
     entrega::TImportarPedidoV2& Regras() { return FRegras; }
@@ -37,6 +46,8 @@ protected:
 private:
     void PedidoMudou();
     entrega::TImportarPedidoV2 FRegras;
+    std::unique_ptr<mesa::TDMComumRestV2> FComum;
+    std::unique_ptr<mesa_telas::TCachesComumRestV2> FFotos;
     controles::TDBGridCv2 *FPedidos, *FItens;
     QLabel *FTituloPedidos, *FTituloItens;
     bool FImportou = false;

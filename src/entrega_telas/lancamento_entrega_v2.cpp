@@ -8,6 +8,7 @@
 #include "controles/grid/memo.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa/dm_comum_rest_v2.h"
+#include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -46,6 +47,7 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     Titulo()->setIconeTitulo(controles::icSacola);
     Titulo()->OnBotaoJanela = [this](controles::TToolbarC*, controles::TBotaoJanelaC) { reject(); };
     FComum = std::make_unique<mesa::TDMComumRestV2>(ADM.Conexao());
+    FFotos = std::make_unique<mesa_telas::TCachesComumRestV2>(*FComum);
     FRegras = std::make_unique<entrega::TRegrasLancamentoEntregaV2>(ADM, *FComum, [this](const QString& t, mesa::TTomAvisoV2 tom) {
         FUltimoAviso = t;
         Aviso()->Mostrar(t, TomC(tom));
@@ -129,7 +131,9 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     FGrade->SetAlturaLinha(44);
     FGrade->SetTextoVazio(QStringLiteral("Nenhum item lançado"));
     FGrade->SetSubtextoVazio(QStringLiteral("digite o código no campo acima"));
-    auto* desc = FGrade->Acrescentar(QStringLiteral("descricao"), controles::tcTexto, 330, QStringLiteral("Item"));
+    // Photos come in batches from the shared loader; after one failure no more are asked.
+    FGrade->Acrescentar(QStringLiteral("codproduto"), controles::tcFoto, 48, QStringLiteral(" "))->SetImagens(&FFotos->cacheProdutos);
+    auto* desc = FGrade->Acrescentar(QStringLiteral("descricao"), controles::tcTexto, 290, QStringLiteral("Item"));
     desc->SetCampoSubtexto(QStringLiteral("linhaapoio"));
     desc->SetNegrito(true);
     desc->Regras().AcrescentarCondicao(QStringLiteral("cornome"), controles::rcIgual, QString::number(entrega::CorMuda),

@@ -16,6 +16,9 @@ class QLabel;
 namespace mesalto::mesa {
 class TDMComumRestV2;
 }
+namespace mesalto::mesa_telas {
+class TCachesComumRestV2;
+}
 namespace mesalto::controles {
 class TDBGridCv2;
 class TMemoC;
@@ -77,6 +80,7 @@ private:
     entrega::TDMEntrega& FDM;
     int FCodEntrega;
     std::unique_ptr<mesa::TDMComumRestV2> FComum;
+    std::unique_ptr<mesa_telas::TCachesComumRestV2> FFotos;
     std::unique_ptr<entrega::TRegrasLancamentoEntregaV2> FRegras;
     std::unique_ptr<entrega::TAvisoDialogosRegistrado> FRegistro;
     controles::TEditC *FBusca, *FNumero, *FQtd, *FUnit, *FTotal, *FObs;
