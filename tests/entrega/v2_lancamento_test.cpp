@@ -335,4 +335,40 @@ TEST_F(LancamentoV2, NavegacaoDoEnter) {
     EXPECT_EQ(TRegrasLancamentoEntregaV2::ProximoCampo(C::ceObservacao, todos), C::ceLancar);
 }
 
+TEST_F(LancamentoV2, EtiquetaDeBalancaCodigoDesconhecidoEPreco2) {
+    const int e = abrir("ENTREGA");
+    const auto etiqueta = [](int cod) { return "2" + QString("%1").arg(cod, 6, 10, QChar('0')) + "012345"; };
+    ASSERT_EQ(m_regras->ResolverBusca(etiqueta(m_batata)), TResultadoBuscaV2::rbSucesso);
+    EXPECT_TRUE(m_regras->LancarDireto());
+    EXPECT_DOUBLE_EQ(m_regras->Quantidade(), 1.234);
+    EXPECT_EQ(m_regras->ResolverBusca(etiqueta(999999)), TResultadoBuscaV2::rbFalhou);
+    EXPECT_EQ(m_avisos.last(), "1|Produto não encontrado.");
+    EXPECT_EQ(m_regras->ResolverBusca("zzzz"), TResultadoBuscaV2::rbFalhou);
+    EXPECT_EQ(m_avisos.last(), "1|Produto não encontrado.");
+
+    conn().executar("update configuracao2 set lancarentregabalcaocompreco2 = true");
+    conn().executar("update produto set precorevenda = 3.5 where codproduto = :p", {{"p", m_batata}});
+    m_regras->Abrir(e);
+    EXPECT_TRUE(m_regras->Cabecalho().Preco2Visivel);
+    m_regras->ResolverBusca(QString("2*%1").arg(m_batata));
+    m_regras->DefinirPreco2(true);
+    EXPECT_TRUE(valor("select preco2 from entrega where codentrega = :e", {{"e", e}}).toBool());
+    EXPECT_EQ(m_regras->Unitario(), Currency::deDouble(3.5));
+    EXPECT_EQ(m_regras->Total(), Currency::deInteiro(7));
+    m_regras->ResolverBusca(QString::number(m_lanche));
+    EXPECT_EQ(m_avisos.last(), "1|Produto sem preço 2 cadastrado.");
+    EXPECT_EQ(m_regras->Unitario(), Currency());
+}
+
+TEST_F(LancamentoV2, ClienteComColunasNulasNaoQuebraOCabecalho) {
+    const int vazio = inteiro("insert into cliente (razaosocialnome) values (null) returning codcliente");
+    const int e = m_dm->CriarEntrega(vazio, "ENTREGA", false);
+    m_regras->Abrir(e);
+    EXPECT_EQ(m_regras->Cabecalho().Cliente, "");
+    EXPECT_EQ(m_regras->Cabecalho().Fone, "");
+    EXPECT_EQ(m_regras->Cabecalho().Endereco, "");
+    EXPECT_TRUE(m_regras->Cabecalho().RepetirVisivel);
+    EXPECT_EQ(m_regras->Totais().Taxa, Currency::deInteiro(5));
+}
+
 } // namespace
