@@ -254,6 +254,7 @@ QString TRegrasLancamentoEntregaV2::DicaObservacao() const {
 
 bool TRegrasLancamentoEntregaV2::MudouBusca(const QString& ATexto) {
     FCodProduto = 0;
+    FTextoDigitado = ATexto;
     FRotulo = QStringLiteral("F9 - Código, descrição ou código alternativo");
     const auto e = mesa::InterpretarQuantidadeDigitada(ATexto);
     if (mesa::SoDigitos(e.Termo)) {

@@ -86,6 +86,12 @@ TEST_F(LancamentoV2, FichaRecusaFracaoEAceitaInteiro) {
     EXPECT_EQ(m_regras->LancarItem({}, TCampoEntregaV2::ceQuantidade), TCampoEntregaV2::ceBusca);
     EXPECT_EQ(valor("select quantidade from produtoentrega where codentrega = :e", {{"e", e}}).toDouble(), 2);
     EXPECT_EQ(m_regras->CodProduto(), 0) << "fields cleared";
+    // Typed and launched at once: the search is resolved first.
+    m_regras->MudouBusca(QString("3*%1").arg(m_batata));
+    m_regras->LancarItem({}, TCampoEntregaV2::ceBusca);
+    EXPECT_EQ(valor("select sum(quantidade) from produtoentrega where codentrega = :e", {{"e", e}}).toDouble(), 5);
+    m_regras->LancarItem({}, TCampoEntregaV2::ceBusca);
+    EXPECT_EQ(m_avisos.last(), "1|Informe o produto.");
     m_regras->ResolverBusca(QString::number(m_batata));
     m_regras->MudouQuantidade(0);
     EXPECT_EQ(m_regras->LancarItem({}, TCampoEntregaV2::ceQuantidade), TCampoEntregaV2::ceQuantidade);
