@@ -262,4 +262,22 @@ TEST_F(FilaV2, AcoesDeUmPedidoPedemUmaLinhaEFichaBloqueada) {
     EXPECT_TRUE(m_dialogos.log.contains("aguarde|Imprimindo a guia...|aguarde a impressora"));
 }
 
+TEST_F(FilaV2, CancelamentoDeUmPedidoFechadoEmOutroTerminalERecusadoSobATrava) {
+    const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    item(e, m_batata, 1, 4);
+    mesa::AbridorMotivoCancelamentoV2 = [&](const QString&, const QString&, const QString&, const QString&, bool, bool,
+                                             QString& motivo, const QString&, bool, const QString&) {
+        // Another terminal closes it while the reason is typed.
+        conn().executar("update entrega set status = 'Fechada' where codentrega = :e", {{"e", e}});
+        motivo = "x";
+        return true;
+    };
+    const mesa::TAvisoV2 av = gravarAvisos();
+    EXPECT_TRUE(CancelarPedidoEntregaV2(*m_dm, e, &av));
+    EXPECT_EQ(status(e), "Fechada");
+    EXPECT_EQ(m_dialogos.log.last(), "informar|Cancelar pedido|O pedido não foi cancelado.|Ele foi fechado ou cancelado em "
+                                     "outro terminal.|Entendi|aguarde=0");
+    EXPECT_FALSE(m_impressos.contains(QString("cancelamento %1").arg(e)));
+}
+
 } // namespace
