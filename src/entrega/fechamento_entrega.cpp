@@ -294,6 +294,10 @@ void CancelarEntregaAtual(TDMEntrega& DM, const QString& Motivo, bool ImprimirGu
         cancelar(DM, DM.CodEntrega(), Motivo, ImprimirGuiaCancelamento, {});
 }
 
+bool CancelarEntregaAbertaV2(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento) {
+    return DM.CodEntrega() > 0 && cancelar(DM, DM.CodEntrega(), Motivo, ImprimirGuiaCancelamento, {Cancelada, Fechada});
+}
+
 void CancelarEntregaSemItens(TDMEntrega& DM, int CodEntrega) {
     if (CodEntrega <= 0)
         return;

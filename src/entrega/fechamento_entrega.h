@@ -26,6 +26,9 @@ void CancelarEntrega(TDMEntrega& DM, int CodEntrega, bool Interativo);
 bool PedirCancelamentoEntrega(TDMEntrega& DM);
 // The loaded order, without checks of its status.
 void CancelarEntregaAtual(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento);
+// The loaded order; refused (false, nothing written) when another terminal
+// closed or cancelled it meanwhile.
+bool CancelarEntregaAbertaV2(TDMEntrega& DM, const QString& Motivo, bool ImprimirGuiaCancelamento);
 void CancelarEntregaSemItens(TDMEntrega& DM, int CodEntrega);
 void ReabrirEntrega(TDMEntrega& DM, int CodEntrega);
 void AjustarPagamentoEntregas(TDMEntrega& DM);

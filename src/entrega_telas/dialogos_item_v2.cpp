@@ -1,0 +1,312 @@
+#include "entrega_telas/dialogos_item_v2.h"
+
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/toolbar.h"
+#include "controles/foundation/aviso.h"
+#include "controles/foundation/cor.h"
+#include "controles/grid/quantidade.h"
+#include "entrega_telas/comum_telas.h"
+#include "mesa/dm_comum_rest_v2.h"
+#include "mesa_telas/funcoes_rest_v2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace mesalto::entrega_telas {
+
+namespace {
+
+void selo(QLabel* l, const QString& texto, int cor) {
+    l->setText(texto);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(texto) + 28);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 10px; padding: 2px 10px;")
+                         .arg(controles::ParaQColor(cor).name()));
+}
+
+QListWidget* lista(QWidget* pai) {
+    auto* l = new QListWidget(pai);
+    l->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #C8D4E5; background: white; font-size: 14px; }"
+                                    "QListWidget::item { padding: 8px; border-bottom: 1px solid #EEF3F9; }"
+                                    "QListWidget::item:selected { background: #E3ECF7; color: #1B1F24; }"));
+    return l;
+}
+
+void pill(controles::TToolbarC* t, const QString& texto) {
+    t->setTextoPill(texto);
+    t->setMostrarPill(!texto.isEmpty());
+}
+
+// Space toggles the current row of a list.
+class EspacoAlterna : public QObject {
+public:
+    EspacoAlterna(QListWidget* l, std::function<void(int)> f) : QObject(l), FLista(l), FAcao(std::move(f)) {
+        l->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && FLista->currentRow() >= 0) {
+            FAcao(FLista->currentRow());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QListWidget* FLista;
+    std::function<void(int)> FAcao;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- options
+
+TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANomeProduto, int ACodGrupo, int AQuantidade,
+                                       QWidget* APai)
+    : TJanelaDialogoV2(QStringLiteral("Opções do item"), QStringLiteral("#1F3552"), APai),
+      FRegras(ANomeProduto, ACodGrupo, AQuantidade) {
+    resize(480, 560);
+    pill(Titulo(), ANomeProduto);
+    auto* topo = new QHBoxLayout;
+    FCabecalho = Rotulo(FRegras.Cabecalho(), 18, true, QStringLiteral("#1B1F24"), Corpo());
+    FContador = Rotulo({}, 13, true, QStringLiteral("white"), Corpo());
+    topo->addWidget(FCabecalho, 1);
+    topo->addWidget(FContador);
+    LayoutCorpo()->addLayout(topo);
+    FGrupo = Rotulo({}, 13, false, QStringLiteral("#5C6470"), Corpo());
+    LayoutCorpo()->addWidget(FGrupo);
+    FLista = lista(Corpo());
+    LayoutCorpo()->addWidget(FLista, 1);
+    FVazio = Rotulo(QStringLiteral("Esse grupo não tem opções cadastradas\nConfirme para lançar o item sem opção"), 14, false,
+                    QStringLiteral("#5C6470"), Corpo());
+    FVazio->setAlignment(Qt::AlignCenter);
+    LayoutCorpo()->addWidget(FVazio, 1);
+
+    mesa::TDMComumRestV2 dm(AConexao);
+    dm.AbrirOpcoesItem(ACodGrupo);
+    QVector<QPair<int, QString>> opcoes;
+    for (dm.QOpcoesItem.First(); !dm.QOpcoesItem.Eof(); dm.QOpcoesItem.Next()) {
+        opcoes.append({int(dm.QOpcoesItem.FieldByName(QStringLiteral("codopcoesitens")).AsInteger()),
+                       dm.QOpcoesItem.FieldByName(QStringLiteral("descricao")).AsString()});
+        FGrupo->setText(dm.QOpcoesItem.FieldByName(QStringLiteral("grupo")).AsString());
+    }
+    FRegras.DefinirOpcoes(opcoes);
+    for (const auto& o : opcoes) {
+        auto* it = new QListWidgetItem(o.second, FLista);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        it->setCheckState(Qt::Unchecked);
+    }
+    connect(FLista, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { Alternar(FLista->row(it)); });
+    new EspacoAlterna(FLista, [this](int l) { Alternar(l); });
+    BotaoConfirmar()->OnClick = [this] { accept(); };
+    Pintar();
+    FLista->setCurrentRow(0);
+    FLista->setFocus();
+}
+
+void TFOpcoesItemRestV2::Alternar(int ALinha) {
+    if (ALinha < 0 || ALinha >= FRegras.Opcoes().size())
+        return;
+    QString aviso;
+    FRegras.Alternar(FRegras.Opcoes()[ALinha].first, aviso);
+    if (!aviso.isEmpty()) {
+        FUltimoAviso = aviso;
+        Aviso()->Mostrar(aviso, controles::TTomAvisoC::taAlerta);
+    }
+    Pintar();
+}
+
+void TFOpcoesItemRestV2::Pintar() {
+    for (int i = 0; i < FLista->count(); ++i)
+        FLista->item(i)->setCheckState(FRegras.Marcado(FRegras.Opcoes()[i].first) ? Qt::Checked : Qt::Unchecked);
+    selo(FContador, FRegras.Contador(), FRegras.CorContador());
+    BotaoConfirmar()->setTexto(FRegras.TextoConfirmar());
+    FLista->setVisible(!FRegras.Opcoes().isEmpty());
+    FVazio->setVisible(FRegras.Opcoes().isEmpty());
+}
+
+bool TFOpcoesItemRestV2::Executar(bd::Conexao& AConexao, const QString& ANomeProduto, int ACodGrupo, int AQuantidade,
+                                  QVector<mesa::TOpcaoItemRestV2>& AOpcoes) {
+    AOpcoes.clear();
+    TFOpcoesItemRestV2 f(AConexao, ANomeProduto, ACodGrupo, AQuantidade);
+    if (mesa_telas::ExibirModalV2(&f) != QDialog::Accepted)
+        return false;
+    AOpcoes = f.Regras().Resultado();
+    return true;
+}
+
+// ---------------------------------------------------------------- surcharges
+
+TFAcrescimoEntregaRestV2::TFAcrescimoEntregaRestV2(bd::Conexao& AConexao, const QString& ANomeProduto, QWidget* APai)
+    : TJanelaDialogoV2(QStringLiteral("Acréscimos"), QStringLiteral("#2E7D4F"), APai), FRegras(ANomeProduto) {
+    resize(520, 580);
+    auto* topo = new QHBoxLayout;
+    auto* nome = Rotulo(ANomeProduto, 18, true, QStringLiteral("#1B1F24"), Corpo());
+    FSelo = Rotulo({}, 13, true, QStringLiteral("white"), Corpo());
+    topo->addWidget(nome, 1);
+    topo->addWidget(FSelo);
+    LayoutCorpo()->addLayout(topo);
+    LayoutCorpo()->addWidget(Rotulo(QStringLiteral("toque no + para somar; o total acompanha"), 13, false,
+                                    QStringLiteral("#5C6470"), Corpo()));
+    FRegras.DefinirLista(entrega::TRegrasAcrescimoEntregaV2::Carregar(AConexao));
+    auto* area = new QScrollArea(Corpo());
+    area->setWidgetResizable(true);
+    area->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #C8D4E5; background: white; }"));
+    auto* conteudo = new QWidget(area);
+    conteudo->setStyleSheet(QStringLiteral("background: white;"));
+    auto* grade = new QGridLayout(conteudo);
+    grade->setContentsMargins(12, 8, 12, 8);
+    grade->setVerticalSpacing(10);
+    int linha = 0;
+    for (const auto& a : FRegras.Lista()) {
+        grade->addWidget(Rotulo(a.Descricao, 14, true, QStringLiteral("#1B1F24"), conteudo), linha, 0);
+        grade->addWidget(Rotulo(a.PrecoTexto, 13, false, QStringLiteral("#5C6470"), conteudo), linha, 1);
+        auto* q = new controles::TQuantidadeC(conteudo);
+        q->SetMinimo(0);
+        q->SetMaximo(99);
+        q->setFixedSize(120, 32);
+        const int cod = a.CodProduto;
+        q->OnMudou = [this, cod](QObject*, int, const QString&, double v) {
+            FRegras.DefinirQuantidade(cod, v);
+            Pintar();
+        };
+        grade->addWidget(q, linha, 2);
+        FQuantidades.append(q);
+        ++linha;
+    }
+    grade->setRowStretch(linha, 1);
+    grade->setColumnStretch(0, 1);
+    area->setWidget(conteudo);
+    LayoutCorpo()->addWidget(area, 1);
+    BotaoConfirmar()->OnClick = [this] { accept(); };
+    BotaoCancelar()->OnClick = [this] {
+        FRegras = entrega::TRegrasAcrescimoEntregaV2(FRegras.NomeProduto());
+        reject();
+    };
+    Pintar();
+}
+
+void TFAcrescimoEntregaRestV2::DefinirQuantidade(int ALinha, double AValor) {
+    if (auto* q = Quantidade(ALinha))
+        q->SetValor(AValor);
+    if (ALinha >= 0 && ALinha < FRegras.Lista().size())
+        FRegras.DefinirQuantidade(FRegras.Lista()[ALinha].CodProduto, AValor);
+    Pintar();
+}
+
+void TFAcrescimoEntregaRestV2::Pintar() {
+    const bool nada = FRegras.Escolhidos().isEmpty();
+    selo(FSelo, FRegras.Selo(), nada ? entrega::CorContagemMuda : entrega::CorContagemCompleta);
+    BotaoConfirmar()->setTexto(FRegras.TextoConfirmar());
+}
+
+void TFAcrescimoEntregaRestV2::showEvent(QShowEvent* e) {
+    TJanelaDialogoV2::showEvent(e);
+    if (FRegras.Lista().isEmpty()) {
+        Aviso()->Mostrar(QStringLiteral("Nenhum acréscimo cadastrado."), controles::TTomAvisoC::taAlerta);
+        QTimer::singleShot(0, this, [this] { reject(); });
+        return;
+    }
+    if (!FQuantidades.isEmpty())
+        FQuantidades.first()->setFocus();
+}
+
+void TFAcrescimoEntregaRestV2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_F3) {
+        e->accept();
+        accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        BotaoCancelar()->OnClick();
+        return;
+    }
+    TJanelaDialogoV2::keyPressEvent(e);
+}
+
+bool TFAcrescimoEntregaRestV2::Executar(bd::Conexao& AConexao, const QString& ANomeProduto,
+                                        QVector<entrega::TAcrescimoEscolhidoRest>& AEscolhidos) {
+    AEscolhidos.clear();
+    TFAcrescimoEntregaRestV2 f(AConexao, ANomeProduto);
+    if (f.ListaVazia() || mesa_telas::ExibirModalV2(&f) != QDialog::Accepted)
+        return false;
+    AEscolhidos = f.Regras().Escolhidos();
+    return true;
+}
+
+// ---------------------------------------------------------------- note
+
+TFObservacaoItemRestV2::TFObservacaoItemRestV2(bd::Conexao& AConexao, const QString& ANomeProduto, const QString& ATexto,
+                                               int AMaximo, int ACodProduto, QWidget* APai)
+    : TJanelaDialogoV2(QStringLiteral("Observação"), QStringLiteral("#33496B"), APai), FRegras(ANomeProduto, AMaximo) {
+    resize(500, 560);
+    pill(Titulo(), ANomeProduto);
+    const QStringList registradas = entrega::TRegrasObservacaoItemV2::Registradas(AConexao, ACodProduto);
+    FRegras.Dividir(registradas, ATexto);
+    FPainel = new QWidget(Corpo());
+    auto* lp = new QVBoxLayout(FPainel);
+    lp->setContentsMargins(0, 0, 0, 0);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(Rotulo(QStringLiteral("Do cadastro deste item"), 14, true, QStringLiteral("#1B1F24"), FPainel), 1);
+    FSelo = Rotulo({}, 13, true, QStringLiteral("white"), FPainel);
+    topo->addWidget(FSelo);
+    lp->addLayout(topo);
+    FLista = lista(FPainel);
+    for (const auto& o : registradas) {
+        auto* it = new QListWidgetItem(o, FLista);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    lp->addWidget(FLista, 1);
+    LayoutCorpo()->addWidget(FPainel, 1);
+    FPainel->setVisible(!registradas.isEmpty());
+    if (registradas.isEmpty()) {
+        auto* vazio = Rotulo(QStringLiteral("Este item não tem observações cadastradas"), 14, false, QStringLiteral("#5C6470"), Corpo());
+        vazio->setAlignment(Qt::AlignCenter);
+        LayoutCorpo()->addWidget(vazio, 1);
+    }
+    FLivre = new controles::TEditC(Corpo());
+    FLivre->setRotulo(QStringLiteral("Recado para a cozinha"));
+    FLivre->setTextHint(QStringLiteral("sem cebola, ao ponto, para viagem..."));
+    if (AMaximo > 0)
+        FLivre->setMaxLength(AMaximo);
+    FLivre->setText(FRegras.TextoLivre());
+    FLivre->setMinimumHeight(58);
+    FLivre->OnChange = [this](controles::TEditC* e) { FRegras.DefinirTextoLivre(e->Text()); };
+    LayoutCorpo()->addWidget(FLivre);
+    connect(FLista, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { Alternar(FLista->row(it)); });
+    new EspacoAlterna(FLista, [this](int l) { Alternar(l); });
+    BotaoConfirmar()->setTexto(QStringLiteral("Salvar observação"));
+    BotaoConfirmar()->OnClick = [this] {
+        FRegras.DefinirTextoLivre(FLivre->Text());
+        accept();
+    };
+    Pintar();
+    FLivre->SetFocus();
+}
+
+void TFObservacaoItemRestV2::Alternar(int ALinha) {
+    FRegras.Alternar(ALinha);
+    Pintar();
+}
+
+void TFObservacaoItemRestV2::Pintar() {
+    for (int i = 0; i < FLista->count(); ++i)
+        FLista->item(i)->setCheckState(FRegras.Marcada(i) ? Qt::Checked : Qt::Unchecked);
+    selo(FSelo, FRegras.Selo(), FRegras.CorSelo());
+}
+
+bool TFObservacaoItemRestV2::Executar(bd::Conexao& AConexao, const QString& ANomeProduto, QString& ATexto, int AMaximo,
+                                      int ACodProduto) {
+    TFObservacaoItemRestV2 f(AConexao, ANomeProduto, ATexto, AMaximo, ACodProduto);
+    if (mesa_telas::ExibirModalV2(&f) != QDialog::Accepted)
+        return false;
+    ATexto = f.Regras().Compor();
+    return true;
+}
+
+} // namespace mesalto::entrega_telas

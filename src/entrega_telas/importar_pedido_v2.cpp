@@ -1,0 +1,129 @@
+#include "entrega_telas/importar_pedido_v2.h"
+
+#include "controles/cards/botao.h"
+#include "controles/cards/toolbar.h"
+#include "controles/grid/coluna.h"
+#include "controles/grid/grid.h"
+#include "entrega_telas/comum_telas.h"
+#include "mesa/dm_comum_rest_v2.h"
+#include "mesa_telas/caches_comum_v2.h"
+#include "mesa_telas/funcoes_rest_v2.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace mesalto::entrega_telas {
+
+TFImportarPedidoRestV2::TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEntrega, int ACodCliente, QWidget* APai)
+    : TJanelaDialogoV2(QStringLiteral("Repetir pedido do cliente"), QStringLiteral("#33496B"), APai),
+      FRegras(AConexao, ACodEntrega, ACodCliente), FComum(std::make_unique<mesa::TDMComumRestV2>(AConexao)),
+      FFotos(std::make_unique<mesa_telas::TCachesComumRestV2>(*FComum)) {
+    setWindowTitle(QStringLiteral("Repetir pedido"));
+    resize(1000, 620);
+    Titulo()->setIconeTitulo(controles::icRecibo);
+    auto* colunas = new QHBoxLayout;
+    auto* esq = new QVBoxLayout;
+    FTituloPedidos = Rotulo({}, 15, true, QStringLiteral("#1B1F24"), Corpo());
+    esq->addWidget(FTituloPedidos);
+    FPedidos = new controles::TDBGridCv2(Corpo());
+    FPedidos->SetSelecao(controles::seUnica);
+    FPedidos->SetAlturaLinha(44);
+    FPedidos->SetTextoVazio(QStringLiteral("Este cliente não tem pedido anterior"));
+    auto* numero = FPedidos->Acrescentar(QStringLiteral("numero"), controles::tcTexto, 110, QStringLiteral("Pedido"));
+    numero->SetNegrito(true);
+    numero->SetCampoSubtexto(QStringLiteral("quando"));
+    auto* tipo = FPedidos->Acrescentar(QStringLiteral("tipo"), controles::tcChip, 90, QStringLiteral("Tipo"));
+    tipo->SetEstilo(controles::ebSuave);
+    auto* total = FPedidos->Acrescentar(QStringLiteral("totaltexto"), controles::tcTexto, 100, QStringLiteral("Total"));
+    total->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    FPedidos->SetDataSource(&FRegras.QPedidos);
+    esq->addWidget(FPedidos, 1);
+    auto* ladoEsq = new QWidget(Corpo());
+    ladoEsq->setLayout(esq);
+    ladoEsq->setFixedWidth(330);
+    colunas->addWidget(ladoEsq);
+
+    auto* dir = new QVBoxLayout;
+    FTituloItens = Rotulo({}, 15, true, QStringLiteral("#1B1F24"), Corpo());
+    dir->addWidget(FTituloItens);
+    FItens = new controles::TDBGridCv2(Corpo());
+    FItens->SetAlturaLinha(44);
+    FItens->SetTextoVazio(QStringLiteral("Nenhum item neste pedido"));
+    FItens->SetSubtextoVazio(QStringLiteral("escolha outro pedido na lista ao lado"));
+    FItens->Acrescentar(QStringLiteral("codproduto"), controles::tcFoto, 48, QStringLiteral(" "))->SetImagens(&FFotos->cacheProdutos);
+    auto* desc = FItens->Acrescentar(QStringLiteral("descricao"), controles::tcTexto, 260, QStringLiteral("Item"));
+    desc->SetNegrito(true);
+    desc->SetCampoSubtexto(QStringLiteral("linhaapoio"));
+    auto* chips = FItens->Acrescentar(QStringLiteral("chipstexto"), controles::tcEtiquetas, 170, QStringLiteral("Complementos"));
+    chips->SetSeparador(QStringLiteral("|"));
+    auto* valor = FItens->Acrescentar(QStringLiteral("totalhoje"), controles::tcValor, 100, QStringLiteral("R$"));
+    valor->SetMoeda(true);
+    valor->SetNegrito(true);
+    FItens->SetDataSource(&FRegras.QItens);
+    dir->addWidget(FItens, 1);
+    colunas->addLayout(dir, 1);
+    LayoutCorpo()->addLayout(colunas, 1);
+
+    BotaoCancelar()->setTexto(QStringLiteral("Voltar"));
+    BotaoCancelar()->setAtalho(QStringLiteral("Esc"));
+    BotaoConfirmar()->setTexto(QStringLiteral("Trazer os itens"));
+    BotaoConfirmar()->setAtalho(QStringLiteral("Enter"));
+    BotaoConfirmar()->OnClick = [this] { Trazer(); };
+    connect(&FRegras.QPedidos, &dados::ConjuntoDados::cursorMoveu, this, [this] { PedidoMudou(); });
+}
+
+TFImportarPedidoRestV2::~TFImportarPedidoRestV2() = default;
+
+void TFImportarPedidoRestV2::showEvent(QShowEvent* e) {
+    TJanelaDialogoV2::showEvent(e);
+    FRegras.AbrirPedidos();
+    PedidoMudou();
+    FPedidos->setFocus();
+}
+
+void TFImportarPedidoRestV2::PedidoMudou() {
+    const int cod = FRegras.QPedidos.Active() && !FRegras.QPedidos.IsEmpty()
+                        ? int(FRegras.QPedidos.FieldByName(QStringLiteral("codentrega")).AsInteger())
+                        : 0;
+    if (cod != FRegras.CodOrigem() || !FRegras.QItens.Active())
+        FRegras.AbrirItens(cod);
+    FTituloPedidos->setText(FRegras.TituloPedidos());
+    FTituloItens->setText(FRegras.TituloItens());
+    BotaoConfirmar()->setEnabled(FRegras.PodeTrazer());
+    FItens->viewport()->update();
+}
+
+void TFImportarPedidoRestV2::Trazer() {
+    switch (FRegras.Trazer()) {
+    case entrega::TResultadoImportarV2::riSemItens:
+        FUltimoAviso = QStringLiteral("Este pedido não tem itens para importar.");
+        Aviso()->Mostrar(FUltimoAviso, controles::TTomAvisoC::taAlerta);
+        break;
+    case entrega::TResultadoImportarV2::riTrouxe:
+        FImportou = true;
+        accept();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFImportarPedidoRestV2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        Trazer();
+        return;
+    }
+    TJanelaDialogoV2::keyPressEvent(e);
+}
+
+bool TFImportarPedidoRestV2::Executar(bd::Conexao& AConexao, int ACodEntrega, int ACodCliente) {
+    if (ACodEntrega <= 0 || ACodCliente <= 0)
+        return false;
+    TFImportarPedidoRestV2 f(AConexao, ACodEntrega, ACodCliente);
+    mesa_telas::ExibirModalV2(&f);
+    return f.Importou();
+}
+
+} // namespace mesalto::entrega_telas

@@ -1,0 +1,78 @@
+#include "entrega_telas/instalar_entrega_v2.h"
+
+#include "domain/venda/estruturado.h"
+#include "entrega/dm_entrega.h"
+#include "entrega/fila_entrega_v2.h"
+#include "entrega/lancamento_entrega_v2.h"
+#include "entrega_telas/dialogos_item_v2.h"
+#include "entrega_telas/fechar_lote_v2.h"
+#include "entrega_telas/fila_entrega_v2.h"
+#include "entrega_telas/importar_pedido_v2.h"
+#include "entrega_telas/lancamento_entrega_v2.h"
+#include "mesa/busca_lancamento_v2.h"
+#include "mesa/contexto_programa.h"
+#include "mesa_telas/alterar_item_v2.h"
+#include "mesa_telas/funcoes_rest_v2.h"
+#include "mesa_telas/item_entrega_v2.h"
+#include "montado/wizard_montado_venda.h"
+#include "montado_telas/wizard_montado_entrega.h"
+#include "pagamento/telas/pagamento_rest_v2_tela.h"
+#include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
+#include "pagamento/telas/regras_pagamento_rest_v2.h"
+
+namespace mesalto::entrega_telas {
+
+namespace {
+
+class TOpcoesItemV2 : public mesa::IOpcoesItemV2 {
+public:
+    explicit TOpcoesItemV2(bd::Conexao& c) : FConexao(c) {}
+    bool Escolher(const QString& ADescricao, int ACodGrupo, int AQtdOpcoes, QVector<mesa::TOpcaoItemRestV2>& AOpcoes) override {
+        return TFOpcoesItemRestV2::Executar(FConexao, ADescricao, ACodGrupo, AQtdOpcoes, AOpcoes);
+    }
+
+private:
+    bd::Conexao& FConexao;
+};
+
+} // namespace
+
+void InstalarTelasEntregaV2(entrega::TDMEntrega& ADM) {
+    auto* dm = &ADM;
+    bd::Conexao* c = &ADM.Conexao();
+    static TOpcoesItemV2 opcoes(*c);
+    static mesa_telas::TItemEntregaV2 itemEntrega(ADM, *c);
+    // The one built-to-order door for deliveries: price stored as the wizard showed it.
+    montado::InstalarWizardMontadoNaEntrega(ADM);
+    ADM.Portas.AbrirPagamentoV2 = [](int cod) {
+        return pagamento_telas::AbrirPagamentoRestV2(cod, pagamento::TTipoPagamentoRestV2::tprEntrega);
+    };
+    ADM.Portas.Telas.ListaEntrega = [dm](bool balcao, bool) {
+        TFListaEntregaBalcaoRestV2::Executar(*dm, balcao ? QStringLiteral("BALCAO") : QString());
+    };
+    mesa::DefinirOpcoesItemV2(&opcoes);
+    entrega::AbridorLancamentoEntregaV2 = [dm](int cod) { return TFLancamentoEntregaRestV2::Executar(*dm, cod); };
+    entrega::AbridorFecharEmLoteV2 = [dm] { return TFFecharEmLoteRestV2::Executar(*dm); };
+    entrega::AbridorCupomEntregaV2 = [c](int cod, const QString& rotulo, double total) {
+        return pagamento_telas::EmitirCupomV2(*c, pagamento_telas::TOrigemCupomV2::ocEntrega, cod, rotulo, QString(), total,
+                                              true) == pagamento_telas::TResultadoCupomV2::rcEmitido;
+    };
+    entrega::AbridorOpcoesItemEntregaV2 = [c](const QString& nome, int grupo, int qtd, QVector<mesa::TOpcaoItemRestV2>& o) {
+        return TFOpcoesItemRestV2::Executar(*c, nome, grupo, qtd, o);
+    };
+    entrega::AbridorAcrescimoEntregaV2 = [c](const QString& nome, QVector<entrega::TAcrescimoEscolhidoRest>& e) {
+        return TFAcrescimoEntregaRestV2::Executar(*c, nome, e);
+    };
+    entrega::AbridorImportarPedidoV2 = [c](int cod, int cliente) { return TFImportarPedidoRestV2::Executar(*c, cod, cliente); };
+    entrega::AbridorSelecionarClienteEntregaV2 = [](const QString&) {
+        return pagamento_telas::AbridorSelecionarClienteV2 ? pagamento_telas::AbridorSelecionarClienteV2() : 0;
+    };
+    entrega::AbridorAlterarItemEntregaV2 = [c](int seq, const QString& unidade, bool fracionavel) {
+        static auto controlador = mesa::CriarControllerMesa(*c);
+        return mesa_telas::TFAlterarItemRestV2::Executar(controlador.get(), &itemEntrega, seq,
+                                                         mesa::TModoAlterarItemV2::maQuantidade, unidade, fracionavel,
+                                                         mesa::TOrigemItemV2::oiEntrega);
+    };
+}
+
+} // namespace mesalto::entrega_telas

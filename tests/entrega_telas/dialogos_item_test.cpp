@@ -1,0 +1,108 @@
+// The three item dialogs rendered with a real catalogue: options with their
+// limit, surcharges with the running badge, the kitchen note split and composed.
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+#include "controles/grid/quantidade.h"
+#include "entrega/v2_fixture.h"
+#include "entrega_telas/dialogos_item_v2.h"
+#include "retrato.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+using namespace mesalto;
+using namespace mesalto::entrega_telas;
+
+namespace {
+
+class DialogosItemTela : public entrega::teste_v2::EntregaV2 {
+protected:
+    void SetUp() override {
+        EntregaV2::SetUp();
+        entrega_telas::teste::FonteDosRetratos();
+    }
+};
+
+TEST_F(DialogosItemTela, OpcoesRespeitamOLimiteEConfirmamNaOrdem) {
+    conn().executar("insert into opcoesitens (codgrupoopcoes, descricao, posicao) values (3, 'Bem passado', 3)");
+    TFOpcoesItemRestV2 f(conn(), "X-Burger", 3, 2);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.Lista()->count(), 3);
+    EXPECT_EQ(f.Cabecalho()->text(), "Escolha 2 opções");
+    EXPECT_EQ(f.Grupo()->text(), "Ponto");
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Confirmar sem opção");
+    QTest::keyClick(f.Lista(), Qt::Key_Space);
+    f.Lista()->setCurrentRow(2);
+    QTest::keyClick(f.Lista(), Qt::Key_Space);
+    f.Alternar(1);
+    EXPECT_EQ(f.UltimoAvisoDado(), "Esse item leva 2 opções. Desmarque uma para trocar.");
+    EXPECT_EQ(f.Contador()->text(), "2 de 2");
+    EXPECT_EQ(f.Lista()->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.Lista()->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Confirmar 2 opções");
+    entrega_telas::teste::Retratar(&f, "opcoes_item");
+    f.BotaoConfirmar()->Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const auto r = f.Regras().Resultado();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].Descricao, "Mal passado");
+    EXPECT_EQ(r[1].Descricao, "Bem passado");
+}
+
+TEST_F(DialogosItemTela, AcrescimosSomamNoSeloEEscLimpa) {
+    produto("Ovo", 2, 10, "Produto Baixar");
+    TFAcrescimoEntregaRestV2 f(conn(), "X-Burger");
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Selo()->text(), "nenhum");
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Sem acréscimo");
+    f.DefinirQuantidade(0, 2); // Bacon
+    f.DefinirQuantidade(1, 1); // Ovo
+    EXPECT_EQ(f.Selo()->text(), "2  ·  R$ 5,00");
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Confirmar acréscimos");
+    entrega_telas::teste::Retratar(&f, "acrescimos");
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    ASSERT_EQ(f.Regras().Escolhidos().size(), 2);
+
+    TFAcrescimoEntregaRestV2 g(conn(), "X-Burger");
+    g.show();
+    g.DefinirQuantidade(0, 1);
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.result(), QDialog::Rejected);
+    EXPECT_TRUE(g.Regras().Escolhidos().isEmpty());
+}
+
+TEST_F(DialogosItemTela, SemAcrescimoCadastradoNaoAbre) {
+    conn().executar("delete from produto where tipo = 'Acréscimo'");
+    QVector<entrega::TAcrescimoEscolhidoRest> e{{1, "x", {}, 1}};
+    EXPECT_FALSE(TFAcrescimoEntregaRestV2::Executar(conn(), "X-Burger", e));
+    EXPECT_TRUE(e.isEmpty());
+}
+
+TEST_F(DialogosItemTela, ObservacaoMarcaOCadastroEDeixaOLivreNoCampo) {
+    conn().executar("insert into observacoes (codproduto, observacao) values (:p, 'Sem cebola'), (:p, 'Bem passado'), (:p, '  ')",
+                    {{"p", m_lanche}});
+    TFObservacaoItemRestV2 f(conn(), "X-Burger", "SEM CEBOLA, para viagem", 200, m_lanche);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.PainelCadastro()->isVisible());
+    ASSERT_EQ(f.Lista()->count(), 2);
+    EXPECT_EQ(f.Lista()->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.Livre()->Text(), "para viagem");
+    EXPECT_EQ(f.Selo()->text(), "1 marcada");
+    f.Alternar(1);
+    EXPECT_EQ(f.Selo()->text(), "2 marcadas");
+    entrega_telas::teste::Retratar(&f, "observacao_item");
+    f.BotaoConfirmar()->Click();
+    EXPECT_EQ(f.Regras().Compor(), "Sem cebola, Bem passado, para viagem");
+
+    TFObservacaoItemRestV2 g(conn(), "Batata", "com sal", 0, m_batata);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(g.PainelCadastro()->isVisible());
+}
+
+} // namespace
