@@ -14,6 +14,7 @@
 #include "impressao/telas/instalar_telas.h"
 #include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
+#include "mesa_telas/dlg_instalar.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "mesa_ligacao/ligacao_mesa.h"
 #include "montado_telas/wizard_montado_mesa.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     // Table service: the controllers' context (sale, NFC-e, cash book,
     // dashboard), the V2 dialogs, table creation and immediate production.
     mesa::ligacao::InstalarMesaNoPrograma(dm1.GetConn());
+    mesa_telas::InstalarDialogosMesaV2Telas([&dm1] { return &dm1.GetConn(); });
     // Built-to-order items: the wizard behind the board's launches.
     montado::InstalarWizardMontadoNoPrograma(dm1.GetConn());
     // The V2 payment behind the board's payment entry, and the receipt after a close.
