@@ -15,6 +15,7 @@
 #include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "mesa_telas/dlg_instalar.h"
+#include "mesa_telas/registro_comandos_v2.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "mesa_ligacao/ligacao_mesa.h"
 #include "montado_telas/wizard_montado_mesa.h"
@@ -135,6 +136,13 @@ int main(int argc, char** argv) {
         login.AoEncerrar = [] { QApplication::exit(0); };
         // The till's dialogs and supervision screen on the login's till.
         pagamento::caixa_telas::InstalarTelasCaixa(dm1.GetConn(), login.Regras().Caixa());
+        // The V2 board's menus and keys: the classic window's handlers and the till's commands.
+        mesa_telas::RegistrarComandosBaseV2();
+        mesa_telas::RegistrarComandosCaixaV2({pagamento::caixa_telas::ExecutarSupervisor,
+                                              pagamento::caixa_telas::ExecutarSuprimento,
+                                              pagamento::caixa_telas::ExecutarSangria,
+                                              pagamento::caixa_telas::ExecutarAjustarPagamentos,
+                                              pagamento::caixa_telas::ExecutarReimpressaoFechamento});
         // The printer choice of the V2 screens and the printer register's dialogs.
         impressao::InstalarEscolhaImpressoraV2([&dm1] { return &dm1.GetConn(); });
         impressao::InstalarEscolhaImpressoraClassica([&dm1] { return &dm1.GetConn(); });
