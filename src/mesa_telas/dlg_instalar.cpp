@@ -7,6 +7,8 @@
 #include "mesa_telas/dlg_juntar.h"
 #include "mesa_telas/dlg_motivo_cancelamento.h"
 #include "mesa_telas/dlg_transferir.h"
+#include "mesa_telas/dlg_vendedor.h"
+#include "mesa_telas/registro_comandos_v2.h"
 
 namespace mesalto::mesa_telas {
 
@@ -61,6 +63,14 @@ void InstalarDialogosMesaV2Telas(std::function<bd::Conexao*()> AConexao) {
         ASeparadas = 0;
         return c() && TFSepararMesasRestV2::Executar(*c(), ACodMesa, ANomeMesa, ASeparadas);
     };
+    // The registrations menu's waiter list, behind the administrator.
+    RegistroComandosV2().Registrar(
+        QStringLiteral("vendedores"),
+        [c] {
+            if (c())
+                TFListaVendedorRestV2::Executar(*c());
+        },
+        true, true);
 }
 
 void RemoverDialogosMesaV2Telas() {
@@ -75,6 +85,7 @@ void RemoverDialogosMesaV2Telas() {
     AbridorJuntarMesasV2 = {};
     AbridorReceberMesasJuntasV2 = {};
     AbridorSepararMesasV2 = {};
+    RegistroComandosV2().Remover(QStringLiteral("vendedores"));
 }
 
 } // namespace mesalto::mesa_telas
