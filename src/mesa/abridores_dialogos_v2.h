@@ -44,6 +44,8 @@ inline std::function<bool(const QString& ATitulo, const QString& APill, int ACod
 // board that owns the table operations. Unset: a free table opens directly.
 inline std::function<bool(int ACodMesa, std::unique_ptr<domain::TMesa>& AMesa, bool& AAbertaAgora)>
     GanchoAbrirMesaDestinoV2;
+// The reopen screen of a table's past bills; true with the table reopened.
+inline std::function<bool(int ACodMesa, int& ACodMesaReaberta)> AbridorReabrirMesaV2;
 // The split dialog of a principal table; true when a join was undone.
 inline std::function<bool(int ACodMesa, const QString& ANomeMesa, int& ASeparadas)> AbridorSepararMesasV2;
 

@@ -6,6 +6,7 @@
 #include "mesa_telas/dlg_escolher_item.h"
 #include "mesa_telas/dlg_juntar.h"
 #include "mesa_telas/dlg_motivo_cancelamento.h"
+#include "mesa_telas/dlg_reabrir_mesa.h"
 #include "mesa_telas/dlg_transferir.h"
 #include "mesa_telas/dlg_vendedor.h"
 #include "mesa_telas/registro_comandos_v2.h"
@@ -63,6 +64,20 @@ void InstalarDialogosMesaV2Telas(std::function<bd::Conexao*()> AConexao) {
         ASeparadas = 0;
         return c() && TFSepararMesasRestV2::Executar(*c(), ACodMesa, ANomeMesa, ASeparadas);
     };
+    AbridorReabrirMesaV2 = [c](int ACodMesa, int& ACodMesaReaberta) {
+        ACodMesaReaberta = 0;
+        return c() && TFReabrirMesaRestV2::Executar(*c(), ACodMesa, ACodMesaReaberta);
+    };
+    // Without the board's table: the screen opens with none chosen (the
+    // board registers its own entry for the table on screen).
+    RegistroComandosV2().Registrar(
+        QStringLiteral("reabrir"),
+        [] {
+            int reaberta = 0;
+            if (AbridorReabrirMesaV2)
+                AbridorReabrirMesaV2(0, reaberta);
+        },
+        false, true);
     // The registrations menu's waiter list, behind the administrator.
     RegistroComandosV2().Registrar(
         QStringLiteral("vendedores"),
@@ -85,7 +100,9 @@ void RemoverDialogosMesaV2Telas() {
     AbridorJuntarMesasV2 = {};
     AbridorReceberMesasJuntasV2 = {};
     AbridorSepararMesasV2 = {};
+    AbridorReabrirMesaV2 = {};
     RegistroComandosV2().Remover(QStringLiteral("vendedores"));
+    RegistroComandosV2().Remover(QStringLiteral("reabrir"));
 }
 
 } // namespace mesalto::mesa_telas

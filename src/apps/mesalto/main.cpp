@@ -15,6 +15,7 @@
 #include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "mesa_telas/dlg_instalar.h"
+#include "mesa_telas/dlg_reabrir_mesa.h"
 #include "mesa_telas/registro_comandos_v2.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "mesa_ligacao/ligacao_mesa.h"
@@ -26,6 +27,7 @@
 #include "pagamento/caixa/email_fechamento.h"
 #include "pagamento/caixa_telas/instalar_caixa.h"
 #include "pagamento/telas/ligacao_pagamento.h"
+#include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorios/email_relatorios.h"
 #include "relatorios_telas/fechamento_telas.h"
@@ -92,6 +94,11 @@ int main(int argc, char** argv) {
     montado::InstalarWizardMontadoNoPrograma(dm1.GetConn());
     // The V2 payment behind the board's payment entry, and the receipt after a close.
     pagamento_telas::InstalarPagamentoNoPrograma(dm1.GetConn());
+    // The reopen screen's NFC-e of a closed bill.
+    mesa_telas::GanchoEmitirCupomMesaV2 = [&dm1](int cod, const QString& pill, const QString& sit, double valor) {
+        return pagamento_telas::EmitirCupomV2(dm1.GetConn(), pagamento_telas::TOrigemCupomV2::ocMesa, cod, pill, sit,
+                                              valor, true) == pagamento_telas::TResultadoCupomV2::rcEmitido;
+    };
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
     // After every login: the dashboard sync, the first-generation iFood
     // and AnotaAI integrations (started once, when their settings are on) and
