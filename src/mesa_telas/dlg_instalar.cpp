@@ -2,6 +2,7 @@
 
 #include "domain/entidades/mesa.h"
 #include "mesa/abridores_dialogos_v2.h"
+#include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/dlg_clientes.h"
 #include "mesa_telas/dlg_escolher_item.h"
 #include "mesa_telas/dlg_juntar.h"
@@ -64,6 +65,9 @@ void InstalarDialogosMesaV2Telas(std::function<bd::Conexao*()> AConexao) {
         ASeparadas = 0;
         return c() && TFSepararMesasRestV2::Executar(*c(), ACodMesa, ANomeMesa, ASeparadas);
     };
+    AbridorCardapioV2 = [c](int ACodMesa, int ACodPedido, const QString& ANomeMesa) {
+        return c() ? TFCardapioRestV2::Executar(*c(), ACodMesa, ACodPedido, ANomeMesa) : 0;
+    };
     AbridorReabrirMesaV2 = [c](int ACodMesa, int& ACodMesaReaberta) {
         ACodMesaReaberta = 0;
         return c() && TFReabrirMesaRestV2::Executar(*c(), ACodMesa, ACodMesaReaberta);
@@ -101,6 +105,7 @@ void RemoverDialogosMesaV2Telas() {
     AbridorReceberMesasJuntasV2 = {};
     AbridorSepararMesasV2 = {};
     AbridorReabrirMesaV2 = {};
+    AbridorCardapioV2 = {};
     RegistroComandosV2().Remover(QStringLiteral("vendedores"));
     RegistroComandosV2().Remover(QStringLiteral("reabrir"));
 }
