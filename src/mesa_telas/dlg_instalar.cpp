@@ -6,6 +6,7 @@
 #include "mesa_telas/dlg_clientes.h"
 #include "mesa_telas/dlg_escolher_item.h"
 #include "mesa_telas/dlg_juntar.h"
+#include "mesa_telas/dlg_lancamento_mesa.h"
 #include "mesa_telas/dlg_motivo_cancelamento.h"
 #include "mesa_telas/dlg_reabrir_mesa.h"
 #include "mesa_telas/dlg_transferir.h"
@@ -68,6 +69,9 @@ void InstalarDialogosMesaV2Telas(std::function<bd::Conexao*()> AConexao) {
     AbridorCardapioV2 = [c](int ACodMesa, int ACodPedido, const QString& ANomeMesa) {
         return c() ? TFCardapioRestV2::Executar(*c(), ACodMesa, ACodPedido, ANomeMesa) : 0;
     };
+    AbridorLancamentoMesaV2 = [c](int ACodMesa, int, const QString&) {
+        return c() ? TFLancamentoMesaRestV2::Executar(*c(), ACodMesa) : 0;
+    };
     AbridorReabrirMesaV2 = [c](int ACodMesa, int& ACodMesaReaberta) {
         ACodMesaReaberta = 0;
         return c() && TFReabrirMesaRestV2::Executar(*c(), ACodMesa, ACodMesaReaberta);
@@ -106,6 +110,7 @@ void RemoverDialogosMesaV2Telas() {
     AbridorSepararMesasV2 = {};
     AbridorReabrirMesaV2 = {};
     AbridorCardapioV2 = {};
+    AbridorLancamentoMesaV2 = {};
     RegistroComandosV2().Remover(QStringLiteral("vendedores"));
     RegistroComandosV2().Remover(QStringLiteral("reabrir"));
 }

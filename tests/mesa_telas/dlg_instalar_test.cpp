@@ -21,7 +21,7 @@ TEST_F(DlgInstalar, AbridoresLigadosAosDialogos) {
     EXPECT_TRUE(mesa::AbridorNomeClienteV2 && mesa::AbridorMotivoCancelamentoV2 && mesa::AbridorQuemPagaV2 &&
                 mesa::AbridorClienteItemV2 && mesa::AbridorEscolherItemV2 && mesa::AbridorTransferirMesaV2 &&
                 mesa::AbridorTransferirProdutoV2 && mesa::AbridorJuntarMesasV2 && mesa::AbridorReceberMesasJuntasV2 &&
-                mesa::AbridorSepararMesasV2 && mesa::AbridorReabrirMesaV2 && mesa::AbridorCardapioV2);
+                mesa::AbridorSepararMesasV2 && mesa::AbridorReabrirMesaV2 && mesa::AbridorCardapioV2 && mesa::AbridorLancamentoMesaV2);
     // An order nobody named: whole bill, no window.
     bool porCliente = true;
     QString cliente = QStringLiteral("x");
