@@ -48,6 +48,25 @@ QListWidget* lista(QWidget* pai) {
     return l;
 }
 
+// Enter confirms; Up and Down move the mark. False for any other key.
+template <class Confirmar, class Mover>
+bool TeclaDeLista(QKeyEvent* e, Confirmar confirmar, Mover mover) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        e->accept();
+        confirmar();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        e->accept();
+        mover(e->key() == Qt::Key_Up ? -1 : 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- table customer
@@ -361,21 +380,12 @@ void TFClienteItemRestV2::Pintar() {
 }
 
 void TFClienteItemRestV2::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        e->accept();
-        accept();
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        e->accept();
-        if (FRegras.Mover(e->key() == Qt::Key_Up ? -1 : 1))
-            Pintar();
-        return;
-    default:
+    if (!TeclaDeLista(e, [this] { accept(); },
+                      [this](int d) {
+                          if (FRegras.Mover(d))
+                              Pintar();
+                      }))
         TJanelaDialogoV2::keyPressEvent(e);
-    }
 }
 
 bool TFClienteItemRestV2::eventFilter(QObject* o, QEvent* e) {
@@ -537,21 +547,12 @@ void TFQuemPagaRestV2::Pintar() {
 }
 
 void TFQuemPagaRestV2::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        e->accept();
-        accept();
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        e->accept();
-        if (FRegras.Mover(e->key() == Qt::Key_Up ? -1 : 1))
-            Pintar();
-        return;
-    default:
+    if (!TeclaDeLista(e, [this] { accept(); },
+                      [this](int d) {
+                          if (FRegras.Mover(d))
+                              Pintar();
+                      }))
         TJanelaDialogoV2::keyPressEvent(e);
-    }
 }
 
 bool TFQuemPagaRestV2::Executar(bd::Conexao& AConexao, const QString& ANomeMesa, int ACodPedido, bool& APorCliente,

@@ -8,6 +8,7 @@
 // The batch is what this screen's own inserts returned: a line another
 // terminal launches on the same order meanwhile never joins it.
 
+#include "mesa/busca_lancamento_v2.h"
 #include "mesa/lancamento_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
@@ -32,13 +33,8 @@ struct TEntradaLancamentoV2;
 
 namespace mesalto::mesa_telas {
 
-struct TProdutoDaLinhaV2 {
-    int Codigo = 0;
-    QString Descricao, Unidade;
-    double Preco = 0;
-    int CodGrupoOpcoes = 0, QtdOpcoes = 0;
-    bool Montado = false, Fracionavel = false;
-};
+// The product of the line being prepared: the search's product row.
+using TProdutoDaLinhaV2 = mesa::TProdutoBuscaV2;
 
 class TRegrasLancamentoMesaV2 {
 public:
