@@ -348,11 +348,23 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
         if (!FPreparando)
             CarregarProdutos();
     });
+    FBusca->Campo()->installEventFilter(this);
     QObject::connect(FProdutos, &QListWidget::itemClicked, this,
                      [this](QListWidgetItem* it) { TocarProduto(FProdutos->row(it)); });
 }
 
 TFCardapioRestV2::~TFCardapioRestV2() = default;
+
+bool TFCardapioRestV2::eventFilter(QObject* o, QEvent* e) {
+    // On a touch workstation the search is typed on the touch keyboard.
+    if (o == FBusca->Campo() && e->type() == QEvent::MouseButtonRelease && TecladoDlg(std::nullopt)) {
+        QString t = FBusca->Campo()->text();
+        if (PerguntarTexto(QStringLiteral("Buscar produto"), QStringLiteral("Nome ou código do produto"), t, 60))
+            FBusca->setText(t);
+        return true;
+    }
+    return TJanelaDialogoV2::eventFilter(o, e);
+}
 
 void TFCardapioRestV2::Preparar(int ACodMesa, int ACodPedido, const QString& ANomeMesa) {
     FCodMesa = ACodMesa;

@@ -362,9 +362,9 @@ QVector<TPagamentoContaV2> TDadosReabrirMesaV2::Pagamentos(int ACodPedido) {
             p.CorFaixa = 11017323;
         else if (forma.contains(QLatin1String("CHEQUE")))
             p.CorFaixa = 23480;
-        else if (forma.contains(QLatin1String("CRÉDITO")) || forma.contains(QLatin1String("CREDITO")) ||
-                 forma.contains(QLatin1String("DÉBITO")) || forma.contains(QLatin1String("DEBITO")) ||
-                 forma.contains(QLatin1String("CARTÃO")) || forma.contains(QLatin1String("CARTAO")) ||
+        else if (forma.contains(QStringLiteral("CRÉDITO")) || forma.contains(QLatin1String("CREDITO")) ||
+                 forma.contains(QStringLiteral("DÉBITO")) || forma.contains(QLatin1String("DEBITO")) ||
+                 forma.contains(QStringLiteral("CARTÃO")) || forma.contains(QLatin1String("CARTAO")) ||
                  forma.contains(QLatin1String("VOUCHER")))
             p.CorFaixa = 7031091;
         else

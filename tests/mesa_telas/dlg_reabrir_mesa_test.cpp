@@ -185,6 +185,65 @@ TEST_F(DlgReabrirTela, MesaOcupadaEContaQueMudouNaoReabrem) {
     EXPECT_EQ(g.UltimoAviso(), QStringLiteral("Escolha uma conta."));
 }
 
+TEST_F(DlgReabrirTela, PagamentosComCoresRastroETroco) {
+    const int p = fechada("2026-12-17 19:00", "2026-12-17 20:00", 90);
+    conn().executar(QStringLiteral("insert into formapagamento (codformapagamento, descricao) values "
+                                   "(2, 'PIX'), (3, 'Cartão de Crédito'), (4, 'Vale da casa') "
+                                   "on conflict (codformapagamento) do update set descricao = excluded.descricao"));
+    conn().executar(QStringLiteral("update formapagamento set descricao = 'DINHEIRO' where codformapagamento = 1"));
+    conn().executar(QStringLiteral(
+        "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado, codentrega, "
+        "horapagamento, nomepagador, pay_bandeira, pay_cartao, pay_nsu, pay_parcelas, pix_endtoendid, codcaixa) values "
+        "(%1, 1, 50, 10, false, 0, '20:00', 'Ana', null, null, null, null, null, 2), "
+        "(%1, 2, 20, 0, false, 0, '20:01', null, null, null, null, null, 'E2E123456789ABCDEFGH', null), "
+        "(%1, 3, 30, 0, false, 0, '20:02', null, 'VISA', '****1234', '987', '3', null, null), "
+        "(%1, 3, 30, 0, true, 0, '19:59', null, null, null, null, null, null, null), "
+        "(%1, 4, 10, 0, false, 0, '20:03', null, null, null, null, null, null, null), "
+        "(%1, 1, 99, 0, false, 5, '20:04', null, null, null, null, null, null, null)")
+                        .arg(p));
+    const auto pags = TDadosReabrirMesaV2(conn()).Pagamentos(p);
+    ASSERT_EQ(pags.size(), 5);  // the delivery's payment stays out
+    EXPECT_EQ(pags[0].CorFaixa, 5209390);
+    EXPECT_EQ(pags[0].ValorTexto, QStringLiteral("R$ 40,00"));
+    EXPECT_EQ(pags[0].Apoio, QStringLiteral("20:00 - Ana - recebeu 50,00 - troco 10,00"));
+    EXPECT_EQ(pags[0].Rastro, (QStringList{"caixa 2"}));
+    EXPECT_EQ(pags[1].CorFaixa, 11017323);
+    EXPECT_EQ(pags[1].Rastro, (QStringList{"E2E ABCDEFGH"}));
+    EXPECT_EQ(pags[2].CorFaixa, 7031091);
+    EXPECT_EQ(pags[2].Rastro, (QStringList{"VISA ****1234", "NSU 987", "3x"}));
+    EXPECT_EQ(pags[3].CorFaixa, 1005884);
+    EXPECT_TRUE(pags[4].Cancelado);  // cancelled last
+    EXPECT_EQ(pags[4].CorFaixa, 2960803);
+    EXPECT_EQ(pags[4].Situacao, QStringLiteral("CANCELADO"));
+    EXPECT_DOUBLE_EQ(pags[4].ValorValido, 0);
+
+    TFReabrirMesaRestV2 f(conn(), 1);
+    f.Hoje = hoje;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.GradePagamentos()->rowCount(), 5);
+    EXPECT_EQ(f.Fechamento()->text(),
+              QStringLiteral("recebido   110,00\ntroco devolvido   10,00\nentrou na conta   100,00"));
+}
+
+TEST_F(DlgReabrirTela, OutraEstacaoReabriuAContaAntesDoClique) {
+    const int p = fechada("2026-12-17 19:00", "2026-12-17 20:00", 40);
+    TFReabrirMesaRestV2 f(conn(), 1);
+    f.Hoje = hoje;
+    f.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.Contas()[0].Reabrir);
+    auto outra = banco().novaConexao();
+    mesa::TController_Mesa(*outra).ReabrirMesa(1, p);
+    f.Reabrir();
+    EXPECT_FALSE(f.Reabriu());
+    // The refreshed row shows the bill open again, without the action.
+    ASSERT_EQ(f.Contas().size(), 1);
+    EXPECT_EQ(f.Contas()[0].Status, QStringLiteral("ABERTA"));
+    EXPECT_FALSE(f.Contas()[0].Reabrir);
+    EXPECT_EQ(f.Estado()->text(), QStringLiteral("MESA EM USO"));
+}
+
 TEST_F(DlgReabrirTela, LiberarSoApagaAVendaLida) {
     const int p = fechada("2026-12-17 19:00", "2026-12-17 20:00", 40);
     conn().executar(QStringLiteral("insert into venda (codvenda, dfe_status, numeronf) values (900, 'AUTORIZADA', 12), "
