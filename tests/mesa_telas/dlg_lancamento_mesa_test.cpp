@@ -178,6 +178,27 @@ TEST_F(DlgLancamentoTela, LoteSoComOQueEstaTelaLancouEAtendenteSoNele) {
     EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido where codpedido = 70 and impressao is null")).toInt(), 3);
 }
 
+TEST_F(DlgLancamentoTela, ImprimirAoLancarEnviaSemPerguntarTodasAsPendentes) {
+    definir(QStringLiteral("configuracao2"), QStringLiteral("restimprimiraolancarf9"), true);
+    conn().executar(QStringLiteral("update produtopedido set impressao = null where sequencia = 702"));
+    TFLancamentoMesaRestV2 f(conn(), 7);
+    int perguntas = 0;
+    f.EscolherAtendente = [](int, int& v) { return v = 0, true; };
+    f.EscolherCliente = [](const QString&, double, QString&) { return true; };
+    f.Perguntar = [&](auto&&...) { return ++perguntas, false; };
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.NotaProducao()->text(), QStringLiteral("Ao concluir (F3), você escolhe o atendente e os itens vão para a produção."));
+    f.Busca()->setText(QStringLiteral("4"));
+    f.Inserir();
+    ASSERT_TRUE(f.Lancou());
+    f.Concluir();
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    // Every unsent line of the order went, the one launched earlier included.
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido where codpedido = 70 and impressao is null")).toInt(), 0);
+}
+
 TEST_F(DlgLancamentoTela, SemLinhaNoLoteNaoPerguntaAProducao) {
     conn().executar(QStringLiteral("update produtopedido set impressao = null where codpedido = 70"));
     TFLancamentoMesaRestV2 f(conn(), 7);
