@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace mesalto::mesa {
 
@@ -32,5 +33,20 @@ inline std::function<bool(const QString& ANomeMesa, int ACodPedido, const QStrin
     AbridorClienteItemV2;
 // The item launching screen of a table; the number of items launched.
 inline std::function<int(int ACodMesa, int ACodPedido, const QString& ANomeMesa)> AbridorLancamentoMesaV2;
+
+// The item choice of the consumption: cancel mode asks the reason. The order
+// is the one the board shows; the chosen line's number, sequence and reason.
+inline std::function<bool(const QString& ATitulo, const QString& APill, int ACodPedido, int ANumeroInicial,
+                          bool APedirMotivo, int& ANumero, int& ASequencia, QString& AMotivo)>
+    AbridorEscolherItemV2;
+// Makes a destination table ready for the item move (an open table as it is,
+// a free one opened, directly or through the open-table dialog), set by the
+// board that owns the table operations. Unset: a free table opens directly.
+inline std::function<bool(int ACodMesa, std::unique_ptr<domain::TMesa>& AMesa, bool& AAbertaAgora)>
+    GanchoAbrirMesaDestinoV2;
+// The reopen screen of a table's past bills; true with the table reopened.
+inline std::function<bool(int ACodMesa, int& ACodMesaReaberta)> AbridorReabrirMesaV2;
+// The split dialog of a principal table; true when a join was undone.
+inline std::function<bool(int ACodMesa, const QString& ANomeMesa, int& ASeparadas)> AbridorSepararMesasV2;
 
 } // namespace mesalto::mesa

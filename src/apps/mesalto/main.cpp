@@ -17,10 +17,12 @@
 #include "impressao/telas/instalar_telas.h"
 #include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
+#include "mesa_telas/dlg_instalar.h"
+#include "mesa_telas/dlg_reabrir_mesa.h"
+#include "mesa_telas/registro_comandos_v2.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "mesa_telas/tela_principal_v2.h"
 #include "mesa_ligacao/ligacao_mesa.h"
-#include "montado_telas/wizard_montado_entrega.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
@@ -30,6 +32,7 @@
 #include "pagamento/caixa_telas/instalar_caixa.h"
 #include "pagamento/telas/ligacao_pagamento.h"
 #include "pagamento/telas/pagamento_legado_tela.h"
+#include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
 #include "relatorio_usuario/cashback.h"
 #include "relatorios/email_relatorios.h"
 #include "relatorios_telas/fechamento_telas.h"
@@ -93,10 +96,16 @@ int main(int argc, char** argv) {
     // Table service: the controllers' context (sale, NFC-e, cash book,
     // dashboard), the V2 dialogs, table creation and immediate production.
     mesa::ligacao::InstalarMesaNoPrograma(dm1.GetConn());
+    mesa_telas::InstalarDialogosMesaV2Telas([&dm1] { return &dm1.GetConn(); });
     // Built-to-order items: the wizard behind the board's launches.
     montado::InstalarWizardMontadoNoPrograma(dm1.GetConn());
     // The V2 payment behind the board's payment entry, and the receipt after a close.
     pagamento_telas::InstalarPagamentoNoPrograma(dm1.GetConn());
+    // The reopen screen's NFC-e of a closed bill.
+    mesa_telas::GanchoEmitirCupomMesaV2 = [&dm1](int cod, const QString& pill, const QString& sit, double valor) {
+        return pagamento_telas::EmitirCupomV2(dm1.GetConn(), pagamento_telas::TOrigemCupomV2::ocMesa, cod, pill, sit,
+                                              valor, true) == pagamento_telas::TResultadoCupomV2::rcEmitido;
+    };
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
     // The V2 counter and delivery screens behind the delivery routines.
     entrega_telas::InstalarTelasEntregaV2(dmEntrega);
@@ -147,6 +156,13 @@ int main(int argc, char** argv) {
         login.AoEncerrar = [] { QApplication::exit(0); };
         // The till's dialogs and supervision screen on the login's till.
         pagamento::caixa_telas::InstalarTelasCaixa(dm1.GetConn(), login.Regras().Caixa());
+        // The V2 board's menus and keys: the classic window's handlers and the till's commands.
+        mesa_telas::RegistrarComandosBaseV2();
+        mesa_telas::RegistrarComandosCaixaV2({pagamento::caixa_telas::ExecutarSupervisor,
+                                              pagamento::caixa_telas::ExecutarSuprimento,
+                                              pagamento::caixa_telas::ExecutarSangria,
+                                              pagamento::caixa_telas::ExecutarAjustarPagamentos,
+                                              pagamento::caixa_telas::ExecutarReimpressaoFechamento});
         // The printer choice of the V2 screens and the printer register's dialogs.
         impressao::InstalarEscolhaImpressoraV2([&dm1] { return &dm1.GetConn(); });
         impressao::InstalarEscolhaImpressoraClassica([&dm1] { return &dm1.GetConn(); });

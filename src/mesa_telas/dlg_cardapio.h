@@ -1,0 +1,151 @@
+#pragma once
+// The touch menu with its cart: groups, the products of a group or of a
+// search over the whole menu, and a cart assembled before launching every
+// line together on a table (options, weighing and the built-to-order wizard
+// on the way in; quantity, a kitchen note or removal in the cart).
+
+#include "domain/venda/estruturado.h"
+#include "mesa/lancamento_v2.h"
+#include "mesa_telas/dialogos_v2.h"
+
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class QListWidget;
+class QPushButton;
+
+namespace mesalto::bd {
+class Conexao;
+}
+namespace mesalto::mesa {
+class TController_Mesa;
+class TDMComumRestV2;
+}
+
+namespace mesalto::mesa_telas {
+
+struct TEscolhaCarrinhoV2 {
+    QString Texto, CorTema;  // "Acento", "Sucesso", "Aviso" or empty
+};
+
+struct TItemCarrinhoV2 {
+    int Id = 0, CodProduto = 0, CodProdutoCard = 0;
+    QString Descricao, Observacao;
+    double Preco = 0, Quantidade = 1;
+    bool Montado = false;
+    domain::venda::TItemEstruturadoConfig Config;
+    QVector<mesa::TOpcaoItemRestV2> Opcoes;
+    QVector<TEscolhaCarrinhoV2> Escolhas;
+};
+
+class TCarrinhoV2 {
+public:
+    // "2x Bacon" for a quantity other than 1; blank text gives no chip.
+    static QString TextoChip(const QString& ATexto, double AQuantidade);
+    // Kept when it starts with MESA or COMANDA, else "Mesa " before it.
+    static QString NomeMesa(const QString& ANome);
+    static QString TextoBotaoLancar(const QString& ANomeMesa);
+
+    int AdicionarSimples(int ACodProduto, const QString& ADescricao, double APreco, double AQuantidade,
+                         const QVector<mesa::TOpcaoItemRestV2>& AOpcoes);
+    // The wizard's rows (the first names the line, the others become chips);
+    // false when there are none.
+    bool AdicionarMontado(int ACodProdutoCard, const domain::venda::TItemEstruturadoConfig& AConfig,
+                          const QVector<domain::venda::TItemEstruturado>& ALinhas);
+    bool Remover(int AId);
+    void MudarQuantidade(int AId, double AQuantidade);
+    void Observar(int AId, const QString& ANota);
+    void Esvaziar() { FItens.clear(); }
+
+    const QVector<TItemCarrinhoV2>& Itens() const { return FItens; }
+    TItemCarrinhoV2* Item(int AId);
+    // The chips a card shows: the line's own, then its note.
+    QVector<TEscolhaCarrinhoV2> ChipsDoCard(const TItemCarrinhoV2& AItem) const;
+    double Total() const;
+    double Unidades() const;
+    double Badge(int ACodProdutoCard) const;
+    QString ResumoTotal() const;   // "2 itens  ·  3 unidades"
+    QString InfoPainel() const;    // "3 unidades"
+    QString PerguntaSair() const;  // "Há 2 itens no lançamento que ainda não foram gravados."
+    QString DescricaoCliente() const;
+    QString TextoAguarde() const;
+
+private:
+    QVector<TItemCarrinhoV2> FItens;
+    int FProximoId = 1;
+};
+
+// The questions of a cart launch (the board gives them).
+struct TPerguntasCarrinhoV2 {
+    std::function<bool(int ACodMesa, int& ACodVendedor)> Atendente;
+    std::function<bool(const QString& AItem, double AValor, QString& ACliente)> Cliente;
+};
+
+// Launches every line of the cart on the table with immediate printing
+// suspended, resumed once (also when a launch throws); the number of lines
+// saved. AParou: a question was cancelled and nothing was launched.
+int LancarCarrinhoV2(mesa::TController_Mesa& AControlador, const TCarrinhoV2& ACarrinho, int ACodMesa,
+                     int ACodPedido, const TPerguntasCarrinhoV2& APerguntas, bool& AParou);
+
+// Dialogs this screen uses that other parts build: the options of an option
+// group (false when cancelled) and the kitchen note of a line.
+inline std::function<bool(const QString& ADescricao, int ACodGrupo, int AQtdOpcoes,
+                          QVector<mesa::TOpcaoItemRestV2>& AOpcoes)>
+    AbridorOpcoesItemV2;
+inline std::function<bool(const QString& ADescricao, QString& ATexto, int AMaximo, int ACodProduto)>
+    AbridorObservacaoItemV2;
+// The launch questions of the board (unset: the logged attendant, and the
+// customer dialog only when the bill is split by person).
+inline TPerguntasCarrinhoV2 GanchoPerguntasCarrinhoV2;
+
+class TFCardapioRestV2 : public TJanelaDialogoV2 {
+    Q_OBJECT
+public:
+    TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai = nullptr);
+    ~TFCardapioRestV2() override;
+    void Preparar(int ACodMesa, int ACodPedido, const QString& ANomeMesa);
+    static int Executar(bd::Conexao& AConexao, int ACodMesa, int ACodPedido, const QString& ANomeMesa);
+
+    // Closing with lines in the cart asks first (tests replace the question).
+    std::function<bool(const QString& AMensagem)> ConfirmarSaida;
+    TPerguntasCarrinhoV2 Perguntas;
+
+    const TCarrinhoV2& Carrinho() const { return FCarrinho; }
+    QListWidget* Grupos() const { return FGrupos; }
+    QListWidget* Produtos() const { return FProdutos; }
+    QListWidget* ListaCarrinho() const { return FListaCarrinho; }
+    controles::TEditC* Busca() const { return FBusca; }
+    QLabel* GrupoAtual() const { return FGrupoAtual; }
+    QLabel* Total() const { return FTotal; }
+    QLabel* TotalResumo() const { return FTotalResumo; }
+    QLabel* Contador() const { return FContador; }
+    int Lancados() const { return FLancados; }
+    void TocarProduto(int ALinha);
+    void Lancar();
+    void CarregarProdutos();
+    void MudarQuantidade(int AId, double AQuantidade);
+    void RemoverDoCarrinho(int AId);
+
+    // Esc, "Voltar" and the close button: asks first with lines in the cart.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void AtualizarCarrinho(bool AAoFim);
+    void PintarProdutos();
+    bd::Conexao& FConexao;
+    std::unique_ptr<mesa::TDMComumRestV2> FComum;
+    TCarrinhoV2 FCarrinho;
+    int FCodMesa = 0, FCodPedido = 0, FCodGrupo = 0, FLancados = 0;
+    QString FNomeMesa;
+    bool FLancando = false, FPreparando = false, FFechando = false;
+    QListWidget *FGrupos, *FProdutos, *FListaCarrinho;
+    controles::TEditC* FBusca;
+    QLabel *FGrupoAtual, *FInfo, *FTotal, *FTotalResumo, *FContador, *FVazioCarrinho;
+};
+
+} // namespace mesalto::mesa_telas

@@ -1,0 +1,222 @@
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/acoes_v2.h"
+#include "mesa/fixture.h"
+#include "mesa/producao_v2.h"
+#include "mesa/salao_v2_fixture.h"
+#include "mesa_telas/dlg_cardapio.h"
+#include "retrato.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace mesalto::mesa_telas {
+namespace {
+
+TEST(DlgCardapio, ChipsBadgeETextos) {
+    struct Caso {
+        const char* texto;
+        double qtd;
+        const char* chip;
+    } casos[] = {{"Bacon", 1, "Bacon"},      {"Bacon", 2, "2x Bacon"}, {"Bacon", 0.5, "0,5x Bacon"},
+                 {"Bacon", 1.25, "1,25x Bacon"}, {"Bacon", 0, "Bacon"}, {"Bacon", -1, "Bacon"},
+                 {"  ", 2, ""}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(TCarrinhoV2::TextoChip(QString::fromUtf8(c.texto), c.qtd), QString::fromUtf8(c.chip)) << c.qtd;
+    EXPECT_EQ(TCarrinhoV2::NomeMesa(QStringLiteral("12")), QStringLiteral("Mesa 12"));
+    EXPECT_EQ(TCarrinhoV2::NomeMesa(QStringLiteral("comanda 7")), QStringLiteral("comanda 7"));
+    EXPECT_EQ(TCarrinhoV2::TextoBotaoLancar(QStringLiteral("Mesa 12")), QStringLiteral("Lançar na mesa 12"));
+    EXPECT_EQ(TCarrinhoV2::TextoBotaoLancar(QStringLiteral("COMANDA 7")), QStringLiteral("Lançar na COMANDA 7"));
+
+    TCarrinhoV2 c;
+    EXPECT_EQ(c.ResumoTotal(), QStringLiteral("toque no produto para montar"));
+    const int a = c.AdicionarSimples(4, QStringLiteral("Coca"), 5, 1, {});
+    EXPECT_EQ(c.PerguntaSair(), QStringLiteral("Há 1 item no lançamento que ainda não foram gravados."));
+    EXPECT_EQ(c.ResumoTotal(), QStringLiteral("1 item  ·  1 unidade"));
+    EXPECT_EQ(c.DescricaoCliente(), QStringLiteral("1 × Coca"));
+    c.AdicionarSimples(4, QStringLiteral("Coca"), 5, 1, {{7, 2, QStringLiteral("sem gelo")}});
+    c.MudarQuantidade(a, 2);
+    EXPECT_DOUBLE_EQ(c.Badge(4), 3);  // two lines of the same card
+    EXPECT_DOUBLE_EQ(c.Total(), 15);
+    EXPECT_EQ(c.PerguntaSair(), QStringLiteral("Há 2 itens no lançamento que ainda não foram gravados."));
+    EXPECT_EQ(c.ResumoTotal(), QStringLiteral("2 itens  ·  3 unidades"));
+    EXPECT_EQ(c.InfoPainel(), QStringLiteral("3 unidades"));
+    EXPECT_EQ(c.DescricaoCliente(), QStringLiteral("2 itens do cardápio"));
+    EXPECT_EQ(c.TextoAguarde(), QStringLiteral("Lançando 2 itens…"));
+    c.Observar(a, QStringLiteral("  bem gelada "));
+    const auto chips = c.ChipsDoCard(*c.Item(a));
+    ASSERT_EQ(chips.size(), 1);
+    EXPECT_EQ(chips[0].Texto, QStringLiteral("bem gelada"));
+    EXPECT_EQ(chips[0].CorTema, QStringLiteral("Aviso"));
+    EXPECT_TRUE(c.Remover(a));
+    EXPECT_FALSE(c.Remover(a));
+    EXPECT_DOUBLE_EQ(c.Badge(4), 1);
+
+    // A built-to-order line: named by its first row, the others as chips,
+    // priced by the rows' sum over its quantity.
+    domain::venda::TItemEstruturadoConfig cfg;
+    cfg.CodProdutoPrincipal = 31;
+    cfg.Quantidade = 2;
+    cfg.Acrescimos = {{9, QStringLiteral("Borda"), 1, 4, 4}};
+    cfg.Opcoes = {{5, 1, QStringLiteral("Bem passada")}};
+    QVector<domain::venda::TItemEstruturado> linhas(3);
+    linhas[0].Descricao = QStringLiteral("Pizza G"), linhas[0].ValorTotal = 60, linhas[0].Quantidade = 2;
+    linhas[1].Descricao = QStringLiteral("Calabresa"), linhas[1].Quantidade = 0.5;
+    linhas[2].Descricao = QStringLiteral("Bacon"), linhas[2].ValorTotal = 8, linhas[2].Quantidade = 2;
+    EXPECT_FALSE(c.AdicionarMontado(30, cfg, {}));
+    ASSERT_TRUE(c.AdicionarMontado(30, cfg, linhas));
+    const auto& m = c.Itens().last();
+    EXPECT_TRUE(m.Montado);
+    EXPECT_EQ(m.CodProduto, 31);
+    EXPECT_EQ(m.CodProdutoCard, 30);
+    EXPECT_EQ(m.Descricao, QStringLiteral("Pizza G"));
+    EXPECT_DOUBLE_EQ(m.Preco, 34);
+    QStringList textos, temas;
+    for (const auto& e : m.Escolhas)
+        textos << e.Texto, temas << e.CorTema;
+    EXPECT_EQ(textos, (QStringList{"0,5x Calabresa", "2x Bacon", "Borda", "Bem passada"}));
+    EXPECT_EQ(temas, (QStringList{"Acento", "Acento", "Sucesso", ""}));
+    EXPECT_DOUBLE_EQ(c.Badge(30), 2);
+}
+
+class DlgCardapioLancar : public mesa::teste_mesa::MesaTeste {
+protected:
+    void SetUp() override {
+        MesaTeste::SetUp();
+        cfg().UsarConexao(&conn());
+        cfg().Recarregar();
+        mesa::GanchoGuiaProducaoMesa = [this](int p) { impressos << p; };
+    }
+    void TearDown() override {
+        mesa::GanchoGuiaProducaoMesa = nullptr;
+        cfg().UsarConexao(nullptr);
+        MesaTeste::TearDown();
+    }
+    static domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }
+    QStringList impressao(int pedido) {
+        QStringList r;
+        const auto res = conn().executar(
+            QStringLiteral("select coalesce(impressao, 'NULL') from produtopedido where codpedido = %1 order by sequencia")
+                .arg(pedido));
+        for (int i = 0; i < res.linhas(); ++i)
+            r << res.valor(i, 0).toString();
+        return r;
+    }
+    TCarrinhoV2 tres() {
+        TCarrinhoV2 c;
+        c.AdicionarSimples(mesa::teste_mesa::Coca, QStringLiteral("Coca"), 5, 2, {});
+        c.AdicionarSimples(mesa::teste_mesa::Burger, QStringLiteral("Burger"), 20, 1, {});
+        c.AdicionarSimples(mesa::teste_mesa::Suco, QStringLiteral("Suco"), 7, 1, {});
+        return c;
+    }
+    QList<int> impressos;
+};
+
+TEST_F(DlgCardapioLancar, TresLinhasRetidasOuEnviadasEUmaImpressao) {
+    conn().executar(QStringLiteral("update configuracao2 set restimprimirsemenviarproimpressoes = true"));
+    cfg().Recarregar();
+    const int p = abrir(1);
+    int perguntas = 0;
+    TPerguntasCarrinhoV2 perg;
+    perg.Atendente = [&](int, int& v) {
+        ++perguntas;
+        v = 2;
+        return true;
+    };
+    perg.Cliente = [&](const QString& item, double valor, QString& c) {
+        EXPECT_EQ(item, QStringLiteral("3 itens do cardápio"));
+        EXPECT_DOUBLE_EQ(valor, 37);
+        c = QStringLiteral(" bia ");
+        return true;
+    };
+    bool parou = true;
+    EXPECT_EQ(LancarCarrinhoV2(*ctrl, tres(), 1, p, perg, parou), 3);
+    EXPECT_FALSE(parou);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(impressao(p), (QStringList{"NULL", "NULL", "NULL"}));  // held
+    EXPECT_EQ(impressos, (QList<int>{p}));                          // once, after the cart
+    EXPECT_EQ(mesa::ProfundidadeSuspensaoImpressao(), 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido where codpedido = %1 and codvendedor = 2 "
+                                   "and referencia = 'BIA'")
+                        .arg(p))
+                  .toInt(),
+              3);
+
+    // With the counter switch every line goes to production at once.
+    conn().executar(QStringLiteral("update configuracao set impressaoautomaticabalcao = true"));
+    cfg().Recarregar();
+    impressos.clear();
+    const int p2 = abrir(2);
+    EXPECT_EQ(LancarCarrinhoV2(*ctrl, tres(), 2, p2, perg, parou), 3);
+    EXPECT_EQ(impressao(p2), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(impressos, (QList<int>{p2}));
+}
+
+TEST_F(DlgCardapioLancar, PerguntaCanceladaNaoLancaNada) {
+    const int p = abrir(1);
+    TPerguntasCarrinhoV2 perg;
+    perg.Atendente = [](int, int&) { return false; };
+    bool parou = false;
+    EXPECT_EQ(LancarCarrinhoV2(*ctrl, tres(), 1, p, perg, parou), 0);
+    EXPECT_TRUE(parou);
+    perg.Atendente = {};
+    perg.Cliente = [](const QString&, double, QString&) { return false; };
+    EXPECT_EQ(LancarCarrinhoV2(*ctrl, tres(), 1, p, perg, parou), 0);
+    EXPECT_TRUE(parou);
+    EXPECT_EQ(impressao(p), QStringList());
+    EXPECT_EQ(mesa::ProfundidadeSuspensaoImpressao(), 0);
+}
+
+class DlgCardapioTela : public mesa::teste_salao::SalaoTeste {
+protected:
+    void SetUp() override {
+        SalaoTeste::SetUp();
+        teste::FonteDosRetratos();
+    }
+};
+
+TEST_F(DlgCardapioTela, TocarDuasVezesSomaOBadgeEFecharPergunta) {
+    TFCardapioRestV2 f(conn());
+    f.Preparar(3, 30, QStringLiteral("3"));
+    QStringList perguntas;
+    bool descartar = false;
+    f.ConfirmarSaida = [&](const QString& m) {
+        perguntas << m;
+        return descartar;
+    };
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Lançar na mesa 3"));
+    EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
+    EXPECT_GE(f.Grupos()->count(), 3);
+    EXPECT_EQ(f.Total()->text(), QStringLiteral("-"));
+    ASSERT_GT(f.Produtos()->count(), 0);
+    const QString nome = f.Produtos()->item(0)->data(Qt::UserRole + 1).toString();
+    f.TocarProduto(0);
+    f.TocarProduto(0);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 2);
+    EXPECT_TRUE(f.Produtos()->item(0)->text().startsWith(QStringLiteral("[2]  ") + nome));
+    EXPECT_EQ(f.Contador()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f.BotaoConfirmar()->isEnabled());
+    EXPECT_EQ(f.TotalResumo()->text(), QStringLiteral("2 itens  ·  2 unidades"));
+    // A search of one letter keeps the group.
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("c"));
+    EXPECT_NE(f.GrupoAtual()->text(), QStringLiteral("·  busca"));
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("oc"));
+    EXPECT_EQ(f.GrupoAtual()->text(), QStringLiteral("·  busca"));
+    teste::Retratar(&f, QStringLiteral("cardapio"));
+    f.reject();
+    EXPECT_EQ(perguntas, (QStringList{"Há 2 itens no lançamento que ainda não foram gravados."}));
+    EXPECT_TRUE(f.isVisible());
+    descartar = true;
+    f.reject();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.Lancados(), 0);
+}
+
+} // namespace
+} // namespace mesalto::mesa_telas

@@ -1,0 +1,190 @@
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/toolbar.h"
+#include "domain/entidades/mesa.h"
+#include "mesa/contexto_programa.h"
+#include "mesa/salao_v2_fixture.h"
+#include "mesa_telas/dlg_comum.h"
+#include "mesa_telas/dlg_transferir.h"
+#include "retrato.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace mesalto::mesa_telas {
+namespace {
+
+TEST(DlgTransferirMesa, ValidacaoDosNomes) {
+    using R = TRegrasTransferirMesaV2::TRecusa;
+    int perguntas = 0;
+    const auto codigo = [&perguntas](const QString& n) {
+        ++perguntas;
+        return n == QLatin1String("B2") ? 12 : 0;
+    };
+    struct Caso {
+        const char *origem, *destino;
+        R recusa;
+        const char* aviso;
+    } casos[] = {
+        {" ", "B2", R::SemOrigem, "Nenhuma mesa de origem informada."},
+        {"A1", "  ", R::SemDestino, "Informe a mesa de destino."},
+        {"a1", " A1 ", R::MesmaMesa, "Origem e destino são a mesma mesa."},
+        {"A1", "Z9", R::NaoLocalizada, "Mesa \"Z9\" não localizada."},
+        {"A1", " B2", R::Nenhuma, ""},
+    };
+    for (const Caso& c : casos) {
+        QString aviso;
+        EXPECT_EQ(TRegrasTransferirMesaV2::Validar(QString::fromUtf8(c.origem), QString::fromUtf8(c.destino), codigo,
+                                                   aviso),
+                  c.recusa)
+            << c.destino;
+        EXPECT_EQ(aviso, QString::fromUtf8(c.aviso));
+    }
+    EXPECT_EQ(perguntas, 2);  // the database is asked only once the names pass
+}
+
+class DlgTransferirTela : public mesa::teste_salao::SalaoTeste {
+protected:
+    void SetUp() override {
+        SalaoTeste::SetUp();
+        teste::FonteDosRetratos();
+    }
+    QVariant valor(const QString& sql) {
+        const auto r = conn().executar(sql);
+        return r.linhas() ? r.valor(0, 0) : QVariant();
+    }
+};
+
+TEST_F(DlgTransferirTela, TransferirMesaMostraOSeloEMudaAConta) {
+    TFTransferirMesaRestV2 f(conn(), false);
+    f.Preparar(QStringLiteral("3"));
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.CartaoOrigem()->Nome()->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.CartaoOrigem()->Valor()->text(), QStringLiteral("R$ 50,00"));
+    EXPECT_TRUE(f.Destino()->Campo()->hasFocus());
+    EXPECT_FALSE(f.Teclado()->isVisible());
+    QTest::keyClicks(f.Destino()->Campo(), QStringLiteral("4"));
+    EXPECT_EQ(f.Destino()->TextoSelo(), QStringLiteral("OCUPADA · SÓ LIVRE RECEBE"));
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Transferir"));
+    f.Destino()->setText(QStringLiteral("99"));
+    EXPECT_EQ(f.Destino()->TextoSelo(), QStringLiteral("✕ NÃO ENCONTRADA"));
+    f.Destino()->setText(QStringLiteral("1"));
+    EXPECT_EQ(f.Destino()->TextoSelo(), QStringLiteral("LIVRE · PODE RECEBER"));
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Transferir para a mesa 1"));
+    teste::Retratar(&f, QStringLiteral("transferir_mesa"));
+
+    // An open destination: the controller refuses, nothing moves.
+    f.Destino()->setText(QStringLiteral("4"));
+    f.Confirmar();
+    EXPECT_FALSE(f.Transferiu());
+    EXPECT_EQ(valor(QStringLiteral("select codpedido from mesa where codmesa = 3")).toInt(), 30);
+
+    f.Destino()->setText(QStringLiteral("3"));
+    f.Confirmar();
+    EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Origem e destino são a mesma mesa."));
+
+    f.Destino()->setText(QStringLiteral("1"));
+    f.Confirmar();
+    EXPECT_TRUE(f.Transferiu());
+    EXPECT_EQ(f.CodDestino(), 1);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(valor(QStringLiteral("select codpedido from mesa where codmesa = 1")).toInt(), 30);
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 3")).toString(), QStringLiteral("LIVRE"));
+}
+
+TEST_F(DlgTransferirTela, TransferirItemEscolheNaGradeEAbreAMesaLivre) {
+    auto ctl = mesa::CriarControllerMesa(conn());
+    auto origem = ctl->CarregarMesa(3, {}, true, true);
+    TFTransferirProdutoRestV2 f(conn(), false);
+    f.Preparar(origem.get(), 1);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_NE(f.Item(), nullptr);
+    EXPECT_EQ(f.ItemDescricao()->text(), QStringLiteral("Burger"));
+    EXPECT_TRUE(f.ItemLinha()->text().contains(QStringLiteral("sai da mesa")));
+    const int todas = f.Grade()->count();
+    EXPECT_EQ(todas, 5);  // every table but the source
+    EXPECT_TRUE(f.BotaoFiltro(0)->text().startsWith(QStringLiteral("Todas  5")));
+    EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
+    f.Escolher(0);
+    EXPECT_EQ(f.CodDestino(), 1);
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Transferir para a mesa 1"));
+    teste::Retratar(&f, QStringLiteral("transferir_item"));
+    // The filter already pressed keeps the choice; another one reloads.
+    f.Filtrar(0);
+    EXPECT_EQ(f.CodDestino(), 1);
+    f.Filtrar(2);
+    EXPECT_EQ(f.CodDestino(), 0);
+    EXPECT_EQ(f.Grade()->count(), 2);
+    f.Escolher(0);
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("1"));
+    EXPECT_EQ(f.CodDestino(), 0);  // typing clears the choice
+    EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
+    f.Escolher(0);
+    ASSERT_EQ(f.CodDestino(), 1);
+    f.Confirmar();
+    EXPECT_TRUE(f.Transferiu());
+    const int pedido1 = valor(QStringLiteral("select codpedido from mesa where codmesa = 1")).toInt();
+    EXPECT_GT(pedido1, 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido where codpedido = %1 and codproduto = 1")
+                        .arg(pedido1))
+                  .toInt(),
+              1);
+}
+
+TEST_F(DlgTransferirTela, MudancaQueFalhaParaMesaLivreDeixaALivre) {
+    auto ctl = mesa::CriarControllerMesa(conn());
+    auto origem = ctl->CarregarMesa(3, {}, true, true);
+    TFTransferirProdutoRestV2 f(conn(), false);
+    f.Preparar(origem.get(), 1);
+    f.show();
+    QApplication::processEvents();
+    f.Escolher(0);
+    ASSERT_EQ(f.CodDestino(), 1);
+    // Another terminal cancelled the item meanwhile: the move is refused.
+    conn().executar(QStringLiteral("update produtopedido set situacao = 'Cancelado' where codpedido = 30"));
+    f.Confirmar();
+    EXPECT_FALSE(f.Transferiu());
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 1")).toString(), QStringLiteral("LIVRE"));
+    EXPECT_TRUE(valor(QStringLiteral("select codpedido from mesa where codmesa = 1")).isNull());
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pedido where codmesa = 1 and not (fechado and cancelado)"))
+                  .toInt(),
+              0);
+    // It was opened for the move and its order cancelled.
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pedido where codmesa = 1 and fechado and cancelado")).toInt(), 1);
+}
+
+TEST_F(DlgTransferirTela, AberturaVaziaSoSeDesfazSemLinhas) {
+    auto ctl = mesa::CriarControllerMesa(conn());
+    ASSERT_TRUE(domain::TAcaoMesa::Sucesso(ctl->AbrirMesa(1, 1, 1, {}, {}, {}).get()));
+    const int pedido = valor(QStringLiteral("select codpedido from mesa where codmesa = 1")).toInt();
+    EXPECT_FALSE(DesfazerAberturaVaziaV2(conn(), 1, pedido + 1));  // not the order it holds
+    EXPECT_FALSE(DesfazerAberturaVaziaV2(conn(), 3, 30));          // has rows
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 3")).toString(), QStringLiteral("ABERTA"));
+    EXPECT_TRUE(DesfazerAberturaVaziaV2(conn(), 1, pedido));
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 1")).toString(), QStringLiteral("LIVRE"));
+    EXPECT_TRUE(valor(QStringLiteral("select cancelado and fechado from pedido where codpedido = %1").arg(pedido)).toBool());
+}
+
+TEST_F(DlgTransferirTela, ItemForaDoPedidoNaoTransfere) {
+    auto ctl = mesa::CriarControllerMesa(conn());
+    auto origem = ctl->CarregarMesa(3, {}, true, true);
+    TFTransferirProdutoRestV2 f(conn(), false);
+    f.Preparar(origem.get(), 77);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Item não encontrado na mesa."));
+    EXPECT_GT(f.Grade()->count(), 0);
+    f.Escolher(0);
+    f.Confirmar();
+    EXPECT_FALSE(f.Transferiu());
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 1")).toString(), QStringLiteral("LIVRE"));
+}
+
+} // namespace
+} // namespace mesalto::mesa_telas
