@@ -33,8 +33,8 @@ const QString SelecioneMesa = QStringLiteral("Selecione uma mesa no mapa.");
 
 } // namespace
 
-QList<TEntradaMenuV2> EntradasMenuMesa(bool ATemJuncao) {
-    QList<TEntradaMenuV2> r{
+QList<TEntradaMenuMesaV2> EntradasMenuMesa(bool ATemJuncao) {
+    QList<TEntradaMenuMesaV2> r{
         {QStringLiteral("Alterar garçom"), QStringLiteral("garcom"), QStringLiteral("icGarcom")},
         {QStringLiteral("Nome do cliente"), QStringLiteral("cliente"), QStringLiteral("icCliente")},
         {QStringLiteral("Liberar para lançamento"), QStringLiteral("liberar"), QStringLiteral("icCadeadoAberto")},
@@ -50,8 +50,8 @@ QList<TEntradaMenuV2> EntradasMenuMesa(bool ATemJuncao) {
     return r;
 }
 
-QList<TEntradaMenuV2> EntradasMenuItem(bool APreco, bool ACliente) {
-    QList<TEntradaMenuV2> r{{QStringLiteral("Alterar quantidade"), QStringLiteral("quantidade"), QStringLiteral("icLapis")}};
+QList<TEntradaMenuMesaV2> EntradasMenuItem(bool APreco, bool ACliente) {
+    QList<TEntradaMenuMesaV2> r{{QStringLiteral("Alterar quantidade"), QStringLiteral("quantidade"), QStringLiteral("icLapis")}};
     if (APreco)
         r.append({QStringLiteral("Alterar preço unitário"), QStringLiteral("preco"), QStringLiteral("icLapis")});
     r.append({QStringLiteral("Reimprimir este item"), QStringLiteral("reimprimir"), QStringLiteral("icImpressora")});
@@ -264,9 +264,9 @@ void TAcoesMesaV2::ReabrirMesa() {
 
 bool TAcoesMesaV2::MesaTemJuncao() { return f.MesaTemJuncao(FTela.CodMesaNaTela()); }
 
-QList<TEntradaMenuV2> TAcoesMesaV2::MenuMesa() { return EntradasMenuMesa(MesaTemJuncao()); }
+QList<TEntradaMenuMesaV2> TAcoesMesaV2::MenuMesa() { return EntradasMenuMesa(MesaTemJuncao()); }
 
-QList<TEntradaMenuV2> TAcoesMesaV2::MenuItem() {
+QList<TEntradaMenuMesaV2> TAcoesMesaV2::MenuItem() {
     return EntradasMenuItem(FDM.PermitirAlterarValorUnitario(), mesa::TotalPorCliente());
 }
 

@@ -51,14 +51,14 @@ public:
 };
 
 // One entry of a menu (the menu registry may replace these lists).
-struct TEntradaMenuV2 {
+struct TEntradaMenuMesaV2 {
     QString Texto, Chave, Icone;
     bool Destrutiva = false, Separador = false;
 };
 // "Alterar garçom" … "Cancelar mesa"; "desfazerjuncao" only with a join to undo.
-QList<TEntradaMenuV2> EntradasMenuMesa(bool ATemJuncao);
+QList<TEntradaMenuMesaV2> EntradasMenuMesa(bool ATemJuncao);
 // "preco" only with the unit price change on, "cliente" only with the bill by person.
-QList<TEntradaMenuV2> EntradasMenuItem(bool APreco, bool ACliente);
+QList<TEntradaMenuMesaV2> EntradasMenuItem(bool APreco, bool ACliente);
 
 // One button of the action bar.
 struct TBotaoAcaoV2 {
@@ -100,8 +100,8 @@ public:
     bool MesaTemJuncao();
     void AcaoMenuMesa(const QString& AChave);
     void AcaoMenuItem(const QString& AChave);
-    QList<TEntradaMenuV2> MenuMesa();
-    QList<TEntradaMenuV2> MenuItem();
+    QList<TEntradaMenuMesaV2> MenuMesa();
+    QList<TEntradaMenuMesaV2> MenuItem();
 
     // ---- launching from the search box
     bool PodeLancarNaMesa();

@@ -217,7 +217,7 @@ void TFPrincipalRestV2::LigarAcoes(mesa::TController_Mesa& AControlador, mesa::T
             FAcoes->AcaoMenuItem(k);
     };
     FMapa->MostrarAdicionais = [this](const QStringList& partes, const QPoint& p) {
-        QList<TEntradaMenuV2> e;
+        QList<TEntradaMenuMesaV2> e;
         for (int i = 0; i < partes.size(); ++i)
             e.append({partes[i], QString::number(i), QStringLiteral("icCubo")});
         escolher(e, p); // the menu only lists the add-ons
@@ -370,7 +370,7 @@ void TFPrincipalRestV2::acaoDaBarra(const QString& n) {
         FAcoes->CancelarItem();
 }
 
-QString TFPrincipalRestV2::escolher(const QList<TEntradaMenuV2>& AEntradas, const QPoint& APonto) {
+QString TFPrincipalRestV2::escolher(const QList<TEntradaMenuMesaV2>& AEntradas, const QPoint& APonto) {
     FUltimoMenu.clear();
     for (const auto& e : AEntradas)
         if (!e.Separador)

@@ -84,7 +84,7 @@ public:
     // The menu entries shown last (tests read them instead of the popup).
     QStringList UltimoMenu() const { return FUltimoMenu; }
     // The popups; tests answer them (an empty key: dismissed).
-    std::function<QString(const QList<TEntradaMenuV2>&, const QPoint&)> EscolherNoMenu;
+    std::function<QString(const QList<TEntradaMenuMesaV2>&, const QPoint&)> EscolherNoMenu;
 
     // Notices of the screen (a toast in the program; the last one is kept).
     std::function<void(const QString&, mesa::TTomAvisoV2)> OnAviso;
@@ -113,7 +113,7 @@ protected:
 private:
     void agendar();
     void acaoDaBarra(const QString& ANome);
-    QString escolher(const QList<TEntradaMenuV2>& AEntradas, const QPoint& APonto);
+    QString escolher(const QList<TEntradaMenuMesaV2>& AEntradas, const QPoint& APonto);
     void atualizarPill();
     // IPaginasPrincipalV2
     void RecarregarMapa(bool AForcarConsumo) override;

@@ -356,7 +356,7 @@ TEST(CardsMesaV2, TempoSemPedirEMenus) {
         EXPECT_EQ(EstadoSemPedir(agora.addSecs(-60 * c.Minutos), agora, l), c.Estado) << c.Minutos;
     EXPECT_EQ(EstadoSemPedir(QDateTime(), agora, l), 0);
 
-    const auto chaves = [](const QList<TEntradaMenuV2>& e) {
+    const auto chaves = [](const QList<TEntradaMenuMesaV2>& e) {
         QStringList k;
         for (const auto& x : e)
             k << (x.Separador ? QStringLiteral("-") : x.Chave);
@@ -477,7 +477,7 @@ TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
     EXPECT_EQ(w->Topo()->TextoPill(), QStringLiteral("mesa 3"));
     EXPECT_TRUE(w->Mapa()->BuscaProduto()->isEnabled());
     QStringList menus;
-    w->EscolherNoMenu = [&](const QList<TEntradaMenuV2>& e, const QPoint&) {
+    w->EscolherNoMenu = [&](const QList<TEntradaMenuMesaV2>& e, const QPoint&) {
         for (const auto& x : e)
             if (!x.Separador)
                 menus << x.Chave;
