@@ -129,7 +129,8 @@ QString Horario() {
 
 QString Caixas() {
     return QStringLiteral(
-               "WITH %1, C AS (SELECT COALESCE(TRIM(v.numero_ecf_caixa), '') AS ecf,"
+               "WITH %1, C AS (SELECT CASE WHEN COALESCE(TRIM(v.numero_ecf_caixa), '') ~ '^0*$' THEN ''"
+               " ELSE TRIM(v.numero_ecf_caixa) END AS ecf,"
                " COUNT(DISTINCT v.codvenda) AS qtd_vendas, SUM(v.valor_total_liquido) AS valor,"
                " SUM(v.valor_desconto_cabecalho + v.valor_desconto_itens) AS desconto,"
                " SUM(v.valor_acrescimo_cabecalho + v.valor_acrescimo_itens) AS acrescimo"
