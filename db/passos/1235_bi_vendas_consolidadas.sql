@@ -42,6 +42,9 @@ ALTER TABLE livrocaixa
 
 CREATE INDEX IF NOT EXISTS venda_dataemisao_idx ON venda (dataemisao);
 CREATE INDEX IF NOT EXISTS contasareceber_codvenda_idx ON contasareceber (codvenda);
+-- The excluded-sales block starts from the few methods kept out of the dashboard.
+CREATE INDEX IF NOT EXISTS pgtomovimentoecf_codformapagamento_idx ON pgtomovimentoecf (codformapagamento);
+CREATE INDEX IF NOT EXISTS contasareceber_codformapagamento_idx ON contasareceber (codformapagamento);
 CREATE INDEX IF NOT EXISTS produtovenda_codcupomimportado_idx ON produtovenda (codcupomimportado)
     WHERE codcupomimportado > 0;
 CREATE INDEX IF NOT EXISTS livrocaixa_datalancamento_idx ON livrocaixa (datalancamento);
@@ -134,7 +137,7 @@ SELECT v.codvenda, v.dataemisao AS data_emissao, v.horasaida AS hora_saida, v.df
   LEFT JOIN modeloserie ms ON ms.codmodeloserie = v.codmodeloserie
   LEFT JOIN cfop cf ON cf.codcfop = v.codcfop
   LEFT JOIN formapagamento fp ON fp.codformapagamento = p.codformapagamento
- WHERE COALESCE(p.cancelado, false) = false AND COALESCE(p.estorno, 'N') = 'N'
+ WHERE p.cancelado IS NOT TRUE AND (p.estorno IS NULL OR p.estorno = 'N')
 UNION ALL
 SELECT v.codvenda, v.dataemisao, v.horasaida, v.dfe_status, ms.modelo, bi_cfop_efetivo(cf.codigo),
        'RECEBER'::text,
@@ -147,7 +150,7 @@ SELECT v.codvenda, v.dataemisao, v.horasaida, v.dfe_status, ms.modelo, bi_cfop_e
   LEFT JOIN cfop cf ON cf.codcfop = v.codcfop
   LEFT JOIN formapagamento fp ON fp.codformapagamento = cr.codformapagamento
  WHERE NOT EXISTS (SELECT 1 FROM pgtomovimentoecf p WHERE p.codvenda = v.codvenda
-                      AND COALESCE(p.cancelado, false) = false AND COALESCE(p.estorno, 'N') = 'N')
+                      AND p.cancelado IS NOT TRUE AND (p.estorno IS NULL OR p.estorno = 'N'))
 UNION ALL
 SELECT v.codvenda, v.dataemisao, v.horasaida, v.dfe_status, ms.modelo, bi_cfop_efetivo(cf.codigo),
        'VENDA'::text,
@@ -159,7 +162,7 @@ SELECT v.codvenda, v.dataemisao, v.horasaida, v.dfe_status, ms.modelo, bi_cfop_e
   LEFT JOIN cfop cf ON cf.codcfop = v.codcfop
   LEFT JOIN formapagamento fp ON fp.codformapagamento = v.codformapagamento
  WHERE NOT EXISTS (SELECT 1 FROM pgtomovimentoecf p WHERE p.codvenda = v.codvenda
-                      AND COALESCE(p.cancelado, false) = false AND COALESCE(p.estorno, 'N') = 'N')
+                      AND p.cancelado IS NOT TRUE AND (p.estorno IS NULL OR p.estorno = 'N'))
    AND NOT EXISTS (SELECT 1 FROM contasareceber cr WHERE cr.codvenda = v.codvenda);
 
 -- Brazilian number text for the dashboard's detail lines: 1.234 and 45,90.

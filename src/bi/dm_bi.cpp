@@ -14,7 +14,7 @@ QString VendasExcluidas(const QString& inicio) {
                "VENDAS_EXCLUIDAS AS ("
                " SELECT p.codvenda FROM pgtomovimentoecf p JOIN venda v ON v.codvenda = p.codvenda"
                " JOIN formapagamento fp ON fp.codformapagamento = p.codformapagamento"
-               " WHERE %1 AND COALESCE(p.cancelado, false) = false AND COALESCE(p.estorno, 'N') = 'N'"
+               " WHERE %1 AND p.cancelado IS NOT TRUE AND (p.estorno IS NULL OR p.estorno = 'N')"
                " AND fp.naoinfluenciarbi"
                " UNION SELECT v.codvenda FROM venda v JOIN formapagamento fp ON fp.codformapagamento = v.codformapagamento"
                " WHERE %1 AND fp.naoinfluenciarbi"
