@@ -28,6 +28,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QResizeEvent>
+#include <cmath>
 
 namespace mesalto::bi {
 
@@ -527,6 +529,41 @@ void TFBIV2::OcuparAreaDeTrabalho(const QRect& area) {
     r.setWidth(std::max(r.width(), 768));
     r.setHeight(std::max(r.height(), 432));
     setGeometry(r);
+}
+
+double TFBIV2::fatorDoTamanho(const QSize& s) const {
+    // the design is 1280 x 720; never below 60 %
+    return std::max(0.6, double(s.height()) / 720.0);
+}
+
+void TFBIV2::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (m_moldura.FAberta && !m_esperaDaEscala && !m_moldura.EsperaDePe() && !isMinimized() &&
+        std::fabs(fatorDoTamanho(size()) - m_fatorArrumado) >= 0.02) {
+        m_esperaDaEscala = true;
+        mesa_telas::TFAguardeV2::Mostrar(U("Ajustando a tela…"), U("redesenhando os painéis no tamanho da janela"));
+    }
+    if (!m_escalouPostada) {
+        m_escalouPostada = true;
+        QMetaObject::invokeMethod(this, [this] { redesenhar(); }, Qt::QueuedConnection);
+    }
+}
+
+void TFBIV2::redesenhar() {
+    m_escalouPostada = false;
+    const double f = fatorDoTamanho(size());
+    if (f != m_fatorArrumado || size() != m_tamanhoArrumado) {
+        m_fatorArrumado = f;
+        m_tamanhoArrumado = size();
+        ++m_relayouts;
+        if (layout())
+            layout()->activate();
+        update();
+    }
+    if (m_esperaDaEscala) {
+        m_esperaDaEscala = false;
+        mesa_telas::TFAguardeV2::Esconder();
+    }
 }
 
 void TFBIV2::Mostrar(const QString& titulo, const QString& ajuda, const QString& alvo) {

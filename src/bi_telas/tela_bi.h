@@ -76,6 +76,11 @@ public:
     controles::TSelecaoC* SelClassificacao() const { return m_selClassificacao; }
     QLabel* Atualizado() const { return m_lbAtualizado; }
     QLabel* Nota() const { return m_lbNota; }
+    // Size changes: one relayout per settled size, with "Ajustando a tela…"
+    // while a noticeable rescale redraws.
+    int Relayouts() const { return m_relayouts; }
+    bool EsperaDaEscala() const { return m_esperaDaEscala; }
+    double FatorArrumado() const { return m_fatorArrumado; }
     // What the last failing refresh said ("" when none).
     QString UltimoErro() const { return m_erro; }
 
@@ -90,7 +95,16 @@ public:
     TPaginaContasBI Pagar{false}, Receber{true};
     TPaginaCaixaBI Caixa;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    double fatorDoTamanho(const QSize& s) const;
+    void redesenhar();
+    int m_relayouts = 0;
+    bool m_esperaDaEscala = false, m_escalouPostada = false;
+    double m_fatorArrumado = 0;
+    QSize m_tamanhoArrumado;
     void criarTela();
     void ligarPaginas();
     void aposCarregar();

@@ -9,6 +9,7 @@
 #include "controles/grid/grid.h"
 #include "controles/grid/rotulo.h"
 #include "controles/cards/selecao.h"
+#include "mesa_telas/dialogos_v2.h"
 #include "plataforma/nucleo/relogio.h"
 #include "suporte/banco_teste.h"
 #include "suporte/vendas_bi.h"
@@ -161,6 +162,16 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     EXPECT_EQ(folgaDireita(), folga);          // the right-edge label stays attached
     EXPECT_GT(grade->width(), larguraGrade * 14 / 10);   // the grid and its filling columns grow
     Foto(U("pdv-1920"));
+    // several size changes before the window settles: one relayout, the overlay while it redraws
+    const int antes = tela->Relayouts();
+    tela->resize(1400, 800);
+    tela->resize(1600, 900);
+    EXPECT_TRUE(tela->EsperaDaEscala());
+    EXPECT_EQ(mesa_telas::TFAguardeV2::TextoAtual(), U("Ajustando a tela…"));
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Relayouts(), antes + 1);
+    EXPECT_FALSE(tela->EsperaDaEscala());
+    EXPECT_FALSE(mesa_telas::TFAguardeV2::EstaVisivel());
     tela->resize(500, 300);
     QApplication::processEvents();
     EXPECT_GE(tela->width(), 768);
