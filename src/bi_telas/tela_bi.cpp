@@ -303,7 +303,10 @@ void TFBIV2::criarTela() {
     m_dtInicial->OnValorMudou = datas;
     m_dtFinal->OnValorMudou = datas;
     m_selClassificacao->OnMudou = [this](TSelecaoC* s) {
-        carregarComAviso([this, s] { m_moldura.selClassificacaoMudou(s->Indice()); });
+        carregarComAviso([this, s] {
+            m_moldura.selClassificacaoMudou(s->Indice());
+            aplicarClassificacao();
+        });
     };
 }
 
@@ -391,6 +394,12 @@ void TFBIV2::ligarPaginas() {
                                 {"Maiores saldos por cliente — recebido + em aberto (R$ mil)", "Ranking de clientes"},
                                 {"Para onde foi — saídas", "Movimento por plano de contas"}};
     for (int p = 0; p < NumPaginasBI; ++p) {
+        static const char* const vazios[] = {"Sem vendas no período", "Sem vendas no período", "", "",
+                                             "Sem vendas nos 12 meses", "Sem compras nos 12 meses",
+                                             "Sem vendas no período", "Sem contas a pagar no período",
+                                             "Sem contas a receber no período", "Sem lançamentos no período"};
+        if (p < 10)
+            m_paginas[p]->Grade->SetTextoVazio(U(vazios[p]));
         if (p < 10 && *titulos[p][0]) {
             m_paginas[p]->PainelGrafico->setTitulo(U(titulos[p][0]));
             m_paginas[p]->PainelGrade->setTitulo(U(titulos[p][1]));
@@ -472,6 +481,20 @@ void TFBIV2::ligarPaginas() {
         m_paginas[pbCaixa]->PainelGrafico->setInfo(Caixa.InfoSaidas);
         m_paginas[pbCaixa]->PainelGrade->setInfo(U("ordem: volume movimentado"));
     });
+}
+
+void TFBIV2::aplicarClassificacao() {
+    const bool setor = m_moldura.FPorSetor;
+    for (int p : {int(pbPdv), int(pbGerencial)}) {
+        TDBGridCv2* g = m_paginas[p]->Grade;
+        for (int i = 0; i < g->ColumnCount(); ++i) {
+            TColunaGridCv2* c = g->Coluna(i);
+            if (c->FieldName() == QLatin1String("grupo_chip") || c->FieldName() == QLatin1String("setor_chip")) {
+                c->SetFieldName(setor ? U("setor_chip") : U("grupo_chip"));
+                c->SetTitulo(setor ? U("Setor") : U("Grupo"));
+            }
+        }
+    }
 }
 
 void TFBIV2::mostrarFiltro() {

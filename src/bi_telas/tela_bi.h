@@ -107,7 +107,7 @@ private:
     QSize m_tamanhoArrumado;
     void criarTela();
     void ligarPaginas();
-    void aposCarregar();
+    void aplicarClassificacao();
     void carregarComAviso(const std::function<void()>& f);
     void mostrarFiltro();
     TDMBIV2& m_dm;

@@ -7,6 +7,8 @@
 #include "controles/foundation/paleta.h"
 #include "controles/grid/data.h"
 #include "controles/grid/grid.h"
+#include "controles/grid/coluna.h"
+#include "controles/cards/painel_titulo.h"
 #include "controles/grid/rotulo.h"
 #include "controles/cards/selecao.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -112,10 +114,28 @@ TEST_F(TelaBI, PaginasDoMesEVazias) {
     Ir(pbFaturamento);
     for (int card : {2, 3, 4})
         EXPECT_EQ(Valor(pbFaturamento, card), U("—")) << card;
+    EXPECT_EQ(tela->Pagina(pbFaturamento)->Grade->TextoVazio(), U("Sem vendas nos 12 meses"));
     Foto(U("faturamento-vazio"));
     Ir(pbCaixa);
     EXPECT_EQ(Valor(pbCaixa, 4), U("R$ 0,00"));
     Foto(U("caixa-vazio"));
+}
+
+TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
+    tela->Atualizar();
+    Ir(pbGerencial);
+    tela->SelClassificacao()->setIndice(1);
+    tela->SelClassificacao()->OnMudou(tela->SelClassificacao());
+    EXPECT_EQ(tela->Pagina(pbGerencial)->PainelGrafico->Titulo(), U("Faturamento por setor"));
+    bool achou = false;
+    auto* g = tela->Pagina(pbPdv)->Grade;
+    for (int i = 0; i < g->ColumnCount(); ++i)
+        if (g->Coluna(i)->FieldName() == U("setor_chip")) {
+            achou = true;
+            EXPECT_EQ(g->Coluna(i)->Titulo(), U("Setor"));
+        }
+    EXPECT_TRUE(achou);
+    Foto(U("gerencial-setor"));
 }
 
 TEST_F(TelaBI, DatasDigitadasSoRecarregamNoAtualizar) {
