@@ -2,8 +2,7 @@
 // against a sum the test takes from the base tables itself.
 #include "bi/moldura_bi.h"
 #include "plataforma/nucleo/relogio.h"
-#include "suporte/banco_teste.h"
-#include "suporte/vendas_bi.h"
+#include "fixture_bi.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +12,11 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 using V = teste::TVendasBI;
 
-class ConsultasBI : public teste::TesteComBanco {
+class ConsultasBI : public FixtureBI {
 protected:
-    void SetUp() override {
-        TesteComBanco::SetUp();
-        teste::SemearVendasBI(conn());
-        dm = std::make_unique<TDMBIV2>(conn());
-        f = std::make_unique<TMolduraBI>(*dm, pasta.arquivo(QStringLiteral("arquivo.ini")));
-        f->FormCreate();
-        Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
-    }
-    void Periodo(QDate a, QDate b) {
-        f->dtPeriodoMudou(QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(23, 59)));
-        f->PrepararPeriodo();
-    }
     dados::Consulta& Abrir(const char* nome) {
         f->AbrirConsulta(U(nome));
         return dm->Q(U(nome));
-    }
-    // The test's own figure: one value from plain SQL.
-    double Valor(const QString& sql) {
-        return conn().executar(sql).valor(0, 0).toDouble();
     }
     double Soma(dados::ConjuntoDados& q, const char* campo) {
         double s = 0;
@@ -46,9 +29,6 @@ protected:
             .arg(V::Cancelada).arg(V::Inutilizada).arg(V::CfopExcluido).arg(V::NfeSemTransmitir)
             .arg(V::CupomImportado).arg(V::FormaForaDoBi).arg(V::NotaDebito);
     }
-    teste::PastaTemporaria pasta;
-    std::unique_ptr<TDMBIV2> dm;
-    std::unique_ptr<TMolduraBI> f;
 };
 
 TEST_F(ConsultasBI, ListaForaDaVendaComESemNotaDeDebito) {

@@ -1,8 +1,7 @@
 // The six pages' figures over the seeded month, and over an empty period.
 #include "bi/paginas_bi.h"
 #include "plataforma/nucleo/relogio.h"
-#include "suporte/banco_teste.h"
-#include "suporte/vendas_bi.h"
+#include "fixture_bi.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +10,8 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-class PaginasBI : public teste::TesteComBanco {
+class PaginasBI : public FixtureBI {
 protected:
-    void SetUp() override {
-        TesteComBanco::SetUp();
-        teste::SemearVendasBI(conn());
-        dm = std::make_unique<TDMBIV2>(conn());
-        f = std::make_unique<TMolduraBI>(*dm, pasta.arquivo(QStringLiteral("arquivo.ini")));
-        f->FormCreate();
-        Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
-    }
-    void Periodo(QDate a, QDate b) {
-        f->dtPeriodoMudou(QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(23, 59)));
-        f->PrepararPeriodo();
-    }
-    double Valor(const QString& sql) { return conn().executar(sql).valor(0, 0).toDouble(); }
-    teste::PastaTemporaria pasta;
-    std::unique_ptr<TDMBIV2> dm;
-    std::unique_ptr<TMolduraBI> f;
 };
 
 TEST_F(PaginasBI, PdvDoMes) {
