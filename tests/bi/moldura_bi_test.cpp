@@ -109,6 +109,22 @@ TEST_F(MolduraBI, RestauranteComHoras) {
     EXPECT_EQ(f->FHoraInicial, DH(10, 3, 2025, 18, 0));
 }
 
+TEST_F(MolduraBI, ClassificacaoComIniSemEscrita) {
+    TMolduraBI semEscrita(*dm, QStringLiteral("/proc/nao-existe/arquivo.ini"));
+    semEscrita.FormCreate();
+    EXPECT_FALSE(semEscrita.FPorSetor);
+    semEscrita.selClassificacaoMudou(1);   // the write fails quietly; the choice holds for this opening
+    EXPECT_TRUE(semEscrita.FPorSetor);
+    EXPECT_TRUE(dm->FPorSetor);
+    // under the guard, or the same choice again, nothing happens
+    semEscrita.FAjustandoFiltro = true;
+    semEscrita.selClassificacaoMudou(0);
+    EXPECT_TRUE(semEscrita.FPorSetor);
+    semEscrita.FAjustandoFiltro = false;
+    semEscrita.selClassificacaoMudou(-1);
+    EXPECT_TRUE(semEscrita.FPorSetor);
+}
+
 TEST_F(MolduraBI, QuebraPorDia) {
     EXPECT_TRUE(TDMBIV2::QuebraPorDia(QDate(2025, 3, 1), QDate(2025, 3, 31)));
     EXPECT_FALSE(TDMBIV2::QuebraPorDia(QDate(2025, 3, 1), QDate(2025, 4, 1)));
