@@ -1,5 +1,6 @@
 #include "bi_telas/tela_bi.h"
 
+#include "controles/cards/abas.h"
 #include "controles/cards/badge.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/card_dados.h"
@@ -411,6 +412,7 @@ void TFBIV2::ligarPaginas() {
             m_paginas[p]->PainelGrade->hide();
         }
     }
+    criarAbasPdv();
     m_paginas[pbGerencial]->Grafico->setTipo(gtBarras);
     m_paginas[pbPdv]->Grafico->setTipo(gtLinha);
 
@@ -426,6 +428,7 @@ void TFBIV2::ligarPaginas() {
         m_paginas[pbPdv]->MostrarFatias(Pdv.Pagamentos);
         m_paginas[pbPdv]->PainelGrafico->setInfo(Pdv.InfoHorario);
         m_paginas[pbPdv]->PainelGrade->setInfo(Pdv.GradeInfo);
+        mostrarAbasPdv();
     });
     m_moldura.SetCarregador(pbGerencial, [this, mostrar](TMolduraBI& m) {
         Gerencial.Carregar(m);
@@ -495,6 +498,91 @@ void TFBIV2::aplicarClassificacao() {
             }
         }
     }
+}
+
+void TFBIV2::criarAbasPdv() {
+    TPanelTituloC* painel = m_paginas[pbPdv]->PainelGrade;
+    auto* l = static_cast<QVBoxLayout*>(painel->layout());
+    m_abasPdv = new TAbasC(painel);
+    m_abasPdv->setObjectName(QStringLiteral("abPdv"));
+    m_abasPdv->setFixedHeight(34);
+    m_pilhaPdv = new QStackedWidget(painel);
+    l->removeWidget(m_paginas[pbPdv]->Grade);
+    m_gradesPdv[0] = m_paginas[pbPdv]->Grade;
+    m_gradesPdv[0]->setParent(m_pilhaPdv);
+    m_pilhaPdv->addWidget(m_gradesPdv[0]);
+    const char* nomes[6] = {"Produtos", "Caixas", "Formas de pagamento", "Alíquotas", "Horários", "Documentos"};
+    const TIconeC icones[6] = {icCubo, icImpressora, icCartao, icRecibo, icRelogio, icConferir};
+    const char* consultas[6] = {"QPdvProdutos", "QPdvCaixas", "QPdvPagamentos", "QPdvAliquotas", "QPdvHorario",
+                                "QPdvDocumentos"};
+    for (int i = 1; i < 6; ++i) {
+        auto* g = new TDBGridCv2(m_pilhaPdv);
+        g->SetMostrarRodape(true);
+        g->SetPreencherLargura(true);
+        g->SetTextoVazio(i == 2 ? U("Sem pagamentos no período") : U("Sem vendas no período"));
+        m_gradesPdv[i] = g;
+        m_pilhaPdv->addWidget(g);
+    }
+    const char* objetos[6] = {"grPdvProdutos", "grPdvCaixas", "grPdvPagamentos", "grPdvAliquotas", "grPdvHorarios",
+                              "grPdvDocumentos"};
+    for (int i = 0; i < 6; ++i) {
+        m_gradesPdv[i]->setObjectName(U(objetos[i]));
+        m_abaPdv[i] = m_abasPdv->Abas().Acrescentar(U(nomes[i]), nullptr);
+        m_abaPdv[i]->setIcone(icones[i]);
+    }
+    auto* g = m_gradesPdv[1];
+    Coluna(g, "caixa", tcTexto, 160, "Caixa", rsContagem)->SetRotuloResumo(U("caixas"));
+    Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 100, "Ticket (R$)");
+    Coluna(g, "desconto", tcValor, 110, "Descontos (R$)", rsSoma);
+    Coluna(g, "acrescimo", tcValor, 110, "Acréscimos (R$)", rsSoma);
+    Coluna(g, "participacao", tcValor, 70, "Part. %");
+    g = m_gradesPdv[2];
+    Coluna(g, "forma", tcTexto, 200, "Forma de pagamento", rsContagem)->SetRotuloResumo(U("formas"));
+    Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsNenhum, 0);
+    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "participacao", tcValor, 70, "Part. %");
+    g = m_gradesPdv[3];
+    Coluna(g, "aliquota", tcValor, 80, "Alíquota %");
+    Coluna(g, "cst", tcTexto, 60, "CST", rsContagem)->SetRotuloResumo(U("faixas"));
+    Coluna(g, "base", tcValor, 130, "Base de cálculo (R$)", rsSoma);
+    Coluna(g, "icms", tcValor, 110, "ICMS (R$)", rsSoma);
+    Coluna(g, "valor", tcValor, 110, "Venda (R$)", rsSoma, 2, true);
+    Coluna(g, "participacao", tcValor, 70, "Part. %");
+    g = m_gradesPdv[4];
+    Coluna(g, "hora", tcTexto, 70, "Hora", rsContagem, 2, true)->SetRotuloResumo(U("horas"));
+    Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 100, "Ticket (R$)");
+    Coluna(g, "participacao", tcValor, 70, "Part. %");
+    g = m_gradesPdv[5];
+    Coluna(g, "documento", tcTexto, 150, "Documento", rsContagem)->SetRotuloResumo(U("documentos"));
+    Coluna(g, "detalhe", tcTexto, 260, "");
+    Coluna(g, "qtd_vendas", tcValor, 70, "Vendas", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "qtd_na_nfe", tcValor, 90, "Dentro de NF-e", rsSoma, 0);
+    Coluna(g, "valor_na_nfe", tcValor, 120, "Fora da conta (R$)", rsSoma);
+    for (int i = 1; i < 6; ++i)
+        m_gradesPdv[i]->SetDataSource(&m_dm.Q(U(consultas[i])));
+    l->addWidget(m_abasPdv);
+    l->addWidget(m_pilhaPdv, 1);
+    m_abasPdv->OnMudou = [this](TAbasC* a) { SelecionarAbaPdv(a->IndiceAtivo()); };
+}
+
+void TFBIV2::SelecionarAbaPdv(int i) {
+    if (i < 0 || i >= 6)
+        return;
+    if (m_abasPdv->IndiceAtivo() != i)
+        m_abasPdv->setIndiceAtivo(i);
+    m_pilhaPdv->setCurrentIndex(i);
+    carregarComAviso([this, i] { Pdv.AbaMudou(m_moldura, i); });
+    mostrarAbasPdv();
+}
+
+void TFBIV2::mostrarAbasPdv() {
+    for (int i = 0; i < 6; ++i)
+        m_abaPdv[i]->setBadge(Pdv.BadgesAbas.value(i));
 }
 
 void TFBIV2::mostrarFiltro() {

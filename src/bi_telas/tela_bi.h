@@ -27,6 +27,8 @@ class TGraficoC;
 class TProgressoC;
 class TDBGridCv2;
 class TPanelTituloC;
+class TAbasC;
+class TAbaItemC;
 } // namespace mesalto::controles
 
 namespace mesalto::bi {
@@ -69,6 +71,11 @@ public:
     TMolduraBI& Moldura() { return m_moldura; }
     TPaginaTelaBI* Pagina(int p) const { return m_paginas[p]; }
     controles::TMenuLateralC* Menu() const { return m_menu; }
+    // The PDV page's tabs (Produtos, Caixas, Formas de pagamento, Alíquotas, Horários, Documentos).
+    controles::TAbasC* AbasPdv() const { return m_abasPdv; }
+    controles::TAbaItemC* AbaPdv(int i) const { return m_abaPdv[i]; }
+    controles::TDBGridCv2* GradePdv(int i) const { return m_gradesPdv[i]; }
+    void SelecionarAbaPdv(int i);
     controles::TToolbarC* Topo() const { return m_topo; }
     controles::TDataC *DataInicial() const { return m_dtInicial; }
     controles::TDataC *DataFinal() const { return m_dtFinal; }
@@ -121,6 +128,12 @@ private:
     QStackedWidget* m_pilha = nullptr;
     TPaginaTelaBI* m_paginas[NumPaginasBI] = {};
     QString m_erro;
+    controles::TAbasC* m_abasPdv = nullptr;
+    controles::TAbaItemC* m_abaPdv[6] = {};
+    controles::TDBGridCv2* m_gradesPdv[6] = {};
+    QStackedWidget* m_pilhaPdv = nullptr;
+    void criarAbasPdv();
+    void mostrarAbasPdv();
 };
 
 // Opens the dashboard below `telaAcima` (may be null) on `pagina`, modal;

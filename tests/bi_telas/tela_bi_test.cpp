@@ -1,6 +1,7 @@
 // The dashboard window offscreen over the seeded month: each page's picture,
 // what its cards say, the filter's behaviour and the placement rules.
 #include "bi_telas/tela_bi.h"
+#include "controles/cards/abas.h"
 #include "controles/cards/badge.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/menu_lateral.h"
@@ -83,6 +84,15 @@ TEST_F(TelaBI, PaginasDoMesEVazias) {
     EXPECT_FALSE(tela->Menu()->Itens().Item(pbPedidos)->Visivel());
     EXPECT_FALSE(tela->Menu()->Itens().Item(pbRestaurante)->Visivel());
     Foto(U("pdv"));
+    // the two on-demand tabs have no badge until shown
+    EXPECT_EQ(tela->AbaPdv(0)->Badge(), U("3"));
+    EXPECT_EQ(tela->AbaPdv(5)->Badge(), QString());
+    tela->SelecionarAbaPdv(5);
+    EXPECT_EQ(tela->AbaPdv(5)->Badge(), U("3"));
+    EXPECT_TRUE(dm->Q(U("QPdvDocumentos")).Active());
+    EXPECT_FALSE(dm->Q(U("QPdvAliquotas")).Active());
+    Foto(U("pdv-documentos"));
+    tela->SelecionarAbaPdv(0);
     const std::pair<int, const char*> paginas[] = {{pbGerencial, "gerencial"}, {pbFaturamento, "faturamento"},
                                                    {pbCompras, "compras"},     {pbLucratividade, "lucratividade"},
                                                    {pbPagar, "pagar"},         {pbReceber, "receber"},
