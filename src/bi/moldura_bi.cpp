@@ -403,6 +403,23 @@ TFatiasBI TMolduraBI::PreencherFatias(dados::ConjuntoDados& q, const QString& ca
     return r;
 }
 
+void TMolduraBI::FiltrarEOrdenar(dados::ConjuntoDados& q, const QString& filtro, const QString& ordem) {
+    const QString dono = QStringLiteral("bi");
+    q.DisableControls();
+    try {
+        q.RemoverFiltro(dono);
+        if (!filtro.trimmed().isEmpty())
+            q.DefinirFiltroExpressao(dono, filtro);
+        q.SetIndexFieldNames(ordem);
+    } catch (...) {
+        q.First();
+        q.EnableControls();
+        throw;
+    }
+    q.First();
+    q.EnableControls();
+}
+
 int TMolduraBI::CorDoRanking(const dados::ConjuntoDados& q, QString* nome) {
     if (!q.Active() || q.IsEmpty())
         return -1;

@@ -147,6 +147,10 @@ public:
     static TBadgeBI MostrarPercentual(double x, TCorBI cor, int casas);
     static TFatiasBI PreencherFatias(dados::ConjuntoDados& q, const QString& campoValor, const QString& campoCor,
                                      const QString& campoNome, int limite);
+    // In-memory filter and order of an open query: the texts go to the
+    // dataset layer's filter reader, never into SQL. ErroDados for a filter
+    // text it cannot read (the query then shows every row).
+    static void FiltrarEOrdenar(dados::ConjuntoDados& q, const QString& filtro, const QString& ordem);
     // The ranking bar's colour for the current record: `cor`, else -1 with the
     // name to take the avatar colour from.
     static int CorDoRanking(const dados::ConjuntoDados& q, QString* nome);

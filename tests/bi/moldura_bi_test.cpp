@@ -213,6 +213,25 @@ TEST_F(MolduraBI, FatiasComLimite) {
     EXPECT_DOUBLE_EQ(TMolduraBI::PreencherFatias(vazia, U("valor"), QString(), U("nome"), 0).Maximo, 1);
 }
 
+TEST_F(MolduraBI, FiltroEOrdemEmMemoria) {
+    dados::Consulta q(conn());
+    q.SetSQL(QStringLiteral("SELECT n AS valor, 'C' || n AS nome, (6 - n) * 10 AS cor FROM generate_series(1, 5) n"));
+    q.Open();
+    const qint64 antes = conn().contadorComandos();
+    TMolduraBI::FiltrarEOrdenar(q, U("valor >= 3"), U("cor"));
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_EQ(q.FieldByName(U("nome")).AsString(), U("C5"));
+    // text that looks like SQL is only a filter the reader refuses, never a statement
+    EXPECT_ANY_THROW(TMolduraBI::FiltrarEOrdenar(q, U("valor = 1; drop table venda"), U("nome")));
+    TMolduraBI::FiltrarEOrdenar(q, U("nome = 'x'' or ''1''=''1'"), U("nome"));
+    EXPECT_EQ(q.RecordCount(), 0);
+    TMolduraBI::FiltrarEOrdenar(q, QString(), U("nome"));
+    EXPECT_EQ(q.RecordCount(), 5);
+    EXPECT_EQ(conn().contadorComandos(), antes);
+    QString nome;
+    EXPECT_EQ(TMolduraBI::CorDoRanking(q, &nome), 50);
+}
+
 TEST_F(MolduraBI, TitulosDoCarregamento) {
     f->dtPeriodoMudou(DH(1, 3, 2025), DH(31, 3, 2025, 23, 59));
     f->PrepararPeriodo();
