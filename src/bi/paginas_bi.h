@@ -1,0 +1,73 @@
+#pragma once
+// What each dashboard page shows, computed from the frame and its queries:
+// card values, badges, sub-texts, chart points, slices and panel infos. The
+// window's pages only bind these to controls. Each Carregar is the page's
+// loader (run inside the frame's loading cycle).
+
+#include "bi/moldura_bi.h"
+
+namespace mesalto::bi {
+
+// Page 0: PDV movement.
+struct TPaginaPdvBI {
+    TCardBI Venda, Cupons, Ticket, Lucro, Desconto;
+    TFatiasBI Pagamentos;
+    QString InfoPagamentos, InfoHorario, InfoCaixas, GradeInfo;
+    QVector<TPontoBI> Horas;
+    // tab badges: Produtos, Caixas, Formas, Alíquotas, Horários, Documentos ("" = none)
+    QStringList BadgesAbas = QStringList(6, QString());
+    int AbaAtiva = 0;
+    void Carregar(TMolduraBI& m);
+    // The tab control changed: loads the two on-demand tabs.
+    void AbaMudou(TMolduraBI& m, int aba);
+};
+
+// Page 1: management.
+struct TPaginaGerencialBI {
+    TCardBI Faturamento, Lucro, Compras, Receber, Ticket;
+    TFatiasBI Grupos;
+    QString TituloGrupos, InfoGrupos, InfoDias, InfoAbc, InfoOperadores, RodapeOperadores;
+    QVector<TPontoBI> Dias;
+    void Carregar(TMolduraBI& m);
+};
+
+// Pages 4 and 5: revenue and purchases, twelve months.
+struct TPaginaMensalBI {
+    explicit TPaginaMensalBI(bool compras) : Compras(compras) {}
+    bool Compras;
+    TCardBI Total, Media, Melhor, PiorOuRelacao, Ultimo;
+    QVector<TPontoBI> Evolucao, Variacao;
+    QString InfoEvolucao, InfoVariacao, InfoGrade;
+    void Carregar(TMolduraBI& m);
+};
+
+// Page 6: profitability.
+struct TPaginaLucratividadeBI {
+    TCardBI Total, Margem, Melhor, Pior, Ultimo;
+    QVector<TPontoBI> Lucros, Margens;
+    bool PorDia = true;
+    QString TituloEvolucao, TituloGrade, ColunaPeriodo, ContagemPeriodo, InfoEvolucao, InfoMargem;
+    void Carregar(TMolduraBI& m);
+};
+
+// Pages 7 and 8: payables and receivables.
+struct TPaginaContasBI {
+    explicit TPaginaContasBI(bool receber) : Receber(receber) {}
+    bool Receber;
+    TCardBI Quitado, Aberto, Vencido, Semana, Depois;
+    TFatiasBI Situacao;
+    QString InfoSituacao, Rodape, InfoParceiros;
+    QVector<TPontoBI> Maiores;
+    QString Q(const char* sufixo) const;   // "QPagarResumo" / "QReceberResumo"...
+    void Carregar(TMolduraBI& m);
+};
+
+// Page 9: cash book.
+struct TPaginaCaixaBI {
+    TCardBI Entradas, Saidas, Saldo, Dia, Maior;
+    TFatiasBI FatiasEntradas, FatiasSaidas;
+    QString InfoEntradas, InfoSaidas;
+    void Carregar(TMolduraBI& m);
+};
+
+} // namespace mesalto::bi

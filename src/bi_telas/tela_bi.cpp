@@ -1,0 +1,718 @@
+#include "bi_telas/tela_bi.h"
+
+#include "controles/cards/abas.h"
+#include "controles/cards/badge.h"
+#include "controles/cards/botao.h"
+#include "controles/cards/card_dados.h"
+#include "controles/cards/painel_titulo.h"
+#include "controles/cards/selecao.h"
+#include "controles/cards/toolbar.h"
+#include "controles/foundation/grafico.h"
+#include "controles/foundation/menu_lateral.h"
+#include "controles/foundation/paleta.h"
+#include "controles/grid/data.h"
+#include "controles/grid/coluna.h"
+#include "controles/grid/db_grid.h"
+#include "controles/grid/grid.h"
+#include "controles/grid/progresso.h"
+#include "controles/grid/rotulo.h"
+#include "mesa_telas/dialogos_v2.h"
+#include "shell/log.h"
+#include "shell/programa.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace mesalto::bi {
+
+using namespace mesalto::controles;
+
+namespace {
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+TColor Cor(TCorBI c) {
+    switch (c) {
+    case TCorBI::Texto: return Paleta.Texto;
+    case TCorBI::TextoMuted: return Paleta.TextoMuted;
+    case TCorBI::Sucesso: return Paleta.Sucesso;
+    case TCorBI::Erro: return Paleta.Erro;
+    case TCorBI::Alerta: return Paleta.Alerta;
+    case TCorBI::Acento: return Paleta.Acento;
+    }
+    return Paleta.Texto;
+}
+
+struct DefPagina {
+    const char* legenda;
+    TIconeC icone;
+    const char* painel;
+    const char* curto;
+};
+const DefPagina Paginas[NumPaginasBI] = {
+    {"Movimentação PDV", icRecibo, "pgPdv", "Pdv"},
+    {"Gerencial", icCardapio, "pgGerencial", "Ger"},
+    {"Pedidos", icCubo, "pgPedidos", "Ped"},
+    {"Restaurante", icTalheres, "pgRestaurante", "Rest"},
+    {"Faturamento", icGrafico, "pgFaturamento", "Fat"},
+    {"Compras", icSacola, "pgCompras", "Com"},
+    {"Lucratividade", icDinheiro, "pgLucratividade", "Luc"},
+    {"Contas a pagar", icSetaCima, "pgPagar", "Pag"},
+    {"Contas a receber", icSetaBaixo, "pgReceber", "Rec"},
+    {"Livro caixa", icConferir, "pgCaixa", "Cx"},
+    {"Promoções", icDesconto, "pgPromocoes", "Promo"},
+    {"Impostos", icEscudo, "pgImpostos", "Imp"},
+    {"Visão geral", icEscudoCheck, "pgPanorama", "Pan"},
+    {"Sugestões", icCheck, "pgSugestoes", "Sug"},
+    {"Marketing", icObservacao, "pgMarketing", "Mkt"},
+};
+
+TColunaGridCv2* Coluna(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
+                       TResumoGridCv2 resumo = rsNenhum, int casas = 2, bool negrito = false) {
+    TColunaGridCv2* c = g->Acrescentar(U(campo), tipo, largura, U(titulo));
+    c->SetResumo(resumo);
+    if (tipo == tcValor)
+        c->SetCasas(casas);
+    c->SetNegrito(negrito);
+    // the name column takes what the width leaves
+    for (const char* nome : {"descricao", "nome", "plano", "mes"})
+        if (qstrcmp(campo, nome) == 0)
+            c->SetElastica(true);
+    return c;
+}
+} // namespace
+
+// ---------------------------------------------------------------- card
+
+TCardKpiBI::TCardKpiBI(const QString& nome, QWidget* pai) : QWidget(pai) {
+    setObjectName(QStringLiteral("kp") + nome);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#kp%1 { background: white; border: 1px solid #C8D4E5; border-radius: 8px; }").arg(nome));
+    setAttribute(Qt::WA_StyledBackground, true);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(12, 8, 12, 8);
+    l->setSpacing(2);
+    Rotulo = new TRotuloC(this);
+    Rotulo->setObjectName(QStringLiteral("lb%1Rotulo").arg(nome));
+    Rotulo->SetCorTexto(7365724);
+    Valor = new TRotuloC(this);
+    Valor->setObjectName(QStringLiteral("lb%1Valor").arg(nome));
+    Valor->SetCorTexto(2367259);
+    QFont f = Valor->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    Valor->setFont(f);
+    auto* linha = new QHBoxLayout;
+    linha->setSpacing(6);
+    Badge = new TBadgeC(this);
+    Badge->setObjectName(QStringLiteral("bd") + nome);
+    Badge->setAjustarLargura(true);
+    Sub = new TRotuloC(this);
+    Sub->setObjectName(QStringLiteral("lb%1Sub").arg(nome));
+    Sub->SetCorTexto(Paleta.TextoMuted);
+    linha->addWidget(Badge);
+    linha->addWidget(Sub, 1);
+    l->addWidget(Rotulo);
+    l->addWidget(Valor);
+    l->addLayout(linha);
+    setMinimumHeight(92);
+}
+
+void TCardKpiBI::Mostrar(const TCardBI& c) {
+    Rotulo->SetTexto(c.Rotulo);
+    Valor->SetTexto(c.Valor);
+    Valor->SetCorTexto(c.CorValor == TCorBI::Texto ? 2367259 : Cor(c.CorValor));
+    Badge->setVisible(c.TemBadge);
+    Badge->setTexto(c.Badge.Texto);
+    Badge->setCor(Cor(c.Badge.Cor));
+    Badge->setFixedSize(std::max(Badge->LarguraIdeal(), 24), 20);
+    Sub->SetTexto(c.Sub);
+}
+
+// ---------------------------------------------------------------- page
+
+TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, QWidget* pai) : QWidget(pai) {
+    setObjectName(nome);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(12, 12, 12, 12);
+    l->setSpacing(10);
+    auto* cards = new QHBoxLayout;
+    cards->setSpacing(10);
+    for (int i = 0; i < 5; ++i) {
+        Cards[i] = new TCardKpiBI(curto + QString::number(i + 1), this);
+        cards->addWidget(Cards[i], 1);
+    }
+    l->addLayout(cards);
+    auto* meio = new QHBoxLayout;
+    PainelGrafico = new TPanelTituloC(this);
+    PainelGrafico->setObjectName(QStringLiteral("pn%1Grafico").arg(curto));
+    auto* lg = new QVBoxLayout(PainelGrafico);
+    lg->setContentsMargins(10, 36, 10, 10);
+    Fatias = new TProgressoC(PainelGrafico);
+    Fatias->setObjectName(QStringLiteral("pr%1").arg(curto));
+    Fatias->setFixedHeight(12);
+    Grafico = new TGraficoC(PainelGrafico);
+    Grafico->setObjectName(QStringLiteral("gr%1Grafico").arg(curto));
+    Grafico->setMostrarValores(false);
+    lg->addWidget(Fatias);
+    lg->addWidget(Grafico, 1);
+    meio->addWidget(PainelGrafico);
+    l->addLayout(meio, 2);
+    PainelGrade = new TPanelTituloC(this);
+    PainelGrade->setObjectName(QStringLiteral("pn%1Grade").arg(curto));
+    auto* lgr = new QVBoxLayout(PainelGrade);
+    lgr->setContentsMargins(10, 36, 10, 10);
+    Grade = new TDBGridCv2(PainelGrade);
+    Grade->setObjectName(QStringLiteral("gr%1Grade").arg(curto));
+    Grade->SetMostrarRodape(true);
+    Grade->SetPreencherLargura(true);
+    lgr->addWidget(Grade);
+    l->addWidget(PainelGrade, 3);
+}
+
+void TPaginaTelaBI::MostrarPontos(const QVector<TPontoBI>& pontos) {
+    Grafico->Modelo().LimparPontos();
+    for (const TPontoBI& p : pontos)
+        Grafico->Acrescentar(p.Rotulo, p.Valor, p.Cor >= 0 ? TColor(p.Cor) : Cor(p.CorSemantica));
+    Grafico->update();
+}
+
+void TPaginaTelaBI::MostrarFatias(const TFatiasBI& f) {
+    QVector<TFatiaProgressoC> v;
+    for (const TFatiaBI& s : f.Fatias)
+        v << TFatiaProgressoC{s.Valor, s.Cor >= 0 ? TColor(s.Cor) : TAvatarC::CorDoNome(s.Nome), s.Nome};
+    Fatias->SetMaximo(f.Maximo);
+    Fatias->DefinirFatias(v);
+    Fatias->setVisible(!v.isEmpty());
+}
+
+// ---------------------------------------------------------------- form
+
+TFBIV2::TFBIV2(TDMBIV2& dm, QWidget* telaAcima, const QString& caminhoIni, QWidget* dono)
+    : QDialog(dono), m_dm(dm), m_acima(telaAcima), m_moldura(dm, caminhoIni) {
+    setObjectName(QStringLiteral("FBIV2"));
+    setWindowTitle(U("Inteligência do Negócio"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setMinimumSize(768, 432);
+    criarTela();
+    m_moldura.SetEspera(this);
+    m_moldura.FormCreate();
+    ligarPaginas();
+    m_dtInicial->setValor(m_moldura.dtInicial);
+    m_dtFinal->setValor(m_moldura.dtFinal);
+    m_selClassificacao->setIndice(m_moldura.selClassificacao);
+    resize(1280, 720);
+}
+
+TFBIV2::~TFBIV2() = default;
+
+void TFBIV2::criarTela() {
+    setStyleSheet(QStringLiteral("#FBIV2 { background: #F8F9FB; }"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    m_topo = new TToolbarC(this);
+    m_topo->setObjectName(QStringLiteral("tbTopo"));
+    m_topo->setTitulo(U("Inteligência do Negócio"));
+    m_topo->setIconeTitulo(icGrafico);
+    m_topo->setMostrarPill(true);
+    m_topo->setMinimumHeight(48);
+    auto* lt = new QHBoxLayout(m_topo);
+    lt->setContentsMargins(0, 0, 16, 0);
+    lt->addStretch(1);
+    m_lbAtualizado = new QLabel(m_topo);
+    m_lbAtualizado->setObjectName(QStringLiteral("lbAtualizado"));
+    m_lbAtualizado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lt->addWidget(m_lbAtualizado);
+    raiz->addWidget(m_topo);
+
+    auto* corpo = new QHBoxLayout;
+    corpo->setSpacing(0);
+    m_menu = new TMenuLateralC(this);
+    m_menu->setObjectName(QStringLiteral("menu"));
+    m_menu->setTitulo(U("Análises"));
+    m_menu->setIconeTitulo(icGrafico);
+    m_menu->setLarguraAberto(188);
+    m_menu->setAlturaItem(40);
+    corpo->addWidget(m_menu);
+
+    auto* direita = new QVBoxLayout;
+    auto* filtro = new QWidget(this);
+    filtro->setObjectName(QStringLiteral("pnFiltro"));
+    auto* lf = new QHBoxLayout(filtro);
+    lf->setContentsMargins(12, 8, 12, 8);
+    m_dtInicial = new TDataC(filtro);
+    m_dtInicial->setObjectName(QStringLiteral("dtInicial"));
+    m_dtFinal = new TDataC(filtro);
+    m_dtFinal->setObjectName(QStringLiteral("dtFinal"));
+    auto* ate = new QLabel(U("até"), filtro);
+    ate->setObjectName(QStringLiteral("lbAte"));
+    m_selPeriodo = new TSelecaoC(filtro);
+    m_selPeriodo->setObjectName(QStringLiteral("selPeriodo"));
+    m_selPeriodo->setOpcoes({U("Hoje"), U("7 dias"), U("Mês"), U("Mês anterior"), U("Ano")});
+    m_selPeriodo->setIndice(2);
+    m_selClassificacao = new TSelecaoC(filtro);
+    m_selClassificacao->setObjectName(QStringLiteral("selClassificacao"));
+    m_selClassificacao->setOpcoes({U("Grupo"), U("Setor")});
+    m_selClassificacao->setToolTip(U("Mostrar os produtos por grupo ou por setor"));
+    auto* atualizar = new TBotaoC(filtro);
+    atualizar->setObjectName(QStringLiteral("btAtualizar"));
+    atualizar->setTexto(U("Atualizar"));
+    atualizar->setMinimumWidth(110);
+    m_lbNota = new QLabel(filtro);
+    m_lbNota->setObjectName(QStringLiteral("lbNota"));
+    m_lbNota->setVisible(false);
+    m_dtInicial->setMinimumWidth(120);
+    m_dtFinal->setMinimumWidth(120);
+    m_selPeriodo->setMinimumWidth(340);
+    m_selClassificacao->setMinimumWidth(140);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_dtInicial, ate, m_dtFinal, m_selPeriodo, m_selClassificacao, atualizar})
+        lf->addWidget(w);
+    lf->addStretch(1);
+    lf->addWidget(m_lbNota);
+    direita->addWidget(filtro);
+    m_pilha = new QStackedWidget(this);
+    for (int p = 0; p < NumPaginasBI; ++p) {
+        m_paginas[p] = new TPaginaTelaBI(U(Paginas[p].painel), U(Paginas[p].curto), m_pilha);
+        m_pilha->addWidget(m_paginas[p]);
+        m_menu->Acrescentar(U(Paginas[p].legenda), Paginas[p].icone);
+    }
+    direita->addWidget(m_pilha, 1);
+    corpo->addLayout(direita, 1);
+    raiz->addLayout(corpo, 1);
+
+    m_menu->Itens().OnSelecionar = [this] {
+        carregarComAviso([this] { m_moldura.menuSelecionar(m_menu->IndiceAtivo()); });
+    };
+    atualizar->OnClick = [this] { Atualizar(); };
+    m_selPeriodo->OnMudou = [this](TSelecaoC* s) {
+        carregarComAviso([this, s] { m_moldura.selPeriodoMudou(s->Indice()); });
+    };
+    auto datas = [this](QObject*) {
+        m_moldura.dtPeriodoMudou(m_dtInicial->Valor(), m_dtFinal->Valor());
+        if (m_moldura.selPeriodo < 0)
+            m_selPeriodo->setIndice(-1);
+    };
+    m_dtInicial->OnValorMudou = datas;
+    m_dtFinal->OnValorMudou = datas;
+    m_selClassificacao->OnMudou = [this](TSelecaoC* s) {
+        carregarComAviso([this, s] {
+            m_moldura.selClassificacaoMudou(s->Indice());
+            aplicarClassificacao();
+        });
+    };
+}
+
+void TFBIV2::ligarPaginas() {
+    auto& dm = m_dm;
+    // PDV: the products grid
+    {
+        auto* g = m_paginas[pbPdv]->Grade;
+        Coluna(g, "codproduto", tcTexto, 50, "Cód.");
+        Coluna(g, "descricao", tcTexto, 180, "Produto", rsContagem)->SetRotuloResumo(U("produtos"));
+        Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, 140, m_moldura.FPorSetor ? "Setor" : "Grupo");
+        Coluna(g, "quantidade", tcValor, 90, "Quantidade", rsSoma, 3);
+        Coluna(g, "valor", tcValor, 110, "Venda (R$)", rsSoma, 2, true);
+        Coluna(g, "lucro", tcValor, 110, "Lucro (R$)", rsSoma);
+        Coluna(g, "margem", tcValor, 80, "Margem %");
+        Coluna(g, "participacao", tcValor, 80, "Part. %");
+        Coluna(g, "barra", tcProgresso, 120, "Participação");
+        g->SetDataSource(&dm.Q(U("QPdvProdutos")));
+    }
+    {
+        auto* g = m_paginas[pbGerencial]->Grade;
+        Coluna(g, "classe", tcChip, 60, "Classe");
+        Coluna(g, "descricao", tcTexto, 220, "Produto");
+        Coluna(g, "valor", tcValor, 110, "Venda (R$)", rsNenhum, 2, true);
+        Coluna(g, "lucro", tcValor, 110, "Lucro (R$)");
+        Coluna(g, "margem", tcValor, 80, "Margem %");
+        g->SetMostrarRodape(false);
+        g->SetDataSource(&dm.Q(U("QPdvProdutos")));
+    }
+    for (int p : {int(pbFaturamento), int(pbCompras)}) {
+        auto* g = m_paginas[p]->Grade;
+        Coluna(g, "mes", tcTexto, 90, "Mês", rsContagem, 2, true)->SetRotuloResumo(U("meses"));
+        Coluna(g, "total", tcValor, 120, p == pbCompras ? "Compras (R$)" : "Faturado (R$)", rsSoma, 2, true);
+        Coluna(g, "anterior", tcValor, 120, "Mês anterior (R$)");
+        Coluna(g, "diferenca", tcValor, 110, "Diferença (R$)", rsSoma)->SetCorPorSinal(true);
+        Coluna(g, "variacao", tcValor, 90, "Variação %")->SetCorPorSinal(true);
+        Coluna(g, "tendencia", tcChip, 100, "Tendência");
+        Coluna(g, p == pbCompras ? "qtd_notas" : "qtd_vendas", tcValor, 80, p == pbCompras ? "Notas" : "Vendas", rsSoma, 0);
+        g->SetDataSource(&dm.Q(p == pbCompras ? U("QMensalCompras") : U("QMensalFaturamento")));
+    }
+    {
+        auto* g = m_paginas[pbLucratividade]->Grade;
+        Coluna(g, "nome", tcTexto, 110, "Dia", rsContagem, 2, true)->SetRotuloResumo(U("dias"));
+        Coluna(g, "faturado", tcValor, 110, "Faturado (R$)", rsSoma);
+        Coluna(g, "custo", tcValor, 110, "Custo (R$)", rsSoma);
+        Coluna(g, "lucro", tcValor, 110, "Lucro bruto (R$)", rsSoma, 2, true);
+        Coluna(g, "margem", tcValor, 80, "Margem %");
+        Coluna(g, "markup", tcValor, 80, "Markup %");
+        Coluna(g, "variacao", tcValor, 90, "Var. do lucro %")->SetCorPorSinal(true);
+        Coluna(g, "tendencia", tcChip, 100, "Tendência");
+        g->SetDataSource(&dm.Q(U("QLucPeriodo")));
+    }
+    for (int p : {int(pbPagar), int(pbReceber)}) {
+        const bool rec = p == pbReceber;
+        auto* g = m_paginas[p]->Grade;
+        Coluna(g, "posicao", tcValor, 40, "#", rsNenhum, 0)->SetMilhar(false);
+        Coluna(g, "nome", tcTexto, 220, rec ? "Cliente" : "Fornecedor", rsContagem)
+            ->SetRotuloResumo(rec ? U("clientes") : U("fornecedores"));
+        Coluna(g, rec ? "recebido" : "pago", tcValor, 110, rec ? "Recebido (R$)" : "Pago (R$)", rsSoma);
+        Coluna(g, "aberto", tcValor, 110, "Em aberto (R$)", rsSoma);
+        Coluna(g, "vencido", tcValor, 110, "Vencido (R$)", rsSoma)->SetCorTexto(2960803);
+        Coluna(g, "total", tcValor, 110, "Total (R$)", rsSoma, 2, true);
+        Coluna(g, "titulos", tcValor, 70, U("Títulos").toUtf8().constData(), rsSoma, 0);
+        Coluna(g, "participacao", tcValor, 70, "Part. %");
+        g->SetDataSource(&dm.Q(rec ? U("QReceberRanking") : U("QPagarRanking")));
+    }
+    {
+        auto* g = m_paginas[pbCaixa]->Grade;
+        Coluna(g, "plano", tcTexto, 220, "Plano de contas", rsContagem)->SetRotuloResumo(U("planos"));
+        Coluna(g, "natureza", tcChip, 90, "Natureza");
+        Coluna(g, "entradas", tcValor, 110, "Entradas (R$)", rsSoma);
+        Coluna(g, "saidas", tcValor, 110, "Saídas (R$)", rsSoma);
+        Coluna(g, "saldo", tcValor, 110, "Saldo (R$)", rsSoma, 2, true)->SetCorPorSinal(true);
+        Coluna(g, "lancamentos", tcValor, 90, "Lançamentos", rsSoma, 0);
+        Coluna(g, "participacao", tcValor, 70, "Part. %");
+        g->SetDataSource(&dm.Q(U("QCaixaPlanos")));
+    }
+    const char* titulos[][2] = {{"Vendas por horário (R$ mil)", "Produtos"},
+                                {"Faturamento por grupo", "Curva ABC — produtos que mais vendem"},
+                                {"", ""}, {"", ""},
+                                {"Evolução mensal do faturamento (R$ mil)", "Faturamento mês a mês"},
+                                {"Evolução mensal de compras (R$ mil)", "Compras mês a mês"},
+                                {"Lucro bruto por dia (R$ mil)", "Lucratividade dia a dia"},
+                                {"Maiores fornecedores — pago + em aberto (R$ mil)", "Ranking de fornecedores"},
+                                {"Maiores saldos por cliente — recebido + em aberto (R$ mil)", "Ranking de clientes"},
+                                {"Para onde foi — saídas", "Movimento por plano de contas"}};
+    for (int p = 0; p < NumPaginasBI; ++p) {
+        static const char* const vazios[] = {"Sem vendas no período", "Sem vendas no período", "", "",
+                                             "Sem vendas nos 12 meses", "Sem compras nos 12 meses",
+                                             "Sem vendas no período", "Sem contas a pagar no período",
+                                             "Sem contas a receber no período", "Sem lançamentos no período"};
+        if (p < 10)
+            m_paginas[p]->Grade->SetTextoVazio(U(vazios[p]));
+        if (p < 10 && *titulos[p][0]) {
+            m_paginas[p]->PainelGrafico->setTitulo(U(titulos[p][0]));
+            m_paginas[p]->PainelGrade->setTitulo(U(titulos[p][1]));
+        } else {
+            // the remaining analyses come in a later version
+            for (auto* c : m_paginas[p]->Cards)
+                c->hide();
+            m_paginas[p]->PainelGrafico->hide();
+            m_paginas[p]->PainelGrade->hide();
+        }
+    }
+    criarAbasPdv();
+    m_paginas[pbGerencial]->Grafico->setTipo(gtBarras);
+    m_paginas[pbPdv]->Grafico->setTipo(gtLinha);
+
+    auto mostrar = [this](int p, std::initializer_list<const TCardBI*> cards) {
+        int i = 0;
+        for (const TCardBI* c : cards)
+            m_paginas[p]->Cards[i++]->Mostrar(*c);
+    };
+    m_moldura.SetCarregador(pbPdv, [this, mostrar](TMolduraBI& m) {
+        Pdv.Carregar(m);
+        mostrar(pbPdv, {&Pdv.Venda, &Pdv.Cupons, &Pdv.Ticket, &Pdv.Lucro, &Pdv.Desconto});
+        m_paginas[pbPdv]->MostrarPontos(Pdv.Horas);
+        m_paginas[pbPdv]->MostrarFatias(Pdv.Pagamentos);
+        m_paginas[pbPdv]->PainelGrafico->setInfo(Pdv.InfoHorario);
+        m_paginas[pbPdv]->PainelGrade->setInfo(Pdv.GradeInfo);
+        mostrarAbasPdv();
+    });
+    m_moldura.SetCarregador(pbGerencial, [this, mostrar](TMolduraBI& m) {
+        Gerencial.Carregar(m);
+        auto& g = Gerencial;
+        mostrar(pbGerencial, {&g.Faturamento, &g.Lucro, &g.Compras, &g.Receber, &g.Ticket});
+        m_paginas[pbGerencial]->PainelGrafico->setTitulo(g.TituloGrupos);
+        m_paginas[pbGerencial]->PainelGrafico->setInfo(g.InfoDias);
+        m_paginas[pbGerencial]->MostrarPontos(g.Dias);
+        m_paginas[pbGerencial]->MostrarFatias(g.Grupos);
+        m_paginas[pbGerencial]->PainelGrade->setInfo(g.InfoAbc);
+    });
+    for (TPaginaMensalBI* pm : {&Faturamento, &Compras}) {
+        const int p = pm->Compras ? pbCompras : pbFaturamento;
+        m_moldura.SetCarregador(p, [this, mostrar, pm, p](TMolduraBI& m) {
+            pm->Carregar(m);
+            mostrar(p, {&pm->Total, &pm->Media, &pm->Melhor, &pm->PiorOuRelacao, &pm->Ultimo});
+            m_paginas[p]->MostrarPontos(pm->Evolucao);
+            m_paginas[p]->PainelGrafico->setInfo(pm->InfoEvolucao);
+            m_paginas[p]->PainelGrade->setInfo(pm->InfoGrade);
+            m_paginas[p]->MostrarFatias({});
+        });
+    }
+    m_moldura.SetCarregador(pbLucratividade, [this, mostrar](TMolduraBI& m) {
+        auto& l = Lucratividade;
+        l.Carregar(m);
+        mostrar(pbLucratividade, {&l.Total, &l.Margem, &l.Melhor, &l.Pior, &l.Ultimo});
+        m_paginas[pbLucratividade]->PainelGrafico->setTitulo(l.TituloEvolucao);
+        m_paginas[pbLucratividade]->PainelGrafico->setInfo(l.InfoEvolucao);
+        m_paginas[pbLucratividade]->PainelGrade->setTitulo(l.TituloGrade);
+        m_paginas[pbLucratividade]->PainelGrade->setInfo(U("custo = custo real do produto"));
+        m_paginas[pbLucratividade]->MostrarPontos(l.Lucros);
+        m_paginas[pbLucratividade]->MostrarFatias({});
+    });
+    for (TPaginaContasBI* pc : {&Pagar, &Receber}) {
+        const int p = pc->Receber ? pbReceber : pbPagar;
+        m_moldura.SetCarregador(p, [this, mostrar, pc, p](TMolduraBI& m) {
+            pc->Carregar(m);
+            mostrar(p, {&pc->Quitado, &pc->Aberto, &pc->Vencido, &pc->Semana, &pc->Depois});
+            m_paginas[p]->MostrarPontos(pc->Maiores);
+            m_paginas[p]->MostrarFatias(pc->Situacao);
+            m_paginas[p]->PainelGrafico->setInfo(pc->InfoParceiros);
+            m_paginas[p]->PainelGrade->setInfo(U("ordem: total do período"));
+        });
+    }
+    m_moldura.SetCarregador(pbCaixa, [this, mostrar](TMolduraBI& m) {
+        Caixa.Carregar(m);
+        mostrar(pbCaixa, {&Caixa.Entradas, &Caixa.Saidas, &Caixa.Saldo, &Caixa.Dia, &Caixa.Maior});
+        QVector<TPontoBI> saidas;
+        for (const TFatiaBI& f : Caixa.FatiasSaidas.Fatias)
+            saidas << TPontoBI{f.Nome, ArredondarDecimo(f.Valor / 1000), f.Cor, TCorBI::Erro};
+        m_paginas[pbCaixa]->MostrarPontos(saidas);
+        m_paginas[pbCaixa]->MostrarFatias(Caixa.FatiasEntradas);
+        m_paginas[pbCaixa]->PainelGrafico->setInfo(Caixa.InfoSaidas);
+        m_paginas[pbCaixa]->PainelGrade->setInfo(U("ordem: volume movimentado"));
+    });
+}
+
+void TFBIV2::aplicarClassificacao() {
+    const bool setor = m_moldura.FPorSetor;
+    for (int p : {int(pbPdv), int(pbGerencial)}) {
+        TDBGridCv2* g = m_paginas[p]->Grade;
+        for (int i = 0; i < g->ColumnCount(); ++i) {
+            TColunaGridCv2* c = g->Coluna(i);
+            if (c->FieldName() == QLatin1String("grupo_chip") || c->FieldName() == QLatin1String("setor_chip")) {
+                c->SetFieldName(setor ? U("setor_chip") : U("grupo_chip"));
+                c->SetTitulo(setor ? U("Setor") : U("Grupo"));
+            }
+        }
+    }
+}
+
+void TFBIV2::criarAbasPdv() {
+    TPanelTituloC* painel = m_paginas[pbPdv]->PainelGrade;
+    auto* l = static_cast<QVBoxLayout*>(painel->layout());
+    m_abasPdv = new TAbasC(painel);
+    m_abasPdv->setObjectName(QStringLiteral("abPdv"));
+    m_abasPdv->setFixedHeight(34);
+    m_pilhaPdv = new QStackedWidget(painel);
+    l->removeWidget(m_paginas[pbPdv]->Grade);
+    m_gradesPdv[0] = m_paginas[pbPdv]->Grade;
+    m_gradesPdv[0]->setParent(m_pilhaPdv);
+    m_pilhaPdv->addWidget(m_gradesPdv[0]);
+    const char* nomes[6] = {"Produtos", "Caixas", "Formas de pagamento", "Alíquotas", "Horários", "Documentos"};
+    const TIconeC icones[6] = {icCubo, icImpressora, icCartao, icRecibo, icRelogio, icConferir};
+    const char* consultas[6] = {"QPdvProdutos", "QPdvCaixas", "QPdvPagamentos", "QPdvAliquotas", "QPdvHorario",
+                                "QPdvDocumentos"};
+    for (int i = 1; i < 6; ++i) {
+        auto* g = new TDBGridCv2(m_pilhaPdv);
+        g->SetMostrarRodape(true);
+        g->SetPreencherLargura(true);
+        g->SetTextoVazio(i == 2 ? U("Sem pagamentos no período") : U("Sem vendas no período"));
+        m_gradesPdv[i] = g;
+        m_pilhaPdv->addWidget(g);
+    }
+    const char* objetos[6] = {"grPdvProdutos", "grPdvCaixas", "grPdvPagamentos", "grPdvAliquotas", "grPdvHorarios",
+                              "grPdvDocumentos"};
+    for (int i = 0; i < 6; ++i) {
+        m_gradesPdv[i]->setObjectName(U(objetos[i]));
+        m_abaPdv[i] = m_abasPdv->Abas().Acrescentar(U(nomes[i]), nullptr);
+        m_abaPdv[i]->setIcone(icones[i]);
+    }
+    auto* g = m_gradesPdv[1];
+    Coluna(g, "caixa", tcTexto, 160, "Caixa", rsContagem)->SetRotuloResumo(U("caixas"));
+    Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 100, "Ticket (R$)");
+    Coluna(g, "desconto", tcValor, 110, "Descontos (R$)", rsSoma);
+    Coluna(g, "acrescimo", tcValor, 110, "Acréscimos (R$)", rsSoma);
+    Coluna(g, "participacao", tcValor, 70, "Part. %");
+    g = m_gradesPdv[2];
+    Coluna(g, "forma", tcTexto, 200, "Forma de pagamento", rsContagem)->SetRotuloResumo(U("formas"));
+    Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsNenhum, 0);
+    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "participacao", tcValor, 70, "Part. %");
+    g = m_gradesPdv[3];
+    Coluna(g, "aliquota", tcValor, 80, "Alíquota %");
+    Coluna(g, "cst", tcTexto, 60, "CST", rsContagem)->SetRotuloResumo(U("faixas"));
+    Coluna(g, "base", tcValor, 130, "Base de cálculo (R$)", rsSoma);
+    Coluna(g, "icms", tcValor, 110, "ICMS (R$)", rsSoma);
+    Coluna(g, "valor", tcValor, 110, "Venda (R$)", rsSoma, 2, true);
+    Coluna(g, "participacao", tcValor, 70, "Part. %");
+    g = m_gradesPdv[4];
+    Coluna(g, "hora", tcTexto, 70, "Hora", rsContagem, 2, true)->SetRotuloResumo(U("horas"));
+    Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 100, "Ticket (R$)");
+    Coluna(g, "participacao", tcValor, 70, "Part. %");
+    g = m_gradesPdv[5];
+    Coluna(g, "documento", tcTexto, 150, "Documento", rsContagem)->SetRotuloResumo(U("documentos"));
+    Coluna(g, "detalhe", tcTexto, 260, "");
+    Coluna(g, "qtd_vendas", tcValor, 70, "Vendas", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "qtd_na_nfe", tcValor, 90, "Dentro de NF-e", rsSoma, 0);
+    Coluna(g, "valor_na_nfe", tcValor, 120, "Fora da conta (R$)", rsSoma);
+    for (int i = 1; i < 6; ++i)
+        m_gradesPdv[i]->SetDataSource(&m_dm.Q(U(consultas[i])));
+    l->addWidget(m_abasPdv);
+    l->addWidget(m_pilhaPdv, 1);
+    m_abasPdv->OnMudou = [this](TAbasC* a) { SelecionarAbaPdv(a->IndiceAtivo()); };
+}
+
+void TFBIV2::SelecionarAbaPdv(int i) {
+    if (i < 0 || i >= 6)
+        return;
+    if (m_abasPdv->IndiceAtivo() != i)
+        m_abasPdv->setIndiceAtivo(i);
+    m_pilhaPdv->setCurrentIndex(i);
+    carregarComAviso([this, i] { Pdv.AbaMudou(m_moldura, i); });
+    mostrarAbasPdv();
+}
+
+void TFBIV2::mostrarAbasPdv() {
+    for (int i = 0; i < 6; ++i)
+        m_abaPdv[i]->setBadge(Pdv.BadgesAbas.value(i));
+}
+
+void TFBIV2::mostrarFiltro() {
+    const TFiltroBI& f = m_moldura.Filtro;
+    m_topo->setTextoPill(m_moldura.TextoDoPeriodo());
+    m_lbNota->setVisible(f.NotaVisivel);
+    m_lbNota->setText(f.Nota);
+    m_selClassificacao->setVisible(f.ClassificacaoVisivel);
+    m_lbAtualizado->setText(m_moldura.lbAtualizado);
+    m_dtInicial->setValor(m_moldura.dtInicial);
+    m_dtFinal->setValor(m_moldura.dtFinal);
+    m_selPeriodo->setIndice(m_moldura.selPeriodo);
+    for (int p = 0; p < NumPaginasBI; ++p)
+        m_menu->Itens().Item(p)->setVisivel(m_moldura.ItemVisivel[size_t(p)]);
+    m_pilha->setCurrentIndex(m_moldura.PaginaAtiva());
+}
+
+void TFBIV2::carregarComAviso(const std::function<void()>& f) {
+    m_erro.clear();
+    try {
+        f();
+    } catch (const std::exception& e) {
+        // The page stays not ready; selecting it or refreshing tries again.
+        m_erro = QString::fromUtf8(e.what());
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QMessageBox::warning(this, windowTitle(), m_erro);
+    }
+    mostrarFiltro();
+}
+
+void TFBIV2::AbrirNaPagina(int pagina) {
+    m_moldura.AbrirNaPagina(pagina);
+    m_menu->setIndiceAtivo(m_moldura.PaginaAtiva());
+    mostrarFiltro();
+}
+
+void TFBIV2::AgendarAtualizacao() {
+    QMetaObject::invokeMethod(this, [this] { Atualizar(); }, Qt::QueuedConnection);
+}
+
+void TFBIV2::Atualizar() {
+    carregarComAviso([this] {
+        m_moldura.dtPeriodoMudou(m_dtInicial->Valor(), m_dtFinal->Valor());
+        m_moldura.Atualizar();
+    });
+}
+
+void TFBIV2::OcuparAreaDeTrabalho(const QRect& area) {
+    QRect r = area;
+    if (m_acima) {
+        const QRect acima = m_acima->frameGeometry();
+        if (acima.bottom() + 1 > r.top() && acima.bottom() + 1 < r.bottom())
+            r.setTop(acima.bottom() + 1);
+    }
+    r.setWidth(std::max(r.width(), 768));
+    r.setHeight(std::max(r.height(), 432));
+    setGeometry(r);
+}
+
+double TFBIV2::fatorDoTamanho(const QSize& s) const {
+    // the design is 1280 x 720; never below 60 %
+    return std::max(0.6, double(s.height()) / 720.0);
+}
+
+void TFBIV2::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (m_moldura.FAberta && !m_esperaDaEscala && !m_moldura.EsperaDePe() && !isMinimized() &&
+        std::fabs(fatorDoTamanho(size()) - m_fatorArrumado) >= 0.02) {
+        m_esperaDaEscala = true;
+        mesa_telas::TFAguardeV2::Mostrar(U("Ajustando a tela…"), U("redesenhando os painéis no tamanho da janela"));
+    }
+    if (!m_escalouPostada) {
+        m_escalouPostada = true;
+        QMetaObject::invokeMethod(this, [this] { redesenhar(); }, Qt::QueuedConnection);
+    }
+}
+
+void TFBIV2::redesenhar() {
+    m_escalouPostada = false;
+    const double f = fatorDoTamanho(size());
+    if (f != m_fatorArrumado || size() != m_tamanhoArrumado) {
+        m_fatorArrumado = f;
+        m_tamanhoArrumado = size();
+        ++m_relayouts;
+        if (layout())
+            layout()->activate();
+        update();
+    }
+    if (m_esperaDaEscala) {
+        m_esperaDaEscala = false;
+        mesa_telas::TFAguardeV2::Esconder();
+    }
+}
+
+void TFBIV2::Mostrar(const QString& titulo, const QString& ajuda, const QString& alvo) {
+    Q_UNUSED(alvo);
+    mesa_telas::TFAguardeV2::Mostrar(titulo, ajuda);
+}
+
+void TFBIV2::Esconder(const QString& alvo) {
+    Q_UNUSED(alvo);
+    mesa_telas::TFAguardeV2::Esconder();
+}
+
+// ---------------------------------------------------------------- module entry
+
+void AbrirBIV2(bd::Conexao& conexao, QWidget* telaAcima, int pagina, const QString& rotina) {
+    std::unique_ptr<TDMBIV2> dm;
+    try {
+        dm = std::make_unique<TDMBIV2>(conexao);
+    } catch (const std::exception& e) {
+        shell::GravarLogErro(QStringLiteral("BIV2"), QStringLiteral("venda"), QStringLiteral("CriarDM"),
+                             QString::fromUtf8(e.what()), 1, false);
+        return;
+    }
+    try {
+        TFBIV2 f(*dm, telaAcima, shell::pastaPrograma() + QStringLiteral("/arquivo.ini"));
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            f.OcuparAreaDeTrabalho(s->availableGeometry());
+        f.AbrirNaPagina(pagina);
+        f.AgendarAtualizacao();
+        f.exec();
+    } catch (const std::exception& e) {
+        shell::GravarLogErro(QStringLiteral("BIV2"), QStringLiteral("venda"), rotina, QString::fromUtf8(e.what()), 1,
+                             false);
+    }
+}
+
+void ChamaListaRestaurante(bd::Conexao& conexao) {
+    AbrirBIV2(conexao, nullptr, pbRestaurante, QStringLiteral("ChamaListaRestaurante"));
+}
+
+} // namespace mesalto::bi

@@ -1,0 +1,146 @@
+#pragma once
+// TFBIV2, the business-intelligence dashboard window: side menu, filter
+// panel, toolbar with the period pill, and one page per analysis. Every
+// figure comes from the page models of src/bi; this only binds them.
+// Qt layouts keep the design proportions at any size (never below 768 x 432)
+// and keep the right-edge controls attached.
+
+#include "bi/paginas_bi.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <memory>
+
+class QLabel;
+class QStackedWidget;
+class QHBoxLayout;
+
+namespace mesalto::controles {
+class TMenuLateralC;
+class TToolbarC;
+class TDataC;
+class TSelecaoC;
+class TBotaoC;
+class TRotuloC;
+class TBadgeC;
+class TGraficoC;
+class TProgressoC;
+class TDBGridCv2;
+class TPanelTituloC;
+class TAbasC;
+class TAbaItemC;
+} // namespace mesalto::controles
+
+namespace mesalto::bi {
+
+// One KPI card: caption, value, badge and sub-text.
+class TCardKpiBI : public QWidget {
+public:
+    TCardKpiBI(const QString& nome, QWidget* pai);
+    void Mostrar(const TCardBI& c);
+    controles::TRotuloC *Rotulo, *Valor, *Sub;
+    controles::TBadgeC* Badge;
+};
+
+// A page: five cards, a chart with its slices, and a grid on one query.
+class TPaginaTelaBI : public QWidget {
+public:
+    TPaginaTelaBI(const QString& nome, const QString& curto, QWidget* pai);
+    TCardKpiBI* Cards[5];
+    controles::TPanelTituloC *PainelGrafico, *PainelGrade;
+    controles::TGraficoC* Grafico;
+    controles::TProgressoC* Fatias;
+    controles::TDBGridCv2* Grade;
+    void MostrarPontos(const QVector<TPontoBI>& pontos);
+    void MostrarFatias(const TFatiasBI& f);
+};
+
+class TFBIV2 : public QDialog, public IEsperaBI {
+    Q_OBJECT
+public:
+    TFBIV2(TDMBIV2& dm, QWidget* telaAcima, const QString& caminhoIni, QWidget* dono = nullptr);
+    ~TFBIV2() override;
+
+    void AbrirNaPagina(int pagina);
+    // The first refresh, queued so the window is on screen first.
+    void AgendarAtualizacao();
+    void Atualizar();
+    // The work area below the form above, at least 768 x 432.
+    void OcuparAreaDeTrabalho(const QRect& areaDeTrabalho);
+
+    TMolduraBI& Moldura() { return m_moldura; }
+    TPaginaTelaBI* Pagina(int p) const { return m_paginas[p]; }
+    controles::TMenuLateralC* Menu() const { return m_menu; }
+    // The PDV page's tabs (Produtos, Caixas, Formas de pagamento, Alíquotas, Horários, Documentos).
+    controles::TAbasC* AbasPdv() const { return m_abasPdv; }
+    controles::TAbaItemC* AbaPdv(int i) const { return m_abaPdv[i]; }
+    controles::TDBGridCv2* GradePdv(int i) const { return m_gradesPdv[i]; }
+    void SelecionarAbaPdv(int i);
+    controles::TToolbarC* Topo() const { return m_topo; }
+    controles::TDataC *DataInicial() const { return m_dtInicial; }
+    controles::TDataC *DataFinal() const { return m_dtFinal; }
+    controles::TSelecaoC* SelPeriodo() const { return m_selPeriodo; }
+    controles::TSelecaoC* SelClassificacao() const { return m_selClassificacao; }
+    QLabel* Atualizado() const { return m_lbAtualizado; }
+    QLabel* Nota() const { return m_lbNota; }
+    // Size changes: one relayout per settled size, with "Ajustando a tela…"
+    // while a noticeable rescale redraws.
+    int Relayouts() const { return m_relayouts; }
+    bool EsperaDaEscala() const { return m_esperaDaEscala; }
+    double FatorArrumado() const { return m_fatorArrumado; }
+    // What the last failing refresh said ("" when none).
+    QString UltimoErro() const { return m_erro; }
+
+    // IEsperaBI
+    void Mostrar(const QString& titulo, const QString& ajuda, const QString& alvo) override;
+    void Esconder(const QString& alvo) override;
+
+    TPaginaPdvBI Pdv;
+    TPaginaGerencialBI Gerencial;
+    TPaginaMensalBI Faturamento{false}, Compras{true};
+    TPaginaLucratividadeBI Lucratividade;
+    TPaginaContasBI Pagar{false}, Receber{true};
+    TPaginaCaixaBI Caixa;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    double fatorDoTamanho(const QSize& s) const;
+    void redesenhar();
+    int m_relayouts = 0;
+    bool m_esperaDaEscala = false, m_escalouPostada = false;
+    double m_fatorArrumado = 0;
+    QSize m_tamanhoArrumado;
+    void criarTela();
+    void ligarPaginas();
+    void aplicarClassificacao();
+    void carregarComAviso(const std::function<void()>& f);
+    void mostrarFiltro();
+    TDMBIV2& m_dm;
+    QPointer<QWidget> m_acima;
+    TMolduraBI m_moldura;
+    controles::TMenuLateralC* m_menu = nullptr;
+    controles::TToolbarC* m_topo = nullptr;
+    controles::TDataC *m_dtInicial = nullptr, *m_dtFinal = nullptr;
+    controles::TSelecaoC *m_selPeriodo = nullptr, *m_selClassificacao = nullptr;
+    QLabel *m_lbAtualizado = nullptr, *m_lbNota = nullptr;
+    QStackedWidget* m_pilha = nullptr;
+    TPaginaTelaBI* m_paginas[NumPaginasBI] = {};
+    QString m_erro;
+    controles::TAbasC* m_abasPdv = nullptr;
+    controles::TAbaItemC* m_abaPdv[6] = {};
+    controles::TDBGridCv2* m_gradesPdv[6] = {};
+    QStackedWidget* m_pilhaPdv = nullptr;
+    void criarAbasPdv();
+    void mostrarAbasPdv();
+};
+
+// Opens the dashboard below `telaAcima` (may be null) on `pagina`, modal;
+// the data module lives for this opening only. An error is written to the
+// error log (module "BIV2", table "venda", routine `rotina`) and shown.
+void AbrirBIV2(bd::Conexao& conexao, QWidget* telaAcima, int pagina, const QString& rotina);
+// The V2 reports menu's "bi" entry: the dashboard on its restaurant page.
+void ChamaListaRestaurante(bd::Conexao& conexao);
+
+} // namespace mesalto::bi

@@ -1,0 +1,219 @@
+// The dashboard window offscreen over the seeded month: each page's picture,
+// what its cards say, the filter's behaviour and the placement rules.
+#include "bi_telas/tela_bi.h"
+#include "controles/cards/abas.h"
+#include "controles/cards/badge.h"
+#include "controles/cards/toolbar.h"
+#include "controles/foundation/menu_lateral.h"
+#include "controles/foundation/paleta.h"
+#include "controles/grid/data.h"
+#include "controles/grid/grid.h"
+#include "controles/grid/coluna.h"
+#include "controles/cards/painel_titulo.h"
+#include "controles/grid/rotulo.h"
+#include "controles/cards/selecao.h"
+#include "mesa_telas/dialogos_v2.h"
+#include "plataforma/nucleo/relogio.h"
+#include "suporte/banco_teste.h"
+#include "suporte/vendas_bi.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace mesalto::bi {
+namespace {
+
+using namespace mesalto::controles;
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class TelaBI : public teste::TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        teste::SemearVendasBI(conn());
+        teste::ExecutarBI(conn(), U(
+            "insert into fornecedor (codfornecedor, razaossocialnome, nomefantasia) values "
+            "(1, 'DISTRIBUIDORA DE BEBIDAS SOL LTDA', null), (2, 'HORTIFRUTI VERDE', null);"
+            "insert into contasapagar (codfornecedor, situacao, valorpago, valorresto, datavencimento, datapagamento) "
+            "values (1, '0', 0, 1200, current_date - 2, null), (1, '1', 800, 0, current_date, '2025-03-10'), "
+            "(2, '0', 0, 450, current_date + 3, null);"
+            "insert into compra (dataentrada, valortotalnf) values ('2025-03-02', 500), ('2025-02-10', 300);"
+            "insert into planoconta (codplanoconta, descicao) values (1, 'RECEBIMENTOS CAIXA'), (2, 'FORNECEDORES');"
+            "insert into livrocaixa (codplanoconta, tipo, datalancamento, valor) values "
+            "(1, 'E', '2025-03-02', 1800), (2, 'S', '2025-03-03', 950), (2, 'E', '2025-03-04', 50)"));
+        dm = std::make_unique<TDMBIV2>(conn());
+        tela = std::make_unique<TFBIV2>(*dm, nullptr, pasta.arquivo(QStringLiteral("arquivo.ini")));
+        tela->show();
+        Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    }
+    void Periodo(QDate a, QDate b) {
+        tela->DataInicial()->setValor(QDateTime(a, QTime(0, 0)));
+        tela->DataFinal()->setValor(QDateTime(b, QTime(23, 59)));
+        tela->Moldura().dtPeriodoMudou(QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(23, 59)));
+    }
+    void Foto(const QString& nome) {
+        QApplication::processEvents();
+        QDir d(QCoreApplication::applicationDirPath());
+        d.cdUp();
+        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots")));
+        tela->grab().save(d.absoluteFilePath(QStringLiteral("snapshots/bi-%1.png").arg(nome)));
+    }
+    QString Valor(int pagina, int card) { return tela->Pagina(pagina)->Cards[card]->Valor->Texto(); }
+    TBadgeC* Badge(int pagina, int card) { return tela->Pagina(pagina)->Cards[card]->Badge; }
+    void Ir(int pagina) {
+        tela->Menu()->Selecionar(pagina);
+        QApplication::processEvents();
+    }
+    teste::PastaTemporaria pasta;
+    std::unique_ptr<TDMBIV2> dm;
+    std::unique_ptr<TFBIV2> tela;
+};
+
+TEST_F(TelaBI, PaginasDoMesEVazias) {
+    tela->Atualizar();
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    EXPECT_EQ(Valor(pbPdv, 0), U("R$ 2.279,00"));
+    EXPECT_EQ(Badge(pbPdv, 0)->Texto(), U("▲ 279,8%"));
+    EXPECT_EQ(Badge(pbPdv, 0)->Cor(), Paleta.Sucesso);
+    EXPECT_EQ(tela->Topo()->TextoPill(), U("Março/2025"));
+    EXPECT_TRUE(tela->Atualizado()->text().startsWith(U("Atualizado às ")));
+    // no orders and no restaurant movement: both items leave the menu
+    EXPECT_FALSE(tela->Menu()->Itens().Item(pbPedidos)->Visivel());
+    EXPECT_FALSE(tela->Menu()->Itens().Item(pbRestaurante)->Visivel());
+    Foto(U("pdv"));
+    // the two on-demand tabs have no badge until shown
+    EXPECT_EQ(tela->AbaPdv(0)->Badge(), U("3"));
+    EXPECT_EQ(tela->AbaPdv(5)->Badge(), QString());
+    tela->SelecionarAbaPdv(5);
+    EXPECT_EQ(tela->AbaPdv(5)->Badge(), U("3"));
+    EXPECT_TRUE(dm->Q(U("QPdvDocumentos")).Active());
+    EXPECT_FALSE(dm->Q(U("QPdvAliquotas")).Active());
+    Foto(U("pdv-documentos"));
+    tela->SelecionarAbaPdv(0);
+    const std::pair<int, const char*> paginas[] = {{pbGerencial, "gerencial"}, {pbFaturamento, "faturamento"},
+                                                   {pbCompras, "compras"},     {pbLucratividade, "lucratividade"},
+                                                   {pbPagar, "pagar"},         {pbReceber, "receber"},
+                                                   {pbCaixa, "caixa"}};
+    for (const auto& [p, nome] : paginas) {
+        Ir(p);
+        ASSERT_EQ(tela->UltimoErro(), QString()) << nome;
+        EXPECT_TRUE(tela->Moldura().FPaginaPronta[size_t(p)]) << nome;
+        Foto(U(nome));
+    }
+    EXPECT_EQ(Valor(pbGerencial, 2), U("R$ 500,00"));
+    EXPECT_EQ(Badge(pbGerencial, 2)->Cor(), Paleta.TextoMuted);
+    EXPECT_EQ(Valor(pbFaturamento, 0), U("R$ 2.879,00"));
+    EXPECT_EQ(Valor(pbPagar, 2), U("R$ 1.200,00"));
+    EXPECT_EQ(Badge(pbPagar, 2)->Cor(), Paleta.Erro);
+    EXPECT_EQ(Valor(pbCaixa, 2), U("R$ 900,00"));
+    EXPECT_TRUE(tela->Nota()->isHidden());   // only on the history pages
+    Ir(pbFaturamento);
+    EXPECT_FALSE(tela->Nota()->isHidden());
+    EXPECT_EQ(tela->Nota()->text(), U("12 meses até 31/03/2025"));
+
+    // an empty period, refreshed onto a window without months
+    Ir(pbPdv);
+    Periodo(QDate(2027, 1, 1), QDate(2027, 1, 31));
+    tela->Atualizar();
+    EXPECT_EQ(Valor(pbPdv, 0), U("R$ 0,00"));
+    EXPECT_EQ(Badge(pbPdv, 0)->Texto(), U("—"));
+    Foto(U("pdv-vazio"));
+    Ir(pbFaturamento);
+    for (int card : {2, 3, 4})
+        EXPECT_EQ(Valor(pbFaturamento, card), U("—")) << card;
+    EXPECT_EQ(tela->Pagina(pbFaturamento)->Grade->TextoVazio(), U("Sem vendas nos 12 meses"));
+    Foto(U("faturamento-vazio"));
+    Ir(pbCaixa);
+    EXPECT_EQ(Valor(pbCaixa, 4), U("R$ 0,00"));
+    Foto(U("caixa-vazio"));
+}
+
+TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
+    tela->Atualizar();
+    Ir(pbGerencial);
+    tela->SelClassificacao()->setIndice(1);
+    tela->SelClassificacao()->OnMudou(tela->SelClassificacao());
+    EXPECT_EQ(tela->Pagina(pbGerencial)->PainelGrafico->Titulo(), U("Faturamento por setor"));
+    bool achou = false;
+    auto* g = tela->Pagina(pbPdv)->Grade;
+    for (int i = 0; i < g->ColumnCount(); ++i)
+        if (g->Coluna(i)->FieldName() == U("setor_chip")) {
+            achou = true;
+            EXPECT_EQ(g->Coluna(i)->Titulo(), U("Setor"));
+        }
+    EXPECT_TRUE(achou);
+    Foto(U("gerencial-setor"));
+}
+
+TEST_F(TelaBI, DatasDigitadasSoRecarregamNoAtualizar) {
+    tela->Atualizar();
+    const QString antes = Valor(pbPdv, 0);
+    tela->DataInicial()->setValor(QDateTime(QDate(2025, 2, 1), QTime(0, 0)));
+    tela->DataInicial()->OnValorMudou(tela->DataInicial());
+    EXPECT_EQ(tela->SelPeriodo()->Indice(), -1);
+    EXPECT_EQ(Valor(pbPdv, 0), antes);
+    EXPECT_TRUE(tela->Moldura().FPaginaPronta[pbPdv]);
+    tela->Atualizar();
+    EXPECT_EQ(Valor(pbPdv, 0), U("R$ 2.879,00"));
+    EXPECT_EQ(tela->Topo()->TextoPill(), U("01/02 a 31/03/2025"));
+}
+
+TEST_F(TelaBI, ConsultaQueFalhaMostraAMensagemEDeixaAPaginaNaoPronta) {
+    conn().executar(U("alter table livrocaixa rename to livrocaixa_fora"));
+    tela->Atualizar();
+    Ir(pbCaixa);
+    EXPECT_FALSE(tela->UltimoErro().isEmpty());
+    EXPECT_FALSE(tela->Moldura().FPaginaPronta[pbCaixa]);
+    EXPECT_FALSE(tela->Moldura().EsperaDePe());
+    EXPECT_EQ(tela->Atualizado()->text(), U("Consultando..."));
+    conn().executar(U("alter table livrocaixa_fora rename to livrocaixa"));
+    Ir(pbPdv);
+    Ir(pbCaixa);
+    EXPECT_EQ(tela->UltimoErro(), QString());
+    EXPECT_TRUE(tela->Moldura().FPaginaPronta[pbCaixa]);
+}
+
+TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
+    tela->Atualizar();
+    tela->resize(1280, 720);
+    QApplication::processEvents();
+    auto folgaDireita = [&] {
+        const QRect r = tela->Atualizado()->geometry();
+        return tela->Topo()->width() - (r.x() + r.width());
+    };
+    const int folga = folgaDireita();
+    auto* grade = tela->Pagina(pbPdv)->Grade;
+    const int larguraGrade = grade->width();
+    tela->resize(1920, 1080);
+    QApplication::processEvents();
+    EXPECT_EQ(folgaDireita(), folga);          // the right-edge label stays attached
+    EXPECT_GT(grade->width(), larguraGrade * 14 / 10);   // the grid and its filling columns grow
+    Foto(U("pdv-1920"));
+    // several size changes before the window settles: one relayout, the overlay while it redraws
+    const int antes = tela->Relayouts();
+    tela->resize(1400, 800);
+    tela->resize(1600, 900);
+    EXPECT_TRUE(tela->EsperaDaEscala());
+    EXPECT_EQ(mesa_telas::TFAguardeV2::TextoAtual(), U("Ajustando a tela…"));
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Relayouts(), antes + 1);
+    EXPECT_FALSE(tela->EsperaDaEscala());
+    EXPECT_FALSE(mesa_telas::TFAguardeV2::EstaVisivel());
+    tela->resize(500, 300);
+    QApplication::processEvents();
+    EXPECT_GE(tela->width(), 768);
+    EXPECT_GE(tela->height(), 432);
+    // placement: below the form above, never smaller than the minimum
+    QWidget acima;
+    acima.setGeometry(0, 0, 1920, 100);
+    TFBIV2 outra(*dm, &acima, pasta.arquivo(QStringLiteral("arquivo.ini")));
+    outra.OcuparAreaDeTrabalho(QRect(0, 0, 1920, 1040));
+    EXPECT_GE(outra.geometry().top(), acima.frameGeometry().bottom());
+    EXPECT_GE(outra.height(), 432);
+}
+
+} // namespace
+} // namespace mesalto::bi
