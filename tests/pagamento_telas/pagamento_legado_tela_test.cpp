@@ -48,7 +48,12 @@ struct PerguntasGravadas : pagamento::IPerguntasPagamentoLegado {
     bool ValidarAdministrador() override { return false; }
     int SelecionarCliente() override { return 0; }
     void ExibirSaldoCashback(int) override {}
-    void InformarNumPessoas(int) override {}
+    void InformarNumPessoas(int p) override {
+        if (!conexao)
+            return;
+        mesa::TController_Mesa m(*conexao);
+        InformarNumPessoasLegado(m, p, this->mesa);
+    }
     // The table routines run for real on `conexao` with `mesa`'s answers.
     bd::Conexao* conexao = nullptr;
     TPerguntasMesaLegado mesa;
@@ -445,6 +450,7 @@ protected:
             v = respostas.takeFirst();
             return true;
         };
+        m.ObterInteiro = m.ObterDecimal;
         m.PedirLiberacaoUsuario = [this](mesa::TCTipoUsuario t) {
             EXPECT_EQ(t, mesa::TCTipoUsuario::TCCancelamentoMesa);
             log << QStringLiteral("liberacao");
@@ -527,6 +533,31 @@ TEST_F(MesaLegadoTelaTeste, AcrescimoEDescontoPercentualPeloMenuDoConsumo) {
     EXPECT_EQ(j.Campo(TCampoAjusteLegado::caTotal)->text(),
               FormatarNumero(pedidoCol("valortotalnf", pedido).toDouble(), 2));
     Retratar(&j, QStringLiteral("legado_mesa_ajuste_item"));
+}
+
+// "X": the number of people; an empty or non-numeric answer saves 1, an
+// abandoned one changes nothing; the side panel shows the new figure.
+TEST_F(MesaLegadoTelaTeste, XInformaONumeroDePessoas) {
+    const int pedido = mesaCom(1, 80);
+    auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    QPushButton* x = nullptr;
+    for (auto* b : j.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("X"))
+            x = b;
+    ASSERT_TRUE(x);
+    const std::pair<QStringList, int> casos[] = {
+        {{QStringLiteral("4")}, 4}, {{}, 4}, {{QString()}, 1}, {{QStringLiteral("3")}, 3}, {{QStringLiteral("abc")}, 1}};
+    for (const auto& [resposta, pessoas] : casos) {
+        SCOPED_TRACE(resposta.join(',').toStdString());
+        log.clear();
+        respostas = resposta;
+        x->click();
+        EXPECT_EQ(log.value(0), QString::fromUtf8("campo|Vianor Restaurante|Informe o Número de Pessoas"));
+        EXPECT_EQ(pedidoCol("numpessoas", pedido).toInt(), pessoas);
+    }
+    respostas = {QStringLiteral("4")};
+    x->click();
+    EXPECT_TRUE(TextosVisiveis(&j).contains(QStringLiteral("20,00"))) << TextosVisiveis(&j).join('|').toStdString();
 }
 
 // F5: permission when the setting asks it, the question, the reason (asked

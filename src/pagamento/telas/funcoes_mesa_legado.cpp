@@ -68,6 +68,18 @@ void AjustePercentualItemLegado(mesa::TController_Mesa& AMesa, int ASequencia, b
     }
 }
 
+void InformarNumPessoasLegado(mesa::TController_Mesa& AMesa, int ACodPedido, const TPerguntasMesaLegado& APerguntas) {
+    if (ACodPedido <= 0 || !APerguntas.ObterInteiro)
+        return;
+    QString texto;
+    if (!APerguntas.ObterInteiro(QStringLiteral("Vianor Restaurante"), QString::fromUtf8("Informe o Número de Pessoas"),
+                                 texto))
+        return;
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    AMesa.AlterarNumPessoas(ACodPedido, ok ? n : 1);
+}
+
 bool CancelarMesaLegado(mesa::TController_Mesa& AMesa, int ACodMesa, int, const TPerguntasMesaLegado& APerguntas) {
     try {
         mesa::TDMRestauranteV2 dm(AMesa.Conexao());

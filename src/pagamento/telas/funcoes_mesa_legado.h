@@ -22,6 +22,8 @@ struct TPerguntasMesaLegado {
     std::function<bool(const QString&)> Confirmar;
     // A decimal typed in the classic field dialog; false when abandoned.
     std::function<bool(const QString& Titulo, const QString& Rotulo, QString& Texto)> ObterDecimal;
+    // An integer typed in the classic field dialog; false when abandoned.
+    std::function<bool(const QString& Titulo, const QString& Rotulo, QString& Texto)> ObterInteiro;
     std::function<mesa::TDadosLiberacaoUsuario(mesa::TCTipoUsuario)> PedirLiberacaoUsuario;
     // The reason dialog; without it no reason is asked.
     mesa::IDialogosLegadoRest* Dialogos = nullptr;
@@ -32,6 +34,10 @@ struct TPerguntasMesaLegado {
 // shown, never raised.
 void AjustePercentualItemLegado(mesa::TController_Mesa& AMesa, int ASequencia, bool AAcrescimo,
                                 const TPerguntasMesaLegado& APerguntas);
+
+// Asks the number of people of the order; an answer that is not a number
+// counts as 1. The result is not shown.
+void InformarNumPessoasLegado(mesa::TController_Mesa& AMesa, int ACodPedido, const TPerguntasMesaLegado& APerguntas);
 
 // Permission (when the setting asks it), question and reason, then the
 // cancel; true when the table was cancelled.

@@ -851,14 +851,7 @@ void TPerguntasPagamentoLegadoTela::ExibirSaldoCashback(int CodCliente) {
 }
 
 void TPerguntasPagamentoLegadoTela::InformarNumPessoas(int CodPedido) {
-    QString t;
-    if (!shell::ObterCampo(QStringLiteral("Pessoas"), QString::fromUtf8("Nº de Pessoas"), t, 3, 1,
-                           shell::TCOperacaoCampo::tcInteger))
-        return;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (ok && n > 0)
-        mesa::CriarControllerMesa(m_c)->AlterarNumPessoas(CodPedido, n);
+    InformarNumPessoasLegado(*mesa::CriarControllerMesa(m_c), CodPedido, perguntasMesa());
 }
 
 TPerguntasMesaLegado TPerguntasPagamentoLegadoTela::perguntasMesa() {
@@ -867,6 +860,9 @@ TPerguntasMesaLegado TPerguntasPagamentoLegadoTela::perguntasMesa() {
     p.Confirmar = [](const QString& t) { return shell::ExibirMensagem(t, shell::TTipoAlerta::TASimNao); };
     p.ObterDecimal = [](const QString& titulo, const QString& rotulo, QString& texto) {
         return shell::ObterCampo(titulo, rotulo, texto, 15, 0, shell::TCOperacaoCampo::tcDouble);
+    };
+    p.ObterInteiro = [](const QString& titulo, const QString& rotulo, QString& texto) {
+        return shell::ObterCampo(titulo, rotulo, texto, 5, 0, shell::TCOperacaoCampo::tcInteger);
     };
     p.PedirLiberacaoUsuario = [this](mesa::TCTipoUsuario t) { return mesa_telas::PedirLiberacaoUsuario(t, &m_c); };
     p.Dialogos = mesa::DialogosLegadoRest();
