@@ -306,6 +306,44 @@ TEST_F(LegadoTelaTeste, ExcluirTodos) {
     EXPECT_EQ(log, QStringList{QStringLiteral("carregando")});
 }
 
+// Text that is not an amount, in the value field or an adjustment field, is
+// told in Portuguese and nothing is recorded; a negative adjustment is refused
+// (it would skip the permissions of the other field).
+TEST_F(LegadoTelaTeste, ValoresInvalidosAvisamENadaGravam) {
+    const int pedido = mesaCom(1, 80);
+    auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    const QString invalido =
+        QString::fromUtf8("mensagem|Valor inválido: digite só o número, com vírgula nos centavos (ex.: 12,50).");
+    j.Forma()->SetKeyValue(Dinheiro);
+    for (const char* t : {"12a", "1,2,3", "--5", "5 - 2"}) {
+        SCOPED_TRACE(t);
+        log.clear();
+        j.Valor()->setText(QString::fromUtf8(t));
+        teclar(j.Valor(), Qt::Key_Return);
+        EXPECT_EQ(log, QStringList{invalido});
+        EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 0);
+    }
+    auto* desconto = j.Campo(TCampoAjusteLegado::caDesconto);
+    const std::pair<const char*, QString> casos[] = {
+        {"abc", invalido}, {"5,00x", invalido},
+        {"-5", QString::fromUtf8("mensagem|O valor não pode ser negativo.")}};
+    for (const auto& [t, esperado] : casos) {
+        SCOPED_TRACE(t);
+        desconto->setFocus();
+        QCoreApplication::processEvents();
+        log.clear();
+        desconto->setText(QString::fromUtf8(t));
+        j.Valor()->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log, QStringList{esperado});
+        EXPECT_EQ(desconto->text(), QStringLiteral("0,00"));
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("select coalesce(descontopedido, 0) from pedido where codpedido = :p"),
+                               {{QStringLiteral("p"), pedido}})
+                             .toDouble(),
+                         0);
+    }
+}
+
 TEST_F(LegadoTelaTeste, MotivoEmMaiusculasAte255) {
     TFMotivoDescontoAcrescimo m;
     m.Preparar(QStringLiteral("Motivo do Desconto"));

@@ -558,7 +558,9 @@ bool TFPagamento::Tecla(QObject* AAlvo, QKeyEvent* e) {
     if (AAlvo == FValor) {
         Currency v;
         if (!lerValor(FValor, v)) {
-            FTela->MoverFoco();
+            FTela->AvisarValorInvalido();
+            FValor->setFocus();
+            FValor->selectAll();
             return true;
         }
         const Currency resto = FTela->EnterValor(v, FForma->KeyValue().toInt());
@@ -586,8 +588,15 @@ bool TFPagamento::Tecla(QObject* AAlvo, QKeyEvent* e) {
 void TFPagamento::SairAjuste(TCampoAjusteLegado ACampo) {
     QLineEdit* e = Campo(ACampo);
     Currency v;
-    if (!lerValor(e, v)) {
+    if (!lerValor(e, v) || v < Currency()) {
+        const bool negativo = e->text().trimmed().startsWith(QLatin1Char('-'));
         MostrarGuardado(ACampo);
+        FSaindo = true;
+        if (negativo && v < Currency())
+            FTela->AvisarValorNegativo();
+        else
+            FTela->AvisarValorInvalido();
+        FSaindo = false;
         return;
     }
     if (v == FTela->Guardado(ACampo)) {
