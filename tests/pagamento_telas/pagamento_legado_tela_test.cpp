@@ -430,6 +430,112 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassico) {
               3);
 }
 
+// The pay-by-item state without a window: a settled account takes no more
+// and keeps the marks; "Dividir Por" answered 0, a text or nothing splits
+// nothing and 2 splits; reverting a split with a paid part asks first.
+TEST_F(LegadoTelaTeste, PagamentoPorItemClassicoSemJanela) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Burger, 1, 12.5}, {Coca, 1, 7.5}});
+    conn().executar(QStringLiteral("update pedido set acrescimo = 0, valortotalnf = 20 where codpedido = :p"),
+                    {{QStringLiteral("p"), pedido}});
+    pagamento::TContextoPagamentoLegado ctx;
+    ctx.Conta = ctxPg;
+    ctx.Perguntas = &perguntas;
+    regras = std::make_unique<pagamento::TPagamentoLegado>(conn(), ctx);
+    regras->DefinirConta(pagamento::tTipoPagamento::tpPedido, pedido);
+    regras->PrepararPagamento();
+    regras->GerarItensPagamento(pedido);
+    regras->AbrirListaPagamentoProduto(pedido);
+    regras->DistribuirDiferencaItens();
+    QStringList respostas;
+    bool sim = false;
+    TAcoesTelaPagamentoProdutoLegado a;
+    a.Mensagem = [this](const QString& t) { log << QStringLiteral("mensagem|") + t; };
+    a.Confirmar = [&](const QString& t) {
+        log << QStringLiteral("confirmar|") + t;
+        return sim;
+    };
+    a.ObterCampo = [&](const QString&, const QString&, QString& v) {
+        if (respostas.isEmpty())
+            return false;
+        v = respostas.takeFirst();
+        return true;
+    };
+    TRegrasTelaPagamentoProdutoLegado t(*regras, a);
+    t.Mostrar();
+    t.FormaMudou(0);
+    EXPECT_EQ(t.CodForma(), regras->DM().QListaFP.FieldByName(QStringLiteral("codformapagamento")).AsInteger());
+    t.FormaMudou(Dinheiro);
+    auto& q = regras->DM().QListaPagamentoProduto;
+    ASSERT_EQ(q.RecordCount(), 2);
+    const auto marcar = [&](int linha) {
+        q.SetRecNo(linha);
+        q.Edit();
+        q.FieldByName(QStringLiteral("marcador")).SetValue(true);
+        q.Post();
+        t.MarcadorMudou();
+    };
+
+    // Splitting: only a whole number above 1 splits.
+    for (const QStringList& r : {QStringList{QStringLiteral("0")}, QStringList{QStringLiteral("abc")},
+                                 QStringList{QStringLiteral("1")}, QStringList{}}) {
+        respostas = r;
+        q.SetRecNo(1);
+        t.Dividir();
+        EXPECT_EQ(q.RecordCount(), 2) << r.join(',').toStdString();
+    }
+    q.First();
+    while (!q.Eof() && q.FieldByName(QStringLiteral("valortotal")).AsFloat() != 7.5)
+        q.Next();
+    respostas = {QStringLiteral("2")};
+    t.Dividir();
+    regras->AbrirListaPagamentoProduto(pedido);
+    ASSERT_EQ(q.RecordCount(), 3);
+
+    // Pay one half of the split Coca.
+    int metade = 0;
+    for (int i = 1; i <= q.RecordCount(); ++i) {
+        q.SetRecNo(i);
+        if (q.FieldByName(QStringLiteral("divisao")).AsBoolean() && !metade)
+            metade = i;
+    }
+    ASSERT_GT(metade, 0);
+    marcar(metade);
+    EXPECT_EQ(t.ValorPagar(), R("3.75"));
+    t.Pagar();
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
+
+    // Reverting that split asks; no keeps it.
+    for (int i = 1; i <= q.RecordCount(); ++i) {
+        q.SetRecNo(i);
+        if (q.FieldByName(QStringLiteral("divisao")).AsBoolean() && !q.FieldByName(QStringLiteral("pago")).AsBoolean())
+            break;
+    }
+    log.clear();
+    t.Reverter();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith(QString::fromUtf8("confirmar|O Item Dividido já teve pagamento")));
+    regras->AbrirListaPagamentoProduto(pedido);
+    EXPECT_EQ(q.RecordCount(), 3);
+
+    // The rest paid at once without items: the account is settled, a marked
+    // row takes nothing and stays marked.
+    regras->InserirPagamento(Dinheiro, R("16.25"));
+    regras->AtualizarPagamentos();
+    for (int i = 1; i <= q.RecordCount(); ++i) {
+        q.SetRecNo(i);
+        if (!q.FieldByName(QStringLiteral("pago")).AsBoolean()) {
+            marcar(i);
+            break;
+        }
+    }
+    const Currency marcado = t.ValorPagar();
+    EXPECT_GT(marcado, Currency());
+    t.Pagar();
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
+    EXPECT_EQ(t.ValorPagar(), marcado);
+}
+
 } // namespace
 } // namespace mesalto::pagamento_telas::teste
 
