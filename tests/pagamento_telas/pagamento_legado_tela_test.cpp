@@ -204,6 +204,13 @@ TEST_F(LegadoTelaTeste, EnterNoValorENaForma) {
     j.Valor()->setText(QStringLiteral("0"));
     teclar(j.Valor(), Qt::Key_Return);
     EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 0);
+    // Left empty it shows 0,00; tabbing out goes back to the method selector.
+    j.Valor()->setFocus();
+    j.Valor()->clear();
+    QTest::keyClick(j.Valor(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j.Valor()->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(j.Forma()->hasFocus() || j.Forma()->isAncestorOf(QApplication::focusWidget()));
     teclar(j.Forma(), Qt::Key_Return);
     EXPECT_EQ(j.Valor()->text(), QStringLiteral("80,00"));
     j.Valor()->setText(QStringLiteral("50,00"));
@@ -223,6 +230,11 @@ TEST_F(LegadoTelaTeste, EnterNoValorENaForma) {
     EXPECT_EQ(j.Troco()->text(), QStringLiteral("10,00"));
     EXPECT_TRUE(j.BotaoGravar()->hasFocus());
     Retratar(&j, QStringLiteral("legado_mesa_paga"));
+    // Tab out of the value goes to Gravar once settled.
+    j.Valor()->setFocus();
+    QTest::keyClick(j.Valor(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(j.BotaoGravar()->hasFocus());
     // Received already reaches the total: nothing more is recorded.
     j.Valor()->setText(QStringLiteral("5"));
     teclar(j.Valor(), Qt::Key_Return);

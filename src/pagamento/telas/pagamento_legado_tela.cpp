@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace mesalto::pagamento_telas {
@@ -540,6 +541,12 @@ bool TFPagamento::eventFilter(QObject* o, QEvent* e) {
                     SairAjuste(c);
             if (o == FValor && FValor->text().trimmed().isEmpty())
                 FValor->setText(QStringLiteral("0,00"));
+            // Tabbing out of the value goes where Enter would; a click keeps its target.
+            if (o == FValor && (f->reason() == Qt::TabFocusReason || f->reason() == Qt::BacktabFocusReason))
+                QTimer::singleShot(0, this, [this] {
+                    if (FTela && isVisible())
+                        FTela->MoverFoco();
+                });
         }
     }
     return QDialog::eventFilter(o, e);
