@@ -311,6 +311,23 @@ TEST_F(LegadoTelaTeste, ExcluirTodos) {
     EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
     EXPECT_EQ(log, QStringList{QString::fromUtf8("mensagem|Impossível Excluir Todos Pagamentos Quando Se Utiliza "
                                                  "Desconto Produto Por Forma de Pagamento!")});
+    // "Excluir Pagamento Selecionado": the grid's current one, in the loading window.
+    j.Atualizar();
+    auto& q = regras->DM().TabPagamento;
+    ASSERT_EQ(q.RecordCount(), 2);
+    q.SetRecNo(2);
+    const int escolhido = q.FieldByName(QStringLiteral("codpagamentoparcial")).AsInteger();
+    log.clear();
+    ASSERT_EQ(j.MenuPagamentos()->actions().size(), 2);
+    EXPECT_EQ(j.MenuPagamentos()->actions()[0]->text(), QStringLiteral("Excluir Pagamento Selecionado"));
+    j.MenuPagamentos()->actions()[0]->trigger();
+    EXPECT_EQ(log, QStringList{QStringLiteral("carregando")});
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
+    EXPECT_TRUE(valor(QStringLiteral("select cancelado from pagamentoparcial where codpagamentoparcial = :c"),
+                      {{QStringLiteral("c"), escolhido}})
+                    .toBool());
+    EXPECT_EQ(j.GradePagamentos()->DataSet()->RecordCount(), 1);
+    regras->InserirPagamento(Dinheiro, R("20"));
     conn().executar(QStringLiteral("update configuracao2 set codformapagamentoutilizadescontoproduto = null"));
     log.clear();
     j.Tela()->ExcluirTodos();
