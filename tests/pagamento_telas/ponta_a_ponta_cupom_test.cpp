@@ -183,6 +183,29 @@ protected:
         return pedido;
     }
 
+    // The sale of two items paid in two forms with 10.00 of change, its NFC-e
+    // authorised by the authority with the consumer's CPF; answers the key.
+    QString conferirVendaAutorizada(int v, const QString& conta, int codigo) {
+        const bd::Parametros pv{{QStringLiteral("v"), v}};
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from produtovenda where codvenda = :v"), pv).toInt(), 2);
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from pgtomovimentoecf where codvenda = :v"), pv).toInt(), 2);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(troco) from pagamentoparcial where %1 = :c and not cancelado")
+                                   .arg(conta),
+                               {{QStringLiteral("c"), codigo}})
+                             .toDouble(),
+                         10);
+        EXPECT_EQ(valor(QStringLiteral("select status from nfce where codvenda = :v"), pv).toString(),
+                  QStringLiteral("Transmitida"));
+        const QString chave = valor(QStringLiteral("select chnfe from nfce where codvenda = :v"), pv).toString();
+        EXPECT_EQ(sefaz->situacao(chave), 100);
+        const QString xml = valor(QStringLiteral("select arquivoxml from xmlvenda where codvenda = :v order by "
+                                                 "codxmlvenda desc limit 1"),
+                                  pv)
+                                .toString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<CPF>52998224725</CPF>"))) << xml.left(300).toStdString();
+        return chave;
+    }
+
     mesalto::teste::PastaTemporaria programa;
     std::unique_ptr<mesalto::teste::AutoridadeFalsa> sefaz;
     std::unique_ptr<mesalto::teste::FilaCups> fila;
@@ -211,28 +234,7 @@ TEST_F(CupomPontaAPonta, ContaDaMesaPagaViraCupomAutorizadoEImpresso) {
                   .toBool(),
               true);
     EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 1")).toString(), QStringLiteral("LIVRE"));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtovenda where codvenda = :v"), {{QStringLiteral("v"), v}})
-                  .toInt(),
-              2);
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from pgtomovimentoecf where codvenda = :v"),
-                    {{QStringLiteral("v"), v}})
-                  .toInt(),
-              2);
-    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(troco) from pagamentoparcial where codpedido = :p and not "
-                                          "cancelado"),
-                           {{QStringLiteral("p"), pedido}})
-                         .toDouble(),
-                     10);
-    EXPECT_EQ(valor(QStringLiteral("select status from nfce where codvenda = :v"), {{QStringLiteral("v"), v}}).toString(),
-              QStringLiteral("Transmitida"));
-    const QString chave =
-        valor(QStringLiteral("select chnfe from nfce where codvenda = :v"), {{QStringLiteral("v"), v}}).toString();
-    EXPECT_EQ(sefaz->situacao(chave), 100);
-    const QString xml = valor(QStringLiteral("select arquivoxml from xmlvenda where codvenda = :v order by codxmlvenda "
-                                             "desc limit 1"),
-                              {{QStringLiteral("v"), v}})
-                            .toString();
-    EXPECT_TRUE(xml.contains(QStringLiteral("<CPF>52998224725</CPF>"))) << xml.left(300).toStdString();
+    const QString chave = conferirVendaAutorizada(v, QStringLiteral("codpedido"), pedido);
 
     // Printed by itself on the bill printer, once.
     ASSERT_TRUE(rede.esperar(1));
@@ -307,28 +309,7 @@ TEST_F(CupomPontaAPonta, EntregaPagaViraCupomPeloGeradorDoPrograma) {
     const int v = valor(QStringLiteral("select codvenda from entrega where codentrega = :e"), {{QStringLiteral("e"), cod}})
                       .toInt();
     ASSERT_GT(v, 0);
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtovenda where codvenda = :v"), {{QStringLiteral("v"), v}})
-                  .toInt(),
-              2);
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from pgtomovimentoecf where codvenda = :v"),
-                    {{QStringLiteral("v"), v}})
-                  .toInt(),
-              2);
-    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(troco) from pagamentoparcial where codentrega = :e and not "
-                                          "cancelado"),
-                           {{QStringLiteral("e"), cod}})
-                         .toDouble(),
-                     10);
-    EXPECT_EQ(valor(QStringLiteral("select status from nfce where codvenda = :v"), {{QStringLiteral("v"), v}}).toString(),
-              QStringLiteral("Transmitida"));
-    const QString chave =
-        valor(QStringLiteral("select chnfe from nfce where codvenda = :v"), {{QStringLiteral("v"), v}}).toString();
-    EXPECT_EQ(sefaz->situacao(chave), 100);
-    const QString xml = valor(QStringLiteral("select arquivoxml from xmlvenda where codvenda = :v order by codxmlvenda "
-                                             "desc limit 1"),
-                              {{QStringLiteral("v"), v}})
-                            .toString();
-    EXPECT_TRUE(xml.contains(QStringLiteral("<CPF>52998224725</CPF>"))) << xml.left(300).toStdString();
+    const QString chave = conferirVendaAutorizada(v, QStringLiteral("codentrega"), cod);
     ASSERT_TRUE(rede.esperar(1));
     const QString papel = mesalto::teste::textoDoPdf(rede.trabalhos().at(0));
     EXPECT_TRUE(QString(papel).remove(QRegularExpression(QStringLiteral("\\s"))).contains(chave)) << papel.toStdString();
