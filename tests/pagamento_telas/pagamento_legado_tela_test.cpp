@@ -6,11 +6,15 @@
 
 #include "controles/grid/db_controles.h"
 #include "controles/grid/db_grid.h"
+#include "mesa/controller_mesa.h"
 #include "pagamento/telas/pagamento_legado_tela.h"
+#include "plataforma/nucleo/formatador.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,13 +48,48 @@ struct PerguntasGravadas : pagamento::IPerguntasPagamentoLegado {
     bool ValidarAdministrador() override { return false; }
     int SelecionarCliente() override { return 0; }
     void ExibirSaldoCashback(int) override {}
-    void InformarNumPessoas(int) override {}
-    void AcrescimoPercentualItem(int) override {}
-    void DescontoPercentualItem(int) override {}
-    bool CancelarMesaLegado(int, int) override {
-        log << QStringLiteral("cancelar mesa");
-        return false;
+    void InformarNumPessoas(int p) override {
+        if (!conexao)
+            return;
+        mesa::TController_Mesa m(*conexao);
+        InformarNumPessoasLegado(m, p, this->mesa);
     }
+    // The table routines run for real on `conexao` with `mesa`'s answers.
+    bd::Conexao* conexao = nullptr;
+    TPerguntasMesaLegado mesa;
+    void AcrescimoPercentualItem(int s) override {
+        mesa::TController_Mesa m(*conexao);
+        AjustePercentualItemLegado(m, s, true, this->mesa);
+    }
+    void DescontoPercentualItem(int s) override {
+        mesa::TController_Mesa m(*conexao);
+        AjustePercentualItemLegado(m, s, false, this->mesa);
+    }
+    bool CancelarMesaLegado(int codmesa, int codpedido) override {
+        log << QStringLiteral("cancelar mesa");
+        if (!conexao)
+            return false;
+        mesa::TController_Mesa m(*conexao);
+        return pagamento_telas::CancelarMesaLegado(m, codmesa, codpedido, this->mesa);
+    }
+};
+
+// The classic reason dialog: answers the typed reason.
+struct DialogosLegadoFalsos : mesa::IDialogosLegadoRest {
+    QStringList* log = nullptr;
+    QString motivo;
+    void ConsultarClienteRest() override {}
+    bool PedirMotivoCancelamento(QString& m) override {
+        *log << QStringLiteral("motivo cancelamento");
+        m = motivo;
+        return !motivo.isEmpty();
+    }
+    QString EscolherOpcoesProduto(int) override { return {}; }
+    bool EscolherOpcoesDoItem(const domain::TProduto&, domain::TProdutoPedido&) override { return false; }
+    int LocalizarClienteRest() override { return 0; }
+    int CadastrarClienteRapido(int c) override { return c; }
+    int CadastrarClienteRapidoComDados(const QString&, const QString&) override { return 0; }
+    bool EscolherMotivoCancelamento(const QStringList&, QString&, QString&) override { return false; }
 };
 
 class LegadoTelaTeste : public TelaPagamentoTeste {
@@ -165,6 +204,13 @@ TEST_F(LegadoTelaTeste, EnterNoValorENaForma) {
     j.Valor()->setText(QStringLiteral("0"));
     teclar(j.Valor(), Qt::Key_Return);
     EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 0);
+    // Left empty it shows 0,00; tabbing out goes back to the method selector.
+    j.Valor()->setFocus();
+    j.Valor()->clear();
+    QTest::keyClick(j.Valor(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j.Valor()->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(j.Forma()->hasFocus() || j.Forma()->isAncestorOf(QApplication::focusWidget()));
     teclar(j.Forma(), Qt::Key_Return);
     EXPECT_EQ(j.Valor()->text(), QStringLiteral("80,00"));
     j.Valor()->setText(QStringLiteral("50,00"));
@@ -184,6 +230,11 @@ TEST_F(LegadoTelaTeste, EnterNoValorENaForma) {
     EXPECT_EQ(j.Troco()->text(), QStringLiteral("10,00"));
     EXPECT_TRUE(j.BotaoGravar()->hasFocus());
     Retratar(&j, QStringLiteral("legado_mesa_paga"));
+    // Tab out of the value goes to Gravar once settled.
+    j.Valor()->setFocus();
+    QTest::keyClick(j.Valor(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(j.BotaoGravar()->hasFocus());
     // Received already reaches the total: nothing more is recorded.
     j.Valor()->setText(QStringLiteral("5"));
     teclar(j.Valor(), Qt::Key_Return);
@@ -260,11 +311,66 @@ TEST_F(LegadoTelaTeste, ExcluirTodos) {
     EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
     EXPECT_EQ(log, QStringList{QString::fromUtf8("mensagem|Impossível Excluir Todos Pagamentos Quando Se Utiliza "
                                                  "Desconto Produto Por Forma de Pagamento!")});
+    // "Excluir Pagamento Selecionado": the grid's current one, in the loading window.
+    j.Atualizar();
+    auto& q = regras->DM().TabPagamento;
+    ASSERT_EQ(q.RecordCount(), 2);
+    q.SetRecNo(2);
+    const int escolhido = q.FieldByName(QStringLiteral("codpagamentoparcial")).AsInteger();
+    log.clear();
+    ASSERT_EQ(j.MenuPagamentos()->actions().size(), 2);
+    EXPECT_EQ(j.MenuPagamentos()->actions()[0]->text(), QStringLiteral("Excluir Pagamento Selecionado"));
+    j.MenuPagamentos()->actions()[0]->trigger();
+    EXPECT_EQ(log, QStringList{QStringLiteral("carregando")});
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
+    EXPECT_TRUE(valor(QStringLiteral("select cancelado from pagamentoparcial where codpagamentoparcial = :c"),
+                      {{QStringLiteral("c"), escolhido}})
+                    .toBool());
+    EXPECT_EQ(j.GradePagamentos()->DataSet()->RecordCount(), 1);
+    regras->InserirPagamento(Dinheiro, R("20"));
     conn().executar(QStringLiteral("update configuracao2 set codformapagamentoutilizadescontoproduto = null"));
     log.clear();
     j.Tela()->ExcluirTodos();
     EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 0);
     EXPECT_EQ(log, QStringList{QStringLiteral("carregando")});
+}
+
+// Text that is not an amount, in the value field or an adjustment field, is
+// told in Portuguese and nothing is recorded; a negative adjustment is refused
+// (it would skip the permissions of the other field).
+TEST_F(LegadoTelaTeste, ValoresInvalidosAvisamENadaGravam) {
+    const int pedido = mesaCom(1, 80);
+    auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    const QString invalido =
+        QString::fromUtf8("mensagem|Valor inválido: digite só o número, com vírgula nos centavos (ex.: 12,50).");
+    j.Forma()->SetKeyValue(Dinheiro);
+    for (const char* t : {"12a", "1,2,3", "--5", "5 - 2"}) {
+        SCOPED_TRACE(t);
+        log.clear();
+        j.Valor()->setText(QString::fromUtf8(t));
+        teclar(j.Valor(), Qt::Key_Return);
+        EXPECT_EQ(log, QStringList{invalido});
+        EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 0);
+    }
+    auto* desconto = j.Campo(TCampoAjusteLegado::caDesconto);
+    const std::pair<const char*, QString> casos[] = {
+        {"abc", invalido}, {"5,00x", invalido},
+        {"-5", QString::fromUtf8("mensagem|O valor não pode ser negativo.")}};
+    for (const auto& [t, esperado] : casos) {
+        SCOPED_TRACE(t);
+        desconto->setFocus();
+        QCoreApplication::processEvents();
+        log.clear();
+        desconto->setText(QString::fromUtf8(t));
+        j.Valor()->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log, QStringList{esperado});
+        EXPECT_EQ(desconto->text(), QStringLiteral("0,00"));
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("select coalesce(descontopedido, 0) from pedido where codpedido = :p"),
+                               {{QStringLiteral("p"), pedido}})
+                             .toDouble(),
+                         0);
+    }
 }
 
 TEST_F(LegadoTelaTeste, MotivoEmMaiusculasAte255) {
@@ -353,6 +459,112 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassico) {
               3);
 }
 
+// The pay-by-item state without a window: a settled account takes no more
+// and keeps the marks; "Dividir Por" answered 0, a text or nothing splits
+// nothing and 2 splits; reverting a split with a paid part asks first.
+TEST_F(LegadoTelaTeste, PagamentoPorItemClassicoSemJanela) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Burger, 1, 12.5}, {Coca, 1, 7.5}});
+    conn().executar(QStringLiteral("update pedido set acrescimo = 0, valortotalnf = 20 where codpedido = :p"),
+                    {{QStringLiteral("p"), pedido}});
+    pagamento::TContextoPagamentoLegado ctx;
+    ctx.Conta = ctxPg;
+    ctx.Perguntas = &perguntas;
+    regras = std::make_unique<pagamento::TPagamentoLegado>(conn(), ctx);
+    regras->DefinirConta(pagamento::tTipoPagamento::tpPedido, pedido);
+    regras->PrepararPagamento();
+    regras->GerarItensPagamento(pedido);
+    regras->AbrirListaPagamentoProduto(pedido);
+    regras->DistribuirDiferencaItens();
+    QStringList respostas;
+    bool sim = false;
+    TAcoesTelaPagamentoProdutoLegado a;
+    a.Mensagem = [this](const QString& t) { log << QStringLiteral("mensagem|") + t; };
+    a.Confirmar = [&](const QString& t) {
+        log << QStringLiteral("confirmar|") + t;
+        return sim;
+    };
+    a.ObterCampo = [&](const QString&, const QString&, QString& v) {
+        if (respostas.isEmpty())
+            return false;
+        v = respostas.takeFirst();
+        return true;
+    };
+    TRegrasTelaPagamentoProdutoLegado t(*regras, a);
+    t.Mostrar();
+    t.FormaMudou(0);
+    EXPECT_EQ(t.CodForma(), regras->DM().QListaFP.FieldByName(QStringLiteral("codformapagamento")).AsInteger());
+    t.FormaMudou(Dinheiro);
+    auto& q = regras->DM().QListaPagamentoProduto;
+    ASSERT_EQ(q.RecordCount(), 2);
+    const auto marcar = [&](int linha) {
+        q.SetRecNo(linha);
+        q.Edit();
+        q.FieldByName(QStringLiteral("marcador")).SetValue(true);
+        q.Post();
+        t.MarcadorMudou();
+    };
+
+    // Splitting: only a whole number above 1 splits.
+    for (const QStringList& r : {QStringList{QStringLiteral("0")}, QStringList{QStringLiteral("abc")},
+                                 QStringList{QStringLiteral("1")}, QStringList{}}) {
+        respostas = r;
+        q.SetRecNo(1);
+        t.Dividir();
+        EXPECT_EQ(q.RecordCount(), 2) << r.join(',').toStdString();
+    }
+    q.First();
+    while (!q.Eof() && q.FieldByName(QStringLiteral("valortotal")).AsFloat() != 7.5)
+        q.Next();
+    respostas = {QStringLiteral("2")};
+    t.Dividir();
+    regras->AbrirListaPagamentoProduto(pedido);
+    ASSERT_EQ(q.RecordCount(), 3);
+
+    // Pay one half of the split Coca.
+    int metade = 0;
+    for (int i = 1; i <= q.RecordCount(); ++i) {
+        q.SetRecNo(i);
+        if (q.FieldByName(QStringLiteral("divisao")).AsBoolean() && !metade)
+            metade = i;
+    }
+    ASSERT_GT(metade, 0);
+    marcar(metade);
+    EXPECT_EQ(t.ValorPagar(), R("3.75"));
+    t.Pagar();
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
+
+    // Reverting that split asks; no keeps it.
+    for (int i = 1; i <= q.RecordCount(); ++i) {
+        q.SetRecNo(i);
+        if (q.FieldByName(QStringLiteral("divisao")).AsBoolean() && !q.FieldByName(QStringLiteral("pago")).AsBoolean())
+            break;
+    }
+    log.clear();
+    t.Reverter();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith(QString::fromUtf8("confirmar|O Item Dividido já teve pagamento")));
+    regras->AbrirListaPagamentoProduto(pedido);
+    EXPECT_EQ(q.RecordCount(), 3);
+
+    // The rest paid at once without items: the account is settled, a marked
+    // row takes nothing and stays marked.
+    regras->InserirPagamento(Dinheiro, R("16.25"));
+    regras->AtualizarPagamentos();
+    for (int i = 1; i <= q.RecordCount(); ++i) {
+        q.SetRecNo(i);
+        if (!q.FieldByName(QStringLiteral("pago")).AsBoolean()) {
+            marcar(i);
+            break;
+        }
+    }
+    const Currency marcado = t.ValorPagar();
+    EXPECT_GT(marcado, Currency());
+    t.Pagar();
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
+    EXPECT_EQ(t.ValorPagar(), marcado);
+}
+
 } // namespace
 } // namespace mesalto::pagamento_telas::teste
 
@@ -382,6 +594,256 @@ TEST_F(LegadoTelaTeste, EntregaClassicaAbreAJanelaInstalada) {
     });
     EXPECT_FALSE(dm.Portas.AbrirPagamentoLegado(cod));
     EXPECT_EQ(vistas, 1);
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+// The classic table routines behind the consumption grid's menu and F5, with
+// the classic dialogs faked.
+class MesaLegadoTelaTeste : public LegadoTelaTeste {
+protected:
+    void SetUp() override {
+        LegadoTelaTeste::SetUp();
+        falsos.log = &log;
+        perguntas.conexao = &conn();
+        auto& m = perguntas.mesa;
+        m.Mensagem = [this](const QString& t) { log << QStringLiteral("mensagem|") + t; };
+        m.Confirmar = [this](const QString& t) {
+            log << QStringLiteral("confirmar|") + t;
+            return sim;
+        };
+        m.ObterDecimal = [this](const QString& t, const QString& r, QString& v) {
+            log << QStringLiteral("campo|%1|%2").arg(t, r);
+            if (respostas.isEmpty())
+                return false;
+            v = respostas.takeFirst();
+            return true;
+        };
+        m.ObterInteiro = m.ObterDecimal;
+        m.PedirLiberacaoUsuario = [this](mesa::TCTipoUsuario t) {
+            EXPECT_EQ(t, mesa::TCTipoUsuario::TCCancelamentoMesa);
+            log << QStringLiteral("liberacao");
+            return liberacao;
+        };
+        m.Dialogos = &falsos;
+    }
+    void configurar(const QString& sql) {
+        conn().executar(sql);
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
+    }
+    double item(const char* coluna, int seq) {
+        return valor(QStringLiteral("select %1 from produtopedido where sequencia = :s").arg(QLatin1String(coluna)),
+                     {{QStringLiteral("s"), seq}})
+            .toDouble();
+    }
+    QVariant pedidoCol(const char* coluna, int pedido) {
+        return valor(QStringLiteral("select %1 from pedido where codpedido = :p").arg(QLatin1String(coluna)),
+                     {{QStringLiteral("p"), pedido}});
+    }
+
+    DialogosLegadoFalsos falsos;
+    QStringList respostas;
+    bool sim = true;
+    mesa::TDadosLiberacaoUsuario liberacao;
+};
+
+// "Acréscimo" and "Desconto" of the consumption grid: the percentage goes on
+// the unit price, the earlier value of the line is replaced, halves of a cent
+// go to the even cent; bad or abandoned answers change nothing.
+TEST_F(MesaLegadoTelaTeste, AcrescimoEDescontoPercentualPeloMenuDoConsumo) {
+    const int pedido = abrir(1);
+    const auto seqs = lancar(1, pedido, {{Burger, 2, 10}, {Coca, 1, 5}, {Burger, 1, 10.05}});
+    ASSERT_EQ(seqs.size(), 3);
+    conn().executar(QStringLiteral("update produtopedido set acrescimo = 5 where sequencia = :s"),
+                    {{QStringLiteral("s"), seqs[0]}});
+    auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    ASSERT_EQ(j.MenuItens()->actions().size(), 2);
+    EXPECT_EQ(j.MenuItens()->actions()[0]->text(), QString::fromUtf8("Acréscimo"));
+    EXPECT_EQ(j.MenuItens()->actions()[1]->text(), QStringLiteral("Desconto"));
+    struct Caso {
+        int linha;
+        bool acrescimo;
+        QStringList respostas;
+        QString mensagem; // empty: none
+        double preco, acrescimoItem, descontoItem, total;
+    };
+    const Caso casos[] = {
+        {0, true, {QStringLiteral("10")}, {}, 11, 2, 0, 22},
+        {1, false, {QStringLiteral("abc")}, QString::fromUtf8("Digite um valor Válido."), 5, 0, 0, 5},
+        {1, false, {QStringLiteral("-3")}, QString::fromUtf8("Digite um valor Válido."), 5, 0, 0, 5},
+        {1, false, {}, QString::fromUtf8("Operação Cancelada !"), 5, 0, 0, 5},
+        {1, false, {QStringLiteral("10")}, {}, 4.5, 0, 0.5, 4.5},
+        // 10.05 - 1.005 = 9.045: the half goes to the even cent.
+        {2, false, {QStringLiteral("10")}, {}, 9.04, 0, 1.01, 9.04},
+    };
+    auto& q = regras->DM().QItensPedido;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        log.clear();
+        respostas = c.respostas;
+        ASSERT_TRUE(q.Locate(QStringLiteral("sequencia"), seqs[c.linha]));
+        j.MenuItens()->actions()[c.acrescimo ? 0 : 1]->trigger();
+        EXPECT_EQ(log.first(), QStringLiteral("campo|Digite um valor|%1")
+                                   .arg(c.acrescimo ? QString::fromUtf8("Acréscimo %:") : QStringLiteral("Desconto %:")));
+        if (c.mensagem.isEmpty())
+            EXPECT_EQ(log.size(), 1) << log.join('|').toStdString();
+        else
+            EXPECT_EQ(log.last(), QStringLiteral("mensagem|") + c.mensagem);
+        const int s = seqs[c.linha];
+        EXPECT_DOUBLE_EQ(item("valorunitario", s), c.preco);
+        EXPECT_DOUBLE_EQ(item("coalesce(acrescimo, 0)", s), c.acrescimoItem);
+        EXPECT_DOUBLE_EQ(item("coalesce(desconto, 0)", s), c.descontoItem);
+        EXPECT_DOUBLE_EQ(item("valortotal", s), c.total);
+        // The grid stays on the item.
+        EXPECT_EQ(q.FieldByName(QStringLiteral("sequencia")).AsInteger(), s);
+    }
+    // The order's totals follow, and the window shows them.
+    EXPECT_DOUBLE_EQ(pedidoCol("valortotalproduto", pedido).toDouble(), 22 + 4.5 + 9.04);
+    EXPECT_EQ(j.Campo(TCampoAjusteLegado::caTotal)->text(),
+              FormatarNumero(pedidoCol("valortotalnf", pedido).toDouble(), 2));
+    Retratar(&j, QStringLiteral("legado_mesa_ajuste_item"));
+}
+
+// "X": the number of people; an empty or non-numeric answer saves 1, an
+// abandoned one changes nothing; the side panel shows the new figure.
+TEST_F(MesaLegadoTelaTeste, XInformaONumeroDePessoas) {
+    const int pedido = mesaCom(1, 80);
+    auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    QPushButton* x = nullptr;
+    for (auto* b : j.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("X"))
+            x = b;
+    ASSERT_TRUE(x);
+    const std::pair<QStringList, int> casos[] = {
+        {{QStringLiteral("4")}, 4}, {{}, 4}, {{QString()}, 1}, {{QStringLiteral("3")}, 3}, {{QStringLiteral("abc")}, 1}};
+    for (const auto& [resposta, pessoas] : casos) {
+        SCOPED_TRACE(resposta.join(',').toStdString());
+        log.clear();
+        respostas = resposta;
+        x->click();
+        EXPECT_EQ(log.value(0), QString::fromUtf8("campo|Vianor Restaurante|Informe o Número de Pessoas"));
+        EXPECT_EQ(pedidoCol("numpessoas", pedido).toInt(), pessoas);
+    }
+    respostas = {QStringLiteral("4")};
+    x->click();
+    EXPECT_TRUE(TextosVisiveis(&j).contains(QStringLiteral("20,00"))) << TextosVisiveis(&j).join('|').toStdString();
+}
+
+// F5: permission when the setting asks it, the question, the reason (asked
+// through the classic dialogs, required when set); the window closes with
+// false once the table is cancelled, the reason stored after who allowed it.
+TEST_F(MesaLegadoTelaTeste, F5CancelaAMesa) {
+    const int pedido = mesaCom(1, 80);
+    auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    const QString pergunta = QStringLiteral("confirmar|Deseja Cancelar Essa Mesa?");
+    struct Caso {
+        const char* sql;
+        bool liberado, sim;
+        QString motivo;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"update configuracao set restcancelarmesacomsenha = true", false, true, QStringLiteral("x"),
+         {QStringLiteral("cancelar mesa"), QStringLiteral("liberacao")}},
+        {"update configuracao set restcancelarmesacomsenha = false", true, false, QStringLiteral("x"),
+         {QStringLiteral("cancelar mesa"), pergunta}},
+        {"update configuracao set motivocancelamentoobrigatorio = true", true, true, QStringLiteral("   "),
+         {QStringLiteral("cancelar mesa"), pergunta, QStringLiteral("motivo cancelamento"),
+          QString::fromUtf8("mensagem|O preenchimento do motivo é obrigatório.")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        configurar(QString::fromLatin1(c.sql));
+        log.clear();
+        perguntas.log.clear();
+        liberacao = {c.liberado, 7, QStringLiteral(" Ana ")};
+        sim = c.sim;
+        falsos.motivo = c.motivo;
+        teclar(j.Valor(), Qt::Key_F5);
+        EXPECT_EQ(perguntas.log + log, c.esperado);
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_FALSE(pedidoCol("cancelado", pedido).toBool());
+    }
+    configurar(QStringLiteral("update configuracao set restcancelarmesacomsenha = true"));
+    log.clear();
+    perguntas.log.clear();
+    liberacao = {true, 7, QStringLiteral(" Ana ")};
+    sim = true;
+    falsos.motivo = QStringLiteral("  cliente desistiu ");
+    teclar(j.Valor(), Qt::Key_F5);
+    EXPECT_EQ(log.last(), QStringLiteral("mensagem|Mesa Cancelada Com Sucesso!"));
+    EXPECT_TRUE(pedidoCol("cancelado", pedido).toBool());
+    EXPECT_EQ(pedidoCol("motivocancelamentopedido", pedido).toString(), QStringLiteral("(Ana) cliente desistiu"));
+    EXPECT_FALSE(j.isVisible());
+    EXPECT_FALSE(j.Resultado());
+
+    // Without the reason setting nothing is asked and the reason stays empty;
+    // an order already cancelled is refused with the classic text.
+    const int outro = mesaCom(2, 30);
+    auto& k = abrirLegado(pagamento::tTipoPagamento::tpPedido, outro);
+    configurar(QStringLiteral("update configuracao set restcancelarmesacomsenha = false, "
+                              "motivocancelamentoobrigatorio = false"));
+    configurar(QStringLiteral("update configuracao2 set naoinformarmotivocancelamentomesa = true"));
+    log.clear();
+    teclar(k.Valor(), Qt::Key_F5);
+    EXPECT_FALSE(log.contains(QStringLiteral("motivo cancelamento")));
+    EXPECT_TRUE(pedidoCol("cancelado", outro).toBool());
+    EXPECT_EQ(pedidoCol("coalesce(motivocancelamentopedido, '')", outro).toString(), QString());
+    mesa::TController_Mesa m(conn());
+    log.clear();
+    EXPECT_FALSE(CancelarMesaLegado(m, 2, outro, perguntas.mesa));
+    EXPECT_EQ(log.last(), QStringLiteral("mensagem|Ocorreu um erro ao Cancelar a Mesa"));
+}
+
+// A payment cancelled while the grid shows it is painted white on red; the
+// others keep the grid's colours.
+TEST_F(MesaLegadoTelaTeste, PagamentoCanceladoEmBrancoSobreVermelho) {
+    const int pedido = mesaCom(1, 80);
+    auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    regras->InserirPagamento(Dinheiro, R("10"));
+    regras->InserirPagamento(Dinheiro, R("20"));
+    j.Atualizar();
+    auto& q = regras->DM().TabPagamento;
+    ASSERT_EQ(q.RecordCount(), 2);
+    // Kept in memory: the row as another terminal's cancel leaves it on screen.
+    q.SetCachedUpdates(true);
+    q.SetRecNo(2);
+    q.Edit();
+    q.FieldByName(QStringLiteral("cancelado")).SetValue(true);
+    q.Post();
+    q.SetRecNo(2);
+    auto* g = j.GradePagamentos();
+    g->clearSelection();
+    g->setCurrentIndex({});
+    const QImage img = Retratar(&j, QStringLiteral("legado_pagamento_cancelado"));
+    int coluna = -1;
+    for (int c = 0; c < g->model()->columnCount() && coluna < 0; ++c)
+        if (!g->isColumnHidden(c) && g->columnWidth(c) > 40)
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    const auto contar = [&](int linha, int& vermelhos, int& brancos) {
+        vermelhos = brancos = 0;
+        const QRect r = g->visualRect(g->model()->index(linha, coluna));
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left() + 1; x < r.right(); ++x) {
+                const QColor c = img.pixelColor(g->viewport()->mapTo(&j, QPoint(x, y)));
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                    ++vermelhos;
+                else if (c.red() > 235 && c.green() > 235 && c.blue() > 235)
+                    ++brancos;
+            }
+    };
+    int vermelhos = 0, brancos = 0;
+    contar(1, vermelhos, brancos);
+    EXPECT_GT(vermelhos, brancos);
+    EXPECT_GT(brancos, 5);
+    contar(0, vermelhos, brancos);
+    EXPECT_EQ(vermelhos, 0);
+    q.CancelUpdates();
 }
 
 } // namespace

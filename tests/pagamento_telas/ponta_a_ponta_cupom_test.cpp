@@ -183,6 +183,29 @@ protected:
         return pedido;
     }
 
+    // The sale of two items paid in two forms with 10.00 of change, its NFC-e
+    // authorised by the authority with the consumer's CPF; answers the key.
+    QString conferirVendaAutorizada(int v, const QString& conta, int codigo) {
+        const bd::Parametros pv{{QStringLiteral("v"), v}};
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from produtovenda where codvenda = :v"), pv).toInt(), 2);
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from pgtomovimentoecf where codvenda = :v"), pv).toInt(), 2);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(troco) from pagamentoparcial where %1 = :c and not cancelado")
+                                   .arg(conta),
+                               {{QStringLiteral("c"), codigo}})
+                             .toDouble(),
+                         10);
+        EXPECT_EQ(valor(QStringLiteral("select status from nfce where codvenda = :v"), pv).toString(),
+                  QStringLiteral("Transmitida"));
+        const QString chave = valor(QStringLiteral("select chnfe from nfce where codvenda = :v"), pv).toString();
+        EXPECT_EQ(sefaz->situacao(chave), 100);
+        const QString xml = valor(QStringLiteral("select arquivoxml from xmlvenda where codvenda = :v order by "
+                                                 "codxmlvenda desc limit 1"),
+                                  pv)
+                                .toString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<CPF>52998224725</CPF>"))) << xml.left(300).toStdString();
+        return chave;
+    }
+
     mesalto::teste::PastaTemporaria programa;
     std::unique_ptr<mesalto::teste::AutoridadeFalsa> sefaz;
     std::unique_ptr<mesalto::teste::FilaCups> fila;
@@ -211,28 +234,7 @@ TEST_F(CupomPontaAPonta, ContaDaMesaPagaViraCupomAutorizadoEImpresso) {
                   .toBool(),
               true);
     EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 1")).toString(), QStringLiteral("LIVRE"));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtovenda where codvenda = :v"), {{QStringLiteral("v"), v}})
-                  .toInt(),
-              2);
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from pgtomovimentoecf where codvenda = :v"),
-                    {{QStringLiteral("v"), v}})
-                  .toInt(),
-              2);
-    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(troco) from pagamentoparcial where codpedido = :p and not "
-                                          "cancelado"),
-                           {{QStringLiteral("p"), pedido}})
-                         .toDouble(),
-                     10);
-    EXPECT_EQ(valor(QStringLiteral("select status from nfce where codvenda = :v"), {{QStringLiteral("v"), v}}).toString(),
-              QStringLiteral("Transmitida"));
-    const QString chave =
-        valor(QStringLiteral("select chnfe from nfce where codvenda = :v"), {{QStringLiteral("v"), v}}).toString();
-    EXPECT_EQ(sefaz->situacao(chave), 100);
-    const QString xml = valor(QStringLiteral("select arquivoxml from xmlvenda where codvenda = :v order by codxmlvenda "
-                                             "desc limit 1"),
-                              {{QStringLiteral("v"), v}})
-                            .toString();
-    EXPECT_TRUE(xml.contains(QStringLiteral("<CPF>52998224725</CPF>"))) << xml.left(300).toStdString();
+    const QString chave = conferirVendaAutorizada(v, QStringLiteral("codpedido"), pedido);
 
     // Printed by itself on the bill printer, once.
     ASSERT_TRUE(rede.esperar(1));
@@ -270,6 +272,85 @@ TEST_F(CupomPontaAPonta, SefazForaDoArEmiteEmContingenciaNaSegundaVez) {
     const QString papel = mesalto::teste::textoDoPdf(rede.trabalhos().at(0));
     EXPECT_TRUE(papel.contains(QStringLiteral("Burger"))) << papel.toStdString();
     EXPECT_EQ(rede.trabalhos().size(), 1);
+}
+
+// A delivery's account: paid through the payment rules (cash with change and
+// a card), then its receipt issued through the program's generator on the
+// emission window's worker, authorised and printed on the bill printer.
+TEST_F(CupomPontaAPonta, EntregaPagaViraCupomPeloGeradorDoPrograma) {
+    ASSERT_TRUE(mesalto::teste::exigirCups());
+    mesalto::teste::ImpressoraDeRede rede;
+    fila = std::make_unique<mesalto::teste::FilaCups>(mesalto::teste::nomeFilaUnico(QStringLiteral("CUPOM_ENT")),
+                                                      rede.porta());
+    const int cod = entrega(45);
+    conn().executar(QStringLiteral(
+                        "insert into produtoentrega (codentrega, codproduto, quantidade, valorunitario, valortotal, "
+                        "sequenciaacrescimo, cancelado, datahorainsercao) values (:e, :b, 2, 20, 40, 0, false, now()), "
+                        "(:e, :c, 1, 5, 5, 0, false, now())"),
+                    {{QStringLiteral("e"), cod}, {QStringLiteral("b"), int(Burger)}, {QStringLiteral("c"), int(Coca)}});
+    pg->CarregarContaV2(TTipoPagamentoRestV2::tprEntrega, cod);
+    QString msg;
+    ASSERT_GT(pg->InserirPagamentoV2(pagamento::teste_conta::Cartao, R("25"), nullptr, msg), 0) << msg.toStdString();
+    ASSERT_GT(pg->InserirPagamentoV2(pagamento::teste_conta::Dinheiro, R("30"), nullptr, msg), 0) << msg.toStdString();
+    ASSERT_TRUE(pg->FecharContaEntregaV2(cod, msg)) << msg.toStdString();
+
+    TEscolhaCupomV2 escolha;
+    escolha.CnpjCpf = QStringLiteral("52998224725");
+    escolha.Consumidor = QStringLiteral("CPF 529.982.247-25");
+    escolha.Caixa = QString::fromUtf8("caixa 1 · série 1");
+    TFEmissaoCupomRestV2 j(conn());
+    j.Preparar(TOrigemCupomV2::ocEntrega, cod, 1, QStringLiteral("Entrega 1"), 45, escolha);
+    j.show();
+    ASSERT_TRUE(EsperarAte(
+        [&] { return !j.Emitindo() && j.Regras()->Retorno().Estado != TEstadoCupomV2::ecEmitindo; }, 60000));
+    Retratar(&j, QStringLiteral("ponta_entrega"));
+    EXPECT_EQ(j.TituloCabecalho()->text(), QStringLiteral("Cupom autorizado")) << mensagens.join('|').toStdString();
+
+    const int v = valor(QStringLiteral("select codvenda from entrega where codentrega = :e"), {{QStringLiteral("e"), cod}})
+                      .toInt();
+    ASSERT_GT(v, 0);
+    const QString chave = conferirVendaAutorizada(v, QStringLiteral("codentrega"), cod);
+    ASSERT_TRUE(rede.esperar(1));
+    const QString papel = mesalto::teste::textoDoPdf(rede.trabalhos().at(0));
+    EXPECT_TRUE(QString(papel).remove(QRegularExpression(QStringLiteral("\\s"))).contains(chave)) << papel.toStdString();
+    EXPECT_TRUE(papel.contains(QStringLiteral("Coca")));
+    EXPECT_EQ(j.UltimoAviso(), QStringLiteral("Cupom impresso na %1.").arg(fila->nome()));
+}
+
+// The issuing object finds no receipt to print for the sale (none stored, or
+// one never sent): the operator is told the receipt was not printed and why;
+// the sale stays linked to the order.
+TEST_F(CupomPontaAPonta, SemCupomParaImprimirDizOMotivoEGuardaAVenda) {
+    const int pedido = mesaCom(1, 35.5);
+    const int v = valor(QStringLiteral("insert into venda (codcaixa, codmodeloserie, numeronf) values (1, 1, 250) "
+                                       "returning codvenda"))
+                      .toInt();
+    conn().executar(QStringLiteral("update pedido set codvenda = :v where codpedido = :p"),
+                    {{QStringLiteral("v"), v}, {QStringLiteral("p"), pedido}});
+    const std::pair<bool, const char*> casos[] = {
+        {false, "Não Existem NFC-e Selecionada Para Efetuar a Impressão"},
+        {true, "NFC-e não Transmitida!"},
+    };
+    TEscolhaCupomV2 escolha;
+    for (const auto& [linha, motivo] : casos) {
+        SCOPED_TRACE(motivo);
+        if (linha)
+            conn().executar(QStringLiteral("insert into nfce (codvenda, status) values (:v, '')"),
+                            {{QStringLiteral("v"), v}});
+        TRegrasEmissaoCupomRestV2 r(conn(), TOrigemCupomV2::ocMesa, pedido, 1, QStringLiteral("Mesa 1"), 35.5, escolha);
+        r.MostrarResultado(r.LerRetorno({}));
+        dialogos.log.clear();
+        QString aviso;
+        EXPECT_FALSE(r.ImprimirCupom(aviso));
+        ASSERT_FALSE(dialogos.log.isEmpty());
+        EXPECT_TRUE(dialogos.log.last().startsWith(
+            QString::fromUtf8("informar|Cupom fiscal|O cupom não foi impresso.|") + QString::fromUtf8(motivo)))
+            << dialogos.log.last().toStdString();
+        EXPECT_EQ(valor(QStringLiteral("select codvenda from pedido where codpedido = :p"),
+                        {{QStringLiteral("p"), pedido}})
+                      .toInt(),
+                  v);
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace mesalto::pagamento_telas {
@@ -213,6 +214,26 @@ TFPagamento::TFPagamento(QWidget* APai) : QDialog(APai, Qt::Tool) {
     FPagamentos->setObjectName(QStringLiteral("dgPagamentos"));
     FPagamentos->setMinimumHeight(150);
     l->addWidget(FPagamentos, linha++, 0, 1, 4);
+    // A payment cancelled while shown: white on red (the query skips cancelled rows).
+    FPagamentos->_OnDrawColumnCell = [this](QPainter& p, const QRect& r, controles::TColunaDBGridC* col, bool) {
+        if (!FRegras || !col)
+            return;
+        auto& q = FRegras->DM().TabPagamento;
+        const int linha = FPagamentos->rowAt(r.center().y());
+        if (!q.Active() || linha < 0 || linha >= q.RecordCount() || !q.FindField(QStringLiteral("cancelado")) ||
+            !q.FindField(col->FieldName))
+            return;
+        if (!q.FieldByName(QStringLiteral("cancelado")).ValorNaLinha(linha).toBool())
+            return;
+        const dados::Campo& campo = q.FieldByName(col->FieldName);
+        const bool numero = campo.FieldName().startsWith(u"valor");
+        p.save();
+        p.fillRect(r, QColor(Qt::red));
+        p.setPen(Qt::white);
+        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft),
+                   campo.TextoNaLinha(linha));
+        p.restore();
+    };
     FRecebido = rotulo({}, area, true);
     FRestante = rotulo({}, area, true);
     FTroco = rotulo({}, area, true);
@@ -453,6 +474,10 @@ void TFPagamento::Atualizar() {
                      {QStringLiteral("descricao"), QString::fromUtf8("Descrição")},
                      {QStringLiteral("quantidade"), QStringLiteral("Qtd")},
                      {QStringLiteral("valortotal"), QStringLiteral("Total")}});
+    // Money in the grids with two decimals (kept across reopens).
+    for (auto [q, campo] : {std::pair{&dm.TabPagamento, "valorpago"}, std::pair{&dm.QItensPedido, "valortotal"}})
+        if (auto* f = q->FindField(QString::fromLatin1(campo)))
+            f->SetDisplayFormat(QStringLiteral("#,##0.00"));
     // The adjustment fields follow the account row (a field being typed keeps its text).
     {
         auto& conta = FRegras->EhPedido() ? dm.TabPedido : dm.TabEntrega;
@@ -516,6 +541,12 @@ bool TFPagamento::eventFilter(QObject* o, QEvent* e) {
                     SairAjuste(c);
             if (o == FValor && FValor->text().trimmed().isEmpty())
                 FValor->setText(QStringLiteral("0,00"));
+            // Tabbing out of the value goes where Enter would; a click keeps its target.
+            if (o == FValor && (f->reason() == Qt::TabFocusReason || f->reason() == Qt::BacktabFocusReason))
+                QTimer::singleShot(0, this, [this] {
+                    if (FTela && isVisible())
+                        FTela->MoverFoco();
+                });
         }
     }
     return QDialog::eventFilter(o, e);
@@ -534,7 +565,9 @@ bool TFPagamento::Tecla(QObject* AAlvo, QKeyEvent* e) {
     if (AAlvo == FValor) {
         Currency v;
         if (!lerValor(FValor, v)) {
-            FTela->MoverFoco();
+            FTela->AvisarValorInvalido();
+            FValor->setFocus();
+            FValor->selectAll();
             return true;
         }
         const Currency resto = FTela->EnterValor(v, FForma->KeyValue().toInt());
@@ -562,8 +595,15 @@ bool TFPagamento::Tecla(QObject* AAlvo, QKeyEvent* e) {
 void TFPagamento::SairAjuste(TCampoAjusteLegado ACampo) {
     QLineEdit* e = Campo(ACampo);
     Currency v;
-    if (!lerValor(e, v)) {
+    if (!lerValor(e, v) || v < Currency()) {
+        const bool negativo = e->text().trimmed().startsWith(QLatin1Char('-'));
         MostrarGuardado(ACampo);
+        FSaindo = true;
+        if (negativo && v < Currency())
+            FTela->AvisarValorNegativo();
+        else
+            FTela->AvisarValorInvalido();
+        FSaindo = false;
         return;
     }
     if (v == FTela->Guardado(ACampo)) {
@@ -827,20 +867,35 @@ void TPerguntasPagamentoLegadoTela::ExibirSaldoCashback(int CodCliente) {
 }
 
 void TPerguntasPagamentoLegadoTela::InformarNumPessoas(int CodPedido) {
-    QString t;
-    if (!shell::ObterCampo(QStringLiteral("Pessoas"), QString::fromUtf8("Nº de Pessoas"), t, 3, 1,
-                           shell::TCOperacaoCampo::tcInteger))
-        return;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (ok && n > 0)
-        mesa::CriarControllerMesa(m_c)->AlterarNumPessoas(CodPedido, n);
+    InformarNumPessoasLegado(*mesa::CriarControllerMesa(m_c), CodPedido, perguntasMesa());
 }
 
-void TPerguntasPagamentoLegadoTela::AcrescimoPercentualItem(int) {}
-void TPerguntasPagamentoLegadoTela::DescontoPercentualItem(int) {}
+TPerguntasMesaLegado TPerguntasPagamentoLegadoTela::perguntasMesa() {
+    TPerguntasMesaLegado p;
+    p.Mensagem = [](const QString& t) { shell::ExibirMensagem(t); };
+    p.Confirmar = [](const QString& t) { return shell::ExibirMensagem(t, shell::TTipoAlerta::TASimNao); };
+    p.ObterDecimal = [](const QString& titulo, const QString& rotulo, QString& texto) {
+        return shell::ObterCampo(titulo, rotulo, texto, 15, 0, shell::TCOperacaoCampo::tcDouble);
+    };
+    p.ObterInteiro = [](const QString& titulo, const QString& rotulo, QString& texto) {
+        return shell::ObterCampo(titulo, rotulo, texto, 5, 0, shell::TCOperacaoCampo::tcInteger);
+    };
+    p.PedirLiberacaoUsuario = [this](mesa::TCTipoUsuario t) { return mesa_telas::PedirLiberacaoUsuario(t, &m_c); };
+    p.Dialogos = mesa::DialogosLegadoRest();
+    return p;
+}
 
-bool TPerguntasPagamentoLegadoTela::CancelarMesaLegado(int, int) { return false; }
+void TPerguntasPagamentoLegadoTela::AcrescimoPercentualItem(int Sequencia) {
+    AjustePercentualItemLegado(*mesa::CriarControllerMesa(m_c), Sequencia, true, perguntasMesa());
+}
+
+void TPerguntasPagamentoLegadoTela::DescontoPercentualItem(int Sequencia) {
+    AjustePercentualItemLegado(*mesa::CriarControllerMesa(m_c), Sequencia, false, perguntasMesa());
+}
+
+bool TPerguntasPagamentoLegadoTela::CancelarMesaLegado(int CodMesa, int CodPedido) {
+    return pagamento_telas::CancelarMesaLegado(*mesa::CriarControllerMesa(m_c), CodMesa, CodPedido, perguntasMesa());
+}
 
 } // namespace mesalto::pagamento_telas
 

@@ -6,6 +6,7 @@
 // rules through TRegrasTelaPagamentoLegado; the rules drive them back
 // through IVisaoPagamentoLegado.
 
+#include "pagamento/telas/funcoes_mesa_legado.h"
 #include "pagamento/telas/regras_pagamento_legado_tela.h"
 
 #include <QDialog>
@@ -79,6 +80,8 @@ public:
     QPushButton* BotaoGravar() const { return FGravar; }
     QPushButton* BotaoCancelar() const { return FCancelar; }
     QMenu* MenuPagamentos() const { return FMenuPagamentos; }
+    // The consumption grid's menu: "Acréscimo" and "Desconto".
+    QMenu* MenuItens() const { return FMenuItens; }
     QLabel* Legenda() const { return FLegenda; }
     // "Excluir Pagamento Selecionado".
     void ExcluirSelecionado();
@@ -183,6 +186,7 @@ public:
     bool CancelarMesaLegado(int CodMesa, int CodPedido) override;
 
 private:
+    TPerguntasMesaLegado perguntasMesa();
     bd::Conexao& m_c;
 };
 

@@ -246,6 +246,16 @@ bool TRegrasTelaPagamentoLegado::SairAjuste(TCampoAjusteLegado ACampo, Currency 
     return true;
 }
 
+void TRegrasTelaPagamentoLegado::AvisarValorInvalido() {
+    if (FAcoes.Mensagem)
+        FAcoes.Mensagem(QString::fromUtf8("Valor inválido: digite só o número, com vírgula nos centavos (ex.: 12,50)."));
+}
+
+void TRegrasTelaPagamentoLegado::AvisarValorNegativo() {
+    if (FAcoes.Mensagem)
+        FAcoes.Mensagem(QString::fromUtf8("O valor não pode ser negativo."));
+}
+
 void TRegrasTelaPagamentoLegado::ExcluirSelecionado(int ACodPagamentoParcial) {
     if (ACodPagamentoParcial <= 0)
         return;

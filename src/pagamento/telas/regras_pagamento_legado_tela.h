@@ -59,6 +59,11 @@ public:
     // the stored value again (nothing saved).
     bool SairAjuste(TCampoAjusteLegado ACampo, Currency AValor);
 
+    // A typed amount that is not one (letters, a stray sign): says so; a
+    // negative adjustment is refused too (it would bypass the permissions).
+    void AvisarValorInvalido();
+    void AvisarValorNegativo();
+
     void ExcluirSelecionado(int ACodPagamentoParcial);
     void ExcluirTodos();
 
