@@ -79,6 +79,22 @@ TEST_F(QuadroV2, DialogosDaMesaUsamOsAbridoresOuOSubstitutoMaisSimples) {
     EXPECT_EQ(principal, 3);
     mesa::AbridorJuntarMesasV2 = nullptr;
 
+    // The item choice: the installed picker with the order on screen; none: no answer.
+    int numero = 0, seq = 0;
+    QString motivo;
+    EXPECT_FALSE(d.EscolherItem(QStringLiteral("Cancelar item"), QStringLiteral("3"), 30, 0, true, numero, seq, motivo));
+    mesa::AbridorEscolherItemV2 = [&](const QString&, const QString& pill, int pedido, int, bool, int& n, int& s,
+                                      QString& m) {
+        n = pedido;
+        s = 106;
+        m = pill;
+        return true;
+    };
+    EXPECT_EQ(d.EscolherItem(QStringLiteral("Cancelar item"), QStringLiteral("3"), 30, 0, true, numero, seq, motivo),
+              std::optional<bool>(true));
+    mesa::AbridorEscolherItemV2 = nullptr;
+    EXPECT_EQ(QStringLiteral("%1|%2|%3").arg(numero).arg(seq).arg(motivo), QStringLiteral("30|106|3"));
+
     // No opener and no plain stand-in: the operator is told, nothing happens.
     EXPECT_FALSE(d.JuntarMesas(QStringLiteral("3"), principal, desfez));
     EXPECT_FALSE(d.ReceberMesasJuntas(principal));
@@ -105,7 +121,7 @@ TEST_F(QuadroV2, DialogosDaMesaUsamOsAbridoresOuOSubstitutoMaisSimples) {
     // the V2 question is asked.
     respostas = {QStringLiteral("   "), QStringLiteral(" quebrou ")};
     digitados.clear();
-    QString motivo;
+    motivo.clear();
     EXPECT_TRUE(d.MotivoCancelamento(QStringLiteral("Cancelar item"), QStringLiteral("Item"), QStringLiteral("Coca"), {},
                                      true, true, motivo, QStringLiteral("Cancelar"), true, QStringLiteral("3")));
     EXPECT_EQ(motivo, QStringLiteral("quebrou"));
