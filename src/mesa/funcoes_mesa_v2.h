@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mesalto::mesa {
 
@@ -51,6 +52,15 @@ public:
                              bool AAlterar, QString& ANome) = 0;
     // The older attendant dialog; the chosen code, 0 when cancelled.
     virtual int GetAtendente(int ACodVendedor, bool APodeCancelar) = 0;
+    // The item choice of an order's consumption (cancel mode asks the reason);
+    // nothing when no picker is at hand: the caller takes the line under the cursor.
+    virtual std::optional<bool> EscolherItem(const QString& ATitulo, const QString& ANomeMesa, int ACodPedido,
+                                             int ANumeroInicial, bool APedirMotivo, int& ANumero, int& ASequencia,
+                                             QString& AMotivo) {
+        (void)ATitulo, (void)ANomeMesa, (void)ACodPedido, (void)ANumeroInicial, (void)APedirMotivo, (void)ANumero,
+            (void)ASequencia, (void)AMotivo;
+        return std::nullopt;
+    }
 };
 
 // The payment screen's hooks; set only while a bill opened here is on screen.

@@ -9,6 +9,7 @@
 #include "mesa/funcoes_mesa_v2.h"
 #include "mesa/lancamento_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
+#include "mesa_telas/dlg_juntar.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 
 namespace mesalto::mesa_telas {
@@ -33,34 +34,36 @@ const QString SelecioneMesa = QStringLiteral("Selecione uma mesa no mapa.");
 
 } // namespace
 
-QList<TEntradaMenuMesaV2> EntradasMenuMesa(bool ATemJuncao) {
-    QList<TEntradaMenuMesaV2> r{
-        {QStringLiteral("Alterar garçom"), QStringLiteral("garcom"), QStringLiteral("icGarcom")},
-        {QStringLiteral("Nome do cliente"), QStringLiteral("cliente"), QStringLiteral("icCliente")},
-        {QStringLiteral("Liberar para lançamento"), QStringLiteral("liberar"), QStringLiteral("icCadeadoAberto")},
-        {QStringLiteral("Imprimir cupom"), QStringLiteral("cupom"), QStringLiteral("icImpressora")},
-        {{}, {}, {}, false, true},
-        {QStringLiteral("Transferir (F4)"), QStringLiteral("transferir"), QStringLiteral("icTransferir")},
-        {QStringLiteral("Juntar com outra (F5)"), QStringLiteral("juntar"), QStringLiteral("icJuntar")},
+QVector<TEntradaMenuV2> EntradasMenuMesa(bool ATemJuncao) {
+    using namespace controles;
+    QVector<TEntradaMenuV2> r{
+        {QStringLiteral("Alterar garçom"), icGarcom, QStringLiteral("garcom")},
+        {QStringLiteral("Nome do cliente"), icCliente, QStringLiteral("cliente")},
+        {QStringLiteral("Liberar para lançamento"), icCadeadoAberto, QStringLiteral("liberar")},
+        {QStringLiteral("Imprimir cupom"), icImpressora, QStringLiteral("cupom")},
+        {},
+        {QStringLiteral("Transferir (F4)"), icTransferir, QStringLiteral("transferir")},
+        {QStringLiteral("Juntar com outra (F5)"), icJuntar, QStringLiteral("juntar")},
     };
     if (ATemJuncao)
-        r.append({QStringLiteral("Desfazer junção"), QStringLiteral("desfazerjuncao"), QStringLiteral("icRestaurar")});
-    r.append({{}, {}, {}, false, true});
-    r.append({QStringLiteral("Cancelar mesa"), QStringLiteral("cancelar"), QStringLiteral("icX"), true});
+        r.append({QStringLiteral("Desfazer junção"), icRestaurar, QStringLiteral("desfazerjuncao")});
+    r.append(TEntradaMenuV2{});
+    r.append({QStringLiteral("Cancelar mesa"), icX, QStringLiteral("cancelar"), true});
     return r;
 }
 
-QList<TEntradaMenuMesaV2> EntradasMenuItem(bool APreco, bool ACliente) {
-    QList<TEntradaMenuMesaV2> r{{QStringLiteral("Alterar quantidade"), QStringLiteral("quantidade"), QStringLiteral("icLapis")}};
+QVector<TEntradaMenuV2> EntradasMenuItem(bool APreco, bool ACliente) {
+    using namespace controles;
+    QVector<TEntradaMenuV2> r{{QStringLiteral("Alterar quantidade"), icLapis, QStringLiteral("quantidade")}};
     if (APreco)
-        r.append({QStringLiteral("Alterar preço unitário"), QStringLiteral("preco"), QStringLiteral("icLapis")});
-    r.append({QStringLiteral("Reimprimir este item"), QStringLiteral("reimprimir"), QStringLiteral("icImpressora")});
-    r.append({QStringLiteral("Reimprimir todos os itens"), QStringLiteral("reimprimirtudo"), QStringLiteral("icImpressora")});
-    r.append({QStringLiteral("Transferir para outra mesa (F6)"), QStringLiteral("transferir"), QStringLiteral("icTransferir")});
+        r.append({QStringLiteral("Alterar preço unitário"), icLapis, QStringLiteral("preco")});
+    r.append({QStringLiteral("Reimprimir este item"), icImpressora, QStringLiteral("reimprimir")});
+    r.append({QStringLiteral("Reimprimir todos os itens"), icImpressora, QStringLiteral("reimprimirtudo")});
+    r.append({QStringLiteral("Transferir para outra mesa (F6)"), icTransferir, QStringLiteral("transferir")});
     if (ACliente)
-        r.append({QStringLiteral("Cliente do item"), QStringLiteral("cliente"), QStringLiteral("icCliente")});
-    r.append({{}, {}, {}, false, true});
-    r.append({QStringLiteral("Cancelar item"), QStringLiteral("cancelar"), QStringLiteral("icX"), true});
+        r.append({QStringLiteral("Cliente do item"), icCliente, QStringLiteral("cliente")});
+    r.append(TEntradaMenuV2{});
+    r.append({QStringLiteral("Cancelar item"), icX, QStringLiteral("cancelar"), true});
     return r;
 }
 
@@ -190,8 +193,9 @@ void TAcoesMesaV2::CancelarItemDaMesa(int ACodProdutoPedido) {
 
 bool TAcoesMesaV2::escolherItem(const QString& ATitulo, int ACodInicial, bool APedirMotivo, int& AItem, int& ASeq,
                                 QString& AMotivo) {
-    if (AbridorEscolherItemV2)
-        return AbridorEscolherItemV2(ATitulo, FTela.NomeMesaNaTela(), ACodInicial, APedirMotivo, AItem, ASeq, AMotivo);
+    if (const auto r = d.EscolherItem(ATitulo, FTela.NomeMesaNaTela(), FTela.CodPedidoNaTela(), ACodInicial,
+                                      APedirMotivo, AItem, ASeq, AMotivo))
+        return *r;
     // Without the picker: the line under the cursor, and the reason typed.
     const TItemNaTelaV2 it = FTela.ItemCorrente();
     if (!it.Existe || it.Cancelado) {
@@ -256,7 +260,7 @@ void TAcoesMesaV2::DefinirClienteDoItem(int ASequencia) {
 
 void TAcoesMesaV2::ReabrirMesa() {
     int cod = 0;
-    if (AbridorReabrirMesaV2 && AbridorReabrirMesaV2(FTela.CodMesaNaTela(), cod) && cod > 0)
+    if (mesa::AbridorReabrirMesaV2 && mesa::AbridorReabrirMesaV2(FTela.CodMesaNaTela(), cod) && cod > 0)
         FTela.IrParaMesa(cod);
 }
 
@@ -264,9 +268,9 @@ void TAcoesMesaV2::ReabrirMesa() {
 
 bool TAcoesMesaV2::MesaTemJuncao() { return f.MesaTemJuncao(FTela.CodMesaNaTela()); }
 
-QList<TEntradaMenuMesaV2> TAcoesMesaV2::MenuMesa() { return EntradasMenuMesa(MesaTemJuncao()); }
+QVector<TEntradaMenuV2> TAcoesMesaV2::MenuMesa() { return EntradasMenuMesa(MesaTemJuncao()); }
 
-QList<TEntradaMenuMesaV2> TAcoesMesaV2::MenuItem() {
+QVector<TEntradaMenuV2> TAcoesMesaV2::MenuItem() {
     return EntradasMenuItem(FDM.PermitirAlterarValorUnitario(), mesa::TotalPorCliente());
 }
 
@@ -277,11 +281,7 @@ void TAcoesMesaV2::AcaoMenuMesa(const QString& k) {
     else if (k == QLatin1String("juntar"))
         Juntar(cod);
     else if (k == QLatin1String("desfazerjuncao")) {
-        // The join dialog opened on the table separates it.
-        int principal = 0;
-        bool desfez = false;
-        if (mesa::AbridorJuntarMesasV2 && mesa::AbridorJuntarMesasV2(FTela.NomeMesaNaTela(), principal, desfez))
-            FTela.RecarregarMapa(true);
+        SepararMesasV2(FDM.Conexao(), cod, &FAviso, [this] { FTela.RecarregarMapa(true); });
     } else if (k == QLatin1String("garcom")) {
         if (f.AlterarAtendenteMesaV2(cod, &FAviso))
             FTela.RecarregarMapa(true);

@@ -6,6 +6,7 @@
 // buttons, menus and keys through ITelaMesaV2.
 
 #include "mesa/acoes_v2.h"
+#include "mesa_telas/registro_comandos_v2.h"
 
 #include <QList>
 #include <QString>
@@ -50,15 +51,10 @@ public:
     virtual void MostrarSugestoes(bool AMostrar) = 0;
 };
 
-// One entry of a menu (the menu registry may replace these lists).
-struct TEntradaMenuMesaV2 {
-    QString Texto, Chave, Icone;
-    bool Destrutiva = false, Separador = false;
-};
 // "Alterar garçom" … "Cancelar mesa"; "desfazerjuncao" only with a join to undo.
-QList<TEntradaMenuMesaV2> EntradasMenuMesa(bool ATemJuncao);
+QVector<TEntradaMenuV2> EntradasMenuMesa(bool ATemJuncao);
 // "preco" only with the unit price change on, "cliente" only with the bill by person.
-QList<TEntradaMenuMesaV2> EntradasMenuItem(bool APreco, bool ACliente);
+QVector<TEntradaMenuV2> EntradasMenuItem(bool APreco, bool ACliente);
 
 // One button of the action bar.
 struct TBotaoAcaoV2 {
@@ -67,15 +63,6 @@ struct TBotaoAcaoV2 {
     bool SeparadorAntes = false;
 };
 QList<TBotaoAcaoV2> BotoesDaBarraV2();
-
-// Dialogs of other screens the actions open (issue-independent openers).
-// The item picker: title, pill, initial item number, reason asked; out the
-// item number, its sequence and the reason.
-inline std::function<bool(const QString& ATitulo, const QString& APill, int ACodInicial, bool APedirMotivo,
-                          int& ACodProdutoPedido, int& ASequencia, QString& AMotivo)>
-    AbridorEscolherItemV2;
-// The reopen dialog; the reopened table.
-inline std::function<bool(int ACodMesaNaTela, int& ACodReaberta)> AbridorReabrirMesaV2;
 
 class TAcoesMesaV2 {
 public:
@@ -100,8 +87,8 @@ public:
     bool MesaTemJuncao();
     void AcaoMenuMesa(const QString& AChave);
     void AcaoMenuItem(const QString& AChave);
-    QList<TEntradaMenuMesaV2> MenuMesa();
-    QList<TEntradaMenuMesaV2> MenuItem();
+    QVector<TEntradaMenuV2> MenuMesa();
+    QVector<TEntradaMenuV2> MenuItem();
 
     // ---- launching from the search box
     bool PodeLancarNaMesa();

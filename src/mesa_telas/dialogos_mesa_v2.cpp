@@ -155,4 +155,13 @@ int TDialogosMesaV2Qt::GetAtendente(int ACodVendedor, bool APodeCancelar) {
     return TFGetAtendente::Executar(m.Conexao(), ACodVendedor, APodeCancelar);
 }
 
+std::optional<bool> TDialogosMesaV2Qt::EscolherItem(const QString& ATitulo, const QString& ANomeMesa,
+                                                    int ACodPedido, int ANumeroInicial, bool APedirMotivo,
+                                                    int& ANumero, int& ASequencia, QString& AMotivo) {
+    if (!mesa::AbridorEscolherItemV2)
+        return std::nullopt;
+    return mesa::AbridorEscolherItemV2(ATitulo, ANomeMesa, ACodPedido, ANumeroInicial, APedirMotivo, ANumero,
+                                       ASequencia, AMotivo);
+}
+
 } // namespace mesalto::mesa_telas

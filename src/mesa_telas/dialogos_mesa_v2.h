@@ -43,6 +43,9 @@ public:
     bool ClienteItem(const QString& ANomeMesa, int ACodPedido, const QString& AItem, double AValor, bool AAlterar,
                      QString& ANome) override;
     int GetAtendente(int ACodVendedor, bool APodeCancelar) override;
+    std::optional<bool> EscolherItem(const QString& ATitulo, const QString& ANomeMesa, int ACodPedido,
+                                     int ANumeroInicial, bool APedirMotivo, int& ANumero, int& ASequencia,
+                                     QString& AMotivo) override;
 
     // The plain prompts behind the fallbacks (tests answer them).
     std::function<bool(const QString& ATitulo, const QString& ARotulo, QString& ATexto, int AMaximo)> Texto;

@@ -462,6 +462,7 @@ void TFCardapioRestV2::TocarProduto(int ALinha) {
         p.CodProduto = cod;
         p.Quantidade = 1;
         p.Toque = TecladoDlg(std::nullopt);
+        p.RotuloDestino = QStringLiteral("Mesa ") + QString::number(FCodMesa);
         domain::venda::TItemEstruturadoConfig cfg;
         const auto r = wizard->Configurar(p, cfg);
         if (r == mesa::TWizardMontadoResultado::wrSemEstrutura) {

@@ -784,8 +784,8 @@ bool TFLancamentoMesaRestV2::eventFilter(QObject* o, QEvent* e) {
     return TJanelaDialogoV2::eventFilter(o, e);
 }
 
-int TFLancamentoMesaRestV2::Executar(bd::Conexao& AConexao, int ACodMesa) {
-    TFLancamentoMesaRestV2 f(AConexao, ACodMesa);
+int TFLancamentoMesaRestV2::Executar(bd::Conexao& AConexao, int ACodMesa, mesa::TDMRestauranteV2* ADM) {
+    TFLancamentoMesaRestV2 f(AConexao, ACodMesa, ADM);
     ExibirModalV2(&f);
     return int(f.Regras().Sequencias().size());
 }

@@ -81,7 +81,8 @@ public:
     TFLancamentoMesaRestV2(bd::Conexao& AConexao, int ACodMesa, mesa::TDMRestauranteV2* ADM = nullptr,
                            QWidget* APai = nullptr);
     ~TFLancamentoMesaRestV2() override;
-    static int Executar(bd::Conexao& AConexao, int ACodMesa);
+    // ADM: the board's data module, whose consumption shows only this batch while open.
+    static int Executar(bd::Conexao& AConexao, int ACodMesa, mesa::TDMRestauranteV2* ADM = nullptr);
 
     // The questions (the board gives them; tests replace them).
     std::function<bool(int ACodMesa, int& ACodVendedor)> EscolherAtendente;

@@ -11,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -118,6 +119,7 @@ TFMotivoCancelamentoRestV2::TFMotivoCancelamentoRestV2(bd::Conexao* AConexao, st
     FMemo->Campo()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FMemo->Campo()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FMemo->setFixedHeight(110);
+    FMemo->Campo()->installEventFilter(this);
     l->addWidget(FMemo);
 
     auto* teclado = new controles::TTecladoAlfaC(Corpo());
@@ -209,6 +211,17 @@ void TFMotivoCancelamentoRestV2::showEvent(QShowEvent* e) {
         BotaoCancelar()->setFocus();
         break;
     }
+}
+
+bool TFMotivoCancelamentoRestV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
+    if (AObjeto == FMemo->Campo() && AEvento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(AEvento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return TJanelaDialogoV2::eventFilter(AObjeto, AEvento);
 }
 
 void TFMotivoCancelamentoRestV2::Confirmar() {

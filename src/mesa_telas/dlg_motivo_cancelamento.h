@@ -89,6 +89,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Enter in the reason moves on to the next control, as Tab does.
+    bool eventFilter(QObject* AObjeto, QEvent* AEvento) override;
 
 private:
     TRegrasMotivoCancelamentoV2 FRegras;

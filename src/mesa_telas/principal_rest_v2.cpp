@@ -19,6 +19,10 @@
 #include "mesa_telas/barra_status_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/mapa_mesas_v2.h"
+#include "mesa_telas/registro_comandos_v2.h"
+#include "mesa/abridores_dialogos_v2.h"
+#include "mesa_telas/dlg_cardapio.h"
+#include "mesa_telas/dlg_lancamento_mesa.h"
 #include "shell/dm1.h"
 #include "shell/portao_encerramento.h"
 
@@ -73,8 +77,8 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     tbTopo->setDuploCliqueMaximiza(true);
     tbTopo->setFixedHeight(48);
     // Laid out from the right edge: the last child stands at the left.
-    auto* btConfig = botaoTopo(tbTopo, "btConfig", {}, controles::icEngrenagem, QStringLiteral("Configuração"));
-    auto* btRelatorios = botaoTopo(tbTopo, "btRelatorios", {}, controles::icGrafico, QStringLiteral("Relatórios"));
+    btConfig = botaoTopo(tbTopo, "btConfig", {}, controles::icEngrenagem, QStringLiteral("Configuração"));
+    btRelatorios = botaoTopo(tbTopo, "btRelatorios", {}, controles::icGrafico, QStringLiteral("Relatórios"));
     auto* btGaveta = botaoTopo(tbTopo, "btGaveta", {}, controles::icDinheiro, QStringLiteral("Abrir a gaveta"));
     auto* btAtualizar = botaoTopo(tbTopo, "btAtualizar", {}, controles::icAtualizar, QStringLiteral("Atualizar"));
     btAbaDelivery = botaoTopo(tbTopo, "btAbaDelivery", QStringLiteral("Delivery"), controles::icSacola,
@@ -101,21 +105,12 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
         else
             RecarregarMapa(true);
     };
-    btGaveta->OnClick = [this] {
-        if (AbrirGaveta)
-            AbrirGaveta();
-        else
+    btGaveta->OnClick = [] {
+        if (!RegistroComandosV2().Executar(QStringLiteral("gaveta")))
             mesa::AbrirGavetaV2(true);
     };
-    btRelatorios->OnClick = [this] {
-        if (AbrirRelatorios)
-            AbrirRelatorios();
-    };
-    btConfig->OnClick = [this] {
-        if (AbrirConfiguracao)
-            AbrirConfiguracao();
-        AplicarConfiguracaoNaTela();
-    };
+    btRelatorios->OnClick = [this] { AbrirMenu(TMenuV2::Relatorios); };
+    btConfig->OnClick = [this] { AbrirMenu(TMenuV2::Configuracao); };
     tbTopo->OnBotaoJanela = [this](controles::TToolbarC*, controles::TBotaoJanelaC b) {
         if (b == controles::bjFechar)
             close();
@@ -171,11 +166,30 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
         FFrame->Processar();
         agendar();
     });
-    for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k) {
-        auto* s = new QShortcut(QKeySequence(k), this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, [this, k] { ExecutarTecla(k); });
-    }
+    // The function keys with any modifier reach the key map, which decides.
+    for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k)
+        for (const Qt::KeyboardModifiers mod :
+             {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+              Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+            auto* s = new QShortcut(QKeySequence(int(mod) | k), this);
+            s->setContext(Qt::WindowShortcut);
+            connect(s, &QShortcut::activated, this, [this, k, mod] { ExecutarTecla(k, mod); });
+        }
+    FMapa->BuscaMesa()->installEventFilter(this);
+    // The commands that change what the board shows reload it afterwards.
+    RegistroComandosV2().RecarregarTela = [this] {
+        AplicarConfiguracaoNaTela();
+        RecarregarMapa(true);
+    };
+    RegistroComandosV2().Registrar(
+        QStringLiteral("atendimento"),
+        [] {
+            // The service modes only with the operator's till open.
+            if (mesa::GanchoVerificarOperadorAberto && !mesa::GanchoVerificarOperadorAberto())
+                return;
+            TFAtendimentoRestV2::Executar();
+        },
+        false, true);
     PodeFechar = [] {
         // The V2 questions answer the closing gate only while it is asked.
         shell::TPortaoEncerramentoAtivo portao(PortaoV2());
@@ -188,6 +202,15 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
 }
 
 TFPrincipalRestV2::~TFPrincipalRestV2() {
+    auto& r = RegistroComandosV2();
+    r.RecarregarTela = {};
+    r.Remover(QStringLiteral("atendimento"));
+    if (FAcoes) {
+        r.Remover(QStringLiteral("reabrir"));
+        mesa::GanchoAbrirMesaDestinoV2 = {};
+        GanchoPerguntasCarrinhoV2 = {};
+        mesa::AbridorLancamentoMesaV2 = FAbridorLancamentoAnterior;
+    }
     FRelogio->stop();
     FFrame->Parar();
     if (FDelivery)
@@ -206,6 +229,23 @@ void TFPrincipalRestV2::LigarAcoes(mesa::TController_Mesa& AControlador, mesa::T
                                              unidade, fracionavel, mesa::TOrigemItemV2::oiMesa);
     };
     FMapa->EnviarParaProducao = [this](int pedido) { mesa::EnviarParaProducao(*FControlador, pedido); };
+    // "Reabrir mesa" of the menu on the table on screen; the reopened one comes on screen.
+    RegistroComandosV2().Registrar(QStringLiteral("reabrir"), [this] { FAcoes->ReabrirMesa(); }, false, true);
+    // The dialogs' questions answered by the board's table operations.
+    mesa::GanchoAbrirMesaDestinoV2 = [this, &AFuncoes](int cod, std::unique_ptr<domain::TMesa>& mesa, bool& agora) {
+        return AFuncoes.AbrirMesaDestino(cod, &FAcoes->Aviso(), mesa, agora);
+    };
+    // The launching screen filters the board's own consumption while it is open.
+    FAbridorLancamentoAnterior = mesa::AbridorLancamentoMesaV2;
+    mesa::AbridorLancamentoMesaV2 = [this](int cod, int, const QString&) {
+        return TFLancamentoMesaRestV2::Executar(FDM.Conexao(), cod, &FDM);
+    };
+    GanchoPerguntasCarrinhoV2.Atendente = [&AFuncoes](int cod, int& vendedor) {
+        return AFuncoes.EscolherAtendenteLancamento(cod, vendedor);
+    };
+    GanchoPerguntasCarrinhoV2.Cliente = [this, &AFuncoes](const QString& item, double valor, QString& cliente) {
+        return AFuncoes.EscolherClienteItem(CodMesaNaTela(), item, valor, cliente);
+    };
     FMapa->OpcoesDaMesa = [this](const QPoint& p) {
         const QString k = escolher(FAcoes->MenuMesa(), p);
         if (!k.isEmpty())
@@ -217,9 +257,9 @@ void TFPrincipalRestV2::LigarAcoes(mesa::TController_Mesa& AControlador, mesa::T
             FAcoes->AcaoMenuItem(k);
     };
     FMapa->MostrarAdicionais = [this](const QStringList& partes, const QPoint& p) {
-        QList<TEntradaMenuMesaV2> e;
+        QVector<TEntradaMenuV2> e;
         for (int i = 0; i < partes.size(); ++i)
-            e.append({partes[i], QString::number(i), QStringLiteral("icCubo")});
+            e.append({partes[i], controles::icCubo, QString::number(i)});
         escolher(e, p); // the menu only lists the add-ons
     };
     auto* ed = FMapa->BuscaProduto();
@@ -293,50 +333,76 @@ void TFPrincipalRestV2::MostrarAba(bool ADelivery) {
     }
 }
 
-bool TFPrincipalRestV2::ExecutarTecla(int ATecla) {
-    if (ATecla == Qt::Key_F12) {
-        MostrarAba(!FFrame->AbaDelivery());
-        return FDelivery != nullptr;
-    }
-    if (FFrame->AbaDelivery())
+bool TFPrincipalRestV2::ExecutarTecla(int ATecla, Qt::KeyboardModifiers AModificadores) {
+    const bool delivery = FFrame->AbaDelivery();
+    auto* busca = FMapa->BuscaMesa();
+    const bool naBusca = busca->hasFocus();
+    using C = TComandoTeclaV2;
+    switch (ComandoDaTeclaV2(ATecla, AModificadores, delivery ? TPaginaV2::Entregas : TPaginaV2::Mesas, naBusca)) {
+    case C::Nenhum:
         return false;
-    if (ATecla == Qt::Key_F3) {
-        FMapa->BuscaMesa()->setFocus();
+    case C::TrocarPagina:
+        MostrarAba(!delivery);
+        return FDelivery != nullptr;
+    case C::NovoBalcao:
+    case C::NovaEntrega:
+        // The delivery page answers its own keys.
+        return false;
+    case C::FocarMapa: {
+        auto* lista = FMapa->ListaMesas();
+        if (lista->isEnabled() && lista->Quantidade() > 0) {
+            lista->setFocus();
+            if (lista->IndiceFoco() < 0)
+                lista->FocarPorIndice(0);
+        }
         return true;
     }
-    if (ATecla == Qt::Key_F7) {
+    case C::FocarBuscaMesa:
+        busca->setFocus();
+        return true;
+    case C::ImprimirProducaoPendente:
         FMapa->ImprimirProducaoPendente();
         return true;
-    }
-    static const QList<QPair<int, QString>> teclas{
-        {Qt::Key_F1, QStringLiteral("btReceber")},       {Qt::Key_F2, QStringLiteral("btAbrir")},
-        {Qt::Key_F4, QStringLiteral("btTransfGeral")},   {Qt::Key_F5, QStringLiteral("btJuntar")},
-        {Qt::Key_F6, QStringLiteral("btTransfProduto")}, {Qt::Key_F8, QStringLiteral("btConta")},
-        {Qt::Key_F10, QStringLiteral("btAtendimento")},  {Qt::Key_F11, QStringLiteral("btCancelarItem")},
-    };
-    for (const auto& [k, n] : teclas)
-        if (k == ATecla) {
-            acaoDaBarra(n);
-            return true;
-        }
-    if (ATecla == Qt::Key_F9 && FAcoes) {
-        FAcoes->LancarNaMesa();
+    case C::LancarNaMesa:
+        if (FAcoes)
+            FAcoes->LancarNaMesa();
         return true;
+    case C::Receber: acaoDaBarra(QStringLiteral("btReceber")); return true;
+    case C::AbrirMesa: acaoDaBarra(QStringLiteral("btAbrir")); return true;
+    case C::TransferirMesa: acaoDaBarra(QStringLiteral("btTransfGeral")); return true;
+    case C::JuntarMesas: acaoDaBarra(QStringLiteral("btJuntar")); return true;
+    case C::TransferirProduto: acaoDaBarra(QStringLiteral("btTransfProduto")); return true;
+    case C::CancelarItem: acaoDaBarra(QStringLiteral("btCancelarItem")); return true;
+    case C::Conta: acaoDaBarra(QStringLiteral("btConta")); return true;
+    case C::Atendimento: acaoDaBarra(QStringLiteral("btAtendimento")); return true;
     }
     return false;
 }
 
+bool TFPrincipalRestV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
+    if (AObjeto == FMapa->BuscaMesa() && AEvento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(AEvento);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ExecutarTecla(k->key(), k->modifiers()))
+            return true;
+    }
+    return QWidget::eventFilter(AObjeto, AEvento);
+}
+
+void TFPrincipalRestV2::AbrirMenu(TMenuV2 AMenu, const QPoint& APonto) {
+    auto* b = AMenu == TMenuV2::Relatorios ? btRelatorios : btConfig;
+    const QPoint p = APonto.isNull() ? b->mapToGlobal(QPoint(0, b->height())) : APonto;
+    const QString k = escolher(RegistroComandosV2().Visiveis(AMenu), p);
+    if (!k.isEmpty())
+        RegistroComandosV2().AcaoMenu(AMenu, k);
+}
+
 void TFPrincipalRestV2::acaoDaBarra(const QString& n) {
     if (n == QLatin1String("btAtendimento")) {
-        // The service modes only with the operator's till open.
-        if (mesa::GanchoVerificarOperadorAberto && !mesa::GanchoVerificarOperadorAberto())
-            return;
-        TFAtendimentoRestV2::Executar();
-        RecarregarMapa(true);
+        RegistroComandosV2().Executar(QStringLiteral("atendimento"));
         return;
     }
     if (n == QLatin1String("btCaixa")) {
-        if (AbrirCaixa)
+        if (!RegistroComandosV2().Executar(QStringLiteral("caixa")) && AbrirCaixa)
             AbrirCaixa();
         return;
     }
@@ -370,16 +436,16 @@ void TFPrincipalRestV2::acaoDaBarra(const QString& n) {
         FAcoes->CancelarItem();
 }
 
-QString TFPrincipalRestV2::escolher(const QList<TEntradaMenuMesaV2>& AEntradas, const QPoint& APonto) {
+QString TFPrincipalRestV2::escolher(const QVector<TEntradaMenuV2>& AEntradas, const QPoint& APonto) {
     FUltimoMenu.clear();
     for (const auto& e : AEntradas)
-        if (!e.Separador)
+        if (!e.Separador())
             FUltimoMenu << e.Texto;
     if (EscolherNoMenu)
         return EscolherNoMenu(AEntradas, APonto);
     QMenu menu(this);
     for (const auto& e : AEntradas) {
-        if (e.Separador) {
+        if (e.Separador()) {
             menu.addSeparator();
             continue;
         }

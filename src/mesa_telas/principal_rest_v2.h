@@ -70,8 +70,12 @@ public:
     void AplicarConfiguracaoNaTela();
     void MostrarBalcaoFicha(bool AMostrar);
     void MostrarAba(bool ADelivery);
-    // Runs the action of a function key (F1-F12); false when it has none.
-    bool ExecutarTecla(int ATecla);
+    // Runs the command the key map gives a key on the page shown; false when
+    // the key goes on to the focused control.
+    bool ExecutarTecla(int ATecla, Qt::KeyboardModifiers AModificadores = Qt::NoModifier);
+    // The reports or configuration menu under its button: the registered
+    // entries, the choice dispatched through the registry.
+    void AbrirMenu(TMenuV2 AMenu, const QPoint& APonto = {});
 
     mesa::TFramePrincipalV2& Frame() { return *FFrame; }
     TMapaMesasV2* Mapa() const { return FMapa; }
@@ -84,14 +88,14 @@ public:
     // The menu entries shown last (tests read them instead of the popup).
     QStringList UltimoMenu() const { return FUltimoMenu; }
     // The popups; tests answer them (an empty key: dismissed).
-    std::function<QString(const QList<TEntradaMenuMesaV2>&, const QPoint&)> EscolherNoMenu;
+    std::function<QString(const QVector<TEntradaMenuV2>&, const QPoint&)> EscolherNoMenu;
 
     // Notices of the screen (a toast in the program; the last one is kept).
     std::function<void(const QString&, mesa::TTomAvisoV2)> OnAviso;
     // Asked at close; false keeps the window open (the program installs the gate).
     std::function<bool()> PodeFechar;
-    // The drawer, reports and settings of the toolbar.
-    std::function<void()> AbrirGaveta, AbrirRelatorios, AbrirConfiguracao, AbrirCaixa;
+    // The till's supervision when the registry has no "caixa" command.
+    std::function<void()> AbrirCaixa;
 
     // ITelaMesaV2
     int CodMesaNaTela() override;
@@ -107,13 +111,14 @@ public:
     void MostrarSugestoes(bool AMostrar) override;
 
 protected:
+    bool eventFilter(QObject* AObjeto, QEvent* AEvento) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void agendar();
     void acaoDaBarra(const QString& ANome);
-    QString escolher(const QList<TEntradaMenuMesaV2>& AEntradas, const QPoint& APonto);
+    QString escolher(const QVector<TEntradaMenuV2>& AEntradas, const QPoint& APonto);
     void atualizarPill();
     // IPaginasPrincipalV2
     void RecarregarMapa(bool AForcarConsumo) override;
@@ -133,7 +138,7 @@ private:
 
     mesa::TDMRestauranteV2& FDM;
     controles::TToolbarC* tbTopo;
-    controles::TBotaoC *btAbaMesas, *btAbaDelivery;
+    controles::TBotaoC *btAbaMesas, *btAbaDelivery, *btRelatorios, *btConfig;
     QStackedWidget* FAbas;
     TMapaMesasV2* FMapa;
     TBarraAcoesV2* FBarraAcoes;
@@ -146,6 +151,7 @@ private:
     mesa::TController_Mesa* FControlador = nullptr;
     QString FUltimoAviso;
     QStringList FUltimoMenu;
+    std::function<int(int, int, const QString&)> FAbridorLancamentoAnterior;
 };
 
 } // namespace mesalto::mesa_telas

@@ -21,6 +21,7 @@ struct TEntradaMenuV2 {
     QString Texto;
     controles::TIconeC Icone = controles::icNenhum;
     QString Chave;  // empty: a separator
+    bool Destrutiva = false;  // shown bold: cancels something
     bool Separador() const { return Chave.isEmpty(); }
 };
 

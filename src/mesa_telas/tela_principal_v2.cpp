@@ -68,15 +68,10 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
             s.janela = new TFPrincipalRestV2(s.dm);
             s.janela->setAttribute(Qt::WA_DeleteOnClose, false);
             s.janela->LigarAcoes(*s.controlador, s.funcoes, s.dialogos, s.comum);
-            // The till's supervision screen and the settings form of the shell.
+            // The till's supervision screen of the shell when no "caixa" command is registered.
             s.janela->AbrirCaixa = [] {
                 if (shell::ServicosPrincipal().Caixa)
                     shell::ServicosPrincipal().Caixa();
-            };
-            s.janela->AbrirConfiguracao = [] {
-                auto& servicos = shell::ServicosPrincipal();
-                if (servicos.Configuracao && mesa::AutorizarV2(mesa::TCTipoUsuario::TCAdministrador))
-                    servicos.Configuracao();
             };
             // Closing the board ends the program (the gate already agreed).
             auto podeFechar = s.janela->PodeFechar;

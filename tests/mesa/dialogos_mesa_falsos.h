@@ -2,6 +2,7 @@
 // Recording stand-in for the table operations' dialogs.
 
 #include "mesa/controller_mesa.h"
+#include "mesa/abridores_dialogos_v2.h"
 #include "mesa/funcoes_mesa_v2.h"
 
 #include <QStringList>
@@ -66,6 +67,13 @@ public:
     int GetAtendente(int cod, bool podeCancelar) override {
         log << QStringLiteral("getatendente|%1|%2").arg(cod).arg(podeCancelar);
         return 4;
+    }
+    // The installed picker, as the program's dialogs do.
+    std::optional<bool> EscolherItem(const QString& t, const QString& nome, int pedido, int inicial, bool motivo,
+                                     int& numero, int& seq, QString& m) override {
+        if (!AbridorEscolherItemV2)
+            return std::nullopt;
+        return AbridorEscolherItemV2(t, nome, pedido, inicial, motivo, numero, seq, m);
     }
 
     QStringList& log;

@@ -3,6 +3,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/fixture.h"
+#include "mesa/lancamento_v2.h"
 #include "mesa/producao_v2.h"
 #include "mesa/salao_v2_fixture.h"
 #include "mesa_telas/dlg_cardapio.h"
@@ -216,6 +217,32 @@ TEST_F(DlgCardapioTela, TocarDuasVezesSomaOBadgeEFecharPergunta) {
     f.reject();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.Lancados(), 0);
+}
+
+// A built-to-order product opens the wizard with the table as its destination label.
+TEST_F(DlgCardapioTela, MontadoLevaAMesaNoRotuloDoWizard) {
+    struct Wizard : mesa::IWizardMontadoMesa {
+        bool Exige(bool, bool) override { return true; }
+        mesa::TWizardMontadoResultado Configurar(const mesa::TParametrosMontadoMesa& p,
+                                                 domain::venda::TItemEstruturadoConfig&) override {
+            rotulos << p.RotuloDestino;
+            return mesa::TWizardMontadoResultado::wrCancelado;
+        }
+        QStringList rotulos;
+    } wizard;
+    mesa::DefinirWizardMontadoMesa(&wizard);
+    TFCardapioRestV2 f(conn());
+    f.Preparar(3, 30, QStringLiteral("3"));
+    f.show();
+    QApplication::processEvents();
+    ASSERT_GT(f.Produtos()->count(), 0);
+    f.Produtos()->item(0)->setData(Qt::UserRole + 4, true);
+    f.TocarProduto(0);
+    mesa::DefinirWizardMontadoMesa(nullptr);
+    EXPECT_EQ(wizard.rotulos, QStringList{QStringLiteral("Mesa 3")});
+    EXPECT_TRUE(f.Carrinho().Itens().isEmpty());
+    f.ConfirmarSaida = [](const QString&) { return true; };
+    f.reject();
 }
 
 } // namespace

@@ -104,6 +104,12 @@ TEST_F(DlgMotivoTela, CancelarMesaPedeMotivoObrigatorioEDevolveAparado) {
     QTest::keyClicks(f.Memo()->Campo(), QString(250, QLatin1Char('a')));
     EXPECT_EQ(f.Memo()->Text().size(), 200);
     f.Memo()->SetText(QStringLiteral("  cliente desistiu  "));
+    // Enter in the reason moves on instead of writing a line break.
+    f.Memo()->Campo()->setFocus();
+    QTest::keyClick(f.Memo()->Campo(), Qt::Key_Return);
+    EXPECT_FALSE(f.Memo()->Campo()->hasFocus());
+    EXPECT_EQ(f.Memo()->Text(), QStringLiteral("  cliente desistiu  "));
+    EXPECT_TRUE(f.isVisible());
     f.Confirmar();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Regras().Motivo(true, f.Memo()->Text()), QStringLiteral("cliente desistiu"));

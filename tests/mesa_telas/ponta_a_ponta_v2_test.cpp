@@ -13,6 +13,13 @@
 #include "mesa/dialogos_falsos.h"
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa_telas/abrir_mesa_v2.h"
+#include "mesa_telas/dlg_escolher_item.h"
+#include "mesa_telas/dlg_instalar.h"
+#include "mesa_telas/dlg_juntar.h"
+#include "mesa_telas/dlg_lancamento_mesa.h"
+#include "mesa_telas/dlg_reabrir_mesa.h"
+#include "mesa_telas/dlg_vendedor.h"
+#include "mesa_telas/registro_comandos_v2.h"
 #include "mesa_telas/mapa_mesas_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "mesa_telas/selecionar_atendente_v2.h"
@@ -216,6 +223,76 @@ TEST_F(PontaAPontaV2, LoginAbreMesaLancaEnviaEComandorImprime) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(v2.log.last().startsWith(QStringLiteral("confirmar|Encerrar o sistema|Há mesas abertas no salão.")))
         << v2.log.join('\n').toStdString();
+}
+
+// After the login the board's keys and both menus reach the dialogs the
+// program installs: the item choice, the join, the launching screen, the
+// reopen screen and the waiter list.
+TEST_F(PontaAPontaV2, TeclasEMenusChegamAosDialogosInstalados) {
+    InstalarDialogosMesaV2Telas([this] { return &conn(); });
+    auto& r = RegistroComandosV2();
+    r.AutorizarAdministrador = [] { return true; };
+    conn().executar(QStringLiteral(
+        "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, totalproduto, "
+        "valortotal, situacao, impressao, codvendedor, datahorainsercao, desconto, acrescimo, codprodutopedido) "
+        "values (501, 1002, 120, 1, 30, 30, 30, 'Válido', '1', 11, localtimestamp, 0, 0, 1)"));
+    shell::TFLogin login(conn(), pasta.arquivo(QStringLiteral("arquivo.ini")));
+    login.show();
+    login.Edit1()->setText(QStringLiteral("ana"));
+    login.Edit2()->setText(QStringLiteral("1234"));
+    ASSERT_TRUE(login.Confirmar()) << mensagens.Textos().join('\n').toStdString();
+    TFPrincipalRestV2* w = TelaPrincipalV2();
+    ASSERT_TRUE(w);
+    w->resize(1280, 800);
+    QApplication::processEvents();
+    auto& mapa = *w->Mapa();
+    ASSERT_TRUE(mapa.ListaMesas()->FocarPorChave(QStringLiteral("2")));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(mapa.CodMesaNaTela(), 2);
+    ASSERT_TRUE(mapa.MesaNaTelaAberta());
+
+    QStringList vistos;
+    int respostas = 0;
+    const auto fechar = [&vistos](const QString& nome) {
+        return [&vistos, nome](TJanelaDialogoV2* d) {
+            vistos << nome;
+            QTest::keyClick(d, Qt::Key_Escape);
+        };
+    };
+    responder<TFEscolherItemRestV2>(fechar(QStringLiteral("item")), respostas);
+    EXPECT_TRUE(w->ExecutarTecla(Qt::Key_F11));
+    EXPECT_EQ(vistos.size(), 1) << w->UltimoAviso().toStdString() << " " << v2.log.join('\n').toStdString();
+    responder<TFJuntarMesasRestV2>(fechar(QStringLiteral("juntar")), respostas);
+    EXPECT_TRUE(w->ExecutarTecla(Qt::Key_F5));
+    responder<TFLancamentoMesaRestV2>(fechar(QStringLiteral("lancamento")), respostas);
+    EXPECT_TRUE(w->ExecutarTecla(Qt::Key_F9));
+
+    QVector<QStringList> menus;
+    QString escolha;
+    w->EscolherNoMenu = [&](const QVector<TEntradaMenuV2>& e, const QPoint&) {
+        QStringList k;
+        for (const auto& x : e)
+            if (!x.Separador())
+                k << x.Chave;
+        menus << k;
+        return escolha;
+    };
+    escolha = QStringLiteral("reabrir");
+    responder<TFReabrirMesaRestV2>(fechar(QStringLiteral("reabrir")), respostas);
+    w->AbrirMenu(TMenuV2::Configuracao);
+    escolha = QStringLiteral("vendedores");
+    responder<TFListaVendedorRestV2>(fechar(QStringLiteral("vendedores")), respostas);
+    w->AbrirMenu(TMenuV2::Configuracao);
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_TRUE(menus[0].contains(QStringLiteral("reabrir")));
+    EXPECT_TRUE(menus[0].contains(QStringLiteral("vendedores")));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("item"), QStringLiteral("juntar"), QStringLiteral("lancamento"),
+                                   QStringLiteral("reabrir"), QStringLiteral("vendedores")}));
+    EXPECT_EQ(respostas, 5);
+    EXPECT_EQ(texto(QStringLiteral("select situacao from produtopedido where sequencia = 501")), QStringLiteral("Válido"));
+    RemoverDialogosMesaV2Telas();
+    r.AutorizarAdministrador = {};
 }
 
 } // namespace

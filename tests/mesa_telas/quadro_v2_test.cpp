@@ -19,6 +19,9 @@
 #include "mesa_telas/cards_mesa_v2.h"
 #include "mesa_telas/dialogos_mesa_v2.h"
 #include "mesa_telas/mapa_mesas_v2.h"
+#include "mesa_telas/registro_comandos_v2.h"
+#include "mesa_telas/dlg_lancamento_mesa.h"
+#include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "mesa_telas/selecionar_atendente_v2.h"
 #include "plataforma/nucleo/formatador.h"
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 namespace mesalto::mesa_telas {
 namespace {
@@ -75,6 +79,22 @@ TEST_F(QuadroV2, DialogosDaMesaUsamOsAbridoresOuOSubstitutoMaisSimples) {
     EXPECT_EQ(principal, 3);
     mesa::AbridorJuntarMesasV2 = nullptr;
 
+    // The item choice: the installed picker with the order on screen; none: no answer.
+    int numero = 0, seq = 0;
+    QString motivo;
+    EXPECT_FALSE(d.EscolherItem(QStringLiteral("Cancelar item"), QStringLiteral("3"), 30, 0, true, numero, seq, motivo));
+    mesa::AbridorEscolherItemV2 = [&](const QString&, const QString& pill, int pedido, int, bool, int& n, int& s,
+                                      QString& m) {
+        n = pedido;
+        s = 106;
+        m = pill;
+        return true;
+    };
+    EXPECT_EQ(d.EscolherItem(QStringLiteral("Cancelar item"), QStringLiteral("3"), 30, 0, true, numero, seq, motivo),
+              std::optional<bool>(true));
+    mesa::AbridorEscolherItemV2 = nullptr;
+    EXPECT_EQ(QStringLiteral("%1|%2|%3").arg(numero).arg(seq).arg(motivo), QStringLiteral("30|106|3"));
+
     // No opener and no plain stand-in: the operator is told, nothing happens.
     EXPECT_FALSE(d.JuntarMesas(QStringLiteral("3"), principal, desfez));
     EXPECT_FALSE(d.ReceberMesasJuntas(principal));
@@ -101,7 +121,7 @@ TEST_F(QuadroV2, DialogosDaMesaUsamOsAbridoresOuOSubstitutoMaisSimples) {
     // the V2 question is asked.
     respostas = {QStringLiteral("   "), QStringLiteral(" quebrou ")};
     digitados.clear();
-    QString motivo;
+    motivo.clear();
     EXPECT_TRUE(d.MotivoCancelamento(QStringLiteral("Cancelar item"), QStringLiteral("Item"), QStringLiteral("Coca"), {},
                                      true, true, motivo, QStringLiteral("Cancelar"), true, QStringLiteral("3")));
     EXPECT_EQ(motivo, QStringLiteral("quebrou"));
@@ -339,8 +359,10 @@ TEST_F(QuadroV2, AbaDeliverySoQuandoRegistradaEComSeuIntervalo) {
     EXPECT_EQ(w.Topo()->TextoPill(), QStringLiteral("delivery"));
     EXPECT_EQ(w.Frame().Temporizadores().Intervalo(mesa::TTiqueV2::Quadro), 30000);
     EXPECT_TRUE(log.contains(QStringLiteral("campainha")));
-    // The table keys belong to the table page.
+    // The table keys belong to the table page; Ctrl+F12 does not switch.
     EXPECT_FALSE(w.ExecutarTecla(Qt::Key_F2));
+    EXPECT_FALSE(w.ExecutarTecla(Qt::Key_F12, Qt::ControlModifier));
+    EXPECT_TRUE(w.Frame().AbaDelivery());
     w.ExecutarTecla(Qt::Key_F12);
     EXPECT_FALSE(w.Frame().AbaDelivery());
     EXPECT_EQ(w.Frame().Temporizadores().Intervalo(mesa::TTiqueV2::Quadro), 15000);
@@ -356,10 +378,10 @@ TEST(CardsMesaV2, TempoSemPedirEMenus) {
         EXPECT_EQ(EstadoSemPedir(agora.addSecs(-60 * c.Minutos), agora, l), c.Estado) << c.Minutos;
     EXPECT_EQ(EstadoSemPedir(QDateTime(), agora, l), 0);
 
-    const auto chaves = [](const QList<TEntradaMenuMesaV2>& e) {
+    const auto chaves = [](const QVector<TEntradaMenuV2>& e) {
         QStringList k;
         for (const auto& x : e)
-            k << (x.Separador ? QStringLiteral("-") : x.Chave);
+            k << (x.Separador() ? QStringLiteral("-") : x.Chave);
         return k.join(QLatin1Char(' '));
     };
     EXPECT_EQ(chaves(EntradasMenuMesa(false)),
@@ -477,9 +499,9 @@ TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
     EXPECT_EQ(w->Topo()->TextoPill(), QStringLiteral("mesa 3"));
     EXPECT_TRUE(w->Mapa()->BuscaProduto()->isEnabled());
     QStringList menus;
-    w->EscolherNoMenu = [&](const QList<TEntradaMenuMesaV2>& e, const QPoint&) {
+    w->EscolherNoMenu = [&](const QVector<TEntradaMenuV2>& e, const QPoint&) {
         for (const auto& x : e)
-            if (!x.Separador)
+            if (!x.Separador())
                 menus << x.Chave;
         return QString();
     };
@@ -490,6 +512,130 @@ TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
     w->Mapa()->OpcoesDoItem(QPoint());
     EXPECT_FALSE(menus.contains(QStringLiteral("preco")));
     teste::Retratar(w.get(), QStringLiteral("quadro_v2"));
+}
+
+// The toolbar's menus come from the command registry, the board reloads after
+// the commands that change it, and "Reabrir mesa" starts from the table on screen.
+TEST_F(QuadroComAcoes, MenusDoRegistroRecarregamEReabremAMesaNaTela) {
+    auto& r = RegistroComandosV2();
+    QStringList feitos;
+    r.GarantirTelaClassica = [&] { feitos << QStringLiteral("classica"); };
+    r.AutorizarAdministrador = [] { return true; };
+    r.Registrar(QStringLiteral("curvaabc"), [&] { feitos << QStringLiteral("curvaabc"); });
+    r.Registrar(QStringLiteral("config"), [&] {
+        feitos << QStringLiteral("config");
+        conn().executar(QStringLiteral("update mesa set nome = 'VARANDA' where codmesa = 1"));
+    }, true, true);
+    QVector<QStringList> menus;
+    QString resposta = QStringLiteral("curvaabc");
+    w->EscolherNoMenu = [&](const QVector<TEntradaMenuV2>& e, const QPoint&) {
+        QStringList k;
+        for (const auto& x : e)
+            k << (x.Separador() ? QStringLiteral("-") : x.Chave);
+        menus << k;
+        return resposta;
+    };
+    auto* relatorios = w->Topo()->findChild<controles::TBotaoC*>(QStringLiteral("btRelatorios"));
+    ASSERT_TRUE(relatorios);
+    relatorios->OnClick();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0], QStringList{QStringLiteral("curvaabc")});  // only what is registered
+    EXPECT_EQ(feitos, (QStringList{QStringLiteral("classica"), QStringLiteral("curvaabc")}));
+
+    // "Configuração" under its button; the board reloads once it closes.
+    escolherMesa(3);
+    resposta = QStringLiteral("config");
+    w->Topo()->findChild<controles::TBotaoC*>(QStringLiteral("btConfig"))->OnClick();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_TRUE(menus[1].contains(QStringLiteral("reabrir")));
+    EXPECT_TRUE(menus[1].contains(QStringLiteral("config")));
+    ASSERT_TRUE(dm->QMesas.Locate(QStringLiteral("codmesa"), 1));
+    EXPECT_EQ(dm->QMesas.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("VARANDA"));
+
+    // "Reabrir mesa": the table on screen goes in, the reopened one comes on screen.
+    escolherMesa(3);
+    int pedida = -1;
+    mesa::AbridorReabrirMesaV2 = [&](int cod, int& reaberta) {
+        pedida = cod;
+        reaberta = 2;
+        return true;
+    };
+    EXPECT_TRUE(r.AcaoMenu(TMenuV2::Configuracao, QStringLiteral("reabrir")));
+    mesa::AbridorReabrirMesaV2 = nullptr;
+    EXPECT_EQ(pedida, 3);
+    EXPECT_EQ(w->Mapa()->CodMesaNaTela(), 2);
+
+    // F10 runs the registered "atendimento": the till check comes first.
+    EXPECT_TRUE(r.Registrado(QStringLiteral("atendimento")));
+    int verificado = 0;
+    mesa::GanchoVerificarOperadorAberto = [&] { return ++verificado < 0; };
+    EXPECT_TRUE(w->ExecutarTecla(Qt::Key_F10));
+    mesa::GanchoVerificarOperadorAberto = nullptr;
+    EXPECT_EQ(verificado, 1);
+
+    // Enter in the table search with tables on the map focuses the map.
+    w->activateWindow();
+    w->Mapa()->BuscaMesa()->setFocus();
+    QTest::keyClick(w->Mapa()->BuscaMesa(), Qt::Key_Return);
+    EXPECT_TRUE(w->Mapa()->ListaMesas()->hasFocus() || w->Mapa()->ListaMesas()->isAncestorOf(QApplication::focusWidget()));
+
+    r.Remover(QStringLiteral("curvaabc"));
+    r.Remover(QStringLiteral("config"));
+    r.GarantirTelaClassica = {};
+    r.AutorizarAdministrador = {};
+    w.reset();
+    EXPECT_FALSE(r.Registrado(QStringLiteral("reabrir")));
+    EXPECT_FALSE(r.Registrado(QStringLiteral("atendimento")));
+    EXPECT_FALSE(r.RecarregarTela);
+}
+
+// The dialogs' questions go to the board's table operations, the table menu
+// splits through the split routine, and the launching screen filters the
+// board's own consumption while it is open.
+TEST_F(QuadroComAcoes, GanchosDosDialogosEFiltroDoLancamento) {
+    ASSERT_TRUE(mesa::GanchoAbrirMesaDestinoV2);
+    ASSERT_TRUE(GanchoPerguntasCarrinhoV2.Atendente);
+    ASSERT_TRUE(GanchoPerguntasCarrinhoV2.Cliente);
+    // A free destination opens through the board's open-table dialog.
+    dialogos->abrirCod = 1;
+    std::unique_ptr<domain::TMesa> destino;
+    bool agora = false;
+    EXPECT_TRUE(mesa::GanchoAbrirMesaDestinoV2(1, destino, agora));
+    ASSERT_TRUE(destino);
+    EXPECT_EQ(destino->Codmesa, 1);
+    EXPECT_EQ(texto(QStringLiteral("select status from mesa where codmesa = 1")), QStringLiteral("ABERTA"));
+    int vendedor = 0;
+    EXPECT_TRUE(GanchoPerguntasCarrinhoV2.Atendente(3, vendedor));
+
+    // "Desfazer junção" goes through the split routine, which checks the joins.
+    escolherMesa(3);
+    w->Acoes()->AcaoMenuMesa(QStringLiteral("desfazerjuncao"));
+    EXPECT_TRUE(w->UltimoAviso().startsWith(QStringLiteral("Nenhuma junção para desfazer"))) << w->UltimoAviso().toStdString();
+
+    // The launching screen on the board's data module: its batch filter while open, gone after.
+    ASSERT_TRUE(mesa::AbridorLancamentoMesaV2);
+    ASSERT_GT(dm->QItens.RecordCount(), 0);
+    bool filtrado = false;
+    int linhas = -1;
+    auto* t = new QTimer;
+    t->setInterval(20);
+    QObject::connect(t, &QTimer::timeout, [&, t] {
+        if (auto* f = qobject_cast<TFLancamentoMesaRestV2*>(QApplication::activeModalWidget())) {
+            t->stop();
+            t->deleteLater();
+            filtrado = dm->QItens.TemFiltro(QStringLiteral("LancamentoMesaV2"));
+            linhas = dm->QItens.RecordCount();
+            QTest::keyClick(f, Qt::Key_Escape);
+        }
+    });
+    t->start();
+    mesa::AbridorLancamentoMesaV2(3, dm->CodPedido(), QStringLiteral("3"));
+    EXPECT_TRUE(filtrado);
+    EXPECT_EQ(linhas, 0);
+    EXPECT_FALSE(dm->QItens.TemFiltro(QStringLiteral("LancamentoMesaV2")));
+    w.reset();
+    EXPECT_FALSE(mesa::GanchoAbrirMesaDestinoV2);
+    EXPECT_FALSE(GanchoPerguntasCarrinhoV2.Atendente);
 }
 
 TEST_F(QuadroComAcoes, IrParaMesaEscondidaPeloFiltroEJuntarComOuSemMesa) {
@@ -533,10 +679,11 @@ TEST_F(QuadroComAcoes, ItemComComplementosNaoMudaEItemCanceladoGuardaQuemAutoriz
     // Cancelling with the supervisor setting on stores "(Nome) motivo".
     definir(QStringLiteral("configuracao"), QStringLiteral("restcancelaritemcomsenha"), true);
     ASSERT_TRUE(dm->QItens.Locate(QStringLiteral("sequencia"), 106));
-    AbridorEscolherItemV2 = [](const QString& t, const QString& pill, int inicial, bool pedir, int& item, int& seq,
-                               QString& motivo) {
+    mesa::AbridorEscolherItemV2 = [this](const QString& t, const QString& pill, int pedido, int inicial, bool pedir,
+                                         int& item, int& seq, QString& motivo) {
         EXPECT_EQ(t, QStringLiteral("Cancelar item"));
         EXPECT_EQ(pill, QStringLiteral("3"));
+        EXPECT_EQ(pedido, dm->CodPedido());
         EXPECT_EQ(inicial, 6);
         EXPECT_TRUE(pedir);
         item = 6;
@@ -546,7 +693,7 @@ TEST_F(QuadroComAcoes, ItemComComplementosNaoMudaEItemCanceladoGuardaQuemAutoriz
     };
     v2.respostas = {true};
     w->Acoes()->AcaoMenuItem(QStringLiteral("cancelar"));
-    AbridorEscolherItemV2 = nullptr;
+    mesa::AbridorEscolherItemV2 = nullptr;
     EXPECT_EQ(texto(QStringLiteral("select situacao || '|' || motivocancelamento from produtopedido "
                                    "where sequencia = 106")),
               QStringLiteral("Cancelado|(CHEFE) cliente desistiu"));

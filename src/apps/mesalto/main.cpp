@@ -10,6 +10,7 @@
 #include "crm_telas/instalar_crm.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
+#include "entrega_telas/dialogos_item_v2.h"
 #include "entrega_telas/instalar_entrega_v2.h"
 #include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
@@ -17,6 +18,7 @@
 #include "impressao/telas/instalar_telas.h"
 #include "impressao/telas/selecionar_impressora.h"
 #include "integracao_ligacao/ligacao_integracao.h"
+#include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/dlg_instalar.h"
 #include "mesa_telas/dlg_reabrir_mesa.h"
 #include "mesa_telas/registro_comandos_v2.h"
@@ -97,6 +99,13 @@ int main(int argc, char** argv) {
     // dashboard), the V2 dialogs, table creation and immediate production.
     mesa::ligacao::InstalarMesaNoPrograma(dm1.GetConn());
     mesa_telas::InstalarDialogosMesaV2Telas([&dm1] { return &dm1.GetConn(); });
+    // The table screens' options and kitchen-note dialogs are the delivery screens' own.
+    mesa_telas::AbridorOpcoesItemV2 = [&dm1](const QString& d, int grupo, int qtd, QVector<mesa::TOpcaoItemRestV2>& o) {
+        return entrega_telas::TFOpcoesItemRestV2::Executar(dm1.GetConn(), d, grupo, qtd, o);
+    };
+    mesa_telas::AbridorObservacaoItemV2 = [&dm1](const QString& d, QString& texto, int maximo, int produto) {
+        return entrega_telas::TFObservacaoItemRestV2::Executar(dm1.GetConn(), d, texto, maximo, produto);
+    };
     // Built-to-order items: the wizard behind the board's launches.
     montado::InstalarWizardMontadoNoPrograma(dm1.GetConn());
     // The V2 payment behind the board's payment entry, and the receipt after a close.
@@ -158,6 +167,9 @@ int main(int argc, char** argv) {
         pagamento::caixa_telas::InstalarTelasCaixa(dm1.GetConn(), login.Regras().Caixa());
         // The V2 board's menus and keys: the classic window's handlers and the till's commands.
         mesa_telas::RegistrarComandosBaseV2();
+        // The customer-relationship entries ask the administrator themselves.
+        mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("crm"), [] { crm_telas::ExecutarRelacionamento(); });
+        mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("vozzi"), [] { crm_telas::ExecutarConexaoVozzi(); });
         mesa_telas::RegistrarComandosCaixaV2({pagamento::caixa_telas::ExecutarSupervisor,
                                               pagamento::caixa_telas::ExecutarSuprimento,
                                               pagamento::caixa_telas::ExecutarSangria,
