@@ -1,0 +1,230 @@
+#include "mesa_classica_telas/instalar_classica.h"
+
+#include "balanca/balanca.h"
+#include "mesa/contexto_programa.h"
+#include "mesa/controller_mesa.h"
+#include "mesa_classica_telas/dialogos_classicos.h"
+#include "shell/administrador.h"
+#include "shell/dialogos.h"
+#include "shell/obter_campo.h"
+#include "shell/principal_servicos.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mesalto::mesa_classica_telas {
+
+void TPerguntasClassicasQt::Mensagem(const QString& Texto) { shell::ExibirMensagem(Texto); }
+
+bool TPerguntasClassicasQt::SimNao(const QString& Texto, bool ANaoPrimeiro) {
+    return shell::ExibirMensagem(Texto, ANaoPrimeiro ? shell::TTipoAlerta::TANaoSim : shell::TTipoAlerta::TASimNao);
+}
+
+bool TPerguntasClassicasQt::ObterCampo(const QString& Titulo, const QString& Rotulo, mesa::TTipoCampoClassico Tipo,
+                                       QString& Texto) {
+    const auto t = Tipo == mesa::TTipoCampoClassico::tcDouble    ? shell::TCOperacaoCampo::tcDouble
+                   : Tipo == mesa::TTipoCampoClassico::tcInteger ? shell::TCOperacaoCampo::tcInteger
+                                                                 : shell::TCOperacaoCampo::tcString;
+    return shell::ObterCampo(Titulo, Rotulo, Texto, 0, 0, t);
+}
+
+mesa::TDadosLiberacaoUsuario TPerguntasClassicasQt::PedirLiberacaoUsuario(mesa::TCTipoUsuario Tipo) {
+    const auto& f = shell::ServicosPrincipal().PedirLiberacaoUsuario;
+    if (!f)
+        return {};
+    const auto r = f(shell::TCTipoUsuario(int(Tipo)));
+    return {r.Liberado, r.CodFuncionario, r.NomeFuncionario};
+}
+
+bool TPerguntasClassicasQt::SenhaAdministrador(mesa::TCTipoUsuario Tipo) {
+    const auto& f = shell::ServicosPrincipal().SenhaAdministrador;
+    return f ? f(shell::TCTipoUsuario(int(Tipo))) : shell::ValidarAdministrador(shell::TTipoValidacao::Administrador);
+}
+
+int TPerguntasClassicasQt::MostrarDlgMelhorado(const QString& Mensagem, mesa::TTipoDlgMelhorado Tipo,
+                                               const QString& Titulo, const QStringList& Opcoes) {
+    static const QMessageBox::StandardButton ordem[] = {
+        QMessageBox::Yes,   QMessageBox::No,     QMessageBox::Ok,   QMessageBox::Cancel,   QMessageBox::Abort,
+        QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::YesAll, QMessageBox::NoToAll, QMessageBox::YesToAll};
+    QMessageBox b(QApplication::activeWindow());
+    b.setWindowTitle(Titulo);
+    b.setText(Mensagem);
+    b.setIcon(Tipo == mesa::TTipoDlgMelhorado::Confirmacao ? QMessageBox::Question
+              : Tipo == mesa::TTipoDlgMelhorado::Aviso     ? QMessageBox::Warning
+              : Tipo == mesa::TTipoDlgMelhorado::Erro      ? QMessageBox::Critical
+                                                           : QMessageBox::Information);
+    for (int i = 0; i < Opcoes.size() && i < 10; ++i)
+        b.addButton(ordem[i])->setText(Opcoes.at(i));
+    b.exec();
+    for (int i = 0; i < Opcoes.size() && i < 10; ++i)
+        if (b.clickedButton() == b.button(ordem[i]))
+            return i + 1;
+    return 0;
+}
+
+TFSelecionaCodAlternativo::TFSelecionaCodAlternativo(const QString& ACodigo,
+                                                     const QVector<mesa::TProdutoAlternativo>& AProdutos,
+                                                     QWidget* parent)
+    : QDialog(parent), m_produtos(AProdutos) {
+    setWindowTitle(QStringLiteral("Selecione o Produto"));
+    resize(480, 300);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("Produtos com o código ") + ACodigo, this));
+    m_lista = new QListWidget(this);
+    for (const auto& p : AProdutos)
+        m_lista->addItem(QStringLiteral("%1 - %2").arg(p.CodProduto).arg(p.Descricao));
+    if (m_lista->count())
+        m_lista->setCurrentRow(0);
+    connect(m_lista, &QListWidget::itemActivated, this, &QDialog::accept);
+    auto* ok = new QPushButton(QStringLiteral("Confirmar"), this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    l->addWidget(m_lista, 1);
+    l->addWidget(ok);
+}
+
+int TFSelecionaCodAlternativo::Escolhido() const {
+    const int i = m_lista->currentRow();
+    return i >= 0 && i < m_produtos.size() ? m_produtos[i].CodProduto : 0;
+}
+
+int TPerguntasClassicasQt::EscolherCodAlternativo(const QString& Codigo,
+                                                  const QVector<mesa::TProdutoAlternativo>& Produtos) {
+    TFSelecionaCodAlternativo f(Codigo, Produtos, QApplication::activeWindow());
+    return f.exec() == QDialog::Accepted ? f.Escolhido() : 0;
+}
+
+void AplicarDecisaoCodigo(IJanelaBusca& j, int ACodMesa, const mesa::TDecisaoCodigo& d, quint8 AResultado) {
+    switch (d.Acao) {
+    case mesa::TDecisaoCodigo::dcEsconderLista: j.MostrarLista(false); return;
+    case mesa::TDecisaoCodigo::dcMostrarLista:
+        j.PreencherLista(d.Lista);
+        j.MostrarLista(true);
+        if (d.FocarLista)
+            j.FocarLista();
+        return;
+    case mesa::TDecisaoCodigo::dcLancar: break;
+    }
+    if (AResultado == 255)
+        return;
+    const auto r = mesa::ReacaoLancamento(AResultado);
+    if (r.EsconderLista)
+        j.MostrarLista(false);
+    if (r.ReselecionarMesa)
+        j.Reselecionar(ACodMesa, r.FocarEdit);
+}
+
+namespace {
+
+// The classic window through the shell's view of it.
+class JanelaPrincipalBusca final : public IJanelaBusca {
+public:
+    explicit JanelaPrincipalBusca(shell::IJanelaPrincipal& j) : w(j) {}
+    void PreencherLista(const QVector<mesa::TProdutoLocalizado>& l) override {
+        QList<QPair<int, QString>> p;
+        for (const auto& x : l)
+            p.append({x.CodProduto, x.DescPreco});
+        w.PreencherListaProdutos(p);
+        if (!l.isEmpty())
+            w.DefinirProdutoDaLista(l.first().CodProduto);
+    }
+    void MostrarLista(bool v) override { w.MostrarListaProdutos(v); }
+    void FocarLista() override { w.FocarListaProdutos(); }
+    void Reselecionar(int codmesa, bool focar) override { w.SelecionaMesa(codmesa, focar); }
+
+private:
+    shell::IJanelaPrincipal& w;
+};
+
+struct Programa {
+    std::function<bd::Conexao*()> conexao;
+    TPerguntasClassicasQt perguntas;
+    std::unique_ptr<TDialogosLegadoQt> dialogos;
+
+    struct Balanca final : mesa::IBalancaClassica {
+        bool LigarSeIntegrada() override { return balanca::BalancaRest().LigarSeIntegrada(); }
+        double LePeso(int t) override { return balanca::BalancaRest().LePeso(t); }
+    } balanca;
+
+    template <class F>
+    void comFuncoes(F&& f) {
+        bd::Conexao* c = conexao();
+        if (!c)
+            return;
+        auto ctrl = mesa::CriarControllerMesa(*c);
+        mesa::TFuncoesMesaClassica funcoes(*ctrl, perguntas, nullptr, nullptr, &balanca);
+        try {
+            f(funcoes);
+        } catch (const std::exception& e) {
+            perguntas.Mensagem(QString::fromUtf8(e.what()));
+        }
+    }
+};
+
+Programa& programa() {
+    static Programa p;
+    return p;
+}
+
+} // namespace
+
+void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
+    auto& p = programa();
+    p.conexao = std::move(AConexao);
+    p.dialogos = std::make_unique<TDialogosLegadoQt>(p.conexao, p.perguntas);
+    if (!mesa::DialogosLegadoRest())
+        mesa::DefinirDialogosLegadoRest(p.dialogos.get());
+
+    auto& s = shell::ServicosPrincipal();
+    if (!s.InterpretarQuantidadeCodigo)
+        s.InterpretarQuantidadeCodigo = [](const QString& t) {
+            QString codigo;
+            return mesa::InterpretarQuantidadeCodigo(t, codigo);
+        };
+    if (!s.LancarCodigoDigitado)
+        s.LancarCodigoDigitado = [](int codmesa, const QString& texto, const QString& tecla) {
+            programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) {
+                quint8 r = 255;
+                const auto d = f.LancarCodigoDigitado(codmesa, texto, tecla, r);
+                if (auto* j = shell::JanelaPrincipal()) {
+                    JanelaPrincipalBusca b(*j);
+                    AplicarDecisaoCodigo(b, codmesa, d, r);
+                }
+            });
+        };
+    if (!s.LancarProdutoMesa)
+        s.LancarProdutoMesa = [](int codmesa, double qtd, const QString& codproduto) {
+            programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) {
+                const quint8 r = f.LancarProdutoMesa(codmesa, qtd, codproduto, false, {}, false, 0);
+                if (auto* j = shell::JanelaPrincipal()) {
+                    JanelaPrincipalBusca b(*j);
+                    mesa::TDecisaoCodigo d;
+                    d.Acao = mesa::TDecisaoCodigo::dcLancar;
+                    AplicarDecisaoCodigo(b, codmesa, d, r);
+                }
+            });
+        };
+    if (!s.FecharContaMesaLegado)
+        s.FecharContaMesaLegado = [](int codmesa, int codpedido) {
+            programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) { f.FecharContaMesaLegado(codmesa, codpedido); });
+        };
+    if (!s.ReimprimirItem)
+        s.ReimprimirItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.ReimprimirItem(seq); }); };
+    if (!s.ReimprimirPedido)
+        s.ReimprimirPedido = [](int pedido) { programa().comFuncoes([&](auto& f) { f.ReimprimirPedido(pedido); }); };
+    if (!s.InformarReferenciaItem)
+        s.InformarReferenciaItem = [](int seq, const QString& atual) {
+            programa().comFuncoes([&](auto& f) { f.InformarReferenciaItem(seq, atual); });
+        };
+    if (!s.LimparReferenciaItem)
+        s.LimparReferenciaItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.LimparReferenciaItem(seq); }); };
+    if (!s.ExcluirReferenciasPedido)
+        s.ExcluirReferenciasPedido = [](int pedido) {
+            programa().comFuncoes([&](auto& f) { f.ExcluirReferenciasPedido(pedido); });
+        };
+}
+
+} // namespace mesalto::mesa_classica_telas
