@@ -208,8 +208,9 @@ void TFuncoesMesaClassica::CriarMesas(int AQtd) {
 int TFuncoesMesaClassica::QuantidadeMesas() { return dm.QuantidadeMesas(); }
 
 int TFuncoesMesaClassica::PerguntarAtendente(int ACodAtual, bool APodeCancelar) {
+    // Without the attendant prompt the current attendant stays.
     if (!v2)
-        return 0;
+        return ACodAtual;
     return TFuncoesMesaV2(m, *v2).PerguntarAtendenteLegado(ACodAtual, APodeCancelar);
 }
 

@@ -3,6 +3,7 @@
 #include "balanca/balanca.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/controller_mesa.h"
+#include "mesa/funcoes_mesa_v2.h"
 #include "mesa_classica_telas/dialogos_classicos.h"
 #include "shell/administrador.h"
 #include "shell/dialogos.h"
@@ -206,6 +207,11 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
                     AplicarDecisaoCodigo(b, codmesa, d, r);
                 }
             });
+        };
+    // Until the classic payment screen exists, the bill opens the V2 payment.
+    if (!mesa::GanchoAbrirPagamentoLegado)
+        mesa::GanchoAbrirPagamentoLegado = [](int codpedido) {
+            return mesa::AbridorPagamentoMesaV2 && mesa::AbridorPagamentoMesaV2(codpedido, false, QString());
         };
     if (!s.FecharContaMesaLegado)
         s.FecharContaMesaLegado = [](int codmesa, int codpedido) {

@@ -16,6 +16,7 @@
 #include "integracao_ligacao/ligacao_integracao.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "mesa_ligacao/ligacao_mesa.h"
+#include "mesa_classica_telas/instalar_classica.h"
 #include "montado_telas/wizard_montado_entrega.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "nuvem/atualizador.h"
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     // Table service: the controllers' context (sale, NFC-e, cash book,
     // dashboard), the V2 dialogs, table creation and immediate production.
     mesa::ligacao::InstalarMesaNoPrograma(dm1.GetConn());
+    // The classic window's typed-code launching, bill and item commands, and
+    // the classic customer, reason and option dialogs.
+    mesa_classica_telas::InstalarMesaClassica([&dm1] { return &dm1.GetConn(); });
     // Built-to-order items: the wizard behind the board's launches.
     montado::InstalarWizardMontadoNoPrograma(dm1.GetConn());
     // The V2 payment behind the board's payment entry, and the receipt after a close.
