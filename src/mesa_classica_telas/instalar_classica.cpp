@@ -4,7 +4,9 @@
 #include "mesa/contexto_programa.h"
 #include "mesa/controller_mesa.h"
 #include "mesa/funcoes_mesa_v2.h"
+#include "impressao/impressores.h"
 #include "mesa_classica_telas/dialogos_classicos.h"
+#include "mesa_classica_telas/menu_geral.h"
 #include "shell/administrador.h"
 #include "shell/dialogos.h"
 #include "shell/obter_campo.h"
@@ -96,6 +98,18 @@ int TPerguntasClassicasQt::EscolherCodAlternativo(const QString& Codigo,
                                                   const QVector<mesa::TProdutoAlternativo>& Produtos) {
     TFSelecionaCodAlternativo f(Codigo, Produtos, QApplication::activeWindow());
     return f.exec() == QDialog::Accepted ? f.Escolhido() : 0;
+}
+
+bool ImprimirContaMesa(int ACodPedido, QString& AErro) {
+    AErro.clear();
+    try {
+        return impressao::ImpressoresRestV3().GuiaContaMesa(ACodPedido, {}, {}, {});
+    } catch (const std::exception& e) {
+        AErro = QString::fromUtf8(e.what());
+        if (AErro.isEmpty())
+            AErro = QStringLiteral("Não foi possível imprimir a conta.");
+        return false;
+    }
 }
 
 void AplicarDecisaoCodigo(IJanelaBusca& j, int ACodMesa, const mesa::TDecisaoCodigo& d, quint8 AResultado) {
@@ -216,6 +230,24 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
     if (!s.FecharContaMesaLegado)
         s.FecharContaMesaLegado = [](int codmesa, int codpedido) {
             programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) { f.FecharContaMesaLegado(codmesa, codpedido); });
+        };
+    if (!s.MenuGeral)
+        s.MenuGeral = [] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto ctrl = mesa::CriarControllerMesa(*c);
+            TServicosMenuGeral sm;
+            sm.VendedorLogado = [] { return mesa::GanchoCodVendedorLogado ? mesa::GanchoCodVendedorLogado() : 0; };
+            sm.ImprimirConta = ImprimirContaMesa;
+            sm.Balcao = [] {
+                if (shell::ServicosPrincipal().Balcao)
+                    shell::ServicosPrincipal().Balcao();
+            };
+            auto* janela = shell::JanelaPrincipal();
+            TFMenuGeral f(*ctrl, programa().perguntas, sm, janela ? janela->Widget() : nullptr);
+            f.showMaximized();
+            f.exec();
         };
     if (!s.ReimprimirItem)
         s.ReimprimirItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.ReimprimirItem(seq); }); };

@@ -53,6 +53,10 @@ public:
 void AplicarDecisaoCodigo(IJanelaBusca& AJanela, int ACodMesa, const mesa::TDecisaoCodigo& ADecisao,
                           quint8 AResultado);
 
+// The bill through the program's print unit: a printer failure comes back as
+// its message, never as "nothing to print".
+bool ImprimirContaMesa(int ACodPedido, QString& AErro);
+
 // Installs the dialogs and the classic window's entries left empty.
 void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao);
 

@@ -64,7 +64,7 @@ protected:
 TEST_F(InstalarClassica, BuscaDaJanelaLancaECuidaDaLista) {
     shell::EscopoDialogos escopo(&caixas);
     auto& s = shell::ServicosPrincipal();
-    ASSERT_TRUE(s.LancarCodigoDigitado && s.LancarProdutoMesa && s.FecharContaMesaLegado);
+    ASSERT_TRUE(s.LancarCodigoDigitado && s.LancarProdutoMesa && s.FecharContaMesaLegado && s.MenuGeral);
     EXPECT_NE(mesa::DialogosLegadoRest(), nullptr);
     const int pedido = abrir(1);
     // Typing letters fills the list; arrow down moves into it.
@@ -82,6 +82,13 @@ TEST_F(InstalarClassica, BuscaDaJanelaLancaECuidaDaLista) {
     // The bill of a free table.
     s.FecharContaMesaLegado(2, 0);
     EXPECT_EQ(caixas.Ultimo(), QStringLiteral("Abra um pedido primeiro."));
+}
+
+TEST(ContaClassica, ImpressoraParadaMostraOErro) {
+    // No print unit started in this program: its error, not "nothing to print".
+    QString erro;
+    EXPECT_FALSE(ImprimirContaMesa(1, erro));
+    EXPECT_FALSE(erro.isEmpty());
 }
 
 } // namespace
