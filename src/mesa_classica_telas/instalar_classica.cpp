@@ -7,6 +7,7 @@
 #include "impressao/impressores.h"
 #include "mesa_classica_telas/dialogos_classicos.h"
 #include "mesa_classica_telas/menu_geral.h"
+#include "mesa_classica_telas/consultas_classicas.h"
 #include "shell/administrador.h"
 #include "shell/dialogos.h"
 #include "shell/obter_campo.h"
@@ -247,6 +248,31 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
             auto* janela = shell::JanelaPrincipal();
             TFMenuGeral f(*ctrl, programa().perguntas, sm, janela ? janela->Widget() : nullptr);
             f.showMaximized();
+            f.exec();
+        };
+    if (!s.MesasAbertasHaMuitoTempo)
+        s.MesasAbertasHaMuitoTempo = [] {
+            bd::Conexao* c = programa().conexao();
+            return c ? static_cast<int>(mesa::MesasAbertasHaMuitoTempo(*c).size()) : 0;
+        };
+    // The window checks the setting and the empty list before opening the form.
+    if (!s.AlertaMesaAberta)
+        s.AlertaMesaAberta = [] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto* janela = shell::JanelaPrincipal();
+            TFAlertaComanda f(*c, janela ? janela->Widget() : nullptr);
+            f.Reabrir();
+            f.exec();
+        };
+    if (!s.PesquisaPreco)
+        s.PesquisaPreco = [] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto* janela = shell::JanelaPrincipal();
+            TFPesqPreco f(*c, janela ? janela->Widget() : nullptr);
             f.exec();
         };
     if (!s.ReimprimirItem)
