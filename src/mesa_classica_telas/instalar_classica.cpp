@@ -7,6 +7,8 @@
 #include "impressao/impressores.h"
 #include "mesa_classica_telas/dialogos_classicos.h"
 #include "mesa_classica_telas/menu_geral.h"
+#include "mesa_classica_telas/reabrir_mesa.h"
+#include "pagamento/caixa/reabrir_mesa.h"
 #include "mesa_classica_telas/consultas_classicas.h"
 #include "shell/administrador.h"
 #include "shell/dialogos.h"
@@ -275,6 +277,19 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
             TFPesqPreco f(*c, janela ? janela->Widget() : nullptr);
             f.exec();
         };
+    // The till's reopen command opens the classic list.
+    if (!s.ReabrirMesa)
+        pagamento::caixa::DefinirAbridorReabrirMesa([] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto ctrl = mesa::CriarControllerMesa(*c);
+            auto* janela = shell::JanelaPrincipal();
+            TFReabrirMesa f(*ctrl, programa().perguntas, ImprimirContaMesa, janela ? janela->Widget() : nullptr);
+            f.exec();
+            if (f.MesaReaberta > 0 && shell::JanelaPrincipal())
+                shell::JanelaPrincipal()->SelecionaMesa(f.MesaReaberta, false);
+        });
     if (!s.ReimprimirItem)
         s.ReimprimirItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.ReimprimirItem(seq); }); };
     if (!s.ReimprimirPedido)
