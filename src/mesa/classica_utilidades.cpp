@@ -177,7 +177,8 @@ bool TUtilidadesClassicas::FecharMesaLegado(int ACodMesa, int ACodPedido) {
 QVector<TProdutoAlternativo> ProdutosCodAlternativo(bd::Conexao& AConexao, const QString& ACodigo) {
     const auto r = AConexao.executar(QStringLiteral("select p.codproduto, p.descricao, coalesce(p.preco, 0) "
                                                     "from produto p where p.codalternativoa = :c "
-                                                    "and coalesce(p.inativo, false) = false order by p.descricao"),
+                                                    "and p.inativo = false and coalesce(p.tipo, '') <> 'Acréscimo' "
+                                                    "and p.exibirtablet is true order by p.descricao"),
                                      {{QStringLiteral("c"), ACodigo}});
     QVector<TProdutoAlternativo> l;
     for (int i = 0; i < r.linhas(); ++i)

@@ -8,6 +8,7 @@
 #include "mesa_classica_telas/dialogos_classicos.h"
 #include "mesa_classica_telas/menu_geral.h"
 #include "mesa_classica_telas/reabrir_mesa.h"
+#include "mesa_classica_telas/vendedores.h"
 #include "pagamento/caixa/reabrir_mesa.h"
 #include "mesa_classica_telas/consultas_classicas.h"
 #include "shell/administrador.h"
@@ -290,6 +291,16 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
             if (f.MesaReaberta > 0 && shell::JanelaPrincipal())
                 shell::JanelaPrincipal()->SelecionaMesa(f.MesaReaberta, false);
         });
+    // The window asks the administrator before opening it.
+    if (!s.CadastroVendedor)
+        s.CadastroVendedor = [] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto* janela = shell::JanelaPrincipal();
+            TFListaVendedorRapido f(*c, programa().perguntas, janela ? janela->Widget() : nullptr);
+            f.exec();
+        };
     if (!s.ReimprimirItem)
         s.ReimprimirItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.ReimprimirItem(seq); }); };
     if (!s.ReimprimirPedido)

@@ -125,3 +125,38 @@ TEST(LocalizarPorInicio, IgnoraCaixa) {
 
 } // namespace
 } // namespace mesalto::mesa::teste_classica
+
+#include "mesa/classica_itens.h"
+
+namespace mesalto::mesa::teste_classica {
+namespace {
+
+TEST(ItensClassicos, ObservacaoEmTextoComVirgulas) {
+    EXPECT_EQ(MontaOBS({}, QStringLiteral("  ")), QString());
+    EXPECT_EQ(MontaOBS({QStringLiteral(" sem cebola "), QStringLiteral("  ")}, QStringLiteral("bem passado")),
+              QStringLiteral("\"sem cebola\",\"bem passado\""));
+    EXPECT_EQ(MontaOBS({QStringLiteral("gelo")}, QStringLiteral("diz \"oi\", já")),
+              QStringLiteral("gelo,\"diz \"\"oi\"\", já\""));
+}
+
+TEST(ItensClassicos, AcrescimosEValores) {
+    double valor = 0;
+    const auto l = MontaListaAcrescimo({{3, QStringLiteral("Bacon"), 1.5, 2}, {7, QStringLiteral("Queijo"), 3, 1},
+                                        {8, QStringLiteral("Ovo"), 2, 0}},
+                                       valor);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_DOUBLE_EQ(l[0]->Total, 3.0);
+    EXPECT_DOUBLE_EQ(valor, 6.0);
+
+    domain::TProdutoPedido item;
+    item.Valorunitario = 10;
+    item.Quantidade = 1;
+    EXPECT_EQ(AplicarQuantidadeItem(item, 0), QStringLiteral("A quantidade digitada deve ser maior do que 0."));
+    EXPECT_TRUE(AplicarQuantidadeItem(item, 0.125).isEmpty());
+    EXPECT_DOUBLE_EQ(item.Valortotal, 1.25);
+    EXPECT_EQ(AplicarPrecoItem(item, -1), QStringLiteral("O Preço digitado deve ser maior do que 0."));
+    EXPECT_DOUBLE_EQ(item.Valorunitario, 10.0);
+}
+
+} // namespace
+} // namespace mesalto::mesa::teste_classica
