@@ -9,6 +9,7 @@
 #include "mesa_classica_telas/menu_geral.h"
 #include "mesa_classica_telas/reabrir_mesa.h"
 #include "mesa_classica_telas/vendedores.h"
+#include "mesa_classica_telas/dialogos_itens.h"
 #include "pagamento/caixa/reabrir_mesa.h"
 #include "mesa_classica_telas/consultas_classicas.h"
 #include "shell/administrador.h"
@@ -174,7 +175,11 @@ struct Programa {
         if (!c)
             return;
         auto ctrl = mesa::CriarControllerMesa(*c);
-        mesa::TFuncoesMesaClassica funcoes(*ctrl, perguntas, nullptr, nullptr, &balanca);
+        TDialogosMesaClassicaQt dialogos(*ctrl, perguntas, [] {
+            if (shell::ServicosPrincipal().CadastroVendedor)
+                shell::ServicosPrincipal().CadastroVendedor();
+        });
+        mesa::TFuncoesMesaClassica funcoes(*ctrl, perguntas, &dialogos, nullptr, &balanca);
         try {
             f(funcoes);
         } catch (const std::exception& e) {
@@ -301,6 +306,14 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
             TFListaVendedorRapido f(*c, programa().perguntas, janela ? janela->Widget() : nullptr);
             f.exec();
         };
+    if (!s.AlterarQuantidadeItem)
+        s.AlterarQuantidadeItem = [](int seq) {
+            programa().comFuncoes([&](auto& f) { f.AlterarQuantidadeItemLegado(seq); });
+        };
+    if (!s.AlterarPrecoItem)
+        s.AlterarPrecoItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.AlterarPrecoItemLegado(seq); }); };
+    if (!s.NomeCliente)
+        s.NomeCliente = [](int codmesa) { programa().comFuncoes([&](auto& f) { f.AlterarNomeClienteMesa(codmesa); }); };
     if (!s.ReimprimirItem)
         s.ReimprimirItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.ReimprimirItem(seq); }); };
     if (!s.ReimprimirPedido)
