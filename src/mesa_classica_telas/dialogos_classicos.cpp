@@ -516,6 +516,7 @@ TFConsultaClienteRest::TFConsultaClienteRest(bd::Conexao& c, QWidget* parent) : 
                            QStringLiteral("CNPJ / CPF"), QStringLiteral("Telefone"), QStringLiteral("Situação")});
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
     m_grade->horizontalHeader()->setStretchLastSection(false);
+    m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_grade->setStyleSheet(QStringLiteral("QTableWidget::item:selected { color: white; background: palette(highlight); }"));
     auto* baixo = new QGridLayout;
