@@ -9,6 +9,8 @@
 #include "mesa_classica_telas/menu_geral.h"
 #include "mesa_classica_telas/reabrir_mesa.h"
 #include "mesa_classica_telas/vendedores.h"
+#include "mesa_classica_telas/mensalista.h"
+#include "relatorios/dm_relatorio_rest.h"
 #include "mesa_classica_telas/dialogos_itens.h"
 #include "pagamento/caixa/reabrir_mesa.h"
 #include "mesa_classica_telas/consultas_classicas.h"
@@ -314,6 +316,25 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
         s.AlterarPrecoItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.AlterarPrecoItemLegado(seq); }); };
     if (!s.NomeCliente)
         s.NomeCliente = [](int codmesa) { programa().comFuncoes([&](auto& f) { f.AlterarNomeClienteMesa(codmesa); }); };
+    // The statement among the window's reports (its permission is the window's).
+    s.Relatorio = [anterior = s.Relatorio](shell::TEntradaRelatorio entrada, int codfuncionario) {
+        if (entrada != shell::TEntradaRelatorio::Mensalista) {
+            if (anterior)
+                anterior(entrada, codfuncionario);
+            return;
+        }
+        bd::Conexao* c = programa().conexao();
+        if (!c)
+            return;
+        auto* janela = shell::JanelaPrincipal();
+        TFMensalista f(
+            *c,
+            [](int cliente, const QString& inicio, const QString& fim) {
+                relatorios::CriarDMRelatorioRest()->ImprimirMensalista(cliente, inicio, fim);
+            },
+            [](const QString& m) { shell::ExibirMensagem(m); }, janela ? janela->Widget() : nullptr);
+        f.exec();
+    };
     if (!s.ReimprimirItem)
         s.ReimprimirItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.ReimprimirItem(seq); }); };
     if (!s.ReimprimirPedido)
