@@ -25,6 +25,7 @@
 #include "mesa_telas/senha_adm_rest.h"
 #include "mesa_telas/tela_principal_v2.h"
 #include "mesa_ligacao/ligacao_mesa.h"
+#include "mesa_classica_telas/instalar_classica.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_programa.h"
@@ -106,6 +107,9 @@ int main(int argc, char** argv) {
     mesa_telas::AbridorObservacaoItemV2 = [&dm1](const QString& d, QString& texto, int maximo, int produto) {
         return entrega_telas::TFObservacaoItemRestV2::Executar(dm1.GetConn(), d, texto, maximo, produto);
     };
+    // The classic window's typed-code launching, bill and item commands, and
+    // the classic customer, reason and option dialogs.
+    mesa_classica_telas::InstalarMesaClassica([&dm1] { return &dm1.GetConn(); });
     // Built-to-order items: the wizard behind the board's launches.
     montado::InstalarWizardMontadoNoPrograma(dm1.GetConn());
     // The V2 payment behind the board's payment entry, and the receipt after a close.

@@ -1,0 +1,354 @@
+#include "mesa_classica_telas/instalar_classica.h"
+
+#include "balanca/balanca.h"
+#include "mesa/contexto_programa.h"
+#include "mesa/controller_mesa.h"
+#include "mesa/funcoes_mesa_v2.h"
+#include "impressao/impressores.h"
+#include "mesa_classica_telas/dialogos_classicos.h"
+#include "mesa_classica_telas/menu_geral.h"
+#include "mesa_classica_telas/reabrir_mesa.h"
+#include "mesa_classica_telas/vendedores.h"
+#include "mesa_classica_telas/mensalista.h"
+#include "relatorios/dm_relatorio_rest.h"
+#include "mesa_classica_telas/dialogos_itens.h"
+#include "pagamento/caixa/reabrir_mesa.h"
+#include "mesa_classica_telas/consultas_classicas.h"
+#include "shell/administrador.h"
+#include "shell/dialogos.h"
+#include "shell/obter_campo.h"
+#include "shell/principal_servicos.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mesalto::mesa_classica_telas {
+
+void TPerguntasClassicasQt::Mensagem(const QString& Texto) { shell::ExibirMensagem(Texto); }
+
+bool TPerguntasClassicasQt::SimNao(const QString& Texto, bool ANaoPrimeiro) {
+    return shell::ExibirMensagem(Texto, ANaoPrimeiro ? shell::TTipoAlerta::TANaoSim : shell::TTipoAlerta::TASimNao);
+}
+
+bool TPerguntasClassicasQt::ObterCampo(const QString& Titulo, const QString& Rotulo, mesa::TTipoCampoClassico Tipo,
+                                       QString& Texto) {
+    const auto t = Tipo == mesa::TTipoCampoClassico::tcDouble    ? shell::TCOperacaoCampo::tcDouble
+                   : Tipo == mesa::TTipoCampoClassico::tcInteger ? shell::TCOperacaoCampo::tcInteger
+                                                                 : shell::TCOperacaoCampo::tcString;
+    return shell::ObterCampo(Titulo, Rotulo, Texto, 0, 0, t);
+}
+
+mesa::TDadosLiberacaoUsuario TPerguntasClassicasQt::PedirLiberacaoUsuario(mesa::TCTipoUsuario Tipo) {
+    const auto& f = shell::ServicosPrincipal().PedirLiberacaoUsuario;
+    if (!f)
+        return {};
+    const auto r = f(shell::TCTipoUsuario(int(Tipo)));
+    return {r.Liberado, r.CodFuncionario, r.NomeFuncionario};
+}
+
+bool TPerguntasClassicasQt::SenhaAdministrador(mesa::TCTipoUsuario Tipo) {
+    const auto& f = shell::ServicosPrincipal().SenhaAdministrador;
+    return f ? f(shell::TCTipoUsuario(int(Tipo))) : shell::ValidarAdministrador(shell::TTipoValidacao::Administrador);
+}
+
+int TPerguntasClassicasQt::MostrarDlgMelhorado(const QString& Mensagem, mesa::TTipoDlgMelhorado Tipo,
+                                               const QString& Titulo, const QStringList& Opcoes) {
+    static const QMessageBox::StandardButton ordem[] = {
+        QMessageBox::Yes,   QMessageBox::No,     QMessageBox::Ok,   QMessageBox::Cancel,   QMessageBox::Abort,
+        QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::YesAll, QMessageBox::NoToAll, QMessageBox::YesToAll};
+    QMessageBox b(QApplication::activeWindow());
+    b.setWindowTitle(Titulo);
+    b.setText(Mensagem);
+    b.setIcon(Tipo == mesa::TTipoDlgMelhorado::Confirmacao ? QMessageBox::Question
+              : Tipo == mesa::TTipoDlgMelhorado::Aviso     ? QMessageBox::Warning
+              : Tipo == mesa::TTipoDlgMelhorado::Erro      ? QMessageBox::Critical
+                                                           : QMessageBox::Information);
+    for (int i = 0; i < Opcoes.size() && i < 10; ++i)
+        b.addButton(ordem[i])->setText(Opcoes.at(i));
+    b.exec();
+    for (int i = 0; i < Opcoes.size() && i < 10; ++i)
+        if (b.clickedButton() == b.button(ordem[i]))
+            return i + 1;
+    return 0;
+}
+
+TFSelecionaCodAlternativo::TFSelecionaCodAlternativo(const QString& ACodigo,
+                                                     const QVector<mesa::TProdutoAlternativo>& AProdutos,
+                                                     QWidget* parent)
+    : QDialog(parent), m_produtos(AProdutos) {
+    setWindowTitle(QStringLiteral("Selecione o Produto"));
+    resize(480, 300);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("Produtos com o código ") + ACodigo, this));
+    m_lista = new QListWidget(this);
+    for (const auto& p : AProdutos)
+        m_lista->addItem(QStringLiteral("%1 - %2").arg(p.CodProduto).arg(p.Descricao));
+    if (m_lista->count())
+        m_lista->setCurrentRow(0);
+    connect(m_lista, &QListWidget::itemActivated, this, &QDialog::accept);
+    auto* ok = new QPushButton(QStringLiteral("Confirmar"), this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    l->addWidget(m_lista, 1);
+    l->addWidget(ok);
+}
+
+int TFSelecionaCodAlternativo::Escolhido() const {
+    const int i = m_lista->currentRow();
+    return i >= 0 && i < m_produtos.size() ? m_produtos[i].CodProduto : 0;
+}
+
+int TPerguntasClassicasQt::EscolherCodAlternativo(const QString& Codigo,
+                                                  const QVector<mesa::TProdutoAlternativo>& Produtos) {
+    TFSelecionaCodAlternativo f(Codigo, Produtos, QApplication::activeWindow());
+    return f.exec() == QDialog::Accepted ? f.Escolhido() : 0;
+}
+
+bool ImprimirContaMesa(int ACodPedido, QString& AErro) {
+    AErro.clear();
+    try {
+        return impressao::ImpressoresRestV3().GuiaContaMesa(ACodPedido, {}, {}, {});
+    } catch (const std::exception& e) {
+        AErro = QString::fromUtf8(e.what());
+        if (AErro.isEmpty())
+            AErro = QStringLiteral("Não foi possível imprimir a conta.");
+        return false;
+    }
+}
+
+void AplicarDecisaoCodigo(IJanelaBusca& j, int ACodMesa, const mesa::TDecisaoCodigo& d, quint8 AResultado) {
+    switch (d.Acao) {
+    case mesa::TDecisaoCodigo::dcEsconderLista: j.MostrarLista(false); return;
+    case mesa::TDecisaoCodigo::dcMostrarLista:
+        j.PreencherLista(d.Lista);
+        j.MostrarLista(true);
+        if (d.FocarLista)
+            j.FocarLista();
+        return;
+    case mesa::TDecisaoCodigo::dcLancar: break;
+    }
+    if (AResultado == 255)
+        return;
+    const auto r = mesa::ReacaoLancamento(AResultado);
+    if (r.EsconderLista)
+        j.MostrarLista(false);
+    if (r.ReselecionarMesa)
+        j.Reselecionar(ACodMesa, r.FocarEdit);
+}
+
+namespace {
+
+// The classic window through the shell's view of it.
+class JanelaPrincipalBusca final : public IJanelaBusca {
+public:
+    explicit JanelaPrincipalBusca(shell::IJanelaPrincipal& j) : w(j) {}
+    void PreencherLista(const QVector<mesa::TProdutoLocalizado>& l) override {
+        QList<QPair<int, QString>> p;
+        for (const auto& x : l)
+            p.append({x.CodProduto, x.DescPreco});
+        w.PreencherListaProdutos(p);
+        if (!l.isEmpty())
+            w.DefinirProdutoDaLista(l.first().CodProduto);
+    }
+    void MostrarLista(bool v) override { w.MostrarListaProdutos(v); }
+    void FocarLista() override { w.FocarListaProdutos(); }
+    void Reselecionar(int codmesa, bool focar) override { w.SelecionaMesa(codmesa, focar); }
+
+private:
+    shell::IJanelaPrincipal& w;
+};
+
+struct Programa {
+    std::function<bd::Conexao*()> conexao;
+    TPerguntasClassicasQt perguntas;
+    std::unique_ptr<TDialogosLegadoQt> dialogos;
+
+    struct Balanca final : mesa::IBalancaClassica {
+        bool LigarSeIntegrada() override { return balanca::BalancaRest().LigarSeIntegrada(); }
+        double LePeso(int t) override { return balanca::BalancaRest().LePeso(t); }
+    } balanca;
+
+    template <class F>
+    void comFuncoes(F&& f) {
+        bd::Conexao* c = conexao();
+        if (!c)
+            return;
+        auto ctrl = mesa::CriarControllerMesa(*c);
+        TDialogosMesaClassicaQt dialogos(*ctrl, perguntas, [] {
+            if (shell::ServicosPrincipal().CadastroVendedor)
+                shell::ServicosPrincipal().CadastroVendedor();
+        });
+        mesa::TFuncoesMesaClassica funcoes(*ctrl, perguntas, &dialogos, nullptr, &balanca);
+        try {
+            f(funcoes);
+        } catch (const std::exception& e) {
+            perguntas.Mensagem(QString::fromUtf8(e.what()));
+        }
+    }
+};
+
+Programa& programa() {
+    static Programa p;
+    return p;
+}
+
+} // namespace
+
+void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
+    auto& p = programa();
+    p.conexao = std::move(AConexao);
+    p.dialogos = std::make_unique<TDialogosLegadoQt>(p.conexao, p.perguntas);
+    if (!mesa::DialogosLegadoRest())
+        mesa::DefinirDialogosLegadoRest(p.dialogos.get());
+
+    auto& s = shell::ServicosPrincipal();
+    if (!s.InterpretarQuantidadeCodigo)
+        s.InterpretarQuantidadeCodigo = [](const QString& t) {
+            QString codigo;
+            return mesa::InterpretarQuantidadeCodigo(t, codigo);
+        };
+    if (!s.LancarCodigoDigitado)
+        s.LancarCodigoDigitado = [](int codmesa, const QString& texto, const QString& tecla) {
+            programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) {
+                quint8 r = 255;
+                const auto d = f.LancarCodigoDigitado(codmesa, texto, tecla, r);
+                if (auto* j = shell::JanelaPrincipal()) {
+                    JanelaPrincipalBusca b(*j);
+                    AplicarDecisaoCodigo(b, codmesa, d, r);
+                }
+            });
+        };
+    if (!s.LancarProdutoMesa)
+        s.LancarProdutoMesa = [](int codmesa, double qtd, const QString& codproduto) {
+            programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) {
+                const quint8 r = f.LancarProdutoMesa(codmesa, qtd, codproduto, false, {}, false, 0);
+                if (auto* j = shell::JanelaPrincipal()) {
+                    JanelaPrincipalBusca b(*j);
+                    mesa::TDecisaoCodigo d;
+                    d.Acao = mesa::TDecisaoCodigo::dcLancar;
+                    AplicarDecisaoCodigo(b, codmesa, d, r);
+                }
+            });
+        };
+    // Until the classic payment screen exists, the bill opens the V2 payment.
+    if (!mesa::GanchoAbrirPagamentoLegado)
+        mesa::GanchoAbrirPagamentoLegado = [](int codpedido) {
+            return mesa::AbridorPagamentoMesaV2 && mesa::AbridorPagamentoMesaV2(codpedido, false, QString());
+        };
+    if (!s.FecharContaMesaLegado)
+        s.FecharContaMesaLegado = [](int codmesa, int codpedido) {
+            programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) { f.FecharContaMesaLegado(codmesa, codpedido); });
+        };
+    if (!s.MenuGeral)
+        s.MenuGeral = [] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto ctrl = mesa::CriarControllerMesa(*c);
+            TServicosMenuGeral sm;
+            sm.VendedorLogado = [] { return mesa::GanchoCodVendedorLogado ? mesa::GanchoCodVendedorLogado() : 0; };
+            sm.ImprimirConta = ImprimirContaMesa;
+            sm.Balcao = [] {
+                if (shell::ServicosPrincipal().Balcao)
+                    shell::ServicosPrincipal().Balcao();
+            };
+            auto* janela = shell::JanelaPrincipal();
+            TFMenuGeral f(*ctrl, programa().perguntas, sm, janela ? janela->Widget() : nullptr);
+            f.showMaximized();
+            f.exec();
+        };
+    if (!s.MesasAbertasHaMuitoTempo)
+        s.MesasAbertasHaMuitoTempo = [] {
+            bd::Conexao* c = programa().conexao();
+            return c ? static_cast<int>(mesa::MesasAbertasHaMuitoTempo(*c).size()) : 0;
+        };
+    // The window checks the setting and the empty list before opening the form.
+    if (!s.AlertaMesaAberta)
+        s.AlertaMesaAberta = [] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto* janela = shell::JanelaPrincipal();
+            TFAlertaComanda f(*c, janela ? janela->Widget() : nullptr);
+            f.Reabrir();
+            f.exec();
+        };
+    if (!s.PesquisaPreco)
+        s.PesquisaPreco = [] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto* janela = shell::JanelaPrincipal();
+            TFPesqPreco f(*c, janela ? janela->Widget() : nullptr);
+            f.exec();
+        };
+    // The till's reopen command opens the classic list.
+    if (!s.ReabrirMesa)
+        pagamento::caixa::DefinirAbridorReabrirMesa([] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto ctrl = mesa::CriarControllerMesa(*c);
+            auto* janela = shell::JanelaPrincipal();
+            TFReabrirMesa f(*ctrl, programa().perguntas, ImprimirContaMesa, janela ? janela->Widget() : nullptr);
+            f.exec();
+            if (f.MesaReaberta > 0 && shell::JanelaPrincipal())
+                shell::JanelaPrincipal()->SelecionaMesa(f.MesaReaberta, false);
+        });
+    // The window asks the administrator before opening it.
+    if (!s.CadastroVendedor)
+        s.CadastroVendedor = [] {
+            bd::Conexao* c = programa().conexao();
+            if (!c)
+                return;
+            auto* janela = shell::JanelaPrincipal();
+            TFListaVendedorRapido f(*c, programa().perguntas, janela ? janela->Widget() : nullptr);
+            f.exec();
+        };
+    if (!s.AlterarQuantidadeItem)
+        s.AlterarQuantidadeItem = [](int seq) {
+            programa().comFuncoes([&](auto& f) { f.AlterarQuantidadeItemLegado(seq); });
+        };
+    if (!s.AlterarPrecoItem)
+        s.AlterarPrecoItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.AlterarPrecoItemLegado(seq); }); };
+    if (!s.NomeCliente)
+        s.NomeCliente = [](int codmesa) { programa().comFuncoes([&](auto& f) { f.AlterarNomeClienteMesa(codmesa); }); };
+    // The statement among the window's reports (its permission is the window's).
+    s.Relatorio = [anterior = s.Relatorio](shell::TEntradaRelatorio entrada, int codfuncionario) {
+        if (entrada != shell::TEntradaRelatorio::Mensalista) {
+            if (anterior)
+                anterior(entrada, codfuncionario);
+            return;
+        }
+        bd::Conexao* c = programa().conexao();
+        if (!c)
+            return;
+        auto* janela = shell::JanelaPrincipal();
+        TFMensalista f(
+            *c,
+            [](int cliente, const QString& inicio, const QString& fim) {
+                relatorios::CriarDMRelatorioRest()->ImprimirMensalista(cliente, inicio, fim);
+            },
+            [](const QString& m) { shell::ExibirMensagem(m); }, janela ? janela->Widget() : nullptr);
+        f.exec();
+    };
+    if (!s.ReimprimirItem)
+        s.ReimprimirItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.ReimprimirItem(seq); }); };
+    if (!s.ReimprimirPedido)
+        s.ReimprimirPedido = [](int pedido) { programa().comFuncoes([&](auto& f) { f.ReimprimirPedido(pedido); }); };
+    if (!s.InformarReferenciaItem)
+        s.InformarReferenciaItem = [](int seq, const QString& atual) {
+            programa().comFuncoes([&](auto& f) { f.InformarReferenciaItem(seq, atual); });
+        };
+    if (!s.LimparReferenciaItem)
+        s.LimparReferenciaItem = [](int seq) { programa().comFuncoes([&](auto& f) { f.LimparReferenciaItem(seq); }); };
+    if (!s.ExcluirReferenciasPedido)
+        s.ExcluirReferenciasPedido = [](int pedido) {
+            programa().comFuncoes([&](auto& f) { f.ExcluirReferenciasPedido(pedido); });
+        };
+}
+
+} // namespace mesalto::mesa_classica_telas

@@ -1,0 +1,503 @@
+#include "mesa_classica_telas/menu_geral.h"
+
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/controller_mesa.h"
+#include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/formatador.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace mesalto::mesa_classica_telas {
+
+namespace {
+
+domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }
+
+QPushButton* botao(const QString& t, QWidget* pai) {
+    auto* b = new QPushButton(t, pai);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(40);
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    return b;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- table dialog
+
+TFOpcoesMesa::TFOpcoesMesa(mesa::TMenuGeralClassico& AMenu, std::function<int()> AVendedorLogado,
+                           mesa::TImprimirContaClassica AImprimir, QWidget* parent)
+    : QDialog(parent), m_menu(AMenu), m_vendedor(std::move(AVendedorLogado)), m_imprimir(std::move(AImprimir)) {
+    setWindowTitle(QStringLiteral("OPÇÕES "));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* l = new QVBoxLayout(this);
+    auto* rot = new QLabel(QStringLiteral("Nº MESA"), this);
+    rot->setAlignment(Qt::AlignCenter);
+    m_mesa = new QLineEdit(this);
+    m_mesa->setObjectName(QStringLiteral("EdtMesa"));
+    m_mesa->setAlignment(Qt::AlignCenter);
+    m_mesa->setMaxLength(4);
+    m_mesa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_mesa));
+    QFont f = m_mesa->font();
+    f.setPointSize(f.pointSize() + 8);
+    m_mesa->setFont(f);
+    m_mesa->installEventFilter(this);
+    m_lancar = botao(QStringLiteral("L - LANÇAR"), this);
+    m_conta = botao(QStringLiteral("C - CONTA"), this);
+    m_pagar = botao(QStringLiteral("P - PAGAR"), this);
+    m_sair = botao(QStringLiteral("V/ESC - SAIR"), this);
+    connect(m_lancar, &QPushButton::clicked, this, &TFOpcoesMesa::Lancar);
+    connect(m_conta, &QPushButton::clicked, this, &TFOpcoesMesa::ImprimirConta);
+    connect(m_pagar, &QPushButton::clicked, this, &TFOpcoesMesa::Pagar);
+    connect(m_sair, &QPushButton::clicked, this, &QDialog::reject);
+    l->addWidget(rot);
+    l->addWidget(m_mesa);
+    for (auto* b : {m_lancar, m_conta, m_pagar, m_sair})
+        l->addWidget(b);
+    resize(260, 300);
+}
+
+QPushButton* TFOpcoesMesa::Botao(QChar letra) const {
+    switch (letra.toUpper().unicode()) {
+    case 'L': return m_lancar;
+    case 'C': return m_conta;
+    case 'P': return m_pagar;
+    default: return m_sair;
+    }
+}
+
+void TFOpcoesMesa::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    m_mesa->clear();
+    m_mesa->setFocus();
+}
+
+bool TFOpcoesMesa::eventFilter(QObject* o, QEvent* e) {
+    if (o == m_mesa && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text().toUpper();
+        if (k->key() == Qt::Key_Escape || t == QLatin1String("V")) {
+            reject();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || t == QLatin1String("L")) {
+            Lancar();
+            return true;
+        }
+        if (t == QLatin1String("C")) {
+            ImprimirConta();
+            return true;
+        }
+        if (t == QLatin1String("P")) {
+            Pagar();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFOpcoesMesa::Lancar() {
+    Numero = m_mesa->text().trimmed();
+    Mesa = m_menu.Lancar(Numero, m_vendedor ? m_vendedor() : 0);
+    if (Mesa)
+        accept();
+}
+
+void TFOpcoesMesa::ImprimirConta() { m_menu.Conta(m_mesa->text(), m_imprimir); }
+void TFOpcoesMesa::Pagar() { m_menu.Pagar(m_mesa->text()); }
+
+// ---------------------------------------------------------------- general menu
+
+TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasClassicas& APerguntas,
+                         TServicosMenuGeral AServicos, QWidget* parent)
+    : QDialog(parent), m(AControlador), p(APerguntas), s(std::move(AServicos)) {
+    setWindowTitle(QStringLiteral("Menu Geral"));
+    m_funcoes = std::make_unique<mesa::TFuncoesMesaClassica>(m, p);
+    m_menu = std::make_unique<mesa::TMenuGeralClassico>(m, p, *m_funcoes);
+    auto* l = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    m_btnMesa = botao(QStringLiteral("M - MESA"), this);
+    m_btnBalcao = botao(QStringLiteral("B - BALCAO"), this);
+    m_btnEntrega = botao(QStringLiteral("E - ENTREGA"), this);
+    for (auto* b : {m_btnMesa, m_btnBalcao, m_btnEntrega})
+        topo->addWidget(b);
+    topo->addStretch();
+    connect(m_btnMesa, &QPushButton::clicked, this, &TFMenuGeral::AbrirMesa);
+    connect(m_btnBalcao, &QPushButton::clicked, this, [this] {
+        if (!s.Balcao)
+            return;
+        mostrarTopo(false);
+        s.Balcao();
+        mostrarTopo(true);
+    });
+    connect(m_btnEntrega, &QPushButton::clicked, this, [this] {
+        if (s.Entrega)
+            s.Entrega();
+    });
+
+    m_paginas = new QWidget(this);
+    m_paginas->setObjectName(QStringLiteral("TabLancarItemMesa"));
+    auto* pl = new QVBoxLayout(m_paginas);
+    m_titulo = new QLabel(QStringLiteral("LANÇANDO ITEM NA MESA"), m_paginas);
+    m_titulo->setObjectName(QStringLiteral("PanelTitulo"));
+    m_titulo->setAlignment(Qt::AlignCenter);
+    m_titulo->setStyleSheet(QStringLiteral("background:#1f4e79; color:white; font-weight:bold; font-size:16pt; padding:6px;"));
+    auto* g = new QGridLayout;
+    m_codigo = new QLineEdit(m_paginas);
+    m_codigo->setObjectName(QStringLiteral("EdtCodProduto"));
+    m_produto = new QComboBox(m_paginas);
+    m_produto->setObjectName(QStringLiteral("DBLookupProdutos"));
+    m_btnBuscar = botao(QStringLiteral("B - Buscar"), m_paginas);
+    m_qtd = new QDoubleSpinBox(m_paginas);
+    m_qtd->setObjectName(QStringLiteral("CEQuantidade"));
+    m_qtd->setDecimals(2);
+    m_qtd->setRange(0, 999);
+    m_qtd->setValue(1);
+    m_unit = new QLineEdit(m_paginas);
+    m_unit->setEnabled(false);
+    m_total = new QLineEdit(m_paginas);
+    m_total->setObjectName(QStringLiteral("CETotalProduto"));
+    m_total->setReadOnly(true);
+    m_codGarcom = new QLineEdit(m_paginas);
+    m_codGarcom->setObjectName(QStringLiteral("EdtCodFuncionario"));
+    m_garcom = new QComboBox(m_paginas);
+    m_garcom->setObjectName(QStringLiteral("DBLookupGarcom"));
+    m_obs = new QLineEdit(m_paginas);
+    m_obs->setObjectName(QStringLiteral("EditObservacoes"));
+    const auto digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
+    m_codigo->setValidator(digitos);
+    m_codGarcom->setValidator(digitos);
+    const QStringList rot1 = {QStringLiteral("CÓDIGO"), QStringLiteral("DESCRIÇÃO"), QString(), QStringLiteral("QTD"),
+                              QStringLiteral("R$ UNT."), QStringLiteral("R$ TOTAL")};
+    QList<QWidget*> lin1 = {m_codigo, m_produto, m_btnBuscar, m_qtd, m_unit, m_total};
+    for (int i = 0; i < lin1.size(); ++i) {
+        g->addWidget(new QLabel(rot1[i], m_paginas), 0, i);
+        g->addWidget(lin1[i], 1, i);
+    }
+    g->addWidget(new QLabel(QStringLiteral("CÓDIGO"), m_paginas), 2, 0);
+    g->addWidget(new QLabel(QStringLiteral("NOME GARCOM"), m_paginas), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("OBSERVAÇÃO"), m_paginas), 2, 3);
+    g->addWidget(m_codGarcom, 3, 0);
+    g->addWidget(m_garcom, 3, 1, 1, 2);
+    g->addWidget(m_obs, 3, 3, 1, 3);
+    g->setColumnStretch(1, 3);
+    m_grade = new QTableWidget(0, 7, m_paginas);
+    m_grade->setObjectName(QStringLiteral("DBGridProdutoPedido"));
+    m_grade->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Cod."), QStringLiteral("Descrição"),
+                                        QStringLiteral("Qtde."), QStringLiteral("Valor Unit."),
+                                        QStringLiteral("Valor Total"), QStringLiteral("Garçom")});
+    m_grade->setToolTip(QStringLiteral("Para cancelar selecione o produto e aperte DELETE"));
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade->verticalHeader()->hide();
+    m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    auto* rodape = new QHBoxLayout;
+    m_totais = new QLabel(m_paginas);
+    m_totais->setStyleSheet(QStringLiteral("font-weight:bold; font-size:12pt;"));
+    m_btnConta = botao(QStringLiteral("C - CONTA"), m_paginas);
+    rodape->addWidget(m_totais, 1);
+    rodape->addWidget(m_btnConta);
+    pl->addWidget(m_titulo);
+    pl->addLayout(g);
+    pl->addWidget(m_grade, 1);
+    pl->addLayout(rodape);
+    m_paginas->hide();
+    l->addLayout(topo);
+    l->addWidget(m_paginas, 1);
+    l->addStretch();
+
+    connect(m_codigo, &QLineEdit::textChanged, this, &TFMenuGeral::produtoDoCodigo);
+    connect(m_produto, &QComboBox::currentIndexChanged, this, [this] { recalcular(); });
+    connect(m_qtd, &QDoubleSpinBox::valueChanged, this, [this] { recalcular(); });
+    connect(m_codGarcom, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const int i = t.isEmpty() ? -1 : m_garcom->findData(t.toInt());
+        m_garcom->setCurrentIndex(i);
+    });
+    connect(m_btnBuscar, &QPushButton::clicked, this, [this] {
+        const int cod = s.PesquisarProduto ? s.PesquisarProduto() : 0;
+        m_codigo->setText(cod > 0 ? QString::number(cod) : QString());
+        m_codigo->setFocus();
+    });
+    connect(m_btnConta, &QPushButton::clicked, this, [this] {
+        if (m_mesaAtual)
+            m_menu->ContaPedido(m_mesaAtual->Codpedido, s.ImprimirConta);
+    });
+    // Enter moves on; Enter on the observation saves the item.
+    for (QLineEdit* e : {m_codigo, m_codGarcom})
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(m_obs, &QLineEdit::returnPressed, this, &TFMenuGeral::gravar);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    if (!s.PerguntarMesa)
+        s.PerguntarMesa = [this](QString& numero) -> std::unique_ptr<domain::TMesa> {
+            TFOpcoesMesa d(*m_menu, s.VendedorLogado, s.ImprimirConta, this);
+            d.exec();
+            numero = d.Numero;
+            return std::move(d.Mesa);
+        };
+}
+
+TFMenuGeral::~TFMenuGeral() = default;
+
+QPushButton* TFMenuGeral::Botao(const QString& texto) const {
+    for (auto* b : findChildren<QPushButton*>())
+        if (b->text() == texto)
+            return b;
+    return nullptr;
+}
+
+bool TFMenuGeral::LancamentoVisivel() const { return !m_paginas->isHidden(); }
+
+void TFMenuGeral::mostrarTopo(bool v) {
+    m_btnMesa->setVisible(true);
+    m_btnBalcao->setVisible(v);
+    m_btnEntrega->setVisible(v);
+}
+
+void TFMenuGeral::AbrirMesa() {
+    m_btnBalcao->hide();
+    m_btnEntrega->hide();
+    m_paginas->hide();
+    QString numero;
+    auto mesa = s.PerguntarMesa(numero);
+    if (mesa)
+        AbrirLancamentoMesa(std::move(mesa), numero);
+    else
+        mostrarTopo(true);
+}
+
+void TFMenuGeral::carregarProdutos() {
+    const bool alternativo = cfg().Ligada(QStringLiteral("exibircodalternativoa"), false);
+    const auto r = m.Conexao().executar(QStringLiteral(
+        "select p.codproduto, p.descricao, coalesce(p.preco, 0), coalesce(p.codalternativoa, '') from produto p "
+        "where p.inativo = false and coalesce(p.tipo, '') <> 'Acréscimo' and p.exibirtablet is true %1 "
+        "order by p.descricao")
+                                            .arg(alternativo ? QStringLiteral("and coalesce(p.codalternativoa, '') <> ''")
+                                                             : QString()));
+    m_produto->blockSignals(true);
+    m_produto->clear();
+    m_precos.clear();
+    for (int i = 0; i < r.linhas(); ++i) {
+        m_produto->addItem(r.valor(i, 1).toString(), r.valor(i, 0).toInt());
+        m_produto->setItemData(i, r.valor(i, 3).toString(), Qt::UserRole + 1);
+        m_precos.push_back({r.valor(i, 0).toInt(), r.valor(i, 2).toDouble()});
+    }
+    m_produto->setCurrentIndex(-1);
+    m_produto->blockSignals(false);
+    const auto v = m.Conexao().executar(QStringLiteral("select codvendedor, nome from vendedor "
+                                                       "where coalesce(inativo, false) = false order by nome"));
+    m_garcom->clear();
+    for (int i = 0; i < v.linhas(); ++i)
+        m_garcom->addItem(v.valor(i, 1).toString(), v.valor(i, 0).toInt());
+    m_garcom->setCurrentIndex(-1);
+}
+
+void TFMenuGeral::produtoDoCodigo(const QString& t) {
+    int i = -1;
+    if (!t.isEmpty()) {
+        if (cfg().Ligada(QStringLiteral("exibircodalternativoa"), false)) {
+            for (int k = 0; k < m_produto->count() && i < 0; ++k)
+                if (m_produto->itemData(k, Qt::UserRole + 1).toString().compare(t, Qt::CaseInsensitive) == 0)
+                    i = k;
+        } else {
+            i = m_produto->findData(t.toInt());
+        }
+    }
+    m_produto->setCurrentIndex(i);
+    recalcular();
+}
+
+void TFMenuGeral::recalcular() {
+    const int i = m_produto->currentIndex();
+    if (i < 0 || i >= m_precos.size()) {
+        m_unit->clear();
+        m_total->clear();
+        return;
+    }
+    const double preco = m_precos[i].second;
+    m_unit->setText(FormatarNumero(preco, 2));
+    m_total->setText(FormatarNumero(preco * m_qtd->value(), 2));
+}
+
+void TFMenuGeral::AbrirLancamentoMesa(std::unique_ptr<domain::TMesa> AMesa, const QString& ANumero) {
+    m_mesaAtual = std::move(AMesa);
+    try {
+        carregarProdutos();
+    } catch (const std::exception& e) {
+        p.Mensagem(QString::fromUtf8(e.what()) + QStringLiteral(" Erro ao carregar dados dos produtos"));
+        return;
+    }
+    m_paginas->show();
+    m_titulo->setText(QStringLiteral("LANÇANDO ITEM NA MESA ") + ANumero);
+    AtualizarPedido();
+    const auto itens = m.CarregarItensPedido(m_mesaAtual->Codpedido, true, false);
+    m_codGarcom->setText(itens.empty() ? QString() : QString::number(itens.front()->Codvendedor));
+    m_codigo->clear();
+    m_codigo->setFocus();
+}
+
+void TFMenuGeral::AtualizarPedido() {
+    if (!m_mesaAtual)
+        return;
+    const auto r = m.Conexao().executar(
+        QStringLiteral("select pp.sequencia, pp.codprodutopedido, pro.codproduto, pro.descricao || case when "
+                       "coalesce(pp.codmesaorigem, 0) > 0 then ' (Transf. da ' || :tipo || ' ' || coalesce(mo.nome, '') "
+                       "|| ')' else '' end, pp.quantidade, pp.valorunitario, pp.valortotal, v.nome, pp.situacao "
+                       "from produtopedido pp join pedido p on p.codpedido = pp.codpedido "
+                       "join produto pro on pro.codproduto = pp.codproduto "
+                       "left join vendedor v on v.codvendedor = pp.codvendedor "
+                       "left join mesa mo on mo.codmesa = pp.codmesaorigem "
+                       "where coalesce(pro.tipo, '') <> 'Acréscimo' and p.codpedido = :p and p.fechado = false "
+                       "order by pp.codprodutopedido"),
+        {{QStringLiteral("p"), m_mesaAtual->Codpedido}, {QStringLiteral("tipo"), m.TipoMesa()}});
+    m_sequencias.clear();
+    m_grade->setRowCount(r.linhas());
+    for (int i = 0; i < r.linhas(); ++i) {
+        m_sequencias << r.valor(i, 0).toInt();
+        const bool cancelado = r.valor(i, 8).toString() == QLatin1String("Cancelado");
+        const QStringList t = {r.valor(i, 1).toString(), r.valor(i, 2).toString(), r.valor(i, 3).toString(),
+                               FormatarNumero(r.valor(i, 4).toDouble(), 3), FormatarNumero(r.valor(i, 5).toDouble(), 2),
+                               FormatarNumero(r.valor(i, 6).toDouble(), 2), r.valor(i, 7).toString()};
+        for (int c = 0; c < t.size(); ++c) {
+            auto* it = new QTableWidgetItem(t[c]);
+            if (c == 0 || (c >= 3 && c <= 5))
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (cancelado) {
+                it->setBackground(QColor(Qt::red));
+                it->setForeground(QColor(Qt::white));
+            }
+            m_grade->setItem(i, c, it);
+        }
+    }
+    if (r.linhas())
+        m_grade->selectRow(r.linhas() - 1);
+    const auto tot = m.Conexao().executar(QStringLiteral("select m.nome, p.valortotalproduto, p.valortotalcomissao, "
+                                                         "p.valortotalnf from mesa m join pedido p on p.codpedido = m.codpedido "
+                                                         "where m.codpedido = :p"),
+                                          {{QStringLiteral("p"), m_mesaAtual->Codpedido}});
+    if (tot.linhas())
+        m_totais->setText(QStringLiteral("MESA %1    PRODUTOS %2    COMISSÃO %3    GERAL %4")
+                              .arg(tot.valor(0, 0).toString(), FormatarNumero(tot.valor(0, 1).toDouble(), 2),
+                                   FormatarNumero(tot.valor(0, 2).toDouble(), 2),
+                                   FormatarNumero(tot.valor(0, 3).toDouble(), 2)));
+}
+
+void TFMenuGeral::gravar() {
+    if (!m_mesaAtual)
+        return;
+    if (m_produto->currentIndex() < 0) {
+        p.Mensagem(QStringLiteral("Selecione um produto !"));
+        m_codigo->setFocus();
+        return;
+    }
+    if (m_garcom->currentIndex() < 0) {
+        p.Mensagem(QStringLiteral("Selecione um garcom !"));
+        m_codGarcom->setFocus();
+        return;
+    }
+    bool fechar = false;
+    mesa::TMenuGeralClassico::TItemMenu item;
+    item.CodProduto = m_produto->currentData().toInt();
+    item.CodVendedor = m_garcom->currentData().toInt();
+    item.Quantidade = m_qtd->value();
+    item.Observacao = m_obs->text();
+    try {
+        m_menu->AdicionarProduto(*m_mesaAtual, item, fechar);
+    } catch (const std::exception& e) {
+        p.Mensagem(QString::fromUtf8(e.what()));
+    }
+    if (fechar) {
+        reject();
+        return;
+    }
+    AtualizarPedido();
+    m_total->clear();
+    m_obs->clear();
+    m_qtd->setValue(1);
+    m_codigo->clear();
+    m_codigo->setFocus();
+}
+
+void TFMenuGeral::cancelarItemAtual() {
+    const int r = m_grade->currentRow();
+    if (!m_mesaAtual || r < 0 || r >= m_sequencias.size())
+        return;
+    try {
+        m_menu->CancelarItem(*m_mesaAtual, m_sequencias[r]);
+    } catch (const std::exception& e) {
+        p.Mensagem(QString::fromUtf8(e.what()));
+    }
+    AtualizarPedido();
+}
+
+void TFMenuGeral::Voltar() {
+    const bool lancando = LancamentoVisivel();
+    m_paginas->hide();
+    mostrarTopo(true);
+    if (lancando)
+        AbrirMesa();
+}
+
+bool TFMenuGeral::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (o == m_grade && k->key() == Qt::Key_Delete) {
+        cancelarItemAtual();
+        return true;
+    }
+    // The lookups and the observation keep their letters.
+    auto* foco = qobject_cast<QWidget*>(o);
+    if (foco == m_produto || foco == m_garcom || foco == m_obs || m_produto->isAncestorOf(foco) ||
+        m_garcom->isAncestorOf(foco))
+        return QDialog::eventFilter(o, e);
+    const QString t = k->text().toUpper();
+    const bool topo = m_paginas->isHidden();
+    if (k->key() == Qt::Key_Escape) {
+        if (topo)
+            reject();
+        else
+            Voltar();
+        return true;
+    }
+    if (t == QLatin1String("M") && topo) {
+        AbrirMesa();
+        return true;
+    }
+    if (t == QLatin1String("E") && topo) {
+        m_btnEntrega->click();
+        return true;
+    }
+    if (t == QLatin1String("B")) {
+        (topo ? m_btnBalcao : m_btnBuscar)->click();
+        return true;
+    }
+    if (t == QLatin1String("C") && !topo) {
+        m_btnConta->click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFMenuGeral::keyPressEvent(QKeyEvent* e) {
+    if (eventFilter(this, e))
+        return;
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace mesalto::mesa_classica_telas

@@ -1,0 +1,90 @@
+// The open-table alert and the price lookup offscreen.
+
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/fixture.h"
+#include "mesa_classica_telas/consultas_classicas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace mesalto::mesa_classica_telas {
+namespace {
+
+void Retratar(QWidget* w, const QString& nome) {
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
+    QDir().mkpath(pasta);
+    QApplication::processEvents();
+    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+class ConsultasTela : public mesa::teste_mesa::MesaTeste {
+protected:
+    void SetUp() override {
+        MesaTeste::SetUp();
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(&conn());
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
+    }
+    void TearDown() override {
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(nullptr);
+        MesaTeste::TearDown();
+    }
+    void abertaHa(int mesa, const QString& intervalo) {
+        const int pedido = abrir(mesa);
+        conn().executar(QStringLiteral("update pedido set datahoraabertura = current_timestamp - cast(:i as interval) "
+                                       "where codpedido = :p"),
+                        {{QStringLiteral("i"), intervalo}, {QStringLiteral("p"), pedido}});
+    }
+};
+
+TEST_F(ConsultasTela, AlertaDuasHoras) {
+    abertaHa(1, QStringLiteral("01:59:00"));
+    abertaHa(2, QStringLiteral("02:00:01"));
+    abertaHa(3, QStringLiteral("05:10:00"));
+    TFAlertaComanda f(conn());
+    ASSERT_EQ(f.Reabrir(), 2);
+    f.show();
+    EXPECT_EQ(f.Grade()->item(0, 0)->text(), QStringLiteral("3"));  // oldest first
+    EXPECT_TRUE(f.Grade()->item(0, 1)->text().startsWith(QStringLiteral("05:10"))) << f.Grade()->item(0, 1)->text().toStdString();
+    Retratar(&f, QStringLiteral("classica_alerta_comanda"));
+    f.OrdemMesa()->setChecked(true);
+    EXPECT_EQ(f.Grade()->item(0, 0)->text(), QStringLiteral("2"));
+}
+
+TEST_F(ConsultasTela, PesquisaPrecoContem) {
+    conn().executar(QStringLiteral("update produto set exibirtablet = true, inativo = false"));
+    conn().executar(QStringLiteral("update produto set descricao = 'Suco \"Natural\" 50%' where codproduto = 4"));
+    conn().executar(QStringLiteral("update produto set inativo = true where codproduto = 6"));
+    TFPesqPreco f(conn());
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Busca()->hasFocus());
+    EXPECT_EQ(f.Grade()->rowCount(), 5);
+    // Even rows in the highlight colour with white text.
+    EXPECT_EQ(f.Grade()->item(1, 2)->background().color(), f.palette().color(QPalette::Highlight));
+    EXPECT_EQ(f.Grade()->item(1, 2)->foreground().color(), QColor(Qt::white));
+    EXPECT_NE(f.Grade()->item(0, 2)->background().color(), f.palette().color(QPalette::Highlight));
+    Retratar(&f, QStringLiteral("classica_pesquisa_preco"));
+    QTest::keyClicks(f.Busca(), QStringLiteral("co"));
+    EXPECT_EQ(f.Busca()->text(), QStringLiteral("CO"));
+    QStringList nomes;
+    for (int i = 0; i < f.Grade()->rowCount(); ++i)
+        nomes << f.Grade()->item(i, 2)->text();
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("BACON"), QStringLiteral("COCA"), QStringLiteral("SUCO \"NATURAL\" 50%")}));
+    // A typed quote and percent sign are matched as themselves.
+    f.Busca()->setText(QStringLiteral("\"NATURAL\" 50%"));
+    ASSERT_EQ(f.Grade()->rowCount(), 1);
+    EXPECT_EQ(f.Grade()->item(0, 1)->text(), QStringLiteral("4"));
+    QTest::keyClick(f.Busca(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace
+} // namespace mesalto::mesa_classica_telas

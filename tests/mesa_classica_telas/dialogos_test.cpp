@@ -1,0 +1,248 @@
+// The classic customer, reason and option dialogs rendered offscreen on
+// PostgreSQL data, driven by keys and clicks.
+
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/fixture.h"
+#include "mesa_classica/perguntas_falsas.h"
+#include "mesa_classica_telas/dialogos_classicos.h"
+#include "mesa_classica_telas/instalar_classica.h"
+#include "shell/dialogos.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace mesalto::mesa_classica_telas {
+namespace {
+
+using mesa::teste_classica::PerguntasClassicasFalsas;
+
+void Retratar(QWidget* w, const QString& nome) {
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
+    QDir().mkpath(pasta);
+    QApplication::processEvents();
+    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+class DialogosClassicos : public mesa::teste_mesa::MesaTeste {
+protected:
+    void SetUp() override {
+        MesaTeste::SetUp();
+        cfg().UsarConexao(&conn());
+        cfg().Recarregar();
+        conn().executar(QStringLiteral("insert into grupoopcoes (codgrupoopcoes) values (9)"));
+        conn().executar(QStringLiteral("insert into opcoesitens (codopcoesitens, codgrupoopcoes, descricao, posicao) values "
+                                       "(1, 9, 'Sem gelo', 2), (2, 9, 'Com limão', 1), (3, 9, 'Com açúcar', 3), "
+                                       "(4, 9, 'Canudo', 4)"));
+        conn().executar(QStringLiteral(
+            "insert into cliente (codcliente, codigoficha, razaosocialnome, cnpjcpf, telefone, limite, inativo, observacao) "
+            "values (1, 10, 'BRUNO SILVA', '123.456.789-00', '(11)3456-7890', 1500, false, 'Paga às sextas'), "
+            "(2, null, 'ANA COSTA', '987.654.321-00', null, 50, true, null), "
+            "(3, 12, 'CAIO LIMA', null, '(11)98765-4321', null, false, null)"));
+        conn().executar(QStringLiteral("select setval(pg_get_serial_sequence('cliente', 'codcliente'), 3)"));
+        conn().executar(QStringLiteral("insert into contasareceber (codcliente, valor, valorrecebido) values "
+                                       "(1, 230.5, 0), (1, 100, 100), (2, -10, 0)"));
+    }
+    void TearDown() override {
+        shell::DefinirTecladoNaTela({});
+        cfg().UsarConexao(nullptr);
+        MesaTeste::TearDown();
+    }
+    static domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }
+    PerguntasClassicasFalsas p;
+};
+
+TEST_F(DialogosClassicos, OpcoesDoProduto) {
+    TFGetOpcoesProduto f(conn(), p);
+    f.QtdOpcoes = 3;
+    f.CodGrupoOpcoes = 9;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), QSize(503, 378));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Opções Produto"));
+    EXPECT_EQ(f.Panel3()->text(), QStringLiteral("Selecione 3 opções"));
+    ASSERT_EQ(f.DBGridC1()->rowCount(), 4);
+    EXPECT_EQ(f.DBGridC1()->item(0, 1)->text(), QStringLiteral("Com limão"));  // by position
+    for (int i = 0; i < 4; ++i)
+        f.Marcar(i, true);
+    Retratar(&f, QStringLiteral("classica_opcoes_produto"));
+    QTest::mouseClick(f.btnConfirmar(), Qt::LeftButton);
+    EXPECT_EQ(p.mensagens.last(), QStringLiteral("Selecione apenas 3 opções"));
+    EXPECT_TRUE(f.isVisible());
+    for (int i = 1; i < 4; ++i)
+        f.Marcar(i, false);
+    // One of three: "no" keeps the dialog, "yes" closes with it.
+    p.sim = {false};
+    QTest::mouseClick(f.btnConfirmar(), Qt::LeftButton);
+    EXPECT_EQ(p.perguntas.last(), QStringLiteral("Selecionada 1 opção de 3\r\nDeseja Continuar?"));
+    EXPECT_TRUE(f.isVisible());
+    p.sim = {true};
+    QTest::mouseClick(f.btnConfirmar(), Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    ASSERT_EQ(f.ListOpcoes.size(), 1u);
+    EXPECT_EQ(f.GetObsOpcoes(), QStringLiteral("OPÇÕES: Com limão"));
+
+    TFGetOpcoesProduto um(conn(), p);
+    um.QtdOpcoes = 1;
+    um.CodGrupoOpcoes = 9;
+    um.Preparar();
+    EXPECT_EQ(um.Panel3()->text(), QStringLiteral("Selecione 1 opção"));
+}
+
+TEST_F(DialogosClassicos, ConsultaClienteComESemTeclado) {
+    shell::DefinirTecladoNaTela([] { return true; });
+    TFConsultaClienteRest com(conn());
+    com.show();
+    QApplication::processEvents();
+    const int alto = com.height();
+    EXPECT_EQ(alto, 466);
+    EXPECT_TRUE(com.pnTeclado()->isVisible());
+    Retratar(&com, QStringLiteral("classica_consulta_cliente_teclado"));
+
+    shell::DefinirTecladoNaTela([] { return false; });
+    TFConsultaClienteRest f(conn());
+    f.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.pnTeclado()->isVisible());
+    EXPECT_EQ(f.height(), alto - 209) << f.minimumSizeHint().height() << " " << f.minimumHeight();
+    EXPECT_TRUE(f.Edit1()->hasFocus());
+    ASSERT_EQ(f.DBGrid1()->rowCount(), 3);
+    EXPECT_EQ(f.DBGrid1()->item(0, 5)->text(), QStringLiteral("Bloqueado"));
+    QTest::keyClicks(f.Edit1(), QStringLiteral("bru"));
+    EXPECT_EQ(f.DBGrid1()->currentRow(), 1);
+    EXPECT_EQ(f.Limite()->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(f.Disponivel()->text(), QStringLiteral("1.269,50"));  // the paid row left out
+    QTest::keyClicks(f.Edit1(), QStringLiteral("zz"));
+    EXPECT_EQ(f.DBGrid1()->currentRow(), 1);  // nothing matches: stays
+    QTest::keyClicks(f.Edit2(), QStringLiteral("987"));
+    EXPECT_EQ(f.DBGrid1()->currentRow(), 0);
+    EXPECT_EQ(f.Disponivel()->text(), QStringLiteral("50,00"));  // a negative sum counts as 0
+    Retratar(&f, QStringLiteral("classica_consulta_cliente"));
+    // Enter goes name -> document -> grid -> name.
+    f.Edit1()->setFocus();
+    QTest::keyClick(f.Edit1(), Qt::Key_Return);
+    EXPECT_TRUE(f.Edit2()->hasFocus());
+    QTest::keyClick(f.Edit2(), Qt::Key_Return);
+    EXPECT_TRUE(f.DBGrid1()->hasFocus());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.Edit1()->text().isEmpty());
+}
+
+TEST_F(DialogosClassicos, MotivoLivreEmMaiusculas) {
+    TFMotivoCancelamento f;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), QSize(257, 258));
+    EXPECT_TRUE(f.mMotivo()->hasFocus());
+    QTest::keyClicks(f.mMotivo(), QStringLiteral("cliente desistiu"));
+    QTest::keyClick(f.mMotivo(), Qt::Key_Return);
+    QTest::keyClicks(f.mMotivo(), QStringLiteral("demora"));
+    Retratar(&f, QStringLiteral("classica_motivo_cancelamento"));
+    EXPECT_EQ(f.Texto(), QStringLiteral("CLIENTE DESISTIU\r\nDEMORA\r\n"));
+}
+
+TEST_F(DialogosClassicos, MotivoDaPlataforma) {
+    TFSelecionarMotivoCancelamento vazio(p);
+    vazio.Carregar({});
+    vazio.show();
+    QTest::mouseClick(vazio.btnConfirmar(), Qt::LeftButton);
+    EXPECT_EQ(p.mensagens.last(), QStringLiteral("Selecione um motivo de cancelamento."));
+    QTest::keyClick(&vazio, Qt::Key_Escape);
+    QString cod, desc;
+    EXPECT_FALSE(vazio.Resultado(cod, desc));
+
+    TFSelecionarMotivoCancelamento f(p);
+    f.Carregar({QStringLiteral("501=PROBLEMAS DE SISTEMA"), QStringLiteral("502=PEDIDO EM DUPLICIDADE"),
+                QStringLiteral("503=ITEM INDISPONÍVEL")});
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), QSize(560, 396));
+    EXPECT_EQ(f.lbMotivos()->currentRow(), 0);
+    f.lbMotivos()->setCurrentRow(2);
+    Retratar(&f, QStringLiteral("classica_motivo_plataforma"));
+    QTest::keyClick(&f, Qt::Key_Return);
+    ASSERT_TRUE(f.Resultado(cod, desc));
+    EXPECT_EQ(cod, QStringLiteral("503"));
+    EXPECT_EQ(desc, QStringLiteral("ITEM INDISPONÍVEL"));
+}
+
+TEST_F(DialogosClassicos, LocalizarECadastrar) {
+    conn().executar(QStringLiteral("insert into emitente (codcidade) values (77)"));
+    TFCadastraClienteRest cad(conn(), p);
+    int criado = 0;
+    TFLocalizarClienteRest f(conn(), [&] {
+        cad.CodCliente = 0;
+        cad.show();
+        QApplication::processEvents();
+        // Without a name the form stays.
+        QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
+        EXPECT_EQ(p.mensagens.last(), QStringLiteral("Por favor. preencha ao menos o nome do cliente."));
+        EXPECT_TRUE(cad.isVisible());
+        QTest::keyClicks(cad.Campo(QStringLiteral("razaosocialnome")), QStringLiteral("dora nunes"));
+        cad.Campo(QStringLiteral("telefone"))->setFocus();
+        QTest::keyClicks(cad.Campo(QStringLiteral("telefone")), QStringLiteral("11987654321"));
+        cad.Campo(QStringLiteral("cnpjcpf"))->setFocus();
+        EXPECT_EQ(cad.Campo(QStringLiteral("telefone"))->text(), QStringLiteral("(11)98765-4321"));
+        Retratar(&cad, QStringLiteral("classica_cadastra_cliente"));
+        QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
+        criado = cad.CodCliente;
+        return cad.CodCliente;
+    });
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), QSize(609, 311));
+    EXPECT_TRUE(f.Edit1()->hasFocus());
+    QTest::keyClicks(f.Edit1(), QStringLiteral("cai"));
+    EXPECT_EQ(f.DBGrid1()->currentRow(), 2);
+    QTest::mouseClick(f.btnAddCliente(), Qt::LeftButton);
+    ASSERT_GT(criado, 3);
+    EXPECT_EQ(f.DBGrid1()->item(f.DBGrid1()->currentRow(), 1)->text(), QStringLiteral("DORA NUNES"));
+    Retratar(&f, QStringLiteral("classica_localizar_cliente"));
+    QTest::mouseClick(f.btnConfirmar(), Qt::LeftButton);
+    EXPECT_EQ(f.CodCliente, criado);
+    EXPECT_EQ(valor(QStringLiteral("select codcidade from cliente where codcliente = :c"), {{QStringLiteral("c"), criado}})
+                  .toInt(),
+              77);
+}
+
+// The search box of the window as a recording fake.
+struct JanelaFalsa : IJanelaBusca {
+    QStringList log;
+    void PreencherLista(const QVector<mesa::TProdutoLocalizado>& l) override { log << QStringLiteral("lista %1").arg(l.size()); }
+    void MostrarLista(bool v) override { log << QStringLiteral("mostrar %1").arg(v); }
+    void FocarLista() override { log << QStringLiteral("focar"); }
+    void Reselecionar(int m, bool f) override { log << QStringLiteral("mesa %1 %2").arg(m).arg(f); }
+};
+
+TEST(DecisaoNaJanela, ListaELancamento) {
+    JanelaFalsa j;
+    mesa::TDecisaoCodigo d;
+    d.Acao = mesa::TDecisaoCodigo::dcMostrarLista;
+    d.Lista.resize(2);
+    d.FocarLista = true;
+    AplicarDecisaoCodigo(j, 4, d, 255);
+    EXPECT_EQ(j.log, (QStringList{QStringLiteral("lista 2"), QStringLiteral("mostrar 1"), QStringLiteral("focar")}));
+    j.log.clear();
+    d.Acao = mesa::TDecisaoCodigo::dcLancar;
+    AplicarDecisaoCodigo(j, 4, d, mesa::rlProdutoNaoEncontrado);
+    EXPECT_EQ(j.log, QStringList{QStringLiteral("mostrar 0")});
+    j.log.clear();
+    AplicarDecisaoCodigo(j, 4, d, mesa::rlLancado);
+    EXPECT_EQ(j.log, (QStringList{QStringLiteral("mostrar 0"), QStringLiteral("mesa 4 1")}));
+    j.log.clear();
+    AplicarDecisaoCodigo(j, 4, d, mesa::rlMesaNaoAberta);
+    EXPECT_EQ(j.log, QStringList{QStringLiteral("mesa 4 0")});
+}
+
+} // namespace
+} // namespace mesalto::mesa_classica_telas

@@ -1,0 +1,95 @@
+// The installed classic entries drive the main window's search box.
+
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/dialogos_legado.h"
+#include "mesa/fixture.h"
+#include "mesa/lancamento_v2.h"
+#include "mesa_classica_telas/instalar_classica.h"
+#include "shell/dialogos.h"
+#include "shell/principal_servicos.h"
+
+#include <gtest/gtest.h>
+
+namespace mesalto::mesa_classica_telas {
+namespace {
+
+class JanelaGravada final : public shell::IJanelaPrincipal {
+public:
+    QStringList log;
+    QWidget* Widget() override { return nullptr; }
+    void SelecionaMesa(int m, bool edit) override { log << QStringLiteral("mesa %1 %2").arg(m).arg(edit); }
+    void SelecionaItem(int, int) override {}
+    QString TextoBuscaProduto() const override { return {}; }
+    void PreencherListaProdutos(const QList<QPair<int, QString>>& l) override {
+        QStringList c;
+        for (const auto& p : l)
+            c << QString::number(p.first);
+        log << QStringLiteral("lista ") + c.join(QLatin1Char(','));
+    }
+    void MostrarListaProdutos(bool v) override { log << QStringLiteral("mostrar %1").arg(v); }
+    void FocarListaProdutos() override { log << QStringLiteral("focar"); }
+    void DefinirProdutoDaLista(int c) override { log << QStringLiteral("atual %1").arg(c); }
+    void ExecutarRelatorio(shell::TEntradaRelatorio) override {}
+    void ConfigurarCardapio(bool) override {}
+    void AbrirConfiguracao() override {}
+};
+
+class InstalarClassica : public mesa::teste_mesa::MesaTeste {
+protected:
+    void SetUp() override {
+        MesaTeste::SetUp();
+        cfg().UsarConexao(&conn());
+        conn().executar(QStringLiteral("update produto set exibirtablet = true, inativo = false"));
+        conn().executar(QStringLiteral("insert into codigobarra (codproduto, codigobarra) values (4, '7891000100103')"));
+        cfg().Recarregar();
+        anterior = shell::ServicosPrincipal();
+        shell::ServicosPrincipal() = {};
+        shell::DefinirJanelaPrincipal(&janela);
+        InstalarMesaClassica([this] { return &conn(); });
+    }
+    void TearDown() override {
+        shell::DefinirJanelaPrincipal(nullptr);
+        shell::ServicosPrincipal() = anterior;
+        mesa::DefinirDialogosLegadoRest(nullptr);
+        mesa::GanchoAbrirPagamentoLegado = {};
+        cfg().UsarConexao(nullptr);
+        MesaTeste::TearDown();
+    }
+    static domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }
+    shell::TServicosPrincipal anterior;
+    JanelaGravada janela;
+    shell::TDialogosGravados caixas;
+};
+
+TEST_F(InstalarClassica, BuscaDaJanelaLancaECuidaDaLista) {
+    shell::EscopoDialogos escopo(&caixas);
+    auto& s = shell::ServicosPrincipal();
+    ASSERT_TRUE(s.LancarCodigoDigitado && s.LancarProdutoMesa && s.FecharContaMesaLegado && s.MenuGeral);
+    EXPECT_NE(mesa::DialogosLegadoRest(), nullptr);
+    const int pedido = abrir(1);
+    // Typing letters fills the list; arrow down moves into it.
+    s.LancarCodigoDigitado(1, QStringLiteral("suc"), QStringLiteral("BAIXO"));
+    EXPECT_EQ(janela.log, (QStringList{QStringLiteral("lista 4"), QStringLiteral("atual 4"), QStringLiteral("mostrar 1"),
+                                       QStringLiteral("focar")}));
+    janela.log.clear();
+    s.LancarCodigoDigitado(1, QStringLiteral("2*7891000100103"), QStringLiteral("ENTER"));
+    EXPECT_EQ(janela.log, (QStringList{QStringLiteral("mostrar 0"), QStringLiteral("mesa 1 1")}));
+    EXPECT_EQ(valor(QStringLiteral("select sum(quantidade) from produtopedido where codpedido = :p and codproduto = 4"),
+                    {{QStringLiteral("p"), pedido}})
+                  .toDouble(),
+              2.0);
+    EXPECT_DOUBLE_EQ(s.InterpretarQuantidadeCodigo(QStringLiteral("0,5*12")), 0.5);
+    // The bill of a free table.
+    s.FecharContaMesaLegado(2, 0);
+    EXPECT_EQ(caixas.Ultimo(), QStringLiteral("Abra um pedido primeiro."));
+}
+
+TEST(ContaClassica, ImpressoraParadaMostraOErro) {
+    // No print unit started in this program: its error, not "nothing to print".
+    QString erro;
+    EXPECT_FALSE(ImprimirContaMesa(1, erro));
+    EXPECT_FALSE(erro.isEmpty());
+}
+
+} // namespace
+} // namespace mesalto::mesa_classica_telas

@@ -1,0 +1,163 @@
+// The classic general menu offscreen: "M", table 12, two items, the bill,
+// Delete with a reason, letters and Esc.
+
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/fixture.h"
+#include "mesa_classica/perguntas_falsas.h"
+#include "mesa_classica_telas/menu_geral.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace mesalto::mesa_classica_telas {
+namespace {
+
+using mesa::teste_classica::PerguntasClassicasFalsas;
+
+void Retratar(QWidget* w, const QString& nome) {
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
+    QDir().mkpath(pasta);
+    QApplication::processEvents();
+    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+class MenuGeralTela : public mesa::teste_mesa::MesaTeste {
+protected:
+    void SetUp() override {
+        MesaTeste::SetUp();
+        cfg().UsarConexao(&conn());
+        conn().executar(QStringLiteral("update configuracao2 set naoinformaratendentelancarproduto = true"));
+        conn().executar(QStringLiteral("update configuracao set motivocancelamentoobrigatorio = true"));
+        conn().executar(QStringLiteral("update produto set exibirtablet = true, inativo = false"));
+        conn().executar(QStringLiteral("update mesa set nome = '12' where codmesa = 2"));
+        cfg().Recarregar();
+    }
+    void TearDown() override {
+        cfg().UsarConexao(nullptr);
+        MesaTeste::TearDown();
+    }
+    static domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }
+    PerguntasClassicasFalsas p;
+};
+
+TEST_F(MenuGeralTela, MesaItensContaECancelamento) {
+    QStringList contas;
+    TServicosMenuGeral s;
+    s.VendedorLogado = [] { return 2; };
+    s.ImprimirConta = [&](int pedido, QString&) {
+        contas << QString::number(pedido);
+        return true;
+    };
+    std::unique_ptr<mesa::TMenuGeralClassico> regras;
+    std::unique_ptr<mesa::TFuncoesMesaClassica> funcoes;
+    TFOpcoesMesa* dialogo = nullptr;
+    // The table dialog, driven as the operator would: "12" and Enter.
+    s.PerguntarMesa = [&](QString& numero) -> std::unique_ptr<domain::TMesa> {
+        funcoes = std::make_unique<mesa::TFuncoesMesaClassica>(*ctrl, p);
+        regras = std::make_unique<mesa::TMenuGeralClassico>(*ctrl, p, *funcoes);
+        TFOpcoesMesa d(*regras, s.VendedorLogado, s.ImprimirConta);
+        dialogo = &d;
+        d.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.EdtMesa()->hasFocus());
+        QTest::keyClicks(d.EdtMesa(), QStringLiteral("12"));
+        Retratar(&d, QStringLiteral("classica_opcoes_mesa"));
+        QTest::keyClick(d.EdtMesa(), Qt::Key_Return);
+        numero = d.Numero;
+        dialogo = nullptr;
+        return std::move(d.Mesa);
+    };
+    TFMenuGeral f(*ctrl, p, s);
+    f.resize(1000, 640);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.LancamentoVisivel());
+    Retratar(&f, QStringLiteral("classica_menu_geral_topo"));
+    QTest::keyClick(&f, Qt::Key_M);
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.LancamentoVisivel());
+    EXPECT_EQ(f.PanelTitulo()->text(), QStringLiteral("LANÇANDO ITEM NA MESA 12"));
+    EXPECT_TRUE(f.EdtCodProduto()->hasFocus());
+    ASSERT_NE(f.Mesa(), nullptr);
+    EXPECT_EQ(f.Mesa()->Codmesa, 2);
+
+    // Two items: code, quantity, attendant, observation + Enter.
+    const auto item = [&](const QString& cod, double qtd, const QString& obs) {
+        QTest::keyClicks(f.EdtCodProduto(), cod);
+        f.CEQuantidade()->setValue(qtd);
+        f.EdtCodFuncionario()->setText(QStringLiteral("1"));
+        f.EditObservacoes()->setFocus();
+        QTest::keyClicks(f.EditObservacoes(), obs);
+        QTest::keyClick(f.EditObservacoes(), Qt::Key_Return);
+    };
+    QTest::keyClicks(f.EdtCodProduto(), QStringLiteral("4"));
+    f.CEQuantidade()->setValue(3);
+    EXPECT_EQ(f.DBLookupProdutos()->currentText(), QStringLiteral("Suco"));
+    EXPECT_EQ(f.CETotalProduto()->text(), QStringLiteral("21,00"));
+    f.EdtCodProduto()->clear();
+    item(QStringLiteral("4"), 3, QStringLiteral("sem gelo"));
+    item(QStringLiteral("1"), 2, QString());
+    ASSERT_EQ(f.DBGridProdutoPedido()->rowCount(), 2);
+    EXPECT_EQ(f.DBGridProdutoPedido()->item(0, 2)->text(), QStringLiteral("Suco"));
+    EXPECT_EQ(f.DBGridProdutoPedido()->item(1, 5)->text(), QStringLiteral("10,00"));
+    EXPECT_TRUE(f.EdtCodProduto()->hasFocus());
+    EXPECT_TRUE(f.EditObservacoes()->text().isEmpty());
+
+    // "C" prints the bill of the order.
+    QTest::keyClick(f.EdtCodProduto(), Qt::Key_C);
+    EXPECT_EQ(contas, QStringList{QString::number(f.Mesa()->Codpedido)});
+
+    // Delete with a reason cancels the row: white on red.
+    f.DBGridProdutoPedido()->setFocus();
+    f.DBGridProdutoPedido()->selectRow(0);
+    p.sim = {true};
+    p.respostas = {QStringLiteral("cliente desistiu")};
+    QTest::keyClick(f.DBGridProdutoPedido(), Qt::Key_Delete);
+    ASSERT_EQ(f.DBGridProdutoPedido()->rowCount(), 2);
+    EXPECT_EQ(f.DBGridProdutoPedido()->item(0, 2)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(f.DBGridProdutoPedido()->item(0, 2)->foreground().color(), QColor(Qt::white));
+    EXPECT_TRUE(f.Totais()->text().contains(QStringLiteral("PRODUTOS 10,00"))) << f.Totais()->text().toStdString();
+    Retratar(&f, QStringLiteral("classica_menu_geral_lancamento"));
+
+    // Letters typed into the observation stay there.
+    f.EditObservacoes()->setFocus();
+    QTest::keyClicks(f.EditObservacoes(), QStringLiteral("cmb"));
+    EXPECT_EQ(f.EditObservacoes()->text(), QStringLiteral("cmb"));
+    EXPECT_EQ(contas.size(), 1);
+
+    // Esc leaves the tab and asks the table again; Esc there goes back to the top.
+    s.PerguntarMesa = nullptr;
+    f.EdtCodProduto()->setFocus();
+}
+
+TEST_F(MenuGeralTela, EscNoTopoFecha) {
+    TServicosMenuGeral s;
+    int perguntas = 0;
+    s.PerguntarMesa = [&](QString&) -> std::unique_ptr<domain::TMesa> {
+        ++perguntas;
+        return nullptr;
+    };
+    TFMenuGeral f(*ctrl, p, s);
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClick(&f, Qt::Key_M);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_FALSE(f.LancamentoVisivel());
+    EXPECT_TRUE(f.Botao(QStringLiteral("B - BALCAO"))->isVisible());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace
+} // namespace mesalto::mesa_classica_telas

@@ -1,0 +1,79 @@
+// "Lista Vendedor" and "Cadastro Vendedor" offscreen.
+
+#include "mesa_classica/perguntas_falsas.h"
+#include "mesa_classica_telas/vendedores.h"
+#include "suporte/banco_teste.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace mesalto::mesa_classica_telas {
+namespace {
+
+void Retratar(QWidget* w, const QString& nome) {
+    QDir d(QCoreApplication::applicationDirPath());
+    d.cdUp();
+    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
+    QDir().mkpath(pasta);
+    QApplication::processEvents();
+    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+class VendedoresTela : public teste::TesteComBanco {
+protected:
+    mesa::teste_classica::PerguntasClassicasFalsas p;
+};
+
+TEST_F(VendedoresTela, NovoGarcomNaLista) {
+    TFListaVendedorRapido lista(conn(), p);
+    int cadastrado = 0;
+    lista.Editar = [&](int cod) {
+        TFCadastroVendedorRapido f(conn(), p);
+        f.Funcionario = mesa::TCadastroVendedorRapido(conn(), p).Carregar(cod);
+        f.show();
+        QApplication::processEvents();
+        // A new waiter starts active, on the table app, not administrator.
+        EXPECT_TRUE(f.Caixa(QStringLiteral("Ativo"))->isChecked());
+        EXPECT_TRUE(f.Caixa(QStringLiteral("Mesa"))->isChecked());
+        EXPECT_FALSE(f.Caixa(QStringLiteral("Administrador"))->isChecked());
+        EXPECT_TRUE(f.edtSenha()->text().isEmpty());
+        QTest::keyClicks(f.edtNome(), QStringLiteral("carla"));
+        QTest::keyClicks(f.edtUsuario(), QStringLiteral("21a"));
+        EXPECT_EQ(f.edtUsuario()->text(), QStringLiteral("21"));  // digits only
+        f.Confirmar();
+        EXPECT_EQ(p.mensagens.last(), QStringLiteral("Informe uma Senha"));
+        EXPECT_TRUE(f.isVisible());
+        QTest::keyClicks(f.edtSenha(), QStringLiteral("4321"));
+        f.edtHorasMaximaRelFechamento()->setText(QString());
+        f.Caixa(QStringLiteral("Inativo"))->setChecked(true);
+        Retratar(&f, QStringLiteral("classica_cadastro_vendedor"));
+        f.Confirmar();
+        EXPECT_FALSE(f.isVisible());
+        cadastrado = f.Funcionario->Codfuncionario;
+        return cadastrado;
+    };
+    lista.show();
+    QApplication::processEvents();
+    EXPECT_EQ(lista.Grade()->rowCount(), 0);
+    for (auto* b : lista.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Novo"))
+            b->click();
+    ASSERT_GT(cadastrado, 0);
+    ASSERT_EQ(lista.Grade()->rowCount(), 1);
+    EXPECT_EQ(lista.Grade()->item(0, 2)->text(), QStringLiteral("CARLA"));
+    EXPECT_EQ(lista.Grade()->item(0, 9)->text(), QStringLiteral("Não"));  // inactive loses the app
+    EXPECT_EQ(lista.Grade()->item(0, 2)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(lista.Grade()->currentRow(), 0);
+    Retratar(&lista, QStringLiteral("classica_lista_vendedor"));
+    QTest::keyClick(&lista, Qt::Key_Escape);
+    EXPECT_FALSE(lista.isVisible());
+}
+
+} // namespace
+} // namespace mesalto::mesa_classica_telas
