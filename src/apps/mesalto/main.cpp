@@ -3,6 +3,7 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/pecas_dialogo.h"
 #include "controles/cards/teclado_alfa.h"
+#include "bi_telas/tela_bi.h"
 #include "cadastro_financeiro_telas/financeiro_telas.h"
 #include "cardapio_telas/configuracao_cardapio.h"
 #include "crm/motor.h"
@@ -10,6 +11,7 @@
 #include "crm_telas/instalar_crm.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
+#include "entrega_classica_telas/instalar.h"
 #include "entrega_telas/dialogos_item_v2.h"
 #include "entrega_telas/instalar_entrega_v2.h"
 #include "impressao/impressores.h"
@@ -122,6 +124,8 @@ int main(int argc, char** argv) {
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
     // The V2 counter and delivery screens behind the delivery routines.
     entrega_telas::InstalarTelasEntregaV2(dmEntrega);
+    // The classic delivery screens and the courier pickers.
+    entrega_classica_telas::InstalarTelasEntregaClassica(dmEntrega);
     // The classic payment window of a delivery.
     pagamento_telas::InstalarPagamentoLegadoNoPrograma(dm1.GetConn(), dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood
@@ -174,6 +178,8 @@ int main(int argc, char** argv) {
         // The customer-relationship entries ask the administrator themselves.
         mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("crm"), [] { crm_telas::ExecutarRelacionamento(); });
         mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("vozzi"), [] { crm_telas::ExecutarConexaoVozzi(); });
+        // The management dashboard opens over the board on the program's connection.
+        mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("bi"), [&dm1] { bi::ChamaListaRestaurante(dm1.GetConn()); });
         mesa_telas::RegistrarComandosCaixaV2({pagamento::caixa_telas::ExecutarSupervisor,
                                               pagamento::caixa_telas::ExecutarSuprimento,
                                               pagamento::caixa_telas::ExecutarSangria,
