@@ -28,6 +28,15 @@ TColor CorHospedeira(const QWidget* w, TColor propria)
     return w->parentWidget() ? CorDeFundoDoConteiner(w) : clNone;
 }
 
+// Every focus button alive (GUI thread only). Focus changes walk this list,
+// not the window's children: a window deleting its children hands focus
+// around while its child list is half torn down.
+QList<TBotaoFocoC*>& BotoesFocoVivos()
+{
+    static QList<TBotaoFocoC*> vivos;
+    return vivos;
+}
+
 // The one dialog-key filter of a top-level window (a child of the window).
 class TTeclasDialogoC : public QObject {
 public:
@@ -347,10 +356,15 @@ TBotaoFocoC::TBotaoFocoC(QWidget* parent) : TControleJanelaC(parent), TFamiliaBo
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     FSombra.OnChange = [this] { update(); };
+    BotoesFocoVivos().append(this);
     LigarJanela();
 }
 
-TBotaoFocoC::~TBotaoFocoC() { FSombra.OnChange = nullptr; }
+TBotaoFocoC::~TBotaoFocoC()
+{
+    BotoesFocoVivos().removeOne(this);
+    FSombra.OnChange = nullptr;
+}
 
 void TBotaoFocoC::Mudou(bool) { update(); }
 void TBotaoFocoC::setPadding(const QMargins& m) { if (Trocar(FPadding, m)) update(); }
@@ -415,7 +429,11 @@ void TBotaoFocoC::FocoMudou(QWidget* janela, QWidget* focado)
     if (!janela) return;
     auto* focoBotao = qobject_cast<TBotaoFocoC*>(focado);
     if (focoBotao && focoBotao->window() != janela) focoBotao = nullptr;
-    for (auto* b : janela->findChildren<TBotaoFocoC*>()) {
+    const auto vivos = BotoesFocoVivos();
+    for (auto* b : vivos) {
+        bool dentro = false;
+        for (QObject* o = b->parent(); o && !dentro; o = o->parent()) dentro = o == janela;
+        if (!dentro) continue;
         const bool ativo = focoBotao ? b == focoBotao : b->FDefault;
         if (Trocar(b->FAtivo, ativo) && b->FMostrarFoco) b->update();
     }
