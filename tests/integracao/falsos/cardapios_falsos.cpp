@@ -162,6 +162,15 @@ RespostaHttp ZapetaCardapioFalso::atender(const PedidoHttp& p) {
         Json resultado = Json::array();
         for (const Json& prod : corpo["produtos"]) {
             const QString cod = QString::fromStdString(prod.value("codigo_externo", std::string()));
+            if (!m_publicados.contains(cod)) {
+                // listed from now on, as the platform would
+                qint64 maior = 0;
+                for (const Json& j : m_lista)
+                    maior = std::max<qint64>(maior, j.value("produto_id", qint64(0)));
+                m_lista << Json{{"produto_id", maior + 1}, {"codigo_externo", cod.toStdString()},
+                                {"nome", prod.value("nome", std::string())}, {"preco", prod.value("preco", Json(0))},
+                                {"categoria", prod.value("categoria", Json::object())}};
+            }
             (m_publicados.contains(cod) ? atualizados : criados)++;
             m_publicados[cod] = prod;
             resultado.push_back({{"codigo_externo", cod.toStdString()}, {"status", "ok"}});
