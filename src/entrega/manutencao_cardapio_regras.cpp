@@ -92,6 +92,12 @@ void TManutencaoCardapioRegras::PreencherVinculo(TLinhaCardapioV2& l, int C, dou
 
 void TManutencaoCardapioRegras::PreencherDoCardapio(const integracao::TCardapioDelivery& ACardapio) {
     m_linhas.clear();
+    QList<int> codigos;
+    for (const auto& cat : ACardapio.Categorias)
+        for (const auto& it : cat->Itens)
+            if (it->CodProduto >= 1)
+                codigos << it->CodProduto;
+    m_dados.Preparar(m_codLoja, codigos, m_nivel, m_usarVenda);
     for (const auto& cat : ACardapio.Categorias)
         for (const auto& it : cat->Itens) {
             int C = it->CodProduto;
@@ -114,7 +120,13 @@ void TManutencaoCardapioRegras::PreencherDosVinculos() {
     m_linhas.clear();
     if (m_codLoja <= 0)
         return;
-    for (const auto& v : m_dados.VinculosDaLoja(m_codLoja)) {
+    const auto vinculos = m_dados.VinculosDaLoja(m_codLoja);
+    QList<int> codigos;
+    for (const auto& v : vinculos)
+        if (v.CodProduto >= 1)
+            codigos << v.CodProduto;
+    m_dados.Preparar(m_codLoja, codigos, m_nivel, m_usarVenda);
+    for (const auto& v : vinculos) {
         TLinhaCardapioV2 l;
         l.item = v.NomeItemExterno;
         l.id_externo = v.IdItemExterno;

@@ -36,6 +36,9 @@ public:
     };
     // The stored links of the store, ordered by the item name.
     virtual QList<TVinculoGravado> VinculosDaLoja(int ACodLoja) = 0;
+    // Told before a menu is filled: what it will ask about, so it can read it at once.
+    virtual void Preparar(int /*ACodLoja*/, const QList<int>& /*ACodigos*/, const QString& /*ANivel*/,
+                          bool /*AUsarVendaSeZerado*/) {}
 };
 
 // Palette colours the rows and cards use (Windows colour values).
