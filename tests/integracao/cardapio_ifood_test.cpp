@@ -528,3 +528,19 @@ TEST_F(IfoodCardapio, fabricaSoComCatalogoIntegrado) {
     EXPECT_FALSE(CriarAdapterCardapioPublicacao(loja.get(), &conn()));
     EXPECT_FALSE(CriarAdapterVinculo(loja.get(), &conn())->SuportaPush());
 }
+
+TEST_F(IfoodCardapio, segredosMascaradosNasFalhas) {
+    // The fake echoes the Authorization header in its refusals.
+    falso.expirarTokens();
+    try {
+        adapter()->ConsultarCardapio();
+        FAIL();
+    } catch (const ErroIntegracao& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Falha ao listar catalogos iFood: "))) << e.mensagem().toStdString();
+        EXPECT_FALSE(e.mensagem().contains(TokenInicial));
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("***")));
+    }
+    const auto r = adapter()->AlterarStatusItem(QStringLiteral("x"), true);
+    EXPECT_FALSE(r.Sucesso);
+    EXPECT_FALSE(r.Mensagem.contains(TokenInicial)) << r.Mensagem.toStdString();
+}
