@@ -1,8 +1,11 @@
 #include "integracao/adapters.h"
 
+#include "integracao/anotaai_cardapio.h"
 #include "integracao/anotaai_pedidos.h"
+#include "integracao/ifood_cardapio.h"
 #include "integracao/ifood_pedidos.h"
 #include "integracao/loja.h"
+#include "integracao/zapeta_cardapio.h"
 #include "integracao/zapeta_pedidos.h"
 
 #include <QMutex>
@@ -38,6 +41,18 @@ struct Tabela {
         };
         pedidos[idtZapeta] = [](TIntegracaoDeliveryLoja* loja, bd::Conexao*) {
             return std::make_shared<TIntegracaoV2ZapetaPedidosAdapter>(loja);
+        };
+        cardapio[idtIfood] = [](TIntegracaoDeliveryLoja* loja, bd::Conexao* c) {
+            auto a = std::make_shared<TIntegracaoV2IfoodCardapioAdapter>(loja, c);
+            return TAdaptersCardapio{a, a, a, a};
+        };
+        cardapio[idtAnotaAI] = [](TIntegracaoDeliveryLoja* loja, bd::Conexao*) {
+            auto a = std::make_shared<TIntegracaoV2AnotaAICardapioAdapter>(loja);
+            return TAdaptersCardapio{a, a, nullptr, nullptr};
+        };
+        cardapio[idtZapeta] = [](TIntegracaoDeliveryLoja* loja, bd::Conexao*) {
+            auto a = std::make_shared<TIntegracaoV2ZapetaCardapioAdapter>(loja);
+            return TAdaptersCardapio{a, a, a, nullptr};
         };
     }
 };

@@ -2,6 +2,7 @@
 
 #include "domain/controllers/cliente.h"
 #include "domain/controllers/config_chave.h"
+#include "integracao/anotaai_cardapio.h"
 #include "integracao/loja.h"
 #include "orm/funcoes_sql.h"
 #include "plataforma/http/http.h"
@@ -90,6 +91,7 @@ void CarregarConfiguracaoIntegracao(bd::Conexao& c) {
         DefinirCaBundleIntegracao(vCa);
     if (!vNuvem.isEmpty())
         DefinirEnderecoApiNuvem(vNuvem);
+    CarregarEnderecoCardapioAnotaAI(c);
 }
 
 QString NormalizarUrlBase(const QString& url) {

@@ -42,7 +42,7 @@ void DefinirEsperaIntegracao(std::function<void(int ms)> espera);
 QString EnderecoApiNuvem();
 void DefinirEnderecoApiNuvem(const QString& url);
 // Reads the settings kept in `config` (key "integracao": "ca_bundle",
-// "url_api_nuvem"); absent rows leave the current values.
+// "url_api_nuvem", "url_cardapio_anotaai"); absent rows leave the current values.
 void CarregarConfiguracaoIntegracao(bd::Conexao& c);
 
 // Trimmed, every trailing "/" removed.

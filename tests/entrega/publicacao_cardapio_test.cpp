@@ -174,9 +174,10 @@ TEST_F(PublicacaoCardapio, lojaAnotaAiNaoPublicaNemEditaNemLeCardapio) {
     auto ifood = loja("IFOOD", false);
     EXPECT_EQ(service->PublicarProduto(ifood.get(), 10).Mensagem, SemPublicacao);
     EXPECT_FALSE(service->AtualizarPorPatch(ifood.get(), 10).Sucesso);
-    EXPECT_EQ(service->ConsultarCardapio(anota.get()), nullptr);
     EXPECT_TRUE(falso->chamadas.isEmpty());
     EXPECT_TRUE(overlay.isEmpty());
+    // AnotaAI reads its menu through its own adapter, which needs the store's token.
+    EXPECT_THROW(service->ConsultarCardapio(anota.get()), ErroIntegracao);
 }
 
 TEST_F(PublicacaoCardapio, umProdutoNoNivelDaLojaOuRecusado) {

@@ -136,6 +136,11 @@ RespostaHttp IfoodFalso::json(int status, const Json& j) const {
     return r;
 }
 
+void IfoodFalso::definirExtra(std::function<std::optional<RespostaHttp>(const PedidoHttp&)> extra) {
+    std::lock_guard l(m_mutex);
+    m_extra = std::move(extra);
+}
+
 bool IfoodFalso::autorizado(const PedidoHttp& p) const {
     const QByteArray a = p.cabecalho("Authorization");
     return a.startsWith("Bearer ") && m_tokens.contains(QString::fromUtf8(a.mid(7)));
@@ -174,6 +179,9 @@ RespostaHttp IfoodFalso::atender(const PedidoHttp& p) {
     }
     if (!autorizado(p))
         return json(401, {{"message", "token invalido: " + p.cabecalho("Authorization").toStdString()}});
+    if (m_extra)
+        if (auto r = m_extra(p))
+            return *r;
 
     if (caminho == "/order/v1.0/events:polling") {
         if (m_eventos.isEmpty()) {

@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 namespace mesalto::teste {
@@ -57,6 +59,9 @@ public:
     void definirStatusLoja(const Json& resposta);
     void definirMotivos(const Json& motivos);
 
+    // Routes that other fakes answer (after the token check); nullopt: not theirs.
+    void definirExtra(std::function<std::optional<RespostaHttp>(const PedidoHttp&)> extra);
+
     // The next request whose path starts with the prefix gets this answer.
     void roteirizar(const QByteArray& prefixo, const RespostaHttp& resposta);
 
@@ -81,6 +86,7 @@ private:
     Json m_lojas = Json::array();
     Json m_motivos = Json::array();
     QList<QPair<QByteArray, RespostaHttp>> m_roteiro;
+    std::function<std::optional<RespostaHttp>(const PedidoHttp&)> m_extra;
     ServidorHttpsTeste m_servidor; // last: stops before the state goes
 };
 
