@@ -9,6 +9,7 @@
 #include "entrega_telas/comum_telas.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "shell/teclado_tela.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -278,6 +279,9 @@ TFObservacaoItemRestV2::TFObservacaoItemRestV2(bd::Conexao& AConexao, const QStr
     FLivre->setMinimumHeight(58);
     FLivre->OnChange = [this](controles::TEditC* e) { FRegras.DefinirTextoLivre(e->Text()); };
     LayoutCorpo()->addWidget(FLivre);
+    // Touch workstations type the note here; the others lose the panel on show.
+    FTeclado = new shell::TTecladoTela(shell::TTecladoTela::Layout::Completo, Corpo());
+    LayoutCorpo()->addWidget(FTeclado, 0, Qt::AlignHCenter);
     connect(FLista, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { Alternar(FLista->row(it)); });
     new EspacoAlterna(FLista, [this](int l) { Alternar(l); });
     BotaoConfirmar()->setTexto(QStringLiteral("Salvar observação"));
@@ -287,6 +291,11 @@ TFObservacaoItemRestV2::TFObservacaoItemRestV2(bd::Conexao& AConexao, const QStr
     };
     Pintar();
     FLivre->SetFocus();
+}
+
+void TFObservacaoItemRestV2::showEvent(QShowEvent* e) {
+    TJanelaDialogoV2::showEvent(e);
+    shell::OcultarTecladoNaTela(this, false);
 }
 
 void TFObservacaoItemRestV2::Alternar(int ALinha) {

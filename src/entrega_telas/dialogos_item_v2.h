@@ -79,7 +79,11 @@ public:
     controles::TEditC* Livre() const { return FLivre; }
     QLabel* Selo() const { return FSelo; }
     QWidget* PainelCadastro() const { return FPainel; }
+    QWidget* Teclado() const { return FTeclado; }
     void Alternar(int ALinha);
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Pintar();
@@ -88,6 +92,7 @@ private:
     controles::TEditC* FLivre;
     QLabel* FSelo;
     QWidget* FPainel;
+    QWidget* FTeclado;
     bool FPreparando = false;
 };
 

@@ -6,9 +6,11 @@
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/dialogos_item_v2.h"
 #include "retrato.h"
+#include "shell/dialogos.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 using namespace mesalto;
@@ -103,6 +105,40 @@ TEST_F(DialogosItemTela, ObservacaoMarcaOCadastroEDeixaOLivreNoCampo) {
     g.show();
     QApplication::processEvents();
     EXPECT_FALSE(g.PainelCadastro()->isVisible());
+}
+
+TEST_F(DialogosItemTela, ObservacaoMostraOTecladoSoNoPostoDeToque) {
+    struct Toque {
+        explicit Toque(bool v) { shell::DefinirTecladoNaTela([v] { return v; }); }
+        ~Toque() { shell::DefinirTecladoNaTela({}); }
+    };
+    int alto = 0;
+    {
+        Toque t(true);
+        TFObservacaoItemRestV2 f(conn(), "X-Burger", "", 200, m_lanche);
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.Teclado()->isVisible());
+        alto = f.height();
+        // The keys type into the note, which keeps the focus.
+        auto* campo = f.Livre()->findChild<QLineEdit*>();
+        ASSERT_NE(campo, nullptr);
+        campo->setFocus();
+        for (auto* b : f.Teclado()->findChildren<QPushButton*>())
+            if (b->text() == "Q" || b->text() == "Espaço")
+                b->click();
+        EXPECT_EQ(f.Livre()->Text(), "q ");
+        entrega_telas::teste::Retratar(&f, "observacao_item_teclado");
+        f.BotaoConfirmar()->Click();
+        EXPECT_EQ(f.Regras().Compor(), "q");
+    }
+    Toque t(false);
+    TFObservacaoItemRestV2 g(conn(), "X-Burger", "", 200, m_lanche);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(g.Teclado()->isVisible());
+    EXPECT_LT(g.height(), alto);
 }
 
 } // namespace

@@ -120,4 +120,30 @@ TEST_F(FilaTela, TeclasDeAcao) {
     EXPECT_EQ(f.Regras().QFila.RecordCount(), 1) << "still the deliveries only";
 }
 
+TEST_F(FilaTela, F6ChamaOSeletorDeEntregadorInstaladoERecarrega) {
+    const int courier = inteiro("insert into funcionario (nome) values ('Rita') returning codfuncionario");
+    const int e = pedido("ENTREGA", "Aberta", "Ana Lúcia", 20, 5);
+    QList<int> pedidos;
+    bool escolhe = false;
+    m_dm->Portas.Telas.EntregadorV2 = [&](int cod) {
+        pedidos << cod;
+        if (escolhe)
+            conn().executar("update entrega set codfuncionarioentrega = :f, viagem = 1 where codentrega = :e",
+                            {{"f", courier}, {"e", cod}});
+        return escolhe;
+    };
+    TFListaEntregaBalcaoRestV2 f(*m_dm, "ENTREGA");
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClick(f.Grade(), Qt::Key_F6);
+    EXPECT_EQ(pedidos, QList<int>{e}) << "cancelled picker";
+    EXPECT_EQ(f.Regras().QFila.FieldByName("entregador").AsString(), "");
+    escolhe = true;
+    QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_F6);
+    EXPECT_EQ(pedidos, (QList<int>{e, e}));
+    EXPECT_TRUE(f.Regras().QFila.Locate("codentrega", e));
+    EXPECT_EQ(f.Regras().QFila.FieldByName("entregador").AsString(), "Rita - viagem 1") << "reloaded";
+    m_dm->Portas.Telas.EntregadorV2 = nullptr;
+}
+
 } // namespace
