@@ -1,6 +1,7 @@
 // The board's actions: which a card allows, and what carrying one out does
 // on the platform (a fake adapter) and here.
 #include "entrega/delivery_rest_v2.h"
+#include "entrega/despachar_varios_v2.h"
 #include "entrega/dm_delivery_rest_v2.h"
 #include "integracao/pedido_delivery.h"
 #include "mesa/abridores_dialogos_v2.h"
@@ -298,6 +299,68 @@ TEST_F(QuadroServico, CancelarComEntregaPedeAutorizacaoQuandoConfigurado) {
     EXPECT_TRUE(dlg->log.last().startsWith("autorizar|"));
     EXPECT_TRUE(g_adapter->Chamadas.isEmpty());
     EXPECT_EQ(etapas(card), "EM_PREPARO/EM_PREPARO");
+}
+
+TEST_F(QuadroServico, DespacharVariosComEntregadorSoNosQueSairam) {
+    TcDeliveryRestV2 s(conn());
+    TDMDeliveryRestV2 dm(conn());
+    g_adapter->Suporta = {ipaDespachar, ipaFinalizar};
+    g_adapter->Recusar = true;
+    const int cli = inteiro("insert into cliente (razaosocialnome, bairro, logradouro, numero) "
+                            "values ('Ana', 'Centro', 'Rua A', '5') returning codcliente");
+    const int propria = inteiro("insert into entrega (tipo, etapa, status, codcliente, datahorasolicitacao) "
+                                "values ('ENTREGA', 'PRONTO', 'Aberta', :c, now()) returning codentrega",
+                                {{"c", cli}});
+    const int balcao = inteiro("insert into entrega (tipo, etapa, status, datahorasolicitacao) "
+                               "values ('BALCAO', 'EM_PREPARO', 'Aberta', now()) returning codentrega");
+    const auto plataforma = importado("EM_PREPARO");
+    const int zeca = inteiro("insert into funcionario (nome, entregador) values ('Zeca', true) returning codfuncionario");
+
+    TRegrasDespacharVariosV2 r(dm, s);
+    r.Abrir();
+    QList<int> itens;
+    for (const auto& i : r.Itens())
+        itens << i.CodEntrega;
+    EXPECT_TRUE(itens.contains(propria) && itens.contains(plataforma.CodEntrega));
+    EXPECT_FALSE(itens.contains(balcao)) << "a counter order is never offered";
+    EXPECT_EQ(r.TextoContador(), "Nenhuma marcada");
+
+    r.DefinirFiltro(" rua a ");
+    EXPECT_EQ(dm.QDespachaveis.RecordCount(), 1);
+    r.MarcarTodos();
+    EXPECT_TRUE(r.Marcado(propria));
+    EXPECT_FALSE(r.Marcado(plataforma.CodEntrega)) << "hidden rows keep their marks";
+    r.DefinirFiltro("");
+    r.Marcar(plataforma.CodEntrega, true);
+    EXPECT_EQ(r.TextoContador(), "2 marcadas");
+
+    QStringList ok, falhas;
+    EXPECT_TRUE(r.Despachar(zeca, ok, falhas));
+    EXPECT_EQ(ok.size(), 1);
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_TRUE(falhas[0].endsWith("  —  Pedido \"fora\" do prazo")) << qPrintable(falhas[0]);
+    EXPECT_EQ(texto("select etapa || '/' || coalesce(codfuncionarioentrega, 0) from entrega where codentrega = :e",
+                    {{"e", propria}}),
+              QString("DESPACHADO/%1").arg(zeca));
+    EXPECT_EQ(texto("select etapa || '/' || coalesce(codfuncionarioentrega, 0) from entrega where codentrega = :e",
+                    {{"e", plataforma.CodEntrega}}),
+              "EM_PREPARO/0")
+        << "the courier is written only on orders that left";
+    r.Fechar();
+}
+
+TEST(DespacharVarios, ResumoECorDoBairro) {
+    EXPECT_EQ(TextosResumoDespacho(2, 0).Intro, "Tudo certo: 2 entregas despachadas.");
+    EXPECT_EQ(TextosResumoDespacho(1, 1).Intro,
+              "1 entrega saiu e 1 ficou para trás. As que falharam continuam onde estavam.");
+    EXPECT_EQ(TextosResumoDespacho(0, 3).Intro,
+              "Nenhuma entrega saiu. As marcadas continuam onde estavam — nada foi perdido.");
+    EXPECT_EQ(TextosResumoDespacho(0, 3).RotuloFalhas, "3 não aceitas pela plataforma");
+    EXPECT_EQ(TextosResumoDespacho(1, 0).RotuloSucessos, "1 despachada");
+    EXPECT_EQ(IndiceCorBairro(" centro "), IndiceCorBairro("CENTRO"));
+    EXPECT_EQ(IndiceCorBairro("AB"), (65 + 66) % 6);
+    EXPECT_EQ(IndiceCorBairro("  "), -1);
+    EXPECT_EQ(CorBairro(0), 0x005C6900) << "RGB (0, 105, 92) as BGR";
 }
 
 } // namespace
