@@ -9,7 +9,9 @@
 // Portuguese texts; adapter exceptions reach the caller after the overlay is
 // hidden, except in the link synchronisation, which swallows them.
 
+#include "entrega/delivery_rest_v2_quadro.h"
 #include "integracao/adapters.h"
+#include "mesa/acoes_v2.h"
 #include "integracao/cardapio_delivery.h"
 #include "integracao/loja.h"
 #include "integracao/produto_publicacao_precos.h"
@@ -59,7 +61,40 @@ public:
                                                                    const QString& AFormaTexto,
                                                                    int ACodFormaPagamento);
 
+    // ---- the delivery board
+    static TAcoesPedidoV2 AcoesDoPedido(const TPedidoQuadroV2& P, const TEtapasLigadasV2& AEtapas);
+    static bool SuportaDespachoPlataforma(const QString& APlataforma);
+    static bool DespachoObrigatorioPlataforma(const QString& APlataforma);
+    // AAviso: the screen's toast for own-order notices (may be null).
+    bool ExecutarAcao(TAcaoPedidoV2 AAcao, const TPedidoQuadroV2& P, bool ASolicitarEntregador,
+                      const mesa::TAvisoV2* AAviso = nullptr);
+    bool AceitarPedido(int ACodPedido);
+    bool MarcarProntoPedido(int ACodPedido);
+    bool DespacharPedidoPainel(int ACodPedido);
+    bool DespacharPedidoPainel(int ACodPedido, bool ASilencioso, QString& AMotivo);
+    bool FinalizarPedidoPainel(int ACodPedido);
+    bool CancelarPedidoPainel(int ACodPedido);
+    bool AvancarEtapaPlataforma(int ACodPedido, integracao::TIntegracaoPedidoAcao AAcao, const QString& ANovaEtapa,
+                                const QString& ARotulo, bool ASilencioso, QString& AMotivo);
+    bool AvancarEtapaEntregaInterna(int ACodEntrega, const QString& ANovaEtapa);
+    bool CancelarEntregaInterna(int ACodEntrega, const mesa::TAvisoV2* AAviso);
+    bool EntregaFechada(int ACodEntrega);
+    QString PendenciasDeVinculo(int ACodPedido);
+    std::unique_ptr<integracao::TPedidoDelivery> PedidoNormalizado(int ACodPedido);
+    // Both outputs set on success; each failure shows its text unless silent.
+    bool CarregarPedidoDaLoja(int ACodPedido, bool ASilencioso, std::unique_ptr<integracao::TIntegracaoDeliveryLoja>& ALoja,
+                              std::unique_ptr<integracao::TPedidoDelivery>& APedido);
+    static int CaixaDoComputador(const QString& AOperacao);
+    static bool AbrirDetalhePedido(int ACodPedido);
+    static bool AbrirConfiguracaoGeral();
+    static void ZerarSequenciaDiariaClick();
+    static void AbrirManutencaoCardapio();
+
 private:
+    bool FinalizarComConfirmacao(const TPedidoQuadroV2& P);
+    void Aguardar(const QString& texto);
+    void PararDeAguardar();
+
     // The product loaded and judged at the store's level: null with AMotivo
     // set when refused, null with AMotivo empty when it does not exist.
     std::unique_ptr<integracao::TProdutoPublicacaoDelivery>

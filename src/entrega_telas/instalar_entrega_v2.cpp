@@ -1,6 +1,7 @@
 #include "entrega_telas/instalar_entrega_v2.h"
 
 #include "domain/venda/estruturado.h"
+#include "entrega/delivery_rest_v2_quadro.h"
 #include "entrega/dm_entrega.h"
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
@@ -51,6 +52,8 @@ void InstalarTelasEntregaV2(entrega::TDMEntrega& ADM) {
         TFListaEntregaBalcaoRestV2::Executar(*dm, balcao ? QStringLiteral("BALCAO") : QString());
     };
     mesa::DefinirOpcoesItemV2(&opcoes);
+    // The board's own-order steps (cancel, reopen, close, courier) run on the program's module.
+    entrega::DMEntregaDoQuadroV2 = [dm] { return dm; };
     entrega::AbridorLancamentoEntregaV2 = [dm](int cod) { return TFLancamentoEntregaRestV2::Executar(*dm, cod); };
     entrega::AbridorFecharEmLoteV2 = [dm] { return TFFecharEmLoteRestV2::Executar(*dm); };
     entrega::AbridorCupomEntregaV2 = [c](int cod, const QString& rotulo, double total) {
