@@ -10,6 +10,7 @@
 #include "crm_telas/instalar_crm.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/ligacao/ligacao_entrega.h"
+#include "entrega_telas/cliente_v2_telas.h"
 #include "entrega_telas/instalar_entrega_v2.h"
 #include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
     // The V2 counter and delivery screens behind the delivery routines.
     entrega_telas::InstalarTelasEntregaV2(dmEntrega);
+    // The V2 customer picker of the delivery entry and the payment screen.
+    entrega_telas::InstalarSelecionarClienteV2(dm1.GetConn());
     // The classic payment window of a delivery.
     pagamento_telas::InstalarPagamentoLegadoNoPrograma(dm1.GetConn(), dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood
