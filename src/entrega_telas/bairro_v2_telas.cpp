@@ -6,6 +6,7 @@
 #include "controles/foundation/input.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/grid.h"
+#include "entrega_telas/bairro_sugestao_v2_telas.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/registro_comandos_v2.h"
@@ -227,6 +228,7 @@ TFListaBairroRestV2::TFListaBairroRestV2(bd::Conexao& AConexao, QWidget* APai)
     FBusca->EditNativo()->installEventFilter(this);
 
     AbrirEditor = [this](int cod) { return TFCadastroBairroRestV2::Executar(FConexao, cod); };
+    AbrirSugestoes = [this] { return TFSugestaoBairroRestV2::Executar(FConexao); };
     Confirmar = [](const QString& t, const QString& p, const QString& d) {
         return mesa_telas::TFConfirmarV2::Executar(t, p, QStringLiteral("Excluir"), d, true, QStringLiteral("Voltar"));
     };
