@@ -13,6 +13,8 @@
 #include "entrega/ligacao/ligacao_entrega.h"
 #include "entrega_classica_telas/instalar.h"
 #include "entrega_telas/dialogos_item_v2.h"
+#include "entrega_telas/bairro_v2_telas.h"
+#include "entrega_telas/cliente_v2_telas.h"
 #include "entrega_telas/instalar_entrega_v2.h"
 #include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
@@ -126,6 +128,9 @@ int main(int argc, char** argv) {
     entrega_telas::InstalarTelasEntregaV2(dmEntrega);
     // The classic delivery screens and the courier pickers.
     entrega_classica_telas::InstalarTelasEntregaClassica(dmEntrega);
+    // The V2 customer picker of the delivery entry and the payment screen.
+    entrega_telas::InstalarSelecionarClienteV2(dm1.GetConn());
+    entrega_telas::InstalarListaBairroV2(dm1.GetConn());
     // The classic payment window of a delivery.
     pagamento_telas::InstalarPagamentoLegadoNoPrograma(dm1.GetConn(), dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood

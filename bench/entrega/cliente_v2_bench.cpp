@@ -1,0 +1,64 @@
+// The V2 customer picker's search per keystroke, and the neighbourhood list
+// and suggestions load, over 100,000 customers on the local database.
+#include "entrega/bairro_regras.h"
+#include "entrega/cliente_v2_regras.h"
+#include "plataforma/bd/conexao.h"
+#include "suporte/banco_teste.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace mesalto;
+using namespace mesalto::entrega;
+
+namespace {
+
+teste::BancoTeste& Banco() {
+    static teste::BancoTeste banco;
+    static bool pronto = false;
+    if (!pronto) {
+        pronto = true;
+        bd::Conexao& c = banco.conexao();
+        c.executar(QStringLiteral(
+            "insert into cliente (razaosocialnome, logradouro, numero, telefone, celular, bairro, bairroultimoendereco) "
+            "select 'Cliente ' || g, 'Rua ' || (g % 900), (g % 500)::text, '(11) ' || lpad((g * 7919 % 100000000)::text, 8, '0'), "
+            "'11 9' || lpad(g::text, 8, '0'), case g % 4 when 0 then 'Centro' when 1 then 'CENTRO ' when 2 "
+            "then 'Vila ' || (g % 300) else 'Jardim  São ' || (g % 50) end, case when g % 7 = 0 then 'Céntro' end "
+            "from generate_series(1, 100000) g"));
+        c.executar(QStringLiteral("insert into entrega (codcliente, datahorasolicitacao, tipo) "
+                                  "select (g % 100000) + 1, now() - (g || ' minutes')::interval, 'ENTREGA' "
+                                  "from generate_series(1, 50000) g"));
+        c.executar(QStringLiteral("insert into bairro (nome, taxa) select 'Vila ' || g, 5 from generate_series(1, 150) g"));
+        c.executar(QStringLiteral("analyze"));
+    }
+    return banco;
+}
+
+void BM_BuscaClienteV2(benchmark::State& state, const char* texto) {
+    bd::Conexao& c = Banco().conexao();
+    int linhas = 0;
+    for (auto _ : state) {
+        const auto r = BuscarClientesV2(c, QString::fromUtf8(texto));
+        linhas = int(r.size());
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["linhas"] = linhas;
+}
+BENCHMARK_CAPTURE(BM_BuscaClienteV2, telefone, "3344")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuscaClienteV2, nome, "cliente 99")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuscaClienteV2, nada, "zzzz")->Unit(benchmark::kMillisecond);
+
+void BM_CarregarListaBairros(benchmark::State& state) {
+    bd::Conexao& c = Banco().conexao();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CarregarListaBairros(c));
+}
+BENCHMARK(BM_CarregarListaBairros)->Unit(benchmark::kMillisecond);
+
+void BM_SugestoesBairro(benchmark::State& state) {
+    bd::Conexao& c = Banco().conexao();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SugestoesBairro(c));
+}
+BENCHMARK(BM_SugestoesBairro)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "entrega/cliente_v2_regras.h"
+#include "entrega/bairro_regras.h"
+
+#include "plataforma/bd/conexao.h"
+
+namespace mesalto::entrega {
+
+QString EscaparLike(const QString& Texto) {
+    QString r;
+    r.reserve(Texto.size());
+    for (const QChar ch : Texto) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+            r += QLatin1Char('\\');
+        r += ch;
+    }
+    return r;
+}
+
+bool SoDigitos(const QString& Texto) {
+    if (Texto.isEmpty())
+        return false;
+    for (const QChar ch : Texto)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+TParametrosBuscaCliente ParametrosBuscaCliente(const QString& Busca) {
+    const QString t = Busca.trimmed();
+    TParametrosBuscaCliente p;
+    if (t.isEmpty())
+        return p;
+    if (SoDigitos(t))
+        p.Telefone = QLatin1Char('%') + t + QLatin1Char('%');
+    else
+        p.Texto = QLatin1Char('%') + EscaparLike(t.toUpper()) + QLatin1Char('%');
+    return p;
+}
+
+QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca) {
+    const auto p = ParametrosBuscaCliente(Busca);
+    QVector<TClienteEncontradoV2> lista;
+    if (p.vazia())
+        return lista;
+    const auto r = c.executar(QStringLiteral(R"SQL(
+with achados as (
+  select c.codcliente, coalesce(c.razaosocialnome, '') as nome,
+         nullif(btrim(coalesce(c.ultimoendereco, '')), '') as ultimo, c.logradouro,
+         nullif(btrim(coalesce(c.numeroultimoendereco, '')), '') as numultimo, c.numero,
+         nullif(btrim(coalesce(c.bairroultimoendereco, '')), '') as bairroultimo, c.bairro,
+         nullif(btrim(coalesce(c.complemento, '')), '') as complemento,
+         nullif(btrim(coalesce(c.tempoultimoendereco, '')), '') as tempo,
+         nullif(btrim(coalesce(c.pontoreferencia, '')), '') as referencia,
+         coalesce(c.telefone, '') as telefone, coalesce(c.celular, '') as celular
+    from cliente c
+   where (:texto <> '' and (upper(coalesce(c.razaosocialnome, '')) like :texto
+                            or upper(coalesce(c.logradouro, '')) like :texto
+                            or upper(coalesce(c.ultimoendereco, '')) like :texto))
+      or (:fone <> '' and (translate(coalesce(c.telefone, ''), '()-. /', '') like :fone
+                           or translate(coalesce(c.celular, ''), '()-. /', '') like :fone))
+   order by c.razaosocialnome, c.codcliente
+   limit :limite)
+select a.codcliente, left(a.nome, 80),
+       left(coalesce(a.ultimo, a.logradouro, '') ||
+            case when coalesce(a.numultimo, nullif(btrim(coalesce(a.numero, '')), '')) is not null
+                 then ', ' || coalesce(a.numultimo, btrim(a.numero)) else '' end, 140),
+       left(a.telefone, 20), left(a.celular, 20),
+       (select count(*) from entrega e where e.codcliente = a.codcliente),
+       (select to_char(max(e.datahorasolicitacao), 'DD/MM') from entrega e where e.codcliente = a.codcliente),
+       left(coalesce(a.bairroultimo, btrim(a.bairro), '') ||
+            coalesce(' - ' || a.complemento, '') || coalesce(' - ~' || a.tempo || ' min', '') ||
+            coalesce(' - ' || a.referencia, ''), 160)
+  from achados a
+ order by a.nome, a.codcliente
+)SQL"),
+                              {{"texto", p.Texto}, {"fone", p.Telefone}, {"limite", LimiteBuscaClienteV2}});
+    lista.reserve(r.linhas());
+    for (int i = 0; i < r.linhas(); ++i) {
+        TClienteEncontradoV2 e;
+        e.CodCliente = r.valor(i, 0).toInt();
+        e.Nome = r.valor(i, 1).toString();
+        e.Endereco = r.valor(i, 2).toString();
+        e.Telefone = r.valor(i, 3).toString();
+        e.Celular = r.valor(i, 4).toString();
+        e.Pedidos = r.valor(i, 5).toInt();
+        e.Historico = e.Pedidos == 0 ? QStringLiteral("sem pedido")
+                                     : QStringLiteral("%1 - %2").arg(e.Pedidos).arg(r.valor(i, 6).toString()).left(30);
+        e.Apoio = r.valor(i, 7).toString();
+        lista.append(e);
+    }
+    return lista;
+}
+
+QString TextoListaClienteVazia(const QString& Busca) {
+    return Busca.trimmed().isEmpty() ? QStringLiteral("Digite para procurar") : QStringLiteral("Nenhum cliente encontrado");
+}
+
+std::optional<TClienteV2> LerClienteV2(bd::Conexao& c, int CodCliente) {
+    const auto r = c.executar(QStringLiteral(
+                                  "select codcliente, razaosocialnome, logradouro, numero, complemento, bairro, telefone, "
+                                  "celular, cnpjcpf, observacao, nascimento from cliente where codcliente = :c"),
+                              {{"c", CodCliente}});
+    if (!r.linhas())
+        return std::nullopt;
+    TClienteV2 k;
+    k.CodCliente = r.valor(0, 0).toInt();
+    QString* campos[] = {&k.Nome, &k.Logradouro, &k.Numero, &k.Complemento, &k.Bairro,
+                         &k.Telefone, &k.Celular, &k.CnpjCpf, &k.Observacao};
+    for (int i = 0; i < 9; ++i)
+        *campos[i] = r.valor(0, i + 1).toString();
+    if (!r.ehNulo(0, 10))
+        k.Nascimento = r.valor(0, 10).toDate();
+    return k;
+}
+
+TValidacaoClienteV2 ValidarClienteV2(const TClienteV2& Cliente) {
+    if (Cliente.Nome.trimmed().isEmpty())
+        return {TCampoClienteV2::ccNome, QStringLiteral("O nome do cliente é obrigatório.")};
+    if (Cliente.Telefone.trimmed().isEmpty() && Cliente.Celular.trimmed().isEmpty())
+        return {TCampoClienteV2::ccTelefone, QStringLiteral("Informe ao menos um telefone ou celular.")};
+    return {};
+}
+
+QString BairroParaGravar(const QVector<TBairroCadastrado>& Cadastrados, const QString& Bairro) {
+    const QString nome = NormalizarEspacosBairro(Bairro);
+    const QString chave = ChaveBairro(nome);
+    if (!chave.isEmpty())
+        for (const auto& b : Cadastrados)
+            if (b.Chave == chave)
+                return b.Nome.left(TamanhoBairroCliente);
+    return nome;
+}
+
+QVector<TBairroCadastrado> SugestoesBairroCliente(const QVector<TBairroCadastrado>& Cadastrados, const QString& Texto) {
+    QVector<TBairroCadastrado> r;
+    const QString chave = ChaveBairro(Texto);
+    if (chave.isEmpty())
+        return r;
+    for (const auto& b : Cadastrados)
+        if (b.Chave.contains(chave))
+            r.append(b);
+    return r;
+}
+
+int GravarClienteV2(bd::Conexao& c, const TClienteV2& Cliente, const QVector<TBairroCadastrado>& Cadastrados) {
+    const auto v = ValidarClienteV2(Cliente);
+    if (!v.ok())
+        throw ErroBairro(v.Mensagem.toStdString());
+    const bd::Parametros p{{"nome", Cliente.Nome.trimmed()},
+                           {"log", Cliente.Logradouro.trimmed()},
+                           {"num", Cliente.Numero.trimmed()},
+                           {"comp", Cliente.Complemento.trimmed()},
+                           {"bairro", BairroParaGravar(Cadastrados, Cliente.Bairro)},
+                           {"fone", Cliente.Telefone.trimmed()},
+                           {"cel", Cliente.Celular.trimmed()},
+                           {"doc", Cliente.CnpjCpf.trimmed()},
+                           {"obs", Cliente.Observacao.trimmed()},
+                           {"nasc", Cliente.Nascimento.isValid() ? QVariant(Cliente.Nascimento) : QVariant()},
+                           {"c", Cliente.CodCliente}};
+    if (Cliente.CodCliente > 0) {
+        const auto r = c.executar(QStringLiteral(
+                                      "update cliente set razaosocialnome = :nome, logradouro = :log, numero = :num, "
+                                      "complemento = :comp, bairro = :bairro, telefone = :fone, celular = :cel, "
+                                      "cnpjcpf = :doc, observacao = :obs, nascimento = cast(:nasc as date) "
+                                      "where codcliente = :c"),
+                                  p);
+        if (r.linhasAfetadas() == 0)
+            throw ErroBairro("Cliente não encontrado.");
+        return Cliente.CodCliente;
+    }
+    return c.executar(QStringLiteral(
+                          "insert into cliente (razaosocialnome, logradouro, numero, complemento, bairro, telefone, "
+                          "celular, cnpjcpf, observacao, nascimento) values (:nome, :log, :num, :comp, :bairro, :fone, "
+                          ":cel, :doc, :obs, cast(:nasc as date)) returning codcliente"),
+                      p)
+        .unicoValor()
+        .toInt();
+}
+
+} // namespace mesalto::entrega

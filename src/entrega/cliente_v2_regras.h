@@ -1,0 +1,62 @@
+#pragma once
+// Rules of the V2 customer picker and its quick entry form: the search by
+// telephone, name or address, and the customer saved with the registered
+// spelling of its neighbourhood.
+
+#include "entrega/taxa_bairro.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace mesalto::bd {
+class Conexao;
+}
+
+namespace mesalto::entrega {
+
+constexpr int LimiteBuscaClienteV2 = 100;
+
+// LIKE patterns: digits only search the telephone columns, anything else the
+// upper-cased name and streets; typed %, _ and \ match themselves.
+struct TParametrosBuscaCliente {
+    QString Texto, Telefone;
+    bool vazia() const { return Texto.isEmpty() && Telefone.isEmpty(); }
+};
+QString EscaparLike(const QString& Texto);
+bool SoDigitos(const QString& Texto);
+TParametrosBuscaCliente ParametrosBuscaCliente(const QString& Busca);
+
+struct TClienteEncontradoV2 {
+    int CodCliente = 0;
+    QString Nome, Endereco, Apoio, Telefone, Celular, Historico;
+    int Pedidos = 0;
+};
+QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca);
+QString TextoListaClienteVazia(const QString& Busca);
+
+struct TClienteV2 {
+    int CodCliente = 0;
+    QString Nome, Logradouro, Numero, Complemento, Bairro, Telefone, Celular, CnpjCpf, Observacao;
+    QDate Nascimento; // invalid: none
+};
+std::optional<TClienteV2> LerClienteV2(bd::Conexao& c, int CodCliente);
+
+enum class TCampoClienteV2 { ccNenhum, ccNome, ccTelefone };
+struct TValidacaoClienteV2 {
+    TCampoClienteV2 Campo = TCampoClienteV2::ccNenhum;
+    QString Mensagem;
+    bool ok() const { return Campo == TCampoClienteV2::ccNenhum; }
+};
+TValidacaoClienteV2 ValidarClienteV2(const TClienteV2& Cliente);
+// The neighbourhood written: blanks normalised, or the registered name (41
+// characters at most) when its key is registered.
+QString BairroParaGravar(const QVector<TBairroCadastrado>& Cadastrados, const QString& Bairro);
+// Neighbourhoods whose key contains the key of the typed text.
+QVector<TBairroCadastrado> SugestoesBairroCliente(const QVector<TBairroCadastrado>& Cadastrados, const QString& Texto);
+// Inserts (CodCliente 0) or updates; the code saved. Throws ErroBairro
+// "Cliente não encontrado." when the customer was deleted meanwhile.
+int GravarClienteV2(bd::Conexao& c, const TClienteV2& Cliente, const QVector<TBairroCadastrado>& Cadastrados);
+
+} // namespace mesalto::entrega

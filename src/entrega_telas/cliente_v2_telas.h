@@ -1,0 +1,92 @@
+#pragma once
+// "Selecionar cliente": finds a customer by telephone, name or address, with
+// the delivery history; "Cadastrar cliente" registers or alters one, with
+// the registered neighbourhoods as suggestions.
+
+#include "entrega/cliente_v2_regras.h"
+#include "mesa_telas/dialogos_v2.h"
+#include "plataforma/dados/conjunto.h"
+
+namespace mesalto::bd {
+class Conexao;
+}
+namespace mesalto::controles {
+class TDBGridCv2;
+class TDataC;
+class TEditC;
+}
+
+namespace mesalto::entrega_telas {
+
+class TFCadastrarClienteRestV2 : public mesa_telas::TJanelaDialogoV2 {
+    Q_OBJECT
+public:
+    TFCadastrarClienteRestV2(bd::Conexao& AConexao, const QString& ATelefone, const QString& ANome, int ACodAlterar,
+                             QWidget* APai = nullptr);
+    // The code saved, 0 when cancelled.
+    static int Executar(bd::Conexao& AConexao, const QString& ATelefone, const QString& ANome, int ACodAlterar);
+
+    int CodCliente() const { return FCodCliente; }
+    QString UltimoAvisoDado() const { return FUltimoAviso; }
+    controles::TEditC* Campo(const QString& ARotulo) const;
+    dados::ConjuntoDados& Bairros() { return FBairros; }
+    void Gravar();
+    // Test seam: the save error dialog (title, text, detail).
+    std::function<void(const QString&, const QString&, const QString&)> OnErro;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void aviso(const QString& ATexto, mesa::TTomAvisoV2 ATom);
+    bd::Conexao& FConexao;
+    int FCodCliente = 0, FCodAlterar;
+    QString FTelefone, FNome, FBuscaBairro, FUltimoAviso;
+    bool FEscolhendoBairro = false, FCarregado = false;
+    QVector<entrega::TBairroCadastrado> FCadastrados;
+    dados::ConjuntoDados FBairros;
+    QVector<controles::TEditC*> FCampos;
+    controles::TDataC* FNascimento;
+};
+
+class TFSelecionarClienteRestV2 : public mesa_telas::TJanelaDialogoV2 {
+    Q_OBJECT
+public:
+    TFSelecionarClienteRestV2(bd::Conexao& AConexao, const QString& ABusca, QWidget* APai = nullptr);
+    // The chosen codcliente, 0 when the operator gives up.
+    static int Executar(bd::Conexao& AConexao, const QString& ABusca);
+
+    int CodCliente() const { return FCodCliente; }
+    QString UltimoAvisoDado() const { return FUltimoAviso; }
+    controles::TEditC* Busca() const { return FBusca; }
+    controles::TDBGridCv2* Grade() const { return FGrade; }
+    dados::ConjuntoDados& Clientes() { return FClientes; }
+    void Pesquisar();
+    void Escolher();
+    void Novo();
+    void Alterar();
+    // The entry form (telefone, nome, code to alter) -> code saved; defaults
+    // to TFCadastrarClienteRestV2::Executar.
+    std::function<int(const QString&, const QString&, int)> AbrirCadastro;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void aviso(const QString& ATexto, mesa::TTomAvisoV2 ATom);
+    bd::Conexao& FConexao;
+    int FCodCliente = 0;
+    QString FBuscaInicial, FUltimoAviso;
+    dados::ConjuntoDados FClientes;
+    controles::TEditC* FBusca;
+    controles::TDBGridCv2* FGrade;
+};
+
+// Installs the picker into the payment screen's and the delivery entry's
+// openers.
+void InstalarSelecionarClienteV2(bd::Conexao& AConexao);
+
+} // namespace mesalto::entrega_telas

@@ -1,0 +1,205 @@
+// "Selecionar cliente" and "Cadastrar cliente" over a few customers with
+// delivery history and registered neighbourhoods.
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/toolbar.h"
+#include "controles/grid/grid.h"
+#include "entrega/lancamento_entrega_v2.h"
+#include "entrega_telas/cliente_v2_telas.h"
+#include "pagamento/telas/regras_pagamento_rest_v2.h"
+#include "plataforma/bd/conexao.h"
+#include "retrato.h"
+#include "suporte/banco_teste.h"
+
+#include <QTest>
+
+using namespace mesalto;
+using namespace mesalto::entrega_telas;
+
+namespace {
+
+class ClienteV2Tela : public mesalto::teste::TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        entrega_telas::teste::FonteDosRetratos();
+        m_ana = cliente("Ana Souza", "(11) 3344-5566", "", "Rua das Flores", "Centro");
+        m_bia = cliente("Beatriz Lima", "", "11 99887-7665", "Av Brasil", "Jardim América");
+        cliente("Carlos Dias", "4002-8922", "", "Rua Sete", "Vila Rica");
+        conn().executar(QStringLiteral("insert into entrega (codcliente, datahorasolicitacao, tipo) values "
+                                       "(%1, '2026-03-05 10:00', 'ENTREGA'), (%1, '2026-04-07 10:00', 'ENTREGA')")
+                            .arg(m_bia));
+        conn().executar(QStringLiteral("insert into bairro (nome, taxa) values ('Jardim América', 7), ('Centro', 5), "
+                                       "('Jardim Residencial Parque das Américas do Sul', 9)"));
+    }
+    int cliente(const char* nome, const char* fone, const char* cel, const char* rua, const char* bairro) {
+        return conn()
+            .executar(QStringLiteral("insert into cliente (razaosocialnome, telefone, celular, logradouro, numero, bairro) "
+                                     "values (:n, :f, :c, :r, '10', :b) returning codcliente"),
+                      {{"n", QString::fromUtf8(nome)}, {"f", QString::fromUtf8(fone)}, {"c", QString::fromUtf8(cel)},
+                       {"r", QString::fromUtf8(rua)}, {"b", QString::fromUtf8(bairro)}})
+            .unicoValor()
+            .toInt();
+    }
+    static void digitar(TFSelecionarClienteRestV2& f, const char* texto) {
+        f.Busca()->setText(QString());
+        QTest::keyClicks(f.Busca()->EditNativo(), QString::fromUtf8(texto));
+    }
+    QString valor(const QString& sql) { return conn().executar(sql).unicoValor().toString(); }
+    int m_ana = 0, m_bia = 0;
+};
+
+TEST_F(ClienteV2Tela, PickerProcuraMostraHistoricoEEscolheComEnter) {
+    TFSelecionarClienteRestV2 f(conn(), QString());
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Titulo()->Titulo(), "Selecionar cliente");
+    EXPECT_EQ(f.Grade()->TextoVazio(), "Digite para procurar");
+    EXPECT_EQ(f.Clientes().RecordCount(), 0);
+    QTest::keyClicks(f.Busca()->EditNativo(), "a");
+    EXPECT_EQ(f.Clientes().RecordCount(), 3) << "names and streets";
+    entrega_telas::teste::Retratar(&f, "selecionar_cliente");
+    ASSERT_TRUE(f.Clientes().Locate("codcliente", m_bia));
+    EXPECT_EQ(f.Clientes().FieldByName("historico").AsString(), "2 - 07/04");
+    ASSERT_TRUE(f.Clientes().Locate("codcliente", m_ana));
+    EXPECT_EQ(f.Clientes().FieldByName("historico").AsString(), "sem pedido");
+    EXPECT_EQ(f.Clientes().FieldByName("apoio").AsString(), "Centro");
+
+    digitar(f, "33445566");
+    ASSERT_EQ(f.Clientes().RecordCount(), 1) << f.Busca()->Text().toStdString();
+    digitar(f, "zzz");
+    EXPECT_EQ(f.Grade()->TextoVazio(), "Nenhum cliente encontrado");
+    digitar(f, "998877");
+    QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
+    EXPECT_TRUE(f.Grade()->hasFocus());
+    QTest::keyClick(f.Grade(), Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.CodCliente(), m_bia);
+}
+
+TEST_F(ClienteV2Tela, EnterSemResultadoAbreOCadastroPreenchido) {
+    struct Caso {
+        const char* busca;
+        QString fone, nome;
+        int volta;
+    } casos[] = {
+        {" 5199 ", "5199", "", 0},
+        {"Zeca Pagodinho", "", "Zeca Pagodinho", 0},
+        {"51-99", "", "51-99", 42},
+    };
+    for (const auto& k : casos) {
+        TFSelecionarClienteRestV2 f(conn(), QString::fromUtf8(k.busca));
+        QString fone = "x", nome = "x";
+        int alterar = -1;
+        f.AbrirCadastro = [&](const QString& t, const QString& n, int cod) {
+            fone = t;
+            nome = n;
+            alterar = cod;
+            return k.volta;
+        };
+        f.show();
+        QApplication::processEvents();
+        EXPECT_EQ(f.Clientes().RecordCount(), 0) << k.busca;
+        QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
+        EXPECT_EQ(fone, k.fone) << k.busca;
+        EXPECT_EQ(nome, k.nome) << k.busca;
+        EXPECT_EQ(alterar, 0);
+        EXPECT_EQ(f.result(), k.volta ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(f.CodCliente(), k.volta);
+    }
+}
+
+TEST_F(ClienteV2Tela, AlterarEDesistir) {
+    TFSelecionarClienteRestV2 f(conn(), QStringLiteral("Ana"));
+    int alterado = 0;
+    f.AbrirCadastro = [&](const QString&, const QString&, int cod) {
+        alterado = cod;
+        conn().executar(QStringLiteral("update cliente set razaosocialnome = 'Ana Souza Reis' where codcliente = %1").arg(cod));
+        return cod;
+    };
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.Clientes().RecordCount(), 1);
+    QTest::keyClick(&f, Qt::Key_F6);
+    EXPECT_EQ(alterado, m_ana);
+    EXPECT_EQ(f.Clientes().FieldByName("nome").AsString(), "Ana Souza Reis");
+    digitar(f, "ninguem");
+    EXPECT_EQ(f.Clientes().RecordCount(), 0);
+    QTest::keyClick(&f, Qt::Key_F6);
+    EXPECT_EQ(f.UltimoAvisoDado(), "Escolha um cliente na lista.");
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(f.CodCliente(), 0);
+}
+
+TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {
+    TFCadastrarClienteRestV2 f(conn(), QStringLiteral("5199"), QString(), 0);
+    QString erro;
+    f.OnErro = [&](const QString&, const QString& t, const QString& d) { erro = t + " " + d; };
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Titulo()->Titulo(), "Cadastrar cliente");
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Gravar");
+    EXPECT_EQ(f.Campo("Telefone")->Text(), "5199");
+    EXPECT_TRUE(f.Campo("Nome do cliente")->Focused());
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(f.UltimoAvisoDado(), "O nome do cliente é obrigatório.");
+    f.Campo("Nome do cliente")->setText(QStringLiteral("Zeca"));
+    f.Campo("Bairro")->SetFocus();
+    QTest::keyClicks(f.Campo("Bairro")->EditNativo(), "americas");
+    EXPECT_EQ(f.Bairros().RecordCount(), 1) << "only the matching neighbourhood is suggested";
+    EXPECT_EQ(f.Bairros().FieldByName("taxatexto").AsString(), "R$ 9,00");
+    entrega_telas::teste::Retratar(&f, "cadastrar_cliente");
+    f.Campo("Bairro")->setText(QStringLiteral("jardim residencial parque das americas"));
+    f.Campo("Telefone")->setText(QString());
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(f.UltimoAvisoDado(), "Informe ao menos um telefone ou celular.");
+    f.Campo("Celular")->setText(QStringLiteral("51 9999"));
+    // Typed without accents, stored as registered (41 chars).
+    f.Campo("Bairro")->setText(QStringLiteral("jardim residencial parque das americas do sul"));
+    QTest::keyClick(&f, Qt::Key_F3);
+    ASSERT_GT(f.CodCliente(), 0) << erro.toStdString();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(valor(QStringLiteral("select bairro from cliente where codcliente = %1").arg(f.CodCliente())),
+              QStringLiteral("Jardim Residencial Parque das Américas do"));
+}
+
+TEST_F(ClienteV2Tela, AlterarCarregaEClienteApagadoAvisa) {
+    {
+        TFCadastrarClienteRestV2 f(conn(), QString(), QString(), m_bia);
+        f.show();
+        QApplication::processEvents();
+        EXPECT_EQ(f.Titulo()->Titulo(), "Alterar cliente");
+        EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Gravar alterações");
+        EXPECT_EQ(f.Campo("Nome do cliente")->Text(), "Beatriz Lima");
+        EXPECT_EQ(f.Campo("Bairro")->Text(), "Jardim América");
+        entrega_telas::teste::Retratar(&f, "alterar_cliente");
+        f.Campo("Complemento")->setText(QStringLiteral("casa 2"));
+        QTest::keyClick(&f, Qt::Key_F3);
+        EXPECT_EQ(f.CodCliente(), m_bia);
+        EXPECT_EQ(valor(QStringLiteral("select complemento from cliente where codcliente = %1").arg(m_bia)), "casa 2");
+    }
+    TFCadastrarClienteRestV2 f(conn(), QString(), QString(), m_ana);
+    QString erro;
+    f.OnErro = [&](const QString&, const QString& t, const QString& d) { erro = t + " " + d; };
+    f.show();
+    QApplication::processEvents();
+    conn().executar(QStringLiteral("delete from cliente where codcliente = %1").arg(m_ana));
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(erro, "O cliente não foi gravado. Cliente não encontrado.");
+    EXPECT_TRUE(f.isVisible());
+    TFCadastrarClienteRestV2 g(conn(), QString(), QString(), m_ana);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.UltimoAvisoDado(), "Cliente não encontrado.");
+}
+
+TEST_F(ClienteV2Tela, InstaladoNosAbridores) {
+    InstalarSelecionarClienteV2(conn());
+    EXPECT_TRUE(pagamento_telas::AbridorSelecionarClienteV2);
+    EXPECT_TRUE(entrega::AbridorSelecionarClienteEntregaV2);
+    pagamento_telas::AbridorSelecionarClienteV2 = nullptr;
+    entrega::AbridorSelecionarClienteEntregaV2 = nullptr;
+}
+
+} // namespace
