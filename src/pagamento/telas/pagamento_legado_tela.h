@@ -6,10 +6,11 @@
 // rules through TRegrasTelaPagamentoLegado; the rules drive them back
 // through IVisaoPagamentoLegado.
 
-#include "pagamento/telas/funcoes_mesa_legado.h"
+#include "mesa/classica_utilidades.h"
 #include "pagamento/telas/regras_pagamento_legado_tela.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -186,7 +187,7 @@ public:
     bool CancelarMesaLegado(int CodMesa, int CodPedido) override;
 
 private:
-    TPerguntasMesaLegado perguntasMesa();
+    void comUtilidades(const std::function<void(mesa::TUtilidadesClassicas&)>& f);
     bd::Conexao& m_c;
 };
 
