@@ -233,11 +233,6 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
                 }
             });
         };
-    // Until the classic payment screen exists, the bill opens the V2 payment.
-    if (!mesa::GanchoAbrirPagamentoLegado)
-        mesa::GanchoAbrirPagamentoLegado = [](int codpedido) {
-            return mesa::AbridorPagamentoMesaV2 && mesa::AbridorPagamentoMesaV2(codpedido, false, QString());
-        };
     if (!s.FecharContaMesaLegado)
         s.FecharContaMesaLegado = [](int codmesa, int codpedido) {
             programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) { f.FecharContaMesaLegado(codmesa, codpedido); });

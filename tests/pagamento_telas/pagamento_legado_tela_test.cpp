@@ -6,6 +6,7 @@
 
 #include "controles/grid/db_controles.h"
 #include "controles/grid/db_grid.h"
+#include "mesa/classica_funcoes.h"
 #include "mesa/controller_mesa.h"
 #include "pagamento/telas/pagamento_legado_tela.h"
 #include "plataforma/nucleo/formatador.h"
@@ -616,6 +617,30 @@ TEST_F(LegadoTelaTeste, EntregaClassicaAbreAJanelaInstalada) {
     });
     EXPECT_FALSE(dm.Portas.AbrirPagamentoLegado(cod));
     EXPECT_EQ(vistas, 1);
+}
+
+// The classic table's bill opens this classic window on the table's order,
+// wide and with "Voltar".
+TEST_F(LegadoTelaTeste, ContaDaMesaClassicaAbreAJanelaClassica) {
+    entrega::TDMEntrega dm(conn());
+    mesa::GanchoAbrirPagamentoLegado = {};
+    InstalarPagamentoLegadoNoPrograma(conn(), dm);
+    ASSERT_TRUE(mesa::GanchoAbrirPagamentoLegado);
+    const int pedido = mesaCom(1, 80);
+    int vistas = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<TFPagamento*>(w); j && j->isVisible()) {
+                ++vistas;
+                EXPECT_EQ(j->width(), 1130);
+                EXPECT_EQ(j->BotaoCancelar()->text(), QStringLiteral("Voltar"));
+                EXPECT_EQ(j->Campo(TCampoAjusteLegado::caTotal)->text(), QStringLiteral("80,00"));
+                j->BotaoCancelar()->click();
+            }
+    });
+    EXPECT_FALSE(mesa::GanchoAbrirPagamentoLegado(pedido));
+    EXPECT_EQ(vistas, 1);
+    mesa::GanchoAbrirPagamentoLegado = {};
 }
 
 } // namespace

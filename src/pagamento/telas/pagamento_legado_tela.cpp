@@ -4,6 +4,7 @@
 #include "entrega/dm_entrega.h"
 #include "controles/grid/db_grid.h"
 #include "impressao/impressores.h"
+#include "mesa/classica_funcoes.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/controller_mesa.h"
 #include "mesa/dialogos_legado.h"
@@ -942,6 +943,10 @@ bool AbrirPagamentoLegadoTela(bd::Conexao& c, int ACodigo, pagamento::tTipoPagam
 void InstalarPagamentoLegadoNoPrograma(bd::Conexao& c, entrega::TDMEntrega& ADM) {
     ADM.Portas.AbrirPagamentoLegado = [&c](int ACodEntrega) {
         return AbrirPagamentoLegadoTela(c, ACodEntrega, pagamento::tTipoPagamento::tpEntrega);
+    };
+    // The classic table's bill settles in this classic window, not the V2 one.
+    mesa::GanchoAbrirPagamentoLegado = [&c](int ACodPedido) {
+        return AbrirPagamentoLegadoTela(c, ACodPedido, pagamento::tTipoPagamento::tpPedido);
     };
 }
 

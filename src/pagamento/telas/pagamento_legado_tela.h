@@ -195,7 +195,8 @@ private:
 // program's questions; true as the window's result.
 bool AbrirPagamentoLegadoTela(bd::Conexao& c, int ACodigo, pagamento::tTipoPagamento ATipo);
 
-// The classic delivery routines open this window for a delivery's payment.
+// The classic delivery routines open this window for a delivery's payment,
+// and the classic table's bill for the table's.
 void InstalarPagamentoLegadoNoPrograma(bd::Conexao& c, entrega::TDMEntrega& ADM);
 
 } // namespace mesalto::pagamento_telas
