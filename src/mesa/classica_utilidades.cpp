@@ -7,6 +7,11 @@
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 namespace mesalto::mesa {
 
 namespace {
@@ -15,6 +20,15 @@ domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::Confi
 
 // s[a..b], 1-based; positions beyond the text yield nothing.
 QString trecho(const QString& s, int a, int b) { return a > s.size() ? QString() : s.mid(a - 1, b - a + 1); }
+
+// The exception's class without its namespaces, as the operator reads it.
+QString nomeClasse(const std::exception& e) {
+    int st = 0;
+    std::unique_ptr<char, void (*)(void*)> n(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &st), std::free);
+    const QString nome = QString::fromLatin1(st == 0 && n ? n.get() : typeid(e).name());
+    const int i = nome.lastIndexOf(QLatin1String("::"));
+    return i < 0 ? nome : nome.mid(i + 2);
+}
 
 } // namespace
 
@@ -106,8 +120,7 @@ void TUtilidadesClassicas::percentual(int ASequencia, bool ADesconto) {
         if (r && r->Acao == QLatin1String(domain::TAcaoMesa::AcaoMensagem))
             p.Mensagem(r->Mensagem);
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()) + QStringLiteral(" Erro ao atualizar o valor. ") +
-                   QString::fromUtf8(typeid(e).name()));
+        p.Mensagem(QString::fromUtf8(e.what()) + QStringLiteral(" Erro ao atualizar o valor. ") + nomeClasse(e));
     }
 }
 

@@ -3,7 +3,9 @@
 #include "balanca/balanca.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/controller_mesa.h"
+#include "mesa/dm_restaurante_v2.h"
 #include "mesa/funcoes_mesa_v2.h"
+#include "mesa_telas/dialogos_mesa_v2.h"
 #include "impressao/impressores.h"
 #include "mesa_classica_telas/dialogos_classicos.h"
 #include "mesa_classica_telas/menu_geral.h"
@@ -181,7 +183,10 @@ struct Programa {
             if (shell::ServicosPrincipal().CadastroVendedor)
                 shell::ServicosPrincipal().CadastroVendedor();
         });
-        mesa::TFuncoesMesaClassica funcoes(*ctrl, perguntas, &dialogos, nullptr, &balanca);
+        // The attendant question is the V2 board's chooser.
+        mesa::TDMRestauranteV2 dm(*c);
+        mesa_telas::TDialogosMesaV2Qt v2(*ctrl, dm);
+        mesa::TFuncoesMesaClassica funcoes(*ctrl, perguntas, &dialogos, &v2, &balanca);
         try {
             f(funcoes);
         } catch (const std::exception& e) {
@@ -233,11 +238,8 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
                 }
             });
         };
-    // Until the classic payment screen exists, the bill opens the V2 payment.
-    if (!mesa::GanchoAbrirPagamentoLegado)
-        mesa::GanchoAbrirPagamentoLegado = [](int codpedido) {
-            return mesa::AbridorPagamentoMesaV2 && mesa::AbridorPagamentoMesaV2(codpedido, false, QString());
-        };
+    if (!s.AlterarGarcom)
+        s.AlterarGarcom = [](int codmesa) { programa().comFuncoes([&](auto& f) { f.TrocarAtendenteMesa(codmesa); }); };
     if (!s.FecharContaMesaLegado)
         s.FecharContaMesaLegado = [](int codmesa, int codpedido) {
             programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) { f.FecharContaMesaLegado(codmesa, codpedido); });

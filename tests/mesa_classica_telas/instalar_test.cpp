@@ -5,9 +5,13 @@
 #include "mesa/fixture.h"
 #include "mesa/lancamento_v2.h"
 #include "mesa_classica_telas/instalar_classica.h"
+#include "mesa_telas/selecionar_atendente_v2.h"
 #include "shell/dialogos.h"
 #include "shell/principal_servicos.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace mesalto::mesa_classica_telas {
@@ -66,6 +70,17 @@ TEST_F(InstalarClassica, BuscaDaJanelaLancaECuidaDaLista) {
     auto& s = shell::ServicosPrincipal();
     ASSERT_TRUE(s.LancarCodigoDigitado && s.LancarProdutoMesa && s.FecharContaMesaLegado && s.MenuGeral);
     EXPECT_NE(mesa::DialogosLegadoRest(), nullptr);
+    // The launch asks the attendant through the V2 chooser: kept as it opens.
+    int atendentes = 0;
+    QTimer atendente;
+    QObject::connect(&atendente, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<mesa_telas::TFGetAtendente*>(w); f && f->isVisible()) {
+                ++atendentes;
+                f->Confirmar();
+            }
+    });
+    atendente.start(20);
     const int pedido = abrir(1);
     // Typing letters fills the list; arrow down moves into it.
     s.LancarCodigoDigitado(1, QStringLiteral("suc"), QStringLiteral("BAIXO"));
@@ -82,6 +97,31 @@ TEST_F(InstalarClassica, BuscaDaJanelaLancaECuidaDaLista) {
     // The bill of a free table.
     s.FecharContaMesaLegado(2, 0);
     EXPECT_EQ(caixas.Ultimo(), QStringLiteral("Abra um pedido primeiro."));
+}
+
+// "Alterar Garçom" asks through the V2 board's attendant chooser, which opens
+// on the table's attendant; the chosen one goes on the order.
+TEST_F(InstalarClassica, AlterarGarcomPeloEscolhedorDeAtendente) {
+    shell::EscopoDialogos escopo(&caixas);
+    auto& s = shell::ServicosPrincipal();
+    ASSERT_TRUE(s.AlterarGarcom);
+    const int pedido = abrir(1, 1);
+    int vistas = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<mesa_telas::TFGetAtendente*>(w); f && f->isVisible()) {
+                ++vistas;
+                EXPECT_EQ(f->Vendedor()->currentData().toInt(), 1);
+                f->Vendedor()->setCurrentIndex(f->Vendedor()->findData(2));
+                f->Confirmar();
+            }
+    });
+    s.AlterarGarcom(1);
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(valor(QStringLiteral("select codvendedor from pedido where codpedido = :p"),
+                    {{QStringLiteral("p"), pedido}})
+                  .toInt(),
+              2);
 }
 
 TEST(ContaClassica, ImpressoraParadaMostraOErro) {

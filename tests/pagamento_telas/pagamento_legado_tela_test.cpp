@@ -6,6 +6,7 @@
 
 #include "controles/grid/db_controles.h"
 #include "controles/grid/db_grid.h"
+#include "mesa/classica_funcoes.h"
 #include "mesa/controller_mesa.h"
 #include "pagamento/telas/pagamento_legado_tela.h"
 #include "plataforma/nucleo/formatador.h"
@@ -52,25 +53,47 @@ struct PerguntasGravadas : pagamento::IPerguntasPagamentoLegado {
         if (!conexao)
             return;
         mesa::TController_Mesa m(*conexao);
-        InformarNumPessoasLegado(m, p, this->mesa);
+        mesa::TUtilidadesClassicas(m, classicas, dialogos).InformarNumPessoas(p);
     }
-    // The table routines run for real on `conexao` with `mesa`'s answers.
+    // The table routines run for real on `conexao` with `classicas`' answers.
     bd::Conexao* conexao = nullptr;
-    TPerguntasMesaLegado mesa;
+    struct Classicas : mesa::IPerguntasClassicas {
+        std::function<void(const QString&)> fMensagem;
+        std::function<bool(const QString&)> fConfirmar;
+        std::function<bool(const QString&, const QString&, QString&)> fCampo;
+        std::function<mesa::TDadosLiberacaoUsuario(mesa::TCTipoUsuario)> fLiberacao;
+        void Mensagem(const QString& t) override {
+            if (fMensagem)
+                fMensagem(t);
+        }
+        bool SimNao(const QString& t, bool) override { return fConfirmar && fConfirmar(t); }
+        bool ObterCampo(const QString& t, const QString& r, mesa::TTipoCampoClassico, QString& v) override {
+            return fCampo && fCampo(t, r, v);
+        }
+        mesa::TDadosLiberacaoUsuario PedirLiberacaoUsuario(mesa::TCTipoUsuario t) override {
+            return fLiberacao ? fLiberacao(t) : mesa::TDadosLiberacaoUsuario{};
+        }
+        bool SenhaAdministrador(mesa::TCTipoUsuario) override { return false; }
+        int MostrarDlgMelhorado(const QString&, mesa::TTipoDlgMelhorado, const QString&, const QStringList&) override {
+            return 4;
+        }
+        int EscolherCodAlternativo(const QString&, const QVector<mesa::TProdutoAlternativo>&) override { return 0; }
+    } classicas;
+    mesa::IDialogosLegadoRest* dialogos = nullptr;
     void AcrescimoPercentualItem(int s) override {
         mesa::TController_Mesa m(*conexao);
-        AjustePercentualItemLegado(m, s, true, this->mesa);
+        mesa::TUtilidadesClassicas(m, classicas, dialogos).AcrescimoPercentualItem(s);
     }
     void DescontoPercentualItem(int s) override {
         mesa::TController_Mesa m(*conexao);
-        AjustePercentualItemLegado(m, s, false, this->mesa);
+        mesa::TUtilidadesClassicas(m, classicas, dialogos).DescontoPercentualItem(s);
     }
     bool CancelarMesaLegado(int codmesa, int codpedido) override {
         log << QStringLiteral("cancelar mesa");
         if (!conexao)
             return false;
         mesa::TController_Mesa m(*conexao);
-        return pagamento_telas::CancelarMesaLegado(m, codmesa, codpedido, this->mesa);
+        return mesa::TUtilidadesClassicas(m, classicas, dialogos).CancelarMesaLegado(codmesa, codpedido);
     }
 };
 
@@ -596,6 +619,30 @@ TEST_F(LegadoTelaTeste, EntregaClassicaAbreAJanelaInstalada) {
     EXPECT_EQ(vistas, 1);
 }
 
+// The classic table's bill opens this classic window on the table's order,
+// wide and with "Voltar".
+TEST_F(LegadoTelaTeste, ContaDaMesaClassicaAbreAJanelaClassica) {
+    entrega::TDMEntrega dm(conn());
+    mesa::GanchoAbrirPagamentoLegado = {};
+    InstalarPagamentoLegadoNoPrograma(conn(), dm);
+    ASSERT_TRUE(mesa::GanchoAbrirPagamentoLegado);
+    const int pedido = mesaCom(1, 80);
+    int vistas = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<TFPagamento*>(w); j && j->isVisible()) {
+                ++vistas;
+                EXPECT_EQ(j->width(), 1130);
+                EXPECT_EQ(j->BotaoCancelar()->text(), QStringLiteral("Voltar"));
+                EXPECT_EQ(j->Campo(TCampoAjusteLegado::caTotal)->text(), QStringLiteral("80,00"));
+                j->BotaoCancelar()->click();
+            }
+    });
+    EXPECT_FALSE(mesa::GanchoAbrirPagamentoLegado(pedido));
+    EXPECT_EQ(vistas, 1);
+    mesa::GanchoAbrirPagamentoLegado = {};
+}
+
 } // namespace
 } // namespace mesalto::pagamento_telas::teste
 
@@ -610,26 +657,25 @@ protected:
         LegadoTelaTeste::SetUp();
         falsos.log = &log;
         perguntas.conexao = &conn();
-        auto& m = perguntas.mesa;
-        m.Mensagem = [this](const QString& t) { log << QStringLiteral("mensagem|") + t; };
-        m.Confirmar = [this](const QString& t) {
+        auto& m = perguntas.classicas;
+        m.fMensagem = [this](const QString& t) { log << QStringLiteral("mensagem|") + t; };
+        m.fConfirmar = [this](const QString& t) {
             log << QStringLiteral("confirmar|") + t;
             return sim;
         };
-        m.ObterDecimal = [this](const QString& t, const QString& r, QString& v) {
+        m.fCampo = [this](const QString& t, const QString& r, QString& v) {
             log << QStringLiteral("campo|%1|%2").arg(t, r);
             if (respostas.isEmpty())
                 return false;
             v = respostas.takeFirst();
             return true;
         };
-        m.ObterInteiro = m.ObterDecimal;
-        m.PedirLiberacaoUsuario = [this](mesa::TCTipoUsuario t) {
+        m.fLiberacao = [this](mesa::TCTipoUsuario t) {
             EXPECT_EQ(t, mesa::TCTipoUsuario::TCCancelamentoMesa);
             log << QStringLiteral("liberacao");
             return liberacao;
         };
-        m.Dialogos = &falsos;
+        perguntas.dialogos = &falsos;
     }
     void configurar(const QString& sql) {
         conn().executar(sql);
@@ -673,6 +719,10 @@ TEST_F(MesaLegadoTelaTeste, AcrescimoEDescontoPercentualPeloMenuDoConsumo) {
     };
     const Caso casos[] = {
         {0, true, {QStringLiteral("10")}, {}, 11, 2, 0, 22},
+        // Again: the line's surcharge is replaced, not added to.
+        {0, true, {QStringLiteral("10")}, {}, 12.1, 2.2, 0, 24.2},
+        // A discount above 100 % would make the price negative.
+        {1, false, {QStringLiteral("150")}, QString::fromUtf8("Digite um valor Válido."), 5, 0, 0, 5},
         {1, false, {QStringLiteral("abc")}, QString::fromUtf8("Digite um valor Válido."), 5, 0, 0, 5},
         {1, false, {QStringLiteral("-3")}, QString::fromUtf8("Digite um valor Válido."), 5, 0, 0, 5},
         {1, false, {}, QString::fromUtf8("Operação Cancelada !"), 5, 0, 0, 5},
@@ -702,7 +752,7 @@ TEST_F(MesaLegadoTelaTeste, AcrescimoEDescontoPercentualPeloMenuDoConsumo) {
         EXPECT_EQ(q.FieldByName(QStringLiteral("sequencia")).AsInteger(), s);
     }
     // The order's totals follow, and the window shows them.
-    EXPECT_DOUBLE_EQ(pedidoCol("valortotalproduto", pedido).toDouble(), 22 + 4.5 + 9.04);
+    EXPECT_DOUBLE_EQ(pedidoCol("valortotalproduto", pedido).toDouble(), 24.2 + 4.5 + 9.04);
     EXPECT_EQ(j.Campo(TCampoAjusteLegado::caTotal)->text(),
               FormatarNumero(pedidoCol("valortotalnf", pedido).toDouble(), 2));
     Retratar(&j, QStringLiteral("legado_mesa_ajuste_item"));
@@ -795,7 +845,7 @@ TEST_F(MesaLegadoTelaTeste, F5CancelaAMesa) {
     EXPECT_EQ(pedidoCol("coalesce(motivocancelamentopedido, '')", outro).toString(), QString());
     mesa::TController_Mesa m(conn());
     log.clear();
-    EXPECT_FALSE(CancelarMesaLegado(m, 2, outro, perguntas.mesa));
+    EXPECT_FALSE(mesa::TUtilidadesClassicas(m, perguntas.classicas, &falsos).CancelarMesaLegado(2, outro));
     EXPECT_EQ(log.last(), QStringLiteral("mensagem|Ocorreu um erro ao Cancelar a Mesa"));
 }
 

@@ -4,7 +4,10 @@
 #include "entrega/dm_entrega.h"
 #include "controles/grid/db_grid.h"
 #include "impressao/impressores.h"
+#include "mesa/classica_funcoes.h"
 #include "mesa/contexto_programa.h"
+#include "mesa/controller_mesa.h"
+#include "mesa/dialogos_legado.h"
 #include "mesa/lancamento_v2.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "pagamento/telas/ligacao_pagamento.h"
@@ -866,35 +869,58 @@ void TPerguntasPagamentoLegadoTela::ExibirSaldoCashback(int CodCliente) {
         AbridorSaldoCashbackV2(CodCliente);
 }
 
-void TPerguntasPagamentoLegadoTela::InformarNumPessoas(int CodPedido) {
-    InformarNumPessoasLegado(*mesa::CriarControllerMesa(m_c), CodPedido, perguntasMesa());
+// The table routines' questions through the program's boxes.
+class TPerguntasMesaPagamento : public mesa::IPerguntasClassicas {
+public:
+    explicit TPerguntasMesaPagamento(bd::Conexao& c) : m_c(c) {}
+    void Mensagem(const QString& Texto) override { shell::ExibirMensagem(Texto); }
+    bool SimNao(const QString& Texto, bool ANaoPrimeiro) override {
+        return shell::ExibirMensagem(Texto, ANaoPrimeiro ? shell::TTipoAlerta::TANaoSim : shell::TTipoAlerta::TASimNao);
+    }
+    bool ObterCampo(const QString& Titulo, const QString& Rotulo, mesa::TTipoCampoClassico Tipo,
+                    QString& Texto) override {
+        if (Tipo == mesa::TTipoCampoClassico::tcInteger)
+            return shell::ObterCampo(Titulo, Rotulo, Texto, 5, 0, shell::TCOperacaoCampo::tcInteger);
+        return shell::ObterCampo(Titulo, Rotulo, Texto, 15, 0,
+                                 Tipo == mesa::TTipoCampoClassico::tcDouble ? shell::TCOperacaoCampo::tcDouble
+                                                                            : shell::TCOperacaoCampo::tcString);
+    }
+    mesa::TDadosLiberacaoUsuario PedirLiberacaoUsuario(mesa::TCTipoUsuario Tipo) override {
+        return mesa_telas::PedirLiberacaoUsuario(Tipo, &m_c);
+    }
+    bool SenhaAdministrador(mesa::TCTipoUsuario Tipo) override { return mesa_telas::SenhaAdministrador(Tipo); }
+    int MostrarDlgMelhorado(const QString&, mesa::TTipoDlgMelhorado, const QString&, const QStringList&) override {
+        return 4;
+    }
+    int EscolherCodAlternativo(const QString&, const QVector<mesa::TProdutoAlternativo>&) override { return 0; }
+
+private:
+    bd::Conexao& m_c;
+};
+
+void TPerguntasPagamentoLegadoTela::comUtilidades(const std::function<void(mesa::TUtilidadesClassicas&)>& f) {
+    auto controlador = mesa::CriarControllerMesa(m_c);
+    TPerguntasMesaPagamento p(m_c);
+    mesa::TUtilidadesClassicas u(*controlador, p, mesa::DialogosLegadoRest());
+    f(u);
 }
 
-TPerguntasMesaLegado TPerguntasPagamentoLegadoTela::perguntasMesa() {
-    TPerguntasMesaLegado p;
-    p.Mensagem = [](const QString& t) { shell::ExibirMensagem(t); };
-    p.Confirmar = [](const QString& t) { return shell::ExibirMensagem(t, shell::TTipoAlerta::TASimNao); };
-    p.ObterDecimal = [](const QString& titulo, const QString& rotulo, QString& texto) {
-        return shell::ObterCampo(titulo, rotulo, texto, 15, 0, shell::TCOperacaoCampo::tcDouble);
-    };
-    p.ObterInteiro = [](const QString& titulo, const QString& rotulo, QString& texto) {
-        return shell::ObterCampo(titulo, rotulo, texto, 5, 0, shell::TCOperacaoCampo::tcInteger);
-    };
-    p.PedirLiberacaoUsuario = [this](mesa::TCTipoUsuario t) { return mesa_telas::PedirLiberacaoUsuario(t, &m_c); };
-    p.Dialogos = mesa::DialogosLegadoRest();
-    return p;
+void TPerguntasPagamentoLegadoTela::InformarNumPessoas(int CodPedido) {
+    comUtilidades([&](mesa::TUtilidadesClassicas& u) { u.InformarNumPessoas(CodPedido); });
 }
 
 void TPerguntasPagamentoLegadoTela::AcrescimoPercentualItem(int Sequencia) {
-    AjustePercentualItemLegado(*mesa::CriarControllerMesa(m_c), Sequencia, true, perguntasMesa());
+    comUtilidades([&](mesa::TUtilidadesClassicas& u) { u.AcrescimoPercentualItem(Sequencia); });
 }
 
 void TPerguntasPagamentoLegadoTela::DescontoPercentualItem(int Sequencia) {
-    AjustePercentualItemLegado(*mesa::CriarControllerMesa(m_c), Sequencia, false, perguntasMesa());
+    comUtilidades([&](mesa::TUtilidadesClassicas& u) { u.DescontoPercentualItem(Sequencia); });
 }
 
 bool TPerguntasPagamentoLegadoTela::CancelarMesaLegado(int CodMesa, int CodPedido) {
-    return pagamento_telas::CancelarMesaLegado(*mesa::CriarControllerMesa(m_c), CodMesa, CodPedido, perguntasMesa());
+    bool r = false;
+    comUtilidades([&](mesa::TUtilidadesClassicas& u) { r = u.CancelarMesaLegado(CodMesa, CodPedido); });
+    return r;
 }
 
 } // namespace mesalto::pagamento_telas
@@ -917,6 +943,10 @@ bool AbrirPagamentoLegadoTela(bd::Conexao& c, int ACodigo, pagamento::tTipoPagam
 void InstalarPagamentoLegadoNoPrograma(bd::Conexao& c, entrega::TDMEntrega& ADM) {
     ADM.Portas.AbrirPagamentoLegado = [&c](int ACodEntrega) {
         return AbrirPagamentoLegadoTela(c, ACodEntrega, pagamento::tTipoPagamento::tpEntrega);
+    };
+    // The classic table's bill settles in this classic window, not the V2 one.
+    mesa::GanchoAbrirPagamentoLegado = [&c](int ACodPedido) {
+        return AbrirPagamentoLegadoTela(c, ACodPedido, pagamento::tTipoPagamento::tpPedido);
     };
 }
 

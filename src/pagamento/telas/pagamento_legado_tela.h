@@ -6,10 +6,11 @@
 // rules through TRegrasTelaPagamentoLegado; the rules drive them back
 // through IVisaoPagamentoLegado.
 
-#include "pagamento/telas/funcoes_mesa_legado.h"
+#include "mesa/classica_utilidades.h"
 #include "pagamento/telas/regras_pagamento_legado_tela.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -186,7 +187,7 @@ public:
     bool CancelarMesaLegado(int CodMesa, int CodPedido) override;
 
 private:
-    TPerguntasMesaLegado perguntasMesa();
+    void comUtilidades(const std::function<void(mesa::TUtilidadesClassicas&)>& f);
     bd::Conexao& m_c;
 };
 
@@ -194,7 +195,8 @@ private:
 // program's questions; true as the window's result.
 bool AbrirPagamentoLegadoTela(bd::Conexao& c, int ACodigo, pagamento::tTipoPagamento ATipo);
 
-// The classic delivery routines open this window for a delivery's payment.
+// The classic delivery routines open this window for a delivery's payment,
+// and the classic table's bill for the table's.
 void InstalarPagamentoLegadoNoPrograma(bd::Conexao& c, entrega::TDMEntrega& ADM);
 
 } // namespace mesalto::pagamento_telas
