@@ -85,8 +85,9 @@ public:
     virtual ~IIntegracaoCatalogoEdicao() = default;
     virtual TResultadoIntegracao CriarCategoria(const QString& ANome, const QString& ACodigoExterno,
                                                 QString& AIdExterno) = 0;
-    virtual TResultadoIntegracao EnviarImagem(const TImagemCatalogoDelivery& AImagem) = 0;
-    virtual TResultadoIntegracao SalvarItem(const TItemCatalogoDelivery& AItem) = 0;
+    // The platform's path and ids are written back into the photo and item handed over.
+    virtual TResultadoIntegracao EnviarImagem(TImagemCatalogoDelivery& AImagem) = 0;
+    virtual TResultadoIntegracao SalvarItem(TItemCatalogoDelivery& AItem) = 0;
     virtual TResultadoIntegracao AlterarPrecoItem(const QString& AIdItemExterno, double APreco, double APrecoDe) = 0;
     virtual TResultadoIntegracao AlterarStatusItem(const QString& AIdItemExterno, bool ADisponivel) = 0;
     virtual TResultadoIntegracao AlterarPrecoOpcao(const QString& AIdOpcaoExterna, double APreco) = 0;

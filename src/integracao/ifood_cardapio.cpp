@@ -451,9 +451,8 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::CriarCategoria(const QSt
     }
 }
 
-TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarImagem(const TImagemCatalogoDelivery& AImagem) {
-    // The path is written back into the photo the caller handed over.
-    return EnviarImagem(const_cast<TImagemCatalogoDelivery*>(&AImagem));
+TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarImagem(TImagemCatalogoDelivery& AImagem) {
+    return EnviarImagem(&AImagem);
 }
 
 TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarImagem(TImagemCatalogoDelivery* AImagem) {
@@ -560,9 +559,8 @@ QByteArray TIntegracaoV2IfoodCardapioAdapter::JsonItemCatalogo(const TItemCatalo
     return json::Escrever(doc);
 }
 
-TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::SalvarItem(const TItemCatalogoDelivery& AItem) {
-    // Ids, category and photo paths are written back into the caller's item.
-    return SalvarItem(const_cast<TItemCatalogoDelivery*>(&AItem));
+TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::SalvarItem(TItemCatalogoDelivery& AItem) {
+    return SalvarItem(&AItem);
 }
 
 TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::SalvarItem(TItemCatalogoDelivery* AItem) {

@@ -37,9 +37,9 @@ public:
     // Catalogue editing
     TResultadoIntegracao CriarCategoria(const QString& ANome, const QString& ACodigoExterno,
                                         QString& AIdExterno) override;
-    TResultadoIntegracao EnviarImagem(const TImagemCatalogoDelivery& AImagem) override;
+    TResultadoIntegracao EnviarImagem(TImagemCatalogoDelivery& AImagem) override;
     TResultadoIntegracao EnviarImagem(TImagemCatalogoDelivery* AImagem);
-    TResultadoIntegracao SalvarItem(const TItemCatalogoDelivery& AItem) override;
+    TResultadoIntegracao SalvarItem(TItemCatalogoDelivery& AItem) override;
     TResultadoIntegracao SalvarItem(TItemCatalogoDelivery* AItem);
     TResultadoIntegracao AlterarPrecoItem(const QString& AIdItemExterno, double APreco, double APrecoDe) override;
     TResultadoIntegracao AlterarStatusItem(const QString& AIdItemExterno, bool ADisponivel) override;

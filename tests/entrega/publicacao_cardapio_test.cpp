@@ -85,8 +85,8 @@ public:
         return registrar("AtualizarPorPatch", p);
     }
     TResultadoIntegracao CriarCategoria(const QString&, const QString&, QString&) override { return {}; }
-    TResultadoIntegracao EnviarImagem(const TImagemCatalogoDelivery&) override { return {}; }
-    TResultadoIntegracao SalvarItem(const TItemCatalogoDelivery&) override { return {}; }
+    TResultadoIntegracao EnviarImagem(TImagemCatalogoDelivery&) override { return {}; }
+    TResultadoIntegracao SalvarItem(TItemCatalogoDelivery&) override { return {}; }
     TResultadoIntegracao AlterarPrecoItem(const QString&, double, double) override { return {}; }
     TResultadoIntegracao AlterarStatusItem(const QString&, bool) override { return {}; }
     TResultadoIntegracao AlterarPrecoOpcao(const QString&, double) override { return {}; }

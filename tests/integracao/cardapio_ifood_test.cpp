@@ -303,7 +303,8 @@ TEST_F(IfoodCardapio, categoriaEImagens) {
     TImagemCatalogoDelivery semPath;
     semPath.Base64 = QStringLiteral("iVBOR");
     EXPECT_EQ(a->EnviarImagem(semPath).Mensagem, QStringLiteral("O iFood aceitou a imagem mas nao devolveu o path: {}"));
-    EXPECT_EQ(a->EnviarImagem(TImagemCatalogoDelivery()).Mensagem, QStringLiteral("Nenhuma imagem para enviar."));
+    TImagemCatalogoDelivery vazia;
+    EXPECT_EQ(a->EnviarImagem(vazia).Mensagem, QStringLiteral("Nenhuma imagem para enviar."));
 }
 
 TEST_F(IfoodCardapio, salvarItemFotosDeComplementoEPatches) {
