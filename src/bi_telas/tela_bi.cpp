@@ -231,6 +231,8 @@ void TFBIV2::criarTela() {
     m_lbAtualizado = new QLabel(m_topo);
     m_lbAtualizado->setObjectName(QStringLiteral("lbAtualizado"));
     m_lbAtualizado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // On the dark bar, in the colour meant to stand on it.
+    m_lbAtualizado->setStyleSheet(QStringLiteral("color: %1;").arg(ParaQColor(Paleta.SobreAcento).name()));
     lt->addWidget(m_lbAtualizado);
     raiz->addWidget(m_topo);
 

@@ -81,6 +81,10 @@ TFCrmConfigSumidos::TFCrmConfigSumidos(QWidget* pai)
     lw->addWidget(edMaximo, 0, 1);
     lw->addWidget(swLigada, 0, 2);
     lw->addWidget(lbAjudaQuando, 1, 0, 1, 3);
+    // The switch carries its caption beside it: give it the room the time field does not need.
+    lw->setColumnStretch(0, 4);
+    lw->setColumnStretch(1, 4);
+    lw->setColumnStretch(2, 5);
 
     // offer: shown only, never read or stored
     pnOferta = Secao(QStringLiteral("OFERTA"), Corpo());

@@ -121,6 +121,11 @@ TEST_F(TelaBI, PaginasDoMesEVazias) {
     EXPECT_EQ(Valor(pbPdv, 0), U("R$ 0,00"));
     EXPECT_EQ(Badge(pbPdv, 0)->Texto(), U("—"));
     Foto(U("pdv-vazio"));
+    // The refresh line sits on the dark top bar: painted in the colour meant for it.
+    auto* atualizado = tela->findChild<QLabel*>(QStringLiteral("lbAtualizado"));
+    ASSERT_NE(atualizado, nullptr);
+    atualizado->ensurePolished();
+    EXPECT_EQ(atualizado->palette().color(QPalette::WindowText), ParaQColor(Paleta.SobreAcento));
     Ir(pbFaturamento);
     for (int card : {2, 3, 4})
         EXPECT_EQ(Valor(pbFaturamento, card), U("—")) << card;
