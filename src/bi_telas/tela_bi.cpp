@@ -88,6 +88,28 @@ TColunaGridCv2* Coluna(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo
             c->SetElastica(true);
     return c;
 }
+// The row's icon `icone` on its colour `cor`, with or without the name.
+TColunaGridCv2* ComIcone(TColunaGridCv2* c, bool mostrarNome) {
+    c->SetTipo(tcIcone);
+    c->SetCampoIcone(QStringLiteral("icone"));
+    c->SetCampoCorFundo(QStringLiteral("cor"));
+    c->SetLado(22);
+    c->SetRaioCanto(5);
+    c->SetMostrarNome(mostrarNome);
+    return c;
+}
+// A share bar in the row's colour.
+TColunaGridCv2* BarraNaCor(TDBGridCv2* g, const char* titulo) {
+    TColunaGridCv2* c = Coluna(g, "barra", tcProgresso, 110, titulo);
+    c->SetCampoCorFundo(QStringLiteral("cor"));
+    c->SetMostrarValor(false);
+    return c;
+}
+
+TDefRankingBI Def(const char* lista, const char* barra, const char* nome, const char* detalhe, bool avatar, int altura,
+                  const char* vazio) {
+    return TDefRankingBI{U(lista), U(barra), U(nome), U(detalhe), avatar, altura, U(vazio)};
+}
 } // namespace
 
 // ---------------------------------------------------------------- card
@@ -152,6 +174,8 @@ TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, QWidget*
     }
     l->addLayout(cards);
     auto* meio = new QHBoxLayout;
+    meio->setSpacing(10);
+    m_meio = meio;
     PainelGrafico = new TPanelTituloC(this);
     PainelGrafico->setObjectName(QStringLiteral("pn%1Grafico").arg(curto));
     auto* lg = new QVBoxLayout(PainelGrafico);
@@ -164,7 +188,7 @@ TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, QWidget*
     Grafico->setMostrarValores(false);
     lg->addWidget(Fatias);
     lg->addWidget(Grafico, 1);
-    meio->addWidget(PainelGrafico);
+    meio->addWidget(PainelGrafico, 1);
     l->addLayout(meio, 2);
     PainelGrade = new TPanelTituloC(this);
     PainelGrade->setObjectName(QStringLiteral("pn%1Grade").arg(curto));
@@ -178,20 +202,48 @@ TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, QWidget*
     l->addWidget(PainelGrade, 3);
 }
 
-void TPaginaTelaBI::MostrarPontos(const QVector<TPontoBI>& pontos) {
-    Grafico->Modelo().LimparPontos();
+void MostrarPontosBI(TGraficoC* g, const QVector<TPontoBI>& pontos) {
+    g->Modelo().LimparPontos();
     for (const TPontoBI& p : pontos)
-        Grafico->Acrescentar(p.Rotulo, p.Valor, p.Cor >= 0 ? TColor(p.Cor) : Cor(p.CorSemantica));
-    Grafico->update();
+        g->Acrescentar(p.Rotulo, p.Valor, p.Cor >= 0 ? TColor(p.Cor) : Cor(p.CorSemantica));
+    g->update();
 }
 
-void TPaginaTelaBI::MostrarFatias(const TFatiasBI& f) {
+void MostrarFatiasBI(TProgressoC* barra, const TFatiasBI& f) {
     QVector<TFatiaProgressoC> v;
     for (const TFatiaBI& s : f.Fatias)
         v << TFatiaProgressoC{s.Valor, s.Cor >= 0 ? TColor(s.Cor) : TAvatarC::CorDoNome(s.Nome), s.Nome};
-    Fatias->SetMaximo(f.Maximo);
-    Fatias->DefinirFatias(v);
-    Fatias->setVisible(!v.isEmpty());
+    barra->SetMaximo(f.Maximo);
+    barra->DefinirFatias(v);
+    barra->setVisible(!v.isEmpty());
+}
+
+void TPaginaTelaBI::MostrarPontos(const QVector<TPontoBI>& pontos) { MostrarPontosBI(Grafico, pontos); }
+
+void TPaginaTelaBI::MostrarFatias(const TFatiasBI& f) { MostrarFatiasBI(Fatias, f); }
+
+TPainelRankingBI* TPaginaTelaBI::AcrescentarRanking(const QString& painel, const TDefRankingBI& def, bool comFatias,
+                                                   bool comRodape, bool antes, int peso) {
+    auto r = std::make_unique<TPainelRankingBI>(painel, def, comFatias, comRodape, this);
+    if (antes)
+        m_meio->insertWidget(m_meio->indexOf(PainelGrafico), r->Painel, peso);
+    else
+        m_meio->addWidget(r->Painel, peso);
+    Rankings.push_back(std::move(r));
+    return Rankings.back().get();
+}
+
+void TPaginaTelaBI::CriarSegundoGrafico(const QString& painel, const QString& grafico, const QString& titulo) {
+    PainelGrafico2 = new TPanelTituloC(this);
+    PainelGrafico2->setObjectName(painel);
+    PainelGrafico2->setTitulo(titulo);
+    auto* l = new QVBoxLayout(PainelGrafico2);
+    l->setContentsMargins(10, 36, 10, 10);
+    Grafico2 = new TGraficoC(PainelGrafico2);
+    Grafico2->setObjectName(grafico);
+    Grafico2->setMostrarValores(false);
+    l->addWidget(Grafico2, 1);
+    m_meio->addWidget(PainelGrafico2, 1);
 }
 
 // ---------------------------------------------------------------- form
@@ -378,17 +430,18 @@ void TFBIV2::ligarPaginas() {
     }
     {
         auto* g = m_paginas[pbCaixa]->Grade;
-        Coluna(g, "plano", tcTexto, 220, "Plano de contas", rsContagem)->SetRotuloResumo(U("planos"));
+        ComIcone(Coluna(g, "plano", tcTexto, 220, "Plano de contas", rsContagem), true)->SetRotuloResumo(U("planos"));
         Coluna(g, "natureza", tcChip, 90, "Natureza");
         Coluna(g, "entradas", tcValor, 110, "Entradas (R$)", rsSoma);
         Coluna(g, "saidas", tcValor, 110, "Saídas (R$)", rsSoma);
         Coluna(g, "saldo", tcValor, 110, "Saldo (R$)", rsSoma, 2, true)->SetCorPorSinal(true);
         Coluna(g, "lancamentos", tcValor, 90, "Lançamentos", rsSoma, 0);
         Coluna(g, "participacao", tcValor, 70, "Part. %");
+        BarraNaCor(g, "Volume");
         g->SetDataSource(&dm.Q(U("QCaixaPlanos")));
     }
     const char* titulos[][2] = {{"Vendas por horário (R$ mil)", "Produtos"},
-                                {"Faturamento por grupo", "Curva ABC — produtos que mais vendem"},
+                                {"Vendas por dia da semana (R$ mil)", "Curva ABC — produtos que mais vendem"},
                                 {"", ""}, {"", ""},
                                 {"Evolução mensal do faturamento (R$ mil)", "Faturamento mês a mês"},
                                 {"Evolução mensal de compras (R$ mil)", "Compras mês a mês"},
@@ -417,6 +470,7 @@ void TFBIV2::ligarPaginas() {
     criarAbasPdv();
     m_paginas[pbGerencial]->Grafico->setTipo(gtBarras);
     m_paginas[pbPdv]->Grafico->setTipo(gtLinha);
+    criarRankings();
 
     auto mostrar = [this](int p, std::initializer_list<const TCardBI*> cards) {
         int i = 0;
@@ -427,20 +481,30 @@ void TFBIV2::ligarPaginas() {
         Pdv.Carregar(m);
         mostrar(pbPdv, {&Pdv.Venda, &Pdv.Cupons, &Pdv.Ticket, &Pdv.Lucro, &Pdv.Desconto});
         m_paginas[pbPdv]->MostrarPontos(Pdv.Horas);
-        m_paginas[pbPdv]->MostrarFatias(Pdv.Pagamentos);
         m_paginas[pbPdv]->PainelGrafico->setInfo(Pdv.InfoHorario);
+        auto* pag = Ranking(U("lcPdvPagamentos"));
+        MostrarFatiasBI(pag->Fatias, Pdv.Pagamentos);
+        pag->Painel->setInfo(Pdv.InfoPagamentos);
+        Ranking(U("lcPdvCaixas"))->Painel->setInfo(Pdv.InfoCaixas);
         m_paginas[pbPdv]->PainelGrade->setInfo(Pdv.GradeInfo);
         mostrarAbasPdv();
+        rankingsNoInicio(pbPdv);
     });
     m_moldura.SetCarregador(pbGerencial, [this, mostrar](TMolduraBI& m) {
         Gerencial.Carregar(m);
         auto& g = Gerencial;
         mostrar(pbGerencial, {&g.Faturamento, &g.Lucro, &g.Compras, &g.Receber, &g.Ticket});
-        m_paginas[pbGerencial]->PainelGrafico->setTitulo(g.TituloGrupos);
         m_paginas[pbGerencial]->PainelGrafico->setInfo(g.InfoDias);
         m_paginas[pbGerencial]->MostrarPontos(g.Dias);
-        m_paginas[pbGerencial]->MostrarFatias(g.Grupos);
         m_paginas[pbGerencial]->PainelGrade->setInfo(g.InfoAbc);
+        auto* grupos = Ranking(U("lcGerGrupos"));
+        grupos->Painel->setTitulo(g.TituloGrupos);
+        grupos->Painel->setInfo(g.InfoGrupos);
+        MostrarFatiasBI(grupos->Fatias, g.Grupos);
+        auto* ops = Ranking(U("lcGerOperadores"));
+        ops->Painel->setInfo(g.InfoOperadores);
+        ops->Rodape->SetTexto(g.RodapeOperadores);
+        rankingsNoInicio(pbGerencial);
     });
     for (TPaginaMensalBI* pm : {&Faturamento, &Compras}) {
         const int p = pm->Compras ? pbCompras : pbFaturamento;
@@ -451,6 +515,8 @@ void TFBIV2::ligarPaginas() {
             m_paginas[p]->PainelGrafico->setInfo(pm->InfoEvolucao);
             m_paginas[p]->PainelGrade->setInfo(pm->InfoGrade);
             m_paginas[p]->MostrarFatias({});
+            MostrarPontosBI(m_paginas[p]->Grafico2, pm->Variacao);
+            m_paginas[p]->PainelGrafico2->setInfo(pm->InfoVariacao);
         });
     }
     m_moldura.SetCarregador(pbLucratividade, [this, mostrar](TMolduraBI& m) {
@@ -463,6 +529,8 @@ void TFBIV2::ligarPaginas() {
         m_paginas[pbLucratividade]->PainelGrade->setInfo(U("custo = custo real do produto"));
         m_paginas[pbLucratividade]->MostrarPontos(l.Lucros);
         m_paginas[pbLucratividade]->MostrarFatias({});
+        MostrarPontosBI(m_paginas[pbLucratividade]->Grafico2, l.Margens);
+        m_paginas[pbLucratividade]->PainelGrafico2->setInfo(l.InfoMargem);
     });
     for (TPaginaContasBI* pc : {&Pagar, &Receber}) {
         const int p = pc->Receber ? pbReceber : pbPagar;
@@ -470,22 +538,101 @@ void TFBIV2::ligarPaginas() {
             pc->Carregar(m);
             mostrar(p, {&pc->Quitado, &pc->Aberto, &pc->Vencido, &pc->Semana, &pc->Depois});
             m_paginas[p]->MostrarPontos(pc->Maiores);
-            m_paginas[p]->MostrarFatias(pc->Situacao);
+            m_paginas[p]->MostrarFatias({});
             m_paginas[p]->PainelGrafico->setInfo(pc->InfoParceiros);
+            auto* sit = Ranking(pc->Receber ? U("lcRecSituacao") : U("lcPagSituacao"));
+            MostrarFatiasBI(sit->Fatias, pc->Situacao);
+            sit->Painel->setInfo(pc->InfoSituacao);
+            sit->Rodape->SetTexto(pc->Rodape);
+            rankingsNoInicio(p);
             m_paginas[p]->PainelGrade->setInfo(U("ordem: total do período"));
         });
     }
     m_moldura.SetCarregador(pbCaixa, [this, mostrar](TMolduraBI& m) {
         Caixa.Carregar(m);
         mostrar(pbCaixa, {&Caixa.Entradas, &Caixa.Saidas, &Caixa.Saldo, &Caixa.Dia, &Caixa.Maior});
-        QVector<TPontoBI> saidas;
-        for (const TFatiaBI& f : Caixa.FatiasSaidas.Fatias)
-            saidas << TPontoBI{f.Nome, ArredondarDecimo(f.Valor / 1000), f.Cor, TCorBI::Erro};
-        m_paginas[pbCaixa]->MostrarPontos(saidas);
-        m_paginas[pbCaixa]->MostrarFatias(Caixa.FatiasEntradas);
-        m_paginas[pbCaixa]->PainelGrafico->setInfo(Caixa.InfoSaidas);
+        auto* ent = Ranking(U("lcCxEntradas"));
+        MostrarFatiasBI(ent->Fatias, Caixa.FatiasEntradas);
+        ent->Painel->setInfo(Caixa.InfoEntradas);
+        auto* sai = Ranking(U("lcCxSaidas"));
+        MostrarFatiasBI(sai->Fatias, Caixa.FatiasSaidas);
+        sai->Painel->setInfo(Caixa.InfoSaidas);
+        rankingsNoInicio(pbCaixa);
         m_paginas[pbCaixa]->PainelGrade->setInfo(U("ordem: volume movimentado"));
     });
+}
+
+void TFBIV2::rankingsNoInicio(int pagina) {
+    for (const auto& r : m_paginas[pagina]->Rankings)
+        r->Inicio();
+}
+
+void TFBIV2::criarRankings() {
+    auto lig = [this](TPainelRankingBI* r, const char* titulo, const char* consulta) {
+        r->Painel->setTitulo(U(titulo));
+        r->Ligar(&m_dm.Q(U(consulta)));
+    };
+    auto* pdv = m_paginas[pbPdv];
+    pdv->Fatias->hide();
+    lig(pdv->AcrescentarRanking(U("pnPdvPagamentos"),
+                                Def("lcPdvPagamentos", "pbPdvPagBarra", "forma", "", false, 25,
+                                    "Sem pagamentos no período"),
+                                true, false, true),
+        "Formas de pagamento", "QPdvPagamentos");
+    lig(pdv->AcrescentarRanking(U("pnPdvCaixas"),
+                                Def("lcPdvCaixas", "pbPdvCxBarra", "caixa", "detalhe", false, 42, "Sem vendas no período"),
+                                false, false, false),
+        "Caixas", "QPdvCaixas");
+    auto* ger = m_paginas[pbGerencial];
+    ger->Fatias->hide();
+    lig(ger->AcrescentarRanking(U("pnGerGrupos"),
+                                Def("lcGerGrupos", "pbGerGrupoBarra", "categoria", "detalhe", true, 25,
+                                    "Sem vendas no período"),
+                                true, false, true),
+        "Faturamento por grupo", "QGerGrupos");
+    lig(ger->AcrescentarRanking(U("pnGerOperadores"),
+                                Def("lcGerOperadores", "pbGerOpBarra", "operador", "detalhe", true, 46,
+                                    "Sem vendas no período"),
+                                false, true, false),
+        "Operadores de caixa", "QGerOperadores");
+    for (int p : {int(pbPagar), int(pbReceber)}) {
+        const bool rec = p == pbReceber;
+        m_paginas[p]->Fatias->hide();
+        lig(m_paginas[p]->AcrescentarRanking(rec ? U("pnRecSituacao") : U("pnPagSituacao"),
+                                             Def(rec ? "lcRecSituacao" : "lcPagSituacao",
+                                                 rec ? "pbRecSitBarra" : "pbPagSitBarra", "situacao", "detalhe", false,
+                                                 42, "Nada em aberto"),
+                                             true, true, true),
+            "Situação do que está em aberto", rec ? "QReceberSituacao" : "QPagarSituacao");
+    }
+    auto* cx = m_paginas[pbCaixa];
+    cx->PainelGrafico->hide();
+    lig(cx->AcrescentarRanking(U("pnCxEntradas"),
+                               Def("lcCxEntradas", "pbCxEntBarra", "plano", "detalhe", false, 28,
+                                   "Sem entradas no período"),
+                               true, false, false),
+        "De onde veio — entradas", "QCaixaEntradas");
+    lig(cx->AcrescentarRanking(U("pnCxSaidas"),
+                               Def("lcCxSaidas", "pbCxSaiBarra", "plano", "detalhe", false, 28, "Sem saídas no período"),
+                               true, false, false),
+        "Para onde foi — saídas", "QCaixaSaidas");
+    for (int p : {int(pbFaturamento), int(pbCompras)}) {
+        const QString c = U(Paginas[p].curto);
+        m_paginas[p]->CriarSegundoGrafico(U("pn%1Variacao").arg(c), U("gr%1Variacao").arg(c),
+                                          U("Variação sobre o mês anterior (%)"));
+        m_paginas[p]->Grafico2->setTipo(gtBarras);
+    }
+    m_paginas[pbLucratividade]->CriarSegundoGrafico(U("pnLucMargem"), U("grLucMargem"), U("Margem bruta (%)"));
+    m_paginas[pbLucratividade]->Grafico2->setTipo(gtLinha);
+}
+
+TPainelRankingBI* TFBIV2::Ranking(const QString& lista) const {
+    for (auto* pg : m_paginas)
+        if (pg)
+            for (const auto& r : pg->Rankings)
+                if (r->Def().Lista == lista)
+                    return r.get();
+    return nullptr;
 }
 
 void TFBIV2::aplicarClassificacao() {
@@ -533,13 +680,14 @@ void TFBIV2::criarAbasPdv() {
         m_abaPdv[i]->setIcone(icones[i]);
     }
     auto* g = m_gradesPdv[1];
-    Coluna(g, "caixa", tcTexto, 160, "Caixa", rsContagem)->SetRotuloResumo(U("caixas"));
+    ComIcone(Coluna(g, "caixa", tcTexto, 160, "Caixa", rsContagem), true)->SetRotuloResumo(U("caixas"));
     Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsSoma, 0);
     Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
     Coluna(g, "ticket", tcValor, 100, "Ticket (R$)");
     Coluna(g, "desconto", tcValor, 110, "Descontos (R$)", rsSoma);
     Coluna(g, "acrescimo", tcValor, 110, "Acréscimos (R$)", rsSoma);
     Coluna(g, "participacao", tcValor, 70, "Part. %");
+    BarraNaCor(g, "Participação");
     g = m_gradesPdv[2];
     Coluna(g, "forma", tcTexto, 200, "Forma de pagamento", rsContagem)->SetRotuloResumo(U("formas"));
     Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsNenhum, 0);
@@ -559,12 +707,15 @@ void TFBIV2::criarAbasPdv() {
     Coluna(g, "ticket", tcValor, 100, "Ticket (R$)");
     Coluna(g, "participacao", tcValor, 70, "Part. %");
     g = m_gradesPdv[5];
+    ComIcone(Coluna(g, "documento", tcTexto, 40, ""), false);
     Coluna(g, "documento", tcTexto, 150, "Documento", rsContagem)->SetRotuloResumo(U("documentos"));
     Coluna(g, "detalhe", tcTexto, 260, "");
     Coluna(g, "qtd_vendas", tcValor, 70, "Vendas", rsSoma, 0);
     Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
     Coluna(g, "qtd_na_nfe", tcValor, 90, "Dentro de NF-e", rsSoma, 0);
     Coluna(g, "valor_na_nfe", tcValor, 120, "Fora da conta (R$)", rsSoma);
+    Coluna(g, "participacao", tcValor, 70, "Part. %");
+    BarraNaCor(g, "Participação");
     for (int i = 1; i < 6; ++i)
         m_gradesPdv[i]->SetDataSource(&m_dm.Q(U(consultas[i])));
     l->addWidget(m_abasPdv);

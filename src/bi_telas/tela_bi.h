@@ -6,10 +6,12 @@
 // and keep the right-edge controls attached.
 
 #include "bi/paginas_bi.h"
+#include "bi_telas/ranking_bi.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QStackedWidget;
@@ -42,7 +44,8 @@ public:
     controles::TBadgeC* Badge;
 };
 
-// A page: five cards, a chart with its slices, and a grid on one query.
+// A page: five cards, a middle row of a chart with its slices and of the
+// page's ranking lists and second chart, and a grid on one query.
 class TPaginaTelaBI : public QWidget {
 public:
     TPaginaTelaBI(const QString& nome, const QString& curto, QWidget* pai);
@@ -53,7 +56,22 @@ public:
     controles::TDBGridCv2* Grade;
     void MostrarPontos(const QVector<TPontoBI>& pontos);
     void MostrarFatias(const TFatiasBI& f);
+    // A ranking panel in the middle row: before the chart (antes) or after it.
+    TPainelRankingBI* AcrescentarRanking(const QString& painel, const TDefRankingBI& def, bool comFatias,
+                                         bool comRodape, bool antes, int peso = 1);
+    // A second chart after the first one.
+    void CriarSegundoGrafico(const QString& painel, const QString& grafico, const QString& titulo);
+    controles::TPanelTituloC* PainelGrafico2 = nullptr;
+    controles::TGraficoC* Grafico2 = nullptr;
+    std::vector<std::unique_ptr<TPainelRankingBI>> Rankings;
+
+private:
+    QHBoxLayout* m_meio = nullptr;
 };
+
+// Points of a chart (cleared first) and the slices of a segmented bar.
+void MostrarPontosBI(controles::TGraficoC* g, const QVector<TPontoBI>& pontos);
+void MostrarFatiasBI(controles::TProgressoC* barra, const TFatiasBI& f);
 
 class TFBIV2 : public QDialog, public IEsperaBI {
     Q_OBJECT
@@ -70,6 +88,8 @@ public:
 
     TMolduraBI& Moldura() { return m_moldura; }
     TPaginaTelaBI* Pagina(int p) const { return m_paginas[p]; }
+    // A ranking list's panel by the list's name ("lcPdvPagamentos"); null when none.
+    TPainelRankingBI* Ranking(const QString& lista) const;
     controles::TMenuLateralC* Menu() const { return m_menu; }
     // The PDV page's tabs (Produtos, Caixas, Formas de pagamento, Alíquotas, Horários, Documentos).
     controles::TAbasC* AbasPdv() const { return m_abasPdv; }
@@ -133,6 +153,8 @@ private:
     controles::TDBGridCv2* m_gradesPdv[6] = {};
     QStackedWidget* m_pilhaPdv = nullptr;
     void criarAbasPdv();
+    void criarRankings();
+    void rankingsNoInicio(int pagina);
     void mostrarAbasPdv();
 };
 

@@ -11,6 +11,9 @@
 #include "controles/grid/coluna.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/grid/rotulo.h"
+#include "controles/grid/progresso.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/foundation/grafico.h"
 #include "controles/cards/selecao.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "plataforma/nucleo/relogio.h"
@@ -141,7 +144,7 @@ TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
     Ir(pbGerencial);
     tela->SelClassificacao()->setIndice(1);
     tela->SelClassificacao()->OnMudou(tela->SelClassificacao());
-    EXPECT_EQ(tela->Pagina(pbGerencial)->PainelGrafico->Titulo(), U("Faturamento por setor"));
+    EXPECT_EQ(tela->Ranking(U("lcGerGrupos"))->Painel->Titulo(), U("Faturamento por setor"));
     bool achou = false;
     auto* g = tela->Pagina(pbPdv)->Grade;
     for (int i = 0; i < g->ColumnCount(); ++i)
@@ -151,6 +154,81 @@ TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
         }
     EXPECT_TRUE(achou);
     Foto(U("gerencial-setor"));
+}
+
+TEST_F(TelaBI, ListasDeRankingSegundosGraficosEColunasDeIcone) {
+    tela->Atualizar();
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    // each card's bar takes its row's colour
+    auto* pag = tela->Ranking(U("lcPdvPagamentos"));
+    auto& q = dm->Q(U("QPdvPagamentos"));
+    ASSERT_EQ(pag->Lista->Quantidade(), q.RecordCount());
+    ASSERT_GT(q.RecordCount(), 1);
+    for (int i = 0; i < q.RecordCount(); ++i) {
+        q.SetRecNo(i + 1);
+        pag->Lista->PrepararCard(i, pag->Lista->DadosDe(i, true));
+        EXPECT_EQ(pag->Barra->CorEfetiva(), TColor(q.FieldByName(U("cor")).AsInteger())) << i;
+    }
+    EXPECT_EQ(pag->Painel->Info(), U("3 formas"));
+    EXPECT_EQ(pag->Fatias->Fatias().size(), q.RecordCount());
+    auto* cx = tela->Ranking(U("lcPdvCaixas"));
+    auto& qc = dm->Q(U("QPdvCaixas"));
+    ASSERT_TRUE(qc.Locate(U("caixa"), U("Retaguarda")));
+    EXPECT_EQ(cx->Nome->TextoEfetivo(), U("Retaguarda"));
+    EXPECT_EQ(cx->Detalhe->TextoEfetivo(), U("2 vendas · tkt 62,50"));
+    EXPECT_EQ(cx->Valor->TextoEfetivo(), U("125,00"));
+    EXPECT_EQ(cx->Painel->Info(), U("2 pontos"));
+    // the till's grid shows each row's icon beside its name
+    auto* gc = tela->GradePdv(1)->Coluna(0);
+    EXPECT_EQ(gc->Tipo(), tcIcone);
+    EXPECT_TRUE(gc->MostrarNome());
+    EXPECT_EQ(gc->CampoIcone(), U("icone"));
+
+    // management: groups coloured by their names, the operators' footer
+    Ir(pbGerencial);
+    auto* gr = tela->Ranking(U("lcGerGrupos"));
+    auto& qg = dm->Q(U("QGerGrupos"));
+    qg.First();
+    gr->Lista->PrepararCard(0, gr->Lista->DadosDe(0, true));
+    EXPECT_EQ(gr->Barra->CorEfetiva(), TAvatarC::CorDoNome(qg.FieldByName(U("categoria")).AsString()));
+    EXPECT_EQ(gr->Painel->Info(), U("3 grupos"));
+    auto* ops = tela->Ranking(U("lcGerOperadores"));
+    EXPECT_EQ(ops->Lista->Quantidade(), 2);
+    EXPECT_EQ(ops->Painel->Info(), U("2 no período"));
+    EXPECT_EQ(ops->Rodape->Texto(), U("Descontos no período: R$ 12,00 · R$ 12,00 de MARIA"));
+    EXPECT_EQ(ops->Rodape->objectName(), U("lbGerOpRodape"));
+
+    // the second charts: variation by month and the margin line
+    Ir(pbFaturamento);
+    auto* fat = tela->Pagina(pbFaturamento);
+    ASSERT_NE(fat->Grafico2, nullptr);
+    EXPECT_EQ(fat->PainelGrafico2->Titulo(), U("Variação sobre o mês anterior (%)"));
+    EXPECT_EQ(fat->Grafico2->Modelo().NumPontos(), tela->Faturamento.Variacao.size());
+    EXPECT_EQ(fat->PainelGrafico2->Info(), tela->Faturamento.InfoVariacao);
+    Foto(U("faturamento-variacao"));
+    Ir(pbLucratividade);
+    auto* luc = tela->Pagina(pbLucratividade);
+    EXPECT_EQ(luc->Grafico2->objectName(), U("grLucMargem"));
+    EXPECT_EQ(luc->Grafico2->Modelo().NumPontos(), tela->Lucratividade.Margens.size());
+    EXPECT_TRUE(luc->PainelGrafico2->Info().startsWith(U("média ")));
+    Ir(pbCaixa);
+    auto* sai = tela->Ranking(U("lcCxSaidas"));
+    EXPECT_EQ(sai->Lista->Quantidade(), 1);
+    EXPECT_EQ(sai->Painel->Info(), U("R$ 950,00"));
+    EXPECT_EQ(tela->Pagina(pbCaixa)->Grade->Coluna(0)->Tipo(), tcIcone);
+    Ir(pbPagar);
+    auto* sit = tela->Ranking(U("lcPagSituacao"));
+    EXPECT_EQ(sit->Rodape->Texto(), U("Contas quitadas no período: 1 título · R$ 800,00"));
+    Foto(U("pagar-situacao"));
+
+    // an empty period: every list empty, with its own empty text
+    Ir(pbPdv);
+    Periodo(QDate(2027, 1, 1), QDate(2027, 1, 31));
+    tela->Atualizar();
+    EXPECT_EQ(pag->Lista->Quantidade(), 0);
+    EXPECT_EQ(pag->Lista->TextoVazio(), U("Sem pagamentos no período"));
+    EXPECT_TRUE(pag->Fatias->isHidden());
+    EXPECT_EQ(cx->Lista->Quantidade(), 0);
 }
 
 TEST_F(TelaBI, DatasDigitadasSoRecarregamNoAtualizar) {

@@ -1,0 +1,162 @@
+#include "bi_telas/ranking_bi.h"
+
+#include "bi/moldura_bi.h"
+#include "controles/cards/card_dados.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/cards/painel_titulo.h"
+#include "controles/foundation/escala_formulario.h"
+#include "controles/foundation/paleta.h"
+#include "controles/grid/icone_solto.h"
+#include "controles/grid/progresso.h"
+#include "controles/grid/rotulo.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace mesalto::bi {
+
+using namespace mesalto::controles;
+
+namespace {
+TRotuloC* Rotulo(QWidget* pai, const QString& nome, const QRect& r, Qt::Alignment a, int ancoras) {
+    auto* l = new TRotuloC(pai);
+    l->setObjectName(nome);
+    l->setGeometry(r);
+    l->SetAlinhamento(a);
+    DefinirAncoras(l, ancoras);
+    return l;
+}
+} // namespace
+
+TPainelRankingBI::TPainelRankingBI(const QString& nomePainel, const TDefRankingBI& def, bool comFatias,
+                                   bool comRodape, QWidget* pai)
+    : m_def(def) {
+    Painel = new TPanelTituloC(pai);
+    Painel->setObjectName(nomePainel);
+    auto* l = new QVBoxLayout(Painel);
+    l->setContentsMargins(10, 36, 10, 8);
+    l->setSpacing(6);
+    if (comFatias) {
+        Fatias = new TProgressoC(Painel);
+        Fatias->setObjectName(QStringLiteral("pr") + nomePainel.mid(2));
+        Fatias->setFixedHeight(10);
+        l->addWidget(Fatias);
+    }
+    Lista = new TListaCardsC(Painel);
+    Lista->setObjectName(def.Lista);
+    Lista->setLayout(lcLista);
+    Lista->setAlturaCard(def.AlturaCard);
+    Lista->setEspacoVertical(2);
+    Lista->setMargem(2);
+    Lista->setSelecao(msNenhuma);
+    Lista->setRealcarCorrente(false);
+    Lista->setMostrarMarcador(false);
+    Lista->setBordaCard(false);
+    Lista->setElevacaoCard(0);
+    Lista->setTextoVazio(def.TextoVazio);
+    // The template is drawn for a narrow card; wider cards stretch the name
+    // and keep the figures against the right edge.
+    Lista->setGeometry(0, 0, 320, 4 * def.AlturaCard);
+    int W = Lista->RetanguloDe(0).width();
+    if (W < 200)
+        W = 300;
+    const int h = def.AlturaCard;
+    QWidget* m = Lista->Modelo();
+    m->resize(W, h);
+    const bool comDetalhe = !def.CampoDetalhe.isEmpty();
+    const int lado = comDetalhe ? std::min(h - 6, 28) : std::min(h - 6, 19);
+    QWidget* simbolo;
+    if (def.Avatar) {
+        auto* a = new TAvatarC(m);
+        a->setCampoNome(def.CampoNome);
+        a->setLado(lado);
+        simbolo = a;
+    } else {
+        auto* ic = new TIconeSoltoC(m);
+        ic->setCampoIcone(QStringLiteral("icone"));
+        ic->setCampoCorFundo(QStringLiteral("cor"));
+        ic->setFundo(fiQuadrado);
+        ic->setCor(TColor(0xFFFFFF));
+        ic->setRaioCanto(5);
+        simbolo = ic;
+    }
+    simbolo->setObjectName(QStringLiteral("ic") + def.Lista.mid(2));
+    simbolo->setGeometry(4, (h - lado) / 2, lado, lado);
+    const int x0 = 4 + lado + 8;
+    const int esquerdaTopo = akLeft | akTop, direitaTopo = akTop | akRight, estica = akLeft | akTop | akRight;
+    const Qt::Alignment direita = Qt::AlignRight;
+    Barra = new TProgressoC(m);
+    Barra->setObjectName(def.Barra);
+    Barra->SetMaximo(100);
+    Barra->SetCampoValor(QStringLiteral("barra"));
+    Barra->SetEspessura(6);
+    if (comDetalhe) {
+        const int meia = h / 2;
+        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 1, W - x0 - 152, meia - 1), Qt::AlignLeft,
+                      estica);
+        Detalhe = Rotulo(m, def.Lista + QStringLiteral("Detalhe"), QRect(x0, meia, W - x0 - 152, h - meia - 1),
+                         Qt::AlignLeft, estica);
+        Detalhe->SetVariante(trSubtexto);
+        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 148, 1, 96, meia - 1), direita, direitaTopo);
+        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 48, 1, 44, meia - 1), direita, direitaTopo);
+        Barra->setGeometry(W - 148, meia + (h - meia - 6) / 2, 144, 6);
+    } else {
+        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 176, h), Qt::AlignLeft, estica);
+        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 172, 0, 80, h), direita, direitaTopo);
+        Barra->setGeometry(W - 86, (h - 6) / 2, 44, 6);
+        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 40, 0, 38, h), direita, direitaTopo);
+    }
+    DefinirAncoras(Barra, direitaTopo);
+    DefinirAncoras(simbolo, esquerdaTopo);
+    Nome->setCampoTexto(def.CampoNome);
+    Nome->SetElidir(true);
+    if (Detalhe)
+        Detalhe->setCampoTexto(def.CampoDetalhe);
+    Valor->setCampoTexto(QStringLiteral("valor"));
+    Valor->SetFormato(QStringLiteral("#,##0.00"));
+    Valor->SetNegritoDetalhe(false);
+    Percentual->setCampoTexto(QStringLiteral("participacao"));
+    Percentual->SetFormato(QStringLiteral("0.0"));
+    Percentual->SetSufixo(QStringLiteral("%"));
+    Percentual->SetVariante(trSubtexto);
+    static_cast<TPainelCardC*>(m)->FixarDesenho();
+    l->addWidget(Lista, 1);
+    if (comRodape) {
+        auto* linha = new QFrame(Painel);
+        linha->setFrameShape(QFrame::HLine);
+        linha->setStyleSheet(QStringLiteral("color: #E3E8EF;"));
+        l->addWidget(linha);
+        Rodape = new TRotuloC(Painel);
+        Rodape->setObjectName(def.Lista == QLatin1String("lcGerOperadores") ? QStringLiteral("lbGerOpRodape")
+                                                                             : QStringLiteral("lb") + def.Lista.mid(2) +
+                                                                                   QStringLiteral("Rodape"));
+        Rodape->SetVariante(trSubtexto);
+        Rodape->setFixedHeight(18);
+        l->addWidget(Rodape);
+    }
+    // The bar of each card in the row's colour, else in its name's.
+    Lista->OnPrepararCard = [this](TListaCardsC* lista, int, const TDadosCardC&) {
+        dados::ConjuntoDados* q = lista->DataSet();
+        if (!q)
+            return;
+        QString nome;
+        const int cor = TMolduraBI::CorDoRanking(*q, &nome);
+        Barra->SetCor(cor >= 0 ? TColor(cor) : TAvatarC::CorDoNome(nome));
+    };
+}
+
+void TPainelRankingBI::Ligar(dados::ConjuntoDados* q) {
+    for (QObject* o : Lista->Modelo()->children())
+        if (auto* c = qobject_cast<TControleDeCardDBC*>(o))
+            c->setDataSource(q);
+    Lista->setDataSource(q);
+}
+
+void TPainelRankingBI::Recarregar() { Lista->Recarregar(); }
+
+void TPainelRankingBI::Inicio() {
+    if (Lista->Quantidade() > 0)
+        Lista->GarantirVisivel(0);
+}
+
+} // namespace mesalto::bi
