@@ -1,5 +1,7 @@
 #include "bi/dm_bi.h"
 
+#include "bi/dm_sug_bi.h"
+
 #include <stdexcept>
 
 namespace mesalto::bi {
@@ -555,6 +557,8 @@ TDMBIV2::TDMBIV2(bd::Conexao& conexao) : m_conexao(&conexao) {
                                    " OR UPPER(plano) LIKE '%BANCAR%' THEN 'cartao' ELSE 'setacima' END"),
                     QStringLiteral("CASE posicao WHEN 1 THEN 2960803 WHEN 2 THEN 23480 WHEN 3 THEN 5970114"
                                    " WHEN 4 THEN 10439789 WHEN 5 THEN 8285533 ELSE 12629679 END")));
+    for (const auto& [nome, sql] : ConsultasSugestoesBI())
+        criar(nome, sql);
 }
 
 TDMBIV2::~TDMBIV2() = default;
