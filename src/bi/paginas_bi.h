@@ -71,3 +71,26 @@ struct TPaginaCaixaBI {
 };
 
 } // namespace mesalto::bi
+
+#include "bi/sugestoes_bi.h"
+
+namespace mesalto::bi {
+
+// Page 13: suggested actions, groups bought together, when the store sells.
+struct TPaginaSugestoesBI {
+    TPaginaSugestoesBI() { CriarTabelaAcoes(Acoes); }
+    dados::ConjuntoDados Acoes;   // the action table, in catalogue order
+    TCardBI Falta, Parado, UmItem, Promocoes, Clientes;
+    TContagemTemas Contagem{};
+    QStringList RotulosTemas;     // the theme selector's options with their counts
+    int Tema = 0;                 // the selector's index; survives refreshes
+    TFiltroTemaBI Filtro;
+    QString InfoCesta, RodapeCesta, DiasDoMes;
+    QStringList ColunasAnoPassado;
+    void Carregar(TMolduraBI& m);
+    void SelecionarTema(int indice);
+    // The grid an action opens, with its query's filter and order applied.
+    TGradeDaAcaoBI AbrirDetalhe(TMolduraBI& m, int ordem);
+};
+
+} // namespace mesalto::bi
