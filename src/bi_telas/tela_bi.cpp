@@ -344,10 +344,12 @@ void TFBIV2::criarTela() {
     raiz->addLayout(corpo, 1);
 
     m_menu->Itens().OnSelecionar = [this] {
+        FecharFolhas(false);
         carregarComAviso([this] { m_moldura.menuSelecionar(m_menu->IndiceAtivo()); });
     };
     atualizar->OnClick = [this] { Atualizar(); };
     m_selPeriodo->OnMudou = [this](TSelecaoC* s) {
+        FecharFolhas(false);
         carregarComAviso([this, s] { m_moldura.selPeriodoMudou(s->Indice()); });
     };
     auto datas = [this](QObject*) {
@@ -468,6 +470,13 @@ void TFBIV2::ligarPaginas() {
         }
     }
     criarAbasPdv();
+    for (auto* c : m_paginas[pbSugestoes]->Cards)
+        c->show();
+    m_sug = std::make_unique<TTelaSugestoesBI>(m_paginas[pbSugestoes], m_dm, Sugestoes, m_moldura);
+    m_moldura.SetCarregador(pbSugestoes, [this](TMolduraBI& m) {
+        Sugestoes.Carregar(m);
+        m_sug->Mostrar();
+    });
     m_paginas[pbGerencial]->Grafico->setTipo(gtBarras);
     m_paginas[pbPdv]->Grafico->setTipo(gtLinha);
     criarRankings();
@@ -776,7 +785,13 @@ void TFBIV2::AgendarAtualizacao() {
     QMetaObject::invokeMethod(this, [this] { Atualizar(); }, Qt::QueuedConnection);
 }
 
+void TFBIV2::FecharFolhas(bool animado) {
+    if (m_sug)
+        m_sug->FecharFolha(animado);
+}
+
 void TFBIV2::Atualizar() {
+    FecharFolhas(false);
     carregarComAviso([this] {
         m_moldura.dtPeriodoMudou(m_dtInicial->Valor(), m_dtFinal->Valor());
         m_moldura.Atualizar();

@@ -7,6 +7,7 @@
 
 #include "bi/paginas_bi.h"
 #include "bi_telas/ranking_bi.h"
+#include "bi_telas/sugestoes_tela.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -121,6 +122,10 @@ public:
     TPaginaLucratividadeBI Lucratividade;
     TPaginaContasBI Pagar{false}, Receber{true};
     TPaginaCaixaBI Caixa;
+    TPaginaSugestoesBI Sugestoes;
+    TTelaSugestoesBI* TelaSugestoes() const { return m_sug.get(); }
+    // Closes the detail sheets (at once on a page or period change).
+    void FecharFolhas(bool animado);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -154,6 +159,7 @@ private:
     QStackedWidget* m_pilhaPdv = nullptr;
     void criarAbasPdv();
     void criarRankings();
+    std::unique_ptr<TTelaSugestoesBI> m_sug;
     void rankingsNoInicio(int pagina);
     void mostrarAbasPdv();
 };

@@ -14,6 +14,7 @@
 #include "controles/grid/progresso.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/foundation/grafico.h"
+#include "controles/foundation/folha.h"
 #include "controles/cards/selecao.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "plataforma/nucleo/relogio.h"
@@ -229,6 +230,71 @@ TEST_F(TelaBI, ListasDeRankingSegundosGraficosEColunasDeIcone) {
     EXPECT_EQ(pag->Lista->TextoVazio(), U("Sem pagamentos no período"));
     EXPECT_TRUE(pag->Fatias->isHidden());
     EXPECT_EQ(cx->Lista->Quantidade(), 0);
+}
+
+TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
+    teste::ExecutarBI(conn(), U(
+        "update produto set quantidade = 5 where codproduto = 1;"
+        "update produto set quantidade = -3 where codproduto = 2;"
+        "insert into produto (codproduto, descricao, codgrupo, quantidade, custodecompra) values (30, 'VELA', 1, 10, 2)"));
+    tela->Atualizar();
+    Ir(pbSugestoes);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    TTelaSugestoesBI* s = tela->TelaSugestoes();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Lista->Quantidade(), 5);
+    EXPECT_EQ(s->Tema->Opcoes().first(), U("Todas 5"));
+    EXPECT_EQ(s->Tema->Opcoes().size(), 7);
+    EXPECT_EQ(s->PainelAcoes->Info(), U("5 ações · por prioridade"));
+    EXPECT_EQ(Valor(pbSugestoes, 0), U("1 produto"));
+    EXPECT_EQ(Badge(pbSugestoes, 0)->Cor(), Paleta.Erro);
+    EXPECT_EQ(Valor(pbSugestoes, 1), U("R$ 20"));
+    EXPECT_TRUE(s->DiasMes->Texto().startsWith(U("Nos 6 meses fechados")));
+    Foto(U("sugestoes"));
+
+    // "falta" then "parado": one grid, other columns, filter and order
+    s->Folha->Duracao = 0;   // the picture shows the sheet in place
+    s->AbrirDetalhe(0);
+    QApplication::processEvents();
+    ASSERT_EQ(s->GradeVisivel(), s->Grades.value(U("grSugDetProdutos")));
+    auto* g = s->GradeVisivel();
+    auto visivel = [g](const char* campo) {
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            if (g->Coluna(i)->FieldName() == U(campo))
+                return g->Coluna(i)->Visible();
+        return false;
+    };
+    EXPECT_TRUE(visivel("comprar"));
+    EXPECT_FALSE(visivel("capital"));
+    EXPECT_EQ(dm->Q(U("QSugProdutos")).RecordCount(), 1);
+    EXPECT_TRUE(s->DetTitulo->Texto().startsWith(U("Repor 1 produto")));
+    EXPECT_EQ(s->PainelDetalhe->Info(), U("o que acaba primeiro no topo · comprar = 15 dias de venda"));
+    EXPECT_TRUE(s->Folha->Aberta());
+    Foto(U("sugestoes-falta"));
+    s->AbrirDetalhe(11);
+    EXPECT_EQ(s->GradeVisivel(), g);
+    EXPECT_TRUE(visivel("capital"));
+    EXPECT_FALSE(visivel("comprar"));
+    EXPECT_EQ(dm->Q(U("QSugProdutos")).FieldByName(U("descricao")).AsString(), U("VELA"));
+    Foto(U("sugestoes-parado"));
+
+    // a theme: the list filters, the choice shows its count
+    s->Tema->setIndice(5);
+    s->Tema->OnMudou(s->Tema);
+    EXPECT_EQ(s->Lista->Quantidade(), 0);
+    EXPECT_EQ(s->Lista->TextoVazio(), U("Nenhuma sugestão neste tema"));
+
+    // changing the page closes the sheet at once
+    Ir(pbPdv);
+    EXPECT_FALSE(s->Folha->Aberta());
+
+    Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    tela->Atualizar();
+    Ir(pbSugestoes);
+    EXPECT_EQ(s->Lista->Quantidade(), 0);
+    EXPECT_EQ(Valor(pbSugestoes, 0), U("0 produtos"));
+    EXPECT_EQ(Badge(pbSugestoes, 0)->Texto(), U("nada"));
+    Foto(U("sugestoes-vazio"));
 }
 
 TEST_F(TelaBI, DatasDigitadasSoRecarregamNoAtualizar) {
