@@ -151,7 +151,7 @@ QString SugPromocoes() {
 QString SugClientes() {
     return U("WITH S AS (SELECT v.codvenda, v.codcliente, v.data_emissao, v.valor_total_liquido AS valor"
              " FROM vw_vendas_consolidadas v WHERE v.data_emissao BETWEEN %1 AND %2 AND %3),"
-             " I AS (SELECT CASE WHEN COUNT(*) > 0 THEN ROUND(100.0 * COUNT(*) FILTER (WHERE codcliente > 0) / COUNT(*), 1)"
+             " I AS MATERIALIZED (SELECT CASE WHEN COUNT(*) > 0 THEN ROUND(100.0 * COUNT(*) FILTER (WHERE codcliente > 0) / COUNT(*), 1)"
              " ELSE 0 END AS pct FROM S WHERE data_emissao >= %4),"
              " C AS (SELECT codcliente, COUNT(*) FILTER (WHERE data_emissao >= %5) AS recentes,"
              " COUNT(*) FILTER (WHERE data_emissao < %5) AS compras,"
