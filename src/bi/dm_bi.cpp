@@ -1,5 +1,6 @@
 #include "bi/dm_bi.h"
 
+#include "bi/dm_imp_bi.h"
 #include "bi/dm_sug_bi.h"
 
 #include <stdexcept>
@@ -9,9 +10,12 @@ namespace mesalto::bi {
 namespace SqlBI {
 
 QString VendasExcluidas(const QString& inicio) {
-    const QString janela = QStringLiteral(
+    return VendasExcluidasNaJanela(QStringLiteral(
         "v.dataemisao BETWEEN CAST(DATE_TRUNC('month', CAST(%1 AS DATE)) - INTERVAL '1 month' AS DATE) "
-        "AND CAST(:D2 AS DATE)").arg(inicio);
+        "AND CAST(:D2 AS DATE)").arg(inicio));
+}
+
+QString VendasExcluidasNaJanela(const QString& janela) {
     return QStringLiteral(
                "VENDAS_EXCLUIDAS AS ("
                " SELECT p.codvenda FROM pgtomovimentoecf p JOIN venda v ON v.codvenda = p.codvenda"
@@ -558,6 +562,8 @@ TDMBIV2::TDMBIV2(bd::Conexao& conexao) : m_conexao(&conexao) {
                     QStringLiteral("CASE posicao WHEN 1 THEN 2960803 WHEN 2 THEN 23480 WHEN 3 THEN 5970114"
                                    " WHEN 4 THEN 10439789 WHEN 5 THEN 8285533 ELSE 12629679 END")));
     for (const auto& [nome, sql] : ConsultasSugestoesBI())
+        criar(nome, sql);
+    for (const auto& [nome, sql] : ConsultasImpostosBI())
         criar(nome, sql);
 }
 

@@ -59,6 +59,8 @@ namespace SqlBI {
 // method kept out of the dashboard, issued from the month before `inicio`
 // (an SQL date expression) up to :D2. Goes after WITH.
 QString VendasExcluidas(const QString& inicio);
+// The same block over the sales whose issue date passes `janela` (a condition on v.dataemisao).
+QString VendasExcluidasNaJanela(const QString& janela);
 // The effective-sale condition over a row of a sales view with alias `a`.
 QString FiltroEfetivo(const QString& a, bool comExcluidas = true);
 } // namespace SqlBI

@@ -24,6 +24,7 @@ constexpr int NumPaginasBI = 15;
 struct TBadgeBI {
     QString Texto;
     TCorBI Cor = TCorBI::TextoMuted;
+    int CorFixa = -1;   // a Windows colour value that replaces Cor when set
     bool operator==(const TBadgeBI&) const = default;
 };
 

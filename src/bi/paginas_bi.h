@@ -94,3 +94,21 @@ struct TPaginaSugestoesBI {
 };
 
 } // namespace mesalto::bi
+
+namespace mesalto::bi {
+
+// Page 11: the period's sales by the tax codes written on each line.
+struct TPaginaImpostosBI {
+    TCardBI Icms, St, Isento, Pis, SemPis;
+    TFatiasBI FatiasIcms, FatiasPis;
+    QString InfoIcms, InfoPis, GradeInfo;
+    // tab badges: Todos, Com ICMS, S.T., Isentos, Com PIS/COFINS, Sem PIS/COFINS
+    QStringList BadgesAbas = QStringList(6, QString());
+    int Aba = 0;   // survives refreshes
+    void Carregar(TMolduraBI& m);
+    // The tab's filter on the products (the query is not run again).
+    void FiltrarProdutos(TMolduraBI& m, int aba);
+    static QString FiltroDaAba(int aba);
+};
+
+} // namespace mesalto::bi

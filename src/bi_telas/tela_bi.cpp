@@ -154,7 +154,7 @@ void TCardKpiBI::Mostrar(const TCardBI& c) {
     Valor->SetCorTexto(c.CorValor == TCorBI::Texto ? 2367259 : Cor(c.CorValor));
     Badge->setVisible(c.TemBadge);
     Badge->setTexto(c.Badge.Texto);
-    Badge->setCor(Cor(c.Badge.Cor));
+    Badge->setCor(c.Badge.CorFixa >= 0 ? TColor(c.Badge.CorFixa) : Cor(c.Badge.Cor));
     Badge->setFixedSize(std::max(Badge->LarguraIdeal(), 24), 20);
     Sub->SetTexto(c.Sub);
 }
