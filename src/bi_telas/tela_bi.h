@@ -123,6 +123,8 @@ public:
     TPaginaContasBI Pagar{false}, Receber{true};
     TPaginaCaixaBI Caixa;
     TPaginaSugestoesBI Sugestoes;
+    TPaginaImpostosBI Impostos;
+    controles::TAbasC* AbasImpostos() const { return m_abasImp; }
     TTelaSugestoesBI* TelaSugestoes() const { return m_sug.get(); }
     // Closes the detail sheets (at once on a page or period change).
     void FecharFolhas(bool animado);
@@ -159,6 +161,9 @@ private:
     QStackedWidget* m_pilhaPdv = nullptr;
     void criarAbasPdv();
     void criarRankings();
+    void criarImpostos();
+    controles::TAbasC* m_abasImp = nullptr;
+    controles::TAbaItemC* m_abaImp[6] = {};
     std::unique_ptr<TTelaSugestoesBI> m_sug;
     void rankingsNoInicio(int pagina);
     void mostrarAbasPdv();

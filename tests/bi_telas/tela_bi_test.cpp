@@ -297,6 +297,36 @@ TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
     Foto(U("sugestoes-vazio"));
 }
 
+TEST_F(TelaBI, ImpostosCardsListasEAbas) {
+    conn().executar(U("insert into produtovenda (codvenda, codproduto, quantidade, valortotal, cst, cstpisvenda, valorpis,"
+                      " valorcofins) values (105, 2, 1, 10, '102', '1', 0.5, 1), (105, 3, 1, 20, '060', '04', 0, 0)"));
+    tela->Atualizar();
+    Ir(pbImpostos);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    EXPECT_EQ(Valor(pbImpostos, 1), U("R$ 20,00"));
+    EXPECT_EQ(Badge(pbImpostos, 1)->Cor(), TColor(23480));
+    EXPECT_EQ(tela->Pagina(pbImpostos)->Cards[0]->Rotulo->Texto(), U("VENDAS COM ICMS"));
+    auto* icms = tela->Ranking(U("lcImpIcms"));
+    EXPECT_EQ(icms->Lista->Quantidade(), dm->Q(U("QImpIcms")).RecordCount());
+    EXPECT_TRUE(icms->Painel->Info().startsWith(U("ICMS destacado R$ ")));
+    EXPECT_EQ(tela->Ranking(U("lcImpPis"))->Painel->Info(), U("PIS R$ 0,50 · COFINS R$ 1,00"));
+    Foto(U("impostos"));
+    // the S.T. tab: one product, the query not run again
+    const qint64 antes = conn().contadorComandos();
+    tela->AbasImpostos()->setIndiceAtivo(2);
+    tela->AbasImpostos()->OnMudou(tela->AbasImpostos());
+    EXPECT_EQ(conn().contadorComandos(), antes);
+    EXPECT_EQ(dm->Q(U("QImpProdutos")).RecordCount(), 1);
+    EXPECT_EQ(tela->AbasImpostos()->Abas().Items(2)->Badge(), U("1"));
+    Foto(U("impostos-st"));
+    Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    tela->Atualizar();
+    EXPECT_EQ(Valor(pbImpostos, 0), U("R$ 0,00"));
+    EXPECT_EQ(icms->Lista->Quantidade(), 0);
+    EXPECT_EQ(tela->AbasImpostos()->IndiceAtivo(), 2);   // the tab survives the period change
+    Foto(U("impostos-vazio"));
+}
+
 TEST_F(TelaBI, DatasDigitadasSoRecarregamNoAtualizar) {
     tela->Atualizar();
     const QString antes = Valor(pbPdv, 0);
