@@ -323,7 +323,9 @@ void TTelaSugestoesBI::criarGrades() {
     d = Col(g, "descricao", tcTexto, 200, "Promoção", rsContagem);
     d->SetRotuloResumo(U("promoções"));
     d->SetCampoSubtexto(U("detalhe"));
-    Col(g, "resultado", tcChip, 90, "Resultado");
+    auto* r = Col(g, "resultado", tcChip, 90, "Resultado");
+    for (auto [valor, cor] : {std::pair{"Pagou", 5209390}, {"Não pagou", 2960803}, {"Empatou", 8285533}})
+        r->Regras().Acrescentar(U(valor), U(valor), TColor(cor)).CorTexto = clWhite;
     Col(g, "volume", tcValor, 60, "Volume", rsNenhum, 1);
     Col(g, "lucro_dia_antes", tcValor, 90, "Lucro/dia antes");
     Col(g, "lucro_dia", tcValor, 90, "Lucro/dia durante", rsNenhum, 2, true);

@@ -88,6 +88,20 @@ TColunaGridCv2* Coluna(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo
             c->SetElastica(true);
     return c;
 }
+struct ChipBI {
+    const char* valor;
+    const char* texto;
+    int cor;
+};
+// A chip column's values with their caption and colour.
+TColunaGridCv2* Chips(TColunaGridCv2* c, std::initializer_list<ChipBI> regras) {
+    for (const ChipBI& r : regras)
+        c->Regras().Acrescentar(U(r.valor), U(r.texto), TColor(r.cor)).CorTexto = clWhite;
+    return c;
+}
+const std::initializer_list<ChipBI> Tendencias = {
+    {"Subiu", "▲ Subiu", 5209390}, {"Desceu", "▼ Desceu", 2960803}, {"Igual", "= Igual", 8285533}};
+
 // The row's icon `icone` on its colour `cor`, with or without the name.
 TColunaGridCv2* ComIcone(TColunaGridCv2* c, bool mostrarNome) {
     c->SetTipo(tcIcone);
@@ -385,7 +399,7 @@ void TFBIV2::ligarPaginas() {
     }
     {
         auto* g = m_paginas[pbGerencial]->Grade;
-        Coluna(g, "classe", tcChip, 60, "Classe");
+        Chips(Coluna(g, "classe", tcChip, 60, "Classe"), {{"A", "A", 4891414}, {"B", "B", 761589}, {"C", "C", 4474095}});
         Coluna(g, "descricao", tcTexto, 220, "Produto");
         Coluna(g, "valor", tcValor, 110, "Venda (R$)", rsNenhum, 2, true);
         Coluna(g, "lucro", tcValor, 110, "Lucro (R$)");
@@ -400,7 +414,7 @@ void TFBIV2::ligarPaginas() {
         Coluna(g, "anterior", tcValor, 120, "Mês anterior (R$)");
         Coluna(g, "diferenca", tcValor, 110, "Diferença (R$)", rsSoma)->SetCorPorSinal(true);
         Coluna(g, "variacao", tcValor, 90, "Variação %")->SetCorPorSinal(true);
-        Coluna(g, "tendencia", tcChip, 100, "Tendência");
+        Chips(Coluna(g, "tendencia", tcChip, 100, "Tendência"), Tendencias);
         Coluna(g, p == pbCompras ? "qtd_notas" : "qtd_vendas", tcValor, 80, p == pbCompras ? "Notas" : "Vendas", rsSoma, 0);
         g->SetDataSource(&dm.Q(p == pbCompras ? U("QMensalCompras") : U("QMensalFaturamento")));
     }
@@ -413,7 +427,7 @@ void TFBIV2::ligarPaginas() {
         Coluna(g, "margem", tcValor, 80, "Margem %");
         Coluna(g, "markup", tcValor, 80, "Markup %");
         Coluna(g, "variacao", tcValor, 90, "Var. do lucro %")->SetCorPorSinal(true);
-        Coluna(g, "tendencia", tcChip, 100, "Tendência");
+        Chips(Coluna(g, "tendencia", tcChip, 100, "Tendência"), Tendencias);
         g->SetDataSource(&dm.Q(U("QLucPeriodo")));
     }
     for (int p : {int(pbPagar), int(pbReceber)}) {
@@ -433,7 +447,8 @@ void TFBIV2::ligarPaginas() {
     {
         auto* g = m_paginas[pbCaixa]->Grade;
         ComIcone(Coluna(g, "plano", tcTexto, 220, "Plano de contas", rsContagem), true)->SetRotuloResumo(U("planos"));
-        Coluna(g, "natureza", tcChip, 90, "Natureza");
+        Chips(Coluna(g, "natureza", tcChip, 90, "Natureza"),
+              {{"Entrada", "Entrada", 5209390}, {"Saída", "Saída", 2960803}, {"Misto", "Misto", 8285533}});
         Coluna(g, "entradas", tcValor, 110, "Entradas (R$)", rsSoma);
         Coluna(g, "saidas", tcValor, 110, "Saídas (R$)", rsSoma);
         Coluna(g, "saldo", tcValor, 110, "Saldo (R$)", rsSoma, 2, true)->SetCorPorSinal(true);
@@ -661,10 +676,17 @@ void TFBIV2::criarImpostos() {
     auto* d = Coluna(g, "descricao", tcTexto, 200, "Produto", rsContagem);
     d->SetRotuloResumo(U("produtos"));
     d->SetCampoSubtexto(U("detalhe"));
-    Coluna(g, "icms", tcChip, 90, "ICMS");
+    Chips(Coluna(g, "icms", tcChip, 90, "ICMS"), {{"Tributado", "Tributado", 12416770},
+                                                  {"ST", "ST", 23480},
+                                                  {"Isento", "Isento", 8096000},
+                                                  {"Outros", "Outros", 8285533}});
     Coluna(g, "cst_icms", tcTexto, 50, "CST");
     Coluna(g, "aliquota_icms", tcValor, 60, "Alíq. %")->SetApararZeros(true);
-    Coluna(g, "pis_cofins", tcChip, 100, "PIS/COFINS");
+    Chips(Coluna(g, "pis_cofins", tcChip, 100, "PIS/COFINS"), {{"Tributado", "Tributado", 12416770},
+                                                              {"Monofásico", "Monofásico", 10439789},
+                                                              {"Alíq. zero", "Alíq. zero", 8096000},
+                                                              {"Isento", "Isento", 5209390},
+                                                              {"Outros", "Outros", 8285533}});
     Coluna(g, "cst_pis", tcTexto, 50, "CST");
     Coluna(g, "quantidade", tcValor, 70, "Qtd", rsNenhum, 3)->SetApararZeros(true);
     Coluna(g, "valor", tcValor, 100, "Vendido (R$)", rsSoma, 2, true);

@@ -9,6 +9,7 @@
 #include "controles/grid/data.h"
 #include "controles/grid/grid.h"
 #include "controles/grid/coluna.h"
+#include "controles/grid/regras.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/grid/rotulo.h"
 #include "controles/grid/progresso.h"
@@ -310,6 +311,14 @@ TEST_F(TelaBI, ImpostosCardsListasEAbas) {
     EXPECT_EQ(icms->Lista->Quantidade(), dm->Q(U("QImpIcms")).RecordCount());
     EXPECT_TRUE(icms->Painel->Info().startsWith(U("ICMS destacado R$ ")));
     EXPECT_EQ(tela->Ranking(U("lcImpPis"))->Painel->Info(), U("PIS R$ 0,50 · COFINS R$ 1,00"));
+    // the situation chips in their colours: the first product is taxed
+    auto* g = tela->Pagina(pbImpostos)->Grade;
+    for (int i = 0; i < g->ColumnCount(); ++i)
+        if (g->Coluna(i)->FieldName() == U("icms")) {
+            const TRegraGridCv2* r = g->Coluna(i)->RegraDoChip(0);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->Cor, TColor(12416770));
+        }
     Foto(U("impostos"));
     // the S.T. tab: one product, the query not run again
     const qint64 antes = conn().contadorComandos();
