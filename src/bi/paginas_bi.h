@@ -112,3 +112,19 @@ struct TPaginaImpostosBI {
 };
 
 } // namespace mesalto::bi
+
+#include "bi/panorama_bi.h"
+
+namespace mesalto::bi {
+
+// Page 12: the store's financial health by area.
+struct TPaginaPanoramaBI {
+    dados::ConjuntoDados Areas;   // vtPanAreas
+    TCardBI Saude, Vendas, Compras, Receber, Pagar;
+    QString InfoAreas, InfoCaixa, InfoEstoque;
+    void Carregar(TMolduraBI& m);
+    // The page of the area at that row; -1 for none (stock).
+    int PaginaDaArea(int linha);
+};
+
+} // namespace mesalto::bi
