@@ -32,6 +32,7 @@ class TDBGridCv2;
 class TPanelTituloC;
 class TAbasC;
 class TAbaItemC;
+class TListaCardsC;
 } // namespace mesalto::controles
 
 namespace mesalto::bi {
@@ -60,6 +61,8 @@ public:
     // A ranking panel in the middle row: before the chart (antes) or after it.
     TPainelRankingBI* AcrescentarRanking(const QString& painel, const TDefRankingBI& def, bool comFatias,
                                          bool comRodape, bool antes, int peso = 1);
+    // A panel at the start of the middle row.
+    void InserirNoMeio(QWidget* w, int peso);
     // A second chart after the first one.
     void CriarSegundoGrafico(const QString& painel, const QString& grafico, const QString& titulo);
     controles::TPanelTituloC* PainelGrafico2 = nullptr;
@@ -124,6 +127,8 @@ public:
     TPaginaCaixaBI Caixa;
     TPaginaSugestoesBI Sugestoes;
     TPaginaImpostosBI Impostos;
+    TPaginaPanoramaBI Panorama;
+    controles::TListaCardsC* ListaAreas() const { return m_lcPanAreas; }
     controles::TAbasC* AbasImpostos() const { return m_abasImp; }
     TTelaSugestoesBI* TelaSugestoes() const { return m_sug.get(); }
     // Closes the detail sheets (at once on a page or period change).
@@ -162,6 +167,9 @@ private:
     void criarAbasPdv();
     void criarRankings();
     void criarImpostos();
+    void criarPanorama();
+    controles::TPanelTituloC* m_panAreas = nullptr;
+    controles::TListaCardsC* m_lcPanAreas = nullptr;
     controles::TAbasC* m_abasImp = nullptr;
     controles::TAbaItemC* m_abaImp[6] = {};
     std::unique_ptr<TTelaSugestoesBI> m_sug;

@@ -336,6 +336,30 @@ TEST_F(TelaBI, ImpostosCardsListasEAbas) {
     Foto(U("impostos-vazio"));
 }
 
+TEST_F(TelaBI, PanoramaAreasEAClique) {
+    tela->Atualizar();
+    Ir(pbPanorama);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    EXPECT_EQ(tela->ListaAreas()->Quantidade(), 6);
+    EXPECT_EQ(tela->Pagina(pbPanorama)->Cards[0]->Rotulo->Texto(), U("SAÚDE FINANCEIRA"));
+    EXPECT_EQ(Valor(pbPanorama, 1), U("R$ 2.279,00"));
+    EXPECT_EQ(tela->Ranking(U("lcPanCaixa"))->Lista->Quantidade(), 3);
+    Foto(U("panorama"));
+    // "Estoque" opens nothing; "Compras" opens its page
+    tela->ListaAreas()->OnCardClick(tela->ListaAreas(), 5);
+    EXPECT_EQ(tela->Moldura().PaginaAtiva(), int(pbPanorama));
+    tela->ListaAreas()->OnCardClick(tela->ListaAreas(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Menu()->IndiceAtivo(), int(pbCompras));
+    EXPECT_TRUE(tela->Moldura().FPaginaPronta[size_t(pbCompras)]);
+    Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    Ir(pbPanorama);
+    tela->Atualizar();
+    EXPECT_EQ(tela->ListaAreas()->Quantidade(), 6);
+    EXPECT_EQ(Valor(pbPanorama, 1), U("R$ 0,00"));
+    Foto(U("panorama-vazio"));
+}
+
 TEST_F(TelaBI, DatasDigitadasSoRecarregamNoAtualizar) {
     tela->Atualizar();
     const QString antes = Valor(pbPdv, 0);
