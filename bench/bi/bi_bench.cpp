@@ -48,6 +48,12 @@ bd::Conexao& Ano() {
                  "from generate_series(0, 299999) i",
                  "insert into pgtomovimentoecf (codvenda, codformapagamento, valorpago, troco, cancelado) "
                  "select v, 1 + v % 4, 100, 0, false from generate_series(1, 60000) v",
+                 // a purchase a month per product: 24,000 purchase lines
+                 "insert into cfop (codcfop, codigo) values (10, 1102)",
+                 "insert into compra (codcompra, dataentrada, codcfop) "
+                 "select k, date '2025-01-01' + (k * 7) % 365, 10 from generate_series(1, 1200) k",
+                 "insert into produtocompra (codcompra, codproduto, quantidade) "
+                 "select 1 + (i % 1200), 1 + (i % 2000), 5 + i % 40 from generate_series(0, 23999) i",
                  "analyze"})
             c.executar(QString::fromUtf8(s));
     }
@@ -102,6 +108,8 @@ BENCHMARK_CAPTURE(BM_Consulta, QSugProdutos, "QSugProdutos", QDate(2025, 12, 1),
 BENCHMARK_CAPTURE(BM_Consulta, QSugClientes, "QSugClientes", QDate(2025, 12, 1), QDate(2025, 12, 31))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Consulta, QSugHorario, "QSugHorario", QDate(2025, 12, 1), QDate(2025, 12, 31))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Consulta, QPanEstoque, "QPanEstoque", QDate(2025, 12, 1), QDate(2025, 12, 31))
     ->Unit(benchmark::kMillisecond);
 
 void BM_PaginaSugestoes(benchmark::State& state) {
@@ -160,7 +168,9 @@ void BM_Plano(benchmark::State& state, const char* nome) {
     sql.replace(QStringLiteral(":D2"), QStringLiteral("'2025-06-30'"));
     QString plano;
     for (auto _ : state) {
-        bd::Resultado r = c.executar(QStringLiteral("EXPLAIN ") + sql);
+        // BI_ANALISAR=1 runs the query for the real row counts and times
+        bd::Resultado r = c.executar((qEnvironmentVariableIsSet("BI_ANALISAR") ? QStringLiteral("EXPLAIN ANALYZE ")
+                                                                               : QStringLiteral("EXPLAIN ")) + sql);
         plano.clear();
         for (int i = 0; i < r.linhas(); ++i)
             plano += r.valor(i, 0).toString() + QLatin1Char('\n');
@@ -178,6 +188,7 @@ BENCHMARK_CAPTURE(BM_Plano, QPdvResumo, "QPdvResumo")->Iterations(1);
 BENCHMARK_CAPTURE(BM_Plano, QSugCesta, "QSugCesta")->Iterations(1);
 BENCHMARK_CAPTURE(BM_Plano, QSugProdutos, "QSugProdutos")->Iterations(1);
 BENCHMARK_CAPTURE(BM_Plano, QSugClientes, "QSugClientes")->Iterations(1);
+BENCHMARK_CAPTURE(BM_Plano, QPanEstoque, "QPanEstoque")->Iterations(1);
 
 } // namespace
 
