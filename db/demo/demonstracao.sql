@@ -8,7 +8,7 @@
 -- Settings rows (the upgrade writes the first one; one row of each).
 INSERT INTO configuracao (versaobanco) SELECT NULL WHERE NOT EXISTS (SELECT 1 FROM configuracao);
 INSERT INTO configuracao2 (codconfiguracao) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM configuracao2);
-UPDATE configuracao SET utilizarbaixaestoquerestaurante = false, estoquenegativo = true,
+UPDATE configuracao SET utilizarbaixaestoquerestaurante = false, estoquenegativo = true, operadorrestaurante = true,
        calculacomissao = true, comissaopedido = 10, imprimeguiatransfmesa = true;
 UPDATE configuracao2 SET usar_tela_restaurante_v2 = true, app_codcaixa = 1, identificacaoacrescimo = 'ACRESC:';
 
@@ -38,10 +38,10 @@ INSERT INTO caixa (codcaixa, numerocaixa, restaurante, codmodeloserie, emcontige
 VALUES (1, '1', true, 1, false, 0, false, 'Modelo 01');
 
 -- Operators (passwords set by the loader) and their sellers.
-INSERT INTO funcionario (codfuncionario, nome, usuario, administrador, rest_cancelamentoproduto,
+INSERT INTO funcionario (codfuncionario, nome, usuario, tipousuario, administrador, rest_cancelamentoproduto,
                          rest_cancelamentomesa, rest_cancelamentoentrega, rest_rel_fechamento)
-VALUES (1, 'Administrador', 'admin', true, true, true, true, true),
-       (2, 'Ana Garçonete', 'ana', false, false, false, false, false);
+VALUES (1, 'Administrador', 'admin', 'Geral', true, true, true, true, true),
+       (2, 'Ana Garçonete', 'ana', 'Geral', false, false, false, false, false);
 INSERT INTO vendedor (codvendedor, nome, codfuncionario) VALUES (1, 'ADMINISTRADOR', 1), (2, 'ANA', 2);
 
 -- Twenty tables.
@@ -62,6 +62,10 @@ INSERT INTO impressora (id, nome, impressora, ativo) VALUES (1, 'Cozinha', 'cozi
 -- takes two and costs as its dearest.
 INSERT INTO tamanho (codtamanho, nome, max_sabores, modo_preco_meio_meio, posicao)
 VALUES (1, 'Média', 1, 'MAIOR', 1), (2, 'Grande', 2, 'MAIOR', 2);
+
+-- Units: the buffet is sold by weight, in fractions of a kilogram.
+INSERT INTO unidademedida (nomenclatura, descricao, vendafracionada)
+VALUES ('UN', 'Unidade', false), ('KG', 'Quilograma', true);
 
 -- Groups.
 INSERT INTO setor (codsetor, setor) VALUES (1, 'Cozinha'), (2, 'Bar');

@@ -1,0 +1,362 @@
+// One day of the demonstration restaurant, the way an operator works it:
+// every step goes through the real login, board and dialogs with key and
+// mouse events, Comandor runs as its own program and prints on private CUPS
+// queues in front of stand-in network printers. Each screen passed through
+// is saved, numbered, under snapshots/operator-day/.
+#include "apps/demonstracao/dados_demonstracao.h"
+#include "controles/cards/botao.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/cards/painel_titulo.h"
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa_ligacao/ligacao_mesa.h"
+#include "mesa_telas/abrir_mesa_v2.h"
+#include "mesa_telas/dlg_instalar.h"
+#include "mesa_telas/mapa_mesas_v2.h"
+#include "mesa_telas/principal_rest_v2.h"
+#include "mesa_telas/registro_comandos_v2.h"
+#include "mesa_telas/selecionar_atendente_v2.h"
+#include "mesa_telas/tela_principal_v2.h"
+#include "montado_telas/wizard_montado_mesa.h"
+#include "pagamento/caixa_telas/dialogos_caixa.h"
+#include "pagamento/caixa_telas/instalar_caixa.h"
+#include "pagamento/caixa_telas/supervisor.h"
+#include "shell/dialogos.h"
+#include "shell/dm1.h"
+#include "shell/login/login.h"
+#include "shell/login/login_form.h"
+#include "shell/principal_servicos.h"
+#include "shell/programa.h"
+#include "suporte/banco_teste.h"
+#include "suporte/cups_teste.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace mesalto::demonstracao {
+namespace {
+
+using teste::ImpressoraDeRede;
+
+bool esperar(const std::function<bool()>& pronto, int ms = 15000) {
+    QElapsedTimer r;
+    r.start();
+    while (!pronto() && r.elapsed() < ms)
+        QTest::qWait(20);
+    return pronto();
+}
+
+// Questions answered yes, every message kept.
+struct RespostasSim : shell::TDialogosGravados {
+    bool ExibirMensagem(const QString& m, shell::TTipoAlerta t, const QString& l1, const QString& l2) override {
+        Mensagens.append({m, t, l1, l2});
+        return t != shell::TTipoAlerta::TAPressioneESC;
+    }
+};
+
+class DiaDoOperador : public teste::TesteComBanco {
+    using Base = teste::TesteComBanco;
+
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        ASSERT_TRUE(teste::exigirCups());
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(13);
+        QApplication::setFont(f);
+        QDir pastaRetratos(QCoreApplication::applicationDirPath());
+        pastaRetratos.cdUp();
+        retratos = pastaRetratos.absoluteFilePath(QStringLiteral("snapshots/operator-day"));
+        QDir(retratos).removeRecursively();
+        QDir().mkpath(retratos);
+
+        auto& c = conn();
+        ASSERT_EQ(CarregarDemonstracao(c), ResultadoDemonstracao::Carregada);
+        // The demonstration's two printers, on queues of this run.
+        cozinha = std::make_unique<teste::FilaCups>(teste::nomeFilaUnico(QStringLiteral("cozinha")), rCozinha.porta());
+        bar = std::make_unique<teste::FilaCups>(teste::nomeFilaUnico(QStringLiteral("bar")), rBar.porta());
+        c.executar(QStringLiteral("update impressora set impressora = case id when 1 then :c else :b end"),
+                   {{QStringLiteral("c"), cozinha->nome()}, {QStringLiteral("b"), bar->nome()}});
+
+        QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[RESTAURANTE]\r\ncodcaixa=1\r\n");
+        ini.close();
+        shell::definirPastaPrograma(pasta.caminho());
+        dm1.Conectar(banco().parametros());
+        cfg().UsarConexao(&c);
+        cfg().Recarregar();
+
+        // What the program installs at start, on its connection.
+        mesa::ligacao::TOpcoesMesaPrograma om;
+        om.Dashboard = false;
+        mesa::ligacao::InstalarMesaNoPrograma(c, om);
+        mesa_telas::InstalarDialogosMesaV2Telas([this] { return &conn(); });
+        montado::InstalarWizardMontadoNoPrograma(c);
+        login = std::make_unique<shell::TFLogin>(c, pasta.arquivo(QStringLiteral("arquivo.ini")));
+        pagamento::caixa_telas::InstalarTelasCaixa(c, login->Regras().Caixa());
+        mesa_telas::RegistrarComandosBaseV2();
+        mesa_telas::RegistrarComandosCaixaV2(
+            {pagamento::caixa_telas::ExecutarSupervisor, pagamento::caixa_telas::ExecutarSuprimento,
+             pagamento::caixa_telas::ExecutarSangria, pagamento::caixa_telas::ExecutarAjustarPagamentos,
+             pagamento::caixa_telas::ExecutarReimpressaoFechamento});
+        shell::LimparTelasPrincipais();
+        mesa_telas::RegistrarTelaPrincipalV2(c);
+        if (qEnvironmentVariableIsSet("DIAG")) {
+            auto* t = new QTimer(&robo);
+            QObject::connect(t, &QTimer::timeout, t, [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible())
+                        fprintf(stderr, "DIAG %s '%s' modal=%d\n", w->metaObject()->className(),
+                                qPrintable(w->windowTitle()), w == QApplication::activeModalWidget());
+            });
+            t->start(4000);
+        }
+    }
+    void TearDown() override {
+        respostas.clear();
+        if (comandor) {
+            comandor->terminate();
+            if (!comandor->waitForFinished(10000))
+                comandor->kill();
+            comandor->waitForFinished(5000);
+        }
+        mesa_telas::LiberarTelaPrincipalV2();
+        shell::LimparTelasPrincipais();
+        login.reset();
+        shell::ServicosPrincipal() = {};
+        shell::GanchosTelasCaixa() = {};
+        cfg().UsarConexao(nullptr);
+        shell::definirPastaPrograma({});
+        Base::TearDown();
+    }
+    static domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }
+    QVariant valor(const QString& sql, const bd::Parametros& p = {}) { return conn().executar(sql, p).unicoValor(); }
+
+    // Saves what the operator sees now, numbered in the order of the day.
+    void retratar(QWidget* w, const QString& nome) {
+        QApplication::processEvents();
+        w->grab().save(QStringLiteral("%1/%2_%3.png").arg(retratos).arg(++passo, 2, 10, QLatin1Char('0')).arg(nome));
+    }
+    mesa_telas::TFPrincipalRestV2* quadro() { return mesa_telas::TelaPrincipalV2(); }
+    mesa_telas::TMapaMesasV2& mapa() { return *quadro()->Mapa(); }
+    // A modal dialog of type T, answered by `acao` when it shows, in the order
+    // the answers were queued. One timer per answer: an answer that opens
+    // another modal dialog runs inside it, and a timer never fires again
+    // while its own slot runs.
+    template <class T>
+    void quandoAparecer(std::function<void(T*)> acao) {
+        const int id = ++ultimaResposta;
+        respostas.push_back(id);
+        auto* t = new QTimer(&robo);
+        QObject::connect(t, &QTimer::timeout, t, [this, t, id, acao] {
+            if (respostas.empty() || respostas.front() != id)
+                return;
+            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            t->stop();
+            respostas.erase(respostas.begin());
+            acao(d);
+            t->deleteLater();
+        });
+        t->start(30);
+    }
+    void clicar(QWidget* w) {
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    // A key pressed on the board, as the window in front (its F-keys are
+    // window shortcuts).
+    void tecla(Qt::Key k) {
+        quadro()->activateWindow();
+        QApplication::setActiveWindow(quadro());
+        QTest::qWaitForWindowActive(quadro(), 2000);
+        QWidget* alvo = QApplication::focusWidget();
+        QTest::keyClick(alvo && alvo->window() == quadro() ? alvo : quadro(), k);
+    }
+    // Types into the board's product search and presses Enter.
+    void digitarNaBusca(const QString& texto) {
+        auto* campo = mapa().BuscaProduto()->Campo();
+        campo->setFocus();
+        QTest::keyClicks(campo, texto);
+        QTest::keyClick(campo, Qt::Key_Return);
+    }
+
+    // ---- the day, step by step
+
+    void entrar(const QString& usuario, const QString& senha) {
+        login->show();
+        QTest::keyClicks(login->Edit1(), usuario);
+        QTest::keyClicks(login->Edit2(), senha);
+        retratar(login.get(), QStringLiteral("login"));
+        clicar(login->BtnConfirmar());
+        ASSERT_TRUE(esperar([this] { return quadro() && quadro()->isVisible(); }))
+            << mensagens.Textos().join('\n').toStdString();
+        quadro()->resize(1280, 800);
+        ASSERT_EQ(mapa().ListaMesas()->Quantidade(), 20);
+        retratar(quadro(), QStringLiteral("quadro"));
+    }
+
+    void abrirCaixa(const QString& fundo) {
+        bool abriu = false;
+        quandoAparecer<pagamento::caixa_telas::TFSupervisor>([this](pagamento::caixa_telas::TFSupervisor* s) {
+            retratar(s, QStringLiteral("supervisor"));
+            QTest::mouseClick(s->Botao(pagamento::caixa_telas::TBotaoSupervisor::Abertura), Qt::LeftButton);
+        });
+        quandoAparecer<pagamento::caixa_telas::TFSelecionaOperador>(
+            [this](pagamento::caixa_telas::TFSelecionaOperador* o) {
+                o->Lista()->setCurrentIndex(o->Lista()->findText(QStringLiteral("Administrador")));
+                retratar(o, QStringLiteral("caixa_operador"));
+                QTest::mouseClick(o->BotaoConfirmar(), Qt::LeftButton);
+            });
+        quandoAparecer<pagamento::caixa_telas::TFSuprimentoSangria>(
+            [this, fundo](pagamento::caixa_telas::TFSuprimentoSangria* s) {
+                s->Valor()->selectAll();
+                QTest::keyClicks(s->Valor(), fundo);
+                retratar(s, QStringLiteral("caixa_fundo"));
+                QTest::mouseClick(s->BotaoConfirmar(), Qt::LeftButton);
+            });
+        quandoAparecer<QPrintPreviewDialog>([this, &abriu](QPrintPreviewDialog* p) {
+            retratar(p, QStringLiteral("caixa_comprovante"));
+            abriu = true;
+            p->reject();
+        });
+        quandoAparecer<pagamento::caixa_telas::TFSupervisor>([this](pagamento::caixa_telas::TFSupervisor* s) {
+            retratar(s, QStringLiteral("caixa_aberto"));
+            s->reject();
+        });
+        clicar(quadro()->findChild<QWidget*>(QStringLiteral("btCaixa")));
+        ASSERT_TRUE(esperar([this] { return respostas.empty(); })) << respostas.size();
+        EXPECT_TRUE(abriu);
+        EXPECT_TRUE(valor(QStringLiteral("select operadoraberto from caixa where codcaixa = 1")).toBool());
+    }
+
+    int abrirMesa(int mesa, const QString& atendente) {
+        EXPECT_TRUE(esperar([&] {
+            mapa().ListaMesas()->FocarPorChave(QString::number(mesa));
+            QApplication::processEvents();
+            return mapa().CodMesaNaTela() == mesa;
+        }));
+        quandoAparecer<mesa_telas::TFAbrirMesaRestV2>([this, atendente](mesa_telas::TFAbrirMesaRestV2* f) {
+            f->Atendente()->setCurrentIndex(f->Atendente()->findText(atendente));
+            retratar(f, QStringLiteral("abrir_mesa"));
+            f->Confirmar();
+        });
+        tecla(Qt::Key_F2);
+        EXPECT_TRUE(esperar([this] { return respostas.empty(); }));
+        EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = :m"), {{QStringLiteral("m"), mesa}})
+                      .toString(),
+                  QStringLiteral("ABERTA"));
+        return valor(QStringLiteral("select codpedido from mesa where codmesa = :m"), {{QStringLiteral("m"), mesa}})
+            .toInt();
+    }
+
+    // One line from the search box ("2*23", "0,452*31"); the attendant
+    // chooser answers when the settings ask who launched.
+    void lancar(const QString& texto, int codVendedor) {
+        const int antes = mapa().ListaItens()->Quantidade();
+        quandoAparecer<mesa_telas::TFSelecionarAtendenteRestV2>(
+            [codVendedor](mesa_telas::TFSelecionarAtendenteRestV2* f) {
+                f->Escolher(codVendedor);
+                f->BotaoConfirmar()->Click();
+            });
+        const int id = ultimaResposta;
+        digitarNaBusca(texto);
+        ASSERT_TRUE(esperar([&] { return mapa().ListaItens()->Quantidade() > antes; }))
+            << quadro()->UltimoAviso().toStdString() << "|" << mensagens.Textos().join('|').toStdString();
+        std::erase(respostas, id);
+    }
+
+    void enviarProducao() {
+        retratar(quadro(), QStringLiteral("mesa_lancada"));
+        ASSERT_EQ(mapa().PainelConsumo()->InfoValor(), QStringLiteral("Imprimir produção pendente (F7)"));
+        tecla(Qt::Key_F7);
+        ASSERT_TRUE(esperar([this] {
+            return quadro()->UltimoAviso() == QStringLiteral("Produção pendente enviada.");
+        })) << quadro()->UltimoAviso().toStdString();
+        retratar(quadro(), QStringLiteral("producao_enviada"));
+    }
+
+    void iniciarComandor() {
+        // Its own folder (its own arquivo.ini): a hard link, or a copy.
+        const QString exe = estacao.arquivo(QStringLiteral("Comandor"));
+        if (::link(COMANDOR_EXECUTAVEL, QFile::encodeName(exe).constData()) != 0)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(COMANDOR_EXECUTAVEL), exe));
+        const auto p = banco().parametros();
+        QFile ini(estacao.arquivo(QStringLiteral("arquivo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[bd]\r\nnome=%1\r\nhost=%2\r\n[dadosbanco]\r\nlogin=%3\r\nporta=%4\r\nsenha=%5\r\n"
+                                 "[comanda]\r\ntempo=500\r\n")
+                      .arg(p.banco, p.host, p.usuario)
+                      .arg(p.porta)
+                      .arg(p.senha)
+                      .toUtf8());
+        ini.close();
+        QDir().mkpath(estacao.arquivo(QStringLiteral("run")));
+        QFile::setPermissions(estacao.arquivo(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        comandor = std::make_unique<QProcess>();
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), estacao.arquivo(QStringLiteral("run")));
+        comandor->setProcessEnvironment(env);
+        comandor->setProcessChannelMode(QProcess::MergedChannels);
+        comandor->start(exe, {});
+        ASSERT_TRUE(comandor->waitForStarted(10000));
+    }
+
+    teste::PastaTemporaria pasta, estacao;
+    QString retratos;
+    int passo = 0;
+    shell::TDM1 dm1;
+    RespostasSim mensagens;
+    shell::EscopoDialogos escopo{&mensagens};
+    ImpressoraDeRede rCozinha, rBar;
+    std::unique_ptr<teste::FilaCups> cozinha, bar;
+    std::unique_ptr<shell::TFLogin> login;
+    std::unique_ptr<QProcess> comandor;
+    QObject robo;
+    std::vector<int> respostas;
+    int ultimaResposta = 0;
+};
+
+TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
+    iniciarComandor();
+    entrar(QStringLiteral("admin"), QStringLiteral("admin"));
+    abrirCaixa(QStringLiteral("100,00"));
+    const int pedido = abrirMesa(5, QStringLiteral("ANA"));
+    ASSERT_GT(pedido, 0);
+    lancar(QStringLiteral("2*23"), 2);
+    lancar(QStringLiteral("0,452*31"), 2);
+    enviarProducao();
+
+    // Comandor prints one kitchen and one bar paper with their lines.
+    ASSERT_TRUE(rCozinha.esperar(1, 30000)) << comandor->readAll().toStdString();
+    ASSERT_TRUE(rBar.esperar(1, 30000)) << comandor->readAll().toStdString();
+    // (pdftotext keeps the "ff" ligature: compatibility form)
+    const QString papelCozinha = teste::textoDoPdf(rCozinha.trabalhos().at(0)).normalized(QString::NormalizationForm_KC);
+    const QString papelBar = teste::textoDoPdf(rBar.trabalhos().at(0)).normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(papelCozinha.contains(QStringLiteral("Buffet por quilo"), Qt::CaseInsensitive)) << papelCozinha.toStdString();
+    EXPECT_FALSE(papelCozinha.contains(QStringLiteral("Refrigerante"), Qt::CaseInsensitive)) << papelCozinha.toStdString();
+    EXPECT_TRUE(papelBar.contains(QStringLiteral("Refrigerante lata"), Qt::CaseInsensitive)) << papelBar.toStdString();
+    QTest::qWait(2000);
+    EXPECT_EQ(rCozinha.trabalhos().size(), 1);
+    EXPECT_EQ(rBar.trabalhos().size(), 1);
+}
+
+} // namespace
+} // namespace mesalto::demonstracao
