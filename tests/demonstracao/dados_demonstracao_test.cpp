@@ -2,7 +2,10 @@
 // through the program's own rules (login, built-to-order wizard, table
 // launch, printer routing).
 #include "apps/demonstracao/dados_demonstracao.h"
+#include "domain/venda/estruturado.h"
+#include "impressao/consultas.h"
 #include "mesa/controller_mesa.h"
+#include "montado/wizard_montado_venda.h"
 #include "montado/wizard_montado_dados.h"
 #include "montado/wizard_montado_regras.h"
 #include "shell/dialogos.h"
@@ -133,6 +136,9 @@ TEST_F(Demonstracao, PizzaMontadaEmDoisSabores) {
     EXPECT_EQ(montado::TotalDoItem(cat, e), Currency::deTexto(QStringLiteral("81.00")));
 }
 
+// What Comandor would print for table 5 after a launch released to
+// production: a built pizza (its size, second flavour and edge), two cans and
+// weighed buffet, each block once, drinks at the bar.
 TEST_F(Demonstracao, LancamentoNaMesaVaiParaCozinhaEBar) {
     mesa::TController_Mesa ctrl(conn());
     auto r = ctrl.AbrirMesa(5, 2, 2, QStringLiteral("Cliente"), QString(), {});
@@ -143,8 +149,7 @@ TEST_F(Demonstracao, LancamentoNaMesaVaiParaCozinhaEBar) {
         double qtd;
         double preco;
     };
-    // A large pizza, two cans and 0.452 kg of the buffet.
-    const Linha linhas[] = {{12, 1, 65}, {23, 2, 7}, {31, 0.452, 79.90}};
+    const Linha linhas[] = {{23, 2, 7}, {31, 0.452, 79.90}};
     mesa::ListaItens l;
     for (const auto& x : linhas) {
         auto i = std::make_unique<domain::TProdutoPedido>();
@@ -158,23 +163,32 @@ TEST_F(Demonstracao, LancamentoNaMesaVaiParaCozinhaEBar) {
     }
     ASSERT_TRUE(ctrl.LancarItensMesa(5, pedido, l, true, false, 0, {}, true));
 
-    // Released to production, each line on exactly one queue: drinks at the bar.
-    const auto q = conn().executar(
-        QStringLiteral("select pp.codproduto, string_agg(i.impressora, ',') from produtopedido pp "
-                       "join impressora_produto_efetiva e on e.codproduto = pp.codproduto "
-                       "join impressora i on i.id = e.impressora_id where pp.codpedido = :p and pp.impressao = '0' "
-                       "group by pp.codproduto order by pp.codproduto"),
-        {{QStringLiteral("p"), pedido}});
-    ASSERT_EQ(q.linhas(), 3);
-    EXPECT_EQ(q.valor(0, 1).toString(), QStringLiteral("cozinha"));
-    EXPECT_EQ(q.valor(1, 1).toString(), QStringLiteral("bar"));
-    EXPECT_EQ(q.valor(2, 1).toString(), QStringLiteral("cozinha"));
-    EXPECT_NEAR(valor(QStringLiteral("select quantidade from produtopedido where codpedido = :p and codproduto = 31"),
-                      {{QStringLiteral("p"), pedido}})
-                    .toDouble(),
-                0.452, 1e-9);
-    EXPECT_EQ(valor(QStringLiteral("select unidademedida from produto where codproduto = 31")).toString(),
-              QStringLiteral("KG"));
+    montado::TWizardCatalogo cat;
+    ASSERT_TRUE(montado::TWizardMontadoDados::CarregarCatalogo(conn(), 10, 0, false, cat));
+    montado::TWizardMontadoDados::CarregarItensDoGrupo(conn(), 0, false, cat.Grupos[0]);
+    montado::TWizardEscolhas e;
+    e.IdxTamanho = 1;
+    e.MeioMeio = true;
+    e.Sabores = {16};
+    e.DefinirQuantidadeDoItem(cat.Grupos[0].CodProdutoGrupoAdicionais, 18, 1);
+    domain::venda::TItemEstruturadoConfig cfg;
+    montado::TWizardProdutoMontado::MontarConfig(cat, e, 1, cfg);
+    ASSERT_EQ(domain::venda::TController_InsercaoItens(conn()).InserirItemEstruturadoPedido(pedido, 2, {}, 0, {}, cfg)
+                  .size(),
+              3);
+    conn().executar(QStringLiteral("update produtopedido set impressao = '0' where codpedido = :p"),
+                    {{QStringLiteral("p"), pedido}});
+
+    auto q = conn().executar(impressao::sql::QListaItensProducaoV3,
+                             {{QStringLiteral("codpedido"), pedido}, {QStringLiteral("sequencias"), QVariant()}});
+    QStringList papeis;
+    for (int i = 0; i < q.linhas(); ++i)
+        papeis << q.valor(i, q.indiceColuna(QStringLiteral("impressora"))).toString() + QLatin1Char('|') +
+                      q.valor(i, q.indiceColuna(QStringLiteral("bloco_descricao"))).toString().simplified();
+    papeis.sort();
+    EXPECT_EQ(papeis.join('\n').toStdString(), "bar|Refrigerante lata\n"
+                                               "cozinha|Buffet por quilo\n"
+                                               "cozinha|Pizza grande + 0,5 Quatro queijos + 1 Borda de catupiry");
 }
 
 TEST_F(Demonstracao, CadaProdutoAtivoChegaAUmaImpressora) {

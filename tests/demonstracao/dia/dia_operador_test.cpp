@@ -18,6 +18,7 @@
 #include "mesa_telas/selecionar_atendente_v2.h"
 #include "mesa_telas/tela_principal_v2.h"
 #include "montado_telas/wizard_montado_mesa.h"
+#include "montado_telas/wizard_montado_venda_v2.h"
 #include "pagamento/caixa_telas/dialogos_caixa.h"
 #include "pagamento/caixa_telas/instalar_caixa.h"
 #include "pagamento/caixa_telas/supervisor.h"
@@ -279,6 +280,59 @@ protected:
         std::erase(respostas, id);
     }
 
+    // The built-to-order pizza from the search box: the wizard takes the size,
+    // half-and-half with a second flavour, an edge, no note, and launches.
+    void lancarPizza(int tamanho, int sabor, int borda) {
+        const int antes = mapa().ListaItens()->Quantidade();
+        quandoAparecer<montado::TFWizardMontadoVendaV2>([=, this](montado::TFWizardMontadoVendaV2* f) {
+            auto tecla = [f](int k) {
+                QTest::keyClick(QApplication::focusWidget() && f->isAncestorOf(QApplication::focusWidget())
+                                    ? QApplication::focusWidget()
+                                    : static_cast<QWidget*>(f),
+                                Qt::Key(k));
+            };
+            auto botao = [f](const QString& texto) {
+                for (auto* b : f->findChildren<QPushButton*>())
+                    if (b->text() == texto && b->isVisible())
+                        return b;
+                return static_cast<QPushButton*>(nullptr);
+            };
+            retratar(f, QStringLiteral("pizza_tamanho"));
+            tecla(Qt::Key_0 + tamanho);
+            tecla(Qt::Key_Return);
+            QPushButton* meio = botao(QStringLiteral("Meio a meio"));
+            EXPECT_TRUE(meio);
+            if (meio)
+                QTest::mouseClick(meio, Qt::LeftButton);
+            tecla(Qt::Key_0 + sabor);
+            retratar(f, QStringLiteral("pizza_sabores"));
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_0 + borda);
+            retratar(f, QStringLiteral("pizza_borda"));
+            tecla(Qt::Key_Return);
+            // The kitchen note, the last step: nothing typed; "Lançar".
+            retratar(f, QStringLiteral("pizza_observacao"));
+            QPushButton* lancar = botao(QString::fromUtf8("Lançar"));
+            EXPECT_TRUE(lancar);
+            if (lancar)
+                QTest::mouseClick(lancar, Qt::LeftButton);
+            if (f->isVisible()) {
+                ADD_FAILURE() << "wizard still open: " << f->TextoAviso().toStdString() << " | "
+                              << mensagens.Textos().join('|').toStdString();
+                f->done(QDialog::Rejected);
+            }
+        });
+        quandoAparecer<mesa_telas::TFSelecionarAtendenteRestV2>([](mesa_telas::TFSelecionarAtendenteRestV2* f) {
+            f->Escolher(2);
+            f->BotaoConfirmar()->Click();
+        });
+        const int atendente = ultimaResposta;
+        digitarNaBusca(QStringLiteral("10"));
+        ASSERT_TRUE(esperar([&] { return mapa().ListaItens()->Quantidade() > antes; }))
+            << quadro()->UltimoAviso().toStdString() << "|" << mensagens.Textos().join('|').toStdString();
+        std::erase(respostas, atendente);
+    }
+
     void enviarProducao() {
         retratar(quadro(), QStringLiteral("mesa_lancada"));
         ASSERT_EQ(mapa().PainelConsumo()->InfoValor(), QStringLiteral("Imprimir produção pendente (F7)"));
@@ -342,15 +396,29 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
     ASSERT_GT(pedido, 0);
     lancar(QStringLiteral("2*23"), 2);
     lancar(QStringLiteral("0,452*31"), 2);
+    lancarPizza(2, 4, 1);  // large, half quatro queijos, catupiry edge
+    EXPECT_EQ(valor(QStringLiteral("select sum(valortotal)::numeric(10,2)::text from produtopedido where codpedido = :p "
+                                   "and codproduto in (select codproduto from produto where codgrupo in (3, 4, 5))"),
+                    {{QStringLiteral("p"), pedido}})
+                  .toString(),
+              QStringLiteral("81.00"));
     enviarProducao();
 
     // Comandor prints one kitchen and one bar paper with their lines.
     ASSERT_TRUE(rCozinha.esperar(1, 30000)) << comandor->readAll().toStdString();
     ASSERT_TRUE(rBar.esperar(1, 30000)) << comandor->readAll().toStdString();
+    const QString linhas = valor(QStringLiteral("select string_agg(codproduto || ':' || coalesce(impressao, 'null') || ':' || "
+                                                "sequencia || ':' || coalesce(seq_principal_adicional, -1) || ':' || coalesce(datahorainsercao::text, 'semhora') || ':' || valortotal, ' ' "
+                                                "order by sequencia) from produtopedido where codpedido = :p"),
+                                 {{QStringLiteral("p"), pedido}})
+                               .toString();
+    SCOPED_TRACE(linhas.toStdString());
     // (pdftotext keeps the "ff" ligature: compatibility form)
     const QString papelCozinha = teste::textoDoPdf(rCozinha.trabalhos().at(0)).normalized(QString::NormalizationForm_KC);
     const QString papelBar = teste::textoDoPdf(rBar.trabalhos().at(0)).normalized(QString::NormalizationForm_KC);
     EXPECT_TRUE(papelCozinha.contains(QStringLiteral("Buffet por quilo"), Qt::CaseInsensitive)) << papelCozinha.toStdString();
+    EXPECT_TRUE(papelCozinha.contains(QStringLiteral("Quatro queijos"), Qt::CaseInsensitive)) << papelCozinha.toStdString();
+    EXPECT_TRUE(papelCozinha.contains(QStringLiteral("catupiry"), Qt::CaseInsensitive)) << papelCozinha.toStdString();
     EXPECT_FALSE(papelCozinha.contains(QStringLiteral("Refrigerante"), Qt::CaseInsensitive)) << papelCozinha.toStdString();
     EXPECT_TRUE(papelBar.contains(QStringLiteral("Refrigerante lata"), Qt::CaseInsensitive)) << papelBar.toStdString();
     QTest::qWait(2000);
