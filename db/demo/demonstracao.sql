@@ -58,6 +58,10 @@ VALUES (1, 1, 'Dinheiro', 'À Vista', true, true, 'Dinheiro', true, false),
 -- Printers: CUPS queues of the same names on the workstation.
 INSERT INTO impressora (id, nome, impressora, ativo) VALUES (1, 'Cozinha', 'cozinha', true), (2, 'Bar', 'bar', true);
 
+-- Bills asked from the ordering app print at the bar, as do the workstation's
+-- bills and receipts (scripts/run makes the bar queue the default).
+UPDATE configuracao2 SET impressora_conferencia_id = 2;
+
 -- Sizes of the built-to-order pizza: the medium is one flavour, the large
 -- takes two and costs as its dearest.
 INSERT INTO tamanho (codtamanho, nome, max_sabores, modo_preco_meio_meio, posicao)

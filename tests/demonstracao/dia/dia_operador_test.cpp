@@ -11,7 +11,9 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa_ligacao/ligacao_mesa.h"
 #include "mesa_telas/abrir_mesa_v2.h"
+#include "mesa_telas/dlg_escolher_item.h"
 #include "mesa_telas/dlg_instalar.h"
+#include "mesa_telas/dlg_transferir.h"
 #include "mesa_telas/mapa_mesas_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "mesa_telas/registro_comandos_v2.h"
@@ -19,6 +21,8 @@
 #include "mesa_telas/tela_principal_v2.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "montado_telas/wizard_montado_venda_v2.h"
+#include "pagamento/telas/ligacao_pagamento.h"
+#include "pagamento/telas/pagamento_rest_v2_tela.h"
 #include "pagamento/caixa_telas/dialogos_caixa.h"
 #include "pagamento/caixa_telas/instalar_caixa.h"
 #include "pagamento/caixa_telas/supervisor.h"
@@ -36,6 +40,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -93,6 +99,11 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[RESTAURANTE]\r\ncodcaixa=1\r\n");
         ini.close();
+        // The workstation's bill printer: the bar, as scripts/run makes it the default.
+        QFile conf(pasta.arquivo(QStringLiteral("confrest.ini")));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write(QStringLiteral("[impressora]\r\nconta=%1\r\n").arg(bar->nome()).toUtf8());
+        conf.close();
         shell::definirPastaPrograma(pasta.caminho());
         dm1.Conectar(banco().parametros());
         cfg().UsarConexao(&c);
@@ -104,6 +115,7 @@ protected:
         mesa::ligacao::InstalarMesaNoPrograma(c, om);
         mesa_telas::InstalarDialogosMesaV2Telas([this] { return &conn(); });
         montado::InstalarWizardMontadoNoPrograma(c);
+        pagamento_telas::InstalarPagamentoNoPrograma(c);
         login = std::make_unique<shell::TFLogin>(c, pasta.arquivo(QStringLiteral("arquivo.ini")));
         pagamento::caixa_telas::InstalarTelasCaixa(c, login->Regras().Caixa());
         mesa_telas::RegistrarComandosBaseV2();
@@ -333,6 +345,70 @@ protected:
         std::erase(respostas, atendente);
     }
 
+    // F6 on the board: the item picker takes the item's number, the transfer
+    // dialog the destination table found by its number.
+    void transferirItem(int pedido, int produto, int destino) {
+        const int item = valor(QStringLiteral("select codprodutopedido from produtopedido where codpedido = :p and "
+                                              "codproduto = :c"),
+                               {{QStringLiteral("p"), pedido}, {QStringLiteral("c"), produto}})
+                             .toInt();
+        ASSERT_GT(item, 0);
+        quandoAparecer<mesa_telas::TFEscolherItemRestV2>([=, this](mesa_telas::TFEscolherItemRestV2* f) {
+            QTest::keyClicks(f->Numero()->Campo(), QString::number(item));
+            retratar(f, QStringLiteral("transferir_qual_item"));
+            QTest::mouseClick(f->BotaoConfirmar(), Qt::LeftButton);
+        });
+        quandoAparecer<mesa_telas::TFTransferirProdutoRestV2>([=, this](mesa_telas::TFTransferirProdutoRestV2* f) {
+            QTest::keyClicks(f->Busca()->Campo(), QString::number(destino));
+            QApplication::processEvents();
+            ASSERT_GE(f->Grade()->count(), 1);
+            QListWidget* g = f->Grade();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0)).center());
+            EXPECT_EQ(f->CodDestino(), destino);
+            retratar(f, QStringLiteral("transferir_destino"));
+            QTest::mouseClick(f->BotaoConfirmar(), Qt::LeftButton);
+        });
+        // The destination is free: it is opened for the item, with its attendant.
+        quandoAparecer<mesa_telas::TFAbrirMesaRestV2>([this](mesa_telas::TFAbrirMesaRestV2* f) {
+            f->Atendente()->setCurrentIndex(f->Atendente()->findText(QStringLiteral("ANA")));
+            retratar(f, QStringLiteral("transferir_abre_mesa"));
+            QTest::mouseClick(f->BotaoConfirmar(), Qt::LeftButton);
+        });
+        tecla(Qt::Key_F6);
+        ASSERT_TRUE(esperar([this] { return respostas.empty(); })) << mensagens.Textos().join('|').toStdString();
+        // Valid on the destination's order only (the source keeps it cancelled).
+        const QString validos = QStringLiteral("select count(*) from produtopedido pp join mesa m on m.codpedido = "
+                                               "pp.codpedido where m.codmesa = :m and pp.codproduto = :c and "
+                                               "pp.situacao = 'Válido'");
+        EXPECT_EQ(valor(validos, {{QStringLiteral("m"), destino}, {QStringLiteral("c"), produto}}).toInt(), 1);
+        EXPECT_EQ(valor(validos, {{QStringLiteral("m"), 5}, {QStringLiteral("c"), produto}}).toInt(), 0);
+        retratar(quadro(), QStringLiteral("item_transferido"));
+    }
+
+    // F8 on the board with the table on screen opens its payment; F3 there
+    // sends the bill for checking (the bill paper), Esc goes back.
+    void pedirConta(int mesa) {
+        EXPECT_TRUE(esperar([&] {
+            mapa().ListaMesas()->FocarPorChave(QString::number(mesa));
+            QApplication::processEvents();
+            return mapa().CodMesaNaTela() == mesa;
+        }));
+        quandoAparecer<pagamento_telas::TFPagamentoRestV2>([this](pagamento_telas::TFPagamentoRestV2* f) {
+            f->resize(1130, 680);
+            retratar(f, QStringLiteral("pagamento"));
+            QTest::keyClick(f, Qt::Key_F3);
+            retratar(f, QStringLiteral("conta_conferida"));
+            QTest::keyClick(f, Qt::Key_Escape);
+            if (f->isVisible()) {
+                ADD_FAILURE() << "payment still open";
+                f->done(QDialog::Rejected);
+            }
+        });
+        tecla(Qt::Key_F8);
+        ASSERT_TRUE(esperar([this] { return respostas.empty(); })) << mensagens.Textos().join('|').toStdString();
+        retratar(quadro(), QStringLiteral("conta_pedida"));
+    }
+
     void enviarProducao() {
         retratar(quadro(), QStringLiteral("mesa_lancada"));
         ASSERT_EQ(mapa().PainelConsumo()->InfoValor(), QStringLiteral("Imprimir produção pendente (F7)"));
@@ -394,7 +470,8 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
     abrirCaixa(QStringLiteral("100,00"));
     const int pedido = abrirMesa(5, QStringLiteral("ANA"));
     ASSERT_GT(pedido, 0);
-    lancar(QStringLiteral("2*23"), 2);
+    lancar(QStringLiteral("23"), 2);
+    lancar(QStringLiteral("24"), 2);
     lancar(QStringLiteral("0,452*31"), 2);
     lancarPizza(2, 4, 1);  // large, half quatro queijos, catupiry edge
     EXPECT_EQ(valor(QStringLiteral("select sum(valortotal)::numeric(10,2)::text from produtopedido where codpedido = :p "
@@ -421,9 +498,42 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
     EXPECT_TRUE(papelCozinha.contains(QStringLiteral("catupiry"), Qt::CaseInsensitive)) << papelCozinha.toStdString();
     EXPECT_FALSE(papelCozinha.contains(QStringLiteral("Refrigerante"), Qt::CaseInsensitive)) << papelCozinha.toStdString();
     EXPECT_TRUE(papelBar.contains(QStringLiteral("Refrigerante lata"), Qt::CaseInsensitive)) << papelBar.toStdString();
+    EXPECT_TRUE(papelBar.contains(QStringLiteral("Suco natural"), Qt::CaseInsensitive)) << papelBar.toStdString();
     QTest::qWait(2000);
     EXPECT_EQ(rCozinha.trabalhos().size(), 1);
     EXPECT_EQ(rBar.trabalhos().size(), 1);
+
+    transferirItem(pedido, 24, 6);
+    pedirConta(5);
+
+    // The bill paper at the bar, among the transfer's papers: table 5's lines
+    // and totals (products, 10 % service, total), the juice no longer on it.
+    const auto totais = conn().executar(QStringLiteral("select valortotalproduto, acrescimo, valortotalnf from pedido "
+                                                       "where codpedido = :p"),
+                                        {{QStringLiteral("p"), pedido}});
+    const auto moeda = [](const QVariant& v) {
+        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2);
+    };
+    EXPECT_EQ(moeda(totais.valor(0, 0)), QStringLiteral("124,11"));  // 7 + 36,11 + 81
+    QString conta;
+    QStringList papeis;
+    ASSERT_TRUE(esperar(
+        [&] {
+            papeis.clear();
+            for (const auto& t : rBar.trabalhos()) {
+                papeis << teste::textoDoPdf(t).normalized(QString::NormalizationForm_KC);
+                if (papeis.back().contains(moeda(totais.valor(0, 2))))
+                    conta = papeis.back();
+            }
+            return !conta.isEmpty();
+        },
+        30000))
+        << papeis.join(QStringLiteral("\n----\n")).toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(conta.contains(moeda(totais.valor(0, i)))) << moeda(totais.valor(0, i)).toStdString() << "\n"
+                                                              << conta.toStdString();
+    EXPECT_TRUE(conta.contains(QStringLiteral("Buffet por quilo"))) << conta.toStdString();
+    EXPECT_FALSE(conta.contains(QStringLiteral("Suco natural"))) << conta.toStdString();
 }
 
 } // namespace
