@@ -11,6 +11,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa_ligacao/ligacao_mesa.h"
 #include "mesa_telas/abrir_mesa_v2.h"
+#include "mesa_telas/dialogos_v2.h"
 #include "mesa_telas/dlg_escolher_item.h"
 #include "mesa_telas/dlg_instalar.h"
 #include "mesa_telas/dlg_transferir.h"
@@ -34,14 +35,21 @@
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
 #include "suporte/cups_teste.h"
+#include "pagamento/nfce/autoridade_falsa.h"
+#include "pagamento/telas/cupom_fiscal_rest_v2.h"
+#include "pagamento/telas/emissao_cupom_rest_v2.h"
+#include "plataforma/http/servidor_https_teste.h"
+#include "controles/grid/valor.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -88,7 +96,16 @@ protected:
         QDir().mkpath(retratos);
 
         auto& c = conn();
-        ASSERT_EQ(CarregarDemonstracao(c), ResultadoDemonstracao::Carregada);
+        // The issuer's certificate is the test chain's; the authority is the stand-in.
+        OpcoesDemonstracao od;
+        od.CertificadoPfx = teste::cadeiaTeste().pfxCliente;
+        od.SenhaCertificado = QString::fromLatin1(teste::cadeiaTeste().senhaCliente);
+        ASSERT_EQ(CarregarDemonstracao(c, od), ResultadoDemonstracao::Carregada);
+        sefaz = std::make_unique<teste::AutoridadeFalsa>();
+        QFile tabela(pasta.arquivo(QStringLiteral("enderecos-nfce.tsv")));
+        ASSERT_TRUE(tabela.open(QIODevice::WriteOnly));
+        tabela.write(sefaz->tabelaEnderecos(QStringLiteral("SP")));
+        tabela.close();
         // The demonstration's two printers, on queues of this run.
         cozinha = std::make_unique<teste::FilaCups>(teste::nomeFilaUnico(QStringLiteral("cozinha")), rCozinha.porta());
         bar = std::make_unique<teste::FilaCups>(teste::nomeFilaUnico(QStringLiteral("bar")), rBar.porta());
@@ -97,7 +114,8 @@ protected:
 
         QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[RESTAURANTE]\r\ncodcaixa=1\r\n");
+        ini.write("[RESTAURANTE]\r\ncodcaixa=1\r\n[nfce]\r\ncabundle=" + QFile::encodeName(teste::cadeiaTeste().ca) +
+                  "\r\n");
         ini.close();
         // The workstation's bill printer: the bar, as scripts/run makes it the default.
         QFile conf(pasta.arquivo(QStringLiteral("confrest.ini")));
@@ -409,6 +427,59 @@ protected:
         retratar(quadro(), QStringLiteral("conta_pedida"));
     }
 
+    // F8 again: the card takes all but 40,00, cash 50,00 (10,00 of change);
+    // Enter records the close, the consumer screen takes a CPF, the emission
+    // window shows the authority's answer. Answers the receipt's title.
+    QString pagar(int mesa, double total) {
+        EXPECT_TRUE(esperar([&] {
+            mapa().ListaMesas()->FocarPorChave(QString::number(mesa));
+            QApplication::processEvents();
+            return mapa().CodMesaNaTela() == mesa;
+        }));
+        const QString cartao = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total - 40, 'f', 2);
+        QString titulo;
+        quandoAparecer<pagamento_telas::TFPagamentoRestV2>([=, this](pagamento_telas::TFPagamentoRestV2* f) {
+            f->resize(1130, 680);
+            auto forma = [f](int tecla, const QString& v) {
+                QTest::keyClick(f, Qt::Key(Qt::Key_0 + tecla));
+                QTest::keyClicks(f->CampoValor()->Edit(), v);
+                QTest::keyClick(f->CampoValor()->Edit(), Qt::Key_Return);
+            };
+            forma(2, cartao);
+            forma(1, QStringLiteral("50,00"));
+            retratar(f, QStringLiteral("pagamento_com_troco"));
+            EXPECT_TRUE(f->BotaoGravar()->isEnabled());
+            QTest::keyClick(f, Qt::Key_Return);
+        });
+        quandoAparecer<mesa_telas::TFConfirmarV2>([this](mesa_telas::TFConfirmarV2* f) {
+            retratar(f, QStringLiteral("fechar_mesa"));
+            QTest::mouseClick(f->BotaoConfirmar(), Qt::LeftButton);
+        });
+        quandoAparecer<pagamento_telas::TFCupomFiscalRestV2>([this](pagamento_telas::TFCupomFiscalRestV2* f) {
+            QTest::keyClicks(f->Documento()->Campo(), QStringLiteral("52998224725"));
+            retratar(f, QStringLiteral("consumidor"));
+            QTest::keyClick(f, Qt::Key_Return);
+            if (f->isVisible())
+                f->Emitir();
+        });
+        quandoAparecer<pagamento_telas::TFEmissaoCupomRestV2>([this, &titulo](pagamento_telas::TFEmissaoCupomRestV2* f) {
+            EXPECT_TRUE(esperar(
+                [f] {
+                    return !f->Emitindo() &&
+                           f->Regras()->Retorno().Estado != pagamento_telas::TEstadoCupomV2::ecEmitindo &&
+                           !f->TituloCabecalho()->text().startsWith(QStringLiteral("Emitindo"));
+                },
+                60000));
+            titulo = f->TituloCabecalho()->text();
+            retratar(f, QStringLiteral("nfce"));
+            QTest::keyClick(f, Qt::Key_Return);
+        });
+        tecla(Qt::Key_F8);
+        EXPECT_TRUE(esperar([this] { return respostas.empty(); }, 90000)) << mensagens.Textos().join('|').toStdString();
+        retratar(quadro(), QStringLiteral("mesa_paga"));
+        return titulo;
+    }
+
     void enviarProducao() {
         retratar(quadro(), QStringLiteral("mesa_lancada"));
         ASSERT_EQ(mapa().PainelConsumo()->InfoValor(), QStringLiteral("Imprimir produção pendente (F7)"));
@@ -459,6 +530,7 @@ protected:
     std::unique_ptr<teste::FilaCups> cozinha, bar;
     std::unique_ptr<shell::TFLogin> login;
     std::unique_ptr<QProcess> comandor;
+    std::unique_ptr<teste::AutoridadeFalsa> sefaz;
     QObject robo;
     std::vector<int> respostas;
     int ultimaResposta = 0;
@@ -534,6 +606,33 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
                                                               << conta.toStdString();
     EXPECT_TRUE(conta.contains(QStringLiteral("Buffet por quilo"))) << conta.toStdString();
     EXPECT_FALSE(conta.contains(QStringLiteral("Suco natural"))) << conta.toStdString();
+
+    const double total = totais.valor(0, 2).toDouble();
+    EXPECT_EQ(pagar(5, total), QStringLiteral("Cupom autorizado")) << mensagens.Textos().join('|').toStdString();
+    const int venda = valor(QStringLiteral("select codvenda from pedido where codpedido = :p"),
+                            {{QStringLiteral("p"), pedido}})
+                          .toInt();
+    ASSERT_GT(venda, 0);
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 5")).toString(), QStringLiteral("LIVRE"));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(troco) from pagamentoparcial where codpedido = :p and not "
+                                          "coalesce(cancelado, false)"),
+                           {{QStringLiteral("p"), pedido}})
+                         .toDouble(),
+                     10);
+    const QString chave = valor(QStringLiteral("select chnfe from nfce where codvenda = :v"), {{QStringLiteral("v"), venda}})
+                              .toString();
+    EXPECT_EQ(sefaz->situacao(chave), 100) << chave.toStdString();
+    // The receipt at the bar (the bill printer), with its access key.
+    QString cupom;
+    EXPECT_TRUE(esperar(
+        [&] {
+            for (const auto& t : rBar.trabalhos())
+                if (QString x = teste::textoDoPdf(t); QString(x).remove(QRegularExpression(QStringLiteral("\\s"))).contains(chave))
+                    cupom = x;
+            return !cupom.isEmpty();
+        },
+        30000))
+        << chave.toStdString();
 }
 
 } // namespace
