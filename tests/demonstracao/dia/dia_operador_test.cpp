@@ -38,6 +38,7 @@
 #include "pagamento/nfce/autoridade_falsa.h"
 #include "pagamento/telas/cupom_fiscal_rest_v2.h"
 #include "pagamento/telas/emissao_cupom_rest_v2.h"
+#include "plataforma/fiscal/esquema.h"
 #include "plataforma/http/servidor_https_teste.h"
 #include "controles/grid/valor.h"
 
@@ -622,6 +623,18 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
     const QString chave = valor(QStringLiteral("select chnfe from nfce where codvenda = :v"), {{QStringLiteral("v"), venda}})
                               .toString();
     EXPECT_EQ(sefaz->situacao(chave), 100) << chave.toStdString();
+    // What was sent and what was stored pass the official schemas.
+    const QByteArray enviado = sefaz->ultimaMensagem("NFeAutorizacao4");
+    EXPECT_NO_THROW(fiscal::validarEsquema(enviado, QStringLiteral("enviNFe_v4.00.xsd")));
+    EXPECT_TRUE(enviado.contains("<CPF>52998224725</CPF>"));
+    EXPECT_EQ(enviado.count("<detPag>"), 2);
+    EXPECT_TRUE(enviado.contains("<vTroco>10.00</vTroco>"));
+    const QByteArray proc = valor(QStringLiteral("select arquivoxml from xmlvenda where codvenda = :v order by codxmlvenda "
+                                                 "desc limit 1"),
+                                  {{QStringLiteral("v"), venda}})
+                                .toString()
+                                .toUtf8();
+    EXPECT_NO_THROW(fiscal::validarEsquema(proc, QStringLiteral("procNFe_v4.00.xsd")));
     // The receipt at the bar (the bill printer), with its access key.
     QString cupom;
     EXPECT_TRUE(esperar(
