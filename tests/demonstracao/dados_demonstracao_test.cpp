@@ -5,9 +5,9 @@
 #include "domain/venda/estruturado.h"
 #include "impressao/consultas.h"
 #include "mesa/controller_mesa.h"
-#include "montado/wizard_montado_venda.h"
 #include "montado/wizard_montado_dados.h"
 #include "montado/wizard_montado_regras.h"
+#include "montado/wizard_montado_venda.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
 #include "shell/login/login.h"
@@ -26,13 +26,18 @@ protected:
         // Fewer hash rounds would not be the loader's; keep them, load once per test.
         ASSERT_EQ(CarregarDemonstracao(conn()), ResultadoDemonstracao::Carregada);
     }
-    QVariant valor(const QString& sql, const bd::Parametros& p = {}) { return conn().executar(sql, p).unicoValor(); }
-    int contar(const QString& tabela) { return valor(QStringLiteral("select count(*) from ") + tabela).toInt(); }
+    QVariant valor(const QString& sql, const bd::Parametros& p = {}) {
+        return conn().executar(sql, p).unicoValor();
+    }
+    int contar(const QString& tabela) {
+        return valor(QStringLiteral("select count(*) from ") + tabela).toInt();
+    }
 };
 
 TEST_F(Demonstracao, CarregaUmaVezSoEmBancoNovo) {
-    const QStringList tabelas = {"funcionario", "vendedor", "mesa", "produto", "grupo", "impressora",
-                                 "impressora_produto", "formapagamento", "caixa", "emitente", "bairro", "cliente"};
+    const QStringList tabelas = {
+        "funcionario",        "vendedor",       "mesa",  "produto",  "grupo",  "impressora",
+        "impressora_produto", "formapagamento", "caixa", "emitente", "bairro", "cliente"};
     QList<int> antes;
     for (const auto& t : tabelas)
         antes << contar(t);
@@ -46,15 +51,22 @@ TEST_F(Demonstracao, CarregaUmaVezSoEmBancoNovo) {
 
     // A database someone already uses (a product, no operator) is left alone too.
     teste::BancoTeste outro;
-    outro.conexao().executar(QStringLiteral("insert into produto (descricao, preco) values ('Café', 5)"));
+    outro.conexao().executar(
+        QStringLiteral("insert into produto (descricao, preco) values ('Café', 5)"));
     EXPECT_EQ(CarregarDemonstracao(outro.conexao()), ResultadoDemonstracao::BancoComDados);
-    EXPECT_EQ(outro.conexao().executar(QStringLiteral("select count(*) from mesa")).unicoValor().toInt(), 0);
+    EXPECT_EQ(
+        outro.conexao().executar(QStringLiteral("select count(*) from mesa")).unicoValor().toInt(),
+        0);
 
     // New rows after the typed keys get free keys.
-    EXPECT_GT(valor(QStringLiteral("insert into produto (descricao, preco) values ('Novo', 1) returning codproduto"))
-                  .toInt(),
-              31);
-    EXPECT_GT(valor(QStringLiteral("insert into mesa (nome) values ('21') returning codmesa")).toInt(), 20);
+    EXPECT_GT(
+        valor(QStringLiteral(
+                  "insert into produto (descricao, preco) values ('Novo', 1) returning codproduto"))
+            .toInt(),
+        31);
+    EXPECT_GT(
+        valor(QStringLiteral("insert into mesa (nome) values ('21') returning codmesa")).toInt(),
+        20);
 }
 
 TEST_F(Demonstracao, CertificadoEntraComOEmitente) {
@@ -63,8 +75,8 @@ TEST_F(Demonstracao, CertificadoEntraComOEmitente) {
     o.CertificadoPfx = QByteArray("\x30\x82\x00\x01pfx", 7);
     o.SenhaCertificado = QStringLiteral("segredo");
     ASSERT_EQ(CarregarDemonstracao(outro.conexao(), o), ResultadoDemonstracao::Carregada);
-    const auto r = outro.conexao().executar(
-        QStringLiteral("select certificadopfx, senhapfx, webservicesambiente from configuracaonfce"));
+    const auto r = outro.conexao().executar(QStringLiteral(
+        "select certificadopfx, senhapfx, webservicesambiente from configuracaonfce"));
     ASSERT_EQ(r.linhas(), 1);
     EXPECT_EQ(r.valor(0, 0).toByteArray(), o.CertificadoPfx);
     EXPECT_EQ(r.valor(0, 1).toString(), o.SenhaCertificado);
@@ -73,7 +85,10 @@ TEST_F(Demonstracao, CertificadoEntraComOEmitente) {
 
 TEST_F(Demonstracao, OperadoresEntramPeloLogin) {
     // Passwords are stored only as hashes.
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from funcionario where senha like 'pbkdf2-sha256$%'")).toInt(), 2);
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) from funcionario where senha like 'pbkdf2-sha256$%'"))
+            .toInt(),
+        2);
 
     teste::PastaTemporaria pasta;
     QFile ini(pasta.arquivo("arquivo.ini"));
@@ -90,7 +105,8 @@ TEST_F(Demonstracao, OperadoresEntramPeloLogin) {
         bool entra;
         int funcionario;
     };
-    const Caso casos[] = {{"admin", "admin", true, 1}, {"ana", "1234", true, 2}, {"ana", "admin", false, 0}};
+    const Caso casos[] = {
+        {"admin", "admin", true, 1}, {"ana", "1234", true, 2}, {"ana", "admin", false, 0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.usuario);
         dialogos.Mensagens.clear();
@@ -132,7 +148,8 @@ TEST_F(Demonstracao, PizzaMontadaEmDoisSabores) {
     e.MeioMeio = true;
     e.Sabores = {16};
     e.DefinirQuantidadeDoItem(cat.Grupos[0].CodProdutoGrupoAdicionais, 18, 1);
-    EXPECT_TRUE(montado::PrimeiroErro(cat, e).isEmpty()) << montado::PrimeiroErro(cat, e).toStdString();
+    EXPECT_TRUE(montado::PrimeiroErro(cat, e).isEmpty())
+        << montado::PrimeiroErro(cat, e).toStdString();
     EXPECT_EQ(montado::TotalDoItem(cat, e), Currency::deTexto(QStringLiteral("81.00")));
 }
 
@@ -173,32 +190,41 @@ TEST_F(Demonstracao, LancamentoNaMesaVaiParaCozinhaEBar) {
     e.DefinirQuantidadeDoItem(cat.Grupos[0].CodProdutoGrupoAdicionais, 18, 1);
     domain::venda::TItemEstruturadoConfig cfg;
     montado::TWizardProdutoMontado::MontarConfig(cat, e, 1, cfg);
-    ASSERT_EQ(domain::venda::TController_InsercaoItens(conn()).InserirItemEstruturadoPedido(pedido, 2, {}, 0, {}, cfg)
+    ASSERT_EQ(domain::venda::TController_InsercaoItens(conn())
+                  .InserirItemEstruturadoPedido(pedido, 2, {}, 0, {}, cfg)
                   .size(),
               3);
     conn().executar(QStringLiteral("update produtopedido set impressao = '0' where codpedido = :p"),
                     {{QStringLiteral("p"), pedido}});
 
-    auto q = conn().executar(impressao::sql::QListaItensProducaoV3,
-                             {{QStringLiteral("codpedido"), pedido}, {QStringLiteral("sequencias"), QVariant()}});
+    auto q = conn().executar(
+        impressao::sql::QListaItensProducaoV3,
+        {{QStringLiteral("codpedido"), pedido}, {QStringLiteral("sequencias"), QVariant()}});
     QStringList papeis;
     for (int i = 0; i < q.linhas(); ++i)
-        papeis << q.valor(i, q.indiceColuna(QStringLiteral("impressora"))).toString() + QLatin1Char('|') +
-                      q.valor(i, q.indiceColuna(QStringLiteral("bloco_descricao"))).toString().simplified();
+        papeis << q.valor(i, q.indiceColuna(QStringLiteral("impressora"))).toString() +
+                      QLatin1Char('|') +
+                      q.valor(i, q.indiceColuna(QStringLiteral("bloco_descricao")))
+                          .toString()
+                          .simplified();
     papeis.sort();
-    EXPECT_EQ(papeis.join('\n').toStdString(), "bar|Refrigerante lata\n"
-                                               "cozinha|Buffet por quilo\n"
-                                               "cozinha|Pizza grande + 0,5 Quatro queijos + 1 Borda de catupiry");
+    EXPECT_EQ(papeis.join('\n').toStdString(),
+              "bar|Refrigerante lata\n"
+              "cozinha|Buffet por quilo\n"
+              "cozinha|Pizza grande + 0,5 Quatro queijos + 1 Borda de catupiry");
 }
 
 TEST_F(Demonstracao, CadaProdutoAtivoChegaAUmaImpressora) {
     // What the login warns about and what Comandor routes by: every active
     // product reaches exactly one printer, and the printers have queues.
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from produto p where not p.inativo and (select count(*) from "
-                                   "impressora_produto_efetiva e where e.codproduto = p.codproduto) <> 1"))
-                  .toInt(),
-              0);
-    const auto r = conn().executar(QStringLiteral("select nome, impressora from impressora where ativo order by id"));
+    EXPECT_EQ(
+        valor(QStringLiteral(
+                  "select count(*) from produto p where not p.inativo and (select count(*) from "
+                  "impressora_produto_efetiva e where e.codproduto = p.codproduto) <> 1"))
+            .toInt(),
+        0);
+    const auto r = conn().executar(
+        QStringLiteral("select nome, impressora from impressora where ativo order by id"));
     ASSERT_EQ(r.linhas(), 2);
     EXPECT_EQ(r.valor(0, 1).toString(), QStringLiteral("cozinha"));
     EXPECT_EQ(r.valor(1, 1).toString(), QStringLiteral("bar"));

@@ -32,14 +32,16 @@ ResultadoDemonstracao CarregarDemonstracao(bd::Conexao& c, const OpcoesDemonstra
         return ResultadoDemonstracao::BancoComDados;
     bd::executarScript(c, script);
     const auto senha = [&c](const QString& usuario, const QString& s) {
-        c.executar(QStringLiteral("update funcionario set senha = :s where usuario = :u"),
-                   {{QStringLiteral("s"), seguranca::gerarHashSenha(s)}, {QStringLiteral("u"), usuario}});
+        c.executar(
+            QStringLiteral("update funcionario set senha = :s where usuario = :u"),
+            {{QStringLiteral("s"), seguranca::gerarHashSenha(s)}, {QStringLiteral("u"), usuario}});
     };
     senha(QStringLiteral("admin"), o.SenhaAdministrador);
     senha(QStringLiteral("ana"), o.SenhaGarcom);
     if (!o.CertificadoPfx.isEmpty())
-        c.executar(QStringLiteral("update configuracaonfce set certificadopfx = :p, senhapfx = :s"),
-                   {{QStringLiteral("p"), o.CertificadoPfx}, {QStringLiteral("s"), o.SenhaCertificado}});
+        c.executar(
+            QStringLiteral("update configuracaonfce set certificadopfx = :p, senhapfx = :s"),
+            {{QStringLiteral("p"), o.CertificadoPfx}, {QStringLiteral("s"), o.SenhaCertificado}});
     t.confirmar();
     return ResultadoDemonstracao::Carregada;
 }

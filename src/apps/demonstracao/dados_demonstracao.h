@@ -11,15 +11,15 @@
 namespace mesalto::demonstracao {
 
 struct OpcoesDemonstracao {
-    QString SenhaAdministrador = QStringLiteral("admin");  // user "admin"
-    QString SenhaGarcom = QStringLiteral("1234");          // user "ana"
-    QByteArray CertificadoPfx;  // empty: the issuer has no certificate yet
+    QString SenhaAdministrador = QStringLiteral("admin"); // user "admin"
+    QString SenhaGarcom = QStringLiteral("1234");         // user "ana"
+    QByteArray CertificadoPfx; // empty: the issuer has no certificate yet
     QString SenhaCertificado;
 };
 
 enum class ResultadoDemonstracao {
-    Carregada,     // the data set was inserted
-    BancoComDados  // the database already had operators or products: nothing done
+    Carregada,    // the data set was inserted
+    BancoComDados // the database already had operators or products: nothing done
 };
 
 // The schema must be up to date (the program's upgrade). Throws bd::ErroBD

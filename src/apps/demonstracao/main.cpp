@@ -18,12 +18,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("MesaltoDemonstracao"));
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Carrega o restaurante de demonstração num banco novo."));
+    p.setApplicationDescription(
+        QStringLiteral("Carrega o restaurante de demonstração num banco novo."));
     p.addHelpOption();
     const QCommandLineOption certificado(QStringLiteral("certificado"),
-                                         QStringLiteral("Certificado A1 (PFX) do emitente."), QStringLiteral("arquivo"));
+                                         QStringLiteral("Certificado A1 (PFX) do emitente."),
+                                         QStringLiteral("arquivo"));
     const QCommandLineOption senhaCertificado(QStringLiteral("senha-certificado"),
-                                              QStringLiteral("Senha do certificado."), QStringLiteral("senha"));
+                                              QStringLiteral("Senha do certificado."),
+                                              QStringLiteral("senha"));
     p.addOption(certificado);
     p.addOption(senhaCertificado);
     p.process(app);
@@ -47,7 +50,8 @@ int main(int argc, char** argv) {
     }
     try {
         bd::Conexao c(shell::lerConexaoArquivoIni(QStringLiteral("MesaltoDemonstracao")));
-        if (demonstracao::CarregarDemonstracao(c, o) == demonstracao::ResultadoDemonstracao::Carregada)
+        if (demonstracao::CarregarDemonstracao(c, o) ==
+            demonstracao::ResultadoDemonstracao::Carregada)
             std::printf("demonstração: restaurante de demonstração carregado\n");
         else
             std::printf("demonstração: o banco já tem dados; nada foi alterado\n");

@@ -2,13 +2,13 @@
 // until the X screen shows something other than one flat colour, then saves
 // it. Exit 0 when saved with content, 2 when the screen stayed blank, 1 when
 // there is no screen.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
 #include <QThread>
-#include <QElapsedTimer>
 #include <cstdio>
 
 namespace {
