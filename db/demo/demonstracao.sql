@@ -42,6 +42,8 @@ INSERT INTO funcionario (codfuncionario, nome, usuario, tipousuario, administrad
                          rest_cancelamentomesa, rest_cancelamentoentrega, rest_rel_fechamento)
 VALUES (1, 'Administrador', 'admin', 'Geral', true, true, true, true, true),
        (2, 'Ana Garçonete', 'ana', 'Geral', false, false, false, false, false);
+-- The courier who takes the delivery orders out (no login).
+INSERT INTO funcionario (codfuncionario, nome, entregador) VALUES (3, 'Carlos Entregador', true);
 INSERT INTO vendedor (codvendedor, nome, codfuncionario) VALUES (1, 'ADMINISTRADOR', 1), (2, 'ANA', 2);
 
 -- Twenty tables.

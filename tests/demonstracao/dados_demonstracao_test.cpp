@@ -43,7 +43,7 @@ TEST_F(Demonstracao, CarregaUmaVezSoEmBancoNovo) {
         antes << contar(t);
     EXPECT_EQ(antes[tabelas.indexOf("mesa")], 20);
     EXPECT_GE(antes[tabelas.indexOf("produto")], 28);
-    EXPECT_EQ(antes[tabelas.indexOf("funcionario")], 2);
+    EXPECT_EQ(antes[tabelas.indexOf("funcionario")], 3);  // two operators and the courier
 
     EXPECT_EQ(CarregarDemonstracao(conn()), ResultadoDemonstracao::BancoComDados);
     for (int i = 0; i < tabelas.size(); ++i)

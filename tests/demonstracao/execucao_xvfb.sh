@@ -56,7 +56,7 @@ mkdir -p "$BUILD_DIR/snapshots"
 # The demonstration restaurant is there, once.
 ci="$("$root/scripts/pg" status)"
 n="$(/usr/lib/postgresql/15/bin/psql "${ci/dbname=postgres/dbname=$MESALTO_BANCO}" -qAtX \
-      -c "select count(*) from mesa" -c "select count(*) from funcionario")"
+      -c "select count(*) from mesa" -c "select count(*) from funcionario where usuario is not null")"
 [ "$n" = "$(printf '20\n2')" ] || falhar "demonstration data: $n"
 grep -q "printer cozinha" "$tmp/run.log" && grep -q "printer bar" "$tmp/run.log" || falhar "printers not set up"
 
