@@ -38,8 +38,8 @@ QList<TProdutoEnvioV2> CarregarProdutosParaEnvio(bd::Conexao& c, int ACodLoja, c
             "order by p.descricao, p.codproduto"),
         {{QStringLiteral("codloja"), ACodLoja},
          {QStringLiteral("usar_movimento"), n > 0 ? 1 : 0},
-         {QStringLiteral("d1"), n > 0 ? agora.addDays(-n).date() : agora.date()},
-         {QStringLiteral("d2"), agora.date()}});
+         {QStringLiteral("d1"), n > 0 ? agora.addDays(-n) : agora},
+         {QStringLiteral("d2"), agora}});
     QList<int> codigos;
     for (int i = 0; i < r.linhas(); ++i)
         codigos << r.valor(i, 0).toInt();
