@@ -11,6 +11,7 @@
 #include "controles/grid/rotulo.h"
 #include "entrega/cores_plataforma.h"
 #include "entrega/delivery_rest_v2.h"
+#include "entrega/dm_delivery_rest_v2.h"
 #include "entrega_telas/enviar_produtos_telas.h"
 #include "entrega_telas/manutencao_cardapio_telas.h"
 #include "plataforma/dados/conjunto.h"
@@ -259,6 +260,7 @@ TEST_F(EnviarProdutosTela, AbridorDoServicoAbreATelaDaLoja) {
     EXPECT_TRUE(entrega::AbridorManutencaoCardapioV2);
     entrega::AbridorManutencaoCardapioV2 = nullptr;
     entrega::AbridorEnviarProdutosV2 = nullptr;
+    entrega::DescartarDMDeliveryRestV2();
 }
 
 } // namespace

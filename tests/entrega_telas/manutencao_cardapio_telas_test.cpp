@@ -10,12 +10,16 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/foundation/paleta.h"
 #include "controles/grid/rotulo.h"
+#include "cadastro_telas/pesquisa_padrao.h"
 #include "entrega/cores_plataforma.h"
+#include "entrega/dm_delivery_rest_v2.h"
 #include "entrega/manutencao_cardapio_dados.h"
 #include "entrega_telas/manutencao_cardapio_telas.h"
 #include "plataforma/dados/conjunto.h"
 
 #include <QTest>
+#include <QToolButton>
+#include <QTimer>
 #include <stdexcept>
 
 using namespace mesalto;
@@ -357,6 +361,30 @@ TEST_F(ManutencaoCardapioTela, SemLojasNadaAListarEAcoesPedemLoja) {
     EXPECT_EQ(f->Contador()->Texto(), "");
     EXPECT_FALSE(f->BotaoPublicar()->isVisibleTo(f.get()));
     EXPECT_TRUE(consultas.isEmpty());
+}
+
+// The product search of a link: the product chosen, or 0 when closed.
+TEST_F(ManutencaoCardapioTela, PesquisaDeProdutoDevolveOEscolhidoOuZero) {
+    auto responder = [](int cod) {
+        QTimer::singleShot(0, [cod] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<cadastro::TFPesquisaPadrao*>(w); p && p->isVisible()) {
+                    EXPECT_EQ(p->windowTitle(), "Pesquisa de Produto");
+                    EXPECT_FALSE(p->BtnNovo->isVisibleTo(p));
+                    if (cod > 0) {
+                        ASSERT_TRUE(p->Pesquisa()->Locate("codproduto", cod));
+                        p->BtnConfirmaClick();
+                    } else {
+                        QTest::keyClick(p, Qt::Key_Escape);
+                    }
+                }
+        });
+    };
+    responder(m_salada);
+    EXPECT_EQ(EscolherProdutoDelivery(conn(), nullptr), m_salada);
+    responder(0);
+    EXPECT_EQ(EscolherProdutoDelivery(conn(), nullptr), 0);
+    entrega::DescartarDMDeliveryRestV2();
 }
 
 } // namespace
