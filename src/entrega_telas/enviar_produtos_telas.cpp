@@ -335,8 +335,6 @@ void TFEnviarProdutosRestV2::Carregar() {
     chkEnviar->Invalidar();
     cbGrupo->setItens(FRegras.Grupos());
     cbGrupo->setIndice(0);
-    edtBusca->setText(QString());
-    cbSituacao->setIndice(0);
     FCarregando = false;
     FiltroChange();
 }

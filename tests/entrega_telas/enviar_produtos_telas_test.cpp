@@ -174,6 +174,17 @@ TEST_F(EnviarProdutosTela, FiltrosEMarcarTodosSoNoQueAparece) {
     f->Grupo()->OnMudou(f->Grupo());
     EXPECT_EQ(f->Produtos().RecordCount(), 3);
     EXPECT_EQ(f->Lista()->Quantidade(), 3);
+
+    // After a send the group goes back to "Todos"; the search typed stays applied.
+    f->Busca()->SetFocus();
+    QTest::keyClicks(f->Busca()->EditNativo(), "co");
+    f->Enviar();
+    EXPECT_EQ(publicados.size(), 1);
+    EXPECT_EQ(f->Grupo()->Indice(), 0);
+    EXPECT_EQ(f->Busca()->Text(), "co");
+    EXPECT_EQ(rotulos(*f), (QStringList{QString::number(m_coca) + "  ·  Coca-Cola lata",
+                                        QString::number(m_suco) + "  ·  Suco de laranja"}));
+    EXPECT_EQ(f->Contador()->Texto(), "0 marcados  ·  2 no filtro");
 }
 
 TEST_F(EnviarProdutosTela, EnviarConfirmaPublicaResumeELimpaAsMarcas) {
