@@ -3,6 +3,7 @@
 // come back linked, and "Cardápio nas plataformas" reads them from there.
 #include "cardapio_plataformas_fixture.h"
 #include "controles/cards/badge.h"
+#include "controles/cards/botao.h"
 #include "controles/cards/combo.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/grid/rotulo.h"
@@ -81,6 +82,29 @@ TEST_F(CardapioPontaAPonta, EnviadosChegamAoCardapioEVoltamVinculados) {
     EXPECT_EQ(m.Cardapio().FieldByName("status").AsString(), "OK");
     EXPECT_EQ(m.Cardapio().FieldByName("preco_plataforma").AsString(), "R$ 20,00");
     entrega_telas::teste::Retratar(&m, "manutencao_cardapio_zapeta");
+}
+
+// The platform goes down while the screen is open: the stored links stay on
+// screen and the download asked for says why.
+TEST_F(CardapioPontaAPonta, PlataformaForaDoArMostraOsVinculosGravados) {
+    vinculo(m_zapeta, "zp-9", "Batata frita grande", m_batata);
+    entrega::TDadosManutencaoCardapioSql dados(conn());
+    TFManutencaoCardapioRestV2 m(conn(), dados, ServicoCardapioPadrao(conn()));
+    m.show();
+    QApplication::processEvents();
+    const mesalto::teste::RespostaHttp fora{500, "Erro", "application/json", R"({"mensagem":"fora do ar"})"};
+    falso.roteirizar("/api/integracoes/v1/produtos", fora);
+    m.SelecionarLoja(m.ComboLoja()->IndicePorCodigo(m_zapeta));
+    EXPECT_TRUE(m.UltimoAviso().isEmpty());
+    ASSERT_EQ(m.Cardapio().RecordCount(), 1);
+    EXPECT_EQ(m.Cardapio().FieldByName("item").AsString(), "Batata frita grande");
+    EXPECT_EQ(m.Cardapio().FieldByName("status").AsString(), "OK");
+    falso.roteirizar("/api/integracoes/v1/produtos", fora);
+    QTest::mouseClick(m.BotaoBaixar(), Qt::LeftButton);
+    EXPECT_TRUE(m.UltimoAviso().startsWith("Falha ao baixar o cardápio da plataforma: ")) << m.UltimoAviso().toStdString();
+    EXPECT_TRUE(m.UltimoAviso().endsWith("\nExibindo os vínculos já gravados."));
+    EXPECT_FALSE(mesa_telas::TFAguardeV2::EstaVisivel());
+    EXPECT_EQ(m.Cardapio().RecordCount(), 1);
 }
 
 } // namespace
