@@ -16,6 +16,7 @@
 #include "entrega_telas/bairro_v2_telas.h"
 #include "entrega_telas/cliente_v2_telas.h"
 #include "entrega_telas/instalar_entrega_v2.h"
+#include "entrega_telas/manutencao_cardapio_telas.h"
 #include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
 #include "impressao/telas/escolher_impressoras.h"
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
     // The V2 customer picker of the delivery entry and the payment screen.
     entrega_telas::InstalarSelecionarClienteV2(dm1.GetConn());
     entrega_telas::InstalarListaBairroV2(dm1.GetConn());
+    // The marketplace menu maintenance and send-products screens.
+    entrega_telas::InstalarTelasCardapioV2(dm1.GetConn());
     // The classic payment window of a delivery.
     pagamento_telas::InstalarPagamentoLegadoNoPrograma(dm1.GetConn(), dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood
