@@ -169,6 +169,8 @@ private:
 
 struct Programa {
     std::function<bd::Conexao*()> conexao;
+    std::function<void(int)> novaEntrega;
+    std::function<void()> listaEntregas;
     TPerguntasClassicasQt perguntas;
     std::unique_ptr<TDialogosLegadoQt> dialogos;
 
@@ -337,6 +339,11 @@ void instalarDialogosMesa(shell::TServicosPrincipal& s) {
 
 } // namespace
 
+void InstalarEntregaNoMenuGeral(std::function<void(int)> ANovaEntrega, std::function<void()> AListaEntregas) {
+    programa().novaEntrega = std::move(ANovaEntrega);
+    programa().listaEntregas = std::move(AListaEntregas);
+}
+
 void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
     auto& p = programa();
     p.conexao = std::move(AConexao);
@@ -404,6 +411,22 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
             TServicosMenuGeral sm;
             sm.VendedorLogado = [] { return mesa::GanchoCodVendedorLogado ? mesa::GanchoCodVendedorLogado() : 0; };
             sm.ImprimirConta = ImprimirContaMesa;
+            sm.NovaEntrega = [](int cliente) {
+                if (programa().novaEntrega)
+                    programa().novaEntrega(cliente);
+            };
+            sm.ListaEntregas = [] {
+                if (programa().listaEntregas)
+                    programa().listaEntregas();
+            };
+            sm.CadastrarClienteComDados = [](const QString& telefone, const QString& nome) {
+                auto* d = mesa::DialogosLegadoRest();
+                return d ? d->CadastrarClienteRapidoComDados(telefone, nome) : 0;
+            };
+            sm.AlterarCliente = [](int cliente) {
+                auto* d = mesa::DialogosLegadoRest();
+                return d ? d->CadastrarClienteRapido(cliente) : cliente;
+            };
             sm.Balcao = [] {
                 if (shell::ServicosPrincipal().Balcao)
                     shell::ServicosPrincipal().Balcao();

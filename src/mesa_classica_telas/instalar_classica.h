@@ -57,6 +57,10 @@ void AplicarDecisaoCodigo(IJanelaBusca& AJanela, int ACodMesa, const mesa::TDeci
 // its message, never as "nothing to print".
 bool ImprimirContaMesa(int ACodPedido, QString& AErro);
 
+// The delivery routines the general menu's delivery tab opens: a new
+// delivery for a customer on the newer entry form, and the newer list.
+void InstalarEntregaNoMenuGeral(std::function<void(int codcliente)> ANovaEntrega, std::function<void()> AListaEntregas);
+
 // Installs the dialogs and the classic window's entries left empty.
 void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao);
 
