@@ -139,6 +139,10 @@ void AplicarDecisaoCodigo(IJanelaBusca& j, int ACodMesa, const mesa::TDecisaoCod
     if (AResultado == 255)
         return;
     const auto r = mesa::ReacaoLancamento(AResultado);
+    if (r.LimparEdit)
+        j.LimparEdit();
+    if (r.SelecionarTexto)
+        j.SelecionarTexto();
     if (r.EsconderLista)
         j.MostrarLista(false);
     if (r.ReselecionarMesa)
@@ -162,6 +166,8 @@ public:
     void MostrarLista(bool v) override { w.MostrarListaProdutos(v); }
     void FocarLista() override { w.FocarListaProdutos(); }
     void Reselecionar(int codmesa, bool focar) override { w.SelecionaMesa(codmesa, focar); }
+    void LimparEdit() override { w.LimparTextoBusca(); }
+    void SelecionarTexto() override { w.SelecionarTextoBusca(); }
 
 private:
     shell::IJanelaPrincipal& w;

@@ -48,6 +48,8 @@ public:
     virtual void MostrarLista(bool AVisivel) = 0;
     virtual void FocarLista() = 0;
     virtual void Reselecionar(int ACodMesa, bool AFocarEdit) = 0;
+    virtual void LimparEdit() = 0;
+    virtual void SelecionarTexto() = 0;
 };
 // Applies what LancarCodigoDigitado decided (AResultado 255: nothing launched).
 void AplicarDecisaoCodigo(IJanelaBusca& AJanela, int ACodMesa, const mesa::TDecisaoCodigo& ADecisao,

@@ -27,6 +27,8 @@ public:
     void SelecionaMesa(int m, bool edit) override { log << QStringLiteral("mesa %1 %2").arg(m).arg(edit); }
     void SelecionaItem(int, int) override {}
     QString TextoBuscaProduto() const override { return {}; }
+    void LimparTextoBusca() override { log << QStringLiteral("limpar"); }
+    void SelecionarTextoBusca() override { log << QStringLiteral("selecionar"); }
     void PreencherListaProdutos(const QList<QPair<int, QString>>& l) override {
         QStringList c;
         for (const auto& p : l)
@@ -91,7 +93,7 @@ TEST_F(InstalarClassica, BuscaDaJanelaLancaECuidaDaLista) {
                                        QStringLiteral("focar")}));
     janela.log.clear();
     s.LancarCodigoDigitado(1, QStringLiteral("2*7891000100103"), QStringLiteral("ENTER"));
-    EXPECT_EQ(janela.log, (QStringList{QStringLiteral("mostrar 0"), QStringLiteral("mesa 1 1")}));
+    EXPECT_EQ(janela.log, (QStringList{QStringLiteral("limpar"), QStringLiteral("mostrar 0"), QStringLiteral("mesa 1 1")}));
     EXPECT_EQ(valor(QStringLiteral("select sum(quantidade) from produtopedido where codpedido = :p and codproduto = 4"),
                     {{QStringLiteral("p"), pedido}})
                   .toDouble(),
