@@ -134,6 +134,16 @@ TEST_F(LancamentoClassicoTeste, VoltarPerguntaEEnviaSoComSim) {
     EXPECT_EQ(linhas(), QStringLiteral("4:2:7:0"));
 }
 
+// As the screen was written: leaving it sends every held line of the order,
+// also one another terminal launched and has not sent yet.
+TEST_F(LancamentoClassicoTeste, VoltarEnviaTodasAsLinhasRetidasDoPedido) {
+    lancar(1, pedido, {{2, 1, 20}});  // held by another terminal
+    ASSERT_TRUE(l->Gravar(*mesa(), entrada(1, 1, 5)));
+    p.sim = {true};
+    EXPECT_TRUE(l->Voltar(pedido));
+    EXPECT_EQ(linhas(), QStringLiteral("2:1:20:0 1:1:5:0"));
+}
+
 TEST_F(LancamentoClassicoTeste, VoltarEnviaSemPerguntarQuandoAEstacaoEnviaNoF3) {
     definir(QStringLiteral("update configuracao2 set restimprimiraolancarf9 = true"));
     ASSERT_TRUE(l->Gravar(*mesa(), entrada(1, 1, 5)));
