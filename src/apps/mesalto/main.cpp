@@ -129,6 +129,13 @@ int main(int argc, char** argv) {
     entrega_telas::InstalarTelasEntregaV2(dmEntrega);
     // The classic delivery screens and the courier pickers.
     entrega_classica_telas::InstalarTelasEntregaClassica(dmEntrega);
+    // The general menu's delivery tab opens the newer entry form and list.
+    mesa_classica_telas::InstalarEntregaNoMenuGeral(
+        [&dmEntrega](int cliente) {
+            dmEntrega.CriarEntrega(cliente, QStringLiteral("ENTREGA"), false);
+            dmEntrega.AbrirEntregaNova(true);
+        },
+        [&dmEntrega] { dmEntrega.AbrirListaEntrega(false, true); });
     // The V2 customer picker of the delivery entry and the payment screen.
     entrega_telas::InstalarSelecionarClienteV2(dm1.GetConn());
     entrega_telas::InstalarListaBairroV2(dm1.GetConn());
