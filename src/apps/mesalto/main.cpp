@@ -15,6 +15,7 @@
 #include "entrega_telas/dialogos_item_v2.h"
 #include "entrega_telas/bairro_v2_telas.h"
 #include "entrega_telas/cliente_v2_telas.h"
+#include "entrega_telas/cliente_cadastro_telas.h"
 #include "entrega_telas/instalar_entrega_v2.h"
 #include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     // The V2 customer picker of the delivery entry and the payment screen.
     entrega_telas::InstalarSelecionarClienteV2(dm1.GetConn());
     entrega_telas::InstalarListaBairroV2(dm1.GetConn());
+    entrega_telas::InstalarCadastroClienteUtil();
     // The classic payment window of a delivery.
     pagamento_telas::InstalarPagamentoLegadoNoPrograma(dm1.GetConn(), dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood
