@@ -16,6 +16,7 @@
 #include "entrega_telas/bairro_v2_telas.h"
 #include "entrega_telas/cliente_v2_telas.h"
 #include "entrega_telas/cliente_cadastro_telas.h"
+#include "entrega_telas/configuracao_geral_v2_telas.h"
 #include "entrega_telas/instalar_entrega_v2.h"
 #include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     entrega_telas::InstalarSelecionarClienteV2(dm1.GetConn());
     entrega_telas::InstalarListaBairroV2(dm1.GetConn());
     entrega_telas::InstalarCadastroClienteUtil();
+    entrega_telas::InstalarConfiguracoesDeliveryV2(dm1.GetConn());
     // The classic payment window of a delivery.
     pagamento_telas::InstalarPagamentoLegadoNoPrograma(dm1.GetConn(), dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood
