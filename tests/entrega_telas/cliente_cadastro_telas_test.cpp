@@ -95,6 +95,8 @@ TEST_F(CadastroClienteTela, NovoClienteComFichaDocumentoFormatadoECep) {
             EXPECT_FALSE(negrito(f.Rotulo("complemento")));
             EXPECT_EQ(f.cbUf->count(), 29);
             EXPECT_EQ(f.focusWidget(), f.edNome);
+            QTest::keyClick(f.edNome, Qt::Key_Return); // Enter moves to the next field
+            EXPECT_EQ(f.focusWidget(), f.edCnpjCpf);
             preencher(f);
             digitar(f.edCnpjCpf, QStringLiteral("11222333000181"));
             f.SairDocumento();
@@ -165,6 +167,16 @@ TEST_F(CadastroClienteTela, FacultativoDocumentoRepetidoEClienteApagado) {
     EXPECT_EQ(conn().executar(QStringLiteral("select count(*) from cliente where codcliente = 2")).unicoValor().toInt(), 0);
     EXPECT_EQ(CadastrarClienteUtil(conn(), 99), 0);
     EXPECT_EQ(dialogos.Ultimo(), "Cliente não encontrado.");
+
+    // Esc cancels a new customer: nothing written.
+    const int antes = conn().executar(QStringLiteral("select count(*) from cliente")).unicoValor().toInt();
+    AoAbrirModal<TFCadastroClienteUtil>([&](TFCadastroClienteUtil& f) {
+        digitar(f.edNome, QStringLiteral("EVA"));
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    EXPECT_EQ(CadastrarClienteUtil(conn(), 0), 0);
+    EXPECT_EQ(dialogos.Ultimo(), "Operação Cancelada Com Sucesso!");
+    EXPECT_EQ(conn().executar(QStringLiteral("select count(*) from cliente")).unicoValor().toInt(), antes);
 }
 
 // A second database stands for the offline till's server.
