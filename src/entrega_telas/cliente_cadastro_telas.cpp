@@ -265,6 +265,19 @@ void TFCadastroClienteUtilBase::Cancelar() {
     reject();
 }
 
+void TFCadastroClienteUtilBase::EscolherCidade() {
+    const auto f = NovaSelecaoCidade();
+    f->exec();
+    if (f->Resultado == shell::TFSelecaoCidade::TResultado::Escolheu) {
+        definir(*m_tab, QStringLiteral("codcidade"), f->CodCidade);
+        cbCidade->SetKeyValue(f->CodCidade);
+    } else if (f->Resultado == shell::TFSelecaoCidade::TResultado::Limpou) {
+        definir(*m_tab, QStringLiteral("codcidade"), QVariant());
+        cbCidade->SetKeyValue(0);
+    }
+    cbCidade->setFocus();
+}
+
 void TFCadastroClienteUtilBase::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         Cancelar();
@@ -348,14 +361,8 @@ void TFCadastroClienteUtil::AoMostrar() {
     }
 }
 
-void TFCadastroClienteUtil::EscolherCidade() {
-    shell::TFSelecaoCidade f(m_c, this);
-    f.exec();
-    if (f.Resultado == shell::TFSelecaoCidade::TResultado::Escolheu) {
-        definir(TabCliente(), QStringLiteral("codcidade"), f.CodCidade);
-        cbCidade->SetKeyValue(f.CodCidade);
-    }
-    cbCidade->setFocus();
+std::unique_ptr<shell::TFSelecaoCidade> TFCadastroClienteUtil::NovaSelecaoCidade() {
+    return std::make_unique<shell::TFSelecaoCidade>(m_c, this);
 }
 
 // ---- on the offline till's server
@@ -367,14 +374,8 @@ TFCadastroClienteUtilOffline::TFCadastroClienteUtilOffline(bd::Conexao& servidor
     resize(640, 420);
 }
 
-void TFCadastroClienteUtilOffline::EscolherCidade() {
-    TFSelecaoCidadeOffline f(m_c, this);
-    f.exec();
-    if (f.Resultado == shell::TFSelecaoCidade::TResultado::Escolheu) {
-        definir(TabCliente(), QStringLiteral("codcidade"), f.CodCidade);
-        cbCidade->SetKeyValue(f.CodCidade);
-    }
-    cbCidade->setFocus();
+std::unique_ptr<shell::TFSelecaoCidade> TFCadastroClienteUtilOffline::NovaSelecaoCidade() {
+    return std::make_unique<TFSelecaoCidadeOffline>(m_c, this);
 }
 
 TFSelecaoCidadeOffline::TFSelecaoCidadeOffline(bd::Conexao& servidor, QWidget* parent)

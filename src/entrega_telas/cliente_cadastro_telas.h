@@ -75,7 +75,9 @@ protected:
     // The columns beyond the shared ones, for the record's query.
     virtual QString ColunasExtras() const { return {}; }
     virtual void AoMostrar() {}
-    virtual void EscolherCidade() = 0;
+    // The city picker of this form's database.
+    virtual std::unique_ptr<shell::TFSelecaoCidade> NovaSelecaoCidade() = 0;
+    void EscolherCidade();
     // The grid the form fills, and where the shared fields end.
     void montar();
     template <class T>
@@ -113,7 +115,7 @@ public:
 protected:
     QString ColunasExtras() const override;
     void AoMostrar() override;
-    void EscolherCidade() override;
+    std::unique_ptr<shell::TFSelecaoCidade> NovaSelecaoCidade() override;
 
 private:
     std::unique_ptr<dados::Consulta> m_estilos, m_tipos;
@@ -126,7 +128,7 @@ public:
     explicit TFCadastroClienteUtilOffline(bd::Conexao& servidor, QWidget* parent = nullptr);
 
 protected:
-    void EscolherCidade() override;
+    std::unique_ptr<shell::TFSelecaoCidade> NovaSelecaoCidade() override;
 };
 
 // The server's cities, moved by the typed beginning of "name - UF".

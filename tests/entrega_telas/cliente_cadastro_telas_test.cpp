@@ -220,6 +220,10 @@ TEST_F(CadastroClienteOffline, GravaNoServidorCopiaComOMesmoCodigoESobeASequenci
         [&](TFCadastroClienteUtilOffline& f) {
             EXPECT_EQ(f.lbCodigo->text(), "Código");
             EXPECT_EQ(f.edCodigo->text(), "301");
+            // Esc in the city picker leaves the customer without a city.
+            AoAbrirModal<shell::TFSelecaoCidade>([](shell::TFSelecaoCidade& c) { QTest::keyClick(&c, Qt::Key_Escape); });
+            f.btnCidade->click();
+            EXPECT_TRUE(f.TabCliente().FieldByName("codcidade").IsNull());
             EXPECT_FALSE(marcado(f, "telefone"));
             EXPECT_TRUE(marcado(f, "codcidade"));
             preencher(f);
