@@ -73,6 +73,8 @@ inline std::function<bool(const QStringList& ALinhas, const QString& AMensagem)>
 inline std::function<bool(const QStringList& AMotivos, QString& ACodigo, QString& ADescricao)>
     AbridorSelecionarMotivoCancelamentoV2;
 inline std::function<bool()> AbridorConfiguracaoGeralV2;
+// The automatic acceptance settings; true when saved.
+inline std::function<bool()> AbridorAceiteAutomaticoV2;
 inline std::function<void()> AbridorManutencaoCardapioV2;
 inline std::function<void(integracao::TIntegracaoDeliveryLoja* ALoja)> AbridorEnviarProdutosV2;
 // The classic delivery module the board's own-order actions run on.

@@ -15,6 +15,8 @@
 #include "entrega_telas/dialogos_item_v2.h"
 #include "entrega_telas/bairro_v2_telas.h"
 #include "entrega_telas/cliente_v2_telas.h"
+#include "entrega_telas/cliente_cadastro_telas.h"
+#include "entrega_telas/configuracao_geral_v2_telas.h"
 #include "entrega_telas/instalar_entrega_v2.h"
 #include "entrega_telas/manutencao_cardapio_telas.h"
 #include "impressao/impressores.h"
@@ -141,6 +143,9 @@ int main(int argc, char** argv) {
     entrega_telas::InstalarListaBairroV2(dm1.GetConn());
     // The marketplace menu maintenance and send-products screens.
     entrega_telas::InstalarTelasCardapioV2(dm1.GetConn());
+    // Quick customer registration, automatic acceptance and the integration settings.
+    entrega_telas::InstalarCadastroClienteUtil();
+    entrega_telas::InstalarConfiguracoesDeliveryV2(dm1.GetConn());
     // The classic payment window of a delivery.
     pagamento_telas::InstalarPagamentoLegadoNoPrograma(dm1.GetConn(), dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood
