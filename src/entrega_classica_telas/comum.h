@@ -72,7 +72,8 @@ inline void PintarPorStatus(controles::TDBGridC* g, const QString& campoStatus =
         auto* f = ds->FindField(campoStatus);
         const QString status = f ? ds->ValorNaLinha(i.row(), f->Index()).toString() : QString();
         p.save();
-        p.fillRect(r, selecionada ? QColor(0xC0, 0xC0, 0xC0) : controles::TDBGridC::CorDaLinha(i.row()));
+        const bool atual = selecionada || i.row() == ds->RecNo() - 1;
+        p.fillRect(r, atual ? QColor(0xC0, 0xC0, 0xC0) : controles::TDBGridC::CorDaLinha(i.row()));
         QFont fonte = g->font();
         fonte.setBold(true);
         p.setFont(fonte);

@@ -152,6 +152,8 @@ TFEntregaNova::TFEntregaNova(entrega::TDMEntrega& ADM, QWidget* APai) : QDialog(
     ft.setPixelSize(20);
     lbProdutos->setFont(ft);
     lbProdutos->setStyleSheet(QStringLiteral("color: #1F3A66;"));
+    lbProdutos->setMinimumWidth(180);
+    lbProdutos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rodape->addWidget(lbProdutos, 1, 1, Qt::AlignRight);
     rodape->setColumnStretch(0, 1);
     col->addLayout(rodape);
