@@ -301,6 +301,10 @@ TFVisualizarEntregasCliente::TFVisualizarEntregasCliente(bd::Conexao& c, int ACo
                         {QStringLiteral("datahorasolicitacao"), QStringLiteral("Data/Hora")},
                         {QStringLiteral("taxatotalgeral"), QStringLiteral("R$ Total")},
                         {QStringLiteral("tipo"), QStringLiteral("Tipo")}});
+    // Whole dates and money values: the columns follow their texts.
+    const auto largura = [](controles::TDBGridC* g) { g->resizeColumnsToContents(); };
+    largura(FEntregas);
+    connect(FEntregas->model(), &QAbstractItemModel::modelReset, FEntregas, [this, largura] { largura(FEntregas); });
     col->addWidget(FEntregas, 1);
     col->addWidget(cabecalho(QStringLiteral("ITENS DA ENTREGA / BALCÃO"), this));
     FItens = new controles::TDBGridC(this);
@@ -311,6 +315,8 @@ TFVisualizarEntregasCliente::TFVisualizarEntregasCliente(bd::Conexao& c, int ACo
                      {QStringLiteral("descricao"), QStringLiteral("Descricao")},
                      {QStringLiteral("preco_atual"), QStringLiteral("R$ Preço")},
                      {QStringLiteral("observacoes"), QStringLiteral("Observações")}});
+    largura(FItens);
+    connect(FItens->model(), &QAbstractItemModel::modelReset, FItens, [this, largura] { largura(FItens); });
     col->addWidget(FItens, 1);
     col->addLayout(botoes(btImportar, QStringLiteral("Importar"), btFechar, QStringLiteral("Fechar"), this));
     disconnect(btImportar, &QPushButton::clicked, this, &QDialog::accept);
