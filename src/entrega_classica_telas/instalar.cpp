@@ -18,6 +18,12 @@ void InstalarTelasEntregaClassica(entrega::TDMEntrega& ADM, mesa::IPerguntasClas
     // The customer search and quick registration of the classic table screens.
     if (!ADM.Portas.Dialogos)
         ADM.Portas.Dialogos = mesa::DialogosLegadoRest();
+    // Cancelling with "cancelarcomsenha": the classic supervisor login.
+    if (!ADM.Portas.LiberarCancelamento)
+        ADM.Portas.LiberarCancelamento = [perguntas] {
+            const auto l = perguntas->PedirLiberacaoUsuario(mesa::TCTipoUsuario::TCCancelamentoEntrega);
+            return entrega::TLiberacaoEntrega{l.Liberado, l.NomeFuncionario};
+        };
     ADM.Portas.Telas.EntregadorV2 = [c](int cod) { return TFEntregadorRestV2::Executar(*c, cod); };
     ADM.Portas.Telas.EntregadorLegado = [c](int& cod) { return TFInformarEntregador::Executar(*c, cod); };
     ADM.Portas.Telas.Acrescimos = [c](QVector<entrega::TAcrescimoEscolhidoRest>& e) {

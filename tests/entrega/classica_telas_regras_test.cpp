@@ -530,4 +530,39 @@ TEST_F(ClassicaTelas, HistoricoSoEntregasComFiltroEmMemoria) {
     EXPECT_EQ(h.CodAtual(), fechada) << "re-read on the same order";
 }
 
+// "Liberar Entrega/Balcão P/ Importar No PDV Novamente" goes through the
+// supervised release: a sale with an issued receipt stays linked.
+TEST_F(ClassicaTelas, LiberarParaOPdvRecusaCupomEmitido) {
+    const auto comVenda = [&](const char* dfe) {
+        const int e = inteiro("insert into entrega (tipo, status, codcliente, datahorasolicitacao) values "
+                              "('BALCAO', 'Fechada', :c, now()) returning codentrega",
+                              {{"c", m_cliente}});
+        const int v = inteiro("insert into venda (situacao, dfe_status, codcaixa) values ('', :d, 1) returning codvenda",
+                              {{"d", dfe}});
+        conn().executar("update entrega set codvenda = :v where codentrega = :e", {{"v", v}, {"e", e}});
+        return e;
+    };
+    const int emitida = comVenda("Transmitida");
+    const int pendente = comVenda("");
+    TRegrasListaEntrega l(*m_dm, &m_classicas, false);
+    l.Abrir(true);
+    l.Pesquisar();
+    ASSERT_TRUE(l.Lista().Locate("codentrega", emitida));
+    m_dialogos.respostas = {true, true};
+    l.Liberar();
+    EXPECT_GT(valor("select coalesce(codvenda, 0) from entrega where codentrega = :e", {{"e", emitida}}).toInt(), 0)
+        << "a second fiscal sale of one order is refused";
+    EXPECT_FALSE(m_janela.contains("Entrega Liberada P/ Importar no PDV Novamente!"));
+    ASSERT_TRUE(l.Lista().Locate("codentrega", pendente));
+    m_dialogos.respostas = {false};
+    l.Liberar();
+    EXPECT_GT(valor("select coalesce(codvenda, 0) from entrega where codentrega = :e", {{"e", pendente}}).toInt(), 0)
+        << "no supervisor, no release";
+    m_dialogos.respostas = {true, true};
+    l.Liberar();
+    EXPECT_TRUE(valor("select codvenda is null from entrega where codentrega = :e", {{"e", pendente}}).toBool());
+    EXPECT_EQ(m_janela.last(), "Entrega Liberada P/ Importar no PDV Novamente!");
+    EXPECT_EQ(inteiro("select count(*) from entrega_liberacao_pdv where codentrega = :e", {{"e", pendente}}), 1);
+}
+
 } // namespace
