@@ -384,6 +384,11 @@ TEST_F(ClassicaTelas, ListaBalcaoNovoFichaEReimpressao) {
     l.Abrir(true);
     EXPECT_EQ(l.Tipo, "BALCAO");
     EXPECT_EQ(l.DataInicial, Relogio::hoje().toString("dd/MM/yyyy"));
+    // Half-typed dates and times fall back to today's whole day.
+    l.DataInicial = "12/1";
+    l.HoraInicial = "1_:__";
+    l.Pesquisar();
+    l.Abrir(true);
     l.Pesquisar();
     EXPECT_EQ(l.CodAtual(), 0);
     l.GuiaPedido();

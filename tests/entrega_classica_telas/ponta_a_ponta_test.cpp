@@ -211,6 +211,16 @@ TEST_F(PontaAPontaClassica, PedidoPorTelefoneDoMenuAoCancelamento) {
     lista.Pesquisar();
     ASSERT_TRUE(lista.Lista().Locate("codentrega", e));
     EXPECT_EQ(lista.Lista().FieldByName("status").AsString(), "Fechada");
+    // "Guia Pedido" of the closed order prints again, read back from the printer.
+    lista.GuiaPedido();
+    ASSERT_TRUE(redeGuia.esperar(2));
+    EXPECT_TRUE(mesalto::teste::textoDoPdf(redeGuia.trabalhos().at(1)).contains("Marta", Qt::CaseInsensitive));
+    // A dead kitchen printer: the reprint is lost, the order is not.
+    cozinha.desabilitar();
+    lista.ProdutosProducao();
+    EXPECT_EQ(status(e), "Fechada");
+    EXPECT_EQ(itens(e), 3);
+    cozinha.habilitar();
     lista.Reabrir();
     EXPECT_EQ(status(e), "Aberta");
     EXPECT_EQ(lista.CodAtual(), e);
@@ -225,6 +235,11 @@ TEST_F(PontaAPontaClassica, PedidoPorTelefoneDoMenuAoCancelamento) {
                       {{"e", e}}),
               0)
         << "its payments cancelled";
+    // A cancelled order is not reprinted.
+    entrega::JanelaAvisoEntrega = [&](const QString& t) { perguntas << t; };
+    lista.GuiaPedido();
+    EXPECT_EQ(perguntas.last(), "Impossível reimprimir!");
+    EXPECT_FALSE(redeGuia.esperar(3, 1500));
 }
 
 } // namespace

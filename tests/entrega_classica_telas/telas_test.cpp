@@ -137,6 +137,12 @@ TEST_F(TelasEntregaClassica, EntregaNovaTeclado) {
 
     QTest::keyClick(f.edObs, Qt::Key_Return);
     EXPECT_EQ(m_dlg.Ultimo(), "Selecione um produto !");
+    // E in the grid deletes the selected item after the question.
+    m_sim = {true};
+    QTest::keyClick(f.Grade, Qt::Key_E);
+    EXPECT_EQ(m_perguntas.last(), "Apagar este produto ?");
+    EXPECT_EQ(itens(e), 1);
+    EXPECT_EQ(f.lbProdutos->text(), "R$ 40,00");
     QTest::keyClick(f.edCodigo, Qt::Key_Escape);
     EXPECT_EQ(m_perguntas.last(), "Deseja cancelar este pedido?");
     EXPECT_TRUE(f.isVisible()) << "answered no";
