@@ -285,12 +285,12 @@ bool TRegrasListaEntrega::LocalizarNome(const QString& Texto) {
     return irParaInicio(Lista(), QStringLiteral("razaosocialnome"), Texto);
 }
 
-bool TRegrasListaEntrega::AlterarPorCodigo(const QString& Texto) {
+bool TRegrasListaEntrega::alterarPor(const QString& Campo, const QString& Texto) {
     const QString t = Texto.trimmed();
     if (t.isEmpty())
         return false;
-    const int l = primeiraLinha(Lista(), QStringLiteral("codigo"),
-                                [&](const QString& v) { return v.compare(t, Qt::CaseInsensitive) == 0; });
+    const int l = primeiraLinha(Lista(), Campo,
+                                [&](const QString& v) { return v.trimmed().compare(t, Qt::CaseInsensitive) == 0; });
     if (l < 0) {
         MensagemEntrega(QStringLiteral("Entrega não encontrada."));
         return false;
@@ -300,19 +300,9 @@ bool TRegrasListaEntrega::AlterarPorCodigo(const QString& Texto) {
     return true;
 }
 
+bool TRegrasListaEntrega::AlterarPorCodigo(const QString& Texto) { return alterarPor(QStringLiteral("codigo"), Texto); }
 bool TRegrasListaEntrega::AlterarPorNome(const QString& Texto) {
-    const QString t = Texto.trimmed();
-    if (t.isEmpty())
-        return false;
-    const int l = primeiraLinha(Lista(), QStringLiteral("razaosocialnome"),
-                                [&](const QString& v) { return v.trimmed().compare(t, Qt::CaseInsensitive) == 0; });
-    if (l < 0) {
-        MensagemEntrega(QStringLiteral("Entrega não encontrada."));
-        return false;
-    }
-    Lista().SetRecNo(l + 1);
-    Alterar();
-    return true;
+    return alterarPor(QStringLiteral("razaosocialnome"), Texto);
 }
 
 int TRegrasListaEntrega::CodAtual() {

@@ -115,6 +115,7 @@ public:
     void Liberar();
 
 private:
+    bool alterarPor(const QString& Campo, const QString& Texto);
     bool exigirReimpressao(const QString& TextoCancelada, int& Cod);
     void relocalizar(int Cod);
     TDMEntrega& FDM;

@@ -27,6 +27,16 @@ namespace {
 
 bool ehEnter(QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
+// The screen's keys: each clicks its button.
+bool clicar(QKeyEvent* k, std::initializer_list<std::pair<int, QPushButton*>> teclas) {
+    for (const auto& [tecla, botao] : teclas)
+        if (k->key() == tecla) {
+            botao->click();
+            return true;
+        }
+    return false;
+}
+
 QButtonGroup* radios(QGroupBox* caixa, const QStringList& opcoes, int marcado, bool horizontal = true) {
     auto* g = new QButtonGroup(caixa);
     QBoxLayout* l = horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(caixa)) : new QVBoxLayout(caixa);
@@ -276,28 +286,9 @@ bool TFTeleEntrega::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
-    switch (k->key()) {
-    case Qt::Key_F2:
-        btNova->click();
+    if (clicar(k, {{Qt::Key_F2, btNova}, {Qt::Key_F4, btNovo}, {Qt::Key_F5, btEntregas}, {Qt::Key_F6, btAlterar},
+                   {Qt::Key_F7, btTodas}, {Qt::Key_Escape, btSair}}))
         return true;
-    case Qt::Key_F4:
-        btNovo->click();
-        return true;
-    case Qt::Key_F5:
-        btEntregas->click();
-        return true;
-    case Qt::Key_F6:
-        btAlterar->click();
-        return true;
-    case Qt::Key_F7:
-        btTodas->click();
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    default:
-        break;
-    }
     if (o == edPesquisa) {
         if (ehEnter(k)) {
             FRegras.Enter(edPesquisa->text());
@@ -650,28 +641,9 @@ bool TFListaEntregaNova::eventFilter(QObject* o, QEvent* e) {
     }
     if (emBusca || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return QDialog::eventFilter(o, e);
-    switch (k->key()) {
-    case Qt::Key_F:
-        btFechar->click();
+    if (clicar(k, {{Qt::Key_F, btFechar}, {Qt::Key_C, btCancelar}, {Qt::Key_R, btReabrir}, {Qt::Key_A, btAlterar},
+                   {Qt::Key_I, btReimprimir}, {Qt::Key_Escape, btSair}}))
         return true;
-    case Qt::Key_C:
-        btCancelar->click();
-        return true;
-    case Qt::Key_R:
-        btReabrir->click();
-        return true;
-    case Qt::Key_A:
-        btAlterar->click();
-        return true;
-    case Qt::Key_I:
-        btReimprimir->click();
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    default:
-        break;
-    }
     return QDialog::eventFilter(o, e);
 }
 
