@@ -788,6 +788,8 @@ TFPesquisaProdutoEntrega::TFPesquisaProdutoEntrega(entrega::TDMEntrega& ADM, QWi
         for (int i = 0; i < Grade->Colunas(); ++i)
             if (Grade->CampoDaColuna(i) == QLatin1String("descricao"))
                 Grade->setColumnWidth(i, 340);
+            else if (Grade->CampoDaColuna(i).startsWith(QLatin1String("preco")))
+                Grade->setColumnWidth(i, 130);
     };
     connect(Grade->model(), &QAbstractItemModel::modelReset, this, colunas);
     connect(edPesquisa, &QLineEdit::textEdited, this, [this](const QString& t) {

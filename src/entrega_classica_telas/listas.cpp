@@ -684,6 +684,9 @@ TFVisualizaEntregas::TFVisualizaEntregas(entrega::TDMEntrega& ADM, int ACodClien
                                {QStringLiteral("formapagamento"), QStringLiteral("formapagamento")},
                                {QStringLiteral("pgto"), QStringLiteral("pgto")}});
         Grade->resizeColumnsToContents();
+        // The rows are painted bold: room for the wider text.
+        for (int i = 0; i < Grade->Colunas(); ++i)
+            Grade->setColumnWidth(i, Grade->columnWidth(i) * 6 / 5 + 8);
     };
     connect(Grade->model(), &QAbstractItemModel::modelReset, this, colunas);
     comum::PintarPorStatus(Grade);
