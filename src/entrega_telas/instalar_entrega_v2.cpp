@@ -10,6 +10,7 @@
 #include "entrega_telas/fila_entrega_v2.h"
 #include "entrega_telas/importar_pedido_v2.h"
 #include "entrega_telas/lancamento_entrega_v2.h"
+#include "entrega_telas/quadro_delivery_v2.h"
 #include "mesa/busca_lancamento_v2.h"
 #include "mesa/contexto_programa.h"
 #include "mesa_telas/alterar_item_v2.h"
@@ -69,6 +70,16 @@ void InstalarTelasEntregaV2(entrega::TDMEntrega& ADM) {
     entrega::AbridorImportarPedidoV2 = [c](int cod, int cliente) { return TFImportarPedidoRestV2::Executar(*c, cod, cliente); };
     entrega::AbridorSelecionarClienteEntregaV2 = [](const QString&) {
         return pagamento_telas::AbridorSelecionarClienteV2 ? pagamento_telas::AbridorSelecionarClienteV2() : 0;
+    };
+    // The V2 screen's delivery page and what its buttons open.
+    InstalarQuadroDeliveryV2(*c);
+    AbridorNovoPedidoQuadroV2 = [dm](bool balcao) {
+        entrega::NovoPedidoEntregaV2(*dm, balcao ? QStringLiteral("BALCAO") : QStringLiteral("ENTREGA"), false);
+    };
+    AbridorPedidosDoDiaV2 = [dm] { TFListaEntregaBalcaoRestV2::Executar(*dm, QString()); };
+    AbridorAlterarPedidoQuadroV2 = [dm](int cod) {
+        TFLancamentoEntregaRestV2::Executar(*dm, cod);
+        return true;
     };
     entrega::AbridorAlterarItemEntregaV2 = [c](int seq, const QString& unidade, bool fracionavel) {
         static auto controlador = mesa::CriarControllerMesa(*c);
