@@ -5,6 +5,7 @@
 #include "entrega/dm_entrega.h"
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
+#include "entrega_telas/despachar_varios_v2.h"
 #include "entrega_telas/dialogos_item_v2.h"
 #include "entrega_telas/fechar_lote_v2.h"
 #include "entrega_telas/fila_entrega_v2.h"
@@ -76,6 +77,7 @@ void InstalarTelasEntregaV2(entrega::TDMEntrega& ADM) {
     AbridorNovoPedidoQuadroV2 = [dm](bool balcao) {
         entrega::NovoPedidoEntregaV2(*dm, balcao ? QStringLiteral("BALCAO") : QStringLiteral("ENTREGA"), false);
     };
+    AbridorDespacharVariosV2 = [c] { return TFDespacharVariosRestV2::Executar(*c); };
     AbridorPedidosDoDiaV2 = [dm] { TFListaEntregaBalcaoRestV2::Executar(*dm, QString()); };
     AbridorAlterarPedidoQuadroV2 = [dm](int cod) {
         TFLancamentoEntregaRestV2::Executar(*dm, cod);
