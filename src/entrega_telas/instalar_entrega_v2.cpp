@@ -6,6 +6,8 @@
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "entrega_telas/despachar_varios_v2.h"
+#include "entrega_telas/detalhe_pedido_v2.h"
+#include "entrega_telas/pendencias_vinculo_v2.h"
 #include "entrega_telas/dialogos_item_v2.h"
 #include "entrega_telas/fechar_lote_v2.h"
 #include "entrega_telas/fila_entrega_v2.h"
@@ -78,6 +80,14 @@ void InstalarTelasEntregaV2(entrega::TDMEntrega& ADM) {
         entrega::NovoPedidoEntregaV2(*dm, balcao ? QStringLiteral("BALCAO") : QStringLiteral("ENTREGA"), false);
     };
     AbridorDespacharVariosV2 = [c] { return TFDespacharVariosRestV2::Executar(*c); };
+    entrega::AbridorDetalhePedidoV2 = [c](int cod) { return TFDetalhePedidoRestV2::ExecutarPedido(*c, cod); };
+    AbridorEntregaInternaV2 = [c](int cod, const QString& numero) {
+        TFDetalhePedidoRestV2::ExecutarEntregaInterna(*c, cod, numero);
+    };
+    entrega::AbridorPendenciasVinculoV2 = [](const QStringList& linhas, const QString& mensagem) {
+        const integracao::TPendencias p = PendenciasDosTextos(linhas);
+        return TFPendenciasVinculoRestV2::Mostrar(&p, mensagem);
+    };
     AbridorPedidosDoDiaV2 = [dm] { TFListaEntregaBalcaoRestV2::Executar(*dm, QString()); };
     AbridorAlterarPedidoQuadroV2 = [dm](int cod) {
         TFLancamentoEntregaRestV2::Executar(*dm, cod);
