@@ -3,6 +3,7 @@
 #include "domain/venda/estruturado.h"
 #include "entrega/delivery_rest_v2_quadro.h"
 #include "entrega/dm_entrega.h"
+#include "entrega/impressao_importada.h"
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "entrega_telas/despachar_varios_v2.h"
@@ -16,6 +17,11 @@
 #include "entrega_telas/quadro_delivery_v2.h"
 #include "mesa/busca_lancamento_v2.h"
 #include "mesa/contexto_programa.h"
+#include "mesa/dialogos_legado.h"
+#include "mesa/lancamento_v2.h"
+#include "shell/config_ini.h"
+#include "impressao/impressores.h"
+#include "integracao/loja.h"
 #include "mesa_telas/alterar_item_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/item_entrega_v2.h"
@@ -88,6 +94,23 @@ void InstalarTelasEntregaV2(entrega::TDMEntrega& ADM) {
         const integracao::TPendencias p = PendenciasDosTextos(linhas);
         return TFPendenciasVinculoRestV2::Mostrar(&p, mensagem);
     };
+    // The platform's cancellation reasons go through the one reason picker of the table dialogs.
+    entrega::AbridorSelecionarMotivoCancelamentoV2 = [](const QStringList& motivos, QString& codigo, QString& descricao) {
+        auto* d = mesa::DialogosLegadoRest();
+        return d && d->EscolherMotivoCancelamento(motivos, codigo, descricao);
+    };
+    entrega::CaixaDaEstacaoV2 = [c] { return CaixaDaEstacao(*c); };
+    entrega::ImprimirEntregaImportadaV2 = [c](int loja, int pedido, int cod) {
+        impressao::TImpressoresRestV3* u = nullptr;
+        try {
+            u = &impressao::ImpressoresRestV3();
+        } catch (const std::logic_error&) {
+            return; // no print unit in this program
+        }
+        const auto l = integracao::TController_IntegracaoDeliveryLoja(*c).Get(loja);
+        entrega::ImprimirEntregaImportada(*u, l.get(), pedido, cod, entrega::TOrigemImpressaoDelivery::oidPainel);
+    };
+    entrega::ZerarSequenciaDiariaV2 = [dm] { dm->ZerarSequenciaDiaria(); };
     AbridorPedidosDoDiaV2 = [dm] { TFListaEntregaBalcaoRestV2::Executar(*dm, QString()); };
     AbridorAlterarPedidoQuadroV2 = [dm](int cod) {
         TFLancamentoEntregaRestV2::Executar(*dm, cod);

@@ -25,6 +25,7 @@
 #include "mesa/autorizacao.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/nucleo/relogio.h"
+#include "shell/config_ini.h"
 #include "shell/programa.h"
 #include "shell/som.h"
 
@@ -100,6 +101,18 @@ controles::TBotaoC* botao(QWidget* pai, const char* nome, const QString& texto, 
 }
 
 } // namespace
+
+int CaixaDaEstacao(bd::Conexao& c, int ACodCaixa) {
+    const int cod = ACodCaixa >= 0 ? ACodCaixa
+                                   : shell::lerChaveIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa")).trimmed().toInt();
+    if (cod <= 0)
+        return 0;
+    return c.executar(QStringLiteral("select count(*) from caixa where codcaixa = :c"), {{QStringLiteral("c"), cod}})
+                       .unicoValor()
+                       .toInt() > 0
+               ? cod
+               : 0;
+}
 
 void TocarCampainha() {
     const QDir pasta(shell::pastaPrograma());

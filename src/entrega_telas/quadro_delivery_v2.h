@@ -53,6 +53,10 @@ inline std::function<void(int ACodEntrega, const QString& ANumero)> AbridorEntre
 // The till's command of the V2 screen.
 inline std::function<void()> AbridorCaixaQuadroV2;
 
+// This workstation's till: ACodCaixa (below 0: "codcaixa" of the section
+// "RESTAURANTE" of the settings file) when that till exists, else 0.
+int CaixaDaEstacao(bd::Conexao& c, int ACodCaixa = -1);
+
 // Plays the bell: "Sons/campainha.wav", else "campainha.wav" beside the
 // program, else the success tone.
 void TocarCampainha();

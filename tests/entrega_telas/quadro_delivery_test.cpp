@@ -306,6 +306,12 @@ TEST_F(QuadroDeliveryTela, CampainhaTocaUmaVezPorPedidoNovo) {
     EXPECT_FALSE(q->Campainha().Tocando());
 }
 
+TEST_F(QuadroDeliveryTela, CaixaDaEstacaoSoQuandoExiste) {
+    EXPECT_EQ(CaixaDaEstacao(conn(), 1), 1) << "the fixture's till";
+    EXPECT_EQ(CaixaDaEstacao(conn(), 77), 0) << "a till the database does not have";
+    EXPECT_EQ(CaixaDaEstacao(conn(), 0), 0);
+}
+
 TEST_F(QuadroDeliveryTela, PaginaRegistradaNoQuadroV2) {
     InstalarQuadroDeliveryV2(conn());
     ASSERT_TRUE(bool(mesa_telas::FabricaPaginaDeliveryV2));
