@@ -306,6 +306,31 @@ TEST_F(QuadroDeliveryTela, CampainhaTocaUmaVezPorPedidoNovo) {
     EXPECT_FALSE(q->Campainha().Tocando());
 }
 
+TEST_F(QuadroDeliveryTela, TeclasEMenuDasPlataformas) {
+    auto q = abrir();
+    QList<bool> novos;
+    AbridorNovoPedidoQuadroV2 = [&](bool balcao) { novos << balcao; };
+    QTest::keyClick(q.get(), Qt::Key_F2);
+    QTest::keyClick(q.get(), Qt::Key_F3);
+    EXPECT_EQ(novos, (QList<bool>{true, false}));
+    AbridorNovoPedidoQuadroV2 = nullptr;
+
+    int aberturas = 0;
+    AbridorConfiguracaoGeralV2 = [&] {
+        ++aberturas;
+        return true;
+    };
+    QStringList escolhas{"configuracao", "configuracao"};
+    q->EscolherPlataformas = [&](const QPoint&) { return escolhas.takeFirst(); };
+    m_dialogos.respostas = {false, true};
+    q->Botao("btPlataformas")->Click();
+    EXPECT_EQ(aberturas, 0) << "the administrator refused";
+    q->Botao("btPlataformas")->Click();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(q->UltimoAviso(), "Configuração do delivery salva.");
+    AbridorConfiguracaoGeralV2 = nullptr;
+}
+
 TEST_F(QuadroDeliveryTela, CaixaDaEstacaoSoQuandoExiste) {
     EXPECT_EQ(CaixaDaEstacao(conn(), 1), 1) << "the fixture's till";
     EXPECT_EQ(CaixaDaEstacao(conn(), 77), 0) << "a till the database does not have";
