@@ -832,10 +832,7 @@ QString TFQuadroDeliveryRestV2::AssinaturaDoPedido(controles::TColunaKanbanC* AC
 
 TMovimentoQuadroV2 TFQuadroDeliveryRestV2::PodeMover(controles::TColunaKanbanC* ADe,
                                                      controles::TColunaKanbanC* APara) const {
-    TColunaQuadroV2 de = indiceDe(ADe), para = indiceDe(APara);
-    // A column placed before the source in the flow (its own order) counts as going back.
-    if (kbPedidos->OrdemNoFluxo(APara) < kbPedidos->OrdemNoFluxo(ADe) && para != cqNovos)
-        para = cqNovos;
+    const TColunaQuadroV2 de = indiceDe(ADe), para = indiceDe(APara);
     const TEtapasLigadasV2 etapas = FEtapas;
     return PodeMoverPedido(FPedidoArraste, de, para, FMotivoBloqueioNovo, [etapas](const TPedidoQuadroV2& p) {
         try {
