@@ -20,10 +20,12 @@
 #include "mesa/dialogos_legado.h"
 #include "mesa/lancamento_v2.h"
 #include "shell/config_ini.h"
+#include "impressao/guia_entrega.h"
 #include "impressao/impressores.h"
 #include "integracao/loja.h"
 #include "mesa_telas/alterar_item_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "mesa_telas/registro_comandos_v2.h"
 #include "mesa_telas/item_entrega_v2.h"
 #include "montado/wizard_montado_venda.h"
 #include "montado_telas/wizard_montado_entrega.h"
@@ -111,6 +113,8 @@ void InstalarTelasEntregaV2(entrega::TDMEntrega& ADM) {
         entrega::ImprimirEntregaImportada(*u, l.get(), pedido, cod, entrega::TOrigemImpressaoDelivery::oidPainel);
     };
     entrega::ZerarSequenciaDiariaV2 = [dm] { dm->ZerarSequenciaDiaria(); };
+    AbridorCaixaQuadroV2 = [] { mesa_telas::RegistroComandosV2().Executar(QStringLiteral("caixa")); };
+    ImprimirGuiaEntregaV2 = [](int cod) { impressao::ImprimirGuiaEntrega(impressao::ImpressoresRestV3(), cod); };
     AbridorPedidosDoDiaV2 = [dm] { TFListaEntregaBalcaoRestV2::Executar(*dm, QString()); };
     AbridorAlterarPedidoQuadroV2 = [dm](int cod) {
         TFLancamentoEntregaRestV2::Executar(*dm, cod);

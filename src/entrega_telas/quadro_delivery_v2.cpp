@@ -549,9 +549,8 @@ void TFQuadroDeliveryRestV2::montarPainel() {
         bool mudou = false;
         try {
             mudou = AbridorAlterarPedidoQuadroV2(FPedido.CodEntrega);
-        } catch (...) {
-            mesa::RemoverDialogosImpressaoV2();
-            throw;
+        } catch (const std::exception& e) {
+            avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
         }
         mesa::RemoverDialogosImpressaoV2();
         if (mudou)
@@ -564,9 +563,10 @@ void TFQuadroDeliveryRestV2::montarPainel() {
         try {
             if (ImprimirGuiaEntregaV2)
                 ImprimirGuiaEntregaV2(FPedido.CodEntrega);
-        } catch (...) {
+        } catch (const std::exception& e) {
             mesa::RemoverDialogosImpressaoV2();
-            throw;
+            avisar(QStringLiteral("A guia não foi impressa: ") + QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+            return;
         }
         mesa::RemoverDialogosImpressaoV2();
         avisar(QStringLiteral("Guia enviada para a impressora."), int(controles::TTomAvisoC::taSucesso));
@@ -591,9 +591,11 @@ void TFQuadroDeliveryRestV2::montarAcoes() {
         if (!AbridorDespacharVariosV2)
             return;
         bool mudou = false;
-        {
+        try {
             TAvisoDialogosRegistrado registro(FAviso);
             mudou = AbridorDespacharVariosV2();
+        } catch (const std::exception& e) {
+            avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
         }
         if (mudou)
             AposAcaoNoPedido(true);
@@ -649,8 +651,12 @@ void TFQuadroDeliveryRestV2::montarAcoes() {
 }
 
 void TFQuadroDeliveryRestV2::novoPedido(bool balcao) {
-    if (AbridorNovoPedidoQuadroV2)
-        AbridorNovoPedidoQuadroV2(balcao);
+    try {
+        if (AbridorNovoPedidoQuadroV2)
+            AbridorNovoPedidoQuadroV2(balcao);
+    } catch (const std::exception& e) {
+        avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+    }
     AtualizarAbaDelivery(true, false);
 }
 
@@ -1080,9 +1086,9 @@ void TFQuadroDeliveryRestV2::AbrirPedidoCompleto() {
             } else {
                 mudou = TcDeliveryRestV2::AbrirDetalhePedido(FPedido.Cod);
             }
-        } catch (...) {
-            mesa::RemoverDialogosImpressaoV2();
-            throw;
+        } catch (const std::exception& e) {
+            avisar(QStringLiteral("O detalhe do pedido não carregou: ") + QString::fromUtf8(e.what()),
+                   int(controles::TTomAvisoC::taErro));
         }
         mesa::RemoverDialogosImpressaoV2();
     }

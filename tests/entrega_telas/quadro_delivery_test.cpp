@@ -232,6 +232,26 @@ TEST_F(QuadroDeliveryTela, ArrastesAvancamOuRecusamComAviso) {
     entrega_telas::teste::Retratar(q.get(), "quadro_delivery_recusa");
 }
 
+TEST_F(QuadroDeliveryTela, ArrasteComOMouse) {
+    auto q = abrir();
+    auto* de = q->Lista(cqPreparo);
+    auto* para = q->Lista(cqProntos);
+    ASSERT_EQ(indice(*q, cqPreparo, E(balcao)), 0) << "the newest card comes first";
+    const QPoint inicio(de->width() / 2, 40);
+    const QPoint alvo(para->width() / 2, 60);
+    QTest::mousePress(de, Qt::LeftButton, Qt::NoModifier, inicio);
+    for (int dx = 10; dx <= 60; dx += 10)
+        QTest::mouseMove(de, inicio + QPoint(dx, 0));
+    const QPoint noDestino = de->mapFromGlobal(para->mapToGlobal(alvo));
+    QTest::mouseMove(de, noDestino);
+    EXPECT_TRUE(q->ArrastandoCartao());
+    QTest::mouseRelease(de, Qt::LeftButton, Qt::NoModifier, noDestino);
+    QApplication::processEvents();
+    EXPECT_FALSE(q->ArrastandoCartao());
+    EXPECT_EQ(etapa(balcao), "PRONTO") << "the counter order dragged onto Prontos";
+    EXPECT_EQ(q->Coluna(cqProntos)->Contagem(), 2);
+}
+
 TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     conn().executar("update entrega set taxaentrega = 6, taxatotalgeral = 38.5 where codentrega = :e", {{"e", pronta}});
     auto q = abrir();
@@ -253,6 +273,10 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     EXPECT_EQ(q->Botao("btPedAvancar")->Texto(), "Despachar");
     EXPECT_EQ(q->Botao("btPedDespachar")->Texto(), "Finalizar");
     entrega_telas::teste::Retratar(q.get(), "painel_entrega");
+    ImprimirGuiaEntregaV2 = [](int) { throw std::runtime_error("impressora desligada"); };
+    q->Botao("btPedImprimir")->Click();
+    EXPECT_EQ(q->UltimoAviso(), "A guia não foi impressa: impressora desligada") << "a print failure is a notice, not a crash";
+    ImprimirGuiaEntregaV2 = nullptr;
 
     // "Despachar" on the panel moves it on.
     q->Botao("btPedAvancar")->Click();
