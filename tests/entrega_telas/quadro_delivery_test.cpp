@@ -232,6 +232,16 @@ TEST_F(QuadroDeliveryTela, ArrastesAvancamOuRecusamComAviso) {
     entrega_telas::teste::Retratar(q.get(), "quadro_delivery_recusa");
 }
 
+TEST_F(QuadroDeliveryTela, EtapaProntoDesligadaSomeEDespachaDoPreparo) {
+    auto q = abrir();
+    conn().executar("update configuracao2 set integracao_etapa_pronto = false, integracao_painel_refresh_seg = 30");
+    q->AtualizarAbaDelivery(false, false);
+    EXPECT_TRUE(q->Coluna(cqProntos)->isHidden()) << "the next tick hides the column";
+    EXPECT_EQ(q->RefreshSeg(), 30);
+    arrastar(*q, cqPreparo, E(casaAtrasada), cqEmRota);
+    EXPECT_EQ(etapa(casaAtrasada), "DESPACHADO");
+}
+
 TEST_F(QuadroDeliveryTela, ArrasteComOMouse) {
     auto q = abrir();
     auto* de = q->Lista(cqPreparo);
@@ -328,6 +338,37 @@ TEST_F(QuadroDeliveryTela, CampainhaTocaUmaVezPorPedidoNovo) {
     clicar(*q, cqNovos, P(novo));
     EXPECT_EQ(paradas, 1) << "a card click stops the bell";
     EXPECT_FALSE(q->Campainha().Tocando());
+}
+
+TEST_F(QuadroDeliveryTela, CancelamentosDaPlataformaNumAvisoQueFica) {
+    auto q = abrir();
+    auto cancelar = [this](int ped) {
+        conn().executar("insert into integracaodeliverylog (codintegracaodeliverypedido, evento, mensagem) "
+                        "values (:p, 'ETAPA', 'Pedido cancelado pela plataforma.')",
+                        {{"p", ped}});
+    };
+    cancelar(novoZapeta); // before the screen opened: never announced
+    q->VerificarPedidosNovos();
+    q->VerificarCanceladosPlataforma();
+    q->VerificarCanceladosPlataforma();
+    EXPECT_TRUE(q->UltimoAviso().isEmpty()) << q->UltimoAviso().toStdString();
+    const int duracao = q->Aviso()->Duracao();
+
+    pedido("ZAPETA", "4500", "NOVO", agora, "Elisa", "");
+    q->VerificarPedidosNovos();
+    EXPECT_EQ(toques, 1);
+    const int outro = pedido("ZAPETA", "4501", "NOVO", agora, "Fábio", "ifood");
+    const int importadoPed = valor("select codintegracao from entrega where codentrega = :e", {{"e", preparoIfood}}).toInt();
+    cancelar(outro);
+    cancelar(importadoPed);
+    cancelar(novoZapeta);
+    q->VerificarCanceladosPlataforma();
+    EXPECT_EQ(q->UltimoAviso(), "3 PEDIDOS CANCELADOS pela plataforma: 4501 (iFood), 5512 (iFood), 4321 (Zapeta). "
+                                "Pare a produção e a entrega.");
+    EXPECT_EQ(q->Aviso()->Duracao(), duracao) << "the notice's duration is given back";
+    EXPECT_FALSE(q->Campainha().Tocando());
+    q->VerificarPedidosNovos();
+    EXPECT_EQ(toques, 2) << "the bell comes back while orders still wait";
 }
 
 TEST_F(QuadroDeliveryTela, TeclasEMenuDasPlataformas) {
