@@ -76,16 +76,6 @@ void TFResumoDespachoRestV2::Mostrar(const QString& ATitulo, const QString& AInt
 
 // ---- dispatch
 
-namespace {
-QString Texto(const dados::ConjuntoDados& ds, int linha, const char* campo) {
-    const dados::Campo* f = ds.FindField(QLatin1String(campo));
-    if (!f)
-        return {};
-    const QVariant v = ds.ValorNaLinha(linha, f->Index());
-    return v.isNull() ? QString() : v.toString();
-}
-} // namespace
-
 TFDespacharVariosRestV2::TFDespacharVariosRestV2(TDMDeliveryRestV2& ADM, TcDeliveryRestV2& AServico, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Despachar vários"), QStringLiteral("#5856D6"), APai), FDM(ADM),
       FRegras(ADM, AServico) {
@@ -136,12 +126,7 @@ TFDespacharVariosRestV2::TFDespacharVariosRestV2(TDMDeliveryRestV2& ADM, TcDeliv
     tipo->setGeometry(122, 10, 120, 20);
     tipo->setEstilo(controles::beSuave);
     auto rotulo = [m](const char* nome, int x, int y, int w, controles::TVarianteRotuloC v) {
-        auto* r = new controles::TRotuloC(m);
-        r->setObjectName(QLatin1String(nome));
-        r->setGeometry(x, y, w, 18);
-        r->SetVariante(v);
-        r->SetElidir(true);
-        return r;
+        return RotuloDeCard(m, QLatin1String(nome), {x, y, w, 18}, v);
     };
     rotulo("txtHora", 560, 11, 120, controles::trAjuda)->SetAlinhamento(Qt::AlignRight);
     rotulo("txtCliente", 36, 36, 400, controles::trTitulo);
@@ -211,14 +196,14 @@ void TFDespacharVariosRestV2::prepararCard(int i) {
         return;
     auto* m = FLista->Modelo();
     if (auto* b = m->findChild<controles::TBadgeC*>(QStringLiteral("bdgPlataforma"))) {
-        b->setTexto(Texto(ds, i, "plataforma_label"));
-        const qint32 cor = CorPlataformaOuOrigem(Texto(ds, i, "canal"), Texto(ds, i, "plataforma"));
+        b->setTexto(TextoNaLinha(ds, i, "plataforma_label"));
+        const qint32 cor = CorPlataformaOuOrigem(TextoNaLinha(ds, i, "canal"), TextoNaLinha(ds, i, "plataforma"));
         b->setCor(cor == CorPlataformaPadrao ? controles::Paleta.TextoMuted : cor);
     }
     if (auto* b = m->findChild<controles::TBadgeC*>(QStringLiteral("bdgTipo"))) {
-        const bool balcao = Texto(ds, i, "origem").toUpper().startsWith(QLatin1String("BALC"));
-        b->setTexto((balcao ? QStringLiteral("BALCÃO") : QStringLiteral("ENTREGA")) + QLatin1Char(' ') + Texto(ds, i, "numero"));
-        b->setCor(Texto(ds, i, "status_v2").trimmed().toUpper() == QLatin1String("EM_PREPARO") ? controles::Paleta.Alerta
+        const bool balcao = TextoNaLinha(ds, i, "origem").toUpper().startsWith(QLatin1String("BALC"));
+        b->setTexto((balcao ? QStringLiteral("BALCÃO") : QStringLiteral("ENTREGA")) + QLatin1Char(' ') + TextoNaLinha(ds, i, "numero"));
+        b->setCor(TextoNaLinha(ds, i, "status_v2").trimmed().toUpper() == QLatin1String("EM_PREPARO") ? controles::Paleta.Alerta
                                                                                              : controles::Paleta.Sucesso);
     }
     auto texto = [m](const char* nome, const QString& t) {
@@ -227,12 +212,12 @@ void TFDespacharVariosRestV2::prepararCard(int i) {
     };
     const QVariant quando = ds.ValorNaLinha(i, ds.FieldByName(QStringLiteral("recebido_em")).Index());
     texto("txtHora", quando.isNull() ? QString() : quando.toDateTime().toString(QStringLiteral("dd/MM hh:mm")));
-    texto("txtCliente", Texto(ds, i, "numero") + QStringLiteral("  ·  ") + Texto(ds, i, "cliente"));
+    texto("txtCliente", TextoNaLinha(ds, i, "numero") + QStringLiteral("  ·  ") + TextoNaLinha(ds, i, "cliente"));
     texto("txtValor", FormatarReais(ds.ValorNaLinha(i, ds.FieldByName(QStringLiteral("valor_total")).Index()).toDouble()));
-    texto("txtEndereco", Texto(ds, i, "endereco"));
-    texto("txtEntregador", Texto(ds, i, "entregador"));
+    texto("txtEndereco", TextoNaLinha(ds, i, "endereco"));
+    texto("txtEntregador", TextoNaLinha(ds, i, "entregador"));
     if (auto* b = m->findChild<controles::TBadgeC*>(QStringLiteral("bdgBairro"))) {
-        const QString bairro = Texto(ds, i, "bairro").trimmed();
+        const QString bairro = TextoNaLinha(ds, i, "bairro").trimmed();
         b->setTexto(bairro);
         b->setVisible(!bairro.isEmpty());
         b->setCor(CorBairro(IndiceCorBairro(bairro)));

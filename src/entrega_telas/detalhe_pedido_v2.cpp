@@ -46,23 +46,6 @@ controles::TColor CorDoStatus(const QString& s) {
     return controles::Paleta.Erro;
 }
 
-QString Campo(const dados::ConjuntoDados& ds, int linha, const char* nome) {
-    const dados::Campo* f = ds.FindField(QLatin1String(nome));
-    return f ? ds.ValorNaLinha(linha, f->Index()).toString() : QString();
-}
-
-controles::TRotuloC* rotuloCard(QWidget* m, const char* nome, const QRect& r, controles::TVarianteRotuloC v,
-                                dados::ConjuntoDados* ds, const char* campo) {
-    auto* l = new controles::TRotuloC(m);
-    l->setObjectName(QLatin1String(nome));
-    l->setGeometry(r);
-    l->SetVariante(v);
-    l->SetElidir(true);
-    l->setDataSource(ds);
-    l->setCampoTexto(QLatin1String(campo));
-    return l;
-}
-
 } // namespace
 
 TFDetalhePedidoRestV2::TFDetalhePedidoRestV2(bd::Conexao& c, QWidget* APai)
@@ -116,9 +99,9 @@ TFDetalhePedidoRestV2::TFDetalhePedidoRestV2(bd::Conexao& c, QWidget* APai)
     lstItens->setSelecao(controles::msNenhuma);
     lstItens->setTextoVazio(QStringLiteral("Este pedido não tem itens."));
     auto* mi = lstItens->Modelo();
-    rotuloCard(mi, "txtQtd", {14, 10, 50, 20}, controles::trTitulo, &cdsItens, "qtd");
-    rotuloCard(mi, "txtDescricao", {66, 10, 440, 20}, controles::trTitulo, &cdsItens, "descricao");
-    rotuloCard(mi, "txtValorItem", {570, 10, 130, 20}, controles::trCampo, &cdsItens, "valor")
+    RotuloDeCard(mi, QStringLiteral("txtQtd"), {14, 10, 50, 20}, controles::trTitulo, &cdsItens, "qtd");
+    RotuloDeCard(mi, QStringLiteral("txtDescricao"), {66, 10, 440, 20}, controles::trTitulo, &cdsItens, "descricao");
+    RotuloDeCard(mi, QStringLiteral("txtValorItem"), {570, 10, 130, 20}, controles::trCampo, &cdsItens, "valor")
         ->SetAlinhamento(Qt::AlignRight);
     auto* bdgVinculo = new controles::TBadgeC(mi);
     bdgVinculo->setObjectName(QStringLiteral("bdgVinculo"));
@@ -149,12 +132,12 @@ TFDetalhePedidoRestV2::TFDetalhePedidoRestV2(bd::Conexao& c, QWidget* APai)
     };
     lstItens->setDataSource(&cdsItens);
     lstItens->OnPrepararCard = [this, bdgVinculo, btnItem](controles::TListaCardsC*, int i, const controles::TDadosCardC&) {
-        const QString st = Campo(cdsItens, i, "status");
+        const QString st = TextoNaLinha(cdsItens, i, "status");
         if (st == QLatin1String("SEM"))
             bdgVinculo->setTexto(QStringLiteral("SEM VÍNCULO"));
         else
-            bdgVinculo->setTexto(QStringLiteral("Cód. ") + Campo(cdsItens, i, "codigo") + QStringLiteral("  ·  ") +
-                                 Campo(cdsItens, i, "nome_vinculo"));
+            bdgVinculo->setTexto(QStringLiteral("Cód. ") + TextoNaLinha(cdsItens, i, "codigo") + QStringLiteral("  ·  ") +
+                                 TextoNaLinha(cdsItens, i, "nome_vinculo"));
         bdgVinculo->setCor(CorDoStatus(st));
         btnItem->SetTexto(st == QLatin1String("SEM") ? QStringLiteral("Vincular produto") : QStringLiteral("Trocar vínculo"));
         btnItem->setVisible(!FRegras.SomenteLeitura());
@@ -175,8 +158,8 @@ TFDetalhePedidoRestV2::TFDetalhePedidoRestV2(bd::Conexao& c, QWidget* APai)
     lstPagamentos->setSelecao(controles::msNenhuma);
     lstPagamentos->setTextoVazio(QStringLiteral("Este pedido não tem formas de pagamento."));
     auto* mp = lstPagamentos->Modelo();
-    rotuloCard(mp, "txtForma", {14, 10, 470, 20}, controles::trTitulo, &cdsPagamentos, "forma");
-    rotuloCard(mp, "txtValorPag", {570, 10, 130, 20}, controles::trCampo, &cdsPagamentos, "valor")
+    RotuloDeCard(mp, QStringLiteral("txtForma"), {14, 10, 470, 20}, controles::trTitulo, &cdsPagamentos, "forma");
+    RotuloDeCard(mp, QStringLiteral("txtValorPag"), {570, 10, 130, 20}, controles::trCampo, &cdsPagamentos, "valor")
         ->SetAlinhamento(Qt::AlignRight);
     auto* bdgForma = new controles::TBadgeC(mp);
     bdgForma->setObjectName(QStringLiteral("bdgForma"));
@@ -188,14 +171,14 @@ TFDetalhePedidoRestV2::TFDetalhePedidoRestV2(bd::Conexao& c, QWidget* APai)
     btnForma->OnClick = [this](controles::TControleDeCardC*) { PedirAcao(acForma); };
     lstPagamentos->setDataSource(&cdsPagamentos);
     lstPagamentos->OnPrepararCard = [this, bdgForma, btnForma](controles::TListaCardsC*, int i, const controles::TDadosCardC&) {
-        const QString st = Campo(cdsPagamentos, i, "status");
-        const QString cod = Campo(cdsPagamentos, i, "codigo");
+        const QString st = TextoNaLinha(cdsPagamentos, i, "status");
+        const QString cod = TextoNaLinha(cdsPagamentos, i, "codigo");
         if (st == QLatin1String("SEM"))
             bdgForma->setTexto(QStringLiteral("SEM VÍNCULO"));
         else if (!cod.isEmpty())
-            bdgForma->setTexto(QStringLiteral("Cód. ") + cod + QStringLiteral("  ·  ") + Campo(cdsPagamentos, i, "nome_vinculo"));
+            bdgForma->setTexto(QStringLiteral("Cód. ") + cod + QStringLiteral("  ·  ") + TextoNaLinha(cdsPagamentos, i, "nome_vinculo"));
         else
-            bdgForma->setTexto((QStringLiteral("OK  ") + Campo(cdsPagamentos, i, "nome_vinculo")).trimmed());
+            bdgForma->setTexto((QStringLiteral("OK  ") + TextoNaLinha(cdsPagamentos, i, "nome_vinculo")).trimmed());
         bdgForma->setCor(CorDoStatus(st));
         btnForma->SetTexto(st == QLatin1String("SEM") ? QStringLiteral("Vincular forma") : QStringLiteral("Trocar forma"));
         btnForma->setVisible(!FRegras.SomenteLeitura());

@@ -56,14 +56,6 @@ constexpr TColor CorBalcao = 5209390;   // #2E7D4F
 
 TColor CorOuNeutra(TColor c) { return c == CorPlataformaPadrao ? controles::Paleta.TextoMuted : c; }
 
-QString Texto(const dados::ConjuntoDados& ds, int linha, const char* campo) {
-    const dados::Campo* f = ds.FindField(QLatin1String(campo));
-    if (!f)
-        return {};
-    const QVariant v = ds.ValorNaLinha(linha, f->Index());
-    return v.isNull() ? QString() : v.toString();
-}
-
 QString TextoOuTraco(const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed(); }
 
 // The type badge: "ALERTA" for a row in trouble (when asked), else the order's kind.
@@ -309,45 +301,21 @@ void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
     plat->setObjectName(QStringLiteral("bdg%1Plataforma").arg(p));
     plat->setGeometry(8, 8, 62, 20);
     plat->setAjustarLargura(true);
-    auto* hora = new controles::TRotuloC(m);
-    hora->setObjectName(QStringLiteral("txt%1Hora").arg(p));
-    hora->setGeometry(74, 9, 40, 18);
-    hora->SetVariante(controles::trAjuda);
+    auto* hora = RotuloDeCard(m, QStringLiteral("txt%1Hora").arg(p), {74, 9, 40, 18}, controles::trAjuda);
+    hora->SetElidir(false);
     auto* tipo = new controles::TBadgeC(m);
     tipo->setObjectName(QStringLiteral("bdg%1Tipo").arg(p));
     tipo->setGeometry(8, 32, 66, 18);
     tipo->setAjustarLargura(true);
     tipo->setEstilo(controles::beSuave);
-    auto* bairro = new controles::TRotuloC(m);
-    bairro->setObjectName(QStringLiteral("txt%1Bairro").arg(p));
-    bairro->setGeometry(80, 32, 78, 18);
-    bairro->SetVariante(controles::trAjuda);
-    bairro->SetElidir(true);
-    bairro->setDataSource(ds);
-    bairro->setCampoTexto(QStringLiteral("bairro"));
-    auto* numero = new controles::TRotuloC(m);
-    numero->setObjectName(QStringLiteral("txt%1Numero").arg(p));
-    numero->setGeometry(8, 54, 50, 20);
-    numero->SetVariante(controles::trTitulo);
+    RotuloDeCard(m, QStringLiteral("txt%1Bairro").arg(p), {80, 32, 78, 18}, controles::trAjuda, ds, "bairro");
+    auto* numero = RotuloDeCard(m, QStringLiteral("txt%1Numero").arg(p), {8, 54, 50, 20}, controles::trTitulo, ds, "numero");
+    numero->SetElidir(false);
     numero->SetAutoLargura(true);
-    numero->setDataSource(ds);
-    numero->setCampoTexto(QStringLiteral("numero"));
-    auto* codPlat = new controles::TRotuloC(m);
-    codPlat->setObjectName(QStringLiteral("txt%1CodPlat").arg(p));
-    codPlat->setGeometry(62, 56, 40, 18);
-    codPlat->SetVariante(controles::trAjuda);
-    codPlat->SetElidir(true);
-    auto* valor = new controles::TRotuloC(m);
-    valor->setObjectName(QStringLiteral("txt%1Valor").arg(p));
-    valor->setGeometry(96, 54, 62, 20);
-    valor->SetAlinhamento(Qt::AlignRight);
-    valor->SetVariante(controles::trCampo);
-    auto* cliente = new controles::TRotuloC(m);
-    cliente->setObjectName(QStringLiteral("txt%1Cliente").arg(p));
-    cliente->setGeometry(8, 76, 150, 18);
-    cliente->SetElidir(true);
-    cliente->setDataSource(ds);
-    cliente->setCampoTexto(QStringLiteral("cliente"));
+    RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {62, 56, 40, 18}, controles::trAjuda);
+    RotuloDeCard(m, QStringLiteral("txt%1Valor").arg(p), {96, 54, 62, 20}, controles::trCampo)
+        ->SetAlinhamento(Qt::AlignRight);
+    auto* cliente = RotuloDeCard(m, QStringLiteral("txt%1Cliente").arg(p), {8, 76, 150, 18}, controles::trCampo, ds, "cliente");
     if (c != cqFinalizados) {
         auto* tempo = new controles::TTempoDecorridoC(m);
         tempo->setObjectName(QStringLiteral("tmp%1").arg(p));
@@ -391,11 +359,11 @@ void TFQuadroDeliveryRestV2::prepararCard(controles::TListaCardsC* l, int i) {
     const TColunaQuadroV2 c = indiceDe(kbPedidos->ColunaDaLista(l));
     const QString p = QString::fromLatin1(Prefixos[c]);
     if (auto* b = m->findChild<controles::TBadgeC*>(QStringLiteral("bdg%1Plataforma").arg(p))) {
-        b->setTexto(Texto(*ds, i, "plataforma_label"));
-        b->setCor(CorOuNeutra(CorPlataformaOuOrigem(Texto(*ds, i, "canal"), Texto(*ds, i, "plataforma"))));
+        b->setTexto(TextoNaLinha(*ds, i, "plataforma_label"));
+        b->setCor(CorOuNeutra(CorPlataformaOuOrigem(TextoNaLinha(*ds, i, "canal"), TextoNaLinha(*ds, i, "plataforma"))));
     }
     if (auto* b = m->findChild<controles::TBadgeC*>(QStringLiteral("bdg%1Tipo").arg(p)))
-        PrepararBadgeTipo(b, Texto(*ds, i, "origem"), Texto(*ds, i, "erro"), Texto(*ds, i, "status_v2"), true);
+        PrepararBadgeTipo(b, TextoNaLinha(*ds, i, "origem"), TextoNaLinha(*ds, i, "erro"), TextoNaLinha(*ds, i, "status_v2"), true);
     if (auto* h = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1Hora").arg(p))) {
         const QVariant v = ds->ValorNaLinha(i, ds->FieldByName(QStringLiteral("recebido_em")).Index());
         h->SetTexto(v.isNull() ? QString() : v.toDateTime().toString(QStringLiteral("hh:mm")));
@@ -405,16 +373,16 @@ void TFQuadroDeliveryRestV2::prepararCard(controles::TListaCardsC* l, int i) {
         v->SetTexto(FormatarReais(x.toDouble()));
     }
     if (auto* t = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1CodPlat").arg(p))) {
-        const QString cod = Texto(*ds, i, "cod_plataforma").trimmed();
-        const QString num = Texto(*ds, i, "numero").trimmed();
+        const QString cod = TextoNaLinha(*ds, i, "cod_plataforma").trimmed();
+        const QString num = TextoNaLinha(*ds, i, "numero").trimmed();
         t->SetTexto(cod);
         t->setVisible(!cod.isEmpty() && cod.compare(num, Qt::CaseInsensitive) != 0);
     }
     if (auto* r = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1Rodape").arg(p))) {
-        QString entregador = Texto(*ds, i, "entregador").trimmed();
+        QString entregador = TextoNaLinha(*ds, i, "entregador").trimmed();
         if (c == cqEmRota && entregador.isEmpty())
             entregador = QStringLiteral("sem entregador");
-        const QString pagamento = Texto(*ds, i, "pagamento").trimmed();
+        const QString pagamento = TextoNaLinha(*ds, i, "pagamento").trimmed();
         r->SetTexto(!entregador.isEmpty() && !pagamento.isEmpty() ? entregador + QStringLiteral(" · ") + pagamento
                                                                   : entregador + pagamento);
     }

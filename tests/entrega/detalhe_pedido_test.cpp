@@ -3,7 +3,7 @@
 // mapped by the settings, the sum line, the footer, the history by day, and
 // an own order read-only.
 #include "entrega/detalhe_pedido_v2.h"
-#include "integracao/adapters.h"
+#include "entrega/adapter_pedidos_falso.h"
 #include "suporte/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -17,55 +17,39 @@ using namespace mesalto::teste;
 int g_hamburguer = 0;
 double g_totalPedido = 50.5;
 
-class AdapterDetalhe : public IIntegracaoPedidosDelivery {
-public:
-    TIntegracaoDeliveryTipo Tipo() const override { return idtZapeta; }
-    TResultadoIntegracao TestarConexao() override { return TResultadoIntegracao::Ok({}); }
-    TListaPollingDelivery ConsultarPedidos() override { return {}; }
-    TResultadoIntegracao ConfirmarRecebimento(const TPedidoPollingDelivery*) override { return TResultadoIntegracao::Ok({}); }
-    std::unique_ptr<TPedidoDelivery> ParsePedido(const QString& json) override {
-        if (json.contains(QLatin1String("quebrado")))
-            throw std::runtime_error("JSON inválido");
-        auto p = std::make_unique<TPedidoDelivery>();
-        p->ValorTotal = g_totalPedido;
-        auto item = [](int cod, const char* id, const char* codigo, const char* desc, double qtd, double total) {
-            auto i = std::make_unique<TPedidoDeliveryItem>();
-            i->CodProduto = cod;
-            i->IdExterno = QString::fromUtf8(id);
-            i->CodigoExterno = QString::fromUtf8(codigo);
-            i->Descricao = QString::fromUtf8(desc);
-            i->Quantidade = qtd;
-            i->ValorTotal = total;
-            return i;
-        };
-        auto lanche = item(g_hamburguer, "it-1", "", "X-Burger", 2, 40);
-        lanche->Itens.push_back(item(0, "ad-1", "", "Bacon extra", 1, 3));
-        p->Itens.push_back(std::move(lanche));
-        p->Itens.push_back(item(0, "it-2", "", "Suco antigo", 1, 6));
-        p->Itens.push_back(item(0, "it-3", " SKU-9 ", "Pudim", 0.5, 4.5));
-        auto pag = [](const char* id, const char* desc, double v) {
-            auto x = std::make_unique<TPedidoDeliveryPagamento>();
-            x->IdExterno = QString::fromUtf8(id);
-            x->Descricao = QString::fromUtf8(desc);
-            x->Valor = v;
-            return x;
-        };
-        p->Pagamentos.push_back(pag("pg-1", "Cartão de Crédito", 30));
-        p->Pagamentos.push_back(pag("pg-2", "VALE", 20));
-        return p;
-    }
-    TResultadoIntegracao AceitarPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao ListarMotivosCancelamento(const QString&, QStringList&) override {
-        return TResultadoIntegracao::Ok({});
-    }
-    TResultadoIntegracao CancelarPedido(const QString&, const QString&, const QString&) override {
-        return TResultadoIntegracao::Ok({});
-    }
-    TResultadoIntegracao MarcarPronto(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao DespacharPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao FinalizarPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    bool SuportaAcao(TIntegracaoPedidoAcao) const override { return true; }
-};
+// Three items (linked by the order, by the store to an inactive product, not
+// at all), an add-on without link and two payments.
+std::unique_ptr<TPedidoDelivery> PedidoDoDetalhe(const QString& json) {
+    if (json.contains(QLatin1String("quebrado")))
+        throw std::runtime_error("JSON inválido");
+    auto p = std::make_unique<TPedidoDelivery>();
+    p->ValorTotal = g_totalPedido;
+    auto item = [](int cod, const char* id, const char* codigo, const char* desc, double qtd, double total) {
+        auto i = std::make_unique<TPedidoDeliveryItem>();
+        i->CodProduto = cod;
+        i->IdExterno = QString::fromUtf8(id);
+        i->CodigoExterno = QString::fromUtf8(codigo);
+        i->Descricao = QString::fromUtf8(desc);
+        i->Quantidade = qtd;
+        i->ValorTotal = total;
+        return i;
+    };
+    auto lanche = item(g_hamburguer, "it-1", "", "X-Burger", 2, 40);
+    lanche->Itens.push_back(item(0, "ad-1", "", "Bacon extra", 1, 3));
+    p->Itens.push_back(std::move(lanche));
+    p->Itens.push_back(item(0, "it-2", "", "Suco antigo", 1, 6));
+    p->Itens.push_back(item(0, "it-3", " SKU-9 ", "Pudim", 0.5, 4.5));
+    auto pag = [](const char* id, const char* desc, double v) {
+        auto x = std::make_unique<TPedidoDeliveryPagamento>();
+        x->IdExterno = QString::fromUtf8(id);
+        x->Descricao = QString::fromUtf8(desc);
+        x->Valor = v;
+        return x;
+    };
+    p->Pagamentos.push_back(pag("pg-1", "Cartão de Crédito", 30));
+    p->Pagamentos.push_back(pag("pg-2", "VALE", 20));
+    return p;
+}
 
 class DetalhePedido : public TesteComBanco {
 protected:
@@ -75,9 +59,7 @@ protected:
     void SetUp() override {
         TesteComBanco::SetUp();
         auto& c = conn();
-        RegistrarAdapterPedidos(idtZapeta, [](TIntegracaoDeliveryLoja*, bd::Conexao*) {
-            return std::static_pointer_cast<IIntegracaoPedidosDelivery>(std::make_shared<AdapterDetalhe>());
-        });
+        teste_v2::RegistrarAdapterFalso(PedidoDoDetalhe);
         g_totalPedido = 50.5;
         credito = inteiro("insert into formapagamento (descricao) values ('Crédito') returning codformapagamento");
         c.executar("delete from configuracao2");

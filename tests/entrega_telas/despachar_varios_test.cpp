@@ -7,6 +7,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/resumo.h"
 #include "controles/foundation/aviso.h"
+#include "entrega/adapter_pedidos_falso.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/despachar_varios_v2.h"
 #include "integracao/adapters.h"
@@ -23,28 +24,6 @@ using namespace mesalto::integracao;
 
 namespace {
 
-class AdapterRecusaDespacho : public IIntegracaoPedidosDelivery {
-public:
-    TIntegracaoDeliveryTipo Tipo() const override { return idtZapeta; }
-    TResultadoIntegracao TestarConexao() override { return TResultadoIntegracao::Ok({}); }
-    TListaPollingDelivery ConsultarPedidos() override { return {}; }
-    TResultadoIntegracao ConfirmarRecebimento(const TPedidoPollingDelivery*) override { return TResultadoIntegracao::Ok({}); }
-    std::unique_ptr<TPedidoDelivery> ParsePedido(const QString&) override { return std::make_unique<TPedidoDelivery>(); }
-    TResultadoIntegracao AceitarPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao ListarMotivosCancelamento(const QString&, QStringList&) override {
-        return TResultadoIntegracao::Ok({});
-    }
-    TResultadoIntegracao CancelarPedido(const QString&, const QString&, const QString&) override {
-        return TResultadoIntegracao::Ok({});
-    }
-    TResultadoIntegracao MarcarPronto(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao DespacharPedido(const QString&) override {
-        return TResultadoIntegracao::Falha(QStringLiteral("Entregador da plataforma já a caminho"));
-    }
-    TResultadoIntegracao FinalizarPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    bool SuportaAcao(TIntegracaoPedidoAcao) const override { return true; }
-};
-
 class DespacharVariosTela : public teste_v2::EntregaV2 {
 protected:
     int loja = 0, marcos = 0, pronta = 0, preparo = 0, balcao = 0, plataforma = 0, pedPlataforma = 0;
@@ -54,9 +33,7 @@ protected:
     void SetUp() override {
         EntregaV2::SetUp();
         entrega_telas::teste::FonteDosRetratos();
-        RegistrarAdapterPedidos(idtZapeta, [](TIntegracaoDeliveryLoja*, bd::Conexao*) {
-            return std::static_pointer_cast<IIntegracaoPedidosDelivery>(std::make_shared<AdapterRecusaDespacho>());
-        });
+        teste_v2::RegistrarAdapterFalso(nullptr, QStringLiteral("Entregador da plataforma já a caminho"));
         conn().executar("update configuracao2 set integracao_solicitar_entregador = true");
         marcos = inteiro("insert into funcionario (nome, entregador) values ('Marcos', true) returning codfuncionario");
         inteiro("insert into funcionario (nome, entregador) values ('Rita', true) returning codfuncionario");

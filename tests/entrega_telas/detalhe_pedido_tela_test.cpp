@@ -5,6 +5,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/resumo.h"
 #include "controles/cards/toolbar.h"
+#include "entrega/adapter_pedidos_falso.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/detalhe_pedido_v2.h"
 #include "entrega_telas/pendencias_vinculo_v2.h"
@@ -26,45 +27,28 @@ using namespace mesalto::integracao;
 
 namespace {
 
-class AdapterDoDetalhe : public IIntegracaoPedidosDelivery {
-public:
-    TIntegracaoDeliveryTipo Tipo() const override { return idtZapeta; }
-    TResultadoIntegracao TestarConexao() override { return TResultadoIntegracao::Ok({}); }
-    TListaPollingDelivery ConsultarPedidos() override { return {}; }
-    TResultadoIntegracao ConfirmarRecebimento(const TPedidoPollingDelivery*) override { return TResultadoIntegracao::Ok({}); }
-    std::unique_ptr<TPedidoDelivery> ParsePedido(const QString&) override {
-        auto p = std::make_unique<TPedidoDelivery>();
-        p->ValorTotal = 46;
-        auto a = std::make_unique<TPedidoDeliveryItem>();
-        a->IdExterno = QStringLiteral("it-1");
-        a->Descricao = QStringLiteral("Combo da casa");
-        a->Quantidade = 1;
-        a->ValorTotal = 40;
-        auto ad = std::make_unique<TPedidoDeliveryItem>();
-        ad->IdExterno = QStringLiteral("ad-1");
-        ad->Descricao = QStringLiteral("Bacon extra");
-        ad->Quantidade = 2;
-        a->Itens.push_back(std::move(ad));
-        p->Itens.push_back(std::move(a));
-        auto pg = std::make_unique<TPedidoDeliveryPagamento>();
-        pg->IdExterno = QStringLiteral("pg-1");
-        pg->Descricao = QStringLiteral("Dinheiro");
-        pg->Valor = 46;
-        p->Pagamentos.push_back(std::move(pg));
-        return p;
-    }
-    TResultadoIntegracao AceitarPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao ListarMotivosCancelamento(const QString&, QStringList&) override {
-        return TResultadoIntegracao::Ok({});
-    }
-    TResultadoIntegracao CancelarPedido(const QString&, const QString&, const QString&) override {
-        return TResultadoIntegracao::Ok({});
-    }
-    TResultadoIntegracao MarcarPronto(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao DespacharPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao FinalizarPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    bool SuportaAcao(TIntegracaoPedidoAcao) const override { return true; }
-};
+// A combo without link whose add-on has none either, paid in cash.
+std::unique_ptr<TPedidoDelivery> PedidoDoDetalhe(const QString&) {
+    auto p = std::make_unique<TPedidoDelivery>();
+    p->ValorTotal = 46;
+    auto a = std::make_unique<TPedidoDeliveryItem>();
+    a->IdExterno = QStringLiteral("it-1");
+    a->Descricao = QStringLiteral("Combo da casa");
+    a->Quantidade = 1;
+    a->ValorTotal = 40;
+    auto ad = std::make_unique<TPedidoDeliveryItem>();
+    ad->IdExterno = QStringLiteral("ad-1");
+    ad->Descricao = QStringLiteral("Bacon extra");
+    ad->Quantidade = 2;
+    a->Itens.push_back(std::move(ad));
+    p->Itens.push_back(std::move(a));
+    auto pg = std::make_unique<TPedidoDeliveryPagamento>();
+    pg->IdExterno = QStringLiteral("pg-1");
+    pg->Descricao = QStringLiteral("Dinheiro");
+    pg->Valor = 46;
+    p->Pagamentos.push_back(std::move(pg));
+    return p;
+}
 
 class DetalhePedidoTela : public teste_v2::EntregaV2 {
 protected:
@@ -72,9 +56,7 @@ protected:
     void SetUp() override {
         EntregaV2::SetUp();
         entrega_telas::teste::FonteDosRetratos();
-        RegistrarAdapterPedidos(idtZapeta, [](TIntegracaoDeliveryLoja*, bd::Conexao*) {
-            return std::static_pointer_cast<IIntegracaoPedidosDelivery>(std::make_shared<AdapterDoDetalhe>());
-        });
+        teste_v2::RegistrarAdapterFalso(PedidoDoDetalhe);
         conn().executar("update configuracao2 set integracao_dinheiro = :f", {{"f", m_dinheiro}});
         loja = inteiro("insert into integracaodeliveryloja (plataforma, descricao) values ('ZAPETA', 'Loja') "
                        "returning codintegracaodeliveryloja");

@@ -10,6 +10,7 @@
 #include "controles/cards/linha_do_tempo.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/foundation/aviso.h"
+#include "entrega/adapter_pedidos_falso.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/quadro_delivery_v2.h"
 #include "integracao/adapters.h"
@@ -28,47 +29,28 @@ using namespace mesalto::integracao;
 
 namespace {
 
-// A platform that accepts everything and reads every stored order as
-// R$ 50,00: 30,00 in cash on delivery (change for 50,00) and 20,00 prepaid.
-class AdapterPainel : public IIntegracaoPedidosDelivery {
-public:
-    TIntegracaoDeliveryTipo Tipo() const override { return idtZapeta; }
-    TResultadoIntegracao TestarConexao() override { return TResultadoIntegracao::Ok({}); }
-    TListaPollingDelivery ConsultarPedidos() override { return {}; }
-    TResultadoIntegracao ConfirmarRecebimento(const TPedidoPollingDelivery*) override { return TResultadoIntegracao::Ok({}); }
-    std::unique_ptr<TPedidoDelivery> ParsePedido(const QString&) override {
-        auto p = std::make_unique<TPedidoDelivery>();
-        p->ValorTotal = 50;
-        p->TaxaEntrega = 6;
-        p->Endereco = std::make_unique<TPedidoDeliveryEndereco>();
-        p->Endereco->Logradouro = QStringLiteral("Rua das Flores");
-        p->Endereco->Numero = QStringLiteral("120");
-        p->Endereco->Bairro = QStringLiteral("Centro");
-        auto dinheiro = std::make_unique<TPedidoDeliveryPagamento>();
-        dinheiro->Descricao = QStringLiteral("Dinheiro");
-        dinheiro->Valor = 30;
-        dinheiro->TrocoPara = 50;
-        auto online = std::make_unique<TPedidoDeliveryPagamento>();
-        online->Descricao = QStringLiteral("Pix online");
-        online->Valor = 20;
-        online->PrePago = true;
-        p->Pagamentos.push_back(std::move(dinheiro));
-        p->Pagamentos.push_back(std::move(online));
-        return p;
-    }
-    TResultadoIntegracao AceitarPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao ListarMotivosCancelamento(const QString&, QStringList& m) override {
-        m.clear();
-        return TResultadoIntegracao::Ok({});
-    }
-    TResultadoIntegracao CancelarPedido(const QString&, const QString&, const QString&) override {
-        return TResultadoIntegracao::Ok({});
-    }
-    TResultadoIntegracao MarcarPronto(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao DespacharPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    TResultadoIntegracao FinalizarPedido(const QString&) override { return TResultadoIntegracao::Ok({}); }
-    bool SuportaAcao(TIntegracaoPedidoAcao) const override { return true; }
-};
+// Every stored order reads as R$ 50,00: 30,00 in cash on delivery (change for
+// 50,00) and 20,00 prepaid.
+std::unique_ptr<TPedidoDelivery> PedidoDoPainel(const QString&) {
+    auto p = std::make_unique<TPedidoDelivery>();
+    p->ValorTotal = 50;
+    p->TaxaEntrega = 6;
+    p->Endereco = std::make_unique<TPedidoDeliveryEndereco>();
+    p->Endereco->Logradouro = QStringLiteral("Rua das Flores");
+    p->Endereco->Numero = QStringLiteral("120");
+    p->Endereco->Bairro = QStringLiteral("Centro");
+    auto dinheiro = std::make_unique<TPedidoDeliveryPagamento>();
+    dinheiro->Descricao = QStringLiteral("Dinheiro");
+    dinheiro->Valor = 30;
+    dinheiro->TrocoPara = 50;
+    auto online = std::make_unique<TPedidoDeliveryPagamento>();
+    online->Descricao = QStringLiteral("Pix online");
+    online->Valor = 20;
+    online->PrePago = true;
+    p->Pagamentos.push_back(std::move(dinheiro));
+    p->Pagamentos.push_back(std::move(online));
+    return p;
+}
 
 class QuadroDeliveryTela : public teste_v2::EntregaV2 {
 protected:
@@ -83,9 +65,7 @@ protected:
         entrega_telas::teste::FonteDosRetratos();
         agora = QDateTime(QDate::currentDate(), QTime(12, 30));
         relogio = std::make_unique<RelogioFixo>(agora);
-        RegistrarAdapterPedidos(idtZapeta, [](TIntegracaoDeliveryLoja*, bd::Conexao*) {
-            return std::static_pointer_cast<IIntegracaoPedidosDelivery>(std::make_shared<AdapterPainel>());
-        });
+        teste_v2::RegistrarAdapterFalso(PedidoDoPainel);
         loja = inteiro("insert into integracaodeliveryloja (plataforma, descricao, ativo) values ('ZAPETA', 'Loja Centro', true) "
                        "returning codintegracaodeliveryloja");
         bruno = inteiro("insert into cliente (razaosocialnome, celular, logradouro, numero, bairro) "
