@@ -1,5 +1,6 @@
 #include "entrega_telas/detalhe_pedido_v2.h"
 
+#include "cadastro_financeiro_telas/financeiro_telas.h"
 #include "controles/cards/badge.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/chips_card.h"
@@ -55,7 +56,7 @@ TFDetalhePedidoRestV2::TFDetalhePedidoRestV2(bd::Conexao& c, QWidget* APai)
     FServico = std::make_unique<TcDeliveryRestV2>(c, TAguardeV2{[](const QString& t) { mesa::MostrarAguarde(t, QString()); },
                                                                 [] { mesa::EsconderAguarde(); }});
     EscolherProduto = [this, &c] { return TFPesquisaProdutoDelivery::Escolher(c, this); };
-    EscolherForma = [] { return 0; };
+    EscolherForma = [this, &c] { return cadastro_financeiro::TCadastrosFinanceiros(c, this).PesquisaForma_Pagamento(); };
     EscolherArquivo = [this](const QString& sugestao) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar .json"), sugestao, QStringLiteral("JSON (*.json)"));
     };

@@ -110,6 +110,18 @@ TEST_F(DetalhePedidoTela, VinculoCorrigidoDaJanelaLiberaAImportacao) {
     EXPECT_TRUE(f.BotaoConfirmar()->isEnabled());
     entrega_telas::teste::Retratar(&f, "detalhe_pedido_vinculado");
 
+    // The payment link through the form picker: the footer follows.
+    f.EscolherForma = [&] { return m_dinheiro; };
+    conn().executar("update configuracao2 set integracao_dinheiro = null");
+    f.Regras().DM().DescartarConfigPagamento();
+    f.CarregarPedido(f.Regras().CodPedido());
+    EXPECT_EQ(f.Abas()->tabText(1), "Pagamentos (1)");
+    ASSERT_TRUE(f.Pagamentos().Locate("forma", "Dinheiro"));
+    EXPECT_TRUE(f.PedirAcao(TFDetalhePedidoRestV2::acForma));
+    QApplication::processEvents();
+    EXPECT_EQ(f.Pagamentos().FieldByName("status").AsString(), "OK");
+    EXPECT_EQ(f.Abas()->tabText(1), "Pagamentos");
+
     // "Salvar .json" proposes a safe name and writes the memo.
     QTemporaryDir dir;
     QString sugerido;
