@@ -4,6 +4,7 @@
 // queues in front of stand-in network printers. Each screen passed through
 // is saved, numbered, under snapshots/operator-day/.
 #include "apps/demonstracao/dados_demonstracao.h"
+#include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/lista_cards.h"
@@ -184,6 +185,15 @@ protected:
                            .arg(nome));
     }
     mesa_telas::TFPrincipalRestV2* quadro() { return mesa_telas::TelaPrincipalV2(); }
+    // The till's segment of the board's status bar, with its state.
+    QString caixaNaBarra() {
+        for (const char* chave : {"caixaaberto", "caixafechado", "caixasemestado"}) {
+            auto* i = quadro()->Barra()->ItemDaChave(QLatin1String(chave));
+            if (i && i->Visivel())
+                return i->Texto() + QLatin1Char(' ') + QString::fromLatin1(chave).mid(5);
+        }
+        return {};
+    }
     mesa_telas::TMapaMesasV2& mapa() { return *quadro()->Mapa(); }
     // A modal dialog of type T, answered by `acao` when it shows, in the order
     // the answers were queued. One timer per answer: an answer that opens
@@ -274,9 +284,12 @@ protected:
                 retratar(s, QStringLiteral("caixa_aberto"));
                 s->reject();
             });
+        EXPECT_EQ(caixaNaBarra(), QStringLiteral("Caixa 1 fechado"));
         clicar(quadro()->findChild<QWidget*>(QStringLiteral("btCaixa")));
         ASSERT_TRUE(esperar([this] { return respostas.empty(); })) << respostas.size();
         EXPECT_TRUE(abriu);
+        // The board's status bar follows the till just opened.
+        EXPECT_EQ(caixaNaBarra(), QStringLiteral("Caixa 1 aberto"));
         EXPECT_TRUE(
             valor(QStringLiteral("select operadoraberto from caixa where codcaixa = 1")).toBool());
     }
@@ -576,6 +589,7 @@ protected:
         operador.start(60);
         clicar(quadro()->findChild<QWidget*>(QStringLiteral("btCaixa")));
         operador.stop();
+        EXPECT_EQ(caixaNaBarra(), QStringLiteral("Caixa 1 fechado"));
         EXPECT_EQ(etapa, 2) << vistos.join('|').toStdString() << " | "
                             << mensagens.Textos().join('|').toStdString();
         EXPECT_TRUE(vistos.contains(QStringLiteral("Sangria"))) << vistos.join('|').toStdString();
@@ -688,6 +702,8 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
         << papelCozinha.toStdString();
     EXPECT_TRUE(papelCozinha.contains(QStringLiteral("catupiry"), Qt::CaseInsensitive))
         << papelCozinha.toStdString();
+    // The weighed quantity stays whole in its column.
+    EXPECT_TRUE(papelCozinha.contains(QStringLiteral("0,452"))) << papelCozinha.toStdString();
     EXPECT_FALSE(papelCozinha.contains(QStringLiteral("Refrigerante"), Qt::CaseInsensitive))
         << papelCozinha.toStdString();
     EXPECT_TRUE(papelBar.contains(QStringLiteral("Refrigerante lata"), Qt::CaseInsensitive))
