@@ -7,6 +7,7 @@
 #include "nuvem/dashboard_sync.h"
 #include "plataforma/http/servidor_https_teste.h"
 
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 using namespace mesalto;
@@ -97,6 +98,61 @@ void BM_DrenarBacklog(benchmark::State& state) {
     state.SetLabel(texto.join(QStringLiteral(" | ")).left(300).toStdString());
 }
 BENCHMARK(BM_DrenarBacklog)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The back-office sweep over a week of documents: the selection of what the
+// outbox lacks, then every snapshot built and staged on one connection.
+void BM_VarreduraRetaguarda(benchmark::State& state) {
+    const int vendas = int(state.range(0));
+    teste::BancoTeste banco;
+    bd::Conexao& c = banco.conexao();
+    c.executar(QStringLiteral("insert into configuracao2 (codconfiguracao, apikeydashboard) values (1, 'CHAVE')"));
+    c.executar(QStringLiteral("insert into cfop (codcfop, codigo) values (1, 5102), (2, 5949)"));
+    c.executar(QStringLiteral("insert into modeloserie (codmodeloserie, modelo, serie) values (1, '55', '1')"));
+    c.executar(QStringLiteral("insert into produto (codproduto, descricao) values (1, 'Item')"));
+    // sales spread over seven days, three items and a till payment each;
+    // half as many orders with two items and a receivable
+    c.executar(QStringLiteral("insert into venda (codvenda, codmodeloserie, dfe_status, dataemisao, horaemissao, valortotalnf) "
+                              "select g, 1, 'Transmitida', date '2026-12-05' + g % 7, '12:00:00', 30 from generate_series(1, :n) g"),
+               {{QStringLiteral("n"), vendas}});
+    c.executar(QStringLiteral("insert into produtovenda (codvenda, codcfop, codproduto, quantidade, valortotal) "
+                              "select g, 1 + (k = 3)::int, 1, 1, 10 from generate_series(1, :n) g, generate_series(1, 3) k"),
+               {{QStringLiteral("n"), vendas}});
+    c.executar(QStringLiteral("insert into pgtomovimentoecf (codvenda, codformapagamento, valorpago, troco) "
+                              "select g, 1, 30, 0 from generate_series(1, :n) g"),
+               {{QStringLiteral("n"), vendas}});
+    c.executar(QStringLiteral("insert into pedidovenda (codpedidovenda, tipo, status, datapedido, horapedido, valortotalpedido) "
+                              "select g, 'P', 'F', date '2026-12-05' + g % 7, '10:00', 20 from generate_series(1, :n) g"),
+               {{QStringLiteral("n"), vendas / 2}});
+    c.executar(QStringLiteral("insert into produtopedidovenda (codpedidovenda, codproduto, quantidade, valortotal) "
+                              "select g, 1, 1, 10 from generate_series(1, :n) g, generate_series(1, 2) k"),
+               {{QStringLiteral("n"), vendas / 2}});
+    c.executar(QStringLiteral("insert into contasareceber (codpedidovenda, valor) select g, 20 from generate_series(1, :n) g"),
+               {{QStringLiteral("n"), vendas / 2}});
+    c.executar(QStringLiteral("analyze"));
+    const QString cnpj = QStringLiteral("12345678000199");
+    const QDateTime ini(QDate(2026, 12, 5), QTime(0, 0)), fim(QDate(2026, 12, 12), QTime(0, 0));
+    int selecionados = 0, preparados = 0;
+    double msSelecao = 0;
+    qint64 comandos = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.executar(QStringLiteral("delete from dashboard_retrato_pendente"));
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        selecionados = ContarPendentesRetaguarda(c, cnpj, ini, fim, false);
+        msSelecao = double(t.nsecsElapsed()) / 1e6;
+        const qint64 antes = c.contadorComandos();
+        preparados = ExportarRetaguarda(c, cnpj, ini, fim, false, QStringLiteral("Bench"));
+        comandos = c.contadorComandos() - antes;
+    }
+    TDashboardSync::Finalizar();
+    state.counters["documentos"] = selecionados;
+    state.counters["preparados"] = preparados;
+    state.counters["ms_selecao"] = msSelecao;
+    state.counters["comandos"] = double(comandos);
+}
+BENCHMARK(BM_VarreduraRetaguarda)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,11 +7,13 @@
 #include "domain/controllers/venda_acesso.h"
 #include "domain/controllers/venda_consultas.h"
 #include "mesa/controller_mesa.h"
+#include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/relogio.h"
 #include "plataforma/nucleo/documentos.h"
 
 #include <QMap>
 #include <QRegularExpression>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -711,6 +713,188 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoVendaPdv(bd::Conexao& c
         l->Extras = extras(ep);
         payload->Pagamentos.push_back(std::move(l));
     }
+    return payload;
+}
+
+} // namespace mesalto::nuvem
+
+namespace mesalto::nuvem {
+
+namespace {
+
+// Half away from zero, to the cent.
+Currency arredondarCentavos(Currency v) {
+    const std::int64_t b = v.bruto();
+    const std::int64_t m = (std::llabs(b) + 50) / 100 * 100;
+    return Currency::deBruto(b < 0 ? -m : m);
+}
+
+Currency dinheiro(const bd::Resultado& r, int linha, const QString& coluna) {
+    const int c = r.indiceColuna(coluna);
+    return r.ehNulo(linha, c) ? Currency() : Currency::deTexto(r.texto(linha, c));
+}
+
+int inteiro(const bd::Resultado& r, int linha, const QString& coluna) {
+    const int c = r.indiceColuna(coluna);
+    return r.ehNulo(linha, c) ? 0 : r.valor(linha, c).toInt();
+}
+
+QString texto(const bd::Resultado& r, int linha, const QString& coluna) {
+    const int c = r.indiceColuna(coluna);
+    return r.ehNulo(linha, c) ? QString() : r.texto(linha, c);
+}
+
+bool booleano(const bd::Resultado& r, int linha, const QString& coluna) {
+    const int c = r.indiceColuna(coluna);
+    return !r.ehNulo(linha, c) && r.valor(linha, c).toBool();
+}
+
+QDateTime dataHora(const bd::Resultado& r, int linha, const QString& coluna) {
+    const int c = r.indiceColuna(coluna);
+    return r.ehNulo(linha, c) ? QDateTime() : r.valor(linha, c).toDateTime();
+}
+
+} // namespace
+
+std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoRetaguarda(bd::Conexao& conn, const QString& Cnpj,
+                                                                    const QString& Documento, int Codigo) {
+    const QString cnpj = Cnpj.trimmed();
+    if (Codigo <= 0 || cnpj.isEmpty())
+        return nullptr;
+    const QString documento = Documento.trimmed().toUpper();
+    const QString codigoServidor = QStringLiteral("%1:%2").arg(documento).arg(Codigo);
+    const bd::Parametros chave{{QStringLiteral("documento"), documento}, {QStringLiteral("codigo"), Codigo}};
+
+    const auto d = conn.executar(QStringLiteral("select * from vw_dashboard_retaguarda_documento "
+                                                "where documento = :documento and codigo = :codigo limit 1"),
+                                 chave);
+    if (d.linhas() == 0)
+        return nullptr;
+
+    const int ci = d.indiceColuna(QStringLiteral("data_documento"));
+    const QDate data = d.ehNulo(0, ci) ? QDate() : d.valor(0, ci).toDate();
+    const QDateTime evento = combinarDataHora(data, texto(d, 0, QStringLiteral("hora_documento")));
+    const bool cancelado = booleano(d, 0, QStringLiteral("cancelado"));
+    const bool valida = booleano(d, 0, QStringLiteral("valida"));
+    const Currency valorVenda = dinheiro(d, 0, QStringLiteral("valor_venda"));
+
+    auto payload = std::make_unique<TDashboardMovimentoPayload>();
+    auto& m = *payload->Movimento;
+    m.Chave_integracao = cnpj + QStringLiteral(":RETAGUARDA:") + codigoServidor;
+    m.Origem = m.Imei = QStringLiteral("RETAGUARDA");
+    m.Operacao = cancelado ? QStringLiteral("CANCELAMENTO")
+                 : valida  ? QStringLiteral("FINALIZACAO")
+                           : QStringLiteral("ATUALIZACAO");
+    m.Tipo = texto(d, 0, QStringLiteral("tipo"));
+    m.Status_movimento = texto(d, 0, QStringLiteral("status_movimento"));
+    m.Cnpj_emitente = cnpj;
+    m.Cod_movimento_app = codigoOpcional(Codigo);
+    m.Cod_funcionario = codigoOpcional(inteiro(d, 0, QStringLiteral("codvendedor")));
+    m.Funcionario = texto(d, 0, QStringLiteral("vendedor")).trimmed();
+    m.Cod_cliente = codigoOpcional(inteiro(d, 0, QStringLiteral("codcliente")));
+    m.Cliente = texto(d, 0, QStringLiteral("cliente")).trimmed();
+    m.Cod_movimento_local = QString::number(Codigo);
+    m.Cod_movimento_servidor = codigoServidor;
+    if (documento == QLatin1String("VENDA"))
+        m.Cod_venda = codigoOpcional(Codigo);
+    const int codPedidoVenda = inteiro(d, 0, QStringLiteral("codpedidovenda"));
+    m.Cod_pedido = codigoOpcional(codPedidoVenda);
+    m.Data_snapshot = Relogio::agora();
+    m.Data_abertura = dataOpcional(evento);
+    m.Data_fechamento = dataOpcional(evento);
+    if (cancelado)
+        m.Data_cancelamento = dataOpcional(evento);
+    m.Total_produtos = dinheiro(d, 0, QStringLiteral("valor_produtos")).paraDouble();
+    m.Taxa_entrega = dinheiro(d, 0, QStringLiteral("valor_frete")).paraDouble();
+    m.Acrescimo = dinheiro(d, 0, QStringLiteral("valor_acrescimo")).paraDouble();
+    m.Desconto = dinheiro(d, 0, QStringLiteral("valor_desconto")).paraDouble();
+    m.Total_geral = valorVenda.paraDouble();
+    m.Cancelado = cancelado;
+    m.Fechado = valida;
+    Json e;
+    e["documento"] = s(documento);
+    e["modelo"] = s(texto(d, 0, QStringLiteral("modelo")));
+    e["serie"] = s(texto(d, 0, QStringLiteral("serie")));
+    e["numero"] = inteiro(d, 0, QStringLiteral("numero"));
+    e["chave_nfe"] = s(texto(d, 0, QStringLiteral("chave")));
+    e["protocolo"] = s(texto(d, 0, QStringLiteral("protocolo")));
+    e["situacao"] = s(m.Status_movimento);
+    e["codpedidovenda"] = codPedidoVenda;
+    m.Extras = extras(e);
+
+    const auto itens = conn.executar(QStringLiteral("select * from vw_dashboard_retaguarda_item "
+                                                    "where documento = :documento and codigo = :codigo order by sequencia"),
+                                     chave);
+    for (int l = 0; l < itens.linhas(); ++l) {
+        auto i = std::make_unique<TDashboardMovimentoItem>();
+        i->Cancelado = cancelado;
+        i->Sequencia = codigoOpcional(inteiro(itens, l, QStringLiteral("sequencia")));
+        i->Cod_produto = codigoOpcional(inteiro(itens, l, QStringLiteral("codproduto")));
+        i->Cod_grupo = codigoOpcional(inteiro(itens, l, QStringLiteral("codgrupo")));
+        i->Grupo = texto(itens, l, QStringLiteral("grupo")).trimmed();
+        i->Descricao = texto(itens, l, QStringLiteral("descricao")).trimmed();
+        i->Quantidade = dinheiro(itens, l, QStringLiteral("quantidade")).paraDouble();
+        i->Valor_unitario = dinheiro(itens, l, QStringLiteral("valor_unitario")).paraDouble();
+        i->Valor_total = dinheiro(itens, l, QStringLiteral("valor_total")).paraDouble();
+        i->Desconto = dinheiro(itens, l, QStringLiteral("desconto")).paraDouble();
+        i->Acrescimo = dinheiro(itens, l, QStringLiteral("acrescimo")).paraDouble();
+        i->Situacao = cancelado ? QStringLiteral("CANCELADO") : QStringLiteral("ATIVO");
+        i->Cod_funcionario = m.Cod_funcionario;
+        i->Funcionario = m.Funcionario;
+        i->Imei = QStringLiteral("RETAGUARDA");
+        i->Unidade = texto(itens, l, QStringLiteral("unidade")).trimmed();
+        payload->Itens.push_back(std::move(i));
+    }
+
+    const auto pg = conn.executar(QStringLiteral("select * from vw_dashboard_retaguarda_pagamento "
+                                                 "where documento = :documento and codigo = :codigo order by sequencia"),
+                                  chave);
+    // rows with ratear carry weights: the document's value is spread over them
+    Currency pesos;
+    for (int l = 0; l < pg.linhas(); ++l)
+        if (booleano(pg, l, QStringLiteral("ratear")))
+            pesos += dinheiro(pg, l, QStringLiteral("valor"));
+    Currency rateado, ultimoValor;
+    TDashboardMovimentoPgto* ultimoRateado = nullptr;
+    Currency troco;
+    for (int l = 0; l < pg.linhas(); ++l) {
+        const Currency valor = dinheiro(pg, l, QStringLiteral("valor"));
+        Currency pago = valor;
+        const bool ratear = booleano(pg, l, QStringLiteral("ratear"));
+        if (ratear) {
+            pago = pesos > Currency() ? arredondarCentavos(valor * valorVenda / pesos) : Currency();
+            rateado += pago;
+        }
+        auto p = std::make_unique<TDashboardMovimentoPgto>();
+        p->Sequencia = codigoOpcional(inteiro(pg, l, QStringLiteral("sequencia")));
+        p->Cod_forma_pagamento = codigoOpcional(inteiro(pg, l, QStringLiteral("codformapagamento")));
+        p->Descricao_forma_pagamento = texto(pg, l, QStringLiteral("forma_pagamento")).trimmed();
+        p->Valor_pago = pago.paraDouble();
+        const Currency trocoLinha = dinheiro(pg, l, QStringLiteral("troco"));
+        troco += trocoLinha;
+        p->Troco = trocoLinha.paraDouble();
+        const QDateTime pagoEm = dataHora(pg, l, QStringLiteral("data_pagamento"));
+        p->Data_pagamento = dataOpcional(pagoEm.isValid() ? pagoEm : evento);
+        p->Cancelado = cancelado;
+        p->Cod_funcionario = m.Cod_funcionario;
+        p->Funcionario = m.Funcionario;
+        p->Imei = QStringLiteral("RETAGUARDA");
+        p->Tef = false;
+        const int parcela = primeiraSequenciaDeDigitos(texto(pg, l, QStringLiteral("parcela")));
+        if (parcela >= 1)
+            p->Numero_parcela = parcela;
+        p->Data_vencimento = dataOpcional(dataHora(pg, l, QStringLiteral("data_vencimento")));
+        p->Extras = QStringLiteral("{\"origem_pagamento\":\"%1\"}").arg(texto(pg, l, QStringLiteral("origem_pagamento")));
+        if (ratear) {
+            ultimoRateado = p.get();
+            ultimoValor = pago;
+        }
+        payload->Pagamentos.push_back(std::move(p));
+    }
+    // the cents lost to rounding go to the last apportioned line
+    if (ultimoRateado)
+        ultimoRateado->Valor_pago = arredondarCentavos(ultimoValor + (valorVenda - rateado)).paraDouble();
+    m.Troco = troco.paraDouble();
     return payload;
 }
 

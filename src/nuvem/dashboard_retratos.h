@@ -40,4 +40,10 @@ std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoVendaPdv(bd::Conexao& c
                                                                   const QString& Operacao, const QString& Tipo,
                                                                   const TContextoRetrato& ctx = {});
 
+// A back-office document ("VENDA" or "PEDIDO") read from the back-office
+// views on `conn`; null when the code is not above 0, the trimmed CNPJ is
+// empty or the views hold no such document.
+std::unique_ptr<TDashboardMovimentoPayload> MontarRetratoRetaguarda(bd::Conexao& conn, const QString& Cnpj,
+                                                                    const QString& Documento, int Codigo);
+
 } // namespace mesalto::nuvem

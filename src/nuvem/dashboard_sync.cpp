@@ -67,6 +67,10 @@ struct Estado {
     QString ultimoLog;
     QDateTime ultimoLogEm;
     std::function<TContextoRetrato()> contextoRetrato;
+    // back-office sweep: never disabled once enabled
+    bool varreduraAtiva = false;
+    QString varreduraCnpj;
+    QDateTime proximaVarredura;
 };
 
 Estado& estado() {
@@ -311,6 +315,11 @@ void lacoEnfileirar() {
         }
         if (terminar)
             return; // the last pass above stored what was staged before the stop
+        try {
+            VarrerRetaguarda();
+        } catch (const std::exception& ex) {
+            RegistrarFalhaDashboard(QStringLiteral("VarreduraRetaguarda"), QString::fromUtf8(ex.what()));
+        }
     }
 }
 
@@ -551,6 +560,94 @@ http::Resposta PostarDashboard(const ConfiguracaoDashboard& cfg, const QString& 
     return http::executar(q);
 }
 
+namespace {
+
+QString selecaoRetaguarda(const QString& colunas, const QString& ordem) {
+    return QStringLiteral("select ") + colunas +
+           QStringLiteral(" from vw_dashboard_retaguarda_documento d left join dashboard_movimento m on "
+                          "m.chave_integracao = :prefixo || d.documento || ':' || d.codigo "
+                          "where d.data_documento >= cast(:data_inicial as timestamp) "
+                          "and d.data_documento < cast(:data_final as timestamp) "
+                          "and ((m.id is null and d.valida) or (m.id is not null and (:forcar = 1 or "
+                          "coalesce(m.status_movimento, '') <> d.status_movimento)))") +
+           ordem;
+}
+
+bd::Parametros parametrosRetaguarda(const QString& cnpj, const QDateTime& inicio, const QDateTime& fim, bool forcar) {
+    return {{QStringLiteral("prefixo"), cnpj.trimmed() + QStringLiteral(":RETAGUARDA:")},
+            {QStringLiteral("data_inicial"), inicio},
+            {QStringLiteral("data_final"), fim},
+            {QStringLiteral("forcar"), forcar ? 1 : 0}};
+}
+
+} // namespace
+
+int ContarPendentesRetaguarda(bd::Conexao& conn, const QString& cnpj, const QDateTime& inicio, const QDateTime& fim,
+                              bool forcar) {
+    return conn
+        .executar(selecaoRetaguarda(QStringLiteral("count(*) as total"), QString()),
+                  parametrosRetaguarda(cnpj, inicio, fim, forcar))
+        .unicoValor()
+        .toInt();
+}
+
+int ExportarRetaguarda(bd::Conexao& conn, const QString& cnpj, const QDateTime& inicio, const QDateTime& fim,
+                       bool forcar, const QString& rotulo) {
+    if (cnpj.trimmed().isEmpty())
+        return 0;
+    QList<QPair<QString, int>> documentos;
+    {
+        const auto r = conn.executar(selecaoRetaguarda(QStringLiteral("d.documento, d.codigo"),
+                                                       QStringLiteral(" order by d.data_documento, d.documento, d.codigo")),
+                                     parametrosRetaguarda(cnpj, inicio, fim, forcar));
+        for (int l = 0; l < r.linhas(); ++l)
+            documentos.append({r.valor(l, 0).toString(), r.valor(l, 1).toInt()});
+    }
+    int enfileirados = 0;
+    for (const auto& [documento, codigo] : documentos) {
+        const QString contexto = QStringLiteral("%1 %2:%3").arg(rotulo, documento).arg(codigo);
+        try {
+            // a savepoint inside the caller's transaction: one bad document
+            // spoils neither the caller's work nor the next document
+            std::optional<bd::Transacao> ponto;
+            if (conn.profundidadeTransacao() > 0)
+                ponto.emplace(conn);
+            auto payload = MontarRetratoRetaguarda(conn, cnpj, documento, codigo);
+            if (payload) {
+                EnfileirarRetrato(conn, payload, 0, contexto);
+                ++enfileirados;
+            }
+            if (ponto)
+                ponto->confirmar();
+        } catch (const std::exception& e) {
+            RegistrarFalhaDashboard(contexto, QStringLiteral("Retrato nao montado: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    return enfileirados;
+}
+
+void VarrerRetaguarda() {
+    Estado& e = estado();
+    const QDateTime agora = Relogio::agora();
+    QString cnpj;
+    bool devida;
+    {
+        std::lock_guard g(e.lock);
+        devida = e.varreduraAtiva && e.parametros &&
+                 (!e.proximaVarredura.isValid() || agora >= e.proximaVarredura);
+        cnpj = e.varreduraCnpj;
+        if (devida)
+            e.proximaVarredura = agora.addSecs(300);
+    }
+    if (!devida || cnpj.trimmed().isEmpty())
+        return;
+    auto conn = novaConexaoWorker();
+    if (ChaveApiDashboard(*conn).isEmpty())
+        return;
+    const QDateTime hoje(agora.date(), QTime(0, 0));
+    ExportarRetaguarda(*conn, cnpj, hoje.addDays(-7), hoje.addDays(1), false, QStringLiteral("VarreduraRetaguarda"));
+}
+
 ResultadoEnvio ExecutarEnvio(bd::Conexao& conn, const ConfiguracaoDashboard& cfg) {
     ResultadoEnvio r;
     const QString chave = ChaveApiDashboard(conn);
@@ -712,6 +809,57 @@ void TDashboardSync::EnfileirarVendaPdv(bd::Conexao& conn, int CodVenda, const Q
     enfileirarMontado(conn, rotulo, [&](const TContextoRetrato& ctx) {
         return MontarRetratoVendaPdv(conn, CodVenda, Operacao, Tipo, ctx);
     });
+}
+
+void TDashboardSync::EnfileirarVendaRetaguarda(int CodVenda) {
+    if (bd::Conexao* c = conexaoPrincipal())
+        EnfileirarVendaRetaguarda(*c, CodVenda);
+}
+
+void TDashboardSync::EnfileirarVendaRetaguarda(bd::Conexao& conn, int CodVenda) {
+    if (CodVenda <= 0 || !TemChaveApi(conn))
+        return;
+    const QString rotulo = QStringLiteral("EnfileirarVendaRetaguarda %1").arg(CodVenda);
+    enfileirarMontado(conn, rotulo, [&](const TContextoRetrato&) {
+        return MontarRetratoRetaguarda(conn, CnpjDoEmitente(conn), QStringLiteral("VENDA"), CodVenda);
+    });
+}
+
+void TDashboardSync::HabilitarVarreduraRetaguarda() {
+    if (bd::Conexao* c = conexaoPrincipal())
+        HabilitarVarreduraRetaguarda(*c);
+}
+
+void TDashboardSync::HabilitarVarreduraRetaguarda(bd::Conexao& conn) {
+    const QString cnpj = CnpjDoEmitente(conn);
+    {
+        std::lock_guard g(estado().lock);
+        estado().varreduraAtiva = true;
+        estado().varreduraCnpj = cnpj;
+        estado().proximaVarredura = QDateTime();
+    }
+    SinalizarEnfileiramento();
+}
+
+int TDashboardSync::ContarRetaguarda(const QDateTime& DataInicial, const QDateTime& DataFinal) {
+    bd::Conexao* c = conexaoPrincipal();
+    return c ? ContarRetaguarda(*c, DataInicial, DataFinal) : 0;
+}
+
+int TDashboardSync::ContarRetaguarda(bd::Conexao& conn, const QDateTime& DataInicial, const QDateTime& DataFinal) {
+    return ContarPendentesRetaguarda(conn, CnpjDoEmitente(conn), DataInicial, DataFinal, true);
+}
+
+int TDashboardSync::ReexportarRetaguarda(const QDateTime& DataInicial, const QDateTime& DataFinal) {
+    bd::Conexao* c = conexaoPrincipal();
+    return c ? ReexportarRetaguarda(*c, DataInicial, DataFinal) : 0;
+}
+
+int TDashboardSync::ReexportarRetaguarda(bd::Conexao& conn, const QDateTime& DataInicial, const QDateTime& DataFinal) {
+    if (!TemChaveApi(conn))
+        return 0;
+    return ExportarRetaguarda(conn, CnpjDoEmitente(conn), DataInicial, DataFinal, true,
+                              QStringLiteral("ReexportarRetaguarda"));
 }
 
 void TDashboardSync::DefinirContextoRetrato(std::function<TContextoRetrato()> fonte) {

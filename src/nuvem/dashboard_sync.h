@@ -61,6 +61,21 @@ void EnfileirarRetrato(bd::Conexao& conn, std::unique_ptr<TDashboardMovimentoPay
 // logged and stays staged for a later pass. Returns how many were stored.
 int GravarRetratosPendentes(bd::Conexao& conn);
 
+// Back-office documents dated in [inicio, fim) that a re-export would stage:
+// valid ones the outbox lacks, and the ones it holds with another status (or
+// every one it holds, when forced).
+int ContarPendentesRetaguarda(bd::Conexao& conn, const QString& cnpj, const QDateTime& inicio, const QDateTime& fim,
+                              bool forcar);
+// Builds those documents' snapshots on `conn` and stages them, oldest first.
+// A failing build is logged under `rotulo` + " DOCUMENTO:codigo" and the next
+// document goes on. Returns how many were staged; 0 for an empty CNPJ.
+int ExportarRetaguarda(bd::Conexao& conn, const QString& cnpj, const QDateTime& inicio, const QDateTime& fim,
+                       bool forcar, const QString& rotulo);
+// One tick of the back-office sweep (run by the enqueue worker): at most every
+// 300 s once enabled, it stages the documents of the last seven days that the
+// outbox lacks or holds in an outdated state.
+void VarrerRetaguarda();
+
 // One reserved outbox row.
 struct TDashboardFilaItem {
     int Id = 0;
@@ -115,6 +130,18 @@ public:
     // A sale of the point of sale (no caller in Mesalto).
     static void EnfileirarVendaPdv(int CodVenda, const QString& Operacao, const QString& Tipo);
     static void EnfileirarVendaPdv(bd::Conexao& conn, int CodVenda, const QString& Operacao, const QString& Tipo);
+    // A back-office sale, read from the back-office views (no caller in Mesalto).
+    static void EnfileirarVendaRetaguarda(int CodVenda);
+    static void EnfileirarVendaRetaguarda(bd::Conexao& conn, int CodVenda);
+    // Back-office documents: the sweep, and a count and forced re-export of a
+    // date range [DataInicial, DataFinal) (no caller in Mesalto).
+    static void HabilitarVarreduraRetaguarda();
+    static void HabilitarVarreduraRetaguarda(bd::Conexao& conn);
+    static int ContarRetaguarda(const QDateTime& DataInicial, const QDateTime& DataFinal);
+    static int ContarRetaguarda(bd::Conexao& conn, const QDateTime& DataInicial, const QDateTime& DataFinal);
+    // 0 without an API key.
+    static int ReexportarRetaguarda(const QDateTime& DataInicial, const QDateTime& DataFinal);
+    static int ReexportarRetaguarda(bd::Conexao& conn, const QDateTime& DataInicial, const QDateTime& DataFinal);
     // Who builds the snapshots (logged-in employee, workstation till).
     static void DefinirContextoRetrato(std::function<TContextoRetrato()> fonte);
 
