@@ -1,5 +1,7 @@
 #include "entrega_telas/dialogos_item_v2.h"
 
+#include "controles/cards/lista_cards.h"
+
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
@@ -80,7 +82,19 @@ TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANo
     LayoutCorpo()->addLayout(topo);
     FGrupo = Rotulo({}, 13, false, QStringLiteral("#5C6470"), Corpo());
     LayoutCorpo()->addWidget(FGrupo);
-    FLista = lista(Corpo());
+    // One card per option with its check box; the rules decide every tick (the limit).
+    FLista = new controles::TListaCardsC(Corpo());
+    FLista->setObjectName(QStringLiteral("lstOpcoes"));
+    FLista->setLayout(controles::lcLista);
+    FLista->setAlturaCard(48);
+    FLista->setEspacoVertical(6);
+    FLista->setSelecao(controles::msMultipla);
+    FLista->setMostrarMarcador(true);
+    FLista->OnCardClickXY = [this](controles::TListaCardsC*, int i, int, int, bool& tratado) {
+        tratado = true;
+        Alternar(i);
+    };
+    FLista->installEventFilter(this);
     LayoutCorpo()->addWidget(FLista, 1);
     FVazio = Rotulo(QStringLiteral("Esse grupo não tem opções cadastradas\nConfirme para lançar o item sem opção"), 14, false,
                     QStringLiteral("#5C6470"), Corpo());
@@ -96,17 +110,30 @@ TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANo
         FGrupo->setText(dm.QOpcoesItem.FieldByName(QStringLiteral("grupo")).AsString());
     }
     FRegras.DefinirOpcoes(opcoes);
-    for (const auto& o : opcoes) {
-        auto* it = new QListWidgetItem(o.second, FLista);
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        it->setCheckState(Qt::Unchecked);
-    }
-    connect(FLista, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { Alternar(FLista->row(it)); });
-    new EspacoAlterna(FLista, [this](int l) { Alternar(l); });
+    FLista->Itens().Carregar([&](controles::TItensCardC& itens) {
+        for (const auto& o : opcoes)
+            itens.Acrescentar(o.second, {}, QString::number(o.first));
+    });
     BotaoConfirmar()->OnClick = [this] { accept(); };
     Pintar();
-    FLista->setCurrentRow(0);
+    FLista->setIndiceFoco(opcoes.isEmpty() ? -1 : 0);
     FLista->setFocus();
+}
+
+bool TFOpcoesItemRestV2::eventFilter(QObject* o, QEvent* e) {
+    // Space ticks the focused card through the rules; Enter confirms.
+    if (o == FLista && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Space) {
+            Alternar(FLista->IndiceFoco());
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            BotaoConfirmar()->Click();
+            return true;
+        }
+    }
+    return mesa_telas::TJanelaDialogoV2::eventFilter(o, e);
 }
 
 void TFOpcoesItemRestV2::Alternar(int ALinha) {
@@ -122,8 +149,11 @@ void TFOpcoesItemRestV2::Alternar(int ALinha) {
 }
 
 void TFOpcoesItemRestV2::Pintar() {
-    for (int i = 0; i < FLista->count(); ++i)
-        FLista->item(i)->setCheckState(FRegras.Marcado(FRegras.Opcoes()[i].first) ? Qt::Checked : Qt::Unchecked);
+    FLista->Itens().BeginUpdate();
+    for (int i = 0; i < FLista->Itens().Count(); ++i)
+        FLista->Itens()[i]->setMarcado(FRegras.Marcado(FRegras.Opcoes()[i].first));
+    FLista->Itens().EndUpdate();
+    FLista->update();
     selo(FContador, FRegras.Contador(), FRegras.CorContador());
     BotaoConfirmar()->setTexto(FRegras.TextoConfirmar());
     FLista->setVisible(!FRegras.Opcoes().isEmpty());

@@ -11,6 +11,7 @@ class QLabel;
 class QGridLayout;
 
 namespace mesalto::controles {
+class TListaCardsC;
 class TQuantidadeC;
 }
 
@@ -25,7 +26,7 @@ public:
                          QVector<mesa::TOpcaoItemRestV2>& AOpcoes);
 
     entrega::TRegrasOpcoesItemV2& Regras() { return FRegras; }
-    QListWidget* Lista() const { return FLista; }
+    controles::TListaCardsC* Lista() const { return FLista; }
     QLabel* Cabecalho() const { return FCabecalho; }
     QLabel* Grupo() const { return FGrupo; }
     QLabel* Contador() const { return FContador; }
@@ -34,8 +35,9 @@ public:
 
 private:
     void Pintar();
+    bool eventFilter(QObject* o, QEvent* e) override;
     entrega::TRegrasOpcoesItemV2 FRegras;
-    QListWidget* FLista;
+    controles::TListaCardsC* FLista;
     QLabel *FCabecalho, *FGrupo, *FContador, *FVazio;
     QString FUltimoAviso;
     bool FPreparando = false;
