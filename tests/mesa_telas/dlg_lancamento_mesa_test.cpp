@@ -268,6 +268,18 @@ TEST_F(DlgLancamentoTela, SugestoesEmCardsComFotoSetaEEnter) {
     f.Inserir();
     ASSERT_EQ(f.Itens()->Quantidade(), 1);
     EXPECT_EQ(f.Itens()->DadosDe(0).Chave, QString::number(escolhido)) << "the line's photo is its product's";
+
+    // A line of the batch cancelled meanwhile stays on its card, marked and out of the sum.
+    conn().executar(QStringLiteral("update produtopedido set situacao = 'Cancelado' where sequencia = :s"),
+                    {{QStringLiteral("s"), f.Regras().Sequencias().first()}});
+    f.Busca()->setText(QStringLiteral("4"));
+    f.Inserir();
+    ASSERT_EQ(f.Itens()->Quantidade(), 2);
+    EXPECT_EQ(f.Itens()->DadosDe(0).Subtexto, QStringLiteral("cancelado"));
+    EXPECT_NE(f.Itens()->DadosDe(1).Subtexto, QStringLiteral("cancelado"));
+    EXPECT_EQ(f.TituloItens()->text(), QStringLiteral("Lançados agora   (1)"));
+    EXPECT_EQ(f.ValorSessao()->text(), QStringLiteral("R$ 5,00"));
+    teste::Retratar(&f, QStringLiteral("lancamento_mesa_cancelado"));
     f.Concluir();
 }
 
