@@ -6,7 +6,6 @@
 #include "entrega/dialogos_item_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
-class QListWidget;
 class QLabel;
 class QGridLayout;
 
@@ -35,7 +34,6 @@ public:
 
 private:
     void Pintar();
-    bool eventFilter(QObject* o, QEvent* e) override;
     entrega::TRegrasOpcoesItemV2 FRegras;
     controles::TListaCardsC* FLista;
     QLabel *FCabecalho, *FGrupo, *FContador, *FVazio;
@@ -77,7 +75,7 @@ public:
                          int ACodProduto);
 
     entrega::TRegrasObservacaoItemV2& Regras() { return FRegras; }
-    QListWidget* Lista() const { return FLista; }
+    controles::TListaCardsC* Lista() const { return FLista; }
     controles::TEditC* Livre() const { return FLivre; }
     QLabel* Selo() const { return FSelo; }
     QWidget* PainelCadastro() const { return FPainel; }
@@ -90,7 +88,7 @@ protected:
 private:
     void Pintar();
     entrega::TRegrasObservacaoItemV2 FRegras;
-    QListWidget* FLista;
+    controles::TListaCardsC* FLista;
     controles::TEditC* FLivre;
     QLabel* FSelo;
     QWidget* FPainel;

@@ -10,7 +10,6 @@
 #include "shell/dialogos.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,12 +93,16 @@ TEST_F(DialogosItemTela, ObservacaoMarcaOCadastroEDeixaOLivreNoCampo) {
     f.show();
     QApplication::processEvents();
     EXPECT_TRUE(f.PainelCadastro()->isVisible());
-    ASSERT_EQ(f.Lista()->count(), 2);
-    EXPECT_EQ(f.Lista()->item(0)->checkState(), Qt::Checked);
+    ASSERT_EQ(f.Lista()->Quantidade(), 2);
+    EXPECT_EQ(f.Lista()->Marcados(), QList<int>{0});
     EXPECT_EQ(f.Livre()->Text(), "para viagem");
     EXPECT_EQ(f.Selo()->text(), "1 marcada");
-    f.Alternar(1);
+    // A click on the second card ticks it (no limit); a second click unticks, a third ticks again.
+    const QRect r1 = f.Lista()->RetanguloDe(1).translated(0, -f.Lista()->TopoRolagem());
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(f.Lista(), Qt::LeftButton, {}, r1.center());
     EXPECT_EQ(f.Selo()->text(), "2 marcadas");
+    EXPECT_EQ(f.Lista()->Marcados(), (QList<int>{0, 1}));
     entrega_telas::teste::Retratar(&f, "observacao_item");
     f.BotaoConfirmar()->Click();
     EXPECT_EQ(f.Regras().Compor(), "Sem cebola, Bem passado, para viagem");
