@@ -149,13 +149,17 @@ TValidacaoBairro ValidarBairro(const QVector<TBairroCadastrado>& Cadastrados, in
     return v;
 }
 
-int GravarBairroV2(bd::Conexao& c, int CodBairro, const QString& Nome, Currency Taxa) {
-    bd::Transacao t(c);
+void ConferirBairroTravado(bd::Conexao& c, int CodBairro, const QString& Nome, Currency Taxa) {
     c.bloquearConsultivoTransacao(ChaveBloqueioBairro);
     // Read again under the lock: another terminal may have registered it.
     const auto v = ValidarBairro(BairrosCadastrados(c), CodBairro, Nome, Taxa);
     if (!v.ok())
         throw ErroBairro(v.Mensagem.toStdString());
+}
+
+int GravarBairroV2(bd::Conexao& c, int CodBairro, const QString& Nome, Currency Taxa) {
+    bd::Transacao t(c);
+    ConferirBairroTravado(c, CodBairro, Nome, Taxa);
     const QString nome = NormalizarEspacosBairro(Nome);
     int cod = CodBairro;
     if (CodBairro > 0) {

@@ -82,6 +82,9 @@ TValidacaoBairro ValidarBairro(const QVector<TBairroCadastrado>& Cadastrados, in
 // advisory lock so that two terminals cannot register one neighbourhood
 // twice. ErroBairro on a refusal.
 int GravarBairroV2(bd::Conexao& c, int CodBairro, const QString& Nome, Currency Taxa);
+// Inside the caller's transaction: takes the neighbourhood lock and checks
+// the name again against what is registered now. ErroBairro on a refusal.
+void ConferirBairroTravado(bd::Conexao& c, int CodBairro, const QString& Nome, Currency Taxa);
 
 // Suggestions.
 struct TSugestaoBairro {

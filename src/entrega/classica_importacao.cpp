@@ -35,6 +35,8 @@ void TImportacaoEntregaClassica::Abrir() {
     QListaEntregas.Close();
     QListaEntregas.ParamByName(QStringLiteral("codentrega"), FCodEntrega);
     QListaEntregas.Open();
+    QListaEntregas.FieldByName(QStringLiteral("taxatotalgeral")).SetCurrency(true);
+    QListaEntregas.FieldByName(QStringLiteral("datahorasolicitacao")).SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
     QListaEntregas.First();
     AbrirItens(QListaEntregas.IsEmpty() ? 0 : int(QListaEntregas.FieldByName(QStringLiteral("codentrega")).AsInteger()));
 }
@@ -43,6 +45,7 @@ void TImportacaoEntregaClassica::AbrirItens(int CodOrigem) {
     qListaItens.Close();
     qListaItens.ParamByName(QStringLiteral("codentrega"), CodOrigem);
     qListaItens.Open();
+    qListaItens.FieldByName(QStringLiteral("preco_atual")).SetCurrency(true);
     qListaItens.First();
 }
 

@@ -89,6 +89,7 @@ public:
     static bool AbrirConfiguracaoGeral();
     static void ZerarSequenciaDiariaClick();
     static void AbrirManutencaoCardapio();
+    static void AbrirEnviarProdutos(integracao::TIntegracaoDeliveryLoja* ALoja);
 
 private:
     bool FinalizarComConfirmacao(const TPedidoQuadroV2& P);

@@ -575,4 +575,9 @@ void TcDeliveryRestV2::AbrirManutencaoCardapio() {
         AbridorManutencaoCardapioV2();
 }
 
+void TcDeliveryRestV2::AbrirEnviarProdutos(integracao::TIntegracaoDeliveryLoja* ALoja) {
+    if (AbridorEnviarProdutosV2)
+        AbridorEnviarProdutosV2(ALoja);
+}
+
 } // namespace mesalto::entrega

@@ -12,6 +12,7 @@
 #include <optional>
 
 namespace mesalto::dados { class ConjuntoDados; }
+namespace mesalto::integracao { class TIntegracaoDeliveryLoja; }
 
 namespace mesalto::entrega {
 
@@ -72,7 +73,10 @@ inline std::function<bool(const QStringList& ALinhas, const QString& AMensagem)>
 inline std::function<bool(const QStringList& AMotivos, QString& ACodigo, QString& ADescricao)>
     AbridorSelecionarMotivoCancelamentoV2;
 inline std::function<bool()> AbridorConfiguracaoGeralV2;
+// The automatic acceptance settings; true when saved.
+inline std::function<bool()> AbridorAceiteAutomaticoV2;
 inline std::function<void()> AbridorManutencaoCardapioV2;
+inline std::function<void(integracao::TIntegracaoDeliveryLoja* ALoja)> AbridorEnviarProdutosV2;
 // The classic delivery module the board's own-order actions run on.
 inline std::function<TDMEntrega*()> DMEntregaDoQuadroV2;
 // This workstation's till (the till query of the main module); 0 when none.

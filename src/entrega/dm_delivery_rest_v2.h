@@ -9,6 +9,9 @@
 // with the predicate of the index idx_entrega_quadro, which keeps an idle
 // tick cheap. Database errors reach the caller.
 
+#include "entrega/enviar_produtos_regras.h"
+#include "entrega/manutencao_cardapio_dados.h"
+#include "entrega/manutencao_cardapio_regras.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/dados/consulta.h"
 
@@ -17,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 namespace mesalto::entrega {
 
@@ -47,9 +51,11 @@ struct TNovosAguardandoV2 {
 // "Entrega", "Balcão", "Mesa", "Totem", "Garçom", the origin itself, or "-".
 QString TipoPedidoLabel(const QString& AOrigem);
 
-class TDMDeliveryRestV2 {
+
+class TDMDeliveryRestV2 : public IDadosManutencaoCardapio {
 public:
     explicit TDMDeliveryRestV2(bd::Conexao& c);
+    ~TDMDeliveryRestV2() override;
 
     bd::Conexao& Conexao() const { return m_c; }
 
@@ -81,6 +87,15 @@ public:
     void AbrirCardapioVinculos(int ACodLoja);
     int DiasSemMovimentacaoNaoEnviar();
     void AbrirPesquisaProduto();
+    // The products a store may receive, with the price to send at its level.
+    QList<TProdutoEnvioV2> CarregarProdutosParaEnvio(int ACodLoja, const QString& ANivelPreco, bool AUsarVendaSeZerado);
+
+    // The menu maintenance screens' data (the plain SQL implementation).
+    std::optional<TProdutoInfo> ProdutoInfo(int ACodProduto) override;
+    int CodProdutoVinculado(int ACodLoja, const QString& AIdExterno) override;
+    double PrecoDeEnvio(int ACodProduto, const QString& ANivel, bool AUsarVendaSeZerado, double APrecoVenda) override;
+    QList<TVinculoGravado> VinculosDaLoja(int ACodLoja) override;
+    void Preparar(int ACodLoja, const QList<int>& ACodigos, const QString& ANivel, bool AUsarVendaSeZerado) override;
 
     // Whether the marketplace order table exists (looked up once).
     bool TemTabelaIntegracao();
@@ -97,6 +112,7 @@ private:
     bool FEtapasConferidas = false;
     bool m_configPagamentoAberta = false;
     bd::Resultado m_configPagamento;
+    std::unique_ptr<TDadosManutencaoCardapioSql> m_cardapio;
 };
 
 // The one board module of the program, created on first use on `c`.

@@ -1,6 +1,7 @@
 #include "entrega_classica_telas/dialogos.h"
 
 #include "controles/grid/db_grid.h"
+#include "entrega_classica_telas/comum.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/dialogos.h"
 
@@ -60,19 +61,6 @@ void destacar(const QVector<QWidget*>& paineis, int corrente, QScrollArea* area)
                                                 : QStringLiteral("#painel { background: #FFFFFF; border: 1px solid #C8C8C8; }"));
     if (corrente >= 0 && corrente < paineis.size())
         area->ensureWidgetVisible(paineis[corrente]);
-}
-
-void colunas(controles::TDBGridC* g, const QList<QPair<QString, QString>>& vistas) {
-    auto cs = g->ColunasGrade();
-    for (auto& c : cs) {
-        c.Visivel = false;
-        for (const auto& [campo, titulo] : vistas)
-            if (c.Campo.compare(campo, Qt::CaseInsensitive) == 0) {
-                c.Visivel = true;
-                c.Titulo = titulo;
-            }
-    }
-    g->AplicarColunasGrade(cs);
 }
 
 } // namespace
@@ -295,22 +283,28 @@ TFVisualizarEntregasCliente::TFVisualizarEntregasCliente(bd::Conexao& c, int ACo
     FEntregas = new controles::TDBGridC(this);
     FEntregas->setObjectName(QStringLiteral("dbgEntregas"));
     FEntregas->SetDataSource(&FRegras.QListaEntregas);
-    colunas(FEntregas, {{QStringLiteral("codcliente"), QStringLiteral("Cód. Cliente")},
+    comum::Colunas(FEntregas, {{QStringLiteral("codcliente"), QStringLiteral("Cód. Cliente")},
                         {QStringLiteral("razaosocialnome"), QStringLiteral("Cliente")},
                         {QStringLiteral("codentrega"), QStringLiteral("Entrega")},
                         {QStringLiteral("datahorasolicitacao"), QStringLiteral("Data/Hora")},
                         {QStringLiteral("taxatotalgeral"), QStringLiteral("R$ Total")},
                         {QStringLiteral("tipo"), QStringLiteral("Tipo")}});
+    // Whole dates and money values: the columns follow their texts.
+    const auto largura = [](controles::TDBGridC* g) { g->resizeColumnsToContents(); };
+    largura(FEntregas);
+    connect(FEntregas->model(), &QAbstractItemModel::modelReset, FEntregas, [this, largura] { largura(FEntregas); });
     col->addWidget(FEntregas, 1);
     col->addWidget(cabecalho(QStringLiteral("ITENS DA ENTREGA / BALCÃO"), this));
     FItens = new controles::TDBGridC(this);
     FItens->setObjectName(QStringLiteral("dbgItens"));
     FItens->SetDataSource(&FRegras.qListaItens);
-    colunas(FItens, {{QStringLiteral("codproduto"), QStringLiteral("Cód Produto")},
+    comum::Colunas(FItens, {{QStringLiteral("codproduto"), QStringLiteral("Cód Produto")},
                      {QStringLiteral("quantidade"), QStringLiteral("Qtd.")},
                      {QStringLiteral("descricao"), QStringLiteral("Descricao")},
                      {QStringLiteral("preco_atual"), QStringLiteral("R$ Preço")},
                      {QStringLiteral("observacoes"), QStringLiteral("Observações")}});
+    largura(FItens);
+    connect(FItens->model(), &QAbstractItemModel::modelReset, FItens, [this, largura] { largura(FItens); });
     col->addWidget(FItens, 1);
     col->addLayout(botoes(btImportar, QStringLiteral("Importar"), btFechar, QStringLiteral("Fechar"), this));
     disconnect(btImportar, &QPushButton::clicked, this, &QDialog::accept);

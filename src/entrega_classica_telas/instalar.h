@@ -5,10 +5,15 @@
 namespace mesalto::entrega {
 class TDMEntrega;
 }
+namespace mesalto::mesa {
+class IPerguntasClassicas;
+}
 
 namespace mesalto::entrega_classica_telas {
 
-// ADM and its connection live until exit.
-void InstalarTelasEntregaClassica(entrega::TDMEntrega& ADM);
+// ADM and its connection live until exit. The classic questions (the
+// message box with free captions, the alternative-code chooser) are the
+// table screens' Qt ones unless others are given.
+void InstalarTelasEntregaClassica(entrega::TDMEntrega& ADM, mesa::IPerguntasClassicas* APerguntas = nullptr);
 
 } // namespace mesalto::entrega_classica_telas

@@ -4,6 +4,7 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/input.h"
+#include "controles/foundation/paleta.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/grid.h"
 #include "entrega_telas/bairro_sugestao_v2_telas.h"
@@ -104,7 +105,7 @@ void TFCadastroBairroRestV2::showEvent(QShowEvent* e) {
 }
 
 void TFCadastroBairroRestV2::AtualizarInfoClientes() {
-    FNome->setTextoSeloAusente(QString());
+    FNome->setTextoSelo(QString());
     const auto i = entrega::InfoClientesBairro(FDosClientes, FNome->Text());
     FInfo = i;
     FQtd->setText(i.Qtd.isEmpty() ? QString() : QStringLiteral("<b>%1</b> %2").arg(i.Qtd.toHtmlEscaped(), i.QtdTexto.toHtmlEscaped()));
@@ -122,8 +123,11 @@ bool TFCadastroBairroRestV2::Gravar() {
     const Currency t = Currency::deDouble(taxa);
     const auto v = entrega::ValidarBairro(FCadastrados, FCodBairro, FNome->Text(), t);
     if (!v.ok()) {
-        if (v.JaExiste)
-            FNome->setTextoSeloAusente(QStringLiteral("JÁ EXISTE"));
+        // The seal of a plain edit: the "absent" one only shows with a lookup dataset.
+        if (v.JaExiste) {
+            FNome->setCorSelo(controles::Paleta.Erro);
+            FNome->setTextoSelo(QStringLiteral("JÁ EXISTE"));
+        }
         aviso(v.Mensagem);
         (v.Campo == entrega::TCampoBairro::cbTaxa ? FTaxa : FNome)->SetFocus();
         return false;

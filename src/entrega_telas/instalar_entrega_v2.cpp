@@ -3,17 +3,29 @@
 #include "domain/venda/estruturado.h"
 #include "entrega/delivery_rest_v2_quadro.h"
 #include "entrega/dm_entrega.h"
+#include "entrega/impressao_importada.h"
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
+#include "entrega_telas/despachar_varios_v2.h"
+#include "entrega_telas/detalhe_pedido_v2.h"
+#include "entrega_telas/pendencias_vinculo_v2.h"
 #include "entrega_telas/dialogos_item_v2.h"
 #include "entrega_telas/fechar_lote_v2.h"
 #include "entrega_telas/fila_entrega_v2.h"
 #include "entrega_telas/importar_pedido_v2.h"
 #include "entrega_telas/lancamento_entrega_v2.h"
+#include "entrega_telas/quadro_delivery_v2.h"
 #include "mesa/busca_lancamento_v2.h"
 #include "mesa/contexto_programa.h"
+#include "mesa/dialogos_legado.h"
+#include "mesa/lancamento_v2.h"
+#include "shell/config_ini.h"
+#include "impressao/guia_entrega.h"
+#include "impressao/impressores.h"
+#include "integracao/loja.h"
 #include "mesa_telas/alterar_item_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "mesa_telas/registro_comandos_v2.h"
 #include "mesa_telas/item_entrega_v2.h"
 #include "montado/wizard_montado_venda.h"
 #include "montado_telas/wizard_montado_entrega.h"
@@ -69,6 +81,44 @@ void InstalarTelasEntregaV2(entrega::TDMEntrega& ADM) {
     entrega::AbridorImportarPedidoV2 = [c](int cod, int cliente) { return TFImportarPedidoRestV2::Executar(*c, cod, cliente); };
     entrega::AbridorSelecionarClienteEntregaV2 = [](const QString&) {
         return pagamento_telas::AbridorSelecionarClienteV2 ? pagamento_telas::AbridorSelecionarClienteV2() : 0;
+    };
+    // The V2 screen's delivery page and what its buttons open.
+    InstalarQuadroDeliveryV2(*c);
+    AbridorNovoPedidoQuadroV2 = [dm](bool balcao) {
+        entrega::NovoPedidoEntregaV2(*dm, balcao ? QStringLiteral("BALCAO") : QStringLiteral("ENTREGA"), false);
+    };
+    AbridorDespacharVariosV2 = [c] { return TFDespacharVariosRestV2::Executar(*c); };
+    entrega::AbridorDetalhePedidoV2 = [c](int cod) { return TFDetalhePedidoRestV2::ExecutarPedido(*c, cod); };
+    AbridorEntregaInternaV2 = [c](int cod, const QString& numero) {
+        TFDetalhePedidoRestV2::ExecutarEntregaInterna(*c, cod, numero);
+    };
+    entrega::AbridorPendenciasVinculoV2 = [](const QStringList& linhas, const QString& mensagem) {
+        const integracao::TPendencias p = PendenciasDosTextos(linhas);
+        return TFPendenciasVinculoRestV2::Mostrar(&p, mensagem);
+    };
+    // The platform's cancellation reasons go through the one reason picker of the table dialogs.
+    entrega::AbridorSelecionarMotivoCancelamentoV2 = [](const QStringList& motivos, QString& codigo, QString& descricao) {
+        auto* d = mesa::DialogosLegadoRest();
+        return d && d->EscolherMotivoCancelamento(motivos, codigo, descricao);
+    };
+    entrega::CaixaDaEstacaoV2 = [c] { return CaixaDaEstacao(*c); };
+    entrega::ImprimirEntregaImportadaV2 = [c](int loja, int pedido, int cod) {
+        impressao::TImpressoresRestV3* u = nullptr;
+        try {
+            u = &impressao::ImpressoresRestV3();
+        } catch (const std::logic_error&) {
+            return; // no print unit in this program
+        }
+        const auto l = integracao::TController_IntegracaoDeliveryLoja(*c).Get(loja);
+        entrega::ImprimirEntregaImportada(*u, l.get(), pedido, cod, entrega::TOrigemImpressaoDelivery::oidPainel);
+    };
+    entrega::ZerarSequenciaDiariaV2 = [dm] { dm->ZerarSequenciaDiaria(); };
+    AbridorCaixaQuadroV2 = [] { mesa_telas::RegistroComandosV2().Executar(QStringLiteral("caixa")); };
+    ImprimirGuiaEntregaV2 = [](int cod) { impressao::ImprimirGuiaEntrega(impressao::ImpressoresRestV3(), cod); };
+    AbridorPedidosDoDiaV2 = [dm] { TFListaEntregaBalcaoRestV2::Executar(*dm, QString()); };
+    AbridorAlterarPedidoQuadroV2 = [dm](int cod) {
+        TFLancamentoEntregaRestV2::Executar(*dm, cod);
+        return true;
     };
     entrega::AbridorAlterarItemEntregaV2 = [c](int seq, const QString& unidade, bool fracionavel) {
         static auto controlador = mesa::CriarControllerMesa(*c);

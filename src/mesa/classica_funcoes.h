@@ -97,6 +97,8 @@ public:
                          IBalancaClassica* ABalanca = nullptr)
         : m(AControlador), p(APerguntas), d(ADialogos), v2(ADialogosV2), b(ABalanca), dm(AControlador.Conexao()) {}
 
+    TController_Mesa& Controlador() const { return m; }
+
     void AlterarNomeClienteMesa(int ACodMesa);
     void AlterarPrecoItemLegado(int ASequencia);
     void AlterarQuantidadeItemLegado(int ASequencia);

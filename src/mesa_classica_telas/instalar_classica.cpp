@@ -8,6 +8,10 @@
 #include "mesa_telas/dialogos_mesa_v2.h"
 #include "impressao/impressores.h"
 #include "mesa_classica_telas/dialogos_classicos.h"
+#include "mesa_classica_telas/dialogos_item_mesa.h"
+#include "mesa_classica_telas/dialogos_mesa.h"
+#include "mesa_classica_telas/lancamento_produto.h"
+#include "mesa_telas/dlg_transferir.h"
 #include "mesa_classica_telas/menu_geral.h"
 #include "mesa_classica_telas/reabrir_mesa.h"
 #include "mesa_classica_telas/vendedores.h"
@@ -135,6 +139,10 @@ void AplicarDecisaoCodigo(IJanelaBusca& j, int ACodMesa, const mesa::TDecisaoCod
     if (AResultado == 255)
         return;
     const auto r = mesa::ReacaoLancamento(AResultado);
+    if (r.LimparEdit)
+        j.LimparEdit();
+    if (r.SelecionarTexto)
+        j.SelecionarTexto();
     if (r.EsconderLista)
         j.MostrarLista(false);
     if (r.ReselecionarMesa)
@@ -158,6 +166,8 @@ public:
     void MostrarLista(bool v) override { w.MostrarListaProdutos(v); }
     void FocarLista() override { w.FocarListaProdutos(); }
     void Reselecionar(int codmesa, bool focar) override { w.SelecionaMesa(codmesa, focar); }
+    void LimparEdit() override { w.LimparTextoBusca(); }
+    void SelecionarTexto() override { w.SelecionarTextoBusca(); }
 
 private:
     shell::IJanelaPrincipal& w;
@@ -165,6 +175,8 @@ private:
 
 struct Programa {
     std::function<bd::Conexao*()> conexao;
+    std::function<void(int)> novaEntrega;
+    std::function<void()> listaEntregas;
     TPerguntasClassicasQt perguntas;
     std::unique_ptr<TDialogosLegadoQt> dialogos;
 
@@ -200,7 +212,143 @@ Programa& programa() {
     return p;
 }
 
+QWidget* paiDasTelas() {
+    auto* j = shell::JanelaPrincipal();
+    return j ? j->Widget() : nullptr;
+}
+
+int vendedorLogado() { return mesa::GanchoCodVendedorLogado ? mesa::GanchoCodVendedorLogado() : 0; }
+
+// Runs F with a controller on the program's connection; a failure is shown.
+template <class R, class F>
+R comControlador(R padrao, F&& f) {
+    bd::Conexao* c = programa().conexao();
+    if (!c)
+        return padrao;
+    try {
+        auto ctrl = mesa::CriarControllerMesa(*c);
+        return f(*ctrl);
+    } catch (const std::exception& e) {
+        programa().perguntas.Mensagem(QString::fromUtf8(e.what()));
+    }
+    return padrao;
+}
+
+// The table with its order and the order's valid items.
+std::unique_ptr<domain::TMesa> mesaComItens(mesa::TController_Mesa& c, int codmesa) {
+    auto m = c.CarregarMesa(codmesa, {}, true);
+    if (!m || m->Codmesa != codmesa || m->Codpedido <= 0)
+        return nullptr;
+    if (!m->Pedido)
+        m->Pedido = std::make_unique<domain::TPedido>();
+    m->Pedido->Produtos = c.CarregarItensPedido(m->Codpedido, false, false);
+    return m;
+}
+
+void instalarDialogosMesa(shell::TServicosPrincipal& s) {
+    if (!s.SelecionarMesa)
+        s.SelecionarMesa = []() -> std::optional<shell::TAcaoMesaPrincipal> {
+            return comControlador(std::optional<shell::TAcaoMesaPrincipal>{}, [](mesa::TController_Mesa& c) {
+                TFMesaProduto f(c, programa().perguntas, paiDasTelas());
+                std::optional<shell::TAcaoMesaPrincipal> r;
+                if (f.exec() == QDialog::Accepted)
+                    r = shell::TAcaoMesaPrincipal{
+                        f.AcaoMesa.Resultado == mesa::TSelecaoMesaClassica::PodeEntrar ? QStringLiteral("PodeEntrarMesa")
+                                                                                     : QStringLiteral("SolicitaAbertura"),
+                        f.AcaoMesa.CodMesa};
+                return r;
+            });
+        };
+    if (!s.AbrirMesaComUsuarioLogado)
+        s.AbrirMesaComUsuarioLogado = [](int codmesa) {
+            return comControlador(false, [codmesa](mesa::TController_Mesa& c) {
+                auto r = c.AbrirMesa(codmesa, vendedorLogado(), 1, {}, {}, {});
+                if (!r || r->Acao == QLatin1String(domain::TAcaoMesa::AcaoMensagem)) {
+                    programa().perguntas.Mensagem(r ? r->Mensagem : QString());
+                    return false;
+                }
+                return true;
+            });
+        };
+    if (!s.AberturaMesa)
+        s.AberturaMesa = [](int codmesaLivre) {
+            return comControlador(0, [codmesaLivre](mesa::TController_Mesa& c) {
+                const auto livre = codmesaLivre > 0 ? c.CarregarMesa(codmesaLivre) : nullptr;
+                TFAberturaMesa f(c, programa().perguntas, vendedorLogado, paiDasTelas());
+                f.MesaSelecionada = livre && livre->Codmesa == codmesaLivre ? livre.get() : nullptr;
+                return f.exec() == QDialog::Accepted && f.MesaAberta ? f.MesaAberta->Codmesa : 0;
+            });
+        };
+    if (!s.TransferirMesa)
+        s.TransferirMesa = [](int codmesaOrigem) {
+            return comControlador(0, [codmesaOrigem](mesa::TController_Mesa& c) {
+                const auto origem = codmesaOrigem > 0 ? c.CarregarMesa(codmesaOrigem) : nullptr;
+                TFTransfMesa f(c, programa().perguntas, paiDasTelas());
+                f.MesaOrigemInicio = origem.get();
+                return f.exec() == QDialog::Accepted && f.Mesa ? f.Mesa->Codmesa : 0;
+            });
+        };
+    if (!s.JuntarMesas)
+        s.JuntarMesas = [] {
+            return comControlador(shell::TResultadoJuncao{}, [](mesa::TController_Mesa& c) {
+                TFJuntarMesa f(c, programa().perguntas, paiDasTelas());
+                shell::TResultadoJuncao r;
+                r.Ok = f.exec() == QDialog::Accepted;
+                r.Desfez = f.Desfez();
+                r.MesaPrincipal = f.Regras().Principal() ? f.Regras().Principal()->Codmesa : 0;
+                return r;
+            });
+        };
+    if (!s.SelecionarMesaPorNome)
+        s.SelecionarMesaPorNome = [] {
+            return comControlador(0, [](mesa::TController_Mesa& c) {
+                TFSelecionaMesaPorNome f(c, programa().perguntas, paiDasTelas());
+                return f.exec() == QDialog::Accepted ? f.CodMesa : 0;
+            });
+        };
+    if (!s.ItensValidos)
+        s.ItensValidos = [](int codmesa) {
+            return comControlador(0, [codmesa](mesa::TController_Mesa& c) {
+                const auto m = mesaComItens(c, codmesa);
+                return m ? static_cast<int>(m->Pedido->Produtos.size()) : 0;
+            });
+        };
+    if (!s.TransferirProduto)
+        s.TransferirProduto = [](int codmesa, const QString& codSelecionado) {
+            return comControlador(0, [&](mesa::TController_Mesa& c) {
+                const auto origem = mesaComItens(c, codmesa);
+                if (!origem)
+                    return 0;
+                bd::Conexao* con = programa().conexao();
+                TFtransfproduto f(
+                    c, programa().perguntas, vendedorLogado,
+                    [con](int m, int p) { mesa_telas::DesfazerAberturaVaziaV2(*con, m, p); }, paiDasTelas());
+                f.MesaOrigem = origem.get();
+                f.CodSelecionado = codSelecionado;
+                return f.exec() == QDialog::Accepted && f.Mesa_Dest ? f.Mesa_Dest->Codmesa : 0;
+            });
+        };
+    if (!s.CancelarItem)
+        s.CancelarItem = [](int codmesa, const QString& funcionario, const QString& codSelecionado) {
+            return comControlador(false, [&](mesa::TController_Mesa& c) {
+                const auto mesa = mesaComItens(c, codmesa);
+                if (!mesa)
+                    return false;
+                TFApagaItem f(c, programa().perguntas, paiDasTelas());
+                f.Mesa = mesa.get();
+                f.CodSelecionado = codSelecionado;
+                f.FuncionarioCancelamento = funcionario;
+                return f.exec() == QDialog::Accepted;
+            });
+        };
+}
+
 } // namespace
+
+void InstalarEntregaNoMenuGeral(std::function<void(int)> ANovaEntrega, std::function<void()> AListaEntregas) {
+    programa().novaEntrega = std::move(ANovaEntrega);
+    programa().listaEntregas = std::move(AListaEntregas);
+}
 
 void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
     auto& p = programa();
@@ -210,6 +358,7 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
         mesa::DefinirDialogosLegadoRest(p.dialogos.get());
 
     auto& s = shell::ServicosPrincipal();
+    instalarDialogosMesa(s);
     if (!s.InterpretarQuantidadeCodigo)
         s.InterpretarQuantidadeCodigo = [](const QString& t) {
             QString codigo;
@@ -244,6 +393,21 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
         s.FecharContaMesaLegado = [](int codmesa, int codpedido) {
             programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) { f.FecharContaMesaLegado(codmesa, codpedido); });
         };
+    // The window refuses a free table and one asking the bill before calling it.
+    if (!s.LancamentoProduto)
+        s.LancamentoProduto = [](int codmesa) {
+            bool aberto = false;
+            programa().comFuncoes([&](mesa::TFuncoesMesaClassica& f) {
+                auto* janela = shell::JanelaPrincipal();
+                TFLancamentoProdutoMesa l(f.Controlador(), programa().perguntas, f, janela ? janela->Widget() : nullptr);
+                l.Mesa = f.Controlador().CarregarMesa(codmesa, {}, true);
+                if (!l.Mesa || l.Mesa->Codmesa != codmesa || l.Mesa->Codpedido <= 0)
+                    return;
+                aberto = true;
+                l.exec();
+            });
+            return aberto;
+        };
     if (!s.MenuGeral)
         s.MenuGeral = [] {
             bd::Conexao* c = programa().conexao();
@@ -253,6 +417,22 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
             TServicosMenuGeral sm;
             sm.VendedorLogado = [] { return mesa::GanchoCodVendedorLogado ? mesa::GanchoCodVendedorLogado() : 0; };
             sm.ImprimirConta = ImprimirContaMesa;
+            sm.NovaEntrega = [](int cliente) {
+                if (programa().novaEntrega)
+                    programa().novaEntrega(cliente);
+            };
+            sm.ListaEntregas = [] {
+                if (programa().listaEntregas)
+                    programa().listaEntregas();
+            };
+            sm.CadastrarClienteComDados = [](const QString& telefone, const QString& nome) {
+                auto* d = mesa::DialogosLegadoRest();
+                return d ? d->CadastrarClienteRapidoComDados(telefone, nome) : 0;
+            };
+            sm.AlterarCliente = [](int cliente) {
+                auto* d = mesa::DialogosLegadoRest();
+                return d ? d->CadastrarClienteRapido(cliente) : cliente;
+            };
             sm.Balcao = [] {
                 if (shell::ServicosPrincipal().Balcao)
                     shell::ServicosPrincipal().Balcao();

@@ -48,6 +48,8 @@ public:
     virtual void MostrarLista(bool AVisivel) = 0;
     virtual void FocarLista() = 0;
     virtual void Reselecionar(int ACodMesa, bool AFocarEdit) = 0;
+    virtual void LimparEdit() = 0;
+    virtual void SelecionarTexto() = 0;
 };
 // Applies what LancarCodigoDigitado decided (AResultado 255: nothing launched).
 void AplicarDecisaoCodigo(IJanelaBusca& AJanela, int ACodMesa, const mesa::TDecisaoCodigo& ADecisao,
@@ -56,6 +58,10 @@ void AplicarDecisaoCodigo(IJanelaBusca& AJanela, int ACodMesa, const mesa::TDeci
 // The bill through the program's print unit: a printer failure comes back as
 // its message, never as "nothing to print".
 bool ImprimirContaMesa(int ACodPedido, QString& AErro);
+
+// The delivery routines the general menu's delivery tab opens: a new
+// delivery for a customer on the newer entry form, and the newer list.
+void InstalarEntregaNoMenuGeral(std::function<void(int codcliente)> ANovaEntrega, std::function<void()> AListaEntregas);
 
 // Installs the dialogs and the classic window's entries left empty.
 void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao);

@@ -5,7 +5,10 @@
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QStackedWidget>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -145,14 +148,13 @@ TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasC
         s.Balcao();
         mostrarTopo(true);
     });
-    connect(m_btnEntrega, &QPushButton::clicked, this, [this] {
-        if (s.Entrega)
-            s.Entrega();
-    });
+    connect(m_btnEntrega, &QPushButton::clicked, this, &TFMenuGeral::AbrirEntrega);
 
-    m_paginas = new QWidget(this);
-    m_paginas->setObjectName(QStringLiteral("TabLancarItemMesa"));
-    auto* pl = new QVBoxLayout(m_paginas);
+    m_paginas = new QStackedWidget(this);
+    m_paginas->setObjectName(QStringLiteral("PageControlPrincipal"));
+    m_pagLancamento = new QWidget(m_paginas);
+    m_pagLancamento->setObjectName(QStringLiteral("TabLancarItemMesa"));
+    auto* pl = new QVBoxLayout(m_pagLancamento);
     m_titulo = new QLabel(QStringLiteral("LANÇANDO ITEM NA MESA"), m_paginas);
     m_titulo->setObjectName(QStringLiteral("PanelTitulo"));
     m_titulo->setAlignment(Qt::AlignCenter);
@@ -216,6 +218,8 @@ TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasC
     pl->addLayout(g);
     pl->addWidget(m_grade, 1);
     pl->addLayout(rodape);
+    m_paginas->addWidget(m_pagLancamento);
+    montarEntrega();
     m_paginas->hide();
     l->addLayout(topo);
     l->addWidget(m_paginas, 1);
@@ -261,7 +265,13 @@ QPushButton* TFMenuGeral::Botao(const QString& texto) const {
     return nullptr;
 }
 
-bool TFMenuGeral::LancamentoVisivel() const { return !m_paginas->isHidden(); }
+bool TFMenuGeral::LancamentoVisivel() const {
+    return !m_paginas->isHidden() && m_paginas->currentWidget() == m_pagLancamento;
+}
+
+bool TFMenuGeral::EntregaVisivel() const {
+    return !m_paginas->isHidden() && m_paginas->currentWidget() == m_pagEntrega;
+}
 
 void TFMenuGeral::mostrarTopo(bool v) {
     m_btnMesa->setVisible(true);
@@ -342,6 +352,7 @@ void TFMenuGeral::AbrirLancamentoMesa(std::unique_ptr<domain::TMesa> AMesa, cons
         p.Mensagem(QString::fromUtf8(e.what()) + QStringLiteral(" Erro ao carregar dados dos produtos"));
         return;
     }
+    m_paginas->setCurrentWidget(m_pagLancamento);
     m_paginas->show();
     m_titulo->setText(QStringLiteral("LANÇANDO ITEM NA MESA ") + ANumero);
     AtualizarPedido();
@@ -445,6 +456,193 @@ void TFMenuGeral::cancelarItemAtual() {
     AtualizarPedido();
 }
 
+// ---------------------------------------------------------------- delivery tab
+
+void TFMenuGeral::montarEntrega() {
+    m_pagEntrega = new QWidget(m_paginas);
+    m_pagEntrega->setObjectName(QStringLiteral("TabEntrega"));
+    auto* l = new QVBoxLayout(m_pagEntrega);
+    auto* busca = new QHBoxLayout;
+    busca->addWidget(new QLabel(QStringLiteral("NOME/TELEFONE"), m_pagEntrega));
+    m_pesqCliente = new QLineEdit(m_pagEntrega);
+    m_pesqCliente->setObjectName(QStringLiteral("EdtPesqNomeTelefone"));
+    m_pesqCliente->setPlaceholderText(QStringLiteral("Digite aqui para pesquisar"));
+    QFont fb = m_pesqCliente->font();
+    fb.setPointSize(fb.pointSize() + 4);
+    m_pesqCliente->setFont(fb);
+    auto* limpar = new QPushButton(QStringLiteral("✕"), m_pagEntrega);
+    limpar->setObjectName(QStringLiteral("BtnLimpaTexto"));
+    limpar->setAutoDefault(false);
+    limpar->setFocusPolicy(Qt::NoFocus);
+    busca->addWidget(m_pesqCliente, 1);
+    busca->addWidget(limpar);
+    auto* grupo = new QGroupBox(QStringLiteral("Cliente Selecionado"), m_pagEntrega);
+    auto* g = new QGridLayout(grupo);
+    const QStringList rotulos = {QStringLiteral("Nome"),        QStringLiteral("Telefone"), QStringLiteral("Endereço"),
+                                 QStringLiteral("Número"),      QStringLiteral("Complemento"),
+                                 QStringLiteral("Bairro"),      QStringLiteral("Observação")};
+    for (int i = 0; i < rotulos.size(); ++i) {
+        auto* e = new QLineEdit(grupo);
+        e->setReadOnly(true);
+        m_dadosCliente.append({rotulos[i], e});
+        g->addWidget(new QLabel(rotulos[i], grupo), (i / 3) * 2, i % 3);
+        g->addWidget(e, (i / 3) * 2 + 1, i % 3);
+    }
+    auto* botoes = new QHBoxLayout;
+    m_btnNova = botao(QStringLiteral("N - NOVA"), m_pagEntrega);
+    m_btnCliente = botao(QStringLiteral("C - CLIENTE"), m_pagEntrega);
+    m_btnEntregas = botao(QStringLiteral("E - ENTREGAS"), m_pagEntrega);
+    m_btnSairEntrega = botao(QStringLiteral("ESC - SAIR"), m_pagEntrega);
+    for (auto* b : {m_btnNova, m_btnCliente, m_btnEntregas, m_btnSairEntrega})
+        botoes->addWidget(b);
+    m_gradeClientes = new QTableWidget(0, 4, m_pagEntrega);
+    m_gradeClientes->setObjectName(QStringLiteral("DBGridCliente"));
+    m_gradeClientes->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nome"),
+                                                QStringLiteral("Telefone"), QStringLiteral("Endereço")});
+    m_gradeClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_gradeClientes->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_gradeClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_gradeClientes->verticalHeader()->hide();
+    m_gradeClientes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_gradeClientes->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_gradeClientes->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* alterar = new QAction(QStringLiteral("Alterar"), m_gradeClientes);
+    m_gradeClientes->addAction(alterar);
+    l->addLayout(busca);
+    l->addWidget(grupo);
+    l->addLayout(botoes);
+    l->addWidget(m_gradeClientes, 1);
+    m_paginas->addWidget(m_pagEntrega);
+
+    connect(limpar, &QPushButton::clicked, m_pesqCliente, &QLineEdit::clear);
+    connect(m_pesqCliente, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_clientes.isEmpty())
+            carregarClientes(0);
+        PesqClienteEntrega(t);
+    });
+    connect(m_pesqCliente, &QLineEdit::returnPressed, this, [this] {
+        if (PesqClienteEntrega(m_pesqCliente->text()))
+            NovaEntrega();
+        else
+            CadastrarCliente();
+    });
+    connect(m_gradeClientes, &QTableWidget::currentCellChanged, this, [this](int r) { mostrarCliente(r); });
+    connect(m_gradeClientes, &QTableWidget::cellDoubleClicked, this, [this] { NovaEntrega(); });
+    connect(alterar, &QAction::triggered, this, &TFMenuGeral::AlterarCliente);
+    connect(m_btnNova, &QPushButton::clicked, this, &TFMenuGeral::NovaEntrega);
+    connect(m_btnCliente, &QPushButton::clicked, this, &TFMenuGeral::CadastrarCliente);
+    connect(m_btnEntregas, &QPushButton::clicked, this, &TFMenuGeral::ListaEntregas);
+    connect(m_btnSairEntrega, &QPushButton::clicked, this, &TFMenuGeral::SairEntrega);
+}
+
+QLineEdit* TFMenuGeral::CampoCliente(const QString& rotulo) const {
+    for (const auto& [r, e] : m_dadosCliente)
+        if (r == rotulo)
+            return e;
+    return nullptr;
+}
+
+void TFMenuGeral::carregarClientes(int posicionar) {
+    try {
+        m_clientes = mesa::ClientesEntrega(m.Conexao());
+    } catch (const std::exception& e) {
+        p.Mensagem(QString::fromUtf8(e.what()));
+        return;
+    }
+    m_gradeClientes->blockSignals(true);
+    m_gradeClientes->setRowCount(m_clientes.size());
+    int linha = m_clientes.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_clientes.size(); ++i) {
+        const auto& c = m_clientes[i];
+        const QStringList t = {QString::number(c.CodCliente), c.Nome, c.Telefone, c.Endereco};
+        for (int k = 0; k < t.size(); ++k)
+            m_gradeClientes->setItem(i, k, new QTableWidgetItem(t[k]));
+        if (c.CodCliente == posicionar && posicionar > 0)
+            linha = i;
+    }
+    m_gradeClientes->blockSignals(false);
+    if (linha >= 0)
+        m_gradeClientes->setCurrentCell(linha, 1);
+    mostrarCliente(linha);
+}
+
+void TFMenuGeral::mostrarCliente(int linha) {
+    const bool ok = linha >= 0 && linha < m_clientes.size();
+    const mesa::TClienteEntregaMenu vazio;
+    const auto& c = ok ? m_clientes[linha] : vazio;
+    const QStringList v = {c.Nome, c.Telefone, c.Endereco, c.Numero, c.Complemento, c.Bairro, c.Observacao};
+    for (int i = 0; i < m_dadosCliente.size() && i < v.size(); ++i)
+        m_dadosCliente[i].second->setText(v[i]);
+}
+
+const mesa::TClienteEntregaMenu* TFMenuGeral::clienteAtual() const {
+    const int r = m_gradeClientes->currentRow();
+    return r >= 0 && r < m_clientes.size() ? &m_clientes[r] : nullptr;
+}
+
+void TFMenuGeral::AbrirEntrega() {
+    m_btnBalcao->hide();
+    m_btnMesa->hide();
+    m_paginas->setCurrentWidget(m_pagEntrega);
+    m_paginas->show();
+    carregarClientes(0);
+    m_pesqCliente->clear();
+    m_pesqCliente->setFocus();
+}
+
+bool TFMenuGeral::PesqClienteEntrega(const QString& texto) {
+    int linha = m_gradeClientes->currentRow();
+    const bool achou = m_entrega.PesqClienteEntrega(m_clientes, texto, linha);
+    if (achou && linha != m_gradeClientes->currentRow())
+        m_gradeClientes->setCurrentCell(linha, 1);
+    return achou;
+}
+
+void TFMenuGeral::NovaEntrega() {
+    try {
+        m_entrega.Nova(p, clienteAtual(), s.NovaEntrega);
+    } catch (const std::exception& e) {
+        p.Mensagem(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFMenuGeral::CadastrarCliente() {
+    if (!s.CadastrarClienteComDados)
+        return;
+    QString nome, telefone;
+    m_entrega.DadosCadastro(m_pesqCliente->text(), nome, telefone);
+    int cod = 0;
+    try {
+        cod = s.CadastrarClienteComDados(telefone, nome);
+    } catch (const std::exception& e) {
+        p.Mensagem(QString::fromUtf8(e.what()));
+    }
+    carregarClientes(cod);
+}
+
+void TFMenuGeral::AlterarCliente() {
+    const auto* c = clienteAtual();
+    if (!c || c->CodCliente <= 0 || !s.AlterarCliente)
+        return;
+    int cod = c->CodCliente;
+    try {
+        cod = s.AlterarCliente(cod);
+    } catch (const std::exception& e) {
+        p.Mensagem(QString::fromUtf8(e.what()));
+    }
+    carregarClientes(cod);
+}
+
+void TFMenuGeral::ListaEntregas() {
+    if (s.ListaEntregas)
+        s.ListaEntregas();
+}
+
+void TFMenuGeral::SairEntrega() {
+    m_paginas->hide();
+    mostrarTopo(true);
+}
+
 void TFMenuGeral::Voltar() {
     const bool lancando = LancamentoVisivel();
     m_paginas->hide();
@@ -468,6 +666,11 @@ bool TFMenuGeral::eventFilter(QObject* o, QEvent* e) {
         return QDialog::eventFilter(o, e);
     const QString t = k->text().toUpper();
     const bool topo = m_paginas->isHidden();
+    const bool entrega = EntregaVisivel();
+    // The customer search and data edits keep their letters too.
+    if (entrega && k->key() != Qt::Key_Escape &&
+        (foco == m_pesqCliente || (foco && m_pagEntrega->isAncestorOf(foco) && qobject_cast<QLineEdit*>(foco))))
+        return QDialog::eventFilter(o, e);
     if (k->key() == Qt::Key_Escape) {
         if (topo)
             reject();
@@ -475,20 +678,24 @@ bool TFMenuGeral::eventFilter(QObject* o, QEvent* e) {
             Voltar();
         return true;
     }
+    if (t == QLatin1String("N") && entrega) {
+        NovaEntrega();
+        return true;
+    }
     if (t == QLatin1String("M") && topo) {
         AbrirMesa();
         return true;
     }
-    if (t == QLatin1String("E") && topo) {
-        m_btnEntrega->click();
+    if (t == QLatin1String("E") && (topo || entrega)) {
+        (topo ? m_btnEntrega : m_btnEntregas)->click();
         return true;
     }
-    if (t == QLatin1String("B")) {
+    if (t == QLatin1String("B") && !entrega) {
         (topo ? m_btnBalcao : m_btnBuscar)->click();
         return true;
     }
     if (t == QLatin1String("C") && !topo) {
-        m_btnConta->click();
+        (entrega ? m_btnCliente : m_btnConta)->click();
         return true;
     }
     return QDialog::eventFilter(o, e);

@@ -4,6 +4,7 @@
 // single-letter keys. The rules are TMenuGeralClassico's.
 
 #include "mesa/classica_menu.h"
+#include "mesa/classica_menu_entrega.h"
 
 #include <QDialog>
 #include <functional>
@@ -13,6 +14,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QGroupBox;
 class QStackedWidget;
 class QTableWidget;
 
@@ -50,7 +52,13 @@ struct TServicosMenuGeral {
     std::function<int()> VendedorLogado;
     mesa::TImprimirContaClassica ImprimirConta;
     std::function<void()> Balcao;   // the counter list
-    std::function<void()> Entrega;  // the delivery entry
+    // The delivery tab: a new delivery for the customer, opened on the newer
+    // entry form; the newer delivery list; the quick customer registration
+    // (the saved customer's code, 0 when cancelled).
+    std::function<void(int codcliente)> NovaEntrega;
+    std::function<void()> ListaEntregas;
+    std::function<int(const QString& telefone, const QString& nome)> CadastrarClienteComDados;
+    std::function<int(int codcliente)> AlterarCliente;
     // The delivery product search: a product code, 0 when none.
     std::function<int()> PesquisarProduto;
     // Runs the table dialog (tests answer it); the default shows TFOpcoesMesa.
@@ -72,6 +80,19 @@ public:
     void Voltar();
 
     bool LancamentoVisivel() const;
+    bool EntregaVisivel() const;
+    // "E - ENTREGA" and the delivery tab's commands.
+    void AbrirEntrega();
+    bool PesqClienteEntrega(const QString& texto);
+    void NovaEntrega();
+    void CadastrarCliente();
+    void AlterarCliente();
+    void ListaEntregas();
+    void SairEntrega();
+    QString pesquisa() const { return m_entrega.pesquisa; }
+    QLineEdit* EdtPesqNomeTelefone() const { return m_pesqCliente; }
+    QTableWidget* DBGridCliente() const { return m_gradeClientes; }
+    QLineEdit* CampoCliente(const QString& rotulo) const;
     domain::TMesa* Mesa() const { return m_mesaAtual.get(); }
     QLabel* PanelTitulo() const { return m_titulo; }
     QLineEdit* EdtCodProduto() const { return m_codigo; }
@@ -96,6 +117,10 @@ private:
     void gravar();
     void cancelarItemAtual();
     void mostrarTopo(bool v);
+    void montarEntrega();
+    void carregarClientes(int posicionar);
+    void mostrarCliente(int linha);
+    const mesa::TClienteEntregaMenu* clienteAtual() const;
 
     mesa::TController_Mesa& m;
     mesa::IPerguntasClassicas& p;
@@ -106,7 +131,14 @@ private:
     QList<int> m_sequencias;
     QVector<QPair<int, double>> m_precos;  // code, price of each product row
     QPushButton *m_btnMesa, *m_btnBalcao, *m_btnEntrega, *m_btnConta, *m_btnBuscar;
-    QWidget* m_paginas;
+    QStackedWidget* m_paginas;
+    QWidget *m_pagLancamento, *m_pagEntrega;
+    mesa::TEntregaMenuGeral m_entrega;
+    QVector<mesa::TClienteEntregaMenu> m_clientes;
+    QLineEdit* m_pesqCliente = nullptr;
+    QTableWidget* m_gradeClientes = nullptr;
+    QList<QPair<QString, QLineEdit*>> m_dadosCliente;
+    QPushButton *m_btnNova = nullptr, *m_btnCliente = nullptr, *m_btnEntregas = nullptr, *m_btnSairEntrega = nullptr;
     QLabel *m_titulo, *m_totais;
     QLineEdit *m_codigo, *m_total, *m_codGarcom, *m_obs, *m_unit;
     QComboBox *m_produto, *m_garcom;

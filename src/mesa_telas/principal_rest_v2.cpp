@@ -404,6 +404,8 @@ void TFPrincipalRestV2::acaoDaBarra(const QString& n) {
     if (n == QLatin1String("btCaixa")) {
         if (!RegistroComandosV2().Executar(QStringLiteral("caixa")) && AbrirCaixa)
             AbrirCaixa();
+        // the till may have been opened or closed there
+        AtualizarBarraStatus();
         return;
     }
     if (n == QLatin1String("btBalcao") || n == QLatin1String("btBalcaoFicha")) {

@@ -9,6 +9,7 @@
 #include "mesa_telas/dialogos_mesa_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
+#include "shell/config_ini.h"
 #include "shell/login/login.h"
 #include "shell/principal_servicos.h"
 
@@ -45,9 +46,36 @@ void LiberarTelaPrincipalV2() {
     if (tela() && tela()->janela)
         delete tela()->janela.data();
     tela().reset();
+    mesa::GanchoCaixaBarra = nullptr;
+    mesa::GanchoAberturaCaixa = nullptr;
 }
 
 void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
+    // The status bar's till: this workstation's ("codcaixa" of the settings
+    // file), open while an operator holds it.
+    auto codCaixa = [] {
+        return shell::lerChaveIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa")).trimmed().toInt();
+    };
+    mesa::GanchoCaixaBarra = [&AConexao, codCaixa]() -> std::optional<mesa::TCaixaDaBarraV2> {
+        mesa::TCaixaDaBarraV2 b;
+        const auto r = AConexao.executar(
+            QStringLiteral("select coalesce(nullif(trim(numerocaixa), ''), codcaixa::text), "
+                           "coalesce(operadoraberto, false) from caixa where codcaixa = :c"),
+            {{QStringLiteral("c"), codCaixa()}});
+        if (r.linhas()) {
+            b.Ativo = true;
+            b.Numero = r.valor(0, 0).toString();
+            b.Aberto = r.valor(0, 1).toBool();
+        }
+        return b;
+    };
+    mesa::GanchoAberturaCaixa = [&AConexao, codCaixa] {
+        const auto r = AConexao.executar(
+            QStringLiteral("select to_char(datainicial, 'DD/MM HH24:MI') from movimentoacumulado "
+                           "where codcaixa = :c and datafinal is null order by codmovimentoacumulado desc limit 1"),
+            {{QStringLiteral("c"), codCaixa()}});
+        return r.linhas() ? QStringLiteral("Aberto em ") + r.valor(0, 0).toString() : QString();
+    };
     shell::TTelaPrincipal t;
     t.Nome = QStringLiteral("V2");
     t.Configurada = [] {

@@ -9,11 +9,11 @@ namespace mesalto::shell {
 
 namespace {
 std::mutex g_m;
-TAbridorCadastroCliente g_abrir;
+TAbridorCadastroCliente g_abrir, g_abrirServidor;
 
-TAbridorCadastroCliente abridor() {
+TAbridorCadastroCliente abridor(bool servidor = false) {
     std::lock_guard l(g_m);
-    return g_abrir;
+    return servidor && g_abrirServidor ? g_abrirServidor : g_abrir;
 }
 
 // Copied from the server's row, in this order, after codcliente.
@@ -23,8 +23,8 @@ const char* const kColunas[] = {"codigoficha", "razaosocialnome", "cnpjcpf", "in
 
 int caixaDaEstacao() { return LerArquivoIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa")).trimmed().toInt(); }
 
-int abrir(bd::Conexao& c, int codcliente) {
-    const TAbridorCadastroCliente f = abridor();
+int abrir(bd::Conexao& c, int codcliente, bool servidor = false) {
+    const TAbridorCadastroCliente f = abridor(servidor);
     if (!f) {
         ExibirMensagem(QStringLiteral("O cadastro de clientes não está disponível neste programa."));
         return 0;
@@ -48,6 +48,11 @@ void copiarAvisando(bd::Conexao& servidor, bd::Conexao& local, int codcliente) {
 void DefinirAbridorCadastroCliente(TAbridorCadastroCliente f) {
     std::lock_guard l(g_m);
     g_abrir = std::move(f);
+}
+
+void DefinirAbridorCadastroClienteServidor(TAbridorCadastroCliente f) {
+    std::lock_guard l(g_m);
+    g_abrirServidor = std::move(f);
 }
 
 bool CaixaOffline(bd::Conexao& local, int codcaixa) {
@@ -95,11 +100,23 @@ void CopiarClienteLocal(bd::Conexao& servidor, bd::Conexao& local, int codclient
         valores << QLatin1Char(':') + colunas[i];
         atualizar << colunas[i] + QStringLiteral(" = excluded.") + colunas[i];
     }
+    bd::Transacao t(local);
     local.executar(QStringLiteral("insert into cliente (codcliente, %1) values (:codcliente, %2) "
                                   "on conflict (codcliente) do update set %3")
                        .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")),
                             atualizar.join(QStringLiteral(", "))),
                    p);
+    AvancarSequenciaCliente(local, codcliente);
+    t.confirmar();
+}
+
+void AvancarSequenciaCliente(bd::Conexao& c, int codcliente) {
+    // setval could move it back past a value another terminal drew meanwhile;
+    // drawing the missing values only ever moves it forward.
+    c.executar(QStringLiteral("select max(nextval('cliente_codcliente_seq')) from generate_series(1, greatest(0, "
+                              ":c - (select case when is_called then last_value else last_value - 1 end "
+                              "from cliente_codcliente_seq)))"),
+               {{QStringLiteral("c"), codcliente}});
 }
 
 int CadastrarCliente(bd::Conexao& local) {
@@ -109,7 +126,7 @@ int CadastrarCliente(bd::Conexao& local) {
             ExibirMensagem(QStringLiteral("Função Não Disponível!"));
             return 0;
         }
-        const int cod = abrir(*servidor, 0);
+        const int cod = abrir(*servidor, 0, true);
         if (cod > 0)
             copiarAvisando(*servidor, local, cod);
         return cod;
@@ -124,7 +141,7 @@ bool AlterarCliente(bd::Conexao& local, int codcliente) {
             ExibirMensagem(QStringLiteral("Função Não Disponível!"));
             return false;
         }
-        if (abrir(*servidor, codcliente) <= 0)
+        if (abrir(*servidor, codcliente, true) <= 0)
             return false;
         copiarAvisando(*servidor, local, codcliente);
         return true;

@@ -15,6 +15,8 @@ namespace mesalto::shell {
 // Answers the customer's code when the operator confirmed, 0 otherwise.
 using TAbridorCadastroCliente = std::function<int(bd::Conexao& c, int codcliente)>;
 void DefinirAbridorCadastroCliente(TAbridorCadastroCliente abrir);
+// The form that writes to the offline till's server; unset: the one above.
+void DefinirAbridorCadastroClienteServidor(TAbridorCadastroCliente abrir);
 
 // The till of this workstation sells offline and names its server.
 bool CaixaOffline(bd::Conexao& local, int codcaixa);
@@ -23,8 +25,12 @@ bool CaixaOffline(bd::Conexao& local, int codcaixa);
 // when it cannot be reached.
 std::unique_ptr<bd::Conexao> ConectarServidorOffline();
 // Copies the customer's row from the server into the local database in one
-// insert-or-update by codcliente.
+// insert-or-update by codcliente, and moves the local customer sequence up to
+// that code so that a later local insert does not take it.
 void CopiarClienteLocal(bd::Conexao& servidor, bd::Conexao& local, int codcliente);
+// Moves cliente_codcliente_seq up to `codcliente`, never down. One statement
+// that only draws values: a value another terminal draws meanwhile stays its own.
+void AvancarSequenciaCliente(bd::Conexao& c, int codcliente);
 
 // The workstation's till is "arquivo.ini" [RESTAURANTE] codcaixa.
 // New customer: its code, 0 when none. "Função Não Disponível!" when the

@@ -135,6 +135,10 @@ public:
     virtual void SelecionaMesa(int codmesa, bool posicionaNoEdit) = 0;
     virtual void SelecionaItem(int codmesa, int sequencia) = 0;
     virtual QString TextoBuscaProduto() const = 0;
+    // After a launch from the search box: its text cleared, or selected (a
+    // code that found no product, to be typed over).
+    virtual void LimparTextoBusca() {}
+    virtual void SelecionarTextoBusca() {}
     // The product lookup list below the search box.
     virtual void PreencherListaProdutos(const QList<QPair<int, QString>>& produtos) = 0;  // code, "descpreco"
     virtual void MostrarListaProdutos(bool visivel) = 0;

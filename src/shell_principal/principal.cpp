@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -669,6 +670,14 @@ void TFPrincipal::RecarregarConfiguracao() {
 }
 
 QString TFPrincipal::TextoBuscaProduto() const { return m_busca->text(); }
+
+void TFPrincipal::LimparTextoBusca() {
+    // No search runs for the emptied text: the caller decides the list.
+    const QSignalBlocker b(m_busca);
+    m_busca->clear();
+}
+
+void TFPrincipal::SelecionarTextoBusca() { m_busca->selectAll(); }
 
 void TFPrincipal::PreencherListaProdutos(const QList<QPair<int, QString>>& produtos) {
     m_lista->clear();

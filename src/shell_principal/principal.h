@@ -90,6 +90,8 @@ public:
     // IJanelaPrincipal
     QWidget* Widget() override { return this; }
     QString TextoBuscaProduto() const override;
+    void LimparTextoBusca() override;
+    void SelecionarTextoBusca() override;
     void PreencherListaProdutos(const QList<QPair<int, QString>>& produtos) override;
     void MostrarListaProdutos(bool visivel) override;
     void FocarListaProdutos() override;

@@ -110,6 +110,21 @@ TEST_F(DialogosTela, ImportarPeloGanchoDoNucleo) {
         EXPECT_EQ(dlg.Ultimo(), "Impossível Importar Entrega/Balcão Sem Itens");
         f.SelecionarEntrega(1);
         EXPECT_EQ(f.Regras().qListaItens.RecordCount(), 2);
+        // Money as money, and the whole date and time readable.
+        auto* g = f.GradeEntregas();
+        for (int c = 0; c < g->Colunas(); ++c) {
+            const QString texto = g->model()->index(1, c).data().toString();
+            if (g->CampoDaColuna(c) == "taxatotalgeral")
+                EXPECT_EQ(texto, "R$ 43,00");
+            if (g->CampoDaColuna(c) == "datahorasolicitacao") {
+                EXPECT_EQ(texto, "01/12/2026 19:00");
+                EXPECT_GE(g->columnWidth(c), g->fontMetrics().horizontalAdvance(texto));
+            }
+        }
+        auto* gi = f.GradeItens();
+        for (int c = 0; c < gi->Colunas(); ++c)
+            if (gi->CampoDaColuna(c) == "preco_atual")
+                EXPECT_EQ(gi->model()->index(0, c).data().toString(), "R$ 20,00");
         entrega_classica_telas::teste::Retratar(&f, "importar_entrega");
         dlg.Respostas = {false};
         f.btImportar->click();

@@ -3,6 +3,8 @@
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
+#include "controles/foundation/cor.h"
+#include "controles/foundation/paleta.h"
 #include "controles/grid/grid.h"
 #include "entrega_telas/bairro_v2_telas.h"
 #include "mesa_telas/registro_comandos_v2.h"
@@ -121,9 +123,22 @@ TEST_F(BairroV2Tela, EditorRecusaJaExisteEGrava) {
     EXPECT_EQ(f.Info().Qtd, "3 clientes");
     EXPECT_FALSE(f.Gravar());
     EXPECT_EQ(f.UltimoAvisoDado(), "Já existe o bairro Jardim América. Escolha outro nome.");
-    entrega_telas::teste::Retratar(&f, "bairro_ja_existe");
+    EXPECT_EQ(f.Nome()->TextoSelo(), "JÁ EXISTE");
+    const QImage foto = entrega_telas::teste::Retratar(&f, "bairro_ja_existe");
+    {
+        // The seal is painted in the error colour inside the name's frame.
+        const QRect r = f.Nome()->geometry().translated(f.Nome()->parentWidget()->mapTo(&f, QPoint()));
+        const QColor erro = controles::ParaQColor(controles::Paleta.Erro);
+        int pontos = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left() + r.width() / 2; x <= r.right(); ++x)
+                if (foto.pixelColor(x, y) == erro)
+                    ++pontos;
+        EXPECT_GT(pontos, 20);
+    }
     f.Nome()->setText(QString());
     QTest::keyClicks(f.Nome()->EditNativo(), "  Morro   Azul ");
+    EXPECT_TRUE(f.Nome()->TextoSelo().isEmpty()) << "typing clears the seal";
     EXPECT_EQ(f.Info().Qtd, "2 clientes");
     f.Taxa()->setText(QStringLiteral("-1"));
     EXPECT_FALSE(f.Gravar());

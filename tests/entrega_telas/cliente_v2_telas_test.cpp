@@ -2,6 +2,7 @@
 // delivery history and registered neighbourhoods.
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/lista_suspensa.h"
 #include "controles/cards/toolbar.h"
 #include "controles/grid/grid.h"
 #include "entrega/lancamento_entrega_v2.h"
@@ -11,6 +12,8 @@
 #include "retrato.h"
 #include "suporte/banco_teste.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QTest>
 
 using namespace mesalto;
@@ -149,7 +152,28 @@ TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {
     QTest::keyClicks(f.Campo("Bairro")->EditNativo(), "americas");
     EXPECT_EQ(f.Bairros().RecordCount(), 1) << "only the matching neighbourhood is suggested";
     EXPECT_EQ(f.Bairros().FieldByName("taxatexto").AsString(), "R$ 9,00");
-    entrega_telas::teste::Retratar(&f, "cadastrar_cliente");
+    // The suggestions are a window of their own: the picture carries them where they open.
+    ASSERT_TRUE(controles::ListaSuspensaAberta());
+    auto* lista = controles::ListaSuspensa();
+    ASSERT_EQ(lista->Visiveis().size(), 1);
+    EXPECT_TRUE(lista->Visiveis().first().contains(QStringLiteral("R$ 9,00")));
+    EXPECT_EQ(lista->DonoAbertura(), f.Campo("Bairro"));
+    {
+        const QPoint canto = f.mapFromGlobal(lista->mapToGlobal(QPoint(0, 0)));
+        EXPECT_TRUE(f.rect().contains(canto)) << "the list opens over the form";
+        // The list may reach past the form, as a window of its own does on the screen.
+        const QRect tudo = f.rect().united(QRect(canto, lista->size()));
+        QImage foto(tudo.size(), QImage::Format_ARGB32);
+        foto.fill(Qt::transparent);
+        QPainter p(&foto);
+        p.drawPixmap(-tudo.topLeft(), f.grab());
+        p.drawPixmap(canto - tudo.topLeft(), lista->grab());
+        p.end();
+        QDir d(QCoreApplication::applicationDirPath());
+        d.cdUp();
+        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots/entrega_telas")));
+        foto.save(d.absoluteFilePath(QStringLiteral("snapshots/entrega_telas/cadastrar_cliente.png")));
+    }
     f.Campo("Bairro")->setText(QStringLiteral("jardim residencial parque das americas"));
     f.Campo("Telefone")->setText(QString());
     QTest::keyClick(&f, Qt::Key_F3);

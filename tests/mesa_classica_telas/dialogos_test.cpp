@@ -222,6 +222,8 @@ struct JanelaFalsa : IJanelaBusca {
     void MostrarLista(bool v) override { log << QStringLiteral("mostrar %1").arg(v); }
     void FocarLista() override { log << QStringLiteral("focar"); }
     void Reselecionar(int m, bool f) override { log << QStringLiteral("mesa %1 %2").arg(m).arg(f); }
+    void LimparEdit() override { log << QStringLiteral("limpar"); }
+    void SelecionarTexto() override { log << QStringLiteral("selecionar"); }
 };
 
 TEST(DecisaoNaJanela, ListaELancamento) {
@@ -235,13 +237,13 @@ TEST(DecisaoNaJanela, ListaELancamento) {
     j.log.clear();
     d.Acao = mesa::TDecisaoCodigo::dcLancar;
     AplicarDecisaoCodigo(j, 4, d, mesa::rlProdutoNaoEncontrado);
-    EXPECT_EQ(j.log, QStringList{QStringLiteral("mostrar 0")});
+    EXPECT_EQ(j.log, (QStringList{QStringLiteral("selecionar"), QStringLiteral("mostrar 0")}));
     j.log.clear();
     AplicarDecisaoCodigo(j, 4, d, mesa::rlLancado);
-    EXPECT_EQ(j.log, (QStringList{QStringLiteral("mostrar 0"), QStringLiteral("mesa 4 1")}));
+    EXPECT_EQ(j.log, (QStringList{QStringLiteral("limpar"), QStringLiteral("mostrar 0"), QStringLiteral("mesa 4 1")}));
     j.log.clear();
     AplicarDecisaoCodigo(j, 4, d, mesa::rlMesaNaoAberta);
-    EXPECT_EQ(j.log, QStringList{QStringLiteral("mesa 4 0")});
+    EXPECT_EQ(j.log, (QStringList{QStringLiteral("limpar"), QStringLiteral("mesa 4 0")}));
 }
 
 } // namespace

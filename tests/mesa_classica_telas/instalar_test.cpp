@@ -4,6 +4,7 @@
 #include "mesa/dialogos_legado.h"
 #include "mesa/fixture.h"
 #include "mesa/lancamento_v2.h"
+#include "mesa_classica_telas/dialogos_item_mesa.h"
 #include "mesa_classica_telas/instalar_classica.h"
 #include "mesa_telas/selecionar_atendente_v2.h"
 #include "shell/dialogos.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,6 +27,8 @@ public:
     void SelecionaMesa(int m, bool edit) override { log << QStringLiteral("mesa %1 %2").arg(m).arg(edit); }
     void SelecionaItem(int, int) override {}
     QString TextoBuscaProduto() const override { return {}; }
+    void LimparTextoBusca() override { log << QStringLiteral("limpar"); }
+    void SelecionarTextoBusca() override { log << QStringLiteral("selecionar"); }
     void PreencherListaProdutos(const QList<QPair<int, QString>>& l) override {
         QStringList c;
         for (const auto& p : l)
@@ -88,7 +93,7 @@ TEST_F(InstalarClassica, BuscaDaJanelaLancaECuidaDaLista) {
                                        QStringLiteral("focar")}));
     janela.log.clear();
     s.LancarCodigoDigitado(1, QStringLiteral("2*7891000100103"), QStringLiteral("ENTER"));
-    EXPECT_EQ(janela.log, (QStringList{QStringLiteral("mostrar 0"), QStringLiteral("mesa 1 1")}));
+    EXPECT_EQ(janela.log, (QStringList{QStringLiteral("limpar"), QStringLiteral("mostrar 0"), QStringLiteral("mesa 1 1")}));
     EXPECT_EQ(valor(QStringLiteral("select sum(quantidade) from produtopedido where codpedido = :p and codproduto = 4"),
                     {{QStringLiteral("p"), pedido}})
                   .toDouble(),
@@ -122,6 +127,53 @@ TEST_F(InstalarClassica, AlterarGarcomPeloEscolhedorDeAtendente) {
                     {{QStringLiteral("p"), pedido}})
                   .toInt(),
               2);
+}
+
+// The window's item commands reach the classic cancel and move dialogs
+// through the installed entries, with the table's valid items loaded.
+TEST_F(InstalarClassica, CancelarEMoverItemPelasEntradas) {
+    shell::EscopoDialogos escopo(&caixas);
+    auto& s = shell::ServicosPrincipal();
+    ASSERT_TRUE(s.ItensValidos && s.CancelarItem && s.TransferirProduto && s.SelecionarMesa && s.AberturaMesa &&
+                s.TransferirMesa && s.JuntarMesas && s.SelecionarMesaPorNome && s.LancamentoProduto);
+    const int pedido = abrir(1);
+    const auto seqs = lancar(1, pedido, {{1, 1, 5}, {4, 1, 7}}, true);
+    EXPECT_EQ(s.ItensValidos(1), 2);
+    EXPECT_EQ(s.ItensValidos(2), 0);
+    const auto numero = [&](int seq) {
+        return valor(QStringLiteral("select codprodutopedido from produtopedido where sequencia = :s"),
+                     {{QStringLiteral("s"), seq}})
+            .toString();
+    };
+    int vistos = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* f = qobject_cast<TFApagaItem*>(QApplication::activeModalWidget())) {
+            ++vistos;
+            EXPECT_EQ(f->edtNomeProduto()->text(), QStringLiteral("Coca"));
+            f->MemoMotivoCancelamento()->setPlainText(QStringLiteral("derramou"));
+            f->Confirmar();
+        }
+    });
+    EXPECT_TRUE(s.CancelarItem(1, QStringLiteral("Carla"), numero(seqs[0])));
+    EXPECT_EQ(vistos, 1);
+    EXPECT_EQ(valor(QStringLiteral("select motivocancelamento from produtopedido where sequencia = :s"),
+                    {{QStringLiteral("s"), seqs[0]}})
+                  .toString(),
+              QStringLiteral("(Carla) derramou"));
+    EXPECT_EQ(s.ItensValidos(1), 1);
+
+    QTimer::singleShot(0, [&] {
+        if (auto* f = qobject_cast<TFtransfproduto*>(QApplication::activeModalWidget())) {
+            ++vistos;
+            f->dblMesa()->setCurrentIndex(f->dblMesa()->findData(3));
+            f->Gravar();
+        }
+    });
+    // Moving to the free table 3 asks to open it (the recorded box answers yes).
+    caixas.Respostas = {true};
+    EXPECT_EQ(s.TransferirProduto(1, numero(seqs[1])), 3);
+    EXPECT_EQ(vistos, 2);
+    EXPECT_EQ(s.ItensValidos(3), 1);
 }
 
 TEST(ContaClassica, ImpressoraParadaMostraOErro) {

@@ -159,5 +159,74 @@ TEST_F(MenuGeralTela, EscNoTopoFecha) {
     EXPECT_FALSE(f.isVisible());
 }
 
+TEST_F(MenuGeralTela, AbaEntregaPesquisaNovaECadastro) {
+    conn().executar(QStringLiteral(
+        "insert into cliente (codcliente, razaosocialnome, telefone, logradouro, numero, bairro) values "
+        "(1, 'Ana Souza', '(11)3456-7890', 'Rua das Flores', '120', 'Centro'), "
+        "(2, 'Bruno Lima', '(21)9876-5432', 'Av. Brasil', '5', 'Jardim'), (3, null, '(31)2222-3333', null, null, null)"));
+    TServicosMenuGeral s;
+    QList<int> novas;
+    QStringList cadastros;
+    int listas = 0;
+    s.NovaEntrega = [&](int c) { novas << c; };
+    s.ListaEntregas = [&] { ++listas; };
+    s.CadastrarClienteComDados = [&](const QString& tel, const QString& nome) {
+        cadastros << tel + QLatin1Char('|') + nome;
+        conn().executar(QStringLiteral("insert into cliente (codcliente, razaosocialnome) values (9, :n)"),
+                        {{QStringLiteral("n"), nome}});
+        return 9;
+    };
+    TFMenuGeral f(*ctrl, p, s);
+    f.resize(1000, 640);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    QTest::keyClick(&f, Qt::Key_E);
+    ASSERT_TRUE(f.EntregaVisivel());
+    EXPECT_FALSE(f.Botao(QStringLiteral("M - MESA"))->isVisible());
+    EXPECT_FALSE(f.Botao(QStringLiteral("B - BALCAO"))->isVisible());
+    EXPECT_TRUE(f.EdtPesqNomeTelefone()->hasFocus());
+    EXPECT_EQ(f.EdtPesqNomeTelefone()->placeholderText(), QStringLiteral("Digite aqui para pesquisar"));
+    EXPECT_EQ(f.DBGridCliente()->rowCount(), 3);
+
+    // Letters stay in the search edit and find by name; Enter starts the delivery.
+    QTest::keyClicks(f.EdtPesqNomeTelefone(), QStringLiteral("bru"));
+    EXPECT_EQ(f.EdtPesqNomeTelefone()->text(), QStringLiteral("bru"));
+    EXPECT_EQ(f.CampoCliente(QStringLiteral("Nome"))->text(), QStringLiteral("Bruno Lima"));
+    EXPECT_EQ(f.CampoCliente(QStringLiteral("Bairro"))->text(), QStringLiteral("Jardim"));
+    Retratar(&f, QStringLiteral("classica_menu_geral_entrega"));
+    QTest::keyClick(f.EdtPesqNomeTelefone(), Qt::Key_Return);
+    EXPECT_EQ(novas, QList<int>{2});
+
+    // Digits search the telephone.
+    f.EdtPesqNomeTelefone()->clear();
+    QTest::keyClicks(f.EdtPesqNomeTelefone(), QStringLiteral("113"));
+    EXPECT_EQ(f.CampoCliente(QStringLiteral("Nome"))->text(), QStringLiteral("Ana Souza"));
+
+    // Nobody by that name: Enter registers one with the text as the name, and the list moves to it.
+    f.EdtPesqNomeTelefone()->clear();
+    QTest::keyClicks(f.EdtPesqNomeTelefone(), QStringLiteral("Zuleica"));
+    QTest::keyClick(f.EdtPesqNomeTelefone(), Qt::Key_Return);
+    EXPECT_EQ(cadastros, QStringList{QStringLiteral("|Zuleica")});
+    EXPECT_EQ(f.CampoCliente(QStringLiteral("Nome"))->text(), QStringLiteral("Zuleica"));
+
+    // A customer without a name cannot start a delivery; N and E on the tab.
+    f.DBGridCliente()->setFocus();
+    for (int i = 0; i < f.DBGridCliente()->rowCount(); ++i)
+        if (f.DBGridCliente()->item(i, 0)->text() == QStringLiteral("3"))
+            f.DBGridCliente()->setCurrentCell(i, 1);
+    QTest::keyClick(f.DBGridCliente(), Qt::Key_N);
+    EXPECT_EQ(p.mensagens.last(), QStringLiteral("Cliente sem nome cadastrado !!"));
+    EXPECT_EQ(novas.size(), 1);
+    QTest::keyClick(f.DBGridCliente(), Qt::Key_E);
+    EXPECT_EQ(listas, 1);
+
+    // Esc goes back to the top bar without asking a table.
+    QTest::keyClick(f.DBGridCliente(), Qt::Key_Escape);
+    EXPECT_FALSE(f.EntregaVisivel());
+    EXPECT_TRUE(f.Botao(QStringLiteral("M - MESA"))->isVisible());
+    EXPECT_TRUE(f.isVisible());
+}
+
 } // namespace
 } // namespace mesalto::mesa_classica_telas

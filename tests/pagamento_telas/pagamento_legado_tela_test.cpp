@@ -23,6 +23,17 @@
 namespace mesalto::pagamento_telas::teste {
 namespace {
 
+QStringList& AvisosDeConexao() {
+    static QStringList avisos;
+    return avisos;
+}
+void GuardarAvisoDeConexao(QtMsgType, const QMessageLogContext& ctx, const QString& msg) {
+    if (QByteArray(ctx.category ? ctx.category : "").startsWith("qt.core.qobject.connect") ||
+        msg.startsWith(QStringLiteral("QObject::connect")))
+        AvisosDeConexao() << msg;
+}
+
+
 using mesa::teste_mesa::Burger;
 using mesa::teste_mesa::Coca;
 using pagamento::teste_conta::Dinheiro;
@@ -146,7 +157,12 @@ protected:
         ctx.Perguntas = &perguntas;
         ctx.Visao = janela.get();
         regras = std::make_unique<pagamento::TPagamentoLegado>(conn(), ctx);
+        // A refused connect is only a warning: the window would miss its refreshes.
+        AvisosDeConexao().clear();
+        const auto anterior = qInstallMessageHandler(GuardarAvisoDeConexao);
         janela->Ligar(*regras, acoesLegado);
+        qInstallMessageHandler(anterior);
+        EXPECT_TRUE(AvisosDeConexao().isEmpty()) << AvisosDeConexao().join('\n').toStdString();
         regras->DefinirConta(tipo, codigo);
         regras->PrepararPagamento();
         regras->CarregarClientePagamento();

@@ -153,6 +153,14 @@ TEST_F(TelaPrincipal, QuadroDe200MesasEPedidoDe40Itens) {
     QTest::keyClicks(w.EdtLocalizaProduto(), "2*");
     QTest::keyClick(w.EdtLocalizaProduto(), Qt::Key_Return);
     EXPECT_EQ(chamadas, (QStringList{"digitado 2 '2' ", "digitado 2 '2*' ", "digitado 2 '2*' ENTER"}));
+    // After a launch table service selects the text (nothing found) or clears
+    // it; clearing runs no search of its own.
+    chamadas.clear();
+    w.SelecionarTextoBusca();
+    EXPECT_EQ(w.EdtLocalizaProduto()->selectedText(), "2*");
+    w.LimparTextoBusca();
+    EXPECT_TRUE(w.EdtLocalizaProduto()->text().isEmpty());
+    EXPECT_TRUE(chamadas.isEmpty());
 
     // The refresh tick does nothing while the search box has the focus.
     const int antes = w.ConsultasFeitas();

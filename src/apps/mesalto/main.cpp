@@ -15,7 +15,10 @@
 #include "entrega_telas/dialogos_item_v2.h"
 #include "entrega_telas/bairro_v2_telas.h"
 #include "entrega_telas/cliente_v2_telas.h"
+#include "entrega_telas/cliente_cadastro_telas.h"
+#include "entrega_telas/configuracao_geral_v2_telas.h"
 #include "entrega_telas/instalar_entrega_v2.h"
+#include "entrega_telas/manutencao_cardapio_telas.h"
 #include "impressao/impressores.h"
 #include "impressao/relatorio_logo.h"
 #include "impressao/telas/escolher_impressoras.h"
@@ -128,9 +131,21 @@ int main(int argc, char** argv) {
     entrega_telas::InstalarTelasEntregaV2(dmEntrega);
     // The classic delivery screens and the courier pickers.
     entrega_classica_telas::InstalarTelasEntregaClassica(dmEntrega);
+    // The general menu's delivery tab opens the newer entry form and list.
+    mesa_classica_telas::InstalarEntregaNoMenuGeral(
+        [&dmEntrega](int cliente) {
+            dmEntrega.CriarEntrega(cliente, QStringLiteral("ENTREGA"), false);
+            dmEntrega.AbrirEntregaNova(true);
+        },
+        [&dmEntrega] { dmEntrega.AbrirListaEntrega(false, true); });
     // The V2 customer picker of the delivery entry and the payment screen.
     entrega_telas::InstalarSelecionarClienteV2(dm1.GetConn());
     entrega_telas::InstalarListaBairroV2(dm1.GetConn());
+    // The marketplace menu maintenance and send-products screens.
+    entrega_telas::InstalarTelasCardapioV2(dm1.GetConn());
+    // Quick customer registration, automatic acceptance and the integration settings.
+    entrega_telas::InstalarCadastroClienteUtil();
+    entrega_telas::InstalarConfiguracoesDeliveryV2(dm1.GetConn());
     // The classic payment window of a delivery.
     pagamento_telas::InstalarPagamentoLegadoNoPrograma(dm1.GetConn(), dmEntrega);
     // After every login: the dashboard sync, the first-generation iFood

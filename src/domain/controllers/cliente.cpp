@@ -163,4 +163,28 @@ std::shared_ptr<orm::iqvDAO<TCliente>> TController_Cliente::GetDao() {
     return orm::TqvDAO<TCliente>::New(m_c, true);
 }
 
+bool TController_Cliente::Excluir(int CodCliente, QString& Recusa) {
+    Recusa.clear();
+    bd::Transacao t(m_c);
+    const auto r = m_c.executar(QStringLiteral("select codcliente from cliente where codcliente = :c for update"),
+                                {{QStringLiteral("c"), CodCliente}});
+    if (!r.linhas()) {
+        t.confirmar();
+        return true;
+    }
+    const auto uso = m_c.executar(
+        QStringLiteral("select exists(select 1 from entrega where codcliente = :c) "
+                       "or exists(select 1 from pedido where codcliente = :c) "
+                       "or exists(select 1 from venda where codcliente = :c) "
+                       "or exists(select 1 from contasareceber where codcliente = :c)"),
+        {{QStringLiteral("c"), CodCliente}});
+    if (uso.unicoValor().toBool()) {
+        Recusa = QStringLiteral("Impossível Deletar Esse Cliente, Pois Existe Movimentação Para Ele!");
+        return false;
+    }
+    m_c.executar(QStringLiteral("delete from cliente where codcliente = :c"), {{QStringLiteral("c"), CodCliente}});
+    t.confirmar();
+    return true;
+}
+
 } // namespace mesalto::domain

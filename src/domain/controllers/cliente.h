@@ -59,6 +59,11 @@ public:
     int ConsumidorFinal();
     // Whether the customer can be named on a fiscal receipt.
     bool ClienteIdentificavel(int CodCliente, bool EnderecoObrigatorio);
+    // Deletes a customer that has no delivery order, table order, sale or
+    // receivable, checked under the customer's row lock (no foreign key
+    // guards them). Refused: false with "Impossível Deletar Esse Cliente,
+    // Pois Existe Movimentação Para Ele!"; another failure throws.
+    bool Excluir(int CodCliente, QString& Recusa);
 
 private:
     bd::Conexao& m_c;

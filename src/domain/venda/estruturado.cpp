@@ -194,10 +194,13 @@ QVector<int> TController_InsercaoItens::InserirItemEstruturadoPedido(int CodPedi
         quebrar = cfg.Rest_QuebrarLinhaObsItens();
     }
     int seqPrincipal = 0;
+    // Production is printed by insertion time: a line without it never reaches the kitchen.
+    const QDateTime agora = Relogio::agora();
     for (int n = 0; n < linhas.size(); ++n) {
         const auto& l = linhas[n];
         const bool principal = n == 0;
         TProdutoPedido i;
+        i.Datahorainsercao = agora;
         i.Codpedido = CodPedido;
         i.Codvendedor = CodVendedor;
         i.Codproduto = l.CodProduto;
@@ -241,6 +244,7 @@ QVector<int> TController_InsercaoItens::InserirItemEstruturadoPedido(int CodPedi
     if (seqPrincipal > 0)
         for (const auto& a : Config.Acrescimos) {
             TProdutoPedido i;
+            i.Datahorainsercao = agora;
             i.Sequenciaacrescimo = seqPrincipal;
             i.Codpedido = CodPedido;
             i.Codvendedor = CodVendedor;

@@ -30,7 +30,10 @@ ecf as (
          - coalesce(sum(coalesce(p.troco, 0)), 0) as v
     from pgtomovimentoecf p left join formapagamento f on f.codformapagamento = p.codformapagamento
    where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
-     and p.status in ('Transmitida', 'Contingência', 'Fechado')),
+     and p.status in ('Transmitida', 'Contingência', 'Fechado')
+     -- the sale of a table or delivery: its cash is counted from the account's payments below
+     and not exists (select 1 from pedido d where d.codvenda = p.codvenda)
+     and not exists (select 1 from entrega e where e.codvenda = p.codvenda)),
 cr as (
   select coalesce(sum(coalesce(r.valorrecebido, 0)), 0) as v
     from contasareceber r join formapagamento f on f.codformapagamento = r.codformapagamentonorecebimento

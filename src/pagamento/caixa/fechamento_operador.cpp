@@ -30,6 +30,9 @@ const char* const SqlFontes = R"(
     from pgtomovimentoecf p left join formapagamento f on f.codformapagamento = p.codformapagamento
    where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
      and p.status in ('Transmitida', 'Contingência', 'Fechado')
+     -- a table's or delivery's sale: its payments are the account's, below
+     and not exists (select 1 from pedido d where d.codvenda = p.codvenda)
+     and not exists (select 1 from entrega e where e.codvenda = p.codvenda)
   union all
   select p.codformapagamento, left(coalesce(p.descformapgto, f.descricao, ''), 50), coalesce(f.tipotratamento, ''),
          coalesce(p.valorpago, 0), coalesce(p.troco, 0), coalesce(p.valorpago, 0) - coalesce(p.troco, 0),

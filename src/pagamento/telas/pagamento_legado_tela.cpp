@@ -429,8 +429,8 @@ void TFPagamento::Ligar(pagamento::TPagamentoLegado& ARegras, TAcoesTelaPagament
     FForma->installEventFilter(this);
     FPagamentos->SetDataSource(&dm.TabPagamento);
     FItens->SetDataSource(&dm.QItensPedido);
-    connect(&dm.QItensPedido, &dados::ConjuntoDados::cursorMoveu, this, [this] { Atualizar(); },
-            Qt::UniqueConnection);
+    disconnect(FConexaoItens);
+    FConexaoItens = connect(&dm.QItensPedido, &dados::ConjuntoDados::cursorMoveu, this, [this] { Atualizar(); });
 }
 
 QLineEdit* TFPagamento::Campo(TCampoAjusteLegado ACampo) const {

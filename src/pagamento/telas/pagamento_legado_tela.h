@@ -119,6 +119,8 @@ private:
 
     pagamento::TPagamentoLegado* FRegras = nullptr;
     std::unique_ptr<TRegrasTelaPagamentoLegado> FTela;
+    // A second Ligar replaces, never doubles, the items grid's refresh.
+    QMetaObject::Connection FConexaoItens;
     bool FResultado = false;
     bool FSaindo = false;
     controles::TDBLookupComboBoxC* FForma;

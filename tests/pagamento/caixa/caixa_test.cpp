@@ -89,6 +89,33 @@ TEST_F(CaixaTeste, SaldoDisponivelDeCadaOrigem) {
     EXPECT_EQ(cx->SaldoDisponivelSangria(), R("168"));
 }
 
+// A table's or delivery's sale repeats the account's payments in its own
+// payment rows: the drawer holds that cash once, a counter sale's still counts.
+TEST_F(CaixaTeste, DinheiroDaMesaEDaEntregaContadoUmaVez) {
+    auto& c = conn();
+    c.executar(QStringLiteral(
+        "insert into operadordecaixa (codmovimentoacumulado, tipo, valoroperacao, fechamento) values "
+        "(10, 'Suprimento', 100, false)"));
+    c.executar(QStringLiteral("insert into pedido (codpedido, cancelado, fechado, codvenda) values (600, false, true, 700)"));
+    c.executar(QStringLiteral(
+        "insert into entrega (codentrega, status, taxatotalgeral, codvenda) values (500, 'Fechada', 5, 701)"));
+    // Table 600 paid 50 cash with 10 of change and a card; delivery 500 paid 35 cash.
+    c.executar(QStringLiteral(
+        "insert into pagamentoparcial (codmovimentoacumulado, codentrega, codpedido, codformapagamento, valorpago, "
+        "troco, cancelado) values (10, null, 600, 1, 50, 10, false), (10, null, 600, 2, 84.11, 0, false), "
+        "(10, 500, null, 1, 35, 0, false)"));
+    // Their sales' rows, and a counter sale of 12 cash.
+    c.executar(QStringLiteral(
+        "insert into pgtomovimentoecf (codmovimentoacumulado, codvenda, codformapagamento, valorpago, troco, cancelado, "
+        "status) values (10, 700, 1, 50, 10, false, 'Transmitida'), (10, 700, 2, 84.11, 0, false, 'Transmitida'), "
+        "(10, 701, 1, 35, 0, false, 'Contingência'), (10, 702, 1, 12, 0, false, 'Transmitida')"));
+    const auto s = cx->SaldoMovimento(10);
+    EXPECT_EQ(s.PagamentosMesa, R("40"));
+    EXPECT_EQ(s.PagamentosEntrega, R("35"));
+    EXPECT_EQ(s.PagamentosVenda, R("12"));
+    EXPECT_EQ(s.Disponivel, R("187")); // 100 + 40 + 35 + 12
+}
+
 TEST_F(CaixaTeste, AutomaticoFechaOMovimentoDeOntem) {
     conn().executar(QStringLiteral("update movimentoacumulado set datainicial = '2026-03-09 18:00' "
                                    "where codmovimentoacumulado = 10"));

@@ -198,6 +198,40 @@ TEST_F(FechamentoTeste, ConferenciaObrigatoria) {
     EXPECT_FALSE(impressos[0].contains(U("Cashback")));
 }
 
+// A paid table's and a delivery's sales repeat the account's payments in
+// their own rows: the report sums and prints each payment once.
+TEST_F(FechamentoTeste, MesaEEntregaPagasContadasUmaVez) {
+    auto& c = conn();
+    c.executar(QStringLiteral("insert into pedido (codpedido, cancelado, fechado, codvenda) values (600, false, true, 700)"));
+    c.executar(QStringLiteral(
+        "insert into entrega (codentrega, status, taxatotalgeral, codvenda) values (500, 'Fechada', 5, 701)"));
+    c.executar(QStringLiteral(
+        "insert into pagamentoparcial (codmovimentoacumulado, codentrega, codpedido, codformapagamento, valorpago, "
+        "troco, cancelado) values (10, null, 600, 1, 50, 10, false), (10, null, 600, 2, 84.11, 0, false), "
+        "(10, 500, null, 1, 35, 0, false)"));
+    c.executar(QStringLiteral(
+        "insert into pgtomovimentoecf (codmovimentoacumulado, codvenda, codformapagamento, valorpago, troco, cancelado, "
+        "status) values (10, 700, 1, 50, 10, false, 'Transmitida'), (10, 700, 2, 84.11, 0, false, 'Transmitida'), "
+        "(10, 701, 1, 35, 0, false, 'Contingência'), (10, 702, 1, 12, 0, false, 'Transmitida')"));
+    const auto d = fe->Carregar(teste_conta::Movimento, false);
+    ASSERT_EQ(d.Formas.size(), 2);
+    const auto& cartao = d.Formas[0];
+    const auto& dinheiro = d.Formas[1];
+    EXPECT_EQ(cartao.Bruto, R("84.11"));
+    EXPECT_EQ(dinheiro.Bruto, R("97"));   // 50 + 35 + 12
+    EXPECT_EQ(dinheiro.Troco, R("10"));
+    EXPECT_EQ(dinheiro.Disponivel, R("87"));
+    EXPECT_EQ(d.TotalLiquido, R("171.11"));
+    EXPECT_EQ(d.TotalDisponivel, d.Saldo.PagamentosVenda + d.Saldo.PagamentosMesa + d.Saldo.PagamentosEntrega);
+
+    fechar();
+    fe->ImprimirFechamentoOperador(teste_conta::Movimento, false);
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_TRUE(impressos[0].contains(U("171,11"))) << impressos[0].toStdString();
+    EXPECT_TRUE(impressos[0].contains(U("84,11"))) << impressos[0].toStdString();
+    EXPECT_FALSE(impressos[0].contains(U("168,22"))) << impressos[0].toStdString();
+}
+
 // Models 03 and 04 on the month: the money by direction equals the sources
 // summed apart; the cash book leaves out the rows of receivables, payables
 // and till operations, and a row without method is cash.

@@ -1,0 +1,64 @@
+#include "entrega/quadro_atualizacao_v2.h"
+
+#include <exception>
+
+namespace mesalto::entrega {
+
+QString AssinaturaDoQuadroAtual(const QString& AAssinaturaDados, const TConfigQuadroV2& AConfig, int ACodPlataforma,
+                                const QDate& AHoje) {
+    return AAssinaturaDados + QStringLiteral("#%1%2%3%4|%5|%6")
+                                  .arg(int(AConfig.EtapaPronto))
+                                  .arg(int(AConfig.EtapaEmRota))
+                                  .arg(int(AConfig.EtapaFinalizado))
+                                  .arg(int(AConfig.OcultarBalcao))
+                                  .arg(ACodPlataforma)
+                                  .arg(AHoje.toString(QStringLiteral("yyyyMMdd")));
+}
+
+bool TAtualizacaoQuadroV2::Atualizar(bool AForcar, bool AComAguarde) {
+    QString assinatura;
+    try {
+        if (LerAssinatura)
+            assinatura = LerAssinatura();
+    } catch (const std::exception&) {
+        assinatura.clear();
+    }
+    if (!AForcar && !assinatura.isEmpty() && assinatura == FAssinatura)
+        return false;
+    if (AComAguarde && MostrarAguarde)
+        MostrarAguarde(QStringLiteral("Abrindo o delivery…"), QStringLiteral("carregando os pedidos"));
+    bool ok = false;
+    try {
+        try {
+            if (AtualizarResumo)
+                AtualizarResumo();
+        } catch (const std::exception&) {
+            // the summary shows its own "não carregou"
+        }
+        ok = recarregar();
+    } catch (...) {
+        if (AComAguarde && EsconderAguarde)
+            EsconderAguarde();
+        throw;
+    }
+    if (AComAguarde && EsconderAguarde)
+        EsconderAguarde();
+    FAssinatura = ok ? assinatura : QString();
+    return ok;
+}
+
+bool TAtualizacaoQuadroV2::recarregar() {
+    try {
+        if (!Recarregar || !Recarregar())
+            return false;
+        FFalhou = false;
+        return true;
+    } catch (const std::exception& e) {
+        if (!FFalhou && AvisoErro)
+            AvisoErro(QStringLiteral("O quadro não carregou: ") + QString::fromUtf8(e.what()));
+        FFalhou = true;
+        return false;
+    }
+}
+
+} // namespace mesalto::entrega

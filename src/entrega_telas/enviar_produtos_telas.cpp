@@ -1,0 +1,440 @@
+#include "entrega_telas/enviar_produtos_telas.h"
+
+#include "controles/cards/botao.h"
+#include "controles/cards/combo.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/cards/resumo.h"
+#include "controles/cards/toolbar.h"
+#include "controles/foundation/aviso.h"
+#include "controles/foundation/paleta.h"
+#include "controles/grid/marcador.h"
+#include "controles/grid/rotulo.h"
+#include "entrega/cores_plataforma.h"
+#include "entrega/delivery_rest_v2.h"
+#include "entrega/dm_delivery_rest_v2.h"
+#include "entrega/enviar_produtos_dados.h"
+#include "integracao/loja.h"
+#include "mesa_telas/dialogos_v2.h"
+#include "mesa_telas/funcoes_rest_v2.h"
+#include "plataforma/dados/conjunto.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace mesalto::entrega_telas {
+
+using namespace controles;
+
+namespace {
+
+entrega::TCoresEnvioV2 CoresDaPaleta() {
+    entrega::TCoresEnvioV2 c;
+    c.Sucesso = Paleta.Sucesso;
+    c.Alerta = Paleta.Alerta;
+    c.Erro = Paleta.Erro;
+    c.Borda = Paleta.Borda;
+    c.TextoMuted = Paleta.TextoMuted;
+    return c;
+}
+
+TRotuloC* Legenda(const QString& t, QWidget* pai) {
+    auto* r = new TRotuloC(pai);
+    r->SetTexto(t);
+    r->SetVariante(trCampo);
+    r->SetCorTexto(Paleta.TextoMuted);
+    r->setFixedHeight(16);
+    return r;
+}
+
+TBotaoC* Botao(const QString& nome, const QString& texto, QWidget* pai) {
+    auto* b = new TBotaoC(pai);
+    b->setObjectName(nome);
+    b->setTexto(texto);
+    b->setMinimumHeight(36);
+    return b;
+}
+
+entrega::TProdutoEnvioV2 DoRegistro(const dados::Registro& r) {
+    entrega::TProdutoEnvioV2 p;
+    p.codproduto = r.valor(QStringLiteral("codproduto")).toInt();
+    p.rotulo = r.valor(QStringLiteral("rotulo")).toString();
+    p.grupo = r.valor(QStringLiteral("grupo")).toString();
+    p.inativo = r.valor(QStringLiteral("inativo")).toBool();
+    return p;
+}
+
+// The general summary dialog: the failures first, under their heading, then
+// the successes under theirs.
+class TFResumoEnvio : public mesa_telas::TJanelaDialogoV2 {
+public:
+    TFResumoEnvio(const QString& ATitulo, const entrega::TResumoEnvioV2& r)
+        : TJanelaDialogoV2(ATitulo, QStringLiteral("#2E7D4F")) {
+        resize(560, 460);
+        auto* intro = new TRotuloC(Corpo());
+        intro->setObjectName(QStringLiteral("lblIntro"));
+        intro->SetTexto(r.Introducao);
+        intro->SetQuebrarLinha(true);
+        intro->setMinimumHeight(44);
+        LayoutCorpo()->addWidget(intro);
+        auto* lista = new TResumoC(Corpo());
+        lista->setObjectName(QStringLiteral("rsmResultado"));
+        lista->setTextoVazio(QStringLiteral("Nada a mostrar."));
+        lista->Comecar();
+        if (!r.Falhas.isEmpty()) {
+            lista->Titulo(r.CabecalhoFalhas);
+            for (const QString& f : r.Falhas)
+                lista->Removido(f);
+        }
+        if (!r.Sucessos.isEmpty()) {
+            if (!r.Falhas.isEmpty())
+                lista->Separador();
+            lista->Titulo(QStringLiteral("Enviados"));
+            for (const QString& s : r.Sucessos)
+                lista->Novo(s);
+        }
+        lista->Terminar();
+        LayoutCorpo()->addWidget(lista, 1);
+        BotaoCancelar()->hide();
+        BotaoConfirmar()->setTexto(QStringLiteral("Fechar"));
+        BotaoConfirmar()->OnClick = [this] { accept(); };
+    }
+};
+
+} // namespace
+
+void MostrarResumoEnvioV2(const QString& ATitulo, const entrega::TResumoEnvioV2& AResumo) {
+    TFResumoEnvio f(ATitulo, AResumo);
+    mesa_telas::ExibirModalV2(&f);
+}
+
+TPortasEnviarProdutosV2 PortasEnviarProdutosPadrao(bd::Conexao& c) {
+    TPortasEnviarProdutosV2 p;
+    bd::Conexao* con = &c;
+    p.Carregar = [con](integracao::TIntegracaoDeliveryLoja* loja) {
+        if (!loja)
+            return QList<entrega::TProdutoEnvioV2>();
+        return entrega::CarregarProdutosParaEnvio(*con, loja->CodIntegracaoDeliveryLoja, loja->PrecoEnvio,
+                                                  loja->PrecoZeradoUsaVenda);
+    };
+    p.Confirmar = [](const QString& titulo, const QString& mensagem) {
+        return mesa_telas::TFConfirmarV2::Executar(titulo, mensagem, QStringLiteral("Enviar"), QString(), false,
+                                                   QStringLiteral("Voltar"));
+    };
+    p.Publicar = [con](integracao::TIntegracaoDeliveryLoja* loja, const QList<int>& codigos) {
+        entrega::TcDeliveryRestV2 servico(
+            *con, {[](const QString& t) { mesa_telas::TFAguardeV2::Mostrar(t, QStringLiteral("falando com a plataforma")); },
+                   [] { mesa_telas::TFAguardeV2::Esconder(); }});
+        return servico.PublicarProdutos(loja, codigos);
+    };
+    p.MostrarResumo = MostrarResumoEnvioV2;
+    return p;
+}
+
+TFEnviarProdutosRestV2::TFEnviarProdutosRestV2(TPortasEnviarProdutosV2 APortas, QWidget* APai)
+    : QDialog(APai, Qt::Dialog | Qt::FramelessWindowHint), FPortas(std::move(APortas)), FRegras(CoresDaPaleta()) {
+    setObjectName(QStringLiteral("FEnviarProdutosRestV2"));
+    setWindowTitle(QStringLiteral("Enviar produtos"));
+    resize(880, 620);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setStyleSheet(QStringLiteral("QDialog#FEnviarProdutosRestV2 { background: #F6F3F0; }"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+
+    tbTitulo = new TToolbarC(this);
+    tbTitulo->setObjectName(QStringLiteral("tbTitulo"));
+    tbTitulo->setTitulo(QStringLiteral("Enviar produtos"));
+    tbTitulo->setIconeTitulo(icCardapio);
+    tbTitulo->setArrastaJanela(true);
+    tbTitulo->setBotoesJanela(bjFechar);
+    tbTitulo->setAcaoAutomatica(false);
+    tbTitulo->setFixedHeight(40);
+    tbTitulo->OnBotaoJanela = [this](TToolbarC*, TBotaoJanelaC b) {
+        if (b == bjFechar)
+            reject();
+    };
+    raiz->addWidget(tbTitulo);
+
+    auto* pnlFiltro = new QWidget(this);
+    pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
+    auto* lf = new QGridLayout(pnlFiltro);
+    lf->setContentsMargins(14, 8, 14, 6);
+    lf->setHorizontalSpacing(10);
+    lf->setVerticalSpacing(2);
+    edtBusca = new TEditC(pnlFiltro);
+    edtBusca->setObjectName(QStringLiteral("edtBusca"));
+    edtBusca->setTextHint(QStringLiteral("Produto, código ou grupo..."));
+    edtBusca->setFixedSize(280, 34);
+    cbGrupo = new TComboC(pnlFiltro);
+    cbGrupo->setObjectName(QStringLiteral("cbGrupo"));
+    cbGrupo->setFixedSize(200, 34);
+    cbSituacao = new TComboC(pnlFiltro);
+    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
+    cbSituacao->setFixedSize(170, 34);
+    cbSituacao->setItens({QStringLiteral("Todos"), QStringLiteral("Somente ativos"), QStringLiteral("Somente inativos")});
+    cbSituacao->setIndice(0);
+    lblContador = new TRotuloC(pnlFiltro);
+    lblContador->setObjectName(QStringLiteral("lblContador"));
+    lblContador->SetVariante(trAjuda);
+    lblContador->SetAlinhamento(Qt::AlignRight);
+    lblContador->setMinimumWidth(180);
+    lf->addWidget(Legenda(QStringLiteral("BUSCAR"), pnlFiltro), 0, 0);
+    lf->addWidget(Legenda(QStringLiteral("GRUPO"), pnlFiltro), 0, 1);
+    lf->addWidget(Legenda(QStringLiteral("SITUAÇÃO"), pnlFiltro), 0, 2);
+    lf->addWidget(edtBusca, 1, 0);
+    lf->addWidget(cbGrupo, 1, 1);
+    lf->addWidget(cbSituacao, 1, 2);
+    lf->setColumnStretch(3, 1);
+    lf->addWidget(lblContador, 1, 4);
+    raiz->addWidget(pnlFiltro);
+
+    cdsProdutos = new dados::ConjuntoDados(this);
+    cdsProdutos->AdicionarCampo(QStringLiteral("codproduto"), dados::TipoCampo::Inteiro32);
+    cdsProdutos->AdicionarCampo(QStringLiteral("rotulo"), dados::TipoCampo::Texto, 300);
+    cdsProdutos->AdicionarCampo(QStringLiteral("grupo"), dados::TipoCampo::Texto, 100);
+    cdsProdutos->AdicionarCampo(QStringLiteral("preco"), dados::TipoCampo::Texto, 20);
+    for (const char* f : {"inativo", "no_cardapio", "bloqueado", "eh_fachada", "tem_adicionais"})
+        cdsProdutos->AdicionarCampo(QString::fromLatin1(f), dados::TipoCampo::Booleano);
+    cdsProdutos->AdicionarCampo(QStringLiteral("cor"), dados::TipoCampo::Inteiro32);
+    cdsProdutos->Open();
+
+    lstProdutos = new TListaCardsC(this);
+    lstProdutos->setObjectName(QStringLiteral("lstProdutos"));
+    lstProdutos->setPreset(prLista);
+    lstProdutos->setLayout(lcLista);
+    lstProdutos->setSelecao(msNenhuma);
+    lstProdutos->setMostrarMarcador(false);
+    lstProdutos->setMostrarBarraCor(true);
+    lstProdutos->setAlturaCard(58);
+    lstProdutos->setEspacoVertical(6);
+    lstProdutos->setMargem(14);
+    lstProdutos->CampoChave = QStringLiteral("codproduto");
+    lstProdutos->CampoCor = QStringLiteral("cor");
+    lstProdutos->setTextoVazio(QStringLiteral("Nenhum produto elegível para envio."));
+    TPainelCardC* m = lstProdutos->Modelo();
+    chkEnviar = new TCheckC(m);
+    chkEnviar->setObjectName(QStringLiteral("chkEnviar"));
+    chkEnviar->setGeometry(14, 17, 24, 24);
+    txtProduto = new TRotuloC(m);
+    txtProduto->setObjectName(QStringLiteral("txtProduto"));
+    txtProduto->setGeometry(46, 8, 520, 22);
+    txtProduto->SetVariante(trTitulo);
+    txtProduto->SetElidir(true);
+    txtProduto->setCampoTexto(QStringLiteral("rotulo"));
+    txtProduto->setDataSource(cdsProdutos);
+    lblGrupo = new TRotuloC(m);
+    lblGrupo->setObjectName(QStringLiteral("lblGrupo"));
+    lblGrupo->setGeometry(46, 32, 520, 18);
+    lblGrupo->SetVariante(trSubtexto);
+    lblGrupo->SetElidir(true);
+    txtPreco = new TRotuloC(m);
+    txtPreco->setObjectName(QStringLiteral("txtPreco"));
+    txtPreco->setGeometry(600, 8, 220, 22);
+    txtPreco->SetVariante(trTitulo);
+    txtPreco->SetAlinhamento(Qt::AlignRight);
+    txtPreco->setCampoTexto(QStringLiteral("preco"));
+    txtPreco->setDataSource(cdsProdutos);
+    lblDestino = new TRotuloC(m);
+    lblDestino->setObjectName(QStringLiteral("lblDestino"));
+    lblDestino->setGeometry(600, 32, 220, 18);
+    lblDestino->SetVariante(trSubtexto);
+    lblDestino->SetAlinhamento(Qt::AlignRight);
+    chkEnviar->OnObterMarca = [this](QObject*, int, const QString& chave, bool& marcado) {
+        marcado = FRegras.Marcado(chave.toInt());
+    };
+    chkEnviar->OnMudou = [this](QObject*, int, const QString& chave, bool marcado) {
+        FRegras.Marcar(chave.toInt(), marcado);
+        AtualizarContador();
+    };
+    lstProdutos->OnPrepararCard = [this](TListaCardsC*, int i, const TDadosCardC&) { PrepararCard(i); };
+    lstProdutos->setDataSource(cdsProdutos);
+    auto* meio = new QWidget(this);
+    auto* lm = new QVBoxLayout(meio);
+    lm->setContentsMargins(0, 0, 0, 0);
+    lm->addWidget(lstProdutos);
+    raiz->addWidget(meio, 1);
+
+    auto* pnlAcoes = new QWidget(this);
+    pnlAcoes->setObjectName(QStringLiteral("pnlAcoes"));
+    pnlAcoes->setAutoFillBackground(true);
+    QPalette pal = pnlAcoes->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pnlAcoes->setPalette(pal);
+    pnlAcoes->setFixedHeight(56);
+    auto* la = new QHBoxLayout(pnlAcoes);
+    la->setContentsMargins(14, 8, 14, 8);
+    btnMarcarTodos = Botao(QStringLiteral("btnMarcarTodos"), QStringLiteral("Marcar todos"), pnlAcoes);
+    btnMarcarTodos->setEstilo(ebSecundario);
+    btnMarcarTodos->setMinimumWidth(140);
+    btnDesmarcarTodos = Botao(QStringLiteral("btnDesmarcarTodos"), QStringLiteral("Desmarcar todos"), pnlAcoes);
+    btnDesmarcarTodos->setEstilo(ebSecundario);
+    btnDesmarcarTodos->setMinimumWidth(160);
+    btnEnviar = Botao(QStringLiteral("btnEnviar"), QStringLiteral("Enviar produtos"), pnlAcoes);
+    btnEnviar->setEstilo(ebPrimario);
+    btnEnviar->Glifo()->setIcone(icSetaDireita);
+    btnEnviar->setMinimumWidth(220);
+    btnFechar = Botao(QStringLiteral("btnFechar"), QStringLiteral("Fechar"), pnlAcoes);
+    btnFechar->setEstilo(ebSecundario);
+    btnFechar->setMinimumWidth(110);
+    la->addWidget(btnMarcarTodos);
+    la->addWidget(btnDesmarcarTodos);
+    la->addStretch(1);
+    la->addWidget(btnEnviar);
+    la->addWidget(btnFechar);
+    raiz->addWidget(pnlAcoes);
+
+    aviso = new TAvisoC(this);
+    aviso->setHospedeiro(this);
+    aviso->setMargemTopo(42);
+
+    btnMarcarTodos->OnClick = [this] { MarcarTodos(true); };
+    btnDesmarcarTodos->OnClick = [this] { MarcarTodos(false); };
+    btnEnviar->OnClick = [this] { Enviar(); };
+    btnFechar->OnClick = [this] { reject(); };
+    edtBusca->OnChange = [this](TEditC*) { FiltroChange(); };
+    cbGrupo->OnMudou = [this](TComboC*) { FiltroChange(); };
+    cbSituacao->OnMudou = [this](TComboC*) { FiltroChange(); };
+    AtualizarContador();
+}
+
+TFEnviarProdutosRestV2::~TFEnviarProdutosRestV2() {
+    lstProdutos->OnPrepararCard = nullptr;
+    lstProdutos->setDataSource(nullptr);
+}
+
+void TFEnviarProdutosRestV2::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    const QString plataforma = FLoja ? FLoja->PlataformaNormalizada() : QString();
+    tbTitulo->setTextoPill(plataforma);
+    tbTitulo->setMostrarPill(!plataforma.isEmpty());
+    const qint32 cor = entrega::CorPlataforma(plataforma);
+    tbTitulo->setCorPill(cor == entrega::CorPlataformaPadrao ? Paleta.TextoMuted : TColor(cor));
+    tbTitulo->setCorTextoPill(clWhite);
+    Carregar();
+    edtBusca->SetFocus();
+}
+
+void TFEnviarProdutosRestV2::Carregar() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restaurar {
+        ~Restaurar() { QApplication::restoreOverrideCursor(); }
+    } restaurar;
+    FCarregando = true;
+    cdsProdutos->RemoverFiltro(QStringLiteral("tela"));
+    FRegras.Carregar(FLoja && FPortas.Carregar ? FPortas.Carregar(FLoja) : QList<entrega::TProdutoEnvioV2>());
+    cdsProdutos->DisableControls();
+    cdsProdutos->EmptyDataSet();
+    for (const auto& p : FRegras.Linhas())
+        cdsProdutos->AppendRecord({p.codproduto, p.rotulo, p.grupo, p.preco, p.inativo, p.no_cardapio, p.bloqueado,
+                                   p.eh_fachada, p.tem_adicionais, p.cor});
+    cdsProdutos->EnableControls();
+    chkEnviar->Invalidar();
+    cbGrupo->setItens(FRegras.Grupos());
+    cbGrupo->setIndice(0);
+    FCarregando = false;
+    FiltroChange();
+}
+
+void TFEnviarProdutosRestV2::FiltroChange() {
+    if (FCarregando)
+        return;
+    FRegras.DefinirFiltro(edtBusca->Text(), cbGrupo->Indice(), std::max(0, cbSituacao->Indice()));
+    AplicarFiltro();
+}
+
+void TFEnviarProdutosRestV2::AplicarFiltro() {
+    if (FRegras.FiltroAtivo())
+        cdsProdutos->DefinirFiltro(QStringLiteral("tela"),
+                                   [this](const dados::Registro& r) { return FRegras.Passa(DoRegistro(r)); });
+    else
+        cdsProdutos->RemoverFiltro(QStringLiteral("tela"));
+    cdsProdutos->First();
+    lstProdutos->Recarregar();
+    AtualizarContador();
+}
+
+void TFEnviarProdutosRestV2::PrepararCard(int) {
+    const dados::ConjuntoDados& ds = *cdsProdutos;
+    if (ds.RecordCount() == 0)
+        return;
+    entrega::TProdutoEnvioV2 p;
+    p.grupo = ds.FieldByName(QStringLiteral("grupo")).AsString();
+    p.inativo = ds.FieldByName(QStringLiteral("inativo")).AsBoolean();
+    p.no_cardapio = ds.FieldByName(QStringLiteral("no_cardapio")).AsBoolean();
+    p.bloqueado = ds.FieldByName(QStringLiteral("bloqueado")).AsBoolean();
+    p.eh_fachada = ds.FieldByName(QStringLiteral("eh_fachada")).AsBoolean();
+    p.tem_adicionais = ds.FieldByName(QStringLiteral("tem_adicionais")).AsBoolean();
+    const entrega::TCardEnvioV2 c = FRegras.Card(p);
+    lblGrupo->SetTexto(c.LinhaGrupo);
+    lblGrupo->SetCorTexto(c.CorGrupo);
+    lblDestino->SetTexto(c.Destino);
+    lblDestino->SetCorTexto(c.CorDestino);
+    QFont f = lblDestino->font();
+    f.setBold(c.DestinoNegrito);
+    lblDestino->SetFonteRotulo(f, c.CorDestino);
+}
+
+int TFEnviarProdutosRestV2::CodigoCorrente() const {
+    return cdsProdutos->RecordCount() == 0 ? 0 : int(cdsProdutos->FieldByName(QStringLiteral("codproduto")).AsInteger());
+}
+
+void TFEnviarProdutosRestV2::AtualizarContador() {
+    lblContador->SetTexto(FRegras.Contador());
+    btnEnviar->setTexto(FRegras.TextoBotaoEnviar());
+    btnEnviar->setEnabled(FRegras.BotaoEnviarHabilitado());
+}
+
+void TFEnviarProdutosRestV2::MarcarTodos(bool AMarcado) {
+    const int rec = cdsProdutos->RecNo();
+    FRegras.MarcarTodos(AMarcado);
+    chkEnviar->Invalidar();
+    if (rec > 0)
+        cdsProdutos->SetRecNo(rec);
+    lstProdutos->Recarregar();
+    AtualizarContador();
+}
+
+void TFEnviarProdutosRestV2::Avisar(const QString& ATexto) {
+    FUltimoAviso = ATexto;
+    aviso->Mostrar(ATexto, TTomAvisoC::taAlerta);
+}
+
+void TFEnviarProdutosRestV2::Enviar() {
+    entrega::TResumoEnvioV2 resumo;
+    QString texto;
+    const bool enviou = FRegras.Enviar(
+        FLoja != nullptr, FLoja ? FLoja->PlataformaNormalizada() : QString(),
+        [this](const QString& m) { return FPortas.Confirmar && FPortas.Confirmar(QStringLiteral("Enviar produtos"), m); },
+        [this](const QList<int>& codigos) { return FPortas.Publicar(FLoja, codigos); }, resumo, texto);
+    if (!texto.isEmpty()) {
+        Avisar(texto);
+        return;
+    }
+    if (!enviou)
+        return;
+    if (FPortas.MostrarResumo)
+        FPortas.MostrarResumo(QStringLiteral("Resultado do envio"), resumo);
+    Carregar();
+}
+
+void TFEnviarProdutosRestV2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TFEnviarProdutosRestV2::Executar(bd::Conexao& c, integracao::TIntegracaoDeliveryLoja* ALoja) {
+    entrega::ObterDMDeliveryRestV2(c);
+    TFEnviarProdutosRestV2 f(PortasEnviarProdutosPadrao(c));
+    f.DefinirLoja(ALoja);
+    mesa_telas::ExibirModalV2(&f);
+}
+
+} // namespace mesalto::entrega_telas

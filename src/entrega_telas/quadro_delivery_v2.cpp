@@ -1,0 +1,1143 @@
+#include "entrega_telas/quadro_delivery_v2.h"
+
+#include "controles/cards/badge.h"
+#include "controles/cards/botao.h"
+#include "controles/cards/card_dados.h"
+#include "controles/cards/card_valor.h"
+#include "controles/cards/combo.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/kanban.h"
+#include "controles/cards/linha_do_tempo.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/cards/painel_titulo.h"
+#include "controles/cards/selecao.h"
+#include "controles/cards/tempo_decorrido.h"
+#include "controles/foundation/aviso.h"
+#include "controles/foundation/glifo_botao.h"
+#include "controles/foundation/paleta.h"
+#include "controles/foundation/som.h"
+#include "controles/grid/rotulo.h"
+#include "entrega/avisos_dialogos_v2.h"
+#include "entrega/cores_plataforma.h"
+#include "entrega_telas/comum_telas.h"
+#include "integracao/loja.h"
+#include "mesa/acoes_v2.h"
+#include "mesa/autorizacao.h"
+#include "mesa_telas/principal_rest_v2.h"
+#include "plataforma/nucleo/relogio.h"
+#include "shell/config_ini.h"
+#include "shell/programa.h"
+#include "shell/som.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace mesalto::entrega_telas {
+
+using namespace mesalto::entrega;
+using controles::TColor;
+
+namespace {
+
+const char* const TitulosColunas[] = {"Novos", "Em preparo", "Prontos", "Em rota", "Finalizados"};
+const char* const CoresColunas[] = {"#007AFF", "#FF9500", "#009688", "#5856D6", "#636E78"};
+const char* const EtapasColunas[] = {"NOVO", "EM_PREPARO", "PRONTO", "DESPACHADO", "FINALIZADO"};
+const char* const VaziosColunas[] = {"Nenhum pedido novo", "Nada em preparo", "Nada pronto", "Nada em rota",
+                                     "Nada finalizado hoje"};
+const char* const Prefixos[] = {"Nov", "Pre", "Pro", "Rot", "Fin"};
+
+constexpr TColor CorEntrega = 11033900; // #2C5DA8
+constexpr TColor CorBalcao = 5209390;   // #2E7D4F
+
+TColor CorOuNeutra(TColor c) { return c == CorPlataformaPadrao ? controles::Paleta.TextoMuted : c; }
+
+QString TextoOuTraco(const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed(); }
+
+// The type badge: "ALERTA" for a row in trouble (when asked), else the order's kind.
+void PrepararBadgeTipo(controles::TBadgeC* b, const QString& AOrigem, const QString& AErro, const QString& AStatus,
+                       bool AAlertas) {
+    const QString st = AStatus.trimmed().toUpper();
+    if (AAlertas && (!AErro.trimmed().isEmpty() || st == QLatin1String("COM_ALERTA") || st == QLatin1String("ERRO"))) {
+        b->setTexto(QStringLiteral("ALERTA"));
+        b->setCor(controles::Paleta.Erro);
+        return;
+    }
+    const QString rotulo = TipoPedidoLabel(AOrigem);
+    b->setTexto(rotulo.toUpper());
+    b->setCor(rotulo == QLatin1String("Entrega")  ? CorEntrega
+              : rotulo == QLatin1String("Balcão") ? CorBalcao
+                                                   : controles::Paleta.TextoMuted);
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int px, bool negrito, const char* cor) {
+    auto* l = entrega_telas::Rotulo(texto, px, negrito, QString::fromLatin1(cor), pai);
+    l->setObjectName(QLatin1String(nome));
+    return l;
+}
+
+controles::TBotaoC* botao(QWidget* pai, const char* nome, const QString& texto, controles::TIconeC icone,
+                          controles::TEstiloBotaoC estilo = controles::ebSecundario) {
+    auto* b = new controles::TBotaoC(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setTexto(texto);
+    b->setEstilo(estilo);
+    if (icone != controles::icNenhum)
+        b->Glifo()->setIcone(icone);
+    b->setFixedHeight(38);
+    return b;
+}
+
+} // namespace
+
+int CaixaDaEstacao(bd::Conexao& c, int ACodCaixa) {
+    const int cod = ACodCaixa >= 0 ? ACodCaixa
+                                   : shell::lerChaveIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa")).trimmed().toInt();
+    if (cod <= 0)
+        return 0;
+    return c.executar(QStringLiteral("select count(*) from caixa where codcaixa = :c"), {{QStringLiteral("c"), cod}})
+                       .unicoValor()
+                       .toInt() > 0
+               ? cod
+               : 0;
+}
+
+void TocarCampainha() {
+    const QDir pasta(shell::pastaPrograma());
+    if (QFileInfo(pasta.absoluteFilePath(QStringLiteral("Sons/campainha.wav"))).isFile())
+        shell::TocarSom(QStringLiteral("campainha.wav"), true);
+    else if (QFileInfo(pasta.absoluteFilePath(QStringLiteral("campainha.wav"))).isFile())
+        shell::TocarSom(QString(), true);
+    else
+        controles::TocarTomDoAviso(quint8(controles::TTomAvisoC::taSucesso));
+}
+
+TFQuadroDeliveryRestV2::TFQuadroDeliveryRestV2(TDMDeliveryRestV2& ADM, QWidget* APai) : QWidget(APai), FDM(ADM) {
+    setObjectName(QStringLiteral("pnAbaDelivery"));
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#pnAbaDelivery { background: #EEF3F9; }"));
+    FServico = std::make_unique<TcDeliveryRestV2>(
+        ADM.Conexao(), TAguardeV2{[](const QString& t) { mesa::MostrarAguarde(t, QString()); },
+                                  [] { mesa::EsconderAguarde(); }});
+    FAviso = new controles::TAvisoC(this);
+    FAviso->setHospedeiro(this);
+    TocarSom = [] { TocarCampainha(); };
+    PararSom = [] { shell::PararSom(); };
+    Contador = [this](int n) {
+        auto* b = window() ? window()->findChild<controles::TBotaoC*>(QStringLiteral("btAbaDelivery")) : nullptr;
+        if (!b)
+            return;
+        b->setContador(n > 0 ? QString::number(n) : QString());
+        b->setCorContador(controles::Paleta.Erro);
+    };
+    Agora = [] { return Relogio::agora(); };
+
+    FCampainha.Tocar = [this] {
+        if (TocarSom)
+            TocarSom();
+    };
+    FCampainha.Parar = [this] {
+        if (PararSom)
+            PararSom();
+    };
+    FCampainha.Contador = [this](int n) {
+        if (Contador)
+            Contador(n);
+    };
+    FCampainha.AvisoNovo = [this](const QString& t) { avisar(t, int(controles::TTomAvisoC::taAlerta)); };
+    FCampainha.AvisoCancelado = [this](const QString& t) {
+        // Stays until dismissed.
+        const int antes = FAviso->Duracao();
+        FAviso->setDuracao(0);
+        avisar(t, int(controles::TTomAvisoC::taErro));
+        FAviso->setDuracao(antes);
+    };
+
+    FAtualizacao.LerAssinatura = [this] {
+        return AssinaturaDoQuadroAtual(FDM.AssinaturaDoQuadro(), FConfig, codPlataformaSelecionada(), Agora().date());
+    };
+    FAtualizacao.AtualizarResumo = [this] { atualizarResumoDoDia(); };
+    FAtualizacao.Recarregar = [this] { return recarregarQuadro(); };
+    FAtualizacao.AvisoErro = [this](const QString& t) { avisar(t, int(controles::TTomAvisoC::taErro)); };
+    FAtualizacao.MostrarAguarde = [](const QString& t, const QString& a) { mesa::MostrarAguarde(t, a); };
+    FAtualizacao.EsconderAguarde = [] { mesa::EsconderAguarde(); };
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(10, 8, 10, 8);
+    raiz->setSpacing(8);
+    montarTopo();
+    montarQuadro();
+    montarPainel();
+    montarAcoes();
+    LimparPedido();
+}
+
+TFQuadroDeliveryRestV2::~TFQuadroDeliveryRestV2() {
+    FCampainha.Parar = nullptr;
+    if (FCampainha.Tocando() && PararSom)
+        PararSom();
+}
+
+void TFQuadroDeliveryRestV2::montarTopo() {
+    auto* topo = new QHBoxLayout;
+    edBuscaPedido = new controles::TEditC(this);
+    edBuscaPedido->setObjectName(QStringLiteral("edBuscaPedido"));
+    edBuscaPedido->setTextHint(QStringLiteral("Número ou cliente"));
+    edBuscaPedido->setFixedSize(300, 38);
+    edBuscaPedido->OnChange = [this](controles::TEditC*) {
+        try {
+            kbPedidos->Recarregar([this] { FDM.AplicarFiltros(edBuscaPedido->Text(), tipoDoFiltro()); });
+        } catch (const std::exception& e) {
+            avisar(QStringLiteral("O quadro não carregou: ") + QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+        }
+    };
+    selTipoPedido = new controles::TSelecaoC(this);
+    selTipoPedido->setObjectName(QStringLiteral("selTipoPedido"));
+    selTipoPedido->setOpcoes({QStringLiteral("Todos"), QStringLiteral("Entrega"), QStringLiteral("Balcão")});
+    selTipoPedido->setIndice(0);
+    selTipoPedido->setFixedSize(260, 38);
+    selTipoPedido->OnMudou = [this](controles::TSelecaoC*) { AtualizarAbaDelivery(true, false); };
+    cbPlataformaPedido = new controles::TComboC(this);
+    cbPlataformaPedido->setObjectName(QStringLiteral("cbPlataformaPedido"));
+    cbPlataformaPedido->AcrescentarComCodigo(QStringLiteral("Todas as plataformas"), 0);
+    cbPlataformaPedido->setIndice(0);
+    cbPlataformaPedido->setFixedSize(240, 38);
+    cbPlataformaPedido->OnMudou = [this](controles::TComboC*) { AtualizarAbaDelivery(true, false); };
+    topo->addWidget(edBuscaPedido);
+    topo->addWidget(selTipoPedido);
+    topo->addWidget(cbPlataformaPedido);
+    topo->addStretch(1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(topo);
+}
+
+void TFQuadroDeliveryRestV2::montarQuadro() {
+    auto* meio = new QHBoxLayout;
+    meio->setSpacing(10);
+    kbPedidos = new controles::TKanbanC(this);
+    kbPedidos->setObjectName(QStringLiteral("kbPedidos"));
+    kbPedidos->setAviso(FAviso);
+    kbPedidos->setLarguraMinimaColuna(200);
+    for (int c = 0; c < 5; ++c) {
+        auto* col = new controles::TColunaKanbanC(kbPedidos);
+        col->setObjectName(QStringLiteral("col%1").arg(QString::fromLatin1(Prefixos[c])));
+        col->setTitulo(QString::fromUtf8(TitulosColunas[c]));
+        col->FonteTitulo().setNegrito(true);
+        col->FonteTitulo().setCor(Cor(CoresColunas[c]));
+        col->FontesMudaram();
+        col->Valor = QString::fromLatin1(EtapasColunas[c]);
+        col->setMostrarContagem(true);
+        col->move(c, 0);
+        auto* l = new controles::TListaCardsC(col);
+        l->setObjectName(QStringLiteral("lst%1").arg(QString::fromLatin1(Prefixos[c])));
+        l->setLayout(controles::lcLista);
+        l->setAlturaCard(c == 0 || c == 1 || c == 2 ? 112 : 104);
+        l->CampoChave = QStringLiteral("chave");
+        l->setMargem(5);
+        l->setSelecao(controles::msNenhuma);
+        l->setMostrarMarcador(false);
+        l->setTextoVazio(QString::fromUtf8(VaziosColunas[c]));
+        col->layout()->addWidget(l);
+        FColunas[c] = col;
+        FListas[c] = l;
+        montarCard(TColunaQuadroV2(c));
+        l->setDataSource(FDM.Colunas()[c]);
+        l->OnPrepararCard = [this](controles::TListaCardsC* lista, int i, const controles::TDadosCardC&) {
+            prepararCard(lista, i);
+        };
+    }
+    kbPedidos->OnCardClick = [this](controles::TKanbanC*, controles::TColunaKanbanC* c, int) {
+        PararCampainha();
+        MostrarPedido(c);
+    };
+    kbPedidos->OnCardDuploClique = [this](controles::TKanbanC*, controles::TColunaKanbanC*, int) { AbrirPedidoCompleto(); };
+    kbPedidos->OnSelecaoMudou = [this](controles::TKanbanC* k) {
+        if (!k->ColunaSelecionada())
+            LimparPedido();
+    };
+    kbPedidos->OnLevantarCard = [this](controles::TKanbanC*, controles::TColunaKanbanC* c, bool& pode) {
+        FPedidoArraste = PedidoDaColuna(c);
+        FMotivoBloqueioNovo.clear();
+        const TColunaQuadroV2 i = indiceDe(c);
+        if (i == cqFinalizados || FPedidoArraste.Vazio()) {
+            pode = false;
+            return;
+        }
+        if (i == cqNovos && FPedidoArraste.Cod > 0) {
+            try {
+                FMotivoBloqueioNovo = FServico->PendenciasDeVinculo(FPedidoArraste.Cod);
+            } catch (const std::exception&) {
+                FMotivoBloqueioNovo.clear();
+            }
+        }
+    };
+    kbPedidos->OnPodeMover = [this](controles::TKanbanC*, controles::TColunaKanbanC* de, controles::TColunaKanbanC* para,
+                                    bool& aceita, QString& motivo) {
+        const TMovimentoQuadroV2 m = PodeMover(de, para);
+        aceita = m.Permitido;
+        motivo = m.Motivo;
+    };
+    kbPedidos->OnMover = [this](controles::TKanbanC*, controles::TColunaKanbanC* de, controles::TColunaKanbanC* para, int) {
+        FPedidoArraste = PedidoDaColuna(de);
+        FPedido = FPedidoArraste;
+        const TMovimentoQuadroV2 m = PodeMover(de, para);
+        if (m.Permitido)
+            ExecutarAcaoPedido(m.Acao);
+        else if (!m.Motivo.isEmpty())
+            avisar(m.Motivo, int(controles::TTomAvisoC::taAlerta));
+    };
+    meio->addWidget(kbPedidos, 1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(meio, 1);
+}
+
+void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
+    auto* m = FListas[c]->Modelo();
+    const QString p = QString::fromLatin1(Prefixos[c]);
+    dados::ConjuntoDados* ds = FDM.Colunas()[c];
+    auto* plat = new controles::TBadgeC(m);
+    plat->setObjectName(QStringLiteral("bdg%1Plataforma").arg(p));
+    plat->setGeometry(8, 8, 62, 20);
+    plat->setAjustarLargura(true);
+    auto* hora = RotuloDeCard(m, QStringLiteral("txt%1Hora").arg(p), {74, 9, 40, 18}, controles::trAjuda);
+    hora->SetElidir(false);
+    auto* tipo = new controles::TBadgeC(m);
+    tipo->setObjectName(QStringLiteral("bdg%1Tipo").arg(p));
+    tipo->setGeometry(8, 32, 66, 18);
+    tipo->setAjustarLargura(true);
+    tipo->setEstilo(controles::beSuave);
+    RotuloDeCard(m, QStringLiteral("txt%1Bairro").arg(p), {80, 32, 78, 18}, controles::trAjuda, ds, "bairro");
+    auto* numero = RotuloDeCard(m, QStringLiteral("txt%1Numero").arg(p), {8, 54, 50, 20}, controles::trTitulo, ds, "numero");
+    numero->SetElidir(false);
+    numero->SetAutoLargura(true);
+    RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {62, 56, 40, 18}, controles::trAjuda);
+    RotuloDeCard(m, QStringLiteral("txt%1Valor").arg(p), {96, 54, 62, 20}, controles::trCampo)
+        ->SetAlinhamento(Qt::AlignRight);
+    auto* cliente = RotuloDeCard(m, QStringLiteral("txt%1Cliente").arg(p), {8, 76, 150, 18}, controles::trCampo, ds, "cliente");
+    if (c != cqFinalizados) {
+        auto* tempo = new controles::TTempoDecorridoC(m);
+        tempo->setObjectName(QStringLiteral("tmp%1").arg(p));
+        tempo->setGeometry(114, 8, 44, 20);
+        tempo->setDataSource(ds);
+        tempo->setCampoDataHora(QStringLiteral("recebido_em"));
+        tempo->setLimiteAlerta(30);
+        tempo->setLimiteErro(45);
+        tempo->setChapadoNoLimite(true);
+    }
+    if (c == cqNovos || c == cqPreparo || c == cqProntos) {
+        auto* pag = new controles::TRotuloC(m);
+        pag->setObjectName(QStringLiteral("txt%1Pagamento").arg(p));
+        pag->setGeometry(8, 94, 150, 16);
+        pag->SetVariante(controles::trAjuda);
+        pag->SetElidir(true);
+        pag->setDataSource(ds);
+        pag->setCampoTexto(QStringLiteral("pagamento"));
+    } else {
+        auto* av = new controles::TAvatarC(m);
+        av->setObjectName(QStringLiteral("av%1Entregador").arg(p));
+        av->setGeometry(8, 80, 20, 20);
+        av->setLado(20);
+        av->setDataSource(ds);
+        av->setCampoNome(QStringLiteral("entregador"));
+        cliente->setGeometry(8, 76, 150, 0);
+        cliente->hide(); // the courier line takes its place
+        auto* rodape = new controles::TRotuloC(m);
+        rodape->setObjectName(QStringLiteral("txt%1Rodape").arg(p));
+        rodape->setGeometry(32, 82, 126, 18);
+        rodape->SetVariante(controles::trAjuda);
+        rodape->SetElidir(true);
+    }
+}
+
+void TFQuadroDeliveryRestV2::prepararCard(controles::TListaCardsC* l, int i) {
+    const auto* ds = l->DataSet();
+    if (!ds || !ds->Active() || i < 0 || i >= ds->RecordCount())
+        return;
+    auto* m = l->Modelo();
+    const TColunaQuadroV2 c = indiceDe(kbPedidos->ColunaDaLista(l));
+    const QString p = QString::fromLatin1(Prefixos[c]);
+    if (auto* b = m->findChild<controles::TBadgeC*>(QStringLiteral("bdg%1Plataforma").arg(p))) {
+        b->setTexto(TextoNaLinha(*ds, i, "plataforma_label"));
+        b->setCor(CorOuNeutra(CorPlataformaOuOrigem(TextoNaLinha(*ds, i, "canal"), TextoNaLinha(*ds, i, "plataforma"))));
+    }
+    if (auto* b = m->findChild<controles::TBadgeC*>(QStringLiteral("bdg%1Tipo").arg(p)))
+        PrepararBadgeTipo(b, TextoNaLinha(*ds, i, "origem"), TextoNaLinha(*ds, i, "erro"), TextoNaLinha(*ds, i, "status_v2"), true);
+    if (auto* h = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1Hora").arg(p))) {
+        const QVariant v = ds->ValorNaLinha(i, ds->FieldByName(QStringLiteral("recebido_em")).Index());
+        h->SetTexto(v.isNull() ? QString() : v.toDateTime().toString(QStringLiteral("hh:mm")));
+    }
+    if (auto* v = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1Valor").arg(p))) {
+        const QVariant x = ds->ValorNaLinha(i, ds->FieldByName(QStringLiteral("valor_total")).Index());
+        v->SetTexto(FormatarReais(x.toDouble()));
+    }
+    if (auto* t = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1CodPlat").arg(p))) {
+        const QString cod = TextoNaLinha(*ds, i, "cod_plataforma").trimmed();
+        const QString num = TextoNaLinha(*ds, i, "numero").trimmed();
+        t->SetTexto(cod);
+        t->setVisible(!cod.isEmpty() && cod.compare(num, Qt::CaseInsensitive) != 0);
+    }
+    if (auto* r = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1Rodape").arg(p))) {
+        QString entregador = TextoNaLinha(*ds, i, "entregador").trimmed();
+        if (c == cqEmRota && entregador.isEmpty())
+            entregador = QStringLiteral("sem entregador");
+        const QString pagamento = TextoNaLinha(*ds, i, "pagamento").trimmed();
+        r->SetTexto(!entregador.isEmpty() && !pagamento.isEmpty() ? entregador + QStringLiteral(" · ") + pagamento
+                                                                  : entregador + pagamento);
+    }
+}
+
+void TFQuadroDeliveryRestV2::montarPainel() {
+    auto* meio = static_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(1)->layout());
+    ptPedido = new controles::TPanelTituloC(this);
+    ptPedido->setObjectName(QStringLiteral("ptPedido"));
+    ptPedido->setFixedWidth(320);
+    ptPedido->setInfoValorDepois(true);
+    auto* lp = new QVBoxLayout;
+    lp->setContentsMargins(12, 38, 12, 10);
+    ptPedido->setLayout(lp);
+
+    pnPedidoVazio = new QWidget(ptPedido);
+    pnPedidoVazio->setObjectName(QStringLiteral("pnPedidoVazio"));
+    auto* lv = new QVBoxLayout(pnPedidoVazio);
+    lv->addStretch(1);
+    auto* v1 = rotulo(pnPedidoVazio, "lblVazio", QStringLiteral("Escolha um pedido no quadro"), 15, true, "#1B1F24");
+    auto* v2 = rotulo(pnPedidoVazio, "lblVazioAjuda", QStringLiteral("o detalhe e as ações do pedido aparecem aqui"), 12,
+                      false, "#70645C");
+    v1->setAlignment(Qt::AlignCenter);
+    v2->setAlignment(Qt::AlignCenter);
+    v1->setWordWrap(true);
+    v2->setWordWrap(true);
+    lv->addWidget(v1);
+    lv->addWidget(v2);
+    lv->addStretch(2);
+    lp->addWidget(pnPedidoVazio, 1);
+
+    pnPedidoDetalhe = new QWidget(ptPedido);
+    pnPedidoDetalhe->setObjectName(QStringLiteral("pnPedidoDetalhe"));
+    auto* ld = new QVBoxLayout(pnPedidoDetalhe);
+    ld->setContentsMargins(0, 0, 0, 0);
+    ld->setSpacing(4);
+    auto* badges = new QHBoxLayout;
+    bdgPedPlataforma = new controles::TBadgeC(pnPedidoDetalhe);
+    bdgPedPlataforma->setObjectName(QStringLiteral("bdgPedPlataforma"));
+    bdgPedPlataforma->setFixedSize(96, 22);
+    bdgPedPlataforma->setAjustarLargura(true);
+    bdgPedTipo = new controles::TBadgeC(pnPedidoDetalhe);
+    bdgPedTipo->setObjectName(QStringLiteral("bdgPedTipo"));
+    bdgPedTipo->setFixedSize(80, 22);
+    bdgPedTipo->setAjustarLargura(true);
+    bdgPedTipo->setEstilo(controles::beSuave);
+    tmpPedido = new controles::TTempoDecorridoC(pnPedidoDetalhe);
+    tmpPedido->setObjectName(QStringLiteral("tmpPedido"));
+    tmpPedido->setFixedSize(64, 22);
+    tmpPedido->setLimiteAlerta(30);
+    tmpPedido->setLimiteErro(45);
+    tmpPedido->setChapadoNoLimite(true);
+    badges->addWidget(bdgPedPlataforma);
+    badges->addWidget(bdgPedTipo);
+    badges->addStretch(1);
+    badges->addWidget(tmpPedido);
+    ld->addLayout(badges);
+    auto* cod = rotulo(pnPedidoDetalhe, "lblPedCodPlat", {}, 12, false, "#70645C");
+    cod->setWordWrap(true);
+    ld->addWidget(cod);
+    ltPedEtapas = new controles::TLinhaDoTempoC(pnPedidoDetalhe);
+    ltPedEtapas->setObjectName(QStringLiteral("ltPedEtapas"));
+    ltPedEtapas->setMostrarRotulos(true);
+    ltPedEtapas->setFixedHeight(46);
+    ld->addWidget(ltPedEtapas);
+    auto campo = [&](const char* nomeRot, const char* textoRot, const char* nome) {
+        ld->addWidget(rotulo(pnPedidoDetalhe, nomeRot, QString::fromUtf8(textoRot), 10, true, "#70645C"));
+        auto* l = rotulo(pnPedidoDetalhe, nome, {}, 13, false, "#1B1F24");
+        l->setWordWrap(true);
+        ld->addWidget(l);
+        return l;
+    };
+    campo("lblRotCliente", "CLIENTE", "lblPedCliente");
+    ld->addWidget(rotulo(pnPedidoDetalhe, "lblPedTelefone", {}, 12, false, "#70645C"));
+    campo("lblRotEndereco", "ENDEREÇO", "lblPedEndereco");
+    campo("lblRotOrigem", "ORIGEM", "lblPedOrigem");
+    campo("lblRotEntregador", "ENTREGADOR", "lblPedEntregador");
+    campo("lblRotPagamento", "PAGAMENTO", "lblPedPagamento");
+    // Amount rows: each in its own strip so a hidden one leaves no gap.
+    auto linha = [&](const char* nomeRot, const char* textoRot, const char* nome, bool negrito = false) {
+        auto* w = new QWidget(pnPedidoDetalhe);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(rotulo(w, nomeRot, QString::fromUtf8(textoRot), 13, negrito, "#1B1F24"), 1);
+        auto* v = rotulo(w, nome, {}, 13, negrito, "#1B1F24");
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        h->addWidget(v);
+        ld->addWidget(w);
+        return w;
+    };
+    linha("lblRotProdutos", "Produtos", "lblPedProdutos");
+    linha("lblRotTaxa", "Taxa de entrega", "lblPedTaxa");
+    FLinhaAjuste = linha("lblRotAcrescimo", "Acréscimo", "lblPedAcrescimo");
+    linha("lblRotTotal", "Total", "lblPedTotal", true);
+    FLinhaPrePago = linha("lblPedExtra", "", "lblPedExtraValor");
+    FLinhaReceber = linha("lblRotReceber", "A receber na entrega", "lblPedReceber", true);
+    ld->addWidget(rotulo(pnPedidoDetalhe, "lblPedTroco", {}, 12, true, "#B85B00"));
+    ld->addStretch(1);
+    auto* b1 = new QHBoxLayout;
+    b1->addWidget(botao(pnPedidoDetalhe, "btPedAlterar", QStringLiteral("Alterar"), controles::icNenhum));
+    b1->addWidget(botao(pnPedidoDetalhe, "btPedImprimir", QStringLiteral("Imprimir"), controles::icNenhum));
+    b1->addWidget(botao(pnPedidoDetalhe, "btPedCancelar", QStringLiteral("Cancelar"), controles::icNenhum,
+                        controles::ebPerigo));
+    b1->addWidget(botao(pnPedidoDetalhe, "btPedRecusar", QStringLiteral("Recusar"), controles::icNenhum,
+                        controles::ebPerigo));
+    ld->addLayout(b1);
+    auto* b2 = new QHBoxLayout;
+    b2->addWidget(botao(pnPedidoDetalhe, "btPedAvancar", QStringLiteral("Marcar pronto"), controles::icCheck,
+                        controles::ebPrimario), 1);
+    b2->addWidget(botao(pnPedidoDetalhe, "btPedDespachar", QStringLiteral("Despachar"), controles::icAvancar,
+                        controles::ebPrimario), 1);
+    b2->addWidget(botao(pnPedidoDetalhe, "btPedAceitar", QStringLiteral("Aceitar pedido"), controles::icCheck,
+                        controles::ebPrimario), 1);
+    ld->addLayout(b2);
+    lp->addWidget(pnPedidoDetalhe, 1);
+    for (const char* n : {"btPedCancelar", "btPedAvancar", "btPedDespachar", "btPedRecusar", "btPedAceitar"}) {
+        auto* b = Botao(QLatin1String(n));
+        b->OnClick = [this, b] {
+            const int tag = b->property("tag").toInt();
+            if (tag >= 0 && tag <= 5)
+                ExecutarAcaoPedido(TAcaoPedidoV2(tag));
+        };
+    }
+    Botao(QStringLiteral("btPedRecusar"))->setProperty("tag", int(apCancelar));
+    Botao(QStringLiteral("btPedCancelar"))->setProperty("tag", int(apCancelar));
+    Botao(QStringLiteral("btPedAceitar"))->setProperty("tag", int(apAceitar));
+    Botao(QStringLiteral("btPedAlterar"))->OnClick = [this] {
+        if (FPedido.CodEntrega <= 0 || !AbridorAlterarPedidoQuadroV2)
+            return;
+        TAvisoDialogosRegistrado registro(FAviso);
+        mesa::InstalarDialogosImpressaoV2();
+        bool mudou = false;
+        try {
+            mudou = AbridorAlterarPedidoQuadroV2(FPedido.CodEntrega);
+        } catch (const std::exception& e) {
+            avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+        }
+        mesa::RemoverDialogosImpressaoV2();
+        if (mudou)
+            AposAcaoNoPedido(true);
+    };
+    Botao(QStringLiteral("btPedImprimir"))->OnClick = [this] {
+        if (FPedido.CodEntrega <= 0)
+            return;
+        mesa::InstalarDialogosImpressaoV2();
+        try {
+            if (ImprimirGuiaEntregaV2)
+                ImprimirGuiaEntregaV2(FPedido.CodEntrega);
+        } catch (const std::exception& e) {
+            mesa::RemoverDialogosImpressaoV2();
+            avisar(QStringLiteral("A guia não foi impressa: ") + QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+            return;
+        }
+        mesa::RemoverDialogosImpressaoV2();
+        avisar(QStringLiteral("Guia enviada para a impressora."), int(controles::TTomAvisoC::taSucesso));
+    };
+    meio->addWidget(ptPedido);
+}
+
+void TFQuadroDeliveryRestV2::montarAcoes() {
+    auto* barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("pnAcoesDelivery"));
+    auto* h = new QHBoxLayout(barra);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* balcao = botao(barra, "btDelBalcao", QStringLiteral("Balcão"), controles::icSacola);
+    balcao->setAtalho(QStringLiteral("F2"));
+    balcao->OnClick = [this] { novoPedido(true); };
+    auto* entrega = botao(barra, "btDelEntrega", QStringLiteral("Entrega"), controles::icAvancar);
+    entrega->setAtalho(QStringLiteral("F3"));
+    entrega->OnClick = [this] { novoPedido(false); };
+    auto* despachar = botao(barra, "btDespacharVarios", QStringLiteral("Despachar vários"), controles::icAvancar);
+    despachar->setToolTip(QStringLiteral("Despachar de uma vez as entregas em preparo e as prontas"));
+    despachar->OnClick = [this] {
+        if (!AbridorDespacharVariosV2)
+            return;
+        bool mudou = false;
+        try {
+            TAvisoDialogosRegistrado registro(FAviso);
+            mudou = AbridorDespacharVariosV2();
+        } catch (const std::exception& e) {
+            avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+        }
+        if (mudou)
+            AposAcaoNoPedido(true);
+    };
+    auto* dia = botao(barra, "btPedidosDia", QStringLiteral("Pedidos do dia"), controles::icNenhum);
+    dia->OnClick = [this] {
+        if (AbridorPedidosDoDiaV2)
+            AbridorPedidosDoDiaV2();
+        AtualizarAbaDelivery(true, false);
+    };
+    auto* caixa = botao(barra, "btDelCaixa", QStringLiteral("Caixa"), controles::icDinheiro);
+    caixa->OnClick = [] {
+        if (AbridorCaixaQuadroV2)
+            AbridorCaixaQuadroV2();
+    };
+    auto* plat = botao(barra, "btPlataformas", QStringLiteral("Plataformas"), controles::icEngrenagem);
+    plat->setToolTip(QStringLiteral("Cardápio, aceite automático e configuração do delivery"));
+    plat->OnClick = [this, plat] {
+        const QPoint p = plat->mapToGlobal(QPoint(0, plat->height()));
+        QString k;
+        if (EscolherPlataformas) {
+            k = EscolherPlataformas(p);
+        } else {
+            QMenu menu(this);
+            menu.addAction(QStringLiteral("Cardápio nas plataformas"))->setData(QStringLiteral("cardapio"));
+            menu.addAction(QStringLiteral("Aceite automático"))->setData(QStringLiteral("aceite"));
+            menu.addSeparator();
+            menu.addAction(QStringLiteral("Configuração do delivery"))->setData(QStringLiteral("configuracao"));
+            if (QAction* a = menu.exec(p))
+                k = a->data().toString();
+        }
+        if (!k.isEmpty())
+            AcaoPlataformas(k);
+    };
+    for (auto* b : {balcao, entrega, despachar, dia, caixa, plat}) {
+        b->setFixedSize(b == despachar ? 150 : b == dia ? 130 : 112, 54);
+        h->addWidget(b);
+    }
+    h->addStretch(1);
+    cardHoje = new controles::TCardValorC(barra);
+    cardHoje->setObjectName(QStringLiteral("cardHoje"));
+    cardHoje->setRotulo(QStringLiteral("Hoje"));
+    cardHoje->setValor(QStringLiteral("-"));
+    cardHoje->setFixedSize(190, 64);
+    cardAndamento = new controles::TCardValorC(barra);
+    cardAndamento->setObjectName(QStringLiteral("cardAndamento"));
+    cardAndamento->setRotulo(QStringLiteral("Em andamento"));
+    cardAndamento->setValor(QStringLiteral("-"));
+    cardAndamento->setFixedSize(190, 64);
+    h->addWidget(cardHoje);
+    h->addWidget(cardAndamento);
+    static_cast<QVBoxLayout*>(layout())->addWidget(barra);
+}
+
+void TFQuadroDeliveryRestV2::novoPedido(bool balcao) {
+    try {
+        if (AbridorNovoPedidoQuadroV2)
+            AbridorNovoPedidoQuadroV2(balcao);
+    } catch (const std::exception& e) {
+        avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+    }
+    AtualizarAbaDelivery(true, false);
+}
+
+void TFQuadroDeliveryRestV2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        novoPedido(true);
+        return;
+    }
+    if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
+        novoPedido(false);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFQuadroDeliveryRestV2::AcaoPlataformas(const QString& AChave) {
+    if (!mesa::AutorizarV2(mesa::TCTipoUsuario::TCAdministrador))
+        return;
+    if (AChave == QLatin1String("cardapio")) {
+        TcDeliveryRestV2::AbrirManutencaoCardapio();
+    } else if (AChave == QLatin1String("aceite")) {
+        if (AbridorAceiteAutomaticoV2 && AbridorAceiteAutomaticoV2())
+            avisar(QStringLiteral("Aceite automático salvo."), int(controles::TTomAvisoC::taSucesso));
+    } else if (AChave == QLatin1String("configuracao")) {
+        if (TcDeliveryRestV2::AbrirConfiguracaoGeral()) {
+            AtualizarAbaDelivery(true, false);
+            avisar(QStringLiteral("Configuração do delivery salva."), int(controles::TTomAvisoC::taSucesso));
+        }
+    }
+}
+
+void TFQuadroDeliveryRestV2::avisar(const QString& texto, int tom) {
+    FUltimoAviso = texto;
+    FAviso->Mostrar(texto, controles::TTomAvisoC(tom));
+}
+
+TColunaQuadroV2 TFQuadroDeliveryRestV2::indiceDe(const controles::TColunaKanbanC* c) const {
+    for (int i = 0; i < 5; ++i)
+        if (FColunas[i] == c)
+            return TColunaQuadroV2(i);
+    return cqNovos;
+}
+
+QLabel* TFQuadroDeliveryRestV2::Rotulo(const QString& ANome) const { return findChild<QLabel*>(ANome); }
+controles::TBotaoC* TFQuadroDeliveryRestV2::Botao(const QString& ANome) const {
+    return findChild<controles::TBotaoC*>(ANome);
+}
+
+bool TFQuadroDeliveryRestV2::ArrastandoCartao() const { return kbPedidos->Arrastando(); }
+
+// ---- refresh
+
+QString TFQuadroDeliveryRestV2::tipoDoFiltro() const {
+    return selTipoPedido->Indice() <= 0 ? QString() : selTipoPedido->Valor();
+}
+
+int TFQuadroDeliveryRestV2::codPlataformaSelecionada() const {
+    const int i = cbPlataformaPedido->Indice();
+    return i < 0 ? 0 : cbPlataformaPedido->CodigoDe(i);
+}
+
+void TFQuadroDeliveryRestV2::carregarPlataformas() {
+    const int antes = codPlataformaSelecionada();
+    cbPlataformaPedido->setItens({});
+    cbPlataformaPedido->AcrescentarComCodigo(QStringLiteral("Todas as plataformas"), 0);
+    cbPlataformaPedido->AcrescentarComCodigo(QStringLiteral("Vianor"), -1);
+    try {
+        if (FDM.TemTabelaIntegracao()) {
+            integracao::TController_IntegracaoDeliveryLoja lojas(FDM.Conexao());
+            for (const auto& l : lojas.ListarAtivas())
+                cbPlataformaPedido->AcrescentarComCodigo(DescricaoPlataformaLoja(l->Plataforma, l->Descricao),
+                                                         l->CodIntegracaoDeliveryLoja,
+                                                         CorOuNeutra(CorPlataforma(l->Plataforma)));
+        }
+    } catch (const std::exception&) {
+        // only the two fixed entries
+    }
+    if (!cbPlataformaPedido->SelecionarPorCodigo(antes))
+        cbPlataformaPedido->setIndice(0);
+}
+
+void TFQuadroDeliveryRestV2::lerConfigDoQuadro() {
+    FConfig = FDM.LerConfigQuadro();
+    FEtapas = {FConfig.EtapaPronto, FConfig.EtapaEmRota, FConfig.EtapaFinalizado};
+    FColunas[cqProntos]->setVisible(FEtapas.Pronto);
+    FColunas[cqEmRota]->setVisible(FEtapas.EmRota);
+    FColunas[cqFinalizados]->setVisible(FEtapas.Finalizado);
+}
+
+void TFQuadroDeliveryRestV2::AtualizarAbaDelivery(bool AForcar, bool AComAguarde) {
+    try {
+        if (!FPlataformasCarregadas) {
+            carregarPlataformas();
+            FPlataformasCarregadas = true;
+        }
+        lerConfigDoQuadro();
+    } catch (const std::exception& e) {
+        if (!FAtualizacao.Falhou())
+            avisar(QStringLiteral("O quadro não carregou: ") + QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+        return;
+    }
+    FAtualizacao.Atualizar(AForcar, AComAguarde);
+}
+
+void TFQuadroDeliveryRestV2::atualizarResumoDoDia() {
+    TResumoDeliveryV2 r;
+    try {
+        r = FDM.ResumoDoDelivery();
+    } catch (const std::exception&) {
+        cardHoje->setValor(QStringLiteral("-"));
+        cardHoje->setSubtitulo(QStringLiteral("não carregou"));
+        cardAndamento->setValor(QStringLiteral("-"));
+        cardAndamento->setSubtitulo(QString());
+        return;
+    }
+    cardHoje->setValor(FormatarReais(r.Valor));
+    cardHoje->setSubtitulo(SubtituloHoje(r));
+    cardAndamento->setValor(QString::number(r.Novos + r.Andamento));
+    cardAndamento->setSubtitulo(SubtituloAndamento(r));
+}
+
+bool TFQuadroDeliveryRestV2::recarregarQuadro() {
+    if (!kbPedidos->Recarregar([this] { carregarColunas(); }))
+        return false;
+    if (auto* c = kbPedidos->ColunaSelecionada())
+        if (AssinaturaDoPedido(c) != FAssinaturaPedido)
+            MostrarPedido(c);
+    return true;
+}
+
+void TFQuadroDeliveryRestV2::carregarColunas() {
+    const int cod = codPlataformaSelecionada();
+    const QString plataforma = cod == -1 ? QStringLiteral("VIANOR") : QString();
+    const int loja = cod >= 0 ? cod : 0;
+    const QDateTime inicio(Agora().date(), QTime(0, 0));
+    for (int c = 0; c < 5; ++c) {
+        auto* q = FDM.Colunas()[c];
+        if (FColunas[c]->isHidden()) {
+            q->Close();
+            continue;
+        }
+        QStringList etapas;
+        for (const QString& v : kbPedidos->ValoresDaColuna(FColunas[c]))
+            if (v != QLatin1String("NOVO") && v != QLatin1String("FINALIZADO"))
+                etapas << v;
+        // The finished column's query filters by its stage too.
+        if (c == cqFinalizados)
+            etapas = QStringList{QStringLiteral("FINALIZADO")};
+        FDM.AbrirColuna(*q, etapas.join(QLatin1Char(',')), plataforma, inicio, loja, FConfig.OcultarBalcao);
+    }
+    FDM.AplicarFiltros(edBuscaPedido->Text(), tipoDoFiltro());
+}
+
+// ---- drag and drop
+
+TPedidoQuadroV2 TFQuadroDeliveryRestV2::PedidoDaColuna(controles::TColunaKanbanC* AColuna) const {
+    if (!AColuna)
+        return {};
+    auto* ds = FDM.Colunas()[indiceDe(AColuna)];
+    return TPedidoQuadroV2::DaLinha(*ds);
+}
+
+QString TFQuadroDeliveryRestV2::AssinaturaDoPedido(controles::TColunaKanbanC* AColuna) const {
+    if (!AColuna)
+        return {};
+    const auto* ds = FDM.Colunas()[indiceDe(AColuna)];
+    if (!ds->Active() || ds->IsEmpty())
+        return {};
+    auto t = [ds](const char* c) {
+        const dados::Campo* f = ds->FindField(QLatin1String(c));
+        return f ? f->AsString() : QString();
+    };
+    const dados::Campo* v = ds->FindField(QStringLiteral("valor_total"));
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(t("chave"), t("status_v2"), t("codentrega"))
+        .arg(v ? v->AsFloat() : 0.0, 0, 'f', 2)
+        .arg(t("entregador"), t("pagamento"), t("erro"));
+}
+
+TMovimentoQuadroV2 TFQuadroDeliveryRestV2::PodeMover(controles::TColunaKanbanC* ADe,
+                                                     controles::TColunaKanbanC* APara) const {
+    const TColunaQuadroV2 de = indiceDe(ADe), para = indiceDe(APara);
+    const TEtapasLigadasV2 etapas = FEtapas;
+    return PodeMoverPedido(FPedidoArraste, de, para, FMotivoBloqueioNovo, [etapas](const TPedidoQuadroV2& p) {
+        try {
+            return TcDeliveryRestV2::AcoesDoPedido(p, etapas);
+        } catch (const std::exception&) {
+            return TAcoesPedidoV2{};
+        }
+    });
+}
+
+void TFQuadroDeliveryRestV2::ExecutarAcaoPedido(TAcaoPedidoV2 AAcao) {
+    if (FPedido.Vazio()) {
+        avisar(QStringLiteral("Escolha um pedido no quadro."), int(controles::TTomAvisoC::taNormal));
+        return;
+    }
+    bool mudou = false;
+    {
+        TAvisoDialogosRegistrado registro(FAviso);
+        mesa::InstalarDialogosImpressaoV2();
+        const mesa::TAvisoV2 aviso = [this](const QString& t, mesa::TTomAvisoV2 tom) { avisar(t, int(TomC(tom))); };
+        try {
+            mudou = FServico->ExecutarAcao(AAcao, FPedido, FConfig.SolicitarEntregador, &aviso);
+        } catch (const std::exception& e) {
+            avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+        }
+        mesa::RemoverDialogosImpressaoV2();
+    }
+    AposAcaoNoPedido(mudou);
+}
+
+void TFQuadroDeliveryRestV2::AposAcaoNoPedido(bool AMudou) {
+    if (!AMudou) {
+        AtualizarAbaDelivery(true, false);
+        return;
+    }
+    mesa::MostrarAguarde(QStringLiteral("Atualizando o quadro…"), QStringLiteral("o pedido muda de etapa"));
+    try {
+        AtualizarAbaDelivery(true, false);
+    } catch (...) {
+        mesa::EsconderAguarde();
+        throw;
+    }
+    mesa::EsconderAguarde();
+}
+
+// ---- the order panel
+
+void TFQuadroDeliveryRestV2::LimparPedido() {
+    FPedido = {};
+    FAssinaturaPedido.clear();
+    ptPedido->setTitulo(QStringLiteral("Pedido"));
+    ptPedido->setInfo(QString());
+    ptPedido->setInfoValor(QString());
+    pnPedidoDetalhe->hide();
+    pnPedidoVazio->show();
+}
+
+void TFQuadroDeliveryRestV2::MostrarPedido(controles::TColunaKanbanC* AColuna) {
+    FPedido = PedidoDaColuna(AColuna);
+    if (FPedido.Vazio()) {
+        LimparPedido();
+        return;
+    }
+    FAssinaturaPedido = AssinaturaDoPedido(AColuna);
+    try {
+        preencherDetalhe(AColuna);
+    } catch (const std::exception& e) {
+        avisar(QStringLiteral("O detalhe do pedido não carregou: ") + QString::fromUtf8(e.what()),
+               int(controles::TTomAvisoC::taErro));
+    }
+    ajustarBotoes();
+    pnPedidoVazio->hide();
+    pnPedidoDetalhe->show();
+}
+
+void TFQuadroDeliveryRestV2::preencherDetalhe(controles::TColunaKanbanC* c) {
+    const auto& ds = *FDM.Colunas()[indiceDe(c)];
+    auto t = [&ds](const char* n) {
+        const dados::Campo* f = ds.FindField(QLatin1String(n));
+        return f && !f->IsNull() ? f->AsString() : QString();
+    };
+    auto d = [&ds](const char* n) {
+        const dados::Campo* f = ds.FindField(QLatin1String(n));
+        return f && !f->IsNull() ? f->AsFloat() : 0.0;
+    };
+    const bool entrega = FPedido.EhEntrega();
+    const QString etapa = FPedido.Etapa.trimmed().toUpper();
+    const bool finalizado = etapa == QLatin1String("FINALIZADO");
+
+    ptPedido->setTitulo(QStringLiteral("Pedido ") + t("numero").trimmed());
+    const dados::Campo* rec = ds.FindField(QStringLiteral("recebido_em"));
+    if (!rec || rec->IsNull()) {
+        ptPedido->setInfo(QString());
+        ptPedido->setInfoValor(QString());
+        tmpPedido->hide();
+    } else {
+        const QDateTime quando = rec->AsDateTime();
+        const bool hoje = quando.date() == Agora().date();
+        ptPedido->setInfo(hoje ? QStringLiteral("recebido às") : QStringLiteral("recebido em"));
+        ptPedido->setInfoValor(quando.toString(hoje ? QStringLiteral("hh:mm") : QStringLiteral("dd/MM hh:mm")));
+        tmpPedido->setDesde(quando);
+        tmpPedido->setVisible(!finalizado);
+    }
+    bdgPedPlataforma->setTexto(t("plataforma_label"));
+    bdgPedPlataforma->setCor(CorOuNeutra(CorPlataformaOuOrigem(t("canal"), t("plataforma"))));
+    PrepararBadgeTipo(bdgPedTipo, t("origem"), t("erro"), t("status_v2"), false);
+
+    auto* cod = Rotulo(QStringLiteral("lblPedCodPlat"));
+    const QString erro = t("erro").trimmed();
+    cod->setText(erro.isEmpty() ? NotaDoPedido(FPedido, erro, t("cod_plataforma")) : erro);
+    cod->setStyleSheet(QStringLiteral("color: %1;").arg(erro.isEmpty() ? QStringLiteral("#5C6470") : QStringLiteral("#A32D2D")));
+
+    ltPedEtapas->setPassos(PassosDoPedido(entrega, FEtapas));
+    ltPedEtapas->setPassoAtual(PassoAtualDoPedido(FPedido, FEtapas));
+
+    Rotulo(QStringLiteral("lblPedCliente"))->setText(TextoOuTraco(t("cliente")));
+    Rotulo(QStringLiteral("lblPedTelefone"))->setText(t("telefone").trimmed());
+    Rotulo(QStringLiteral("lblPedOrigem"))->setText(TextoOuTraco(t("origem").trimmed().toUpper()));
+    Rotulo(QStringLiteral("lblRotEntregador"))->setVisible(entrega);
+    auto* ent = Rotulo(QStringLiteral("lblPedEntregador"));
+    ent->setVisible(entrega);
+    const QString entregador = t("entregador").trimmed();
+    ent->setText(entregador.isEmpty() ? QStringLiteral("ao despachar") : entregador);
+    ent->setStyleSheet(entregador.isEmpty() ? QStringLiteral("color: #C0B6AF;") : QStringLiteral("color: #1B1F24;"));
+    Rotulo(QStringLiteral("lblPedPagamento"))->setText(TextoOuTraco(t("pagamento")));
+
+    // Amounts: the board row, the delivery record once imported, the platform's order.
+    TEntradaValoresPedidoV2 e;
+    e.Entrega = entrega;
+    e.Origem = FPedido.Origem;
+    e.Total = Currency::deDouble(d("valor_total"));
+    e.Taxa = Currency::deDouble(d("taxa_entrega"));
+    e.Importado = FPedido.CodEntrega > 0;
+    if (FPedido.CodEntrega > 0 && FDM.AbrirEntregaDetalhe(FPedido.CodEntrega)) {
+        const auto& q = FDM.QEntregaDetalhe;
+        auto v = [&q](const char* n) {
+            const dados::Campo* f = q.FindField(QLatin1String(n));
+            return f && !f->IsNull() ? Currency::deDouble(f->AsFloat()) : Currency();
+        };
+        e.TemDetalheEntrega = true;
+        e.DetTotal = v("total");
+        e.DetTaxa = v("taxaentrega");
+        e.DetProdutos = v("totalprodutos");
+        e.DetAcrescimo = v("acrescimo");
+        e.DetDesconto = v("desconto");
+        e.DetTroco = v("troco");
+        e.DetEndereco = q.FieldByName(QStringLiteral("endereco")).AsString();
+        e.DetStatus = q.FieldByName(QStringLiteral("status")).AsString();
+    }
+    if (FPedido.Cod > 0) {
+        std::unique_ptr<integracao::TPedidoDelivery> p;
+        try {
+            p = FServico->PedidoNormalizado(FPedido.Cod);
+        } catch (const std::exception&) {
+            p.reset();
+        }
+        if (p) {
+            e.TemPedidoPlataforma = true;
+            e.PlatTotal = Currency::deDouble(p->ValorTotal);
+            e.PlatTaxa = Currency::deDouble(p->TaxaEntrega);
+            e.PlatAcrescimo = Currency::deDouble(p->Acrescimo);
+            e.PlatDesconto = Currency::deDouble(p->Desconto);
+            if (p->Endereco) {
+                e.Logradouro = p->Endereco->Logradouro;
+                e.Numero = p->Endereco->Numero;
+                e.Bairro = p->Endereco->Bairro;
+                e.Complemento = p->Endereco->Complemento;
+            }
+            for (const auto& pg : p->Pagamentos)
+                e.Pagamentos << TPagamentoPainelV2{pg->Descricao, Currency::deDouble(pg->Valor),
+                                                  Currency::deDouble(pg->TrocoPara), pg->PrePago};
+        }
+    }
+    const TValoresPedidoV2 v = CalcularValoresPedido(e);
+    const TTextosValoresPedidoV2 tx = TextosValoresPedido(v, entrega, finalizado, t("plataforma_label"));
+    Rotulo(QStringLiteral("lblPedEndereco"))->setText(TextoOuTraco(v.Endereco));
+    Rotulo(QStringLiteral("lblPedProdutos"))->setText(FormatarReais(v.Produtos.paraDouble()));
+    Rotulo(QStringLiteral("lblPedTaxa"))->setText(FormatarReais(v.Taxa.paraDouble()));
+    Rotulo(QStringLiteral("lblPedTotal"))->setText(FormatarReais(v.Total.paraDouble()));
+    FLinhaAjuste->setVisible(!tx.RotuloAjuste.isEmpty());
+    Rotulo(QStringLiteral("lblRotAcrescimo"))->setText(tx.RotuloAjuste);
+    Rotulo(QStringLiteral("lblPedAcrescimo"))->setText(tx.Ajuste);
+    FLinhaPrePago->setVisible(!tx.RotuloPrePago.isEmpty());
+    Rotulo(QStringLiteral("lblPedExtra"))->setText(tx.RotuloPrePago);
+    Rotulo(QStringLiteral("lblPedExtraValor"))->setText(tx.PrePago);
+    FLinhaReceber->setVisible(!tx.RotuloReceber.isEmpty());
+    Rotulo(QStringLiteral("lblRotReceber"))->setText(tx.RotuloReceber);
+    Rotulo(QStringLiteral("lblPedReceber"))->setText(tx.Receber);
+    auto* troco = Rotulo(QStringLiteral("lblPedTroco"));
+    troco->setText(tx.Troco);
+    troco->setVisible(!tx.Troco.isEmpty());
+}
+
+void TFQuadroDeliveryRestV2::ajustarBotoes() {
+    TAcoesPedidoV2 acoes;
+    if (!FPedido.Vazio()) {
+        try {
+            acoes = TcDeliveryRestV2::AcoesDoPedido(FPedido, FEtapas);
+        } catch (const std::exception&) {
+            acoes = {};
+        }
+    }
+    const TBotoesPedidoV2 b = BotoesDoPedido(FPedido, acoes);
+    Botao(QStringLiteral("btPedRecusar"))->setVisible(b.Recusar);
+    auto* aceitar = Botao(QStringLiteral("btPedAceitar"));
+    aceitar->setVisible(b.Aceitar);
+    aceitar->setTexto(b.TextoAceitar.isEmpty() ? QStringLiteral("Aceitar pedido") : b.TextoAceitar);
+    auto* alterar = Botao(QStringLiteral("btPedAlterar"));
+    alterar->setVisible(b.Alterar);
+    alterar->setEnabled(b.AlterarHabilitado);
+    auto* imprimir = Botao(QStringLiteral("btPedImprimir"));
+    imprimir->setVisible(b.Imprimir);
+    imprimir->setEnabled(b.ImprimirHabilitado);
+    auto* cancelar = Botao(QStringLiteral("btPedCancelar"));
+    cancelar->setVisible(b.Cancelar);
+    cancelar->setEnabled(b.CancelarHabilitado);
+    auto dar = [](controles::TBotaoC* bt, int acao) {
+        bt->setVisible(acao >= 0);
+        if (acao < 0)
+            return;
+        const TAcaoPedidoV2 a = TAcaoPedidoV2(acao);
+        bt->setProperty("tag", acao);
+        bt->setTexto(TextoDaAcao(a));
+        bt->Glifo()->setIcone(a == apDespachar ? controles::icAvancar
+                              : a == apReabrir ? controles::icAtualizar
+                                               : controles::icCheck);
+    };
+    dar(Botao(QStringLiteral("btPedAvancar")), b.ModoAceite ? -1 : b.Avancar);
+    dar(Botao(QStringLiteral("btPedDespachar")), b.ModoAceite ? -1 : b.Segundo);
+}
+
+void TFQuadroDeliveryRestV2::AbrirPedidoCompleto() {
+    if (FPedido.Vazio()) {
+        avisar(QStringLiteral("Escolha um pedido no quadro."), int(controles::TTomAvisoC::taNormal));
+        return;
+    }
+    bool mudou = false;
+    {
+        TAvisoDialogosRegistrado registro(FAviso);
+        mesa::InstalarDialogosImpressaoV2();
+        try {
+            if (FPedido.Cod <= 0) {
+                if (AbridorEntregaInternaV2)
+                    AbridorEntregaInternaV2(FPedido.CodEntrega, FPedido.Numero);
+            } else {
+                mudou = TcDeliveryRestV2::AbrirDetalhePedido(FPedido.Cod);
+            }
+        } catch (const std::exception& e) {
+            avisar(QStringLiteral("O detalhe do pedido não carregou: ") + QString::fromUtf8(e.what()),
+                   int(controles::TTomAvisoC::taErro));
+        }
+        mesa::RemoverDialogosImpressaoV2();
+    }
+    if (mudou)
+        AposAcaoNoPedido(true);
+}
+
+// ---- bell and cancellations
+
+void TFQuadroDeliveryRestV2::VerificarPedidosNovos() {
+    TNovosAguardandoV2 n;
+    try {
+        n = FDM.NovosAguardando();
+    } catch (const std::exception&) {
+        return;
+    }
+    FCampainha.VerificarNovos(n);
+}
+
+void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
+    try {
+        if (!FCampainha.MarcoLido()) {
+            FCampainha.MarcarInicioCancelados(FDM.UltimoLogIntegracao());
+            return;
+        }
+        auto& q = FDM.QCanceladosPlataforma;
+        FDM.AbrirCanceladosPlataforma(FCampainha.UltimoLog());
+        QList<TCampainhaV2::TCancelado> linhas;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas << TCampainhaV2::TCancelado{q.FieldByName(QStringLiteral("codlog")).AsInteger(),
+                                               q.FieldByName(QStringLiteral("codentrega")).AsInteger(),
+                                               q.FieldByName(QStringLiteral("canal")).AsString(),
+                                               q.FieldByName(QStringLiteral("plataforma")).AsString(),
+                                               q.FieldByName(QStringLiteral("numero")).AsString(),
+                                               q.FieldByName(QStringLiteral("cliente")).AsString()};
+        q.Close();
+        FCampainha.VerificarCancelados(linhas);
+    } catch (const std::exception&) {
+        // silent: the next check tries again
+    }
+}
+
+void TFQuadroDeliveryRestV2::PararCampainha() { FCampainha.PararCampainha(); }
+
+// ---- the screen's registration
+
+namespace {
+class TPaginaDeliveryV2 : public mesa_telas::IPaginaDeliveryV2 {
+public:
+    explicit TPaginaDeliveryV2(TFQuadroDeliveryRestV2* p) : FPagina(p) {}
+    QWidget* Widget() override { return FPagina; }
+    void AtualizarAbaDelivery(bool AForcar, bool AComAguarde) override {
+        if (FPagina)
+            FPagina->AtualizarAbaDelivery(AForcar, AComAguarde);
+    }
+    void VerificarPedidosNovos() override {
+        if (FPagina)
+            FPagina->VerificarPedidosNovos();
+    }
+    void VerificarCanceladosPlataforma() override {
+        if (FPagina)
+            FPagina->VerificarCanceladosPlataforma();
+    }
+    bool ArrastandoCartao() override { return FPagina && FPagina->ArrastandoCartao(); }
+    void PararCampainha() override {
+        if (FPagina)
+            FPagina->PararCampainha();
+    }
+    int RefreshSeg() override { return FPagina ? FPagina->RefreshSeg() : 10; }
+
+private:
+    QPointer<TFQuadroDeliveryRestV2> FPagina;
+};
+} // namespace
+
+void InstalarQuadroDeliveryV2(bd::Conexao& c) {
+    bd::Conexao* conexao = &c;
+    mesa_telas::FabricaPaginaDeliveryV2 = [conexao](QWidget* APai) -> std::unique_ptr<mesa_telas::IPaginaDeliveryV2> {
+        auto* p = new TFQuadroDeliveryRestV2(ObterDMDeliveryRestV2(*conexao), APai);
+        return std::make_unique<TPaginaDeliveryV2>(p);
+    };
+}
+
+} // namespace mesalto::entrega_telas

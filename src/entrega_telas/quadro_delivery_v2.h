@@ -1,0 +1,174 @@
+#pragma once
+// The delivery page of the V2 screen: the day's orders on a five-column
+// board with search, type and platform filters, the day summary, the action
+// bar, the order panel on the right, drags stage by stage, and the new-order
+// bell with the platforms' cancellation notices. The rules live in
+// src/entrega (regras_quadro_v2, quadro_atualizacao_v2, the board service);
+// this page binds them.
+
+#include "entrega/delivery_rest_v2.h"
+#include "entrega/dm_delivery_rest_v2.h"
+#include "entrega/quadro_atualizacao_v2.h"
+#include "entrega/regras_quadro_v2.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace mesalto::controles {
+class TAvisoC;
+class TBadgeC;
+class TBotaoC;
+class TCardValorC;
+class TColunaKanbanC;
+class TComboC;
+class TEditC;
+class TKanbanC;
+class TLinhaDoTempoC;
+class TListaCardsC;
+class TPanelTituloC;
+class TSelecaoC;
+class TTempoDecorridoC;
+} // namespace mesalto::controles
+
+namespace mesalto::entrega_telas {
+
+// "Despachar vários"; true when something was dispatched.
+inline std::function<bool()> AbridorDespacharVariosV2;
+// "Aceite automático"; true when saved.
+inline std::function<bool()> AbridorAceiteAutomaticoV2;
+// A new counter (true) or delivery (false) order.
+inline std::function<void(bool ABalcao)> AbridorNovoPedidoQuadroV2;
+// The day's order list.
+inline std::function<void()> AbridorPedidosDoDiaV2;
+// Edits an imported order; true when it changed.
+inline std::function<bool(int ACodEntrega)> AbridorAlterarPedidoQuadroV2;
+// Prints an imported order's delivery guide.
+inline std::function<void(int ACodEntrega)> ImprimirGuiaEntregaV2;
+// The own order's read-only detail.
+inline std::function<void(int ACodEntrega, const QString& ANumero)> AbridorEntregaInternaV2;
+// The till's command of the V2 screen.
+inline std::function<void()> AbridorCaixaQuadroV2;
+
+// This workstation's till: ACodCaixa (below 0: "codcaixa" of the section
+// "RESTAURANTE" of the settings file) when that till exists, else 0.
+int CaixaDaEstacao(bd::Conexao& c, int ACodCaixa = -1);
+
+// Plays the bell: "Sons/campainha.wav", else "campainha.wav" beside the
+// program, else the success tone.
+void TocarCampainha();
+
+class TFQuadroDeliveryRestV2 : public QWidget {
+    Q_OBJECT
+public:
+    TFQuadroDeliveryRestV2(entrega::TDMDeliveryRestV2& ADM, QWidget* APai = nullptr);
+    ~TFQuadroDeliveryRestV2() override;
+
+    void AtualizarAbaDelivery(bool AForcar, bool AComAguarde);
+    void VerificarPedidosNovos();
+    void VerificarCanceladosPlataforma();
+    bool ArrastandoCartao() const;
+    void PararCampainha();
+    int RefreshSeg() const { return FConfig.RefreshSeg; }
+
+    void AposAcaoNoPedido(bool AMudou);
+    void ExecutarAcaoPedido(entrega::TAcaoPedidoV2 AAcao);
+    void MostrarPedido(controles::TColunaKanbanC* AColuna);
+    void LimparPedido();
+    void AbrirPedidoCompleto();
+    // The menu "Plataformas" entry ("cardapio", "aceite", "configuracao").
+    void AcaoPlataformas(const QString& AChave);
+
+    entrega::TPedidoQuadroV2 PedidoDaColuna(controles::TColunaKanbanC* AColuna) const;
+    QString AssinaturaDoPedido(controles::TColunaKanbanC* AColuna) const;
+    entrega::TMovimentoQuadroV2 PodeMover(controles::TColunaKanbanC* ADe, controles::TColunaKanbanC* APara) const;
+
+    // ---- for the screen's tests
+    entrega::TDMDeliveryRestV2& DM() { return FDM; }
+    entrega::TcDeliveryRestV2& Servico() { return *FServico; }
+    entrega::TCampainhaV2& Campainha() { return FCampainha; }
+    entrega::TAtualizacaoQuadroV2& Atualizacao() { return FAtualizacao; }
+    const entrega::TPedidoQuadroV2& Pedido() const { return FPedido; }
+    controles::TKanbanC* Quadro() const { return kbPedidos; }
+    controles::TColunaKanbanC* Coluna(entrega::TColunaQuadroV2 c) const { return FColunas[c]; }
+    controles::TListaCardsC* Lista(entrega::TColunaQuadroV2 c) const { return FListas[c]; }
+    controles::TEditC* Busca() const { return edBuscaPedido; }
+    controles::TSelecaoC* Tipo() const { return selTipoPedido; }
+    controles::TComboC* Plataformas() const { return cbPlataformaPedido; }
+    controles::TCardValorC* CardHoje() const { return cardHoje; }
+    controles::TCardValorC* CardAndamento() const { return cardAndamento; }
+    controles::TAvisoC* Aviso() const { return FAviso; }
+    controles::TLinhaDoTempoC* Passos() const { return ltPedEtapas; }
+    controles::TPanelTituloC* PainelPedido() const { return ptPedido; }
+    QWidget* PainelVazio() const { return pnPedidoVazio; }
+    QWidget* PainelDetalhe() const { return pnPedidoDetalhe; }
+    // A label or button of the page by its name ("lblPedTotal", "btPedAvancar", ...).
+    QLabel* Rotulo(const QString& ANome) const;
+    controles::TBotaoC* Botao(const QString& ANome) const;
+    QString UltimoAviso() const { return FUltimoAviso; }
+
+    // The bell's sound (default: TocarCampainha and the shell's PararSom).
+    std::function<void()> TocarSom, PararSom;
+    // The tab counter of the screen (default: the "btAbaDelivery" button of the window).
+    std::function<void(int)> Contador;
+    // The platforms menu; answers the chosen key (default: a popup).
+    std::function<QString(const QPoint&)> EscolherPlataformas;
+    // The clock of the panel's times (default: the program clock).
+    std::function<QDateTime()> Agora;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void montarTopo();
+    void montarQuadro();
+    void montarCard(entrega::TColunaQuadroV2 c);
+    void montarPainel();
+    void montarAcoes();
+    void prepararCard(controles::TListaCardsC* l, int indice);
+    void avisar(const QString& texto, int tom);
+    void carregarPlataformas();
+    void lerConfigDoQuadro();
+    void atualizarResumoDoDia();
+    bool recarregarQuadro();
+    void carregarColunas();
+    QString tipoDoFiltro() const;
+    int codPlataformaSelecionada() const;
+    void preencherDetalhe(controles::TColunaKanbanC* c);
+    void ajustarBotoes();
+    entrega::TColunaQuadroV2 indiceDe(const controles::TColunaKanbanC* c) const;
+    void novoPedido(bool balcao);
+
+    entrega::TDMDeliveryRestV2& FDM;
+    std::unique_ptr<entrega::TcDeliveryRestV2> FServico;
+    entrega::TCampainhaV2 FCampainha;
+    entrega::TAtualizacaoQuadroV2 FAtualizacao;
+    entrega::TConfigQuadroV2 FConfig;
+    entrega::TEtapasLigadasV2 FEtapas;
+    bool FPlataformasCarregadas = false;
+    entrega::TPedidoQuadroV2 FPedido, FPedidoArraste;
+    QString FMotivoBloqueioNovo, FAssinaturaPedido, FUltimoAviso;
+
+    controles::TAvisoC* FAviso;
+    controles::TEditC* edBuscaPedido;
+    controles::TSelecaoC* selTipoPedido;
+    controles::TComboC* cbPlataformaPedido;
+    controles::TKanbanC* kbPedidos;
+    controles::TColunaKanbanC* FColunas[5];
+    controles::TListaCardsC* FListas[5];
+    controles::TCardValorC *cardHoje, *cardAndamento;
+    controles::TPanelTituloC* ptPedido;
+    QWidget *pnPedidoVazio, *pnPedidoDetalhe;
+    controles::TBadgeC *bdgPedPlataforma, *bdgPedTipo;
+    controles::TTempoDecorridoC* tmpPedido;
+    controles::TLinhaDoTempoC* ltPedEtapas;
+    QWidget *FLinhaAjuste, *FLinhaPrePago, *FLinhaReceber;
+};
+
+// Registers the page into the V2 screen (the page's module on the connection).
+void InstalarQuadroDeliveryV2(bd::Conexao& c);
+
+} // namespace mesalto::entrega_telas

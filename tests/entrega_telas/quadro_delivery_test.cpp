@@ -1,0 +1,399 @@
+// The V2 delivery page on a real day: orders of several platforms in every
+// column (one late), drags between columns, the order panel for an own
+// delivery, a counter order and a marketplace order waiting for acceptance,
+// and the new-order bell.
+#include "controles/cards/botao.h"
+#include "controles/cards/card_valor.h"
+#include "controles/cards/combo.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/kanban.h"
+#include "controles/cards/linha_do_tempo.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/foundation/aviso.h"
+#include "entrega/adapter_pedidos_falso.h"
+#include "entrega/v2_fixture.h"
+#include "entrega_telas/quadro_delivery_v2.h"
+#include "integracao/adapters.h"
+#include "integracao/pedido_delivery.h"
+#include "mesa_telas/principal_rest_v2.h"
+#include "plataforma/nucleo/relogio.h"
+#include "retrato.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace mesalto;
+using namespace mesalto::entrega;
+using namespace mesalto::entrega_telas;
+using namespace mesalto::integracao;
+
+namespace {
+
+// Every stored order reads as R$ 50,00: 30,00 in cash on delivery (change for
+// 50,00) and 20,00 prepaid.
+std::unique_ptr<TPedidoDelivery> PedidoDoPainel(const QString&) {
+    auto p = std::make_unique<TPedidoDelivery>();
+    p->ValorTotal = 50;
+    p->TaxaEntrega = 6;
+    p->Endereco = std::make_unique<TPedidoDeliveryEndereco>();
+    p->Endereco->Logradouro = QStringLiteral("Rua das Flores");
+    p->Endereco->Numero = QStringLiteral("120");
+    p->Endereco->Bairro = QStringLiteral("Centro");
+    auto dinheiro = std::make_unique<TPedidoDeliveryPagamento>();
+    dinheiro->Descricao = QStringLiteral("Dinheiro");
+    dinheiro->Valor = 30;
+    dinheiro->TrocoPara = 50;
+    auto online = std::make_unique<TPedidoDeliveryPagamento>();
+    online->Descricao = QStringLiteral("Pix online");
+    online->Valor = 20;
+    online->PrePago = true;
+    p->Pagamentos.push_back(std::move(dinheiro));
+    p->Pagamentos.push_back(std::move(online));
+    return p;
+}
+
+class QuadroDeliveryTela : public teste_v2::EntregaV2 {
+protected:
+    QDateTime agora;
+    std::unique_ptr<RelogioFixo> relogio;
+    int loja = 0, bruno = 0;
+    int novoZapeta = 0, casaAtrasada = 0, balcao = 0, pronta = 0, emRota = 0, finalizada = 0, preparoIfood = 0;
+    int toques = 0, paradas = 0;
+
+    void SetUp() override {
+        EntregaV2::SetUp();
+        entrega_telas::teste::FonteDosRetratos();
+        agora = QDateTime(QDate::currentDate(), QTime(12, 30));
+        relogio = std::make_unique<RelogioFixo>(agora);
+        teste_v2::RegistrarAdapterFalso(PedidoDoPainel);
+        loja = inteiro("insert into integracaodeliveryloja (plataforma, descricao, ativo) values ('ZAPETA', 'Loja Centro', true) "
+                       "returning codintegracaodeliveryloja");
+        bruno = inteiro("insert into cliente (razaosocialnome, celular, logradouro, numero, bairro) "
+                        "values ('Bruno Ávila', '11988887777', 'Av. B', '200', 'Jardim') returning codcliente");
+        novoZapeta = pedido("ZAPETA", "4321", "NOVO", agora.addSecs(-4 * 60), "Carla Mota", "");
+        preparoIfood = importado(pedido("ZAPETA", "5512", "EM_PREPARO", agora.addSecs(-12 * 60), "Diego Lima", "ifood"),
+                                 "ENTREGA", "EM_PREPARO");
+        casaAtrasada = entrega("ENTREGA", "EM_PREPARO", agora.addSecs(-52 * 60), m_cliente);
+        balcao = entrega("BALCAO", "EM_PREPARO", agora.addSecs(-8 * 60), 0);
+        pronta = entrega("ENTREGA", "PRONTO", agora.addSecs(-25 * 60), bruno);
+        emRota = entrega("ENTREGA", "DESPACHADO", agora.addSecs(-35 * 60), m_cliente);
+        const int marcos = inteiro("insert into funcionario (nome) values ('Marcos') returning codfuncionario");
+        conn().executar("update entrega set codfuncionarioentrega = :f where codentrega = :e", {{"e", emRota}, {"f", marcos}});
+        finalizada = entrega("ENTREGA", "FINALIZADO", agora.addSecs(-90 * 60), bruno, "Fechada");
+    }
+    void TearDown() override {
+        DescartarDMDeliveryRestV2();
+        mesa_telas::FabricaPaginaDeliveryV2 = nullptr;
+        relogio.reset();
+        EntregaV2::TearDown();
+    }
+    int pedido(const char* plataforma, const char* numero, const char* status, const QDateTime& recebido, const char* cliente,
+               const char* canal) {
+        return inteiro("insert into integracaodeliverypedido (codintegracaodeliveryloja, plataforma, numero_pedido, id_externo, "
+                       "status_v2, recebido_em, origem, canal, cliente, valor_total, pagamento, json_pedido) "
+                       "values (:l, :p, :n, :x, :s, :r, 'DELIVERY', :c, :cl, 50, 'Dinheiro', '{}') "
+                       "returning codintegracaodeliverypedido",
+                       {{"l", loja}, {"p", plataforma}, {"n", numero}, {"x", QStringLiteral("ext-%1").arg(numero)},
+                        {"s", status}, {"r", recebido}, {"c", canal}, {"cl", cliente}});
+    }
+    int entrega(const char* tipo, const char* etapa, const QDateTime& quando, int cliente, const char* status = "Aberta",
+                int integracao = 0) {
+        return inteiro("insert into entrega (tipo, etapa, datahorasolicitacao, datahoraetapa, codcliente, status, codintegracao, "
+                       "taxatotalgeral, taxaentrega, totalprodutos) values (:t, :e, :d, :d, :c, :s, :i, 38.5, 6, 32.5) returning codentrega",
+                       {{"t", tipo}, {"e", etapa}, {"d", quando}, {"c", cliente > 0 ? QVariant(cliente) : QVariant()},
+                        {"s", status}, {"i", integracao > 0 ? QVariant(integracao) : QVariant()}});
+    }
+    int importado(int ped, const char* tipo, const char* etapa) {
+        const int e = entrega(tipo, etapa, agora.addSecs(-12 * 60), bruno, "Aberta", ped);
+        conn().executar("update integracaodeliverypedido set codentrega = :e where codintegracaodeliverypedido = :p",
+                        {{"e", e}, {"p", ped}});
+        return e;
+    }
+    QString etapa(int e) { return valor("select etapa from entrega where codentrega = :e", {{"e", e}}).toString(); }
+
+    std::unique_ptr<TFQuadroDeliveryRestV2> abrir() {
+        auto q = std::make_unique<TFQuadroDeliveryRestV2>(ObterDMDeliveryRestV2(conn()));
+        q->TocarSom = [this] { ++toques; };
+        q->PararSom = [this] { ++paradas; };
+        q->Contador = [](int) {};
+        q->resize(1400, 780);
+        q->show();
+        QApplication::processEvents();
+        q->AtualizarAbaDelivery(true, false);
+        QApplication::processEvents();
+        return q;
+    }
+    static int indice(TFQuadroDeliveryRestV2& q, TColunaQuadroV2 c, const QString& chave) {
+        auto* l = q.Lista(c);
+        for (int i = 0; i < l->Quantidade(); ++i)
+            if (l->ChaveDe(i) == chave)
+                return i;
+        return -1;
+    }
+    // Lifts the card and drops it on the column, as the board does for a mouse drag.
+    static void arrastar(TFQuadroDeliveryRestV2& q, TColunaQuadroV2 de, const QString& chave, TColunaQuadroV2 para) {
+        auto* k = q.Quadro();
+        const int i = indice(q, de, chave);
+        ASSERT_GE(i, 0) << chave.toStdString();
+        ASSERT_TRUE(k->PodeLevantar(q.Lista(de), i));
+        k->ArrasteIniciado(q.Lista(de), i);
+        k->Soltar(q.Lista(de), i, q.Lista(para), 0);
+        k->ArrasteTerminado(q.Lista(de));
+        QApplication::processEvents();
+    }
+    static void clicar(TFQuadroDeliveryRestV2& q, TColunaQuadroV2 c, const QString& chave) {
+        const int i = indice(q, c, chave);
+        ASSERT_GE(i, 0) << chave.toStdString();
+        q.Quadro()->CardClicado(q.Lista(c), i);
+        QApplication::processEvents();
+    }
+    static QString E(int cod) { return QStringLiteral("E%1").arg(cod); }
+    static QString P(int cod) { return QStringLiteral("P%1").arg(cod); }
+};
+
+TEST_F(QuadroDeliveryTela, ColunasResumoFiltrosERetrato) {
+    auto q = abrir();
+    const QStringList titulos{"Novos (1)", "Em preparo (3)", "Prontos (1)", "Em rota (1)", "Finalizados (1)"};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(q->Coluna(TColunaQuadroV2(c))->TextoDoTitulo(), titulos[c]);
+    EXPECT_GE(indice(*q, cqPreparo, E(casaAtrasada)), 0);
+    EXPECT_EQ(q->CardAndamento()->Valor(), "6") << "one waiting, five on their way";
+    EXPECT_EQ(q->CardAndamento()->Subtitulo(), "1 espera o aceite");
+    EXPECT_TRUE(q->CardHoje()->Valor().startsWith("R$ ")) << q->CardHoje()->Valor().toStdString();
+    EXPECT_EQ(q->Plataformas()->Itens().value(1), "Vianor");
+    EXPECT_EQ(q->Plataformas()->Itens().value(2), "Zapeta - Loja Centro");
+    EXPECT_TRUE(q->PainelVazio()->isVisible());
+    EXPECT_EQ(q->Botao("btDelBalcao")->Atalho(), "F2");
+    EXPECT_EQ(q->Botao("btDelEntrega")->Atalho(), "F3");
+    const QImage img = entrega_telas::teste::Retratar(q.get(), "quadro_delivery");
+    EXPECT_FALSE(img.isNull());
+
+    // The search filters the loaded columns in memory.
+    q->Busca()->SetFocus();
+    QTest::keyClicks(q->Busca()->EditNativo(), "ana");
+    QApplication::processEvents();
+    EXPECT_EQ(q->Lista(cqPreparo)->Quantidade(), 1);
+    EXPECT_GE(indice(*q, cqPreparo, E(casaAtrasada)), 0);
+    EXPECT_EQ(q->Lista(cqEmRota)->Quantidade(), 1);
+    EXPECT_EQ(q->Lista(cqNovos)->Quantidade(), 0);
+    q->Busca()->Clear();
+    q->Busca()->OnChange(q->Busca());
+
+    // The own channel: only own orders, and no marketplace card.
+    ASSERT_TRUE(q->Plataformas()->SelecionarPorCodigo(-1));
+    q->AtualizarAbaDelivery(true, false);
+    EXPECT_EQ(q->Coluna(cqNovos)->Contagem(), 0);
+    EXPECT_EQ(indice(*q, cqPreparo, P(valor("select codintegracao from entrega where codentrega = :e",
+                                            {{"e", preparoIfood}}).toInt())),
+              -1);
+    EXPECT_GE(indice(*q, cqPreparo, E(balcao)), 0);
+}
+
+TEST_F(QuadroDeliveryTela, ArrastesAvancamOuRecusamComAviso) {
+    auto q = abrir();
+    arrastar(*q, cqPreparo, E(casaAtrasada), cqProntos);
+    EXPECT_EQ(etapa(casaAtrasada), "PRONTO");
+    EXPECT_EQ(q->Coluna(cqProntos)->TextoDoTitulo(), "Prontos (2)") << "the board reloaded after the move";
+
+    arrastar(*q, cqPreparo, E(balcao), cqEmRota);
+    EXPECT_EQ(q->Aviso()->Texto(), "Balcão não sai para entrega");
+    EXPECT_EQ(etapa(balcao), "EM_PREPARO");
+
+    arrastar(*q, cqProntos, E(pronta), cqPreparo);
+    EXPECT_EQ(q->Aviso()->Texto(), "O pedido não volta de etapa");
+    EXPECT_EQ(etapa(pronta), "PRONTO");
+
+    arrastar(*q, cqNovos, P(novoZapeta), cqProntos);
+    EXPECT_EQ(q->Aviso()->Texto(), "Aceite primeiro: solte em Em preparo");
+
+    const int i = indice(*q, cqFinalizados, E(finalizada));
+    ASSERT_GE(i, 0);
+    EXPECT_FALSE(q->Quadro()->PodeLevantar(q->Lista(cqFinalizados), i)) << "finished cards stay put";
+    entrega_telas::teste::Retratar(q.get(), "quadro_delivery_recusa");
+}
+
+TEST_F(QuadroDeliveryTela, EtapaProntoDesligadaSomeEDespachaDoPreparo) {
+    auto q = abrir();
+    conn().executar("update configuracao2 set integracao_etapa_pronto = false, integracao_painel_refresh_seg = 30");
+    q->AtualizarAbaDelivery(false, false);
+    EXPECT_TRUE(q->Coluna(cqProntos)->isHidden()) << "the next tick hides the column";
+    EXPECT_EQ(q->RefreshSeg(), 30);
+    arrastar(*q, cqPreparo, E(casaAtrasada), cqEmRota);
+    EXPECT_EQ(etapa(casaAtrasada), "DESPACHADO");
+}
+
+TEST_F(QuadroDeliveryTela, ArrasteComOMouse) {
+    auto q = abrir();
+    auto* de = q->Lista(cqPreparo);
+    auto* para = q->Lista(cqProntos);
+    ASSERT_EQ(indice(*q, cqPreparo, E(balcao)), 0) << "the newest card comes first";
+    const QPoint inicio(de->width() / 2, 40);
+    const QPoint alvo(para->width() / 2, 60);
+    QTest::mousePress(de, Qt::LeftButton, Qt::NoModifier, inicio);
+    for (int dx = 10; dx <= 60; dx += 10)
+        QTest::mouseMove(de, inicio + QPoint(dx, 0));
+    const QPoint noDestino = de->mapFromGlobal(para->mapToGlobal(alvo));
+    QTest::mouseMove(de, noDestino);
+    EXPECT_TRUE(q->ArrastandoCartao());
+    QTest::mouseRelease(de, Qt::LeftButton, Qt::NoModifier, noDestino);
+    QApplication::processEvents();
+    EXPECT_FALSE(q->ArrastandoCartao());
+    EXPECT_EQ(etapa(balcao), "PRONTO") << "the counter order dragged onto Prontos";
+    EXPECT_EQ(q->Coluna(cqProntos)->Contagem(), 2);
+}
+
+TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
+    conn().executar("update entrega set taxaentrega = 6, taxatotalgeral = 38.5 where codentrega = :e", {{"e", pronta}});
+    auto q = abrir();
+
+    clicar(*q, cqProntos, E(pronta));
+    EXPECT_TRUE(q->PainelDetalhe()->isVisible());
+    EXPECT_FALSE(q->PainelVazio()->isVisible());
+    EXPECT_EQ(q->Rotulo("lblPedCliente")->text(), "Bruno Ávila");
+    EXPECT_TRUE(q->Rotulo("lblPedEntregador")->isVisible());
+    EXPECT_EQ(q->Rotulo("lblPedEntregador")->text(), "ao despachar");
+    EXPECT_EQ(q->Rotulo("lblPedProdutos")->text(), "R$ 32,50");
+    EXPECT_EQ(q->Rotulo("lblPedTaxa")->text(), "R$ 6,00");
+    EXPECT_EQ(q->Rotulo("lblPedTotal")->text(), "R$ 38,50");
+    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber na entrega");
+    EXPECT_EQ(q->Passos()->PassoAtual(), 2);
+    EXPECT_FALSE(q->Botao("btPedAceitar")->isVisible());
+    EXPECT_TRUE(q->Botao("btPedAlterar")->isVisible());
+    EXPECT_TRUE(q->Botao("btPedImprimir")->isEnabled());
+    EXPECT_EQ(q->Botao("btPedAvancar")->Texto(), "Despachar");
+    EXPECT_EQ(q->Botao("btPedDespachar")->Texto(), "Finalizar");
+    entrega_telas::teste::Retratar(q.get(), "painel_entrega");
+    ImprimirGuiaEntregaV2 = [](int) { throw std::runtime_error("impressora desligada"); };
+    q->Botao("btPedImprimir")->Click();
+    EXPECT_EQ(q->UltimoAviso(), "A guia não foi impressa: impressora desligada") << "a print failure is a notice, not a crash";
+    ImprimirGuiaEntregaV2 = nullptr;
+
+    // "Despachar" on the panel moves it on.
+    q->Botao("btPedAvancar")->Click();
+    QApplication::processEvents();
+    EXPECT_EQ(etapa(pronta), "DESPACHADO");
+    EXPECT_EQ(q->Coluna(cqEmRota)->Contagem(), 2);
+
+    clicar(*q, cqPreparo, E(balcao));
+    EXPECT_EQ(q->Rotulo("lblPedEndereco")->text(), "Retirada no balcão");
+    EXPECT_FALSE(q->Rotulo("lblPedEntregador")->isVisible());
+    EXPECT_EQ(q->Botao("btPedAvancar")->Texto(), "Marcar pronto");
+
+    clicar(*q, cqNovos, P(novoZapeta));
+    EXPECT_TRUE(q->Botao("btPedAceitar")->isVisible());
+    EXPECT_EQ(q->Botao("btPedAceitar")->Texto(), "Aceitar pedido");
+    EXPECT_TRUE(q->Botao("btPedRecusar")->isVisible());
+    EXPECT_FALSE(q->Botao("btPedAlterar")->isVisible());
+    EXPECT_FALSE(q->Botao("btPedCancelar")->isVisible());
+    EXPECT_FALSE(q->Botao("btPedAvancar")->isVisible());
+    EXPECT_EQ(q->Passos()->PassoAtual(), 0);
+    EXPECT_EQ(q->Rotulo("lblPedCodPlat")->text(), "espera o aceite — a cozinha só recebe depois dele");
+    EXPECT_EQ(q->Rotulo("lblPedEndereco")->text(), "Rua das Flores, 120 - Centro");
+    EXPECT_EQ(q->Rotulo("lblPedTotal")->text(), "R$ 50,00");
+    EXPECT_EQ(q->Rotulo("lblPedExtra")->text(), "Pix online (pago pelo Zapeta)");
+    EXPECT_EQ(q->Rotulo("lblPedExtraValor")->text(), "R$ 20,00");
+    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber em Dinheiro");
+    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 30,00");
+    EXPECT_EQ(q->Rotulo("lblPedTroco")->text(), "troco para R$ 50,00: levar R$ 20,00");
+    entrega_telas::teste::Retratar(q.get(), "painel_aceite");
+
+    q->Quadro()->LimparSelecao();
+    QApplication::processEvents();
+    EXPECT_TRUE(q->PainelVazio()->isVisible());
+}
+
+TEST_F(QuadroDeliveryTela, CampainhaTocaUmaVezPorPedidoNovo) {
+    auto q = abrir();
+    q->VerificarPedidosNovos();
+    EXPECT_EQ(toques, 0) << "orders waiting when the screen opens do not ring";
+
+    const int novo = pedido("ZAPETA", "4400", "NOVO", agora, "Elisa", "");
+    q->VerificarPedidosNovos();
+    EXPECT_EQ(toques, 1);
+    EXPECT_EQ(q->UltimoAviso(), "Pedido novo do Zapeta: 4400 · Elisa · R$ 50,00");
+    q->VerificarPedidosNovos();
+    EXPECT_EQ(toques, 1) << "a repeat tick does not ring again";
+
+    q->AtualizarAbaDelivery(true, false);
+    clicar(*q, cqNovos, P(novo));
+    EXPECT_EQ(paradas, 1) << "a card click stops the bell";
+    EXPECT_FALSE(q->Campainha().Tocando());
+}
+
+TEST_F(QuadroDeliveryTela, CancelamentosDaPlataformaNumAvisoQueFica) {
+    auto q = abrir();
+    auto cancelar = [this](int ped) {
+        conn().executar("insert into integracaodeliverylog (codintegracaodeliverypedido, evento, mensagem) "
+                        "values (:p, 'ETAPA', 'Pedido cancelado pela plataforma.')",
+                        {{"p", ped}});
+    };
+    cancelar(novoZapeta); // before the screen opened: never announced
+    q->VerificarPedidosNovos();
+    q->VerificarCanceladosPlataforma();
+    q->VerificarCanceladosPlataforma();
+    EXPECT_TRUE(q->UltimoAviso().isEmpty()) << q->UltimoAviso().toStdString();
+    const int duracao = q->Aviso()->Duracao();
+
+    pedido("ZAPETA", "4500", "NOVO", agora, "Elisa", "");
+    q->VerificarPedidosNovos();
+    EXPECT_EQ(toques, 1);
+    const int outro = pedido("ZAPETA", "4501", "NOVO", agora, "Fábio", "ifood");
+    const int importadoPed = valor("select codintegracao from entrega where codentrega = :e", {{"e", preparoIfood}}).toInt();
+    cancelar(outro);
+    cancelar(importadoPed);
+    cancelar(novoZapeta);
+    q->VerificarCanceladosPlataforma();
+    EXPECT_EQ(q->UltimoAviso(), "3 PEDIDOS CANCELADOS pela plataforma: 4501 (iFood), 5512 (iFood), 4321 (Zapeta). "
+                                "Pare a produção e a entrega.");
+    EXPECT_EQ(q->Aviso()->Duracao(), duracao) << "the notice's duration is given back";
+    EXPECT_FALSE(q->Campainha().Tocando());
+    q->VerificarPedidosNovos();
+    EXPECT_EQ(toques, 2) << "the bell comes back while orders still wait";
+}
+
+TEST_F(QuadroDeliveryTela, TeclasEMenuDasPlataformas) {
+    auto q = abrir();
+    QList<bool> novos;
+    AbridorNovoPedidoQuadroV2 = [&](bool balcao) { novos << balcao; };
+    QTest::keyClick(q.get(), Qt::Key_F2);
+    QTest::keyClick(q.get(), Qt::Key_F3);
+    EXPECT_EQ(novos, (QList<bool>{true, false}));
+    AbridorNovoPedidoQuadroV2 = nullptr;
+
+    int aberturas = 0;
+    AbridorConfiguracaoGeralV2 = [&] {
+        ++aberturas;
+        return true;
+    };
+    QStringList escolhas{"configuracao", "configuracao"};
+    q->EscolherPlataformas = [&](const QPoint&) { return escolhas.takeFirst(); };
+    m_dialogos.respostas = {false, true};
+    q->Botao("btPlataformas")->Click();
+    EXPECT_EQ(aberturas, 0) << "the administrator refused";
+    q->Botao("btPlataformas")->Click();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(q->UltimoAviso(), "Configuração do delivery salva.");
+    AbridorConfiguracaoGeralV2 = nullptr;
+}
+
+TEST_F(QuadroDeliveryTela, CaixaDaEstacaoSoQuandoExiste) {
+    EXPECT_EQ(CaixaDaEstacao(conn(), 1), 1) << "the fixture's till";
+    EXPECT_EQ(CaixaDaEstacao(conn(), 77), 0) << "a till the database does not have";
+    EXPECT_EQ(CaixaDaEstacao(conn(), 0), 0);
+}
+
+TEST_F(QuadroDeliveryTela, PaginaRegistradaNoQuadroV2) {
+    InstalarQuadroDeliveryV2(conn());
+    ASSERT_TRUE(bool(mesa_telas::FabricaPaginaDeliveryV2));
+    QWidget pai;
+    auto pagina = mesa_telas::FabricaPaginaDeliveryV2(&pai);
+    ASSERT_TRUE(pagina);
+    auto* q = qobject_cast<TFQuadroDeliveryRestV2*>(pagina->Widget());
+    ASSERT_NE(q, nullptr);
+    q->TocarSom = [] {};
+    q->PararSom = [] {};
+    EXPECT_EQ(pagina->RefreshSeg(), 10);
+    EXPECT_FALSE(pagina->ArrastandoCartao());
+}
+
+} // namespace
