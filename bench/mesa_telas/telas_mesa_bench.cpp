@@ -3,6 +3,7 @@
 // scroll) and the reopen screen of a table with 1,000 bills in the week
 // (loading, moving to another bill). Counter: statements per step.
 #include "controles/cards/edit.h"
+#include "controles/cards/lista_cards.h"
 #include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/dlg_reabrir_mesa.h"
 #include "suporte/banco_teste.h"
@@ -21,9 +22,9 @@ namespace {
 
 // The group card of LANCHES (2,000 products).
 void escolherLanches(TFCardapioRestV2& f) {
-    for (int i = 0; i < f.Grupos()->count(); ++i)
-        if (f.Grupos()->item(i)->data(Qt::UserRole).toInt() == 1)
-            f.Grupos()->setCurrentRow(i);
+    const int i = f.Grupos()->IndiceDeChave(QStringLiteral("1"));
+    if (i >= 0)
+        f.EscolherGrupo(i);
 }
 
 void semear(bd::Conexao& c) {
@@ -75,7 +76,7 @@ void BM_CardapioAbrir(benchmark::State& st) {
         escolherLanches(f);
         QApplication::processEvents();
         comandos = c.contadorComandos() - antes;
-        produtos = f.Produtos()->count();
+        produtos = f.Produtos()->Quantidade();
         st.PauseTiming();
         f.hide();
         st.ResumeTiming();
@@ -110,11 +111,11 @@ void BM_CardapioRolar(benchmark::State& st) {
     f.show();
     escolherLanches(f);
     QApplication::processEvents();
-    QScrollBar* barra = f.Produtos()->verticalScrollBar();
+    auto* lista = f.Produtos();
     int passo = 0;
     for (auto _ : st) {
-        barra->setValue((passo++ * 400) % std::max(1, barra->maximum()));
-        f.Produtos()->viewport()->repaint();
+        lista->RolarPara((passo++ * 400) % std::max(1, lista->AlcanceRolagem()));
+        lista->repaint();
     }
 }
 BENCHMARK(BM_CardapioRolar)->Unit(benchmark::kMillisecond);

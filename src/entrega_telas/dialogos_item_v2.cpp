@@ -1,5 +1,7 @@
 #include "entrega_telas/dialogos_item_v2.h"
 
+#include "controles/cards/lista_cards.h"
+
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
@@ -13,7 +15,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,37 +31,71 @@ void selo(QLabel* l, const QString& texto, int cor) {
                          .arg(controles::ParaQColor(cor).name()));
 }
 
-QListWidget* lista(QWidget* pai) {
-    auto* l = new QListWidget(pai);
-    l->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #C8D4E5; background: white; font-size: 14px; }"
-                                    "QListWidget::item { padding: 8px; border-bottom: 1px solid #EEF3F9; }"
-                                    "QListWidget::item:selected { background: #E3ECF7; color: #1B1F24; }"));
-    return l;
-}
 
 void pill(controles::TToolbarC* t, const QString& texto) {
     t->setTextoPill(texto);
     t->setMostrarPill(!texto.isEmpty());
 }
 
-// Space toggles the current row of a list.
-class EspacoAlterna : public QObject {
+// A list of ticked cards whose every tick goes through the dialog's rules:
+// a click or Space on the focused card asks them; Enter confirms the dialog.
+class TeclasDaLista : public QObject {
 public:
-    EspacoAlterna(QListWidget* l, std::function<void(int)> f) : QObject(l), FLista(l), FAcao(std::move(f)) {
+    TeclasDaLista(controles::TListaCardsC* l, std::function<void(int)> alternar, std::function<void()> confirmar)
+        : QObject(l), FLista(l), FAlternar(std::move(alternar)), FConfirmar(std::move(confirmar)) {
         l->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && FLista->currentRow() >= 0) {
-            FAcao(FLista->currentRow());
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Space && FLista->IndiceFoco() >= 0) {
+            FAlternar(FLista->IndiceFoco());
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            FConfirmar();
             return true;
         }
         return false;
     }
 
 private:
-    QListWidget* FLista;
-    std::function<void(int)> FAcao;
+    controles::TListaCardsC* FLista;
+    std::function<void(int)> FAlternar;
+    std::function<void()> FConfirmar;
 };
+
+controles::TListaCardsC* listaMarcavel(QWidget* pai, const QStringList& textos, std::function<void(int)> alternar,
+                                       std::function<void()> confirmar) {
+    auto* l = new controles::TListaCardsC(pai);
+    l->setLayout(controles::lcLista);
+    l->setAlturaCard(48);
+    l->setEspacoVertical(6);
+    l->setSelecao(controles::msMultipla);
+    l->setMostrarMarcador(true);
+    l->OnCardClickXY = [alternar](controles::TListaCardsC*, int i, int, int, bool& tratado) {
+        tratado = true;
+        alternar(i);
+    };
+    l->Itens().Carregar([&](controles::TItensCardC& itens) {
+        for (int i = 0; i < textos.size(); ++i)
+            itens.Acrescentar(textos[i], {}, QString::number(i));
+    });
+    l->setIndiceFoco(textos.isEmpty() ? -1 : 0);
+    // Up to three cards in sight however the dialog is sized.
+    l->setMinimumHeight(std::min(int(textos.size()), 3) * 54 + 24);
+    new TeclasDaLista(l, std::move(alternar), std::move(confirmar));
+    return l;
+}
+
+void marcar(controles::TListaCardsC* l, const std::function<bool(int)>& marcada) {
+    l->Itens().BeginUpdate();
+    for (int i = 0; i < l->Itens().Count(); ++i)
+        l->Itens()[i]->setMarcado(marcada(i));
+    l->Itens().EndUpdate();
+    l->update();
+}
 
 } // namespace
 
@@ -80,8 +115,6 @@ TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANo
     LayoutCorpo()->addLayout(topo);
     FGrupo = Rotulo({}, 13, false, QStringLiteral("#5C6470"), Corpo());
     LayoutCorpo()->addWidget(FGrupo);
-    FLista = lista(Corpo());
-    LayoutCorpo()->addWidget(FLista, 1);
     FVazio = Rotulo(QStringLiteral("Esse grupo não tem opções cadastradas\nConfirme para lançar o item sem opção"), 14, false,
                     QStringLiteral("#5C6470"), Corpo());
     FVazio->setAlignment(Qt::AlignCenter);
@@ -96,16 +129,15 @@ TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANo
         FGrupo->setText(dm.QOpcoesItem.FieldByName(QStringLiteral("grupo")).AsString());
     }
     FRegras.DefinirOpcoes(opcoes);
-    for (const auto& o : opcoes) {
-        auto* it = new QListWidgetItem(o.second, FLista);
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        it->setCheckState(Qt::Unchecked);
-    }
-    connect(FLista, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { Alternar(FLista->row(it)); });
-    new EspacoAlterna(FLista, [this](int l) { Alternar(l); });
+    QStringList textos;
+    for (const auto& o : opcoes)
+        textos << o.second;
+    // One card per option with its check box; the rules decide every tick (the limit).
+    FLista = listaMarcavel(Corpo(), textos, [this](int i) { Alternar(i); }, [this] { BotaoConfirmar()->Click(); });
+    FLista->setObjectName(QStringLiteral("lstOpcoes"));
+    LayoutCorpo()->insertWidget(LayoutCorpo()->indexOf(FVazio), FLista, 1);
     BotaoConfirmar()->OnClick = [this] { accept(); };
     Pintar();
-    FLista->setCurrentRow(0);
     FLista->setFocus();
 }
 
@@ -122,8 +154,7 @@ void TFOpcoesItemRestV2::Alternar(int ALinha) {
 }
 
 void TFOpcoesItemRestV2::Pintar() {
-    for (int i = 0; i < FLista->count(); ++i)
-        FLista->item(i)->setCheckState(FRegras.Marcado(FRegras.Opcoes()[i].first) ? Qt::Checked : Qt::Unchecked);
+    marcar(FLista, [this](int i) { return FRegras.Marcado(FRegras.Opcoes()[i].first); });
     selo(FContador, FRegras.Contador(), FRegras.CorContador());
     BotaoConfirmar()->setTexto(FRegras.TextoConfirmar());
     FLista->setVisible(!FRegras.Opcoes().isEmpty());
@@ -257,11 +288,8 @@ TFObservacaoItemRestV2::TFObservacaoItemRestV2(bd::Conexao& AConexao, const QStr
     FSelo = Rotulo({}, 13, true, QStringLiteral("white"), FPainel);
     topo->addWidget(FSelo);
     lp->addLayout(topo);
-    FLista = lista(FPainel);
-    for (const auto& o : registradas) {
-        auto* it = new QListWidgetItem(o, FLista);
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    }
+    FLista = listaMarcavel(FPainel, registradas, [this](int i) { Alternar(i); }, [this] { BotaoConfirmar()->Click(); });
+    FLista->setObjectName(QStringLiteral("lstObservacoes"));
     lp->addWidget(FLista, 1);
     LayoutCorpo()->addWidget(FPainel, 1);
     FPainel->setVisible(!registradas.isEmpty());
@@ -282,8 +310,6 @@ TFObservacaoItemRestV2::TFObservacaoItemRestV2(bd::Conexao& AConexao, const QStr
     // Touch workstations type the note here; the others lose the panel on show.
     FTeclado = new shell::TTecladoTela(shell::TTecladoTela::Layout::Completo, Corpo());
     LayoutCorpo()->addWidget(FTeclado, 0, Qt::AlignHCenter);
-    connect(FLista, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { Alternar(FLista->row(it)); });
-    new EspacoAlterna(FLista, [this](int l) { Alternar(l); });
     BotaoConfirmar()->setTexto(QStringLiteral("Salvar observação"));
     BotaoConfirmar()->OnClick = [this] {
         FRegras.DefinirTextoLivre(FLivre->Text());
@@ -304,8 +330,7 @@ void TFObservacaoItemRestV2::Alternar(int ALinha) {
 }
 
 void TFObservacaoItemRestV2::Pintar() {
-    for (int i = 0; i < FLista->count(); ++i)
-        FLista->item(i)->setCheckState(FRegras.Marcada(i) ? Qt::Checked : Qt::Unchecked);
+    marcar(FLista, [this](int i) { return FRegras.Marcada(i); });
     selo(FSelo, FRegras.Selo(), FRegras.CorSelo());
 }
 

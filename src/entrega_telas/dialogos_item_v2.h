@@ -6,11 +6,11 @@
 #include "entrega/dialogos_item_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
-class QListWidget;
 class QLabel;
 class QGridLayout;
 
 namespace mesalto::controles {
+class TListaCardsC;
 class TQuantidadeC;
 }
 
@@ -25,7 +25,7 @@ public:
                          QVector<mesa::TOpcaoItemRestV2>& AOpcoes);
 
     entrega::TRegrasOpcoesItemV2& Regras() { return FRegras; }
-    QListWidget* Lista() const { return FLista; }
+    controles::TListaCardsC* Lista() const { return FLista; }
     QLabel* Cabecalho() const { return FCabecalho; }
     QLabel* Grupo() const { return FGrupo; }
     QLabel* Contador() const { return FContador; }
@@ -35,7 +35,7 @@ public:
 private:
     void Pintar();
     entrega::TRegrasOpcoesItemV2 FRegras;
-    QListWidget* FLista;
+    controles::TListaCardsC* FLista;
     QLabel *FCabecalho, *FGrupo, *FContador, *FVazio;
     QString FUltimoAviso;
     bool FPreparando = false;
@@ -75,7 +75,7 @@ public:
                          int ACodProduto);
 
     entrega::TRegrasObservacaoItemV2& Regras() { return FRegras; }
-    QListWidget* Lista() const { return FLista; }
+    controles::TListaCardsC* Lista() const { return FLista; }
     controles::TEditC* Livre() const { return FLivre; }
     QLabel* Selo() const { return FSelo; }
     QWidget* PainelCadastro() const { return FPainel; }
@@ -88,7 +88,7 @@ protected:
 private:
     void Pintar();
     entrega::TRegrasObservacaoItemV2 FRegras;
-    QListWidget* FLista;
+    controles::TListaCardsC* FLista;
     controles::TEditC* FLivre;
     QLabel* FSelo;
     QWidget* FPainel;

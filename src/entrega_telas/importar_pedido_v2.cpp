@@ -1,6 +1,7 @@
 #include "entrega_telas/importar_pedido_v2.h"
 
 #include "controles/cards/botao.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/cards/toolbar.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/grid.h"
@@ -11,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace mesalto::entrega_telas {
@@ -26,18 +28,45 @@ TFImportarPedidoRestV2::TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEn
     auto* esq = new QVBoxLayout;
     FTituloPedidos = Rotulo({}, 15, true, QStringLiteral("#1B1F24"), Corpo());
     esq->addWidget(FTituloPedidos);
-    FPedidos = new controles::TDBGridCv2(Corpo());
-    FPedidos->SetSelecao(controles::seUnica);
-    FPedidos->SetAlturaLinha(44);
-    FPedidos->SetTextoVazio(QStringLiteral("Este cliente não tem pedido anterior"));
-    auto* numero = FPedidos->Acrescentar(QStringLiteral("numero"), controles::tcTexto, 110, QStringLiteral("Pedido"));
-    numero->SetNegrito(true);
-    numero->SetCampoSubtexto(QStringLiteral("quando"));
-    auto* tipo = FPedidos->Acrescentar(QStringLiteral("tipo"), controles::tcChip, 90, QStringLiteral("Tipo"));
-    tipo->SetEstilo(controles::ebSuave);
-    auto* total = FPedidos->Acrescentar(QStringLiteral("totaltexto"), controles::tcTexto, 100, QStringLiteral("Total"));
-    total->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    FPedidos->SetDataSource(&FRegras.QPedidos);
+    // One card per earlier order: number and date, the type as a soft badge, the total.
+    FPedidos = new controles::TListaCardsC(Corpo());
+    FPedidos->setObjectName(QStringLiteral("lstPedidos"));
+    FPedidos->setLayout(controles::lcLista);
+    FPedidos->setAlturaCard(58);
+    FPedidos->setEspacoVertical(6);
+    FPedidos->setRealcarCorrente(true);
+    FPedidos->setSelecao(controles::msNenhuma);
+    FPedidos->setEspacoAcessorio(110);
+    FPedidos->setTextoVazio(QStringLiteral("Este cliente não tem pedido anterior"));
+    FPedidos->CampoTexto = QStringLiteral("numero");
+    FPedidos->CampoSubtexto = QStringLiteral("quando");
+    FPedidos->CampoChave = QStringLiteral("codentrega");
+    FPedidos->OnComplementarCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
+                                          const controles::TDadosCardC& d, bool&) {
+        const dados::Campo* campo = FRegras.QPedidos.FindField(QStringLiteral("tipo"));
+        const QString tipo = campo ? campo->ValorNaLinha(d.Indice).toString() : QString();
+        const dados::Campo* campoTotal = FRegras.QPedidos.FindField(QStringLiteral("totaltexto"));
+        const QString total = campoTotal ? campoTotal->ValorNaLinha(d.Indice).toString() : QString();
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(13);
+        p.setFont(f);
+        p.setPen(QColor(QStringLiteral("#1B1F24")));
+        p.drawText(QRect(r.right() - 120, r.top() + 6, 110, 22), Qt::AlignRight | Qt::AlignVCenter, total);
+        if (tipo.isEmpty())
+            return;
+        f.setPixelSize(10);
+        p.setFont(f);
+        const int l = QFontMetrics(f).horizontalAdvance(tipo) + 14;
+        const QRect b(r.right() - 10 - l, r.bottom() - 26, l, 18);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(QStringLiteral("#E3EAF5")));
+        p.drawRoundedRect(b, 9, 9);
+        p.setPen(QColor(QStringLiteral("#33496B")));
+        p.drawText(b, Qt::AlignCenter, tipo);
+    };
+    FPedidos->setDataSource(&FRegras.QPedidos);
     esq->addWidget(FPedidos, 1);
     auto* ladoEsq = new QWidget(Corpo());
     ladoEsq->setLayout(esq);

@@ -12,6 +12,7 @@ class QLabel;
 
 namespace mesalto::controles {
 class TDBGridCv2;
+class TListaCardsC;
 }
 namespace mesalto::mesa {
 class TDMComumRestV2;
@@ -31,7 +32,7 @@ public:
     static bool Executar(bd::Conexao& AConexao, int ACodEntrega, int ACodCliente);
 
     entrega::TImportarPedidoV2& Regras() { return FRegras; }
-    controles::TDBGridCv2* Pedidos() const { return FPedidos; }
+    controles::TListaCardsC* Pedidos() const { return FPedidos; }
     controles::TDBGridCv2* Itens() const { return FItens; }
     QLabel* TituloPedidos() const { return FTituloPedidos; }
     QLabel* TituloItens() const { return FTituloItens; }
@@ -48,7 +49,8 @@ private:
     entrega::TImportarPedidoV2 FRegras;
     std::unique_ptr<mesa::TDMComumRestV2> FComum;
     std::unique_ptr<mesa_telas::TCachesComumRestV2> FFotos;
-    controles::TDBGridCv2 *FPedidos, *FItens;
+    controles::TListaCardsC* FPedidos;
+    controles::TDBGridCv2* FItens;
     QLabel *FTituloPedidos, *FTituloItens;
     bool FImportou = false;
     QString FUltimoAviso;

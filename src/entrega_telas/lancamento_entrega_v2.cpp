@@ -138,6 +138,11 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     desc->SetNegrito(true);
     desc->Regras().AcrescentarCondicao(QStringLiteral("cornome"), controles::rcIgual, QString::number(entrega::CorMuda),
                                        entrega::CorMuda, controles::clDefault, false, false);
+    // A cancelled line stays on the list, its name struck through.
+    desc->Regras()
+        .AcrescentarCondicao(QStringLiteral("situacaotexto"), controles::rcIgual, QStringLiteral("CANCELADO"),
+                             controles::clDefault, controles::clDefault, false, false)
+        .Riscado = true;
     for (int cor : {entrega::CorCancelado, entrega::CorNaoImpresso}) {
         auto& r = desc->Regras().Add();
         r.Campo = QStringLiteral("corfaixa");

@@ -1,7 +1,10 @@
 #include "mesa_telas/dlg_cardapio.h"
 
 #include "controles/cards/botao.h"
+#include "controles/cards/chips_card.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/foundation/escala_formulario.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "mesa/abridores_dialogos_v2.h"
@@ -11,6 +14,7 @@
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa/funcoes_mesa_v2.h"
 #include "mesa/producao_v2.h"
+#include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,6 +38,12 @@ namespace {
 QString qtd(double v) { return FormatFloat(QStringLiteral("0.###"), v); }
 QString dinheiro(double v) { return MoedaDlg(std::round(v * 10000.0) / 10000.0); }
 } // namespace
+
+QString TProdutoCardapioV2::TextoPreco() const {
+    if (Preco <= 0)
+        return {};
+    return (Fachada ? QStringLiteral("a partir de ") : QString()) + dinheiro(Preco);
+}
 
 // ---------------------------------------------------------------- cart
 
@@ -245,7 +256,6 @@ int LancarCarrinhoV2(mesa::TController_Mesa& AControlador, const TCarrinhoV2& AC
 TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Cardápio"), QStringLiteral("#33496B"), APai), FConexao(AConexao) {
     FComum = std::make_unique<mesa::TDMComumRestV2>(AConexao);
-    setFixedSize(1024, 700);
     Titulo()->setIconeTitulo(controles::icCardapio);
     if (BotaoFechar())
         BotaoFechar()->setToolTip(QStringLiteral("Fechar o cardápio (Esc)"));
@@ -268,10 +278,23 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
         };
     auto* colunas = new QHBoxLayout;
     colunas->setSpacing(12);
+    FFotos = std::make_unique<TCachesComumRestV2>(*FComum);
+    FFotos->cacheProdutos.setPedirAoConsultar(true);
+    FFotos->cacheGrupos.setPedirAoConsultar(true);
     auto* grupos = new QVBoxLayout;
     grupos->addWidget(RotuloDlg(QStringLiteral("Grupos"), 13, QStringLiteral("#1B1F24"), true, Corpo()));
-    FGrupos = new QListWidget(Corpo());
-    FGrupos->setFixedWidth(190);
+    FGrupos = new controles::TListaCardsC(Corpo());
+    FGrupos->setObjectName(QStringLiteral("lstGrupos"));
+    FGrupos->setFixedWidth(210);
+    FGrupos->setLayout(controles::lcLista);
+    FGrupos->setAlturaCard(58);
+    FGrupos->setEspacoVertical(6);
+    FGrupos->setImagens(&FFotos->cacheGrupos);
+    FGrupos->setMostrarImagem(true);
+    FGrupos->setLadoImagem(40);
+    FGrupos->setSelecao(controles::msUnica);
+    FGrupos->setMostrarMarcador(false);
+    FGrupos->setTextoVazio(QStringLiteral("Nenhum grupo no cardápio"));
     grupos->addWidget(FGrupos, 1);
     colunas->addLayout(grupos);
 
@@ -289,17 +312,38 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
     FBusca->setMostrarLimpar(true);
     FBusca->setFixedHeight(std::max(FBusca->AlturaIdeal(), 56));
     produtos->addWidget(FBusca);
-    FProdutos = new QListWidget(Corpo());
-    FProdutos->setViewMode(QListView::IconMode);
-    FProdutos->setResizeMode(QListView::Adjust);
-    FProdutos->setMovement(QListView::Static);
-    FProdutos->setGridSize(QSize(164, 100));
-    FProdutos->setWordWrap(true);
-    FProdutos->setSelectionMode(QAbstractItemView::NoSelection);
-    FProdutos->setUniformItemSizes(true);
-    FProdutos->setStyleSheet(QStringLiteral(
-        "QListWidget { background: #F3F5F8; border: none; }"
-        "QListWidget::item { background: white; border: 1px solid #DDE3EB; border-radius: 8px; margin: 3px; }"));
+    FProdutos = new controles::TListaCardsC(Corpo());
+    FProdutos->setObjectName(QStringLiteral("lstProdutos"));
+    FProdutos->setLayout(controles::lcGrade);
+    FProdutos->setLarguraCard(212);
+    FProdutos->setAlturaCard(84);
+    FProdutos->setEspacamento(8);
+    FProdutos->setEspacoVertical(8);
+    FProdutos->setImagens(&FFotos->cacheProdutos);
+    FProdutos->setMostrarImagem(true);
+    FProdutos->setLadoImagem(64);
+    FProdutos->setSelecao(controles::msNenhuma);
+    FProdutos->setTextoVazio(QStringLiteral("Nenhum produto neste grupo"));
+    FProdutos->setSubtextoVazio(QStringLiteral("Escolha outro grupo ou busque pelo nome"));
+    // The quantity already in the cart, as a badge in the card's corner.
+    FProdutos->OnComplementarCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
+                                           const controles::TDadosCardC& d, bool&) {
+        const QString t = TextoBadge(d.Indice);
+        if (t.isEmpty())
+            return;
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(E(12));
+        p.setFont(f);
+        const int l = std::max(E(22), QFontMetrics(f).horizontalAdvance(t) + E(12));
+        const QRect b(r.right() - l - E(6), r.top() + E(6), l, E(22));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(QStringLiteral("#33496B")));
+        p.drawRoundedRect(b, b.height() / 2.0, b.height() / 2.0);
+        p.setPen(Qt::white);
+        p.drawText(b, Qt::AlignCenter, t);
+    };
     produtos->addWidget(FProdutos, 1);
     colunas->addLayout(produtos, 1);
 
@@ -335,25 +379,41 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
     BotaoConfirmar()->setTexto(QStringLiteral("Lançar na mesa"));
     BotaoConfirmar()->OnClick = [this] { Lancar(); };
 
-    QObject::connect(FGrupos, &QListWidget::currentRowChanged, this, [this](int r) {
-        if (FPreparando || r < 0)
-            return;
-        FCodGrupo = FGrupos->item(r)->data(Qt::UserRole).toInt();
-        FPreparando = true;
-        FBusca->setText({});
-        FPreparando = false;
-        CarregarProdutos();
-    });
+    FGrupos->OnCardClick = [this](controles::TListaCardsC*, int r) { EscolherGrupo(r); };
     QObject::connect(FBusca->Campo(), &QLineEdit::textChanged, this, [this] {
         if (!FPreparando)
             CarregarProdutos();
     });
     FBusca->Campo()->installEventFilter(this);
-    QObject::connect(FProdutos, &QListWidget::itemClicked, this,
-                     [this](QListWidgetItem* it) { TocarProduto(FProdutos->row(it)); });
+    FProdutos->OnCardClick = [this](controles::TListaCardsC*, int r) { TocarProduto(r); };
+    // Follows the window's size from its design size up (a maximised touch screen).
+    setMinimumSize(1024, 700);
+    resize(1024, 700);
+    FEscala = new controles::TEscalaTelaC(this);
+    FEscala->setLarguraDesign(1024);
+    FEscala->setAlturaDesign(700);
 }
 
 TFCardapioRestV2::~TFCardapioRestV2() = default;
+
+int TFCardapioRestV2::E(int AMedida) const {
+    return int(std::lround(AMedida * (FEscala ? FEscala->FatorAplicado() : 1.0)));
+}
+
+void TFCardapioRestV2::resizeEvent(QResizeEvent* e) {
+    TJanelaDialogoV2::resizeEvent(e);
+    if (!FEscala)
+        return;
+    // The scaler has already run (it filters the form's resize): the columns
+    // kept at a fixed width and the cart's cards, built in code, follow it.
+    FGrupos->setFixedWidth(E(210));
+    FListaCarrinho->setFixedWidth(E(300));
+    FBusca->setFixedHeight(std::max(FBusca->AlturaIdeal(), E(56)));
+    if (std::abs(FEscala->FatorAplicado() - FFatorCarrinho) > 0.01) {
+        FFatorCarrinho = FEscala->FatorAplicado();
+        AtualizarCarrinho(false);
+    }
+}
 
 bool TFCardapioRestV2::eventFilter(QObject* o, QEvent* e) {
     // On a touch workstation the search is typed on the touch keyboard.
@@ -380,23 +440,52 @@ void TFCardapioRestV2::showEvent(QShowEvent* e) {
     AtualizarCarrinho(false);
     FPreparando = true;
     FComum->AbrirGrupos();
-    FGrupos->clear();
+    FCodGrupos.clear();
+    FNomesGrupos.clear();
     auto& g = FComum->QGrupos;
-    for (g.First(); !g.Eof(); g.Next()) {
-        const int n = int(g.FieldByName(QStringLiteral("qtdprodutos")).AsInteger());
-        auto* it = new QListWidgetItem(QStringLiteral("%1\n%2 produto%3")
-                                           .arg(g.FieldByName(QStringLiteral("nomegrupo")).AsString())
-                                           .arg(n)
-                                           .arg(n == 1 ? QString() : QStringLiteral("s")),
-                                       FGrupos);
-        it->setData(Qt::UserRole, int(g.FieldByName(QStringLiteral("codgrupo")).AsInteger()));
-        it->setSizeHint(QSize(0, 48));
-    }
-    FCodGrupo = FGrupos->count() ? FGrupos->item(0)->data(Qt::UserRole).toInt() : 0;
-    FGrupos->setCurrentRow(FGrupos->count() ? 0 : -1);
+    FGrupos->Itens().Carregar([&](controles::TItensCardC& itens) {
+        itens.Clear();
+        for (g.First(); !g.Eof(); g.Next()) {
+            const int n = int(g.FieldByName(QStringLiteral("qtdprodutos")).AsInteger());
+            const int cod = int(g.FieldByName(QStringLiteral("codgrupo")).AsInteger());
+            const QString nome = g.FieldByName(QStringLiteral("nomegrupo")).AsString();
+            auto* it = itens.Acrescentar(nome, {}, QString::number(cod));
+            it->setSubtexto(QStringLiteral("%1 produto%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s")));
+            FCodGrupos << cod;
+            FNomesGrupos << nome;
+        }
+    });
+    FCodGrupo = FCodGrupos.isEmpty() ? 0 : FCodGrupos.first();
+    if (!FCodGrupos.isEmpty())
+        FGrupos->Marcar(0, true);
     FPreparando = false;
     CarregarProdutos();
     TJanelaDialogoV2::showEvent(e);
+    if (!FEscala->Capturado())
+        FEscala->Iniciar();
+}
+
+void TFCardapioRestV2::EscolherGrupo(int ALinha) {
+    if (FPreparando || ALinha < 0 || ALinha >= FCodGrupos.size())
+        return;
+    FCodGrupo = FCodGrupos[ALinha];
+    if (!FGrupos->EstaMarcado(ALinha))
+        FGrupos->Marcar(ALinha, true);
+    FPreparando = true;
+    FBusca->setText({});
+    FPreparando = false;
+    CarregarProdutos();
+}
+
+TProdutoCardapioV2* TFCardapioRestV2::Produto(int ALinha) {
+    return ALinha >= 0 && ALinha < FListaProdutos.size() ? &FListaProdutos[ALinha] : nullptr;
+}
+
+QString TFCardapioRestV2::TextoBadge(int ALinha) const {
+    if (ALinha < 0 || ALinha >= FListaProdutos.size())
+        return {};
+    const double b = FCarrinho.Badge(FListaProdutos[ALinha].CodProduto);
+    return b > 0 ? qtd(b) : QString();
 }
 
 void TFCardapioRestV2::CarregarProdutos() {
@@ -406,56 +495,52 @@ void TFCardapioRestV2::CarregarProdutos() {
     FComum->AbrirProdutos(busca.isEmpty() ? FCodGrupo : 0, busca, false);
     if (!busca.isEmpty()) {
         FGrupoAtual->setText(QStringLiteral("·  busca"));
-        FProdutos->setToolTip(QStringLiteral("Nada encontrado\nTente outro nome ou o código do produto"));
+        FProdutos->setTextoVazio(QStringLiteral("Nada encontrado"));
+        FProdutos->setSubtextoVazio(QStringLiteral("Tente outro nome ou o código do produto"));
     } else {
-        const QString grupo = FGrupos->currentItem() ? FGrupos->currentItem()->text().section(QLatin1Char('\n'), 0, 0)
-                                                     : QString();
-        FGrupoAtual->setText(QStringLiteral("·  ") + grupo);
-        FProdutos->setToolTip(QStringLiteral("Nenhum produto neste grupo\nEscolha outro grupo ou busque pelo nome"));
+        const int g = FCodGrupos.indexOf(FCodGrupo);
+        FGrupoAtual->setText(QStringLiteral("·  ") + (g >= 0 ? FNomesGrupos[g] : QString()));
+        FProdutos->setTextoVazio(QStringLiteral("Nenhum produto neste grupo"));
+        FProdutos->setSubtextoVazio(QStringLiteral("Escolha outro grupo ou busque pelo nome"));
     }
-    FProdutos->clear();
+    FListaProdutos.clear();
     auto& q = FComum->QProdutos;
     for (q.First(); !q.Eof(); q.Next()) {
-        auto* it = new QListWidgetItem(FProdutos);
-        it->setData(Qt::UserRole, int(q.FieldByName(QStringLiteral("codproduto")).AsInteger()));
-        it->setData(Qt::UserRole + 1, q.FieldByName(QStringLiteral("descricao")).AsString());
-        it->setData(Qt::UserRole + 2, q.FieldByName(QStringLiteral("preco")).AsFloat());
-        it->setData(Qt::UserRole + 3, q.FieldByName(QStringLiteral("unidademedida")).AsString());
-        it->setData(Qt::UserRole + 4, q.FieldByName(QStringLiteral("eh_fachada")).AsBoolean());
-        it->setData(Qt::UserRole + 5, q.FieldByName(QStringLiteral("tem_adicionais")).AsBoolean());
-        it->setData(Qt::UserRole + 6, int(q.FieldByName(QStringLiteral("qtdopcoes")).AsInteger()));
-        it->setData(Qt::UserRole + 7, int(q.FieldByName(QStringLiteral("codgrupoopcoes")).AsInteger()));
-        it->setSizeHint(QSize(156, 92));
-        it->setTextAlignment(Qt::AlignCenter);
-        it->setToolTip(QStringLiteral("Lançar este produto"));
+        TProdutoCardapioV2 p;
+        p.CodProduto = int(q.FieldByName(QStringLiteral("codproduto")).AsInteger());
+        p.Descricao = q.FieldByName(QStringLiteral("descricao")).AsString();
+        p.Preco = q.FieldByName(QStringLiteral("preco")).AsFloat();
+        p.Unidade = q.FieldByName(QStringLiteral("unidademedida")).AsString();
+        p.Fachada = q.FieldByName(QStringLiteral("eh_fachada")).AsBoolean();
+        p.Adicionais = q.FieldByName(QStringLiteral("tem_adicionais")).AsBoolean();
+        p.QtdOpcoes = int(q.FieldByName(QStringLiteral("qtdopcoes")).AsInteger());
+        p.CodGrupoOpcoes = int(q.FieldByName(QStringLiteral("codgrupoopcoes")).AsInteger());
+        FListaProdutos << p;
     }
-    FInfo->setText(QStringLiteral("%1 itens").arg(FProdutos->count()));
-    PintarProdutos();
+    FProdutos->Itens().Carregar([this](controles::TItensCardC& itens) {
+        itens.Clear();
+        for (const auto& p : FListaProdutos) {
+            auto* it = itens.Acrescentar(p.Descricao, {}, QString::number(p.CodProduto));
+            it->setSubtexto(p.TextoPreco());
+        }
+    });
+    FProdutos->RolarParaOInicio();
+    FInfo->setText(QStringLiteral("%1 itens").arg(FListaProdutos.size()));
 }
 
-void TFCardapioRestV2::PintarProdutos() {
-    for (int i = 0; i < FProdutos->count(); ++i) {
-        QListWidgetItem* it = FProdutos->item(i);
-        const double badge = FCarrinho.Badge(it->data(Qt::UserRole).toInt());
-        const bool fachada = it->data(Qt::UserRole + 4).toBool();
-        it->setText(QStringLiteral("%1%2\n%3%4")
-                        .arg(badge > 0 ? QStringLiteral("[%1]  ").arg(qtd(badge)) : QString(),
-                             it->data(Qt::UserRole + 1).toString(),
-                             fachada ? QStringLiteral("a partir de ") : QString(),
-                             it->data(Qt::UserRole + 2).toDouble() > 0 ? dinheiro(it->data(Qt::UserRole + 2).toDouble())
-                                                                       : QString()));
-    }
-}
+void TFCardapioRestV2::PintarProdutos() { FProdutos->update(); }
 
 void TFCardapioRestV2::TocarProduto(int ALinha) {
-    QListWidgetItem* it = ALinha >= 0 ? FProdutos->item(ALinha) : nullptr;
-    const int cod = it ? it->data(Qt::UserRole).toInt() : 0;
+    const TProdutoCardapioV2* it = Produto(ALinha);
+    const int cod = it ? it->CodProduto : 0;
     if (FLancando || cod <= 0)
         return;
     FLancando = true;
-    const QString descricao = it->data(Qt::UserRole + 1).toString();
-    const double preco = it->data(Qt::UserRole + 2).toDouble();
-    const bool fachada = it->data(Qt::UserRole + 4).toBool(), adicionais = it->data(Qt::UserRole + 5).toBool();
+    // A copy: a dialog on the way may reload the list.
+    const TProdutoCardapioV2 prod = *it;
+    const QString descricao = prod.Descricao;
+    const double preco = prod.Preco;
+    const bool fachada = prod.Fachada, adicionais = prod.Adicionais;
     auto* wizard = mesa::WizardMontadoMesa();
     if ((fachada || adicionais) && wizard) {
         mesa::TParametrosMontadoMesa p;
@@ -475,14 +560,14 @@ void TFCardapioRestV2::TocarProduto(int ALinha) {
         return;
     }
     QVector<mesa::TOpcaoItemRestV2> opcoes;
-    const int qtdOpcoes = it->data(Qt::UserRole + 6).toInt(), grupoOpcoes = it->data(Qt::UserRole + 7).toInt();
+    const int qtdOpcoes = prod.QtdOpcoes, grupoOpcoes = prod.CodGrupoOpcoes;
     if (qtdOpcoes > 0 && grupoOpcoes > 0 && AbridorOpcoesItemV2 &&
         !AbridorOpcoesItemV2(descricao, grupoOpcoes, qtdOpcoes, opcoes)) {
         FLancando = false;
         return;
     }
     double quantidade = 1;
-    if (!mesa::PesarItemNaBalanca(it->data(Qt::UserRole + 3).toString(), descricao, quantidade)) {
+    if (!mesa::PesarItemNaBalanca(prod.Unidade, descricao, quantidade)) {
         FLancando = false;
         return;
     }
@@ -498,20 +583,30 @@ void TFCardapioRestV2::AtualizarCarrinho(bool AAoFim) {
         auto* it = new QListWidgetItem(FListaCarrinho);
         it->setData(Qt::UserRole, item.Id);
         auto* card = new QWidget;
+        QFont fonte = card->font();
+        fonte.setPixelSize(E(13));
+        card->setFont(fonte);
         auto* l = new QVBoxLayout(card);
-        l->setContentsMargins(8, 6, 8, 6);
-        l->setSpacing(2);
+        l->setContentsMargins(E(8), E(6), E(8), E(6));
+        l->setSpacing(E(2));
         auto* linha = new QHBoxLayout;
-        linha->addWidget(RotuloDlg(item.Descricao, 13, QStringLiteral("#1B1F24"), true, card), 1);
-        linha->addWidget(RotuloDlg(dinheiro(item.Quantidade * item.Preco), 13, QStringLiteral("#1B1F24"), true, card));
+        linha->addWidget(RotuloDlg(item.Descricao, E(13), QStringLiteral("#1B1F24"), true, card), 1);
+        linha->addWidget(RotuloDlg(dinheiro(item.Quantidade * item.Preco), E(13), QStringLiteral("#1B1F24"), true, card));
         l->addLayout(linha);
-        QStringList chips;
-        for (const auto& c : FCarrinho.ChipsDoCard(item))
-            chips << c.Texto;
-        auto* lbChips = RotuloDlg(chips.isEmpty() ? QStringLiteral("sem observação") : chips.join(QStringLiteral(" · ")),
-                                  11, QStringLiteral("#5C6470"), false, card);
-        lbChips->setWordWrap(true);
-        l->addWidget(lbChips);
+        auto* chips = new controles::TChipsCardC(card);
+        chips->setObjectName(QStringLiteral("chipsCarrinho"));
+        chips->setQuebrar(true);
+        chips->setMostrarRemover(false);
+        chips->setMostrarAdicionar(controles::maNunca);
+        chips->setTextoVazio(QStringLiteral("sem observação"));
+        chips->Chips().Carregar([&](controles::TChipsC& cs) {
+            for (const auto& c : FCarrinho.ChipsDoCard(item))
+                cs.Acrescentar(c.Texto, {})->setCorTema(c.CorTema);
+        });
+        // The cart column is fixed: the wrapped height is known before layout.
+        chips->resize(E(300) - E(40), E(24));
+        chips->setFixedHeight(std::max(E(22), chips->AlturaIdeal()) + E(2));
+        l->addWidget(chips);
         auto* acoes = new QHBoxLayout;
         auto* q = new QDoubleSpinBox(card);
         q->setRange(1, 999);

@@ -22,6 +22,10 @@ namespace mesalto::mesa {
 class TController_Mesa;
 class TDMComumRestV2;
 }
+namespace mesalto::controles {
+class TEscalaTelaC;
+class TListaCardsC;
+}
 
 namespace mesalto::mesa_telas {
 
@@ -99,6 +103,18 @@ inline std::function<bool(const QString& ADescricao, QString& ATexto, int AMaxim
 // customer dialog only when the bill is split by person).
 inline TPerguntasCarrinhoV2 GanchoPerguntasCarrinhoV2;
 
+class TCachesComumRestV2;
+
+// A product card of the touch menu.
+struct TProdutoCardapioV2 {
+    int CodProduto = 0, QtdOpcoes = 0, CodGrupoOpcoes = 0;
+    QString Descricao, Unidade;
+    double Preco = 0;
+    bool Fachada = false, Adicionais = false;
+    // "a partir de R$ 45,00" for a built-to-order facade; empty without a price.
+    QString TextoPreco() const;
+};
+
 class TFCardapioRestV2 : public TJanelaDialogoV2 {
     Q_OBJECT
 public:
@@ -112,8 +128,14 @@ public:
     TPerguntasCarrinhoV2 Perguntas;
 
     const TCarrinhoV2& Carrinho() const { return FCarrinho; }
-    QListWidget* Grupos() const { return FGrupos; }
-    QListWidget* Produtos() const { return FProdutos; }
+    controles::TListaCardsC* Grupos() const { return FGrupos; }
+    controles::TListaCardsC* Produtos() const { return FProdutos; }
+    // The product behind a card (null out of range).
+    TProdutoCardapioV2* Produto(int ALinha);
+    // The quantity already in the cart for a card ("2", "1,5"); empty for none.
+    QString TextoBadge(int ALinha) const;
+    void EscolherGrupo(int ALinha);
+    controles::TEscalaTelaC* Escala() const { return FEscala; }
     QListWidget* ListaCarrinho() const { return FListaCarrinho; }
     controles::TEditC* Busca() const { return FBusca; }
     QLabel* GrupoAtual() const { return FGrupoAtual; }
@@ -132,18 +154,28 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // A design measure at the window's current scale.
+    int E(int AMedida) const;
     void AtualizarCarrinho(bool AAoFim);
     void PintarProdutos();
     bd::Conexao& FConexao;
     std::unique_ptr<mesa::TDMComumRestV2> FComum;
+    std::unique_ptr<TCachesComumRestV2> FFotos;
+    QVector<TProdutoCardapioV2> FListaProdutos;
+    QVector<int> FCodGrupos;
+    QStringList FNomesGrupos;
+    controles::TEscalaTelaC* FEscala;
+    double FFatorCarrinho = 1;
     TCarrinhoV2 FCarrinho;
     int FCodMesa = 0, FCodPedido = 0, FCodGrupo = 0, FLancados = 0;
     QString FNomeMesa;
     bool FLancando = false, FPreparando = false, FFechando = false;
-    QListWidget *FGrupos, *FProdutos, *FListaCarrinho;
+    controles::TListaCardsC *FGrupos, *FProdutos;
+    QListWidget* FListaCarrinho;
     controles::TEditC* FBusca;
     QLabel *FGrupoAtual, *FInfo, *FTotal, *FTotalResumo, *FContador, *FVazioCarrinho;
 };

@@ -2,6 +2,7 @@
 
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "domain/controllers/configuracao_rest_v2.h"
@@ -14,6 +15,7 @@
 #include "mesa/entrada_lancamento.h"
 #include "mesa/funcoes_mesa_v2.h"
 #include "mesa/producao_v2.h"
+#include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/funcoes_rest_v2.h"
@@ -26,7 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -123,6 +125,8 @@ TFLancamentoMesaRestV2::TFLancamentoMesaRestV2(bd::Conexao& AConexao, int ACodMe
     : TJanelaDialogoV2(QStringLiteral("Lançamento na mesa"), QStringLiteral("#33496B"), APai), FConexao(AConexao),
       FCodMesa(ACodMesa) {
     FComum = std::make_unique<mesa::TDMComumRestV2>(AConexao);
+    FFotos = std::make_unique<TCachesComumRestV2>(*FComum);
+    FFotos->cacheProdutos.setPedirAoConsultar(true);
     if (!ADM)
         FDMProprio = std::make_unique<mesa::TDMRestauranteV2>(AConexao, FComum.get());
     FDM = ADM ? ADM : FDMProprio.get();
@@ -211,8 +215,20 @@ TFLancamentoMesaRestV2::TFLancamentoMesaRestV2(bd::Conexao& AConexao, int ACodMe
     item->addWidget(FObs, 2, Qt::AlignBottom);
     item->addWidget(inserir, 0, Qt::AlignBottom);
     LayoutCorpo()->addLayout(item);
-    FSugestoes = new QListWidget(Corpo());
-    FSugestoes->setMaximumHeight(150);
+    // The products the search finds, as cards with their photos; Enter takes the highlighted one.
+    FSugestoes = new controles::TListaCardsC(Corpo());
+    FSugestoes->setObjectName(QStringLiteral("lstSugestoes"));
+    FSugestoes->setLayout(controles::lcGrade);
+    FSugestoes->setLarguraCard(250);
+    FSugestoes->setAlturaCard(60);
+    FSugestoes->setEspacamento(6);
+    FSugestoes->setEspacoVertical(6);
+    FSugestoes->setImagens(&FFotos->cacheProdutos);
+    FSugestoes->setMostrarImagem(true);
+    FSugestoes->setLadoImagem(44);
+    FSugestoes->setSelecao(controles::msUnica);
+    FSugestoes->setMostrarMarcador(false);
+    FSugestoes->setFixedHeight(150);
     FSugestoes->hide();
     LayoutCorpo()->addWidget(FSugestoes);
 
@@ -221,8 +237,39 @@ TFLancamentoMesaRestV2::TFLancamentoMesaRestV2(bd::Conexao& AConexao, int ACodMe
     auto* lista = new QVBoxLayout;
     FTituloItens = RotuloDlg({}, 13, QStringLiteral("#1B1F24"), true, Corpo());
     lista->addWidget(FTituloItens);
-    FItens = new QListWidget(Corpo());
-    FItens->setSelectionMode(QAbstractItemView::NoSelection);
+    FItens = new controles::TListaCardsC(Corpo());
+    FItens->setObjectName(QStringLiteral("lstItens"));
+    FItens->setLayout(controles::lcLista);
+    FItens->setAlturaCard(58);
+    FItens->setEspacoVertical(6);
+    FItens->setImagens(&FFotos->cacheProdutos);
+    FItens->setMostrarImagem(true);
+    FItens->setLadoImagem(42);
+    FItens->setEspacoAcessorio(100);
+    FItens->setSelecao(controles::msNenhuma);
+    FItens->setTextoVazio(QStringLiteral("Nenhum item lançado"));
+    FItens->setSubtextoVazio(QStringLiteral("digite o código no campo acima"));
+    // The value on the right; a cancelled line struck through.
+    FItens->OnComplementarCard = [this](controles::TListaCardsC* l, QPainter& p, const QRect& r,
+                                        const controles::TDadosCardC& d, bool&) {
+        const bool cancelado = d.Indice >= 0 && d.Indice < FCancelados.size() && FCancelados[d.Indice];
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(13);
+        f.setStrikeOut(cancelado);
+        p.setFont(f);
+        p.setPen(QColor(cancelado ? QStringLiteral("#8A93A0") : QStringLiteral("#1B1F24")));
+        p.drawText(r.adjusted(0, 0, -12, 0), Qt::AlignRight | Qt::AlignVCenter, MoedaDlg(d.Valor));
+        if (cancelado) {
+            // Through the name, on the first of the card's two text lines.
+            const QRect ri = l->RetanguloImagem(d.Indice).translated(r.topLeft() - l->RetanguloDe(d.Indice).topLeft());
+            const int x0 = ri.right() + 11;
+            const int w = QFontMetrics(l->FonteTexto().fonte()).horizontalAdvance(d.Texto);
+            const int y = r.top() + 8 + std::max(12, (r.height() - 16) / 2) / 2;
+            p.setPen(QPen(QColor(QStringLiteral("#5C6470")), 1.5));
+            p.drawLine(x0, y, x0 + w, y);
+        }
+    };
     lista->addWidget(FItens, 1);
     baixo->addLayout(lista, 3);
     auto* lado = new QFrame(Corpo());
@@ -251,8 +298,7 @@ TFLancamentoMesaRestV2::TFLancamentoMesaRestV2(bd::Conexao& AConexao, int ACodMe
         if (!FCarregando)
             BuscaMudou();
     });
-    QObject::connect(FSugestoes, &QListWidget::itemActivated, this,
-                     [this](QListWidgetItem* it) { EscolherSugestao(FSugestoes->row(it)); });
+    FSugestoes->OnCardClick = [this](controles::TListaCardsC*, int i) { EscolherSugestao(i); };
     for (QDoubleSpinBox* s : {FQuantidade, FUnitario})
         QObject::connect(s, &QDoubleSpinBox::valueChanged, this, [this] {
             FTotalItem->setText(moeda(TRegrasLancamentoMesaV2::TotalItem(FQuantidade->value(), FUnitario->value())));
@@ -327,23 +373,24 @@ void TFLancamentoMesaRestV2::CarregarCabecalho() {
 
 void TFLancamentoMesaRestV2::Resumir() {
     auto& q = FDM->QItens;
-    FItens->clear();
     double soma = 0;
     int textos = 0;
-    if (q.Active()) {
+    FCancelados.clear();
+    FItens->Itens().Carregar([&](controles::TItensCardC& itens) {
+        itens.Clear();
+        if (!q.Active())
+            return;
         const auto marcador = q.GetBookmark();
         for (q.First(); !q.Eof(); q.Next()) {
             const bool cancelado = q.FieldByName(QStringLiteral("cancelado")).AsBoolean();
             const QString desc = q.FieldByName(QStringLiteral("descricao")).AsString();
             const double total = q.FieldByName(QStringLiteral("valortotalitem")).AsFloat();
-            auto* it = new QListWidgetItem(
-                QStringLiteral("%1   %2\n%3")
-                    .arg(desc, MoedaDlg(total),
-                         TRegrasLancamentoMesaV2::TextoDaSessao(q.FieldByName(QStringLiteral("quantidade")).AsFloat(), desc)),
-                FItens);
-            QFont f = it->font();
-            f.setStrikeOut(cancelado);
-            it->setFont(f);
+            auto* it = itens.Acrescentar(desc, {}, QString::number(q.FieldByName(QStringLiteral("codproduto")).AsInteger()));
+            it->setValor(total);
+            it->setSubtexto(cancelado ? QStringLiteral("cancelado")
+                                      : TRegrasLancamentoMesaV2::TextoDaSessao(
+                                            q.FieldByName(QStringLiteral("quantidade")).AsFloat(), desc));
+            FCancelados << cancelado;
             if (!cancelado) {
                 soma += total;
                 ++textos;
@@ -351,10 +398,9 @@ void TFLancamentoMesaRestV2::Resumir() {
         }
         if (q.BookmarkValid(marcador))
             q.GotoBookmark(marcador);
-    }
-    FItens->scrollToBottom();
+    });
+    FItens->RolarParaOFim();
     FTituloItens->setText(TRegrasLancamentoMesaV2::TituloItens(textos));
-    FItens->setToolTip(textos ? QString() : QStringLiteral("Nenhum item lançado\ndigite o código no campo acima"));
     FValorSessao->setText(QStringLiteral("R$ ") + moeda(soma));
     FValorSessao->setStyleSheet(QStringLiteral("color: %1;").arg(soma > 0 ? QStringLiteral("#2E7D4F")
                                                                           : QStringLiteral("#8A93A0")));
@@ -389,7 +435,6 @@ void TFLancamentoMesaRestV2::BuscaMudou() {
     AplicarCampos();
     FRotuloBusca->setText(QStringLiteral("F9 - Código, descrição ou código alternativo"));
     const auto entrada = mesa::InterpretarQuantidadeDigitada(FBusca->Campo()->text());
-    FSugestoes->clear();
     bool mostrar = false;
     if (mesa::SoDigitos(entrada.Termo)) {
         FComum->AbrirProdutos(0, entrada.Termo, true);
@@ -398,21 +443,30 @@ void TFLancamentoMesaRestV2::BuscaMudou() {
         FComum->AbrirProdutos(0, entrada.Termo, false);
         mostrar = true;
     }
-    if (mostrar) {
+    FSugestoes->Itens().Carregar([&](controles::TItensCardC& itens) {
+        itens.Clear();
+        if (!mostrar)
+            return;
         auto& q = FComum->QProdutos;
         for (q.First(); !q.Eof(); q.Next()) {
-            auto* it = new QListWidgetItem(QStringLiteral("%1   %2   %3")
-                                               .arg(q.FieldByName(QStringLiteral("codigoexibido")).AsString(),
-                                                    q.FieldByName(QStringLiteral("descricao")).AsString(),
-                                                    q.FieldByName(QStringLiteral("precoexibido")).IsNull()
-                                                        ? QString()
-                                                        : moeda(q.FieldByName(QStringLiteral("preco")).AsFloat())),
-                                           FSugestoes);
-            it->setData(Qt::UserRole, q.RecNo());
+            auto* it = itens.Acrescentar(q.FieldByName(QStringLiteral("descricao")).AsString(), {},
+                                         QString::number(q.FieldByName(QStringLiteral("codproduto")).AsInteger()));
+            const QString preco = q.FieldByName(QStringLiteral("precoexibido")).IsNull()
+                                      ? QString()
+                                      : QStringLiteral("  ·  R$ ") + moeda(q.FieldByName(QStringLiteral("preco")).AsFloat());
+            it->setSubtexto(QStringLiteral("cód. ") + q.FieldByName(QStringLiteral("codigoexibido")).AsString() + preco);
         }
-        FSugestoes->setCurrentRow(0);
+    });
+    if (FSugestoes->Quantidade() > 0) {
+        FSugestoes->Marcar(0, true);
+        FSugestoes->RolarParaOInicio();
     }
-    FSugestoes->setVisible(mostrar && FSugestoes->count() > 0);
+    FSugestoes->setVisible(mostrar && FSugestoes->Quantidade() > 0);
+}
+
+int TFLancamentoMesaRestV2::SugestaoAtual() const {
+    const QList<int> m = FSugestoes->Marcados();
+    return m.isEmpty() ? -1 : m.first();
 }
 
 bool TFLancamentoMesaRestV2::AplicarSugestao(int ALinha, const QString& ATexto) {
@@ -744,16 +798,19 @@ bool TFLancamentoMesaRestV2::eventFilter(QObject* o, QEvent* e) {
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (o == FBusca->Campo()) {
         if (enter) {
-            if (FSugestoes->isVisible() && FSugestoes->currentRow() >= 0 && FProduto.Codigo <= 0 &&
+            if (FSugestoes->isVisible() && SugestaoAtual() >= 0 && FProduto.Codigo <= 0 &&
                 !mesa::SoDigitos(mesa::InterpretarQuantidadeDigitada(FBusca->Campo()->text()).Termo))
-                EscolherSugestao(FSugestoes->currentRow());
+                EscolherSugestao(SugestaoAtual());
             else if (FProduto.Codigo > 0 || Resolver())
                 Avancar();
             return true;
         }
         if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && FSugestoes->isVisible()) {
-            FSugestoes->setCurrentRow(std::clamp(FSugestoes->currentRow() + (k->key() == Qt::Key_Down ? 1 : -1), 0,
-                                                 FSugestoes->count() - 1));
+            // Down and Up walk the cards in reading order.
+            const int i = std::clamp(SugestaoAtual() + (k->key() == Qt::Key_Down ? 1 : -1), 0,
+                                     FSugestoes->Quantidade() - 1);
+            FSugestoes->Marcar(i, true);
+            FSugestoes->GarantirVisivel(i);
             return true;
         }
     }

@@ -25,6 +25,9 @@ class QPushButton;
 namespace mesalto::bd {
 class Conexao;
 }
+namespace mesalto::controles {
+class TListaCardsC;
+}
 namespace mesalto::mesa {
 class TDMComumRestV2;
 class TDMRestauranteV2;
@@ -73,6 +76,8 @@ private:
     bool FConcluido = false;
 };
 
+class TCachesComumRestV2;
+
 class TFLancamentoMesaRestV2 : public TJanelaDialogoV2 {
     Q_OBJECT
 public:
@@ -100,8 +105,10 @@ public:
     QDoubleSpinBox* Unitario() const { return FUnitario; }
     QLabel* TotalItem() const { return FTotalItem; }
     controles::TEditC* Observacao() const { return FObs; }
-    QListWidget* Sugestoes() const { return FSugestoes; }
-    QListWidget* Itens() const { return FItens; }
+    controles::TListaCardsC* Sugestoes() const { return FSugestoes; }
+    // The suggestion Enter takes (−1 none).
+    int SugestaoAtual() const;
+    controles::TListaCardsC* Itens() const { return FItens; }
     QLabel* TituloItens() const { return FTituloItens; }
     QLabel* ValorSessao() const { return FValorSessao; }
     QLabel* NotaProducao() const { return FNotaProducao; }
@@ -146,7 +153,9 @@ private:
         *FTituloItens, *FValorSessao, *FNotaProducao, *FTotais;
     controles::TEditC *FBusca, *FObs;
     QDoubleSpinBox *FQuantidade, *FUnitario;
-    QListWidget *FSugestoes, *FItens;
+    controles::TListaCardsC *FSugestoes, *FItens;
+    std::unique_ptr<TCachesComumRestV2> FFotos;
+    QList<bool> FCancelados;
 };
 
 } // namespace mesalto::mesa_telas

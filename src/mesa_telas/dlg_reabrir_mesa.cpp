@@ -1,9 +1,12 @@
 #include "mesa_telas/dlg_reabrir_mesa.h"
 
+#include "controles/cards/lista_cards.h"
+
 #include "controles/cards/botao.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
+#include "controles/foundation/glifo_botao.h"
 #include "impressao/impressores.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/contexto_programa.h"
@@ -19,6 +22,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -467,27 +471,20 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
     direita->addWidget(RotuloDlg(QStringLiteral("Contas da mesa"), 14, QStringLiteral("#1B1F24"), true, Corpo()));
     FContas = grade({QStringLiteral("Pedido"), QStringLiteral("Abertura"), QStringLiteral("Fechamento"),
                      QStringLiteral("Durou"), QStringLiteral("Pes."), QStringLiteral("Produtos"),
-                     QStringLiteral("Desc./Acré."), QStringLiteral("Total"), QStringLiteral("Situação")},
+                     QStringLiteral("Desc./Acré."), QStringLiteral("Total"), QStringLiteral("Situação"),
+                     QStringLiteral("Ações")},
                     Corpo());
-    FContas->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    direita->addWidget(FContas, 3);
-    auto* acoes = new QHBoxLayout;
-    const std::pair<const char*, const char*> botoes[] = {
-        {"reabrir", "Reabrir esta conta"},   {"conta", "Reimprimir a conta"},
-        {"emitir", "Emitir o cupom fiscal (NFC-e)"}, {"cupom", "Imprimir o cupom fiscal"},
-        {"liberar", "Liberar para importar no PDV de novo"}};
-    for (const auto& [chave, dica] : botoes) {
-        auto* b = new QPushButton(QString::fromUtf8(dica), Corpo());
-        b->setObjectName(QString::fromUtf8(chave));
-        acoes->addWidget(b);
-        FAcoes.insert(QString::fromUtf8(chave), b);
+    {
+        // Narrow figures so the actions column fits beside them; the closing stretches.
+        const int larguras[] = {64, 96, 0, 72, 44, 84, 88, 84, 96, 5 * 30 + 8};
+        for (int k = 0; k < 10; ++k)
+            if (larguras[k] > 0) {
+                FContas->horizontalHeader()->setSectionResizeMode(k, QHeaderView::Fixed);
+                FContas->setColumnWidth(k, larguras[k]);
+            }
+        FContas->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     }
-    QObject::connect(FAcoes.value(QStringLiteral("reabrir")), &QPushButton::clicked, this, [this] { Reabrir(); });
-    QObject::connect(FAcoes.value(QStringLiteral("conta")), &QPushButton::clicked, this, [this] { Reimprimir(); });
-    QObject::connect(FAcoes.value(QStringLiteral("emitir")), &QPushButton::clicked, this, [this] { Emitir(); });
-    QObject::connect(FAcoes.value(QStringLiteral("cupom")), &QPushButton::clicked, this, [this] { ImprimirCupom(); });
-    QObject::connect(FAcoes.value(QStringLiteral("liberar")), &QPushButton::clicked, this, [this] { Liberar(); });
-    direita->addLayout(acoes);
+    direita->addWidget(FContas, 3);
     FTituloDetalhe = RotuloDlg({}, 15, QStringLiteral("#1B1F24"), true, Corpo());
     FBanners = RotuloDlg({}, 12, QStringLiteral("#A32D2D"), true, Corpo());
     FBanners->setWordWrap(true);
@@ -506,9 +503,75 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
     baixo->addLayout(itens, 3);
     auto* pags = new QVBoxLayout;
     pags->addWidget(RotuloDlg(QStringLiteral("Como foi pago"), 12, QStringLiteral("#5C6470"), true, Corpo()));
-    FPagamentos = grade({QStringLiteral("Forma"), QStringLiteral("Valor")}, Corpo());
-    FPagamentos->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    pags->addWidget(FPagamentos);
+    // One card per payment: its colour bar, the method (struck through when
+    // cancelled), the amount and its badge, the support line and the trace chips.
+    FPagamentos = new controles::TListaCardsC(Corpo());
+    FPagamentos->setObjectName(QStringLiteral("lstPagamentos"));
+    FPagamentos->setLayout(controles::lcLista);
+    FPagamentos->setAlturaCard(80);
+    FPagamentos->setEspacoVertical(6);
+    FPagamentos->setSelecao(controles::msNenhuma);
+    FPagamentos->setMostrarBarraCor(true);
+    FPagamentos->setEspacoAcessorio(110);
+    FPagamentos->setTextoVazio(QStringLiteral("Sem pagamento lançado"));
+    FPagamentos->OnComplementarCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
+                                             const controles::TDadosCardC& d, bool&) {
+        if (d.Indice < 0 || d.Indice >= FListaPagamentos.size())
+            return;
+        const TPagamentoContaV2& pg = FListaPagamentos[d.Indice];
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f = p.font();
+        f.setPixelSize(13);
+        f.setBold(true);
+        f.setStrikeOut(pg.Cancelado);
+        p.setFont(f);
+        p.setPen(QColor(pg.Cancelado ? QStringLiteral("#8A93A0") : QStringLiteral("#1B1F24")));
+        const QRect valor(r.right() - 110, r.top() + 6, 100, 20);
+        p.drawText(valor, Qt::AlignRight | Qt::AlignVCenter, pg.ValorTexto);
+        if (!pg.Situacao.isEmpty()) {
+            f.setStrikeOut(false);
+            f.setPixelSize(10);
+            p.setFont(f);
+            const int l = QFontMetrics(f).horizontalAdvance(pg.Situacao) + 12;
+            const QRect b(r.right() - 10 - l, r.top() + 28, l, 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(controles::ParaQColor(2960803));
+            p.drawRoundedRect(b, 8, 8);
+            p.setPen(Qt::white);
+            p.drawText(b, Qt::AlignCenter, pg.Situacao);
+        }
+        if (pg.Cancelado) {
+            // Through the method's name, on the card's first text line.
+            QFont t = FPagamentos->FonteTexto().fonte();
+            const int x0 = r.left() + 18 + 1;
+            const int y = r.top() + 8 + std::max(12, (r.height() - 16) / (pg.Rastro.isEmpty() ? 2 : 3)) / 2;
+            p.setPen(QPen(QColor(QStringLiteral("#5C6470")), 1.5));
+            p.drawLine(x0, y, x0 + QFontMetrics(t).horizontalAdvance(d.Texto), y);
+        }
+        // The trace as chips along the bottom.
+        QFont c = p.font();
+        c.setPixelSize(10);
+        c.setBold(false);
+        c.setStrikeOut(false);
+        p.setFont(c);
+        int x = r.left() + 18;
+        const int linha = std::max(12, (r.height() - 16) / 3);
+        const int y = r.top() + 8 + 2 * linha + (linha - 17) / 2;
+        for (const QString& t : pg.Rastro) {
+            const int l = QFontMetrics(c).horizontalAdvance(t) + 14;
+            if (x + l > r.right() - 8)
+                break;
+            const QRect b(x, y, l, 17);
+            p.setPen(QColor(QStringLiteral("#C9D2DE")));
+            p.setBrush(QColor(QStringLiteral("#EEF3FA")));
+            p.drawRoundedRect(b, 8.5, 8.5);
+            p.setPen(QColor(QStringLiteral("#33496B")));
+            p.drawText(b, Qt::AlignCenter, t);
+            x += l + 4;
+        }
+    };
+    FPagamentos->setMinimumHeight(180);
+    pags->addWidget(FPagamentos, 1);
     FFechamentoPag = RotuloDlg({}, 11, QStringLiteral("#1B1F24"), false, Corpo());
     pags->addWidget(FFechamentoPag);
     baixo->addLayout(pags, 2);
@@ -537,7 +600,10 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
 
 TFReabrirMesaRestV2::~TFReabrirMesaRestV2() = default;
 
-QPushButton* TFReabrirMesaRestV2::Acao(const char* AChave) const { return FAcoes.value(QString::fromLatin1(AChave)); }
+controles::TBotaoC* TFReabrirMesaRestV2::Acao(const char* AChave, int ALinha) const {
+    const int l = ALinha >= 0 ? ALinha : FContas->currentRow();
+    return l >= 0 && l < FAcoes.size() ? FAcoes[l].value(QString::fromLatin1(AChave)) : nullptr;
+}
 
 int TFReabrirMesaRestV2::CodMesa() const {
     const int i = FMesa->currentIndex();
@@ -607,6 +673,8 @@ void TFReabrirMesaRestV2::CarregarContas(int ALocalizar) {
     FCarregando = true;
     FListaContas = FDados.Contas(CodMesa(), TRegrasReabrirMesaV2::InicioPeriodo(FDe->date()),
                                  TRegrasReabrirMesaV2::FimPeriodo(FAte->date()));
+    FAcoes.clear();
+    FContas->setRowCount(0);
     FContas->setRowCount(int(FListaContas.size()));
     int atual = FListaContas.isEmpty() ? -1 : 0;
     double produtos = 0, total = 0;
@@ -628,6 +696,49 @@ void TFReabrirMesaRestV2::CarregarContas(int ALocalizar) {
         s->setForeground(Qt::white);
         s->setBackground(controles::ParaQColor(c.CorStatus));
         FContas->setItem(i, 8, s);
+        // The row's icon actions, each only where its flag allows it; a
+        // click makes the row current first.
+        auto* caixa = new QWidget;
+        auto* lb = new QHBoxLayout(caixa);
+        lb->setContentsMargins(4, 0, 4, 0);
+        lb->setSpacing(2);
+        QHash<QString, controles::TBotaoC*> botoes;
+        const struct {
+            const char* Chave;
+            controles::TIconeC Icone;
+            const char* Dica;
+            bool Ligado;
+            void (TFReabrirMesaRestV2::*Acao)();
+        } acoes[] = {
+            {"reabrir", controles::icCadeadoAberto, "Reabrir esta conta", c.Reabrir, &TFReabrirMesaRestV2::Reabrir},
+            {"conta", controles::icImpressora, "Reimprimir a conta", c.Conta, &TFReabrirMesaRestV2::Reimprimir},
+            {"emitir", controles::icRecibo, "Emitir o cupom fiscal (NFC-e)", c.Emitir, &TFReabrirMesaRestV2::Emitir},
+            {"cupom", controles::icConferir, "Imprimir o cupom fiscal", c.ImprimirCupom,
+             &TFReabrirMesaRestV2::ImprimirCupom},
+            {"liberar", controles::icTransferir, "Liberar para importar no PDV de novo", c.Liberar,
+             &TFReabrirMesaRestV2::Liberar},
+        };
+        for (const auto& a : acoes) {
+            auto* b = new controles::TBotaoC(caixa);
+            b->setObjectName(QString::fromLatin1(a.Chave));
+            b->setEstilo(controles::ebSutil);
+            b->Glifo()->setIcone(a.Icone);
+            b->setToolTip(QString::fromUtf8(a.Dica));
+            b->setFixedSize(28, 28);
+            const int linha = i;
+            const auto acao = a.Acao;
+            b->OnClick = [this, linha, acao] {
+                if (FContas->currentRow() != linha)
+                    FContas->setCurrentCell(linha, 0);
+                (this->*acao)();
+            };
+            b->setVisible(a.Ligado);
+            lb->addWidget(b);
+            botoes.insert(QString::fromLatin1(a.Chave), b);
+        }
+        lb->addStretch(1);
+        FContas->setCellWidget(i, 9, caixa);
+        FAcoes << botoes;
         produtos += c.ValorProdutos;
         total += c.Total;
         if (c.CodPedido == ALocalizar)
@@ -651,17 +762,6 @@ void TFReabrirMesaRestV2::Localizar(int ACodPedido) { CarregarContas(ACodPedido)
 
 void TFReabrirMesaRestV2::AtualizarDetalhe() {
     const TContaV2* c = ContaAtual();
-    for (auto it = FAcoes.begin(); it != FAcoes.end(); ++it) {
-        const QString k = it.key();
-        bool on = false;
-        if (c)
-            on = k == QLatin1String("reabrir")   ? c->Reabrir
-                 : k == QLatin1String("conta")   ? c->Conta
-                 : k == QLatin1String("emitir")  ? c->Emitir
-                 : k == QLatin1String("cupom")   ? c->ImprimirCupom
-                                                 : c->Liberar;
-        it.value()->setVisible(on);
-    }
     const auto itens = c ? MontarItensContaV2(FDados.Itens(c->CodPedido)) : QVector<TItemContaV2>();
     FItens->setRowCount(int(itens.size()));
     for (int i = 0; i < itens.size(); ++i) {
@@ -681,24 +781,23 @@ void TFReabrirMesaRestV2::AtualizarDetalhe() {
         cels[3]->setFont(f);
     }
     FItens->resizeRowsToContents();
-    const auto pags = c ? FDados.Pagamentos(c->CodPedido) : QVector<TPagamentoContaV2>();
-    FPagamentos->setRowCount(int(pags.size()));
+    FListaPagamentos = c ? FDados.Pagamentos(c->CodPedido) : QVector<TPagamentoContaV2>();
     double recebido = 0, troco = 0;
-    for (int i = 0; i < pags.size(); ++i) {
-        const TPagamentoContaV2& p = pags[i];
-        auto* forma = celula(p.Forma + (p.Situacao.isEmpty() ? QString() : QStringLiteral("  ") + p.Situacao) +
-                             QLatin1Char('\n') + p.Apoio +
-                             (p.Rastro.isEmpty() ? QString() : QLatin1Char('\n') + p.Rastro.join(QStringLiteral(" · "))));
-        QFont f = forma->font();
-        f.setStrikeOut(p.Cancelado);
-        forma->setFont(f);
-        forma->setData(Qt::DecorationRole, controles::ParaQColor(p.CorFaixa));
-        FPagamentos->setItem(i, 0, forma);
-        FPagamentos->setItem(i, 1, celula(p.ValorTexto, true));
-        recebido += p.ValorValido;
-        troco += p.TrocoValido;
-    }
-    FPagamentos->resizeRowsToContents();
+    FPagamentos->Itens().Carregar([&](controles::TItensCardC& itens) {
+        itens.Clear();
+        for (const TPagamentoContaV2& p : FListaPagamentos) {
+            auto* it = itens.Acrescentar(p.Forma, {}, {});
+            it->setSubtexto(p.Apoio);
+            // A third line kept for the trace chips drawn over it.
+            if (!p.Rastro.isEmpty())
+                it->setDetalhe(QStringLiteral(" "));
+            it->setCor(p.CorFaixa);
+            if (p.Cancelado)
+                it->setCorFundo(controles::DeQColor(QColor(QStringLiteral("#F6F7F9"))));
+            recebido += p.ValorValido;
+            troco += p.TrocoValido;
+        }
+    });
     if (!c) {
         FTituloDetalhe->setText(QStringLiteral("Nenhuma conta escolhida"));
         FBanners->clear();

@@ -19,6 +19,10 @@ class QTableWidget;
 namespace mesalto::bd {
 class Conexao;
 }
+namespace mesalto::controles {
+class TBotaoC;
+class TListaCardsC;
+}
 
 namespace mesalto::mesa_telas {
 
@@ -124,7 +128,7 @@ public:
     QDateEdit* Ate() const { return FAte; }
     QTableWidget* GradeContas() const { return FContas; }
     QTableWidget* GradeItens() const { return FItens; }
-    QTableWidget* GradePagamentos() const { return FPagamentos; }
+    controles::TListaCardsC* Pagamentos() const { return FPagamentos; }
     QLabel* Estado() const { return FEstado; }
     QLabel* EstadoDetalhe() const { return FEstadoDetalhe; }
     QLabel* ResumoTexto() const { return FResumo; }
@@ -132,7 +136,8 @@ public:
     QLabel* Banners() const { return FBanners; }
     QLabel* Identificacao() const { return FIdent; }
     QLabel* Fechamento() const { return FFechamentoPag; }
-    QPushButton* Acao(const char* AChave) const;
+    // The icon action of a row of the bills grid (default: the current row).
+    controles::TBotaoC* Acao(const char* AChave, int ALinha = -1) const;
     const QVector<TContaV2>& Contas() const { return FListaContas; }
     const TContaV2* ContaAtual() const;
     bool Reabriu() const { return FReabriu; }
@@ -168,8 +173,10 @@ private:
     QComboBox* FMesa;
     QDateEdit *FDe, *FAte;
     QLabel *FEstado, *FEstadoDetalhe, *FResumo, *FTituloDetalhe, *FBanners, *FIdent, *FFechamentoPag;
-    QTableWidget *FContas, *FItens, *FPagamentos;
-    QHash<QString, QPushButton*> FAcoes;
+    QTableWidget *FContas, *FItens;
+    controles::TListaCardsC* FPagamentos;
+    QVector<TPagamentoContaV2> FListaPagamentos;
+    QVector<QHash<QString, controles::TBotaoC*>> FAcoes;
 };
 
 } // namespace mesalto::mesa_telas

@@ -2,6 +2,7 @@
 // limit, surcharges with the running badge, the kitchen note split and composed.
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/grid/quantidade.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/dialogos_item_v2.h"
@@ -9,7 +10,6 @@
 #include "shell/dialogos.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -31,18 +31,20 @@ TEST_F(DialogosItemTela, OpcoesRespeitamOLimiteEConfirmamNaOrdem) {
     TFOpcoesItemRestV2 f(conn(), "X-Burger", 3, 2);
     f.show();
     QApplication::processEvents();
-    ASSERT_EQ(f.Lista()->count(), 3);
+    ASSERT_EQ(f.Lista()->Quantidade(), 3);
+    EXPECT_EQ(f.Lista()->DadosDe(2).Texto, "Bem passado");
     EXPECT_EQ(f.Cabecalho()->text(), "Escolha 2 opções");
     EXPECT_EQ(f.Grupo()->text(), "Ponto");
     EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Confirmar sem opção");
     QTest::keyClick(f.Lista(), Qt::Key_Space);
-    f.Lista()->setCurrentRow(2);
+    f.Lista()->setIndiceFoco(2);
     QTest::keyClick(f.Lista(), Qt::Key_Space);
-    f.Alternar(1);
+    // A click on a third card at the limit: refused by the rules, not ticked by the list.
+    const QRect r1 = f.Lista()->RetanguloDe(1).translated(0, -f.Lista()->TopoRolagem());
+    QTest::mouseClick(f.Lista(), Qt::LeftButton, {}, r1.center());
     EXPECT_EQ(f.UltimoAvisoDado(), "Esse item leva 2 opções. Desmarque uma para trocar.");
     EXPECT_EQ(f.Contador()->text(), "2 de 2");
-    EXPECT_EQ(f.Lista()->item(0)->checkState(), Qt::Checked);
-    EXPECT_EQ(f.Lista()->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.Lista()->Marcados(), (QList<int>{0, 2}));
     EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Confirmar 2 opções");
     entrega_telas::teste::Retratar(&f, "opcoes_item");
     f.BotaoConfirmar()->Click();
@@ -91,12 +93,16 @@ TEST_F(DialogosItemTela, ObservacaoMarcaOCadastroEDeixaOLivreNoCampo) {
     f.show();
     QApplication::processEvents();
     EXPECT_TRUE(f.PainelCadastro()->isVisible());
-    ASSERT_EQ(f.Lista()->count(), 2);
-    EXPECT_EQ(f.Lista()->item(0)->checkState(), Qt::Checked);
+    ASSERT_EQ(f.Lista()->Quantidade(), 2);
+    EXPECT_EQ(f.Lista()->Marcados(), QList<int>{0});
     EXPECT_EQ(f.Livre()->Text(), "para viagem");
     EXPECT_EQ(f.Selo()->text(), "1 marcada");
-    f.Alternar(1);
+    // A click on the second card ticks it (no limit); a second click unticks, a third ticks again.
+    const QRect r1 = f.Lista()->RetanguloDe(1).translated(0, -f.Lista()->TopoRolagem());
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(f.Lista(), Qt::LeftButton, {}, r1.center());
     EXPECT_EQ(f.Selo()->text(), "2 marcadas");
+    EXPECT_EQ(f.Lista()->Marcados(), (QList<int>{0, 1}));
     entrega_telas::teste::Retratar(&f, "observacao_item");
     f.BotaoConfirmar()->Click();
     EXPECT_EQ(f.Regras().Compor(), "Sem cebola, Bem passado, para viagem");

@@ -1,6 +1,7 @@
 // "Repetir pedido" over two earlier orders of the customer: the list, the
 // items as they come today, Enter brings them, an empty order warns.
 #include "controles/cards/botao.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/grid/grid.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/importar_pedido_v2.h"
@@ -42,10 +43,17 @@ TEST_F(ImportarTela, PedidosItensETrazerComEnter) {
     EXPECT_EQ(f.TituloItens()->text(), "Itens do pedido   (2)");
     EXPECT_EQ(f.Regras().QPedidos.FieldByName("totaltexto").AsString(), "R$ 1.234,50");
     EXPECT_TRUE(f.BotaoConfirmar()->isEnabled());
+    // The earlier orders as cards, newest first, the current one highlighted.
+    ASSERT_EQ(f.Pedidos()->Quantidade(), 2);
+    EXPECT_EQ(f.Pedidos()->DadosDe(0).Texto, QString("nº %1").arg(antigo));
+    EXPECT_EQ(f.Pedidos()->DadosDe(1).Chave, QString::number(vazio));
+    EXPECT_EQ(f.Pedidos()->DadosDe(0).Subtexto.size(), 16) << "its date and time";
+    EXPECT_EQ(f.Pedidos()->IndiceCorrente(), 0);
     entrega_telas::teste::Retratar(&f, "repetir_pedido");
 
-    f.Regras().QPedidos.Next();
+    f.Pedidos()->MoverRegistroPara(1);
     QApplication::processEvents();
+    EXPECT_EQ(f.Pedidos()->IndiceCorrente(), 1);
     EXPECT_EQ(f.TituloItens()->text(), "Itens do pedido   (0)");
     EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
     QTest::keyClick(&f, Qt::Key_Return);

@@ -60,6 +60,20 @@ TEST_F(LancamentoTela, PedidoComClienteCincoLinhasETotais) {
     EXPECT_TRUE(f.Busca()->EditNativo()->hasFocus());
     for (auto n : {"inserir", "alterar", "apagar", "cliente"})
         EXPECT_GT(f.Botao(n)->width(), 80) << n;
+    // The cancelled line's name is struck through; the others are not.
+    auto& q = f.Regras().QItens;
+    int riscadas = 0, canceladas = 0;
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        controles::TEstiloCelulaGridCv2 estilo;
+        f.Grade()->AplicarRegrasNaCelula(1, r, estilo);
+        q.SetRecNo(r + 1);
+        const bool cancelado = q.FieldByName("situacaotexto").AsString() == "CANCELADO";
+        EXPECT_EQ(estilo.Riscado, cancelado) << r;
+        riscadas += estilo.Riscado;
+        canceladas += cancelado;
+    }
+    EXPECT_EQ(canceladas, 1);
+    EXPECT_EQ(riscadas, 1);
     entrega_telas::teste::Retratar(&f, "lancamento_entrega");
 }
 

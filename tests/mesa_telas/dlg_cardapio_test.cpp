@@ -1,5 +1,8 @@
 #include "controles/cards/botao.h"
+#include "controles/cards/chips_card.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/lista_cards.h"
+#include "controles/foundation/escala_formulario.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/fixture.h"
@@ -9,6 +12,9 @@
 #include "mesa_telas/dlg_cardapio.h"
 #include "retrato.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -193,14 +199,16 @@ TEST_F(DlgCardapioTela, TocarDuasVezesSomaOBadgeEFecharPergunta) {
     QApplication::processEvents();
     EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Lançar na mesa 3"));
     EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
-    EXPECT_GE(f.Grupos()->count(), 3);
+    EXPECT_GE(f.Grupos()->Quantidade(), 3);
     EXPECT_EQ(f.Total()->text(), QStringLiteral("-"));
-    ASSERT_GT(f.Produtos()->count(), 0);
-    const QString nome = f.Produtos()->item(0)->data(Qt::UserRole + 1).toString();
+    ASSERT_GT(f.Produtos()->Quantidade(), 0);
+    const QString nome = f.Produto(0)->Descricao;
+    EXPECT_EQ(f.Produtos()->DadosDe(0).Texto, nome);
+    EXPECT_EQ(f.TextoBadge(0), QString());
     f.TocarProduto(0);
     f.TocarProduto(0);
     ASSERT_EQ(f.Carrinho().Itens().size(), 2);
-    EXPECT_TRUE(f.Produtos()->item(0)->text().startsWith(QStringLiteral("[2]  ") + nome));
+    EXPECT_EQ(f.TextoBadge(0), QStringLiteral("2")) << "the sum of the cart's lines of that product";
     EXPECT_EQ(f.Contador()->text(), QStringLiteral("2"));
     EXPECT_TRUE(f.BotaoConfirmar()->isEnabled());
     EXPECT_EQ(f.TotalResumo()->text(), QStringLiteral("2 itens  ·  2 unidades"));
@@ -235,13 +243,90 @@ TEST_F(DlgCardapioTela, MontadoLevaAMesaNoRotuloDoWizard) {
     f.Preparar(3, 30, QStringLiteral("3"));
     f.show();
     QApplication::processEvents();
-    ASSERT_GT(f.Produtos()->count(), 0);
-    f.Produtos()->item(0)->setData(Qt::UserRole + 4, true);
+    ASSERT_GT(f.Produtos()->Quantidade(), 0);
+    f.Produto(0)->Fachada = true;
     f.TocarProduto(0);
     mesa::DefinirWizardMontadoMesa(nullptr);
     EXPECT_EQ(wizard.rotulos, QStringList{QStringLiteral("Mesa 3")});
     EXPECT_TRUE(f.Carrinho().Itens().isEmpty());
     f.ConfirmarSaida = [](const QString&) { return true; };
+    f.reject();
+}
+
+// The product and group cards show their photos from the database, the
+// cart's lines their choices as chips, and the window scales with its size.
+TEST_F(DlgCardapioTela, FotosNosCardsChipsNoCarrinhoEEscalaDaJanela) {
+    QImage foto(60, 60, QImage::Format_RGB32);
+    foto.fill(QColor(200, 30, 30));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    foto.save(&buf, "PNG");
+    conn().executar(QStringLiteral("update produto set fotonobanco = :f"), {{QStringLiteral("f"), png}});
+    conn().executar(QStringLiteral("update grupo set foto = :f"), {{QStringLiteral("f"), png}});
+    TFCardapioRestV2 f(conn());
+    f.Preparar(3, 30, QStringLiteral("3"));
+    f.ConfirmarSaida = [](const QString&) { return true; };
+    AbridorOpcoesItemV2 = [](const QString&, int, int, QVector<mesa::TOpcaoItemRestV2>& o) {
+        o = {{1, 1, QStringLiteral("Mal passado")}};
+        return true;
+    };
+    f.show();
+    QApplication::processEvents();
+    ASSERT_GT(f.Produtos()->Quantidade(), 0);
+    ASSERT_GT(f.Grupos()->Quantidade(), 1);
+    // Photos come in batches from a timer: wait until the first card has its own.
+    const auto vermelho = [](const QImage& img, const QRect& r) {
+        const QColor c = img.pixelColor(r.center());
+        return c.red() > 180 && c.green() < 60 && c.blue() < 60;
+    };
+    const auto retrato = [&] { return f.Produtos()->grab().toImage(); };
+    const QRect ri = f.Produtos()->RetanguloImagem(0).translated(0, -f.Produtos()->TopoRolagem());
+    QElapsedTimer t;
+    t.start();
+    while (!vermelho(retrato(), ri) && t.elapsed() < 3000)
+        QTest::qWait(20);
+    EXPECT_TRUE(vermelho(retrato(), ri)) << "the product's photo on its card";
+    const QRect rg = f.Grupos()->RetanguloImagem(1).translated(0, -f.Grupos()->TopoRolagem());
+    while (!vermelho(f.Grupos()->grab().toImage(), rg) && t.elapsed() < 3000)
+        QTest::qWait(20);
+    EXPECT_TRUE(vermelho(f.Grupos()->grab().toImage(), rg)) << "the group's photo on its card";
+
+    // A group card chosen: its products, its name in the header.
+    f.EscolherGrupo(1);
+    EXPECT_EQ(f.Grupos()->Marcados(), QList<int>{1}) << "one group highlighted";
+    EXPECT_EQ(f.GrupoAtual()->text(), QStringLiteral("·  ") + f.Grupos()->DadosDe(1).Texto);
+
+    // Options and a kitchen note become chips on the cart's card.
+    int comOpcoes = -1;
+    for (int i = 0; i < f.Produtos()->Quantidade() && comOpcoes < 0; ++i)
+        if (f.Produto(i)->Preco > 0 && !f.Produto(i)->Fachada && !f.Produto(i)->Adicionais) {
+            f.Produto(i)->QtdOpcoes = 1;
+            f.Produto(i)->CodGrupoOpcoes = 3;
+            comOpcoes = i;
+        }
+    ASSERT_GE(comOpcoes, 0);
+    f.TocarProduto(comOpcoes);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 1);
+    QApplication::processEvents();
+    const auto chips = f.ListaCarrinho()->findChildren<controles::TChipsCardC*>();
+    ASSERT_EQ(chips.size(), 1);
+    ASSERT_EQ(chips[0]->Chips().Count(), 1);
+    EXPECT_EQ(chips[0]->Chips().Items(0)->Texto(), QStringLiteral("Mal passado"));
+    EXPECT_TRUE(chips[0]->isVisible());
+    teste::Retratar(&f, QStringLiteral("cardapio_fotos"));
+
+    // Maximised on a larger screen, everything grows by one factor.
+    ASSERT_NE(f.Escala(), nullptr);
+    EXPECT_TRUE(f.Escala()->Capturado());
+    const int fonte = f.Total()->font().pixelSize() > 0 ? f.Total()->font().pixelSize() : f.Total()->font().pointSize();
+    f.resize(1536, 1050);
+    QApplication::processEvents();
+    EXPECT_NEAR(f.Escala()->FatorAplicado(), 1.5, 0.01);
+    const int depois = f.Total()->font().pixelSize() > 0 ? f.Total()->font().pixelSize() : f.Total()->font().pointSize();
+    EXPECT_GT(depois, fonte);
+    teste::Retratar(&f, QStringLiteral("cardapio_escalado"));
+    AbridorOpcoesItemV2 = nullptr;
     f.reject();
 }
 

@@ -1,5 +1,6 @@
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/lista_cards.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa/entrada_lancamento.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -157,7 +160,10 @@ TEST_F(DlgLancamentoTela, LoteSoComOQueEstaTelaLancouEAtendenteSoNele) {
         f.Inserir();
         ASSERT_EQ(f.Regras().Sequencias().size(), 2);
         EXPECT_FALSE(f.Regras().Sequencias().contains(5000));
-        EXPECT_EQ(f.Itens()->count(), 2);
+        ASSERT_EQ(f.Itens()->Quantidade(), 2);
+        EXPECT_EQ(f.Itens()->DadosDe(1).Texto, QStringLiteral("Coca"));
+        EXPECT_EQ(f.Itens()->DadosDe(1).Subtexto, QString::fromUtf8("2× Coca"));
+        EXPECT_DOUBLE_EQ(f.Itens()->DadosDe(1).Valor, 10);
         EXPECT_EQ(f.TituloItens()->text(), QStringLiteral("Lançados agora   (2)"));
         EXPECT_EQ(f.ValorSessao()->text(), QStringLiteral("R$ 25,00"));
         teste::Retratar(&f, QStringLiteral("lancamento_mesa"));
@@ -212,6 +218,69 @@ TEST_F(DlgLancamentoTela, SemLinhaNoLoteNaoPerguntaAProducao) {
     EXPECT_EQ(atendentes, 0);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido where codpedido = 70 and impressao is null")).toInt(), 2);
+}
+
+// What the search finds comes as product cards with their photos; Down
+// moves the highlight, Enter takes the highlighted product; the batch's
+// lines are cards with the product's photo too.
+TEST_F(DlgLancamentoTela, SugestoesEmCardsComFotoSetaEEnter) {
+    QImage foto(40, 40, QImage::Format_RGB32);
+    foto.fill(QColor(200, 30, 30));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    foto.save(&buf, "PNG");
+    conn().executar(QStringLiteral("update produto set fotonobanco = :f"), {{QStringLiteral("f"), png}});
+    TFLancamentoMesaRestV2 f(conn(), 7);
+    f.EscolherAtendente = [](int, int& v) { return v = 0, true; };
+    f.EscolherCliente = [](const QString&, double, QString&) { return true; };
+    f.Perguntar = [](auto&&...) { return false; };
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("ca"));
+    ASSERT_TRUE(f.Sugestoes()->isVisible());
+    ASSERT_GE(f.Sugestoes()->Quantidade(), 2);
+    EXPECT_EQ(f.SugestaoAtual(), 0);
+    EXPECT_TRUE(f.Sugestoes()->DadosDe(0).Subtexto.startsWith(QStringLiteral("cód. ")));
+    const auto vermelho = [](QWidget* w, const QRect& r) {
+        const QColor c = w->grab().toImage().pixelColor(r.center());
+        return c.red() > 180 && c.green() < 60 && c.blue() < 60;
+    };
+    const QRect ri = f.Sugestoes()->RetanguloImagem(0).translated(0, -f.Sugestoes()->TopoRolagem());
+    QElapsedTimer t;
+    t.start();
+    while (!vermelho(f.Sugestoes(), ri) && t.elapsed() < 3000)
+        QTest::qWait(20);
+    EXPECT_TRUE(vermelho(f.Sugestoes(), ri)) << "the product's photo on the suggestion";
+    teste::Retratar(&f, QStringLiteral("lancamento_mesa_sugestoes"));
+
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Down);
+    EXPECT_EQ(f.SugestaoAtual(), 1);
+    EXPECT_EQ(f.Sugestoes()->Marcados().size(), 1);
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Up);
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Up);
+    EXPECT_EQ(f.SugestaoAtual(), 0) << "stops at the first";
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Down);
+    const int escolhido = f.Sugestoes()->DadosDe(1).Chave.toInt();
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    EXPECT_EQ(f.Produto().Codigo, escolhido);
+    EXPECT_FALSE(f.Sugestoes()->isVisible());
+    f.Inserir();
+    ASSERT_EQ(f.Itens()->Quantidade(), 1);
+    EXPECT_EQ(f.Itens()->DadosDe(0).Chave, QString::number(escolhido)) << "the line's photo is its product's";
+
+    // A line of the batch cancelled meanwhile stays on its card, marked and out of the sum.
+    conn().executar(QStringLiteral("update produtopedido set situacao = 'Cancelado' where sequencia = :s"),
+                    {{QStringLiteral("s"), f.Regras().Sequencias().first()}});
+    f.Busca()->setText(QStringLiteral("4"));
+    f.Inserir();
+    ASSERT_EQ(f.Itens()->Quantidade(), 2);
+    EXPECT_EQ(f.Itens()->DadosDe(0).Subtexto, QStringLiteral("cancelado"));
+    EXPECT_NE(f.Itens()->DadosDe(1).Subtexto, QStringLiteral("cancelado"));
+    EXPECT_EQ(f.TituloItens()->text(), QStringLiteral("Lançados agora   (1)"));
+    EXPECT_EQ(f.ValorSessao()->text(), QStringLiteral("R$ 5,00"));
+    teste::Retratar(&f, QStringLiteral("lancamento_mesa_cancelado"));
+    f.Concluir();
 }
 
 } // namespace

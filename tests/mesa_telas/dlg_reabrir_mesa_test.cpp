@@ -1,5 +1,7 @@
 #include "controles/cards/botao.h"
 #include "mesa/fixture.h"
+#include "controles/cards/botao.h"
+#include "controles/cards/lista_cards.h"
 #include "mesa_telas/dlg_reabrir_mesa.h"
 #include "retrato.h"
 
@@ -149,6 +151,11 @@ TEST_F(DlgReabrirTela, PeriodoFlagsDurouEReaberturaDeContaCancelada) {
     EXPECT_EQ(f.GradeItens()->rowCount(), 2);
     EXPECT_TRUE(f.Acao("reabrir")->isVisible());
     EXPECT_FALSE(f.Acao("conta")->isVisible());
+    // Each row carries its own icon actions, by its flags.
+    EXPECT_TRUE(f.Acao("conta", 3)->isVisible() && f.Acao("emitir", 3)->isVisible());
+    EXPECT_FALSE(f.Acao("cupom", 3)->isVisible() || f.Acao("liberar", 3)->isVisible());
+    EXPECT_FALSE(f.Acao("reabrir", 1)->isVisible()) << "cancelled by a join";
+    EXPECT_EQ(f.Acao("emitir", 3)->toolTip(), QStringLiteral("Emitir o cupom fiscal (NFC-e)"));
     teste::Retratar(&f, QStringLiteral("reabrir_mesa"));
 
     f.Reabrir();
@@ -221,7 +228,12 @@ TEST_F(DlgReabrirTela, PagamentosComCoresRastroETroco) {
     f.Hoje = hoje;
     f.show();
     QApplication::processEvents();
-    EXPECT_EQ(f.GradePagamentos()->rowCount(), 5);
+    ASSERT_EQ(f.Pagamentos()->Quantidade(), 5);
+    EXPECT_EQ(f.Pagamentos()->DadosDe(0).Texto, pags[0].Forma);
+    EXPECT_EQ(f.Pagamentos()->DadosDe(0).Subtexto, pags[0].Apoio);
+    EXPECT_EQ(int(f.Pagamentos()->DadosDe(1).Cor), 11017323) << "the method's colour bar";
+    EXPECT_EQ(int(f.Pagamentos()->DadosDe(4).Cor), 2960803);
+    teste::Retratar(&f, QStringLiteral("reabrir_mesa_pagamentos"));
     EXPECT_EQ(f.Fechamento()->text(),
               QStringLiteral("recebido   110,00\ntroco devolvido   10,00\nentrou na conta   100,00"));
 }

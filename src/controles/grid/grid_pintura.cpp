@@ -222,6 +222,8 @@ void TPintorGridC::PintarConteudo(TColunaGridCv2* c, const QRect& r, int linha, 
     if (subitem && !c->Fonte)
         f.setPointSize(Paleta.TamanhoMiudo);
     f.setBold(e.Negrito);
+    // Only the main text: the support line below stays legible.
+    f.setStrikeOut(e.Riscado && !subitem);
     p.setFont(f);
     p.setBrush(Qt::NoBrush);
     p.setPen(ParaQColor(e.CorTexto));

@@ -301,8 +301,13 @@ QRect TDBGridCv2::RetanguloRodape() const
 {
     if (!FMostrarRodape)
         return {};
+    // Right under the rows (and the thin bar's gutter): a native horizontal
+    // bar sits at the widget's bottom edge, below the margins, and would
+    // cover a band anchored there.
     const QRect r = rect();
-    return QRect(QPoint(r.left() + 1, r.bottom() - AlturaRodape()), QPoint(r.right() - 1, r.bottom() - 1));
+    const QRect vp = viewport()->geometry();
+    const int topo = vp.bottom() + 1 + (FReservaHorizontal ? LarguraDaBarraFina() : 0);
+    return QRect(QPoint(r.left() + 1, topo), QPoint(vp.right() + LarguraDaBarraFina(), topo + AlturaRodape() - 1));
 }
 
 void TDBGridCv2::PintarRodape(QPainter& p)

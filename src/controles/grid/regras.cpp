@@ -94,6 +94,8 @@ void Aplicar(const TRegraGridCv2& r, bool propria, bool colunaDeAcoes, TEstiloCe
         e.CorTexto = r.CorTexto;
     if (r.Negrito)
         e.Negrito = true;
+    if (r.Riscado)
+        e.Riscado = true;
     if (r.CorFaixa != clDefault)
         e.CorFaixa = r.CorFaixa;
     if (!propria)

@@ -48,6 +48,7 @@ struct TRegraGridCv2 {
     TColor CorTexto = clDefault;
     TColor CorFundo = clDefault;
     bool Negrito = false;
+    bool Riscado = false;  // the cell's text struck through (a cancelled line)
     bool LinhaInteira = false;
     QString Acao;  // blank: every action of the column
     bool Visivel = true;
@@ -92,6 +93,7 @@ struct TEstiloCelulaGridCv2 {
     TColor CorFundo = clDefault;
     TColor CorTexto = clDefault;
     bool Negrito = false;
+    bool Riscado = false;
     TIconeC Icone = icNenhum;
     TColor CorIcone = clDefault;
     TColor CorFaixa = clDefault;

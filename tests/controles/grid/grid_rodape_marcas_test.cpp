@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -181,6 +182,50 @@ TEST_F(Rodape, RetratoDoRodape)
                 escuro = true;
     EXPECT_TRUE(escuro);
     EXPECT_FALSE(grid->CalhaVertical().isEmpty());
+}
+
+// Columns wider than the grid with the native bars: the horizontal bar sits
+// under the footer, never over it, in both bar styles.
+TEST_F(Rodape, RodapeNaoFicaSobABarraHorizontalQuandoAsColunasTransbordam)
+{
+    cTotal->SetResumo(rsSoma);
+    cCliente->SetWidth(420);
+    cMisto->SetWidth(200);
+    grid->SetMostrarRodape(true);
+    for (bool finas : {false, true}) {
+        SCOPED_TRACE(finas ? "thin bars" : "native bars");
+        grid->SetBarrasFinas(finas);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QRect banda = grid->RetanguloRodape();
+        const QRect vp = grid->viewport()->geometry();
+        ASSERT_FALSE(banda.isEmpty());
+        EXPECT_EQ(banda.height(), grid->AlturaRodape());
+        const QImage img = teste::Retratar(grid, finas ? QStringLiteral("grid_rodape_transborda_finas")
+                                                       : QStringLiteral("grid_rodape_transborda"));
+        if (!finas) {
+            const QScrollBar* hb = grid->horizontalScrollBar();
+            ASSERT_TRUE(hb->isVisible()) << "the columns overflow";
+            const QRect barra(hb->mapTo(grid, QPoint(0, 0)), hb->size());
+            EXPECT_FALSE(banda.intersects(barra));
+            EXPECT_LT(banda.bottom(), barra.top());
+            EXPECT_EQ(banda.top(), vp.bottom() + 1);
+        } else {
+            const QRect calha = grid->CalhaHorizontal();
+            ASSERT_FALSE(calha.isEmpty());
+            EXPECT_FALSE(banda.intersects(calha));
+            EXPECT_EQ(banda.bottom(), grid->rect().bottom() - 1);
+        }
+        EXPECT_EQ(img.pixelColor(banda.left() + 3, banda.center().y()), ParaQColor(Paleta.SuperficieArea));
+        // the sum drawn under its column, inside the band
+        const QRect cel = grid->RetanguloCelula(2, 0).translated(vp.topLeft());
+        bool escuro = false;
+        for (int x = std::max(cel.left(), banda.left()); x <= std::min(cel.right(), banda.right()) && !escuro; ++x)
+            for (int y = banda.top() + 2; y < banda.bottom(); ++y)
+                if (img.pixelColor(x, y).lightness() < 120)
+                    escuro = true;
+        EXPECT_TRUE(escuro);
+    }
 }
 
 // ---- marks -------------------------------------------------------------------------
