@@ -3,6 +3,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica_telas/consultas_classicas.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,15 +16,6 @@
 
 namespace mesalto::mesa_classica_telas {
 namespace {
-
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
-    QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 class ConsultasTela : public mesa::teste_mesa::MesaTeste {
 protected:
