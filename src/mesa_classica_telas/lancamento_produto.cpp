@@ -1,8 +1,11 @@
 #include "mesa_classica_telas/lancamento_produto.h"
 
+#include "controles/grid/db_grid.h"
 #include "controles/grid/enter_tab.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/controller_mesa.h"
+#include "plataforma/dados/campo.h"
+#include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QApplication>
@@ -203,13 +206,23 @@ TFLancamentoProdutoMesa::TFLancamentoProdutoMesa(mesa::TController_Mesa& AContro
     }
     g->addLayout(botoes, 3, 4, 1, 3);
 
-    m_grade = new QTableWidget(0, 5, this);
+    const auto campo = [this](const QString& nome, dados::TipoCampo tipo, const QString& rotulo,
+                              const QString& formato = {}) {
+        auto& f = m_itens.AdicionarCampo(nome, tipo);
+        f.SetDisplayLabel(rotulo);
+        if (!formato.isEmpty())
+            f.SetDisplayFormat(formato);
+    };
+    campo(QStringLiteral("codprodutopedido"), dados::TipoCampo::Inteiro32, QStringLiteral("Nº"));
+    campo(QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Descrição"));
+    campo(QStringLiteral("quantidade"), dados::TipoCampo::Flutuante, QStringLiteral("Qtde."), QStringLiteral("#,##0.000"));
+    campo(QStringLiteral("valorunitario"), dados::TipoCampo::Moeda, QStringLiteral("Valor Unit."), QStringLiteral("#,##0.00"));
+    campo(QStringLiteral("valortotal"), dados::TipoCampo::Moeda, QStringLiteral("Valor Total"), QStringLiteral("#,##0.00"));
+    m_itens.Open();
+    m_grade = new controles::TDBGridC(this);
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Descrição"), QStringLiteral("Qtde."),
-                                        QStringLiteral("Valor Unit."), QStringLiteral("Valor Total")});
+    m_grade->SetDataSource(&m_itens);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->verticalHeader()->hide();
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grade->setFocusPolicy(Qt::NoFocus);
 
@@ -367,15 +380,14 @@ void TFLancamentoProdutoMesa::AtualizarPedido() {
     m_rodape[1]->setText(FormatarNumero(d.Taxa, 2));
     m_rodape[2]->setText(FormatarNumero(d.Geral, 2));
     const auto itens = mesa::ItensNaoEnviados(m.Conexao(), pedido);
-    m_grade->setRowCount(itens.size());
-    for (int i = 0; i < itens.size(); ++i)
-        linhaDaGrade(m_grade, i,
-                     {QString::number(itens[i].CodProdutoPedido), itens[i].Descricao,
-                      FormatarNumero(itens[i].Quantidade, 3), FormatarNumero(itens[i].ValorUnitario, 2),
-                      FormatarNumero(itens[i].ValorTotal, 2)},
-                     {0, 2, 3, 4});
-    if (!itens.isEmpty())
-        m_grade->selectRow(itens.size() - 1);
+    m_itens.DisableControls();
+    m_itens.EmptyDataSet();
+    for (const auto& i : itens)
+        m_itens.AppendRecord({i.CodProdutoPedido, i.Descricao, i.Quantidade,
+                              QVariant::fromValue(Currency::deDouble(i.ValorUnitario)),
+                              QVariant::fromValue(Currency::deDouble(i.ValorTotal))});
+    m_itens.EnableControls();
+    m_itens.Last();
 }
 
 void TFLancamentoProdutoMesa::Inserir() {
