@@ -1,8 +1,10 @@
 #include "mesa_classica_telas/menu_geral.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "controles/grid/db_grid.h"
 #include "mesa/controller_mesa.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/dados/campo.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
@@ -128,7 +131,7 @@ void TFOpcoesMesa::Pagar() { m_menu.Pagar(m_mesa->text()); }
 
 TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasClassicas& APerguntas,
                          TServicosMenuGeral AServicos, QWidget* parent)
-    : QDialog(parent), m(AControlador), p(APerguntas), s(std::move(AServicos)) {
+    : QDialog(parent), m(AControlador), p(APerguntas), s(std::move(AServicos)), m_itens(AControlador.Conexao()) {
     setWindowTitle(QStringLiteral("Menu Geral"));
     m_funcoes = std::make_unique<mesa::TFuncoesMesaClassica>(m, p);
     m_menu = std::make_unique<mesa::TMenuGeralClassico>(m, p, *m_funcoes);
@@ -198,16 +201,59 @@ TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasC
     g->addWidget(m_garcom, 3, 1, 1, 2);
     g->addWidget(m_obs, 3, 3, 1, 3);
     g->setColumnStretch(1, 3);
-    m_grade = new QTableWidget(0, 7, m_paginas);
+    m_itens.SetSQL(QStringLiteral(
+        "select pp.sequencia, pp.codprodutopedido, pro.codproduto, pro.descricao || case when "
+        "coalesce(pp.codmesaorigem, 0) > 0 then ' (Transf. da ' || :tipo || ' ' || coalesce(mo.nome, '') "
+        "|| ')' else '' end as descricao, pp.quantidade, pp.valorunitario, pp.valortotal, v.nome as garcom, pp.situacao "
+        "from produtopedido pp join pedido p on p.codpedido = pp.codpedido "
+        "join produto pro on pro.codproduto = pp.codproduto "
+        "left join vendedor v on v.codvendedor = pp.codvendedor "
+        "left join mesa mo on mo.codmesa = pp.codmesaorigem "
+        "where coalesce(pro.tipo, '') <> 'Acréscimo' and p.codpedido = :p and p.fechado = false "
+        "order by pp.codprodutopedido"));
+    // Opened empty once so the grid's columns are built with their captions;
+    // each reopen keeps the fields' display settings.
+    m_itens.ParamByName(QStringLiteral("p"), 0);
+    m_itens.ParamByName(QStringLiteral("tipo"), m.TipoMesa());
+    m_itens.Open();
+    static const QList<std::tuple<QString, QString, QString>> colunas = {
+        {QStringLiteral("codprodutopedido"), QStringLiteral("Nº"), QString()},
+        {QStringLiteral("codproduto"), QStringLiteral("Cod."), QString()},
+        {QStringLiteral("descricao"), QStringLiteral("Descrição"), QString()},
+        {QStringLiteral("quantidade"), QStringLiteral("Qtde."), QStringLiteral("#,##0.000")},
+        {QStringLiteral("valorunitario"), QStringLiteral("Valor Unit."), QStringLiteral("#,##0.00")},
+        {QStringLiteral("valortotal"), QStringLiteral("Valor Total"), QStringLiteral("#,##0.00")},
+        {QStringLiteral("garcom"), QStringLiteral("Garçom"), QString()}};
+    for (int i = 0; i < m_itens.FieldCount(); ++i)
+        m_itens.Field(i).SetVisible(false);
+    for (const auto& [campo, rotulo, formato] : colunas) {
+        auto& f = m_itens.FieldByName(campo);
+        f.SetVisible(true);
+        f.SetDisplayLabel(rotulo);
+        if (!formato.isEmpty())
+            f.SetDisplayFormat(formato);
+    }
+    m_grade = new controles::TDBGridC(m_paginas);
     m_grade->setObjectName(QStringLiteral("DBGridProdutoPedido"));
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Cod."), QStringLiteral("Descrição"),
-                                        QStringLiteral("Qtde."), QStringLiteral("Valor Unit."),
-                                        QStringLiteral("Valor Total"), QStringLiteral("Garçom")});
+    m_grade->SetDataSource(&m_itens);
+    m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_grade->setToolTip(QStringLiteral("Para cancelar selecione o produto e aperte DELETE"));
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->verticalHeader()->hide();
-    m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // A cancelled line: white on red.
+    m_grade->_OnDrawColumnCell = [this](QPainter& pintor, const QRect& r, controles::TColunaDBGridC* col, bool) {
+        const int linha = m_grade->rowAt(r.center().y());
+        if (!col || !m_itens.Active() || linha < 0 || linha >= m_itens.RecordCount() ||
+            m_itens.FieldByName(QStringLiteral("situacao")).ValorNaLinha(linha).toString() != QLatin1String("Cancelado"))
+            return;
+        const dados::Campo* campo = m_itens.FindField(col->FieldName);
+        const QModelIndex i = m_grade->model()->index(linha, m_grade->columnAt(r.center().x()));
+        pintor.save();
+        pintor.fillRect(r, QColor(Qt::red));
+        pintor.setPen(QColor(Qt::white));
+        pintor.drawText(r.adjusted(2, 0, -2, 0), int((campo ? campo->Alignment() : Qt::AlignLeft) | Qt::AlignVCenter),
+                        i.data().toString());
+        pintor.restore();
+    };
     auto* rodape = new QHBoxLayout;
     m_totais = new QLabel(m_paginas);
     m_totais->setStyleSheet(QStringLiteral("font-weight:bold; font-size:12pt;"));
@@ -365,38 +411,11 @@ void TFMenuGeral::AbrirLancamentoMesa(std::unique_ptr<domain::TMesa> AMesa, cons
 void TFMenuGeral::AtualizarPedido() {
     if (!m_mesaAtual)
         return;
-    const auto r = m.Conexao().executar(
-        QStringLiteral("select pp.sequencia, pp.codprodutopedido, pro.codproduto, pro.descricao || case when "
-                       "coalesce(pp.codmesaorigem, 0) > 0 then ' (Transf. da ' || :tipo || ' ' || coalesce(mo.nome, '') "
-                       "|| ')' else '' end, pp.quantidade, pp.valorunitario, pp.valortotal, v.nome, pp.situacao "
-                       "from produtopedido pp join pedido p on p.codpedido = pp.codpedido "
-                       "join produto pro on pro.codproduto = pp.codproduto "
-                       "left join vendedor v on v.codvendedor = pp.codvendedor "
-                       "left join mesa mo on mo.codmesa = pp.codmesaorigem "
-                       "where coalesce(pro.tipo, '') <> 'Acréscimo' and p.codpedido = :p and p.fechado = false "
-                       "order by pp.codprodutopedido"),
-        {{QStringLiteral("p"), m_mesaAtual->Codpedido}, {QStringLiteral("tipo"), m.TipoMesa()}});
-    m_sequencias.clear();
-    m_grade->setRowCount(r.linhas());
-    for (int i = 0; i < r.linhas(); ++i) {
-        m_sequencias << r.valor(i, 0).toInt();
-        const bool cancelado = r.valor(i, 8).toString() == QLatin1String("Cancelado");
-        const QStringList t = {r.valor(i, 1).toString(), r.valor(i, 2).toString(), r.valor(i, 3).toString(),
-                               FormatarNumero(r.valor(i, 4).toDouble(), 3), FormatarNumero(r.valor(i, 5).toDouble(), 2),
-                               FormatarNumero(r.valor(i, 6).toDouble(), 2), r.valor(i, 7).toString()};
-        for (int c = 0; c < t.size(); ++c) {
-            auto* it = new QTableWidgetItem(t[c]);
-            if (c == 0 || (c >= 3 && c <= 5))
-                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (cancelado) {
-                it->setBackground(QColor(Qt::red));
-                it->setForeground(QColor(Qt::white));
-            }
-            m_grade->setItem(i, c, it);
-        }
-    }
-    if (r.linhas())
-        m_grade->selectRow(r.linhas() - 1);
+    m_itens.Close();
+    m_itens.ParamByName(QStringLiteral("p"), m_mesaAtual->Codpedido);
+    m_itens.ParamByName(QStringLiteral("tipo"), m.TipoMesa());
+    m_itens.Open();
+    m_itens.Last();
     const auto tot = m.Conexao().executar(QStringLiteral("select m.nome, p.valortotalproduto, p.valortotalcomissao, "
                                                          "p.valortotalnf from mesa m join pedido p on p.codpedido = m.codpedido "
                                                          "where m.codpedido = :p"),
@@ -445,11 +464,11 @@ void TFMenuGeral::gravar() {
 }
 
 void TFMenuGeral::cancelarItemAtual() {
-    const int r = m_grade->currentRow();
-    if (!m_mesaAtual || r < 0 || r >= m_sequencias.size())
+    const int r = m_grade->currentIndex().row();
+    if (!m_mesaAtual || !m_itens.Active() || r < 0 || r >= m_itens.RecordCount())
         return;
     try {
-        m_menu->CancelarItem(*m_mesaAtual, m_sequencias[r]);
+        m_menu->CancelarItem(*m_mesaAtual, m_itens.FieldByName(QStringLiteral("sequencia")).ValorNaLinha(r).toInt());
     } catch (const std::exception& e) {
         p.Mensagem(QString::fromUtf8(e.what()));
     }

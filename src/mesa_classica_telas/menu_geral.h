@@ -5,6 +5,7 @@
 
 #include "mesa/classica_menu.h"
 #include "mesa/classica_menu_entrega.h"
+#include "plataforma/dados/consulta.h"
 
 #include <QDialog>
 #include <functional>
@@ -17,6 +18,10 @@ class QPushButton;
 class QGroupBox;
 class QStackedWidget;
 class QTableWidget;
+
+namespace mesalto::controles {
+class TDBGridC;
+}
 
 namespace mesalto::mesa_classica_telas {
 
@@ -102,7 +107,7 @@ public:
     QLineEdit* EdtCodFuncionario() const { return m_codGarcom; }
     QComboBox* DBLookupGarcom() const { return m_garcom; }
     QLineEdit* EditObservacoes() const { return m_obs; }
-    QTableWidget* DBGridProdutoPedido() const { return m_grade; }
+    controles::TDBGridC* DBGridProdutoPedido() const { return m_grade; }
     QLabel* Totais() const { return m_totais; }
     QPushButton* Botao(const QString& texto) const;
 
@@ -128,7 +133,6 @@ private:
     std::unique_ptr<mesa::TFuncoesMesaClassica> m_funcoes;
     std::unique_ptr<mesa::TMenuGeralClassico> m_menu;
     std::unique_ptr<domain::TMesa> m_mesaAtual;
-    QList<int> m_sequencias;
     QVector<QPair<int, double>> m_precos;  // code, price of each product row
     QPushButton *m_btnMesa, *m_btnBalcao, *m_btnEntrega, *m_btnConta, *m_btnBuscar;
     QStackedWidget* m_paginas;
@@ -143,7 +147,8 @@ private:
     QLineEdit *m_codigo, *m_total, *m_codGarcom, *m_obs, *m_unit;
     QComboBox *m_produto, *m_garcom;
     QDoubleSpinBox* m_qtd;
-    QTableWidget* m_grade;
+    dados::Consulta m_itens;  // the order's lines, cancelled ones included
+    controles::TDBGridC* m_grade;
 };
 
 } // namespace mesalto::mesa_classica_telas

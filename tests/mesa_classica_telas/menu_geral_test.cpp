@@ -4,6 +4,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
+#include "controles/grid/db_grid.h"
 #include "mesa_classica_telas/menu_geral.h"
 #include "retrato.h"
 
@@ -22,6 +23,20 @@ namespace mesalto::mesa_classica_telas {
 namespace {
 
 using mesa::teste_classica::PerguntasClassicasFalsas;
+
+// The cell as painted: a red background with white text on it.
+bool BrancoSobreVermelho(QTableView* g, int linha, int coluna) {
+    QApplication::processEvents();
+    const QImage img = g->viewport()->grab().toImage();
+    const QRect r = g->visualRect(g->model()->index(linha, coluna));
+    if (img.pixelColor(r.left() + 1, r.top() + 1) != QColor(Qt::red))
+        return false;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixelColor(x, y) == QColor(Qt::white))
+                return true;
+    return false;
+}
 
 class MenuGeralTela : public mesa::teste_mesa::MesaTeste {
 protected:
@@ -100,9 +115,14 @@ TEST_F(MenuGeralTela, MesaItensContaECancelamento) {
     f.EdtCodProduto()->clear();
     item(QStringLiteral("4"), 3, QStringLiteral("sem gelo"));
     item(QStringLiteral("1"), 2, QString());
-    ASSERT_EQ(f.DBGridProdutoPedido()->rowCount(), 2);
-    EXPECT_EQ(f.DBGridProdutoPedido()->item(0, 2)->text(), QStringLiteral("Suco"));
-    EXPECT_EQ(f.DBGridProdutoPedido()->item(1, 5)->text(), QStringLiteral("10,00"));
+    const QAbstractItemModel* itens = f.DBGridProdutoPedido()->model();
+    ASSERT_EQ(itens->rowCount(), 2);
+    ASSERT_EQ(itens->columnCount(), 7);
+    EXPECT_EQ(itens->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nº"));
+    EXPECT_EQ(itens->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Garçom"));
+    EXPECT_EQ(itens->index(0, 2).data().toString(), QStringLiteral("Suco"));
+    EXPECT_EQ(itens->index(0, 3).data().toString(), QStringLiteral("3,000"));
+    EXPECT_EQ(itens->index(1, 5).data().toString(), QStringLiteral("10,00"));
     EXPECT_TRUE(f.EdtCodProduto()->hasFocus());
     EXPECT_TRUE(f.EditObservacoes()->text().isEmpty());
 
@@ -116,9 +136,9 @@ TEST_F(MenuGeralTela, MesaItensContaECancelamento) {
     p.sim = {true};
     p.respostas = {QStringLiteral("cliente desistiu")};
     QTest::keyClick(f.DBGridProdutoPedido(), Qt::Key_Delete);
-    ASSERT_EQ(f.DBGridProdutoPedido()->rowCount(), 2);
-    EXPECT_EQ(f.DBGridProdutoPedido()->item(0, 2)->background().color(), QColor(Qt::red));
-    EXPECT_EQ(f.DBGridProdutoPedido()->item(0, 2)->foreground().color(), QColor(Qt::white));
+    ASSERT_EQ(f.DBGridProdutoPedido()->model()->rowCount(), 2);
+    EXPECT_TRUE(BrancoSobreVermelho(f.DBGridProdutoPedido(), 0, 2));
+    EXPECT_FALSE(BrancoSobreVermelho(f.DBGridProdutoPedido(), 1, 2));
     EXPECT_TRUE(f.Totais()->text().contains(QStringLiteral("PRODUTOS 10,00"))) << f.Totais()->text().toStdString();
     Retratar(&f, QStringLiteral("classica_menu_geral_lancamento"));
 
