@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
@@ -514,14 +513,19 @@ void TFMenuGeral::montarEntrega() {
     m_btnSairEntrega = botao(QStringLiteral("ESC - SAIR"), m_pagEntrega);
     for (auto* b : {m_btnNova, m_btnCliente, m_btnEntregas, m_btnSairEntrega})
         botoes->addWidget(b);
-    m_gradeClientes = new QTableWidget(0, 4, m_pagEntrega);
+    for (const auto& [nome, rotulo] : {std::pair{QStringLiteral("codcliente"), QStringLiteral("Código")},
+                                       {QStringLiteral("nome"), QStringLiteral("Nome")},
+                                       {QStringLiteral("telefone"), QStringLiteral("Telefone")},
+                                       {QStringLiteral("endereco"), QStringLiteral("Endereço")}})
+        m_listaClientes
+            .AdicionarCampo(nome, nome == QLatin1String("codcliente") ? dados::TipoCampo::Inteiro32 : dados::TipoCampo::Texto)
+            .SetDisplayLabel(rotulo);
+    m_listaClientes.Open();
+    m_gradeClientes = new controles::TDBGridC(m_pagEntrega);
     m_gradeClientes->setObjectName(QStringLiteral("DBGridCliente"));
-    m_gradeClientes->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nome"),
-                                                QStringLiteral("Telefone"), QStringLiteral("Endereço")});
+    m_gradeClientes->SetDataSource(&m_listaClientes);
     m_gradeClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_gradeClientes->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gradeClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_gradeClientes->verticalHeader()->hide();
     m_gradeClientes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_gradeClientes->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_gradeClientes->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -545,8 +549,9 @@ void TFMenuGeral::montarEntrega() {
         else
             CadastrarCliente();
     });
-    connect(m_gradeClientes, &QTableWidget::currentCellChanged, this, [this](int r) { mostrarCliente(r); });
-    connect(m_gradeClientes, &QTableWidget::cellDoubleClicked, this, [this] { NovaEntrega(); });
+    connect(m_gradeClientes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) { mostrarCliente(i.row()); });
+    m_gradeClientes->_OnDblClick = [this] { NovaEntrega(); };
     connect(alterar, &QAction::triggered, this, &TFMenuGeral::AlterarCliente);
     connect(m_btnNova, &QPushButton::clicked, this, &TFMenuGeral::NovaEntrega);
     connect(m_btnCliente, &QPushButton::clicked, this, &TFMenuGeral::CadastrarCliente);
@@ -568,20 +573,18 @@ void TFMenuGeral::carregarClientes(int posicionar) {
         p.Mensagem(QString::fromUtf8(e.what()));
         return;
     }
-    m_gradeClientes->blockSignals(true);
-    m_gradeClientes->setRowCount(m_clientes.size());
     int linha = m_clientes.isEmpty() ? -1 : 0;
+    m_listaClientes.DisableControls();
+    m_listaClientes.EmptyDataSet();
     for (int i = 0; i < m_clientes.size(); ++i) {
         const auto& c = m_clientes[i];
-        const QStringList t = {QString::number(c.CodCliente), c.Nome, c.Telefone, c.Endereco};
-        for (int k = 0; k < t.size(); ++k)
-            m_gradeClientes->setItem(i, k, new QTableWidgetItem(t[k]));
+        m_listaClientes.AppendRecord({c.CodCliente, c.Nome, c.Telefone, c.Endereco});
         if (c.CodCliente == posicionar && posicionar > 0)
             linha = i;
     }
-    m_gradeClientes->blockSignals(false);
+    m_listaClientes.EnableControls();
     if (linha >= 0)
-        m_gradeClientes->setCurrentCell(linha, 1);
+        m_listaClientes.SetRecNo(linha + 1);
     mostrarCliente(linha);
 }
 
@@ -595,7 +598,7 @@ void TFMenuGeral::mostrarCliente(int linha) {
 }
 
 const mesa::TClienteEntregaMenu* TFMenuGeral::clienteAtual() const {
-    const int r = m_gradeClientes->currentRow();
+    const int r = m_gradeClientes->currentIndex().row();
     return r >= 0 && r < m_clientes.size() ? &m_clientes[r] : nullptr;
 }
 
@@ -610,10 +613,10 @@ void TFMenuGeral::AbrirEntrega() {
 }
 
 bool TFMenuGeral::PesqClienteEntrega(const QString& texto) {
-    int linha = m_gradeClientes->currentRow();
+    int linha = m_gradeClientes->currentIndex().row();
     const bool achou = m_entrega.PesqClienteEntrega(m_clientes, texto, linha);
-    if (achou && linha != m_gradeClientes->currentRow())
-        m_gradeClientes->setCurrentCell(linha, 1);
+    if (achou && linha != m_gradeClientes->currentIndex().row())
+        m_listaClientes.SetRecNo(linha + 1);
     return achou;
 }
 

@@ -17,7 +17,6 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 class QStackedWidget;
-class QTableWidget;
 
 namespace mesalto::controles {
 class TDBGridC;
@@ -96,7 +95,7 @@ public:
     void SairEntrega();
     QString pesquisa() const { return m_entrega.pesquisa; }
     QLineEdit* EdtPesqNomeTelefone() const { return m_pesqCliente; }
-    QTableWidget* DBGridCliente() const { return m_gradeClientes; }
+    controles::TDBGridC* DBGridCliente() const { return m_gradeClientes; }
     QLineEdit* CampoCliente(const QString& rotulo) const;
     domain::TMesa* Mesa() const { return m_mesaAtual.get(); }
     QLabel* PanelTitulo() const { return m_titulo; }
@@ -140,7 +139,8 @@ private:
     mesa::TEntregaMenuGeral m_entrega;
     QVector<mesa::TClienteEntregaMenu> m_clientes;
     QLineEdit* m_pesqCliente = nullptr;
-    QTableWidget* m_gradeClientes = nullptr;
+    dados::ConjuntoDados m_listaClientes;  // m_clientes as the grid shows them
+    controles::TDBGridC* m_gradeClientes = nullptr;
     QList<QPair<QString, QLineEdit*>> m_dadosCliente;
     QPushButton *m_btnNova = nullptr, *m_btnCliente = nullptr, *m_btnEntregas = nullptr, *m_btnSairEntrega = nullptr;
     QLabel *m_titulo, *m_totais;

@@ -199,7 +199,7 @@ TEST_F(MenuGeralTela, AbaEntregaPesquisaNovaECadastro) {
     EXPECT_FALSE(f.Botao(QStringLiteral("B - BALCAO"))->isVisible());
     EXPECT_TRUE(f.EdtPesqNomeTelefone()->hasFocus());
     EXPECT_EQ(f.EdtPesqNomeTelefone()->placeholderText(), QStringLiteral("Digite aqui para pesquisar"));
-    EXPECT_EQ(f.DBGridCliente()->rowCount(), 3);
+    EXPECT_EQ(f.DBGridCliente()->model()->rowCount(), 3);
 
     // Letters stay in the search edit and find by name; Enter starts the delivery.
     QTest::keyClicks(f.EdtPesqNomeTelefone(), QStringLiteral("bru"));
@@ -224,9 +224,11 @@ TEST_F(MenuGeralTela, AbaEntregaPesquisaNovaECadastro) {
 
     // A customer without a name cannot start a delivery; N and E on the tab.
     f.DBGridCliente()->setFocus();
-    for (int i = 0; i < f.DBGridCliente()->rowCount(); ++i)
-        if (f.DBGridCliente()->item(i, 0)->text() == QStringLiteral("3"))
-            f.DBGridCliente()->setCurrentCell(i, 1);
+    const QAbstractItemModel* clientes = f.DBGridCliente()->model();
+    for (int i = 0; i < clientes->rowCount(); ++i)
+        if (clientes->index(i, 0).data().toString() == QStringLiteral("3"))
+            f.DBGridCliente()->setCurrentIndex(clientes->index(i, 1));
+    EXPECT_TRUE(f.CampoCliente(QStringLiteral("Nome"))->text().isEmpty()) << "the clicked row's data is shown";
     QTest::keyClick(f.DBGridCliente(), Qt::Key_N);
     EXPECT_EQ(p.mensagens.last(), QStringLiteral("Cliente sem nome cadastrado !!"));
     EXPECT_EQ(novas.size(), 1);
