@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
@@ -35,15 +34,6 @@ QLineEdit* somenteLeitura(QWidget* pai) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
-}
-
-void linhaDaGrade(QTableWidget* g, int linha, const QStringList& textos, const QList<int>& direita) {
-    for (int c = 0; c < textos.size(); ++c) {
-        auto* it = new QTableWidgetItem(textos[c]);
-        if (direita.contains(c))
-            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->setItem(linha, c, it);
-    }
 }
 
 } // namespace
@@ -64,37 +54,38 @@ TFPesquisaProdLancamentoMesa::TFPesquisaProdLancamentoMesa(TFLancamentoProdutoMe
     m_ok = new QPushButton(QStringLiteral("Ok"), this);
     m_ok->setAutoDefault(false);
     linha->addWidget(m_ok);
-    m_grade = new QTableWidget(0, 3, this);
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Preço")});
+    m_lista.AdicionarCampo(QStringLiteral("codproduto"), dados::TipoCampo::Inteiro32).SetDisplayLabel(QStringLiteral("Código"));
+    m_lista.AdicionarCampo(QStringLiteral("descricao"), dados::TipoCampo::Texto).SetDisplayLabel(QStringLiteral("Descrição"));
+    auto& preco = m_lista.AdicionarCampo(QStringLiteral("preco"), dados::TipoCampo::Moeda);
+    preco.SetDisplayLabel(QStringLiteral("Preço"));
+    preco.SetDisplayFormat(QStringLiteral("#,##0.00"));
+    m_lista.Open();
+    m_lista.DisableControls();
+    for (const auto& x : l.Produtos())
+        m_lista.AppendRecord({x.CodProduto, x.Descricao, QVariant::fromValue(Currency::deDouble(x.Preco))});
+    m_lista.EnableControls();
+    m_grade = new controles::TDBGridC(this);
+    m_grade->SetDataSource(&m_lista);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->verticalHeader()->hide();
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grade->installEventFilter(this);
-    const auto& produtos = l.Produtos();
-    m_grade->setRowCount(produtos.size());
-    for (int i = 0; i < produtos.size(); ++i)
-        linhaDaGrade(m_grade, i,
-                     {QString::number(produtos[i].CodProduto), produtos[i].Descricao,
-                      FormatarNumero(produtos[i].Preco, 2)},
-                     {0, 2});
     lay->addLayout(linha);
     lay->addWidget(m_grade, 1);
     // The grid is the launching screen's list: moving in it moves the lookup.
-    connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int r) {
-        if (r >= 0)
-            l.DefinirLinhaProduto(r);
+    connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (i.row() >= 0)
+            l.DefinirLinhaProduto(i.row());
     });
     connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& t) {
         const int i = mesa::LocalizarPorInicio(l.Produtos(), t, [](const mesa::TProdutoLancavel& x) {
             return x.Descricao;
         });
         if (i >= 0)
-            m_grade->setCurrentCell(i, 1);
+            m_lista.SetRecNo(i + 1);
     });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_grade, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+    m_grade->_OnDblClick = [this] { accept(); };
 }
 
 void TFPesquisaProdLancamentoMesa::showEvent(QShowEvent* e) {
@@ -102,7 +93,7 @@ void TFPesquisaProdLancamentoMesa::showEvent(QShowEvent* e) {
     m_edit->clear();
     const int atual = l.LinhaProduto();
     if (atual >= 0)
-        m_grade->setCurrentCell(atual, 1);
+        m_lista.SetRecNo(atual + 1);
     m_edit->setFocus();
 }
 

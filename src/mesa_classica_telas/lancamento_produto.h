@@ -15,7 +15,6 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace mesalto::controles {
 class TDBGridC;
@@ -31,7 +30,7 @@ class TFPesquisaProdLancamentoMesa : public QDialog {
 public:
     explicit TFPesquisaProdLancamentoMesa(TFLancamentoProdutoMesa& ALancamento);
     QLineEdit* EdtPesqProduto() const { return m_edit; }
-    QTableWidget* Grade() const { return m_grade; }
+    controles::TDBGridC* Grade() const { return m_grade; }
     QPushButton* BtnOk() const { return m_ok; }
 
 protected:
@@ -41,7 +40,8 @@ protected:
 private:
     TFLancamentoProdutoMesa& l;
     QLineEdit* m_edit;
-    QTableWidget* m_grade;
+    dados::ConjuntoDados m_lista;  // the launching screen's products
+    controles::TDBGridC* m_grade;
     QPushButton* m_ok;
 };
 

@@ -173,7 +173,8 @@ TEST_F(LancamentoTela, PesquisaPorInicioDaDescricaoEmQualquerCaixa) {
         QTest::keyClicks(d.EdtPesqProduto(), QStringLiteral("ca"));
         EXPECT_EQ(t->DBLCBProdutos()->currentText(), QStringLiteral("Caipirinha de Limão"));
         QTest::keyClicks(d.EdtPesqProduto(), QStringLiteral("I"));
-        EXPECT_EQ(d.Grade()->currentRow(), t->LinhaProduto());
+        EXPECT_EQ(d.Grade()->currentIndex().row(), t->LinhaProduto());
+        EXPECT_EQ(d.Grade()->model()->index(t->LinhaProduto(), 2).data().toString(), QStringLiteral("18,00"));
         Retratar(&d, QStringLiteral("classica_pesquisa_produto"));
         QTest::keyClick(d.EdtPesqProduto(), Qt::Key_Down);
         EXPECT_TRUE(d.Grade()->hasFocus());
