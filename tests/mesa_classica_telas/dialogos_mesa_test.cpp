@@ -4,6 +4,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
+#include "controles/grid/db_grid.h"
 #include "mesa_classica_telas/dialogos_mesa.h"
 #include "retrato.h"
 
@@ -153,12 +154,15 @@ TEST_F(DialogosMesaTela, JuntarComListaEDesfazer) {
         ASSERT_TRUE(j.edtMesaJuntar()->hasFocus());
         EXPECT_TRUE(j.edtMesaJuntar()->text().isEmpty());
     }
-    ASSERT_EQ(j.Lista()->rowCount(), 2) << "a table added twice is listed once";
-    EXPECT_EQ(j.Lista()->item(0, 0)->text(), QStringLiteral("Mesa 2"));
+    const QAbstractItemModel* lista = j.Lista()->model();
+    ASSERT_EQ(lista->rowCount(), 2) << "a table added twice is listed once";
+    EXPECT_EQ(lista->index(0, 0).data().toString(), QStringLiteral("Mesa 2"));
     EXPECT_TRUE(j.BtnConfirmar()->isEnabled());
     // The delete mark takes table 3 out again.
-    j.Remover(3);
-    ASSERT_EQ(j.Lista()->rowCount(), 1);
+    const QRect marca = j.Lista()->visualRect(lista->index(1, 1));
+    QTest::mouseClick(j.Lista()->viewport(), Qt::LeftButton, {}, marca.center());
+    ASSERT_EQ(lista->rowCount(), 1);
+    EXPECT_EQ(lista->index(0, 0).data().toString(), QStringLiteral("Mesa 2"));
     Retratar(&j, QStringLiteral("classica_juntar_mesa"));
     j.BtnConfirmar()->click();
     EXPECT_EQ(j.result(), QDialog::Accepted);
