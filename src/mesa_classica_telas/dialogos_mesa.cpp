@@ -1,6 +1,6 @@
 #include "mesa_classica_telas/dialogos_mesa.h"
 
-#include "controles/grid/db_grid.h"
+#include "mesa_classica_telas/lista_dados.h"
 #include "controles/grid/enter_tab.h"
 #include "plataforma/bd/conexao.h"
 
@@ -246,10 +246,10 @@ TFJuntarMesa::TFJuntarMesa(mesa::TController_Mesa& c, mesa::IPerguntasClassicas&
     linha->addWidget(m_add);
     f->addRow(new QLabel(QStringLiteral("Principal"), this), m_principal);
     f->addRow(new QLabel(QStringLiteral("A Juntar"), this), linha);
-    m_linhas.AdicionarCampo(QStringLiteral("codmesa"), dados::TipoCampo::Inteiro32).SetVisible(false);
-    m_linhas.AdicionarCampo(QStringLiteral("mesa"), dados::TipoCampo::Texto);
-    m_linhas.AdicionarCampo(QStringLiteral("retirar"), dados::TipoCampo::Texto).SetAlignment(Qt::AlignCenter);
-    m_linhas.Open();
+    CriarLista(m_linhas, {{QStringLiteral("codmesa"), dados::TipoCampo::Inteiro32, QString()},
+                          {QStringLiteral("mesa"), dados::TipoCampo::Texto, QStringLiteral("Mesa")},
+                          {QStringLiteral("retirar"), dados::TipoCampo::Texto, QStringLiteral("Retirar")}});
+    m_linhas.FieldByName(QStringLiteral("retirar")).SetAlignment(Qt::AlignCenter);
     m_lista = new controles::TDBGridC(this);
     m_lista->SetDataSource(&m_linhas);
     m_lista->horizontalHeader()->hide();

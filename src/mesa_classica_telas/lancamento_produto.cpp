@@ -1,10 +1,9 @@
 #include "mesa_classica_telas/lancamento_produto.h"
 
-#include "controles/grid/db_grid.h"
 #include "controles/grid/enter_tab.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/controller_mesa.h"
-#include "plataforma/dados/campo.h"
+#include "mesa_classica_telas/lista_dados.h"
 #include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -54,12 +53,9 @@ TFPesquisaProdLancamentoMesa::TFPesquisaProdLancamentoMesa(TFLancamentoProdutoMe
     m_ok = new QPushButton(QStringLiteral("Ok"), this);
     m_ok->setAutoDefault(false);
     linha->addWidget(m_ok);
-    m_lista.AdicionarCampo(QStringLiteral("codproduto"), dados::TipoCampo::Inteiro32).SetDisplayLabel(QStringLiteral("Código"));
-    m_lista.AdicionarCampo(QStringLiteral("descricao"), dados::TipoCampo::Texto).SetDisplayLabel(QStringLiteral("Descrição"));
-    auto& preco = m_lista.AdicionarCampo(QStringLiteral("preco"), dados::TipoCampo::Moeda);
-    preco.SetDisplayLabel(QStringLiteral("Preço"));
-    preco.SetDisplayFormat(QStringLiteral("#,##0.00"));
-    m_lista.Open();
+    CriarLista(m_lista, {{QStringLiteral("codproduto"), dados::TipoCampo::Inteiro32, QStringLiteral("Código")},
+                         {QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Descrição")},
+                         {QStringLiteral("preco"), dados::TipoCampo::Moeda, QStringLiteral("Preço"), QStringLiteral("#,##0.00")}});
     m_lista.DisableControls();
     for (const auto& x : l.Produtos())
         m_lista.AppendRecord({x.CodProduto, x.Descricao, QVariant::fromValue(Currency::deDouble(x.Preco))});
@@ -197,19 +193,12 @@ TFLancamentoProdutoMesa::TFLancamentoProdutoMesa(mesa::TController_Mesa& AContro
     }
     g->addLayout(botoes, 3, 4, 1, 3);
 
-    const auto campo = [this](const QString& nome, dados::TipoCampo tipo, const QString& rotulo,
-                              const QString& formato = {}) {
-        auto& f = m_itens.AdicionarCampo(nome, tipo);
-        f.SetDisplayLabel(rotulo);
-        if (!formato.isEmpty())
-            f.SetDisplayFormat(formato);
-    };
-    campo(QStringLiteral("codprodutopedido"), dados::TipoCampo::Inteiro32, QStringLiteral("Nº"));
-    campo(QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Descrição"));
-    campo(QStringLiteral("quantidade"), dados::TipoCampo::Flutuante, QStringLiteral("Qtde."), QStringLiteral("#,##0.000"));
-    campo(QStringLiteral("valorunitario"), dados::TipoCampo::Moeda, QStringLiteral("Valor Unit."), QStringLiteral("#,##0.00"));
-    campo(QStringLiteral("valortotal"), dados::TipoCampo::Moeda, QStringLiteral("Valor Total"), QStringLiteral("#,##0.00"));
-    m_itens.Open();
+    CriarLista(m_itens,
+               {{QStringLiteral("codprodutopedido"), dados::TipoCampo::Inteiro32, QStringLiteral("Nº")},
+                {QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Descrição")},
+                {QStringLiteral("quantidade"), dados::TipoCampo::Flutuante, QStringLiteral("Qtde."), QStringLiteral("#,##0.000")},
+                {QStringLiteral("valorunitario"), dados::TipoCampo::Moeda, QStringLiteral("Valor Unit."), QStringLiteral("#,##0.00")},
+                {QStringLiteral("valortotal"), dados::TipoCampo::Moeda, QStringLiteral("Valor Total"), QStringLiteral("#,##0.00")}});
     m_grade = new controles::TDBGridC(this);
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
     m_grade->SetDataSource(&m_itens);

@@ -1,7 +1,7 @@
 #include "mesa_classica_telas/menu_geral.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
-#include "controles/grid/db_grid.h"
+#include "mesa_classica_telas/lista_dados.h"
 #include "mesa/controller_mesa.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/dados/campo.h"
@@ -513,14 +513,10 @@ void TFMenuGeral::montarEntrega() {
     m_btnSairEntrega = botao(QStringLiteral("ESC - SAIR"), m_pagEntrega);
     for (auto* b : {m_btnNova, m_btnCliente, m_btnEntregas, m_btnSairEntrega})
         botoes->addWidget(b);
-    for (const auto& [nome, rotulo] : {std::pair{QStringLiteral("codcliente"), QStringLiteral("Código")},
-                                       {QStringLiteral("nome"), QStringLiteral("Nome")},
-                                       {QStringLiteral("telefone"), QStringLiteral("Telefone")},
-                                       {QStringLiteral("endereco"), QStringLiteral("Endereço")}})
-        m_listaClientes
-            .AdicionarCampo(nome, nome == QLatin1String("codcliente") ? dados::TipoCampo::Inteiro32 : dados::TipoCampo::Texto)
-            .SetDisplayLabel(rotulo);
-    m_listaClientes.Open();
+    CriarLista(m_listaClientes, {{QStringLiteral("codcliente"), dados::TipoCampo::Inteiro32, QStringLiteral("Código")},
+                                 {QStringLiteral("nome"), dados::TipoCampo::Texto, QStringLiteral("Nome")},
+                                 {QStringLiteral("telefone"), dados::TipoCampo::Texto, QStringLiteral("Telefone")},
+                                 {QStringLiteral("endereco"), dados::TipoCampo::Texto, QStringLiteral("Endereço")}});
     m_gradeClientes = new controles::TDBGridC(m_pagEntrega);
     m_gradeClientes->setObjectName(QStringLiteral("DBGridCliente"));
     m_gradeClientes->SetDataSource(&m_listaClientes);
