@@ -17,24 +17,26 @@ void CriarLista(dados::ConjuntoDados& ADados, std::initializer_list<TCampoLista>
     ADados.Open();
 }
 
-void CorDoTextoPorLinha(controles::TDBGridC* AGrade, std::function<QColor(int ALinha)> ACor) {
-    AGrade->_OnDrawColumnCell = [AGrade, ACor = std::move(ACor)](QPainter& p, const QRect& r,
-                                                                 controles::TColunaDBGridC* col, bool selecionada) {
+void CoresPorLinha(controles::TDBGridC* AGrade, std::function<TCoresLinha(int ALinha)> ACores) {
+    AGrade->_OnDrawColumnCell = [AGrade, ACores = std::move(ACores)](QPainter& p, const QRect& r,
+                                                                     controles::TColunaDBGridC* col, bool selecionada) {
         const int linha = AGrade->rowAt(r.center().y());
-        const QColor cor = col && linha >= 0 ? ACor(linha) : QColor();
-        if (!cor.isValid())
+        const TCoresLinha cores = col && linha >= 0 ? ACores(linha) : TCoresLinha{};
+        if (!cores.Texto.isValid())
             return;
         const QModelIndex i = AGrade->model()->index(linha, AGrade->columnAt(r.center().x()));
-        p.save();
-        p.fillRect(r, selecionada ? AGrade->palette().color(QPalette::Active, QPalette::Highlight)
-                                  : controles::TDBGridC::CorDaLinha(linha));
-        const QFont f = AGrade->font();
-        p.setFont(f);
-        p.setPen(selecionada ? QColor(Qt::white) : cor);
-        const QRect t = r.adjusted(2, 0, -2, 0);
         const dados::Campo* campo = AGrade->Modelo() ? AGrade->Modelo()->campoDaColuna(i.column()) : nullptr;
+        p.save();
+        if (cores.Fundo.isValid())
+            p.fillRect(r, cores.Fundo);
+        else
+            p.fillRect(r, selecionada ? AGrade->palette().color(QPalette::Active, QPalette::Highlight)
+                                      : controles::TDBGridC::CorDaLinha(linha));
+        p.setFont(AGrade->font());
+        p.setPen(selecionada && !cores.Fundo.isValid() ? QColor(Qt::white) : cores.Texto);
+        const QRect t = r.adjusted(2, 0, -2, 0);
         p.drawText(t, int((campo ? campo->Alignment() : Qt::AlignLeft) | Qt::AlignVCenter),
-                   QFontMetrics(f).elidedText(i.data().toString(), Qt::ElideRight, t.width()));
+                   QFontMetrics(AGrade->font()).elidedText(i.data().toString(), Qt::ElideRight, t.width()));
         p.restore();
     };
 }

@@ -23,8 +23,12 @@ struct TCampoLista {
 // Creates the fields and opens the dataset (empty).
 void CriarLista(dados::ConjuntoDados& ADados, std::initializer_list<TCampoLista> ACampos);
 
-// The grid's text in the row's colour; an invalid colour leaves
-// the row as the grid paints it. A selected row keeps the selection's white.
-void CorDoTextoPorLinha(controles::TDBGridC* AGrade, std::function<QColor(int ALinha)> ACor);
+// A row's colours: an invalid background keeps the grid's (zebra or
+// selection), an invalid text colour leaves the row as the grid paints it.
+struct TCoresLinha {
+    QColor Fundo, Texto;
+};
+// A selected row keeps the selection's white text unless it has a background of its own.
+void CoresPorLinha(controles::TDBGridC* AGrade, std::function<TCoresLinha(int ALinha)> ACores);
 
 } // namespace mesalto::mesa_classica_telas

@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -239,20 +238,12 @@ TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasC
     m_grade->setToolTip(QStringLiteral("Para cancelar selecione o produto e aperte DELETE"));
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     // A cancelled line: white on red.
-    m_grade->_OnDrawColumnCell = [this](QPainter& pintor, const QRect& r, controles::TColunaDBGridC* col, bool) {
-        const int linha = m_grade->rowAt(r.center().y());
-        if (!col || !m_itens.Active() || linha < 0 || linha >= m_itens.RecordCount() ||
-            m_itens.FieldByName(QStringLiteral("situacao")).ValorNaLinha(linha).toString() != QLatin1String("Cancelado"))
-            return;
-        const dados::Campo* campo = m_itens.FindField(col->FieldName);
-        const QModelIndex i = m_grade->model()->index(linha, m_grade->columnAt(r.center().x()));
-        pintor.save();
-        pintor.fillRect(r, QColor(Qt::red));
-        pintor.setPen(QColor(Qt::white));
-        pintor.drawText(r.adjusted(2, 0, -2, 0), int((campo ? campo->Alignment() : Qt::AlignLeft) | Qt::AlignVCenter),
-                        i.data().toString());
-        pintor.restore();
-    };
+    CoresPorLinha(m_grade, [this](int linha) {
+        const bool cancelado =
+            m_itens.Active() && linha < m_itens.RecordCount() &&
+            m_itens.FieldByName(QStringLiteral("situacao")).ValorNaLinha(linha).toString() == QLatin1String("Cancelado");
+        return cancelado ? TCoresLinha{QColor(Qt::red), QColor(Qt::white)} : TCoresLinha{};
+    });
     auto* rodape = new QHBoxLayout;
     m_totais = new QLabel(m_paginas);
     m_totais->setStyleSheet(QStringLiteral("font-weight:bold; font-size:12pt;"));

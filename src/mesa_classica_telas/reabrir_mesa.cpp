@@ -80,8 +80,8 @@ TFReabrirMesa::TFReabrirMesa(mesa::TController_Mesa& AControlador, mesa::IPergun
                                 {QStringLiteral("valor"), TipoCampo::Moeda, QStringLiteral("Valor Pago"), dinheiro}});
     m_pedidos = grade(this, m_dsPedidos);
     // Closed orders blue, cancelled ones red; the same for the items.
-    CorDoTextoPorLinha(m_pedidos, [this](int i) {
-        return i < m_lista.size() ? QColor(m_lista[i].Cancelado ? Qt::red : Qt::blue) : QColor();
+    CoresPorLinha(m_pedidos, [this](int i) {
+        return TCoresLinha{{}, i < m_lista.size() ? QColor(m_lista[i].Cancelado ? Qt::red : Qt::blue) : QColor()};
     });
     m_pedidos->setObjectName(QStringLiteral("dgListaPedido"));
     m_pedidos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -93,10 +93,10 @@ TFReabrirMesa::TFReabrirMesa(mesa::TController_Mesa& AControlador, mesa::IPergun
         m_pedidos->addAction(a);
     }
     m_itens = grade(this, m_dsItens);
-    CorDoTextoPorLinha(m_itens, [this](int i) {
-        return i < m_itensPedido.size()
-                   ? QColor(m_itensPedido[i].Situacao == QLatin1String("Cancelado") ? Qt::red : Qt::blue)
-                   : QColor();
+    CoresPorLinha(m_itens, [this](int i) {
+        return TCoresLinha{{}, i < m_itensPedido.size()
+                                   ? QColor(m_itensPedido[i].Situacao == QLatin1String("Cancelado") ? Qt::red : Qt::blue)
+                                   : QColor()};
     });
     m_itens->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_itens->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
