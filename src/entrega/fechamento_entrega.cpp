@@ -3,6 +3,7 @@
 #include "domain/estoque/estoque.h"
 #include "domain/venda/caixa.h"
 #include "entrega/internos.h"
+#include "mesa/classica_utilidades.h"
 #include "mesa/dialogos_legado.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -89,7 +90,7 @@ bool motivoCancelamento(TDMEntrega& DM, QString& Texto) {
             return false;
         }
     }
-    Texto = nome.isEmpty() ? motivo : QStringLiteral("(") + nome + QStringLiteral(") ") + motivo;
+    Texto = mesa::MotivoComAutorizador(nome, motivo);
     return true;
 }
 

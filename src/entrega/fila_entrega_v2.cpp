@@ -4,6 +4,7 @@
 #include "entrega/internos.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
+#include "mesa/classica_utilidades.h"
 #include "plataforma/nucleo/relogio.h"
 
 namespace mesalto::entrega {
@@ -196,8 +197,7 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
             internos::ligada(c, "configuracao2", "rest_entrega_motivocancelamentoobrigatorio"), motivo,
             QStringLiteral("Cancelar pedido"), true, QString()))
         return false;
-    const QString texto = nome.trimmed().isEmpty() ? motivo.trimmed()
-                                                   : QStringLiteral("(") + nome.trimmed() + QStringLiteral(") ") + motivo.trimmed();
+    const QString texto = mesa::MotivoComAutorizador(nome, motivo);
     bool ok = false;
     imprimindo(QStringLiteral("Cancelando o pedido..."), [&] { ok = CancelarEntregaAbertaV2(DM, texto, true); });
     if (!ok) {

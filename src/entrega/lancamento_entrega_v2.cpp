@@ -9,6 +9,7 @@
 #include "entrega/itens_entrega.h"
 #include "entrega/taxa_bairro.h"
 #include "mesa/abridores_dialogos_v2.h"
+#include "mesa/classica_utilidades.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa/entrada_lancamento.h"
 #include "plataforma/nucleo/formatador.h"
@@ -686,8 +687,7 @@ bool TRegrasLancamentoEntregaV2::Cancelar() {
             ligada(c, "configuracao2", "rest_entrega_motivocancelamentoobrigatorio"), motivo,
             QStringLiteral("Cancelar pedido"), true, QString()))
         return false;
-    const QString texto = nome.trimmed().isEmpty() ? motivo.trimmed()
-                                                   : QStringLiteral("(") + nome.trimmed() + QStringLiteral(") ") + motivo.trimmed();
+    const QString texto = mesa::MotivoComAutorizador(nome, motivo);
     bool cancelou = false;
     comImpressaoV2([&] { cancelou = CancelarEntregaAbertaV2(FDM, texto, FDM.EmAlteracao); });
     if (!cancelou)

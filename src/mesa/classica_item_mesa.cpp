@@ -30,11 +30,6 @@ const domain::TProdutoPedido* ItemPorNumero(const ListaItens& AItens, const QStr
     return nullptr;
 }
 
-QString MotivoComAutorizador(const QString& ANome, const QString& AMotivo) {
-    const QString nome = ANome.trimmed(), motivo = AMotivo.trimmed();
-    return nome.isEmpty() ? motivo : QLatin1Char('(') + nome + QStringLiteral(") ") + motivo;
-}
-
 bool TApagaItemClassico::Confirmar(const domain::TMesa& AMesa, const domain::TProdutoPedido* AItem,
                                    const QString& AFuncionario, const QString& AMotivo, TFoco& AFoco) {
     AFoco = Numero;

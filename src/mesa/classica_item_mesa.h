@@ -16,9 +16,6 @@ namespace mesalto::mesa {
 // The first item whose number is the typed whole number (not 0); nullptr otherwise.
 const domain::TProdutoPedido* ItemPorNumero(const ListaItens& AItens, const QString& ATexto);
 
-// "(Nome) motivo" when someone authorised, else the reason alone; both trimmed.
-QString MotivoComAutorizador(const QString& ANome, const QString& AMotivo);
-
 class TApagaItemClassico {
 public:
     TApagaItemClassico(TController_Mesa& AControlador, IPerguntasClassicas& APerguntas)

@@ -14,6 +14,11 @@
 
 namespace mesalto::mesa {
 
+QString MotivoComAutorizador(const QString& ANome, const QString& AMotivo) {
+    const QString nome = ANome.trimmed(), motivo = AMotivo.trimmed();
+    return nome.isEmpty() ? motivo : QLatin1Char('(') + nome + QStringLiteral(") ") + motivo;
+}
+
 namespace {
 
 domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }
@@ -158,8 +163,7 @@ bool TUtilidadesClassicas::CancelarMesaLegado(int ACodMesa, int) {
             return false;
         }
     }
-    if (!autorizador.isEmpty())
-        motivo = QLatin1Char('(') + autorizador + QStringLiteral(") ") + motivo;
+    motivo = MotivoComAutorizador(autorizador, motivo);
     try {
         if (m.CancelarMesa(ACodMesa, motivo, false)) {
             p.Mensagem(QStringLiteral("Mesa Cancelada Com Sucesso!"));

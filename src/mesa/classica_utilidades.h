@@ -25,6 +25,10 @@ class TController_Mesa;
 class IDialogosLegadoRest;
 
 enum class TTipoCampoClassico { tcString, tcInteger, tcDouble };
+
+// The cancel reason as stored: "(Nome) motivo" when someone authorised, else
+// the reason alone; both trimmed. Table and delivery cancels share it.
+QString MotivoComAutorizador(const QString& ANome, const QString& AMotivo);
 enum class TTipoDlgMelhorado { Confirmacao, Aviso, Erro, Informacao };
 
 // A product sharing an alternative code.

@@ -1,7 +1,9 @@
 #include "mesa_classica_telas/consultas_classicas.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
-#include "plataforma/nucleo/formatador.h"
+#include "mesa_classica_telas/lista_dados.h"
+#include "plataforma/dados/modelo_conjunto.h"
+#include "plataforma/nucleo/currency.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,19 +14,16 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
 
 namespace {
-QTableWidget* grade(QWidget* pai, const QStringList& titulos) {
-    auto* g = new QTableWidget(0, titulos.size(), pai);
-    g->setHorizontalHeaderLabels(titulos);
+controles::TDBGridC* grade(QWidget* pai, dados::ConjuntoDados& ds) {
+    auto* g = new controles::TDBGridC(pai);
+    g->SetDataSource(&ds);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
     return g;
 }
 } // namespace
@@ -42,7 +41,9 @@ TFAlertaComanda::TFAlertaComanda(bd::Conexao& c, QWidget* parent) : QDialog(pare
     m_duracao->setChecked(true);
     ol->addWidget(m_duracao);
     ol->addWidget(m_mesa);
-    m_grade = grade(this, {QStringLiteral("Comanda"), QStringLiteral("Tempo Aberta")});
+    CriarLista(m_lista, {{QStringLiteral("nome"), dados::TipoCampo::Texto, QStringLiteral("Comanda")},
+                         {QStringLiteral("duracao"), dados::TipoCampo::Texto, QStringLiteral("Tempo Aberta")}});
+    m_grade = grade(this, m_lista);
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     auto* barra = new QHBoxLayout;
     auto* confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
@@ -61,13 +62,12 @@ TFAlertaComanda::TFAlertaComanda(bd::Conexao& c, QWidget* parent) : QDialog(pare
 
 int TFAlertaComanda::Reabrir() {
     const auto l = mesa::MesasAbertasHaMuitoTempo(m_c, m_mesa->isChecked());
-    m_grade->setRowCount(l.size());
-    for (int i = 0; i < l.size(); ++i) {
-        m_grade->setItem(i, 0, new QTableWidgetItem(l[i].Nome));
-        m_grade->setItem(i, 1, new QTableWidgetItem(l[i].Duracao));
-    }
-    if (!l.isEmpty())
-        m_grade->selectRow(0);
+    m_lista.DisableControls();
+    m_lista.EmptyDataSet();
+    for (const auto& x : l)
+        m_lista.AppendRecord({x.Nome, x.Duracao});
+    m_lista.EnableControls();
+    m_lista.First();
     return l.size();
 }
 
@@ -80,9 +80,22 @@ TFPesqPreco::TFPesqPreco(bd::Conexao& c, QWidget* parent) : QDialog(parent), m_c
     QFont f = m_busca->font();
     f.setPointSize(f.pointSize() + 4);
     m_busca->setFont(f);
-    m_grade = grade(this, {QStringLiteral("Cód Alternativo"), QStringLiteral("Código"), QStringLiteral("Descrição"),
-                           QStringLiteral("UND"), QStringLiteral("Preço")});
-    m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    CriarLista(m_precos, {{QStringLiteral("indice"), dados::TipoCampo::Inteiro32, QString()},
+                          {QStringLiteral("codalternativoa"), dados::TipoCampo::Texto, QStringLiteral("Cód Alternativo")},
+                          {QStringLiteral("codproduto"), dados::TipoCampo::Inteiro32, QStringLiteral("Código")},
+                          {QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Descrição")},
+                          {QStringLiteral("unidade"), dados::TipoCampo::Texto, QStringLiteral("UND")},
+                          {QStringLiteral("preco"), dados::TipoCampo::Moeda, QStringLiteral("Preço"), QStringLiteral("#,##0.00")}});
+    // The typed text as a predicate over the loaded list (never SQL).
+    m_precos.DefinirFiltro(QStringLiteral("busca"), [this](const dados::Registro& r) {
+        const int i = r.valor(0).toInt();
+        return i >= 0 && i < m_lista.size() && mesa::PrecoContem(m_lista[i], m_texto);
+    });
+    m_grade = grade(this, m_precos);
+    // Every second row (record numbers 2, 4, ...) in the highlight colour.
+    CoresPorLinha(m_grade, [this](int i) {
+        return (i + 1) % 2 == 0 ? TCoresLinha{palette().color(QPalette::Highlight), QColor(Qt::white)} : TCoresLinha{};
+    });
     l->addWidget(m_busca);
     l->addWidget(m_grade, 1);
     connect(m_busca, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -100,38 +113,32 @@ void TFPesqPreco::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     const bool alternativo =
         domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Ligada(QStringLiteral("exibircodalternativoa"), false);
-    m_grade->setColumnHidden(0, !alternativo);
-    m_grade->setColumnHidden(1, alternativo);
+    m_precos.FieldByName(QStringLiteral("codalternativoa")).SetVisible(alternativo);
+    m_precos.FieldByName(QStringLiteral("codproduto")).SetVisible(!alternativo);
     m_busca->clear();
+    m_texto.clear();
     m_lista = mesa::ListaPrecos(m_c);
+    m_precos.DisableControls();
+    m_precos.EmptyDataSet();
+    for (int i = 0; i < m_lista.size(); ++i) {
+        const auto& p = m_lista[i];
+        m_precos.AppendRecord({i, p.CodAlternativoA, p.CodProduto, p.Descricao, p.Unidade,
+                               QVariant::fromValue(Currency::deDouble(p.Preco))});
+    }
+    m_precos.EnableControls();
+    // The description takes the room left, whichever code column is shown.
+    auto* cab = m_grade->horizontalHeader();
+    cab->setSectionResizeMode(QHeaderView::Interactive);
+    const int descricao = m_grade->Modelo()->colunaDoCampo(QStringLiteral("descricao"));
+    if (descricao >= 0)
+        cab->setSectionResizeMode(descricao, QHeaderView::Stretch);
     Filtrar({});
     m_busca->setFocus();
 }
 
 void TFPesqPreco::Filtrar(const QString& texto) {
-    QVector<const mesa::TPrecoProduto*> v;
-    for (const auto& p : m_lista)
-        if (mesa::PrecoContem(p, texto))
-            v.push_back(&p);
-    m_grade->setRowCount(v.size());
-    const QPalette pal = palette();
-    for (int i = 0; i < v.size(); ++i) {
-        const auto& p = *v[i];
-        const QStringList t = {p.CodAlternativoA, QString::number(p.CodProduto), p.Descricao, p.Unidade,
-                               FormatarNumero(p.Preco, 2)};
-        // Every second row (record numbers 2, 4, ...) in the highlight colour.
-        const bool par = (i + 1) % 2 == 0;
-        for (int c = 0; c < t.size(); ++c) {
-            auto* it = new QTableWidgetItem(t[c]);
-            if (c == 1 || c == 4)
-                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (par) {
-                it->setBackground(pal.color(QPalette::Highlight));
-                it->setForeground(QColor(Qt::white));
-            }
-            m_grade->setItem(i, c, it);
-        }
-    }
+    m_texto = texto;
+    m_precos.Refiltrar();
     m_grade->clearSelection();
 }
 

@@ -2,12 +2,16 @@
 // "Comandas em aberto" and "Pesquisa Preço" of the classic window.
 
 #include "mesa/classica_consultas.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <QDialog>
 
 class QLineEdit;
 class QRadioButton;
-class QTableWidget;
+
+namespace mesalto::controles {
+class TDBGridC;
+}
 
 namespace mesalto::mesa_classica_telas {
 
@@ -17,12 +21,13 @@ public:
     explicit TFAlertaComanda(bd::Conexao& c, QWidget* parent = nullptr);
     // The rows shown.
     int Reabrir();
-    QTableWidget* Grade() const { return m_grade; }
+    controles::TDBGridC* Grade() const { return m_grade; }
     QRadioButton* OrdemMesa() const { return m_mesa; }
 
 private:
     bd::Conexao& m_c;
-    QTableWidget* m_grade;
+    dados::ConjuntoDados m_lista;
+    controles::TDBGridC* m_grade;
     QRadioButton *m_duracao, *m_mesa;
 };
 
@@ -31,7 +36,7 @@ class TFPesqPreco : public QDialog {
 public:
     explicit TFPesqPreco(bd::Conexao& c, QWidget* parent = nullptr);
     QLineEdit* Busca() const { return m_busca; }
-    QTableWidget* Grade() const { return m_grade; }
+    controles::TDBGridC* Grade() const { return m_grade; }
     void Filtrar(const QString& texto);
 
 protected:
@@ -41,8 +46,10 @@ protected:
 private:
     bd::Conexao& m_c;
     QVector<mesa::TPrecoProduto> m_lista;
+    QString m_texto;  // what the list is filtered by
+    dados::ConjuntoDados m_precos;
     QLineEdit* m_busca;
-    QTableWidget* m_grade;
+    controles::TDBGridC* m_grade;
 };
 
 } // namespace mesalto::mesa_classica_telas

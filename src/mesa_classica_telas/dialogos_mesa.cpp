@@ -1,5 +1,6 @@
 #include "mesa_classica_telas/dialogos_mesa.h"
 
+#include "mesa_classica_telas/lista_dados.h"
 #include "controles/grid/enter_tab.h"
 #include "plataforma/bd/conexao.h"
 
@@ -14,7 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
@@ -245,10 +246,26 @@ TFJuntarMesa::TFJuntarMesa(mesa::TController_Mesa& c, mesa::IPerguntasClassicas&
     linha->addWidget(m_add);
     f->addRow(new QLabel(QStringLiteral("Principal"), this), m_principal);
     f->addRow(new QLabel(QStringLiteral("A Juntar"), this), linha);
-    m_lista = new QTableWidget(0, 2, this);
+    CriarLista(m_linhas, {{QStringLiteral("codmesa"), dados::TipoCampo::Inteiro32, QString()},
+                          {QStringLiteral("mesa"), dados::TipoCampo::Texto, QStringLiteral("Mesa")},
+                          {QStringLiteral("retirar"), dados::TipoCampo::Texto, QStringLiteral("Retirar")}});
+    m_linhas.FieldByName(QStringLiteral("retirar")).SetAlignment(Qt::AlignCenter);
+    m_lista = new controles::TDBGridC(this);
+    m_lista->SetDataSource(&m_linhas);
     m_lista->horizontalHeader()->hide();
     m_lista->verticalHeader()->hide();
     m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lista->setToolTip(QStringLiteral("Clique no ✕ para retirar da lista"));
+    // The delete mark in red.
+    m_lista->_OnDrawColumnCell = [](QPainter& pintor, const QRect& r, controles::TColunaDBGridC* col, bool) {
+        if (!col || col->FieldName != QLatin1String("retirar"))
+            return;
+        pintor.save();
+        pintor.fillRect(r, QColor(Qt::white));
+        pintor.setPen(QColor(Qt::red));
+        pintor.drawText(r, Qt::AlignCenter, QStringLiteral("✕"));
+        pintor.restore();
+    };
     m_lista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_lista->setColumnWidth(1, 32);
     m_lista->setFixedHeight(7 * 30 + 4);  // seven rows
@@ -270,9 +287,10 @@ TFJuntarMesa::TFJuntarMesa(mesa::TController_Mesa& c, mesa::IPerguntasClassicas&
         if (!m_menu->isEmpty())
             m_menu->popup(m_desfazer->mapToGlobal(QPoint(0, m_desfazer->height())));
     });
-    connect(m_lista, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
-        if (coluna == 1 && m_lista->item(linha, 1))
-            Remover(m_lista->item(linha, 1)->data(Qt::UserRole).toInt());
+    connect(m_lista, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid() && i.row() < m_linhas.RecordCount() &&
+            m_lista->CampoDaColuna(i.column()) == QLatin1String("retirar"))
+            Remover(m_linhas.FieldByName(QStringLiteral("codmesa")).ValorNaLinha(i.row()).toInt());
     });
     m_principal->installEventFilter(this);
     resize(360, 420);
@@ -340,16 +358,11 @@ void TFJuntarMesa::atualizarLista() {
     } catch (const std::exception& ex) {
         erroNaTela(p, ex);
     }
-    m_lista->setRowCount(linhas.size());
-    for (int i = 0; i < linhas.size(); ++i) {
-        m_lista->setItem(i, 0, new QTableWidgetItem(m.TipoMesa() + QLatin1Char(' ') + linhas[i].Nome));
-        auto* x = new QTableWidgetItem(QStringLiteral("✕"));
-        x->setTextAlignment(Qt::AlignCenter);
-        x->setForeground(QColor(Qt::red));
-        x->setToolTip(QStringLiteral("Retirar da lista"));
-        x->setData(Qt::UserRole, linhas[i].CodMesa);
-        m_lista->setItem(i, 1, x);
-    }
+    m_linhas.DisableControls();
+    m_linhas.EmptyDataSet();
+    for (const auto& x : linhas)
+        m_linhas.AppendRecord({x.CodMesa, m.TipoMesa() + QLatin1Char(' ') + x.Nome, QStringLiteral("✕")});
+    m_linhas.EnableControls();
     m_confirmar->setEnabled(!linhas.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 // open table by its customer's name. The rules are in mesa/classica_dialogos_mesa.h.
 
 #include "mesa/classica_dialogos_mesa.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <QDialog>
 #include <functional>
@@ -15,7 +16,10 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+
+namespace mesalto::controles {
+class TDBGridC;
+}
 
 namespace mesalto::mesa_classica_telas {
 
@@ -103,7 +107,7 @@ public:
     QLineEdit* edtMesaJuntar() const { return m_juntar; }
     QPushButton* btnAdd() const { return m_add; }
     QPushButton* BtnDesfazer() const { return m_desfazer; }
-    QTableWidget* Lista() const { return m_lista; }
+    controles::TDBGridC* Lista() const { return m_lista; }
     QMenu* MenuDesfazer() const { return m_menu; }
     bool Desfez() const { return r.Desfez(); }
     void SairPrincipal();
@@ -123,7 +127,8 @@ private:
     mesa::TJuntarMesaClassica r;
     QLineEdit *m_principal, *m_juntar;
     QPushButton *m_add, *m_desfazer;
-    QTableWidget* m_lista;
+    dados::ConjuntoDados m_linhas;  // the tables to join
+    controles::TDBGridC* m_lista;
     QMenu* m_menu;
 };
 

@@ -3,6 +3,8 @@
 #include "controles/grid/enter_tab.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/controller_mesa.h"
+#include "mesa_classica_telas/lista_dados.h"
+#include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QApplication>
@@ -18,7 +20,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
@@ -32,15 +33,6 @@ QLineEdit* somenteLeitura(QWidget* pai) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
-}
-
-void linhaDaGrade(QTableWidget* g, int linha, const QStringList& textos, const QList<int>& direita) {
-    for (int c = 0; c < textos.size(); ++c) {
-        auto* it = new QTableWidgetItem(textos[c]);
-        if (direita.contains(c))
-            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->setItem(linha, c, it);
-    }
 }
 
 } // namespace
@@ -61,37 +53,35 @@ TFPesquisaProdLancamentoMesa::TFPesquisaProdLancamentoMesa(TFLancamentoProdutoMe
     m_ok = new QPushButton(QStringLiteral("Ok"), this);
     m_ok->setAutoDefault(false);
     linha->addWidget(m_ok);
-    m_grade = new QTableWidget(0, 3, this);
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Preço")});
+    CriarLista(m_lista, {{QStringLiteral("codproduto"), dados::TipoCampo::Inteiro32, QStringLiteral("Código")},
+                         {QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Descrição")},
+                         {QStringLiteral("preco"), dados::TipoCampo::Moeda, QStringLiteral("Preço"), QStringLiteral("#,##0.00")}});
+    m_lista.DisableControls();
+    for (const auto& x : l.Produtos())
+        m_lista.AppendRecord({x.CodProduto, x.Descricao, QVariant::fromValue(Currency::deDouble(x.Preco))});
+    m_lista.EnableControls();
+    m_grade = new controles::TDBGridC(this);
+    m_grade->SetDataSource(&m_lista);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->verticalHeader()->hide();
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grade->installEventFilter(this);
-    const auto& produtos = l.Produtos();
-    m_grade->setRowCount(produtos.size());
-    for (int i = 0; i < produtos.size(); ++i)
-        linhaDaGrade(m_grade, i,
-                     {QString::number(produtos[i].CodProduto), produtos[i].Descricao,
-                      FormatarNumero(produtos[i].Preco, 2)},
-                     {0, 2});
     lay->addLayout(linha);
     lay->addWidget(m_grade, 1);
     // The grid is the launching screen's list: moving in it moves the lookup.
-    connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int r) {
-        if (r >= 0)
-            l.DefinirLinhaProduto(r);
+    connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (i.row() >= 0)
+            l.DefinirLinhaProduto(i.row());
     });
     connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& t) {
         const int i = mesa::LocalizarPorInicio(l.Produtos(), t, [](const mesa::TProdutoLancavel& x) {
             return x.Descricao;
         });
         if (i >= 0)
-            m_grade->setCurrentCell(i, 1);
+            m_lista.SetRecNo(i + 1);
     });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_grade, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+    m_grade->_OnDblClick = [this] { accept(); };
 }
 
 void TFPesquisaProdLancamentoMesa::showEvent(QShowEvent* e) {
@@ -99,7 +89,7 @@ void TFPesquisaProdLancamentoMesa::showEvent(QShowEvent* e) {
     m_edit->clear();
     const int atual = l.LinhaProduto();
     if (atual >= 0)
-        m_grade->setCurrentCell(atual, 1);
+        m_lista.SetRecNo(atual + 1);
     m_edit->setFocus();
 }
 
@@ -203,13 +193,16 @@ TFLancamentoProdutoMesa::TFLancamentoProdutoMesa(mesa::TController_Mesa& AContro
     }
     g->addLayout(botoes, 3, 4, 1, 3);
 
-    m_grade = new QTableWidget(0, 5, this);
+    CriarLista(m_itens,
+               {{QStringLiteral("codprodutopedido"), dados::TipoCampo::Inteiro32, QStringLiteral("Nº")},
+                {QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Descrição")},
+                {QStringLiteral("quantidade"), dados::TipoCampo::Flutuante, QStringLiteral("Qtde."), QStringLiteral("#,##0.000")},
+                {QStringLiteral("valorunitario"), dados::TipoCampo::Moeda, QStringLiteral("Valor Unit."), QStringLiteral("#,##0.00")},
+                {QStringLiteral("valortotal"), dados::TipoCampo::Moeda, QStringLiteral("Valor Total"), QStringLiteral("#,##0.00")}});
+    m_grade = new controles::TDBGridC(this);
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Descrição"), QStringLiteral("Qtde."),
-                                        QStringLiteral("Valor Unit."), QStringLiteral("Valor Total")});
+    m_grade->SetDataSource(&m_itens);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->verticalHeader()->hide();
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grade->setFocusPolicy(Qt::NoFocus);
 
@@ -367,15 +360,14 @@ void TFLancamentoProdutoMesa::AtualizarPedido() {
     m_rodape[1]->setText(FormatarNumero(d.Taxa, 2));
     m_rodape[2]->setText(FormatarNumero(d.Geral, 2));
     const auto itens = mesa::ItensNaoEnviados(m.Conexao(), pedido);
-    m_grade->setRowCount(itens.size());
-    for (int i = 0; i < itens.size(); ++i)
-        linhaDaGrade(m_grade, i,
-                     {QString::number(itens[i].CodProdutoPedido), itens[i].Descricao,
-                      FormatarNumero(itens[i].Quantidade, 3), FormatarNumero(itens[i].ValorUnitario, 2),
-                      FormatarNumero(itens[i].ValorTotal, 2)},
-                     {0, 2, 3, 4});
-    if (!itens.isEmpty())
-        m_grade->selectRow(itens.size() - 1);
+    m_itens.DisableControls();
+    m_itens.EmptyDataSet();
+    for (const auto& i : itens)
+        m_itens.AppendRecord({i.CodProdutoPedido, i.Descricao, i.Quantidade,
+                              QVariant::fromValue(Currency::deDouble(i.ValorUnitario)),
+                              QVariant::fromValue(Currency::deDouble(i.ValorTotal))});
+    m_itens.EnableControls();
+    m_itens.Last();
 }
 
 void TFLancamentoProdutoMesa::Inserir() {

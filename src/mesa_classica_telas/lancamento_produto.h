@@ -5,6 +5,7 @@
 // letters of the description. The rules are TLancamentoProdutoMesaClassico's.
 
 #include "mesa/classica_lancamento.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <QDialog>
 #include <memory>
@@ -14,9 +15,9 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace mesalto::controles {
+class TDBGridC;
 class TEnterTabC;
 }
 
@@ -29,7 +30,7 @@ class TFPesquisaProdLancamentoMesa : public QDialog {
 public:
     explicit TFPesquisaProdLancamentoMesa(TFLancamentoProdutoMesa& ALancamento);
     QLineEdit* EdtPesqProduto() const { return m_edit; }
-    QTableWidget* Grade() const { return m_grade; }
+    controles::TDBGridC* Grade() const { return m_grade; }
     QPushButton* BtnOk() const { return m_ok; }
 
 protected:
@@ -39,7 +40,8 @@ protected:
 private:
     TFLancamentoProdutoMesa& l;
     QLineEdit* m_edit;
-    QTableWidget* m_grade;
+    dados::ConjuntoDados m_lista;  // the launching screen's products
+    controles::TDBGridC* m_grade;
     QPushButton* m_ok;
 };
 
@@ -82,7 +84,7 @@ public:
     QPushButton* BtnCancelar() const { return m_cancelar; }
     QPushButton* BtnGravar() const { return m_gravar; }
     QPushButton* BtnFechar() const { return m_fechar; }
-    QTableWidget* DBGrid1() const { return m_grade; }
+    controles::TDBGridC* DBGrid1() const { return m_grade; }
     QLineEdit* Rodape(int i) const { return m_rodape[i]; }  // 0 Produtos, 1 Taxa, 2 Tot. Geral
 
     // Tests and the caller answer the search form (the default shows it).
@@ -116,7 +118,8 @@ private:
     QComboBox* m_produto;
     QDoubleSpinBox *m_qtd, *m_unit;
     QPushButton *m_pesq, *m_btnObs, *m_inserir, *m_cancelar, *m_gravar, *m_fechar;
-    QTableWidget* m_grade;
+    dados::ConjuntoDados m_itens;  // the order's lines not yet sent
+    controles::TDBGridC* m_grade;
 };
 
 } // namespace mesalto::mesa_classica_telas

@@ -1,8 +1,10 @@
 #include "mesa_classica_telas/menu_geral.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa_classica_telas/lista_dados.h"
 #include "mesa/controller_mesa.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/dados/campo.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QAction>
@@ -20,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
@@ -128,7 +129,7 @@ void TFOpcoesMesa::Pagar() { m_menu.Pagar(m_mesa->text()); }
 
 TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasClassicas& APerguntas,
                          TServicosMenuGeral AServicos, QWidget* parent)
-    : QDialog(parent), m(AControlador), p(APerguntas), s(std::move(AServicos)) {
+    : QDialog(parent), m(AControlador), p(APerguntas), s(std::move(AServicos)), m_itens(AControlador.Conexao()) {
     setWindowTitle(QStringLiteral("Menu Geral"));
     m_funcoes = std::make_unique<mesa::TFuncoesMesaClassica>(m, p);
     m_menu = std::make_unique<mesa::TMenuGeralClassico>(m, p, *m_funcoes);
@@ -198,16 +199,51 @@ TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasC
     g->addWidget(m_garcom, 3, 1, 1, 2);
     g->addWidget(m_obs, 3, 3, 1, 3);
     g->setColumnStretch(1, 3);
-    m_grade = new QTableWidget(0, 7, m_paginas);
+    m_itens.SetSQL(QStringLiteral(
+        "select pp.sequencia, pp.codprodutopedido, pro.codproduto, pro.descricao || case when "
+        "coalesce(pp.codmesaorigem, 0) > 0 then ' (Transf. da ' || :tipo || ' ' || coalesce(mo.nome, '') "
+        "|| ')' else '' end as descricao, pp.quantidade, pp.valorunitario, pp.valortotal, v.nome as garcom, pp.situacao "
+        "from produtopedido pp join pedido p on p.codpedido = pp.codpedido "
+        "join produto pro on pro.codproduto = pp.codproduto "
+        "left join vendedor v on v.codvendedor = pp.codvendedor "
+        "left join mesa mo on mo.codmesa = pp.codmesaorigem "
+        "where coalesce(pro.tipo, '') <> 'Acréscimo' and p.codpedido = :p and p.fechado = false "
+        "order by pp.codprodutopedido"));
+    // Opened empty once so the grid's columns are built with their captions;
+    // each reopen keeps the fields' display settings.
+    m_itens.ParamByName(QStringLiteral("p"), 0);
+    m_itens.ParamByName(QStringLiteral("tipo"), m.TipoMesa());
+    m_itens.Open();
+    static const QList<std::tuple<QString, QString, QString>> colunas = {
+        {QStringLiteral("codprodutopedido"), QStringLiteral("Nº"), QString()},
+        {QStringLiteral("codproduto"), QStringLiteral("Cod."), QString()},
+        {QStringLiteral("descricao"), QStringLiteral("Descrição"), QString()},
+        {QStringLiteral("quantidade"), QStringLiteral("Qtde."), QStringLiteral("#,##0.000")},
+        {QStringLiteral("valorunitario"), QStringLiteral("Valor Unit."), QStringLiteral("#,##0.00")},
+        {QStringLiteral("valortotal"), QStringLiteral("Valor Total"), QStringLiteral("#,##0.00")},
+        {QStringLiteral("garcom"), QStringLiteral("Garçom"), QString()}};
+    for (int i = 0; i < m_itens.FieldCount(); ++i)
+        m_itens.Field(i).SetVisible(false);
+    for (const auto& [campo, rotulo, formato] : colunas) {
+        auto& f = m_itens.FieldByName(campo);
+        f.SetVisible(true);
+        f.SetDisplayLabel(rotulo);
+        if (!formato.isEmpty())
+            f.SetDisplayFormat(formato);
+    }
+    m_grade = new controles::TDBGridC(m_paginas);
     m_grade->setObjectName(QStringLiteral("DBGridProdutoPedido"));
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Cod."), QStringLiteral("Descrição"),
-                                        QStringLiteral("Qtde."), QStringLiteral("Valor Unit."),
-                                        QStringLiteral("Valor Total"), QStringLiteral("Garçom")});
+    m_grade->SetDataSource(&m_itens);
+    m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_grade->setToolTip(QStringLiteral("Para cancelar selecione o produto e aperte DELETE"));
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->verticalHeader()->hide();
-    m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // A cancelled line: white on red.
+    CoresPorLinha(m_grade, [this](int linha) {
+        const bool cancelado =
+            m_itens.Active() && linha < m_itens.RecordCount() &&
+            m_itens.FieldByName(QStringLiteral("situacao")).ValorNaLinha(linha).toString() == QLatin1String("Cancelado");
+        return cancelado ? TCoresLinha{QColor(Qt::red), QColor(Qt::white)} : TCoresLinha{};
+    });
     auto* rodape = new QHBoxLayout;
     m_totais = new QLabel(m_paginas);
     m_totais->setStyleSheet(QStringLiteral("font-weight:bold; font-size:12pt;"));
@@ -365,38 +401,11 @@ void TFMenuGeral::AbrirLancamentoMesa(std::unique_ptr<domain::TMesa> AMesa, cons
 void TFMenuGeral::AtualizarPedido() {
     if (!m_mesaAtual)
         return;
-    const auto r = m.Conexao().executar(
-        QStringLiteral("select pp.sequencia, pp.codprodutopedido, pro.codproduto, pro.descricao || case when "
-                       "coalesce(pp.codmesaorigem, 0) > 0 then ' (Transf. da ' || :tipo || ' ' || coalesce(mo.nome, '') "
-                       "|| ')' else '' end, pp.quantidade, pp.valorunitario, pp.valortotal, v.nome, pp.situacao "
-                       "from produtopedido pp join pedido p on p.codpedido = pp.codpedido "
-                       "join produto pro on pro.codproduto = pp.codproduto "
-                       "left join vendedor v on v.codvendedor = pp.codvendedor "
-                       "left join mesa mo on mo.codmesa = pp.codmesaorigem "
-                       "where coalesce(pro.tipo, '') <> 'Acréscimo' and p.codpedido = :p and p.fechado = false "
-                       "order by pp.codprodutopedido"),
-        {{QStringLiteral("p"), m_mesaAtual->Codpedido}, {QStringLiteral("tipo"), m.TipoMesa()}});
-    m_sequencias.clear();
-    m_grade->setRowCount(r.linhas());
-    for (int i = 0; i < r.linhas(); ++i) {
-        m_sequencias << r.valor(i, 0).toInt();
-        const bool cancelado = r.valor(i, 8).toString() == QLatin1String("Cancelado");
-        const QStringList t = {r.valor(i, 1).toString(), r.valor(i, 2).toString(), r.valor(i, 3).toString(),
-                               FormatarNumero(r.valor(i, 4).toDouble(), 3), FormatarNumero(r.valor(i, 5).toDouble(), 2),
-                               FormatarNumero(r.valor(i, 6).toDouble(), 2), r.valor(i, 7).toString()};
-        for (int c = 0; c < t.size(); ++c) {
-            auto* it = new QTableWidgetItem(t[c]);
-            if (c == 0 || (c >= 3 && c <= 5))
-                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (cancelado) {
-                it->setBackground(QColor(Qt::red));
-                it->setForeground(QColor(Qt::white));
-            }
-            m_grade->setItem(i, c, it);
-        }
-    }
-    if (r.linhas())
-        m_grade->selectRow(r.linhas() - 1);
+    m_itens.Close();
+    m_itens.ParamByName(QStringLiteral("p"), m_mesaAtual->Codpedido);
+    m_itens.ParamByName(QStringLiteral("tipo"), m.TipoMesa());
+    m_itens.Open();
+    m_itens.Last();
     const auto tot = m.Conexao().executar(QStringLiteral("select m.nome, p.valortotalproduto, p.valortotalcomissao, "
                                                          "p.valortotalnf from mesa m join pedido p on p.codpedido = m.codpedido "
                                                          "where m.codpedido = :p"),
@@ -445,11 +454,11 @@ void TFMenuGeral::gravar() {
 }
 
 void TFMenuGeral::cancelarItemAtual() {
-    const int r = m_grade->currentRow();
-    if (!m_mesaAtual || r < 0 || r >= m_sequencias.size())
+    const int r = m_grade->currentIndex().row();
+    if (!m_mesaAtual || !m_itens.Active() || r < 0 || r >= m_itens.RecordCount())
         return;
     try {
-        m_menu->CancelarItem(*m_mesaAtual, m_sequencias[r]);
+        m_menu->CancelarItem(*m_mesaAtual, m_itens.FieldByName(QStringLiteral("sequencia")).ValorNaLinha(r).toInt());
     } catch (const std::exception& e) {
         p.Mensagem(QString::fromUtf8(e.what()));
     }
@@ -495,14 +504,15 @@ void TFMenuGeral::montarEntrega() {
     m_btnSairEntrega = botao(QStringLiteral("ESC - SAIR"), m_pagEntrega);
     for (auto* b : {m_btnNova, m_btnCliente, m_btnEntregas, m_btnSairEntrega})
         botoes->addWidget(b);
-    m_gradeClientes = new QTableWidget(0, 4, m_pagEntrega);
+    CriarLista(m_listaClientes, {{QStringLiteral("codcliente"), dados::TipoCampo::Inteiro32, QStringLiteral("Código")},
+                                 {QStringLiteral("nome"), dados::TipoCampo::Texto, QStringLiteral("Nome")},
+                                 {QStringLiteral("telefone"), dados::TipoCampo::Texto, QStringLiteral("Telefone")},
+                                 {QStringLiteral("endereco"), dados::TipoCampo::Texto, QStringLiteral("Endereço")}});
+    m_gradeClientes = new controles::TDBGridC(m_pagEntrega);
     m_gradeClientes->setObjectName(QStringLiteral("DBGridCliente"));
-    m_gradeClientes->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nome"),
-                                                QStringLiteral("Telefone"), QStringLiteral("Endereço")});
+    m_gradeClientes->SetDataSource(&m_listaClientes);
     m_gradeClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_gradeClientes->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gradeClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_gradeClientes->verticalHeader()->hide();
     m_gradeClientes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_gradeClientes->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_gradeClientes->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -526,8 +536,9 @@ void TFMenuGeral::montarEntrega() {
         else
             CadastrarCliente();
     });
-    connect(m_gradeClientes, &QTableWidget::currentCellChanged, this, [this](int r) { mostrarCliente(r); });
-    connect(m_gradeClientes, &QTableWidget::cellDoubleClicked, this, [this] { NovaEntrega(); });
+    connect(m_gradeClientes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) { mostrarCliente(i.row()); });
+    m_gradeClientes->_OnDblClick = [this] { NovaEntrega(); };
     connect(alterar, &QAction::triggered, this, &TFMenuGeral::AlterarCliente);
     connect(m_btnNova, &QPushButton::clicked, this, &TFMenuGeral::NovaEntrega);
     connect(m_btnCliente, &QPushButton::clicked, this, &TFMenuGeral::CadastrarCliente);
@@ -549,20 +560,18 @@ void TFMenuGeral::carregarClientes(int posicionar) {
         p.Mensagem(QString::fromUtf8(e.what()));
         return;
     }
-    m_gradeClientes->blockSignals(true);
-    m_gradeClientes->setRowCount(m_clientes.size());
     int linha = m_clientes.isEmpty() ? -1 : 0;
+    m_listaClientes.DisableControls();
+    m_listaClientes.EmptyDataSet();
     for (int i = 0; i < m_clientes.size(); ++i) {
         const auto& c = m_clientes[i];
-        const QStringList t = {QString::number(c.CodCliente), c.Nome, c.Telefone, c.Endereco};
-        for (int k = 0; k < t.size(); ++k)
-            m_gradeClientes->setItem(i, k, new QTableWidgetItem(t[k]));
+        m_listaClientes.AppendRecord({c.CodCliente, c.Nome, c.Telefone, c.Endereco});
         if (c.CodCliente == posicionar && posicionar > 0)
             linha = i;
     }
-    m_gradeClientes->blockSignals(false);
+    m_listaClientes.EnableControls();
     if (linha >= 0)
-        m_gradeClientes->setCurrentCell(linha, 1);
+        m_listaClientes.SetRecNo(linha + 1);
     mostrarCliente(linha);
 }
 
@@ -576,7 +585,7 @@ void TFMenuGeral::mostrarCliente(int linha) {
 }
 
 const mesa::TClienteEntregaMenu* TFMenuGeral::clienteAtual() const {
-    const int r = m_gradeClientes->currentRow();
+    const int r = m_gradeClientes->currentIndex().row();
     return r >= 0 && r < m_clientes.size() ? &m_clientes[r] : nullptr;
 }
 
@@ -591,10 +600,10 @@ void TFMenuGeral::AbrirEntrega() {
 }
 
 bool TFMenuGeral::PesqClienteEntrega(const QString& texto) {
-    int linha = m_gradeClientes->currentRow();
+    int linha = m_gradeClientes->currentIndex().row();
     const bool achou = m_entrega.PesqClienteEntrega(m_clientes, texto, linha);
-    if (achou && linha != m_gradeClientes->currentRow())
-        m_gradeClientes->setCurrentCell(linha, 1);
+    if (achou && linha != m_gradeClientes->currentIndex().row())
+        m_listaClientes.SetRecNo(linha + 1);
     return achou;
 }
 

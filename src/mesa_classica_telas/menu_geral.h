@@ -5,6 +5,7 @@
 
 #include "mesa/classica_menu.h"
 #include "mesa/classica_menu_entrega.h"
+#include "plataforma/dados/consulta.h"
 
 #include <QDialog>
 #include <functional>
@@ -16,7 +17,10 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 class QStackedWidget;
-class QTableWidget;
+
+namespace mesalto::controles {
+class TDBGridC;
+}
 
 namespace mesalto::mesa_classica_telas {
 
@@ -91,7 +95,7 @@ public:
     void SairEntrega();
     QString pesquisa() const { return m_entrega.pesquisa; }
     QLineEdit* EdtPesqNomeTelefone() const { return m_pesqCliente; }
-    QTableWidget* DBGridCliente() const { return m_gradeClientes; }
+    controles::TDBGridC* DBGridCliente() const { return m_gradeClientes; }
     QLineEdit* CampoCliente(const QString& rotulo) const;
     domain::TMesa* Mesa() const { return m_mesaAtual.get(); }
     QLabel* PanelTitulo() const { return m_titulo; }
@@ -102,7 +106,7 @@ public:
     QLineEdit* EdtCodFuncionario() const { return m_codGarcom; }
     QComboBox* DBLookupGarcom() const { return m_garcom; }
     QLineEdit* EditObservacoes() const { return m_obs; }
-    QTableWidget* DBGridProdutoPedido() const { return m_grade; }
+    controles::TDBGridC* DBGridProdutoPedido() const { return m_grade; }
     QLabel* Totais() const { return m_totais; }
     QPushButton* Botao(const QString& texto) const;
 
@@ -128,7 +132,6 @@ private:
     std::unique_ptr<mesa::TFuncoesMesaClassica> m_funcoes;
     std::unique_ptr<mesa::TMenuGeralClassico> m_menu;
     std::unique_ptr<domain::TMesa> m_mesaAtual;
-    QList<int> m_sequencias;
     QVector<QPair<int, double>> m_precos;  // code, price of each product row
     QPushButton *m_btnMesa, *m_btnBalcao, *m_btnEntrega, *m_btnConta, *m_btnBuscar;
     QStackedWidget* m_paginas;
@@ -136,14 +139,16 @@ private:
     mesa::TEntregaMenuGeral m_entrega;
     QVector<mesa::TClienteEntregaMenu> m_clientes;
     QLineEdit* m_pesqCliente = nullptr;
-    QTableWidget* m_gradeClientes = nullptr;
+    dados::ConjuntoDados m_listaClientes;  // m_clientes as the grid shows them
+    controles::TDBGridC* m_gradeClientes = nullptr;
     QList<QPair<QString, QLineEdit*>> m_dadosCliente;
     QPushButton *m_btnNova = nullptr, *m_btnCliente = nullptr, *m_btnEntregas = nullptr, *m_btnSairEntrega = nullptr;
     QLabel *m_titulo, *m_totais;
     QLineEdit *m_codigo, *m_total, *m_codGarcom, *m_obs, *m_unit;
     QComboBox *m_produto, *m_garcom;
     QDoubleSpinBox* m_qtd;
-    QTableWidget* m_grade;
+    dados::Consulta m_itens;  // the order's lines, cancelled ones included
+    controles::TDBGridC* m_grade;
 };
 
 } // namespace mesalto::mesa_classica_telas

@@ -1,42 +1,32 @@
 #include "mesa_classica_telas/reabrir_mesa.h"
 
-#include "plataforma/nucleo/formatador.h"
+#include "mesa_classica_telas/lista_dados.h"
+#include "plataforma/nucleo/currency.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
 
 namespace {
 
-QTableWidget* grade(QWidget* pai, const QStringList& titulos) {
-    auto* g = new QTableWidget(0, titulos.size(), pai);
-    g->setHorizontalHeaderLabels(titulos);
+controles::TDBGridC* grade(QWidget* pai, dados::ConjuntoDados& ds) {
+    auto* g = new controles::TDBGridC(pai);
+    g->SetDataSource(&ds);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
     g->horizontalHeader()->setStretchLastSection(true);
+    QFont f = g->font();
+    f.setBold(true);
+    g->setFont(f);
     return g;
 }
 
-void linha(QTableWidget* g, int i, const QStringList& t, const QColor& cor, const QList<int>& direita) {
-    QFont f = g->font();
-    f.setBold(true);
-    for (int c = 0; c < t.size(); ++c) {
-        auto* it = new QTableWidgetItem(t[c]);
-        it->setForeground(cor);
-        it->setFont(f);
-        if (direita.contains(c))
-            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->setItem(i, c, it);
-    }
-}
+QVariant moeda(double v) { return QVariant::fromValue(Currency::deDouble(v)); }
 
 QString dataHora(const QDateTime& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString(); }
 
@@ -65,10 +55,34 @@ TFReabrirMesa::TFReabrirMesa(mesa::TController_Mesa& AControlador, mesa::IPergun
     topo->addWidget(reabrir);
     topo->addWidget(reimprimir);
     topo->addWidget(liberar);
-    m_pedidos = grade(this, {QStringLiteral("Cód. Pedido"), QStringLiteral("Abertura"), QStringLiteral("Fechamento"),
-                             QStringLiteral("Total Produtos"), QStringLiteral("Comissão"), QStringLiteral("Desc. / Acréc."),
-                             QStringLiteral("Valor Total"), QStringLiteral("Status"), QStringLiteral("Motivo Cancelamento"),
-                             QStringLiteral("Motivo Comissão Zerada"), QStringLiteral("Situação")});
+    using dados::TipoCampo;
+    const QString dinheiro = QStringLiteral("#,##0.00");
+    CriarLista(m_dsPedidos, {{QStringLiteral("codpedido"), TipoCampo::Inteiro32, QStringLiteral("Cód. Pedido")},
+                             {QStringLiteral("abertura"), TipoCampo::Texto, QStringLiteral("Abertura")},
+                             {QStringLiteral("fechamento"), TipoCampo::Texto, QStringLiteral("Fechamento")},
+                             {QStringLiteral("totalprodutos"), TipoCampo::Moeda, QStringLiteral("Total Produtos"), dinheiro},
+                             {QStringLiteral("comissao"), TipoCampo::Moeda, QStringLiteral("Comissão"), dinheiro},
+                             {QStringLiteral("descontoacrescimo"), TipoCampo::Moeda, QStringLiteral("Desc. / Acréc."), dinheiro},
+                             {QStringLiteral("valortotal"), TipoCampo::Moeda, QStringLiteral("Valor Total"), dinheiro},
+                             {QStringLiteral("status"), TipoCampo::Texto, QStringLiteral("Status")},
+                             {QStringLiteral("motivocancelamento"), TipoCampo::Texto, QStringLiteral("Motivo Cancelamento")},
+                             {QStringLiteral("motivocomissaozerada"), TipoCampo::Texto, QStringLiteral("Motivo Comissão Zerada")},
+                             {QStringLiteral("situacao"), TipoCampo::Texto, QStringLiteral("Situação")}});
+    CriarLista(m_dsItens, {{QStringLiteral("codproduto"), TipoCampo::Inteiro32, QStringLiteral("Cód.")},
+                           {QStringLiteral("descricao"), TipoCampo::Texto, QStringLiteral("Descrição")},
+                           {QStringLiteral("unitario"), TipoCampo::Moeda, QStringLiteral("Unitário"), dinheiro},
+                           {QStringLiteral("quantidade"), TipoCampo::Flutuante, QStringLiteral("QTD"), QStringLiteral("#,##0.000")},
+                           {QStringLiteral("total"), TipoCampo::Moeda, QStringLiteral("Total"), dinheiro},
+                           {QStringLiteral("atendente"), TipoCampo::Texto, QStringLiteral("Atendente")},
+                           {QStringLiteral("hora"), TipoCampo::Texto, QStringLiteral("Hora")},
+                           {QStringLiteral("motivo"), TipoCampo::Texto, QStringLiteral("Motivo")}});
+    CriarLista(m_dsPagamentos, {{QStringLiteral("forma"), TipoCampo::Texto, QStringLiteral("Forma de Pagamento")},
+                                {QStringLiteral("valor"), TipoCampo::Moeda, QStringLiteral("Valor Pago"), dinheiro}});
+    m_pedidos = grade(this, m_dsPedidos);
+    // Closed orders blue, cancelled ones red; the same for the items.
+    CoresPorLinha(m_pedidos, [this](int i) {
+        return TCoresLinha{{}, i < m_lista.size() ? QColor(m_lista[i].Cancelado ? Qt::red : Qt::blue) : QColor()};
+    });
     m_pedidos->setObjectName(QStringLiteral("dgListaPedido"));
     m_pedidos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pedidos->setSortingEnabled(false);
@@ -78,13 +92,16 @@ TFReabrirMesa::TFReabrirMesa(mesa::TController_Mesa& AControlador, mesa::IPergun
         connect(a, &QAction::triggered, b, &QPushButton::click);
         m_pedidos->addAction(a);
     }
-    m_itens = grade(this, {QStringLiteral("Cód."), QStringLiteral("Descrição"), QStringLiteral("Unitário"),
-                           QStringLiteral("QTD"), QStringLiteral("Total"), QStringLiteral("Atendente"),
-                           QStringLiteral("Hora"), QStringLiteral("Motivo")});
+    m_itens = grade(this, m_dsItens);
+    CoresPorLinha(m_itens, [this](int i) {
+        return TCoresLinha{{}, i < m_itensPedido.size()
+                                   ? QColor(m_itensPedido[i].Situacao == QLatin1String("Cancelado") ? Qt::red : Qt::blue)
+                                   : QColor()};
+    });
     m_itens->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_itens->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_itens->horizontalHeader()->setStretchLastSection(false);
-    m_pagamentos = grade(this, {QStringLiteral("Forma de Pagamento"), QStringLiteral("Valor Pago")});
+    m_pagamentos = grade(this, m_dsPagamentos);
     m_pagamentos->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     auto* baixo = new QHBoxLayout;
     auto* cp = new QVBoxLayout;
@@ -102,7 +119,7 @@ TFReabrirMesa::TFReabrirMesa(mesa::TController_Mesa& AControlador, mesa::IPergun
     connect(reabrir, &QPushButton::clicked, this, &TFReabrirMesa::Reabrir);
     connect(reimprimir, &QPushButton::clicked, this, &TFReabrirMesa::ReimprimirConta);
     connect(liberar, &QPushButton::clicked, this, &TFReabrirMesa::LiberarImportacao);
-    connect(m_pedidos, &QTableWidget::currentCellChanged, this, [this] { mostrarPedido(); });
+    connect(m_pedidos->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { mostrarPedido(); });
 }
 
 QPushButton* TFReabrirMesa::Botao(const QString& texto) const {
@@ -119,7 +136,7 @@ void TFReabrirMesa::showEvent(QShowEvent* e) {
         m_mesa->addItem(nome, cod);
     m_mesa->setCurrentIndex(-1);
     m_lista.clear();
-    m_pedidos->setRowCount(0);
+    m_dsPedidos.EmptyDataSet();
     mostrarPedido();
 }
 
@@ -130,45 +147,40 @@ void TFReabrirMesa::Pesquisar() {
     }
     m_lista = r.PedidosFechados(m_mesa->currentData().toInt());
     m_aberta = true;
-    m_pedidos->setRowCount(m_lista.size());
-    for (int i = 0; i < m_lista.size(); ++i) {
-        const auto& x = m_lista[i];
-        linha(m_pedidos, i,
-              {QString::number(x.CodPedido), dataHora(x.Abertura), dataHora(x.Fechamento), FormatarNumero(x.TotalProdutos, 2),
-               FormatarNumero(x.Comissao, 2), FormatarNumero(x.DescontoAcrescimo, 2), FormatarNumero(x.ValorTotal, 2),
-               x.Status(), x.MotivoCancelamento, x.MotivoComissaoZerada, x.Situacao},
-              x.Cancelado ? QColor(Qt::red) : QColor(Qt::blue), {0, 3, 4, 5, 6});
-    }
+    m_dsPedidos.DisableControls();
+    m_dsPedidos.EmptyDataSet();
+    for (const auto& x : m_lista)
+        m_dsPedidos.AppendRecord({x.CodPedido, dataHora(x.Abertura), dataHora(x.Fechamento), moeda(x.TotalProdutos),
+                                  moeda(x.Comissao), moeda(x.DescontoAcrescimo), moeda(x.ValorTotal), x.Status(),
+                                  x.MotivoCancelamento, x.MotivoComissaoZerada, x.Situacao});
+    m_dsPedidos.EnableControls();
     if (!m_lista.isEmpty())
         m_pedidos->selectRow(0);
     mostrarPedido();
 }
 
 const mesa::TPedidoFechado* TFReabrirMesa::atual() const {
-    const int i = m_pedidos->currentRow();
+    const int i = m_pedidos->currentIndex().row();
     return i >= 0 && i < m_lista.size() ? &m_lista[i] : nullptr;
 }
 
 void TFReabrirMesa::mostrarPedido() {
     const auto* p = atual();
     const int cod = p ? p->CodPedido : 0;
-    const auto itens = r.Itens(cod);
-    m_itens->setRowCount(itens.size());
-    for (int i = 0; i < itens.size(); ++i) {
-        const auto& x = itens[i];
-        linha(m_itens, i,
-              {QString::number(x.CodProduto), x.Descricao, FormatarNumero(x.Unitario, 2), FormatarNumero(x.Quantidade, 3),
-               FormatarNumero(x.Total, 2), x.Atendente, x.Hora, x.Motivo},
-              x.Situacao == QLatin1String("Cancelado") ? QColor(Qt::red) : QColor(Qt::blue), {0, 2, 3, 4});
-    }
-    const auto pags = r.Pagamentos(cod);
-    m_pagamentos->setRowCount(pags.size());
-    for (int i = 0; i < pags.size(); ++i) {
-        m_pagamentos->setItem(i, 0, new QTableWidgetItem(pags[i].Forma));
-        auto* v = new QTableWidgetItem(FormatarNumero(pags[i].Valor, 2));
-        v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_pagamentos->setItem(i, 1, v);
-    }
+    m_itensPedido = r.Itens(cod);
+    m_dsItens.DisableControls();
+    m_dsItens.EmptyDataSet();
+    for (const auto& x : m_itensPedido)
+        m_dsItens.AppendRecord({x.CodProduto, x.Descricao, moeda(x.Unitario), x.Quantidade, moeda(x.Total), x.Atendente,
+                                x.Hora, x.Motivo});
+    m_dsItens.EnableControls();
+    m_dsItens.First();
+    m_dsPagamentos.DisableControls();
+    m_dsPagamentos.EmptyDataSet();
+    for (const auto& x : r.Pagamentos(cod))
+        m_dsPagamentos.AppendRecord({x.Forma, moeda(x.Valor)});
+    m_dsPagamentos.EnableControls();
+    m_dsPagamentos.First();
 }
 
 void TFReabrirMesa::Reabrir() {

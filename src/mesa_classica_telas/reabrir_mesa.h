@@ -3,12 +3,16 @@
 // payments; reopen, reprint the bill, release for the point of sale.
 
 #include "mesa/classica_reabrir.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <QDialog>
 
 class QComboBox;
 class QPushButton;
-class QTableWidget;
+
+namespace mesalto::controles {
+class TDBGridC;
+}
 
 namespace mesalto::mesa_classica_telas {
 
@@ -18,9 +22,9 @@ public:
     TFReabrirMesa(mesa::TController_Mesa& AControlador, mesa::IPerguntasClassicas& APerguntas,
                   mesa::TImprimirContaClassica AImprimir, QWidget* parent = nullptr);
     QComboBox* dblMesa() const { return m_mesa; }
-    QTableWidget* dgListaPedido() const { return m_pedidos; }
-    QTableWidget* Produtos() const { return m_itens; }
-    QTableWidget* PagamentosGrade() const { return m_pagamentos; }
+    controles::TDBGridC* dgListaPedido() const { return m_pedidos; }
+    controles::TDBGridC* Produtos() const { return m_itens; }
+    controles::TDBGridC* PagamentosGrade() const { return m_pagamentos; }
     QPushButton* Botao(const QString& texto) const;
     // The table reopened (0 when none).
     int MesaReaberta = 0;
@@ -42,7 +46,9 @@ private:
     QVector<mesa::TPedidoFechado> m_lista;
     bool m_aberta = false;
     QComboBox* m_mesa;
-    QTableWidget *m_pedidos, *m_itens, *m_pagamentos;
+    QVector<mesa::TItemFechado> m_itensPedido;
+    dados::ConjuntoDados m_dsPedidos, m_dsItens, m_dsPagamentos;
+    controles::TDBGridC *m_pedidos, *m_itens, *m_pagamentos;
 };
 
 } // namespace mesalto::mesa_classica_telas

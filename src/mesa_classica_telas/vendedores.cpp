@@ -1,5 +1,7 @@
 #include "mesa_classica_telas/vendedores.h"
 
+#include "mesa_classica_telas/lista_dados.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +13,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
@@ -169,16 +170,27 @@ TFListaVendedorRapido::TFListaVendedorRapido(bd::Conexao& c, mesa::IPerguntasCla
     setWindowTitle(QStringLiteral("Lista Vendedor"));
     resize(900, 480);
     auto* l = new QVBoxLayout(this);
-    m_grade = new QTableWidget(0, 11, this);
-    m_grade->setHorizontalHeaderLabels({QStringLiteral("Cód Funcionário"), QStringLiteral("Cód. Vendedor"),
-                                        QStringLiteral("Nome"), QStringLiteral("Usuário"), QStringLiteral("App Mesa"),
-                                        QStringLiteral("App Entrega"), QStringLiteral("App Balção"),
-                                        QStringLiteral("App Ingresso"), QStringLiteral("App Ficha"),
-                                        QStringLiteral("App Ativo"), QStringLiteral("Inativo")});
+    using dados::TipoCampo;
+    CriarLista(m_dsLista, {{QStringLiteral("codfuncionario"), TipoCampo::Inteiro32, QStringLiteral("Cód Funcionário")},
+                           {QStringLiteral("codvendedor"), TipoCampo::Inteiro32, QStringLiteral("Cód. Vendedor")},
+                           {QStringLiteral("nome"), TipoCampo::Texto, QStringLiteral("Nome")},
+                           {QStringLiteral("usuario"), TipoCampo::Texto, QStringLiteral("Usuário")},
+                           {QStringLiteral("appmesa"), TipoCampo::Texto, QStringLiteral("App Mesa")},
+                           {QStringLiteral("appentrega"), TipoCampo::Texto, QStringLiteral("App Entrega")},
+                           {QStringLiteral("appbalcao"), TipoCampo::Texto, QStringLiteral("App Balção")},
+                           {QStringLiteral("appingresso"), TipoCampo::Texto, QStringLiteral("App Ingresso")},
+                           {QStringLiteral("appficha"), TipoCampo::Texto, QStringLiteral("App Ficha")},
+                           {QStringLiteral("appativo"), TipoCampo::Texto, QStringLiteral("App Ativo")},
+                           {QStringLiteral("inativo"), TipoCampo::Texto, QStringLiteral("Inativo")}});
+    m_grade = new controles::TDBGridC(this);
+    m_grade->SetDataSource(&m_dsLista);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grade->verticalHeader()->hide();
+    // An employee the list points out: white on red.
+    CoresPorLinha(m_grade, [this](int i) {
+        return i < m_lista.size() && m_lista[i].Destacado() ? TCoresLinha{QColor(Qt::red), QColor(Qt::white)}
+                                                            : TCoresLinha{};
+    });
     m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     auto* barra = new QHBoxLayout;
@@ -193,7 +205,7 @@ TFListaVendedorRapido::TFListaVendedorRapido(bd::Conexao& c, mesa::IPerguntasCla
     l->addWidget(m_grade, 1);
     l->addLayout(barra);
     const auto corrente = [this] {
-        const int r = m_grade->currentRow();
+        const int r = m_grade->currentIndex().row();
         return r >= 0 && r < m_lista.size() ? m_lista[r].CodFuncionario : 0;
     };
     connect(novo, &QPushButton::clicked, this, [this] { editar(0); });
@@ -201,10 +213,10 @@ TFListaVendedorRapido::TFListaVendedorRapido(bd::Conexao& c, mesa::IPerguntasCla
         if (corrente() > 0)
             editar(corrente());
     });
-    connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this, corrente] {
+    m_grade->_OnDblClick = [this, corrente] {
         if (corrente() > 0)
             editar(corrente());
-    });
+    };
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
     Editar = [this](int cod) {
         TFCadastroVendedorRapido f(m_c, m_p, this);
@@ -226,27 +238,20 @@ void TFListaVendedorRapido::editar(int cod) {
 
 void TFListaVendedorRapido::Atualizar(int ACodFuncionario) {
     m_lista = mesa::ListarVendedoresRapido(m_c);
-    m_grade->setRowCount(m_lista.size());
     const auto sim = [](bool v) { return v ? QStringLiteral("Sim") : QStringLiteral("Não"); };
     int alvo = m_lista.size() - 1;
+    m_dsLista.DisableControls();
+    m_dsLista.EmptyDataSet();
     for (int i = 0; i < m_lista.size(); ++i) {
         const auto& v = m_lista[i];
-        const QStringList t = {QString::number(v.CodFuncionario), QString::number(v.CodVendedor), v.Nome, v.Usuario,
-                               sim(v.AppMesa), sim(v.AppEntrega), sim(v.AppBalcao), sim(v.AppIngresso),
-                               sim(v.AppFicha), sim(v.AppAtivo), sim(v.Inativo)};
-        for (int c = 0; c < t.size(); ++c) {
-            auto* it = new QTableWidgetItem(t[c]);
-            if (v.Destacado()) {
-                it->setBackground(QColor(Qt::red));
-                it->setForeground(QColor(Qt::white));
-            }
-            m_grade->setItem(i, c, it);
-        }
+        m_dsLista.AppendRecord({v.CodFuncionario, v.CodVendedor, v.Nome, v.Usuario, sim(v.AppMesa), sim(v.AppEntrega),
+                                sim(v.AppBalcao), sim(v.AppIngresso), sim(v.AppFicha), sim(v.AppAtivo), sim(v.Inativo)});
         if (v.CodFuncionario == ACodFuncionario)
             alvo = i;
     }
+    m_dsLista.EnableControls();
     if (alvo >= 0)
-        m_grade->selectRow(alvo);
+        m_dsLista.SetRecNo(alvo + 1);
 }
 
 void TFListaVendedorRapido::showEvent(QShowEvent* e) {
@@ -256,9 +261,8 @@ void TFListaVendedorRapido::showEvent(QShowEvent* e) {
 
 void TFListaVendedorRapido::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5) {
-        Atualizar(m_grade->currentRow() >= 0 && m_grade->currentRow() < m_lista.size()
-                      ? m_lista[m_grade->currentRow()].CodFuncionario
-                      : -1);
+        const int r = m_grade->currentIndex().row();
+        Atualizar(r >= 0 && r < m_lista.size() ? m_lista[r].CodFuncionario : -1);
         return;
     }
     if (e->key() == Qt::Key_Escape) {

@@ -2,6 +2,7 @@
 // "Lista Vendedor" and "Cadastro Vendedor" of the classic window.
 
 #include "mesa/classica_vendedor.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <QDialog>
 #include <functional>
@@ -9,7 +10,10 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+
+namespace mesalto::controles {
+class TDBGridC;
+}
 
 namespace mesalto::mesa_classica_telas {
 
@@ -45,7 +49,7 @@ class TFListaVendedorRapido : public QDialog {
 public:
     TFListaVendedorRapido(bd::Conexao& c, mesa::IPerguntasClassicas& p, QWidget* parent = nullptr);
     void Atualizar(int ACodFuncionario = -1);
-    QTableWidget* Grade() const { return m_grade; }
+    controles::TDBGridC* Grade() const { return m_grade; }
     // Opens the registration (tests replace it); the employee's code after it.
     std::function<int(int ACodFuncionario)> Editar;
 
@@ -58,7 +62,8 @@ private:
     bd::Conexao& m_c;
     mesa::IPerguntasClassicas& m_p;
     QVector<mesa::TVendedorListado> m_lista;
-    QTableWidget* m_grade;
+    dados::ConjuntoDados m_dsLista;
+    controles::TDBGridC* m_grade;
 };
 
 } // namespace mesalto::mesa_classica_telas

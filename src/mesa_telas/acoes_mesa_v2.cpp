@@ -2,6 +2,7 @@
 
 #include "domain/entidades/mesa.h"
 #include "mesa/busca_lancamento_v2.h"
+#include "mesa/classica_utilidades.h"
 #include "mesa/controller_mesa.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa/dm_restaurante_v2.h"
@@ -174,8 +175,7 @@ void TAcoesMesaV2::CancelarItemDaMesa(int ACodProdutoPedido) {
     QString motivo;
     if (!escolherItem(QStringLiteral("Cancelar item"), ACodProdutoPedido, true, item, seq, motivo))
         return;
-    if (!autorizador.isEmpty())
-        motivo = QStringLiteral("(") + autorizador + QStringLiteral(") ") + motivo;
+    motivo = mesa::MotivoComAutorizador(autorizador, motivo);
     Aguarde fim(QStringLiteral("Cancelando o item…"), QStringLiteral("atualizando a ") + FTela.NomeMesaNaTela());
     std::unique_ptr<domain::TAcaoMesa> r;
     try {

@@ -3,6 +3,9 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica_telas/consultas_classicas.h"
+#include "controles/grid/db_grid.h"
+#include "plataforma/dados/modelo_conjunto.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,15 +18,6 @@
 
 namespace mesalto::mesa_classica_telas {
 namespace {
-
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
-    QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 class ConsultasTela : public mesa::teste_mesa::MesaTeste {
 protected:
@@ -51,11 +45,13 @@ TEST_F(ConsultasTela, AlertaDuasHoras) {
     TFAlertaComanda f(conn());
     ASSERT_EQ(f.Reabrir(), 2);
     f.show();
-    EXPECT_EQ(f.Grade()->item(0, 0)->text(), QStringLiteral("3"));  // oldest first
-    EXPECT_TRUE(f.Grade()->item(0, 1)->text().startsWith(QStringLiteral("05:10"))) << f.Grade()->item(0, 1)->text().toStdString();
+    const QAbstractItemModel* comandas = f.Grade()->model();
+    EXPECT_EQ(comandas->index(0, 0).data().toString(), QStringLiteral("3"));  // oldest first
+    EXPECT_TRUE(comandas->index(0, 1).data().toString().startsWith(QStringLiteral("05:10")))
+        << comandas->index(0, 1).data().toString().toStdString();
     Retratar(&f, QStringLiteral("classica_alerta_comanda"));
     f.OrdemMesa()->setChecked(true);
-    EXPECT_EQ(f.Grade()->item(0, 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(comandas->index(0, 0).data().toString(), QStringLiteral("2"));
 }
 
 TEST_F(ConsultasTela, PesquisaPrecoContem) {
@@ -66,22 +62,37 @@ TEST_F(ConsultasTela, PesquisaPrecoContem) {
     f.show();
     QApplication::processEvents();
     EXPECT_TRUE(f.Busca()->hasFocus());
-    EXPECT_EQ(f.Grade()->rowCount(), 5);
+    const QAbstractItemModel* precos = f.Grade()->model();
+    const int descricao = f.Grade()->Modelo()->colunaDoCampo(QStringLiteral("descricao"));
+    const int codigo = f.Grade()->Modelo()->colunaDoCampo(QStringLiteral("codproduto"));
+    EXPECT_EQ(f.Grade()->Modelo()->colunaDoCampo(QStringLiteral("codalternativoa")), -1) << "the alternative code is off";
+    EXPECT_EQ(precos->rowCount(), 5);
     // Even rows in the highlight colour with white text.
-    EXPECT_EQ(f.Grade()->item(1, 2)->background().color(), f.palette().color(QPalette::Highlight));
-    EXPECT_EQ(f.Grade()->item(1, 2)->foreground().color(), QColor(Qt::white));
-    EXPECT_NE(f.Grade()->item(0, 2)->background().color(), f.palette().color(QPalette::Highlight));
+    QApplication::processEvents();
+    const QImage img = f.Grade()->viewport()->grab().toImage();
+    const auto fundo = [&](int linha) {
+        const QRect r = f.Grade()->visualRect(precos->index(linha, descricao));
+        return img.pixelColor(r.left() + 1, r.top() + 1);
+    };
+    EXPECT_EQ(fundo(1), f.palette().color(QPalette::Highlight));
+    bool branco = false;
+    const QRect par = f.Grade()->visualRect(precos->index(1, descricao));
+    for (int y = par.top(); y <= par.bottom(); ++y)
+        for (int x = par.left(); x <= par.right(); ++x)
+            branco |= img.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(branco) << "white text on the highlight";
+    EXPECT_NE(fundo(0), f.palette().color(QPalette::Highlight));
     Retratar(&f, QStringLiteral("classica_pesquisa_preco"));
     QTest::keyClicks(f.Busca(), QStringLiteral("co"));
     EXPECT_EQ(f.Busca()->text(), QStringLiteral("CO"));
     QStringList nomes;
-    for (int i = 0; i < f.Grade()->rowCount(); ++i)
-        nomes << f.Grade()->item(i, 2)->text();
+    for (int i = 0; i < precos->rowCount(); ++i)
+        nomes << precos->index(i, descricao).data().toString();
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("BACON"), QStringLiteral("COCA"), QStringLiteral("SUCO \"NATURAL\" 50%")}));
     // A typed quote and percent sign are matched as themselves.
     f.Busca()->setText(QStringLiteral("\"NATURAL\" 50%"));
-    ASSERT_EQ(f.Grade()->rowCount(), 1);
-    EXPECT_EQ(f.Grade()->item(0, 1)->text(), QStringLiteral("4"));
+    ASSERT_EQ(precos->rowCount(), 1);
+    EXPECT_EQ(precos->index(0, codigo).data().toString(), QStringLiteral("4"));
     QTest::keyClick(f.Busca(), Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
 }

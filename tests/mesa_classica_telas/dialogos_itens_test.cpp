@@ -4,6 +4,7 @@
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
 #include "mesa_classica_telas/dialogos_itens.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,15 +18,6 @@
 
 namespace mesalto::mesa_classica_telas {
 namespace {
-
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
-    QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 class DialogosItens : public mesa::teste_mesa::MesaTeste {
 protected:

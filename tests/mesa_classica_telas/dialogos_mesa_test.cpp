@@ -4,7 +4,9 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
+#include "controles/grid/db_grid.h"
 #include "mesa_classica_telas/dialogos_mesa.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,15 +23,6 @@ namespace mesalto::mesa_classica_telas {
 namespace {
 
 using mesa::teste_classica::PerguntasClassicasFalsas;
-
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
-    QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 class DialogosMesaTela : public mesa::teste_mesa::MesaTeste {
 protected:
@@ -161,12 +154,15 @@ TEST_F(DialogosMesaTela, JuntarComListaEDesfazer) {
         ASSERT_TRUE(j.edtMesaJuntar()->hasFocus());
         EXPECT_TRUE(j.edtMesaJuntar()->text().isEmpty());
     }
-    ASSERT_EQ(j.Lista()->rowCount(), 2) << "a table added twice is listed once";
-    EXPECT_EQ(j.Lista()->item(0, 0)->text(), QStringLiteral("Mesa 2"));
+    const QAbstractItemModel* lista = j.Lista()->model();
+    ASSERT_EQ(lista->rowCount(), 2) << "a table added twice is listed once";
+    EXPECT_EQ(lista->index(0, 0).data().toString(), QStringLiteral("Mesa 2"));
     EXPECT_TRUE(j.BtnConfirmar()->isEnabled());
     // The delete mark takes table 3 out again.
-    j.Remover(3);
-    ASSERT_EQ(j.Lista()->rowCount(), 1);
+    const QRect marca = j.Lista()->visualRect(lista->index(1, 1));
+    QTest::mouseClick(j.Lista()->viewport(), Qt::LeftButton, {}, marca.center());
+    ASSERT_EQ(lista->rowCount(), 1);
+    EXPECT_EQ(lista->index(0, 0).data().toString(), QStringLiteral("Mesa 2"));
     Retratar(&j, QStringLiteral("classica_juntar_mesa"));
     j.BtnConfirmar()->click();
     EXPECT_EQ(j.result(), QDialog::Accepted);

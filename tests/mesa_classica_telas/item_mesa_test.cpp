@@ -8,6 +8,7 @@
 #include "mesa_classica/perguntas_falsas.h"
 #include "mesa_classica_telas/dialogos_item_mesa.h"
 #include "mesa_telas/dlg_transferir.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,15 +24,6 @@ namespace mesalto::mesa_classica_telas {
 namespace {
 
 using mesa::teste_classica::PerguntasClassicasFalsas;
-
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
-    QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 class ItemMesaTeste : public mesa::teste_mesa::MesaTeste {
 protected:

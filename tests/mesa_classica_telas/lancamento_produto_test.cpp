@@ -8,8 +8,10 @@
 #include "impressao/impressores.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
+#include "controles/grid/db_grid.h"
 #include "mesa_classica_telas/lancamento_produto.h"
 #include "suporte/cups_teste.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,15 +28,6 @@ namespace mesalto::mesa_classica_telas {
 namespace {
 
 using mesa::teste_classica::PerguntasClassicasFalsas;
-
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
-    QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 class LancamentoTela : public mesa::teste_mesa::MesaTeste {
 protected:
@@ -100,7 +93,7 @@ TEST_F(LancamentoTela, EstadosCodigoGravarEF3) {
     EXPECT_EQ(t->DBEditPedidoMesa()->text(), QString::number(pedido));
     EXPECT_EQ(t->DBEditMesa()->text(), QStringLiteral("3"));
     EXPECT_EQ(t->DBEditGarcom()->text(), QStringLiteral("ANA"));
-    EXPECT_EQ(t->DBGrid1()->rowCount(), 0) << "lines already sent are not shown";
+    EXPECT_EQ(t->DBGrid1()->model()->rowCount(), 0) << "lines already sent are not shown";
 
     // Editing: quantity 1, focus in "Código"; the code picks the product and prices it.
     t->BtnInserir()->click();
@@ -140,9 +133,11 @@ TEST_F(LancamentoTela, EstadosCodigoGravarEF3) {
 
     item(*t, QStringLiteral("7"), 2);
     item(*t, QStringLiteral("4"), 1);
-    ASSERT_EQ(t->DBGrid1()->rowCount(), 2);
-    EXPECT_EQ(t->DBGrid1()->item(0, 1)->text(), QStringLiteral("Cerveja Long Neck"));
-    EXPECT_EQ(t->DBGrid1()->item(0, 4)->text(), QStringLiteral("19,00"));
+    ASSERT_EQ(t->DBGrid1()->model()->rowCount(), 2);
+    EXPECT_EQ(t->DBGrid1()->model()->index(0, 1).data().toString(), QStringLiteral("Cerveja Long Neck"));
+    EXPECT_EQ(t->DBGrid1()->model()->index(0, 4).data().toString(), QStringLiteral("19,00"));
+    EXPECT_EQ(t->DBGrid1()->model()->index(1, 2).data().toString(), QStringLiteral("1,000"));
+    EXPECT_EQ(t->DBGrid1()->currentIndex().row(), 1) << "the last line launched is current";
     EXPECT_EQ(t->Rodape(0)->text(), QStringLiteral("46,00"));
     EXPECT_TRUE(t->BtnInserir()->hasFocus());
     t->BtnInserir()->click();
@@ -178,7 +173,8 @@ TEST_F(LancamentoTela, PesquisaPorInicioDaDescricaoEmQualquerCaixa) {
         QTest::keyClicks(d.EdtPesqProduto(), QStringLiteral("ca"));
         EXPECT_EQ(t->DBLCBProdutos()->currentText(), QStringLiteral("Caipirinha de Limão"));
         QTest::keyClicks(d.EdtPesqProduto(), QStringLiteral("I"));
-        EXPECT_EQ(d.Grade()->currentRow(), t->LinhaProduto());
+        EXPECT_EQ(d.Grade()->currentIndex().row(), t->LinhaProduto());
+        EXPECT_EQ(d.Grade()->model()->index(t->LinhaProduto(), 2).data().toString(), QStringLiteral("18,00"));
         Retratar(&d, QStringLiteral("classica_pesquisa_produto"));
         QTest::keyClick(d.EdtPesqProduto(), Qt::Key_Down);
         EXPECT_TRUE(d.Grade()->hasFocus());

@@ -2,6 +2,7 @@
 
 #include "mesa_classica_telas/mensalista.h"
 #include "suporte/banco_teste.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,10 +49,7 @@ TEST_F(MensalistaTela, ConfereAntesDeGerar) {
     f.Codigo()->setText(QStringLiteral("6"));
     f.Gerar();
     EXPECT_EQ(msgs.last(), QStringLiteral("Data Invalida!"));
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots")));
-    f.grab().toImage().save(d.absoluteFilePath(QStringLiteral("snapshots/classica_mensalista.png")));
+    Retratar(&f, QStringLiteral("classica_mensalista"));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
+#include "controles/grid/db_grid.h"
 #include "mesa_classica_telas/menu_geral.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,13 +24,18 @@ namespace {
 
 using mesa::teste_classica::PerguntasClassicasFalsas;
 
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
+// The cell as painted: a red background with white text on it.
+bool BrancoSobreVermelho(QTableView* g, int linha, int coluna) {
     QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    const QImage img = g->viewport()->grab().toImage();
+    const QRect r = g->visualRect(g->model()->index(linha, coluna));
+    if (img.pixelColor(r.left() + 1, r.top() + 1) != QColor(Qt::red))
+        return false;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixelColor(x, y) == QColor(Qt::white))
+                return true;
+    return false;
 }
 
 class MenuGeralTela : public mesa::teste_mesa::MesaTeste {
@@ -108,9 +115,14 @@ TEST_F(MenuGeralTela, MesaItensContaECancelamento) {
     f.EdtCodProduto()->clear();
     item(QStringLiteral("4"), 3, QStringLiteral("sem gelo"));
     item(QStringLiteral("1"), 2, QString());
-    ASSERT_EQ(f.DBGridProdutoPedido()->rowCount(), 2);
-    EXPECT_EQ(f.DBGridProdutoPedido()->item(0, 2)->text(), QStringLiteral("Suco"));
-    EXPECT_EQ(f.DBGridProdutoPedido()->item(1, 5)->text(), QStringLiteral("10,00"));
+    const QAbstractItemModel* itens = f.DBGridProdutoPedido()->model();
+    ASSERT_EQ(itens->rowCount(), 2);
+    ASSERT_EQ(itens->columnCount(), 7);
+    EXPECT_EQ(itens->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nº"));
+    EXPECT_EQ(itens->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Garçom"));
+    EXPECT_EQ(itens->index(0, 2).data().toString(), QStringLiteral("Suco"));
+    EXPECT_EQ(itens->index(0, 3).data().toString(), QStringLiteral("3,000"));
+    EXPECT_EQ(itens->index(1, 5).data().toString(), QStringLiteral("10,00"));
     EXPECT_TRUE(f.EdtCodProduto()->hasFocus());
     EXPECT_TRUE(f.EditObservacoes()->text().isEmpty());
 
@@ -124,9 +136,9 @@ TEST_F(MenuGeralTela, MesaItensContaECancelamento) {
     p.sim = {true};
     p.respostas = {QStringLiteral("cliente desistiu")};
     QTest::keyClick(f.DBGridProdutoPedido(), Qt::Key_Delete);
-    ASSERT_EQ(f.DBGridProdutoPedido()->rowCount(), 2);
-    EXPECT_EQ(f.DBGridProdutoPedido()->item(0, 2)->background().color(), QColor(Qt::red));
-    EXPECT_EQ(f.DBGridProdutoPedido()->item(0, 2)->foreground().color(), QColor(Qt::white));
+    ASSERT_EQ(f.DBGridProdutoPedido()->model()->rowCount(), 2);
+    EXPECT_TRUE(BrancoSobreVermelho(f.DBGridProdutoPedido(), 0, 2));
+    EXPECT_FALSE(BrancoSobreVermelho(f.DBGridProdutoPedido(), 1, 2));
     EXPECT_TRUE(f.Totais()->text().contains(QStringLiteral("PRODUTOS 10,00"))) << f.Totais()->text().toStdString();
     Retratar(&f, QStringLiteral("classica_menu_geral_lancamento"));
 
@@ -187,7 +199,7 @@ TEST_F(MenuGeralTela, AbaEntregaPesquisaNovaECadastro) {
     EXPECT_FALSE(f.Botao(QStringLiteral("B - BALCAO"))->isVisible());
     EXPECT_TRUE(f.EdtPesqNomeTelefone()->hasFocus());
     EXPECT_EQ(f.EdtPesqNomeTelefone()->placeholderText(), QStringLiteral("Digite aqui para pesquisar"));
-    EXPECT_EQ(f.DBGridCliente()->rowCount(), 3);
+    EXPECT_EQ(f.DBGridCliente()->model()->rowCount(), 3);
 
     // Letters stay in the search edit and find by name; Enter starts the delivery.
     QTest::keyClicks(f.EdtPesqNomeTelefone(), QStringLiteral("bru"));
@@ -212,9 +224,11 @@ TEST_F(MenuGeralTela, AbaEntregaPesquisaNovaECadastro) {
 
     // A customer without a name cannot start a delivery; N and E on the tab.
     f.DBGridCliente()->setFocus();
-    for (int i = 0; i < f.DBGridCliente()->rowCount(); ++i)
-        if (f.DBGridCliente()->item(i, 0)->text() == QStringLiteral("3"))
-            f.DBGridCliente()->setCurrentCell(i, 1);
+    const QAbstractItemModel* clientes = f.DBGridCliente()->model();
+    for (int i = 0; i < clientes->rowCount(); ++i)
+        if (clientes->index(i, 0).data().toString() == QStringLiteral("3"))
+            f.DBGridCliente()->setCurrentIndex(clientes->index(i, 1));
+    EXPECT_TRUE(f.CampoCliente(QStringLiteral("Nome"))->text().isEmpty()) << "the clicked row's data is shown";
     QTest::keyClick(f.DBGridCliente(), Qt::Key_N);
     EXPECT_EQ(p.mensagens.last(), QStringLiteral("Cliente sem nome cadastrado !!"));
     EXPECT_EQ(novas.size(), 1);

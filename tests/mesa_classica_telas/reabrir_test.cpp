@@ -3,7 +3,9 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
+#include "controles/grid/db_grid.h"
 #include "mesa_classica_telas/reabrir_mesa.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,13 +18,20 @@
 namespace mesalto::mesa_classica_telas {
 namespace {
 
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
+// Whether the cell's text was painted in that colour (a few pixels of it).
+bool TextoNaCor(QTableView* g, int linha, int coluna, Qt::GlobalColor cor) {
     QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    const QImage img = g->viewport()->grab().toImage();
+    const QRect r = g->visualRect(g->model()->index(linha, coluna));
+    const QColor alvo(cor);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - alvo.red()) + std::abs(c.green() - alvo.green()) + std::abs(c.blue() - alvo.blue()) < 60)
+                ++n;
+        }
+    return n >= 3;
 }
 
 class ReabrirTela : public mesa::teste_mesa::MesaTeste {
@@ -66,21 +75,25 @@ TEST_F(ReabrirTela, ListaCoresEReabre) {
     EXPECT_EQ(p.mensagens.last(), QStringLiteral("Selecione uma Mesa."));
     f.dblMesa()->setCurrentIndex(0);
     f.Botao(QStringLiteral("Pesquisar"))->click();
-    ASSERT_EQ(f.dgListaPedido()->rowCount(), 2);
-    EXPECT_EQ(f.dgListaPedido()->item(0, 0)->text(), QString::number(pedido));  // newest first
-    EXPECT_EQ(f.dgListaPedido()->item(0, 7)->foreground().color(), QColor(Qt::blue));
-    EXPECT_EQ(f.dgListaPedido()->item(1, 7)->text(), QStringLiteral("Cancelado"));
-    EXPECT_EQ(f.dgListaPedido()->item(1, 7)->foreground().color(), QColor(Qt::red));
-    ASSERT_EQ(f.Produtos()->rowCount(), 2);
+    const QAbstractItemModel* pedidos = f.dgListaPedido()->model();
+    ASSERT_EQ(pedidos->rowCount(), 2);
+    EXPECT_EQ(pedidos->index(0, 0).data().toString(), QString::number(pedido));  // newest first
+    EXPECT_EQ(pedidos->index(1, 7).data().toString(), QStringLiteral("Cancelado"));
+    const QAbstractItemModel* produtos = f.Produtos()->model();
+    ASSERT_EQ(produtos->rowCount(), 2);
     QStringList descricoes;
     for (int i = 0; i < 2; ++i)
-        descricoes << f.Produtos()->item(i, 1)->text();
+        descricoes << produtos->index(i, 1).data().toString();
     EXPECT_TRUE(descricoes.contains(QStringLiteral("Burger (Transf. da Mesa 3)"))) << descricoes.join(QLatin1Char('|')).toStdString();
-    bool vermelho = false;
-    for (int i = 0; i < 2; ++i)
-        vermelho |= f.Produtos()->item(i, 1)->foreground().color() == QColor(Qt::red);
-    EXPECT_TRUE(vermelho);
     Retratar(&f, QStringLiteral("classica_reabrir_mesa"));
+    // Colours as painted, with no row selected: closed blue, cancelled red.
+    f.dgListaPedido()->clearSelection();
+    f.Produtos()->clearSelection();
+    EXPECT_TRUE(TextoNaCor(f.dgListaPedido(), 0, 7, Qt::blue));
+    EXPECT_FALSE(TextoNaCor(f.dgListaPedido(), 0, 7, Qt::red));
+    EXPECT_TRUE(TextoNaCor(f.dgListaPedido(), 1, 7, Qt::red));
+    EXPECT_TRUE(TextoNaCor(f.Produtos(), 0, 1, Qt::red) || TextoNaCor(f.Produtos(), 1, 1, Qt::red));
+    EXPECT_TRUE(TextoNaCor(f.Produtos(), 0, 1, Qt::blue) || TextoNaCor(f.Produtos(), 1, 1, Qt::blue));
 
     f.dgListaPedido()->selectRow(1);
     f.Botao(QStringLiteral("Reabrir"))->click();

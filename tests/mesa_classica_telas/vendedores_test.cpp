@@ -1,8 +1,10 @@
 // "Lista Vendedor" and "Cadastro Vendedor" offscreen.
 
 #include "mesa_classica/perguntas_falsas.h"
+#include "controles/grid/db_grid.h"
 #include "mesa_classica_telas/vendedores.h"
 #include "suporte/banco_teste.h"
+#include "retrato.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,15 +17,6 @@
 
 namespace mesalto::mesa_classica_telas {
 namespace {
-
-void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
-    QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
 
 class VendedoresTela : public teste::TesteComBanco {
 protected:
@@ -60,16 +53,20 @@ TEST_F(VendedoresTela, NovoGarcomNaLista) {
     };
     lista.show();
     QApplication::processEvents();
-    EXPECT_EQ(lista.Grade()->rowCount(), 0);
+    EXPECT_EQ(lista.Grade()->model()->rowCount(), 0);
     for (auto* b : lista.findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("Novo"))
             b->click();
     ASSERT_GT(cadastrado, 0);
-    ASSERT_EQ(lista.Grade()->rowCount(), 1);
-    EXPECT_EQ(lista.Grade()->item(0, 2)->text(), QStringLiteral("CARLA"));
-    EXPECT_EQ(lista.Grade()->item(0, 9)->text(), QStringLiteral("Não"));  // inactive loses the app
-    EXPECT_EQ(lista.Grade()->item(0, 2)->background().color(), QColor(Qt::red));
-    EXPECT_EQ(lista.Grade()->currentRow(), 0);
+    const QAbstractItemModel* linhas = lista.Grade()->model();
+    ASSERT_EQ(linhas->rowCount(), 1);
+    EXPECT_EQ(linhas->index(0, 2).data().toString(), QStringLiteral("CARLA"));
+    EXPECT_EQ(linhas->index(0, 9).data().toString(), QStringLiteral("Não"));  // inactive loses the app
+    EXPECT_EQ(lista.Grade()->currentIndex().row(), 0);
+    QApplication::processEvents();
+    const QImage img = lista.Grade()->viewport()->grab().toImage();
+    const QRect celula = lista.Grade()->visualRect(linhas->index(0, 2));
+    EXPECT_EQ(img.pixelColor(celula.left() + 1, celula.top() + 1), QColor(Qt::red));
     Retratar(&lista, QStringLiteral("classica_lista_vendedor"));
     QTest::keyClick(&lista, Qt::Key_Escape);
     EXPECT_FALSE(lista.isVisible());

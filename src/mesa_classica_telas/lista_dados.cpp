@@ -1,0 +1,44 @@
+#include "mesa_classica_telas/lista_dados.h"
+
+#include "plataforma/dados/modelo_conjunto.h"
+
+#include <QPainter>
+
+namespace mesalto::mesa_classica_telas {
+
+void CriarLista(dados::ConjuntoDados& ADados, std::initializer_list<TCampoLista> ACampos) {
+    for (const auto& c : ACampos) {
+        auto& f = ADados.AdicionarCampo(c.Nome, c.Tipo);
+        f.SetDisplayLabel(c.Rotulo);
+        f.SetVisible(!c.Rotulo.isEmpty());
+        if (!c.Formato.isEmpty())
+            f.SetDisplayFormat(c.Formato);
+    }
+    ADados.Open();
+}
+
+void CoresPorLinha(controles::TDBGridC* AGrade, std::function<TCoresLinha(int ALinha)> ACores) {
+    AGrade->_OnDrawColumnCell = [AGrade, ACores = std::move(ACores)](QPainter& p, const QRect& r,
+                                                                     controles::TColunaDBGridC* col, bool selecionada) {
+        const int linha = AGrade->rowAt(r.center().y());
+        const TCoresLinha cores = col && linha >= 0 ? ACores(linha) : TCoresLinha{};
+        if (!cores.Texto.isValid())
+            return;
+        const QModelIndex i = AGrade->model()->index(linha, AGrade->columnAt(r.center().x()));
+        const dados::Campo* campo = AGrade->Modelo() ? AGrade->Modelo()->campoDaColuna(i.column()) : nullptr;
+        p.save();
+        if (cores.Fundo.isValid())
+            p.fillRect(r, cores.Fundo);
+        else
+            p.fillRect(r, selecionada ? AGrade->palette().color(QPalette::Active, QPalette::Highlight)
+                                      : controles::TDBGridC::CorDaLinha(linha));
+        p.setFont(AGrade->font());
+        p.setPen(selecionada && !cores.Fundo.isValid() ? QColor(Qt::white) : cores.Texto);
+        const QRect t = r.adjusted(2, 0, -2, 0);
+        p.drawText(t, int((campo ? campo->Alignment() : Qt::AlignLeft) | Qt::AlignVCenter),
+                   QFontMetrics(AGrade->font()).elidedText(i.data().toString(), Qt::ElideRight, t.width()));
+        p.restore();
+    };
+}
+
+} // namespace mesalto::mesa_classica_telas
