@@ -13,7 +13,7 @@
 #include "entrega/cores_plataforma.h"
 #include "entrega/delivery_rest_v2.h"
 #include "entrega/dm_delivery_rest_v2.h"
-#include "entrega/enviar_produtos_dados.h"
+#include "entrega_telas/despachar_varios_v2.h"
 #include "integracao/loja.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
@@ -67,49 +67,7 @@ entrega::TProdutoEnvioV2 DoRegistro(const dados::Registro& r) {
     return p;
 }
 
-// The general summary dialog: the failures first, under their heading, then
-// the successes under theirs.
-class TFResumoEnvio : public mesa_telas::TJanelaDialogoV2 {
-public:
-    TFResumoEnvio(const QString& ATitulo, const entrega::TResumoEnvioV2& r)
-        : TJanelaDialogoV2(ATitulo, QStringLiteral("#2E7D4F")) {
-        resize(560, 460);
-        auto* intro = new TRotuloC(Corpo());
-        intro->setObjectName(QStringLiteral("lblIntro"));
-        intro->SetTexto(r.Introducao);
-        intro->SetQuebrarLinha(true);
-        intro->setMinimumHeight(44);
-        LayoutCorpo()->addWidget(intro);
-        auto* lista = new TResumoC(Corpo());
-        lista->setObjectName(QStringLiteral("rsmResultado"));
-        lista->setTextoVazio(QStringLiteral("Nada a mostrar."));
-        lista->Comecar();
-        if (!r.Falhas.isEmpty()) {
-            lista->Titulo(r.CabecalhoFalhas);
-            for (const QString& f : r.Falhas)
-                lista->Removido(f);
-        }
-        if (!r.Sucessos.isEmpty()) {
-            if (!r.Falhas.isEmpty())
-                lista->Separador();
-            lista->Titulo(QStringLiteral("Enviados"));
-            for (const QString& s : r.Sucessos)
-                lista->Novo(s);
-        }
-        lista->Terminar();
-        LayoutCorpo()->addWidget(lista, 1);
-        BotaoCancelar()->hide();
-        BotaoConfirmar()->setTexto(QStringLiteral("Fechar"));
-        BotaoConfirmar()->OnClick = [this] { accept(); };
-    }
-};
-
 } // namespace
-
-void MostrarResumoEnvioV2(const QString& ATitulo, const entrega::TResumoEnvioV2& AResumo) {
-    TFResumoEnvio f(ATitulo, AResumo);
-    mesa_telas::ExibirModalV2(&f);
-}
 
 TPortasEnviarProdutosV2 PortasEnviarProdutosPadrao(bd::Conexao& c) {
     TPortasEnviarProdutosV2 p;
@@ -117,8 +75,8 @@ TPortasEnviarProdutosV2 PortasEnviarProdutosPadrao(bd::Conexao& c) {
     p.Carregar = [con](integracao::TIntegracaoDeliveryLoja* loja) {
         if (!loja)
             return QList<entrega::TProdutoEnvioV2>();
-        return entrega::CarregarProdutosParaEnvio(*con, loja->CodIntegracaoDeliveryLoja, loja->PrecoEnvio,
-                                                  loja->PrecoZeradoUsaVenda);
+        return entrega::ObterDMDeliveryRestV2(*con).CarregarProdutosParaEnvio(
+            loja->CodIntegracaoDeliveryLoja, loja->PrecoEnvio, loja->PrecoZeradoUsaVenda);
     };
     p.Confirmar = [](const QString& titulo, const QString& mensagem) {
         return mesa_telas::TFConfirmarV2::Executar(titulo, mensagem, QStringLiteral("Enviar"), QString(), false,
@@ -130,7 +88,10 @@ TPortasEnviarProdutosV2 PortasEnviarProdutosPadrao(bd::Conexao& c) {
                    [] { mesa_telas::TFAguardeV2::Esconder(); }});
         return servico.PublicarProdutos(loja, codigos);
     };
-    p.MostrarResumo = MostrarResumoEnvioV2;
+    p.MostrarResumo = [](const QString& titulo, const entrega::TResumoEnvioV2& r) {
+        TFResumoDespachoRestV2::Mostrar(titulo, r.Introducao, r.CabecalhoFalhas, QStringLiteral("Enviados"), &r.Sucessos,
+                                        &r.Falhas);
+    };
     return p;
 }
 
