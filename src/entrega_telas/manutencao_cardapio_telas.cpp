@@ -1,6 +1,5 @@
 #include "entrega_telas/manutencao_cardapio_telas.h"
 
-#include "cadastro_telas/pesquisa_padrao.h"
 #include "controles/cards/badge.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/combo.h"
@@ -13,8 +12,8 @@
 #include "entrega/cores_plataforma.h"
 #include "entrega/delivery_rest_v2.h"
 #include "entrega/dm_delivery_rest_v2.h"
-#include "entrega/manutencao_cardapio_dados.h"
 #include "entrega_telas/enviar_produtos_telas.h"
+#include "entrega_telas/pendencias_vinculo_v2.h"
 #include "integracao/adapters.h"
 #include "integracao/loja.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -25,7 +24,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace mesalto::entrega_telas {
@@ -81,29 +79,7 @@ TLinhaCardapioV2 DoRegistro(const dados::Registro& r) {
     return l;
 }
 
-class TFPesquisaProdutoDelivery : public cadastro::TFPesquisaPadrao {
-public:
-    TFPesquisaProdutoDelivery(entrega::TDMDeliveryRestV2& dm, QWidget* pai) : TFPesquisaPadrao(pai) {
-        setObjectName(QStringLiteral("FPesquisaProdutoDelivery"));
-        setWindowTitle(QStringLiteral("Pesquisa de Produto"));
-        resize(760, 460);
-        CampoCodigo = QStringLiteral("codproduto");
-        Modulo = QStringLiteral("Produto");
-        dm.AbrirPesquisaProduto();
-        SetPesquisa(&dm.QPesquisaProduto);
-        for (QToolButton* b : {BtnAlterar, BtnNovo, BtnImprimir})
-            if (b)
-                b->hide();
-    }
-};
-
 } // namespace
-
-int EscolherProdutoDelivery(bd::Conexao& c, QWidget* ADono) {
-    TFPesquisaProdutoDelivery f(entrega::ObterDMDeliveryRestV2(c), ADono);
-    f.exec();
-    return f.codigo > 0 ? f.codigo : 0;
-}
 
 TServicoCardapioV2 ServicoCardapioPadrao(bd::Conexao& c) {
     auto servico = std::make_shared<entrega::TcDeliveryRestV2>(
@@ -121,7 +97,7 @@ TServicoCardapioV2 ServicoCardapioPadrao(bd::Conexao& c) {
     s.AtualizarPorPatch = [servico](TServicoCardapioV2::Loja l, int cod) { return servico->AtualizarPorPatch(l, cod); };
     s.AbrirEnviarProdutos = [](TServicoCardapioV2::Loja l) { entrega::TcDeliveryRestV2::AbrirEnviarProdutos(l); };
     bd::Conexao* con = &c;
-    s.EscolherProduto = [con](QWidget* dono) { return EscolherProdutoDelivery(*con, dono); };
+    s.EscolherProduto = [con](QWidget* dono) { return TFPesquisaProdutoDelivery::Escolher(*con, dono); };
     return s;
 }
 
@@ -591,9 +567,8 @@ void TFManutencaoCardapioRestV2::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFManutencaoCardapioRestV2::Executar(bd::Conexao& c) {
-    entrega::ObterDMDeliveryRestV2(c);
-    entrega::TDadosManutencaoCardapioSql dados(c);
-    TFManutencaoCardapioRestV2 f(c, dados, ServicoCardapioPadrao(c));
+    // The board's data module answers the screen's data questions.
+    TFManutencaoCardapioRestV2 f(c, entrega::ObterDMDeliveryRestV2(c), ServicoCardapioPadrao(c));
     mesa_telas::ExibirModalV2(&f);
 }
 
