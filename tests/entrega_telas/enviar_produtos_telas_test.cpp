@@ -242,7 +242,7 @@ TEST_F(EnviarProdutosTela, SemLojaAvisaEEscFecha) {
 
 TEST_F(EnviarProdutosTela, ResumoDoEnvioMostraFalhasEEnviados) {
     entrega::TResumoEnvioV2 r;
-    r.Introducao = "Nenhum produto foi enviado. O cadastro do Vianor não mudou — dá para corrigir e tentar de novo.";
+    r.Introducao = "1 produto enviado; 2 ficaram de fora e continuam como estavam.";
     r.CabecalhoFalhas = "2 não enviado(s)";
     r.Falhas = {"X-Burger: sem preço", "Pizza calabresa: sem grupo"};
     r.Sucessos = {"Suco"};
