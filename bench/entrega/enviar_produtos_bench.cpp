@@ -1,6 +1,6 @@
 // The send-products list of a store read from PostgreSQL: 5,000 saleable
 // products, a third already on the store's menu, at a price level.
-#include "entrega/enviar_produtos_dados.h"
+#include "entrega/dm_delivery_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "suporte/banco_teste.h"
 
@@ -25,10 +25,11 @@ void BM_CarregarProdutosParaEnvio5000(benchmark::State& state) {
                               "id_item_externo, codproduto, status) select :l, 'ZAPETA', 'z-' || g, g, 'VINCULADO' "
                               "from generate_series(3, 5000, 3) g"),
                {{QStringLiteral("l"), loja}});
+    entrega::TDMDeliveryRestV2 dm(c);
     qint64 comandos = 0;
     for (auto _ : state) {
         const qint64 antes = c.contadorComandos();
-        benchmark::DoNotOptimize(entrega::CarregarProdutosParaEnvio(c, loja, QStringLiteral("REVENDA"), true));
+        benchmark::DoNotOptimize(dm.CarregarProdutosParaEnvio(loja, QStringLiteral("REVENDA"), true));
         comandos = c.contadorComandos() - antes;
     }
     state.counters["comandos"] = double(comandos);

@@ -1,5 +1,7 @@
 #include "entrega/despachar_varios_v2.h"
 
+#include "entrega/controller_entrega.h"
+
 namespace mesalto::entrega {
 
 namespace {
@@ -173,9 +175,10 @@ bool TRegrasDespacharVariosV2::Despachar(int ACodEntregador, QStringList& ASuces
             motivo = QString::fromUtf8(e.what());
         }
         if (ok) {
+            // The courier goes through the delivery controller, as every other
+            // assignment does.
             if (ACodEntregador > 0)
-                FDM.Conexao().executar(QStringLiteral("update entrega set codfuncionarioentrega = :f where codentrega = :e"),
-                                       {{"f", ACodEntregador}, {"e", it.CodEntrega}});
+                TController_Entrega(FDM.Conexao()).DefinirEntregador(it.CodEntrega, ACodEntregador);
             ASucessos << it.Descricao;
         } else {
             motivo = motivo.trimmed();

@@ -87,7 +87,12 @@ public:
     void AbrirCardapioVinculos(int ACodLoja);
     int DiasSemMovimentacaoNaoEnviar();
     void AbrirPesquisaProduto();
-    // The products a store may receive, with the price to send at its level.
+    // The products a store may receive: saleable products that are not sizes
+    // of a facade; a product blocked for delivery only when the store's menu
+    // already has it (so it can leave it); with the days-without-movement
+    // setting above 0, only products bought or sold in that many days. Ordered
+    // by description; the price sent at the level, else the effective sale
+    // price. One query plus one for the prices.
     QList<TProdutoEnvioV2> CarregarProdutosParaEnvio(int ACodLoja, const QString& ANivelPreco, bool AUsarVendaSeZerado);
 
     // The menu maintenance screens' data (the plain SQL implementation).

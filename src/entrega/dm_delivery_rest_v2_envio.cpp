@@ -58,7 +58,7 @@ QList<TProdutoEnvioV2> TDMDeliveryRestV2::CarregarProdutosParaEnvio(int ACodLoja
             "from produto p left join grupo g on g.codgrupo = p.codgrupo "
             "left join vw_produto_pesquisa v on v.codproduto = p.codproduto "
             "where lower(coalesce(p.classe, '')) like 'comercializ%' "
-            "and p.codproduto_fachada is null "
+            "and coalesce(p.codproduto_fachada, 0) <= 0 "
             "and (not coalesce(p.naoenviardelivery, false) or exists (select 1 from integracaodeliverycardapio m "
             "where m.codintegracaodeliveryloja = :codloja and m.codproduto = p.codproduto)) "
             "and (cast(:usar_movimento as integer) = 0 "

@@ -13,7 +13,8 @@
 #include "entrega/cores_plataforma.h"
 #include "entrega/delivery_rest_v2.h"
 #include "entrega/dm_delivery_rest_v2.h"
-#include "entrega/enviar_produtos_dados.h"
+#include "entrega_telas/comum_telas.h"
+#include "entrega_telas/despachar_varios_v2.h"
 #include "integracao/loja.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
@@ -30,25 +31,6 @@ namespace mesalto::entrega_telas {
 using namespace controles;
 
 namespace {
-
-entrega::TCoresEnvioV2 CoresDaPaleta() {
-    entrega::TCoresEnvioV2 c;
-    c.Sucesso = Paleta.Sucesso;
-    c.Alerta = Paleta.Alerta;
-    c.Erro = Paleta.Erro;
-    c.Borda = Paleta.Borda;
-    c.TextoMuted = Paleta.TextoMuted;
-    return c;
-}
-
-TRotuloC* Legenda(const QString& t, QWidget* pai) {
-    auto* r = new TRotuloC(pai);
-    r->SetTexto(t);
-    r->SetVariante(trCampo);
-    r->SetCorTexto(Paleta.TextoMuted);
-    r->setFixedHeight(16);
-    return r;
-}
 
 TBotaoC* Botao(const QString& nome, const QString& texto, QWidget* pai) {
     auto* b = new TBotaoC(pai);
@@ -67,49 +49,7 @@ entrega::TProdutoEnvioV2 DoRegistro(const dados::Registro& r) {
     return p;
 }
 
-// The general summary dialog: the failures first, under their heading, then
-// the successes under theirs.
-class TFResumoEnvio : public mesa_telas::TJanelaDialogoV2 {
-public:
-    TFResumoEnvio(const QString& ATitulo, const entrega::TResumoEnvioV2& r)
-        : TJanelaDialogoV2(ATitulo, QStringLiteral("#2E7D4F")) {
-        resize(560, 460);
-        auto* intro = new TRotuloC(Corpo());
-        intro->setObjectName(QStringLiteral("lblIntro"));
-        intro->SetTexto(r.Introducao);
-        intro->SetQuebrarLinha(true);
-        intro->setMinimumHeight(44);
-        LayoutCorpo()->addWidget(intro);
-        auto* lista = new TResumoC(Corpo());
-        lista->setObjectName(QStringLiteral("rsmResultado"));
-        lista->setTextoVazio(QStringLiteral("Nada a mostrar."));
-        lista->Comecar();
-        if (!r.Falhas.isEmpty()) {
-            lista->Titulo(r.CabecalhoFalhas);
-            for (const QString& f : r.Falhas)
-                lista->Removido(f);
-        }
-        if (!r.Sucessos.isEmpty()) {
-            if (!r.Falhas.isEmpty())
-                lista->Separador();
-            lista->Titulo(QStringLiteral("Enviados"));
-            for (const QString& s : r.Sucessos)
-                lista->Novo(s);
-        }
-        lista->Terminar();
-        LayoutCorpo()->addWidget(lista, 1);
-        BotaoCancelar()->hide();
-        BotaoConfirmar()->setTexto(QStringLiteral("Fechar"));
-        BotaoConfirmar()->OnClick = [this] { accept(); };
-    }
-};
-
 } // namespace
-
-void MostrarResumoEnvioV2(const QString& ATitulo, const entrega::TResumoEnvioV2& AResumo) {
-    TFResumoEnvio f(ATitulo, AResumo);
-    mesa_telas::ExibirModalV2(&f);
-}
 
 TPortasEnviarProdutosV2 PortasEnviarProdutosPadrao(bd::Conexao& c) {
     TPortasEnviarProdutosV2 p;
@@ -117,8 +57,8 @@ TPortasEnviarProdutosV2 PortasEnviarProdutosPadrao(bd::Conexao& c) {
     p.Carregar = [con](integracao::TIntegracaoDeliveryLoja* loja) {
         if (!loja)
             return QList<entrega::TProdutoEnvioV2>();
-        return entrega::CarregarProdutosParaEnvio(*con, loja->CodIntegracaoDeliveryLoja, loja->PrecoEnvio,
-                                                  loja->PrecoZeradoUsaVenda);
+        return entrega::ObterDMDeliveryRestV2(*con).CarregarProdutosParaEnvio(
+            loja->CodIntegracaoDeliveryLoja, loja->PrecoEnvio, loja->PrecoZeradoUsaVenda);
     };
     p.Confirmar = [](const QString& titulo, const QString& mensagem) {
         return mesa_telas::TFConfirmarV2::Executar(titulo, mensagem, QStringLiteral("Enviar"), QString(), false,
@@ -130,58 +70,28 @@ TPortasEnviarProdutosV2 PortasEnviarProdutosPadrao(bd::Conexao& c) {
                    [] { mesa_telas::TFAguardeV2::Esconder(); }});
         return servico.PublicarProdutos(loja, codigos);
     };
-    p.MostrarResumo = MostrarResumoEnvioV2;
+    p.MostrarResumo = [](const QString& titulo, const entrega::TResumoEnvioV2& r) {
+        TFResumoDespachoRestV2::Mostrar(titulo, r.Introducao, r.CabecalhoFalhas, QStringLiteral("Enviados"), &r.Sucessos,
+                                        &r.Falhas);
+    };
     return p;
 }
 
 TFEnviarProdutosRestV2::TFEnviarProdutosRestV2(TPortasEnviarProdutosV2 APortas, QWidget* APai)
-    : QDialog(APai, Qt::Dialog | Qt::FramelessWindowHint), FPortas(std::move(APortas)), FRegras(CoresDaPaleta()) {
-    setObjectName(QStringLiteral("FEnviarProdutosRestV2"));
-    setWindowTitle(QStringLiteral("Enviar produtos"));
-    resize(880, 620);
+    : QDialog(APai, Qt::Dialog | Qt::FramelessWindowHint), FPortas(std::move(APortas)),
+      FRegras(CoresDaPaleta<entrega::TCoresEnvioV2>()) {
+    auto* raiz = MolduraJanelaV2(this, QStringLiteral("FEnviarProdutosRestV2"), QStringLiteral("Enviar produtos"),
+                                 QSize(880, 620), 40, tbTitulo);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setStyleSheet(QStringLiteral("QDialog#FEnviarProdutosRestV2 { background: #F6F3F0; }"));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-
-    tbTitulo = new TToolbarC(this);
-    tbTitulo->setObjectName(QStringLiteral("tbTitulo"));
-    tbTitulo->setTitulo(QStringLiteral("Enviar produtos"));
-    tbTitulo->setIconeTitulo(icCardapio);
-    tbTitulo->setArrastaJanela(true);
-    tbTitulo->setBotoesJanela(bjFechar);
-    tbTitulo->setAcaoAutomatica(false);
-    tbTitulo->setFixedHeight(40);
-    tbTitulo->OnBotaoJanela = [this](TToolbarC*, TBotaoJanelaC b) {
-        if (b == bjFechar)
-            reject();
-    };
-    raiz->addWidget(tbTitulo);
 
     auto* pnlFiltro = new QWidget(this);
-    pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
-    auto* lf = new QGridLayout(pnlFiltro);
-    lf->setContentsMargins(14, 8, 14, 6);
-    lf->setHorizontalSpacing(10);
-    lf->setVerticalSpacing(2);
-    edtBusca = new TEditC(pnlFiltro);
-    edtBusca->setObjectName(QStringLiteral("edtBusca"));
-    edtBusca->setTextHint(QStringLiteral("Produto, código ou grupo..."));
-    edtBusca->setFixedSize(280, 34);
-    cbGrupo = new TComboC(pnlFiltro);
-    cbGrupo->setObjectName(QStringLiteral("cbGrupo"));
-    cbGrupo->setFixedSize(200, 34);
-    cbSituacao = new TComboC(pnlFiltro);
-    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
-    cbSituacao->setFixedSize(170, 34);
+    auto* lf = GradeDeFiltro(pnlFiltro, 8);
+    edtBusca = BuscaDeFiltro(pnlFiltro, QStringLiteral("Produto, código ou grupo..."), 280);
+    cbGrupo = ComboDeFiltro(pnlFiltro, QStringLiteral("cbGrupo"), 200);
+    cbSituacao = ComboDeFiltro(pnlFiltro, QStringLiteral("cbSituacao"), 170);
     cbSituacao->setItens({QStringLiteral("Todos"), QStringLiteral("Somente ativos"), QStringLiteral("Somente inativos")});
     cbSituacao->setIndice(0);
-    lblContador = new TRotuloC(pnlFiltro);
-    lblContador->setObjectName(QStringLiteral("lblContador"));
-    lblContador->SetVariante(trAjuda);
-    lblContador->SetAlinhamento(Qt::AlignRight);
-    lblContador->setMinimumWidth(180);
+    lblContador = ContadorDeFiltro(pnlFiltro, 180);
     lf->addWidget(Legenda(QStringLiteral("BUSCAR"), pnlFiltro), 0, 0);
     lf->addWidget(Legenda(QStringLiteral("GRUPO"), pnlFiltro), 0, 1);
     lf->addWidget(Legenda(QStringLiteral("SITUAÇÃO"), pnlFiltro), 0, 2);
@@ -203,45 +113,19 @@ TFEnviarProdutosRestV2::TFEnviarProdutosRestV2(TPortasEnviarProdutosV2 APortas, 
     cdsProdutos->Open();
 
     lstProdutos = new TListaCardsC(this);
-    lstProdutos->setObjectName(QStringLiteral("lstProdutos"));
-    lstProdutos->setPreset(prLista);
-    lstProdutos->setLayout(lcLista);
-    lstProdutos->setSelecao(msNenhuma);
-    lstProdutos->setMostrarMarcador(false);
-    lstProdutos->setMostrarBarraCor(true);
-    lstProdutos->setAlturaCard(58);
-    lstProdutos->setEspacoVertical(6);
-    lstProdutos->setMargem(14);
-    lstProdutos->CampoChave = QStringLiteral("codproduto");
-    lstProdutos->CampoCor = QStringLiteral("cor");
-    lstProdutos->setTextoVazio(QStringLiteral("Nenhum produto elegível para envio."));
+    PrepararListaV2(lstProdutos, QStringLiteral("lstProdutos"), 58, QStringLiteral("codproduto"),
+                    QStringLiteral("Nenhum produto elegível para envio."));
     TPainelCardC* m = lstProdutos->Modelo();
     chkEnviar = new TCheckC(m);
     chkEnviar->setObjectName(QStringLiteral("chkEnviar"));
     chkEnviar->setGeometry(14, 17, 24, 24);
-    txtProduto = new TRotuloC(m);
-    txtProduto->setObjectName(QStringLiteral("txtProduto"));
-    txtProduto->setGeometry(46, 8, 520, 22);
-    txtProduto->SetVariante(trTitulo);
-    txtProduto->SetElidir(true);
-    txtProduto->setCampoTexto(QStringLiteral("rotulo"));
-    txtProduto->setDataSource(cdsProdutos);
-    lblGrupo = new TRotuloC(m);
-    lblGrupo->setObjectName(QStringLiteral("lblGrupo"));
-    lblGrupo->setGeometry(46, 32, 520, 18);
-    lblGrupo->SetVariante(trSubtexto);
-    lblGrupo->SetElidir(true);
-    txtPreco = new TRotuloC(m);
-    txtPreco->setObjectName(QStringLiteral("txtPreco"));
-    txtPreco->setGeometry(600, 8, 220, 22);
-    txtPreco->SetVariante(trTitulo);
+    txtProduto = RotuloDeCard(m, QStringLiteral("txtProduto"), {46, 8, 520, 22}, trTitulo, cdsProdutos, "rotulo");
+    lblGrupo = RotuloDeCard(m, QStringLiteral("lblGrupo"), {46, 32, 520, 18}, trSubtexto);
+    txtPreco = RotuloDeCard(m, QStringLiteral("txtPreco"), {600, 8, 220, 22}, trTitulo, cdsProdutos, "preco");
+    txtPreco->SetElidir(false);
     txtPreco->SetAlinhamento(Qt::AlignRight);
-    txtPreco->setCampoTexto(QStringLiteral("preco"));
-    txtPreco->setDataSource(cdsProdutos);
-    lblDestino = new TRotuloC(m);
-    lblDestino->setObjectName(QStringLiteral("lblDestino"));
-    lblDestino->setGeometry(600, 32, 220, 18);
-    lblDestino->SetVariante(trSubtexto);
+    lblDestino = RotuloDeCard(m, QStringLiteral("lblDestino"), {600, 32, 220, 18}, trSubtexto);
+    lblDestino->SetElidir(false);
     lblDestino->SetAlinhamento(Qt::AlignRight);
     chkEnviar->OnObterMarca = [this](QObject*, int, const QString& chave, bool& marcado) {
         marcado = FRegras.Marcado(chave.toInt());
@@ -258,15 +142,8 @@ TFEnviarProdutosRestV2::TFEnviarProdutosRestV2(TPortasEnviarProdutosV2 APortas, 
     lm->addWidget(lstProdutos);
     raiz->addWidget(meio, 1);
 
-    auto* pnlAcoes = new QWidget(this);
-    pnlAcoes->setObjectName(QStringLiteral("pnlAcoes"));
-    pnlAcoes->setAutoFillBackground(true);
-    QPalette pal = pnlAcoes->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pnlAcoes->setPalette(pal);
-    pnlAcoes->setFixedHeight(56);
-    auto* la = new QHBoxLayout(pnlAcoes);
-    la->setContentsMargins(14, 8, 14, 8);
+    QWidget* pnlAcoes = nullptr;
+    auto* la = PainelDeAcoesV2(this, 56, &pnlAcoes);
     btnMarcarTodos = Botao(QStringLiteral("btnMarcarTodos"), QStringLiteral("Marcar todos"), pnlAcoes);
     btnMarcarTodos->setEstilo(ebSecundario);
     btnMarcarTodos->setMinimumWidth(140);
@@ -287,9 +164,7 @@ TFEnviarProdutosRestV2::TFEnviarProdutosRestV2(TPortasEnviarProdutosV2 APortas, 
     la->addWidget(btnFechar);
     raiz->addWidget(pnlAcoes);
 
-    aviso = new TAvisoC(this);
-    aviso->setHospedeiro(this);
-    aviso->setMargemTopo(42);
+    aviso = AvisoDaJanela(this);
 
     btnMarcarTodos->OnClick = [this] { MarcarTodos(true); };
     btnDesmarcarTodos->OnClick = [this] { MarcarTodos(false); };

@@ -39,10 +39,6 @@ struct TPortasEnviarProdutosV2 {
 // delivery board service's batch publication and the summary dialog.
 TPortasEnviarProdutosV2 PortasEnviarProdutosPadrao(bd::Conexao& c);
 
-// The summary of a send: intro, failures heading with its lines, "Enviados"
-// with its lines. The program's summary dialog replaces it where installed.
-void MostrarResumoEnvioV2(const QString& ATitulo, const entrega::TResumoEnvioV2& AResumo);
-
 class TFEnviarProdutosRestV2 : public QDialog {
     Q_OBJECT
 public:

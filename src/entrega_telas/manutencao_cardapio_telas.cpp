@@ -1,6 +1,5 @@
 #include "entrega_telas/manutencao_cardapio_telas.h"
 
-#include "cadastro_telas/pesquisa_padrao.h"
 #include "controles/cards/badge.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/combo.h"
@@ -13,8 +12,9 @@
 #include "entrega/cores_plataforma.h"
 #include "entrega/delivery_rest_v2.h"
 #include "entrega/dm_delivery_rest_v2.h"
-#include "entrega/manutencao_cardapio_dados.h"
+#include "entrega_telas/comum_telas.h"
 #include "entrega_telas/enviar_produtos_telas.h"
+#include "entrega_telas/pendencias_vinculo_v2.h"
 #include "integracao/adapters.h"
 #include "integracao/loja.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -25,7 +25,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace mesalto::entrega_telas {
@@ -36,35 +35,6 @@ using entrega::TLinhaCardapioV2;
 namespace {
 
 const QString kTela = QStringLiteral("tela");
-
-entrega::TCoresCardapioV2 CoresDaPaleta() {
-    entrega::TCoresCardapioV2 c;
-    c.Sucesso = Paleta.Sucesso;
-    c.Alerta = Paleta.Alerta;
-    c.Erro = Paleta.Erro;
-    c.Texto = Paleta.Texto;
-    c.TextoMuted = Paleta.TextoMuted;
-    c.Borda = Paleta.Borda;
-    return c;
-}
-
-TRotuloC* Legenda(const QString& t, QWidget* pai) {
-    auto* r = new TRotuloC(pai);
-    r->SetTexto(t);
-    r->SetVariante(trCampo);
-    r->SetCorTexto(Paleta.TextoMuted);
-    r->setFixedHeight(16);
-    return r;
-}
-
-TRotuloC* RotuloCard(const QString& nome, TVarianteRotuloC v, const QRect& g, QWidget* pai) {
-    auto* r = new TRotuloC(pai);
-    r->setObjectName(nome);
-    r->SetVariante(v);
-    r->SetElidir(true);
-    r->setGeometry(g);
-    return r;
-}
 
 TLinhaCardapioV2 DoRegistro(const dados::Registro& r) {
     TLinhaCardapioV2 l;
@@ -81,29 +51,7 @@ TLinhaCardapioV2 DoRegistro(const dados::Registro& r) {
     return l;
 }
 
-class TFPesquisaProdutoDelivery : public cadastro::TFPesquisaPadrao {
-public:
-    TFPesquisaProdutoDelivery(entrega::TDMDeliveryRestV2& dm, QWidget* pai) : TFPesquisaPadrao(pai) {
-        setObjectName(QStringLiteral("FPesquisaProdutoDelivery"));
-        setWindowTitle(QStringLiteral("Pesquisa de Produto"));
-        resize(760, 460);
-        CampoCodigo = QStringLiteral("codproduto");
-        Modulo = QStringLiteral("Produto");
-        dm.AbrirPesquisaProduto();
-        SetPesquisa(&dm.QPesquisaProduto);
-        for (QToolButton* b : {BtnAlterar, BtnNovo, BtnImprimir})
-            if (b)
-                b->hide();
-    }
-};
-
 } // namespace
-
-int EscolherProdutoDelivery(bd::Conexao& c, QWidget* ADono) {
-    TFPesquisaProdutoDelivery f(entrega::ObterDMDeliveryRestV2(c), ADono);
-    f.exec();
-    return f.codigo > 0 ? f.codigo : 0;
-}
 
 TServicoCardapioV2 ServicoCardapioPadrao(bd::Conexao& c) {
     auto servico = std::make_shared<entrega::TcDeliveryRestV2>(
@@ -121,34 +69,16 @@ TServicoCardapioV2 ServicoCardapioPadrao(bd::Conexao& c) {
     s.AtualizarPorPatch = [servico](TServicoCardapioV2::Loja l, int cod) { return servico->AtualizarPorPatch(l, cod); };
     s.AbrirEnviarProdutos = [](TServicoCardapioV2::Loja l) { entrega::TcDeliveryRestV2::AbrirEnviarProdutos(l); };
     bd::Conexao* con = &c;
-    s.EscolherProduto = [con](QWidget* dono) { return EscolherProdutoDelivery(*con, dono); };
+    s.EscolherProduto = [con](QWidget* dono) { return TFPesquisaProdutoDelivery::Escolher(*con, dono); };
     return s;
 }
 
 TFManutencaoCardapioRestV2::TFManutencaoCardapioRestV2(bd::Conexao& c, entrega::IDadosManutencaoCardapio& ADados,
                                                        TServicoCardapioV2 AServico, QWidget* APai)
     : QDialog(APai, Qt::Dialog | Qt::FramelessWindowHint), m_c(c), FServico(std::move(AServico)),
-      FRegras(ADados, CoresDaPaleta()) {
-    setObjectName(QStringLiteral("FManutencaoCardapioRestV2"));
-    setWindowTitle(QStringLiteral("Cardápio nas plataformas"));
-    resize(944, 604);
-    setStyleSheet(QStringLiteral("QDialog#FManutencaoCardapioRestV2 { background: #F6F3F0; }"));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-
-    tbTitulo = new TToolbarC(this);
-    tbTitulo->setObjectName(QStringLiteral("tbTitulo"));
-    tbTitulo->setTitulo(QStringLiteral("Cardápio nas plataformas"));
-    tbTitulo->setIconeTitulo(icCardapio);
-    tbTitulo->setArrastaJanela(true);
-    tbTitulo->setBotoesJanela(bjFechar);
-    tbTitulo->setAcaoAutomatica(false);
-    tbTitulo->setFixedHeight(34);
-    tbTitulo->OnBotaoJanela = [this](TToolbarC*, TBotaoJanelaC b) {
-        if (b == bjFechar)
-            reject();
-    };
+      FRegras(ADados, CoresDaPaleta<entrega::TCoresCardapioV2>()) {
+    auto* raiz = MolduraJanelaV2(this, QStringLiteral("FManutencaoCardapioRestV2"),
+                                 QStringLiteral("Cardápio nas plataformas"), QSize(944, 604), 34, tbTitulo);
     btnFechar = tbTitulo->BotaoFechar();
     if (btnFechar)
         btnFechar->setToolTip(QStringLiteral("Fechar (Esc)"));
@@ -156,34 +86,18 @@ TFManutencaoCardapioRestV2::TFManutencaoCardapioRestV2(bd::Conexao& c, entrega::
     bdgPlataforma->setObjectName(QStringLiteral("bdgPlataforma"));
     bdgPlataforma->setAjustarLargura(true);
     bdgPlataforma->setFixedHeight(20);
-    raiz->addWidget(tbTitulo);
 
     auto* pnlFiltro = new QWidget(this);
-    pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
     pnlFiltro->setFixedHeight(62);
-    auto* lf = new QGridLayout(pnlFiltro);
-    lf->setContentsMargins(14, 6, 14, 6);
-    lf->setHorizontalSpacing(10);
-    lf->setVerticalSpacing(2);
-    cbLoja = new TComboC(pnlFiltro);
-    cbLoja->setObjectName(QStringLiteral("cbLoja"));
+    auto* lf = GradeDeFiltro(pnlFiltro, 6);
+    cbLoja = ComboDeFiltro(pnlFiltro, QStringLiteral("cbLoja"), 300);
     cbLoja->setTextoVazio(QStringLiteral("Selecione a loja..."));
-    cbLoja->setFixedSize(300, 34);
-    cbSituacao = new TComboC(pnlFiltro);
-    cbSituacao->setObjectName(QStringLiteral("cbSituacao"));
-    cbSituacao->setFixedSize(180, 34);
+    cbSituacao = ComboDeFiltro(pnlFiltro, QStringLiteral("cbSituacao"), 180);
     cbSituacao->setItens({QStringLiteral("Todos"), QStringLiteral("Com vínculo"), QStringLiteral("Sem vínculo"),
                           QStringLiteral("Vínculo incorreto"), QStringLiteral("Inativo no Vianor")});
     cbSituacao->setIndice(0);
-    edtBusca = new TEditC(pnlFiltro);
-    edtBusca->setObjectName(QStringLiteral("edtBusca"));
-    edtBusca->setTextHint(QStringLiteral("Item, produto ou código..."));
-    edtBusca->setFixedSize(240, 34);
-    lblContador = new TRotuloC(pnlFiltro);
-    lblContador->setObjectName(QStringLiteral("lblContador"));
-    lblContador->SetVariante(trAjuda);
-    lblContador->SetAlinhamento(Qt::AlignRight);
-    lblContador->setMinimumWidth(150);
+    edtBusca = BuscaDeFiltro(pnlFiltro, QStringLiteral("Item, produto ou código..."), 240);
+    lblContador = ContadorDeFiltro(pnlFiltro, 150);
     lf->addWidget(Legenda(QStringLiteral("LOJA"), pnlFiltro), 0, 0);
     lf->addWidget(Legenda(QStringLiteral("SITUAÇÃO"), pnlFiltro), 0, 1);
     lf->addWidget(Legenda(QStringLiteral("BUSCAR"), pnlFiltro), 0, 2);
@@ -208,40 +122,25 @@ TFManutencaoCardapioRestV2::TFManutencaoCardapioRestV2(bd::Conexao& c, entrega::
     cdsCardapio->Open();
 
     lstCardapio = new TListaCardsC(this);
-    lstCardapio->setObjectName(QStringLiteral("lstCardapio"));
-    lstCardapio->setPreset(prLista);
-    lstCardapio->setLayout(lcLista);
-    lstCardapio->setSelecao(msNenhuma);
-    lstCardapio->setMostrarMarcador(false);
-    lstCardapio->setMostrarBarraCor(true);
+    PrepararListaV2(lstCardapio, QStringLiteral("lstCardapio"), 94, QStringLiteral("id_externo"),
+                    QStringLiteral("Nenhum item no cardápio desta loja."));
     lstCardapio->setBordaCard(true);
-    lstCardapio->setAlturaCard(94);
-    lstCardapio->setEspacoVertical(6);
-    lstCardapio->setMargem(14);
-    lstCardapio->CampoChave = QStringLiteral("id_externo");
-    lstCardapio->CampoCor = QStringLiteral("cor");
-    lstCardapio->setTextoVazio(QStringLiteral("Nenhum item no cardápio desta loja."));
     TPainelCardC* m = lstCardapio->Modelo();
     // Positions on a 916-pixel card; the template scales them to the real one.
-    txtIdPlataforma = RotuloCard(QStringLiteral("txtIdPlataforma"), trSubtexto, QRect(16, 8, 520, 18), m);
+    txtIdPlataforma =
+        RotuloDeCard(m, QStringLiteral("txtIdPlataforma"), {16, 8, 520, 18}, trSubtexto, cdsCardapio, "id_externo");
     txtIdPlataforma->SetCorTexto(Paleta.TextoMuted);
-    txtIdPlataforma->setCampoTexto(QStringLiteral("id_externo"));
-    txtIdPlataforma->setDataSource(cdsCardapio);
-    txtItem = RotuloCard(QStringLiteral("txtItem"), trTitulo, QRect(16, 28, 520, 22), m);
-    txtItem->setCampoTexto(QStringLiteral("item"));
-    txtItem->setDataSource(cdsCardapio);
+    txtItem = RotuloDeCard(m, QStringLiteral("txtItem"), {16, 28, 520, 22}, trTitulo, cdsCardapio, "item");
     bdgVinculo = new TBadgeC(m);
     bdgVinculo->setObjectName(QStringLiteral("bdgVinculo"));
     bdgVinculo->setAjustarLargura(true);
     bdgVinculo->setGeometry(16, 60, 420, 22);
-    lblPrecoPlataforma = RotuloCard(QStringLiteral("lblPrecoPlataforma"), trSubtexto, QRect(560, 18, 170, 20), m);
+    lblPrecoPlataforma = RotuloDeCard(m, QStringLiteral("lblPrecoPlataforma"), {560, 18, 170, 20}, trSubtexto,
+                                      cdsCardapio, "preco_plataforma");
     lblPrecoPlataforma->SetAlinhamento(Qt::AlignRight);
-    lblPrecoPlataforma->setCampoTexto(QStringLiteral("preco_plataforma"));
-    lblPrecoPlataforma->setDataSource(cdsCardapio);
-    lblPrecoCadastro = RotuloCard(QStringLiteral("lblPrecoCadastro"), trTitulo, QRect(560, 44, 170, 24), m);
+    lblPrecoCadastro = RotuloDeCard(m, QStringLiteral("lblPrecoCadastro"), {560, 44, 170, 24}, trTitulo, cdsCardapio,
+                                    "preco_cadastro");
     lblPrecoCadastro->SetAlinhamento(Qt::AlignRight);
-    lblPrecoCadastro->setCampoTexto(QStringLiteral("preco_cadastro"));
-    lblPrecoCadastro->setDataSource(cdsCardapio);
     btnVincularCard = new TBotaoC(m);
     btnVincularCard->setObjectName(QStringLiteral("btnVincularCard"));
     btnVincularCard->setEstilo(ebPrimario);
@@ -258,15 +157,8 @@ TFManutencaoCardapioRestV2::TFManutencaoCardapioRestV2(bd::Conexao& c, entrega::
     };
     raiz->addWidget(lstCardapio, 1);
 
-    auto* pnlAcoes = new QWidget(this);
-    pnlAcoes->setObjectName(QStringLiteral("pnlAcoes"));
-    pnlAcoes->setAutoFillBackground(true);
-    QPalette pal = pnlAcoes->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pnlAcoes->setPalette(pal);
-    pnlAcoes->setFixedHeight(52);
-    auto* la = new QHBoxLayout(pnlAcoes);
-    la->setContentsMargins(14, 8, 14, 8);
+    QWidget* pnlAcoes = nullptr;
+    auto* la = PainelDeAcoesV2(this, 52, &pnlAcoes);
     btnBaixar = new TBotaoC(pnlAcoes);
     btnBaixar->setObjectName(QStringLiteral("btnBaixar"));
     btnBaixar->setTexto(QStringLiteral("Baixar cardápio"));
@@ -289,9 +181,7 @@ TFManutencaoCardapioRestV2::TFManutencaoCardapioRestV2(bd::Conexao& c, entrega::
     la->addWidget(lblAjuda, 1);
     raiz->addWidget(pnlAcoes);
 
-    aviso = new TAvisoC(this);
-    aviso->setHospedeiro(this);
-    aviso->setMargemTopo(42);
+    aviso = AvisoDaJanela(this);
 
     btnBaixar->OnClick = [this] { BaixarCardapio(false); };
     btnPublicar->OnClick = [this] { btnPublicarClick(); };
@@ -591,9 +481,8 @@ void TFManutencaoCardapioRestV2::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFManutencaoCardapioRestV2::Executar(bd::Conexao& c) {
-    entrega::ObterDMDeliveryRestV2(c);
-    entrega::TDadosManutencaoCardapioSql dados(c);
-    TFManutencaoCardapioRestV2 f(c, dados, ServicoCardapioPadrao(c));
+    // The board's data module answers the screen's data questions.
+    TFManutencaoCardapioRestV2 f(c, entrega::ObterDMDeliveryRestV2(c), ServicoCardapioPadrao(c));
     mesa_telas::ExibirModalV2(&f);
 }
 

@@ -53,9 +53,6 @@ struct TServicoCardapioV2 {
 // screen, and the product search.
 TServicoCardapioV2 ServicoCardapioPadrao(bd::Conexao& c);
 
-// A product picked from the delivery product search; 0 when none.
-int EscolherProdutoDelivery(bd::Conexao& c, QWidget* ADono);
-
 class TFManutencaoCardapioRestV2 : public QDialog {
     Q_OBJECT
 public:

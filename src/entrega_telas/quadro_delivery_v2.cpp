@@ -646,7 +646,7 @@ void TFQuadroDeliveryRestV2::AcaoPlataformas(const QString& AChave) {
     if (AChave == QLatin1String("cardapio")) {
         TcDeliveryRestV2::AbrirManutencaoCardapio();
     } else if (AChave == QLatin1String("aceite")) {
-        if (AbridorAceiteAutomaticoV2 && AbridorAceiteAutomaticoV2())
+        if (entrega::AbridorAceiteAutomaticoV2 && entrega::AbridorAceiteAutomaticoV2())
             avisar(QStringLiteral("Aceite automático salvo."), int(controles::TTomAvisoC::taSucesso));
     } else if (AChave == QLatin1String("configuracao")) {
         if (TcDeliveryRestV2::AbrirConfiguracaoGeral()) {

@@ -38,8 +38,6 @@ namespace mesalto::entrega_telas {
 
 // "Despachar vários"; true when something was dispatched.
 inline std::function<bool()> AbridorDespacharVariosV2;
-// "Aceite automático"; true when saved.
-inline std::function<bool()> AbridorAceiteAutomaticoV2;
 // A new counter (true) or delivery (false) order.
 inline std::function<void(bool ABalcao)> AbridorNovoPedidoQuadroV2;
 // The day's order list.

@@ -1,6 +1,6 @@
 // Which products the send-products screen offers a store, at what price, and
 // what each row says about the store's menu.
-#include "entrega/enviar_produtos_dados.h"
+#include "entrega/dm_delivery_rest_v2.h"
 #include "suporte/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST_F(ProdutosParaEnvio, ElegiveisPrecoDoNivelEOQueCadaLinhaDiz) {
     noCardapio(m_outra, semRevenda);
     noCardapio(m_outra, inativo);
 
-    const auto l = CarregarProdutosParaEnvio(conn(), m_loja, "REVENDA", true);
+    const auto l = TDMDeliveryRestV2(conn()).CarregarProdutosParaEnvio(m_loja, "REVENDA", true);
     ASSERT_EQ(rotulos(l), (QStringList{"Burger", "Cachorro-quente", "Cerveja", "Pizza", "Suco"}));
     EXPECT_EQ(l[0].rotulo, QString::number(burger) + "  ·  Burger");
     EXPECT_EQ(l[0].grupo, "Lanches");
@@ -74,7 +74,7 @@ TEST_F(ProdutosParaEnvio, ElegiveisPrecoDoNivelEOQueCadaLinhaDiz) {
     EXPECT_FALSE(l[0].bloqueado || l[0].inativo || l[0].eh_fachada);
 
     // At the sale price level.
-    EXPECT_EQ(CarregarProdutosParaEnvio(conn(), m_loja, "VENDA", true)[0].preco, "R$ 20,00");
+    EXPECT_EQ(TDMDeliveryRestV2(conn()).CarregarProdutosParaEnvio(m_loja, "VENDA", true)[0].preco, "R$ 20,00");
 }
 
 TEST_F(ProdutosParaEnvio, DiasSemMovimentoDeixamDeForaOQueNaoGirou) {
@@ -90,10 +90,10 @@ TEST_F(ProdutosParaEnvio, DiasSemMovimentoDeixamDeForaOQueNaoGirou) {
     const int velha = inteiro("insert into venda (datasaida) values (current_date - 40) returning codvenda");
     conn().executar("insert into produtovenda (codvenda, codproduto) values (:v, :p), (:w, :q)",
                     {{"v", hoje}, {"p", vendido}, {"w", velha}, {"q", antigo}});
-    EXPECT_EQ(rotulos(CarregarProdutosParaEnvio(conn(), m_loja, "VENDA", false)),
+    EXPECT_EQ(rotulos(TDMDeliveryRestV2(conn()).CarregarProdutosParaEnvio(m_loja, "VENDA", false)),
               (QStringList{"Comprado ontem", "Vendido hoje"}));
     conn().executar("update configuracao set delivery_diassemmovimentacaonaoenviar = 0");
-    EXPECT_EQ(CarregarProdutosParaEnvio(conn(), m_loja, "VENDA", false).size(), 4);
+    EXPECT_EQ(TDMDeliveryRestV2(conn()).CarregarProdutosParaEnvio(m_loja, "VENDA", false).size(), 4);
 }
 
 } // namespace

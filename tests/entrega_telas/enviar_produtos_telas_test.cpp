@@ -5,6 +5,7 @@
 #include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/lista_cards.h"
+#include "controles/cards/resumo.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/paleta.h"
 #include "controles/grid/marcador.h"
@@ -12,10 +13,12 @@
 #include "entrega/cores_plataforma.h"
 #include "entrega/delivery_rest_v2.h"
 #include "entrega/dm_delivery_rest_v2.h"
+#include "entrega_telas/despachar_varios_v2.h"
 #include "entrega_telas/enviar_produtos_telas.h"
 #include "entrega_telas/manutencao_cardapio_telas.h"
 #include "plataforma/dados/conjunto.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -239,20 +242,29 @@ TEST_F(EnviarProdutosTela, SemLojaAvisaEEscFecha) {
 
 TEST_F(EnviarProdutosTela, ResumoDoEnvioMostraFalhasEEnviados) {
     entrega::TResumoEnvioV2 r;
-    r.Introducao = "Nenhum produto foi enviado. O cadastro do Vianor não mudou — dá para corrigir e tentar de novo.";
+    r.Introducao = "1 produto enviado; 2 ficaram de fora e continuam como estavam.";
     r.CabecalhoFalhas = "2 não enviado(s)";
     r.Falhas = {"X-Burger: sem preço", "Pizza calabresa: sem grupo"};
-    QString visto;
+    r.Sucessos = {"Suco"};
+    QString visto, intro;
+    QStringList linhas;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == "Resultado do envio") {
+            if (auto* d = qobject_cast<TFResumoDespachoRestV2*>(w); d && d->isVisible()) {
                 entrega_telas::teste::Retratar(w, "enviar_produtos_resumo");
                 visto = w->windowTitle();
+                intro = d->Intro()->text();
+                for (int i = 0; i < d->Resumo()->Quantidade(); ++i)
+                    linhas << d->Resumo()->Linha(i)->Texto();
                 QTest::keyClick(w, Qt::Key_Escape);
             }
     });
-    MostrarResumoEnvioV2("Resultado do envio", r);
+    // The screen's summary is the dispatch summary dialog.
+    PortasEnviarProdutosPadrao(conn()).MostrarResumo("Resultado do envio", r);
     EXPECT_EQ(visto, "Resultado do envio");
+    EXPECT_EQ(intro, r.Introducao);
+    EXPECT_EQ(linhas, (QStringList{"2 não enviado(s)", "X-Burger: sem preço", "Pizza calabresa: sem grupo", QString(),
+                                   "Enviados", "Suco"}));
 }
 
 // The opener of the delivery board service reaches this screen with the store.

@@ -15,6 +15,7 @@
 #include "entrega/dm_delivery_rest_v2.h"
 #include "entrega/manutencao_cardapio_dados.h"
 #include "entrega_telas/manutencao_cardapio_telas.h"
+#include "entrega_telas/pendencias_vinculo_v2.h"
 #include "plataforma/dados/conjunto.h"
 
 #include <QTest>
@@ -368,7 +369,7 @@ TEST_F(ManutencaoCardapioTela, PesquisaDeProdutoDevolveOEscolhidoOuZero) {
     auto responder = [](int cod) {
         QTimer::singleShot(0, [cod] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<cadastro::TFPesquisaPadrao*>(w); p && p->isVisible()) {
+                if (auto* p = qobject_cast<TFPesquisaProdutoDelivery*>(w); p && p->isVisible()) {
                     EXPECT_EQ(p->windowTitle(), "Pesquisa de Produto");
                     EXPECT_FALSE(p->BtnNovo->isVisibleTo(p));
                     if (cod > 0) {
@@ -380,10 +381,12 @@ TEST_F(ManutencaoCardapioTela, PesquisaDeProdutoDevolveOEscolhidoOuZero) {
                 }
         });
     };
+    // The screen's link fixing picks through the delivery product search.
+    const auto escolher = ServicoCardapioPadrao(conn()).EscolherProduto;
     responder(m_salada);
-    EXPECT_EQ(EscolherProdutoDelivery(conn(), nullptr), m_salada);
+    EXPECT_EQ(escolher(nullptr), m_salada);
     responder(0);
-    EXPECT_EQ(EscolherProdutoDelivery(conn(), nullptr), 0);
+    EXPECT_EQ(escolher(nullptr), 0);
     entrega::DescartarDMDeliveryRestV2();
 }
 

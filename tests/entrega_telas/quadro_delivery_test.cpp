@@ -376,6 +376,55 @@ TEST_F(QuadroDeliveryTela, TeclasEMenuDasPlataformas) {
     AbridorConfiguracaoGeralV2 = nullptr;
 }
 
+// Every platforms entry asks the administrator first; a refusal opens nothing,
+// a save is told on the board.
+TEST_F(QuadroDeliveryTela, MenuDasPlataformasPedeOAdministrador) {
+    auto q = abrir();
+    QStringList abertas;
+    AbridorManutencaoCardapioV2 = [&] { abertas << "cardapio"; };
+    entrega::AbridorAceiteAutomaticoV2 = [&] {
+        abertas << "aceite";
+        return true;
+    };
+    AbridorConfiguracaoGeralV2 = [&] {
+        abertas << "configuracao";
+        return true;
+    };
+    QString escolha;
+    q->EscolherPlataformas = [&](const QPoint&) { return escolha; };
+    const struct {
+        const char* chave;
+        const char* aviso;
+    } casos[] = {{"cardapio", ""}, {"aceite", "Aceite automático salvo."}, {"configuracao", "Configuração do delivery salva."}};
+    const QString administrador = QStringLiteral("autorizar|%1").arg(int(mesa::TCTipoUsuario::TCAdministrador));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        escolha = c.chave;
+        abertas.clear();
+        m_dialogos.log.clear();
+        m_dialogos.respostas = {false};
+        const QString antes = q->UltimoAviso();
+        q->Botao("btPlataformas")->Click();
+        EXPECT_TRUE(abertas.isEmpty()) << "the administrator refused";
+        EXPECT_EQ(q->UltimoAviso(), antes);
+        EXPECT_EQ(m_dialogos.log, QStringList{administrador});
+        m_dialogos.respostas = {true};
+        q->Botao("btPlataformas")->Click();
+        EXPECT_EQ(abertas, QStringList{c.chave});
+        if (*c.aviso)
+            EXPECT_EQ(q->UltimoAviso(), QString::fromUtf8(c.aviso));
+    }
+    // Closed without saving: no notice of a save.
+    entrega::AbridorAceiteAutomaticoV2 = [] { return false; };
+    escolha = "aceite";
+    m_dialogos.respostas = {true};
+    q->Botao("btPlataformas")->Click();
+    EXPECT_EQ(q->UltimoAviso(), "Configuração do delivery salva.") << "the last notice still";
+    AbridorManutencaoCardapioV2 = nullptr;
+    entrega::AbridorAceiteAutomaticoV2 = nullptr;
+    AbridorConfiguracaoGeralV2 = nullptr;
+}
+
 TEST_F(QuadroDeliveryTela, CaixaDaEstacaoSoQuandoExiste) {
     EXPECT_EQ(CaixaDaEstacao(conn(), 1), 1) << "the fixture's till";
     EXPECT_EQ(CaixaDaEstacao(conn(), 77), 0) << "a till the database does not have";
