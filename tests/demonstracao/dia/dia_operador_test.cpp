@@ -33,6 +33,8 @@
 #include "mesa_telas/tela_principal_v2.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "montado_telas/wizard_montado_venda_v2.h"
+#include "pagamento/caixa/caixa_restaurante.h"
+#include "pagamento/caixa/fechamento_operador.h"
 #include "pagamento/caixa_telas/dialogos_caixa.h"
 #include "pagamento/caixa_telas/instalar_caixa.h"
 #include "pagamento/caixa_telas/supervisor.h"
@@ -993,6 +995,33 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
               QStringLiteral("Suprimento:100.00:false,Sangria:30.00:false,Sangria:%1:true")
                   .arg(QString::number(fundo + dinheiro - 30, 'f', 2))
                   .toStdString());
+
+    // The closing report, as the close prints it, read back: each method's
+    // net and the day's total equal the day's payments summed here.
+    pagamento::caixa::TCaixaRestaurante caixa(conn());
+    caixa.CodCaixa = 1;
+    pagamento::caixa::TFechamentoOperador fechamento(conn(), caixa);
+    QString relatorio;
+    fechamento.Imprimir = [&](relatorio::Relatorio& r) {
+        relatorio += teste::textoDoPdf(r.gerarPdf()).normalized(QString::NormalizationForm_KC);
+    };
+    fechamento.ImprimirFechamentoOperador(mov, false);
+    const auto porForma = conn().executar(QStringLiteral(
+        "select f.descricao, sum(pp.valorpago - coalesce(pp.troco, 0)) from pagamentoparcial pp "
+        "join formapagamento f on f.codformapagamento = pp.codformapagamento "
+        "where pp.codmovimentoacumulado = :m and not coalesce(pp.cancelado, false) group by f.descricao"),
+        pm);
+    ASSERT_EQ(porForma.linhas(), 2);
+    double totalDia = 0;
+    for (int l = 0; l < porForma.linhas(); ++l) {
+        totalDia += porForma.valor(l, 1).toDouble();
+        EXPECT_TRUE(relatorio.contains(moeda(porForma.valor(l, 1))))
+            << porForma.valor(l, 0).toString().toStdString() << " " << moeda(porForma.valor(l, 1)).toStdString()
+            << "\n" << relatorio.toStdString();
+    }
+    EXPECT_TRUE(relatorio.contains(moeda(totalDia))) << moeda(totalDia).toStdString() << "\n" << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains(moeda(fundo))) << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("30,00"))) << relatorio.toStdString();
 }
 
 } // namespace
