@@ -768,6 +768,8 @@ void TFPagamentoRestV2::PintarConsumo() {
         q.SetRecNo(i + 1);
         const mesa::TLinhasDoItemV2 linhas = FConsumo->LinhasDoItem();
         auto* textos = new QWidget(linha);
+        // Long lines give way to the total, which always shows whole.
+        textos->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* lt = new QVBoxLayout(textos);
         lt->setContentsMargins(0, 0, 0, 0);
         lt->setSpacing(0);
