@@ -4,6 +4,7 @@
 // queues in front of stand-in network printers. Each screen passed through
 // is saved, numbered, under snapshots/operator-day/.
 #include "apps/demonstracao/dados_demonstracao.h"
+#include "apps/mesalto/atendimento/atendimento.h"
 #include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
@@ -12,12 +13,8 @@
 #include "controles/cards/painel_titulo.h"
 #include "controles/grid/valor.h"
 #include "domain/controllers/configuracao_rest_v2.h"
-#include "entrega/ligacao/ligacao_entrega.h"
 #include "entrega_classica_telas/entregador.h"
-#include "entrega_classica_telas/instalar.h"
-#include "entrega_telas/bairro_v2_telas.h"
 #include "entrega_telas/cliente_v2_telas.h"
-#include "entrega_telas/instalar_entrega_v2.h"
 #include "entrega_telas/lancamento_entrega_v2.h"
 #include "entrega_telas/quadro_delivery_v2.h"
 #include "mesa_ligacao/ligacao_mesa.h"
@@ -147,27 +144,11 @@ protected:
         cfg().Recarregar();
 
         // What the program installs at start, on its connection.
-        mesa::ligacao::TOpcoesMesaPrograma om;
-        om.Dashboard = false;
-        mesa::ligacao::InstalarMesaNoPrograma(c, om);
-        mesa_telas::InstalarDialogosMesaV2Telas([this] { return &conn(); });
-        montado::InstalarWizardMontadoNoPrograma(c);
-        pagamento_telas::InstalarPagamentoNoPrograma(c);
-        entrega::ligacao::TOpcoesLigacaoEntrega oe;
-        oe.Dashboard = false;
-        auto& dmEntrega = entrega::ligacao::CriarDMEntrega(c, oe);
-        entrega_telas::InstalarTelasEntregaV2(dmEntrega);
-        entrega_classica_telas::InstalarTelasEntregaClassica(dmEntrega);
-        entrega_telas::InstalarSelecionarClienteV2(c);
-        entrega_telas::InstalarListaBairroV2(c);
+        programa::TOpcoesAtendimento oa;
+        oa.Dashboard = false;
+        programa::InstalarAtendimento(c, oa);
         login = std::make_unique<shell::TFLogin>(c, pasta.arquivo(QStringLiteral("arquivo.ini")));
-        pagamento::caixa_telas::InstalarTelasCaixa(c, login->Regras().Caixa());
-        mesa_telas::RegistrarComandosBaseV2();
-        mesa_telas::RegistrarComandosCaixaV2(
-            {pagamento::caixa_telas::ExecutarSupervisor, pagamento::caixa_telas::ExecutarSuprimento,
-             pagamento::caixa_telas::ExecutarSangria,
-             pagamento::caixa_telas::ExecutarAjustarPagamentos,
-             pagamento::caixa_telas::ExecutarReimpressaoFechamento});
+        programa::InstalarCaixaDoLogin(c, *login);
         shell::LimparTelasPrincipais();
         mesa_telas::RegistrarTelaPrincipalV2(c);
     }
