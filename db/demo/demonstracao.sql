@@ -61,8 +61,9 @@ VALUES (1, 1, 'Dinheiro', 'À Vista', true, true, 'Dinheiro', true, false),
 INSERT INTO impressora (id, nome, impressora, ativo) VALUES (1, 'Cozinha', 'cozinha', true), (2, 'Bar', 'bar', true);
 
 -- Bills asked from the ordering app print at the bar, as do the workstation's
--- bills and receipts (scripts/run makes the bar queue the default).
-UPDATE configuracao2 SET impressora_conferencia_id = 2;
+-- bills and receipts (scripts/run makes the bar queue the default) and the
+-- delivery and counter guides.
+UPDATE configuracao2 SET impressora_conferencia_id = 2, impressora_guiaentrega_id = 2, impressora_guiabalcao_id = 2;
 
 -- Sizes of the built-to-order pizza: the medium is one flavour, the large
 -- takes two and costs as its dearest.

@@ -152,6 +152,22 @@ TEST_F(FechamentoPOS, TotaisIguaisAosCalculadosAParte) {
     EXPECT_THROW(CarregarFechamentoPOS(conn(), 999), std::runtime_error);
 }
 
+// A paid table's sale repeats the table's payments in the point-of-sale
+// rows: they count once, under the table.
+TEST_F(FechamentoPOS, VendaDaMesaContadaUmaVez) {
+    conn().executar(QStringLiteral("insert into pedido (codpedido, cancelado, codvenda) values (42, false, 900)"));
+    conn().executar(QStringLiteral(
+        "insert into pagamentoparcial (codpedido, codformapagamento, descformapgto, valorpago, troco, cancelado, "
+        "codmovimentoacumulado) values (42, 1, 'Dinheiro', 30, 0, false, 10)"));
+    conn().executar(QStringLiteral(
+        "insert into pgtomovimentoecf (codvenda, codformapagamento, formapagamento, valorpago, troco, cancelado, "
+        "codmovimentoacumulado) values (900, 1, 'DINHEIRO', 30, 0, false, 10)"));
+    const TFechamentoPOS f = CarregarFechamentoPOS(conn(), 10);
+    EXPECT_EQ(pagamentos(f.Mesa), U("Dinheiro|130,00|10,00"));
+    EXPECT_EQ(pagamentos(f.Pdv), U("Crédito|8,00|0,00; Dinheiro|12,00|0,00"));
+    EXPECT_DOUBLE_EQ(f.AVista.paraDouble(), 187.0 + 30.0);
+}
+
 TEST_F(FechamentoPOS, TelaListaOsMovimentosDoPeriodoEGera) {
     RelogioFixo relogio(QDateTime(QDate(2026, 3, 14), QTime(23, 0)));
     shell::TDialogosGravados dialogos;

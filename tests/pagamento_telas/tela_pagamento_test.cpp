@@ -93,6 +93,12 @@ TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
     EXPECT_TRUE(textos.contains(QStringLiteral("troco R$ 10,00")));
     EXPECT_TRUE(textos.contains(QStringLiteral("caixa 1")));
     EXPECT_TRUE(textos.contains(QString::fromUtf8("12 itens · R$ 72,72")));
+    // Each consumption card: the board's quantity line under the description, no bare "1x".
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("1 × R$ 7,12"))) << textos.join('|').toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("1x"))) << textos.join('|').toStdString();
+    for (auto* l : j.findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == QStringLiteral("R$ 7,12"))
+            EXPECT_GE(l->width(), l->sizeHint().width()) << "a card's total shows whole";
     EXPECT_TRUE(textos.contains(QString::fromUtf8("COMISSÃO 10,01%")));
     // The settled state is green; the figures fit their cards.
     EXPECT_TRUE(j.EstadoTitulo()->styleSheet().contains(controles::ParaQColor(controles::Paleta.Sucesso).name()));

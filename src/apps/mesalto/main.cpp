@@ -3,6 +3,7 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/pecas_dialogo.h"
 #include "controles/cards/teclado_alfa.h"
+#include "apps/mesalto/atendimento/atendimento.h"
 #include "bi_telas/tela_bi.h"
 #include "cadastro_financeiro_telas/financeiro_telas.h"
 #include "cardapio_telas/configuracao_cardapio.h"
@@ -103,44 +104,8 @@ int main(int argc, char** argv) {
     const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Mesalto"));
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
     shell::AtivarDB(0);
-    // Table service: the controllers' context (sale, NFC-e, cash book,
-    // dashboard), the V2 dialogs, table creation and immediate production.
-    mesa::ligacao::InstalarMesaNoPrograma(dm1.GetConn());
-    mesa_telas::InstalarDialogosMesaV2Telas([&dm1] { return &dm1.GetConn(); });
-    // The table screens' options and kitchen-note dialogs are the delivery screens' own.
-    mesa_telas::AbridorOpcoesItemV2 = [&dm1](const QString& d, int grupo, int qtd, QVector<mesa::TOpcaoItemRestV2>& o) {
-        return entrega_telas::TFOpcoesItemRestV2::Executar(dm1.GetConn(), d, grupo, qtd, o);
-    };
-    mesa_telas::AbridorObservacaoItemV2 = [&dm1](const QString& d, QString& texto, int maximo, int produto) {
-        return entrega_telas::TFObservacaoItemRestV2::Executar(dm1.GetConn(), d, texto, maximo, produto);
-    };
-    // The classic window's typed-code launching, bill and item commands, and
-    // the classic customer, reason and option dialogs.
-    mesa_classica_telas::InstalarMesaClassica([&dm1] { return &dm1.GetConn(); });
-    // Built-to-order items: the wizard behind the board's launches.
-    montado::InstalarWizardMontadoNoPrograma(dm1.GetConn());
-    // The V2 payment behind the board's payment entry, and the receipt after a close.
-    pagamento_telas::InstalarPagamentoNoPrograma(dm1.GetConn());
-    // The reopen screen's NFC-e of a closed bill.
-    mesa_telas::GanchoEmitirCupomMesaV2 = [&dm1](int cod, const QString& pill, const QString& sit, double valor) {
-        return pagamento_telas::EmitirCupomV2(dm1.GetConn(), pagamento_telas::TOrigemCupomV2::ocMesa, cod, pill, sit,
-                                              valor, true) == pagamento_telas::TResultadoCupomV2::rcEmitido;
-    };
-    auto& dmEntrega = entrega::ligacao::CriarDMEntrega(dm1.GetConn());
-    // The V2 counter and delivery screens behind the delivery routines.
-    entrega_telas::InstalarTelasEntregaV2(dmEntrega);
-    // The classic delivery screens and the courier pickers.
-    entrega_classica_telas::InstalarTelasEntregaClassica(dmEntrega);
-    // The general menu's delivery tab opens the newer entry form and list.
-    mesa_classica_telas::InstalarEntregaNoMenuGeral(
-        [&dmEntrega](int cliente) {
-            dmEntrega.CriarEntrega(cliente, QStringLiteral("ENTREGA"), false);
-            dmEntrega.AbrirEntregaNova(true);
-        },
-        [&dmEntrega] { dmEntrega.AbrirListaEntrega(false, true); });
-    // The V2 customer picker of the delivery entry and the payment screen.
-    entrega_telas::InstalarSelecionarClienteV2(dm1.GetConn());
-    entrega_telas::InstalarListaBairroV2(dm1.GetConn());
+    // Table service, payment and delivery, as the tests that drive the program install them.
+    auto& dmEntrega = programa::InstalarAtendimento(dm1.GetConn());
     // The marketplace menu maintenance and send-products screens.
     entrega_telas::InstalarTelasCardapioV2(dm1.GetConn());
     // Quick customer registration, automatic acceptance and the integration settings.
@@ -191,20 +156,14 @@ int main(int argc, char** argv) {
         shell::TFLogin login(dm1.GetConn(), shell::arquivoNaPastaPrograma(QStringLiteral("arquivo.ini")));
         // No main screen yet, or Cancelar: the program ends after the login.
         login.AoEncerrar = [] { QApplication::exit(0); };
-        // The till's dialogs and supervision screen on the login's till.
-        pagamento::caixa_telas::InstalarTelasCaixa(dm1.GetConn(), login.Regras().Caixa());
-        // The V2 board's menus and keys: the classic window's handlers and the till's commands.
-        mesa_telas::RegistrarComandosBaseV2();
+        // The till's dialogs and supervision screen on the login's till; the
+        // V2 board's menus and keys: the classic window's handlers and the till's commands.
+        programa::InstalarCaixaDoLogin(dm1.GetConn(), login);
         // The customer-relationship entries ask the administrator themselves.
         mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("crm"), [] { crm_telas::ExecutarRelacionamento(); });
         mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("vozzi"), [] { crm_telas::ExecutarConexaoVozzi(); });
         // The management dashboard opens over the board on the program's connection.
         mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("bi"), [&dm1] { bi::ChamaListaRestaurante(dm1.GetConn()); });
-        mesa_telas::RegistrarComandosCaixaV2({pagamento::caixa_telas::ExecutarSupervisor,
-                                              pagamento::caixa_telas::ExecutarSuprimento,
-                                              pagamento::caixa_telas::ExecutarSangria,
-                                              pagamento::caixa_telas::ExecutarAjustarPagamentos,
-                                              pagamento::caixa_telas::ExecutarReimpressaoFechamento});
         // The printer choice of the V2 screens and the printer register's dialogs.
         impressao::InstalarEscolhaImpressoraV2([&dm1] { return &dm1.GetConn(); });
         impressao::InstalarEscolhaImpressoraClassica([&dm1] { return &dm1.GetConn(); });

@@ -52,7 +52,10 @@ const char* const SqlPagamentos = R"(
     select 'PDV', coalesce(f.descricao, p.formapagamento, ''), coalesce(f.tipotratamento, ''),
            coalesce(p.valorpago, 0), coalesce(p.troco, 0)
       from pgtomovimentoecf p left join formapagamento f on f.codformapagamento = p.codformapagamento
-     where p.codmovimentoacumulado = :m and not coalesce(p.cancelado, false)) o
+     where p.codmovimentoacumulado = :m and not coalesce(p.cancelado, false)
+       -- a table's or delivery's sale: its payments are counted above
+       and not exists (select 1 from pedido d where d.codvenda = p.codvenda)
+       and not exists (select 1 from entrega e where e.codvenda = p.codvenda)) o
   group by origem, descricao, tt order by descricao, tt)";
 
 void somar(QList<TPagamentoPOS>& lista, const TPagamentoPOS& p) {

@@ -758,19 +758,30 @@ void TFPagamentoRestV2::PintarConsumo() {
         return;
     FAssinaturaConsumo = assinatura;
     limpar(FLayoutConsumo);
+    const int linhaAtual = q.RecNo();
     for (int i = 0; i < q.RecordCount(); ++i) {
         auto* linha = new QWidget(FListaConsumo);
         auto* l = new QHBoxLayout(linha);
         l->setContentsMargins(0, 0, 0, 0);
         const bool cancelado = q.ValorNaLinha(i, cCanc).toBool();
-        l->addWidget(rotulo(FormatFloat(QStringLiteral("0.###"), q.ValorNaLinha(i, cQtd).toDouble()) +
-                                QStringLiteral("x"),
-                            11, corMuted(), false, linha));
-        auto* desc = rotulo(q.ValorNaLinha(i, cDesc).toString(), 12, cancelado ? corZero() : corTexto(), false, linha);
+        // The board's quantity and trace lines of the item under its description.
+        q.SetRecNo(i + 1);
+        const mesa::TLinhasDoItemV2 linhas = FConsumo->LinhasDoItem();
+        auto* textos = new QWidget(linha);
+        // Long lines give way to the total, which always shows whole.
+        textos->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* lt = new QVBoxLayout(textos);
+        lt->setContentsMargins(0, 0, 0, 0);
+        lt->setSpacing(0);
+        auto* desc = rotulo(q.ValorNaLinha(i, cDesc).toString(), 12, cancelado ? corZero() : corTexto(), false, textos);
         const QString chips = q.ValorNaLinha(i, cChips).toString();
         if (!chips.isEmpty())
             desc->setToolTip(TRegrasPagamentoRestV2::Complementos(chips).join(QString::fromUtf8(" · ")));
-        l->addWidget(desc, 1);
+        lt->addWidget(desc);
+        for (const QString& t : {linhas.Quantidade, linhas.Rastreio})
+            if (!t.trimmed().isEmpty())
+                lt->addWidget(rotulo(t, 10, corMuted(), false, textos));
+        l->addWidget(textos, 1);
         if (cancelado) {
             l->addWidget(selo(q.ValorNaLinha(i, cSit).toString(), corErro(), linha));
         } else {
@@ -792,6 +803,8 @@ void TFPagamentoRestV2::PintarConsumo() {
         l->addWidget(rotulo(Moeda(Currency::deDouble(q.ValorNaLinha(i, cTotal).toDouble())), 12, corTexto(), true, linha));
         FLayoutConsumo->addWidget(linha);
     }
+    if (linhaAtual > 0)
+        q.SetRecNo(linhaAtual);
 }
 
 bool TFPagamentoRestV2::eventFilter(QObject* o, QEvent* e) {

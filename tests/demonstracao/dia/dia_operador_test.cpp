@@ -4,13 +4,19 @@
 // queues in front of stand-in network printers. Each screen passed through
 // is saved, numbered, under snapshots/operator-day/.
 #include "apps/demonstracao/dados_demonstracao.h"
+#include "apps/mesalto/atendimento/atendimento.h"
 #include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/kanban.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/grid/valor.h"
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "entrega_classica_telas/entregador.h"
+#include "entrega_telas/cliente_v2_telas.h"
+#include "entrega_telas/lancamento_entrega_v2.h"
+#include "entrega_telas/quadro_delivery_v2.h"
 #include "mesa_ligacao/ligacao_mesa.h"
 #include "mesa_telas/abrir_mesa_v2.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -24,6 +30,8 @@
 #include "mesa_telas/tela_principal_v2.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "montado_telas/wizard_montado_venda_v2.h"
+#include "pagamento/caixa/caixa_restaurante.h"
+#include "pagamento/caixa/fechamento_operador.h"
 #include "pagamento/caixa_telas/dialogos_caixa.h"
 #include "pagamento/caixa_telas/instalar_caixa.h"
 #include "pagamento/caixa_telas/supervisor.h"
@@ -56,6 +64,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -135,20 +144,11 @@ protected:
         cfg().Recarregar();
 
         // What the program installs at start, on its connection.
-        mesa::ligacao::TOpcoesMesaPrograma om;
-        om.Dashboard = false;
-        mesa::ligacao::InstalarMesaNoPrograma(c, om);
-        mesa_telas::InstalarDialogosMesaV2Telas([this] { return &conn(); });
-        montado::InstalarWizardMontadoNoPrograma(c);
-        pagamento_telas::InstalarPagamentoNoPrograma(c);
+        programa::TOpcoesAtendimento oa;
+        oa.Dashboard = false;
+        programa::InstalarAtendimento(c, oa);
         login = std::make_unique<shell::TFLogin>(c, pasta.arquivo(QStringLiteral("arquivo.ini")));
-        pagamento::caixa_telas::InstalarTelasCaixa(c, login->Regras().Caixa());
-        mesa_telas::RegistrarComandosBaseV2();
-        mesa_telas::RegistrarComandosCaixaV2(
-            {pagamento::caixa_telas::ExecutarSupervisor, pagamento::caixa_telas::ExecutarSuprimento,
-             pagamento::caixa_telas::ExecutarSangria,
-             pagamento::caixa_telas::ExecutarAjustarPagamentos,
-             pagamento::caixa_telas::ExecutarReimpressaoFechamento});
+        programa::InstalarCaixaDoLogin(c, *login);
         shell::LimparTelasPrincipais();
         mesa_telas::RegistrarTelaPrincipalV2(c);
     }
@@ -599,6 +599,131 @@ protected:
             << mensagens.Textos().join('|').toStdString();
     }
 
+    // The Delivery tab: F3 takes a delivery order for the registered
+    // customer (the neighbourhood's fee applied) on the entry screen, paid
+    // in cash on recording; the board dispatches it with the courier and
+    // finishes it. Answers the order's code.
+    int entregar(const QString& cliente, const QString& produto, const QString& dinheiro) {
+        clicar(quadro()->findChild<QWidget*>(QStringLiteral("btAbaDelivery")));
+        auto* pagina = quadro()->findChild<entrega_telas::TFQuadroDeliveryRestV2*>();
+        EXPECT_TRUE(pagina);
+        if (!pagina)
+            return 0;
+        EXPECT_TRUE(esperar([pagina] { return pagina->isVisible(); }));
+        retratar(quadro(), QStringLiteral("quadro_delivery"));
+        QStringList vistos;
+        // Each showing of a window answered once (a window may come back).
+        QList<QPointer<QWidget>> feitos;
+        QTimer operador;
+        auto agir = [&](QWidget* m) {
+            vistos << QString::fromLatin1(m->metaObject()->className()).section(QStringLiteral("::"), -1);
+            if (auto* f = qobject_cast<entrega_telas::TFSelecionarClienteRestV2*>(m)) {
+                QTest::keyClicks(f->Busca()->EditNativo(), cliente);
+                f->Pesquisar();
+                retratar(f, QStringLiteral("entrega_cliente"));
+                f->Escolher();
+            } else if (auto* f = qobject_cast<entrega_telas::TFLancamentoEntregaRestV2*>(m)) {
+                QTest::keyClicks(f->Busca()->EditNativo(), produto);
+                QTest::keyClick(f->Busca()->EditNativo(), Qt::Key_Return);
+                QTest::keyClick(f->Quantidade()->EditNativo(), Qt::Key_Return);
+                QTest::keyClick(f->Observacao()->EditNativo(), Qt::Key_Return);
+                retratar(f, QStringLiteral("entrega_lancamento"));
+                QTest::keyClick(f, Qt::Key_F3);
+            } else if (auto* f = qobject_cast<pagamento_telas::TFPagamentoRestV2*>(m)) {
+                // Paid on recording; at the finish the payment is already there.
+                f->resize(1130, 680);
+                if (!f->BotaoGravar()->isEnabled()) {
+                    QTest::keyClick(f, Qt::Key_1);
+                    QTest::keyClicks(f->CampoValor()->Edit(), dinheiro);
+                    QTest::keyClick(f->CampoValor()->Edit(), Qt::Key_Return);
+                }
+                retratar(f, QStringLiteral("entrega_pagamento"));
+                QTest::keyClick(f, Qt::Key_Return);
+            } else if (auto* f = qobject_cast<pagamento_telas::TFCupomFiscalRestV2*>(m)) {
+                retratar(f, QStringLiteral("entrega_consumidor"));
+                QTest::keyClick(f, Qt::Key_Return);
+                if (f->isVisible())
+                    f->Emitir();
+            } else if (auto* f = qobject_cast<pagamento_telas::TFEmissaoCupomRestV2*>(m)) {
+                esperar(
+                    [f] {
+                        return !f->Emitindo() &&
+                               f->Regras()->Retorno().Estado != pagamento_telas::TEstadoCupomV2::ecEmitindo &&
+                               !f->TituloCabecalho()->text().startsWith(QStringLiteral("Emitindo"));
+                    },
+                    60000);
+                vistos << f->TituloCabecalho()->text();
+                retratar(f, QStringLiteral("entrega_nfce"));
+                QTest::keyClick(f, Qt::Key_Return);
+            } else if (auto* f = qobject_cast<entrega_classica_telas::TFEntregadorRestV2*>(m)) {
+                retratar(f, QStringLiteral("entrega_entregador"));
+                f->Escolher();
+            } else if (auto* f = qobject_cast<mesa_telas::TFConfirmarV2*>(m)) {
+                retratar(f, QStringLiteral("entrega_confirmar"));
+                QTest::mouseClick(f->BotaoConfirmar(), Qt::LeftButton);
+            } else if (auto* p = qobject_cast<QPrintPreviewDialog*>(m)) {
+                retratar(p, QStringLiteral("entrega_previa"));
+                p->reject();
+            } else if (auto* d = qobject_cast<QDialog*>(m)) {
+                retratar(d, QStringLiteral("entrega_outra"));
+                d->reject();
+            }
+            if (m->isVisible())
+                vistos << QStringLiteral("(ainda aberta)");
+        };
+        QObject::connect(&operador, &QTimer::timeout, &operador, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            feitos.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+            if (!m || !m->isVisible() || feitos.contains(m))
+                return;
+            feitos << m;
+            QTimer::singleShot(0, m, [&, m] { agir(m); });
+        });
+        operador.start(60);
+        pagina->setFocus();
+        QTest::keyClick(pagina, Qt::Key_F3);
+        const int cod = valor(QStringLiteral("select coalesce(max(codentrega), 0) from entrega")).toInt();
+        const QString chave = QStringLiteral("E%1").arg(cod);
+        auto botao = [&](const char* nome) { return pagina->Botao(QLatin1String(nome)); };
+        // The order's card, then its panel's next step until it is on its way and finished.
+        for (int passo = 0; passo < 4; ++passo) {
+            pagina->AtualizarAbaDelivery(true, false);
+            QApplication::processEvents();
+            for (int c = 0; c < 5; ++c) {
+                auto* l = pagina->Lista(entrega::TColunaQuadroV2(c));
+                const int i = l->IndiceDeChave(chave);
+                if (i >= 0) {
+                    pagina->Quadro()->CardClicado(l, i);
+                    QApplication::processEvents();
+                }
+            }
+            const QString etapa = valor(QStringLiteral("select coalesce(status, '') || '/' || coalesce(etapa, '') "
+                                                       "from entrega where codentrega = :e"),
+                                        {{QStringLiteral("e"), cod}})
+                                      .toString();
+            vistos << etapa;
+            if (etapa.startsWith(QStringLiteral("Fechada")))
+                break;
+            retratar(quadro(), QStringLiteral("entrega_painel"));
+            auto* b = botao("btPedAvancar");
+            if (!b || !b->isVisible() || !b->isEnabled())
+                b = botao("btPedDespachar");
+            if (!b || !b->isVisible() || !b->isEnabled())
+                break;
+            vistos << b->Texto();
+            b->Click();
+            QApplication::processEvents();
+        }
+        operador.stop();
+        EXPECT_EQ(valor(QStringLiteral("select status from entrega where codentrega = :e"), {{QStringLiteral("e"), cod}})
+                      .toString(),
+                  QStringLiteral("Fechada"))
+            << vistos.join('|').toStdString() << " | " << mensagens.Textos().join('|').toStdString() << " | "
+            << pagina->UltimoAviso().toStdString();
+        retratar(quadro(), QStringLiteral("entrega_finalizada"));
+        return cod;
+    }
+
     void enviarProducao() {
         retratar(quadro(), QStringLiteral("mesa_lancada"));
         ASSERT_EQ(mapa().PainelConsumo()->InfoValor(),
@@ -795,6 +920,33 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
         30000))
         << chave.toStdString();
 
+    // A delivery for Maria in Vila Mariana (fee 10,00): a soda, paid 50,00 in cash.
+    const int cozinhaAntes = rCozinha.trabalhos().size(), barAntes = rBar.trabalhos().size();
+    const int papeisAntes = cozinhaAntes + barAntes;
+    const int entrega = entregar(QStringLiteral("Maria"), QStringLiteral("23"), QStringLiteral("50,00"));
+    ASSERT_GT(entrega, 0);
+    EXPECT_EQ(valor(QStringLiteral("select taxaentrega::numeric(10,2)::text || '/' || "
+                                   "taxatotalgeral::numeric(10,2)::text from entrega where codentrega = :e"),
+                    {{QStringLiteral("e"), entrega}})
+                  .toString(),
+              QStringLiteral("10.00/17.00"));
+    // Its papers: the delivery guide and the bar's production guide, once each.
+    QStringList papeisEntrega;
+    esperar([&] { return rCozinha.trabalhos().size() + rBar.trabalhos().size() >= papeisAntes + 2; }, 30000);
+    QTest::qWait(2000);
+    for (const auto& t : rCozinha.trabalhos().mid(cozinhaAntes) + rBar.trabalhos().mid(barAntes))
+        papeisEntrega << teste::textoDoPdf(t).normalized(QString::NormalizationForm_KC);
+    const auto guias = [&](const QString& marca) {
+        int n = 0;
+        for (const auto& p : papeisEntrega)
+            n += p.contains(marca) && p.contains(QStringLiteral("Maria da Silva Santos"));
+        return n;
+    };
+    EXPECT_EQ(rCozinha.trabalhos().size() + rBar.trabalhos().size(), papeisAntes + 2)
+        << papeisEntrega.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_EQ(guias(QStringLiteral("Refrigerante lata")), 2) << papeisEntrega.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_EQ(guias(QStringLiteral("17,00")), 1) << papeisEntrega.join(QStringLiteral("\n----\n")).toStdString();
+
     // Withdraw 30,00 and close: the closing withdrawal takes what the day left
     // in the drawer, computed here from the day's rows.
     sangriaEFechamento(QStringLiteral("30,00"), QStringLiteral("110,00"));
@@ -813,7 +965,7 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
                              "coalesce(pp.cancelado, false)"))
             .toDouble();
     EXPECT_DOUBLE_EQ(fundo, 100);
-    EXPECT_DOUBLE_EQ(dinheiro, 40);
+    EXPECT_DOUBLE_EQ(dinheiro, 57); // table 5: 50 − 10 of change; the delivery: 50 − 33
     EXPECT_EQ(valor(QStringLiteral("select string_agg(tipo || ':' || valoroperacao::numeric(10,2) "
                                    "|| ':' || fechamento, "
                                    "',' order by codoperadordecaixa) from operadordecaixa where "
@@ -824,6 +976,33 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
               QStringLiteral("Suprimento:100.00:false,Sangria:30.00:false,Sangria:%1:true")
                   .arg(QString::number(fundo + dinheiro - 30, 'f', 2))
                   .toStdString());
+
+    // The closing report, as the close prints it, read back: each method's
+    // net and the day's total equal the day's payments summed here.
+    pagamento::caixa::TCaixaRestaurante caixa(conn());
+    caixa.CodCaixa = 1;
+    pagamento::caixa::TFechamentoOperador fechamento(conn(), caixa);
+    QString relatorio;
+    fechamento.Imprimir = [&](relatorio::Relatorio& r) {
+        relatorio += teste::textoDoPdf(r.gerarPdf()).normalized(QString::NormalizationForm_KC);
+    };
+    fechamento.ImprimirFechamentoOperador(mov, false);
+    const auto porForma = conn().executar(QStringLiteral(
+        "select f.descricao, sum(pp.valorpago - coalesce(pp.troco, 0)) from pagamentoparcial pp "
+        "join formapagamento f on f.codformapagamento = pp.codformapagamento "
+        "where pp.codmovimentoacumulado = :m and not coalesce(pp.cancelado, false) group by f.descricao"),
+        pm);
+    ASSERT_EQ(porForma.linhas(), 2);
+    double totalDia = 0;
+    for (int l = 0; l < porForma.linhas(); ++l) {
+        totalDia += porForma.valor(l, 1).toDouble();
+        EXPECT_TRUE(relatorio.contains(moeda(porForma.valor(l, 1))))
+            << porForma.valor(l, 0).toString().toStdString() << " " << moeda(porForma.valor(l, 1)).toStdString()
+            << "\n" << relatorio.toStdString();
+    }
+    EXPECT_TRUE(relatorio.contains(moeda(totalDia))) << moeda(totalDia).toStdString() << "\n" << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains(moeda(fundo))) << relatorio.toStdString();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("30,00"))) << relatorio.toStdString();
 }
 
 } // namespace
