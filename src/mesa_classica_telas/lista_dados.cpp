@@ -2,7 +2,10 @@
 
 #include "plataforma/dados/modelo_conjunto.h"
 
+#include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace mesalto::mesa_classica_telas {
 
@@ -39,6 +42,48 @@ void CoresPorLinha(controles::TDBGridC* AGrade, std::function<TCoresLinha(int AL
                    QFontMetrics(AGrade->font()).elidedText(i.data().toString(), Qt::ElideRight, t.width()));
         p.restore();
     };
+}
+
+namespace {
+
+QPixmap caixa(QWidget* w, bool marcada) {
+    const int lado = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w);
+    QPixmap px(lado, lado);
+    px.fill(Qt::transparent);
+    QStyleOptionButton o;
+    o.initFrom(w);
+    o.rect = QRect(0, 0, lado, lado);
+    o.state = QStyle::State_Enabled | (marcada ? QStyle::State_On : QStyle::State_Off);
+    QPainter p(&px);
+    w->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, &p, w);
+    return px;
+}
+
+} // namespace
+
+void MarcadorDeLista(controles::TDBGridC* AGrade, const QString& ACampo, std::function<void()> ADepois) {
+    AGrade->_10UsaCampoMarcador = true;
+    AGrade->_11CampoMarcador = ACampo;
+    AGrade->_12ImgTrue = caixa(AGrade, true);
+    AGrade->_13ImgFalse = caixa(AGrade, false);
+    AGrade->verticalHeader()->hide();
+    AGrade->_OnDepoisExecutarMarcador = [AGrade, ADepois = std::move(ADepois)] {
+        if (auto* d = AGrade->DataSet(); d && d->State() == dados::EstadoConjunto::Edicao)
+            d->Post();
+        if (ADepois)
+            ADepois();
+    };
+}
+
+void GravarNaLinha(dados::ConjuntoDados& ADados, int ALinha, const QString& ACampo, const QVariant& AValor) {
+    if (ALinha < 0 || ALinha >= ADados.RecordCount())
+        return;
+    const int antes = ADados.RecNo();
+    ADados.SetRecNo(ALinha + 1);
+    ADados.Edit();
+    ADados.FieldByName(ACampo).SetValue(AValor);
+    ADados.Post();
+    ADados.SetRecNo(antes);
 }
 
 } // namespace mesalto::mesa_classica_telas

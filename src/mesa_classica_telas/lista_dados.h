@@ -31,4 +31,12 @@ struct TCoresLinha {
 // A selected row keeps the selection's white text unless it has a background of its own.
 void CoresPorLinha(controles::TDBGridC* AGrade, std::function<TCoresLinha(int ALinha)> ACores);
 
+// A checklist: the Boolean field is drawn as the style's check box and a
+// click on it toggles the row (posted at once). The row-number header goes,
+// as on the old tables.
+void MarcadorDeLista(controles::TDBGridC* AGrade, const QString& ACampo, std::function<void()> ADepois = {});
+
+// Sets one field of a row (0-based) of a dataset in memory; the cursor stays.
+void GravarNaLinha(dados::ConjuntoDados& ADados, int ALinha, const QString& ACampo, const QVariant& AValor);
+
 } // namespace mesalto::mesa_classica_telas
