@@ -9,6 +9,30 @@
 
 namespace mesalto::mesa_classica_telas {
 
+controles::TDBGridC* GradeDeLista(QWidget* APai, dados::ConjuntoDados& ADados) {
+    auto* g = new controles::TDBGridC(APai);
+    g->SetDataSource(&ADados);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+void EsticarColuna(controles::TDBGridC* AGrade, const QString& ACampo) {
+    const auto aplicar = [AGrade, ACampo] {
+        const int c = AGrade->Modelo() ? AGrade->Modelo()->colunaDoCampo(ACampo) : -1;
+        if (c < 0)
+            return;
+        AGrade->horizontalHeader()->setStretchLastSection(false);
+        AGrade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        AGrade->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    };
+    // After the header's own reset, which forgets the section modes.
+    QObject::connect(AGrade->model(), &QAbstractItemModel::modelReset, AGrade, aplicar);
+    QObject::connect(AGrade->model(), &QAbstractItemModel::columnsInserted, AGrade, aplicar);
+    aplicar();
+}
+
 void CriarLista(dados::ConjuntoDados& ADados, std::initializer_list<TCampoLista> ACampos) {
     for (const auto& c : ACampos) {
         auto& f = ADados.AdicionarCampo(c.Nome, c.Tipo);

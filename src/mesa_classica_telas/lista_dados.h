@@ -20,6 +20,14 @@ struct TCampoLista {
     QString Formato = {};   // DisplayFormat ("#,##0.00")
 };
 
+// A read-only list grid over the dataset: whole rows selected, no row-number
+// header (the old tables had none).
+controles::TDBGridC* GradeDeLista(QWidget* APai, dados::ConjuntoDados& ADados);
+
+// The field's column takes the free width, the others their contents; kept
+// when the grid rebuilds its columns (every reload of the list).
+void EsticarColuna(controles::TDBGridC* AGrade, const QString& ACampo);
+
 // Creates the fields and opens the dataset (empty).
 void CriarLista(dados::ConjuntoDados& ADados, std::initializer_list<TCampoLista> ACampos);
 
