@@ -31,11 +31,7 @@ namespace mesalto::mesa_classica_telas {
 namespace {
 
 controles::TDBGridC* grade(QWidget* pai, dados::ConjuntoDados& ds) {
-    auto* g = new controles::TDBGridC(pai);
-    g->SetDataSource(&ds);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
+    auto* g = GradeDeLista(pai, ds);
     g->horizontalHeader()->setStretchLastSection(true);
     g->setMinimumHeight(60);
     return g;

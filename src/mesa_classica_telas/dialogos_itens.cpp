@@ -36,15 +36,6 @@ QHBoxLayout* botoes(QDialog* d, const std::function<void()>& confirmar) {
     return b;
 }
 
-controles::TDBGridC* grade(QWidget* pai, dados::ConjuntoDados& ds) {
-    auto* g = new controles::TDBGridC(pai);
-    g->SetDataSource(&ds);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    return g;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- observation
@@ -63,7 +54,7 @@ TFGetObsProduto::TFGetObsProduto(bd::Conexao& c, int ACodProduto, QWidget* paren
         m_dsObs.AppendRecord({false, t});
     m_dsObs.EnableControls();
     m_dsObs.First();
-    m_lista = grade(this, m_dsObs);
+    m_lista = GradeDeLista(this, m_dsObs);
     MarcadorDeLista(m_lista, QStringLiteral("marcado"));
     m_lista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     m_lista->setColumnWidth(0, 30);
@@ -128,7 +119,7 @@ TFGetAcrescimoProduto::TFGetAcrescimoProduto(bd::Conexao& c, QWidget* parent) : 
         m_dsAcrescimos.AppendRecord({x.Descricao, x.Preco, x.Qtd, QStringLiteral("+"), QStringLiteral("−")});
     m_dsAcrescimos.EnableControls();
     m_dsAcrescimos.First();
-    m_grade = grade(this, m_dsAcrescimos);
+    m_grade = GradeDeLista(this, m_dsAcrescimos);
     m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c <= 4; ++c)
