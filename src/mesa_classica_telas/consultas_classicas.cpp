@@ -18,16 +18,6 @@
 
 namespace mesalto::mesa_classica_telas {
 
-namespace {
-controles::TDBGridC* grade(QWidget* pai, dados::ConjuntoDados& ds) {
-    auto* g = new controles::TDBGridC(pai);
-    g->SetDataSource(&ds);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
-} // namespace
-
 TFAlertaComanda::TFAlertaComanda(bd::Conexao& c, QWidget* parent) : QDialog(parent), m_c(c) {
     setWindowTitle(QStringLiteral("Comandas em aberto"));
     resize(460, 420);
@@ -43,7 +33,7 @@ TFAlertaComanda::TFAlertaComanda(bd::Conexao& c, QWidget* parent) : QDialog(pare
     ol->addWidget(m_mesa);
     CriarLista(m_lista, {{QStringLiteral("nome"), dados::TipoCampo::Texto, QStringLiteral("Comanda")},
                          {QStringLiteral("duracao"), dados::TipoCampo::Texto, QStringLiteral("Tempo Aberta")}});
-    m_grade = grade(this, m_lista);
+    m_grade = GradeDeLista(this, m_lista);
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     auto* barra = new QHBoxLayout;
     auto* confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
@@ -91,7 +81,7 @@ TFPesqPreco::TFPesqPreco(bd::Conexao& c, QWidget* parent) : QDialog(parent), m_c
         const int i = r.valor(0).toInt();
         return i >= 0 && i < m_lista.size() && mesa::PrecoContem(m_lista[i], m_texto);
     });
-    m_grade = grade(this, m_precos);
+    m_grade = GradeDeLista(this, m_precos);
     // Every second row (record numbers 2, 4, ...) in the highlight colour.
     CoresPorLinha(m_grade, [this](int i) {
         return (i + 1) % 2 == 0 ? TCoresLinha{palette().color(QPalette::Highlight), QColor(Qt::white)} : TCoresLinha{};

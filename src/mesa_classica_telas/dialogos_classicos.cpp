@@ -1,10 +1,12 @@
 #include "mesa_classica_telas/dialogos_classicos.h"
 
+#include "controles/grid/db_grid.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "domain/entidades/produto.h"
 #include "domain/entidades/produto_pedido.h"
 
 #include <QRegularExpression>
+#include "mesa_classica_telas/lista_dados.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/dialogos.h"
 #include "shell/teclado_tela.h"
@@ -15,35 +17,24 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
 
 namespace {
 
-QTableWidget* grade(QWidget* pai, const QStringList& titulos) {
-    auto* g = new QTableWidget(0, titulos.size(), pai);
-    g->setHorizontalHeaderLabels(titulos);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
+controles::TDBGridC* grade(QWidget* pai, dados::ConjuntoDados& ds) {
+    auto* g = GradeDeLista(pai, ds);
     g->horizontalHeader()->setStretchLastSection(true);
     g->setMinimumHeight(60);
     return g;
-}
-
-QTableWidgetItem* celula(const QString& t, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* i = new QTableWidgetItem(t);
-    i->setTextAlignment(a);
-    return i;
 }
 
 void negrito(QWidget* w, bool v) {
@@ -121,14 +112,23 @@ TFGetOpcoesProduto::TFGetOpcoesProduto(bd::Conexao& c, mesa::IPerguntasClassicas
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);
     m_titulo->setFont(f);
-    m_grade = grade(this, {QString(), QStringLiteral("Opção")});
+    CriarLista(m_dsOpcoes, {{QStringLiteral("marcado"), dados::TipoCampo::Booleano, QStringLiteral(" ")},
+                            {QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Opção")}});
+    m_grade = grade(this, m_dsOpcoes);
     m_grade->setObjectName(QStringLiteral("DBGridC1"));
+    // The box toggles through the grid's marker; a click on the name toggles too.
+    MarcadorDeLista(m_grade, QStringLiteral("marcado"), [this] {
+        const int r = m_dsOpcoes.RecNo() - 1;
+        if (r >= 0 && r < m_opcoes.size())
+            m_opcoes[r].Marcado = m_dsOpcoes.FieldByName(QStringLiteral("marcado")).AsBoolean();
+    });
+    m_grade->_OnMouseUP = [this](Qt::MouseButton b, Qt::KeyboardModifiers, const QPoint& pos) {
+        const QModelIndex i = m_grade->indexAt(pos);
+        if (b == Qt::LeftButton && i.isValid() && i.column() != 0 && i.row() < m_opcoes.size())
+            Marcar(i.row(), !m_opcoes[i.row()].Marcado);
+    };
     m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     m_grade->setColumnWidth(0, 40);
-    connect(m_grade, &QTableWidget::cellClicked, this, [this](int r, int) {
-        if (r >= 0 && r < m_opcoes.size())
-            Marcar(r, !m_opcoes[r].Marcado);
-    });
     m_confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
     m_confirmar->setObjectName(QStringLiteral("btnConfirmar"));
     connect(m_confirmar, &QPushButton::clicked, this, &TFGetOpcoesProduto::Confirmar);
@@ -144,20 +144,19 @@ void TFGetOpcoesProduto::Preparar() {
     StrOpcao = r.StrOpcao();
     m_opcoes = mesa::OpcoesDoGrupo(m_c, CodGrupoOpcoes);
     m_titulo->setText(r.Titulo());
-    m_grade->setRowCount(m_opcoes.size());
-    for (int i = 0; i < m_opcoes.size(); ++i) {
-        m_grade->setItem(i, 0, celula(QStringLiteral("☐"), Qt::AlignCenter));
-        m_grade->setItem(i, 1, celula(m_opcoes[i].Descricao));
-    }
-    if (!m_opcoes.isEmpty())
-        m_grade->selectRow(0);
+    m_dsOpcoes.DisableControls();
+    m_dsOpcoes.EmptyDataSet();
+    for (const auto& o : m_opcoes)
+        m_dsOpcoes.AppendRecord({o.Marcado, o.Descricao});
+    m_dsOpcoes.EnableControls();
+    m_dsOpcoes.First();
 }
 
 void TFGetOpcoesProduto::Marcar(int linha, bool v) {
     if (linha < 0 || linha >= m_opcoes.size())
         return;
     m_opcoes[linha].Marcado = v;
-    m_grade->item(linha, 0)->setText(v ? QStringLiteral("☑") : QStringLiteral("☐"));
+    GravarNaLinha(m_dsOpcoes, linha, QStringLiteral("marcado"), v);
 }
 
 void TFGetOpcoesProduto::Confirmar() {
@@ -422,7 +421,10 @@ TFLocalizarClienteRest::TFLocalizarClienteRest(bd::Conexao& c, std::function<int
     topo->addWidget(new QLabel(QStringLiteral("Nome Cliente"), this));
     topo->addWidget(m_edit, 1);
     topo->addWidget(m_novo);
-    m_grade = grade(this, {QStringLiteral("Código"), QStringLiteral("Cliente"), QStringLiteral("CNPJ / CPF")});
+    CriarLista(m_dsClientes, {{QStringLiteral("codcliente"), dados::TipoCampo::Inteiro32, QStringLiteral("Código")},
+                              {QStringLiteral("razaosocialnome"), dados::TipoCampo::Texto, QStringLiteral("Cliente")},
+                              {QStringLiteral("cnpjcpf"), dados::TipoCampo::Texto, QStringLiteral("CNPJ / CPF")}});
+    m_grade = grade(this, m_dsClientes);
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
     auto* barra = new QHBoxLayout;
     m_confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
@@ -445,7 +447,7 @@ TFLocalizarClienteRest::TFLocalizarClienteRest(bd::Conexao& c, std::function<int
         }
     });
     connect(m_confirmar, &QPushButton::clicked, this, [this] {
-        const int r = m_grade->currentRow();
+        const int r = m_dsClientes.RecNo() - 1;
         CodCliente = r >= 0 && r < m_linhas.size() ? m_linhas[r].first : 0;
         accept();
     });
@@ -459,15 +461,14 @@ void TFLocalizarClienteRest::Recarregar() {
     const auto r = m_c.executar(QStringLiteral("select codcliente, razaosocialnome, cnpjcpf from cliente "
                                                "order by razaosocialnome, codcliente"));
     m_linhas.clear();
-    m_grade->setRowCount(r.linhas());
+    m_dsClientes.DisableControls();
+    m_dsClientes.EmptyDataSet();
     for (int i = 0; i < r.linhas(); ++i) {
         m_linhas.push_back({r.valor(i, 0).toInt(), r.valor(i, 1).toString()});
-        m_grade->setItem(i, 0, celula(r.valor(i, 0).toString(), Qt::AlignRight | Qt::AlignVCenter));
-        m_grade->setItem(i, 1, celula(r.valor(i, 1).toString()));
-        m_grade->setItem(i, 2, celula(r.valor(i, 2).toString()));
+        m_dsClientes.AppendRecord({r.valor(i, 0).toInt(), r.valor(i, 1).toString(), r.valor(i, 2).toString()});
     }
-    if (!m_linhas.isEmpty())
-        m_grade->selectRow(0);
+    m_dsClientes.EnableControls();
+    m_dsClientes.First();
 }
 
 void TFLocalizarClienteRest::Localizar(const QString& texto) {
@@ -475,13 +476,13 @@ void TFLocalizarClienteRest::Localizar(const QString& texto) {
         return;
     const int i = mesa::LocalizarPorInicio(m_linhas, texto, [](const QPair<int, QString>& l) { return l.second; });
     if (i >= 0)
-        m_grade->selectRow(i);
+        m_dsClientes.SetRecNo(i + 1);
 }
 
 void TFLocalizarClienteRest::Posicionar(int ACodCliente) {
     for (int i = 0; i < m_linhas.size(); ++i)
         if (m_linhas[i].first == ACodCliente)
-            m_grade->selectRow(i);
+            m_dsClientes.SetRecNo(i + 1);
 }
 
 void TFLocalizarClienteRest::showEvent(QShowEvent* e) {
@@ -512,13 +513,18 @@ TFConsultaClienteRest::TFConsultaClienteRest(bd::Conexao& c, QWidget* parent) : 
     topo->addWidget(m_doc, 1, 1);
     topo->setColumnStretch(0, 2);
     topo->setColumnStretch(1, 1);
-    m_grade = grade(this, {QStringLiteral("Cód. Ficha"), QStringLiteral("Código"), QStringLiteral("Razão Social / Nome"),
-                           QStringLiteral("CNPJ / CPF"), QStringLiteral("Telefone"), QStringLiteral("Situação")});
+    CriarLista(m_dsClientes,
+               {{QStringLiteral("codigoficha"), dados::TipoCampo::Inteiro32, QStringLiteral("Cód. Ficha")},
+                {QStringLiteral("codcliente"), dados::TipoCampo::Inteiro32, QStringLiteral("Código")},
+                {QStringLiteral("razaosocialnome"), dados::TipoCampo::Texto, QStringLiteral("Razão Social / Nome")},
+                {QStringLiteral("cnpjcpf"), dados::TipoCampo::Texto, QStringLiteral("CNPJ / CPF")},
+                {QStringLiteral("telefone"), dados::TipoCampo::Texto, QStringLiteral("Telefone")},
+                {QStringLiteral("situacao"), dados::TipoCampo::Texto, QStringLiteral("Situação")}});
+    m_grade = grade(this, m_dsClientes);
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
     m_grade->horizontalHeader()->setStretchLastSection(false);
     m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    m_grade->setStyleSheet(QStringLiteral("QTableWidget::item:selected { color: white; background: palette(highlight); }"));
     auto* baixo = new QGridLayout;
     m_limite = new QLineEdit(this);
     m_limite->setEnabled(false);
@@ -551,33 +557,28 @@ TFConsultaClienteRest::TFConsultaClienteRest(bd::Conexao& c, QWidget* parent) : 
     connect(m_nome, &QLineEdit::textChanged, this, [this](const QString& t) {
         const int i = mesa::LocalizarPorInicio(m_lista, t, [](const mesa::TClienteLimite& c) { return c.RazaoSocialNome; });
         if (i >= 0)
-            m_grade->selectRow(i);
+            m_dsClientes.SetRecNo(i + 1);
     });
     connect(m_doc, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.isEmpty())
             return;
         const int i = mesa::LocalizarPorInicio(m_lista, t, [](const mesa::TClienteLimite& c) { return c.CnpjCpf; });
         if (i >= 0)
-            m_grade->selectRow(i);
+            m_dsClientes.SetRecNo(i + 1);
     });
-    connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int r) { Mostrar(r); });
+    connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) { Mostrar(i.row()); });
 }
 
 void TFConsultaClienteRest::Preparar() {
     m_lista = mesa::ConsultarLimiteClientes(m_c);
-    m_grade->setRowCount(m_lista.size());
-    for (int i = 0; i < m_lista.size(); ++i) {
-        const auto& c = m_lista[i];
-        m_grade->setItem(i, 0, celula(c.CodigoFicha ? QString::number(c.CodigoFicha) : QString(),
-                                      Qt::AlignRight | Qt::AlignVCenter));
-        m_grade->setItem(i, 1, celula(QString::number(c.CodCliente), Qt::AlignRight | Qt::AlignVCenter));
-        m_grade->setItem(i, 2, celula(c.RazaoSocialNome));
-        m_grade->setItem(i, 3, celula(c.CnpjCpf));
-        m_grade->setItem(i, 4, celula(c.Telefone));
-        m_grade->setItem(i, 5, celula(c.Situacao()));
-    }
-    if (!m_lista.isEmpty())
-        m_grade->selectRow(0);
+    m_dsClientes.DisableControls();
+    m_dsClientes.EmptyDataSet();
+    for (const auto& c : m_lista)
+        m_dsClientes.AppendRecord({c.CodigoFicha ? QVariant(c.CodigoFicha) : QVariant(), c.CodCliente, c.RazaoSocialNome,
+                                   c.CnpjCpf, c.Telefone, c.Situacao()});
+    m_dsClientes.EnableControls();
+    m_dsClientes.First();
     Mostrar(m_lista.isEmpty() ? -1 : 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "mesa/classica_utilidades.h"
 #include "mesa/dialogos_legado.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <QDialog>
 #include <functional>
@@ -13,7 +14,10 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+
+namespace mesalto::controles {
+class TDBGridC;
+}
 
 namespace mesalto::mesa_classica_telas {
 
@@ -48,7 +52,7 @@ public:
     void Preparar();  // what showing does: reads the setting and the options
     QString GetObsOpcoes() const { return mesa::GetObsOpcoes(&ListOpcoes, rest_quebrarlinhaobsitens); }
     QLabel* Panel3() const { return m_titulo; }
-    QTableWidget* DBGridC1() const { return m_grade; }
+    controles::TDBGridC* DBGridC1() const { return m_grade; }
     QPushButton* btnConfirmar() const { return m_confirmar; }
     void Marcar(int linha, bool v);
     void Confirmar();
@@ -61,8 +65,9 @@ private:
     bd::Conexao& m_c;
     mesa::IPerguntasClassicas& m_p;
     QVector<mesa::TOpcaoMarcavel> m_opcoes;
+    dados::ConjuntoDados m_dsOpcoes;
     QLabel* m_titulo;
-    QTableWidget* m_grade;
+    controles::TDBGridC* m_grade;
     QPushButton* m_confirmar;
 };
 
@@ -126,7 +131,7 @@ public:
     void Localizar(const QString& texto);
     void Posicionar(int ACodCliente);
     QLineEdit* Edit1() const { return m_edit; }
-    QTableWidget* DBGrid1() const { return m_grade; }
+    controles::TDBGridC* DBGrid1() const { return m_grade; }
     QPushButton* btnAddCliente() const { return m_novo; }
     QPushButton* btnConfirmar() const { return m_confirmar; }
 
@@ -137,8 +142,9 @@ private:
     bd::Conexao& m_c;
     std::function<int()> m_criar;
     QVector<QPair<int, QString>> m_linhas;
+    dados::ConjuntoDados m_dsClientes;
     QLineEdit* m_edit;
-    QTableWidget* m_grade;
+    controles::TDBGridC* m_grade;
     QPushButton *m_novo, *m_confirmar, *m_cancelar;
 };
 
@@ -150,7 +156,7 @@ public:
     void Preparar();
     QLineEdit* Edit1() const { return m_nome; }
     QLineEdit* Edit2() const { return m_doc; }
-    QTableWidget* DBGrid1() const { return m_grade; }
+    controles::TDBGridC* DBGrid1() const { return m_grade; }
     QLineEdit* Limite() const { return m_limite; }
     QLineEdit* Disponivel() const { return m_disponivel; }
     QWidget* pnTeclado() const { return m_teclado; }
@@ -168,7 +174,8 @@ private:
     QLineEdit *m_nome, *m_doc, *m_limite, *m_disponivel;
     QLabel *m_rotNome, *m_rotDoc;
     QPlainTextEdit* m_obs;
-    QTableWidget* m_grade;
+    dados::ConjuntoDados m_dsClientes;
+    controles::TDBGridC* m_grade;
     QWidget* m_teclado;
     bool m_preparado = false;
 };

@@ -1,9 +1,11 @@
 #include "mesa_classica_telas/dialogos_item_mesa.h"
 
+#include "controles/grid/db_controles.h"
+#include "mesa_classica_telas/lista_dados.h"
+
 #include "domain/entidades/mesa.h"
 #include "plataforma/bd/conexao.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,8 +112,13 @@ TFtransfproduto::TFtransfproduto(mesa::TController_Mesa& c, mesa::IPerguntasClas
     auto* l = new QVBoxLayout(this);
     m_rotulo = new QLabel(this);
     m_rotulo->setObjectName(QStringLiteral("Label1"));
-    m_mesa = new QComboBox(this);
+    CriarLista(m_dsMesas, {{QStringLiteral("codmesa"), dados::TipoCampo::Inteiro32, QStringLiteral("Código")},
+                           {QStringLiteral("nomestatus"), dados::TipoCampo::Texto, QStringLiteral("Mesa")}});
+    m_mesa = new controles::TDBLookupComboBoxC(this);
     m_mesa->setObjectName(QStringLiteral("dblMesa"));
+    m_mesa->SetListSource(&m_dsMesas);
+    m_mesa->SetKeyField(QStringLiteral("codmesa"));
+    m_mesa->SetListField(QStringLiteral("nomestatus"));
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     m_mesa->setFont(mono);
     auto* f = new QFormLayout;
@@ -142,14 +149,18 @@ void TFtransfproduto::showEvent(QShowEvent* e) {
     m_num->setText(CodSelecionado);
     localizar();
     m_rotulo->setText(QStringLiteral("Selecione a ") + m.TipoMesa() + QStringLiteral(" de destino"));
-    m_mesa->clear();
+    m_mesa->SetKeyValue(QVariant());
+    m_dsMesas.DisableControls();
+    m_dsMesas.EmptyDataSet();
     try {
         for (const auto& x : mesa::MesasDestino(m.Conexao(), MesaOrigem ? MesaOrigem->Codmesa : 0))
-            m_mesa->addItem(x.NomeStatus, x.CodMesa);
+            m_dsMesas.AppendRecord({x.CodMesa, x.NomeStatus});
     } catch (const std::exception& ex) {
         p.Mensagem(QString::fromUtf8(ex.what()));
     }
-    m_mesa->setCurrentIndex(-1);
+    m_dsMesas.EnableControls();
+    // The reloaded list makes the combo show its first row: no table chosen yet.
+    m_mesa->Limpar();
     m_num->selectAll();
     m_num->setFocus();
 }
@@ -160,7 +171,7 @@ void TFtransfproduto::Gravar() {
     bool semItem = false;
     try {
         Mesa_Dest = r.Gravar(*MesaOrigem, ProdSelecionado,
-                             m_mesa->currentIndex() >= 0 ? m_mesa->currentData().toInt() : 0,
+                             m_mesa->KeyValue().toInt(),
                              m_vendedor ? m_vendedor() : 0, semItem);
     } catch (const std::exception& ex) {
         p.Mensagem(QString::fromUtf8(ex.what()));

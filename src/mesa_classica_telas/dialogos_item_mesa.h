@@ -6,7 +6,10 @@
 #include "mesa/classica_item_mesa.h"
 #include "mesa_classica_telas/dialogos_mesa.h"
 
-class QComboBox;
+
+namespace mesalto::controles {
+class TDBLookupComboBoxC;
+}
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,7 +48,7 @@ public:
     const domain::TProdutoPedido* ProdSelecionado = nullptr;
     std::unique_ptr<domain::TMesa> Mesa_Dest;
     QLabel* Label1() const { return m_rotulo; }
-    QComboBox* dblMesa() const { return m_mesa; }
+    controles::TDBLookupComboBoxC* dblMesa() const { return m_mesa; }
     QLineEdit* edtNumItem() const { return m_num; }
     QLineEdit* edtNomeProduto() const { return m_nome; }
     void Gravar();
@@ -58,7 +61,8 @@ private:
     mesa::TTransfProdutoClassico r;
     std::function<int()> m_vendedor;
     QLabel* m_rotulo;
-    QComboBox* m_mesa;
+    dados::ConjuntoDados m_dsMesas;  // codmesa, nomestatus
+    controles::TDBLookupComboBoxC* m_mesa;
     QLineEdit *m_num, *m_nome;
 };
 

@@ -2,7 +2,8 @@
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/controller_mesa.h"
-#include "plataforma/nucleo/formatador.h"
+#include "mesa_classica_telas/lista_dados.h"
+#include "plataforma/dados/modelo_conjunto.h"
 #include "shell/funcoes_uteis.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_classica_telas {
@@ -36,16 +36,6 @@ QHBoxLayout* botoes(QDialog* d, const std::function<void()>& confirmar) {
     return b;
 }
 
-QTableWidget* grade(QWidget* pai, const QStringList& t) {
-    auto* g = new QTableWidget(0, t.size(), pai);
-    g->setHorizontalHeaderLabels(t);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- observation
@@ -55,18 +45,20 @@ TFGetObsProduto::TFGetObsProduto(bd::Conexao& c, int ACodProduto, QWidget* paren
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(460, 360);
     m_textos = mesa::ObservacoesPredefinidas(c, ACodProduto);
-    m_marcas.fill(false, m_textos.size());
     auto* l = new QVBoxLayout(this);
     auto* rotLista = new QLabel(QStringLiteral("Observações pré definidas"), this);
-    m_lista = grade(this, {QStringLiteral("."), QStringLiteral("Observação")});
+    CriarLista(m_dsObs, {{QStringLiteral("marcado"), dados::TipoCampo::Booleano, QStringLiteral(".")},
+                         {QStringLiteral("observacao"), dados::TipoCampo::Texto, QStringLiteral("Observação")}});
+    m_dsObs.DisableControls();
+    for (const QString& t : m_textos)
+        m_dsObs.AppendRecord({false, t});
+    m_dsObs.EnableControls();
+    m_dsObs.First();
+    m_lista = GradeDeLista(this, m_dsObs);
+    MarcadorDeLista(m_lista, QStringLiteral("marcado"));
     m_lista->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     m_lista->setColumnWidth(0, 30);
-    m_lista->setRowCount(m_textos.size());
-    for (int i = 0; i < m_textos.size(); ++i) {
-        m_lista->setItem(i, 0, new QTableWidgetItem(QStringLiteral("☐")));
-        m_lista->setItem(i, 1, new QTableWidgetItem(m_textos[i]));
-    }
-    connect(m_lista, &QTableWidget::cellClicked, this, [this](int r, int) { Marcar(r, !m_marcas.value(r)); });
+    m_lista->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     rotLista->setVisible(!m_textos.isEmpty());
     m_lista->setVisible(!m_textos.isEmpty());
     m_obs = new QLineEdit(this);
@@ -82,16 +74,14 @@ TFGetObsProduto::TFGetObsProduto(bd::Conexao& c, int ACodProduto, QWidget* paren
 }
 
 void TFGetObsProduto::Marcar(int linha, bool v) {
-    if (linha < 0 || linha >= m_marcas.size())
-        return;
-    m_marcas[linha] = v;
-    m_lista->item(linha, 0)->setText(v ? QStringLiteral("☑") : QStringLiteral("☐"));
+    GravarNaLinha(m_dsObs, linha, QStringLiteral("marcado"), v);
 }
 
 QString TFGetObsProduto::MontaOBS() const {
     QStringList marcadas;
+    const int marcado = m_dsObs.FieldByName(QStringLiteral("marcado")).Index();
     for (int i = 0; i < m_textos.size(); ++i)
-        if (m_marcas[i])
+        if (m_dsObs.ValorNaLinha(i, marcado).toBool())
             marcadas << m_textos[i];
     return mesa::MontaOBS(marcadas, m_obs->text());
 }
@@ -116,22 +106,38 @@ TFGetAcrescimoProduto::TFGetAcrescimoProduto(bd::Conexao& c, QWidget* parent) : 
     titulo->setStyleSheet(QStringLiteral("font-weight:bold; font-size:14pt;"));
     m_busca = new QLineEdit(this);
     m_busca->setPlaceholderText(QStringLiteral("DIGITE AQUI PARA PESQUISAR"));
-    m_grade = grade(this, {QStringLiteral("Acréscimo"), QStringLiteral("Preço"), QStringLiteral("Qtd"), QString(), QString()});
-    m_grade->horizontalHeader()->setStretchLastSection(false);
+    CriarLista(m_dsAcrescimos, {{QStringLiteral("descricao"), dados::TipoCampo::Texto, QStringLiteral("Acréscimo")},
+                                {QStringLiteral("preco"), dados::TipoCampo::Flutuante, QStringLiteral("Preço"),
+                                 QStringLiteral("#,##0.00")},
+                                {QStringLiteral("qtd"), dados::TipoCampo::Inteiro32, QStringLiteral("Qtd")},
+                                {QStringLiteral("mais"), dados::TipoCampo::Texto, QStringLiteral(" ")},
+                                {QStringLiteral("menos"), dados::TipoCampo::Texto, QStringLiteral(" ")}});
+    for (const char* f : {"preco", "qtd", "mais", "menos"})
+        m_dsAcrescimos.FieldByName(QString::fromLatin1(f)).SetAlignment(Qt::AlignCenter);
+    m_dsAcrescimos.DisableControls();
+    for (const auto& x : m_linhas)
+        m_dsAcrescimos.AppendRecord({x.Descricao, x.Preco, x.Qtd, QStringLiteral("+"), QStringLiteral("−")});
+    m_dsAcrescimos.EnableControls();
+    m_dsAcrescimos.First();
+    m_grade = GradeDeLista(this, m_dsAcrescimos);
+    m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_grade->setRowCount(m_linhas.size());
-    for (int i = 0; i < m_linhas.size(); ++i)
-        mostrar(i);
-    connect(m_grade, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        if (c == 3)
-            Somar(r, 1);
-        else if (c == 4)
-            Somar(r, -1);
-    });
+    for (int c = 1; c <= 4; ++c)
+        m_grade->setColumnWidth(c, c < 3 ? 70 : 40);
+    m_grade->_OnMouseUP = [this](Qt::MouseButton b, Qt::KeyboardModifiers, const QPoint& pos) {
+        const QModelIndex i = m_grade->indexAt(pos);
+        const dados::Campo* campo = i.isValid() ? m_grade->Modelo()->campoDaColuna(i.column()) : nullptr;
+        if (b != Qt::LeftButton || !campo)
+            return;
+        if (campo->FieldName() == QLatin1String("mais"))
+            Somar(i.row(), 1);
+        else if (campo->FieldName() == QLatin1String("menos"))
+            Somar(i.row(), -1);
+    };
     connect(m_busca, &QLineEdit::textChanged, this, [this](const QString& t) {
         const int i = mesa::LocalizarPorInicio(m_linhas, t, [](const mesa::TAcrescimoEscolha& x) { return x.Descricao; });
         if (i >= 0)
-            m_grade->selectRow(i);
+            m_dsAcrescimos.SetRecNo(i + 1);
     });
     l->addWidget(titulo);
     l->addWidget(m_busca);
@@ -139,18 +145,6 @@ TFGetAcrescimoProduto::TFGetAcrescimoProduto(bd::Conexao& c, QWidget* parent) : 
     l->addWidget(new QLabel(QStringLiteral("Esc : Cancelar"), this));
     l->addLayout(botoes(this, [this] { accept(); }));
     m_busca->setFocus();
-}
-
-void TFGetAcrescimoProduto::mostrar(int i) {
-    const auto& x = m_linhas[i];
-    const QStringList t = {x.Descricao, FormatarNumero(x.Preco, 2), QString::number(x.Qtd), QStringLiteral("+"),
-                           QStringLiteral("−")};
-    for (int c = 0; c < t.size(); ++c) {
-        auto* it = new QTableWidgetItem(t[c]);
-        if (c > 0)
-            it->setTextAlignment(Qt::AlignCenter);
-        m_grade->setItem(i, c, it);
-    }
 }
 
 void TFGetAcrescimoProduto::Somar(int linha, int delta) {
@@ -161,7 +155,7 @@ void TFGetAcrescimoProduto::Somar(int linha, int delta) {
         ++q;
     else if (q > 0)
         --q;
-    mostrar(linha);
+    GravarNaLinha(m_dsAcrescimos, linha, QStringLiteral("qtd"), q);
 }
 
 orm::ListaEntidades<domain::TAcrescimo> TFGetAcrescimoProduto::MontaListaAcrescimo() {

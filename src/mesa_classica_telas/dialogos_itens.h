@@ -4,6 +4,7 @@
 
 #include "mesa/classica_funcoes.h"
 #include "mesa/classica_itens.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <QDialog>
 #include <functional>
@@ -11,7 +12,10 @@
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+
+namespace mesalto::controles {
+class TDBGridC;
+}
 
 namespace mesalto::mesa_classica_telas {
 
@@ -21,7 +25,7 @@ public:
     TFGetObsProduto(bd::Conexao& c, int ACodProduto, QWidget* parent = nullptr);
     QString MontaOBS() const;
     QLineEdit* mObs() const { return m_obs; }
-    QTableWidget* Lista() const { return m_lista; }
+    controles::TDBGridC* Lista() const { return m_lista; }
     void Marcar(int linha, bool v);
 
 protected:
@@ -29,9 +33,9 @@ protected:
 
 private:
     QStringList m_textos;
-    QVector<bool> m_marcas;
+    dados::ConjuntoDados m_dsObs;  // marcado, observacao
     QLineEdit* m_obs;
-    QTableWidget* m_lista;
+    controles::TDBGridC* m_lista;
 };
 
 class TFGetAcrescimoProduto : public QDialog {
@@ -42,16 +46,16 @@ public:
     orm::ListaEntidades<domain::TAcrescimo> MontaListaAcrescimo();
     void Somar(int linha, int delta);
     QLineEdit* Busca() const { return m_busca; }
-    QTableWidget* Grade() const { return m_grade; }
+    controles::TDBGridC* Grade() const { return m_grade; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void mostrar(int linha);
     QVector<mesa::TAcrescimoEscolha> m_linhas;
+    dados::ConjuntoDados m_dsAcrescimos;
     QLineEdit* m_busca;
-    QTableWidget* m_grade;
+    controles::TDBGridC* m_grade;
 };
 
 // "Alterar Quantidade" or the price dialog of one item.

@@ -60,10 +60,7 @@ TFPesquisaProdLancamentoMesa::TFPesquisaProdLancamentoMesa(TFLancamentoProdutoMe
     for (const auto& x : l.Produtos())
         m_lista.AppendRecord({x.CodProduto, x.Descricao, QVariant::fromValue(Currency::deDouble(x.Preco))});
     m_lista.EnableControls();
-    m_grade = new controles::TDBGridC(this);
-    m_grade->SetDataSource(&m_lista);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade = GradeDeLista(this, m_lista);
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grade->installEventFilter(this);
     lay->addLayout(linha);
@@ -203,6 +200,7 @@ TFLancamentoProdutoMesa::TFLancamentoProdutoMesa(mesa::TController_Mesa& AContro
     m_grade->setObjectName(QStringLiteral("DBGrid1"));
     m_grade->SetDataSource(&m_itens);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->verticalHeader()->hide();
     m_grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_grade->setFocusPolicy(Qt::NoFocus);
 

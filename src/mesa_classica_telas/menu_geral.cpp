@@ -237,6 +237,7 @@ TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasC
     m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_grade->setToolTip(QStringLiteral("Para cancelar selecione o produto e aperte DELETE"));
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->verticalHeader()->hide();
     // A cancelled line: white on red.
     CoresPorLinha(m_grade, [this](int linha) {
         const bool cancelado =
@@ -508,11 +509,8 @@ void TFMenuGeral::montarEntrega() {
                                  {QStringLiteral("nome"), dados::TipoCampo::Texto, QStringLiteral("Nome")},
                                  {QStringLiteral("telefone"), dados::TipoCampo::Texto, QStringLiteral("Telefone")},
                                  {QStringLiteral("endereco"), dados::TipoCampo::Texto, QStringLiteral("Endereço")}});
-    m_gradeClientes = new controles::TDBGridC(m_pagEntrega);
+    m_gradeClientes = GradeDeLista(m_pagEntrega, m_listaClientes);
     m_gradeClientes->setObjectName(QStringLiteral("DBGridCliente"));
-    m_gradeClientes->SetDataSource(&m_listaClientes);
-    m_gradeClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_gradeClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_gradeClientes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_gradeClientes->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_gradeClientes->setContextMenuPolicy(Qt::ActionsContextMenu);

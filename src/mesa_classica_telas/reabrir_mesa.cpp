@@ -1,9 +1,9 @@
 #include "mesa_classica_telas/reabrir_mesa.h"
 
+#include "controles/grid/db_controles.h"
 #include "mesa_classica_telas/lista_dados.h"
 #include "plataforma/nucleo/currency.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,10 +15,7 @@ namespace mesalto::mesa_classica_telas {
 namespace {
 
 controles::TDBGridC* grade(QWidget* pai, dados::ConjuntoDados& ds) {
-    auto* g = new controles::TDBGridC(pai);
-    g->SetDataSource(&ds);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* g = GradeDeLista(pai, ds);
     g->horizontalHeader()->setStretchLastSection(true);
     QFont f = g->font();
     f.setBold(true);
@@ -39,8 +36,13 @@ TFReabrirMesa::TFReabrirMesa(mesa::TController_Mesa& AControlador, mesa::IPergun
     resize(980, 620);
     auto* l = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
-    m_mesa = new QComboBox(this);
+    CriarLista(m_dsMesas, {{QStringLiteral("codmesa"), dados::TipoCampo::Inteiro32, QStringLiteral("Código")},
+                           {QStringLiteral("nome"), dados::TipoCampo::Texto, QStringLiteral("Mesa")}});
+    m_mesa = new controles::TDBLookupComboBoxC(this);
     m_mesa->setObjectName(QStringLiteral("dblMesa"));
+    m_mesa->SetListSource(&m_dsMesas);
+    m_mesa->SetKeyField(QStringLiteral("codmesa"));
+    m_mesa->SetListField(QStringLiteral("nome"));
     m_mesa->setMinimumWidth(160);
     auto* pesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
     topo->addWidget(new QLabel(QStringLiteral("Mesa"), this));
@@ -131,21 +133,25 @@ QPushButton* TFReabrirMesa::Botao(const QString& texto) const {
 
 void TFReabrirMesa::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    m_mesa->clear();
+    m_mesa->SetKeyValue(QVariant());
+    m_dsMesas.DisableControls();
+    m_dsMesas.EmptyDataSet();
     for (const auto& [cod, nome] : r.Mesas())
-        m_mesa->addItem(nome, cod);
-    m_mesa->setCurrentIndex(-1);
+        m_dsMesas.AppendRecord({cod, nome});
+    m_dsMesas.EnableControls();
+    // The reloaded list makes the combo show its first row: no table chosen yet.
+    m_mesa->Limpar();
     m_lista.clear();
     m_dsPedidos.EmptyDataSet();
     mostrarPedido();
 }
 
 void TFReabrirMesa::Pesquisar() {
-    if (m_mesa->currentIndex() < 0) {
+    if (m_mesa->KeyValue().toInt() <= 0) {
         r.Reabrir(false, nullptr);  // "Selecione uma Mesa."
         return;
     }
-    m_lista = r.PedidosFechados(m_mesa->currentData().toInt());
+    m_lista = r.PedidosFechados(m_mesa->KeyValue().toInt());
     m_aberta = true;
     m_dsPedidos.DisableControls();
     m_dsPedidos.EmptyDataSet();

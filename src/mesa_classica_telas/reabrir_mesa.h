@@ -7,11 +7,11 @@
 
 #include <QDialog>
 
-class QComboBox;
 class QPushButton;
 
 namespace mesalto::controles {
 class TDBGridC;
+class TDBLookupComboBoxC;
 }
 
 namespace mesalto::mesa_classica_telas {
@@ -21,7 +21,7 @@ class TFReabrirMesa : public QDialog {
 public:
     TFReabrirMesa(mesa::TController_Mesa& AControlador, mesa::IPerguntasClassicas& APerguntas,
                   mesa::TImprimirContaClassica AImprimir, QWidget* parent = nullptr);
-    QComboBox* dblMesa() const { return m_mesa; }
+    controles::TDBLookupComboBoxC* dblMesa() const { return m_mesa; }
     controles::TDBGridC* dgListaPedido() const { return m_pedidos; }
     controles::TDBGridC* Produtos() const { return m_itens; }
     controles::TDBGridC* PagamentosGrade() const { return m_pagamentos; }
@@ -45,7 +45,8 @@ private:
     mesa::TImprimirContaClassica m_imprimir;
     QVector<mesa::TPedidoFechado> m_lista;
     bool m_aberta = false;
-    QComboBox* m_mesa;
+    dados::ConjuntoDados m_dsMesas;  // codmesa, nome
+    controles::TDBLookupComboBoxC* m_mesa;
     QVector<mesa::TItemFechado> m_itensPedido;
     dados::ConjuntoDados m_dsPedidos, m_dsItens, m_dsPagamentos;
     controles::TDBGridC *m_pedidos, *m_itens, *m_pagamentos;

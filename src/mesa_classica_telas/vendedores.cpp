@@ -182,17 +182,13 @@ TFListaVendedorRapido::TFListaVendedorRapido(bd::Conexao& c, mesa::IPerguntasCla
                            {QStringLiteral("appficha"), TipoCampo::Texto, QStringLiteral("App Ficha")},
                            {QStringLiteral("appativo"), TipoCampo::Texto, QStringLiteral("App Ativo")},
                            {QStringLiteral("inativo"), TipoCampo::Texto, QStringLiteral("Inativo")}});
-    m_grade = new controles::TDBGridC(this);
-    m_grade->SetDataSource(&m_dsLista);
-    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade = GradeDeLista(this, m_dsLista);
     // An employee the list points out: white on red.
     CoresPorLinha(m_grade, [this](int i) {
         return i < m_lista.size() && m_lista[i].Destacado() ? TCoresLinha{QColor(Qt::red), QColor(Qt::white)}
                                                             : TCoresLinha{};
     });
-    m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    EsticarColuna(m_grade, QStringLiteral("nome"));
     auto* barra = new QHBoxLayout;
     auto* novo = new QPushButton(QStringLiteral("Novo"), this);
     auto* alterar = new QPushButton(QStringLiteral("Alterar"), this);

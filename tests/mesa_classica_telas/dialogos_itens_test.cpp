@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include "controles/grid/db_grid.h"
+
+#include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -41,8 +43,19 @@ TEST_F(DialogosItens, ObservacaoEAcrescimos) {
     TFGetObsProduto obs(conn(), 2);
     obs.show();
     QApplication::processEvents();
-    ASSERT_EQ(obs.Lista()->rowCount(), 2);
+    ASSERT_EQ(obs.Lista()->model()->rowCount(), 2);
     EXPECT_TRUE(obs.Lista()->isVisible());
+    EXPECT_FALSE(obs.Lista()->verticalHeader()->isVisible());
+    // A click on the check box marks the row, a second one unmarks it.
+    const QRect caixa0 = obs.Lista()->visualRect(obs.Lista()->model()->index(0, 0));
+    QTest::mouseClick(obs.Lista()->viewport(), Qt::LeftButton, {}, caixa0.center());
+    EXPECT_EQ(obs.MontaOBS(), QStringLiteral("\"ao ponto\""));
+    QTest::mouseClick(obs.Lista()->viewport(), Qt::LeftButton, {}, caixa0.center());
+    EXPECT_EQ(obs.MontaOBS(), QString());
+    // A click on the text leaves the mark alone.
+    const QRect texto1 = obs.Lista()->visualRect(obs.Lista()->model()->index(1, 1));
+    QTest::mouseClick(obs.Lista()->viewport(), Qt::LeftButton, {}, texto1.center());
+    EXPECT_EQ(obs.MontaOBS(), QString());
     obs.Marcar(1, true);  // "sem cebola" (by text)
     QTest::keyClicks(obs.mObs(), QStringLiteral("bem passado"));
     Retratar(&obs, QStringLiteral("classica_obs_produto"));
@@ -55,9 +68,24 @@ TEST_F(DialogosItens, ObservacaoEAcrescimos) {
     TFGetAcrescimoProduto a(conn());
     a.show();
     QApplication::processEvents();
-    ASSERT_EQ(a.Grade()->rowCount(), 2);  // Bacon 3,00 and Queijo 1,50
+    const QAbstractItemModel* m = a.Grade()->model();
+    ASSERT_EQ(m->rowCount(), 2);  // Bacon 3,00 and Queijo 1,50
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("3,00"));
     QTest::keyClicks(a.Busca(), QStringLiteral("qu"));
-    EXPECT_EQ(a.Grade()->currentRow(), 1);
+    EXPECT_EQ(a.Grade()->currentIndex().row(), 1);
+    // The + and − cells: − never goes below 0, the row shows the count.
+    const auto clicar = [&](int linha, int coluna) {
+        QTest::mouseClick(a.Grade()->viewport(), Qt::LeftButton, {},
+                          a.Grade()->visualRect(m->index(linha, coluna)).center());
+    };
+    clicar(1, 4);
+    clicar(1, 3);
+    clicar(1, 3);
+    clicar(1, 4);
+    clicar(1, 0);  // the name does nothing
+    EXPECT_EQ(m->index(1, 2).data().toInt(), 1);
+    a.Somar(1, -1);
+    EXPECT_EQ(m->index(1, 2).data().toInt(), 0);
     a.Somar(1, 1);
     a.Somar(1, 1);
     a.Somar(0, 1);

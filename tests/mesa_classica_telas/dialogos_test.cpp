@@ -1,6 +1,7 @@
 // The classic customer, reason and option dialogs rendered offscreen on
 // PostgreSQL data, driven by keys and clicks.
 
+#include "controles/grid/db_grid.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
@@ -16,7 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QAbstractItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,8 +63,22 @@ TEST_F(DialogosClassicos, OpcoesDoProduto) {
     EXPECT_EQ(f.size(), QSize(503, 378));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Opções Produto"));
     EXPECT_EQ(f.Panel3()->text(), QStringLiteral("Selecione 3 opções"));
-    ASSERT_EQ(f.DBGridC1()->rowCount(), 4);
-    EXPECT_EQ(f.DBGridC1()->item(0, 1)->text(), QStringLiteral("Com limão"));  // by position
+    const QAbstractItemModel* opcoes = f.DBGridC1()->model();
+    ASSERT_EQ(opcoes->rowCount(), 4);
+    EXPECT_EQ(opcoes->index(0, 1).data().toString(), QStringLiteral("Com limão"));  // by position
+    // Box or name: a click toggles the option; a second click on the box clears it.
+    const auto clicar = [&](int linha, int coluna) {
+        QTest::mouseClick(f.DBGridC1()->viewport(), Qt::LeftButton, {},
+                          f.DBGridC1()->visualRect(opcoes->index(linha, coluna)).center());
+    };
+    clicar(2, 0);
+    clicar(3, 1);
+    EXPECT_TRUE(opcoes->index(2, 0).data(Qt::EditRole).toBool());
+    EXPECT_TRUE(opcoes->index(3, 0).data(Qt::EditRole).toBool());
+    clicar(2, 0);
+    clicar(3, 1);
+    EXPECT_FALSE(opcoes->index(2, 0).data(Qt::EditRole).toBool());
+    EXPECT_FALSE(opcoes->index(3, 0).data(Qt::EditRole).toBool());
     for (int i = 0; i < 4; ++i)
         f.Marcar(i, true);
     Retratar(&f, QStringLiteral("classica_opcoes_produto"));
@@ -107,16 +122,16 @@ TEST_F(DialogosClassicos, ConsultaClienteComESemTeclado) {
     EXPECT_FALSE(f.pnTeclado()->isVisible());
     EXPECT_EQ(f.height(), alto - 209) << f.minimumSizeHint().height() << " " << f.minimumHeight();
     EXPECT_TRUE(f.Edit1()->hasFocus());
-    ASSERT_EQ(f.DBGrid1()->rowCount(), 3);
-    EXPECT_EQ(f.DBGrid1()->item(0, 5)->text(), QStringLiteral("Bloqueado"));
+    ASSERT_EQ(f.DBGrid1()->model()->rowCount(), 3);
+    EXPECT_EQ(f.DBGrid1()->model()->index(0, 5).data().toString(), QStringLiteral("Bloqueado"));
     QTest::keyClicks(f.Edit1(), QStringLiteral("bru"));
-    EXPECT_EQ(f.DBGrid1()->currentRow(), 1);
+    EXPECT_EQ(f.DBGrid1()->currentIndex().row(), 1);
     EXPECT_EQ(f.Limite()->text(), QStringLiteral("1.500,00"));
     EXPECT_EQ(f.Disponivel()->text(), QStringLiteral("1.269,50"));  // the paid row left out
     QTest::keyClicks(f.Edit1(), QStringLiteral("zz"));
-    EXPECT_EQ(f.DBGrid1()->currentRow(), 1);  // nothing matches: stays
+    EXPECT_EQ(f.DBGrid1()->currentIndex().row(), 1);  // nothing matches: stays
     QTest::keyClicks(f.Edit2(), QStringLiteral("987"));
-    EXPECT_EQ(f.DBGrid1()->currentRow(), 0);
+    EXPECT_EQ(f.DBGrid1()->currentIndex().row(), 0);
     EXPECT_EQ(f.Disponivel()->text(), QStringLiteral("50,00"));  // a negative sum counts as 0
     Retratar(&f, QStringLiteral("classica_consulta_cliente"));
     // Enter goes name -> document -> grid -> name.
@@ -195,10 +210,10 @@ TEST_F(DialogosClassicos, LocalizarECadastrar) {
     EXPECT_EQ(f.size(), QSize(609, 311));
     EXPECT_TRUE(f.Edit1()->hasFocus());
     QTest::keyClicks(f.Edit1(), QStringLiteral("cai"));
-    EXPECT_EQ(f.DBGrid1()->currentRow(), 2);
+    EXPECT_EQ(f.DBGrid1()->currentIndex().row(), 2);
     QTest::mouseClick(f.btnAddCliente(), Qt::LeftButton);
     ASSERT_GT(criado, 3);
-    EXPECT_EQ(f.DBGrid1()->item(f.DBGrid1()->currentRow(), 1)->text(), QStringLiteral("DORA NUNES"));
+    EXPECT_EQ(f.DBGrid1()->model()->index(f.DBGrid1()->currentIndex().row(), 1).data().toString(), QStringLiteral("DORA NUNES"));
     Retratar(&f, QStringLiteral("classica_localizar_cliente"));
     QTest::mouseClick(f.btnConfirmar(), Qt::LeftButton);
     EXPECT_EQ(f.CodCliente, criado);

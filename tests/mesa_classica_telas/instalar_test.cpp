@@ -2,6 +2,7 @@
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/dialogos_legado.h"
+#include "controles/grid/db_controles.h"
 #include "mesa/fixture.h"
 #include "mesa/lancamento_v2.h"
 #include "mesa_classica_telas/dialogos_item_mesa.h"
@@ -165,7 +166,7 @@ TEST_F(InstalarClassica, CancelarEMoverItemPelasEntradas) {
     QTimer::singleShot(0, [&] {
         if (auto* f = qobject_cast<TFtransfproduto*>(QApplication::activeModalWidget())) {
             ++vistos;
-            f->dblMesa()->setCurrentIndex(f->dblMesa()->findData(3));
+            f->dblMesa()->SetKeyValue(3);
             f->Gravar();
         }
     });

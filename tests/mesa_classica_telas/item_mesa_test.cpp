@@ -4,6 +4,7 @@
 // both dialogs offscreen.
 
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "controles/grid/db_controles.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
 #include "mesa_classica_telas/dialogos_item_mesa.h"
@@ -217,7 +218,9 @@ TEST_F(ItemMesaTeste, DialogosNaTela) {
     EXPECT_EQ(t.dblMesa()->currentIndex(), -1);
     t.BtnConfirmar()->click();
     EXPECT_EQ(p.mensagens.last(), QStringLiteral("Selecione uma mesa."));
-    t.dblMesa()->setCurrentIndex(0);
+    // Chosen from the keyboard: the first table's key, not its row.
+    QTest::keyClick(t.dblMesa(), Qt::Key_Down);
+    EXPECT_EQ(t.dblMesa()->KeyValue().toInt(), 2);
     Retratar(&t, QStringLiteral("classica_transf_produto"));
     t.BtnConfirmar()->click();
     EXPECT_EQ(t.result(), QDialog::Accepted);

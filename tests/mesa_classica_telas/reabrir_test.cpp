@@ -1,9 +1,10 @@
 // "Reabrir Mesa" offscreen: closed and cancelled orders, colours, reopen.
 
+#include "controles/grid/db_controles.h"
+#include "controles/grid/db_grid.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
-#include "controles/grid/db_grid.h"
 #include "mesa_classica_telas/reabrir_mesa.h"
 #include "retrato.h"
 
@@ -73,7 +74,8 @@ TEST_F(ReabrirTela, ListaCoresEReabre) {
     QApplication::processEvents();
     f.Botao(QStringLiteral("Pesquisar"))->click();
     EXPECT_EQ(p.mensagens.last(), QStringLiteral("Selecione uma Mesa."));
-    f.dblMesa()->setCurrentIndex(0);
+    QTest::keyClick(f.dblMesa(), Qt::Key_Down);
+    ASSERT_GT(f.dblMesa()->KeyValue().toInt(), 0);
     f.Botao(QStringLiteral("Pesquisar"))->click();
     const QAbstractItemModel* pedidos = f.dgListaPedido()->model();
     ASSERT_EQ(pedidos->rowCount(), 2);

@@ -7,6 +7,7 @@
 #include "retrato.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -67,6 +68,11 @@ TEST_F(VendedoresTela, NovoGarcomNaLista) {
     const QImage img = lista.Grade()->viewport()->grab().toImage();
     const QRect celula = lista.Grade()->visualRect(linhas->index(0, 2));
     EXPECT_EQ(img.pixelColor(celula.left() + 1, celula.top() + 1), QColor(Qt::red));
+    // After the reload "Nome" still takes the free width; no row-number column.
+    auto* cab = lista.Grade()->horizontalHeader();
+    EXPECT_EQ(cab->sectionResizeMode(2), QHeaderView::Stretch);
+    EXPECT_EQ(cab->length(), lista.Grade()->viewport()->width());
+    EXPECT_FALSE(lista.Grade()->verticalHeader()->isVisible());
     Retratar(&lista, QStringLiteral("classica_lista_vendedor"));
     QTest::keyClick(&lista, Qt::Key_Escape);
     EXPECT_FALSE(lista.isVisible());
