@@ -403,6 +403,7 @@ TEST_F(QuadroDeliveryTela, F2EF3DoQuadroV2AbremPedidosNaPaginaDelivery) {
     EXPECT_EQ(novos, (QList<bool>{true, false}));
     EXPECT_EQ(q->Coluna(cqPreparo)->TextoDoTitulo(), "Em preparo (5)") << "the board reloads after each new order";
     w.resize(1400, 800);
+    QApplication::processEvents();
     entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_teclas");
     QTest::keyClick(&w, Qt::Key_F12);
     ASSERT_FALSE(w.Frame().AbaDelivery());
