@@ -609,7 +609,11 @@ void TRegrasLancamentoEntregaV2::TrocarCliente() {
     if (cliente <= 0)
         return;
     FDM.CarregarEntrega(FCodEntrega);
-    FDM.Conexao().executar(QStringLiteral("update entrega set codcliente = :c where codentrega = :e"),
+    // The name shown and printed goes with the customer: a name typed for the
+    // previous one must not stay on the queue, the guide and the receipt.
+    FDM.Conexao().executar(QStringLiteral("update entrega set codcliente = :c, nomecliente = (select "
+                                          "left(nullif(trim(razaosocialnome), ''), 100) from cliente where codcliente = :c) "
+                                          "where codentrega = :e"),
                            {{QStringLiteral("c"), cliente}, {QStringLiteral("e"), FCodEntrega}});
     FDM.CarregarClienteEntrega();
     TTaxaDoBairro taxa;

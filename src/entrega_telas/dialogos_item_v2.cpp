@@ -4,12 +4,14 @@
 
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/foto_card.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
 #include "controles/grid/quantidade.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa/dm_comum_rest_v2.h"
+#include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "shell/teclado_tela.h"
 
@@ -185,33 +187,57 @@ TFAcrescimoEntregaRestV2::TFAcrescimoEntregaRestV2(bd::Conexao& AConexao, const 
     LayoutCorpo()->addWidget(Rotulo(QStringLiteral("toque no + para somar; o total acompanha"), 13, false,
                                     QStringLiteral("#5C6470"), Corpo()));
     FRegras.DefinirLista(entrega::TRegrasAcrescimoEntregaV2::Carregar(AConexao));
+    // One card per surcharge: its photo, name and price, and the quantity
+    // control; photos come in batches from the shared loader.
+    FComum = std::make_unique<mesa::TDMComumRestV2>(AConexao);
+    FFotos = std::make_unique<mesa_telas::TCachesComumRestV2>(*FComum);
+    FFotos->cacheProdutos.setPedirAoConsultar(true);
     auto* area = new QScrollArea(Corpo());
+    area->setObjectName(QStringLiteral("lstAcrescimos"));
     area->setWidgetResizable(true);
-    area->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #C8D4E5; background: white; }"));
+    area->setFrameShape(QFrame::NoFrame);
     auto* conteudo = new QWidget(area);
-    conteudo->setStyleSheet(QStringLiteral("background: white;"));
-    auto* grade = new QGridLayout(conteudo);
-    grade->setContentsMargins(12, 8, 12, 8);
-    grade->setVerticalSpacing(10);
-    int linha = 0;
+    conteudo->setObjectName(QStringLiteral("conteudoAcrescimos"));
+    auto* coluna = new QVBoxLayout(conteudo);
+    coluna->setContentsMargins(2, 4, 2, 4);
+    coluna->setSpacing(8);
     for (const auto& a : FRegras.Lista()) {
-        grade->addWidget(Rotulo(a.Descricao, 14, true, QStringLiteral("#1B1F24"), conteudo), linha, 0);
-        grade->addWidget(Rotulo(a.PrecoTexto, 13, false, QStringLiteral("#5C6470"), conteudo), linha, 1);
-        auto* q = new controles::TQuantidadeC(conteudo);
+        auto* card = new QFrame(conteudo);
+        card->setObjectName(QStringLiteral("cardAcrescimo"));
+        card->setStyleSheet(QStringLiteral("QFrame#cardAcrescimo { background: white; border: 1px solid #DCE3EC; border-radius: 10px; }"));
+        card->setMinimumHeight(76);
+        auto* h = new QHBoxLayout(card);
+        h->setContentsMargins(10, 8, 12, 8);
+        h->setSpacing(12);
+        auto* foto = new controles::TFotoCardC(card);
+        foto->setImagens(&FFotos->cacheProdutos);
+        foto->setChave(QString::number(a.CodProduto));
+        foto->setAjuste(controles::afPreencher);
+        foto->setRaioCanto(8);
+        foto->setFixedSize(58, 58);
+        h->addWidget(foto);
+        auto* textos = new QVBoxLayout;
+        textos->setSpacing(2);
+        auto* nome = Rotulo(a.Descricao, 14, true, QStringLiteral("#1B1F24"), card);
+        nome->setWordWrap(true);
+        textos->addWidget(nome);
+        textos->addWidget(Rotulo(a.PrecoTexto, 13, false, QStringLiteral("#2E7D4F"), card));
+        h->addLayout(textos, 1);
+        auto* q = new controles::TQuantidadeC(card);
         q->SetMinimo(0);
         q->SetMaximo(99);
-        q->setFixedSize(120, 32);
+        q->setFixedSize(120, 36);
         const int cod = a.CodProduto;
         q->OnMudou = [this, cod](QObject*, int, const QString&, double v) {
             FRegras.DefinirQuantidade(cod, v);
             Pintar();
         };
-        grade->addWidget(q, linha, 2);
+        h->addWidget(q, 0, Qt::AlignVCenter);
         FQuantidades.append(q);
-        ++linha;
+        FFotosCards.append(foto);
+        coluna->addWidget(card);
     }
-    grade->setRowStretch(linha, 1);
-    grade->setColumnStretch(0, 1);
+    coluna->addStretch(1);
     area->setWidget(conteudo);
     LayoutCorpo()->addWidget(area, 1);
     BotaoConfirmar()->OnClick = [this] { accept(); };
@@ -221,6 +247,8 @@ TFAcrescimoEntregaRestV2::TFAcrescimoEntregaRestV2(bd::Conexao& AConexao, const 
     };
     Pintar();
 }
+
+TFAcrescimoEntregaRestV2::~TFAcrescimoEntregaRestV2() = default;
 
 void TFAcrescimoEntregaRestV2::DefinirQuantidade(int ALinha, double AValor) {
     if (auto* q = Quantidade(ALinha))

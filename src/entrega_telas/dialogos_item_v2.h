@@ -6,12 +6,21 @@
 #include "entrega/dialogos_item_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
+#include <memory>
+
 class QLabel;
 class QGridLayout;
 
 namespace mesalto::controles {
+class TFotoCardC;
 class TListaCardsC;
 class TQuantidadeC;
+}
+namespace mesalto::mesa {
+class TDMComumRestV2;
+}
+namespace mesalto::mesa_telas {
+class TCachesComumRestV2;
 }
 
 namespace mesalto::entrega_telas {
@@ -45,12 +54,15 @@ class TFAcrescimoEntregaRestV2 : public mesa_telas::TJanelaDialogoV2 {
     Q_OBJECT
 public:
     TFAcrescimoEntregaRestV2(bd::Conexao& AConexao, const QString& ANomeProduto, QWidget* APai = nullptr);
+    ~TFAcrescimoEntregaRestV2() override;
     static bool Executar(bd::Conexao& AConexao, const QString& ANomeProduto,
                          QVector<entrega::TAcrescimoEscolhidoRest>& AEscolhidos);
 
     entrega::TRegrasAcrescimoEntregaV2& Regras() { return FRegras; }
     // The stepper of a row (in list order).
     controles::TQuantidadeC* Quantidade(int ALinha) const { return FQuantidades.value(ALinha); }
+    // The photo of a row's card (keyed by its product code).
+    controles::TFotoCardC* Foto(int ALinha) const { return FFotosCards.value(ALinha); }
     void DefinirQuantidade(int ALinha, double AValor);
     QLabel* Selo() const { return FSelo; }
     bool ListaVazia() const { return FRegras.Lista().isEmpty(); }
@@ -62,7 +74,10 @@ protected:
 private:
     void Pintar();
     entrega::TRegrasAcrescimoEntregaV2 FRegras;
+    std::unique_ptr<mesa::TDMComumRestV2> FComum;
+    std::unique_ptr<mesa_telas::TCachesComumRestV2> FFotos;
     QVector<controles::TQuantidadeC*> FQuantidades;
+    QVector<controles::TFotoCardC*> FFotosCards;
     QLabel* FSelo;
 };
 

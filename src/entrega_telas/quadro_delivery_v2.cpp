@@ -549,10 +549,10 @@ void TFQuadroDeliveryRestV2::montarAcoes() {
     h->setContentsMargins(0, 0, 0, 0);
     auto* balcao = botao(barra, "btDelBalcao", QStringLiteral("Balcão"), controles::icSacola);
     balcao->setAtalho(QStringLiteral("F2"));
-    balcao->OnClick = [this] { novoPedido(true); };
+    balcao->OnClick = [this] { NovoPedido(true); };
     auto* entrega = botao(barra, "btDelEntrega", QStringLiteral("Entrega"), controles::icAvancar);
     entrega->setAtalho(QStringLiteral("F3"));
-    entrega->OnClick = [this] { novoPedido(false); };
+    entrega->OnClick = [this] { NovoPedido(false); };
     auto* despachar = botao(barra, "btDespacharVarios", QStringLiteral("Despachar vários"), controles::icAvancar);
     despachar->setToolTip(QStringLiteral("Despachar de uma vez as entregas em preparo e as prontas"));
     despachar->OnClick = [this] {
@@ -618,7 +618,7 @@ void TFQuadroDeliveryRestV2::montarAcoes() {
     static_cast<QVBoxLayout*>(layout())->addWidget(barra);
 }
 
-void TFQuadroDeliveryRestV2::novoPedido(bool balcao) {
+void TFQuadroDeliveryRestV2::NovoPedido(bool balcao) {
     try {
         if (AbridorNovoPedidoQuadroV2)
             AbridorNovoPedidoQuadroV2(balcao);
@@ -630,11 +630,11 @@ void TFQuadroDeliveryRestV2::novoPedido(bool balcao) {
 
 void TFQuadroDeliveryRestV2::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
-        novoPedido(true);
+        NovoPedido(true);
         return;
     }
     if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
-        novoPedido(false);
+        NovoPedido(false);
         return;
     }
     QWidget::keyPressEvent(e);
@@ -1126,6 +1126,14 @@ public:
             FPagina->PararCampainha();
     }
     int RefreshSeg() override { return FPagina ? FPagina->RefreshSeg() : 10; }
+    void NovoBalcao() override {
+        if (FPagina)
+            FPagina->NovoPedido(true);
+    }
+    void NovaEntrega() override {
+        if (FPagina)
+            FPagina->NovoPedido(false);
+    }
 
 private:
     QPointer<TFQuadroDeliveryRestV2> FPagina;

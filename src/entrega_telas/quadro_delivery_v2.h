@@ -72,6 +72,8 @@ public:
     void PararCampainha();
     int RefreshSeg() const { return FConfig.RefreshSeg; }
 
+    // "Balcão" (true, F2) or "Entrega" (false, F3): the new order, then the board reloaded.
+    void NovoPedido(bool ABalcao);
     void AposAcaoNoPedido(bool AMudou);
     void ExecutarAcaoPedido(entrega::TAcaoPedidoV2 AAcao);
     void MostrarPedido(controles::TColunaKanbanC* AColuna);
@@ -138,7 +140,6 @@ private:
     void preencherDetalhe(controles::TColunaKanbanC* c);
     void ajustarBotoes();
     entrega::TColunaQuadroV2 indiceDe(const controles::TColunaKanbanC* c) const;
-    void novoPedido(bool balcao);
 
     entrega::TDMDeliveryRestV2& FDM;
     std::unique_ptr<entrega::TcDeliveryRestV2> FServico;

@@ -338,7 +338,8 @@ bool TFPrincipalRestV2::ExecutarTecla(int ATecla, Qt::KeyboardModifiers AModific
     auto* busca = FMapa->BuscaMesa();
     const bool naBusca = busca->hasFocus();
     using C = TComandoTeclaV2;
-    switch (ComandoDaTeclaV2(ATecla, AModificadores, delivery ? TPaginaV2::Entregas : TPaginaV2::Mesas, naBusca)) {
+    const auto cmd = ComandoDaTeclaV2(ATecla, AModificadores, delivery ? TPaginaV2::Entregas : TPaginaV2::Mesas, naBusca);
+    switch (cmd) {
     case C::Nenhum:
         return false;
     case C::TrocarPagina:
@@ -346,8 +347,14 @@ bool TFPrincipalRestV2::ExecutarTecla(int ATecla, Qt::KeyboardModifiers AModific
         return FDelivery != nullptr;
     case C::NovoBalcao:
     case C::NovaEntrega:
-        // The delivery page answers its own keys.
-        return false;
+        // The window's shortcuts take F2 and F3 before the page sees them.
+        if (!FDelivery)
+            return false;
+        if (cmd == C::NovoBalcao)
+            FDelivery->NovoBalcao();
+        else
+            FDelivery->NovaEntrega();
+        return true;
     case C::FocarMapa: {
         auto* lista = FMapa->ListaMesas();
         if (lista->isEnabled() && lista->Quantidade() > 0) {

@@ -48,6 +48,9 @@ public:
     virtual void PararCampainha() = 0;
     // Board refresh in seconds (its settings).
     virtual int RefreshSeg() = 0;
+    // F2 and F3 of the page: a new counter order, a new delivery order.
+    virtual void NovoBalcao() = 0;
+    virtual void NovaEntrega() = 0;
 };
 // Registered by the delivery screens; unset: no "Delivery" tab.
 inline std::function<std::unique_ptr<IPaginaDeliveryV2>(QWidget* APai)> FabricaPaginaDeliveryV2;

@@ -240,6 +240,24 @@ TEST_F(LancamentoV2, TrocarClienteRefazATaxaSoDaEntrega) {
     EXPECT_EQ(m_regras->Totais().Taxa, Currency::deInteiro(8));
 }
 
+// A name typed on the order belonged to the previous customer: the header,
+// the queue and the delivery guide read it before the customer's own.
+TEST_F(LancamentoV2, TrocarClienteLevaONomeDoNovoCliente) {
+    const int e = abrir("ENTREGA");
+    conn().executar("update entrega set nomecliente = 'Carla Mota' where codentrega = :e", {{"e", e}});
+    m_regras->MostrarCabecalho();
+    ASSERT_EQ(m_regras->Cabecalho().Cliente, "Carla Mota");
+    const QString nome = valor("select razaosocialnome from cliente where codcliente = :c", {{"c", m_cliente}}).toString();
+    AbridorSelecionarClienteEntregaV2 = [this](const QString&) { return m_cliente; };
+    m_regras->TrocarCliente();
+    EXPECT_EQ(m_regras->Cabecalho().Cliente, nome);
+    EXPECT_EQ(valor("select coalesce(nullif(e.nomecliente, ''), c.razaosocialnome) from entrega e "
+                    "left join cliente c on c.codcliente = e.codcliente where e.codentrega = :e",
+                    {{"e", e}})
+                  .toString(),
+              nome);
+}
+
 TEST_F(LancamentoV2, TotaisMostramODescontoQueOTotalUsa) {
     const int e = abrir("ENTREGA");
     item(e, m_lanche, 1, 20);

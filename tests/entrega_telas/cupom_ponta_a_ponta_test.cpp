@@ -146,6 +146,9 @@ protected:
                     continue;
                 if (auto* f = qobject_cast<pt::TFCupomFiscalRestV2*>(x)) {
                     QTest::keyClicks(f->Documento()->Campo(), QStringLiteral("52998224725"));
+                    QCoreApplication::processEvents();
+                    larguraSelo = f->SeloDocumento()->width();
+                    larguraValido = f->SeloDocumento()->fontMetrics().horizontalAdvance(QString::fromUtf8("VÁLIDO"));
                     entrega_telas::teste::Retratar(f, QStringLiteral("cupom_entrega_consumidor"));
                     f->Emitir();
                 } else if (auto* e = qobject_cast<pt::TFEmissaoCupomRestV2*>(x);
@@ -168,6 +171,7 @@ protected:
     std::unique_ptr<TRegrasFilaEntregaV2> m_fila;
     QObject dono;
     QStringList mensagens, titulos, avisosEmissao;
+    int larguraSelo = 0, larguraValido = 0;
 };
 
 TEST_F(CupomDaEntrega, PedidoFechadoNaFilaViraCupomAutorizadoEImpresso) {
@@ -210,6 +214,7 @@ TEST_F(CupomDaEntrega, PedidoFechadoNaFilaViraCupomAutorizadoEImpresso) {
     responderJanelas();
     EXPECT_TRUE(m_fila->Executar("cupom")) << mensagens.join('|').toStdString();
     EXPECT_EQ(titulos, QStringList{QStringLiteral("Cupom autorizado")}) << mensagens.join('|').toStdString();
+    EXPECT_GE(larguraSelo, larguraValido + 12) << "the CPF seal shows its whole word";
 
     const int v = inteiro("select codvenda from entrega where codentrega = :e", {{"e", e}});
     ASSERT_GT(v, 0);

@@ -2,6 +2,7 @@
 // limit, surcharges with the running badge, the kitchen note split and composed.
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/foto_card.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/grid/quantidade.h"
 #include "entrega/v2_fixture.h"
@@ -9,6 +10,9 @@
 #include "retrato.h"
 #include "shell/dialogos.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -77,6 +81,55 @@ TEST_F(DialogosItemTela, AcrescimosSomamNoSeloEEscLimpa) {
     QTest::keyClick(&g, Qt::Key_Escape);
     EXPECT_EQ(g.result(), QDialog::Rejected);
     EXPECT_TRUE(g.Regras().Escolhidos().isEmpty());
+}
+
+// Each surcharge is a card: its photo from the database, its name and price,
+// and the quantity control that feeds the badge.
+TEST_F(DialogosItemTela, AcrescimosComoCardsComFotoEQuantidade) {
+    const int ovo = produto("Ovo", 2, 10, "Produto Baixar");
+    QImage img(60, 60, QImage::Format_RGB32);
+    img.fill(QColor(200, 30, 30));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    conn().executar("update produto set fotonobanco = :f where codproduto = :p", {{"f", png}, {"p", ovo}});
+    TFAcrescimoEntregaRestV2 f(conn(), "X-Burger");
+    f.resize(520, 580);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.Regras().Lista().size(), 2);
+    const QList<QFrame*> cards = f.findChildren<QFrame*>("cardAcrescimo");
+    ASSERT_EQ(cards.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto& a = f.Regras().Lista()[i];
+        EXPECT_EQ(f.Foto(i)->Chave(), QString::number(a.CodProduto));
+        EXPECT_TRUE(cards[i]->isAncestorOf(f.Foto(i))) << "photo on its own card";
+        EXPECT_TRUE(cards[i]->isAncestorOf(f.Quantidade(i))) << "quantity on its own card";
+        QStringList textos;
+        for (auto* l : cards[i]->findChildren<QLabel*>())
+            textos << l->text();
+        EXPECT_TRUE(textos.contains(a.Descricao)) << textos.join('|').toStdString();
+        EXPECT_TRUE(textos.contains(a.PrecoTexto)) << textos.join('|').toStdString();
+    }
+    // Photos come in batches from a timer: wait for the egg's.
+    const auto vermelho = [&] {
+        const QImage g = f.Foto(1)->grab().toImage();
+        const QColor c = g.pixelColor(g.rect().center());
+        return c.red() > 180 && c.green() < 60 && c.blue() < 60;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (!vermelho() && t.elapsed() < 3000)
+        QTest::qWait(20);
+    EXPECT_TRUE(vermelho()) << "the egg's photo on its card";
+    // The + of the control adds to the choice and the badge.
+    QTest::mouseClick(f.Quantidade(1), Qt::LeftButton, {}, f.Quantidade(1)->AreaMais().center());
+    EXPECT_DOUBLE_EQ(f.Regras().QuantidadeDe(ovo), 1);
+    EXPECT_EQ(f.Selo()->text(), "1  ·  R$ 2,00");
+    QApplication::processEvents();
+    EXPECT_LE(f.Selo()->mapTo(&f, QPoint(f.Selo()->width(), 0)).x(), f.width()) << "the badge stays inside the dialog";
+    entrega_telas::teste::Retratar(&f, "acrescimos_cards");
 }
 
 TEST_F(DialogosItemTela, SemAcrescimoCadastradoNaoAbre) {

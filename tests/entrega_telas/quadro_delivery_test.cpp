@@ -15,6 +15,7 @@
 #include "entrega_telas/quadro_delivery_v2.h"
 #include "integracao/adapters.h"
 #include "integracao/pedido_delivery.h"
+#include "mesa/dm_restaurante_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/nucleo/relogio.h"
 #include "retrato.h"
@@ -423,6 +424,41 @@ TEST_F(QuadroDeliveryTela, MenuDasPlataformasPedeOAdministrador) {
     AbridorManutencaoCardapioV2 = nullptr;
     entrega::AbridorAceiteAutomaticoV2 = nullptr;
     AbridorConfiguracaoGeralV2 = nullptr;
+}
+
+// On the board the window's shortcuts see F2 and F3 first: they must still
+// reach the delivery page, and on the table page stay the table keys.
+TEST_F(QuadroDeliveryTela, F2EF3DoQuadroV2AbremPedidosNaPaginaDelivery) {
+    InstalarQuadroDeliveryV2(conn());
+    QList<bool> novos;
+    AbridorNovoPedidoQuadroV2 = [&](bool balcao) {
+        novos << balcao;
+        entrega(balcao ? "BALCAO" : "ENTREGA", "EM_PREPARO", agora, balcao ? 0 : bruno);
+    };
+    mesa::TDMRestauranteV2 dm(conn());
+    mesa_telas::TFPrincipalRestV2 w(dm);
+    auto* q = w.findChild<TFQuadroDeliveryRestV2*>();
+    ASSERT_NE(q, nullptr);
+    q->TocarSom = [] {};
+    q->PararSom = [] {};
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F12);
+    ASSERT_TRUE(w.Frame().AbaDelivery());
+    q->Busca()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    EXPECT_EQ(novos, (QList<bool>{true, false}));
+    EXPECT_EQ(q->Coluna(cqPreparo)->TextoDoTitulo(), "Em preparo (5)") << "the board reloads after each new order";
+    w.resize(1400, 800);
+    QApplication::processEvents();
+    entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_teclas");
+    QTest::keyClick(&w, Qt::Key_F12);
+    ASSERT_FALSE(w.Frame().AbaDelivery());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_EQ(novos.size(), 2) << "F2 on the table page opens a table";
+    AbridorNovoPedidoQuadroV2 = nullptr;
 }
 
 TEST_F(QuadroDeliveryTela, CaixaDaEstacaoSoQuandoExiste) {

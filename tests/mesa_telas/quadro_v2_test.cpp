@@ -334,6 +334,8 @@ struct DeliveryFalso : IPaginaDeliveryV2 {
     bool ArrastandoCartao() override { return false; }
     void PararCampainha() override { log << QStringLiteral("campainha"); }
     int RefreshSeg() override { return 30; }
+    void NovoBalcao() override { log << QStringLiteral("balcao"); }
+    void NovaEntrega() override { log << QStringLiteral("entrega"); }
     QWidget* pagina;
     QStringList& log;
 };
@@ -359,8 +361,11 @@ TEST_F(QuadroV2, AbaDeliverySoQuandoRegistradaEComSeuIntervalo) {
     EXPECT_EQ(w.Topo()->TextoPill(), QStringLiteral("delivery"));
     EXPECT_EQ(w.Frame().Temporizadores().Intervalo(mesa::TTiqueV2::Quadro), 30000);
     EXPECT_TRUE(log.contains(QStringLiteral("campainha")));
-    // The table keys belong to the table page; Ctrl+F12 does not switch.
-    EXPECT_FALSE(w.ExecutarTecla(Qt::Key_F2));
+    // F2 and F3 are the page's new orders; the table keys stay off; Ctrl+F12 does not switch.
+    EXPECT_TRUE(w.ExecutarTecla(Qt::Key_F2));
+    EXPECT_TRUE(w.ExecutarTecla(Qt::Key_F3));
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("balcao"), QStringLiteral("entrega")}));
+    EXPECT_FALSE(w.ExecutarTecla(Qt::Key_F4));
     EXPECT_FALSE(w.ExecutarTecla(Qt::Key_F12, Qt::ControlModifier));
     EXPECT_TRUE(w.Frame().AbaDelivery());
     w.ExecutarTecla(Qt::Key_F12);

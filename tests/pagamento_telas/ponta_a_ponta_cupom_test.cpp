@@ -101,6 +101,11 @@ protected:
             f.show();
             QCoreApplication::processEvents();
             QTest::keyClicks(f.Documento()->Campo(), QStringLiteral("52998224725"));
+            QCoreApplication::processEvents();
+            // The seal shows its whole word beside the document.
+            EXPECT_EQ(f.SeloDocumento()->text(), QString::fromUtf8("VÁLIDO"));
+            EXPECT_GE(f.SeloDocumento()->width(),
+                      f.SeloDocumento()->fontMetrics().horizontalAdvance(QString::fromUtf8("VÁLIDO")) + 12);
             textosConsumidor = TextosVisiveis(&f);
             Retratar(&f, QStringLiteral("ponta_consumidor"));
             f.Emitir();

@@ -39,6 +39,15 @@ QLabel* rotulo(const QString& t, int px, const QColor& c, bool negrito, QWidget*
 void selo(QLabel* l, const QColor& fundo) {
     l->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 4px; padding: 1px 6px;").arg(fundo.name()));
     l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    l->setAlignment(Qt::AlignCenter);
+}
+
+// The seal's width follows its text: a hint taken while it was empty or
+// hidden would clip "VÁLIDO" to its first letters.
+void ajustarSelo(QLabel* l) {
+    l->ensurePolished();
+    const QFontMetrics fm(l->font());
+    l->setFixedSize(fm.horizontalAdvance(l->text()) + 2 * 6 + 8, fm.height() + 8);
 }
 
 } // namespace
@@ -99,7 +108,7 @@ TFCupomFiscalRestV2::TFCupomFiscalRestV2(bd::Conexao& AConexao, std::optional<bo
     };
     linhaDoc->addWidget(FDocumento, 1);
     FSelo = rotulo({}, 10, Qt::white, true, campos);
-    linhaDoc->addWidget(FSelo);
+    linhaDoc->addWidget(FSelo, 0, Qt::AlignBottom);
     l->addLayout(linhaDoc);
     FNome = new controles::TEditC(campos);
     FNome->setRotulo(QStringLiteral("Nome do consumidor"));
@@ -163,6 +172,7 @@ void TFCupomFiscalRestV2::showEvent(QShowEvent* e) {
     const bool definido = FRegras->ConsumidorDefinido();
     FPainel->setVisible(definido);
     FSeloConsumidor->setText(FRegras->SeloConsumidor());
+    ajustarSelo(FSeloConsumidor);
     FTextoConsumidor->setText(FRegras->TextoConsumidor());
     FDocumento->setVisible(!definido);
     FNome->setVisible(!definido);
@@ -182,8 +192,10 @@ void TFCupomFiscalRestV2::PintarSelo() {
     const auto s = FRegras->Selo();
     FSelo->setText(FRegras->TextoSelo());
     FSelo->setVisible(s != TSeloCpfV2::scNenhum);
-    if (s != TSeloCpfV2::scNenhum)
+    if (s != TSeloCpfV2::scNenhum) {
         selo(FSelo, s == TSeloCpfV2::scValido ? cor("Sucesso", controles::clGreen) : cor("Erro", controles::clRed));
+        ajustarSelo(FSelo);
+    }
     FDocumento->setErro(FRegras->ErroDocumento());
 }
 
