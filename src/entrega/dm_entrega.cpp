@@ -289,7 +289,10 @@ void TDMEntrega::TrocarClienteEntrega() {
     const int cod = Portas.Dialogos ? Portas.Dialogos->LocalizarClienteRest() : 0;
     if (cod <= 0 || m_codEntrega <= 0)
         return;
-    m_c.executar(QStringLiteral("update entrega set codcliente = :c where codentrega = :e"),
+    // The name shown and printed goes with the customer, as on the V2 entry.
+    m_c.executar(QStringLiteral("update entrega set codcliente = :c, nomecliente = (select "
+                                "left(nullif(trim(razaosocialnome), ''), 100) from cliente where codcliente = :c) "
+                                "where codentrega = :e"),
                  {{QStringLiteral("c"), cod}, {QStringLiteral("e"), m_codEntrega}});
     CarregarClienteEntrega();
 }

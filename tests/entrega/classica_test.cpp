@@ -494,6 +494,8 @@ TEST_F(EntregaClassica, EntregadorEClienteDoPedido) {
     m_dialogos.Cliente = 0;
     m_dm->TrocarClienteEntrega();
     EXPECT_EQ(inteiro("select codcliente from entrega where codentrega = :e", {{"e", e}}), outro);
+    // The lists, the guide and the receipt read the order's own name first.
+    EXPECT_EQ(valor("select nomecliente from entrega where codentrega = :e", {{"e", e}}).toString(), "Bruno");
 }
 
 TEST_F(EntregaClassica, CancelamentoNoOutroTerminalDuranteOPagamentoImpedeOFechamento) {
