@@ -429,3 +429,105 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
 
 } // namespace
 } // namespace mesalto::bi
+
+namespace mesalto::bi {
+namespace {
+
+class TelaRestBI : public TelaBI {
+protected:
+    void SetUp() override {
+        TelaBI::SetUp();
+        teste::ExecutarBI(conn(), U(
+            "insert into setor (codsetor, setor) values (901, 'COZINHA'), (902, 'BAR');"
+            "insert into grupo (codgrupo, nomegrupo, codsetor) values"
+            " (901, 'PRATOS PRINCIPAIS DA CASA E DO CHEF', 901), (902, 'BEBIDAS', 902);"
+            "insert into produto (codproduto, descricao, codgrupo) values (901, 'FILE', 901), (902, 'SUCO', 902);"
+            "insert into vendedor (codvendedor, nome) values (901, 'JOAO PEREIRA LIMA'), (902, 'MARIA DA SILVA');"
+            "insert into mesa (codmesa, nome) values (901, '7'), (902, 'VARANDA');"
+            "insert into cliente (codcliente, razaosocialnome, bairro, celular) values"
+            " (901, 'ANA LUIZA COSTA', 'centro', '11999990000');"
+            "insert into pedido (codpedido, codmesa, codvendedor, codcliente, fechado, cancelado, valortotalnf,"
+            " numpessoas, valortotalcomissao, dataemisao, datahoraabertura, datahorafechamento) values"
+            " (901, 901, 901, 901, true, false, 100, 2, 10, '2025-03-10', '2025-03-10 19:00', '2025-03-10 20:00'),"
+            " (902, 902, 902, null, true, false, 200, 3, 20, '2025-03-11', '2025-03-11 20:10', '2025-03-11 20:40'),"
+            " (906, 902, 901, null, true, true, 80, 1, 0, '2025-03-15', '2025-03-15 20:00', '2025-03-15 21:00');"
+            "insert into produtopedido (codpedido, codproduto, codvendedor, quantidade, valortotal, situacao) values"
+            " (901, 901, 0, 2, 60, 'Válido'), (901, 902, 902, 1, 40, 'Válido'), (902, 902, null, 3, 120, 'Válido'),"
+            " (902, 901, null, 1, 80, 'Válido');"
+            "insert into entrega (codentrega, tipo, status, taxatotalgeral, taxaentrega, codcliente,"
+            " datahorasolicitacao, datahorafechamento) values"
+            " (911, 'ENTREGA', 'FECHADA', 60, 5, 901, '2025-03-10 19:30', '2025-03-10 20:10'),"
+            " (912, 'BALCAO', 'FECHADA', 30, 0, null, '2025-03-11 12:00', '2025-03-11 12:05');"
+            "insert into produtoentrega (codentrega, codproduto, quantidade, valortotal) values"
+            " (911, 901, 1, 30), (912, 902, 2, 30)"));
+        // a new window, so that its menu sees the restaurant's movement
+        tela.reset();
+        tela = std::make_unique<TFBIV2>(*dm, nullptr, pasta.arquivo(QStringLiteral("arquivo.ini")));
+        tela->show();
+        Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    }
+    TDBGridCv2* G(int i) { return tela->GradeRestaurante(i); }
+};
+
+TEST_F(TelaRestBI, CardsListasAbasEOCliqueNoGrupo) {
+    tela->Atualizar();
+    Ir(pbRestaurante);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    EXPECT_TRUE(tela->Menu()->Itens().Item(pbRestaurante)->Visivel());
+    EXPECT_EQ(Valor(pbRestaurante, 0), U("R$ 390,00"));
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->Cards[1]->Sub->Texto(), U("2 mesas"));
+    auto* canais = tela->Ranking(U("lcRestCanais"));
+    EXPECT_EQ(canais->Lista->Quantidade(), 3);
+    EXPECT_EQ(canais->Painel->Info(), U("serviço R$ 30,00 · taxas R$ 5,00"));
+    EXPECT_EQ(canais->Rodape->Texto(), U("Cancelados: 1 atendimento · R$ 80,00"));
+    EXPECT_EQ(tela->Ranking(U("lcRestGarcons"))->Painel->Info(), U("Maria · 5 itens"));
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->PainelGrafico->Info(), U("pico às 20h · 51,3% do dia"));
+    EXPECT_EQ(tela->AbasRestaurante()->Abas().Items(0)->Badge(), QString());
+    EXPECT_EQ(tela->AbasRestaurante()->Abas().Items(1)->Badge(), U("2"));
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->PainelGrade->Info(), U("clique num grupo para ver os itens dele"));
+    Foto(U("restaurante"));
+
+    // a click on the cut group: the items of that group on their tab
+    auto& grupos = dm->Q(U("QRestGrupos"));
+    ASSERT_TRUE(grupos.Locate(U("grupo"), U("PRATOS PRINCIPAIS DA CASA E DO CHEF")));
+    tela->GruposDoRestauranteClicados();
+    EXPECT_EQ(tela->AbasRestaurante()->IndiceAtivo(), 1);
+    EXPECT_EQ(dm->Q(U("QRestItens")).RecordCount(), 1);
+    EXPECT_EQ(dm->Q(U("QRestItens")).FieldByName(U("descricao")).AsString(), U("FILE"));
+    EXPECT_TRUE(G(2)->TemFiltrosDeColuna());
+    EXPECT_TRUE(tela->Pagina(pbRestaurante)->PainelGrade->Info().startsWith(U("1 produto · ")));
+    EXPECT_EQ(tela->AbasRestaurante()->Abas().Items(1)->Badge(), U("1"));
+    Foto(U("restaurante-itens"));
+
+    tela->AbasRestaurante()->setIndiceAtivo(3);
+    tela->AbasRestaurante()->OnMudou(tela->AbasRestaurante());
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->PainelGrade->Info(), U("quem mais comandou: Maria da Silva · 5 itens"));
+    Foto(U("restaurante-garcons"));
+
+    Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    tela->Atualizar();
+    EXPECT_EQ(Valor(pbRestaurante, 0), U("R$ 0,00"));
+    EXPECT_EQ(canais->Lista->Quantidade(), 0);
+    EXPECT_EQ(canais->Rodape->Texto(), U("Nenhum cancelamento no período"));
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->PainelGrafico->Info(), QString());
+    Foto(U("restaurante-vazio"));
+}
+
+TEST_F(TelaRestBI, PorSetorOCliqueListaOSetor) {
+    tela->Atualizar();
+    Ir(pbRestaurante);
+    tela->SelClassificacao()->setIndice(1);
+    tela->SelClassificacao()->OnMudou(tela->SelClassificacao());
+    QApplication::processEvents();
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    auto& grupos = dm->Q(U("QRestGrupos"));
+    ASSERT_TRUE(grupos.Locate(U("grupo"), U("COZINHA")));
+    tela->GruposDoRestauranteClicados();
+    auto& itens = dm->Q(U("QRestItens"));
+    ASSERT_EQ(itens.RecordCount(), 1);
+    EXPECT_EQ(itens.FieldByName(U("setor")).AsString(), U("COZINHA"));
+    Foto(U("restaurante-setor"));
+}
+
+} // namespace
+} // namespace mesalto::bi
