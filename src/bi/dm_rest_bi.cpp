@@ -225,12 +225,79 @@ QString Grupos() {
              " ROW_NUMBER() OVER (ORDER BY valor DESC, grupo) AS posicao, %2 FROM G ORDER BY valor DESC, grupo")
                .arg(Chip(U("grupo")), Partes("valor"));
 }
+// The suggestions' last 30 days of tables: house service-charge figures on
+// every row, then per waiter the items launched and cancelled and the tables
+// closed without service charge.
+QString SugGarcons() {
+    return U("WITH P AS (SELECT p.codpedido, COALESCE(p.codvendedor, 0) AS codvendedor, p.fechado IS TRUE AS fechado,"
+             " COALESCE(p.valortotalcomissao, 0) AS servico, COALESCE(p.valortotalproduto, 0) AS produtos,"
+             " NULLIF(TRIM(p.motivocomissaozerada), '') IS NULL AS sem_motivo"
+             " FROM pedido p WHERE p.cancelado IS NOT TRUE"
+             " AND p.dataemisao BETWEEN CAST(:D2 AS DATE) - 29 AND CAST(:D2 AS DATE)),"
+             " H AS (SELECT COALESCE(ROUND(SUM(servico) FILTER (WHERE servico > 0) * 100.0"
+             " / NULLIF(SUM(produtos) FILTER (WHERE servico > 0), 0), 1), 0) AS taxa_casa,"
+             " COALESCE(ROUND(COUNT(*) FILTER (WHERE fechado AND servico > 0) * 100.0"
+             " / NULLIF(COUNT(*) FILTER (WHERE fechado), 0), 1), 0) AS pct_com_servico FROM P),"
+             " I AS (SELECT COALESCE(NULLIF(i.codvendedor, 0), NULLIF(P.codvendedor, 0), 0) AS codvendedor,"
+             " UPPER(COALESCE(i.situacao, '')) LIKE '%CANCEL%' AS cancelado, COALESCE(i.valortotal, 0) AS valor"
+             " FROM produtopedido i JOIN P ON P.codpedido = i.codpedido),"
+             " GI AS (SELECT codvendedor, COUNT(*) AS lancados, COUNT(*) FILTER (WHERE cancelado) AS cancelados,"
+             " COALESCE(SUM(valor) FILTER (WHERE cancelado), 0) AS valor_cancelado FROM I GROUP BY 1),"
+             " GP AS (SELECT codvendedor, COUNT(*) FILTER (WHERE fechado) AS mesas,"
+             " COUNT(*) FILTER (WHERE fechado AND servico = 0) AS sem_servico,"
+             " COUNT(*) FILTER (WHERE fechado AND servico = 0 AND sem_motivo) AS sem_motivo,"
+             " COALESCE(SUM(produtos) FILTER (WHERE fechado AND servico = 0), 0) AS produtos_sem FROM P GROUP BY 1),"
+             " R AS (SELECT COALESCE(GI.codvendedor, GP.codvendedor) AS codvendedor,"
+             " COALESCE(GI.lancados, 0) AS lancados, COALESCE(GI.cancelados, 0) AS cancelados,"
+             " ROUND(COALESCE(GI.valor_cancelado, 0), 2) AS valor_cancelado,"
+             " COALESCE(GP.mesas, 0) AS mesas, COALESCE(GP.sem_servico, 0) AS sem_servico,"
+             " COALESCE(GP.sem_motivo, 0) AS sem_motivo, COALESCE(GP.produtos_sem, 0) AS produtos_sem"
+             " FROM GI FULL JOIN GP ON GP.codvendedor = GI.codvendedor)"
+             " SELECT R.codvendedor, COALESCE(NULLIF(TRIM(v.nome), ''), 'SEM GARÇOM') AS garcom, H.taxa_casa,"
+             " H.pct_com_servico, R.lancados, R.cancelados, R.valor_cancelado,"
+             " COALESCE(ROUND(R.cancelados * 100.0 / NULLIF(R.lancados, 0), 1), 0) AS pct_cancelado,"
+             " R.mesas, R.sem_servico, R.sem_motivo, ROUND(R.produtos_sem * H.taxa_casa / 100, 2) AS servico_perdido"
+             " FROM R CROSS JOIN H LEFT JOIN vendedor v ON v.codvendedor = R.codvendedor AND R.codvendedor <> 0"
+             " ORDER BY R.valor_cancelado DESC, servico_perdido DESC, garcom");
+}
+
+// The suggestions' channels: the last 30 days against the 30 before.
+QString SugCanais() {
+    return U("WITH A AS (SELECT 1 AS canal,"
+             " CASE WHEN p.fechado IS TRUE THEN COALESCE(p.valortotalnf, 0) ELSE COALESCE(p.valortotalgeral, 0) END AS valor,"
+             " p.cancelado IS TRUE AS cancelado, p.dataemisao >= CAST(:D2 AS DATE) - 29 AS atual"
+             " FROM pedido p WHERE p.dataemisao BETWEEN CAST(:D2 AS DATE) - 59 AND CAST(:D2 AS DATE)"
+             " UNION ALL SELECT CASE WHEN UPPER(TRIM(e.tipo)) = 'ENTREGA' AND e.ingressoapp IS NOT TRUE"
+             " AND e.ficha IS NOT TRUE AND e.fichaapp IS NOT TRUE THEN 2 ELSE 3 END,"
+             " COALESCE(e.taxatotalgeral, 0), UPPER(TRIM(e.status)) IN ('CANCELADA', 'CANCELADO'),"
+             " e.datahorasolicitacao >= CAST(:D2 AS DATE) - 29"
+             " FROM entrega e WHERE e.datahorasolicitacao >= CAST(:D2 AS DATE) - 59"
+             " AND e.datahorasolicitacao < CAST(:D2 AS DATE) + 1),"
+             " C(canal, nome, icone, cor) AS (VALUES (1, 'Mesas', 'mesa', 5209390), (2, 'Entregas', 'avancar', 12416770),"
+             " (3, 'Balcão', 'sacola', 23480)),"
+             " G AS (SELECT canal, COUNT(*) FILTER (WHERE atual AND NOT cancelado) AS qtd,"
+             " COALESCE(SUM(valor) FILTER (WHERE atual AND NOT cancelado), 0) AS valor,"
+             " COUNT(*) FILTER (WHERE NOT atual AND NOT cancelado) AS qtd_ant,"
+             " COALESCE(SUM(valor) FILTER (WHERE NOT atual AND NOT cancelado), 0) AS valor_ant,"
+             " COUNT(*) FILTER (WHERE atual AND cancelado) AS cancelados,"
+             " COALESCE(SUM(valor) FILTER (WHERE atual AND cancelado), 0) AS valor_cancelado,"
+             " COUNT(*) FILTER (WHERE NOT atual AND cancelado) AS cancelados_ant FROM A GROUP BY canal)"
+             " SELECT C.canal, C.nome, C.icone, C.cor, G.qtd, ROUND(G.valor, 2) AS valor, G.qtd_ant,"
+             " ROUND(G.valor_ant, 2) AS valor_ant,"
+             " CASE WHEN G.valor_ant <> 0 THEN ROUND((G.valor - G.valor_ant) * 100.0 / G.valor_ant, 1) ELSE 0 END AS variacao,"
+             " CASE WHEN G.qtd_ant <> 0 THEN ROUND((G.qtd - G.qtd_ant) * 100.0 / G.qtd_ant, 1) ELSE 0 END AS variacao_qtd,"
+             " G.cancelados, ROUND(G.valor_cancelado, 2) AS valor_cancelado, G.cancelados_ant,"
+             " COALESCE(ROUND(G.cancelados * 100.0 / NULLIF(G.qtd + G.cancelados, 0), 1), 0) AS pct_cancelado"
+             " FROM C JOIN G ON G.canal = C.canal"
+             " WHERE G.qtd + G.cancelados > 0 OR G.qtd_ant + G.cancelados_ant > 0 ORDER BY C.canal");
+}
 } // namespace
 
 QVector<QPair<QString, QString>> ConsultasRestauranteBI() {
     return {{U("QRestCanais"), Canais()},     {U("QRestHorario"), Horario()},     {U("QRestGarcons"), Garcons()},
             {U("QRestItens"), ItensRest()},   {U("QRestClientes"), Clientes()},   {U("QRestMesas"), Mesas()},
-            {U("QRestEntregadores"), Entregadores()}, {U("QRestGrupos"), Grupos()}};
+            {U("QRestEntregadores"), Entregadores()}, {U("QRestGrupos"), Grupos()},
+            {U("QSugRestGarcons"), SugGarcons()}, {U("QSugRestCanais"), SugCanais()}};
 }
 
 } // namespace mesalto::bi
