@@ -513,6 +513,31 @@ TEST_F(TelaRestBI, CardsListasAbasEOCliqueNoGrupo) {
     Foto(U("restaurante-vazio"));
 }
 
+TEST_F(TelaRestBI, SugestoesComOTemaRestaurante) {
+    // three tables closed without service charge against five with it
+    teste::ExecutarBI(conn(), U(
+        "insert into pedido (codpedido, codvendedor, fechado, cancelado, valortotalnf, valortotalproduto,"
+        " valortotalcomissao, dataemisao) values"
+        " (921, 901, true, false, 100, 100, 0, '2025-03-20'), (922, 901, true, false, 100, 100, 0, '2025-03-21'),"
+        " (923, 901, true, false, 100, 100, 0, '2025-03-22'), (924, 902, true, false, 220, 200, 20, '2025-03-20'),"
+        " (925, 902, true, false, 220, 200, 20, '2025-03-21'), (926, 902, true, false, 220, 200, 20, '2025-03-22')"));
+    tela->Atualizar();
+    Ir(pbSugestoes);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    TTelaSugestoesBI* s = tela->TelaSugestoes();
+    EXPECT_EQ(s->Tema->Opcoes().size(), 8);
+    EXPECT_EQ(s->Tema->Opcoes().filter(U("Restaurante")).size(), 1);
+    s->Folha->Duracao = 0;
+    s->AbrirDetalhe(8);
+    QApplication::processEvents();
+    ASSERT_EQ(s->GradeVisivel(), s->Grades.value(U("grSugDetRestGarcons")));
+    // only the waiters who closed tables without service, the most lost on top
+    auto& g = dm->Q(U("QSugRestGarcons"));
+    EXPECT_EQ(g.RecordCount(), 1);
+    EXPECT_EQ(g.FieldByName(U("garcom")).AsString(), U("JOAO PEREIRA LIMA"));
+    Foto(U("sugestoes-restaurante"));
+}
+
 TEST_F(TelaRestBI, PorSetorOCliqueListaOSetor) {
     tela->Atualizar();
     Ir(pbRestaurante);
