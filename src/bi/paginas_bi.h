@@ -171,3 +171,21 @@ struct TPaginaRestauranteBI {
 };
 
 } // namespace mesalto::bi
+
+namespace mesalto::bi {
+
+// Page 2: sales orders and quotes.
+struct TPaginaPedidosBI {
+    enum { abProdutos, abClientes, abVendedores, abPagamentos };
+    TCardBI Valor, Qtd, Ticket, Aberto, Nota;
+    TFatiasBI Situacao;
+    QString InfoSituacao, Rodape, TituloDias, InfoDias, InfoVendedores, GradeInfo;
+    QVector<TPontoBI> Dias;
+    QStringList TextosAbas = QStringList(4, QString());
+    QStringList BadgesAbas = QStringList(4, QString());
+    int Aba = 0;
+    void Carregar(TMolduraBI& m);
+    void AbaMudou(int aba);
+};
+
+} // namespace mesalto::bi
