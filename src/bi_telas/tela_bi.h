@@ -129,6 +129,9 @@ public:
     TPaginaImpostosBI Impostos;
     TPaginaPanoramaBI Panorama;
     TPaginaRestauranteBI Restaurante;
+    TPaginaPedidosBI Pedidos;
+    controles::TAbasC* AbasPedidos() const { return m_abasPed; }
+    controles::TDBGridCv2* GradePedidos(int i) const { return m_gradesPed[i]; }
     controles::TAbasC* AbasRestaurante() const { return m_abasRest; }
     // 0 channels, 1 groups, 2 items, 3 customers, 4 waiters, 5 tables, 6 couriers
     controles::TDBGridCv2* GradeRestaurante(int i) const { return m_gradesRest[i]; }
@@ -175,6 +178,11 @@ private:
     void criarImpostos();
     void criarPanorama();
     void criarRestaurante();
+    void criarPedidos();
+    controles::TAbasC* m_abasPed = nullptr;
+    controles::TAbaItemC* m_abaPed[4] = {};
+    controles::TDBGridCv2* m_gradesPed[4] = {};
+    QStackedWidget* m_pilhaPed = nullptr;
     void abasDoRestaurante();
     controles::TAbasC* m_abasRest = nullptr;
     controles::TAbaItemC* m_abaRest[6] = {};

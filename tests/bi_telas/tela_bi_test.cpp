@@ -556,3 +556,57 @@ TEST_F(TelaRestBI, PorSetorOCliqueListaOSetor) {
 
 } // namespace
 } // namespace mesalto::bi
+
+namespace mesalto::bi {
+namespace {
+
+class TelaPedBI : public TelaBI {
+protected:
+    void SetUp() override {
+        TelaBI::SetUp();
+        teste::ExecutarBI(conn(), U(
+            "insert into vendedor (codvendedor, nome) values (901, 'JOAO PEREIRA LIMA'), (902, 'MARIA DA SILVA');"
+            "insert into pedidovenda (codpedidovenda, tipo, status, valortotalpedido, codcliente, nomecliente,"
+            " codvendedor, codformapagamento, datapedido) values"
+            " (901, 'P', 'F', 100, null, 'BALCAO', 901, 1, '2025-03-05 10:00'),"
+            " (902, 'P', 'E', 200, null, 'JOAO', 901, 3, '2025-03-06 10:00'),"
+            " (903, 'P', 'A', 70, null, null, 902, 1, '2025-03-08 10:00'),"
+            " (904, 'O', 'A', 80, null, null, 902, 1, '2025-03-10 11:00');"
+            "insert into produtopedidovenda (codpedidovenda, codproduto, quantidade, valortotal) values"
+            " (901, 1, 2, 100), (902, 2, 1, 200)"));
+        tela.reset();
+        tela = std::make_unique<TFBIV2>(*dm, nullptr, pasta.arquivo(QStringLiteral("arquivo.ini")));
+        tela->show();
+        Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    }
+};
+
+TEST_F(TelaPedBI, CardsListasEAbas) {
+    tela->Atualizar();
+    Ir(pbPedidos);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    EXPECT_TRUE(tela->Menu()->Itens().Item(pbPedidos)->Visivel());
+    EXPECT_EQ(Valor(pbPedidos, 0), U("R$ 300,00"));
+    EXPECT_EQ(Valor(pbPedidos, 3), U("R$ 70,00"));
+    EXPECT_EQ(Badge(pbPedidos, 3)->Texto(), U("18,9%"));
+    EXPECT_EQ(Badge(pbPedidos, 3)->Cor(), Paleta.Alerta);
+    auto* sit = tela->Ranking(U("lcPedSituacao"));
+    EXPECT_EQ(sit->Lista->Quantidade(), 4);
+    EXPECT_EQ(sit->Painel->Info(), U("R$ 370,00"));
+    EXPECT_EQ(tela->Ranking(U("lcPedVendedores"))->Painel->Info(), U("2 vendedores"));
+    EXPECT_EQ(tela->Pagina(pbPedidos)->PainelGrafico->Info(), U("pico em 06/03 · R$ 200,00"));
+    EXPECT_EQ(tela->AbasPedidos()->Abas().Items(3)->Badge(), U("2"));
+    Foto(U("pedidos"));
+    tela->AbasPedidos()->setIndiceAtivo(1);
+    tela->AbasPedidos()->OnMudou(tela->AbasPedidos());
+    EXPECT_EQ(tela->Pagina(pbPedidos)->PainelGrade->Info(), U("maior cliente: Joao · R$ 200,00"));
+    Foto(U("pedidos-clientes"));
+    Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    tela->Atualizar();
+    EXPECT_EQ(Valor(pbPedidos, 0), U("R$ 0,00"));
+    EXPECT_EQ(sit->Lista->Quantidade(), 0);
+    Foto(U("pedidos-vazio"));
+}
+
+} // namespace
+} // namespace mesalto::bi
