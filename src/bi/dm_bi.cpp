@@ -1,6 +1,8 @@
 #include "bi/dm_bi.h"
 
 #include "bi/dm_imp_bi.h"
+#include "bi/dm_ped_bi.h"
+#include "bi/dm_rest_bi.h"
 #include "bi/dm_pan_bi.h"
 #include "bi/dm_sug_bi.h"
 
@@ -567,6 +569,10 @@ TDMBIV2::TDMBIV2(bd::Conexao& conexao) : m_conexao(&conexao) {
     for (const auto& [nome, sql] : ConsultasImpostosBI())
         criar(nome, sql);
     for (const auto& [nome, sql] : ConsultasPanoramaBI())
+        criar(nome, sql);
+    for (const auto& [nome, sql] : ConsultasRestauranteBI())
+        criar(nome, sql);
+    for (const auto& [nome, sql] : ConsultasPedidosBI())
         criar(nome, sql);
 }
 

@@ -1,3 +1,4 @@
+#include "bi/acoes_rest_bi.h"
 #include "bi/paginas_bi.h"
 
 namespace mesalto::bi {
@@ -30,6 +31,12 @@ void TPaginaSugestoesBI::Carregar(TMolduraBI& m) {
     Clientes = SugerirPelosClientes(LerLinhas(dm.Q(U("QSugClientes")), &LerClienteSug), Acoes);
     ColunasAnoPassado = SugerirPeloAnoPassado(m.FDataFinal, LerLinhas(dm.Q(U("QSugAnoPassado")), &LerAnoPassadoSug), Acoes);
     SugerirPeloHorario(LerLinhas(dm.Q(U("QSugHorario")), &LerHorarioSug), Acoes);
+    if (restaurante) {
+        m.AbrirConsulta(U("QSugRestGarcons"));
+        m.AbrirConsulta(U("QSugRestCanais"));
+        SugerirPeloRestaurante(LerLinhas(dm.Q(U("QSugRestGarcons")), &LerGarcomSug),
+                               LerLinhas(dm.Q(U("QSugRestCanais")), &LerCanalSug), Acoes);
+    }
     Acoes.EnableControls();
 
     Contagem = ContarAcoesPorTema(Acoes);

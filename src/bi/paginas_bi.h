@@ -128,3 +128,64 @@ struct TPaginaPanoramaBI {
 };
 
 } // namespace mesalto::bi
+
+namespace mesalto::bi {
+
+// The largest value above 0 of a query's field and the name of the first row
+// that reached it (0 and "" when none); the query is left on its first row.
+struct TMaiorBI {
+    double Valor = 0;
+    QString Nome;
+};
+TMaiorBI MaiorDaConsulta(dados::ConjuntoDados& q, const QString& campoValor, const QString& campoNome);
+
+// One chart point per row, the value in thousands rounded to one decimal
+// (halves to even); returns the first row's label with the largest value,
+// that value and the total, unscaled.
+struct TPicoBI {
+    QString Rotulo;
+    double Maior = 0, Total = 0;
+};
+TPicoBI PreencherGraficoPorRotulo(QVector<TPontoBI>& pontos, dados::ConjuntoDados& q, const QString& campoRotulo,
+                                  const QString& campoValor);
+
+// Page 3: tables, deliveries and counter.
+struct TPaginaRestauranteBI {
+    enum { abResumo, abItens, abClientes, abGarcons, abMesas, abEntregadores };
+    TCardBI Total, Mesas, Entregas, Balcao, Ticket;
+    QString InfoCanais, Rodape, InfoHorario, InfoGarcons, GradeInfo;
+    QVector<TPontoBI> Horas;
+    QStringList TextosAbas = QStringList(6, QString());
+    QStringList BadgesAbas = QStringList(6, QString());   // "Resumo" has none
+    int Aba = 0;
+    double TaxaTotal = 0;
+    void Carregar(TMolduraBI& m);
+    // Tab badges from the datasets as they stand; the items grid tells whether
+    // a column filter is on and its description.
+    void AtualizarAbas(TMolduraBI& m, bool itensFiltrados = false, const QString& descricaoFiltros = {});
+    void AbaMudou(int aba);
+    // The value a click on the group grid filters the items' chip column by
+    // (grupo_chip, or setor_chip in sector mode): "" when on no row.
+    static QString ChipDoGrupo(TMolduraBI& m);
+    static QString CampoChipDosItens(const TMolduraBI& m);
+};
+
+} // namespace mesalto::bi
+
+namespace mesalto::bi {
+
+// Page 2: sales orders and quotes.
+struct TPaginaPedidosBI {
+    enum { abProdutos, abClientes, abVendedores, abPagamentos };
+    TCardBI Valor, Qtd, Ticket, Aberto, Nota;
+    TFatiasBI Situacao;
+    QString InfoSituacao, Rodape, TituloDias, InfoDias, InfoVendedores, GradeInfo;
+    QVector<TPontoBI> Dias;
+    QStringList TextosAbas = QStringList(4, QString());
+    QStringList BadgesAbas = QStringList(4, QString());
+    int Aba = 0;
+    void Carregar(TMolduraBI& m);
+    void AbaMudou(int aba);
+};
+
+} // namespace mesalto::bi

@@ -373,6 +373,40 @@ void TTelaSugestoesBI::criarGrades() {
     }
     g->SetDataSource(&m_dm.Q(U("QSugHorario")));
     Grades.insert(g->objectName(), g);
+
+    g = Grade(PainelDetalhe, "grSugDetRestGarcons", "Sem mesas nos 30 dias");
+    n = Col(g, "garcom", tcAvatar, 200, "Garçom", rsContagem);
+    n->SetRotuloResumo(U("garçons"));
+    n->SetMostrarNome(true);
+    Col(g, "mesas", tcValor, 70, "Mesas", rsSoma, 0);
+    Col(g, "sem_servico", tcValor, 80, "Sem serviço", rsSoma, 0, true);
+    Col(g, "sem_motivo", tcValor, 80, "Sem motivo", rsSoma, 0);
+    Col(g, "servico_perdido", tcValor, 100, "Perdido (R$)", rsSoma, 2, true);
+    Col(g, "lancados", tcValor, 70, "Lançados", rsSoma, 0);
+    Col(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0, true);
+    Col(g, "pct_cancelado", tcValor, 70, "% cancel.", rsNenhum, 1);
+    Col(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma, 2, true);
+    g->SetDataSource(&m_dm.Q(U("QSugRestGarcons")));
+    Grades.insert(g->objectName(), g);
+
+    g = Grade(PainelDetalhe, "grSugDetRestCanais", "Sem movimento nos 60 dias");
+    auto* canal = Col(g, "nome", tcTexto, 140, "Canal", rsContagem);
+    canal->SetRotuloResumo(U("canais"));
+    canal->SetTipo(tcIcone);
+    canal->SetCampoIcone(U("icone"));
+    canal->SetCampoCorFundo(U("cor"));
+    canal->SetMostrarNome(true);
+    Col(g, "qtd_ant", tcValor, 80, "Pedidos antes", rsSoma, 0);
+    Col(g, "valor_ant", tcValor, 100, "30 dias antes", rsSoma);
+    Col(g, "qtd", tcValor, 70, "Pedidos", rsSoma, 0);
+    Col(g, "valor", tcValor, 100, "Últimos 30 dias", rsSoma, 2, true);
+    v = Col(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
+    v->SetMostrarSinal(true);
+    v->SetCorPorSinal(true);
+    Col(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0);
+    Col(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma);
+    g->SetDataSource(&m_dm.Q(U("QSugRestCanais")));
+    Grades.insert(g->objectName(), g);
 }
 
 void TTelaSugestoesBI::Mostrar() {

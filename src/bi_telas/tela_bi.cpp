@@ -655,6 +655,8 @@ void TFBIV2::criarRankings() {
     m_paginas[pbLucratividade]->Grafico2->setTipo(gtLinha);
     criarImpostos();
     criarPanorama();
+    criarRestaurante();
+    criarPedidos();
 }
 
 void TFBIV2::criarPanorama() {
@@ -850,8 +852,9 @@ TPainelRankingBI* TFBIV2::Ranking(const QString& lista) const {
 
 void TFBIV2::aplicarClassificacao() {
     const bool setor = m_moldura.FPorSetor;
-    for (int p : {int(pbPdv), int(pbGerencial)}) {
-        TDBGridCv2* g = m_paginas[p]->Grade;
+    for (TDBGridCv2* g : {m_paginas[pbPdv]->Grade, m_paginas[pbGerencial]->Grade, m_gradesRest[2], m_gradesPed[0]}) {
+        if (!g)
+            continue;
         for (int i = 0; i < g->ColumnCount(); ++i) {
             TColunaGridCv2* c = g->Coluna(i);
             if (c->FieldName() == QLatin1String("grupo_chip") || c->FieldName() == QLatin1String("setor_chip")) {
@@ -1085,6 +1088,382 @@ void AbrirBIV2(bd::Conexao& conexao, QWidget* telaAcima, int pagina, const QStri
 
 void ChamaListaRestaurante(bd::Conexao& conexao) {
     AbrirBIV2(conexao, nullptr, pbRestaurante, QStringLiteral("ChamaListaRestaurante"));
+}
+
+} // namespace mesalto::bi
+
+namespace mesalto::bi {
+
+namespace {
+// "Participação": a share bar coloured by a name, no value text.
+void BarraPorNome(TDBGridCv2* g, const char* nome) {
+    TColunaGridCv2* c = Coluna(g, "barra", tcProgresso, 110, "Participação");
+    c->SetCampoCorFundo(U(nome));
+    c->SetMostrarValor(false);
+    c->SetFiltravel(false);
+}
+void Parte(TDBGridCv2* g) { Coluna(g, "participacao", tcValor, 60, "Part. %")->SetFiltravel(false); }
+TColunaGridCv2* Contada(TColunaGridCv2* c, const char* rotulo) {
+    c->SetRotuloResumo(U(rotulo));
+    return c;
+}
+// Cancellations in red, grey when the waiter has none.
+void Vermelha(TColunaGridCv2* c) {
+    c->SetCorTexto(TColor(2960803));
+    c->Regras().AcrescentarCondicao(U("cancelados"), rcIgual, U("0"), TColor(10720394), clDefault, false, false);
+}
+// Filters a grid's column by the clicked value, as a user's column filter.
+class TCliqueBI : public QObject {
+public:
+    TCliqueBI(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, this, m_f);
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+} // namespace
+
+void TFBIV2::criarRestaurante() {
+    auto* pg = m_paginas[pbRestaurante];
+    pg->Fatias->hide();
+    for (auto* c : pg->Cards)
+        c->show();
+    pg->PainelGrafico->show();
+    pg->PainelGrade->show();
+    const char* nomesCards[5] = {"Total", "Mesas", "Entregas", "Balcao", "Ticket"};
+    for (int i = 0; i < 5; ++i)
+        pg->Cards[i]->setObjectName(U("kpRest") + U(nomesCards[i]));
+    auto* canais = pg->AcrescentarRanking(U("pnRestCanais"),
+                                          Def("lcRestCanais", "pbRestCanalBarra", "nome", "detalhe", false, 36,
+                                              "Sem movimento no período"),
+                                          false, true, true, 1);
+    canais->Painel->setTitulo(U("Canais de venda"));
+    canais->Ligar(&m_dm.Q(U("QRestCanais")));
+    canais->Rodape->setObjectName(U("lbRestRodape"));
+    pg->PainelGrafico->setObjectName(U("pnRestHorario"));
+    pg->PainelGrafico->setTitulo(U("Movimento por horário (R$ mil)"));
+    pg->Grafico->setObjectName(U("grRestHorario"));
+    pg->Grafico->setTipo(gtLinha);
+    auto* garcons = pg->AcrescentarRanking(U("pnRestGarcons"),
+                                           Def("lcRestGarcons", "pbRestGarcomBarra", "garcom", "detalhe_curto", true,
+                                               36, "Sem mesas no período"),
+                                           false, false, false, 1);
+    garcons->Painel->setTitulo(U("Garçons"));
+    garcons->Ligar(&m_dm.Q(U("QRestGarcons")));
+
+    TPanelTituloC* painel = pg->PainelGrade;
+    painel->setObjectName(U("pnRestGrade"));
+    painel->setTitulo(U("Detalhes do período"));
+    auto* l = static_cast<QVBoxLayout*>(painel->layout());
+    l->removeWidget(pg->Grade);
+    pg->Grade->hide();
+    m_abasRest = new TAbasC(painel);
+    m_abasRest->setObjectName(U("abRest"));
+    m_abasRest->setFixedHeight(34);
+    m_pilhaRest = new QStackedWidget(painel);
+    auto nova = [this](const char* nome, const char* vazio, bool filtros) {
+        auto* g = new TDBGridCv2(m_pilhaRest);
+        g->setObjectName(U(nome));
+        g->SetMostrarRodape(true);
+        g->SetPreencherLargura(true);
+        g->SetZebrada(true);
+        g->SetTextoVazio(U(vazio));
+        g->SetFiltroPorColuna(filtros);
+        return g;
+    };
+    auto* resumo = new QWidget(m_pilhaRest);
+    auto* lr = new QHBoxLayout(resumo);
+    lr->setContentsMargins(0, 0, 0, 0);
+    TDBGridCv2** gr = m_gradesRest;
+    gr[0] = nova("grRestResumo", "Sem movimento no período", false);
+    gr[1] = nova("grRestGrupos", "Sem itens vendidos no período", true);
+    gr[0]->setParent(resumo);
+    gr[1]->setParent(resumo);
+    lr->addWidget(gr[0], 3);
+    lr->addWidget(gr[1], 2);
+    m_pilhaRest->addWidget(resumo);
+    gr[2] = nova("grRestItens", "Sem itens vendidos no período", true);
+    gr[3] = nova("grRestClientes", "Sem cliente identificado no período", true);
+    gr[4] = nova("grRestGarcons", "Sem mesas no período", true);
+    gr[5] = nova("grRestMesas", "Sem mesas no período", true);
+    gr[6] = nova("grRestEntregadores", "Sem entregas no período", true);
+    for (int i = 2; i < 7; ++i)
+        m_pilhaRest->addWidget(gr[i]);
+
+    auto* g = gr[0];
+    Chips(Coluna(g, "nome", tcChip, 120, "Canal"), {})->SetCampoCorFundo(U("cor"));
+    Coluna(g, "qtd", tcValor, 90, "Atendimentos", rsSoma, 0);
+    Coluna(g, "clientes", tcValor, 70, "Clientes", rsSoma, 0);
+    Coluna(g, "ticket", tcValor, 90, "Ticket médio");
+    Coluna(g, "por_cliente", tcValor, 90, "Por cliente");
+    Coluna(g, "minutos", tcValor, 80, "Tempo médio", rsNenhum, 0);
+    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    g = gr[1];
+    Contada(Coluna(g, "grupo_chip", tcChip, 150, "Grupo", rsContagem), "grupos")->SetCampoCorFundo(U("grupo"));
+    Coluna(g, "lancamentos", tcValor, 70, "Lançam.", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    BarraPorNome(g, "grupo");
+    g = gr[2];
+    Coluna(g, "codproduto", tcValor, 60, "Cód.", rsNenhum, 0);
+    Contada(Coluna(g, "descricao", tcTexto, 200, "Produto", rsContagem), "produtos");
+    Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, 140, m_moldura.FPorSetor ? "Setor" : "Grupo")
+        ->SetCampoCorFundo(U("grupo"));
+    for (const auto& [campo, titulo] : {std::pair{"quantidade", "Quantidade"}, {"qtd_mesa", "Mesa"},
+                                       {"qtd_entrega", "Entrega"}, {"qtd_balcao", "Balcão"}})
+        Coluna(g, campo, tcValor, 80, titulo, rsSoma, 3);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Parte(g);
+    BarraPorNome(g, "grupo");
+    g = gr[3];
+    Coluna(g, "posicao", tcValor, 36, "#", rsNenhum, 0)->SetFiltravel(false);
+    auto* cli = Contada(Coluna(g, "nome", tcAvatar, 220, "Cliente", rsContagem), "clientes");
+    cli->SetCampoSubtexto(U("detalhe"));
+    Chips(Coluna(g, "canal", tcChip, 80, "Canal"), {})->SetCampoCorFundo(U("cor_canal"));
+    Coluna(g, "pedidos", tcValor, 70, "Pedidos", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 90, "Ticket (R$)");
+    Coluna(g, "ultimo", tcData, 100, "Último pedido");
+    Parte(g);
+    BarraPorNome(g, "nome");
+    g = gr[4];
+    Coluna(g, "posicao", tcValor, 36, "#", rsNenhum, 0)->SetFiltravel(false);
+    auto* ga = Contada(Coluna(g, "garcom", tcAvatar, 200, "Garçom", rsContagem), "garçons");
+    ga->SetCampoSubtexto(U("detalhe"));
+    Coluna(g, "mesas", tcValor, 60, "Mesas", rsNenhum, 0);
+    Coluna(g, "itens", tcValor, 60, "Itens", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 90, "Por mesa (R$)");
+    Vermelha(Coluna(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0));
+    Vermelha(Coluna(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma));
+    Parte(g);
+    BarraPorNome(g, "garcom");
+    g = gr[5];
+    Coluna(g, "posicao", tcValor, 36, "#", rsNenhum, 0)->SetFiltravel(false);
+    Contada(Coluna(g, "mesa", tcTexto, 140, "Mesa", rsContagem), "mesas");
+    Coluna(g, "atendimentos", tcValor, 90, "Atendimentos", rsSoma, 0);
+    Coluna(g, "pessoas", tcValor, 70, "Pessoas", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 90, "Ticket (R$)");
+    Coluna(g, "por_pessoa", tcValor, 100, "Por pessoa (R$)");
+    Coluna(g, "servico", tcValor, 90, "Serviço (R$)", rsSoma);
+    Coluna(g, "minutos", tcValor, 70, "Minutos", rsNenhum, 0);
+    Parte(g);
+    BarraPorNome(g, "mesa");
+    g = gr[6];
+    Coluna(g, "posicao", tcValor, 36, "#", rsNenhum, 0)->SetFiltravel(false);
+    Contada(Coluna(g, "entregador", tcAvatar, 200, "Entregador", rsContagem), "entregadores");
+    Coluna(g, "entregas", tcValor, 70, "Entregas", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "taxa", tcValor, 120, "Taxa de entrega (R$)", rsSoma);
+    Coluna(g, "ticket", tcValor, 90, "Ticket (R$)");
+    Coluna(g, "minutos", tcValor, 70, "Minutos", rsNenhum, 0);
+    Parte(g);
+    BarraPorNome(g, "entregador");
+    const char* consultas[7] = {"QRestCanais", "QRestGrupos", "QRestItens", "QRestClientes",
+                                "QRestGarcons", "QRestMesas", "QRestEntregadores"};
+    for (int i = 0; i < 7; ++i)
+        gr[i]->SetDataSource(&m_dm.Q(U(consultas[i])));
+    const char* abas[6] = {"Resumo", "Itens vendidos", "Clientes", "Garçons", "Mesas", "Entregadores"};
+    const TIconeC icones[6] = {icRecibo, icTalheres, icCliente, icGarcom, icMesa, icAvancar};
+    for (int i = 0; i < 6; ++i) {
+        m_abaRest[i] = m_abasRest->Abas().Acrescentar(U(abas[i]), nullptr);
+        m_abaRest[i]->setIcone(icones[i]);
+    }
+    l->addWidget(m_abasRest);
+    l->addWidget(m_pilhaRest, 1);
+    m_abasRest->OnMudou = [this, painel](TAbasC* a) {
+        m_pilhaRest->setCurrentIndex(std::clamp(a->IndiceAtivo(), 0, 5));
+        Restaurante.AbaMudou(a->IndiceAtivo());
+        painel->setInfo(Restaurante.GradeInfo);
+    };
+    for (int i = 1; i < 7; ++i)
+        gr[i]->OnFiltrar = [this](TDBGridCv2*) { abasDoRestaurante(); };
+    new TCliqueBI(gr[1], [this] { GruposDoRestauranteClicados(); });
+
+    m_moldura.SetCarregador(pbRestaurante, [this, pg, canais, garcons](TMolduraBI& m) {
+        Restaurante.Carregar(m);
+        const TCardBI* cards[5] = {&Restaurante.Total, &Restaurante.Mesas, &Restaurante.Entregas,
+                                   &Restaurante.Balcao, &Restaurante.Ticket};
+        for (int i = 0; i < 5; ++i)
+            pg->Cards[i]->Mostrar(*cards[i]);
+        canais->Painel->setInfo(Restaurante.InfoCanais);
+        canais->Rodape->SetTexto(Restaurante.Rodape);
+        pg->MostrarPontos(Restaurante.Horas);
+        pg->PainelGrafico->setInfo(Restaurante.InfoHorario);
+        garcons->Painel->setInfo(Restaurante.InfoGarcons);
+        rankingsNoInicio(pbRestaurante);
+        abasDoRestaurante();
+    });
+}
+
+void TFBIV2::abasDoRestaurante() {
+    TDBGridCv2* itens = m_gradesRest[2];
+    Restaurante.AtualizarAbas(m_moldura, itens->TemFiltrosDeColuna(),
+                              itens->TemFiltrosDeColuna() ? itens->DescricaoDosFiltros() : QString());
+    for (int i = 0; i < 6; ++i)
+        m_abaRest[i]->setBadge(Restaurante.BadgesAbas.value(i));
+    Restaurante.AbaMudou(m_abasRest->IndiceAtivo());
+    m_paginas[pbRestaurante]->PainelGrade->setInfo(Restaurante.GradeInfo);
+}
+
+void TFBIV2::GruposDoRestauranteClicados() {
+    const QString chip = TPaginaRestauranteBI::ChipDoGrupo(m_moldura);
+    if (chip.isEmpty())
+        return;
+    TDBGridCv2* itens = m_gradesRest[2];
+    TColunaGridCv2* coluna = nullptr;
+    for (int i = 0; i < itens->ColumnCount(); ++i)
+        if (itens->Coluna(i)->Tipo() == tcChip)
+            coluna = itens->Coluna(i);
+    if (!coluna)
+        return;
+    TFiltroColunaC filtro(tfTexto, 0);
+    filtro.FiltrarPorValores({chip}, true);
+    itens->FiltrarColuna(coluna, &filtro);
+    m_abasRest->setIndiceAtivo(1);
+    m_pilhaRest->setCurrentIndex(1);
+    abasDoRestaurante();
+}
+
+} // namespace mesalto::bi
+
+namespace mesalto::bi {
+
+void TFBIV2::criarPedidos() {
+    auto* pg = m_paginas[pbPedidos];
+    pg->Fatias->hide();
+    for (auto* c : pg->Cards)
+        c->show();
+    const char* nomesCards[5] = {"Valor", "Qtd", "Ticket", "Aberto", "Nota"};
+    for (int i = 0; i < 5; ++i)
+        pg->Cards[i]->setObjectName(U("kpPed") + U(nomesCards[i]));
+    auto* situacao = pg->AcrescentarRanking(U("pnPedSituacao"),
+                                            Def("lcPedSituacao", "pbPedSitBarra", "rotulo", "", false, 25,
+                                                "Sem pedidos no período"),
+                                            true, true, true, 1);
+    situacao->Painel->setTitulo(U("Situação dos pedidos do período"));
+    situacao->Ligar(&m_dm.Q(U("QPedSituacao")));
+    situacao->Rodape->setObjectName(U("lbPedRodape"));
+    pg->PainelGrafico->show();
+    pg->PainelGrafico->setObjectName(U("pnPedDias"));
+    pg->PainelGrafico->setTitulo(U("Pedidos fechados por dia (R$ mil)"));
+    pg->Grafico->setObjectName(U("grPedDias"));
+    pg->Grafico->setTipo(gtBarras);
+    pg->Grafico->setMostrarValores(true);
+    auto* vendedores = pg->AcrescentarRanking(U("pnPedVendedores"),
+                                              Def("lcPedVendedores", "pbPedVendBarra", "vendedor", "detalhe_curto",
+                                                  true, 36, "Sem pedidos no período"),
+                                              false, false, false, 1);
+    vendedores->Painel->setTitulo(U("Vendedores"));
+    vendedores->Ligar(&m_dm.Q(U("QPedVendedores")));
+
+    TPanelTituloC* painel = pg->PainelGrade;
+    painel->show();
+    painel->setObjectName(U("pnPedGrade"));
+    painel->setTitulo(U("Detalhes do período"));
+    auto* l = static_cast<QVBoxLayout*>(painel->layout());
+    l->removeWidget(pg->Grade);
+    pg->Grade->hide();
+    m_abasPed = new TAbasC(painel);
+    m_abasPed->setObjectName(U("abPed"));
+    m_abasPed->setFixedHeight(34);
+    m_pilhaPed = new QStackedWidget(painel);
+    const char* objetos[4] = {"grPedProdutos", "grPedClientes", "grPedVendedores", "grPedPagamentos"};
+    const char* vazios[4] = {"Sem pedidos fechados no período", "Sem pedidos no período", "Sem pedidos no período",
+                             "Sem pagamentos no período"};
+    for (int i = 0; i < 4; ++i) {
+        auto* g = new TDBGridCv2(m_pilhaPed);
+        g->setObjectName(U(objetos[i]));
+        g->SetMostrarRodape(true);
+        g->SetPreencherLargura(true);
+        g->SetZebrada(true);
+        g->SetTextoVazio(U(vazios[i]));
+        m_gradesPed[i] = g;
+        m_pilhaPed->addWidget(g);
+    }
+    auto barra = [](TDBGridCv2* g, const char* campoCor) {
+        TColunaGridCv2* c = Coluna(g, "barra", tcProgresso, 110, "Participação");
+        c->SetCampoCorFundo(U(campoCor));
+        c->SetMostrarValor(false);
+    };
+    auto* g = m_gradesPed[0];
+    Coluna(g, "codproduto", tcValor, 60, "Cód.", rsNenhum, 0);
+    Coluna(g, "descricao", tcTexto, 200, "Produto", rsContagem)->SetRotuloResumo(U("produtos"));
+    Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, 140, m_moldura.FPorSetor ? "Setor" : "Grupo")
+        ->SetCampoCorFundo(U("grupo"));
+    Coluna(g, "quantidade", tcValor, 90, "Quantidade", rsSoma, 3);
+    Coluna(g, "pedidos", tcValor, 70, "Pedidos", rsNenhum, 0);
+    Coluna(g, "preco_medio", tcValor, 110, "Preço médio (R$)");
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "participacao", tcValor, 60, "Part. %");
+    barra(g, "grupo");
+    g = m_gradesPed[1];
+    Coluna(g, "posicao", tcValor, 36, "#", rsNenhum, 0);
+    auto* n = Coluna(g, "nome", tcAvatar, 220, "Cliente", rsContagem);
+    n->SetRotuloResumo(U("clientes"));
+    n->SetCampoSubtexto(U("detalhe"));
+    Coluna(g, "pedidos", tcValor, 70, "Pedidos", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 90, "Ticket (R$)");
+    Coluna(g, "aberto", tcValor, 110, "Em aberto (R$)", rsSoma);
+    Coluna(g, "ultimo", tcData, 100, "Último pedido");
+    Coluna(g, "participacao", tcValor, 60, "Part. %");
+    barra(g, "nome");
+    g = m_gradesPed[2];
+    Coluna(g, "posicao", tcValor, 36, "#", rsNenhum, 0);
+    n = Coluna(g, "vendedor", tcAvatar, 200, "Vendedor", rsContagem);
+    n->SetRotuloResumo(U("vendedores"));
+    n->SetCampoSubtexto(U("detalhe"));
+    Coluna(g, "pedidos", tcValor, 70, "Pedidos", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 90, "Ticket (R$)");
+    Coluna(g, "qtd_abertos", tcValor, 70, "Abertos", rsSoma, 0);
+    Coluna(g, "aberto", tcValor, 110, "Em aberto (R$)", rsSoma);
+    Coluna(g, "clientes", tcValor, 70, "Clientes", rsNenhum, 0);
+    Coluna(g, "participacao", tcValor, 60, "Part. %");
+    barra(g, "vendedor");
+    g = m_gradesPed[3];
+    ComIcone(Coluna(g, "forma", tcTexto, 200, "Forma de pagamento", rsContagem), true)->SetRotuloResumo(U("formas"));
+    Coluna(g, "pedidos", tcValor, 70, "Pedidos", rsNenhum, 0);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "participacao", tcValor, 60, "Part. %");
+    BarraNaCor(g, "Participação");
+    const char* consultas[4] = {"QPedProdutos", "QPedClientes", "QPedVendedores", "QPedPagamentos"};
+    const char* abas[4] = {"Produtos", "Clientes", "Vendedores", "Formas de pagamento"};
+    const TIconeC icones[4] = {icCubo, icCliente, icPessoa, icCartao};
+    for (int i = 0; i < 4; ++i) {
+        m_gradesPed[i]->SetDataSource(&m_dm.Q(U(consultas[i])));
+        m_abaPed[i] = m_abasPed->Abas().Acrescentar(U(abas[i]), nullptr);
+        m_abaPed[i]->setIcone(icones[i]);
+    }
+    l->addWidget(m_abasPed);
+    l->addWidget(m_pilhaPed, 1);
+    m_abasPed->OnMudou = [this, painel](TAbasC* a) {
+        m_pilhaPed->setCurrentIndex(std::clamp(a->IndiceAtivo(), 0, 3));
+        Pedidos.AbaMudou(a->IndiceAtivo());
+        painel->setInfo(Pedidos.GradeInfo);
+    };
+    m_moldura.SetCarregador(pbPedidos, [this, pg, situacao, vendedores, painel](TMolduraBI& m) {
+        Pedidos.Carregar(m);
+        const TCardBI* cards[5] = {&Pedidos.Valor, &Pedidos.Qtd, &Pedidos.Ticket, &Pedidos.Aberto, &Pedidos.Nota};
+        for (int i = 0; i < 5; ++i)
+            pg->Cards[i]->Mostrar(*cards[i]);
+        situacao->Painel->setInfo(Pedidos.InfoSituacao);
+        MostrarFatiasBI(situacao->Fatias, Pedidos.Situacao);
+        situacao->Rodape->SetTexto(Pedidos.Rodape);
+        pg->PainelGrafico->setTitulo(Pedidos.TituloDias);
+        pg->MostrarPontos(Pedidos.Dias);
+        pg->PainelGrafico->setInfo(Pedidos.InfoDias);
+        vendedores->Painel->setInfo(Pedidos.InfoVendedores);
+        for (int i = 0; i < 4; ++i)
+            m_abaPed[i]->setBadge(Pedidos.BadgesAbas.value(i));
+        painel->setInfo(Pedidos.GradeInfo);
+        rankingsNoInicio(pbPedidos);
+    });
 }
 
 } // namespace mesalto::bi

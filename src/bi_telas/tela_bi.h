@@ -128,6 +128,15 @@ public:
     TPaginaSugestoesBI Sugestoes;
     TPaginaImpostosBI Impostos;
     TPaginaPanoramaBI Panorama;
+    TPaginaRestauranteBI Restaurante;
+    TPaginaPedidosBI Pedidos;
+    controles::TAbasC* AbasPedidos() const { return m_abasPed; }
+    controles::TDBGridCv2* GradePedidos(int i) const { return m_gradesPed[i]; }
+    controles::TAbasC* AbasRestaurante() const { return m_abasRest; }
+    // 0 channels, 1 groups, 2 items, 3 customers, 4 waiters, 5 tables, 6 couriers
+    controles::TDBGridCv2* GradeRestaurante(int i) const { return m_gradesRest[i]; }
+    // A click on the group grid's current row: the items of that group (or sector).
+    void GruposDoRestauranteClicados();
     controles::TListaCardsC* ListaAreas() const { return m_lcPanAreas; }
     controles::TAbasC* AbasImpostos() const { return m_abasImp; }
     TTelaSugestoesBI* TelaSugestoes() const { return m_sug.get(); }
@@ -168,6 +177,17 @@ private:
     void criarRankings();
     void criarImpostos();
     void criarPanorama();
+    void criarRestaurante();
+    void criarPedidos();
+    controles::TAbasC* m_abasPed = nullptr;
+    controles::TAbaItemC* m_abaPed[4] = {};
+    controles::TDBGridCv2* m_gradesPed[4] = {};
+    QStackedWidget* m_pilhaPed = nullptr;
+    void abasDoRestaurante();
+    controles::TAbasC* m_abasRest = nullptr;
+    controles::TAbaItemC* m_abaRest[6] = {};
+    controles::TDBGridCv2* m_gradesRest[7] = {};
+    QStackedWidget* m_pilhaRest = nullptr;
     controles::TPanelTituloC* m_panAreas = nullptr;
     controles::TListaCardsC* m_lcPanAreas = nullptr;
     controles::TAbasC* m_abasImp = nullptr;

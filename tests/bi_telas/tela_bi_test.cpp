@@ -429,3 +429,184 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
 
 } // namespace
 } // namespace mesalto::bi
+
+namespace mesalto::bi {
+namespace {
+
+class TelaRestBI : public TelaBI {
+protected:
+    void SetUp() override {
+        TelaBI::SetUp();
+        teste::ExecutarBI(conn(), U(
+            "insert into setor (codsetor, setor) values (901, 'COZINHA'), (902, 'BAR');"
+            "insert into grupo (codgrupo, nomegrupo, codsetor) values"
+            " (901, 'PRATOS PRINCIPAIS DA CASA E DO CHEF', 901), (902, 'BEBIDAS', 902);"
+            "insert into produto (codproduto, descricao, codgrupo) values (901, 'FILE', 901), (902, 'SUCO', 902);"
+            "insert into vendedor (codvendedor, nome) values (901, 'JOAO PEREIRA LIMA'), (902, 'MARIA DA SILVA');"
+            "insert into mesa (codmesa, nome) values (901, '7'), (902, 'VARANDA');"
+            "insert into cliente (codcliente, razaosocialnome, bairro, celular) values"
+            " (901, 'ANA LUIZA COSTA', 'centro', '11999990000');"
+            "insert into pedido (codpedido, codmesa, codvendedor, codcliente, fechado, cancelado, valortotalnf,"
+            " numpessoas, valortotalcomissao, dataemisao, datahoraabertura, datahorafechamento) values"
+            " (901, 901, 901, 901, true, false, 100, 2, 10, '2025-03-10', '2025-03-10 19:00', '2025-03-10 20:00'),"
+            " (902, 902, 902, null, true, false, 200, 3, 20, '2025-03-11', '2025-03-11 20:10', '2025-03-11 20:40'),"
+            " (906, 902, 901, null, true, true, 80, 1, 0, '2025-03-15', '2025-03-15 20:00', '2025-03-15 21:00');"
+            "insert into produtopedido (codpedido, codproduto, codvendedor, quantidade, valortotal, situacao) values"
+            " (901, 901, 0, 2, 60, 'Válido'), (901, 902, 902, 1, 40, 'Válido'), (902, 902, null, 3, 120, 'Válido'),"
+            " (902, 901, null, 1, 80, 'Válido');"
+            "insert into entrega (codentrega, tipo, status, taxatotalgeral, taxaentrega, codcliente,"
+            " datahorasolicitacao, datahorafechamento) values"
+            " (911, 'ENTREGA', 'FECHADA', 60, 5, 901, '2025-03-10 19:30', '2025-03-10 20:10'),"
+            " (912, 'BALCAO', 'FECHADA', 30, 0, null, '2025-03-11 12:00', '2025-03-11 12:05');"
+            "insert into produtoentrega (codentrega, codproduto, quantidade, valortotal) values"
+            " (911, 901, 1, 30), (912, 902, 2, 30)"));
+        // a new window, so that its menu sees the restaurant's movement
+        tela.reset();
+        tela = std::make_unique<TFBIV2>(*dm, nullptr, pasta.arquivo(QStringLiteral("arquivo.ini")));
+        tela->show();
+        Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    }
+    TDBGridCv2* G(int i) { return tela->GradeRestaurante(i); }
+};
+
+TEST_F(TelaRestBI, CardsListasAbasEOCliqueNoGrupo) {
+    tela->Atualizar();
+    Ir(pbRestaurante);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    EXPECT_TRUE(tela->Menu()->Itens().Item(pbRestaurante)->Visivel());
+    EXPECT_EQ(Valor(pbRestaurante, 0), U("R$ 390,00"));
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->Cards[1]->Sub->Texto(), U("2 mesas"));
+    auto* canais = tela->Ranking(U("lcRestCanais"));
+    EXPECT_EQ(canais->Lista->Quantidade(), 3);
+    EXPECT_EQ(canais->Painel->Info(), U("serviço R$ 30,00 · taxas R$ 5,00"));
+    EXPECT_EQ(canais->Rodape->Texto(), U("Cancelados: 1 atendimento · R$ 80,00"));
+    EXPECT_EQ(tela->Ranking(U("lcRestGarcons"))->Painel->Info(), U("Maria · 5 itens"));
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->PainelGrafico->Info(), U("pico às 20h · 51,3% do dia"));
+    EXPECT_EQ(tela->AbasRestaurante()->Abas().Items(0)->Badge(), QString());
+    EXPECT_EQ(tela->AbasRestaurante()->Abas().Items(1)->Badge(), U("2"));
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->PainelGrade->Info(), U("clique num grupo para ver os itens dele"));
+    Foto(U("restaurante"));
+
+    // a click on the cut group: the items of that group on their tab
+    auto& grupos = dm->Q(U("QRestGrupos"));
+    ASSERT_TRUE(grupos.Locate(U("grupo"), U("PRATOS PRINCIPAIS DA CASA E DO CHEF")));
+    tela->GruposDoRestauranteClicados();
+    EXPECT_EQ(tela->AbasRestaurante()->IndiceAtivo(), 1);
+    EXPECT_EQ(dm->Q(U("QRestItens")).RecordCount(), 1);
+    EXPECT_EQ(dm->Q(U("QRestItens")).FieldByName(U("descricao")).AsString(), U("FILE"));
+    EXPECT_TRUE(G(2)->TemFiltrosDeColuna());
+    EXPECT_TRUE(tela->Pagina(pbRestaurante)->PainelGrade->Info().startsWith(U("1 produto · ")));
+    EXPECT_EQ(tela->AbasRestaurante()->Abas().Items(1)->Badge(), U("1"));
+    Foto(U("restaurante-itens"));
+
+    tela->AbasRestaurante()->setIndiceAtivo(3);
+    tela->AbasRestaurante()->OnMudou(tela->AbasRestaurante());
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->PainelGrade->Info(), U("quem mais comandou: Maria da Silva · 5 itens"));
+    Foto(U("restaurante-garcons"));
+
+    Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    tela->Atualizar();
+    EXPECT_EQ(Valor(pbRestaurante, 0), U("R$ 0,00"));
+    EXPECT_EQ(canais->Lista->Quantidade(), 0);
+    EXPECT_EQ(canais->Rodape->Texto(), U("Nenhum cancelamento no período"));
+    EXPECT_EQ(tela->Pagina(pbRestaurante)->PainelGrafico->Info(), QString());
+    Foto(U("restaurante-vazio"));
+}
+
+TEST_F(TelaRestBI, SugestoesComOTemaRestaurante) {
+    // three tables closed without service charge against five with it
+    teste::ExecutarBI(conn(), U(
+        "insert into pedido (codpedido, codvendedor, fechado, cancelado, valortotalnf, valortotalproduto,"
+        " valortotalcomissao, dataemisao) values"
+        " (921, 901, true, false, 100, 100, 0, '2025-03-20'), (922, 901, true, false, 100, 100, 0, '2025-03-21'),"
+        " (923, 901, true, false, 100, 100, 0, '2025-03-22'), (924, 902, true, false, 220, 200, 20, '2025-03-20'),"
+        " (925, 902, true, false, 220, 200, 20, '2025-03-21'), (926, 902, true, false, 220, 200, 20, '2025-03-22')"));
+    tela->Atualizar();
+    Ir(pbSugestoes);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    TTelaSugestoesBI* s = tela->TelaSugestoes();
+    EXPECT_EQ(s->Tema->Opcoes().size(), 8);
+    EXPECT_EQ(s->Tema->Opcoes().filter(U("Restaurante")).size(), 1);
+    s->Folha->Duracao = 0;
+    s->AbrirDetalhe(8);
+    QApplication::processEvents();
+    ASSERT_EQ(s->GradeVisivel(), s->Grades.value(U("grSugDetRestGarcons")));
+    // only the waiters who closed tables without service, the most lost on top
+    auto& g = dm->Q(U("QSugRestGarcons"));
+    EXPECT_EQ(g.RecordCount(), 1);
+    EXPECT_EQ(g.FieldByName(U("garcom")).AsString(), U("JOAO PEREIRA LIMA"));
+    Foto(U("sugestoes-restaurante"));
+}
+
+TEST_F(TelaRestBI, PorSetorOCliqueListaOSetor) {
+    tela->Atualizar();
+    Ir(pbRestaurante);
+    tela->SelClassificacao()->setIndice(1);
+    tela->SelClassificacao()->OnMudou(tela->SelClassificacao());
+    QApplication::processEvents();
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    auto& grupos = dm->Q(U("QRestGrupos"));
+    ASSERT_TRUE(grupos.Locate(U("grupo"), U("COZINHA")));
+    tela->GruposDoRestauranteClicados();
+    auto& itens = dm->Q(U("QRestItens"));
+    ASSERT_EQ(itens.RecordCount(), 1);
+    EXPECT_EQ(itens.FieldByName(U("setor")).AsString(), U("COZINHA"));
+    Foto(U("restaurante-setor"));
+}
+
+} // namespace
+} // namespace mesalto::bi
+
+namespace mesalto::bi {
+namespace {
+
+class TelaPedBI : public TelaBI {
+protected:
+    void SetUp() override {
+        TelaBI::SetUp();
+        teste::ExecutarBI(conn(), U(
+            "insert into vendedor (codvendedor, nome) values (901, 'JOAO PEREIRA LIMA'), (902, 'MARIA DA SILVA');"
+            "insert into pedidovenda (codpedidovenda, tipo, status, valortotalpedido, codcliente, nomecliente,"
+            " codvendedor, codformapagamento, datapedido) values"
+            " (901, 'P', 'F', 100, null, 'BALCAO', 901, 1, '2025-03-05 10:00'),"
+            " (902, 'P', 'E', 200, null, 'JOAO', 901, 3, '2025-03-06 10:00'),"
+            " (903, 'P', 'A', 70, null, null, 902, 1, '2025-03-08 10:00'),"
+            " (904, 'O', 'A', 80, null, null, 902, 1, '2025-03-10 11:00');"
+            "insert into produtopedidovenda (codpedidovenda, codproduto, quantidade, valortotal) values"
+            " (901, 1, 2, 100), (902, 2, 1, 200)"));
+        tela.reset();
+        tela = std::make_unique<TFBIV2>(*dm, nullptr, pasta.arquivo(QStringLiteral("arquivo.ini")));
+        tela->show();
+        Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    }
+};
+
+TEST_F(TelaPedBI, CardsListasEAbas) {
+    tela->Atualizar();
+    Ir(pbPedidos);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    EXPECT_TRUE(tela->Menu()->Itens().Item(pbPedidos)->Visivel());
+    EXPECT_EQ(Valor(pbPedidos, 0), U("R$ 300,00"));
+    EXPECT_EQ(Valor(pbPedidos, 3), U("R$ 70,00"));
+    EXPECT_EQ(Badge(pbPedidos, 3)->Texto(), U("18,9%"));
+    EXPECT_EQ(Badge(pbPedidos, 3)->Cor(), Paleta.Alerta);
+    auto* sit = tela->Ranking(U("lcPedSituacao"));
+    EXPECT_EQ(sit->Lista->Quantidade(), 4);
+    EXPECT_EQ(sit->Painel->Info(), U("R$ 370,00"));
+    EXPECT_EQ(tela->Ranking(U("lcPedVendedores"))->Painel->Info(), U("2 vendedores"));
+    EXPECT_EQ(tela->Pagina(pbPedidos)->PainelGrafico->Info(), U("pico em 06/03 · R$ 200,00"));
+    EXPECT_EQ(tela->AbasPedidos()->Abas().Items(3)->Badge(), U("2"));
+    Foto(U("pedidos"));
+    tela->AbasPedidos()->setIndiceAtivo(1);
+    tela->AbasPedidos()->OnMudou(tela->AbasPedidos());
+    EXPECT_EQ(tela->Pagina(pbPedidos)->PainelGrade->Info(), U("maior cliente: Joao · R$ 200,00"));
+    Foto(U("pedidos-clientes"));
+    Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    tela->Atualizar();
+    EXPECT_EQ(Valor(pbPedidos, 0), U("R$ 0,00"));
+    EXPECT_EQ(sit->Lista->Quantidade(), 0);
+    Foto(U("pedidos-vazio"));
+}
+
+} // namespace
+} // namespace mesalto::bi
