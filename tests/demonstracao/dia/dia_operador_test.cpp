@@ -299,7 +299,8 @@ protected:
             mapa().ListaMesas()->FocarPorChave(QString::number(mesa));
             QApplication::processEvents();
             return mapa().CodMesaNaTela() == mesa;
-        }));
+        })) << "cards " << mapa().ListaMesas()->Quantidade() << ", on screen " << mapa().CodMesaNaTela()
+            << ", messages: " << mensagens.Textos().join('|').toStdString();
         quandoAparecer<mesa_telas::TFAbrirMesaRestV2>(
             [this, atendente](mesa_telas::TFAbrirMesaRestV2* f) {
                 f->Atendente()->setCurrentIndex(f->Atendente()->findText(atendente));
