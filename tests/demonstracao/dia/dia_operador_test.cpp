@@ -296,6 +296,11 @@ protected:
 
     int abrirMesa(int mesa, const QString& atendente) {
         EXPECT_TRUE(esperar([&] {
+            // A card chosen while the board reloads is not shown, and choosing it
+            // again tells the board nothing: the operator goes to another card and back.
+            if (mapa().ListaMesas()->IndiceFoco() >= 0 && mapa().CodMesaNaTela() != mesa)
+                mapa().ListaMesas()->FocarPorChave(QString::number(mesa == 1 ? 2 : 1));
+            QApplication::processEvents();
             mapa().ListaMesas()->FocarPorChave(QString::number(mesa));
             QApplication::processEvents();
             return mapa().CodMesaNaTela() == mesa;
