@@ -85,6 +85,9 @@ TColunaGridCv2* Coluna(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo
     if (tipo == tcValor)
         c->SetCasas(casas);
     c->SetNegrito(negrito);
+    // a person's column reads as initials and name, never the initials alone
+    if (tipo == tcAvatar)
+        c->SetMostrarNome(true);
     // the name column takes what the width leaves
     for (const char* nome : {"descricao", "nome", "plano", "mes"})
         if (qstrcmp(campo, nome) == 0)

@@ -503,6 +503,16 @@ TEST_F(TelaRestBI, CardsListasAbasEOCliqueNoGrupo) {
     tela->AbasRestaurante()->OnMudou(tela->AbasRestaurante());
     EXPECT_EQ(tela->Pagina(pbRestaurante)->PainelGrade->Info(), U("quem mais comandou: Maria da Silva · 5 itens"));
     Foto(U("restaurante-garcons"));
+    // people are named beside their initials (customers, waiters, couriers)
+    for (int i : {3, 4, 6}) {
+        int pessoas = 0;
+        for (int c = 0; c < G(i)->ColumnCount(); ++c)
+            if (G(i)->Coluna(c)->Tipo() == tcAvatar) {
+                ++pessoas;
+                EXPECT_TRUE(G(i)->Coluna(c)->MostrarNome()) << i;
+            }
+        EXPECT_EQ(pessoas, 1) << i;
+    }
 
     Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
     tela->Atualizar();
