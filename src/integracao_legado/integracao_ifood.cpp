@@ -174,7 +174,9 @@ void TDMIntegracao::AceitarAutomaticamente() {
         return;
     const auto r = m_c.executar(QStringLiteral(
         "select codpolling from polling where fullcode = 'PLACED' and codentrega is null "
-        "and (datahorapedido is null or datahorapedido >= current_date - 1) order by codpolling"));
+        "and (datahorapedido is null or datahorapedido >= :ontem) order by codpolling"),
+        // Yesterday by the program's clock, so a pinned clock and the database agree.
+        {{"ontem", QDateTime(Relogio::hoje().addDays(-1), QTime(0, 0))}});
     for (int i = 0; i < r.linhas(); ++i) {
         const int cod = r.valor(i, 0).toInt();
         try {
