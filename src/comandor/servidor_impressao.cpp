@@ -263,6 +263,8 @@ void TServidorImpressao::TransferenciaMesa() {
             comReserva(QStringLiteral("transfmesaimpressao"), cod, [&] {
                 if (c.executar(sql::QTransferenciaPendente, {{"codtransf", cod}}).linhas() == 0)
                     return;
+                // printed once every printer of the order printed it; one
+                // that missed it gets it on a later pass, the others not again
                 if (m_unidade.ImprimirGuiaTransferencia(cod))
                     c.executar(sql::QAtualizaImpressaoTransf, {{"codtransf", cod}});
             });

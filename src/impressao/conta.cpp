@@ -117,20 +117,35 @@ void TImpressoresRestV3::GuiaPagamentosMesa(int codPedido) {
 bool TImpressoresRestV3::ImprimirGuiaTransferenciaV3(int codTransf) {
     TDMImpressoesRestV3& dm = CriaDM();
     bd::Conexao& con = dm.conexao();
+    const RegistroPapel registro{QStringLiteral("transfmesaimpressao"), codTransf, QStringLiteral("TRANSF"),
+                                 {{codTransf, QStringLiteral("0")}}};
+    // the papers before the row: a pass that marks the transfer meanwhile
+    // forgets its papers, and the row read after them is no longer pending
+    const papeis::Feitos feitos = papeis::Acertar(con, registro.tabela, codTransf);
     const bd::Resultado t = con.executar(sql::QTransferenciaMesa, {{"codtransf", codTransf}});
     if (t.linhas() == 0) return false;
+    if (t.valor(0, "impressao").toInt() != 0) return true;
     const bd::Resultado imps =
         con.executar(sql::QImpressoraTransferenciaV3, {{"codpedido", t.valor(0, "codpedido").toInt()}});
     auto ds = conjuntoDe(t);
-    bool impresso = false;
+    const QString contexto = QStringLiteral("Transferencia.Transf") + QString::number(codTransf);
+    bool todas = imps.linhas() > 0;
     for (int l = 0; l < imps.linhas(); ++l) {
+        const int id = imps.valor(l, "impressora_id").toInt();
+        const QString k = papeis::chave(codTransf, QStringLiteral("0"), registro.papel, id);
+        if (feitos.impressos.contains(k)) continue;
+        // still at CUPS: settled by a later pass, never sent again
+        if (feitos.fora.contains(k)) {
+            todas = false;
+            continue;
+        }
         relatorio::Relatorio rel = dm.Modelo(QStringLiteral("frxTransferenciaMesaV3"));
         rel.registrarConjunto(QStringLiteral("TransferenciaMesa"), ds.get());
-        if (ImprimirEm(rel, imps.valor(l, "impressora").toString(),
-                       QStringLiteral("Transferencia.Transf") + QString::number(codTransf), QString(), 0, 0))
-            impresso = true;
+        if (ImprimirRegistrado(rel, imps.valor(l, "impressora").toString(), contexto, id, registro) !=
+            ResultadoPapel::Impresso)
+            todas = false;
     }
-    return impresso;
+    return todas;
 }
 
 } // namespace mesalto::impressao

@@ -47,6 +47,15 @@ bool booleano(const bd::Resultado& r, const char* col) {
     return r.linhas() ? r.valor(0, QString::fromLatin1(col)).toBool() : false;
 }
 
+// Only table and delivery items keep a print history: a paper of another
+// queue (a transfer) has none, and its key is no order or delivery.
+enum class Historico { Nenhum, Mesa, Entrega };
+Historico historicoDe(const QString& tabelaItem) {
+    if (tabelaItem.compare(QLatin1String("produtopedido"), Qt::CaseInsensitive) == 0) return Historico::Mesa;
+    if (tabelaItem.compare(QLatin1String("produtoentrega"), Qt::CaseInsensitive) == 0) return Historico::Entrega;
+    return Historico::Nenhum;
+}
+
 QString listaInteiros(const QList<int>& v) {
     QStringList s;
     for (int i : v) s << QString::number(i);
@@ -155,9 +164,10 @@ bool TImpressoresRestV3::DestinoValido(const QString& destino, const QString& co
 }
 
 void TImpressoresRestV3::LimparHistoricoDaRodada(const QString& tabelaItem, int codDoc) {
-    if (tabelaItem.trimmed().isEmpty() || codDoc == 0) return;
+    const Historico h = historicoDe(tabelaItem);
+    if (h == Historico::Nenhum || codDoc == 0) return;
     try {
-        const bool mesa = tabelaItem.compare(QLatin1String("produtopedido"), Qt::CaseInsensitive) == 0;
+        const bool mesa = h == Historico::Mesa;
         m_fonte().executar(mesa ? sql::QLimpaHistoricoMesaV3 : sql::QLimpaHistoricoEntregaV3, {{"coddoc", codDoc}});
     } catch (const std::exception& e) {
         log(TagFalha + QStringLiteral("Historico"), QString::fromUtf8(e.what()));
@@ -166,9 +176,10 @@ void TImpressoresRestV3::LimparHistoricoDaRodada(const QString& tabelaItem, int 
 
 void TImpressoresRestV3::RegistrarFalhaNoItem(const QString& tabelaItem, int codDoc, int impressoraId,
                                               const QString& motivo, const QList<int>& itens) {
-    if (tabelaItem.trimmed().isEmpty() || codDoc == 0) return;
+    const Historico h = historicoDe(tabelaItem);
+    if (h == Historico::Nenhum || codDoc == 0) return;
     try {
-        const bool mesa = tabelaItem.compare(QLatin1String("produtopedido"), Qt::CaseInsensitive) == 0;
+        const bool mesa = h == Historico::Mesa;
         // with the items named, only they get the line
         const int id = itens.isEmpty() ? impressoraId : -1;
         m_fonte().executar(mesa ? sql::QHistoricoMesaV3 : sql::QHistoricoEntregaV3,

@@ -123,7 +123,11 @@ public:
     QString GetImpressoraContaMesa();
     void BloqueiaMesa(int codMesa);
 
-    // Transfer guide: true when it printed on at least one printer.
+    // Transfer guide of a pending transfer, on each printer of the order's
+    // products that has not printed it yet (recorded per printer, as the
+    // production papers are). True when every one of them printed it, or the
+    // transfer is no longer pending; false when there is no such transfer,
+    // no printer, or a printer failed or still prints.
     bool ImprimirGuiaTransferencia(int codTransf) { return ImprimirGuiaTransferenciaV3(codTransf); }
     bool ImprimirGuiaTransferenciaV3(int codTransf);
 
@@ -160,6 +164,8 @@ public:
                                       const QString& contexto, int impressoraId, const RegistroPapel& registro,
                                       const QList<int>& itens = {});
     bool DestinoValido(const QString& destino, const QString& contexto);
+    // The items' print history: `tabelaItem` "produtopedido" or
+    // "produtoentrega"; the papers of any other queue keep none.
     void RegistrarFalhaNoItem(const QString& tabelaItem, int codDoc, int impressoraId, const QString& motivo,
                               const QList<int>& itens = {});
     void LimparHistoricoDaRodada(const QString& tabelaItem, int codDoc);

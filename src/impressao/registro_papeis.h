@@ -23,7 +23,9 @@ struct ItemDoPapel {
 
 // The rows a paper carries: `tabela` "produtopedido" or "produtoentrega",
 // `documento` the order or delivery, `papel` the kind of paper
-// ("PRODUCAO", "GUIA").
+// ("PRODUCAO", "GUIA"); a transfer guide is one row of "transfmesaimpressao"
+// (its codtransf as both `documento` and `sequencia`, state "0"), `papel`
+// "TRANSF".
 struct RegistroPapel {
     QString tabela;
     int documento = 0;

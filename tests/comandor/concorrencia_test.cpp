@@ -58,6 +58,29 @@ void encherFila(bd::Conexao& c, bool completa = true) {
                " VALUES ('600', '77', 0, 601)");
 }
 
+constexpr int Transferencias = 6;
+
+// Orders 700.. on tables 700.., their kitchen and bar items already printed,
+// each moved to table 90 + i with its transfer guide pending.
+void encherTransferencias(bd::Conexao& c) {
+    c.executar("UPDATE configuracao SET imprimeguiatransfmesa = true");
+    for (int i = 0; i < Transferencias; ++i) {
+        const int cod = 700 + i;
+        c.executar("INSERT INTO mesa (codmesa, nome, status) VALUES (:c, :n, 'ABERTA')",
+                   {{"c", cod}, {"n", QString::number(cod)}});
+        c.executar("INSERT INTO pedido (codpedido, codmesa, codvendedor, dataemisao) VALUES (:c, :c, 3, current_date)",
+                   {{"c", cod}});
+        for (int prod : {1, 3})
+            c.executar("INSERT INTO produtopedido (codpedido, codproduto, quantidade, impressao, situacao,"
+                       " datahorainsercao, prioridade, codvendedor, valorunitario, valortotal)"
+                       " VALUES (:c, :p, 1, '1', 'Válido', localtimestamp, '0', 3, 10, 10)",
+                       {{"c", cod}, {"p", prod}});
+        c.executar("INSERT INTO transfmesaimpressao (mesaorigem, mesadestino, impressao, codpedido)"
+                   " VALUES (:o, :d, 0, :c)",
+                   {{"o", QString::number(cod)}, {"d", QString::number(90 + i)}, {"c", cod}});
+    }
+}
+
 // How many papers mention each match of `re` (captured number).
 std::map<int, int> contar(const QStringList& textos, const QRegularExpression& re) {
     std::map<int, int> n;
@@ -194,4 +217,30 @@ TEST_F(DoisComandores, ImpressoraParadaComDoisComandoresNaoDuplicaNemPerde) {
         EXPECT_EQ(porEntrega.count(950 + i) ? porEntrega.at(950 + i) : 0, 1) << "entrega " << 950 + i;
     EXPECT_EQ(inteiro("SELECT count(*) FROM produtopedido WHERE impressao <> '1'"), 0);
     EXPECT_EQ(inteiro("SELECT count(*) FROM produtoentrega WHERE impressao IS NULL"), 0);
+}
+
+TEST_F(DoisComandores, GuiasDeTransferenciaComImpressoraParadaSaemUmaVezEmCadaImpressora) {
+    encherTransferencias(conn());
+    cozinha->desabilitar();
+    rodarDois(3);
+    ASSERT_TRUE(redeBar.esperar(Transferencias, 30000));
+    EXPECT_EQ(inteiro("SELECT count(*) FROM transfmesaimpressao WHERE impressao = 0"), Transferencias)
+        << "the kitchen has printed none";
+
+    cozinha->habilitar();
+    rodarDois(2);
+    ASSERT_TRUE(redeCozinha.esperar(Transferencias, 30000));
+    rodarDois(1);
+    QThread::msleep(1500);
+    const QRegularExpression destino(QStringLiteral("MESA (9\\d)\\b"));
+    for (const auto& [nome, rede] : {std::pair{"cozinha", &redeCozinha}, std::pair{"bar", &redeBar}}) {
+        const QStringList papeis = textos(*rede);
+        const auto porMesa = contar(papeis, destino);
+        for (int i = 0; i < Transferencias; ++i)
+            EXPECT_EQ(porMesa.count(90 + i) ? porMesa.at(90 + i) : 0, 1) << nome << " mesa " << 90 + i;
+        EXPECT_EQ(papeis.size(), Transferencias) << nome;
+    }
+    EXPECT_EQ(inteiro("SELECT count(*) FROM transfmesaimpressao WHERE impressao = 0"), 0);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "printed guides leave nothing behind";
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0);
 }

@@ -4,6 +4,9 @@
 #include "fixture_comandor.h"
 #include "proxy_banco.h"
 
+#include "nuvem/atualizacao_banco.h"
+#include "nuvem/passos.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -48,6 +51,71 @@ TEST_F(ComandorTeste, ItemEmDuasImpressorasComUmaParadaSaiUmaVezEmCada) {
     EXPECT_EQ(quantos(coz, "DADOS DO CLIENTE"), 1);
     EXPECT_EQ(quantos(barra, "DADOS DO CLIENTE"), 1);
     EXPECT_EQ(redeGuia.trabalhos().size(), 1);
+}
+
+TEST_F(ComandorTeste, GuiaDeTransferenciaEmDuasImpressorasComUmaParadaSaiUmaVezEmCada) {
+    conn().executar("UPDATE configuracao SET imprimeguiatransfmesa = true");
+    itemMesa(101, 500, 1, 1, "1"); // kitchen
+    itemMesa(102, 500, 3, 1, "1"); // bar
+    conn().executar("INSERT INTO transfmesaimpressao (codtransf, mesaorigem, mesadestino, impressao, codpedido)"
+                    " VALUES (70, '12', '20', 0, 500)");
+    bar->desabilitar();
+    for (int i = 0; i < 3; ++i)
+        tick();
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    QThread::msleep(300);
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 1) << "the live printer prints it once";
+    EXPECT_TRUE(redeBar.trabalhos().isEmpty());
+    EXPECT_EQ(inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 70"), 0)
+        << "the bar has not printed it";
+
+    bar->habilitar();
+    ASSERT_TRUE(tickAte([&] { return inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 70") == 1; }));
+    tick();
+    tick();
+    QThread::msleep(500);
+    const QStringList coz = textos(redeCozinha), barra = textos(redeBar);
+    ASSERT_EQ(coz.size(), 1);
+    ASSERT_EQ(barra.size(), 1);
+    EXPECT_TRUE(coz.at(0).contains(QStringLiteral("TRANSFERÊNCIA MESA")));
+    EXPECT_TRUE(barra.at(0).contains("MESA 20")) << barra.at(0).toStdString();
+}
+
+// A database upgraded from a program that marked a transfer printed when one
+// printer printed it: those guides stay printed on every printer, also on the
+// one that missed them; the pending one prints once on each, a stopped
+// printer getting it when it is back.
+TEST_F(ComandorTeste, BancoAntigoNaoReimprimeGuiasDeTransferenciaJaImpressas) {
+    auto& c = conn();
+    c.executar("DROP TRIGGER tg_transfmesaimpressao_impressao_papel ON transfmesaimpressao");
+    c.executar("DROP TRIGGER tg_transfmesaimpressao_impressao_papel_apaga ON transfmesaimpressao");
+    c.executar("DROP FUNCTION fn_impressao_papel_transferencia()");
+    c.executar("DELETE FROM passoaplicado WHERE numero = 1372");
+    itemMesa(101, 500, 1, 1, "1");
+    itemMesa(102, 500, 3, 1, "1");
+    // 71 went out on the kitchen only (the bar was down), 72 on both; 73 still waits
+    c.executar("INSERT INTO transfmesaimpressao (codtransf, mesaorigem, mesadestino, impressao, codpedido)"
+               " VALUES (71, '12', '31', 1, 500), (72, '31', '32', 1, 500), (73, '32', '33', 0, 500)");
+
+    const nuvem::ResultadoAtualizacao r =
+        nuvem::atualizarBanco(c, nuvem::esquemaBaseEmbutido(), nuvem::passosEmbutidos());
+    ASSERT_EQ(r.aplicados, std::vector<int>{1372}) << r.erro.toStdString();
+    c.executar("UPDATE configuracao SET imprimeguiatransfmesa = true");
+    bar->desabilitar();
+    tick();
+    tick();
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    bar->habilitar();
+    ASSERT_TRUE(tickAte([&] { return inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 73") == 1; }));
+    tick();
+    tick();
+    QThread::msleep(500);
+    for (const QStringList& papeis : {textos(redeCozinha), textos(redeBar)}) {
+        ASSERT_EQ(papeis.size(), 1);
+        EXPECT_TRUE(papeis.at(0).contains("MESA 33")) << papeis.at(0).toStdString();
+    }
+    EXPECT_EQ(inteiro("SELECT count(*) FROM transfmesaimpressao WHERE impressao <> 1"), 0);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "printed guides leave nothing behind";
 }
 
 TEST_F(ComandorTeste, LinhaCanceladaEnquantoSeuPapelImprimeGuardaAGuiaDeCancelamento) {

@@ -154,6 +154,53 @@ TEST_F(ProducaoMesa, GuiaDeTransferenciaEmCadaImpressoraDoPedido) {
     EXPECT_FALSE(unidade->ImprimirGuiaTransferenciaV3(999));
 }
 
+// A transfer guide keeps its print state per printer: the printer that
+// missed it gets it later, the one that printed it never again, and its
+// failure writes no history on a delivery that happens to share its number.
+TEST_F(ProducaoMesa, GuiaDeTransferenciaSaiUmaVezEmCadaImpressoraMesmoComUmaParada) {
+    conn().executar("INSERT INTO transfmesaimpressao (codtransf, mesaorigem, mesadestino, impressao, codpedido)"
+                    " VALUES (9, '12', '15', 0, 500)");
+    conn().executar("INSERT INTO entrega (codentrega, tipo, datahorasolicitacao) VALUES (9, 'ENTREGA', localtimestamp)");
+    conn().executar("INSERT INTO produtoentrega (sequencia, codentrega, codproduto, quantidade, valorunitario, valortotal)"
+                    " VALUES (901, 9, 3, 1, 8, 8)");
+    auto chamar = [&](int vezes) {
+        bool r = false;
+        for (int i = 0; i < vezes; ++i)
+            r = unidade->ImprimirGuiaTransferenciaV3(9);
+        return r;
+    };
+    bar->desabilitar();
+    EXPECT_FALSE(chamar(3)) << "the bar has not printed it";
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    EXPECT_EQ(conn().executar("SELECT coalesce(historico_impressao, '') FROM produtoentrega WHERE sequencia = 901")
+                  .unicoValor().toString().toStdString(), "");
+
+    bar->habilitar();
+    EXPECT_TRUE(chamar(1));
+    ASSERT_TRUE(redeBar.esperar(1));
+    EXPECT_TRUE(chamar(2)) << "every printer printed it";
+    EXPECT_FALSE(redeBar.esperar(2, 500));
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
+    EXPECT_TRUE(textoDoPdf(redeBar.trabalhos().at(0)).contains("MESA 15"));
+
+    // printed: nothing left to print for it, on either printer
+    conn().executar("UPDATE transfmesaimpressao SET impressao = 1 WHERE codtransf = 9");
+    EXPECT_EQ(conn().executar("SELECT count(*) FROM impressao_papel WHERE tabela = 'transfmesaimpressao'")
+                  .unicoValor().toInt(), 0);
+    EXPECT_TRUE(chamar(1));
+    EXPECT_FALSE(redeCozinha.esperar(2, 500));
+    EXPECT_EQ(redeBar.trabalhos().size(), 1);
+}
+
+TEST_F(ProducaoMesa, GuiaDeTransferenciaSemImpressoraNaoImprimeEFicaPendente) {
+    conn().executar("UPDATE impressora SET ativo = false");
+    conn().executar("INSERT INTO transfmesaimpressao (codtransf, mesaorigem, mesadestino, impressao, codpedido)"
+                    " VALUES (9, '12', '15', 0, 500)");
+    EXPECT_FALSE(unidade->ImprimirGuiaTransferenciaV3(9));
+    EXPECT_FALSE(redeCozinha.esperar(1, 300));
+    EXPECT_TRUE(redeBar.trabalhos().isEmpty());
+}
+
 TEST_F(ProducaoMesa, VisualizacaoPedidaSemTelaImprimeEmVezDeEsperarUmaJanela) {
     // The tests run offscreen, as Comandor does on a machine without a display.
     conn().executar("UPDATE configuracao2 SET visualizarimpressaorestaurante = true");
