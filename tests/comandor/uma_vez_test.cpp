@@ -195,6 +195,26 @@ TEST_F(ComandorTeste, ImpressoraLentaRecebeOTrabalhoUmaVezEOItemSaiImpresso) {
     EXPECT_TRUE(textos(redeCozinha).at(0).contains("PIZZA CALABRESA"));
 }
 
+TEST_F(ComandorTeste, GuiaDeTransferenciaNumaImpressoraLentaSaiUmaVezEEhMarcadaAoTerminar) {
+    unidade->opcoes().esperaTrabalhoMs = 300;
+    redeCozinha.segurar(2500);
+    conn().executar("UPDATE configuracao SET imprimeguiatransfmesa = true");
+    itemMesa(101, 500, 1, 1, "1");
+    conn().executar("INSERT INTO transfmesaimpressao (codtransf, mesaorigem, mesadestino, impressao, codpedido)"
+                    " VALUES (70, '12', '20', 0, 500)");
+    tick();
+    ASSERT_TRUE(redeCozinha.esperarConexao(1));
+    EXPECT_EQ(inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 70"), 0)
+        << "still printing: CUPS may yet cancel it";
+    tick();
+    ASSERT_TRUE(tickAte([&] { return inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 70") == 1; },
+                        15000));
+    tick();
+    QThread::msleep(500);
+    EXPECT_EQ(redeCozinha.conexoes(), 1) << "the job CUPS took is not sent again";
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
+}
+
 TEST_F(ComandorTeste, ComandorMortoNoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
     ligar(1, idBar);
     itemMesa(101, 500, 1, 1, "0");
