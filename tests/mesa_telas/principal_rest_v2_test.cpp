@@ -50,6 +50,17 @@ protected:
         QApplication::processEvents();
     }
 
+    // The board shown on the fixture's database.
+    struct Quadro {
+        mesa::TDMRestauranteV2 dm;
+        TFPrincipalRestV2 w;
+        Quadro(bd::Conexao& c, std::function<qint64()> relogio) : dm(c), w(dm, std::move(relogio)) {
+            w.resize(1280, 800);
+            w.show();
+            QApplication::processEvents();
+        }
+    };
+
     // A left click on a table's card and a key on the map, delivered at once
     // as the window system does; the events they post wait.
     static void clicarNaMesa(TMapaMesasV2& m, int codmesa) {
@@ -201,12 +212,8 @@ TEST_F(PrincipalRestV2, TiqueSemMudancaNaoReleConsumoEOutroTerminalRele) {
 // the table comes on screen with its consumption read once, and choosing it
 // again reads nothing more.
 TEST_F(PrincipalRestV2, MesaEscolhidaJuntoComUmaRecargaVaiParaATela) {
-    mesa::TDMRestauranteV2 dm(conn());
-    TFPrincipalRestV2 w(dm, relogio());
-    w.resize(1280, 800);
-    w.show();
-    QApplication::processEvents();
-    auto& m = *w.Mapa();
+    Quadro q(conn(), relogio());
+    auto& m = *q.w.Mapa();
     auto* l = m.ListaMesas();
     const int aDireita = l->ChaveDe(l->IndiceDeChave(QStringLiteral("3")) + 1).toInt();
     struct Caso {
@@ -229,15 +236,15 @@ TEST_F(PrincipalRestV2, MesaEscolhidaJuntoComUmaRecargaVaiParaATela) {
         };
         if (c.antesDoTique) {
             escolher();
-            tiqueQueRecarrega(w);
+            tiqueQueRecarrega(q.w);
         } else {
-            tiqueQueRecarrega(w);
+            tiqueQueRecarrega(q.w);
             escolher();
         }
         QApplication::processEvents();
         QApplication::processEvents();
         EXPECT_EQ(m.CodMesaNaTela(), alvo);
-        EXPECT_EQ(dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), alvo);
+        EXPECT_EQ(q.dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), alvo);
         EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelNumero"))->text(), m.NomeMesaNaTela());
         EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
 
@@ -255,12 +262,8 @@ TEST_F(PrincipalRestV2, MesaEscolhidaJuntoComUmaRecargaVaiParaATela) {
 // A search and a tick that hide the table on screen leave the cursor on
 // another card without choosing it; a click on that very card chooses it.
 TEST_F(PrincipalRestV2, RecargaNaoEscolheMesaEOCliqueNoCardDoCursorEscolhe) {
-    mesa::TDMRestauranteV2 dm(conn());
-    TFPrincipalRestV2 w(dm, relogio());
-    w.resize(1280, 800);
-    w.show();
-    QApplication::processEvents();
-    auto& m = *w.Mapa();
+    Quadro q(conn(), relogio());
+    auto& m = *q.w.Mapa();
     clicarNaMesa(m, 9);
     QApplication::processEvents();
     ASSERT_EQ(m.CodMesaNaTela(), 9);
@@ -269,11 +272,11 @@ TEST_F(PrincipalRestV2, RecargaNaoEscolheMesaEOCliqueNoCardDoCursorEscolhe) {
     m.BuscaMesa()->setText(QStringLiteral("Maria"));
     QApplication::processEvents();
     ASSERT_EQ(m.ListaMesas()->Quantidade(), 2); // 3 and 4
-    const int parada = int(dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger());
-    tiqueQueRecarrega(w);
+    const int parada = int(q.dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger());
+    tiqueQueRecarrega(q.w);
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), parada);
+    EXPECT_EQ(q.dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), parada);
     EXPECT_EQ(m.CodMesaNaTela(), 9);
     EXPECT_EQ(m.CargasDoConsumo(), cargas);
 
@@ -281,6 +284,8 @@ TEST_F(PrincipalRestV2, RecargaNaoEscolheMesaEOCliqueNoCardDoCursorEscolhe) {
     QApplication::processEvents();
     EXPECT_EQ(m.CodMesaNaTela(), parada);
     EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
+    EXPECT_EQ(m.ListaMesas()->IndiceSelecionado(), m.ListaMesas()->IndiceDeChave(QString::number(parada)));
+    teste::Retratar(&q.w, QStringLiteral("principal_rest_v2_card_do_cursor"));
     clicarNaMesa(m, parada);
     QApplication::processEvents();
     EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
