@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -40,6 +39,24 @@ bool naLinha(dados::ConjuntoDados& q) {
 }
 
 } // namespace
+
+// While the board moves the map's cursor itself. A notice still on its way
+// when the work starts is the operator's choice and is heard first; the
+// work's own notices are heard, and passed over, before it ends, so nothing
+// the operator does afterwards is taken for them.
+struct TMapaMesasV2::TMovendoOMapa {
+    TMapaMesasV2& m;
+    const bool antes;
+    explicit TMovendoOMapa(TMapaMesasV2& AMapa) : m(AMapa), antes(AMapa.FRecarregando) {
+        if (!antes)
+            m.lstMesas->EntregarAvisoCorrente();
+        m.FRecarregando = true;
+    }
+    ~TMovendoOMapa() {
+        m.lstMesas->EntregarAvisoCorrente();
+        m.FRecarregando = antes;
+    }
+};
 
 TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWidget(AParent), FDM(ADM) {
     setObjectName(QStringLiteral("pnAbaMesas"));
@@ -195,15 +212,12 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     raiz->addLayout(lado, 2);
 
     connect(edBuscaMesa, &QLineEdit::textChanged, this, [this] { filtrar(FFiltro); });
-    // The list posts its current-card notice: the reloads, filters and locates
-    // of code land after them and must not move the table on screen.
-    lstMesas->OnCorrenteMudou = [this](controles::TListaCardsC*, int) {
-        if (FRecarregando || !naLinha(FDM.QMesas))
-            return;
-        if (FDM.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger() == FCodMesaNaTela)
-            return;
-        MostrarMesaSelecionada(true);
-    };
+    // The reloads, filters and locates of code hear their own notices before
+    // they end (TMovendoOMapa) and pass them over: they never move the table on screen.
+    lstMesas->OnCorrenteMudou = [this](controles::TListaCardsC*, int) { escolherCorrente(); };
+    // A click chooses its card also when the cursor already stood on it (where
+    // a filter left it): that card's notice was the filter's own.
+    lstMesas->OnCardClick = [this](controles::TListaCardsC*, int) { escolherCorrente(); };
     edBuscaMesa->installEventFilter(this);
     montarCards();
     LimparMesaSelecionada();
@@ -309,6 +323,7 @@ void TMapaMesasV2::AjustarCampoLancamento() {
 }
 
 void TMapaMesasV2::IrParaMesa(int ACodMesa) {
+    TMovendoOMapa movendo(*this);
     if (ACodMesa > 0)
         FCodMesaNaTela = ACodMesa;
     RecarregarMapa(true);
@@ -329,8 +344,12 @@ void TMapaMesasV2::IrParaMesa(int ACodMesa) {
 
 QLabel* TMapaMesasV2::Rotulo(const QString& ANome) const { return findChild<QLabel*>(ANome); }
 
-void TMapaMesasV2::soltarDepois() {
-    QTimer::singleShot(0, this, [this] { FRecarregando = false; });
+void TMapaMesasV2::escolherCorrente() {
+    if (FRecarregando || !naLinha(FDM.QMesas))
+        return;
+    if (FDM.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger() == FCodMesaNaTela)
+        return;
+    MostrarMesaSelecionada(true);
 }
 
 QString TMapaMesasV2::assinatura() {
@@ -381,10 +400,10 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
         ++FTiquesSemMudanca;
         return;
     }
+    TMovendoOMapa movendo(*this);
     lstMesas->GuardarRolagem();
     lstItens->GuardarRolagem();
     bool recarregou = false;
-    FRecarregando = true;
     try {
         FDM.RecarregarMesas();
         AtualizarContadoresMapa();
@@ -394,13 +413,11 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
         }
     } catch (...) {
         FAssinaturaQuadro.clear();
-        soltarDepois();
         lstMesas->RestaurarRolagem();
         if (!recarregou)
             lstItens->RestaurarRolagem();
         throw;
     }
-    soltarDepois();
     lstMesas->RestaurarRolagem();
     if (!recarregou)
         lstItens->RestaurarRolagem();
@@ -553,10 +570,11 @@ void TMapaMesasV2::ImprimirProducaoPendente() {
 
 void TMapaMesasV2::filtrar(TFiltroMesasV2 AFiltro) {
     FFiltro = AFiltro;
-    FRecarregando = true;
-    FDM.FiltrarMesas(edBuscaMesa->text(), AFiltro);
-    localizarMesaNaTela();
-    soltarDepois();
+    {
+        TMovendoOMapa movendo(*this);
+        FDM.FiltrarMesas(edBuscaMesa->text(), AFiltro);
+        localizarMesaNaTela();
+    }
     AtualizarPillMapa();
 }
 

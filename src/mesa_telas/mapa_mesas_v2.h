@@ -92,7 +92,8 @@ private:
     void localizarMesaNaTela();
     void preencher(const mesa::TTextosMesaNaTela& t, bool AComMesa);
     QString assinatura();
-    void soltarDepois();
+    struct TMovendoOMapa;
+    void escolherCorrente();
     void montarCards();
     bool quadroMudou();
 

@@ -21,6 +21,7 @@
 #include "retrato.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace mesalto;
@@ -301,6 +302,37 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     q->Quadro()->LimparSelecao();
     QApplication::processEvents();
     EXPECT_TRUE(q->PainelVazio()->isVisible());
+}
+
+// A card clicked right after a tick reloaded the board, with what the reload
+// posted still waiting, shows its order at once, and the next tick keeps it:
+// the board takes its choice from the click, not from a posted notice.
+TEST_F(QuadroDeliveryTela, CardClicadoLogoAposUmaRecargaMostraOPedido) {
+    auto q = abrir();
+    clicar(*q, cqPreparo, E(balcao));
+    auto* l = q->Lista(cqProntos);
+    const auto tique = [&] {
+        const int recargas = l->Recargas();
+        entrega("BALCAO", "PRONTO", agora.addSecs(-60), 0); // another terminal
+        q->AtualizarAbaDelivery(false, false);
+        EXPECT_GT(l->Recargas(), recargas);
+    };
+    tique();
+    const int i = indice(*q, cqProntos, E(pronta));
+    ASSERT_GE(i, 0);
+    const QPointF p = QRectF(l->TelaDe(l->RetanguloDe(i))).center();
+    for (const bool pressionar : {true, false}) {
+        QMouseEvent e(pressionar ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, p, l->mapToGlobal(p),
+                      Qt::LeftButton, pressionar ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(l, &e);
+    }
+    EXPECT_EQ(q->Rotulo("lblPedCliente")->text(), "Bruno Ávila");
+    QApplication::processEvents();
+    tique();
+    QApplication::processEvents();
+    EXPECT_EQ(q->Quadro()->ColunaSelecionada(), q->Coluna(cqProntos));
+    EXPECT_EQ(l->ChaveDe(l->IndiceCorrente()), E(pronta));
+    EXPECT_EQ(q->Rotulo("lblPedCliente")->text(), "Bruno Ávila");
 }
 
 TEST_F(QuadroDeliveryTela, CampainhaTocaUmaVezPorPedidoNovo) {

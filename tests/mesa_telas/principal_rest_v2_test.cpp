@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +48,47 @@ protected:
         ASSERT_TRUE(dm.QMesas.Locate(QStringLiteral("codmesa"), codmesa));
         m.MostrarMesaSelecionada(true);
         QApplication::processEvents();
+    }
+
+    // The board shown on the fixture's database.
+    struct Quadro {
+        mesa::TDMRestauranteV2 dm;
+        TFPrincipalRestV2 w;
+        Quadro(bd::Conexao& c, std::function<qint64()> relogio) : dm(c), w(dm, std::move(relogio)) {
+            w.resize(1280, 800);
+            w.show();
+            QApplication::processEvents();
+        }
+    };
+
+    // A left click on a table's card and a key on the map, delivered at once
+    // as the window system does; the events they post wait.
+    static void clicarNaMesa(TMapaMesasV2& m, int codmesa) {
+        auto* l = m.ListaMesas();
+        const int i = l->IndiceDeChave(QString::number(codmesa));
+        ASSERT_GE(i, 0) << codmesa;
+        const QPointF p = QRectF(l->TelaDe(l->RetanguloDe(i))).center();
+        for (const bool pressionar : {true, false}) {
+            QMouseEvent e(pressionar ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, p, l->mapToGlobal(p),
+                          Qt::LeftButton, pressionar ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(l, &e);
+        }
+    }
+    static void teclarNoMapa(TMapaMesasV2& m, Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(m.ListaMesas(), &e);
+    }
+
+    // Another terminal changes a table and the board's tick reloads the map;
+    // what the reload posted waits.
+    int FMudancas = 0;
+    void tiqueQueRecarrega(TFPrincipalRestV2& w) {
+        conn().executar(QStringLiteral("update mesa set nomecliente = :n where codmesa = 40"),
+                        {{QStringLiteral("n"), QStringLiteral("Outro terminal %1").arg(++FMudancas)}});
+        const int recargas = w.Mapa()->ListaMesas()->Recargas();
+        FAgora += 15000;
+        w.Frame().Processar();
+        ASSERT_GT(w.Mapa()->ListaMesas()->Recargas(), recargas);
     }
 };
 
@@ -163,6 +205,90 @@ TEST_F(PrincipalRestV2, TiqueSemMudancaNaoReleConsumoEOutroTerminalRele) {
     EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
     EXPECT_EQ(m.ListaMesas()->TopoRolagem(), rolagem);
     EXPECT_EQ(m.CodMesaNaTela(), 41);
+}
+
+// The operator chooses a table just before or just after a tick reloads the
+// map, by a click or by a key, while the list's notice is still on its way:
+// the table comes on screen with its consumption read once, and choosing it
+// again reads nothing more.
+TEST_F(PrincipalRestV2, MesaEscolhidaJuntoComUmaRecargaVaiParaATela) {
+    Quadro q(conn(), relogio());
+    auto& m = *q.w.Mapa();
+    auto* l = m.ListaMesas();
+    const int aDireita = l->ChaveDe(l->IndiceDeChave(QStringLiteral("3")) + 1).toInt();
+    struct Caso {
+        const char* nome;
+        bool antesDoTique, pelaTecla;
+    };
+    for (const Caso c : {Caso{"clique depois do tique", false, false}, Caso{"tecla depois do tique", false, true},
+                         Caso{"clique antes do tique", true, false}, Caso{"tecla antes do tique", true, true}}) {
+        SCOPED_TRACE(c.nome);
+        clicarNaMesa(m, 3);
+        QApplication::processEvents();
+        ASSERT_EQ(m.CodMesaNaTela(), 3);
+        const int alvo = c.pelaTecla ? aDireita : 5;
+        const int cargas = m.CargasDoConsumo();
+        const auto escolher = [&] {
+            if (c.pelaTecla)
+                teclarNoMapa(m, Qt::Key_Right);
+            else
+                clicarNaMesa(m, alvo);
+        };
+        if (c.antesDoTique) {
+            escolher();
+            tiqueQueRecarrega(q.w);
+        } else {
+            tiqueQueRecarrega(q.w);
+            escolher();
+        }
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(m.CodMesaNaTela(), alvo);
+        EXPECT_EQ(q.dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), alvo);
+        EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelNumero"))->text(), m.NomeMesaNaTela());
+        EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
+
+        // The same card chosen again.
+        if (c.pelaTecla)
+            teclarNoMapa(m, Qt::Key_Return);
+        else
+            clicarNaMesa(m, alvo);
+        QApplication::processEvents();
+        EXPECT_EQ(m.CodMesaNaTela(), alvo);
+        EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
+    }
+}
+
+// A search and a tick that hide the table on screen leave the cursor on
+// another card without choosing it; a click on that very card chooses it.
+TEST_F(PrincipalRestV2, RecargaNaoEscolheMesaEOCliqueNoCardDoCursorEscolhe) {
+    Quadro q(conn(), relogio());
+    auto& m = *q.w.Mapa();
+    clicarNaMesa(m, 9);
+    QApplication::processEvents();
+    ASSERT_EQ(m.CodMesaNaTela(), 9);
+    const int cargas = m.CargasDoConsumo();
+
+    m.BuscaMesa()->setText(QStringLiteral("Maria"));
+    QApplication::processEvents();
+    ASSERT_EQ(m.ListaMesas()->Quantidade(), 2); // 3 and 4
+    const int parada = int(q.dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger());
+    tiqueQueRecarrega(q.w);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(q.dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), parada);
+    EXPECT_EQ(m.CodMesaNaTela(), 9);
+    EXPECT_EQ(m.CargasDoConsumo(), cargas);
+
+    clicarNaMesa(m, parada);
+    QApplication::processEvents();
+    EXPECT_EQ(m.CodMesaNaTela(), parada);
+    EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
+    EXPECT_EQ(m.ListaMesas()->IndiceSelecionado(), m.ListaMesas()->IndiceDeChave(QString::number(parada)));
+    teste::Retratar(&q.w, QStringLiteral("principal_rest_v2_card_do_cursor"));
+    clicarNaMesa(m, parada);
+    QApplication::processEvents();
+    EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
 }
 
 TEST_F(PrincipalRestV2, ProducaoPendente) {

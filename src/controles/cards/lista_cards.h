@@ -378,6 +378,10 @@ public:
     bool FocarPorObjeto(const void* objeto);
     void GarantirVisivel(int indice);
     void MoverRegistroPara(int indice);
+    // The posted current-card notice, delivered now when one is on its way:
+    // a host about to move the cursor itself hears first what came before,
+    // and hears its own moves before it takes input again.
+    void EntregarAvisoCorrente();
     QPoint PontoNoCard(int indice, int x, int yConteudo) const;
     bool TemPegador(int indice) const;
     // The first parent implementing IQuadroDeListasC.
@@ -473,6 +477,7 @@ private:
     void LerCampos(TDadosCardC& d) const;
     void LimparMarcasPorPosicao();
     void AvisarCorrenteMudou();
+    void AnunciarCorrente();
     void SelecionarPrimeiro();
     void GravarMarca(int indice, bool valor);
     bool MarcaEmMemoria(int indice) const;

@@ -453,18 +453,30 @@ void TListaCardsC::AvisarCorrenteMudou()
     QCoreApplication::postEvent(this, new QEvent(EventoCorrenteMudou));
 }
 
+void TListaCardsC::AnunciarCorrente()
+{
+    if (FDestruindo) return;
+    const int i = DataSet() ? IndiceCorrente() : FIndiceFoco;
+    const QString chave = ChaveDe(i);
+    if (i == FUltimoIndiceAvisado && chave == FUltimaChaveAvisada) return;
+    FUltimoIndiceAvisado = i;
+    FUltimaChaveAvisada = chave;
+    if (OnCorrenteMudou) OnCorrenteMudou(this, i);
+}
+
+void TListaCardsC::EntregarAvisoCorrente()
+{
+    if (!FAvisoCorrentePendente) return;
+    QCoreApplication::removePostedEvents(this, EventoCorrenteMudou);
+    FAvisoCorrentePendente = false;
+    AnunciarCorrente();
+}
+
 bool TListaCardsC::event(QEvent* e)
 {
     if (e->type() == EventoCorrenteMudou) {
         FAvisoCorrentePendente = false;
-        if (FDestruindo) return true;
-        const int i = DataSet() ? IndiceCorrente() : FIndiceFoco;
-        const QString chave = ChaveDe(i);
-        if (i != FUltimoIndiceAvisado || chave != FUltimaChaveAvisada) {
-            FUltimoIndiceAvisado = i;
-            FUltimaChaveAvisada = chave;
-            if (OnCorrenteMudou) OnCorrenteMudou(this, i);
-        }
+        AnunciarCorrente();
         return true;
     }
     if (e->type() == EventoPedirImagens) {

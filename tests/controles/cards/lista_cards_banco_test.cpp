@@ -137,6 +137,14 @@ TEST_F(ListaSobreMesas, CorrenteMudouUmaVezPorRajada)
     consulta->Prior();
     QCoreApplication::processEvents();
     EXPECT_EQ(avisos, QList<int>{3});
+    // a notice on its way, delivered when the host asks, and once
+    consulta->Next();
+    lista->EntregarAvisoCorrente();
+    EXPECT_EQ(avisos, (QList<int>{3, 4}));
+    QCoreApplication::processEvents();
+    lista->EntregarAvisoCorrente();
+    EXPECT_EQ(avisos, (QList<int>{3, 4}));
+    consulta->Prior();
     // a key not found leaves the focus where it was
     EXPECT_FALSE(lista->FocarPorChave(QStringLiteral("nenhuma")));
     EXPECT_EQ(lista->IndiceFoco(), 3);

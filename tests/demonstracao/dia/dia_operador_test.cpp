@@ -295,16 +295,11 @@ protected:
     }
 
     int abrirMesa(int mesa, const QString& atendente) {
-        EXPECT_TRUE(esperar([&] {
-            // A card chosen while the board reloads is not shown, and choosing it
-            // again tells the board nothing: the operator goes to another card and back.
-            if (mapa().ListaMesas()->IndiceFoco() >= 0 && mapa().CodMesaNaTela() != mesa)
-                mapa().ListaMesas()->FocarPorChave(QString::number(mesa == 1 ? 2 : 1));
-            QApplication::processEvents();
-            mapa().ListaMesas()->FocarPorChave(QString::number(mesa));
-            QApplication::processEvents();
-            return mapa().CodMesaNaTela() == mesa;
-        })) << "cards " << mapa().ListaMesas()->Quantidade() << ", on screen " << mapa().CodMesaNaTela()
+        // The card chosen once, as the operator does, whether or not the
+        // board's timer is reloading it meanwhile.
+        mapa().ListaMesas()->FocarPorChave(QString::number(mesa));
+        EXPECT_TRUE(esperar([&] { return mapa().CodMesaNaTela() == mesa; }))
+            << "cards " << mapa().ListaMesas()->Quantidade() << ", on screen " << mapa().CodMesaNaTela()
             << ", messages: " << mensagens.Textos().join('|').toStdString();
         quandoAparecer<mesa_telas::TFAbrirMesaRestV2>(
             [this, atendente](mesa_telas::TFAbrirMesaRestV2* f) {
