@@ -184,6 +184,8 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     lstItens->CampoCor = QStringLiteral("corfaixa");
     lstItens->setAlturaCard(104);
     lstItens->setSelecao(controles::msNenhuma);
+    lstItens->setTextoVazio(QStringLiteral("Mesa sem itens"));
+    lstItens->setSubtextoVazio(QStringLiteral("Selecione uma mesa aberta no mapa"));
     lstItens->setMostrarMarcador(false);
     lstItens->setBuscaAoDigitar(edBusca);
     lstItens->setDataSource(&FDM.QItens);

@@ -136,6 +136,9 @@ TEST_F(PrincipalRestV2, MapaDeQuarentaMesasComFiltrosBuscaEMesaNaTela) {
     EXPECT_EQ(m.Rotulo(QStringLiteral("bdgSelEstado"))->text(), QStringLiteral("LIVRE"));
     EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelAbertura"))->text(), QStringLiteral("pronta para abrir"));
     EXPECT_EQ(m.Rotulo(QStringLiteral("lblTotItens"))->text(), QStringLiteral("mesa livre"));
+    EXPECT_EQ(m.ListaItens()->Quantidade(), 0);
+    EXPECT_EQ(m.ListaItens()->TextoVazio(), QStringLiteral("Mesa sem itens"));
+    EXPECT_EQ(m.ListaItens()->SubtextoVazio(), QStringLiteral("Selecione uma mesa aberta no mapa"));
 
     // Filters and search: "Ocupadas" stays down while typing; the hidden table
     // on screen keeps its header.

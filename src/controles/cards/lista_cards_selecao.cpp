@@ -406,9 +406,13 @@ void TListaCardsC::TeclaNoConteudo(int& tecla, Qt::KeyboardModifiers)
 void TListaCardsC::keyPressEvent(QKeyEvent* e)
 {
     const QString texto = e->text();
-    if (FBuscaAoDigitar && texto.size() == 1 && texto.at(0) > QLatin1Char(' ') &&
-        FBuscaAoDigitar->focusPolicy() != Qt::NoFocus && FBuscaAoDigitar->isEnabled()) {
-        QWidget* busca = FBuscaAoDigitar;
+    // A framed edit takes no focus itself: its inner line edit is the target.
+    QWidget* busca = FBuscaAoDigitar;
+    QWidget* entrada = busca;
+    if (busca && busca->focusPolicy() == Qt::NoFocus)
+        if (QLineEdit* interna = busca->findChild<QLineEdit*>()) entrada = interna;
+    if (busca && texto.size() == 1 && texto.at(0) > QLatin1Char(' ') &&
+        entrada->focusPolicy() != Qt::NoFocus && busca->isEnabled() && entrada->isEnabled()) {
         QWidget* alvo = QApplication::focusWidget();
         if (!(alvo == busca || (alvo && busca->isAncestorOf(alvo)))) {
             alvo = busca->findChild<QLineEdit*>();

@@ -1,6 +1,7 @@
 // The card list in items mode: layout, painting, selection, keys, template
 // replicas, clicks on template controls, Tab across cards and dragging.
 #include "controles/cards/lista_cards.h"
+#include "controles/cards/edit.h"
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/fantasma_arraste.h"
 #include "controles/foundation/rolagem.h"
@@ -235,6 +236,13 @@ TEST(ListaCards, BuscaAoDigitarRecebeOsCaracteres)
     Tecla(&l, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
     Tecla(&l, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
     EXPECT_EQ(busca.text(), QStringLiteral("m1"));
+
+    // A framed edit takes no focus itself: the characters reach its inner edit.
+    TEditC moldurado(&janela);
+    l.setBuscaAoDigitar(&moldurado);
+    Tecla(&l, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    Tecla(&l, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    EXPECT_EQ(moldurado.Text(), QStringLiteral("x7"));
 }
 
 TEST(ListaCards, GradeComEstadosNaTela)
