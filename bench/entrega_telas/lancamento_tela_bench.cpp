@@ -3,27 +3,16 @@
 // the item list reloaded and the screen painted again. Offscreen.
 #include "entrega/dm_entrega.h"
 #include "entrega_telas/lancamento_entrega_v2.h"
+#include "entrega_telas/retrato.h"
 #include "suporte/banco_teste.h"
 #include "../suporte/principal_gui.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <benchmark/benchmark.h>
 
 using namespace mesalto;
 
 namespace {
-
-QByteArray png(int i) {
-    QImage img(96, 96, QImage::Format_RGB32);
-    img.fill(QColor(40 + i % 200, 120, 200 - i % 150));
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return b;
-}
 
 struct Pedido {
     teste::BancoTeste banco;
@@ -41,7 +30,7 @@ struct Pedido {
                                   "case when p > 40 then 'Acréscimo' else 'Produto' end from generate_series(1, 45) p"));
         for (int p = 1; p <= 40; ++p)
             c.executar(QStringLiteral("update produto set fotonobanco = :f where codproduto = :p"),
-                       {{QStringLiteral("f"), png(p)}, {QStringLiteral("p"), p}});
+                       {{QStringLiteral("f"), entrega_telas::teste::FotoPng(QColor(40 + p * 5, 120, 200 - p * 3))}, {QStringLiteral("p"), p}});
         const int cliente = c.executar(QStringLiteral("insert into cliente (razaosocialnome, logradouro, numero, bairro) "
                                                       "values ('Cliente', 'Rua A', '1', 'Centro') returning codcliente"))
                                 .unicoValor()

@@ -8,9 +8,9 @@
 #include "controles/grid/rotulo.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/importar_pedido_v2.h"
+#include "cards_itens_teste.h"
 #include "retrato.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -120,22 +120,11 @@ TEST_F(ImportarTela, ItensComoCardsComFotoEChips) {
         EXPECT_FALSE(card.Nome->FontePrincipal().strikeOut()) << i;
         EXPECT_EQ(card.Valor->TextoEfetivo(), l.valor) << i;
         EXPECT_EQ(card.Apoio->TextoEfetivo(), QString::fromUtf8(l.apoio).arg(l.produto)) << i;
-        QStringList chips;
-        for (int k = 0; k < card.Chips->Quantidade(); ++k) {
-            const auto d = card.Chips->ChipDe(k);
-            const auto cor = card.Chips->CorDoChip(d);
-            chips << card.Chips->TextoFormatado(d) + (cor == controles::Paleta.Sucesso  ? "/Sucesso"
-                                                      : cor == controles::Paleta.Acento ? "/Acento"
-                                                                                        : "/?");
-        }
-        EXPECT_EQ(chips, l.chips) << i;
+        EXPECT_EQ(entrega_telas::teste::ChipsDoCard(f.Itens(), card, i), l.chips) << i;
         EXPECT_TRUE(card.Chips->RetanguloAdicionar().isEmpty()) << i;
     }
     const int lado = card.Foto->LadoDaFoto();
-    QElapsedTimer t;
-    t.start();
-    while (f.CacheFotos()->Quantidade() < 3 && t.elapsed() < 3000)
-        QTest::qWait(20);
+    entrega_telas::teste::EsperarFotos(f.CacheFotos(), 3);
     for (int p : {m_pizza, m_lanche, m_batata})
         EXPECT_TRUE(f.CacheFotos()->EmCache(QString::number(p), lado)) << p;
     entrega_telas::teste::Retratar(&f, "repetir_pedido_itens");

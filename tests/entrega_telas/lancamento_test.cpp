@@ -12,10 +12,10 @@
 #include "controles/grid/rotulo.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/lancamento_entrega_v2.h"
+#include "cards_itens_teste.h"
 #include "retrato.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -36,20 +36,8 @@ protected:
         entrega::AbridorAlterarItemEntregaV2 = nullptr;
         EntregaV2::TearDown();
     }
-    // The texts of a card's sub-row chips, as painted, with their colours.
     static QStringList chips(TFLancamentoEntregaRestV2& f, int card) {
-        EXPECT_TRUE(f.Itens()->FocarPorIndice(card));
-        auto* c = f.CardsItens().Chips;
-        QStringList r;
-        for (int i = 0; i < c->Quantidade(); ++i) {
-            const auto d = c->ChipDe(i);
-            const controles::TColor cor = c->CorDoChip(d);
-            r << c->TextoFormatado(d) + (cor == controles::Paleta.Sucesso  ? "/Sucesso"
-                                         : cor == controles::Paleta.Acento ? "/Acento"
-                                         : cor == controles::Paleta.Erro   ? "/Erro"
-                                                                           : "/?");
-        }
-        return r;
+        return entrega_telas::teste::ChipsDoCard(f.Itens(), f.CardsItens(), card);
     }
 };
 
@@ -151,10 +139,7 @@ TEST_F(LancamentoTela, PedidoComClienteCincoLinhasETotais) {
     EXPECT_GE(card.Valor->geometry().right(), card.Chips->geometry().right() - 1);
     // The photos come by product code in batches; the products without one keep the glyph.
     const int lado = card.Foto->LadoDaFoto();
-    QElapsedTimer t;
-    t.start();
-    while (f.CacheFotos()->Quantidade() < 3 && t.elapsed() < 3000)
-        QTest::qWait(20);
+    entrega_telas::teste::EsperarFotos(f.CacheFotos(), 3);
     for (int p : {m_lanche, m_pizza, m_batata})
         EXPECT_TRUE(f.CacheFotos()->EmCache(QString::number(p), lado)) << p;
     EXPECT_FALSE(f.CacheFotos()->EmCache(QString::number(m_semPreco), lado));
