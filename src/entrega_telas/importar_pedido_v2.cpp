@@ -89,6 +89,9 @@ TFImportarPedidoRestV2::TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEn
     BotaoConfirmar()->setAtalho(QStringLiteral("Enter"));
     BotaoConfirmar()->OnClick = [this] { Trazer(); };
     connect(&FRegras.QPedidos, &dados::ConjuntoDados::cursorMoveu, this, [this] { PedidoMudou(); });
+    // A card list takes Enter for itself; here it brings the items.
+    FPedidos->installEventFilter(this);
+    FItens->installEventFilter(this);
 }
 
 TFImportarPedidoRestV2::~TFImportarPedidoRestV2() = default;
@@ -143,6 +146,17 @@ void TFImportarPedidoRestV2::keyPressEvent(QKeyEvent* e) {
         return;
     }
     TJanelaDialogoV2::keyPressEvent(e);
+}
+
+bool TFImportarPedidoRestV2::eventFilter(QObject* o, QEvent* e) {
+    if ((o == FPedidos || o == FItens) && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            Trazer();
+            return true;
+        }
+    }
+    return TJanelaDialogoV2::eventFilter(o, e);
 }
 
 bool TFImportarPedidoRestV2::Executar(bd::Conexao& AConexao, int ACodEntrega, int ACodCliente) {

@@ -128,6 +128,19 @@ TEST_F(ImportarTela, ItensComoCardsComFotoEChips) {
     for (int p : {m_pizza, m_lanche, m_batata})
         EXPECT_TRUE(f.CacheFotos()->EmCache(QString::number(p), lado)) << p;
     entrega_telas::teste::Retratar(&f, "repetir_pedido_itens");
+
+    // Enter brings the items from either list, where the operator's focus is.
+    const QString pergunta = QString("confirmar|Repetir pedido|Trazer os 3 itens do pedido nº %1?").arg(antigo);
+    for (controles::TListaCardsC* lista : {f.Pedidos(), f.Itens()}) {
+        m_dialogos.log.clear();
+        m_dialogos.respostas = {false};
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Return);
+        ASSERT_EQ(m_dialogos.log.size(), 1) << lista->objectName().toStdString();
+        EXPECT_TRUE(m_dialogos.log[0].startsWith(pergunta)) << m_dialogos.log[0].toStdString();
+    }
+    EXPECT_FALSE(f.Importou());
+    EXPECT_EQ(itens(atual), 0);
 }
 
 TEST_F(ImportarTela, SemClienteNemAbre) { EXPECT_FALSE(TFImportarPedidoRestV2::Executar(conn(), 5, 0)); }
