@@ -6,6 +6,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/foundation/escala_formulario.h"
 #include "controles/grid/rotulo.h"
+#include "entrega_telas/comum_telas.h"
 
 namespace mesalto::entrega_telas {
 
@@ -18,13 +19,7 @@ constexpr int LarguraValor = 120;
 
 TRotuloC* rotulo(TPainelCardC* m, const char* nome, const QRect& r, TVarianteRotuloC v, dados::ConjuntoDados* ds,
                  const char* campo, int ancoras) {
-    auto* l = new TRotuloC(m);
-    l->setObjectName(QLatin1String(nome));
-    l->setGeometry(r);
-    l->SetVariante(v);
-    l->SetElidir(true);
-    l->setDataSource(ds);
-    l->setCampoTexto(QLatin1String(campo));
+    TRotuloC* l = RotuloDeCard(m, QLatin1String(nome), r, v, ds, campo);
     DefinirAncoras(l, ancoras);
     return l;
 }
