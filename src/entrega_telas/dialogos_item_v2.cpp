@@ -188,9 +188,10 @@ TFAcrescimoEntregaRestV2::TFAcrescimoEntregaRestV2(bd::Conexao& AConexao, const 
                                     QStringLiteral("#5C6470"), Corpo()));
     FRegras.DefinirLista(entrega::TRegrasAcrescimoEntregaV2::Carregar(AConexao));
     // One card per surcharge: its photo, name and price, and the quantity
-    // control; photos come in batches from the shared loader.
+    // control; photos come in batches from the shared loader, and a failed
+    // batch does not keep the later ones from being asked.
     FComum = std::make_unique<mesa::TDMComumRestV2>(AConexao);
-    FFotos = std::make_unique<mesa_telas::TCachesComumRestV2>(*FComum);
+    FFotos = std::make_unique<mesa_telas::TCachesComumRestV2>(*FComum, mesa::TFalhaFotosV2::ffIgnorar);
     FFotos->cacheProdutos.setPedirAoConsultar(true);
     auto* area = new QScrollArea(Corpo());
     area->setObjectName(QStringLiteral("lstAcrescimos"));
@@ -249,6 +250,8 @@ TFAcrescimoEntregaRestV2::TFAcrescimoEntregaRestV2(bd::Conexao& AConexao, const 
 }
 
 TFAcrescimoEntregaRestV2::~TFAcrescimoEntregaRestV2() = default;
+
+controles::TCacheImagensC* TFAcrescimoEntregaRestV2::CacheFotos() const { return &FFotos->cacheProdutos; }
 
 void TFAcrescimoEntregaRestV2::DefinirQuantidade(int ALinha, double AValor) {
     if (auto* q = Quantidade(ALinha))

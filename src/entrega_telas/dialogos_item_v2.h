@@ -12,6 +12,7 @@ class QLabel;
 class QGridLayout;
 
 namespace mesalto::controles {
+class TCacheImagensC;
 class TFotoCardC;
 class TListaCardsC;
 class TQuantidadeC;
@@ -63,6 +64,7 @@ public:
     controles::TQuantidadeC* Quantidade(int ALinha) const { return FQuantidades.value(ALinha); }
     // The photo of a row's card (keyed by its product code).
     controles::TFotoCardC* Foto(int ALinha) const { return FFotosCards.value(ALinha); }
+    controles::TCacheImagensC* CacheFotos() const;
     void DefinirQuantidade(int ALinha, double AValor);
     QLabel* Selo() const { return FSelo; }
     bool ListaVazia() const { return FRegras.Lista().isEmpty(); }

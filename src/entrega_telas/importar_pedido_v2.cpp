@@ -3,8 +3,6 @@
 #include "controles/cards/botao.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/toolbar.h"
-#include "controles/grid/coluna.h"
-#include "controles/grid/grid.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa_telas/caches_comum_v2.h"
@@ -26,6 +24,7 @@ TFImportarPedidoRestV2::TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEn
     Titulo()->setIconeTitulo(controles::icRecibo);
     auto* colunas = new QHBoxLayout;
     auto* esq = new QVBoxLayout;
+    esq->setContentsMargins(0, 0, 0, 0);
     FTituloPedidos = Rotulo({}, 15, true, QStringLiteral("#1B1F24"), Corpo());
     esq->addWidget(FTituloPedidos);
     // One card per earlier order: number and date, the type as a soft badge, the total.
@@ -76,20 +75,10 @@ TFImportarPedidoRestV2::TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEn
     auto* dir = new QVBoxLayout;
     FTituloItens = Rotulo({}, 15, true, QStringLiteral("#1B1F24"), Corpo());
     dir->addWidget(FTituloItens);
-    FItens = new controles::TDBGridCv2(Corpo());
-    FItens->SetAlturaLinha(44);
-    FItens->SetTextoVazio(QStringLiteral("Nenhum item neste pedido"));
-    FItens->SetSubtextoVazio(QStringLiteral("escolha outro pedido na lista ao lado"));
-    FItens->Acrescentar(QStringLiteral("codproduto"), controles::tcFoto, 48, QStringLiteral(" "))->SetImagens(&FFotos->cacheProdutos);
-    auto* desc = FItens->Acrescentar(QStringLiteral("descricao"), controles::tcTexto, 260, QStringLiteral("Item"));
-    desc->SetNegrito(true);
-    desc->SetCampoSubtexto(QStringLiteral("linhaapoio"));
-    auto* chips = FItens->Acrescentar(QStringLiteral("chipstexto"), controles::tcEtiquetas, 170, QStringLiteral("Complementos"));
-    chips->SetSeparador(QStringLiteral("|"));
-    auto* valor = FItens->Acrescentar(QStringLiteral("totalhoje"), controles::tcValor, 100, QStringLiteral("R$"));
-    valor->SetMoeda(true);
-    valor->SetNegrito(true);
-    FItens->SetDataSource(&FRegras.QItens);
+    // The items as cards (laid out on show, once the list has its width),
+    // their photos in batches from the shared loader.
+    FFotos->cacheProdutos.setPedirAoConsultar(true);
+    FItens = new controles::TListaCardsC(Corpo());
     dir->addWidget(FItens, 1);
     colunas->addLayout(dir, 1);
     LayoutCorpo()->addLayout(colunas, 1);
@@ -100,12 +89,24 @@ TFImportarPedidoRestV2::TFImportarPedidoRestV2(bd::Conexao& AConexao, int ACodEn
     BotaoConfirmar()->setAtalho(QStringLiteral("Enter"));
     BotaoConfirmar()->OnClick = [this] { Trazer(); };
     connect(&FRegras.QPedidos, &dados::ConjuntoDados::cursorMoveu, this, [this] { PedidoMudou(); });
+    // A card list takes Enter for itself; here it brings the items.
+    FPedidos->installEventFilter(this);
+    FItens->installEventFilter(this);
 }
 
 TFImportarPedidoRestV2::~TFImportarPedidoRestV2() = default;
 
+controles::TCacheImagensC* TFImportarPedidoRestV2::CacheFotos() const { return &FFotos->cacheProdutos; }
+
 void TFImportarPedidoRestV2::showEvent(QShowEvent* e) {
     TJanelaDialogoV2::showEvent(e);
+    if (!FCards.Nome) {
+        if (layout())
+            layout()->activate();
+        FCards = MontarCardsDeItensV2(FItens, &FRegras.QItens, &FFotos->cacheProdutos, false,
+                                      QStringLiteral("Nenhum item neste pedido"),
+                                      QStringLiteral("escolha outro pedido na lista ao lado"));
+    }
     FRegras.AbrirPedidos();
     PedidoMudou();
     FPedidos->setFocus();
@@ -120,7 +121,7 @@ void TFImportarPedidoRestV2::PedidoMudou() {
     FTituloPedidos->setText(FRegras.TituloPedidos());
     FTituloItens->setText(FRegras.TituloItens());
     BotaoConfirmar()->setEnabled(FRegras.PodeTrazer());
-    FItens->viewport()->update();
+    FItens->update();
 }
 
 void TFImportarPedidoRestV2::Trazer() {
@@ -145,6 +146,17 @@ void TFImportarPedidoRestV2::keyPressEvent(QKeyEvent* e) {
         return;
     }
     TJanelaDialogoV2::keyPressEvent(e);
+}
+
+bool TFImportarPedidoRestV2::eventFilter(QObject* o, QEvent* e) {
+    if ((o == FPedidos || o == FItens) && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            Trazer();
+            return true;
+        }
+    }
+    return TJanelaDialogoV2::eventFilter(o, e);
 }
 
 bool TFImportarPedidoRestV2::Executar(bd::Conexao& AConexao, int ACodEntrega, int ACodCliente) {

@@ -4,6 +4,7 @@
 // copies them, "Voltar" (Esc) leaves. Binds TImportarPedidoV2.
 
 #include "entrega/importar_pedido_v2.h"
+#include "entrega_telas/cards_itens_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
 #include <memory>
@@ -11,7 +12,7 @@
 class QLabel;
 
 namespace mesalto::controles {
-class TDBGridCv2;
+class TCacheImagensC;
 class TListaCardsC;
 }
 namespace mesalto::mesa {
@@ -33,7 +34,10 @@ public:
 
     entrega::TImportarPedidoV2& Regras() { return FRegras; }
     controles::TListaCardsC* Pedidos() const { return FPedidos; }
-    controles::TDBGridCv2* Itens() const { return FItens; }
+    // The chosen order's items as cards; the elements of their template.
+    controles::TListaCardsC* Itens() const { return FItens; }
+    const TCardsDeItensV2& CardsItens() const { return FCards; }
+    controles::TCacheImagensC* CacheFotos() const;
     QLabel* TituloPedidos() const { return FTituloPedidos; }
     QLabel* TituloItens() const { return FTituloItens; }
     bool Importou() const { return FImportou; }
@@ -43,6 +47,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void PedidoMudou();
@@ -50,7 +55,8 @@ private:
     std::unique_ptr<mesa::TDMComumRestV2> FComum;
     std::unique_ptr<mesa_telas::TCachesComumRestV2> FFotos;
     controles::TListaCardsC* FPedidos;
-    controles::TDBGridCv2* FItens;
+    controles::TListaCardsC* FItens;
+    TCardsDeItensV2 FCards;
     QLabel *FTituloPedidos, *FTituloItens;
     bool FImportou = false;
     QString FUltimoAviso;

@@ -3,8 +3,7 @@
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
-#include "controles/grid/coluna.h"
-#include "controles/grid/grid.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/grid/memo.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa/dm_comum_rest_v2.h"
@@ -125,42 +124,15 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     auto* colItens = new QVBoxLayout;
     FTituloItens = Rotulo({}, 15, true, QStringLiteral("#1B1F24"), Corpo());
     colItens->addWidget(FTituloItens);
-    FGrade = new controles::TDBGridCv2(Corpo());
-    FGrade->SetZebrada(true);
-    FGrade->SetSelecao(controles::seUnica);
-    FGrade->SetAlturaLinha(44);
-    FGrade->SetTextoVazio(QStringLiteral("Nenhum item lançado"));
-    FGrade->SetSubtextoVazio(QStringLiteral("digite o código no campo acima"));
-    // Photos come in batches from the shared loader; after one failure no more are asked.
-    FGrade->Acrescentar(QStringLiteral("codproduto"), controles::tcFoto, 48, QStringLiteral(" "))->SetImagens(&FFotos->cacheProdutos);
-    auto* desc = FGrade->Acrescentar(QStringLiteral("descricao"), controles::tcTexto, 290, QStringLiteral("Item"));
-    desc->SetCampoSubtexto(QStringLiteral("linhaapoio"));
-    desc->SetNegrito(true);
-    desc->Regras().AcrescentarCondicao(QStringLiteral("cornome"), controles::rcIgual, QString::number(entrega::CorMuda),
-                                       entrega::CorMuda, controles::clDefault, false, false);
-    // A cancelled line stays on the list, its name struck through.
-    desc->Regras()
-        .AcrescentarCondicao(QStringLiteral("situacaotexto"), controles::rcIgual, QStringLiteral("CANCELADO"),
-                             controles::clDefault, controles::clDefault, false, false)
-        .Riscado = true;
-    for (int cor : {entrega::CorCancelado, entrega::CorNaoImpresso}) {
-        auto& r = desc->Regras().Add();
-        r.Campo = QStringLiteral("corfaixa");
-        r.Valor = QString::number(cor);
-        r.CorFaixa = cor;
-        r.LinhaInteira = true;
-    }
-    auto* chips = FGrade->Acrescentar(QStringLiteral("chipstexto"), controles::tcEtiquetas, 200, QStringLiteral("Complementos"));
-    chips->SetSeparador(QStringLiteral("|"));
-    auto* sit = FGrade->Acrescentar(QStringLiteral("situacaotexto"), controles::tcChip, 120, QStringLiteral(" "));
-    sit->Regras().Acrescentar(QStringLiteral("CANCELADO"), QStringLiteral("CANCELADO"), entrega::CorCancelado).CorTexto = controles::clWhite;
-    sit->Regras().Acrescentar(QStringLiteral("NÃO IMPRESSO"), QStringLiteral("NÃO IMPRESSO"), entrega::CorNaoImpresso).CorTexto =
-        controles::clWhite;
-    auto* valor = FGrade->Acrescentar(QStringLiteral("valortexto"), controles::tcTexto, 110, QStringLiteral("R$"));
-    valor->SetNegrito(true);
-    valor->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    FGrade->SetDataSource(&FRegras->QItens);
-    colItens->addWidget(FGrade, 1);
+    // The cards are laid out on show, once the list has its width; photos
+    // come in batches from the shared loader, and after one failure no more
+    // are asked while the screen lives.
+    FFotos->cacheProdutos.setPedirAoConsultar(true);
+    FItens = new controles::TListaCardsC(Corpo());
+    FItens->setObjectName(QStringLiteral("lstItens"));
+    // The frame takes no focus: its inner edit receives what is typed on the list.
+    FItens->setBuscaAoDigitar(FBusca->EditNativo());
+    colItens->addWidget(FItens, 1);
     meio->addLayout(colItens, 1);
 
     auto* lateral = new QWidget(Corpo());
@@ -215,8 +187,14 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
         PintarItens();
     };
     Botao(QStringLiteral("repetir"))->OnClick = [this] {
+        const int antes = FRegras->TemLinhas() ? FRegras->QItens.RecordCount() : 0;
         FRegras->Repetir();
         PintarItens();
+        // What came in is at the end of the list.
+        if (FRegras->TemLinhas() && FRegras->QItens.RecordCount() > antes) {
+            FRegras->QItens.Last();
+            FItens->RolarParaOFim();
+        }
         Focar(TCampoEntregaV2::ceBusca);
     };
     BotaoCancelar()->setTexto(QStringLiteral("Cancelar"));
@@ -272,10 +250,17 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     });
     for (auto* e : {FBusca, FNumero, FQtd, FUnit, FTotal, FObs})
         e->EditNativo()->installEventFilter(this);
-    FGrade->installEventFilter(this);
+    FItens->installEventFilter(this);
 }
 
 TFLancamentoEntregaRestV2::~TFLancamentoEntregaRestV2() = default;
+
+controles::TCacheImagensC* TFLancamentoEntregaRestV2::CacheFotos() const { return &FFotos->cacheProdutos; }
+
+bool TFLancamentoEntregaRestV2::ListaTemFoco() const {
+    const QWidget* foco = focusWidget();
+    return foco && (foco == FItens || FItens->isAncestorOf(foco));
+}
 
 controles::TBotaoFocoC* TFLancamentoEntregaRestV2::Botao(const QString& ANome) const {
     for (const auto& b : FBotoes)
@@ -286,6 +271,12 @@ controles::TBotaoFocoC* TFLancamentoEntregaRestV2::Botao(const QString& ANome) c
 
 void TFLancamentoEntregaRestV2::showEvent(QShowEvent* e) {
     TJanelaDialogoV2::showEvent(e);
+    if (!FCards.Nome) {
+        if (layout())
+            layout()->activate();
+        FCards = MontarCardsDeItensV2(FItens, &FRegras->QItens, &FFotos->cacheProdutos, true,
+                                      QStringLiteral("Nenhum item lançado"), QStringLiteral("digite o código no campo acima"));
+    }
     FRegras->Abrir(FCodEntrega);
     FMemo->SetText(FDM.Campo(QStringLiteral("observacoes")).toString());
     PintarCabecalho();
@@ -350,7 +341,7 @@ void TFLancamentoEntregaRestV2::PintarItens() {
     const Currency valores[] = {t.Produtos, t.Taxa, t.Desconto, t.Total};
     for (int i = 0; i < 4; ++i)
         FTotais[i]->setText(FormatCurr(QStringLiteral("#,##0.00"), valores[i]));
-    FGrade->viewport()->update();
+    FItens->update();
 }
 
 bool TFLancamentoEntregaRestV2::PodeFocar(TCampoEntregaV2 ACampo) const {
@@ -407,8 +398,10 @@ void TFLancamentoEntregaRestV2::Lancar() {
     const auto destino = FRegras->LancarItem(FObs->Text(), campo);
     PintarItem();
     PintarItens();
-    if (FRegras->TemLinhas())
+    if (FRegras->TemLinhas()) {
         FRegras->QItens.Last();
+        FItens->RolarParaOFim();
+    }
     Focar(destino);
 }
 
@@ -416,16 +409,10 @@ bool TFLancamentoEntregaRestV2::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress)
         return TJanelaDialogoV2::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
-    if (o == FGrade) {
+    // Typing on the list goes to the search box (the list's own rule).
+    if (o == FItens) {
         if (k->key() == Qt::Key_Delete) {
             Botao(QStringLiteral("apagar"))->Click();
-            return true;
-        }
-        if (!k->text().isEmpty() && k->text().at(0).unicode() > 32) {
-            FBusca->SetFocus();
-            FBusca->setText(k->text());
-            FBusca->EditNativo()->end(false);
-            FBusca->OnChange(FBusca);
             return true;
         }
         return TJanelaDialogoV2::eventFilter(o, e);
@@ -457,7 +444,7 @@ void TFLancamentoEntregaRestV2::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_F6: e->accept(); Botao(QStringLiteral("repetir"))->OnClick(); return;
     case Qt::Key_F9: e->accept(); Focar(TCampoEntregaV2::ceBusca); return;
     case Qt::Key_Delete:
-        if (FGrade->hasFocus()) {
+        if (ListaTemFoco()) {
             e->accept();
             Botao(QStringLiteral("apagar"))->Click();
             return;

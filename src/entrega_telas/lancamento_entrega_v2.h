@@ -6,6 +6,7 @@
 
 #include "entrega/avisos_dialogos_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
+#include "entrega_telas/cards_itens_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
 #include <memory>
@@ -20,7 +21,8 @@ namespace mesalto::mesa_telas {
 class TCachesComumRestV2;
 }
 namespace mesalto::controles {
-class TDBGridCv2;
+class TCacheImagensC;
+class TListaCardsC;
 class TMemoC;
 }
 
@@ -41,7 +43,10 @@ public:
     controles::TEditC* Unitario() const { return FUnit; }
     controles::TEditC* Total() const { return FTotal; }
     controles::TEditC* Observacao() const { return FObs; }
-    controles::TDBGridCv2* Grade() const { return FGrade; }
+    // One card per line of the order; the elements of its template.
+    controles::TListaCardsC* Itens() const { return FItens; }
+    const TCardsDeItensV2& CardsItens() const { return FCards; }
+    controles::TCacheImagensC* CacheFotos() const;
     controles::TMemoC* ObservacaoEntrega() const { return FMemo; }
     QLabel* RotuloBusca() const { return FRotuloBusca; }
     QLabel* Cliente() const { return FCliente; }
@@ -70,6 +75,7 @@ private:
     void PintarCabecalho();
     void PintarItem();
     void PintarItens();
+    bool ListaTemFoco() const;
     void Focar(entrega::TCampoEntregaV2 ACampo);
     bool PodeFocar(entrega::TCampoEntregaV2 ACampo) const;
     entrega::TCampoEntregaV2 CampoDe(QObject* o) const;
@@ -84,7 +90,8 @@ private:
     std::unique_ptr<entrega::TRegrasLancamentoEntregaV2> FRegras;
     std::unique_ptr<entrega::TAvisoDialogosRegistrado> FRegistro;
     controles::TEditC *FBusca, *FNumero, *FQtd, *FUnit, *FTotal, *FObs;
-    controles::TDBGridCv2* FGrade;
+    controles::TListaCardsC* FItens;
+    TCardsDeItensV2 FCards;
     controles::TMemoC* FMemo;
     QLabel *FRotuloNumero, *FNumeroFixo, *FCliente, *FFone, *FEndereco, *FTipo, *FAbertura, *FRotuloBusca, *FTituloItens;
     QLabel* FTotais[4];

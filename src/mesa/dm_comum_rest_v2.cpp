@@ -135,8 +135,9 @@ void TDMComumRestV2::CarregarItemAlterar(int ASequencia) {
     QItemAlterar.Open();
 }
 
-void TDMComumRestV2::carregarFotos(dados::Consulta& q, const QStringList& AChaves, const TDestinoFotoV2& ADestino) {
-    if (FFotosIndisponiveis)
+void TDMComumRestV2::carregarFotos(dados::Consulta& q, const QStringList& AChaves, const TDestinoFotoV2& ADestino,
+                                   TFalhaFotosV2 AFalha) {
+    if (FFotosIndisponiveis && AFalha == TFalhaFotosV2::ffDesistir)
         return;
     QStringList cods;
     for (const QString& c : AChaves) {
@@ -160,16 +161,18 @@ void TDMComumRestV2::carregarFotos(dados::Consulta& q, const QStringList& AChave
             if (ADestino)
                 ADestino(q.Field(0).AsString(), q.Field(1).Value().toByteArray());
     } catch (const std::exception&) {
-        FFotosIndisponiveis = true;
+        if (AFalha == TFalhaFotosV2::ffDesistir)
+            FFotosIndisponiveis = true;
     }
 }
 
-void TDMComumRestV2::CarregarFotosDeProdutos(const QStringList& AChaves, const TDestinoFotoV2& ADestino) {
-    carregarFotos(QFotoProduto, AChaves, ADestino);
+void TDMComumRestV2::CarregarFotosDeProdutos(const QStringList& AChaves, const TDestinoFotoV2& ADestino,
+                                             TFalhaFotosV2 AFalha) {
+    carregarFotos(QFotoProduto, AChaves, ADestino, AFalha);
 }
 
 void TDMComumRestV2::CarregarFotosDeGrupos(const QStringList& AChaves, const TDestinoFotoV2& ADestino) {
-    carregarFotos(QFotoGrupo, AChaves, ADestino);
+    carregarFotos(QFotoGrupo, AChaves, ADestino, TFalhaFotosV2::ffDesistir);
 }
 
 void TDMComumRestV2::AbrirOpcoesItem(int ACodGrupo) {

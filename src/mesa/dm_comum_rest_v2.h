@@ -15,6 +15,11 @@ namespace mesalto::mesa {
 // Receives one picture of a batch: the key (a code as text) and its bytes.
 using TDestinoFotoV2 = std::function<void(const QString& AChave, const QByteArray& ABytes)>;
 
+// What a failed photo batch means for the later ones of a screen: no more
+// photos from this data module (the default), or nothing (the batch is
+// dropped and the next one is asked again).
+enum class TFalhaFotosV2 { ffDesistir, ffIgnorar };
+
 class TDMComumRestV2 {
 public:
     // Pictures above this size are never read.
@@ -32,9 +37,11 @@ public:
     void AbrirProdutos(int ACodGrupo, const QString& ABusca, bool AExato);
     void CarregarMesaOrigem(const QString& ANome);
     void CarregarItemAlterar(int ASequencia);
-    // Keys that are codes >= 1 are read in one query; after a failed photo
-    // query no photo is asked of the database again (silently).
-    void CarregarFotosDeProdutos(const QStringList& AChaves, const TDestinoFotoV2& ADestino);
+    // Keys that are codes >= 1 are read in one query; a failure is silent.
+    // With ffDesistir, after a failed photo query no photo is asked of the
+    // database again; with ffIgnorar every batch is asked.
+    void CarregarFotosDeProdutos(const QStringList& AChaves, const TDestinoFotoV2& ADestino,
+                                 TFalhaFotosV2 AFalha = TFalhaFotosV2::ffDesistir);
     void CarregarFotosDeGrupos(const QStringList& AChaves, const TDestinoFotoV2& ADestino);
     void AbrirOpcoesItem(int ACodGrupo);
     // False (and closed) for a code below 1; else whether a remark exists.
@@ -43,7 +50,8 @@ public:
     bool FotosIndisponiveis() const { return FFotosIndisponiveis; }
 
 private:
-    void carregarFotos(dados::Consulta& q, const QStringList& AChaves, const TDestinoFotoV2& ADestino);
+    void carregarFotos(dados::Consulta& q, const QStringList& AChaves, const TDestinoFotoV2& ADestino,
+                       TFalhaFotosV2 AFalha);
 
     bool FFotosIndisponiveis = false;
 };

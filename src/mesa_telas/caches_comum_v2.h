@@ -10,14 +10,17 @@ namespace mesalto::mesa_telas {
 
 class TCachesComumRestV2 {
 public:
-    explicit TCachesComumRestV2(mesa::TDMComumRestV2& ADM);
+    // AFalhaProdutos: the screen's rule for a failed batch of product photos.
+    explicit TCachesComumRestV2(mesa::TDMComumRestV2& ADM,
+                                mesa::TFalhaFotosV2 AFalhaProdutos = mesa::TFalhaFotosV2::ffDesistir);
 
     controles::TCacheImagensC cacheProdutos;
     controles::TCacheImagensC cacheGrupos;
 
     // The batch event of any screen's own product cache.
     static void CarregarLoteDeProdutos(mesa::TDMComumRestV2& ADM, const QStringList& AChaves,
-                                       controles::TDestinoImagensC& ADestino);
+                                       controles::TDestinoImagensC& ADestino,
+                                       mesa::TFalhaFotosV2 AFalha = mesa::TFalhaFotosV2::ffDesistir);
 };
 
 } // namespace mesalto::mesa_telas

@@ -1,11 +1,18 @@
-// "Lançamento" of a delivery order for a registered customer: five lines
-// (one cancelled, one with chips), the totals, and the keys of the screen.
+// "Lançamento" of a delivery order for a registered customer: five lines as
+// cards (one cancelled, one not printed, two with chips), the totals, and the
+// keys of the screen on the cards.
+#include "controles/cards/badge.h"
 #include "controles/cards/botao.h"
+#include "controles/cards/chips_card.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/foto_card.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/cards/toolbar.h"
-#include "controles/grid/grid.h"
+#include "controles/foundation/paleta.h"
+#include "controles/grid/rotulo.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/lancamento_entrega_v2.h"
+#include "cards_itens_teste.h"
 #include "retrato.h"
 
 #include <QCheckBox>
@@ -26,7 +33,11 @@ protected:
     void TearDown() override {
         entrega::AbridorSelecionarClienteEntregaV2 = nullptr;
         entrega::AbridorImportarPedidoV2 = nullptr;
+        entrega::AbridorAlterarItemEntregaV2 = nullptr;
         EntregaV2::TearDown();
+    }
+    static QStringList chips(TFLancamentoEntregaRestV2& f, int card) {
+        return entrega_telas::teste::ChipsDoCard(f.Itens(), f.CardsItens(), card);
     }
 };
 
@@ -36,12 +47,22 @@ TEST_F(LancamentoTela, PedidoComClienteCincoLinhasETotais) {
     const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
     const int lanche = item(e, m_lanche, 1, 23);
     item(e, m_bacon, 2, 1.5, 0, lanche);
+    // More extras than the card has room for: the rest is summarised.
+    for (const char* extra : {"Ovo", "Cheddar", "Cebola caramelizada", "Picles", "Molho da casa", "Queijo extra", "Alface",
+                              "Tomate", "Maionese verde"})
+        item(e, produto(extra, 1, 10, "Acréscimo"), 1, 1, 0, lanche);
     const int pizza = item(e, m_pizza, 1, 45);
     item(e, m_sabor, 0.5, 0, pizza);
     item(e, m_sabor, 0.5, 0, pizza);
-    item(e, m_batata, 2.5, 4);
-    item(e, m_batata, 1, 4, 0, 0, true);
+    const int naoImpresso = item(e, m_batata, 2.5, 4);
+    conn().executar("update produtoentrega set impressao = null where sequencia = :s", {{"s", naoImpresso}});
+    const int cancelado = item(e, m_batata, 1, 4, 0, 0, true);
     item(e, m_semPreco, 1, 0);
+    const QColor cores[] = {QColor(196, 120, 40), QColor(200, 40, 40), QColor(230, 190, 60)};
+    int c = 0;
+    for (int p : {m_lanche, m_pizza, m_batata})
+        conn().executar("update produto set fotonobanco = :f where codproduto = :p",
+                        {{"f", entrega_telas::teste::FotoPng(cores[c++])}, {"p", p}});
     m_dm->CarregarEntrega(e);
     m_dm->AtualizarTotaisEntrega();
     TFLancamentoEntregaRestV2 f(*m_dm, e);
@@ -60,20 +81,69 @@ TEST_F(LancamentoTela, PedidoComClienteCincoLinhasETotais) {
     EXPECT_TRUE(f.Busca()->EditNativo()->hasFocus());
     for (auto n : {"inserir", "alterar", "apagar", "cliente"})
         EXPECT_GT(f.Botao(n)->width(), 80) << n;
-    // The cancelled line's name is struck through; the others are not.
+    // One card per line, keyed by its sequence; the cancelled line's name is
+    // struck through and muted, the others are not.
     auto& q = f.Regras().QItens;
+    const auto& card = f.CardsItens();
+    ASSERT_EQ(f.Itens()->Quantidade(), 5);
+    EXPECT_EQ(f.Itens()->DataSource(), &q);
     int riscadas = 0, canceladas = 0;
     for (int r = 0; r < q.RecordCount(); ++r) {
-        controles::TEstiloCelulaGridCv2 estilo;
-        f.Grade()->AplicarRegrasNaCelula(1, r, estilo);
         q.SetRecNo(r + 1);
-        const bool cancelado = q.FieldByName("situacaotexto").AsString() == "CANCELADO";
-        EXPECT_EQ(estilo.Riscado, cancelado) << r;
-        riscadas += estilo.Riscado;
-        canceladas += cancelado;
+        EXPECT_EQ(f.Itens()->ChaveDe(r), q.FieldByName("sequencia").AsString()) << r;
+        const bool cancelada = q.FieldByName("situacaotexto").AsString() == "CANCELADO";
+        EXPECT_EQ(card.Nome->TextoEfetivo(), q.FieldByName("descricao").AsString()) << r;
+        EXPECT_EQ(card.Nome->FontePrincipal().strikeOut(), cancelada) << r;
+        EXPECT_EQ(card.Nome->CorPrincipal() == entrega::CorMuda, cancelada) << r;
+        EXPECT_FALSE(card.Valor->FontePrincipal().strikeOut()) << r;
+        EXPECT_EQ(card.Apoio->TextoEfetivo(), q.FieldByName("linhaapoio").AsString()) << r;
+        EXPECT_EQ(card.Foto->ChaveDaFoto(), q.FieldByName("codproduto").AsString()) << r;
+        riscadas += card.Nome->FontePrincipal().strikeOut();
+        canceladas += cancelada;
     }
     EXPECT_EQ(canceladas, 1);
     EXPECT_EQ(riscadas, 1);
+    // Value on the right, the support line below; the stripe marks the
+    // cancelled and the not printed lines only.
+    q.SetRecNo(1);
+    EXPECT_EQ(card.Valor->TextoEfetivo(), "R$ 23,00");
+    EXPECT_EQ(card.Apoio->TextoEfetivo(), QString("1 x 23,00 - UN - cod %1").arg(m_lanche));
+    const int cLanche = f.Itens()->IndiceDeChave(QString::number(lanche));
+    const int cNaoImpresso = f.Itens()->IndiceDeChave(QString::number(naoImpresso));
+    const int cCancelado = f.Itens()->IndiceDeChave(QString::number(cancelado));
+    EXPECT_EQ(f.Itens()->DadosDe(cCancelado).Cor, controles::TColor(entrega::CorCancelado));
+    EXPECT_EQ(f.Itens()->DadosDe(cNaoImpresso).Cor, controles::TColor(entrega::CorNaoImpresso));
+    EXPECT_EQ(f.Itens()->DadosDe(cLanche).Cor, controles::clNone) << "no stripe on a printed line";
+    q.SetRecNo(cNaoImpresso + 1);
+    EXPECT_EQ(card.Situacao->TextoEfetivo(), "NÃO IMPRESSO");
+    q.SetRecNo(cCancelado + 1);
+    EXPECT_EQ(card.Situacao->TextoEfetivo(), "CANCELADO");
+    q.SetRecNo(cLanche + 1);
+    EXPECT_EQ(card.Situacao->TextoEfetivo(), "");
+    // Sub-rows as "+ " chips in their colours; never an add chip; what does
+    // not fit is summarised.
+    EXPECT_EQ(chips(f, f.Itens()->IndiceDeChave(QString::number(pizza))),
+              (QStringList{"+ 0,5x Calabresa/Acento", "+ 0,5x Calabresa/Acento"}));
+    const QStringList extras = chips(f, cLanche);
+    ASSERT_EQ(extras.size(), 10);
+    EXPECT_EQ(extras.first(), "+ 2x Bacon/Sucesso");
+    EXPECT_EQ(extras.last(), "+ Maionese verde/Sucesso");
+    EXPECT_GT(card.Chips->Escondidos(), 0);
+    EXPECT_FALSE(card.Chips->RetanguloExcedente().isEmpty());
+    EXPECT_TRUE(card.Chips->RetanguloAdicionar().isEmpty());
+    EXPECT_LE(card.Chips->RetanguloExcedente().right(), card.Chips->width());
+    EXPECT_TRUE(chips(f, cNaoImpresso).isEmpty());
+    EXPECT_TRUE(card.Chips->RetanguloAdicionar().isEmpty()) << "no add chip on a card without sub-rows";
+    // The value stays clear of the name and the chips.
+    EXPECT_GE(card.Valor->x(), card.Nome->geometry().right());
+    EXPECT_GE(card.Valor->geometry().right(), card.Chips->geometry().right() - 1);
+    // The photos come by product code in batches; the products without one keep the glyph.
+    const int lado = card.Foto->LadoDaFoto();
+    entrega_telas::teste::EsperarFotos(f.CacheFotos(), 3);
+    for (int p : {m_lanche, m_pizza, m_batata})
+        EXPECT_TRUE(f.CacheFotos()->EmCache(QString::number(p), lado)) << p;
+    EXPECT_FALSE(f.CacheFotos()->EmCache(QString::number(m_semPreco), lado));
+    f.Regras().QItens.First();
     entrega_telas::teste::Retratar(&f, "lancamento_entrega");
 }
 
@@ -82,6 +152,15 @@ TEST_F(LancamentoTela, TeclasLancamDigitadoEscSemItensDescarta) {
     TFLancamentoEntregaRestV2 f(*m_dm, e);
     f.show();
     QApplication::processEvents();
+    // The empty entry: the list's empty texts, nothing to type until a product is chosen.
+    EXPECT_EQ(f.TituloItens()->text(), "Itens lançados   (0)");
+    EXPECT_EQ(f.Itens()->Quantidade(), 0);
+    EXPECT_EQ(f.Itens()->TextoVazio(), "Nenhum item lançado");
+    EXPECT_EQ(f.Itens()->SubtextoVazio(), "digite o código no campo acima");
+    for (auto* campo : {f.Quantidade(), f.Unitario(), f.Total(), f.Observacao()})
+        EXPECT_FALSE(campo->isEnabled());
+    EXPECT_TRUE(f.Busca()->EditNativo()->hasFocus());
+    entrega_telas::teste::Retratar(&f, "lancamento_entrega_vazio");
     QTest::keyClick(&f, Qt::Key_F3);
     EXPECT_EQ(f.UltimoAvisoDado(), "Lance ao menos um item antes de fechar.");
     QTest::keyClick(&f, Qt::Key_F2);
@@ -117,9 +196,9 @@ TEST_F(LancamentoTela, TeclasLancamDigitadoEscSemItensDescarta) {
     EXPECT_EQ(f.UltimoAvisoDado(), "Itens trazidos do pedido anterior.");
 
     // Del on the list deletes after the question.
-    f.Grade()->setFocus();
+    f.Itens()->setFocus();
     m_dialogos.respostas = {true};
-    QTest::keyClick(f.Grade(), Qt::Key_Delete);
+    QTest::keyClick(f.Itens(), Qt::Key_Delete);
     EXPECT_EQ(itens(e), 0);
     EXPECT_EQ(f.UltimoAvisoDado(), "Batata apagado.");
     QTest::keyClick(&f, Qt::Key_F9);
@@ -131,6 +210,58 @@ TEST_F(LancamentoTela, TeclasLancamDigitadoEscSemItensDescarta) {
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(m_dialogos.log.size(), perguntas);
     EXPECT_EQ(status(e), "Cancelada");
+}
+
+// The keys act on the card the operator chose: a click makes a card
+// current, F2 changes that card's item and Del deletes it only while the list
+// has the focus; typing on the list goes on in the search box.
+TEST_F(LancamentoTela, TeclasAgemNoCardCorrente) {
+    const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    const int batata = item(e, m_batata, 2, 4);
+    const int lanche = item(e, m_lanche, 1, 20);
+    m_dm->CarregarEntrega(e);
+    TFLancamentoEntregaRestV2 f(*m_dm, e);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.Itens()->Quantidade(), 2);
+    QList<int> alterados;
+    entrega::AbridorAlterarItemEntregaV2 = [&](int seq, const QString&, bool) {
+        alterados << seq;
+        return false;
+    };
+    const auto clicar = [&](int card) {
+        const QRect r = f.Itens()->RetanguloDe(card).translated(0, -f.Itens()->TopoRolagem());
+        QTest::mouseClick(f.Itens(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    };
+    clicar(0);
+    EXPECT_EQ(f.Itens()->IndiceCorrente(), 0);
+    QTest::keyClick(&f, Qt::Key_F2);
+    clicar(1);
+    QTest::keyClick(f.Itens(), Qt::Key_F2);
+    EXPECT_EQ(alterados, (QList<int>{batata, lanche}));
+
+    // Del in the search box edits the text, never an item.
+    f.Busca()->SetFocus();
+    QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Delete);
+    EXPECT_EQ(itens(e), 2);
+    // On the list it deletes the current card's item after the question.
+    clicar(1);
+    EXPECT_TRUE(f.Itens()->hasFocus());
+    m_dialogos.respostas = {true};
+    QTest::keyClick(f.Itens(), Qt::Key_Delete);
+    EXPECT_EQ(f.UltimoAvisoDado(), "X-Burger apagado.");
+    EXPECT_EQ(inteiro("select count(*) from produtoentrega where sequencia = :s", {{"s", lanche}}), 0);
+    EXPECT_EQ(inteiro("select count(*) from produtoentrega where sequencia = :s", {{"s", batata}}), 1);
+    EXPECT_TRUE(f.Busca()->EditNativo()->hasFocus());
+
+    // Typing on the list: the characters go on in the search box.
+    f.Itens()->setFocus();
+    QTest::keyClicks(f.Itens(), "777");
+    EXPECT_TRUE(f.Busca()->EditNativo()->hasFocus());
+    EXPECT_EQ(f.Busca()->Text(), "777");
+    QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
+    EXPECT_EQ(f.Regras().CodProduto(), m_lanche) << "found by its alternative code";
 }
 
 } // namespace
