@@ -148,27 +148,27 @@ TEST_F(PaginaProBI, SomasCardsGraficosEProdutosDaSelecionada) {
 
     // Hand figures. Pizza: days 1-15 one at 50 (cost 20) and the transmitted
     // NF-e of day 9 two at 50; the cancelled sale, the voided one, the
-    // untransmitted NF-e and the coupon inside an NF-e stay out.
+    // untransmitted NF-e and the coupon inside an NF-e stay out. Juices:
+    // days 10-31 two at 8 (cost 3); the billed sale of day 11 at 9 is the
+    // normal price.
+    const char* campos[] = {"cupons", "quantidade", "faturamento", "faturamento_normal", "desconto", "custo", "lucro",
+                            "margem", "cor"};
+    const struct {
+        int codigo;
+        const char *situacao, *detalhe;
+        double valores[9];
+    } esperadas[] = {
+        {1, "Ativa", "01/03 a 15/03 · 1 produto", {16, 17, 850, 935, 85, 340, 510, 60, 5209390}},
+        {2, "Encerrada", "10/03 a 31/03 · 1 produto", {22, 44, 352, 396, 44, 132, 220, 62.5, 5387551}},
+    };
     auto& q = Q("QPromocoes");
-    ASSERT_TRUE(q.Locate(U("codpromocao"), 1));
-    const std::pair<const char*, double> pizza[] = {{"cupons", 16},       {"quantidade", 17},
-                                                    {"faturamento", 850}, {"faturamento_normal", 935},
-                                                    {"desconto", 85},     {"custo", 340},
-                                                    {"lucro", 510},       {"margem", 60}};
-    for (const auto& [campo, valor] : pizza)
-        EXPECT_EQ(q.FieldByName(U(campo)).AsFloat(), valor) << campo;
-    EXPECT_EQ(q.FieldByName(U("situacao")).AsString(), U("Ativa"));
-    EXPECT_EQ(q.FieldByName(U("cor")).AsInteger(), 5209390);
-    // Juices: days 10-31 two at 8 (cost 3); the billed sale of day 11 at 9 is the normal price.
-    ASSERT_TRUE(q.Locate(U("codpromocao"), 2));
-    const std::pair<const char*, double> sucos[] = {{"cupons", 22},       {"quantidade", 44},
-                                                    {"faturamento", 352}, {"faturamento_normal", 396},
-                                                    {"desconto", 44},     {"custo", 132},
-                                                    {"lucro", 220},       {"margem", 62.5}};
-    for (const auto& [campo, valor] : sucos)
-        EXPECT_EQ(q.FieldByName(U(campo)).AsFloat(), valor) << campo;
-    EXPECT_EQ(q.FieldByName(U("situacao")).AsString(), U("Encerrada"));
-    EXPECT_EQ(q.FieldByName(U("detalhe")).AsString(), U("10/03 a 31/03 · 1 produto"));
+    for (const auto& e : esperadas) {
+        ASSERT_TRUE(q.Locate(U("codpromocao"), e.codigo));
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(q.FieldByName(U(campos[i])).AsFloat(), e.valores[i]) << e.codigo << " " << campos[i];
+        EXPECT_EQ(q.FieldByName(U("situacao")).AsString(), U(e.situacao));
+        EXPECT_EQ(q.FieldByName(U("detalhe")).AsString(), U(e.detalhe));
+    }
     ASSERT_TRUE(q.Locate(U("codpromocao"), 3));
     EXPECT_EQ(q.FieldByName(U("descricao")).AsString(), U("PROMOÇÃO 3"));
     EXPECT_EQ(q.FieldByName(U("situacao")).AsString(), U("A iniciar"));

@@ -179,6 +179,14 @@ TEST_F(TelaPromocoesBI, MesComPromocoesEOCliqueNumaPromocao) {
     EXPECT_EQ(Cores(pg->Lucro).count(Paleta.Acento), 1);
     EXPECT_EQ(Cores(pg->Lucro).count(neutra), 4);
     Foto("promocoes");
+    // every column of both grids in view at the design size, the names taking what is left
+    for (TDBGridCv2* grade : {pg->Promocoes, pg->Produtos}) {
+        int soma = 0;
+        for (int i = 0; i < grade->ColumnCount(); ++i)
+            soma += grade->Coluna(i)->Width();
+        EXPECT_LE(soma, grade->LarguraDisponivel()) << grade->objectName().toStdString();
+        EXPECT_GT(Coluna(grade, "descricao")->Width(), 100) << grade->objectName().toStdString();
+    }
 
     // a click on the cans: their product beside, their bars in the accent
     Clicar(g, Linha(g, 3));
