@@ -105,7 +105,7 @@ TTelaPromocoesBI::TTelaPromocoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TMolduraB
     icone->SetLado(22);
     icone->SetRaioCanto(5);
     icone->SetFiltravel(false);
-    Nome(g, 150, "Promoção", U("detalhe"), "promoções");
+    Nome(g, 140, "Promoção", U("detalhe"), "promoções");
     TColunaGridCv2* status = g->Acrescentar(U("situacao"), tcChip, 90, U("Status"));
     for (const auto& [valor, cor] : {std::pair{"Ativa", 5209390}, {"Encerrada", 8285533}, {"A iniciar", 12416770}})
         status->Regras().Acrescentar(U(valor), U(valor), TColor(cor)).CorTexto = clWhite;
@@ -142,8 +142,8 @@ TTelaPromocoesBI::TTelaPromocoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TMolduraB
     l->removeWidget(PainelPromocoes);
     auto* linha = new QHBoxLayout;
     linha->setSpacing(10);
-    linha->addWidget(PainelPromocoes, 3);
-    linha->addWidget(PainelProdutos, 2);
+    linha->addWidget(PainelPromocoes, 5);
+    linha->addWidget(PainelProdutos, 4);
     l->insertLayout(i, linha, 3);
 
     connect(&dm.Q(U("QPromocoes")), &dados::ConjuntoDados::cursorMoveu, this, [this] {
