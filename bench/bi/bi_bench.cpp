@@ -6,7 +6,7 @@
 // issue-date index and the items and payments by their sale key.
 #include "bi/paginas_bi.h"
 #include "bi/acoes_mix_bi.h"
-#include "suporte/banco_teste.h"
+#include "ano_bi.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -16,57 +16,13 @@ using namespace mesalto;
 
 namespace {
 
-struct Base {
-    std::unique_ptr<teste::BancoTeste> banco;
-};
-
-bd::Conexao& Ano() {
-    static Base b;
-    if (!b.banco) {
-        b.banco = std::make_unique<teste::BancoTeste>();
-        bd::Conexao& c = b.banco->conexao();
-        for (const char* s : {
-                 "insert into formapagamento (codformapagamento, descricao, naoinfluenciarbi) values "
-                 "(1, 'DINHEIRO', false), (2, 'CARTAO', false), (3, 'PIX', false), (4, 'VALE', true)",
-                 "insert into modeloserie (codmodeloserie, modelo) values (1, '65'), (2, '55')",
-                 "insert into caixa (codcaixa, numerocaixa) values (1, '001'), (2, '002'), (3, '000')",
-                 "insert into grupo (codgrupo, nomegrupo) select g, 'GRUPO ' || g from generate_series(1, 20) g",
-                 "insert into produto (codproduto, descricao, codgrupo, custoreal) "
-                 "select p, 'PRODUTO ' || p, 1 + p % 20, 1 + p % 7 from generate_series(1, 2000) p",
-                 "update produto set quantidade = p % 40 - 5, custodecompra = 1 + p % 9 from generate_series(1, 2000) p "
-                 "where codproduto = p",
-                 "insert into cliente (codcliente, razaosocialnome) select c, 'CLIENTE ' || c from generate_series(1, 5000) c",
-                 "insert into venda (codvenda, dataemisao, horasaida, codmodeloserie, dfe_status, codcaixa, codoperador, "
-                 "codcliente, valortotalnf, descontoacrescimoproduto, descontoitens, acrescimoitens, codformapagamento) "
-                 "select v, date '2025-01-01' + (v % 365), lpad((10 + v % 13)::text, 2, '0') || ':00:00', "
-                 "case when v % 50 = 0 then 2 else 1 end, case when v % 97 = 0 then 'Cancelada' else 'Transmitida' end, "
-                 "1 + v % 3, 1, 1 + v % 5000, 100, 0, 0, 0, 1 from generate_series(1, 60000) v",
-                 "insert into produtovenda (codvenda, codproduto, quantidade, valortotal, descontoitem, acrescimoitem, "
-                 "aliquotaicms, cst, baseicms, valoricms, codcupomimportado) "
-                 "select 1 + i / 5, 1 + (i * 7) % 2000, 1, 20, 0, 0, 18, '000', 20, 3.6, "
-                 "case when i % 5 = 0 and (1 + i / 5) % 50 = 0 then (1 + i / 5) - 1 else null end "
-                 "from generate_series(0, 299999) i",
-                 "insert into pgtomovimentoecf (codvenda, codformapagamento, valorpago, troco, cancelado) "
-                 "select v, 1 + v % 4, 100, 0, false from generate_series(1, 60000) v",
-                 // a purchase a month per product: 24,000 purchase lines
-                 "insert into cfop (codcfop, codigo) values (10, 1102)",
-                 "insert into compra (codcompra, dataentrada, codcfop) "
-                 "select k, date '2025-01-01' + (k * 7) % 365, 10 from generate_series(1, 1200) k",
-                 "insert into produtocompra (codcompra, codproduto, quantidade) "
-                 "select 1 + (i % 1200), 1 + (i % 2000), 5 + i % 40 from generate_series(0, 23999) i",
-                 "analyze"})
-            c.executar(QString::fromUtf8(s));
-    }
-    return b.banco->conexao();
-}
-
 void Periodo(bi::TMolduraBI& m, QDate a, QDate b) {
     m.dtPeriodoMudou(QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(23, 59)));
     m.PrepararPeriodo();
 }
 
 void BM_PdvPrimeiraCarga(benchmark::State& state) {
-    bd::Conexao& c = Ano();
+    bd::Conexao& c = bench::Ano();
     bi::TDMBIV2 dm(c);
     bi::TMolduraBI m(dm, QStringLiteral("/tmp/bi_bench.ini"));
     m.FormCreate();
@@ -80,7 +36,7 @@ void BM_PdvPrimeiraCarga(benchmark::State& state) {
 BENCHMARK(BM_PdvPrimeiraCarga)->Unit(benchmark::kMillisecond);
 
 void BM_Consulta(benchmark::State& state, const char* nome, QDate a, QDate b) {
-    bd::Conexao& c = Ano();
+    bd::Conexao& c = bench::Ano();
     bi::TDMBIV2 dm(c);
     bi::TMolduraBI m(dm, QStringLiteral("/tmp/bi_bench.ini"));
     m.FormCreate();
@@ -113,7 +69,7 @@ BENCHMARK_CAPTURE(BM_Consulta, QPanEstoque, "QPanEstoque", QDate(2025, 12, 1), Q
     ->Unit(benchmark::kMillisecond);
 
 void BM_PaginaSugestoes(benchmark::State& state) {
-    bd::Conexao& c = Ano();
+    bd::Conexao& c = bench::Ano();
     bi::TDMBIV2 dm(c);
     bi::TMolduraBI m(dm, QStringLiteral("/tmp/bi_bench.ini"));
     m.FormCreate();
@@ -128,7 +84,7 @@ BENCHMARK(BM_PaginaSugestoes)->Unit(benchmark::kMillisecond);
 
 // The rules alone over the rows the queries gave.
 void BM_RegrasSugestoes(benchmark::State& state) {
-    bd::Conexao& c = Ano();
+    bd::Conexao& c = bench::Ano();
     bi::TDMBIV2 dm(c);
     bi::TMolduraBI m(dm, QStringLiteral("/tmp/bi_bench.ini"));
     m.FormCreate();
@@ -158,7 +114,7 @@ BENCHMARK(BM_RegrasSugestoes)->Unit(benchmark::kMicrosecond);
 // issue-date index (1) and whether produtovenda / pgtomovimentoecf are read
 // whole (1 = a sequential scan, which must not happen).
 void BM_Plano(benchmark::State& state, const char* nome) {
-    bd::Conexao& c = Ano();
+    bd::Conexao& c = bench::Ano();
     bi::TDMBIV2 dm(c);
     QString sql = dm.Q(QString::fromLatin1(nome)).SQL();
     sql.replace(QStringLiteral("CAST(:D2 AS DATE)"), QStringLiteral("CAST('2025-06-30' AS DATE)"));

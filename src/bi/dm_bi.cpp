@@ -4,6 +4,7 @@
 #include "bi/dm_ped_bi.h"
 #include "bi/dm_rest_bi.h"
 #include "bi/dm_pan_bi.h"
+#include "bi/dm_pro_bi.h"
 #include "bi/dm_sug_bi.h"
 
 #include <stdexcept>
@@ -573,6 +574,8 @@ TDMBIV2::TDMBIV2(bd::Conexao& conexao) : m_conexao(&conexao) {
     for (const auto& [nome, sql] : ConsultasRestauranteBI())
         criar(nome, sql);
     for (const auto& [nome, sql] : ConsultasPedidosBI())
+        criar(nome, sql);
+    for (const auto& [nome, sql] : ConsultasPromocoesBI())
         criar(nome, sql);
 }
 

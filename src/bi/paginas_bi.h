@@ -189,3 +189,43 @@ struct TPaginaPedidosBI {
 };
 
 } // namespace mesalto::bi
+
+namespace mesalto::bi {
+
+// One bar of the promotions' top-10 charts.
+struct TBarraPromocao {
+    int Codigo = 0;
+    QString Rotulo;
+    double Valor = 0;
+};
+
+// Page 10: the price promotions that overlap the period.
+struct TPaginaPromocoesBI {
+    static constexpr int CorNeutra = 13941929;   // a bar not selected
+    TCardBI Vendido, Normal, Desconto, Lucro, Qtd;
+    // The bars of each chart, largest first (profit rounded to whole reais),
+    // with their colours, and the promotion code of each bar in bar order.
+    QVector<TPontoBI> PontosLucro, PontosItens;
+    QVector<int> FCodigosLucro, FCodigosItens;
+    bool FPercorrendoPromocoes = false;
+    // The products panel: the promotion shown (-1 none), title and info.
+    int CodigoMostrado = -1;
+    QString TituloProdutos = QStringLiteral("Produtos"), InfoProdutos;
+
+    void PreencherPromocoes(TMolduraBI& m);
+    // The cursor of QPromocoes moved: shows that promotion's products unless
+    // the page is being filled; true when it did.
+    bool QPromocoesAfterScroll(TMolduraBI& m);
+    void MostrarProdutosDaPromocao(TMolduraBI& m);
+    void DestacarPromocao(int codigo);
+
+    // The ten largest, in descending value; equal values keep the grid's order.
+    static QVector<TBarraPromocao> DezMaiores(QVector<TBarraPromocao> barras);
+    // The "LUCRO BRUTO" badge: the promotions' margin, a warning when the
+    // store's margin (both as shown, 2 decimals) is higher.
+    static TBadgeBI BadgeDoLucro(double lucro, double faturamento, double margemLoja);
+    // The products grid's subtitle field: detalhe_grupo, or detalhe_setor by sector.
+    static QString CampoDetalheDosItens(const TMolduraBI& m);
+};
+
+} // namespace mesalto::bi

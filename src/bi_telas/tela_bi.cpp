@@ -660,6 +660,7 @@ void TFBIV2::criarRankings() {
     criarPanorama();
     criarRestaurante();
     criarPedidos();
+    criarPromocoes();
 }
 
 void TFBIV2::criarPanorama() {

@@ -179,6 +179,7 @@ private:
     void criarPanorama();
     void criarRestaurante();
     void criarPedidos();
+    void criarPromocoes();
     controles::TAbasC* m_abasPed = nullptr;
     controles::TAbaItemC* m_abaPed[4] = {};
     controles::TDBGridCv2* m_gradesPed[4] = {};
