@@ -17,13 +17,31 @@ bool EmissaoEmAndamento(bd::Conexao& c, int codvenda) {
                .toInt() > 0;
 }
 
+namespace {
+
+void soltar(bd::Conexao& c, int codvenda) {
+    c.executar(QStringLiteral("SELECT pg_advisory_unlock(cast(:k AS integer), cast(:v AS integer))"),
+               {{"k", ChaveReservaNFCe}, {"v", codvenda}});
+}
+
+} // namespace
+
 ReservaEmissao::ReservaEmissao(bd::Conexao& c, int codvenda) : m_c(c), m_codvenda(codvenda) {
-    const bd::Parametros p{{"k", ChaveReservaNFCe}, {"v", codvenda}};
-    if (!m_c.executar(QStringLiteral("SELECT pg_try_advisory_lock(cast(:k AS integer), cast(:v AS integer))"), p)
+    // inside a transaction the row would stay unseen and a failure would
+    // leave the lock held until the connection closes
+    if (m_c.profundidadeTransacao() > 0)
+        throw bd::ErroBD(bd::TipoErroBD::Uso, QStringLiteral("A NFC-e não é emitida dentro de uma transação."));
+    if (!m_c.executar(QStringLiteral("SELECT pg_try_advisory_lock(cast(:k AS integer), cast(:v AS integer))"),
+                      {{"k", ChaveReservaNFCe}, {"v", codvenda}})
              .unicoValor()
              .toBool())
         throw EmissaoEmOutroTerminal(codvenda);
     try {
+        // A terminal whose machine vanishes keeps its session, and the sale,
+        // until the server notices; over TCP it asks after a minute of silence.
+        m_c.executar(QStringLiteral("SELECT set_config('tcp_keepalives_idle', '30', false), "
+                                    "set_config('tcp_keepalives_interval', '10', false), "
+                                    "set_config('tcp_keepalives_count', '3', false)"));
         const auto r = m_c.executar(QStringLiteral("SELECT chnfe, arquivoxml FROM nfce_envio WHERE codvenda = :v"),
                                     {{"v", codvenda}});
         if (r.linhas() && !r.valor(0, 0).toString().trimmed().isEmpty() && !r.valor(0, 1).toByteArray().isEmpty())
@@ -33,7 +51,11 @@ ReservaEmissao::ReservaEmissao(bd::Conexao& c, int codvenda) : m_c(c), m_codvend
                                     "SET inicio = now()"),
                      {{"v", codvenda}});
     } catch (...) {
-        m_c.executar(QStringLiteral("SELECT pg_advisory_unlock(cast(:k AS integer), cast(:v AS integer))"), p);
+        try {
+            soltar(m_c, codvenda);
+        } catch (const std::exception&) {
+            // a broken connection has already dropped the lock
+        }
         throw;
     }
 }
@@ -46,8 +68,7 @@ ReservaEmissao::~ReservaEmissao() {
         shell::GravarLog(QStringLiteral("ReservaEmissao"), QString::fromUtf8(e.what()));
     }
     try {
-        m_c.executar(QStringLiteral("SELECT pg_advisory_unlock(cast(:k AS integer), cast(:v AS integer))"),
-                     {{"k", ChaveReservaNFCe}, {"v", m_codvenda}});
+        soltar(m_c, m_codvenda);
     } catch (const std::exception& e) {
         // a broken connection has already dropped the lock
         shell::GravarLog(QStringLiteral("ReservaEmissao"), QString::fromUtf8(e.what()));

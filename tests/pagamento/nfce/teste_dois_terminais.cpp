@@ -161,7 +161,28 @@ TEST_F(DoisTerminais, terminalCortadoNoEnvioLiberaAVendaEAProximaConsultaAntesDe
         EXPECT_EQ(sefaz->pedidos("NFeAutorizacao4") - enviosAntes, 1);
         EXPECT_EQ(sefaz->pedidos("NFeConsultaProtocolo4") - consultasAntes, 1);
         EXPECT_EQ(emAndamento(), 0);
+        // a terminal whose machine vanishes is noticed by the server over TCP too
+        EXPECT_EQ(b.c->executar(QStringLiteral("SELECT count(*) FROM pg_settings WHERE name LIKE 'tcp_keepalives_%' "
+                                               "AND source = 'session'"))
+                      .unicoValor()
+                      .toInt(),
+                  3);
     }
+}
+
+// Inside a transaction the row would be unseen and the lock could outlive a
+// failure: refused before anything is built or sent.
+TEST_F(DoisTerminais, dentroDeUmaTransacaoNadaSaiEAVendaFicaLivre) {
+    Terminal a = terminal(), b = terminal();
+    {
+        bd::Transacao t(*a.c);
+        int v = venda;
+        EXPECT_THROW(a.nfe->Transmitir(v, false), bd::ErroBD);
+    }
+    EXPECT_EQ(sefaz->pedidos("NFeAutorizacao4"), 0);
+    int v = venda;
+    EXPECT_TRUE(b.nfe->Transmitir(v, false));
+    EXPECT_EQ(nfce("status"), "Transmitida");
 }
 
 // Whatever the first terminal's outcome, the sale is free again on its still
