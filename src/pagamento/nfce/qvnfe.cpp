@@ -287,9 +287,14 @@ bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
         shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): assina o XML"));
         n.chnfe = m_chave;
         progresso(TEtapaNFCe::enContingencia, "NFC-e nº " + m_numero + " emitida em contingência");
-        m_arm.salvar(n);
-        m_arm.xmlGravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
-                        QStringLiteral("Sem Retorno da Sefaz de Origem!"));
+        {
+            // an issued status never stands without its document: it is not issued again
+            bd::Transacao t(m_c);
+            m_arm.salvar(n);
+            m_arm.xmlGravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
+                            QStringLiteral("Sem Retorno da Sefaz de Origem!"));
+            t.confirmar();
+        }
         m_venda.aoCancelarVenda(CodVenda);
         caixa.IncrementarQtdContingencia(CodCaixa);
         shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): grava NFce + XML + status"));
@@ -311,8 +316,13 @@ void TqvNFe::GravarRetornoEnvio(int CodVenda, const RetornoAutorizacao& r) {
     if (c == 100 || c == 120 || c == 150) n.status = status::Transmitida;
     else if (c == 101) n.status = status::Cancelada;
     else if (c == 102) n.status = status::Inutilizada;
-    m_arm.salvar(n);
-    m_arm.xmlGravar(CodVenda, montarProcNFe(m_xmlAssinado, r.prot.xml), n.cstat, n.status, n.xmotivo);
+    {
+        // an issued status never stands without its document: it is not issued again
+        bd::Transacao t(m_c);
+        m_arm.salvar(n);
+        m_arm.xmlGravar(CodVenda, montarProcNFe(m_xmlAssinado, r.prot.xml), n.cstat, n.status, n.xmotivo);
+        t.confirmar();
+    }
     m_venda.aoCancelarVenda(CodVenda);
 }
 

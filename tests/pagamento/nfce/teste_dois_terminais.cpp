@@ -221,3 +221,44 @@ TEST_F(DoisTerminais, aVendaFicaLivreDepoisDeCadaDesfecho) {
         EXPECT_EQ(sefaz->pedidos("NFeConsultaProtocolo4") - consultasAntes, caso.consultas);
     }
 }
+
+// The terminal dies between writing the issued status and its document (the
+// session ends inside the document's insert). An issued receipt is never
+// sent again, so that status must not stand alone: the next terminal issues
+// the receipt whole, with its document.
+TEST_F(DoisTerminais, terminalQueMorreAoGravarNaoDeixaStatusSemDocumento) {
+    conn().executar(QStringLiteral(
+        "CREATE FUNCTION morrer_ao_gravar_xml() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$"));
+    struct Caso {
+        const char* nome;
+        bool contingencia;
+        const char* status;
+    };
+    int n = 700;
+    for (const Caso caso : {Caso{"autorizada", false, "Transmitida"}, Caso{"offline", true, "Contingência"}}) {
+        SCOPED_TRACE(caso.nome);
+        venda = inserirVenda(++n);
+        conn().executar("UPDATE caixa SET emcontigencia = :c, datahoraentradacontigencia = now(), "
+                        "qtdemcontigencia = 0",
+                        {{"c", caso.contingencia}});
+        conn().executar("CREATE TRIGGER morrer BEFORE INSERT ON xmlvenda FOR EACH ROW "
+                        "EXECUTE FUNCTION morrer_ao_gravar_xml()");
+        Terminal a = terminal();
+        const int pid = a.pid();
+        int v = venda;
+        EXPECT_ANY_THROW(a.nfe->Transmitir(v, false));
+        conn().executar("DROP TRIGGER morrer ON xmlvenda");
+        EXPECT_NE(nfce("status"), QString::fromUtf8(caso.status));
+        for (int i = 0; i < 500 && contar("SELECT count(*) FROM pg_stat_activity WHERE pid = :p", {{"p", pid}}); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+        Terminal b = terminal();
+        v = venda;
+        ASSERT_TRUE(b.nfe->Transmitir(v, false)) << b.nfe->UltimaMensagem().toStdString();
+        EXPECT_EQ(nfce("status"), QString::fromUtf8(caso.status));
+        EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v AND status = :s",
+                         {{"v", venda}, {"s", QString::fromUtf8(caso.status)}}),
+                  1);
+    }
+}
