@@ -5,11 +5,14 @@
 //
 // The lock, not a row lock, because the issue waits on the authority for
 // seconds: nothing else of the sale waits on it (a second terminal only tries
-// it and is told at once), and the server drops it with the connection, so a
-// terminal that dies never holds the sale for good. The row is what such a
-// terminal leaves behind: the key and the signed document it was sending,
-// which the next holder hands to the consultation before anything is sent
-// again.
+// it and is told at once, so it adds no wait to the table, order, items,
+// stock order). Not a claim written in a row either: a claim with a time-out
+// would have to outlast the slowest sending, and would free the sale of a
+// live terminal that is only slow. The server drops the lock with the
+// connection, so a terminal that dies never holds the sale for good. The row
+// is what such a terminal leaves behind: the key and the signed document it
+// was sending, which the next holder hands to the consultation before
+// anything is sent again.
 
 #include "plataforma/bd/conexao.h"
 
