@@ -2,6 +2,7 @@
 
 #include "domain/controllers/cliente.h"
 #include "domain/controllers/configuracao.h"
+#include "domain/controllers/fiscal_controllers.h"
 #include "domain/controllers/itens.h"
 #include "domain/estoque/controladores.h"
 #include "domain/estoque/estoque.h"
@@ -256,7 +257,9 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
                 throw std::runtime_error(QStringLiteral("Entrega %1 não encontrada.").arg(CodEntrega).toStdString());
             codVenda = e->CodVenda;
             if (codVenda > 0) {
-                if (!Documento.trimmed().isEmpty()) {
+                // an issued receipt (or one being issued) keeps its consumer
+                if (!Documento.trimmed().isEmpty() &&
+                    !domain::TController_NFce(m_c).NFCeEmitidaOuEmEmissao(codVenda)) {
                     venda.LimparCliente(codVenda);
                     venda.GravarCliente(codVenda, Nome.trimmed().left(TamanhoNomeVenda), Documento);
                 }

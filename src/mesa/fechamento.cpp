@@ -2,6 +2,7 @@
 // of an open table's data.
 #include "mesa/controller_mesa.h"
 
+#include "domain/controllers/fiscal_controllers.h"
 #include "domain/estoque/estoque.h"
 #include "domain/internos/acesso.h"
 #include "domain/venda/travas_estoque.h"
@@ -175,7 +176,8 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
             const int caixa = CodCaixa >= 1 ? CodCaixa : Configuracao().AppCodCaixa;
             int cod = pedido->CodVenda;
             if (cod > 0) {
-                if (!Documento.trimmed().isEmpty()) {
+                // an issued receipt (or one being issued) keeps its consumer
+                if (!Documento.trimmed().isEmpty() && !domain::TController_NFce(m_c).NFCeEmitidaOuEmEmissao(cod)) {
                     m_ctx.Venda->LimparCliente(cod);
                     m_ctx.Venda->GravarCliente(cod, Nome.trimmed().left(TamanhoNomeVenda), Documento.trimmed());
                 }

@@ -6,6 +6,7 @@
 
 #include "controles/cards/botao.h"
 #include "controles/grid/progresso.h"
+#include "pagamento/nfce/reserva_emissao.h"
 #include "pagamento/telas/emissao_cupom_rest_v2.h"
 
 #include <QKeyEvent>
@@ -163,6 +164,41 @@ TEST_F(JanelaEmissaoTeste, CadaResultadoComoOOperadorVe) {
         Retratar(&j, QString::fromLatin1(c.nome));
         w.reset();
     }
+}
+
+// Another terminal is issuing the sale's receipt: the window says so, keeps
+// the sale step done and offers Fechar and the retry; nothing is printed.
+TEST_F(JanelaEmissaoTeste, OutroTerminalEmitindoComoOOperadorVe) {
+    const int pedido = mesaCom(1, 80);
+    const auto p = conn().parametros();
+    GeradorCupomV2 = [p](TOrigemCupomV2, int ped, int, const QString&, const QString&,
+                         const nfce::TProgressoNFCe& progresso) {
+        bd::Conexao c(p);
+        progresso(TEtapaNFCe::enVenda, QStringLiteral("Gerando a venda da mesa"));
+        const int v = c.executar(QStringLiteral("insert into venda (codcaixa, codmodeloserie, numeronf) "
+                                                "values (1, 7, 321) returning codvenda"))
+                          .unicoValor()
+                          .toInt();
+        c.executar(QStringLiteral("update pedido set codvenda = :v where codpedido = :p"),
+                   {{QStringLiteral("v"), v}, {QStringLiteral("p"), ped}});
+        c.executar(QStringLiteral("insert into nfce_envio (codvenda) values (:v)"), {{QStringLiteral("v"), v}});
+        throw nfce::EmissaoEmOutroTerminal(v);
+    };
+    auto& j = abrir(pedido);
+    ASSERT_TRUE(terminou());
+    EXPECT_EQ(j.TituloCabecalho()->text(), QString::fromUtf8("Cupom em emissão em outro terminal"));
+    EXPECT_TRUE(j.TituloCabecalho()->styleSheet().contains(QColor(QStringLiteral("#8A4500")).name()));
+    EXPECT_TRUE(j.CaixaMensagem()->isVisible());
+    EXPECT_TRUE(j.CaixaMensagem()->text().contains(QString::fromUtf8("Outro terminal está emitindo a NFC-e da venda")))
+        << j.CaixaMensagem()->text().toStdString();
+    EXPECT_TRUE(j.PainelPasso(1)->isVisible());
+    EXPECT_EQ(j.TituloPasso(1)->text(), QStringLiteral("Venda gerada"));
+    EXPECT_EQ(j.TituloPasso(2)->text(), QStringLiteral("NFC-e em outro terminal"));
+    EXPECT_FALSE(j.Nota()->isVisible());
+    EXPECT_EQ(j.BotaoEsquerdo()->Texto(), QStringLiteral("Fechar"));
+    EXPECT_EQ(j.BotaoDireito()->Texto(), QStringLiteral("Tentar de novo"));
+    EXPECT_TRUE(impressos.isEmpty());
+    Retratar(&j, QStringLiteral("emissao_outro_terminal"));
 }
 
 // The authority is slow: the window paints the progress meanwhile, the

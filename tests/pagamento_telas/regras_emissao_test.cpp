@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "pagamento/nfce/reserva_emissao.h"
 #include "pagamento/telas/regras_emissao_cupom_rest_v2.h"
 
 #include <stdexcept>
@@ -261,6 +262,51 @@ TEST_F(EmissaoTeste, SemRespostaDepoisContingenciaImprimeUmaVez) {
     EXPECT_EQ(r.Vista().Passos[2].Titulo, QString::fromUtf8("Transmissão pendente"));
     EXPECT_EQ(imprimiu, 1);
     EXPECT_EQ(impressoVenda, venda);
+}
+
+// Another terminal holds the sale's receipt: the screen says so (nothing
+// went out from here) and offers the retry, which, once that terminal is
+// done, shows its receipt as any issued one and prints it by itself.
+TEST_F(EmissaoTeste, OutroTerminalEmitindoAvisaEARepeticaoMostraOCupomDele) {
+    imprimirSozinho(true);
+    const int pedido = mesaCom(1, 35.5);
+    int venda = 0, execucoes = 0;
+    GeradorCupomV2 = [&](TOrigemCupomV2 o, int cod, int, const QString&, const QString&, const nfce::TProgressoNFCe&) {
+        if (++execucoes == 1) {
+            venda = gravarVenda(o, cod, 118);
+            conn().executar(QStringLiteral("insert into nfce_envio (codvenda) values (:v)"), {{QStringLiteral("v"), venda}});
+            throw nfce::EmissaoEmOutroTerminal(venda);
+        }
+        conn().executar(QStringLiteral("delete from nfce_envio"));
+        gravarNfce(venda, QStringLiteral("Transmitida"), QStringLiteral("Autorizado o uso da NF-e"),
+                   QStringLiteral("135260000123456"));
+    };
+    TRegrasEmissaoCupomRestV2 r(conn(), TOrigemCupomV2::ocMesa, pedido, 1, QStringLiteral("Mesa 4"), 35.5, escolha);
+    r.Emitir();
+    EXPECT_EQ(r.Retorno().Estado, TEstadoCupomV2::ecOutroTerminal);
+    EXPECT_EQ(r.Resultado(), TResultadoCupomV2::rcNaoEmitido);
+    const auto& v = r.Vista();
+    EXPECT_EQ(v.Titulo, QString::fromUtf8("Cupom em emissão em outro terminal"));
+    EXPECT_EQ(v.CorTitulo, QStringLiteral("#8A4500"));
+    EXPECT_EQ(v.Caixa, TTomCaixaCupomV2::tcAviso);
+    EXPECT_EQ(v.TextoCaixa, QString::fromUtf8("Outro terminal está emitindo a NFC-e da venda %1. Nada foi enviado "
+                                              "daqui: quando ele terminar, Tentar de novo mostra o cupom emitido.")
+                                .arg(venda));
+    EXPECT_EQ(v.Passos[0].Titulo, QStringLiteral("Venda gerada"));
+    EXPECT_EQ(v.Passos[1].Estado, TEstadoPassoV2::epAviso);
+    EXPECT_EQ(v.Passos[1].Titulo, QStringLiteral("NFC-e em outro terminal"));
+    EXPECT_EQ(v.Passos[2].Estado, TEstadoPassoV2::epPendente);
+    EXPECT_TRUE(v.BotaoFechar);
+    EXPECT_FALSE(v.BotaoOk || v.BotaoImprimir);
+    EXPECT_EQ(v.TextoRepetir, QStringLiteral("Tentar de novo"));
+    EXPECT_EQ(r.Tecla(Qt::Key_Return), TAcaoTeclaCupomV2::atRepetir);
+    EXPECT_EQ(r.Tecla(Qt::Key_Escape), TAcaoTeclaCupomV2::atFecharCancelar);
+    EXPECT_EQ(imprimiu, 0);
+
+    r.Emitir();
+    EXPECT_EQ(r.Retorno().Estado, TEstadoCupomV2::ecAutorizado);
+    EXPECT_EQ(r.Resultado(), TResultadoCupomV2::rcEmitido);
+    EXPECT_EQ(imprimiu, 1);
 }
 
 TEST_F(EmissaoTeste, ImpressoraMortaAvisaEGuardaAVenda) {

@@ -51,4 +51,13 @@ QString TController_NFce::StatusNFceVenda(int CodVenda) {
     return r.linhas() ? r.valor(0, 0).toString() : QString();
 }
 
+bool TController_NFce::NFCeEmitidaOuEmEmissao(int CodVenda) {
+    return m_c
+        .executar(QStringLiteral("select exists (select 1 from nfce_envio where codvenda = :c) or exists (select 1 "
+                                 "from nfce where codvenda = :c and trim(status) in ('Transmitida', 'Contingência'))"),
+                  {{QStringLiteral("c"), CodVenda}})
+        .unicoValor()
+        .toBool();
+}
+
 } // namespace mesalto::domain

@@ -57,6 +57,9 @@ public:
     // Status text of the sale's first NFC-e row (by codnfce: the row the NFC-e
     // issue reads and writes back); empty when it has none.
     QString StatusNFceVenda(int CodVenda);
+    // The sale's receipt is authorised or in contingency, or a terminal is
+    // issuing it now (nfce_envio): the sale must keep the consumer it carries.
+    bool NFCeEmitidaOuEmEmissao(int CodVenda);
 
 private:
     bd::Conexao& m_c;

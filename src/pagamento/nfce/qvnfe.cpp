@@ -178,6 +178,20 @@ bool TqvNFe::Transmitir(int& Codvenda, bool PermiteDuplicar) {
         bool& b;
         ~Restaurar() { b = false; }
     } restaurar{NaoAtualizarDataHora};
+    // One terminal per sale: another one holding it makes this throw at once.
+    ReservaEmissao reserva(m_c, Codvenda);
+    struct Soltar {
+        ReservaEmissao*& r;
+        ~Soltar() { r = nullptr; }
+    } soltar{m_reserva};
+    m_reserva = &reserva;
+    retomarEnvioInterrompido(Codvenda, reserva);
+    const QString atual = m_arm.statusNFceVenda(Codvenda).trimmed();
+    if (atual == status::Transmitida || atual == status::Contingencia) {
+        // issued by another terminal or an earlier run: a receipt goes out once
+        m_mensagem = QStringLiteral("A NFC-e da venda %1 já foi emitida.").arg(Codvenda);
+        return true;
+    }
     domain::TController_Caixa caixa(m_c);
     const int codCaixa = m_venda.codCaixa(Codvenda);
     auto copiarEmContingencia = [&]() {
@@ -209,6 +223,7 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
     assinarDocumento(d);
     try {
         progresso(TEtapaNFCe::enTransmitindo, QStringLiteral("Enviando a NFC-e para a SEFAZ"));
+        if (m_reserva) m_reserva->registrarEnvio(m_chave, m_xmlAssinado);
         const RetornoAutorizacao r = cliente().autorizar(m_xmlAssinado, m_numero, true);
         const int c = r.prot.cStat;
         if (c == 100 || c == 120 || c == 150) {
@@ -272,9 +287,14 @@ bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
         shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): assina o XML"));
         n.chnfe = m_chave;
         progresso(TEtapaNFCe::enContingencia, "NFC-e nº " + m_numero + " emitida em contingência");
-        m_arm.salvar(n);
-        m_arm.xmlGravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
-                        QStringLiteral("Sem Retorno da Sefaz de Origem!"));
+        {
+            // an issued status never stands without its document: it is not issued again
+            bd::Transacao t(m_c);
+            m_arm.salvar(n);
+            m_arm.xmlGravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
+                            QStringLiteral("Sem Retorno da Sefaz de Origem!"));
+            t.confirmar();
+        }
         m_venda.aoCancelarVenda(CodVenda);
         caixa.IncrementarQtdContingencia(CodCaixa);
         shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): grava NFce + XML + status"));
@@ -296,9 +316,30 @@ void TqvNFe::GravarRetornoEnvio(int CodVenda, const RetornoAutorizacao& r) {
     if (c == 100 || c == 120 || c == 150) n.status = status::Transmitida;
     else if (c == 101) n.status = status::Cancelada;
     else if (c == 102) n.status = status::Inutilizada;
-    m_arm.salvar(n);
-    m_arm.xmlGravar(CodVenda, montarProcNFe(m_xmlAssinado, r.prot.xml), n.cstat, n.status, n.xmotivo);
+    {
+        // an issued status never stands without its document: it is not issued again
+        bd::Transacao t(m_c);
+        m_arm.salvar(n);
+        m_arm.xmlGravar(CodVenda, montarProcNFe(m_xmlAssinado, r.prot.xml), n.cstat, n.status, n.xmotivo);
+        t.confirmar();
+    }
     m_venda.aoCancelarVenda(CodVenda);
+}
+
+void TqvNFe::retomarEnvioInterrompido(int CodVenda, ReservaEmissao& reserva) {
+    const auto& interrompido = reserva.interrompido();
+    if (!interrompido) return;
+    // The terminal that held the sale stopped while sending: its document may
+    // be at the authority. Recorded as sent without answer, it is consulted
+    // now and stays for the consultations to come when none answers.
+    const bool pendente = m_arm.statusNFceVenda(CodVenda).trimmed().isEmpty();
+    if (pendente) {
+        m_chave = interrompido->chave;
+        m_xmlAssinado = interrompido->xml;
+        GravarChaveSemRetorno(CodVenda);
+    }
+    reserva.esquecerInterrompido();
+    if (pendente) Consultar(CodVenda, true);
 }
 
 void TqvNFe::GravarChaveSemRetorno(int CodVenda) {

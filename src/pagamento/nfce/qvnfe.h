@@ -9,6 +9,7 @@
 
 #include "pagamento/nfce/armazenamento.h"
 #include "pagamento/nfce/leitura_xml.h"
+#include "pagamento/nfce/reserva_emissao.h"
 #include "pagamento/nfce/servicos_venda.h"
 #include "plataforma/fiscal/documento.h"
 #include "plataforma/fiscal/sefaz.h"
@@ -65,7 +66,11 @@ public:
 
     bool StatusServico();
     // True only when the receipt was authorised (also when found by
-    // consultation after a lost answer) or stored in contingency.
+    // consultation after a lost answer) or stored in contingency. One
+    // terminal at a time: throws EmissaoEmOutroTerminal while another holds
+    // the sale; a receipt already authorised or in contingency is not sent
+    // again (true); a sending cut off on another terminal is consulted first.
+    // Call it outside a transaction.
     bool Transmitir(int& Codvenda, bool PermiteDuplicar);
     bool TransmitirNFContingencia(int Codvenda, bool Retorno, bool CarregaXmlGerado);
     // Every offline receipt of the till (of every till when CodCaixa <= 0).
@@ -153,6 +158,7 @@ private:
     bool TransmitirOffLine(int CodVenda, int CodCaixa);
     void GravarRetornoEnvio(int CodVenda, const fiscal::RetornoAutorizacao& r);
     void GravarChaveSemRetorno(int CodVenda);
+    void retomarEnvioInterrompido(int CodVenda, ReservaEmissao& reserva);
     bool ProcessarConsulta(int CodVenda, const fiscal::RetornoConsulta& r);
     void AjustarVendaPeloXML(int CodVenda, const NoXml& nfe);
     void AjustarItensPeloXML(int CodVenda, const NoXml& nfe);
@@ -182,6 +188,7 @@ private:
     QString m_chave;
     QString m_numero;
     QString m_mensagem;
+    ReservaEmissao* m_reserva = nullptr; // the sale held by the running Transmitir
 };
 
 } // namespace mesalto::nfce

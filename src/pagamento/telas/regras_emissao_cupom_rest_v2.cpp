@@ -1,6 +1,7 @@
 #include "pagamento/telas/regras_emissao_cupom_rest_v2.h"
 
 #include "mesa/acoes_v2.h"
+#include "pagamento/nfce/reserva_emissao.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/log.h"
 
@@ -183,6 +184,8 @@ TRetornoCupomV2 TRegrasEmissaoCupomRestV2::LerRetorno(const QString& AMotivo) {
         r.Estado = TEstadoCupomV2::ecAutorizado;
     else if (status.startsWith(QStringLiteral("CONTING")))
         r.Estado = TEstadoCupomV2::ecContingencia;
+    else if (nfce::EmissaoEmAndamento(FConexao, r.CodVenda))
+        r.Estado = TEstadoCupomV2::ecOutroTerminal;
     else if (!r.Motivo.isEmpty())
         r.Estado = TEstadoCupomV2::ecRejeitado;
     else if (contingencia) {
@@ -259,6 +262,19 @@ void TRegrasEmissaoCupomRestV2::MostrarResultado(const TRetornoCupomV2& ARetorno
         FVista.BotaoFechar = true;
         FVista.TextoRepetir = QString::fromUtf8("Emitir em contingência");
         break;
+    case TEstadoCupomV2::ecOutroTerminal:
+        FVista.Animacao = TAnimacaoCupomV2::acAlerta;
+        FVista.Titulo = QString::fromUtf8("Cupom em emissão em outro terminal");
+        FVista.CorTitulo = kCorAlerta;
+        FVista.Caixa = TTomCaixaCupomV2::tcAviso;
+        FVista.TextoCaixa = QString::fromUtf8("Outro terminal está emitindo a NFC-e da venda ") + codigo +
+                            QString::fromUtf8(". Nada foi enviado daqui: quando ele terminar, Tentar de novo mostra o "
+                                              "cupom emitido.");
+        passo(2, TEstadoPassoV2::epAviso, QString::fromUtf8("NFC-e em outro terminal"), FTextoCaixa);
+        passo(3, TEstadoPassoV2::epPendente, QStringLiteral("SEFAZ"), QStringLiteral("aguardando o outro terminal"));
+        FVista.BotaoFechar = true;
+        FVista.TextoRepetir = QStringLiteral("Tentar de novo");
+        break;
     case TEstadoCupomV2::ecRejeitado:
     case TEstadoCupomV2::ecSemVenda: {
         const bool rejeitado = FRetorno.Estado == TEstadoCupomV2::ecRejeitado;
@@ -320,7 +336,8 @@ TAcaoTeclaCupomV2 TRegrasEmissaoCupomRestV2::Tecla(int AKey) const {
 
 TResultadoCupomV2 TRegrasEmissaoCupomRestV2::Resultado() const {
     switch (FRetorno.Estado) {
-    case TEstadoCupomV2::ecEmitindo: return TResultadoCupomV2::rcNaoEmitido;
+    case TEstadoCupomV2::ecEmitindo:
+    case TEstadoCupomV2::ecOutroTerminal: return TResultadoCupomV2::rcNaoEmitido;
     case TEstadoCupomV2::ecAutorizado:
     case TEstadoCupomV2::ecContingencia: return TResultadoCupomV2::rcEmitido;
     default: return TResultadoCupomV2::rcFalhou;

@@ -17,7 +17,17 @@
 
 namespace mesalto::pagamento_telas {
 
-enum class TEstadoCupomV2 { ecEmitindo, ecAutorizado, ecContingencia, ecSemResposta, ecRejeitado, ecSemVenda };
+// ecOutroTerminal: another terminal holds the sale's NFC-e right now; nothing
+// was sent from here.
+enum class TEstadoCupomV2 {
+    ecEmitindo,
+    ecAutorizado,
+    ecContingencia,
+    ecSemResposta,
+    ecRejeitado,
+    ecSemVenda,
+    ecOutroTerminal
+};
 
 struct TRetornoCupomV2 {
     TEstadoCupomV2 Estado = TEstadoCupomV2::ecEmitindo;

@@ -160,9 +160,6 @@ QString AutoridadeFalsa::titularCertificado() const {
 }
 
 RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
-    std::lock_guard l(m_estado->mutex);
-    Estado& e = *m_estado;
-    if (e.cenario == CenarioAutorizacao::ForaDoAr) return {503, "Service Unavailable"};
     // dispatch on the SOAP 1.2 action, as a real authority does
     static const QHash<QString, QString> operacoes = {
         {"NFeAutorizacao4", "nfeAutorizacaoLote"},     {"NFeRetAutorizacao4", "nfeRetAutorizacaoLote"},
@@ -174,6 +171,10 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
     const QString prefixo = QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/");
     const QStringList partes = acao.startsWith(prefixo) ? acao.mid(prefixo.size()).split('/') : QStringList();
     const QString servico = partes.value(0);
+    if (aoReceber) aoReceber(servico);
+    std::lock_guard l(m_estado->mutex);
+    Estado& e = *m_estado;
+    if (e.cenario == CenarioAutorizacao::ForaDoAr) return {503, "Service Unavailable"};
     const bool zip = p.corpo.contains("<nfeDadosMsgZip");
     const QString metodo = operacoes.value(servico) + (zip && servico == "NFeAutorizacao4" ? "Zip" : "");
     const QByteArray ns = "xmlns=\"" + prefixo.toLatin1() + servico.toLatin1() + "\"";

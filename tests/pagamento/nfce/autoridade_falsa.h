@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace mesalto::teste {
@@ -61,6 +62,9 @@ public:
     bool respostaSincrona = false;
     // Receipt queries answered 105 (still processing) before the result.
     int consultasEmProcessamento = 0;
+    // Called on the server's thread as a request for the WSDL service
+    // arrives, before the scenario is read (a test holds a sending there).
+    std::function<void(const QString& servico)> aoReceber;
 
     // A document the authority already knows: its status code and protocol.
     void registrar(const QString& chave, int cStat, const QString& nProt);

@@ -10,6 +10,7 @@
 #include "suporte/cups_teste.h"
 
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -62,6 +63,24 @@ protected:
                             .arg(coluna),
                         {{"c", codigo}, {"f", forma}, {"v", valor}, {"t", troco}});
     }
+    // Table 7 opened with a dish and a drink, paid in cash with change and by
+    // card; its order code (0 after a failure, reported).
+    int mesaPaga(mesa::TController_Mesa& ctrl) {
+        auto aberta = ctrl.AbrirMesa(7, 1, 2, QStringLiteral("JOAO"), {}, {});
+        EXPECT_EQ(aberta->Acao, QStringLiteral("PodeEntrarMesa")) << aberta->Mensagem.toStdString();
+        if (!aberta->Mesa) return 0;
+        const int pedido = aberta->Mesa->Codpedido;
+        mesa::ListaItens itens;
+        itens.push_back(item(10, 2, 30));
+        itens.push_back(item(20, 1, 10));
+        if (!ctrl.LancarItensMesa(7, pedido, itens, false, false, 0, {}, true)) return 0;
+        const double total = valor("SELECT valortotalnf FROM pedido WHERE codpedido = :p", {{"p", pedido}}).toDouble();
+        EXPECT_GT(total, 70 - 0.001);
+        pagar(QStringLiteral("codpedido"), pedido, 1, total - 10, 0);
+        pagar(QStringLiteral("codpedido"), pedido, 2, 20, 0);
+        conn().executar("UPDATE pagamentoparcial SET troco = 10 WHERE codformapagamento = 1");
+        return pedido;
+    }
     nfce::ligacao::OpcoesLigacao opcoes(const QString& fila) {
         nfce::ligacao::OpcoesLigacao o;
         o.impressora = fila;
@@ -84,18 +103,8 @@ TEST_F(PontaAPonta, mesaFechadaViraVendaComNFCeAutorizadaEImpressa) {
         origem, domain::venda::TContextoVenda{}, nfce::ligacao::fabricaNFCeMesa(conn(), opcoes(fila.nome())));
     mesa::TController_Mesa ctrl(conn(), ctx);
 
-    auto aberta = ctrl.AbrirMesa(7, 1, 2, QStringLiteral("JOAO"), {}, {});
-    ASSERT_EQ(aberta->Acao, QStringLiteral("PodeEntrarMesa")) << aberta->Mensagem.toStdString();
-    const int pedido = aberta->Mesa->Codpedido;
-    mesa::ListaItens itens;
-    itens.push_back(item(10, 2, 30));
-    itens.push_back(item(20, 1, 10));
-    ASSERT_TRUE(ctrl.LancarItensMesa(7, pedido, itens, false, false, 0, {}, true));
-    const double total = valor("SELECT valortotalnf FROM pedido WHERE codpedido = :p", {{"p", pedido}}).toDouble();
-    ASSERT_GT(total, 70 - 0.001);
-    pagar(QStringLiteral("codpedido"), pedido, 1, total - 10, 0);
-    pagar(QStringLiteral("codpedido"), pedido, 2, 20, 0);
-    conn().executar("UPDATE pagamentoparcial SET troco = 10 WHERE codformapagamento = 1");
+    const int pedido = mesaPaga(ctrl);
+    ASSERT_GT(pedido, 0);
 
     QStringList etapas;
     auto fechado = ctrl.GerarVendaMesa(0, pedido, false, false, true, false, QStringLiteral("529.982.247-25"),
@@ -150,4 +159,62 @@ TEST_F(PontaAPonta, entregaGeraVendaENFCePeloMesmoCaminho) {
     ASSERT_GT(v, 0);
     EXPECT_EQ(valor("SELECT status FROM nfce WHERE codvenda = :v", {{"v", v}}), "Transmitida");
     EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v", {{"v", v}}), 1);
+}
+
+// A terminal that reaches the receipt of a table or delivery already issued
+// (another terminal issued it) gets that receipt: nothing is sent again, and
+// the consumer typed there does not replace the one on the issued receipt.
+TEST_F(PontaAPonta, vendaJaEmitidaNaoSaiDeNovoNemTrocaOConsumidor) {
+    auto& c = conn();
+    mesa::TController_Mesa origem(c);
+    mesa::TContextoMesa ctxMesa;
+    ctxMesa.Venda = std::make_shared<domain::venda::TVendaMesa<mesa::TController_Mesa>>(
+        origem, domain::venda::TContextoVenda{}, nfce::ligacao::fabricaNFCeMesa(c, opcoes(QString())));
+    mesa::TController_Mesa mesas(c, ctxMesa);
+    const int pedido = mesaPaga(mesas);
+    ASSERT_GT(pedido, 0);
+    c.executar("INSERT INTO cliente (codcliente, razaosocialnome) VALUES (1, 'CONSUMIDOR FINAL')");
+    entrega::TContextoEntrega ctxEntrega;
+    ctxEntrega.CriarNFCe = nfce::ligacao::fabricaNFCeEntrega(c, opcoes(QString()));
+    entrega::TController_Entrega entregas(c, ctxEntrega);
+    auto e = entregas.Nova(1, QStringLiteral("BALCAO"));
+    c.executar("INSERT INTO produtoentrega (codentrega, codproduto, quantidade, valorunitario, valortotal, "
+               "cancelado, datahorainsercao) VALUES (:e, 10, 1, 30, 30, false, now())",
+               {{"e", e->Codentrega}});
+    pagar(QStringLiteral("codentrega"), e->Codentrega, 1, 30, 0);
+
+    struct Caso {
+        const char* nome;
+        std::function<bool(const QString& documento)> emitir;
+        const char* sqlVenda; // of :c
+        int codigo;
+    } casos[] = {
+        {"mesa",
+         [&](const QString& d) {
+             return bool(mesas.GerarVendaMesa(1, pedido, false, false, false, false, d, QStringLiteral("Joao"), {}));
+         },
+         "SELECT codvenda FROM pedido WHERE codpedido = :c", pedido},
+        {"entrega",
+         [&](const QString& d) {
+             return bool(entregas.GerarVenda(1, e->Codentrega, false, false, false, false, d, QStringLiteral("Joao")));
+         },
+         "SELECT codvenda FROM entrega WHERE codentrega = :c", e->Codentrega},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const int envios = sefaz->pedidos("NFeAutorizacao4");
+        ASSERT_TRUE(caso.emitir(QStringLiteral("529.982.247-25")));
+        const int v = valor(caso.sqlVenda, {{"c", caso.codigo}}).toInt();
+        ASSERT_EQ(valor("SELECT status FROM nfce WHERE codvenda = :v", {{"v", v}}), "Transmitida");
+        const QString documento = valor("SELECT cnpjcpf FROM venda WHERE codvenda = :v", {{"v", v}});
+        EXPECT_FALSE(documento.isEmpty());
+
+        EXPECT_TRUE(caso.emitir(QStringLiteral("111.444.777-35")));
+        EXPECT_EQ(valor(caso.sqlVenda, {{"c", caso.codigo}}).toInt(), v);
+        EXPECT_EQ(sefaz->pedidos("NFeAutorizacao4") - envios, 1);
+        EXPECT_EQ(valor("SELECT cnpjcpf FROM venda WHERE codvenda = :v", {{"v", v}}), documento);
+        EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v", {{"v", v}}), 1);
+        EXPECT_TRUE(valor("SELECT arquivoxml FROM xmlvenda WHERE codvenda = :v", {{"v", v}})
+                        .contains("<CPF>52998224725</CPF>"));
+    }
 }

@@ -1,0 +1,89 @@
+#include "pagamento/nfce/reserva_emissao.h"
+
+#include "shell/log.h"
+
+namespace mesalto::nfce {
+
+EmissaoEmOutroTerminal::EmissaoEmOutroTerminal(int codvenda)
+    : std::runtime_error(QStringLiteral("A NFC-e da venda %1 está sendo emitida em outro terminal. Aguarde a emissão "
+                                        "terminar e tente de novo para ver o cupom.")
+                             .arg(codvenda)
+                             .toStdString()),
+      m_codvenda(codvenda) {}
+
+bool EmissaoEmAndamento(bd::Conexao& c, int codvenda) {
+    return c.executar(QStringLiteral("SELECT count(*) FROM nfce_envio WHERE codvenda = :v"), {{"v", codvenda}})
+               .unicoValor()
+               .toInt() > 0;
+}
+
+namespace {
+
+void soltar(bd::Conexao& c, int codvenda) {
+    c.executar(QStringLiteral("SELECT pg_advisory_unlock(cast(:k AS integer), cast(:v AS integer))"),
+               {{"k", ChaveReservaNFCe}, {"v", codvenda}});
+}
+
+} // namespace
+
+ReservaEmissao::ReservaEmissao(bd::Conexao& c, int codvenda) : m_c(c), m_codvenda(codvenda) {
+    // inside a transaction the row would stay unseen and a failure would
+    // leave the lock held until the connection closes
+    if (m_c.profundidadeTransacao() > 0)
+        throw bd::ErroBD(bd::TipoErroBD::Uso, QStringLiteral("A NFC-e não é emitida dentro de uma transação."));
+    if (!m_c.executar(QStringLiteral("SELECT pg_try_advisory_lock(cast(:k AS integer), cast(:v AS integer))"),
+                      {{"k", ChaveReservaNFCe}, {"v", codvenda}})
+             .unicoValor()
+             .toBool())
+        throw EmissaoEmOutroTerminal(codvenda);
+    try {
+        // A terminal whose machine vanishes keeps its session, and the sale,
+        // until the server notices; over TCP it asks after a minute of silence.
+        m_c.executar(QStringLiteral("SELECT set_config('tcp_keepalives_idle', '30', false), "
+                                    "set_config('tcp_keepalives_interval', '10', false), "
+                                    "set_config('tcp_keepalives_count', '3', false)"));
+        const auto r = m_c.executar(QStringLiteral("SELECT chnfe, arquivoxml FROM nfce_envio WHERE codvenda = :v"),
+                                    {{"v", codvenda}});
+        if (r.linhas() && !r.valor(0, 0).toString().trimmed().isEmpty() && !r.valor(0, 1).toByteArray().isEmpty())
+            m_interrompido = EnvioInterrompido{r.valor(0, 0).toString().trimmed(), r.valor(0, 1).toByteArray()};
+        // a row left behind keeps its document until it is recorded elsewhere
+        m_c.executar(QStringLiteral("INSERT INTO nfce_envio (codvenda) VALUES (:v) ON CONFLICT (codvenda) DO UPDATE "
+                                    "SET inicio = now()"),
+                     {{"v", codvenda}});
+    } catch (...) {
+        try {
+            soltar(m_c, codvenda);
+        } catch (const std::exception&) {
+            // a broken connection has already dropped the lock
+        }
+        throw;
+    }
+}
+
+ReservaEmissao::~ReservaEmissao() {
+    try {
+        m_c.executar(QStringLiteral("DELETE FROM nfce_envio WHERE codvenda = :v"), {{"v", m_codvenda}});
+    } catch (const std::exception& e) {
+        // left behind, it only makes the next issue consult first
+        shell::GravarLog(QStringLiteral("ReservaEmissao"), QString::fromUtf8(e.what()));
+    }
+    try {
+        soltar(m_c, m_codvenda);
+    } catch (const std::exception& e) {
+        // a broken connection has already dropped the lock
+        shell::GravarLog(QStringLiteral("ReservaEmissao"), QString::fromUtf8(e.what()));
+    }
+}
+
+void ReservaEmissao::esquecerInterrompido() {
+    m_c.executar(QStringLiteral("UPDATE nfce_envio SET chnfe = NULL, arquivoxml = NULL WHERE codvenda = :v"),
+                 {{"v", m_codvenda}});
+    m_interrompido.reset();
+}
+
+void ReservaEmissao::registrarEnvio(const QString& chave, const QByteArray& xml) {
+    m_c.executar(QStringLiteral("UPDATE nfce_envio SET chnfe = :k, arquivoxml = :x WHERE codvenda = :v"),
+                 {{"k", chave.left(44)}, {"x", xml}, {"v", m_codvenda}});
+}
+
+} // namespace mesalto::nfce

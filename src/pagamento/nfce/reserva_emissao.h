@@ -1,0 +1,72 @@
+#pragma once
+// One terminal at a time issues the NFC-e of a sale. The terminal takes the
+// sale with a session advisory lock (ChaveReservaNFCe, codvenda) on the
+// connection of the issue and keeps a row in nfce_envio while it works.
+//
+// The lock, not a row lock, because the issue waits on the authority for
+// seconds: nothing else of the sale waits on it (a second terminal only tries
+// it and is told at once, so it adds no wait to the table, order, items,
+// stock order). Not a claim written in a row either: a claim with a time-out
+// would have to outlast the slowest sending, and would free the sale of a
+// live terminal that is only slow. The server drops the lock with the
+// connection, so a terminal that dies never holds the sale for good. The row
+// is what such a terminal leaves behind: the key and the signed document it
+// was sending, which the next holder hands to the consultation before
+// anything is sent again.
+
+#include "plataforma/bd/conexao.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace mesalto::nfce {
+
+// First half of the advisory lock's two-integer key; the second is the sale.
+inline constexpr int ChaveReservaNFCe = 6501;
+
+// Another connection holds the sale: its receipt is being issued elsewhere.
+class EmissaoEmOutroTerminal : public std::runtime_error {
+public:
+    explicit EmissaoEmOutroTerminal(int codvenda);
+    int codVenda() const { return m_codvenda; }
+
+private:
+    int m_codvenda;
+};
+
+// The sale is being issued right now (a row in nfce_envio); read by screens
+// that report the issue of another terminal.
+bool EmissaoEmAndamento(bd::Conexao& c, int codvenda);
+
+class ReservaEmissao {
+public:
+    // What a holder that stopped while sending left: the key and the signed
+    // document as they went to the authority.
+    struct EnvioInterrompido {
+        QString chave;
+        QByteArray xml;
+    };
+
+    // Takes the sale or throws EmissaoEmOutroTerminal. Call it outside a
+    // transaction: the row must be seen by the other terminals at once.
+    ReservaEmissao(bd::Conexao& c, int codvenda);
+    // Removes the row and releases the sale; never throws.
+    ~ReservaEmissao();
+    ReservaEmissao(const ReservaEmissao&) = delete;
+    ReservaEmissao& operator=(const ReservaEmissao&) = delete;
+
+    const std::optional<EnvioInterrompido>& interrompido() const { return m_interrompido; }
+    // The interrupted sending is now recorded in the sale's own rows.
+    void esquecerInterrompido();
+    // Right before the document goes to the authority.
+    void registrarEnvio(const QString& chave, const QByteArray& xml);
+
+private:
+    bd::Conexao& m_c;
+    int m_codvenda;
+    std::optional<EnvioInterrompido> m_interrompido;
+};
+
+} // namespace mesalto::nfce
