@@ -15,10 +15,6 @@ const QString QListaEntrega = QStringLiteral(
     "  JOIN entrega e ON e.codentrega = p.codentrega"
     " ORDER BY e.codentrega");
 
-const QString QPendentesEntrega = QStringLiteral(
-    "SELECT string_agg(sequencia::text, ',' ORDER BY sequencia) FROM produtoentrega"
-    " WHERE codentrega = :codentrega AND impressao IS NULL");
-
 const QString QAtualizaImpressoesEntrega = QStringLiteral(
     "UPDATE produtoentrega SET impressao = '1'"
     " WHERE codentrega = :codentrega AND impressao IS NULL AND sequencia = ANY (" LISTA(":sequencias") ")");

@@ -7,8 +7,6 @@ namespace mesalto::comandor::sql {
 
 // Deliveries with at least one item still to print.
 extern const QString QListaEntrega;
-// The pending items of :codentrega ("1,2,3", NULL when none).
-extern const QString QPendentesEntrega;
 // Marks printed the listed items still pending (:codentrega, :sequencias).
 extern const QString QAtualizaImpressoesEntrega;
 // Start-up reset: odd delivery states become '1'.

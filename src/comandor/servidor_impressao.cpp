@@ -1,7 +1,7 @@
 #include "comandor/servidor_impressao.h"
 
 #include "comandor/consultas_comandor.h"
-#include "impressao/guia_entrega.h"
+#include "impressao/entrega_pendente.h"
 #include "impressao/guia_producao_entrega.h"
 #include "impressao/impressores.h"
 #include "impressao/registro_papeis.h"
@@ -31,8 +31,6 @@ void registrar(const QString& tag, const QString& mensagem) {
 
 constexpr int EsperaMaximaMs = 15000;
 const QString StatusPassando = QStringLiteral("Servidor de Envio Arquivos para Impressoras");
-
-QStringList listaDe(const QString& s) { return s.split(u',', Qt::SkipEmptyParts); }
 
 } // namespace
 
@@ -193,29 +191,23 @@ void TServidorImpressao::Entregas() {
         const bool fichaApp = lista.valor(l, QStringLiteral("fichaapp")).toBool();
         armadilha(QStringLiteral("ImpressaoV3.Entrega") + QString::number(cod), [&] {
             comReserva(QStringLiteral("produtoentrega"), cod, [&] {
-                const QString pendentes =
-                    c.executar(sql::QPendentesEntrega, {{"codentrega", cod}}).unicoValor().toString();
-                if (pendentes.isEmpty())
+                // the papers before the rows: rows a program that held an
+                // expired claim marks meanwhile are not read as pending
+                const impressao::EntregaPendente pendente = impressao::LerEntregaPendente(c, cod);
+                if (pendente.vazia())
                     return;
                 bool ok = true;
                 if (!fichaApp) {
                     // the order guide goes out once per run of the delivery,
                     // not again while a production printer is down
-                    impressao::RegistroPapel guia{QStringLiteral("produtoentrega"), cod,
-                                                  QStringLiteral("GUIA"), {}};
-                    for (const QString& s : listaDe(pendentes))
-                        guia.itens.push_back({s.toInt(), QStringLiteral("N")});
-                    if (!impressao::papeis::Impresso(c, guia, 0)) {
-                        impressao::ImprimirGuiaEntrega(m_unidade, cod);
-                        impressao::papeis::MarcarImpresso(c, guia, 0);
-                    }
+                    impressao::ImprimirGuiaEntregaUmaVez(m_unidade, c, pendente);
                     ok = impressao::ImprimirGuiaProducao(m_unidade, cod, false, false, false);
                 } else {
                     ok = impressao::ImprimirGuiaProducaoFichaApp(m_unidade, cod);
                 }
                 if (ok)
                     c.executar(sql::QAtualizaImpressoesEntrega,
-                               {{"codentrega", cod}, {"sequencias", pendentes}});
+                               {{"codentrega", cod}, {"sequencias", pendente.sequencias()}});
             });
         });
     }

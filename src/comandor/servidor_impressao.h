@@ -10,8 +10,9 @@
 // rows after printing, re-checking their state; no row lock is held while
 // CUPS prints. A document another program holds is left for a later tick; a
 // claim past its deadline (its program died) is taken over, and the per-printer
-// record of the papers (impressao/registro_papeis.h) keeps the taker from
-// printing again what the dead one printed.
+// record of the papers (impressao/registro_papeis.h), read before the rows,
+// keeps the taker from printing again what the other one printed, also while
+// that one is still marking it.
 //
 // When the database goes away (or is not up at start) the passes stop, the
 // server says so in its status and log and tries again with a growing pause

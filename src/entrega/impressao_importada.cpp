@@ -2,7 +2,7 @@
 
 #include "domain/controllers/configuracao.h"
 #include "domain/controllers/integracao_delivery.h"
-#include "impressao/guia_entrega.h"
+#include "impressao/entrega_pendente.h"
 #include "impressao/guia_producao_entrega.h"
 #include "impressao/impressores.h"
 #include "impressao/registro_papeis.h"
@@ -53,13 +53,10 @@ QString dono() {
 // Prints the pending items of the delivery; false with the reason when the
 // production guide did not print. Nothing pending (printed meanwhile) is done.
 bool imprimir(impressao::TImpressoresRestV3& u, bd::Conexao& c, int CodEntrega, QString& Motivo) {
-    const QString pendentes =
-        c.executar(QStringLiteral("select string_agg(sequencia::text, ',' order by sequencia) from produtoentrega "
-                                  "where codentrega = :e and impressao is null"),
-                   {{QStringLiteral("e"), CodEntrega}})
-            .unicoValor()
-            .toString();
-    if (pendentes.isEmpty())
+    // the papers before the rows, as Comandor reads them: rows it marks
+    // meanwhile are not read as pending
+    const impressao::EntregaPendente pendente = impressao::LerEntregaPendente(c, CodEntrega);
+    if (pendente.vazia())
         return true;
     const auto e = c.executar(QStringLiteral("select coalesce(fichaapp, false) from entrega where codentrega = :e"),
                               {{QStringLiteral("e"), CodEntrega}});
@@ -69,13 +66,7 @@ bool imprimir(impressao::TImpressoresRestV3& u, bd::Conexao& c, int CodEntrega, 
     } else {
         // The order guide is recorded as Comandor records it, so a retry after
         // a production failure does not print it again.
-        impressao::RegistroPapel guia{QStringLiteral("produtoentrega"), CodEntrega, QStringLiteral("GUIA"), {}};
-        for (const QString& s : pendentes.split(QLatin1Char(',')))
-            guia.itens.push_back({s.toInt(), QStringLiteral("N")});
-        if (!impressao::papeis::Impresso(c, guia, 0)) {
-            impressao::ImprimirGuiaEntrega(u, CodEntrega);
-            impressao::papeis::MarcarImpresso(c, guia, 0);
-        }
+        impressao::ImprimirGuiaEntregaUmaVez(u, c, pendente);
         ok = impressao::ImprimirGuiaProducao(u, CodEntrega, false, false, false);
     }
     if (!ok) {
@@ -84,7 +75,7 @@ bool imprimir(impressao::TImpressoresRestV3& u, bd::Conexao& c, int CodEntrega, 
     }
     c.executar(QStringLiteral("update produtoentrega set impressao = '1' where codentrega = :e and impressao is null "
                               "and sequencia = any (string_to_array(cast(:s as text), ',')::int[])"),
-               {{QStringLiteral("e"), CodEntrega}, {QStringLiteral("s"), pendentes}});
+               {{QStringLiteral("e"), CodEntrega}, {QStringLiteral("s"), pendente.sequencias()}});
     return true;
 }
 

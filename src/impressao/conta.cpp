@@ -121,8 +121,10 @@ bool TImpressoresRestV3::ImprimirGuiaTransferenciaV3(int codTransf) {
                                  {{codTransf, QStringLiteral("0")}}};
     // the papers before the row: a pass that marks the transfer meanwhile
     // forgets its papers, and the row read after them is no longer pending
-    const papeis::Feitos feitos = papeis::Acertar(con, registro.tabela, codTransf);
-    const bd::Resultado t = con.executar(sql::QTransferenciaMesa, {{"codtransf", codTransf}});
+    const papeis::Pendentes pendente =
+        papeis::LerPendentes(con, registro.tabela, codTransf, sql::QTransferenciaMesa, {{"codtransf", codTransf}});
+    const papeis::Feitos& feitos = pendente.feitos;
+    const bd::Resultado& t = pendente.linhas;
     if (t.linhas() == 0) return false;
     if (t.valor(0, "impressao").toInt() != 0) return true;
     const bd::Resultado imps =

@@ -2,6 +2,7 @@
 #include "impressao/guia_producao_entrega.h"
 
 #include "impressao/consultas_entrega.h"
+#include "impressao/entrega_pendente.h"
 #include "impressao/guias_entrega_p.h"
 #include "impressao/impressores.h"
 #include "plataforma/dados/conjunto.h"
@@ -17,20 +18,17 @@ namespace {
 class PapelDaEntrega {
 public:
     PapelDaEntrega(bd::Conexao& c, int codEntrega, bool registrar)
-        : m_registro{QStringLiteral("produtoentrega"), codEntrega, QStringLiteral("PRODUCAO"), {}} {
+        : m_registro{QStringLiteral("produtoentrega"), codEntrega, QStringLiteral("PRODUCAO"), {}},
+          m_registrar(registrar) {
         if (!registrar)
             return;
-        const bd::Resultado r = c.executar(
-            QStringLiteral("SELECT sequencia FROM produtoentrega"
-                           " WHERE codentrega = :codentrega AND impressao IS NULL ORDER BY sequencia"),
-            {{"codentrega", codEntrega}});
-        for (int l = 0; l < r.linhas(); ++l)
-            m_registro.itens.push_back({r.valor(l, 0).toInt(), QStringLiteral("N")});
-        m_registrar = !m_registro.itens.isEmpty();
-        if (m_registrar)
-            m_feitos = papeis::Acertar(c, m_registro.tabela, codEntrega);
+        EntregaPendente p = LerEntregaPendente(c, codEntrega);
+        m_registro.itens = std::move(p.itens);
+        m_feitos = std::move(p.feitos);
     }
     bool registrar() const { return m_registrar; }
+    // Nothing left to print: another program printed and marked the rows.
+    bool semPendentes() const { return m_registrar && m_registro.itens.isEmpty(); }
     // Printed, or out at CUPS, on printer `id` (`principal` 0: every pending row).
     bool fora(int id, int principal = 0) const { return m_registrar && em(m_feitos.fora, id, principal); }
     bool impresso(int id, int principal = 0) const { return m_registrar && em(m_feitos.impressos, id, principal); }
@@ -108,6 +106,11 @@ bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelam
             return true;
     }
 
+    // Comandor prints the queue: each printer prints the pending rows once
+    const PapelDaEntrega papel(con, codEntrega, !mesalto && !cancelamento && !ehReimpressao && !ehAlteracao);
+    if (papel.semPendentes())
+        return true;
+
     int senha = 0;
     bool senhaNova = false;
     if (balcao && dm.config().senhaRetiradaBalcao)
@@ -117,8 +120,6 @@ bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelam
     const bool agrupada = (entrega && cfg.agrupadaEntrega) || (balcao && cfg.agrupadaBalcao);
     const QString contexto =
         QStringLiteral("ProducaoEntrega.Entrega") + QString::number(codEntrega);
-    // Comandor prints the queue: each printer prints the pending rows once
-    const PapelDaEntrega papel(con, codEntrega, !mesalto && !cancelamento && !ehReimpressao && !ehAlteracao);
     bool algum = false, todos = true;
     for (int l = 0; l < impressoras.linhas(); ++l) {
         const int id = impressoras.valor(l, QStringLiteral("impressora_id")).toInt();
@@ -175,6 +176,8 @@ bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega) {
     const ConfiguracaoEntrega cfg = lerConfiguracao(con);
     const QString contexto = QStringLiteral("FichaApp.Entrega") + QString::number(codEntrega);
     const PapelDaEntrega papel(con, codEntrega, true);
+    if (papel.semPendentes())
+        return true;
     bool todos = true;
     for (int l = 0; l < pares.linhas(); ++l) {
         const int id = pares.valor(l, QStringLiteral("impressora_id")).toInt();

@@ -16,9 +16,11 @@ class TImpressoresRestV3;
 // pickup guide the first time. In Comandor each printer's paper is written
 // down (registro_papeis.h): a printer that printed the pending rows is not
 // sent them again, and the answer is true only when every printer printed
-// them. In Mesalto: true when at least one guide printed or when nothing had
-// to print (no printer, production guides switched off for the
-// kind, a declined question or a cancelled printer choice in Mesalto).
+// them; with no row pending any more (another program printed and marked
+// them) nothing prints and the answer is true. In Mesalto: true when at
+// least one guide printed or when nothing had to print (no printer,
+// production guides switched off for the kind, a declined question or a
+// cancelled printer choice in Mesalto).
 // Mesalto may ask and let the operator choose the printer; Comandor never asks.
 bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
                             bool ehReimpressao, bool ehAlteracao);
@@ -29,7 +31,7 @@ inline bool ImprimirGuiaProducao(TImpressoresRestV3& u, int codEntrega, bool can
 
 // App-ficha orders: one small guide per main item and printer (Comandor),
 // each written down as above; Mesalto prints nothing and returns true. True
-// when every guide printed or nothing had to print.
+// when every guide printed or nothing had to print (no row pending).
 bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega);
 inline bool ImprimirGuiaProducaoFichaApp(TImpressoresRestV3& u, int codEntrega) {
     return ImprimirGuiaProducaoFichaAppV3(u, codEntrega);

@@ -25,8 +25,13 @@ bool prioridadeNao(const QString& p) { return p == u"0" || p == u"f"; }
 void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
     TDMImpressoesRestV3& dm = CriaDM();
     bd::Conexao& con = dm.conexao();
-    const bd::Resultado lista =
-        con.executar(sql::QListaItensProducaoV3, {{"codpedido", codPedido}, {"sequencias", QVariant()}});
+    // what each printer already printed of these rows, or still prints, read
+    // before the rows: a row another program marks meanwhile is not listed
+    const papeis::Pendentes pendentes =
+        papeis::LerPendentes(con, QStringLiteral("produtopedido"), codPedido, sql::QListaItensProducaoV3,
+                             {{"codpedido", codPedido}, {"sequencias", QVariant()}});
+    const bd::Resultado& lista = pendentes.linhas;
+    const papeis::Feitos& feitos = pendentes.feitos;
 
     const int cImpId = lista.indiceColuna("impressora_id"), cFila = lista.indiceColuna("impressora"),
               cNomeImp = lista.indiceColuna("nome_impressora"), cOrdem = lista.indiceColuna("ordem"),
@@ -56,8 +61,6 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
         return;
     }
 
-    // what each printer already printed of these rows, or still prints
-    const papeis::Feitos feitos = papeis::Acertar(con, QStringLiteral("produtopedido"), codPedido);
     QSet<QString> impressos = feitos.impressos;
     const QString Producao = QStringLiteral("PRODUCAO");
     auto chave = [&](int l, int impressoraId) {

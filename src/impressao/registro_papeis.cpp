@@ -103,6 +103,14 @@ Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento) {
     return f;
 }
 
+Pendentes LerPendentes(bd::Conexao& c, const QString& tabela, int documento, const QString& consulta,
+                       const bd::Parametros& parametros) {
+    Pendentes p;
+    p.feitos = Acertar(c, tabela, documento);
+    p.linhas = c.executar(consulta, parametros);
+    return p;
+}
+
 void Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila, const QString& titulo) {
     bd::Parametros p = parametrosItens(r, impressoraId);
     p.definir(QStringLiteral("titulo"), titulo)
@@ -122,20 +130,13 @@ void MarcarImpresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId) {
     c.executar(QImpressoDireto, parametrosItens(r, impressoraId));
 }
 
-bool Impresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId) {
+bool Impresso(const Feitos& f, const RegistroPapel& r, int impressoraId) {
     if (r.itens.isEmpty())
         return false;
-    return c
-               .executar(QStringLiteral(
-                             "SELECT count(*) FROM impressao_papel x"
-                             "  JOIN unnest(string_to_array(CAST(:seqs AS text), ',')::int[],"
-                             "              string_to_array(CAST(:estados AS text), ',')) AS s(seq, est)"
-                             "    ON x.sequencia = s.seq AND x.estado = s.est"
-                             " WHERE x.tabela = :tabela AND x.documento = :documento AND x.papel = :papel"
-                             "   AND x.impressora_id = :impressora_id AND x.situacao = 'IMPRESSO'"),
-                         parametrosItens(r, impressoraId))
-               .unicoValor()
-               .toInt() == r.itens.size();
+    for (const ItemDoPapel& i : r.itens)
+        if (!f.impressos.contains(chave(i.sequencia, i.estado, r.papel, impressoraId)))
+            return false;
+    return true;
 }
 
 QString NovoTitulo(const QString& contexto) {

@@ -49,6 +49,19 @@ struct Feitos {
 // Papers sent through another CUPS server are left to that station.
 Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento);
 
+// What a pass may print of a document: its papers (Acertar), then its rows
+// read by `consulta`, in that order. A program that marks the rows forgets
+// their papers in the same statement, so a row read here as pending comes
+// with every paper printed of it, and a row marked before it was read is not
+// read as pending; rows read before the papers could be pending with their
+// papers already gone, and would print twice.
+struct Pendentes {
+    Feitos feitos;
+    bd::Resultado linhas;
+};
+Pendentes LerPendentes(bd::Conexao& c, const QString& tabela, int documento, const QString& consulta,
+                       const bd::Parametros& parametros);
+
 // Writes the paper down before it is sent (situation ENVIANDO).
 void Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila,
             const QString& titulo);
@@ -58,8 +71,9 @@ void Concluir(bd::Conexao& c, const QString& titulo, int trabalho, bool concluid
 // Records the paper as printed at once (a paper CUPS did not carry).
 void MarcarImpresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId);
 
-// Whether printer `impressoraId` printed every row of `r`.
-bool Impresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId);
+// Whether printer `impressoraId` printed every row of `r`, by the papers
+// read with the rows.
+bool Impresso(const Feitos& f, const RegistroPapel& r, int impressoraId);
 
 // A unique job name for a paper.
 QString NovoTitulo(const QString& contexto);
