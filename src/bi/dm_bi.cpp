@@ -1,6 +1,7 @@
 #include "bi/dm_bi.h"
 
 #include "bi/dm_imp_bi.h"
+#include "bi/dm_mkt_bi.h"
 #include "bi/dm_ped_bi.h"
 #include "bi/dm_rest_bi.h"
 #include "bi/dm_pan_bi.h"
@@ -573,6 +574,8 @@ TDMBIV2::TDMBIV2(bd::Conexao& conexao) : m_conexao(&conexao) {
     for (const auto& [nome, sql] : ConsultasRestauranteBI())
         criar(nome, sql);
     for (const auto& [nome, sql] : ConsultasPedidosBI())
+        criar(nome, sql);
+    for (const auto& [nome, sql] : ConsultasMarketingBI())
         criar(nome, sql);
 }
 

@@ -25,32 +25,12 @@ using namespace mesalto::controles;
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
-
 TColunaGridCv2* Col(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
                     TResumoGridCv2 resumo = rsNenhum, int casas = 2, bool negrito = false) {
-    TColunaGridCv2* c = g->Acrescentar(U(campo), tipo, largura, U(titulo));
-    c->SetResumo(resumo);
-    if (tipo == tcValor)
-        c->SetCasas(casas);
-    c->SetNegrito(negrito);
-    return c;
+    return ColunaDeDetalheBI(g, campo, tipo, largura, titulo, resumo, casas, negrito);
 }
-
 TDBGridCv2* Grade(QWidget* pai, const char* nome, const char* vazio, bool rodape = true) {
-    auto* g = new TDBGridCv2(pai);
-    g->setObjectName(U(nome));
-    g->SetTextoVazio(U(vazio));
-    g->SetMostrarRodape(rodape);
-    g->SetPreencherLargura(true);
-    return g;
-}
-
-TRotuloC* Rotulo(QWidget* pai, const char* nome, const QRect& r, int ancoras) {
-    auto* l = new TRotuloC(pai);
-    l->setObjectName(U(nome));
-    l->setGeometry(r);
-    DefinirAncoras(l, ancoras);
-    return l;
+    return GradeDeDetalheBI(pai, nome, vazio, rodape);
 }
 } // namespace
 
@@ -125,7 +105,18 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     // the chart row and the grid stay empty on this page
     for (int i = 2; i < lp->count(); ++i)
         lp->setStretch(i, 0);
-    criarFolha(pagina);
+    Detalhe = std::make_unique<TFolhaAcaoBI>(pagina, U("Sug"), U("Tema"));
+    Folha = Detalhe->Folha;
+    PainelDetalhe = Detalhe->PainelGrade;
+    DetTitulo = Detalhe->Titulo;
+    DetPorque = Detalhe->Porque;
+    DetImpacto = Detalhe->Impacto;
+    DetLegenda = Detalhe->Legenda;
+    DetQuando = Detalhe->Quando;
+    DetTema = Detalhe->Rotulo;
+    criarGrades();
+    for (TDBGridCv2* g : Grades)
+        Detalhe->AcrescentarGrade(g);
 }
 
 void TTelaSugestoesBI::criarLista(QWidget* pai) {
@@ -144,143 +135,9 @@ void TTelaSugestoesBI::criarLista(QWidget* pai) {
     Tema->setFixedHeight(28);
     Tema->OnMudou = [this](TSelecaoC* s) { SelecionarTema(s->Indice()); };
     l->addWidget(Tema);
-    Lista = new TListaCardsC(PainelAcoes);
-    Lista->setObjectName(U("lcSugAcoes"));
-    Lista->setLayout(lcLista);
-    Lista->setAlturaCard(112);
-    Lista->setEspacoVertical(8);
-    Lista->setSelecao(msNenhuma);
-    Lista->setMostrarMarcador(false);
-    Lista->setGeometry(0, 0, 520, 400);
-    int W = Lista->RetanguloDe(0).width();
-    if (W < 300)
-        W = 500;
-    QWidget* m = Lista->Modelo();
-    m->resize(W, 112);
-    const int esq = akLeft | akTop, estica = akLeft | akTop | akRight, dir = akTop | akRight;
-    auto* icone = new TIconeSoltoC(m);
-    icone->setObjectName(U("icSugAcao"));
-    icone->setCampoIcone(U("icone"));
-    icone->setCampoCorFundo(U("cor"));
-    icone->setFundo(fiQuadrado);
-    icone->setCor(TColor(0xFFFFFF));
-    icone->setRaioCanto(6);
-    icone->setGeometry(10, 10, 32, 32);
-    DefinirAncoras(icone, esq);
-    auto* tema = new TBadgeC(m);
-    tema->setObjectName(U("bdSugTema"));
-    tema->setCampoTexto(U("tema"));
-    tema->setCampoCor(U("cor"));
-    tema->setAjustarLargura(true);
-    tema->setGeometry(52, 10, 96, 18);
-    DefinirAncoras(tema, esq);
-    auto* quando = Rotulo(m, "lbSugQuando", QRect(156, 10, 120, 18), esq);
-    quando->setCampoTexto(U("quando"));
-    quando->SetCampoCor(U("cor_quando"));
-    quando->SetVariante(trSubtexto);
-    auto* titulo = Rotulo(m, "lbSugTitulo", QRect(52, 30, W - 52 - 170, 20), estica);
-    titulo->setCampoTexto(U("titulo"));
-    titulo->SetVariante(trTitulo);
-    auto* porque = Rotulo(m, "lbSugPorque", QRect(52, 52, W - 52 - 170, 54), estica);
-    porque->setCampoTexto(U("porque"));
-    porque->SetQuebrarLinha(true);
-    porque->SetMaximoLinhas(3);
-    porque->SetAlinhamentoVertical(Qt::AlignTop);
-    porque->SetVariante(trSubtexto);
-    auto* impacto = Rotulo(m, "lbSugImpacto", QRect(W - 160, 10, 150, 24), dir);
-    impacto->setCampoTexto(U("impacto"));
-    impacto->SetCampoCor(U("cor_impacto"));
-    impacto->SetAlinhamento(Qt::AlignRight);
-    impacto->SetVariante(trTitulo);
-    auto* legenda = Rotulo(m, "lbSugLegenda", QRect(W - 160, 36, 150, 34), dir);
-    legenda->setCampoTexto(U("legenda"));
-    legenda->SetAlinhamento(Qt::AlignRight);
-    legenda->SetQuebrarLinha(true);
-    legenda->SetMaximoLinhas(2);
-    legenda->SetAlinhamentoVertical(Qt::AlignTop);
-    legenda->SetVariante(trSubtexto);
-    auto* ver = new TBotaoCardC(m);
-    ver->setObjectName(U("btSugAcaoVer"));
-    ver->SetTexto(U("Ver detalhes"));
-    ver->setGeometry(W - 130, 76, 120, 26);
-    DefinirAncoras(ver, dir);
-    ver->OnClick = [this](TControleDeCardC*) { AbrirDetalheDaLinha(Lista->IndiceFoco()); };
-    for (QObject* o : m->children())
-        if (auto* c = qobject_cast<TControleDeCardDBC*>(o))
-            c->setDataSource(&m_modelo.Acoes);
-    tema->setDataSource(&m_modelo.Acoes);
-    static_cast<TPainelCardC*>(m)->FixarDesenho();
-    Lista->setDataSource(&m_modelo.Acoes);
-    Lista->OnCardClick = [this](TListaCardsC*, int i) { AbrirDetalheDaLinha(i); };
+    Lista = CriarListaDeAcoesBI(PainelAcoes, U("Sug"), U("tema"), m_modelo.Acoes,
+                                [this](int linha) { AbrirDetalheDaLinha(linha); });
     l->addWidget(Lista, 1);
-}
-
-void TTelaSugestoesBI::criarFolha(QWidget* pai) {
-    Folha = new TFolhaC(pai);
-    Folha->setObjectName(U("fsSugDetalhe"));
-    Folha->setLado(lfDireita);
-    Folha->setTamanhoAberto(760);
-    Folha->ComScrim = false;
-    auto* l = new QVBoxLayout(Folha);
-    l->setContentsMargins(16, 12, 16, 12);
-    l->setSpacing(6);
-    auto* topo = new QHBoxLayout;
-    DetTema = new TBadgeC(Folha);
-    DetTema->setObjectName(U("bdSugDetTema"));
-    DetTema->setAjustarLargura(true);
-    DetTema->setFixedHeight(20);
-    DetTema->setMinimumWidth(90);
-    DetQuando = new TRotuloC(Folha);
-    DetQuando->setObjectName(U("lbSugDetQuando"));
-    DetQuando->setFixedHeight(22);
-    auto* fechar = new TBotaoC(Folha);
-    fechar->setObjectName(U("btSugFechar"));
-    fechar->setTexto(U("Fechar"));
-    fechar->setToolTip(U("Fechar"));
-    fechar->Glifo()->setIcone(icX);
-    fechar->setFixedSize(110, 30);
-    fechar->OnClick = [this] { FecharFolha(true); };
-    topo->addWidget(DetTema);
-    topo->addWidget(DetQuando, 1);
-    topo->addWidget(fechar);
-    l->addLayout(topo);
-    DetTitulo = new TRotuloC(Folha);
-    DetTitulo->setObjectName(U("lbSugDetTitulo"));
-    DetTitulo->SetVariante(trTitulo);
-    DetTitulo->setFixedHeight(26);
-    DetPorque = new TRotuloC(Folha);
-    DetPorque->setObjectName(U("lbSugDetPorque"));
-    DetPorque->SetQuebrarLinha(true);
-    DetPorque->SetMaximoLinhas(3);
-    DetPorque->setMinimumHeight(50);
-    auto* imp = new QHBoxLayout;
-    DetImpacto = new TRotuloC(Folha);
-    DetImpacto->setObjectName(U("lbSugDetImpacto"));
-    DetImpacto->SetVariante(trTitulo);
-    DetImpacto->setFixedHeight(26);
-    DetImpacto->SetAutoLargura(true);
-    DetImpacto->setMinimumWidth(80);
-    DetLegenda = new TRotuloC(Folha);
-    DetLegenda->setObjectName(U("lbSugDetLegenda"));
-    DetLegenda->SetVariante(trSubtexto);
-    DetLegenda->setFixedHeight(26);
-    imp->addWidget(DetImpacto);
-    imp->addWidget(DetLegenda, 1);
-    l->addWidget(DetTitulo);
-    l->addWidget(DetPorque);
-    l->addLayout(imp);
-    PainelDetalhe = new TPanelTituloC(Folha);
-    PainelDetalhe->setObjectName(U("pnSugDetGrade"));
-    PainelDetalhe->setTitulo(U("Detalhe"));
-    auto* lg = new QVBoxLayout(PainelDetalhe);
-    lg->setContentsMargins(8, 36, 8, 8);
-    l->addWidget(PainelDetalhe, 1);
-    criarGrades();
-    for (TDBGridCv2* g : Grades) {
-        g->SetPreencherLargura(false);
-        lg->addWidget(g);
-        g->hide();
-    }
 }
 
 void TTelaSugestoesBI::criarGrades() {
@@ -450,47 +307,17 @@ void TTelaSugestoesBI::AbrirDetalhe(int ordem) {
     dados::ConjuntoDados& a = m_modelo.Acoes;
     if (!a.Active() || !a.Locate(U("ordem"), ordem))
         return;
-    const TColor cor = TColor(a.FieldByName(U("cor")).AsInteger());
-    DetTema->setTexto(a.FieldByName(U("tema")).AsString());
-    DetTema->setCor(cor);
-    DetQuando->SetTexto(a.FieldByName(U("quando")).AsString());
-    DetQuando->SetCorTexto(TColor(a.FieldByName(U("cor_quando")).AsInteger()));
-    DetTitulo->SetTexto(a.FieldByName(U("titulo")).AsString());
-    DetPorque->SetTexto(a.FieldByName(U("porque")).AsString());
-    DetImpacto->SetTexto(a.FieldByName(U("impacto")).AsString());
-    DetImpacto->SetCorTexto(TColor(a.FieldByName(U("cor_impacto")).AsInteger()));
-    DetLegenda->SetTexto(a.FieldByName(U("legenda")).AsString());
-    PainelDetalhe->setTitulo(a.FieldByName(U("ver")).AsString());
+    auto texto = [&a](const char* campo) { return a.FieldByName(U(campo)).AsString(); };
+    auto cor = [&a](const char* campo) { return TColor(a.FieldByName(U(campo)).AsInteger()); };
+    Detalhe->MostrarTextos(texto("icone"), cor("cor"), texto("tema"), texto("quando"), cor("cor_quando"), texto("titulo"),
+                           texto("porque"), texto("impacto"), cor("cor_impacto"), texto("legenda"), texto("ver"));
     const TGradeDaAcaoBI g = m_modelo.AbrirDetalhe(m_moldura, ordem);
-    PainelDetalhe->setInfo(g.Info);
-    for (auto it = Grades.begin(); it != Grades.end(); ++it)
-        it.value()->setVisible(it.key() == g.Grade);
-    if (TDBGridCv2* grade = Grades.value(g.Grade))
-        for (int i = 0; i < grade->ColumnCount(); ++i) {
-            TColunaGridCv2* c = grade->Coluna(i);
-            bool mostra = g.Colunas.isEmpty();
-            for (const QString& nome : g.Colunas)
-                mostra = mostra || c->FieldName().compare(nome, Qt::CaseInsensitive) == 0;
-            c->SetVisible(mostra);
-        }
-    Folha->Abrir();
+    Detalhe->MostrarGrade(g.Grade, g.Info, g.Colunas);
+    Detalhe->Abrir();
 }
 
-void TTelaSugestoesBI::FecharFolha(bool animado) {
-    if (!Folha->Aberta())
-        return;
-    const int antes = Folha->Duracao;
-    if (!animado)
-        Folha->Duracao = 0;
-    Folha->Fechar();
-    Folha->Duracao = antes;
-}
+void TTelaSugestoesBI::FecharFolha(bool animado) { Detalhe->Fechar(animado); }
 
-TDBGridCv2* TTelaSugestoesBI::GradeVisivel() const {
-    for (TDBGridCv2* g : Grades)
-        if (g->isVisibleTo(Folha))
-            return g;
-    return nullptr;
-}
+TDBGridCv2* TTelaSugestoesBI::GradeVisivel() const { return Detalhe->GradeVisivel(); }
 
 } // namespace mesalto::bi

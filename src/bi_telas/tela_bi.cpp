@@ -660,6 +660,7 @@ void TFBIV2::criarRankings() {
     criarPanorama();
     criarRestaurante();
     criarPedidos();
+    criarMarketing();
 }
 
 void TFBIV2::criarPanorama() {
@@ -998,6 +999,8 @@ void TFBIV2::AgendarAtualizacao() {
 void TFBIV2::FecharFolhas(bool animado) {
     if (m_sug)
         m_sug->FecharFolha(animado);
+    if (m_mkt)
+        m_mkt->FecharFolha(animado);
 }
 
 void TFBIV2::Atualizar() {
