@@ -34,14 +34,15 @@ TPaginaMarketingBI::TPaginaMarketingBI() {
 
 void TPaginaMarketingBI::PreencherMarketing(TMolduraBI& m) {
     TDMBIV2& dm = m.DM();
-    // a detail view leaves its filter and order on these until the next load
-    for (const char* q : {"QMktClientes", "QMktRestClientes"})
-        TMolduraBI::FiltrarEOrdenar(dm.Q(U(q)), QString(), QString());
     for (const char* q : {"QMktClientes", "QMktProdutos", "QMktTicket"})
         m.AbrirConsulta(U(q));
     if (m.FTemRestaurante)
         for (const char* q : {"QMktRestClientes", "QMktRestDias", "QMktRestBairros"})
             m.AbrirConsulta(U(q));
+    // a detail view left its filter and order on these, reopened or not
+    for (const char* q : {"QMktClientes", "QMktRestClientes"})
+        if (dm.Q(U(q)).Active())
+            TMolduraBI::FiltrarEOrdenar(dm.Q(U(q)), QString(), QString());
     const QDate d2 = m.FDataFinal;
     FMktTemData = ProximaDataComemorativa(d2, 70, FMktData, FMktDataAnterior);
     if (FMktTemData) {
