@@ -7,6 +7,7 @@
 #include "controles/foundation/escala_formulario.h"
 #include "controles/foundation/folha.h"
 #include "controles/foundation/glifo_botao.h"
+#include "controles/foundation/paleta.h"
 #include "controles/grid/botao_card.h"
 #include "controles/grid/db_grid.h"
 #include "controles/grid/grid.h"
@@ -38,7 +39,6 @@ TDBGridCv2* GradeDeDetalheBI(QWidget* pai, const char* nome, const char* vazio, 
     g->setObjectName(U(nome));
     g->SetTextoVazio(U(vazio));
     g->SetMostrarRodape(rodape);
-    g->SetPreencherLargura(true);
     return g;
 }
 
@@ -181,6 +181,8 @@ TFolhaAcaoBI::TFolhaAcaoBI(QWidget* pai, const QString& curto, const QString& no
     Titulo->setFixedHeight(26);
     Porque = new TRotuloC(Folha);
     Porque->setObjectName(U("lb%1DetPorque").arg(curto));
+    Porque->SetVariante(trAjuda);
+    Porque->SetCorTexto(Paleta.Texto);
     Porque->SetQuebrarLinha(true);
     Porque->SetMaximoLinhas(3);
     Porque->SetAlinhamentoVertical(Qt::AlignTop);
@@ -233,7 +235,6 @@ void TFolhaAcaoBI::MostrarTextos(const QString& icone, TColor cor, const QString
 }
 
 void TFolhaAcaoBI::AcrescentarGrade(TDBGridCv2* g) {
-    g->SetPreencherLargura(false);
     PainelGrade->layout()->addWidget(g);
     g->hide();
     Grades.insert(g->objectName(), g);

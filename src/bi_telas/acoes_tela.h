@@ -31,7 +31,9 @@ class TBotaoC;
 
 namespace mesalto::bi {
 
-// A read-only detail grid with its empty text; the footer on or off.
+// A read-only detail grid with its empty text; the footer on or off. Its
+// columns keep their widths (the grid's fill grows the first column added to
+// the width the grid has before it is laid out, and never shrinks it).
 controles::TDBGridCv2* GradeDeDetalheBI(QWidget* pai, const char* nome, const char* vazio, bool rodape = true);
 // A column of such a grid; a person's column shows the name beside the initials.
 controles::TColunaGridCv2* ColunaDeDetalheBI(controles::TDBGridCv2* g, const char* campo,

@@ -88,7 +88,8 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
     Perfis->Percentual->SetFormato(U("0"));
     Perfis->Ligar(&m_modelo.Perfis);
     Perfis->Lista->OnCardClick = [this](TListaCardsC*, int i) { AbrirDetalheDoPerfil(i); };
-    lado->addWidget(Perfis->Painel, 1);
+    Perfis->Painel->setMinimumHeight(300);   // the five profiles without scrolling
+    lado->addWidget(Perfis->Painel, 0);
 
     PainelProdutos = new TPanelTituloC(linha);
     PainelProdutos->setObjectName(U("pnMktProdutos"));
@@ -96,10 +97,10 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
     auto* lp = new QVBoxLayout(PainelProdutos);
     lp->setContentsMargins(10, 36, 10, 8);
     Produtos = GradeDeDetalheBI(PainelProdutos, "grMktProdutos", "Sem vendas nos 30 dias", false);
-    Col(Produtos, "descricao", tcTexto, 170, "Produto")->SetCampoSubtexto(U("grupo"));
-    Col(Produtos, "pct", tcValor, 70, "% cupons", rsNenhum, 1);
-    Barra(Produtos, 90, "Presença");
-    ChipNaCor(Produtos, "margem_chip", 70, "Margem", "cor_margem");
+    Col(Produtos, "descricao", tcTexto, 140, "Produto")->SetCampoSubtexto(U("grupo"));
+    Col(Produtos, "pct", tcValor, 82, "% cupons", rsNenhum, 1);
+    Barra(Produtos, 80, "Presença");
+    ChipNaCor(Produtos, "margem_chip", 78, "Margem", "cor_margem");
     Produtos->SetDataSource(&dm.Q(U("QMktProdutos")));
     lp->addWidget(Produtos, 1);
     lado->addWidget(PainelProdutos, 1);
@@ -118,18 +119,19 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
 void TTelaMarketingBI::criarGrades() {
     QWidget* p = Detalhe->PainelGrade;
     auto* g = GradeDeDetalheBI(p, "grMktDetClientes", "Nenhum cliente");
-    Contada(Col(g, "nome", tcAvatar, 200, "Cliente", rsContagem), "clientes");
-    Col(g, "celular", tcTexto, 110, "Celular");
-    ChipNaCor(g, "perfil", 90, "Perfil", "cor_perfil");
-    Col(g, "bairro", tcTexto, 120, "Bairro");
-    Inteiro(g, "visitas_90", 80, "Visitas 90d");
-    Col(g, "valor_90", tcValor, 100, "R$ em 90 dias", rsSoma, 2, true);
-    Col(g, "valor_mes", tcValor, 90, "R$ por mês", rsSoma);
+    // six of these fit the sheet side by side: the widest views the actions open
+    Contada(Col(g, "nome", tcAvatar, 165, "Cliente", rsContagem), "clientes");
+    Col(g, "celular", tcTexto, 105, "Celular");
+    ChipNaCor(g, "perfil", 95, "Perfil", "cor_perfil");
+    Col(g, "bairro", tcTexto, 110, "Bairro");
+    Inteiro(g, "visitas_90", 95, "Visitas 90d");
+    Col(g, "valor_90", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
+    Col(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma);
     Col(g, "primeira", tcData, 90, "1ª compra");
-    Col(g, "ultima", tcData, 90, "Última compra");
-    Inteiro(g, "dias_sem", 80, "Dias sem vir");
-    Col(g, "ritmo", tcValor, 80, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
-    Col(g, "aniversario", tcTexto, 110, "Aniversário");
+    Col(g, "ultima", tcData, 115, "Última compra");
+    Inteiro(g, "dias_sem", 100, "Dias sem vir");
+    Col(g, "ritmo", tcValor, 100, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
+    Col(g, "aniversario", tcTexto, 115, "Aniversário");
     g->SetDataSource(&m_dm.Q(U("QMktClientes")));
     Detalhe->AcrescentarGrade(g);
 
@@ -177,16 +179,16 @@ void TTelaMarketingBI::criarGrades() {
     Detalhe->AcrescentarGrade(g);
 
     g = GradeDeDetalheBI(p, "grMktDetRestClientes", "Nenhum cliente");
-    Contada(Col(g, "nome", tcAvatar, 200, "Cliente", rsContagem), "clientes");
-    Col(g, "celular", tcTexto, 110, "Celular");
-    ChipNaCor(g, "canal", 80, "Canal", "cor_canal");
-    Inteiro(g, "pedidos_antes", 70, "Pedidos", rsSoma);
-    Inteiro(g, "pedidos_30", 70, "Pedidos", rsSoma);
-    Col(g, "valor_mes", tcValor, 90, "R$ por mês", rsSoma, 2, true);
-    Col(g, "valor_30", tcValor, 90, "Valor (30 d)", rsSoma, 2, true);
-    Col(g, "ultimo", tcData, 90, "Último pedido");
-    Inteiro(g, "dias_sem", 70, "Sem pedir");
-    Col(g, "bairro", tcTexto, 120, "Bairro");
+    Contada(Col(g, "nome", tcAvatar, 160, "Cliente", rsContagem), "clientes");
+    Col(g, "celular", tcTexto, 100, "Celular");
+    ChipNaCor(g, "canal", 75, "Canal", "cor_canal");
+    Inteiro(g, "pedidos_antes", 75, "Pedidos", rsSoma);
+    Inteiro(g, "pedidos_30", 75, "Pedidos", rsSoma);
+    Col(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma, 2, true);
+    Col(g, "valor_30", tcValor, 100, "Valor (30 d)", rsSoma, 2, true);
+    Col(g, "ultimo", tcData, 105, "Último pedido");
+    Inteiro(g, "dias_sem", 80, "Sem pedir");
+    Col(g, "bairro", tcTexto, 110, "Bairro");
     g->SetDataSource(&m_dm.Q(U("QMktRestClientes")));
     Detalhe->AcrescentarGrade(g);
 

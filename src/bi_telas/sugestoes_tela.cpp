@@ -77,7 +77,6 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     auto* lq = new QVBoxLayout(PainelQuando);
     lq->setContentsMargins(10, 36, 10, 8);
     Horas = Grade(PainelQuando, "grSugHoras", "Sem vendas nos 90 dias", false);
-    Horas->SetPreencherLargura(false);
     Horas->SetAlturaLinha(22);
     Col(Horas, "dia", tcTexto, 44, "Dia", rsNenhum, 2, true);
     for (int h = 8; h <= 19; ++h) {
