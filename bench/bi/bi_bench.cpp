@@ -4,6 +4,7 @@
 // revenue history; the suggestion queries, the whole suggestions page and the
 // rules over their rows; and the plans, which must reach venda by its
 // issue-date index and the items and payments by their sale key.
+#include "ano_bi.h"
 #include "bi/paginas_bi.h"
 #include "bi/acoes_mix_bi.h"
 #include "suporte/banco_teste.h"
@@ -14,11 +15,13 @@
 
 using namespace mesalto;
 
-namespace {
+namespace mesalto::bench_bi {
 
+namespace {
 struct Base {
     std::unique_ptr<teste::BancoTeste> banco;
 };
+} // namespace
 
 bd::Conexao& Ano() {
     static Base b;
@@ -59,6 +62,12 @@ bd::Conexao& Ano() {
     }
     return b.banco->conexao();
 }
+
+} // namespace mesalto::bench_bi
+
+namespace {
+
+using mesalto::bench_bi::Ano;
 
 void Periodo(bi::TMolduraBI& m, QDate a, QDate b) {
     m.dtPeriodoMudou(QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(23, 59)));

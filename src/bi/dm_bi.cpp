@@ -47,6 +47,8 @@ QString FiltroEfetivo(const QString& a, bool comExcluidas) {
     return s;
 }
 
+QString Antes(int dias) { return QStringLiteral("(CAST(:D2 AS DATE) - %1)").arg(dias); }
+
 } // namespace SqlBI
 
 namespace {

@@ -6,8 +6,8 @@ namespace mesalto::bi {
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
-const QString D2 = QStringLiteral("CAST(:D2 AS DATE)");
-QString Antes(int dias) { return QStringLiteral("(CAST(:D2 AS DATE) - %1)").arg(dias); }
+using SqlBI::D2;
+using SqlBI::Antes;
 QString Efetivo(const char* a) { return SqlBI::FiltroEfetivo(U(a), false); }
 QString Digitos(const QString& x) { return U("REGEXP_REPLACE(COALESCE(%1, ''), '[^0-9]', '', 'g')").arg(x); }
 // Upper case without the accents of Portuguese names; "SEM BAIRRO" when blank.

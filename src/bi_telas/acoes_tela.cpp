@@ -1,5 +1,6 @@
 #include "bi_telas/acoes_tela.h"
 
+#include "bi_telas/tela_bi.h"
 #include "controles/cards/badge.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/lista_cards.h"
@@ -33,6 +34,21 @@ TRotuloC* Rotulo(QWidget* pai, const QString& nome, const QRect& r, int ancoras)
     return l;
 }
 } // namespace
+
+QHBoxLayout* CorpoDaPaginaBI(TPaginaTelaBI* pagina, const QString& nome) {
+    pagina->PainelGrafico->hide();
+    pagina->PainelGrade->hide();
+    auto* linha = new QWidget(pagina);
+    linha->setObjectName(nome);
+    auto* l = new QHBoxLayout(linha);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(10);
+    auto* lp = static_cast<QVBoxLayout*>(pagina->layout());
+    lp->insertWidget(1, linha, 1);
+    for (int i = 2; i < lp->count(); ++i)
+        lp->setStretch(i, 0);
+    return l;
+}
 
 TDBGridCv2* GradeDeDetalheBI(QWidget* pai, const char* nome, const char* vazio, bool rodape) {
     auto* g = new TDBGridCv2(pai);

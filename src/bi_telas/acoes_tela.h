@@ -14,6 +14,7 @@
 #include <functional>
 
 class QWidget;
+class QHBoxLayout;
 
 namespace mesalto::dados {
 class ConjuntoDados;
@@ -30,6 +31,12 @@ class TBotaoC;
 } // namespace mesalto::controles
 
 namespace mesalto::bi {
+
+class TPaginaTelaBI;
+
+// The page's own row under its cards, named `nome`, taking the height the
+// chart row and the grid leave (both hidden). Its panels go in the layout.
+QHBoxLayout* CorpoDaPaginaBI(TPaginaTelaBI* pagina, const QString& nome);
 
 // A read-only detail grid with its empty text; the footer on or off. Its
 // columns keep their widths (the grid's fill grows the first column added to

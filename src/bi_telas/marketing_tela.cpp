@@ -56,13 +56,8 @@ TColunaGridCv2* Inteiro(TDBGridCv2* g, const char* campo, int largura, const cha
 TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMarketingBI& modelo,
                                    TMolduraBI& moldura)
     : m_pagina(pagina), m_dm(dm), m_modelo(modelo), m_moldura(moldura) {
-    pagina->PainelGrafico->hide();
-    pagina->PainelGrade->hide();
-    auto* linha = new QWidget(pagina);
-    linha->setObjectName(U("pnMktCorpo"));
-    auto* l = new QHBoxLayout(linha);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
+    QHBoxLayout* l = CorpoDaPaginaBI(pagina, U("pnMktCorpo"));
+    QWidget* linha = l->parentWidget();
 
     PainelAcoes = new TPanelTituloC(linha);
     PainelAcoes->setObjectName(U("pnMktAcoes"));
@@ -105,12 +100,6 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
     lp->addWidget(Produtos, 1);
     lado->addWidget(PainelProdutos, 1);
     l->addLayout(lado, 2);
-
-    auto* lpg = static_cast<QVBoxLayout*>(pagina->layout());
-    lpg->insertWidget(1, linha, 1);
-    // the chart row and the grid stay empty on this page
-    for (int i = 2; i < lpg->count(); ++i)
-        lpg->setStretch(i, 0);
 
     Detalhe = std::make_unique<TFolhaAcaoBI>(pagina, U("Mkt"), U("Canal"));
     criarGrades();

@@ -11,7 +11,6 @@
 
 namespace mesalto::bi {
 
-class TPaginaTelaBI;
 
 class TTelaMarketingBI {
 public:

@@ -1,19 +1,12 @@
 #include "bi_telas/sugestoes_tela.h"
 
 #include "bi_telas/tela_bi.h"
-#include "controles/cards/badge.h"
-#include "controles/cards/botao.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/cards/selecao.h"
-#include "controles/foundation/escala_formulario.h"
-#include "controles/foundation/folha.h"
-#include "controles/foundation/glifo_botao.h"
-#include "controles/grid/botao_card.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/db_grid.h"
 #include "controles/grid/grid.h"
-#include "controles/grid/icone_solto.h"
 #include "controles/grid/rotulo.h"
 
 #include <QHBoxLayout>
@@ -37,13 +30,8 @@ TDBGridCv2* Grade(QWidget* pai, const char* nome, const char* vazio, bool rodape
 TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSugestoesBI& modelo,
                                    TMolduraBI& moldura)
     : m_pagina(pagina), m_dm(dm), m_modelo(modelo), m_moldura(moldura) {
-    pagina->PainelGrafico->hide();
-    pagina->PainelGrade->hide();
-    auto* linha = new QWidget(pagina);
-    linha->setObjectName(U("pnSugCorpo"));
-    auto* l = new QHBoxLayout(linha);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
+    QHBoxLayout* l = CorpoDaPaginaBI(pagina, U("pnSugCorpo"));
+    QWidget* linha = l->parentWidget();
     criarLista(linha);
     l->addWidget(PainelAcoes, 3);
     auto* lado = new QVBoxLayout;
@@ -99,11 +87,6 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     lado->addWidget(PainelCesta, 1);
     lado->addWidget(PainelQuando, 1);
     l->addLayout(lado, 2);
-    auto* lp = static_cast<QVBoxLayout*>(pagina->layout());
-    lp->insertWidget(1, linha, 1);
-    // the chart row and the grid stay empty on this page
-    for (int i = 2; i < lp->count(); ++i)
-        lp->setStretch(i, 0);
     Detalhe = std::make_unique<TFolhaAcaoBI>(pagina, U("Sug"), U("Tema"));
     Folha = Detalhe->Folha;
     PainelDetalhe = Detalhe->PainelGrade;

@@ -11,19 +11,9 @@
 
 namespace mesalto::controles {
 class TSelecaoC;
-class TListaCardsC;
-class TPanelTituloC;
-class TDBGridCv2;
-class TRotuloC;
-class TFolhaC;
-class TBadgeC;
-class TIconeSoltoC;
-class TBotaoC;
 } // namespace mesalto::controles
 
 namespace mesalto::bi {
-
-class TPaginaTelaBI;
 
 class TTelaSugestoesBI {
 public:

@@ -13,12 +13,6 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 class ConsultasMktBI : public FixtureBI {
 protected:
-    dados::Consulta& Abrir(const char* nome) {
-        dm->Q(U(nome)).Close();
-        f->AbrirConsulta(U(nome));
-        return dm->Q(U(nome));
-    }
-    void Sql(const char* s) { teste::ExecutarBI(conn(), U(s)); }
     // An NFC-e of the day for a customer (null: none) and a value; status "Autorizada" unless given.
     void Venda(int cod, QDate dia, QVariant cliente, double valor, const char* status = "Autorizada") {
         conn().executar(QStringLiteral("insert into venda (codvenda, dataemisao, horasaida, codmodeloserie, dfe_status,"

@@ -22,13 +22,7 @@ protected:
         f->Atualizar();
         ASSERT_TRUE(f->FPaginaPronta[pbMarketing]);
     }
-    QList<int> Ordens() {
-        QList<int> r;
-        for (p.Acoes.First(); !p.Acoes.Eof(); p.Acoes.Next())
-            r << p.Acoes.FieldByName(U("ordem")).AsInteger();
-        p.Acoes.First();
-        return r;
-    }
+    QList<int> Ordens() { return FixtureBI::Ordens(p.Acoes); }
     QString Acao(int ordem, const char* campo) {
         EXPECT_TRUE(p.Acoes.Locate(U("ordem"), ordem)) << ordem;
         return p.Acoes.FieldByName(U(campo)).AsString();
