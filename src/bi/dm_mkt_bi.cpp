@@ -41,7 +41,8 @@ QString Celular(const QString& x) {
 // The birthday of `n` in the year of :D2 when still to come, else in the next year
 // (29/02 falls on 28/02 in other years).
 QString ProximoAniversario(const QString& n) {
-    const QString anos = U("MAKE_INTERVAL(years => CAST(EXTRACT(YEAR FROM CAST(:D2 AS DATE)) - EXTRACT(YEAR FROM %1) AS INTEGER)%2)");
+    const QString anos =
+        U("MAKE_INTERVAL(years => CAST(EXTRACT(YEAR FROM CAST(:D2 AS DATE)) - EXTRACT(YEAR FROM %1) AS INTEGER)%2)");
     return U("CAST(CASE WHEN %1 + %2 >= CAST(:D2 AS DATE) THEN %1 + %2 ELSE %1 + %3 END AS DATE)")
         .arg(n, anos.arg(n, QString()), anos.arg(n, U(" + 1")));
 }

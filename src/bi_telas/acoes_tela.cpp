@@ -50,7 +50,7 @@ QHBoxLayout* CorpoDaPaginaBI(TPaginaTelaBI* pagina, const QString& nome) {
     return l;
 }
 
-TDBGridCv2* GradeDeDetalheBI(QWidget* pai, const char* nome, const char* vazio, bool rodape) {
+TDBGridCv2* GradeBI(QWidget* pai, const char* nome, const char* vazio, bool rodape) {
     auto* g = new TDBGridCv2(pai);
     g->setObjectName(U(nome));
     g->SetTextoVazio(U(vazio));
@@ -58,8 +58,8 @@ TDBGridCv2* GradeDeDetalheBI(QWidget* pai, const char* nome, const char* vazio, 
     return g;
 }
 
-TColunaGridCv2* ColunaDeDetalheBI(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura,
-                                  const char* titulo, TResumoGridCv2 resumo, int casas, bool negrito) {
+TColunaGridCv2* ColunaBI(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
+                         TResumoGridCv2 resumo, int casas, bool negrito) {
     TColunaGridCv2* c = g->Acrescentar(U(campo), tipo, largura, U(titulo));
     c->SetResumo(resumo);
     if (tipo == tcValor)

@@ -20,17 +20,13 @@ using namespace mesalto::controles;
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-TColunaGridCv2* Col(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
-                    TResumoGridCv2 resumo = rsNenhum, int casas = 2, bool negrito = false) {
-    return ColunaDeDetalheBI(g, campo, tipo, largura, titulo, resumo, casas, negrito);
-}
 TColunaGridCv2* Contada(TColunaGridCv2* c, const char* rotulo) {
     c->SetRotuloResumo(U(rotulo));
     return c;
 }
 // A chip on the colour of a field (an integer colour, or the avatar colour of a name).
 TColunaGridCv2* ChipNaCor(TDBGridCv2* g, const char* campo, int largura, const char* titulo, const char* campoCor) {
-    TColunaGridCv2* c = Col(g, campo, tcChip, largura, titulo);
+    TColunaGridCv2* c = ColunaBI(g, campo, tcChip, largura, titulo);
     c->SetCampoCorFundo(U(campoCor));
     return c;
 }
@@ -41,7 +37,7 @@ void Chips(TColunaGridCv2* c, std::initializer_list<std::pair<const char*, int>>
 }
 // A share bar of maximum 100, without value text, coloured by a name (none: the accent).
 void Barra(TDBGridCv2* g, int largura, const char* titulo, const char* campoCor = nullptr) {
-    TColunaGridCv2* c = Col(g, "barra", tcProgresso, largura, titulo);
+    TColunaGridCv2* c = ColunaBI(g, "barra", tcProgresso, largura, titulo);
     c->SetMaximo(100);
     c->SetMostrarValor(false);
     if (campoCor)
@@ -49,7 +45,7 @@ void Barra(TDBGridCv2* g, int largura, const char* titulo, const char* campoCor 
 }
 TColunaGridCv2* Inteiro(TDBGridCv2* g, const char* campo, int largura, const char* titulo,
                         TResumoGridCv2 resumo = rsNenhum) {
-    return Col(g, campo, tcValor, largura, titulo, resumo, 0);
+    return ColunaBI(g, campo, tcValor, largura, titulo, resumo, 0);
 }
 } // namespace
 
@@ -91,9 +87,9 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
     PainelProdutos->setTitulo(U("Produtos que trazem gente"));
     auto* lp = new QVBoxLayout(PainelProdutos);
     lp->setContentsMargins(10, 36, 10, 8);
-    Produtos = GradeDeDetalheBI(PainelProdutos, "grMktProdutos", "Sem vendas nos 30 dias", false);
-    Col(Produtos, "descricao", tcTexto, 140, "Produto")->SetCampoSubtexto(U("grupo"));
-    Col(Produtos, "pct", tcValor, 82, "% cupons", rsNenhum, 1);
+    Produtos = GradeBI(PainelProdutos, "grMktProdutos", "Sem vendas nos 30 dias", false);
+    ColunaBI(Produtos, "descricao", tcTexto, 140, "Produto")->SetCampoSubtexto(U("grupo"));
+    ColunaBI(Produtos, "pct", tcValor, 82, "% cupons", rsNenhum, 1);
     Barra(Produtos, 80, "Presença");
     ChipNaCor(Produtos, "margem_chip", 78, "Margem", "cor_margem");
     Produtos->SetDataSource(&dm.Q(U("QMktProdutos")));
@@ -107,99 +103,99 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
 
 void TTelaMarketingBI::criarGrades() {
     QWidget* p = Detalhe->PainelGrade;
-    auto* g = GradeDeDetalheBI(p, "grMktDetClientes", "Nenhum cliente");
+    auto* g = GradeBI(p, "grMktDetClientes", "Nenhum cliente");
     // six of these fit the sheet side by side: the widest views the actions open
-    Contada(Col(g, "nome", tcAvatar, 165, "Cliente", rsContagem), "clientes");
-    Col(g, "celular", tcTexto, 105, "Celular");
+    Contada(ColunaBI(g, "nome", tcAvatar, 165, "Cliente", rsContagem), "clientes");
+    ColunaBI(g, "celular", tcTexto, 105, "Celular");
     ChipNaCor(g, "perfil", 95, "Perfil", "cor_perfil");
-    Col(g, "bairro", tcTexto, 110, "Bairro");
+    ColunaBI(g, "bairro", tcTexto, 110, "Bairro");
     Inteiro(g, "visitas_90", 95, "Visitas 90d");
-    Col(g, "valor_90", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
-    Col(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma);
-    Col(g, "primeira", tcData, 90, "1ª compra");
-    Col(g, "ultima", tcData, 115, "Última compra");
+    ColunaBI(g, "valor_90", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
+    ColunaBI(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma);
+    ColunaBI(g, "primeira", tcData, 90, "1ª compra");
+    ColunaBI(g, "ultima", tcData, 115, "Última compra");
     Inteiro(g, "dias_sem", 100, "Dias sem vir");
-    Col(g, "ritmo", tcValor, 100, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
-    Col(g, "aniversario", tcTexto, 115, "Aniversário");
+    ColunaBI(g, "ritmo", tcValor, 100, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
+    ColunaBI(g, "aniversario", tcTexto, 115, "Aniversário");
     g->SetDataSource(&m_dm.Q(U("QMktClientes")));
     Detalhe->AcrescentarGrade(g);
 
-    g = GradeDeDetalheBI(p, "grMktDetProdutos", "Nenhum produto");
-    auto* d = Contada(Col(g, "descricao", tcTexto, 200, "Produto", rsContagem), "produtos");
+    g = GradeBI(p, "grMktDetProdutos", "Nenhum produto");
+    auto* d = Contada(ColunaBI(g, "descricao", tcTexto, 200, "Produto", rsContagem), "produtos");
     d->SetCampoSubtexto(U("grupo"));
     Inteiro(g, "cupons", 70, "Cupons");
-    Col(g, "pct", tcValor, 70, "% cupons", rsNenhum, 1);
-    Col(g, "valor", tcValor, 100, "Venda (R$)", rsSoma);
-    Col(g, "preco", tcValor, 90, "Preço (R$)");
+    ColunaBI(g, "pct", tcValor, 70, "% cupons", rsNenhum, 1);
+    ColunaBI(g, "valor", tcValor, 100, "Venda (R$)", rsSoma);
+    ColunaBI(g, "preco", tcValor, 90, "Preço (R$)");
     ChipNaCor(g, "margem_chip", 70, "Margem", "cor_margem");
-    Chips(Col(g, "oferta", tcChip, 110, "Oferta"), {{"Cabe oferta", 5209390}, {"Margem curta", 8285533}});
+    Chips(ColunaBI(g, "oferta", tcChip, 110, "Oferta"), {{"Cabe oferta", 5209390}, {"Margem curta", 8285533}});
     g->SetDataSource(&m_dm.Q(U("QMktProdutos")));
     Detalhe->AcrescentarGrade(g);
 
-    g = GradeDeDetalheBI(p, "grMktDetTicket", "Sem cupons nos 30 dias");
-    Col(g, "faixa", tcTexto, 130, "Faixa", rsNenhum, 2, true);
+    g = GradeBI(p, "grMktDetTicket", "Sem cupons nos 30 dias");
+    ColunaBI(g, "faixa", tcTexto, 130, "Faixa", rsNenhum, 2, true);
     Inteiro(g, "cupons", 70, "Cupons", rsSoma);
-    Col(g, "pct", tcValor, 90, "% dos cupons", rsNenhum, 1);
-    Col(g, "ticket", tcValor, 90, "Médio (R$)");
-    Col(g, "pct_cliente", tcValor, 100, "% com cliente", rsNenhum, 1);
-    Chips(Col(g, "situacao", tcChip, 120, "Oferta"), {{"Perto do valor", 23480}, {"Já chega", 5209390}});
+    ColunaBI(g, "pct", tcValor, 90, "% dos cupons", rsNenhum, 1);
+    ColunaBI(g, "ticket", tcValor, 90, "Médio (R$)");
+    ColunaBI(g, "pct_cliente", tcValor, 100, "% com cliente", rsNenhum, 1);
+    Chips(ColunaBI(g, "situacao", tcChip, 120, "Oferta"), {{"Perto do valor", 23480}, {"Já chega", 5209390}});
     g->SetDataSource(&m_dm.Q(U("QMktTicket")));
     Detalhe->AcrescentarGrade(g);
 
-    g = GradeDeDetalheBI(p, "grMktDetBairros", "Sem bairro no cadastro");
+    g = GradeBI(p, "grMktDetBairros", "Sem bairro no cadastro");
     Contada(ChipNaCor(g, "bairro_chip", 170, "Bairro", "bairro"), "bairros")->SetResumo(rsContagem);
     Inteiro(g, "clientes", 70, "Clientes", rsSoma);
     Inteiro(g, "visitas", 70, "Visitas", rsSoma);
-    Col(g, "valor", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
+    ColunaBI(g, "valor", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
     Barra(g, 120, "Participação", "bairro");
-    Col(g, "participacao", tcValor, 60, "%", rsNenhum, 1);
+    ColunaBI(g, "participacao", tcValor, 60, "%", rsNenhum, 1);
     g->SetDataSource(&m_modelo.Bairros);
     Detalhe->AcrescentarGrade(g);
 
-    g = GradeDeDetalheBI(p, "grMktDetData", "Nenhum grupo subiu 25% ou mais");
+    g = GradeBI(p, "grMktDetData", "Nenhum grupo subiu 25% ou mais");
     Contada(ChipNaCor(g, "grupo_chip", 170, "Grupo", "grupo"), "grupos")->SetResumo(rsContagem);
-    Col(g, "semana", tcValor, 110, "Na semana (R$)", rsSoma, 2, true);
-    Col(g, "media", tcValor, 120, "Semana média (R$)", rsSoma);
-    auto* s = Col(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
+    ColunaBI(g, "semana", tcValor, 110, "Na semana (R$)", rsSoma, 2, true);
+    ColunaBI(g, "media", tcValor, 120, "Semana média (R$)", rsSoma);
+    auto* s = ColunaBI(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
     s->SetMostrarSinal(true);
     s->SetCorPorSinal(true);
-    Col(g, "diferenca", tcValor, 100, "A mais (R$)", rsSoma);
+    ColunaBI(g, "diferenca", tcValor, 100, "A mais (R$)", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QMktData")));
     Detalhe->AcrescentarGrade(g);
 
-    g = GradeDeDetalheBI(p, "grMktDetRestClientes", "Nenhum cliente");
-    Contada(Col(g, "nome", tcAvatar, 160, "Cliente", rsContagem), "clientes");
-    Col(g, "celular", tcTexto, 100, "Celular");
+    g = GradeBI(p, "grMktDetRestClientes", "Nenhum cliente");
+    Contada(ColunaBI(g, "nome", tcAvatar, 160, "Cliente", rsContagem), "clientes");
+    ColunaBI(g, "celular", tcTexto, 100, "Celular");
     ChipNaCor(g, "canal", 75, "Canal", "cor_canal");
     Inteiro(g, "pedidos_antes", 75, "Pedidos", rsSoma);
     Inteiro(g, "pedidos_30", 75, "Pedidos", rsSoma);
-    Col(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma, 2, true);
-    Col(g, "valor_30", tcValor, 100, "Valor (30 d)", rsSoma, 2, true);
-    Col(g, "ultimo", tcData, 105, "Último pedido");
+    ColunaBI(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma, 2, true);
+    ColunaBI(g, "valor_30", tcValor, 100, "Valor (30 d)", rsSoma, 2, true);
+    ColunaBI(g, "ultimo", tcData, 105, "Último pedido");
     Inteiro(g, "dias_sem", 80, "Sem pedir");
-    Col(g, "bairro", tcTexto, 110, "Bairro");
+    ColunaBI(g, "bairro", tcTexto, 110, "Bairro");
     g->SetDataSource(&m_dm.Q(U("QMktRestClientes")));
     Detalhe->AcrescentarGrade(g);
 
-    g = GradeDeDetalheBI(p, "grMktDetRestDias", "Sem movimento no restaurante");
-    Col(g, "dia", tcTexto, 90, "Dia");
+    g = GradeBI(p, "grMktDetRestDias", "Sem movimento no restaurante");
+    ColunaBI(g, "dia", tcTexto, 90, "Dia");
     ChipNaCor(g, "situacao", 90, "Situação", "cor_situacao");
     Inteiro(g, "abertos", 80, "Dias abertos");
-    Col(g, "pedidos_dia", tcValor, 80, "Pedidos/dia", rsNenhum, 1);
-    Col(g, "valor_dia", tcValor, 100, "R$ por dia", rsNenhum, 2, true);
-    Col(g, "variacao", tcValor, 80, "% da média", rsNenhum, 1);
+    ColunaBI(g, "pedidos_dia", tcValor, 80, "Pedidos/dia", rsNenhum, 1);
+    ColunaBI(g, "valor_dia", tcValor, 100, "R$ por dia", rsNenhum, 2, true);
+    ColunaBI(g, "variacao", tcValor, 80, "% da média", rsNenhum, 1);
     Inteiro(g, "entregas", 70, "Entregas", rsSoma);
     Inteiro(g, "mesas", 70, "Mesas", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QMktRestDias")));
     Detalhe->AcrescentarGrade(g);
 
-    g = GradeDeDetalheBI(p, "grMktDetRestBairros", "Sem entrega no período");
+    g = GradeBI(p, "grMktDetRestBairros", "Sem entrega no período");
     Contada(ChipNaCor(g, "bairro", 160, "Bairro", "bairro"), "bairros")->SetResumo(rsContagem);
     Inteiro(g, "pedidos", 70, "Pedidos", rsSoma);
     Inteiro(g, "clientes", 70, "Clientes", rsSoma);
-    Col(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
-    Col(g, "ticket", tcValor, 90, "Ticket (R$)");
-    Col(g, "participacao", tcValor, 90, "% entregas", rsNenhum, 1);
+    ColunaBI(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    ColunaBI(g, "ticket", tcValor, 90, "Ticket (R$)");
+    ColunaBI(g, "participacao", tcValor, 90, "% entregas", rsNenhum, 1);
     Barra(g, 120, "Participação", "bairro");
     g->SetDataSource(&m_dm.Q(U("QMktRestBairros")));
     Detalhe->AcrescentarGrade(g);
@@ -240,8 +236,9 @@ void TTelaMarketingBI::AbrirDetalheDoPerfil(int linha) {
 
 void TTelaMarketingBI::mostrarFolha() {
     const TFolhaMktBI& f = m_modelo.Folha;
-    Detalhe->MostrarTextos(f.Icone, TColor(f.Cor), f.Canal, f.Quando, f.CorQuando < 0 ? Paleta.TextoMuted : TColor(f.CorQuando),
-                           f.Titulo, f.Porque, f.Impacto, TColor(f.CorImpacto), f.Legenda, f.Ver);
+    const TColor corQuando = f.CorQuando < 0 ? Paleta.TextoMuted : TColor(f.CorQuando);
+    Detalhe->MostrarTextos(f.Icone, TColor(f.Cor), f.Canal, f.Quando, corQuando, f.Titulo, f.Porque, f.Impacto,
+                           TColor(f.CorImpacto), f.Legenda, f.Ver);
     Detalhe->MostrarGrade(f.Grade, f.Info, f.Campos);
     Detalhe->Abrir();
 }

@@ -18,13 +18,6 @@ using namespace mesalto::controles;
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
-TColunaGridCv2* Col(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
-                    TResumoGridCv2 resumo = rsNenhum, int casas = 2, bool negrito = false) {
-    return ColunaDeDetalheBI(g, campo, tipo, largura, titulo, resumo, casas, negrito);
-}
-TDBGridCv2* Grade(QWidget* pai, const char* nome, const char* vazio, bool rodape = true) {
-    return GradeDeDetalheBI(pai, nome, vazio, rodape);
-}
 } // namespace
 
 TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSugestoesBI& modelo,
@@ -41,14 +34,14 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     PainelCesta->setTitulo(U("Compram junto"));
     auto* lc = new QVBoxLayout(PainelCesta);
     lc->setContentsMargins(10, 36, 10, 8);
-    Cesta = Grade(PainelCesta, "grSugCesta", "Sem pares frequentes nos 60 dias", false);
+    Cesta = GradeBI(PainelCesta, "grSugCesta", "Sem pares frequentes nos 60 dias", false);
     Cesta->SetAlturaLinha(28);
-    auto* a = Col(Cesta, "chip_a", tcChip, 120, "Quem leva");
+    auto* a = ColunaBI(Cesta, "chip_a", tcChip, 120, "Quem leva");
     a->SetCampoCorFundo(U("grupo_a"));
-    auto* b = Col(Cesta, "chip_b", tcChip, 120, "também leva");
+    auto* b = ColunaBI(Cesta, "chip_b", tcChip, 120, "também leva");
     b->SetCampoCorFundo(U("grupo_b"));
-    Col(Cesta, "juntos", tcValor, 60, "Cupons", rsNenhum, 0);
-    Col(Cesta, "afinidade", tcChip, 70, "Afinidade")->SetCor(TColor(5387551));
+    ColunaBI(Cesta, "juntos", tcValor, 60, "Cupons", rsNenhum, 0);
+    ColunaBI(Cesta, "afinidade", tcChip, 70, "Afinidade")->SetCor(TColor(5387551));
     Cesta->SetDataSource(&dm.Q(U("QSugCesta")));
     RodapeCesta = new TRotuloC(PainelCesta);
     RodapeCesta->setObjectName(U("lbSugCestaRodape"));
@@ -64,9 +57,9 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     PainelQuando->setInfo(U("90 dias · venda por hora"));
     auto* lq = new QVBoxLayout(PainelQuando);
     lq->setContentsMargins(10, 36, 10, 8);
-    Horas = Grade(PainelQuando, "grSugHoras", "Sem vendas nos 90 dias", false);
+    Horas = GradeBI(PainelQuando, "grSugHoras", "Sem vendas nos 90 dias", false);
     Horas->SetAlturaLinha(22);
-    Col(Horas, "dia", tcTexto, 44, "Dia", rsNenhum, 2, true);
+    ColunaBI(Horas, "dia", tcTexto, 44, "Dia", rsNenhum, 2, true);
     for (int h = 8; h <= 19; ++h) {
         auto* c = Horas->Acrescentar(QStringLiteral("c%1").arg(h, 2, 10, QLatin1Char('0')), tcIcone, 30,
                                      QString::number(h));
@@ -123,86 +116,86 @@ void TTelaSugestoesBI::criarLista(QWidget* pai) {
 }
 
 void TTelaSugestoesBI::criarGrades() {
-    auto* g = Grade(PainelDetalhe, "grSugDetProdutos", "Nenhum produto");
-    auto* d = Col(g, "descricao", tcTexto, 200, "Produto", rsContagem);
+    auto* g = GradeBI(PainelDetalhe, "grSugDetProdutos", "Nenhum produto");
+    auto* d = ColunaBI(g, "descricao", tcTexto, 200, "Produto", rsContagem);
     d->SetRotuloResumo(U("produtos"));
     d->SetCampoSubtexto(U("grupo"));
-    Col(g, "estoque", tcValor, 70, "Estoque", rsNenhum, 3)->SetApararZeros(true);
-    Col(g, "media_dia", tcValor, 70, "Venda/dia")->SetApararZeros(true);
-    Col(g, "dias_estoque", tcValor, 70, "Dura (dias)", rsNenhum, 1, true);
-    Col(g, "comprar", tcValor, 70, "Comprar", rsNenhum, 0, true);
-    Col(g, "dias30", tcValor, 70, "Dias c/ venda", rsNenhum, 0);
-    Col(g, "preco", tcValor, 70, "Preço");
-    Col(g, "custo", tcValor, 70, "Custo");
-    Col(g, "valant", tcValor, 90, "30 dias antes", rsSoma);
-    Col(g, "val30", tcValor, 90, "Venda 30 dias", rsSoma);
-    auto* v = Col(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
+    ColunaBI(g, "estoque", tcValor, 70, "Estoque", rsNenhum, 3)->SetApararZeros(true);
+    ColunaBI(g, "media_dia", tcValor, 70, "Venda/dia")->SetApararZeros(true);
+    ColunaBI(g, "dias_estoque", tcValor, 70, "Dura (dias)", rsNenhum, 1, true);
+    ColunaBI(g, "comprar", tcValor, 70, "Comprar", rsNenhum, 0, true);
+    ColunaBI(g, "dias30", tcValor, 70, "Dias c/ venda", rsNenhum, 0);
+    ColunaBI(g, "preco", tcValor, 70, "Preço");
+    ColunaBI(g, "custo", tcValor, 70, "Custo");
+    ColunaBI(g, "valant", tcValor, 90, "30 dias antes", rsSoma);
+    ColunaBI(g, "val30", tcValor, 90, "Venda 30 dias", rsSoma);
+    auto* v = ColunaBI(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
     v->SetMostrarSinal(true);
     v->SetCorPorSinal(true);
-    Col(g, "luc30", tcValor, 90, "Lucro 30 dias", rsSoma)->SetCorPorSinal(true);
-    Col(g, "capital", tcValor, 90, "Parado (R$)", rsSoma, 2, true);
-    Col(g, "ultimacompra", tcData, 90, "Últ. compra");
+    ColunaBI(g, "luc30", tcValor, 90, "Lucro 30 dias", rsSoma)->SetCorPorSinal(true);
+    ColunaBI(g, "capital", tcValor, 90, "Parado (R$)", rsSoma, 2, true);
+    ColunaBI(g, "ultimacompra", tcData, 90, "Últ. compra");
     g->SetDataSource(&m_dm.Q(U("QSugProdutos")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetLotes", "Nenhum lote vencendo");
-    d = Col(g, "descricao", tcTexto, 200, "Produto", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetLotes", "Nenhum lote vencendo");
+    d = ColunaBI(g, "descricao", tcTexto, 200, "Produto", rsContagem);
     d->SetRotuloResumo(U("lotes"));
     d->SetCampoSubtexto(U("lote"));
-    Col(g, "validade", tcData, 90, "Validade");
-    Col(g, "dias", tcValor, 60, "Faltam", rsNenhum, 0, true);
-    Col(g, "qtd_lote", tcValor, 70, "No lote", rsNenhum, 3)->SetApararZeros(true);
-    Col(g, "media_dia", tcValor, 70, "Venda/dia");
-    Col(g, "sobra", tcValor, 70, "Sobra", rsNenhum, 1, true);
-    Col(g, "valor_sobra", tcValor, 100, "Custo da sobra", rsSoma);
+    ColunaBI(g, "validade", tcData, 90, "Validade");
+    ColunaBI(g, "dias", tcValor, 60, "Faltam", rsNenhum, 0, true);
+    ColunaBI(g, "qtd_lote", tcValor, 70, "No lote", rsNenhum, 3)->SetApararZeros(true);
+    ColunaBI(g, "media_dia", tcValor, 70, "Venda/dia");
+    ColunaBI(g, "sobra", tcValor, 70, "Sobra", rsNenhum, 1, true);
+    ColunaBI(g, "valor_sobra", tcValor, 100, "Custo da sobra", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugLotes")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetPromocoes", "Nenhuma promoção nos 90 dias");
-    d = Col(g, "descricao", tcTexto, 200, "Promoção", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetPromocoes", "Nenhuma promoção nos 90 dias");
+    d = ColunaBI(g, "descricao", tcTexto, 200, "Promoção", rsContagem);
     d->SetRotuloResumo(U("promoções"));
     d->SetCampoSubtexto(U("detalhe"));
-    auto* r = Col(g, "resultado", tcChip, 90, "Resultado");
+    auto* r = ColunaBI(g, "resultado", tcChip, 90, "Resultado");
     for (auto [valor, cor] : {std::pair{"Pagou", 5209390}, {"Não pagou", 2960803}, {"Empatou", 8285533}})
         r->Regras().Acrescentar(U(valor), U(valor), TColor(cor)).CorTexto = clWhite;
-    Col(g, "volume", tcValor, 60, "Volume", rsNenhum, 1);
-    Col(g, "lucro_dia_antes", tcValor, 90, "Lucro/dia antes");
-    Col(g, "lucro_dia", tcValor, 90, "Lucro/dia durante", rsNenhum, 2, true);
-    Col(g, "vendeu", tcValor, 90, "Vendeu", rsSoma);
+    ColunaBI(g, "volume", tcValor, 60, "Volume", rsNenhum, 1);
+    ColunaBI(g, "lucro_dia_antes", tcValor, 90, "Lucro/dia antes");
+    ColunaBI(g, "lucro_dia", tcValor, 90, "Lucro/dia durante", rsNenhum, 2, true);
+    ColunaBI(g, "vendeu", tcValor, 90, "Vendeu", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugPromocoes")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetSozinhos", "Nenhum cupom de um item só");
-    Col(g, "descricao", tcTexto, 220, "Produto que sai sozinho", rsContagem)->SetRotuloResumo(U("produtos"));
-    Col(g, "cupons_sozinho", tcValor, 110, "Cupons só com ele", rsSoma, 0, true);
-    Col(g, "ticket", tcValor, 140, "Ticket médio desses cupons");
+    g = GradeBI(PainelDetalhe, "grSugDetSozinhos", "Nenhum cupom de um item só");
+    ColunaBI(g, "descricao", tcTexto, 220, "Produto que sai sozinho", rsContagem)->SetRotuloResumo(U("produtos"));
+    ColunaBI(g, "cupons_sozinho", tcValor, 110, "Cupons só com ele", rsSoma, 0, true);
+    ColunaBI(g, "ticket", tcValor, 140, "Ticket médio desses cupons");
     g->SetDataSource(&m_dm.Q(U("QSugSozinhos")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetClientes", "Nenhum cliente sumiu");
-    auto* n = Col(g, "nome", tcAvatar, 200, "Cliente", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetClientes", "Nenhum cliente sumiu");
+    auto* n = ColunaBI(g, "nome", tcAvatar, 200, "Cliente", rsContagem);
     n->SetRotuloResumo(U("clientes"));
     n->SetMostrarNome(true);
-    Col(g, "telefone", tcTexto, 110, "Telefone");
-    Col(g, "compras", tcValor, 70, "Compras", rsNenhum, 0);
-    Col(g, "valor_mes", tcValor, 90, "R$ por mês", rsSoma, 2, true);
-    Col(g, "ultima", tcData, 90, "Última compra");
-    Col(g, "dias_sem_comprar", tcValor, 80, "Sem comprar", rsNenhum, 0);
+    ColunaBI(g, "telefone", tcTexto, 110, "Telefone");
+    ColunaBI(g, "compras", tcValor, 70, "Compras", rsNenhum, 0);
+    ColunaBI(g, "valor_mes", tcValor, 90, "R$ por mês", rsSoma, 2, true);
+    ColunaBI(g, "ultima", tcData, 90, "Última compra");
+    ColunaBI(g, "dias_sem_comprar", tcValor, 80, "Sem comprar", rsNenhum, 0);
     g->SetDataSource(&m_dm.Q(U("QSugClientes")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetAnoPassado", "Nenhum grupo subiu 25% ou mais");
-    Col(g, "grupo", tcTexto, 180, "Grupo", rsContagem)->SetRotuloResumo(U("grupos"));
-    Col(g, "valor_mes", tcValor, 100, "Mês", rsSoma);
-    Col(g, "valor_seguinte", tcValor, 100, "Mês seguinte", rsSoma, 2, true);
-    auto* s = Col(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
+    g = GradeBI(PainelDetalhe, "grSugDetAnoPassado", "Nenhum grupo subiu 25% ou mais");
+    ColunaBI(g, "grupo", tcTexto, 180, "Grupo", rsContagem)->SetRotuloResumo(U("grupos"));
+    ColunaBI(g, "valor_mes", tcValor, 100, "Mês", rsSoma);
+    ColunaBI(g, "valor_seguinte", tcValor, 100, "Mês seguinte", rsSoma, 2, true);
+    auto* s = ColunaBI(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
     s->SetMostrarSinal(true);
     s->SetCorPorSinal(true);
     g->SetDataSource(&m_dm.Q(U("QSugAnoPassado")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetHorario", "Sem vendas nos 90 dias", false);
-    Col(g, "dia", tcTexto, 50, "Dia", rsNenhum, 2, true);
+    g = GradeBI(PainelDetalhe, "grSugDetHorario", "Sem vendas nos 90 dias", false);
+    ColunaBI(g, "dia", tcTexto, 50, "Dia", rsNenhum, 2, true);
     for (int h = 8; h <= 19; ++h) {
         auto* c = g->Acrescentar(QStringLiteral("v%1").arg(h, 2, 10, QLatin1Char('0')), tcValor, 46,
                                  QStringLiteral("%1h").arg(h));
@@ -213,37 +206,37 @@ void TTelaSugestoesBI::criarGrades() {
     g->SetDataSource(&m_dm.Q(U("QSugHorario")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetRestGarcons", "Sem mesas nos 30 dias");
-    n = Col(g, "garcom", tcAvatar, 200, "Garçom", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetRestGarcons", "Sem mesas nos 30 dias");
+    n = ColunaBI(g, "garcom", tcAvatar, 200, "Garçom", rsContagem);
     n->SetRotuloResumo(U("garçons"));
     n->SetMostrarNome(true);
-    Col(g, "mesas", tcValor, 70, "Mesas", rsSoma, 0);
-    Col(g, "sem_servico", tcValor, 80, "Sem serviço", rsSoma, 0, true);
-    Col(g, "sem_motivo", tcValor, 80, "Sem motivo", rsSoma, 0);
-    Col(g, "servico_perdido", tcValor, 100, "Perdido (R$)", rsSoma, 2, true);
-    Col(g, "lancados", tcValor, 70, "Lançados", rsSoma, 0);
-    Col(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0, true);
-    Col(g, "pct_cancelado", tcValor, 70, "% cancel.", rsNenhum, 1);
-    Col(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma, 2, true);
+    ColunaBI(g, "mesas", tcValor, 70, "Mesas", rsSoma, 0);
+    ColunaBI(g, "sem_servico", tcValor, 80, "Sem serviço", rsSoma, 0, true);
+    ColunaBI(g, "sem_motivo", tcValor, 80, "Sem motivo", rsSoma, 0);
+    ColunaBI(g, "servico_perdido", tcValor, 100, "Perdido (R$)", rsSoma, 2, true);
+    ColunaBI(g, "lancados", tcValor, 70, "Lançados", rsSoma, 0);
+    ColunaBI(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0, true);
+    ColunaBI(g, "pct_cancelado", tcValor, 70, "% cancel.", rsNenhum, 1);
+    ColunaBI(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma, 2, true);
     g->SetDataSource(&m_dm.Q(U("QSugRestGarcons")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetRestCanais", "Sem movimento nos 60 dias");
-    auto* canal = Col(g, "nome", tcTexto, 140, "Canal", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetRestCanais", "Sem movimento nos 60 dias");
+    auto* canal = ColunaBI(g, "nome", tcTexto, 140, "Canal", rsContagem);
     canal->SetRotuloResumo(U("canais"));
     canal->SetTipo(tcIcone);
     canal->SetCampoIcone(U("icone"));
     canal->SetCampoCorFundo(U("cor"));
     canal->SetMostrarNome(true);
-    Col(g, "qtd_ant", tcValor, 80, "Pedidos antes", rsSoma, 0);
-    Col(g, "valor_ant", tcValor, 100, "30 dias antes", rsSoma);
-    Col(g, "qtd", tcValor, 70, "Pedidos", rsSoma, 0);
-    Col(g, "valor", tcValor, 100, "Últimos 30 dias", rsSoma, 2, true);
-    v = Col(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
+    ColunaBI(g, "qtd_ant", tcValor, 80, "Pedidos antes", rsSoma, 0);
+    ColunaBI(g, "valor_ant", tcValor, 100, "30 dias antes", rsSoma);
+    ColunaBI(g, "qtd", tcValor, 70, "Pedidos", rsSoma, 0);
+    ColunaBI(g, "valor", tcValor, 100, "Últimos 30 dias", rsSoma, 2, true);
+    v = ColunaBI(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
     v->SetMostrarSinal(true);
     v->SetCorPorSinal(true);
-    Col(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0);
-    Col(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma);
+    ColunaBI(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0);
+    ColunaBI(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugRestCanais")));
     Grades.insert(g->objectName(), g);
 }
