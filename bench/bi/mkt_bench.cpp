@@ -1,8 +1,9 @@
 // The marketing page over the year of bi_bench.cpp, its 5,000 customers given
 // birth dates, phones (mobiles, landlines, none) and neighbourhoods:
-// QMktClientes alone, the whole page with the restaurant queries, and the
-// plan of QMktClientes, which must reach venda by its issue-date index, a
-// customer's first sale by the customer index and the customers by their key.
+// each query alone, the whole page with the restaurant queries, and the
+// plans (BI_PLANO=1 prints them, BI_ANALISAR=1 runs them): venda by its
+// issue-date index where the window is a small part of the table, a
+// customer's first sale by one probe of its index, the customers by their key.
 #include "ano_bi.h"
 #include "bi/paginas_bi.h"
 
@@ -35,22 +36,28 @@ void Dezembro(bi::TMolduraBI& m) {
     m.PrepararPeriodo();
 }
 
-void BM_QMktClientes(benchmark::State& state) {
+// One query of the page; QMktData on last year's Easter week, as the page sets it.
+void BM_ConsultaMkt(benchmark::State& state, const char* nome) {
     bd::Conexao& c = AnoComClientes();
     bi::TDMBIV2 dm(c);
     bi::TMolduraBI m(dm, QStringLiteral("/tmp/bi_bench.ini"));
     m.FormCreate();
     Dezembro(m);
     dm.ListaForaDaVenda();
-    auto& q = dm.Q(QStringLiteral("QMktClientes"));
+    dm.FDataComemorativa = QDate(2025, 4, 20);
+    auto& q = dm.Q(QString::fromLatin1(nome));
     for (auto _ : state) {
         q.Close();
-        m.AbrirConsulta(QStringLiteral("QMktClientes"));
+        m.AbrirConsulta(QString::fromLatin1(nome));
         benchmark::DoNotOptimize(q.RecordCount());
     }
-    state.counters["clientes"] = q.RecordCount();
+    state.counters["linhas"] = q.RecordCount();
 }
-BENCHMARK(BM_QMktClientes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConsultaMkt, QMktClientes, "QMktClientes")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConsultaMkt, QMktProdutos, "QMktProdutos")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConsultaMkt, QMktTicket, "QMktTicket")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConsultaMkt, QMktData, "QMktData")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ConsultaMkt, QMktRestClientes, "QMktRestClientes")->Unit(benchmark::kMillisecond);
 
 // Every query of the page and the six rules, as a refresh runs them.
 void BM_PaginaMarketing(benchmark::State& state) {
@@ -71,12 +78,13 @@ void BM_PaginaMarketing(benchmark::State& state) {
 BENCHMARK(BM_PaginaMarketing)->Unit(benchmark::kMillisecond);
 
 // BI_ANALISAR=1 runs the query for real row counts and times; BI_PLANO=1 prints the plan.
-void BM_PlanoQMktClientes(benchmark::State& state) {
+void BM_PlanoMkt(benchmark::State& state, const char* nome) {
     bd::Conexao& c = AnoComClientes();
     bi::TDMBIV2 dm(c);
-    QString sql = dm.Q(QStringLiteral("QMktClientes")).SQL();
-    sql.replace(QStringLiteral(":FORA_DA_VENDA"), QStringLiteral("'{}'")).replace(QStringLiteral(":D2"),
-                                                                                  QStringLiteral("'2025-12-31'"));
+    QString sql = dm.Q(QString::fromLatin1(nome)).SQL();
+    sql.replace(QStringLiteral(":FORA_DA_VENDA"), QStringLiteral("'{}'"))
+        .replace(QStringLiteral(":D2"), QStringLiteral("'2025-12-31'"))
+        .replace(QStringLiteral(":DC"), QStringLiteral("'2025-04-20'"));
     const QString explicar =
         qEnvironmentVariableIsSet("BI_ANALISAR") ? QStringLiteral("EXPLAIN ANALYZE ") : QStringLiteral("EXPLAIN ");
     QString plano;
@@ -90,11 +98,15 @@ void BM_PlanoQMktClientes(benchmark::State& state) {
         fprintf(stderr, "%s\n", qPrintable(plano));
     auto tem = [&plano](const char* s) { return plano.contains(QString::fromLatin1(s)) ? 1.0 : 0.0; };
     state.counters["venda_por_data"] = tem("venda_dataemisao_idx");
-    state.counters["venda_por_cliente"] = tem("venda_codcliente");
+    // a customer's first sale: one probe of the customer and issue-date index
+    state.counters["primeira_por_indice"] = tem("Index Only Scan using venda_codcliente_dataemisao_idx");
     state.counters["seq_venda"] = tem("Seq Scan on venda");
     state.counters["seq_cliente"] = tem("Seq Scan on cliente");
+    state.counters["seq_produtovenda"] = tem("Seq Scan on produtovenda");
     state.counters["cliente_por_chave"] = tem("cliente_pkey");
 }
-BENCHMARK(BM_PlanoQMktClientes)->Iterations(1);
+BENCHMARK_CAPTURE(BM_PlanoMkt, QMktClientes, "QMktClientes")->Iterations(1);
+BENCHMARK_CAPTURE(BM_PlanoMkt, QMktProdutos, "QMktProdutos")->Iterations(1);
+BENCHMARK_CAPTURE(BM_PlanoMkt, QMktData, "QMktData")->Iterations(1);
 
 } // namespace

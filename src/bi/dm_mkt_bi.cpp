@@ -70,24 +70,25 @@ QString MktClientes() {
              " COUNT(DISTINCT dia) FILTER (WHERE dia >= %4) AS visitas_90,"
              " COALESCE(SUM(valor) FILTER (WHERE dia >= %4), 0) AS valor_90, COALESCE(SUM(valor), 0) AS valor_ano,"
              " MIN(dia) AS inicio, MAX(dia) AS ultima FROM S GROUP BY codcliente),"
-             " IDS AS (SELECT codcliente FROM G UNION SELECT c.codcliente FROM cliente c"
-             " WHERE c.nascimento IS NOT NULL AND c.inativo IS NOT TRUE AND %5 <= %2 + 30),"
-             " X AS (SELECT c.codcliente, c.razaosocialnome, c.bairro, c.inativo, c.nascimento, G.visitas_ano,"
-             " G.visitas_90, G.valor_90, G.valor_ano, G.inicio, G.ultima, %5 AS proximo_aniv,"
-             " CASE WHEN %6 THEN TRIM(c.celular) WHEN %7 THEN TRIM(c.telefone) ELSE '' END AS celular"
-             " FROM IDS JOIN cliente c ON c.codcliente = IDS.codcliente LEFT JOIN G ON G.codcliente = IDS.codcliente"
-             " WHERE %8 AND NOT %9),"
-             " F AS (SELECT X.*, proximo_aniv - %2 AS dias_aniv, %2 - ultima AS dias_sem,"
-             " CASE WHEN ultima IS NOT NULL THEN (SELECT MIN(v.dataemisao) FROM venda v WHERE v.codcliente = X.codcliente"
-             " AND v.codcliente > 0 AND v.dataemisao <= %2) END AS primeira,"
+             // the buyers through their key; the others only by a birthday to come, once each
+             " X AS (SELECT c.codcliente, c.razaosocialnome, c.bairro, c.nascimento, %6 AS celular, G.visitas_ano,"
+             " G.visitas_90, G.valor_90, G.valor_ano, G.inicio, G.ultima"
+             " FROM G JOIN cliente c ON c.codcliente = G.codcliente WHERE %7 AND NOT %8"
+             " UNION ALL SELECT c.codcliente, c.razaosocialnome, c.bairro, c.nascimento, %6, CAST(NULL AS BIGINT),"
+             " CAST(NULL AS BIGINT), CAST(NULL AS NUMERIC), CAST(NULL AS NUMERIC), CAST(NULL AS DATE), CAST(NULL AS DATE)"
+             " FROM cliente c WHERE c.nascimento IS NOT NULL AND c.inativo IS NOT TRUE AND %5 <= %2 + 30 AND %7"
+             " AND NOT %8 AND NOT EXISTS (SELECT 1 FROM G WHERE G.codcliente = c.codcliente)),"
+             // the day of the first sale ever, one look-up per buyer
+             " F AS (SELECT X.*, %9 AS proximo_aniv, %2 - ultima AS dias_sem, pr.primeira,"
              " CASE WHEN visitas_ano >= 2 THEN CAST(ultima - inicio AS NUMERIC) / (visitas_ano - 1) END AS ritmo_exato,"
-             " ROUND(COALESCE(valor_90, 0), 2) AS v90"
-             " FROM X WHERE ultima IS NOT NULL OR (inativo IS NOT TRUE AND proximo_aniv <= %2 + 30)),"
+             " ROUND(COALESCE(valor_90, 0), 2) AS v90 FROM X LEFT JOIN LATERAL (SELECT MIN(v.dataemisao) AS primeira"
+             " FROM venda v WHERE X.ultima IS NOT NULL AND v.codcliente = X.codcliente AND v.codcliente > 0"
+             " AND v.dataemisao <= %2) pr ON true),"
              " P AS (SELECT F.*, CASE WHEN ultima IS NULL THEN 'Sem compras' WHEN primeira >= %10 THEN 'Novo'"
              " WHEN dias_sem > 60 THEN 'Afastado'"
              " WHEN visitas_ano >= 4 AND dias_sem > GREATEST(2 * ritmo_exato, 14) THEN 'Em risco'"
              " WHEN visitas_90 >= 6 THEN 'Fiel' ELSE 'Ocasional' END AS perfil,"
-             " RANK() OVER (ORDER BY v90 DESC) AS posicao_90,"
+             " RANK() OVER (ORDER BY v90 DESC) AS posicao_90, proximo_aniv - %2 AS dias_aniv,"
              " CAST(EXTRACT(YEAR FROM proximo_aniv) - EXTRACT(YEAR FROM nascimento) AS INTEGER) AS idade FROM F)"
              " SELECT codcliente, LEFT(COALESCE(NULLIF(TRIM(razaosocialnome), ''), 'CLIENTE ' || codcliente), 100) AS nome,"
              " LEFT(%11, 60) AS bairro, LEFT(celular, 30) AS celular, perfil,"
@@ -102,8 +103,10 @@ QString MktClientes() {
              " CASE WHEN posicao_90 <= 10 AND v90 > 0 THEN 1 ELSE 0 END AS vip,"
              " CASE WHEN visitas_90 > 0 AND celular = '' THEN 1 ELSE 0 END AS sem_celular"
              " FROM P ORDER BY v90 DESC, codcliente")
-        .arg(Antes(364), D2, Efetivo("v"), Antes(89), ProximoAniversario(U("c.nascimento")), Celular(U("c.celular")),
-             Celular(U("c.telefone")), Identificado("c"), DaCasa("c"))
+        .arg(Antes(364), D2, Efetivo("v"), Antes(89), ProximoAniversario(U("c.nascimento")),
+             U("CASE WHEN %1 THEN TRIM(c.celular) WHEN %2 THEN TRIM(c.telefone) ELSE '' END")
+                 .arg(Celular(U("c.celular")), Celular(U("c.telefone"))),
+             Identificado("c"), DaCasa("c"), ProximoAniversario(U("X.nascimento")))
         .arg(Antes(29), Bairro(U("bairro")));
 }
 
