@@ -49,7 +49,7 @@ TEST_F(ConsultasMktBI, ClientesPerfisIdentificacaoECelular) {
         " (504, 'DIEGO RISCO', '(21)99999-0000', null, 'centro ', null, false, null),"
         " (505, 'EVA AFASTADA', '9 8888 7777', null, 'Jardim', '1990-04-10', false, null),"
         " (506, 'FABIO SEM COMPRAS', null, null, 'Centro', '1980-04-05', false, null),"
-        " (507, 'CONSUMIDOR FINAL', '11988887777', null, null, null, false, null),"
+        " (507, 'CONSUMIDOR FINAL', '11988887777', null, null, '1970-04-05', false, null),"
         " (508, 'BALCAO', null, null, null, null, false, null),"
         " (509, 'FILIAL DA LOJA LTDA', null, null, null, null, false, '12.345.678/0002-99'),"
         " (510, null, null, null, '  ', null, false, null),"
@@ -146,6 +146,23 @@ TEST_F(ConsultasMktBI, ClientesPerfisIdentificacaoECelular) {
     EXPECT_EQ(Valor(U("select count(distinct codcliente) from venda where codcliente in (501, 502, 503, 504, 505, 510)"
                       " and dataemisao between '2024-04-01' and '2025-03-31' and dfe_status = 'Autorizada'")),
               6);
+}
+
+// A birthday on 29/02 falls on 28/02 in other years; the query runs on any birth date.
+TEST_F(ConsultasMktBI, AniversarioEm29DeFevereiro) {
+    Sql("insert into cliente (codcliente, razaosocialnome, nascimento) values (520, 'BISSEXTO', '2000-02-29'),"
+        " (521, 'DO FUTURO', '2030-03-10'), (522, 'MUITO ANTIGO', '1800-03-05')");
+    Periodo(QDate(2025, 2, 1), QDate(2025, 2, 28));
+    auto& q = Abrir("QMktClientes");
+    ASSERT_TRUE(Linha(q, "codcliente", 520));
+    EXPECT_EQ(D(q, "proximo_aniv"), QDate(2025, 2, 28));
+    EXPECT_EQ(F(q, "dias_aniv"), 0);
+    EXPECT_EQ(S(q, "aniversario"), U("28/02 · 25 anos"));
+    // a birth date after the period or 225 years ago: the day, without an age
+    ASSERT_TRUE(Linha(q, "codcliente", 521));
+    EXPECT_EQ(S(q, "aniversario"), U("10/03"));
+    ASSERT_TRUE(Linha(q, "codcliente", 522));
+    EXPECT_EQ(S(q, "aniversario"), U("05/03"));
 }
 
 // Equal 90-day values share a rank, so two customers tied at tenth place are both VIPs.
@@ -449,6 +466,15 @@ TEST_F(ConsultasMktBI, RestauranteDiasDaSemana) {
     EXPECT_DOUBLE_EQ(F(q, "pedidos_dia"), 1.1);
     EXPECT_EQ(F(q, "mesas"), 8);
     EXPECT_EQ(F(q, "entregas"), 1);
+
+    // only orders of no value: no average, so no weekday is weak
+    Sql("insert into pedido (fechado, cancelado, valortotalnf, dataemisao) values (true, false, 0, '2026-01-06')");
+    Periodo(QDate(2026, 1, 1), QDate(2026, 1, 31));
+    auto& z = Abrir("QMktRestDias");
+    ASSERT_EQ(z.RecordCount(), 1);
+    EXPECT_EQ(F(z, "fraco"), 0);
+    EXPECT_EQ(S(z, "situacao"), U("Na média"));
+    EXPECT_EQ(F(z, "variacao"), 0);
 }
 
 } // namespace
