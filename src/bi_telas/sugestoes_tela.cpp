@@ -117,19 +117,19 @@ void TTelaSugestoesBI::criarLista(QWidget* pai) {
 
 void TTelaSugestoesBI::criarGrades() {
     auto* g = GradeBI(PainelDetalhe, "grSugDetProdutos", "Nenhum produto");
-    auto* d = ColunaBI(g, "descricao", tcTexto, 200, "Produto", rsContagem);
+    auto* d = ColunaBI(g, "descricao", tcTexto, 160, "Produto", rsContagem);
     d->SetRotuloResumo(U("produtos"));
     d->SetCampoSubtexto(U("grupo"));
-    ColunaBI(g, "estoque", tcValor, 70, "Estoque", rsNenhum, 3)->SetApararZeros(true);
-    ColunaBI(g, "media_dia", tcValor, 70, "Venda/dia")->SetApararZeros(true);
-    ColunaBI(g, "dias_estoque", tcValor, 70, "Dura (dias)", rsNenhum, 1, true);
-    ColunaBI(g, "comprar", tcValor, 70, "Comprar", rsNenhum, 0, true);
-    ColunaBI(g, "dias30", tcValor, 70, "Dias c/ venda", rsNenhum, 0);
+    ColunaBI(g, "estoque", tcValor, 80, "Estoque", rsNenhum, 3)->SetApararZeros(true);
+    ColunaBI(g, "media_dia", tcValor, 85, "Venda/dia")->SetApararZeros(true);
+    ColunaBI(g, "dias_estoque", tcValor, 95, "Dura (dias)", rsNenhum, 1, true);
+    ColunaBI(g, "comprar", tcValor, 80, "Comprar", rsNenhum, 0, true);
+    ColunaBI(g, "dias30", tcValor, 105, "Dias c/ venda", rsNenhum, 0);
     ColunaBI(g, "preco", tcValor, 70, "Preço");
     ColunaBI(g, "custo", tcValor, 70, "Custo");
-    ColunaBI(g, "valant", tcValor, 90, "30 dias antes", rsSoma);
-    ColunaBI(g, "val30", tcValor, 90, "Venda 30 dias", rsSoma);
-    auto* v = ColunaBI(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
+    ColunaBI(g, "valant", tcValor, 105, "30 dias antes", rsSoma);
+    ColunaBI(g, "val30", tcValor, 105, "Venda 30 dias", rsSoma);
+    auto* v = ColunaBI(g, "variacao", tcValor, 80, "Var. %", rsNenhum, 1);
     v->SetMostrarSinal(true);
     v->SetCorPorSinal(true);
     ColunaBI(g, "luc30", tcValor, 90, "Lucro 30 dias", rsSoma)->SetCorPorSinal(true);
