@@ -129,6 +129,12 @@ TEST_F(TelaMktBI, PaginaDoMesEFolhaDaAcaoEDoPerfil) {
     EXPECT_EQ(m->Detalhe->PainelGrade->Titulo(), U("Aniversariantes dos próximos 30 dias"));
     EXPECT_EQ(m->Detalhe->PainelGrade->Info(), U("o mais próximo no topo"));
     EXPECT_EQ(dm->Q(U("QMktClientes")).FieldByName(U("nome")).AsString(), U("ANA LUIZA COSTA"));
+    // the columns shown fit the sheet side by side, none pushed out of sight
+    int largura = 0;
+    for (int i = 0; i < Grade("grMktDetClientes")->ColumnCount(); ++i)
+        if (Grade("grMktDetClientes")->Coluna(i)->Visible())
+            largura += Grade("grMktDetClientes")->Coluna(i)->Width();
+    EXPECT_LE(largura, Grade("grMktDetClientes")->LarguraDisponivel());
     Foto("bi-marketing-acao");
 
     // its close button
