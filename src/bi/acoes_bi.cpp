@@ -64,12 +64,12 @@ QString TextoQuando(int quando) {
 }
 int CorQuando(int quando) { return quando == 0 ? 2960803 : quando == 1 ? 23480 : 7365724; }
 
-void CriarTabelaAcoes(dados::ConjuntoDados& vt) {
+void CriarTabelaAcoes(dados::ConjuntoDados& vt, const char* campoRotulo) {
     using dados::TipoCampo;
     vt.Close();
     vt.LimparCampos();
     vt.AdicionarCampo(QStringLiteral("ordem"), TipoCampo::Inteiro32);
-    for (const char* n : {"acao", "tema"})
+    for (const char* n : {"acao", campoRotulo})
         vt.AdicionarCampo(U(n), TipoCampo::Texto, 20);
     vt.AdicionarCampo(QStringLiteral("cor"), TipoCampo::Inteiro32);
     for (const char* n : {"icone", "quando"})

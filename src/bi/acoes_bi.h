@@ -30,8 +30,10 @@ const TTemaSug& TemaSug(int tema);
 QString TextoQuando(int quando);
 int CorQuando(int quando);
 
-// The fields of vtSugAcoes on an inactive in-memory dataset; opens it.
-void CriarTabelaAcoes(dados::ConjuntoDados& vt);
+// The fields of an action table on an inactive in-memory dataset; opens it.
+// `campoRotulo` names the badge's caption: the theme of a suggestion
+// ("tema", vtSugAcoes) or the channel of a marketing action ("canal", vtMktAcoes).
+void CriarTabelaAcoes(dados::ConjuntoDados& vt, const char* campoRotulo = "tema");
 // Appends one action: key, icon, theme and urgency from the catalogue; the
 // texts cut to their field sizes.
 void AcrescentarAcao(dados::ConjuntoDados& vt, int ordem, const QString& titulo, const QString& porque,

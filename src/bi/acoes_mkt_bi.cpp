@@ -62,26 +62,6 @@ const TPerfilFixo Perfis[5] = {
 
 const TAcaoMktCatalogo& AcaoMktDoCatalogo(int ordem) { return Catalogo[std::clamp(ordem, 0, NumAcoesMkt - 1)]; }
 
-void CriarTabelaAcoesMkt(dados::ConjuntoDados& vt) {
-    using dados::TipoCampo;
-    vt.Close();
-    vt.LimparCampos();
-    vt.AdicionarCampo(QStringLiteral("ordem"), TipoCampo::Inteiro32);
-    for (const char* n : {"acao", "canal"})
-        vt.AdicionarCampo(U(n), TipoCampo::Texto, 20);
-    vt.AdicionarCampo(QStringLiteral("cor"), TipoCampo::Inteiro32);
-    for (const char* n : {"icone", "quando"})
-        vt.AdicionarCampo(U(n), TipoCampo::Texto, 20);
-    vt.AdicionarCampo(QStringLiteral("cor_quando"), TipoCampo::Inteiro32);
-    vt.AdicionarCampo(QStringLiteral("titulo"), TipoCampo::Texto, 120);
-    vt.AdicionarCampo(QStringLiteral("porque"), TipoCampo::Texto, 400);
-    vt.AdicionarCampo(QStringLiteral("ver"), TipoCampo::Texto, 60);
-    vt.AdicionarCampo(QStringLiteral("impacto"), TipoCampo::Texto, 30);
-    vt.AdicionarCampo(QStringLiteral("cor_impacto"), TipoCampo::Inteiro32);
-    vt.AdicionarCampo(QStringLiteral("legenda"), TipoCampo::Texto, 80);
-    vt.Open();
-}
-
 void CriarTabelaPerfisMkt(dados::ConjuntoDados& vt) {
     using dados::TipoCampo;
     vt.Close();

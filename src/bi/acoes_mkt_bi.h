@@ -19,7 +19,7 @@ struct TAcaoMktCatalogo {
 constexpr int NumAcoesMkt = 14;
 const TAcaoMktCatalogo& AcaoMktDoCatalogo(int ordem);
 
-void CriarTabelaAcoesMkt(dados::ConjuntoDados& vt);
+// vtMktAcoes is CriarTabelaAcoes(vt, "canal").
 void CriarTabelaPerfisMkt(dados::ConjuntoDados& vt);
 void CriarTabelaBairrosMkt(dados::ConjuntoDados& vt);
 // Appends one marketing action; an empty `quando` takes the action's default timing and its colour.

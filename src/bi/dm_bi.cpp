@@ -1,6 +1,7 @@
 #include "bi/dm_bi.h"
 
 #include "bi/dm_imp_bi.h"
+#include "bi/dm_mkt_bi.h"
 #include "bi/dm_ped_bi.h"
 #include "bi/dm_rest_bi.h"
 #include "bi/dm_pan_bi.h"
@@ -46,6 +47,8 @@ QString FiltroEfetivo(const QString& a, bool comExcluidas) {
         s += QStringLiteral(" AND %1.codvenda NOT IN (SELECT codvenda FROM VENDAS_EXCLUIDAS)").arg(a);
     return s;
 }
+
+QString Antes(int dias) { return QStringLiteral("(CAST(:D2 AS DATE) - %1)").arg(dias); }
 
 } // namespace SqlBI
 
@@ -576,6 +579,8 @@ TDMBIV2::TDMBIV2(bd::Conexao& conexao) : m_conexao(&conexao) {
     for (const auto& [nome, sql] : ConsultasPedidosBI())
         criar(nome, sql);
     for (const auto& [nome, sql] : ConsultasPromocoesBI())
+        criar(nome, sql);
+    for (const auto& [nome, sql] : ConsultasMarketingBI())
         criar(nome, sql);
 }
 

@@ -63,6 +63,10 @@ QString VendasExcluidas(const QString& inicio);
 QString VendasExcluidasNaJanela(const QString& janela);
 // The effective-sale condition over a row of a sales view with alias `a`.
 QString FiltroEfetivo(const QString& a, bool comExcluidas = true);
+// :D2 as a date, and the day that many days before it: the windows that end
+// at the period's final date.
+inline const QString D2 = QStringLiteral("CAST(:D2 AS DATE)");
+QString Antes(int dias);
 } // namespace SqlBI
 
 } // namespace mesalto::bi

@@ -6,9 +6,8 @@ namespace mesalto::bi {
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
-// :D2 as a date, and a day that many days before it.
-const QString D2 = QStringLiteral("CAST(:D2 AS DATE)");
-QString Antes(int dias) { return QStringLiteral("(CAST(:D2 AS DATE) - %1)").arg(dias); }
+using SqlBI::D2;
+using SqlBI::Antes;
 QString Efetivo(const char* a) { return SqlBI::FiltroEfetivo(U(a), false); }
 QString Grupo(const QString& c) { return QStringLiteral("COALESCE(NULLIF(TRIM(%1), ''), 'SEM GRUPO')").arg(c); }
 

@@ -226,6 +226,42 @@ struct TPaginaPromocoesBI {
     static TBadgeBI BadgeDoLucro(double lucro, double faturamento, double margemLoja);
     // The products grid's subtitle field: detalhe_grupo, or detalhe_setor by sector.
     static QString CampoDetalheDosItens(const TMolduraBI& m);
+#include "bi/acoes_mkt_bi.h"
+
+namespace mesalto::bi {
+
+// What the marketing detail sheet shows: an action's or a profile's texts
+// and colours (Windows colour values), then the grid behind it with its
+// visible fields (empty: as designed) and the grid panel's info.
+struct TFolhaMktBI {
+    QString Icone, Canal, Quando, Titulo, Porque, Impacto, Legenda, Ver;
+    int Cor = 0, CorImpacto = 0;
+    int CorQuando = -1;   // -1: the palette's muted text
+    QString Grade, Info;
+    QStringList Campos;
+};
+
+// Page 14: marketing actions, customer profiles, the products that bring
+// people in. Windows look back from the period's final date.
+struct TPaginaMarketingBI {
+    TPaginaMarketingBI();
+    dados::ConjuntoDados Acoes, Perfis, Bairros;   // vtMktAcoes, vtMktPerfis, vtMktBairros
+    TCardBI Ativos, Cupons, Aniversario, Ticket, Celular;
+    QString InfoAcoes, InfoPerfis, InfoProdutos;
+    QString ColunaSemana;   // the caption of grMktDetData's week column
+    bool FMktTemData = false;
+    TDataComemorativa FMktData, FMktDataAnterior;
+    TFolhaMktBI Folha;      // the detail last opened
+    // The page's loader.
+    void PreencherMarketing(TMolduraBI& m);
+    // The detail of the current action or profile, with its query's filter
+    // and order; false (the sheet stays as it was) when there is none to show.
+    bool AbrirDetalheAcaoMkt(TMolduraBI& m);
+    bool AbrirDetalhePerfilMkt(TMolduraBI& m);
+    void MostrarDetalheMkt(const QString& icone, int cor, const QString& canal, const QString& quando, int corQuando,
+                           const QString& titulo, const QString& porque, const QString& impacto, int corImpacto,
+                           const QString& legenda, const QString& ver);
+    void MostrarGradeMkt(const QString& grade, const QString& info, const QStringList& campos = {});
 };
 
 } // namespace mesalto::bi

@@ -1,19 +1,12 @@
 #include "bi_telas/sugestoes_tela.h"
 
 #include "bi_telas/tela_bi.h"
-#include "controles/cards/badge.h"
-#include "controles/cards/botao.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/cards/selecao.h"
-#include "controles/foundation/escala_formulario.h"
-#include "controles/foundation/folha.h"
-#include "controles/foundation/glifo_botao.h"
-#include "controles/grid/botao_card.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/db_grid.h"
 #include "controles/grid/grid.h"
-#include "controles/grid/icone_solto.h"
 #include "controles/grid/rotulo.h"
 
 #include <QHBoxLayout>
@@ -25,45 +18,13 @@ using namespace mesalto::controles;
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-TColunaGridCv2* Col(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
-                    TResumoGridCv2 resumo = rsNenhum, int casas = 2, bool negrito = false) {
-    TColunaGridCv2* c = g->Acrescentar(U(campo), tipo, largura, U(titulo));
-    c->SetResumo(resumo);
-    if (tipo == tcValor)
-        c->SetCasas(casas);
-    c->SetNegrito(negrito);
-    return c;
-}
-
-TDBGridCv2* Grade(QWidget* pai, const char* nome, const char* vazio, bool rodape = true) {
-    auto* g = new TDBGridCv2(pai);
-    g->setObjectName(U(nome));
-    g->SetTextoVazio(U(vazio));
-    g->SetMostrarRodape(rodape);
-    g->SetPreencherLargura(true);
-    return g;
-}
-
-TRotuloC* Rotulo(QWidget* pai, const char* nome, const QRect& r, int ancoras) {
-    auto* l = new TRotuloC(pai);
-    l->setObjectName(U(nome));
-    l->setGeometry(r);
-    DefinirAncoras(l, ancoras);
-    return l;
-}
 } // namespace
 
 TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSugestoesBI& modelo,
                                    TMolduraBI& moldura)
     : m_pagina(pagina), m_dm(dm), m_modelo(modelo), m_moldura(moldura) {
-    pagina->PainelGrafico->hide();
-    pagina->PainelGrade->hide();
-    auto* linha = new QWidget(pagina);
-    linha->setObjectName(U("pnSugCorpo"));
-    auto* l = new QHBoxLayout(linha);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(10);
+    QHBoxLayout* l = CorpoDaPaginaBI(pagina, U("pnSugCorpo"));
+    QWidget* linha = l->parentWidget();
     criarLista(linha);
     l->addWidget(PainelAcoes, 3);
     auto* lado = new QVBoxLayout;
@@ -73,14 +34,14 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     PainelCesta->setTitulo(U("Compram junto"));
     auto* lc = new QVBoxLayout(PainelCesta);
     lc->setContentsMargins(10, 36, 10, 8);
-    Cesta = Grade(PainelCesta, "grSugCesta", "Sem pares frequentes nos 60 dias", false);
+    Cesta = GradeBI(PainelCesta, "grSugCesta", "Sem pares frequentes nos 60 dias", false);
     Cesta->SetAlturaLinha(28);
-    auto* a = Col(Cesta, "chip_a", tcChip, 120, "Quem leva");
+    auto* a = ColunaBI(Cesta, "chip_a", tcChip, 120, "Quem leva");
     a->SetCampoCorFundo(U("grupo_a"));
-    auto* b = Col(Cesta, "chip_b", tcChip, 120, "também leva");
+    auto* b = ColunaBI(Cesta, "chip_b", tcChip, 120, "também leva");
     b->SetCampoCorFundo(U("grupo_b"));
-    Col(Cesta, "juntos", tcValor, 60, "Cupons", rsNenhum, 0);
-    Col(Cesta, "afinidade", tcChip, 70, "Afinidade")->SetCor(TColor(5387551));
+    ColunaBI(Cesta, "juntos", tcValor, 60, "Cupons", rsNenhum, 0);
+    ColunaBI(Cesta, "afinidade", tcChip, 70, "Afinidade")->SetCor(TColor(5387551));
     Cesta->SetDataSource(&dm.Q(U("QSugCesta")));
     RodapeCesta = new TRotuloC(PainelCesta);
     RodapeCesta->setObjectName(U("lbSugCestaRodape"));
@@ -96,10 +57,9 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     PainelQuando->setInfo(U("90 dias · venda por hora"));
     auto* lq = new QVBoxLayout(PainelQuando);
     lq->setContentsMargins(10, 36, 10, 8);
-    Horas = Grade(PainelQuando, "grSugHoras", "Sem vendas nos 90 dias", false);
-    Horas->SetPreencherLargura(false);
+    Horas = GradeBI(PainelQuando, "grSugHoras", "Sem vendas nos 90 dias", false);
     Horas->SetAlturaLinha(22);
-    Col(Horas, "dia", tcTexto, 44, "Dia", rsNenhum, 2, true);
+    ColunaBI(Horas, "dia", tcTexto, 44, "Dia", rsNenhum, 2, true);
     for (int h = 8; h <= 19; ++h) {
         auto* c = Horas->Acrescentar(QStringLiteral("c%1").arg(h, 2, 10, QLatin1Char('0')), tcIcone, 30,
                                      QString::number(h));
@@ -120,12 +80,18 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     lado->addWidget(PainelCesta, 1);
     lado->addWidget(PainelQuando, 1);
     l->addLayout(lado, 2);
-    auto* lp = static_cast<QVBoxLayout*>(pagina->layout());
-    lp->insertWidget(1, linha, 1);
-    // the chart row and the grid stay empty on this page
-    for (int i = 2; i < lp->count(); ++i)
-        lp->setStretch(i, 0);
-    criarFolha(pagina);
+    Detalhe = std::make_unique<TFolhaAcaoBI>(pagina, U("Sug"), U("Tema"));
+    Folha = Detalhe->Folha;
+    PainelDetalhe = Detalhe->PainelGrade;
+    DetTitulo = Detalhe->Titulo;
+    DetPorque = Detalhe->Porque;
+    DetImpacto = Detalhe->Impacto;
+    DetLegenda = Detalhe->Legenda;
+    DetQuando = Detalhe->Quando;
+    DetTema = Detalhe->Rotulo;
+    criarGrades();
+    for (TDBGridCv2* g : Grades)
+        Detalhe->AcrescentarGrade(g);
 }
 
 void TTelaSugestoesBI::criarLista(QWidget* pai) {
@@ -144,226 +110,92 @@ void TTelaSugestoesBI::criarLista(QWidget* pai) {
     Tema->setFixedHeight(28);
     Tema->OnMudou = [this](TSelecaoC* s) { SelecionarTema(s->Indice()); };
     l->addWidget(Tema);
-    Lista = new TListaCardsC(PainelAcoes);
-    Lista->setObjectName(U("lcSugAcoes"));
-    Lista->setLayout(lcLista);
-    Lista->setAlturaCard(112);
-    Lista->setEspacoVertical(8);
-    Lista->setSelecao(msNenhuma);
-    Lista->setMostrarMarcador(false);
-    Lista->setGeometry(0, 0, 520, 400);
-    int W = Lista->RetanguloDe(0).width();
-    if (W < 300)
-        W = 500;
-    QWidget* m = Lista->Modelo();
-    m->resize(W, 112);
-    const int esq = akLeft | akTop, estica = akLeft | akTop | akRight, dir = akTop | akRight;
-    auto* icone = new TIconeSoltoC(m);
-    icone->setObjectName(U("icSugAcao"));
-    icone->setCampoIcone(U("icone"));
-    icone->setCampoCorFundo(U("cor"));
-    icone->setFundo(fiQuadrado);
-    icone->setCor(TColor(0xFFFFFF));
-    icone->setRaioCanto(6);
-    icone->setGeometry(10, 10, 32, 32);
-    DefinirAncoras(icone, esq);
-    auto* tema = new TBadgeC(m);
-    tema->setObjectName(U("bdSugTema"));
-    tema->setCampoTexto(U("tema"));
-    tema->setCampoCor(U("cor"));
-    tema->setAjustarLargura(true);
-    tema->setGeometry(52, 10, 96, 18);
-    DefinirAncoras(tema, esq);
-    auto* quando = Rotulo(m, "lbSugQuando", QRect(156, 10, 120, 18), esq);
-    quando->setCampoTexto(U("quando"));
-    quando->SetCampoCor(U("cor_quando"));
-    quando->SetVariante(trSubtexto);
-    auto* titulo = Rotulo(m, "lbSugTitulo", QRect(52, 30, W - 52 - 170, 20), estica);
-    titulo->setCampoTexto(U("titulo"));
-    titulo->SetVariante(trTitulo);
-    auto* porque = Rotulo(m, "lbSugPorque", QRect(52, 52, W - 52 - 170, 54), estica);
-    porque->setCampoTexto(U("porque"));
-    porque->SetQuebrarLinha(true);
-    porque->SetMaximoLinhas(3);
-    porque->SetAlinhamentoVertical(Qt::AlignTop);
-    porque->SetVariante(trSubtexto);
-    auto* impacto = Rotulo(m, "lbSugImpacto", QRect(W - 160, 10, 150, 24), dir);
-    impacto->setCampoTexto(U("impacto"));
-    impacto->SetCampoCor(U("cor_impacto"));
-    impacto->SetAlinhamento(Qt::AlignRight);
-    impacto->SetVariante(trTitulo);
-    auto* legenda = Rotulo(m, "lbSugLegenda", QRect(W - 160, 36, 150, 34), dir);
-    legenda->setCampoTexto(U("legenda"));
-    legenda->SetAlinhamento(Qt::AlignRight);
-    legenda->SetQuebrarLinha(true);
-    legenda->SetMaximoLinhas(2);
-    legenda->SetAlinhamentoVertical(Qt::AlignTop);
-    legenda->SetVariante(trSubtexto);
-    auto* ver = new TBotaoCardC(m);
-    ver->setObjectName(U("btSugAcaoVer"));
-    ver->SetTexto(U("Ver detalhes"));
-    ver->setGeometry(W - 130, 76, 120, 26);
-    DefinirAncoras(ver, dir);
-    ver->OnClick = [this](TControleDeCardC*) { AbrirDetalheDaLinha(Lista->IndiceFoco()); };
-    for (QObject* o : m->children())
-        if (auto* c = qobject_cast<TControleDeCardDBC*>(o))
-            c->setDataSource(&m_modelo.Acoes);
-    tema->setDataSource(&m_modelo.Acoes);
-    static_cast<TPainelCardC*>(m)->FixarDesenho();
-    Lista->setDataSource(&m_modelo.Acoes);
-    Lista->OnCardClick = [this](TListaCardsC*, int i) { AbrirDetalheDaLinha(i); };
+    Lista = CriarListaDeAcoesBI(PainelAcoes, U("Sug"), U("tema"), m_modelo.Acoes,
+                                [this](int linha) { AbrirDetalheDaLinha(linha); });
     l->addWidget(Lista, 1);
 }
 
-void TTelaSugestoesBI::criarFolha(QWidget* pai) {
-    Folha = new TFolhaC(pai);
-    Folha->setObjectName(U("fsSugDetalhe"));
-    Folha->setLado(lfDireita);
-    Folha->setTamanhoAberto(760);
-    Folha->ComScrim = false;
-    auto* l = new QVBoxLayout(Folha);
-    l->setContentsMargins(16, 12, 16, 12);
-    l->setSpacing(6);
-    auto* topo = new QHBoxLayout;
-    DetTema = new TBadgeC(Folha);
-    DetTema->setObjectName(U("bdSugDetTema"));
-    DetTema->setAjustarLargura(true);
-    DetTema->setFixedHeight(20);
-    DetTema->setMinimumWidth(90);
-    DetQuando = new TRotuloC(Folha);
-    DetQuando->setObjectName(U("lbSugDetQuando"));
-    DetQuando->setFixedHeight(22);
-    auto* fechar = new TBotaoC(Folha);
-    fechar->setObjectName(U("btSugFechar"));
-    fechar->setTexto(U("Fechar"));
-    fechar->setToolTip(U("Fechar"));
-    fechar->Glifo()->setIcone(icX);
-    fechar->setFixedSize(110, 30);
-    fechar->OnClick = [this] { FecharFolha(true); };
-    topo->addWidget(DetTema);
-    topo->addWidget(DetQuando, 1);
-    topo->addWidget(fechar);
-    l->addLayout(topo);
-    DetTitulo = new TRotuloC(Folha);
-    DetTitulo->setObjectName(U("lbSugDetTitulo"));
-    DetTitulo->SetVariante(trTitulo);
-    DetTitulo->setFixedHeight(26);
-    DetPorque = new TRotuloC(Folha);
-    DetPorque->setObjectName(U("lbSugDetPorque"));
-    DetPorque->SetQuebrarLinha(true);
-    DetPorque->SetMaximoLinhas(3);
-    DetPorque->setMinimumHeight(50);
-    auto* imp = new QHBoxLayout;
-    DetImpacto = new TRotuloC(Folha);
-    DetImpacto->setObjectName(U("lbSugDetImpacto"));
-    DetImpacto->SetVariante(trTitulo);
-    DetImpacto->setFixedHeight(26);
-    DetImpacto->SetAutoLargura(true);
-    DetImpacto->setMinimumWidth(80);
-    DetLegenda = new TRotuloC(Folha);
-    DetLegenda->setObjectName(U("lbSugDetLegenda"));
-    DetLegenda->SetVariante(trSubtexto);
-    DetLegenda->setFixedHeight(26);
-    imp->addWidget(DetImpacto);
-    imp->addWidget(DetLegenda, 1);
-    l->addWidget(DetTitulo);
-    l->addWidget(DetPorque);
-    l->addLayout(imp);
-    PainelDetalhe = new TPanelTituloC(Folha);
-    PainelDetalhe->setObjectName(U("pnSugDetGrade"));
-    PainelDetalhe->setTitulo(U("Detalhe"));
-    auto* lg = new QVBoxLayout(PainelDetalhe);
-    lg->setContentsMargins(8, 36, 8, 8);
-    l->addWidget(PainelDetalhe, 1);
-    criarGrades();
-    for (TDBGridCv2* g : Grades) {
-        g->SetPreencherLargura(false);
-        lg->addWidget(g);
-        g->hide();
-    }
-}
-
 void TTelaSugestoesBI::criarGrades() {
-    auto* g = Grade(PainelDetalhe, "grSugDetProdutos", "Nenhum produto");
-    auto* d = Col(g, "descricao", tcTexto, 200, "Produto", rsContagem);
+    auto* g = GradeBI(PainelDetalhe, "grSugDetProdutos", "Nenhum produto");
+    auto* d = ColunaBI(g, "descricao", tcTexto, 160, "Produto", rsContagem);
     d->SetRotuloResumo(U("produtos"));
     d->SetCampoSubtexto(U("grupo"));
-    Col(g, "estoque", tcValor, 70, "Estoque", rsNenhum, 3)->SetApararZeros(true);
-    Col(g, "media_dia", tcValor, 70, "Venda/dia")->SetApararZeros(true);
-    Col(g, "dias_estoque", tcValor, 70, "Dura (dias)", rsNenhum, 1, true);
-    Col(g, "comprar", tcValor, 70, "Comprar", rsNenhum, 0, true);
-    Col(g, "dias30", tcValor, 70, "Dias c/ venda", rsNenhum, 0);
-    Col(g, "preco", tcValor, 70, "Preço");
-    Col(g, "custo", tcValor, 70, "Custo");
-    Col(g, "valant", tcValor, 90, "30 dias antes", rsSoma);
-    Col(g, "val30", tcValor, 90, "Venda 30 dias", rsSoma);
-    auto* v = Col(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
+    ColunaBI(g, "estoque", tcValor, 80, "Estoque", rsNenhum, 3)->SetApararZeros(true);
+    ColunaBI(g, "media_dia", tcValor, 85, "Venda/dia")->SetApararZeros(true);
+    ColunaBI(g, "dias_estoque", tcValor, 95, "Dura (dias)", rsNenhum, 1, true);
+    ColunaBI(g, "comprar", tcValor, 80, "Comprar", rsNenhum, 0, true);
+    ColunaBI(g, "dias30", tcValor, 105, "Dias c/ venda", rsNenhum, 0);
+    ColunaBI(g, "preco", tcValor, 70, "Preço");
+    ColunaBI(g, "custo", tcValor, 70, "Custo");
+    ColunaBI(g, "valant", tcValor, 105, "30 dias antes", rsSoma);
+    ColunaBI(g, "val30", tcValor, 105, "Venda 30 dias", rsSoma);
+    auto* v = ColunaBI(g, "variacao", tcValor, 80, "Var. %", rsNenhum, 1);
     v->SetMostrarSinal(true);
     v->SetCorPorSinal(true);
-    Col(g, "luc30", tcValor, 90, "Lucro 30 dias", rsSoma)->SetCorPorSinal(true);
-    Col(g, "capital", tcValor, 90, "Parado (R$)", rsSoma, 2, true);
-    Col(g, "ultimacompra", tcData, 90, "Últ. compra");
+    ColunaBI(g, "luc30", tcValor, 90, "Lucro 30 dias", rsSoma)->SetCorPorSinal(true);
+    ColunaBI(g, "capital", tcValor, 90, "Parado (R$)", rsSoma, 2, true);
+    ColunaBI(g, "ultimacompra", tcData, 90, "Últ. compra");
     g->SetDataSource(&m_dm.Q(U("QSugProdutos")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetLotes", "Nenhum lote vencendo");
-    d = Col(g, "descricao", tcTexto, 200, "Produto", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetLotes", "Nenhum lote vencendo");
+    d = ColunaBI(g, "descricao", tcTexto, 200, "Produto", rsContagem);
     d->SetRotuloResumo(U("lotes"));
     d->SetCampoSubtexto(U("lote"));
-    Col(g, "validade", tcData, 90, "Validade");
-    Col(g, "dias", tcValor, 60, "Faltam", rsNenhum, 0, true);
-    Col(g, "qtd_lote", tcValor, 70, "No lote", rsNenhum, 3)->SetApararZeros(true);
-    Col(g, "media_dia", tcValor, 70, "Venda/dia");
-    Col(g, "sobra", tcValor, 70, "Sobra", rsNenhum, 1, true);
-    Col(g, "valor_sobra", tcValor, 100, "Custo da sobra", rsSoma);
+    ColunaBI(g, "validade", tcData, 90, "Validade");
+    ColunaBI(g, "dias", tcValor, 60, "Faltam", rsNenhum, 0, true);
+    ColunaBI(g, "qtd_lote", tcValor, 70, "No lote", rsNenhum, 3)->SetApararZeros(true);
+    ColunaBI(g, "media_dia", tcValor, 70, "Venda/dia");
+    ColunaBI(g, "sobra", tcValor, 70, "Sobra", rsNenhum, 1, true);
+    ColunaBI(g, "valor_sobra", tcValor, 100, "Custo da sobra", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugLotes")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetPromocoes", "Nenhuma promoção nos 90 dias");
-    d = Col(g, "descricao", tcTexto, 200, "Promoção", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetPromocoes", "Nenhuma promoção nos 90 dias");
+    d = ColunaBI(g, "descricao", tcTexto, 200, "Promoção", rsContagem);
     d->SetRotuloResumo(U("promoções"));
     d->SetCampoSubtexto(U("detalhe"));
-    auto* r = Col(g, "resultado", tcChip, 90, "Resultado");
+    auto* r = ColunaBI(g, "resultado", tcChip, 90, "Resultado");
     for (auto [valor, cor] : {std::pair{"Pagou", 5209390}, {"Não pagou", 2960803}, {"Empatou", 8285533}})
         r->Regras().Acrescentar(U(valor), U(valor), TColor(cor)).CorTexto = clWhite;
-    Col(g, "volume", tcValor, 60, "Volume", rsNenhum, 1);
-    Col(g, "lucro_dia_antes", tcValor, 90, "Lucro/dia antes");
-    Col(g, "lucro_dia", tcValor, 90, "Lucro/dia durante", rsNenhum, 2, true);
-    Col(g, "vendeu", tcValor, 90, "Vendeu", rsSoma);
+    ColunaBI(g, "volume", tcValor, 60, "Volume", rsNenhum, 1);
+    ColunaBI(g, "lucro_dia_antes", tcValor, 90, "Lucro/dia antes");
+    ColunaBI(g, "lucro_dia", tcValor, 90, "Lucro/dia durante", rsNenhum, 2, true);
+    ColunaBI(g, "vendeu", tcValor, 90, "Vendeu", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugPromocoes")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetSozinhos", "Nenhum cupom de um item só");
-    Col(g, "descricao", tcTexto, 220, "Produto que sai sozinho", rsContagem)->SetRotuloResumo(U("produtos"));
-    Col(g, "cupons_sozinho", tcValor, 110, "Cupons só com ele", rsSoma, 0, true);
-    Col(g, "ticket", tcValor, 140, "Ticket médio desses cupons");
+    g = GradeBI(PainelDetalhe, "grSugDetSozinhos", "Nenhum cupom de um item só");
+    ColunaBI(g, "descricao", tcTexto, 220, "Produto que sai sozinho", rsContagem)->SetRotuloResumo(U("produtos"));
+    ColunaBI(g, "cupons_sozinho", tcValor, 110, "Cupons só com ele", rsSoma, 0, true);
+    ColunaBI(g, "ticket", tcValor, 140, "Ticket médio desses cupons");
     g->SetDataSource(&m_dm.Q(U("QSugSozinhos")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetClientes", "Nenhum cliente sumiu");
-    auto* n = Col(g, "nome", tcAvatar, 200, "Cliente", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetClientes", "Nenhum cliente sumiu");
+    auto* n = ColunaBI(g, "nome", tcAvatar, 200, "Cliente", rsContagem);
     n->SetRotuloResumo(U("clientes"));
     n->SetMostrarNome(true);
-    Col(g, "telefone", tcTexto, 110, "Telefone");
-    Col(g, "compras", tcValor, 70, "Compras", rsNenhum, 0);
-    Col(g, "valor_mes", tcValor, 90, "R$ por mês", rsSoma, 2, true);
-    Col(g, "ultima", tcData, 90, "Última compra");
-    Col(g, "dias_sem_comprar", tcValor, 80, "Sem comprar", rsNenhum, 0);
+    ColunaBI(g, "telefone", tcTexto, 110, "Telefone");
+    ColunaBI(g, "compras", tcValor, 70, "Compras", rsNenhum, 0);
+    ColunaBI(g, "valor_mes", tcValor, 90, "R$ por mês", rsSoma, 2, true);
+    ColunaBI(g, "ultima", tcData, 90, "Última compra");
+    ColunaBI(g, "dias_sem_comprar", tcValor, 80, "Sem comprar", rsNenhum, 0);
     g->SetDataSource(&m_dm.Q(U("QSugClientes")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetAnoPassado", "Nenhum grupo subiu 25% ou mais");
-    Col(g, "grupo", tcTexto, 180, "Grupo", rsContagem)->SetRotuloResumo(U("grupos"));
-    Col(g, "valor_mes", tcValor, 100, "Mês", rsSoma);
-    Col(g, "valor_seguinte", tcValor, 100, "Mês seguinte", rsSoma, 2, true);
-    auto* s = Col(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
+    g = GradeBI(PainelDetalhe, "grSugDetAnoPassado", "Nenhum grupo subiu 25% ou mais");
+    ColunaBI(g, "grupo", tcTexto, 180, "Grupo", rsContagem)->SetRotuloResumo(U("grupos"));
+    ColunaBI(g, "valor_mes", tcValor, 100, "Mês", rsSoma);
+    ColunaBI(g, "valor_seguinte", tcValor, 100, "Mês seguinte", rsSoma, 2, true);
+    auto* s = ColunaBI(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
     s->SetMostrarSinal(true);
     s->SetCorPorSinal(true);
     g->SetDataSource(&m_dm.Q(U("QSugAnoPassado")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetHorario", "Sem vendas nos 90 dias", false);
-    Col(g, "dia", tcTexto, 50, "Dia", rsNenhum, 2, true);
+    g = GradeBI(PainelDetalhe, "grSugDetHorario", "Sem vendas nos 90 dias", false);
+    ColunaBI(g, "dia", tcTexto, 50, "Dia", rsNenhum, 2, true);
     for (int h = 8; h <= 19; ++h) {
         auto* c = g->Acrescentar(QStringLiteral("v%1").arg(h, 2, 10, QLatin1Char('0')), tcValor, 46,
                                  QStringLiteral("%1h").arg(h));
@@ -374,37 +206,37 @@ void TTelaSugestoesBI::criarGrades() {
     g->SetDataSource(&m_dm.Q(U("QSugHorario")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetRestGarcons", "Sem mesas nos 30 dias");
-    n = Col(g, "garcom", tcAvatar, 200, "Garçom", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetRestGarcons", "Sem mesas nos 30 dias");
+    n = ColunaBI(g, "garcom", tcAvatar, 200, "Garçom", rsContagem);
     n->SetRotuloResumo(U("garçons"));
     n->SetMostrarNome(true);
-    Col(g, "mesas", tcValor, 70, "Mesas", rsSoma, 0);
-    Col(g, "sem_servico", tcValor, 80, "Sem serviço", rsSoma, 0, true);
-    Col(g, "sem_motivo", tcValor, 80, "Sem motivo", rsSoma, 0);
-    Col(g, "servico_perdido", tcValor, 100, "Perdido (R$)", rsSoma, 2, true);
-    Col(g, "lancados", tcValor, 70, "Lançados", rsSoma, 0);
-    Col(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0, true);
-    Col(g, "pct_cancelado", tcValor, 70, "% cancel.", rsNenhum, 1);
-    Col(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma, 2, true);
+    ColunaBI(g, "mesas", tcValor, 70, "Mesas", rsSoma, 0);
+    ColunaBI(g, "sem_servico", tcValor, 80, "Sem serviço", rsSoma, 0, true);
+    ColunaBI(g, "sem_motivo", tcValor, 80, "Sem motivo", rsSoma, 0);
+    ColunaBI(g, "servico_perdido", tcValor, 100, "Perdido (R$)", rsSoma, 2, true);
+    ColunaBI(g, "lancados", tcValor, 70, "Lançados", rsSoma, 0);
+    ColunaBI(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0, true);
+    ColunaBI(g, "pct_cancelado", tcValor, 70, "% cancel.", rsNenhum, 1);
+    ColunaBI(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma, 2, true);
     g->SetDataSource(&m_dm.Q(U("QSugRestGarcons")));
     Grades.insert(g->objectName(), g);
 
-    g = Grade(PainelDetalhe, "grSugDetRestCanais", "Sem movimento nos 60 dias");
-    auto* canal = Col(g, "nome", tcTexto, 140, "Canal", rsContagem);
+    g = GradeBI(PainelDetalhe, "grSugDetRestCanais", "Sem movimento nos 60 dias");
+    auto* canal = ColunaBI(g, "nome", tcTexto, 140, "Canal", rsContagem);
     canal->SetRotuloResumo(U("canais"));
     canal->SetTipo(tcIcone);
     canal->SetCampoIcone(U("icone"));
     canal->SetCampoCorFundo(U("cor"));
     canal->SetMostrarNome(true);
-    Col(g, "qtd_ant", tcValor, 80, "Pedidos antes", rsSoma, 0);
-    Col(g, "valor_ant", tcValor, 100, "30 dias antes", rsSoma);
-    Col(g, "qtd", tcValor, 70, "Pedidos", rsSoma, 0);
-    Col(g, "valor", tcValor, 100, "Últimos 30 dias", rsSoma, 2, true);
-    v = Col(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
+    ColunaBI(g, "qtd_ant", tcValor, 80, "Pedidos antes", rsSoma, 0);
+    ColunaBI(g, "valor_ant", tcValor, 100, "30 dias antes", rsSoma);
+    ColunaBI(g, "qtd", tcValor, 70, "Pedidos", rsSoma, 0);
+    ColunaBI(g, "valor", tcValor, 100, "Últimos 30 dias", rsSoma, 2, true);
+    v = ColunaBI(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
     v->SetMostrarSinal(true);
     v->SetCorPorSinal(true);
-    Col(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0);
-    Col(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma);
+    ColunaBI(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0);
+    ColunaBI(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugRestCanais")));
     Grades.insert(g->objectName(), g);
 }
@@ -450,47 +282,17 @@ void TTelaSugestoesBI::AbrirDetalhe(int ordem) {
     dados::ConjuntoDados& a = m_modelo.Acoes;
     if (!a.Active() || !a.Locate(U("ordem"), ordem))
         return;
-    const TColor cor = TColor(a.FieldByName(U("cor")).AsInteger());
-    DetTema->setTexto(a.FieldByName(U("tema")).AsString());
-    DetTema->setCor(cor);
-    DetQuando->SetTexto(a.FieldByName(U("quando")).AsString());
-    DetQuando->SetCorTexto(TColor(a.FieldByName(U("cor_quando")).AsInteger()));
-    DetTitulo->SetTexto(a.FieldByName(U("titulo")).AsString());
-    DetPorque->SetTexto(a.FieldByName(U("porque")).AsString());
-    DetImpacto->SetTexto(a.FieldByName(U("impacto")).AsString());
-    DetImpacto->SetCorTexto(TColor(a.FieldByName(U("cor_impacto")).AsInteger()));
-    DetLegenda->SetTexto(a.FieldByName(U("legenda")).AsString());
-    PainelDetalhe->setTitulo(a.FieldByName(U("ver")).AsString());
+    auto texto = [&a](const char* campo) { return a.FieldByName(U(campo)).AsString(); };
+    auto cor = [&a](const char* campo) { return TColor(a.FieldByName(U(campo)).AsInteger()); };
+    Detalhe->MostrarTextos(texto("icone"), cor("cor"), texto("tema"), texto("quando"), cor("cor_quando"), texto("titulo"),
+                           texto("porque"), texto("impacto"), cor("cor_impacto"), texto("legenda"), texto("ver"));
     const TGradeDaAcaoBI g = m_modelo.AbrirDetalhe(m_moldura, ordem);
-    PainelDetalhe->setInfo(g.Info);
-    for (auto it = Grades.begin(); it != Grades.end(); ++it)
-        it.value()->setVisible(it.key() == g.Grade);
-    if (TDBGridCv2* grade = Grades.value(g.Grade))
-        for (int i = 0; i < grade->ColumnCount(); ++i) {
-            TColunaGridCv2* c = grade->Coluna(i);
-            bool mostra = g.Colunas.isEmpty();
-            for (const QString& nome : g.Colunas)
-                mostra = mostra || c->FieldName().compare(nome, Qt::CaseInsensitive) == 0;
-            c->SetVisible(mostra);
-        }
-    Folha->Abrir();
+    Detalhe->MostrarGrade(g.Grade, g.Info, g.Colunas);
+    Detalhe->Abrir();
 }
 
-void TTelaSugestoesBI::FecharFolha(bool animado) {
-    if (!Folha->Aberta())
-        return;
-    const int antes = Folha->Duracao;
-    if (!animado)
-        Folha->Duracao = 0;
-    Folha->Fechar();
-    Folha->Duracao = antes;
-}
+void TTelaSugestoesBI::FecharFolha(bool animado) { Detalhe->Fechar(animado); }
 
-TDBGridCv2* TTelaSugestoesBI::GradeVisivel() const {
-    for (TDBGridCv2* g : Grades)
-        if (g->isVisibleTo(Folha))
-            return g;
-    return nullptr;
-}
+TDBGridCv2* TTelaSugestoesBI::GradeVisivel() const { return Detalhe->GradeVisivel(); }
 
 } // namespace mesalto::bi

@@ -4,24 +4,16 @@
 // side panels (groups bought together, when the store sells).
 
 #include "bi/paginas_bi.h"
+#include "bi_telas/acoes_tela.h"
 
 #include <QHash>
+#include <memory>
 
 namespace mesalto::controles {
 class TSelecaoC;
-class TListaCardsC;
-class TPanelTituloC;
-class TDBGridCv2;
-class TRotuloC;
-class TFolhaC;
-class TBadgeC;
-class TIconeSoltoC;
-class TBotaoC;
 } // namespace mesalto::controles
 
 namespace mesalto::bi {
-
-class TPaginaTelaBI;
 
 class TTelaSugestoesBI {
 public:
@@ -39,6 +31,7 @@ public:
     controles::TPanelTituloC *PainelAcoes = nullptr, *PainelCesta = nullptr, *PainelQuando = nullptr;
     controles::TDBGridCv2 *Cesta = nullptr, *Horas = nullptr;
     controles::TRotuloC *RodapeCesta = nullptr, *DiasMes = nullptr;
+    std::unique_ptr<TFolhaAcaoBI> Detalhe;
     controles::TFolhaC* Folha = nullptr;
     controles::TPanelTituloC* PainelDetalhe = nullptr;
     controles::TRotuloC *DetTitulo = nullptr, *DetPorque = nullptr, *DetImpacto = nullptr, *DetLegenda = nullptr,
@@ -49,7 +42,6 @@ public:
 
 private:
     void criarLista(QWidget* pai);
-    void criarFolha(QWidget* pai);
     void criarGrades();
     TPaginaTelaBI* m_pagina;
     TDMBIV2& m_dm;

@@ -661,6 +661,7 @@ void TFBIV2::criarRankings() {
     criarRestaurante();
     criarPedidos();
     criarPromocoes();
+    criarMarketing();
 }
 
 void TFBIV2::criarPanorama() {
@@ -999,6 +1000,8 @@ void TFBIV2::AgendarAtualizacao() {
 void TFBIV2::FecharFolhas(bool animado) {
     if (m_sug)
         m_sug->FecharFolha(animado);
+    if (m_mkt)
+        m_mkt->FecharFolha(animado);
 }
 
 void TFBIV2::Atualizar() {

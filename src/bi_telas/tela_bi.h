@@ -8,6 +8,7 @@
 #include "bi/paginas_bi.h"
 #include "bi_telas/ranking_bi.h"
 #include "bi_telas/sugestoes_tela.h"
+#include "bi_telas/marketing_tela.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -130,6 +131,8 @@ public:
     TPaginaPanoramaBI Panorama;
     TPaginaRestauranteBI Restaurante;
     TPaginaPedidosBI Pedidos;
+    TPaginaMarketingBI Marketing;
+    TTelaMarketingBI* TelaMarketing() const { return m_mkt.get(); }
     controles::TAbasC* AbasPedidos() const { return m_abasPed; }
     controles::TDBGridCv2* GradePedidos(int i) const { return m_gradesPed[i]; }
     controles::TAbasC* AbasRestaurante() const { return m_abasRest; }
@@ -194,6 +197,8 @@ private:
     controles::TAbasC* m_abasImp = nullptr;
     controles::TAbaItemC* m_abaImp[6] = {};
     std::unique_ptr<TTelaSugestoesBI> m_sug;
+    void criarMarketing();   // in marketing_tela.cpp
+    std::unique_ptr<TTelaMarketingBI> m_mkt;
     void rankingsNoInicio(int pagina);
     void mostrarAbasPdv();
 };

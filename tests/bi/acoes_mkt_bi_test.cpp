@@ -14,7 +14,7 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 class AcoesMktBI : public ::testing::Test {
 protected:
     void SetUp() override { Limpar(); }
-    void Limpar() { CriarTabelaAcoesMkt(vt); }
+    void Limpar() { CriarTabelaAcoes(vt, "canal"); }
     bool Tem(const char* acao) { return vt.Locate(QStringLiteral("acao"), U(acao)); }
     QString Campo(const char* acao, const char* campo) {
         EXPECT_TRUE(Tem(acao)) << acao;

@@ -15,12 +15,6 @@ using V = teste::TVendasBI;
 
 class ConsultasSugBI : public FixtureBI {
 protected:
-    dados::Consulta& Abrir(const char* nome) {
-        dm->Q(U(nome)).Close();
-        f->AbrirConsulta(U(nome));
-        return dm->Q(U(nome));
-    }
-    void Sql(const char* s) { teste::ExecutarBI(conn(), U(s)); }
     // One line of `produto` on the March sale of that day.
     void Item(int dia, int produto, double q, double valor) {
         conn().executar(QStringLiteral("insert into produtovenda (codvenda, codproduto, quantidade, valortotal, descontoitem,"

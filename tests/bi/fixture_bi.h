@@ -25,6 +25,21 @@ protected:
     }
     // The test's own figure: one value from plain SQL.
     double Valor(const QString& sql) { return conn().executar(sql).valor(0, 0).toDouble(); }
+    void Sql(const char* s) { teste::ExecutarBI(conn(), QString::fromUtf8(s)); }
+    // A query of the module opened anew for the frame's period.
+    dados::Consulta& Abrir(const char* nome) {
+        dm->Q(QString::fromUtf8(nome)).Close();
+        f->AbrirConsulta(QString::fromUtf8(nome));
+        return dm->Q(QString::fromUtf8(nome));
+    }
+    // The `ordem` of every row of an action table, as it shows them.
+    static QList<int> Ordens(dados::ConjuntoDados& acoes) {
+        QList<int> r;
+        for (acoes.First(); !acoes.Eof(); acoes.Next())
+            r << acoes.FieldByName(QStringLiteral("ordem")).AsInteger();
+        acoes.First();
+        return r;
+    }
     teste::PastaTemporaria pasta;
     std::unique_ptr<TDMBIV2> dm;
     std::unique_ptr<TMolduraBI> f;

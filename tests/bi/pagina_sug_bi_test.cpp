@@ -15,13 +15,7 @@ using V = teste::TVendasBI;
 
 class PaginaSugBI : public FixtureBI {
 protected:
-    QList<int> Ordens() {
-        QList<int> r;
-        for (p.Acoes.First(); !p.Acoes.Eof(); p.Acoes.Next())
-            r << p.Acoes.FieldByName(U("ordem")).AsInteger();
-        p.Acoes.First();
-        return r;
-    }
+    QList<int> Ordens() { return FixtureBI::Ordens(p.Acoes); }
     TPaginaSugestoesBI p;
 };
 

@@ -230,10 +230,12 @@ void TListaCardsC::GarantirVisivel(int indice)
     if (indice < 0 || indice >= Quantidade()) return;
     const QRect r = RetanguloDe(indice);
     const int m = MargemEfetiva();
+    // A card taller than the view (or a list not laid out yet, 0 high) shows
+    // its top, never only its bottom.
     if (r.top() < PosicaoRolagem() + m)
         RolarPara(r.top() - m);
     else if (r.top() + r.height() > PosicaoRolagem() + AlturaVisivel() - m)
-        RolarPara(r.top() + r.height() + m - AlturaVisivel());
+        RolarPara(std::min(r.top() - m, r.top() + r.height() + m - AlturaVisivel()));
 }
 
 void TListaCardsC::MoverRegistroPara(int indice)

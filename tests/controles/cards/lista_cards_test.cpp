@@ -226,6 +226,31 @@ TEST(ListaCards, TecladoNaGrade)
     EXPECT_EQ(l.Marcados(), QList<int>{4});
 }
 
+// A list filled before it is laid out (0 high) stays at its first card; a
+// card taller than the view shows its top; a short one below the view comes
+// up to its bottom edge.
+TEST(ListaCards, GarantirVisivelMostraOTopoDoCard)
+{
+    TListaCardsC l;
+    l.setLayout(lcLista);
+    l.setAlturaCard(100);
+    l.setMostrarBarra(false);
+    encher(l, 10);
+    const int m = l.RetanguloDe(0).top();   // the first card sits at the margin
+    l.resize(300, 0);
+    l.GarantirVisivel(0);
+    EXPECT_EQ(l.TopoRolagem(), 0);
+    l.resize(300, 60);
+    l.GarantirVisivel(3);
+    EXPECT_EQ(l.TopoRolagem(), l.RetanguloDe(3).top() - m);
+    l.resize(300, 250);
+    l.GarantirVisivel(0);
+    EXPECT_EQ(l.TopoRolagem(), 0);
+    l.GarantirVisivel(5);
+    const QRect r = l.RetanguloDe(5);
+    EXPECT_EQ(l.TopoRolagem(), r.top() + r.height() + m - l.AlturaVisivel());
+}
+
 TEST(ListaCards, BuscaAoDigitarRecebeOsCaracteres)
 {
     QWidget janela;
