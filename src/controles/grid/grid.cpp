@@ -585,7 +585,9 @@ void TDBGridCv2::AjustarAlturas()
 
 void TDBGridCv2::DistribuirLargura()
 {
-    if (FColunas.empty())
+    // A grid not on screen has no width of its own yet: filling then would give
+    // the first columns declared the whole default width, and fill only grows.
+    if (FColunas.empty() || !isVisible())
         return;
     FEncolhidas = false;
     QVector<int> larguras, minimos;
@@ -714,6 +716,14 @@ void TDBGridCv2::resizeEvent(QResizeEvent* e)
     QAbstractScrollArea::resizeEvent(e);
     LayoutChanged();
     PosicionarPainelDetalhe();
+}
+
+void TDBGridCv2::showEvent(QShowEvent* e)
+{
+    QAbstractScrollArea::showEvent(e);
+    // the columns fill the width the grid has now that it is on screen
+    if (FPreencherLargura)
+        LayoutChanged();
 }
 
 // ---- listeners and posted messages --------------------------------------------

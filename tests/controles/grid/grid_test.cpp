@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -101,6 +103,39 @@ TEST_F(Grade, PreencherLarguraSoComAsElasticas)
     EXPECT_EQ(cValor->Width(), 120);
     EXPECT_EQ(cNome->Width() + cStatus->Width(), 280 + sobra);
     EXPECT_EQ(grid->LarguraDasColunas(), grid->LarguraDisponivel());
+}
+
+// Columns declared one by one before the grid is on screen keep their
+// widths: the spare width goes to the elastic column once the grid shows,
+// and so on a page of a stack that is shown later.
+TEST(GradeAntesDaTela, ColunasDeclaradasGuardamALarguraEAElasticaLevaASobra)
+{
+    QWidget janela;
+    janela.resize(700, 300);
+    auto* pilha = new QStackedWidget(&janela);
+    pilha->setGeometry(0, 0, 700, 300);
+    TDBGridCv2* grades[2];
+    for (TDBGridCv2*& g : grades) {
+        auto* pagina = new QWidget(pilha);
+        auto* l = new QVBoxLayout(pagina);
+        g = new TDBGridCv2(pagina);
+        g->SetPreencherLargura(true);
+        g->Acrescentar(QStringLiteral("codigo"), tcValor, 50, QStringLiteral("Cód."));
+        g->Acrescentar(QStringLiteral("nome"), tcTexto, 160, QStringLiteral("Nome"))->SetElastica(true);
+        g->Acrescentar(QStringLiteral("valor"), tcValor, 100, QStringLiteral("Valor"));
+        l->addWidget(g);
+        pilha->addWidget(pagina);
+    }
+    janela.show();
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i) {
+        pilha->setCurrentIndex(i);
+        QApplication::processEvents();
+        TDBGridCv2* g = grades[i];
+        EXPECT_EQ(g->Coluna(0)->Width(), 50) << i;
+        EXPECT_EQ(g->Coluna(2)->Width(), 100) << i;
+        EXPECT_EQ(g->Coluna(1)->Width(), g->LarguraDisponivel() - 150) << i;
+    }
 }
 
 TEST_F(Grade, EncolherAteOMinimoDoTitulo)
