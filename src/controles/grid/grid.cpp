@@ -643,21 +643,32 @@ void TDBGridCv2::AtualizarBarras()
     const int h = std::max(1, AlturaLinhaEfetiva());
     const int inteiras = std::max(1, AreaDeDados().height() / h);
     QScrollBar* v = verticalScrollBar();
-    const QSignalBlocker b1(v);
-    v->setRange(0, std::max(0, registros - inteiras));
-    v->setPageStep(inteiras);
-    v->setValue(FTopo);
+    QScrollBar* hb = horizontalScrollBar();
+    const int maximoVAntes = v->maximum(), maximoHAntes = hb->maximum();
+    {
+        const QSignalBlocker b1(v);
+        v->setRange(0, std::max(0, registros - inteiras));
+        v->setPageStep(inteiras);
+        v->setValue(FTopo);
+    }
     int larguraFixa = 0, rolavel = 0;
     for (int i = 0; i < ColumnCount(); ++i)
         if (Coluna(i)->Visible())
             (i < FFixasEfetivas ? larguraFixa : rolavel) += Coluna(i)->Width();
-    QScrollBar* hb = horizontalScrollBar();
-    const QSignalBlocker b2(hb);
     const int maximo = std::max(0, rolavel - (viewport()->width() - larguraFixa));
-    hb->setRange(0, maximo);
-    hb->setPageStep(std::max(1, viewport()->width() - larguraFixa));
-    FDesloc = std::min(FDesloc, maximo);
-    hb->setValue(FDesloc);
+    {
+        const QSignalBlocker b2(hb);
+        hb->setRange(0, maximo);
+        hb->setPageStep(std::max(1, viewport()->width() - larguraFixa));
+        FDesloc = std::min(FDesloc, maximo);
+        hb->setValue(FDesloc);
+    }
+    // The blockers keep the values from scrolling back into the grid, but the
+    // scroll area shows or hides a system bar only when told its range changed.
+    if (v->maximum() != maximoVAntes)
+        emit v->rangeChanged(v->minimum(), v->maximum());
+    if (hb->maximum() != maximoHAntes)
+        emit hb->rangeChanged(hb->minimum(), hb->maximum());
 }
 
 void TDBGridCv2::SetTopo(int topo)

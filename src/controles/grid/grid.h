@@ -266,6 +266,12 @@ public:
     // ---- column sizing, reordering and saved layout
     int LarguraIdeal(TColunaGridCv2* c, int larguraMaxima);
     void AjustarLarguras(int larguraMaxima);
+    // The width that shows the column's title whole in the header: its
+    // margins, and the filter arrow and the sort mark when they show.
+    int LarguraDoCabecalho(const TColunaGridCv2* c) const;
+    // The first columns get these widths in one layout (a screen putting its
+    // design widths back); nothing when no visible column changes.
+    void DefinirLarguras(const QVector<int>& larguras);
     QString ChaveDeLayout(const TColunaGridCv2* c) const;
     QString ChaveDeLayoutUnica(int indice) const;
     TColunaGridCv2* ColunaDaChaveDeLayout(const QString& nome) const;

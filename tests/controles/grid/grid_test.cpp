@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QTest>
@@ -136,6 +137,35 @@ TEST(GradeAntesDaTela, ColunasDeclaradasGuardamALarguraEAElasticaLevaASobra)
         EXPECT_EQ(g->Coluna(2)->Width(), 100) << i;
         EXPECT_EQ(g->Coluna(1)->Width(), g->LarguraDisponivel() - 150) << i;
     }
+}
+
+// With the system's bars, each shows only while there is something to scroll
+// to, also after the columns came to fill the width and the rows to fit.
+TEST(GradeAntesDaTela, BarrasDoSistemaSoQuandoHaOQueRolar)
+{
+    ConjuntoDados ds;
+    ds.AdicionarCampo(QStringLiteral("nome"), TipoCampo::Texto, 40);
+    ds.Open();
+    for (int i = 0; i < 3; ++i)
+        ds.AppendRecord({QStringLiteral("Linha %1").arg(i)});
+    ds.First();
+    QWidget janela;
+    janela.resize(700, 400);
+    auto* g = new TDBGridCv2(&janela);
+    g->setGeometry(0, 0, 300, 300);
+    g->SetPreencherLargura(true);
+    g->Acrescentar(QStringLiteral("nome"), tcTexto, 600, QStringLiteral("Nome"));
+    g->SetDataSource(&ds);
+    janela.show();
+    QApplication::processEvents();
+    g->Coluna(0)->SetWidth(120);
+    QApplication::processEvents();
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 30; ++i)
+        ds.AppendRecord({QStringLiteral("Mais %1").arg(i)});
+    QApplication::processEvents();
+    EXPECT_TRUE(g->verticalScrollBar()->isVisible());
 }
 
 TEST_F(Grade, EncolherAteOMinimoDoTitulo)
