@@ -26,16 +26,6 @@ using namespace mesalto::controles;
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-TColunaGridCv2* Col(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
-                    TResumoGridCv2 resumo = rsNenhum, int casas = 2, bool negrito = false) {
-    TColunaGridCv2* c = g->Acrescentar(U(campo), tipo, largura, U(titulo));
-    c->SetResumo(resumo);
-    if (tipo == tcValor)
-        c->SetCasas(casas);
-    c->SetNegrito(negrito);
-    return c;
-}
-
 TDBGridCv2* Grade(QWidget* pai, const char* nome, const char* vazio, bool rodape = true) {
     auto* g = new TDBGridCv2(pai);
     g->setObjectName(U(nome));
@@ -65,22 +55,22 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(10);
     criarLista(linha);
-    l->addWidget(PainelAcoes, 3);
+    // the side panels wide enough for the twelve hours of the heat map
+    l->addWidget(PainelAcoes, 4);
     auto* lado = new QVBoxLayout;
     lado->setSpacing(10);
     PainelCesta = new TPanelTituloC(linha);
     PainelCesta->setObjectName(U("pnSugCesta"));
     PainelCesta->setTitulo(U("Compram junto"));
-    auto* lc = new QVBoxLayout(PainelCesta);
-    lc->setContentsMargins(10, 36, 10, 8);
+    auto* lc = LayoutDoPainelBI(PainelCesta);
     Cesta = Grade(PainelCesta, "grSugCesta", "Sem pares frequentes nos 60 dias", false);
     Cesta->SetAlturaLinha(28);
-    auto* a = Col(Cesta, "chip_a", tcChip, 120, "Quem leva");
+    auto* a = Coluna(Cesta, "chip_a", tcChip, 120, "Quem leva");
     a->SetCampoCorFundo(U("grupo_a"));
-    auto* b = Col(Cesta, "chip_b", tcChip, 120, "também leva");
+    auto* b = Coluna(Cesta, "chip_b", tcChip, 120, "também leva");
     b->SetCampoCorFundo(U("grupo_b"));
-    Col(Cesta, "juntos", tcValor, 60, "Cupons", rsNenhum, 0);
-    Col(Cesta, "afinidade", tcChip, 70, "Afinidade")->SetCor(TColor(5387551));
+    Coluna(Cesta, "juntos", tcValor, 60, "Cupons", rsNenhum, 0);
+    Coluna(Cesta, "afinidade", tcChip, 70, "Afinidade")->SetCor(TColor(5387551));
     Cesta->SetDataSource(&dm.Q(U("QSugCesta")));
     RodapeCesta = new TRotuloC(PainelCesta);
     RodapeCesta->setObjectName(U("lbSugCestaRodape"));
@@ -94,12 +84,12 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     PainelQuando->setObjectName(U("pnSugQuando"));
     PainelQuando->setTitulo(U("Quando a loja vende"));
     PainelQuando->setInfo(U("90 dias · venda por hora"));
-    auto* lq = new QVBoxLayout(PainelQuando);
-    lq->setContentsMargins(10, 36, 10, 8);
+    auto* lq = LayoutDoPainelBI(PainelQuando);
     Horas = Grade(PainelQuando, "grSugHoras", "Sem vendas nos 90 dias", false);
     Horas->SetPreencherLargura(false);
+    Horas->SetEstiloCabecalho(ecFlat);
     Horas->SetAlturaLinha(22);
-    Col(Horas, "dia", tcTexto, 44, "Dia", rsNenhum, 2, true);
+    Coluna(Horas, "dia", tcTexto, 36, "Dia", rsNenhum, 2, true);
     for (int h = 8; h <= 19; ++h) {
         auto* c = Horas->Acrescentar(QStringLiteral("c%1").arg(h, 2, 10, QLatin1Char('0')), tcIcone, 30,
                                      QString::number(h));
@@ -119,7 +109,7 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     lq->addWidget(DiasMes);
     lado->addWidget(PainelCesta, 1);
     lado->addWidget(PainelQuando, 1);
-    l->addLayout(lado, 2);
+    l->addLayout(lado, 3);
     auto* lp = static_cast<QVBoxLayout*>(pagina->layout());
     lp->insertWidget(1, linha, 1);
     // the chart row and the grid stay empty on this page
@@ -132,8 +122,7 @@ void TTelaSugestoesBI::criarLista(QWidget* pai) {
     PainelAcoes = new TPanelTituloC(pai);
     PainelAcoes->setObjectName(U("pnSugAcoes"));
     PainelAcoes->setTitulo(U("Ações sugeridas"));
-    auto* l = new QVBoxLayout(PainelAcoes);
-    l->setContentsMargins(10, 36, 10, 8);
+    auto* l = LayoutDoPainelBI(PainelAcoes);
     Tema = new TSelecaoC(PainelAcoes);
     Tema->setObjectName(U("selSugTema"));
     QStringList rotulos;
@@ -272,8 +261,7 @@ void TTelaSugestoesBI::criarFolha(QWidget* pai) {
     PainelDetalhe = new TPanelTituloC(Folha);
     PainelDetalhe->setObjectName(U("pnSugDetGrade"));
     PainelDetalhe->setTitulo(U("Detalhe"));
-    auto* lg = new QVBoxLayout(PainelDetalhe);
-    lg->setContentsMargins(8, 36, 8, 8);
+    auto* lg = LayoutDoPainelBI(PainelDetalhe);
     l->addWidget(PainelDetalhe, 1);
     criarGrades();
     for (TDBGridCv2* g : Grades) {
@@ -285,85 +273,84 @@ void TTelaSugestoesBI::criarFolha(QWidget* pai) {
 
 void TTelaSugestoesBI::criarGrades() {
     auto* g = Grade(PainelDetalhe, "grSugDetProdutos", "Nenhum produto");
-    auto* d = Col(g, "descricao", tcTexto, 200, "Produto", rsContagem);
+    auto* d = Coluna(g, "descricao", tcTexto, 200, "Produto", rsContagem);
     d->SetRotuloResumo(U("produtos"));
     d->SetCampoSubtexto(U("grupo"));
-    Col(g, "estoque", tcValor, 70, "Estoque", rsNenhum, 3)->SetApararZeros(true);
-    Col(g, "media_dia", tcValor, 70, "Venda/dia")->SetApararZeros(true);
-    Col(g, "dias_estoque", tcValor, 70, "Dura (dias)", rsNenhum, 1, true);
-    Col(g, "comprar", tcValor, 70, "Comprar", rsNenhum, 0, true);
-    Col(g, "dias30", tcValor, 70, "Dias c/ venda", rsNenhum, 0);
-    Col(g, "preco", tcValor, 70, "Preço");
-    Col(g, "custo", tcValor, 70, "Custo");
-    Col(g, "valant", tcValor, 90, "30 dias antes", rsSoma);
-    Col(g, "val30", tcValor, 90, "Venda 30 dias", rsSoma);
-    auto* v = Col(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
+    Coluna(g, "estoque", tcValor, 70, "Estoque", rsNenhum, 3)->SetApararZeros(true);
+    Coluna(g, "media_dia", tcValor, 70, "Venda/dia")->SetApararZeros(true);
+    Coluna(g, "dias_estoque", tcValor, 70, "Dura (dias)", rsNenhum, 1, true);
+    Coluna(g, "comprar", tcValor, 70, "Comprar", rsNenhum, 0, true);
+    Coluna(g, "dias30", tcValor, 70, "Dias c/ venda", rsNenhum, 0);
+    Coluna(g, "preco", tcValor, 70, "Preço");
+    Coluna(g, "custo", tcValor, 70, "Custo");
+    Coluna(g, "valant", tcValor, 90, "30 dias antes", rsSoma);
+    Coluna(g, "val30", tcValor, 90, "Venda 30 dias", rsSoma);
+    auto* v = Coluna(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
     v->SetMostrarSinal(true);
     v->SetCorPorSinal(true);
-    Col(g, "luc30", tcValor, 90, "Lucro 30 dias", rsSoma)->SetCorPorSinal(true);
-    Col(g, "capital", tcValor, 90, "Parado (R$)", rsSoma, 2, true);
-    Col(g, "ultimacompra", tcData, 90, "Últ. compra");
+    Coluna(g, "luc30", tcValor, 90, "Lucro 30 dias", rsSoma)->SetCorPorSinal(true);
+    Coluna(g, "capital", tcValor, 90, "Parado (R$)", rsSoma, 2, true);
+    Coluna(g, "ultimacompra", tcData, 90, "Últ. compra");
     g->SetDataSource(&m_dm.Q(U("QSugProdutos")));
     Grades.insert(g->objectName(), g);
 
     g = Grade(PainelDetalhe, "grSugDetLotes", "Nenhum lote vencendo");
-    d = Col(g, "descricao", tcTexto, 200, "Produto", rsContagem);
+    d = Coluna(g, "descricao", tcTexto, 200, "Produto", rsContagem);
     d->SetRotuloResumo(U("lotes"));
     d->SetCampoSubtexto(U("lote"));
-    Col(g, "validade", tcData, 90, "Validade");
-    Col(g, "dias", tcValor, 60, "Faltam", rsNenhum, 0, true);
-    Col(g, "qtd_lote", tcValor, 70, "No lote", rsNenhum, 3)->SetApararZeros(true);
-    Col(g, "media_dia", tcValor, 70, "Venda/dia");
-    Col(g, "sobra", tcValor, 70, "Sobra", rsNenhum, 1, true);
-    Col(g, "valor_sobra", tcValor, 100, "Custo da sobra", rsSoma);
+    Coluna(g, "validade", tcData, 90, "Validade");
+    Coluna(g, "dias", tcValor, 60, "Faltam", rsNenhum, 0, true);
+    Coluna(g, "qtd_lote", tcValor, 70, "No lote", rsNenhum, 3)->SetApararZeros(true);
+    Coluna(g, "media_dia", tcValor, 70, "Venda/dia");
+    Coluna(g, "sobra", tcValor, 70, "Sobra", rsNenhum, 1, true);
+    Coluna(g, "valor_sobra", tcValor, 100, "Custo da sobra", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugLotes")));
     Grades.insert(g->objectName(), g);
 
     g = Grade(PainelDetalhe, "grSugDetPromocoes", "Nenhuma promoção nos 90 dias");
-    d = Col(g, "descricao", tcTexto, 200, "Promoção", rsContagem);
+    d = Coluna(g, "descricao", tcTexto, 200, "Promoção", rsContagem);
     d->SetRotuloResumo(U("promoções"));
     d->SetCampoSubtexto(U("detalhe"));
-    auto* r = Col(g, "resultado", tcChip, 90, "Resultado");
+    auto* r = Coluna(g, "resultado", tcChip, 90, "Resultado");
     for (auto [valor, cor] : {std::pair{"Pagou", 5209390}, {"Não pagou", 2960803}, {"Empatou", 8285533}})
         r->Regras().Acrescentar(U(valor), U(valor), TColor(cor)).CorTexto = clWhite;
-    Col(g, "volume", tcValor, 60, "Volume", rsNenhum, 1);
-    Col(g, "lucro_dia_antes", tcValor, 90, "Lucro/dia antes");
-    Col(g, "lucro_dia", tcValor, 90, "Lucro/dia durante", rsNenhum, 2, true);
-    Col(g, "vendeu", tcValor, 90, "Vendeu", rsSoma);
+    Coluna(g, "volume", tcValor, 60, "Volume", rsNenhum, 1);
+    Coluna(g, "lucro_dia_antes", tcValor, 90, "Lucro/dia antes");
+    Coluna(g, "lucro_dia", tcValor, 90, "Lucro/dia durante", rsNenhum, 2, true);
+    Coluna(g, "vendeu", tcValor, 90, "Vendeu", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugPromocoes")));
     Grades.insert(g->objectName(), g);
 
     g = Grade(PainelDetalhe, "grSugDetSozinhos", "Nenhum cupom de um item só");
-    Col(g, "descricao", tcTexto, 220, "Produto que sai sozinho", rsContagem)->SetRotuloResumo(U("produtos"));
-    Col(g, "cupons_sozinho", tcValor, 110, "Cupons só com ele", rsSoma, 0, true);
-    Col(g, "ticket", tcValor, 140, "Ticket médio desses cupons");
+    Coluna(g, "descricao", tcTexto, 220, "Produto que sai sozinho", rsContagem)->SetRotuloResumo(U("produtos"));
+    Coluna(g, "cupons_sozinho", tcValor, 110, "Cupons só com ele", rsSoma, 0, true);
+    Coluna(g, "ticket", tcValor, 140, "Ticket médio desses cupons");
     g->SetDataSource(&m_dm.Q(U("QSugSozinhos")));
     Grades.insert(g->objectName(), g);
 
     g = Grade(PainelDetalhe, "grSugDetClientes", "Nenhum cliente sumiu");
-    auto* n = Col(g, "nome", tcAvatar, 200, "Cliente", rsContagem);
+    auto* n = Coluna(g, "nome", tcAvatar, 200, "Cliente", rsContagem);
     n->SetRotuloResumo(U("clientes"));
-    n->SetMostrarNome(true);
-    Col(g, "telefone", tcTexto, 110, "Telefone");
-    Col(g, "compras", tcValor, 70, "Compras", rsNenhum, 0);
-    Col(g, "valor_mes", tcValor, 90, "R$ por mês", rsSoma, 2, true);
-    Col(g, "ultima", tcData, 90, "Última compra");
-    Col(g, "dias_sem_comprar", tcValor, 80, "Sem comprar", rsNenhum, 0);
+    Coluna(g, "telefone", tcTexto, 110, "Telefone");
+    Coluna(g, "compras", tcValor, 70, "Compras", rsNenhum, 0);
+    Coluna(g, "valor_mes", tcValor, 90, "R$ por mês", rsSoma, 2, true);
+    Coluna(g, "ultima", tcData, 90, "Última compra");
+    Coluna(g, "dias_sem_comprar", tcValor, 80, "Sem comprar", rsNenhum, 0);
     g->SetDataSource(&m_dm.Q(U("QSugClientes")));
     Grades.insert(g->objectName(), g);
 
     g = Grade(PainelDetalhe, "grSugDetAnoPassado", "Nenhum grupo subiu 25% ou mais");
-    Col(g, "grupo", tcTexto, 180, "Grupo", rsContagem)->SetRotuloResumo(U("grupos"));
-    Col(g, "valor_mes", tcValor, 100, "Mês", rsSoma);
-    Col(g, "valor_seguinte", tcValor, 100, "Mês seguinte", rsSoma, 2, true);
-    auto* s = Col(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
+    Coluna(g, "grupo", tcTexto, 180, "Grupo", rsContagem)->SetRotuloResumo(U("grupos"));
+    Coluna(g, "valor_mes", tcValor, 100, "Mês", rsSoma);
+    Coluna(g, "valor_seguinte", tcValor, 100, "Mês seguinte", rsSoma, 2, true);
+    auto* s = Coluna(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
     s->SetMostrarSinal(true);
     s->SetCorPorSinal(true);
     g->SetDataSource(&m_dm.Q(U("QSugAnoPassado")));
     Grades.insert(g->objectName(), g);
 
     g = Grade(PainelDetalhe, "grSugDetHorario", "Sem vendas nos 90 dias", false);
-    Col(g, "dia", tcTexto, 50, "Dia", rsNenhum, 2, true);
+    Coluna(g, "dia", tcTexto, 50, "Dia", rsNenhum, 2, true);
     for (int h = 8; h <= 19; ++h) {
         auto* c = g->Acrescentar(QStringLiteral("v%1").arg(h, 2, 10, QLatin1Char('0')), tcValor, 46,
                                  QStringLiteral("%1h").arg(h));
@@ -375,36 +362,35 @@ void TTelaSugestoesBI::criarGrades() {
     Grades.insert(g->objectName(), g);
 
     g = Grade(PainelDetalhe, "grSugDetRestGarcons", "Sem mesas nos 30 dias");
-    n = Col(g, "garcom", tcAvatar, 200, "Garçom", rsContagem);
+    n = Coluna(g, "garcom", tcAvatar, 200, "Garçom", rsContagem);
     n->SetRotuloResumo(U("garçons"));
-    n->SetMostrarNome(true);
-    Col(g, "mesas", tcValor, 70, "Mesas", rsSoma, 0);
-    Col(g, "sem_servico", tcValor, 80, "Sem serviço", rsSoma, 0, true);
-    Col(g, "sem_motivo", tcValor, 80, "Sem motivo", rsSoma, 0);
-    Col(g, "servico_perdido", tcValor, 100, "Perdido (R$)", rsSoma, 2, true);
-    Col(g, "lancados", tcValor, 70, "Lançados", rsSoma, 0);
-    Col(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0, true);
-    Col(g, "pct_cancelado", tcValor, 70, "% cancel.", rsNenhum, 1);
-    Col(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma, 2, true);
+    Coluna(g, "mesas", tcValor, 70, "Mesas", rsSoma, 0);
+    Coluna(g, "sem_servico", tcValor, 80, "Sem serviço", rsSoma, 0, true);
+    Coluna(g, "sem_motivo", tcValor, 80, "Sem motivo", rsSoma, 0);
+    Coluna(g, "servico_perdido", tcValor, 100, "Perdido (R$)", rsSoma, 2, true);
+    Coluna(g, "lancados", tcValor, 70, "Lançados", rsSoma, 0);
+    Coluna(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0, true);
+    Coluna(g, "pct_cancelado", tcValor, 70, "% cancel.", rsNenhum, 1);
+    Coluna(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma, 2, true);
     g->SetDataSource(&m_dm.Q(U("QSugRestGarcons")));
     Grades.insert(g->objectName(), g);
 
     g = Grade(PainelDetalhe, "grSugDetRestCanais", "Sem movimento nos 60 dias");
-    auto* canal = Col(g, "nome", tcTexto, 140, "Canal", rsContagem);
+    auto* canal = Coluna(g, "nome", tcTexto, 140, "Canal", rsContagem);
     canal->SetRotuloResumo(U("canais"));
     canal->SetTipo(tcIcone);
     canal->SetCampoIcone(U("icone"));
     canal->SetCampoCorFundo(U("cor"));
     canal->SetMostrarNome(true);
-    Col(g, "qtd_ant", tcValor, 80, "Pedidos antes", rsSoma, 0);
-    Col(g, "valor_ant", tcValor, 100, "30 dias antes", rsSoma);
-    Col(g, "qtd", tcValor, 70, "Pedidos", rsSoma, 0);
-    Col(g, "valor", tcValor, 100, "Últimos 30 dias", rsSoma, 2, true);
-    v = Col(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
+    Coluna(g, "qtd_ant", tcValor, 80, "Pedidos antes", rsSoma, 0);
+    Coluna(g, "valor_ant", tcValor, 100, "30 dias antes", rsSoma);
+    Coluna(g, "qtd", tcValor, 70, "Pedidos", rsSoma, 0);
+    Coluna(g, "valor", tcValor, 100, "Últimos 30 dias", rsSoma, 2, true);
+    v = Coluna(g, "variacao", tcValor, 70, "Var. %", rsNenhum, 1);
     v->SetMostrarSinal(true);
     v->SetCorPorSinal(true);
-    Col(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0);
-    Col(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma);
+    Coluna(g, "cancelados", tcValor, 80, "Cancelados", rsSoma, 0);
+    Coluna(g, "valor_cancelado", tcValor, 100, "Cancelado (R$)", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QSugRestCanais")));
     Grades.insert(g->objectName(), g);
 }

@@ -63,8 +63,76 @@ protected:
         QApplication::processEvents();
         QDir d(QCoreApplication::applicationDirPath());
         d.cdUp();
-        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots")));
-        tela->grab().save(d.absoluteFilePath(QStringLiteral("snapshots/bi-%1.png").arg(nome)));
+        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots/bi_telas")));
+        tela->grab().save(d.absoluteFilePath(QStringLiteral("snapshots/bi_telas/%1.png").arg(nome)));
+    }
+    // What a manager would find cut, scrolled or left blank on the page shown:
+    // panel titles and infos, grid titles and sideways scrolling, the cards'
+    // texts, the selectors' options, ranking lists not at their first card and
+    // their names and details, charts without points and without a text.
+    QStringList Defeitos(int pagina) {
+        QApplication::processEvents();
+        QStringList d;
+        auto largura = [](QFont f, bool negrito, const QString& t) {
+            f.setBold(negrito);
+            return QFontMetrics(f).horizontalAdvance(t);
+        };
+        QWidget* pg = tela->Pagina(pagina);
+        for (auto* p : pg->findChildren<TPanelTituloC*>()) {
+            if (!p->isVisibleTo(tela.get()))
+                continue;
+            const QFont f = p->FonteTitulo().fonte();
+            if (p->AreaTitulo().width() < largura(f, true, p->Titulo()))
+                d << U("título cortado: ") + p->Titulo();
+            if (!p->Info().isEmpty() && p->InfoValor().isEmpty() &&
+                p->AreaInfo().width() < largura(f, false, p->Info()))
+                d << U("info cortada: ") + p->Info();
+        }
+        for (auto* g : pg->findChildren<TDBGridCv2*>()) {
+            if (!g->isVisibleTo(tela.get()))
+                continue;
+            for (int i = 0; i < g->ColumnCount(); ++i) {
+                TColunaGridCv2* c = g->Coluna(i);
+                if (c->Visible() && c->Width() < g->LarguraDoCabecalho(c))
+                    d << g->objectName() + U(": coluna cortada: ") + c->Titulo();
+            }
+            if (g->LarguraDasColunas() > g->LarguraDisponivel())
+                d << g->objectName() + U(": rola de lado (%1 em %2)").arg(g->LarguraDasColunas()).arg(g->LarguraDisponivel());
+        }
+        for (TCardKpiBI* k : tela->Pagina(pagina)->Cards)
+            if (k->isVisibleTo(tela.get()))
+                for (TRotuloC* r : {k->Rotulo, k->Valor, k->Sub})
+                    if (r->QuebrarLinha() ? QFontMetrics(r->FontePrincipal())
+                                                    .boundingRect(QRect(0, 0, r->width(), 1000), Qt::TextWordWrap,
+                                                                  r->TextoEfetivo())
+                                                    .height() > r->height()
+                                          : r->LarguraDoTexto() > r->width())
+                        d << U("card cortado: ") + r->TextoEfetivo();
+        for (auto* s : tela->findChildren<TSelecaoC*>())
+            if (s->isVisibleTo(tela.get()))
+                for (int i = 0; i < s->Quantidade(); ++i)
+                    if (s->RetanguloDoSegmento(i).width() < largura(s->font(), true, s->Opcoes()[i]))
+                        d << U("opção cortada: ") + s->Opcoes()[i];
+        for (const auto& r : tela->Pagina(pagina)->Rankings) {
+            if (!r->Lista->isVisibleTo(tela.get()))
+                continue;
+            if (r->Lista->PosicaoRolagem() != 0)
+                d << r->Lista->objectName() + U(": aberta fora do primeiro card");
+            dados::ConjuntoDados* q = r->Lista->DataSet();
+            for (int i = 0; q && i < r->Lista->Quantidade(); ++i) {
+                q->SetRecNo(i + 1);
+                r->Lista->PrepararCard(i, r->Lista->DadosDe(i, true));
+                for (TRotuloC* rot : {r->Nome, r->Detalhe})
+                    if (rot && rot->LarguraDoTexto() > rot->width())
+                        d << r->Lista->objectName() + U(": cortado: ") + rot->TextoEfetivo();
+            }
+            if (q && q->RecordCount() > 0)
+                q->First();
+        }
+        for (TGraficoC* g : {tela->Pagina(pagina)->Grafico, tela->Pagina(pagina)->Grafico2})
+            if (g && g->isVisibleTo(tela.get()) && g->Modelo().NumPontos() == 0 && VazioVisivelDoGrafico(g).isEmpty())
+                d << g->objectName() + U(": vazio sem texto");
+        return d;
     }
     QString Valor(int pagina, int card) { return tela->Pagina(pagina)->Cards[card]->Valor->Texto(); }
     TBadgeC* Badge(int pagina, int card) { return tela->Pagina(pagina)->Cards[card]->Badge; }
@@ -139,6 +207,35 @@ TEST_F(TelaBI, PaginasDoMesEVazias) {
     Ir(pbCaixa);
     EXPECT_EQ(Valor(pbCaixa, 4), U("R$ 0,00"));
     Foto(U("caixa-vazio"));
+}
+
+// Every page as a manager sees it, over the month and over an empty period:
+// nothing cut, scrolled sideways or blank without a text.
+TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
+    const std::pair<int, const char*> paginas[] = {
+        {pbPdv, "pdv"},         {pbGerencial, "gerencial"}, {pbFaturamento, "faturamento"},
+        {pbCompras, "compras"}, {pbLucratividade, "lucratividade"}, {pbPagar, "pagar"},
+        {pbReceber, "receber"}, {pbCaixa, "caixa"},          {pbImpostos, "impostos"},
+        {pbPanorama, "panorama"}, {pbSugestoes, "sugestoes"}};
+    for (bool vazio : {false, true}) {
+        if (vazio)
+            Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+        tela->Atualizar();
+        for (const auto& [p, nome] : paginas) {
+            Ir(p);
+            ASSERT_EQ(tela->UltimoErro(), QString()) << nome;
+            const QString foto = U(nome) + (vazio ? U("-vazio") : QString());
+            Foto(foto);
+            EXPECT_EQ(Defeitos(p).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
+        }
+    }
+    // the PDV's tabs, each grid shown
+    Ir(pbPdv);
+    for (int aba = 0; aba < 6; ++aba) {
+        tela->SelecionarAbaPdv(aba);
+        EXPECT_EQ(Defeitos(pbPdv).join(U(" | ")).toStdString(), std::string()) << aba;
+    }
+    EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbPdv)->Grafico), U("Sem vendas no período"));
 }
 
 TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
@@ -399,11 +496,19 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     const int folga = folgaDireita();
     auto* grade = tela->Pagina(pbPdv)->Grade;
     const int larguraGrade = grade->width();
+    const int codigo = grade->Coluna(0)->Width();
     tela->resize(1920, 1080);
     QApplication::processEvents();
     EXPECT_EQ(folgaDireita(), folga);          // the right-edge label stays attached
     EXPECT_GT(grade->width(), larguraGrade * 14 / 10);   // the grid and its filling columns grow
+    EXPECT_EQ(grade->Coluna(0)->Width(), codigo);         // the name column takes the new width
+    EXPECT_EQ(grade->LarguraDasColunas(), grade->LarguraDisponivel());
     Foto(U("pdv-1920"));
+    // back at the design size the columns fit again: no sideways scrolling
+    tela->resize(1280, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(grade->LarguraDasColunas(), grade->LarguraDisponivel());
+    EXPECT_EQ(grade->Coluna(0)->Width(), codigo);
     // several size changes before the window settles: one relayout, the overlay while it redraws
     const int antes = tela->Relayouts();
     tela->resize(1400, 800);
@@ -523,6 +628,28 @@ TEST_F(TelaRestBI, CardsListasAbasEOCliqueNoGrupo) {
     Foto(U("restaurante-vazio"));
 }
 
+// The restaurant page and each of its tabs, over the month and empty.
+TEST_F(TelaRestBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
+    const char* abas[6] = {"resumo", "itens", "clientes", "garcons", "mesas", "entregadores"};
+    for (bool vazio : {false, true}) {
+        if (vazio)
+            Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+        tela->Atualizar();
+        Ir(pbRestaurante);
+        ASSERT_EQ(tela->UltimoErro(), QString());
+        for (int aba = 0; aba < 6; ++aba) {
+            tela->AbasRestaurante()->setIndiceAtivo(aba);
+            tela->AbasRestaurante()->OnMudou(tela->AbasRestaurante());
+            const QString foto = U("restaurante-") + U(abas[aba]) + (vazio ? U("-vazio") : QString());
+            Foto(foto);
+            EXPECT_EQ(Defeitos(pbRestaurante).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
+        }
+        tela->AbasRestaurante()->setIndiceAtivo(0);
+        tela->AbasRestaurante()->OnMudou(tela->AbasRestaurante());
+    }
+    EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbRestaurante)->Grafico), U("Sem movimento no período"));
+}
+
 TEST_F(TelaRestBI, SugestoesComOTemaRestaurante) {
     // three tables closed without service charge against five with it
     teste::ExecutarBI(conn(), U(
@@ -590,6 +717,28 @@ protected:
         Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
     }
 };
+
+// The orders page and each of its tabs, over the month and empty.
+TEST_F(TelaPedBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
+    const char* abas[4] = {"produtos", "clientes", "vendedores", "pagamentos"};
+    for (bool vazio : {false, true}) {
+        if (vazio)
+            Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+        tela->Atualizar();
+        Ir(pbPedidos);
+        ASSERT_EQ(tela->UltimoErro(), QString());
+        for (int aba = 0; aba < 4; ++aba) {
+            tela->AbasPedidos()->setIndiceAtivo(aba);
+            tela->AbasPedidos()->OnMudou(tela->AbasPedidos());
+            const QString foto = U("pedidos-") + U(abas[aba]) + (vazio ? U("-vazio") : QString());
+            Foto(foto);
+            EXPECT_EQ(Defeitos(pbPedidos).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
+        }
+        tela->AbasPedidos()->setIndiceAtivo(0);
+        tela->AbasPedidos()->OnMudou(tela->AbasPedidos());
+    }
+    EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbPedidos)->Grafico), U("Sem pedidos fechados no período"));
+}
 
 TEST_F(TelaPedBI, CardsListasEAbas) {
     tela->Atualizar();
