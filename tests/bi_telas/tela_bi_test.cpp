@@ -119,9 +119,9 @@ protected:
             if (r->Lista->PosicaoRolagem() != 0)
                 d << r->Lista->objectName() + U(": aberta fora do primeiro card");
             dados::ConjuntoDados* q = r->Lista->DataSet();
+            // each card's texts at the width the card gives them
             for (int i = 0; q && i < r->Lista->Quantidade(); ++i) {
                 q->SetRecNo(i + 1);
-                r->Lista->PrepararCard(i, r->Lista->DadosDe(i, true));
                 for (TRotuloC* rot : {r->Nome, r->Detalhe})
                     if (rot && rot->LarguraDoTexto() > rot->width())
                         d << r->Lista->objectName() + U(": cortado: ") + rot->TextoEfetivo();
