@@ -91,8 +91,9 @@ TColunaGridCv2* Chips(TColunaGridCv2* c, std::initializer_list<ChipBI> regras) {
         c->Regras().Acrescentar(U(r.valor), U(r.texto), TColor(r.cor)).CorTexto = clWhite;
     return c;
 }
-// Room for a group's chip of 23 characters (longer names end in "…").
-constexpr int LarguraDoChip = 170;
+// Room at the dashboard's font for a group's chip of 23 characters (the
+// queries cut longer names to 22 and "…").
+constexpr int LarguraDoChip = 202;
 const std::initializer_list<ChipBI> Tendencias = {
     {"Subiu", "▲ Subiu", 5209390}, {"Desceu", "▼ Desceu", 2960803}, {"Igual", "= Igual", 8285533}};
 
@@ -1088,6 +1089,12 @@ void TFBIV2::mostrarFiltro() {
     m_lbNota->setText(f.Nota);
     m_selClassificacao->setVisible(f.ClassificacaoVisivel);
     m_lbAtualizado->setText(m_moldura.lbAtualizado);
+    // Date and time on the restaurant page, the date elsewhere: a date-only
+    // input would read the period's end back at 00:00 and lose its last day.
+    const TFormatoDataC formato = f.DatasComHora ? TFormatoDataC::fdDataHora : TFormatoDataC::fdData;
+    for (TDataC* d : {m_dtInicial, m_dtFinal})
+        if (d->Formato() != formato)
+            d->setFormato(formato);
     m_dtInicial->setValor(m_moldura.dtInicial);
     m_dtFinal->setValor(m_moldura.dtFinal);
     m_selPeriodo->setIndice(m_moldura.selPeriodo);
@@ -1328,7 +1335,8 @@ void TFBIV2::criarRestaurante() {
     Coluna(g, "minutos", tcValor, 80, "Tempo médio", rsNenhum, 0);
     Coluna(g, "valor", tcValor, 78, "Valor (R$)", rsSoma, 2, true);
     g = gr[1];
-    Contada(Coluna(g, "grupo_chip", tcChip, LarguraDoChip, "Grupo", rsContagem), "grupos")->SetCampoCorFundo(U("grupo"));
+    // beside the channels the longest chips lose their last letters
+    Contada(Coluna(g, "grupo_chip", tcChip, 170, "Grupo", rsContagem), "grupos")->SetCampoCorFundo(U("grupo"));
     Coluna(g, "lancamentos", tcValor, 70, "Lançam.", rsSoma, 0);
     Coluna(g, "valor", tcValor, 90, "Valor (R$)", rsSoma, 2, true);
     auto* parte = Participacao(g, "grupo", "Part.");
@@ -1343,13 +1351,13 @@ void TFBIV2::criarRestaurante() {
     }
     g = gr[2];
     Coluna(g, "codproduto", tcValor, 60, "Cód.", rsNenhum, 0);
-    Contada(Coluna(g, "descricao", tcTexto, 180, "Produto", rsContagem), "produtos");
+    Contada(Coluna(g, "descricao", tcTexto, 160, "Produto", rsContagem), "produtos");
     Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, LarguraDoChip, m_moldura.FPorSetor ? "Setor" : "Grupo")
         ->SetCampoCorFundo(U("grupo"));
     for (const auto& [campo, titulo] : {std::pair{"quantidade", "Quantidade"}, {"qtd_mesa", "Mesa"},
                                        {"qtd_entrega", "Entrega"}, {"qtd_balcao", "Balcão"}})
-        Coluna(g, campo, tcValor, 80, titulo, rsSoma, 3);
-    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+        Coluna(g, campo, tcValor, 64, titulo, rsSoma, 3);
+    Coluna(g, "valor", tcValor, 90, "Valor (R$)", rsSoma, 2, true);
     Parte(g);
     BarraPorNome(g, "grupo");
     g = gr[3];

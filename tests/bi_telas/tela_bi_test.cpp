@@ -628,6 +628,24 @@ TEST_F(TelaRestBI, CardsListasAbasEOCliqueNoGrupo) {
     Foto(U("restaurante-vazio"));
 }
 
+// Opened on the restaurant page (as the restaurant screens open it), a refresh
+// keeps the period's last day: the dates show their times there.
+TEST_F(TelaRestBI, NoRestauranteORefrescoContaOUltimoDia) {
+    teste::ExecutarBI(conn(), U(
+        "insert into pedido (codpedido, codmesa, codvendedor, fechado, cancelado, valortotalnf, numpessoas,"
+        " dataemisao, datahoraabertura, datahorafechamento) values"
+        " (907, 901, 901, true, false, 50, 1, '2025-03-31', '2025-03-31 20:00', '2025-03-31 21:00')"));
+    tela->AbrirNaPagina(pbRestaurante);
+    Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    tela->Atualizar();
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    EXPECT_EQ(tela->DataFinal()->Formato(), TFormatoDataC::fdDataHora);
+    EXPECT_EQ(tela->Topo()->TextoPill(), U("Março/2025"));
+    EXPECT_EQ(Valor(pbRestaurante, 0), U("R$ 440,00"));
+    Ir(pbPdv);
+    EXPECT_EQ(tela->DataFinal()->Formato(), TFormatoDataC::fdData);
+}
+
 // The restaurant page and each of its tabs, over the month and empty.
 TEST_F(TelaRestBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
     const char* abas[6] = {"resumo", "itens", "clientes", "garcons", "mesas", "entregadores"};
