@@ -448,11 +448,21 @@ void TFBIV2::criarTela() {
     m_lbNota = new QLabel(filtro);
     m_lbNota->setObjectName(QStringLiteral("lbNota"));
     m_lbNota->setVisible(false);
-    m_dtInicial->setMinimumWidth(120);
-    m_dtFinal->setMinimumWidth(120);
-    // every option reads whole, also when chosen
-    m_selPeriodo->setMinimumWidth(std::max(340, m_selPeriodo->LarguraIdeal()));
-    m_selClassificacao->setMinimumWidth(std::max(140, m_selClassificacao->LarguraIdeal()));
+    // room for a date and a time (the restaurant page shows both)
+    const int data = QFontMetrics(m_dtInicial->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 48;
+    m_dtInicial->setMinimumWidth(std::max(120, data));
+    m_dtFinal->setMinimumWidth(std::max(120, data));
+    // every option reads whole, also chosen (in bold)
+    auto larguraDasOpcoes = [](TSelecaoC* s) {
+        QFont negrito = s->font();
+        negrito.setBold(true);
+        int maior = 0;
+        for (const QString& o : s->Opcoes())
+            maior = std::max(maior, QFontMetrics(negrito).horizontalAdvance(o));
+        return (maior + 12) * int(s->Opcoes().size());
+    };
+    m_selPeriodo->setMinimumWidth(std::max(340, larguraDasOpcoes(m_selPeriodo)));
+    m_selClassificacao->setMinimumWidth(std::max(140, larguraDasOpcoes(m_selClassificacao)));
     for (QWidget* w : std::initializer_list<QWidget*>{m_dtInicial, ate, m_dtFinal, m_selPeriodo, m_selClassificacao, atualizar})
         lf->addWidget(w);
     lf->addStretch(1);

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace mesalto::bi {
@@ -108,6 +109,11 @@ protected:
                                                     .height() > r->height()
                                           : r->LarguraDoTexto() > r->width())
                         d << U("card cortado: ") + r->TextoEfetivo();
+        for (TDataC* dt : {tela->DataInicial(), tela->DataFinal()}) {
+            QLineEdit* c = dt->Campo();
+            if (QFontMetrics(c->font()).horizontalAdvance(c->text()) + 4 > c->contentsRect().width())
+                d << U("data cortada: ") + c->text();
+        }
         for (auto* s : tela->findChildren<TSelecaoC*>())
             if (s->isVisibleTo(tela.get()))
                 for (int i = 0; i < s->Quantidade(); ++i)
