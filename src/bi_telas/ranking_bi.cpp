@@ -100,19 +100,19 @@ TPainelRankingBI::TPainelRankingBI(const QString& nomePainel, const TDefRankingB
     if (comDetalhe) {
         const int meia = h / 2;
         // the name shares its row with the value, the detail only with the bar
-        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 1, W - x0 - 122, meia - 1), Qt::AlignLeft,
+        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 1, W - x0 - 126, meia - 1), Qt::AlignLeft,
                       estica);
         Detalhe = Rotulo(m, def.Lista + QStringLiteral("Detalhe"), QRect(x0, meia, W - x0 - 70, h - meia - 1),
                          Qt::AlignLeft, estica);
         Detalhe->SetVariante(trSubtexto);
-        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 118, 1, 72, meia - 1), direita, direitaTopo);
-        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 42, 1, 38, meia - 1), direita, direitaTopo);
+        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 122, 1, 72, meia - 1), direita, direitaTopo);
+        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 46, 1, 42, meia - 1), direita, direitaTopo);
         Barra->setGeometry(W - 64, meia + (h - meia - 6) / 2, 60, 6);
     } else {
-        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 154, h), Qt::AlignLeft, estica);
-        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 150, 0, 72, h), direita, direitaTopo);
-        Barra->setGeometry(W - 74, (h - 6) / 2, 34, 6);
-        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 38, 0, 36, h), direita, direitaTopo);
+        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 160, h), Qt::AlignLeft, estica);
+        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 156, 0, 72, h), direita, direitaTopo);
+        Barra->setGeometry(W - 80, (h - 6) / 2, 32, 6);
+        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 44, 0, 42, h), direita, direitaTopo);
     }
     DefinirAncoras(Barra, direitaTopo);
     DefinirAncoras(simbolo, esquerdaTopo);

@@ -128,7 +128,7 @@ protected:
             // each card's texts at the width the card gives them
             for (int i = 0; q && i < r->Lista->Quantidade(); ++i) {
                 q->SetRecNo(i + 1);
-                for (TRotuloC* rot : {r->Nome, r->Detalhe})
+                for (TRotuloC* rot : {r->Nome, r->Detalhe, r->Valor, r->Percentual})
                     if (rot && rot->LarguraDoTexto() > rot->width())
                         d << r->Lista->objectName() + U(": cortado: ") + rot->TextoEfetivo();
             }
