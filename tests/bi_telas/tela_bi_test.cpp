@@ -128,12 +128,14 @@ protected:
             // each card's texts at the width the card gives them
             for (int i = 0; q && i < r->Lista->Quantidade(); ++i) {
                 q->SetRecNo(i + 1);
+                r->Lista->PrepararCard(i, r->Lista->DadosDe(i, true));
                 for (TRotuloC* rot : {r->Nome, r->Detalhe, r->Valor, r->Percentual})
                     if (rot && rot->LarguraDoTexto() > rot->width())
                         d << r->Lista->objectName() + U(": cortado: ") + rot->TextoEfetivo();
             }
             if (q && q->RecordCount() > 0)
                 q->First();
+            r->Lista->Recarregar();
         }
         for (TGraficoC* g : {tela->Pagina(pagina)->Grafico, tela->Pagina(pagina)->Grafico2})
             if (g && g->isVisibleTo(tela.get()) && g->Modelo().NumPontos() == 0 && VazioVisivelDoGrafico(g).isEmpty())
@@ -223,9 +225,10 @@ TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
         {pbCompras, "compras"}, {pbLucratividade, "lucratividade"}, {pbPagar, "pagar"},
         {pbReceber, "receber"}, {pbCaixa, "caixa"},          {pbImpostos, "impostos"},
         {pbPanorama, "panorama"}, {pbSugestoes, "sugestoes"}};
-    for (bool vazio : {false, true}) {
-        if (vazio)
-            Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    // empty first: the checks prepare the ranking cards by hand, which a list
+    // emptied afterwards would still show in its picture
+    for (bool vazio : {true, false}) {
+        Periodo(vazio ? QDate(2030, 1, 1) : QDate(2025, 3, 1), vazio ? QDate(2030, 1, 31) : QDate(2025, 3, 31));
         tela->Atualizar();
         for (const auto& [p, nome] : paginas) {
             Ir(p);
@@ -234,6 +237,8 @@ TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
             Foto(foto);
             EXPECT_EQ(Defeitos(p).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
         }
+        if (vazio)
+            EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbPdv)->Grafico), U("Sem vendas no período"));
     }
     // the PDV's tabs, each grid shown
     Ir(pbPdv);
@@ -241,7 +246,6 @@ TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
         tela->SelecionarAbaPdv(aba);
         EXPECT_EQ(Defeitos(pbPdv).join(U(" | ")).toStdString(), std::string()) << aba;
     }
-    EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbPdv)->Grafico), U("Sem vendas no período"));
 }
 
 TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
@@ -655,9 +659,8 @@ TEST_F(TelaRestBI, NoRestauranteORefrescoContaOUltimoDia) {
 // The restaurant page and each of its tabs, over the month and empty.
 TEST_F(TelaRestBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
     const char* abas[6] = {"resumo", "itens", "clientes", "garcons", "mesas", "entregadores"};
-    for (bool vazio : {false, true}) {
-        if (vazio)
-            Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    for (bool vazio : {true, false}) {
+        Periodo(vazio ? QDate(2030, 1, 1) : QDate(2025, 3, 1), vazio ? QDate(2030, 1, 31) : QDate(2025, 3, 31));
         tela->Atualizar();
         Ir(pbRestaurante);
         ASSERT_EQ(tela->UltimoErro(), QString());
@@ -668,10 +671,11 @@ TEST_F(TelaRestBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
             Foto(foto);
             EXPECT_EQ(Defeitos(pbRestaurante).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
         }
+        if (vazio)
+            EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbRestaurante)->Grafico), U("Sem movimento no período"));
         tela->AbasRestaurante()->setIndiceAtivo(0);
         tela->AbasRestaurante()->OnMudou(tela->AbasRestaurante());
     }
-    EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbRestaurante)->Grafico), U("Sem movimento no período"));
 }
 
 TEST_F(TelaRestBI, SugestoesComOTemaRestaurante) {
@@ -745,9 +749,8 @@ protected:
 // The orders page and each of its tabs, over the month and empty.
 TEST_F(TelaPedBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
     const char* abas[4] = {"produtos", "clientes", "vendedores", "pagamentos"};
-    for (bool vazio : {false, true}) {
-        if (vazio)
-            Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
+    for (bool vazio : {true, false}) {
+        Periodo(vazio ? QDate(2030, 1, 1) : QDate(2025, 3, 1), vazio ? QDate(2030, 1, 31) : QDate(2025, 3, 31));
         tela->Atualizar();
         Ir(pbPedidos);
         ASSERT_EQ(tela->UltimoErro(), QString());
@@ -758,10 +761,11 @@ TEST_F(TelaPedBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
             Foto(foto);
             EXPECT_EQ(Defeitos(pbPedidos).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
         }
+        if (vazio)
+            EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbPedidos)->Grafico), U("Sem pedidos fechados no período"));
         tela->AbasPedidos()->setIndiceAtivo(0);
         tela->AbasPedidos()->OnMudou(tela->AbasPedidos());
     }
-    EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbPedidos)->Grafico), U("Sem pedidos fechados no período"));
 }
 
 TEST_F(TelaPedBI, CardsListasEAbas) {
