@@ -89,7 +89,7 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     Horas->SetPreencherLargura(false);
     Horas->SetEstiloCabecalho(ecFlat);
     Horas->SetAlturaLinha(22);
-    Coluna(Horas, "dia", tcTexto, 36, "Dia", rsNenhum, 2, true);
+    Coluna(Horas, "dia", tcTexto, 44, "Dia", rsNenhum, 2, true);
     for (int h = 8; h <= 19; ++h) {
         auto* c = Horas->Acrescentar(QStringLiteral("c%1").arg(h, 2, 10, QLatin1Char('0')), tcIcone, 30,
                                      QString::number(h));
@@ -107,8 +107,9 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     DiasMes->setFixedHeight(34);
     lq->addWidget(Horas, 1);
     lq->addWidget(DiasMes);
-    lado->addWidget(PainelCesta, 1);
-    lado->addWidget(PainelQuando, 1);
+    // the heat map shows its seven days without scrolling
+    lado->addWidget(PainelCesta, 2);
+    lado->addWidget(PainelQuando, 3);
     l->addLayout(lado, 3);
     auto* lp = static_cast<QVBoxLayout*>(pagina->layout());
     lp->insertWidget(1, linha, 1);

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace mesalto::bi {
@@ -97,6 +98,9 @@ protected:
                 if (c->Visible() && c->Width() < g->LarguraDoCabecalho(c))
                     d << g->objectName() + U(": coluna cortada: ") + c->Titulo();
             }
+            // a week of rows, or fewer, shows without scrolling
+            if (g->verticalScrollBar()->isVisible() && g->DataSet() && g->DataSet()->RecordCount() <= 7)
+                d << g->objectName() + U(": rola para baixo");
             if (g->LarguraDasColunas() > g->LarguraDisponivel())
                 d << g->objectName() + U(": rola de lado (%1 em %2)").arg(g->LarguraDasColunas()).arg(g->LarguraDisponivel());
         }
