@@ -146,6 +146,29 @@ protected:
                 d << g->objectName() + U(": vazio sem texto");
         return d;
     }
+    // Each tab of a page, empty first and then over the month (see Defeitos),
+    // with its picture; the empty chart shows its text.
+    void CadaAbaSemDefeitos(int pagina, TAbasC* abas, const QString& prefixo, std::initializer_list<const char*> nomes,
+                            const QString& vazioDoGrafico) {
+        for (bool vazio : {true, false}) {
+            Periodo(vazio ? QDate(2030, 1, 1) : QDate(2025, 3, 1), vazio ? QDate(2030, 1, 31) : QDate(2025, 3, 31));
+            tela->Atualizar();
+            Ir(pagina);
+            ASSERT_EQ(tela->UltimoErro(), QString());
+            int aba = 0;
+            for (const char* nome : nomes) {
+                abas->setIndiceAtivo(aba++);
+                abas->OnMudou(abas);
+                const QString foto = prefixo + U("-") + U(nome) + (vazio ? U("-vazio") : QString());
+                Foto(foto);
+                EXPECT_EQ(Defeitos(pagina).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
+            }
+            if (vazio)
+                EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pagina)->Grafico), vazioDoGrafico);
+            abas->setIndiceAtivo(0);
+            abas->OnMudou(abas);
+        }
+    }
     QString Valor(int pagina, int card) { return tela->Pagina(pagina)->Cards[card]->Valor->Texto(); }
     TBadgeC* Badge(int pagina, int card) { return tela->Pagina(pagina)->Cards[card]->Badge; }
     void Ir(int pagina) {
@@ -662,24 +685,9 @@ TEST_F(TelaRestBI, NoRestauranteORefrescoContaOUltimoDia) {
 
 // The restaurant page and each of its tabs, over the month and empty.
 TEST_F(TelaRestBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
-    const char* abas[6] = {"resumo", "itens", "clientes", "garcons", "mesas", "entregadores"};
-    for (bool vazio : {true, false}) {
-        Periodo(vazio ? QDate(2030, 1, 1) : QDate(2025, 3, 1), vazio ? QDate(2030, 1, 31) : QDate(2025, 3, 31));
-        tela->Atualizar();
-        Ir(pbRestaurante);
-        ASSERT_EQ(tela->UltimoErro(), QString());
-        for (int aba = 0; aba < 6; ++aba) {
-            tela->AbasRestaurante()->setIndiceAtivo(aba);
-            tela->AbasRestaurante()->OnMudou(tela->AbasRestaurante());
-            const QString foto = U("restaurante-") + U(abas[aba]) + (vazio ? U("-vazio") : QString());
-            Foto(foto);
-            EXPECT_EQ(Defeitos(pbRestaurante).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
-        }
-        if (vazio)
-            EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbRestaurante)->Grafico), U("Sem movimento no período"));
-        tela->AbasRestaurante()->setIndiceAtivo(0);
-        tela->AbasRestaurante()->OnMudou(tela->AbasRestaurante());
-    }
+    CadaAbaSemDefeitos(pbRestaurante, tela->AbasRestaurante(), U("restaurante"),
+                       {"resumo", "itens", "clientes", "garcons", "mesas", "entregadores"},
+                       U("Sem movimento no período"));
 }
 
 TEST_F(TelaRestBI, SugestoesComOTemaRestaurante) {
@@ -752,24 +760,8 @@ protected:
 
 // The orders page and each of its tabs, over the month and empty.
 TEST_F(TelaPedBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
-    const char* abas[4] = {"produtos", "clientes", "vendedores", "pagamentos"};
-    for (bool vazio : {true, false}) {
-        Periodo(vazio ? QDate(2030, 1, 1) : QDate(2025, 3, 1), vazio ? QDate(2030, 1, 31) : QDate(2025, 3, 31));
-        tela->Atualizar();
-        Ir(pbPedidos);
-        ASSERT_EQ(tela->UltimoErro(), QString());
-        for (int aba = 0; aba < 4; ++aba) {
-            tela->AbasPedidos()->setIndiceAtivo(aba);
-            tela->AbasPedidos()->OnMudou(tela->AbasPedidos());
-            const QString foto = U("pedidos-") + U(abas[aba]) + (vazio ? U("-vazio") : QString());
-            Foto(foto);
-            EXPECT_EQ(Defeitos(pbPedidos).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
-        }
-        if (vazio)
-            EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbPedidos)->Grafico), U("Sem pedidos fechados no período"));
-        tela->AbasPedidos()->setIndiceAtivo(0);
-        tela->AbasPedidos()->OnMudou(tela->AbasPedidos());
-    }
+    CadaAbaSemDefeitos(pbPedidos, tela->AbasPedidos(), U("pedidos"), {"produtos", "clientes", "vendedores", "pagamentos"},
+                       U("Sem pedidos fechados no período"));
 }
 
 TEST_F(TelaPedBI, CardsListasEAbas) {
