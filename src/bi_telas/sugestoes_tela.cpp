@@ -9,6 +9,7 @@
 #include "controles/foundation/escala_formulario.h"
 #include "controles/foundation/folha.h"
 #include "controles/foundation/glifo_botao.h"
+#include "controles/foundation/paleta.h"
 #include "controles/grid/botao_card.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/db_grid.h"
@@ -211,6 +212,10 @@ void TTelaSugestoesBI::criarFolha(QWidget* pai) {
     Folha->setLado(lfDireita);
     Folha->setTamanhoAberto(760);
     Folha->ComScrim = false;
+    // the texts on the sheet fill with its own colour, not the window's
+    QPalette cor = Folha->palette();
+    cor.setColor(QPalette::Window, ParaQColor(Folha->Color()));
+    Folha->setPalette(cor);
     auto* l = new QVBoxLayout(Folha);
     l->setContentsMargins(16, 12, 16, 12);
     l->setSpacing(6);
@@ -460,6 +465,11 @@ void TTelaSugestoesBI::AbrirDetalhe(int ordem) {
                 mostra = mostra || c->FieldName().compare(nome, Qt::CaseInsensitive) == 0;
             c->SetVisible(mostra);
         }
+    // titles whole, the sort mark of the grid's order included
+    if (TDBGridCv2* grade = Grades.value(g.Grade))
+        for (int i = 0; i < grade->ColumnCount(); ++i)
+            if (TColunaGridCv2* c = grade->Coluna(i); c->Visible())
+                c->SetWidth(std::max(c->Width(), grade->LarguraDoCabecalho(c)));
     Folha->Abrir();
 }
 

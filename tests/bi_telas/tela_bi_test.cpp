@@ -406,6 +406,13 @@ TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
     EXPECT_EQ(s->PainelDetalhe->Info(), U("o que acaba primeiro no topo · comprar = 15 dias de venda"));
     EXPECT_TRUE(s->Folha->Aberta());
     Foto(U("sugestoes-falta"));
+    // the sheet's titles whole (the sorted column's mark too), its texts on the sheet's colour
+    for (int i = 0; i < g->ColumnCount(); ++i)
+        if (g->Coluna(i)->Visible())
+            EXPECT_GE(g->Coluna(i)->Width(), g->LarguraDoCabecalho(g->Coluna(i))) << g->Coluna(i)->Titulo().toStdString();
+    const QImage tudo = tela->grab().toImage();
+    const QPoint canto = s->DetTitulo->mapTo(tela.get(), QPoint(1, 1));
+    EXPECT_EQ(tudo.pixelColor(canto), ParaQColor(s->Folha->Color()));
     s->AbrirDetalhe(11);
     EXPECT_EQ(s->GradeVisivel(), g);
     EXPECT_TRUE(visivel("capital"));
