@@ -690,6 +690,21 @@ TEST_F(TelaRestBI, NoRestauranteORefrescoContaOUltimoDia) {
     EXPECT_EQ(tela->DataFinal()->Formato(), TFormatoDataC::fdData);
 }
 
+// A channel list lower than its cards (a short window) opens at its first
+// channel: the list was scrolled while its page was not laid out yet.
+TEST_F(TelaRestBI, ListaDeCanaisAbreNoPrimeiroCanal) {
+    tela->resize(1280, 600);
+    QApplication::processEvents();
+    tela->Atualizar();
+    Ir(pbRestaurante);
+    auto* canais = tela->Ranking(U("lcRestCanais"));
+    ASSERT_EQ(canais->Lista->Quantidade(), 3);
+    ASSERT_LT(canais->Lista->AlturaVisivel(), canais->Lista->RetanguloDe(2).bottom());
+    EXPECT_EQ(canais->Lista->PosicaoRolagem(), 0);
+    EXPECT_EQ(dm->Q(U("QRestCanais")).RecNo(), 1);
+    Foto(U("restaurante-600"));
+}
+
 // The restaurant page and each of its tabs, over the month and empty.
 TEST_F(TelaRestBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
     CadaAbaSemDefeitos(pbRestaurante, tela->AbasRestaurante(), U("restaurante"),
