@@ -89,6 +89,13 @@ protected:
             if (!p->Info().isEmpty() && p->InfoValor().isEmpty() &&
                 p->AreaInfo().width() < largura(f, false, p->Info()))
                 d << U("info cortada: ") + p->Info();
+            // the content starts right under the header's line
+            int topo = p->height();
+            for (auto* w : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(p))
+                    topo = std::min(topo, w->y());
+            if (topo < p->height() && topo - p->AreaUtil().top() > 10)
+                d << U("faixa vazia sob o título: ") + p->Titulo();
         }
         for (auto* g : pg->findChildren<TDBGridCv2*>()) {
             if (!g->isVisibleTo(tela.get()))
@@ -283,11 +290,14 @@ TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
     EXPECT_EQ(tela->Ranking(U("lcGerGrupos"))->Painel->Titulo(), U("Faturamento por setor"));
     bool achou = false;
     auto* g = tela->Pagina(pbPdv)->Grade;
-    for (int i = 0; i < g->ColumnCount(); ++i)
+    for (int i = 0; i < g->ColumnCount(); ++i) {
         if (g->Coluna(i)->FieldName() == U("setor_chip")) {
             achou = true;
             EXPECT_EQ(g->Coluna(i)->Titulo(), U("Setor"));
         }
+        // the chip and the share bar take the sector's colour
+        EXPECT_NE(g->Coluna(i)->CampoCorFundo(), U("grupo")) << g->Coluna(i)->Titulo().toStdString();
+    }
     EXPECT_TRUE(achou);
     Foto(U("gerencial-setor"));
 }
