@@ -226,6 +226,10 @@ struct TPaginaPromocoesBI {
     static TBadgeBI BadgeDoLucro(double lucro, double faturamento, double margemLoja);
     // The products grid's subtitle field: detalhe_grupo, or detalhe_setor by sector.
     static QString CampoDetalheDosItens(const TMolduraBI& m);
+};
+
+} // namespace mesalto::bi
+
 #include "bi/acoes_mkt_bi.h"
 
 namespace mesalto::bi {

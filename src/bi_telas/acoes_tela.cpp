@@ -58,15 +58,20 @@ TDBGridCv2* GradeBI(QWidget* pai, const char* nome, const char* vazio, bool roda
     return g;
 }
 
-TColunaGridCv2* ColunaBI(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
-                         TResumoGridCv2 resumo, int casas, bool negrito) {
+TColunaGridCv2* Coluna(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
+                       TResumoGridCv2 resumo, int casas, bool negrito) {
     TColunaGridCv2* c = g->Acrescentar(U(campo), tipo, largura, U(titulo));
     c->SetResumo(resumo);
     if (tipo == tcValor)
         c->SetCasas(casas);
     c->SetNegrito(negrito);
+    // a person's column reads as initials and name, never the initials alone
     if (tipo == tcAvatar)
         c->SetMostrarNome(true);
+    // the name column takes what the width leaves
+    for (const char* nome : {"descricao", "nome", "plano", "mes"})
+        if (qstrcmp(campo, nome) == 0)
+            c->SetElastica(true);
     return c;
 }
 
@@ -225,8 +230,7 @@ TFolhaAcaoBI::TFolhaAcaoBI(QWidget* pai, const QString& curto, const QString& no
     PainelGrade = new TPanelTituloC(Folha);
     PainelGrade->setObjectName(U("pn%1DetGrade").arg(curto));
     PainelGrade->setTitulo(U("Detalhe"));
-    auto* lg = new QVBoxLayout(PainelGrade);
-    lg->setContentsMargins(8, 36, 8, 8);
+    auto* lg = LayoutDoPainelBI(PainelGrade);
     l->addWidget(PainelGrade, 1);
 }
 
@@ -267,6 +271,9 @@ void TFolhaAcaoBI::MostrarGrade(const QString& grade, const QString& info, const
             for (const QString& nome : campos)
                 mostra = mostra || c->FieldName().compare(nome, Qt::CaseInsensitive) == 0;
             c->SetVisible(mostra);
+            // titles whole, the sort mark of the grid's order included
+            if (mostra)
+                c->SetWidth(std::max(c->Width(), g->LarguraDoCabecalho(c)));
         }
 }
 

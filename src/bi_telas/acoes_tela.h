@@ -39,14 +39,15 @@ class TPaginaTelaBI;
 QHBoxLayout* CorpoDaPaginaBI(TPaginaTelaBI* pagina, const QString& nome);
 
 // A read-only detail grid with its empty text; the footer on or off. Its
-// columns keep their widths (the grid's fill grows the first column added to
-// the width the grid has before it is laid out, and never shrinks it).
+// columns keep their design widths.
 controles::TDBGridCv2* GradeBI(QWidget* pai, const char* nome, const char* vazio, bool rodape = true);
-// A column of such a grid; a person's column shows the name beside the initials.
-controles::TColunaGridCv2* ColunaBI(controles::TDBGridCv2* g, const char* campo, controles::TTipoColunaGridCv2 tipo,
-                                    int largura, const char* titulo,
-                                    controles::TResumoGridCv2 resumo = controles::rsNenhum, int casas = 2,
-                                    bool negrito = false);
+// A column of a dashboard grid: its footer, decimals (value columns) and
+// bold value. A person's column shows the name beside the initials; the name
+// column (descricao, nome, plano, mes) takes the width a filling grid leaves.
+controles::TColunaGridCv2* Coluna(controles::TDBGridCv2* g, const char* campo, controles::TTipoColunaGridCv2 tipo,
+                                  int largura, const char* titulo,
+                                  controles::TResumoGridCv2 resumo = controles::rsNenhum, int casas = 2,
+                                  bool negrito = false);
 
 // "lc<curto>Acoes" on `acoes`, whose badge reads the field `campoRotulo`
 // ("tema", "canal"). A click on a card or on its button calls `aoAbrir` with

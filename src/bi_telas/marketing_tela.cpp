@@ -26,7 +26,7 @@ TColunaGridCv2* Contada(TColunaGridCv2* c, const char* rotulo) {
 }
 // A chip on the colour of a field (an integer colour, or the avatar colour of a name).
 TColunaGridCv2* ChipNaCor(TDBGridCv2* g, const char* campo, int largura, const char* titulo, const char* campoCor) {
-    TColunaGridCv2* c = ColunaBI(g, campo, tcChip, largura, titulo);
+    TColunaGridCv2* c = Coluna(g, campo, tcChip, largura, titulo);
     c->SetCampoCorFundo(U(campoCor));
     return c;
 }
@@ -37,7 +37,7 @@ void Chips(TColunaGridCv2* c, std::initializer_list<std::pair<const char*, int>>
 }
 // A share bar of maximum 100, without value text, coloured by a name (none: the accent).
 void Barra(TDBGridCv2* g, int largura, const char* titulo, const char* campoCor = nullptr) {
-    TColunaGridCv2* c = ColunaBI(g, "barra", tcProgresso, largura, titulo);
+    TColunaGridCv2* c = Coluna(g, "barra", tcProgresso, largura, titulo);
     c->SetMaximo(100);
     c->SetMostrarValor(false);
     if (campoCor)
@@ -45,7 +45,7 @@ void Barra(TDBGridCv2* g, int largura, const char* titulo, const char* campoCor 
 }
 TColunaGridCv2* Inteiro(TDBGridCv2* g, const char* campo, int largura, const char* titulo,
                         TResumoGridCv2 resumo = rsNenhum) {
-    return ColunaBI(g, campo, tcValor, largura, titulo, resumo, 0);
+    return Coluna(g, campo, tcValor, largura, titulo, resumo, 0);
 }
 } // namespace
 
@@ -58,8 +58,7 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
     PainelAcoes = new TPanelTituloC(linha);
     PainelAcoes->setObjectName(U("pnMktAcoes"));
     PainelAcoes->setTitulo(U("Ações de marketing"));
-    auto* la = new QVBoxLayout(PainelAcoes);
-    la->setContentsMargins(10, 36, 10, 8);
+    auto* la = LayoutDoPainelBI(PainelAcoes);
     Acoes = CriarListaDeAcoesBI(PainelAcoes, U("Mkt"), U("canal"), m_modelo.Acoes,
                                 [this](int i) { AbrirDetalheDaAcao(i); });
     Acoes->setTextoVazio(U("Nenhuma ação até esta data"));
@@ -85,11 +84,10 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
     PainelProdutos = new TPanelTituloC(linha);
     PainelProdutos->setObjectName(U("pnMktProdutos"));
     PainelProdutos->setTitulo(U("Produtos que trazem gente"));
-    auto* lp = new QVBoxLayout(PainelProdutos);
-    lp->setContentsMargins(10, 36, 10, 8);
+    auto* lp = LayoutDoPainelBI(PainelProdutos);
     Produtos = GradeBI(PainelProdutos, "grMktProdutos", "Sem vendas nos 30 dias", false);
-    ColunaBI(Produtos, "descricao", tcTexto, 140, "Produto")->SetCampoSubtexto(U("grupo"));
-    ColunaBI(Produtos, "pct", tcValor, 82, "% cupons", rsNenhum, 1);
+    Coluna(Produtos, "descricao", tcTexto, 140, "Produto")->SetCampoSubtexto(U("grupo"));
+    Coluna(Produtos, "pct", tcValor, 82, "% cupons", rsNenhum, 1);
     Barra(Produtos, 80, "Presença");
     ChipNaCor(Produtos, "margem_chip", 78, "Margem", "cor_margem");
     Produtos->SetDataSource(&dm.Q(U("QMktProdutos")));
@@ -105,40 +103,40 @@ void TTelaMarketingBI::criarGrades() {
     QWidget* p = Detalhe->PainelGrade;
     auto* g = GradeBI(p, "grMktDetClientes", "Nenhum cliente");
     // six of these fit the sheet side by side: the widest views the actions open
-    Contada(ColunaBI(g, "nome", tcAvatar, 165, "Cliente", rsContagem), "clientes");
-    ColunaBI(g, "celular", tcTexto, 105, "Celular");
+    Contada(Coluna(g, "nome", tcAvatar, 165, "Cliente", rsContagem), "clientes");
+    Coluna(g, "celular", tcTexto, 105, "Celular");
     ChipNaCor(g, "perfil", 95, "Perfil", "cor_perfil");
-    ColunaBI(g, "bairro", tcTexto, 110, "Bairro");
+    Coluna(g, "bairro", tcTexto, 110, "Bairro");
     Inteiro(g, "visitas_90", 95, "Visitas 90d");
-    ColunaBI(g, "valor_90", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
-    ColunaBI(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma);
-    ColunaBI(g, "primeira", tcData, 90, "1ª compra");
-    ColunaBI(g, "ultima", tcData, 115, "Última compra");
+    Coluna(g, "valor_90", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
+    Coluna(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma);
+    Coluna(g, "primeira", tcData, 90, "1ª compra");
+    Coluna(g, "ultima", tcData, 115, "Última compra");
     Inteiro(g, "dias_sem", 100, "Dias sem vir");
-    ColunaBI(g, "ritmo", tcValor, 100, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
-    ColunaBI(g, "aniversario", tcTexto, 115, "Aniversário");
+    Coluna(g, "ritmo", tcValor, 100, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
+    Coluna(g, "aniversario", tcTexto, 115, "Aniversário");
     g->SetDataSource(&m_dm.Q(U("QMktClientes")));
     Detalhe->AcrescentarGrade(g);
 
     g = GradeBI(p, "grMktDetProdutos", "Nenhum produto");
-    auto* d = Contada(ColunaBI(g, "descricao", tcTexto, 200, "Produto", rsContagem), "produtos");
+    auto* d = Contada(Coluna(g, "descricao", tcTexto, 200, "Produto", rsContagem), "produtos");
     d->SetCampoSubtexto(U("grupo"));
     Inteiro(g, "cupons", 70, "Cupons");
-    ColunaBI(g, "pct", tcValor, 70, "% cupons", rsNenhum, 1);
-    ColunaBI(g, "valor", tcValor, 100, "Venda (R$)", rsSoma);
-    ColunaBI(g, "preco", tcValor, 90, "Preço (R$)");
+    Coluna(g, "pct", tcValor, 70, "% cupons", rsNenhum, 1);
+    Coluna(g, "valor", tcValor, 100, "Venda (R$)", rsSoma);
+    Coluna(g, "preco", tcValor, 90, "Preço (R$)");
     ChipNaCor(g, "margem_chip", 70, "Margem", "cor_margem");
-    Chips(ColunaBI(g, "oferta", tcChip, 110, "Oferta"), {{"Cabe oferta", 5209390}, {"Margem curta", 8285533}});
+    Chips(Coluna(g, "oferta", tcChip, 110, "Oferta"), {{"Cabe oferta", 5209390}, {"Margem curta", 8285533}});
     g->SetDataSource(&m_dm.Q(U("QMktProdutos")));
     Detalhe->AcrescentarGrade(g);
 
     g = GradeBI(p, "grMktDetTicket", "Sem cupons nos 30 dias");
-    ColunaBI(g, "faixa", tcTexto, 130, "Faixa", rsNenhum, 2, true);
+    Coluna(g, "faixa", tcTexto, 130, "Faixa", rsNenhum, 2, true);
     Inteiro(g, "cupons", 70, "Cupons", rsSoma);
-    ColunaBI(g, "pct", tcValor, 90, "% dos cupons", rsNenhum, 1);
-    ColunaBI(g, "ticket", tcValor, 90, "Médio (R$)");
-    ColunaBI(g, "pct_cliente", tcValor, 100, "% com cliente", rsNenhum, 1);
-    Chips(ColunaBI(g, "situacao", tcChip, 120, "Oferta"), {{"Perto do valor", 23480}, {"Já chega", 5209390}});
+    Coluna(g, "pct", tcValor, 90, "% dos cupons", rsNenhum, 1);
+    Coluna(g, "ticket", tcValor, 90, "Médio (R$)");
+    Coluna(g, "pct_cliente", tcValor, 100, "% com cliente", rsNenhum, 1);
+    Chips(Coluna(g, "situacao", tcChip, 120, "Oferta"), {{"Perto do valor", 23480}, {"Já chega", 5209390}});
     g->SetDataSource(&m_dm.Q(U("QMktTicket")));
     Detalhe->AcrescentarGrade(g);
 
@@ -146,44 +144,44 @@ void TTelaMarketingBI::criarGrades() {
     Contada(ChipNaCor(g, "bairro_chip", 170, "Bairro", "bairro"), "bairros")->SetResumo(rsContagem);
     Inteiro(g, "clientes", 70, "Clientes", rsSoma);
     Inteiro(g, "visitas", 70, "Visitas", rsSoma);
-    ColunaBI(g, "valor", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
+    Coluna(g, "valor", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
     Barra(g, 120, "Participação", "bairro");
-    ColunaBI(g, "participacao", tcValor, 60, "%", rsNenhum, 1);
+    Coluna(g, "participacao", tcValor, 60, "%", rsNenhum, 1);
     g->SetDataSource(&m_modelo.Bairros);
     Detalhe->AcrescentarGrade(g);
 
     g = GradeBI(p, "grMktDetData", "Nenhum grupo subiu 25% ou mais");
     Contada(ChipNaCor(g, "grupo_chip", 170, "Grupo", "grupo"), "grupos")->SetResumo(rsContagem);
-    ColunaBI(g, "semana", tcValor, 110, "Na semana (R$)", rsSoma, 2, true);
-    ColunaBI(g, "media", tcValor, 120, "Semana média (R$)", rsSoma);
-    auto* s = ColunaBI(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
+    Coluna(g, "semana", tcValor, 110, "Na semana (R$)", rsSoma, 2, true);
+    Coluna(g, "media", tcValor, 120, "Semana média (R$)", rsSoma);
+    auto* s = Coluna(g, "variacao", tcValor, 70, "Subiu %", rsNenhum, 0);
     s->SetMostrarSinal(true);
     s->SetCorPorSinal(true);
-    ColunaBI(g, "diferenca", tcValor, 100, "A mais (R$)", rsSoma);
+    Coluna(g, "diferenca", tcValor, 100, "A mais (R$)", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QMktData")));
     Detalhe->AcrescentarGrade(g);
 
     g = GradeBI(p, "grMktDetRestClientes", "Nenhum cliente");
-    Contada(ColunaBI(g, "nome", tcAvatar, 160, "Cliente", rsContagem), "clientes");
-    ColunaBI(g, "celular", tcTexto, 100, "Celular");
+    Contada(Coluna(g, "nome", tcAvatar, 160, "Cliente", rsContagem), "clientes");
+    Coluna(g, "celular", tcTexto, 100, "Celular");
     ChipNaCor(g, "canal", 75, "Canal", "cor_canal");
     Inteiro(g, "pedidos_antes", 75, "Pedidos", rsSoma);
     Inteiro(g, "pedidos_30", 75, "Pedidos", rsSoma);
-    ColunaBI(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma, 2, true);
-    ColunaBI(g, "valor_30", tcValor, 100, "Valor (30 d)", rsSoma, 2, true);
-    ColunaBI(g, "ultimo", tcData, 105, "Último pedido");
+    Coluna(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma, 2, true);
+    Coluna(g, "valor_30", tcValor, 100, "Valor (30 d)", rsSoma, 2, true);
+    Coluna(g, "ultimo", tcData, 105, "Último pedido");
     Inteiro(g, "dias_sem", 80, "Sem pedir");
-    ColunaBI(g, "bairro", tcTexto, 110, "Bairro");
+    Coluna(g, "bairro", tcTexto, 110, "Bairro");
     g->SetDataSource(&m_dm.Q(U("QMktRestClientes")));
     Detalhe->AcrescentarGrade(g);
 
     g = GradeBI(p, "grMktDetRestDias", "Sem movimento no restaurante");
-    ColunaBI(g, "dia", tcTexto, 90, "Dia");
+    Coluna(g, "dia", tcTexto, 90, "Dia");
     ChipNaCor(g, "situacao", 90, "Situação", "cor_situacao");
     Inteiro(g, "abertos", 80, "Dias abertos");
-    ColunaBI(g, "pedidos_dia", tcValor, 80, "Pedidos/dia", rsNenhum, 1);
-    ColunaBI(g, "valor_dia", tcValor, 100, "R$ por dia", rsNenhum, 2, true);
-    ColunaBI(g, "variacao", tcValor, 80, "% da média", rsNenhum, 1);
+    Coluna(g, "pedidos_dia", tcValor, 80, "Pedidos/dia", rsNenhum, 1);
+    Coluna(g, "valor_dia", tcValor, 100, "R$ por dia", rsNenhum, 2, true);
+    Coluna(g, "variacao", tcValor, 80, "% da média", rsNenhum, 1);
     Inteiro(g, "entregas", 70, "Entregas", rsSoma);
     Inteiro(g, "mesas", 70, "Mesas", rsSoma);
     g->SetDataSource(&m_dm.Q(U("QMktRestDias")));
@@ -193,9 +191,9 @@ void TTelaMarketingBI::criarGrades() {
     Contada(ChipNaCor(g, "bairro", 160, "Bairro", "bairro"), "bairros")->SetResumo(rsContagem);
     Inteiro(g, "pedidos", 70, "Pedidos", rsSoma);
     Inteiro(g, "clientes", 70, "Clientes", rsSoma);
-    ColunaBI(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
-    ColunaBI(g, "ticket", tcValor, 90, "Ticket (R$)");
-    ColunaBI(g, "participacao", tcValor, 90, "% entregas", rsNenhum, 1);
+    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 90, "Ticket (R$)");
+    Coluna(g, "participacao", tcValor, 90, "% entregas", rsNenhum, 1);
     Barra(g, 120, "Participação", "bairro");
     g->SetDataSource(&m_dm.Q(U("QMktRestBairros")));
     Detalhe->AcrescentarGrade(g);

@@ -118,8 +118,7 @@ TTelaPromocoesBI::TTelaPromocoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TMolduraB
     PainelProdutos = new TPanelTituloC(pagina);
     PainelProdutos->setObjectName(U("pnProItensGrade"));
     PainelProdutos->setTitulo(Modelo.TituloProdutos);
-    auto* lp = new QVBoxLayout(PainelProdutos);
-    lp->setContentsMargins(10, 36, 10, 10);
+    auto* lp = LayoutDoPainelBI(PainelProdutos, 10);
     g = Produtos = Grade(new TDBGridCv2(PainelProdutos), "grPromoItens", "Escolha uma promoção");
     Nome(g, 100, "Produto", TPaginaPromocoesBI::CampoDetalheDosItens(moldura), "produtos");
     Valor(g, "preco_antigo", 50, "De", rsNenhum);

@@ -28,13 +28,18 @@ TRotuloC* Rotulo(QWidget* pai, const QString& nome, const QRect& r, Qt::Alignmen
 }
 } // namespace
 
+QVBoxLayout* LayoutDoPainelBI(TPanelTituloC* painel, int margemBaixo) {
+    auto* l = new QVBoxLayout(painel);
+    l->setContentsMargins(10, 6, 10, margemBaixo);
+    return l;
+}
+
 TPainelRankingBI::TPainelRankingBI(const QString& nomePainel, const TDefRankingBI& def, bool comFatias,
                                    bool comRodape, QWidget* pai)
     : m_def(def) {
     Painel = new TPanelTituloC(pai);
     Painel->setObjectName(nomePainel);
-    auto* l = new QVBoxLayout(Painel);
-    l->setContentsMargins(10, 36, 10, 8);
+    auto* l = LayoutDoPainelBI(Painel);
     l->setSpacing(6);
     if (comFatias) {
         Fatias = new TProgressoC(Painel);
@@ -90,21 +95,24 @@ TPainelRankingBI::TPainelRankingBI(const QString& nomePainel, const TDefRankingB
     Barra->SetMaximo(100);
     Barra->SetCampoValor(QStringLiteral("barra"));
     Barra->SetEspessura(6);
+    // The figures keep a narrow block at the right, so the name and the
+    // detail the queries write read whole at the design width.
     if (comDetalhe) {
         const int meia = h / 2;
-        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 1, W - x0 - 152, meia - 1), Qt::AlignLeft,
+        // the name shares its row with the value, the detail only with the bar
+        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 1, W - x0 - 126, meia - 1), Qt::AlignLeft,
                       estica);
-        Detalhe = Rotulo(m, def.Lista + QStringLiteral("Detalhe"), QRect(x0, meia, W - x0 - 152, h - meia - 1),
+        Detalhe = Rotulo(m, def.Lista + QStringLiteral("Detalhe"), QRect(x0, meia, W - x0 - 70, h - meia - 1),
                          Qt::AlignLeft, estica);
         Detalhe->SetVariante(trSubtexto);
-        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 148, 1, 96, meia - 1), direita, direitaTopo);
-        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 48, 1, 44, meia - 1), direita, direitaTopo);
-        Barra->setGeometry(W - 148, meia + (h - meia - 6) / 2, 144, 6);
+        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 122, 1, 72, meia - 1), direita, direitaTopo);
+        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 46, 1, 42, meia - 1), direita, direitaTopo);
+        Barra->setGeometry(W - 64, meia + (h - meia - 6) / 2, 60, 6);
     } else {
-        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 176, h), Qt::AlignLeft, estica);
-        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 172, 0, 80, h), direita, direitaTopo);
-        Barra->setGeometry(W - 86, (h - 6) / 2, 44, 6);
-        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 40, 0, 38, h), direita, direitaTopo);
+        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 160, h), Qt::AlignLeft, estica);
+        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 156, 0, 72, h), direita, direitaTopo);
+        Barra->setGeometry(W - 80, (h - 6) / 2, 32, 6);
+        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 44, 0, 42, h), direita, direitaTopo);
     }
     DefinirAncoras(Barra, direitaTopo);
     DefinirAncoras(simbolo, esquerdaTopo);

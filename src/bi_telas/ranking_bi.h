@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace mesalto::dados {
 class ConjuntoDados;
 }
@@ -22,6 +24,10 @@ class TAvatarC;
 } // namespace mesalto::controles
 
 namespace mesalto::bi {
+
+// The content layout of a titled panel. The panel already keeps its children
+// below the header line, so the layout adds only the inner margins.
+QVBoxLayout* LayoutDoPainelBI(controles::TPanelTituloC* painel, int margemBaixo = 8);
 
 struct TDefRankingBI {
     QString Lista;          // "lcPdvPagamentos"

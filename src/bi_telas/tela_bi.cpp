@@ -10,6 +10,7 @@
 #include "controles/foundation/grafico.h"
 #include "controles/foundation/menu_lateral.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/vazio.h"
 #include "controles/grid/data.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/db_grid.h"
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -78,22 +80,6 @@ const DefPagina Paginas[NumPaginasBI] = {
     {"Marketing", icObservacao, "pgMarketing", "Mkt"},
 };
 
-TColunaGridCv2* Coluna(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
-                       TResumoGridCv2 resumo = rsNenhum, int casas = 2, bool negrito = false) {
-    TColunaGridCv2* c = g->Acrescentar(U(campo), tipo, largura, U(titulo));
-    c->SetResumo(resumo);
-    if (tipo == tcValor)
-        c->SetCasas(casas);
-    c->SetNegrito(negrito);
-    // a person's column reads as initials and name, never the initials alone
-    if (tipo == tcAvatar)
-        c->SetMostrarNome(true);
-    // the name column takes what the width leaves
-    for (const char* nome : {"descricao", "nome", "plano", "mes"})
-        if (qstrcmp(campo, nome) == 0)
-            c->SetElastica(true);
-    return c;
-}
 struct ChipBI {
     const char* valor;
     const char* texto;
@@ -105,6 +91,9 @@ TColunaGridCv2* Chips(TColunaGridCv2* c, std::initializer_list<ChipBI> regras) {
         c->Regras().Acrescentar(U(r.valor), U(r.texto), TColor(r.cor)).CorTexto = clWhite;
     return c;
 }
+// Room at the dashboard's font for a group's chip of 23 characters (the
+// queries cut longer names to 22 and "…").
+constexpr int LarguraDoChip = 202;
 const std::initializer_list<ChipBI> Tendencias = {
     {"Subiu", "▲ Subiu", 5209390}, {"Desceu", "▼ Desceu", 2960803}, {"Igual", "= Igual", 8285533}};
 
@@ -118,18 +107,65 @@ TColunaGridCv2* ComIcone(TColunaGridCv2* c, bool mostrarNome) {
     c->SetMostrarNome(mostrarNome);
     return c;
 }
-// A share bar in the row's colour.
-TColunaGridCv2* BarraNaCor(TDBGridCv2* g, const char* titulo) {
+// A share bar of maximum 100 without its value text, coloured by a field
+// (the row's `cor`, or a name whose avatar colour it takes; none: the default).
+TColunaGridCv2* Participacao(TDBGridCv2* g, const char* campoCor, const char* titulo = "Participação") {
     TColunaGridCv2* c = Coluna(g, "barra", tcProgresso, 110, titulo);
-    c->SetCampoCorFundo(QStringLiteral("cor"));
+    if (*campoCor)
+        c->SetCampoCorFundo(U(campoCor));
     c->SetMostrarValor(false);
     return c;
 }
+// A share bar in the row's colour.
+TColunaGridCv2* BarraNaCor(TDBGridCv2* g, const char* titulo) { return Participacao(g, "cor", titulo); }
 
 TDefRankingBI Def(const char* lista, const char* barra, const char* nome, const char* detalhe, bool avatar, int altura,
                   const char* vazio) {
     return TDefRankingBI{U(lista), U(barra), U(nome), U(detalhe), avatar, altura, U(vazio)};
 }
+
+// The empty state over a chart without points, in the look of the lists' and
+// grids' empty states; it follows the chart's size and lets clicks through.
+class TVazioGraficoBI : public QWidget {
+public:
+    TVazioGraficoBI(TGraficoC* g, const QString& texto) : QWidget(g), Texto(texto) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        g->installEventFilter(this);
+        setGeometry(g->rect());
+        hide();
+    }
+    QString Texto;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        DesenharVazio(p, rect(), Texto, QString());
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+};
+
+// The dashboard's read-only compact grids: zebra rows, a footer and columns
+// that fill the width.
+void GradeCompacta(TDBGridCv2* g) {
+    g->SetDensidade(dnCompacta);
+    g->SetZebrada(true);
+    g->SetMostrarRodape(true);
+    g->SetPreencherLargura(true);
+}
+// The settings of the PDV grids, which most pages share: besides, the row
+// under the mouse lit, thin bars, no selection and the page's row height.
+void GradeDoPdv(TDBGridCv2* g, int alturaLinha) {
+    GradeCompacta(g);
+    g->SetAlturaLinha(alturaLinha);
+    g->SetRealcarSobMouse(true);
+    g->SetBarrasFinas(true);
+    g->SetSelecao(seNenhuma);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- card
@@ -160,8 +196,17 @@ TCardKpiBI::TCardKpiBI(const QString& nome, QWidget* pai) : QWidget(pai) {
     Sub = new TRotuloC(this);
     Sub->setObjectName(QStringLiteral("lb%1Sub").arg(nome));
     Sub->SetCorTexto(Paleta.TextoMuted);
-    linha->addWidget(Badge);
-    linha->addWidget(Sub, 1);
+    // a sub-text longer than the room beside the badge goes on a second line
+    Sub->SetQuebrarLinha(true);
+    Sub->SetMaximoLinhas(2);
+    Sub->SetAlinhamentoVertical(Qt::AlignTop);
+    Sub->setMinimumHeight(2 * QFontMetrics(Sub->FontePrincipal()).lineSpacing() + 2);
+    auto* colunaSub = new QVBoxLayout;
+    // the first line level with the badge's text
+    colunaSub->setContentsMargins(0, (20 - QFontMetrics(Sub->FontePrincipal()).lineSpacing()) / 2, 0, 0);
+    colunaSub->addWidget(Sub);
+    linha->addWidget(Badge, 0, Qt::AlignTop);
+    linha->addLayout(colunaSub, 1);
     l->addWidget(Rotulo);
     l->addWidget(Valor);
     l->addLayout(linha);
@@ -198,8 +243,7 @@ TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, QWidget*
     m_meio = meio;
     PainelGrafico = new TPanelTituloC(this);
     PainelGrafico->setObjectName(QStringLiteral("pn%1Grafico").arg(curto));
-    auto* lg = new QVBoxLayout(PainelGrafico);
-    lg->setContentsMargins(10, 36, 10, 10);
+    auto* lg = LayoutDoPainelBI(PainelGrafico, 10);
     Fatias = new TProgressoC(PainelGrafico);
     Fatias->setObjectName(QStringLiteral("pr%1").arg(curto));
     Fatias->setFixedHeight(12);
@@ -212,8 +256,7 @@ TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, QWidget*
     l->addLayout(meio, 2);
     PainelGrade = new TPanelTituloC(this);
     PainelGrade->setObjectName(QStringLiteral("pn%1Grade").arg(curto));
-    auto* lgr = new QVBoxLayout(PainelGrade);
-    lgr->setContentsMargins(10, 36, 10, 10);
+    auto* lgr = LayoutDoPainelBI(PainelGrade, 10);
     Grade = new TDBGridCv2(PainelGrade);
     Grade->setObjectName(QStringLiteral("gr%1Grade").arg(curto));
     Grade->SetMostrarRodape(true);
@@ -226,7 +269,21 @@ void MostrarPontosBI(TGraficoC* g, const QVector<TPontoBI>& pontos) {
     g->Modelo().LimparPontos();
     for (const TPontoBI& p : pontos)
         g->Acrescentar(p.Rotulo, p.Valor, p.Cor >= 0 ? TColor(p.Cor) : Cor(p.CorSemantica));
+    if (auto* vazio = g->findChild<TVazioGraficoBI*>(QString(), Qt::FindDirectChildrenOnly))
+        vazio->setVisible(pontos.isEmpty());
     g->update();
+}
+
+void DefinirVazioDoGrafico(TGraficoC* g, const QString& texto) {
+    if (auto* vazio = g->findChild<TVazioGraficoBI*>(QString(), Qt::FindDirectChildrenOnly))
+        vazio->Texto = texto;
+    else
+        new TVazioGraficoBI(g, texto);
+}
+
+QString VazioVisivelDoGrafico(const TGraficoC* g) {
+    auto* vazio = g->findChild<TVazioGraficoBI*>(QString(), Qt::FindDirectChildrenOnly);
+    return vazio && vazio->isVisibleTo(g) ? vazio->Texto : QString();
 }
 
 void MostrarFatiasBI(TProgressoC* barra, const TFatiasBI& f) {
@@ -255,12 +312,13 @@ TPainelRankingBI* TPaginaTelaBI::AcrescentarRanking(const QString& painel, const
 
 void TPaginaTelaBI::InserirNoMeio(QWidget* w, int peso) { m_meio->insertWidget(0, w, peso); }
 
+void TPaginaTelaBI::PesoNoMeio(QWidget* w, int peso) { m_meio->setStretchFactor(w, peso); }
+
 void TPaginaTelaBI::CriarSegundoGrafico(const QString& painel, const QString& grafico, const QString& titulo) {
     PainelGrafico2 = new TPanelTituloC(this);
     PainelGrafico2->setObjectName(painel);
     PainelGrafico2->setTitulo(titulo);
-    auto* l = new QVBoxLayout(PainelGrafico2);
-    l->setContentsMargins(10, 36, 10, 10);
+    auto* l = LayoutDoPainelBI(PainelGrafico2, 10);
     Grafico2 = new TGraficoC(PainelGrafico2);
     Grafico2->setObjectName(grafico);
     Grafico2->setMostrarValores(false);
@@ -276,6 +334,8 @@ TFBIV2::TFBIV2(TDMBIV2& dm, QWidget* telaAcima, const QString& caminhoIni, QWidg
     setWindowTitle(U("Inteligência do Negócio"));
     setWindowFlag(Qt::FramelessWindowHint, true);
     setMinimumSize(768, 432);
+    // drawn for the library's text font, whatever the desktop's default
+    setFont(QFont(Paleta.Fonte, Paleta.TamanhoTexto));
     criarTela();
     m_moldura.SetEspera(this);
     m_moldura.FormCreate();
@@ -283,13 +343,38 @@ TFBIV2::TFBIV2(TDMBIV2& dm, QWidget* telaAcima, const QString& caminhoIni, QWidg
     m_dtInicial->setValor(m_moldura.dtInicial);
     m_dtFinal->setValor(m_moldura.dtFinal);
     m_selClassificacao->setIndice(m_moldura.selClassificacao);
+    guardarLargurasDasGrades();
     resize(1280, 720);
+}
+
+void TFBIV2::guardarLargurasDasGrades() {
+    m_larguras.clear();
+    for (TDBGridCv2* g : findChildren<TDBGridCv2*>()) {
+        QVector<int> larguras;
+        for (int i = 0; i < g->ColumnCount(); ++i) {
+            // a title the page gives reads whole at the design size
+            TColunaGridCv2* c = g->Coluna(i);
+            c->SetWidth(std::max(c->Width(), g->LarguraDoCabecalho(c)));
+            larguras << c->Width();
+        }
+        m_larguras.emplace_back(g, larguras);
+    }
+}
+
+void TFBIV2::AplicarLargurasDasGrades() {
+    for (const auto& [g, larguras] : m_larguras)
+        g->DefinirLarguras(larguras);
 }
 
 TFBIV2::~TFBIV2() = default;
 
 void TFBIV2::criarTela() {
-    setStyleSheet(QStringLiteral("#FBIV2 { background: #F8F9FB; }"));
+    // The background through the palette: a style sheet here would keep the
+    // form's font from reaching its grids.
+    QPalette fundo = palette();
+    fundo.setColor(QPalette::Window, QColor(0xF8, 0xF9, 0xFB));
+    setPalette(fundo);
+    setAutoFillBackground(true);
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
@@ -346,10 +431,21 @@ void TFBIV2::criarTela() {
     m_lbNota = new QLabel(filtro);
     m_lbNota->setObjectName(QStringLiteral("lbNota"));
     m_lbNota->setVisible(false);
-    m_dtInicial->setMinimumWidth(120);
-    m_dtFinal->setMinimumWidth(120);
-    m_selPeriodo->setMinimumWidth(340);
-    m_selClassificacao->setMinimumWidth(140);
+    // room for a date and a time (the restaurant page shows both)
+    const int data = QFontMetrics(m_dtInicial->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 48;
+    m_dtInicial->setMinimumWidth(std::max(120, data));
+    m_dtFinal->setMinimumWidth(std::max(120, data));
+    // every option reads whole, also chosen (in bold)
+    auto larguraDasOpcoes = [](TSelecaoC* s) {
+        QFont negrito = s->font();
+        negrito.setBold(true);
+        int maior = 0;
+        for (const QString& o : s->Opcoes())
+            maior = std::max(maior, QFontMetrics(negrito).horizontalAdvance(o));
+        return (maior + 12) * int(s->Opcoes().size());
+    };
+    m_selPeriodo->setMinimumWidth(std::max(340, larguraDasOpcoes(m_selPeriodo)));
+    m_selClassificacao->setMinimumWidth(std::max(140, larguraDasOpcoes(m_selClassificacao)));
     for (QWidget* w : std::initializer_list<QWidget*>{m_dtInicial, ate, m_dtFinal, m_selPeriodo, m_selClassificacao, atualizar})
         lf->addWidget(w);
     lf->addStretch(1);
@@ -396,13 +492,14 @@ void TFBIV2::ligarPaginas() {
         auto* g = m_paginas[pbPdv]->Grade;
         Coluna(g, "codproduto", tcTexto, 50, "Cód.");
         Coluna(g, "descricao", tcTexto, 180, "Produto", rsContagem)->SetRotuloResumo(U("produtos"));
-        Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, 140, m_moldura.FPorSetor ? "Setor" : "Grupo");
+        Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, LarguraDoChip, m_moldura.FPorSetor ? "Setor" : "Grupo")
+            ->SetCampoCorFundo(m_moldura.FPorSetor ? U("setor") : U("grupo"));
         Coluna(g, "quantidade", tcValor, 90, "Quantidade", rsSoma, 3);
         Coluna(g, "valor", tcValor, 110, "Venda (R$)", rsSoma, 2, true);
         Coluna(g, "lucro", tcValor, 110, "Lucro (R$)", rsSoma);
         Coluna(g, "margem", tcValor, 80, "Margem %");
         Coluna(g, "participacao", tcValor, 80, "Part. %");
-        Coluna(g, "barra", tcProgresso, 120, "Participação");
+        Participacao(g, m_moldura.FPorSetor ? "setor" : "grupo");
         g->SetDataSource(&dm.Q(U("QPdvProdutos")));
     }
     {
@@ -412,6 +509,7 @@ void TFBIV2::ligarPaginas() {
         Coluna(g, "valor", tcValor, 110, "Venda (R$)", rsNenhum, 2, true);
         Coluna(g, "lucro", tcValor, 110, "Lucro (R$)");
         Coluna(g, "margem", tcValor, 80, "Margem %");
+        GradeDoPdv(g, 30);
         g->SetMostrarRodape(false);
         g->SetDataSource(&dm.Q(U("QPdvProdutos")));
     }
@@ -424,6 +522,7 @@ void TFBIV2::ligarPaginas() {
         Coluna(g, "variacao", tcValor, 90, "Variação %")->SetCorPorSinal(true);
         Chips(Coluna(g, "tendencia", tcChip, 100, "Tendência"), Tendencias);
         Coluna(g, p == pbCompras ? "qtd_notas" : "qtd_vendas", tcValor, 80, p == pbCompras ? "Notas" : "Vendas", rsSoma, 0);
+        GradeDoPdv(g, 22);
         g->SetDataSource(&dm.Q(p == pbCompras ? U("QMensalCompras") : U("QMensalFaturamento")));
     }
     {
@@ -436,6 +535,7 @@ void TFBIV2::ligarPaginas() {
         Coluna(g, "markup", tcValor, 80, "Markup %");
         Coluna(g, "variacao", tcValor, 90, "Var. do lucro %")->SetCorPorSinal(true);
         Chips(Coluna(g, "tendencia", tcChip, 100, "Tendência"), Tendencias);
+        GradeDoPdv(g, 22);
         g->SetDataSource(&dm.Q(U("QLucPeriodo")));
     }
     for (int p : {int(pbPagar), int(pbReceber)}) {
@@ -450,6 +550,7 @@ void TFBIV2::ligarPaginas() {
         Coluna(g, "total", tcValor, 110, "Total (R$)", rsSoma, 2, true);
         Coluna(g, "titulos", tcValor, 70, U("Títulos").toUtf8().constData(), rsSoma, 0);
         Coluna(g, "participacao", tcValor, 70, "Part. %");
+        GradeDoPdv(g, 34);
         g->SetDataSource(&dm.Q(rec ? U("QReceberRanking") : U("QPagarRanking")));
     }
     {
@@ -463,6 +564,7 @@ void TFBIV2::ligarPaginas() {
         Coluna(g, "lancamentos", tcValor, 90, "Lançamentos", rsSoma, 0);
         Coluna(g, "participacao", tcValor, 70, "Part. %");
         BarraNaCor(g, "Volume");
+        GradeDoPdv(g, 30);
         g->SetDataSource(&dm.Q(U("QCaixaPlanos")));
     }
     const char* titulos[][2] = {{"Vendas por horário (R$ mil)", "Produtos"},
@@ -479,8 +581,10 @@ void TFBIV2::ligarPaginas() {
                                              "Sem vendas nos 12 meses", "Sem compras nos 12 meses",
                                              "Sem vendas no período", "Sem contas a pagar no período",
                                              "Sem contas a receber no período", "Sem lançamentos no período"};
-        if (p < 10)
+        if (p < 10) {
             m_paginas[p]->Grade->SetTextoVazio(U(vazios[p]));
+            DefinirVazioDoGrafico(m_paginas[p]->Grafico, U(vazios[p]));
+        }
         if (p < 10 && *titulos[p][0]) {
             m_paginas[p]->PainelGrafico->setTitulo(U(titulos[p][0]));
             m_paginas[p]->PainelGrade->setTitulo(U(titulos[p][1]));
@@ -634,8 +738,10 @@ void TFBIV2::criarRankings() {
                                              Def(rec ? "lcRecSituacao" : "lcPagSituacao",
                                                  rec ? "pbRecSitBarra" : "pbPagSitBarra", "situacao", "detalhe", false,
                                                  42, "Nada em aberto"),
-                                             true, true, true),
+                                             true, true, true, 2),
             "Situação do que está em aberto", rec ? "QReceberSituacao" : "QPagarSituacao");
+        // the chart's long title and its info share the header
+        m_paginas[p]->PesoNoMeio(m_paginas[p]->PainelGrafico, 3);
     }
     auto* cx = m_paginas[pbCaixa];
     cx->PainelGrafico->hide();
@@ -656,6 +762,8 @@ void TFBIV2::criarRankings() {
     }
     m_paginas[pbLucratividade]->CriarSegundoGrafico(U("pnLucMargem"), U("grLucMargem"), U("Margem bruta (%)"));
     m_paginas[pbLucratividade]->Grafico2->setTipo(gtLinha);
+    for (int p : {int(pbFaturamento), int(pbCompras), int(pbLucratividade)})
+        DefinirVazioDoGrafico(m_paginas[p]->Grafico2, m_paginas[p]->Grade->TextoVazio());
     criarImpostos();
     criarPanorama();
     criarRestaurante();
@@ -673,8 +781,7 @@ void TFBIV2::criarPanorama() {
     m_panAreas = new TPanelTituloC(pg);
     m_panAreas->setObjectName(U("pnPanAreas"));
     m_panAreas->setTitulo(U("Saúde por área"));
-    auto* la = new QVBoxLayout(m_panAreas);
-    la->setContentsMargins(10, 36, 10, 8);
+    auto* la = LayoutDoPainelBI(m_panAreas);
     m_lcPanAreas = new TListaCardsC(m_panAreas);
     m_lcPanAreas->setObjectName(U("lcPanAreas"));
     m_lcPanAreas->setLayout(lcLista);
@@ -755,6 +862,8 @@ void TFBIV2::criarPanorama() {
     Coluna(g, "sobra", tcValor, 80, "Sobra", rsNenhum, 1)->SetApararZeros(true);
     Coluna(g, "custo", tcValor, 80, "Custo (R$)");
     Coluna(g, "parado", tcValor, 100, "Parado (R$)", rsSoma, 2, true);
+    GradeCompacta(g);
+    g->SetSelecao(seNenhuma);
     g->SetDataSource(&m_dm.Q(U("QPanEstoque")));
     m_moldura.SetCarregador(pbPanorama, [this, pg, cx](TMolduraBI& mo) {
         Panorama.Carregar(mo);
@@ -814,6 +923,8 @@ void TFBIV2::criarImpostos() {
     Coluna(g, "valor_icms", tcValor, 90, "ICMS (R$)", rsSoma);
     Coluna(g, "valor_pis", tcValor, 80, "PIS (R$)", rsSoma);
     Coluna(g, "valor_cofins", tcValor, 90, "COFINS (R$)", rsSoma);
+    GradeCompacta(g);
+    g->SetSelecao(seNenhuma);
     g->SetDataSource(&m_dm.Q(U("QImpProdutos")));
     auto* l = static_cast<QVBoxLayout*>(pg->PainelGrade->layout());
     m_abasImp = new TAbasC(pg->PainelGrade);
@@ -866,6 +977,8 @@ void TFBIV2::aplicarClassificacao() {
                 c->SetFieldName(setor ? U("setor_chip") : U("grupo_chip"));
                 c->SetTitulo(setor ? U("Setor") : U("Grupo"));
             }
+            if (c->CampoCorFundo() == QLatin1String("grupo") || c->CampoCorFundo() == QLatin1String("setor"))
+                c->SetCampoCorFundo(setor ? U("setor") : U("grupo"));
         }
     }
 }
@@ -887,12 +1000,12 @@ void TFBIV2::criarAbasPdv() {
                                 "QPdvDocumentos"};
     for (int i = 1; i < 6; ++i) {
         auto* g = new TDBGridCv2(m_pilhaPdv);
-        g->SetMostrarRodape(true);
-        g->SetPreencherLargura(true);
         g->SetTextoVazio(i == 2 ? U("Sem pagamentos no período") : U("Sem vendas no período"));
         m_gradesPdv[i] = g;
         m_pilhaPdv->addWidget(g);
     }
+    for (TDBGridCv2* g : m_gradesPdv)
+        GradeDoPdv(g, 30);
     const char* objetos[6] = {"grPdvProdutos", "grPdvCaixas", "grPdvPagamentos", "grPdvAliquotas", "grPdvHorarios",
                               "grPdvDocumentos"};
     for (int i = 0; i < 6; ++i) {
@@ -910,10 +1023,11 @@ void TFBIV2::criarAbasPdv() {
     Coluna(g, "participacao", tcValor, 70, "Part. %");
     BarraNaCor(g, "Participação");
     g = m_gradesPdv[2];
-    Coluna(g, "forma", tcTexto, 200, "Forma de pagamento", rsContagem)->SetRotuloResumo(U("formas"));
+    ComIcone(Coluna(g, "forma", tcTexto, 200, "Forma de pagamento", rsContagem), true)->SetRotuloResumo(U("formas"));
     Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsNenhum, 0);
     Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
     Coluna(g, "participacao", tcValor, 70, "Part. %");
+    BarraNaCor(g, "Participação");
     g = m_gradesPdv[3];
     Coluna(g, "aliquota", tcValor, 80, "Alíquota %");
     Coluna(g, "cst", tcTexto, 60, "CST", rsContagem)->SetRotuloResumo(U("faixas"));
@@ -921,16 +1035,20 @@ void TFBIV2::criarAbasPdv() {
     Coluna(g, "icms", tcValor, 110, "ICMS (R$)", rsSoma);
     Coluna(g, "valor", tcValor, 110, "Venda (R$)", rsSoma, 2, true);
     Coluna(g, "participacao", tcValor, 70, "Part. %");
+    Participacao(g, "");
     g = m_gradesPdv[4];
     Coluna(g, "hora", tcTexto, 70, "Hora", rsContagem, 2, true)->SetRotuloResumo(U("horas"));
     Coluna(g, "qtd_vendas", tcValor, 80, "Vendas", rsSoma, 0);
     Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
     Coluna(g, "ticket", tcValor, 100, "Ticket (R$)");
     Coluna(g, "participacao", tcValor, 70, "Part. %");
+    Participacao(g, "");
     g = m_gradesPdv[5];
     ComIcone(Coluna(g, "documento", tcTexto, 40, ""), false);
-    Coluna(g, "documento", tcTexto, 150, "Documento", rsContagem)->SetRotuloResumo(U("documentos"));
-    Coluna(g, "detalhe", tcTexto, 260, "");
+    auto* documento = Coluna(g, "documento", tcTexto, 260, "Documento", rsContagem);
+    documento->SetRotuloResumo(U("documentos"));
+    documento->SetCampoSubtexto(U("detalhe"));
+    documento->SetElastica(true);
     Coluna(g, "qtd_vendas", tcValor, 70, "Vendas", rsSoma, 0);
     Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
     Coluna(g, "qtd_na_nfe", tcValor, 90, "Dentro de NF-e", rsSoma, 0);
@@ -966,6 +1084,12 @@ void TFBIV2::mostrarFiltro() {
     m_lbNota->setText(f.Nota);
     m_selClassificacao->setVisible(f.ClassificacaoVisivel);
     m_lbAtualizado->setText(m_moldura.lbAtualizado);
+    // Date and time on the restaurant page, the date elsewhere: a date-only
+    // input would read the period's end back at 00:00 and lose its last day.
+    const TFormatoDataC formato = f.DatasComHora ? TFormatoDataC::fdDataHora : TFormatoDataC::fdData;
+    for (TDataC* d : {m_dtInicial, m_dtFinal})
+        if (d->Formato() != formato)
+            d->setFormato(formato);
     m_dtInicial->setValor(m_moldura.dtInicial);
     m_dtFinal->setValor(m_moldura.dtFinal);
     m_selPeriodo->setIndice(m_moldura.selPeriodo);
@@ -1049,6 +1173,8 @@ void TFBIV2::redesenhar() {
         m_fatorArrumado = f;
         m_tamanhoArrumado = size();
         ++m_relayouts;
+        // filling only widens: from the design widths again, the grids fill the new width
+        AplicarLargurasDasGrades();
         if (layout())
             layout()->activate();
         update();
@@ -1102,13 +1228,8 @@ void ChamaListaRestaurante(bd::Conexao& conexao) {
 namespace mesalto::bi {
 
 namespace {
-// "Participação": a share bar coloured by a name, no value text.
-void BarraPorNome(TDBGridCv2* g, const char* nome) {
-    TColunaGridCv2* c = Coluna(g, "barra", tcProgresso, 110, "Participação");
-    c->SetCampoCorFundo(U(nome));
-    c->SetMostrarValor(false);
-    c->SetFiltravel(false);
-}
+// "Participação" coloured by a name; shares are not filtered.
+void BarraPorNome(TDBGridCv2* g, const char* nome) { Participacao(g, nome)->SetFiltravel(false); }
 void Parte(TDBGridCv2* g) { Coluna(g, "participacao", tcValor, 60, "Part. %")->SetFiltravel(false); }
 TColunaGridCv2* Contada(TColunaGridCv2* c, const char* rotulo) {
     c->SetRotuloResumo(U(rotulo));
@@ -1147,7 +1268,7 @@ void TFBIV2::criarRestaurante() {
     auto* canais = pg->AcrescentarRanking(U("pnRestCanais"),
                                           Def("lcRestCanais", "pbRestCanalBarra", "nome", "detalhe", false, 36,
                                               "Sem movimento no período"),
-                                          false, true, true, 1);
+                                          false, true, true, 10);
     canais->Painel->setTitulo(U("Canais de venda"));
     canais->Ligar(&m_dm.Q(U("QRestCanais")));
     canais->Rodape->setObjectName(U("lbRestRodape"));
@@ -1155,10 +1276,13 @@ void TFBIV2::criarRestaurante() {
     pg->PainelGrafico->setTitulo(U("Movimento por horário (R$ mil)"));
     pg->Grafico->setObjectName(U("grRestHorario"));
     pg->Grafico->setTipo(gtLinha);
+    DefinirVazioDoGrafico(pg->Grafico, U("Sem movimento no período"));
     auto* garcons = pg->AcrescentarRanking(U("pnRestGarcons"),
                                            Def("lcRestGarcons", "pbRestGarcomBarra", "garcom", "detalhe_curto", true,
                                                36, "Sem mesas no período"),
-                                           false, false, false, 1);
+                                           false, false, false, 10);
+    // the hour chart's title and its peak info share the header
+    pg->PesoNoMeio(pg->PainelGrafico, 12);
     garcons->Painel->setTitulo(U("Garçons"));
     garcons->Ligar(&m_dm.Q(U("QRestGarcons")));
 
@@ -1175,9 +1299,7 @@ void TFBIV2::criarRestaurante() {
     auto nova = [this](const char* nome, const char* vazio, bool filtros) {
         auto* g = new TDBGridCv2(m_pilhaRest);
         g->setObjectName(U(nome));
-        g->SetMostrarRodape(true);
-        g->SetPreencherLargura(true);
-        g->SetZebrada(true);
+        GradeCompacta(g);
         g->SetTextoVazio(U(vazio));
         g->SetFiltroPorColuna(filtros);
         return g;
@@ -1202,27 +1324,37 @@ void TFBIV2::criarRestaurante() {
         m_pilhaRest->addWidget(gr[i]);
 
     auto* g = gr[0];
-    Chips(Coluna(g, "nome", tcChip, 120, "Canal"), {})->SetCampoCorFundo(U("cor"));
+    Chips(Coluna(g, "nome", tcChip, 76, "Canal"), {})->SetCampoCorFundo(U("cor"));
     Coluna(g, "qtd", tcValor, 90, "Atendimentos", rsSoma, 0);
-    Coluna(g, "clientes", tcValor, 70, "Clientes", rsSoma, 0);
+    Coluna(g, "clientes", tcValor, 66, "Clientes", rsSoma, 0);
     Coluna(g, "ticket", tcValor, 90, "Ticket médio");
-    Coluna(g, "por_cliente", tcValor, 90, "Por cliente");
+    Coluna(g, "por_cliente", tcValor, 80, "Por cliente");
     Coluna(g, "minutos", tcValor, 80, "Tempo médio", rsNenhum, 0);
-    Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "valor", tcValor, 78, "Valor (R$)", rsSoma, 2, true);
     g = gr[1];
-    Contada(Coluna(g, "grupo_chip", tcChip, 150, "Grupo", rsContagem), "grupos")->SetCampoCorFundo(U("grupo"));
+    // beside the channels the longest chips lose their last letters
+    Contada(Coluna(g, "grupo_chip", tcChip, 170, "Grupo", rsContagem), "grupos")->SetCampoCorFundo(U("grupo"));
     Coluna(g, "lancamentos", tcValor, 70, "Lançam.", rsSoma, 0);
-    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
-    BarraPorNome(g, "grupo");
+    Coluna(g, "valor", tcValor, 90, "Valor (R$)", rsSoma, 2, true);
+    auto* parte = Participacao(g, "grupo", "Part.");
+    parte->SetWidth(46);
+    parte->SetFiltravel(false);
+    // the summary's two grids share the tab by what their columns need
+    for (int i = 0; i < 2; ++i) {
+        int precisa = 0;
+        for (int c = 0; c < gr[i]->ColumnCount(); ++c)
+            precisa += std::max(gr[i]->Coluna(c)->Width(), gr[i]->LarguraDoCabecalho(gr[i]->Coluna(c)));
+        lr->setStretch(i, precisa);
+    }
     g = gr[2];
     Coluna(g, "codproduto", tcValor, 60, "Cód.", rsNenhum, 0);
-    Contada(Coluna(g, "descricao", tcTexto, 200, "Produto", rsContagem), "produtos");
-    Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, 140, m_moldura.FPorSetor ? "Setor" : "Grupo")
+    Contada(Coluna(g, "descricao", tcTexto, 160, "Produto", rsContagem), "produtos");
+    Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, LarguraDoChip, m_moldura.FPorSetor ? "Setor" : "Grupo")
         ->SetCampoCorFundo(U("grupo"));
     for (const auto& [campo, titulo] : {std::pair{"quantidade", "Quantidade"}, {"qtd_mesa", "Mesa"},
                                        {"qtd_entrega", "Entrega"}, {"qtd_balcao", "Balcão"}})
-        Coluna(g, campo, tcValor, 80, titulo, rsSoma, 3);
-    Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
+        Coluna(g, campo, tcValor, 64, titulo, rsSoma, 3);
+    Coluna(g, "valor", tcValor, 90, "Valor (R$)", rsSoma, 2, true);
     Parte(g);
     BarraPorNome(g, "grupo");
     g = gr[3];
@@ -1250,7 +1382,7 @@ void TFBIV2::criarRestaurante() {
     BarraPorNome(g, "garcom");
     g = gr[5];
     Coluna(g, "posicao", tcValor, 36, "#", rsNenhum, 0)->SetFiltravel(false);
-    Contada(Coluna(g, "mesa", tcTexto, 140, "Mesa", rsContagem), "mesas");
+    Contada(Coluna(g, "mesa", tcTexto, 110, "Mesa", rsContagem), "mesas");
     Coluna(g, "atendimentos", tcValor, 90, "Atendimentos", rsSoma, 0);
     Coluna(g, "pessoas", tcValor, 70, "Pessoas", rsSoma, 0);
     Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
@@ -1361,6 +1493,7 @@ void TFBIV2::criarPedidos() {
     pg->Grafico->setObjectName(U("grPedDias"));
     pg->Grafico->setTipo(gtBarras);
     pg->Grafico->setMostrarValores(true);
+    DefinirVazioDoGrafico(pg->Grafico, U("Sem pedidos fechados no período"));
     auto* vendedores = pg->AcrescentarRanking(U("pnPedVendedores"),
                                               Def("lcPedVendedores", "pbPedVendBarra", "vendedor", "detalhe_curto",
                                                   true, 36, "Sem pedidos no período"),
@@ -1385,29 +1518,22 @@ void TFBIV2::criarPedidos() {
     for (int i = 0; i < 4; ++i) {
         auto* g = new TDBGridCv2(m_pilhaPed);
         g->setObjectName(U(objetos[i]));
-        g->SetMostrarRodape(true);
-        g->SetPreencherLargura(true);
-        g->SetZebrada(true);
+        GradeCompacta(g);
         g->SetTextoVazio(U(vazios[i]));
         m_gradesPed[i] = g;
         m_pilhaPed->addWidget(g);
     }
-    auto barra = [](TDBGridCv2* g, const char* campoCor) {
-        TColunaGridCv2* c = Coluna(g, "barra", tcProgresso, 110, "Participação");
-        c->SetCampoCorFundo(U(campoCor));
-        c->SetMostrarValor(false);
-    };
     auto* g = m_gradesPed[0];
     Coluna(g, "codproduto", tcValor, 60, "Cód.", rsNenhum, 0);
     Coluna(g, "descricao", tcTexto, 200, "Produto", rsContagem)->SetRotuloResumo(U("produtos"));
-    Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, 140, m_moldura.FPorSetor ? "Setor" : "Grupo")
+    Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, LarguraDoChip, m_moldura.FPorSetor ? "Setor" : "Grupo")
         ->SetCampoCorFundo(U("grupo"));
     Coluna(g, "quantidade", tcValor, 90, "Quantidade", rsSoma, 3);
     Coluna(g, "pedidos", tcValor, 70, "Pedidos", rsNenhum, 0);
     Coluna(g, "preco_medio", tcValor, 110, "Preço médio (R$)");
     Coluna(g, "valor", tcValor, 100, "Valor (R$)", rsSoma, 2, true);
     Coluna(g, "participacao", tcValor, 60, "Part. %");
-    barra(g, "grupo");
+    Participacao(g, "grupo");
     g = m_gradesPed[1];
     Coluna(g, "posicao", tcValor, 36, "#", rsNenhum, 0);
     auto* n = Coluna(g, "nome", tcAvatar, 220, "Cliente", rsContagem);
@@ -1419,7 +1545,7 @@ void TFBIV2::criarPedidos() {
     Coluna(g, "aberto", tcValor, 110, "Em aberto (R$)", rsSoma);
     Coluna(g, "ultimo", tcData, 100, "Último pedido");
     Coluna(g, "participacao", tcValor, 60, "Part. %");
-    barra(g, "nome");
+    Participacao(g, "nome");
     g = m_gradesPed[2];
     Coluna(g, "posicao", tcValor, 36, "#", rsNenhum, 0);
     n = Coluna(g, "vendedor", tcAvatar, 200, "Vendedor", rsContagem);
@@ -1432,7 +1558,7 @@ void TFBIV2::criarPedidos() {
     Coluna(g, "aberto", tcValor, 110, "Em aberto (R$)", rsSoma);
     Coluna(g, "clientes", tcValor, 70, "Clientes", rsNenhum, 0);
     Coluna(g, "participacao", tcValor, 60, "Part. %");
-    barra(g, "vendedor");
+    Participacao(g, "vendedor");
     g = m_gradesPed[3];
     ComIcone(Coluna(g, "forma", tcTexto, 200, "Forma de pagamento", rsContagem), true)->SetRotuloResumo(U("formas"));
     Coluna(g, "pedidos", tcValor, 70, "Pedidos", rsNenhum, 0);

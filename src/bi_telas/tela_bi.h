@@ -9,6 +9,7 @@
 #include "bi_telas/ranking_bi.h"
 #include "bi_telas/sugestoes_tela.h"
 #include "bi_telas/marketing_tela.h"
+#include "controles/grid/coluna.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -64,6 +65,8 @@ public:
                                          bool comRodape, bool antes, int peso = 1);
     // A panel at the start of the middle row.
     void InserirNoMeio(QWidget* w, int peso);
+    // The share of the middle row's width a panel of it takes.
+    void PesoNoMeio(QWidget* w, int peso);
     // A second chart after the first one.
     void CriarSegundoGrafico(const QString& painel, const QString& grafico, const QString& titulo);
     controles::TPanelTituloC* PainelGrafico2 = nullptr;
@@ -76,6 +79,10 @@ private:
 
 // Points of a chart (cleared first) and the slices of a segmented bar.
 void MostrarPontosBI(controles::TGraficoC* g, const QVector<TPontoBI>& pontos);
+// The text shown over a chart while it has no point (the chart alone shows
+// only its background), and the one showing now ("" when none).
+void DefinirVazioDoGrafico(controles::TGraficoC* g, const QString& texto);
+QString VazioVisivelDoGrafico(const controles::TGraficoC* g);
 void MostrarFatiasBI(controles::TProgressoC* barra, const TFatiasBI& f);
 
 class TFBIV2 : public QDialog, public IEsperaBI {
@@ -115,6 +122,9 @@ public:
     double FatorArrumado() const { return m_fatorArrumado; }
     // What the last failing refresh said ("" when none).
     QString UltimoErro() const { return m_erro; }
+    // Every grid back at its design widths (wide enough for its titles); the
+    // grids then fill the width they have.
+    void AplicarLargurasDasGrades();
 
     // IEsperaBI
     void Mostrar(const QString& titulo, const QString& ajuda, const QString& alvo) override;
@@ -152,6 +162,8 @@ protected:
 private:
     double fatorDoTamanho(const QSize& s) const;
     void redesenhar();
+    void guardarLargurasDasGrades();
+    std::vector<std::pair<controles::TDBGridCv2*, QVector<int>>> m_larguras;
     int m_relayouts = 0;
     bool m_esperaDaEscala = false, m_escalouPostada = false;
     double m_fatorArrumado = 0;

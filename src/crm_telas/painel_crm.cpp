@@ -273,6 +273,17 @@ void TFCrmPainel::MontarCards() {
     pnRotinas->setInfoValor(QString::number(ligadas));
 }
 
+// The title has the card's width beside the icon; the state pill goes down to
+// the queue's row, where the texts are short.
+QRect TFCrmPainel::AreaDoTitulo(const QRect& r) {
+    const int x = r.left() + 10 + 34 - 1 + 10;
+    return QRect(x, r.top() + 10, r.right() - 10 - x, 20);
+}
+
+QRect TFCrmPainel::AreaDoBadge(const QRect& r, int larguraBadge) {
+    return QRect(r.right() - 10 - larguraBadge, r.top() + 62, larguraBadge, 20);
+}
+
 void TFCrmPainel::PintarCard(QPainter& p, const QRect& r, int i) {
     auto texto = [&](const char* campo) {
         return vtRotinas->ValorNaLinha(i, vtRotinas->FieldByName(QString::fromLatin1(campo)).Index()).toString();
@@ -302,8 +313,7 @@ void TFCrmPainel::PintarCard(QPainter& p, const QRect& r, int i) {
     fb.setBold(true);
     fb.setPixelSize(10);
     const QString situacao = texto("situacao");
-    const int lb = QFontMetrics(fb).horizontalAdvance(situacao) + 14;
-    const QRect badge(r.right() - 10 - lb, r.top() + 12, lb, 20);
+    const QRect badge = AreaDoBadge(r, QFontMetrics(fb).horizontalAdvance(situacao) + 14);
     QPainterPath pb;
     pb.addRoundedRect(badge, 10, 10);
     p.fillPath(pb, cor("corsituacao"));
@@ -313,8 +323,9 @@ void TFCrmPainel::PintarCard(QPainter& p, const QRect& r, int i) {
     p.setFont(ft);
     p.setPen(ParaQColor(Paleta.Texto));
     const int x = ri.right() + 10;
-    p.drawText(QRect(x, r.top() + 10, badge.left() - x - 6, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(ft).elidedText(texto("titulo"), Qt::ElideRight, badge.left() - x - 6));
+    const QRect titulo = AreaDoTitulo(r);
+    p.drawText(titulo, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(ft).elidedText(texto("titulo"), Qt::ElideRight, titulo.width()));
     QFont fa = f;
     fa.setPixelSize(12);
     p.setFont(fa);
@@ -326,7 +337,8 @@ void TFCrmPainel::PintarCard(QPainter& p, const QRect& r, int i) {
     p.setFont(ff);
     p.setPen(ParaQColor(Paleta.Texto));
     const QString fila = texto("fila");
-    p.drawText(QRect(r.left() + 12, r.top() + 62, r.width() - 24, 20), Qt::AlignLeft | Qt::AlignVCenter, fila);
+    p.drawText(QRect(r.left() + 12, r.top() + 62, badge.left() - 6 - (r.left() + 12), 20),
+               Qt::AlignLeft | Qt::AlignVCenter, fila);
     p.setFont(fa);
     p.setPen(cor("cordetalhe"));
     p.drawText(QRect(r.left() + 12, r.top() + 82, r.width() - 24, 18), Qt::AlignLeft | Qt::AlignVCenter,

@@ -68,6 +68,10 @@ public:
     TFrCrmSumidos* frSumidos = nullptr;
     TFrCrmPesquisa* frPesquisa = nullptr;
     dados::ConjuntoDados* vtRotinas = nullptr;
+    // Where a routine's card puts its title, in a card r with its state pill
+    // of width larguraBadge (the pill sits on the queue's row).
+    static QRect AreaDoTitulo(const QRect& r);
+    static QRect AreaDoBadge(const QRect& r, int larguraBadge);
 
 protected:
     void showEvent(QShowEvent* e) override;

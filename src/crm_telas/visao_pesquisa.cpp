@@ -234,6 +234,10 @@ void TFrCrmPesquisa::Carregar() {
 }
 
 void TFrCrmPesquisa::Mostrar() {
+    // "Até fechar" reads whole, also in a font wider than the design's
+    for (int i = 0; i < grPesquisas->ColumnCount(); ++i)
+        if (TColunaGridCv2* c = grPesquisas->Coluna(i); c->FieldName() == QLatin1String("minutos"))
+            c->SetWidth(std::max(c->Width(), grPesquisas->LarguraDoCabecalho(c)));
     pnPesquisas->setInfo(QStringLiteral("enviadas ") + crm::QuandoFoi(FDia.Dia));
     pnPesquisas->setInfoValor(QString::number(FDia.Enviadas));
     MostrarChips();

@@ -26,6 +26,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace mesalto::bi {
@@ -63,8 +65,116 @@ protected:
         QApplication::processEvents();
         QDir d(QCoreApplication::applicationDirPath());
         d.cdUp();
-        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots")));
-        tela->grab().save(d.absoluteFilePath(QStringLiteral("snapshots/bi-%1.png").arg(nome)));
+        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots/bi_telas")));
+        tela->grab().save(d.absoluteFilePath(QStringLiteral("snapshots/bi_telas/%1.png").arg(nome)));
+    }
+    // What a manager would find cut, scrolled or left blank on the page shown:
+    // panel titles and infos, grid titles and sideways scrolling, the cards'
+    // texts, the selectors' options, ranking lists not at their first card and
+    // their names and details, charts without points and without a text.
+    QStringList Defeitos(int pagina) {
+        QApplication::processEvents();
+        QStringList d;
+        auto largura = [](QFont f, bool negrito, const QString& t) {
+            f.setBold(negrito);
+            return QFontMetrics(f).horizontalAdvance(t);
+        };
+        QWidget* pg = tela->Pagina(pagina);
+        for (auto* p : pg->findChildren<TPanelTituloC*>()) {
+            if (!p->isVisibleTo(tela.get()))
+                continue;
+            const QFont f = p->FonteTitulo().fonte();
+            if (p->AreaTitulo().width() < largura(f, true, p->Titulo()))
+                d << U("título cortado: ") + p->Titulo();
+            if (!p->Info().isEmpty() && p->InfoValor().isEmpty() &&
+                p->AreaInfo().width() < largura(f, false, p->Info()))
+                d << U("info cortada: ") + p->Info();
+            // the content starts right under the header's line
+            int topo = p->height();
+            for (auto* w : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(p))
+                    topo = std::min(topo, w->y());
+            if (topo < p->height() && topo - p->AreaUtil().top() > 10)
+                d << U("faixa vazia sob o título: ") + p->Titulo();
+        }
+        for (auto* g : pg->findChildren<TDBGridCv2*>()) {
+            if (!g->isVisibleTo(tela.get()))
+                continue;
+            for (int i = 0; i < g->ColumnCount(); ++i) {
+                TColunaGridCv2* c = g->Coluna(i);
+                if (c->Visible() && c->Width() < g->LarguraDoCabecalho(c))
+                    d << g->objectName() + U(": coluna cortada: ") + c->Titulo();
+            }
+            // a week of rows, or fewer, shows without scrolling
+            if (g->verticalScrollBar()->isVisible() && g->DataSet() && g->DataSet()->RecordCount() <= 7)
+                d << g->objectName() + U(": rola para baixo");
+            if (g->LarguraDasColunas() > g->LarguraDisponivel())
+                d << g->objectName() + U(": rola de lado (%1 em %2)").arg(g->LarguraDasColunas()).arg(g->LarguraDisponivel());
+        }
+        for (TCardKpiBI* k : tela->Pagina(pagina)->Cards)
+            if (k->isVisibleTo(tela.get()))
+                for (TRotuloC* r : {k->Rotulo, k->Valor, k->Sub})
+                    if (r->QuebrarLinha() ? QFontMetrics(r->FontePrincipal())
+                                                    .boundingRect(QRect(0, 0, r->width(), 1000), Qt::TextWordWrap,
+                                                                  r->TextoEfetivo())
+                                                    .height() > r->height()
+                                          : r->LarguraDoTexto() > r->width())
+                        d << U("card cortado: ") + r->TextoEfetivo();
+        for (TDataC* dt : {tela->DataInicial(), tela->DataFinal()}) {
+            QLineEdit* c = dt->Campo();
+            if (QFontMetrics(c->font()).horizontalAdvance(c->text()) + 4 > c->contentsRect().width())
+                d << U("data cortada: ") + c->text();
+        }
+        for (auto* s : tela->findChildren<TSelecaoC*>())
+            if (s->isVisibleTo(tela.get()))
+                for (int i = 0; i < s->Quantidade(); ++i)
+                    if (s->RetanguloDoSegmento(i).width() < largura(s->font(), true, s->Opcoes()[i]))
+                        d << U("opção cortada: ") + s->Opcoes()[i];
+        for (const auto& r : tela->Pagina(pagina)->Rankings) {
+            if (!r->Lista->isVisibleTo(tela.get()))
+                continue;
+            if (r->Lista->PosicaoRolagem() != 0)
+                d << r->Lista->objectName() + U(": aberta fora do primeiro card");
+            dados::ConjuntoDados* q = r->Lista->DataSet();
+            // each card's texts at the width the card gives them
+            for (int i = 0; q && i < r->Lista->Quantidade(); ++i) {
+                q->SetRecNo(i + 1);
+                r->Lista->PrepararCard(i, r->Lista->DadosDe(i, true));
+                for (TRotuloC* rot : {r->Nome, r->Detalhe, r->Valor, r->Percentual})
+                    if (rot && rot->LarguraDoTexto() > rot->width())
+                        d << r->Lista->objectName() + U(": cortado: ") + rot->TextoEfetivo();
+            }
+            if (q && q->RecordCount() > 0)
+                q->First();
+            r->Lista->Recarregar();
+        }
+        for (TGraficoC* g : {tela->Pagina(pagina)->Grafico, tela->Pagina(pagina)->Grafico2})
+            if (g && g->isVisibleTo(tela.get()) && g->Modelo().NumPontos() == 0 && VazioVisivelDoGrafico(g).isEmpty())
+                d << g->objectName() + U(": vazio sem texto");
+        return d;
+    }
+    // Each tab of a page, empty first and then over the month (see Defeitos),
+    // with its picture; the empty chart shows its text.
+    void CadaAbaSemDefeitos(int pagina, TAbasC* abas, const QString& prefixo, std::initializer_list<const char*> nomes,
+                            const QString& vazioDoGrafico) {
+        for (bool vazio : {true, false}) {
+            Periodo(vazio ? QDate(2030, 1, 1) : QDate(2025, 3, 1), vazio ? QDate(2030, 1, 31) : QDate(2025, 3, 31));
+            tela->Atualizar();
+            Ir(pagina);
+            ASSERT_EQ(tela->UltimoErro(), QString());
+            int aba = 0;
+            for (const char* nome : nomes) {
+                abas->setIndiceAtivo(aba++);
+                abas->OnMudou(abas);
+                const QString foto = prefixo + U("-") + U(nome) + (vazio ? U("-vazio") : QString());
+                Foto(foto);
+                EXPECT_EQ(Defeitos(pagina).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
+            }
+            if (vazio)
+                EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pagina)->Grafico), vazioDoGrafico);
+            abas->setIndiceAtivo(0);
+            abas->OnMudou(abas);
+        }
     }
     QString Valor(int pagina, int card) { return tela->Pagina(pagina)->Cards[card]->Valor->Texto(); }
     TBadgeC* Badge(int pagina, int card) { return tela->Pagina(pagina)->Cards[card]->Badge; }
@@ -141,6 +251,37 @@ TEST_F(TelaBI, PaginasDoMesEVazias) {
     Foto(U("caixa-vazio"));
 }
 
+// Every page as a manager sees it, over the month and over an empty period:
+// nothing cut, scrolled sideways or blank without a text.
+TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
+    const std::pair<int, const char*> paginas[] = {
+        {pbPdv, "pdv"},         {pbGerencial, "gerencial"}, {pbFaturamento, "faturamento"},
+        {pbCompras, "compras"}, {pbLucratividade, "lucratividade"}, {pbPagar, "pagar"},
+        {pbReceber, "receber"}, {pbCaixa, "caixa"},          {pbImpostos, "impostos"},
+        {pbPanorama, "panorama"}, {pbSugestoes, "sugestoes"}};
+    // empty first: the checks prepare the ranking cards by hand, which a list
+    // emptied afterwards would still show in its picture
+    for (bool vazio : {true, false}) {
+        Periodo(vazio ? QDate(2030, 1, 1) : QDate(2025, 3, 1), vazio ? QDate(2030, 1, 31) : QDate(2025, 3, 31));
+        tela->Atualizar();
+        for (const auto& [p, nome] : paginas) {
+            Ir(p);
+            ASSERT_EQ(tela->UltimoErro(), QString()) << nome;
+            const QString foto = U(nome) + (vazio ? U("-vazio") : QString());
+            Foto(foto);
+            EXPECT_EQ(Defeitos(p).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
+        }
+        if (vazio)
+            EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbPdv)->Grafico), U("Sem vendas no período"));
+    }
+    // the PDV's tabs, each grid shown
+    Ir(pbPdv);
+    for (int aba = 0; aba < 6; ++aba) {
+        tela->SelecionarAbaPdv(aba);
+        EXPECT_EQ(Defeitos(pbPdv).join(U(" | ")).toStdString(), std::string()) << aba;
+    }
+}
+
 TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
     tela->Atualizar();
     Ir(pbGerencial);
@@ -149,11 +290,14 @@ TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
     EXPECT_EQ(tela->Ranking(U("lcGerGrupos"))->Painel->Titulo(), U("Faturamento por setor"));
     bool achou = false;
     auto* g = tela->Pagina(pbPdv)->Grade;
-    for (int i = 0; i < g->ColumnCount(); ++i)
+    for (int i = 0; i < g->ColumnCount(); ++i) {
         if (g->Coluna(i)->FieldName() == U("setor_chip")) {
             achou = true;
             EXPECT_EQ(g->Coluna(i)->Titulo(), U("Setor"));
         }
+        // the chip and the share bar take the sector's colour
+        EXPECT_NE(g->Coluna(i)->CampoCorFundo(), U("grupo")) << g->Coluna(i)->Titulo().toStdString();
+    }
     EXPECT_TRUE(achou);
     Foto(U("gerencial-setor"));
 }
@@ -272,6 +416,13 @@ TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
     EXPECT_EQ(s->PainelDetalhe->Info(), U("o que acaba primeiro no topo · comprar = 15 dias de venda"));
     EXPECT_TRUE(s->Folha->Aberta());
     Foto(U("sugestoes-falta"));
+    // the sheet's titles whole (the sorted column's mark too), its texts on the sheet's colour
+    for (int i = 0; i < g->ColumnCount(); ++i)
+        if (g->Coluna(i)->Visible())
+            EXPECT_GE(g->Coluna(i)->Width(), g->LarguraDoCabecalho(g->Coluna(i))) << g->Coluna(i)->Titulo().toStdString();
+    const QImage tudo = tela->grab().toImage();
+    const QPoint canto = s->DetTitulo->mapTo(tela.get(), QPoint(1, 1));
+    EXPECT_EQ(tudo.pixelColor(canto), ParaQColor(s->Folha->Color()));
     s->AbrirDetalhe(11);
     EXPECT_EQ(s->GradeVisivel(), g);
     EXPECT_TRUE(visivel("capital"));
@@ -399,11 +550,19 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     const int folga = folgaDireita();
     auto* grade = tela->Pagina(pbPdv)->Grade;
     const int larguraGrade = grade->width();
+    const int codigo = grade->Coluna(0)->Width();
     tela->resize(1920, 1080);
     QApplication::processEvents();
     EXPECT_EQ(folgaDireita(), folga);          // the right-edge label stays attached
     EXPECT_GT(grade->width(), larguraGrade * 14 / 10);   // the grid and its filling columns grow
+    EXPECT_EQ(grade->Coluna(0)->Width(), codigo);         // the name column takes the new width
+    EXPECT_EQ(grade->LarguraDasColunas(), grade->LarguraDisponivel());
     Foto(U("pdv-1920"));
+    // back at the design size the columns fit again: no sideways scrolling
+    tela->resize(1280, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(grade->LarguraDasColunas(), grade->LarguraDisponivel());
+    EXPECT_EQ(grade->Coluna(0)->Width(), codigo);
     // several size changes before the window settles: one relayout, the overlay while it redraws
     const int antes = tela->Relayouts();
     tela->resize(1400, 800);
@@ -523,6 +682,46 @@ TEST_F(TelaRestBI, CardsListasAbasEOCliqueNoGrupo) {
     Foto(U("restaurante-vazio"));
 }
 
+// Opened on the restaurant page (as the restaurant screens open it), a refresh
+// keeps the period's last day: the dates show their times there.
+TEST_F(TelaRestBI, NoRestauranteORefrescoContaOUltimoDia) {
+    teste::ExecutarBI(conn(), U(
+        "insert into pedido (codpedido, codmesa, codvendedor, fechado, cancelado, valortotalnf, numpessoas,"
+        " dataemisao, datahoraabertura, datahorafechamento) values"
+        " (907, 901, 901, true, false, 50, 1, '2025-03-31', '2025-03-31 20:00', '2025-03-31 21:00')"));
+    tela->AbrirNaPagina(pbRestaurante);
+    Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    tela->Atualizar();
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    EXPECT_EQ(tela->DataFinal()->Formato(), TFormatoDataC::fdDataHora);
+    EXPECT_EQ(tela->Topo()->TextoPill(), U("Março/2025"));
+    EXPECT_EQ(Valor(pbRestaurante, 0), U("R$ 440,00"));
+    Ir(pbPdv);
+    EXPECT_EQ(tela->DataFinal()->Formato(), TFormatoDataC::fdData);
+}
+
+// A channel list lower than its cards (a short window) opens at its first
+// channel: the list was scrolled while its page was not laid out yet.
+TEST_F(TelaRestBI, ListaDeCanaisAbreNoPrimeiroCanal) {
+    tela->resize(1280, 600);
+    QApplication::processEvents();
+    tela->Atualizar();
+    Ir(pbRestaurante);
+    auto* canais = tela->Ranking(U("lcRestCanais"));
+    ASSERT_EQ(canais->Lista->Quantidade(), 3);
+    ASSERT_LT(canais->Lista->AlturaVisivel(), canais->Lista->RetanguloDe(2).bottom());
+    EXPECT_EQ(canais->Lista->PosicaoRolagem(), 0);
+    EXPECT_EQ(dm->Q(U("QRestCanais")).RecNo(), 1);
+    Foto(U("restaurante-600"));
+}
+
+// The restaurant page and each of its tabs, over the month and empty.
+TEST_F(TelaRestBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
+    CadaAbaSemDefeitos(pbRestaurante, tela->AbasRestaurante(), U("restaurante"),
+                       {"resumo", "itens", "clientes", "garcons", "mesas", "entregadores"},
+                       U("Sem movimento no período"));
+}
+
 TEST_F(TelaRestBI, SugestoesComOTemaRestaurante) {
     // three tables closed without service charge against five with it
     teste::ExecutarBI(conn(), U(
@@ -590,6 +789,12 @@ protected:
         Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
     }
 };
+
+// The orders page and each of its tabs, over the month and empty.
+TEST_F(TelaPedBI, CadaAbaSemTextoCortadoNoMesENoVazio) {
+    CadaAbaSemDefeitos(pbPedidos, tela->AbasPedidos(), U("pedidos"), {"produtos", "clientes", "vendedores", "pagamentos"},
+                       U("Sem pedidos fechados no período"));
+}
 
 TEST_F(TelaPedBI, CardsListasEAbas) {
     tela->Atualizar();

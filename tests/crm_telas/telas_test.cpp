@@ -8,12 +8,15 @@
 #include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/interruptor.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/grid/data.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/paleta.h"
 #include "controles/grid/barra_grid.h"
+#include "controles/grid/coluna.h"
+#include "controles/grid/grid.h"
 #include "controles/grid/marcador.h"
 #include "controles/grid/memo.h"
 #include "controles/grid/menu_acoes.h"
@@ -160,6 +163,15 @@ TEST_F(TelasCrm, PainelConectadoTeclasETrocaDeVisao) {
     EXPECT_EQ(p.vtRotinas->FieldByName(QStringLiteral("rotina")).AsString(), QStringLiteral("PESQUISA"));
     QTest::qWait(20);
     Retratar(&p, QStringLiteral("painel-pesquisa"));
+    // the survey's card and the grid's captions read whole
+    QFont titulo = p.font();
+    titulo.setBold(true);
+    titulo.setPixelSize(14);
+    EXPECT_GE(TFCrmPainel::AreaDoTitulo(p.lstRotinas->RetanguloDe(1)).width(),
+              QFontMetrics(titulo).horizontalAdvance(U("Pesquisa de satisfação")));
+    controles::TDBGridCv2* g = p.frPesquisa->grPesquisas;
+    for (int i = 0; i < g->ColumnCount(); ++i)
+        EXPECT_GE(g->Coluna(i)->Width(), g->LarguraDoCabecalho(g->Coluna(i))) << g->Coluna(i)->Titulo().toStdString();
     p.MostrarRotina(QStringLiteral("SUMIDOS"));
 
     // F2 and F9 go to the view on show; F5 refreshes

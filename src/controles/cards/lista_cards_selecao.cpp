@@ -230,9 +230,9 @@ void TListaCardsC::GarantirVisivel(int indice)
     if (indice < 0 || indice >= Quantidade()) return;
     const QRect r = RetanguloDe(indice);
     const int m = MargemEfetiva();
-    // A card taller than the view (or a list not laid out yet, 0 high) shows
-    // its top, never only its bottom.
-    if (r.top() < PosicaoRolagem() + m)
+    // A view lower than the card, or not laid out yet, shows the card's top:
+    // aligning its bottom there would leave the list scrolled past it.
+    if (r.top() < PosicaoRolagem() + m || r.height() + 2 * m > AlturaVisivel())
         RolarPara(r.top() - m);
     else if (r.top() + r.height() > PosicaoRolagem() + AlturaVisivel() - m)
         RolarPara(std::min(r.top() - m, r.top() + r.height() + m - AlturaVisivel()));

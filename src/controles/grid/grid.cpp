@@ -541,16 +541,20 @@ void TDBGridCv2::LayoutChanged()
     viewport()->update();
 }
 
+TColunaGridCv2* TDBGridCv2::ColunaDaOrdem() const
+{
+    if (FColunaOrdenada || !DataSet() || DataSet()->IndexFieldNames().isEmpty())
+        return FColunaOrdenada;
+    const QString campo = DataSet()->IndexFieldNames().section(QLatin1Char(' '), 0, 0).section(QLatin1Char(','), 0, 0);
+    for (const auto& c : FColunas)
+        if (c->FieldName().compare(campo, Qt::CaseInsensitive) == 0)
+            return c.get();
+    return nullptr;
+}
+
 void TDBGridCv2::AposLayout()
 {
-    if (!FColunaOrdenada && DataSet() && !DataSet()->IndexFieldNames().isEmpty()) {
-        const QString campo = DataSet()->IndexFieldNames().section(QLatin1Char(' '), 0, 0).section(QLatin1Char(','), 0, 0);
-        for (const auto& c : FColunas)
-            if (c->FieldName().compare(campo, Qt::CaseInsensitive) == 0) {
-                FColunaOrdenada = c.get();
-                break;
-            }
-    }
+    FColunaOrdenada = ColunaDaOrdem();
     for (const auto& c : FColunas)
         if (c->Visible() && c->Width() > 0)
             c->GuardarLargura(c->Width());
@@ -585,7 +589,9 @@ void TDBGridCv2::AjustarAlturas()
 
 void TDBGridCv2::DistribuirLargura()
 {
-    if (FColunas.empty())
+    // A grid not on screen has no width of its own yet: filling then would give
+    // the first columns declared the whole default width, and fill only grows.
+    if (FColunas.empty() || !isVisible())
         return;
     FEncolhidas = false;
     QVector<int> larguras, minimos;
@@ -641,21 +647,32 @@ void TDBGridCv2::AtualizarBarras()
     const int h = std::max(1, AlturaLinhaEfetiva());
     const int inteiras = std::max(1, AreaDeDados().height() / h);
     QScrollBar* v = verticalScrollBar();
-    const QSignalBlocker b1(v);
-    v->setRange(0, std::max(0, registros - inteiras));
-    v->setPageStep(inteiras);
-    v->setValue(FTopo);
+    QScrollBar* hb = horizontalScrollBar();
+    const int maximoVAntes = v->maximum(), maximoHAntes = hb->maximum();
+    {
+        const QSignalBlocker b1(v);
+        v->setRange(0, std::max(0, registros - inteiras));
+        v->setPageStep(inteiras);
+        v->setValue(FTopo);
+    }
     int larguraFixa = 0, rolavel = 0;
     for (int i = 0; i < ColumnCount(); ++i)
         if (Coluna(i)->Visible())
             (i < FFixasEfetivas ? larguraFixa : rolavel) += Coluna(i)->Width();
-    QScrollBar* hb = horizontalScrollBar();
-    const QSignalBlocker b2(hb);
     const int maximo = std::max(0, rolavel - (viewport()->width() - larguraFixa));
-    hb->setRange(0, maximo);
-    hb->setPageStep(std::max(1, viewport()->width() - larguraFixa));
-    FDesloc = std::min(FDesloc, maximo);
-    hb->setValue(FDesloc);
+    {
+        const QSignalBlocker b2(hb);
+        hb->setRange(0, maximo);
+        hb->setPageStep(std::max(1, viewport()->width() - larguraFixa));
+        FDesloc = std::min(FDesloc, maximo);
+        hb->setValue(FDesloc);
+    }
+    // The blockers keep the values from scrolling back into the grid, but the
+    // scroll area shows or hides a system bar only when told its range changed.
+    if (v->maximum() != maximoVAntes)
+        emit v->rangeChanged(v->minimum(), v->maximum());
+    if (hb->maximum() != maximoHAntes)
+        emit hb->rangeChanged(hb->minimum(), hb->maximum());
 }
 
 void TDBGridCv2::SetTopo(int topo)
@@ -714,6 +731,14 @@ void TDBGridCv2::resizeEvent(QResizeEvent* e)
     QAbstractScrollArea::resizeEvent(e);
     LayoutChanged();
     PosicionarPainelDetalhe();
+}
+
+void TDBGridCv2::showEvent(QShowEvent* e)
+{
+    QAbstractScrollArea::showEvent(e);
+    // the columns fill the width the grid has now that it is on screen
+    if (FPreencherLargura)
+        LayoutChanged();
 }
 
 // ---- listeners and posted messages --------------------------------------------

@@ -266,6 +266,12 @@ public:
     // ---- column sizing, reordering and saved layout
     int LarguraIdeal(TColunaGridCv2* c, int larguraMaxima);
     void AjustarLarguras(int larguraMaxima);
+    // The width that shows the column's title whole in the header: its
+    // margins, and the filter arrow and the sort mark when they show.
+    int LarguraDoCabecalho(const TColunaGridCv2* c) const;
+    // The first columns get these widths in one layout (a screen putting its
+    // design widths back); nothing when no visible column changes.
+    void DefinirLarguras(const QVector<int>& larguras);
     QString ChaveDeLayout(const TColunaGridCv2* c) const;
     QString ChaveDeLayoutUnica(int indice) const;
     TColunaGridCv2* ColunaDaChaveDeLayout(const QString& nome) const;
@@ -432,6 +438,7 @@ protected:
     bool viewportEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -444,6 +451,8 @@ protected:
 private:
     friend class TPintorGridC;
     void AposLayout();
+    // The sorted column, or the one the dataset's order names before a layout has seen it.
+    TColunaGridCv2* ColunaDaOrdem() const;
     void AjustarAlturas();
     void DistribuirLargura();
     void AplicarColunasFixas();

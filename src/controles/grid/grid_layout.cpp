@@ -104,6 +104,38 @@ void TDBGridCv2::AjustarLarguras(int larguraMaxima)
     LayoutChanged();
 }
 
+int TDBGridCv2::LarguraDoCabecalho(const TColunaGridCv2* c) const
+{
+    if (!c)
+        return 0;
+    QFont f = font();
+    f.setBold(true);
+    const QString legenda = FEstiloCabecalho == ecFlat ? c->Titulo().toUpper() : c->Titulo();
+    // as the header paints it: 8 on each side, the arrow takes 16 and its gap
+    int w = LarguraDoTexto(f, legenda) + 2 * Escalar(8);
+    if (ColunaComSeta(c))
+        w += Escalar(16);
+    if (c == ColunaDaOrdem())
+        w += LadoDoIcone(0.75) + Escalar(4);
+    return w;
+}
+
+void TDBGridCv2::DefinirLarguras(const QVector<int>& larguras)
+{
+    const int n = std::min(int(larguras.size()), ColumnCount());
+    bool muda = false;
+    for (int i = 0; i < n; ++i)
+        muda = muda || (Coluna(i)->Visible() && larguras[i] > 0 && Coluna(i)->Width() != larguras[i]);
+    if (!muda)
+        return;
+    FDentroDoLayout = true;
+    for (int i = 0; i < n; ++i)
+        if (Coluna(i)->Visible() && larguras[i] > 0)
+            Coluna(i)->SetWidth(larguras[i]);
+    FDentroDoLayout = false;
+    LayoutChanged();
+}
+
 void TDBGridCv2::RedimensionarColuna(int i, int nova)
 {
     if (i < 0 || i >= ColumnCount() || !Coluna(i)->Visible())

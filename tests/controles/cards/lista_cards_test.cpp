@@ -75,6 +75,30 @@ TEST(ListaCards, ItensCarregadosRecarregamUmaVez)
     EXPECT_EQ(l.IndiceFoco(), 99);
 }
 
+// A list not laid out yet (a page not shown) or lower than a card keeps the
+// card asked for at its top; one that holds the card scrolls as little as it can.
+TEST(ListaCards, GarantirVisivelSemAlturaMostraOTopoDoCard)
+{
+    TListaCardsC l;
+    l.setLayout(lcLista);
+    l.setAlturaCard(36);
+    encher(l, 3);
+    const int m = l.RetanguloDe(0).top();
+    l.resize(300, 0);
+    l.GarantirVisivel(0);
+    EXPECT_EQ(l.PosicaoRolagem(), 0);
+    l.GarantirVisivel(2);
+    EXPECT_EQ(l.PosicaoRolagem(), l.RetanguloDe(2).top() - m);
+    l.resize(300, 20);
+    l.GarantirVisivel(1);
+    EXPECT_EQ(l.PosicaoRolagem(), l.RetanguloDe(1).top() - m);
+    l.resize(300, 60);
+    l.GarantirVisivel(0);
+    EXPECT_EQ(l.PosicaoRolagem(), 0);
+    l.GarantirVisivel(2);
+    EXPECT_EQ(l.PosicaoRolagem(), l.RetanguloDe(2).bottom() + 1 + m - 60);
+}
+
 TEST(ListaCards, PresetsELayout)
 {
     TListaCardsC l;

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -101,6 +104,68 @@ TEST_F(Grade, PreencherLarguraSoComAsElasticas)
     EXPECT_EQ(cValor->Width(), 120);
     EXPECT_EQ(cNome->Width() + cStatus->Width(), 280 + sobra);
     EXPECT_EQ(grid->LarguraDasColunas(), grid->LarguraDisponivel());
+}
+
+// Columns declared one by one before the grid is on screen keep their
+// widths: the spare width goes to the elastic column once the grid shows,
+// and so on a page of a stack that is shown later.
+TEST(GradeAntesDaTela, ColunasDeclaradasGuardamALarguraEAElasticaLevaASobra)
+{
+    QWidget janela;
+    janela.resize(700, 300);
+    auto* pilha = new QStackedWidget(&janela);
+    pilha->setGeometry(0, 0, 700, 300);
+    TDBGridCv2* grades[2];
+    for (TDBGridCv2*& g : grades) {
+        auto* pagina = new QWidget(pilha);
+        auto* l = new QVBoxLayout(pagina);
+        g = new TDBGridCv2(pagina);
+        g->SetPreencherLargura(true);
+        g->Acrescentar(QStringLiteral("codigo"), tcValor, 50, QStringLiteral("Cód."));
+        g->Acrescentar(QStringLiteral("nome"), tcTexto, 160, QStringLiteral("Nome"))->SetElastica(true);
+        g->Acrescentar(QStringLiteral("valor"), tcValor, 100, QStringLiteral("Valor"));
+        l->addWidget(g);
+        pilha->addWidget(pagina);
+    }
+    janela.show();
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i) {
+        pilha->setCurrentIndex(i);
+        QApplication::processEvents();
+        TDBGridCv2* g = grades[i];
+        EXPECT_EQ(g->Coluna(0)->Width(), 50) << i;
+        EXPECT_EQ(g->Coluna(2)->Width(), 100) << i;
+        EXPECT_EQ(g->Coluna(1)->Width(), g->LarguraDisponivel() - 150) << i;
+    }
+}
+
+// With the system's bars, each shows only while there is something to scroll
+// to, also after the columns came to fill the width and the rows to fit.
+TEST(GradeAntesDaTela, BarrasDoSistemaSoQuandoHaOQueRolar)
+{
+    ConjuntoDados ds;
+    ds.AdicionarCampo(QStringLiteral("nome"), TipoCampo::Texto, 40);
+    ds.Open();
+    for (int i = 0; i < 3; ++i)
+        ds.AppendRecord({QStringLiteral("Linha %1").arg(i)});
+    ds.First();
+    QWidget janela;
+    janela.resize(700, 400);
+    auto* g = new TDBGridCv2(&janela);
+    g->setGeometry(0, 0, 300, 300);
+    g->SetPreencherLargura(true);
+    g->Acrescentar(QStringLiteral("nome"), tcTexto, 600, QStringLiteral("Nome"));
+    g->SetDataSource(&ds);
+    janela.show();
+    QApplication::processEvents();
+    g->Coluna(0)->SetWidth(120);
+    QApplication::processEvents();
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 30; ++i)
+        ds.AppendRecord({QStringLiteral("Mais %1").arg(i)});
+    QApplication::processEvents();
+    EXPECT_TRUE(g->verticalScrollBar()->isVisible());
 }
 
 TEST_F(Grade, EncolherAteOMinimoDoTitulo)
