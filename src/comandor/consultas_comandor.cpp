@@ -42,11 +42,16 @@ const QString QLocalizaImpressoraContaFuncionarioV3 =
                             "configuracao ORDER BY codconfiguracao LIMIT 1), false)");
 
 const QString QSolicitacoesPendentes = QStringLiteral(
-    "SELECT string_agg(codsolicitacao::text, ',' ORDER BY codsolicitacao) FROM solicitacaoconta"
-    " WHERE codpedido = :codpedido AND impressao = 0");
+    "SELECT codsolicitacao FROM solicitacaoconta"
+    " WHERE codpedido = :codpedido AND impressao = 0 ORDER BY codsolicitacao");
 
+// No trigger forgets the bill's papers: the marking does, in the same
+// statement (a data-modifying WITH runs whether or not it is read).
 const QString QAtualizaSolicitacaoConta = QStringLiteral(
-    "UPDATE solicitacaoconta SET impressao = 1 WHERE impressao = 0 AND codsolicitacao = ANY (" LISTA(":codigos") ")");
+    "WITH marcadas AS ("
+    " UPDATE solicitacaoconta SET impressao = 1 WHERE impressao = 0 AND codsolicitacao = ANY (" LISTA(":codigos") "))"
+    "DELETE FROM impressao_papel"
+    " WHERE tabela = 'solicitacaoconta' AND documento = :codpedido AND sequencia = ANY (" LISTA(":codigos") ")");
 
 const QString QListaTransferenciaMesa = QStringLiteral(
     "SELECT codtransf, mesaorigem, mesadestino, impressao, codpedido FROM transfmesaimpressao"

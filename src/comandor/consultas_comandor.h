@@ -14,8 +14,10 @@ extern const QString QAcertaImpressaoEntrega;
 // Pending bill requests of orders dated from :hoje - 10 days to :hoje.
 extern const QString QListaConta;
 extern const QString QLocalizaImpressoraContaFuncionarioV3;
-// The pending requests of :codpedido ("1,2", NULL when none).
+// The pending requests of :codpedido, one codsolicitacao a row.
 extern const QString QSolicitacoesPendentes;
+// Marks the requests :codigos ("1,2") of :codpedido printed and forgets
+// their papers, in one statement.
 extern const QString QAtualizaSolicitacaoConta;
 extern const QString QListaTransferenciaMesa;
 extern const QString QTransferenciaPendente;

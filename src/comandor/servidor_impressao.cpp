@@ -14,6 +14,7 @@
 #include "shell/mensagens.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -227,18 +228,31 @@ void TServidorImpressao::ContaMesa() {
         armadilha(
             QStringLiteral("ImpressaoV3.FALHA.ContaMesa.Pedido") + QString::number(codPedido), [&] {
                 comReserva(QStringLiteral("solicitacaoconta"), codPedido, [&] {
-                    const QString codigos =
-                        c.executar(sql::QSolicitacoesPendentes, {{"codpedido", codPedido}})
-                            .unicoValor()
-                            .toString();
+                    // the bill's papers before the requests, as the other passes read theirs
+                    const impressao::papeis::Pendentes pendentes = impressao::papeis::LerPendentes(
+                        c, QStringLiteral("solicitacaoconta"), codPedido, sql::QSolicitacoesPendentes,
+                        {{"codpedido", codPedido}});
+                    impressao::RegistroPapel conta{QStringLiteral("solicitacaoconta"), codPedido,
+                                                   QStringLiteral("CONTA"), {}};
+                    QStringList codigos;
+                    for (int i = 0; i < pendentes.linhas.linhas(); ++i) {
+                        conta.itens.push_back({pendentes.linhas.valor(i, 0).toInt(), QStringLiteral("0")});
+                        codigos << pendentes.linhas.valor(i, 0).toString();
+                    }
                     if (codigos.isEmpty())
                         return;
-                    // marked whatever the bill says: an order with nothing to bill has no paper
-                    // to wait for
-                    m_unidade.GuiaContaMesa(
-                        codPedido, lista.valor(l, QStringLiteral("pagamento")).toString(),
-                        lista.valor(l, QStringLiteral("nome")).toString(), impressora);
-                    c.executar(sql::QAtualizaSolicitacaoConta, {{"codigos", codigos}});
+                    using Resultado = impressao::TImpressoresRestV3::ResultadoPapel;
+                    Resultado r = Resultado::Impresso;
+                    if (!impressao::papeis::Fora(pendentes.feitos, conta, 0))
+                        // an order with nothing to bill has no paper to wait for: marked too
+                        r = m_unidade.GuiaContaMesaRegistrada(
+                            codPedido, lista.valor(l, QStringLiteral("pagamento")).toString(),
+                            lista.valor(l, QStringLiteral("nome")).toString(), impressora, conta);
+                    else if (!impressao::papeis::Impresso(pendentes.feitos, conta, 0))
+                        return; // still at CUPS: a later pass marks it
+                    if (r == Resultado::Impresso)
+                        c.executar(sql::QAtualizaSolicitacaoConta,
+                                   {{"codpedido", codPedido}, {"codigos", codigos.join(u',')}});
                 });
             });
     }

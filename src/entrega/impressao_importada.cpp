@@ -50,8 +50,9 @@ QString dono() {
         .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
 }
 
-// Prints the pending items of the delivery; false with the reason when the
-// production guide did not print. Nothing pending (printed meanwhile) is done.
+// Prints the pending items of the delivery; false with the reason when a
+// production printer has not printed them. Nothing pending (printed
+// meanwhile) is done.
 bool imprimir(impressao::TImpressoresRestV3& u, bd::Conexao& c, int CodEntrega, QString& Motivo) {
     // the papers before the rows, as Comandor reads them: rows it marks
     // meanwhile are not read as pending
@@ -64,10 +65,11 @@ bool imprimir(impressao::TImpressoresRestV3& u, bd::Conexao& c, int CodEntrega, 
     if (e.linhas() && e.valor(0, 0).toBool()) {
         ok = impressao::ImprimirGuiaProducaoFichaApp(u, CodEntrega);
     } else {
-        // The order guide is recorded as Comandor records it, so a retry after
-        // a production failure does not print it again.
+        // Both papers go through Comandor's records: a retry after a production
+        // failure does not print the order guide again, and nothing a printer
+        // printed for Comandor (not marked yet) prints twice.
         impressao::ImprimirGuiaEntregaUmaVez(u, c, pendente);
-        ok = impressao::ImprimirGuiaProducao(u, CodEntrega, false, false, false);
+        ok = impressao::ImprimirGuiaProducaoDaFila(u, CodEntrega);
     }
     if (!ok) {
         Motivo = QStringLiteral("a guia de producao nao pode ser impressa (destino invalido ou impressora nao encontrada)");

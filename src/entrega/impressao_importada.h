@@ -3,10 +3,12 @@
 // it, instead of leaving it to Comandor's queue.
 //
 // The delivery is claimed as Comandor claims it (a claim row committed before
-// printing, no row lock held across the print); its pending items are marked
-// printed only after the production guide printed, so an order never stays
+// printing, no row lock held across the print) and its papers go through
+// Comandor's per-printer records; its pending items are marked printed only
+// after every production printer printed them, so an order never stays
 // marked without paper: a failed print leaves them pending for Comandor, and
-// the papers each printer already printed are not printed again.
+// the papers each printer already printed (for either program) are not
+// printed again.
 
 #include "integracao/loja.h"
 

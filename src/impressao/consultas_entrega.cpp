@@ -120,7 +120,9 @@ const QString QGuiaProducaoV3 = QStringLiteral(
 const QString QFichaAppImpressorasV3 = QStringLiteral(
     "WITH " CFG_FILHO ", " ITENS_ENTREGA
     "SELECT DISTINCT i.id AS impressora_id, i.impressora, i.nome AS nome_impressora,"
-    "       coalesce(en.ficha, false) AS ficha, b.principal AS sequencia"
+    "       coalesce(en.ficha, false) AS ficha, b.principal AS sequencia,"
+    "       (SELECT string_agg(x.sequencia::text, ',' ORDER BY x.sequencia) FROM blocos x"
+    "         WHERE x.principal = b.principal) AS bloco"
     "  FROM blocos b"
     "  JOIN entrega en ON en.codentrega = b.codentrega"
     "  JOIN impressora_produto_efetiva e ON e.codproduto = b.codproduto"

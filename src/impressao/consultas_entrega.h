@@ -13,7 +13,8 @@ extern const QString QGuiaImpressorasV3;
 // One row per main item (block) of the delivery (codentrega, impressora_id;
 // 0 gives every block).
 extern const QString QGuiaProducaoV3;
-// (main item, printer) pairs of an app-ficha order (codentrega).
+// (main item, printer) pairs of an app-ficha order (codentrega), with the
+// rows of the main item's block (`bloco`, "1,2,3").
 extern const QString QFichaAppImpressorasV3;
 // The block of one main item (codentrega, sequencia, impressora_id).
 extern const QString QFichaAppProducaoV3;

@@ -47,6 +47,20 @@ void imprimirDireto(TDMImpressoesRestV3& dm, relatorio::Relatorio& rel, const QS
 
 bool TImpressoresRestV3::GuiaContaMesaV3(int codPedido, const QString& tipo, const QString& solicitante,
                                          const QString& impressora) {
+    return contaMesa(codPedido, tipo, solicitante, impressora, nullptr).has_value();
+}
+
+TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::GuiaContaMesaRegistrada(int codPedido, const QString& tipo,
+                                                                               const QString& solicitante,
+                                                                               const QString& impressora,
+                                                                               const RegistroPapel& registro) {
+    return contaMesa(codPedido, tipo, solicitante, impressora, &registro).value_or(ResultadoPapel::Impresso);
+}
+
+std::optional<TImpressoresRestV3::ResultadoPapel> TImpressoresRestV3::contaMesa(int codPedido, const QString& tipo,
+                                                                                const QString& solicitante,
+                                                                                const QString& impressora,
+                                                                                const RegistroPapel* registro) {
     TDMImpressoesRestV3& dm = CriaDM();
     bd::Conexao& con = dm.conexao();
     {
@@ -56,19 +70,19 @@ bool TImpressoresRestV3::GuiaContaMesaV3(int codPedido, const QString& tipo, con
         bd::Transacao t(con);
         con.executar(sql::QTravaMesaDoPedido, {{"codpedido", codPedido}});
         const bd::Resultado pedido = con.executar(sql::QTravaPedido, {{"codpedido", codPedido}});
-        if (pedido.linhas() == 0) return false;
+        if (pedido.linhas() == 0) return std::nullopt;
         if (m_opcoes.atualizarTotaisPedido) m_opcoes.atualizarTotaisPedido(codPedido);
         if (!pedido.valor(0, "fechado").toBool()) BloqueiaMesa(pedido.valor(0, "codmesa").toInt());
         t.confirmar();
     }
 
     const bd::Resultado conta = con.executar(sql::QConta, {{"codpedido", codPedido}});
-    if (conta.linhas() == 0) return false;
+    if (conta.linhas() == 0) return std::nullopt;
 
     const bd::Resultado itens = con.executar(
         sql::QItensContaV3,
         {{"codpedido", codPedido}, {"agrupado", dm.config().contaAgrupada}, {"semobs", dm.config().contaSemObs}});
-    if (itens.linhas() == 0) return false;
+    if (itens.linhas() == 0) return std::nullopt;
     const bd::Resultado refs = con.executar(sql::QReferenciaConta, {{"codpedido", codPedido}});
 
     QString fila = GetImpressoraContaMesa();
@@ -95,8 +109,17 @@ bool TImpressoresRestV3::GuiaContaMesaV3(int codPedido, const QString& tipo, con
     imagem.visivel = !dm.config().imagemConta.isEmpty();
     if (imagem.visivel) rel.objeto(QStringLiteral("ImagemContaV3")).arquivo = dm.config().imagemConta;
 
-    imprimirDireto(dm, rel, fila, m_opcoes.esperaTrabalhoMs, QStringLiteral("a conta do pedido %1").arg(codPedido));
-    return true;
+    const QString titulo = QStringLiteral("a conta do pedido %1").arg(codPedido);
+    if (!registro) {
+        imprimirDireto(dm, rel, fila, m_opcoes.esperaTrabalhoMs, titulo);
+        return ResultadoPapel::Impresso;
+    }
+    const ResultadoPapel r =
+        ImprimirRegistrado(rel, fila, QStringLiteral("ContaMesa.Pedido") + QString::number(codPedido), 0, *registro);
+    if (r == ResultadoPapel::Falhou)
+        throw std::runtime_error(
+            QStringLiteral("Falha ao imprimir %1 em %2.").arg(titulo, fila).toStdString());
+    return r;
 }
 
 void TImpressoresRestV3::GuiaPagamentosMesa(int codPedido) {

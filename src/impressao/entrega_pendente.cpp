@@ -1,6 +1,6 @@
 #include "impressao/entrega_pendente.h"
 
-#include "impressao/guia_entrega.h"
+#include "impressao/guias_entrega_p.h"
 
 #include <QStringList>
 
@@ -34,11 +34,14 @@ EntregaPendente LerEntregaPendente(bd::Conexao& c, int codEntrega) {
 }
 
 void ImprimirGuiaEntregaUmaVez(TImpressoresRestV3& u, bd::Conexao& c, const EntregaPendente& p) {
-    const RegistroPapel guia = p.papel(QStringLiteral("GUIA"));
-    if (papeis::Impresso(p.feitos, guia, 0))
+    RegistroPapel guia = p.papel(QStringLiteral("GUIA"));
+    // printed, or still at CUPS (a later pass settles it)
+    if (papeis::Fora(p.feitos, guia, 0))
         return;
-    ImprimirGuiaEntrega(u, p.codEntrega);
-    papeis::MarcarImpresso(c, guia, 0);
+    entrega_p::PapelDoPasso passo(c, std::move(guia),
+                                  QStringLiteral("GuiaEntrega.Entrega") + QString::number(p.codEntrega));
+    entrega_p::imprimirGuiaEntrega(u, p.codEntrega, &passo);
+    passo.concluir();
 }
 
 } // namespace mesalto::impressao

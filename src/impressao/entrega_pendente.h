@@ -25,9 +25,11 @@ struct EntregaPendente {
 EntregaPendente LerEntregaPendente(bd::Conexao& c, int codEntrega);
 
 // The order guide (or the fichas) of these rows, once per run of the
-// delivery: printed and recorded for printer 0 unless the papers read with
-// the rows say it printed, so a retry after a production failure, or another
-// program taking the delivery over, does not print it again.
+// delivery: recorded for printer 0 before its first job leaves and printed
+// unless the papers read with the rows say it printed or is still at CUPS, so
+// a retry after a production failure, another program taking the delivery
+// over, or a program killed mid-pass and started again does not print it
+// again.
 void ImprimirGuiaEntregaUmaVez(TImpressoresRestV3& u, bd::Conexao& c, const EntregaPendente& p);
 
 } // namespace mesalto::impressao

@@ -87,18 +87,49 @@ void registrarLog(const QString& tag, const QString& mensagem) {
     }
 }
 
+PapelDoPasso::PapelDoPasso(bd::Conexao& c, RegistroPapel registro, const QString& contexto)
+    : m_conexao(c), m_registro(std::move(registro)), m_titulo(papeis::NovoTitulo(contexto)) {}
+
+QString PapelDoPasso::antesDeEnviar(const QString& fila) {
+    if (m_fila.isEmpty()) {
+        papeis::Anotar(m_conexao, m_registro, 0, fila, m_titulo);
+        m_fila = fila;
+    }
+    return m_titulo;
+}
+
+void PapelDoPasso::enviado(const QString& fila, int trabalho, bool concluido) {
+    // the paper is looked up on the queue it was written down with
+    if (fila != m_fila || trabalho <= 0)
+        return;
+    m_trabalho = trabalho;
+    m_concluido = concluido;
+}
+
+void PapelDoPasso::concluir() {
+    if (m_trabalho > 0)
+        papeis::Concluir(m_conexao, m_titulo, m_trabalho, m_concluido);
+    else
+        papeis::MarcarImpresso(m_conexao, m_registro, 0);
+}
+
 bool imprimirPapel(const TImpressoresRestV3& u, const TDMImpressoesRestV3& dm,
-                   relatorio::Relatorio& rel, const QString& fila, const QString& contexto) {
+                   relatorio::Relatorio& rel, const QString& fila, const QString& contexto,
+                   PapelDoPasso* passo) {
     try {
         // a preview nobody can close would hold the program for good
         if (dm.config().visualizar && haTela()) {
             rel.visualizar();
             return true;
         }
-        const ResultadoEnvio r =
-            EnviarPdf(fila, rel.gerarPdf(), 1, contexto, u.opcoes().esperaTrabalhoMs);
-        if (r.ok)
+        const QByteArray pdf = rel.gerarPdf();
+        const QString titulo = passo ? passo->antesDeEnviar(fila) : contexto;
+        const ResultadoEnvio r = EnviarPdf(fila, pdf, 1, titulo, u.opcoes().esperaTrabalhoMs);
+        if (r.ok) {
+            if (passo)
+                passo->enviado(fila, r.trabalho, r.concluido);
             return true;
+        }
         registrarLog(QStringLiteral("ImpressaoV3.FALHA.") + contexto,
                      QStringLiteral("Falha ao imprimir em %1: %2").arg(fila, r.erro));
     } catch (const std::exception& e) {
@@ -208,7 +239,13 @@ void AjustaPagamentoEntrega(TImpressoresRestV3& u, int codEntrega) {
     t.confirmar();
 }
 
-void ImprimirGuiaEntrega(TImpressoresRestV3& u, int codEntrega) {
+void ImprimirGuiaEntrega(TImpressoresRestV3& u, int codEntrega) { imprimirGuiaEntrega(u, codEntrega, nullptr); }
+
+void ImprimirFichas(TImpressoresRestV3& u, int codEntrega) { imprimirFichas(u, codEntrega, nullptr); }
+
+namespace entrega_p {
+
+void imprimirGuiaEntrega(TImpressoresRestV3& u, int codEntrega, PapelDoPasso* passo) {
     TDMImpressoesRestV3& dm = u.CriaDM();
     const bool mesalto = u.opcoes().programa == Programa::Mesalto;
     if (!mesalto)
@@ -230,7 +267,7 @@ void ImprimirGuiaEntrega(TImpressoresRestV3& u, int codEntrega) {
                 con.executar(sql_entrega::QAtualizaDataUtilizacao,
                              {{"data", data.date()}, {"codentrega", codEntrega}});
         }
-        ImprimirFichas(u, codEntrega);
+        imprimirFichas(u, codEntrega, passo);
         return;
     }
 
@@ -271,12 +308,14 @@ void ImprimirGuiaEntrega(TImpressoresRestV3& u, int codEntrega) {
         rel.registrarConjunto(QStringLiteral("GuiaItensV2"), dsItens.get());
         rel.registrarConjunto(QStringLiteral("GuiaPagamentos"), dsPag.get());
         for (int i = 0; i < copias; ++i)
-            imprimirPapel(u, dm, rel, impressora, contexto);
+            imprimirPapel(u, dm, rel, impressora, contexto, passo);
         if (cfg.promissoriaEntrega || balcao)
             u.ImprimirPromissoria(QStringLiteral("ENTREGA"), codEntrega, impressora);
     }
     u.ImprimirEtiquetasEntrega(codEntrega);
 }
+
+} // namespace entrega_p
 
 namespace {
 
@@ -301,7 +340,7 @@ bool ConfiguraFrxFicha(TImpressoresRestV3& u, const TDMImpressoesRestV3& dm,
 
 } // namespace
 
-void ImprimirFichas(TImpressoresRestV3& u, int codEntrega) {
+void entrega_p::imprimirFichas(TImpressoresRestV3& u, int codEntrega, PapelDoPasso* passo) {
     TDMImpressoesRestV3& dm = u.CriaDM();
     bd::Conexao& con = dm.conexao();
     const ConfiguracaoEntrega cfg = lerConfiguracao(con);
@@ -365,7 +404,7 @@ void ImprimirFichas(TImpressoresRestV3& u, int codEntrega) {
                                     QStringLiteral("%1 / %2").arg(codigo + i).arg(qtdTexto));
                 break;
             }
-            imprimirPapel(u, dm, rel, fila, contexto);
+            imprimirPapel(u, dm, rel, fila, contexto, passo);
         }
         ultimoNumero = codigo + n - 1;
     }

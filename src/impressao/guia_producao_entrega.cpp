@@ -13,8 +13,9 @@ using namespace entrega_p;
 
 namespace {
 
-// The production papers of a delivery written down per printer (Comandor):
-// a paper carries the delivery's pending rows, or one main row of an app ficha.
+// The production papers of a delivery written down per printer (the queue's
+// print): a paper carries the delivery's pending rows, or the pending rows of
+// one app ficha's block.
 class PapelDaEntrega {
 public:
     PapelDaEntrega(bd::Conexao& c, int codEntrega, bool registrar)
@@ -29,38 +30,42 @@ public:
     bool registrar() const { return m_registrar; }
     // Nothing left to print: another program printed and marked the rows.
     bool semPendentes() const { return m_registrar && m_registro.itens.isEmpty(); }
-    // Printed, or out at CUPS, on printer `id` (`principal` 0: every pending row).
-    bool fora(int id, int principal = 0) const { return m_registrar && em(m_feitos.fora, id, principal); }
-    bool impresso(int id, int principal = 0) const { return m_registrar && em(m_feitos.impressos, id, principal); }
+    // Every pending row.
+    const RegistroPapel& pendentes() const { return m_registro; }
+    // The pending rows among `bloco` ("1,2,3", a ficha's main row and its
+    // children); none when the block printed on an earlier run.
+    RegistroPapel doBloco(const QString& bloco) const {
+        QSet<int> seqs;
+        for (const QString& s : bloco.split(u',', Qt::SkipEmptyParts))
+            seqs.insert(s.toInt());
+        RegistroPapel r = m_registro;
+        r.itens.clear();
+        for (const ItemDoPapel& i : m_registro.itens)
+            if (seqs.contains(i.sequencia))
+                r.itens.push_back(i);
+        return r;
+    }
+    // Printed, or out at CUPS, on printer `id`.
+    bool fora(const RegistroPapel& r, int id) const { return m_registrar && papeis::Fora(m_feitos, r, id); }
+    bool impresso(const RegistroPapel& r, int id) const { return m_registrar && papeis::Impresso(m_feitos, r, id); }
     // True when the paper printed (or, unregistered, went out).
     bool imprimir(TImpressoresRestV3& u, relatorio::Relatorio& rel, const QString& fila, const QString& contexto,
-                  int id, int principal = 0) const {
+                  int id, const RegistroPapel& r) const {
         if (!m_registrar)
-            return u.ImprimirEm(rel, fila, contexto, m_registro.tabela, m_registro.documento, id);
-        RegistroPapel r = m_registro;
-        if (principal)
-            r.itens = {{principal, QStringLiteral("N")}};
+            return u.ImprimirEm(rel, fila, contexto, r.tabela, r.documento, id);
         return u.ImprimirRegistrado(rel, fila, contexto, id, r) == TImpressoresRestV3::ResultadoPapel::Impresso;
     }
 
 private:
-    bool em(const QSet<QString>& conj, int id, int principal) const {
-        if (principal)
-            return conj.contains(papeis::chave(principal, QStringLiteral("N"), m_registro.papel, id));
-        for (const ItemDoPapel& i : m_registro.itens)
-            if (!conj.contains(papeis::chave(i.sequencia, i.estado, m_registro.papel, id)))
-                return false;
-        return true;
-    }
     RegistroPapel m_registro;
     bool m_registrar = false;
     papeis::Feitos m_feitos;
 };
 
-} // namespace
-
-bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
-                            bool ehReimpressao, bool ehAlteracao) {
+// `daFila`: the print of the rows waiting in the queue, written down per
+// printer; otherwise every paper goes out as asked.
+bool imprimirProducao(TImpressoresRestV3& u, int codEntrega, bool cancelamento, bool ehReimpressao,
+                      bool ehAlteracao, bool daFila) {
     TDMImpressoesRestV3& dm = u.CriaDM();
     bd::Conexao& con = dm.conexao();
     const bool mesalto = u.opcoes().programa == Programa::Mesalto;
@@ -106,8 +111,8 @@ bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelam
             return true;
     }
 
-    // Comandor prints the queue: each printer prints the pending rows once
-    const PapelDaEntrega papel(con, codEntrega, !mesalto && !cancelamento && !ehReimpressao && !ehAlteracao);
+    // the queue's print: each printer prints the pending rows once
+    const PapelDaEntrega papel(con, codEntrega, daFila && !cancelamento && !ehReimpressao && !ehAlteracao);
     if (papel.semPendentes())
         return true;
 
@@ -124,8 +129,8 @@ bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelam
     for (int l = 0; l < impressoras.linhas(); ++l) {
         const int id = impressoras.valor(l, QStringLiteral("impressora_id")).toInt();
         const QString fila = impressoras.valor(l, QStringLiteral("impressora")).toString();
-        if (papel.fora(id)) {
-            todos = todos && papel.impresso(id);
+        if (papel.fora(papel.pendentes(), id)) {
+            todos = todos && papel.impresso(papel.pendentes(), id);
             continue;
         }
         const bd::Resultado linhas =
@@ -152,7 +157,8 @@ bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelam
         rel.banda(QStringLiteral("TitleSenhaV3")).visivel = senha > 0;
         rel.objeto(QStringLiteral("MemoSenhaV3"))
             .definirTexto(QStringLiteral("SENHA ") + QString::number(senha));
-        const bool ok = papel.imprimir(u, rel, escolhida.isEmpty() ? fila : escolhida, contexto, id);
+        const bool ok =
+            papel.imprimir(u, rel, escolhida.isEmpty() ? fila : escolhida, contexto, id, papel.pendentes());
         algum = algum || ok;
         todos = todos && ok;
     }
@@ -162,6 +168,18 @@ bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelam
                          QStringLiteral("RetiradaBalcao.Entrega") + QString::number(codEntrega),
                          QStringLiteral("produtoentrega"), codEntrega, senha);
     return papel.registrar() ? todos : algum;
+}
+
+} // namespace
+
+bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelamento,
+                            bool ehReimpressao, bool ehAlteracao) {
+    return imprimirProducao(u, codEntrega, cancelamento, ehReimpressao, ehAlteracao,
+                            u.opcoes().programa == Programa::Comandor);
+}
+
+bool ImprimirGuiaProducaoDaFila(TImpressoresRestV3& u, int codEntrega) {
+    return imprimirProducao(u, codEntrega, false, false, false, true);
 }
 
 bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega) {
@@ -182,22 +200,27 @@ bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega) {
     for (int l = 0; l < pares.linhas(); ++l) {
         const int id = pares.valor(l, QStringLiteral("impressora_id")).toInt();
         const int principal = pares.valor(l, QStringLiteral("sequencia")).toInt();
-        if (papel.fora(id, principal)) {
-            todos = todos && papel.impresso(id, principal);
+        // a ficha carries its block's pending rows: one that printed on an
+        // earlier run of the delivery is not printed again
+        const RegistroPapel registro = papel.doBloco(pares.valor(l, QStringLiteral("bloco")).toString());
+        if (registro.itens.isEmpty())
+            continue;
+        if (papel.fora(registro, id)) {
+            todos = todos && papel.impresso(registro, id);
             continue;
         }
         const bd::Resultado bloco =
             con.executar(sql_entrega::QFichaAppProducaoV3,
                          {{"codentrega", codEntrega},
-                          {"sequencia", pares.valor(l, QStringLiteral("sequencia")).toInt()},
+                          {"sequencia", principal},
                           {"impressora_id", cfg.agrupadaEntrega ? 0 : id}});
         if (bloco.linhas() == 0)
             continue;
         auto ds = conjuntoDe(bloco);
         relatorio::Relatorio rel = dm.Modelo(QStringLiteral("frxProducaoFichaAppV3"));
         rel.registrarConjunto(QStringLiteral("FichaAppProducaoV3"), ds.get());
-        todos = papel.imprimir(u, rel, pares.valor(l, QStringLiteral("impressora")).toString(), contexto,
-                               id, principal) &&
+        todos = papel.imprimir(u, rel, pares.valor(l, QStringLiteral("impressora")).toString(), contexto, id,
+                               registro) &&
                 todos;
     }
     return todos;

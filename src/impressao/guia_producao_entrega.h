@@ -29,9 +29,17 @@ inline bool ImprimirGuiaProducao(TImpressoresRestV3& u, int codEntrega, bool can
     return ImprimirGuiaProducaoV3(u, codEntrega, cancelamento, ehReimpressao, ehAlteracao);
 }
 
+// The production of the rows waiting in the delivery queue, written down per
+// printer as Comandor writes it down, whichever program prints it (Mesalto's
+// local print of imported orders too): ImprimirGuiaProducaoV3 with no flag
+// set and Comandor's answer, Mesalto still asking its questions.
+bool ImprimirGuiaProducaoDaFila(TImpressoresRestV3& u, int codEntrega);
+
 // App-ficha orders: one small guide per main item and printer (Comandor),
-// each written down as above; Mesalto prints nothing and returns true. True
-// when every guide printed or nothing had to print (no row pending).
+// each written down as above with the pending rows of its block, so only the
+// blocks with something new print on a later run of the delivery; Mesalto
+// prints nothing and returns true. True when every guide printed or nothing
+// had to print (no row pending).
 bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega);
 inline bool ImprimirGuiaProducaoFichaApp(TImpressoresRestV3& u, int codEntrega) {
     return ImprimirGuiaProducaoFichaAppV3(u, codEntrega);

@@ -2,6 +2,7 @@
 // Internal pieces shared by the delivery production guides, the order guide
 // and the fichas.
 #include "impressao/impressores.h"
+#include "impressao/registro_papeis.h"
 
 #include <QString>
 
@@ -41,12 +42,42 @@ bool haTela();
 // without the hook nobody is asked: empty, not cancelled.
 QString selecionarImpressora(const QString& titulo, bool& cancelou);
 
+// The papers of one step of a delivery run (the order guide with its copies,
+// or the fichas) written down as one paper for printer 0: before its first
+// job leaves, every job of the step named by it, settled from the last job
+// CUPS took. A program killed once the first job left finds the step out at
+// CUPS when it starts again, and does not print it again.
+class PapelDoPasso {
+public:
+    PapelDoPasso(bd::Conexao& c, RegistroPapel registro, const QString& contexto);
+    // The name of the next job, sent to `fila`; the first one writes the paper down.
+    QString antesDeEnviar(const QString& fila);
+    void enviado(const QString& fila, int trabalho, bool concluido);
+    // After the step: out as its last job, or printed at once when no job
+    // left (nothing to print, a preview, every send refused); the step is
+    // done for this run either way.
+    void concluir();
+
+private:
+    bd::Conexao& m_conexao;
+    RegistroPapel m_registro;
+    QString m_titulo, m_fila;
+    int m_trabalho = 0;
+    bool m_concluido = false;
+};
+
 // Prints a paper that keeps no item history (order guide, fichas): a preview
-// when the settings ask for it and a person can see it, else the queue. A
-// failure is logged under "ImpressaoV3.FALHA." + contexto; returns whether the
-// paper went out (a preview counts).
+// when the settings ask for it and a person can see it, else the queue (as a
+// job of `passo` when given). A failure is logged under "ImpressaoV3.FALHA." +
+// contexto; returns whether the paper went out (a preview counts).
 bool imprimirPapel(const TImpressoresRestV3& u, const TDMImpressoesRestV3& dm,
-                   relatorio::Relatorio& rel, const QString& fila, const QString& contexto);
+                   relatorio::Relatorio& rel, const QString& fila, const QString& contexto,
+                   PapelDoPasso* passo = nullptr);
+
+// ImprimirGuiaEntrega and ImprimirFichas with their jobs as the jobs of
+// `passo` (none: plain jobs).
+void imprimirGuiaEntrega(TImpressoresRestV3& u, int codEntrega, PapelDoPasso* passo);
+void imprimirFichas(TImpressoresRestV3& u, int codEntrega, PapelDoPasso* passo);
 
 void registrarLog(const QString& tag, const QString& mensagem);
 

@@ -20,6 +20,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mesalto::dados { class ConjuntoDados; }
 
@@ -119,6 +120,13 @@ public:
         return GuiaContaMesaV3(codPedido, tipo, solicitante, impressora);
     }
     bool GuiaContaMesaV3(int codPedido, const QString& tipo, const QString& solicitante, const QString& impressora);
+    enum class ResultadoPapel { Impresso, Fora, Falhou };
+    // The bill of the request pass (Comandor), written down as `registro`
+    // for printer 0 before it goes, as the production papers are: Impresso
+    // when it printed or the order has no billable item, Fora while CUPS
+    // still prints it; a failure is raised.
+    ResultadoPapel GuiaContaMesaRegistrada(int codPedido, const QString& tipo, const QString& solicitante,
+                                           const QString& impressora, const RegistroPapel& registro);
     void GuiaPagamentosMesa(int codPedido);
     QString GetImpressoraContaMesa();
     void BloqueiaMesa(int codMesa);
@@ -156,7 +164,6 @@ public:
     // the pending items linked to `impressoraId`, or all when it is 0).
     bool ImprimirEm(relatorio::Relatorio& relatorio, const QString& impressora, const QString& contexto,
                     const QString& tabelaItem, int codDoc, int impressoraId, const QList<int>& itens = {});
-    enum class ResultadoPapel { Impresso, Fora, Falhou };
     // ImprimirEm with the paper written down for printer `impressoraId`
     // (registro_papeis.h): Impresso when CUPS completed it, Fora when CUPS
     // took it and it is still printing, Falhou when it did not go out.
@@ -178,6 +185,9 @@ public:
     void MarcarFilhoPendenteV3(int codPedido);
 
 private:
+    // The bill; nothing (no value) when the order has no billable item.
+    std::optional<ResultadoPapel> contaMesa(int codPedido, const QString& tipo, const QString& solicitante,
+                                            const QString& impressora, const RegistroPapel* registro);
     ResultadoPapel imprimir(relatorio::Relatorio& rel, const QString& impressora, const QString& contexto,
                             const QString& tabelaItem, int codDoc, int impressoraId, const QList<int>& itens,
                             const RegistroPapel* registro);

@@ -130,14 +130,22 @@ void MarcarImpresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId) {
     c.executar(QImpressoDireto, parametrosItens(r, impressoraId));
 }
 
-bool Impresso(const Feitos& f, const RegistroPapel& r, int impressoraId) {
+namespace {
+bool todosEm(const QSet<QString>& chaves, const RegistroPapel& r, int impressoraId) {
     if (r.itens.isEmpty())
         return false;
     for (const ItemDoPapel& i : r.itens)
-        if (!f.impressos.contains(chave(i.sequencia, i.estado, r.papel, impressoraId)))
+        if (!chaves.contains(chave(i.sequencia, i.estado, r.papel, impressoraId)))
             return false;
     return true;
 }
+} // namespace
+
+bool Impresso(const Feitos& f, const RegistroPapel& r, int impressoraId) {
+    return todosEm(f.impressos, r, impressoraId);
+}
+
+bool Fora(const Feitos& f, const RegistroPapel& r, int impressoraId) { return todosEm(f.fora, r, impressoraId); }
 
 QString NovoTitulo(const QString& contexto) {
     return contexto + u' ' + QUuid::createUuid().toString(QUuid::Id128).left(16);

@@ -71,9 +71,11 @@ void Concluir(bd::Conexao& c, const QString& titulo, int trabalho, bool concluid
 // Records the paper as printed at once (a paper CUPS did not carry).
 void MarcarImpresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId);
 
-// Whether printer `impressoraId` printed every row of `r`, by the papers
-// read with the rows.
+// Whether printer `impressoraId` printed every row of `r` (Impresso), or has
+// every row printed or still out at CUPS (Fora), by the papers read with the
+// rows. A paper without rows is neither.
 bool Impresso(const Feitos& f, const RegistroPapel& r, int impressoraId);
+bool Fora(const Feitos& f, const RegistroPapel& r, int impressoraId);
 
 // A unique job name for a paper.
 QString NovoTitulo(const QString& contexto);

@@ -248,3 +248,30 @@ TEST_F(ComandorTeste, NoMesaltoPerguntaRecusadaOuAppFichaNaoImprimemEDaoSucesso)
     QThread::msleep(300);
     EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
 }
+
+// Items added to an app-ficha order that already printed: each new item's
+// ficha once, an add-on to a printed item reprints that item's ficha, and
+// what printed before does not come out again.
+TEST_F(ComandorTeste, ItensNovosDaFichaDoAplicativoSaemUmaVezENadaFicaParaTras) {
+    entrega(905, "BALCAO", true, true);
+    itemEntrega(1051, 905, 1, 1); // pizza, kitchen
+    itemEntrega(1052, 905, 3, 1); // juice, bar
+    ASSERT_TRUE(tickAte([&] { return estadoEntrega(1051) == "1" && estadoEntrega(1052) == "1"; }));
+
+    itemEntrega(1053, 905, 5, 1); // a hamburger
+    ASSERT_TRUE(tickAte([&] { return estadoEntrega(1053) == "1"; }));
+    itemEntrega(1054, 905, 2, 1, "", 1051); // bacon on the pizza
+    ASSERT_TRUE(tickAte([&] { return estadoEntrega(1054) == "1"; }));
+    tick();
+    QThread::msleep(500);
+
+    const QStringList coz = textos(redeCozinha);
+    ASSERT_EQ(coz.size(), 3) << coz.join("\n----\n").toStdString();
+    EXPECT_TRUE(coz[0].contains("Retirada: 1051"));
+    EXPECT_TRUE(coz[1].contains("Retirada: 1053")) << "only the new item: " << coz[1].toStdString();
+    EXPECT_FALSE(coz[1].contains("PIZZA"));
+    EXPECT_TRUE(coz[2].contains("Retirada: 1051")) << coz[2].toStdString();
+    EXPECT_TRUE(coz[2].contains("BACON")) << "the add-on reaches the kitchen";
+    EXPECT_EQ(redeBar.trabalhos().size(), 1) << "the juice printed once";
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "printed rows leave no record behind";
+}

@@ -122,3 +122,28 @@ TEST_F(ImpressaoLocal, ChamadaDeUmWorkerImprimeNaThreadDaTela) {
     EXPECT_EQ(estadoEntrega(1101), "1");
     EXPECT_EQ(log(), QStringList{"SUCESSO Impressao local (integrador): entrega 910 impressa por este programa."});
 }
+
+// Comandor printed the order guide and the kitchen's paper, and left the
+// delivery pending while the bar was stopped; the local print that follows
+// prints only what the bar has not printed.
+TEST_F(ImpressaoLocal, ComandorJaImprimiuParteDaEntregaENadaSaiDuasVezes) {
+    conn().executar("UPDATE configuracao2 SET integracao_impressao_local_painel = true");
+    itemEntrega(1103, 910, 3, 1); // a juice, for the bar
+    bar->desabilitar();
+    tick();
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    ASSERT_TRUE(redeGuia.esperar(1));
+    ASSERT_EQ(estadoEntrega(1101), "NULL") << "the bar has not printed it";
+
+    bar->habilitar();
+    imprimir();
+    ASSERT_TRUE(redeBar.esperar(1));
+    QThread::msleep(500);
+    EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
+    EXPECT_EQ(redeGuia.trabalhos().size(), 1);
+    EXPECT_EQ(redeBar.trabalhos().size(), 1);
+    EXPECT_EQ(estadoEntrega(1101), "1");
+    EXPECT_EQ(estadoEntrega(1103), "1");
+    EXPECT_EQ(log(), QStringList{"SUCESSO Impressao local (painel): entrega 910 impressa por este programa."});
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0);
+}

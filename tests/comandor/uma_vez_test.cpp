@@ -7,9 +7,12 @@
 #include "nuvem/atualizacao_banco.h"
 #include "nuvem/passos.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <thread>
 
@@ -176,59 +179,24 @@ TEST_F(ComandorTeste, SenhaDeRetiradaNaoEsperaAImpressoraMaisLenta) {
     EXPECT_TRUE(textos(redeCozinha).at(0).contains(QStringLiteral("SENHA %1").arg(senha)));
 }
 
-TEST_F(ComandorTeste, ImpressoraLentaRecebeOTrabalhoUmaVezEOItemSaiImpresso) {
-    // a printer that takes the data at once and closes long after the
-    // deadline (25 s against 20 s in the field; here 2.5 s against 0.3 s)
-    unidade->opcoes().esperaTrabalhoMs = 300;
-    redeCozinha.segurar(2500);
-    itemMesa(101, 500, 1, 1, "0");
-    tick();
-    ASSERT_TRUE(redeCozinha.esperarConexao(1));
-    EXPECT_EQ(estadoMesa(101), "0") << "still printing";
-    tick();
-    tick();
-    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1"; }, 15000));
-    tick();
-    QThread::msleep(500);
-    EXPECT_EQ(redeCozinha.conexoes(), 1) << "the job CUPS took is not sent again";
-    EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
-    EXPECT_TRUE(textos(redeCozinha).at(0).contains("PIZZA CALABRESA"));
-}
+// The program is killed while CUPS prints on a slow printer: the kitchen (a
+// production paper) or the order guide's printer.
+class ComandorMorto : public ComandorTeste, public ::testing::WithParamInterface<std::string> {};
 
-TEST_F(ComandorTeste, GuiaDeTransferenciaNumaImpressoraLentaSaiUmaVezEEhMarcadaAoTerminar) {
-    unidade->opcoes().esperaTrabalhoMs = 300;
-    redeCozinha.segurar(2500);
-    conn().executar("UPDATE configuracao SET imprimeguiatransfmesa = true");
-    itemMesa(101, 500, 1, 1, "1");
-    conn().executar("INSERT INTO transfmesaimpressao (codtransf, mesaorigem, mesadestino, impressao, codpedido)"
-                    " VALUES (70, '12', '20', 0, 500)");
-    tick();
-    ASSERT_TRUE(redeCozinha.esperarConexao(1));
-    EXPECT_EQ(inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 70"), 0)
-        << "still printing: CUPS may yet cancel it";
-    tick();
-    ASSERT_TRUE(tickAte([&] { return inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 70") == 1; },
-                        15000));
-    tick();
-    QThread::msleep(500);
-    EXPECT_EQ(redeCozinha.conexoes(), 1) << "the job CUPS took is not sent again";
-    EXPECT_EQ(redeCozinha.trabalhos().size(), 1);
-}
-
-TEST_F(ComandorTeste, ComandorMortoNoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
+TEST_P(ComandorMorto, NoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
+    ImpressoraDeRede& lenta = GetParam() == "Cozinha" ? redeCozinha : redeGuia;
     ligar(1, idBar);
     itemMesa(101, 500, 1, 1, "0");
     itemMesa(102, 500, 3, 1, "0");
     entrega(900, "ENTREGA");
     itemEntrega(1001, 900, 5, 1);
-    // the kitchen is slow: the program is killed while CUPS prints there
-    redeCozinha.segurar(3000);
+    lenta.segurar(3000);
     PastaTemporaria estacao;
     auto programa = iniciarComandor(estacao, banco().parametros(), 200);
-    ASSERT_TRUE(redeCozinha.esperarConexao(1, 30000)) << programa->readAll().toStdString();
+    ASSERT_TRUE(lenta.esperarConexao(1, 30000)) << programa->readAll().toStdString();
     programa->kill();
     ASSERT_TRUE(programa->waitForFinished(5000));
-    redeCozinha.segurar(0);
+    lenta.segurar(0);
     // its claims have run out by the time it is started again
     conn().executar("UPDATE impressao_reserva SET ate = localtimestamp - interval '1 second'");
     auto denovo = iniciarComandor(estacao, banco().parametros(), 200);
@@ -239,6 +207,7 @@ TEST_F(ComandorTeste, ComandorMortoNoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
                    inteiro("SELECT count(*) FROM produtoentrega WHERE impressao IS NULL") >
                0)
         QThread::msleep(100);
+    ASSERT_TRUE(lenta.esperar(1));
     QThread::msleep(1500); // a few more ticks with nothing to print
     encerrar(*denovo);
     EXPECT_EQ(inteiro("SELECT count(*) FROM produtopedido WHERE impressao <> '1'"), 0);
@@ -250,7 +219,179 @@ TEST_F(ComandorTeste, ComandorMortoNoMeioDoPasseNaoImprimeDeNovoAoVoltar) {
     EXPECT_EQ(quantos(barra, "MESA: 12"), 1);
     EXPECT_EQ(barra.size(), 1);
     EXPECT_EQ(quantos(textos(redeGuia), "PEDIDO Nº : 900"), 1);
+    EXPECT_EQ(redeGuia.trabalhos().size(), 1);
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0) << "nothing stuck";
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "marked rows leave no record behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(ImpressoraLenta, ComandorMorto, ::testing::Values("Cozinha", "GuiaDoPedido"),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+namespace {
+
+enum class Papel { ProducaoDaMesa, Transferencia, GuiaDoPedido, Conta };
+
+struct CasoPapel {
+    const char* nome;
+    Papel papel;
+    const char* texto; // on the paper
+};
+
+void PrintTo(const CasoPapel& c, std::ostream* os) { *os << c.nome; }
+
+} // namespace
+
+// One paper in the queue: a table's kitchen ticket, a transfer guide, a
+// delivery's order guide or a bill.
+class UmPapel : public ComandorTeste, public ::testing::WithParamInterface<CasoPapel> {
+protected:
+    void enfileirar() {
+        switch (GetParam().papel) {
+        case Papel::ProducaoDaMesa:
+            itemMesa(101, 500, 1, 1, "0");
+            return;
+        case Papel::Transferencia:
+            conn().executar("UPDATE configuracao SET imprimeguiatransfmesa = true");
+            itemMesa(101, 500, 1, 1, "1");
+            conn().executar("INSERT INTO transfmesaimpressao (codtransf, mesaorigem, mesadestino, impressao, codpedido)"
+                            " VALUES (70, '12', '20', 0, 500)");
+            return;
+        case Papel::GuiaDoPedido:
+            entrega(900, "ENTREGA");
+            itemEntrega(1001, 900, 5, 1);
+            return;
+        case Papel::Conta:
+            itemMesa(101, 500, 1, 1, "1");
+            conn().executar(
+                "INSERT INTO solicitacaoconta (codmesa, codpedido, impressao, pagamento) VALUES (12, 500, 0, 'D')");
+            return;
+        }
+    }
+    bool marcado() {
+        switch (GetParam().papel) {
+        case Papel::ProducaoDaMesa: return estadoMesa(101) == "1";
+        case Papel::Transferencia: return inteiro("SELECT impressao FROM transfmesaimpressao WHERE codtransf = 70") == 1;
+        case Papel::GuiaDoPedido: return estadoEntrega(1001) == "1";
+        case Papel::Conta: return inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500") == 1;
+        }
+        return false;
+    }
+    ImpressoraDeRede& impressora() {
+        switch (GetParam().papel) {
+        case Papel::GuiaDoPedido: return redeGuia;
+        case Papel::Conta: return redeConta;
+        default: return redeCozinha;
+        }
+    }
+};
+
+class PapelNumaImpressoraLenta : public UmPapel {};
+
+TEST_P(PapelNumaImpressoraLenta, SaiUmaVezEEhMarcadoAoTerminar) {
+    // a printer that takes the data at once and closes long after the
+    // deadline (25 s against 20 s in the field; here 2.5 s against 0.3 s)
+    unidade->opcoes().esperaTrabalhoMs = 300;
+    ImpressoraDeRede& lenta = impressora();
+    lenta.segurar(2500);
+    enfileirar();
+    tick();
+    ASSERT_TRUE(lenta.esperarConexao(1));
+    EXPECT_FALSE(marcado()) << "still printing: CUPS may yet cancel it";
+    tick();
+    tick();
+    ASSERT_TRUE(tickAte([&] { return marcado(); }, 15000));
+    tick();
+    QThread::msleep(500);
+    EXPECT_EQ(lenta.conexoes(), 1) << "the job CUPS took is not sent again";
+    ASSERT_EQ(lenta.trabalhos().size(), 1);
+    EXPECT_TRUE(textos(lenta).at(0).contains(QString::fromUtf8(GetParam().texto))) << textos(lenta).at(0).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Papeis, PapelNumaImpressoraLenta,
+                         ::testing::Values(CasoPapel{"ProducaoDaMesa", Papel::ProducaoDaMesa, "PIZZA CALABRESA"},
+                                           CasoPapel{"GuiaDeTransferencia", Papel::Transferencia, "TRANSFERÊNCIA MESA"},
+                                           CasoPapel{"Conta", Papel::Conta, "Total GERAL"}),
+                         [](const ::testing::TestParamInfo<CasoPapel>& i) { return std::string(i.param.nome); });
+
+// A pass stopped (as by a program killed) right after a paper left for
+// CUPS, before anything else of its pass was written: the next pass finds
+// the paper by its job and does not print it again.
+class PasseInterrompido : public UmPapel {};
+
+TEST_P(PasseInterrompido, DepoisDoEnvioOPapelNaoSaiDeNovo) {
+    enfileirar();
+    const ImpressoraDeRede& rede = impressora();
+    bool interromper = true;
+    auto fonte = [&]() -> bd::Conexao& {
+        if (interromper && rede.conexoes() > 0)
+            throw std::runtime_error("passe interrompido");
+        return conn();
+    };
+    impressao::TImpressoresRestV3 u(fonte, unidade->opcoes());
+    {
+        comandor::TServidorImpressao primeiro(fonte, u);
+        primeiro.Timer1().stop();
+        primeiro.PrepararPasses();
+        primeiro.Tick();
+        primeiro.Timer1().stop();
+    }
+    ASSERT_TRUE(rede.esperar(1));
+    interromper = false;
+    ASSERT_TRUE(tickAte([&] { return marcado(); }));
+    tick();
+    QThread::msleep(500);
+    ASSERT_EQ(rede.trabalhos().size(), 1);
+    EXPECT_TRUE(textos(rede).at(0).contains(QString::fromUtf8(GetParam().texto)));
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papeis, PasseInterrompido,
+                         ::testing::Values(CasoPapel{"GuiaDoPedido", Papel::GuiaDoPedido, "PEDIDO Nº : 900"},
+                                           CasoPapel{"Conta", Papel::Conta, "Total GERAL"}),
+                         [](const ::testing::TestParamInfo<CasoPapel>& i) { return std::string(i.param.nome); });
+
+TEST_F(ComandorTeste, ContaImpressaENaoMarcadaNaoSaiDeNovoComQuemAssumeAReserva) {
+    itemMesa(101, 500, 1, 1, "1");
+    conn().executar("INSERT INTO solicitacaoconta (codmesa, codpedido, impressao, pagamento) VALUES (12, 500, 0, 'D')");
+    {
+        // the first program's marking waits on the request until it gives up
+        auto outra = banco().novaConexao();
+        bd::Transacao t(*outra);
+        outra->executar("SELECT 1 FROM solicitacaoconta WHERE codpedido = 500 FOR UPDATE");
+        conn().executar("SET lock_timeout = '300ms'");
+        tick();
+        conn().executar("RESET lock_timeout");
+    }
+    ASSERT_TRUE(redeConta.esperar(1));
+    ASSERT_EQ(inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500"), 0);
+    conn().executar("INSERT INTO impressao_reserva (tabela, documento, dono, ate)"
+                    " VALUES ('solicitacaoconta', 500, 'primeiro', localtimestamp - interval '1 second')");
+    tick();
+    QThread::msleep(500);
+    EXPECT_EQ(redeConta.trabalhos().size(), 1);
+    EXPECT_EQ(inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500"), 1);
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "marked requests leave no record behind";
+}
+
+TEST_F(ComandorTeste, ContaComVisualizacaoSemTelaImprimeEmVezDeEsperarUmaJanela) {
+    // the tests run offscreen, as Comandor on a machine without a display
+    conn().executar("UPDATE configuracao2 SET visualizarimpressaorestaurante = true");
+    itemMesa(101, 500, 1, 1, "1");
+    conn().executar("INSERT INTO solicitacaoconta (codmesa, codpedido, impressao, pagamento) VALUES (12, 500, 0, 'D')");
+    bool janela = false;
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            janela = true;
+            w->close();
+        }
+    });
+    guarda.start(5000);
+    tick();
+    EXPECT_FALSE(janela) << "a preview waited for nobody";
+    ASSERT_TRUE(redeConta.esperar(1));
+    EXPECT_EQ(inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500"), 1);
 }
 
 TEST_F(ComandorTeste, ComandorVoltaAImprimirQuandoOBancoVolta) {
