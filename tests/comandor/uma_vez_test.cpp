@@ -458,3 +458,30 @@ TEST_F(ComandorTeste, BancoPerdidoApareceNoStatusEOTickNaoEspera) {
     EXPECT_TRUE(s.Conectado()) << s.Status().toStdString();
     s.Timer1().stop();
 }
+
+// Older programs left a ficha's record in the "to print" state under a main
+// item already printed; sent back to print, that ficha was skipped. The
+// upgrade removes every record whose state is not its row's state.
+TEST_F(ComandorTeste, AtualizacaoApagaRegistrosDeImpressaoVencidos) {
+    auto& c = conn();
+    c.executar("DELETE FROM passoaplicado WHERE numero = 1374");
+    entrega(900, "ENTREGA", false, true);
+    itemEntrega(9001, 900, 1, 1, "", 0, "1");
+    itemEntrega(9002, 900, 2, 1, "", 0, nullptr);
+    itemMesa(101, 500, 1, 1, "2");
+    c.executar("INSERT INTO impressao_papel (tabela, documento, sequencia, estado, papel, impressora_id, situacao) VALUES"
+               " ('produtoentrega', 900, 9001, 'N', 'FICHA', 1, 'IMPRESSO'),"   // stale: the item is printed
+               " ('produtoentrega', 900, 9001, '1', 'GUIA', 0, 'IMPRESSO'),"
+               " ('produtoentrega', 900, 9002, 'N', 'FICHA', 1, 'ENTREGUE'),"
+               " ('produtopedido', 500, 101, '0', 'PRODUCAO', 1, 'IMPRESSO'),"   // stale: the item is at 2
+               " ('produtopedido', 500, 101, '2', 'PRODUCAO', 1, 'ENVIANDO')");
+    const nuvem::ResultadoAtualizacao r =
+        nuvem::atualizarBanco(c, nuvem::esquemaBaseEmbutido(), nuvem::passosEmbutidos());
+    ASSERT_EQ(r.aplicados, std::vector<int>{1374}) << r.erro.toStdString();
+    const bd::Resultado ficou = c.executar("SELECT tabela || ':' || sequencia || ':' || estado FROM impressao_papel"
+                                           " ORDER BY 1");
+    QStringList linhas;
+    for (int i = 0; i < ficou.linhas(); ++i)
+        linhas << ficou.valor(i, 0).toString();
+    EXPECT_EQ(linhas, (QStringList{"produtoentrega:9001:1", "produtoentrega:9002:N", "produtopedido:101:2"}));
+}
