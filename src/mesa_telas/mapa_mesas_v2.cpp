@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,7 +195,11 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
 
     auto* pnTotais = new QWidget(this);
     pnTotais->setObjectName(QStringLiteral("pnTotais"));
-    auto* tot = new QHBoxLayout(pnTotais);
+    auto* colTot = new QVBoxLayout(pnTotais);
+    colTot->setSpacing(2);
+    auto* tot = new QHBoxLayout;
+    tot->setContentsMargins(0, 0, 0, 0);
+    tot->setSpacing(6);
     auto* rotProd = rotulo(pnTotais, "lblTotProdutosRotulo", QStringLiteral("color: #6B645C"));
     rotProd->setText(QStringLiteral("PRODUTOS"));
     lblTotProdutos = rotulo(pnTotais, "lblTotProdutos", QStringLiteral("font-weight: bold"));
@@ -206,10 +211,13 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     lblTotComissao = rotulo(pnTotais, "lblTotComissao", QStringLiteral("color: #6B645C"));
     for (QWidget* w : {static_cast<QWidget*>(rotProd), static_cast<QWidget*>(lblTotProdutos),
                        static_cast<QWidget*>(lblTotItens), static_cast<QWidget*>(mais),
-                       static_cast<QWidget*>(lblTotServicoRotulo), static_cast<QWidget*>(lblTotServico),
-                       static_cast<QWidget*>(lblTotComissao)})
+                       static_cast<QWidget*>(lblTotServicoRotulo), static_cast<QWidget*>(lblTotServico)})
         tot->addWidget(w);
     tot->addStretch();
+    colTot->addLayout(tot);
+    // A waiter's name takes up to 41 characters: beside the figures it would
+    // be cut, so the commission gets a line of its own.
+    colTot->addWidget(lblTotComissao);
     lado->addWidget(pnTotais);
     raiz->addLayout(lado, 2);
 
@@ -221,6 +229,7 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     // a filter left it): that card's notice was the filter's own.
     lstMesas->OnCardClick = [this](controles::TListaCardsC*, int) { escolherCorrente(); };
     edBuscaMesa->installEventFilter(this);
+    lstMesas->installEventFilter(this);
     montarCards();
     LimparMesaSelecionada();
     AjustarCampoLancamento();
@@ -301,6 +310,18 @@ bool TMapaMesasV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
         if (PerguntarTexto(QStringLiteral("Localizar mesa"), QStringLiteral("Número da mesa ou nome do cliente"), t, 0))
             edBuscaMesa->setText(t);
         return true;
+    }
+    // Enter and Space on the map choose the focused card as a click does, also
+    // when the cursor already stood on it (where a search or filter left it);
+    // the list goes on to mark it.
+    if (AObjeto == lstMesas && AEvento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(AEvento)->key();
+        const int i = lstMesas->IndiceFoco();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && i >= 0 &&
+            i < lstMesas->Quantidade() && lstMesas->DadosDe(i).Habilitado) {
+            lstMesas->MoverRegistroPara(i);
+            escolherCorrente();
+        }
     }
     return QWidget::eventFilter(AObjeto, AEvento);
 }

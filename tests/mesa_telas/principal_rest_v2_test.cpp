@@ -294,6 +294,119 @@ TEST_F(PrincipalRestV2, RecargaNaoEscolheMesaEOCliqueNoCardDoCursorEscolhe) {
     EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
 }
 
+// A search or a filter hides the table on screen and leaves the cursor on
+// another card; Enter in the search box takes the focus to the map there, and
+// Enter or Space on that card chooses it as a click does: its consumption is
+// read once, and the key again reads nothing more.
+TEST_F(PrincipalRestV2, EnterOuEspacoNoCardDoCursorEscolheAMesa) {
+    Quadro q(conn(), relogio());
+    auto& m = *q.w.Mapa();
+    auto* l = m.ListaMesas();
+    q.w.activateWindow();
+    struct Caso {
+        const char* nome;
+        const char* busca;
+        TFiltroMesasV2 filtro;
+        Qt::Key tecla;
+    };
+    for (const Caso c : {Caso{"busca e Enter", "Maria", TFiltroMesasV2::fmTodas, Qt::Key_Return},
+                         Caso{"busca e Enter do teclado numérico", "Maria", TFiltroMesasV2::fmTodas, Qt::Key_Enter},
+                         Caso{"filtro e espaço", "", TFiltroMesasV2::fmConta, Qt::Key_Space}}) {
+        SCOPED_TRACE(c.nome);
+        m.BuscaMesa()->clear();
+        QTest::mouseClick(m.BotaoFiltro(TFiltroMesasV2::fmTodas), Qt::LeftButton);
+        QApplication::processEvents();
+        clicarNaMesa(m, 9);
+        QApplication::processEvents();
+        ASSERT_EQ(m.CodMesaNaTela(), 9);
+
+        if (c.filtro != TFiltroMesasV2::fmTodas)
+            QTest::mouseClick(m.BotaoFiltro(c.filtro), Qt::LeftButton);
+        EXPECT_TRUE(q.w.ExecutarTecla(Qt::Key_F3));
+        QTest::keyClicks(m.BuscaMesa(), QString::fromUtf8(c.busca));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QTest::keyClick(m.BuscaMesa(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(l->hasFocus());
+        const int parada = int(q.dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger());
+        ASSERT_NE(parada, 9);
+        ASSERT_EQ(l->IndiceFoco(), l->IndiceDeChave(QString::number(parada)));
+        EXPECT_EQ(m.CodMesaNaTela(), 9);
+        const int cargas = m.CargasDoConsumo();
+
+        QTest::keyClick(l, c.tecla);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(m.CodMesaNaTela(), parada);
+        EXPECT_EQ(m.Rotulo(QStringLiteral("lblSelNumero"))->text(), m.NomeMesaNaTela());
+        EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
+        EXPECT_EQ(l->IndiceSelecionado(), l->IndiceDeChave(QString::number(parada)));
+
+        QTest::keyClick(l, c.tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(m.CodMesaNaTela(), parada);
+        EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
+    }
+}
+
+// At 1280 x 720 the totals bar shows every text whole beside a big bill,
+// the commission of a waiter whose name takes all 41 characters included,
+// also of the widest letters; a table without a waiter keeps the bar's height.
+TEST_F(PrincipalRestV2, BarraDeTotaisMostraOsTextosInteirosComNomeLongoDoGarcom) {
+    conn().executar(QStringLiteral("update pedido set valortotalproduto = 12345.67, valortotalcomissao = 1234.57, "
+                                   "valortotalnf = 13580.24 where codpedido = 40"));
+    for (const char* nome : {"MARIA APARECIDA GUIMARÃES WANDERLEY NUNES", "WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWW"}) {
+        const QString garcom = QString::fromUtf8(nome);
+        SCOPED_TRACE(nome);
+        ASSERT_EQ(garcom.size(), 41);
+        conn().executar(QStringLiteral("update vendedor set nome = :n where codvendedor = 4"),
+                        {{QStringLiteral("n"), garcom}});
+        Quadro q(conn(), relogio());
+        q.w.resize(1280, 720);
+        auto& m = *q.w.Mapa();
+        // The bar's new size reaches the page's layout a round later.
+        const auto escolher = [&](int codmesa) {
+            clicarNaMesa(m, codmesa);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+        };
+        escolher(4);
+        ASSERT_EQ(q.w.size(), QSize(1280, 720));
+        ASSERT_EQ(m.CodMesaNaTela(), 4);
+        EXPECT_EQ(m.Rotulo(QStringLiteral("lblTotComissao"))->text(), QStringLiteral("comissão de ") + garcom);
+        EXPECT_EQ(m.Rotulo(QStringLiteral("lblTotServicoRotulo"))->text(), QStringLiteral("SERVIÇO 10%"));
+        EXPECT_EQ(m.Rotulo(QStringLiteral("lblTotProdutos"))->text(), FormatarMoeda(12345.67));
+        teste::Retratar(&q.w, garcom.startsWith(QLatin1Char('W')) ? QStringLiteral("principal_rest_v2_totais_letras_largas")
+                                                                 : QStringLiteral("principal_rest_v2_totais_1280x720"));
+
+        const auto naJanela = [&](QWidget* x) { return QRect(x->mapTo(&q.w, QPoint()), x->size()); };
+        auto* pn = q.w.findChild<QWidget*>(QStringLiteral("pnTotais"));
+        ASSERT_NE(pn, nullptr);
+        const QRect barra = naJanela(pn);
+        EXPECT_TRUE(q.w.rect().contains(barra));
+        EXPECT_FALSE(barra.intersects(naJanela(m.PainelConsumo())));
+        for (const char* rotulo : {"lblTotProdutosRotulo", "lblTotProdutos", "lblTotItens", "lblTotMais",
+                                   "lblTotServicoRotulo", "lblTotServico", "lblTotComissao"}) {
+            SCOPED_TRACE(rotulo);
+            QLabel* r = m.Rotulo(QLatin1String(rotulo));
+            ASSERT_NE(r, nullptr);
+            EXPECT_TRUE(r->isVisible());
+            EXPECT_TRUE(barra.contains(naJanela(r)));
+            const QRect area = r->contentsRect();
+            const QRect texto = r->fontMetrics().boundingRect(area, 0, r->text());
+            EXPECT_LE(texto.width(), area.width()) << r->text().toStdString();
+            EXPECT_LE(texto.height(), area.height()) << r->text().toStdString();
+        }
+
+        const int altura = pn->height();
+        escolher(5);
+        ASSERT_EQ(m.CodMesaNaTela(), 5);
+        EXPECT_TRUE(m.Rotulo(QStringLiteral("lblTotComissao"))->text().isEmpty());
+        EXPECT_EQ(pn->height(), altura);
+    }
+}
+
 TEST_F(PrincipalRestV2, ProducaoPendente) {
     mesa::TDMRestauranteV2 dm(conn());
     TFPrincipalRestV2 w(dm, relogio());
