@@ -356,7 +356,8 @@ TEST_F(PrincipalRestV2, EnterOuEspacoNoCardDoCursorEscolheAMesa) {
 TEST_F(PrincipalRestV2, BarraDeTotaisMostraOsTextosInteirosComNomeLongoDoGarcom) {
     conn().executar(QStringLiteral("update pedido set valortotalproduto = 12345.67, valortotalcomissao = 1234.57, "
                                    "valortotalnf = 13580.24 where codpedido = 40"));
-    for (const char* nome : {"MARIA APARECIDA GUIMARÃES WANDERLEY NUNES", "WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWW"}) {
+    for (const char* nome :
+         {"MARIA APARECIDA GUIMARÃES WANDERLEY NUNES", "WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWW"}) {
         const QString garcom = QString::fromUtf8(nome);
         SCOPED_TRACE(nome);
         ASSERT_EQ(garcom.size(), 41);
@@ -377,8 +378,9 @@ TEST_F(PrincipalRestV2, BarraDeTotaisMostraOsTextosInteirosComNomeLongoDoGarcom)
         EXPECT_EQ(m.Rotulo(QStringLiteral("lblTotComissao"))->text(), QStringLiteral("comissão de ") + garcom);
         EXPECT_EQ(m.Rotulo(QStringLiteral("lblTotServicoRotulo"))->text(), QStringLiteral("SERVIÇO 10%"));
         EXPECT_EQ(m.Rotulo(QStringLiteral("lblTotProdutos"))->text(), FormatarMoeda(12345.67));
-        teste::Retratar(&q.w, garcom.startsWith(QLatin1Char('W')) ? QStringLiteral("principal_rest_v2_totais_letras_largas")
-                                                                 : QStringLiteral("principal_rest_v2_totais_1280x720"));
+        teste::Retratar(&q.w, garcom.startsWith(QLatin1Char('W'))
+                                  ? QStringLiteral("principal_rest_v2_totais_letras_largas")
+                                  : QStringLiteral("principal_rest_v2_totais_1280x720"));
 
         const auto naJanela = [&](QWidget* x) { return QRect(x->mapTo(&q.w, QPoint()), x->size()); };
         auto* pn = q.w.findChild<QWidget*>(QStringLiteral("pnTotais"));
