@@ -6,6 +6,7 @@
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/nucleo/formatador.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -95,6 +96,12 @@ TTextosCardMesaV2 TextosCardMesa(dados::ConjuntoDados& q, const QDateTime& AAgor
     return t;
 }
 
+QFont FonteQueCabe(QFont f, const QString& texto, int largura, int minimoPx) {
+    while (f.pixelSize() > minimoPx && QFontMetrics(f).horizontalAdvance(texto) > largura)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 void DesenharCardMesaV2(QPainter& p, const QRect& r, dados::ConjuntoDados& q, const QDateTime& AAgora,
                         const TLimitesSemPedirV2& ALimites, bool AMarcado, bool ASobMouse) {
     const TTextosCardMesaV2 t = TextosCardMesa(q, AAgora, ALimites);
@@ -165,9 +172,17 @@ void DesenharCardMesaV2(QPainter& p, const QRect& r, dados::ConjuntoDados& q, co
     const int lb = p.fontMetrics().horizontalAdvance(t.Status) + 16;
     pill(p, QRect(x, base, lb, 20), t.Status, chip, false);
     if (t.Ocupada) {
-        p.setFont(fonte(p, 14, true));
+        // Beside the badge, smaller if need be; a total too long for that
+        // takes the free line above it, so it always reads whole.
+        QRect rTotal(x + lb + 4, base - 2, w - lb - 4, 24);
+        QFont f = FonteQueCabe(fonte(p, 14, true), t.Total, rTotal.width(), 11);
+        if (QFontMetrics(f).horizontalAdvance(t.Total) > rTotal.width()) {
+            rTotal = QRect(x, base - 24, w, 22);
+            f = FonteQueCabe(fonte(p, 14, true), t.Total, rTotal.width(), 9);
+        }
+        p.setFont(f);
         p.setPen(cor(q, "cortotal", QColor(QStringLiteral("#1B1F24"))));
-        p.drawText(QRect(x + lb + 4, base - 2, w - lb - 4, 24), Qt::AlignRight | Qt::AlignVCenter, t.Total);
+        p.drawText(rTotal, Qt::AlignRight | Qt::AlignVCenter, t.Total);
     } else if (t.Livre) {
         p.setFont(fonte(p, 12, true));
         p.setPen(QColor(QStringLiteral("#2E7D4F")));

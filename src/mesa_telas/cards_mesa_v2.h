@@ -5,6 +5,7 @@
 // exposed so that clicks land where the paint put them.
 
 #include <QDateTime>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,9 @@ TTextosCardMesaV2 TextosCardMesa(dados::ConjuntoDados& AMesas, const QDateTime& 
 
 void DesenharCardMesaV2(QPainter& p, const QRect& r, dados::ConjuntoDados& AMesas, const QDateTime& AAgora,
                         const TLimitesSemPedirV2& ALimites, bool AMarcado, bool ASobMouse);
+// The font, `f` or smaller down to `minimoPx`, in which `texto` fits `largura`:
+// a table's total is shown whole, never only its last digits.
+QFont FonteQueCabe(QFont f, const QString& texto, int largura, int minimoPx);
 
 // A consumption line; ALinha2/3 and ARastro come from the data module.
 struct TTextosCardItemV2 {

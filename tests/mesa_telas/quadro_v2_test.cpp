@@ -773,3 +773,21 @@ TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
 
 } // namespace
 } // namespace mesalto::mesa_telas
+
+// A table card's total reads whole: smaller beside the state badge, or on
+// the free line above it; a bill of R$ 13.580,24 must not read "…80,24".
+TEST(CardMesaV2, TotalCabeInteiro) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(14);
+    f.setBold(true);
+    struct Caso { const char* texto; int largura; bool encolhe; };
+    for (const Caso& c : {Caso{"R$ 80,00", 80, false}, Caso{"R$ 13.580,24", 80, true}, Caso{"R$ 1.234.567,89", 150, false}, Caso{"R$ 1.234.567,89", 100, true}}) {
+        const QString texto = QString::fromUtf8(c.texto);
+        const QFont cabe = mesalto::mesa_telas::FonteQueCabe(f, texto, c.largura, 9);
+        EXPECT_LE(QFontMetrics(cabe).horizontalAdvance(texto), c.largura) << c.texto;
+        EXPECT_EQ(cabe.pixelSize() < 14, c.encolhe) << c.texto;
+        EXPECT_TRUE(cabe.bold());
+    }
+    // never below the floor, even when nothing fits
+    EXPECT_EQ(mesalto::mesa_telas::FonteQueCabe(f, QStringLiteral("R$ 999.999.999,99"), 10, 9).pixelSize(), 9);
+}
