@@ -34,6 +34,9 @@ struct TCardBI {
     TBadgeBI Badge;
     bool TemBadge = false;
     TCorBI CorValor = TCorBI::Texto;
+    // Windows colour values that replace the value's colour and the icon's
+    // fixed background when set (a status the card itself shows).
+    int CorValorFixa = -1, CorIcone = -1;
 };
 
 struct TFatiaBI {

@@ -172,6 +172,7 @@ TCardBI CardSaude(const QVector<TAreaPan>& areas) {
     TCardBI c;
     c.Rotulo = U("SAÚDE FINANCEIRA");
     c.Valor = TextoStatusPan(geral);
+    c.CorValorFixa = c.CorIcone = CorStatusPan(geral);
     c.TemBadge = true;
     c.Badge = NaCor(julgadas == 0 ? U("—") : U("%1 de %2").arg(n[spSaudavel]).arg(julgadas), geral);
     c.Sub = U("áreas saudáveis");

@@ -66,17 +66,7 @@ TGraficoC* Barras(TGraficoC* g, const char* nome) {
 TTelaPromocoesBI::TTelaPromocoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TMolduraBI& moldura)
     : QObject(pagina), m_pagina(pagina), m_moldura(moldura) {
     setObjectName(U("telaPromocoes"));
-    const char* cards[5] = {"Vendido", "Normal", "Desconto", "Lucro", "Qtd"};
-    for (int i = 0; i < 5; ++i) {
-        TCardKpiBI* c = pagina->Cards[i];
-        const QString nome = U("kpPro") + U(cards[i]);
-        // the card's look is styled by its name: restyled under the new one
-        // (Qt keeps the rules it matched until the widget is unpolished)
-        const QString estilo = c->styleSheet().replace(c->objectName(), nome);
-        c->setObjectName(nome);
-        c->style()->unpolish(c);
-        c->setStyleSheet(estilo);
-        c->style()->polish(c);
+    for (TCardKpiBI* c : pagina->Cards) {
         // the sub-texts say what the figure is measured against: two lines, not cut
         c->Sub->SetQuebrarLinha(true);
         c->Sub->SetMaximoLinhas(2);

@@ -80,6 +80,40 @@ const DefPagina Paginas[NumPaginasBI] = {
     {"Marketing", icObservacao, "pgMarketing", "Mkt"},
 };
 
+// Each page's five cards in the order its model fills them.
+const TDefCardBI CardsDasPaginas[NumPaginasBI][5] = {
+    {{"PdvVenda", icDinheiro, 5387551}, {"PdvCupons", icRecibo, 12416770}, {"PdvTicket", icDividir, 10439789},
+     {"PdvLucro", icGrafico, 5209390}, {"PdvDesconto", icDesconto, 23480}},
+    {{"GerFaturamento", icDinheiro, 5387551}, {"GerLucro", icGrafico, 5209390}, {"GerCompras", icSacola, 12416770},
+     {"GerReceber", icAlerta, 2960803}, {"GerTicket", icDividir, 10439789}},
+    {{"PedValor", icRecibo, 5387551}, {"PedQtd", icConferir, 12416770}, {"PedTicket", icDividir, 10439789},
+     {"PedAberto", icRelogio, 23480}, {"PedNota", icCheck, 5209390}},
+    {{"RestTotal", icDinheiro, 5387551}, {"RestMesas", icMesa, 5209390}, {"RestEntregas", icAvancar, 12416770},
+     {"RestBalcao", icSacola, 23480}, {"RestTicket", icDividir, 10439789}},
+    {{"FatTotal", icDinheiro, 5387551}, {"FatMedia", icDividir, 12416770}, {"FatMelhor", icSetaCima, 5209390},
+     {"FatPior", icSetaBaixo, 2960803}, {"FatUltimo", icRelogio, 10439789}},
+    {{"ComTotal", icSacola, 12416770}, {"ComMedia", icDividir, 5387551}, {"ComMaior", icSetaCima, 10439789},
+     {"ComRelacao", icBalanca, 23480}, {"ComUltimo", icRelogio, 8096000}},
+    {{"LucTotal", icGrafico, 5209390}, {"LucMargem", icDesconto, 5387551}, {"LucMelhor", icSetaCima, 8096000},
+     {"LucPior", icSetaBaixo, 2960803}, {"LucUltimo", icRelogio, 10439789}},
+    {{"PagPago", icSetaCima, 5387551}, {"PagAberto", icRecibo, 12416770}, {"PagVencido", icAlerta, 2960803},
+     {"PagSemana", icRelogio, 23480}, {"PagDepois", icAvancar, 8096000}},
+    {{"RecRecebido", icSetaBaixo, 5209390}, {"RecAberto", icRecibo, 12416770}, {"RecVencido", icAlerta, 2960803},
+     {"RecSemana", icRelogio, 23480}, {"RecDepois", icAvancar, 8096000}},
+    {{"CxEntradas", icSetaBaixo, 5209390}, {"CxSaidas", icSetaCima, 2960803}, {"CxSaldo", icBalanca, 23480},
+     {"CxDia", icRelogio, 10439789}, {"CxMaior", icCubo, 5387551}},
+    {{"ProVendido", icSacola, 5387551}, {"ProNormal", icDinheiro, 12416770}, {"ProDesconto", icDesconto, 23480},
+     {"ProLucro", icGrafico, 5209390}, {"ProQtd", icCardapio, 10439789}},
+    {{"ImpIcms", icDinheiro, 12416770}, {"ImpSt", icTransferir, 23480}, {"ImpIsento", icEscudo, 8096000},
+     {"ImpPis", icRecibo, 5387551}, {"ImpSemPis", icCubo, 10439789}},
+    {{"PanSaude", icEscudoCheck, 5209390}, {"PanVendas", icGrafico, 12416770}, {"PanCompras", icSacola, 10439789},
+     {"PanReceber", icSetaBaixo, 8096000}, {"PanPagar", icSetaCima, 5970114}},
+    {{"SugFalta", icCubo, 2960803}, {"SugParado", icRelogio, 23480}, {"SugUmItem", icRecibo, 12416770},
+     {"SugPromocoes", icDesconto, 5209390}, {"SugClientes", icCliente, 10439789}},
+    {{"MktAtivos", icCliente, 12416770}, {"MktCupons", icRecibo, 10439789}, {"MktAniversario", icCubo, 5970114},
+     {"MktTicket", icDinheiro, 5209390}, {"MktCelular", icTelefone, 8096000}},
+};
+
 struct ChipBI {
     const char* valor;
     const char* texto;
@@ -170,7 +204,7 @@ void GradeDoPdv(TDBGridCv2* g, int alturaLinha) {
 
 // ---------------------------------------------------------------- card
 
-TCardKpiBI::TCardKpiBI(const QString& nome, QWidget* pai) : QWidget(pai) {
+TCardKpiBI::TCardKpiBI(const QString& nome, TIconeC icone, int cor, QWidget* pai) : QWidget(pai), m_corIcone(cor) {
     setObjectName(QStringLiteral("kp") + nome);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#kp%1 { background: white; border: 1px solid #C8D4E5; border-radius: 8px; }").arg(nome));
@@ -207,8 +241,21 @@ TCardKpiBI::TCardKpiBI(const QString& nome, QWidget* pai) : QWidget(pai) {
     colunaSub->addWidget(Sub);
     linha->addWidget(Badge, 0, Qt::AlignTop);
     linha->addLayout(colunaSub, 1);
+    Icone = new TIconeSoltoC(this);
+    Icone->setObjectName(QStringLiteral("ic") + nome);
+    Icone->setIcone(icone);
+    Icone->setFundo(fiQuadrado);
+    Icone->setCorFundo(TColor(cor));
+    Icone->setCor(TColor(0xFFFFFF));
+    Icone->setRaioCanto(6);
+    Icone->setFixedSize(26, 26);
+    // the caption on the card's whole width, the icon at the right of the value
+    auto* linhaValor = new QHBoxLayout;
+    linhaValor->setSpacing(8);
+    linhaValor->addWidget(Valor, 1);
+    linhaValor->addWidget(Icone, 0, Qt::AlignVCenter | Qt::AlignRight);
     l->addWidget(Rotulo);
-    l->addWidget(Valor);
+    l->addLayout(linhaValor);
     l->addLayout(linha);
     setMinimumHeight(92);
 }
@@ -216,17 +263,21 @@ TCardKpiBI::TCardKpiBI(const QString& nome, QWidget* pai) : QWidget(pai) {
 void TCardKpiBI::Mostrar(const TCardBI& c) {
     Rotulo->SetTexto(c.Rotulo);
     Valor->SetTexto(c.Valor);
-    Valor->SetCorTexto(c.CorValor == TCorBI::Texto ? 2367259 : Cor(c.CorValor));
+    Valor->SetCorTexto(c.CorValorFixa >= 0      ? TColor(c.CorValorFixa)
+                       : c.CorValor == TCorBI::Texto ? TColor(2367259)
+                                                    : Cor(c.CorValor));
     Badge->setVisible(c.TemBadge);
     Badge->setTexto(c.Badge.Texto);
     Badge->setCor(c.Badge.CorFixa >= 0 ? TColor(c.Badge.CorFixa) : Cor(c.Badge.Cor));
     Badge->setFixedSize(std::max(Badge->LarguraIdeal(), 24), 20);
     Sub->SetTexto(c.Sub);
+    Icone->setCorFundo(TColor(c.CorIcone >= 0 ? c.CorIcone : m_corIcone));
 }
 
 // ---------------------------------------------------------------- page
 
-TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, QWidget* pai) : QWidget(pai) {
+TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, const TDefCardBI (&defs)[5], QWidget* pai)
+    : QWidget(pai) {
     setObjectName(nome);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(12, 12, 12, 12);
@@ -234,7 +285,7 @@ TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, QWidget*
     auto* cards = new QHBoxLayout;
     cards->setSpacing(10);
     for (int i = 0; i < 5; ++i) {
-        Cards[i] = new TCardKpiBI(curto + QString::number(i + 1), this);
+        Cards[i] = new TCardKpiBI(U(defs[i].Nome), defs[i].Icone, defs[i].Cor, this);
         cards->addWidget(Cards[i], 1);
     }
     l->addLayout(cards);
@@ -453,7 +504,7 @@ void TFBIV2::criarTela() {
     direita->addWidget(filtro);
     m_pilha = new QStackedWidget(this);
     for (int p = 0; p < NumPaginasBI; ++p) {
-        m_paginas[p] = new TPaginaTelaBI(U(Paginas[p].painel), U(Paginas[p].curto), m_pilha);
+        m_paginas[p] = new TPaginaTelaBI(U(Paginas[p].painel), U(Paginas[p].curto), CardsDasPaginas[p], m_pilha);
         m_pilha->addWidget(m_paginas[p]);
         m_menu->Acrescentar(U(Paginas[p].legenda), Paginas[p].icone);
     }
@@ -1262,9 +1313,6 @@ void TFBIV2::criarRestaurante() {
         c->show();
     pg->PainelGrafico->show();
     pg->PainelGrade->show();
-    const char* nomesCards[5] = {"Total", "Mesas", "Entregas", "Balcao", "Ticket"};
-    for (int i = 0; i < 5; ++i)
-        pg->Cards[i]->setObjectName(U("kpRest") + U(nomesCards[i]));
     auto* canais = pg->AcrescentarRanking(U("pnRestCanais"),
                                           Def("lcRestCanais", "pbRestCanalBarra", "nome", "detalhe", false, 36,
                                               "Sem movimento no período"),
@@ -1477,9 +1525,6 @@ void TFBIV2::criarPedidos() {
     pg->Fatias->hide();
     for (auto* c : pg->Cards)
         c->show();
-    const char* nomesCards[5] = {"Valor", "Qtd", "Ticket", "Aberto", "Nota"};
-    for (int i = 0; i < 5; ++i)
-        pg->Cards[i]->setObjectName(U("kpPed") + U(nomesCards[i]));
     auto* situacao = pg->AcrescentarRanking(U("pnPedSituacao"),
                                             Def("lcPedSituacao", "pbPedSitBarra", "rotulo", "", false, 25,
                                                 "Sem pedidos no período"),

@@ -35,24 +35,37 @@ class TPanelTituloC;
 class TAbasC;
 class TAbaItemC;
 class TListaCardsC;
+class TIconeSoltoC;
 } // namespace mesalto::controles
 
 namespace mesalto::bi {
 
 // One KPI card: caption, value, badge and sub-text.
+// The icon of a card: a white glyph on a square in the card's colour.
 class TCardKpiBI : public QWidget {
 public:
-    TCardKpiBI(const QString& nome, QWidget* pai);
+    TCardKpiBI(const QString& nome, controles::TIconeC icone, int cor, QWidget* pai);
     void Mostrar(const TCardBI& c);
     controles::TRotuloC *Rotulo, *Valor, *Sub;
     controles::TBadgeC* Badge;
+    controles::TIconeSoltoC* Icone;
+
+private:
+    int m_corIcone;
+};
+
+// A KPI card's name after "kp" ("PdvVenda"), its icon and the icon's colour.
+struct TDefCardBI {
+    const char* Nome;
+    controles::TIconeC Icone;
+    int Cor;
 };
 
 // A page: five cards, a middle row of a chart with its slices and of the
 // page's ranking lists and second chart, and a grid on one query.
 class TPaginaTelaBI : public QWidget {
 public:
-    TPaginaTelaBI(const QString& nome, const QString& curto, QWidget* pai);
+    TPaginaTelaBI(const QString& nome, const QString& curto, const TDefCardBI (&cards)[5], QWidget* pai);
     TCardKpiBI* Cards[5];
     controles::TPanelTituloC *PainelGrafico, *PainelGrade;
     controles::TGraficoC* Grafico;

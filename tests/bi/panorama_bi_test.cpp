@@ -106,6 +106,10 @@ TEST(PanoramaBI, ContasCaixaEstoqueESaude) {
     EXPECT_EQ(saude.Valor, U("Atenção"));
     EXPECT_EQ(saude.Badge.Texto, U("1 de 2"));
     EXPECT_EQ(saude.Badge.CorFixa, 23480);
+    // the status text and the icon's square in the status colour
+    EXPECT_EQ(saude.CorValorFixa, 23480);
+    EXPECT_EQ(saude.CorIcone, 23480);
+    EXPECT_EQ(CardSaude({areas[2]}).CorIcone, 8285533);
     EXPECT_EQ(InfoAreas(areas), U("1 em atenção · 1 saudável · 1 sem base"));
     EXPECT_EQ(CardSaude({areas[2]}).Badge.Texto, U("—"));
     EXPECT_EQ(CardSaude({areas[2]}).Valor, U("Sem base"));

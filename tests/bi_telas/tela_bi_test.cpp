@@ -12,6 +12,7 @@
 #include "controles/grid/regras.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/grid/rotulo.h"
+#include "controles/grid/icone_solto.h"
 #include "controles/grid/progresso.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/foundation/grafico.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace mesalto::bi {
@@ -375,6 +377,58 @@ TEST_F(TelaBI, ListasDeRankingSegundosGraficosEColunasDeIcone) {
     EXPECT_EQ(pag->Lista->TextoVazio(), U("Sem pagamentos no período"));
     EXPECT_TRUE(pag->Fatias->isHidden());
     EXPECT_EQ(cx->Lista->Quantidade(), 0);
+}
+
+// Each KPI card carries its page's name and its icon, a white glyph on the
+// card's colour; the health card's square takes the status colour.
+TEST_F(TelaBI, CardsComNomeEIcone) {
+    struct Caso {
+        int pagina, card;
+        const char* nome;
+        TIconeC icone;
+        int cor;
+    };
+    const Caso casos[] = {
+        {pbPdv, 0, "kpPdvVenda", icDinheiro, 5387551},          {pbPdv, 4, "kpPdvDesconto", icDesconto, 23480},
+        {pbGerencial, 3, "kpGerReceber", icAlerta, 2960803},     {pbPedidos, 4, "kpPedNota", icCheck, 5209390},
+        {pbRestaurante, 1, "kpRestMesas", icMesa, 5209390},      {pbFaturamento, 3, "kpFatPior", icSetaBaixo, 2960803},
+        {pbCompras, 3, "kpComRelacao", icBalanca, 23480},        {pbCompras, 4, "kpComUltimo", icRelogio, 8096000},
+        {pbLucratividade, 1, "kpLucMargem", icDesconto, 5387551}, {pbPagar, 0, "kpPagPago", icSetaCima, 5387551},
+        {pbReceber, 0, "kpRecRecebido", icSetaBaixo, 5209390},   {pbReceber, 4, "kpRecDepois", icAvancar, 8096000},
+        {pbCaixa, 4, "kpCxMaior", icCubo, 5387551},              {pbPromocoes, 4, "kpProQtd", icCardapio, 10439789},
+        {pbImpostos, 1, "kpImpSt", icTransferir, 23480},         {pbPanorama, 4, "kpPanPagar", icSetaCima, 5970114},
+        {pbSugestoes, 4, "kpSugClientes", icCliente, 10439789},  {pbMarketing, 4, "kpMktCelular", icTelefone, 8096000},
+    };
+    for (const Caso& c : casos) {
+        TCardKpiBI* k = tela->Pagina(c.pagina)->Cards[c.card];
+        EXPECT_EQ(k->objectName(), U(c.nome));
+        EXPECT_EQ(k->Icone->objectName(), U("ic") + U(c.nome).mid(2));
+        EXPECT_EQ(k->Icone->Icone(), c.icone) << c.nome;
+        EXPECT_EQ(k->Icone->CorFundo(), TColor(c.cor)) << c.nome;
+        EXPECT_EQ(k->Icone->Fundo(), fiQuadrado) << c.nome;
+        EXPECT_EQ(k->Icone->Cor(), TColor(0xFFFFFF)) << c.nome;
+    }
+    // every card of every page has an icon of its own name
+    QSet<QString> nomes;
+    for (int p = 0; p < NumPaginasBI; ++p)
+        for (TCardKpiBI* k : tela->Pagina(p)->Cards) {
+            EXPECT_NE(k->Icone->Icone(), icNenhum) << k->objectName().toStdString();
+            nomes << k->objectName();
+        }
+    EXPECT_EQ(nomes.size(), NumPaginasBI * 5);
+
+    tela->Atualizar();
+    Ir(pbPanorama);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    TCardKpiBI* saude = tela->Pagina(pbPanorama)->Cards[0];
+    const int status = tela->Panorama.Saude.CorIcone;
+    ASSERT_GE(status, 0);
+    EXPECT_EQ(saude->Icone->CorFundo(), TColor(status));
+    EXPECT_EQ(saude->Valor->CorTexto(), TColor(status));
+    // the icon stands clear of the caption and the value
+    for (TRotuloC* r : {saude->Rotulo, saude->Valor})
+        EXPECT_FALSE(r->geometry().intersects(saude->Icone->geometry()));
+    Foto(U("panorama-cards"));
 }
 
 TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
