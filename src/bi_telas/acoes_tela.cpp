@@ -61,6 +61,9 @@ TDBGridCv2* GradeBI(QWidget* pai, const char* nome, const char* vazio, bool roda
 TColunaGridCv2* Coluna(TDBGridCv2* g, const char* campo, TTipoColunaGridCv2 tipo, int largura, const char* titulo,
                        TResumoGridCv2 resumo, int casas, bool negrito) {
     TColunaGridCv2* c = g->Acrescentar(U(campo), tipo, largura, U(titulo));
+    // a blank title stays blank (an icon or avatar column), not the field's name
+    if (!*titulo)
+        c->SetTitulo(QString());
     c->SetResumo(resumo);
     if (tipo == tcValor)
         c->SetCasas(casas);

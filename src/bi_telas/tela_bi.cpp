@@ -150,6 +150,18 @@ TColunaGridCv2* Participacao(TDBGridCv2* g, const char* campoCor, const char* ti
     c->SetMostrarValor(false);
     return c;
 }
+// A value coloured by its sign and shown with it.
+TColunaGridCv2* ComSinal(TColunaGridCv2* c) {
+    c->SetCorPorSinal(true);
+    c->SetMostrarSinal(true);
+    return c;
+}
+// A figure in red, grey on the rows where the field is 0.
+TColunaGridCv2* VermelhaOuCinza(TColunaGridCv2* c, const char* campoZero) {
+    c->SetCorTexto(TColor(2960803));
+    c->Regras().AcrescentarCondicao(U(campoZero), rcIgual, U("0"), TColor(10720394), clDefault, false, false);
+    return c;
+}
 // A share bar in the row's colour.
 TColunaGridCv2* BarraNaCor(TDBGridCv2* g, const char* titulo) { return Participacao(g, "cor", titulo); }
 
@@ -557,6 +569,8 @@ void TFBIV2::ligarPaginas() {
         auto* g = m_paginas[pbGerencial]->Grade;
         Chips(Coluna(g, "classe", tcChip, 60, "Classe"), {{"A", "A", 4891414}, {"B", "B", 761589}, {"C", "C", 4474095}});
         Coluna(g, "descricao", tcTexto, 220, "Produto");
+        Coluna(g, m_moldura.FPorSetor ? "setor_chip" : "grupo_chip", tcChip, LarguraDoChip, m_moldura.FPorSetor ? "Setor" : "Grupo")
+            ->SetCampoCorFundo(m_moldura.FPorSetor ? U("setor") : U("grupo"));
         Coluna(g, "valor", tcValor, 110, "Venda (R$)", rsNenhum, 2, true);
         Coluna(g, "lucro", tcValor, 110, "Lucro (R$)");
         Coluna(g, "margem", tcValor, 80, "Margem %");
@@ -569,10 +583,12 @@ void TFBIV2::ligarPaginas() {
         Coluna(g, "mes", tcTexto, 90, "Mês", rsContagem, 2, true)->SetRotuloResumo(U("meses"));
         Coluna(g, "total", tcValor, 120, p == pbCompras ? "Compras (R$)" : "Faturado (R$)", rsSoma, 2, true);
         Coluna(g, "anterior", tcValor, 120, "Mês anterior (R$)");
-        Coluna(g, "diferenca", tcValor, 110, "Diferença (R$)", rsSoma)->SetCorPorSinal(true);
-        Coluna(g, "variacao", tcValor, 90, "Variação %")->SetCorPorSinal(true);
+        ComSinal(Coluna(g, "diferenca", tcValor, 110, "Diferença (R$)", rsSoma));
+        ComSinal(Coluna(g, "variacao", tcValor, 90, "Variação %"));
         Chips(Coluna(g, "tendencia", tcChip, 100, "Tendência"), Tendencias);
         Coluna(g, p == pbCompras ? "qtd_notas" : "qtd_vendas", tcValor, 80, p == pbCompras ? "Notas" : "Vendas", rsSoma, 0);
+        Coluna(g, p == pbCompras ? "nota_media" : "ticket", tcValor, 120,
+               p == pbCompras ? "Nota média (R$)" : "Ticket médio (R$)");
         GradeDoPdv(g, 22);
         g->SetDataSource(&dm.Q(p == pbCompras ? U("QMensalCompras") : U("QMensalFaturamento")));
     }
@@ -584,7 +600,7 @@ void TFBIV2::ligarPaginas() {
         Coluna(g, "lucro", tcValor, 110, "Lucro bruto (R$)", rsSoma, 2, true);
         Coluna(g, "margem", tcValor, 80, "Margem %");
         Coluna(g, "markup", tcValor, 80, "Markup %");
-        Coluna(g, "variacao", tcValor, 90, "Var. do lucro %")->SetCorPorSinal(true);
+        ComSinal(Coluna(g, "variacao", tcValor, 90, "Var. do lucro %"));
         Chips(Coluna(g, "tendencia", tcChip, 100, "Tendência"), Tendencias);
         GradeDoPdv(g, 22);
         g->SetDataSource(&dm.Q(U("QLucPeriodo")));
@@ -593,14 +609,21 @@ void TFBIV2::ligarPaginas() {
         const bool rec = p == pbReceber;
         auto* g = m_paginas[p]->Grade;
         Coluna(g, "posicao", tcValor, 40, "#", rsNenhum, 0)->SetMilhar(false);
-        Coluna(g, "nome", tcTexto, 220, rec ? "Cliente" : "Fornecedor", rsContagem)
-            ->SetRotuloResumo(rec ? U("clientes") : U("fornecedores"));
+        // the partner's initials only: the name follows in its own column
+        auto* avatar = Coluna(g, "nome", tcAvatar, 34, "");
+        avatar->SetMostrarNome(false);
+        avatar->SetElastica(false);
+        avatar->SetLado(24);
+        auto* nome = Coluna(g, "nome", tcTexto, 220, rec ? "Cliente" : "Fornecedor", rsContagem);
+        nome->SetRotuloResumo(rec ? U("clientes") : U("fornecedores"));
+        nome->SetCampoSubtexto(U("detalhe"));
         Coluna(g, rec ? "recebido" : "pago", tcValor, 110, rec ? "Recebido (R$)" : "Pago (R$)", rsSoma);
         Coluna(g, "aberto", tcValor, 110, "Em aberto (R$)", rsSoma);
-        Coluna(g, "vencido", tcValor, 110, "Vencido (R$)", rsSoma)->SetCorTexto(2960803);
+        VermelhaOuCinza(Coluna(g, "vencido", tcValor, 110, "Vencido (R$)", rsSoma), "vencido");
         Coluna(g, "total", tcValor, 110, "Total (R$)", rsSoma, 2, true);
-        Coluna(g, "titulos", tcValor, 70, U("Títulos").toUtf8().constData(), rsSoma, 0);
+        Coluna(g, "titulos", tcValor, 70, "Títulos", rsSoma, 0);
         Coluna(g, "participacao", tcValor, 70, "Part. %");
+        Participacao(g, "nome");
         GradeDoPdv(g, 34);
         g->SetDataSource(&dm.Q(rec ? U("QReceberRanking") : U("QPagarRanking")));
     }
@@ -611,7 +634,7 @@ void TFBIV2::ligarPaginas() {
               {{"Entrada", "Entrada", 5209390}, {"Saída", "Saída", 2960803}, {"Misto", "Misto", 8285533}});
         Coluna(g, "entradas", tcValor, 110, "Entradas (R$)", rsSoma);
         Coluna(g, "saidas", tcValor, 110, "Saídas (R$)", rsSoma);
-        Coluna(g, "saldo", tcValor, 110, "Saldo (R$)", rsSoma, 2, true)->SetCorPorSinal(true);
+        ComSinal(Coluna(g, "saldo", tcValor, 110, "Saldo (R$)", rsSoma, 2, true));
         Coluna(g, "lancamentos", tcValor, 90, "Lançamentos", rsSoma, 0);
         Coluna(g, "participacao", tcValor, 70, "Part. %");
         BarraNaCor(g, "Volume");
@@ -713,6 +736,9 @@ void TFBIV2::ligarPaginas() {
         m_paginas[pbLucratividade]->PainelGrafico->setTitulo(l.TituloEvolucao);
         m_paginas[pbLucratividade]->PainelGrafico->setInfo(l.InfoEvolucao);
         m_paginas[pbLucratividade]->PainelGrade->setTitulo(l.TituloGrade);
+        TColunaGridCv2* periodo = m_paginas[pbLucratividade]->Grade->Coluna(0);
+        periodo->SetTitulo(l.ColunaPeriodo);
+        periodo->SetRotuloResumo(l.ContagemPeriodo);
         m_paginas[pbLucratividade]->PainelGrade->setInfo(U("custo = custo real do produto"));
         m_paginas[pbLucratividade]->MostrarPontos(l.Lucros);
         m_paginas[pbLucratividade]->MostrarFatias({});
@@ -1096,12 +1122,13 @@ void TFBIV2::criarAbasPdv() {
     Participacao(g, "");
     g = m_gradesPdv[5];
     ComIcone(Coluna(g, "documento", tcTexto, 40, ""), false);
-    auto* documento = Coluna(g, "documento", tcTexto, 260, "Documento", rsContagem);
+    auto* documento = Coluna(g, "documento", tcTexto, 250, "Documento", rsContagem);
     documento->SetRotuloResumo(U("documentos"));
     documento->SetCampoSubtexto(U("detalhe"));
     documento->SetElastica(true);
     Coluna(g, "qtd_vendas", tcValor, 70, "Vendas", rsSoma, 0);
     Coluna(g, "valor", tcValor, 110, "Valor (R$)", rsSoma, 2, true);
+    Coluna(g, "ticket", tcValor, 90, "Ticket (R$)");
     Coluna(g, "qtd_na_nfe", tcValor, 90, "Dentro de NF-e", rsSoma, 0);
     Coluna(g, "valor_na_nfe", tcValor, 120, "Fora da conta (R$)", rsSoma);
     Coluna(g, "participacao", tcValor, 70, "Part. %");
@@ -1287,10 +1314,7 @@ TColunaGridCv2* Contada(TColunaGridCv2* c, const char* rotulo) {
     return c;
 }
 // Cancellations in red, grey when the waiter has none.
-void Vermelha(TColunaGridCv2* c) {
-    c->SetCorTexto(TColor(2960803));
-    c->Regras().AcrescentarCondicao(U("cancelados"), rcIgual, U("0"), TColor(10720394), clDefault, false, false);
-}
+void Vermelha(TColunaGridCv2* c) { VermelhaOuCinza(c, "cancelados"); }
 // Filters a grid's column by the clicked value, as a user's column filter.
 class TCliqueBI : public QObject {
 public:

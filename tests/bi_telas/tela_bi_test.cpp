@@ -431,6 +431,91 @@ TEST_F(TelaBI, CardsComNomeEIcone) {
     Foto(U("panorama-cards"));
 }
 
+// The columns the pages' grids list: the averages, the partner's avatar,
+// detail line and share bar, signs and the grey of a zero overdue.
+TEST_F(TelaBI, ColunasDasGrades) {
+    auto coluna = [](TDBGridCv2* g, const QString& titulo) -> TColunaGridCv2* {
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            if (g->Coluna(i)->Titulo() == titulo)
+                return g->Coluna(i);
+        return nullptr;
+    };
+    struct Caso {
+        TDBGridCv2* grade;
+        const char* titulo;
+        const char* campo;
+    };
+    const Caso casos[] = {
+        {tela->GradePdv(5), "Ticket (R$)", "ticket"},
+        {tela->GradePdv(5), "", "documento"},   // the icon column, without a title
+        {tela->Pagina(pbGerencial)->Grade, "Grupo", "grupo_chip"},
+        {tela->Pagina(pbFaturamento)->Grade, "Ticket médio (R$)", "ticket"},
+        {tela->Pagina(pbCompras)->Grade, "Nota média (R$)", "nota_media"},
+        {tela->Pagina(pbPagar)->Grade, "Participação", "barra"},
+        {tela->Pagina(pbReceber)->Grade, "Participação", "barra"},
+    };
+    for (const Caso& c : casos) {
+        TColunaGridCv2* col = coluna(c.grade, U(c.titulo));
+        ASSERT_NE(col, nullptr) << c.grade->objectName().toStdString() << " " << c.titulo;
+        EXPECT_EQ(col->FieldName(), U(c.campo));
+    }
+    for (int p : {int(pbPagar), int(pbReceber)}) {
+        TDBGridCv2* g = tela->Pagina(p)->Grade;
+        EXPECT_EQ(coluna(g, U("Participação"))->CampoCorFundo(), U("nome"));
+        TColunaGridCv2* avatar = g->Coluna(1);
+        EXPECT_EQ(avatar->Tipo(), tcAvatar);
+        EXPECT_EQ(avatar->FieldName(), U("nome"));
+        EXPECT_EQ(avatar->Titulo(), QString());
+        TColunaGridCv2* nome = coluna(g, p == pbPagar ? U("Fornecedor") : U("Cliente"));
+        ASSERT_NE(nome, nullptr);
+        EXPECT_EQ(nome->CampoSubtexto(), U("detalhe"));
+    }
+    for (auto [p, titulo] : {std::pair{int(pbFaturamento), "Diferença (R$)"}, {int(pbFaturamento), "Variação %"},
+                             {int(pbCompras), "Variação %"}, {int(pbLucratividade), "Var. do lucro %"},
+                             {int(pbCaixa), "Saldo (R$)"}}) {
+        TColunaGridCv2* c = coluna(tela->Pagina(p)->Grade, U(titulo));
+        ASSERT_NE(c, nullptr) << titulo;
+        EXPECT_TRUE(c->MostrarSinal()) << titulo;
+        EXPECT_TRUE(c->CorPorSinal()) << titulo;
+    }
+
+    tela->Atualizar();
+    Ir(pbPagar);
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    // the overdue figure in red, grey on a supplier with nothing overdue
+    TDBGridCv2* g = tela->Pagina(pbPagar)->Grade;
+    TColunaGridCv2* vencido = coluna(g, U("Vencido (R$)"));
+    auto& q = dm->Q(U("QPagarRanking"));
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(vencido->CorTexto(), TColor(2960803));
+    for (int i = 0; i < q.RecordCount(); ++i) {
+        q.SetRecNo(i + 1);
+        const TRegraGridCv2* r = vencido->Regras().PrimeiraQueCasa(&q, i, vencido->FieldName());
+        if (q.FieldByName(U("vencido")).AsFloat() == 0) {
+            ASSERT_NE(r, nullptr) << i;
+            EXPECT_EQ(r->CorTexto, TColor(10720394));
+        } else {
+            EXPECT_EQ(r, nullptr) << i;
+        }
+    }
+    q.First();
+    Foto(U("pagar-ranking"));
+    EXPECT_EQ(Defeitos(pbPagar).join(U(" | ")).toStdString(), std::string());
+
+    // a period of months: the profitability grid counts months
+    Ir(pbLucratividade);
+    Periodo(QDate(2025, 1, 1), QDate(2025, 3, 31));
+    tela->Atualizar();
+    ASSERT_EQ(tela->UltimoErro(), QString());
+    TColunaGridCv2* periodo = tela->Pagina(pbLucratividade)->Grade->Coluna(0);
+    EXPECT_EQ(periodo->Titulo(), U("Mês"));
+    EXPECT_EQ(periodo->RotuloResumo(), U("meses"));
+    Periodo(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    tela->Atualizar();
+    EXPECT_EQ(periodo->Titulo(), U("Dia"));
+    EXPECT_EQ(periodo->RotuloResumo(), U("dias"));
+}
+
 TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
     teste::ExecutarBI(conn(), U(
         "update produto set quantidade = 5 where codproduto = 1;"
