@@ -133,6 +133,11 @@ void TMolduraBI::PrepararPeriodo() {
     const QDate mesFinal(FDataFinal.year(), FDataFinal.month(), 1);
     FDataInicialMensal = mesFinal.addMonths(-11);
     m_dm->FDesdeForaDaVenda = std::min(FDataAnterior, FDataFinal.addDays(-450)).addDays(-31);
+    // a closed query keeps its filter: the new period starts with every row
+    for (const char* q : {"QPromoItens", "QImpProdutos", "QPanEstoque", "QMktClientes", "QSugRestGarcons",
+                          "QMktRestClientes"})
+        if (m_dm->Tem(QString::fromLatin1(q)))
+            m_dm->Q(QString::fromLatin1(q)).RemoverFiltro(QStringLiteral("bi"));
     m_dm->FecharTudo();
     FPaginaPronta.fill(false);
     Pill = TextoDoPeriodo();

@@ -232,6 +232,21 @@ TEST_F(MolduraBI, FiltroEOrdemEmMemoria) {
     EXPECT_EQ(TMolduraBI::CorDoRanking(q, &nome), 50);
 }
 
+// The filters a page or a detail left on its queries are gone with a new
+// period, also on queries closed since (a closed query keeps its filter).
+TEST_F(MolduraBI, NovoPeriodoTiraOsFiltrosDasPaginas) {
+    const char* consultas[] = {"QPromoItens", "QImpProdutos", "QPanEstoque", "QMktClientes", "QSugRestGarcons",
+                               "QMktRestClientes"};
+    for (const char* q : consultas) {
+        ASSERT_TRUE(dm->Tem(U(q))) << q;
+        dm->Q(U(q)).DefinirFiltro(U("bi"), [](const dados::Registro&) { return false; });
+    }
+    f->dtPeriodoMudou(DH(1, 3, 2025), DH(31, 3, 2025, 23, 59));
+    f->PrepararPeriodo();
+    for (const char* q : consultas)
+        EXPECT_FALSE(dm->Q(U(q)).TemFiltro(U("bi"))) << q;
+}
+
 TEST_F(MolduraBI, TitulosDoCarregamento) {
     f->dtPeriodoMudou(DH(1, 3, 2025), DH(31, 3, 2025, 23, 59));
     f->PrepararPeriodo();
