@@ -110,6 +110,30 @@ TEST_F(PaginaRestBI, CanaisCardsERodape) {
     EXPECT_EQ(p.Rodape, U("Cancelados: 2 atendimentos · R$ 120,00 · 1 em andamento"));
 }
 
+// A delivery never given a status is neither cancelled nor closed: it counts
+// in its channel, as in progress, with its items and its courier.
+TEST_F(PaginaRestBI, EntregaSemStatusContaEmAndamento) {
+    conn().executar(U("insert into entrega (codentrega, tipo, status, taxatotalgeral, taxaentrega, datahorasolicitacao)"
+                      " values (917, 'ENTREGA', null, 25, 3, '2025-03-18 19:00')"));
+    conn().executar(U("insert into produtoentrega (codentrega, codproduto, quantidade, valortotal) values (917, 901, 2, 25)"));
+    f->Atualizar();
+    auto& c = Q("QRestCanais");
+    ASSERT_TRUE(c.Locate(U("canal"), 2));
+    EXPECT_EQ(c.FieldByName(U("qtd")).AsInteger(), 2);
+    EXPECT_DOUBLE_EQ(D(c, "valor"), 85);
+    EXPECT_DOUBLE_EQ(D(c, "taxa"), 8);
+    EXPECT_EQ(c.FieldByName(U("em_andamento")).AsInteger(), 1);
+    EXPECT_EQ(c.FieldByName(U("qtd_cancelados")).AsInteger(), 1);   // only the one cancelled
+    EXPECT_EQ(p.Entregas.Valor, U("R$ 85,00"));
+    EXPECT_EQ(p.Rodape, U("Cancelados: 2 atendimentos · R$ 120,00 · 2 em andamento"));
+    auto& e = Q("QRestEntregadores");
+    ASSERT_EQ(e.RecordCount(), 1);
+    EXPECT_EQ(e.FieldByName(U("entregas")).AsInteger(), 2);
+    auto& i = Q("QRestItens");
+    ASSERT_TRUE(i.Locate(U("codproduto"), 901));
+    EXPECT_DOUBLE_EQ(D(i, "qtd_entrega"), 3);
+}
+
 TEST_F(PaginaRestBI, HorarioGarconsEAbas) {
     f->Atualizar();
     QStringList horas;
