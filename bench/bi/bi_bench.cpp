@@ -110,9 +110,11 @@ void BM_RegrasSugestoes(benchmark::State& state) {
 }
 BENCHMARK(BM_RegrasSugestoes)->Unit(benchmark::kMicrosecond);
 
-// The plan of a one-month query: counters say whether venda is reached by its
+// The plan of a query over June: counters say whether venda is reached by its
 // issue-date index (1) and whether produtovenda / pgtomovimentoecf are read
-// whole (1 = a sequential scan, which must not happen).
+// whole (1 = a sequential scan). A month's lines must come by their keys; the
+// suggestion windows (60 days to 12 months) take a large share of a year's lines,
+// where a whole read beats the index (compare with PGOPTIONS='-c enable_seqscan=off').
 void BM_Plano(benchmark::State& state, const char* nome) {
     bd::Conexao& c = bench::Ano();
     bi::TDMBIV2 dm(c);
