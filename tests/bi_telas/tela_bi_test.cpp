@@ -137,6 +137,11 @@ protected:
                 continue;
             if (r->Lista->PosicaoRolagem() != 0)
                 d << r->Lista->objectName() + U(": aberta fora do primeiro card");
+            // three cards or fewer read whole without scrolling
+            if (r->Lista->Quantidade() <= 3)
+                for (int i = 0; i < r->Lista->Quantidade(); ++i)
+                    if (r->Lista->RetanguloDe(i).bottom() >= r->Lista->AlturaVisivel())
+                        d << r->Lista->objectName() + U(": card %1 cortado pela borda").arg(i + 1);
             dados::ConjuntoDados* q = r->Lista->DataSet();
             // each card's texts at the width the card gives them
             for (int i = 0; q && i < r->Lista->Quantidade(); ++i) {
