@@ -9,6 +9,7 @@
 #include "controles/foundation/folha.h"
 #include "controles/foundation/glifo_botao.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/texto.h"
 #include "controles/grid/botao_card.h"
 #include "controles/grid/db_grid.h"
 #include "controles/grid/grid.h"
@@ -114,9 +115,16 @@ TListaCardsC* CriarListaDeAcoesBI(QWidget* pai, const QString& curto, const QStr
     quando->setCampoTexto(U("quando"));
     quando->SetCampoCor(U("cor_quando"));
     quando->SetVariante(trSubtexto);
+    // A long title takes a second line and the reason moves down under it:
+    // two title lines and three reason lines fit the card's height.
     auto* titulo = Rotulo(m, U("lb%1Titulo").arg(curto), QRect(52, 30, W - 52 - 170, 20), estica);
     titulo->setCampoTexto(U("titulo"));
     titulo->SetVariante(trTitulo);
+    titulo->SetQuebrarLinha(true);
+    titulo->SetMaximoLinhas(2);
+    titulo->SetAlinhamentoVertical(Qt::AlignTop);
+    const int umaLinha = std::max(20, AlturaDaLinha(titulo->FontePrincipal()));
+    titulo->resize(titulo->width(), umaLinha);
     auto* porque = Rotulo(m, U("lb%1Porque").arg(curto), QRect(52, 52, W - 52 - 170, 54), estica);
     porque->setCampoTexto(U("porque"));
     porque->SetQuebrarLinha(true);
@@ -150,6 +158,12 @@ TListaCardsC* CriarListaDeAcoesBI(QWidget* pai, const QString& curto, const QStr
     static_cast<TPainelCardC*>(m)->FixarDesenho();
     lista->setDataSource(&acoes);
     lista->OnCardClick = [aoAbrir](TListaCardsC*, int i) { aoAbrir(i); };
+    lista->OnPrepararCard = [titulo, porque, umaLinha](TListaCardsC*, int, const TDadosCardC&) {
+        const int alto = std::max(titulo->AlturaDoTexto(), umaLinha);
+        titulo->setGeometry(titulo->x(), titulo->y(), titulo->width(), alto);
+        const int topo = titulo->y() + alto + 2;
+        porque->setGeometry(porque->x(), topo, porque->width(), porque->height() + porque->y() - topo);
+    };
     return lista;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bi/moldura_bi.h"
 #include "controles/cards/card_dados.h"
+#include "controles/cards/grade_itens.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/foundation/escala_formulario.h"
@@ -59,6 +60,10 @@ TPainelRankingBI::TPainelRankingBI(const QString& nomePainel, const TDefRankingB
     Lista->setBordaCard(false);
     Lista->setElevacaoCard(0);
     Lista->setTextoVazio(def.TextoVazio);
+    if (def.CardsInteiros > 0)
+        Lista->setMinimumHeight(TGradeDeItensC::Iniciar(false, 0, 0, 0, def.AlturaCard, 0, Lista->EspacoVertical(),
+                                                        Lista->Margem(), 0, false, def.CardsInteiros)
+                                    .AlturaTotal());
     // The template is drawn for a narrow card; wider cards stretch the name
     // and keep the figures against the right edge.
     Lista->setGeometry(0, 0, 320, 4 * def.AlturaCard);

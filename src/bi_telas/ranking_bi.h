@@ -37,6 +37,8 @@ struct TDefRankingBI {
     bool Avatar = false;    // avatar of the name instead of `icone` on `cor`
     int AlturaCard = 25;
     QString TextoVazio;
+    // Cards the list always shows whole (its query's fixed rows); 0: any.
+    int CardsInteiros = 0;
 };
 
 // A titled panel (owned by `pai`) holding an optional segmented bar, a

@@ -811,11 +811,12 @@ void TFBIV2::criarRankings() {
     for (int p : {int(pbPagar), int(pbReceber)}) {
         const bool rec = p == pbReceber;
         m_paginas[p]->Fatias->hide();
-        lig(m_paginas[p]->AcrescentarRanking(rec ? U("pnRecSituacao") : U("pnPagSituacao"),
-                                             Def(rec ? "lcRecSituacao" : "lcPagSituacao",
-                                                 rec ? "pbRecSitBarra" : "pbPagSitBarra", "situacao", "detalhe", false,
-                                                 42, "Nada em aberto"),
-                                             true, true, true, 2),
+        // the situation query always has its three rows: the list shows them whole
+        TDefRankingBI situacao = Def(rec ? "lcRecSituacao" : "lcPagSituacao", rec ? "pbRecSitBarra" : "pbPagSitBarra",
+                                     "situacao", "detalhe", false, 42, "Nada em aberto");
+        situacao.CardsInteiros = 3;
+        lig(m_paginas[p]->AcrescentarRanking(rec ? U("pnRecSituacao") : U("pnPagSituacao"), situacao, true, true,
+                                             true, 2),
             "Situação do que está em aberto", rec ? "QReceberSituacao" : "QPagarSituacao");
         // the chart's long title and its info share the header
         m_paginas[p]->PesoNoMeio(m_paginas[p]->PainelGrafico, 3);

@@ -196,6 +196,7 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
 
     vtRespostas = new dados::ConjuntoDados(this);
     fcRespostas->SetDataSource(vtRespostas);
+    RotulosSobreOPainel(this);
 }
 
 TFrCrmPesquisa::~TFrCrmPesquisa() {

@@ -20,6 +20,7 @@
 #include "suporte/banco_teste.h"
 #include "suporte/marketing_bi.h"
 #include "bi/texto_legivel.h"
+#include "cards_acao_teste.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -112,6 +113,8 @@ TEST_F(TelaMktBI, PaginaDoMesEFolhaDaAcaoEDoPerfil) {
     EXPECT_EQ(dm->Q(U("QMktProdutos")).RecordCount(), 3);
     EXPECT_EQ(Grade("grMktDetData")->Coluna(1)->Titulo(), U("Semana 2024 (R$)"));
     Foto("bi-marketing");
+    // the fourteen actions' titles on up to two lines, nothing else cut
+    EXPECT_EQ(teste::DefeitosDosCardsDeAcao(m->Acoes, U("Mkt")).join(U(" | ")), QString());
 
     // a click on the birthday card opens its customers, nearest first
     ClicarNoCard(m->Acoes, 2);

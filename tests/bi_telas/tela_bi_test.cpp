@@ -22,6 +22,7 @@
 #include "plataforma/nucleo/relogio.h"
 #include "suporte/banco_teste.h"
 #include "suporte/vendas_bi.h"
+#include "cards_acao_teste.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -137,6 +138,11 @@ protected:
                 continue;
             if (r->Lista->PosicaoRolagem() != 0)
                 d << r->Lista->objectName() + U(": aberta fora do primeiro card");
+            // three cards or fewer read whole without scrolling
+            if (r->Lista->Quantidade() <= 3)
+                for (int i = 0; i < r->Lista->Quantidade(); ++i)
+                    if (r->Lista->RetanguloDe(i).bottom() >= r->Lista->AlturaVisivel())
+                        d << r->Lista->objectName() + U(": card %1 cortado pela borda").arg(i + 1);
             dados::ConjuntoDados* q = r->Lista->DataSet();
             // each card's texts at the width the card gives them
             for (int i = 0; q && i < r->Lista->Quantidade(); ++i) {
@@ -535,6 +541,8 @@ TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
     EXPECT_EQ(Valor(pbSugestoes, 1), U("R$ 20"));
     EXPECT_TRUE(s->DiasMes->Texto().startsWith(U("Nos 6 meses fechados")));
     Foto(U("sugestoes"));
+    // long titles wrap onto a second line, the reason follows them inside the card
+    EXPECT_EQ(teste::DefeitosDosCardsDeAcao(s->Lista, U("Sug")).join(U(" | ")), QString());
 
     // "falta" then "parado": one grid, other columns, filter and order
     s->Folha->Duracao = 0;   // the picture shows the sheet in place

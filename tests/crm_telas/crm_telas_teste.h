@@ -5,6 +5,8 @@
 
 #include "crm/crm_teste.h"
 #include "crm/vozzi_falso.h"
+#include "controles/cards/card_contexto.h"
+#include "controles/grid/rotulo.h"
 #include "crm_telas/suporte_crm.h"
 
 #include <QApplication>
@@ -72,6 +74,24 @@ inline QImage Retratar(QWidget* w, const QString& nome) {
     QImage img = w->grab().toImage();
     img.save(pasta + QStringLiteral("/crm-") + nome + QStringLiteral(".png"));
     return img;
+}
+
+// Labels on show whose corner is not the colour under them: a band of another
+// colour behind a text, which a user reads as a broken box.
+inline QStringList FaixasSobRotulos(QWidget* janela) {
+    QStringList d;
+    for (auto* r : janela->findChildren<controles::TRotuloC*>()) {
+        if (!r->isVisibleTo(janela) || r->width() <= 0 || controles::ListaDeCardsDe(r))
+            continue;
+        const QPoint canto = r->mapTo(janela, QPoint(0, 0));
+        const QColor com = janela->grab(QRect(canto, QSize(1, 1))).toImage().pixelColor(0, 0);
+        r->hide();
+        const QColor sem = janela->grab(QRect(canto, QSize(1, 1))).toImage().pixelColor(0, 0);
+        r->show();
+        if (com != sem)
+            d << r->objectName();
+    }
+    return d;
 }
 
 inline void MostrarNaTela(QWidget* w) {

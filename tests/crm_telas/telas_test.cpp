@@ -133,6 +133,7 @@ TEST_F(TelasCrm, PainelComTokenRecusado) {
     EXPECT_FALSE(p.lbWhatsFalha->toolTip().contains(QStringLiteral("token-teste")));
     MostrarNaTela(&p);
     Retratar(&p, QStringLiteral("painel-token-recusado"));
+    EXPECT_EQ(FaixasSobRotulos(&p).join(U(", ")).toStdString(), "");   // the failure text too
 }
 
 TEST_F(TelasCrm, PainelConectadoTeclasETrocaDeVisao) {
@@ -157,12 +158,14 @@ TEST_F(TelasCrm, PainelConectadoTeclasETrocaDeVisao) {
     EXPECT_TRUE(p.frSumidos->isVisible());
     QTest::qWait(20);
     Retratar(&p, QStringLiteral("painel"));
+    EXPECT_EQ(FaixasSobRotulos(&p).join(U(", ")).toStdString(), "");
     p.MostrarRotina(QStringLiteral("PESQUISA"));
     EXPECT_FALSE(p.frSumidos->isVisible());
     EXPECT_TRUE(p.frPesquisa->isVisible());
     EXPECT_EQ(p.vtRotinas->FieldByName(QStringLiteral("rotina")).AsString(), QStringLiteral("PESQUISA"));
     QTest::qWait(20);
     Retratar(&p, QStringLiteral("painel-pesquisa"));
+    EXPECT_EQ(FaixasSobRotulos(&p).join(U(", ")).toStdString(), "");
     // the survey's card and the grid's captions read whole
     QFont titulo = p.font();
     titulo.setBold(true);
