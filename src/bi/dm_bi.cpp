@@ -422,7 +422,7 @@ QString Situacao(const Financeiro& f) {
                " AS s(ordem, situacao) LEFT JOIN T ON T.aberto GROUP BY s.ordem, s.situacao),"
                " R AS (SELECT S.*, SUM(valor) OVER () AS total, MAX(valor) OVER () AS maior FROM S)"
                " SELECT ordem, situacao, titulos, ROUND(valor, 2) AS valor,"
-               " bi_numero(titulos, 0) || ' títulos' || CASE ordem WHEN 2 THEN ' · até ' ||"
+               " bi_numero(titulos, 0) || CASE titulos WHEN 1 THEN ' título' ELSE ' títulos' END || CASE ordem WHEN 2 THEN ' · até ' ||"
                " TO_CHAR(CURRENT_DATE + 6, 'DD/MM') WHEN 3 THEN ' · após ' || TO_CHAR(CURRENT_DATE + 6, 'DD/MM')"
                " ELSE '' END AS detalhe,"
                " (ARRAY['alerta', 'relogio', 'avancar'])[ordem] AS icone, (ARRAY[2960803, 23480, 8096000])[ordem] AS cor,"

@@ -268,7 +268,23 @@ TEST_F(ConsultasBI, ContasAPagarPeloDiaDoServidor) {
     auto& s = Abrir("QPagarSituacao");
     ASSERT_EQ(s.RecordCount(), 3);
     s.First();
-    EXPECT_EQ(s.FieldByName(U("detalhe")).AsString(), U("1 títulos"));
+    EXPECT_EQ(s.FieldByName(U("detalhe")).AsString(), U("1 título"));
+    {
+        // one title reads in the singular, none and several in the plural
+        bd::Conexao& c = conn();
+        c.executar(QStringLiteral("insert into contasapagar (codfornecedor, situacao, valor, valorpago, "
+                                  "valorresto, datavencimento) values (3, '0', 10, 0, 10, current_date + 8)"));
+        auto& s2 = Abrir("QPagarSituacao");
+        s2.Last();
+        EXPECT_TRUE(s2.FieldByName(U("detalhe")).AsString().startsWith(U("2 títulos · após "))) << s2.FieldByName(U("detalhe")).AsString().toStdString();
+        c.executar(QStringLiteral("delete from contasapagar where valor = 10"));
+        c.executar(QStringLiteral("update contasapagar set datavencimento = current_date + 8 where valorresto = 100"));
+        auto& s3 = Abrir("QPagarSituacao");
+        s3.First();
+        s3.Next();
+        EXPECT_TRUE(s3.FieldByName(U("detalhe")).AsString().startsWith(U("0 títulos · até "))) << s3.FieldByName(U("detalhe")).AsString().toStdString();
+        c.executar(QStringLiteral("update contasapagar set datavencimento = current_date where valorresto = 100"));
+    }
     auto& k = Abrir("QPagarRanking");
     ASSERT_EQ(k.RecordCount(), 2);
     k.First();
