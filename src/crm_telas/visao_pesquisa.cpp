@@ -13,6 +13,7 @@
 #include "crm/hospedeiro.h"
 #include "crm/texto.h"
 #include "crm_telas/config_pesquisa.h"
+#include "plataforma/nucleo/relogio.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -249,7 +250,7 @@ void TFrCrmPesquisa::Mostrar() {
 
 void TFrCrmPesquisa::MostrarChips() {
     brPesquisas->LimparFiltros();
-    for (const QString& c : ChipsPesquisa(FDia.Dia.isValid() ? FDia.Dia : QDate::currentDate()))
+    for (const QString& c : ChipsPesquisa(FDia.Dia.isValid() ? FDia.Dia : Relogio::hoje()))
         brPesquisas->AcrescentarFiltro(c, c);
 }
 

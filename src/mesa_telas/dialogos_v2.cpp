@@ -8,6 +8,7 @@
 #include "controles/grid/cortina.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
+#include "plataforma/nucleo/relogio.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -342,13 +343,13 @@ QString TFAguardeV2::AjudaAtual() { return EstaVisivel() ? aguarde()->FAjuda->te
 
 namespace {
 std::function<QDate()>& hoje() {
-    static std::function<QDate()> f = [] { return QDate::currentDate(); };
+    static std::function<QDate()> f = [] { return Relogio::hoje(); };
     return f;
 }
 } // namespace
 
 void TFInformarDataRestV2::DefinirHoje(std::function<QDate()> AHoje) {
-    hoje() = AHoje ? std::move(AHoje) : [] { return QDate::currentDate(); };
+    hoje() = AHoje ? std::move(AHoje) : [] { return Relogio::hoje(); };
 }
 
 TFInformarDataRestV2::TFInformarDataRestV2(QWidget* APai)

@@ -235,7 +235,7 @@ QVector<TContaV2> TDadosReabrirMesaV2::Contas(int ACodMesa, const QDateTime& AD1
             "coalesce(b.situacao, ''), "
             "case when (b.fech and b.datahorafechamento is null) or b.datahoraabertura is null then '' else "
             "(select case when mi < 60 then mi || ' min' else (mi / 60) || 'h' || lpad((mi % 60)::text, 2, '0') end "
-            "from (select floor(extract(epoch from (coalesce(b.datahorafechamento, now()::timestamp) "
+            "from (select floor(extract(epoch from (coalesce(b.datahorafechamento, cast(:agora as timestamp)) "
             "- b.datahoraabertura)) / 60)::bigint as mi) x) end, "
             "case when coalesce(b.numpessoas, 0) > 0 then coalesce(b.valortotalnf, 0) / b.numpessoas "
             "else coalesce(b.valortotalnf, 0) end, coalesce(b.numerocaixa, ''), "
@@ -252,7 +252,10 @@ QVector<TContaV2> TDadosReabrirMesaV2::Contas(int ACodMesa, const QDateTime& AD1
             "and b.vcaixa = (select caixaapp from cfg))), "
             "b.vcod is not null and b.fiscal <> '', b.codvenda is not null "
             "from b order by b.fech, b.codpedido desc"),
-        {{QStringLiteral("m"), ACodMesa}, {QStringLiteral("d1"), AD1}, {QStringLiteral("d2"), AD2}});
+        {{QStringLiteral("m"), ACodMesa},
+         {QStringLiteral("d1"), AD1},
+         {QStringLiteral("d2"), AD2},
+         {QStringLiteral("agora"), Relogio::agora()}});
     QVector<TContaV2> contas;
     for (int i = 0; i < r.linhas(); ++i) {
         TContaV2 c;

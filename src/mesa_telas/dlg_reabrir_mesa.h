@@ -5,6 +5,7 @@
 // of sale to import again. Each action re-reads the bill first.
 
 #include "mesa_telas/dialogos_v2.h"
+#include "plataforma/nucleo/relogio.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -121,7 +122,7 @@ public:
     std::function<void(int ACodPedido)> ImprimirConta;
     std::function<void(int ACodVenda)> ImprimirNFCe;
     // "Today" (tests pin it).
-    std::function<QDate()> Hoje = [] { return QDate::currentDate(); };
+    std::function<QDate()> Hoje = [] { return Relogio::hoje(); };
 
     QComboBox* ComboMesa() const { return FMesa; }
     QDateEdit* De() const { return FDe; }

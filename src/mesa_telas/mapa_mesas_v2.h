@@ -8,6 +8,7 @@
 #include "mesa/mesa_na_tela_v2.h"
 #include "mesa/quadro_principal_v2.h"
 #include "mesa_telas/cards_mesa_v2.h"
+#include "plataforma/nucleo/relogio.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -70,7 +71,8 @@ public:
     std::function<void(const QString&)> PillMudou;
     // The add-ons menu of a line was asked (its entries; the menu only lists them).
     std::function<void(const QStringList&, const QPoint&)> MostrarAdicionais;
-    std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
+    // Tables are opened on the program clock, so their age reads it too.
+    std::function<QDateTime()> Agora = [] { return Relogio::agora(); };
     // "permitirlancaritensmesaconta".
     std::function<bool()> PermitirLancarComConta = [] { return false; };
 

@@ -8,6 +8,7 @@
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/consulta.h"
 #include "plataforma/nucleo/formatador.h"
+#include "plataforma/nucleo/relogio.h"
 #include "shell/log.h"
 
 #include <QGroupBox>
@@ -90,7 +91,7 @@ TFSaldoCashbackCliente::TFSaldoCashbackCliente(bd::Conexao& c, int codCliente, Q
         const QColor cor = corDe(domain::CorAcumuladoCashback(
             m_lista->FieldByName(QStringLiteral("data_validade")).ValorNaLinha(linha).toDate(),
             m_lista->FieldByName(QStringLiteral("valor_original")).ValorNaLinha(linha).toDouble(),
-            m_lista->FieldByName(QStringLiteral("valor")).ValorNaLinha(linha).toDouble(), QDate::currentDate()));
+            m_lista->FieldByName(QStringLiteral("valor")).ValorNaLinha(linha).toDouble(), Relogio::hoje()));
         if (!cor.isValid())
             return;
         p.fillRect(r, cor);

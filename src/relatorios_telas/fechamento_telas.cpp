@@ -4,6 +4,7 @@
 
 #include "plataforma/bd/conexao.h"
 #include "plataforma/bd/parametros.h"
+#include "plataforma/nucleo/relogio.h"
 #include "relatorios/dm_relatorio_rest.h"
 #include "relatorios/periodo.h"
 #include "shell/dialogos.h"
@@ -114,8 +115,9 @@ TFSelecionaPeriodo::TFSelecionaPeriodo(bd::Conexao& c, QWidget* APai) : QDialog(
             Carregar(d);
     });
     const QSignalBlocker bloqueio(edtData);
-    edtData->setDate(QDate::currentDate());
-    Carregar(QDate::currentDate());
+    const QDate hoje = Relogio::hoje();
+    edtData->setDate(hoje);
+    Carregar(hoje);
 }
 
 void TFSelecionaPeriodo::Carregar(const QDate& dia) {

@@ -1,5 +1,6 @@
 #include "shell/obter_campo.h"
 
+#include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
 #include "shell/teclado_tela.h"
 
@@ -218,7 +219,7 @@ TFObterData::TFObterData(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::Custo
 
 bool ObterData(QDateTime& data) {
     auto f = std::make_unique<TFObterData>(QApplication::activeWindow());
-    f->edtData()->setDateTime(data.isValid() ? data : QDateTime::currentDateTime());
+    f->edtData()->setDateTime(data.isValid() ? data : Relogio::agora());
     if (f->exec() != QDialog::Accepted) {
         data = QDateTime();
         return false;

@@ -18,6 +18,7 @@
 #include "crm_telas/visao_pesquisa.h"
 #include "crm_telas/visao_sumidos.h"
 #include "plataforma/dados/consulta.h"
+#include "plataforma/nucleo/relogio.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -348,14 +349,19 @@ TEST_F(VisoesCrm, VisaoDaPesquisaRespostasBuscaETratado) {
     EXPECT_EQ(dialogos.urls.size(), 1);
 }
 
+// With nothing sent the view shows the program clock's day, before and
+// after loading, whatever day the machine reads.
 TEST_F(VisoesCrm, PesquisaSemNenhumaEnviada) {
+    RelogioFixo relogio(QDateTime(QDate(2028, 2, 29), QTime(20, 0)));
     controles::TAvisoC aviso;
     contexto.Aviso = &aviso;
     TFrCrmPesquisa f;
     f.Ligar(&contexto);
+    f.Mostrar();
+    EXPECT_EQ(f.brPesquisas->Filtro(0)->Texto, QStringLiteral("Hoje"));
     f.Carregar();
     f.Mostrar();
-    EXPECT_EQ(f.Dia().Dia, QDate::currentDate());
+    EXPECT_EQ(f.Dia().Dia, QDate(2028, 2, 29));
     EXPECT_EQ(f.lbSatisfeitos->Texto(), U("Ninguém respondeu ainda"));
     EXPECT_EQ(f.Card().Fila, QStringLiteral("Nenhuma enviada"));
     EXPECT_EQ(f.QPesquisas()->RecordCount(), 0);

@@ -152,15 +152,25 @@ TEST(TextoFecharEmLote, ConfirmacaoFalaDoCaixaEDosOutrosDias) {
                                                       "sem. Os pedidos saem do quadro do delivery."));
 }
 
+// "Yesterday" and "today" are the program clock's: it is pinned and the
+// orders are placed from it.
 class LoteV2 : public EntregaV2 {
 protected:
+    void SetUp() override {
+        EntregaV2::SetUp();
+        Relogio::fixar(QDateTime(QDate(2026, 12, 18), QTime(20, 30)));
+    }
+    void TearDown() override {
+        Relogio::fixar(QDateTime());
+        EntregaV2::TearDown();
+    }
     int pedido(double totalItem, double pago, int diasAtras = 1) {
         const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
         if (totalItem > 0)
             item(e, m_batata, 1, totalItem);
         m_dm->AtualizarTotaisEntrega();
-        conn().executar("update entrega set datahorasolicitacao = now() - make_interval(days => :d), etapa = 'PRONTO' "
-                        "where codentrega = :e", {{"e", e}, {"d", diasAtras}});
+        conn().executar("update entrega set datahorasolicitacao = :q, etapa = 'PRONTO' where codentrega = :e",
+                        {{"e", e}, {"q", Relogio::agora().addDays(-diasAtras)}});
         if (pago > 0)
             pagar(e, pago);
         return e;
@@ -232,6 +242,26 @@ TEST_F(LoteV2, PedidoMudadoEmOutroTerminalERecusadoComOMotivoEORestoFecha) {
                                          .arg(FormatDateTime("dd/mm hh:nn", valor("select datahorasolicitacao from entrega where codentrega = :e", {{"e", a}}).toDateTime())));
     EXPECT_EQ(status(a), "Aberta");
     EXPECT_EQ(status(b), "Fechada");
+}
+
+// On the 1st of January yesterday's order is last year's: its line reads the year.
+TEST_F(LoteV2, PedidoDoAnoPassadoMostraOAno) {
+    Relogio::fixar(QDateTime(QDate(2027, 1, 1), QTime(0, 20)));
+    const int antigo = pedido(15, 20), ontem = pedido(15, 20, 0);
+    conn().executar("update entrega set datahorasolicitacao = '2026-12-31 23:50' where codentrega = :e", {{"e", ontem}});
+    const int hoje = pedido(15, 20, 0);
+    TRegrasFecharEmLoteV2 r(*m_dm);
+    EXPECT_EQ(r.Ate, QDate(2026, 12, 31));
+    r.Carregar();
+    ASSERT_EQ(r.Tabela.RecordCount(), 2) << "today's order waits for Até";
+    r.Tabela.First();
+    EXPECT_EQ(r.Tabela.FieldByName("pedido").AsString(), QString("Entrega %1 · 31/12/2026 00:20").arg(antigo));
+    r.Tabela.Next();
+    EXPECT_EQ(r.Tabela.FieldByName("pedido").AsString(), QString("Entrega %1 · 31/12/2026 23:50").arg(ontem));
+    r.Ate = QDate();
+    r.Carregar();
+    ASSERT_TRUE(r.Tabela.Locate("chave", QString::number(hoje)));
+    EXPECT_EQ(r.Tabela.FieldByName("pedido").AsString(), QString("Entrega %1 · 01/01 00:20").arg(hoje));
 }
 
 TEST_F(LoteV2, CancelamentoQueChegaDuranteOFechamentoVenceSobATrava) {

@@ -5,6 +5,7 @@
 #include "controles/grid/grid.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/fechar_lote_v2.h"
+#include "plataforma/nucleo/relogio.h"
 #include "retrato.h"
 
 #include <QTest>
@@ -14,18 +15,25 @@ using namespace mesalto::entrega_telas;
 
 namespace {
 
+// Yesterday is the program clock's: it is pinned and the orders placed from it.
 class FecharLoteTela : public entrega::teste_v2::EntregaV2 {
 protected:
+    const QDateTime m_agora{QDate(2026, 12, 18), QTime(20, 30)};
     void SetUp() override {
         EntregaV2::SetUp();
+        Relogio::fixar(m_agora);
         entrega_telas::teste::FonteDosRetratos();
+    }
+    void TearDown() override {
+        Relogio::fixar(QDateTime());
+        EntregaV2::TearDown();
     }
     int pedido(double totalItem, double pago, const char* cliente) {
         const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
         item(e, m_batata, 1, totalItem);
         m_dm->AtualizarTotaisEntrega();
-        conn().executar("update entrega set datahorasolicitacao = now() - interval '1 day', etapa = 'PRONTO', nomecliente = :n "
-                        "where codentrega = :e", {{"e", e}, {"n", cliente}});
+        conn().executar("update entrega set datahorasolicitacao = :q, etapa = 'PRONTO', nomecliente = :n "
+                        "where codentrega = :e", {{"e", e}, {"n", cliente}, {"q", m_agora.addDays(-1)}});
         if (pago > 0)
             pagar(e, pago);
         return e;

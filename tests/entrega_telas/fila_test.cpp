@@ -6,6 +6,7 @@
 #include "controles/grid/grid.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/fila_entrega_v2.h"
+#include "plataforma/nucleo/relogio.h"
 #include "retrato.h"
 
 #include <QLabel>
@@ -16,20 +17,26 @@ using namespace mesalto::entrega_telas;
 
 namespace {
 
+// The list shows the program clock's day: the clock is pinned and the
+// orders are placed from it, whatever day the machine reads.
 class FilaTela : public entrega::teste_v2::EntregaV2 {
 protected:
+    const QDateTime m_agora{QDate(2026, 12, 18), QTime(20, 30)};
     void SetUp() override {
         EntregaV2::SetUp();
+        Relogio::fixar(m_agora);
         entrega_telas::teste::FonteDosRetratos();
     }
     void TearDown() override {
         entrega::AbridorLancamentoEntregaV2 = nullptr;
+        Relogio::fixar(QDateTime());
         EntregaV2::TearDown();
     }
     int pedido(const char* tipo, const char* status, const char* nome, double total, int minutos) {
         return inteiro("insert into entrega (tipo, status, codcliente, nomecliente, datahorasolicitacao, taxatotalgeral, etapa) "
-                       "values (:t, :s, :c, :n, now() - make_interval(mins => :m), :v, 'PRONTO') returning codentrega",
-                       {{"t", tipo}, {"s", status}, {"c", m_cliente}, {"n", nome}, {"v", total}, {"m", minutos}});
+                       "values (:t, :s, :c, :n, :q, :v, 'PRONTO') returning codentrega",
+                       {{"t", tipo}, {"s", status}, {"c", m_cliente}, {"n", nome}, {"v", total},
+                        {"q", m_agora.addSecs(-60 * minutos)}});
     }
 };
 

@@ -1,6 +1,7 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "mesa_telas/dialogos_v2.h"
+#include "plataforma/nucleo/relogio.h"
 #include "plataforma/seguranca/senha.h"
 #include "retrato.h"
 #include "suporte/banco_teste.h"
@@ -154,6 +155,14 @@ TEST_F(DialogosV2, DataDaFichaPropoeHojeERecusaDataInvalida) {
     EXPECT_FALSE(TFInformarDataRestV2::Executar(QStringLiteral("Data da ficha"), {}, data));
     EXPECT_EQ(data, QDate(2027, 1, 5));
     TFInformarDataRestV2::DefinirHoje({});
+
+    // Left alone, "today" is the program clock's.
+    RelogioFixo relogio(QDateTime(QDate(2028, 2, 29), QTime(23, 50)));
+    TFInformarDataRestV2 g;
+    g.Preparar({}, {}, QDate());
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.Campo()->text(), QStringLiteral("29/02/2028"));
 }
 
 class SenhaV2 : public ::mesalto::teste::TesteComBanco {

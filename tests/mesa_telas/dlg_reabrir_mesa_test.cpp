@@ -3,6 +3,7 @@
 #include "controles/cards/botao.h"
 #include "controles/cards/lista_cards.h"
 #include "mesa_telas/dlg_reabrir_mesa.h"
+#include "plataforma/nucleo/relogio.h"
 #include "retrato.h"
 
 #include <QComboBox>
@@ -164,6 +165,22 @@ TEST_F(DlgReabrirTela, PeriodoFlagsDurouEReaberturaDeContaCancelada) {
     EXPECT_EQ(ctrl->CarregarMesa(1)->Codpedido, p);
     EXPECT_DOUBLE_EQ(estoque(mesa::teste_mesa::Coca), 98);  // taken out again
     EXPECT_DOUBLE_EQ(estoque(mesa::teste_mesa::Burger), 99);
+}
+
+// Without a pinned day the dialog takes the program clock's, and a bill
+// still open lasts until that clock's time, not the server's.
+TEST_F(DlgReabrirTela, ContaEmAbertoDuraAteORelogioDoPrograma) {
+    RelogioFixo relogio(QDateTime(QDate(2026, 12, 18), QTime(21, 0)));
+    const int p = abrir(1);
+    conn().executar(QStringLiteral("update pedido set datahoraabertura = '2026-12-18 20:15' where codpedido = %1").arg(p));
+    TFReabrirMesaRestV2 f(conn(), 1);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Ate()->date(), QDate(2026, 12, 18));
+    EXPECT_EQ(f.De()->date(), QDate(2026, 12, 11));
+    ASSERT_EQ(f.Contas().size(), 1);
+    EXPECT_EQ(f.Contas()[0].Fechamento, QStringLiteral("em aberto"));
+    EXPECT_EQ(f.Contas()[0].Durou, QStringLiteral("45 min"));
 }
 
 TEST_F(DlgReabrirTela, MesaOcupadaEContaQueMudouNaoReabrem) {

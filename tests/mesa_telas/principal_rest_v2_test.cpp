@@ -6,6 +6,7 @@
 #include "mesa_telas/mapa_mesas_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
+#include "plataforma/nucleo/relogio.h"
 #include "retrato.h"
 
 #include <QLabel>
@@ -164,6 +165,25 @@ TEST_F(PrincipalRestV2, MapaDeQuarentaMesasComFiltrosBuscaEMesaNaTela) {
     EXPECT_EQ(m.ListaMesas()->Quantidade(), 40);
     EXPECT_EQ(m.CodMesaNaTela(), 9);
     EXPECT_EQ(dm.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), 9);
+}
+
+// A table's age on the map counts from the program clock it was opened on,
+// also when the machine's day is another one.
+TEST_F(PrincipalRestV2, AberturaDaMesaContaNoRelogioDoPrograma) {
+    const struct {
+        QDateTime agora;
+        QString abertura;
+    } casos[] = {
+        {QDateTime(QDate(2026, 12, 18), QTime(20, 30)), QStringLiteral("aberta às 19:05 · há 1 h 25 min")},
+        {QDateTime(QDate(2026, 12, 19), QTime(0, 20)), QStringLiteral("aberta em 18/12 · há 0 d")},
+        {QDateTime(QDate(2027, 1, 1), QTime(0, 20)), QStringLiteral("aberta em 18/12 · há 13 d")},
+    };
+    for (const auto& c : casos) {
+        RelogioFixo fixo(c.agora);
+        Quadro q(conn(), relogio());
+        escolherMesa(q.dm, *q.w.Mapa(), 3);
+        EXPECT_EQ(q.w.Mapa()->Rotulo(QStringLiteral("lblSelAbertura"))->text(), c.abertura) << c.agora.toString().toStdString();
+    }
 }
 
 TEST_F(PrincipalRestV2, TiqueSemMudancaNaoReleConsumoEOutroTerminalRele) {

@@ -5,6 +5,7 @@
 
 #include "pagamento/telas/regras_pagamento_rest_v2.h"
 
+#include "plataforma/nucleo/relogio.h"
 #include "relatorio_usuario_telas/telas_relatorio_teste.h"
 
 #include <QLabel>
@@ -85,6 +86,12 @@ TEST_F(SaldoCashback, SumsAndAccumulationsColouredByWhatIsLeft)
     EXPECT_NE(sem, QColor(Qt::green));
     EXPECT_NE(sem, QColor(255, 128, 64));
     teste::RetratarRelatorio(&f, QStringLiteral("saldo_cashback"));
+    {
+        // The fills read the program clock, as spending does: two months on,
+        // what is left of the partly used one has expired.
+        RelogioFixo depois(QDateTime(hoje.addDays(60), QTime(12, 0)));
+        EXPECT_EQ(cor(f, 0), QColor(Qt::red));
+    }
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
 

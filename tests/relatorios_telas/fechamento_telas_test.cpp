@@ -1,6 +1,7 @@
 #include "relatorios_telas/fechamento_telas.h"
 
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/relogio.h"
 #include "relatorios/dm_relatorio_rest.h"
 #include "shell/dialogos.h"
 #include "shell/principal_servicos.h"
@@ -168,13 +169,22 @@ protected:
     }
 };
 
-// Only restaurant tills of the chosen day, all ticked; a click on a row
-// unticks it; the period spans the ticked sessions.
+// Opens on the program clock's day (not the machine's) with only its
+// restaurant tills, all ticked; a click on a row unticks it; the period
+// spans the ticked sessions.
 TEST_F(SeletorCaixas, MarcaEPreencheOPeriodo) {
+    {
+        RelogioFixo relogio(QDateTime(QDate(2026, 3, 15), QTime(0, 20)));
+        TFSelecionaPeriodo p(conn());
+        EXPECT_EQ(p.Data()->date(), QDate(2026, 3, 15));
+        ASSERT_EQ(p.Grade()->rowCount(), 1);
+        EXPECT_EQ(p.Marcados(), QList<int>{13});
+    }
+    RelogioFixo relogio(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
     TFSelecionaPeriodo p(conn());
     Mostrar(&p);
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Reimprimir Operador"));
-    EXPECT_EQ(p.Data()->date(), QDate::currentDate());
+    EXPECT_EQ(p.Data()->date(), QDate(2026, 3, 16));
     EXPECT_EQ(p.Grade()->rowCount(), 0);
     p.Data()->setDate(QDate(2026, 3, 14));
     ASSERT_EQ(p.Grade()->rowCount(), 2);

@@ -1,6 +1,7 @@
 #include "shell/administrador_form.h"
 #include "shell/dialogos.h"
 #include "shell/obter_campo.h"
+#include "plataforma/nucleo/relogio.h"
 #include "shell/teclado_tela.h"
 #include "suporte_telas.h"
 
@@ -142,9 +143,10 @@ TEST(ObterCampoTela, SenhaEscondidaETecladoNaTela) {
 
 TEST(ObterDataTela, PropoeHojeEDevolveInvalidaAoCancelar) {
     teste::prepararTela();
+    RelogioFixo relogio(QDateTime(QDate(2027, 1, 1), QTime(0, 20)));
     teste::quandoModal([](QWidget* w) {
         auto* f = qobject_cast<TFObterData*>(w);
-        EXPECT_EQ(f->edtData()->date(), QDate::currentDate());
+        EXPECT_EQ(f->edtData()->date(), QDate(2027, 1, 1)); // the program clock's day
         teste::salvarFoto(f, "obter_data");
         f->BtnCancelar()->click();
     });
