@@ -274,11 +274,13 @@ TEST_F(ConsultasBI, ContasAPagarPeloDiaDoServidor) {
         bd::Conexao& c = conn();
         c.executar(QStringLiteral("insert into contasapagar (codfornecedor, situacao, valor, valorpago, "
                                   "valorresto, datavencimento) values (3, '0', 10, 0, 10, current_date + 8)"));
+        s.Close();
         auto& s2 = Abrir("QPagarSituacao");
         s2.Last();
         EXPECT_TRUE(s2.FieldByName(U("detalhe")).AsString().startsWith(U("2 títulos · após "))) << s2.FieldByName(U("detalhe")).AsString().toStdString();
         c.executar(QStringLiteral("delete from contasapagar where valor = 10"));
         c.executar(QStringLiteral("update contasapagar set datavencimento = current_date + 8 where valorresto = 100"));
+        s2.Close();
         auto& s3 = Abrir("QPagarSituacao");
         s3.First();
         s3.Next();
