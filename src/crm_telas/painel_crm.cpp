@@ -157,7 +157,6 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : TJanelaCrm(kTitulo, icAtendimento, QStr
     if (!FVisoes.empty())
         FRotinaAtual = FVisoes.front()->Rotina();
     MostrarVisaoAtual();
-    RotulosSobreOPainel(pnWhats);
 }
 
 TFCrmPainel::~TFCrmPainel() { lstRotinas->setDataSource(nullptr); }

@@ -196,7 +196,6 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
 
     vtRespostas = new dados::ConjuntoDados(this);
     fcRespostas->SetDataSource(vtRespostas);
-    RotulosSobreOPainel(this);
 }
 
 TFrCrmPesquisa::~TFrCrmPesquisa() {

@@ -181,7 +181,6 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     botoes->addWidget(btEnviarAgora, 1);
     lado->addLayout(botoes);
     raiz->addLayout(lado, 2);
-    RotulosSobreOPainel(this);
 }
 
 TFrCrmSumidos::~TFrCrmSumidos() {
