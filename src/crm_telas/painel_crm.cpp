@@ -49,10 +49,10 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : TJanelaCrm(kTitulo, icAtendimento, QStr
     btAtualizar->OnClick = [this] { Atualizar(); };
     QWidget* corpo = Corpo();
     auto* lc = new QHBoxLayout(corpo);
-    lc->setContentsMargins(10, 10, 10, 10);
-    lc->setSpacing(10);
+    lc->setContentsMargins(6, 6, 6, 6);
+    lc->setSpacing(6);
     auto* esquerda = new QVBoxLayout;
-    esquerda->setSpacing(10);
+    esquerda->setSpacing(6);
 
     pnRotinas = new TPanelTituloC(corpo);
     pnRotinas->setObjectName(QStringLiteral("pnRotinas"));
@@ -66,6 +66,8 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : TJanelaCrm(kTitulo, icAtendimento, QStr
     lstRotinas->setLayout(lcLista);
     lstRotinas->setAlturaCard(112);
     lstRotinas->setEspacoVertical(6);
+    // a narrow margin leaves the cards' titles their width in the narrower column
+    lstRotinas->setMargem(6);
     lstRotinas->setMostrarMarcador(false);
     lstRotinas->setSelecao(msNenhuma);
     lstRotinas->setRealcarCorrente(true);
@@ -84,7 +86,8 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : TJanelaCrm(kTitulo, icAtendimento, QStr
     pnWhats->setTitulo(QStringLiteral("WHATSAPP"));
     pnWhats->setInfoValor(QStringLiteral("Vozzi"));
     auto* lw = new QVBoxLayout(pnWhats);
-    lw->setContentsMargins(0, 0, 0, 0);
+    // the lines start under the title, 10 in from the box's edge
+    lw->setContentsMargins(7, 0, 7, 7);
     lw->setSpacing(4);
     bdWhats = new TBadgeC(pnWhats);
     bdWhats->setObjectName(QStringLiteral("bdWhats"));
@@ -121,7 +124,8 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : TJanelaCrm(kTitulo, icAtendimento, QStr
     esquerda->addWidget(pnWhats);
     QWidget* colunaEsquerda = new QWidget(corpo);
     colunaEsquerda->setLayout(esquerda);
-    colunaEsquerda->setFixedWidth(300);
+    // Narrow enough to leave the queue grid its columns whole at 1024 px.
+    colunaEsquerda->setFixedWidth(264);
     esquerda->setContentsMargins(0, 0, 0, 0);
     lc->addWidget(colunaEsquerda);
 
@@ -157,7 +161,6 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : TJanelaCrm(kTitulo, icAtendimento, QStr
     if (!FVisoes.empty())
         FRotinaAtual = FVisoes.front()->Rotina();
     MostrarVisaoAtual();
-    RotulosSobreOPainel(pnWhats);
 }
 
 TFCrmPainel::~TFCrmPainel() { lstRotinas->setDataSource(nullptr); }

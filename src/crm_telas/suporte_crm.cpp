@@ -1,12 +1,10 @@
 #include "crm_telas/suporte_crm.h"
 
-#include "controles/cards/card_contexto.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/digitar_texto_touch.h"
 #include "controles/foundation/paleta.h"
 #include "controles/grid/cortina.h"
-#include "controles/grid/rotulo.h"
 #include "crm/hospedeiro.h"
 #include "crm/telefone.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -97,12 +95,6 @@ void AvisarCampo(controles::TAvisoC* aviso, const QString& texto, QWidget* campo
     Avisar(aviso, texto, controles::TTomAvisoC::taAlerta);
     if (campo && campo->isVisible() && campo->isEnabled())
         campo->setFocus();
-}
-
-void RotulosSobreOPainel(QWidget* raiz) {
-    for (auto* r : raiz->findChildren<controles::TRotuloC*>())
-        if (!controles::ListaDeCardsDe(r))
-            r->setTransparente(true);
 }
 
 void MostrarPilulaLigada(controles::TToolbarC* barra, bool ligada) {

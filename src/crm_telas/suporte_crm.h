@@ -75,10 +75,6 @@ private:
 
 // Creates the native windows of the control and its children.
 void CriarJanelas(QWidget* w);
-// The labels under `raiz` laid straight on a panel or balloon show the colour
-// it paints, not the window's grey behind the text (labels of card lists
-// keep the card's colour).
-void RotulosSobreOPainel(QWidget* raiz);
 // 0 for none; else shown modally under the application curtain.
 int MostrarModalCrm(QDialog* d);
 void MostrarAguardeCrm(const QString& texto, const QString& ajuda);

@@ -8,6 +8,11 @@
 #include "crm_telas/suporte_crm.h"
 
 #include <QFrame>
+#include <QVector>
+
+namespace mesalto::controles {
+class TDBGridCv2;
+}
 
 namespace mesalto::crm_telas {
 
@@ -29,7 +34,25 @@ public:
     TContextoPainelCrm* Contexto() const { return FContexto; }
 
 protected:
+    // The widths the grid's columns have now (their design widths) come back
+    // after a layout that left one narrower while they all fit: filling the
+    // width only widens, so a grid laid out narrower once, while the view
+    // came on screen, would keep its columns shrunk.
+    void GuardarLarguras(controles::TDBGridCv2* grade);
+    // Column `coluna` would rather be `largura` wide (a title that must read
+    // whole in a wider font): it takes what the grid has beyond the widths,
+    // without narrowing another column.
+    void AlargarColuna(int coluna, int largura);
+
     TContextoPainelCrm* FContexto = nullptr;
+
+private:
+    void ReporLarguras();
+    QVector<int> LargurasAlvo() const;
+
+    controles::TDBGridCv2* FGrade = nullptr;
+    bool FReposicaoPendente = false;
+    QVector<int> FLarguras, FDesejadas;
 };
 
 // Screen helpers shared by the panel, views and forms.

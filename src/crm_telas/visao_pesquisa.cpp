@@ -36,7 +36,7 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
     setObjectName(QStringLiteral("frPesquisa"));
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(10);
+    raiz->setSpacing(6);
 
     pnPesquisas = new TPanelTituloC(this);
     pnPesquisas->setObjectName(QStringLiteral("pnPesquisas"));
@@ -82,6 +82,7 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
                  {"PAROU", "PAROU", "#B85B00"},      {"NAO_SAIU", "NÃO SAIU", kRuim}};
     for (const auto& k : chips)
         c->Regras().Acrescentar(QString::fromLatin1(k.valor), U(k.texto), ui::CorHex(k.cor)).CorTexto = clWhite;
+    GuardarLarguras(grPesquisas);
     brPesquisas->SetGrid(grPesquisas);
     for (int i = 1; i <= 3; ++i)
         brPesquisas->SetMostrar(i, false);
@@ -96,9 +97,14 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
     };
     lp->addWidget(brPesquisas);
     lp->addWidget(grPesquisas, 1);
-    raiz->addWidget(pnPesquisas, 3);
+    raiz->addWidget(pnPesquisas, 1);
 
-    auto* lado = new QVBoxLayout;
+    auto* colunaLado = new QWidget(this);
+    // Narrow enough for the grid beside it to keep its columns whole in the
+    // panel at 1024 px; its buttons stack.
+    colunaLado->setFixedWidth(232);
+    auto* lado = new QVBoxLayout(colunaLado);
+    lado->setContentsMargins(0, 0, 0, 0);
     lado->setSpacing(8);
     pnRespostas = new TPanelTituloC(this);
     pnRespostas->setObjectName(QStringLiteral("pnRespostas"));
@@ -171,7 +177,8 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
     lt->addWidget(lstTratar, 1);
     lado->addWidget(pnParaTratar, 1);
 
-    auto* botoes = new QHBoxLayout;
+    auto* botoes = new QVBoxLayout;
+    botoes->setSpacing(6);
     btConfigurar = new TBotaoC(this);
     btConfigurar->setObjectName(QStringLiteral("btConfigurar"));
     btConfigurar->setTexto(QStringLiteral("Configurar"));
@@ -187,17 +194,16 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
     btAbrirVozzi->setToolTip(QStringLiteral("Abrir o Vozzi no navegador (F9)"));
     btAbrirVozzi->setEstilo(ebPrimario);
     for (QWidget* b : {static_cast<QWidget*>(btConfigurar), static_cast<QWidget*>(btAbrirVozzi)})
-        b->setMinimumHeight(40);
+        b->setFixedHeight(40);
     btConfigurar->OnClick = [this] { Configurar(); };
     btAbrirVozzi->OnClick = [this] { Agir(); };
-    botoes->addWidget(btConfigurar, 1);
-    botoes->addWidget(btAbrirVozzi, 1);
+    botoes->addWidget(btConfigurar);
+    botoes->addWidget(btAbrirVozzi);
     lado->addLayout(botoes);
-    raiz->addLayout(lado, 2);
+    raiz->addWidget(colunaLado);
 
     vtRespostas = new dados::ConjuntoDados(this);
     fcRespostas->SetDataSource(vtRespostas);
-    RotulosSobreOPainel(this);
 }
 
 TFrCrmPesquisa::~TFrCrmPesquisa() {
@@ -239,7 +245,7 @@ void TFrCrmPesquisa::Mostrar() {
     // "Até fechar" reads whole, also in a font wider than the design's
     for (int i = 0; i < grPesquisas->ColumnCount(); ++i)
         if (TColunaGridCv2* c = grPesquisas->Coluna(i); c->FieldName() == QLatin1String("minutos"))
-            c->SetWidth(std::max(c->Width(), grPesquisas->LarguraDoCabecalho(c)));
+            AlargarColuna(i, grPesquisas->LarguraDoCabecalho(c));
     pnPesquisas->setInfo(QStringLiteral("enviadas ") + crm::QuandoFoi(FDia.Dia));
     pnPesquisas->setInfoValor(QString::number(FDia.Enviadas));
     MostrarChips();

@@ -34,7 +34,7 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     setObjectName(QStringLiteral("frSumidos"));
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(10);
+    raiz->setSpacing(6);
 
     pnFila = new TPanelTituloC(this);
     pnFila->setObjectName(QStringLiteral("pnFila"));
@@ -87,6 +87,7 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
                  {"ERRO", "NÃO SAIU", "#A32D2D"}};
     for (const auto& k : chips)
         c->Regras().Acrescentar(QString::fromLatin1(k.valor), U(k.texto), ui::CorHex(k.cor)).CorTexto = clWhite;
+    GuardarLarguras(grFila);
     brFila->SetGrid(grFila);
     for (int i = 1; i <= 3; ++i)
         brFila->SetMostrar(i, false);
@@ -103,9 +104,14 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     };
     lf->addWidget(brFila);
     lf->addWidget(grFila, 1);
-    raiz->addWidget(pnFila, 3);
+    raiz->addWidget(pnFila, 1);
 
-    auto* lado = new QVBoxLayout;
+    auto* colunaLado = new QWidget(this);
+    // Narrow enough for the grid beside it to keep its columns whole in the
+    // panel at 1024 px; its value cards and buttons stack.
+    colunaLado->setFixedWidth(232);
+    auto* lado = new QVBoxLayout(colunaLado);
+    lado->setContentsMargins(0, 0, 0, 0);
     lado->setSpacing(8);
     pnMensagem = new TPanelTituloC(this);
     pnMensagem->setObjectName(QStringLiteral("pnMensagem"));
@@ -139,14 +145,15 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     lb->addWidget(lbMensagemParar);
     lb->addWidget(lbMensagemHora);
     lm->addWidget(pnBalao);
-    lado->addWidget(pnMensagem, 3);
+    lado->addWidget(pnMensagem, 2);
 
     resumo = new TResumoC(this);
     resumo->setObjectName(QStringLiteral("resumo"));
     resumo->setQuebrarLinha(true);
-    lado->addWidget(resumo, 3);
+    lado->addWidget(resumo, 1);
 
-    auto* cards = new QHBoxLayout;
+    auto* cards = new QVBoxLayout;
+    cards->setSpacing(8);
     cvTicket = new TCardValorC(this);
     cvTicket->setObjectName(QStringLiteral("cvTicket"));
     cvTicket->setRotulo(U("Ticket médio da fila"));
@@ -154,12 +161,13 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     cvSumidos->setObjectName(QStringLiteral("cvSumidos"));
     cvSumidos->setSubtitulo(QStringLiteral("entram na fila dia a dia"));
     for (auto* cv : {cvTicket, cvSumidos}) {
-        cv->setMinimumHeight(84);
-        cards->addWidget(cv, 1);
+        cv->setMinimumHeight(66);
+        cards->addWidget(cv);
     }
     lado->addLayout(cards);
 
-    auto* botoes = new QHBoxLayout;
+    auto* botoes = new QVBoxLayout;
+    botoes->setSpacing(6);
     btConfigurar = new TBotaoC(this);
     btConfigurar->setObjectName(QStringLiteral("btConfigurar"));
     btConfigurar->setTexto(QStringLiteral("Configurar"));
@@ -174,14 +182,13 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     btEnviarAgora->Glifo()->setIcone(icAvancar);
     btEnviarAgora->setEstilo(ebPrimario);
     for (QWidget* b : {static_cast<QWidget*>(btConfigurar), static_cast<QWidget*>(btEnviarAgora)})
-        b->setMinimumHeight(40);
+        b->setFixedHeight(40);
     btConfigurar->OnClick = [this] { Configurar(); };
     btEnviarAgora->OnClick = [this] { Agir(); };
-    botoes->addWidget(btConfigurar, 1);
-    botoes->addWidget(btEnviarAgora, 1);
+    botoes->addWidget(btConfigurar);
+    botoes->addWidget(btEnviarAgora);
     lado->addLayout(botoes);
-    raiz->addLayout(lado, 2);
-    RotulosSobreOPainel(this);
+    raiz->addWidget(colunaLado);
 }
 
 TFrCrmSumidos::~TFrCrmSumidos() {

@@ -6,6 +6,11 @@
 #include "crm/crm_teste.h"
 #include "crm/vozzi_falso.h"
 #include "controles/cards/card_contexto.h"
+#include "controles/cards/card_valor.h"
+#include "controles/cards/pintor_celula.h"
+#include "controles/foundation/paleta.h"
+#include "controles/grid/coluna.h"
+#include "controles/grid/grid.h"
 #include "controles/grid/rotulo.h"
 #include "crm_telas/suporte_crm.h"
 
@@ -13,6 +18,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFont>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <ostream>
@@ -91,6 +97,75 @@ inline QStringList FaixasSobRotulos(QWidget* janela) {
         if (com != sem)
             d << r->objectName();
     }
+    return d;
+}
+
+// What a user finds cut in a grid: columns that run past the grid's width and,
+// in the columns of `campos` (all when empty), a title, a value, its sub-line,
+// a chip or a footer that does not read whole. The rows in view are measured
+// as the grid paints them: texts 8 in from each side, a chip 8 in and ending
+// 4 before the edge.
+inline QStringList CortesDaGrade(controles::TDBGridCv2* g, const QStringList& campos = {}) {
+    using namespace controles;
+    QStringList d;
+    if (g->LarguraDasColunas() > g->LarguraDisponivel())
+        d << g->objectName() + QStringLiteral(": rola de lado (%1 em %2)").arg(g->LarguraDasColunas()).arg(g->LarguraDisponivel());
+    auto cabe = [](const QFont& f, const QString& t, int largura) { return QFontMetrics(f).horizontalAdvance(t) <= largura; };
+    for (int i = 0; i < g->ColumnCount(); ++i) {
+        TColunaGridCv2* c = g->Coluna(i);
+        if (!c->Visible() || (!campos.isEmpty() && !campos.contains(c->FieldName())))
+            continue;
+        const QString nome = g->objectName() + QStringLiteral(": ") + c->Titulo();
+        if (c->Width() < g->LarguraDoCabecalho(c))
+            d << nome + QStringLiteral(" (título)");
+        const int texto = c->Width() - 2 * Escalar(8);
+        QFont f = c->Fonte ? *c->Fonte : g->font();
+        f.setBold(c->Negrito());
+        for (int l = g->Topo(); l < g->Topo() + g->LinhasVisiveis(); ++l) {
+            const QString t = g->TextoDaCelulaParaCopia(c, l);
+            if (c->Tipo() == tcChip) {
+                const TRegraGridCv2* r = c->RegraDoChip(l);
+                if (!t.isEmpty() && LarguraDaPilula(t, &f, c->Estilo(), r ? r->Icone : icNenhum) + Escalar(12) > c->Width())
+                    d << nome + QStringLiteral(": ") + t;
+            } else if (!cabe(f, t, texto)) {
+                d << nome + QStringLiteral(": ") + t;
+            }
+            if (c->TemSubitem()) {
+                QFont fs = g->font();
+                fs.setPointSize(Paleta.TamanhoMiudo);
+                fs.setBold(c->Subitem()->Negrito());
+                const QString s = g->TextoDaCelulaParaCopia(c->Subitem(), l);
+                if (!cabe(fs, s, texto))
+                    d << nome + QStringLiteral(": ") + s;
+            }
+        }
+        if (c->Resumo() != rsNenhum) {
+            QFont fr = g->font();
+            fr.setBold(true);
+            const QString t = g->TextoDoResumo(c);
+            if (!cabe(fr, t, texto))
+                d << nome + QStringLiteral(" (rodapé): ") + t;
+        }
+    }
+    return d;
+}
+
+// The search box's hint reads whole (a frameless line edit keeps 2 px each side).
+inline bool DicaCortada(const QLineEdit* e) {
+    return QFontMetrics(e->font()).horizontalAdvance(e->placeholderText()) + 4 > e->contentsRect().width();
+}
+
+// The value card's caption (painted in capitals), value and subtitle, each on its line.
+inline QStringList CortesDoCardValor(const controles::TCardValorC* cv) {
+    QStringList d;
+    const controles::TLinhasCardValorC l = cv->Linhas();
+    auto ver = [&](const QString& t, const QRect& faixa, const QFont& f) {
+        if (!t.isEmpty() && QFontMetrics(f).horizontalAdvance(t) > faixa.width())
+            d << cv->objectName() + QStringLiteral(": ") + t;
+    };
+    ver(cv->Rotulo().toUpper(), l.Rotulo, cv->FonteRotulo());
+    ver(cv->Valor(), l.Valor, cv->FonteValor());
+    ver(cv->Subtitulo(), l.Subtitulo, cv->FonteSubtitulo());
     return d;
 }
 

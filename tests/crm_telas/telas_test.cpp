@@ -2,9 +2,11 @@
 // (offscreen) with the database and the fake Vozzi service.
 
 #include "crm_telas_teste.h"
+#include "bi_telas/cards_acao_teste.h"
 
 #include "controles/cards/badge.h"
 #include "controles/cards/botao.h"
+#include "controles/cards/card_valor.h"
 #include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/interruptor.h"
@@ -195,6 +197,83 @@ TEST_F(TelasCrm, PainelConectadoTeclasETrocaDeVisao) {
     EXPECT_TRUE(p.isVisible());
     QTest::keyClick(p.frSumidos->grFila, Qt::Key_Escape);
     EXPECT_FALSE(p.isVisible());
+}
+
+// At its size of 1024 x 700 the panel leaves each view's grid its columns at
+// their widths, nothing shrunk (also for the view shown later) and nothing
+// scrolled sideways: the customers' names and phones and the order numbers
+// read whole with their footers, as do the queue's search hint, the value
+// cards' lines and the WhatsApp lines, which keep the box's margins.
+TEST_F(TelasCrm, PainelEm1024x700SemTextoCortado) {
+    comVozzi();
+    config("crm", "sumidos", "ligada", "True");
+    sumido(QStringLiteral("MARIA SANTOS"), 31, QStringLiteral("11 98765-0001"), 89.9);
+    sumido(QStringLiteral("JOÃO"), 40, QStringLiteral("11 98765-0002"), 42);
+    sumido(QStringLiteral("FABIO FIXO"), 32, QStringLiteral("(11) 3456-7890"), 55);
+    sumido(QStringLiteral("SERGIO SEM"), 34, QString(), 60);
+    const int erro = cliente(QStringLiteral("EDU ERRO"), QStringLiteral("11987650005"));
+    const int idErro = linha(QStringLiteral("SUMIDOS"), erro, QStringLiteral("ULTIMO:2020-01-02"), QStringLiteral("ERRO"),
+                             QStringLiteral("5511987650005"));
+    sql("update crm_envio set erro = 'sem saldo', ticket = 75 where codcrmenvio = :id", {{"id", idErro}});
+    // yesterday's surveys: a great one, a bad one with a comment, one waiting
+    const QDate ontem = QDate::currentDate().addDays(-1);
+    struct Pesquisa {
+        const char* nome;
+        const char* status;
+        QVariant nota;
+        const char* comentario;
+    } pesquisas[] = {{"ANA CAROLINA", "RESPONDIDA", 1, ""},
+                     {"BRUNO", "RESPONDIDA", 3, "Chegou frio"},
+                     {"CARLA", "ENVIADA", QVariant(), ""}};
+    int hora = 11;
+    for (const auto& k : pesquisas) {
+        const int c = cliente(U(k.nome), QStringLiteral("11987651%1").arg(hora, 3, 10, QLatin1Char('0')));
+        const int e = entrega(c, QDateTime(ontem, QTime(hora++, 0)), QStringLiteral("ENTREGA"), QStringLiteral("Fechada"), 98.5);
+        const int id = pesquisaDoDia(ontem, U(k.status), k.nota, e, U(k.comentario));
+        sql("update crm_envio set codcliente = :c where codcrmenvio = :id", {{"c", c}, {"id", id}});
+    }
+    TFCrmPainel p;
+    MostrarNaTela(&p);
+    QTest::qWait(50);
+    ASSERT_EQ(p.size(), QSize(1024, 700));
+    TFrCrmSumidos* s = p.frSumidos;
+    ASSERT_GE(s->QFila()->RecordCount(), 5);
+    Retratar(&p, QStringLiteral("painel-1024"));
+    // each column at least at its width, in the declared order
+    auto larguras = [](controles::TDBGridCv2* g, std::initializer_list<std::pair<const char*, int>> colunas) {
+        QStringList d;
+        int i = 0;
+        for (const auto& [campo, largura] : colunas) {
+            controles::TColunaGridCv2* c = g->Coluna(i++);
+            if (c->FieldName() != QLatin1String(campo) || c->Width() < largura)
+                d << QStringLiteral("%1: %2 px em vez de %3").arg(c->FieldName()).arg(c->Width()).arg(largura);
+        }
+        return d;
+    };
+    QStringList d = larguras(s->grFila, {{"cliente", 128}, {"pedidos", 58}, {"ultimo_pedido", 96}, {"ticket", 72}, {"status", 118}});
+    d << CortesDaGrade(s->grFila, {U("cliente")});
+    if (DicaCortada(s->brFila->Busca()))
+        d << U("dica cortada: ") + s->brFila->Busca()->placeholderText();
+    d << CortesDoCardValor(s->cvTicket) << CortesDoCardValor(s->cvSumidos);
+    // the WhatsApp lines keep the margins of the box's header (title and info)
+    const int esquerda = p.pnWhats->AreaConteudo().left() + p.pnWhats->RecuoTitulo();
+    const int direita = p.pnWhats->AreaConteudo().right() + 1 - p.pnWhats->RecuoTitulo();
+    for (controles::TRotuloC* r : {p.lbWhatsHorario, p.lbWhatsIntervalo, p.lbWhatsMaximo}) {
+        if (RotuloCortado(r))
+            d << U("cortado: ") + r->Texto();
+        if (r->x() < esquerda || r->x() + r->width() > direita)
+            d << U("fora da margem: ") + r->Texto();
+    }
+    EXPECT_EQ(d.join(U("\n")).toStdString(), "");
+
+    p.MostrarRotina(QStringLiteral("PESQUISA"));
+    QTest::qWait(20);
+    Retratar(&p, QStringLiteral("painel-1024-pesquisa"));
+    TFrCrmPesquisa* q = p.frPesquisa;
+    ASSERT_EQ(q->grPesquisas->DataSet()->RecordCount(), 3);
+    d = larguras(q->grPesquisas, {{"numero", 66}, {"cliente", 140}, {"minutos", 72}, {"total", 82}, {"resposta", 112}});
+    d << CortesDaGrade(q->grPesquisas, {U("numero"), U("cliente")});
+    EXPECT_EQ(d.join(U("\n")).toStdString(), "");
 }
 
 TEST_F(TelasCrm, PainelDeHospedeiroSemPesquisaEBancoSemFila) {

@@ -26,6 +26,7 @@ TPainelC::TPainelC(QWidget* parent) : TControleJanelaC(parent)
     FLink.AoRolar = repintar;
     FLink.AoMudarRegistro = [this](int) { update(); };
     AtualizarMargens();
+    AtualizarCorDosFilhos();
 }
 
 TPainelC::~TPainelC()
@@ -238,7 +239,18 @@ void TPainelC::setColor(TColor c)
 {
     if (FColor == c) return;
     FColor = c;
+    AtualizarCorDosFilhos();
     update();
+}
+
+void TPainelC::AtualizarCorDosFilhos()
+{
+    // Children read the colour they sit on from the palette: the one painted
+    // here, not the window's grey.
+    if (FColor == clNone || FColor == clDefault) return;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ParaQColor(FColor));
+    setPalette(pal);
 }
 
 TColor TPainelC::CorDaFaixaAgora() const

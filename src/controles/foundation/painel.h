@@ -8,6 +8,8 @@
 // layout stacks them, a horizontal one lines them up, free children count by
 // their right and bottom edges. A panel over the resize band of a borderless
 // window lets the pointer through to the window (the control base does it).
+// Its palette's window colour is the one it paints, so children laid on it
+// (labels, buttons) fill their background with it.
 
 #include "controles/foundation/controle_base.h"
 #include "controles/foundation/ligacao_dados.h"
@@ -92,6 +94,7 @@ private:
     // deferred while a fit runs.
     void PedirAjuste();
     static QSize TamanhoParaAlinhamento(const QWidget* filho);
+    void AtualizarCorDosFilhos();
 
 private:
     TColor FCorBorda = clDefault;

@@ -1,7 +1,10 @@
 // The titled panel: header measure, the info block's order and fit, the
-// separator line, children below it and the info click.
+// separator line, children below it, the info click and the colour children
+// laid on it paint behind their texts.
+#include "controles/cards/interruptor.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/foundation/texto.h"
+#include "controles/grid/rotulo.h"
 
 #include "controles/retrato_teste.h"
 
@@ -114,4 +117,60 @@ TEST(PainelTitulo, TituloLongoDerrubaAInfoEOCliqueSoNela)
     QTest::mouseClick(&p, Qt::LeftButton, {}, meio);
     EXPECT_EQ(cliques, 1);
     Retratar(&p, QStringLiteral("painel_titulo_longo"));
+}
+
+// A label or a switch laid straight on a panel fills its background with the
+// colour it reads from its parent: on a grey form that was the form's grey, a
+// band behind the text on the white panel. Each case: the pixel at the
+// control's corner (no text there) with the control shown and hidden.
+TEST(PainelTitulo, RotuloEInterruptorSobreOPainelSemFaixaCinza)
+{
+    struct Caso {
+        const char* nome;
+        TColor cor;       // clDefault: the titled panel's own white
+        bool dentroDeOutro;  // a balloon inside a titled panel
+    } casos[] = {
+        {"painel com título", clDefault, false},
+        {"balão de outra cor", TColor(0xF4ECE6), false},
+        {"balão dentro do painel com título", TColor(0xF4ECE6), true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        QWidget forma;
+        forma.resize(360, 200);
+        QPalette cinza = forma.palette();
+        cinza.setColor(QPalette::Window, QColor(0xEE, 0xEE, 0xEE));
+        forma.setPalette(cinza);
+        forma.setAutoFillBackground(true);
+        auto* externo = new TPanelTituloC(&forma);
+        externo->setGeometry(10, 10, 340, 180);
+        externo->setTitulo(QStringLiteral("QUEM RECEBE"));
+        TPainelC* hospedeiro = externo;
+        if (k.dentroDeOutro) {
+            hospedeiro = new TPainelC(externo);
+            hospedeiro->setGeometry(20, 40, 300, 120);
+            hospedeiro->setLarguraBorda(0);
+        }
+        if (k.cor != clDefault)
+            hospedeiro->setColor(k.cor);
+        auto* rotulo = new TRotuloC(hospedeiro);
+        rotulo->setObjectName(QStringLiteral("rotulo"));
+        rotulo->SetTexto(QStringLiteral("Sem pedir há"));
+        rotulo->setGeometry(12, 40, 200, 20);
+        auto* chave = new TInterruptorC(hospedeiro);
+        chave->setObjectName(QStringLiteral("chave"));
+        chave->SetTexto(QStringLiteral("Rotina ligada"));
+        chave->setGeometry(12, 70, 200, 28);
+        forma.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+        const QImage img = Retratar(&forma, QStringLiteral("painel_titulo_rotulo_%1").arg(&k - casos));
+        const std::string esperada = ParaQColor(k.cor == clDefault ? hospedeiro->Color() : k.cor).name().toStdString();
+        for (QWidget* w : {static_cast<QWidget*>(rotulo), static_cast<QWidget*>(chave)}) {
+            const QPoint canto = w->mapTo(&forma, QPoint(1, 1));
+            EXPECT_EQ(img.pixelColor(canto).name().toStdString(), esperada) << w->objectName().toStdString();
+            w->hide();
+            EXPECT_EQ(forma.grab().toImage().pixelColor(canto).name().toStdString(), esperada) << w->objectName().toStdString();
+            w->show();
+        }
+    }
 }
