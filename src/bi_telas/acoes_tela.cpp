@@ -272,6 +272,8 @@ void TFolhaAcaoBI::MostrarTextos(const QString& icone, TColor cor, const QString
 }
 
 void TFolhaAcaoBI::AcrescentarGrade(TDBGridCv2* g) {
+    // an action showing fewer columns fills the sheet; one showing more scrolls
+    g->SetPreencherLargura(true);
     PainelGrade->layout()->addWidget(g);
     g->hide();
     Grades.insert(g->objectName(), g);
@@ -290,7 +292,7 @@ void TFolhaAcaoBI::MostrarGrade(const QString& grade, const QString& info, const
             c->SetVisible(mostra);
             // titles whole, the sort mark of the grid's order included
             if (mostra)
-                c->SetWidth(std::max(c->Width(), g->LarguraDoCabecalho(c)));
+                c->SetWidth(std::max(c->LarguraDefinida(), g->LarguraDoCabecalho(c)));
         }
 }
 

@@ -64,7 +64,7 @@ public:
                        controles::TColor corQuando,
                        const QString& titulo, const QString& porque, const QString& impacto, controles::TColor corImpacto,
                        const QString& legenda, const QString& ver);
-    // A grid made on PainelGrade, hidden until chosen.
+    // A grid made on PainelGrade, hidden until chosen; its columns fill the sheet.
     void AcrescentarGrade(controles::TDBGridCv2* g);
     // That grid alone, each column visible exactly when its field is listed
     // (case aside; an empty list shows the columns as designed), and the info.

@@ -34,10 +34,8 @@ public:
     TContextoPainelCrm* Contexto() const { return FContexto; }
 
 protected:
-    // The widths the grid's columns have now (their design widths) come back
-    // after a layout that left one narrower while they all fit: filling the
-    // width only widens, so a grid laid out narrower once, while the view
-    // came on screen, would keep its columns shrunk.
+    // The widths the grid's columns have now are their design widths: a column
+    // widened by AlargarColuna goes back to its own when the room is gone.
     void GuardarLarguras(controles::TDBGridCv2* grade);
     // Column `coluna` would rather be `largura` wide (a title that must read
     // whole in a wider font): it takes what the grid has beyond the widths,

@@ -575,7 +575,19 @@ TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
     EXPECT_TRUE(visivel("capital"));
     EXPECT_FALSE(visivel("comprar"));
     EXPECT_EQ(dm->Q(U("QSugProdutos")).FieldByName(U("descricao")).AsString(), U("VELA"));
+    QApplication::processEvents();
     Foto(U("sugestoes-parado"));
+    // fewer columns fill the sheet through the product's column; back on "falta"
+    // it is as narrow as set again and the wider set scrolls
+    TColunaGridCv2* produto = g->Coluna(0);
+    EXPECT_EQ(g->LarguraDasColunas(), g->LarguraDisponivel());
+    EXPECT_GT(produto->Width(), produto->LarguraDefinida());
+    s->AbrirDetalhe(0);
+    QApplication::processEvents();
+    EXPECT_EQ(produto->Width(), produto->LarguraDefinida());
+    EXPECT_GT(g->LarguraDasColunas(), g->LarguraDisponivel());
+    s->AbrirDetalhe(11);
+    QApplication::processEvents();
 
     // a theme: the list filters, the choice shows its count
     s->Tema->setIndice(5);

@@ -75,6 +75,7 @@ void TColunaGridCv2::Assign(const TColunaGridCv2& o)
     FTitulo = o.FTitulo;
     FTituloDefinido = o.FTituloDefinido;
     FWidth = o.FWidth;
+    FAjusteDoLayout = o.FAjusteDoLayout;
     FVisible = o.FVisible;
     FReadOnly = o.FReadOnly;
     FColor = o.FColor;
@@ -155,8 +156,10 @@ void TColunaGridCv2::SetTitulo(const QString& t)
 
 void TColunaGridCv2::SetWidth(int v)
 {
-    if (v >= 0)
-        Trocar(FWidth, v);
+    if (v < 0)
+        return;
+    FAjusteDoLayout = 0;
+    Trocar(FWidth, v);
 }
 
 void TColunaGridCv2::SetTipo(TTipoColunaGridCv2 t)

@@ -118,6 +118,9 @@ public:
     bool TituloDefinido() const { return FTituloDefinido; }
     int Width() const { return FWidth; }
     void SetWidth(int w);  // negative refused
+    // The width code or the user set, before the grid's fill or shrink; each
+    // layout starts again from it, so a fill is undone when room runs out.
+    int LarguraDefinida() const { return FWidth - FAjusteDoLayout; }
     // Explicit alignments; unset: by type.
     std::optional<Qt::Alignment> Alignment;
     std::optional<Qt::Alignment> AlinhamentoTitulo;
@@ -232,6 +235,13 @@ private:
         Mudou();
     }
     void LimparCacheDaLista();
+    // The grid's fill or shrink: the width shown, the set one kept.
+    friend class TDBGridCv2;
+    void AjustarNoLayout(int w)
+    {
+        FAjusteDoLayout = w - LarguraDefinida();
+        Trocar(FWidth, w);
+    }
 
     TDBGridCv2* FGrid;
     TColunaGridCv2* FMae;
@@ -241,6 +251,7 @@ private:
     QString FTitulo;
     bool FTituloDefinido = false;
     int FWidth = 64;
+    int FAjusteDoLayout = 0;   // what the grid's fill added (negative: its shrink took)
     int FLinhas = 1;
     int FLarguraGuardada = 0;
     int FCasas = 2;

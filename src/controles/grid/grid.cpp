@@ -590,35 +590,35 @@ void TDBGridCv2::AjustarAlturas()
 void TDBGridCv2::DistribuirLargura()
 {
     // A grid not on screen has no width of its own yet: filling then would give
-    // the first columns declared the whole default width, and fill only grows.
+    // the first columns declared the whole default width.
     if (FColunas.empty() || !isVisible())
         return;
     FEncolhidas = false;
+    // From the widths set, not the ones an earlier fill left: other columns
+    // shown, or a narrower grid, take the extra back.
     QVector<int> larguras, minimos;
     QVector<bool> elasticas;
     QVector<TColunaGridCv2*> visiveis;
+    int soma = 0;
     for (const auto& c : FColunas)
         if (c->Visible()) {
             visiveis << c.get();
-            larguras << c->Width();
+            larguras << c->LarguraDefinida();
             elasticas << c->Elastica();
             minimos << LarguraMinimaDaColuna(c.get());
+            soma += larguras.last();
         }
-    const int d = LarguraDisponivel() - LarguraDasColunas();
-    QVector<int> novas;
-    if (d < 0) {
-        if (!FEncolherParaCaber)
-            return;
+    const int d = LarguraDisponivel() - soma;
+    QVector<int> novas = larguras;
+    if (d < 0 && FEncolherParaCaber) {
         novas = LargurasEncolhidas(larguras, minimos, LarguraDisponivel());
         FEncolhidas = true;
-    } else if (d == 0) {
-        return;
-    } else {
+    } else if (d > 0) {
         novas = LargurasPreenchidas(larguras, elasticas, LarguraDisponivel());
     }
     for (int i = 0; i < visiveis.size(); ++i)
         if (visiveis[i]->Width() != novas[i])
-            visiveis[i]->SetWidth(novas[i]);
+            visiveis[i]->AjustarNoLayout(novas[i]);
 }
 
 void TDBGridCv2::AplicarColunasFixas()

@@ -152,6 +152,8 @@ void TDBGridCv2::RedimensionarColuna(int i, int nova)
     int indice = -1;
     for (int k = 0; k < ColumnCount(); ++k)
         if (Coluna(k)->Visible()) {
+            // what the user sees becomes what is set: a drag keeps the others as shown
+            Coluna(k)->SetWidth(Coluna(k)->Width());
             if (k == i)
                 indice = int(antes.size());
             antes << Coluna(k)->Width();

@@ -168,6 +168,34 @@ TEST(GradeAntesDaTela, BarrasDoSistemaSoQuandoHaOQueRolar)
     EXPECT_TRUE(g->verticalScrollBar()->isVisible());
 }
 
+// Each layout starts from the widths set: what a fill added goes back when
+// another column shows, and a shrink is undone when the grid is wide again.
+TEST_F(Grade, PreencherEEncolherVoltamAsLargurasDefinidas)
+{
+    cNome->SetElastica(true);
+    grid->SetPreencherLargura(true);
+    cStatus->SetVisible(false);
+    QApplication::processEvents();
+    EXPECT_EQ(cNome->Width(), grid->LarguraDisponivel() - 120);
+    EXPECT_EQ(cNome->LarguraDefinida(), 160);
+    cStatus->SetVisible(true);
+    cValor->SetWidth(300);   // more than the grid has: it scrolls, nothing grown is kept
+    QApplication::processEvents();
+    EXPECT_EQ(cNome->Width(), 160);
+    EXPECT_EQ(grid->LarguraDasColunas(), 580);
+
+    grid->SetEncolherParaCaber(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->Encolhidas());
+    EXPECT_LT(cValor->Width(), 300);
+    grid->setGeometry(10, 10, 700, 300);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->Encolhidas());
+    EXPECT_EQ(cValor->Width(), 300);
+    EXPECT_EQ(cStatus->Width(), 120);
+    EXPECT_EQ(grid->LarguraDasColunas(), grid->LarguraDisponivel());
+}
+
 TEST_F(Grade, EncolherAteOMinimoDoTitulo)
 {
     cNome->SetWidth(600);
