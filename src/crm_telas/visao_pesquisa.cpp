@@ -130,9 +130,17 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
     lbSatisfeitos->SetFonteRotulo(negrito);
     lbSatisfeitos->SetQuebrarLinha(true);
     lbSatisfeitos->setMinimumHeight(40);
-    lr->addWidget(pgRespostas);
+    // the bar and the satisfaction line keep the title's margins; the sheet
+    // of counts has its own
+    auto comMargem = [lr](QWidget* w) {
+        auto* l = new QVBoxLayout;
+        l->setContentsMargins(7, 0, 7, 0);
+        l->addWidget(w);
+        lr->addLayout(l);
+    };
+    comMargem(pgRespostas);
     lr->addWidget(fcRespostas);
-    lr->addWidget(lbSatisfeitos);
+    comMargem(lbSatisfeitos);
     lado->addWidget(pnRespostas);
 
     pnParaTratar = new TPanelTituloC(this);
@@ -213,8 +221,11 @@ TFrCrmPesquisa::~TFrCrmPesquisa() {
 }
 
 QRect TFrCrmPesquisa::RetanguloBotao(const QRect& card, int qual) {
-    const int largura = (card.width() - 36) / 2;
-    return QRect(card.left() + 12 + qual * (largura + 12), card.bottom() - 38, largura, 30);
+    // "Tratado" is short: the rest goes to "Responder no Vozzi"
+    const int margem = 10, vao = 6, tratado = 74;
+    const int responder = card.width() - 2 * margem - vao - tratado;
+    return qual == 0 ? QRect(card.left() + margem, card.bottom() - 38, responder, 30)
+                     : QRect(card.left() + margem + responder + vao, card.bottom() - 38, tratado, 30);
 }
 
 void TFrCrmPesquisa::Ligar(TContextoPainelCrm* contexto) {
@@ -340,8 +351,12 @@ void TFrCrmPesquisa::PintarCard(QPainter& p, const QRect& r, int indice) {
             p.drawPath(pbt);
             p.setPen(ParaQColor(Paleta.Texto));
         }
-        p.setFont(fc.pixelSize() ? fa : f);
-        p.drawText(b, Qt::AlignCenter, (qual == 1 ? U("✓ ") : QString()) + textos[qual]);
+        const QFont& fbt = fc.pixelSize() ? fa : f;
+        p.setFont(fbt);
+        // narrower than its text, it ends in "…" instead of losing both ends
+        p.drawText(b, Qt::AlignCenter,
+                   QFontMetrics(fbt).elidedText((qual == 1 ? U("✓ ") : QString()) + textos[qual], Qt::ElideRight,
+                                                b.width() - 8));
     }
     p.restore();
 }

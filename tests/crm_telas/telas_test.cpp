@@ -13,6 +13,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/grid/data.h"
 #include "controles/cards/painel_titulo.h"
+#include "controles/grid/progresso.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/paleta.h"
@@ -274,6 +275,20 @@ TEST_F(TelasCrm, PainelEm1024x700SemTextoCortado) {
     d = larguras(q->grPesquisas, {{"numero", 66}, {"cliente", 140}, {"minutos", 72}, {"total", 82}, {"resposta", 112}});
     d << CortesDaGrade(q->grPesquisas, {U("numero"), U("cliente")});
     EXPECT_EQ(d.join(U("\n")).toStdString(), "");
+    // the bad answer's card shows both of its buttons' texts whole
+    ASSERT_EQ(q->lstTratar->Quantidade(), 1);
+    QFont botao = q->font();
+    botao.setPixelSize(12);
+    const QRect card = q->lstTratar->RetanguloDe(0);
+    EXPECT_LE(QFontMetrics(botao).horizontalAdvance(U("Responder no Vozzi")) + 8, TFrCrmPesquisa::RetanguloBotao(card, 0).width());
+    EXPECT_LE(QFontMetrics(botao).horizontalAdvance(U("✓ Tratado")) + 8, TFrCrmPesquisa::RetanguloBotao(card, 1).width());
+    EXPECT_LT(TFrCrmPesquisa::RetanguloBotao(card, 0).right(), TFrCrmPesquisa::RetanguloBotao(card, 1).left());
+    EXPECT_LE(TFrCrmPesquisa::RetanguloBotao(card, 1).right(), card.right() - 8);
+    // the answers' bar and satisfaction line keep the box's margins, as the WhatsApp lines do
+    const int recuo = q->pnRespostas->AreaConteudo().left() + q->pnRespostas->RecuoTitulo();
+    for (QWidget* w : {static_cast<QWidget*>(q->pgRespostas), static_cast<QWidget*>(q->lbSatisfeitos)})
+        EXPECT_GE(w->x(), recuo) << w->objectName().toStdString();
+    EXPECT_FALSE(RotuloCortado(q->lbSatisfeitos));
 }
 
 TEST_F(TelasCrm, PainelDeHospedeiroSemPesquisaEBancoSemFila) {
