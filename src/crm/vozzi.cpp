@@ -333,7 +333,7 @@ TRetornoVozzi TVozzi::Enviar(const TMensagemVozzi& m) {
     noTicket["body"] = m.Texto.toStdString();
     if (!m.Botoes.empty())
         noTicket["interactive"] = interativo(m.Botoes);
-    return Tentar({"POST", QStringLiteral("api/messages/") + ticket, {}, noTicket});
+    return Tentar({"POST", QStringLiteral("api/messages/") + SegmentoCaminho(ticket), {}, noTicket});
 }
 
 TRetornoVozzi TVozzi::AcharTicket(const QString& numero, QString& ticket) {
@@ -371,9 +371,9 @@ TRetornoVozzi TVozzi::AcharTicket(const QString& numero, QString& ticket) {
 
 TRetornoVozzi TVozzi::BuscarMensagens(const QString& ticket) {
     const QList<QPair<QString, QString>> pagina = {{QStringLiteral("pageNumber"), QStringLiteral("1")}};
-    TRetornoVozzi r = Tentar({"GET", QStringLiteral("api/messages/") + ticket, pagina, std::nullopt});
+    TRetornoVozzi r = Tentar({"GET", QStringLiteral("api/messages/") + SegmentoCaminho(ticket), pagina, std::nullopt});
     if (r.Status == 404)
-        r = Tentar({"GET", QStringLiteral("api/chats/") + ticket + QStringLiteral("/messages"), pagina,
+        r = Tentar({"GET", QStringLiteral("api/chats/") + SegmentoCaminho(ticket) + QStringLiteral("/messages"), pagina,
                     std::nullopt});
     return r;
 }

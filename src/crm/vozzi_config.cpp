@@ -1,5 +1,7 @@
 #include "crm/vozzi_config.h"
 
+#include <QUrl>
+
 #include "crm/config_gravada.h"
 #include "crm/erro.h"
 #include "crm/hospedeiro.h"
@@ -103,6 +105,8 @@ QString TConfigVozzi::Base() const {
     return b;
 }
 
+QString SegmentoCaminho(const QString& id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); }
+
 QString TConfigVozzi::UrlPainel(const QString& ticket) const {
     QString b = Base();
     const qsizetype i = b.indexOf(QLatin1String("://api."), 0, Qt::CaseInsensitive);
@@ -110,7 +114,7 @@ QString TConfigVozzi::UrlPainel(const QString& ticket) const {
         b.replace(i, 7, QStringLiteral("://app."));
     b += QStringLiteral("/tickets");
     if (!ticket.trimmed().isEmpty())
-        b += QLatin1Char('/') + ticket.trimmed();
+        b += QLatin1Char('/') + SegmentoCaminho(ticket.trimmed());
     return b;
 }
 

@@ -47,6 +47,10 @@ struct TConfigVozzi {
     bool DentroDoHorario(const QDateTime& momento) const;
 };
 
+// An id the service gave, as one path segment: "/", "?", "%" and the like
+// escaped, so it can never point the call at another path.
+QString SegmentoCaminho(const QString& id);
+
 // The trimmed token of configuracaonfce row 1; empty without that row.
 QString LerTokenVozzi(bd::Conexao& conexao);
 // Writes the token on the host's connection; ErroCrm when the row is missing.

@@ -5,22 +5,13 @@
 #include "balanca/balanca.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "mesa_telas/peso_balanca_v2.h"
+#include "mesa_telas/senha_adm_rest.h"
 #include "shell/dm1.h"
 #include "shell/tentativas.h"
 
 namespace mesalto::mesa_telas {
 
-// The login's back-off, for the supervisor prompt.
-struct TDialogosV2Qt::Tentativas : mesa::ITentativasSenha {
-    int Espera(const QString& u) const override { return t.Espera(u); }
-    void Falhou(const QString& u) override { t.Falhou(u); }
-    void Acertou(const QString& u) override { t.Acertou(u); }
-    QString MensagemEspera(int s) const override { return shell::TControleTentativas::MensagemEspera(s); }
-    shell::TControleTentativas t;
-};
-
-TDialogosV2Qt::TDialogosV2Qt(std::function<bd::Conexao*()> AConexao)
-    : FConexao(std::move(AConexao)), FTentativas(std::make_unique<Tentativas>()) {}
+TDialogosV2Qt::TDialogosV2Qt(std::function<bd::Conexao*()> AConexao) : FConexao(std::move(AConexao)) {}
 
 TDialogosV2Qt::~TDialogosV2Qt() = default;
 
@@ -40,7 +31,7 @@ bool TDialogosV2Qt::Autorizar(mesa::TCTipoUsuario ATipo, int& ACodFuncionario, Q
         c = &shell::DM1()->GetConn();
     if (!c)
         return false;
-    return TFSenhaAdmRestV2::Executar(*c, FTentativas.get(), ATipo, ACodFuncionario, ANomeFuncionario);
+    return TFSenhaAdmRestV2::Executar(*c, &TentativasSupervisorV2(), ATipo, ACodFuncionario, ANomeFuncionario);
 }
 
 bool TDialogosV2Qt::InformarData(const QString& ATitulo, const QString& APergunta, QDate& AData) {

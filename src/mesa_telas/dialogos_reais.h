@@ -36,8 +36,6 @@ public:
 
 private:
     std::function<bd::Conexao*()> FConexao;
-    struct Tentativas;
-    std::unique_ptr<Tentativas> FTentativas;
 };
 
 // The printer choice dialog of the till (guide name; out cancelled -> printer).

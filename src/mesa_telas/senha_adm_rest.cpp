@@ -5,6 +5,7 @@
 
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
+#include "shell/tentativas.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -120,13 +121,28 @@ void TFSenhaADMRest::Confirmar() {
         reject();
 }
 
+mesa::ITentativasSenha& TentativasSupervisorV2() {
+    struct Compartilhadas : mesa::ITentativasSenha {
+        int Espera(const QString& u) const override {
+            return shell::TentativasSupervisor().Espera(shell::ChaveTentativasSupervisor(u));
+        }
+        void Falhou(const QString& u) override { shell::TentativasSupervisor().Falhou(shell::ChaveTentativasSupervisor(u)); }
+        void Acertou(const QString& u) override {
+            shell::TentativasSupervisor().Acertou(shell::ChaveTentativasSupervisor(u));
+        }
+        QString MensagemEspera(int s) const override { return shell::TControleTentativas::MensagemEspera(s); }
+    };
+    static Compartilhadas t;
+    return t;
+}
+
 mesa::TDadosLiberacaoUsuario PedirLiberacaoUsuario(mesa::TCTipoUsuario ATipo, bd::Conexao* AConexao) {
     bd::Conexao* c = AConexao;
     if (!c && shell::DM1() && shell::DM1()->Conectado())
         c = &shell::DM1()->GetConn();
     if (!c)
         return {};
-    TFSenhaADMRest f(*c);
+    TFSenhaADMRest f(*c, &TentativasSupervisorV2());
     f.TipoUsuario = ATipo;
     f.exec();
     return f.Resultado.Liberado ? f.Resultado : mesa::TDadosLiberacaoUsuario{};

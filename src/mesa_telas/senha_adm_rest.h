@@ -1,6 +1,7 @@
 #pragma once
 // The classic supervisor prompt: one try, then it closes; a refusal is told in
-// a message box of the shell. Reached through PedirLiberacaoUsuario and
+// a message box of the shell. Failures count with the other supervisor
+// prompts' and slow the next tries down. Reached through PedirLiberacaoUsuario and
 // SenhaAdministrador by the classic screens.
 
 #include "mesa/autorizacao.h"
@@ -39,6 +40,10 @@ private:
     QLineEdit *FUsuario, *FSenha;
     controles::TBotaoFocoC *FGravar, *FCancelar;
 };
+
+// The supervisor prompts' shared failure counter, as the table-service
+// prompts take it.
+mesa::ITentativasSenha& TentativasSupervisorV2();
 
 // The prompt for the kind on the given connection (the program's when null);
 // the result belongs to the caller: not granted is false, 0 and empty.

@@ -4,6 +4,7 @@
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
+#include "shell/tentativas.h"
 
 namespace mesalto::shell {
 
@@ -36,14 +37,24 @@ bool ValidarAdministrador(bd::Conexao& c, TTipoValidacao tipo, const QString& op
     if (!resp.Confirmado)
         return false;
 
-    const auto f = c.executar(QStringLiteral("select coalesce(administrador, false), coalesce(inativo, false) "
-                                             "from funcionario where codfuncionario = :c"),
+    const auto f = c.executar(QStringLiteral("select coalesce(administrador, false), coalesce(inativo, false), "
+                                             "coalesce(usuario, '') from funcionario where codfuncionario = :c"),
                               {{QStringLiteral("c"), resp.Codigo}});
     const bool existe = resp.Codigo > 0 && f.linhas() > 0;
+    // Guesses through this list count with the other supervisor prompts'.
+    TControleTentativas& tentativas = TentativasSupervisor();
+    const QString chave = ChaveTentativasSupervisor(
+        existe ? f.valor(0, 2).toString() : QStringLiteral("#%1").arg(resp.Codigo));
+    if (const int espera = tentativas.Espera(chave); espera > 0) {
+        ExibirMensagem(TControleTentativas::MensagemEspera(espera));
+        return false;
+    }
     if (!existe || !domain::TController_Funcionario(c).ConferirSenha(resp.Codigo, resp.Senha)) {
+        tentativas.Falhou(chave);
         ExibirMensagem(QStringLiteral("Senha Incorreta!"));
         return false;
     }
+    tentativas.Acertou(chave);
     if (tipo == TTipoValidacao::Administrador && !f.valor(0, 0).toBool()) {
         // Only a list forged around the filter reaches this: same answer.
         ExibirMensagem(QStringLiteral("Senha Incorreta!"));

@@ -40,7 +40,8 @@ const std::vector<ChaveIni>& chavesArquivoIni() {
     static const std::vector<ChaveIni> lista = {
         {"bd", "nome", "vianor"},
         {"bd", "host", "127.0.0.1"},
-        {"dadosbanco", "login", "postgres"},
+        // No default: a workstation names its database user; never a silent superuser.
+        {"dadosbanco", "login", ""},
         {"dadosbanco", "senha", SenhaBancoPadrao},
         {"dadosbanco", "porta", "5432"},
         {"dadosbanco", "criptografada", ""},
@@ -112,7 +113,13 @@ bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
     bd::ParametrosConexao p;
     p.host = ini.ler(QStringLiteral("bd"), QStringLiteral("host"), QStringLiteral("127.0.0.1"));
     p.banco = ini.ler(QStringLiteral("bd"), QStringLiteral("nome"), QStringLiteral("vianor"));
-    p.usuario = ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("login"), QStringLiteral("postgres"));
+    p.usuario = ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("login")).trimmed();
+    if (p.usuario.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("O arquivo de configuração %1 não informa o usuário do banco de dados "
+                           "(seção [dadosbanco], chave login).")
+                .arg(QDir::toNativeSeparators(caminho))
+                .toStdString());
     p.senha = ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("senha"), QString::fromLatin1(SenhaBancoPadrao));
     if (ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("criptografada")) == QLatin1String("SIM"))
         p.senha = desembaralharSenha(p.senha);

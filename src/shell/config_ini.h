@@ -40,7 +40,8 @@ inline constexpr const char* SenhaBancoPadrao = "K7PRENTAW3XZ";
 // login, senha, porta, criptografada). When `criptografada` is exactly "SIM"
 // the stored senha is unscrambled (desembaralharSenha). A missing, unreadable
 // or empty file, or one without the [bd] section, throws std::runtime_error
-// saying so and naming the path looked at; keys missing inside take their
+// saying so and naming the path looked at; so does a missing or blank login
+// (naming the file and the key); other keys missing inside take their
 // defaults. A porta that is not a whole number throws std::runtime_error
 // naming the text. The application name is `aplicacao`.
 bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao = QStringLiteral("Mesalto"));

@@ -32,6 +32,13 @@ void TControleTentativas::Acertou(const QString& usuario) {
     m_estado.remove(usuario);
 }
 
+TControleTentativas& TentativasSupervisor() {
+    static TControleTentativas t;
+    return t;
+}
+
+QString ChaveTentativasSupervisor(const QString& usuario) { return usuario.trimmed().toLower(); }
+
 QString TControleTentativas::MensagemEspera(int segundos) {
     return QStringLiteral("Muitas tentativas com este usuário. Aguarde %1 segundo(s) e tente de novo.").arg(segundos);
 }

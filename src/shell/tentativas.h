@@ -28,4 +28,11 @@ private:
     QHash<QString, Estado> m_estado;
 };
 
+// The supervisor prompts' one counter: the classic and V2 prompts and the
+// administrator list count a user's failures together, whichever of them the
+// guesses go through. Keys: ChaveTentativasSupervisor.
+TControleTentativas& TentativasSupervisor();
+// A user name as the counter keys it: without surrounding blanks or case.
+QString ChaveTentativasSupervisor(const QString& usuario);
+
 } // namespace mesalto::shell

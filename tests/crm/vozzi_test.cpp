@@ -176,6 +176,24 @@ TEST_F(VozziCliente, TicketExistenteReusadoOuProcuradoSemPais) {
     EXPECT_TRUE(r.Mensagem.startsWith(QStringLiteral("Este contato já está em atendimento no Vozzi, e o Vozzi não")));
 }
 
+TEST_F(VozziCliente, TicketDaRespostaViajaComoUmSoSegmentoDoCaminho) {
+    // An id with "/", "?", "%" and "#" must not reach another path or add a query.
+    VozziFalso v;
+    v.definirEspecial([&](const PedidoHttp& p) -> std::optional<RespostaHttp> {
+        if (p.caminho == "/api/messages/send")
+            return resposta(400, R"({"message": "Ticket JÁ EXISTE", "ticketId": "7/../x?y=1%z#w"})");
+        return resposta(200, "{}");
+    });
+    TRetornoVozzi r = TVozzi(config(v.base())).Enviar(mensagem());
+    ASSERT_TRUE(r.Ok) << r.Mensagem.toStdString();
+    ASSERT_EQ(v.pedidos().size(), 2);
+    EXPECT_EQ(v.pedidos()[1].caminho, "/api/messages/7%2F..%2Fx%3Fy%3D1%25z%23w");
+
+    TConfigVozzi c;
+    EXPECT_EQ(c.UrlPainel(QStringLiteral("5/../../admin?x")),
+              QStringLiteral("https://app.vozzi.com.br/tickets/5%2F..%2F..%2Fadmin%3Fx"));
+}
+
 TEST_F(VozziCliente, RespostasDoClienteFiltradasEOrdenadas) {
     VozziFalso v;
     const QString numero = QStringLiteral("5511987654321");

@@ -109,14 +109,23 @@ TEST_F(PastaIni, SemArquivoTudoEPadraoMasAConexaoEErroQueDizOndeProcurou) {
     EXPECT_TRUE(mensagem().contains("não pôde ser lido"));
     QDir(caminhoArquivoIni()).removeRecursively();
 
-    // A [bd] section, even with no key: the installation's values fill in.
-    escrever("[BD]\n");
+    // Without a login the programs never fall back to the superuser: the
+    // error names the file and the key.
+    for (const char* texto : {"[BD]\n", "[bd]\n[dadosbanco]\nlogin=  \nsenha=x\n"}) {
+        escrever(texto);
+        m = mensagem();
+        EXPECT_TRUE(m.contains("[dadosbanco], chave login") && m.contains(caminhoArquivoIni())) << qPrintable(m);
+    }
+
+    // A [bd] section and a login: the installation's values fill in the rest.
+    escrever("[BD]\n[dadosbanco]\nlogin=caixa1\n");
     const auto p = lerConexaoArquivoIni();
     EXPECT_EQ(p.banco, "vianor");
     EXPECT_EQ(p.host, "127.0.0.1");
     EXPECT_EQ(p.porta, 5432);
-    EXPECT_EQ(p.usuario, "postgres");
+    EXPECT_EQ(p.usuario, "caixa1");
     EXPECT_EQ(p.senha, "K7PRENTAW3XZ");
+    escrever("[BD]\n");
     for (const auto& k : chavesArquivoIni())
         EXPECT_EQ(lerChaveIni(k.secao, k.chave), QString::fromLatin1(k.padrao)) << k.chave;
     EXPECT_EQ(tempoComandaIni(), 3000);
@@ -141,7 +150,7 @@ TEST_F(PastaIni, ArquivoAnsiDoWindowsLidoEGravadoEmAnsi) {
 }
 
 TEST_F(PastaIni, PortaQueNaoENumeroEErroESenhaEmbaralhadaEDesfeita) {
-    escrever("[bd]\n[dadosbanco]\nporta=abc\n");
+    escrever("[bd]\n[dadosbanco]\nlogin=mesalto\nporta=abc\n");
     EXPECT_THROW(lerConexaoArquivoIni(), std::runtime_error);
     const QString emb = embaralharSenha(QStringLiteral("s3nh@ç"));
     EXPECT_NE(emb, QStringLiteral("s3nh@ç"));
@@ -151,7 +160,7 @@ TEST_F(PastaIni, PortaQueNaoENumeroEErroESenhaEmbaralhadaEDesfeita) {
     EXPECT_EQ(p.usuario, "mesalto");
     EXPECT_EQ(p.porta, 5439);
     // Any other flag value: the stored text as it is.
-    escrever(("[bd]\n[dadosbanco]\nsenha=" + emb + "\ncriptografada=sim\n").toUtf8());
+    escrever(("[bd]\n[dadosbanco]\nlogin=mesalto\nsenha=" + emb + "\ncriptografada=sim\n").toUtf8());
     EXPECT_EQ(lerConexaoArquivoIni().senha, emb);
 }
 

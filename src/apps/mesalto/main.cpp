@@ -138,14 +138,6 @@ int main(int argc, char** argv) {
     relatorio_usuario::InstalarSaldoCashback(dm1.GetConn());
     // "Atualizar" > "Download Atualizador" of the classic screen.
     shell::ServicosPrincipal().ExecutarAtualizador = [] { nuvem::ExecutarAtualizador(); };
-    // The supervisor prompt behind the classic screen's reports and cancellations.
-    static_assert(int(mesa::TCTipoUsuario::TCZerarComissao) == int(shell::TCTipoUsuario::TCZerarComissao) &&
-                  int(mesa::TCTipoUsuario::TCRel_AjusteFormaPagamento) ==
-                      int(shell::TCTipoUsuario::TCRel_AjusteFormaPagamento));
-    shell::ServicosPrincipal().PedirLiberacaoUsuario = [](shell::TCTipoUsuario tipo) {
-        const auto r = mesa_telas::PedirLiberacaoUsuario(mesa::TCTipoUsuario(int(tipo)));
-        return shell::TDadosLiberacaoUsuario{r.Liberado, r.CodFuncionario, r.NomeFuncionario};
-    };
     // Cashback tickets carry the settings' report logo.
     relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
         impressao::AplicarLogoRelatorio(r, impressao::LogoRelatorio(dm1.GetConn()));
@@ -159,11 +151,8 @@ int main(int argc, char** argv) {
         // The till's dialogs and supervision screen on the login's till; the
         // V2 board's menus and keys: the classic window's handlers and the till's commands.
         programa::InstalarCaixaDoLogin(dm1.GetConn(), login);
-        // The customer-relationship entries ask the administrator themselves.
-        mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("crm"), [] { crm_telas::ExecutarRelacionamento(); });
-        mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("vozzi"), [] { crm_telas::ExecutarConexaoVozzi(); });
-        // The management dashboard opens over the board on the program's connection.
-        mesa_telas::RegistroComandosV2().Registrar(QStringLiteral("bi"), [&dm1] { bi::ChamaListaRestaurante(dm1.GetConn()); });
+        // The dashboard, the customer-relationship panel and the Vozzi connection.
+        programa::RegistrarComandosGerenciaV2(dm1.GetConn());
         // The printer choice of the V2 screens and the printer register's dialogs.
         impressao::InstalarEscolhaImpressoraV2([&dm1] { return &dm1.GetConn(); });
         impressao::InstalarEscolhaImpressoraClassica([&dm1] { return &dm1.GetConn(); });

@@ -127,19 +127,34 @@ void AbrirSupervisor() {
 
 void ExecutarSupervisor() { AbrirSupervisor(); }
 
-void ExecutarSuprimento() {
-    if (auto& i = instalado())
-        i->operacoes.RealizarSuprimento(false);
+namespace {
+
+// A supervision button's command outside the screen: the same enabling and
+// the same authorisation the screen applies.
+void executarComoNoSupervisor(TBotaoSupervisor b) {
+    auto& i = instalado();
+    if (!i)
+        return;
+    TRegrasSupervisor regras(i->conexao, i->caixa, ComandosSupervisor(i->conexao, i->caixa));
+    regras.Executar(b);
 }
 
-void ExecutarSangria() {
-    if (auto& i = instalado())
-        i->operacoes.RealizarSangria();
-}
+} // namespace
+
+void ExecutarSuprimento() { executarComoNoSupervisor(TBotaoSupervisor::Suprimento); }
+
+void ExecutarSangria() { executarComoNoSupervisor(TBotaoSupervisor::Sangria); }
 
 void ExecutarAjustarPagamentos() {
     if (auto& i = instalado())
         i->operacoes.AjustarPagamentos();
+}
+
+void ExecutarAjustarPagamentosAutorizado() {
+    const auto& pedir = shell::ServicosPrincipal().PedirLiberacaoUsuario;
+    if (!pedir || !pedir(shell::TCTipoUsuario::TCRel_AjusteFormaPagamento).Liberado)
+        return;
+    ExecutarAjustarPagamentos();
 }
 
 void ExecutarReimpressaoFechamento() {

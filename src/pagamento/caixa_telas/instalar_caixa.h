@@ -30,11 +30,16 @@ TComandosSupervisor ComandosSupervisor(bd::Conexao& c, caixa::TCaixaRestaurante&
 void AbrirSupervisor();
 
 // The till's commands as plain calls a menu can register (nothing before
-// InstalarTelasCaixa). Permissions are the caller's, as on the classic window.
+// InstalarTelasCaixa). Supply and withdrawal follow the supervision screen's
+// rules: enabled as its buttons are, behind the administrator when their
+// senhaadm_ setting asks it. ExecutarAjustarPagamentos leaves the permission to
+// the caller, as on the classic window; ExecutarAjustarPagamentosAutorizado
+// asks the payment-method adjustment permission first.
 void ExecutarSupervisor();
 void ExecutarSuprimento();
 void ExecutarSangria();
 void ExecutarAjustarPagamentos();
+void ExecutarAjustarPagamentosAutorizado();
 void ExecutarReimpressaoFechamento();
 
 // Everything above, for the program's connection and the login's till.

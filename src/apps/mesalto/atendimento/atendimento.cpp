@@ -1,5 +1,7 @@
 #include "apps/mesalto/atendimento/atendimento.h"
 
+#include "bi_telas/tela_bi.h"
+#include "crm_telas/instalar_crm.h"
 #include "entrega/ligacao/ligacao_entrega.h"
 #include "entrega_classica_telas/instalar.h"
 #include "entrega_telas/bairro_v2_telas.h"
@@ -12,11 +14,13 @@
 #include "mesa_telas/dlg_instalar.h"
 #include "mesa_telas/dlg_reabrir_mesa.h"
 #include "mesa_telas/registro_comandos_v2.h"
+#include "mesa_telas/senha_adm_rest.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "pagamento/caixa_telas/instalar_caixa.h"
 #include "pagamento/telas/ligacao_pagamento.h"
 #include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
 #include "shell/login/login_form.h"
+#include "shell/principal_servicos.h"
 
 namespace mesalto::programa {
 
@@ -63,6 +67,15 @@ entrega::TDMEntrega& InstalarAtendimento(bd::Conexao& c, TOpcoesAtendimento o) {
     // The V2 customer picker of the delivery entry and the payment screen.
     entrega_telas::InstalarSelecionarClienteV2(c);
     entrega_telas::InstalarListaBairroV2(c);
+    // The supervisor prompt behind the classic screen's reports and
+    // cancellations and the till's payment-method adjustment.
+    static_assert(int(mesa::TCTipoUsuario::TCZerarComissao) == int(shell::TCTipoUsuario::TCZerarComissao) &&
+                  int(mesa::TCTipoUsuario::TCRel_AjusteFormaPagamento) ==
+                      int(shell::TCTipoUsuario::TCRel_AjusteFormaPagamento));
+    shell::ServicosPrincipal().PedirLiberacaoUsuario = [](shell::TCTipoUsuario tipo) {
+        const auto r = mesa_telas::PedirLiberacaoUsuario(mesa::TCTipoUsuario(int(tipo)));
+        return shell::TDadosLiberacaoUsuario{r.Liberado, r.CodFuncionario, r.NomeFuncionario};
+    };
     return dmEntrega;
 }
 
@@ -72,8 +85,16 @@ void InstalarCaixaDoLogin(bd::Conexao& c, shell::TFLogin& login) {
     mesa_telas::RegistrarComandosCaixaV2({pagamento::caixa_telas::ExecutarSupervisor,
                                           pagamento::caixa_telas::ExecutarSuprimento,
                                           pagamento::caixa_telas::ExecutarSangria,
-                                          pagamento::caixa_telas::ExecutarAjustarPagamentos,
+                                          pagamento::caixa_telas::ExecutarAjustarPagamentosAutorizado,
                                           pagamento::caixa_telas::ExecutarReimpressaoFechamento});
+}
+
+void RegistrarComandosGerenciaV2(bd::Conexao& c) {
+    auto& r = mesa_telas::RegistroComandosV2();
+    r.Registrar(QStringLiteral("crm"), [] { crm_telas::ExecutarRelacionamento(); });
+    r.Registrar(QStringLiteral("vozzi"), [] { crm_telas::ExecutarConexaoVozzi(); });
+    // Revenue, profit, payables and the cash book: administrators only.
+    r.Registrar(QStringLiteral("bi"), [&c] { bi::ChamaListaRestaurante(c); }, true);
 }
 
 } // namespace mesalto::programa

@@ -28,4 +28,9 @@ entrega::TDMEntrega& InstalarAtendimento(bd::Conexao& c, TOpcoesAtendimento o = 
 // board's base and till commands.
 void InstalarCaixaDoLogin(bd::Conexao& c, shell::TFLogin& login);
 
+// The V2 board's management entries: the dashboard behind the administrator
+// authorisation; the customer-relationship panel and the Vozzi connection,
+// which ask it themselves.
+void RegistrarComandosGerenciaV2(bd::Conexao& c);
+
 } // namespace mesalto::programa
