@@ -80,4 +80,20 @@ double DividirArredondado(double valor, int partes) {
     return Arredondar2AfastandoZero(valor / partes);
 }
 
+Currency DividirArredondado(Currency valor, int partes) {
+    if (partes <= 0)
+        return {};
+    const std::int64_t b = valor.bruto();
+    const std::int64_t d = 100 * std::int64_t(partes); // 1/10000 units per cent, times the parts
+    const std::int64_t centavos = ((b < 0 ? -b : b) + d / 2) / d;
+    return Currency::deBruto((b < 0 ? -centavos : centavos) * 100);
+}
+
+Currency MediaArredondada(const QVector<Currency>& valores) {
+    Currency soma;
+    for (const Currency& v : valores)
+        soma += v;
+    return DividirArredondado(soma, int(valores.size()));
+}
+
 } // namespace mesalto
