@@ -27,6 +27,9 @@ double DividirArredondado(double valor, int partes);              // 0 when part
 // The same on currency, exact: a true half cent goes away from zero, which a
 // double near 32,425 cannot promise.
 Currency DividirArredondado(Currency valor, int partes);          // 0 when partes <= 0
+// A line's total: unit price times a quantity of at most three decimals, to
+// cents, halves away from zero, exact (0,5 x 2,25 is 1,13 on screen and stored).
+Currency MultiplicarArredondado(Currency unitario, double quantidade);
 // The mean of the amounts to cents, halves away from zero (0 for none).
 Currency MediaArredondada(const QVector<Currency>& valores);
 
