@@ -55,6 +55,14 @@ private:
 // one terminal issues its NFC-e; the second half is the sale.
 inline constexpr int ChaveReservaNFCe = 6501;
 
+// True for a fiscal payment row (pgtomovimentoecf, alias p) of a sale made
+// from a table's order or a delivery. The till's available cash and the
+// closing reports leave such rows out: that money is counted once, from the
+// account's own payments (pagamentoparcial), which the sale copied.
+inline constexpr const char* SqlPagamentoFiscalDeConta =
+    "(exists (select 1 from pedido d where d.codvenda = p.codvenda) "
+    "or exists (select 1 from entrega e where e.codvenda = p.codvenda))";
+
 // What a terminal is told when another one is issuing the sale's NFC-e.
 QString TextoEmissaoEmOutroTerminal(int CodVenda);
 
