@@ -155,13 +155,29 @@ int OptionGroupsModel::ContarAtivosNoBanco(int ACodProduto)
         .toInt();
 }
 
+void OptionGroupsModel::AtualizarTemAdicionais(int ACodProduto)
+{
+    if (ACodProduto <= 0)
+        return;
+    // the sale side offers the add-ons of a plain product by this flag
+    m_c.executar(QStringLiteral("update produto set tem_adicionais = exists (select 1 from produtogrupoadicionais g "
+                                "where g.codproduto = :cod and g.inativo = false), updated_at = now() "
+                                "where codproduto = :cod and coalesce(tem_adicionais, false) is distinct from "
+                                "exists (select 1 from produtogrupoadicionais g where g.codproduto = :cod "
+                                "and g.inativo = false)"),
+                 {{QStringLiteral("cod"), ACodProduto}});
+}
+
 int OptionGroupsModel::DesativarTodos(int ACodProduto)
 {
     const int n = ContarAtivosNoBanco(ACodProduto);
     if (n != 0) {
+        bd::Transacao t(m_c);
         m_c.executar(QStringLiteral("update produtogrupoadicionais set inativo = true, updated_at = now() "
                                     "where codproduto = :cod and inativo = false"),
                      {{QStringLiteral("cod"), ACodProduto}});
+        AtualizarTemAdicionais(ACodProduto);
+        t.confirmar();
         if (ACodProduto == FCodProduto) {
             FCarregado = false;
             FCodProduto = 0;
@@ -402,6 +418,7 @@ bool OptionGroupsModel::Gravar()
                     m_c.executar(QStringLiteral("update produto set posicao = :pos, updated_at = now() where codproduto = :cod"),
                                  {{QStringLiteral("pos"), o.Posicao}, {QStringLiteral("cod"), o.CodProduto}});
         }
+        AtualizarTemAdicionais(FCodProduto);
         t.confirmar();
     }
     // Only after the commit: a rolled-back save must insert again next time.

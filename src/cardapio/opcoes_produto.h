@@ -35,6 +35,9 @@ public:
     int ContarAtivosNoBanco(int ACodProduto);
     // Deactivates every active row of the product; returns how many.
     int DesativarTodos(int ACodProduto);
+    // produto.tem_adicionais follows the product's active groups (true while it
+    // has one); Gravar and DesativarTodos keep it.
+    void AtualizarTemAdicionais(int ACodProduto);
     // One line per offered group.
     QStringList DescreverConfiguracao() const;
 

@@ -246,6 +246,7 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
         domain::venda::TController_Venda venda(m_c, ctx);
         int codVenda = 0;
         bool gerou = false;
+        domain::TReservaVendaGerada reserva(m_c);
         {
             // The sale is read again under the delivery's lock: two terminals
             // closing one delivery make one sale; the second sees the first.
@@ -268,10 +269,17 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
                     Progresso(TEtapaNFCe::enVenda, QStringLiteral("Gerando a venda do pedido"));
                 codVenda = venda.GerarVendaEntrega(caixa, CodEntrega, UsarHoraFechamento, Validar, Documento, Nome);
                 VincularVenda(CodEntrega, codVenda);
+                // taken before the commit: the terminals waiting here find its issue in progress
+                reserva.Reservar(codVenda);
                 gerou = true;
             }
             t.confirmar();
         }
+        // A sale another terminal made is issued by that terminal only.
+        const auto situacao = gerou ? domain::TSituacaoEmissaoNFCe::seLivre
+                                    : domain::TController_NFce(m_c).SituacaoEmissao(codVenda);
+        if (situacao == domain::TSituacaoEmissaoNFCe::seEmOutroTerminal)
+            throw std::runtime_error(domain::TextoEmissaoEmOutroTerminal(codVenda).toStdString());
         if (gerou && m_ctx.Dashboard)
             m_ctx.Dashboard(CodEntrega, QStringLiteral("FINALIZACAO"));
         if (Progresso)
@@ -284,8 +292,13 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
         nfce->DefinirProgresso(Progresso);
         if (UsarHoraFechamento)
             nfce->DefinirNaoAtualizarDataHora(true);
-        if (!nfce->Transmitir(codVenda, false))
+        if (situacao == domain::TSituacaoEmissaoNFCe::seEmitida) {
+            if (Progresso)
+                Progresso(TEtapaNFCe::enVenda, QStringLiteral("A NFC-e da venda %1 já foi emitida.").arg(codVenda));
+        } else if (!nfce->Transmitir(codVenda, false)) {
             return nullptr;
+        }
+        reserva.Soltar();
         VincularVenda(CodEntrega, codVenda);
         auto recarregada = Get(CodEntrega);
         if (Imprimir)

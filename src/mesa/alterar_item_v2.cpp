@@ -94,8 +94,23 @@ double TRegrasAlterarItemV2::PrecoComPercentual(double APercentual) const {
     return centavos(FModo == TModoAlterarItemV2::maDesconto ? FPreco - delta : FPreco + delta);
 }
 
+double TRegrasAlterarItemV2::MaximoValor() const {
+    switch (FModo) {
+    case TModoAlterarItemV2::maQuantidade:
+        return 9999;
+    case TModoAlterarItemV2::maDesconto:
+        return 100;
+    default:
+        return 0;
+    }
+}
+
 TResumoAlterarItemV2 TRegrasAlterarItemV2::Resumo(double v) const {
     TResumoAlterarItemV2 r;
+    r.ForaDoLimite = MaximoValor() > 0 && v > MaximoValor();
+    if (r.ForaDoLimite)
+        r.TextoLimite = FModo == TModoAlterarItemV2::maDesconto ? QStringLiteral("O desconto vai até 100%.")
+                                                                : QStringLiteral("A quantidade vai até 9999.");
     double depois = 0;
     switch (FModo) {
     case TModoAlterarItemV2::maQuantidade:
@@ -124,7 +139,7 @@ TResumoAlterarItemV2 TRegrasAlterarItemV2::Resumo(double v) const {
         break;
     }
     }
-    r.TotalDepois = v > 0 ? FormatarMoeda(depois) : QStringLiteral("—");
+    r.TotalDepois = v > 0 && !r.ForaDoLimite ? FormatarMoeda(depois) : QStringLiteral("—");
     return r;
 }
 
@@ -149,6 +164,8 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
     case TModoAlterarItemV2::maQuantidade: {
         if (v <= 0)
             return avisar(QStringLiteral("A quantidade deve ser maior que zero."), TTomAvisoV2::taAlerta);
+        if (v > MaximoValor())
+            return avisar(QStringLiteral("A quantidade vai até 9999."), TTomAvisoV2::taAlerta);
         if (!FFracionavel && std::abs(v - std::round(v)) > 0.00001)
             return avisar(QStringLiteral("\"") + FDescricao + QStringLiteral("\" é vendido por ") + FUnidade +
                               QStringLiteral(" e não aceita quantidade fracionada."),

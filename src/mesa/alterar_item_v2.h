@@ -44,6 +44,8 @@ struct TResumoAlterarItemV2 {
     QString TotalDepois;        // "—" while nothing valid is typed
     QString TextoConfirmar;     // both confirm buttons
     QString DetalheReimpressao; // "a cozinha recebe os 1 a mais"
+    bool ForaDoLimite = false;  // above the mode's maximum: nothing to confirm
+    QString TextoLimite;        // why, for the value control
 };
 
 class TRegrasAlterarItemV2 {
@@ -66,6 +68,9 @@ public:
     // Quantity input: 3 decimals from 0,001 for a fractional unit, else whole from 1.
     int CasasQuantidade() const { return FFracionavel ? 3 : 0; }
     double MinimoQuantidade() const { return FFracionavel ? 0.001 : 1; }
+    // The value control's maximum for the mode: 9999 for a quantity, 100 for
+    // a discount; 0 when the mode has none.
+    double MaximoValor() const;
     bool TecladoInteiro() const { return FModo == TModoAlterarItemV2::maQuantidade && !FFracionavel; }
     QString SeloQuantidade() const;
     QString SeloPreco() const;

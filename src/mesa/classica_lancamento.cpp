@@ -58,6 +58,10 @@ TDadosPedidoClassico DadosPedidoClassico(bd::Conexao& AConexao, int ACodPedido) 
     return d;
 }
 
+double TLancamentoProdutoMesaClassico::TotalDaLinha(double ValorUnitario, double Quantidade) {
+    return MultiplicarArredondado(Currency::deDouble(ValorUnitario), Quantidade).paraDouble();
+}
+
 bool TLancamentoProdutoMesaClassico::Gravar(const domain::TMesa& AMesa, const TEntrada& AEntrada) {
     if (AEntrada.CodProduto <= 0) {
         p.Mensagem(QStringLiteral("Selecione um produto para gravar."));
@@ -86,7 +90,7 @@ bool TLancamentoProdutoMesaClassico::Gravar(const domain::TMesa& AMesa, const TE
     item.Codpedido = AMesa.Codpedido;
     item.Quantidade = AEntrada.Quantidade;
     item.Valorunitario = rodizio ? 0 : AEntrada.ValorUnitario;
-    item.Totalproduto = item.Valortotal = rodizio ? 0 : ArredondarABNT(AEntrada.ValorUnitario * AEntrada.Quantidade, 2);
+    item.Totalproduto = item.Valortotal = rodizio ? 0 : TotalDaLinha(AEntrada.ValorUnitario, AEntrada.Quantidade);
     item.Observacoes = AEntrada.Observacao;
     item.Codvendedor = AMesa.CodVendedor;
     if (!f.LancarProdutoPedidoMesa(AMesa, item, false, rodizio, false, 0))

@@ -61,6 +61,8 @@ public:
     // "Gravar": true when the item was launched (held); the panel goes idle.
     // A refusal leaves the entries as typed.
     bool Gravar(const domain::TMesa& AMesa, const TEntrada& AEntrada);
+    // "R$ Total": unit price times quantity to cents, as shown and as stored.
+    static double TotalDaLinha(double ValorUnitario, double Quantidade);
 
     // "F3 - Voltar": the panel goes idle; when the order holds lines never
     // sent, sends them (asked unless the workstation sends at once). True

@@ -1,6 +1,7 @@
 #include "mesa/classica_menu.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/classica_lancamento.h"
 #include "plataforma/nucleo/arredondamento.h"
 
 namespace mesalto::mesa {
@@ -124,7 +125,7 @@ bool TMenuGeralClassico::AdicionarProduto(domain::TMesa& AMesa, const TItemMenu&
     item.Codpedido = mesa->Codpedido;
     item.Quantidade = AItem.Quantidade;
     item.Valorunitario = rodizio ? 0 : prod->Preco;
-    item.Totalproduto = item.Valortotal = rodizio ? 0 : ArredondarABNT(prod->Preco * AItem.Quantidade, 2);
+    item.Totalproduto = item.Valortotal = rodizio ? 0 : TLancamentoProdutoMesaClassico::TotalDaLinha(prod->Preco, AItem.Quantidade);
     item.Observacoes = AItem.Observacao;
     item.Codvendedor = AItem.CodVendedor;
     const bool ok = f.LancarProdutoPedidoMesa(*mesa, item, cfg().Ligada(QStringLiteral("impressaoautomaticabalcao"), false),

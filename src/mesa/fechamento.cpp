@@ -163,6 +163,8 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
     try {
         if (!m_ctx.Venda)
             throw std::runtime_error("A geração da venda não está disponível neste programa.");
+        domain::TReservaVendaGerada reserva(m_c);
+        bool gerou = false;
         const int codVenda0 = repetir([&]() -> int {
             // The sale and the closing of the order are one piece of work,
             // under the table's and the order's locks: a second terminal waits
@@ -190,11 +192,19 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
                     Progresso(TEtapaNFCe::enVenda, QStringLiteral("Gerando a venda da mesa"));
                 cod = m_ctx.Venda->GerarVendaMesa(caixa, CodPedido, ManterDatas, ValidarProdutos, Documento, Nome);
                 VincularVendaPedido(CodPedido, cod);
+                // taken before the commit: the terminals waiting here find its issue in progress
+                reserva.Reservar(cod);
             }
+            gerou = pedido->CodVenda <= 0;
             u.confirmar();
             return cod;
         });
         int codVenda = codVenda0;
+        // A sale another terminal made is issued by that terminal only.
+        const auto situacao = gerou ? domain::TSituacaoEmissaoNFCe::seLivre
+                                    : domain::TController_NFce(m_c).SituacaoEmissao(codVenda);
+        if (situacao == domain::TSituacaoEmissaoNFCe::seEmOutroTerminal)
+            throw std::runtime_error(domain::TextoEmissaoEmOutroTerminal(codVenda).toStdString());
         if (Progresso)
             Progresso(TEtapaNFCe::enVenda, QStringLiteral("Venda %1").arg(codVenda));
         auto nfce = m_ctx.Venda->CriarNFCe(MostrarStatus);
@@ -207,8 +217,13 @@ std::unique_ptr<TPedido> TController_Mesa::GerarVendaMesa(int CodCaixa, int CodP
         nfce->DefinirProgresso(Progresso);
         if (ManterDatas)
             nfce->DefinirNaoAtualizarDataHora(true);
-        if (!nfce->Transmitir(codVenda, false))
+        if (situacao == domain::TSituacaoEmissaoNFCe::seEmitida) {
+            if (Progresso)
+                Progresso(TEtapaNFCe::enVenda, QStringLiteral("A NFC-e da venda %1 já foi emitida.").arg(codVenda));
+        } else if (!nfce->Transmitir(codVenda, false)) {
             return nullptr;
+        }
+        reserva.Soltar();
         VincularVendaPedido(CodPedido, codVenda);
         auto recarregado = CarregarPedido(CodPedido);
         if (ImprimirCupom)

@@ -301,7 +301,7 @@ void TFLancamentoProdutoMesa::produtoDaLinha() {
 void TFLancamentoProdutoMesa::recalcular() {
     if (m_carregando)
         return;
-    m_total->setText(FormatarNumero(m_unit->value() * m_qtd->value(), 2));
+    m_total->setText(FormatarNumero(mesa::TLancamentoProdutoMesaClassico::TotalDaLinha(m_unit->value(), m_qtd->value()), 2));
 }
 
 void TFLancamentoProdutoMesa::limparCampos() {
@@ -393,7 +393,7 @@ void TFLancamentoProdutoMesa::Gravar() {
     e.CodProduto = i >= 0 && i < m_produtos.size() ? m_produtos[i].CodProduto : 0;
     e.Quantidade = m_qtd->value();
     e.ValorUnitario = m_unit->value();
-    e.ValorTotal = e.ValorUnitario * e.Quantidade;
+    e.ValorTotal = mesa::TLancamentoProdutoMesaClassico::TotalDaLinha(e.ValorUnitario, e.Quantidade);
     e.Observacao = m_obs->text();
     bool lancou = false;
     try {

@@ -2,6 +2,7 @@
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa_classica_telas/lista_dados.h"
+#include "mesa/classica_lancamento.h"
 #include "mesa/controller_mesa.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/dados/campo.h"
@@ -378,7 +379,7 @@ void TFMenuGeral::recalcular() {
     }
     const double preco = m_precos[i].second;
     m_unit->setText(FormatarNumero(preco, 2));
-    m_total->setText(FormatarNumero(preco * m_qtd->value(), 2));
+    m_total->setText(FormatarNumero(mesa::TLancamentoProdutoMesaClassico::TotalDaLinha(preco, m_qtd->value()), 2));
 }
 
 void TFMenuGeral::AbrirLancamentoMesa(std::unique_ptr<domain::TMesa> AMesa, const QString& ANumero) {

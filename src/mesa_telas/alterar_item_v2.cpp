@@ -223,6 +223,11 @@ double TFAlterarItemRestV2::ValorDigitado() const {
 void TFAlterarItemRestV2::AtualizarResumo() {
     const auto r = FRegras.Resumo(ValorDigitado());
     FTotalDepois->setText(r.TotalDepois);
+    // the value control's limit: above it nothing can be confirmed
+    FMolduraValor->setErro(r.ForaDoLimite);
+    FMolduraValor->setTextoErro(r.ForaDoLimite ? r.TextoLimite : QString());
+    BotaoConfirmar()->setEnabled(FRegras.PodeConfirmar() && !r.ForaDoLimite);
+    FCompacto->setEnabled(FRegras.PodeConfirmar() && !r.ForaDoLimite);
     BotaoConfirmar()->setTexto(QStringLiteral("✓  ") + r.TextoConfirmar);
     FCompacto->setTexto(QStringLiteral("✓  ") + r.TextoConfirmar);
     FDetalhe->setText(r.DetalheReimpressao);

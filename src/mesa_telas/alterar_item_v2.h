@@ -37,6 +37,7 @@ public:
 
     bool Alterou() const { return FAlterou; }
     QLineEdit* Valor() const { return FValor; }
+    controles::TEditC* MolduraValor() const { return FMolduraValor; }
     QLabel* RotuloValor() const { return FRotuloValor; }
     QLabel* Selo() const { return FSelo; }
     QLabel* TotalAgora() const { return FTotalAgora; }

@@ -41,6 +41,24 @@ using controles::TTomAvisoC;
 namespace {
 QString moeda(double v) { return FormatFloat(QStringLiteral("#,##0.00"), v); }
 domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }
+
+// A number box that reads and writes its text through the pt_BR formatter,
+// never the machine's locale: one unit reads "1,000", not "1.000".
+class CaixaNumeroPtBR : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    QString textFromValue(double v) const override { return FormatarNumero(v, decimals()); }
+    double valueFromText(const QString& t) const override { return StrToFloatDef(t, 0); }
+    QValidator::State validate(QString& t, int&) const override {
+        const QString x = t.trimmed();
+        if (x.isEmpty() || x == QLatin1String("-") || x.endsWith(QLatin1Char(',')))
+            return QValidator::Intermediate;
+        double v = 0;
+        if (!TryStrToFloat(x, v))
+            return QValidator::Invalid;
+        return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+};
 } // namespace
 
 // ---------------------------------------------------------------- rules
@@ -192,7 +210,7 @@ TFLancamentoMesaRestV2::TFLancamentoMesaRestV2(bd::Conexao& AConexao, int ACodMe
     colBusca->addWidget(FBusca);
     item->addLayout(colBusca, 3);
     const auto numero = [this](const QString& rotulo, int casas) {
-        auto* s = new QDoubleSpinBox(Corpo());
+        auto* s = new CaixaNumeroPtBR(Corpo());
         s->setDecimals(casas);
         s->setRange(0, 999999);
         s->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -210,8 +228,20 @@ TFLancamentoMesaRestV2::TFLancamentoMesaRestV2(bd::Conexao& AConexao, int ACodMe
     auto* inserir = new QPushButton(QStringLiteral("Inserir  (Enter)"), Corpo());
     inserir->setMinimumHeight(40);
     QObject::connect(inserir, &QPushButton::clicked, this, [this] { Inserir(); });
-    for (auto* w : std::initializer_list<QWidget*>{FQuantidade, FUnitario, FTotalItem})
-        item->addWidget(w, 0, Qt::AlignBottom);
+    // each box with its caption above, as the search has
+    const auto legendado = [&](QWidget* w, const QString& legenda) {
+        auto* col = new QVBoxLayout;
+        auto* r = RotuloDlg(legenda, 11, QStringLiteral("#5C6470"), false, Corpo());
+        r->setObjectName(w == FTotalItem ? QStringLiteral("lbTotalItem") : w == FQuantidade ? QStringLiteral("lbQuantidade")
+                                                                                               : QStringLiteral("lbUnitario"));
+        col->addWidget(r);
+        col->addWidget(w);
+        item->addLayout(col);
+        FLegendas << r;
+    };
+    legendado(FQuantidade, QStringLiteral("Qtde"));
+    legendado(FUnitario, QStringLiteral("R$ unit."));
+    legendado(FTotalItem, QStringLiteral("R$ total"));
     item->addWidget(FObs, 2, Qt::AlignBottom);
     item->addWidget(inserir, 0, Qt::AlignBottom);
     LayoutCorpo()->addLayout(item);

@@ -104,6 +104,8 @@ public:
     QDoubleSpinBox* Quantidade() const { return FQuantidade; }
     QDoubleSpinBox* Unitario() const { return FUnitario; }
     QLabel* TotalItem() const { return FTotalItem; }
+    // The captions of quantity, unit price and total.
+    const QList<QLabel*>& Legendas() const { return FLegendas; }
     controles::TEditC* Observacao() const { return FObs; }
     controles::TListaCardsC* Sugestoes() const { return FSugestoes; }
     // The suggestion Enter takes (−1 none).
@@ -153,6 +155,7 @@ private:
         *FTituloItens, *FValorSessao, *FNotaProducao, *FTotais;
     controles::TEditC *FBusca, *FObs;
     QDoubleSpinBox *FQuantidade, *FUnitario;
+    QList<QLabel*> FLegendas;
     controles::TListaCardsC *FSugestoes, *FItens;
     std::unique_ptr<TCachesComumRestV2> FFotos;
     QList<bool> FCancelados;

@@ -139,7 +139,7 @@ Currency PrecoComSabores(const TWizardCatalogo& C, const TWizardEscolhas& E) {
                 maior = std::max(maior, s.Preco);
             }
     if (regra == QLatin1String("MEDIA"))
-        return Currency::deDouble(DividirArredondado((base + soma).paraDouble(), contagem));
+        return DividirArredondado(base + soma, contagem);
     return maior;
 }
 

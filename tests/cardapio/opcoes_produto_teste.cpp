@@ -198,3 +198,36 @@ TEST_F(Opcoes, SizeSelectorFollowsTheFamilyAndReloadKeepsEdits)
 }
 
 } // namespace
+
+namespace {
+
+// A plain product given an add-on group is offered its add-ons by the sale
+// side: the flag follows whether the product has an active group.
+TEST_F(Opcoes, SavingGroupsKeepsTheProductsAddOnFlag)
+{
+    conn().executar(QStringLiteral("insert into produto (codproduto, descricao, preco, codgrupo, inativo, eh_fachada, "
+                                   "tem_adicionais) values (200, 'Hambúrguer', 25, 5, false, false, false)"));
+    auto flag = [&] {
+        return conn().executar(QStringLiteral("select tem_adicionais from produto where codproduto = 200"))
+            .unicoValor()
+            .toBool();
+    };
+    OptionGroupsModel m(conn());
+    m.Carregar(200, 25);
+    m.Gravar();
+    EXPECT_FALSE(flag()) << "no group, no add-ons";
+    ASSERT_TRUE(m.Adicionar(2));
+    m.Gravar();
+    EXPECT_TRUE(flag());
+    EXPECT_EQ(m.Remover(0), -1);
+    m.Gravar();
+    EXPECT_FALSE(flag()) << "its only group removed";
+    ASSERT_TRUE(m.Adicionar(1));
+    ASSERT_TRUE(m.Adicionar(2));
+    m.Gravar();
+    EXPECT_TRUE(flag());
+    EXPECT_EQ(m.DesativarTodos(200), 2);
+    EXPECT_FALSE(flag());
+}
+
+} // namespace

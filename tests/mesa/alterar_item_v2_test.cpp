@@ -124,6 +124,44 @@ TEST_F(AlterarItemV2, DescontoDuasVezesSomaNoItem) {
     EXPECT_NEAR(coluna(outro, "valortotal").toDouble(), 8, 1e-9);
 }
 
+// The value controls' limits: 9999 for a quantity, 100 % for a discount. Above
+// them the preview shows no total and the confirm refuses, leaving the line.
+TEST_F(AlterarItemV2, LimitesDosValores) {
+    const int seq = lancar(1, pedido, {{Burger, 1, 12.5}})[0];
+    struct Caso {
+        M modo;
+        double v;
+        const char* depois;
+        const char* recusa; // empty: accepted
+    };
+    const Caso casos[] = {
+        {M::maQuantidade, 99999, "—", "A quantidade vai até 9999."},
+        {M::maQuantidade, 10000, "—", "A quantidade vai até 9999."},
+        {M::maDesconto, 101, "—", "O desconto vai até 100%."},
+        {M::maDesconto, 100.5, "—", "O desconto vai até 100%."},
+        {M::maQuantidade, 9999, "R$ 124.987,50", ""},
+        {M::maDesconto, 100, "R$ 0,00", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.v);
+        conn().executar(QStringLiteral("update produtopedido set quantidade = 1, valorunitario = 12.5, "
+                                       "totalproduto = 12.5, valortotal = 12.5, desconto = 0 where sequencia = :s"),
+                        {{QStringLiteral("s"), seq}});
+        auto r = regras(seq, c.modo);
+        const auto resumo = r->Resumo(c.v);
+        EXPECT_EQ(resumo.TotalDepois, QString::fromUtf8(c.depois));
+        EXPECT_EQ(resumo.ForaDoLimite, *c.recusa != 0);
+        avisosTela.clear();
+        EXPECT_EQ(r->Confirmar(c.v, false, aviso), *c.recusa == 0) << avisosTela.join('|').toStdString();
+        if (*c.recusa) {
+            EXPECT_EQ(avisosTela, QStringList{QStringLiteral("alerta: ") + QString::fromUtf8(c.recusa)});
+            EXPECT_DOUBLE_EQ(coluna(seq, "valortotal").toDouble(), 12.5);
+        } else {
+            EXPECT_EQ(FormatarMoeda(Currency::deTexto(coluna(seq, "valortotal").toString())), QString::fromUtf8(c.depois));
+        }
+    }
+}
+
 TEST_F(AlterarItemV2, RecusasDoControladorEItemCancelado) {
     const int seq = lancar(1, pedido, {{Coca, 1, 5}})[0];
     // The bill was asked: the controller refuses and its text is the detail.

@@ -2,6 +2,7 @@
 // launch never outside the sale, stock taken once, rows re-sent by the app.
 #include "fixture.h"
 
+#include "domain/controllers/fiscal_controllers.h"
 #include "mesa/venda_mesa.h"
 
 #include <atomic>
@@ -11,19 +12,24 @@
 namespace mesalto::mesa::teste_mesa {
 namespace {
 
+// Counts the sendings; with a connection it records the receipt as issued.
 class NFCeFalsa : public INFCeMesa {
 public:
-    explicit NFCeFalsa(std::atomic<int>& transmitidas) : m_n(transmitidas) {}
+    explicit NFCeFalsa(std::atomic<int>& transmitidas, bd::Conexao* c = nullptr) : m_n(transmitidas), m_c(c) {}
     void DefinirProgresso(TProgressoNFCe) override {}
     void DefinirNaoAtualizarDataHora(bool) override {}
-    bool Transmitir(int&, bool) override {
+    bool Transmitir(int& venda, bool) override {
         ++m_n;
+        if (m_c)
+            m_c->executar(QStringLiteral("insert into nfce (codvenda, status) values (:v, 'Transmitida')"),
+                          {{QStringLiteral("v"), venda}});
         return true;
     }
     void Imprimir80C(int) override {}
 
 private:
     std::atomic<int>& m_n;
+    bd::Conexao* m_c;
 };
 
 // One terminal: its own connection and a table controller wired to the sale.
@@ -33,7 +39,7 @@ struct Terminal {
         TContextoMesa ctx;
         domain::venda::TVendaMesa<TController_Mesa>::FabricaNFCe fabrica;
         if (transmitidas)
-            fabrica = [transmitidas](bool) { return std::make_unique<NFCeFalsa>(*transmitidas); };
+            fabrica = [transmitidas, this](bool) { return std::make_unique<NFCeFalsa>(*transmitidas, c.get()); };
         ctx.Venda = std::make_shared<domain::venda::TVendaMesa<TController_Mesa>>(origem, domain::venda::TContextoVenda{},
                                                                                    fabrica);
         ctrl = std::make_unique<TController_Mesa>(*c, ctx);
@@ -96,13 +102,17 @@ TEST_F(DinheiroMesa, QuatroTerminaisFechandoAMesmaMesaGeramUmaVenda) {
             auto p = t[i]->ctrl->GerarVendaMesa(caixa, pedido, false, false, false, false, {}, {});
             vendas[i] = p ? p->CodVenda : -1;
         });
-    for (const auto& e : juntos(corpos))
-        EXPECT_TRUE(e.isEmpty()) << e.toStdString();
+    const auto erros = juntos(corpos);
 
     EXPECT_EQ(contar(QStringLiteral("select count(*) from venda")), 1);
     const int venda = valor(QStringLiteral("select codvenda from venda")).toInt();
-    for (int v : vendas)
-        EXPECT_EQ(v, venda) << "every terminal answers the one sale";
+    // Every terminal answers the one sale, or is told another one is issuing it.
+    for (int i = 0; i < 4; ++i)
+        if (erros[i].isEmpty())
+            EXPECT_EQ(vendas[i], venda);
+        else
+            EXPECT_EQ(erros[i], domain::TextoEmissaoEmOutroTerminal(venda));
+    EXPECT_EQ(transmitidas.load(), 1) << "only the terminal that made the sale sends it";
     EXPECT_EQ(contar(QStringLiteral("select count(*) from produtovenda")), 2);
     EXPECT_DOUBLE_EQ(estoque(Coca), 98);
     EXPECT_DOUBLE_EQ(estoque(Burger), 99);

@@ -10,6 +10,7 @@
 #include "mesa_classica/perguntas_falsas.h"
 #include "controles/grid/db_grid.h"
 #include "mesa_classica_telas/lancamento_produto.h"
+#include "plataforma/nucleo/formatador.h"
 #include "suporte/cups_teste.h"
 #include "retrato.h"
 
@@ -81,6 +82,42 @@ protected:
     std::unique_ptr<mesa::TFuncoesMesaClassica> f;
     int pedido = 0;
 };
+
+// "R$ Total" is unit price times quantity to cents, halves away from zero, and
+// the line stores what it showed, ties and doubles just under a tie included.
+TEST_F(LancamentoTela, TotalMostradoEOTotalGravado) {
+    struct Caso {
+        double unitario, quantidade;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {2.25, 0.5, "1,13"},    // a half cent
+        {3.75, 0.3, "1,13"},    // 1,125 as a double is 1,12499...
+        {1.05, 0.5, "0,53"},    // ties to even would store 0,52
+        {12.35, 1.5, "18,53"},
+        {9.50, 2, "19,00"},
+        {0.33, 0.333, "0,11"},  // 0,10989
+    };
+    conn().executar(QStringLiteral("update configuracao2 set restalterarvalorunitario = true"));
+    cfg().Recarregar();
+    auto t = tela();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mostrado);
+        t->BtnInserir()->click();
+        QTest::keyClicks(t->EdtCodProduto(), QStringLiteral("7"));
+        t->CEValorUnitario()->setValue(c.unitario);
+        t->EdtQuantidade()->setValue(c.quantidade);
+        EXPECT_EQ(t->CEValorTotal()->text(), QString::fromLatin1(c.mostrado));
+        t->BtnGravar()->click();
+        const QString gravado = valor(QStringLiteral("select valortotal from produtopedido where codpedido = :p "
+                                                     "order by sequencia desc limit 1"),
+                                      {{QStringLiteral("p"), pedido}})
+                                    .toString();
+        EXPECT_EQ(FormatCurr(QStringLiteral("#,##0.00"), Currency::deTexto(gravado)), QString::fromLatin1(c.mostrado));
+        EXPECT_EQ(t->DBGrid1()->model()->index(t->DBGrid1()->model()->rowCount() - 1, 4).data().toString(),
+                  QString::fromLatin1(c.mostrado));
+    }
+}
 
 TEST_F(LancamentoTela, EstadosCodigoGravarEF3) {
     auto t = tela();

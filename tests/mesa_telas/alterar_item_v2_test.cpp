@@ -1,6 +1,7 @@
 #include "../mesa/fixture.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "entrega/dm_entrega.h"
+#include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "mesa_telas/alterar_item_v2.h"
 #include "mesa_telas/item_entrega_v2.h"
@@ -83,10 +84,22 @@ TEST_F(AlterarItemTela, DescontoComTecladoNaTelaEItemCancelado) {
     EXPECT_EQ(f.RotuloValor()->text(), QStringLiteral("Desconto (%)"));
     f.Valor()->setText(QStringLiteral("101"));
     teste::Retratar(&f, QStringLiteral("alterar_item_desconto"));
+    // Above the control's limit: no negative total, nothing to confirm, the reason under the field.
+    EXPECT_EQ(f.TotalDepois()->text(), QStringLiteral("—"));
+    EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
+    EXPECT_TRUE(f.MolduraValor()->Erro());
+    EXPECT_EQ(f.MolduraValor()->TextoErro(), QStringLiteral("O desconto vai até 100%."));
     QTest::mouseClick(f.BotaoConfirmar(), Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.UltimoAviso().isEmpty());
+    QTest::keyClick(f.Valor(), Qt::Key_Return);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("O desconto vai até 100%."));
     EXPECT_EQ(f.Valor()->text(), QStringLiteral("101")); // kept for correcting
+    f.Valor()->setText(QStringLiteral("100"));
+    EXPECT_TRUE(f.BotaoConfirmar()->isEnabled());
+    EXPECT_FALSE(f.MolduraValor()->Erro());
+    EXPECT_EQ(f.TotalDepois()->text(), QStringLiteral("R$ 0,00"));
 
     conn().executar(QStringLiteral("update produtopedido set situacao = 'Cancelado' where sequencia = :s"),
                     {{QStringLiteral("s"), seq}});

@@ -10,6 +10,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QBuffer>
@@ -223,6 +224,45 @@ TEST_F(DlgLancamentoTela, SemLinhaNoLoteNaoPerguntaAProducao) {
 // What the search finds comes as product cards with their photos; Down
 // moves the highlight, Enter takes the highlighted product; the batch's
 // lines are cards with the product's photo too.
+// Under an English locale the boxes still read pt_BR: one unit is "1,000"
+// (never "1.000", a thousand to a Brazilian), and each box has its caption.
+TEST_F(DlgLancamentoTela, NumerosEmPtBRQualquerQueSejaOLocaleDaMaquina) {
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Volta {
+        QLocale l;
+        ~Volta() { QLocale::setDefault(l); }
+    } volta{antes};
+    TFLancamentoMesaRestV2 f(conn(), 7);
+    f.EscolherAtendente = [](int, int& v) { return v = 0, true; };
+    f.EscolherCliente = [](const QString&, double, QString&) { return true; };
+    f.Perguntar = [](auto&&...) { return false; };
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("4"));
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    ASSERT_EQ(f.Produto().Codigo, 4);
+    EXPECT_EQ(f.Quantidade()->text(), QStringLiteral("1,000"));
+    EXPECT_EQ(f.Unitario()->text(), QStringLiteral("5,00"));
+    f.Quantidade()->setValue(1234);
+    EXPECT_EQ(f.Quantidade()->text(), QStringLiteral("1.234,000"));
+    EXPECT_EQ(f.TotalItem()->text(), QStringLiteral("6.170,00"));
+    // Typed as a Brazilian types it.
+    f.Quantidade()->setFocus();
+    f.Quantidade()->selectAll();
+    QTest::keyClicks(f.Quantidade(), QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(f.Quantidade()->value(), 12);
+    EXPECT_EQ(f.TotalItem()->text(), QStringLiteral("60,00"));
+    QStringList legendas;
+    for (QLabel* l : f.Legendas()) {
+        legendas << l->text();
+        EXPECT_TRUE(l->isVisible());
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+    }
+    EXPECT_EQ(legendas, (QStringList{QStringLiteral("Qtde"), QStringLiteral("R$ unit."), QStringLiteral("R$ total")}));
+    teste::Retratar(&f, QStringLiteral("lancamento_mesa_locale_ingles"));
+}
+
 TEST_F(DlgLancamentoTela, SugestoesEmCardsComFotoSetaEEnter) {
     QImage foto(40, 40, QImage::Format_RGB32);
     foto.fill(QColor(200, 30, 30));

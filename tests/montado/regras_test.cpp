@@ -75,6 +75,44 @@ TEST(WizardMontadoPreco, ExemploPorRegraDeMeioAMeio) {
     }
 }
 
+// Half-and-half at the mean: a true half cent goes up, whatever a double of it
+// would round to; the 5,00 edge adds to the cent the unit shows.
+TEST(WizardMontadoPreco, MediaArredondaMeioCentavoParaCima) {
+    struct Caso {
+        const char* tamanho;
+        QVector<const char*> sabores;
+        const char* unitario;
+        const char* comBorda;
+    };
+    const Caso casos[] = {
+        {"29.90", {"34.95"}, "32.43", "37.43"},
+        {"40.00", {"40.01"}, "40.01", "45.01"},
+        {"20.00", {"20.01"}, "20.01", "25.01"},
+        {"5.00", {"5.03"}, "5.02", "10.02"},
+        {"10.00", {"10.02"}, "10.01", "15.01"},          // no tie
+        {"10.00", {"10.00", "10.01"}, "10.00", "15.00"}, // a third of a cent goes down
+        {"0.01", {"0.02"}, "0.02", "5.02"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.tamanho) + " / " + k.sabores.front());
+        TWizardCatalogo c = pizza(QStringLiteral("MEDIA"));
+        c.Tamanhos[2].Preco = R(k.tamanho);
+        c.Sabores.clear();
+        TWizardEscolhas e;
+        e.IdxTamanho = 2;
+        e.MeioMeio = true;
+        int cod = 500;
+        for (const char* s : k.sabores) {
+            c.Sabores.push_back({++cod, QStringLiteral("Sabor %1").arg(cod), R(s), 3});
+            e.Sabores << cod;
+        }
+        EXPECT_EQ(PrecoComSabores(c, e), R(k.unitario));
+        EXPECT_EQ(TotalDoItem(c, e), R(k.unitario));
+        e.DefinirQuantidadeDoItem(11, 301, 1);
+        EXPECT_EQ(TotalDoItem(c, e), R(k.comBorda));
+    }
+}
+
 TEST(WizardMontadoPreco, BaseQuantidadeESaboresSemCatalogo) {
     auto c = pizza();
     TWizardEscolhas e;

@@ -60,4 +60,50 @@ bool TController_NFce::NFCeEmitidaOuEmEmissao(int CodVenda) {
         .toBool();
 }
 
+QString TextoEmissaoEmOutroTerminal(int CodVenda) {
+    return QString::fromUtf8("A NFC-e da venda %1 está sendo emitida em outro terminal. Aguarde a emissão terminar e "
+                             "tente de novo para ver o cupom.")
+        .arg(CodVenda);
+}
+
+TSituacaoEmissaoNFCe TController_NFce::SituacaoEmissao(int CodVenda) {
+    const QString st = StatusNFceVenda(CodVenda).trimmed();
+    if (st == QStringLiteral("Transmitida") || st == QString::fromUtf8("Contingência"))
+        return TSituacaoEmissaoNFCe::seEmitida;
+    const bool livre = m_c.executar(QStringLiteral("select pg_try_advisory_lock(cast(:k as integer), cast(:v as integer))"),
+                                    {{QStringLiteral("k"), ChaveReservaNFCe}, {QStringLiteral("v"), CodVenda}})
+                           .unicoValor()
+                           .toBool();
+    if (!livre)
+        return TSituacaoEmissaoNFCe::seEmOutroTerminal;
+    m_c.executar(QStringLiteral("select pg_advisory_unlock(cast(:k as integer), cast(:v as integer))"),
+                 {{QStringLiteral("k"), ChaveReservaNFCe}, {QStringLiteral("v"), CodVenda}});
+    return TSituacaoEmissaoNFCe::seLivre;
+}
+
+void TReservaVendaGerada::Reservar(int CodVenda) {
+    Soltar();
+    // a new sale: nobody else can hold it yet
+    if (m_c.executar(QStringLiteral("select pg_try_advisory_lock(cast(:k as integer), cast(:v as integer))"),
+                     {{QStringLiteral("k"), ChaveReservaNFCe}, {QStringLiteral("v"), CodVenda}})
+            .unicoValor()
+            .toBool())
+        m_venda = CodVenda;
+}
+
+void TReservaVendaGerada::Soltar() {
+    if (m_venda <= 0)
+        return;
+    const int v = m_venda;
+    m_venda = 0;
+    try {
+        m_c.executar(QStringLiteral("select pg_advisory_unlock(cast(:k as integer), cast(:v as integer))"),
+                     {{QStringLiteral("k"), ChaveReservaNFCe}, {QStringLiteral("v"), v}});
+    } catch (const std::exception&) {
+        // a broken connection has already dropped the lock
+    }
+}
+
+TReservaVendaGerada::~TReservaVendaGerada() { Soltar(); }
+
 } // namespace mesalto::domain

@@ -51,6 +51,43 @@ private:
     bd::Conexao& m_c;
 };
 
+// First half of the advisory lock's two-integer key that holds a sale while
+// one terminal issues its NFC-e; the second half is the sale.
+inline constexpr int ChaveReservaNFCe = 6501;
+
+// True for a fiscal payment row (pgtomovimentoecf, alias p) of a sale made
+// from a table's order or a delivery. The till's available cash and the
+// closing reports leave such rows out: that money is counted once, from the
+// account's own payments (pagamentoparcial), which the sale copied.
+inline constexpr const char* SqlPagamentoFiscalDeConta =
+    "(exists (select 1 from pedido d where d.codvenda = p.codvenda) "
+    "or exists (select 1 from entrega e where e.codvenda = p.codvenda))";
+
+// What a terminal is told when another one is issuing the sale's NFC-e.
+QString TextoEmissaoEmOutroTerminal(int CodVenda);
+
+// Where a sale's NFC-e stands for a terminal that did not make the sale.
+enum class TSituacaoEmissaoNFCe { seLivre, seEmitida, seEmOutroTerminal };
+
+// Held by the terminal that makes a sale, taken inside the sale's
+// transaction and kept until its NFC-e was tried: a terminal that waited on
+// the table or delivery finds the issue in progress, never a gap in which it
+// could send the sale itself. A session lock: the server drops it with the
+// connection. Never throws on release.
+class TReservaVendaGerada {
+public:
+    explicit TReservaVendaGerada(bd::Conexao& c) : m_c(c) {}
+    ~TReservaVendaGerada();
+    TReservaVendaGerada(const TReservaVendaGerada&) = delete;
+    TReservaVendaGerada& operator=(const TReservaVendaGerada&) = delete;
+    void Reservar(int CodVenda);
+    void Soltar();
+
+private:
+    bd::Conexao& m_c;
+    int m_venda = 0;
+};
+
 class TController_NFce {
 public:
     explicit TController_NFce(bd::Conexao& c) : m_c(c) {}
@@ -60,6 +97,9 @@ public:
     // The sale's receipt is authorised or in contingency, or a terminal is
     // issuing it now (nfce_envio): the sale must keep the consumer it carries.
     bool NFCeEmitidaOuEmEmissao(int CodVenda);
+    // Issued (authorised or in contingency), being issued by another
+    // connection (its lock held), or free to be issued here.
+    TSituacaoEmissaoNFCe SituacaoEmissao(int CodVenda);
 
 private:
     bd::Conexao& m_c;

@@ -43,10 +43,11 @@ double TController_ProdutoEstruturadoBuilder::PrecoMultiSabor(int CodProduto, co
             precos << f->Preco;
     }
     if (modo == QLatin1String("MEDIA")) {
-        double soma = 0;
+        // the same exact mean the sale wizard shows
+        QVector<Currency> c;
         for (double v : precos)
-            soma += v;
-        return DividirArredondado(soma, int(precos.size()));
+            c << Currency::deDouble(v);
+        return MediaArredondada(c).paraDouble();
     }
     return *std::max_element(precos.begin(), precos.end());
 }

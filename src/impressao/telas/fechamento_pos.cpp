@@ -1,5 +1,6 @@
 #include "impressao/telas/fechamento_pos.h"
 
+#include "domain/controllers/fiscal_controllers.h"
 #include "impressao/relatorio_logo.h"
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/nucleo/formatador.h"
@@ -54,8 +55,7 @@ const char* const SqlPagamentos = R"(
       from pgtomovimentoecf p left join formapagamento f on f.codformapagamento = p.codformapagamento
      where p.codmovimentoacumulado = :m and not coalesce(p.cancelado, false)
        -- a table's or delivery's sale: its payments are counted above
-       and not exists (select 1 from pedido d where d.codvenda = p.codvenda)
-       and not exists (select 1 from entrega e where e.codvenda = p.codvenda)) o
+       and not %1) o
   group by origem, descricao, tt order by descricao, tt)";
 
 void somar(QList<TPagamentoPOS>& lista, const TPagamentoPOS& p) {
@@ -121,7 +121,7 @@ TFechamentoPOS CarregarFechamentoPOS(bd::Conexao& c, int CodMovimento) {
     f.Suprimento = moeda(ops, 0, 0);
     f.Sangria = moeda(ops, 0, 1);
 
-    const auto pg = c.executar(QString::fromUtf8(SqlPagamentos), m);
+    const auto pg = c.executar(QString::fromUtf8(SqlPagamentos).arg(QLatin1String(domain::SqlPagamentoFiscalDeConta)), m);
     for (int i = 0; i < pg.linhas(); ++i) {
         const QString origem = pg.valor(i, 0).toString();
         const TPagamentoPOS p{pg.valor(i, 1).toString(), pg.valor(i, 2).toString(), moeda(pg, i, 3), moeda(pg, i, 4)};

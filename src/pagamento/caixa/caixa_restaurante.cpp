@@ -1,6 +1,7 @@
 #include "pagamento/caixa/caixa_restaurante.h"
 
 #include "domain/controllers/caixa_contingencia.h"
+#include "domain/controllers/fiscal_controllers.h"
 #include "pagamento/caixa/operacoes_caixa.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/arquivo_ini.h"
@@ -32,8 +33,7 @@ ecf as (
    where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
      and p.status in ('Transmitida', 'Contingência', 'Fechado')
      -- the sale of a table or delivery: its cash is counted from the account's payments below
-     and not exists (select 1 from pedido d where d.codvenda = p.codvenda)
-     and not exists (select 1 from entrega e where e.codvenda = p.codvenda)),
+     and not %1),
 cr as (
   select coalesce(sum(coalesce(r.valorrecebido, 0)), 0) as v
     from contasareceber r join formapagamento f on f.codformapagamento = r.codformapagamentonorecebimento
@@ -253,7 +253,7 @@ void TCaixaRestaurante::ExecutarAberturaOperador() {
 
 TSaldoMovimento TCaixaRestaurante::SaldoMovimento(int CodMovimento) {
     TSaldoMovimento s;
-    const auto r = m_c.executar(QString::fromUtf8(SqlSaldo),
+    const auto r = m_c.executar(QString::fromUtf8(SqlSaldo).arg(QLatin1String(domain::SqlPagamentoFiscalDeConta)),
                                 {{QStringLiteral("m"), CodMovimento}, {QStringLiteral("agora"), Relogio::agora()}});
     if (!r.linhas())
         return s;

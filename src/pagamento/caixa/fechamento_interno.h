@@ -11,7 +11,7 @@ namespace mesalto::pagamento::caixa::detalhe {
 Currency moeda(const bd::Resultado& r, int l, int c);
 // One row per payment of the movement :m from its four sources: cod, forma,
 // tt, bruto, troco, liquido, disp.
-extern const char* const SqlFontes;
+QString SqlFontes();
 // A row of those columns summed.
 TFormaFechamento formaDe(const bd::Resultado& r, int l);
 std::unique_ptr<dados::ConjuntoDados> conjuntoFormas(const QList<TFormaFechamento>& formas);

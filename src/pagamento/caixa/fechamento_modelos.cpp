@@ -110,7 +110,7 @@ QList<TFormaFechamento> TFechamentoOperador::CarregarContagemPDV(int CodMoviment
                        "coalesce(u.troco, 0), coalesce(u.liquido, 0), coalesce(u.disp, 0), coalesce(c.valor, 0) "
                        "from (select forma, tt, sum(bruto) as bruto, sum(troco) as troco, sum(liquido) as liquido, "
                        "      sum(disp) as disp from (") +
-            QString::fromUtf8(detalhe::SqlFontes) +
+            detalhe::SqlFontes() +
             QStringLiteral(") s group by forma, tt) u "
                            "full join (select left(coalesce(f.descricao, ''), 50) as forma, "
                            "      coalesce(f.tipotratamento, '') as tt, sum(c.valor) as valor "

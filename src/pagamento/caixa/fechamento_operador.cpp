@@ -1,6 +1,7 @@
 #include "pagamento/caixa/fechamento_operador.h"
 #include "pagamento/caixa/fechamento_interno.h"
 
+#include "domain/controllers/fiscal_controllers.h"
 #include "impressao/relatorio_logo.h"
 #include "pagamento/caixa/operacoes_caixa.h"
 #include "plataforma/dados/conjunto.h"
@@ -21,7 +22,7 @@ Currency moeda(const bd::Resultado& r, int l, int c) {
 
 // The four sources of a movement's payments, one row per payment, with the
 // method text cut to 50 characters.
-const char* const SqlFontes = R"(
+const char* const SqlFontesModelo = R"(
   select p.codformapagamento as cod, left(coalesce(p.formapagamento, f.descricao, ''), 50) as forma,
          coalesce(f.tipotratamento, '') as tt, coalesce(p.valorpago, 0) as bruto, coalesce(p.troco, 0) as troco,
          coalesce(p.valorpago, 0) - coalesce(p.troco, 0) as liquido,
@@ -31,8 +32,7 @@ const char* const SqlFontes = R"(
    where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
      and p.status in ('Transmitida', 'Contingência', 'Fechado')
      -- a table's or delivery's sale: its payments are the account's, below
-     and not exists (select 1 from pedido d where d.codvenda = p.codvenda)
-     and not exists (select 1 from entrega e where e.codvenda = p.codvenda)
+     and not %1
   union all
   select p.codformapagamento, left(coalesce(p.descformapgto, f.descricao, ''), 50), coalesce(f.tipotratamento, ''),
          coalesce(p.valorpago, 0), coalesce(p.troco, 0), coalesce(p.valorpago, 0) - coalesce(p.troco, 0),
@@ -53,6 +53,8 @@ const char* const SqlFontes = R"(
          a.valor, 0, a.valor, case when f.tipotratamento = 'À Vista' then a.valor else 0 end
     from ajustepagamentorest a join formapagamento f on f.codformapagamento = a.codformapagamento
    where a.codmovimentoacumulado = :m)";
+
+QString SqlFontes() { return QString::fromUtf8(SqlFontesModelo).arg(QLatin1String(domain::SqlPagamentoFiscalDeConta)); }
 
 TFormaFechamento formaDe(const bd::Resultado& r, int l) {
     TFormaFechamento f;
@@ -122,7 +124,7 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
 
     const auto formas = m_c.executar(
         QStringLiteral("select min(cod), forma, tt, sum(bruto), sum(troco), sum(liquido), sum(disp) from (") +
-            QString::fromUtf8(SqlFontes) + QStringLiteral(") u group by forma, tt order by forma, tt"),
+            SqlFontes() + QStringLiteral(") u group by forma, tt order by forma, tt"),
         m);
     for (int l = 0; l < formas.linhas(); ++l)
         d.Formas << formaDe(formas, l);
@@ -169,7 +171,7 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
             "join formapagamento f on f.codformapagamento = c.codformapagamento "
             "left join (select cod, min(forma) as forma, min(tt) as tt, sum(bruto) as bruto, sum(troco) as troco, "
             "           sum(liquido) as liquido, sum(disp) as disp from (") +
-                QString::fromUtf8(SqlFontes) +
+                SqlFontes() +
                 QStringLiteral(") s group by cod) u on u.cod = c.codformapagamento order by 2"),
             m);
         for (int l = 0; l < conf.linhas(); ++l) {

@@ -186,6 +186,29 @@ void TPagamentoRestV2::vincularItens(int CodPagamento, const QString& Nome, cons
     }
 }
 
+bool TPagamentoRestV2::itensAindaAbertos(const QString& Codigos) {
+    QStringList validos;
+    for (const QString& parte : Codigos.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int cod = parte.trimmed().toInt(&ok);
+        if (ok && cod > 0 && !validos.contains(QString::number(cod)))
+            validos << QString::number(cod);
+    }
+    if (validos.isEmpty())
+        return true;
+    // Read under the account's lock: another terminal that paid these items
+    // committed before we got here, so its links are visible.
+    const auto r = m_c.executar(
+        QStringLiteral("select count(*) from pagamentoprodutopedido x "
+                       "where x.codpagamentoprodutopedido = any(cast(:c as int[])) "
+                       "and (:pedido = 0 or x.codpedido = :pedido) and not coalesce(x.pago, false) "
+                       "and not exists (select 1 from pagamentoparcial p where p.codpagamentoparcial = "
+                       "x.codpagamentoparcial and not coalesce(p.cancelado, false))"),
+        {{QStringLiteral("c"), QStringLiteral("{") + validos.join(QLatin1Char(',')) + QStringLiteral("}")},
+         {QStringLiteral("pedido"), ContaEhMesa() ? m_dm.Codigo : 0}});
+    return r.unicoValor().toLongLong() == validos.size();
+}
+
 void TPagamentoRestV2::desfazerPagamento(int CodPagamento) {
     m_c.executar(QStringLiteral("update pagamentoparcial set cancelado = true where codpagamentoparcial = :c"),
                  {{QStringLiteral("c"), CodPagamento}});
@@ -340,6 +363,11 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
         CarregarPagamentosV2();
         if (!podeLancar())
             return 0;
+        if (!itensAindaAbertos(CodigosItens)) {
+            Mensagem = T("Um ou mais itens escolhidos já foram pagos ou saíram da conta (outro terminal): "
+                         "o pagamento não foi lançado. Escolha os itens de novo.");
+            return 0;
+        }
         double troco = 0;
         QString recusa;
         domain::venda::TController_PagamentoParcial pp(m_c);

@@ -202,6 +202,8 @@ private:
                            QString& Mensagem, const TRegrasInsercao& Regras);
     void desfazerPagamento(int CodPagamento);
     void vincularItens(int CodPagamento, const QString& Nome, const QString& Codigos);
+    // Each chosen item still unpaid (and of this table's order); run under the lock.
+    bool itensAindaAbertos(const QString& Codigos);
     void abrirGaveta(bool Manual);
     bool ajusteDoTotal(Currency Total, bool& EhAcrescimo, Currency& Ajuste);
     bool gravarAjuste(bool EhAcrescimo, Currency Valor, const QString& Motivo, QString& Mensagem);

@@ -5,10 +5,7 @@
 namespace mesalto::nfce {
 
 EmissaoEmOutroTerminal::EmissaoEmOutroTerminal(int codvenda)
-    : std::runtime_error(QStringLiteral("A NFC-e da venda %1 está sendo emitida em outro terminal. Aguarde a emissão "
-                                        "terminar e tente de novo para ver o cupom.")
-                             .arg(codvenda)
-                             .toStdString()),
+    : std::runtime_error(domain::TextoEmissaoEmOutroTerminal(codvenda).toStdString()),
       m_codvenda(codvenda) {}
 
 bool EmissaoEmAndamento(bd::Conexao& c, int codvenda) {

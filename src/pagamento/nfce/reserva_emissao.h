@@ -14,6 +14,7 @@
 // was sending, which the next holder hands to the consultation before
 // anything is sent again.
 
+#include "domain/controllers/fiscal_controllers.h"
 #include "plataforma/bd/conexao.h"
 
 #include <QByteArray>
@@ -24,7 +25,7 @@
 namespace mesalto::nfce {
 
 // First half of the advisory lock's two-integer key; the second is the sale.
-inline constexpr int ChaveReservaNFCe = 6501;
+inline constexpr int ChaveReservaNFCe = domain::ChaveReservaNFCe;
 
 // Another connection holds the sale: its receipt is being issued elsewhere.
 class EmissaoEmOutroTerminal : public std::runtime_error {

@@ -80,4 +80,29 @@ double DividirArredondado(double valor, int partes) {
     return Arredondar2AfastandoZero(valor / partes);
 }
 
+Currency DividirArredondado(Currency valor, int partes) {
+    if (partes <= 0)
+        return {};
+    const std::int64_t b = valor.bruto();
+    const std::int64_t d = 100 * std::int64_t(partes); // 1/10000 units per cent, times the parts
+    const std::int64_t centavos = ((b < 0 ? -b : b) + d / 2) / d;
+    return Currency::deBruto((b < 0 ? -centavos : centavos) * 100);
+}
+
+Currency MultiplicarArredondado(Currency unitario, double quantidade) {
+    // thousandths of a unit times 1/10000 of a real: 1/10^7; a cent is 10^5 of them
+    const std::int64_t milesimos = std::llround(quantidade * 1000.0);
+    const std::int64_t p = unitario.bruto() * milesimos;
+    const std::int64_t d = 100000;
+    const std::int64_t centavos = ((p < 0 ? -p : p) + d / 2) / d;
+    return Currency::deBruto((p < 0 ? -centavos : centavos) * 100);
+}
+
+Currency MediaArredondada(const QVector<Currency>& valores) {
+    Currency soma;
+    for (const Currency& v : valores)
+        soma += v;
+    return DividirArredondado(soma, int(valores.size()));
+}
+
 } // namespace mesalto

@@ -4,6 +4,10 @@
 // and an exact half (within `tolerancia`) leaves the last kept digit even. The
 // sign of the value is kept.
 
+#include "plataforma/nucleo/currency.h"
+
+#include <QVector>
+
 namespace mesalto {
 
 double ArredondarABNT(double valor, int casas = 2, double tolerancia = 0.00001);
@@ -20,5 +24,13 @@ double QuantidadeUltimaParte(double quantidade, int partes);
 double MultiplicarArredondado(double a, double b);
 double SubtrairDoProdutoArredondado(double a, double b, double c); // R2(R2(a*b) - c)
 double DividirArredondado(double valor, int partes);              // 0 when partes <= 0
+// The same on currency, exact: a true half cent goes away from zero, which a
+// double near 32,425 cannot promise.
+Currency DividirArredondado(Currency valor, int partes);          // 0 when partes <= 0
+// A line's total: unit price times a quantity of at most three decimals, to
+// cents, halves away from zero, exact (0,5 x 2,25 is 1,13 on screen and stored).
+Currency MultiplicarArredondado(Currency unitario, double quantidade);
+// The mean of the amounts to cents, halves away from zero (0 for none).
+Currency MediaArredondada(const QVector<Currency>& valores);
 
 } // namespace mesalto

@@ -43,6 +43,43 @@ TEST_F(ItemEstruturado, PrecoMultiSaborPeloModoDoTamanho) {
     }
 }
 
+// The order entry's mean is the wizard's: a true half cent goes up, and the
+// rows with a 5,00 edge add up to the cent the wizard showed.
+TEST_F(ItemEstruturado, MediaArredondaMeioCentavoParaCimaComoOWizard) {
+    struct Caso {
+        double tamanho;
+        QVector<double> sabores;
+        double unitario, comBorda;
+    };
+    const Caso casos[] = {
+        {29.90, {34.95}, 32.43, 37.43}, {40.00, {40.01}, 40.01, 45.01}, {20.00, {20.01}, 20.01, 25.01},
+        {5.00, {5.03}, 5.02, 10.02},    {10.00, {10.02}, 10.01, 15.01}, {10.00, {10.00, 10.01}, 10.00, 15.00},
+        {110.00, {100.66}, 105.33, 110.33},
+    };
+    const int borda = produto(5);
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.tamanho);
+        const int t = tamanho(3, QStringLiteral("MEDIA"));
+        TItemEstruturadoConfig cfg;
+        cfg.CodProdutoPrincipal = sabor(k.tamanho, t);
+        cfg.Quantidade = 1;
+        for (double s : k.sabores)
+            cfg.SaboresAdicionais << sabor(s, t);
+        cfg.Adicionais = {{borda, 0, 1}};
+        const auto r = TController_ProdutoEstruturadoBuilder(conn()).Montar(cfg);
+        ASSERT_EQ(r.size(), k.sabores.size() + 2);
+        EXPECT_DOUBLE_EQ(r[0].ValorUnitario, k.unitario);
+        double semBorda = 0, total = 0;
+        for (const auto& l : r) {
+            total += l.ValorTotal;
+            if (l.Tipo != QLatin1String("ADICIONAL"))
+                semBorda += l.ValorTotal;
+        }
+        EXPECT_NEAR(semBorda, k.unitario, 1e-9);
+        EXPECT_NEAR(total, k.comBorda, 1e-9);
+    }
+}
+
 TEST_F(ItemEstruturado, TresSaboresDividemQuantidadeEOPrincipalAbsorveOResto) {
     const int t = tamanho(3, QStringLiteral("MEDIA"));
     const int a = sabor(35, t), b = sabor(35, t), c = sabor(35, t);

@@ -145,6 +145,59 @@ TEST_F(ContaTeste, DoisTerminaisPagandoOUltimoValor) {
                                           "and not cancelado"), {{QStringLiteral("p"), pedido}}).toDouble(), 50);
 }
 
+// Two terminals open the same table of 100,00 and each pays 25,50 for the same
+// two items: one payment lands with the links, the other is refused under the lock.
+TEST_F(ContaTeste, DoisTerminaisPagandoOsMesmosItens) {
+    const int pedido = mesaCom(1, 100);
+    conn().executar(QStringLiteral("insert into pagamentoprodutopedido (codpagamentoprodutopedido, codpedido, "
+                                   "valortotal) values (40, :p, 12.75), (41, :p, 12.75), (42, :p, 37.25), "
+                                   "(43, :p, 37.25)"),
+                    {{QStringLiteral("p"), pedido}});
+    std::vector<std::unique_ptr<bd::Conexao>> conexoes;
+    for (int i = 0; i < 2; ++i)
+        conexoes.push_back(banco().novaConexao());
+    auto trava = banco().novaConexao();
+    auto t = std::make_unique<bd::Transacao>(*trava);
+    trava->executar(QStringLiteral("select 1 from mesa where codmesa = 1 for update"));
+    std::atomic<int> prontos{0};
+    std::vector<int> codigos(2, 0);
+    std::vector<QString> mensagens(2);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i) {
+        threads.emplace_back([&, i] {
+            TPagamentoRestV2 r(*conexoes[i], ctxPg);
+            r.CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+            ++prontos;
+            codigos[i] = r.InserirPagamentoV2(Cartao, R("25.50"), nullptr, mensagens[i], QStringLiteral("40,41"));
+        });
+    }
+    while (prontos.load() < 2)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    t->confirmar();
+    for (auto& th : threads)
+        th.join();
+    ASSERT_EQ(int(codigos[0] > 0) + int(codigos[1] > 0), 1);
+    const int ganhou = codigos[0] > 0 ? 0 : 1;
+    EXPECT_TRUE(mensagens[1 - ganhou].contains(QString::fromUtf8("já foram pagos"))) << mensagens[1 - ganhou].toStdString();
+    EXPECT_EQ(Currency::deTexto(valor(QStringLiteral("select sum(valorpago) from pagamentoparcial where codpedido = :p "
+                                                     "and not cancelado"),
+                                      {{QStringLiteral("p"), pedido}}).toString()),
+              R("25.50"));
+    // The links stay with the payment that landed.
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pagamentoprodutopedido where pago and codpagamentoparcial = :c"),
+                    {{QStringLiteral("c"), codigos[ganhou]}}).toInt(), 2);
+
+    // A stale screen offering a paid item with an open one is refused too; the open ones still pay.
+    TPagamentoRestV2 atrasado(*conexoes[1 - ganhou], ctxPg);
+    atrasado.CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+    QString msg;
+    EXPECT_EQ(atrasado.InserirPagamentoV2(Cartao, R("50.00"), nullptr, msg, QStringLiteral("41,42")), 0);
+    EXPECT_GT(atrasado.InserirPagamentoV2(Cartao, R("74.50"), nullptr, msg, QStringLiteral("42,43")), 0)
+        << msg.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pagamentoprodutopedido where pago")).toInt(), 4);
+}
+
 // A payment racing the close of its account lands before the close or not at all.
 TEST_F(ContaTeste, PagamentoContraFechamento) {
     const int pedido = mesaCom(1, 50);

@@ -6,12 +6,17 @@
 #include "mesa/venda_mesa.h"
 #include "entrega/controller_entrega.h"
 #include "mesa/controller_mesa.h"
+#include "domain/controllers/fiscal_controllers.h"
 #include "pagamento/nfce/ligacao/ligacao.h"
 #include "suporte/cups_teste.h"
 
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 using namespace mesalto;
 using namespace mesalto::teste;
@@ -217,4 +222,80 @@ TEST_F(PontaAPonta, vendaJaEmitidaNaoSaiDeNovoNemTrocaOConsumidor) {
         EXPECT_TRUE(valor("SELECT arquivoxml FROM xmlvenda WHERE codvenda = :v", {{"v", v}})
                         .contains("<CPF>52998224725</CPF>"));
     }
+}
+
+// Two terminals close the same table at once, each on its own connection. The
+// one that made the sale sends its NFC-e, even when it is slow to get there:
+// the one that waited on the table does not send the sale itself; it is told
+// the receipt is being issued, and nothing goes to the authority twice.
+TEST_F(PontaAPonta, doisTerminaisFechandoAMesmaMesaEnviamUmaNFCe) {
+    const int pedido = [&] {
+        mesa::TController_Mesa ctrl(conn());
+        return mesaPaga(ctrl);
+    }();
+    ASSERT_GT(pedido, 0);
+    struct Terminal {
+        std::unique_ptr<bd::Conexao> c;
+        std::unique_ptr<mesa::TController_Mesa> origem, ctrl;
+        bool gerou = false, fechou = false;
+        QString erro;
+    };
+    Terminal t[2];
+    for (auto& x : t) {
+        x.c = banco().novaConexao();
+        x.origem = std::make_unique<mesa::TController_Mesa>(*x.c);
+        mesa::TContextoMesa ctx;
+        ctx.Venda = std::make_shared<domain::venda::TVendaMesa<mesa::TController_Mesa>>(
+            *x.origem, domain::venda::TContextoVenda{}, nfce::ligacao::fabricaNFCeMesa(*x.c, opcoes(QString())));
+        x.ctrl = std::make_unique<mesa::TController_Mesa>(*x.c, ctx);
+    }
+    // Both queue on the table's lock; the terminal that made the sale stops
+    // after its commit until the other one is done (at most 5 s).
+    QSemaphore outroTerminou;
+    auto trava = banco().novaConexao();
+    auto tx = std::make_unique<bd::Transacao>(*trava);
+    trava->executar("SELECT 1 FROM mesa WHERE codmesa = 7 FOR UPDATE");
+    std::atomic<int> prontos{0};
+    std::vector<std::thread> threads;
+    for (auto& x : t)
+        threads.emplace_back([&] {
+            auto progresso = [&](mesa::TEtapaNFCe, const QString& texto) {
+                if (texto == QLatin1String("Gerando a venda da mesa"))
+                    x.gerou = true;
+                else if (x.gerou && texto.startsWith(QLatin1String("Venda ")))
+                    outroTerminou.tryAcquire(1, 5000);
+            };
+            ++prontos;
+            try {
+                x.fechou = bool(x.ctrl->GerarVendaMesa(1, pedido, false, false, false, false, {}, {}, progresso));
+            } catch (const std::exception& e) {
+                x.erro = QString::fromUtf8(e.what());
+            }
+            if (!x.gerou)
+                outroTerminou.release();
+        });
+    while (prontos.load() < 2)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    tx->confirmar();
+    for (auto& th : threads)
+        th.join();
+
+    ASSERT_NE(t[0].gerou, t[1].gerou);
+    const Terminal& emissor = t[0].gerou ? t[0] : t[1];
+    const Terminal& outro = t[0].gerou ? t[1] : t[0];
+    EXPECT_EQ(sefaz->pedidos("NFeAutorizacao4"), 1);
+    EXPECT_EQ(contar("SELECT count(*) FROM venda WHERE codvenda <> :v", {{"v", venda}}), 1);
+    const int v = valor("SELECT codvenda FROM pedido WHERE codpedido = :p", {{"p", pedido}}).toInt();
+    EXPECT_EQ(valor("SELECT status FROM nfce WHERE codvenda = :v", {{"v", v}}), "Transmitida");
+    EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v", {{"v", v}}), 1);
+    EXPECT_TRUE(emissor.fechou && emissor.erro.isEmpty()) << emissor.erro.toStdString();
+    EXPECT_FALSE(outro.fechou);
+    EXPECT_EQ(outro.erro, domain::TextoEmissaoEmOutroTerminal(v));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(contar("SELECT count(*) FROM nfce_envio"), 0);
+
+    // Later, the waiting terminal asking again gets the issued receipt: nothing is sent.
+    EXPECT_TRUE(outro.ctrl->GerarVendaMesa(1, pedido, false, false, false, false, {}, {}, {}));
+    EXPECT_EQ(sefaz->pedidos("NFeAutorizacao4"), 1);
 }
