@@ -11,6 +11,7 @@
 #include "domain/venda/estruturado.h"
 #include "entrega/controller_entrega.h"
 #include "integracao/adapters.h"
+#include "integracao/falha_plataforma.h"
 #include "integracao/vinculos.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/currency.h"
@@ -469,21 +470,36 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
 }
 
 QString TImportacaoPedido::EnviarAceitePedido(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido,
-                                              int CodPedido) {
+                                              int CodPedido, QString* AFalha) {
     auto adapter = AdapterDe(Loja);
     if (!adapter || !adapter->SuportaAcao(ipaAceitar))
         return {};
-    const auto r = adapter->AceitarPedido(Pedido.IdExterno);
+    // A call that never got an answer is a refusal: the order waits for a
+    // new acceptance instead of being taken as confirmed.
+    const auto r = ChamarPlataforma([&] { return adapter->AceitarPedido(Pedido.IdExterno); });
     domain::TController_IntegracaoDeliveryLog log(m_c);
     if (r.Sucesso) {
         log.Registrar(Loja.CodIntegracaoDeliveryLoja, CodPedido, Loja.Plataforma, QStringLiteral("ACEITE"),
                       QStringLiteral("SUCESSO"), QStringLiteral("Aceite enviado a plataforma."), QString());
+        TController_IntegracaoDeliveryPedido(m_c).MarcarAceitePendente(CodPedido, false);
         return QStringLiteral(" Aceite enviado a plataforma.");
     }
+    if (AFalha)
+        *AFalha = r.Mensagem;
     log.Registrar(Loja.CodIntegracaoDeliveryLoja, CodPedido, Loja.Plataforma, QStringLiteral("ACEITE"),
                   QStringLiteral("ALERTA"), QStringLiteral("Aceite na plataforma falhou: ") + r.Mensagem, QString());
     TController_IntegracaoDeliveryPedido(m_c).MarcarAceitePendente(CodPedido, true);
     return QStringLiteral(" (aviso: aceite na plataforma falhou: ") + r.Mensagem + QLatin1Char(')');
+}
+
+bool TImportacaoPedido::ReenviarAceitePendente(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido,
+                                               int CodPedido, QString& AFalha) {
+    AFalha.clear();
+    const auto linha = TController_IntegracaoDeliveryPedido(m_c).Get(CodPedido);
+    if (linha->CodIntegracaoDeliveryPedido <= 0 || !linha->AceitePendente)
+        return true;
+    EnviarAceitePedido(Loja, Pedido, CodPedido, &AFalha);
+    return AFalha.isEmpty();
 }
 
 TResultadoImportacao TImportacaoPedido::ImportarEAceitarPedido(const TIntegracaoDeliveryLoja* Loja,
@@ -493,7 +509,7 @@ TResultadoImportacao TImportacaoPedido::ImportarEAceitarPedido(const TIntegracao
         m_c.executar(QStringLiteral("update integracaodeliverypedido set status_v2 = 'EM_PREPARO', atualizado_em = :a "
                                     "where codintegracaodeliverypedido = :k"),
                      {{QStringLiteral("a"), Relogio::agora()}, {QStringLiteral("k"), CodPedido}});
-        r.Mensagem += EnviarAceitePedido(*Loja, *Pedido, CodPedido);
+        r.Mensagem += EnviarAceitePedido(*Loja, *Pedido, CodPedido, &r.AvisoAceite);
         return r;
     }
     if (r.Motivo == riVinculoPendente && Loja && Pedido && Pedido->CanalMarketplace) {

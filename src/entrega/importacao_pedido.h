@@ -75,7 +75,16 @@ public:
                                                 const QString& Etapa = {});
     TResultadoImportacao ImportarEAceitarPedido(const TIntegracaoDeliveryLoja* Loja, const TPedidoDelivery* Pedido,
                                                 int CodPedido);
-    QString EnviarAceitePedido(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido, int CodPedido);
+    // Sends the acceptance. A refusal or a call that never got an answer is
+    // logged (ACEITE/ALERTA) and flags the order acceptance pending, so the
+    // board and the automatic acceptance send it again; a success clears the
+    // flag. AFalha gets the reason of a failure.
+    QString EnviarAceitePedido(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido, int CodPedido,
+                               QString* AFalha = nullptr);
+    // Sends again the acceptance of an imported order flagged pending; true
+    // when the platform took it (AFalha: why not).
+    bool ReenviarAceitePendente(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido, int CodPedido,
+                                QString& AFalha);
 
     TPassoImportacao Passo;
 

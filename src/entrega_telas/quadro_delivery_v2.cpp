@@ -20,6 +20,7 @@
 #include "entrega/avisos_dialogos_v2.h"
 #include "entrega/cores_plataforma.h"
 #include "entrega_telas/comum_telas.h"
+#include "integracao/falha_plataforma.h"
 #include "integracao/loja.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/autorizacao.h"
@@ -830,7 +831,7 @@ void TFQuadroDeliveryRestV2::ExecutarAcaoPedido(TAcaoPedidoV2 AAcao) {
         try {
             mudou = FServico->ExecutarAcao(AAcao, FPedido, FConfig.SolicitarEntregador, &aviso);
         } catch (const std::exception& e) {
-            avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+            avisar(integracao::TextoFalhaOperador(e), int(controles::TTomAvisoC::taErro));
         }
         mesa::RemoverDialogosImpressaoV2();
     }
@@ -1080,6 +1081,7 @@ void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
     try {
         if (!FCampainha.MarcoLido()) {
             FCampainha.MarcarInicioCancelados(FDM.UltimoLogIntegracao());
+            FServico->AvisosDeCancelamento(FUltimoAvisoCancelamento);
             return;
         }
         auto& q = FDM.QCanceladosPlataforma;
@@ -1094,6 +1096,10 @@ void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
                                                q.FieldByName(QStringLiteral("cliente")).AsString()};
         q.Close();
         FCampainha.VerificarCancelados(linhas);
+        // Refusals and disputes of a cancellation stay on screen until read.
+        const QStringList avisos = FServico->AvisosDeCancelamento(FUltimoAvisoCancelamento);
+        if (!avisos.isEmpty())
+            avisar(avisos.join(QLatin1Char('\n')), int(controles::TTomAvisoC::taAlerta));
     } catch (const std::exception&) {
         // silent: the next check tries again
     }

@@ -14,6 +14,12 @@
 #include <QList>
 #include <memory>
 #include <mutex>
+#include <ostream>
+
+// Failed comparisons show texts as text.
+inline void PrintTo(const QString& s, std::ostream* o) {
+    *o << '"' << s.toStdString() << '"';
+}
 
 namespace mesalto::teste {
 
