@@ -20,6 +20,7 @@
 
 namespace mesalto::bd {
 class Conexao;
+struct ParametrosConexao;
 }
 
 namespace mesalto::entrega {
@@ -86,6 +87,14 @@ public:
     bool ReenviarAceitePendente(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido, int CodPedido,
                                 QString& AFalha);
 
+    // The automatic acceptance's part: sends again the acceptances pending of
+    // the imported orders of active stores that accept on their own. Blocks
+    // on the network (and on a Retry-After): a worker's job. Returns how many
+    // the platform took.
+    int ReenviarAceitesPendentes();
+    // How many ReenviarAceitesPendentes would send (no traffic).
+    int AceitesPendentesAutomaticos();
+
     TPassoImportacao Passo;
 
 private:
@@ -98,5 +107,13 @@ private:
     bd::Conexao& m_c;
     std::shared_ptr<integracao::IIntegracaoPedidosDelivery> m_adapter;
 };
+
+// When `c` finds acceptances to send again, runs ReenviarAceitesPendentes on
+// a worker thread with its own connection: one run at a time and at most one
+// every APeriodoSeg seconds; returns at once. The run's failures stay in the
+// integration log.
+void ReenviarAceitesPendentesEmSegundoPlano(bd::Conexao& c, int APeriodoSeg = 120);
+// Waits for a run in progress (tests, shutdown).
+void AguardarReenvioAceites();
 
 } // namespace mesalto::entrega

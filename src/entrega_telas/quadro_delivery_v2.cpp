@@ -19,6 +19,7 @@
 #include "controles/grid/rotulo.h"
 #include "entrega/avisos_dialogos_v2.h"
 #include "entrega/cores_plataforma.h"
+#include "entrega/importacao_pedido.h"
 #include "entrega_telas/comum_telas.h"
 #include "integracao/falha_plataforma.h"
 #include "integracao/loja.h"
@@ -1068,6 +1069,13 @@ void TFQuadroDeliveryRestV2::AbrirPedidoCompleto() {
 // ---- bell and cancellations
 
 void TFQuadroDeliveryRestV2::VerificarPedidosNovos() {
+    // Acceptances the platform did not take, for stores that accept on their
+    // own, go again off the GUI thread.
+    try {
+        ReenviarAceitesPendentesEmSegundoPlano(FDM.Conexao());
+    } catch (const std::exception&) {
+        // the next check tries again
+    }
     TNovosAguardandoV2 n;
     try {
         n = FDM.NovosAguardando();

@@ -4,6 +4,7 @@
 #include "controles/cards/botao.h"
 #include "entrega/delivery_rest_v2.h"
 #include "entrega/dm_delivery_rest_v2.h"
+#include "entrega/importacao_pedido.h"
 #include "entrega/regras_quadro_v2.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/detalhe_pedido_v2.h"
@@ -251,6 +252,32 @@ TEST_F(FalhasPlataforma, Um429NaTelaNaoDormeEAvisaQuandoTentarDeNovo) {
         << perguntas[0].toStdString();
     EXPECT_TRUE(perguntas[1].contains("A plataforma está limitando as chamadas (HTTP 429); nova tentativa em"));
     SemTextoCru(m_dialogos.log);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FalhasPlataforma, AceiteAutomaticoReenviaEmSegundoPlanoOQueFicouPendente) {
+    const int p = pedido(QStringLiteral("if-5"));
+    ASSERT_TRUE(TcDeliveryRestV2(conn()).AceitarPedido(p));
+    ASSERT_TRUE(aceitePendente(p));
+    alcancavel();
+    // A store that waits for the operator: nothing goes on its own.
+    EXPECT_EQ(TImportacaoPedido(conn()).AceitesPendentesAutomaticos(), 0);
+    ReenviarAceitesPendentesEmSegundoPlano(conn(), 0);
+    AguardarReenvioAceites();
+    EXPECT_TRUE(aceitePendente(p));
+    EXPECT_TRUE(ifood.pedidos("/order/v1.0/orders/if-5/confirm").isEmpty());
+
+    conn().executar("update integracaodeliveryloja set aceitar_automatico = true, importar_automatico = true");
+    EXPECT_EQ(TImportacaoPedido(conn()).AceitesPendentesAutomaticos(), 1);
+    ReenviarAceitesPendentesEmSegundoPlano(conn(), 0);
+    AguardarReenvioAceites();
+    EXPECT_FALSE(aceitePendente(p));
+    EXPECT_EQ(ifood.estado("if-5"), "CONFIRMED");
+    EXPECT_EQ(logs(p, "ACEITE", "SUCESSO"), 1);
+    EXPECT_EQ(TImportacaoPedido(conn()).AceitesPendentesAutomaticos(), 0);
 }
 
 } // namespace

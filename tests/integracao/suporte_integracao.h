@@ -14,12 +14,6 @@
 #include <QList>
 #include <memory>
 #include <mutex>
-#include <ostream>
-
-// Failed comparisons show texts as text.
-inline void PrintTo(const QString& s, std::ostream* o) {
-    *o << '"' << s.toStdString() << '"';
-}
 
 namespace mesalto::teste {
 
