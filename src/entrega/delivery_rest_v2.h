@@ -74,6 +74,11 @@ public:
     bool DespacharPedidoPainel(int ACodPedido, bool ASilencioso, QString& AMotivo);
     bool FinalizarPedidoPainel(int ACodPedido);
     bool CancelarPedidoPainel(int ACodPedido);
+    // The platform's answers about cancellations logged after the marker
+    // (which moves to the last one read), one notice line each; a refused
+    // request leaves the register of requested cancellations. A marker below
+    // 0 only takes the current last log.
+    QStringList AvisosDeCancelamento(int& AUltimoLog);
     bool AvancarEtapaPlataforma(int ACodPedido, integracao::TIntegracaoPedidoAcao AAcao, const QString& ANovaEtapa,
                                 const QString& ARotulo, bool ASilencioso, QString& AMotivo);
     bool AvancarEtapaEntregaInterna(int ACodEntrega, const QString& ANovaEtapa);

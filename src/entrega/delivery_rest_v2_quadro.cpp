@@ -10,6 +10,7 @@
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/importacao_pedido.h"
 #include "entrega/internos.h"
+#include "integracao/falha_plataforma.h"
 #include "integracao/vinculos.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "plataforma/dados/conjunto.h"
@@ -57,6 +58,8 @@ TPedidoQuadroV2 TPedidoQuadroV2::DaLinha(const dados::ConjuntoDados& ds) {
     p.Plataforma = ds.FieldByName(QStringLiteral("plataforma")).AsString();
     p.Origem = ds.FieldByName(QStringLiteral("origem")).AsString();
     p.Etapa = ds.FieldByName(QStringLiteral("status_v2")).AsString();
+    if (const dados::Campo* f = ds.FindField(QStringLiteral("aceite_pendente")))
+        p.AceitePendente = f->AsBoolean();
     return p;
 }
 
@@ -115,6 +118,9 @@ TAcoesPedidoV2 TcDeliveryRestV2::AcoesDoPedido(const TPedidoQuadroV2& P, const T
         r += apFinalizar;
     };
     TAcoesPedidoV2 r;
+    // The acceptance is sent again until the platform takes it.
+    if (P.AceitePendente && P.Cod > 0 && !Igual(P.Etapa, "FINALIZADO"))
+        r += apAceitar;
     if (Igual(P.Etapa, "EM_PREPARO")) {
         r += apCancelar;
         if (AEtapas.Pronto)
@@ -245,14 +251,16 @@ bool TcDeliveryRestV2::AvancarEtapaPlataforma(int ACodPedido, TIntegracaoPedidoA
         Aguardar(QStringLiteral("Enviando ") + Aspas + ARotulo + Aspas + QStringLiteral(" à plataforma..."));
         const integracao::TResultadoIntegracao r =
             SobAguardeQuadro(this, &TcDeliveryRestV2::PararDeAguardar, [&] {
-                switch (AAcao) {
-                case integracao::ipaPronto:
-                    return adapter->MarcarPronto(pedido->IdExterno);
-                case integracao::ipaDespachar:
-                    return adapter->DespacharPedido(pedido->IdExterno);
-                default:
-                    return adapter->FinalizarPedido(pedido->IdExterno);
-                }
+                return integracao::ChamarPlataforma([&] {
+                    switch (AAcao) {
+                    case integracao::ipaPronto:
+                        return adapter->MarcarPronto(pedido->IdExterno);
+                    case integracao::ipaDespachar:
+                        return adapter->DespacharPedido(pedido->IdExterno);
+                    default:
+                        return adapter->FinalizarPedido(pedido->IdExterno);
+                    }
+                });
             });
         if (r.Sucesso) {
             Registrar(m_c, *pedido, QStringLiteral("SUCESSO"), ARotulo + QStringLiteral(" enviado a plataforma."));
@@ -346,7 +354,21 @@ bool TcDeliveryRestV2::AceitarPedido(int ACodPedido) {
     std::unique_ptr<integracao::TPedidoDelivery> pedido;
     if (!CarregarPedidoDaLoja(ACodPedido, false, loja, pedido))
         return false;
-    const QString status = ObterDMDeliveryRestV2(m_c).QPedidoDetalhe.FieldByName(QStringLiteral("status_v2")).AsString();
+    const auto& detalhe = ObterDMDeliveryRestV2(m_c).QPedidoDetalhe;
+    const QString status = detalhe.FieldByName(QStringLiteral("status_v2")).AsString();
+    const dados::Campo* entregaCampo = detalhe.FindField(QStringLiteral("codentrega"));
+    if (entregaCampo && entregaCampo->AsInteger() > 0) {
+        // Imported already: only the acceptance the platform did not take is left.
+        QString falha;
+        Aguardar(QStringLiteral("Enviando o aceite à plataforma..."));
+        const bool aceito = SobAguardeQuadro(this, &TcDeliveryRestV2::PararDeAguardar, [&] {
+            return TImportacaoPedido(m_c).ReenviarAceitePendente(*loja, *pedido, ACodPedido, falha);
+        });
+        if (!aceito)
+            mesa::InformarV2(QStringLiteral("Aceitar pedido"),
+                             QStringLiteral("A plataforma ainda não recebeu o aceite; ele continua pendente."), falha);
+        return aceito;
+    }
     const bool jaAceito = !Igual(status, "NOVO") && !Igual(status, "COM_ALERTA") && !Igual(status, "ERRO");
     const bool finalizado = Igual(status, "FINALIZADO");
     int caixa = 0;
@@ -360,8 +382,13 @@ bool TcDeliveryRestV2::AceitarPedido(int ACodPedido) {
                         : imp.ImportarEAceitarPedido(loja.get(), pedido.get(), ACodPedido);
     });
     if (r.Motivo == integracao::riOK) {
+        // The kitchen works on it either way: the print never waits for the platform.
         if (ImprimirEntregaImportadaV2)
             ImprimirEntregaImportadaV2(loja->CodIntegracaoDeliveryLoja, ACodPedido, r.CodEntrega);
+        if (!r.AvisoAceite.isEmpty())
+            mesa::InformarV2(QStringLiteral("Importar pedido"),
+                             QStringLiteral("Pedido importado, mas a plataforma não recebeu o aceite."),
+                             r.AvisoAceite + QStringLiteral(" O aceite fica pendente no quadro e é enviado de novo."));
         return true;
     }
     if (r.Motivo == integracao::riVinculoPendente)
@@ -439,7 +466,11 @@ bool TcDeliveryRestV2::CancelarPedidoPainel(int ACodPedido) {
         QStringList motivos;
         Aguardar(QStringLiteral("Consultando os motivos de cancelamento..."));
         const auto lista = SobAguardeQuadro(this, &TcDeliveryRestV2::PararDeAguardar,
-                                            [&] { return adapter->ListarMotivosCancelamento(pedido->IdExterno, motivos); });
+                                            [&] {
+                                                return integracao::ChamarPlataforma([&] {
+                                                    return adapter->ListarMotivosCancelamento(pedido->IdExterno, motivos);
+                                                });
+                                            });
         if (!lista.Sucesso) {
             mesa::InformarV2(QStringLiteral("Cancelar pedido"), QStringLiteral("O cancelamento não pode ser feito agora."),
                              lista.Mensagem);
@@ -464,7 +495,10 @@ bool TcDeliveryRestV2::CancelarPedidoPainel(int ACodPedido) {
         }
         Aguardar(QStringLiteral("Enviando o cancelamento à plataforma..."));
         const auto r = SobAguardeQuadro(this, &TcDeliveryRestV2::PararDeAguardar,
-                                        [&] { return adapter->CancelarPedido(pedido->IdExterno, motivo, codigo); });
+                                        [&] {
+                                            return integracao::ChamarPlataforma(
+                                                [&] { return adapter->CancelarPedido(pedido->IdExterno, motivo, codigo); });
+                                        });
         if (!r.Sucesso) {
             mesa::InformarV2(QStringLiteral("Cancelar pedido"), QStringLiteral("A plataforma não aceitou o cancelamento."),
                              r.Mensagem);
@@ -498,6 +532,39 @@ bool TcDeliveryRestV2::CancelarPedidoPainel(int ACodPedido) {
         }
     }
     return true;
+}
+
+QStringList TcDeliveryRestV2::AvisosDeCancelamento(int& AUltimoLog) {
+    QStringList avisos;
+    if (AUltimoLog < 0) {
+        AUltimoLog = m_c.executar(QStringLiteral("select coalesce(max(codintegracaodeliverylog), 0) from "
+                                                 "integracaodeliverylog"))
+                         .unicoValor()
+                         .toInt();
+        return avisos;
+    }
+    const auto r = m_c.executar(
+        QStringLiteral("select l.codintegracaodeliverylog, coalesce(l.codintegracaodeliverypedido, 0), "
+                       "coalesce(l.mensagem, ''), coalesce(l.detalhe, ''), "
+                       "coalesce(nullif(trim(p.numero_pedido), ''), trim(p.id_externo), '') "
+                       "from integracaodeliverylog l left join integracaodeliverypedido p "
+                       "on p.codintegracaodeliverypedido = l.codintegracaodeliverypedido "
+                       "where l.codintegracaodeliverylog > :m and l.evento = 'CANCELAMENTO' "
+                       "order by l.codintegracaodeliverylog"),
+        {{QStringLiteral("m"), AUltimoLog}});
+    for (int i = 0; i < r.linhas(); ++i) {
+        AUltimoLog = qMax(AUltimoLog, r.valor(i, 0).toInt());
+        const int pedido = r.valor(i, 1).toInt();
+        const QString detalhe = r.valor(i, 3).toString();
+        // Refused: the order goes on, so a new request starts from scratch.
+        if (detalhe.contains(QLatin1String("CANCELLATION_REQUEST_FAILED")) ||
+            detalhe.contains(QLatin1String("CONSUMER_CANCELLATION_DENIED")))
+            CancelamentosSolicitados().remove(pedido);
+        const QString numero = r.valor(i, 4).toString();
+        avisos << (numero.isEmpty() ? QString() : QStringLiteral("Pedido #") + numero + QStringLiteral(": ")) +
+                      r.valor(i, 2).toString();
+    }
+    return avisos;
 }
 
 bool TcDeliveryRestV2::AvancarEtapaEntregaInterna(int ACodEntrega, const QString& ANovaEtapa) {

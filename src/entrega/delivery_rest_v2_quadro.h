@@ -23,6 +23,8 @@ struct TPedidoQuadroV2 {
     int Cod = 0;        // marketplace order; 0 for an own order
     int CodEntrega = 0; // 0 for a marketplace order not yet imported
     QString Numero, Plataforma, Origem, Etapa;
+    // Imported, but the platform has not taken its acceptance yet.
+    bool AceitePendente = false;
 
     bool Vazio() const { return Cod <= 0 && CodEntrega <= 0; }
     bool EhEntrega() const;

@@ -88,7 +88,10 @@ QString SqlCamposEntrega() {
                "coalesce(e.etapa, '')::varchar(20) as status_v2, "
                "(case when p.codintegracaodeliverypedido is null then upper(coalesce(e.tipo, '')) "
                "else coalesce(p.origem, '') end)::varchar(20) as origem, "
-               "e.datahorasolicitacao as recebido_em, ''::varchar(250) as erro, e.codentrega, "
+               "e.datahorasolicitacao as recebido_em, "
+               "(case when coalesce(p.aceite_pendente, false) then 'Aceite pendente: a plataforma ainda não o recebeu' "
+               "else '' end)::varchar(250) as erro, e.codentrega, "
+               "coalesce(p.aceite_pendente, false) as aceite_pendente, "
                "(case when p.codintegracaodeliverypedido is null then '' else %2 end)::varchar(120) as cod_plataforma, "
                "coalesce(nullif(trim(c.bairroultimoendereco), ''), trim(c.bairro), '')::varchar(60) as bairro, "
                "coalesce(f.nome, '')::varchar(60) as entregador ")

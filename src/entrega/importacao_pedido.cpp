@@ -11,6 +11,7 @@
 #include "domain/venda/estruturado.h"
 #include "entrega/controller_entrega.h"
 #include "integracao/adapters.h"
+#include "integracao/falha_plataforma.h"
 #include "integracao/vinculos.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/currency.h"
@@ -19,7 +20,10 @@
 #include "plataforma/nucleo/relogio.h"
 #include "shell/log.h"
 
+#include <chrono>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace mesalto::entrega {
 
@@ -469,21 +473,138 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
 }
 
 QString TImportacaoPedido::EnviarAceitePedido(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido,
-                                              int CodPedido) {
+                                              int CodPedido, QString* AFalha) {
     auto adapter = AdapterDe(Loja);
     if (!adapter || !adapter->SuportaAcao(ipaAceitar))
         return {};
-    const auto r = adapter->AceitarPedido(Pedido.IdExterno);
+    // A call that never got an answer is a refusal: the order waits for a
+    // new acceptance instead of being taken as confirmed.
+    const auto r = ChamarPlataforma([&] { return adapter->AceitarPedido(Pedido.IdExterno); });
     domain::TController_IntegracaoDeliveryLog log(m_c);
     if (r.Sucesso) {
         log.Registrar(Loja.CodIntegracaoDeliveryLoja, CodPedido, Loja.Plataforma, QStringLiteral("ACEITE"),
                       QStringLiteral("SUCESSO"), QStringLiteral("Aceite enviado a plataforma."), QString());
+        TController_IntegracaoDeliveryPedido(m_c).MarcarAceitePendente(CodPedido, false);
         return QStringLiteral(" Aceite enviado a plataforma.");
     }
+    if (AFalha)
+        *AFalha = r.Mensagem;
     log.Registrar(Loja.CodIntegracaoDeliveryLoja, CodPedido, Loja.Plataforma, QStringLiteral("ACEITE"),
                   QStringLiteral("ALERTA"), QStringLiteral("Aceite na plataforma falhou: ") + r.Mensagem, QString());
     TController_IntegracaoDeliveryPedido(m_c).MarcarAceitePendente(CodPedido, true);
     return QStringLiteral(" (aviso: aceite na plataforma falhou: ") + r.Mensagem + QLatin1Char(')');
+}
+
+bool TImportacaoPedido::ReenviarAceitePendente(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido,
+                                               int CodPedido, QString& AFalha) {
+    AFalha.clear();
+    const auto linha = TController_IntegracaoDeliveryPedido(m_c).Get(CodPedido);
+    if (linha->CodIntegracaoDeliveryPedido <= 0 || !linha->AceitePendente)
+        return true;
+    EnviarAceitePedido(Loja, Pedido, CodPedido, &AFalha);
+    return AFalha.isEmpty();
+}
+
+namespace {
+const QString PendentesAutomaticos = QStringLiteral(
+    "from integracaodeliverypedido p "
+    "join integracaodeliveryloja l on l.codintegracaodeliveryloja = p.codintegracaodeliveryloja "
+    "where coalesce(p.aceite_pendente, false) and coalesce(p.codentrega, 0) > 0 and l.ativo "
+    "and l.aceitar_automatico and upper(coalesce(p.status_v2, '')) not in ('CANCELADO', 'FINALIZADO') ");
+} // namespace
+
+int TImportacaoPedido::AceitesPendentesAutomaticos() {
+    return m_c.executar(QStringLiteral("select count(*) ") + PendentesAutomaticos).unicoValor().toInt();
+}
+
+int TImportacaoPedido::ReenviarAceitesPendentes() {
+    const auto r = m_c.executar(QStringLiteral("select p.codintegracaodeliverypedido ") + PendentesAutomaticos +
+                                QStringLiteral("order by p.codintegracaodeliverypedido"));
+    int aceitos = 0;
+    for (int i = 0; i < r.linhas(); ++i) {
+        const int cod = r.valor(i, 0).toInt();
+        try {
+            const auto linha = TController_IntegracaoDeliveryPedido(m_c).Get(cod);
+            auto loja = TController_IntegracaoDeliveryLoja(m_c).Get(linha->CodIntegracaoDeliveryLoja);
+            const auto adapter = loja && loja->CodIntegracaoDeliveryLoja > 0 ? AdapterDe(*loja) : nullptr;
+            if (!adapter)
+                continue;
+            const auto pedido = adapter->ParsePedido(linha->JsonPedido);
+            QString falha;
+            if (pedido && ReenviarAceitePendente(*loja, *pedido, cod, falha))
+                ++aceitos;
+        } catch (const std::exception& e) {
+            // One order that cannot be read does not hold the others back.
+            shell::GravarLog(QStringLiteral("ReenviarAceitesPendentes"),
+                             QStringLiteral("Pedido %1: %2").arg(cod).arg(QString::fromUtf8(e.what())));
+        }
+    }
+    return aceitos;
+}
+
+namespace {
+
+struct ReenvioAceites {
+    std::mutex mutex;
+    std::thread trabalho;
+    bool rodando = false;
+    std::chrono::steady_clock::time_point ultimo{};
+    bool jaRodou = false;
+    ~ReenvioAceites() {
+        if (trabalho.joinable())
+            trabalho.join();
+    }
+};
+
+ReenvioAceites& reenvio() {
+    static ReenvioAceites r;
+    return r;
+}
+
+} // namespace
+
+void ReenviarAceitesPendentesEmSegundoPlano(bd::Conexao& c, int APeriodoSeg) {
+    auto& r = reenvio();
+    {
+        std::lock_guard l(r.mutex);
+        if (r.rodando || (r.jaRodou && std::chrono::steady_clock::now() - r.ultimo < std::chrono::seconds(APeriodoSeg)))
+            return;
+    }
+    if (TImportacaoPedido(c).AceitesPendentesAutomaticos() == 0)
+        return;
+    const bd::ParametrosConexao AParametros = c.parametros();
+    std::lock_guard l(r.mutex);
+    if (r.rodando)
+        return;
+    const auto agora = std::chrono::steady_clock::now();
+    if (r.trabalho.joinable())
+        r.trabalho.join();
+    r.rodando = true;
+    r.jaRodou = true;
+    r.ultimo = agora;
+    r.trabalho = std::thread([AParametros] {
+        try {
+            bd::Conexao c(AParametros);
+            TImportacaoPedido(c).ReenviarAceitesPendentes();
+        } catch (const std::exception& e) {
+            try {
+                shell::GravarLog(QStringLiteral("ReenviarAceitesPendentes"), QString::fromUtf8(e.what()));
+            } catch (...) {
+            }
+        }
+        std::lock_guard fim(reenvio().mutex);
+        reenvio().rodando = false;
+    });
+}
+
+void AguardarReenvioAceites() {
+    std::thread t;
+    {
+        std::lock_guard l(reenvio().mutex);
+        t = std::move(reenvio().trabalho);
+    }
+    if (t.joinable())
+        t.join();
 }
 
 TResultadoImportacao TImportacaoPedido::ImportarEAceitarPedido(const TIntegracaoDeliveryLoja* Loja,
@@ -493,7 +614,7 @@ TResultadoImportacao TImportacaoPedido::ImportarEAceitarPedido(const TIntegracao
         m_c.executar(QStringLiteral("update integracaodeliverypedido set status_v2 = 'EM_PREPARO', atualizado_em = :a "
                                     "where codintegracaodeliverypedido = :k"),
                      {{QStringLiteral("a"), Relogio::agora()}, {QStringLiteral("k"), CodPedido}});
-        r.Mensagem += EnviarAceitePedido(*Loja, *Pedido, CodPedido);
+        r.Mensagem += EnviarAceitePedido(*Loja, *Pedido, CodPedido, &r.AvisoAceite);
         return r;
     }
     if (r.Motivo == riVinculoPendente && Loja && Pedido && Pedido->CanalMarketplace) {

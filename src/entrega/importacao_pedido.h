@@ -20,6 +20,7 @@
 
 namespace mesalto::bd {
 class Conexao;
+struct ParametrosConexao;
 }
 
 namespace mesalto::entrega {
@@ -75,7 +76,24 @@ public:
                                                 const QString& Etapa = {});
     TResultadoImportacao ImportarEAceitarPedido(const TIntegracaoDeliveryLoja* Loja, const TPedidoDelivery* Pedido,
                                                 int CodPedido);
-    QString EnviarAceitePedido(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido, int CodPedido);
+    // Sends the acceptance. A refusal or a call that never got an answer is
+    // logged (ACEITE/ALERTA) and flags the order acceptance pending, so the
+    // board and the automatic acceptance send it again; a success clears the
+    // flag. AFalha gets the reason of a failure.
+    QString EnviarAceitePedido(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido, int CodPedido,
+                               QString* AFalha = nullptr);
+    // Sends again the acceptance of an imported order flagged pending; true
+    // when the platform took it (AFalha: why not).
+    bool ReenviarAceitePendente(const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido, int CodPedido,
+                                QString& AFalha);
+
+    // The automatic acceptance's part: sends again the acceptances pending of
+    // the imported orders of active stores that accept on their own. Blocks
+    // on the network (and on a Retry-After): a worker's job. Returns how many
+    // the platform took.
+    int ReenviarAceitesPendentes();
+    // How many ReenviarAceitesPendentes would send (no traffic).
+    int AceitesPendentesAutomaticos();
 
     TPassoImportacao Passo;
 
@@ -89,5 +107,13 @@ private:
     bd::Conexao& m_c;
     std::shared_ptr<integracao::IIntegracaoPedidosDelivery> m_adapter;
 };
+
+// When `c` finds acceptances to send again, runs ReenviarAceitesPendentes on
+// a worker thread with its own connection: one run at a time and at most one
+// every APeriodoSeg seconds; returns at once. The run's failures stay in the
+// integration log.
+void ReenviarAceitesPendentesEmSegundoPlano(bd::Conexao& c, int APeriodoSeg = 120);
+// Waits for a run in progress (tests, shutdown).
+void AguardarReenvioAceites();
 
 } // namespace mesalto::entrega

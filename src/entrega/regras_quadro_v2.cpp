@@ -237,6 +237,10 @@ TBotoesPedidoV2 BotoesDoPedido(const TPedidoQuadroV2& P, TAcoesPedidoV2 AAcoes) 
         b.TextoAceitar = EtapaDeAceite(P.Etapa) ? QStringLiteral("Aceitar pedido") : QStringLiteral("Importar entrega");
         return b;
     }
+    // An imported order whose acceptance the platform did not take.
+    b.Aceitar = AAcoes.contem(apAceitar);
+    if (b.Aceitar)
+        b.TextoAceitar = QStringLiteral("Reenviar aceite");
     b.Alterar = b.Imprimir = b.Cancelar = true;
     b.AlterarHabilitado = P.CodEntrega > 0 && (Igual(P.Etapa, "EM_PREPARO") || Igual(P.Etapa, "PRONTO"));
     b.ImprimirHabilitado = P.CodEntrega > 0;

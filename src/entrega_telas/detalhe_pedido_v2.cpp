@@ -18,6 +18,7 @@
 #include "entrega/dm_delivery_rest_v2.h"
 #include "entrega_telas/comum_telas.h"
 #include "entrega_telas/pendencias_vinculo_v2.h"
+#include "integracao/falha_plataforma.h"
 #include "mesa/acoes_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 
@@ -434,7 +435,12 @@ void TFDetalhePedidoRestV2::Importar() {
     bool ok = false;
     {
         TAvisoDialogosRegistrado registro(Aviso());
-        ok = FServico->AceitarPedido(FRegras.CodPedido());
+        try {
+            ok = FServico->AceitarPedido(FRegras.CodPedido());
+        } catch (const std::exception& e) {
+            mesa::InformarV2(QStringLiteral("Importar pedido"), QStringLiteral("O pedido não foi importado."),
+                             integracao::TextoFalhaOperador(e));
+        }
     }
     if (ok)
         accept();

@@ -442,7 +442,15 @@ void TFManutencaoCardapioRestV2::AtualizarCard() {
     if (!l || l->codproduto.trimmed().isEmpty() || !FServico.ConsultarProduto)
         return;
     const QString id = l->id_externo;
-    const auto item = FServico.ConsultarProduto(FLoja.get(), l->codproduto);
+    std::shared_ptr<integracao::TItemCardapioDelivery> item;
+    try {
+        item = FServico.ConsultarProduto(FLoja.get(), l->codproduto);
+    } catch (const integracao::ErroIntegracao& e) {
+        // What was sent stands; only the card's reading failed.
+        Avisar(QStringLiteral("O item foi enviado, mas o cardápio da plataforma não pôde ser lido agora: ") + e.mensagem(),
+               QStringLiteral("alerta"));
+        return;
+    }
     l = FRegras.Linha(id);
     if (!item || !l)
         return;

@@ -19,7 +19,9 @@
 #include "controles/grid/rotulo.h"
 #include "entrega/avisos_dialogos_v2.h"
 #include "entrega/cores_plataforma.h"
+#include "entrega/importacao_pedido.h"
 #include "entrega_telas/comum_telas.h"
+#include "integracao/falha_plataforma.h"
 #include "integracao/loja.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/autorizacao.h"
@@ -830,7 +832,7 @@ void TFQuadroDeliveryRestV2::ExecutarAcaoPedido(TAcaoPedidoV2 AAcao) {
         try {
             mudou = FServico->ExecutarAcao(AAcao, FPedido, FConfig.SolicitarEntregador, &aviso);
         } catch (const std::exception& e) {
-            avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+            avisar(integracao::TextoFalhaOperador(e), int(controles::TTomAvisoC::taErro));
         }
         mesa::RemoverDialogosImpressaoV2();
     }
@@ -1067,6 +1069,13 @@ void TFQuadroDeliveryRestV2::AbrirPedidoCompleto() {
 // ---- bell and cancellations
 
 void TFQuadroDeliveryRestV2::VerificarPedidosNovos() {
+    // Acceptances the platform did not take, for stores that accept on their
+    // own, go again off the GUI thread.
+    try {
+        ReenviarAceitesPendentesEmSegundoPlano(FDM.Conexao());
+    } catch (const std::exception&) {
+        // the next check tries again
+    }
     TNovosAguardandoV2 n;
     try {
         n = FDM.NovosAguardando();
@@ -1080,6 +1089,7 @@ void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
     try {
         if (!FCampainha.MarcoLido()) {
             FCampainha.MarcarInicioCancelados(FDM.UltimoLogIntegracao());
+            FServico->AvisosDeCancelamento(FUltimoAvisoCancelamento);
             return;
         }
         auto& q = FDM.QCanceladosPlataforma;
@@ -1094,6 +1104,10 @@ void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
                                                q.FieldByName(QStringLiteral("cliente")).AsString()};
         q.Close();
         FCampainha.VerificarCancelados(linhas);
+        // Refusals and disputes of a cancellation stay on screen until read.
+        const QStringList avisos = FServico->AvisosDeCancelamento(FUltimoAvisoCancelamento);
+        if (!avisos.isEmpty())
+            avisar(avisos.join(QLatin1Char('\n')), int(controles::TTomAvisoC::taAlerta));
     } catch (const std::exception&) {
         // silent: the next check tries again
     }

@@ -144,6 +144,7 @@ private:
     entrega::TDMDeliveryRestV2& FDM;
     std::unique_ptr<entrega::TcDeliveryRestV2> FServico;
     entrega::TCampainhaV2 FCampainha;
+    int FUltimoAvisoCancelamento = -1;
     entrega::TAtualizacaoQuadroV2 FAtualizacao;
     entrega::TConfigQuadroV2 FConfig;
     entrega::TEtapasLigadasV2 FEtapas;

@@ -1,4 +1,5 @@
 #include "integracao/anotaai_cardapio.h"
+#include "integracao/falha_plataforma.h"
 
 #include "domain/controllers/config_chave.h"
 #include "integracao/cardapio_delivery.h"
@@ -91,7 +92,7 @@ std::shared_ptr<TCardapioDelivery> TIntegracaoV2AnotaAICardapioAdapter::Consulta
     if (ret.StatusCode == 0)
         throw ErroIntegracao(falha + QLatin1Char('.'));
     if (!RespostaSucesso(&ret))
-        throw ErroIntegracao(falha + QStringLiteral(": ") + mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+        throw ErroIntegracao(falha + QStringLiteral(": ") + mascarar(TextoFalhaHttp(ret)));
     const auto corpo = json::Ler(ret.Mensagem);
     if (!corpo || !corpo->is_object())
         throw ErroIntegracao(QStringLiteral("Resposta invalida do cardapio AnotaAI."));
@@ -171,7 +172,7 @@ TResultadoIntegracao TIntegracaoV2AnotaAICardapioAdapter::AtualizarCodigoProduto
             return TResultadoIntegracao::Falha(Prefixo + mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
         }
         const QString erro =
-            ret.StatusCode == 0 ? QStringLiteral("Sem retorno HTTP.") : ExtrairMensagemErroHttp(ret.Mensagem);
+            TextoFalhaHttp(ret);
         return TResultadoIntegracao::Falha(Prefixo + mascarar(erro));
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(Prefixo + mascarar(e.mensagem()));

@@ -1,4 +1,5 @@
 #include "integracao/anotaai_pedidos.h"
+#include "integracao/falha_plataforma.h"
 
 #include "domain/controllers/integracao_delivery.h"
 #include "integracao/anotaai_modelo.h"
@@ -32,7 +33,7 @@ TResultadoIntegracao TIntegracaoV2AnotaAIPedidosAdapter::comando(const QString& 
         req->AddBody(corpo);
     const TRetorno ret = req->Post();
     if (!RespostaSucesso(&ret))
-        return TResultadoIntegracao::Falha(mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+        return TResultadoIntegracao::Falha(mascarar(TextoFalhaHttp(ret)));
     const TAnotaAI_Resposta env(ret.Mensagem);
     if (env.Success)
         return TResultadoIntegracao::Ok(mascarar(env.Message));
@@ -49,8 +50,7 @@ TResultadoIntegracao TIntegracaoV2AnotaAIPedidosAdapter::TestarConexao() {
         const TRetorno ret = req->Get();
         if (RespostaSucesso(&ret))
             return TResultadoIntegracao::Ok(QStringLiteral("Conexao AnotaAI OK."));
-        return TResultadoIntegracao::Falha(QStringLiteral("Falha AnotaAI: ") +
-                                           mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+        return TResultadoIntegracao::Falha(QStringLiteral("Falha AnotaAI: ") + mascarar(TextoFalhaHttp(ret)));
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Falha AnotaAI: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
@@ -80,7 +80,7 @@ TListaPollingDelivery TIntegracaoV2AnotaAIPedidosAdapter::ConsultarPedidos() {
         const TRetorno ret = req->Get();
         if (!RespostaSucesso(&ret))
             throw ErroIntegracao(QStringLiteral("Falha ao consultar pedidos AnotaAI: ") +
-                                 mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+                                 mascarar(TextoFalhaHttp(ret)));
         const auto consulta = TAnotaAI_Resposta(ret.Mensagem).GetRetConsultaPedido();
         for (const auto& doc : consulta->Docs) {
             const QString corpo = detalhe(doc->_id);

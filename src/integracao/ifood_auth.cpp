@@ -1,6 +1,7 @@
 #include "integracao/ifood_auth.h"
 
 #include "domain/controllers/config_chave.h"
+#include "integracao/falha_plataforma.h"
 #include "integracao/json_integracao.h"
 #include "integracao/loja.h"
 #include "plataforma/nucleo/relogio.h"
@@ -66,7 +67,7 @@ TResultadoIntegracao RenovarTokenIfood(bd::Conexao& c, TIntegracaoDeliveryLoja& 
     if (!RespostaSucesso(&ret))
         return TResultadoIntegracao::Falha(
             QStringLiteral("Falha ao renovar token iFood: ") +
-            MascararSegredos(ExtrairMensagemErroHttp(ret.Mensagem), SegredosDaLoja(&loja, {secret})));
+            MascararSegredos(TextoFalhaHttp(ret), SegredosDaLoja(&loja, {secret})));
     const auto j = json::Ler(ret.Mensagem);
     if (!j || !j->is_object())
         return TResultadoIntegracao::Falha(QStringLiteral("Resposta invalida da renovacao iFood."));

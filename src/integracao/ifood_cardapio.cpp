@@ -2,6 +2,7 @@
 
 #include "integracao/cardapio_delivery.h"
 #include "integracao/catalogo_edicao.h"
+#include "integracao/falha_plataforma.h"
 #include "integracao/ifood_auth.h"
 #include "integracao/imagem.h"
 #include "integracao/json_integracao.h"
@@ -21,6 +22,11 @@
 namespace mesalto::integracao {
 
 namespace {
+
+// The operator's sentence of a failed answer.
+template <typename R> QString falhaHttp(const R& r) {
+    return TraduzirFalhaPlataforma(r.status, r.corpo, r.espera);
+}
 
 QString status(bool disponivel) {
     return disponivel ? QStringLiteral("AVAILABLE") : QStringLiteral("UNAVAILABLE");
@@ -123,23 +129,30 @@ TIntegracaoV2IfoodCardapioAdapter::Resposta TIntegracaoV2IfoodCardapioAdapter::E
                                                                                    const QString& caminho,
                                                                                    const QByteArray& corpo) {
     const int q = caminho.indexOf(QLatin1Char('?'));
-    auto req = NovaRequisicao(q < 0 ? caminho : caminho.left(q));
-    if (q >= 0)
-        for (const QString& par : caminho.mid(q + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts))
-            req->AddQuery(par.section(QLatin1Char('='), 0, 0), par.section(QLatin1Char('='), 1));
-    if (!corpo.isEmpty())
-        req->AddBody(QString::fromLatin1(corpo));
-    const QByteArray m = metodo.toUpper();
-    TRetorno r;
-    if (m == "PATCH")
-        r = req->GetRequestBase().Patch();
-    else if (m == "POST")
-        r = req->Post();
-    else if (m == "PUT")
-        r = req->Put();
-    else
-        r = req->Get();
-    return {r.Mensagem, r.StatusCode};
+    auto enviar = [&](QString& token) {
+        if (!m_loja)
+            throw ErroIntegracao(QStringLiteral("Loja da integracao nao configurada."));
+        auto req = CriarRequestLoja(m_loja, q < 0 ? caminho : caminho.left(q), TempoLimiteIntegracaoMs());
+        if (!m_c)
+            throw ErroIntegracao(QStringLiteral("Access token iFood indisponivel."));
+        token = AccessTokenIfood(*m_c, *m_loja);
+        req->GetRequestBase().TokenBearer(token);
+        if (q >= 0)
+            for (const QString& par : caminho.mid(q + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts))
+                req->AddQuery(par.section(QLatin1Char('='), 0, 0), par.section(QLatin1Char('='), 1));
+        if (!corpo.isEmpty())
+            req->AddBody(QString::fromLatin1(corpo));
+        const QByteArray m = metodo.toUpper();
+        return req->GetRequestBase().Executar(m == "PATCH" || m == "POST" || m == "PUT" ? m : QByteArray("GET"));
+    };
+    QString token;
+    TRetorno r = enviar(token);
+    // A token revoked before its expiry: renewed once, sent once more.
+    if (r.StatusCode == 401) {
+        ForcarRenovacaoTokenIfood(*m_c, *m_loja, token);
+        r = enviar(token);
+    }
+    return {r.Mensagem, r.StatusCode, r.EsperaSeg};
 }
 
 TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarPatch(const QString& caminho, const QByteArray& corpo,
@@ -148,7 +161,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarPatch(const QStrin
         const Resposta r = Enviar("PATCH", caminho, corpo);
         if (!ok2xx(r.status))
             return TResultadoIntegracao::Falha(
-                mascarar(rotulo + QStringLiteral(": HTTP %1 - ").arg(r.status) + r.corpo));
+                mascarar(rotulo + QStringLiteral(": ") + falhaHttp(r)));
         const auto j = json::Ler(r.corpo);
         const QString lote = j && j->is_object() ? textoResp(*j, "batchId") : QString();
         if (!lote.isEmpty())
@@ -165,7 +178,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarPatch(const QStrin
 QString TIntegracaoV2IfoodCardapioAdapter::DescobrirCatalogId() {
     const Resposta r = Enviar("GET", base() + QStringLiteral("/catalogs"), {});
     if (!ok2xx(r.status))
-        throw ErroIntegracao(QStringLiteral("Falha ao listar catalogos iFood: ") + mascarar(r.corpo));
+        throw ErroIntegracao(QStringLiteral("Falha ao listar catalogos iFood: ") + mascarar(falhaHttp(r)));
     const auto j = json::Ler(r.corpo);
     if (!j || !j->is_array())
         return QString();
@@ -330,7 +343,7 @@ std::shared_ptr<TCardapioDelivery> TIntegracaoV2IfoodCardapioAdapter::ConsultarC
                                   QStringLiteral("/categories?includeItems=true"),
                               {});
     if (!ok2xx(r.status))
-        throw ErroIntegracao(QStringLiteral("Falha ao consultar cardapio iFood: ") + mascarar(r.corpo));
+        throw ErroIntegracao(QStringLiteral("Falha ao consultar cardapio iFood: ") + mascarar(falhaHttp(r)));
     const auto j = json::Ler(r.corpo);
     if (!j || !j->is_array())
         return cardapio;
@@ -433,7 +446,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::CriarCategoria(const QSt
                                   json::Escrever(j));
         if (!ok2xx(r.status))
             return TResultadoIntegracao::Falha(
-                mascarar(QStringLiteral("Falha ao criar a categoria no iFood: HTTP %1 - ").arg(r.status) + r.corpo));
+                mascarar(QStringLiteral("Falha ao criar a categoria no iFood: ") + falhaHttp(r)));
         const auto resp = json::Ler(r.corpo);
         QString id = resp && resp->is_object() ? textoResp(*resp, "id") : QString();
         if (id.isEmpty())
@@ -464,7 +477,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarImagem(TImagemCata
         const Resposta r = Enviar("POST", base() + QStringLiteral("/image/upload"), json::Escrever(j));
         if (!ok2xx(r.status))
             return TResultadoIntegracao::Falha(
-                mascarar(QStringLiteral("Falha no upload da imagem: HTTP %1 - ").arg(r.status) + r.corpo));
+                mascarar(QStringLiteral("Falha no upload da imagem: ") + falhaHttp(r)));
         const auto resp = json::Ler(r.corpo);
         if (resp && resp->is_object()) {
             QString p = textoResp(*resp, "imagePath");
@@ -610,7 +623,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::SalvarItem(TItemCatalogo
         m_conteudoUltimoPut = r.corpo;
         if (!ok2xx(r.status))
             return TResultadoIntegracao::Falha(
-                mascarar(QStringLiteral("Falha ao salvar o item no iFood: HTTP %1 - ").arg(r.status) + r.corpo));
+                mascarar(QStringLiteral("Falha ao salvar o item no iFood: ") + falhaHttp(r)));
         const int n = int(AItem->Grupos().size());
         return TResultadoIntegracao::Ok(
             QStringLiteral("Item ") + aspas(AItem->Nome) +
@@ -693,7 +706,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::AcompanharLote(const QSt
         const Resposta r = Enviar("GET", base() + QStringLiteral("/batch/") + SegmentoCaminho(id), {});
         if (!ok2xx(r.status))
             return TResultadoIntegracao::Falha(
-                mascarar(QStringLiteral("Falha ao consultar o lote %1: HTTP %2 - ").arg(id).arg(r.status) + r.corpo));
+                mascarar(QStringLiteral("Falha ao consultar o lote %1: ").arg(id) + falhaHttp(r)));
         const auto j = json::Ler(r.corpo);
         const QString s = (j && j->is_object() ? textoResp(*j, "status") : QString()).toUpper();
         if (s == QLatin1String("PROCESSING") || s == QLatin1String("PENDING"))
@@ -882,7 +895,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::AtualizarPorPatch(const 
         const Resposta r = LerCategorias(true);
         if (!ok2xx(r.status))
             return TResultadoIntegracao::Falha(
-                mascarar(QStringLiteral("Falha ao ler o cardápio do iFood: HTTP %1 - ").arg(r.status) + r.corpo));
+                mascarar(QStringLiteral("Falha ao ler o cardápio do iFood: ") + falhaHttp(r)));
         const auto j = json::Ler(r.corpo);
         const Json* vivo = nullptr;
         if (j && j->is_array())

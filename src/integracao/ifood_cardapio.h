@@ -87,6 +87,7 @@ private:
     struct Resposta {
         QString corpo;
         int status = 0;
+        int espera = -1; // seconds the platform asked to wait
     };
     std::shared_ptr<iqvRequest> NovaRequisicao(const QString& caminho);
     Resposta Enviar(const QByteArray& metodo, const QString& caminho, const QByteArray& corpo);

@@ -1,6 +1,7 @@
 #include "integracao/ifood_pedidos.h"
 
 #include "domain/controllers/integracao_delivery.h"
+#include "integracao/falha_plataforma.h"
 #include "integracao/ifood_auth.h"
 #include "integracao/json_integracao.h"
 #include "integracao/loja.h"
@@ -21,6 +22,29 @@ bool codigoTratado(const QString& codigo) {
         QStringLiteral("DISPATCHED"), QStringLiteral("READ_TO_PICKUP"), QStringLiteral("READY_TO_PICKUP"),
         QStringLiteral("DELIVERED"), QStringLiteral("CONCLUDED"),     QStringLiteral("CANCELLED")};
     return codigos.contains(codigo.trimmed(), Qt::CaseInsensitive);
+}
+
+// The platform's answers about a cancellation: what each means for the order
+// here. None of them cancels it; only CANCELLED does.
+QString avisoCancelamento(const QString& codigo) {
+    static const QList<QPair<QString, QString>> avisos = {
+        {QStringLiteral("CANCELLATION_REQUESTED"),
+         QStringLiteral("Cancelamento solicitado ao iFood; o pedido segue até a plataforma confirmar.")},
+        {QStringLiteral("CANCELLATION_REQUEST_FAILED"),
+         QStringLiteral("O iFood recusou o cancelamento; o pedido segue normalmente.")},
+        {QStringLiteral("CONSUMER_CANCELLATION_REQUESTED"),
+         QStringLiteral("O cliente pediu o cancelamento no iFood; responda na plataforma.")},
+        {QStringLiteral("CONSUMER_CANCELLATION_ACCEPTED"),
+         QStringLiteral("O cancelamento pedido pelo cliente foi aceito no iFood.")},
+        {QStringLiteral("CONSUMER_CANCELLATION_DENIED"),
+         QStringLiteral("O cancelamento pedido pelo cliente foi negado no iFood; o pedido segue.")},
+        {QStringLiteral("HANDSHAKE_DISPUTE"),
+         QStringLiteral("O cliente abriu uma disputa sobre o pedido no iFood; responda na plataforma.")},
+        {QStringLiteral("HANDSHAKE_SETTLEMENT"), QStringLiteral("A disputa sobre o pedido foi encerrada no iFood.")}};
+    for (const auto& [c, aviso] : avisos)
+        if (codigo.trimmed().compare(c, Qt::CaseInsensitive) == 0)
+            return aviso;
+    return {};
 }
 
 // Upper case of the letters a to z only.
@@ -80,14 +104,33 @@ QString TIntegracaoV2IfoodPedidosAdapter::mascarar(const QString& texto) {
     return MascararSegredos(texto, SegredosDaLoja(m_loja, extras));
 }
 
+TRetorno TIntegracaoV2IfoodPedidosAdapter::executar(const QString& caminho, const QByteArray& metodo,
+                                                   const std::function<void(iqvRequest&)>& preparar) {
+    auto enviar = [&](QString& token) {
+        Requisicao r = criar(caminho);
+        if (preparar)
+            preparar(*r.req);
+        token = r.token;
+        return r.req->GetRequestBase().Executar(metodo);
+    };
+    QString token;
+    TRetorno ret = enviar(token);
+    // A token the platform revoked before its expiry: renewed once, sent once more.
+    if (ret.StatusCode == 401) {
+        ForcarRenovacaoTokenIfood(*m_c, *m_loja, token);
+        ret = enviar(token);
+    }
+    return ret;
+}
+
 TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::enviarPost(const QString& caminho, const QString& corpo) {
-    Requisicao r = criar(caminho);
-    if (!corpo.trimmed().isEmpty())
-        r.req->AddBody(corpo);
-    const TRetorno ret = r.req->Post();
+    const TRetorno ret = executar(caminho, "POST", [&](iqvRequest& r) {
+        if (!corpo.trimmed().isEmpty())
+            r.AddBody(corpo);
+    });
     if (RespostaSucesso(&ret))
         return TResultadoIntegracao::Ok(mascarar(ret.Mensagem));
-    return TResultadoIntegracao::Falha(mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+    return TResultadoIntegracao::Falha(mascarar(TextoFalhaHttp(ret)));
 }
 
 TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::acao(const QString& id, const char* sufixo) {
@@ -109,8 +152,7 @@ TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::TestarConexao() {
 }
 
 QString TIntegracaoV2IfoodPedidosAdapter::consultarPedidoJson(const QString& id) {
-    Requisicao r = criar(CaminhoPedidos + SegmentoCaminho(id.trimmed()));
-    const TRetorno ret = r.req->Get();
+    const TRetorno ret = executar(CaminhoPedidos + SegmentoCaminho(id.trimmed()), "GET");
     return RespostaSucesso(&ret) ? ret.Mensagem : QString();
 }
 
@@ -131,21 +173,12 @@ TListaPollingDelivery TIntegracaoV2IfoodPedidosAdapter::ConsultarPedidos() {
     exigirLoja();
     TListaPollingDelivery lista;
     Json ack = Json::array();
-    auto enviar = [&](QString& token) {
-        Requisicao r = criar(CaminhoPolling);
-        r.req->AddQuery(QStringLiteral("categories"), QStringLiteral("ALL"));
-        r.req->GetRequestBase().AddHeader(QStringLiteral("x-polling-merchants"), idsSelecionados(m_loja->LojasJson));
-        token = r.token;
-        return r.req->Get();
-    };
-    QString token;
-    TRetorno ret = enviar(token);
-    if (ret.StatusCode == 401) {
-        ForcarRenovacaoTokenIfood(*m_c, *m_loja, token);
-        ret = enviar(token);
-    }
+    const TRetorno ret = executar(CaminhoPolling, "GET", [&](iqvRequest& r) {
+        r.AddQuery(QStringLiteral("categories"), QStringLiteral("ALL"));
+        r.GetRequestBase().AddHeader(QStringLiteral("x-polling-merchants"), idsSelecionados(m_loja->LojasJson));
+    });
     if (!RespostaSucesso(&ret))
-        throw ErroIntegracao(QStringLiteral("Falha ao consultar polling iFood: ") + mascarar(ret.Mensagem));
+        throw ErroIntegracao(QStringLiteral("Falha ao consultar polling iFood: ") + mascarar(TextoFalhaHttp(ret)));
     if (ret.Mensagem.trimmed().isEmpty())
         return lista;
     const auto eventos = json::Ler(ret.Mensagem);
@@ -154,6 +187,10 @@ TListaPollingDelivery TIntegracaoV2IfoodPedidosAdapter::ConsultarPedidos() {
 
     int foraSelecao = 0, semDetalhe = 0;
     QStringList merchants, pendentes;
+    struct Aviso {
+        QString orderId, codigo, texto;
+    };
+    QList<Aviso> avisos;
     for (const Json& ev : *eventos) {
         if (!ev.is_object()) {
             ack.push_back(ev);
@@ -161,6 +198,12 @@ TListaPollingDelivery TIntegracaoV2IfoodPedidosAdapter::ConsultarPedidos() {
         }
         const QString orderId = json::Texto(ev, "orderId").trimmed();
         const QString codigo = json::Texto(ev, "fullCode");
+        if (const QString aviso = avisoCancelamento(codigo); !orderId.isEmpty() && !aviso.isEmpty()) {
+            // Logged on the order, where the board and the detail show it.
+            avisos.append({orderId, codigo, aviso});
+            ack.push_back(ev);
+            continue;
+        }
         if (orderId.isEmpty() || !codigoTratado(codigo)) {
             ack.push_back(ev);
             continue;
@@ -214,6 +257,16 @@ TListaPollingDelivery TIntegracaoV2IfoodPedidosAdapter::ConsultarPedidos() {
                       QString::number(semDetalhe) + QStringLiteral(" pedido(s) sem detalhe na plataforma; ") +
                           QStringLiteral("sem ACK, voltam no proximo ciclo."),
                       pendentes.join(QLatin1Char(' ')));
+    for (const Aviso& a : avisos) {
+        const auto r = m_c->executar(QStringLiteral("select codintegracaodeliverypedido from integracaodeliverypedido "
+                                                    "where codintegracaodeliveryloja = :l and id_externo = :i "
+                                                    "order by codintegracaodeliverypedido limit 1"),
+                                     {{QStringLiteral("l"), m_loja->CodIntegracaoDeliveryLoja},
+                                      {QStringLiteral("i"), a.orderId}});
+        log.Registrar(m_loja->CodIntegracaoDeliveryLoja, r.linhas() ? r.valor(0, 0).toInt() : 0, m_loja->Plataforma,
+                      QStringLiteral("CANCELAMENTO"), QStringLiteral("ALERTA"), a.texto,
+                      a.orderId + QLatin1Char('(') + a.codigo + QLatin1Char(')'));
+    }
     if (!ack.empty()) {
         // The outcome does not matter: an event not acknowledged comes back.
         try {
@@ -383,8 +436,15 @@ TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::CancelarPedido(const QStr
     Json corpo = Json::object();
     corpo["reason"] = json::Str(AMotivo);
     corpo["cancellationCode"] = json::Str(ACodigoMotivo.trimmed());
-    return enviarPost(CaminhoPedidos + SegmentoCaminho(AIdExterno.trimmed()) + QStringLiteral("/requestCancellation"),
-                      json::EscreverTexto(corpo));
+    auto r = enviarPost(CaminhoPedidos + SegmentoCaminho(AIdExterno.trimmed()) + QStringLiteral("/requestCancellation"),
+                        json::EscreverTexto(corpo));
+    // iFood only registers the request: the order is cancelled when its
+    // CANCELLED event arrives, and goes on when the request is refused.
+    if (r.Sucesso) {
+        r.Solicitado = true;
+        r.Mensagem = QStringLiteral("Cancelamento solicitado ao iFood.");
+    }
+    return r;
 }
 
 TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::ListarMotivosCancelamento(const QString& AIdExterno,
@@ -392,11 +452,11 @@ TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::ListarMotivosCancelamento
     AMotivos.clear();
     if (AIdExterno.trimmed().isEmpty())
         return TResultadoIntegracao::Falha(QStringLiteral("Pedido iFood sem identificador."));
-    Requisicao r = criar(CaminhoPedidos + SegmentoCaminho(AIdExterno.trimmed()) + QStringLiteral("/cancellationReasons"));
-    const TRetorno ret = r.req->Get();
+    const TRetorno ret =
+        executar(CaminhoPedidos + SegmentoCaminho(AIdExterno.trimmed()) + QStringLiteral("/cancellationReasons"), "GET");
     if (!RespostaSucesso(&ret))
         return TResultadoIntegracao::Falha(QStringLiteral("Falha ao consultar motivos de cancelamento iFood: ") +
-                                           mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+                                           mascarar(TextoFalhaHttp(ret)));
     const auto j = json::Ler(ret.Mensagem);
     if (!j || !j->is_array())
         return TResultadoIntegracao::Falha(QStringLiteral("Resposta invalida dos motivos de cancelamento iFood."));
@@ -424,12 +484,11 @@ TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::ConsultarStatusLoja(QStri
         const QString merchant = m_loja->CodigoExternoLoja.trimmed();
         if (merchant.isEmpty())
             return TResultadoIntegracao::Falha(QStringLiteral("Merchant iFood ausente. Reative a integracao."));
-        Requisicao r = criar(QStringLiteral("/merchant/v1.0/merchants/") + SegmentoCaminho(merchant) +
-                             QStringLiteral("/status"));
-        const TRetorno ret = r.req->Get();
+        const TRetorno ret = executar(
+            QStringLiteral("/merchant/v1.0/merchants/") + SegmentoCaminho(merchant) + QStringLiteral("/status"), "GET");
         if (!RespostaSucesso(&ret))
             return TResultadoIntegracao::Falha(QStringLiteral("Falha ao consultar status da loja: ") +
-                                               mascarar(ret.Mensagem));
+                                               mascarar(TextoFalhaHttp(ret)));
         const auto j = json::Ler(ret.Mensagem);
         if (j && j->is_array() && j->empty())
             return TResultadoIntegracao::Falha(QStringLiteral("Status da loja: resposta vazia."));

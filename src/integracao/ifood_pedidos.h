@@ -6,6 +6,9 @@
 // and "Authorization: Bearer <token>".
 
 #include "integracao/adapters.h"
+#include "integracao/request.h"
+
+#include <functional>
 
 namespace mesalto::bd { class Conexao; }
 
@@ -42,6 +45,9 @@ public:
 private:
     class Requisicao;
     Requisicao criar(const QString& caminho);
+    // Sends with the bearer token; a 401 renews the token once and sends once more.
+    TRetorno executar(const QString& caminho, const QByteArray& metodo,
+                      const std::function<void(iqvRequest&)>& preparar = {});
     TResultadoIntegracao enviarPost(const QString& caminho, const QString& corpo);
     TResultadoIntegracao acao(const QString& id, const char* sufixo);
     QString consultarPedidoJson(const QString& id);

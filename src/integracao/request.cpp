@@ -1,14 +1,19 @@
 #include "integracao/request.h"
 
 #include "domain/controllers/cliente.h"
+#include "integracao/falha_plataforma.h"
 #include "domain/controllers/config_chave.h"
 #include "integracao/anotaai_cardapio.h"
 #include "integracao/loja.h"
 #include "orm/funcoes_sql.h"
 #include "plataforma/http/http.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QMutex>
 #include <QThread>
+
+#include <chrono>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -22,7 +27,15 @@ struct Config {
     QString apiNuvem;
     int tempoMs = 15000;
     std::function<void(int)> espera;
+    // Per platform address: no call before this moment.
+    QHash<QString, std::chrono::steady_clock::time_point> naoAntesDe;
 };
+
+using Relogio = std::chrono::steady_clock;
+
+// A wait longer than this is not waited out: the call reports it.
+constexpr int EsperaMaximaMs = 60000;
+constexpr int TentativasAposEspera = 2;
 
 Config& config() {
     static Config c;
@@ -31,6 +44,35 @@ Config& config() {
 
 QByteArray codificar(const QString& s) {
     return QUrl::toPercentEncoding(s);
+}
+
+// Sleeping on the GUI thread would freeze the screens.
+bool podeEsperar() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !(app && app->inherits("QGuiApplication") && QThread::currentThread() == app->thread());
+}
+
+QString chaveEspera(const QString& base) {
+    const QUrl u(base);
+    return u.scheme().toLower() + QStringLiteral("://") + u.host().toLower() + QLatin1Char(':') +
+           QString::number(u.port(443));
+}
+
+int esperaRestanteMs(const QString& chave) {
+    QMutexLocker l(&config().mutex);
+    const auto it = config().naoAntesDe.constFind(chave);
+    if (it == config().naoAntesDe.constEnd())
+        return 0;
+    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(*it - Relogio::now()).count();
+    return resta > 0 ? int(resta) : 0;
+}
+
+void definirEspera(const QString& chave, int ms) {
+    QMutexLocker l(&config().mutex);
+    if (ms > 0)
+        config().naoAntesDe.insert(chave, Relogio::now() + std::chrono::milliseconds(ms));
+    else
+        config().naoAntesDe.remove(chave);
 }
 
 } // namespace
@@ -65,6 +107,11 @@ void EsperarIntegracao(int ms) {
         f(ms);
     else if (ms > 0)
         QThread::msleep(ulong(ms));
+}
+
+void EsquecerEsperasIntegracao() {
+    QMutexLocker l(&config().mutex);
+    config().naoAntesDe.clear();
 }
 
 void DefinirEsperaIntegracao(std::function<void(int)> espera) {
@@ -175,15 +222,43 @@ TRetorno TRequestBase::Executar(const QByteArray& metodo) {
     if (!m_acceptEncoding.isEmpty())
         r.cabecalhos.append({QByteArrayLiteral("Accept-Encoding"), m_acceptEncoding});
     r.cabecalhos.append(m_cabecalhos);
-    const http::Resposta resp = http::executar(r);
-    if (!resp.transportou())
-        throw ErroIntegracao(resp.erro);
-    TRetorno ret;
-    ret.StatusCode = resp.status;
-    ret.Mensagem = QString::fromUtf8(resp.corpo);
-    if (DecodeGzip)
-        ret.Mensagem = orm::DescompactarTexto(ret.Mensagem);
-    return ret;
+
+    const QString chave = chaveEspera(m_base);
+    bool esperou = false;
+    for (int tentativa = 0;; ++tentativa) {
+        if (const int resta = esperou ? 0 : esperaRestanteMs(chave); resta > 0) {
+            if (!podeEsperar() || resta > EsperaMaximaMs) {
+                TRetorno ret;
+                ret.StatusCode = 429;
+                ret.EsperaSeg = (resta + 999) / 1000;
+                return ret;
+            }
+            EsperarIntegracao(resta);
+            definirEspera(chave, 0);
+        }
+        const http::Resposta resp = http::executar(r);
+        if (!resp.transportou())
+            throw ErroTransporteIntegracao(MensagemFalhaTransporte(resp.falha, m_tempoMs), resp.conectou);
+        TRetorno ret;
+        ret.StatusCode = resp.status;
+        ret.Mensagem = QString::fromUtf8(resp.corpo);
+        ret.Cabecalhos = resp.cabecalhos;
+        if (DecodeGzip)
+            ret.Mensagem = orm::DescompactarTexto(ret.Mensagem);
+        const int pedida = RetryAfterSegundos(resp.cabecalhos);
+        if (resp.status != 429 && !(resp.status == 503 && pedida >= 0)) {
+            definirEspera(chave, 0);
+            return ret;
+        }
+        // A refused call was not carried out, so sending it again is safe.
+        const int ms = pedida >= 0 ? pedida * 1000 : 2000 << qMin(tentativa, 4);
+        ret.EsperaSeg = (ms + 999) / 1000;
+        definirEspera(chave, ms);
+        if (!podeEsperar() || ms > EsperaMaximaMs || tentativa >= TentativasAposEspera)
+            return ret;
+        EsperarIntegracao(ms);
+        esperou = true;
+    }
 }
 
 iqvRequest& TqvRequest::ConfigClApi(bd::Conexao& c, const QString& EndPoint, int aTimeOut) {

@@ -2,7 +2,15 @@
 // The request wrapper of the marketplace adapters, on the one HTTP client of
 // the platform layer: synchronous, TLS 1.2+ with verification always on,
 // time-outs, no event loop. An HTTP status is data (TRetorno); a transport
-// failure (no connection, time-out, TLS refused) throws ErroIntegracao.
+// failure (no connection, time-out, TLS refused) throws
+// ErroTransporteIntegracao with its Portuguese sentence.
+//
+// Back-off: a 429 (or a 503 with "Retry-After") makes every call to that
+// platform address wait the time asked (2 s, then 4 s, when it names none).
+// Off the GUI thread the call waits it out and tries again (twice at most,
+// never more than a minute per wait); on the GUI thread nothing sleeps: the
+// call comes back at once as a 429 with EsperaSeg, without traffic while the
+// wait lasts.
 //
 //   auto r = CriarRequestLoja(&loja, "/order/v1.0/orders/" + SegmentoCaminho(id), 15000);
 //   r->GetRequestBase().TokenBearer(token);
@@ -26,6 +34,10 @@ class TIntegracaoDeliveryLoja;
 struct TRetorno {
     int StatusCode = 0;
     QString Mensagem; // the body as text
+    QList<QPair<QByteArray, QByteArray>> Cabecalhos;
+    // Seconds the platform asked to wait before the next call (429, or 503
+    // with "Retry-After"); -1 when it asked nothing.
+    int EsperaSeg = -1;
 };
 
 // Settings of every integration exchange (process-wide).
@@ -36,6 +48,7 @@ void DefinirCaBundleIntegracao(const QString& arquivo);
 int TempoLimiteIntegracaoMs();
 void DefinirTempoLimiteIntegracaoMs(int ms);
 // How the adapters wait between retries (a real sleep; tests record instead).
+// Never called on the GUI thread.
 void EsperarIntegracao(int ms);
 void DefinirEsperaIntegracao(std::function<void(int ms)> espera);
 // Address of the product family's cloud API (https, ending in "/").
@@ -44,6 +57,9 @@ void DefinirEnderecoApiNuvem(const QString& url);
 // Reads the settings kept in `config` (key "integracao": "ca_bundle",
 // "url_api_nuvem", "url_cardapio_anotaai"); absent rows leave the current values.
 void CarregarConfiguracaoIntegracao(bd::Conexao& c);
+
+// Forgets every back-off (tests).
+void EsquecerEsperasIntegracao();
 
 // Trimmed, every trailing "/" removed.
 QString NormalizarUrlBase(const QString& url);

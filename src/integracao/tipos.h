@@ -72,6 +72,9 @@ public:
     QString Mensagem;
     int CodEntrega = 0;
     TPendencias Pendencias;
+    // The acceptance the platform did not take (the order stays flagged
+    // acceptance pending); empty when it was accepted or none was sent.
+    QString AvisoAceite;
 
     static TResultadoImportacao Ok(int codEntrega, const QString& m);
     static TResultadoImportacao Falha(TMotivoImportacao motivo, const QString& m);

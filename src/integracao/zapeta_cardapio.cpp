@@ -1,4 +1,5 @@
 #include "integracao/zapeta_cardapio.h"
+#include "integracao/falha_plataforma.h"
 
 #include "integracao/cardapio_delivery.h"
 #include "integracao/ifood_auth.h"
@@ -206,7 +207,7 @@ std::shared_ptr<TCardapioDelivery> TIntegracaoV2ZapetaCardapioAdapter::Consultar
         const TRetorno ret = req->Get();
         if (!RespostaSucesso(&ret))
             throw ErroIntegracao(QStringLiteral("Falha ao consultar produtos Zapeta: ") +
-                                 mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+                                 mascarar(TextoFalhaHttp(ret)));
         const auto corpo = json::Ler(ret.Mensagem);
         if (!corpo || !corpo->is_object())
             return cardapio;
@@ -255,7 +256,7 @@ std::shared_ptr<TItemCardapioDelivery> TIntegracaoV2ZapetaCardapioAdapter::Consu
     req->AddQuery(QStringLiteral("limit"), QStringLiteral("1"));
     const TRetorno ret = req->Get();
     if (!RespostaSucesso(&ret))
-        throw ErroIntegracao(QStringLiteral("Falha ao consultar produto Zapeta: ") + mascarar(ret.Mensagem));
+        throw ErroIntegracao(QStringLiteral("Falha ao consultar produto Zapeta: ") + mascarar(TextoFalhaHttp(ret)));
     const auto corpo = json::Ler(ret.Mensagem);
     if (!corpo)
         return nullptr;
@@ -287,7 +288,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaCardapioAdapter::enviarProduto(const TPr
         const TRetorno ret = req->Post();
         if (!RespostaSucesso(&ret))
             return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") +
-                                               mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+                                               mascarar(TextoFalhaHttp(ret)));
         const auto j = json::Ler(ret.Mensagem);
         if (!j || !j->is_object())
             return TResultadoIntegracao::Ok(ctx + QStringLiteral(" enviado."));
@@ -354,7 +355,7 @@ TResultadoPublicacaoLote TIntegracaoV2ZapetaCardapioAdapter::PublicarProdutos(
             req->AddBody(texto);
             const TRetorno ret = req->Post();
             if (!RespostaSucesso(&ret)) {
-                falhaBloco(ExtrairMensagemErroHttp(ret.Mensagem));
+                falhaBloco(TextoFalhaHttp(ret));
                 continue;
             }
             const auto j = json::Ler(ret.Mensagem);
@@ -410,7 +411,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaCardapioAdapter::enviarCodigo(const QStr
         const TRetorno ret = req->Post();
         if (!RespostaSucesso(&ret))
             return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") +
-                                               mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+                                               mascarar(TextoFalhaHttp(ret)));
         const auto j = branco(ret.Mensagem) ? std::nullopt : json::Ler(ret.Mensagem);
         if (!j || !j->is_object())
             return TResultadoIntegracao::Ok(ctx + QStringLiteral(" atualizado."));

@@ -1,4 +1,5 @@
 #include "integracao/zapeta_pedidos.h"
+#include "integracao/falha_plataforma.h"
 
 #include "integracao/ifood_auth.h"
 #include "integracao/json_integracao.h"
@@ -120,7 +121,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaPedidosAdapter::acao(const char* verbo, 
         req->AddBody(corpo);
     const TRetorno ret = req->Post();
     if (!RespostaSucesso(&ret)) {
-        const QString m = ret.StatusCode == 0 ? QStringLiteral("Sem retorno HTTP.") : ExtrairMensagemErroHttp(ret.Mensagem);
+        const QString m = TextoFalhaHttp(ret);
         return TResultadoIntegracao::Falha(mascarar(m));
     }
     if (!ret.Mensagem.trimmed().isEmpty()) {
@@ -146,8 +147,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaPedidosAdapter::TestarConexao() {
         const TRetorno ret = req->Get();
         if (RespostaSucesso(&ret))
             return TResultadoIntegracao::Ok(QStringLiteral("Conexao Zapeta OK."));
-        return TResultadoIntegracao::Falha(QStringLiteral("Falha Zapeta: ") +
-                                           mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+        return TResultadoIntegracao::Falha(QStringLiteral("Falha Zapeta: ") + mascarar(TextoFalhaHttp(ret)));
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Falha Zapeta: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
@@ -190,7 +190,7 @@ TListaPollingDelivery TIntegracaoV2ZapetaPedidosAdapter::ConsultarPedidos() {
     const TRetorno ret = req->Get();
     const QString erro = QStringLiteral("Falha ao consultar pedidos Zapeta: ");
     if (!RespostaSucesso(&ret))
-        throw ErroIntegracao(erro + mascarar(ret.Mensagem));
+        throw ErroIntegracao(erro + mascarar(TextoFalhaHttp(ret)));
     TListaPollingDelivery lista;
     if (ret.Mensagem.trimmed().isEmpty())
         return lista;
@@ -225,7 +225,7 @@ TListaPollingDelivery TIntegracaoV2ZapetaPedidosAdapter::ConsultarPedidosAlterad
     if (ret.StatusCode == 0)
         throw ErroIntegracao(erro + QStringLiteral("sem retorno HTTP."));
     if (!RespostaSucesso(&ret))
-        throw ErroIntegracao(erro + mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+        throw ErroIntegracao(erro + mascarar(TextoFalhaHttp(ret)));
     TListaPollingDelivery lista;
     if (ret.Mensagem.trimmed().isEmpty())
         return lista;
@@ -267,7 +267,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaPedidosAdapter::ConfirmarRecebimento(con
     const TRetorno ret = req->Post();
     const QString padrao = QStringLiteral("ACK Zapeta enviado.");
     if (!RespostaSucesso(&ret)) {
-        const QString m = ret.StatusCode == 0 ? QStringLiteral("Sem retorno HTTP.") : ExtrairMensagemErroHttp(ret.Mensagem);
+        const QString m = TextoFalhaHttp(ret);
         return TResultadoIntegracao::Falha(QStringLiteral("Falha ao enviar ACK Zapeta: ") + mascarar(m));
     }
     const auto j = json::Ler(ret.Mensagem);
@@ -454,7 +454,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaPedidosAdapter::ListarMotivosCancelament
         return TResultadoIntegracao::Ok(QString());
     if (!RespostaSucesso(&ret)) {
         if (ret.StatusCode != 503 && !ret.Mensagem.trimmed().isEmpty())
-            return TResultadoIntegracao::Falha(mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+            return TResultadoIntegracao::Falha(mascarar(TextoFalhaHttp(ret)));
         return TResultadoIntegracao::Falha(
             QStringLiteral("O canal não devolveu os motivos de cancelamento agora. Tente de novo em instantes."));
     }

@@ -106,7 +106,7 @@ TEST_F(AnotaAi, listaVaziaPaginaQueNaoAvancaEErroDaLista) {
         adapter().ConsultarPedidos();
         FAIL() << "lista com 500 nao levantou";
     } catch (const ErroIntegracao& e) {
-        EXPECT_EQ(e.mensagem(), "Falha ao consultar pedidos AnotaAI: falha interna");
+        EXPECT_EQ(e.mensagem(), "Falha ao consultar pedidos AnotaAI: A plataforma teve um erro interno (HTTP 500). Resposta da plataforma: \"falha interna\".");
     }
     EXPECT_EQ(conn().executar("select count(*) from integracaodeliverylog").valor(0, 0).toInt(), 0);
 }
@@ -125,7 +125,8 @@ TEST_F(AnotaAi, comandosERespostas) {
         {R"({"success":false,"message":"Pedido em outra etapa"})", 200, "Pedido em outra etapa"},
         {R"({"success":false,"error":"bloqueado"})", 200, "bloqueado"},
         {"<html>ok</html>", 200, "<html>ok</html>"},
-        {R"({"success":false,"message":"Transicao invalida"})", 409, "Transicao invalida"},
+        {R"({"success":false,"message":"Transicao invalida"})", 409,
+         "A plataforma recusou a mudança no estado atual do registro (HTTP 409). Resposta da plataforma: \"Transicao invalida\"."},
     };
     for (const Caso& c : casos) {
         falso->roteirizar("/order/ready/", RespostaHttp{c.status, "X", "application/json", c.corpo});
@@ -139,7 +140,8 @@ TEST_F(AnotaAi, comandosERespostas) {
     EXPECT_EQ(falso->estado("c1"), 3);
     const auto repetido = a.AceitarPedido("c1"); // the fake refuses with 400
     EXPECT_FALSE(repetido.Sucesso);
-    EXPECT_EQ(repetido.Mensagem, "Transicao invalida");
+    EXPECT_EQ(repetido.Mensagem,
+              "A plataforma recusou a chamada por dados inválidos (HTTP 400). Resposta da plataforma: \"Transicao invalida\".");
 
     const int antes = int(falso->pedidos().size());
     EXPECT_FALSE(a.DespacharPedido("c1").Sucesso);

@@ -138,7 +138,8 @@ TEST_F(AnotaAiCardapio, falhasDaLeituraLevantamOTextoDaParte) {
         {{200, "OK", "application/json", R"({"success":false,"message":"Loja bloqueada"})"},
          QStringLiteral("Falha ao consultar cardapio AnotaAI: Loja bloqueada")},
         {{500, "Erro", "application/json", R"({"message":"quebrou"})"},
-         QStringLiteral("Falha ao consultar cardapio AnotaAI: quebrou")},
+         QStringLiteral("Falha ao consultar cardapio AnotaAI: A plataforma teve um erro interno (HTTP 500). Resposta da "
+                        "plataforma: \"quebrou\".")},
         {{200, "OK", "text/html", "<html>manutencao</html>"}, QStringLiteral("Resposta invalida do cardapio AnotaAI.")},
     };
     for (const Caso& c : casos) {
@@ -176,7 +177,8 @@ TEST_F(AnotaAiCardapio, gravaCodigoExternoNoItem) {
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("x"), 3).Mensagem,
               QStringLiteral("Correcao de produto AnotaAI: Item travado"));
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("nada"), 3).Mensagem,
-              QStringLiteral("Correcao de produto AnotaAI: Item nao encontrado"));
+              QStringLiteral("Correcao de produto AnotaAI: A plataforma não encontrou o registro pedido (HTTP 404). "
+                             "Resposta da plataforma: \"Item nao encontrado\"."));
 
     const int antes = int(falso.pedidos().size());
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral(" "), 3).Mensagem,

@@ -189,7 +189,8 @@ TEST_F(IfoodCardapio, leituraDoCardapioEFalhas) {
         return QStringLiteral("(nada)");
     };
     falso.roteirizar("/catalog/v2.0/merchants/m1/catalogs/cat-1", RespostaHttp{500, "Erro", "application/json", R"({"message":"fora do ar"})"});
-    EXPECT_EQ(erro(), QStringLiteral(R"(Falha ao consultar cardapio iFood: {"message":"fora do ar"})"));
+    EXPECT_EQ(erro(), QStringLiteral("Falha ao consultar cardapio iFood: A plataforma teve um erro interno (HTTP 500). Resposta "
+                             "da plataforma: \"fora do ar\"."));
     RespostaHttp tarde{200, "OK", "application/json", "[]"};
     tarde.atrasoMs = 4500;
     falso.roteirizar("/catalog/v2.0/merchants/m1/catalogs/cat-1", tarde);
@@ -324,7 +325,8 @@ TEST_F(IfoodCardapio, salvarItemFotosDeComplementoEPatches) {
     falso.roteirizar("/catalog/v2.0/merchants/m1/image", RespostaHttp{413, "X", "application/json", R"({"message":"grande"})"});
     auto r = a->SalvarItem(it);
     EXPECT_FALSE(r.Sucesso);
-    EXPECT_EQ(r.Mensagem, QStringLiteral(R"(Foto do complemento "Bacon": Falha no upload da imagem: HTTP 413 - {"message":"grande"})"));
+    EXPECT_EQ(r.Mensagem, QStringLiteral("Foto do complemento \"Bacon\": Falha no upload da imagem: A plataforma recusou o tamanho "
+                                         "do envio (HTTP 413). Resposta da plataforma: \"grande\"."));
     EXPECT_TRUE(catalogo.corposPut().isEmpty()) << "no PUT after a failed option photo";
     EXPECT_EQ(it.IdCategoriaExterna, QStringLiteral("cat-lanches"));
 
@@ -349,7 +351,8 @@ TEST_F(IfoodCardapio, salvarItemFotosDeComplementoEPatches) {
     r = a->AlterarStatusOpcao(g1.Opcoes()[0]->IdExterno, false);
     EXPECT_EQ(r.Mensagem, QStringLiteral("Status do complemento iFood enviado ao iFood."));
     r = a->AlterarPrecoOpcao(QStringLiteral("nao-existe"), 3);
-    EXPECT_EQ(r.Mensagem, QStringLiteral(R"(Preco do complemento iFood: HTTP 404 - {"message":"opcao nao encontrada"})"));
+    EXPECT_EQ(r.Mensagem, QStringLiteral("Preco do complemento iFood: A plataforma não encontrou o registro pedido (HTTP 404). "
+                                         "Resposta da plataforma: \"opcao nao encontrada\"."));
 }
 
 TEST_F(IfoodCardapio, acompanharLote) {
@@ -364,7 +367,7 @@ TEST_F(IfoodCardapio, acompanharLote) {
     EXPECT_EQ(p.Mensagem, QStringLiteral("Lote b2 ainda em processamento no iFood."));
     EXPECT_TRUE(a->AcompanharLote(QStringLiteral("b3")).Sucesso);
     EXPECT_EQ(a->AcompanharLote(QString()).Mensagem, QStringLiteral("Sem lote a acompanhar."));
-    EXPECT_TRUE(a->AcompanharLote(QStringLiteral("b9")).Mensagem.startsWith(QStringLiteral("Falha ao consultar o lote b9: HTTP 404 - ")));
+    EXPECT_TRUE(a->AcompanharLote(QStringLiteral("b9")).Mensagem.startsWith(QStringLiteral("Falha ao consultar o lote b9: A plataforma não encontrou o registro pedido (HTTP 404)")));
 }
 
 TEST_F(IfoodCardapio, publicacaoComTamanhosPromocaoEAdicionais) {
@@ -457,7 +460,7 @@ TEST_F(IfoodCardapio, conflito409SoComDeletedEAteCincoTentativas) {
     auto r = a->PublicarProduto(*p);
     EXPECT_FALSE(r.Sucesso);
     EXPECT_EQ(catalogo.corposPut().size(), 5) << "never past attempt 5";
-    EXPECT_TRUE(r.Mensagem.startsWith(QStringLiteral("Falha ao salvar o item no iFood: HTTP 409 - ")));
+    EXPECT_TRUE(r.Mensagem.startsWith(QStringLiteral("Falha ao salvar o item no iFood: A plataforma recusou a mudança no estado atual do registro (HTTP 409)")));
 
     auto b = adapter();
     const auto q = produto(61);
@@ -472,7 +475,8 @@ TEST_F(IfoodCardapio, conflito409SoComDeletedEAteCincoTentativas) {
     r = adapter()->PublicarProduto(*produto(62));
     EXPECT_FALSE(r.Sucesso);
     EXPECT_EQ(catalogo.corposPut().size(), puts) << "a 409 without deleted is not retried (the scripted answer took the only PUT)";
-    EXPECT_EQ(r.Mensagem, QStringLiteral(R"(Falha ao salvar o item no iFood: HTTP 409 - {"message":"conflito de versao"})"));
+    EXPECT_EQ(r.Mensagem, QStringLiteral("Falha ao salvar o item no iFood: A plataforma recusou a mudança no estado atual do "
+                                         "registro (HTTP 409). Resposta da plataforma: \"conflito de versao\"."));
 }
 
 TEST_F(IfoodCardapio, atualizarPorPatch) {
@@ -510,7 +514,8 @@ TEST_F(IfoodCardapio, atualizarPorPatch) {
     r = adapter()->AtualizarPorPatch(*local);
     EXPECT_FALSE(r.Sucesso);
     EXPECT_EQ(r.Mensagem, QStringLiteral("Feito: preço do item 10,00 -> 10,01; item pausado. Falhou: complemento G 4,00 -> 3,99 "
-                                         "(Preco do complemento iFood: HTTP 500 - {\"message\":\"instavel\"})"));
+                                         "(Preco do complemento iFood: A plataforma teve um erro interno (HTTP 500). Resposta da "
+                                         "plataforma: \"instavel\".)"));
     EXPECT_EQ(r.Pendencias().Count(), 1);
     EXPECT_EQ(catalogo.item(QStringLiteral("70"))["price"]["value"], 10.01);
 
@@ -531,14 +536,19 @@ TEST_F(IfoodCardapio, fabricaSoComCatalogoIntegrado) {
 }
 
 TEST_F(IfoodCardapio, segredosMascaradosNasFalhas) {
-    // The fake echoes the Authorization header in its refusals.
+    // The fake echoes the Authorization header in its refusals; the token is
+    // refused again after its renewal.
     falso.expirarTokens();
+    const QByteArray eco = "{\"message\":\"cliente recusado: " + SegredoCliente.toUtf8() + "\"}";
+    falso.roteirizar("/catalog/v2.0/merchants/m1/catalogs", RespostaHttp{401, "X", "application/json", eco});
+    falso.roteirizar("/catalog/v2.0/merchants/m1/catalogs", RespostaHttp{401, "X", "application/json", eco});
     try {
         adapter()->ConsultarCardapio();
         FAIL();
     } catch (const ErroIntegracao& e) {
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Falha ao listar catalogos iFood: "))) << e.mensagem().toStdString();
         EXPECT_FALSE(e.mensagem().contains(TokenInicial));
+        EXPECT_FALSE(e.mensagem().contains(SegredoCliente));
         EXPECT_TRUE(e.mensagem().contains(QStringLiteral("***")));
     }
     const auto r = adapter()->AlterarStatusItem(QStringLiteral("x"), true);

@@ -209,7 +209,8 @@ TEST_F(ZapetaCardapio, falhasDeLeituraEConsultaDeProduto) {
     RespostaHttp atrasada{200, "OK", "application/json", "{}"};
     atrasada.atrasoMs = 3800;
     falso.roteirizar("/api/integracoes/v1/produtos", RespostaHttp{500, "Erro", "application/json", R"({"mensagem":"fora"})"});
-    EXPECT_EQ(erroDe([&] { adapter.ConsultarCardapio(); }), QStringLiteral("Falha ao consultar produtos Zapeta: fora"));
+    EXPECT_EQ(erroDe([&] { adapter.ConsultarCardapio(); }), QStringLiteral("Falha ao consultar produtos Zapeta: A plataforma teve um erro interno (HTTP 500). Resposta "
+                             "da plataforma: \"fora\"."));
     falso.roteirizar("/api/integracoes/v1/produtos", atrasada);
     EXPECT_NE(erroDe([&] { adapter.ConsultarCardapio(); }), QStringLiteral("(nada)"));
     falso.roteirizar("/api/integracoes/v1/produtos", RespostaHttp{200, "OK", "text/html", "<html>"});
@@ -222,7 +223,7 @@ TEST_F(ZapetaCardapio, falhasDeLeituraEConsultaDeProduto) {
     EXPECT_FALSE(adapter.ConsultarProduto(QStringLiteral("x")));
     falso.roteirizar("/api/integracoes/v1/produtos", RespostaHttp{404, "X", "application/json", R"({"m":1})"});
     EXPECT_EQ(erroDe([&] { adapter.ConsultarProduto(QStringLiteral("x")); }),
-              QStringLiteral(R"(Falha ao consultar produto Zapeta: {"m":1})"));
+              QStringLiteral("Falha ao consultar produto Zapeta: A plataforma não encontrou o registro pedido (HTTP 404)."));
     loja.ApiKey.clear();
     EXPECT_EQ(erroDe([&] { adapter.ConsultarProduto(QStringLiteral("x")); }), QStringLiteral("Token Zapeta nao configurado."));
 }
@@ -253,7 +254,8 @@ TEST_F(ZapetaCardapio, publicaProdutoEPreco) {
         {{200, "OK", "application/json", R"({"sucesso":true,"dados":{"resumo":{"falhas":1}}})"}, false,
          QStringLiteral("Publicacao de produto Zapeta: A plataforma reportou falha no produto.")},
         {{422, "X", "application/json", R"({"mensagem":"categoria bloqueada"})"}, false,
-         QStringLiteral("Publicacao de produto Zapeta: categoria bloqueada")},
+         QStringLiteral("Publicacao de produto Zapeta: A plataforma recusou os dados enviados (HTTP 422). Resposta "
+                        "da plataforma: \"categoria bloqueada\".")},
     };
     for (const Caso& c : casos) {
         falso.roteirizar("/api/integracoes/v1/produtos", c.r);
@@ -324,7 +326,8 @@ TEST_F(ZapetaCardapio, correcaoDeCodigos) {
     EXPECT_EQ(r.Mensagem, QStringLiteral("Correcao de forma de pagamento Zapeta atualizado."));
     EXPECT_EQ(falso.pedidos().last().corpo, QByteArray(R"({"forma_pagamento_id":3,"codigo_externo":"2"})"));
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("99"), 57).Mensagem,
-              QStringLiteral("Correcao de produto Zapeta: Produto nao encontrado"));
+              QStringLiteral("Correcao de produto Zapeta: A plataforma não encontrou o registro pedido (HTTP 404). "
+                             "Resposta da plataforma: \"Produto nao encontrado\"."));
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("x1"), 57).Mensagem,
               QStringLiteral("Correcao de produto Zapeta: produto_id invalido."));
     EXPECT_EQ(adapter.AtualizarCodigoProduto(QStringLiteral("1"), 0).Mensagem,

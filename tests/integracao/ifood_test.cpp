@@ -116,7 +116,9 @@ TEST_F(Ifood, renovacaoRecusadaNaoMudaNadaENaoMostraSegredos) {
     conn().executar("update integracaodeliveryloja set access_token = '', refresh_token = 'RENOVA-desconhecido-99'");
     auto r = RenovarTokenIfood(conn(), *loja);
     EXPECT_FALSE(r.Sucesso);
-    EXPECT_TRUE(r.Mensagem.startsWith("Falha ao renovar token iFood: credenciais recusadas: grantType=refresh_token"))
+    EXPECT_TRUE(r.Mensagem.startsWith("Falha ao renovar token iFood: A plataforma não aceitou a autorização desta loja; "
+                                     "reative a integração se persistir (HTTP 401). Resposta da plataforma: "
+                                     "\"credenciais recusadas: grantType=refresh_token"))
         << r.Mensagem.toStdString();
     EXPECT_FALSE(r.Mensagem.contains(SegredoCliente));
     EXPECT_FALSE(r.Mensagem.contains("RENOVA-desconhecido-99"));
@@ -157,7 +159,8 @@ TEST_F(Ifood, colunasEmBrancoUsamOClientePadraoDaInstalacao) {
     // the default secret is masked as well
     falso->roteirizar("/order/v1.0/orders/x/confirm",
                       RespostaHttp{400, "Bad", "application/json", R"({"message":"eco padraosecreto0123456789"})"});
-    EXPECT_EQ(adapter().AceitarPedido("x").Mensagem, "eco ***");
+    EXPECT_EQ(adapter().AceitarPedido("x").Mensagem,
+              "A plataforma recusou a chamada por dados inválidos (HTTP 400). Resposta da plataforma: \"eco ***\".");
 }
 
 TEST_F(Ifood, doisTerminaisComTokenVencidoFazemUmaRenovacao) {
@@ -337,7 +340,8 @@ TEST_F(Ifood, acoesSeguemAsTransicoesDaPlataforma) {
     auto a = adapter();
     const auto pronto = a.MarcarPronto("o-5");
     EXPECT_FALSE(pronto.Sucesso);
-    EXPECT_EQ(pronto.Mensagem, "Transicao invalida de PLACED para READY_TO_PICKUP");
+    EXPECT_EQ(pronto.Mensagem, "A plataforma recusou a mudança no estado atual do registro (HTTP 409). Resposta da "
+                              "plataforma: \"Transicao invalida de PLACED para READY_TO_PICKUP\".");
     EXPECT_TRUE(a.AceitarPedido("o-5").Sucesso);
     EXPECT_TRUE(a.MarcarPronto("o-5").Sucesso);
     EXPECT_TRUE(a.DespacharPedido("o-5").Sucesso);
@@ -376,7 +380,8 @@ TEST_F(Ifood, motivosDeCancelamentoERespostasInvalidas) {
         {{200, "OK", "application/json", "{}"}, "Resposta invalida dos motivos de cancelamento iFood."},
         {{200, "OK", "text/html", "<html>"}, "Resposta invalida dos motivos de cancelamento iFood."},
         {{500, "Erro", "application/json", R"({"message":"instavel"})"},
-         "Falha ao consultar motivos de cancelamento iFood: instavel"},
+         "Falha ao consultar motivos de cancelamento iFood: A plataforma teve um erro interno (HTTP 500). Resposta "
+         "da plataforma: \"instavel\"."},
     };
     for (const auto& c : casos) {
         falso->roteirizar("/order/v1.0/orders/o-7/cancellationReasons", c.resposta);
@@ -411,7 +416,8 @@ TEST_F(Ifood, statusDaLojaERespostasInvalidas) {
         EXPECT_TRUE(estado.isEmpty());
     }
     falso->roteirizar("/merchant", RespostaHttp{503, "Erro", "text/plain", "fora do ar"});
-    EXPECT_EQ(a.ConsultarStatusLoja(estado, motivo).Mensagem, "Falha ao consultar status da loja: fora do ar");
+    EXPECT_EQ(a.ConsultarStatusLoja(estado, motivo).Mensagem, "Falha ao consultar status da loja: A plataforma está indisponível no momento (HTTP 503); tente de novo "
+              "em instantes. Resposta da plataforma: \"fora do ar\".");
     falso->roteirizar("/merchant", RespostaHttp{200, "OK", "application/json", "[]", 0, true});
     EXPECT_TRUE(a.ConsultarStatusLoja(estado, motivo).Mensagem.startsWith("Status da loja: "));
     loja->CodigoExternoLoja = " ";
@@ -421,7 +427,8 @@ TEST_F(Ifood, statusDaLojaERespostasInvalidas) {
 TEST_F(Ifood, idComBarraOuInterrogacaoFicaNumSegmento) {
     const auto r = adapter().AceitarPedido("a/../b?x=1");
     EXPECT_FALSE(r.Sucesso);
-    EXPECT_EQ(r.Mensagem, "Pedido nao encontrado");
+    EXPECT_EQ(r.Mensagem,
+              "A plataforma não encontrou o registro pedido (HTTP 404). Resposta da plataforma: \"Pedido nao encontrado\".");
     EXPECT_EQ(falso->pedidos().last().caminho, "/order/v1.0/orders/a%2F%2E%2E%2Fb%3Fx%3D1/confirm");
     EXPECT_EQ(adapter().AceitarPedido("  ").Mensagem, "Pedido iFood sem identificador.");
 }

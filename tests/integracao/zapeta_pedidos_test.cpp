@@ -87,7 +87,8 @@ TEST_F(Zapeta, pendentesEConfirmacaoDeRecebimento) {
                      resposta(200, R"({"sucesso":false,"mensagem":"ja confirmado"})"));
     EXPECT_EQ(a.ConfirmarRecebimento(lista[1].get()).Mensagem, "ACK Zapeta: ja confirmado");
     falso.roteirizar("/api/integracoes/v1/pedidos/p2/confirmar-recebimento", resposta(500, R"({"message":"caiu"})"));
-    EXPECT_EQ(a.ConfirmarRecebimento(lista[1].get()).Mensagem, "Falha ao enviar ACK Zapeta: caiu");
+    EXPECT_EQ(a.ConfirmarRecebimento(lista[1].get()).Mensagem, "Falha ao enviar ACK Zapeta: A plataforma teve um erro interno (HTTP 500). Resposta da plataforma: "
+              "\"caiu\".");
 }
 
 TEST_F(Zapeta, respostasRuinsDaListaDePendentes) {
@@ -103,7 +104,8 @@ TEST_F(Zapeta, respostasRuinsDaListaDePendentes) {
     falso.roteirizar("/api/integracoes/v1/pedidos", resposta(200, R"({"sucesso":true})"));
     EXPECT_TRUE(a.ConsultarPedidos().empty());
     falso.roteirizar("/api/integracoes/v1/pedidos", resposta(502, "gateway " + Token.toUtf8()));
-    EXPECT_EQ(erroDe([&] { a.ConsultarPedidos(); }), "Falha ao consultar pedidos Zapeta: gateway ***");
+    EXPECT_EQ(erroDe([&] { a.ConsultarPedidos(); }), "Falha ao consultar pedidos Zapeta: A plataforma está fora do ar ou não respondeu a tempo (HTTP 502). "
+              "Resposta da plataforma: \"gateway ***\".");
     RespostaHttp cortada;
     cortada.fecharSemResposta = true;
     falso.roteirizar("/api/integracoes/v1/pedidos", cortada);
@@ -150,7 +152,8 @@ TEST_F(Zapeta, pedidosAlteradosComCursor) {
     EXPECT_FALSE(mais);
     falso.roteirizar("/api/integracoes/v1/pedidos-alterados", resposta(400, R"({"mensagem":"cursor invalido"})"));
     EXPECT_EQ(erroDe([&] { a.ConsultarPedidosAlterados("d", 0, desde, id, mais); }),
-              "Falha ao consultar pedidos alterados Zapeta: cursor invalido");
+              "Falha ao consultar pedidos alterados Zapeta: A plataforma recusou a chamada por dados inválidos (HTTP "
+              "400). Resposta da plataforma: \"cursor invalido\".");
     falso.roteirizar("/api/integracoes/v1/pedidos-alterados", resposta(200, "[1]"));
     EXPECT_EQ(erroDe([&] { a.ConsultarPedidosAlterados("d", 0, desde, id, mais); }),
               "Falha ao consultar pedidos alterados Zapeta: JSON invalido.");
@@ -177,7 +180,8 @@ TEST_F(Zapeta, acoesECancelamento) {
     falso.roteirizar("/api/integracoes/v1/pedidos/p1/pronto", resposta(200, R"({"sucesso":true,"mensagem":"feito"})"));
     EXPECT_EQ(a.MarcarPronto("p1").Mensagem, "feito");
     falso.roteirizar("/api/integracoes/v1/pedidos/p1/pronto", resposta(422, R"({"message":"etapa errada"})"));
-    EXPECT_EQ(a.MarcarPronto("p1").Mensagem, "etapa errada");
+    EXPECT_EQ(a.MarcarPronto("p1").Mensagem,
+              "A plataforma recusou os dados enviados (HTTP 422). Resposta da plataforma: \"etapa errada\".");
 
     const auto cancelado = a.CancelarPedido("p1", QString::fromUtf8(" sem \"troco\"\tç "), " C7 ");
     EXPECT_TRUE(cancelado.Sucesso);
@@ -208,7 +212,8 @@ TEST_F(Zapeta, motivosDeCancelamento) {
         {404, "", true, "", {}},
         {503, R"({"message":"manutencao"})", false, agora, {}},
         {500, "", false, agora, {}},
-        {500, R"({"message":"quebrou"})", false, "quebrou", {}},
+        {500, R"({"message":"quebrou"})", false,
+         "A plataforma teve um erro interno (HTTP 500). Resposta da plataforma: \"quebrou\".", {}},
         {200, "", true, "", {}},
         {200, R"({"sucesso":true})", true, "", {}},
         {200, R"({"dados":{"pode_cancelar":"FALSE"}})", false,

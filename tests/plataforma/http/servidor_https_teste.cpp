@@ -257,8 +257,11 @@ void ServidorHttpsTeste::atender(int fd) {
     for (int espera = 0; espera < r.atrasoMs && !m_parar; espera += 20)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (r.fecharSemResposta || m_parar) return encerrar();
+    QByteArray extras;
+    for (const auto& [nome, valor] : r.cabecalhos)
+        extras += "\r\n" + nome + ": " + valor;
     QByteArray resp = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + r.texto + "\r\nContent-Type: " + r.tipo +
-                      "\r\nContent-Length: " + QByteArray::number(r.corpo.size()) +
+                      "\r\nContent-Length: " + QByteArray::number(r.corpo.size()) + extras +
                       "\r\nConnection: close\r\n\r\n" +
                       (r.cortarCorpoEm >= 0 ? r.corpo.left(r.cortarCorpoEm) : r.corpo);
     escreverTudo(ssl, fd, resp);

@@ -49,6 +49,7 @@ struct RespostaHttp {
     int atrasoMs = 0;               // waits before answering
     bool fecharSemResposta = false; // drops the connection after reading the request
     int cortarCorpoEm = -1;         // sends only this many body bytes under the full Content-Length
+    QList<QPair<QByteArray, QByteArray>> cabecalhos; // more headers ("Retry-After")
 };
 
 class ServidorHttpsTeste {
