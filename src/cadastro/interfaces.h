@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace mesalto::dados {
 class ConjuntoDados;
@@ -17,6 +18,12 @@ namespace mesalto::cadastro {
 struct GradeImpressao {
     dados::ConjuntoDados* Dados = nullptr;
     QStringList Colunas; // visible field names, in order
+    // As the grid shows them, by the same index (may be empty): the column
+    // titles, widths in pixels, and the grid's font.
+    QStringList Titulos;
+    std::vector<int> Larguras;
+    QString FamiliaFonte;
+    int TamanhoFonte = 0;
 };
 
 class IRelatoriosLista {

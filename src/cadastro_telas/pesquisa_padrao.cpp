@@ -319,9 +319,18 @@ void TFPesquisaPadrao::BtnPesquisarClick()
 void TFPesquisaPadrao::BtnImprimirClick()
 {
     TirarFoco();
-    if (IRelatoriosLista* r = RelatoriosLista())
-        r->ImprimirGrade(Modulo, {m_pesquisa, DGLista->ColunasVisiveis()},
-                         edtPesquisaSimples->text() + edtPesquisaAvancada->text(), mFiltroAplicado->toPlainText());
+    if (IRelatoriosLista* r = RelatoriosLista()) {
+        // the paper takes the grid's columns as the operator sees them
+        GradeImpressao g{m_pesquisa, {}, {}, {}, DGLista->font().family(), DGLista->TamanhoFonte()};
+        for (const controles::TColunaDBGridC* c : DGLista->Columns()) {
+            if (!c->Visivel) continue;
+            g.Colunas << c->FieldName;
+            g.Titulos << c->Caption;
+            g.Larguras.push_back(DGLista->columnWidth(c->Indice));
+        }
+        r->ImprimirGrade(Modulo, g, edtPesquisaSimples->text() + edtPesquisaAvancada->text(),
+                         mFiltroAplicado->toPlainText());
+    }
 }
 
 void TFPesquisaPadrao::preencherColunas()

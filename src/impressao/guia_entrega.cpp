@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QThread>
 #include <QVBoxLayout>
 #include <cmath>
@@ -34,6 +35,23 @@ void mesaltoRegistrarModelosEntrega() {
 namespace mesalto::impressao {
 
 using namespace entrega_p;
+
+std::unique_ptr<dados::ConjuntoDados> LinhasCliente(const QString& cliente) {
+    auto ds = std::make_unique<dados::ConjuntoDados>();
+    ds->AdicionarCampo(QStringLiteral("rotulo"), dados::TipoCampo::Texto, 20);
+    ds->AdicionarCampo(QStringLiteral("valor"), dados::TipoCampo::Memo);
+    ds->Open();
+    static const QRegularExpression quebra(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString& l : cliente.split(quebra, Qt::SkipEmptyParts)) {
+        const qsizetype dois = l.indexOf(u':');
+        // the labels are short ("Nome..:", "Bairro.:"); a colon further on is the value's
+        if (dois > 0 && dois <= 12)
+            ds->AppendRecord({l.left(dois + 1).trimmed(), l.mid(dois + 1).trimmed()});
+        else
+            ds->AppendRecord({QString(), l.trimmed()});
+    }
+    return ds;
+}
 
 namespace entrega_p {
 
@@ -307,6 +325,8 @@ void imprimirGuiaEntrega(TImpressoresRestV3& u, int codEntrega, PapelDoPasso* pa
         rel.registrarConjunto(QStringLiteral("GuiaEntrega"), dsCab.get());
         rel.registrarConjunto(QStringLiteral("GuiaItensV2"), dsItens.get());
         rel.registrarConjunto(QStringLiteral("GuiaPagamentos"), dsPag.get());
+        auto dsCliente = LinhasCliente(cab.linhas() > 0 ? cab.valor(0, QStringLiteral("cliente")).toString() : QString());
+        rel.registrarConjunto(QStringLiteral("ClienteGuia"), dsCliente.get());
         for (int i = 0; i < copias; ++i)
             imprimirPapel(u, dm, rel, impressora, contexto, passo);
         if (cfg.promissoriaEntrega || balcao)

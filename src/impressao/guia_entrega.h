@@ -3,8 +3,11 @@
 // order: the order guide in the configured copies, then the promissory note
 // and the delivery labels; or, for a counter order taken as fichas, one ficha
 // per unit sold in the configured model.
+#include "plataforma/dados/conjunto.h"
+
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace mesalto::impressao {
 
@@ -26,6 +29,11 @@ void ImprimirFichas(TImpressoresRestV3& u, int codEntrega);
 // payment row (and a receivable for a credit form with a customer) and clears
 // the legacy columns, in one transaction.
 void AjustaPagamentoEntrega(TImpressoresRestV3& u, int codEntrega);
+
+// The guide's customer block, one field a row: `rotulo` ("Nome..:", printed
+// bold) and `valor`, from the customer text whose lines are separated by
+// carriage returns (or line feeds); a line without a label is all value.
+std::unique_ptr<dados::ConjuntoDados> LinhasCliente(const QString& cliente);
 
 // "confrest.ini" [ficha] impressorafichaindividual, trimmed; empty when absent.
 QString GetImpressorafichaindividual();

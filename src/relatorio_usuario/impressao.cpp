@@ -148,7 +148,7 @@ QByteArray ModeloPagina(bool paisagem) {
     // geometry in mm from the 1/96 inch layout: the right-hand objects move
     // with the wider landscape band
     const double largura = paisagem ? 297 : 210, altura = paisagem ? 210 : 297;
-    const double data = paisagem ? 258.27 : 170.60, hora = paisagem ? 274.60 : 186.93;
+    const double data = paisagem ? 251.0 : 164.0, hora = paisagem ? 272.0 : 185.0;
     const double paginas = paisagem ? 261.0 : 174.0;
     const double banda = largura - 10;
     const QString json = QString::fromUtf8(R"J({
@@ -162,10 +162,10 @@ QByteArray ModeloPagina(bool paisagem) {
         "esticar": false, "fonte": { "tamanho": 14.25 } },
       { "nome": "frxDBEmitenterazaosocial", "texto": "[frxDBEmitente.razaosocial]", "x": %5, "y": 7.0,
         "largura": 92.0, "altura": 6.0, "alinhamento": "centro", "esticar": false, "fonte": { "tamanho": 14.25 } },
-      { "nome": "SysMemo2", "texto": "[Date()]", "x": %6, "y": 13.0, "largura": 16.0, "altura": 3.5,
-        "esticar": false, "fonte": { "tamanho": 8.25 } },
-      { "nome": "SysMemo1", "texto": "[Time()]", "x": %7, "y": 13.0, "largura": 12.0, "altura": 3.5,
-        "esticar": false, "fonte": { "tamanho": 8.25 } } ] },
+      { "nome": "SysMemo2", "texto": "[Date()]", "x": %6, "y": 13.0, "largura": 20.0, "altura": 3.5,
+        "esticar": false, "alinhamento": "direita", "fonte": { "tamanho": 8.25 } },
+      { "nome": "SysMemo1", "texto": "[Time()]", "x": %7, "y": 13.0, "largura": 15.0, "altura": 3.5,
+        "esticar": false, "alinhamento": "direita", "fonte": { "tamanho": 8.25 } } ] },
     { "tipo": "cabecalhoPagina", "nome": "PageHeader1", "altura": 4.5, "objetos": [] },
     { "tipo": "mestre", "nome": "MasterData1", "conjunto": "DSImprimeRelatorio", "altura": 4.5,
       "objetos": [ { "nome": "MemoZebra", "texto": "", "altura": 4.5, "esticar": false,
@@ -271,12 +271,15 @@ std::unique_ptr<RelatorioMontado> MontarRelatorio(TDMRelatorio& dm, int cod, con
                                     : QStringLiteral("[%1.%2]").arg(Conjunto, c.campo),
                           tamanho);
         FormatarMemoRelatorio(valor, c.alinhamento, c.formato);
+        // a formatted amount stays on its line: "R$" never alone
+        valor.quebra = valor.mascara.isEmpty();
         mestre.objetos.push_back(valor);
         QString total;
         if (calculado) total = ConverterFormulaRelatorio(c, numericas, true);
         else if (c.totalizar) total = QStringLiteral("[Sum(%1.%2, %3)]").arg(Conjunto, c.campo, Mestre);
         auto soma = memo(QStringLiteral("Total%1").arg(n), x, c.largura, rodape.altura, total, tamanho);
         FormatarMemoRelatorio(soma, c.alinhamento, c.formato);
+        soma.quebra = soma.mascara.isEmpty();
         rodape.objetos.push_back(soma);
         x += c.largura + 2;
     }
@@ -292,9 +295,20 @@ std::unique_ptr<RelatorioMontado> MontarRelatorio(TDMRelatorio& dm, int cod, con
     return m;
 }
 
+QString MascaraDoCampo(const dados::Campo& f) {
+    const bool numero = f.DataType() == dados::TipoCampo::Flutuante || f.DataType() == dados::TipoCampo::Moeda;
+    const bool data = f.DataType() == dados::TipoCampo::Data || f.DataType() == dados::TipoCampo::DataHora
+                      || f.DataType() == dados::TipoCampo::Hora;
+    if (!f.DisplayFormat().isEmpty() && (numero || data || dados::tipoNumerico(f.DataType()))) return f.DisplayFormat();
+    if (f.IsCurrency()) return QStringLiteral("R$ #,##0.00");
+    if (numero) return QStringLiteral("#,##0.00");
+    return {};
+}
+
 relatorio::Relatorio MontarGrade(dados::ConjuntoDados& ds, const std::vector<ColunaImpressao>& colunas,
                                  const QString& modulo, const QString& pesquisa, const QString& filtro,
-                                 bool paisagem, const QString& razaoSocial, int tamanhoFonte) {
+                                 bool paisagem, const QString& razaoSocial, int tamanhoFonte,
+                                 const QString& familiaFonte) {
     relatorio::Relatorio r = relatorio::Relatorio::deJson(ModeloPagina(paisagem));
     r.objeto(QStringLiteral("frxDBEmitenterazaosocial")).definirTexto(literal(razaoSocial));
     r.objeto(QStringLiteral("TITULO")).definirTexto(literal(QStringLiteral("Relatório de ") + modulo));
@@ -308,10 +322,19 @@ relatorio::Relatorio MontarGrade(dados::ConjuntoDados& ds, const std::vector<Col
     for (const ColunaImpressao& c : colunas) {
         if (!nomeSimples.match(c.campo).hasMatch()) continue;
         ++n;
-        cab.objetos.push_back(memo(QStringLiteral("Caption%1").arg(n), x, c.largura, cab.altura, literal(c.titulo), tamanhoFonte));
+        auto titulo = memo(QStringLiteral("Caption%1").arg(n), x, c.largura, cab.altura, literal(c.titulo), tamanhoFonte);
+        titulo.fonte.familia = familiaFonte;
+        cab.objetos.push_back(titulo);
         auto v = memo(QStringLiteral("Valor%1").arg(n), x, c.largura, mestre.altura,
                       QStringLiteral("[%1.%2]").arg(Conjunto, c.campo), tamanhoFonte);
-        if (c.moeda) v.mascara = QStringLiteral("R$ #,##0.00");
+        v.fonte.familia = familiaFonte;
+        v.mascara = !c.mascara.isEmpty() ? c.mascara : c.moeda ? QStringLiteral("R$ #,##0.00") : QString();
+        // an amount reads whole on one line, right-aligned like the grid's
+        if (!v.mascara.isEmpty()) {
+            v.quebra = false;
+            if (ds.FindField(c.campo) && dados::tipoNumerico(ds.FindField(c.campo)->DataType()))
+                v.alinhamento = Qt::AlignRight;
+        }
         mestre.objetos.push_back(v);
         x += c.largura + 2;
     }

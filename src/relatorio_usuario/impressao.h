@@ -81,9 +81,18 @@ struct ColunaImpressao {
     QString campo, titulo;
     double largura = 64; // pixels
     bool moeda = false;
+    QString mascara;     // number or date mask of the value (MascaraDoCampo)
 };
+// The grid's columns at their widths (pixels as report units) and in the
+// grid's font; money prints "R$ 1.234,50", other amounts as the grid shows them.
 relatorio::Relatorio MontarGrade(dados::ConjuntoDados& ds, const std::vector<ColunaImpressao>& colunas,
                                  const QString& modulo, const QString& pesquisa, const QString& filtro,
-                                 bool paisagem, const QString& razaoSocial, int tamanhoFonte = 8);
+                                 bool paisagem, const QString& razaoSocial, int tamanhoFonte = 8,
+                                 const QString& familiaFonte = {});
+
+// The mask a printed value takes to read as the field shows it: its
+// DisplayFormat, "R$ #,##0.00" for money, "#,##0.00" for other fractional
+// amounts; none for the rest.
+QString MascaraDoCampo(const dados::Campo& f);
 
 } // namespace mesalto::relatorio_usuario

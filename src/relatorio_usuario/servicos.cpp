@@ -1,5 +1,6 @@
 #include "relatorio_usuario/servicos.h"
 
+#include "plataforma/dados/campo.h"
 #include "relatorio_usuario/dialogos.h"
 #include "shell/dialogos.h"
 
@@ -86,30 +87,26 @@ void TServicosRelatorio::ImprimirGrade(const QString& modulo, const cadastro::Gr
     try {
         if (!grade.Dados)
             return;
-        const int orientacao = EscolherOrientacao();
-        if (orientacao < 0)
-            return;
+        // closing the question any other way prints portrait
+        const int orientacao = EscolherOrientacao() == 1 ? 1 : 0;
         std::vector<ColunaImpressao> colunas;
-        for (const QString& nome : grade.Colunas) {
+        for (qsizetype i = 0; i < grade.Colunas.size(); ++i) {
+            const QString& nome = grade.Colunas[i];
             const dados::Campo* f = grade.Dados->FindField(nome);
             if (!f)
                 continue;
             ColunaImpressao c;
             c.campo = nome;
-            c.titulo = f->DisplayLabel();
+            c.titulo = i < grade.Titulos.size() && !grade.Titulos[i].isEmpty() ? grade.Titulos[i] : f->DisplayLabel();
             c.moeda = f->IsCurrency();
+            c.mascara = MascaraDoCampo(*f);
+            if (size_t(i) < grade.Larguras.size() && grade.Larguras[size_t(i)] > 0)
+                c.largura = grade.Larguras[size_t(i)];
             colunas.push_back(c);
         }
-        // The grid hands over no widths: the columns share the printable
-        // width of the page (A4 less the margins, in pixels).
-        if (!colunas.empty()) {
-            const double util = orientacao == 1 ? 1040 : 710;
-            const double largura = std::min(250.0, util / double(colunas.size()) - 2);
-            for (ColunaImpressao& c : colunas)
-                c.largura = std::max(c.largura, largura);
-        }
         const relatorio::Relatorio r = MontarGrade(*grade.Dados, colunas, modulo, pesquisa, filtros, orientacao == 1,
-                                                   RazaoSocial ? RazaoSocial() : QString());
+                                                   RazaoSocial ? RazaoSocial() : QString(),
+                                                   grade.TamanhoFonte > 0 ? grade.TamanhoFonte : 8, grade.FamiliaFonte);
         Saida(r);
     } catch (const std::exception& e) {
         erro(QString::fromStdString(e.what()));

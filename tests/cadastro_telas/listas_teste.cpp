@@ -852,3 +852,27 @@ TEST_F(Telas, ChecksReadTheDataAwareControls)
     EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Nome CENTRO já Informado no Código 1"));
     tabela.Cancel();
 }
+
+TEST_F(Telas, BooleansReadSimAndNaoInTheListAndTheSearchGrid)
+{
+    conn().executar(QStringLiteral("update t_bairro set ativo = false where cod = 2"));
+    lista->SetSQL(QStringLiteral("select cod, nome, ativo from t_bairro where cidade like :cidade order by cod"));
+    lista->ParamByName(QStringLiteral("cidade"), QStringLiteral("%"));
+    ListaBairro l;
+    l.SetLista(lista.get());
+    l.show();
+    QApplication::processEvents();
+    dados::Consulta pesquisa(conn());
+    pesquisa.SetSQL(QStringLiteral("select cod, nome, ativo from t_bairro order by cod"));
+    PesquisaBairro p(conn());
+    p.SetPesquisa(&pesquisa);
+    p.show();
+    QApplication::processEvents();
+    for (controles::TDBGridC* g : {l.DGLista, p.DGLista}) {
+        const int col = int(g->ColunasVisiveis().indexOf(QStringLiteral("ativo")));
+        ASSERT_GE(col, 0);
+        EXPECT_EQ(g->model()->data(g->model()->index(0, col)).toString(), QStringLiteral("Sim"));
+        EXPECT_EQ(g->model()->data(g->model()->index(1, col)).toString(), QString::fromUtf8("Não"));
+    }
+    p.close();
+}

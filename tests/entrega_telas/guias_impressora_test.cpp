@@ -7,6 +7,7 @@
 #include "impressao/impressores.h"
 #include "shell/programa.h"
 #include "suporte/cups_teste.h"
+#include "suporte/papel_teste.h"
 
 using namespace mesalto;
 using namespace mesalto::entrega;
@@ -31,6 +32,9 @@ TEST_F(GuiasNaImpressora, AoFecharOPedidoAGuiaEAProducaoSaemNasFilasDeVerdade) {
     conn().executar("update configuracao2 set impressora_guiaentrega_id = :g, impressora_guiabalcao_id = :g", {{"g", idGuia}});
     conn().executar("insert into impressora_produto (impressora_id, codproduto) values (:c, :p)", {{"c", idCozinha}, {"p", m_lanche}});
     conn().executar("update emitente set nomefantasia = 'CASA DO TESTE'");
+    conn().executar("update cliente set logradouro = 'Rua Doutor Antônio Bento de Souza Queiroz', numero = '1250',"
+                    " complemento = 'apto 42 bloco B', observacao = 'portão azul, tocar o interfone',"
+                    " telefone = '(11) 3456-7890' where codcliente = :c", {{"c", m_cliente}});
     impressao::TImpressoresRestV3 unidade([this]() -> bd::Conexao& { return conn(); },
                                           impressao::OpcoesImpressao{impressao::Programa::Mesalto, {}, 3000, {}, {}});
     m_dm->Portas.ImprimirGuiaEntrega = [&](int e) { impressao::ImprimirGuiaEntrega(unidade, e); };
@@ -47,6 +51,23 @@ TEST_F(GuiasNaImpressora, AoFecharOPedidoAGuiaEAProducaoSaemNasFilasDeVerdade) {
     const QString g = mesalto::teste::textoDoPdf(redeGuia.trabalhos().at(0));
     EXPECT_TRUE(g.contains("X-Burger", Qt::CaseInsensitive)) << g.toStdString();
     EXPECT_TRUE(g.contains("Ana", Qt::CaseInsensitive)) << g.toStdString();
+    // the courier's copy: one customer field a line, each opening with its label
+    const QByteArray pdfGuia = redeGuia.trabalhos().at(0);
+    mesalto::teste::GuardarPapel(pdfGuia, QStringLiteral("frxGuiaEntregaV2"));
+    mesalto::teste::GuardarPapel(redeCozinha.trabalhos().at(0), QStringLiteral("frxGuiaProducaoEntrega"));
+    EXPECT_NEAR(mesalto::teste::LarguraDoPdfMm(pdfGuia), 80, 0.5);
+    const auto ps = mesalto::teste::PalavrasDoPdf(pdfGuia);
+    double acima = -1;
+    for (const char* rotulo : {"Nome..:", "End.....:", "Nº........:", "Compl.:", "Bairro.:", "Obs.....:", "Tel......:"}) {
+        const auto it = std::find_if(ps.begin(), ps.end(), [&](const auto& w) { return w.texto == QString::fromUtf8(rotulo); });
+        ASSERT_NE(it, ps.end()) << rotulo << "\n" << g.toStdString();
+        const auto linha = mesalto::teste::LinhaDe(ps, *it);
+        EXPECT_EQ(linha.front().texto, QString::fromUtf8(rotulo)) << "the label opens its line";
+        EXPECT_GT(linha.size(), 1u) << rotulo << ": its value beside it";
+        EXPECT_GT(it->y0, acima + 1) << rotulo << " shares a line with the field above";
+        acima = it->y0;
+    }
+    EXPECT_TRUE(g.contains(QString::fromUtf8("portão azul, tocar o interfone"))) << g.toStdString();
     const QString p = mesalto::teste::textoDoPdf(redeCozinha.trabalhos().at(0));
     EXPECT_TRUE(p.contains("X-Burger", Qt::CaseInsensitive)) << p.toStdString();
     EXPECT_TRUE(p.contains("sem cebola", Qt::CaseInsensitive)) << p.toStdString();

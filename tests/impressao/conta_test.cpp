@@ -3,6 +3,7 @@
 #include "impressao/impressores.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/papel_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,66 @@ TEST_F(ContaMesa, ContaImpressaNaImpressoraDoGarcomBloqueiaAMesa) {
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
     EXPECT_TRUE(conn().executar("SELECT fecharmesa FROM mesa WHERE codmesa = 5").unicoValor().toBool());
 
+    // on the roll: the guest reference trimmed, the summary's colons in one column
+    const QByteArray pdf = rede.trabalhos().at(0);
+    GuardarPapel(pdf, QStringLiteral("frxContaV3"));
+    EXPECT_NEAR(LarguraDoPdfMm(pdf), 80, 0.5);
+    EXPECT_TRUE(t.contains(QStringLiteral("REFRIGERANTE (ANA)"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("( ANA )")));
+    std::vector<double> colunaDoisPontos; // the right edge of each leader's colon
+    for (const PalavraPdf& p : PalavrasDoPdf(pdf))
+        if (p.texto.endsWith(u':') && (p.texto == u":" || p.texto.startsWith(u'.'))) colunaDoisPontos.push_back(p.x1);
+    ASSERT_EQ(colunaDoisPontos.size(), 8u);
+    for (double x : colunaDoisPontos) EXPECT_NEAR(x, colunaDoisPontos[0], 0.5);
+
     // nothing billable: false, nothing printed
     conn().executar("UPDATE produtopedido SET situacao = 'Cancelado'");
     EXPECT_FALSE(unidade.GuiaContaMesaV3(900, "", "", fila.nome()));
     EXPECT_FALSE(rede.esperar(2, 300));
+}
+
+TEST_F(ContaMesa, NomesDePratosCabemNaColunaDaDescricao) {
+    ASSERT_TRUE(exigirCups());
+    PastaTemporaria pasta;
+    shell::definirPastaPrograma(pasta.caminho());
+    ImpressoraDeRede rede;
+    FilaCups fila(nomeFilaUnico("CONTA"), rede.porta());
+    conn().executar("INSERT INTO produto (codproduto, descricao, tipo) VALUES (1201, 'FILÉ À PARMEGIANA', 'Produto'),"
+                    " (1202, 'ESPAGUETE À BOLONHESA', 'Produto'), (1203, 'CAIPIRINHA DE LIMÃO', 'Produto'),"
+                    " (1204, 'ÁGUA MINERAL SEM GÁS', 'Produto')");
+    conn().executar("INSERT INTO mesa (codmesa, nome, status) VALUES (12, '12', 'ABERTA')");
+    conn().executar("INSERT INTO pedido (codpedido, codmesa, numpessoas, valortotalproduto, acrescimo, valortotalnf)"
+                    " VALUES (912, 12, 2, 1290.4, 129.04, 1419.44)");
+    const std::tuple<int, int, double, double> itens[] = {
+        {1, 1201, 2, 89.9}, {2, 1202, 1, 64.5}, {3, 1203, 3, 24}, {4, 1204, 2, 6.5}, {5, 1201, 11, 89.9}};
+    for (const auto& [seq, prod, q, unit] : itens)
+        conn().executar("INSERT INTO produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario,"
+                        " valortotal, situacao) VALUES (:s, 912, :p, :q, :u, :t, 'Válido')",
+                        {{"s", seq + 100}, {"p", prod}, {"q", q}, {"u", unit}, {"t", q * unit}});
+    TImpressoresRestV3 unidade([this]() -> bd::Conexao& { return conn(); },
+                               OpcoesImpressao{Programa::Comandor, {}, 15000, {}, {}});
+    EXPECT_TRUE(unidade.GuiaContaMesaV3(912, "", "", fila.nome()));
+    ASSERT_TRUE(rede.esperar(1));
+    const QByteArray pdf = rede.trabalhos().at(0);
+    GuardarPapel(pdf, QStringLiteral("frxContaV3_pratos"));
+    const QString t = textoDoPdf(pdf);
+    // the money whole in its columns, nothing past the right margin
+    for (const char* e : {"FILÉ À PARMEGIANA", "988,90", "1.419,44", "129,04"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+    const auto ps = PalavrasDoPdf(pdf);
+    for (const PalavraPdf& p : ps) EXPECT_LE(p.x1, (80 - 2) * 72 / 25.4 + 0.5) << p.texto.toStdString();
+    // a dish name takes two lines at most: its last word at most one line under its first
+    auto acha = [&](const char* w) {
+        for (const PalavraPdf& p : ps)
+            if (p.texto == QString::fromUtf8(w)) return p;
+        ADD_FAILURE() << w;
+        return PalavraPdf{};
+    };
+    const std::pair<const char*, const char*> pratos[] = {
+        {"ESPAGUETE", "BOLONHESA"}, {"CAIPIRINHA", "LIMÃO"}, {"ÁGUA", "GÁS"}};
+    for (const auto& [primeira, ultima] : pratos) {
+        const PalavraPdf a = acha(primeira), b = acha(ultima);
+        EXPECT_LE(b.y0 - a.y0, (a.y1 - a.y0) * 1.5) << primeira;
+        EXPECT_GE(LinhaDe(ps, a).size(), 4u) << primeira << ": code, words, quantity and money on its first line";
+    }
 }

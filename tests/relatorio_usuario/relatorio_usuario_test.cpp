@@ -8,6 +8,7 @@
 #include "relatorio_usuario/modelo.h"
 #include "relatorio_usuario/pdf_teste.h"
 #include "suporte/banco_teste.h"
+#include "suporte/papel_teste.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -316,6 +317,58 @@ TEST(RelatorioUsuarioGrade, TituloEFiltroAplicado) {
         EXPECT_TRUE(com.contains(QString::fromUtf8(e))) << e << "\n" << com.toStdString();
     const QString sem = textoDoPdf(MontarGrade(ds, cols, "Bancos", "", "", true, "Cantina").gerarPdf());
     EXPECT_FALSE(sem.contains(QStringLiteral("Filtro Aplicado")));
+}
+
+TEST(RelatorioUsuarioGrade, ColunasNasLargurasDaGradeValoresComoAGradeMostraEDataEHoraSeparadas) {
+    dados::ConjuntoDados ds;
+    ds.AdicionarCampo("nome", dados::TipoCampo::Texto, 60);
+    ds.AdicionarCampo("qtd", dados::TipoCampo::Flutuante);
+    ds.AdicionarCampo("preco", dados::TipoCampo::Flutuante).SetCurrency(true);
+    ds.AdicionarCampo("ativo", dados::TipoCampo::Booleano);
+    ds.Open();
+    ds.AppendRecord({"Maria Aparecida dos Santos", 1.5, 1234.5, true});
+    ds.AppendRecord({"Bia", 3.0, 7.0, false});
+    std::vector<ColunaImpressao> cols;
+    const std::pair<const char*, int> colunas[] = {{"nome", 90}, {"qtd", 60}, {"preco", 90}, {"ativo", 50}};
+    for (const auto& [campo, largura] : colunas) {
+        ColunaImpressao c;
+        c.campo = QString::fromLatin1(campo);
+        c.titulo = QString::fromLatin1(campo).toUpper();
+        c.largura = largura;
+        c.moeda = ds.FieldByName(c.campo).IsCurrency();
+        c.mascara = MascaraDoCampo(ds.FieldByName(c.campo));
+        cols.push_back(c);
+    }
+    const QByteArray pdf = MontarGrade(ds, cols, "Clientes", "", "", false, "Cantina", 10).gerarPdf();
+    teste::GuardarPapel(pdf, QStringLiteral("frxBasicoRetrato_grade"));
+    const QString t = textoDoPdf(pdf);
+    for (const char* e : {"1,50", "3,00", "R$ 1.234,50", "R$ 7,00", "Sim", "Não"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+    const auto ps = teste::PalavrasDoPdf(pdf);
+    auto acha = [&](const QString& w) {
+        for (const auto& p : ps)
+            if (p.texto == w) return p;
+        ADD_FAILURE() << w.toStdString() << "\n" << t.toStdString();
+        return teste::PalavraPdf{};
+    };
+    // the title on top, the captions under it
+    EXPECT_LT(acha(QStringLiteral("Clientes")).y1, acha(QStringLiteral("NOME")).y0);
+    // columns where the grid has them: 2 units in, 2 between (1/96 inch each)
+    const double unidade = 72.0 / 96;
+    EXPECT_NEAR(acha(QStringLiteral("QTD")).x0, 5 * 72 / 25.4 + (2 + 90 + 2) * unidade, 1.5);
+    EXPECT_NEAR(acha(QStringLiteral("PRECO")).x0, 5 * 72 / 25.4 + (2 + 90 + 2 + 60 + 2) * unidade, 1.5);
+    // money on one line, right-aligned at its column's edge
+    EXPECT_NEAR(acha(QStringLiteral("1.234,50")).x1, 5 * 72 / 25.4 + (2 + 90 + 2 + 60 + 2 + 90) * unidade, 1.5);
+    // the print date and time are two whole words
+    static const QRegularExpression data(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$")),
+        hora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    int datas = 0, horas = 0;
+    for (const auto& p : ps) {
+        datas += data.match(p.texto).hasMatch();
+        horas += hora.match(p.texto).hasMatch();
+    }
+    EXPECT_EQ(datas, 1) << t.toStdString();
+    EXPECT_EQ(horas, 1) << t.toStdString();
 }
 
 TEST(TicketCashback, TextosDoTicketAcumuladoEUtilizado) {

@@ -10,6 +10,7 @@
 #include "plataforma/dados/consulta.h"
 #include "shell/dialogos.h"
 #include "suporte/banco_teste.h"
+#include "suporte/papel_teste.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -129,7 +130,7 @@ TEST_F(ServicosRelatorio, ListReportRunsTheListQueryWithItsParametersAndFilters)
     EXPECT_EQ(impressos.size(), 1);
 }
 
-TEST_F(ServicosRelatorio, SearchPrintsItsGridOnTheChosenOrientationAndCancelPrintsNothing)
+TEST_F(ServicosRelatorio, SearchPrintsItsGridOnTheChosenOrientationAndCancelPrintsPortrait)
 {
     dados::Consulta pesquisa(conn());
     pesquisa.SetSQL(QStringLiteral("select cod, nome, cidade, taxa from t_bairro order by cod"));
@@ -139,16 +140,41 @@ TEST_F(ServicosRelatorio, SearchPrintsItsGridOnTheChosenOrientationAndCancelPrin
     f.SetPesquisa(&pesquisa);
     f.show();
     QApplication::processEvents();
-    pesquisa.FieldByName(QStringLiteral("nome")).SetDisplayLabel(QStringLiteral("Nome do bairro"));
+    // the grid's own title prints, not the field's label
+    pesquisa.FieldByName(QStringLiteral("nome")).SetDisplayLabel(QStringLiteral("Nome no cadastro"));
+    f.DGLista->Coluna(QStringLiteral("nome"))->Caption = QStringLiteral("Nome do bairro");
 
+    std::vector<double> larguras;
+    QByteArray pdf;
+    servicos->Saida = [&](const relatorio::Relatorio& r) {
+        pdf = r.gerarPdf();
+        impressos << textoDoPdf(pdf);
+        larguras.push_back(teste::LarguraDoPdfMm(pdf));
+        teste::GuardarPapel(pdf, QStringLiteral("ImprimirGrade_%1").arg(impressos.size()));
+    };
+    // the question closed without an answer: portrait
     servicos->EscolherOrientacao = [] { return -1; };
     f.BtnImprimir->click();
-    EXPECT_TRUE(impressos.isEmpty());
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_NEAR(larguras.back(), 210, 0.5);
 
     servicos->EscolherOrientacao = [] { return 1; };
     f.edtPesquisaSimples->setText(QStringLiteral("vila"));
     f.BtnImprimir->click();
-    ASSERT_EQ(impressos.size(), 1) << dialogos.Textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(impressos.size(), 2) << dialogos.Textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_NEAR(larguras.back(), 297, 0.5);
+    // the columns at the grid's widths (pixels as 1/96 inch), 2 apart
+    double x = 2;
+    for (const controles::TColunaDBGridC* c : f.DGLista->Columns()) {
+        if (!c->Visivel) continue;
+        if (c->FieldName == u"cidade") break;
+        x += f.DGLista->columnWidth(c->Indice) + 2;
+    }
+    const auto ps = teste::PalavrasDoPdf(pdf);
+    const auto cidade = std::find_if(ps.begin(), ps.end(), [](const auto& p) { return p.texto == u"cidade"; });
+    ASSERT_NE(cidade, ps.end()) << impressos.last().toStdString();
+    EXPECT_NEAR(cidade->x0, 5 * 72 / 25.4 + x * 72.0 / 96, 1.5);
     for (const char* e : {"Relatório de Bairro", "Cantina Central", "Nome do bairro", "Filtro Aplicado:", "vila"})
         EXPECT_TRUE(impressos.last().contains(QString::fromUtf8(e))) << e << "\n" << impressos.last().toStdString();
+    EXPECT_FALSE(impressos.last().contains(QStringLiteral("Nome no cadastro")));
 }

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include "suporte/papel_teste.h"
+
 #include <gtest/gtest.h>
 
 namespace mesalto::relatorios {
@@ -180,7 +182,20 @@ TEST_F(FechamentoRestaurante, PdfParaOFechamentoDoCaixa) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    QFile pdf(caminho);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    pdf.close();
+    teste::GuardarPapel(bytes, QStringLiteral("frxFechamentoRestaurante"));
+    EXPECT_NEAR(teste::LarguraDoPdfMm(bytes), 72, 0.5);
     QFile::remove(caminho);
+    // every total's label on one line, beside its value
+    static const QRegularExpression rotulos(QStringLiteral("^\\s*(TOTAL[A-ZÇÕÃÍ ]*:)\\s+\\S"),
+                                            QRegularExpression::MultilineOption);
+    int totais = 0;
+    for (auto it = rotulos.globalMatch(texto); it.hasNext(); it.next()) ++totais;
+    EXPECT_GE(totais, 5) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QRegularExpression(QStringLiteral("TOTAL [A-ZÇ]+\\s*\\n\\s*:")))) << texto.toStdString();
     for (const char* t : {"Fechamento Restaurante", "Cantina Bella", "De: 01/03/2026 00:00:00",
                           "Até: 31/03/2026 23:59:59", "TOTALIZADORES POR PAGAMENTO", "MOVIMENTO CAIXA",
                           "TOTAL DISPONÍVEL EM DINHEIRO", "TOTAL:"})

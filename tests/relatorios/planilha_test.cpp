@@ -190,6 +190,8 @@ TEST_F(ExportacaoCurvaABC, ModeloImpresso) {
     const auto r = dm.MontarCurvaABC(U("01/03/2026 00:00:00"), U("31/03/2026 23:59:59"), false, QStringLiteral("Valor"), 0);
     const auto pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("Curva_ABC"));
+    impresso::Papel(r, QStringLiteral("Curva_ABC"));
+    EXPECT_EQ(impresso::Cortados(pronto), QStringList());
     const QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Relatório de Vendas - Curva ABC", "Por Valores", "PIZZA", "50,000", "80", "100", "A", "B",
                           "C", "Valor Total:", "QTD Total:"})

@@ -111,6 +111,7 @@ TEST_F(RelatoriosPeriodo, ListaDeEntregasPorStatusHorarioEEntregador) {
     l.SetIndexFieldNames(QString());
     const QStringList textos = impresso::Textos(impresso::Preparar(r));
     impresso::Retratar(impresso::Preparar(r), QStringLiteral("frxEntrega"));
+    impresso::Papel(r, QStringLiteral("frxEntrega"));
     for (const char* t : {"Nº: 10", "05/03/2026 10:00", "Motoboy: CARLOS MOTOBOY", "Maria", "1199", "Produtos", "Acésc.",
                           "Conferido", "TOTAL :", "99,00", "TOTAL TAXA:", "10,00", "QTD ENTREGA : 2", "De: " "01/03/2026 00:00:00"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
@@ -147,8 +148,8 @@ TEST_F(RelatoriosPeriodo, PagamentoDetalhadoDeUmaForma) {
         "insert into entrega (codentrega, tipo, status, codcliente, datahorafechamento, taxatotalgeral) values "
         "(20, 'ENTREGA', 'Fechada', 1, '2026-03-03 12:00', 50);"
         "insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, troco, cancelado, "
-        "nomepagador, datahorainsercao) values (1, null, 2, 80, 0, false, 'Paulo', '2026-03-02 19:58'), "
-        "(1, null, 1, 30, 10, false, 'Paulo', '2026-03-02 19:59'), (null, 20, 2, 50, 0, false, null, "
+        "nomepagador, datahorainsercao) values (1, null, 2, 80, 0, false, 'Ana Paula Gomes', '2026-03-02 19:58'), "
+        "(1, null, 1, 30, 10, false, 'Ana Paula Gomes', '2026-03-02 19:59'), (null, 20, 2, 50, 0, false, null, "
         "'2026-03-03 11:40'), (null, 20, 2, 70, 0, true, null, '2026-03-03 11:41')"));
     TDMRelatorioRest dm(conn());
     EXPECT_EQ(Recusa([&] { dm.MontarPagamentoDetalhado(Inicio, Fim, false, 0); }),
@@ -157,10 +158,12 @@ TEST_F(RelatoriosPeriodo, PagamentoDetalhadoDeUmaForma) {
     auto r = dm.MontarPagamentoDetalhado(Inicio, Fim, false, 2);
     auto& q = dm.Conjunto(QStringLiteral("QDetalhamentoPagamento"));
     EXPECT_EQ(Coluna(q, "tipo"), (QStringList{QStringLiteral("MESA"), QStringLiteral("ENTREGA")}));
-    EXPECT_EQ(Coluna(q, "cliente"), (QStringList{QStringLiteral("Paulo"), QStringLiteral("Maria")}));
+    EXPECT_EQ(Coluna(q, "cliente"), (QStringList{QStringLiteral("Ana Paula Gomes"), QStringLiteral("Maria")}));
     EXPECT_EQ(Coluna(q, "datahorainsercao").first().left(16), QStringLiteral("02/03/2026 19:58"));
     const auto pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("frxPagamentoDetalhado"));
+    impresso::Papel(r, QStringLiteral("frxPagamentoDetalhado"));
+    EXPECT_EQ(impresso::Cortados(pronto), QStringList());
     const QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"PAGAMENTO DETALHADO", "CARTAO", "MESA", "ENTREGA", "TOTAL :", "80,00", "50,00"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
@@ -227,6 +230,7 @@ TEST_F(ProdutosPorTipo, RotulosPelosTiposMarcados) {
     EXPECT_EQ(r.nome(), QStringLiteral("frxProdutoPorTipoMovimento"));
     auto pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("frxProdutoPorTipoMovimento"));
+    impresso::Papel(r, QStringLiteral("frxProdutoPorTipoMovimento"));
     QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Produtos Por Tipo Movimento", "MESA", "TOTAL MESA", "130,00", "TOTAL BALCAO", "32,00"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
@@ -235,6 +239,7 @@ TEST_F(ProdutosPorTipo, RotulosPelosTiposMarcados) {
     EXPECT_EQ(r.nome(), QStringLiteral("frxProdutoPorTipoMovimentoSemValor"));
     pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("frxProdutoPorTipoMovimentoSemValor"));
+    impresso::Papel(r, QStringLiteral("frxProdutoPorTipoMovimentoSemValor"));
     textos = impresso::Textos(pronto);
     EXPECT_FALSE(textos.contains(QStringLiteral("130,00")));
     EXPECT_TRUE(textos.contains(QStringLiteral("PIZZA")));
@@ -250,6 +255,7 @@ TEST_F(ProdutosPorTipo, ProdutosMesaPorVendedor) {
     EXPECT_EQ(Coluna(q, "valortotal").last(), QStringLiteral("120"));
     auto pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("frxProdutoMesaPorVendedor"));
+    impresso::Papel(r, QStringLiteral("frxProdutoMesaPorVendedor"));
     QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Produtos Mesa - Por Vendedor", "TOTAL: JOAO", "120,00", "TOTAL: ANA", "10,00"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
@@ -262,9 +268,11 @@ TEST_F(ProdutosPorTipo, ProdutosMesaPorVendedor) {
     EXPECT_EQ(Coluna(d, "mesa"), (QStringList(3, QStringLiteral("7"))));
     pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("frxProdutoMesaPorVendedorDetalhado"));
+    impresso::Papel(r, QStringLiteral("frxProdutoMesaPorVendedorDetalhado"));
     textos = impresso::Textos(pronto);
-    for (const char* t : {"D/H Lançamento", "D/H Impressão", "02/03 19:00", "02/03 19:01"})
+    for (const char* t : {"D/H Lançamento", "D/H Impressão", "02/03/2026 19:00", "02/03/2026 19:01"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(impresso::Cortados(pronto), QStringList());
 }
 
 // The dialogs' lookup lists: code 0 first; methods ranked by position,
@@ -327,6 +335,7 @@ TEST_F(RankingELucro, RankingDeEntregas) {
     EXPECT_EQ(Coluna(q, "razaosocialnome").first(), QStringLiteral("Maria"));
     const auto pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("frxRankingEntregas"));
+    impresso::Papel(r, QStringLiteral("frxRankingEntregas"));
     const QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Relatório de Ranking Entregas", "Código", "Nome Cliente", "Total Entregas", "6", "Cantina Bella"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
@@ -377,6 +386,7 @@ TEST_F(RankingELucro, LucratividadePorProduto) {
     q.SetIndexFieldNames(QStringLiteral("lucro"));
     const auto pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("frxRelatorioLucratividade"));
+    impresso::Papel(r, QStringLiteral("frxRelatorioLucratividade"));
     EXPECT_DOUBLE_EQ(pronto.tamanho.width(), 297);
     EXPECT_DOUBLE_EQ(pronto.tamanho.height(), 210);
     QList<QColor> sombras;
@@ -425,6 +435,7 @@ TEST_F(RankingELucro, ExtratoDoMensalista) {
     EXPECT_DOUBLE_EQ(v("saldo_disponivel"), 300 - 75);
     const auto pronto = impresso::Preparar(r);
     impresso::Retratar(pronto, QStringLiteral("frxMensalista"));
+    impresso::Papel(r, QStringLiteral("frxMensalista"));
     const QStringList textos = impresso::Textos(pronto);
     for (const char* t : {"Data Movimentação", "De: 01/03/2026", "Até: 31/03/2026", "Maria",
                           "DATA         TIPO                         VALOR", "02/03/2026", "RECARGA DE SALDO", "100,00",

@@ -1,11 +1,15 @@
 #include "suporte/cups_teste.h"
+#include "suporte/papel_teste.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -135,7 +139,24 @@ QString textoDoPdf(const QByteArray& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
     p.waitForFinished(20000);
+    guardarPeloTitulo(pdf, f.fileName());
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void guardarPeloTitulo(const QByteArray& pdf, const QString& arquivo) {
+    // every paper a test reads back is kept, named by its template (the PDF's title)
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {arquivo});
+    if (!info.waitForFinished(20000)) return;
+    static const QRegularExpression titulo(QStringLiteral("^Title:\\s+(.+)$"), QRegularExpression::MultilineOption);
+    const auto m = titulo.match(QString::fromUtf8(info.readAllStandardOutput()));
+    if (!m.hasMatch()) return;
+    QString nome = m.captured(1).trimmed();
+    nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    if (nome.isEmpty()) return;
+    static std::map<QString, int> vezes;
+    const int n = ++vezes[nome];
+    GuardarPapel(pdf, n == 1 ? nome : QStringLiteral("%1_%2").arg(nome).arg(n));
 }
 
 } // namespace mesalto::teste

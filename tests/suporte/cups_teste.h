@@ -68,7 +68,10 @@ private:
 
 // A unique queue name for this process.
 QString nomeFilaUnico(const QString& base);
-// The text of a PDF (pdftotext -layout).
+// The text of a PDF (pdftotext -layout). The PDF is also kept under
+// <build>/snapshots/papeis/ by its title (the template's name), with a
+// picture of its first page.
 QString textoDoPdf(const QByteArray& pdf);
+void guardarPeloTitulo(const QByteArray& pdf, const QString& arquivo);
 
 } // namespace mesalto::teste

@@ -223,6 +223,14 @@ QVariant Campo::Value() const { return m_ds->valorCorrente(m_indice); }
 QVariant Campo::OldValue() const { return m_ds->valorOriginalCorrente(m_indice); }
 void Campo::SetValue(const QVariant& v) { m_ds->definirValorCorrente(*this, v); }
 QVariant Campo::ValorNaLinha(int linha) const { return m_ds->ValorNaLinha(linha, m_indice); }
+
+QString textoBooleano(bool v, const QString& valores) {
+    const qsizetype ponto = valores.indexOf(u';');
+    if (ponto > 0 && ponto + 1 < valores.size())
+        return v ? valores.left(ponto) : valores.mid(ponto + 1);
+    return v ? QStringLiteral("Sim") : QStringLiteral("Não");
+}
+
 QString Campo::AsString() const { return textoSimples(Value()); }
 QString Campo::DisplayText() const { return textoExibicao(Value()); }
 
@@ -264,6 +272,8 @@ QString Campo::textoExibicao(const QVariant& v) const {
         return m_formato.isEmpty() ? textoSimples(v) : FormatDateTime(m_formato, v.toTime());
     case TipoCampo::DataHora:
         return m_formato.isEmpty() ? textoSimples(v) : FormatDateTime(m_formato, v.toDateTime());
+    case TipoCampo::Booleano:
+        return textoBooleano(v.toBool(), m_valoresLogicos);
     default:
         return textoSimples(v);
     }

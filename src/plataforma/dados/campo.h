@@ -36,6 +36,10 @@ bool tipoNumerico(TipoCampo t);
 // "05/03/2024") to the held form of `t`. Returns false when it cannot.
 bool converterValor(TipoCampo t, const QVariant& v, QVariant& saida);
 
+// How a Boolean reads on screens and papers: "Sim"/"Não", or the pair of
+// `valores` ("Ativo;Inativo": true first) when it has both halves.
+QString textoBooleano(bool v, const QString& valores = {});
+
 class Campo {
 public:
     const QString& FieldName() const { return m_nome; }
@@ -55,6 +59,9 @@ public:
     void SetDisplayFormat(const QString& f) { m_formato = f; }
     // Shows numbers as money ("R$ 1.234,50") when no DisplayFormat is set.
     bool IsCurrency() const { return m_moeda || m_tipo == TipoCampo::Moeda; }
+    // Booleans: "true;false" texts shown for the value (default "Sim;Não").
+    const QString& DisplayValues() const { return m_valoresLogicos; }
+    void SetDisplayValues(const QString& v) { m_valoresLogicos = v; }
     void SetCurrency(bool m) { m_moeda = m; }
     bool ReadOnly() const { return m_somenteLeitura; }
     void SetReadOnly(bool r) { m_somenteLeitura = r; }
@@ -82,8 +89,8 @@ public:
     // Text of the value: pt_BR numbers without grouping ("1234,5"), dates
     // "dd/mm/yyyy", Booleans "True"/"False", NULL "".
     QString AsString() const;
-    // The value as a screen shows it: DisplayFormat applied, money as
-    // "R$ 1.234,50" for currency fields.
+    // The value as a screen or a paper shows it: DisplayFormat applied, money
+    // as "R$ 1.234,50" for currency fields, Booleans "Sim"/"Não".
     QString DisplayText() const;
     qint64 AsInteger() const;
     double AsFloat() const;
@@ -121,7 +128,7 @@ private:
     QString m_nome;
     TipoCampo m_tipo;
     int m_tamanho;
-    QString m_rotulo, m_formato, m_origem;
+    QString m_rotulo, m_formato, m_origem, m_valoresLogicos;
     bool m_moeda = false, m_somenteLeitura = false, m_visivel = true, m_obrigatorio = false,
          m_chave = false;
     Qt::Alignment m_alinhamento;

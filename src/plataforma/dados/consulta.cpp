@@ -26,6 +26,7 @@ struct Ajustes {
     bool moeda, visivel, somenteLeitura;
     Qt::Alignment alinhamento;
     QVariant padrao;
+    QString valoresLogicos;
 };
 
 // The value the database layer gives, in the form the field holds.
@@ -239,7 +240,7 @@ void Consulta::carregar() {
                                             c.Visible(), c.ReadOnly(),
                                             c.Alignment() == (tipoNumerico(c.DataType()) ? Qt::AlignRight : Qt::AlignLeft)
                                                 ? Qt::Alignment() : c.Alignment(),
-                                            c.DefaultValue()};
+                                            c.DefaultValue(), c.DisplayValues()};
     }
     LimparCampos();
 
@@ -292,6 +293,7 @@ void Consulta::carregar() {
                 f.SetReadOnly(a->second.somenteLeitura);
                 f.SetAlignment(a->second.alinhamento);
                 f.SetDefaultValue(a->second.padrao);
+                f.SetDisplayValues(a->second.valoresLogicos);
             }
         }
     } catch (const ErroDados&) {

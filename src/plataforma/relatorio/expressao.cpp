@@ -1,4 +1,5 @@
 #include "plataforma/relatorio/expressao.h"
+#include "plataforma/dados/campo.h"
 
 #include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
@@ -441,7 +442,7 @@ QString textoDoValor(const QVariant& v, const QString& mascara) {
         return mascara.isEmpty() ? DateToStr(v.toDate()) : FormatDateTime(mascara, v.toDate());
     if (t == QMetaType::QTime)
         return mascara.isEmpty() ? TimeToStr(v.toTime()) : FormatDateTime(mascara, v.toTime());
-    if (t == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (t == QMetaType::Bool) return dados::textoBooleano(v.toBool());
     return v.toString();
 }
 

@@ -68,7 +68,7 @@ private:
 
 // Text of a value as a report shows it: numbers in pt_BR without grouping,
 // dates dd/mm/yyyy (with hh:nn:ss when there is a time), Booleans
-// "True"/"False", NULL empty. A mask formats numbers (FormatFloat) and dates
+// "Sim"/"Não" (the dataset layer's rule), NULL empty. A mask formats numbers (FormatFloat) and dates
 // (FormatDateTime).
 QString textoDoValor(const QVariant& v, const QString& mascara = {});
 

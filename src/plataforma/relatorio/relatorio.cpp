@@ -12,9 +12,11 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextLayout>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace mesalto::relatorio {
@@ -280,6 +282,8 @@ struct Preparador {
     PercorrerLinhas percorrer;
     const BandaRelatorio* cabecalhoPagina = nullptr;
     const BandaRelatorio* rodapePagina = nullptr;
+    bool temTitulo = false;
+    bool cabecalhoPendente = false;
 
     Preparador(const Relatorio::Dados& dd, QPaintDevice& dv, double larguraPapel)
         : d(dd), dev(dv), k(dv.logicalDpiX() / 25.4),
@@ -384,12 +388,56 @@ struct Preparador {
         return img;
     }
 
-    double alturaTexto(const ObjetoRelatorio& o, const QString& texto, double larguraMm) const {
-        if (texto.isEmpty()) return 0;
-        QFontMetricsF fm(fonte(o), &dev);
-        const int flags = int(o.alinhamento) | (o.quebra ? Qt::TextWordWrap : 0);
-        const QRectF r = fm.boundingRect(QRectF(0, 0, larguraMm * k, 1e7), flags, texto);
-        return r.height() / k + 0.3;
+    // A text object's lines in a box `larguraMm` wide; a box that cannot
+    // grow keeps the lines that fit whole in `alturaMm` (at least one), the
+    // last of them the rest of the text on one line, cut at the edge.
+    void quebrar(const ObjetoRelatorio& o, ElementoPronto& e, bool crescer) const {
+        const QFont f = fonte(o);
+        const QFontMetricsF fm(f, &dev);
+        const double w = std::max(1.0, e.largura * k);
+        e.alturaLinha = fm.lineSpacing() / k;
+        e.linhas.clear();
+        if (e.texto.isEmpty()) return;
+        struct Pedaco { QString bruto; int paragrafo; };
+        std::vector<Pedaco> pedacos;
+        const QStringList paragrafos = e.texto.split(u'\n');
+        for (int i = 0; i < paragrafos.size(); ++i) {
+            const QString& par = paragrafos[i];
+            if (!o.quebra || par.isEmpty()) { pedacos.push_back({par, i}); continue; }
+            QTextLayout lay(par, f, &dev);
+            QTextOption op;
+            op.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            lay.setTextOption(op);
+            lay.beginLayout();
+            for (QTextLine l = lay.createLine(); l.isValid(); l = lay.createLine()) {
+                l.setLineWidth(w);
+                pedacos.push_back({par.mid(l.textStart(), l.textLength()), i});
+            }
+            lay.endLayout();
+        }
+        auto cortar = [&](QString t) {
+            while (t.endsWith(u' ')) t.chop(1);
+            if (fm.horizontalAdvance(t) <= w) return t;
+            int ini = 0, fim = int(t.size()); // the longest prefix that fits
+            while (ini < fim) {
+                const int meio = (ini + fim + 1) / 2;
+                if (fm.horizontalAdvance(t.left(meio)) <= w) ini = meio; else fim = meio - 1;
+            }
+            return t.left(ini);
+        };
+        size_t cabem = pedacos.size();
+        if (!crescer) {
+            const double folga = 0.3; // the slack the grown height also carries
+            cabem = std::max<size_t>(1, size_t(std::floor((e.altura + folga + 0.01) / e.alturaLinha)));
+            cabem = std::min(cabem, pedacos.size());
+        }
+        for (size_t i = 0; i + 1 < cabem; ++i) e.linhas << cortar(pedacos[i].bruto);
+        QString resto;
+        for (size_t i = cabem - 1; i < pedacos.size(); ++i) {
+            if (i > cabem - 1 && pedacos[i].paragrafo != pedacos[i - 1].paragrafo && !resto.endsWith(u' ')) resto += u' ';
+            resto += pedacos[i].bruto;
+        }
+        e.linhas << cortar(resto);
     }
 
     // Lays out one band at the current row; returns its elements (y relative
@@ -418,10 +466,16 @@ struct Preparador {
             if (!o->destaqueCondicao.isEmpty()
                 && valorVerdadeiro(Expressao::analisar(o->destaqueCondicao).avaliar(resolvedor())))
                 m.e.fundo = o->destaqueFundo;
-            if (o->tipo == TipoObjeto::Texto && o->esticar) {
-                const double h = alturaTexto(*o, m.e.texto, m.e.largura);
-                if (h > o->altura) m.crescimento = h - o->altura;
-                m.e.altura = std::max(o->altura, h);
+            if (o->tipo == TipoObjeto::Texto) {
+                m.e.texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+                for (QChar quebra : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+                    m.e.texto.replace(quebra, u'\n');
+                quebrar(*o, m.e, o->esticar);
+                if (o->esticar && !m.e.linhas.isEmpty()) {
+                    const double h = double(m.e.linhas.size()) * m.e.alturaLinha + 0.3;
+                    if (h > o->altura) m.crescimento = h - o->altura;
+                    m.e.altura = std::max(o->altura, h);
+                }
             }
             // objects below a grown one move down with it
             double desloc = 0;
@@ -470,16 +524,23 @@ struct Preparador {
         if (fechar) fecharPagina();
         paginas.emplace_back();
         y = d.margens[1];
-        if (cabecalhoPagina && cabecalhoPagina->visivel) {
-            double h = 0;
-            auto els = montar(*cabecalhoPagina, h);
-            colocar(std::move(els), h);
-        }
+        // the first page's header waits for the title bands
+        cabecalhoPendente = paginas.size() == 1 && temTitulo;
+        if (!cabecalhoPendente) emitirCabecalho();
+    }
+
+    void emitirCabecalho() {
+        cabecalhoPendente = false;
+        if (!cabecalhoPagina || !cabecalhoPagina->visivel) return;
+        double h = 0;
+        auto els = montar(*cabecalhoPagina, h);
+        colocar(std::move(els), h);
     }
 
     void emitir(const BandaRelatorio* b) {
         if (!b || !b->visivel) return;
         pagina();
+        if (cabecalhoPendente && b->tipo != TipoBanda::Titulo) emitirCabecalho();
         double h = 0;
         auto els = montar(*b, h);
         if (std::isfinite(limite) && y + h > limite - alturaRodape() && y > d.margens[1] + 0.01) {
@@ -572,6 +633,7 @@ struct Preparador {
         for (const auto& b : d.bandas) {
             if (b->tipo == TipoBanda::CabecalhoPagina) cabecalhoPagina = b.get();
             if (b->tipo == TipoBanda::RodapePagina) rodapePagina = b.get();
+            if (b->tipo == TipoBanda::Titulo && b->visivel) temTitulo = true;
         }
         novaPagina(false);
         for (const auto& b : d.bandas) {
@@ -582,6 +644,7 @@ struct Preparador {
             default: emitir(b.get()); break;
             }
         }
+        if (cabecalhoPendente) emitirCabecalho();
         fecharPagina();
     }
 };
@@ -643,8 +706,12 @@ void Relatorio::pintar(QPainter& p, const PaginaPronta& pagina, double margemEsq
         case TipoObjeto::Texto: {
             p.setFont(fonteNoDispositivo(o, e.fonte));
             p.setPen(o.cor);
-            const int flags = int(o.alinhamento) | Qt::AlignTop | (o.quebra ? Qt::TextWordWrap : 0);
-            p.drawText(r, flags, e.texto);
+            // the lines were fitted to the box when laid out: painted one by
+            // one, never clipped, so no line shows half
+            const int flags = int(o.alinhamento) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+            for (int i = 0; i < e.linhas.size(); ++i)
+                p.drawText(QRectF(r.left(), r.top() + i * e.alturaLinha * k, r.width(), e.alturaLinha * k), flags,
+                           e.linhas[i]);
             if (o.bordas) {
                 QPen pen(o.cor);
                 pen.setWidthF(std::max(1.0, o.espessura * k));

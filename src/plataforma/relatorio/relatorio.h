@@ -36,7 +36,10 @@
 //           imagem: "arquivo": "<path>" or "campo": "<expr giving bytes or a path>" }
 //   largura 0 runs to the band's right edge. Texts hold expressions in
 //   brackets (expressao.h); the mask formats each bracketed value. With
-//   "esticar" the object (and its band) grows to fit the wrapped text.
+//   "esticar" the object (and its band) grows to fit the wrapped text;
+//   without it the box shows the lines that fit whole and no line is ever
+//   painted half (see ElementoPronto::linhas).
+// On the first page the title band prints before the page header.
 // Besides fields and variables, texts read Pagina, TotalPaginas and Linha (the
 // row number in the innermost master band) when no field has that name, and
 // footers (master, group footers, resumo) sum with Sum(expr[, Banda]) over the
@@ -50,6 +53,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <vector>
@@ -135,7 +139,13 @@ public:
 struct ElementoPronto {
     const ObjetoRelatorio* objeto = nullptr;
     double x = 0, y = 0, largura = 0, altura = 0;
-    QString texto;
+    QString texto;       // a carriage return alone, as CR LF, is a line break
+    // A text's lines as painted: wrapped to the box (a word wider than the
+    // box broken where it reaches the edge), each as wide as the box at most;
+    // in a box that cannot grow only the lines that fit whole, the last one
+    // holding the rest of the text cut at the box's edge.
+    QStringList linhas;
+    double alturaLinha = 0; // mm
     QImage imagem;
     FonteObjeto fonte; // resolved against the template's
     QColor fundo;      // the object's, or its highlight's when that held

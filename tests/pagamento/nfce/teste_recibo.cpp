@@ -3,6 +3,7 @@
 #include "pagamento/nfce/smtp_falso.h"
 #include "plataforma/fiscal/sefaz.h"
 #include "suporte/cups_teste.h"
+#include "suporte/papel_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,9 +85,13 @@ TEST_F(Recibo, pdfDosDoisLayoutsTemChaveUrlItensPagamentosEQRCode) {
         const QString t = textoDoPdf(pdf);
         EXPECT_TRUE(semEspacos(t).contains(chave)) << t.toStdString();
         EXPECT_TRUE(t.contains(nfce::recibo::chaveFormatada(chave).left(14)));
-        // the state's consultation address (the narrow layout wraps it)
-        EXPECT_TRUE(semEspacos(t).contains("https://www.homologacao.nfce.fazenda.sp.gov") && t.contains("NFCeConsultaPublica"))
+        GuardarPapel(pdf, pos ? QStringLiteral("NFCe_Pos") : QStringLiteral("NFCe_Normal"));
+        // the state's consultation address, whole (the narrow layout wraps it)
+        EXPECT_TRUE(semEspacos(t).contains("https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica"))
             << t.toStdString();
+        // nothing past the roll's edge
+        const double largura = LarguraDoPdfMm(pdf) * 72 / 25.4;
+        for (const PalavraPdf& p : PalavrasDoPdf(pdf)) EXPECT_LE(p.x1, largura + 0.5) << p.texto.toStdString();
         for (const char* e : {"Prato executivo", "Refrigerante lata", "Dinheiro", "Cartão de Crédito",
                               "Valor a Pagar R$", "63,00", "CONSUMIDOR CPF: 529.982.247-25",
                               "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO", "SEM VALOR FISCAL", "Protocolo de autorização"})

@@ -52,6 +52,8 @@ TEST_F(ConsultaTeste, AbreComParametrosTiposEOrigem) {
     EXPECT_EQ(q.FieldByName("criado").AsDate(), QDate(2024, 3, 5));
     q.FieldByName("preco").SetDisplayFormat("#,##0.00");
     EXPECT_EQ(q.FieldByName("preco").DisplayText(), "2,50");
+    EXPECT_EQ(q.FieldByName("ativo").DisplayText(), "Sim");
+    q.FieldByName("ativo").SetDisplayValues(QString::fromUtf8("Ativo;Inativo"));
 
     // display settings survive a reopen with another parameter
     q.Close();
@@ -59,6 +61,7 @@ TEST_F(ConsultaTeste, AbreComParametrosTiposEOrigem) {
     q.Open();
     EXPECT_EQ(q.RecordCount(), 3);
     EXPECT_EQ(q.FieldByName("preco").DisplayFormat(), "#,##0.00");
+    EXPECT_EQ(q.FieldByName("ativo").DisplayText(), "Ativo");
 }
 
 TEST_F(ConsultaTeste, CondicoesExtrasSaoParametrizadas) {

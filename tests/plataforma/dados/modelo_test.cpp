@@ -41,6 +41,30 @@ TEST_F(ModeloConjuntoTeste, MostraCamposVisiveisComTextoDeExibicao) {
     EXPECT_EQ(m.colunaDoCampo("interno"), -1);
 }
 
+TEST(ModeloConjuntoBooleanos, ListasMostramSimENaoEOTextoGuardadoSegueTrueFalse) {
+    ConjuntoDados ds;
+    ds.AdicionarCampo("nome", TipoCampo::Texto);
+    ds.AdicionarCampo("ativo", TipoCampo::Booleano);
+    ds.AdicionarCampo("situacao", TipoCampo::Booleano).SetDisplayValues(QString::fromUtf8("Aberta;Fechada"));
+    ds.Open();
+    ds.AppendRecord({"a", true, true});
+    ds.AppendRecord({"b", false, false});
+    ds.AppendRecord({"c", QVariant(), QVariant()});
+    ModeloConjunto m(&ds);
+    struct Caso { int linha, coluna; const char* texto; };
+    for (const Caso& c : {Caso{0, 1, "Sim"}, Caso{1, 1, "Não"}, Caso{2, 1, ""}, Caso{0, 2, "Aberta"},
+                          Caso{1, 2, "Fechada"}, Caso{2, 2, ""}})
+        EXPECT_EQ(m.data(m.index(c.linha, c.coluna)).toString(), QString::fromUtf8(c.texto)) << c.linha << c.coluna;
+    EXPECT_EQ(m.data(m.index(0, 1), Qt::EditRole), QVariant(true));
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("ativo").DisplayText(), "Sim");
+    // the stored text (settings, filters) stays the Boolean's own
+    EXPECT_EQ(ds.FieldByName("ativo").AsString(), "True");
+    // a half pair falls back to the rule
+    ds.FieldByName("situacao").SetDisplayValues("Aberta");
+    EXPECT_EQ(ds.FieldByName("situacao").DisplayText(), "Sim");
+}
+
 TEST_F(ModeloConjuntoTeste, SegueEdicaoFiltroOrdenacaoEFechamento) {
     ModeloConjunto m(&ds);
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -38,8 +38,9 @@ TEST(ExpressaoRelatorio, AvaliaOperadoresFuncoesENomes) {
         {"IIF(not (qtd > 2) or false, 'a', 'b')", "b"},
         {"Coalesce(nulo, 'x')", "x"},
         {"Copy('abcdef', 2, 3)", "bcd"},
-        {"Length('abc') = 3", "True"},
-        {"Empty(nulo)", "True"},
+        {"Length('abc') = 3", "Sim"},
+        {"Empty(nulo)", "Sim"},
+        {"Empty('x')", "Não"},
         {"10 / 0", ""},
         {"'it''s'", "it's"},
     };

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryFile>
+#include <set>
 
 using namespace mesalto;
 using namespace mesalto::relatorio;
@@ -281,4 +283,162 @@ TEST(Relatorio, SomaForaDeRodapeEBandaDesconhecidaFalham) {
     EXPECT_THROW(r.preparar(m), ErroRelatorio);
     Expressao e = Expressao::analisar(QStringLiteral("Sum(1)"));
     EXPECT_THROW(e.avaliar({}), ErroExpressao);
+}
+
+namespace {
+
+// A word of a PDF page with its box in points (pdftotext -bbox).
+struct PalavraPdf {
+    QString texto;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+std::vector<PalavraPdf> palavrasDoPdf(const QByteArray& pdf) {
+    QTemporaryFile f;
+    EXPECT_TRUE(f.open());
+    f.write(pdf);
+    f.flush();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), f.fileName(), QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PalavraPdf> r;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString t = m.captured(5);
+        t.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        r.push_back({t, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble()});
+    }
+    return r;
+}
+
+const PalavraPdf* palavra(const std::vector<PalavraPdf>& ps, const QString& t) {
+    for (const auto& p : ps)
+        if (p.texto == t) return &p;
+    return nullptr;
+}
+
+double pt(double mm) { return mm * 72.0 / 25.4; }
+
+} // namespace
+
+TEST(RelatorioNoPapel, OTituloSaiAcimaDoCabecalhoDePaginaNaPrimeiraPaginaEOCabecalhoRepeteNasOutras) {
+    Linhas l(80);
+    Relatorio r = Relatorio::deJson(R"({"papel":{"largura":210,"altura":148,"margens":[5,5,5,5]},"bandas":[
+        {"tipo":"cabecalhoPagina","altura":5,"objetos":[{"texto":"LEGENDA"}]},
+        {"tipo":"titulo","altura":8,"objetos":[{"texto":"TITULAR","fonte":{"tamanho":14}}]},
+        {"tipo":"mestre","conjunto":"Linhas","altura":5,"objetos":[{"texto":"linha [codigo]"}]}]})");
+    r.registrarConjunto("Linhas", &l.ds);
+    const auto ps = palavrasDoPdf(r.gerarPdf());
+    std::vector<const PalavraPdf*> legendas, titulos;
+    for (const auto& p : ps) {
+        if (p.texto == u"LEGENDA") legendas.push_back(&p);
+        if (p.texto == u"TITULAR") titulos.push_back(&p);
+    }
+    ASSERT_EQ(titulos.size(), 1u);
+    ASSERT_GE(legendas.size(), 2u);
+    // first page: the title on top, the captions under it, the rows under them
+    EXPECT_LT(titulos[0]->y1, legendas[0]->y0);
+    const PalavraPdf* primeira = palavra(ps, QStringLiteral("linha"));
+    ASSERT_TRUE(primeira);
+    EXPECT_LT(legendas[0]->y1, primeira->y0 + 0.01);
+    // later pages open with the captions at the top margin
+    EXPECT_NEAR(legendas[1]->y0, legendas[0]->y0 - pt(8), 1.5);
+}
+
+TEST(RelatorioNoPapel, RetornoDeCarroSozinhoQuebraALinha) {
+    for (const char* sep : {"\r", "\r\n", "\n"}) {
+        Relatorio r = Relatorio::deJson(R"({"papel":{"largura":80},"bandas":[
+            {"tipo":"faixa","altura":4,"objetos":[{"texto":"[cliente]"}]},
+            {"tipo":"faixa","altura":4,"objetos":[{"texto":"FIM"}]}]})");
+        const QStringList campos{"Ana Paula", "Rua Flores", "123", "Centro", "99999-0000"};
+        r.definirVariavel("cliente", campos.join(QString::fromLatin1(sep)));
+        const auto ps = palavrasDoPdf(r.gerarPdf());
+        double acima = -1;
+        for (const QString& c : campos) {
+            const PalavraPdf* p = palavra(ps, c.section(u' ', 0, 0));
+            ASSERT_TRUE(p) << c.toStdString();
+            EXPECT_GT(p->y0, acima + 1) << c.toStdString() << " na mesma linha do anterior (" << sep[0] << ")";
+            EXPECT_LT(p->x0, pt(2) + 2) << c.toStdString() << " não começa a linha";
+            acima = p->y0;
+        }
+        // the band grew: what follows is under the last field
+        EXPECT_GT(palavra(ps, QStringLiteral("FIM"))->y0, acima + 1);
+    }
+}
+
+TEST(RelatorioNoPapel, LinhaQueNaoCresceMostraSoLinhasInteirasDentroDaCaixa) {
+    // a 4 mm fixed row 24 mm wide: one line of 8 pt fits, the name does not
+    Relatorio r = Relatorio::deJson(R"({"papel":{"largura":80,"margens":[2,2,2,2]},"bandas":[
+        {"tipo":"faixa","altura":4,"objetos":[
+            {"nome":"nome","largura":24,"altura":4,"esticar":false,"texto":"[nome]"},
+            {"x":26,"largura":20,"altura":4,"esticar":false,"texto":"R$ 12,00"}]},
+        {"tipo":"faixa","altura":4,"objetos":[{"texto":"SEGUINTE"}]}]})");
+    r.definirVariavel("nome", "Maria Aparecida dos Santos");
+    const QByteArray pdf = r.gerarPdf();
+    const auto ps = palavrasDoPdf(pdf);
+    const PalavraPdf* maria = palavra(ps, QStringLiteral("Maria"));
+    ASSERT_TRUE(maria);
+    const double base = pt(2 + 4), direita = pt(2 + 24);
+    for (const auto& p : ps) {
+        if (p.texto == u"SEGUINTE") { EXPECT_GE(p.y0, base - 0.5); continue; }
+        if (p.x0 >= direita) continue; // the value column
+        // every word of the name on the row's one line, inside its box
+        EXPECT_NEAR(p.y0, maria->y0, 0.5) << p.texto.toStdString();
+        EXPECT_LE(p.y1, base + 0.5) << p.texto.toStdString();
+        EXPECT_LE(p.x1, direita + 0.5) << p.texto.toStdString();
+    }
+    // cut at the edge, not at the first blank
+    EXPECT_TRUE(palavra(ps, QStringLiteral("Aparecida")));
+    EXPECT_TRUE(textoDoPdf(pdf).contains(QStringLiteral("R$ 12,00")));
+
+    // two lines fit in a row of 8 mm
+    Relatorio dois = Relatorio::deJson(R"({"papel":{"largura":80,"margens":[2,2,2,2]},"bandas":[
+        {"tipo":"faixa","altura":8,"objetos":[{"largura":24,"altura":8,"esticar":false,"texto":"[nome]"}]}]})");
+    dois.definirVariavel("nome", "FILÉ À PARMEGIANA COM FRITAS E ARROZ");
+    const auto ps2 = palavrasDoPdf(dois.gerarPdf());
+    ASSERT_TRUE(palavra(ps2, QStringLiteral("FILÉ")));
+    std::set<int> linhas;
+    for (const auto& p : ps2) {
+        EXPECT_LE(p.y1, pt(2 + 8) + 0.5) << p.texto.toStdString();
+        EXPECT_LE(p.x1, pt(2 + 24) + 0.5) << p.texto.toStdString();
+        linhas.insert(qRound(p.y0));
+    }
+    EXPECT_EQ(linhas.size(), 2u);
+}
+
+TEST(RelatorioNoPapel, PalavraMaisLargaQueACaixaQuebraNaBordaSemPerderTexto) {
+    const QString url = QStringLiteral("www.homologacao.nfce.fazenda.sp.gov.br/nfce/consulta");
+    Relatorio r = Relatorio::deJson(R"({"papel":{"largura":80,"margens":[2,2,2,2]},"bandas":[
+        {"tipo":"faixa","altura":4,"objetos":[{"x":10,"largura":40,"texto":"Consulte em [url]"}]}]})");
+    r.definirVariavel("url", url);
+    const auto ps = palavrasDoPdf(r.gerarPdf());
+    QString junto;
+    for (const auto& p : ps) {
+        EXPECT_LE(p.x1, pt(2 + 10 + 40) + 0.5) << p.texto.toStdString();
+        EXPECT_GE(p.x0, pt(2 + 10) - 0.5) << p.texto.toStdString();
+        junto += p.texto;
+    }
+    EXPECT_EQ(junto, QStringLiteral("Consulteem") + url);
+}
+
+TEST(RelatorioNoPapel, BooleanosSaemSimENao) {
+    dados::ConjuntoDados ds;
+    ds.AdicionarCampo("nome", dados::TipoCampo::Texto, 20);
+    ds.AdicionarCampo("ativo", dados::TipoCampo::Booleano);
+    ds.Open();
+    ds.AppendRecord({"Ana", true});
+    ds.AppendRecord({"Bia", false});
+    Relatorio r = Relatorio::deJson(R"({"papel":{"largura":80},"bandas":[
+        {"tipo":"mestre","conjunto":"Pessoas","altura":4,"objetos":[
+            {"largura":30,"texto":"[nome]"},{"x":30,"texto":"[ativo] [IIF(ativo, 'ligado', 'desligado')]"}]}]})");
+    r.registrarConjunto("Pessoas", &ds);
+    const QString t = textoDoPdf(r.gerarPdf());
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Ana\\s+Sim ligado")))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Bia\\s+Não desligado")))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("True")));
 }
