@@ -213,8 +213,6 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
         for (int i = 0; i < r.linhas(); ++i)
             numeros.insert(r.valor(i, 0).toInt(), r.valor(i, 1).toInt());
     }
-    for (int s : lancados)
-        saida->BaixaItem(domain::tmPedido, s);
 
     // Surcharge rows already stored exist only under rows that were updated.
     QHash<QPair<int, int>, int> acrescimosGravados;
@@ -255,8 +253,11 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
         }
     }
     internos::inserirLote(m_c, acrescimosNovos);
+    // The rows, then their surcharges, lowered as one movement.
+    QList<int> baixar = lancados;
     for (const auto& l : linhasAcrescimo)
-        saida->BaixaItem(domain::tmPedido, l->Sequencia);
+        baixar << l->Sequencia;
+    saida->BaixaItens(domain::tmPedido, baixar);
 
     AlterarDadosClienteMesa(CodMesa, Cliente, false);
     AtualizarTotaisPedido(CodPedido);
