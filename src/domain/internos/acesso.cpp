@@ -60,7 +60,8 @@ void inserir(bd::Conexao& c, orm::TqvEntidade& e) {
     }
 }
 
-void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens) {
+void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens, const QString& retorno,
+                   const std::function<void(const bd::Resultado&)>& lote) {
     if (itens.empty())
         return;
     const auto& m = itens.front()->metadados();
@@ -103,9 +104,13 @@ void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens) 
             }
             linhas << QLatin1Char('(') + vals.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
-        c.executar(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                       QStringLiteral(") values ") + linhas.join(QStringLiteral(", ")),
-                   par);
+        const auto r = c.executar(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") +
+                                      cols.join(QStringLiteral(", ")) + QStringLiteral(") values ") +
+                                      linhas.join(QStringLiteral(", ")) +
+                                      (retorno.isEmpty() ? QString() : QStringLiteral(" returning ") + retorno),
+                                  par);
+        if (lote)
+            lote(r);
     }
 }
 

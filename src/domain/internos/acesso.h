@@ -10,6 +10,7 @@
 #include "orm/entidade.h"
 #include "plataforma/bd/conexao.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,9 @@ void inserir(bd::Conexao& c, orm::TqvEntidade& e);
 // Inserts every entity (of one class) in one statement, in batches under the
 // parameter limit. Integer keys of 0 take the next values of the key column's
 // sequence, taken in one statement beforehand, written back into the entities.
-void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens);
+// `retorno`, when given, is the RETURNING list, each batch's rows handed to `lote`.
+void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens, const QString& retorno = {},
+                   const std::function<void(const bd::Resultado&)>& lote = {});
 // Updates every updatable column of the row selected by the key.
 void atualizar(bd::Conexao& c, const orm::TqvEntidade& e);
 // Insert when the integer key is 0, else update.
