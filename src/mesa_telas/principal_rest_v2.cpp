@@ -557,9 +557,11 @@ void TFPrincipalRestV2::RecarregarMapa(bool AForcarConsumo) {
     const int semMudanca = FMapa->TiquesSemMudanca();
     FMapa->RecarregarMapa(AForcarConsumo);
     // An unchanged board sends its one query: the bar (this workstation's
-    // till, which the till screens refresh themselves) is read again when the
-    // board changed, or once a minute.
-    if (FMapa->TiquesSemMudanca() == semMudanca || FAgoraMs() - FBarraLidaEm >= IntervaloBarraStatusMs)
+    // till, which the till screens refresh themselves) is read again when a
+    // tick found the board changed, or once a minute; not after the
+    // program's own launches and moves.
+    const bool tiqueMudou = !AForcarConsumo && FMapa->TiquesSemMudanca() == semMudanca;
+    if (tiqueMudou || FAgoraMs() - FBarraLidaEm >= IntervaloBarraStatusMs)
         AtualizarBarraStatus();
     atualizarPill();
 }
