@@ -1,6 +1,9 @@
 // Importing a marketplace order of 40 items with add-ons, and the spellings
 // of neighbourhoods over 100,000 customers, on the local database. Reports
-// the statements each run sends.
+// the statements each run sends. The import runs on the local socket
+// (atraso_ms:0) and through a proxy adding 1 ms each way (atraso_ms:1); its
+// time is the wall time of the import alone.
+#include "../suporte/atraso_rede.h"
 #include "entrega/importacao_pedido.h"
 #include "entrega/taxa_bairro.h"
 #include "plataforma/bd/conexao.h"
@@ -31,6 +34,7 @@ void BM_ImportarPedido40Itens(benchmark::State& state) {
     const int forma = c.executar(QStringLiteral("insert into formapagamento (descricao) values ('Dinheiro') returning codformapagamento"))
                           .unicoValor().toInt();
     auto l = TController_IntegracaoDeliveryLoja(c).Get(loja);
+    bench::ConexaoComAtraso lan(banco, int(state.range(0)));
     int n = 0;
     qint64 comandos = 0;
     for (auto _ : state) {
@@ -62,21 +66,21 @@ void BM_ImportarPedido40Itens(benchmark::State& state) {
         pg->Descricao = QStringLiteral("Dinheiro");
         pg->Valor = 400;
         p.Pagamentos.push_back(std::move(pg));
-        const int k = c.executar(QStringLiteral("insert into integracaodeliverypedido (codintegracaodeliveryloja, id_externo, status_v2) "
+        const int k = lan->executar(QStringLiteral("insert into integracaodeliverypedido (codintegracaodeliveryloja, id_externo, status_v2) "
                                                 "values (:l, :i, 'NOVO') returning codintegracaodeliverypedido"),
                                  {{QStringLiteral("l"), loja}, {QStringLiteral("i"), p.IdExterno}})
                         .unicoValor()
                         .toInt();
-        const qint64 antes = c.contadorComandos();
+        const qint64 antes = lan->contadorComandos();
         state.ResumeTiming();
-        const auto r = TImportacaoPedido(c).ImportarPedidoDelivery(l.get(), &p, k, false, 0);
+        const auto r = TImportacaoPedido(*lan).ImportarPedidoDelivery(l.get(), &p, k, false, 0);
         if (!r.Sucesso)
             state.SkipWithError(r.Mensagem.toStdString().c_str());
-        comandos = c.contadorComandos() - antes;
+        comandos = lan->contadorComandos() - antes;
     }
     state.counters["comandos"] = double(comandos);
 }
-BENCHMARK(BM_ImportarPedido40Itens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarPedido40Itens)->Unit(benchmark::kMillisecond)->UseRealTime()->ArgName("atraso_ms")->Arg(0)->Arg(1);
 
 void BM_BairrosDosClientes100Mil(benchmark::State& state) {
     teste::BancoTeste banco;

@@ -1,7 +1,10 @@
 // One table's cycle on the local database: open, launch 10 items, release,
 // change one, cancel one, transfer one to another table, close. Reports the
-// statements each operation sends (the connection's own counter).
+// statements each operation sends (the connection's own counter) and its
+// wall time, on the local socket (atraso_ms:0) and through a proxy adding
+// 1 ms each way (atraso_ms:1), as a terminal on the LAN sees it.
 #include "../../tests/mesa/fixture.h"
+#include "../suporte/atraso_rede.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -16,8 +19,9 @@ namespace {
 
 void BM_CicloMesa(benchmark::State& state) {
     teste::BancoTeste banco;
-    bd::Conexao& c = banco.conexao();
-    semear(c);
+    semear(banco.conexao());
+    bench::ConexaoComAtraso lan(banco, int(state.range(0)));
+    bd::Conexao& c = *lan;
     TController_Mesa ctrl(c);
     std::map<std::string, qint64> comandos;
     std::map<std::string, double> ms;
@@ -51,7 +55,7 @@ void BM_CicloMesa(benchmark::State& state) {
         medir("7_fechar", [&] { ctrl.Fechar(1, pedido); });
         state.PauseTiming();
         ctrl.Fechar(2, pedido2);
-        c.executar(QStringLiteral("update produto set quantidade = 100"));
+        banco.conexao().executar(QStringLiteral("update produto set quantidade = 100"));
         state.ResumeTiming();
     }
     qint64 total = 0;
@@ -62,7 +66,7 @@ void BM_CicloMesa(benchmark::State& state) {
     }
     state.counters["cmd_total"] = double(total);
 }
-BENCHMARK(BM_CicloMesa)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CicloMesa)->Unit(benchmark::kMillisecond)->Iterations(30)->ArgName("atraso_ms")->Arg(0)->Arg(1);
 
 } // namespace
 

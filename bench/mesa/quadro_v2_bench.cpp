@@ -4,6 +4,10 @@
 // from the search box. Wall time and statements (the connection's counter);
 // an unchanged tick must send the board's query only, read no consumption and
 // rebuild or repaint no card (the benchmark stops with an error otherwise).
+// The board carries the program's status bar (its till hooks installed as at
+// start); the tick and the launch also run through a proxy adding 1 ms each
+// way (atraso_ms:1).
+#include "../suporte/atraso_rede.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/controller_mesa.h"
@@ -14,6 +18,7 @@
 #include "mesa_telas/acoes_mesa_v2.h"
 #include "mesa_telas/mapa_mesas_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
+#include "mesa_telas/tela_principal_v2.h"
 #include "suporte/banco_teste.h"
 
 #include <QApplication>
@@ -114,8 +119,13 @@ struct Quadro {
 struct Base {
     Base() {
         semear(banco.conexao());
-        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(&banco.conexao());
+        usar(banco.conexao());
+    }
+    // The settings reader and the status bar's hooks on this connection.
+    static void usar(bd::Conexao& c) {
+        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(&c);
         domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
+        mesa_telas::RegistrarTelaPrincipalV2(c);
     }
     teste::BancoTeste banco;
 };
@@ -124,6 +134,13 @@ Base& base() {
     static Base b;
     return b;
 }
+
+// The benchmark's connection for its run, at the latency of state.range(0).
+struct Rede {
+    explicit Rede(benchmark::State& state) : lan(base().banco, int(state.range(0))) { Base::usar(*lan); }
+    ~Rede() { Base::usar(base().banco.conexao()); }
+    bench::ConexaoComAtraso lan;
+};
 
 void BM_QuadroPrimeiraCarga(benchmark::State& state) {
     bd::Conexao& c = base().banco.conexao();
@@ -139,7 +156,8 @@ void BM_QuadroPrimeiraCarga(benchmark::State& state) {
 BENCHMARK(BM_QuadroPrimeiraCarga)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_QuadroTiqueSemMudanca(benchmark::State& state) {
-    bd::Conexao& c = base().banco.conexao();
+    Rede rede(state);
+    bd::Conexao& c = *rede.lan;
     Quadro q(c);
     q.w.Frame().TiqueDoQuadro(); // takes the board's first signature
     QApplication::processEvents();
@@ -161,7 +179,7 @@ void BM_QuadroTiqueSemMudanca(benchmark::State& state) {
     state.counters["comandos"] = double(comandos);
     state.counters["pinturas"] = pinturas.n;
 }
-BENCHMARK(BM_QuadroTiqueSemMudanca)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuadroTiqueSemMudanca)->Unit(benchmark::kMillisecond)->UseRealTime()->ArgName("atraso_ms")->Arg(0)->Arg(1);
 
 void BM_QuadroTiqueOutroTerminal(benchmark::State& state) {
     bd::Conexao& c = base().banco.conexao();
@@ -186,7 +204,8 @@ void BM_QuadroTiqueOutroTerminal(benchmark::State& state) {
 BENCHMARK(BM_QuadroTiqueOutroTerminal)->Unit(benchmark::kMillisecond);
 
 void BM_QuadroLancarPelaBusca(benchmark::State& state) {
-    bd::Conexao& c = base().banco.conexao();
+    Rede rede(state);
+    bd::Conexao& c = *rede.lan;
     Quadro q(c);
     qint64 comandos = 0;
     for (auto _ : state) {
@@ -198,6 +217,6 @@ void BM_QuadroLancarPelaBusca(benchmark::State& state) {
     }
     state.counters["comandos"] = double(comandos);
 }
-BENCHMARK(BM_QuadroLancarPelaBusca)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_QuadroLancarPelaBusca)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->ArgName("atraso_ms")->Arg(0)->Arg(1);
 
 } // namespace

@@ -225,10 +225,13 @@ std::shared_ptr<IIntegracaoPedidosDelivery> TImportacaoPedido::AdapterDe(const T
 
 int TImportacaoPedido::ResolverProdutoDoItem(int CodLoja, const TPedidoDeliveryItem& Item) {
     domain::TController_Produto produtos(m_c);
+    auto existe = [&](int cod) {
+        return m_produtosExistentes ? m_produtosExistentes->contains(cod) : produtos.Existe(QString::number(cod));
+    };
     const int porCodigo = CodProdutoDeTexto(Item.CodigoExterno);
-    if (porCodigo > 0 && produtos.Existe(QString::number(porCodigo)))
+    if (porCodigo > 0 && existe(porCodigo))
         return porCodigo;
-    if (Item.CodProduto > 0 && produtos.Existe(QString::number(Item.CodProduto)))
+    if (Item.CodProduto > 0 && existe(Item.CodProduto))
         return Item.CodProduto;
     return CodProdutoVinculado(m_c, CodLoja, Item.IdExterno);
 }
@@ -290,9 +293,18 @@ TResultadoImportacao TImportacaoPedido::ImportarPedidoDelivery(const TIntegracao
     // The delivery exists from here on: a failure in the upkeep below is
     // logged, never reported as a failed import.
     try {
-        domain::TController_Produto produtos(m_c);
+        // Existe's reading of the code, for every item in one read.
+        auto codigo = [](const QString& t) {
+            bool ok = false;
+            const int n = t.trimmed().toInt(&ok);
+            return ok ? n : 0;
+        };
+        QList<int> codigos;
         for (const auto& i : Pedido->Itens)
-            if (produtos.Existe(i->CodigoExterno.trimmed()))
+            codigos << codigo(i->CodigoExterno);
+        const QSet<int> existentes = domain::TController_Produto(m_c).Existentes(codigos);
+        for (const auto& i : Pedido->Itens)
+            if (existentes.contains(codigo(i->CodigoExterno)))
                 RemoverVinculoProduto(m_c, Loja->CodIntegracaoDeliveryLoja, i->IdExterno);
         for (const auto& p : Pedido->Pagamentos)
             if (CodProdutoDeTexto(p->CodigoExterno) > 0)
@@ -406,9 +418,25 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
     if (cod <= 0)
         return 0;
 
-    domain::venda::TController_InsercaoItens insercao(m_c);
+    // The order's lines go in together: one statement for the items, one for
+    // their add-ons, one stock movement.
+    {
+        QList<int> codigos;
+        for (const auto& it : Pedido.Itens) {
+            codigos << CodProdutoDeTexto(it->CodigoExterno) << it->CodProduto;
+            for (const auto& sub : it->Itens)
+                codigos << CodProdutoDeTexto(sub->CodigoExterno) << sub->CodProduto;
+        }
+        m_produtosExistentes = domain::TController_Produto(m_c).Existentes(codigos);
+    }
+    struct Esquecer {
+        std::optional<QSet<int>>& o;
+        ~Esquecer() { o.reset(); }
+    } esquecer{m_produtosExistentes};
+    std::vector<std::unique_ptr<domain::TProdutoEntrega>> linhas;
     for (const auto& it : Pedido.Itens) {
-        domain::TProdutoEntrega item;
+        linhas.push_back(std::make_unique<domain::TProdutoEntrega>());
+        domain::TProdutoEntrega& item = *linhas.back();
         item.Codentrega = cod;
         item.Codproduto = ResolverProdutoDoItem(Loja.CodIntegracaoDeliveryLoja, *it);
         item.Quantidade = it->Quantidade;
@@ -434,8 +462,11 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
                 item.ComplementosSemVinculo.push_back(std::move(a));
             }
         }
-        insercao.InserirEntrega(item, 0, false);
     }
+    std::vector<domain::TProdutoEntrega*> itens;
+    for (const auto& l : linhas)
+        itens.push_back(l.get());
+    domain::venda::TController_InsercaoItens(m_c).InserirEntregas(itens);
     if (Passo)
         Passo(QStringLiteral("itens"));
 

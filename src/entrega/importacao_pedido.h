@@ -14,9 +14,11 @@
 #include "integracao/pedido_delivery.h"
 #include "integracao/tipos.h"
 
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mesalto::bd {
 class Conexao;
@@ -106,6 +108,8 @@ private:
 
     bd::Conexao& m_c;
     std::shared_ptr<integracao::IIntegracaoPedidosDelivery> m_adapter;
+    // The product codes of the order being written that exist, read at once.
+    std::optional<QSet<int>> m_produtosExistentes;
 };
 
 // When `c` finds acceptances to send again, runs ReenviarAceitesPendentes on

@@ -252,10 +252,20 @@ TResultadoIntegracao ValidarVinculosPedido(bd::Conexao& c, const TIntegracaoDeli
     if (!pedido)
         return TResultadoIntegracao::Ok(okMsg);
     domain::TController_Produto produtos(c);
+    // The items' own codes in one read; Existe's reading of the text.
+    auto codigo = [](const QString& t) {
+        bool ok = false;
+        const int n = t.trimmed().toInt(&ok);
+        return ok ? n : 0;
+    };
+    QList<int> codigos;
+    for (const auto& item : pedido->Itens)
+        codigos << codigo(item->CodigoExterno);
+    const QSet<int> existentes = produtos.Existentes(codigos);
     int nItens = 0, nPag = 0;
     QStringList itens, pags;
     for (const auto& item : pedido->Itens) {
-        bool vinculado = produtos.Existe(item->CodigoExterno);
+        bool vinculado = existentes.contains(codigo(item->CodigoExterno));
         if (!vinculado) {
             const int cod = CodProdutoVinculado(c, codLoja, item->IdExterno);
             vinculado = cod > 0 && produtos.Existe(QString::number(cod));

@@ -86,16 +86,17 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
     Unidade u(*this);
     // A launch racing a close, a transfer or the sale waits for it on these
     // locks, then lands before it or is refused here.
-    if (CodMesa > 0) {
-        TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
-    } else {
+    // With the table given, its row is locked first and the order's row (one,
+    // so in code order) is locked by the statement that checks it.
+    if (CodMesa > 0)
+        TravarMesas(m_c, {CodMesa});
+    else
         TravarMesaEPedido(m_c, CodPedido);
-    }
     {
         const auto r = m_c.executar(
             QStringLiteral("select coalesce(p.fechado, false) or coalesce(p.cancelado, false), "
                            "(select m.codpedido from mesa m where m.codmesa = :m) "
-                           "from pedido p where p.codpedido = :p"),
+                           "from pedido p where p.codpedido = :p for update of p"),
             {{QStringLiteral("m"), CodMesa}, {QStringLiteral("p"), CodPedido}});
         if (r.linhas() == 0 || r.valor(0, 0).toBool() || (CodMesa > 0 && r.valor(0, 1).toInt() != CodPedido))
             throw std::runtime_error((QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
@@ -197,24 +198,27 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
                       validos.end());
     }
     gravarObservacoes(observacoes);
-    internos::inserirLote(m_c, novos);
+    // Item numbers given by the insert trigger: surcharge rows share their main row's.
+    QHash<int, int> numeros;
+    auto lerNumeros = [&](const bd::Resultado& r) {
+        for (int i = 0; i < r.linhas(); ++i)
+            numeros.insert(r.valor(i, 0).toInt(), r.valor(i, 1).toInt());
+    };
+    domain::internos::inserirVarios(m_c, novos, QStringLiteral("sequencia, codprodutopedido"), lerNumeros);
     for (auto* it : existentes)
         atualizar(m_c, *it);
 
     QList<int> lancados;
     for (auto* it : validos)
         lancados << it->Sequencia;
-    // Item numbers given by the insert trigger: surcharge rows share their main row's.
-    QHash<int, int> numeros;
-    if (!lancados.isEmpty()) {
-        const auto r = m_c.executar(QStringLiteral("select sequencia, codprodutopedido from produtopedido "
-                                                   "where sequencia = any(cast(:s as int[]))"),
-                                    {{QStringLiteral("s"), arrayInt(lancados)}});
-        for (int i = 0; i < r.linhas(); ++i)
-            numeros.insert(r.valor(i, 0).toInt(), r.valor(i, 1).toInt());
+    if (!existentes.empty()) {
+        QList<int> seqs;
+        for (auto* it : existentes)
+            seqs << it->Sequencia;
+        lerNumeros(m_c.executar(QStringLiteral("select sequencia, codprodutopedido from produtopedido "
+                                               "where sequencia = any(cast(:s as int[]))"),
+                                {{QStringLiteral("s"), arrayInt(seqs)}}));
     }
-    for (int s : lancados)
-        saida->BaixaItem(domain::tmPedido, s);
 
     // Surcharge rows already stored exist only under rows that were updated.
     QHash<QPair<int, int>, int> acrescimosGravados;
@@ -255,8 +259,11 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
         }
     }
     internos::inserirLote(m_c, acrescimosNovos);
+    // The rows, then their surcharges, lowered as one movement.
+    QList<int> baixar = lancados;
     for (const auto& l : linhasAcrescimo)
-        saida->BaixaItem(domain::tmPedido, l->Sequencia);
+        baixar << l->Sequencia;
+    saida->BaixaItens(domain::tmPedido, baixar);
 
     AlterarDadosClienteMesa(CodMesa, Cliente, false);
     AtualizarTotaisPedido(CodPedido);
@@ -381,34 +388,52 @@ bool TController_Mesa::LiberarMesaLancamento(int CodMesa) {
     return true;
 }
 
-TTotaisPedido TController_Mesa::SomarItensPedido(const TPedido& Pedido, const QList<int>& Deixar,
-                                                 const TProdutoPedido* Substituto) {
-    const auto& k = Configuracao();
-    const auto r = m_c.executar(
-        QStringLiteral("select pp.sequencia, coalesce(pp.sequenciaacrescimo, 0), coalesce(pp.totalproduto, 0), "
-                       "coalesce(p.naocobrartaxa, false), coalesce(p.indicadorrodizio, false), "
-                       "coalesce(pp.quantidade, 0) "
-                       "from produtopedido pp inner join produto p on p.codproduto = pp.codproduto "
-                       "where pp.codpedido = :p and coalesce(pp.rodizio, false) = false and pp.situacao = 'Válido'"),
-        {{QStringLiteral("p"), Pedido.CodPedido}});
+namespace {
+
+// The order's lines as the totals read them: six columns from `col` on; a row
+// whose first one is NULL is no line (the order without lines).
+const QString ColunasDoTotal = QStringLiteral(
+    "pp.sequencia, coalesce(pp.sequenciaacrescimo, 0), coalesce(pp.totalproduto, 0), "
+    "coalesce(p.naocobrartaxa, false), coalesce(p.indicadorrodizio, false), coalesce(pp.quantidade, 0)");
+const QString LinhasDoTotal = QStringLiteral(
+    "from produtopedido pp inner join produto p on p.codproduto = pp.codproduto "
+    "where pp.codpedido = %1 and coalesce(pp.rodizio, false) = false and pp.situacao = 'Válido'");
+
+TTotaisPedido somarLinhas(const TConfiguracaoMesa& k, bool Zerarcomissao, double Acrescimopedido,
+                          double Descontopedido, const bd::Resultado& r, int col, const QList<int>& Deixar,
+                          const TProdutoPedido* Substituto) {
     TTotaisPedido t;
     double base = 0;
-    const bool cobra = k.CalculaComissao && !Pedido.Zerarcomissao && k.ComissaoPedido > 0;
+    const bool cobra = k.CalculaComissao && !Zerarcomissao && k.ComissaoPedido > 0;
     for (int i = 0; i < r.linhas(); ++i) {
-        const int seq = r.valor(i, 0).toInt();
-        if (r.valor(i, 1).toInt() != 0 || Deixar.contains(seq))
+        if (r.valor(i, col).isNull())
+            continue;
+        const int seq = r.valor(i, col).toInt();
+        if (r.valor(i, col + 1).toInt() != 0 || Deixar.contains(seq))
             continue;
         const double valor =
-            (Substituto && Substituto->Sequencia == seq) ? Substituto->Totalproduto : r.valor(i, 2).toDouble();
+            (Substituto && Substituto->Sequencia == seq) ? Substituto->Totalproduto : r.valor(i, col + 2).toDouble();
         t.TotalProdutos += valor;
-        if (r.valor(i, 4).toBool())
-            t.QtdRodizio += static_cast<int>(r.valor(i, 5).toDouble());
-        if (cobra && !r.valor(i, 3).toBool())
+        if (r.valor(i, col + 4).toBool())
+            t.QtdRodizio += static_cast<int>(r.valor(i, col + 5).toDouble());
+        if (cobra && !r.valor(i, col + 3).toBool())
             base += valor;
     }
     t.Comissao = base > 0 ? ArredondarABNT(base * (k.ComissaoPedido / 100.0), 2) : 0;
-    t.TotalGeral = t.TotalProdutos + t.Comissao + Pedido.Acrescimopedido - Pedido.Descontopedido;
+    t.TotalGeral = t.TotalProdutos + t.Comissao + Acrescimopedido - Descontopedido;
     return t;
+}
+
+} // namespace
+
+TTotaisPedido TController_Mesa::SomarItensPedido(const TPedido& Pedido, const QList<int>& Deixar,
+                                                 const TProdutoPedido* Substituto) {
+    const auto& k = Configuracao();
+    const auto r = m_c.executar(QStringLiteral("select ") + ColunasDoTotal + QLatin1Char(' ') +
+                                    LinhasDoTotal.arg(QStringLiteral(":p")),
+                                {{QStringLiteral("p"), Pedido.CodPedido}});
+    return somarLinhas(k, Pedido.Zerarcomissao, Pedido.Acrescimopedido, Pedido.Descontopedido, r, 0, Deixar,
+                       Substituto);
 }
 
 double TController_Mesa::TotalGeralPedido(int CodPedido, const QList<int>& Deixar, const TProdutoPedido* Substituto) {
@@ -417,15 +442,29 @@ double TController_Mesa::TotalGeralPedido(int CodPedido, const QList<int>& Deixa
 
 void TController_Mesa::AtualizarTotaisPedido(int CodPedido) {
     try {
-        auto p = CarregarPedido(CodPedido);
-        if (!p->Fechado && !p->Cancelado && !p->Zerarcomissao && p->MotivoComissaoZerada.trimmed().isEmpty()) {
+        const auto& k = Configuracao();
+        // The order's columns the totals need and its lines, in one read.
+        const auto r = m_c.executar(
+            QStringLiteral("select coalesce(o.fechado, false), coalesce(o.cancelado, false), "
+                           "coalesce(o.zerarcomissao, false), coalesce(o.motivocomissaozerada, ''), "
+                           "coalesce(o.acrescimopedido, 0), coalesce(o.descontopedido, 0), l.* "
+                           "from pedido o left join lateral (select ") +
+                ColunasDoTotal + QLatin1Char(' ') + LinhasDoTotal.arg(QStringLiteral("o.codpedido")) +
+                QStringLiteral(") l on true where o.codpedido = :p"),
+            {{QStringLiteral("p"), CodPedido}});
+        if (r.linhas() == 0)
+            return; // no such order: nothing to write
+        bool zerar = r.valor(0, 2).toBool();
+        QString motivo = r.valor(0, 3).toString();
+        if (!r.valor(0, 0).toBool() && !r.valor(0, 1).toBool() && !zerar && motivo.trimmed().isEmpty()) {
             QString texto;
             if (HorarioSemComissao(Relogio::agora(), texto) && !internos::acima(totalPago(CodPedido), 0.005)) {
-                p->Zerarcomissao = true;
-                p->MotivoComissaoZerada = texto;
+                zerar = true;
+                motivo = texto;
             }
         }
-        const TTotaisPedido t = SomarItensPedido(*p);
+        const TTotaisPedido t =
+            somarLinhas(k, zerar, r.valor(0, 4).toDouble(), r.valor(0, 5).toDouble(), r, 6, {}, nullptr);
         m_c.executar(QStringLiteral("update pedido set valortotalproduto = :a, valortotalprod = :a, acrescimo = :c, "
                                     "valortotalcomissao = :c, valortotalgeral = :g, valortotalnf = :g, qtdrodizio = :q, "
                                     "zerarcomissao = :z, motivocomissaozerada = :m where codpedido = :p"),
@@ -433,8 +472,8 @@ void TController_Mesa::AtualizarTotaisPedido(int CodPedido) {
                       {QStringLiteral("c"), t.Comissao},
                       {QStringLiteral("g"), t.TotalGeral},
                       {QStringLiteral("q"), t.QtdRodizio},
-                      {QStringLiteral("z"), p->Zerarcomissao},
-                      {QStringLiteral("m"), p->MotivoComissaoZerada},
+                      {QStringLiteral("z"), zerar},
+                      {QStringLiteral("m"), motivo},
                       {QStringLiteral("p"), CodPedido}});
     } catch (const std::exception& e) {
         throw erroSimples(e);

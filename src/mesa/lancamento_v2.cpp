@@ -114,16 +114,23 @@ quint8 TLancamentoRest::LancarProdutoNaMesa(int ACodMesa, double AQtd, int ACodP
         item.Valortotal = 0;
         precoZero = true;
     }
-    return GravarItemLancado(*mesa, item, AEnviarProducao, precoZero, ACodVendedor, APerguntas, AOpcoesInformadas);
+    return GravarItemLancado(*mesa, item, AEnviarProducao, precoZero, ACodVendedor, APerguntas, AOpcoesInformadas,
+                             produto.get());
 }
 
 quint8 TLancamentoRest::GravarItemLancado(const domain::TMesa& AMesa, domain::TProdutoPedido& AItem,
                                           bool AEnviarProducao, bool APrecoZeroPermitido, int ACodVendedor,
-                                          IPerguntasLancamentoRest* APerguntas, bool AOpcoesInformadas) {
+                                          IPerguntasLancamentoRest* APerguntas, bool AOpcoesInformadas,
+                                          const domain::TProduto* AProduto) {
     FLancados.clear();
     if (!(AItem.Quantidade > 0))
         return rlQuantidadeInvalida;
-    const auto produto = m.DadosProdutoLancamento(AItem.Codproduto);
+    std::unique_ptr<domain::TProduto> lido;
+    if (!AProduto || AProduto->Codproduto != AItem.Codproduto) {
+        lido = m.DadosProdutoLancamento(AItem.Codproduto);
+        AProduto = lido.get();
+    }
+    const domain::TProduto* produto = AProduto;
     if (!produto || produto->Codproduto <= 0)
         return rlProdutoNaoEncontrado;
     if (g_wizard && g_wizard->Exige(produto->Eh_fachada, produto->tem_adicionais)) {

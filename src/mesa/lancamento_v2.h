@@ -104,9 +104,10 @@ public:
                                bool AConverterKU, IPerguntasLancamentoRest* APerguntas, bool AOpcoesInformadas,
                                const QVector<TOpcaoItemRestV2>& AOpcoes, double APreco, bool AEnviarProducao,
                                const QString& AReferencia);
+    // AProduto: the item's product as the caller just read it (read here when null).
     quint8 GravarItemLancado(const domain::TMesa& AMesa, domain::TProdutoPedido& AItem, bool AEnviarProducao,
                              bool APrecoZeroPermitido, int ACodVendedor, IPerguntasLancamentoRest* APerguntas,
-                             bool AOpcoesInformadas);
+                             bool AOpcoesInformadas, const domain::TProduto* AProduto = nullptr);
 
     bool LancarItemMontadoNaMesa(int ACodMesa, const domain::venda::TItemEstruturadoConfig& AConfig,
                                  int ACodVendedor);

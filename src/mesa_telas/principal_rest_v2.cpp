@@ -159,6 +159,7 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
 
     if (!AAgoraMs)
         AAgoraMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    FAgoraMs = AAgoraMs;
     FFrame = std::make_unique<mesa::TFramePrincipalV2>(*this, AAgoraMs, [this] { return FDM.TempoAtualizacaoMs(); });
     FRelogio = new QTimer(this);
     FRelogio->setSingleShot(true);
@@ -553,8 +554,15 @@ void TFPrincipalRestV2::MostrarSugestoes(bool AMostrar) {
 // ---------------------------------------------------------------- frame pages
 
 void TFPrincipalRestV2::RecarregarMapa(bool AForcarConsumo) {
+    const int semMudanca = FMapa->TiquesSemMudanca();
     FMapa->RecarregarMapa(AForcarConsumo);
-    AtualizarBarraStatus();
+    // An unchanged board sends its one query: the bar (this workstation's
+    // till, which the till screens refresh themselves) is read again when a
+    // tick found the board changed, or once a minute; not after the
+    // program's own launches and moves.
+    const bool tiqueMudou = !AForcarConsumo && FMapa->TiquesSemMudanca() == semMudanca;
+    if (tiqueMudou || FAgoraMs() - FBarraLidaEm >= IntervaloBarraStatusMs)
+        AtualizarBarraStatus();
     atualizarPill();
 }
 void TFPrincipalRestV2::AbrirMapa() {
@@ -571,6 +579,7 @@ void TFPrincipalRestV2::LimparMesaSelecionada() {
 void TFPrincipalRestV2::AtualizarBarraStatus() {
     QString usuario, caixa, abertura, servidor;
     bool aberto = false;
+    FBarraLidaEm = FAgoraMs();
     FDM.DadosDaBarra(usuario, caixa, abertura, servidor, aberto);
     MostrarBarraStatusV2(*FBarra, mesa::SegmentosDaBarra(usuario, caixa, abertura, servidor, aberto,
                                                          QCoreApplication::applicationVersion()));

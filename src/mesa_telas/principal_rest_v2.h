@@ -155,6 +155,10 @@ private:
     QString FUltimoAviso;
     QStringList FUltimoMenu;
     std::function<int(int, int, const QString&)> FAbridorLancamentoAnterior;
+    std::function<qint64()> FAgoraMs;
+    // When the status bar was last read (frame clock).
+    qint64 FBarraLidaEm = 0;
+    static constexpr qint64 IntervaloBarraStatusMs = 60000;
 };
 
 } // namespace mesalto::mesa_telas

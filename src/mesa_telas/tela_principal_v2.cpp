@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <memory>
+#include <optional>
 
 namespace mesalto::mesa_telas {
 
@@ -52,9 +54,16 @@ void LiberarTelaPrincipalV2() {
 
 void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
     // The status bar's till: this workstation's ("codcaixa" of the settings
-    // file), open while an operator holds it.
-    auto codCaixa = [] {
+    // file, read here and when the settings change, not at every tick), open
+    // while an operator holds it.
+    auto lerCodCaixa = [] {
         return shell::lerChaveIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa")).trimmed().toInt();
+    };
+    auto caixaDoTerminal = std::make_shared<std::optional<int>>();
+    auto codCaixa = [caixaDoTerminal, lerCodCaixa] {
+        if (!*caixaDoTerminal)
+            *caixaDoTerminal = lerCodCaixa();
+        return **caixaDoTerminal;
     };
     mesa::GanchoCaixaBarra = [&AConexao, codCaixa]() -> std::optional<mesa::TCaixaDaBarraV2> {
         mesa::TCaixaDaBarraV2 b;
@@ -78,8 +87,9 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
     };
     shell::TTelaPrincipal t;
     t.Nome = QStringLiteral("V2");
-    t.Configurada = [] {
+    t.Configurada = [caixaDoTerminal] {
         // The settings as they are now (the settings form may have changed them).
+        caixaDoTerminal->reset();
         domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
         RestV2().Recarregar();
         return RestV2().UsarTelaV2();

@@ -4,17 +4,19 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <deque>
 
 namespace mesalto::teste {
 
-ProxyBanco::ProxyBanco(const bd::ParametrosConexao& destino, bool ligado)
-    : m_destino(destino), m_ligado(ligado) {
+ProxyBanco::ProxyBanco(const bd::ParametrosConexao& destino, bool ligado, std::chrono::microseconds atraso)
+    : m_destino(destino), m_atraso(atraso), m_ligado(ligado) {
     m_socket = escutarLocal(m_porta);
     m_aceitador = std::thread([this] { aceitar(); });
 }
@@ -85,27 +87,55 @@ void ProxyBanco::encaminhar(int cliente) {
         ::close(cliente);
         return;
     }
+    // As libpq does: a held chunk goes out when due, not after an ACK.
+    const int um = 1;
+    ::setsockopt(cliente, IPPROTO_TCP, TCP_NODELAY, &um, sizeof um);
     {
         std::lock_guard<std::mutex> g(m_mutex);
         m_abertos.push_back(cliente);
         m_abertos.push_back(destino);
     }
+    using Relogio = std::chrono::steady_clock;
+    struct Pedaco {
+        Relogio::time_point quando;
+        QByteArray dados;
+    };
+    // What each side sent, held until its delay has passed (in order).
+    std::deque<Pedaco> pendentes[2];
     char buf[65536];
     pollfd p[2] = {{cliente, POLLIN, 0}, {destino, POLLIN, 0}};
-    while (!m_parar && m_ligado) {
-        if (::poll(p, 2, 50) <= 0) continue;
-        bool fim = false;
-        for (int i = 0; i < 2 && !fim; ++i) {
-            if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            const ssize_t n = ::recv(p[i].fd, buf, sizeof buf, 0);
-            if (n <= 0) { fim = true; break; }
-            for (ssize_t enviado = 0; enviado < n;) {
-                const ssize_t e = ::send(p[1 - i].fd, buf + enviado, size_t(n - enviado), MSG_NOSIGNAL);
-                if (e <= 0) { fim = true; break; }
-                enviado += e;
+    bool fim = false;
+    while (!m_parar && m_ligado && !fim) {
+        // Wakes when the oldest held chunk is due (microseconds: the delay is ~1 ms).
+        auto espera = std::chrono::nanoseconds(std::chrono::milliseconds(50));
+        const auto agora = Relogio::now();
+        for (const auto& fila : pendentes)
+            if (!fila.empty())
+                espera = std::min(espera, std::max(std::chrono::nanoseconds(0),
+                                                   std::chrono::nanoseconds(fila.front().quando - agora)));
+        const timespec ts{time_t(espera.count() / 1000000000), long(espera.count() % 1000000000)};
+        if (::ppoll(p, 2, &ts, nullptr) > 0) {
+            for (int i = 0; i < 2 && !fim; ++i) {
+                if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                const ssize_t n = ::recv(p[i].fd, buf, sizeof buf, 0);
+                if (n <= 0) { fim = true; break; }
+                pendentes[i].push_back({Relogio::now() + m_atraso, QByteArray(buf, int(n))});
             }
         }
-        if (fim) break;
+        const auto depois = Relogio::now();
+        for (int i = 0; i < 2 && !fim; ++i) {
+            while (!pendentes[i].empty() && pendentes[i].front().quando <= depois) {
+                const QByteArray& d = pendentes[i].front().dados;
+                for (qsizetype enviado = 0; enviado < d.size();) {
+                    const ssize_t e = ::send(p[1 - i].fd, d.constData() + enviado, size_t(d.size() - enviado),
+                                             MSG_NOSIGNAL);
+                    if (e <= 0) { fim = true; break; }
+                    enviado += e;
+                }
+                if (fim) break;
+                pendentes[i].pop_front();
+            }
+        }
     }
     std::lock_guard<std::mutex> g(m_mutex);
     std::erase(m_abertos, cliente);

@@ -2,10 +2,12 @@
 // A TCP stand-in for the database server between a program and the test
 // PostgreSQL: while "down" it drops every open connection and refuses new
 // ones, as a server that stopped; "up" again, it forwards as before. Other
-// tests keep using the real server undisturbed.
+// tests keep using the real server undisturbed. With a delay it holds every
+// chunk that long in each direction, as a LAN between terminal and server.
 #include "plataforma/bd/conexao.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,7 +17,8 @@ namespace mesalto::teste {
 class ProxyBanco {
 public:
     // Forwards to the server of `destino` (a socket folder or a host).
-    explicit ProxyBanco(const bd::ParametrosConexao& destino, bool ligado = true);
+    explicit ProxyBanco(const bd::ParametrosConexao& destino, bool ligado = true,
+                        std::chrono::microseconds atraso = {});
     ~ProxyBanco();
     int porta() const { return m_porta; }
     // `destino` with host and port of the proxy.
@@ -32,6 +35,7 @@ private:
     bd::ParametrosConexao m_destino;
     int m_socket = -1;
     int m_porta = 0;
+    std::chrono::microseconds m_atraso;
     std::atomic<bool> m_ligado;
     std::atomic<bool> m_parar{false};
     std::thread m_aceitador;

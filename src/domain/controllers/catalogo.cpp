@@ -1,5 +1,7 @@
 #include "domain/controllers/catalogo.h"
 
+#include <QStringList>
+
 #include "domain/internos/acesso.h"
 
 #include <stdexcept>
@@ -20,6 +22,21 @@ bool TController_Produto::Existe(const QString& Texto) {
     return m_c.executar(QStringLiteral("select codproduto from produto where codproduto = :cod limit 1"),
                         {{QStringLiteral("cod"), cod}})
                .linhas() > 0;
+}
+
+QSet<int> TController_Produto::Existentes(const QList<int>& Codigos) {
+    QSet<int> r;
+    QStringList l;
+    for (int c : Codigos)
+        if (c > 0)
+            l << QString::number(c);
+    if (l.isEmpty())
+        return r;
+    const auto q = m_c.executar(QStringLiteral("select codproduto from produto where codproduto = any(cast(:c as int[]))"),
+                                {{QStringLiteral("c"), QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}')}});
+    for (int i = 0; i < q.linhas(); ++i)
+        r.insert(q.valor(i, 0).toInt());
+    return r;
 }
 
 QMap<int, TCClassTribProduto> TController_Produto::CClassTribDaVenda(int CodVenda) {

@@ -9,7 +9,9 @@
 #include "orm/dao.h"
 #include "plataforma/bd/conexao.h"
 
+#include <QList>
 #include <QMap>
+#include <QSet>
 #include <memory>
 
 namespace mesalto::domain {
@@ -29,6 +31,8 @@ public:
     std::unique_ptr<TProduto> Buscar(int CodProduto, int EmpresaId = 0);
     // False for a text that is not a whole number or is 0, without a query.
     bool Existe(const QString& Texto);
+    // The codes of the list that have a product row, in one statement.
+    QSet<int> Existentes(const QList<int>& Codigos);
     // codproduto -> trimmed classification codes, for every product of the sale's items.
     QMap<int, TCClassTribProduto> CClassTribDaVenda(int CodVenda);
     // Active variants of a facade, by codtamanho then descricao.

@@ -15,6 +15,7 @@
 
 #include "domain/estoque/tipos.h"
 
+#include <QList>
 #include <memory>
 
 namespace mesalto::bd {
@@ -37,6 +38,11 @@ public:
     virtual bool VerificarQuantidade(TTipoMovimentacao Tipo, int CodProduto, double Quantidade) = 0;
     // Lowers the item once: an item already lowered is left alone.
     virtual void BaixaItem(TTipoMovimentacao Tipo, int Sequencia) = 0;
+    // BaixaItem on each item in the order given, as one movement (one
+    // transaction or savepoint: a failure leaves every item and balance as
+    // they were). Items are locked in key order, then their products in code
+    // order; the plain lowerings of a product become one balance UPDATE.
+    virtual void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) = 0;
     // Returns the item's lowering once (nothing for an item not lowered or
     // already returned). LimpaDadosEstoque puts the item back to not lowered.
     // For sale items also cancels the batch rows the item drew.

@@ -5,6 +5,10 @@
 #include "domain/estoque/internos/portadores.h"
 #include "plataforma/bd/conexao.h"
 
+#include <QMap>
+#include <QStringList>
+#include <algorithm>
+
 namespace mesalto::domain {
 
 using namespace estoque_internos;
@@ -114,6 +118,108 @@ void TqvEstoqueSaida::BaixaItem(TTipoMovimentacao Tipo, int Sequencia) {
     auto op = LerItemSaida(m_c, Tipo, Sequencia);
     if (Baixar(Tipo, *op))
         GravarItemSaida(m_c, Tipo, *op);
+    t.confirmar();
+}
+
+void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) {
+    exigirPortador(Tipo);
+    if (Sequencias.isEmpty())
+        return;
+    if (Tipo == tmVenda) {
+        // Sale items carry a CFOP and batches of their own: one by one.
+        bd::Transacao t(m_c);
+        for (int s : Sequencias)
+            BaixaItem(Tipo, s);
+        t.confirmar();
+        return;
+    }
+    // Without the restaurant's stock setting nothing of an order or delivery moves.
+    if (!MovimentaEstoque(Tipo))
+        return;
+    bd::Transacao t(m_c);
+    const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias);
+    QList<int> produtos;
+    for (const auto& op : itens)
+        if (!op->BaixouEstoque && !produtos.contains(op->CodProduto))
+            produtos << op->CodProduto;
+    std::sort(produtos.begin(), produtos.end());
+    // Balances as the database holds them, locked in code order.
+    struct Saldo {
+        TTipoProduto Tipo;
+        double Quantidade;
+    };
+    QHash<int, Saldo> saldos;
+    if (!produtos.isEmpty()) {
+        QStringList codigos;
+        for (int p : produtos)
+            codigos << QString::number(p);
+        const auto r = m_c.executar(
+            QStringLiteral("select codproduto, tipo, coalesce(quantidade, 0) from produto "
+                           "where codproduto = any(cast(:c as int[])) order by codproduto for update"),
+            {{QStringLiteral("c"), QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')}});
+        for (int i = 0; i < r.linhas(); ++i)
+            saldos.insert(r.valor(i, 0).toInt(), {TipoProdutoDeTexto(r.valor(i, 1).toString()), r.valor(i, 2).toDouble()});
+    }
+    // Plain lowerings wait here, summed by product, as the balances they leave
+    // are what the next item is checked against.
+    QMap<int, QList<QString>> pendentes;
+    QList<int> diretas;
+    auto gravarPendentes = [&] {
+        if (pendentes.isEmpty())
+            return;
+        QStringList cods, qtds;
+        for (auto it = pendentes.cbegin(); it != pendentes.cend(); ++it)
+            for (const QString& q : it.value()) {
+                cods << QString::number(it.key());
+                qtds << q;
+            }
+        // Each quantity rounded as a single movement rounds it; the sum is numeric.
+        m_c.executar(QStringLiteral("update produto p set quantidade = coalesce(p.quantidade, 0) + d.q "
+                                    "from (select c, sum(q) as q from unnest(cast(:c as int[]), cast(:q as numeric[])) "
+                                    "as u(c, q) group by c) d where p.codproduto = d.c"),
+                     {{QStringLiteral("c"), QLatin1Char('{') + cods.join(QLatin1Char(',')) + QLatin1Char('}')},
+                      {QStringLiteral("q"), QLatin1Char('{') + qtds.join(QLatin1Char(',')) + QLatin1Char('}')}});
+        pendentes.clear();
+        GravarBaixasDiretas(m_c, Tipo, diretas);
+        diretas.clear();
+    };
+    // After the first item that is not a plain lowering the rest move one by
+    // one against the stored balances, exactly as BaixaItem does.
+    bool umAUm = false;
+    for (int s : Sequencias) {
+        const auto achado = itens.constFind(s);
+        if (achado == itens.cend()) {
+            gravarPendentes();
+            umAUm = true;
+            BaixaItem(Tipo, s);
+            continue;
+        }
+        TOperacaoSaida& op = **achado;
+        if (op.BaixouEstoque)
+            continue;
+        if (!umAUm) {
+            const auto saldo = saldos.find(op.CodProduto);
+            if (saldo != saldos.end()) {
+                const bool basta = ArredondarEstoque(saldo->Quantidade) >= ArredondarEstoque(op.Quantidade);
+                const bool outraOrigem = saldo->Tipo == pBaixar || saldo->Tipo == pAcrescimo || saldo->Tipo == pComposto;
+                if (basta || !outraOrigem) {
+                    limparDadosEstoque(op);
+                    op.BaixouEstoque = true;
+                    // The delta a single movement sends (decimal4 of SubtrairQuantidade).
+                    const double delta = ArredondarEstoque(-op.Quantidade);
+                    saldo->Quantidade = ArredondarEstoque(saldo->Quantidade) + delta;
+                    pendentes[op.CodProduto] << QString::number(delta, 'f', 4);
+                    diretas << op.Sequencia;
+                    continue;
+                }
+            }
+            gravarPendentes();
+            umAUm = true;
+        }
+        if (Baixar(Tipo, op))
+            GravarItemSaida(m_c, Tipo, op);
+    }
+    gravarPendentes();
     t.confirmar();
 }
 

@@ -1,6 +1,10 @@
 #include "domain/internos/acesso.h"
 
 #include "orm/mapeamento.h"
+#include "orm/valores_sql.h"
+
+#include <QStringList>
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -28,6 +32,9 @@ void executar(bd::Conexao& c, const generico::Comando& cmd) {
         generico::Executar(c, cmd.sql, cmd.params);
 }
 
+// Rows per INSERT: keeps the bound values well under PostgreSQL's 65535.
+constexpr size_t LinhasPorLote = 500;
+
 } // namespace
 
 QString selectDe(const orm::TqvMetadados& m, const QStringList& colunas) {
@@ -50,6 +57,60 @@ void inserir(bd::Conexao& c, orm::TqvEntidade& e) {
         if (gerada)
             orm::mapeamento::SetPKPg(m, e, 0);
         throw;
+    }
+}
+
+void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens, const QString& retorno,
+                   const std::function<void(const bd::Resultado&)>& lote) {
+    if (itens.empty())
+        return;
+    const auto& m = itens.front()->metadados();
+    const TqvPropriedade* pk = &chave(m);
+    const QString tabela = m.TabelaNamePg.trimmed().toLower();
+    const QString colChave = pk->GetNomeCampoTabela(true, false);
+
+    int semChave = 0;
+    for (auto* e : itens)
+        if (pk->Ref<int>(*e) == 0)
+            ++semChave;
+    if (semChave > 0) {
+        const auto r = c.executar(QStringLiteral("select nextval(pg_get_serial_sequence(:t, :k)) "
+                                                 "from generate_series(1, :n)"),
+                                  {{QStringLiteral("t"), tabela}, {QStringLiteral("k"), colChave},
+                                   {QStringLiteral("n"), semChave}});
+        int i = 0;
+        for (auto* e : itens)
+            if (pk->Ref<int>(*e) == 0)
+                pk->Ref<int>(*e) = r.valor(i++, 0).toInt();
+    }
+
+    auto props = orm::valores_sql::PropriedadesInsert(m, true, true);
+    if (std::find(props.begin(), props.end(), pk) == props.end())
+        props.insert(props.begin(), pk);
+    QStringList cols;
+    for (const auto* p : props)
+        cols << p->GetNomeCampoTabela(true, false);
+
+    for (size_t ini = 0; ini < itens.size(); ini += LinhasPorLote) {
+        const size_t fim = std::min(itens.size(), ini + LinhasPorLote);
+        QStringList linhas;
+        bd::Parametros par;
+        for (size_t i = ini; i < fim; ++i) {
+            QStringList vals;
+            for (const auto* p : props) {
+                const QString nome = QStringLiteral("p%1").arg(par.itens().size());
+                par.definir(nome, orm::valores_sql::ValorParaVariant(*p, *itens[i], true));
+                vals << QLatin1Char(':') + nome;
+            }
+            linhas << QLatin1Char('(') + vals.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        const auto r = c.executar(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") +
+                                      cols.join(QStringLiteral(", ")) + QStringLiteral(") values ") +
+                                      linhas.join(QStringLiteral(", ")) +
+                                      (retorno.isEmpty() ? QString() : QStringLiteral(" returning ") + retorno),
+                                  par);
+        if (lote)
+            lote(r);
     }
 }
 

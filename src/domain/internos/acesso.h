@@ -10,7 +10,9 @@
 #include "orm/entidade.h"
 #include "plataforma/bd/conexao.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace mesalto::domain::internos {
 
@@ -24,6 +26,12 @@ void preencher(orm::TqvEntidade& e, const bd::Resultado& r, int linha);
 // Inserts; an integer key of 0 takes the next value of the column's sequence,
 // written back into the entity (and set to 0 again when the insert fails).
 void inserir(bd::Conexao& c, orm::TqvEntidade& e);
+// Inserts every entity (of one class) in one statement, in batches under the
+// parameter limit. Integer keys of 0 take the next values of the key column's
+// sequence, taken in one statement beforehand, written back into the entities.
+// `retorno`, when given, is the RETURNING list, each batch's rows handed to `lote`.
+void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens, const QString& retorno = {},
+                   const std::function<void(const bd::Resultado&)>& lote = {});
 // Updates every updatable column of the row selected by the key.
 void atualizar(bd::Conexao& c, const orm::TqvEntidade& e);
 // Insert when the integer key is 0, else update.

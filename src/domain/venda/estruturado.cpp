@@ -268,6 +268,11 @@ QVector<int> TController_InsercaoItens::InserirItemEstruturadoPedido(int CodPedi
 }
 
 void TController_InsercaoItens::InserirEntrega(TProdutoEntrega& Item, int EmpresaId, bool Reenvio) {
+    (void)EmpresaId;
+    if (!Reenvio) {
+        InserirEntregas({&Item});
+        return;
+    }
     try {
         bd::Transacao t(m_c);
         auto estoque = CriarEstoque(m_c);
@@ -316,7 +321,58 @@ void TController_InsercaoItens::InserirEntrega(TProdutoEntrega& Item, int Empres
             estoque->Saida()->BaixaItem(tmEntrega, linha->Sequencia);
         }
         t.confirmar();
-        (void)EmpresaId;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void TController_InsercaoItens::InserirEntregas(const std::vector<TProdutoEntrega*>& Itens) {
+    if (Itens.empty())
+        return;
+    try {
+        bd::Transacao t(m_c);
+        TController_Configuracao2 cfg(m_c);
+        const QString rotulo = cfg.IdentificacaoAcrescimo();
+        const bool quebrar = cfg.Rest_QuebrarLinhaObsItens();
+        std::vector<orm::TqvEntidade*> principais;
+        for (auto* it : Itens) {
+            it->Sequencia = 0;
+            it->Observacoes = it->GetObsComAcrescimo(rotulo, quebrar);
+            it->Impressao = QStringLiteral("1");
+            principais.push_back(it);
+        }
+        domain::internos::inserirVarios(m_c, principais);
+        // Each item's add-ons under it; lowered after it, as one at a time did.
+        std::vector<std::unique_ptr<TProdutoEntrega>> acrescimos;
+        std::vector<orm::TqvEntidade*> novos;
+        std::vector<std::pair<TProdutoEntrega*, TProdutoEntrega*>> ordem;
+        for (auto* it : Itens)
+            for (const auto& a : it->Acrescimos) {
+                auto linha = std::make_unique<TProdutoEntrega>();
+                linha->Sequenciaacrescimo = it->Sequencia;
+                linha->Codentrega = it->Codentrega;
+                linha->Codpedidoapp = it->Codpedidoapp;
+                linha->Sequenciaapp = it->Sequenciaapp;
+                linha->Codproduto = a->Codproduto;
+                linha->Quantidade = a->Quantidade;
+                linha->Valorunitario = a->Preco;
+                linha->Valortotal = a->Total;
+                linha->Imei = it->Imei;
+                linha->Impressao = QStringLiteral("1");
+                novos.push_back(linha.get());
+                ordem.emplace_back(it, linha.get());
+                acrescimos.push_back(std::move(linha));
+            }
+        domain::internos::inserirVarios(m_c, novos);
+        QList<int> baixar;
+        size_t k = 0;
+        for (auto* it : Itens) {
+            baixar << it->Sequencia;
+            for (; k < ordem.size() && ordem[k].first == it; ++k)
+                baixar << ordem[k].second->Sequencia;
+        }
+        CriarEstoque(m_c)->Saida()->BaixaItens(tmEntrega, baixar);
+        t.confirmar();
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }

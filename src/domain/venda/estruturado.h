@@ -96,6 +96,11 @@ public:
     // TController_ProdutoEntrega.Inserir: the item and its add-on rows; errors
     // are raised again as std::runtime_error with the same text.
     void InserirEntrega(TProdutoEntrega& Item, int EmpresaId, bool Reenvio);
+    // New items of deliveries (not resent) with their add-on rows, as
+    // InserirEntrega inserts each: the settings read once, the items in one
+    // multi-row statement, the add-on rows in another, the stock in one
+    // movement. Every add-on is a row of its own.
+    void InserirEntregas(const std::vector<TProdutoEntrega*>& Itens);
     // TController_ProdutoEntrega.InserirItemEstruturado.
     QVector<int> InserirItemEstruturadoEntrega(int CodEntrega, const QString& Imei, int SequenciaApp,
                                                int CodPedidoApp, int EmpresaId, const TItemEstruturadoConfig& Config);

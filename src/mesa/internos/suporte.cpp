@@ -1,5 +1,6 @@
 #include "mesa/internos/suporte.h"
 
+#include "domain/internos/acesso.h"
 #include "orm/valores_sql.h"
 
 #include <QStringList>
@@ -24,67 +25,8 @@ QList<int> inteiros(const bd::Resultado& r, int coluna) {
     return l;
 }
 
-namespace {
-
-const TqvPropriedade* chave(const orm::TqvMetadados& m) {
-    for (const auto& p : m.Propriedades)
-        if (p.IsCampoChave(true))
-            return &p;
-    throw std::logic_error(("entidade sem chave: " + m.NomeClasse).toStdString());
-}
-
-// Rows per INSERT: keeps the bound values well under PostgreSQL's 65535.
-constexpr int LinhasPorLote = 500;
-
-} // namespace
-
 void inserirLote(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens) {
-    if (itens.empty())
-        return;
-    const auto& m = itens.front()->metadados();
-    const TqvPropriedade* pk = chave(m);
-    const QString tabela = m.TabelaNamePg.trimmed().toLower();
-    const QString colChave = pk->GetNomeCampoTabela(true, false);
-
-    int semChave = 0;
-    for (auto* e : itens)
-        if (pk->Ref<int>(*e) == 0)
-            ++semChave;
-    if (semChave > 0) {
-        const auto r = c.executar(QStringLiteral("select nextval(pg_get_serial_sequence(:t, :k)) "
-                                                 "from generate_series(1, :n)"),
-                                  {{QStringLiteral("t"), tabela}, {QStringLiteral("k"), colChave},
-                                   {QStringLiteral("n"), semChave}});
-        int i = 0;
-        for (auto* e : itens)
-            if (pk->Ref<int>(*e) == 0)
-                pk->Ref<int>(*e) = r.valor(i++, 0).toInt();
-    }
-
-    auto props = orm::valores_sql::PropriedadesInsert(m, true, true);
-    if (std::find(props.begin(), props.end(), pk) == props.end())
-        props.insert(props.begin(), pk);
-    QStringList cols;
-    for (const auto* p : props)
-        cols << p->GetNomeCampoTabela(true, false);
-
-    for (size_t ini = 0; ini < itens.size(); ini += LinhasPorLote) {
-        const size_t fim = std::min(itens.size(), ini + LinhasPorLote);
-        QStringList linhas;
-        bd::Parametros par;
-        for (size_t i = ini; i < fim; ++i) {
-            QStringList vals;
-            for (const auto* p : props) {
-                const QString nome = QStringLiteral("p%1").arg(par.itens().size());
-                par.definir(nome, orm::valores_sql::ValorParaVariant(*p, *itens[i], true));
-                vals << QLatin1Char(':') + nome;
-            }
-            linhas << QLatin1Char('(') + vals.join(QStringLiteral(", ")) + QLatin1Char(')');
-        }
-        c.executar(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                       QStringLiteral(") values ") + linhas.join(QStringLiteral(", ")),
-                   par);
-    }
+    domain::internos::inserirVarios(c, itens);
 }
 
 TConfiguracaoMesa lerConfiguracao(bd::Conexao& c) {

@@ -308,3 +308,84 @@ TEST_F(SaidaEstoque, VoltaDaVendaDevolveOsLotesDoItem) {
 }
 
 } // namespace
+
+// Lowering a launch's items as one movement leaves every balance, production
+// record and item flag as lowering them one by one does: plain lowerings of a
+// product summed, a "Produto Baixar" whose own balance runs out part-way
+// drawing from its origin, a composite without balance through production,
+// an item already lowered left alone, fractions rounded per movement.
+TEST_F(SaidaEstoque, BaixaDeVariosItensIgualAUmAUm) {
+    struct Conjunto {
+        QList<int> produtos, itens;
+    };
+    auto montar = [&](int codOperacao, bool entrega) {
+        Conjunto k;
+        const int normal = produto(QString(), 10);
+        const int origem = produto(QString(), 20);
+        const int baixar = produto(QStringLiteral("Produto Baixar"), 5);
+        receita(baixar, origem, 0.5);
+        const int ingrediente = produto(QString(), 8);
+        const int composto = produto(QStringLiteral("Composto"), 0);
+        receita(composto, ingrediente, 2);
+        const int semSaldo = produto(QString(), 0);
+        k.produtos = {normal, origem, baixar, ingrediente, composto, semSaldo};
+        auto item = [&](int p, double q) {
+            return entrega ? itemEntrega(codOperacao, p, q) : itemPedido(codOperacao, p, q);
+        };
+        const int jaBaixado = item(normal, 1);
+        saida()->BaixaItem(entrega ? tmEntrega : tmPedido, jaBaixado);
+        k.itens = {item(normal, 2),   item(baixar, 3),       item(normal, 0.33333), item(baixar, 3),
+                   item(composto, 1), item(normal, 0.33333), jaBaixado,            item(semSaldo, 1.5),
+                   item(baixar, 1)};
+        return k;
+    };
+    const char* const colunas[] = {"baixouestoque", "codproducao is null", "quantidadeproduto", "codbaixar is null",
+                                   "coalesce(voltouestoque, false)"};
+    for (const bool entrega : {false, true}) {
+        const TTipoMovimentacao tipo = entrega ? tmEntrega : tmPedido;
+        const QString tabela = entrega ? QStringLiteral("produtoentrega") : QStringLiteral("produtopedido");
+        const Conjunto um = montar(entrega ? 11 : 1, entrega);
+        const Conjunto lote = montar(entrega ? 12 : 2, entrega);
+        const qlonglong producoes = contar(QStringLiteral("select count(*) from producao"));
+        for (int s : um.itens)
+            saida()->BaixaItem(tipo, s);
+        const qlonglong depoisUm = contar(QStringLiteral("select count(*) from producao"));
+        EXPECT_EQ(depoisUm - producoes, 1) << entrega;
+        saida()->BaixaItens(tipo, lote.itens);
+        EXPECT_EQ(contar(QStringLiteral("select count(*) from producao")) - depoisUm, 1) << entrega;
+        for (int i = 0; i < um.produtos.size(); ++i)
+            EXPECT_EQ(saldo(lote.produtos[i]), saldo(um.produtos[i])) << entrega << " produto " << i;
+        for (int i = 0; i < um.itens.size(); ++i)
+            for (const char* col : colunas)
+                EXPECT_EQ(texto(tabela, QLatin1String(col), lote.itens[i]), texto(tabela, QLatin1String(col), um.itens[i]))
+                    << entrega << " item " << i << " " << col;
+        // The "Produto Baixar" (5) gave 3, lacked for the next 3 (its origin gave 0.5 x 3), then gave 1.
+        EXPECT_EQ(saldo(lote.produtos[2]), "1.0000");
+        EXPECT_EQ(saldo(lote.produtos[1]), "18.5000");
+        // Lowering them again moves nothing.
+        saida()->BaixaItens(tipo, lote.itens);
+        for (int i = 0; i < um.produtos.size(); ++i)
+            EXPECT_EQ(saldo(lote.produtos[i]), saldo(um.produtos[i])) << entrega << " produto " << i;
+    }
+}
+
+// One movement: an item that cannot be lowered (no row) undoes the items
+// lowered before it; without the restaurant setting nothing is read or moved.
+TEST_F(SaidaEstoque, BaixaDeVariosItensFalhaInteiraOuNaoMoveSemConfiguracao) {
+    const int p = produto(QString(), 10);
+    const int i = itemPedido(1, p, 2);
+    EXPECT_THROW(saida()->BaixaItens(tmPedido, {i, 999}), std::out_of_range);
+    EXPECT_EQ(saldo(p), "10.0000");
+    EXPECT_FALSE(coluna("produtopedido", "baixouestoque", i).toBool());
+
+    configurar(false, true, false);
+    const qint64 antes = conn().contadorComandos();
+    saida()->BaixaItens(tmPedido, {i, 999});
+    EXPECT_EQ(conn().contadorComandos() - antes, 1); // the setting only
+    EXPECT_EQ(saldo(p), "10.0000");
+
+    configurar(true, true, false);
+    saida()->BaixaItens(tmPedido, {i});
+    EXPECT_EQ(saldo(p), "8.0000");
+    EXPECT_TRUE(coluna("produtopedido", "baixouestoque", i).toBool());
+}

@@ -329,3 +329,50 @@ TEST_F(EntregaItens, ItemEstruturadoCobraSoAdicionalDeGrupoQueCobra) {
     EXPECT_DOUBLE_EQ(estoque(molho), 99);
     EXPECT_DOUBLE_EQ(estoque(cebola), 99);
 }
+
+// A marketplace order's items go in together: each add-on is a row of its own
+// under its item, also two add-ons of one product (the second once overwrote
+// the first), with the observations and stock of one item at a time.
+TEST_F(EntregaItens, VariosItensComAdicionaisDoMesmoProdutoGravamCadaLinha) {
+    const int e = entrega();
+    const int prod = produto(20), acr = produto(1.5);
+    std::vector<std::unique_ptr<TProdutoEntrega>> itens;
+    itens.push_back(itemApp(e, prod, acr, 2));
+    itens.push_back(itemApp(e, prod, acr, 1));
+    auto a = std::make_unique<TAcrescimo>();
+    a->Codproduto = acr;
+    a->Descricao = QStringLiteral("Bacon");
+    a->Quantidade = 3;
+    a->Preco = 1.5;
+    a->Total = 4.5;
+    itens[1]->Acrescimos.push_back(std::move(a)); // the same add-on product again
+    std::vector<TProdutoEntrega*> ptrs{itens[0].get(), itens[1].get()};
+    TController_InsercaoItens(conn()).InserirEntregas(ptrs);
+
+    ASSERT_EQ(linhas(e), 5);
+    for (const auto& i : itens) {
+        EXPECT_GT(i->Sequencia, 0);
+        EXPECT_TRUE(col("observacoes", i->Sequencia).toString().startsWith(QStringLiteral("OBS: sem cebola\r\n")));
+        EXPECT_TRUE(col("baixouestoque", i->Sequencia).toBool());
+    }
+    const auto sob = [&](int seq) {
+        return valor(QStringLiteral("select string_agg(quantidade::numeric(10,0)::text, ',' order by sequencia) "
+                                    "from produtoentrega where sequenciaacrescimo = :s and baixouestoque"),
+                     {{"s", seq}})
+            .toString();
+    };
+    EXPECT_EQ(sob(itens[0]->Sequencia), QStringLiteral("2"));
+    EXPECT_EQ(sob(itens[1]->Sequencia), QStringLiteral("1,3"));
+    EXPECT_DOUBLE_EQ(estoque(prod), 96);
+    EXPECT_DOUBLE_EQ(estoque(acr), 94);
+
+    // One item through InserirEntrega takes the same path.
+    auto so = itemApp(e, prod, acr, 1);
+    auto b = std::make_unique<TAcrescimo>();
+    b->Codproduto = acr;
+    b->Quantidade = 1;
+    so->Acrescimos.push_back(std::move(b));
+    TController_InsercaoItens(conn()).InserirEntrega(*so, 0, false);
+    EXPECT_EQ(sob(so->Sequencia), QStringLiteral("1,1"));
+    EXPECT_DOUBLE_EQ(estoque(acr), 92);
+}

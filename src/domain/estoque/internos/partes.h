@@ -33,6 +33,7 @@ public:
           FProducao(std::move(Producao)) {}
     bool VerificarQuantidade(TTipoMovimentacao Tipo, int CodProduto, double Quantidade) override;
     void BaixaItem(TTipoMovimentacao Tipo, int Sequencia) override;
+    void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) override;
     void VoltaItem(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque = false) override;
     void VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,
                        bool LimpaDadosEstoque = false) override;

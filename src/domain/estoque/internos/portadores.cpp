@@ -5,6 +5,8 @@
 #include "domain/entidades/pedido_venda.h"
 #include "plataforma/bd/conexao.h"
 
+#include <QStringList>
+
 namespace mesalto::domain::estoque_internos {
 
 namespace {
@@ -21,6 +23,21 @@ QString tabela(TTipoMovimentacao Tipo) {
     default:
         throw ErroEstoque(QStringLiteral("Operação Não Suportada"));
     }
+}
+
+QString arrayInt(const QList<int>& valores) {
+    QStringList l;
+    for (int v : valores)
+        l << QString::number(v);
+    return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString colunaOperacao(TTipoMovimentacao Tipo) {
+    if (Tipo == tmPedido)
+        return QStringLiteral("codpedido");
+    if (Tipo == tmEntrega)
+        return QStringLiteral("codentrega");
+    throw ErroEstoque(QStringLiteral("Operação Não Suportada"));
 }
 
 } // namespace
@@ -73,6 +90,44 @@ void GravarItemSaida(bd::Conexao& c, TTipoMovimentacao Tipo, const TOperacaoSaid
     default:
         throw ErroEstoque(QStringLiteral("Operação Não Suportada"));
     }
+}
+
+QHash<int, std::shared_ptr<TOperacaoSaida>> LerItensSaidaTravados(bd::Conexao& c, TTipoMovimentacao Tipo,
+                                                                  const QList<int>& Sequencias) {
+    // The columns and NULL readings of the item controllers' stock read.
+    const auto r = c.executar(
+        QStringLiteral("select sequencia, coalesce(codproduto, 0), coalesce(%1, 0), coalesce(quantidade, 0), "
+                       "coalesce(baixouestoque, false), coalesce(codproducao, 0), coalesce(quantidadeproduto, 0), "
+                       "coalesce(codbaixar, 0), coalesce(voltouestoque, false) from %2 "
+                       "where sequencia = any(cast(:s as int[])) order by sequencia for update")
+            .arg(colunaOperacao(Tipo), tabela(Tipo)),
+        {{QStringLiteral("s"), arrayInt(Sequencias)}});
+    QHash<int, std::shared_ptr<TOperacaoSaida>> itens;
+    for (int i = 0; i < r.linhas(); ++i) {
+        auto op = std::make_shared<TOperacaoSaida>();
+        op->Sequencia = r.valor(i, 0).toInt();
+        op->CodProduto = r.valor(i, 1).toInt();
+        op->CodOperacao = r.valor(i, 2).toInt();
+        op->CodCfop = 0;
+        op->Quantidade = r.valor(i, 3).toDouble();
+        op->BaixouEstoque = r.valor(i, 4).toBool();
+        op->CodProducao = r.valor(i, 5).toInt();
+        op->QuantidadeBaixar = r.valor(i, 6).toDouble();
+        op->CodBaixar = r.valor(i, 7).toInt();
+        op->VoltouEstoque = r.valor(i, 8).toBool();
+        itens.insert(op->Sequencia, std::move(op));
+    }
+    return itens;
+}
+
+void GravarBaixasDiretas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias) {
+    if (Sequencias.isEmpty())
+        return;
+    // As GravarItemSaida writes a plain lowering: codes of 0 are NULL.
+    c.executar(QStringLiteral("update %1 set baixouestoque = true, codproducao = null, quantidadeproduto = 0, "
+                              "codbaixar = null, voltouestoque = false where sequencia = any(cast(:s as int[]))")
+                   .arg(tabela(Tipo)),
+               {{QStringLiteral("s"), arrayInt(Sequencias)}});
 }
 
 void VoltarLotes(bd::Conexao& c, int SequenciaProdutoVenda) {

@@ -9,6 +9,8 @@
 #include "domain/estoque/tipos.h"
 #include "orm/entidade.h"
 
+#include <QHash>
+#include <QList>
 #include <memory>
 
 namespace mesalto::bd {
@@ -31,6 +33,14 @@ std::unique_ptr<TOperacaoSaida> LerItemSaida(bd::Conexao& c, TTipoMovimentacao T
 orm::ListaEntidades<TOperacaoSaida> LerItensSaida(bd::Conexao& c, TTipoMovimentacao Tipo,
                                                   int CodOperacao);
 void GravarItemSaida(bd::Conexao& c, TTipoMovimentacao Tipo, const TOperacaoSaida& Operacao);
+
+// Order and delivery items (tmPedido, tmEntrega) by key, locked in key order
+// in one statement; keys without a row are left out.
+QHash<int, std::shared_ptr<TOperacaoSaida>> LerItensSaidaTravados(bd::Conexao& c, TTipoMovimentacao Tipo,
+                                                                  const QList<int>& Sequencias);
+// The flags of a plain lowering (lowered, nothing drawn from elsewhere) on
+// every item, in one statement.
+void GravarBaixasDiretas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias);
 
 // Cancels the sale item's batch rows not yet cancelled and gives their
 // quantity back to the batch; each row on its own, a failing row is skipped.
