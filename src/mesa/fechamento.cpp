@@ -143,8 +143,7 @@ void TController_Mesa::ReabrirMesa(int CodMesa, int CodPedido) {
                                    "and coalesce(voltouestoque, false) returning sequencia"),
                     {{QStringLiteral("p"), CodPedido}}));
                 auto saida = domain::CriarEstoque(m_c)->Saida();
-                for (int seq : rebaixar)
-                    saida->BaixaItem(domain::tmPedido, seq);
+                saida->BaixaItens(domain::tmPedido, rebaixar);
             }
             if (m_ctx.LivroCaixa)
                 m_ctx.LivroCaixa->LancarPagamentosPedido(CodPedido, mesa->Nome);

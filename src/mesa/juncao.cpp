@@ -470,8 +470,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::DesfazerJuncao(int Id) {
                                         "codbaixar = null, codproducao = null, quantidadeproduto = 0 "
                                         "where sequencia = any(cast(:s as int[]))"),
                          {{QStringLiteral("s"), arrayInt(rebaixar)}});
-            for (int s : rebaixar)
-                saida->BaixaItem(domain::tmPedido, s);
+            saida->BaixaItens(domain::tmPedido, rebaixar);
         }
 
         etapa = QStringLiteral("a atualização da ") + nomeP;

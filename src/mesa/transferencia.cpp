@@ -111,8 +111,7 @@ void TController_Mesa::ReinserirItens(ListaItens& Itens, int CodPedidoDestino, i
         if (it->Sequenciaacrescimo == 0)
             novos << it->Sequencia;
     }
-    for (int s : todos)
-        saida->BaixaItem(domain::tmPedido, s);
+    saida->BaixaItens(domain::tmPedido, todos);
     AtualizarTotaisPedido(CodPedidoDestino);
     if (Modo == 0)
         EnviarItensProducao(CodPedidoDestino, novos, true, false);
