@@ -101,9 +101,13 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
                 if (shell::ServicosPrincipal().Caixa)
                     shell::ServicosPrincipal().Caixa();
             };
-            // Closing the board ends the program (the gate already agreed).
+            // Closing the board ends the program (the gate already agreed),
+            // unless the operator works on the classic screen meanwhile.
             auto podeFechar = s.janela->PodeFechar;
             s.janela->PodeFechar = [podeFechar] {
+                auto* classica = shell::JanelaPrincipal();
+                if (classica && classica->Widget() && classica->Widget()->isVisible())
+                    return true;
                 if (podeFechar && !podeFechar())
                     return false;
                 QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },

@@ -1,5 +1,7 @@
 #include "apps/mesalto/atendimento/atendimento.h"
 
+#include "apps/mesalto/atendimento/servicos_classicos.h"
+
 #include "entrega/ligacao/ligacao_entrega.h"
 #include "entrega_classica_telas/instalar.h"
 #include "entrega_telas/bairro_v2_telas.h"
@@ -63,6 +65,8 @@ entrega::TDMEntrega& InstalarAtendimento(bd::Conexao& c, TOpcoesAtendimento o) {
     // The V2 customer picker of the delivery entry and the payment screen.
     entrega_telas::InstalarSelecionarClienteV2(c);
     entrega_telas::InstalarListaBairroV2(c);
+    // The classic window's remaining commands and the V2 counter openers.
+    InstalarServicosClassicos(c, dmEntrega);
     return dmEntrega;
 }
 
@@ -74,6 +78,7 @@ void InstalarCaixaDoLogin(bd::Conexao& c, shell::TFLogin& login) {
                                           pagamento::caixa_telas::ExecutarSangria,
                                           pagamento::caixa_telas::ExecutarAjustarPagamentos,
                                           pagamento::caixa_telas::ExecutarReimpressaoFechamento});
+    InstalarServicosDoLogin(c, login);
 }
 
 } // namespace mesalto::programa
