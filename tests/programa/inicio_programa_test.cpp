@@ -53,6 +53,11 @@ protected:
         banco = new teste::BancoTeste;
         ASSERT_EQ(demonstracao::CarregarDemonstracao(banco->conexao()),
                   demonstracao::ResultadoDemonstracao::Carregada);
+        // The restaurant's settings before the program starts: the counter and
+        // ficha buttons shown, a table cancelled without a reason.
+        banco->conexao().executar(QStringLiteral(
+            "update configuracao2 set rest_btn_balcao_no_principal = true, naoinformarmotivocancelamentomesa = true, "
+            "rest_botao_ficha_principal = true, bloqueaemissaofichabalcao = false"));
         pasta = new teste::PastaTemporaria;
         // The program folder as scripts/run writes it: the database and the till.
         const bd::ParametrosConexao p = banco->parametros();
@@ -187,8 +192,6 @@ shell::TFPrincipal* classica() {
 
 TEST_F(ProgramaMontado, JanelaClassicaMostraOCaixaEInstalaCadaComando) {
     definir(QStringLiteral("usar_tela_restaurante_v2"), false);
-    definir(QStringLiteral("rest_btn_balcao_no_principal"), true);
-    definir(QStringLiteral("naoinformarmotivocancelamentomesa"), true);
     caixaAbertoPeloAdministrador();
     entrar();
     shell::TFPrincipal* w = classica();
@@ -250,8 +253,6 @@ TEST_F(ProgramaMontado, JanelaClassicaMostraOCaixaEInstalaCadaComando) {
 
 TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
     definir(QStringLiteral("usar_tela_restaurante_v2"), true);
-    definir(QStringLiteral("rest_botao_ficha_principal"), true);
-    definir(QStringLiteral("bloqueaemissaofichabalcao"), false);
     caixaAbertoPeloAdministrador();
     entrar();
     auto* q = mesa_telas::TelaPrincipalV2();
