@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTableView>
 #include <QToolButton>
 
 namespace mesalto {
@@ -171,7 +172,7 @@ protected:
                                  {{QStringLiteral("m"), codmesa}}).toInt();
         c().executar(QStringLiteral(
             "insert into produtopedido (codpedido, codproduto, quantidade, valorunitario, valortotal, situacao, "
-            "codvendedor, datahorainsercao, codprodutopedido) select :p, codproduto, 1, preco, preco, 'Válido', :v, "
+            "codvendedor, datahorainsercao, codprodutopedido) select :p, codproduto, 1, 30, 30, 'Válido', :v, "
             "now(), 1 from produto where coalesce(inativo, false) = false order by codproduto limit 1"),
             {{QStringLiteral("p"), pedido}, {QStringLiteral("v"), vendedor}});
         return pedido;
@@ -233,6 +234,16 @@ TEST_F(ProgramaMontado, JanelaClassicaMostraOCaixaEInstalaCadaComando) {
     c().executar(QStringLiteral("update mesa set fecharmesa = true where codmesa = 3"));
     w->SelecionaMesa(3, false);
     ASSERT_EQ(w->MesaAtual().CodMesa, 3);
+    // The item's money with its cents.
+    auto* modelo = w->GradeItens()->model();
+    ASSERT_EQ(modelo->rowCount(), 1);
+    QStringList precos;
+    for (int col = 0; col < modelo->columnCount(); ++col) {
+        const QString t = modelo->headerData(col, Qt::Horizontal).toString();
+        if (t == QStringLiteral("Vlr Únt.") || t == QStringLiteral("Vlr Total"))
+            precos << modelo->index(0, col).data().toString();
+    }
+    EXPECT_EQ(precos, (QStringList{QStringLiteral("30,00"), QStringLiteral("30,00")}));
     w->Acao(QStringLiteral("Liberar Mesa Para Lançamento"))->trigger();
     EXPECT_FALSE(valor(QStringLiteral("select coalesce(fecharmesa, false) from mesa where codmesa = 3")).toBool());
     // A paid item keeps its quantity and price.
