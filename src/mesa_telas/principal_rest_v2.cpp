@@ -231,6 +231,7 @@ void TFPrincipalRestV2::LigarAcoes(mesa::TController_Mesa& AControlador, mesa::T
                                              unidade, fracionavel, mesa::TOrigemItemV2::oiMesa);
     };
     FAcoes->IrParaTelaClassica = [this] { IrParaTelaClassica(); };
+    FMapa->AbrirMesaDoCard = [this] { FAcoes->AbrirMesa(); };
     FMapa->EnviarParaProducao = [this](int pedido) { mesa::EnviarParaProducao(*FControlador, pedido); };
     // "Reabrir mesa" of the menu on the table on screen; the reopened one comes on screen.
     RegistroComandosV2().Registrar(QStringLiteral("reabrir"), [this] { FAcoes->ReabrirMesa(); }, false, true);

@@ -117,6 +117,8 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
         }
         s.janela->show();
         s.janela->raise();
+        // The keyboard goes to the board (no window manager gives it one).
+        s.janela->activateWindow();
         return true;
     };
     shell::RegistrarTelaPrincipal(t);

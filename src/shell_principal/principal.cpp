@@ -826,6 +826,7 @@ void RegistrarTelaPrincipalClassica(bd::Conexao& c, std::function<int()> codUsua
     tela.Abrir = [criar] {
         TFPrincipal* j = criar();
         j->show();
+        j->activateWindow();
         return true;
     };
     RegistrarTelaPrincipal(tela);

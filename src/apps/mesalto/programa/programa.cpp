@@ -54,6 +54,7 @@
 #include "relatorio_usuario_telas/relatorio_telas.h"
 #include "relatorio_usuario_telas/saldo_cashback.h"
 #include "shell/dm1.h"
+#include "shell/foco_janelas.h"
 #include "shell/dispositivos/instalar_dispositivos.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -78,6 +79,8 @@ void PrepararPrograma() {
                                   {QStringLiteral("FileVersion"), QStringLiteral("400.0.0.0")}});
     QApplication::setApplicationVersion(nuvem::VersaoDoExecutavel());
     shell::instalarExibicaoAvisoPadrao();
+    // The keyboard back to the screen in front when a window closes.
+    shell::InstalarRetornoDeFoco();
     crm::RegistrarRestaurante();
     // The customer-relationship panel and the Vozzi connection form.
     crm_telas::InstalarTelasCrm();
