@@ -99,6 +99,11 @@ function(mesalto_test target)
   _mesalto_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  # The whole program once more, its tests in a shuffled order (the seed is
+  # printed): a test that leans on what another left behind fails here.
+  add_test(NAME ${target}.inteiro COMMAND ${target} --gtest_shuffle)
+  set_tests_properties(${target}.inteiro PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200
+                       LABELS inteiro)
 endfunction()
 
 # mesalto_benchmark(<target> [DEPS <targets...>])

@@ -1,5 +1,7 @@
 #include "mesa/dm_restaurante_v2.h"
 
+#include "plataforma/bd/nome_servidor.h"
+
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
@@ -512,7 +514,7 @@ void TDMRestauranteV2::DadosDaBarra(QString& AUsuario, QString& ACaixa, QString&
         return; // no main data module
     if (GanchoUsuarioLogado)
         AUsuario = GanchoUsuarioLogado();
-    AServidor = FConexao->parametros().host;
+    AServidor = bd::NomeServidor(FConexao->parametros());
     if (!caixa->Ativo)
         return;
     ACaixaAberto = caixa->Aberto;

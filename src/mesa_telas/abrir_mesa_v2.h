@@ -99,5 +99,8 @@ private:
 inline std::function<void(const QString& ATipo)> AbridorFilaEntregaBalcaoV2;
 // A new delivery order; its code, 0 when abandoned.
 inline std::function<int()> AbridorNovaEntregaV2;
+// A new counter order (a ficha sale when AFicha) opened in its entry screen;
+// its code, 0 or less when none was created.
+inline std::function<int(bool AFicha)> AbridorNovoBalcaoV2;
 
 } // namespace mesalto::mesa_telas

@@ -348,6 +348,8 @@ void TAcoesMesaV2::AcaoMenuItem(const QString& k) {
             CancelarItemDaMesa(it.CodProdutoPedido);
         else
             avisar(EscolhaItem, TTomAvisoV2::taAlerta);
+    } else if (!k.isEmpty() && IrParaTelaClassica) {
+        IrParaTelaClassica();
     }
 }
 

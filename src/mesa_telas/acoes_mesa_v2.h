@@ -103,6 +103,8 @@ public:
 
     // Item change (quantity or price) of the item dialog; true when saved.
     std::function<bool(int ASequencia, bool APreco, const QString& AUnidade, bool AFracionavel)> AlterarItem;
+    // An item menu key of the classic screen's: the operator goes over to it.
+    std::function<void()> IrParaTelaClassica;
     // The wait overlay's hide between steps (tests count it).
     const mesa::TAvisoV2& Aviso() const { return FAviso; }
 

@@ -69,6 +69,11 @@ int EstadoSemPedir(const QDateTime& AUltimoItem, const QDateTime& AAgora, const 
 }
 
 QRect RetanguloOpcoesMesa(const QRect& c) { return QRect(c.right() - 30, c.top() + 6, 24, 20); }
+
+QRect RetanguloAbrirMesa(const QRect& c) {
+    const int meio = c.center().x();
+    return QRect(meio, c.bottom() - 30, c.right() - 6 - meio, 30);
+}
 QRect RetanguloOpcoesItem(const QRect& c) { return QRect(c.right() - 30, c.top() + 8, 24, 22); }
 QRect RetanguloChipsItem(const QRect& c) { return QRect(c.left() + 14, c.top() + 48, c.width() - 160, 20); }
 

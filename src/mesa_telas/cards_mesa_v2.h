@@ -30,6 +30,8 @@ int EstadoSemPedir(const QDateTime& AUltimoItem, const QDateTime& AAgora, const 
 
 // Ellipsis button of an open table's card.
 QRect RetanguloOpcoesMesa(const QRect& ACard);
+// Where a free table's card reads "+ abrir" (the right half of its bottom line).
+QRect RetanguloAbrirMesa(const QRect& ACard);
 // Ellipsis button of a consumption card, and its add-on chips.
 QRect RetanguloOpcoesItem(const QRect& ACard);
 QRect RetanguloChipsItem(const QRect& ACard);

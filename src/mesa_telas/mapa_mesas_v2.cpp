@@ -246,9 +246,19 @@ void TMapaMesasV2::montarCards() {
     };
     lstMesas->OnCardClickXY = [this](controles::TListaCardsC* l, int i, int x, int y, bool& tratado) {
         const QRect rc = l->RetanguloDe(i);
+        auto& q = FDM.QMesas;
+        // "+ abrir" on a free table opens it.
+        if (RetanguloAbrirMesa(rc).contains(x, y) && AbrirMesaDoCard) {
+            l->FocarPorIndice(i);
+            escolherCorrente();
+            if (naLinha(q) && campo(q, "status") == QLatin1String("LIVRE") && CodMesaNaTela() > 0) {
+                tratado = true;
+                AbrirMesaDoCard();
+                return;
+            }
+        }
         if (!RetanguloOpcoesMesa(rc).contains(x, y))
             return;
-        auto& q = FDM.QMesas;
         if (!naLinha(q) || campo(q, "status") != QLatin1String("ABERTA"))
             return;
         tratado = true;

@@ -65,6 +65,8 @@ public:
     std::function<void(const QString&, mesa::TTomAvisoV2)> Avisar;
     // The ellipsis of an open table's card and of a consumption line (global point).
     std::function<void(const QPoint&)> OpcoesDaMesa, OpcoesDoItem;
+    // "+ abrir" clicked on a free table's card (the card's table on screen).
+    std::function<void()> AbrirMesaDoCard;
     // After AjustarCampoLancamento: whether launching is possible now.
     std::function<void(bool)> LancamentoMudou;
     // The toolbar pill's text changed.

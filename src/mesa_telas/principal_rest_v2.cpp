@@ -1,5 +1,7 @@
 #include "mesa_telas/principal_rest_v2.h"
 
+#include "shell/principal_servicos.h"
+
 #include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
@@ -229,6 +231,8 @@ void TFPrincipalRestV2::LigarAcoes(mesa::TController_Mesa& AControlador, mesa::T
                                                    : mesa::TModoAlterarItemV2::maQuantidade,
                                              unidade, fracionavel, mesa::TOrigemItemV2::oiMesa);
     };
+    FAcoes->IrParaTelaClassica = [this] { IrParaTelaClassica(); };
+    FMapa->AbrirMesaDoCard = [this] { FAcoes->AbrirMesa(); };
     FMapa->EnviarParaProducao = [this](int pedido) { mesa::EnviarParaProducao(*FControlador, pedido); };
     // "Reabrir mesa" of the menu on the table on screen; the reopened one comes on screen.
     RegistroComandosV2().Registrar(QStringLiteral("reabrir"), [this] { FAcoes->ReabrirMesa(); }, false, true);
@@ -422,10 +426,17 @@ void TFPrincipalRestV2::acaoDaBarra(const QString& n) {
             mesa::InformarV2(QStringLiteral("Ficha"), QStringLiteral("Venda de ficha bloqueada na configuração."));
             return;
         }
-        if (AbridorFilaEntregaBalcaoV2 || AbridorNovaEntregaV2)
-            TFAtendimentoRestV2::Executar();
-        else
+        if (!AbridorNovoBalcaoV2) {
             mesa::InformarV2(QStringLiteral("Balcão"), QStringLiteral("O balcão não está disponível nesta versão."));
+            return;
+        }
+        try {
+            AbridorNovoBalcaoV2(n == QLatin1String("btBalcaoFicha"));
+        } catch (const std::exception& e) {
+            Avisar(QString::fromUtf8(e.what()), mesa::TTomAvisoV2::taErro);
+        }
+        if (FFrame->AbaDelivery())
+            AtualizarAbaDelivery(true, false);
         return;
     }
     if (!FAcoes)
@@ -602,6 +613,21 @@ bool TFPrincipalRestV2::ArrastandoCartao() { return FDelivery && FDelivery->Arra
 bool TFPrincipalRestV2::FormModalAtivo() { return QApplication::activeModalWidget() != nullptr; }
 
 void TFPrincipalRestV2::ReabrirProgramasAuxiliares() { shell::ReabrirProgramasAuxiliares(); }
+
+bool TFPrincipalRestV2::TelaClassicaVisivel() {
+    auto* j = shell::JanelaPrincipal();
+    return j && j->Widget() && j->Widget()->isVisible();
+}
+
+void TFPrincipalRestV2::IrParaTelaClassica() {
+    auto* j = shell::GarantirJanelaPrincipal();
+    if (!j || !j->Widget())
+        return;
+    j->Widget()->show();
+    j->Widget()->raise();
+    j->Widget()->activateWindow();
+    hide();
+}
 
 void TFPrincipalRestV2::Avisar(const QString& ATexto, mesa::TTomAvisoV2 ATom) {
     FUltimoAviso = ATexto;

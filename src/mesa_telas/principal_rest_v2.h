@@ -79,6 +79,8 @@ public:
     // The reports or configuration menu under its button: the registered
     // entries, the choice dispatched through the registry.
     void AbrirMenu(TMenuV2 AMenu, const QPoint& APonto = {});
+    // The classic screen shown (created when absent) and this one hidden.
+    void IrParaTelaClassica();
 
     mesa::TFramePrincipalV2& Frame() { return *FFrame; }
     TMapaMesasV2* Mapa() const { return FMapa; }
@@ -135,7 +137,7 @@ private:
     void VerificarCanceladosPlataforma() override;
     bool ArrastandoCartao() override;
     bool FormModalAtivo() override;
-    bool TelaClassicaVisivel() override { return false; }
+    bool TelaClassicaVisivel() override;
     void ReabrirProgramasAuxiliares() override;
     void Avisar(const QString& ATexto, mesa::TTomAvisoV2 ATom) override;
 

@@ -118,6 +118,7 @@ TFSelecionarAtendenteRestV2::TFSelecionarAtendenteRestV2(mesa::TDMRestauranteV2&
         seguirEscolha();
     };
     LayoutCorpo()->addWidget(lstAtendentes, 1);
+    lstAtendentes->installEventFilter(this);
     BotaoConfirmar()->setObjectName(QStringLiteral("btConfirmar"));
     BotaoConfirmar()->OnClick = [this] { confirmar(); };
     BotaoCancelar()->setToolTip(QStringLiteral("Esc"));
@@ -165,7 +166,28 @@ void TFSelecionarAtendenteRestV2::showEvent(QShowEvent* e) {
     lstAtendentes->setFocus();
 }
 
+bool TFSelecionarAtendenteRestV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
+    // Enter on a card chooses it (never unticks it) and confirms: the current
+    // attendant, chosen from the start, takes one key.
+    if (AObjeto == lstAtendentes && AEvento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(AEvento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            const int i = lstAtendentes->IndiceFoco();
+            if (i >= 0 && i < lstAtendentes->Quantidade()) {
+                const int cod = lstAtendentes->ChaveDe(i).toInt();
+                if (cod > 0 && cod != FRegras.Escolhido())
+                    Escolher(cod);
+            }
+            confirmar();
+            return true;
+        }
+    }
+    return TJanelaDialogoV2::eventFilter(AObjeto, AEvento);
+}
+
 void TFSelecionarAtendenteRestV2::Recarregar() {
+    // Clearing the marks below tells the rules nothing is chosen: keep the choice.
+    const int escolhido = FRegras.Escolhido();
     FDM.AbrirAtendentes(FRegras.CodAtual(), edBusca->Text());
     QList<QPair<int, QString>> linhas;
     auto& q = FDM.QAtendentes;
@@ -173,12 +195,15 @@ void TFSelecionarAtendenteRestV2::Recarregar() {
         linhas.append({int(q.FieldByName(QStringLiteral("codvendedor")).AsInteger()),
                        q.FieldByName(QStringLiteral("nome")).AsString()});
     q.First();
-    FRegras.Recarregado(linhas);
     lstAtendentes->DesmarcarTodos();
+    FRegras.Recarregado(linhas);
+    FRegras.Marcar(escolhido);
     if (FRegras.Escolhido() > 0) {
         const int i = lstAtendentes->IndiceDeChave(QString::number(FRegras.Escolhido()));
-        if (i >= 0)
+        if (i >= 0) {
             lstAtendentes->Marcar(i, true);
+            lstAtendentes->FocarPorIndice(i);
+        }
     }
     seguirEscolha();
 }

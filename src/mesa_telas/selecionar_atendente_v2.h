@@ -43,6 +43,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* AObjeto, QEvent* AEvento) override;
 
 private:
     void seguirEscolha();

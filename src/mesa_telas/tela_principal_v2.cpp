@@ -111,9 +111,13 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
                 if (shell::ServicosPrincipal().Caixa)
                     shell::ServicosPrincipal().Caixa();
             };
-            // Closing the board ends the program (the gate already agreed).
+            // Closing the board ends the program (the gate already agreed),
+            // unless the operator works on the classic screen meanwhile.
             auto podeFechar = s.janela->PodeFechar;
             s.janela->PodeFechar = [podeFechar] {
+                auto* classica = shell::JanelaPrincipal();
+                if (classica && classica->Widget() && classica->Widget()->isVisible())
+                    return true;
                 if (podeFechar && !podeFechar())
                     return false;
                 QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
@@ -123,6 +127,8 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
         }
         s.janela->show();
         s.janela->raise();
+        // The keyboard goes to the board (no window manager gives it one).
+        s.janela->activateWindow();
         return true;
     };
     shell::RegistrarTelaPrincipal(t);

@@ -44,27 +44,45 @@ bool TDM1::BancoUnificado() {
 }
 
 void TDM1::AbrirCaixa(int codcaixa) {
-    m_codFuncionarioAberturaDia.reset();
-    auto r = GetConn().executar(
-        QStringLiteral("select codfuncionarioaberturadia from caixa where codcaixa = :codcaixa"),
-        {{QStringLiteral("codcaixa"), codcaixa}});
+    m_codCaixa.reset();
+    auto r = GetConn().executar(QStringLiteral("select 1 from caixa where codcaixa = :codcaixa"),
+                                {{QStringLiteral("codcaixa"), codcaixa}});
     if (r.linhas() > 0)
-        m_codFuncionarioAberturaDia = r.ehNulo(0, 0) ? 0 : r.valor(0, 0).toInt();
+        m_codCaixa = codcaixa;
 }
 
 void TDM1::FecharCaixa() {
-    m_codFuncionarioAberturaDia.reset();
+    m_codCaixa.reset();
 }
 
 bool TDM1::CaixaAberto() const {
-    return m_codFuncionarioAberturaDia.has_value();
+    return m_codCaixa.has_value();
+}
+
+TDM1::TLinhaCaixa TDM1::LinhaCaixa() {
+    TLinhaCaixa l;
+    if (!m_codCaixa)
+        return l;
+    auto r = GetConn().executar(
+        QStringLiteral("select coalesce(numerocaixa, ''), coalesce(operadoraberto, false) from caixa "
+                       "where codcaixa = :codcaixa"),
+        {{QStringLiteral("codcaixa"), *m_codCaixa}});
+    if (r.linhas() == 0)
+        return l;
+    l.Aberto = true;
+    l.Numero = r.valor(0, 0).toString().trimmed();
+    l.OperadorAberto = r.valor(0, 1).toBool();
+    return l;
 }
 
 QString TDM1::NomeAbriuCaixa() {
-    if (!m_codFuncionarioAberturaDia || *m_codFuncionarioAberturaDia <= 0)
+    if (!m_codCaixa)
         return {};
-    auto r = GetConn().executar(QStringLiteral("select nome from funcionario where codfuncionario = :codfuncionario"),
-                                {{QStringLiteral("codfuncionario"), *m_codFuncionarioAberturaDia}});
+    // Read now: the till is opened after the login read its row.
+    auto r = GetConn().executar(
+        QStringLiteral("select f.nome from caixa c join funcionario f on f.codfuncionario = c.codfuncionarioaberturadia "
+                       "where c.codcaixa = :codcaixa and c.codfuncionarioaberturadia > 0"),
+        {{QStringLiteral("codcaixa"), *m_codCaixa}});
     return r.linhas() > 0 ? r.valor(0, 0).toString() : QString();
 }
 

@@ -52,6 +52,14 @@ public:
     // Name of the employee who opened the till's day; empty when the till is
     // closed or nobody opened it.
     QString NomeAbriuCaixa();
+    // The till row as it is now (others open and close it meanwhile): its
+    // number and whether an operator holds it; empty texts when closed.
+    struct TLinhaCaixa {
+        bool Aberto = false;
+        QString Numero;
+        bool OperadorAberto = false;
+    };
+    TLinhaCaixa LinhaCaixa();
 
     // Checks before saving a printer redirection / bill printer of an
     // employee: the operator's message, or empty when the row may be saved.
@@ -69,7 +77,7 @@ public:
 
 private:
     std::unique_ptr<bd::Conexao> m_conexao;
-    std::optional<int> m_codFuncionarioAberturaDia;
+    std::optional<int> m_codCaixa;
 };
 
 // The program's TDM1, or nullptr before the start-up created it.

@@ -56,6 +56,10 @@ void RotularListaItemPedido(dados::Consulta& q) {
     for (const auto& [campo, rotulo] : rotulos)
         if (auto* f = q.FindField(QString::fromLatin1(campo)))
             f->SetDisplayLabel(QString::fromUtf8(rotulo));
+    // Prices with their cents, as the bill prints them.
+    for (const char* campo : {"valorunitario", "valortotal"})
+        if (auto* f = q.FindField(QString::fromLatin1(campo)))
+            f->SetDisplayFormat(QStringLiteral("#,##0.00"));
 }
 
 } // namespace mesalto::shell

@@ -1,5 +1,7 @@
 #include "shell_principal/principal.h"
 
+#include "plataforma/bd/nome_servidor.h"
+
 #include "plataforma/dados/campo.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/administrador.h"
@@ -77,9 +79,12 @@ TFPrincipal::TFPrincipal(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* 
     LerCaixa = [] {
         TCaixaLegenda r;
         if (TDM1* dm = DM1()) {
-            r.Aberto = dm->CaixaAberto();
-            r.Abridor = dm->NomeAbriuCaixa();
-            r.OperadorAberto = !r.Abridor.isEmpty();
+            const TDM1::TLinhaCaixa l = dm->LinhaCaixa();
+            r.Aberto = l.Aberto;
+            r.Numero = l.Numero;
+            r.OperadorAberto = l.OperadorAberto;
+            if (l.OperadorAberto)
+                r.Abridor = dm->NomeAbriuCaixa();
         }
         return r;
     };
@@ -540,7 +545,7 @@ void TFPrincipal::AtualizarCaption() {
     QString usuario, servidor;
     if (TDM1* dm = DM1())
         usuario = dm->UsuarioLogado;
-    servidor = m_c.parametros().host;
+    servidor = bd::NomeServidor(m_c.parametros());
     setWindowTitle(LegendaPrincipal(m_tituloBase, usuario, LerCaixa ? LerCaixa() : TCaixaLegenda{}, servidor));
 }
 
@@ -821,6 +826,7 @@ void RegistrarTelaPrincipalClassica(bd::Conexao& c, std::function<int()> codUsua
     tela.Abrir = [criar] {
         TFPrincipal* j = criar();
         j->show();
+        j->activateWindow();
         return true;
     };
     RegistrarTelaPrincipal(tela);

@@ -256,9 +256,18 @@ private:
     int m_modo;
 };
 
+// Puts the platform's menu adapter back when the test ends, as the program
+// registered it (another test of the run may publish through it).
+struct RestaurarAdapterCardapio {
+    TIntegracaoDeliveryTipo tipo;
+    TCriadorCardapio anterior = CriadorAdapterCardapio(tipo);
+    ~RestaurarAdapterCardapio() { RegistrarAdapterCardapio(tipo, anterior); }
+};
+
 } // namespace
 
 TEST_F(Vinculos, pushAceitoRecusadoOuSemSuporteSempreSalvaOVinculo) {
+    RestaurarAdapterCardapio restaurar{idtZapeta};
     struct Caso {
         int modo;
         const char* msgProduto;

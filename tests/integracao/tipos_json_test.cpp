@@ -198,9 +198,18 @@ public:
     std::shared_ptr<TItemCardapioDelivery> ConsultarProduto(const QString&) override { return nullptr; }
 };
 
+// Puts the platform's menu adapter back when the test ends, as the program
+// registered it (another test of the run may publish through it).
+struct RestaurarAdapterCardapio {
+    TIntegracaoDeliveryTipo tipo;
+    TCriadorCardapio anterior = CriadorAdapterCardapio(tipo);
+    ~RestaurarAdapterCardapio() { RegistrarAdapterCardapio(tipo, anterior); }
+};
+
 } // namespace
 
 TEST(Fabrica, publicacaoIfoodSoComCatalogoIntegrado) {
+    RestaurarAdapterCardapio restaurar{idtIfood};
     RegistrarAdapterCardapio(idtIfood, [](TIntegracaoDeliveryLoja*, mesalto::bd::Conexao*) {
         auto o = std::make_shared<CardapioFalso>();
         TAdaptersCardapio a;

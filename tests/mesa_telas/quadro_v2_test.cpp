@@ -258,6 +258,30 @@ TEST_F(QuadroV2, EscolhaDoAtendenteSegueAMarcaEABusca) {
     EXPECT_NE(f.result(), QDialog::Accepted);
 }
 
+// The launch's picker starts on the attendant in charge, ticked: one Enter
+// confirms it, also after a search that keeps it; Enter never unticks it.
+TEST_F(QuadroV2, AtendenteAtualVemMarcadoEEnterConfirma) {
+    mesa::TDMComumRestV2 comum(conn());
+    mesa::TDMRestauranteV2 dm(conn(), &comum);
+    for (const QString& busca : {QString(), QStringLiteral("do")}) {
+        TFSelecionarAtendenteRestV2 f(dm, &comum);
+        f.Preparar(QStringLiteral("Atendente do lançamento"), QStringLiteral("3"), 4);
+        f.show();
+        QApplication::processEvents();
+        if (!busca.isEmpty()) {
+            f.Busca()->setText(busca);
+            f.Recarregar();
+        }
+        EXPECT_EQ(f.Regras().Escolhido(), 4) << busca.toStdString();
+        EXPECT_EQ(f.Lista()->ChavesMarcadas(), QStringList{QStringLiteral("4")});
+        EXPECT_TRUE(f.BotaoConfirmar()->isEnabled());
+        f.Lista()->setFocus();
+        QTest::keyClick(f.Lista(), Qt::Key_Return);
+        EXPECT_EQ(f.result(), QDialog::Accepted) << busca.toStdString();
+        EXPECT_EQ(f.Regras().Escolhido(), 4);
+    }
+}
+
 TEST_F(QuadroV2, AtendenteAntigoSoSaiComEscolhaValida) {
     shell::TDialogosGravados msgs;
     shell::EscopoDialogos escopo(&msgs);

@@ -137,6 +137,9 @@ bool TLogin::Login(const QString& usuario, const QString& senha) {
         m_limpar = true;
         return false;
     }
+    // The main screens' captions and status bars read the workstation's till from here.
+    if (TDM1* dm = DM1(); dm && dm->Conectado())
+        dm->AbrirCaixa(m_caixa.CodCaixa);
     if (m_caixa.OperadorRestauranteAtivo()) {
         const QString operador = m_caixa.NomeOperadorAberto();
         if (!operador.isEmpty() && m_caixa.CodFuncionario != codusuario) {

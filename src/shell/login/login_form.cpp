@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QShowEvent>
 #include <QUrl>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,6 +52,19 @@ void TTelasCaixaShell::ImprimirFechamentoOperador(int codMovimento, bool emBranc
         g.ImprimirFechamentoOperador(codMovimento, emBranco);
 }
 
+void TFLogin::avaliarTecladoNoLogin() {
+    // Touch input only where the V2 board is the configured screen and the
+    // workstation uses the on-screen keyboard.
+    const TTelaPrincipal* tela = EscolherTelaPrincipal();
+    m_tecladoNoLogin = tela && tela->Configurada && tela->Configurada() && UsaTecladoNaTela();
+}
+
+void TFLogin::showEvent(QShowEvent* e) {
+    // The program registers its main screens after creating this window.
+    avaliarTecladoNoLogin();
+    QWidget::showEvent(e);
+}
+
 QString TFLogin::MensagemSemTelaPrincipal() {
     return QStringLiteral("Login feito, mas nenhuma tela principal está disponível nesta versão do programa.\n"
                           "O programa será encerrado.");
@@ -61,10 +75,7 @@ TFLogin::TFLogin(bd::Conexao& c, const QString& caminhoArquivoIni, QWidget* pare
       m_login(c, &m_telas, caminhoArquivoIni) {
     setObjectName(QStringLiteral("FLogin"));
     m_login.CarregarIni();
-    // Touch input only where the V2 board is the configured screen and the
-    // workstation uses the on-screen keyboard.
-    const TTelaPrincipal* tela = EscolherTelaPrincipal();
-    m_tecladoNoLogin = tela && tela->Configurada && tela->Configurada() && UsaTecladoNaTela();
+    avaliarTecladoNoLogin();
     setWindowTitle(QStringLiteral("Vianor Comanda"));
     setAutoFillBackground(true);
     QPalette p = palette();

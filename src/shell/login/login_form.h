@@ -58,8 +58,10 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void avaliarTecladoNoLogin();
     TTelasCaixaShell m_telas;
     TLogin m_login;
     QLineEdit* m_usuario;

@@ -346,6 +346,10 @@ TEST(Edit, ArrastoVerticalRolaAAreaSemSelecionarNemClicar)
 TEST(Edit, BordaSegueFocoErroEDesabilitado)
 {
     Tela t;
+    // The pointer may rest where an earlier test left it, over the new edit
+    // (which then starts hovered): it leaves first.
+    QEvent saiu(QEvent::Leave);
+    QApplication::sendEvent(t.edit, &saiu);
     t.edit->EditNativo()->clearFocus();
     EXPECT_EQ(t.edit->CorDaBorda(), Paleta.BordaForte);
     EXPECT_EQ(t.edit->LarguraDaBorda(), 1);

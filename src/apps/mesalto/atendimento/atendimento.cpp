@@ -1,5 +1,7 @@
 #include "apps/mesalto/atendimento/atendimento.h"
 
+#include "apps/mesalto/atendimento/servicos_classicos.h"
+
 #include "bi_telas/tela_bi.h"
 #include "crm_telas/instalar_crm.h"
 #include "entrega/ligacao/ligacao_entrega.h"
@@ -76,6 +78,8 @@ entrega::TDMEntrega& InstalarAtendimento(bd::Conexao& c, TOpcoesAtendimento o) {
         const auto r = mesa_telas::PedirLiberacaoUsuario(mesa::TCTipoUsuario(int(tipo)));
         return shell::TDadosLiberacaoUsuario{r.Liberado, r.CodFuncionario, r.NomeFuncionario};
     };
+    // The classic window's remaining commands and the V2 counter openers.
+    InstalarServicosClassicos(c, dmEntrega);
     return dmEntrega;
 }
 
@@ -87,6 +91,7 @@ void InstalarCaixaDoLogin(bd::Conexao& c, shell::TFLogin& login) {
                                           pagamento::caixa_telas::ExecutarSangria,
                                           pagamento::caixa_telas::ExecutarAjustarPagamentosAutorizado,
                                           pagamento::caixa_telas::ExecutarReimpressaoFechamento});
+    InstalarServicosDoLogin(c, login);
 }
 
 void RegistrarComandosGerenciaV2(bd::Conexao& c) {
