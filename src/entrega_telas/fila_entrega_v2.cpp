@@ -189,6 +189,9 @@ TFListaEntregaBalcaoRestV2::TFListaEntregaBalcaoRestV2(entrega::TDMEntrega& ADM,
         w->setAtalho(QString::fromLatin1(b.atalho));
         w->setEstilo(QLatin1String(b.acao) == QLatin1String("cancelar") ? controles::ebPerigo : controles::ebSecundario);
         w->setMinimumHeight(42);
+        // Never narrower than its text and key caption ("Cancelar pedido F11").
+        const QFontMetrics fm(w->font());
+        w->setMinimumWidth(fm.horizontalAdvance(w->Texto()) + fm.horizontalAdvance(w->Atalho()) + 24);
         const QString acao = QString::fromLatin1(b.acao);
         w->OnClick = [this, acao] { Acao(acao); };
         FBotoes.append({acao, w});
