@@ -38,6 +38,7 @@ struct RegrasDoRetrato {
 QList<TextoPintado> TextosPintados(QWidget* janela);
 
 // Texts drawn elided or cut, emoji glyphs: one line per fault, "" when clean.
+// MESALTO_RETRATO_TEXTOS set lists every text drawn, its box and clips.
 QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras = {});
 
 // Children on show whose rectangle reaches outside the window, and a window
