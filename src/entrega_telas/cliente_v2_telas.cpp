@@ -256,6 +256,31 @@ TFSelecionarClienteRestV2::TFSelecionarClienteRestV2(bd::Conexao& AConexao, cons
     BotaoConfirmar()->setTexto(QStringLiteral("Escolher"));
     BotaoConfirmar()->setAtalho(QStringLiteral("Enter"));
     BotaoConfirmar()->OnClick = [this] { Escolher(); };
+    // What F6 and Esc do, also by touch: "Desistir" first, "Alterar cadastro"
+    // beside "Cliente novo".
+    if (auto* rodape = qobject_cast<QHBoxLayout*>(BotaoCancelar()->parentWidget()->layout())) {
+        const auto botao = [this](const QString& texto, const QString& atalho) {
+            auto* b = new controles::TBotaoFocoC(BotaoCancelar()->parentWidget());
+            b->setTexto(texto);
+            b->setAtalho(atalho);
+            b->setEstilo(controles::ebSecundario);
+            b->setMinimumHeight(40);
+            b->setFixedWidth(BotaoCancelar()->width());
+            return b;
+        };
+        FDesistir = botao(QStringLiteral("Desistir"), QStringLiteral("Esc"));
+        FDesistir->setObjectName(QStringLiteral("btDesistir"));
+        FDesistir->OnClick = [this] {
+            FCodCliente = 0;
+            reject();
+        };
+        FAlterar = botao(QStringLiteral("Alterar cadastro"), QStringLiteral("F6"));
+        FAlterar->setObjectName(QStringLiteral("btAlterar"));
+        FAlterar->setFixedWidth(std::max(BotaoCancelar()->width(), FAlterar->sizeHint().width()));
+        FAlterar->OnClick = [this] { Alterar(); };
+        rodape->insertWidget(0, FDesistir);
+        rodape->insertWidget(rodape->indexOf(BotaoCancelar()) + 1, FAlterar);
+    }
     FBusca->OnChange = [this](controles::TEditC*) { Pesquisar(); };
     FBusca->EditNativo()->installEventFilter(this);
     AbrirCadastro = [this](const QString& fone, const QString& nome, int cod) {

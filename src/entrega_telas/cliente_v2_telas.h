@@ -61,6 +61,9 @@ public:
     QString UltimoAvisoDado() const { return FUltimoAviso; }
     controles::TEditC* Busca() const { return FBusca; }
     controles::TDBGridCv2* Grade() const { return FGrade; }
+    // The footer's touch buttons of F6 and Esc.
+    controles::TBotaoFocoC* BotaoAlterar() const { return FAlterar; }
+    controles::TBotaoFocoC* BotaoDesistir() const { return FDesistir; }
     dados::ConjuntoDados& Clientes() { return FClientes; }
     void Pesquisar();
     void Escolher();
@@ -83,6 +86,8 @@ private:
     dados::ConjuntoDados FClientes;
     controles::TEditC* FBusca;
     controles::TDBGridCv2* FGrade;
+    controles::TBotaoFocoC* FAlterar = nullptr;
+    controles::TBotaoFocoC* FDesistir = nullptr;
 };
 
 // Installs the picker into the payment screen's and the delivery entry's

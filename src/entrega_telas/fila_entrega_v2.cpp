@@ -114,29 +114,29 @@ TFListaEntregaBalcaoRestV2::TFListaEntregaBalcaoRestV2(entrega::TDMEntrega& ADM,
     FGrade->SetAlturaLinha(42);
     FGrade->SetRealcarSobMouse(true);
     FGrade->SetBarrasFinas(true);
-    FGrade->SetPreencherLargura(false);
+    FGrade->SetPreencherLargura(true);
     FGrade->SetEstiloCabecalho(controles::ecAcento);
     FGrade->SetCorCabecalho(Cor("#1F3552"));
-    auto* numero = FGrade->Acrescentar(QStringLiteral("numero"), controles::tcTexto, 80, QStringLiteral("Nº / cód."));
+    auto* numero = FGrade->Acrescentar(QStringLiteral("numero"), controles::tcTexto, 90, QStringLiteral("Nº / cód."));
     numero->SetNegrito(true);
     numero->SetCampoSubtexto(QStringLiteral("codigo"));
     for (auto [st, cor] : {std::pair{"Aberta", "#1B7F4B"}, {"Fechada", "#1F4FA8"}, {"Cancelada", "#A32D2D"}})
         numero->Regras().AcrescentarCondicao(QStringLiteral("status"), controles::rcIgual, QString::fromLatin1(st), Cor(cor),
                                              controles::clDefault, true, false);
-    auto* tipo = FGrade->Acrescentar(QStringLiteral("tipo"), controles::tcChip, 92, QStringLiteral("Tipo"));
+    auto* tipo = FGrade->Acrescentar(QStringLiteral("tipo"), controles::tcChip, 80, QStringLiteral("Tipo"));
     chip(tipo, "ENTREGA", "ENTREGA", "#2C5DA8");
     chip(tipo, "BALCAO", "BALCAO", "#2E7D4F");
-    auto* cliente = FGrade->Acrescentar(QStringLiteral("cliente"), controles::tcTexto, 220, QStringLiteral("Cliente e endereço"));
+    auto* cliente = FGrade->Acrescentar(QStringLiteral("cliente"), controles::tcTexto, 200, QStringLiteral("Cliente e endereço"));
     cliente->SetCampoSubtexto(QStringLiteral("apoio"));
     cliente->SetElastica(true);
-    auto* status = FGrade->Acrescentar(QStringLiteral("status"), controles::tcChip, 95, QStringLiteral("Status"));
+    auto* status = FGrade->Acrescentar(QStringLiteral("status"), controles::tcChip, 85, QStringLiteral("Status"));
     chip(status, "Aberta", "Aberta", "#1F7A8C");
     chip(status, "Fechada", "Fechada", "#5A6472");
     chip(status, "Cancelada", "Cancelada", "#A32D2D");
     auto* tempo = FGrade->Acrescentar(QStringLiteral("minutos"), controles::tcDuracao, 80, QStringLiteral("Tempo"));
     tempo->SetNegrito(true);
     tempo->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    FGrade->Acrescentar(QStringLiteral("entregador"), controles::tcTexto, 110, QStringLiteral("Entregador"));
+    FGrade->Acrescentar(QStringLiteral("entregador"), controles::tcTexto, 120, QStringLiteral("Entregador"));
     auto* pdv = FGrade->Acrescentar(QStringLiteral("pdvstatus"), controles::tcChip, 120, QStringLiteral("PDV"));
     pdv->SetCampoSubtexto(QStringLiteral("pdvvenda"));
     chip(pdv, "TRANSMITIDA", "Transmitida", "#2E7D4F");
@@ -189,6 +189,9 @@ TFListaEntregaBalcaoRestV2::TFListaEntregaBalcaoRestV2(entrega::TDMEntrega& ADM,
         w->setAtalho(QString::fromLatin1(b.atalho));
         w->setEstilo(QLatin1String(b.acao) == QLatin1String("cancelar") ? controles::ebPerigo : controles::ebSecundario);
         w->setMinimumHeight(42);
+        // Never narrower than its text and key caption ("Cancelar pedido F11").
+        const QFontMetrics fm(w->font());
+        w->setMinimumWidth(fm.horizontalAdvance(w->Texto()) + fm.horizontalAdvance(w->Atalho()) + 24);
         const QString acao = QString::fromLatin1(b.acao);
         w->OnClick = [this, acao] { Acao(acao); };
         FBotoes.append({acao, w});

@@ -31,6 +31,7 @@
 #include "shell/programa.h"
 #include "shell/som.h"
 
+#include <QResizeEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -45,6 +46,9 @@ using namespace mesalto::entrega;
 using controles::TColor;
 
 namespace {
+
+// The width the card templates below are drawn for.
+constexpr int LarguraDesenhoCard = 166;
 
 const char* const TitulosColunas[] = {"Novos", "Em preparo", "Prontos", "Em rota", "Finalizados"};
 const char* const CoresColunas[] = {"#007AFF", "#FF9500", "#009688", "#5856D6", "#636E78"};
@@ -222,7 +226,8 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
     kbPedidos = new controles::TKanbanC(this);
     kbPedidos->setObjectName(QStringLiteral("kbPedidos"));
     kbPedidos->setAviso(FAviso);
-    kbPedidos->setLarguraMinimaColuna(200);
+    // A column holds its cards at their design width (166) and the list's margins.
+    kbPedidos->setLarguraMinimaColuna(LarguraDesenhoCard + 10);
     for (int c = 0; c < 5; ++c) {
         auto* col = new controles::TColunaKanbanC(kbPedidos);
         col->setObjectName(QStringLiteral("col%1").arg(QString::fromLatin1(Prefixos[c])));
@@ -297,6 +302,18 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
 
 void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
     auto* m = FListas[c]->Modelo();
+    // The children below are laid out on a card of the design width: that is
+    // the template's design, whatever size the list has when its first card
+    // is painted (a page not yet shown is not laid out).
+    struct Desenho {
+        controles::TListaCardsC* l;
+        ~Desenho() {
+            const QSize antes = l->size();
+            l->resize(LarguraDesenhoCard + l->width() - l->RetanguloDe(0).width(), l->height());
+            l->Modelo()->FixarDesenho();
+            l->resize(antes);
+        }
+    } desenho{FListas[c]};
     const QString p = QString::fromLatin1(Prefixos[c]);
     dados::ConjuntoDados* ds = FDM.Colunas()[c];
     auto* plat = new controles::TBadgeC(m);
@@ -314,8 +331,9 @@ void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
     auto* numero = RotuloDeCard(m, QStringLiteral("txt%1Numero").arg(p), {8, 54, 50, 20}, controles::trTitulo, ds, "numero");
     numero->SetElidir(false);
     numero->SetAutoLargura(true);
-    RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {62, 56, 40, 18}, controles::trAjuda);
-    RotuloDeCard(m, QStringLiteral("txt%1Valor").arg(p), {96, 54, 62, 20}, controles::trCampo)
+    // The value takes the width "R$ 000,00" needs in bold; the platform code the rest.
+    RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {52, 56, 32, 18}, controles::trAjuda);
+    RotuloDeCard(m, QStringLiteral("txt%1Valor").arg(p), {84, 54, 74, 20}, controles::trCampo)
         ->SetAlinhamento(Qt::AlignRight);
     auto* cliente = RotuloDeCard(m, QStringLiteral("txt%1Cliente").arg(p), {8, 76, 150, 18}, controles::trCampo, ds, "cliente");
     if (c != cqFinalizados) {
@@ -388,6 +406,14 @@ void TFQuadroDeliveryRestV2::prepararCard(controles::TListaCardsC* l, int i) {
         r->SetTexto(!entregador.isEmpty() && !pagamento.isEmpty() ? entregador + QStringLiteral(" · ") + pagamento
                                                                   : entregador + pagamento);
     }
+}
+
+bool TFQuadroDeliveryRestV2::eventFilter(QObject* o, QEvent* e) {
+    // The pages' holder follows the window also while the table page is on:
+    // a hidden page is not resized, yet its minimum is the window's.
+    if (o == parentWidget() && e->type() == QEvent::Resize)
+        ajustarLarguras(parentWidget()->width() < 1300);
+    return QWidget::eventFilter(o, e);
 }
 
 void TFQuadroDeliveryRestV2::montarPainel() {
@@ -601,7 +627,7 @@ void TFQuadroDeliveryRestV2::montarAcoes() {
             AcaoPlataformas(k);
     };
     for (auto* b : {balcao, entrega, despachar, dia, caixa, plat}) {
-        b->setFixedSize(b == despachar ? 150 : b == dia ? 130 : 112, 54);
+        b->setFixedHeight(54);
         h->addWidget(b);
     }
     h->addStretch(1);
@@ -609,15 +635,37 @@ void TFQuadroDeliveryRestV2::montarAcoes() {
     cardHoje->setObjectName(QStringLiteral("cardHoje"));
     cardHoje->setRotulo(QStringLiteral("Hoje"));
     cardHoje->setValor(QStringLiteral("-"));
-    cardHoje->setFixedSize(190, 64);
+    cardHoje->setFixedHeight(64);
     cardAndamento = new controles::TCardValorC(barra);
     cardAndamento->setObjectName(QStringLiteral("cardAndamento"));
     cardAndamento->setRotulo(QStringLiteral("Em andamento"));
     cardAndamento->setValor(QStringLiteral("-"));
-    cardAndamento->setFixedSize(190, 64);
+    cardAndamento->setFixedHeight(64);
     h->addWidget(cardHoje);
     h->addWidget(cardAndamento);
     static_cast<QVBoxLayout*>(layout())->addWidget(barra);
+    // Narrow until the window is known wide: the page's least width fits 1024 px.
+    ajustarLarguras(true);
+    if (parentWidget())
+        parentWidget()->installEventFilter(this);
+}
+
+void TFQuadroDeliveryRestV2::ajustarLarguras(bool AEstreito) {
+    // Below 1300 px the order panel, the buttons and the day's cards narrow
+    // so that the page fits a 1024 px terminal; their texts still fit.
+    if (ptPedido)
+        ptPedido->setFixedWidth(AEstreito ? 260 : 320);
+    const struct {
+        const char* nome;
+        int largo, estreito;
+    } botoes[] = {{"btDelBalcao", 112, 100}, {"btDelEntrega", 112, 100}, {"btDespacharVarios", 150, 140},
+                  {"btPedidosDia", 130, 120}, {"btDelCaixa", 112, 100},  {"btPlataformas", 112, 100}};
+    for (const auto& b : botoes)
+        if (auto* w = findChild<QWidget*>(QLatin1String(b.nome)))
+            w->setFixedWidth(AEstreito ? b.estreito : b.largo);
+    for (auto* c : {cardHoje, cardAndamento})
+        if (c)
+            c->setFixedWidth(AEstreito ? 140 : 190);
 }
 
 void TFQuadroDeliveryRestV2::NovoPedido(bool balcao) {

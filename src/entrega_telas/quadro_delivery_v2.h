@@ -121,6 +121,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void montarTopo();
@@ -128,6 +129,7 @@ private:
     void montarCard(entrega::TColunaQuadroV2 c);
     void montarPainel();
     void montarAcoes();
+    void ajustarLarguras(bool AEstreito);
     void prepararCard(controles::TListaCardsC* l, int indice);
     void avisar(const QString& texto, int tom);
     void carregarPlataformas();
@@ -159,8 +161,8 @@ private:
     controles::TKanbanC* kbPedidos;
     controles::TColunaKanbanC* FColunas[5];
     controles::TListaCardsC* FListas[5];
-    controles::TCardValorC *cardHoje, *cardAndamento;
-    controles::TPanelTituloC* ptPedido;
+    controles::TCardValorC *cardHoje = nullptr, *cardAndamento = nullptr;
+    controles::TPanelTituloC* ptPedido = nullptr;
     QWidget *pnPedidoVazio, *pnPedidoDetalhe;
     controles::TBadgeC *bdgPedPlataforma, *bdgPedTipo;
     controles::TTempoDecorridoC* tmpPedido;

@@ -117,6 +117,25 @@ QList<TAcaoCartaoAnotaAI> AcoesDaColunaAnotaAI(int coluna) {
     }
 }
 
+QString DicaAcaoCartao(TAcaoCartaoAnotaAI acao) {
+    switch (acao) {
+    case TAcaoCartaoAnotaAI::Aceitar:
+        return QStringLiteral("Aceitar Pedido");
+    case TAcaoCartaoAnotaAI::Cancelar:
+        return QStringLiteral("Cancelar Pedido");
+    case TAcaoCartaoAnotaAI::Alertas:
+        return QStringLiteral("Exibir Alertar do Pedido");
+    case TAcaoCartaoAnotaAI::Pronto:
+        return QStringLiteral("Avançar Pedido");
+    case TAcaoCartaoAnotaAI::Finalizar:
+        return QStringLiteral("Finalizar Pedido");
+    case TAcaoCartaoAnotaAI::Importar:
+    case TAcaoCartaoAnotaAI::Opcoes:
+        break;
+    }
+    return {};
+}
+
 QString RotuloAcaoCartao(TAcaoCartaoAnotaAI acao) {
     switch (acao) {
     case TAcaoCartaoAnotaAI::Aceitar:

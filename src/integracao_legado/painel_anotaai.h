@@ -49,6 +49,8 @@ enum class TAcaoCartaoAnotaAI { Aceitar, Cancelar, Alertas, Pronto, Importar, Fi
 QList<TAcaoCartaoAnotaAI> AcoesDaColunaAnotaAI(int coluna);
 // The label under an action's image.
 QString RotuloAcaoCartao(TAcaoCartaoAnotaAI acao);
+// The hint of the action's button ("Aceitar Pedido"); empty for "Importar" and "Opções".
+QString DicaAcaoCartao(TAcaoCartaoAnotaAI acao);
 // The refusal shown instead of acting ("Pedido Não Importado", "Pedido Já
 // Importado"), empty when the action goes ahead.
 QString RecusaAcaoCartao(TAcaoCartaoAnotaAI acao, const TCartaoAnotaAI& cartao);

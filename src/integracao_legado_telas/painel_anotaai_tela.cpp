@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QVBoxLayout>
 
 namespace mesalto::integracao {
@@ -150,6 +152,7 @@ TFPainelIntetgracaoAnotaAI::TFPainelIntetgracaoAnotaAI(bd::Conexao& c, TDMAnotaA
             Q_UNUSED(lista);
         };
         m_listas[k] = l;
+        l->installEventFilter(this);
         coluna->addWidget(l, 1);
         colunas->addLayout(coluna, 1);
     }
@@ -190,7 +193,32 @@ TFPainelIntetgracaoAnotaAI::~TFPainelIntetgracaoAnotaAI() {
 
 QPushButton* TFPainelIntetgracaoAnotaAI::Botao(const QString& nome) const { return findChild<QPushButton*>(nome); }
 
+QString TFPainelIntetgracaoAnotaAI::DicaEm(int k, const QPoint& naLista) const {
+    if (k < 0 || k >= Colunas || !m_listas[k])
+        return {};
+    const QPoint c = naLista + QPoint(0, m_listas[k]->PosicaoRolagem());
+    const int i = m_listas[k]->IndiceEmPonto(c.x(), c.y());
+    if (i < 0)
+        return {};
+    for (TAcaoCartaoAnotaAI a : AcoesDaColunaAnotaAI(k))
+        if (RetanguloAcao(k, i, a).contains(c))
+            return DicaAcaoCartao(a);
+    return {};
+}
+
 bool TFPainelIntetgracaoAnotaAI::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        for (int k = 0; k < Colunas; ++k)
+            if (o == m_listas[k]) {
+                auto* h = static_cast<QHelpEvent*>(e);
+                const QString dica = DicaEm(k, h->pos());
+                if (dica.isEmpty())
+                    QToolTip::hideText();
+                else
+                    QToolTip::showText(h->globalPos(), dica, m_listas[k]);
+                return true;
+            }
+    }
     if (e->type() == QEvent::FocusIn) {
         QLineEdit* outro = o == m_numero ? m_nome : o == m_nome ? m_numero : nullptr;
         if (outro)

@@ -42,6 +42,9 @@ public:
     // Where an action's label sits on a card (list content coordinates);
     // empty when the column has no such action.
     QRect RetanguloAcao(int coluna, int indice, TAcaoCartaoAnotaAI acao) const;
+    // The hint of the card action under a point of the column's list (its
+    // own coordinates); empty off the action buttons.
+    QString DicaEm(int coluna, const QPoint& naLista) const;
     // What a click on an action label does.
     void ExecutarAcao(int coluna, int indice, TAcaoCartaoAnotaAI acao);
     QLineEdit* edtNumero() const { return m_numero; }

@@ -283,7 +283,8 @@ QVector<TJuncaoResumo> TController_Mesa::ListarJuncoes(QVector<TJuncaoResumo>& J
                 if (d.size() >= 3)
                     jr.Itens += QStringLiteral("…");
                 if (principais.value(jr.Id) > 1)
-                    jr.Itens += QStringLiteral(" · %1 itens").arg(principais.value(jr.Id));
+                    jr.Itens += principais.value(jr.Id) == 1 ? QStringLiteral(" · 1 item")
+                                                               : QStringLiteral(" · %1 itens").arg(principais.value(jr.Id));
             }
         }
         u.confirmar();

@@ -51,7 +51,9 @@ TTextosMesaNaTela TextosMesaNaTela(const TDadosDaMesa& d, const QDateTime& AAgor
     if (d.Aberta && d.Pessoas > 1 && d.ValorNF > 0)
         t.PorPessoa = FormatarMoeda(d.ValorNF / d.Pessoas) + QStringLiteral(" por pessoa");
     t.TotProdutos = TextoOuTraco(d.TotalProduto);
-    t.TotItens = d.Aberta ? QStringLiteral("%1 itens").arg(d.QtdItens) : QStringLiteral("mesa livre");
+    t.TotItens = !d.Aberta ? QStringLiteral("mesa livre")
+                          : d.QtdItens == 1 ? QStringLiteral("1 item")
+                                            : QStringLiteral("%1 itens").arg(d.QtdItens);
     t.ServicoRotulo = d.ValorProduto > 0
                           ? QStringLiteral("SERVIÇO %1%").arg(qRound(std::round(d.ValorComissao / d.ValorProduto * 100)))
                           : QStringLiteral("SERVIÇO");

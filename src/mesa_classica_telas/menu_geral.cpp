@@ -3,6 +3,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa_classica_telas/lista_dados.h"
 #include "mesa/classica_lancamento.h"
+#include "mesa/classica_utilidades.h"
 #include "mesa/controller_mesa.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/dados/campo.h"
@@ -498,6 +499,8 @@ void TFMenuGeral::montarEntrega() {
         m_dadosCliente.append({rotulos[i], e});
         g->addWidget(new QLabel(rotulos[i], grupo), (i / 3) * 2, i % 3);
         g->addWidget(e, (i / 3) * 2 + 1, i % 3);
+        if (rotulos[i] == QLatin1String("Telefone"))
+            e->installEventFilter(this); // rewritten in the restaurant's format when left
     }
     auto* botoes = new QHBoxLayout;
     m_btnNova = botao(QStringLiteral("N - NOVA"), m_pagEntrega);
@@ -660,6 +663,12 @@ void TFMenuGeral::Voltar() {
 }
 
 bool TFMenuGeral::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && o == CampoCliente(QStringLiteral("Telefone"))) {
+        auto* fone = static_cast<QLineEdit*>(o);
+        const QString formatado = mesa::FormatarTelefoneRestaurante(fone->text());
+        if (formatado != fone->text())
+            fone->setText(formatado);
+    }
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);

@@ -2,6 +2,7 @@
 
 #include "controles/foundation/cor.h"
 #include "controles/foundation/icones.h"
+#include "controles/foundation/paleta.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,11 +17,30 @@ TBotaoAcaoBarraV2::TBotaoAcaoBarraV2(const TBotaoAcaoV2& ADados, QWidget* APai)
     setToolTip(ADados.Dica.isEmpty() ? ADados.Texto : ADados.Dica);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+    // Shrinks down to minimumSizeHint when the window is narrow.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QFont TBotaoAcaoBarraV2::fonteTexto() const {
+    QFont f = font();
+    f.setPixelSize(controles::Escalar(12));
+    f.setWeight(QFont::DemiBold);
+    return f;
 }
 
 QSize TBotaoAcaoBarraV2::sizeHint() const {
-    const int l = fontMetrics().horizontalAdvance(FDados.Texto) + 24;
-    return QSize(std::max(86, l), 72);
+    const int l = QFontMetrics(fonteTexto()).horizontalAdvance(FDados.Texto) + controles::Escalar(24);
+    return QSize(std::max(controles::Escalar(86), l), controles::Escalar(72));
+}
+
+QSize TBotaoAcaoBarraV2::minimumSizeHint() const {
+    const QFontMetrics fm(fonteTexto());
+    int palavra = 0;
+    for (const QString& p : FDados.Texto.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        palavra = std::max(palavra, fm.horizontalAdvance(p));
+    const int atalho = QFontMetrics(font()).horizontalAdvance(FDados.Atalho);
+    return QSize(std::max({controles::Escalar(60), palavra + controles::Escalar(10), atalho + controles::Escalar(50)}),
+                 controles::Escalar(72));
 }
 
 void TBotaoAcaoBarraV2::enterEvent(QEnterEvent* e) {
@@ -45,24 +65,26 @@ void TBotaoAcaoBarraV2::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(FSobMouse && ativo ? QStringLiteral("#F2F5F9") : QStringLiteral("#FFFFFF")));
     p.drawRoundedRect(r, 8, 8);
     p.setOpacity(ativo ? 1.0 : 0.45);
-    const QRect tile(width() / 2 - 15, 8, 30, 30);
+    const int e30 = controles::Escalar(30);
+    const QRect tile(width() / 2 - e30 / 2, controles::Escalar(6), e30, e30);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(FDados.CorTile));
     p.drawRoundedRect(tile, 7, 7);
     const auto icone = controles::IconeDoNome(FDados.Icone);
     controles::DesenharIcone(p, icone, tile.adjusted(5, 5, -5, -5), controles::DeQColor(QColor(FDados.CorIcone)), 1.0);
-    QFont f = font();
-    f.setPixelSize(12);
-    f.setWeight(QFont::DemiBold);
+    QFont f = fonteTexto();
     p.setFont(f);
     p.setPen(QColor(FDados.Perigo ? QStringLiteral("#C62828") : QStringLiteral("#1B1F24")));
-    p.drawText(QRect(2, 42, width() - 4, 22), Qt::AlignCenter, FDados.Texto);
+    // One line when it fits, else broken between words in two.
+    const QRect texto(2, tile.bottom() + controles::Escalar(3), width() - 4, height() - tile.bottom() - controles::Escalar(5));
+    p.drawText(texto, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, FDados.Texto);
     if (!FDados.Atalho.isEmpty()) {
-        f.setPixelSize(10);
+        f.setPixelSize(controles::Escalar(10));
         f.setWeight(QFont::Normal);
         p.setFont(f);
         p.setPen(QColor(QStringLiteral("#7A8594")));
-        p.drawText(QRect(0, 4, width() - 8, 14), Qt::AlignRight | Qt::AlignTop, FDados.Atalho);
+        p.drawText(QRect(0, controles::Escalar(4), width() - controles::Escalar(8), controles::Escalar(14)),
+                   Qt::AlignRight | Qt::AlignTop, FDados.Atalho);
     }
 }
 

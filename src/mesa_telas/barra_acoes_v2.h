@@ -15,6 +15,9 @@ public:
     TBotaoAcaoBarraV2(const TBotaoAcaoV2& ADados, QWidget* APai = nullptr);
     const TBotaoAcaoV2& Dados() const { return FDados; }
     QSize sizeHint() const override;
+    // Narrow enough for the bar to fit 1024 px: the text breaks between
+    // words, never inside one.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -22,6 +25,7 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    QFont fonteTexto() const;
     TBotaoAcaoV2 FDados;
     bool FSobMouse = false;
 };

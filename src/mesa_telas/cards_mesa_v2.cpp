@@ -250,11 +250,13 @@ void DesenharCardItemV2(QPainter& p, const QRect& r, const TTextosCardItemV2& t,
     const int lb = t.Situacao.isEmpty() ? -8 : p.fontMetrics().horizontalAdvance(t.Situacao) + 16;
     if (!t.Situacao.isEmpty())
         pill(p, QRect(x, base, lb, 18), t.Situacao, sit, false);
-    p.setFont(fonte(p, 11, false));
     p.setPen(QColor(QStringLiteral("#6B645C")));
     const QString rodape = t.Cancelado ? t.Motivo : (t.Ativo ? t.Linha3 : QString());
-    p.drawText(QRect(x + lb + 8, base, r.right() - x - lb - 18, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               elidido(p, rodape, r.right() - x - lb - 18));
+    // A narrow card (1024 px) keeps the tracking line whole in a smaller font.
+    const int larguraRodape = r.right() - x - lb - 18;
+    p.setFont(FonteQueCabe(fonte(p, 11, false), rodape, larguraRodape, 9));
+    p.drawText(QRect(x + lb + 8, base, larguraRodape, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               elidido(p, rodape, larguraRodape));
     p.restore();
 }
 

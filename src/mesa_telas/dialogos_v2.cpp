@@ -10,6 +10,8 @@
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
+#include <QPalette>
+#include <QRegularExpression>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -121,6 +123,11 @@ TJanelaDialogoV2::TJanelaDialogoV2(const QString& ATitulo, const QString& ACorIc
     raiz->addWidget(FTitulo);
 
     FCorpo = new QWidget(this);
+    // The controls that fill their back with their container's colour (a
+    // framed edit's label row) take the body's, not a grey band over it.
+    QPalette fundo = FCorpo->palette();
+    fundo.setColor(QPalette::Window, QColor(QStringLiteral("#F8F9FB")));
+    FCorpo->setPalette(fundo);
     FLayoutCorpo = new QVBoxLayout(FCorpo);
     FLayoutCorpo->setContentsMargins(20, 18, 20, 18);
     raiz->addWidget(FCorpo, 1);
@@ -187,6 +194,8 @@ void TJanelaDialogoV2::keyPressEvent(QKeyEvent* e) {
 
 TFConfirmarV2::TFConfirmarV2(QWidget* APai) : TJanelaDialogoV2(QStringLiteral("Confirmar"), QStringLiteral("#33496B"), APai) {
     setFixedWidth(420);
+    // A question, destructive or not, carries the alert icon, not the check.
+    Titulo()->setIconeTitulo(controles::icAlerta);
     FIcone = new QLabel(QStringLiteral("!"), Corpo());
     FIcone->setGeometry(20, 24, 44, 44);
     FIcone->setAlignment(Qt::AlignCenter);
@@ -355,6 +364,7 @@ void TFInformarDataRestV2::DefinirHoje(std::function<QDate()> AHoje) {
 TFInformarDataRestV2::TFInformarDataRestV2(QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Data da ficha"), QStringLiteral("#33496B"), APai) {
     setFixedSize(400, 207);
+    Titulo()->setIconeTitulo(controles::icRelogio);
     BotaoCancelar()->setFixedWidth(130);
     BotaoConfirmar()->setTexto(QStringLiteral("✓  Confirmar data"));
     FPergunta = rotulo(QStringLiteral("Em que dia esta ficha vai ser usada?"), 14, QStringLiteral("#1B1F24"), false,
@@ -399,7 +409,12 @@ void TFInformarDataRestV2::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFInformarDataRestV2::Confirmar() {
-    const QString texto = FCampo->text().trimmed();
+    QString texto = FCampo->text().trimmed();
+    // The touch keypad has no slash: "24122026" and "241226" are dates too.
+    static const QRegularExpression soDigitos(QStringLiteral("^\\d{6}$|^\\d{8}$"));
+    if (soDigitos.match(texto).hasMatch())
+        texto = texto.left(2) + QLatin1Char('/') + texto.mid(2, 2) + QLatin1Char('/') +
+                (texto.size() == 6 ? QStringLiteral("20") + texto.mid(4) : texto.mid(4));
     const QDate d = StrToDateDef(texto);
     if (!texto.isEmpty() && d.isValid()) {
         FData = d;

@@ -525,7 +525,7 @@ void TFCardapioRestV2::CarregarProdutos() {
         }
     });
     FProdutos->RolarParaOInicio();
-    FInfo->setText(QStringLiteral("%1 itens").arg(FListaProdutos.size()));
+    FInfo->setText(FListaProdutos.size() == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 itens").arg(FListaProdutos.size()));
 }
 
 void TFCardapioRestV2::PintarProdutos() { FProdutos->update(); }

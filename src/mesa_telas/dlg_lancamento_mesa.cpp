@@ -18,6 +18,7 @@
 #include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/dlg_comum.h"
+#include "controles/foundation/paleta.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
@@ -148,7 +149,10 @@ TFLancamentoMesaRestV2::TFLancamentoMesaRestV2(bd::Conexao& AConexao, int ACodMe
     if (!ADM)
         FDMProprio = std::make_unique<mesa::TDMRestauranteV2>(AConexao, FComum.get());
     FDM = ADM ? ADM : FDMProprio.get();
-    setFixedSize(1100, 720);
+    // Design 1024 x 700 (a 1024 x 768 terminal less its task bar); the
+    // layouts take a larger window from there, a smaller work area shrinks it.
+    setMinimumSize(controles::Escalar(1024) * 6 / 10, controles::Escalar(700) * 6 / 10);
+    resize(controles::Escalar(1024), controles::Escalar(700));
     Titulo()->setTitulo(QStringLiteral("Lançamento"));
     Titulo()->setIconeTitulo(controles::icMesa);
     EscolherAtendente = [](int ACodMesa, int& ACodVendedor) {

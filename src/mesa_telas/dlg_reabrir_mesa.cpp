@@ -11,6 +11,7 @@
 #include "mesa/acoes_v2.h"
 #include "mesa/contexto_programa.h"
 #include "mesa_telas/dlg_comum.h"
+#include "controles/foundation/paleta.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
@@ -419,7 +420,10 @@ QTableWidgetItem* celula(const QString& t, bool direita = false) {
 TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Reabrir mesa"), QStringLiteral("#33496B"), APai), FConexao(AConexao),
       FDados(AConexao), FCodMesaInicial(ACodMesa) {
-    setFixedSize(1180, 760);
+    // Design 1024 x 700 (a 1024 x 768 terminal less its task bar); the
+    // layouts take a larger window from there, a smaller work area shrinks it.
+    setMinimumSize(controles::Escalar(1024) * 6 / 10, controles::Escalar(700) * 6 / 10);
+    resize(controles::Escalar(1024), controles::Escalar(700));
     Titulo()->setIconeTitulo(controles::icMesa);
     ImprimirConta = [this](int cod) {
         impressao::TImpressoresRestV3([this]() -> bd::Conexao& { return FConexao; }).GuiaContaMesa(cod, {}, {}, {});
@@ -466,7 +470,7 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
     filtros->addWidget(FResumo);
     filtros->addStretch(1);
     auto* colFiltros = new QWidget(Corpo());
-    colFiltros->setFixedWidth(220);
+    colFiltros->setFixedWidth(190);
     colFiltros->setLayout(filtros);
     colunas->addWidget(colFiltros);
 
@@ -479,7 +483,8 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
                     Corpo());
     {
         // Narrow figures so the actions column fits beside them; the closing stretches.
-        const int larguras[] = {64, 96, 0, 72, 44, 84, 88, 84, 96, 5 * 30 + 8};
+        // "emitir" and "cupom" never show together: four icons at most.
+        const int larguras[] = {56, 88, 0, 60, 40, 72, 80, 76, 92, 4 * 30 + 4};
         for (int k = 0; k < 10; ++k)
             if (larguras[k] > 0) {
                 FContas->horizontalHeader()->setSectionResizeMode(k, QHeaderView::Fixed);

@@ -17,6 +17,7 @@
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 
+#include <stdexcept>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -177,7 +178,16 @@ void TFTransferirMesaRestV2::Confirmar() {
     auto controlador = mesa::CriarControllerMesa(FConexao);
     QString aviso;
     const auto recusa = TRegrasTransferirMesaV2::Validar(
-        origem, destino, [&](const QString& n) { return controlador->CodigoMesaPorNome(n); }, aviso);
+        origem, destino,
+        [&](const QString& n) {
+            // The controller raises for a name no table has: refused below as not found.
+            try {
+                return controlador->CodigoMesaPorNome(n);
+            } catch (const std::out_of_range&) {
+                return 0;
+            }
+        },
+        aviso);
     switch (recusa) {
     case TRegrasTransferirMesaV2::TRecusa::SemOrigem:
         mesa::InformarV2(titulo, aviso);

@@ -1,3 +1,4 @@
+#include "controles/foundation/paleta.h"
 #include "mesa_telas/mapa_mesas_v2.h"
 
 #include "mesa/acoes_v2.h"
@@ -116,7 +117,7 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     lstMesas->setBuscaAoDigitar(edBuscaMesa);
     lstMesas->setDataSource(&FDM.QMesas);
     colMapa->addWidget(lstMesas, 1);
-    raiz->addWidget(ptMesas, 3);
+    raiz->addWidget(ptMesas, 7);
 
     // Table on screen
     auto* lado = new QVBoxLayout;
@@ -171,7 +172,9 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     btCardapio->setTexto(QStringLiteral("Cardápio"));
     btCardapio->setToolTip(QStringLiteral("Abrir o cardápio em blocos (tela de toque)"));
     btCardapio->setEstilo(controles::ebSecundario);
-    btCardapio->setFixedSize(120, 40);
+    // As wide as its text: at 1024 px the search beside it shows its whole hint.
+    btCardapio->setFixedSize(btCardapio->fontMetrics().horizontalAdvance(btCardapio->Texto()) + controles::Escalar(36),
+                             controles::Escalar(40));
     linhaLanc->addWidget(btCardapio);
     colCons->addLayout(linhaLanc);
     lstItens = new controles::TListaCardsC(ptConsumo);
@@ -219,7 +222,7 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     // be cut, so the commission gets a line of its own.
     colTot->addWidget(lblTotComissao);
     lado->addWidget(pnTotais);
-    raiz->addLayout(lado, 2);
+    raiz->addLayout(lado, 5);
 
     connect(edBuscaMesa, &QLineEdit::textChanged, this, [this] { filtrar(FFiltro); });
     // The reloads, filters and locates of code hear their own notices before
@@ -570,7 +573,7 @@ void TMapaMesasV2::AtualizarCabecalhoConsumo() {
         return;
     }
     ptConsumo->setInfoValor(QStringLiteral("Imprimir produção pendente (F7)"));
-    ptConsumo->setInfo(QStringLiteral("%1 itens").arg(n));
+    ptConsumo->setInfo(n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 itens").arg(n));
     ptConsumo->OnClickInfo = [this](controles::TPanelTituloC*) { ImprimirProducaoPendente(); };
 }
 
@@ -621,7 +624,7 @@ void TMapaMesasV2::AtualizarPillMapa() {
     if (!edBuscaMesa->text().trimmed().isEmpty())
         FPill = QStringLiteral("%1 de %2").arg(visiveis).arg(FDM.TotalDeMesas());
     else
-        FPill = QStringLiteral("%1 mesas").arg(visiveis);
+        FPill = visiveis == 1 ? QStringLiteral("1 mesa") : QStringLiteral("%1 mesas").arg(visiveis);
     if (PillMudou)
         PillMudou(FPill);
 }

@@ -2,6 +2,7 @@
 // The till of the payment tests (an open supervised movement on till 1) with
 // the employees the supervision screen offers, and the snapshot helper.
 
+#include "suporte/retrato_verificado.h"
 #include "pagamento/conta/fixture.h"
 #include "shell/dialogos.h"
 
@@ -21,13 +22,7 @@ inline QImage Retratar(QWidget* w, const QString& nome) {
     f.setPixelSize(13);
     QApplication::setFont(f);
     w->adjustSize();
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/caixa_telas"));
-    QDir().mkpath(pasta);
-    QImage img = w->grab().toImage();
-    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    return img;
+    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("caixa_telas"), nome);
 }
 
 class CaixaTelasTeste : public teste_conta::ContaTeste {

@@ -182,6 +182,9 @@ TEST_F(CaixaTelasTeste, AjusteDePagamentoPelaLupa) {
     f.EscolherMovimento = [&] { return escolha; };
     mostrar(&f);
     EXPECT_EQ(f.windowTitle(), U("Ajuste Pagamentos"));
+    // The magnifier is the library's vector icon, not an emoji glyph.
+    EXPECT_TRUE(f.BotaoLupa()->text().isEmpty());
+    EXPECT_FALSE(f.BotaoLupa()->icon().isNull());
     f.BotaoConfirmar()->click();
     EXPECT_EQ(dialogos.Ultimo(), U("Clique na Lupa Para Selecionar o Caixa Que Sera Vinculado o Ajuste!"));
     f.BotaoLupa()->click();

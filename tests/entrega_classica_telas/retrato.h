@@ -3,6 +3,7 @@
 // <build>/snapshots/entrega_classica_telas/ to be looked at; the assertions
 // carry the tests. DejaVu Sans, device ratio 1.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -11,13 +12,7 @@
 namespace mesalto::entrega_classica_telas::teste {
 
 inline QImage Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/entrega_classica_telas"));
-    QDir().mkpath(pasta);
-    QImage img = w->grab().toImage();
-    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    return img;
+    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("entrega_classica_telas"), nome);
 }
 
 inline void FonteDosRetratos() {

@@ -135,6 +135,30 @@ TEST_F(ClienteV2Tela, AlterarEDesistir) {
     EXPECT_EQ(f.CodCliente(), 0);
 }
 
+// A touch terminal has no F6 or Esc: the footer's buttons do the same.
+TEST_F(ClienteV2Tela, AlterarEDesistirPeloToque) {
+    TFSelecionarClienteRestV2 f(conn(), QStringLiteral("Ana"));
+    int alterado = 0;
+    f.AbrirCadastro = [&](const QString&, const QString&, int cod) {
+        alterado = cod;
+        return cod;
+    };
+    f.show();
+    QApplication::processEvents();
+    ASSERT_NE(f.BotaoAlterar(), nullptr);
+    ASSERT_NE(f.BotaoDesistir(), nullptr);
+    EXPECT_EQ(f.BotaoAlterar()->Texto(), QStringLiteral("Alterar cadastro"));
+    EXPECT_EQ(f.BotaoDesistir()->Texto(), QStringLiteral("Desistir"));
+    EXPECT_TRUE(f.BotaoAlterar()->isVisible());
+    ASSERT_EQ(f.Clientes().RecordCount(), 1);
+    f.BotaoAlterar()->OnClick();
+    EXPECT_EQ(alterado, m_ana);
+    entrega_telas::teste::Retratar(&f, QStringLiteral("selecionar_cliente_botoes"));
+    f.BotaoDesistir()->OnClick();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(f.CodCliente(), 0);
+}
+
 TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {
     TFCadastrarClienteRestV2 f(conn(), QStringLiteral("5199"), QString(), 0);
     QString erro;

@@ -458,6 +458,41 @@ TEST_F(QuadroDeliveryTela, MenuDasPlataformasPedeOAdministrador) {
     AbridorConfiguracaoGeralV2 = nullptr;
 }
 
+// Orders already on the board when the page first opens: the cards drawn
+// whole from a 1024 x 768 terminal to full HD, and from 1280 px up every
+// column on screen, "Finalizados" included (at 1024 the board scrolls sideways).
+TEST_F(QuadroDeliveryTela, PedidosJaNoQuadroCabemDe1024AFullHd) {
+    InstalarQuadroDeliveryV2(conn());
+    mesa::TDMRestauranteV2 dm(conn());
+    mesa_telas::TFPrincipalRestV2 w(dm);
+    auto* q = w.findChild<TFQuadroDeliveryRestV2*>();
+    ASSERT_NE(q, nullptr);
+    q->TocarSom = [] {};
+    q->PararSom = [] {};
+    w.resize(1024, 768);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F12);
+    ASSERT_TRUE(w.Frame().AbaDelivery());
+    for (const QSize tela : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(tela.width());
+        w.resize(tela);
+        QApplication::processEvents();
+        ::mesalto::teste::RegrasDoRetrato regras;
+        if (tela.width() < 1280)
+            regras.rolam << w.findChild<controles::TKanbanC*>(QStringLiteral("kbPedidos"));
+        else
+            for (int c = cqNovos; c <= cqFinalizados; ++c) {
+                auto* col = q->Coluna(TColunaQuadroV2(c));
+                const QRect r(col->mapTo(&w, QPoint(0, 0)), col->size());
+                EXPECT_TRUE(w.rect().contains(r)) << col->TextoDoTitulo().toStdString();
+            }
+        entrega_telas::teste::Retratar(&w, QStringLiteral("quadro_v2_delivery_%1x%2").arg(tela.width()).arg(tela.height()),
+                                       regras);
+    }
+}
+
 // On the board the window's shortcuts see F2 and F3 first: they must still
 // reach the delivery page, and on the table page stay the table keys.
 TEST_F(QuadroDeliveryTela, F2EF3DoQuadroV2AbremPedidosNaPaginaDelivery) {

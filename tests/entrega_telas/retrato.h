@@ -2,6 +2,7 @@
 // Pictures of the V2 delivery screens land in <build>/snapshots/entrega_telas/
 // to be looked at; the assertions carry the tests. DejaVu Sans, device ratio 1.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -11,14 +12,8 @@
 
 namespace mesalto::entrega_telas::teste {
 
-inline QImage Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/entrega_telas"));
-    QDir().mkpath(pasta);
-    QImage img = w->grab().toImage();
-    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    return img;
+inline QImage Retratar(QWidget* w, const QString& nome, const ::mesalto::teste::RegrasDoRetrato& regras = {}) {
+    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("entrega_telas"), nome, regras);
 }
 
 // A product photo as stored in the database: a PNG of one colour with a

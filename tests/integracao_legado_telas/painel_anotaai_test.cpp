@@ -153,6 +153,19 @@ TEST_F(TelasAnotaAI, painelMostraAsTresColunasEFiltraOQueSeDigita) {
     EXPECT_FALSE(p.RetanguloAcao(2, 0, A::Finalizar).isEmpty());
     EXPECT_TRUE(p.Lista(0)->rect().contains(p.Lista(0)->TelaDe(p.RetanguloAcao(0, 1, A::Opcoes))))
         << "the second card's actions are on screen";
+    // The action buttons carry their hints (a touch terminal's long press, a mouse's rest).
+    const struct {
+        int coluna;
+        A acao;
+        const char* dica;
+    } dicas[] = {{0, A::Aceitar, "Aceitar Pedido"},   {0, A::Cancelar, "Cancelar Pedido"},
+                 {1, A::Alertas, "Exibir Alertar do Pedido"}, {1, A::Pronto, "Avançar Pedido"},
+                 {2, A::Finalizar, "Finalizar Pedido"},  {1, A::Importar, ""}};
+    for (const auto& d : dicas) {
+        const QPoint centro = p.Lista(d.coluna)->TelaDe(p.RetanguloAcao(d.coluna, 0, d.acao)).center();
+        EXPECT_EQ(p.DicaEm(d.coluna, centro), QString::fromUtf8(d.dica)) << d.dica;
+    }
+    EXPECT_TRUE(p.DicaEm(0, QPoint(2, 2)).isEmpty());
     RetratarTela(&p, QStringLiteral("painel_anotaai"));
 
     // A programmatic change while the focus is elsewhere filters nothing.

@@ -37,7 +37,7 @@ TEST(MesaNaTelaV2, TextosDaMesaAberta) {
     EXPECT_EQ(t.Abertura, QStringLiteral("aberta às 20:25 · há 1 h 5 min"));
     EXPECT_EQ(t.Pessoas, QStringLiteral("4 pessoas"));
     EXPECT_EQ(t.PorPessoa, QStringLiteral("R$ 25,00 por pessoa"));
-    EXPECT_EQ(t.TotItens, QStringLiteral("1 itens"));
+    EXPECT_EQ(t.TotItens, QStringLiteral("1 item")); // singular and plural follow the number
     EXPECT_EQ(t.ServicoRotulo, QStringLiteral("SERVIÇO 13%"));
     EXPECT_EQ(t.Comissao, QStringLiteral("comissão de ANA"));
     EXPECT_TRUE(t.GarcomVisivel);

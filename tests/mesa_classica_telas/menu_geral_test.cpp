@@ -1,6 +1,7 @@
 // The classic general menu offscreen: "M", table 12, two items, the bill,
 // Delete with a reason, letters and Esc.
 
+#include "mesa/classica_utilidades.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
@@ -209,6 +210,17 @@ TEST_F(MenuGeralTela, AbaEntregaPesquisaNovaECadastro) {
     Retratar(&f, QStringLiteral("classica_menu_geral_entrega"));
     QTest::keyClick(f.EdtPesqNomeTelefone(), Qt::Key_Return);
     EXPECT_EQ(novas, QList<int>{2});
+
+    // Leaving "Telefone" rewrites it in the restaurant's format.
+    {
+        QLineEdit* fone = f.CampoCliente(QStringLiteral("Telefone"));
+        ASSERT_NE(fone, nullptr);
+        fone->setText(QStringLiteral("18997110000"));
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(fone, &saida);
+        EXPECT_EQ(fone->text(), mesa::FormatarTelefoneRestaurante(QStringLiteral("18997110000")));
+        EXPECT_NE(fone->text(), QStringLiteral("18997110000"));
+    }
 
     // Digits search the telephone.
     f.EdtPesqNomeTelefone()->clear();

@@ -2,6 +2,7 @@
 // Pictures of the classic table screens land in <build>/snapshots/mesa_classica/
 // to be looked at; the assertions carry the tests.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -10,12 +11,8 @@
 namespace mesalto::mesa_classica_telas {
 
 inline void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/mesa_classica"));
-    QDir().mkpath(pasta);
     QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    ::mesalto::teste::RetratarVerificado(w, QStringLiteral("mesa_classica"), nome);
 }
 
 } // namespace mesalto::mesa_classica_telas

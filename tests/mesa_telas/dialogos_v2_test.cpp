@@ -69,6 +69,7 @@ TEST_F(DialogosV2, ConfirmacaoDestrutivaCancelaNoEnterENoEsc) {
     EXPECT_TRUE(f.Icone()->styleSheet().contains(QStringLiteral("#A32D2D")));
     EXPECT_TRUE(f.BotaoCancelar()->hasFocus());
     EXPECT_EQ(f.BotaoCancelar()->Texto(), QStringLiteral("Manter"));
+    EXPECT_EQ(f.Titulo()->IconeTitulo(), controles::icAlerta) << "a destructive question shows no check mark";
     teste::Retratar(&f, QStringLiteral("confirmar_destrutivo"));
     QTest::keyClick(f.BotaoCancelar(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Rejected);
@@ -140,6 +141,30 @@ TEST_F(DialogosV2, DataDaFichaPropoeHojeERecusaDataInvalida) {
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Informe uma data válida (dia/mês/ano)."));
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.Data().isValid()); // unchanged
+    EXPECT_EQ(f.Titulo()->IconeTitulo(), controles::icRelogio);
+    {
+        // The framed field's label row sits on the body's colour, no band.
+        auto* moldura = f.findChild<controles::TEditC*>();
+        ASSERT_NE(moldura, nullptr);
+        const QImage img = f.grab().toImage();
+        const QPoint rotulo = moldura->mapTo(&f, QPoint(moldura->width() - 3, 2));
+        const QPoint corpo = moldura->mapTo(&f, QPoint(moldura->width() + 4, 2));
+        EXPECT_EQ(img.pixelColor(rotulo), img.pixelColor(corpo));
+    }
+    // Digits alone, as the touch keypad types them.
+    for (const auto& [digitado, esperada] : {std::pair{"24122026", QDate(2026, 12, 24)}, {"251226", QDate(2026, 12, 25)}}) {
+        TFInformarDataRestV2 g;
+        g.Preparar({}, {}, QDate());
+        g.show();
+        QApplication::processEvents();
+        g.Campo()->setText(QString::fromLatin1(digitado));
+        QTest::keyClick(g.Campo(), Qt::Key_Return);
+        EXPECT_EQ(g.result(), QDialog::Accepted) << digitado;
+        EXPECT_EQ(g.Data(), esperada) << digitado;
+    }
+    f.Campo()->setText(QStringLiteral("3102202"));
+    QTest::keyClick(f.Campo(), Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible()) << "seven digits are no date";
     f.Campo()->setText(QStringLiteral("24/12/2026"));
     QTest::keyClick(f.Campo(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);

@@ -88,6 +88,13 @@ TEST_F(DlgTransferirTela, TransferirMesaMostraOSeloEMudaAConta) {
     f.Confirmar();
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Origem e destino são a mesma mesa."));
 
+    // A destination no table has: refused on the dialog, nothing raised.
+    f.Destino()->setText(QStringLiteral("99"));
+    EXPECT_NO_THROW(f.Confirmar());
+    EXPECT_FALSE(f.Transferiu());
+    EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Mesa \"99\" não localizada."));
+    EXPECT_EQ(valor(QStringLiteral("select codpedido from mesa where codmesa = 3")).toInt(), 30);
+
     f.Destino()->setText(QStringLiteral("1"));
     f.Confirmar();
     EXPECT_TRUE(f.Transferiu());

@@ -543,6 +543,27 @@ TEST_F(QuadroComAcoes, BarraDeAcoesFichaECartoes) {
     teste::Retratar(w.get(), QStringLiteral("quadro_v2"));
 }
 
+// A 1024 x 768 terminal and a full HD one: the whole board inside the window,
+// "Ficha" shown, every text whole (the shared snapshot check).
+TEST_F(QuadroComAcoes, CabeNoTerminalDe1024EEmFullHd) {
+    w->MostrarBalcaoFicha(true);
+    for (const QSize tela : {QSize(1024, 768), QSize(1920, 1080)}) {
+        w->resize(tela);
+        QApplication::processEvents();
+        escolherMesa(3);
+        EXPECT_EQ(w->size(), tela);
+        EXPECT_LE(w->minimumSizeHint().width(), 1024);
+        EXPECT_TRUE(::mesalto::teste::ForaDaJanela(w.get()).isEmpty()) << ::mesalto::teste::ForaDaJanela(w.get()).join(QLatin1Char('|')).toStdString();
+        for (const char* nome : {"btCancelarItem", "btBalcaoFicha", "btAbrir"}) {
+            auto* b = w->BarraAcoes()->Botao(QLatin1String(nome));
+            ASSERT_TRUE(b);
+            const QRect r(b->mapTo(w.get(), QPoint(0, 0)), b->size());
+            EXPECT_TRUE(w->rect().contains(r)) << nome;
+        }
+        teste::Retratar(w.get(), QStringLiteral("quadro_v2_%1x%2").arg(tela.width()).arg(tela.height()));
+    }
+}
+
 // The toolbar's menus come from the command registry, the board reloads after
 // the commands that change it, and "Reabrir mesa" starts from the table on screen.
 TEST_F(QuadroComAcoes, MenusDoRegistroRecarregamEReabremAMesaNaTela) {

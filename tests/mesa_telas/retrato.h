@@ -2,6 +2,7 @@
 // Pictures of the V2 dialogs land in <build>/snapshots/mesa_telas/ to be
 // looked at; the assertions carry the tests. DejaVu Sans, device ratio 1.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -10,13 +11,7 @@
 namespace mesalto::mesa_telas::teste {
 
 inline QImage Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/mesa_telas"));
-    QDir().mkpath(pasta);
-    QImage img = w->grab().toImage();
-    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    return img;
+    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("mesa_telas"), nome);
 }
 
 inline void FonteDosRetratos() {

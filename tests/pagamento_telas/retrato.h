@@ -2,6 +2,7 @@
 // Pictures of the payment screens land in <build>/snapshots/pagamento_telas/
 // to be looked at; the assertions carry the tests. DejaVu Sans, ratio 1.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,14 +21,8 @@ inline void FonteDosRetratos() {
 }
 
 inline QImage Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/pagamento_telas"));
-    QDir().mkpath(pasta);
     QCoreApplication::processEvents();
-    QImage img = w->grab().toImage();
-    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    return img;
+    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("pagamento_telas"), nome);
 }
 
 // The texts of every visible label under w, for assertions on what a user sees.

@@ -271,6 +271,12 @@ TDadosCardC TListaCardsC::DadosDe(int indice, bool jaPosicionado) const
         return d;
     }
     if (indice < 0 || indice >= Quantidade()) return d;
+    if (indice == IndiceCorrente()) {
+        LerCampos(d);
+        return d;
+    }
+    // Moving off a row being typed would post it.
+    if (!DataSetNavegavel(ds)) return d;
     // The dataset reads any row directly: go there inside a visit that returns.
     VisitaDeDados visita = VisitarDados(ds, &FTranca, true, true);
     ds->SetRecNo(indice + 1);
@@ -297,6 +303,8 @@ int TListaCardsC::IndiceDeChave(const QString& chave) const
         return -1;
     }
     if (CampoChave.isEmpty()) return -1;
+    if (!DataSetNavegavel(ds))
+        return TextoDoCampo(ds, CampoChave, false).compare(chave, Qt::CaseInsensitive) == 0 ? IndiceCorrente() : -1;
     VisitaDeDados visita = VisitarDados(ds, &FTranca, true, true);
     int i = 0;
     for (ds->First(); !ds->Eof(); ds->Next(), ++i)

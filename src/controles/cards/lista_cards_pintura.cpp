@@ -178,7 +178,15 @@ void TListaCardsC::DesenharConteudo(QPainter& p, const QRect& janela)
         bool& f;
         ~Baixar() { f = false; }
     } baixar{FPintandoCards};
-    if (ds && replicas) {
+    if (ds && ds->Active() && !DataSetNavegavel(ds)) {
+        // A row being typed: walking to the other rows would post it (or
+        // raise its errors). Its own card alone is painted until it is
+        // posted or cancelled, which repaints the list.
+        int primeiro = 0, ultimo = -1;
+        FaixaVisivel(janela, primeiro, ultimo);
+        const int c = IndiceCorrente();
+        if (c >= primeiro && c <= ultimo) DesenharCard(p, c);
+    } else if (ds && replicas) {
         DesenharCardsComCorrente(p, janela);
     } else {
         int primeiro = 0, ultimo = -1;

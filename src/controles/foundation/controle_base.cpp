@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace mesalto::controles {
@@ -40,6 +41,17 @@ void PintarJanelaBufferizada(QWidget* controle, TBufferPinturaC*& buffer, QPaint
 {
     QRect r = area.intersected(controle->rect());
     if (r.isEmpty()) r = controle->rect();
+    // A device of the program's own that records the drawing (the measuring
+    // of texts on screen) gets the painting itself: a buffer hands it pixels.
+    const QPaintEngine* motor = destino.paintEngine();
+    if (motor && motor->type() == QPaintEngine::User) {
+        destino.save();
+        destino.setClipRect(r, Qt::IntersectClip);
+        destino.setFont(controle->font());
+        pintor(destino);
+        destino.restore();
+        return;
+    }
     if (!buffer) buffer = new TBufferPinturaC;
     QImage* img = buffer->DCPara(controle->width(), controle->height());
     if (!img) {

@@ -1,5 +1,9 @@
 #include "pagamento/caixa_telas/dialogos_caixa.h"
 
+#include "controles/foundation/cor.h"
+#include "controles/foundation/icones.h"
+#include "controles/foundation/paleta.h"
+
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
@@ -12,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -312,7 +318,20 @@ TFAjustaPagamento::TFAjustaPagamento(bd::Conexao& c, caixa::TOperacoesCaixa& Ope
     edtDataHora->setInputMask(QStringLiteral("00/00/0000 00:00:00"));
     edtDataHora->setReadOnly(true);
     edtDataHora->setFocusPolicy(Qt::NoFocus);
-    btnLupa = new QPushButton(QStringLiteral("🔍"), this);
+    // The library's vector magnifier: no emoji font on the terminals.
+    btnLupa = new QPushButton(this);
+    {
+        const int lado = controles::Escalar(18);
+        QPixmap lupa(lado, lado);
+        lupa.fill(Qt::transparent);
+        QPainter p(&lupa);
+        p.setRenderHint(QPainter::Antialiasing);
+        controles::DesenharIcone(p, controles::icLupa, lupa.rect(), controles::DeQColor(palette().buttonText().color()),
+                                 1.0);
+        p.end();
+        btnLupa->setIcon(QIcon(lupa));
+        btnLupa->setIconSize(lupa.size());
+    }
     btnLupa->setObjectName(QStringLiteral("btnLupa"));
     btnLupa->setToolTip(QStringLiteral("Selecionar o movimento do caixa"));
     btnLupa->setAutoDefault(false);

@@ -176,3 +176,30 @@ TEST_F(ListaSobreMesas, ModeloComRegistroCorrenteNaTela)
     EXPECT_GE(consulta->RecNo() - 1, lista->IndiceEmPonto(20, lista->TopoRolagem() + 20));
     EXPECT_TRUE(img.width() > 0);
 }
+
+// A row being typed is the user's until posted: painting the list neither
+// posts it (nothing reaches the table) nor raises its errors, and the other
+// cards are read again once it is posted.
+TEST_F(ListaSobreMesas, PinturaNaoGravaNemAndaComORegistroEmEdicao)
+{
+    painel.show();
+    QCoreApplication::processEvents();
+    consulta->SetRecNo(3);
+    consulta->Edit();
+    consulta->FieldByName(QStringLiteral("nome")).SetAsString(QStringLiteral("Varanda"));
+    consulta->FieldByName(QStringLiteral("status")).SetRequired(true);
+    consulta->FieldByName(QStringLiteral("status")).Clear(); // an invalid row: its post would fail
+    EXPECT_NO_THROW(lista->grab());
+    EXPECT_NO_THROW(lista->repaint());
+    EXPECT_NO_THROW((void)lista->DadosDe(5, false));
+    EXPECT_EQ(consulta->State(), dados::EstadoConjunto::Edicao);
+    EXPECT_EQ(consulta->RecNo(), 3);
+    EXPECT_EQ(lista->DadosDe(2, false).Texto, QStringLiteral("Varanda")); // its own card shows what is typed
+    EXPECT_EQ(conn().executar(QStringLiteral("SELECT count(*) FROM mesa WHERE nome = 'Varanda'")).unicoValor().toInt(), 0);
+
+    consulta->FieldByName(QStringLiteral("status")).SetAsString(QStringLiteral("LIVRE"));
+    consulta->Post();
+    lista->grab();
+    EXPECT_EQ(lista->DadosDe(4, false).Texto, QStringLiteral("Mesa 5"));
+    EXPECT_EQ(conn().executar(QStringLiteral("SELECT count(*) FROM mesa WHERE nome = 'Varanda'")).unicoValor().toInt(), 1);
+}

@@ -1,0 +1,145 @@
+// The shared snapshot check: what it must catch and what it must let pass.
+#include "suporte/retrato_verificado.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace mesalto::teste;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+QFont Fonte() {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(13);
+    return f;
+}
+
+// A cell that paints its text the way grids and cards do.
+class Celula : public QWidget {
+public:
+    QString texto;
+    bool elidir = false;
+    explicit Celula(QWidget* p) : QWidget(p) {}
+    void paintEvent(QPaintEvent*) override {
+        QPainter pt(this);
+        const QRect r = rect().adjusted(4, 0, -4, 0);
+        const QString t = elidir ? fontMetrics().elidedText(texto, Qt::ElideRight, r.width()) : texto;
+        pt.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, t);
+    }
+};
+
+} // namespace
+
+TEST(RetratoVerificado, CatchesCutElidedAndEmojiTextsAndLetsWholeOnesPass) {
+    struct Caso {
+        const char* nome;
+        int largura;
+        int altura;
+        const char* texto;
+        bool elidir;
+        const char* espera; // start of the fault, "" when clean
+    };
+    const Caso casos[] = {
+        {"inteira", 200, 24, "R$ 50,00", false, ""},
+        {"cortada de lado", 40, 24, "R$ 50,00", false, "cortado:"},
+        {"cortada em altura", 200, 7, "Data/Hora Final", false, "cortado:"},
+        {"elidida", 60, 24, "Último pedido", true, "reticências:"},
+        {"emoji", 200, 24, "Buscar \xF0\x9F\x94\x8D", false, "emoji:"},
+    };
+    for (const Caso& c : casos) {
+        QWidget janela;
+        janela.setFont(Fonte());
+        janela.resize(300, 100);
+        auto* cel = new Celula(&janela);
+        cel->texto = U(c.texto);
+        cel->elidir = c.elidir;
+        cel->setGeometry(10, 10, c.largura, c.altura);
+        const QStringList d = TextosCortados(&janela);
+        if (!*c.espera) {
+            EXPECT_TRUE(d.isEmpty()) << c.nome << ": " << d.join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_FALSE(d.isEmpty()) << c.nome;
+            EXPECT_TRUE(d.first().startsWith(U(c.espera))) << c.nome << ": " << d.first().toStdString();
+        }
+    }
+}
+
+TEST(RetratoVerificado, LabelsAndButtonsNarrowerThanTheirTextAreCut) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(400, 120);
+    auto* rotulo = new QLabel(U("Título no app (vazio = nome do produto)"), &janela);
+    rotulo->setGeometry(0, 0, 120, 24);
+    auto* botao = new QPushButton(U("Cancelar pedido F11"), &janela);
+    botao->setGeometry(0, 40, 60, 30);
+    auto* bom = new QPushButton(U("Ok"), &janela);
+    bom->setGeometry(0, 80, 100, 30);
+    const QStringList d = TextosCortados(&janela);
+    EXPECT_TRUE(d.filter(QStringLiteral("QLabel")).size() == 1) << d.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(d.filter(QStringLiteral("QPushButton")).size() == 1) << d.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(d.filter(QStringLiteral("\"Ok\"")).isEmpty());
+}
+
+TEST(RetratoVerificado, AnEditRepaintingUnderItsCursorIsNoCut) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(300, 60);
+    auto* valor = new QLineEdit(QStringLiteral("318,40"), &janela);
+    valor->setAlignment(Qt::AlignRight);
+    valor->setGeometry(10, 10, 200, 26);
+    janela.show();
+    valor->setFocus();
+    valor->setCursorPosition(3);
+    valor->setSelection(2, 3);
+    QApplication::processEvents();
+    EXPECT_TRUE(TextosCortados(&janela).isEmpty()) << TextosCortados(&janela).join(QLatin1Char('|')).toStdString();
+}
+
+TEST(RetratoVerificado, ChildCutByItsParentCountsUnlessTheParentScrolls) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(300, 200);
+    auto* area = new QScrollArea(&janela);
+    area->setGeometry(0, 0, 200, 60);
+    auto* conteudo = new QWidget;
+    auto* lay = new QVBoxLayout(conteudo);
+    for (int i = 0; i < 8; ++i)
+        lay->addWidget(new QLabel(QStringLiteral("Linha %1 da lista").arg(i)));
+    area->setWidget(conteudo);
+    area->setWidgetResizable(true);
+    janela.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(TextosCortados(&janela).filter(QStringLiteral("cortado:")).isEmpty())
+        << "a row cut at the viewport's edge is seen when nothing says the area scrolls";
+    RegrasDoRetrato rolando;
+    rolando.rolam << area;
+    EXPECT_TRUE(TextosCortados(&janela, rolando).isEmpty()) << TextosCortados(&janela, rolando).join(QLatin1Char('|')).toStdString();
+}
+
+TEST(RetratoVerificado, OwnEllipsisIsDeclaredAndAChildOffTheWindowIsSeen) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(300, 100);
+    auto* aguarde = new QLabel(U("Aguarde…"), &janela);
+    aguarde->setGeometry(0, 0, 200, 24);
+    auto* fora = new QPushButton(QStringLiteral("Fechar"), &janela);
+    fora->setObjectName(QStringLiteral("fechar"));
+    fora->setGeometry(260, 50, 90, 30);
+    RegrasDoRetrato r;
+    r.reticenciasProprias << U("Aguarde…");
+    EXPECT_TRUE(TextosCortados(&janela, r).filter(QStringLiteral("reticências")).isEmpty());
+    EXPECT_FALSE(TextosCortados(&janela).filter(QStringLiteral("reticências")).isEmpty());
+    EXPECT_TRUE(ForaDaJanela(&janela).contains(QStringLiteral("fora da janela: QPushButton#fechar")))
+        << ForaDaJanela(&janela).join(QLatin1Char('|')).toStdString();
+    QWidget grande;
+    grande.setMinimumSize(1102, 700);
+    EXPECT_FALSE(ForaDaJanela(&grande).isEmpty());
+}

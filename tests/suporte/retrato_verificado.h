@@ -1,0 +1,59 @@
+#pragma once
+// The check every snapshot goes through: the screen is painted once more into
+// a sheet that keeps, for each text drawn, its box, the clip it was drawn
+// under and the widget that drew it. What a user would read as broken is
+// reported: a text cut by its clip or by the window, a text ending in the
+// ellipsis of an elision, an emoji glyph, a child that reaches outside the
+// window. The picture itself is saved under <build>/snapshots/<pasta>/.
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace mesalto::teste {
+
+struct TextoPintado {
+    QString texto;       // empty for glyph runs with no characters
+    QRectF caixa;        // ink box in window coordinates
+    QRectF recortePintor;  // the painter's own clip, within the window
+    QRectF recorteSistema; // what the window shows of the widget (null: all)
+    QPointer<QWidget> autor;
+};
+
+struct RegrasDoRetrato {
+    // Elements laid out as scrolling: a text cut at their edge is allowed.
+    QList<const QWidget*> rolam;
+    // Texts whose own wording ends in an ellipsis ("Aguarde…", "Carregando...").
+    QStringList reticenciasProprias;
+    // A screen smaller than the window it is drawn in is not checked for size.
+    bool conferirTamanho = true;
+};
+
+// Every text the window paints, as it paints it.
+QList<TextoPintado> TextosPintados(QWidget* janela);
+
+// Texts drawn elided or cut, emoji glyphs: one line per fault, "" when clean.
+// MESALTO_RETRATO_TEXTOS set lists every text drawn, its box and clips.
+QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras = {});
+
+// Children on show whose rectangle reaches outside the window, and a window
+// whose least size does not fit 1024 x 768.
+QStringList ForaDaJanela(QWidget* janela, const RegrasDoRetrato& regras = {});
+
+// True for an emoji code point (pictographs, emoji presentation, joiners).
+bool EhEmoji(char32_t c);
+
+// Saves <build>/snapshots/<pasta>/<nome>.png and adds a test failure for each
+// fault of TextosCortados and ForaDaJanela not listed in
+// tests/suporte/cortes_conhecidos.txt (faults still to be mended, by picture).
+QImage RetratarVerificado(QWidget* w, const QString& pasta, const QString& nome, const RegrasDoRetrato& regras = {});
+
+// Faults of a picture (what RetratarVerificado checks), without saving.
+QStringList DefeitosDoRetrato(QWidget* w, const RegrasDoRetrato& regras = {});
+
+} // namespace mesalto::teste
