@@ -5,6 +5,7 @@
 // returned is new and owned by the caller, an empty entity (key 0) when no
 // row matches.
 
+#include "domain/controllers/nfce_controllers.h"
 #include "domain/entidades/fiscal.h"
 #include "orm/dao.h"
 #include "plataforma/bd/conexao.h"
@@ -32,34 +33,6 @@ public:
     std::shared_ptr<orm::iqvDAO<TRespostaTEF>> GetDao();
     // Only Codrespostatef, Autorizacao, Cnpjcredenciadora and Bandeira are read.
     std::unique_ptr<TRespostaTEF> Buscar(int CodRespostaTEF);
-
-private:
-    bd::Conexao& m_c;
-};
-
-// The sale routines need these two of the NFC-e side; they live here so the
-// sale library and the NFC-e issue share one version.
-class TController_EmitenteDFe {
-public:
-    explicit TController_EmitenteDFe(bd::Conexao& c) : m_c(c) {}
-    // The issuer's tax regime code (CRT: 1 Simples Nacional, 2 Simples with
-    // excess, 3 normal regime, 4 MEI) from vcrtemitente; 0 when there is no
-    // issuer. The argument is ignored.
-    int CrtEmitente(int Ignorado = 0);
-
-private:
-    bd::Conexao& m_c;
-};
-
-class TController_NFce {
-public:
-    explicit TController_NFce(bd::Conexao& c) : m_c(c) {}
-    // Status text of the sale's first NFC-e row (by codnfce: the row the NFC-e
-    // issue reads and writes back); empty when it has none.
-    QString StatusNFceVenda(int CodVenda);
-    // The sale's receipt is authorised or in contingency, or a terminal is
-    // issuing it now (nfce_envio): the sale must keep the consumer it carries.
-    bool NFCeEmitidaOuEmEmissao(int CodVenda);
 
 private:
     bd::Conexao& m_c;
