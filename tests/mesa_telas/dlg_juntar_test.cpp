@@ -159,6 +159,8 @@ TEST_F(DlgJuntarTela, JuntaDuasMesasEDepoisSepara) {
     QApplication::processEvents();
     EXPECT_EQ(f.Regras().Principal(), 3);
     EXPECT_EQ(f.CartaoPrincipal()->Nome()->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.CartaoPrincipal()->Status()->text(), QStringLiteral("PRINCIPAL"));
+    EXPECT_TRUE(f.CartaoPrincipal()->Status()->isVisible());
     EXPECT_EQ(f.Titulo()->TextoPill(), QStringLiteral("na mesa 3"));
     EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
     EXPECT_FALSE(f.BotaoDesfazer()->isVisible());
@@ -192,6 +194,7 @@ TEST_F(DlgJuntarTela, JuntaDuasMesasEDepoisSepara) {
     s.show();
     QApplication::processEvents();
     ASSERT_EQ(s.Lista()->count(), 1);
+    EXPECT_EQ(s.CartaoPrincipal()->Status()->text(), QStringLiteral("PRINCIPAL"));
     EXPECT_TRUE(s.Regras().Marcada(0));  // the only one comes marked
     EXPECT_TRUE(s.BotaoConfirmar()->isEnabled());
     EXPECT_EQ(s.BotaoConfirmar()->Texto(), QStringLiteral("Separar 1 mesa"));
