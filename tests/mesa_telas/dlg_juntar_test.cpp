@@ -1,6 +1,7 @@
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
+#include "controles/foundation/aviso.h"
 #include "domain/entidades/mesa.h"
 #include "mesa/salao_v2_fixture.h"
 #include "mesa_telas/dlg_comum.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include "controles/foundation/aviso.h"
+
 #include <gtest/gtest.h>
 
 namespace mesalto::mesa_telas {
@@ -168,6 +171,11 @@ TEST_F(DlgJuntarTela, JuntaDuasMesasEDepoisSepara) {
     f.Entrada()->setText(QStringLiteral("3"));
     QTest::keyClick(f.Entrada()->Campo(), Qt::Key_Return);
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Essa já é a mesa principal."));
+    // the refusal sits below the title bar, never over its pill
+    auto* aviso = f.findChild<controles::TJanelaAvisoC*>();
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_GT(aviso->geometry().top(), f.Titulo()->geometry().bottom());
     EXPECT_TRUE(f.Acrescentar(QStringLiteral("7")));
     EXPECT_FALSE(f.Acrescentar(QStringLiteral("7")));
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Mesa 7 já está na lista."));

@@ -160,7 +160,7 @@ TEST_F(PontaAPontaV2, LoginAbreMesaLancaEnviaEComandorImprime) {
     responder<TFAbrirMesaRestV2>(
         [](TFAbrirMesaRestV2* f) {
             EXPECT_EQ(f->CampoMesa()->Text(), QStringLiteral("5"));
-            f->Atendente()->setCurrentIndex(f->Atendente()->findText(QStringLiteral("ANA")));
+            f->Atendente()->setIndice(int(f->Atendente()->Itens().indexOf(QStringLiteral("ANA"))));
             f->Confirmar();
         },
         respostas);
