@@ -111,16 +111,35 @@ void TFFiltroTipado::keyPressEvent(QKeyEvent* e)
     }
 }
 
+std::unique_ptr<TFFiltroTipado> CriarFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption,
+                                                  QWidget* pai)
+{
+    switch (tipo) {
+    case TipoDialogoFiltro::Texto:
+        return std::make_unique<TFFiltroString>(coluna, caption, pai);
+    case TipoDialogoFiltro::Inteiro:
+        return std::make_unique<TFFiltroInteger>(coluna, caption, pai);
+    case TipoDialogoFiltro::Decimal:
+        return std::make_unique<TFFiltroDouble>(coluna, caption, pai);
+    case TipoDialogoFiltro::Data:
+        return std::make_unique<TFFiltroDate>(coluna, caption, pai);
+    case TipoDialogoFiltro::Booleano:
+        return std::make_unique<TFFiltroBoolean>(coluna, caption, pai);
+    case TipoDialogoFiltro::Nenhum:
+        break;
+    }
+    return nullptr;
+}
+
 bool AdicionarFiltro(const QString& campo, const QString& caption, const QString& classe, dados::Consulta& consulta,
                      FiltrosAplicados& filtros, QWidget* pai)
 {
-    const TipoDialogoFiltro tipo = DialogoParaClasse(classe);
-    if (tipo == TipoDialogoFiltro::Nenhum)
+    const auto d = CriarFiltroTipado(DialogoParaClasse(classe), campo, caption, pai);
+    if (!d)
         return false;
-    TFFiltroTipado d(tipo, campo, caption, pai);
-    d.exec();
+    d->exec();
     const int antes = filtros.Quantidade();
-    filtros.Adicionar(consulta, d.Retorno());
+    filtros.Adicionar(consulta, d->Retorno());
     return filtros.Quantidade() > antes;
 }
 

@@ -7,6 +7,7 @@
 #include "cadastro/filtros.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +45,37 @@ private:
     QString m_coluna, m_caption;
     ResultadoFiltro m_retorno;
 };
+
+// The five typed dialogs: the shared window with its kind fixed.
+class TFFiltroString : public TFFiltroTipado {
+public:
+    TFFiltroString(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroTipado(TipoDialogoFiltro::Texto, coluna, caption, pai) {}
+};
+class TFFiltroInteger : public TFFiltroTipado {
+public:
+    TFFiltroInteger(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroTipado(TipoDialogoFiltro::Inteiro, coluna, caption, pai) {}
+};
+class TFFiltroDouble : public TFFiltroTipado {
+public:
+    TFFiltroDouble(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroTipado(TipoDialogoFiltro::Decimal, coluna, caption, pai) {}
+};
+class TFFiltroDate : public TFFiltroTipado {
+public:
+    TFFiltroDate(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroTipado(TipoDialogoFiltro::Data, coluna, caption, pai) {}
+};
+class TFFiltroBoolean : public TFFiltroTipado {
+public:
+    TFFiltroBoolean(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroTipado(TipoDialogoFiltro::Booleano, coluna, caption, pai) {}
+};
+
+// The typed dialog of a kind; null for Nenhum.
+std::unique_ptr<TFFiltroTipado> CriarFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption,
+                                                  QWidget* pai = nullptr);
 
 // Runs the dialog for a column of field class `classe` (nothing for a class
 // without a dialog) and applies its condition to `filtros`/`consulta`.

@@ -80,3 +80,16 @@ TEST(TFFiltroTipado, NumberBoxesRefuseLettersAndConfirmGivesTheCondition)
     EXPECT_FALSE(texto.Retorno().Condicao.has_value());
     EXPECT_EQ(texto.result(), QDialog::Rejected);
 }
+
+TEST(TFFiltroTipado, EachKindOpensItsOwnDialogClass)
+{
+    const auto d = [](TipoDialogoFiltro t) { return CriarFiltroTipado(t, QStringLiteral("c"), QStringLiteral("C")); };
+    EXPECT_NE(dynamic_cast<TFFiltroString*>(d(TipoDialogoFiltro::Texto).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TFFiltroInteger*>(d(TipoDialogoFiltro::Inteiro).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TFFiltroDouble*>(d(TipoDialogoFiltro::Decimal).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TFFiltroDate*>(d(TipoDialogoFiltro::Data).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TFFiltroBoolean*>(d(TipoDialogoFiltro::Booleano).get()), nullptr);
+    EXPECT_EQ(d(TipoDialogoFiltro::Nenhum), nullptr);
+    EXPECT_EQ(TFFiltroDate(QStringLiteral("d"), QStringLiteral("Data")).windowTitle(),
+              TFFiltroTipado(TipoDialogoFiltro::Data, QStringLiteral("d"), QStringLiteral("Data")).windowTitle());
+}
