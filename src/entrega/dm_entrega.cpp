@@ -338,6 +338,10 @@ bool TDMEntrega::Notificar(int CodEntrega, const QString& Operacao) {
     if (!Portas.Dashboard || CodEntrega <= 0)
         return false;
     try {
+        if (Conexao().profundidadeTransacao() == 0) {
+            Portas.Dashboard(CodEntrega, Operacao);
+            return false; // staged and announced already
+        }
         // a savepoint inside the operation's transaction: the staged snapshot
         // commits with the change, and its failure spoils nothing
         bd::Transacao ponto(Conexao());

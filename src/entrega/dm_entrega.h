@@ -195,7 +195,8 @@ public:
     int AbrirPesquisaProdutoEntrega();
 
     // Dashboard event of an order, staged in the running transaction before
-    // its commit; true when handed over. DashboardConfirmado after the commit.
+    // its commit; true when handed over there (DashboardConfirmado then goes
+    // after the commit). Outside a transaction it is staged and announced at once.
     bool Notificar(int CodEntrega, const QString& Operacao);
     void DashboardConfirmado();
 
