@@ -5,6 +5,7 @@
 #include "comandor/opcoes_comandor.h"
 #include "comandor/servidor_impressao.h"
 #include "controles/cards/botao.h"
+#include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"

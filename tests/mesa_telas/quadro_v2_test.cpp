@@ -1,6 +1,7 @@
 // The V2 board's dialogs, cards, action bar and menus, and the launch from
 // its search box, on the dining-room fixture.
 #include "controles/cards/botao.h"
+#include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "controles/cards/lista_cards.h"

@@ -7,6 +7,7 @@
 #include "apps/mesalto/atendimento/atendimento.h"
 #include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
+#include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/kanban.h"
 #include "controles/cards/lista_cards.h"
