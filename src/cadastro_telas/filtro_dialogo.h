@@ -18,10 +18,10 @@ class QToolButton;
 
 namespace mesalto::cadastro {
 
-class TFFiltroTipado : public QDialog {
+class TFFiltroPadrao : public QDialog {
     Q_OBJECT
 public:
-    TFFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption, QWidget* pai = nullptr);
+    TFFiltroPadrao(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption, QWidget* pai = nullptr);
 
     QLabel* lbCampo = nullptr;
     QComboBox* cbOperador = nullptr;
@@ -47,34 +47,34 @@ private:
 };
 
 // The five typed dialogs: the shared window with its kind fixed.
-class TFFiltroString : public TFFiltroTipado {
+class TFFiltroString : public TFFiltroPadrao {
 public:
     TFFiltroString(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
-        : TFFiltroTipado(TipoDialogoFiltro::Texto, coluna, caption, pai) {}
+        : TFFiltroPadrao(TipoDialogoFiltro::Texto, coluna, caption, pai) {}
 };
-class TFFiltroInteger : public TFFiltroTipado {
+class TFFiltroInteger : public TFFiltroPadrao {
 public:
     TFFiltroInteger(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
-        : TFFiltroTipado(TipoDialogoFiltro::Inteiro, coluna, caption, pai) {}
+        : TFFiltroPadrao(TipoDialogoFiltro::Inteiro, coluna, caption, pai) {}
 };
-class TFFiltroDouble : public TFFiltroTipado {
+class TFFiltroDouble : public TFFiltroPadrao {
 public:
     TFFiltroDouble(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
-        : TFFiltroTipado(TipoDialogoFiltro::Decimal, coluna, caption, pai) {}
+        : TFFiltroPadrao(TipoDialogoFiltro::Decimal, coluna, caption, pai) {}
 };
-class TFFiltroDate : public TFFiltroTipado {
+class TFFiltroDate : public TFFiltroPadrao {
 public:
     TFFiltroDate(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
-        : TFFiltroTipado(TipoDialogoFiltro::Data, coluna, caption, pai) {}
+        : TFFiltroPadrao(TipoDialogoFiltro::Data, coluna, caption, pai) {}
 };
-class TFFiltroBoolean : public TFFiltroTipado {
+class TFFiltroBoolean : public TFFiltroPadrao {
 public:
     TFFiltroBoolean(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
-        : TFFiltroTipado(TipoDialogoFiltro::Booleano, coluna, caption, pai) {}
+        : TFFiltroPadrao(TipoDialogoFiltro::Booleano, coluna, caption, pai) {}
 };
 
 // The typed dialog of a kind; null for Nenhum.
-std::unique_ptr<TFFiltroTipado> CriarFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption,
+std::unique_ptr<TFFiltroPadrao> CriarFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption,
                                                   QWidget* pai = nullptr);
 
 // Runs the dialog for a column of field class `classe` (nothing for a class
