@@ -16,7 +16,7 @@
 
 namespace mesalto::cadastro {
 
-TFFiltroTipado::TFFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption, QWidget* pai)
+TFFiltroPadrao::TFFiltroPadrao(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption, QWidget* pai)
     : QDialog(pai), m_tipo(tipo), m_coluna(coluna), m_caption(caption)
 {
     const DescricaoDialogoFiltro d = DescreverDialogo(tipo);
@@ -74,14 +74,14 @@ TFFiltroTipado::TFFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, co
     BtnConfirmar = interno::BotaoCadastro(this, QStringLiteral("BtnConfirmar"), QStringLiteral("Confirmar"), QStringLiteral("F9"), 8, yBarra);
     BtnCancelar = interno::BotaoCadastro(this, QStringLiteral("BtnCancelar"), QStringLiteral("Cancelar"), QStringLiteral("F10"), 65, yBarra);
     BtnSuporte = interno::BotaoCadastro(this, QStringLiteral("BtnSuporte"), QStringLiteral("Suporte"), QStringLiteral("F7"), 122, yBarra);
-    connect(BtnConfirmar, &QToolButton::clicked, this, &TFFiltroTipado::BtnConfirmarClick);
-    connect(BtnCancelar, &QToolButton::clicked, this, &TFFiltroTipado::BtnCancelarClick);
+    connect(BtnConfirmar, &QToolButton::clicked, this, &TFFiltroPadrao::BtnConfirmarClick);
+    connect(BtnCancelar, &QToolButton::clicked, this, &TFFiltroPadrao::BtnCancelarClick);
     connect(BtnSuporte, &QToolButton::clicked, this, [] { AbrirSuporteRemoto(); });
     if (tipo != TipoDialogoFiltro::Booleano)
         cbOperador->setFocus();
 }
 
-void TFFiltroTipado::BtnConfirmarClick()
+void TFFiltroPadrao::BtnConfirmarClick()
 {
     EntradaFiltro e;
     e.Operador = cbOperador->currentIndex() >= 0 ? cbOperador->currentText() : QString();
@@ -95,13 +95,13 @@ void TFFiltroTipado::BtnConfirmarClick()
     accept();
 }
 
-void TFFiltroTipado::BtnCancelarClick()
+void TFFiltroPadrao::BtnCancelarClick()
 {
     m_retorno = {};
     reject();
 }
 
-void TFFiltroTipado::keyPressEvent(QKeyEvent* e)
+void TFFiltroPadrao::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_F9: BtnConfirmarClick(); return;
@@ -111,16 +111,35 @@ void TFFiltroTipado::keyPressEvent(QKeyEvent* e)
     }
 }
 
+std::unique_ptr<TFFiltroPadrao> CriarFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption,
+                                                  QWidget* pai)
+{
+    switch (tipo) {
+    case TipoDialogoFiltro::Texto:
+        return std::make_unique<TFFiltroString>(coluna, caption, pai);
+    case TipoDialogoFiltro::Inteiro:
+        return std::make_unique<TFFiltroInteger>(coluna, caption, pai);
+    case TipoDialogoFiltro::Decimal:
+        return std::make_unique<TFFiltroDouble>(coluna, caption, pai);
+    case TipoDialogoFiltro::Data:
+        return std::make_unique<TFFiltroDate>(coluna, caption, pai);
+    case TipoDialogoFiltro::Booleano:
+        return std::make_unique<TFFiltroBoolean>(coluna, caption, pai);
+    case TipoDialogoFiltro::Nenhum:
+        break;
+    }
+    return nullptr;
+}
+
 bool AdicionarFiltro(const QString& campo, const QString& caption, const QString& classe, dados::Consulta& consulta,
                      FiltrosAplicados& filtros, QWidget* pai)
 {
-    const TipoDialogoFiltro tipo = DialogoParaClasse(classe);
-    if (tipo == TipoDialogoFiltro::Nenhum)
+    const auto d = CriarFiltroTipado(DialogoParaClasse(classe), campo, caption, pai);
+    if (!d)
         return false;
-    TFFiltroTipado d(tipo, campo, caption, pai);
-    d.exec();
+    d->exec();
     const int antes = filtros.Quantidade();
-    filtros.Adicionar(consulta, d.Retorno());
+    filtros.Adicionar(consulta, d->Retorno());
     return filtros.Quantidade() > antes;
 }
 

@@ -7,6 +7,7 @@
 #include "cadastro/filtros.h"
 
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,10 +18,10 @@ class QToolButton;
 
 namespace mesalto::cadastro {
 
-class TFFiltroTipado : public QDialog {
+class TFFiltroPadrao : public QDialog {
     Q_OBJECT
 public:
-    TFFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption, QWidget* pai = nullptr);
+    TFFiltroPadrao(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption, QWidget* pai = nullptr);
 
     QLabel* lbCampo = nullptr;
     QComboBox* cbOperador = nullptr;
@@ -44,6 +45,37 @@ private:
     QString m_coluna, m_caption;
     ResultadoFiltro m_retorno;
 };
+
+// The five typed dialogs: the shared window with its kind fixed.
+class TFFiltroString : public TFFiltroPadrao {
+public:
+    TFFiltroString(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroPadrao(TipoDialogoFiltro::Texto, coluna, caption, pai) {}
+};
+class TFFiltroInteger : public TFFiltroPadrao {
+public:
+    TFFiltroInteger(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroPadrao(TipoDialogoFiltro::Inteiro, coluna, caption, pai) {}
+};
+class TFFiltroDouble : public TFFiltroPadrao {
+public:
+    TFFiltroDouble(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroPadrao(TipoDialogoFiltro::Decimal, coluna, caption, pai) {}
+};
+class TFFiltroDate : public TFFiltroPadrao {
+public:
+    TFFiltroDate(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroPadrao(TipoDialogoFiltro::Data, coluna, caption, pai) {}
+};
+class TFFiltroBoolean : public TFFiltroPadrao {
+public:
+    TFFiltroBoolean(const QString& coluna, const QString& caption, QWidget* pai = nullptr)
+        : TFFiltroPadrao(TipoDialogoFiltro::Booleano, coluna, caption, pai) {}
+};
+
+// The typed dialog of a kind; null for Nenhum.
+std::unique_ptr<TFFiltroPadrao> CriarFiltroTipado(TipoDialogoFiltro tipo, const QString& coluna, const QString& caption,
+                                                  QWidget* pai = nullptr);
 
 // Runs the dialog for a column of field class `classe` (nothing for a class
 // without a dialog) and applies its condition to `filtros`/`consulta`.

@@ -383,12 +383,12 @@ void TFPesquisaPadrao::btnAdicionarFiltroClick()
         return;
     const QString campo = m_colunas->FieldByName(QStringLiteral("campo")).AsString();
     const QString caption = m_colunas->FieldByName(QStringLiteral("caption")).AsString();
-    const TipoDialogoFiltro tipo = DialogoParaClasse(m_colunas->FieldByName(QStringLiteral("tipo")).AsString());
-    if (tipo == TipoDialogoFiltro::Nenhum)
+    const auto d = CriarFiltroTipado(DialogoParaClasse(m_colunas->FieldByName(QStringLiteral("tipo")).AsString()),
+                                     campo, caption, this);
+    if (!d)
         return;
-    TFFiltroTipado d(tipo, campo, caption, this);
-    d.exec();
-    AdicionarResultadoFiltro(d.Retorno());
+    d->exec();
+    AdicionarResultadoFiltro(d->Retorno());
 }
 
 void TFPesquisaPadrao::btnLimparFiltroClick()

@@ -61,17 +61,17 @@ QString TMapaImagensC::Problema() const
     return {};
 }
 
-ImageStore::ImageStore(bd::Conexao* AConexao, TMapaImagensC AMapa)
+TFonteImagensBancoC::TFonteImagensBancoC(bd::Conexao* AConexao, TMapaImagensC AMapa)
     : FConexao(AConexao), FMapa(std::move(AMapa))
 {
 }
 
-bool ImageStore::Pronta() const
+bool TFonteImagensBancoC::Pronta() const
 {
     return FConexao && FMapa.Problema().isEmpty() && FChaveDono > 0;
 }
 
-QString ImageStore::SqlListar() const
+QString TFonteImagensBancoC::SqlListar() const
 {
     const auto& m = FMapa;
     QString s = QStringLiteral("select i.%1 as id, ").arg(m.ColunaId);
@@ -92,7 +92,7 @@ QString ImageStore::SqlListar() const
     return s;
 }
 
-QString ImageStore::SqlLote() const
+QString TFonteImagensBancoC::SqlLote() const
 {
     const auto& m = FMapa;
     return QStringLiteral("select i.%1 as id, i.%2 as foto from %3 i where %4 and i.%1 = any(string_to_array(:ids, ',')::int[]) "
@@ -100,21 +100,21 @@ QString ImageStore::SqlLote() const
         .arg(m.ColunaId, m.ColunaFoto, m.Tabela, m.FiltroDono(QStringLiteral("i")));
 }
 
-QString ImageStore::SqlOriginal() const
+QString TFonteImagensBancoC::SqlOriginal() const
 {
     const auto& m = FMapa;
     return QStringLiteral("select i.%1 as foto from %2 i where i.%3 = :id and %4")
         .arg(m.ColunaFoto, m.Tabela, m.ColunaId, m.FiltroDono(QStringLiteral("i")));
 }
 
-QString ImageStore::SqlProximaPosicao() const
+QString TFonteImagensBancoC::SqlProximaPosicao() const
 {
     const auto& m = FMapa;
     return QStringLiteral("select coalesce(max(i.%1), 0) + 1 as prox from %2 i where %3")
         .arg(m.ColunaPosicao, m.Tabela, m.FiltroDono(QStringLiteral("i")));
 }
 
-QString ImageStore::SqlInserir() const
+QString TFonteImagensBancoC::SqlInserir() const
 {
     const auto& m = FMapa;
     QString colunas, valores;
@@ -131,20 +131,20 @@ QString ImageStore::SqlInserir() const
     return QStringLiteral("insert into %1 (%2) values (%3) returning %4").arg(m.Tabela, colunas, valores, m.ColunaId);
 }
 
-QString ImageStore::SqlExcluir() const
+QString TFonteImagensBancoC::SqlExcluir() const
 {
     const auto& m = FMapa;
     return QStringLiteral("delete from %1 i where i.%2 = :id and %3").arg(m.Tabela, m.ColunaId, m.FiltroDono(QStringLiteral("i")));
 }
 
-QString ImageStore::SqlPosicao() const
+QString TFonteImagensBancoC::SqlPosicao() const
 {
     const auto& m = FMapa;
     return QStringLiteral("update %1 set %2 = :pos where %3 = :id and %4")
         .arg(m.Tabela, m.ColunaPosicao, m.ColunaId, m.FiltroDono(QString()));
 }
 
-QList<ImageStore::Foto> ImageStore::Listar() const
+QList<TFonteImagensBancoC::Foto> TFonteImagensBancoC::Listar() const
 {
     QList<Foto> fotos;
     if (!Pronta())
@@ -165,7 +165,7 @@ QList<ImageStore::Foto> ImageStore::Listar() const
     return fotos;
 }
 
-ImageStore::Lote ImageStore::CarregarLote(const QStringList& Chaves) const
+TFonteImagensBancoC::Lote TFonteImagensBancoC::CarregarLote(const QStringList& Chaves) const
 {
     Lote lote;
     if (!Pronta() || Chaves.isEmpty())
@@ -183,7 +183,7 @@ ImageStore::Lote ImageStore::CarregarLote(const QStringList& Chaves) const
     return lote;
 }
 
-bool ImageStore::CarregarOriginal(int AId, QByteArray& Destino) const
+bool TFonteImagensBancoC::CarregarOriginal(int AId, QByteArray& Destino) const
 {
     Destino.clear();
     if (AId <= 0 || !FConexao || !FMapa.Problema().isEmpty())
@@ -198,7 +198,7 @@ bool ImageStore::CarregarOriginal(int AId, QByteArray& Destino) const
     return !Destino.isEmpty();
 }
 
-int ImageStore::InserirBytes(const QByteArray& Fonte)
+int TFonteImagensBancoC::InserirBytes(const QByteArray& Fonte)
 {
     if (!Pronta() || Fonte.isEmpty() || Fonte.size() > FTetoBytes)
         return 0;
@@ -226,7 +226,7 @@ int ImageStore::InserirBytes(const QByteArray& Fonte)
     return id;
 }
 
-bool ImageStore::Excluir(int AId)
+bool TFonteImagensBancoC::Excluir(int AId)
 {
     if (!Pronta() || AId <= 0)
         return false;
@@ -236,7 +236,7 @@ bool ImageStore::Excluir(int AId)
     return FConexao->executar(SqlExcluir(), p).linhasAfetadas() > 0;
 }
 
-void ImageStore::DefinirPosicao(int AId, int APosicao)
+void TFonteImagensBancoC::DefinirPosicao(int AId, int APosicao)
 {
     if (AId <= 0 || FMapa.ColunaPosicao.isEmpty() || !FConexao)
         return;
@@ -247,7 +247,7 @@ void ImageStore::DefinirPosicao(int AId, int APosicao)
     FConexao->executar(SqlPosicao(), p);
 }
 
-void ImageStore::Reordenar(const QStringList& Ids)
+void TFonteImagensBancoC::Reordenar(const QStringList& Ids)
 {
     if (!Pronta() || FMapa.ColunaPosicao.isEmpty() || Ids.isEmpty())
         return;
@@ -280,9 +280,9 @@ QString TFonteMiniaturasDonoC::SqlLote() const
     return s + QStringLiteral("i.") + m.ColunaId;
 }
 
-ImageStore::Lote TFonteMiniaturasDonoC::CarregarLote(const QStringList& Chaves) const
+TFonteImagensBancoC::Lote TFonteMiniaturasDonoC::CarregarLote(const QStringList& Chaves) const
 {
-    ImageStore::Lote lote;
+    TFonteImagensBancoC::Lote lote;
     if (!FConexao || !FMapa.Problema().isEmpty() || Chaves.isEmpty())
         return lote;
     const QString cods = juntarChaves(Chaves);

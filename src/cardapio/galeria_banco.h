@@ -36,7 +36,7 @@ struct TMapaImagensC {
 };
 
 // One owner's images, the store behind the gallery.
-class ImageStore {
+class TFonteImagensBancoC {
 public:
     struct Foto {
         int id = 0;
@@ -46,7 +46,7 @@ public:
     };
     using Lote = QList<QPair<QString, QByteArray>>; // thumbnail key -> bytes
 
-    ImageStore(bd::Conexao* AConexao, TMapaImagensC AMapa);
+    TFonteImagensBancoC(bd::Conexao* AConexao, TMapaImagensC AMapa);
 
     const TMapaImagensC& Mapa() const { return FMapa; }
     int ChaveDono() const { return FChaveDono; }
@@ -95,7 +95,7 @@ public:
     int TetoBytes() const { return FTetoBytes; }
     void setTetoBytes(int v) { FTetoBytes = v; }
     // Owner key (text) -> bytes, one statement for the whole batch.
-    ImageStore::Lote CarregarLote(const QStringList& Chaves) const;
+    TFonteImagensBancoC::Lote CarregarLote(const QStringList& Chaves) const;
     QString SqlLote() const;
 
 private:

@@ -56,7 +56,7 @@ TFGaleriaImagens::TFGaleriaImagens(bd::Conexao& conexao, const QString& entidade
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    FFonte = std::make_unique<cardapio::ImageStore>(&conexao, cardapio::TMapaImagensC::Polimorfica(entidade));
+    FFonte = std::make_unique<cardapio::TFonteImagensBancoC>(&conexao, cardapio::TMapaImagensC::Polimorfica(entidade));
     FFonte->setTetoBytes(2097152);
     FFonte->setChaveDono(chave);
     FLista = std::make_unique<dados::Consulta>(conexao);

@@ -48,7 +48,7 @@ public:
     bool Concluir();
     bool Alterou() const { return FAlterou; }
 
-    cardapio::ImageStore& Fonte() { return *FFonte; }
+    cardapio::TFonteImagensBancoC& Fonte() { return *FFonte; }
     controles::TGaleriaFotosC* galFotos() const { return FGaleria; }
     controles::TCacheImagensC& cacheGaleria() { return FCache; }
     QLabel* lblAjuda() const { return FAjuda; }
@@ -56,7 +56,7 @@ public:
 private:
     bd::Conexao& FConexao;
     QString FEntidade;
-    std::unique_ptr<cardapio::ImageStore> FFonte;
+    std::unique_ptr<cardapio::TFonteImagensBancoC> FFonte;
     std::unique_ptr<dados::Consulta> FLista;
     controles::TCacheImagensC FCache;
     controles::TGaleriaFotosC* FGaleria = nullptr;

@@ -164,11 +164,11 @@ TRotinaCrm* TTrabalhoMotorCrm::RotinaPorCodigo(const QString& codigo) const {
     return nullptr;
 }
 
-MotorCrm::MotorCrm(DuracaoEspera duracao) : m_duracao(std::move(duracao)) {}
+TMotorCrmThread::TMotorCrmThread(DuracaoEspera duracao) : m_duracao(std::move(duracao)) {}
 
-MotorCrm::~MotorCrm() { Finalizar(); }
+TMotorCrmThread::~TMotorCrmThread() { Finalizar(); }
 
-void MotorCrm::Iniciar(const bd::Conexao& conexao) {
+void TMotorCrmThread::Iniciar(const bd::Conexao& conexao) {
     std::lock_guard l(m_mutex);
     m_conexao = TConexaoMotorCrm::DaConexao(conexao);
     if (m_thread)
@@ -178,7 +178,7 @@ void MotorCrm::Iniciar(const bd::Conexao& conexao) {
     m_thread = std::make_unique<std::thread>([this] { Executar(); });
 }
 
-void MotorCrm::Finalizar() {
+void TMotorCrmThread::Finalizar() {
     std::unique_ptr<std::thread> t;
     {
         std::lock_guard l(m_mutex);
@@ -191,7 +191,7 @@ void MotorCrm::Finalizar() {
     t->join();
 }
 
-void MotorCrm::Sinalizar() {
+void TMotorCrmThread::Sinalizar() {
     std::lock_guard l(m_mutex);
     if (!m_thread)
         return;
@@ -199,29 +199,29 @@ void MotorCrm::Sinalizar() {
     m_evento.notify_all();
 }
 
-bool MotorCrm::Rodando() const {
+bool TMotorCrmThread::Rodando() const {
     std::lock_guard l(m_mutex);
     return m_thread != nullptr;
 }
 
-void MotorCrm::DefinirDuracaoEspera(DuracaoEspera duracao) {
+void TMotorCrmThread::DefinirDuracaoEspera(DuracaoEspera duracao) {
     std::lock_guard l(m_mutex);
     m_duracao = std::move(duracao);
 }
 
-TConexaoMotorCrm MotorCrm::ConexaoAtual() const {
+TConexaoMotorCrm TMotorCrmThread::ConexaoAtual() const {
     std::lock_guard l(m_mutex);
     return m_conexao;
 }
 
-void MotorCrm::Esperar(int ms) {
+void TMotorCrmThread::Esperar(int ms) {
     std::unique_lock l(m_mutex);
     const std::chrono::milliseconds duracao = m_duracao ? m_duracao(ms) : std::chrono::milliseconds(ms);
     m_evento.wait_for(l, duracao, [this] { return m_sinal || m_terminar; });
     m_sinal = false; // the event resets itself
 }
 
-void MotorCrm::Executar() {
+void TMotorCrmThread::Executar() {
     pthread_setname_np(pthread_self(), "CRM");
     auto terminar = [this] {
         std::lock_guard l(m_mutex);
@@ -240,8 +240,8 @@ void MotorCrm::Executar() {
     }
 }
 
-MotorCrm& TMotorCrm::Instancia() {
-    static MotorCrm motor;
+TMotorCrmThread& TMotorCrm::Instancia() {
+    static TMotorCrmThread motor;
     return motor;
 }
 
@@ -249,7 +249,7 @@ void TMotorCrm::Iniciar() { Instancia().Iniciar(ConexaoHospedeiro()); }
 void TMotorCrm::Finalizar() { Instancia().Finalizar(); }
 void TMotorCrm::Sinalizar() { Instancia().Sinalizar(); }
 bool TMotorCrm::Rodando() { return Instancia().Rodando(); }
-void TMotorCrm::DefinirDuracaoEspera(MotorCrm::DuracaoEspera duracao) {
+void TMotorCrm::DefinirDuracaoEspera(TMotorCrmThread::DuracaoEspera duracao) {
     Instancia().DefinirDuracaoEspera(std::move(duracao));
 }
 

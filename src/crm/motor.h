@@ -69,16 +69,16 @@ private:
 };
 
 // One engine: its thread, its wake-up event and the settings it copied.
-class MotorCrm {
+class TMotorCrmThread {
 public:
     // How a wait of the given milliseconds really lasts; tests record the
     // waits and shorten them. Empty: as asked.
     using DuracaoEspera = std::function<std::chrono::milliseconds(int esperaMs)>;
 
-    explicit MotorCrm(DuracaoEspera duracao = {});
-    ~MotorCrm();
-    MotorCrm(const MotorCrm&) = delete;
-    MotorCrm& operator=(const MotorCrm&) = delete;
+    explicit TMotorCrmThread(DuracaoEspera duracao = {});
+    ~TMotorCrmThread();
+    TMotorCrmThread(const TMotorCrmThread&) = delete;
+    TMotorCrmThread& operator=(const TMotorCrmThread&) = delete;
 
     // Copies the connection's settings; starts the thread unless it runs (a
     // second call only refreshes the settings used at the next reconnection).
@@ -114,10 +114,10 @@ public:
     static void Sinalizar();
     static bool Rodando();
     // Tests: how the waits of the program's engine last.
-    static void DefinirDuracaoEspera(MotorCrm::DuracaoEspera duracao);
+    static void DefinirDuracaoEspera(TMotorCrmThread::DuracaoEspera duracao);
 
 private:
-    static MotorCrm& Instancia();
+    static TMotorCrmThread& Instancia();
 };
 
 } // namespace mesalto::crm

@@ -105,7 +105,30 @@ void TController_Entrega::Salvar(TEntrega& Entrega, bool LiberarImpressao) {
     t.confirmar();
 }
 
+bool TController_Entrega::prepararDashboard(int CodEntrega, const QString& Operacao) {
+    if (!m_ctx.Dashboard)
+        return false;
+    try {
+        bd::Transacao ponto(m_c);
+        m_ctx.Dashboard(CodEntrega, Operacao);
+        ponto.confirmar();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TController_Entrega::dashboardConfirmado() {
+    if (!m_ctx.DashboardConfirmado)
+        return;
+    try {
+        m_ctx.DashboardConfirmado();
+    } catch (...) {
+    }
+}
+
 void TController_Entrega::Fechar(int CodEntrega, int CodVenda) {
+    bool preparou = false;
     {
         bd::Transacao t(m_c);
         auto e = Get(CodEntrega);
@@ -119,10 +142,13 @@ void TController_Entrega::Fechar(int CodEntrega, int CodVenda) {
             e->Datahorafechamento = ultima.isValid() ? ultima : Relogio::agora();
         }
         Salvar(*e, false);
+        // the caller that holds an outer transaction sends its own word
+        if (!t.aninhada())
+            preparou = prepararDashboard(CodEntrega, QStringLiteral("FINALIZACAO"));
         t.confirmar();
     }
-    if (m_ctx.Dashboard && m_c.profundidadeTransacao() == 0)
-        m_ctx.Dashboard(CodEntrega, QStringLiteral("FINALIZACAO"));
+    if (preparou)
+        dashboardConfirmado();
 }
 
 void TController_Entrega::VincularVenda(int CodEntrega, int CodVenda) {
@@ -245,7 +271,7 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
         ctx.Entrega = std::shared_ptr<domain::venda::IOrigemEntrega>(this, [](domain::venda::IOrigemEntrega*) {});
         domain::venda::TController_Venda venda(m_c, ctx);
         int codVenda = 0;
-        bool gerou = false;
+        bool gerou = false, preparou = false;
         domain::TReservaVendaGerada reserva(m_c);
         {
             // The sale is read again under the delivery's lock: two terminals
@@ -273,6 +299,8 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
                 reserva.Reservar(codVenda);
                 gerou = true;
             }
+            if (gerou && prepararDashboard(CodEntrega, QStringLiteral("FINALIZACAO")))
+                preparou = true;
             t.confirmar();
         }
         // A sale another terminal made is issued by that terminal only.
@@ -280,8 +308,8 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
                                     : domain::TController_NFce(m_c).SituacaoEmissao(codVenda);
         if (situacao == domain::TSituacaoEmissaoNFCe::seEmOutroTerminal)
             throw std::runtime_error(domain::TextoEmissaoEmOutroTerminal(codVenda).toStdString());
-        if (gerou && m_ctx.Dashboard)
-            m_ctx.Dashboard(CodEntrega, QStringLiteral("FINALIZACAO"));
+        if (preparou)
+            dashboardConfirmado();
         if (Progresso)
             Progresso(TEtapaNFCe::enVenda, QStringLiteral("Venda ") + QString::number(codVenda));
         if (!m_ctx.CriarNFCe)

@@ -44,13 +44,16 @@ public:
 };
 
 // Queues an order for the cloud dashboard ("LANCAMENTO", "FINALIZACAO",
-// "CANCELAMENTO"); called after the commit; never raises.
+// "CANCELAMENTO"); called inside the operation's transaction, just before its
+// commit, so the snapshot is staged with the change; never raises.
 using TNotificadorDashboardEntrega = std::function<void(int CodEntrega, const QString& Operacao)>;
 
 struct TContextoEntrega {
     // Makes the issuing object; without it GerarVenda stops after the sale.
     std::function<std::unique_ptr<INFCeEntrega>(bool MostrarStatus)> CriarNFCe;
     TNotificadorDashboardEntrega Dashboard;
+    // After the commit of an operation that staged a snapshot (wakes the sender).
+    std::function<void()> DashboardConfirmado;
     domain::venda::TMarcarDesempenho MarcarDesempenho;
     QString VersaoApp;
 };
@@ -93,6 +96,11 @@ public:
                                          TProgressoNFCe Progresso = {});
 
 private:
+    // Stages the order's snapshot in the running transaction, under a
+    // savepoint; true when it was handed to the dashboard.
+    bool prepararDashboard(int CodEntrega, const QString& Operacao);
+    void dashboardConfirmado();
+
     bd::Conexao& m_c;
     TContextoEntrega m_ctx;
 };

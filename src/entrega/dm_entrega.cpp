@@ -334,13 +334,32 @@ int TDMEntrega::AbrirPesquisaProdutoEntrega() {
     return Portas.Telas.PesquisaProduto ? Portas.Telas.PesquisaProduto() : 0;
 }
 
-void TDMEntrega::Notificar(int CodEntrega, const QString& Operacao) {
+bool TDMEntrega::Notificar(int CodEntrega, const QString& Operacao) {
     if (!Portas.Dashboard || CodEntrega <= 0)
-        return;
+        return false;
     try {
+        if (Conexao().profundidadeTransacao() == 0) {
+            Portas.Dashboard(CodEntrega, Operacao);
+            return false; // staged and announced already
+        }
+        // a savepoint inside the operation's transaction: the staged snapshot
+        // commits with the change, and its failure spoils nothing
+        bd::Transacao ponto(Conexao());
         Portas.Dashboard(CodEntrega, Operacao);
+        ponto.confirmar();
+        return true;
     } catch (...) {
         // the queue never stops an order
+        return false;
+    }
+}
+
+void TDMEntrega::DashboardConfirmado() {
+    if (!Portas.DashboardConfirmado)
+        return;
+    try {
+        Portas.DashboardConfirmado();
+    } catch (...) {
     }
 }
 

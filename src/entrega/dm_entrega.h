@@ -117,8 +117,10 @@ struct TPortasEntrega {
     std::function<void(int CodEntrega)> ImprimirGuiaEntrega;
     std::function<bool(int CodEntrega, bool Cancelamento, bool Reimpressao, bool Alteracao)> ImprimirGuiaProducao;
     std::function<bool(const QString& Pergunta)> ConfirmarImpressao;
-    // Cloud dashboard ("LANCAMENTO", "FINALIZACAO", "CANCELAMENTO"), after the commit.
+    // Cloud dashboard ("LANCAMENTO", "FINALIZACAO", "CANCELAMENTO"), staged
+    // inside the operation's transaction; DashboardConfirmado after its commit.
     TNotificadorDashboardEntrega Dashboard;
+    std::function<void()> DashboardConfirmado;
     // First-generation marketplace order of a polling code.
     std::function<void(int CodPolling)> FinalizarPedidoIntegracao;
     // Supervisor permission to cancel a delivery.
@@ -192,8 +194,11 @@ public:
     void AbrirVisualizarEntregasCliente();
     int AbrirPesquisaProdutoEntrega();
 
-    // Dashboard event of an order, after the commit.
-    void Notificar(int CodEntrega, const QString& Operacao);
+    // Dashboard event of an order, staged in the running transaction before
+    // its commit; true when handed over there (DashboardConfirmado then goes
+    // after the commit). Outside a transaction it is staged and announced at once.
+    bool Notificar(int CodEntrega, const QString& Operacao);
+    void DashboardConfirmado();
 
     bd::Conexao& Conexao() { return m_c; }
 

@@ -61,12 +61,13 @@ void gravarFechada(bd::Conexao& c, int CodEntrega) {
                {{QStringLiteral("agora"), Relogio::agora()}, {QStringLiteral("e"), CodEntrega}});
 }
 
-// After the commit of a close.
-void depoisDeFechar(TDMEntrega& DM, int CodEntrega, int CodPolling) {
+// After the commit of a close whose dashboard word was staged inside it.
+void depoisDeFechar(TDMEntrega& DM, int CodPolling, bool Preparou) {
     if (CodPolling > 0 && DM.Portas.FinalizarPedidoIntegracao)
         DM.Portas.FinalizarPedidoIntegracao(CodPolling);
     DM.RelocalizarLista();
-    DM.Notificar(CodEntrega, QStringLiteral("FINALIZACAO"));
+    if (Preparou)
+        DM.DashboardConfirmado();
 }
 
 // Permission and reason of a cancellation; false when refused.
@@ -98,6 +99,7 @@ bool motivoCancelamento(TDMEntrega& DM, QString& Texto) {
 // when found under the lock (nothing written). False when refused.
 bool cancelar(TDMEntrega& DM, int CodEntrega, const QString& Motivo, bool ImprimirGuia, const QStringList& RecusarSe) {
     auto& c = DM.Conexao();
+    bool preparou = false;
     {
         bd::Transacao t(c);
         if (!travarEntrega(c, CodEntrega))
@@ -116,12 +118,14 @@ bool cancelar(TDMEntrega& DM, int CodEntrega, const QString& Motivo, bool Imprim
         domain::CriarEstoque(c)->Saida()->VoltaOperacao(domain::tmEntrega, CodEntrega, false);
         if (DM.Portas.CancelarPagamentos)
             DM.Portas.CancelarPagamentos(CodEntrega);
+        preparou = DM.Notificar(CodEntrega, QStringLiteral("CANCELAMENTO"));
         t.confirmar();
     }
     if (ImprimirGuia)
         guiaProducao(DM, CodEntrega, true, false);
     DM.RelocalizarLista();
-    DM.Notificar(CodEntrega, QStringLiteral("CANCELAMENTO"));
+    if (preparou)
+        DM.DashboardConfirmado();
     return true;
 }
 
@@ -195,6 +199,7 @@ bool FecharPedidoEntrega(TDMEntrega& DM, int CodEntrega, bool Perguntar, bool Us
         return false;
     if (!abrirPagamento(DM, UsarPagamentoV2))
         return false;
+    bool preparou = false;
     {
         bd::Transacao t(c);
         travarEntrega(c, CodEntrega);
@@ -207,9 +212,10 @@ bool FecharPedidoEntrega(TDMEntrega& DM, int CodEntrega, bool Perguntar, bool Us
         if (DM.Portas.AtribuirCaixaEntrega)
             DM.Portas.AtribuirCaixaEntrega(CodEntrega);
         gravarFechada(c, CodEntrega);
+        preparou = DM.Notificar(CodEntrega, QStringLiteral("FINALIZACAO"));
         t.confirmar();
     }
-    depoisDeFechar(DM, CodEntrega, e.codpolling);
+    depoisDeFechar(DM, e.codpolling, preparou);
     AvisarEntrega(QStringLiteral("Pedido fechado."));
     return true;
 }
@@ -219,14 +225,16 @@ void MarcarEntregaFechada(TDMEntrega& DM, int CodEntrega) {
         return;
     auto& c = DM.Conexao();
     int polling = 0;
+    bool preparou = false;
     {
         bd::Transacao t(c);
         travarEntrega(c, CodEntrega);
         polling = ler(c, CodEntrega).codpolling;
         gravarFechada(c, CodEntrega);
+        preparou = DM.Notificar(CodEntrega, QStringLiteral("FINALIZACAO"));
         t.confirmar();
     }
-    depoisDeFechar(DM, CodEntrega, polling);
+    depoisDeFechar(DM, polling, preparou);
 }
 
 bool FecharEntregaEmLote(TDMEntrega& DM, int CodEntrega, QString& Mensagem) {
@@ -242,6 +250,7 @@ bool FecharEntregaEmLote(TDMEntrega& DM, int CodEntrega, QString& Mensagem) {
     if (!DM.Portas.FecharContaEntregaV2 || !DM.Portas.FecharContaEntregaV2(CodEntrega, Mensagem))
         return false;
     int polling = 0;
+    bool preparou = false;
     {
         bd::Transacao t(c);
         travarEntrega(c, CodEntrega);
@@ -250,9 +259,10 @@ bool FecharEntregaEmLote(TDMEntrega& DM, int CodEntrega, QString& Mensagem) {
         c.executar(QStringLiteral("update entrega set datahoraetapa = datahorasolicitacao "
                                   "where codentrega = :e and datahorasolicitacao is not null"),
                    {{QStringLiteral("e"), CodEntrega}});
+        preparou = DM.Notificar(CodEntrega, QStringLiteral("FINALIZACAO"));
         t.confirmar();
     }
-    depoisDeFechar(DM, CodEntrega, polling);
+    depoisDeFechar(DM, polling, preparou);
     return true;
 }
 
@@ -304,7 +314,7 @@ void CancelarEntregaSemItens(TDMEntrega& DM, int CodEntrega) {
         return;
     auto& c = DM.Conexao();
     DM.CarregarEntrega(CodEntrega);
-    bool cancelou = false;
+    bool cancelou = false, avisar = false;
     {
         bd::Transacao t(c);
         travarEntrega(c, CodEntrega);
@@ -315,13 +325,15 @@ void CancelarEntregaSemItens(TDMEntrega& DM, int CodEntrega) {
                                   "where p.codentrega = e.codentrega and coalesce(p.sequenciaacrescimo, 0) = 0)"),
                               {{QStringLiteral("agora"), Relogio::agora()}, {QStringLiteral("e"), CodEntrega}})
                        .linhasAfetadas() > 0;
+        avisar = cancelou && DM.Notificar(CodEntrega, QStringLiteral("CANCELAMENTO"));
         t.confirmar();
     }
     DM.AtualizarListaProdutosEntrega();
     if (!cancelou)
         return;
     DM.RelocalizarLista();
-    DM.Notificar(CodEntrega, QStringLiteral("CANCELAMENTO"));
+    if (avisar)
+        DM.DashboardConfirmado();
 }
 
 void ReabrirEntrega(TDMEntrega& DM, int CodEntrega) {

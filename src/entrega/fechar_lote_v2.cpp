@@ -21,6 +21,7 @@ bool FecharEntregaQuitadaV2(TDMEntrega& DM, int CodEntrega, QString& AMotivo) {
         return false;
     auto& c = DM.Conexao();
     int polling = 0;
+    bool preparou = false;
     {
         bd::Transacao t(c);
         const auto r = c.executar(QStringLiteral("select coalesce(status, ''), coalesce(codpolling, 0) from entrega "
@@ -44,12 +45,14 @@ bool FecharEntregaQuitadaV2(TDMEntrega& DM, int CodEntrega, QString& AMotivo) {
         c.executar(QStringLiteral("update entrega set datahoraetapa = datahorasolicitacao "
                                   "where codentrega = :e and datahorasolicitacao is not null"),
                    {{QStringLiteral("e"), CodEntrega}});
+        preparou = DM.Notificar(CodEntrega, QStringLiteral("FINALIZACAO"));
         t.confirmar();
     }
     if (polling > 0 && DM.Portas.FinalizarPedidoIntegracao)
         DM.Portas.FinalizarPedidoIntegracao(polling);
     DM.RelocalizarLista();
-    DM.Notificar(CodEntrega, QStringLiteral("FINALIZACAO"));
+    if (preparou)
+        DM.DashboardConfirmado();
     return true;
 }
 

@@ -240,6 +240,7 @@ bool ReabrirPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAvisoV
     if (internos::ligada(c, "configuracao2", "restsenhaadmreabrirmesa") &&
         !mesa::AutorizarV2(mesa::TCTipoUsuario::TCAdministrador))
         return false;
+    bool preparou = false;
     {
         bd::Transacao t(c);
         // Read again under the lock: a sale or a reopening from another terminal meanwhile refuses.
@@ -249,9 +250,11 @@ bool ReabrirPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAvisoV
         c.executar(QStringLiteral("update entrega set status = 'Aberta', datahorafechamento = null, etapa = 'PRONTO', "
                                   "datahoraetapa = :agora where codentrega = :e"),
                    {{QStringLiteral("agora"), Relogio::agora()}, {QStringLiteral("e"), ACodEntrega}});
+        preparou = DM.Notificar(ACodEntrega, QStringLiteral("ABERTURA"));
         t.confirmar();
     }
-    DM.Notificar(ACodEntrega, QStringLiteral("ABERTURA"));
+    if (preparou)
+        DM.DashboardConfirmado();
     avisar(AAviso, QStringLiteral("Pedido nº %1 reaberto: está em Prontos.").arg(ACodEntrega), mesa::TTomAvisoV2::taSucesso);
     return true;
 }

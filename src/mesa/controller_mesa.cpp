@@ -48,26 +48,40 @@ TController_Mesa::Unidade::~Unidade() {
 }
 
 void TController_Mesa::Unidade::confirmar() {
+    // The snapshots are staged in the operation's own transaction: a program
+    // killed right after the commit still has them in the outbox's staging.
+    bool preparou = false;
+    if (m_externa) {
+        auto avisos = std::move(m_ctrl.m_avisos);
+        m_ctrl.m_avisos.clear();
+        if (m_ctrl.m_ctx.Dashboard)
+            for (const auto& a : avisos) {
+                // A savepoint each: a failure here never reaches the operation.
+                try {
+                    bd::Transacao ponto(m_ctrl.m_c);
+                    int mesa = a.mesa, pedido = a.pedido;
+                    if (a.porMesa)
+                        pedido = m_ctrl.CarregarMesa(mesa)->Codpedido;
+                    if (a.porPedido)
+                        mesa = m_ctrl.CarregarPedido(pedido)->Codmesa;
+                    if (mesa > 0 && pedido > 0) {
+                        m_ctrl.m_ctx.Dashboard(mesa, pedido, a.operacao);
+                        preparou = true;
+                    }
+                    ponto.confirmar();
+                } catch (...) {
+                }
+            }
+    }
     m_t.confirmar();
     m_ok = true;
     if (!m_externa)
         return;
     m_ctrl.m_confirmou = true;
     m_ctrl.m_cfg.reset();
-    auto avisos = std::move(m_ctrl.m_avisos);
-    m_ctrl.m_avisos.clear();
-    if (!m_ctrl.m_ctx.Dashboard)
-        return;
-    for (const auto& a : avisos) {
-        // The snapshot reads committed rows; a failure here never reaches the operation.
+    if (preparou && m_ctrl.m_ctx.DashboardConfirmado) {
         try {
-            int mesa = a.mesa, pedido = a.pedido;
-            if (a.porMesa)
-                pedido = m_ctrl.CarregarMesa(mesa)->Codpedido;
-            if (a.porPedido)
-                mesa = m_ctrl.CarregarPedido(pedido)->Codmesa;
-            if (mesa > 0 && pedido > 0)
-                m_ctrl.m_ctx.Dashboard(mesa, pedido, a.operacao);
+            m_ctrl.m_ctx.DashboardConfirmado();
         } catch (...) {
         }
     }

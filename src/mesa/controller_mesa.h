@@ -12,8 +12,8 @@
 //
 // Table operations answer a TAcaoMesa: a success keyword, or "Mensagem" with
 // the refusal or failure text. Helpers throw std::runtime_error (or
-// bd::ErroBD) with a Portuguese message. Dashboard notices are sent after the
-// outermost transaction commits and never raise.
+// bd::ErroBD) with a Portuguese message. Dashboard snapshots are staged inside
+// the outermost transaction, just before it commits, and never raise.
 
 #include "domain/entidades/configuracao.h"
 #include "domain/entidades/entrega.h"
@@ -79,6 +79,8 @@ struct TContextoMesa {
     // The word for a table in every message: "Mesa" or "Comanda".
     QString TipoMesa = QStringLiteral("Mesa");
     TNotificadorDashboard Dashboard;
+    // After the commit of an operation that staged snapshots (wakes the sender).
+    std::function<void()> DashboardConfirmado;
     TRegistroErro RegistrarErro;
     std::shared_ptr<IVendaMesa> Venda;
     // Without one, the controller uses the cash book of the sale routines on its connection.

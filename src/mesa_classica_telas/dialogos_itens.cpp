@@ -278,12 +278,12 @@ bool TDialogosMesaClassicaQt::AlterarNomeCliente(const domain::TMesa& AMesa, QSt
 }
 
 bool TDialogosMesaClassicaQt::AlterarPrecoItem(domain::TProdutoPedido& AItem) {
-    TFAlterarValorItem f(AItem, true, FP, QApplication::activeWindow());
+    TFAlterarPrecoItem f(AItem, FP, QApplication::activeWindow());
     return f.exec() == QDialog::Accepted;
 }
 
 bool TDialogosMesaClassicaQt::AlterarQuantidadeItem(domain::TProdutoPedido& AItem) {
-    TFAlterarValorItem f(AItem, false, FP, QApplication::activeWindow());
+    TFAlterarQuantidadeItem f(AItem, FP, QApplication::activeWindow());
     return f.exec() == QDialog::Accepted;
 }
 

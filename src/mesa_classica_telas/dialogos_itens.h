@@ -77,6 +77,18 @@ private:
     QDoubleSpinBox* m_valor;
 };
 
+// The price and the quantity dialogs: the shared window with its value fixed.
+class TFAlterarPrecoItem : public TFAlterarValorItem {
+public:
+    TFAlterarPrecoItem(domain::TProdutoPedido& AItem, mesa::IPerguntasClassicas& p, QWidget* parent = nullptr)
+        : TFAlterarValorItem(AItem, true, p, parent) {}
+};
+class TFAlterarQuantidadeItem : public TFAlterarValorItem {
+public:
+    TFAlterarQuantidadeItem(domain::TProdutoPedido& AItem, mesa::IPerguntasClassicas& p, QWidget* parent = nullptr)
+        : TFAlterarValorItem(AItem, false, p, parent) {}
+};
+
 class TFAlterarNomeCliente : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "mesa_telas/abrir_mesa_v2.h"
 
 #include "controles/cards/botao.h"
+#include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
@@ -9,7 +10,6 @@
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -70,17 +70,17 @@ TFAbrirMesaRestV2::TFAbrirMesaRestV2(mesa::TController_Mesa& AControlador, mesa:
     linhaRotulo->addWidget(lbLogado);
     linhaRotulo->addStretch();
     la->addLayout(linhaRotulo);
-    cbAtendente = new QComboBox(pnAtendente);
+    cbAtendente = new controles::TComboC(pnAtendente);
     cbAtendente->setObjectName(QStringLiteral("cbAtendente"));
-    cbAtendente->setPlaceholderText(QStringLiteral("selecione o atendente"));
+    cbAtendente->setTextoVazio(QStringLiteral("selecione o atendente"));
+    cbAtendente->setMostrarAvatar(true);
     cbAtendente->setMinimumHeight(36);
     la->addWidget(cbAtendente);
-    connect(cbAtendente, qOverload<int>(&QComboBox::activated), this, [this] {
+    cbAtendente->OnMudou = [this](controles::TComboC* c) {
         atendenteMudou();
-        if (pnPessoas->isVisible())
+        if (c->EscolhaVeioDaLista() && pnPessoas->isVisible())
             qtPessoas->setFocus();
-    });
-    connect(cbAtendente, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { atendenteMudou(); });
+    };
     campos->addWidget(pnAtendente);
 
     pnPessoas = new QWidget(pnColCampos);
@@ -151,15 +151,15 @@ void TFAbrirMesaRestV2::showEvent(QShowEvent* e) {
     if (FRegras.AtendenteVisivel()) {
         FDM.AbrirVendedores();
         QList<int> codigos;
-        QSignalBlocker b(cbAtendente);
-        cbAtendente->clear();
+        QStringList nomes;
         auto& q = FDM.QVendedores;
         for (q.First(); !q.Eof(); q.Next()) {
             codigos << int(q.FieldByName(QStringLiteral("codvendedor")).AsInteger());
-            cbAtendente->addItem(q.FieldByName(QStringLiteral("nome")).AsString());
+            nomes << q.FieldByName(QStringLiteral("nome")).AsString();
         }
         FRegras.DefinirVendedores(codigos);
-        cbAtendente->setCurrentIndex(FRegras.IndiceInicial());
+        cbAtendente->setItens(nomes);
+        cbAtendente->setIndice(FRegras.IndiceInicial());
     }
     atendenteMudou();
     edMesa->setText(FRegras.NomeInicial());
@@ -192,7 +192,7 @@ void TFAbrirMesaRestV2::seguirMesaDigitada() {
     }
 }
 
-void TFAbrirMesaRestV2::atendenteMudou() { lbLogado->setVisible(FRegras.MostrarLogado(cbAtendente->currentIndex())); }
+void TFAbrirMesaRestV2::atendenteMudou() { lbLogado->setVisible(FRegras.MostrarLogado(cbAtendente->Indice())); }
 
 void TFAbrirMesaRestV2::focar(mesa::TCampoAbrirMesa ACampo) {
     switch (ACampo) {
@@ -212,7 +212,7 @@ void TFAbrirMesaRestV2::focar(mesa::TCampoAbrirMesa ACampo) {
 
 void TFAbrirMesaRestV2::Confirmar() {
     mesa::TRecusaAbrirMesa recusa;
-    if (FRegras.Confirmar(edMesa->Text(), cbAtendente->currentIndex(), qtPessoas->value(), PerguntarCliente,
+    if (FRegras.Confirmar(edMesa->Text(), cbAtendente->Indice(), qtPessoas->value(), PerguntarCliente,
                           recusa)) {
         accept();
         return;

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QGridLayout;
 class QLabel;
 class QSpinBox;
@@ -20,6 +19,7 @@ class TDMRestauranteV2;
 } // namespace mesalto::mesa
 
 namespace mesalto::controles {
+class TComboC;
 class TEditC;
 }
 
@@ -42,7 +42,7 @@ public:
     mesa::TPerguntarClienteAbertura PerguntarCliente;
 
     controles::TEditC* CampoMesa() const { return edMesa; }
-    QComboBox* Atendente() const { return cbAtendente; }
+    controles::TComboC* Atendente() const { return cbAtendente; }
     QWidget* PainelAtendente() const { return pnAtendente; }
     QWidget* PainelPessoas() const { return pnPessoas; }
     QWidget* Teclado() const { return pnColTeclado; }
@@ -66,7 +66,7 @@ private:
     bool FMostrado = false;
     controles::TEditC* edMesa;
     QWidget *pnAtendente, *pnPessoas, *pnColTeclado;
-    QComboBox* cbAtendente;
+    controles::TComboC* cbAtendente;
     QLabel* lbLogado;
     QSpinBox* qtPessoas;
 };

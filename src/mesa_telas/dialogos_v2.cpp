@@ -156,6 +156,8 @@ TJanelaDialogoV2::TJanelaDialogoV2(const QString& ATitulo, const QString& ACorIc
     raiz->addWidget(rodape);
 
     FAviso = new controles::TAvisoC(this);
+    // below the title bar: a notice never hides the title nor its pill
+    FAviso->setMargemTopo(1 + FTitulo->height() + 8);
     FCancelar->OnClick = [this] { reject(); };
 }
 

@@ -76,14 +76,15 @@ TCartaoMesaDlg::TCartaoMesaDlg(QWidget* APai) : QFrame(APai) {
     Limpar();
 }
 
-void TCartaoMesaDlg::Carregar(const dados::ConjuntoDados& AMesa, const QString& ACampoDetalhe) {
+void TCartaoMesaDlg::Carregar(const dados::ConjuntoDados& AMesa, const QString& ACampoDetalhe, const QString& ASelo) {
     if (!AMesa.Active() || AMesa.IsEmpty()) {
         Limpar();
         return;
     }
     Mostrar(AMesa.FieldByName(QStringLiteral("nome")).AsString(),
             int(AMesa.FieldByName(QStringLiteral("corestado")).AsInteger()),
-            AMesa.FieldByName(QStringLiteral("statustexto")).AsString(), AMesa.FieldByName(ACampoDetalhe).AsString(),
+            ASelo.isEmpty() ? AMesa.FieldByName(QStringLiteral("statustexto")).AsString() : ASelo,
+            AMesa.FieldByName(ACampoDetalhe).AsString(),
             AMesa.FieldByName(QStringLiteral("valortotalnf")).AsFloat());
 }
 

@@ -35,8 +35,9 @@ class TCartaoMesaDlg : public QFrame {
     Q_OBJECT
 public:
     explicit TCartaoMesaDlg(QWidget* APai = nullptr);
-    // Reads the current row; ACampoDetalhe names the detail column.
-    void Carregar(const dados::ConjuntoDados& AMesa, const QString& ACampoDetalhe);
+    // Reads the current row; ACampoDetalhe names the detail column. A badge
+    // text given replaces the row's status (the principal's "PRINCIPAL").
+    void Carregar(const dados::ConjuntoDados& AMesa, const QString& ACampoDetalhe, const QString& ASelo = {});
     void Mostrar(const QString& ANome, int ACor, const QString& AStatus, const QString& ADetalhe, double AValor,
                  bool AComValor = true);
     void Limpar(const QString& ANome = QStringLiteral("—"), const QString& ADetalhe = {});

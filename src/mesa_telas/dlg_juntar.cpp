@@ -266,7 +266,7 @@ void TFJuntarMesasRestV2::Atualizar() {
     FTirarPrincipal->setVisible(!FRegras.Mesas().isEmpty());
     if (principal > 0) {
         FComum->CarregarMesaOrigem(FRegras.NomePrincipal());
-        FCartao->Carregar(FComum->QMesaOrigem, QStringLiteral("detalhe"));
+        FCartao->Carregar(FComum->QMesaOrigem, QStringLiteral("detalhe"), QStringLiteral("PRINCIPAL"));
         Titulo()->setMostrarPill(true);
         Titulo()->setTextoPill(FComum->QMesaOrigem.IsEmpty()
                                    ? QString()
@@ -625,7 +625,7 @@ void TFSepararMesasRestV2::Carregar() {
     QVector<mesa::TJuncaoResumo> j;
     FRegras.Carregar(FControlador->ListarJuncoes(j, FCodMesa));
     FComum->CarregarMesaOrigem(FNomeMesa);
-    FCartao->Carregar(FComum->QMesaOrigem, QStringLiteral("detalhe"));
+    FCartao->Carregar(FComum->QMesaOrigem, QStringLiteral("detalhe"), QStringLiteral("PRINCIPAL"));
     FCarregando = true;
     FLista->clear();
     for (int i = 0; i < FRegras.Linhas().size(); ++i) {

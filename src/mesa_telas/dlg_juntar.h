@@ -169,6 +169,7 @@ public:
 
     const TRegrasSepararMesasV2& Regras() const { return FRegras; }
     QListWidget* Lista() const { return FLista; }
+    TCartaoMesaDlg* CartaoPrincipal() const { return FCartao; }
     QLabel* Total() const { return FTotal; }
     QLabel* Resumo() const { return FResumo; }
     QLabel* Vazio() const { return FVazio; }

@@ -4,6 +4,7 @@
 #include "plataforma/http/http.h"
 #include "shell/config_ini.h"
 #include "shell/log.h"
+#include "shell/mensagens.h"
 #include "shell/programa.h"
 
 #include <QCoreApplication>
@@ -82,21 +83,34 @@ ListaArquivoInfo atualizadoresDaPasta() {
     return r;
 }
 
-bool hashConfere(const QString& arquivo, const QString& esperado, const QString& oQue) {
+// The configured hash decides whether downloaded code is used; when it does
+// not, the operator is told which setting failed and what to do, since the
+// error log alone leaves the update silently undone.
+bool hashConfere(const QString& arquivo, const QString& esperado, const QString& oQue, const char* chave) {
     const QString e = esperado.trimmed().toLower();
+    const QString nome = QFileInfo(arquivo).fileName();
     if (e.isEmpty()) {
         registrar(QStringLiteral("Hash"), QStringLiteral("SHA-256 do %1 nao configurado; %2 nao usado").arg(oQue, arquivo));
+        shell::exibirAviso(QStringLiteral("A atualização não foi feita: falta o SHA-256 do %1 (%2) na chave \"%3\" "
+                                          "da seção [atualizacao] do arquivo.ini. Peça ao suporte o valor certo, "
+                                          "grave-o no arquivo.ini e abra o programa de novo.")
+                               .arg(oQue, nome, QString::fromLatin1(chave)));
         return false;
     }
     if (Sha256DoArquivo(arquivo) != e) {
         registrar(QStringLiteral("Hash"), QStringLiteral("SHA-256 do %1 difere do configurado; %2 nao usado").arg(oQue, arquivo));
+        shell::exibirAviso(QStringLiteral("A atualização não foi feita: o SHA-256 do %1 (%2) não confere com a chave "
+                                          "\"%3\" da seção [atualizacao] do arquivo.ini. O arquivo pode estar "
+                                          "incompleto ou adulterado: tente a atualização de novo e, se repetir, confira com o "
+                                          "suporte o valor gravado no arquivo.ini.")
+                               .arg(oQue, nome, QString::fromLatin1(chave)));
         return false;
     }
     return true;
 }
 
 void iniciarAtualizador(const QString& arquivo) {
-    if (!hashConfere(arquivo, ConfiguracaoAtualizacaoAtual().sha256Atualizador, QStringLiteral("atualizador")))
+    if (!hashConfere(arquivo, ConfiguracaoAtualizacaoAtual().sha256Atualizador, QStringLiteral("atualizador"), "sha256atualizador"))
         return;
     if (!QProcess::startDetached(arquivo, {}, shell::pastaPrograma()))
         registrar(QStringLiteral("ExecutarAtualizador"), QStringLiteral("Nao foi possivel iniciar %1").arg(arquivo));
@@ -306,7 +320,7 @@ bool BaixarAtualizador(const QString& endereco) {
 
 void ConcluirDownloadAtualizador(const QString& arquivo) {
     try {
-        if (!hashConfere(arquivo, ConfiguracaoAtualizacaoAtual().sha256Pacote, QStringLiteral("pacote do atualizador"))) {
+        if (!hashConfere(arquivo, ConfiguracaoAtualizacaoAtual().sha256Pacote, QStringLiteral("pacote do atualizador"), "sha256pacote")) {
             QFile::remove(arquivo);
             return;
         }
@@ -324,7 +338,7 @@ void ConcluirDownloadAtualizador(const QString& arquivo) {
 }
 
 bool ExtrairPacote(const QString& arquivo) {
-    if (!hashConfere(arquivo, ConfiguracaoAtualizacaoAtual().sha256Pacote, QStringLiteral("pacote do atualizador")))
+    if (!hashConfere(arquivo, ConfiguracaoAtualizacaoAtual().sha256Pacote, QStringLiteral("pacote do atualizador"), "sha256pacote"))
         return false;
     unzFile z = unzOpen64(QFile::encodeName(arquivo).constData());
     if (!z) {

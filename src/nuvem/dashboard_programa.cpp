@@ -27,10 +27,12 @@ void LigarContextoRetratoDoPrograma() {
 
 void LigarDashboard(mesa::TContextoMesa& ctx, bd::Conexao& conn) {
     ctx.Dashboard = NotificadorDashboardMesa(conn);
+    ctx.DashboardConfirmado = [] { TDashboardSync::SinalizarEnfileiramento(); };
 }
 
 void LigarDashboard(entrega::TContextoEntrega& ctx, bd::Conexao& conn) {
     ctx.Dashboard = NotificadorDashboardEntrega(conn);
+    ctx.DashboardConfirmado = [] { TDashboardSync::SinalizarEnfileiramento(); };
 }
 
 } // namespace mesalto::nuvem

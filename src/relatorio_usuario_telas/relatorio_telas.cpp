@@ -34,7 +34,7 @@ using dados::EstadoConjunto;
 
 namespace {
 
-const QString kModulo = QStringLiteral("Relatorio");
+const QString kModulo = QStringLiteral("Relatório");
 
 cadastro::DeclaracaoCadastro declaracao()
 {
@@ -577,16 +577,22 @@ TFCadastroRelatorio::TFCadastroRelatorio(TDesignerRelatorio& d, QWidget* pai)
     connect(BtnNovoCampo, &QToolButton::clicked, this, [this] { novoCampo(false); });
     connect(BtnAlterarCampo, &QToolButton::clicked, this, [this] { novoCampo(true); });
     connect(BtnApagarCampo, &QToolButton::clicked, this, [this] {
-        tentar(QStringLiteral("CampoCalculadoExcluir"), [this] {
-            if (m_campos->IsEmpty() || m_campos->FieldByName(QStringLiteral("tipocampo")).AsString() != u"Calculado") {
-                aviso(QStringLiteral("Só Campos Calculados Podem Ser Excluídos!"));
+        // Any column may go, calculated or taken from the list window; only
+        // editing is kept to calculated ones.
+        try {
+            if (m_campos->IsEmpty()) {
+                aviso(QStringLiteral("Não Existe Informação A Ser Excluída!"));
                 return;
             }
             if (!shell::ExibirMensagem(QStringLiteral("Deseja Excluir O Registro Selecionado?"), shell::TTipoAlerta::TASimNao))
                 return;
             m_d.DM().CampoExcluir(int(m_campos->FieldByName(QStringLiteral("codrelatoriocampo")).AsInteger()));
             reabrir(*m_campos, QStringLiteral("codrelatoriocampo"));
-        });
+        } catch (const std::exception& e) {
+            shell::GravarLogErro(kModulo, QStringLiteral("RelatorioCampo"), QStringLiteral("CampoCalculadoExcluir"),
+                                 QString::fromUtf8(e.what()), 0);
+            aviso(QStringLiteral("Não Foi Possível Excluir O Registro Selecionado!"));
+        }
     });
     auto mover = [this](dados::Consulta& q, const QString& chave, void (TDMRelatorio::*f)(int)) {
         tentar(QStringLiteral("Mover"), [this, &q, chave, f] {
@@ -780,7 +786,7 @@ void TFCadastroRelatorio::novoCampo(bool alterar)
         c.visivel = true;
         if (alterar) {
             if (m_campos->IsEmpty() || m_campos->FieldByName(QStringLiteral("tipocampo")).AsString() != u"Calculado") {
-                aviso(QStringLiteral("Só Campos Calculados Podem Ser Alterados!"));
+                aviso(QStringLiteral("Apenas Campo Calculado Pode Ser Alterado!"));
                 return;
             }
             for (const CampoRelatorio& o : m_d.DM().Campos(c.codrelatorio))

@@ -225,7 +225,7 @@ TEST(JanelasCadastro, EveryButtonHasAGlyph)
     TFListaBasicoPadrao listaBasica;
     TFPesquisaPadrao pesquisa;
     TFHistoricoPadrao historico;
-    TFFiltroTipado filtro(TipoDialogoFiltro::Texto, QStringLiteral("nome"), QStringLiteral("Nome"));
+    TFFiltroPadrao filtro(TipoDialogoFiltro::Texto, QStringLiteral("nome"), QStringLiteral("Nome"));
     const QWidget* janelas[] = {&cadastro, &basico, &lista, &listaBasica, &pesquisa, &historico, &filtro};
     int botoes = 0;
     for (const QWidget* j : janelas)

@@ -17,7 +17,7 @@
 using namespace mesalto;
 using namespace mesalto::cadastro;
 
-TEST(TFFiltroTipado, EachDialogShowsItsCaptionOperatorsAndValueControl)
+TEST(TFFiltroPadrao, EachDialogShowsItsCaptionOperatorsAndValueControl)
 {
     struct Caso {
         TipoDialogoFiltro tipo;
@@ -32,7 +32,7 @@ TEST(TFFiltroTipado, EachDialogShowsItsCaptionOperatorsAndValueControl)
         {TipoDialogoFiltro::Booleano, "filtro_opcao", "Filtrar Opção", 0},
     };
     for (const Caso& c : casos) {
-        TFFiltroTipado d(c.tipo, QStringLiteral("nome"), QStringLiteral("Nome do Cliente"));
+        TFFiltroPadrao d(c.tipo, QStringLiteral("nome"), QStringLiteral("Nome do Cliente"));
         d.show();
         QApplication::processEvents();
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.titulo));
@@ -50,9 +50,9 @@ TEST(TFFiltroTipado, EachDialogShowsItsCaptionOperatorsAndValueControl)
     }
 }
 
-TEST(TFFiltroTipado, NumberBoxesRefuseLettersAndConfirmGivesTheCondition)
+TEST(TFFiltroPadrao, NumberBoxesRefuseLettersAndConfirmGivesTheCondition)
 {
-    TFFiltroTipado inteiro(TipoDialogoFiltro::Inteiro, QStringLiteral("grupo"), QStringLiteral("Grupo"));
+    TFFiltroPadrao inteiro(TipoDialogoFiltro::Inteiro, QStringLiteral("grupo"), QStringLiteral("Grupo"));
     inteiro.show();
     QTest::keyClicks(inteiro.edtCampo, QStringLiteral("0a0,7"));
     EXPECT_EQ(inteiro.edtCampo->text(), QStringLiteral("007"));
@@ -63,7 +63,7 @@ TEST(TFFiltroTipado, NumberBoxesRefuseLettersAndConfirmGivesTheCondition)
     EXPECT_EQ(inteiro.Retorno().Descricao, QStringLiteral("Grupo Maior 007"));
     EXPECT_EQ(inteiro.result(), QDialog::Accepted);
 
-    TFFiltroTipado decimal(TipoDialogoFiltro::Decimal, QStringLiteral("taxa"), QStringLiteral("Taxa"));
+    TFFiltroPadrao decimal(TipoDialogoFiltro::Decimal, QStringLiteral("taxa"), QStringLiteral("Taxa"));
     decimal.show();
     QTest::keyClicks(decimal.edtCampo, QStringLiteral("3x,5"));
     EXPECT_EQ(decimal.edtCampo->text(), QStringLiteral("3,5"));
@@ -72,11 +72,24 @@ TEST(TFFiltroTipado, NumberBoxesRefuseLettersAndConfirmGivesTheCondition)
     EXPECT_FALSE(decimal.Retorno().Condicao.has_value());
     EXPECT_TRUE(decimal.Retorno().Descricao.isEmpty());
 
-    TFFiltroTipado texto(TipoDialogoFiltro::Texto, QStringLiteral("nome"), QStringLiteral("Nome"));
+    TFFiltroPadrao texto(TipoDialogoFiltro::Texto, QStringLiteral("nome"), QStringLiteral("Nome"));
     texto.show();
     texto.cbOperador->setCurrentText(QStringLiteral("Contém"));
     texto.edtCampo->setText(QStringLiteral("ana"));
     QTest::keyClick(&texto, Qt::Key_F10);
     EXPECT_FALSE(texto.Retorno().Condicao.has_value());
     EXPECT_EQ(texto.result(), QDialog::Rejected);
+}
+
+TEST(TFFiltroPadrao, EachKindOpensItsOwnDialogClass)
+{
+    const auto d = [](TipoDialogoFiltro t) { return CriarFiltroTipado(t, QStringLiteral("c"), QStringLiteral("C")); };
+    EXPECT_NE(dynamic_cast<TFFiltroString*>(d(TipoDialogoFiltro::Texto).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TFFiltroInteger*>(d(TipoDialogoFiltro::Inteiro).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TFFiltroDouble*>(d(TipoDialogoFiltro::Decimal).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TFFiltroDate*>(d(TipoDialogoFiltro::Data).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TFFiltroBoolean*>(d(TipoDialogoFiltro::Booleano).get()), nullptr);
+    EXPECT_EQ(d(TipoDialogoFiltro::Nenhum), nullptr);
+    EXPECT_EQ(TFFiltroDate(QStringLiteral("d"), QStringLiteral("Data")).windowTitle(),
+              TFFiltroPadrao(TipoDialogoFiltro::Data, QStringLiteral("d"), QStringLiteral("Data")).windowTitle());
 }

@@ -616,7 +616,7 @@ TEST_F(Telas, SearchFiltersAreBoundAndClosingRestoresTheQueryAndRefreshesTheCall
 
     // One filter through its dialog, two more straight.
     escolher(f.DBLookupComboBoxC1, f.DBLookupComboBoxC1->findText(QStringLiteral("Cidade")));
-    AoAbrirModal<TFFiltroTipado>([](TFFiltroTipado& d) {
+    AoAbrirModal<TFFiltroPadrao>([](TFFiltroPadrao& d) {
         d.cbOperador->setCurrentText(QStringLiteral("Igual"));
         d.edtCampo->setText(QStringLiteral("recife"));
         d.BtnConfirmarClick();

@@ -24,9 +24,9 @@ protected:
         conn().executar(QStringLiteral("insert into produto (codproduto, descricao) values (7, 'Pizza'), (8, 'Suco'), (9, 'Bolo')"));
         conn().executar(QStringLiteral("insert into grupo (codgrupo, nomegrupo) values (3, 'Bebidas')"));
     }
-    ImageStore loja(const QString& entidade, int chave)
+    TFonteImagensBancoC loja(const QString& entidade, int chave)
     {
-        ImageStore s(&conn(), TMapaImagensC::Polimorfica(entidade));
+        TFonteImagensBancoC s(&conn(), TMapaImagensC::Polimorfica(entidade));
         s.setChaveDono(chave);
         return s;
     }
@@ -219,7 +219,7 @@ TEST_F(Galeria, DeletingAnOwnerDeletesItsPhotos)
 TEST_F(Galeria, TwoWorkstationsAddingToOneOwnerGetDistinctPositions)
 {
     auto outra = banco().novaConexao();
-    ImageStore b(outra.get(), TMapaImagensC::Polimorfica(QStringLiteral("produto")));
+    TFonteImagensBancoC b(outra.get(), TMapaImagensC::Polimorfica(QStringLiteral("produto")));
     b.setChaveDono(7);
     bd::Transacao t(*outra);
     ASSERT_GT(b.InserirBytes(foto('b')), 0); // still uncommitted, lock held
@@ -227,7 +227,7 @@ TEST_F(Galeria, TwoWorkstationsAddingToOneOwnerGetDistinctPositions)
     std::atomic<bool> pronto{false};
     std::thread a([&] {
         auto propria = banco().novaConexao();
-        ImageStore s(propria.get(), TMapaImagensC::Polimorfica(QStringLiteral("produto")));
+        TFonteImagensBancoC s(propria.get(), TMapaImagensC::Polimorfica(QStringLiteral("produto")));
         s.setChaveDono(7);
         s.InserirBytes(foto('a'));
         pronto = true;
@@ -244,7 +244,7 @@ TEST(MapaImagens, OwnerFilterAndProblems)
     auto m = TMapaImagensC::Polimorfica(QStringLiteral("produto"));
     EXPECT_EQ(m.FiltroDono(QStringLiteral("i")), QStringLiteral("i.entidade = :ent and i.chave = :chave"));
     EXPECT_TRUE(m.Problema().isEmpty());
-    ImageStore s(nullptr, m);
+    TFonteImagensBancoC s(nullptr, m);
     EXPECT_EQ(s.SqlPosicao(), QStringLiteral("update imagem set posicao = :pos where id = :id and entidade = :ent and chave = :chave"));
     m.ColunaEntidade.clear();
     EXPECT_EQ(m.FiltroDono(QString()), QStringLiteral("chave = :chave"));

@@ -49,7 +49,7 @@ protected:
 TEST_F(JanelaGaleria, ShowsTheOwnersPhotosInOrderAndClearsTheOldPhotoAfterTheLastIsRemoved)
 {
     {
-        cardapio::ImageStore s(&conn(), cardapio::TMapaImagensC::Polimorfica(QStringLiteral("produto")));
+        cardapio::TFonteImagensBancoC s(&conn(), cardapio::TMapaImagensC::Polimorfica(QStringLiteral("produto")));
         s.setChaveDono(7);
         for (QColor c : {QColor(200, 60, 40), QColor(240, 180, 40), QColor(60, 140, 70)})
             ASSERT_GT(s.InserirBytes(Jpeg(c)), 0);

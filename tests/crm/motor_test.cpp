@@ -280,7 +280,7 @@ TEST_F(Motor, FinalizarVoltaDentroDeUmTempoDeRequisicao) {
         return std::nullopt;
     });
     const int id = pesquisa("ANA", "11987650001");
-    MotorCrm motor([](int) { return std::chrono::milliseconds(10); });
+    TMotorCrmThread motor([](int) { return std::chrono::milliseconds(10); });
     motor.Iniciar(conn());
     ASSERT_TRUE(aguardar([&] { return !vozzi->pedidos().isEmpty(); }));
     QElapsedTimer relogio;
@@ -314,7 +314,7 @@ TEST_F(Motor, DuasEstacoesEmThreadsEnviamCadaMensagemUmaVez) {
     auto curta = [](int) { return std::chrono::milliseconds(20); };
     auto c1 = banco().novaConexao();
     auto c2 = banco().novaConexao();
-    MotorCrm m1(curta), m2(curta);
+    TMotorCrmThread m1(curta), m2(curta);
     m1.Iniciar(*c1);
     m2.Iniciar(*c2);
     ASSERT_TRUE(aguardar([&] { return vozzi->envios().size() >= 4; }, 20000));

@@ -89,10 +89,11 @@ protected:
         };
         p.ConfirmarImpressao = [](const QString&) { return true; };
         m_outra = banco().novaConexao();
-        // Each event is read back on another connection: it must see the committed status.
+        // Each event is staged with its change, on the order's own connection:
+        // it must see the new status.
         p.Dashboard = [this](int e, const QString& op) {
             m_eventos << QStringLiteral("%1 %2 %3").arg(op).arg(e).arg(
-                m_outra->executar("select status from entrega where codentrega = :e", {{"e", e}}).unicoValor().toString());
+                m_dm->Conexao().executar("select status from entrega where codentrega = :e", {{"e", e}}).unicoValor().toString());
         };
         GanchoAvisoEntrega = [this](const QString& t) { m_avisos << t; };
         GanchoPerguntaEntrega = [this](const QString& t) {

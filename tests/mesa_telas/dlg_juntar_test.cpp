@@ -1,6 +1,7 @@
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
+#include "controles/foundation/aviso.h"
 #include "domain/entidades/mesa.h"
 #include "mesa/salao_v2_fixture.h"
 #include "mesa_telas/dlg_comum.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include "controles/foundation/aviso.h"
+
 #include <gtest/gtest.h>
 
 namespace mesalto::mesa_telas {
@@ -159,6 +162,8 @@ TEST_F(DlgJuntarTela, JuntaDuasMesasEDepoisSepara) {
     QApplication::processEvents();
     EXPECT_EQ(f.Regras().Principal(), 3);
     EXPECT_EQ(f.CartaoPrincipal()->Nome()->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.CartaoPrincipal()->Status()->text(), QStringLiteral("PRINCIPAL"));
+    EXPECT_TRUE(f.CartaoPrincipal()->Status()->isVisible());
     EXPECT_EQ(f.Titulo()->TextoPill(), QStringLiteral("na mesa 3"));
     EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
     EXPECT_FALSE(f.BotaoDesfazer()->isVisible());
@@ -166,6 +171,11 @@ TEST_F(DlgJuntarTela, JuntaDuasMesasEDepoisSepara) {
     f.Entrada()->setText(QStringLiteral("3"));
     QTest::keyClick(f.Entrada()->Campo(), Qt::Key_Return);
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Essa já é a mesa principal."));
+    // the refusal sits below the title bar, never over its pill
+    auto* aviso = f.findChild<controles::TJanelaAvisoC*>();
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_GT(aviso->geometry().top(), f.Titulo()->geometry().bottom());
     EXPECT_TRUE(f.Acrescentar(QStringLiteral("7")));
     EXPECT_FALSE(f.Acrescentar(QStringLiteral("7")));
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Mesa 7 já está na lista."));
@@ -192,6 +202,7 @@ TEST_F(DlgJuntarTela, JuntaDuasMesasEDepoisSepara) {
     s.show();
     QApplication::processEvents();
     ASSERT_EQ(s.Lista()->count(), 1);
+    EXPECT_EQ(s.CartaoPrincipal()->Status()->text(), QStringLiteral("PRINCIPAL"));
     EXPECT_TRUE(s.Regras().Marcada(0));  // the only one comes marked
     EXPECT_TRUE(s.BotaoConfirmar()->isEnabled());
     EXPECT_EQ(s.BotaoConfirmar()->Texto(), QStringLiteral("Separar 1 mesa"));

@@ -5,6 +5,7 @@
 #include "comandor/opcoes_comandor.h"
 #include "comandor/servidor_impressao.h"
 #include "controles/cards/botao.h"
+#include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
@@ -160,7 +161,7 @@ TEST_F(PontaAPontaV2, LoginAbreMesaLancaEnviaEComandorImprime) {
     responder<TFAbrirMesaRestV2>(
         [](TFAbrirMesaRestV2* f) {
             EXPECT_EQ(f->CampoMesa()->Text(), QStringLiteral("5"));
-            f->Atendente()->setCurrentIndex(f->Atendente()->findText(QStringLiteral("ANA")));
+            f->Atendente()->setIndice(int(f->Atendente()->Itens().indexOf(QStringLiteral("ANA"))));
             f->Confirmar();
         },
         respostas);

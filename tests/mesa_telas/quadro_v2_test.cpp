@@ -1,6 +1,7 @@
 // The V2 board's dialogs, cards, action bar and menus, and the launch from
 // its search box, on the dining-room fixture.
 #include "controles/cards/botao.h"
+#include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "controles/cards/lista_cards.h"
@@ -151,8 +152,11 @@ TEST_F(QuadroV2, AbrirMesaRecusaFicaAbertaEAbreAMesaDigitada) {
     EXPECT_TRUE(f.PainelAtendente()->isVisible());
     EXPECT_FALSE(f.PainelPessoas()->isVisible());
     EXPECT_FALSE(f.Teclado()->isVisible());
-    ASSERT_EQ(f.Atendente()->count(), 2); // ANA and DORA: the others are inactive
-    EXPECT_EQ(f.Atendente()->currentIndex(), -1);
+    ASSERT_EQ(f.Atendente()->Itens().size(), 2); // ANA and DORA: the others are inactive
+    EXPECT_EQ(f.Atendente()->Indice(), -1);
+    // the attendants are chosen by their avatars, the empty text asks for one
+    EXPECT_TRUE(f.Atendente()->MostrarAvatar());
+    EXPECT_EQ(f.Atendente()->TextoVazio(), QStringLiteral("selecione o atendente"));
 
     struct Caso {
         QString Digitado;
@@ -168,7 +172,7 @@ TEST_F(QuadroV2, AbrirMesaRecusaFicaAbertaEAbreAMesaDigitada) {
     };
     for (const Caso& c : casos) {
         f.CampoMesa()->setText(c.Digitado);
-        f.Atendente()->setCurrentIndex(c.Atendente);
+        f.Atendente()->setIndice(c.Atendente);
         f.Confirmar();
         EXPECT_EQ(f.UltimoAviso(), c.Aviso) << c.Digitado.toStdString();
         EXPECT_NE(f.result(), QDialog::Accepted);
@@ -180,7 +184,7 @@ TEST_F(QuadroV2, AbrirMesaRecusaFicaAbertaEAbreAMesaDigitada) {
     f.CampoMesa()->setText(QString());
     QTest::keyClicks(f.CampoMesa()->Campo(), QStringLiteral("1"));
     QApplication::processEvents();
-    f.Atendente()->setCurrentIndex(1);
+    f.Atendente()->setIndice(1);
     EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Abrir mesa 1"));
     EXPECT_EQ(f.Titulo()->TextoPill(), QStringLiteral("Mesa 1 · livre"));
     teste::Retratar(&f, QStringLiteral("abrir_mesa_v2"));
@@ -215,7 +219,7 @@ TEST_F(QuadroV2, AbrirMesaComClienteCanceladoNaoAbreNada) {
     QApplication::processEvents();
     EXPECT_TRUE(f.PainelPessoas()->isVisible());
     // The logged seller starts chosen and the label says so.
-    EXPECT_EQ(f.Atendente()->currentText(), QStringLiteral("ANA"));
+    EXPECT_EQ(f.Atendente()->Valor(), QStringLiteral("ANA"));
     EXPECT_TRUE(f.DetalheAtendente()->isVisible());
     f.Pessoas()->setValue(4);
     f.Confirmar();

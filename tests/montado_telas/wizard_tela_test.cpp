@@ -63,7 +63,7 @@ protected:
         QApplication::setFont(fonte);
         // Photos through the gallery's table, which mirrors the first one
         // into the product; one blob that does not decode.
-        cardapio::ImageStore galeria(
+        cardapio::TFonteImagensBancoC galeria(
             &conn(), cardapio::TMapaImagensC::Polimorfica(QStringLiteral("produto")));
         galeria.setTetoBytes(4194304);
         const QList<std::tuple<int, QColor, QString>> fotos{

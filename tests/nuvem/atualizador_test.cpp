@@ -3,6 +3,7 @@
 #include "nuvem/download.h"
 #include "plataforma/http/servidor_https_teste.h"
 #include "shell/log.h"
+#include "shell/mensagens.h"
 #include "shell/programa.h"
 
 #include <QCoreApplication>
@@ -404,6 +405,38 @@ TEST_F(Atualizacao, AtualizadorComHashErradoOuSemHashNaoInicia) {
     EXPECT_TRUE(texto.contains(QStringLiteral("SHA-256 do atualizador difere do configurado")));
     EXPECT_TRUE(texto.contains(QStringLiteral("SHA-256 do atualizador nao configurado")));
     EXPECT_FALSE(texto.contains(QStringLiteral("segredo-da-api")));
+}
+
+TEST_F(Atualizacao, HashQueNaoConfereDizAoOperadorQualConferenciaFalhou) {
+    QStringList avisos;
+    shell::definirExibicaoAviso([&](const QString& m) { avisos << m; });
+    struct Restaurar {
+        ~Restaurar() { shell::definirExibicaoAviso({}); }
+    } restaurar;
+    colocarAtualizador(NomeAtualizador, 21, "adulterado");
+    ExecutarAtualizador(); // configured hash is the genuine script's
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("não confere"))) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("\"sha256atualizador\"")));
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("[atualizacao] do arquivo.ini")));
+    cfg.sha256Atualizador.clear();
+    DefinirConfiguracaoAtualizacao(&cfg);
+    ExecutarAtualizador();
+    ASSERT_EQ(avisos.size(), 2);
+    EXPECT_TRUE(avisos[1].contains(QStringLiteral("falta o SHA-256 do atualizador")));
+    // a package that does not match names its own setting
+    colocarAtualizador(NomeAtualizador, 19, "velho");
+    pacoteServido = criarZip(pasta.arquivo(QStringLiteral("tmp.zip")), {{NomeAtualizador, scriptAtualizador("novo"), true}});
+    QFile::remove(pasta.arquivo(QStringLiteral("tmp.zip")));
+    cfg.sha256Pacote = hex("outro");
+    cfg.sha256Atualizador = hex(scriptAtualizador("velho"));
+    DefinirConfiguracaoAtualizacao(&cfg);
+    ReiniciarEstadoAtualizacao();
+    ExecutarAtualizador();
+    esperarDownload();
+    ASSERT_GE(avisos.size(), 3);
+    EXPECT_TRUE(avisos.last().contains(QStringLiteral("\"sha256pacote\""))) << avisos.last().toStdString();
+    for (const QString& a : avisos) EXPECT_FALSE(a.contains(QStringLiteral("segredo-da-api")));
 }
 
 TEST_F(Atualizacao, CopiaAfastadaGanhaNomeLivreEVoltaPeloNomeOriginal) {

@@ -1,4 +1,5 @@
 #include "mesa/fixture.h"
+#include "entrega/controller_entrega.h"
 #include "nuvem/dashboard_ganchos.h"
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_retratos.h"
@@ -93,6 +94,50 @@ TEST_F(DashboardGanchos, OperacoesDaMesaDaoAsPalavrasCertas) {
     EXPECT_EQ(l.count(QStringLiteral("%1/CANCELAMENTO").arg(p2)), 1) << l.join(' ').toStdString();
     EXPECT_EQ(l.count(QStringLiteral("%1/CANCELAMENTO").arg(p3)), 1) << l.join(' ').toStdString();
     EXPECT_EQ(l.count(QStringLiteral("%1/ATUALIZACAO").arg(p1)), 1) << l.join(' ').toStdString();
+}
+
+TEST_F(DashboardGanchos, RetratoEPreparadoNaTransacaoDaOperacaoEOEnvioAcordadoDepois) {
+    TDashboardSync::Finalizar();
+    // Where the snapshot is staged: inside the operation's transaction, so a
+    // program killed right after the commit does not lose it.
+    std::vector<int> preparadoEm, acordadoEm;
+    ctx.Dashboard = [this, hook = ctx.Dashboard, &preparadoEm](int m, int p, const QString& o) {
+        preparadoEm.push_back(conn().profundidadeTransacao());
+        hook(m, p, o);
+    };
+    ctx.DashboardConfirmado = [this, &acordadoEm] { acordadoEm.push_back(conn().profundidadeTransacao()); };
+    ctrl = std::make_unique<TController_Mesa>(conn(), ctx);
+    const int p = abrir(1);
+    lancar(1, p, {{Suco, 1, 7}});
+    ASSERT_GE(preparadoEm.size(), 2u);
+    for (int d : preparadoEm)
+        EXPECT_GT(d, 0);
+    ASSERT_FALSE(acordadoEm.empty());
+    for (int d : acordadoEm)
+        EXPECT_EQ(d, 0);
+
+    // A delivery's close: its word is staged with the closing write.
+    entrega::TContextoEntrega ce;
+    LigarDashboard(ce, conn());
+    std::vector<int> entregaEm;
+    int acordadaEntrega = 0;
+    ce.Dashboard = [this, hook = ce.Dashboard, &entregaEm](int e, const QString& o) {
+        entregaEm.push_back(conn().profundidadeTransacao());
+        hook(e, o);
+    };
+    ASSERT_TRUE(ce.DashboardConfirmado);
+    ce.DashboardConfirmado = [&acordadaEntrega] { ++acordadaEntrega; };
+    const int cod = conn()
+                        .executar(QStringLiteral("insert into entrega (tipo, status, datahorasolicitacao) values "
+                                                 "('BALCAO', 'Aberta', now()) returning codentrega"))
+                        .unicoValor()
+                        .toInt();
+    entrega::TController_Entrega(conn(), ce).Fechar(cod, 0);
+    ASSERT_EQ(entregaEm.size(), 1u);
+    EXPECT_GT(entregaEm[0], 0);
+    EXPECT_EQ(acordadaEntrega, 1);
+    EXPECT_EQ(teste::valorTexto(conn(), QStringLiteral("select status from entrega where codentrega = %1").arg(cod)),
+              QStringLiteral("Fechada"));
 }
 
 TEST_F(DashboardGanchos, RetratoDaMesaSomaAcrescimosEUsaOPrimeiroPagamento) {

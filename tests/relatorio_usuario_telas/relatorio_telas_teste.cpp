@@ -223,6 +223,50 @@ TEST_F(DesignerTelas, ACancelledNewReportLeavesNothingAndABuiltInReportRefusesCh
     lista->close();
 }
 
+TEST_F(DesignerTelas, OnlyACalculatedColumnIsEditedButAnyColumnIsDeletedAndHistoryNamesTheReportModule)
+{
+    auto lista = abrirLista();
+    bool aberta = false, editor = false, abriuCampo = false;
+    AoAbrirModal<TFListaRelatorio>(
+        [&](TFListaRelatorio& lr) {
+            EXPECT_EQ(lr.Modulo, QStringLiteral("Relatório"));
+            AoAbrirModal<TFCadastroRelatorio>(
+                [&](TFCadastroRelatorio& f) {
+                    dados::Consulta& c = f.TabCampo();
+                    ASSERT_EQ(c.RecordCount(), 4);
+                    ASSERT_TRUE(c.Locate(QStringLiteral("campo"), QStringLiteral("nome")));
+                    AoAbrirModal<TFCadastroCampoCalculado>([&](TFCadastroCampoCalculado& cc) { cc.close(); },
+                                                           &abriuCampo);
+                    QTest::mouseClick(f.BtnAlterarCampo, Qt::LeftButton);
+                    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Apenas Campo Calculado Pode Ser Alterado!"));
+                    // a column of the list window is deleted like a calculated one
+                    ASSERT_TRUE(c.Locate(QStringLiteral("campo"), QStringLiteral("nome")));
+                    dialogos.Respostas << true;
+                    QTest::mouseClick(f.BtnApagarCampo, Qt::LeftButton);
+                    EXPECT_EQ(dialogos.Ultimo(), QStringLiteral("Deseja Excluir O Registro Selecionado?"));
+                    EXPECT_EQ(c.RecordCount(), 3);
+                    EXPECT_FALSE(c.Locate(QStringLiteral("campo"), QStringLiteral("nome")));
+                    f.DBEditC2->setFocus();
+                    QTest::keyClicks(f.DBEditC2, QStringLiteral("Sem nome"));
+                    QTest::keyClick(&f, Qt::Key_F9);
+                },
+                &editor);
+            QTest::keyClick(&lr, Qt::Key_F1);
+            lr.close();
+        },
+        &aberta);
+    QTest::keyClick(lista.get(), Qt::Key_F7);
+    ASSERT_TRUE(aberta);
+    EXPECT_TRUE(editor);
+    EXPECT_FALSE(abriuCampo);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from relatoriocampo where campo = 'nome'")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from relatoriocampo")), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from historicoregistro where modulo = 'Relatório' "
+                                    "and tabelabanco = 'relatorio'")),
+              1);
+    lista->close();
+}
+
 TEST_F(DesignerTelas, TheSearchWindowListsTheModulesReportsCreatesPrintsAndPositionsTheList)
 {
     conn().executar(QStringLiteral("insert into relatorio (nomerelatorio, modulo, orientacao, tamanhofonte, zebrado, "

@@ -38,28 +38,6 @@ std::unique_ptr<TRespostaTEF> TController_RespostaTEF::Buscar(int CodRespostaTEF
         .First();
 }
 
-int TController_EmitenteDFe::CrtEmitente(int) {
-    const auto r =
-        m_c.executar(QStringLiteral("select crt from vcrtemitente order by codemitente limit 1"));
-    return r.linhas() ? r.valor(0, 0).toInt() : 0;
-}
-
-QString TController_NFce::StatusNFceVenda(int CodVenda) {
-    const auto r = m_c.executar(
-        QStringLiteral("select status from nfce where codvenda = :c order by codnfce limit 1"),
-        {{QStringLiteral("c"), CodVenda}});
-    return r.linhas() ? r.valor(0, 0).toString() : QString();
-}
-
-bool TController_NFce::NFCeEmitidaOuEmEmissao(int CodVenda) {
-    return m_c
-        .executar(QStringLiteral("select exists (select 1 from nfce_envio where codvenda = :c) or exists (select 1 "
-                                 "from nfce where codvenda = :c and trim(status) in ('Transmitida', 'Contingência'))"),
-                  {{QStringLiteral("c"), CodVenda}})
-        .unicoValor()
-        .toBool();
-}
-
 QString TextoEmissaoEmOutroTerminal(int CodVenda) {
     return QString::fromUtf8("A NFC-e da venda %1 está sendo emitida em outro terminal. Aguarde a emissão terminar e "
                              "tente de novo para ver o cupom.")

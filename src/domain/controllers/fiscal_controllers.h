@@ -5,6 +5,7 @@
 // returned is new and owned by the caller, an empty entity (key 0) when no
 // row matches.
 
+#include "domain/controllers/nfce_controllers.h"
 #include "domain/entidades/fiscal.h"
 #include "orm/dao.h"
 #include "plataforma/bd/conexao.h"
@@ -37,20 +38,6 @@ private:
     bd::Conexao& m_c;
 };
 
-// The sale routines need these two of the NFC-e side; they live here so the
-// sale library and the NFC-e issue share one version.
-class TController_EmitenteDFe {
-public:
-    explicit TController_EmitenteDFe(bd::Conexao& c) : m_c(c) {}
-    // The issuer's tax regime code (CRT: 1 Simples Nacional, 2 Simples with
-    // excess, 3 normal regime, 4 MEI) from vcrtemitente; 0 when there is no
-    // issuer. The argument is ignored.
-    int CrtEmitente(int Ignorado = 0);
-
-private:
-    bd::Conexao& m_c;
-};
-
 // First half of the advisory lock's two-integer key that holds a sale while
 // one terminal issues its NFC-e; the second half is the sale.
 inline constexpr int ChaveReservaNFCe = 6501;
@@ -65,9 +52,6 @@ inline constexpr const char* SqlPagamentoFiscalDeConta =
 
 // What a terminal is told when another one is issuing the sale's NFC-e.
 QString TextoEmissaoEmOutroTerminal(int CodVenda);
-
-// Where a sale's NFC-e stands for a terminal that did not make the sale.
-enum class TSituacaoEmissaoNFCe { seLivre, seEmitida, seEmOutroTerminal };
 
 // Held by the terminal that makes a sale, taken inside the sale's
 // transaction and kept until its NFC-e was tried: a terminal that waited on
@@ -86,23 +70,6 @@ public:
 private:
     bd::Conexao& m_c;
     int m_venda = 0;
-};
-
-class TController_NFce {
-public:
-    explicit TController_NFce(bd::Conexao& c) : m_c(c) {}
-    // Status text of the sale's first NFC-e row (by codnfce: the row the NFC-e
-    // issue reads and writes back); empty when it has none.
-    QString StatusNFceVenda(int CodVenda);
-    // The sale's receipt is authorised or in contingency, or a terminal is
-    // issuing it now (nfce_envio): the sale must keep the consumer it carries.
-    bool NFCeEmitidaOuEmEmissao(int CodVenda);
-    // Issued (authorised or in contingency), being issued by another
-    // connection (its lock held), or free to be issued here.
-    TSituacaoEmissaoNFCe SituacaoEmissao(int CodVenda);
-
-private:
-    bd::Conexao& m_c;
 };
 
 } // namespace mesalto::domain

@@ -22,6 +22,14 @@ orm::ListaEntidades<TPagamentoParcial> TController_PagamentoParcial::ListarPorEn
         {{QStringLiteral("c"), CodEntrega}});
 }
 
+orm::ListaEntidades<TPagamentoParcial> TController_PagamentoParcial::ListarResumoEntrega(int CodEntrega) {
+    return ler<TPagamentoParcial>(
+        m_c, QStringLiteral("where p.codentrega = :c and coalesce(p.cancelado, false) = false order by p.codpagamentoparcial"),
+        {{QStringLiteral("c"), CodEntrega}},
+        {QStringLiteral("Codpagamentoparcial"), QStringLiteral("Codformapagamento"), QStringLiteral("Descformapgto"),
+         QStringLiteral("Valorpago"), QStringLiteral("Troco")});
+}
+
 orm::ListaEntidades<TPagamentoParcial> TController_PagamentoParcial::ListarPorPedido(int CodPedido) {
     return ler<TPagamentoParcial>(
         m_c, QStringLiteral("where p.codpedido = :c and coalesce(p.cancelado, false) = false order by p.codpagamentoparcial"),

@@ -46,6 +46,9 @@ public:
     explicit TController_PagamentoParcial(bd::Conexao& c) : m_c(c) {}
 
     orm::ListaEntidades<TPagamentoParcial> ListarPorEntrega(int CodEntrega);
+    // The same payments with only their form, description, value and change
+    // read (the delivery's payment summary).
+    orm::ListaEntidades<TPagamentoParcial> ListarResumoEntrega(int CodEntrega);
     orm::ListaEntidades<TPagamentoParcial> ListarPorPedido(int CodPedido);
     // The payment, or a new empty one.
     std::unique_ptr<TPagamentoParcial> Buscar(int CodPagamento);

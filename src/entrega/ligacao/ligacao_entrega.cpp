@@ -5,6 +5,7 @@
 #include "impressao/guia_producao_entrega.h"
 #include "impressao/impressores.h"
 #include "nuvem/dashboard_ganchos.h"
+#include "nuvem/dashboard_sync.h"
 #include "shell/dialogos.h"
 #include "shell/rotinas_entrega.h"
 
@@ -48,8 +49,10 @@ void LigarPortasEntrega(TDMEntrega& DM, TOpcoesLigacaoEntrega Opcoes) {
         return u && impressao::ImprimirGuiaProducao(*u, e, cancelamento, reimpressao, alteracao);
     };
     p.ConfirmarImpressao = [](const QString& pergunta) { return impressao::ConfirmarComGancho(pergunta); };
-    if (Opcoes.Dashboard)
+    if (Opcoes.Dashboard) {
         p.Dashboard = nuvem::NotificadorDashboardEntrega(c);
+        p.DashboardConfirmado = [] { nuvem::TDashboardSync::SinalizarEnfileiramento(); };
+    }
 }
 
 void InstalarRotinasEntregaNoShell(TDMEntrega& DM) {

@@ -47,7 +47,6 @@ TTextoEmail TextoEmailCurvaABC(bool PorValor, const QString& Inicio, const QStri
 void DefinirRelatoriosFechamentoEmail(IRelatoriosFechamentoEmail* r) { g_relatorios = r; }
 
 void InstalarEmailFechamento(bd::Conexao& c) {
-    // The handler remembers which closes sent their period reports already.
     auto email = std::make_shared<TEmailFechamento>(c);
     DefinirEnvioEmailFechamento([email](int m, const QString& arquivo) { email->EnviarEmailFechamento(m, arquivo); });
 }
@@ -92,10 +91,9 @@ void TEmailFechamento::EnviarEmailFechamento(int CodMovimento, const QString& Ca
     if (cfg.valor(0, 7).toBool())
         enviar(TextoEmailOperador(mov.valor(0, 2).toString(), S, E), CaminhoArquivo);
 
-    // The period's reports go once per close, not with every report of it.
-    if (!g_relatorios || m_geralEnviado.contains(CodMovimento))
+    // The period's reports go with every report handed over, a reprint too.
+    if (!g_relatorios)
         return;
-    m_geralEnviado.insert(CodMovimento);
     const QString geral = g_relatorios->ImprimirFechamento(inicio, fim);
     const QString porValor = g_relatorios->ImprimirCurvaABC(QStringLiteral("Valor"), inicio, fim);
     const QString porQuantidade = g_relatorios->ImprimirCurvaABC(QStringLiteral("Quantidade"), inicio, fim);

@@ -1,12 +1,12 @@
 #pragma once
 // The closing e-mail: each report a close produces goes to the owner with
-// the general closing report and the two ABC curves of the same period.
+// the general closing report and the two ABC curves of the same period, made
+// and sent again with every report handed over.
 // Sending never stops the close; a failed send is dropped silently.
 
 #include "plataforma/bd/conexao.h"
 
 #include <QDateTime>
-#include <QSet>
 #include <QString>
 
 namespace mesalto::pagamento::caixa {
@@ -40,7 +40,6 @@ public:
 
 private:
     bd::Conexao& m_c;
-    QSet<int> m_geralEnviado;   // movements whose period reports went already
 };
 
 // After a successful login: every closing report of a close is e-mailed by

@@ -310,7 +310,7 @@ namespace {
 std::function<void(int, const QString&)> g_envioEmail;
 } // namespace
 
-void DefinirEnvioEmailFechamento(std::function<void(int, const QString&)> Envio) { g_envioEmail = std::move(Envio); }
+void DefinirEnvioEmailFechamento(TEnviaEmailOperador Envio) { g_envioEmail = std::move(Envio); }
 
 void TFechamentoOperador::imprimirEEnviar(int CodMovimento, relatorio::Relatorio& r, relatorio::Relatorio* Email) {
     if (Imprimir)

@@ -108,7 +108,8 @@ struct TDadosModelo {
 
 // The closing e-mail of the whole run, installed after the login; a report
 // whose own EnviarEmail is empty goes to it. Empty uninstalls it.
-void DefinirEnvioEmailFechamento(std::function<void(int CodMovimento, const QString& Arquivo)> Envio);
+using TEnviaEmailOperador = std::function<void(int CodMovimento, const QString& Arquivo)>;
+void DefinirEnvioEmailFechamento(TEnviaEmailOperador Envio);
 
 class TFechamentoOperador {
 public:
@@ -119,7 +120,7 @@ public:
     bool Fechamento = false;
     // The closing e-mail: movement and PDF file; empty: the one installed
     // for the run, if any.
-    std::function<void(int CodMovimento, const QString& Arquivo)> EnviarEmail;
+    TEnviaEmailOperador EnviarEmail;
     // Prints a prepared report (default: the preview on the back-office
     // printer with the report logo).
     std::function<void(relatorio::Relatorio&)> Imprimir;

@@ -17,11 +17,12 @@ namespace mesalto::nfce {
 using namespace mesalto::fiscal;
 
 QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
-    const NFce n0 = m_arm.buscarNFcePorVenda(Codvenda);
+    Ocioso ocioso{*this};
+    const NFce n0 = TController_NFce(m_c).BuscarNFcePorVenda(Codvenda);
     if (n0.chnfe.trimmed().isEmpty()) return QStringLiteral("Impossível Cancelar NFC-e Sem Chave de Acesso!");
     if (n0.status != status::Transmitida) return QStringLiteral("Impossível Cancelar NFC-e Não Transmitida!");
     if (Justificativa.trimmed().isEmpty()) return QStringLiteral("Motivo do Cancelamento não Informado!");
-    QByteArray xml = m_arm.xmlDaVenda(Codvenda);
+    QByteArray xml = TController_XmlVenda(m_c).XmlDaVenda(Codvenda);
     if (xml.trimmed().isEmpty()) {
         QFile f(QDir(pastaNFe()).filePath(chaveParaArquivo(n0.chnfe.trimmed()) + "-nfe.xml"));
         if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("Não Foi Possível Carregar o XML!");
@@ -33,6 +34,7 @@ QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
         return QStringLiteral("Não Foi Possível Carregar o XML!");
     }
     ClienteSefaz sefaz = cliente();
+    AoMudarStatus(TStatusNFe::stNfeCancelamento);
     PedidoEvento p;
     p.chave = n0.chnfe.trimmed();
     p.cnpj = shell::LimparDocumento(m_emitente.cnpjcpf);
@@ -61,14 +63,14 @@ QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
                                    .arg(r.xMotivo));
     shell::MarcarLogDesempenho(QStringLiteral("  CancelarVenda: APLICANDO cancelamento (grava NFce, estorna estoque)"));
     m_venda.gravarJustificativaCancelamento(Codvenda, Justificativa);
-    NFce n = m_arm.buscarNFcePorVenda(Codvenda);
+    NFce n = TController_NFce(m_c).BuscarNFcePorVenda(Codvenda);
     n.status = status::Cancelada;
     n.cstat = QStringLiteral("135");
     n.xmotivo = r.xMotivo;
     n.dhrecibo = Relogio::agora();
-    m_arm.salvar(n);
+    TController_NFce(m_c).Salvar(n);
     // the event with its registration is the cancellation's fiscal record
-    m_arm.xmlGravar(Codvenda, r.xmlProcessado.isEmpty() ? r.xmlResposta : r.xmlProcessado, n.cstat,
+    TController_XmlVenda(m_c).Gravar(Codvenda, r.xmlProcessado.isEmpty() ? r.xmlResposta : r.xmlProcessado, n.cstat,
                     status::Cancelada, n.xmotivo);
     m_venda.aoCancelarVenda(Codvenda);
     m_venda.voltarEstoque(Codvenda);
@@ -78,7 +80,8 @@ QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
 }
 
 bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
-    NFce n = m_arm.buscarNFcePorVenda(Codvenda);
+    Ocioso ocioso{*this};
+    NFce n = TController_NFce(m_c).BuscarNFcePorVenda(Codvenda);
     if (n.status == status::Transmitida || n.status == status::Inutilizada) {
         m_mensagem = "Impossível Inutilizar NFC-e " + n.status;
         return false;
@@ -90,6 +93,7 @@ bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
     RetornoInutilizacao r;
     bool inutilizou = false;
     try {
+        AoMudarStatus(TStatusNFe::stNfeInutilizacao);
         r = cliente().inutilizar(m_emitente.cnpjcpf, Relogio::hoje().year(),
                                  venda->Modelo.trimmed().toInt(), venda->serie.trimmed().toInt(), numero, numero,
                                  Justificativa);
@@ -123,8 +127,8 @@ bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
         n.nprot = r.xMotivo.mid(ini, fim < 0 ? -1 : fim - ini).trimmed();
     }
     n.chnfe = QString(r.id).remove(QStringLiteral("ID"), Qt::CaseInsensitive).left(44);
-    m_arm.salvar(n);
-    m_arm.xmlGravar(Codvenda, r.xmlProcessado, n.cstat, status::Inutilizada, n.xmotivo);
+    TController_NFce(m_c).Salvar(n);
+    TController_XmlVenda(m_c).Gravar(Codvenda, r.xmlProcessado, n.cstat, status::Inutilizada, n.xmotivo);
     m_venda.aoCancelarVenda(Codvenda);
     m_venda.voltarEstoque(Codvenda);
     m_venda.desvincularVenda(Codvenda);
@@ -134,9 +138,11 @@ bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
 
 bool TqvNFe::InutilizarFaixa(int CodModeloSerie, int nInicial, int nFinal, const QString& Justificativa,
                              QString& Protocolo, QString& xMotivo) {
+    Ocioso ocioso{*this};
     const auto ms = domain::TController_ModeloSerie(m_c).Buscar(CodModeloSerie);
     if (!ms || ms->Codmodeloserie == 0) return false;
     try {
+        AoMudarStatus(TStatusNFe::stNfeInutilizacao);
         const RetornoInutilizacao r = cliente().inutilizar(
             m_emitente.cnpjcpf, Relogio::hoje().year(), ms->Modelo.trimmed().toInt(), ms->Serie.trimmed().toInt(),
             nInicial, nFinal, Justificativa);
@@ -153,10 +159,10 @@ bool TqvNFe::InutilizarFaixa(int CodModeloSerie, int nInicial, int nFinal, const
 
 bool TqvNFe::InutilizaContingencia(int Codvenda, const QString& Justificativa) {
     m_venda.gravarJustificativaCancelamento(Codvenda, Justificativa);
-    NFce n = m_arm.buscarNFcePorVenda(Codvenda);
+    NFce n = TController_NFce(m_c).BuscarNFcePorVenda(Codvenda);
     n.status = status::ContingenciaInut;
     n.dhrecibo = Relogio::agora();
-    m_arm.salvar(n);
+    TController_NFce(m_c).Salvar(n);
     m_venda.voltarEstoque(Codvenda);
     m_venda.desvincularVenda(Codvenda);
     m_venda.cancelarPagamentos(Codvenda);

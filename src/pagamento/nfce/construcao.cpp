@@ -128,7 +128,7 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
     const bool reformaDB = cfg2.linhas() && cfg2.valor(0, 0).toBool();
     const QDate dataEmissao = rv.valor(0, "dataemisao").toDate();
     const bool reforma = reformaDB && dataEmissao.isValid() && QDate(2026, 1, 1) <= dataEmissao;
-    const NFce nfce = m_arm.buscarNFcePorVenda(CodVenda);
+    const NFce nfce = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
 
     DocumentoNFCe d;
     Ide& ide = d.ide;
@@ -499,7 +499,7 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
         d.autXML << shell::LimparDocumento(m_emitente.contador_cpf);
     if ((baixar == "CNPJ" || baixar == "Ambos") && shell::CPFCNPJValido(m_emitente.contador_cnpj))
         d.autXML << shell::LimparDocumento(m_emitente.contador_cnpj);
-    if (m_arm.vendaTemBeneficio(CodVenda))
+    if (TController_BeneficioLC224(m_c).VendaTemBeneficio(CodVenda))
         d.infAdFisco = QStringLiteral("Operacao sujeita a reducao linear de beneficios da LC 224/2025");
     d.infCpl = v.s("informacaocomplementaradicional").trimmed();
     m_numero = QString::number(nNF);

@@ -35,12 +35,13 @@ QString trocarMarcadores(QString texto, const bd::Resultado& v, const QString& c
 } // namespace
 
 QString TqvNFe::EnviarEmail(int CodVenda, const QString& aEmail) {
+    Ocioso ocioso{*this};
     QString resultado;
     try {
         if (m_config.emailhost.trimmed().isEmpty() || m_config.emailport.trimmed().isEmpty() ||
             m_config.emailuser.trimmed().isEmpty() || m_config.emailpass.isEmpty())
             return QStringLiteral("E-Mail Não Configurado");
-        const NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+        const NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
         const auto v = m_c.executar(QStringLiteral("SELECT numeronf, valortotalnf, horasaida, datasaida FROM venda "
                                                    "WHERE codvenda = :cv"),
                                     {{"cv", CodVenda}});
@@ -71,6 +72,7 @@ QString TqvNFe::EnviarEmail(int CodVenda, const QString& aEmail) {
         pdf.conteudo = getPDFCupomNormal(CodVenda);
         pdf.tipo = "application/pdf";
         m.anexos.push_back(std::move(pdf));
+        AoMudarStatus(TStatusNFe::stNFeEmail);
         const http::ResultadoEmail r = http::enviarEmail(smtp, m);
         resultado = r.ok ? QStringLiteral("Email Enviado Com Sucesso!") : r.erro;
     } catch (const std::exception& e) {
@@ -113,7 +115,7 @@ QString TqvNFe::EnviarWhatsapp(int CodVenda, const QString& WhatsApp) {
         QString arquivo;
         try {
             const QByteArray pdf = getPDFCupomNormal(CodVenda);
-            const QString chave = m_arm.chaveNFceVenda(CodVenda).trimmed();
+            const QString chave = TController_NFce(m_c).ChaveNFceVenda(CodVenda).trimmed();
             arquivo = pasta.filePath((fiscal::chaveValida(chave) ? chave : QStringLiteral("nfce")) + "-nfe.pdf");
             QFile f(arquivo);
             if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) arquivo.clear();

@@ -55,7 +55,7 @@ QByteArray TqvNFe::xmlDocumento(int CodVenda, const QString& chave) {
 void TqvNFe::Imprimir80C(int CodVenda) {
     try {
         progresso(TEtapaNFCe::enImprimindo, QStringLiteral("Imprimindo o cupom"));
-        const NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+        const NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
         if (!n.codnfce) {
             mensagem(QStringLiteral("Não Existem NFC-e Selecionada Para Efetuar a Impressão"));
             return;
@@ -66,7 +66,7 @@ void TqvNFe::Imprimir80C(int CodVenda) {
         }
         const recibo::ConfigDanfe cfg = recibo::lerConfig(m_c);
         if (n.status == status::Inutilizada) {
-            const auto proc = lerArvoreXml(m_arm.xmlDaVenda(CodVenda));
+            const auto proc = lerArvoreXml(TController_XmlVenda(m_c).XmlDaVenda(CodVenda));
             const auto rec = recibo::montarInutilizacao(*proc, m_emitente.razaosocial, cfg, true);
             imprimir(rec->relatorio, ImpressoraDireta);
             return;
@@ -122,7 +122,7 @@ void TqvNFe::Imprimir80C(int CodVenda) {
 
 QByteArray TqvNFe::pdfRecibo(int CodVenda, bool Pos) {
     try {
-        const QByteArray xml = xmlDocumento(CodVenda, m_arm.chaveNFceVenda(CodVenda));
+        const QByteArray xml = xmlDocumento(CodVenda, TController_NFce(m_c).ChaveNFceVenda(CodVenda));
         if (xml.trimmed().isEmpty()) throw std::runtime_error("XML da NFC-e não encontrado");
         const auto doc = lerArvoreXml(xml);
         const auto rec = recibo::montarDocumento(Pos ? QStringLiteral("NFCe_Pos") : QStringLiteral("NFCe_Normal"), *doc,

@@ -11,10 +11,13 @@
 #include "shell/config_ini.h"
 #include "shell/log.h"
 #include "shell/programa.h"
+#include "shell/seleciona_caixa.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,8 +25,8 @@ namespace mesalto::nfce {
 
 using namespace mesalto::fiscal;
 
-TqvNFe::TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes)
-    : m_c(c), m_venda(venda), m_opcoes(std::move(opcoes)), m_arm(c) {
+TqvNFe::TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes, bool aExibeStatus)
+    : m_c(c), m_venda(venda), m_opcoes(std::move(opcoes)), m_exibeStatus(aExibeStatus) {
     ConfiguraComponente();
 }
 
@@ -50,35 +53,183 @@ int TqvNFe::TempoAguardarMs(const QString& webservicesaguardar) {
     return milissegundos(webservicesaguardar, "webservicesaguardar");
 }
 
-void TqvNFe::ConfiguraComponente() {
-    m_config = m_arm.configuracao();
-    m_emitente = m_arm.emitente();
-    shell::MarcarLogDesempenho(QStringLiteral("    ConfiguraComponente: le configuracao NFC-e + emitente"));
+namespace {
+
+// Each configuration step logs its failure under its own routine text and
+// raises it again with that text in front.
+template <class F>
+void etapaConfiguracao(const char* rotina, F&& f) {
     try {
-        // the published addresses of every state, shipped inside the program; a
-        // file of the same name in the program folder replaces them
-        m_enderecos = m_opcoes.arquivoEnderecos.isEmpty()
-                          ? TabelaEnderecos::ler(recursoSubstituivel(QStringLiteral("enderecos-nfce.tsv")),
-                                                 QStringLiteral("enderecos-nfce.tsv"))
-                          : TabelaEnderecos::carregar(m_opcoes.arquivoEnderecos);
-        m_caBundle = m_opcoes.caBundle.isEmpty()
-                         ? shell::LerArquivoIni(QStringLiteral("nfce"), QStringLiteral("cabundle")).trimmed()
-                         : m_opcoes.caBundle;
-        m_aguardarMs = TempoAguardarMs(m_config.webservicesaguardar);
-        m_intervaloMs = milissegundos(m_config.webservicesintervalo, "webservicesintervalo");
-        m_tentativas = 0;
-        if (!m_config.webservicestentativas.trimmed().isEmpty()) {
-            bool ok = false;
-            m_tentativas = m_config.webservicestentativas.trimmed().toInt(&ok);
-            if (!ok)
-                throw std::runtime_error(QStringLiteral("'%1' não é um número válido para webservicestentativas")
-                                             .arg(m_config.webservicestentativas)
-                                             .toStdString());
-        }
+        f();
     } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("qvNFe.ConfiguraWebServices: ") + e.what());
+        const QString r = QString::fromLatin1(rotina);
+        try {
+            shell::GravarLog(r, QString::fromUtf8(e.what()));
+        } catch (...) {
+        }
+        throw std::runtime_error(std::string(rotina) + ": " + e.what());
     }
+}
+
+} // namespace
+
+void TqvNFe::ConfiguraComponente() {
+    m_config = TController_ConfiguracaoNfce(m_c).Buscar();
+    m_emitente = TController_EmitenteDFe(m_c).Buscar(0);
+    shell::MarcarLogDesempenho(QStringLiteral("    ConfiguraComponente: le configuracao NFC-e + emitente"));
+    etapaConfiguracao("qvNFe.ConfiguraInfoGeral", [this] { ConfiguraInfoGeral(); });
+    etapaConfiguracao("qvNFe.ConfiguraCertificado", [this] { ConfiguraCertificado(); });
+    shell::MarcarLogDesempenho(QStringLiteral("    ConfiguraComponente: ConfiguraCertificado"));
+    etapaConfiguracao("qvNFe.ConfiguraWebServices", [this] { ConfiguraWebServices(); });
+    etapaConfiguracao("qvNFe.ConfiguraPastas", [this] { ConfiguraPastas(); });
+    etapaConfiguracao("qvNFe.ConfiguraDanfe", [this] { ConfiguraDanfe(); });
+    etapaConfiguracao("qvNFe.ConfiguraEmail", [this] { ConfiguraEmail(); });
     shell::MarcarLogDesempenho(QStringLiteral("    ConfiguraComponente: webservices + pastas + danfe + email"));
+}
+
+void TqvNFe::ConfiguraInfoGeral() {
+    // the document is always version 4.00, model 65, normal emission, TLS 1.2
+    // or later; the CSC goes into the QR code when the document is signed
+}
+
+void TqvNFe::ConfiguraCertificado() {
+    // only the PFX kept in the database; the system store does not exist here
+    m_certificado = {m_config.certificadopfx, m_config.senhapfx.toUtf8()};
+}
+
+void TqvNFe::ConfiguraWebServices() {
+    // the published addresses of every state, shipped inside the program; a
+    // file of the same name in the program folder replaces them
+    m_enderecos = m_opcoes.arquivoEnderecos.isEmpty()
+                      ? TabelaEnderecos::ler(recursoSubstituivel(QStringLiteral("enderecos-nfce.tsv")),
+                                             QStringLiteral("enderecos-nfce.tsv"))
+                      : TabelaEnderecos::carregar(m_opcoes.arquivoEnderecos);
+    m_caBundle = m_opcoes.caBundle.isEmpty()
+                     ? shell::LerArquivoIni(QStringLiteral("nfce"), QStringLiteral("cabundle")).trimmed()
+                     : m_opcoes.caBundle;
+    m_aguardarMs = TempoAguardarMs(m_config.webservicesaguardar);
+    m_intervaloMs = milissegundos(m_config.webservicesintervalo, "webservicesintervalo");
+    m_tentativas = 0;
+    if (!m_config.webservicestentativas.trimmed().isEmpty()) {
+        bool ok = false;
+        m_tentativas = m_config.webservicestentativas.trimmed().toInt(&ok);
+        if (!ok)
+            throw std::runtime_error(QStringLiteral("'%1' não é um número válido para webservicestentativas")
+                                         .arg(m_config.webservicestentativas)
+                                         .toStdString());
+    }
+}
+
+void TqvNFe::ConfiguraPastas() {
+    m_pastaNFe = m_config.arquivospathnfe.trimmed();
+    if (m_pastaNFe.isEmpty()) m_pastaNFe = m_config.geralpathsalvar.trimmed();
+}
+
+void TqvNFe::ConfiguraDanfe() {
+    // the receipt's layout reads its own settings when it prints (impressao.cpp)
+}
+
+void TqvNFe::ConfiguraEmail() {
+    // the server is read from m_config when a receipt is sent (envio.cpp),
+    // where a bad port is answered to the operator
+}
+
+QString TqvNFe::Certificado_CnpjCpf() {
+    try {
+        return certificado().vazio() ? QString() : lerCertificado(certificado()).cnpjCpf;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QDateTime TqvNFe::Certificado_Date() {
+    try {
+        return certificado().vazio() ? QDateTime() : lerCertificado(certificado()).validade;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString TqvNFe::SelecionarCertificado() {
+    try {
+        return certificado().vazio() ? QString() : lerCertificado(certificado()).numeroSerie;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+namespace {
+
+struct TextoStatus {
+    TStatusNFe status;
+    const char* carregando;
+};
+constexpr TextoStatus TextosCarregando[] = {
+    {TStatusNFe::stNFeStatusServico, "Verificando Status do serviço..."},
+    {TStatusNFe::stNFeRecepcao, "Enviando Dados da NFC-e..."},
+    {TStatusNFe::stNFeRetRecepcao, "Recebendo Dados da NFC-e..."},
+    {TStatusNFe::stNfeConsulta, "Consultando NFC-e..."},
+    {TStatusNFe::stDistDFeInt, "Consultando NFC-e..."},
+    {TStatusNFe::stNfeCancelamento, "Enviando Cancelamento de NFC-e..."},
+    {TStatusNFe::stNfeInutilizacao, "Enviando Pedido de Inutilização..."},
+    {TStatusNFe::stNFeRecibo, "Consultando Recibo de Lote..."},
+    {TStatusNFe::stNFeCadastro, "Consultando Cadastro..."},
+    {TStatusNFe::stNFeEmail, "Enviando Email..."},
+    {TStatusNFe::stNFeCCe, "Enviando Carta de Correção..."},
+    {TStatusNFe::stNFeEvento, "Enviando Evento..."},
+    {TStatusNFe::stEnvioWebService, "Enviando Evento..."},
+    {TStatusNFe::stDownloadNFe, "Realizando Download NFC-e..."},
+    {TStatusNFe::stAdmCSCNFCe, "Administrando CSC..."},
+};
+
+// The loading window is a widget: only in a program with screens, on their thread.
+bool temTela() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app && app->inherits("QApplication") && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+void TqvNFe::AoMudarStatus(TStatusNFe Status) {
+    switch (Status) {
+    case TStatusNFe::stNFeStatusServico:
+        progresso(TEtapaNFCe::enConsultando, QStringLiteral("Verificando o serviço da SEFAZ"));
+        break;
+    case TStatusNFe::stNFeRecepcao:
+        progresso(TEtapaNFCe::enTransmitindo, QStringLiteral("Enviando a NFC-e para a SEFAZ"));
+        break;
+    case TStatusNFe::stNFeRetRecepcao:
+    case TStatusNFe::stNFeRecibo:
+        progresso(TEtapaNFCe::enTransmitindo, QStringLiteral("Aguardando o retorno da SEFAZ"));
+        break;
+    case TStatusNFe::stNfeConsulta:
+        progresso(TEtapaNFCe::enConsultando, QStringLiteral("Consultando a NFC-e na SEFAZ"));
+        break;
+    default:
+        break;
+    }
+    if (!m_exibeStatus || !temTela())
+        return;
+    if (Status == TStatusNFe::stIdle) {
+        if (shell::JanelaCarregando())
+            shell::Carregando(shell::TCCarregando::TCFim);
+    } else {
+        for (const TextoStatus& t : TextosCarregando)
+            if (t.status == Status) {
+                if (!shell::JanelaCarregando())
+                    shell::Carregando(shell::TCCarregando::TCInicio);
+                shell::AtualizarMensagemCarregando(QString::fromUtf8(t.carregando));
+                break;
+            }
+    }
+    QCoreApplication::processEvents();
+}
+
+TqvNFe::Ocioso::~Ocioso() {
+    try {
+        n.AoMudarStatus(TStatusNFe::stIdle);
+    } catch (...) {
+    }
 }
 
 void TqvNFe::progresso(TEtapaNFCe e, const QString& m) {
@@ -86,8 +237,7 @@ void TqvNFe::progresso(TEtapaNFCe e, const QString& m) {
 }
 
 Certificado TqvNFe::certificado() const {
-    // only the PFX kept in the database; the system store does not exist here
-    return {m_config.certificadopfx, m_config.senhapfx.toUtf8()};
+    return m_certificado;
 }
 
 ClienteSefaz TqvNFe::cliente() {
@@ -103,15 +253,13 @@ ClienteSefaz TqvNFe::cliente() {
     c.tentativas = m_tentativas;
     c.intervaloMs = m_intervaloMs;
     c.aoConsultarRecibo = [this] {
-        progresso(TEtapaNFCe::enTransmitindo, QStringLiteral("Aguardando o retorno da SEFAZ"));
+        AoMudarStatus(TStatusNFe::stNFeRetRecepcao);
     };
     return ClienteSefaz(c);
 }
 
 QString TqvNFe::pastaNFe() const {
-    QString p = m_config.arquivospathnfe.trimmed();
-    if (p.isEmpty()) p = m_config.geralpathsalvar.trimmed();
-    return p;
+    return m_pastaNFe;
 }
 
 namespace {
@@ -164,8 +312,9 @@ QByteArray TqvNFe::CriarXML(int CodVenda) {
 }
 
 bool TqvNFe::StatusServico() {
+    Ocioso ocioso{*this};
     try {
-        progresso(TEtapaNFCe::enConsultando, QStringLiteral("Verificando o serviço da SEFAZ"));
+        AoMudarStatus(TStatusNFe::stNFeStatusServico);
         cliente().statusServico();
         return true;
     } catch (const std::exception&) {
@@ -174,6 +323,7 @@ bool TqvNFe::StatusServico() {
 }
 
 bool TqvNFe::Transmitir(int& Codvenda, bool PermiteDuplicar) {
+    Ocioso ocioso{*this};
     struct Restaurar {
         bool& b;
         ~Restaurar() { b = false; }
@@ -186,7 +336,7 @@ bool TqvNFe::Transmitir(int& Codvenda, bool PermiteDuplicar) {
     } soltar{m_reserva};
     m_reserva = &reserva;
     retomarEnvioInterrompido(Codvenda, reserva);
-    const QString atual = m_arm.statusNFceVenda(Codvenda).trimmed();
+    const QString atual = TController_NFce(m_c).StatusNFceVenda(Codvenda).trimmed();
     if (atual == status::Transmitida || atual == status::Contingencia) {
         // issued by another terminal or an earlier run: a receipt goes out once
         m_mensagem = QStringLiteral("A NFC-e da venda %1 já foi emitida.").arg(Codvenda);
@@ -222,7 +372,7 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
     progresso(TEtapaNFCe::enGerando, "NFC-e nº " + m_numero + " gerada");
     assinarDocumento(d);
     try {
-        progresso(TEtapaNFCe::enTransmitindo, QStringLiteral("Enviando a NFC-e para a SEFAZ"));
+        AoMudarStatus(TStatusNFe::stNFeRecepcao);
         if (m_reserva) m_reserva->registrarEnvio(m_chave, m_xmlAssinado);
         const RetornoAutorizacao r = cliente().autorizar(m_xmlAssinado, m_numero, true);
         const int c = r.prot.cStat;
@@ -242,20 +392,20 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
         GravarChaveSemRetorno(CodVenda);
         // an answer lost (or a duplicate) may still be authorised
         if (Consultar(CodVenda, true))
-            return m_arm.statusNFceVenda(CodVenda) == status::Transmitida;
+            return TController_NFce(m_c).StatusNFceVenda(CodVenda) == status::Transmitida;
         const QString m = msg.toUpper();
         const bool conexao = m.contains("12007 - ") || m.contains("12002 - ") ||
                              m.contains("12029 - ") || m.contains("ERRO HTTP:") ||
                              m.contains("ERRO NAO CATALOGADO");
         if (!conexao || m_config.naoentraremcontingencia) throw std::runtime_error(msg.toStdString());
-        NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+        NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
         if (m.contains("12007 - ")) n.xmotivo = QStringLiteral("12007 - ERRO DE CONEXÃO COM O SERVIDOR");
         if (m.contains("12002 - ")) n.xmotivo = QStringLiteral("12002 - ERRO TIMEOUT DE CONEXÃO COM O SERVIDOR");
         if (m.contains("12029 - ")) n.xmotivo = QStringLiteral("12029 - ATINGIDO LIMITE DE TEMPO DE CONEXÃO");
         if (m.contains("ERRO HTTP:"))
             n.xmotivo = QStringLiteral("ERRO HTTP NÃO FOI POSSIVEL ESTABELECER CONEXÃO COM O SERVIDOR");
         if (m.contains("ERRO NAO CATALOGADO")) n.xmotivo = QStringLiteral("ERRO NÃO CATALOGADO");
-        m_arm.salvar(n);
+        TController_NFce(m_c).Salvar(n);
         ContingenciaEntrar(m_venda.codCaixa(CodVenda));
         return false;
     }
@@ -268,7 +418,7 @@ bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
         domain::TController_Caixa caixa(m_c);
         caixa.RenovarEntradaContingencia(CodCaixa);
         if (!NaoAtualizarDataHora) m_venda.atualizarDataEmissao(CodVenda);
-        NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+        NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
         const QDateTime agora = Relogio::agora();
         n.nprot.clear();
         n.recibo.clear();
@@ -290,8 +440,8 @@ bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
         {
             // an issued status never stands without its document: it is not issued again
             bd::Transacao t(m_c);
-            m_arm.salvar(n);
-            m_arm.xmlGravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
+            TController_NFce(m_c).Salvar(n);
+            TController_XmlVenda(m_c).Gravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
                             QStringLiteral("Sem Retorno da Sefaz de Origem!"));
             t.confirmar();
         }
@@ -305,7 +455,7 @@ bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
 }
 
 void TqvNFe::GravarRetornoEnvio(int CodVenda, const RetornoAutorizacao& r) {
-    NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+    NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
     n.dhrecibo = Relogio::agora();
     n.nprot = r.prot.nProt;
     n.recibo = r.nRec;
@@ -319,8 +469,8 @@ void TqvNFe::GravarRetornoEnvio(int CodVenda, const RetornoAutorizacao& r) {
     {
         // an issued status never stands without its document: it is not issued again
         bd::Transacao t(m_c);
-        m_arm.salvar(n);
-        m_arm.xmlGravar(CodVenda, montarProcNFe(m_xmlAssinado, r.prot.xml), n.cstat, n.status, n.xmotivo);
+        TController_NFce(m_c).Salvar(n);
+        TController_XmlVenda(m_c).Gravar(CodVenda, montarProcNFe(m_xmlAssinado, r.prot.xml), n.cstat, n.status, n.xmotivo);
         t.confirmar();
     }
     m_venda.aoCancelarVenda(CodVenda);
@@ -332,7 +482,7 @@ void TqvNFe::retomarEnvioInterrompido(int CodVenda, ReservaEmissao& reserva) {
     // The terminal that held the sale stopped while sending: its document may
     // be at the authority. Recorded as sent without answer, it is consulted
     // now and stays for the consultations to come when none answers.
-    const bool pendente = m_arm.statusNFceVenda(CodVenda).trimmed().isEmpty();
+    const bool pendente = TController_NFce(m_c).StatusNFceVenda(CodVenda).trimmed().isEmpty();
     if (pendente) {
         m_chave = interrompido->chave;
         m_xmlAssinado = interrompido->xml;
@@ -343,24 +493,24 @@ void TqvNFe::retomarEnvioInterrompido(int CodVenda, ReservaEmissao& reserva) {
 }
 
 void TqvNFe::GravarChaveSemRetorno(int CodVenda) {
-    NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+    NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
     n.status.clear();
     n.chnfe = m_chave;
-    m_arm.salvar(n);
-    m_arm.xmlGravar(CodVenda, m_xmlAssinado, QString(), QString(), QString());
+    TController_NFce(m_c).Salvar(n);
+    TController_XmlVenda(m_c).Gravar(CodVenda, m_xmlAssinado, QString(), QString(), QString());
     m_venda.aoCancelarVenda(CodVenda);
 }
 
 bool TqvNFe::TransmitirNFContingencia(int Codvenda, bool Retorno, bool CarregaXmlGerado) {
     try {
-        QByteArray xml = CarregaXmlGerado ? m_arm.xmlDaVenda(Codvenda) : QByteArray();
+        QByteArray xml = CarregaXmlGerado ? TController_XmlVenda(m_c).XmlDaVenda(Codvenda) : QByteArray();
         bool offline = false;
         if (!xml.trimmed().isEmpty()) {
             const QByteArray nfe = nfeDoXml(xml);
             offline = nfe.contains("<tpEmis>9</tpEmis>");
             if (offline) {
                 m_xmlAssinado = nfe;
-                m_chave = m_arm.chaveNFceVenda(Codvenda);
+                m_chave = TController_NFce(m_c).ChaveNFceVenda(Codvenda);
                 m_numero = QString::number(domain::TController_Venda(m_c).NumeroNF(Codvenda));
             }
         }
@@ -392,12 +542,13 @@ void TqvNFe::ContingenciaEntrarForcada(int CodCaixa) {
 }
 
 bool TqvNFe::Consultar(int CodVenda, bool CarregaXMl) {
-    const QString chave = m_arm.chaveNFceVenda(CodVenda);
+    Ocioso ocioso{*this};
+    const QString chave = TController_NFce(m_c).ChaveNFceVenda(CodVenda);
     if (chave.trimmed().isEmpty()) return false;
     try {
-        progresso(TEtapaNFCe::enConsultando, QStringLiteral("Consultando a NFC-e na SEFAZ"));
+        AoMudarStatus(TStatusNFe::stNfeConsulta);
         if (CarregaXMl) {
-            const QByteArray xml = m_arm.xmlDaVenda(CodVenda);
+            const QByteArray xml = TController_XmlVenda(m_c).XmlDaVenda(CodVenda);
             m_xmlAssinado = xml.trimmed().isEmpty() ? QByteArray() : nfeDoXml(xml);
         }
         const RetornoConsulta r = cliente().consultar(chave);
@@ -414,7 +565,7 @@ bool TqvNFe::ProcessarConsulta(int CodVenda, const RetornoConsulta& r) {
     m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
     if (r.chNFe.trimmed().isEmpty()) return false;
     if (r.cStat == 217) return false;
-    NFce n = m_arm.buscarNFcePorVenda(CodVenda);
+    NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
     const QString anterior = n.status;
     n.nprot = r.prot.nProt;
     n.chnfe = r.chNFe;
@@ -424,7 +575,7 @@ bool TqvNFe::ProcessarConsulta(int CodVenda, const RetornoConsulta& r) {
     if (r.cStat == 100 || r.cStat == 120 || r.cStat == 150) n.status = status::Transmitida;
     else if (r.cStat == 101) n.status = status::Cancelada;
     else if (r.cStat == 102) n.status = status::Inutilizada;
-    m_arm.salvar(n);
+    TController_NFce(m_c).Salvar(n);
     if (r.cStat == 101 || r.cStat == 102) {
         m_venda.voltarEstoque(CodVenda);
         m_venda.desvincularVenda(CodVenda);
@@ -435,14 +586,14 @@ bool TqvNFe::ProcessarConsulta(int CodVenda, const RetornoConsulta& r) {
     }
     if (!m_xmlAssinado.trimmed().isEmpty() && !r.prot.xml.isEmpty()) {
         const QByteArray proc = montarProcNFe(m_xmlAssinado, r.prot.xml);
-        m_arm.xmlGravar(CodVenda, proc, n.cstat, n.status, n.xmotivo);
+        TController_XmlVenda(m_c).Gravar(CodVenda, proc, n.cstat, n.status, n.xmotivo);
         const QString pasta = pastaNFe();
         if (!pasta.isEmpty() && QDir(pasta).exists() && chaveValida(n.chnfe)) {
             QFile f(QDir(pasta).filePath(chaveParaArquivo(n.chnfe) + "-nfe.xml"));
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(proc);
         }
     }
-    m_arm.xmlInvalidarUltimo(CodVenda);
+    TController_XmlVenda(m_c).InvalidarUltimo(CodVenda);
     m_venda.aoCancelarVenda(CodVenda);
     return true;
 }

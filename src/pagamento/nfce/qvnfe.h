@@ -7,7 +7,7 @@
 // Short-lived: create, set the optional properties, call one or two
 // operations, destroy. Not shared between threads.
 
-#include "pagamento/nfce/armazenamento.h"
+#include "domain/controllers/nfce_controllers.h"
 #include "pagamento/nfce/leitura_xml.h"
 #include "pagamento/nfce/reserva_emissao.h"
 #include "pagamento/nfce/servicos_venda.h"
@@ -20,8 +20,26 @@
 
 namespace mesalto::nfce {
 
+using domain::ConfiguracaoNfce;
+using domain::EmitenteDFe;
+using domain::NFce;
+using domain::XmlVenda;
+using domain::TController_BeneficioLC224;
+using domain::TController_ConfiguracaoNfce;
+using domain::TController_EmitenteDFe;
+using domain::TController_NFce;
+using domain::TController_XmlVenda;
+
 enum class TEtapaNFCe { enVenda, enGerando, enTransmitindo, enConsultando, enContingencia, enImprimindo };
 using TProgressoNFCe = std::function<void(TEtapaNFCe, const QString&)>;
+
+// The states the talk with the authority goes through (the component's
+// status-change event).
+enum class TStatusNFe {
+    stIdle, stNFeStatusServico, stNFeRecepcao, stNFeRetRecepcao, stNfeConsulta, stNfeCancelamento,
+    stNfeInutilizacao, stNFeRecibo, stNFeCadastro, stNFeEmail, stNFeCCe, stNFeEvento, stDistDFeInt,
+    stEnvioWebService, stDownloadNFe, stAdmCSCNFCe
+};
 
 // Status words of nfce.status.
 namespace status {
@@ -51,11 +69,28 @@ struct OpcoesNFe {
 
 class TqvNFe {
 public:
-    // Reads the settings and the emitter (ConfiguraComponente).
-    TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes = {});
+    // Reads the settings and the emitter (ConfiguraComponente). aExibeStatus:
+    // interactive mode, the loading window follows the talk with the authority.
+    TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes = {}, bool aExibeStatus = false);
     ~TqvNFe();
 
+    void ExibeStatus(bool aExibeStatus) { m_exibeStatus = aExibeStatus; }
+    // Six steps, each failing as "qvNFe.Configura<step>: <message>" after
+    // writing the error log under that routine text: InfoGeral, Certificado,
+    // WebServices, Pastas, Danfe, Email.
     void ConfiguraComponente();
+    // CNPJ/CPF (digits) and expiry of the loaded certificate; empty / invalid
+    // when there is none or it cannot be opened.
+    QString Certificado_CnpjCpf();
+    QDateTime Certificado_Date();
+    // The serial number of the certificate to use: the one stored in the
+    // settings is the only one this installation offers (no system store);
+    // empty when there is none or it cannot be opened.
+    QString SelecionarCertificado();
+    // The status-change event: the progress callback for the four states that
+    // have a message, and, in interactive mode, the loading window (closed in
+    // stIdle).
+    void AoMudarStatus(TStatusNFe Status);
     // webservicesaguardar in milliseconds ("5" is 5000, "3000" stays, "" is 0);
     // throws for a text that is not a number.
     static int TempoAguardarMs(const QString& webservicesaguardar);
@@ -154,6 +189,17 @@ public:
     const QByteArray& UltimoXmlAssinado() const { return m_xmlAssinado; }
 
 private:
+    void ConfiguraInfoGeral();
+    void ConfiguraCertificado();
+    void ConfiguraWebServices();
+    void ConfiguraPastas();
+    void ConfiguraDanfe();
+    void ConfiguraEmail();
+    // Back to idle when an operation that talked to the authority ends.
+    struct Ocioso {
+        TqvNFe& n;
+        ~Ocioso();
+    };
     bool TransmitirOnline(int CodVenda);
     bool TransmitirOffLine(int CodVenda, int CodCaixa);
     void GravarRetornoEnvio(int CodVenda, const fiscal::RetornoAutorizacao& r);
@@ -178,10 +224,12 @@ private:
     bd::Conexao& m_c;
     ServicosVenda& m_venda;
     OpcoesNFe m_opcoes;
-    Armazenamento m_arm;
     ConfiguracaoNfce m_config;
     EmitenteDFe m_emitente;
     fiscal::TabelaEnderecos m_enderecos;
+    fiscal::Certificado m_certificado;
+    QString m_pastaNFe;
+    bool m_exibeStatus = false;
     QString m_caBundle;
     int m_aguardarMs = 0, m_tentativas = 0, m_intervaloMs = 0;
     QByteArray m_xmlAssinado;

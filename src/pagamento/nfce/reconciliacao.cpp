@@ -21,10 +21,11 @@ QString TqvNFe::CaminhoXmlNFCe(const QString& Chave) const {
 }
 
 void TqvNFe::CancelarVendaSubistituicao(int Codvenda, const QString& ChaveContingencia, bool ExibeRetorno) {
-    NFce n = m_arm.buscarNFcePorVenda(Codvenda);
+    Ocioso ocioso{*this};
+    NFce n = TController_NFce(m_c).BuscarNFcePorVenda(Codvenda);
     if (n.status != status::Transmitida) return;
     try {
-        const QByteArray xml = m_arm.xmlDaVenda(Codvenda);
+        const QByteArray xml = TController_XmlVenda(m_c).XmlDaVenda(Codvenda);
         m_xmlAssinado = xml.trimmed().isEmpty() ? QByteArray() : nfeDoXml(xml);
         if (!StatusServico()) return;
         PedidoEvento p;
@@ -38,6 +39,7 @@ void TqvNFe::CancelarVendaSubistituicao(int Codvenda, const QString& ChaveContin
         p.chaveSubstituta = ChaveContingencia;
         p.idLote = Codvenda;
         ClienteSefaz sefaz = cliente();
+        AoMudarStatus(TStatusNFe::stNfeCancelamento);
         const RetornoEvento r = sefaz.evento(p);
         m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
         const QString anterior = n.xmotivo;
@@ -48,9 +50,9 @@ void TqvNFe::CancelarVendaSubistituicao(int Codvenda, const QString& ChaveContin
             n.xmotivoanterior = anterior;
             n.xmotivo = r.xMotivo;
             n.dhrecibo = Relogio::agora();
-            m_arm.salvar(n);
-            m_arm.xmlGravar(Codvenda, xml, n.cstat, n.status, n.xmotivo);
-            if (!r.xmlProcessado.isEmpty()) m_arm.xmlGravar(Codvenda, r.xmlProcessado, n.cstat, n.status, n.xmotivo);
+            TController_NFce(m_c).Salvar(n);
+            TController_XmlVenda(m_c).Gravar(Codvenda, xml, n.cstat, n.status, n.xmotivo);
+            if (!r.xmlProcessado.isEmpty()) TController_XmlVenda(m_c).Gravar(Codvenda, r.xmlProcessado, n.cstat, n.status, n.xmotivo);
             m_venda.aoCancelarVenda(Codvenda);
             m_venda.voltarEstoque(Codvenda);
             m_venda.desvincularVenda(Codvenda);
@@ -62,8 +64,8 @@ void TqvNFe::CancelarVendaSubistituicao(int Codvenda, const QString& ChaveContin
         n.xmotivoanterior = anterior;
         n.xmotivo = r.xMotivo;
         n.dhrecibo = Relogio::agora();
-        m_arm.salvar(n);
-        m_arm.xmlGravar(Codvenda, c.xmlResposta, n.cstat, n.status, n.xmotivo);
+        TController_NFce(m_c).Salvar(n);
+        TController_XmlVenda(m_c).Gravar(Codvenda, c.xmlResposta, n.cstat, n.status, n.xmotivo);
         m_venda.aoCancelarVenda(Codvenda);
     } catch (const bd::ErroBD&) {
         throw;
@@ -73,8 +75,9 @@ void TqvNFe::CancelarVendaSubistituicao(int Codvenda, const QString& ChaveContin
 }
 
 bool TqvNFe::ConsultarXML(int CodVenda) {
-    QString chave = m_arm.chaveNFceVenda(CodVenda).trimmed();
-    const QByteArray xml = m_arm.xmlDaVenda(CodVenda);
+    Ocioso ocioso{*this};
+    QString chave = TController_NFce(m_c).ChaveNFceVenda(CodVenda).trimmed();
+    const QByteArray xml = TController_XmlVenda(m_c).XmlDaVenda(CodVenda);
     try {
         if (!chave.isEmpty() && !xml.trimmed().isEmpty()) {
             m_xmlAssinado = nfeDoXml(xml);
@@ -93,6 +96,7 @@ bool TqvNFe::ConsultarXML(int CodVenda) {
             m_xmlAssinado = nfeDoXml(f.readAll());
         }
         chave = atributoId(m_xmlAssinado);
+        AoMudarStatus(TStatusNFe::stNfeConsulta);
         const RetornoConsulta r = cliente().consultar(chave);
         return ProcessarConsulta(CodVenda, r);
     } catch (const bd::ErroBD&) {
@@ -110,9 +114,11 @@ QString TqvNFe::atributoId(const QByteArray& nfe) {
 }
 
 bool TqvNFe::RecomporXML(int CodVenda) {
+    Ocioso ocioso{*this};
     try {
         // the stored random code and dates give the same key again
         assinarDocumento(GerarNFCe(CodVenda, false));
+        AoMudarStatus(TStatusNFe::stNfeConsulta);
         const RetornoConsulta r = cliente().consultar(m_chave);
         return ProcessarConsulta(CodVenda, r);
     } catch (const bd::ErroBD&) {
@@ -136,14 +142,14 @@ bool TqvNFe::ValidaXML(XmlVenda& x, int NumeroNf, const QString& Status) {
         if (cStat == 101 && Status != status::Cancelada) x.valido = false;
         const bool numeroErrado = textoElemento(x.arquivoxml, "nNF").toInt() != NumeroNf;
         if (numeroErrado) x.valido = false;
-        m_arm.xmlSalvar(x);
-        if (x.valido) m_arm.xmlExcluirOutros(x.codvenda, x.codxmlvenda);
-        if (numeroErrado) m_arm.xmlExcluir(x.codxmlvenda);
+        TController_XmlVenda(m_c).Salvar(x);
+        if (x.valido) TController_XmlVenda(m_c).ExcluirOutros(x.codvenda, x.codxmlvenda);
+        if (numeroErrado) TController_XmlVenda(m_c).Excluir(x.codxmlvenda);
         return x.valido;
     } catch (const bd::ErroBD&) {
         throw;
     } catch (const std::exception&) {
-        if (x.codxmlvenda) m_arm.xmlAtualizarValido(x.codxmlvenda, false);
+        if (x.codxmlvenda) TController_XmlVenda(m_c).AtualizarValido(x.codxmlvenda, false);
         x.valido = false;
         return false;
     }
@@ -162,7 +168,7 @@ bool TqvNFe::GravaXmlByFile(const QString& FileName, int CodVenda, int NumeroNF,
         x.arquivoxml = xml;
         x.data = Relogio::agora();
         x.valido = false;
-        m_arm.xmlSalvar(x);
+        TController_XmlVenda(m_c).Salvar(x);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -29,10 +29,10 @@ bool TqvNFe::ValidaXmlInutilizado(XmlVenda& x, int NumeroNf, const QString& Stat
         const int fim = inut->texto_(QStringLiteral("nNFFin")).toInt();
         const bool numeroErrado = NumeroNf < ini || NumeroNf > fim;
         if (numeroErrado) x.valido = false;
-        m_arm.xmlSalvar(x);
-        if (x.valido) m_arm.xmlExcluirOutros(x.codvenda, x.codxmlvenda);
+        TController_XmlVenda(m_c).Salvar(x);
+        if (x.valido) TController_XmlVenda(m_c).ExcluirOutros(x.codvenda, x.codxmlvenda);
         if (numeroErrado) {
-            m_arm.xmlExcluir(x.codxmlvenda);
+            TController_XmlVenda(m_c).Excluir(x.codxmlvenda);
             x.codxmlvenda = 0;
             x.arquivoxml.clear();
         }
@@ -40,7 +40,7 @@ bool TqvNFe::ValidaXmlInutilizado(XmlVenda& x, int NumeroNf, const QString& Stat
     } catch (const bd::ErroBD&) {
         throw;
     } catch (const std::exception&) {
-        if (x.codxmlvenda) m_arm.xmlAtualizarValido(x.codxmlvenda, false);
+        if (x.codxmlvenda) TController_XmlVenda(m_c).AtualizarValido(x.codxmlvenda, false);
         x.valido = false;
         return false;
     }
@@ -77,9 +77,9 @@ struct Alteracoes {
 } // namespace
 
 void TqvNFe::ValidaValoresPeloXML(int CodVenda) {
-    const QString st = m_arm.statusNFceVenda(CodVenda);
+    const QString st = TController_NFce(m_c).StatusNFceVenda(CodVenda);
     if (st != status::Transmitida && st != status::Cancelada && st != status::Contingencia) return;
-    const XmlVenda x = m_arm.xmlBuscarPorVenda(CodVenda);
+    const XmlVenda x = TController_XmlVenda(m_c).BuscarPorVenda(CodVenda);
     if (!x.codxmlvenda || !x.valido || x.arquivoxml.trimmed().isEmpty()) return;
     const auto doc = lerArvoreXml(x.arquivoxml);
     const NoXml* nfe = doc->achar(QStringLiteral("infNFe"));
@@ -130,7 +130,7 @@ void TqvNFe::AjustarVendaPeloXML(int CodVenda, const NoXml& nfe) {
 void TqvNFe::AjustarItensPeloXML(int CodVenda, const NoXml& nfe) {
     const auto dets = nfe.filhosChamados(QStringLiteral("det"));
     if (dets.empty()) return;
-    const int crt = m_arm.crtEmitente();
+    const int crt = TController_EmitenteDFe(m_c).CrtEmitente();
     domain::TController_CFOP cfops(m_c);
     for (const NoXml* det : dets) {
         const auto r = m_c.executar(

@@ -9,6 +9,7 @@
 #include <openssl/pem.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
+#include <openssl/bn.h>
 #include <openssl/x509.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/errors.h>
@@ -102,6 +103,13 @@ InfoCertificado lerCertificado(const Certificado& c) {
     if (ASN1_TIME_to_tm(fim, &t))
         info.validade = QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday),
                                   QTime(t.tm_hour, t.tm_min, t.tm_sec), Qt::UTC);
+    if (BIGNUM* bn = ASN1_INTEGER_to_BN(X509_get0_serialNumber(p.cert), nullptr)) {
+        if (char* hex = BN_bn2hex(bn)) {
+            info.numeroSerie = QString::fromLatin1(hex).toUpper();
+            OPENSSL_free(hex);
+        }
+        BN_free(bn);
+    }
     return info;
 }
 

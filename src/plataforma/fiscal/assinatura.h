@@ -25,6 +25,7 @@ struct InfoCertificado {
     QString cnpjCpf;     // digits from the subject, when present
     QString titular;     // subject common name
     QDateTime validade;  // notAfter
+    QString numeroSerie; // serial number, upper-case hex
 };
 
 // Reads the certificate; throws ErroAssinatura (wrong password, not a PKCS#12).

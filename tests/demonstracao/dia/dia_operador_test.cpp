@@ -7,6 +7,7 @@
 #include "apps/mesalto/atendimento/atendimento.h"
 #include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
+#include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/kanban.h"
 #include "controles/cards/lista_cards.h"
@@ -303,7 +304,7 @@ protected:
             << ", messages: " << mensagens.Textos().join('|').toStdString();
         quandoAparecer<mesa_telas::TFAbrirMesaRestV2>(
             [this, atendente](mesa_telas::TFAbrirMesaRestV2* f) {
-                f->Atendente()->setCurrentIndex(f->Atendente()->findText(atendente));
+                f->Atendente()->setIndice(int(f->Atendente()->Itens().indexOf(atendente)));
                 retratar(f, QStringLiteral("abrir_mesa"));
                 f->Confirmar();
             });
@@ -422,7 +423,7 @@ protected:
             });
         // The destination is free: it is opened for the item, with its attendant.
         quandoAparecer<mesa_telas::TFAbrirMesaRestV2>([this](mesa_telas::TFAbrirMesaRestV2* f) {
-            f->Atendente()->setCurrentIndex(f->Atendente()->findText(QStringLiteral("ANA")));
+            f->Atendente()->setIndice(int(f->Atendente()->Itens().indexOf(QStringLiteral("ANA"))));
             retratar(f, QStringLiteral("transferir_abre_mesa"));
             QTest::mouseClick(f->BotaoConfirmar(), Qt::LeftButton);
         });

@@ -80,3 +80,34 @@ TEST_F(PagamentosECaixa, DoisTerminaisLancandoAoMesmoTempoFechamComSaldoCerto) {
     EXPECT_DOUBLE_EQ(TController_LivroCaixa(conn()).UltimoSaldo(), 250);
     EXPECT_EQ(contar(QStringLiteral("select count(distinct saldoacumulado) from livrocaixa")), 200);
 }
+
+TEST_F(PagamentosECaixa, ResumoDaEntregaTrazFormaValorETrocoDosPagamentosNaoCancelados) {
+    const int din = forma(QStringLiteral("DINHEIRO"), true), pix = forma(QStringLiteral("PIX"));
+    const int e = conn()
+                      .executar(QStringLiteral("insert into entrega (tipo, status, datahorasolicitacao) values "
+                                               "('ENTREGA', 'Aberta', now()) returning codentrega"))
+                      .unicoValor()
+                      .toInt();
+    const int p1 = pagamento(0, e, din, 50, 7.5);
+    const int cancelado = pagamento(0, e, pix, 10);
+    conn().executar(QStringLiteral("update pagamentoparcial set cancelado = true, nomepagador = 'Ana' "
+                                   "where codpagamentoparcial = :c"),
+                    {{QStringLiteral("c"), cancelado}});
+    const int p2 = pagamento(0, e, pix, 12.25);
+    conn().executar(QStringLiteral("update pagamentoparcial set nomepagador = 'Ana' where codentrega = :e"),
+                    {{QStringLiteral("e"), e}});
+    pagamento(pedido(0, 0, 0, 10), 0, din, 10); // another account
+    const auto l = TController_PagamentoParcial(conn()).ListarResumoEntrega(e);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0]->Codpagamentoparcial, p1);
+    EXPECT_EQ(l[0]->Codformapagamento, din);
+    EXPECT_EQ(l[0]->Descformapgto, QStringLiteral("DINHEIRO"));
+    EXPECT_DOUBLE_EQ(l[0]->Valorpago, 50);
+    EXPECT_DOUBLE_EQ(l[0]->Troco, 7.5);
+    EXPECT_EQ(l[1]->Codpagamentoparcial, p2);
+    EXPECT_EQ(l[1]->Descformapgto, QStringLiteral("PIX"));
+    EXPECT_DOUBLE_EQ(l[1]->Valorpago, 12.25);
+    // only the summary's columns are read
+    EXPECT_TRUE(l[1]->Nomepagador.isEmpty());
+    EXPECT_EQ(l[1]->Codentrega, 0);
+}

@@ -87,18 +87,23 @@ protected:
     QString operador;
 };
 
-TEST_F(EmailFechamentoTeste, RelatoriosDoPeriodoUmaVezPorFechamento) {
+TEST_F(EmailFechamentoTeste, RelatoriosDoPeriodoACadaRelatorioEntregue) {
     TEmailFechamento e(conn());
     e.EnviarEmailFechamento(10, operador);
-    EXPECT_EQ(assuntos, (QStringList{U("Fechamento do Operador CAIXA ás 01/03/2026 23:10"),
-                                     U("Movimento Geral até 01/03/2026 23:10"),
-                                     U("Curva ABC por Valor - de 01/03/2026 09:00 até 01/03/2026 23:10"),
-                                     U("Curva ABC por Quantidade - de 01/03/2026 09:00 até 01/03/2026 23:10")}));
+    const QStringList umRelatorio{U("Fechamento do Operador CAIXA ás 01/03/2026 23:10"),
+                                  U("Movimento Geral até 01/03/2026 23:10"),
+                                  U("Curva ABC por Valor - de 01/03/2026 09:00 até 01/03/2026 23:10"),
+                                  U("Curva ABC por Quantidade - de 01/03/2026 09:00 até 01/03/2026 23:10")};
+    EXPECT_EQ(assuntos, umRelatorio);
     EXPECT_EQ(anexos, (QList<int>{1, 1, 1, 1}));
-    // The close's next report (products moved) carries only itself.
+    // The close's next report (products moved) brings the period's reports
+    // again, and so does a reprint later in the run.
     e.EnviarEmailFechamento(10, operador);
-    EXPECT_EQ(assuntos.size(), 5);
-    EXPECT_EQ(relatorios.feitos.size(), 3);
+    EXPECT_EQ(assuntos, umRelatorio + umRelatorio);
+    EXPECT_EQ(relatorios.feitos.size(), 6);
+    TEmailFechamento(conn()).EnviarEmailFechamento(10, operador);
+    EXPECT_EQ(assuntos.size(), 12);
+    EXPECT_EQ(relatorios.feitos.size(), 9);
 }
 
 TEST_F(EmailFechamentoTeste, ChavesEFalhas) {

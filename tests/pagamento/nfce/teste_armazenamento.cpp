@@ -1,4 +1,4 @@
-// The receipt store: the sale's status row, its XML rows, the copy folder and
+// The NFC-e units: the sale's status row, its XML rows, the copy folder and
 // the parts of the document that come from the emitter's data.
 #include "pagamento/nfce/nfce_fixture.h"
 
@@ -13,62 +13,60 @@ using namespace mesalto::teste;
 
 class Armazenamento : public NFCeTeste {
 protected:
-    nfce::Armazenamento arm() { return nfce::Armazenamento(conn()); }
+    domain::TController_NFce nf() { return domain::TController_NFce(conn()); }
+    domain::TController_XmlVenda xmlVenda() { return domain::TController_XmlVenda(conn()); }
 };
 
 TEST_F(Armazenamento, linhaDeStatusNovaSoExisteDepoisDeSalva) {
-    auto a = arm();
-    nfce::NFce n = a.buscarNFcePorVenda(venda);
+    nfce::NFce n = nf().BuscarNFcePorVenda(venda);
     EXPECT_EQ(n.codnfce, 0);
     EXPECT_EQ(n.codvenda, venda);
     EXPECT_EQ(contar("SELECT count(*) FROM nfce WHERE codvenda = :v", {{"v", venda}}), 0);
     n.status = QStringLiteral("Contingência");
-    a.salvar(n);
+    nf().Salvar(n);
     EXPECT_GT(n.codnfce, 0);
     n.status = QStringLiteral("Transmitida");
-    a.salvar(n);
+    nf().Salvar(n);
     EXPECT_EQ(contar("SELECT count(*) FROM nfce WHERE codvenda = :v", {{"v", venda}}), 1);
-    EXPECT_EQ(a.statusNFceVenda(venda), "Transmitida");
-    EXPECT_EQ(a.statusNFceVenda(venda + 1000), "");
+    EXPECT_EQ(nf().StatusNFceVenda(venda), "Transmitida");
+    EXPECT_EQ(nf().StatusNFceVenda(venda + 1000), "");
 }
 
 TEST_F(Armazenamento, duasGravacoesDeixamDuasLinhasEAMaisNovaVale) {
-    auto a = arm();
     {
         RelogioFixo r(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
-        a.xmlGravar(venda, "<primeiro/>", "100", "Transmitida", "Autorizado");
+        xmlVenda().Gravar(venda, "<primeiro/>", "100", "Transmitida", "Autorizado");
     }
     {
         RelogioFixo r(QDateTime(QDate(2026, 3, 10), QTime(12, 5)));
-        a.xmlGravar(venda, "<segundo/>", "135", "Cancelada", "Evento registrado");
+        xmlVenda().Gravar(venda, "<segundo/>", "135", "Cancelada", "Evento registrado");
     }
     EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v", {{"v", venda}}), 2);
-    EXPECT_EQ(a.xmlDaVenda(venda), "<segundo/>");
-    EXPECT_EQ(a.xmlBuscarPorVenda(venda).status, "Cancelada");
+    EXPECT_EQ(xmlVenda().XmlDaVenda(venda), "<segundo/>");
+    EXPECT_EQ(xmlVenda().BuscarPorVenda(venda).status, "Cancelada");
     // within the same instant the later row still wins
     {
         RelogioFixo r(QDateTime(QDate(2026, 3, 10), QTime(12, 5)));
-        a.xmlGravar(venda, "<terceiro/>", "100", "Transmitida", "Autorizado");
+        xmlVenda().Gravar(venda, "<terceiro/>", "100", "Transmitida", "Autorizado");
     }
-    EXPECT_EQ(a.xmlDaVenda(venda), "<terceiro/>");
-    a.xmlInvalidarUltimo(venda);
-    EXPECT_FALSE(a.xmlBuscarPorVenda(venda).valido);
-    EXPECT_EQ(a.xmlDaVenda(venda + 1000), QByteArray());
+    EXPECT_EQ(xmlVenda().XmlDaVenda(venda), "<terceiro/>");
+    xmlVenda().InvalidarUltimo(venda);
+    EXPECT_FALSE(xmlVenda().BuscarPorVenda(venda).valido);
+    EXPECT_EQ(xmlVenda().XmlDaVenda(venda + 1000), QByteArray());
 }
 
 TEST_F(Armazenamento, copiaNaPastaSoDeNotaAutorizadaCanceladaOuInutilizada) {
     PastaTemporaria pasta;
-    auto a = arm();
     const QString arquivo = pasta.arquivo(QString::number(venda) + ".xml");
     auto lerCopia = [&] {
         QFile f(arquivo);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     // no folder set, or one that does not exist: nothing written, nothing raised
-    a.xmlGravar(venda, "<sem-pasta/>", "100", "Transmitida", "");
+    xmlVenda().Gravar(venda, "<sem-pasta/>", "100", "Transmitida", "");
     conn().executar(QStringLiteral("UPDATE configuracao2 SET caminhocopiaxmlnfce = :p"),
                     {{"p", pasta.arquivo("nao-existe")}});
-    EXPECT_NO_THROW(a.xmlGravar(venda, "<pasta-inexistente/>", "100", "Transmitida", ""));
+    EXPECT_NO_THROW(xmlVenda().Gravar(venda, "<pasta-inexistente/>", "100", "Transmitida", ""));
     EXPECT_TRUE(QDir(pasta.caminho()).entryList(QDir::Files).isEmpty());
 
     conn().executar(QStringLiteral("UPDATE configuracao2 SET caminhocopiaxmlnfce = :p"), {{"p", pasta.caminho()}});
@@ -78,12 +76,12 @@ TEST_F(Armazenamento, copiaNaPastaSoDeNotaAutorizadaCanceladaOuInutilizada) {
         SCOPED_TRACE(c.status);
         QFile::remove(arquivo);
         const QByteArray xml = "<nota status=\"" + QByteArray(c.status) + "\"/>";
-        a.xmlGravar(venda, xml, "", QString::fromUtf8(c.status), "");
+        xmlVenda().Gravar(venda, xml, "", QString::fromUtf8(c.status), "");
         EXPECT_EQ(lerCopia(), c.copia ? xml : QByteArray());
     }
     // an empty XML writes nothing
     QFile::remove(arquivo);
-    a.xmlGravar(venda, QByteArray(), "100", "Transmitida", "");
+    xmlVenda().Gravar(venda, QByteArray(), "100", "Transmitida", "");
     EXPECT_FALSE(QFile::exists(arquivo));
 }
 
@@ -112,11 +110,11 @@ TEST_F(Armazenamento, contadorAutorizadoEAvisoDoBeneficioNoDocumento) {
         for (const char* e : c.autorizados) EXPECT_TRUE(aut.contains(QString::fromLatin1(e))) << e;
     }
     // the LC 224 note only when a product of the sale carries the benefit
-    EXPECT_FALSE(arm().vendaTemBeneficio(venda));
+    EXPECT_FALSE(domain::TController_BeneficioLC224(conn()).VendaTemBeneficio(venda));
     EXPECT_FALSE(QString::fromUtf8(novoNFe()->CriarXML(venda)).contains("<infAdFisco>"));
     conn().executar(QStringLiteral("UPDATE produto SET codbeneficiolc224 = 1 WHERE codproduto = 20"));
-    EXPECT_TRUE(arm().vendaTemBeneficio(venda));
+    EXPECT_TRUE(domain::TController_BeneficioLC224(conn()).VendaTemBeneficio(venda));
     EXPECT_TRUE(QString::fromUtf8(novoNFe()->CriarXML(venda))
                     .contains("<infAdFisco>Operacao sujeita a reducao linear de beneficios da LC 224/2025</infAdFisco>"));
-    EXPECT_FALSE(arm().vendaTemBeneficio(0));
+    EXPECT_FALSE(domain::TController_BeneficioLC224(conn()).VendaTemBeneficio(0));
 }

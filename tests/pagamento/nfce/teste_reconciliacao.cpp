@@ -82,19 +82,19 @@ TEST_F(Reconciliacao, recomporXmlPerdidoGeraAMesmaChave) {
 TEST_F(Reconciliacao, validaXmlConfereStatusENumero) {
     autorizar();
     auto nfe = novoNFe();
-    nfce::Armazenamento arm(conn());
-    arm.xmlGravar(venda, "<lixo/>", "", "", ""); // an older broken copy
+    domain::TController_XmlVenda arm(conn());
+    arm.Gravar(venda, "<lixo/>", "", "", ""); // an older broken copy
     conn().executar("UPDATE xmlvenda SET data = data - interval '1 day' WHERE arquivoxml = '<lixo/>'");
-    nfce::XmlVenda x = arm.xmlBuscarPorVenda(venda);
+    nfce::XmlVenda x = arm.BuscarPorVenda(venda);
     EXPECT_FALSE(nfe->ValidaXML(x, 101, QStringLiteral("Cancelada")));
     // not valid: the other rows stay
     EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v", {{"v", venda}}), 2);
-    x = arm.xmlBuscarPorVenda(venda);
+    x = arm.BuscarPorVenda(venda);
     EXPECT_TRUE(nfe->ValidaXML(x, 101, QStringLiteral("Transmitida")));
     EXPECT_EQ(x.ambiente, "Homologação");
     EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v", {{"v", venda}}), 1);
     EXPECT_EQ(valor("SELECT valido FROM xmlvenda WHERE codvenda = :v", {{"v", venda}}), "true");
-    x = arm.xmlBuscarPorVenda(venda);
+    x = arm.BuscarPorVenda(venda);
     EXPECT_FALSE(nfe->ValidaXML(x, 555, QStringLiteral("Transmitida")));
     EXPECT_EQ(contar("SELECT count(*) FROM xmlvenda WHERE codvenda = :v", {{"v", venda}}), 0);
 }

@@ -7,7 +7,7 @@ using namespace mesalto::teste;
 
 class ValidacaoXml : public NFCeTeste {
 protected:
-    nfce::XmlVenda ultimo() { return nfce::Armazenamento(conn()).xmlBuscarPorVenda(venda); }
+    nfce::XmlVenda ultimo() { return domain::TController_XmlVenda(conn()).BuscarPorVenda(venda); }
 };
 
 TEST_F(ValidacaoXml, assinaturaAlteradaDepoisDeAssinarInvalidaOXml) {

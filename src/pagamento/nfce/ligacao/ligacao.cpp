@@ -47,7 +47,8 @@ namespace {
 
 // One run: the services and the issuing object live together.
 struct Emissor {
-    Emissor(bd::Conexao& c, const OpcoesLigacao& o) : servicos(c, o.venda), nfe(c, servicos, o.nfe) {
+    Emissor(bd::Conexao& c, const OpcoesLigacao& o, bool MostrarStatus)
+        : servicos(c, o.venda), nfe(c, servicos, o.nfe, MostrarStatus) {
         nfe.ImpressoraDireta = o.impressora;
         nfe.AoMensagem = o.aoMensagem;
     }
@@ -67,7 +68,8 @@ TEtapa etapa(TEtapaNFCe e) {
 template <class TInterface, class TProgresso, class TEtapa>
 class NFCe final : public TInterface {
 public:
-    NFCe(bd::Conexao& c, const OpcoesLigacao& o) : m_e(std::make_unique<Emissor>(c, o)) {}
+    NFCe(bd::Conexao& c, const OpcoesLigacao& o, bool MostrarStatus)
+        : m_e(std::make_unique<Emissor>(c, o, MostrarStatus)) {}
     void DefinirProgresso(TProgresso Progresso) override {
         if (!Progresso) {
             m_e->nfe.OnProgresso = nullptr;
@@ -88,14 +90,15 @@ private:
 } // namespace
 
 FabricaNFCeMesa fabricaNFCeMesa(bd::Conexao& c, OpcoesLigacao opcoes) {
-    return [&c, o = std::move(opcoes)](bool) -> std::unique_ptr<mesa::INFCeMesa> {
-        return std::make_unique<NFCe<mesa::INFCeMesa, mesa::TProgressoNFCe, mesa::TEtapaNFCe>>(c, o);
+    return [&c, o = std::move(opcoes)](bool MostrarStatus) -> std::unique_ptr<mesa::INFCeMesa> {
+        return std::make_unique<NFCe<mesa::INFCeMesa, mesa::TProgressoNFCe, mesa::TEtapaNFCe>>(c, o, MostrarStatus);
     };
 }
 
 FabricaNFCeEntrega fabricaNFCeEntrega(bd::Conexao& c, OpcoesLigacao opcoes) {
-    return [&c, o = std::move(opcoes)](bool) -> std::unique_ptr<entrega::INFCeEntrega> {
-        return std::make_unique<NFCe<entrega::INFCeEntrega, entrega::TProgressoNFCe, entrega::TEtapaNFCe>>(c, o);
+    return [&c, o = std::move(opcoes)](bool MostrarStatus) -> std::unique_ptr<entrega::INFCeEntrega> {
+        return std::make_unique<NFCe<entrega::INFCeEntrega, entrega::TProgressoNFCe, entrega::TEtapaNFCe>>(
+            c, o, MostrarStatus);
     };
 }
 

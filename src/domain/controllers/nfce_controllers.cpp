@@ -1,12 +1,12 @@
-#include "pagamento/nfce/armazenamento.h"
+#include "domain/controllers/nfce_controllers.h"
 
-#include "domain/controllers/fiscal_controllers.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QDir>
 #include <QFile>
 
-namespace mesalto::nfce {
+namespace mesalto::domain {
+
 
 namespace {
 
@@ -44,7 +44,7 @@ int ConfiguracaoNfce::tpAmb() const {
     return webservicesambiente == QStringLiteral("Homologação") ? 2 : 1;
 }
 
-ConfiguracaoNfce Armazenamento::configuracao() {
+ConfiguracaoNfce TController_ConfiguracaoNfce::Buscar() {
     const auto r = m_c.executar(QStringLiteral("SELECT * FROM configuracaonfce ORDER BY codconfiguracao LIMIT 1"));
     ConfiguracaoNfce c;
     if (!r.linhas()) return c;
@@ -80,7 +80,7 @@ ConfiguracaoNfce Armazenamento::configuracao() {
     return c;
 }
 
-EmitenteDFe Armazenamento::emitente() {
+EmitenteDFe TController_EmitenteDFe::Buscar(int) {
     const auto r = m_c.executar(QStringLiteral(
         "SELECT e.*, c.nomecidade, c.uf, c.codigomunicipio, v.crt, "
         "       ct.baixarxml AS contador_baixarxml, ct.cnpj AS contador_cnpj, ct.cpf AS contador_cpf "
@@ -115,11 +115,13 @@ EmitenteDFe Armazenamento::emitente() {
     return e;
 }
 
-int Armazenamento::crtEmitente() {
-    return domain::TController_EmitenteDFe(m_c).CrtEmitente();
+int TController_EmitenteDFe::CrtEmitente(int) {
+    const auto r =
+        m_c.executar(QStringLiteral("select crt from vcrtemitente order by codemitente limit 1"));
+    return r.linhas() ? r.valor(0, 0).toInt() : 0;
 }
 
-NFce Armazenamento::buscarNFcePorVenda(int codvenda) {
+NFce TController_NFce::BuscarNFcePorVenda(int codvenda) {
     const auto r = m_c.executar(
         QStringLiteral("SELECT * FROM nfce WHERE codvenda = :cv ORDER BY codnfce LIMIT 1"),
         {{"cv", codvenda}});
@@ -145,15 +147,27 @@ NFce Armazenamento::buscarNFcePorVenda(int codvenda) {
     return n;
 }
 
-QString Armazenamento::chaveNFceVenda(int codvenda) {
-    return buscarNFcePorVenda(codvenda).chnfe;
+QString TController_NFce::ChaveNFceVenda(int codvenda) {
+    return BuscarNFcePorVenda(codvenda).chnfe;
 }
 
-QString Armazenamento::statusNFceVenda(int codvenda) {
-    return domain::TController_NFce(m_c).StatusNFceVenda(codvenda);
+QString TController_NFce::StatusNFceVenda(int codvenda) {
+    const auto r = m_c.executar(
+        QStringLiteral("select status from nfce where codvenda = :c order by codnfce limit 1"),
+        {{QStringLiteral("c"), codvenda}});
+    return r.linhas() ? r.valor(0, 0).toString() : QString();
 }
 
-void Armazenamento::salvar(NFce& n) {
+bool TController_NFce::NFCeEmitidaOuEmEmissao(int CodVenda) {
+    return m_c
+        .executar(QStringLiteral("select exists (select 1 from nfce_envio where codvenda = :c) or exists (select 1 "
+                                 "from nfce where codvenda = :c and trim(status) in ('Transmitida', 'Contingência'))"),
+                  {{QStringLiteral("c"), CodVenda}})
+        .unicoValor()
+        .toBool();
+}
+
+void TController_NFce::Salvar(NFce& n) {
     const bd::Parametros p{{"codvenda", n.codvenda},
                            {"nprot", n.nprot.left(20)},
                            {"recibo", n.recibo.left(20)},
@@ -189,7 +203,7 @@ void Armazenamento::salvar(NFce& n) {
     }
 }
 
-XmlVenda Armazenamento::xmlBuscarPorVenda(int codvenda) {
+XmlVenda TController_XmlVenda::BuscarPorVenda(int codvenda) {
     XmlVenda x = lerXml(m_c.executar(
         QStringLiteral("SELECT * FROM xmlvenda WHERE codvenda = :cv "
                        "ORDER BY data DESC NULLS LAST, codxmlvenda DESC LIMIT 1"),
@@ -198,7 +212,7 @@ XmlVenda Armazenamento::xmlBuscarPorVenda(int codvenda) {
     return x;
 }
 
-QByteArray Armazenamento::xmlDaVenda(int codvenda) {
+QByteArray TController_XmlVenda::XmlDaVenda(int codvenda) {
     const auto r = m_c.executar(
         QStringLiteral("SELECT arquivoxml FROM xmlvenda WHERE codvenda = :cv "
                        "ORDER BY data DESC NULLS LAST, codxmlvenda DESC LIMIT 1"),
@@ -206,7 +220,7 @@ QByteArray Armazenamento::xmlDaVenda(int codvenda) {
     return r.linhas() ? r.valor(0, 0).toByteArray() : QByteArray();
 }
 
-int Armazenamento::xmlGravar(int codvenda, const QByteArray& xml, const QString& cstat,
+int TController_XmlVenda::Gravar(int codvenda, const QByteArray& xml, const QString& cstat,
                              const QString& status, const QString& xmotivo) {
     XmlVenda x;
     x.codvenda = codvenda;
@@ -215,12 +229,12 @@ int Armazenamento::xmlGravar(int codvenda, const QByteArray& xml, const QString&
     x.status = status;
     x.xmotivo = xmotivo;
     x.data = Relogio::agora();
-    xmlSalvar(x);
-    copiarParaPasta(x);
+    Salvar(x);
+    CopiarParaPasta(x);
     return x.codxmlvenda;
 }
 
-void Armazenamento::xmlSalvar(XmlVenda& x) {
+void TController_XmlVenda::Salvar(XmlVenda& x) {
     const bd::Parametros p{{"codvenda", x.codvenda},       {"arquivoxml", x.arquivoxml},
                            {"data", x.data.isValid() ? x.data : Relogio::agora()},
                            {"cstat", x.cstat.left(5)},     {"status", x.status.left(20)},
@@ -239,26 +253,26 @@ void Armazenamento::xmlSalvar(XmlVenda& x) {
     }
 }
 
-void Armazenamento::xmlInvalidarUltimo(int codvenda) {
-    const XmlVenda x = xmlBuscarPorVenda(codvenda);
-    if (x.codxmlvenda) xmlAtualizarValido(x.codxmlvenda, false);
+void TController_XmlVenda::InvalidarUltimo(int codvenda) {
+    const XmlVenda x = BuscarPorVenda(codvenda);
+    if (x.codxmlvenda) AtualizarValido(x.codxmlvenda, false);
 }
 
-void Armazenamento::xmlAtualizarValido(int cod, bool valido) {
+void TController_XmlVenda::AtualizarValido(int cod, bool valido) {
     m_c.executar(QStringLiteral("UPDATE xmlvenda SET valido = :v WHERE codxmlvenda = :c"),
                  {{"v", valido}, {"c", cod}});
 }
 
-void Armazenamento::xmlExcluir(int cod) {
+void TController_XmlVenda::Excluir(int cod) {
     m_c.executar(QStringLiteral("DELETE FROM xmlvenda WHERE codxmlvenda = :c"), {{"c", cod}});
 }
 
-void Armazenamento::xmlExcluirOutros(int codvenda, int cod) {
+void TController_XmlVenda::ExcluirOutros(int codvenda, int cod) {
     m_c.executar(QStringLiteral("DELETE FROM xmlvenda WHERE codvenda = :v AND codxmlvenda <> :c"),
                  {{"v", codvenda}, {"c", cod}});
 }
 
-void Armazenamento::copiarParaPasta(const XmlVenda& x) {
+void TController_XmlVenda::CopiarParaPasta(const XmlVenda& x) {
     try {
         if (x.arquivoxml.isEmpty()) return;
         const auto r = m_c.executar(
@@ -277,7 +291,7 @@ void Armazenamento::copiarParaPasta(const XmlVenda& x) {
     }
 }
 
-bool Armazenamento::vendaTemBeneficio(int codvenda) {
+bool TController_BeneficioLC224::VendaTemBeneficio(int codvenda) {
     if (codvenda <= 0) return false;
     try {
         return m_c.executar(QStringLiteral(
@@ -290,4 +304,4 @@ bool Armazenamento::vendaTemBeneficio(int codvenda) {
     }
 }
 
-} // namespace mesalto::nfce
+} // namespace mesalto::domain
