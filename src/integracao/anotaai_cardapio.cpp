@@ -97,7 +97,7 @@ std::shared_ptr<TCardapioDelivery> TIntegracaoV2AnotaAICardapioAdapter::Consulta
     if (!corpo || !corpo->is_object())
         throw ErroIntegracao(QStringLiteral("Resposta invalida do cardapio AnotaAI."));
     if (!json::Booleano(*corpo, "success"))
-        throw ErroIntegracao(falha + QStringLiteral(": ") + mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+        throw ErroIntegracao(falha + QStringLiteral(": ") + mascarar(TextoRecusaPlataforma(ret.Mensagem)));
     const Json* cats = json::Lista(*corpo, "data");
     if (!cats)
         cats = json::Lista(*corpo, "categories");
@@ -169,7 +169,7 @@ TResultadoIntegracao TIntegracaoV2AnotaAICardapioAdapter::AtualizarCodigoProduto
             const auto j = json::Ler(ret.Mensagem);
             if (!j || !j->is_object() || json::Booleano(*j, "success"))
                 return TResultadoIntegracao::Ok(QStringLiteral("Codigo externo gravado no item do AnotaAI."));
-            return TResultadoIntegracao::Falha(Prefixo + mascarar(ExtrairMensagemErroHttp(ret.Mensagem)));
+            return TResultadoIntegracao::Falha(Prefixo + mascarar(TextoRecusaPlataforma(ret.Mensagem)));
         }
         const QString erro =
             TextoFalhaHttp(ret);

@@ -37,7 +37,7 @@ TResultadoIntegracao TIntegracaoV2AnotaAIPedidosAdapter::comando(const QString& 
     const TAnotaAI_Resposta env(ret.Mensagem);
     if (env.Success)
         return TResultadoIntegracao::Ok(mascarar(env.Message));
-    const QString msg = env.Message.trimmed().isEmpty() ? ExtrairMensagemErroHttp(ret.Mensagem) : env.Message;
+    const QString msg = TextoRecusaPlataforma(env.Message.trimmed().isEmpty() ? ret.Mensagem : env.Message);
     return TResultadoIntegracao::Falha(mascarar(msg));
 }
 

@@ -1,6 +1,7 @@
 #include "integracao/cifood.h"
 
 #include "domain/controllers/config_chave.h"
+#include "integracao/falha_plataforma.h"
 #include "integracao/ifood_auth.h"
 #include "integracao/ipedido.h"
 #include "integracao/json_integracao.h"
@@ -121,7 +122,7 @@ bool TCIfood::GetUserCode() {
         throw ErroIntegracao(MascararSegredos(e.mensagem(), Segredos()));
     }
     if (ret.StatusCode >= 400)
-        throw ErroIntegracao(MascararSegredos(ExtrairMensagemErroHttp(ret.Mensagem), Segredos()));
+        throw ErroIntegracao(MascararSegredos(TextoFalhaHttp(ret), Segredos()));
     if (ret.Mensagem.trimmed().isEmpty())
         throw ErroIntegracao(ErroAtivar);
     const auto j = json::Ler(ret.Mensagem);
@@ -416,7 +417,7 @@ void TCIfood::AtualizaLojas() {
         throw ErroIntegracao(MascararSegredos(e.mensagem(), Segredos()));
     }
     if (ret.StatusCode >= 400)
-        throw ErroIntegracao(MascararSegredos(ExtrairMensagemErroHttp(ret.Mensagem), Segredos()));
+        throw ErroIntegracao(MascararSegredos(TextoFalhaHttp(ret), Segredos()));
     if (ret.Mensagem.trimmed().isEmpty())
         throw ErroIntegracao(ErroLojas);
     const auto j = json::Ler(ret.Mensagem);

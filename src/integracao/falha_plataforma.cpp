@@ -88,6 +88,11 @@ QString TextoCurtoDaPlataforma(const QString& corpo) {
     return t;
 }
 
+QString TextoRecusaPlataforma(const QString& texto) {
+    const QString curto = TextoCurtoDaPlataforma(texto);
+    return curto.isEmpty() ? QStringLiteral("A plataforma não confirmou a operação.") : curto;
+}
+
 QString TraduzirFalhaPlataforma(int status, const QString& corpo, int esperaSeg) {
     QString s = causaDoStatus(status);
     if (status > 0)

@@ -43,6 +43,10 @@ int RetryAfterSegundos(const QList<QPair<QByteArray, QByteArray>>& cabecalhos);
 // The platform's error text when it is short plain text, else empty.
 QString TextoCurtoDaPlataforma(const QString& corpo);
 
+// A refusal inside a 2xx answer (an envelope with "success": false): the
+// platform's text when short plain text, else a Portuguese sentence.
+QString TextoRecusaPlataforma(const QString& texto);
+
 // Status and cause in Portuguese, the wait when known (esperaSeg >= 0), and
 // the platform's short text as a detail.
 QString TraduzirFalhaPlataforma(int status, const QString& corpo, int esperaSeg = -1);

@@ -124,7 +124,7 @@ TEST_F(AnotaAi, comandosERespostas) {
     const Caso casos[] = {
         {R"({"success":false,"message":"Pedido em outra etapa"})", 200, "Pedido em outra etapa"},
         {R"({"success":false,"error":"bloqueado"})", 200, "bloqueado"},
-        {"<html>ok</html>", 200, "<html>ok</html>"},
+        {"<html>ok</html>", 200, "A plataforma não confirmou a operação."},
         {R"({"success":false,"message":"Transicao invalida"})", 409,
          "A plataforma recusou a mudança no estado atual do registro (HTTP 409). Resposta da plataforma: \"Transicao invalida\"."},
     };

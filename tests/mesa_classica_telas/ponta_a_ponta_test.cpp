@@ -215,8 +215,8 @@ TEST_F(MenuGeralPontaAPonta, MenuMesaItensF3ComandorContaECancelamento) {
     ASSERT_TRUE(redeConta.esperar(1));
     const QString conta1 = teste::textoDoPdf(redeConta.trabalhos().at(0));
     for (const char* e : {"CANTINA", "Nº: 12", R"(Suco\s+3\s+7,00\s+21,00)", R"(Coca\s+2\s+5,00\s+10,00)",
-                          R"(Total Produtos\.*:\s+31,00)", R"(% Sobre Tot\. Prod\.*:\s+3,10)",
-                          R"(Total GERAL\.*:\s+34,10)"})
+                          R"(Total Produtos[\s.]*:\s+31,00)", R"(% Sobre Tot\. Prod[\s.]*:\s+3,10)",
+                          R"(Total GERAL[\s.]*:\s+34,10)"})
         EXPECT_TRUE(conta1.contains(QRegularExpression(QString::fromUtf8(e)))) << e << "\n" << conta1.toStdString();
 
     // Delete with a reason cancels the juice; the next bill is 10,00 + 1,00.
@@ -235,8 +235,8 @@ TEST_F(MenuGeralPontaAPonta, MenuMesaItensF3ComandorContaECancelamento) {
     ASSERT_TRUE(redeConta.esperar(2));
     const QString conta2 = teste::textoDoPdf(redeConta.trabalhos().at(1));
     EXPECT_FALSE(conta2.contains(QStringLiteral("Suco"), Qt::CaseInsensitive)) << conta2.toStdString();
-    for (const char* e : {R"(Coca\s+2\s+5,00\s+10,00)", R"(Total Produtos\.*:\s+10,00)",
-                          R"(% Sobre Tot\. Prod\.*:\s+1,00)", R"(Total GERAL\.*:\s+11,00)"})
+    for (const char* e : {R"(Coca\s+2\s+5,00\s+10,00)", R"(Total Produtos[\s.]*:\s+10,00)",
+                          R"(% Sobre Tot\. Prod[\s.]*:\s+1,00)", R"(Total GERAL[\s.]*:\s+11,00)"})
         EXPECT_TRUE(conta2.contains(QRegularExpression(QString::fromUtf8(e)))) << e << "\n" << conta2.toStdString();
 }
 
