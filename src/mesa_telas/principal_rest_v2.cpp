@@ -24,6 +24,7 @@
 #include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/dlg_lancamento_mesa.h"
 #include "shell/dm1.h"
+#include "shell/monitor_conexao.h"
 #include "shell/portao_encerramento.h"
 
 #include <QApplication>
@@ -63,6 +64,8 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Vianor Comanda V2"));
     setStyleSheet(QStringLiteral("#FPrincipalRestV2 { background: #F4F1EC; }"));
+    connect(&shell::TMonitorConexao::Instancia(), &shell::TMonitorConexao::estadoMudou, this,
+            [this] { AtualizarBarraStatus(); });
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
@@ -163,7 +166,13 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     FRelogio = new QTimer(this);
     FRelogio->setSingleShot(true);
     connect(FRelogio, &QTimer::timeout, this, [this] {
-        FFrame->Processar();
+        // a failing tick must not leave the one-shot clock unarmed
+        try {
+            FFrame->Processar();
+        } catch (...) {
+            agendar();
+            throw;
+        }
         agendar();
     });
     // The function keys with any modifier reach the key map, which decides.
@@ -569,11 +578,19 @@ void TFPrincipalRestV2::LimparMesaSelecionada() {
 }
 
 void TFPrincipalRestV2::AtualizarBarraStatus() {
-    QString usuario, caixa, abertura, servidor;
-    bool aberto = false;
-    FDM.DadosDaBarra(usuario, caixa, abertura, servidor, aberto);
-    MostrarBarraStatusV2(*FBarra, mesa::SegmentosDaBarra(usuario, caixa, abertura, servidor, aberto,
-                                                         QCoreApplication::applicationVersion()));
+    const QString semConexao = shell::TextoSemConexao();
+    if (semConexao.isEmpty()) {
+        QString usuario, caixa, abertura, servidor;
+        bool aberto = false;
+        try {
+            FDM.DadosDaBarra(usuario, caixa, abertura, servidor, aberto);
+        } catch (const std::exception&) {
+            // the bar keeps what it showed; the monitor reports a lost server
+        }
+        MostrarBarraStatusV2(*FBarra, mesa::SegmentosDaBarra(usuario, caixa, abertura, servidor, aberto,
+                                                             QCoreApplication::applicationVersion()));
+    }
+    MostrarConexaoBarraStatusV2(*FBarra, semConexao);
 }
 
 void TFPrincipalRestV2::AtualizarAbaDelivery(bool AForcar, bool AComAguarde) {

@@ -6,6 +6,7 @@
 #include "shell/dm1.h"
 #include "shell_principal/configuracao_form.h"
 #include "shell/login/login.h"
+#include "shell/monitor_conexao.h"
 #include "shell/portao_encerramento.h"
 #include "shell/principal_listas.h"
 
@@ -114,8 +115,23 @@ QPushButton* TFPrincipal::botao(const QString& nome, const QString& legenda, TCo
 }
 
 void TFPrincipal::montar() {
-    auto* raiz = new QHBoxLayout(this);
+    auto* janela = new QVBoxLayout(this);
+    janela->setContentsMargins(0, 0, 0, 0);
+    janela->setSpacing(0);
+    auto* raiz = new QHBoxLayout;
     raiz->setContentsMargins(6, 6, 6, 6);
+    janela->addLayout(raiz, 1);
+    // The status line: shown only while the database is out of reach.
+    m_barraStatus = new QLabel;
+    m_barraStatus->setObjectName(QStringLiteral("lbSemConexao"));
+    m_barraStatus->setStyleSheet(QStringLiteral("QLabel { background: #A32D2D; color: white; padding: 4px 8px; "
+                                                "font-weight: bold; }"));
+    m_barraStatus->setVisible(false);
+    janela->addWidget(m_barraStatus);
+    connect(&TMonitorConexao::Instancia(), &TMonitorConexao::estadoMudou, this, [this](bool semConexao) {
+        m_barraStatus->setText(semConexao ? TextoSemConexao() : QString());
+        m_barraStatus->setVisible(semConexao);
+    });
 
     // Left: the board.
     m_gbMesas = new QGroupBox(QStringLiteral(" Mesas "));

@@ -51,6 +51,7 @@
 #include "relatorio_usuario_telas/ordenacao_telas.h"
 #include "relatorio_usuario_telas/relatorio_telas.h"
 #include "relatorio_usuario_telas/saldo_cashback.h"
+#include "shell/aplicacao.h"
 #include "shell/dm1.h"
 #include "shell/dispositivos/instalar_dispositivos.h"
 #include "shell/dm_conexao.h"
@@ -58,6 +59,7 @@
 #include "shell/instancia_unica.h"
 #include "shell/login/login.h"
 #include "shell/login/login_form.h"
+#include "shell/monitor_conexao.h"
 #include "shell/principal_servicos.h"
 #include "shell/programa.h"
 #include "shell/recursos_embutidos.h"
@@ -76,7 +78,8 @@ int main(int argc, char** argv) {
     shell::ExtrairRecursosDoPrograma();
     shell::TInstanciaUnica::Garantir(QStringLiteral("Mesalto"));
 
-    QApplication app(argc, argv);
+    // No exception leaves an event handler: logged, told, the program goes on.
+    shell::TAplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vianor Comanda"));
     // This build's version values (what the update API compares).
     nuvem::DefinirInfoDoPrograma({{QStringLiteral("CompanyName"), QStringLiteral("Quorvel")},
@@ -97,6 +100,8 @@ int main(int argc, char** argv) {
     controles::RegistrarPecasDeDialogoCards();
 
     shell::TDM1 dm1;
+    // Lost connections are noticed and reconnected from the login on.
+    shell::TMonitorConexao::Instancia();
     // The cached settings reader answers from the connection data module.
     domain::TcConfiguracaoRestV2::DefinirConexaoPadrao(&shell::ConexaoDMConexao);
     if (!shell::ConectarBancoComRetentativa(QStringLiteral("Mesalto")))
