@@ -23,6 +23,7 @@
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/dlg_lancamento_mesa.h"
+#include "shell/aplicacao.h"
 #include "shell/dm1.h"
 #include "shell/monitor_conexao.h"
 #include "shell/portao_encerramento.h"
@@ -134,7 +135,7 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     };
     colMesas->addWidget(FMapa, 1);
     FBarraAcoes = new TBarraAcoesV2(pnAbaMesas);
-    FBarraAcoes->OnAcao = [this](const QString& n) { acaoDaBarra(n); };
+    FBarraAcoes->OnAcao = [this](const QString& n) { shell::Protegido("TFPrincipalRestV2", [&] { acaoDaBarra(n); }); };
     colMesas->addWidget(FBarraAcoes);
     FAbas->addWidget(pnAbaMesas);
     col->addWidget(FAbas, 1);
@@ -167,13 +168,8 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     FRelogio->setSingleShot(true);
     connect(FRelogio, &QTimer::timeout, this, [this] {
         // a failing tick must not leave the one-shot clock unarmed
-        try {
-            FFrame->Processar();
-        } catch (...) {
-            agendar();
-            throw;
-        }
-        agendar();
+        shell::Protegido("TFPrincipalRestV2.Relogio", [this] { FFrame->Processar(); }, false);
+        shell::Protegido("TFPrincipalRestV2.Relogio", [this] { agendar(); }, false);
     });
     // The function keys with any modifier reach the key map, which decides.
     for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k)
@@ -182,7 +178,8 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
               Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
             auto* s = new QShortcut(QKeySequence(int(mod) | k), this);
             s->setContext(Qt::WindowShortcut);
-            connect(s, &QShortcut::activated, this, [this, k, mod] { ExecutarTecla(k, mod); });
+            connect(s, &QShortcut::activated, this,
+                    [this, k, mod] { shell::Protegido("TFPrincipalRestV2", [&] { ExecutarTecla(k, mod); }); });
         }
     FMapa->BuscaMesa()->installEventFilter(this);
     // The commands that change what the board shows reload it afterwards.

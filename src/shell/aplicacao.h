@@ -19,4 +19,15 @@ public:
     static void TratarExcecaoEscapada(const char* onde, bool doOperador) noexcept;
 };
 
+// Runs a slot's work so that no exception unwinds through Qt's own frames
+// (which would leave a widget's input state half-changed): what escapes goes
+// to TAplicacao::TratarExcecaoEscapada.
+template <typename F> void Protegido(const char* onde, F&& f, bool doOperador = true) noexcept {
+    try {
+        f();
+    } catch (...) {
+        TAplicacao::TratarExcecaoEscapada(onde, doOperador);
+    }
+}
+
 } // namespace mesalto::shell

@@ -3,6 +3,7 @@
 #include "plataforma/dados/campo.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/administrador.h"
+#include "shell/aplicacao.h"
 #include "shell/dm1.h"
 #include "shell_principal/configuracao_form.h"
 #include "shell/login/login.h"
@@ -91,7 +92,8 @@ TFPrincipal::TFPrincipal(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* 
 
     m_timerLista = new QTimer(this);
     m_timerLista->setInterval(60000);
-    connect(m_timerLista, &QTimer::timeout, this, &TFPrincipal::tmAtualizaListaMesaTimer);
+    connect(m_timerLista, &QTimer::timeout, this,
+            [this] { Protegido("TFPrincipal.tmAtualizaListaMesa", [this] { tmAtualizaListaMesaTimer(); }, false); });
     // The watchdog ticks whether or not the window is shown.
     m_timerReabrir = new QTimer(this);
     m_timerReabrir->setInterval(5000);
@@ -110,7 +112,7 @@ QPushButton* TFPrincipal::botao(const QString& nome, const QString& legenda, TCo
     b->setFocusPolicy(Qt::NoFocus);
     m_botoes[nome] = b;
     if (cmd != TComandoPrincipal::Nenhum)
-        connect(b, &QPushButton::clicked, this, [this, cmd] { m_cmd.Executar(cmd); });
+        connect(b, &QPushButton::clicked, this, [this, cmd] { Protegido("TFPrincipal", [&] { m_cmd.Executar(cmd); }); });
     return b;
 }
 
@@ -781,7 +783,7 @@ bool TFPrincipal::eventFilter(QObject* o, QEvent* e) {
 void TFPrincipal::keyPressEvent(QKeyEvent* e) {
     const TComandoPrincipal c = ComandoDaTecla(e->key(), e->modifiers(), m_grade->hasFocus());
     if (c != TComandoPrincipal::Nenhum) {
-        m_cmd.Executar(c);
+        Protegido("TFPrincipal", [&] { m_cmd.Executar(c); });
         e->accept();
         return;
     }
