@@ -75,8 +75,11 @@ ligar_banco() { "$root/scripts/pg" start >/dev/null 2>&1 || falhar "cluster did 
 vivo() { kill -0 "$mesalto" 2>/dev/null || falhar "Mesalto ended: $1"; }
 # the error log, or the standard error where the log cannot be written
 logs() { cat "$bin/Mesalto.log" "$tmp/mesalto.out" 2>/dev/null; true; }
-esperar_log() { # text, seconds
-  for _ in $(seq 1 $(($2 * 10))); do logs | grep -q "$1" && return 0; vivo "waiting for '$1'"; sleep 0.1; done
+esperar_log() { # text, seconds[, times]
+  for _ in $(seq 1 $(($2 * 10))); do
+    [ "$(logs | grep -c "$1")" -ge "${3:-1}" ] && return 0
+    vivo "waiting for '$1'"; sleep 0.1
+  done
   falhar "no '$1' in the error log within $2 s"
 }
 foto() { import -window root "$BUILD_DIR/snapshots/banco_caiu_$1.png" 2>/dev/null || true; }
@@ -110,9 +113,10 @@ rodada() { # name, V2 board on (true/false), log writable (sim/nao)
   logs | grep -q "could not connect\|No such file\|server closed\|connection to server" ||
     falhar "the server's text is not in the error log"
 
-  # back: the operator closes the notice and logs in again
+  # back: once the program has reconnected (its pause grows while the server
+  # is away), the operator closes the notice and logs in again
   ligar_banco
-  sleep 1
+  esperar_log "Conexão com o banco de dados restabelecida" 40 1
   xdotool key Escape; sleep 0.5
   w="$(xdotool search --onlyvisible --name "Vianor Comanda" | head -1)"
   # "Confirmar" (the window stands at 0,0 without a window manager)
@@ -136,12 +140,12 @@ rodada() { # name, V2 board on (true/false), log writable (sim/nao)
 
   # database away with the main screen up and its timers running
   parar_banco
-  esperar_log "Conexão com o banco de dados perdida" 20
+  esperar_log "Conexão com o banco de dados perdida" 20 2
   sleep 6
   vivo "main screen with the database stopped"
   foto "${nome}_sem_conexao"
   ligar_banco
-  esperar_log "Conexão com o banco de dados restabelecida" 40
+  esperar_log "Conexão com o banco de dados restabelecida" 40 2
   sleep 3
   vivo "main screen after the database came back"
   [ "$(conectado)" -ge 1 ] || falhar "Mesalto did not reconnect"

@@ -90,12 +90,18 @@ QString ErroBD::paraOperador() const {
         return QStringLiteral("Outro terminal alterou os mesmos dados. Tente de novo.");
     case TipoErroBD::RegistroOcupado:
         return QString::fromUtf8(MensagemRegistroOcupado);
-    default:
-        // RAISE EXCEPTION of the system's own triggers and functions: their text is the sentence
-        if (m_sqlstate == QLatin1String("P0001") && !m_mensagem.isEmpty())
+    case TipoErroBD::Uso:
+        // the program's own sentence (a refused use of the layer), never the server's
+        if (!m_mensagem.isEmpty())
             return m_mensagem;
-        return QStringLiteral("O banco de dados não concluiu a operação. O erro foi registrado no log.");
+        break;
+    default:
+        break;
     }
+    // RAISE EXCEPTION of the system's own triggers and functions: their text is the sentence
+    if (m_sqlstate == QLatin1String("P0001") && !m_mensagem.isEmpty())
+        return m_mensagem;
+    return QStringLiteral("O banco de dados não concluiu a operação. O erro foi registrado no log.");
 }
 
 } // namespace mesalto::bd
