@@ -30,7 +30,6 @@ void registrar(const QString& tag, const QString& mensagem) {
     }
 }
 
-constexpr int EsperaMaximaMs = 15000;
 const QString StatusPassando = QStringLiteral("Servidor de Envio Arquivos para Impressoras");
 
 } // namespace
@@ -93,8 +92,7 @@ void TServidorImpressao::perdeuConexao(const QString& erro) {
     if (!m_conectado)
         return;
     m_conectado = false;
-    m_esperaMs = 0;
-    m_ultimaTentativa = QDateTime();
+    m_espera.conseguiu(); // the first attempt at once
     registrar(QStringLiteral("Comandor.Conexao"),
               QStringLiteral("Conexão com o banco de dados perdida: ") + erro);
     definirStatus(QStringLiteral("Sem conexão com o banco de dados: nada está sendo impresso. "
@@ -102,10 +100,8 @@ void TServidorImpressao::perdeuConexao(const QString& erro) {
 }
 
 bool TServidorImpressao::reconectar() {
-    const QDateTime agora = QDateTime::currentDateTimeUtc();
-    if (m_ultimaTentativa.isValid() && m_ultimaTentativa.msecsTo(agora) < m_esperaMs)
+    if (!m_espera.podeTentar())
         return false;
-    m_ultimaTentativa = agora;
     QString erro;
     bool ok = false;
     try {
@@ -125,20 +121,20 @@ bool TServidorImpressao::reconectar() {
     }
     if (ok) {
         m_conectado = true;
-        m_esperaMs = 0;
+        m_espera.conseguiu();
         registrar(QStringLiteral("Comandor.Conexao"),
                   QStringLiteral("Conexão com o banco de dados restabelecida."));
         definirStatus(StatusPassando);
         return true;
     }
-    m_esperaMs = m_esperaMs ? std::min(m_esperaMs * 2, EsperaMaximaMs) : 1000;
+    m_espera.falhou();
     registrar(QStringLiteral("Comandor.Conexao"),
               QStringLiteral("Sem conexão com o banco de dados; nova tentativa em %1 s: %2")
-                  .arg(m_esperaMs / 1000)
+                  .arg(m_espera.esperaMs() / 1000)
                   .arg(erro));
     definirStatus(QStringLiteral("Sem conexão com o banco de dados: nada está sendo impresso. "
                                  "Nova tentativa em %1 s.")
-                      .arg(m_esperaMs / 1000));
+                      .arg(m_espera.esperaMs() / 1000));
     return false;
 }
 
@@ -153,7 +149,7 @@ bool TServidorImpressao::ConfigurarServidorImpressao() {
         shell::AtivarDB(0);
         PrepararPasses();
         m_conectado = true;
-        m_esperaMs = 0;
+        m_espera.conseguiu();
         definirStatus(m_esconder ? StatusPassando
                                  : QStringLiteral("Inicializando Servidor De Impressão"));
         return true;

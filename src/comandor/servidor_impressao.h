@@ -95,8 +95,7 @@ private:
     int m_prazoReservaMs = 120000;
     bool m_configurado = false; // the passes were prepared once
     bool m_conectado = true;
-    int m_esperaMs = 0;           // pause before the next reconnection
-    QDateTime m_ultimaTentativa; // of reconnecting
+    bd::EsperaReconexao m_espera; // pause before the next reconnection
 };
 
 } // namespace mesalto::comandor

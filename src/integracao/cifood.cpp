@@ -57,9 +57,15 @@ void TCIfood::CriaDM() {
         m_dm = std::make_unique<TDMIfood>();
         QObject::connect(&m_dm->Polling, &QTimer::timeout, m_dm.get(), [this] {
             m_dm->Polling.stop();
+            // the next poll is armed also after a failing one
+            struct Rearmar {
+                TDMIfood& dm;
+                ~Rearmar() {
+                    if (dm.PollingAtivo)
+                        dm.Polling.start();
+                }
+            } rearmar{*m_dm};
             ExecutaPolling();
-            if (m_dm->PollingAtivo)
-                m_dm->Polling.start();
         });
         QObject::connect(&m_dm->StatusLoja, &QTimer::timeout, m_dm.get(), [this] { GetStatusLoja(); });
     }

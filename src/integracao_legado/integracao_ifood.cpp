@@ -299,6 +299,8 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
         // Re-checked under the row lock: another path may have imported it.
         const LinhaPolling atual = LerPolling(m_c, CodPolling, true);
         if (atual.CodEntrega >= 1 || EntregaDoPolling(CodPolling)) {
+            // the row lock goes before the notice: other terminals must not wait on the operator
+            t.desfazer();
             if (!Automatico)
                 shell::ExibirMensagem(QStringLiteral("Pedido já importado!"));
             return;

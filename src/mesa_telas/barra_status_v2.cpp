@@ -43,4 +43,17 @@ void MostrarBarraStatusV2(TBarraStatusC& b, const mesa::TBarraStatusV2& d) {
     texto("versao", d.Versao);
 }
 
+void MostrarConexaoBarraStatusV2(TBarraStatusC& b, const QString& semConexao) {
+    auto* i = b.ItemDaChave(QStringLiteral("servidor"));
+    if (!i)
+        return;
+    if (semConexao.isEmpty()) {
+        i->setCorPonto(CorCaixaAbertoV2);
+        return;
+    }
+    i->setTexto(semConexao);
+    i->setVisivel(true);
+    i->setCorPonto(CorCaixaFechadoV2);
+}
+
 } // namespace mesalto::mesa_telas

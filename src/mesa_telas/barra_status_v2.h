@@ -17,4 +17,8 @@ void MontarBarraStatusV2(controles::TBarraStatusC& ABarra);
 // User and opening are the segments' values; the others replace their text.
 void MostrarBarraStatusV2(controles::TBarraStatusC& ABarra, const mesa::TBarraStatusV2& ADados);
 
+// While `semConexao` is not empty the server segment says it, with a red
+// point; empty gives the point back its green.
+void MostrarConexaoBarraStatusV2(controles::TBarraStatusC& ABarra, const QString& semConexao);
+
 } // namespace mesalto::mesa_telas

@@ -25,7 +25,9 @@
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/dlg_lancamento_mesa.h"
+#include "shell/aplicacao.h"
 #include "shell/dm1.h"
+#include "shell/monitor_conexao.h"
 #include "shell/portao_encerramento.h"
 
 #include <QApplication>
@@ -65,6 +67,8 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Vianor Comanda V2"));
     setStyleSheet(QStringLiteral("#FPrincipalRestV2 { background: #F4F1EC; }"));
+    connect(&shell::TMonitorConexao::Instancia(), &shell::TMonitorConexao::estadoMudou, this,
+            [this] { AtualizarBarraStatus(); });
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
@@ -133,7 +137,7 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     };
     colMesas->addWidget(FMapa, 1);
     FBarraAcoes = new TBarraAcoesV2(pnAbaMesas);
-    FBarraAcoes->OnAcao = [this](const QString& n) { acaoDaBarra(n); };
+    FBarraAcoes->OnAcao = [this](const QString& n) { shell::Protegido("TFPrincipalRestV2", [&] { acaoDaBarra(n); }); };
     colMesas->addWidget(FBarraAcoes);
     FAbas->addWidget(pnAbaMesas);
     col->addWidget(FAbas, 1);
@@ -166,8 +170,9 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     FRelogio = new QTimer(this);
     FRelogio->setSingleShot(true);
     connect(FRelogio, &QTimer::timeout, this, [this] {
-        FFrame->Processar();
-        agendar();
+        // a failing tick must not leave the one-shot clock unarmed
+        shell::Protegido("TFPrincipalRestV2.Relogio", [this] { FFrame->Processar(); }, false);
+        shell::Protegido("TFPrincipalRestV2.Relogio", [this] { agendar(); }, false);
     });
     // The function keys with any modifier reach the key map, which decides.
     for (int k = Qt::Key_F1; k <= Qt::Key_F12; ++k)
@@ -176,7 +181,8 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
               Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
             auto* s = new QShortcut(QKeySequence(int(mod) | k), this);
             s->setContext(Qt::WindowShortcut);
-            connect(s, &QShortcut::activated, this, [this, k, mod] { ExecutarTecla(k, mod); });
+            connect(s, &QShortcut::activated, this,
+                    [this, k, mod] { shell::Protegido("TFPrincipalRestV2", [&] { ExecutarTecla(k, mod); }); });
         }
     FMapa->BuscaMesa()->installEventFilter(this);
     // The commands that change what the board shows reload it afterwards.
@@ -588,12 +594,20 @@ void TFPrincipalRestV2::LimparMesaSelecionada() {
 }
 
 void TFPrincipalRestV2::AtualizarBarraStatus() {
-    QString usuario, caixa, abertura, servidor;
-    bool aberto = false;
-    FBarraLidaEm = FAgoraMs();
-    FDM.DadosDaBarra(usuario, caixa, abertura, servidor, aberto);
-    MostrarBarraStatusV2(*FBarra, mesa::SegmentosDaBarra(usuario, caixa, abertura, servidor, aberto,
-                                                         QCoreApplication::applicationVersion()));
+    const QString semConexao = shell::TextoSemConexao();
+    if (semConexao.isEmpty()) {
+        QString usuario, caixa, abertura, servidor;
+        bool aberto = false;
+        FBarraLidaEm = FAgoraMs();
+        try {
+            FDM.DadosDaBarra(usuario, caixa, abertura, servidor, aberto);
+        } catch (const std::exception&) {
+            // the bar keeps what it showed; the monitor reports a lost server
+        }
+        MostrarBarraStatusV2(*FBarra, mesa::SegmentosDaBarra(usuario, caixa, abertura, servidor, aberto,
+                                                             QCoreApplication::applicationVersion()));
+    }
+    MostrarConexaoBarraStatusV2(*FBarra, semConexao);
 }
 
 void TFPrincipalRestV2::AtualizarAbaDelivery(bool AForcar, bool AComAguarde) {

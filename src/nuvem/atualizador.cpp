@@ -261,30 +261,66 @@ bool TemAtualizacao() {
     }
 }
 
+namespace {
+
+// What ExecutarAtualizador decides, asked of the network first (on a worker
+// at login) and carried out after (on the GUI thread).
+struct PlanoAtualizador {
+    bool valido = false;
+    bool baixar = false;     // download the updater package from `url`
+    QString url;             // empty: nothing published to download
+    QString iniciar;         // otherwise start this updater
+};
+
+PlanoAtualizador planejarAtualizador() {
+    PlanoAtualizador plano;
+    auto lista = atualizadoresDaPasta();
+    if (lista.size() != 1) {
+        plano.baixar = true;
+        if (const auto p = ConsultarVersao(NomeAtualizador))
+            plano.url = p->Url.trimmed();
+        plano.valido = true;
+        return plano;
+    }
+    TArquivoInfo& atual = *lista.front();
+    const bool antigo = atual.Versao() < 20;
+    const auto publicado = ConsultarVersao(atual.ProductName());
+    atual.Programa = publicado.get();
+    bool substituir;
+    {
+        std::lock_guard g(g_m);
+        substituir = atual.PossuiAtualizacao() || (antigo && !g_atualizadorBaixado);
+        if (substituir)
+            g_atualizadorBaixado = true;
+    }
+    atual.Programa = nullptr;
+    if (substituir) {
+        plano.baixar = true;
+        plano.url = publicado && !publicado->Url.trimmed().isEmpty() ? publicado->Url.trimmed() : QString();
+        if (plano.url.isEmpty()) {
+            if (const auto p = ConsultarVersao(NomeAtualizador))
+                plano.url = p->Url.trimmed();
+        }
+    }
+    plano.iniciar = atual.Filename();
+    plano.valido = true;
+    return plano;
+}
+
+void aplicarPlanoAtualizador(const PlanoAtualizador& plano) {
+    if (!plano.valido)
+        return;
+    if (plano.baixar && !plano.url.isEmpty() && BaixarAtualizador(plano.url))
+        return; // started once the package is unpacked
+    if (!plano.iniciar.isEmpty())
+        iniciarAtualizador(plano.iniciar);
+}
+
+} // namespace
+
 void ExecutarAtualizador() {
     try {
-        const auto lista = atualizadoresDaPasta();
-        if (lista.size() != 1) {
-            BaixarAtualizador();
-            return;
-        }
-        TArquivoInfo& atual = *lista.front();
-        const bool antigo = atual.Versao() < 20;
-        const auto publicado = ConsultarVersao(atual.ProductName());
-        atual.Programa = publicado.get();
-        bool substituir;
-        {
-            std::lock_guard g(g_m);
-            substituir = atual.PossuiAtualizacao() || (antigo && !g_atualizadorBaixado);
-            if (substituir)
-                g_atualizadorBaixado = true;
-        }
-        if (substituir) {
-            const QString url = publicado && !publicado->Url.trimmed().isEmpty() ? publicado->Url.trimmed() : QString();
-            if (BaixarAtualizador(url))
-                return; // started once the package is unpacked
-        }
-        iniciarAtualizador(atual.Filename());
+        aplicarPlanoAtualizador(planejarAtualizador());
     } catch (...) {
     }
 }
@@ -431,13 +467,22 @@ void VerificarAtualizacaoDoPrograma() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    auto resposta = std::make_shared<std::atomic<bool>>(false);
-    QThread* t = QThread::create([resposta] { *resposta = TemAtualizacao(); });
+    // Both version queries run here: the screen never waits on the update API.
+    auto plano = std::make_shared<PlanoAtualizador>();
+    QThread* t = QThread::create([plano] {
+        try {
+            if (TemAtualizacao())
+                *plano = planejarAtualizador();
+        } catch (...) {
+        }
+    });
     t->setParent(app);
-    QObject::connect(t, &QThread::finished, app, [t, resposta] {
+    QObject::connect(t, &QThread::finished, app, [t, plano] {
         t->deleteLater();
-        if (*resposta)
-            ExecutarAtualizador();
+        try {
+            aplicarPlanoAtualizador(*plano);
+        } catch (...) {
+        }
     });
     QObject::connect(app, &QCoreApplication::aboutToQuit, t, [t] { t->wait(); });
     t->start();

@@ -69,8 +69,10 @@ void RestaurarBackup(const QString& backup);
 // Lowercase hex SHA-256 of a file; empty when it cannot be read.
 QString Sha256DoArquivo(const QString& arquivo);
 
-// The login's check: TemAtualizacao on a worker, then ExecutarAtualizador on
-// the GUI thread when it answered true. Needs a QCoreApplication.
+// The login's check: TemAtualizacao and, when it answered true, the
+// updater's version query on a worker; what ExecutarAtualizador does with
+// the answers (download or start) on the GUI thread, which never waits on
+// the network. Needs a QCoreApplication.
 void VerificarAtualizacaoDoPrograma();
 
 // Test support: forget the run's state (downloads started, flags).

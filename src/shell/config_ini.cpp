@@ -131,6 +131,11 @@ bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
             QStringLiteral("'%1' não é um número de porta válido (arquivo.ini, [dadosbanco] porta).")
                 .arg(porta)
                 .toStdString());
+    // Seconds a statement waits for a record another terminal holds ([bd]
+    // tempolimitebloqueio, 10 by default; 0 waits without limit).
+    const QString bloqueio = ini.ler(QStringLiteral("bd"), QStringLiteral("tempolimitebloqueio"), QStringLiteral("10"));
+    const int segundos = bloqueio.trimmed().toInt(&ok);
+    p.tempoLimiteBloqueioSeg = ok && segundos >= 0 ? segundos : 10;
     p.aplicacao = aplicacao;
     return p;
 }

@@ -39,6 +39,8 @@ public:
     // Connects (or reconnects) the shared connection. Throws bd::ErroBD.
     void Conectar(const bd::ParametrosConexao& p);
     bool Conectado() const;
+    // A connection was made (it may be lost now and coming back).
+    bool TemConexao() const { return m_conexao != nullptr; }
     // The shared connection; throws bd::ErroBD(Uso) while not connected.
     bd::Conexao& GetConn();
 

@@ -2,6 +2,7 @@
 
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dm1.h"
+#include "shell/erro_operador.h"
 #include "shell/funcoes_uteis.h"
 #include "shell/log.h"
 #include "shell/mensagens.h"
@@ -20,7 +21,8 @@ TDMConexao* DMConexao() {
 }
 
 bd::Conexao* ConexaoDMConexao() {
-    return g_dmConexao && g_dmConexao->Conectado() ? &g_dmConexao->DBPostgres() : nullptr;
+    // a lost connection is still handed out: its next statement reconnects
+    return g_dmConexao && g_dmConexao->TemConexao() ? &g_dmConexao->DBPostgres() : nullptr;
 }
 
 void LiberarDMConexao() {
@@ -94,11 +96,13 @@ void TDMConexao::RecarregarConfiguracao() {
 }
 
 void DBPostgresError(const bd::ErroBD& e) {
-    try {
-        GravarLog(QStringLiteral("Conexao Banco de Dados"),
-                  QStringLiteral("Erro de Conexão com o Banco de Dados\n") + e.mensagem(), 1, true);
-    } catch (...) {
-    }
+    // A lost connection shows on the main screens' status bars; a dialog per
+    // failing timer tick would pile up while the server is down.
+    const bool conexao = e.tipo() == bd::TipoErroBD::Conexao;
+    GravarLog(QStringLiteral("Conexao Banco de Dados"),
+              QStringLiteral("Erro de Conexão com o Banco de Dados\n") + QString::fromUtf8(e.what()), 0, !conexao);
+    if (!conexao)
+        exibirAviso(e.paraOperador());
 }
 
 void AtivarDB(int codfuncionario) {
@@ -114,18 +118,10 @@ void AtivarDB(int codfuncionario) {
         g_dmConexao->AbrirFuncionarioLogado(codfuncionario);
         g_dmConexao->LigarRegrasReforma();
         g_dmConexao->RecarregarConfiguracao();
-    } catch (const bd::ErroBD& e) {
-        try {
-            GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("AtivarDB"), e.mensagem(), 1,
-                          false);
-        } catch (...) {
-        }
     } catch (const std::exception& e) {
-        try {
-            GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("AtivarDB"),
-                          QString::fromUtf8(e.what()), 1, false);
-        } catch (...) {
-        }
+        GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("AtivarDB"),
+                      QString::fromUtf8(e.what()), 0, false);
+        exibirAviso(TextoErroOperador(e));
     }
 }
 

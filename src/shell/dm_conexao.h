@@ -21,6 +21,7 @@ public:
     void Conectar(bd::ParametrosConexao p);
     void Desconectar();
     bool Conectado() const;
+    bool TemConexao() const { return m_conexao != nullptr; }
     // Throws bd::ErroBD(Uso) while not connected.
     bd::Conexao& DBPostgres();
 

@@ -36,20 +36,18 @@ bool ConectarBancoArquivoIni(const QString& aplicacao) {
     TDM1* dm = DM1();
     if (!dm)
         return false;
-    QString erro;
+    QString erro, completo;
     try {
         dm->Conectar(lerConexaoArquivoIni(aplicacao));
         return true;
     } catch (const bd::ErroBD& e) {
-        erro = e.paraOperador() + QStringLiteral("\n") + e.mensagem();
+        erro = e.paraOperador();
+        completo = e.textoCompleto();
     } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
+        erro = completo = QString::fromUtf8(e.what());
     }
-    try {
-        GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ConectarBanco"), erro, 1, false);
-    } catch (...) {
-        exibirAviso(erro);
-    }
+    GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ConectarBanco"), completo, 0, false);
+    exibirAviso(erro);
     return false;
 }
 
@@ -64,7 +62,7 @@ bool ConectarBancoComRetentativa(const QString& aplicacao) {
     if (!dm)
         return false;
     for (;;) {
-        QString host, banco, motivo;
+        QString host, banco, motivo, completo;
         try {
             const bd::ParametrosConexao p = lerConexaoArquivoIni(aplicacao);
             host = p.host;
@@ -72,16 +70,17 @@ bool ConectarBancoComRetentativa(const QString& aplicacao) {
             dm->Conectar(p);
             return true;
         } catch (const bd::ErroBD& e) {
-            motivo = e.mensagem();
+            // libpq's text goes to the log; the operator reads the cause
+            motivo = e.tipo() == bd::TipoErroBD::Conexao
+                         ? QStringLiteral("o servidor do banco de dados não respondeu. Confira se ele está ligado e "
+                                          "se esta estação alcança a rede dele.")
+                         : e.paraOperador();
+            completo = e.textoCompleto();
         } catch (const std::exception& e) {
-            motivo = QString::fromUtf8(e.what());
+            motivo = completo = QString::fromUtf8(e.what());
         }
-        try {
-            GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ConectarBanco"),
-                          QStringLiteral("%1 / %2: %3").arg(host, banco, motivo));
-        } catch (...) {
-            avisarInicio(motivo);  // the log folder itself may be the problem
-        }
+        GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ConectarBanco"),
+                      QStringLiteral("%1 / %2: %3").arg(host, banco, completo));
         if (!ExibirMensagem(MensagemFalhaConexao(host, banco, motivo), TTipoAlerta::TAPersonalizado,
                             QStringLiteral("Tentar de novo"), QStringLiteral("Sair")))
             return false;

@@ -1,8 +1,10 @@
 #include "shell/log.h"
 
+#include "plataforma/bd/erro.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/config_ini.h"
+#include "shell/erro_operador.h"
 #include "shell/mensagens.h"
 #include "shell/programa.h"
 
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QThread>
 #include <mutex>
+#include <cstdio>
 #include <stdexcept>
 
 namespace mesalto::shell {
@@ -73,67 +76,104 @@ void definirCapturaTela(std::function<QString(const QString&)> capturar) {
     g_capturar = capturar ? std::move(capturar) : capturaPadrao;
 }
 
-void GravarLogErro(const QString& modulo, const QString& tabela, const QString& funcao,
-                   const QString& mensagem, int exibir, bool foto) {
-    {
-        std::lock_guard l(g_log);
-        const QString caminho = caminhoLogErro();
-        try {
-            rodar(caminho);
-        } catch (...) {
-        }
-        QDir().mkpath(pastaLog());
+namespace {
 
-        // Not DateTimeToStr: that one leaves the time out at midnight.
-        const QString dataHora = FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Relogio::agora());
-        QString bloco = Tracos + QLatin1Char('\n');
-        bloco += QStringLiteral("Data / Hora : ") + dataHora + QLatin1Char('\n');
-        if (!modulo.trimmed().isEmpty())
-            bloco += QStringLiteral("Modulo      : ") + modulo + QLatin1Char('\n');
-        if (!tabela.trimmed().isEmpty())
-            bloco += QStringLiteral("Tabela      : ") + tabela + QLatin1Char('\n');
-        if (!funcao.trimmed().isEmpty())
-            bloco += QStringLiteral("Função      : ") + funcao + QLatin1Char('\n');
-        if (foto) {
-            QString carimbo = dataHora;
-            carimbo.replace(QLatin1Char('/'), QLatin1Char('-'))
-                .replace(QLatin1Char(' '), QLatin1Char('_'))
-                .replace(QLatin1Char(':'), QLatin1Char('-'));
-            const QString arquivo = pastaLog() + QLatin1Char('/') + modulo + QLatin1Char('_') + carimbo +
-                                    QStringLiteral(".bmp");
-            QString salvo;
-            try {
-                salvo = g_capturar ? g_capturar(arquivo) : QString();
-            } catch (...) {
-            }
-            if (!salvo.isEmpty())
-                bloco += QStringLiteral("Foto        : ") + QFileInfo(salvo).absoluteFilePath() + QLatin1Char('\n');
-        }
-        bloco += QStringLiteral("Erro        : ") + mensagem + QLatin1Char('\n');
-        bloco += Tracos + QLatin1Char('\n');
-
-        QFile f(caminho);
-        const QByteArray bytes = bloco.toUtf8();
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw std::runtime_error(QStringLiteral("Não foi possível abrir o log de erros %1: %2")
-                                         .arg(caminho, f.errorString())
-                                         .toStdString());
-        // One write per block keeps blocks whole across processes too (O_APPEND).
-        if (f.write(bytes) != bytes.size() || !f.flush())
-            throw std::runtime_error(QStringLiteral("Não foi possível gravar o log de erros %1: %2")
-                                         .arg(caminho, f.errorString())
-                                         .toStdString());
-        f.close();
+// Where the log cannot be written (a full disk, a read-only folder) the block
+// goes to the standard error; the first time also says why, once.
+void gravarNaSaidaDeErro(const QString& caminho, const QString& motivo, const QByteArray& bloco) {
+    static bool avisado = false;
+    if (!avisado) {
+        avisado = true;
+        const QByteArray aviso = QStringLiteral("O log de erros %1 não pode ser gravado (%2); "
+                                                "os erros seguem na saída de erro.\n")
+                                     .arg(caminho, motivo)
+                                     .toUtf8();
+        fwrite(aviso.constData(), 1, size_t(aviso.size()), stderr);
     }
-    if (exibir == 1)
-        exibirAviso(mensagem);
+    fwrite(bloco.constData(), 1, size_t(bloco.size()), stderr);
+    fflush(stderr);
 }
 
-void GravarLog(const QString& funcao, const QString& mensagem, bool foto) {
+void gravarBloco(const QString& modulo, const QString& tabela, const QString& funcao, const QString& mensagem,
+                 bool foto) {
+    std::lock_guard l(g_log);
+    const QString caminho = caminhoLogErro();
+    try {
+        rodar(caminho);
+    } catch (...) {
+    }
+    QDir().mkpath(pastaLog());
+
+    // Not DateTimeToStr: that one leaves the time out at midnight.
+    const QString dataHora = FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Relogio::agora());
+    QString bloco = Tracos + QLatin1Char('\n');
+    bloco += QStringLiteral("Data / Hora : ") + dataHora + QLatin1Char('\n');
+    if (!modulo.trimmed().isEmpty())
+        bloco += QStringLiteral("Modulo      : ") + modulo + QLatin1Char('\n');
+    if (!tabela.trimmed().isEmpty())
+        bloco += QStringLiteral("Tabela      : ") + tabela + QLatin1Char('\n');
+    if (!funcao.trimmed().isEmpty())
+        bloco += QStringLiteral("Função      : ") + funcao + QLatin1Char('\n');
+    if (foto) {
+        QString carimbo = dataHora;
+        carimbo.replace(QLatin1Char('/'), QLatin1Char('-'))
+            .replace(QLatin1Char(' '), QLatin1Char('_'))
+            .replace(QLatin1Char(':'), QLatin1Char('-'));
+        const QString arquivo =
+            pastaLog() + QLatin1Char('/') + modulo + QLatin1Char('_') + carimbo + QStringLiteral(".bmp");
+        QString salvo;
+        try {
+            salvo = g_capturar ? g_capturar(arquivo) : QString();
+        } catch (...) {
+        }
+        if (!salvo.isEmpty())
+            bloco += QStringLiteral("Foto        : ") + QFileInfo(salvo).absoluteFilePath() + QLatin1Char('\n');
+    }
+    bloco += QStringLiteral("Erro        : ") + mensagem + QLatin1Char('\n');
+    bloco += Tracos + QLatin1Char('\n');
+
+    QFile f(caminho);
+    const QByteArray bytes = bloco.toUtf8();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        gravarNaSaidaDeErro(caminho, f.errorString(), bytes);
+        return;
+    }
+    // One write per block keeps blocks whole across processes too (O_APPEND).
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        gravarNaSaidaDeErro(caminho, f.errorString(), bytes);
+}
+
+} // namespace
+
+void GravarLogErro(const QString& modulo, const QString& tabela, const QString& funcao,
+                   const QString& mensagem, int exibir, bool foto) noexcept {
+    try {
+        gravarBloco(modulo, tabela, funcao, mensagem, foto);
+    } catch (...) {
+        // out of memory or the like: the caller must still go on
+    }
+    if (exibir == 1) {
+        try {
+            exibirAviso(TextoSeguroOperador(mensagem));
+        } catch (...) {
+        }
+    }
+}
+
+namespace {
+// Every error the server or libpq gives is logged in full where it happens;
+// screens get only the sentence.
+void registrarErroBanco(const bd::ErroBD& e) {
+    GravarLogErro(QStringLiteral("BancoDeDados"), QString(), QStringLiteral("Comando"), e.textoCompleto());
+}
+[[maybe_unused]] const bool g_registroBanco = (bd::definirRegistroErroBD(registrarErroBanco), true);
+} // namespace
+
+void GravarLog(const QString& funcao, const QString& mensagem, bool foto) noexcept {
     GravarLogErro(QString(), QString(), funcao, mensagem, 0, foto);
 }
 
-void GravarLog(const QString& funcao, const QString& mensagem, int exibir, bool foto) {
+void GravarLog(const QString& funcao, const QString& mensagem, int exibir, bool foto) noexcept {
     GravarLogErro(QString(), QString(), funcao, mensagem, exibir, foto);
 }
 

@@ -33,13 +33,15 @@ QString caminhoLogErro();
 QString pastaLog();
 
 // Appends one block. `exibir` 1 shows the message to the operator afterwards,
-// after the file is closed (exibirAviso); other values never show anything. Throws
-// std::runtime_error when the log cannot be opened or written.
+// after the file is closed (exibirAviso), replaced by a generic sentence when it
+// carries server or statement text; other values never show anything. Never
+// throws: a log that cannot be opened or written (a full disk) gets the block
+// on the standard error instead, and the first such failure says so there.
 void GravarLogErro(const QString& modulo, const QString& tabela, const QString& funcao,
-                   const QString& mensagem, int exibir = 0, bool foto = false);
+                   const QString& mensagem, int exibir = 0, bool foto = false) noexcept;
 // GravarLogErro with empty module and table.
-void GravarLog(const QString& funcao, const QString& mensagem, bool foto = false);
-void GravarLog(const QString& funcao, const QString& mensagem, int exibir, bool foto);
+void GravarLog(const QString& funcao, const QString& mensagem, bool foto = false) noexcept;
+void GravarLog(const QString& funcao, const QString& mensagem, int exibir, bool foto) noexcept;
 
 // Who takes the screenshot; returns the saved path or empty. The default grabs
 // the virtual screen when a display is there. Tests replace it.

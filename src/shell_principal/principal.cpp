@@ -5,9 +5,11 @@
 #include "plataforma/dados/campo.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/administrador.h"
+#include "shell/aplicacao.h"
 #include "shell/dm1.h"
 #include "shell_principal/configuracao_form.h"
 #include "shell/login/login.h"
+#include "shell/monitor_conexao.h"
 #include "shell/portao_encerramento.h"
 #include "shell/principal_listas.h"
 
@@ -95,7 +97,8 @@ TFPrincipal::TFPrincipal(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* 
 
     m_timerLista = new QTimer(this);
     m_timerLista->setInterval(60000);
-    connect(m_timerLista, &QTimer::timeout, this, &TFPrincipal::tmAtualizaListaMesaTimer);
+    connect(m_timerLista, &QTimer::timeout, this,
+            [this] { Protegido("TFPrincipal.tmAtualizaListaMesa", [this] { tmAtualizaListaMesaTimer(); }, false); });
     // The watchdog ticks whether or not the window is shown.
     m_timerReabrir = new QTimer(this);
     m_timerReabrir->setInterval(5000);
@@ -114,13 +117,28 @@ QPushButton* TFPrincipal::botao(const QString& nome, const QString& legenda, TCo
     b->setFocusPolicy(Qt::NoFocus);
     m_botoes[nome] = b;
     if (cmd != TComandoPrincipal::Nenhum)
-        connect(b, &QPushButton::clicked, this, [this, cmd] { m_cmd.Executar(cmd); });
+        connect(b, &QPushButton::clicked, this, [this, cmd] { Protegido("TFPrincipal", [&] { m_cmd.Executar(cmd); }); });
     return b;
 }
 
 void TFPrincipal::montar() {
-    auto* raiz = new QHBoxLayout(this);
+    auto* janela = new QVBoxLayout(this);
+    janela->setContentsMargins(0, 0, 0, 0);
+    janela->setSpacing(0);
+    auto* raiz = new QHBoxLayout;
     raiz->setContentsMargins(6, 6, 6, 6);
+    janela->addLayout(raiz, 1);
+    // The status line: shown only while the database is out of reach.
+    m_barraStatus = new QLabel;
+    m_barraStatus->setObjectName(QStringLiteral("lbSemConexao"));
+    m_barraStatus->setStyleSheet(QStringLiteral("QLabel { background: #A32D2D; color: white; padding: 4px 8px; "
+                                                "font-weight: bold; }"));
+    m_barraStatus->setVisible(false);
+    janela->addWidget(m_barraStatus);
+    connect(&TMonitorConexao::Instancia(), &TMonitorConexao::estadoMudou, this, [this](bool semConexao) {
+        m_barraStatus->setText(semConexao ? TextoSemConexao() : QString());
+        m_barraStatus->setVisible(semConexao);
+    });
 
     // Left: the board.
     m_gbMesas = new QGroupBox(QStringLiteral(" Mesas "));
@@ -770,7 +788,7 @@ bool TFPrincipal::eventFilter(QObject* o, QEvent* e) {
 void TFPrincipal::keyPressEvent(QKeyEvent* e) {
     const TComandoPrincipal c = ComandoDaTecla(e->key(), e->modifiers(), m_grade->hasFocus());
     if (c != TComandoPrincipal::Nenhum) {
-        m_cmd.Executar(c);
+        Protegido("TFPrincipal", [&] { m_cmd.Executar(c); });
         e->accept();
         return;
     }

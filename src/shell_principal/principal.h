@@ -61,6 +61,8 @@ public:
     QMenuBar* BarraMenu() const { return m_barraMenu; }
     QAction* Acao(const QString& texto) const;
     QTimer* TimerAtualizacao() const { return m_timerLista; }
+    // The status line ("Sem conexão com o banco de dados" while the server is away).
+    QLabel* BarraStatus() const { return m_barraStatus; }
     QTimer* TimerReabrirImpressoes() const { return m_timerReabrir; }
     // Totals shown under the items.
     QString TextoTotal(int i) const;
@@ -148,6 +150,7 @@ private:
     QMenuBar* m_barraMenu = nullptr;
     QTimer* m_timerLista = nullptr;
     QTimer* m_timerReabrir = nullptr;
+    QLabel* m_barraStatus = nullptr;
 };
 
 // Registers the classic window as the main screen the login opens when the

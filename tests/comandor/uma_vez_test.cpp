@@ -2,7 +2,7 @@
 // cancelled while its paper prints, a Comandor killed mid-pass, a database
 // that goes away.
 #include "fixture_comandor.h"
-#include "proxy_banco.h"
+#include "suporte/proxy_banco.h"
 
 #include "nuvem/atualizacao_banco.h"
 #include "nuvem/passos.h"

@@ -280,7 +280,9 @@ TEST_F(VendaAcesso, PagamentosDaVendaComOuSemCanceladosESalvarQueFalhaEErroSimpl
     } catch (const bd::ErroBD&) {
         FAIL() << "o erro deveria ser simples";
     } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("pago_positivo")))
+        // the operator's sentence; the constraint's name stays in the error log
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("O banco de dados recusou um valor: confira os dados informados."))
             << e.what();
     }
     EXPECT_EQ(coluna(QStringLiteral("select count(*) from pgtomovimentoecf")).toInt(), 5);

@@ -126,10 +126,37 @@ TEST_F(LogEmPasta, BlocosDeVariasThreadsFicamInteiros) {
     }
 }
 
-TEST_F(LogEmPasta, ErroQuandoOLogNaoPodeSerAberto) {
-    // The log's name taken by a folder: opening it for append fails.
+TEST_F(LogEmPasta, LogQueNaoPodeSerGravadoVaiParaASaidaDeErroSemInterromperQuemChamou) {
+    // The log's name taken by a folder: opening it for append fails, as on a full disk.
     QDir().mkpath(caminhoLogErro());
-    EXPECT_THROW(GravarLog(QStringLiteral("f"), QStringLiteral("x")), std::runtime_error);
+    QStringList mostrados;
+    definirExibicaoAviso([&](const QString& m) { mostrados << m; });
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(GravarLog(QStringLiteral("f"), QStringLiteral("primeiro")));
+    EXPECT_NO_THROW(GravarLogErro(QStringLiteral("m"), {}, QStringLiteral("g"), QStringLiteral("segundo"), 1, true));
+    const QString saida = QString::fromStdString(testing::internal::GetCapturedStderr());
+    // why, at most once per process (an earlier test may have said it)
+    EXPECT_LE(saida.count(QStringLiteral("não pode ser gravado")), 1);
+    EXPECT_TRUE(saida.contains(QStringLiteral("Erro        : primeiro"))) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("Erro        : segundo"))) << saida.toStdString();
+    // the operator still reads what was to be shown
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("segundo")});
+}
+
+TEST_F(LogEmPasta, MensagemMostradaPeloLogNuncaLevaTextoDoServidor) {
+    QStringList mostrados;
+    definirExibicaoAviso([&](const QString& m) { mostrados << m; });
+    GravarLog(QStringLiteral("f"),
+              QStringLiteral("O movimento continua aberto: server closed the connection unexpectedly\n"
+                             "Comando: update movimentoacumulado set x = 1"),
+              1, false);
+    GravarLog(QStringLiteral("f"), QStringLiteral("Caixa fechado."), 1, false);
+    ASSERT_EQ(mostrados.size(), 2);
+    EXPECT_FALSE(mostrados[0].contains(QStringLiteral("server")));
+    EXPECT_FALSE(mostrados[0].contains(QStringLiteral("update")));
+    EXPECT_EQ(mostrados[1], QStringLiteral("Caixa fechado."));
+    // the log keeps the full text
+    EXPECT_TRUE(ler(caminhoLogErro()).contains(QStringLiteral("Comando: update movimentoacumulado")));
 }
 
 TEST_F(LogEmPasta, DesempenhoAninhadoGravaUmBlocoComOPrimeiroTitulo) {

@@ -7,6 +7,7 @@
 #include "impressao/impressores.h"
 #include "nuvem/atualizador.h"
 #include "shell/programa.h"
+#include "shell/aplicacao.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     if (semTela() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
+    // No exception leaves an event handler: logged, told, the program goes on.
+    shell::TAplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Comandor"));
     // This build's version values; the tray hint shows the major number.
     nuvem::DefinirInfoDoPrograma({{QStringLiteral("CompanyName"), QStringLiteral("Quorvel")},

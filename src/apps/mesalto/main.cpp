@@ -5,11 +5,13 @@
 #include "nuvem/dashboard_sync.h"
 #include "crm/motor.h"
 #include "impressao/impressores.h"
+#include "shell/aplicacao.h"
 #include "shell/dm1.h"
 #include "shell/dm_conexao.h"
 #include "shell/inicio.h"
 #include "shell/instancia_unica.h"
 #include "shell/login/login_form.h"
+#include "shell/monitor_conexao.h"
 #include "shell/programa.h"
 #include "shell/recursos_embutidos.h"
 
@@ -25,11 +27,14 @@ int main(int argc, char** argv) {
     shell::ExtrairRecursosDoPrograma();
     shell::TInstanciaUnica::Garantir(QStringLiteral("Mesalto"));
 
-    QApplication app(argc, argv);
+    // No exception leaves an event handler: logged, told, the program goes on.
+    shell::TAplicacao app(argc, argv);
     // Names, version, the shared controls and the CRM registration.
     programa::PrepararPrograma();
 
     shell::TDM1 dm1;
+    // Lost connections are noticed and reconnected from the login on.
+    shell::TMonitorConexao::Instancia();
     // The database of "arquivo.ini", brought up to date.
     if (!programa::ConectarPrograma())
         return 1;

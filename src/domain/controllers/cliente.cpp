@@ -131,7 +131,7 @@ int TController_Cliente::ConsumidorFinal() {
         t.confirmar();
         return cod;
     } catch (const bd::ErroBD& e) {
-        throw std::runtime_error(("Erro ao Obter Consumidor Final - " + e.mensagem()).toStdString());
+        throw std::runtime_error(("Erro ao Obter Consumidor Final - " + QString::fromUtf8(e.what())).toStdString());
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("Erro ao Obter Consumidor Final - ") + e.what());
     }

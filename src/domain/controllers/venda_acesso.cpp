@@ -140,7 +140,7 @@ void TController_PgtoVenda::Salvar(TPgtoVenda& Pagamento) {
     try {
         internos::inserirOuAtualizar(m_c, Pagamento);
     } catch (const bd::ErroBD& e) {
-        throw std::runtime_error(e.mensagem().toStdString());
+        throw std::runtime_error(e.what()); // the sentence; the full text is in the log
     } catch (const std::exception& e) {
         throw std::runtime_error(e.what());
     }

@@ -4,6 +4,7 @@
 #include "plataforma/nucleo/currency.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QLocale>
 #include <libpq-fe.h>
 
@@ -12,6 +13,8 @@ namespace mesalto::bd {
 namespace {
 
 std::atomic<qint64> g_comandosGlobal{0};
+// Seconds an automatic reconnection waits for the server (0: the setting's).
+thread_local int g_tempoReconexaoSeg = 0;
 
 PGconn* pg(void* p) { return static_cast<PGconn*>(p); }
 
@@ -166,14 +169,46 @@ ParametrosConexao ParametrosConexao::deConninfo(const QString& texto) {
     return p;
 }
 
+bool EsperaReconexao::podeTentar() const { return restanteMs() == 0; }
+
+qint64 EsperaReconexao::restanteMs() const {
+    if (m_esperaMs == 0 || !m_ultima.isValid())
+        return 0;
+    return std::max<qint64>(0, m_esperaMs - m_ultima.elapsed());
+}
+
+void EsperaReconexao::falhou() {
+    m_esperaMs = m_esperaMs ? std::min(m_esperaMs * 2, MaximaMs) : InicialMs;
+    m_ultima.start();
+}
+
+void EsperaReconexao::conseguiu() {
+    m_esperaMs = 0;
+    m_ultima.invalidate();
+}
+
 Conexao::Conexao(const ParametrosConexao& p) : m_param(p) { conectar(); }
 
 namespace {
 std::atomic<AoLiberarConexao> g_aoLiberar{nullptr};
+std::atomic<AoMudarConexao> g_aoMudar{nullptr};
+
+void avisarMudanca(Conexao* c, bool conectada) {
+    if (AoMudarConexao f = g_aoMudar.load()) {
+        try {
+            f(c, conectada);
+        } catch (...) {
+        }
+    }
+}
 } // namespace
 
 void definirAoLiberarConexao(AoLiberarConexao f) {
     g_aoLiberar.store(f);
+}
+
+void definirAoMudarConexao(AoMudarConexao f) {
+    g_aoMudar.store(f);
 }
 
 Conexao::~Conexao() {
@@ -191,7 +226,9 @@ void Conexao::conectar() {
     const QByteArray host = m_param.host.toUtf8(), porta = QByteArray::number(m_param.porta),
                      banco = m_param.banco.toUtf8(), usuario = m_param.usuario.toUtf8(),
                      senha = m_param.senha.toUtf8(), app = m_param.aplicacao.toUtf8(),
-                     tempo = QByteArray::number(m_param.tempoLimiteConexaoSeg);
+                     tempo = QByteArray::number(g_tempoReconexaoSeg > 0
+                                                    ? std::min(g_tempoReconexaoSeg, m_param.tempoLimiteConexaoSeg)
+                                                    : m_param.tempoLimiteConexaoSeg);
     std::vector<const char*> chaves, valores;
     auto add = [&](const char* k, const QByteArray& v) {
         if (!v.isEmpty()) {
@@ -208,6 +245,18 @@ void Conexao::conectar() {
     add("connect_timeout", tempo);
     static const QByteArray utf8("UTF8");
     add("client_encoding", utf8);
+    // A dead server or cable is found by the kernel within about 40 s.
+    static const QByteArray um("1"), ocioso("20"), intervalo("5"), contagem("4"), usuarioTcp("40000");
+    add("keepalives", um);
+    add("keepalives_idle", ocioso);
+    add("keepalives_interval", intervalo);
+    add("keepalives_count", contagem);
+    add("tcp_user_timeout", usuarioTcp);
+    const QByteArray opcoes = m_param.tempoLimiteBloqueioSeg > 0
+                                  ? QByteArray("-c lock_timeout=") +
+                                        QByteArray::number(qint64(m_param.tempoLimiteBloqueioSeg) * 1000)
+                                  : QByteArray();
+    add("options", opcoes);
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
     PGconn* c = PQconnectdbParams(chaves.data(), valores.data(), 0);
@@ -216,24 +265,74 @@ void Conexao::conectar() {
                               : QStringLiteral("sem memória");
         if (c)
             PQfinish(c);
-        throw ErroBD(tipoErroConexao(msg),
-                     QStringLiteral("Falha ao conectar ao banco \"%1\" em %2:%3 como \"%4\": %5")
-                         .arg(m_param.banco, m_param.host.isEmpty() ? QStringLiteral("localhost")
-                                                                    : m_param.host)
-                         .arg(m_param.porta)
-                         .arg(m_param.usuario, msg));
+        ErroBD e(tipoErroConexao(msg),
+                 QStringLiteral("Falha ao conectar ao banco \"%1\" em %2:%3 como \"%4\": %5")
+                     .arg(m_param.banco, m_param.host.isEmpty() ? QStringLiteral("localhost") : m_param.host)
+                     .arg(m_param.porta)
+                     .arg(m_param.usuario, msg));
+        // a server that stays away is logged by who watches it, not per attempt
+        if (!m_perdida)
+            registrarErroBD(e);
+        throw e;
     }
     PQsetNoticeProcessor(c, ignorarAvisos, nullptr);
     if (m_pg)
         PQfinish(pg(m_pg));
     m_pg = c;
     m_profundidade = 0;
+    const bool eraPerdida = m_perdida;
+    m_perdida = false;
     executarPosicional(QStringLiteral("set datestyle to 'ISO, DMY'"), {});
+    m_espera.conseguiu();
+    if (eraPerdida)
+        avisarMudanca(this, true);
 }
 
-bool Conexao::conectada() const { return m_pg && PQstatus(pg(m_pg)) == CONNECTION_OK; }
+bool Conexao::conectada() const { return m_pg && !m_perdida && PQstatus(pg(m_pg)) == CONNECTION_OK; }
 
-void Conexao::reconectar() { conectar(); }
+void Conexao::reconectar() {
+    try {
+        conectar();
+    } catch (...) {
+        if (m_perdida)
+            m_espera.falhou();
+        throw;
+    }
+}
+
+void Conexao::marcarPerdida() {
+    if (m_perdida)
+        return;
+    m_perdida = true;
+    avisarMudanca(this, false);
+}
+
+bool Conexao::verificar() {
+    if (!m_pg || m_perdida)
+        return !m_perdida && m_pg;
+    if (PQstatus(pg(m_pg)) != CONNECTION_OK || !PQconsumeInput(pg(m_pg)) ||
+        PQstatus(pg(m_pg)) != CONNECTION_OK)
+        marcarPerdida();
+    return !m_perdida;
+}
+
+bool Conexao::restabelecer() {
+    if (!m_perdida)
+        return m_pg != nullptr;
+    if (m_profundidade > 0 || !m_espera.podeTentar())
+        return false;
+    // an automatic attempt keeps its wait short: a screen may be waiting on it
+    struct TempoCurto {
+        TempoCurto() { g_tempoReconexaoSeg = 3; }
+        ~TempoCurto() { g_tempoReconexaoSeg = 0; }
+    } curto;
+    try {
+        reconectar();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 Resultado Conexao::executar(const QString& sql, const Parametros& p) {
     const SqlPosicional pos = paraPosicional(sql);
@@ -256,6 +355,13 @@ Resultado Conexao::executar(const QString& sql, const Parametros& p) {
 Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& valores) {
     if (!m_pg)
         throw ErroBD(TipoErroBD::Conexao, QStringLiteral("Conexão fechada"), {}, sql);
+    if (m_perdida && !restabelecer())
+        throw ErroBD(TipoErroBD::Conexao,
+                     m_profundidade > 0
+                         ? QStringLiteral("Conexão perdida no meio de uma transação; nada dela foi gravado")
+                         : QStringLiteral("Sem conexão com o banco de dados; nova tentativa em %1 s")
+                               .arg((m_espera.restanteMs() + 999) / 1000),
+                     {}, sql);
     std::vector<ValorLigado> ligados;
     ligados.reserve(size_t(valores.size()));
     for (const QVariant& v : valores)
@@ -288,9 +394,16 @@ Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& va
         if (msg.isEmpty())
             msg = QString::fromUtf8(PQerrorMessage(pg(m_pg))).trimmed();
         TipoErroBD tipo = ErroBD::tipoDoSqlstate(sqlstate);
-        if (PQstatus(pg(m_pg)) != CONNECTION_OK)
+        if (PQstatus(pg(m_pg)) != CONNECTION_OK) {
             tipo = TipoErroBD::Conexao;
-        throw ErroBD(tipo, msg, sqlstate, sql);
+            marcarPerdida();
+        } else if (tipo == TipoErroBD::Conexao) {
+            // the server ended the session (administrator command, shutdown)
+            marcarPerdida();
+        }
+        ErroBD e(tipo, msg, sqlstate, sql);
+        registrarErroBD(e);
+        throw e;
     }
     auto d = std::make_shared<Resultado::Dados>();
     d->res = res;
@@ -355,6 +468,14 @@ void Transacao::confirmar() {
         throw ErroBD(TipoErroBD::Uso, QStringLiteral("Transação já encerrada"));
     if (m_c.m_profundidade != m_nivel)
         throw ErroBD(TipoErroBD::Uso, QStringLiteral("Transação interna ainda aberta"));
+    if (m_c.m_perdida) {
+        // the server dropped the session: what it held is gone, and a commit
+        // on a new session would report work that never was
+        m_ativa = false;
+        m_c.m_profundidade = m_nivel - 1;
+        throw ErroBD(TipoErroBD::Conexao,
+                     QStringLiteral("Conexão perdida antes de confirmar; nada foi gravado"));
+    }
     if (m_nivel == 1) {
         // COMMIT of a failed transaction silently rolls back: refuse it instead.
         if (PQtransactionStatus(pg(m_c.nativo())) == PQTRANS_INERROR) {
@@ -364,7 +485,16 @@ void Transacao::confirmar() {
         }
         m_ativa = false;
         m_c.m_profundidade = 0;
-        m_c.executarPosicional(QStringLiteral("commit"), {});
+        try {
+            m_c.executarPosicional(QStringLiteral("commit"), {});
+        } catch (const ErroBD& e) {
+            if (e.tipo() != TipoErroBD::Conexao)
+                throw;
+            // the commit may have reached the server before the connection went
+            ErroBD incerto(e.tipo(), e.mensagem(), e.sqlstate(), e.comando());
+            incerto.definirResultadoIncerto();
+            throw incerto;
+        }
     } else {
         m_c.executarPosicional(QStringLiteral("release savepoint mesalto_sp_%1").arg(m_nivel), {});
         m_ativa = false;
@@ -377,6 +507,8 @@ void Transacao::desfazer() {
         return;
     m_ativa = false;
     m_c.m_profundidade = m_nivel - 1;
+    if (m_c.m_perdida)
+        return; // the server already dropped the transaction with the session
     if (m_nivel == 1) {
         m_c.executarPosicional(QStringLiteral("rollback"), {});
     } else {

@@ -6,11 +6,34 @@
 #include "plataforma/bd/parametros.h"
 #include "plataforma/bd/resultado.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <atomic>
 #include <memory>
 
 namespace mesalto::bd {
+
+// The pause between attempts to reach a database that went away: the first
+// attempt at once, then 1 s doubling up to 15 s, back to none on success.
+class EsperaReconexao {
+public:
+    static constexpr int InicialMs = 1000;
+    static constexpr int MaximaMs = 15000;
+    // True when the pause since the last failed attempt has passed.
+    bool podeTentar() const;
+    // An attempt failed: the next waits longer.
+    void falhou();
+    // Connected again: the next loss starts from no pause.
+    void conseguiu();
+    // The current pause, 0 before the first failure.
+    int esperaMs() const { return m_esperaMs; }
+    // Ms still to wait before the next attempt (0 when it may run now).
+    qint64 restanteMs() const;
+
+private:
+    int m_esperaMs = 0;
+    QElapsedTimer m_ultima;
+};
 
 struct ParametrosConexao {
     QString host;        // host name, or a folder holding the Unix socket
@@ -20,6 +43,9 @@ struct ParametrosConexao {
     QString senha;
     QString aplicacao = QStringLiteral("Mesalto");
     int tempoLimiteConexaoSeg = 10;
+    // Longest wait for a row or table lock another session holds; 0 waits
+    // without limit. Set on every session ("lock_timeout").
+    int tempoLimiteBloqueioSeg = 10;
 
     // libpq keyword/value form; values are quoted as libpq requires.
     QString conninfo() const;
@@ -30,7 +56,14 @@ struct ParametrosConexao {
 class Conexao {
 public:
     // Connects; throws ErroBD (Conexao, Autenticacao, BancoInexistente) naming
-    // the server, port and database. Sets DateStyle ISO, DMY and UTF-8.
+    // the server, port and database. Sets DateStyle ISO, DMY and UTF-8, the
+    // lock time-out and TCP keepalives (a dead peer is noticed within a minute).
+    //
+    // A statement that finds the connection lost throws ErroBD(Conexao) and is
+    // never sent again. The next statement outside a transaction reconnects
+    // first (paced by EsperaReconexao; while the pause runs it fails at once).
+    // Inside a transaction nothing reconnects: its statements fail until the
+    // outermost Transacao ends, so no half of a unit of work is written.
     explicit Conexao(const ParametrosConexao& p);
     ~Conexao();
     Conexao(const Conexao&) = delete;
@@ -40,6 +73,15 @@ public:
     bool conectada() const;
     // Reconnects after the connection was lost.
     void reconectar();
+    // The connection went away and was not restored yet.
+    bool perdida() const { return m_perdida; }
+    // Notices a connection the server closed while idle (reads what the
+    // socket has, without blocking); false when lost.
+    bool verificar();
+    // Reconnects a lost connection outside a transaction when the pause has
+    // passed; never throws. True when connected.
+    bool restabelecer();
+    const EsperaReconexao& espera() const { return m_espera; }
 
     // Runs one statement with ":nome" parameters bound as real parameters.
     // Throws ErroBD with the server's message, SQLSTATE and the statement.
@@ -69,9 +111,12 @@ public:
 private:
     friend class Transacao;
     void conectar();
+    void marcarPerdida();
     ParametrosConexao m_param;
     void* m_pg = nullptr;
     int m_profundidade = 0;
+    bool m_perdida = false;
+    EsperaReconexao m_espera;
     std::atomic<qint64> m_comandos{0};
 };
 
@@ -80,6 +125,11 @@ private:
 // by a freed connection's address. One per process; nullptr removes it.
 using AoLiberarConexao = void (*)(Conexao*);
 void definirAoLiberarConexao(AoLiberarConexao f);
+
+// Called when a connection is found lost (false) and when it is connected
+// again (true), on the thread that uses it. One per process; nullptr removes it.
+using AoMudarConexao = void (*)(Conexao*, bool conectada);
+void definirAoMudarConexao(AoMudarConexao f);
 
 // One unit of work. The outermost Transacao runs BEGIN; a nested one takes a
 // SAVEPOINT, so its failure can be rolled back alone. Rolls back in the

@@ -1,9 +1,11 @@
 #include "plataforma/bd/erro.h"
 
+#include <atomic>
+
 namespace mesalto::bd {
 
 namespace {
-std::string textoCompleto(const QString& mensagem, const QString& sqlstate, const QString& comando) {
+std::string juntarTexto(const QString& mensagem, const QString& sqlstate, const QString& comando) {
     QString t = mensagem;
     if (!sqlstate.isEmpty())
         t += QStringLiteral(" [SQLSTATE ") + sqlstate + QLatin1Char(']');
@@ -14,9 +16,33 @@ std::string textoCompleto(const QString& mensagem, const QString& sqlstate, cons
 } // namespace
 
 ErroBD::ErroBD(TipoErroBD tipo, QString mensagem, QString sqlstate, QString comando)
-    : std::runtime_error(textoCompleto(mensagem, sqlstate, comando)), m_tipo(tipo),
+    : std::runtime_error(juntarTexto(mensagem, sqlstate, comando)), m_tipo(tipo),
       m_mensagem(std::move(mensagem)), m_sqlstate(std::move(sqlstate)),
-      m_comando(std::move(comando)) {}
+      m_comando(std::move(comando)), m_operador(paraOperador().toStdString()) {}
+
+QString ErroBD::textoCompleto() const {
+    return QString::fromStdString(juntarTexto(m_mensagem, m_sqlstate, m_comando));
+}
+
+void ErroBD::definirResultadoIncerto() {
+    m_incerto = true;
+    m_operador = paraOperador().toStdString();
+}
+
+namespace {
+std::atomic<RegistroErroBD> g_registro{nullptr};
+} // namespace
+
+void definirRegistroErroBD(RegistroErroBD f) { g_registro.store(f); }
+
+void registrarErroBD(const ErroBD& e) noexcept {
+    if (RegistroErroBD f = g_registro.load()) {
+        try {
+            f(e);
+        } catch (...) {
+        }
+    }
+}
 
 TipoErroBD ErroBD::tipoDoSqlstate(const QString& s) {
     if (s.isEmpty())
@@ -25,6 +51,8 @@ TipoErroBD ErroBD::tipoDoSqlstate(const QString& s) {
         return TipoErroBD::ViolacaoUnica;
     if (s == QLatin1String("40001") || s == QLatin1String("40P01"))
         return TipoErroBD::Serializacao;
+    if (s == QLatin1String("55P03"))
+        return TipoErroBD::RegistroOcupado;
     if (s == QLatin1String("3D000"))
         return TipoErroBD::BancoInexistente;
     if (s.startsWith(QLatin1String("28")))
@@ -43,21 +71,37 @@ TipoErroBD ErroBD::tipoDoSqlstate(const QString& s) {
 QString ErroBD::paraOperador() const {
     switch (m_tipo) {
     case TipoErroBD::Conexao:
-        return QStringLiteral("Não foi possível falar com o banco de dados: ") + m_mensagem;
+        if (m_incerto)
+            return QStringLiteral("A conexão com o banco de dados caiu ao gravar: confira se a operação "
+                                  "foi concluída antes de repeti-la.");
+        return QString::fromUtf8(MensagemSemConexao) +
+               QStringLiteral(": a operação não foi concluída. Tente de novo quando a conexão voltar.");
     case TipoErroBD::Autenticacao:
-        return QStringLiteral("O banco de dados recusou o usuário ou a senha: ") + m_mensagem;
+        return QStringLiteral("O banco de dados recusou o usuário ou a senha do arquivo.ini.");
     case TipoErroBD::BancoInexistente:
-        return QStringLiteral("O banco de dados não existe: ") + m_mensagem;
+        return QStringLiteral("O banco de dados indicado no arquivo.ini não existe.");
     case TipoErroBD::ViolacaoUnica:
-        return QStringLiteral("Já existe um registro com estes dados: ") + m_mensagem;
+        return QStringLiteral("Já existe um registro com estes dados.");
     case TipoErroBD::ViolacaoRestricao:
-        return QStringLiteral("Os dados não respeitam uma regra do banco: ") + m_mensagem;
+        return QStringLiteral("O banco de dados recusou um valor: confira os dados informados.");
+    case TipoErroBD::Dados:
+        return QStringLiteral("O banco de dados recusou um valor fora do formato ou do limite.");
     case TipoErroBD::Serializacao:
-        return QStringLiteral("Outro terminal alterou os mesmos dados; tente novamente: ") +
-               m_mensagem;
+        return QStringLiteral("Outro terminal alterou os mesmos dados. Tente de novo.");
+    case TipoErroBD::RegistroOcupado:
+        return QString::fromUtf8(MensagemRegistroOcupado);
+    case TipoErroBD::Uso:
+        // the program's own sentence (a refused use of the layer), never the server's
+        if (!m_mensagem.isEmpty())
+            return m_mensagem;
+        break;
     default:
-        return QStringLiteral("Erro no banco de dados: ") + m_mensagem;
+        break;
     }
+    // RAISE EXCEPTION of the system's own triggers and functions: their text is the sentence
+    if (m_sqlstate == QLatin1String("P0001") && !m_mensagem.isEmpty())
+        return m_mensagem;
+    return QStringLiteral("O banco de dados não concluiu a operação. O erro foi registrado no log.");
 }
 
 } // namespace mesalto::bd

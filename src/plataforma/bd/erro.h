@@ -16,13 +16,21 @@ enum class TipoErroBD {
     Serializacao,   // 40001 serialization failure, 40P01 deadlock
     Sintaxe,        // class 42 (syntax, undefined table/column, privileges)
     Dados,          // class 22 (invalid text for a type, overflow, division by zero)
+    RegistroOcupado, // 55P03: a lock another session holds outlasted lock_timeout
     Uso,            // the program used the layer wrongly (unknown parameter, no row, ...)
     Outro
 };
 
+// what() is the operator's sentence (paraOperador), so no server text or
+// statement reaches a screen through it; textoCompleto() keeps both for the
+// error log, where every error the server or libpq gives is written once, as
+// it happens (definirRegistroErroBD).
 class ErroBD : public std::runtime_error {
 public:
     ErroBD(TipoErroBD tipo, QString mensagem, QString sqlstate = {}, QString comando = {});
+    const char* what() const noexcept override { return m_operador.c_str(); }
+    // Message, SQLSTATE and statement, for the error log.
+    QString textoCompleto() const;
 
     TipoErroBD tipo() const { return m_tipo; }
     // The server's (or libpq's) message, without the statement.
@@ -31,8 +39,12 @@ public:
     const QString& sqlstate() const { return m_sqlstate; }
     // The statement that failed, as the program wrote it.
     const QString& comando() const { return m_comando; }
-    // One sentence for the operator, in Portuguese, without the statement.
+    // One sentence for the operator, in Portuguese, by cause: never the
+    // server's text nor the statement (those go to the error log).
     QString paraOperador() const;
+    // The connection went away during COMMIT: the work may have been saved.
+    bool resultadoIncerto() const { return m_incerto; }
+    void definirResultadoIncerto();
 
     static TipoErroBD tipoDoSqlstate(const QString& sqlstate);
 
@@ -41,6 +53,20 @@ private:
     QString m_mensagem;
     QString m_sqlstate;
     QString m_comando;
+    bool m_incerto = false;
+    std::string m_operador;
 };
+
+// Who writes a database error to the error log (the program installs it);
+// called at the database edge, on the thread that met the error. nullptr
+// removes it. Never lets an exception out.
+using RegistroErroBD = void (*)(const ErroBD& e);
+void definirRegistroErroBD(RegistroErroBD f);
+void registrarErroBD(const ErroBD& e) noexcept;
+
+// The operator's sentences by cause.
+inline constexpr const char* MensagemSemConexao = "Sem conexão com o banco de dados";
+inline constexpr const char* MensagemRegistroOcupado =
+    "Outro terminal está usando este registro. Tente de novo em instantes.";
 
 } // namespace mesalto::bd

@@ -132,7 +132,11 @@ void Consulta::LimparCondicoes() { m_condicoes.clear(); }
 
 ErroDados Consulta::traduzir(const std::exception& e) const {
     if (auto* b = dynamic_cast<const bd::ErroBD*>(&e))
-        return ErroDados(b->paraOperador(), b->sqlstate());
+        // a lost connection has no SQLSTATE from the server: keep its class
+        return ErroDados(b->paraOperador(),
+                         b->sqlstate().isEmpty() && b->tipo() == bd::TipoErroBD::Conexao ? QStringLiteral("08006")
+                                                                                        : b->sqlstate(),
+                         b->textoCompleto());
     if (auto* d = dynamic_cast<const ErroDados*>(&e))
         return *d;
     return ErroDados(QString::fromUtf8(e.what()));

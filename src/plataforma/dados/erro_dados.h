@@ -12,15 +12,20 @@ namespace mesalto::dados {
 
 class ErroDados : public std::runtime_error {
 public:
-    explicit ErroDados(const QString& mensagem, const QString& sqlstate = {})
-        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_sqlstate(sqlstate) {}
+    explicit ErroDados(const QString& mensagem, const QString& sqlstate = {}, const QString& detalhe = {})
+        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem), m_sqlstate(sqlstate),
+          m_detalhe(detalhe) {}
     const QString& mensagem() const { return m_mensagem; }
+    // The database's full text (server message and statement) behind a
+    // refused write, for the error log only; empty otherwise.
+    const QString& detalhe() const { return m_detalhe; }
     // SQLSTATE when the database refused the write, empty otherwise.
     const QString& sqlstate() const { return m_sqlstate; }
 
 private:
     QString m_mensagem;
     QString m_sqlstate;
+    QString m_detalhe;
 };
 
 } // namespace mesalto::dados

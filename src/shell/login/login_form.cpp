@@ -1,5 +1,7 @@
 #include "shell/login/login_form.h"
 
+#include "shell/aplicacao.h"
+
 #include "controles/foundation/digitar_texto_touch.h"
 #include "shell/config_ini.h"
 #include "shell/dialogos.h"
@@ -177,8 +179,8 @@ TFLogin::TFLogin(bd::Conexao& c, const QString& caminhoArquivoIni, QWidget* pare
 
     // Enter moves on like Tab; on the password it confirms.
     connect(m_usuario, &QLineEdit::returnPressed, m_senha, [this] { m_senha->setFocus(); });
-    connect(m_senha, &QLineEdit::returnPressed, this, [this] { Confirmar(); });
-    connect(m_confirmar, &QPushButton::clicked, this, [this] { Confirmar(); });
+    connect(m_senha, &QLineEdit::returnPressed, this, [this] { Protegido("Login", [this] { Confirmar(); }); });
+    connect(m_confirmar, &QPushButton::clicked, this, [this] { Protegido("Login", [this] { Confirmar(); }); });
     connect(m_cancelar, &QPushButton::clicked, this, [this] {
         close();
         if (AoEncerrar)

@@ -105,7 +105,9 @@ TEST_F(ConsultaTeste, EditaEGravaNaHoraERefreshMantemPosicao) {
         FAIL();
     } catch (const ErroDados& e) {
         EXPECT_EQ(e.sqlstate(), "23514");
-        EXPECT_TRUE(e.mensagem().contains("prova_item_qtd_check")) << e.mensagem().toStdString();
+        // the operator's sentence; the constraint's name stays in the full text for the log
+        EXPECT_EQ(e.mensagem(), QStringLiteral("O banco de dados recusou um valor: confira os dados informados."));
+        EXPECT_TRUE(e.detalhe().contains("prova_item_qtd_check")) << e.detalhe().toStdString();
     }
     EXPECT_EQ(q.State(), EstadoConjunto::Edicao);
     EXPECT_DOUBLE_EQ(q.FieldByName("qtd").AsFloat(), -1);

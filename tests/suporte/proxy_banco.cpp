@@ -1,4 +1,4 @@
-#include "proxy_banco.h"
+#include "suporte/proxy_banco.h"
 
 #include "suporte/cups_teste.h"
 
