@@ -4,7 +4,7 @@
 // given milliseconds each way. 0 gives the database's own connection (local
 // socket), so one benchmark reports both.
 
-#include "comandor/proxy_banco.h"
+#include "suporte/proxy_banco.h"
 #include "suporte/banco_teste.h"
 
 #include <chrono>
