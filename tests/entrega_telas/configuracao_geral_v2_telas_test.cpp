@@ -137,6 +137,8 @@ TEST_F(ConfiguracaoGeralTela, EscFechaSemGravarEOAbridorDoQuadroAbreATela) {
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(conn().executar(QStringLiteral("select integracao_painel_refresh_seg from configuracao2")).unicoValor().toInt(), 20);
 
+    // No board in this test: an earlier test's reset must not stay installed.
+    entrega::ZerarSequenciaDiariaV2 = {};
     InstalarConfiguracoesDeliveryV2(conn());
     ASSERT_TRUE(entrega::AbridorConfiguracaoGeralV2);
     ASSERT_TRUE(entrega::AbridorAceiteAutomaticoV2);

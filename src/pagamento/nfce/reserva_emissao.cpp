@@ -1,5 +1,6 @@
 #include "pagamento/nfce/reserva_emissao.h"
 
+#include "plataforma/bd/sessao_presa.h"
 #include "shell/log.h"
 
 namespace mesalto::nfce {
@@ -33,6 +34,9 @@ ReservaEmissao::ReservaEmissao(bd::Conexao& c, int codvenda) : m_c(c), m_codvend
              .unicoValor()
              .toBool())
         throw EmissaoEmOutroTerminal(codvenda);
+    // The lock lives in this session: if it drops, the issue must not go on
+    // in a new one while another terminal may take the sale.
+    bd::PrenderSessao(m_c);
     try {
         // A terminal whose machine vanishes keeps its session, and the sale,
         // until the server notices; over TCP it asks after a minute of silence.
@@ -53,6 +57,7 @@ ReservaEmissao::ReservaEmissao(bd::Conexao& c, int codvenda) : m_c(c), m_codvend
         } catch (const std::exception&) {
             // a broken connection has already dropped the lock
         }
+        bd::SoltarSessao(m_c);
         throw;
     }
 }
@@ -70,6 +75,7 @@ ReservaEmissao::~ReservaEmissao() {
         // a broken connection has already dropped the lock
         shell::GravarLog(QStringLiteral("ReservaEmissao"), QString::fromUtf8(e.what()));
     }
+    bd::SoltarSessao(m_c);
 }
 
 void ReservaEmissao::esquecerInterrompido() {

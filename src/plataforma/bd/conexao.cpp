@@ -1,4 +1,8 @@
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/sessao_presa.h"
+
+#include <QHash>
+#include <mutex>
 
 #include "plataforma/bd/resultado_p.h"
 #include "plataforma/nucleo/currency.h"
@@ -288,6 +292,28 @@ void Conexao::conectar() {
         avisarMudanca(this, true);
 }
 
+namespace {
+std::mutex g_mSessoesPresas;
+QHash<const Conexao*, int> g_sessoesPresas;
+} // namespace
+
+void PrenderSessao(const Conexao& c) {
+    std::lock_guard l(g_mSessoesPresas);
+    ++g_sessoesPresas[&c];
+}
+
+void SoltarSessao(const Conexao& c) {
+    std::lock_guard l(g_mSessoesPresas);
+    const auto it = g_sessoesPresas.find(&c);
+    if (it != g_sessoesPresas.end() && --it.value() <= 0)
+        g_sessoesPresas.erase(it);
+}
+
+bool SessaoPresa(const Conexao& c) {
+    std::lock_guard l(g_mSessoesPresas);
+    return g_sessoesPresas.contains(&c);
+}
+
 bool Conexao::conectada() const { return m_pg && !m_perdida && PQstatus(pg(m_pg)) == CONNECTION_OK; }
 
 void Conexao::reconectar() {
@@ -319,7 +345,7 @@ bool Conexao::verificar() {
 bool Conexao::restabelecer() {
     if (!m_perdida)
         return m_pg != nullptr;
-    if (m_profundidade > 0 || !m_espera.podeTentar())
+    if (m_profundidade > 0 || SessaoPresa(*this) || !m_espera.podeTentar())
         return false;
     // an automatic attempt keeps its wait short: a screen may be waiting on it
     struct TempoCurto {
@@ -359,6 +385,8 @@ Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& va
         throw ErroBD(TipoErroBD::Conexao,
                      m_profundidade > 0
                          ? QStringLiteral("Conexão perdida no meio de uma transação; nada dela foi gravado")
+                     : SessaoPresa(*this)
+                         ? QStringLiteral("Conexão perdida no meio de uma operação que dependia da sessão; ela não continua")
                          : QStringLiteral("Sem conexão com o banco de dados; nova tentativa em %1 s")
                                .arg((m_espera.restanteMs() + 999) / 1000),
                      {}, sql);
