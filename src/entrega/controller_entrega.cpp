@@ -303,17 +303,18 @@ std::unique_ptr<TEntrega> TController_Entrega::GerarVenda(int CodCaixa, int CodE
                 preparou = true;
             t.confirmar();
         }
+        if (preparou)
+            dashboardConfirmado();
+        if (Progresso)
+            Progresso(TEtapaNFCe::enVenda, QStringLiteral("Venda ") + QString::number(codVenda));
+        // Without a receipt to issue here, the sale is the whole answer.
+        if (!m_ctx.CriarNFCe)
+            return nullptr;
         // A sale another terminal made is issued by that terminal only.
         const auto situacao = gerou ? domain::TSituacaoEmissaoNFCe::seLivre
                                     : domain::TController_NFce(m_c).SituacaoEmissao(codVenda);
         if (situacao == domain::TSituacaoEmissaoNFCe::seEmOutroTerminal)
             throw std::runtime_error(domain::TextoEmissaoEmOutroTerminal(codVenda).toStdString());
-        if (preparou)
-            dashboardConfirmado();
-        if (Progresso)
-            Progresso(TEtapaNFCe::enVenda, QStringLiteral("Venda ") + QString::number(codVenda));
-        if (!m_ctx.CriarNFCe)
-            return nullptr;
         auto nfce = m_ctx.CriarNFCe(MostrarStatus);
         if (!nfce)
             return nullptr;
