@@ -15,8 +15,6 @@ tmp="$(mktemp -d "$BUILD_DIR/dia-x.XXXXXX")"
 chmod 755 "$tmp"  # the cluster inside runs as the postgres user
 snaps="$BUILD_DIR/snapshots/dia-x"
 rm -rf "$snaps" && mkdir -p "$snaps"
-xvfb=""
-run=""
 passo=0
 falhar() {
   echo "FALHA: $*" >&2
@@ -24,37 +22,11 @@ falhar() {
   [ -f "$tmp/run.log" ] && sed 's/^/  run| /' "$tmp/run.log" >&2
   exit 1
 }
-limpar() {
-  [ -n "$run" ] && kill -TERM "$run" 2>/dev/null && wait "$run" 2>/dev/null
-  [ -n "$xvfb" ] && kill -TERM "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  MESALTO_PG_DIR="$tmp/pg" MESALTO_PG_PORT="$MESALTO_PG_PORT" "$root/scripts/pg" stop >/dev/null 2>&1
-  rm -rf "$tmp"
-}
-trap limpar EXIT
+. "$here/programa_xvfb.sh"
 
-export MESALTO_PG_DIR="$tmp/pg"
-export MESALTO_PG_PORT="$(shuf -i 20000-45000 -n 1)"
-export MESALTO_BANCO=mesalto_demo
-export PROGRAM_DIR="$tmp/bin"
-export MESALTO_IMPRESSOS="$tmp/impressos"
-export XDG_RUNTIME_DIR="$tmp/xdg"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset CUPS_SERVER MESALTO_CUPS_DIR MESALTO_TEST_PG WAYLAND_DISPLAY QT_QPA_PLATFORM
+iniciar_xvfb 1024x768
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || falhar "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -1 "$tmp/display")"
-
-bash "$root/scripts/run" >"$tmp/run.log" 2>&1 &
-run=$!
-for _ in $(seq 1 2400); do
-  grep -q "login mostrado" "$tmp/run.log" && break
-  kill -0 "$run" 2>/dev/null || falhar "scripts/run ended before the login window"
-  sleep 0.1
-done
-grep -q "login mostrado" "$tmp/run.log" || falhar "no login window within 240 s"
+iniciar_run
 
 ci="$("$root/scripts/pg" status)"
 sql() { /usr/lib/postgresql/15/bin/psql "${ci/dbname=postgres/dbname=$MESALTO_BANCO}" -qAtX -c "$1"; }

@@ -1,0 +1,45 @@
+# Sourced by the scripts that drive the programs as scripts/run starts them on
+# a virtual X display. The caller sets root and tmp (a folder of its own,
+# mode 755) and defines falhar; this gives the folder's environment, the
+# clean-up at exit and the two start steps.
+xvfb=""
+run=""
+limpar() {
+  [ -n "$run" ] && kill -TERM "$run" 2>/dev/null && wait "$run" 2>/dev/null
+  [ -n "$xvfb" ] && kill -TERM "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  MESALTO_PG_DIR="$tmp/pg" MESALTO_PG_PORT="$MESALTO_PG_PORT" "$root/scripts/pg" stop >/dev/null 2>&1
+  rm -rf "$tmp"
+}
+trap limpar EXIT
+
+export MESALTO_PG_DIR="$tmp/pg"
+export MESALTO_PG_PORT="$(shuf -i 20000-45000 -n 1)"
+export MESALTO_BANCO=mesalto_demo
+export PROGRAM_DIR="$tmp/bin"
+export MESALTO_IMPRESSOS="$tmp/impressos"
+# The single-instance guard's lock lives here: programs elsewhere are never
+# taken for another copy of these.
+export XDG_RUNTIME_DIR="$tmp/xdg"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset CUPS_SERVER MESALTO_CUPS_DIR MESALTO_TEST_PG WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# iniciar_xvfb WIDTHxHEIGHT: a display of that size, exported as DISPLAY.
+iniciar_xvfb() {
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+  [ -s "$tmp/display" ] || falhar "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+  export DISPLAY=":$(head -1 "$tmp/display")"
+}
+
+# iniciar_run: scripts/run in the background, waited on until the login shows.
+iniciar_run() {
+  bash "$root/scripts/run" >"$tmp/run.log" 2>&1 &
+  run=$!
+  for _ in $(seq 1 2400); do
+    grep -q "login mostrado" "$tmp/run.log" && break
+    kill -0 "$run" 2>/dev/null || falhar "scripts/run ended before the login window"
+    sleep 0.1
+  done
+  grep -q "login mostrado" "$tmp/run.log" || falhar "no login window within 240 s"
+}
