@@ -3,8 +3,8 @@
 // offscreen, up to the first paint. Counter: statements per opening.
 
 #include "pagamento/conta/fixture.h"
-#include "pagamento/telas/pagamento_produto_rest_v2.h"
-#include "pagamento/telas/pagamento_rest_v2_tela.h"
+#include "pagamento_telas/pagamento_produto_rest_v2.h"
+#include "pagamento_telas/pagamento_rest_v2_tela.h"
 #include "../suporte/principal_gui.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 #include "controles/foundation/cor.h"
 #include "controles/foundation/imagem_png.h"
 #include "controles/foundation/paleta.h"
-#include "impressao/telas/escolher_impressoras.h"
+#include "impressao_telas/escolher_impressoras.h"
 #include "shell/dialogos.h"
 #include "shell/dm_conexao.h"
 #include "shell/principal_servicos.h"

@@ -10,7 +10,7 @@
 #include "entrega/lancamento_entrega_v2.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa_telas/funcoes_rest_v2.h"
-#include "pagamento/telas/regras_pagamento_rest_v2.h"
+#include "pagamento_telas/regras_pagamento_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 
 #include <QGridLayout>

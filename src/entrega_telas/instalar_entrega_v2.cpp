@@ -29,9 +29,9 @@
 #include "mesa_telas/item_entrega_v2.h"
 #include "montado/wizard_montado_venda.h"
 #include "montado_telas/wizard_montado_entrega.h"
-#include "pagamento/telas/pagamento_rest_v2_tela.h"
-#include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
-#include "pagamento/telas/regras_pagamento_rest_v2.h"
+#include "pagamento_telas/pagamento_rest_v2_tela.h"
+#include "pagamento_telas/regras_cupom_fiscal_rest_v2.h"
+#include "pagamento_telas/regras_pagamento_rest_v2.h"
 
 namespace mesalto::entrega_telas {
 

@@ -1,6 +1,6 @@
 #include "relatorio_usuario_telas/saldo_cashback.h"
 
-#include "pagamento/telas/regras_pagamento_rest_v2.h"
+#include "pagamento_telas/regras_pagamento_rest_v2.h"
 
 #include "cadastro_telas/ligacoes_campos.h"
 #include "controles/grid/db_grid.h"

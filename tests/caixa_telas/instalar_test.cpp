@@ -1,6 +1,6 @@
 #include "apoio.h"
 #include "pagamento/caixa/reabrir_mesa.h"
-#include "pagamento/caixa_telas/instalar_caixa.h"
+#include "pagamento_caixa_telas/instalar_caixa.h"
 #include "relatorio_usuario/pdf_teste.h"
 #include "shell/login/login.h"
 #include "shell/principal_servicos.h"

@@ -1,5 +1,5 @@
 #include "apoio.h"
-#include "pagamento/caixa_telas/regras_telas_caixa.h"
+#include "pagamento_caixa_telas/regras_telas_caixa.h"
 
 namespace mesalto::pagamento::caixa_telas {
 namespace {

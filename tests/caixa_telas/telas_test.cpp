@@ -1,6 +1,6 @@
 #include "apoio.h"
-#include "pagamento/caixa_telas/dialogos_caixa.h"
-#include "pagamento/caixa_telas/supervisor.h"
+#include "pagamento_caixa_telas/dialogos_caixa.h"
+#include "pagamento_caixa_telas/supervisor.h"
 #include "shell/dialogos.h"
 
 #include <QComboBox>

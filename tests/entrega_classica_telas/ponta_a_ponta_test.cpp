@@ -14,7 +14,7 @@
 #include "impressao/guia_producao_entrega.h"
 #include "impressao/impressores.h"
 #include "mesa_classica/perguntas_falsas.h"
-#include "pagamento/telas/pagamento_legado_tela.h"
+#include "pagamento_telas/pagamento_legado_tela.h"
 #include "shell/dialogos.h"
 #include "shell/programa.h"
 #include "suporte/cups_teste.h"

@@ -7,7 +7,7 @@
 #include "controles/grid/grid.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "entrega_telas/cliente_v2_telas.h"
-#include "pagamento/telas/regras_pagamento_rest_v2.h"
+#include "pagamento_telas/regras_pagamento_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "retrato.h"
 #include "suporte/banco_teste.h"

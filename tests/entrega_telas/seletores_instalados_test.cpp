@@ -14,7 +14,7 @@
 #include "entrega_telas/lancamento_entrega_v2.h"
 #include "mesa/busca_lancamento_v2.h"
 #include "entrega/delivery_rest_v2_quadro.h"
-#include "pagamento/telas/regras_pagamento_rest_v2.h"
+#include "pagamento_telas/regras_pagamento_rest_v2.h"
 #include "retrato.h"
 
 #include <QTest>

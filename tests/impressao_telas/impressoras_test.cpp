@@ -1,6 +1,6 @@
 #include "apoio.h"
-#include "impressao/telas/escolher_impressoras.h"
-#include "impressao/telas/selecionar_impressora.h"
+#include "impressao_telas/escolher_impressoras.h"
+#include "impressao_telas/selecionar_impressora.h"
 #include "impressao/impressores.h"
 #include "mesa_telas/dialogos_reais.h"
 #include "shell/dialogos.h"

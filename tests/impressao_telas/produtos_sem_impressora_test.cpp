@@ -1,5 +1,5 @@
 #include "apoio.h"
-#include "impressao/telas/produtos_sem_impressora.h"
+#include "impressao_telas/produtos_sem_impressora.h"
 #include "plataforma/seguranca/senha.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"

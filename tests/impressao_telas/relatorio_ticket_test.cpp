@@ -1,5 +1,5 @@
 #include "apoio.h"
-#include "impressao/telas/relatorio_ticket.h"
+#include "impressao_telas/relatorio_ticket.h"
 #include "plataforma/dados/conjunto.h"
 #include "relatorio_usuario/pdf_teste.h"
 #include "shell/dialogos.h"

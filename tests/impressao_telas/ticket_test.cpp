@@ -1,5 +1,5 @@
 #include "apoio.h"
-#include "impressao/telas/consulta_ticket.h"
+#include "impressao_telas/consulta_ticket.h"
 #include "shell/dialogos.h"
 #include "suporte/banco_teste.h"
 

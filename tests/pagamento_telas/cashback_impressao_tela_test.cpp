@@ -1,7 +1,7 @@
 // The program's cashback tickets of a closed movement on the bill printer.
 #include "fixture.h"
 
-#include "pagamento/telas/ligacao_pagamento.h"
+#include "pagamento_telas/ligacao_pagamento.h"
 #include "suporte/cups_teste.h"
 
 namespace mesalto::pagamento_telas::teste {

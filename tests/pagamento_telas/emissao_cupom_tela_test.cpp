@@ -7,7 +7,7 @@
 #include "controles/cards/botao.h"
 #include "controles/grid/progresso.h"
 #include "pagamento/nfce/reserva_emissao.h"
-#include "pagamento/telas/emissao_cupom_rest_v2.h"
+#include "pagamento_telas/emissao_cupom_rest_v2.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "mesa/dialogos_falsos.h"
 #include "pagamento/conta/fixture.h"
-#include "pagamento/telas/regras_pagamento_rest_v2.h"
+#include "pagamento_telas/regras_pagamento_rest_v2.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/dm_restaurante_v2.h"

@@ -8,7 +8,7 @@
 #include "controles/grid/db_grid.h"
 #include "mesa/classica_funcoes.h"
 #include "mesa/controller_mesa.h"
-#include "pagamento/telas/pagamento_legado_tela.h"
+#include "pagamento_telas/pagamento_legado_tela.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "pagamento/telas/regras_ajuste_conta_rest_v2.h"
+#include "pagamento_telas/regras_ajuste_conta_rest_v2.h"
 
 namespace mesalto::pagamento_telas::teste {
 namespace {

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "pagamento/telas/cupom_fiscal_rest_v2.h"
-#include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
+#include "pagamento_telas/cupom_fiscal_rest_v2.h"
+#include "pagamento_telas/regras_cupom_fiscal_rest_v2.h"
 #include "retrato.h"
 
 #include "controles/cards/edit.h"

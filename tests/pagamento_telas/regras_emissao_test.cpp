@@ -1,7 +1,7 @@
 #include "fixture.h"
 
 #include "pagamento/nfce/reserva_emissao.h"
-#include "pagamento/telas/regras_emissao_cupom_rest_v2.h"
+#include "pagamento_telas/regras_emissao_cupom_rest_v2.h"
 
 #include <stdexcept>
 

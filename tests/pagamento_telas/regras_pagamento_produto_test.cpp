@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "pagamento/telas/pagamento_produto_rest_v2.h"
-#include "pagamento/telas/regras_pagamento_produto_rest_v2.h"
+#include "pagamento_telas/pagamento_produto_rest_v2.h"
+#include "pagamento_telas/regras_pagamento_produto_rest_v2.h"
 #include "retrato.h"
 
 #include "controles/cards/botao.h"

@@ -5,9 +5,9 @@
 #include "controles/grid/valor.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/funcoes_mesa_v2.h"
-#include "pagamento/telas/ligacao_pagamento.h"
-#include "pagamento/telas/pagamento_rest_v2_tela.h"
-#include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
+#include "pagamento_telas/ligacao_pagamento.h"
+#include "pagamento_telas/pagamento_rest_v2_tela.h"
+#include "pagamento_telas/regras_cupom_fiscal_rest_v2.h"
 
 #include <QKeyEvent>
 #include <QStackedWidget>
@@ -135,7 +135,7 @@ TEST_F(JanelaPagamentoTeste, EntregaEstreitaComCancelar) {
 } // namespace mesalto::pagamento_telas::teste
 
 #include "controles/cards/edit.h"
-#include "pagamento/telas/ajuste_conta_rest_v2.h"
+#include "pagamento_telas/ajuste_conta_rest_v2.h"
 
 namespace mesalto::pagamento_telas::teste {
 namespace {

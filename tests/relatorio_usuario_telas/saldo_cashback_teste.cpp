@@ -3,7 +3,7 @@
 
 #include "relatorio_usuario_telas/saldo_cashback.h"
 
-#include "pagamento/telas/regras_pagamento_rest_v2.h"
+#include "pagamento_telas/regras_pagamento_rest_v2.h"
 
 #include "plataforma/nucleo/relogio.h"
 #include "relatorio_usuario_telas/telas_relatorio_teste.h"

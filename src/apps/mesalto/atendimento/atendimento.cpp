@@ -18,9 +18,9 @@
 #include "mesa_telas/registro_comandos_v2.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "montado_telas/wizard_montado_mesa.h"
-#include "pagamento/caixa_telas/instalar_caixa.h"
-#include "pagamento/telas/ligacao_pagamento.h"
-#include "pagamento/telas/regras_cupom_fiscal_rest_v2.h"
+#include "pagamento_caixa_telas/instalar_caixa.h"
+#include "pagamento_telas/ligacao_pagamento.h"
+#include "pagamento_telas/regras_cupom_fiscal_rest_v2.h"
 #include "shell/login/login_form.h"
 #include "shell/principal_servicos.h"
 

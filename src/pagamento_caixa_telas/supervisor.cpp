@@ -1,0 +1,121 @@
+#include "pagamento_caixa_telas/supervisor.h"
+
+#include "shell/dialogos.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mesalto::pagamento::caixa_telas {
+
+TFSupervisor::TFSupervisor(TRegrasSupervisor& Regras, QWidget* APai) : QDialog(APai), m_regras(Regras) {
+    setObjectName(QStringLiteral("FSupervisor"));
+    setWindowTitle(QStringLiteral("Supervisor"));
+    auto* v = new QVBoxLayout(this);
+    m_painel = new QWidget(this);
+    m_painel->setObjectName(QStringLiteral("pnlBotoes"));
+    auto* g = new QGridLayout(m_painel);
+    static const char* nomes[] = {"btnAberturaOperador",   "btnSuprimento",    "btnSangria",
+                                  "btnFechamentoOperador", "btnSaldoOperador", "btnReimpromirFechamento"};
+    for (int i = 0; i < QtdBotoesSupervisor; ++i) {
+        const auto b = TBotaoSupervisor(i);
+        auto* botao = new QPushButton(TextoBotaoSupervisor(b), m_painel);
+        botao->setObjectName(QString::fromLatin1(nomes[i]));
+        botao->setMinimumSize(200, 56);
+        botao->setAutoDefault(false);
+        connect(botao, &QPushButton::clicked, this, [this, b] { clicar(b); });
+        g->addWidget(botao, i / 2, i % 2);
+        m_botoes[i] = botao;
+    }
+    v->addWidget(m_painel);
+}
+
+void TFSupervisor::HabilitaBotoes() {
+    for (int i = 0; i < QtdBotoesSupervisor; ++i)
+        m_botoes[i]->setEnabled(m_regras.Habilitado(TBotaoSupervisor(i)));
+}
+
+void TFSupervisor::showEvent(QShowEvent* e) {
+    m_regras.Atualizar();
+    HabilitaBotoes();
+    QDialog::showEvent(e);
+}
+
+void TFSupervisor::clicar(TBotaoSupervisor b) {
+    m_painel->setEnabled(false);
+    struct Reabilitar {
+        TFSupervisor* f;
+        ~Reabilitar() {
+            f->HabilitaBotoes();
+            f->m_painel->setEnabled(true);
+        }
+    } r{this};
+    m_regras.Executar(b);
+}
+
+// ---- Operator chooser --------------------------------------------------------------
+
+TFSelecionaOperador::TFSelecionaOperador(bd::Conexao& c, QWidget* APai) : TDialogoCaixa(APai), m_c(c) {
+    setObjectName(QStringLiteral("FSelecionaOperador"));
+    setWindowTitle(QStringLiteral("Operador de Caixa"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    dblOperador = new QComboBox(this);
+    dblOperador->setObjectName(QStringLiteral("dblOperador"));
+    dblOperador->setMinimumWidth(280);
+    f->addRow(QStringLiteral("Operador"), dblOperador);
+    v->addLayout(f);
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnConfirmar->setAutoDefault(false);
+    btnCancelar->setAutoDefault(false);
+    h->addWidget(btnConfirmar);
+    h->addWidget(btnCancelar);
+    v->addLayout(h);
+    connect(btnConfirmar, &QPushButton::clicked, this, &TFSelecionaOperador::Confirmar);
+    connect(btnCancelar, &QPushButton::clicked, this, &TFSelecionaOperador::reject);
+}
+
+void TFSelecionaOperador::Carregar() {
+    m_lista = ListaOperadores(m_c);
+    dblOperador->clear();
+    for (const auto& o : m_lista)
+        dblOperador->addItem(o.Nome, o.Codigo);
+    dblOperador->setCurrentIndex(dblOperador->count() ? 0 : -1);
+}
+
+void TFSelecionaOperador::showEvent(QShowEvent* e) {
+    Carregar();
+    TDialogoCaixa::showEvent(e);
+    dblOperador->setFocus();
+}
+
+void TFSelecionaOperador::Confirmar() {
+    const int i = dblOperador->currentIndex();
+    const TOperadorLista o = i >= 0 && i < m_lista.size() ? m_lista[i] : TOperadorLista{};
+    const QString recusa = RecusaOperador(o);
+    if (!recusa.isEmpty()) {
+        shell::ExibirMensagem(recusa);
+        return;
+    }
+    codoperador = o.Codigo;
+    accept();
+}
+
+void TFSelecionaOperador::reject() {
+    codoperador = 0;
+    TDialogoCaixa::reject();
+}
+
+int SelecionarOperador(bd::Conexao& c) {
+    TFSelecionaOperador f(c);
+    f.exec();
+    return f.result() == QDialog::Accepted ? f.codoperador : 0;
+}
+
+} // namespace mesalto::pagamento::caixa_telas

@@ -1,0 +1,240 @@
+#include "pagamento_telas/ligacao_pagamento.h"
+
+#include "controles/foundation/digitar_texto_touch.h"
+#include "entrega/controller_entrega.h"
+#include "domain/venda/cashback.h"
+#include "domain/venda/cashback_ticket.h"
+#include "impressao/impressores.h"
+#include "impressao/saida_cups.h"
+#include "mesa/acoes_v2.h"
+#include "mesa/contexto_programa.h"
+#include "mesa/funcoes_mesa_v2.h"
+#include "nuvem/dashboard_programa.h"
+#include "pagamento_telas/emissao_cupom_rest_v2.h"
+#include "pagamento_telas/pagamento_rest_v2_tela.h"
+#include "relatorio_usuario/cashback.h"
+#include "shell/config_ini.h"
+#include "shell/log.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <stdexcept>
+
+namespace mesalto::pagamento_telas {
+
+namespace {
+
+class TImpressaoPagamentoPrograma final : public pagamento::IImpressaoPagamento {
+public:
+    TImpressaoPagamentoPrograma(bd::Conexao& c, std::function<QString()> impressora)
+        : m_c(c), m_impressora(std::move(impressora)) {}
+    bool TemPromissoria(const QString& Origem, int Codigo) override {
+        return impressao::ImpressoresRestV3().TemPromissoria(Origem, Codigo);
+    }
+    void ImprimirPromissoria(const QString& Origem, int Codigo) override {
+        auto& i = impressao::ImpressoresRestV3();
+        i.ImprimirPromissoria(Origem, Codigo, i.GetImpressoraContaMesa());
+    }
+    void GuiaContaMesa(int CodPedido) override {
+        auto& i = impressao::ImpressoresRestV3();
+        i.GuiaContaMesa(CodPedido, {}, {}, i.GetImpressoraContaMesa());
+    }
+    void GuiaPagamentosMesa(int CodPedido) override { impressao::ImpressoresRestV3().GuiaPagamentosMesa(CodPedido); }
+    // The earned ticket, then the spent one, of the movement on the bill
+    // printer; a movement without cashback prints nothing.
+    void ImprimirCashback(int CodMovimento, int Origem) override {
+        const QString origem = domain::venda::TipoVendaParaTexto(Origem);
+        const auto acumulado = domain::TicketAcumulado(m_c, origem, CodMovimento);
+        const auto utilizado = domain::TicketUtilizado(m_c, origem, CodMovimento);
+        if (!acumulado && !utilizado)
+            return;
+        const QString fila = m_impressora ? m_impressora() : impressao::ImpressoresRestV3().GetImpressoraContaMesa();
+        if (fila.trimmed().isEmpty())
+            throw std::runtime_error("Nenhuma impressora de conta definida para o ticket de cashback.");
+        const auto emitente = m_c.executar(QStringLiteral(
+            "select coalesce(razaosocial, ''), coalesce(cnpjcpf, '') from emitente order by codemitente limit 1"));
+        const QString razao = emitente.linhas() ? emitente.valor(0, 0).toString() : QString();
+        const QString cnpj = emitente.linhas() ? emitente.valor(0, 1).toString() : QString();
+        const auto imprimir = [&](const domain::TicketCashback& t, bool ehAcumulado) {
+            const QByteArray pdf = relatorio_usuario::TicketCashbackRelatorio(t, ehAcumulado, razao, cnpj).gerarPdf();
+            const auto r = impressao::EnviarPdf(fila, pdf, 1,
+                                                QStringLiteral("Cashback %1 %2").arg(origem).arg(CodMovimento), 30000);
+            if (!r.ok)
+                throw std::runtime_error(r.erro.toStdString());
+        };
+        if (acumulado)
+            imprimir(*acumulado, true);
+        if (utilizado)
+            imprimir(*utilizado, false);
+    }
+
+private:
+    bd::Conexao& m_c;
+    std::function<QString()> m_impressora;
+};
+
+// The issuing object of the receipt screen: the screen follows the NFC-e's
+// own stages (generating, sending, consulting, contingency), finer than the
+// controllers' three.
+template <class TInterface, class TProgresso>
+class TNFCeCupomV2 final : public TInterface {
+public:
+    TNFCeCupomV2(bd::Conexao& c, const nfce::ligacao::OpcoesLigacao& o, nfce::TProgressoNFCe p)
+        : m_servicos(c, o.venda), m_nfe(c, m_servicos, o.nfe) {
+        m_nfe.ImpressoraDireta = o.impressora;
+        m_nfe.AoMensagem = o.aoMensagem;
+        m_nfe.OnProgresso = std::move(p);
+    }
+    void DefinirProgresso(TProgresso) override {}
+    void DefinirNaoAtualizarDataHora(bool v) override { m_nfe.NaoAtualizarDataHora = v; }
+    bool Transmitir(int& CodVenda, bool PermitirDuplicidade) override {
+        return m_nfe.Transmitir(CodVenda, PermitirDuplicidade);
+    }
+    void Imprimir80C(int CodVenda) override { m_nfe.Imprimir80C(CodVenda); }
+
+private:
+    nfce::ligacao::ServicosVendaDominio m_servicos;
+    nfce::TqvNFe m_nfe;
+};
+
+// The program's sale side with the receipt screen's issuing object.
+class TVendaCupomV2 final : public mesa::IVendaMesa {
+public:
+    TVendaCupomV2(std::shared_ptr<mesa::IVendaMesa> base, std::function<std::unique_ptr<mesa::INFCeMesa>()> nfce)
+        : m_base(std::move(base)), m_nfce(std::move(nfce)) {}
+    int GerarVendaMesa(int CodCaixa, int CodPedido, bool ManterDatas, bool ValidarProdutos, const QString& Documento,
+                       const QString& Nome) override {
+        return m_base->GerarVendaMesa(CodCaixa, CodPedido, ManterDatas, ValidarProdutos, Documento, Nome);
+    }
+    void LimparCliente(int CodVenda) override { m_base->LimparCliente(CodVenda); }
+    void GravarCliente(int CodVenda, const QString& Nome, const QString& Documento) override {
+        m_base->GravarCliente(CodVenda, Nome, Documento);
+    }
+    std::unique_ptr<mesa::INFCeMesa> CriarNFCe(bool) override { return m_nfce(); }
+
+private:
+    std::shared_ptr<mesa::IVendaMesa> m_base;
+    std::function<std::unique_ptr<mesa::INFCeMesa>()> m_nfce;
+};
+
+// Runs f on the screen thread, waiting for it when called from a worker.
+mesa::TContextoMesa contextoNaTela(const std::function<mesa::TContextoMesa()>& f) {
+    if (!qApp || QThread::currentThread() == qApp->thread())
+        return f();
+    mesa::TContextoMesa ctx;
+    QString erro;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            try {
+                ctx = f();
+            } catch (const std::exception& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (!erro.isEmpty())
+        throw std::runtime_error(erro.toStdString());
+    return ctx;
+}
+
+} // namespace
+
+TGeradorCupomV2 GeradorCupomDoPrograma(bd::ParametrosConexao AParametros, nfce::ligacao::OpcoesLigacao AOpcoes,
+                                       std::function<mesa::TContextoMesa(bd::Conexao&)> AContextoMesa) {
+    if (!AContextoMesa)
+        AContextoMesa = [](bd::Conexao& c) { return mesa::ContextoMesaDoPrograma(c); };
+    return [p = std::move(AParametros), o = std::move(AOpcoes), contexto = std::move(AContextoMesa)](
+               TOrigemCupomV2 AOrigem, int ACodigo, int ACodCaixa, const QString& ACnpjCpf, const QString& ANome,
+               const nfce::TProgressoNFCe& AProgresso) {
+        bd::Conexao c(p);
+        const auto venda = [AProgresso](const QString& t) {
+            if (AProgresso)
+                AProgresso(nfce::TEtapaNFCe::enVenda, t);
+        };
+        if (AOrigem == TOrigemCupomV2::ocMesa) {
+            mesa::TContextoMesa ctx = contextoNaTela([&] { return contexto(c); });
+            if (ctx.Venda)
+                ctx.Venda = std::make_shared<TVendaCupomV2>(ctx.Venda, [&c, o, AProgresso] {
+                    return std::make_unique<TNFCeCupomV2<mesa::INFCeMesa, mesa::TProgressoNFCe>>(c, o, AProgresso);
+                });
+            mesa::TController_Mesa ctrl(c, ctx);
+            // A receipt not issued answers nothing: the screen reads what was stored.
+            ctrl.GerarVendaMesa(ACodCaixa, ACodigo, false, false, false, true, ACnpjCpf, ANome,
+                                [venda](mesa::TEtapaNFCe e, const QString& t) {
+                                    if (e == mesa::TEtapaNFCe::enVenda)
+                                        venda(t);
+                                });
+        } else {
+            entrega::TContextoEntrega ctx;
+            ctx.CriarNFCe = [&c, o, AProgresso](bool) -> std::unique_ptr<entrega::INFCeEntrega> {
+                return std::make_unique<TNFCeCupomV2<entrega::INFCeEntrega, entrega::TProgressoNFCe>>(c, o, AProgresso);
+            };
+            nuvem::LigarDashboard(ctx, c);
+            entrega::TController_Entrega ctrl(c, ctx);
+            ctrl.GerarVenda(ACodCaixa, ACodigo, false, false, false, true, ACnpjCpf, ANome,
+                            [venda](entrega::TEtapaNFCe e, const QString& t) {
+                                if (e == entrega::TEtapaNFCe::enVenda)
+                                    venda(t);
+                            });
+        }
+    };
+}
+
+TImpressorCupomV2 ImpressorCupomDoPrograma(bd::Conexao& c, nfce::ligacao::OpcoesLigacao AOpcoes,
+                                           std::function<QString()> AImpressora) {
+    if (!AImpressora)
+        AImpressora = [] { return impressao::ImpressoresRestV3().GetImpressoraContaMesa(); };
+    return [&c, o = std::move(AOpcoes), impressora = std::move(AImpressora)](int ACodVenda) {
+        const QString fila = impressora();
+        nfce::ligacao::ServicosVendaDominio servicos(c, o.venda);
+        nfce::TqvNFe nfe(c, servicos, o.nfe);
+        nfe.ImpressoraDireta = fila;
+        // What the issuing object only tells (no receipt stored) is a failure here.
+        QString motivo;
+        nfe.AoMensagem = [&motivo](const QString& m) { motivo = m; };
+        nfe.Imprimir80C(ACodVenda);
+        if (!motivo.isEmpty())
+            throw std::runtime_error(motivo.toStdString());
+        return fila;
+    };
+}
+
+std::shared_ptr<pagamento::IImpressaoPagamento> ImpressaoPagamentoDoPrograma(bd::Conexao& c,
+                                                                           std::function<QString()> AImpressora) {
+    return std::make_shared<TImpressaoPagamentoPrograma>(c, std::move(AImpressora));
+}
+
+pagamento::TContextoPagamentoRestV2 ContextoPagamentoDoPrograma(bd::Conexao& c) {
+    pagamento::TContextoPagamentoRestV2 ctx;
+    ctx.CodCaixa = shell::lerChaveIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa")).trimmed().toInt();
+    ctx.ContextoMesa = mesa::ContextoMesaDoPrograma(c);
+    ctx.Dashboard = ctx.ContextoMesa.Dashboard;
+    ctx.RegistrarErro = ctx.ContextoMesa.RegistrarErro;
+    ctx.AbrirGaveta = [](bool manual) { mesa::AbrirGavetaV2(manual); };
+    ctx.Impressao = ImpressaoPagamentoDoPrograma(c);
+    ctx.MarcarDesempenho = [](const QString& marca) { shell::MarcarLogDesempenho(marca); };
+    return ctx;
+}
+
+void InstalarPagamentoNoPrograma(bd::Conexao& c) {
+    FabricaPagamentoRestV2 = [&c] {
+        return std::make_unique<pagamento::TPagamentoRestV2>(c, ContextoPagamentoDoPrograma(c));
+    };
+    InstalarTelasCupomV2([&c] { return &c; });
+    InstalarEmissaoCupomV2([&c] { return &c; });
+    nfce::ligacao::OpcoesLigacao nfce;
+    // The worker never shows a window: what the issue only tells goes to the log.
+    nfce.aoMensagem = [](const QString& m) { shell::GravarLog(QStringLiteral("EmissaoCupomV2"), m); };
+    GeradorCupomV2 = GeradorCupomDoPrograma(c.parametros(), nfce);
+    ImpressorCupomV2 = ImpressorCupomDoPrograma(c, nfce);
+    // The touch text input of the payer's name, the received value and the consumer's name.
+    AbridorDigitarTextoV2 = [](const QString& ATitulo, const QString& ARotulo, QString& AValor, int AMaximo) {
+        return controles::TFDigitarTextoTouch::Executar(ATitulo, ARotulo, AValor, AMaximo, false, {});
+    };
+    mesa::AbridorPagamentoMesaV2 = [](int ACodPedido, bool APorCliente, const QString& ACliente) {
+        return AbrirPagamentoRestV2(ACodPedido, TTipoPagamentoRestV2::tprMesa, APorCliente, ACliente);
+    };
+}
+
+} // namespace mesalto::pagamento_telas
