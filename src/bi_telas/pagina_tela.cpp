@@ -1,0 +1,239 @@
+// What every page of the dashboard is made of: the KPI cards, the middle row
+// of charts and rankings, the grid; and the charts' empty state.
+#include "bi_telas/tela_bi_p.h"
+
+#include "controles/cards/badge.h"
+#include "controles/cards/card_dados.h"
+#include "controles/cards/painel_titulo.h"
+#include "controles/foundation/grafico.h"
+#include "controles/foundation/vazio.h"
+#include "controles/grid/icone_solto.h"
+#include "controles/grid/progresso.h"
+#include "controles/grid/rotulo.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace mesalto::bi {
+
+using namespace mesalto::controles;
+using namespace mesalto::bi::interno;
+
+namespace {
+
+TColor Cor(TCorBI c) {
+    switch (c) {
+    case TCorBI::Texto: return Paleta.Texto;
+    case TCorBI::TextoMuted: return Paleta.TextoMuted;
+    case TCorBI::Sucesso: return Paleta.Sucesso;
+    case TCorBI::Erro: return Paleta.Erro;
+    case TCorBI::Alerta: return Paleta.Alerta;
+    case TCorBI::Acento: return Paleta.Acento;
+    }
+    return Paleta.Texto;
+}
+
+// The empty state over a chart without points, in the look of the lists' and
+// grids' empty states; it follows the chart's size and lets clicks through.
+class TVazioGraficoBI : public QWidget {
+public:
+    TVazioGraficoBI(TGraficoC* g, const QString& texto) : QWidget(g), Texto(texto) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        g->installEventFilter(this);
+        setGeometry(g->rect());
+        hide();
+    }
+    QString Texto;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        DesenharVazio(p, rect(), Texto, QString());
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- card
+
+TCardKpiBI::TCardKpiBI(const QString& nome, TIconeC icone, int cor, QWidget* pai) : QWidget(pai), m_corIcone(cor) {
+    setObjectName(QStringLiteral("kp") + nome);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#kp%1 { background: white; border: 1px solid #C8D4E5; border-radius: 8px; }").arg(nome));
+    setAttribute(Qt::WA_StyledBackground, true);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(12, 8, 12, 8);
+    l->setSpacing(2);
+    Rotulo = new TRotuloC(this);
+    Rotulo->setObjectName(QStringLiteral("lb%1Rotulo").arg(nome));
+    Rotulo->SetCorTexto(7365724);
+    Valor = new TRotuloC(this);
+    Valor->setObjectName(QStringLiteral("lb%1Valor").arg(nome));
+    Valor->SetCorTexto(2367259);
+    QFont f = Valor->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    Valor->setFont(f);
+    auto* linha = new QHBoxLayout;
+    linha->setSpacing(6);
+    Badge = new TBadgeC(this);
+    Badge->setObjectName(QStringLiteral("bd") + nome);
+    Badge->setAjustarLargura(true);
+    Sub = new TRotuloC(this);
+    Sub->setObjectName(QStringLiteral("lb%1Sub").arg(nome));
+    Sub->SetCorTexto(Paleta.TextoMuted);
+    // a sub-text longer than the room beside the badge goes on a second line
+    Sub->SetQuebrarLinha(true);
+    Sub->SetMaximoLinhas(2);
+    Sub->SetAlinhamentoVertical(Qt::AlignTop);
+    Sub->setMinimumHeight(2 * QFontMetrics(Sub->FontePrincipal()).lineSpacing() + 2);
+    auto* colunaSub = new QVBoxLayout;
+    // the first line level with the badge's text
+    colunaSub->setContentsMargins(0, (20 - QFontMetrics(Sub->FontePrincipal()).lineSpacing()) / 2, 0, 0);
+    colunaSub->addWidget(Sub);
+    linha->addWidget(Badge, 0, Qt::AlignTop);
+    linha->addLayout(colunaSub, 1);
+    Icone = new TIconeSoltoC(this);
+    Icone->setObjectName(QStringLiteral("ic") + nome);
+    Icone->setIcone(icone);
+    Icone->setFundo(fiQuadrado);
+    Icone->setCorFundo(TColor(cor));
+    Icone->setCor(TColor(0xFFFFFF));
+    Icone->setRaioCanto(6);
+    Icone->setFixedSize(26, 26);
+    // the caption on the card's whole width, the icon at the right of the value
+    auto* linhaValor = new QHBoxLayout;
+    linhaValor->setSpacing(8);
+    linhaValor->addWidget(Valor, 1);
+    linhaValor->addWidget(Icone, 0, Qt::AlignVCenter | Qt::AlignRight);
+    l->addWidget(Rotulo);
+    l->addLayout(linhaValor);
+    l->addLayout(linha);
+    setMinimumHeight(92);
+}
+
+void TCardKpiBI::Mostrar(const TCardBI& c) {
+    Rotulo->SetTexto(c.Rotulo);
+    Valor->SetTexto(c.Valor);
+    Valor->SetCorTexto(c.CorValorFixa >= 0      ? TColor(c.CorValorFixa)
+                       : c.CorValor == TCorBI::Texto ? TColor(2367259)
+                                                    : Cor(c.CorValor));
+    Badge->setVisible(c.TemBadge);
+    Badge->setTexto(c.Badge.Texto);
+    Badge->setCor(c.Badge.CorFixa >= 0 ? TColor(c.Badge.CorFixa) : Cor(c.Badge.Cor));
+    Badge->setFixedSize(std::max(Badge->LarguraIdeal(), 24), 20);
+    Sub->SetTexto(c.Sub);
+    Icone->setCorFundo(TColor(c.CorIcone >= 0 ? c.CorIcone : m_corIcone));
+}
+
+// ---------------------------------------------------------------- page
+
+TPaginaTelaBI::TPaginaTelaBI(const QString& nome, const QString& curto, const TDefCardBI (&defs)[5], QWidget* pai)
+    : QWidget(pai) {
+    setObjectName(nome);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(12, 12, 12, 12);
+    l->setSpacing(10);
+    auto* cards = new QHBoxLayout;
+    cards->setSpacing(10);
+    for (int i = 0; i < 5; ++i) {
+        Cards[i] = new TCardKpiBI(U(defs[i].Nome), defs[i].Icone, defs[i].Cor, this);
+        cards->addWidget(Cards[i], 1);
+    }
+    l->addLayout(cards);
+    auto* meio = new QHBoxLayout;
+    meio->setSpacing(10);
+    m_meio = meio;
+    PainelGrafico = new TPanelTituloC(this);
+    PainelGrafico->setObjectName(QStringLiteral("pn%1Grafico").arg(curto));
+    auto* lg = LayoutDoPainelBI(PainelGrafico, 10);
+    Fatias = new TProgressoC(PainelGrafico);
+    Fatias->setObjectName(QStringLiteral("pr%1").arg(curto));
+    Fatias->setFixedHeight(12);
+    Grafico = new TGraficoC(PainelGrafico);
+    Grafico->setObjectName(QStringLiteral("gr%1Grafico").arg(curto));
+    Grafico->setMostrarValores(false);
+    lg->addWidget(Fatias);
+    lg->addWidget(Grafico, 1);
+    meio->addWidget(PainelGrafico, 1);
+    l->addLayout(meio, 2);
+    PainelGrade = new TPanelTituloC(this);
+    PainelGrade->setObjectName(QStringLiteral("pn%1Grade").arg(curto));
+    auto* lgr = LayoutDoPainelBI(PainelGrade, 10);
+    Grade = new TDBGridCv2(PainelGrade);
+    Grade->setObjectName(QStringLiteral("gr%1Grade").arg(curto));
+    Grade->SetMostrarRodape(true);
+    Grade->SetPreencherLargura(true);
+    lgr->addWidget(Grade);
+    l->addWidget(PainelGrade, 3);
+}
+
+void MostrarPontosBI(TGraficoC* g, const QVector<TPontoBI>& pontos) {
+    g->Modelo().LimparPontos();
+    for (const TPontoBI& p : pontos)
+        g->Acrescentar(p.Rotulo, p.Valor, p.Cor >= 0 ? TColor(p.Cor) : Cor(p.CorSemantica));
+    if (auto* vazio = g->findChild<TVazioGraficoBI*>(QString(), Qt::FindDirectChildrenOnly))
+        vazio->setVisible(pontos.isEmpty());
+    g->update();
+}
+
+void DefinirVazioDoGrafico(TGraficoC* g, const QString& texto) {
+    if (auto* vazio = g->findChild<TVazioGraficoBI*>(QString(), Qt::FindDirectChildrenOnly))
+        vazio->Texto = texto;
+    else
+        new TVazioGraficoBI(g, texto);
+}
+
+QString VazioVisivelDoGrafico(const TGraficoC* g) {
+    auto* vazio = g->findChild<TVazioGraficoBI*>(QString(), Qt::FindDirectChildrenOnly);
+    return vazio && vazio->isVisibleTo(g) ? vazio->Texto : QString();
+}
+
+void MostrarFatiasBI(TProgressoC* barra, const TFatiasBI& f) {
+    QVector<TFatiaProgressoC> v;
+    for (const TFatiaBI& s : f.Fatias)
+        v << TFatiaProgressoC{s.Valor, s.Cor >= 0 ? TColor(s.Cor) : TAvatarC::CorDoNome(s.Nome), s.Nome};
+    barra->SetMaximo(f.Maximo);
+    barra->DefinirFatias(v);
+    barra->setVisible(!v.isEmpty());
+}
+
+void TPaginaTelaBI::MostrarPontos(const QVector<TPontoBI>& pontos) { MostrarPontosBI(Grafico, pontos); }
+
+void TPaginaTelaBI::MostrarFatias(const TFatiasBI& f) { MostrarFatiasBI(Fatias, f); }
+
+TPainelRankingBI* TPaginaTelaBI::AcrescentarRanking(const QString& painel, const TDefRankingBI& def, bool comFatias,
+                                                   bool comRodape, bool antes, int peso) {
+    auto r = std::make_unique<TPainelRankingBI>(painel, def, comFatias, comRodape, this);
+    if (antes)
+        m_meio->insertWidget(m_meio->indexOf(PainelGrafico), r->Painel, peso);
+    else
+        m_meio->addWidget(r->Painel, peso);
+    Rankings.push_back(std::move(r));
+    return Rankings.back().get();
+}
+
+void TPaginaTelaBI::InserirNoMeio(QWidget* w, int peso) { m_meio->insertWidget(0, w, peso); }
+
+void TPaginaTelaBI::PesoNoMeio(QWidget* w, int peso) { m_meio->setStretchFactor(w, peso); }
+
+void TPaginaTelaBI::CriarSegundoGrafico(const QString& painel, const QString& grafico, const QString& titulo) {
+    PainelGrafico2 = new TPanelTituloC(this);
+    PainelGrafico2->setObjectName(painel);
+    PainelGrafico2->setTitulo(titulo);
+    auto* l = LayoutDoPainelBI(PainelGrafico2, 10);
+    Grafico2 = new TGraficoC(PainelGrafico2);
+    Grafico2->setObjectName(grafico);
+    Grafico2->setMostrarValores(false);
+    l->addWidget(Grafico2, 1);
+    m_meio->addWidget(PainelGrafico2, 1);
+}
+
+} // namespace mesalto::bi
