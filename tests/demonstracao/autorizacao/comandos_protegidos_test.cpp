@@ -1,12 +1,10 @@
 // The commands the board registers behind a supervisor, as the program
-// installs them: run by a waiter every one is refused and opens nothing; run
+// installs them (main's own start-up steps): run by a waiter every one is refused and opens nothing; run
 // by the administrator it opens its screen. The prompts are the real ones,
 // answered with keys the way an operator types them.
 #include "apps/demonstracao/dados_demonstracao.h"
-#include "apps/mesalto/atendimento/atendimento.h"
+#include "apps/mesalto/programa/programa.h"
 #include "crm/relacionamento.h"
-#include "crm/restaurante.h"
-#include "crm_telas/instalar_crm.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "mesa_telas/registro_comandos_v2.h"
@@ -17,7 +15,6 @@
 #include "shell/administrador.h"
 #include "shell/dm1.h"
 #include "shell/login/login_form.h"
-#include "shell/principal_servicos.h"
 #include "shell/programa.h"
 #include "shell/tentativas.h"
 #include "suporte/banco_teste.h"
@@ -41,13 +38,13 @@ struct Pessoa {
 const Pessoa Garcom{QStringLiteral("ana"), QStringLiteral("1234")};
 const Pessoa Administrador{QStringLiteral("admin"), QStringLiteral("admin")};
 
-class ComandosProtegidos : public teste::TesteComBanco {
-    using Base = teste::TesteComBanco;
-
+class ComandosProtegidos : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Base::SetUp();
-        auto& c = conn();
+    // The program as main() assembles it, once: its start-up steps on a
+    // program folder pointing at the test database.
+    static void SetUpTestSuite() {
+        banco = new teste::BancoTeste;
+        auto& c = banco->conexao();
         ASSERT_EQ(CarregarDemonstracao(c, {}), ResultadoDemonstracao::Carregada);
         // The till's commands ask the administrator, as a manager sets them.
         c.executar(QStringLiteral("update configuracao2 set senhaadm_suprimento = true, senhaadm_sangria = true"));
@@ -60,44 +57,46 @@ protected:
         c.executar(QStringLiteral("insert into operadordecaixa (codcaixa, codmovimentoacumulado, tipo, valoroperacao, "
                                   "codfuncionario, datahoraaberutra) select 1, codmovimentoacumulado, 'Suprimento', "
                                   "100, 1, now() from caixa where codcaixa = 1"));
-        QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
+        pasta = new teste::PastaTemporaria;
+        const bd::ParametrosConexao p = banco->parametros();
+        QFile ini(pasta->arquivo(QStringLiteral("arquivo.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[RESTAURANTE]\r\ncodcaixa=1\r\n");
+        ini.write(QStringLiteral("[bd]\r\nnome=%1\r\nhost=%2\r\n[dadosbanco]\r\nlogin=%3\r\nporta=%4\r\nsenha=\r\n"
+                                 "criptografada=NAO\r\n[RESTAURANTE]\r\ncodcaixa=1\r\n")
+                      .arg(p.banco, p.host, p.usuario)
+                      .arg(p.porta)
+                      .toUtf8());
         ini.close();
-        shell::definirPastaPrograma(pasta.caminho());
-        dm1.Conectar(banco().parametros());
-        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(&c);
-        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
-        shell::DefinirDialogos(&gravados);
-        shell::TentativasSupervisor() = {};
+        shell::definirPastaPrograma(pasta->caminho());
+        gravados = new shell::TDialogosGravados;
+        escopo = new shell::EscopoDialogos{gravados};
 
-        // The program's own installation, in main's order.
-        crm::RegistrarRestaurante();
-        crm_telas::InstalarTelasCrm();
-        programa::TOpcoesAtendimento oa;
-        oa.Dashboard = false;
-        programa::InstalarAtendimento(c, oa);
-        login = std::make_unique<shell::TFLogin>(c, pasta.arquivo(QStringLiteral("arquivo.ini")));
-        programa::InstalarCaixaDoLogin(c, *login);
-        // The workstation's till, as the login reads it from arquivo.ini.
+        // main(), step by step.
+        programa::PrepararPrograma();
+        dm1 = new shell::TDM1;
+        ASSERT_TRUE(programa::ConectarPrograma());
+        programa::InstalarPrograma(*dm1);
+        login = new shell::TFLogin(dm1->GetConn(), shell::arquivoNaPastaPrograma(QStringLiteral("arquivo.ini")));
+        login->AoEncerrar = [] {};
+        programa::InstalarTelasDoLogin(*dm1, *login);
+        // What the login ties to the session of the user it lets in.
         login->Regras().Caixa().CodCaixa = 1;
-        programa::RegistrarComandosGerenciaV2(c);
-        shell::RegistrarTelaPrincipalClassica(c, [] { return 1; });
-        // What the login ties to the logged-in session.
-        crm::TRelacionamento::Ligar(&c, QStringLiteral("RESTAURANTE"), [] { return QStringLiteral("admin"); },
-                                    [] { return false; });
+        crm::TRelacionamento::Ligar(&dm1->GetConn(), QStringLiteral("RESTAURANTE"),
+                                    [] { return QStringLiteral("admin"); }, [] { return false; });
     }
-    void TearDown() override {
-        mesa_telas::RegistroComandosV2().Limpar();
-        shell::LimparTelasPrincipais();
-        login.reset();
-        shell::ServicosPrincipal() = {};
-        shell::GanchosTelasCaixa() = {};
-        shell::DefinirDialogos(nullptr);
-        domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(nullptr);
-        shell::definirPastaPrograma({});
-        Base::TearDown();
+    static void TearDownTestSuite() {
+        // The program's objects live until the process ends, as in main().
+        delete escopo;
+        escopo = nullptr;
     }
+    void SetUp() override {
+        ASSERT_TRUE(dm1 && login);
+        gravados->Mensagens.clear();
+        gravados->RespostasAdm.clear();
+        shell::TentativasSupervisor() = {};
+    }
+
+    static bd::Conexao& conn() { return dm1->GetConn(); }
 
     int codigoDe(const QString& usuario) {
         return conn()
@@ -119,8 +118,8 @@ protected:
     Execucao executarComo(const QString& chave, const Pessoa& quem) {
         Execucao e;
         for (int i = 0; i < 3; ++i)
-            gravados.RespostasAdm.append({true, codigoDe(quem.usuario), quem.senha});
-        const int pedidosAntes = int(gravados.PedidosAdm.size());
+            gravados->RespostasAdm.append({true, codigoDe(quem.usuario), quem.senha});
+        const int pedidosAntes = int(gravados->PedidosAdm.size());
         QSet<QWidget*> antes;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
@@ -169,15 +168,17 @@ protected:
                 w->close();
             }
         QApplication::processEvents();
-        e.prompts += int(gravados.PedidosAdm.size()) - pedidosAntes;
-        gravados.RespostasAdm.clear();
+        e.prompts += int(gravados->PedidosAdm.size()) - pedidosAntes;
+        gravados->RespostasAdm.clear();
         return e;
     }
 
-    teste::PastaTemporaria pasta;
-    shell::TDM1 dm1;
-    shell::TDialogosGravados gravados;
-    std::unique_ptr<shell::TFLogin> login;
+    static inline teste::BancoTeste* banco = nullptr;
+    static inline teste::PastaTemporaria* pasta = nullptr;
+    static inline shell::TDM1* dm1 = nullptr;
+    static inline shell::TDialogosGravados* gravados = nullptr;
+    static inline shell::EscopoDialogos* escopo = nullptr;
+    static inline shell::TFLogin* login = nullptr;
 };
 
 TEST_F(ComandosProtegidos, GarcomRecusadoSemNadaAbertoAdministradorAbreATela) {
@@ -244,7 +245,7 @@ TEST_F(ComandosProtegidos, TresPromptsContamAsFalhasJuntas) {
         return std::make_pair(ok, erro);
     };
     const auto classico = [&](const Pessoa& p) {
-        gravados.Mensagens.clear();
+        gravados->Mensagens.clear();
         QTimer::singleShot(50, [&] {
             auto* d = qobject_cast<mesa_telas::TFSenhaADMRest*>(QApplication::activeModalWidget());
             ASSERT_TRUE(d);
@@ -254,13 +255,13 @@ TEST_F(ComandosProtegidos, TresPromptsContamAsFalhasJuntas) {
             QTest::keyClick(d->Senha(), Qt::Key_Return);
         });
         const bool ok = mesa_telas::PedirLiberacaoUsuario(mesa::TCTipoUsuario::TCAdministrador, &conn()).Liberado;
-        return std::make_pair(ok, gravados.Ultimo());
+        return std::make_pair(ok, gravados->Ultimo());
     };
     const auto lista = [&](const Pessoa& p) {
-        gravados.Mensagens.clear();
-        gravados.RespostasAdm = {{true, codigoDe(p.usuario), p.senha}};
+        gravados->Mensagens.clear();
+        gravados->RespostasAdm = {{true, codigoDe(p.usuario), p.senha}};
         const bool ok = shell::ValidarAdministrador(conn(), shell::TTipoValidacao::Administrador);
-        return std::make_pair(ok, gravados.Ultimo());
+        return std::make_pair(ok, gravados->Ultimo());
     };
     using Prompt = std::function<std::pair<bool, QString>(const Pessoa&)>;
     const std::vector<std::pair<const char*, Prompt>> prompts = {{"V2", v2}, {"clássico", classico}, {"lista", lista}};
