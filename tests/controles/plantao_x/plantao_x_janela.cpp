@@ -1,7 +1,9 @@
-// plantao_x_janela <block ms>: a window with a running loading spinner. Once it
-// has painted, the GUI thread is blocked for <block ms> in a slot; afterwards
-// it runs for a while, then the spinner is destroyed and the program ends.
-// Each step goes to stdout for the checking script:
+// plantao_x_janela <block ms> [imediato]: a window with a running loading
+// spinner whose GUI thread is blocked for <block ms> in a slot: once the
+// window has painted, or, with "imediato", right after show() in the same
+// slot, before Qt ever painted it. Afterwards it runs for a while, then the
+// spinner is destroyed and the program ends. Each step goes to stdout for the
+// checking script:
 //   area X Y W H      the spinner square, in screen pixels
 //   bloqueado         the GUI thread is about to block
 //   liberado          the block is over
@@ -31,6 +33,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int bloqueioMs = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 2000;
 
+    const bool imediato = argc > 2 && QByteArray(argv[2]) == "imediato";
+
     QWidget tela;
     tela.setWindowTitle(QStringLiteral("Plantão"));
     tela.setAutoFillBackground(true);
@@ -40,9 +44,8 @@ int main(int argc, char** argv)
     tela.setGeometry(120, 90, 360, 240);
     auto* c = new TCarregandoC(&tela);
     c->setGeometry(60, 40, 120, 120);
-    tela.show();
 
-    QTimer::singleShot(1200, &tela, [&] {
+    auto bloquear = [&] {
         const QRect q = c->Quadrado();
         const qreal s = c->devicePixelRatioF();
         const QPoint g = c->mapToGlobal(q.topLeft());
@@ -62,6 +65,15 @@ int main(int argc, char** argv)
             Dizer(QStringLiteral("janelas %1").arg(JanelasDoPlantao()));
             QTimer::singleShot(1500, &app, &QApplication::quit);
         });
-    });
+    };
+    if (imediato) {
+        QTimer::singleShot(0, &tela, [&] {
+            tela.show();
+            bloquear();
+        });
+    } else {
+        tela.show();
+        QTimer::singleShot(1200, &tela, bloquear);
+    }
     return app.exec();
 }

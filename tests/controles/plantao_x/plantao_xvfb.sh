@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The on-duty overlay on a real X server. A window with a loading spinner
-# blocks its GUI thread; screenshots taken from outside during the block show
+# blocks its GUI thread (once it has painted, and right after being shown,
+# before it ever painted); screenshots taken from outside during the block show
 # the thread's overlay window laid exactly over the spinner and the spinner
 # turning there; after the block the overlay is hidden, and once the spinner
 # is destroyed its window is gone.
@@ -55,39 +56,45 @@ recorte() {
 diferentes() { compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1 | cut -d' ' -f1; }
 cores() { convert "$tmp/$1.png" -format %k info:; }
 
-"$JANELA" 2500 >"$tmp/saida" 2>"$tmp/erros" &
-prog=$!
-esperar bloqueado 30
-read -r -a area <<<"$(sed -n 's/^area //p' "$tmp/saida")"
-[ "${#area[@]}" -eq 4 ] || falhar "no spinner area"
+# cenario MODE: one run of the program ("" blocks once the window has painted,
+# "imediato" right after showing it).
+cenario() {
+  "$JANELA" 2500 "$1" >"$tmp/saida" 2>"$tmp/erros" &
+  prog=$!
+  esperar bloqueado 30
+  read -r -a area <<<"$(sed -n 's/^area //p' "$tmp/saida")"
+  [ "${#area[@]}" -eq 4 ] || falhar "no spinner area"
 
-# Frozen: past the 120 ms threshold the overlay is up, over the spinner, and turning.
-sleep 0.4
-grep -q "^liberado" "$tmp/saida" && falhar "the block ended too soon"
-vistas="$(sobreposicoes)"
-[ "$vistas" = "${area[*]}" ] || falhar "overlay during the block: \"$vistas\", spinner at \"${area[*]}\""
-recorte congelado1
-sleep 0.3
-recorte congelado2
-grep -q "^liberado" "$tmp/saida" && falhar "the block ended before the screenshots"
-[ "$(cores congelado1)" -gt 8 ] || falhar "no spinner drawn in the overlay"
-d="$(diferentes congelado1 congelado2)"
-[ "${d:-0}" -gt 20 ] || falhar "the spinner did not turn while the GUI was blocked ($d pixels changed)"
+  # Frozen: past the 120 ms threshold the overlay is up, over the spinner, and turning.
+  sleep 0.4
+  grep -q "^liberado" "$tmp/saida" && falhar "the block ended too soon"
+  vistas="$(sobreposicoes)"
+  [ "$vistas" = "${area[*]}" ] || falhar "overlay during the block: \"$vistas\", spinner at \"${area[*]}\""
+  recorte congelado1
+  sleep 0.3
+  recorte congelado2
+  grep -q "^liberado" "$tmp/saida" && falhar "the block ended before the screenshots"
+  [ "$(cores congelado1)" -gt 8 ] || falhar "no spinner drawn in the overlay"
+  d="$(diferentes congelado1 congelado2)"
+  [ "${d:-0}" -gt 20 ] || falhar "the spinner did not turn while the GUI was blocked ($d pixels changed)"
 
-# Alive again: the control paints itself and the overlay goes.
-esperar liberado 10
-sleep 0.6
-vistas="$(sobreposicoes)"
-[ -z "$vistas" ] || falhar "overlay still shown after the block: \"$vistas\""
-recorte vivo
-[ "$(cores vivo)" -gt 8 ] || falhar "the spinner is not on the screen after the block"
+  # Alive again: the control paints itself and the overlay goes.
+  esperar liberado 10
+  sleep 0.6
+  vistas="$(sobreposicoes)"
+  [ -z "$vistas" ] || falhar "overlay still shown after the block: \"$vistas\""
+  recorte vivo
+  [ "$(cores vivo)" -gt 8 ] || falhar "the spinner is not on the screen after the block"
 
-# The spinner is destroyed: the thread's window is freed.
-esperar janelas 10
-grep -q "^janelas 0$" "$tmp/saida" || falhar "the watcher kept its overlay window"
-[ -z "$(xdotool search --class TQuorvelPlantaoDeAnimacao 2>/dev/null)" ] || falhar "the overlay window still exists"
-wait "$prog"
-rc=$?
-prog=""
-[ "$rc" -eq 0 ] || falhar "the program ended with $rc: $(cat "$tmp/erros")"
-echo "ok: overlay at ${area[*]} during the block ($d pixels turned), gone after"
+  # The spinner is destroyed: the thread's window is freed.
+  esperar janelas 10
+  grep -q "^janelas 0$" "$tmp/saida" || falhar "the watcher kept its overlay window"
+  [ -z "$(xdotool search --class TQuorvelPlantaoDeAnimacao 2>/dev/null)" ] || falhar "the overlay window still exists"
+  wait "$prog"
+  rc=$?
+  prog=""
+  [ "$rc" -eq 0 ] || falhar "the program ended with $rc: $(cat "$tmp/erros")"
+  echo "ok ${1:-pintado}: overlay at ${area[*]} during the block ($d pixels turned), gone after"
+}
+cenario ""
+cenario imediato
