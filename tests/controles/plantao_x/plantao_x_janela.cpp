@@ -1,11 +1,13 @@
-// plantao_x_janela <block ms> [imediato]: a window with a running loading
-// spinner whose GUI thread is blocked for <block ms> in a slot: once the
-// window has painted, or, with "imediato", right after show() in the same
-// slot, before Qt ever painted it. Afterwards it runs for a while, then the
-// spinner is destroyed and the program ends. Each step goes to stdout for the
+// plantao_x_janela <block ms> [imediato|destruir]: a window with a running
+// loading spinner whose GUI thread is blocked for <block ms> in a slot: once
+// the window has painted, or, with "imediato", right after show() in the same
+// slot, before Qt ever painted it. With "destruir" the spinner is destroyed
+// halfway through the block. Afterwards it runs for a while, then the spinner
+// is destroyed and the program ends. Each step goes to stdout for the
 // checking script:
 //   area X Y W H      the spinner square, in screen pixels
 //   bloqueado         the GUI thread is about to block
+//   destruido         the spinner was destroyed during the block
 //   liberado          the block is over
 //   janelas N         overlay windows the watcher holds after the spinner went
 #include "controles/foundation/plantao.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -33,7 +36,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int bloqueioMs = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 2000;
 
-    const bool imediato = argc > 2 && QByteArray(argv[2]) == "imediato";
+    const QByteArray modo = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    const bool imediato = modo == "imediato";
+    const bool destruir = modo == "destruir";
 
     QWidget tela;
     tela.setWindowTitle(QStringLiteral("Plantão"));
@@ -42,7 +47,7 @@ int main(int argc, char** argv)
     pal.setColor(QPalette::Window, Qt::white);
     tela.setPalette(pal);
     tela.setGeometry(120, 90, 360, 240);
-    auto* c = new TCarregandoC(&tela);
+    QPointer<TCarregandoC> c = new TCarregandoC(&tela);
     c->setGeometry(60, 40, 120, 120);
 
     auto bloquear = [&] {
@@ -55,7 +60,15 @@ int main(int argc, char** argv)
                   .arg(qRound(q.width() * s))
                   .arg(qRound(q.height() * s)));
         Dizer(QStringLiteral("bloqueado"));
-        QThread::msleep(ulong(bloqueioMs));  // a long call on the GUI thread
+        // a long call on the GUI thread
+        if (destruir) {
+            QThread::msleep(ulong(bloqueioMs / 2));
+            delete c;
+            Dizer(QStringLiteral("destruido"));
+            QThread::msleep(ulong(bloqueioMs - bloqueioMs / 2));
+        } else {
+            QThread::msleep(ulong(bloqueioMs));
+        }
         Dizer(QStringLiteral("liberado"));
         QTimer::singleShot(2500, &tela, [&] {
             delete c;

@@ -4,7 +4,8 @@
 # before it ever painted); screenshots taken from outside during the block show
 # the thread's overlay window laid exactly over the spinner and the spinner
 # turning there; after the block the overlay is hidden, and once the spinner
-# is destroyed its window is gone.
+# is destroyed its window is gone. A spinner destroyed during the block takes
+# its overlay with it at once.
 # Needs BUILD_DIR and JANELA (the plantao_x_janela program).
 set -uo pipefail
 : "${BUILD_DIR:?}" "${JANELA:?}"
@@ -56,10 +57,10 @@ recorte() {
 diferentes() { compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1 | cut -d' ' -f1; }
 cores() { convert "$tmp/$1.png" -format %k info:; }
 
-# cenario MODE: one run of the program ("" blocks once the window has painted,
-# "imediato" right after showing it).
+# cenario MODE BLOCK_MS: one run of the program ("" blocks once the window has painted,
+# "imediato" right after showing it, "destruir" destroys the spinner halfway).
 cenario() {
-  "$JANELA" 2500 "$1" >"$tmp/saida" 2>"$tmp/erros" &
+  "$JANELA" "$2" "$1" >"$tmp/saida" 2>"$tmp/erros" &
   prog=$!
   esperar bloqueado 30
   read -r -a area <<<"$(sed -n 's/^area //p' "$tmp/saida")"
@@ -77,6 +78,21 @@ cenario() {
   [ "$(cores congelado1)" -gt 8 ] || falhar "no spinner drawn in the overlay"
   d="$(diferentes congelado1 congelado2)"
   [ "${d:-0}" -gt 20 ] || falhar "the spinner did not turn while the GUI was blocked ($d pixels changed)"
+
+  if [ "$1" = destruir ]; then
+    # Destroyed while frozen: its overlay leaves the screen before the block ends.
+    esperar destruido 10
+    sleep 0.2
+    grep -q "^liberado" "$tmp/saida" && falhar "the block ended before the check"
+    vistas="$(sobreposicoes)"
+    [ -z "$vistas" ] || falhar "overlay still shown after its spinner was destroyed: \"$vistas\""
+    esperar janelas 10
+    grep -q "^janelas 0$" "$tmp/saida" || falhar "the watcher kept the destroyed spinner's window"
+    wait "$prog" || falhar "the program ended with an error: $(cat "$tmp/erros")"
+    prog=""
+    echo "ok destruir: overlay gone with its spinner during the block"
+    return
+  fi
 
   # Alive again: the control paints itself and the overlay goes.
   esperar liberado 10
@@ -96,5 +112,6 @@ cenario() {
   [ "$rc" -eq 0 ] || falhar "the program ended with $rc: $(cat "$tmp/erros")"
   echo "ok ${1:-pintado}: overlay at ${area[*]} during the block ($d pixels turned), gone after"
 }
-cenario ""
-cenario imediato
+cenario "" 2500
+cenario imediato 2500
+cenario destruir 4000
