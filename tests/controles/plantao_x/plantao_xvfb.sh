@@ -45,8 +45,7 @@ esperar() {
 # sobreposicoes: the overlay windows that are mapped, as "X Y W H" lines.
 sobreposicoes() {
   for w in $(xdotool search --onlyvisible --class TQuorvelPlantaoDeAnimacao 2>/dev/null); do
-    xwininfo -id "$w" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-                             /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+    (eval "$(xdotool getwindowgeometry --shell "$w")" && echo "$X $Y $WIDTH $HEIGHT")
   done
 }
 # recorte NAME: the spinner's square of the whole screen, grabbed from outside.
