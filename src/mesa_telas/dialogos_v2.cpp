@@ -5,6 +5,7 @@
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
 #include "controles/foundation/digitar_texto_touch.h"
+#include "controles/grid/carregando.h"
 #include "controles/grid/cortina.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
@@ -294,10 +295,15 @@ TFAguardeV2::TFAguardeV2() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHi
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#aguardeV2 { background: white; border: 1px solid #8FA0B4; border-radius: 6px; }"));
     setFixedSize(360, 170);
-    auto* spinner = new QLabel(QStringLiteral("◌"), this);
-    spinner->setGeometry(155, 31, 50, 50);
-    spinner->setAlignment(Qt::AlignCenter);
-    spinner->setStyleSheet(QStringLiteral("color: #1F3552; font-size: 40px;"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    // A registered spinner: it keeps turning while the long work blocks this thread.
+    FCarregando = new controles::TCarregandoC(this);
+    FCarregando->setGeometry(155, 31, 50, 50);
+    FCarregando->SetEstilo(controles::ccAnel);
+    FCarregando->SetCor(0x0052351F);      // #1F3552
+    FCarregando->SetCorTrilha(0x00F4ECE6); // #E6ECF4
     FTexto = rotulo(QStringLiteral("Aguarde…"), 15, QStringLiteral("#1B1F24"), true, this);
     FTexto->setGeometry(20, 94, 320, 20);
     FTexto->setAlignment(Qt::AlignCenter);

@@ -22,6 +22,7 @@ class QVBoxLayout;
 namespace mesalto::controles {
 enum class TTomAvisoC;
 class TAvisoC;
+class TCarregandoC;
 class TBotaoC;
 class TBotaoFocoC;
 class TEditC;
@@ -113,10 +114,12 @@ public:
 
     QLabel* Texto() const { return FTexto; }
     QLabel* Ajuda() const { return FAjuda; }
+    controles::TCarregandoC* Carregando() const { return FCarregando; }
 
 private:
     TFAguardeV2();
     QLabel *FTexto, *FAjuda;
+    controles::TCarregandoC* FCarregando;
     QPointer<QWidget> FDono;
 };
 

@@ -1,5 +1,6 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
+#include "controles/grid/carregando.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "plataforma/nucleo/relogio.h"
 #include "plataforma/seguranca/senha.h"
@@ -111,12 +112,18 @@ TEST_F(DialogosV2, AguardeNaoEmpilhaEDescartaTeclasDaEspera) {
     EXPECT_TRUE(TFAguardeV2::EstaVisivel());
     EXPECT_EQ(TFAguardeV2::TextoAtual(), QStringLiteral("Emitindo a NFC-e…"));
     EXPECT_EQ(TFAguardeV2::AjudaAtual(), QStringLiteral("aguardando a SEFAZ"));
+    // Its spinner turns and is handed to the on-duty thread for a blocked GUI.
+    controles::TCarregandoC* giro = TFAguardeV2::Instancia()->Carregando();
+    EXPECT_TRUE(giro->Girando());
+    EXPECT_TRUE(giro->Plantao());
     teste::Retratar(TFAguardeV2::Instancia(), QStringLiteral("aguarde"));
     // Typed while waiting: still queued when the overlay goes.
     QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     TFAguardeV2::Esconder();
     QApplication::processEvents();
     EXPECT_FALSE(TFAguardeV2::EstaVisivel());
+    EXPECT_FALSE(giro->Girando());
+    EXPECT_FALSE(giro->Plantao());
     EXPECT_TRUE(TFAguardeV2::TextoAtual().isEmpty());
     EXPECT_TRUE(campo.text().isEmpty());
     // Afterwards keys reach the field again.

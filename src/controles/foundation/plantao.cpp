@@ -1,6 +1,7 @@
 #include "controles/foundation/plantao.h"
 
 #include "controles/foundation/animacao.h"
+#include "controles/foundation/plantao_x11.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QWaitCondition>
 #include <QWidget>
 #include <atomic>
+#include <cmath>
 #include <vector>
 
 namespace mesalto::controles {
@@ -39,43 +41,35 @@ TAcaoPlantaoC DecidirPlantao(TEstadoPlantaoC& e, bool visivel, qint64 agora, qin
     return TAcaoPlantaoC::Esconder;
 }
 
+bool PlantaoPintavel(bool temQuadro, const QRect& area, bool alvoVisivel, bool janelaMinimizada)
+{
+    return temQuadro && !area.isEmpty() && alvoVisivel && !janelaMinimizada;
+}
+
 // ---- shared records ------------------------------------------------------------------
 
-// The overlay: a frameless tool window that shows the last frame.
-class TJanelaPlantaoC : public QWidget {
-public:
-    TJanelaPlantaoC()
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
-                               | Qt::WindowDoesNotAcceptFocus)
-    {
-        setAttribute(Qt::WA_ShowWithoutActivating);
-    }
-    QImage quadro;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, quadro);
-    }
-};
-
 struct TFichaInternaC {
-    // Guarded by the registry's lock:
-    QRect Area;
-    QPoint OrigemGlobal;
+    // Guarded by the registry's lock, written on the GUI thread:
+    QRect Area;                 // the animation, in the control's coordinates
     QColor Fundo;
     std::shared_ptr<IQuadroDePlantaoC> Quadro;
     bool Morta = false;
-    bool Visivel = false;
+    bool Visivel = false;       // the control is shown
+    bool Minimizada = false;    // its window is minimised
     qint64 PintadaEm = 0;
-    // The watcher's own state:
+    unsigned long JanelaAlvo = 0;  // native window of the control's top-level window
+    QPoint Deslocamento;        // the control's origin in that window
+    double Escala = 1;          // device pixels per pixel
+    // Guarded by the lock, written by the watcher: its overlay window.
+    unsigned long Janela = 0;
+    // The watcher's own:
     TEstadoPlantaoC Estado;
+    QImage Buffer;
+    TSobreposicaoXC* Sobreposicao = nullptr;
     std::atomic<int> Quadros{0};
     std::atomic<bool> NaTela{false};
     // GUI thread only:
     QPointer<QWidget> Alvo;
-    std::unique_ptr<TJanelaPlantaoC> Janela;
     QObject* Filtro = nullptr;
 };
 
@@ -85,60 +79,72 @@ QMutex trava;
 std::vector<std::shared_ptr<TFichaInternaC>> fichas;
 bool finalizando = false;
 
-// Keeps the visibility and screen place of the control up to date, since the
-// watcher must not touch widgets.
+void LerAlvo(TFichaInternaC& f)
+{
+    QWidget* w = f.Alvo;
+    if (!w) {
+        f.Visivel = false;
+        return;
+    }
+    QWidget* janela = w->window();
+    f.Visivel = w->isVisible();
+    f.Minimizada = janela->isMinimized();
+    f.JanelaAlvo = (unsigned long)janela->internalWinId();
+    f.Deslocamento = w->mapTo(janela, QPoint(0, 0));
+    f.Escala = w->devicePixelRatioF();
+}
+
+// Keeps the visibility and the place of the control up to date, since the
+// watcher must not touch widgets. Watches the control and its top-level window.
 class FiltroAlvo : public QObject {
 public:
     explicit FiltroAlvo(TFichaInternaC* f) : f_(f) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
         switch (e->type()) {
+        case QEvent::ParentChange:
+            if (o == f_->Alvo) Vigiar();
+            [[fallthrough]];
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-        case QEvent::ParentChange: atualizar(); break;
+        case QEvent::WinIdChange:
+        case QEvent::ScreenChangeInternal: Atualizar(); break;
         default: break;
         }
         return QObject::eventFilter(o, e);
     }
-    void atualizar()
+    void Vigiar()
     {
-        QWidget* w = f_->Alvo;
+        QWidget* janela = f_->Alvo ? f_->Alvo->window() : nullptr;
+        if (janela == janela_) return;
+        if (janela_) janela_->removeEventFilter(this);
+        janela_ = janela;
+        if (janela_ && janela_ != f_->Alvo) janela_->installEventFilter(this);
+    }
+    void Atualizar()
+    {
         QMutexLocker l(&trava);
-        f_->Visivel = w && w->isVisible() && !w->window()->isMinimized();
-        if (w) f_->OrigemGlobal = w->mapToGlobal(QPoint(0, 0));
+        LerAlvo(*f_);
+    }
+    ~FiltroAlvo() override
+    {
+        if (janela_) janela_->removeEventFilter(this);
     }
 
 private:
     TFichaInternaC* f_;
+    QPointer<QWidget> janela_;
 };
-
-void mostrarNaTela(const std::weak_ptr<TFichaInternaC>& fraca, QImage quadro, QPoint onde)
-{
-    auto f = fraca.lock();
-    if (!f) return;
-    {
-        QMutexLocker l(&trava);
-        if (f->Morta) return;
-    }
-    if (!f->Janela) f->Janela = std::make_unique<TJanelaPlantaoC>();
-    f->Janela->quadro = std::move(quadro);
-    f->Janela->setGeometry(QRect(onde, f->Janela->quadro.size()));
-    f->Janela->show();
-    f->Janela->update();
-}
-
-void esconderDaTela(const std::weak_ptr<TFichaInternaC>& fraca)
-{
-    auto f = fraca.lock();
-    if (f && f->Janela) f->Janela->hide();
-}
 
 class TPlantaoC : public QThread {
 public:
-    TPlantaoC() { setObjectName(QStringLiteral("Quorvel.Animacao.Plantao")); }
+    explicit TPlantaoC(QByteArray telaX) : telaX_(std::move(telaX))
+    {
+        setObjectName(QStringLiteral("Quorvel.Animacao.Plantao"));
+    }
 
     void Acordar()
     {
@@ -152,10 +158,14 @@ public:
         Acordar();
         wait();
     }
+    bool UsaTelaX() const { return usaX_; }
+    int JanelasX() const { return janelasX_; }
 
 protected:
     void run() override
     {
+        tela_ = TTelaXPlantaoC::Abrir(telaX_);
+        usaX_ = tela_ != nullptr;
         while (!isInterruptionRequested()) {
             {
                 QMutexLocker l(&trava);
@@ -168,11 +178,55 @@ protected:
                 sinal_ = false;
             }
             if (isInterruptionRequested()) break;
+            if (tela_) tela_->Atender();
             Rodada();
         }
+        // Every overlay and buffer goes with the thread; dead records too.
+        std::vector<std::shared_ptr<TFichaInternaC>> copia;
+        {
+            QMutexLocker l(&trava);
+            copia = fichas;
+            std::erase_if(fichas, [](const auto& f) { return f->Morta; });
+        }
+        for (const auto& f : copia) Descartar(*f);
+        tela_.reset();
+        janelasX_ = 0;
     }
 
 private:
+    void Descartar(TFichaInternaC& f)
+    {
+        if (tela_ && f.Sobreposicao) tela_->Descartar(f.Sobreposicao);
+        {
+            QMutexLocker l(&trava);
+            f.Janela = 0;
+        }
+        f.Buffer = QImage();
+        f.Estado = {};
+        f.NaTela = false;
+        janelasX_ = tela_ ? tela_->Janelas() : 0;
+    }
+
+    void Pintar(TFichaInternaC& f, const QRect& area, const QColor& fundo, double escala,
+                const std::shared_ptr<IQuadroDePlantaoC>& quadro, qint64 agora)
+    {
+        const QSize nativo(int(std::lround(area.width() * escala)), int(std::lround(area.height() * escala)));
+        if (f.Buffer.size() != nativo) f.Buffer = QImage(nativo, QImage::Format_RGB32);
+        if (f.Buffer.isNull()) return;
+        f.Buffer.setDevicePixelRatio(escala);
+        f.Buffer.fill(fundo);
+        {
+            QPainter p(&f.Buffer);
+            p.setRenderHint(QPainter::Antialiasing);
+            try {
+                quadro->Desenhar(p, QRect(QPoint(0, 0), area.size()), agora);
+            } catch (...) {
+                // the frame is shown as far as it was drawn
+            }
+        }
+        ++f.Quadros;
+    }
+
     void Rodada()
     {
         const qint64 agora = MilissegundosDecorridos();
@@ -184,52 +238,52 @@ private:
         }
         for (const auto& f : copia) {
             QRect area;
-            QPoint origem;
             QColor fundo;
             std::shared_ptr<IQuadroDePlantaoC> quadro;
-            bool morta, visivel;
+            bool morta, pintavel;
             qint64 pintadaEm;
+            unsigned long alvo;
+            QPoint deslocamento;
+            double escala;
             {
                 QMutexLocker l(&trava);
                 morta = f->Morta;
                 area = f->Area;
-                origem = f->OrigemGlobal;
                 fundo = f->Fundo;
                 quadro = f->Quadro;
-                visivel = f->Visivel;
+                pintavel = PlantaoPintavel(bool(quadro), area, f->Visivel, f->Minimizada);
                 pintadaEm = f->PintadaEm;
+                alvo = f->JanelaAlvo;
+                deslocamento = f->Deslocamento;
+                escala = f->Escala > 0 ? f->Escala : 1;
             }
-            std::weak_ptr<TFichaInternaC> fraca = f;
             if (morta) {
+                Descartar(*f);
                 QMutexLocker l(&trava);
                 std::erase(fichas, f);
                 continue;
             }
-            const bool pintavel = quadro && !area.isEmpty() && visivel;
             switch (DecidirPlantao(f->Estado, pintavel, agora, pulso, pintadaEm)) {
             case TAcaoPlantaoC::Pintar: {
-                QImage img(area.size(), QImage::Format_RGB32);
-                img.fill(fundo);
-                {
-                    QPainter p(&img);
-                    try {
-                        quadro->Desenhar(p, QRect(QPoint(0, 0), area.size()), agora);
-                    } catch (...) {
-                        // the frame is shown as far as it was drawn
+                Pintar(*f, area, fundo, escala, quadro, agora);
+                if (tela_) {
+                    const QPoint ponto((deslocamento + area.topLeft()) * escala);
+                    const unsigned long janela = tela_->Mostrar(f->Sobreposicao, alvo, ponto, f->Buffer);
+                    janelasX_ = tela_->Janelas();
+                    if (janela) {
+                        QMutexLocker l(&trava);
+                        f->Janela = janela;
+                    } else if (!f->NaTela) {
+                        // Not shown this time: tried again next round.
+                        f->Estado.NaTela = false;
                     }
                 }
-                ++f->Quadros;
-                f->NaTela = true;
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [fraca, img, onde = origem + area.topLeft()] { mostrarNaTela(fraca, img, onde); },
-                    Qt::QueuedConnection);
+                f->NaTela = f->Estado.NaTela;
                 break;
             }
             case TAcaoPlantaoC::Esconder:
+                if (tela_) tela_->Esconder(f->Sobreposicao);
                 f->NaTela = false;
-                QMetaObject::invokeMethod(QCoreApplication::instance(),
-                                          [fraca] { esconderDaTela(fraca); }, Qt::QueuedConnection);
                 break;
             case TAcaoPlantaoC::Nada: break;
             }
@@ -238,14 +292,18 @@ private:
 
     QWaitCondition espera_;
     bool sinal_ = false;
+    const QByteArray telaX_;
+    std::unique_ptr<TTelaXPlantaoC> tela_;
+    std::atomic<bool> usaX_{false};
+    std::atomic<int> janelasX_{0};
 };
 
 TPlantaoC* plantao = nullptr;
 
-TPlantaoC* garantirPlantao()
+TPlantaoC* GarantirPlantao()
 {
     if (!plantao && !finalizando && QCoreApplication::instance()) {
-        plantao = new TPlantaoC;
+        plantao = new TPlantaoC(TelaXDaAplicacao());
         // The watcher stops before the application goes.
         QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
             finalizando = true;
@@ -269,15 +327,16 @@ TFichaDePlantaoC::TFichaDePlantaoC(QWidget* alvo)
         auto* filtro = new FiltroAlvo(FInterna.get());
         filtro->setParent(alvo);
         alvo->installEventFilter(filtro);
+        filtro->Vigiar();
         FInterna->Filtro = filtro;
-        filtro->atualizar();
+        filtro->Atualizar();
     }
     {
         QMutexLocker l(&trava);
         fichas.push_back(FInterna);
     }
     Pulsar();
-    if (auto* p = garantirPlantao()) p->Acordar();
+    if (auto* p = GarantirPlantao()) p->Acordar();
 }
 
 TFichaDePlantaoC::~TFichaDePlantaoC()
@@ -288,9 +347,11 @@ TFichaDePlantaoC::~TFichaDePlantaoC()
         FInterna->Morta = true;
         FInterna->Quadro.reset();
         if (!plantao) std::erase(fichas, FInterna);
+        // The overlay goes at once, without waiting for the watcher; under the
+        // lock, so the watcher cannot destroy the window before this reaches it.
+        else if (FInterna->Janela)
+            EsconderSobreposicaoX(FInterna->Janela);
     }
-    // We are on the GUI thread: the overlay goes at once, without waiting.
-    FInterna->Janela.reset();
     if (FInterna->Alvo && FInterna->Filtro) delete FInterna->Filtro;
     if (plantao) plantao->Acordar();
 }
@@ -299,16 +360,12 @@ void TFichaDePlantaoC::Atualizar(const QRect& area, TColor fundo,
                                  std::shared_ptr<IQuadroDePlantaoC> quadro)
 {
     if (!FInterna) return;
-    QWidget* alvo = FInterna->Alvo;
     QMutexLocker l(&trava);
     FInterna->Area = area;
     FInterna->Fundo = ParaQColor(fundo == clNone ? clWhite : fundo);
     FInterna->Quadro = std::move(quadro);
     FInterna->PintadaEm = MilissegundosDecorridos();
-    if (alvo) {
-        FInterna->Visivel = alvo->isVisible() && !alvo->window()->isMinimized();
-        FInterna->OrigemGlobal = alvo->mapToGlobal(QPoint(0, 0));
-    }
+    LerAlvo(*FInterna);
 }
 
 bool TFichaDePlantaoC::OverlayNaTela() const { return FInterna && FInterna->NaTela; }
@@ -322,5 +379,8 @@ int RegistrosDePlantao()
         if (!f->Morta) ++n;
     return n;
 }
+
+bool PlantaoNaTelaX() { return plantao && plantao->UsaTelaX(); }
+int JanelasDoPlantao() { return plantao ? plantao->JanelasX() : 0; }
 
 } // namespace mesalto::controles

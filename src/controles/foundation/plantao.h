@@ -7,9 +7,11 @@
 // their controls; once the GUI is alive again an overlay stays until the control
 // paints itself (Atualizar) or 250 ms have passed.
 //
-// Frames are rendered off the GUI thread into images (the painter must draw
-// only from data it owns); the overlays are widgets shown and painted on the
-// GUI thread as soon as it processes events.
+// Frames are rendered on the watcher into images (the painter must draw only
+// from data it owns). On X the watcher shows them in override-redirect windows
+// of its own connection, so they appear while the GUI thread is frozen; on
+// other platforms (offscreen) it keeps the same rounds and decisions but shows
+// nothing.
 
 #include "controles/foundation/cor.h"
 
@@ -46,6 +48,10 @@ struct TEstadoPlantaoC {
 TAcaoPlantaoC DecidirPlantao(TEstadoPlantaoC& estado, bool visivel, qint64 agora, qint64 pulso,
                              qint64 pintadaEm);
 
+// The overlay can be shown: a painter, a non-empty area, the control shown and
+// its window not minimised.
+bool PlantaoPintavel(bool temQuadro, const QRect& area, bool alvoVisivel, bool janelaMinimizada);
+
 // ---- registration --------------------------------------------------------------
 
 struct TFichaInternaC;
@@ -72,5 +78,9 @@ private:
 
 // Number of live registrations.
 int RegistrosDePlantao();
+// The watcher shows its overlays on an X display of its own connection.
+bool PlantaoNaTelaX();
+// Overlay windows the watcher holds.
+int JanelasDoPlantao();
 
 } // namespace mesalto::controles

@@ -297,8 +297,24 @@ void TAnimacaoC::CarregarArquivo(const QString& arquivo)
 
 void TAnimacaoC::AbrirPlantao()
 {
-    if (!FPlantao && FTocando && testAttribute(Qt::WA_WState_Created))
-        FPlantao = std::make_unique<TFichaDePlantaoC>(this);
+    if (FPlantao || !FTocando || !testAttribute(Qt::WA_WState_Created)) return;
+    FPlantao = std::make_unique<TFichaDePlantaoC>(this);
+    // The painter goes at once: a caller that starts it and blocks right away
+    // gives it no paint before the block.
+    Preparar();
+    if (FAnimacao)
+        AtualizarQuadro(AreaDesenhoLottie(rect(), FAnimacao->Largura(), FAnimacao->Altura()), Fundo());
+}
+
+void TAnimacaoC::AtualizarQuadro(const QRect& area, TColor fundo)
+{
+    if (!FPlantao) return;
+    const QString chave = QStringLiteral("%1|%2|%3").arg(FInicio).arg(FDuracaoMs).arg(Repetir ? 1 : 0);
+    if (!FQuadro || chave != FChaveQuadro) {
+        FQuadro = std::make_shared<TQuadroLottieC>(FJson, FInicio, FDuracaoMs, Repetir);
+        FChaveQuadro = chave;
+    }
+    FPlantao->Atualizar(area, fundo, FQuadro);
 }
 
 void TAnimacaoC::Tocar()
@@ -383,13 +399,7 @@ void TAnimacaoC::Pintar(QPainter& p)
     const QRect area = AreaDesenhoLottie(rect(), FAnimacao->Largura(), FAnimacao->Altura());
     p.drawImage(area.topLeft(), FAnimacao->Quadro(Progresso(), area.size()));
     AbrirPlantao();
-    if (!FPlantao) return;
-    const QString chave = QStringLiteral("%1|%2|%3").arg(FInicio).arg(FDuracaoMs).arg(Repetir ? 1 : 0);
-    if (!FQuadro || chave != FChaveQuadro) {
-        FQuadro = std::make_shared<TQuadroLottieC>(FJson, FInicio, FDuracaoMs, Repetir);
-        FChaveQuadro = chave;
-    }
-    FPlantao->Atualizar(area, fundo, FQuadro);
+    AtualizarQuadro(area, fundo);
 }
 
 void TAnimacaoC::showEvent(QShowEvent* e)

@@ -108,6 +108,7 @@ private:
     void Reiniciar();
     void PararInterno();
     void AbrirPlantao();
+    void AtualizarQuadro(const QRect& area, TColor fundo);
     bool Passo(qint64 agora);
     TColor Fundo() const;
 

@@ -130,7 +130,22 @@ void TCarregandoC::LigarPlantao()
     if (!FGirando || FPlantao) return;
     FPlantao = std::make_unique<TFichaDePlantaoC>(this);
     FChaveQuadro.clear();
+    // The painter goes at once: a caller that shows the spinner and blocks
+    // right away gives it no paint before the block.
+    AtualizarQuadro(Quadrado(), CorDeFundo(), CorEfetiva(), CorDaTrilha());
     update();
+}
+
+void TCarregandoC::AtualizarQuadro(const QRect& q, TColor fundo, TColor cor, TColor trilha)
+{
+    if (!FPlantao) return;
+    const QString chave =
+        QStringLiteral("%1|%2|%3|%4|%5").arg(int(FEstilo)).arg(cor).arg(trilha).arg(fundo).arg(FOrigem);
+    if (chave != FChaveQuadro) {
+        FQuadro = std::make_shared<TQuadroCarregandoC>(FEstilo, cor, trilha, fundo, FOrigem);
+        FChaveQuadro = chave;
+    }
+    FPlantao->Atualizar(q, fundo, FQuadro);
 }
 
 void TCarregandoC::DesligarPlantao()
@@ -193,19 +208,7 @@ void TCarregandoC::Pintar(QPainter& p)
     case ccAnel: DesenharSpinnerAnel(p, q, fase, cor, trilha); break;
     case ccPontos: DesenharSpinnerPontos(p, q, fase, cor, fundo); break;
     }
-    if (FPlantao) {
-        const QString chave = QStringLiteral("%1|%2|%3|%4|%5")
-                                  .arg(int(FEstilo))
-                                  .arg(cor)
-                                  .arg(trilha)
-                                  .arg(fundo)
-                                  .arg(FOrigem);
-        if (chave != FChaveQuadro) {
-            FQuadro = std::make_shared<TQuadroCarregandoC>(FEstilo, cor, trilha, fundo, FOrigem);
-            FChaveQuadro = chave;
-        }
-        FPlantao->Atualizar(q, fundo, FQuadro);
-    }
+    AtualizarQuadro(q, fundo, cor, trilha);
     if (!FTexto.isEmpty()) {
         p.setFont(font());
         p.setPen(ParaQColor(Paleta.TextoMuted));

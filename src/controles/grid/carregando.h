@@ -72,6 +72,7 @@ private:
     void AtualizarGiro();
     void LigarPlantao();
     void DesligarPlantao();
+    void AtualizarQuadro(const QRect& q, TColor fundo, TColor cor, TColor trilha);
     TColor CorEfetiva() const { return FCor == clDefault ? Paleta.Acento : FCor; }
     int FaixaTexto() const;
 

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QWidget>
 #include <atomic>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 using namespace mesalto::controles;
@@ -94,4 +95,83 @@ TEST(Plantao, PintaSoQuandoAInterfaceParaESomeAoVoltar)
     while (RegistrosDePlantao() != 0 && fim.elapsed() < 2000)
         QThread::msleep(10);
     EXPECT_EQ(RegistrosDePlantao(), 0);
+}
+
+TEST(Plantao, SoAlvoVisivelComQuadroEAreaRecebeSobreposicao)
+{
+    struct Caso {
+        bool quadro;
+        QRect area;
+        bool visivel, minimizada, esperado;
+    } casos[] = {
+        {true, QRect(0, 0, 10, 10), true, false, true},
+        {false, QRect(0, 0, 10, 10), true, false, false},  // nothing to paint
+        {true, QRect(5, 5, 0, 10), true, false, false},    // empty area
+        {true, QRect(0, 0, 10, 10), false, false, false},  // control hidden
+        {true, QRect(0, 0, 10, 10), true, true, false},    // its window minimised
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(PlantaoPintavel(c.quadro, c.area, c.visivel, c.minimizada), c.esperado)
+            << c.quadro << c.visivel << c.minimizada;
+}
+
+namespace {
+class QuadroQueFalha : public IQuadroDePlantaoC {
+public:
+    std::atomic<int> chamadas{0};
+    void Desenhar(QPainter& p, const QRect& r, qint64) override
+    {
+        ++chamadas;
+        p.fillRect(r, Qt::red);
+        throw std::runtime_error("quadro");
+    }
+};
+
+// Waits (bounded) while the GUI "freezes": no pulse is given.
+template <class F>
+bool EsperarCongelado(F ate, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!ate() && t.elapsed() < ms)
+        QThread::msleep(10);
+    return ate();
+}
+} // namespace
+
+TEST(Plantao, AlvoEscondidoOuMinimizadoNuncaGanhaSobreposicaoEPintorQueFalhaNaoParaOPlantao)
+{
+    QWidget escondido;
+    escondido.resize(60, 60);
+    QWidget minimizado;
+    minimizado.resize(60, 60);
+    minimizado.show();
+    QWidget normal;
+    normal.resize(60, 60);
+    normal.show();
+    auto quadro = std::make_shared<Quadro>();
+    auto quadroMin = std::make_shared<Quadro>();
+    auto falha = std::make_shared<QuadroQueFalha>();
+    TFichaDePlantaoC fEscondido(&escondido);
+    TFichaDePlantaoC fMinimizado(&minimizado);
+    TFichaDePlantaoC fNormal(&normal);
+    fEscondido.Atualizar(QRect(0, 0, 30, 30), clWhite, quadro);
+    fMinimizado.Atualizar(QRect(0, 0, 30, 30), clWhite, quadroMin);
+    minimizado.showMinimized();
+    QCoreApplication::processEvents();
+    fNormal.Atualizar(QRect(0, 0, 30, 30), clWhite, falha);
+    // Frozen long enough for several rounds: the failing painter is called
+    // again and again, the thread lives on, the others get nothing.
+    EXPECT_TRUE(EsperarCongelado([&] { return falha->chamadas.load() >= 3; }));
+    EXPECT_TRUE(fNormal.OverlayNaTela());
+    EXPECT_EQ(quadro->chamadas.load(), 0);
+    EXPECT_EQ(quadroMin->chamadas.load(), 0);
+    EXPECT_FALSE(fEscondido.OverlayNaTela());
+    EXPECT_FALSE(fMinimizado.OverlayNaTela());
+    // Shown again while still frozen: now it gets its overlay.
+    escondido.show();
+    EXPECT_TRUE(EsperarCongelado([&] { return quadro->chamadas.load() > 0 && fEscondido.OverlayNaTela(); }));
+    // Offscreen there is no X display: the thread shows nothing of its own.
+    EXPECT_FALSE(PlantaoNaTelaX());
+    EXPECT_EQ(JanelasDoPlantao(), 0);
 }

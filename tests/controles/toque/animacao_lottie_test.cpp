@@ -279,3 +279,17 @@ TEST(AnimacaoLottie, ShowingPlaysHidingStopsAndTheWatcherPaintsWhileTheGuiIsBloc
     EXPECT_TRUE(c->Tocando());
     c->Parar();
 }
+
+TEST(AnimacaoLottie, ShownAndBlockedAtOnceTheWatcherStillHasItsFrame)
+{
+    qunsetenv("QUORVEL_SEM_ANIMACAO");
+    QWidget pai;
+    pai.resize(100, 100);
+    auto* c = new TAnimacaoC(&pai);
+    c->Repetir = true;
+    pai.show();  // no paint before the block
+    ASSERT_TRUE(c->Plantao());
+    QThread::msleep(400);
+    EXPECT_GT(c->Plantao()->QuadrosPintados(), 0);
+    EXPECT_TRUE(c->Plantao()->OverlayNaTela());
+}

@@ -93,3 +93,19 @@ TEST(Carregando, TheWatcherPaintsFramesWhileTheGuiThreadIsBlocked)
     EXPECT_GT(c->Plantao()->QuadrosPintados(), 0);
     mesalto::teste::Retratar(&tela, QStringLiteral("carregando"));
 }
+
+TEST(Carregando, ShownAndBlockedAtOnceTheWatcherStillHasItsFrame)
+{
+    // The window is shown and the GUI thread blocks before any paint: the
+    // spinner handed its painter when it started, so the watcher paints it.
+    QWidget tela;
+    tela.resize(120, 120);
+    auto* c = new TCarregandoC(&tela);
+    c->setGeometry(10, 10, 60, 60);
+    tela.show();
+    ASSERT_TRUE(c->Plantao());
+    ASSERT_TRUE(c->Quadro());
+    QThread::msleep(400);
+    EXPECT_GT(c->Plantao()->QuadrosPintados(), 0);
+    EXPECT_TRUE(c->Plantao()->OverlayNaTela());
+}
