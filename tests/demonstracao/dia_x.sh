@@ -184,7 +184,6 @@ esperar_foco "Vianor Comanda V2"
 teclas F12 F3
 esperar_foco "Selecionar cliente"
 digitar Maria
-for _ in $(seq 1 20); do sleep 0.2; done
 teclas Return Return
 esperar_foco "Lançamento"
 entrega="$(sql "select max(codentrega) from entrega where tipo = 'ENTREGA'")"
