@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# A waiter's day through a real X server, with X input events only: the
+# A restaurant day through a real X server, with X input events only: the
 # programs started as scripts/run starts them, on a 1024 x 768 display
 # without a window manager. Login (the window given the keyboard through X,
-# then keys),
-# the till opened with a float, a table opened and an item launched by keys,
-# the production printed with F7, the bill paid in cash with change, the
-# receipt issued in contingency, a delivery through to its close and the
-# till closed. A click only where a screen offers no key, at a point of the
-# window found by its title. Every check reads the database or the printed
-# files; the screens go to snapshots/dia-x/ in the build folder.
+# then keys), the till opened with a float, a table opened and an item
+# launched by keys, the production printed with F7, the bill paid in cash
+# with change, the receipt issued in contingency, a delivery through to its
+# close and the till closed. A click only where a screen offers no key, at a
+# point of the window found by its title. Every check reads the database or
+# the printed files; the screens go to snapshots/dia-x/ in the build folder.
 # Needs BUILD_DIR (a built tree).
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
