@@ -3,6 +3,7 @@
 #include "domain/estoque/estoque.h"
 #include "domain/venda/caixa.h"
 #include "entrega/internos.h"
+#include "mesa/acoes_v2.h"
 #include "mesa/classica_utilidades.h"
 #include "mesa/dialogos_legado.h"
 #include "plataforma/nucleo/relogio.h"
@@ -37,7 +38,18 @@ Estado ler(bd::Conexao& c, int CodEntrega) {
 
 bool abrirPagamento(TDMEntrega& DM, bool V2) {
     const auto& abrir = V2 ? DM.Portas.AbrirPagamentoV2 : DM.Portas.AbrirPagamentoLegado;
-    return abrir && abrir(DM.CodEntrega());
+    if (!abrir)
+        return false;
+    // The V2 payment leaves its "Fechando a conta…" overlay to its caller;
+    // an order's close goes on without it, so it never stays over the board.
+    struct Fim {
+        bool v2;
+        ~Fim() {
+            if (v2)
+                mesa::EsconderAguardeSeVisivel();
+        }
+    } fim{V2};
+    return abrir(DM.CodEntrega());
 }
 
 bool confirmarImpressao(TDMEntrega& DM, const QString& Pergunta) {

@@ -640,7 +640,18 @@ void TFPrincipalRestV2::IrParaTelaClassica() {
     j->Widget()->show();
     j->Widget()->raise();
     j->Widget()->activateWindow();
+    FNaTelaClassica = true;
     hide();
+}
+
+bool TFPrincipalRestV2::VoltarDaTelaClassica() {
+    if (!FNaTelaClassica)
+        return false;
+    FNaTelaClassica = false;
+    show();
+    raise();
+    activateWindow();
+    return true;
 }
 
 void TFPrincipalRestV2::Avisar(const QString& ATexto, mesa::TTomAvisoV2 ATom) {

@@ -81,6 +81,9 @@ public:
     void AbrirMenu(TMenuV2 AMenu, const QPoint& APonto = {});
     // The classic screen shown (created when absent) and this one hidden.
     void IrParaTelaClassica();
+    // Back from the classic screen this board handed over to: shown again
+    // with the keyboard; false (nothing shown) when it handed over to none.
+    bool VoltarDaTelaClassica();
 
     mesa::TFramePrincipalV2& Frame() { return *FFrame; }
     TMapaMesasV2* Mapa() const { return FMapa; }
@@ -155,6 +158,7 @@ private:
     std::unique_ptr<TAcoesMesaV2> FAcoes;
     mesa::TController_Mesa* FControlador = nullptr;
     QString FUltimoAviso;
+    bool FNaTelaClassica = false;
     QStringList FUltimoMenu;
     std::function<int(int, int, const QString&)> FAbridorLancamentoAnterior;
     std::function<qint64()> FAgoraMs;

@@ -49,7 +49,6 @@ void LiberarTelaPrincipalV2() {
         delete tela()->janela.data();
     tela().reset();
     mesa::GanchoCaixaBarra = nullptr;
-    mesa::GanchoAberturaCaixa = nullptr;
 }
 
 void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
@@ -78,12 +77,10 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
         }
         return b;
     };
-    mesa::GanchoAberturaCaixa = [&AConexao, codCaixa] {
-        const auto r = AConexao.executar(
-            QStringLiteral("select to_char(datainicial, 'DD/MM HH24:MI') from movimentoacumulado "
-                           "where codcaixa = :c and datafinal is null order by codmovimentoacumulado desc limit 1"),
-            {{QStringLiteral("c"), codCaixa()}});
-        return r.linhas() ? QStringLiteral("Aberto em ") + r.valor(0, 0).toString() : QString();
+    // Esc or closing on the classic screen the board handed over to: back to the board.
+    shell::ServicosPrincipal().VoltarAoQuadro = [] {
+        auto* q = TelaPrincipalV2();
+        return q && q->VoltarDaTelaClassica();
     };
     shell::TTelaPrincipal t;
     t.Nome = QStringLiteral("V2");

@@ -108,6 +108,9 @@ struct TServicosPrincipal {
     std::function<void()> PesquisaPreco;
     std::function<void()> Caixa;                    // the supervisor screen
     std::function<void()> Configuracao;             // the settings form, modal
+    // The board the operator came from (the V2 one, hidden meanwhile): shown
+    // again and true; false when the classic window is the only main screen.
+    std::function<bool()> VoltarAoQuadro;
 
     // Settings form: the restaurant's number of tables and creating the
     // missing ones (on the connection given, inside the save's transaction).

@@ -192,6 +192,9 @@ void TComandosPrincipal::configuracao() {
 }
 
 void TComandosPrincipal::sair() {
+    // Opened from the V2 board: Esc goes back to it, nothing ends.
+    if (m_janela.DevolverAoQuadro())
+        return;
     if (ExibirMensagem(QStringLiteral("Você deseja realmente sair do sistema ?"), TTipoAlerta::TASimNao,
                        QStringLiteral("Vianor Restaurante")))
         m_janela.Fechar();

@@ -41,6 +41,9 @@ public:
     // After the settings form: ConfiguraTela and AbreListasInicial.
     virtual void RecarregarConfiguracao() = 0;
     virtual void Fechar() = 0;
+    // Back to the main screen this window was opened from, when there is one;
+    // false when leaving this window ends the program.
+    virtual bool DevolverAoQuadro() { return false; }
 };
 
 class TComandosPrincipal {

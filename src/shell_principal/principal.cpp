@@ -801,7 +801,21 @@ void TFPrincipal::showEvent(QShowEvent* e) {
         Preparar();
 }
 
+bool TFPrincipal::DevolverAoQuadro() {
+    const auto& voltar = m_s.VoltarAoQuadro;
+    if (!voltar || !voltar())
+        return false;
+    hide();
+    return true;
+}
+
 void TFPrincipal::closeEvent(QCloseEvent* e) {
+    // Closed while the V2 board waits behind it: the board again, the
+    // program goes on (the board's own close runs the gate).
+    if (DevolverAoQuadro()) {
+        e->ignore();
+        return;
+    }
     if (PortaoFechamento && !PortaoFechamento()) {
         e->ignore();  // the close is abandoned silently
         return;

@@ -88,6 +88,7 @@ public:
     void AtualizarCaption() override;
     void RecarregarConfiguracao() override;
     void Fechar() override { close(); }
+    bool DevolverAoQuadro() override;
 
     // IJanelaPrincipal
     QWidget* Widget() override { return this; }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# A waiter's day through a real X server, with X input events only: the
+# A restaurant day through a real X server, with X input events only: the
 # programs started as scripts/run starts them, on a 1024 x 768 display
-# without a window manager. Login (one click on the first field, then keys),
-# the till opened with a float, a table opened and an item launched by keys,
-# the production printed with F7. Every check reads the database or the
-# printed files; the screens go to snapshots/dia-x/ in the build folder.
+# without a window manager. Login (the window given the keyboard through X,
+# then keys), the till opened with a float, a table opened and an item
+# launched by keys, the production printed with F7, the bill paid in cash
+# with change, the receipt issued in contingency, a delivery through to its
+# close and the till closed. A click only where a screen offers no key, at a
+# point of the window found by its title. Every check reads the database or
+# the printed files; the screens go to snapshots/dia-x/ in the build folder.
 # Needs BUILD_DIR (a built tree).
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -43,21 +46,44 @@ esperar_sql() {  # query, expected value
 }
 teclas() { for k in "$@"; do xdotool key "$k"; sleep 0.3; done; }
 digitar() { xdotool type --delay 40 "$1"; sleep 0.3; }
-clicar() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+# Clicks where a screen offers no key, at a point of the window of that
+# title: x from its left edge (from its right one when negative), y from its
+# top (its bottom when negative), as the window's own geometry says.
+clicar_na_janela() {
+  local w X Y WIDTH HEIGHT x y
+  w="$(xdotool search --onlyvisible --name "^$1\$" | head -1)"
+  [ -n "$w" ] || falhar "no window \"$1\" to click on"
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  x=$2; y=$3
+  [ "$x" -lt 0 ] && x=$((WIDTH + x))
+  [ "$y" -lt 0 ] && y=$((HEIGHT + y))
+  xdotool mousemove $((X + x)) $((Y + y)) click 1
+  sleep 0.5
+}
+# The newest printed paper as text, once one more than `antes` arrived.
+papel_novo() {  # count before
+  for _ in $(seq 1 150); do [ "$(ls "$MESALTO_IMPRESSOS" | wc -l)" -gt "$1" ] && break; sleep 0.2; done
+  [ "$(ls "$MESALTO_IMPRESSOS" | wc -l)" -gt "$1" ] || return 1
+  pdftotext "$(ls -t "$MESALTO_IMPRESSOS"/*.pdf | head -1)" - 2>/dev/null
+}
 
-# Login: the window opens at 0,0 without a window manager; one click on
-# "Usuário" gives it the keyboard.
+# Login: the window opens at 0,0 without a window manager and gets the
+# keyboard from X (as a click would give it); the user field has the focus.
 retrato login
-clicar 250 86
+w="$(xdotool search --onlyvisible --name '^Vianor Comanda$' | head -1)"
+[ -n "$w" ] || falhar "no login window"
+xdotool windowfocus --sync "$w"
+esperar_foco "Vianor Comanda"
 digitar admin; teclas Tab; digitar admin; teclas Return
 esperar_foco "Vianor Comanda V2"
 retrato quadro
 
-# The till: "Caixa" (no key), "Abertura do operador", the operator, the float.
-clicar 690 700
+# The till: "Caixa" (no key), then keys: the first enabled button,
+# "Abertura do operador", the operator, the float.
+clicar_na_janela "Vianor Comanda V2" 663 -68
 esperar_foco "Supervisor"
 retrato supervisor
-clicar 398 281
+teclas space
 esperar_foco "Operador de Caixa"
 teclas Down
 retrato operador
@@ -69,7 +95,8 @@ teclas Escape
 esperar_foco "Suprimento"
 digitar "100,00"
 retrato fundo
-clicar 345 449
+# Enter goes to the next field; past the reason, "Confirmar".
+teclas Return Return space
 esperar_foco "Comprovante de Operação de Caixa"
 retrato comprovante_fundo
 teclas Escape
@@ -110,12 +137,114 @@ for _ in $(seq 1 150); do [ "$(ls "$MESALTO_IMPRESSOS" | wc -l)" -gt "$antes" ] 
 [ "$(ls "$MESALTO_IMPRESSOS" | wc -l)" -gt "$antes" ] || falhar "F7 printed nothing"
 retrato producao
 
-# "+ abrir" on a free table's card opens the dialog at once.
-teclas Escape
-clicar 360 229
+# The bill by F8: the payment screen; 1 picks cash, 100 replaces the amount,
+# Enter launches it, Enter again closes the account.
+teclas F8
+esperar_foco "Pagamento"
+retrato conta
+teclas 1; digitar 100; teclas Return
+retrato troco
+teclas Return
+esperar_foco "Fechar a mesa"
+teclas Return
+esperar_foco "Cupom fiscal"
+esperar_sql "select status from mesa where codmesa = 4" "LIVRE"
+esperar_sql "select count(*) from pedido where codpedido = $pedido and datahorafechamento is not null" "1"
+retrato cupom
+# The receipt: F3 issues it; the authority is out of reach, so it goes out
+# in contingency (the default button), offline, with the change on it.
+antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+teclas F3
+esperar_sql "select coalesce(emcontigencia, false) from caixa where codcaixa = 1" "t"
+sleep 0.5
+retrato sem_sefaz
+teclas Return
+esperar_sql "select count(*) from nfce where cont_tpemis = 'teOffLine' and status = 'Contingência'" "1"
+venda="$(sql "select max(codvenda) from venda")"
+esperar_sql "select valorpago::numeric(10,2) || ' ' || troco::numeric(10,2) from pgtomovimentoecf where codvenda = $venda" "100.00 84.60"
+cupom="$(papel_novo "$antes")" || falhar "the receipt was not printed"
+grep -q "EMITIDA EM CONTINGÊNCIA" <<<"$cupom" || falhar "receipt without the contingency mark: $cupom"
+grep -q "Troco R\\$" <<<"$cupom" && grep -q "84,60" <<<"$cupom" || falhar "receipt without the change: $cupom"
+retrato cupom_emitido
+teclas Return
+esperar_foco "Vianor Comanda V2"
+
+# "+ abrir" on a free table's card (table 14, beside 4 in the search) opens
+# the dialog at once.
+clicar_na_janela "Vianor Comanda V2" 360 229
 esperar_foco "Abrir mesa"
 retrato mais_abrir
 teclas Escape
 esperar_foco "Vianor Comanda V2"
+
+# A delivery: F12 to the delivery page, F3 a new order, the customer by
+# name (Enter goes to the list, Enter picks), two of 23, F3 closes it into
+# the payment: cash 50, change 26.
+teclas F12 F3
+esperar_foco "Selecionar cliente"
+digitar Maria
+teclas Return Return
+esperar_foco "Lançamento"
+entrega="$(sql "select max(codentrega) from entrega where tipo = 'ENTREGA'")"
+[ -n "$entrega" ] || falhar "no delivery order was opened"
+digitar "2*23"; teclas Return Return Return
+esperar_sql "select count(*) from produtoentrega where codentrega = $entrega" "1"
+retrato entrega
+antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+teclas F3
+esperar_foco "Pagamento"
+teclas 1; digitar 50; teclas Return
+retrato entrega_troco
+teclas Return
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select status || ' ' || troco::numeric(10,2) from entrega where codentrega = $entrega" "Aberta 26.00"
+papel_novo "$antes" | grep -q "Maria da Silva Santos" || falhar "no delivery guide printed"
+# No overlay left over the board.
+[ -z "$(xdotool search --onlyvisible --name '^Aguarde$')" ] || falhar "the wait overlay stayed over the board"
+retrato quadro_entrega
+# The board's cards and their actions have no keys: the card in "Em
+# preparo", "Despachar" (bottom right of the detail), then the card in
+# "Em rota" and "Finalizar", which asks and takes the payment as it stands.
+clicar_na_janela "Vianor Comanda V2" 285 200
+clicar_na_janela "Vianor Comanda V2" -82 -141
+esperar_sql "select etapa from entrega where codentrega = $entrega" "DESPACHADO"
+retrato despachado
+clicar_na_janela "Vianor Comanda V2" 653 200
+clicar_na_janela "Vianor Comanda V2" -140 -141
+esperar_foco "Pedido"
+teclas Return
+esperar_foco "Pagamento"
+teclas Return
+esperar_foco "Pedido"
+esperar_sql "select status || ' ' || etapa from entrega where codentrega = $entrega" "Fechada FINALIZADO"
+retrato entrega_fechada
+teclas Return
+esperar_foco "Vianor Comanda V2"
+
+# The till close: F12 back to the tables, "Caixa", Tab Tab to
+# "Fechamento do operador", Enter to "Deseja Fechar o Operador?"; the cash
+# taken out is the float and both sales, net of change.
+teclas F12
+clicar_na_janela "Vianor Comanda V2" 663 -68
+esperar_foco "Supervisor"
+teclas Tab Tab space
+esperar_foco "Vianor Comanda"
+retrato fechar_operador
+teclas Return
+esperar_foco "Comprovante de Operação de Caixa"
+retrato sangria
+teclas Escape
+esperar_foco "Fechamento de Operador"
+retrato fechamento
+teclas Escape
+esperar_foco "Vianor Comanda"
+teclas Escape
+esperar_foco "Supervisor"
+teclas Escape
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select operadoraberto from caixa where codcaixa = 1" "f"
+esperar_sql "select valoroperacao::numeric(10,2) from operadordecaixa where tipo = 'Sangria' order by codoperadordecaixa desc limit 1" "139.40"
+esperar_sql "select count(*) from movimentoacumulado where codcaixa = 1 and datafinal is null" "0"
+retrato caixa_fechado
 
 echo "ok: the day by keys; screens in $snaps"

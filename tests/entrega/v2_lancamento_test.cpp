@@ -3,6 +3,7 @@
 // the wizard, deleting, the customer and the fee, closing and cancelling.
 #include "entrega/lancamento_entrega_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
+#include "mesa/dialogos_falsos.h"
 #include "v2_fixture.h"
 
 using namespace mesalto;
@@ -314,9 +315,16 @@ TEST_F(LancamentoV2, FecharGravaAObservacaoPagaEImprimeAsGuias) {
     EXPECT_FALSE(m_regras->Fechar("troco para 50"));
     EXPECT_EQ(status(e), "Aberta");
     m_pagou = true;
+    // The payment screen closes the account under its overlay and leaves it up.
+    mesa::teste_v2::DialogosFalsos dialogos;
+    m_dm->Portas.AbrirPagamentoV2 = [](int) {
+        mesa::MostrarAguarde(QString::fromUtf8("Fechando a conta…"), QStringLiteral("gravando o pagamento"));
+        return true;
+    };
     EXPECT_TRUE(m_regras->Fechar("troco para 50"));
     EXPECT_EQ(valor("select observacoes from entrega where codentrega = :e", {{"e", e}}).toString(), "troco para 50");
     EXPECT_EQ(m_impressos, (QStringList{QString("guia %1").arg(e), QString("producao %1").arg(e)}));
+    EXPECT_FALSE(dialogos.AguardeVisivel()) << "the overlay stayed over the delivery board";
 }
 
 TEST_F(LancamentoV2, NumeroDoDiaSoNaEntregaETextoInvalidoRestaura) {

@@ -9,6 +9,7 @@
 #include "controles/cards/botao.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/controller_mesa.h"
+#include "mesa/quadro_principal_v2.h"
 #include "mesa_telas/barra_acoes_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
@@ -272,6 +273,17 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
     // The status bar: who is logged in and a server a person reads.
     EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("usuario"))->Valor(), nomeAdministrador());
     EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("servidor"))->Texto(), QStringLiteral("Servidor localhost"));
+    // "Abertura:" names who opened the till, as stored, not who is logged in.
+    EXPECT_TRUE(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Visivel());
+    EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor(), nomeAdministrador());
+    const QVariant abriu = valor(QStringLiteral("select codfuncionarioaberturadia from caixa where codcaixa = 1"));
+    c().executar(QStringLiteral("update caixa set codfuncionarioaberturadia = "
+                                "(select codfuncionario from funcionario where usuario = 'ana') where codcaixa = 1"));
+    static_cast<mesa::IPaginasPrincipalV2*>(q)->AtualizarBarraStatus();
+    EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor(),
+              valor(QStringLiteral("select nome from funcionario where usuario = 'ana'")).toString());
+    c().executar(QStringLiteral("update caixa set codfuncionarioaberturadia = :f where codcaixa = 1"),
+                 {{QStringLiteral("f"), abriu}});
 
     // Every entry of both menus has its command.
     for (const auto m : {mesa_telas::TMenuV2::Relatorios, mesa_telas::TMenuV2::Configuracao})
@@ -324,6 +336,19 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
     ASSERT_TRUE(classica());
     EXPECT_TRUE(classica()->isVisible());
     EXPECT_FALSE(q->isVisible());
+    // Esc there hands back to the board, without asking to leave the system.
+    dialogos->Mensagens.clear();
+    QTest::keyClick(classica(), Qt::Key_Escape);
+    EXPECT_TRUE(q->isVisible());
+    EXPECT_FALSE(classica()->isVisible());
+    EXPECT_TRUE(dialogos->Mensagens.isEmpty()) << dialogos->Textos().join('|').toStdString();
+    // So does closing its window; the board's own close still decides the program.
+    q->IrParaTelaClassica();
+    EXPECT_FALSE(classica()->close());
+    EXPECT_TRUE(q->isVisible());
+    EXPECT_FALSE(classica()->isVisible());
+    // A board that handed over to nothing takes nothing back.
+    EXPECT_FALSE(q->VoltarDaTelaClassica());
 }
 
 // The login window exists before the main screens register (as in main()):

@@ -82,6 +82,8 @@ void InstalarServicosClassicos(bd::Conexao& c, entrega::TDMEntrega& dmEntrega) {
     };
     // The V2 status bar's user: the login's.
     mesa::GanchoUsuarioLogado = [] { return shell::UsuarioLogadoBarraStatus(); };
+    // Its "Abertura:": who opened the till.
+    mesa::GanchoAberturaCaixa = [] { return shell::NomeAbriuCaixaBarraStatus(); };
 }
 
 void InstalarServicosDoLogin(bd::Conexao& c, shell::TFLogin& login) {
