@@ -66,7 +66,9 @@ QString TqvNFe::enviarEmail(int CodVenda, const QString& aEmail) {
             endereco = cadastrado;
             if (!perguntar(QStringLiteral("E-Mail De Destino"), QStringLiteral("E-Mail"), endereco, 0)) return {};
             endereco = endereco.trimmed();
-            if (codCliente > 0 && !endereco.isEmpty() && endereco != cadastrado &&
+            // the customer's column holds 40 characters: a longer address is used for this
+            // sending only, never stored cut
+            if (codCliente > 0 && !endereco.isEmpty() && endereco != cadastrado && endereco.size() <= 40 &&
                 shell::ExibirMensagem(QStringLiteral("Deseja salvar o e-mail no cadastro do cliente?"),
                                       shell::TTipoAlerta::TASimNao))
                 clientes.GravarEmail(codCliente, endereco);

@@ -335,6 +335,19 @@ TEST_F(EnvioRecibo, emailInterativoSemEnderecoPerguntaAoOperador) {
     EXPECT_EQ(interativo()->EnviarEmail(venda, QString()), QStringLiteral("Email Enviado Com Sucesso!"));
     EXPECT_EQ(dialogos.Textos(), QStringList{QStringLiteral("Email Enviado Com Sucesso!")});
     EXPECT_EQ(smtp.mensagens().size(), 3);
+    // An address longer than the customer's column goes out but is never stored cut.
+    dialogos.Mensagens.clear();
+    dialogos.Respostas = {true};
+    const QString longo = QStringLiteral("joana.prado.financeiro@restaurante-centro.teste");
+    ASSERT_GT(longo.size(), 40);
+    AoAbrirPrompt([&](shell::TFObterCampo& p) {
+        p.Edit1()->setText(longo);
+        p.BtnConfirmar()->click();
+    });
+    EXPECT_EQ(interativo()->EnviarEmail(venda, QString()), QStringLiteral("Email Enviado Com Sucesso!"));
+    EXPECT_EQ(smtp.mensagens().last().para.value(0), "<" + longo + ">");
+    EXPECT_EQ(dialogos.Textos(), QStringList{QStringLiteral("Email Enviado Com Sucesso!")});
+    EXPECT_EQ(valor("SELECT email FROM cliente WHERE codcliente = 77"), QStringLiteral("joana@novo.teste"));
 }
 
 TEST_F(EnvioRecibo, enderecoComQuebraDeLinhaOuSinaisDeMaiorMenorERecusado) {
