@@ -7,7 +7,7 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-void TPaginaSugestoesBI::Carregar(TMolduraBI& m) {
+void TPaginaSugestoesBI::PreencherSugestoes(TMolduraBI& m) {
     TDMBIV2& dm = m.DM();
     for (const char* q : {"QSugProdutos", "QSugLotes", "QSugPromocoes", "QSugCesta", "QSugSozinhos", "QSugClientes",
                           "QSugAnoPassado", "QSugHorario", "QSugDiaMes"})
@@ -44,7 +44,11 @@ void TPaginaSugestoesBI::Carregar(TMolduraBI& m) {
     if (Tema >= RotulosTemas.size())
         Tema = 0;
     SelecionarTema(Tema);
+    PreencherPaineisSugestoes(m, cesta);
+}
 
+void TPaginaSugestoesBI::PreencherPaineisSugestoes(TMolduraBI& m, const QVector<TCestaSug>& cesta) {
+    TDMBIV2& dm = m.DM();
     auto& c = dm.Q(U("QSugCesta"));
     if (!c.IsEmpty()) {
         c.First();

@@ -87,7 +87,13 @@ struct TPaginaSugestoesBI {
     TFiltroTemaBI Filtro;
     QString InfoCesta, RodapeCesta, DiasDoMes;
     QStringList ColunasAnoPassado;
-    void Carregar(TMolduraBI& m);
+    // The page's loader: the queries, the rules in their order, the theme
+    // counts and filter, then the two side panels.
+    void PreencherSugestoes(TMolduraBI& m);
+    // The frame's refresh cycle reaches every page by this name.
+    void Carregar(TMolduraBI& m) { PreencherSugestoes(m); }
+    // Groups bought together and when the store sells, from their queries.
+    void PreencherPaineisSugestoes(TMolduraBI& m, const QVector<TCestaSug>& cesta);
     void SelecionarTema(int indice);
     // The grid an action opens, with its query's filter and order applied.
     TGradeDaAcaoBI AbrirDetalhe(TMolduraBI& m, int ordem);

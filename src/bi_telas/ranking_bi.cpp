@@ -147,15 +147,21 @@ TPainelRankingBI::TPainelRankingBI(const QString& nomePainel, const TDefRankingB
         Rodape->setFixedHeight(18);
         l->addWidget(Rodape);
     }
-    // The bar of each card in the row's colour, else in its name's.
-    Lista->OnPrepararCard = [this](TListaCardsC* lista, int, const TDadosCardC&) {
-        dados::ConjuntoDados* q = lista->DataSet();
-        if (!q)
-            return;
-        QString nome;
-        const int cor = TMolduraBI::CorDoRanking(*q, &nome);
-        Barra->SetCor(cor >= 0 ? TColor(cor) : TAvatarC::CorDoNome(nome));
-    };
+    Lista->OnPrepararCard = RankingPrepararCard;
+}
+
+TProgressoC* BarraDaLista(TListaCardsC* Lista) {
+    return Lista ? Lista->Modelo()->findChild<TProgressoC*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void RankingPrepararCard(TListaCardsC* Sender, int, const TDadosCardC&) {
+    TProgressoC* barra = BarraDaLista(Sender);
+    dados::ConjuntoDados* q = Sender ? Sender->DataSet() : nullptr;
+    if (!barra || !q)
+        return;
+    QString nome;
+    const int cor = TMolduraBI::CorDoRanking(*q, &nome);
+    barra->SetCor(cor >= 0 ? TColor(cor) : TAvatarC::CorDoNome(nome));
 }
 
 void TPainelRankingBI::Ligar(dados::ConjuntoDados* q) {

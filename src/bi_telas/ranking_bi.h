@@ -15,6 +15,7 @@ namespace mesalto::dados {
 class ConjuntoDados;
 }
 namespace mesalto::controles {
+struct TDadosCardC;
 class TListaCardsC;
 class TProgressoC;
 class TPanelTituloC;
@@ -40,6 +41,13 @@ struct TDefRankingBI {
     // Cards the list always shows whole (its query's fixed rows); 0: any.
     int CardsInteiros = 0;
 };
+
+// The share bar of a ranking list's card template; null for another list.
+controles::TProgressoC* BarraDaLista(controles::TListaCardsC* Lista);
+// OnPrepararCard of every ranking list: the bar takes the row's integer `cor`
+// when the query has it, else the avatar colour of the first of `categoria`,
+// `operador`, `vendedor`, `garcom` the query has.
+void RankingPrepararCard(controles::TListaCardsC* Sender, int Indice, const controles::TDadosCardC& Dados);
 
 // A titled panel (owned by `pai`) holding an optional segmented bar, a
 // ranking list and an optional footer below a separator.

@@ -1,8 +1,13 @@
 #include "mesa_telas/dlg_juntar.h"
 
+#include "controles/cards/badge.h"
+#include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
+#include "controles/foundation/escala_formulario.h"
+#include "controles/grid/rotulo.h"
 #include "controles/grid/teclado_numerico.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "domain/entidades/mesa.h"
@@ -18,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -167,12 +171,44 @@ TFJuntarMesasRestV2::TFJuntarMesasRestV2(bd::Conexao& AConexao, std::optional<bo
     });
     linhaEntrada->addWidget(adicionar, 0, Qt::AlignBottom);
     esquerda->addLayout(linhaEntrada);
-    FFila = new QListWidget(Corpo());
-    FFila->setSelectionMode(QAbstractItemView::NoSelection);
+    FFila = new controles::TListaCardsC(Corpo());
+    FFila->setObjectName(QStringLiteral("lstFila"));
+    FFila->setLayout(controles::lcLista);
+    FFila->setAlturaCard(44);
+    FFila->setEspacoVertical(4);
+    FFila->setSelecao(controles::msNenhuma);
+    FFila->setMostrarMarcador(false);
+    // three cards in view (140 of content); more scroll
+    FFila->setFixedHeight(140 + 2 * 4);
+    FFila->setMargem(4);
+    FFila->CampoChave = QStringLiteral("codmesa");
+    FFila->setTextoVazio(QStringLiteral("Nenhuma mesa na lista"));
     FFila->setFocusPolicy(Qt::NoFocus);
-    FFila->setMaximumHeight(140 + 4);
-    FFila->setMinimumHeight(92);
-    FFila->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #C8D4E5; border-radius: 6px; background: white; }"));
+    auto* mf = FFila->Modelo();
+    const auto rotulo = [](QWidget* pai, const char* nome, controles::TVarianteRotuloC v) {
+        auto* r = new controles::TRotuloC(pai);
+        r->setObjectName(QLatin1String(nome));
+        r->SetVariante(v);
+        return r;
+    };
+    FFilaNome = rotulo(mf, "txtFilaNome", controles::trTitulo);
+    FFilaCliente = rotulo(mf, "txtFilaCliente", controles::trAjuda);
+    FFilaTotal = rotulo(mf, "txtFilaTotal", controles::trCampo);
+    FFilaTotal->SetAlinhamento(Qt::AlignRight);
+    FTirarDaFila = new controles::TBotaoC(mf);
+    FTirarDaFila->setObjectName(QStringLiteral("btTirar"));
+    FTirarDaFila->setTexto(QStringLiteral("Tirar da lista"));
+    FTirarDaFila->setEstilo(controles::ebSecundario);
+    // the template stands on the card that was clicked
+    FTirarDaFila->OnClick = [this] {
+        const int i = FFila->IndiceCorrente();
+        if (i >= 0)
+            Tirar(FFila->ChaveDe(i).toInt());
+    };
+    FFila->OnPrepararCard = [this](controles::TListaCardsC*, int i, const controles::TDadosCardC&) {
+        PrepararCardFila(i);
+    };
+    FFila->setDataSource(&FDM->QFilaJuntar);
     esquerda->addWidget(FFila);
     auto* total = new QFrame(Corpo());
     total->setObjectName(QStringLiteral("totalJuntar"));
@@ -199,7 +235,40 @@ TFJuntarMesasRestV2::TFJuntarMesasRestV2(bd::Conexao& AConexao, std::optional<bo
     FEntrada->Campo()->installEventFilter(this);
 }
 
-TFJuntarMesasRestV2::~TFJuntarMesasRestV2() = default;
+TFJuntarMesasRestV2::~TFJuntarMesasRestV2() {
+    FFila->OnPrepararCard = nullptr;
+    FFila->setDataSource(nullptr);
+}
+
+void TFJuntarMesasRestV2::MontarModeloFila() {
+    // laid out for the cards' real width; the right-hand pieces keep to the right
+    const int w = std::max(360, FFila->RetanguloDe(0).width());
+    const int h = FFila->AlturaCard();
+    FFila->Modelo()->resize(w, h);
+    FTirarDaFila->setGeometry(w - 122, (h - 30) / 2, 114, 30);
+    FFilaTotal->setGeometry(w - 122 - 104, 12, 96, 20);
+    FFilaNome->setGeometry(12, 3, w - 122 - 116, 20);
+    FFilaCliente->setGeometry(12, 23, w - 122 - 116, 18);
+    const int direita = controles::akTop | controles::akRight, estica = controles::akLeft | controles::akTop | controles::akRight;
+    controles::DefinirAncoras(FTirarDaFila, direita);
+    controles::DefinirAncoras(FFilaTotal, direita);
+    controles::DefinirAncoras(FFilaNome, estica);
+    controles::DefinirAncoras(FFilaCliente, estica);
+    FFila->Modelo()->FixarDesenho();
+}
+
+void TFJuntarMesasRestV2::PrepararCardFila(int AIndice) {
+    const auto& q = FDM->QFilaJuntar;
+    if (!q.Active() || AIndice < 0 || AIndice >= q.RecordCount())
+        return;
+    const auto campo = [&q, AIndice](const char* nome) {
+        return q.ValorNaLinha(AIndice, q.FieldByName(QLatin1String(nome)).Index());
+    };
+    FFilaNome->SetTexto(campo("nome").toString());
+    FFilaNome->SetCorTexto(controles::TColor(campo("corestado").toInt()));
+    FFilaCliente->SetTexto(campo("cliente").toString());
+    FFilaTotal->SetTexto(MoedaDlg(campo("total").toDouble()));
+}
 
 void TFJuntarMesasRestV2::Preparar(const QString& APrimeira, bool AReceber) {
     FPrimeira = APrimeira;
@@ -220,6 +289,7 @@ void TFJuntarMesasRestV2::showEvent(QShowEvent* e) {
     if (!FPrimeira.isEmpty())
         Acrescentar(FPrimeira);
     adjustSize();
+    MontarModeloFila();
     TJanelaDialogoV2::showEvent(e);
     FDesfazer->move(Titulo()->width() - FDesfazer->width() - 48, 4);
     FEntrada->Campo()->setFocus();
@@ -257,7 +327,7 @@ bool TFJuntarMesasRestV2::Acrescentar(const QString& ANome) {
         break;
     }
     Atualizar();
-    FFila->scrollToBottom();
+    FFila->RolarParaOFim();
     return true;
 }
 
@@ -291,28 +361,7 @@ void TFJuntarMesasRestV2::Atualizar() {
 
     FDM->CarregarFilaJuntar(principal, FRegras.NomePrincipal(), FRegras.CodsFila());
     auto& q = FDM->QFilaJuntar;
-    FFila->clear();
-    for (q.First(); !q.Eof(); q.Next()) {
-        const int cod = int(q.FieldByName(QStringLiteral("codmesa")).AsInteger());
-        auto* it = new QListWidgetItem(FFila);
-        it->setSizeHint(QSize(0, 44));
-        auto* card = new QWidget;
-        auto* lc = new QHBoxLayout(card);
-        lc->setContentsMargins(10, 2, 6, 2);
-        auto* nome = RotuloDlg(q.FieldByName(QStringLiteral("nome")).AsString(), 15,
-                               CorVclDlg(int(q.FieldByName(QStringLiteral("corestado")).AsInteger())), true, card);
-        auto* cliente = RotuloDlg(q.FieldByName(QStringLiteral("cliente")).AsString(), 12, QStringLiteral("#5C6470"),
-                                  false, card);
-        auto* valor = RotuloDlg(MoedaDlg(q.FieldByName(QStringLiteral("total")).AsFloat()), 14,
-                                QStringLiteral("#1B1F24"), true, card);
-        auto* tirar = new QPushButton(QStringLiteral("Tirar da lista"), card);
-        QObject::connect(tirar, &QPushButton::clicked, this, [this, cod] { Tirar(cod); });
-        lc->addWidget(nome);
-        lc->addWidget(cliente, 1);
-        lc->addWidget(valor);
-        lc->addWidget(tirar);
-        FFila->setItemWidget(it, card);
-    }
+    FFila->Recarregar();
     const bool temFila = q.Active() && !q.IsEmpty();
     if (FRegras.Receber()) {
         if (FRegras.Mesas().isEmpty()) {
@@ -577,13 +626,54 @@ TFSepararMesasRestV2::TFSepararMesasRestV2(bd::Conexao& AConexao, QWidget* APai)
     cab->addStretch(1);
     cab->addWidget(RotuloDlg(QStringLiteral("toque nas que voltam"), 11, QStringLiteral("#5C6470"), false, Corpo()));
     l->addLayout(cab);
-    FLista = new QListWidget(Corpo());
-    FLista->setSelectionMode(QAbstractItemView::NoSelection);
-    FLista->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #C8D4E5; border-radius: 6px; background: white; }"
-                                         "QListWidget::item { border-bottom: 1px solid #EEF1F5; padding: 4px; }"));
+    FJuntadas.AdicionarCampo(QStringLiteral("id"), dados::TipoCampo::Inteiro32);
+    FJuntadas.AdicionarCampo(QStringLiteral("nome"), dados::TipoCampo::Texto, 30);
+    FJuntadas.AdicionarCampo(QStringLiteral("itens"), dados::TipoCampo::Texto, 200);
+    FJuntadas.AdicionarCampo(QStringLiteral("detalhe"), dados::TipoCampo::Texto, 120);
+    FJuntadas.AdicionarCampo(QStringLiteral("total"), dados::TipoCampo::Flutuante);
+    FJuntadas.AdicionarCampo(QStringLiteral("livre"), dados::TipoCampo::Booleano);
+    FJuntadas.AdicionarCampo(QStringLiteral("corestado"), dados::TipoCampo::Inteiro32);
+    // the marks live in the rows: a reload of the list keeps them
+    FJuntadas.AdicionarCampo(QStringLiteral("marcado"), dados::TipoCampo::Booleano);
+    FJuntadas.Open();
+    FLista = new controles::TListaCardsC(Corpo());
+    FLista->setObjectName(QStringLiteral("lstJuntadas"));
+    FLista->setLayout(controles::lcLista);
+    FLista->setAlturaCard(60);
+    FLista->setEspacoVertical(6);
+    FLista->setSelecao(controles::msMultipla);
+    FLista->CampoChave = QStringLiteral("id");
+    FLista->CampoMarcado = QStringLiteral("marcado");
+    FLista->setTextoVazio(QStringLiteral("Nenhuma junção para desfazer"));
+    auto* m = FLista->Modelo();
+    const auto rotulo = [m](const char* nome, controles::TVarianteRotuloC v) {
+        auto* r = new controles::TRotuloC(m);
+        r->setObjectName(QLatin1String(nome));
+        r->SetVariante(v);
+        return r;
+    };
+    FJNome = rotulo("txtNome", controles::trTitulo);
+    FJItens = rotulo("txtItens", controles::trSubtexto);
+    FJDetalhe = rotulo("txtDetalhe", controles::trAjuda);
+    FJTotal = rotulo("txtTotal", controles::trCampo);
+    FJTotal->SetAlinhamento(Qt::AlignRight);
+    FJAberta = new controles::TBadgeC(m);
+    FJAberta->setObjectName(QStringLiteral("bdgAberta"));
+    FJAberta->setTexto(QStringLiteral("ABERTA"));
+    FJAberta->setCor(controles::Paleta.Alerta);
+    // a tap anywhere on the card marks it: the texts only paint
+    for (QObject* o : m->children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FLista->OnPrepararCard = [this](controles::TListaCardsC*, int i, const controles::TDadosCardC&) {
+        lstJuntadasPrepararCard(i);
+    };
+    FLista->OnPodeMarcar = [this](controles::TListaCardsC*, int i, bool& pode) {
+        pode = i >= 0 && i < FRegras.Linhas().size() && FRegras.Linhas()[i].Livre;
+    };
+    FLista->OnSelecaoMudou = [this](controles::TListaCardsC*) { lstJuntadasSelecaoMudou(); };
+    FLista->setDataSource(&FJuntadas);
     l->addWidget(FLista, 1);
-    FVazio = RotuloDlg(QStringLiteral("Nenhuma junção para desfazer"), 13, QStringLiteral("#5C6470"), false, FLista);
-    FVazio->setAlignment(Qt::AlignCenter);
     auto* total = new QFrame(Corpo());
     total->setObjectName(QStringLiteral("totalSeparar"));
     total->setAttribute(Qt::WA_StyledBackground, true);
@@ -599,24 +689,63 @@ TFSepararMesasRestV2::TFSepararMesasRestV2(bd::Conexao& AConexao, QWidget* APai)
     BotaoConfirmar()->setTexto(QStringLiteral("Separar"));
     BotaoConfirmar()->setEnabled(false);
     BotaoConfirmar()->OnClick = [this] { Separar(); };
-    QObject::connect(FLista, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
-        if (FCarregando)
-            return;
-        const int linha = FLista->row(it);
-        if (!FRegras.Marcar(linha, it->checkState() == Qt::Checked)) {
-            FCarregando = true;
-            it->setCheckState(Qt::Unchecked);
-            FCarregando = false;
-        }
-        Pintar();
-    });
 }
 
-TFSepararMesasRestV2::~TFSepararMesasRestV2() = default;
+TFSepararMesasRestV2::~TFSepararMesasRestV2() {
+    FLista->OnPrepararCard = nullptr;
+    FLista->OnSelecaoMudou = nullptr;
+    FLista->setDataSource(nullptr);
+}
+
+void TFSepararMesasRestV2::MontarModelo() {
+    const int w = std::max(360, FLista->RetanguloDe(0).width()), h = FLista->AlturaCard();
+    // the list's marker takes the card's right edge
+    const int x = 14, direita = w - 46;
+    FLista->Modelo()->resize(w, h);
+    FJTotal->setGeometry(direita - 110, 6, 110, 20);
+    FJAberta->setGeometry(direita - 70, 6, 70, 20);
+    FJNome->setGeometry(x, 6, direita - 110 - x - 8, 20);
+    FJItens->setGeometry(x, 26, direita - x, 16);
+    FJDetalhe->setGeometry(x, 42, direita - x, 16);
+    const int d = controles::akTop | controles::akRight, e = controles::akLeft | controles::akTop | controles::akRight;
+    controles::DefinirAncoras(FJTotal, d);
+    controles::DefinirAncoras(FJAberta, d);
+    for (QWidget* w2 : {static_cast<QWidget*>(FJNome), static_cast<QWidget*>(FJItens), static_cast<QWidget*>(FJDetalhe)})
+        controles::DefinirAncoras(w2, e);
+    FLista->Modelo()->FixarDesenho();
+}
+
+void TFSepararMesasRestV2::lstJuntadasPrepararCard(int AIndice) {
+    if (AIndice < 0 || AIndice >= FRegras.Linhas().size())
+        return;
+    const TLinhaJuntadaV2& l = FRegras.Linhas()[AIndice];
+    FJNome->SetTexto(l.Nome);
+    FJItens->SetTexto(l.Itens);
+    FJDetalhe->SetTexto(l.Detalhe);
+    // an origin opened again shows the badge instead of what would go back
+    FJTotal->SetTexto(MoedaDlg(l.Total));
+    FJTotal->setVisible(l.Livre);
+    FJAberta->setVisible(!l.Livre);
+}
+
+void TFSepararMesasRestV2::lstJuntadasSelecaoMudou() {
+    if (FCarregando)
+        return;
+    for (int i = 0; i < FRegras.Linhas().size(); ++i)
+        if (!FRegras.Marcar(i, FLista->EstaMarcado(i)) && FLista->EstaMarcado(i)) {
+            FCarregando = true;
+            FLista->Marcar(i, false);
+            FCarregando = false;
+        }
+    Pintar();
+}
 
 void TFSepararMesasRestV2::showEvent(QShowEvent* e) {
     Titulo()->setMostrarPill(true);
     Titulo()->setTextoPill(QStringLiteral("da mesa ") + FNomeMesa);
+    if (auto* lc = layout())
+        lc->activate();
+    MontarModelo();
     Carregar();
     TJanelaDialogoV2::showEvent(e);
 }
@@ -627,39 +756,26 @@ void TFSepararMesasRestV2::Carregar() {
     FComum->CarregarMesaOrigem(FNomeMesa);
     FCartao->Carregar(FComum->QMesaOrigem, QStringLiteral("detalhe"), QStringLiteral("PRINCIPAL"));
     FCarregando = true;
-    FLista->clear();
+    FJuntadas.DisableControls();
+    FJuntadas.EmptyDataSet();
     for (int i = 0; i < FRegras.Linhas().size(); ++i) {
         const TLinhaJuntadaV2& l = FRegras.Linhas()[i];
-        auto* it = new QListWidgetItem(
-            QStringLiteral("%1   %2\n%3\n%4")
-                .arg(l.Nome, l.Livre ? MoedaDlg(l.Total) : QStringLiteral("ABERTA"), l.Itens, l.Detalhe),
-            FLista);
-        it->setSizeHint(QSize(0, 60));
-        Qt::ItemFlags fl = Qt::ItemIsEnabled;
-        if (l.Livre)
-            fl |= Qt::ItemIsUserCheckable;
-        it->setFlags(fl);
-        it->setCheckState(FRegras.Marcada(i) ? Qt::Checked : Qt::Unchecked);
-        if (!l.Livre)
-            it->setForeground(QColor(QStringLiteral("#8A93A0")));
+        FJuntadas.AppendRecord({l.Id, l.Nome, l.Itens, l.Detalhe, l.Total, l.Livre, 12608789, FRegras.Marcada(i)});
     }
+    FJuntadas.First();
+    FJuntadas.EnableControls();
+    FLista->Recarregar();
     FCarregando = false;
     Pintar();
 }
 
-void TFSepararMesasRestV2::Marcar(int ALinha, bool AMarcada) {
-    if (ALinha < 0 || ALinha >= FLista->count())
-        return;
-    FLista->item(ALinha)->setCheckState(AMarcada ? Qt::Checked : Qt::Unchecked);
-}
+void TFSepararMesasRestV2::Marcar(int ALinha, bool AMarcada) { FLista->Marcar(ALinha, AMarcada); }
 
 void TFSepararMesasRestV2::Pintar() {
     FTotal->setText(FRegras.TextoTotal());
     FResumo->setText(FRegras.TextoResumo(FNomeMesa));
     BotaoConfirmar()->setTexto(FRegras.TextoBotao());
     BotaoConfirmar()->setEnabled(FRegras.QtdMarcadas() > 0);
-    FVazio->setGeometry(FLista->rect());
-    FVazio->setVisible(FRegras.Linhas().isEmpty());
 }
 
 void TFSepararMesasRestV2::Separar() {

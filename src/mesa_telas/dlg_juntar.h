@@ -14,8 +14,7 @@
 #include <memory>
 #include <optional>
 
-class QListWidget;
-class QListWidgetItem;
+#include "plataforma/dados/conjunto.h"
 
 namespace mesalto::bd {
 class Conexao;
@@ -25,6 +24,10 @@ class TDMComumRestV2;
 class TDMRestauranteV2;
 }
 namespace mesalto::controles {
+class TBadgeC;
+class TBotaoC;
+class TListaCardsC;
+class TRotuloC;
 class TTecladoNumericoC;
 }
 
@@ -82,7 +85,9 @@ public:
     const TRegrasJuntarMesasV2& Regras() const { return FRegras; }
     controles::TEditC* Entrada() const { return FEntrada; }
     TCartaoMesaDlg* CartaoPrincipal() const { return FCartao; }
-    QListWidget* Fila() const { return FFila; }
+    // The tables entering the principal, one card each with "Tirar da lista".
+    controles::TListaCardsC* Fila() const { return FFila; }
+    controles::TBotaoC* BotaoTirarDaFila() const { return FTirarDaFila; }
     QLabel* Total() const { return FTotal; }
     QLabel* TotalResumo() const { return FTotalResumo; }
     QLabel* TotalRotulo() const { return FTotalRotulo; }
@@ -103,6 +108,8 @@ protected:
 private:
     void Atualizar();
     void VoltarParaEntrada();
+    void MontarModeloFila();
+    void PrepararCardFila(int AIndice);
     bd::Conexao& FConexao;
     std::unique_ptr<mesa::TDMComumRestV2> FComum;
     std::unique_ptr<mesa::TDMRestauranteV2> FDM;
@@ -115,7 +122,9 @@ private:
     TCartaoMesaDlg* FCartao;
     QWidget* FTirarPrincipal;
     controles::TEditC* FEntrada;
-    QListWidget* FFila;
+    controles::TListaCardsC* FFila;
+    controles::TRotuloC *FFilaNome, *FFilaCliente, *FFilaTotal;
+    controles::TBotaoC* FTirarDaFila;
     QLabel *FTotalRotulo, *FTotal, *FTotalResumo;
     controles::TBotaoFocoC* FDesfazer;
     controles::TTecladoNumericoC* FTecladoNum;
@@ -168,11 +177,12 @@ public:
     static bool Executar(bd::Conexao& AConexao, int ACodMesa, const QString& ANomeMesa, int& ASeparadas);
 
     const TRegrasSepararMesasV2& Regras() const { return FRegras; }
-    QListWidget* Lista() const { return FLista; }
+    // One card per join (vtJuntadas); only free origins can be marked.
+    controles::TListaCardsC* Lista() const { return FLista; }
+    const dados::ConjuntoDados& Juntadas() const { return FJuntadas; }
     TCartaoMesaDlg* CartaoPrincipal() const { return FCartao; }
     QLabel* Total() const { return FTotal; }
     QLabel* Resumo() const { return FResumo; }
-    QLabel* Vazio() const { return FVazio; }
     int Separadas() const { return FSeparadas; }
     void Marcar(int ALinha, bool AMarcada);
     void Separar();
@@ -184,6 +194,9 @@ protected:
 
 private:
     void Pintar();
+    void MontarModelo();
+    void lstJuntadasPrepararCard(int AIndice);
+    void lstJuntadasSelecaoMudou();
     bd::Conexao& FConexao;
     std::unique_ptr<mesa::TDMComumRestV2> FComum;
     std::unique_ptr<mesa::TController_Mesa> FControlador;
@@ -191,9 +204,12 @@ private:
     int FCodMesa = 0, FSeparadas = 0;
     QString FNomeMesa;
     bool FCarregando = false;
+    dados::ConjuntoDados FJuntadas;  // vtJuntadas
     TCartaoMesaDlg* FCartao;
-    QListWidget* FLista;
-    QLabel *FTotal, *FResumo, *FVazio;
+    controles::TListaCardsC* FLista;
+    controles::TRotuloC *FJNome, *FJItens, *FJDetalhe, *FJTotal;
+    controles::TBadgeC* FJAberta;
+    QLabel *FTotal, *FResumo;
 };
 
 // The split routine of the board: the table must be open and hold a join

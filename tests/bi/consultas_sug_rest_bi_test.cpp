@@ -96,7 +96,7 @@ TEST_F(ConsultasSugRestBI, CanaisTrintaDiasContraOsTrintaAntes) {
 
 TEST_F(ConsultasSugRestBI, PaginaDeSugestoesComORestaurante) {
     TPaginaSugestoesBI p;
-    f->SetCarregador(pbSugestoes, [&p](TMolduraBI& m) { p.Carregar(m); });
+    f->SetCarregador(pbSugestoes, [&p](TMolduraBI& m) { p.PreencherSugestoes(m); });
     f->AbrirNaPagina(pbSugestoes);
     f->Atualizar();
     ASSERT_TRUE(f->FPaginaPronta[pbSugestoes]);

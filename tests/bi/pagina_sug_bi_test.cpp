@@ -26,7 +26,7 @@ TEST_F(PaginaSugBI, AcoesEmOrdemTemasEDetalhe) {
         "update produto set quantidade = 5 where codproduto = 1;"
         "update produto set quantidade = -3 where codproduto = 2;"
         "insert into produto (codproduto, descricao, codgrupo, quantidade, custodecompra) values (30, 'VELA', 1, 10, 2)"));
-    f->SetCarregador(pbSugestoes, [this](TMolduraBI& m) { p.Carregar(m); });
+    f->SetCarregador(pbSugestoes, [this](TMolduraBI& m) { p.PreencherSugestoes(m); });
     f->AbrirNaPagina(pbSugestoes);
     f->Atualizar();
     ASSERT_TRUE(f->FPaginaPronta[pbSugestoes]);

@@ -318,6 +318,8 @@ TEST_F(TelaBI, ListasDeRankingSegundosGraficosEColunasDeIcone) {
     auto& q = dm->Q(U("QPdvPagamentos"));
     ASSERT_EQ(pag->Lista->Quantidade(), q.RecordCount());
     ASSERT_GT(q.RecordCount(), 1);
+    EXPECT_EQ(BarraDaLista(pag->Lista), pag->Barra);
+    EXPECT_EQ(BarraDaLista(nullptr), nullptr);
     for (int i = 0; i < q.RecordCount(); ++i) {
         q.SetRecNo(i + 1);
         pag->Lista->PrepararCard(i, pag->Lista->DadosDe(i, true));

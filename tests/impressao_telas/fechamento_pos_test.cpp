@@ -1,4 +1,6 @@
 #include "apoio.h"
+#include "impressao/relatorio_logo.h"
+#include "suporte/papel_teste.h"
 #include "impressao_telas/consulta_ticket.h"
 #include "impressao_telas/fechamento_pos.h"
 #include "impressao_telas/instalar_telas.h"
@@ -143,7 +145,14 @@ TEST_F(FechamentoPOS, TotaisIguaisAosCalculadosAParte) {
     EXPECT_DOUBLE_EQ(f.Produtos[1].Total.paraDouble(), 30.0);
 
     auto rel = MontarRelatorioFechamentoPOS(f);
-    const QString texto = mesalto::teste::textoDoPdf(rel.Relatorio.gerarPdf());
+    AplicarLogoRelatorio(rel.Relatorio, LogoRelatorio(conn()));  // as the preview gets it: no logo, no band
+    const QByteArray pdf = rel.Relatorio.gerarPdf();
+    EXPECT_NEAR(mesalto::teste::LarguraDoPdfMm(pdf), 80.0, 0.5);
+    const auto palavras = mesalto::teste::PalavrasDoPdf(pdf);
+    ASSERT_FALSE(palavras.empty());
+    EXPECT_EQ(palavras.front().texto, U("FECHAMENTO"));
+    EXPECT_LT(palavras.front().y0, 15 * 72 / 25.4) << "the title opens the roll";
+    const QString texto = mesalto::teste::textoDoPdf(pdf);
     for (const char* t : {"FECHAMENTO DE CAIXA", "Arena Sul", "CNPJ/CPF: 11.222.333/0001-44", "14/03/2026 18:00:00",
                           "POS-A1", "RECEBIMENTOS", "TRANSACOES CANCELADAS", "Crédito NSU 123", "TOTAIS FICHA",
                           "TOTAIS INGRESSO", "TOTAIS MESA", "TOTAIS PDV", "Troco", "Liquido", "187,00", "192,00",
@@ -175,6 +184,7 @@ TEST_F(FechamentoPOS, TelaListaOsMovimentosDoPeriodoEGera) {
     TFFechamentoPOS f(conn());
     QStringList impressos;
     f.Imprimir = [&](relatorio::Relatorio& r) {
+        AplicarLogoRelatorio(r, LogoRelatorio(conn()));
         impressos << mesalto::teste::textoDoPdf(r.gerarPdf());
     };
     Mostrar(&f);

@@ -1,9 +1,15 @@
 #include "apoio.h"
+#include "impressao/relatorio_logo.h"
 #include "impressao_telas/relatorio_ticket.h"
 #include "plataforma/dados/conjunto.h"
 #include "relatorio_usuario/pdf_teste.h"
 #include "shell/dialogos.h"
 #include "suporte/banco_teste.h"
+#include "suporte/papel_teste.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -58,7 +64,37 @@ TEST_F(RelatorioTicket, PorVendaEPorValidacao) {
     auto venda = MontarRelatorioTickets(conn(), d1, d2, TFiltroTicket::Venda, TOrdemTicket::Produto, U("14/03/2026"),
                                         U("14/03/2026 23:59:59"));
     EXPECT_EQ(linhas(venda), (QStringList{U("Ficha Cerveja|5|3"), U("Ingresso Pista|2|2")}));
-    const QString texto = mesalto::teste::textoDoPdf(venda.Relatorio.gerarPdf());
+    // The restaurant's logo heads the paper, as the report routine prints it.
+    QImage logo(360, 200, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    {
+        QPainter p(&logo);
+        p.fillRect(20, 20, 320, 160, QColor(0x33, 0x49, 0x6B));
+    }
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    logo.save(&b, "PNG");
+    conn().executar(QStringLiteral("insert into configuracao (codconfiguracao) select 1 where not exists "
+                                   "(select 1 from configuracao)"));
+    conn().executar(QStringLiteral("update configuracao set restlogorelatorio = :l"), {{"l", png}});
+    ASSERT_FALSE(LogoRelatorio(conn()).isEmpty());
+    AplicarLogoRelatorio(venda.Relatorio, LogoRelatorio(conn()));
+    const QByteArray pdf = venda.Relatorio.gerarPdf();
+    const QString texto = mesalto::teste::textoDoPdf(pdf);
+    const auto palavras = mesalto::teste::PalavrasDoPdf(pdf);
+    const auto acima = [&](const char* a, const char* b) {
+        double ya = -1, yb = -1;
+        for (const auto& w : palavras) {
+            if (ya < 0 && w.texto == U(a)) ya = w.y0;
+            if (yb < 0 && w.texto == U(b)) yb = w.y0;
+        }
+        return ya >= 0 && yb >= 0 && ya < yb;
+    };
+    EXPECT_TRUE(acima("Arena", "Ticket"));
+    EXPECT_TRUE(acima("Validado", "Movimentação"));
+    EXPECT_TRUE(acima("Movimentação", "Cód."));
+    EXPECT_TRUE(acima("Cerveja", "Pista"));  // by product
     for (const char* t : {"Arena Sul Eventos", "Ticket Validado", "Por Data Venda", "DE: 14/03/2026",
                           "Até: 14/03/2026 23:59:59", "Qtd. Validado", "Ingresso Pista"})
         EXPECT_TRUE(texto.contains(U(t))) << t << "\n" << texto.toStdString();

@@ -10,7 +10,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "controles/cards/lista_cards.h"
+#include <QMouseEvent>
 #include <QTest>
 #include "controles/foundation/aviso.h"
 
@@ -145,6 +146,30 @@ TEST(DlgSepararMesas, MarcasResumoESeparacaoParcial) {
 
 class DlgJuntarTela : public mesa::teste_salao::SalaoTeste {
 protected:
+    // To whatever stands at that point, as a real click goes.
+    static void Clicar(QWidget* w, QPoint p) {
+        QWidget* alvo = w->childAt(p);
+        if (!alvo)
+            alvo = w;
+        const QPointF q = alvo->mapFrom(w, p);
+        QMouseEvent press(QEvent::MouseButtonPress, q, alvo->mapToGlobal(q), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent solta(QEvent::MouseButtonRelease, q, alvo->mapToGlobal(q), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(alvo, &press);
+        QApplication::sendEvent(alvo, &solta);
+        QApplication::processEvents();
+    }
+    // A click on a card, left of its texts (the marker's place).
+    static void ClicarNoCard(controles::TListaCardsC* l, int i) {
+        const QRect r = l->TelaDe(l->RetanguloDe(i));
+        Clicar(l, QPoint(r.left() + 16, r.center().y()));
+    }
+    // A click on a control of the card template, where it stands on card i.
+    static void ClicarNoModelo(controles::TListaCardsC* l, int i, QWidget* controle) {
+        const QRect r = l->TelaDe(l->RetanguloDe(i));
+        Clicar(l, r.topLeft() + controle->geometry().center());
+    }
     void SetUp() override {
         SalaoTeste::SetUp();
         teste::FonteDosRetratos();
@@ -180,7 +205,7 @@ TEST_F(DlgJuntarTela, JuntaDuasMesasEDepoisSepara) {
     EXPECT_FALSE(f.Acrescentar(QStringLiteral("7")));
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Mesa 7 já está na lista."));
     EXPECT_FALSE(f.Acrescentar(QStringLiteral("1")));  // free: refused by the controller
-    EXPECT_EQ(f.Fila()->count(), 1);
+    EXPECT_EQ(f.Fila()->Quantidade(), 1);
     EXPECT_TRUE(f.BotaoConfirmar()->isEnabled());
     EXPECT_EQ(f.Total()->text(), QStringLiteral("R$ 65,00"));
     EXPECT_TRUE(f.BotaoConfirmar()->Texto().startsWith(QStringLiteral("Juntar 1 mesa na")));
@@ -201,7 +226,7 @@ TEST_F(DlgJuntarTela, JuntaDuasMesasEDepoisSepara) {
     s.Preparar(3, QStringLiteral("3"));
     s.show();
     QApplication::processEvents();
-    ASSERT_EQ(s.Lista()->count(), 1);
+    ASSERT_EQ(s.Lista()->Quantidade(), 1);
     EXPECT_EQ(s.CartaoPrincipal()->Status()->text(), QStringLiteral("PRINCIPAL"));
     EXPECT_TRUE(s.Regras().Marcada(0));  // the only one comes marked
     EXPECT_TRUE(s.BotaoConfirmar()->isEnabled());
@@ -217,7 +242,8 @@ TEST_F(DlgJuntarTela, JuntaDuasMesasEDepoisSepara) {
     vazio.Preparar(3, QStringLiteral("3"));
     vazio.show();
     QApplication::processEvents();
-    EXPECT_TRUE(vazio.Vazio()->isVisible());
+    EXPECT_EQ(vazio.Lista()->Quantidade(), 0);
+    EXPECT_EQ(vazio.Lista()->TextoVazio(), QStringLiteral("Nenhuma junção para desfazer"));
     EXPECT_FALSE(vazio.BotaoConfirmar()->isEnabled());
 }
 
@@ -255,6 +281,61 @@ TEST_F(DlgJuntarTela, SepararSemJuncaoAvisaENaoAbre) {
     EXPECT_FALSE(SepararMesasV2(conn(), 1, &aviso, {}));
     EXPECT_EQ(texto, QStringLiteral("Mesa 1 está livre."));
     EXPECT_FALSE(recarregou);
+}
+
+// The queue and the split list are cards: "Tirar da lista" on a card takes
+// that table out; on the split list a tap marks a join that can go back, never
+// one whose origin was opened again, and "Separar" undoes only the marked.
+TEST_F(DlgJuntarTela, CardsDaFilaEDaSeparacao) {
+    TFJuntarMesasRestV2 f(conn(), false);
+    f.Preparar(QStringLiteral("3"), false);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.Acrescentar(QStringLiteral("7")));
+    ASSERT_TRUE(f.Acrescentar(QStringLiteral("15")));
+    QApplication::processEvents();
+    ASSERT_EQ(f.Fila()->Quantidade(), 2);
+    EXPECT_EQ(f.Fila()->DadosDe(0).Chave, QStringLiteral("7"));
+    EXPECT_EQ(f.Fila()->DadosDe(1).Chave, QStringLiteral("5"));
+    teste::Retratar(&f, QStringLiteral("juntar_mesas_fila"));
+    ClicarNoModelo(f.Fila(), 0, f.BotaoTirarDaFila());
+    EXPECT_EQ(f.Regras().Mesas(), (QList<int>{3, 5}));
+    ASSERT_EQ(f.Fila()->Quantidade(), 1);
+    EXPECT_EQ(f.Fila()->DadosDe(0).Chave, QStringLiteral("5"));
+    ASSERT_TRUE(f.Acrescentar(QStringLiteral("7")));
+    f.Confirmar();
+    ASSERT_TRUE(f.Confirmou());
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from juncao_mesa")).toInt(), 2);
+
+    // Table 7 is opened again: its join stays; only 15 can go back.
+    conn().executar(QStringLiteral("update mesa set status = 'ABERTA' where codmesa = 7"));
+    TFSepararMesasRestV2 s(conn());
+    s.Preparar(3, QStringLiteral("3"));
+    s.show();
+    QApplication::processEvents();
+    ASSERT_EQ(s.Lista()->Quantidade(), 2);
+    const int sete = s.Regras().Linhas()[0].Nome == QLatin1String("7") ? 0 : 1, quinze = 1 - sete;
+    EXPECT_EQ(s.Regras().Linhas()[quinze].Nome, QStringLiteral("15"));
+    EXPECT_FALSE(s.Regras().Linhas()[sete].Livre);
+    EXPECT_TRUE(s.Lista()->EstaMarcado(quinze));  // the only free one comes marked
+    ClicarNoCard(s.Lista(), quinze);
+    EXPECT_FALSE(s.Lista()->EstaMarcado(quinze));
+    EXPECT_FALSE(s.BotaoConfirmar()->isEnabled());
+    EXPECT_EQ(s.Resumo()->text(), QStringLiteral("nenhuma mesa marcada — toque nas que voltam"));
+    ClicarNoCard(s.Lista(), sete);
+    EXPECT_FALSE(s.Lista()->EstaMarcado(sete));
+    EXPECT_FALSE(s.Regras().Marcada(sete));
+    ClicarNoCard(s.Lista(), quinze);
+    EXPECT_TRUE(s.Lista()->EstaMarcado(quinze));
+    EXPECT_TRUE(s.Regras().Marcada(quinze));
+    EXPECT_EQ(s.BotaoConfirmar()->Texto(), QStringLiteral("Separar 1 mesa"));
+    EXPECT_EQ(s.Total()->text(), MoedaDlg(s.Regras().Linhas()[quinze].Total));
+    teste::Retratar(&s, QStringLiteral("separar_mesas_cards"));
+    QTest::keyClick(&s, Qt::Key_Return);
+    EXPECT_EQ(s.Separadas(), 1);
+    EXPECT_EQ(s.result(), QDialog::Accepted);
+    EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 5")).toString(), QStringLiteral("ABERTA"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from juncao_mesa where desfeita is not true")).toInt(), 1);
 }
 
 } // namespace

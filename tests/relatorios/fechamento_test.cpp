@@ -206,5 +206,60 @@ TEST_F(FechamentoRestaurante, PdfParaOFechamentoDoCaixa) {
         << liquido << texto.toStdString();
 }
 
+// A closing with cancelled orders, on the till's route: each cancellation on
+// its line and "TOTAL CANCELAMENTO :" with their sum, on one line of the roll.
+TEST_F(FechamentoRestaurante, CancelamentosSomadosNoPapelDoCaixa) {
+    Executar(QStringLiteral(
+        "insert into mesa (codmesa, nome) values (1, '12'), (2, '7');"
+        "insert into pedido (codpedido, codmesa, fechado, cancelado, datahorafechamento, valortotalnf, "
+        "valortotalgeral, valortotalproduto, motivocancelamentopedido) values "
+        "(1, 1, true, false, '2026-03-05 20:00', 80, 80, 80, null), "
+        "(2, 2, true, true, '2026-03-05 21:00', 42.5, 42.5, 42.5, 'cliente desistiu da mesa'), "
+        "(3, 1, true, true, '2026-03-06 21:30', 8.35, 8.35, 8.35, 'lançado na mesa errada'), "
+        "(4, 2, true, true, '2026-04-02 21:00', 99, 99, 99, 'fora do período');"
+        "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado) values "
+        "(1, 1, 80, 0, false);"
+        "insert into entrega (codentrega, tipo, status, datahorafechamento, totalprodutos, taxaentrega, "
+        "acrescimoentrega, descontoentrega, taxatotalgeral, motivocancelamento) values "
+        "(60, 'ENTREGA', 'Cancelada', '2026-03-07 19:00', 15.3, 2, 0, 0, 17.3, 'endereço não encontrado'), "
+        "(61, 'ENTREGA', 'Fechada', '2026-03-07 19:30', 30, 0, 0, 0, 30, null);"
+        "insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, cancelado) values "
+        "(61, 1, 30, 0, false)"));
+    // The cancellations of the month, summed apart from the report's statements.
+    const double esperado = Valor(QStringLiteral(
+        "select (select sum(taxatotalgeral) from entrega where status = 'Cancelada' and datahorafechamento "
+        "between '2026-03-01' and '2026-03-31 23:59:59') + (select sum(valortotalgeral) from pedido where "
+        "cancelado and datahorafechamento between '2026-03-01' and '2026-03-31 23:59:59')"));
+    ASSERT_NEAR(esperado, 42.5 + 8.35 + 17.3, 0.001);
+    TDMRelatorioRest dm(conn());
+    const QString caminho = dm.ImprimirFechamento(U(Inicio), U(Fim), false, true);
+    ASSERT_FALSE(caminho.isEmpty());
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray pdf = arquivo.readAll();
+    arquivo.close();
+    QFile::remove(caminho);
+    teste::GuardarPapel(pdf, QStringLiteral("frxFechamentoRestaurante_cancelamentos"));
+    EXPECT_NEAR(Soma(dm, QStringLiteral("CancelamentoPedido"), QStringLiteral("valor")), esperado, 0.001);
+
+    const auto palavras = teste::PalavrasDoPdf(pdf);
+    const auto linhaCom = [&](const QString& palavra) {
+        QStringList textos;
+        for (const auto& w : palavras)
+            if (w.texto == palavra) {
+                for (const auto& q : teste::LinhaDe(palavras, w))
+                    textos << q.texto;
+                break;
+            }
+        return textos.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(linhaCom(U("CANCELAMENTO")), U("TOTAL CANCELAMENTO : 68,15"));
+    // each cancellation: number, value and reason on its line
+    EXPECT_TRUE(linhaCom(U("desistiu")).contains(U("7 42,50 cliente desistiu da mesa"))) << linhaCom(U("desistiu")).toStdString();
+    EXPECT_TRUE(linhaCom(U("errada")).contains(U("12 8,35 lançado na mesa errada"))) << linhaCom(U("errada")).toStdString();
+    EXPECT_TRUE(linhaCom(U("encontrado")).contains(U("60 17,30 endereço não encontrado"))) << linhaCom(U("encontrado")).toStdString();
+    EXPECT_EQ(linhaCom(U("período")), QString());
+}
+
 } // namespace
 } // namespace mesalto::relatorios

@@ -17,11 +17,23 @@ namespace mesalto::nfce {
 using namespace mesalto::fiscal;
 
 QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
+    const QString r = cancelarVenda(Codvenda, Justificativa);
+    if (m_exibeStatus && !r.isEmpty()) exibir(r);
+    return r;
+}
+
+QString TqvNFe::cancelarVenda(int Codvenda, const QString& Justificativa) {
     Ocioso ocioso{*this};
     const NFce n0 = TController_NFce(m_c).BuscarNFcePorVenda(Codvenda);
     if (n0.chnfe.trimmed().isEmpty()) return QStringLiteral("Impossível Cancelar NFC-e Sem Chave de Acesso!");
     if (n0.status != status::Transmitida) return QStringLiteral("Impossível Cancelar NFC-e Não Transmitida!");
-    if (Justificativa.trimmed().isEmpty()) return QStringLiteral("Motivo do Cancelamento não Informado!");
+    QString justificativa = Justificativa;
+    if (interativo()) {
+        if (!perguntar(QStringLiteral("Cancelamento NFC-e"), QStringLiteral(" Justificativa:"), justificativa, 15))
+            return {};
+    } else if (justificativa.trimmed().isEmpty()) {
+        return QStringLiteral("Motivo do Cancelamento não Informado!");
+    }
     QByteArray xml = TController_XmlVenda(m_c).XmlDaVenda(Codvenda);
     if (xml.trimmed().isEmpty()) {
         QFile f(QDir(pastaNFe()).filePath(chaveParaArquivo(n0.chnfe.trimmed()) + "-nfe.xml"));
@@ -39,7 +51,7 @@ QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
     p.chave = n0.chnfe.trimmed();
     p.cnpj = shell::LimparDocumento(m_emitente.cnpjcpf);
     p.nProt = n0.nprot;
-    p.xJust = Justificativa;
+    p.xJust = justificativa;
     p.dhEvento = Relogio::agora();
     p.idLote = 1;
     const RetornoEvento r = sefaz.evento(p);
@@ -56,13 +68,13 @@ QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
                                      .arg(r.cStat)
                                      .arg(r.xMotivo)
                                      .toStdString());
-    m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
+    exibir(QString::number(r.cStat) + " - " + r.xMotivo);
     shell::MarcarLogDesempenho(QStringLiteral("  CancelarVenda: venda %1 | cStat do evento = %2 (%3)")
                                    .arg(Codvenda)
                                    .arg(r.cStat)
                                    .arg(r.xMotivo));
     shell::MarcarLogDesempenho(QStringLiteral("  CancelarVenda: APLICANDO cancelamento (grava NFce, estorna estoque)"));
-    m_venda.gravarJustificativaCancelamento(Codvenda, Justificativa);
+    m_venda.gravarJustificativaCancelamento(Codvenda, justificativa);
     NFce n = TController_NFce(m_c).BuscarNFcePorVenda(Codvenda);
     n.status = status::Cancelada;
     n.cstat = QStringLiteral("135");
@@ -79,16 +91,30 @@ QString TqvNFe::CancelarVenda(int Codvenda, const QString& Justificativa) {
     return {};
 }
 
-bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
+bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa, bool ExibirRetorno) {
+    m_mensagem.clear();
+    const bool r = inutilizaVenda(Codvenda, Justificativa, ExibirRetorno);
+    if (m_exibeStatus && ExibirRetorno && !m_mensagem.isEmpty()) exibir(m_mensagem);
+    return r;
+}
+
+bool TqvNFe::inutilizaVenda(int Codvenda, const QString& Justificativa, bool ExibirRetorno) {
     Ocioso ocioso{*this};
     NFce n = TController_NFce(m_c).BuscarNFcePorVenda(Codvenda);
     if (n.status == status::Transmitida || n.status == status::Inutilizada) {
         m_mensagem = "Impossível Inutilizar NFC-e " + n.status;
         return false;
     }
-    if (Justificativa.trimmed().isEmpty()) return false;
     const auto venda = domain::TController_Venda(m_c).Buscar(Codvenda);
     if (!venda || venda->Codvenda == 0) return false;
+    QString justificativa = Justificativa;
+    if (justificativa.trimmed().isEmpty()) {
+        // the sale's stored reason is only offered, never used unasked
+        if (!ExibirRetorno) return false;
+        justificativa = venda->JustificativaCancelamento;
+        if (!perguntar(QStringLiteral("Inutilizar NFC-e"), QStringLiteral(" Justificativa:"), justificativa, 15))
+            return false;
+    }
     const int numero = venda->Numeronf;
     RetornoInutilizacao r;
     bool inutilizou = false;
@@ -96,7 +122,7 @@ bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
         AoMudarStatus(TStatusNFe::stNfeInutilizacao);
         r = cliente().inutilizar(m_emitente.cnpjcpf, Relogio::hoje().year(),
                                  venda->Modelo.trimmed().toInt(), venda->serie.trimmed().toInt(), numero, numero,
-                                 Justificativa);
+                                 justificativa);
         inutilizou = true;
         m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
         if (r.cStat == 563 || r.cStat == 256)
@@ -115,7 +141,7 @@ bool TqvNFe::InutilizaVenda(int Codvenda, const QString& Justificativa) {
     }
     shell::MarcarLogDesempenho(
         QStringLiteral("  InutilizaVenda: APLICANDO inutilizacao (grava NFce, estorna estoque, cancela venda)"));
-    m_venda.gravarJustificativaCancelamento(Codvenda, Justificativa);
+    m_venda.gravarJustificativaCancelamento(Codvenda, justificativa);
     n.status = status::Inutilizada;
     n.cstat = QString::number(r.cStat);
     n.dhrecibo = Relogio::agora();

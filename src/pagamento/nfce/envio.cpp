@@ -1,10 +1,12 @@
 // The receipt delivered by e-mail and through the messaging service.
 #include "pagamento/nfce/qvnfe.h"
 
+#include "domain/controllers/cliente.h"
 #include "domain/controllers/config_chave.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/http/http.h"
 #include "plataforma/nucleo/formatador.h"
+#include "shell/dialogos.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,21 +37,43 @@ QString trocarMarcadores(QString texto, const bd::Resultado& v, const QString& c
 } // namespace
 
 QString TqvNFe::EnviarEmail(int CodVenda, const QString& aEmail) {
+    // a missing configuration is answered, never shown
+    if (m_config.emailhost.trimmed().isEmpty() || m_config.emailport.trimmed().isEmpty() ||
+        m_config.emailuser.trimmed().isEmpty() || m_config.emailpass.isEmpty())
+        return QStringLiteral("E-Mail Não Configurado");
+    const QString r = enviarEmail(CodVenda, aEmail);
+    if (m_exibeStatus && !r.trimmed().isEmpty()) exibir(r);
+    return r;
+}
+
+QString TqvNFe::enviarEmail(int CodVenda, const QString& aEmail) {
     Ocioso ocioso{*this};
     QString resultado;
     try {
-        if (m_config.emailhost.trimmed().isEmpty() || m_config.emailport.trimmed().isEmpty() ||
-            m_config.emailuser.trimmed().isEmpty() || m_config.emailpass.isEmpty())
-            return QStringLiteral("E-Mail Não Configurado");
         const NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
-        const auto v = m_c.executar(QStringLiteral("SELECT numeronf, valortotalnf, horasaida, datasaida FROM venda "
-                                                   "WHERE codvenda = :cv"),
+        const auto v = m_c.executar(QStringLiteral("SELECT numeronf, valortotalnf, horasaida, datasaida, codcliente "
+                                                   "FROM venda WHERE codvenda = :cv"),
                                     {{"cv", CodVenda}});
         const QString chave = n.chnfe.trimmed();
         if (chave.isEmpty() || !v.linhas())
             return QStringLiteral("Não e Possível Enviar E-mail, NFC-e sem Chave de Acesso");
-        const QString endereco = aEmail.trimmed();
-        if (endereco.isEmpty()) return QStringLiteral("E-mail não informado");
+        QString endereco = aEmail.trimmed();
+        if (endereco.isEmpty()) {
+            if (!interativo()) return QStringLiteral("E-mail não informado");
+            const int codCliente = v.valor(0, "codcliente").toInt();
+            domain::TController_Cliente clientes(m_c);
+            const QString cadastrado = clientes.Email(codCliente).trimmed();
+            endereco = cadastrado;
+            if (!perguntar(QStringLiteral("E-Mail De Destino"), QStringLiteral("E-Mail"), endereco, 0)) return {};
+            endereco = endereco.trimmed();
+            // the customer's column holds 40 characters: a longer address is used for this
+            // sending only, never stored cut
+            if (codCliente > 0 && !endereco.isEmpty() && endereco != cadastrado && endereco.size() <= 40 &&
+                shell::ExibirMensagem(QStringLiteral("Deseja salvar o e-mail no cadastro do cliente?"),
+                                      shell::TTipoAlerta::TASimNao))
+                clientes.GravarEmail(codCliente, endereco);
+            if (endereco.isEmpty()) return QStringLiteral("E-mail não informado");
+        }
 
         http::ConfigSmtp smtp;
         smtp.host = m_config.emailhost.trimmed();

@@ -9,7 +9,9 @@
 #include "pagamento/nfce/recibo_p.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/config_ini.h"
+#include "shell/dialogos.h"
 #include "shell/log.h"
+#include "shell/obter_campo.h"
 #include "shell/programa.h"
 #include "shell/seleciona_caixa.h"
 
@@ -234,6 +236,29 @@ TqvNFe::Ocioso::~Ocioso() {
 
 void TqvNFe::progresso(TEtapaNFCe e, const QString& m) {
     if (OnProgresso) OnProgresso(e, m);
+}
+
+bool TqvNFe::interativo() const { return m_exibeStatus && temTela(); }
+
+void TqvNFe::exibir(const QString& m) {
+    m_mensagem = m;
+    if (temTela())
+        shell::ExibirMensagem(m, shell::TTipoAlerta::TAPressioneESC);
+}
+
+bool TqvNFe::perguntar(const QString& Titulo, const QString& Rotulo, QString& Valor, int TamanhoMinimo) {
+    if (!temTela())
+        return false;
+    // the prompt must not open under the loading window
+    const bool carregando = shell::JanelaCarregando();
+    if (carregando)
+        shell::Carregando(shell::TCCarregando::TCFim);
+    if (shell::ObterCampo(Titulo, Rotulo, Valor, 0, TamanhoMinimo, shell::TCOperacaoCampo::tcString)) {
+        if (carregando)
+            shell::Carregando(shell::TCCarregando::TCInicio);
+        return true;
+    }
+    return false;
 }
 
 Certificado TqvNFe::certificado() const {

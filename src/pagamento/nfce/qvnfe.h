@@ -120,8 +120,16 @@ public:
     // The key the sale gets with that emission type.
     QString GerarChaveVenda(int CodVenda, int TpEmis);
 
+    // Interactive (ExibeStatus, on the GUI thread): the justification is
+    // asked for (at least 15 characters; cancelling the prompt gives an empty
+    // answer) and a refusal is shown. Otherwise a blank justification is
+    // refused. The authority's answer is shown and kept in UltimaMensagem.
     QString CancelarVenda(int Codvenda, const QString& Justificativa);
-    bool InutilizaVenda(int Codvenda, const QString& Justificativa);
+    // ExibirRetorno: a blank justification is asked for (the sale's stored
+    // one offered) and, when interactive, the outcome is shown; without it a
+    // blank justification ends with false. The outcome is kept in
+    // UltimaMensagem either way.
+    bool InutilizaVenda(int Codvenda, const QString& Justificativa, bool ExibirRetorno = false);
     bool InutilizarFaixa(int CodModeloSerie, int nInicial, int nFinal, const QString& Justificativa,
                          QString& Protocolo, QString& xMotivo);
     bool InutilizaContingencia(int Codvenda, const QString& Justificativa);
@@ -171,7 +179,9 @@ public:
                           const QString& ChaveAcesso);
     // Sends the receipt PDF by e-mail (settings of configuracaonfce). Never
     // throws: the answer is the text for the operator ("Email Enviado Com
-    // Sucesso!" on success).
+    // Sucesso!" on success). Interactive, a blank address is asked for (the
+    // customer's stored one offered; cancelling gives an empty answer), a new
+    // address may be saved on the customer, and the answer is shown.
     QString EnviarEmail(int CodVenda, const QString& aEmail);
     // Posts the receipt PDF to the messaging service ("Enviado" on HTTP 200,
     // else the status text or the failure). Never throws.
@@ -215,6 +225,16 @@ private:
     fiscal::Certificado certificado() const;
     void progresso(TEtapaNFCe e, const QString& m);
     void mensagem(const QString& m);
+    // ExibeStatus on the GUI thread: prompts and answers reach the operator.
+    bool interativo() const;
+    // Kept in UltimaMensagem and, with a screen, shown to the operator.
+    void exibir(const QString& m);
+    // The operator's text through the screens' prompt; false when cancelled
+    // (the loading window is closed then).
+    bool perguntar(const QString& Titulo, const QString& Rotulo, QString& Valor, int TamanhoMinimo);
+    QString cancelarVenda(int Codvenda, const QString& Justificativa);
+    bool inutilizaVenda(int Codvenda, const QString& Justificativa, bool ExibirRetorno);
+    QString enviarEmail(int CodVenda, const QString& aEmail);
     // The newest stored XML of the sale holding the document itself (a
     // cancellation stores answers without it), else the filed one.
     QByteArray xmlDocumento(int CodVenda, const QString& chave);

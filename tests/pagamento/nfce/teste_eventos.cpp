@@ -1,6 +1,12 @@
 #include "pagamento/nfce/nfce_fixture.h"
+#include "pagamento/nfce/prompt_teste.h"
 
 #include "plataforma/fiscal/chave.h"
+#include "shell/dialogos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -157,4 +163,93 @@ TEST_F(Eventos, consultaTrazDeVoltaNotaCanceladaQueAAutoridadeAutorizou) {
     EXPECT_TRUE(novoNFe()->Consultar(venda, false));
     EXPECT_EQ(nfce("status"), "Cancelada");
     for (const QString& c : desfazer()) EXPECT_TRUE(servicos->chamadas.contains(c)) << c.toStdString();
+}
+
+// Interactive: the justification comes from the operator's prompt (15
+// characters at least) and is what the event carries and the sale keeps; the
+// authority's answer reaches the operator. Cancelling the prompt sends nothing.
+TEST_F(Eventos, cancelamentoInterativoPedeAJustificativa) {
+    autorizar();
+    const QString chave = nfce("chnfe");
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+
+    QString titulo, rotulo, oferecido;
+    AoAbrirPrompt([&](shell::TFObterCampo& p) {
+        titulo = p.windowTitle();
+        rotulo = p.lbTitulo()->text();
+        oferecido = p.Edit1()->text();
+        p.Edit1()->setText(QStringLiteral("  "));
+        p.BtnCancelar()->click();
+    });
+    auto nfe = novoNFe();
+    nfe->ExibeStatus(true);
+    EXPECT_EQ(nfe->CancelarVenda(venda, QStringLiteral("Mesa fechada por engano")), QString());
+    EXPECT_EQ(titulo, QStringLiteral("Cancelamento NFC-e"));
+    EXPECT_EQ(rotulo, QStringLiteral(" Justificativa:"));
+    EXPECT_EQ(oferecido, QStringLiteral("Mesa fechada por engano"));
+    EXPECT_EQ(nfce("status"), "Transmitida");
+    EXPECT_TRUE(sefaz->ultimaMensagem("NFeRecepcaoEvento4").isEmpty());
+    EXPECT_TRUE(dialogos.Mensagens.isEmpty());
+
+    AoAbrirPrompt([&](shell::TFObterCampo& p) {
+        p.Edit1()->setText(QStringLiteral("curta demais!!"));  // 14 characters: the prompt stays
+        p.BtnConfirmar()->click();
+        ASSERT_TRUE(p.isVisible());
+        p.Edit1()->setText(QStringLiteral("Cliente trocou o pedido inteiro"));
+        p.BtnConfirmar()->click();
+    });
+    nfe = novoNFe();
+    nfe->ExibeStatus(true);
+    EXPECT_EQ(nfe->CancelarVenda(venda, QString()), QString());
+    EXPECT_EQ(nfce("status"), "Cancelada");
+    EXPECT_TRUE(sefaz->ultimaMensagem("NFeRecepcaoEvento4").contains("<xJust>Cliente trocou o pedido inteiro</xJust>"));
+    EXPECT_EQ(valor("SELECT justificativacancelamento FROM venda WHERE codvenda = :v", {{"v", venda}}),
+              "Cliente trocou o pedido inteiro");
+    ASSERT_EQ(dialogos.Mensagens.size(), 2);
+    EXPECT_EQ(dialogos.Mensagens[0].Texto, QString::fromUtf8("O Tamanho Mínimo para este campo e: 15"));
+    EXPECT_TRUE(dialogos.Mensagens[1].Texto.startsWith(QStringLiteral("135 - "))) << dialogos.Ultimo().toStdString();
+    EXPECT_EQ(dialogos.Mensagens[1].Tipo, shell::TTipoAlerta::TAPressioneESC);
+    EXPECT_EQ(nfe->UltimaMensagem(), dialogos.Mensagens[1].Texto);
+
+    // A refusal is shown as well as answered.
+    nfe = novoNFe();
+    nfe->ExibeStatus(true);
+    EXPECT_EQ(nfe->CancelarVenda(venda, QStringLiteral("Cliente desistiu da compra")),
+              QString::fromUtf8("Impossível Cancelar NFC-e Não Transmitida!"));
+    EXPECT_EQ(dialogos.Ultimo(), QString::fromUtf8("Impossível Cancelar NFC-e Não Transmitida!"));
+}
+
+// Voiding with ExibirRetorno and no justification asks for one, offering the
+// sale's stored reason; without ExibirRetorno nothing is asked.
+TEST_F(Eventos, inutilizacaoComRetornoPedeAJustificativa) {
+    conn().executar(QStringLiteral("UPDATE venda SET justificativacancelamento = 'Queda de energia no caixa' "
+                                   "WHERE codvenda = :v"),
+                    {{"v", venda}});
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    EXPECT_FALSE(novoNFe()->InutilizaVenda(venda, QString()));
+    EXPECT_NE(nfce("status"), "Inutilizada");
+
+    QString oferecido;
+    AoAbrirPrompt([&](shell::TFObterCampo& p) {
+        oferecido = p.Edit1()->text();
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Inutilizar NFC-e"));
+        p.BtnCancelar()->click();
+    });
+    EXPECT_FALSE(novoNFe()->InutilizaVenda(venda, QString(), true));
+    EXPECT_EQ(oferecido, QStringLiteral("Queda de energia no caixa"));
+    EXPECT_NE(nfce("status"), "Inutilizada");
+
+    AoAbrirPrompt([&](shell::TFObterCampo& p) {
+        p.Edit1()->setText(QStringLiteral("Sistema caiu antes do envio"));
+        p.BtnConfirmar()->click();
+    });
+    auto nfe = novoNFe();
+    nfe->ExibeStatus(true);
+    EXPECT_TRUE(nfe->InutilizaVenda(venda, QString(), true));
+    EXPECT_EQ(nfce("status"), "Inutilizada");
+    EXPECT_EQ(valor("SELECT justificativacancelamento FROM venda WHERE codvenda = :v", {{"v", venda}}),
+              "Sistema caiu antes do envio");
+    EXPECT_TRUE(dialogos.Ultimo().startsWith(QStringLiteral("102 - "))) << dialogos.Ultimo().toStdString();
 }

@@ -1,11 +1,16 @@
 #include "pagamento/nfce/nfce_fixture.h"
+#include "pagamento/nfce/prompt_teste.h"
 #include "pagamento/nfce/recibo_p.h"
 #include "pagamento/nfce/smtp_falso.h"
 #include "plataforma/fiscal/sefaz.h"
+#include "shell/dialogos.h"
 #include "suporte/cups_teste.h"
 #include "suporte/papel_teste.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -270,6 +275,79 @@ TEST_F(EnvioRecibo, emailRecusadoAntesDeConectar) {
     EXPECT_NE(r, QStringLiteral("Email Enviado Com Sucesso!"));
     EXPECT_FALSE(r.contains("segredo-smtp"));
     EXPECT_TRUE(smtp.mensagens().isEmpty());
+}
+
+// Interactive, without an address: the prompt offers the customer's stored
+// one; a new address goes out and is saved on the customer only when the
+// operator says yes; the answer is shown. Cancelling the prompt sends nothing.
+TEST_F(EnvioRecibo, emailInterativoSemEnderecoPerguntaAoOperador) {
+    SmtpFalso smtp;
+    configurarEmail(smtp.porta());
+    autorizar();
+    conn().executar(QStringLiteral("INSERT INTO cliente (codcliente, razaosocialnome, email) VALUES "
+                                   "(77, 'Joana Prado', 'joana@antigo.teste')"));
+    conn().executar(QStringLiteral("UPDATE venda SET codcliente = 77 WHERE codvenda = :v"), {{"v", venda}});
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    const auto interativo = [&] {
+        auto n = comCaServicos();
+        n->ExibeStatus(true);
+        return n;
+    };
+
+    QString titulo, rotulo, oferecido;
+    AoAbrirPrompt([&](shell::TFObterCampo& p) {
+        titulo = p.windowTitle();
+        rotulo = p.lbTitulo()->text();
+        oferecido = p.Edit1()->text();
+        p.BtnCancelar()->click();
+    });
+    EXPECT_EQ(interativo()->EnviarEmail(venda, QStringLiteral("  ")), QString());
+    EXPECT_EQ(titulo, QStringLiteral("E-Mail De Destino"));
+    EXPECT_EQ(rotulo, QStringLiteral("E-Mail"));
+    EXPECT_EQ(oferecido, QStringLiteral("joana@antigo.teste"));
+    EXPECT_TRUE(smtp.mensagens().isEmpty());
+    EXPECT_TRUE(dialogos.Mensagens.isEmpty());
+
+    struct Caso {
+        const char* digitado;
+        bool salvar;
+        const char* cadastro;
+    } casos[] = {{"joana@novo.teste", false, "joana@antigo.teste"}, {"joana@novo.teste", true, "joana@novo.teste"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.salvar);
+        dialogos.Mensagens.clear();
+        dialogos.Respostas = {c.salvar};
+        AoAbrirPrompt([&](shell::TFObterCampo& p) {
+            p.Edit1()->setText(QString::fromUtf8(c.digitado));
+            p.BtnConfirmar()->click();
+        });
+        EXPECT_EQ(interativo()->EnviarEmail(venda, QString()), QStringLiteral("Email Enviado Com Sucesso!"));
+        EXPECT_EQ(smtp.mensagens().last().para.value(0), "<joana@novo.teste>");
+        EXPECT_EQ(valor("SELECT email FROM cliente WHERE codcliente = 77"), QString::fromUtf8(c.cadastro));
+        ASSERT_EQ(dialogos.Textos(), (QStringList{QStringLiteral("Deseja salvar o e-mail no cadastro do cliente?"),
+                                                  QStringLiteral("Email Enviado Com Sucesso!")}));
+        EXPECT_EQ(dialogos.Mensagens[0].Tipo, shell::TTipoAlerta::TASimNao);
+    }
+    // The stored address kept as offered: no question.
+    dialogos.Mensagens.clear();
+    AoAbrirPrompt([&](shell::TFObterCampo& p) { p.BtnConfirmar()->click(); });
+    EXPECT_EQ(interativo()->EnviarEmail(venda, QString()), QStringLiteral("Email Enviado Com Sucesso!"));
+    EXPECT_EQ(dialogos.Textos(), QStringList{QStringLiteral("Email Enviado Com Sucesso!")});
+    EXPECT_EQ(smtp.mensagens().size(), 3);
+    // An address longer than the customer's column goes out but is never stored cut.
+    dialogos.Mensagens.clear();
+    dialogos.Respostas = {true};
+    const QString longo = QStringLiteral("joana.prado.financeiro@restaurante-centro.teste");
+    ASSERT_GT(longo.size(), 40);
+    AoAbrirPrompt([&](shell::TFObterCampo& p) {
+        p.Edit1()->setText(longo);
+        p.BtnConfirmar()->click();
+    });
+    EXPECT_EQ(interativo()->EnviarEmail(venda, QString()), QStringLiteral("Email Enviado Com Sucesso!"));
+    EXPECT_EQ(smtp.mensagens().last().para.value(0), "<" + longo + ">");
+    EXPECT_EQ(dialogos.Textos(), QStringList{QStringLiteral("Email Enviado Com Sucesso!")});
+    EXPECT_EQ(valor("SELECT email FROM cliente WHERE codcliente = 77"), QStringLiteral("joana@novo.teste"));
 }
 
 TEST_F(EnvioRecibo, enderecoComQuebraDeLinhaOuSinaisDeMaiorMenorERecusado) {
