@@ -268,18 +268,17 @@ TEST_F(MenuColuna, CondicoesDeDataENumeroNosCamposDaBiblioteca)
     EXPECT_TRUE(l0->dtValor->MostrarBotao());
     EXPECT_FALSE(l0->dtValor->AreaBotao().isEmpty());
     // digits alone, as from the touch keypad; leaving the box counts
+    QApplication::setActiveWindow(menu);
     Digitar(l0->dtValor, QStringLiteral("10022026"));
-    menu->edBusca->Campo()->setFocus();
-    l0->dtValor->Normalizar();
-    if (l0->dtValor->OnValorMudou)
-        l0->dtValor->OnValorMudou(l0->dtValor);
+    l0->btRemover->setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(l0->Condicao().TemNumero, true);
     EXPECT_EQ(menu->lbContagem->Texto(), QStringLiteral("2 pedidos"));
     EXPECT_EQ(menu->abModo->Abas().Items(1)->Badge(), QStringLiteral("1"));
     // 31/02 is no day: no operand, so no condition
     Digitar(l0->dtValor, QStringLiteral("31022026"));
-    if (l0->dtValor->OnValorMudou)
-        l0->dtValor->OnValorMudou(l0->dtValor);
+    l0->btRemover->setFocus();
+    QApplication::processEvents();
     EXPECT_FALSE(l0->Condicao().TemNumero);
     EXPECT_EQ(menu->abModo->Abas().Items(1)->Badge(), QString());
     l0->dtValor->AbrirCalendario();
