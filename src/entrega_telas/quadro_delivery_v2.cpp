@@ -13,6 +13,7 @@
 #include "controles/cards/selecao.h"
 #include "controles/cards/tempo_decorrido.h"
 #include "controles/foundation/aviso.h"
+#include "controles/foundation/escala_formulario.h"
 #include "controles/foundation/glifo_botao.h"
 #include "controles/foundation/paleta.h"
 #include "controles/foundation/som.h"
@@ -48,7 +49,9 @@ using controles::TColor;
 namespace {
 
 // The width the card templates below are drawn for.
-constexpr int LarguraDesenhoCard = 166;
+constexpr int LarguraDesenhoCard = 150;
+// What a column takes around its cards: its frame and the list's margins.
+constexpr int FolgaDaColuna = 36;
 
 const char* const TitulosColunas[] = {"Novos", "Em preparo", "Prontos", "Em rota", "Finalizados"};
 const char* const CoresColunas[] = {"#007AFF", "#FF9500", "#009688", "#5856D6", "#636E78"};
@@ -226,8 +229,8 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
     kbPedidos = new controles::TKanbanC(this);
     kbPedidos->setObjectName(QStringLiteral("kbPedidos"));
     kbPedidos->setAviso(FAviso);
-    // A column holds its cards at their design width (166) and the list's margins.
-    kbPedidos->setLarguraMinimaColuna(LarguraDesenhoCard + 10);
+    // A column holds its cards at least at their design width; narrower, the board scrolls.
+    kbPedidos->setLarguraMinimaColuna(LarguraDesenhoCard + FolgaDaColuna);
     for (int c = 0; c < 5; ++c) {
         auto* col = new controles::TColunaKanbanC(kbPedidos);
         col->setObjectName(QStringLiteral("col%1").arg(QString::fromLatin1(Prefixos[c])));
@@ -241,7 +244,7 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
         auto* l = new controles::TListaCardsC(col);
         l->setObjectName(QStringLiteral("lst%1").arg(QString::fromLatin1(Prefixos[c])));
         l->setLayout(controles::lcLista);
-        l->setAlturaCard(c == 0 || c == 1 || c == 2 ? 112 : 104);
+        l->setAlturaCard(c == 0 || c == 1 || c == 2 ? 116 : 108);
         l->CampoChave = QStringLiteral("chave");
         l->setMargem(5);
         l->setSelecao(controles::msNenhuma);
@@ -316,58 +319,85 @@ void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
     } desenho{FListas[c]};
     const QString p = QString::fromLatin1(Prefixos[c]);
     dados::ConjuntoDados* ds = FDM.Colunas()[c];
+    // Rows of the design card (150 px, the narrowest card that five columns
+    // leave at 1280 px): what sits on the right follows the card's right
+    // edge, the neighbourhood breaks onto a second line rather than elide.
+    const auto direita = [](QWidget* w, bool esticar) {
+        controles::DefinirAncoras(w, controles::akTop | controles::akRight | (esticar ? controles::akLeft : 0));
+        return w;
+    };
     auto* plat = new controles::TBadgeC(m);
     plat->setObjectName(QStringLiteral("bdg%1Plataforma").arg(p));
     plat->setGeometry(8, 8, 62, 20);
     plat->setAjustarLargura(true);
-    auto* hora = RotuloDeCard(m, QStringLiteral("txt%1Hora").arg(p), {74, 9, 40, 18}, controles::trAjuda);
+    auto* hora = RotuloDeCard(m, QStringLiteral("txt%1Hora").arg(p), {72, 9, 34, 18}, controles::trAjuda);
     hora->SetElidir(false);
+    hora->setApos(plat);
+    hora->setVaoApos(4);
     auto* tipo = new controles::TBadgeC(m);
     tipo->setObjectName(QStringLiteral("bdg%1Tipo").arg(p));
     tipo->setGeometry(8, 32, 66, 18);
     tipo->setAjustarLargura(true);
     tipo->setEstilo(controles::beSuave);
-    RotuloDeCard(m, QStringLiteral("txt%1Bairro").arg(p), {80, 32, 78, 18}, controles::trAjuda, ds, "bairro");
-    auto* numero = RotuloDeCard(m, QStringLiteral("txt%1Numero").arg(p), {8, 54, 50, 20}, controles::trTitulo, ds, "numero");
+    auto* bairro = RotuloDeCard(m, QStringLiteral("txt%1Bairro").arg(p), {78, 30, 64, 28}, controles::trAjuda, ds, "bairro");
+    bairro->SetElidir(false);
+    bairro->SetQuebrarLinha(true);
+    bairro->SetMaximoLinhas(2);
+    bairro->SetAlinhamentoVertical(Qt::AlignTop);
+    bairro->setApos(tipo);
+    bairro->setVaoApos(4);
+    direita(bairro, true);
+    auto* numero = RotuloDeCard(m, QStringLiteral("txt%1Numero").arg(p), {8, 56, 40, 20}, controles::trTitulo, ds, "numero");
     numero->SetElidir(false);
     numero->SetAutoLargura(true);
     // The value takes the width "R$ 000,00" needs in bold; the platform code the rest.
-    RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {52, 56, 32, 18}, controles::trAjuda);
-    RotuloDeCard(m, QStringLiteral("txt%1Valor").arg(p), {84, 54, 74, 20}, controles::trCampo)
-        ->SetAlinhamento(Qt::AlignRight);
-    auto* cliente = RotuloDeCard(m, QStringLiteral("txt%1Cliente").arg(p), {8, 76, 150, 18}, controles::trCampo, ds, "cliente");
+    auto* codPlat = RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {52, 58, 26, 18}, controles::trAjuda);
+    codPlat->SetElidir(false);
+    codPlat->SetAutoLargura(true);
+    codPlat->setApos(numero);
+    codPlat->setVaoApos(4);
+    auto* valor = RotuloDeCard(m, QStringLiteral("txt%1Valor").arg(p), {78, 56, 64, 20}, controles::trCampo);
+    valor->SetAlinhamento(Qt::AlignRight);
+    valor->SetElidir(false);
+    direita(valor, false);
+    auto* cliente = RotuloDeCard(m, QStringLiteral("txt%1Cliente").arg(p), {8, 76, 134, 18}, controles::trCampo, ds, "cliente");
+    direita(cliente, true);
     if (c != cqFinalizados) {
         auto* tempo = new controles::TTempoDecorridoC(m);
         tempo->setObjectName(QStringLiteral("tmp%1").arg(p));
-        tempo->setGeometry(114, 8, 44, 20);
+        tempo->setGeometry(100, 8, 42, 20);
+        tempo->setAlinhamento(Qt::AlignRight);
         tempo->setDataSource(ds);
         tempo->setCampoDataHora(QStringLiteral("recebido_em"));
         tempo->setLimiteAlerta(30);
         tempo->setLimiteErro(45);
         tempo->setChapadoNoLimite(true);
+        direita(tempo, false);
     }
     if (c == cqNovos || c == cqPreparo || c == cqProntos) {
         auto* pag = new controles::TRotuloC(m);
         pag->setObjectName(QStringLiteral("txt%1Pagamento").arg(p));
-        pag->setGeometry(8, 94, 150, 16);
+        pag->setGeometry(8, 96, 134, 16);
         pag->SetVariante(controles::trAjuda);
         pag->SetElidir(true);
         pag->setDataSource(ds);
         pag->setCampoTexto(QStringLiteral("pagamento"));
+        direita(pag, true);
     } else {
         auto* av = new controles::TAvatarC(m);
         av->setObjectName(QStringLiteral("av%1Entregador").arg(p));
-        av->setGeometry(8, 80, 20, 20);
+        av->setGeometry(8, 82, 20, 20);
         av->setLado(20);
         av->setDataSource(ds);
         av->setCampoNome(QStringLiteral("entregador"));
-        cliente->setGeometry(8, 76, 150, 0);
+        cliente->setGeometry(8, 76, 134, 0);
         cliente->hide(); // the courier line takes its place
         auto* rodape = new controles::TRotuloC(m);
         rodape->setObjectName(QStringLiteral("txt%1Rodape").arg(p));
-        rodape->setGeometry(32, 82, 126, 18);
+        rodape->setGeometry(32, 84, 110, 18);
         rodape->SetVariante(controles::trAjuda);
         rodape->SetElidir(true);
+        direita(rodape, true);
     }
 }
 

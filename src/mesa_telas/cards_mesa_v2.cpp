@@ -68,6 +68,17 @@ int EstadoSemPedir(const QDateTime& AUltimoItem, const QDateTime& AAgora, const 
     return min >= ALimites.Alerta ? 1 : 0;
 }
 
+TTempoSemPedirV2 TempoSemPedir(bool AOcupada, const QDateTime& AUltimoItem, const QDateTime& AAgora,
+                               const TLimitesSemPedirV2& ALimites) {
+    TTempoSemPedirV2 t;
+    if (!AOcupada)
+        return t;
+    t.Estado = EstadoSemPedir(AUltimoItem, AAgora, ALimites);
+    if (t.Estado > 0)
+        t.Texto = mesa::TempoDecorridoTexto(AUltimoItem, AAgora);
+    return t;
+}
+
 QRect RetanguloOpcoesMesa(const QRect& c) { return QRect(c.right() - 30, c.top() + 6, 24, 20); }
 
 QRect RetanguloAbrirMesa(const QRect& c) {
@@ -92,12 +103,10 @@ TTextosCardMesaV2 TextosCardMesa(dados::ConjuntoDados& q, const QDateTime& AAgor
     auto& total = q.FieldByName(QStringLiteral("valortotalnf"));
     if (t.Ocupada)
         t.Total = FormatarMoeda(total.IsNull() ? 0.0 : total.AsFloat());
-    if (t.Ocupada) {
-        const QDateTime ultimo = q.FieldByName(QStringLiteral("dataultimoitem")).Value().toDateTime();
-        t.EstadoSemPedir = EstadoSemPedir(ultimo, AAgora, ALimites);
-        if (t.EstadoSemPedir > 0)
-            t.SemPedir = mesa::TempoDecorridoTexto(ultimo, AAgora);
-    }
+    const TTempoSemPedirV2 tempo =
+        TempoSemPedir(t.Ocupada, q.FieldByName(QStringLiteral("dataultimoitem")).Value().toDateTime(), AAgora, ALimites);
+    t.EstadoSemPedir = tempo.Estado;
+    t.SemPedir = tempo.Texto;
     return t;
 }
 

@@ -27,6 +27,14 @@ struct TLimitesSemPedirV2 {
 // The pill's state for a table whose last item is AUltimoItem: 0 hidden,
 // 1 alert, 2 error.
 int EstadoSemPedir(const QDateTime& AUltimoItem, const QDateTime& AAgora, const TLimitesSemPedirV2& ALimites);
+// The pill of a card: its text ("há N min", empty while hidden) and state.
+struct TTempoSemPedirV2 {
+    QString Texto;
+    int Estado = 0;
+    bool operator==(const TTempoSemPedirV2&) const = default;
+};
+TTempoSemPedirV2 TempoSemPedir(bool AOcupada, const QDateTime& AUltimoItem, const QDateTime& AAgora,
+                               const TLimitesSemPedirV2& ALimites);
 
 // Ellipsis button of an open table's card.
 QRect RetanguloOpcoesMesa(const QRect& ACard);

@@ -155,6 +155,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // The design size: the scaling narrows the columns again on a smaller window.
+    QSize minimumSizeHint() const override { return minimumSize(); }
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

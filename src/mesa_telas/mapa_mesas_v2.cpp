@@ -10,6 +10,7 @@
 #include "controles/cards/painel_titulo.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
+#include "shell/aplicacao.h"
 
 #include <QCryptographicHash>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_telas {
@@ -234,6 +236,12 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     edBuscaMesa->installEventFilter(this);
     lstMesas->installEventFilter(this);
     montarCards();
+    FRelogioCards = new QTimer(this);
+    FRelogioCards->setSingleShot(true);
+    connect(FRelogioCards, &QTimer::timeout, this, [this] {
+        shell::Protegido("TMapaMesasV2.Tempos", [this] { AtualizarTemposDosCards(); }, false);
+        shell::Protegido("TMapaMesasV2.Tempos", [this] { agendarTempos(); }, false);
+    });
     LimparMesaSelecionada();
     AjustarCampoLancamento();
 }
@@ -342,6 +350,69 @@ bool TMapaMesasV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
 void TMapaMesasV2::DefinirLimitesSemPedir(const TLimitesSemPedirV2& ALimites) {
     FLimites = ALimites;
     lstMesas->update();
+    lerTemposDosCards(false);
+}
+
+void TMapaMesasV2::showEvent(QShowEvent* AEvento) {
+    QWidget::showEvent(AEvento);
+    lerTemposDosCards(false);
+    agendarTempos();
+}
+
+void TMapaMesasV2::hideEvent(QHideEvent* AEvento) {
+    FRelogioCards->stop();
+    QWidget::hideEvent(AEvento);
+}
+
+int TMapaMesasV2::lerTemposDosCards(bool ARepintar) {
+    auto& q = FDM.QMesas;
+    QHash<qint64, TTempoSemPedirV2> novos;
+    int repintados = 0;
+    if (q.Active()) {
+        const dados::Campo* cod = q.FindField(QStringLiteral("codmesa"));
+        const dados::Campo* ocupada = q.FindField(QStringLiteral("ocupada"));
+        const dados::Campo* ultimo = q.FindField(QStringLiteral("dataultimoitem"));
+        if (cod && ocupada && ultimo) {
+            const QDateTime agora = Agora();
+            // The rows as the list shows them, read in place: the cursor stays.
+            for (int i = 0; i < q.RecordCount(); ++i) {
+                const qint64 chave = q.ValorNaLinha(i, cod->Index()).toLongLong();
+                const TTempoSemPedirV2 t = TempoSemPedir(q.ValorNaLinha(i, ocupada->Index()).toBool(),
+                                                         q.ValorNaLinha(i, ultimo->Index()).toDateTime(), agora, FLimites);
+                novos.insert(chave, t);
+                const auto antes = FTemposNosCards.constFind(chave);
+                if (ARepintar && antes != FTemposNosCards.constEnd() && *antes != t && i < lstMesas->Quantidade()) {
+                    lstMesas->update(lstMesas->TelaDe(lstMesas->RetanguloDe(i)));
+                    ++repintados;
+                }
+            }
+        }
+    }
+    FTemposNosCards = std::move(novos);
+    return repintados;
+}
+
+int TMapaMesasV2::AtualizarTemposDosCards() { return lerTemposDosCards(true); }
+
+void TMapaMesasV2::agendarTempos() {
+    if (!isVisible())
+        return;
+    // The next moment a card's minute count turns, from the rows already read.
+    auto& q = FDM.QMesas;
+    qint64 proximo = 60000;
+    const dados::Campo* ultimo = q.Active() ? q.FindField(QStringLiteral("dataultimoitem")) : nullptr;
+    if (ultimo) {
+        const QDateTime agora = Agora();
+        for (int i = 0; i < q.RecordCount(); ++i) {
+            const QDateTime u = q.ValorNaLinha(i, ultimo->Index()).toDateTime();
+            if (!u.isValid())
+                continue;
+            const qint64 passou = u.msecsTo(agora);
+            if (passou >= 0)
+                proximo = std::min(proximo, 60000 - passou % 60000);
+        }
+    }
+    FRelogioCards->start(int(std::clamp<qint64>(proximo + 20, 50, 60000)));
 }
 
 void TMapaMesasV2::AjustarCampoLancamento() {
@@ -403,6 +474,8 @@ void TMapaMesasV2::AbrirMapa() {
         FDM.AbrirMesas();
     AtualizarContadoresMapa();
     AtualizarPillMapa();
+    lerTemposDosCards(false);
+    agendarTempos();
 }
 
 // The board's query once: when its rows are those already on screen nothing
@@ -433,6 +506,7 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
         // Only the elapsed times of the header move on.
         if (FCodMesaNaTela > 0 && FTemDadosNaTela)
             preencher(mesa::TextosMesaNaTela(FDadosNaTela, Agora()), true);
+        AtualizarTemposDosCards();
         ++FTiquesSemMudanca;
         return;
     }
@@ -457,6 +531,9 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
     lstMesas->RestaurarRolagem();
     if (!recarregou)
         lstItens->RestaurarRolagem();
+    // The reload repainted every card.
+    lerTemposDosCards(false);
+    agendarTempos();
 }
 
 void TMapaMesasV2::MostrarMesaSelecionada(bool ARecarregarConsumo) {

@@ -11,12 +11,14 @@
 #include "plataforma/nucleo/relogio.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace mesalto::controles {
 class TEditC;
@@ -59,6 +61,12 @@ public:
     int CargasDoConsumo() const { return FCargasConsumo; }
     // Ticks whose board query found nothing changed (nothing reloaded).
     int TiquesSemMudanca() const { return FTiquesSemMudanca; }
+    // The cards' minute texts move on with the clock while the map is shown:
+    // only the cards whose text changed are repainted, from the rows already
+    // read (no query). Answers how many; the timer calls it when the next
+    // text is due.
+    int AtualizarTemposDosCards();
+    QTimer* RelogioDosCards() const { return FRelogioCards; }
 
     // Sends the pending production of an order; the caller's notice follows.
     std::function<void(int ACodPedido)> EnviarParaProducao;
@@ -90,6 +98,8 @@ public:
 
 protected:
     bool eventFilter(QObject* AObjeto, QEvent* AEvento) override;
+    void showEvent(QShowEvent* AEvento) override;
+    void hideEvent(QHideEvent* AEvento) override;
 
 private:
     void filtrar(mesa::TFiltroMesasV2 AFiltro);
@@ -100,6 +110,10 @@ private:
     void escolherCorrente();
     void montarCards();
     bool quadroMudou();
+    // The pill of every row as the cards show it now; the cards whose pill
+    // differs from what they showed are repainted when ARepintar.
+    int lerTemposDosCards(bool ARepintar);
+    void agendarTempos();
 
     mesa::TDMRestauranteV2& FDM;
     controles::TPanelTituloC *ptMesas, *ptConsumo;
@@ -119,6 +133,8 @@ private:
     QByteArray FAssinaturaQuadro;
     mesa::TDadosDaMesa FDadosNaTela;
     bool FTemDadosNaTela = false;
+    QHash<qint64, TTempoSemPedirV2> FTemposNosCards;
+    QTimer* FRelogioCards = nullptr;
 };
 
 } // namespace mesalto::mesa_telas

@@ -17,6 +17,8 @@
 #include "shell/obter_campo.h"
 #include "shell/seleciona_caixa.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -29,6 +31,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -446,8 +450,19 @@ QLineEdit* TFPagamento::Campo(TCampoAjusteLegado ACampo) const {
 void TFPagamento::Preparar(int ALargura, const QString& ATextoCancelar) {
     FResultado = false;
     FCancelar->setText(ATextoCancelar);
-    FLateral->setVisible(ALargura > LarguraPagamento);
-    setFixedWidth(ALargura);
+    const bool lateral = ALargura > LarguraPagamento;
+    FLateral->setVisible(lateral);
+    if (!lateral) {
+        setFixedWidth(ALargura);
+    } else {
+        // The side panel gives way on a screen narrower than the design width,
+        // down to 1024 px; never wider than the design.
+        setMinimumWidth(std::min(ALargura, 1024));
+        setMaximumWidth(ALargura);
+        const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+        const int area = tela ? tela->availableGeometry().width() : ALargura;
+        resize(std::clamp(area, std::min(ALargura, 1024), ALargura), height());
+    }
     if (FTela)
         FTela->Mostrar();
     AtualizarLegenda();

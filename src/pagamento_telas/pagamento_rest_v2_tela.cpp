@@ -186,8 +186,11 @@ void TFPagamentoRestV2::Montar() {
     raiz->addLayout(colunas, 1);
 
     // ---- The stage.
+    // The stage and the table's column give way down to 1024 px; the account
+    // takes what is left.
     auto* palco = cartao(this);
-    palco->setFixedWidth(330);
+    palco->setMinimumWidth(280);
+    palco->setMaximumWidth(330);
     auto* lp = new QVBoxLayout(palco);
     lp->setContentsMargins(12, 12, 12, 12);
     FPalco = new QStackedWidget(palco);
@@ -291,7 +294,7 @@ void TFPagamentoRestV2::Montar() {
     lq->addWidget(dica);
     lq->addStretch();
     FPalco->addWidget(pQuitada);
-    colunas->addWidget(palco);
+    colunas->addWidget(palco, 1);
 
     // ---- The account.
     auto* conta = new QWidget(this);
@@ -334,14 +337,15 @@ void TFPagamentoRestV2::Montar() {
         auto* linha = new QHBoxLayout;
         FRotulosCards[i] = rotulo(nomes[i], 11, corMuted(), false, c);
         linha->addWidget(FRotulosCards[i]);
-        if (i == 0) {
-            FSeloTaxa = selo({}, corMuted(), c);
-            linha->addWidget(FSeloTaxa);
-        }
         linha->addStretch();
         l->addLayout(linha);
         FCards[i] = rotulo({}, 16, corTexto(), true, c);
         l->addWidget(FCards[i]);
+        if (i == 0) {
+            // Under the fee, so the four cards fit side by side at 1024 px.
+            FSeloTaxa = selo({}, corMuted(), c);
+            l->addWidget(FSeloTaxa, 0, Qt::AlignLeft);
+        }
         valores->addWidget(c);
     }
     lc->addLayout(valores);
@@ -377,7 +381,8 @@ void TFPagamentoRestV2::Montar() {
 
     // ---- A table's column.
     FColunaMesa = new QWidget(this);
-    FColunaMesa->setFixedWidth(300);
+    FColunaMesa->setMinimumWidth(260);
+    FColunaMesa->setMaximumWidth(300);
     auto* lm = new QVBoxLayout(FColunaMesa);
     lm->setContentsMargins(0, 0, 0, 0);
     FPainelMesa = cartao(FColunaMesa);
@@ -432,7 +437,7 @@ void TFPagamentoRestV2::Montar() {
     rolagemConsumo->setWidget(FListaConsumo);
     lco->addWidget(rolagemConsumo, 1);
     lm->addWidget(consumo, 1);
-    colunas->addWidget(FColunaMesa);
+    colunas->addWidget(FColunaMesa, 1);
 
     // ---- Consumer and footer.
     auto* rodape = new QHBoxLayout;
@@ -779,8 +784,12 @@ void TFPagamentoRestV2::PintarConsumo() {
             desc->setToolTip(TRegrasPagamentoRestV2::Complementos(chips).join(QString::fromUtf8(" · ")));
         lt->addWidget(desc);
         for (const QString& t : {linhas.Quantidade, linhas.Rastreio})
-            if (!t.trimmed().isEmpty())
-                lt->addWidget(rotulo(t, 10, corMuted(), false, textos));
+            if (!t.trimmed().isEmpty()) {
+                // A narrow column breaks the trace line, never cuts it.
+                auto* r = rotulo(t, 10, corMuted(), false, textos);
+                r->setWordWrap(true);
+                lt->addWidget(r);
+            }
         l->addWidget(textos, 1);
         if (cancelado) {
             l->addWidget(selo(q.ValorNaLinha(i, cSit).toString(), corErro(), linha));

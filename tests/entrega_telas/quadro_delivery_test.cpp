@@ -479,6 +479,10 @@ TEST_F(QuadroDeliveryTela, PedidosJaNoQuadroCabemDe1024AFullHd) {
         SCOPED_TRACE(tela.width());
         w.resize(tela);
         QApplication::processEvents();
+        // Every card keeps at least its design width: narrower, the board scrolls.
+        for (int c = cqNovos; c <= cqFinalizados; ++c)
+            if (q->Lista(TColunaQuadroV2(c))->Quantidade() > 0)
+                EXPECT_GE(q->Lista(TColunaQuadroV2(c))->RetanguloDe(0).width(), 150) << c;
         ::mesalto::teste::RegrasDoRetrato regras;
         if (tela.width() < 1280)
             regras.rolam << w.findChild<controles::TKanbanC*>(QStringLiteral("kbPedidos"));

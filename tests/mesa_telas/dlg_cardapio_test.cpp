@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -326,6 +327,16 @@ TEST_F(DlgCardapioTela, FotosNosCardsChipsNoCarrinhoEEscalaDaJanela) {
     const int depois = f.Total()->font().pixelSize() > 0 ? f.Total()->font().pixelSize() : f.Total()->font().pointSize();
     EXPECT_GT(depois, fonte);
     teste::Retratar(&f, QStringLiteral("cardapio_escalado"));
+    f.resize(1920, 1080);
+    QApplication::processEvents();
+    teste::Retratar(&f, QStringLiteral("cardapio_1920x1080"));
+    // Back on a 1024 x 768 terminal the columns narrow with the factor.
+    f.resize(1024, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), QSize(1024, 768));
+    EXPECT_NEAR(f.Escala()->FatorAplicado(), 1.0, 0.01);
+    EXPECT_LE(f.layout()->minimumSize().width(), 1024);
+    teste::Retratar(&f, QStringLiteral("cardapio_1024x768"));
     AbridorOpcoesItemV2 = nullptr;
     f.reject();
 }

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -228,6 +230,68 @@ TEST_F(PrincipalRestV2, TiqueSemMudancaNaoReleConsumoEOutroTerminalRele) {
     EXPECT_EQ(m.CargasDoConsumo(), cargas + 1);
     EXPECT_EQ(m.ListaMesas()->TopoRolagem(), rolagem);
     EXPECT_EQ(m.CodMesaNaTela(), 41);
+}
+
+// A quiet board: the cards' minute texts move on by themselves when their
+// minute turns, only the cards whose text changed are painted again, and
+// nothing is read for it. Table 10 passes its 20-minute alert; 11 goes from
+// 20 to 21 minutes; 8 and 9 stay under the alert and free 12 shows none.
+TEST_F(PrincipalRestV2, MinutosDosCardsAndamSozinhosERepintamSoOsQueMudaram) {
+    Quadro q(conn(), relogio());
+    auto& m = *q.w.Mapa();
+    auto* l = m.ListaMesas();
+    ASSERT_TRUE(q.dm.QMesas.Locate(QStringLiteral("codmesa"), 10));
+    const QDateTime ultimo = q.dm.QMesas.FieldByName(QStringLiteral("dataultimoitem")).Value().toDateTime();
+    ASSERT_TRUE(ultimo.isValid());
+    const auto pill = [&](int codmesa) {
+        EXPECT_TRUE(q.dm.QMesas.Locate(QStringLiteral("codmesa"), codmesa));
+        return TextosCardMesa(q.dm.QMesas, Relogio::agora(), m.LimitesSemPedir()).SemPedir;
+    };
+    QElapsedTimer corrido;
+    corrido.start();
+    const QDateTime base = ultimo.addMSecs(20 * 60000 - 400);
+    Relogio::usar([&] { return base.addMSecs(corrido.elapsed()); });
+    struct Volta {
+        ~Volta() { Relogio::fixar(QDateTime()); }
+    } volta;
+    EXPECT_EQ(pill(10), QString());
+    EXPECT_EQ(pill(11), QStringLiteral("há 20 min"));
+    // The map is shown again on the new clock, as after a board reload.
+    m.hide();
+    m.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(m.RelogioDosCards()->isActive());
+    EXPECT_LE(m.RelogioDosCards()->remainingTime(), 1000);
+
+    struct Pinturas : QObject {
+        QRegion regiao;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                regiao += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } pinturas;
+    l->installEventFilter(&pinturas);
+    const qint64 comandos = conn().contadorComandos();
+    const int recargas = l->Recargas();
+    QElapsedTimer espera;
+    espera.start();
+    while (pinturas.regiao.isEmpty() && espera.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+    l->removeEventFilter(&pinturas);
+
+    const auto card = [&](int codmesa) { return l->TelaDe(l->RetanguloDe(l->IndiceDeChave(QString::number(codmesa)))); };
+    EXPECT_TRUE(pinturas.regiao.contains(card(10)));
+    EXPECT_TRUE(pinturas.regiao.contains(card(11)));
+    for (const int parada : {8, 9, 12})
+        EXPECT_FALSE(pinturas.regiao.intersects(card(parada).adjusted(2, 2, -2, -2))) << parada;
+    EXPECT_EQ(conn().contadorComandos(), comandos);
+    EXPECT_EQ(l->Recargas(), recargas);
+    EXPECT_EQ(pill(10), QStringLiteral("há 20 min"));
+    EXPECT_EQ(pill(11), QStringLiteral("há 21 min"));
+    // A tick with no text changed paints no card.
+    EXPECT_EQ(m.AtualizarTemposDosCards(), 0);
 }
 
 // The operator chooses a table just before or just after a tick reloads the

@@ -194,7 +194,16 @@ TEST_F(LegadoTelaTeste, MesaLargaEEntregaEstreitaComSuasTeclas) {
     const int pedido = abrir(1);
     lancar(1, pedido, {{Burger, 2, 20}, {Coca, 1, 5}});
     auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    // The design width on a wide screen; the side panel gives way down to 1024.
+    EXPECT_EQ(j.maximumWidth(), 1130);
+    EXPECT_LE(j.minimumSizeHint().width(), 1024);
+    j.resize(1920, 1080);
+    QCoreApplication::processEvents();
     EXPECT_EQ(j.width(), 1130);
+    Retratar(&j, QStringLiteral("legado_mesa_1920x1080"));
+    j.resize(1024, 768);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j.size(), QSize(1024, 768));
     EXPECT_TRUE(j.PainelLateral()->isVisible());
     EXPECT_EQ(j.BotaoCancelar()->text(), QStringLiteral("Voltar"));
     EXPECT_EQ(j.windowTitle(), QStringLiteral("Pagamento MESA / COMANDA - Sub-Total : R$ 45,00"));
@@ -202,7 +211,7 @@ TEST_F(LegadoTelaTeste, MesaLargaEEntregaEstreitaComSuasTeclas) {
     EXPECT_EQ(j.GradeItens()->DataSet()->RecordCount(), 2);
     EXPECT_FALSE(j.Legenda()->text().contains(QStringLiteral("Cashback")));
     EXPECT_TRUE(j.Legenda()->text().contains(QStringLiteral("F8 - Excluir Pagamento")));
-    Retratar(&j, QStringLiteral("legado_mesa_1130"));
+    Retratar(&j, QStringLiteral("legado_mesa_1024x768"));
     for (int k : {Qt::Key_F3, Qt::Key_F6})
         teclar(j.Valor(), k);
     EXPECT_EQ(log, (QStringList{QStringLiteral("conta %1").arg(pedido), QStringLiteral("pagamentos %1").arg(pedido)}));
@@ -648,7 +657,8 @@ TEST_F(LegadoTelaTeste, ContaDaMesaClassicaAbreAJanelaClassica) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* j = qobject_cast<TFPagamento*>(w); j && j->isVisible()) {
                 ++vistas;
-                EXPECT_EQ(j->width(), 1130);
+                EXPECT_EQ(j->maximumWidth(), 1130);
+                EXPECT_LE(j->width(), 1130);
                 EXPECT_EQ(j->BotaoCancelar()->text(), QStringLiteral("Voltar"));
                 EXPECT_EQ(j->Campo(TCampoAjusteLegado::caTotal)->text(), QStringLiteral("80,00"));
                 j->BotaoCancelar()->click();

@@ -55,7 +55,9 @@ TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
         linhas << std::tuple<int, double, double>{i % 2 ? Coca : Burger, 1, i % 2 ? 5.0 : 7.12};
     lancar(1, pedido, linhas);
     figuras(pedido, 72.72, 7.28, 80);
-    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1130, 680});
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});
+    EXPECT_LE(j.minimumSizeHint().width(), 1024);
+    EXPECT_EQ(j.size(), QSize(1024, 768));
     EXPECT_TRUE(j.ColunaMesa()->isVisible());
     EXPECT_EQ(j.BotaoVoltar()->Texto(), QStringLiteral("Voltar"));
     EXPECT_FALSE(j.BotaoGravar()->isEnabled());
@@ -105,6 +107,13 @@ TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
     for (int i = 0; i < 4; ++i)
         EXPECT_GE(j.CardValor(i)->width(), j.CardValor(i)->sizeHint().width()) << i;
     Retratar(&j, QStringLiteral("pagamento_mesa_quitada"));
+    // The wide terminal keeps the stage and the table's column at their design widths.
+    j.resize(1920, 1080);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j.ColunaMesa()->width(), 300);
+    Retratar(&j, QStringLiteral("pagamento_mesa_quitada_1920x1080"));
+    j.resize(1024, 768);
+    QCoreApplication::processEvents();
 
     // Enter on the settled step records the closing.
     dialogos.respostas = {true};

@@ -1,6 +1,19 @@
 #include "controles/grid/menu_coluna.h"
 
+#include "controles/cards/abas.h"
+#include "controles/cards/botao.h"
+#include "controles/cards/card_valor.h"
+#include "controles/cards/combo.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/lista_suspensa.h"
 #include "controles/cards/pintor_celula.h"
+#include "controles/cards/selecao.h"
+#include "controles/foundation/painel.h"
+#include "controles/foundation/rolagem.h"
+#include "controles/grid/data.h"
+#include "controles/grid/icone_solto.h"
+#include "controles/grid/rotulo.h"
+#include "controles/grid/valor.h"
 #include "controles/foundation/barra_rolagem.h"
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/paleta.h"
@@ -12,7 +25,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -258,44 +270,69 @@ void TListaValoresFiltroC::keyPressEvent(QKeyEvent* e)
 TLinhaCondicaoFiltroC::TLinhaCondicaoFiltroC(QWidget* pai) : QWidget(pai)
 {
     resize(Escalar(280), Escalar(28));
-    cbOperador = new QComboBox(this);
+    setAutoFillBackground(false);
+    cbOperador = new TComboC(this);
+    cbOperador->setObjectName(QStringLiteral("cbOperador"));
     cbOperador->setGeometry(0, 0, Escalar(124), Escalar(28));
-    edTexto = new QLineEdit(this);
+    edTexto = new TEditC(this);
+    edTexto->setObjectName(QStringLiteral("edTexto"));
     edTexto->setGeometry(Escalar(128), 0, Escalar(116), Escalar(28));
-    vlValor = new QLineEdit(this);
+    const auto numero = [this](const char* nome) {
+        auto* v = new TValorC(this);
+        v->setObjectName(QLatin1String(nome));
+        v->SetComecarVazio(true);
+        v->SetPermitirNegativo(true);
+        v->hide();
+        return v;
+    };
+    vlValor = numero("vlValor");
     vlValor->setGeometry(edTexto->geometry());
-    lbE = new QLabel(QStringLiteral("e"), this);
-    lbE->setAlignment(Qt::AlignCenter);
+    lbE = new TRotuloC(this);
+    lbE->setObjectName(QStringLiteral("lbE"));
+    lbE->SetTexto(QStringLiteral("e"));
+    lbE->SetVariante(trAjuda);
+    lbE->SetAlinhamento(Qt::AlignHCenter);
+    lbE->SetAlinhamentoVertical(Qt::AlignVCenter);
     lbE->setGeometry(Escalar(178), 0, Escalar(16), Escalar(28));
-    vlAte = new QLineEdit(this);
+    lbE->hide();
+    vlAte = numero("vlAte");
     vlAte->setGeometry(Escalar(194), 0, Escalar(50), Escalar(28));
-    dtValor = new QLineEdit(this);
+    dtValor = new TDataC(this);
+    dtValor->setObjectName(QStringLiteral("dtValor"));
     dtValor->setGeometry(edTexto->geometry());
-    dtValor->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    dtValor->setInputMask(QStringLiteral("99/99/9999;_"));
-    btRemover = new QPushButton(QStringLiteral("✕"), this);
+    dtValor->hide();
+    // The row's 12-pixel font keeps a whole date beside the calendar button.
+    QFont doze = font();
+    doze.setPixelSize(Escalar(12));
+    for (QWidget* w : {static_cast<QWidget*>(edTexto), static_cast<QWidget*>(vlValor), static_cast<QWidget*>(vlAte),
+                       static_cast<QWidget*>(dtValor), static_cast<QWidget*>(cbOperador)})
+        w->setFont(doze);
+    dtValor->setRecuo(Escalar(3));
+    btRemover = new TBotaoC(this);
+    btRemover->setObjectName(QStringLiteral("btRemover"));
     btRemover->setToolTip(QStringLiteral("Tirar esta condição"));
-    btRemover->setFlat(true);
+    btRemover->Glifo()->setIcone(icX);
+    btRemover->setEstilo(ebSutil);
     btRemover->setGeometry(Escalar(248), 0, Escalar(32), Escalar(28));
-    for (QWidget* w : {static_cast<QWidget*>(vlValor), static_cast<QWidget*>(lbE), static_cast<QWidget*>(vlAte),
-                       static_cast<QWidget*>(dtValor)})
-        w->hide();
-    connect(cbOperador, &QComboBox::currentIndexChanged, this, [this] {
+    cbOperador->OnMudou = [this](TComboC*) {
         if (FCarregando)
             return;
         Arrumar();
         if (OnOperadorMudou)
             OnOperadorMudou(this);
-    });
-    for (QLineEdit* e : {edTexto, vlValor, vlAte, dtValor})
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            if (!FCarregando && OnMudou)
-                OnMudou(this);
-        });
-    connect(btRemover, &QPushButton::clicked, this, [this] {
+    };
+    const auto mudou = [this] {
+        if (!FCarregando && OnMudou)
+            OnMudou(this);
+    };
+    edTexto->OnChange = [mudou](TEditC*) { mudou(); };
+    vlValor->OnChange = [mudou](TValorC*) { mudou(); };
+    vlAte->OnChange = [mudou](TValorC*) { mudou(); };
+    dtValor->OnValorMudou = [mudou](QObject*) { mudou(); };
+    btRemover->OnClick = [this] {
         if (OnRemover)
             OnRemover(this);
-    });
+    };
 }
 
 void TLinhaCondicaoFiltroC::Preparar(TTipoFiltroC tipo, int casas, bool milhar)
@@ -304,9 +341,12 @@ void TLinhaCondicaoFiltroC::Preparar(TTipoFiltroC tipo, int casas, bool milhar)
     FCasas = casas;
     FMilhar = milhar;
     FCarregando = true;
-    cbOperador->clear();
+    QStringList textos;
     for (TOperadorFiltroC op : OperadoresDoTipo(tipo))
-        cbOperador->addItem(TextoDoOperador(op));
+        textos << TextoDoOperador(op);
+    cbOperador->setItens(textos);
+    vlAte->SetCasas(casas);
+    vlAte->SetSeparadorMilhar(milhar);
     FCarregando = false;
     Limpar();
 }
@@ -314,9 +354,11 @@ void TLinhaCondicaoFiltroC::Preparar(TTipoFiltroC tipo, int casas, bool milhar)
 void TLinhaCondicaoFiltroC::Limpar()
 {
     FCarregando = true;
-    cbOperador->setCurrentIndex(std::max(0, int(OperadoresDoTipo(FTipo).indexOf(OperadorInicial(FTipo)))));
-    for (QLineEdit* e : {edTexto, vlValor, vlAte, dtValor})
-        e->clear();
+    cbOperador->setIndice(std::max(0, int(OperadoresDoTipo(FTipo).indexOf(OperadorInicial(FTipo)))));
+    edTexto->setText(QString());
+    vlValor->SetText(QString());
+    vlAte->SetText(QString());
+    dtValor->setText(QString());
     FCarregando = false;
     Arrumar();
 }
@@ -324,48 +366,48 @@ void TLinhaCondicaoFiltroC::Limpar()
 TOperadorFiltroC TLinhaCondicaoFiltroC::Operador() const
 {
     const QList<TOperadorFiltroC> ops = OperadoresDoTipo(FTipo);
-    const int i = cbOperador->currentIndex();
+    const int i = cbOperador->Indice();
     return i >= 0 && i < ops.size() ? ops[i] : OperadorInicial(FTipo);
 }
 
 void TLinhaCondicaoFiltroC::Carregar(const TCondicaoFiltroC& c)
 {
     FCarregando = true;
-    cbOperador->setCurrentIndex(int(OperadoresDoTipo(FTipo).indexOf(c.Operador)));
-    for (QLineEdit* e : {edTexto, vlValor, vlAte, dtValor})
-        e->clear();
+    cbOperador->setIndice(std::max(0, int(OperadoresDoTipo(FTipo).indexOf(c.Operador))));
     FCarregando = false;
     Arrumar();
     FCarregando = true;
+    edTexto->setText(QString());
+    vlValor->SetText(QString());
+    vlAte->SetText(QString());
+    dtValor->setText(QString());
     if (FTipo == tfTexto)
         edTexto->setText(c.Texto);
     else if (FTipo == tfInteiro || FTipo == tfDecimal) {
-        const int casas = c.Operador == ofMaiores ? 0 : FCasas;
         if (c.TemNumero)
-            vlValor->setText(TValoresC::Formatar(c.Numero, casas, false, false));
+            vlValor->SetValor(c.Numero);
         if (c.TemNumero2)
-            vlAte->setText(TValoresC::Formatar(c.Numero2, casas, false, false));
+            vlAte->SetValor(c.Numero2);
     } else if (FTipo == tfData && c.TemNumero)
-        dtValor->setText(kDiaZero.addDays(qint64(c.Numero)).toString(QStringLiteral("dd/MM/yyyy")));
+        dtValor->setValor(QDateTime(kDiaZero.addDays(qint64(c.Numero)), QTime(0, 0)));
     FCarregando = false;
 }
 
 TCondicaoFiltroC TLinhaCondicaoFiltroC::Condicao() const
 {
     TCondicaoFiltroC c = NovaCondicao(Operador());
-    auto numero = [](const QLineEdit* e, double& n) {
-        const QString t = e->text().trimmed();
-        return !t.isEmpty() && TValoresC::Interpretar(t, n);
-    };
     switch (FTipo) {
-    case tfTexto: c.Texto = edTexto->text(); break;
+    case tfTexto: c.Texto = edTexto->Text(); break;
     case tfInteiro:
     case tfDecimal:
-        c.TemNumero = numero(vlValor, c.Numero);
-        c.TemNumero2 = numero(vlAte, c.Numero2);
+        c.TemNumero = !vlValor->Vazio() && vlValor->Valida();
+        c.Numero = c.TemNumero ? vlValor->Valor() : 0;
+        c.TemNumero2 = !vlAte->Vazio() && vlAte->Valida();
+        c.Numero2 = c.TemNumero2 ? vlAte->Valor() : 0;
         break;
     case tfData: {
-        const QDate d = QDate::fromString(dtValor->text(), QStringLiteral("dd/MM/yyyy"));
+        // a date the box does not read is no operand
+        const QDate d = dtValor->Vazio() || !dtValor->Valida() ? QDate() : dtValor->Valor().date();
         c.TemNumero = d.isValid();
         c.Numero = d.isValid() ? double(kDiaZero.daysTo(d)) : 0;
         break;
@@ -396,16 +438,48 @@ void TLinhaCondicaoFiltroC::Arrumar()
         vlValor->setGeometry(span);
     }
     // "os maiores" takes a whole count
-    if (Operador() == ofMaiores) {
-        vlValor->setPlaceholderText(QStringLiteral("quantos"));
-        vlValor->setValidator(new QIntValidator(0, 1000000, vlValor));
-    } else {
-        vlValor->setPlaceholderText(QString());
-        vlValor->setValidator(nullptr);
-    }
+    const bool maiores = Operador() == ofMaiores;
+    vlValor->SetCasas(maiores ? 0 : FCasas);
+    vlValor->SetSeparadorMilhar(maiores ? false : FMilhar);
+    vlValor->setTextHint(maiores ? QStringLiteral("quantos") : QString());
 }
 
 // ---- the menu --------------------------------------------------------------------------------
+
+namespace {
+
+TRotuloC* Rotulo(QWidget* pai, const char* nome, const QRect& r, int px, bool negrito, TColor cor,
+                 Qt::Alignment alinhamento = Qt::AlignLeft)
+{
+    auto* l = new TRotuloC(pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setGeometry(r);
+    QFont f = l->font();
+    f.setPixelSize(Escalar(px));
+    f.setBold(negrito);
+    l->SetFonteRotulo(f, cor);
+    l->SetAlinhamento(alinhamento);
+    l->SetAlinhamentoVertical(Qt::AlignVCenter);
+    return l;
+}
+
+TBotaoC* Botao(QWidget* pai, const char* nome, const QString& texto, const QRect& r, TEstiloBotaoC estilo,
+               TIconeC icone = icNenhum)
+{
+    auto* b = new TBotaoC(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setTexto(texto);
+    b->setEstilo(estilo);
+    if (icone != icNenhum)
+        b->Glifo()->setIcone(icone);
+    b->setGeometry(r);
+    return b;
+}
+
+constexpr TColor kCorFaixa = TColor(0x0052341F);  // RGB(31, 52, 82)
+constexpr TColor kCorTexto = TColor(0x00241F1B);  // RGB(27, 31, 36)
+
+} // namespace
 
 TMenuColunaGridC::TMenuColunaGridC(QWidget* dono) : QWidget(dono, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -415,101 +489,114 @@ TMenuColunaGridC::TMenuColunaGridC(QWidget* dono) : QWidget(dono, Qt::Tool | Qt:
     QFont f = font();
     f.setPixelSize(Escalar(12));
     setFont(f);
-    lbTitulo = new QLabel(QStringLiteral("Filtrar"), this);
-    lbTitulo->setGeometry(Escalar(14), 0, Escalar(172), Escalar(36));
-    QFont ft = f;
-    ft.setBold(true);
-    ft.setPixelSize(Escalar(13));
-    lbTitulo->setFont(ft);
-    lbInfo = new QLabel(this);
-    lbInfo->setGeometry(Escalar(186), 0, Escalar(110), Escalar(36));
-    lbInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel* l : {lbTitulo, lbInfo})
-        l->setStyleSheet(QStringLiteral("color: white; background: transparent"));
-    btCrescente = new QPushButton(this);
-    btCrescente->setGeometry(Escalar(8), Escalar(44), Escalar(140), Escalar(26));
-    btDecrescente = new QPushButton(this);
-    btDecrescente->setGeometry(Escalar(156), Escalar(44), Escalar(140), Escalar(26));
-    abValores = new QPushButton(QStringLiteral("Valores"), this);
-    abValores->setGeometry(Escalar(8), Escalar(78), Escalar(144), Escalar(26));
-    abCondicoes = new QPushButton(QStringLiteral("Condições"), this);
-    abCondicoes->setGeometry(Escalar(152), Escalar(78), Escalar(144), Escalar(26));
-    for (QPushButton* b : {abValores, abCondicoes})
-        b->setCheckable(true);
-    abValores->setChecked(true);
+    // The labels take the colour of the panel they sit on.
+    const auto painel = [](QWidget* pai, const char* nome, const QRect& r, TColor cor) {
+        auto* p = new TPainelC(pai);
+        p->setObjectName(QLatin1String(nome));
+        p->setColor(cor);
+        p->setLarguraBorda(0);
+        p->setRaioCanto(0);
+        p->setGeometry(r);
+        return p;
+    };
+    pnFaixa = painel(this, "pnFaixa", QRect(1, 1, Escalar(304) - 2, Escalar(36) - 1), kCorFaixa);
+    icTitulo = new TIconeSoltoC(pnFaixa);
+    icTitulo->setObjectName(QStringLiteral("icTitulo"));
+    icTitulo->setGeometry(Escalar(12) - 1, Escalar(10) - 1, Escalar(16), Escalar(16));
+    icTitulo->setIcone(icAjustes);
+    icTitulo->setCor(clWhite);
+    icTitulo->setLado(Escalar(12));
+    lbTitulo = Rotulo(pnFaixa, "lbTitulo", QRect(Escalar(36) - 1, 0, Escalar(150), Escalar(36) - 1), 13, true, clWhite);
+    lbTitulo->SetTexto(QStringLiteral("Filtrar"));
+    lbInfo = Rotulo(pnFaixa, "lbInfo", QRect(Escalar(186) - 1, 0, Escalar(110), Escalar(36) - 1), 12, false, clWhite,
+                    Qt::AlignRight);
+    btCrescente = Botao(this, "btCrescente", QStringLiteral("A a Z"), QRect(Escalar(8), Escalar(44), Escalar(140), Escalar(26)),
+                        ebSecundario, icSetaCima);
+    btDecrescente = Botao(this, "btDecrescente", QStringLiteral("Z a A"),
+                          QRect(Escalar(156), Escalar(44), Escalar(140), Escalar(26)), ebSecundario, icSetaBaixo);
 
-    pnValores = new QWidget(this);
-    pnValores->setGeometry(0, Escalar(110), Escalar(304), Escalar(170));
-    edBusca = new QLineEdit(pnValores);
+    pnValores = painel(this, "pnValores", QRect(1, Escalar(110), Escalar(304) - 2, Escalar(170)), Paleta.Superficie);
+    edBusca = new TEditC(pnValores);
+    edBusca->setObjectName(QStringLiteral("edBusca"));
     edBusca->setGeometry(Escalar(8), Escalar(2), Escalar(288), Escalar(26));
-    edBusca->setPlaceholderText(QStringLiteral("Pesquisar"));
-    edBusca->setClearButtonEnabled(true);
-    lbSelo = new QLabel(edBusca);
-    lbSelo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbSelo->setGeometry(Escalar(150), 0, Escalar(110), Escalar(26));
-    lbSelo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lbSelo->setStyleSheet(QStringLiteral("color: #6B7280; background: transparent"));
+    edBusca->setTextHint(QStringLiteral("Pesquisar"));
+    edBusca->setIcone(icLupa);
+    edBusca->setMostrarLimpar(true);
     lsValores = new TListaValoresFiltroC(pnValores);
     lsValores->setGeometry(Escalar(8), Escalar(34), Escalar(288), Escalar(130));
 
-    pnCondicoes = new QWidget(this);
-    pnCondicoes->setGeometry(pnValores->geometry());
+    pnCondicoes = painel(this, "pnCondicoes", pnValores->geometry(), Paleta.Superficie);
     pnCondicoes->hide();
-    lbAtender = new QLabel(QStringLiteral("Atender"), pnCondicoes);
-    lbAtender->setGeometry(Escalar(8), Escalar(2), Escalar(50), Escalar(26));
-    slJuncao = new QComboBox(pnCondicoes);
-    slJuncao->addItems({QStringLiteral("todas"), QStringLiteral("qualquer uma")});
+    lbAtender = Rotulo(pnCondicoes, "lbAtender", QRect(Escalar(8), Escalar(2), Escalar(50), Escalar(26)), 12, false, clDefault);
+    lbAtender->SetTexto(QStringLiteral("Atender"));
+    lbAtender->SetVariante(trAjuda);
+    slJuncao = new TSelecaoC(pnCondicoes);
+    slJuncao->setObjectName(QStringLiteral("slJuncao"));
+    slJuncao->setOpcoes({QStringLiteral("todas"), QStringLiteral("qualquer uma")});
+    slJuncao->setIndice(0);
     slJuncao->setGeometry(Escalar(58), Escalar(2), Escalar(238), Escalar(26));
-    rlCondicoes = new QScrollArea(pnCondicoes);
+    rlCondicoes = new TScrollBoxC(pnCondicoes);
+    rlCondicoes->setObjectName(QStringLiteral("rlCondicoes"));
     rlCondicoes->setFrameShape(QFrame::NoFrame);
     rlCondicoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rlCondicoes->setLinhasPorGiro(1);
+    rlCondicoes->setRolarPorArraste(false);
     rlCondicoes->setGeometry(Escalar(8), Escalar(36), Escalar(288), Escalar(96));
     FCaixaLinhas = new QWidget;
+    FCaixaLinhas->setObjectName(QStringLiteral("caixaCondicoes"));
     rlCondicoes->setWidget(FCaixaLinhas);
     rlCondicoes->verticalScrollBar()->setSingleStep(Escalar(34));
-    // a thin bar keeps the 280-pixel rows whole inside the 288-pixel box
-    rlCondicoes->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(Escalar(6)));
-    btAdicionar = new QPushButton(QStringLiteral("Adicionar condição"), pnCondicoes);
-    btAdicionar->setFlat(true);
-    btAdicionar->setGeometry(Escalar(8), Escalar(138), Escalar(150), Escalar(26));
-    lbContagem = new QLabel(pnCondicoes);
-    lbContagem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbContagem->setFont(ft);
-    lbContagem->setGeometry(Escalar(162), Escalar(138), Escalar(134), Escalar(26));
+    btAdicionar = Botao(pnCondicoes, "btAdicionar", QStringLiteral("Adicionar condição"),
+                        QRect(Escalar(8), Escalar(138), Escalar(150), Escalar(26)), ebSutil, icAdicionar);
+    lbContagem = Rotulo(pnCondicoes, "lbContagem", QRect(Escalar(162), Escalar(138), Escalar(134), Escalar(26)), 12, true,
+                        kCorTexto, Qt::AlignRight);
 
-    btLimpar = new QPushButton(QStringLiteral("Limpar"), this);
-    btLimpar->setGeometry(Escalar(8), Escalar(288), Escalar(88), Escalar(30));
-    btCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btCancelar->setGeometry(Escalar(100), Escalar(288), Escalar(96), Escalar(30));
-    btFiltrar = new QPushButton(QStringLiteral("Filtrar"), this);
-    btFiltrar->setGeometry(Escalar(200), Escalar(288), Escalar(96), Escalar(30));
-    btFiltrar->setDefault(true);
+    abModo = new TAbasC(this);
+    abModo->setObjectName(QStringLiteral("abModo"));
+    abModo->setEstilo(eaSegmentado);
+    abModo->setDistribuir(true);
+    abModo->Abas().Acrescentar(QStringLiteral("Valores"), pnValores);
+    abModo->Abas().Acrescentar(QStringLiteral("Condições"), pnCondicoes);
+    abModo->setGeometry(Escalar(8), Escalar(78), Escalar(288), Escalar(26));
+    abModo->setIndiceAtivo(0);
 
-    connect(btCrescente, &QPushButton::clicked, this, [this] { Ordenar(true); });
-    connect(btDecrescente, &QPushButton::clicked, this, [this] { Ordenar(false); });
-    connect(abValores, &QPushButton::clicked, this, [this] { MostrarAba(false); });
-    connect(abCondicoes, &QPushButton::clicked, this, [this] { MostrarAba(true); });
-    connect(edBusca, &QLineEdit::textChanged, this, [this](const QString& t) {
+    spRodape = new TSeparadorC(this);
+    spRodape->setObjectName(QStringLiteral("spRodape"));
+    spRodape->setGeometry(Escalar(8), Escalar(280), Escalar(288), 1);
+    btLimpar = Botao(this, "btLimpar", QStringLiteral("Limpar"), QRect(Escalar(8), Escalar(288), Escalar(88), Escalar(30)),
+                     ebSecundario, icX);
+    btCancelar = Botao(this, "btCancelar", QStringLiteral("Cancelar"),
+                       QRect(Escalar(100), Escalar(288), Escalar(96), Escalar(30)), ebSecundario);
+    btFiltrar = Botao(this, "btFiltrar", QStringLiteral("Filtrar"), QRect(Escalar(200), Escalar(288), Escalar(96), Escalar(30)),
+                      ebPrimario);
+
+    btCrescente->OnClick = [this] { Ordenar(true); };
+    btDecrescente->OnClick = [this] { Ordenar(false); };
+    abModo->OnMudou = [this](TAbasC*) {
+        if (!FCarregando)
+            AtualizarBotoes();
+    };
+    edBusca->OnChange = [this](TEditC* e) {
         if (FCarregando)
             return;
-        lsValores->Buscar(t);
+        lsValores->Buscar(e->Text());
         AtualizarSeloDaBusca();
         AtualizarBotoes();
-    });
+    };
     lsValores->OnMudou = [this] {
         if (!FCarregando)
             AtualizarBotoes();
     };
-    connect(slJuncao, &QComboBox::currentIndexChanged, this, [this] {
+    slJuncao->OnMudou = [this](TSelecaoC*) {
         if (!FCarregando) {
             ContarCondicoes();
             AtualizarBotoes();
         }
-    });
-    connect(btAdicionar, &QPushButton::clicked, this, [this] { AdicionarCondicao(); });
-    connect(btLimpar, &QPushButton::clicked, this, [this] { Limpar(); });
-    connect(btCancelar, &QPushButton::clicked, this, [this] { Fechar(); });
-    connect(btFiltrar, &QPushButton::clicked, this, [this] { Filtrar(); });
+    };
+    btAdicionar->OnClick = [this] { AdicionarCondicao(); };
+    btLimpar->OnClick = [this] { Limpar(); };
+    btCancelar->OnClick = [this] { Fechar(); };
+    btFiltrar->OnClick = [this] { Filtrar(); };
     MostrarLinhas(1);
 }
 
@@ -522,8 +609,7 @@ void TMenuColunaGridC::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     DesenharRetanguloArredondado(p, rect(), 0, Paleta.Superficie, Paleta.Borda, 1);
-    PreencherRetangulo(p, QRect(1, 1, width() - 2, Escalar(36) - 1), TColor(0x0052341F));  // RGB(31, 52, 82)
-    DesenharLinhaHorizontal(p, Escalar(8), width() - Escalar(8), Escalar(280), Paleta.Separador, 1);
+    PreencherRetangulo(p, QRect(1, 1, width() - 2, Escalar(36) - 1), kCorFaixa);
 }
 
 QPoint TMenuColunaGridC::PosicaoJuntoA(const QRect& ancora, const QSize& tamanho, const QRect& area, int folga)
@@ -550,7 +636,7 @@ void TMenuColunaGridC::Abrir(std::unique_ptr<TDadosMenuColunaC> dados, const QRe
     FCarregando = false;
     MostrarAba(condicoes);
     FCarregando = true;
-    edBusca->clear();
+    edBusca->Clear();
     lsValores->Buscar(QString());
     FCarregando = false;
     AtualizarSeloDaBusca();
@@ -570,20 +656,19 @@ void TMenuColunaGridC::Abrir(std::unique_ptr<TDadosMenuColunaC> dados, const QRe
     if (condicoes && FLinhas.value(0))
         FLinhas[0]->cbOperador->setFocus();
     else
-        edBusca->setFocus();
+        edBusca->Campo()->setFocus();
 }
 
 void TMenuColunaGridC::PrepararTextos()
 {
     const TDadosMenuColunaC& d = *FDados;
-    lbTitulo->setText(QStringLiteral("Filtrar ") + d.Titulo);
-    lbInfo->setText(TextoDeInfoDoMenu(d.Tipo, d.Casas, int(d.Valores.size())));
-    btCrescente->setText(TextoOrdemCrescente(d.Tipo));
-    btDecrescente->setText(TextoOrdemDecrescente(d.Tipo));
+    lbTitulo->SetTexto(QStringLiteral("Filtrar ") + d.Titulo);
+    lbInfo->SetTexto(TextoDeInfoDoMenu(d.Tipo, d.Casas, int(d.Valores.size())));
+    btCrescente->setTexto(TextoOrdemCrescente(d.Tipo));
+    btDecrescente->setTexto(TextoOrdemDecrescente(d.Tipo));
     btCrescente->setEnabled(d.PodeOrdenar);
     btDecrescente->setEnabled(d.PodeOrdenar);
-    abCondicoes->setVisible(d.Tipo != tfLogico);
-    abValores->setGeometry(Escalar(8), Escalar(78), d.Tipo == tfLogico ? Escalar(288) : Escalar(144), Escalar(26));
+    abModo->Abas().Items(1)->setVisivel(d.Tipo != tfLogico);
     for (TLinhaCondicaoFiltroC* l : FLinhas)
         l->Preparar(d.Tipo, d.Casas, d.Milhar);
 }
@@ -601,7 +686,7 @@ void TMenuColunaGridC::CarregarCondicoes()
 {
     const TFiltroColunaC* f = FDados->Filtro.get();
     const QList<TCondicaoFiltroC> cs = f && f->Modo() == mfCondicoes ? f->Condicoes() : QList<TCondicaoFiltroC>();
-    slJuncao->setCurrentIndex(f && f->Modo() == mfCondicoes && !f->Todas() ? 1 : 0);
+    slJuncao->setIndice(f && f->Modo() == mfCondicoes && !f->Todas() ? 1 : 0);
     MostrarLinhas(std::max(1, int(cs.size())));
     for (TLinhaCondicaoFiltroC* l : FLinhas)
         l->Limpar();
@@ -659,6 +744,7 @@ void TMenuColunaGridC::AdicionarCondicao()
     FCarregando = false;
     rlCondicoes->ensureWidgetVisible(FLinhas[FVisiveis - 1], 0, 0);
     rlCondicoes->horizontalScrollBar()->setValue(0);
+    rlCondicoes->AtualizarBarra();
     FLinhas[FVisiveis - 1]->cbOperador->setFocus();
     ContarCondicoes();
 }
@@ -705,15 +791,15 @@ void TMenuColunaGridC::ContarCondicoes()
     for (const auto& c : cs)
         completas += CondicaoCompleta(c, FDados->Tipo) ? 1 : 0;
     TFiltroColunaC f(FDados->Tipo, FDados->Casas);
-    f.FiltrarPorCondicoes(cs, slJuncao->currentIndex() == 0);
+    f.FiltrarPorCondicoes(cs, slJuncao->Indice() == 0);
     f.CalcularLimites(FDados->Valores);
-    lbContagem->setText(FDados->TextoDaQuantidade(f.Ativo() ? f.Contar(FDados->Valores) : FDados->Total()));
-    abCondicoes->setText(completas > 0 ? QStringLiteral("Condições (%1)").arg(completas) : QStringLiteral("Condições"));
+    lbContagem->SetTexto(FDados->TextoDaQuantidade(f.Ativo() ? f.Contar(FDados->Valores) : FDados->Total()));
+    abModo->Abas().Items(1)->setBadge(completas > 0 ? QString::number(completas) : QString());
 }
 
 void TMenuColunaGridC::AtualizarSeloDaBusca()
 {
-    lbSelo->setText(edBusca->text().isEmpty()
+    edBusca->setTextoSelo(edBusca->Text().isEmpty()
                         ? QString()
                         : FormatFloat(QStringLiteral("#,##0"), lsValores->Regras().Achados()) + QStringLiteral(" de ") +
                               FormatFloat(QStringLiteral("#,##0"), lsValores->Regras().Total()));
@@ -725,16 +811,16 @@ void TMenuColunaGridC::AtualizarBotoes()
     btFiltrar->setEnabled(NaAbaCondicoes() || lsValores->AlgumMarcado());
 }
 
-bool TMenuColunaGridC::NaAbaCondicoes() const { return abCondicoes->isChecked() && abCondicoes->isVisible(); }
+bool TMenuColunaGridC::NaAbaCondicoes() const
+{
+    return abModo->IndiceAtivo() == 1 && abModo->Abas().Items(1)->Visivel();
+}
 
 void TMenuColunaGridC::MostrarAba(bool condicoes)
 {
     if (FDados && FDados->Tipo == tfLogico)
         condicoes = false;
-    abCondicoes->setChecked(condicoes);
-    abValores->setChecked(!condicoes);
-    pnCondicoes->setVisible(condicoes);
-    pnValores->setVisible(!condicoes);
+    abModo->setIndiceAtivo(condicoes ? 1 : 0);
     if (!FCarregando)
         AtualizarBotoes();
 }
@@ -745,7 +831,7 @@ void TMenuColunaGridC::Filtrar()
         return;
     TFiltroColunaC f(FDados->Tipo, FDados->Casas);
     if (NaAbaCondicoes()) {
-        f.FiltrarPorCondicoes(CondicoesNaTela(), slJuncao->currentIndex() == 0);
+        f.FiltrarPorCondicoes(CondicoesNaTela(), slJuncao->Indice() == 0);
         f.CalcularLimites(FDados->Valores);
     } else {
         f.FiltrarPelaMarcacao(lsValores->Regras().Chaves(), lsValores->Resultado());
@@ -794,21 +880,12 @@ void TMenuColunaGridC::EsconderMenu()
         return;
     FAberto = false;
     qApp->removeEventFilter(this);
-    for (TLinhaCondicaoFiltroC* l : FLinhas)
-        l->cbOperador->hidePopup();
-    slJuncao->hidePopup();
+    if (ListaSuspensaAberta())
+        FecharListaSuspensa();
     hide();
 }
 
-bool TMenuColunaGridC::ListaAberta() const
-{
-    if (slJuncao->view()->isVisible())
-        return true;
-    for (TLinhaCondicaoFiltroC* l : FLinhas)
-        if (l->cbOperador->view()->isVisible())
-            return true;
-    return false;
-}
+bool TMenuColunaGridC::ListaAberta() const { return ListaSuspensaAberta(); }
 
 void TMenuColunaGridC::PerdeuAtivacao()
 {

@@ -7,16 +7,24 @@
 
 #include "controles/grid/menu_coluna_regras.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 namespace mesalto::controles {
+
+class TAbasC;
+class TBotaoC;
+class TComboC;
+class TDataC;
+class TEditC;
+class TIconeSoltoC;
+class TPainelC;
+class TRotuloC;
+class TScrollBoxC;
+class TSelecaoC;
+class TSeparadorC;
+class TValorC;
 
 class TListaValoresFiltroC : public QWidget {
 public:
@@ -66,10 +74,12 @@ public:
     void Carregar(const TCondicaoFiltroC& c);
     TCondicaoFiltroC Condicao() const;
     void Arrumar();
-    QComboBox* cbOperador;
-    QLineEdit *edTexto, *vlValor, *vlAte, *dtValor;
-    QLabel* lbE;
-    QPushButton* btRemover;
+    TComboC* cbOperador;
+    TEditC* edTexto;
+    TValorC *vlValor, *vlAte;
+    TDataC* dtValor;
+    TRotuloC* lbE;
+    TBotaoC* btRemover;
     std::function<void(TLinhaCondicaoFiltroC*)> OnMudou, OnOperadorMudou, OnRemover;
 
 private:
@@ -107,12 +117,17 @@ public:
     // Placement under (or above) the anchor inside the work area.
     static QPoint PosicaoJuntoA(const QRect& ancora, const QSize& tamanho, const QRect& area, int folga);
 
-    QLabel *lbTitulo, *lbInfo, *lbContagem, *lbSelo, *lbAtender;
-    QPushButton *btCrescente, *btDecrescente, *abValores, *abCondicoes, *btAdicionar, *btLimpar, *btCancelar, *btFiltrar;
-    QLineEdit* edBusca;
+    TPainelC* pnFaixa;
+    TIconeSoltoC* icTitulo;
+    TRotuloC *lbTitulo, *lbInfo, *lbContagem, *lbAtender;
+    TBotaoC *btCrescente, *btDecrescente, *btAdicionar, *btLimpar, *btCancelar, *btFiltrar;
+    // "Valores" (page pnValores) and "Condições" (page pnCondicoes).
+    TAbasC* abModo;
+    TEditC* edBusca;
     TListaValoresFiltroC* lsValores;
-    QComboBox* slJuncao;
-    QScrollArea* rlCondicoes;
+    TSelecaoC* slJuncao;
+    TScrollBoxC* rlCondicoes;
+    TSeparadorC* spRodape;
     QWidget *pnValores, *pnCondicoes;
 
     std::function<void(TMenuColunaGridC*, const TFiltroColunaC* filtro)> OnFiltrar;

@@ -2,7 +2,18 @@
 // window driven by keys and clicks, alone and under a grid's arrow.
 #include "controles/grid/menu_coluna.h"
 
+#include "controles/cards/abas.h"
+#include "controles/cards/botao.h"
+#include "controles/cards/combo.h"
+#include "controles/cards/edit.h"
+#include "controles/cards/lista_suspensa.h"
+#include "controles/cards/selecao.h"
+#include "controles/foundation/rolagem.h"
+#include "controles/grid/calendario.h"
+#include "controles/grid/data.h"
 #include "controles/grid/grid.h"
+#include "controles/grid/rotulo.h"
+#include "controles/grid/valor.h"
 #include "controles/retrato_teste.h"
 #include "plataforma/dados/conjunto.h"
 
@@ -15,6 +26,22 @@ using namespace mesalto;
 using namespace mesalto::controles;
 
 namespace {
+
+// The operator as the user picks it from the list.
+void Escolher(TComboC* cb, int indice)
+{
+    cb->setIndice(indice);
+    if (cb->OnMudou)
+        cb->OnMudou(cb);
+}
+
+// What the user types over the field's text.
+void Digitar(TEditC* e, const QString& texto)
+{
+    e->Campo()->setFocus();
+    e->Campo()->selectAll();
+    QTest::keyClicks(e->Campo(), texto);
+}
 
 TValorFiltroC Valor(const QString& texto, int quantidade)
 {
@@ -119,15 +146,15 @@ TEST_F(MenuColuna, BuscaSeloEFiltrarPelosAchados)
     Ligar();
     menu->Abrir(Dados(tfTexto, 120), QRect(100, 100, 120, 30));
     EXPECT_TRUE(menu->Aberto());
-    EXPECT_EQ(menu->lbTitulo->text(), QStringLiteral("Filtrar Cidade"));
-    EXPECT_EQ(menu->lbInfo->text(), QStringLiteral("120 valores"));
+    EXPECT_EQ(menu->lbTitulo->Texto(), QStringLiteral("Filtrar Cidade"));
+    EXPECT_EQ(menu->lbInfo->Texto(), QStringLiteral("120 valores"));
     EXPECT_FALSE(menu->btLimpar->isEnabled());  // no filter yet
-    QTest::keyClicks(menu->edBusca, QStringLiteral("sao"));
-    EXPECT_EQ(menu->lbSelo->text(), QStringLiteral("3 de 120"));
+    QTest::keyClicks(menu->edBusca->Campo(), QStringLiteral("sao"));
+    EXPECT_EQ(menu->edBusca->TextoSelo(), QStringLiteral("3 de 120"));
     teste::Retratar(menu, QStringLiteral("menu_coluna_valores"));
     // Sãozinho off, then Enter filters the two left
     menu->lsValores->Clicar(3);
-    QTest::keyClick(menu->edBusca, Qt::Key_Return);
+    QTest::keyClick(menu->edBusca->Campo(), Qt::Key_Return);
     ASSERT_EQ(filtros.size(), 1);
     EXPECT_FALSE(menu->Aberto());
     EXPECT_EQ(fechou, 1);
@@ -145,7 +172,7 @@ TEST_F(MenuColuna, BuscaSeloEFiltrarPelosAchados)
     menu->lsValores->Clicar(0);  // partial → all
     menu->lsValores->Clicar(0);  // all → none
     EXPECT_FALSE(menu->btFiltrar->isEnabled());
-    QTest::keyClick(menu->edBusca, Qt::Key_Escape);
+    QTest::keyClick(menu->edBusca->Campo(), Qt::Key_Escape);
     EXPECT_FALSE(menu->Aberto());
     EXPECT_EQ(filtros.size(), 1);
 }
@@ -153,9 +180,9 @@ TEST_F(MenuColuna, BuscaSeloEFiltrarPelosAchados)
 TEST_F(MenuColuna, LogicaSemCondicoes)
 {
     menu->Abrir(Dados(tfLogico, 2), QRect(100, 100, 120, 30));
-    EXPECT_FALSE(menu->abCondicoes->isVisible());
-    EXPECT_EQ(menu->btCrescente->text(), QStringLiteral("A a Z"));
-    EXPECT_EQ(menu->lbInfo->text(), QStringLiteral("sim ou não"));
+    EXPECT_FALSE(menu->abModo->Abas().Items(1)->Visivel());
+    EXPECT_EQ(menu->btCrescente->Texto(), QStringLiteral("A a Z"));
+    EXPECT_EQ(menu->lbInfo->Texto(), QStringLiteral("sim ou não"));
     menu->MostrarAba(true);
     EXPECT_FALSE(menu->NaAbaCondicoes());
 }
@@ -168,27 +195,28 @@ TEST_F(MenuColuna, CondicoesTresDeQuatroContagemEEscComALista)
     for (int i = 0; i < 3; ++i)
         d->Valores[i].Numero = i + 1;
     menu->Abrir(std::move(d), QRect(100, 100, 120, 30));
-    QTest::mouseClick(menu->abCondicoes, Qt::LeftButton);
+    QTest::mouseClick(menu->abModo, Qt::LeftButton, {}, menu->abModo->RetanguloDaAba(1).center());
     ASSERT_TRUE(menu->NaAbaCondicoes());
+    EXPECT_TRUE(menu->pnCondicoes->isVisible());
     EXPECT_TRUE(menu->btFiltrar->isEnabled());
-    EXPECT_EQ(menu->lbContagem->text(), QStringLiteral("4 pedidos"));
+    EXPECT_EQ(menu->lbContagem->Texto(), QStringLiteral("4 pedidos"));
     TLinhaCondicaoFiltroC* l0 = menu->Linhas()[0];
-    l0->cbOperador->setCurrentIndex(int(OperadoresDoTipo(tfInteiro).indexOf(ofMaior)));
-    QTest::keyClicks(l0->vlValor, QStringLiteral("2"));
-    EXPECT_EQ(menu->lbContagem->text(), QStringLiteral("2 pedidos"));
-    l0->vlValor->setText(QStringLiteral("2,5"));
-    l0->cbOperador->setCurrentIndex(int(OperadoresDoTipo(tfInteiro).indexOf(ofMenor)));
-    EXPECT_EQ(menu->lbContagem->text(), QStringLiteral("2 pedidos"));
-    l0->vlValor->setText(QStringLiteral("1,5"));
-    EXPECT_EQ(menu->lbContagem->text(), QStringLiteral("1 pedido"));
-    EXPECT_EQ(menu->abCondicoes->text(), QStringLiteral("Condições (1)"));
+    Escolher(l0->cbOperador, int(OperadoresDoTipo(tfInteiro).indexOf(ofMaior)));
+    Digitar(l0->vlValor, QStringLiteral("2"));
+    EXPECT_EQ(menu->lbContagem->Texto(), QStringLiteral("2 pedidos"));
+    Digitar(l0->vlValor, QStringLiteral("2,5"));
+    Escolher(l0->cbOperador, int(OperadoresDoTipo(tfInteiro).indexOf(ofMenor)));
+    EXPECT_EQ(menu->lbContagem->Texto(), QStringLiteral("2 pedidos"));
+    Digitar(l0->vlValor, QStringLiteral("1,5"));
+    EXPECT_EQ(menu->lbContagem->Texto(), QStringLiteral("1 pedido"));
+    EXPECT_EQ(menu->abModo->Abas().Items(1)->Badge(), QStringLiteral("1"));
     // "entre" shows two inputs with "e"; "os maiores" asks "quantos"
-    l0->cbOperador->setCurrentIndex(int(OperadoresDoTipo(tfInteiro).indexOf(ofEntre)));
+    Escolher(l0->cbOperador, int(OperadoresDoTipo(tfInteiro).indexOf(ofEntre)));
     EXPECT_TRUE(l0->vlAte->isVisibleTo(l0));
     EXPECT_TRUE(l0->lbE->isVisibleTo(l0));
-    l0->cbOperador->setCurrentIndex(int(OperadoresDoTipo(tfInteiro).indexOf(ofMaiores)));
+    Escolher(l0->cbOperador, int(OperadoresDoTipo(tfInteiro).indexOf(ofMaiores)));
     EXPECT_FALSE(l0->vlAte->isVisibleTo(l0));
-    EXPECT_EQ(l0->vlValor->placeholderText(), QStringLiteral("quantos"));
+    EXPECT_EQ(l0->vlValor->TextHint(), QStringLiteral("quantos"));
 
     // four rows: three show, the add button stays under the third
     for (int i = 0; i < 3; ++i)
@@ -199,22 +227,83 @@ TEST_F(MenuColuna, CondicoesTresDeQuatroContagemEEscComALista)
     EXPECT_EQ(menu->btAdicionar->y(), menu->rlCondicoes->y() + 3 * passo);
     teste::Retratar(menu, QStringLiteral("menu_coluna_condicoes"));
     // removing the second row moves the third up
-    menu->Linhas()[2]->cbOperador->setCurrentIndex(int(OperadoresDoTipo(tfInteiro).indexOf(ofAcimaDaMedia)));
+    Escolher(menu->Linhas()[2]->cbOperador, int(OperadoresDoTipo(tfInteiro).indexOf(ofAcimaDaMedia)));
     menu->RemoverLinha(menu->Linhas()[1]);
     EXPECT_EQ(menu->LinhasEmUso(), 3);
     EXPECT_EQ(menu->Linhas()[1]->Operador(), ofAcimaDaMedia);
 
     // Escape while an operator list is open goes to the list, not the menu
-    l0->cbOperador->showPopup();
+    l0->cbOperador->setFocus();
+    l0->cbOperador->AbrirLista();
     QApplication::processEvents();
-    ASSERT_TRUE(l0->cbOperador->view()->isVisible());
-    {
-        QTest::keyClick(l0->cbOperador->view(), Qt::Key_Escape);
-        EXPECT_TRUE(menu->Aberto());
-    }
-    l0->cbOperador->hidePopup();
+    ASSERT_TRUE(ListaSuspensaAberta());
+    QTest::keyClick(l0->cbOperador, Qt::Key_Escape);
+    EXPECT_TRUE(menu->Aberto());
+    if (ListaSuspensaAberta())
+        FecharListaSuspensa();
+    QApplication::processEvents();
     QTest::keyClick(l0->cbOperador, Qt::Key_Escape);
     EXPECT_FALSE(menu->Aberto());
+}
+
+// A date condition is typed in the library's date box, which has its calendar
+// and refuses a day that does not exist; a number condition groups thousands
+// in the column's places, and "os maiores" takes a whole count.
+TEST_F(MenuColuna, CondicoesDeDataENumeroNosCamposDaBiblioteca)
+{
+    const QDate zero(1899, 12, 30);
+    auto d = Dados(tfData, 10);
+    d->Titulo = QStringLiteral("Data");
+    d->Valores.clear();
+    for (const QDate dia : {QDate(2026, 2, 1), QDate(2026, 2, 15), QDate(2026, 3, 1)}) {
+        TValorFiltroC v = Valor(dia.toString(QStringLiteral("dd/MM/yyyy")), 1);
+        v.Numero = double(zero.daysTo(dia));
+        d->Valores << v;
+    }
+    menu->Abrir(std::move(d), QRect(100, 100, 120, 30));
+    menu->MostrarAba(true);
+    TLinhaCondicaoFiltroC* l0 = menu->Linhas()[0];
+    Escolher(l0->cbOperador, int(OperadoresDoTipo(tfData).indexOf(ofMaior)));
+    ASSERT_TRUE(l0->dtValor->isVisibleTo(l0));
+    EXPECT_TRUE(l0->dtValor->MostrarBotao());
+    EXPECT_FALSE(l0->dtValor->AreaBotao().isEmpty());
+    // digits alone, as from the touch keypad; leaving the box counts
+    QApplication::setActiveWindow(menu);
+    Digitar(l0->dtValor, QStringLiteral("10022026"));
+    l0->btRemover->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(l0->Condicao().TemNumero, true);
+    EXPECT_EQ(menu->lbContagem->Texto(), QStringLiteral("2 pedidos"));
+    EXPECT_EQ(menu->abModo->Abas().Items(1)->Badge(), QStringLiteral("1"));
+    // 31/02 is no day: no operand, so no condition
+    Digitar(l0->dtValor, QStringLiteral("31022026"));
+    l0->btRemover->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(l0->Condicao().TemNumero);
+    EXPECT_EQ(menu->abModo->Abas().Items(1)->Badge(), QString());
+    l0->dtValor->AbrirCalendario();
+    QApplication::processEvents();
+    ASSERT_NE(CalendarioSuspenso(), nullptr);
+    EXPECT_TRUE(CalendarioSuspenso()->isVisible());
+    FecharCalendarioSuspensoDe(l0->dtValor);
+    teste::Retratar(menu, QStringLiteral("menu_coluna_data"));
+
+    auto n = Dados(tfDecimal, 10);
+    n->Casas = 2;
+    n->Milhar = true;
+    menu->Abrir(std::move(n), QRect(100, 100, 120, 30));
+    menu->MostrarAba(true);
+    l0 = menu->Linhas()[0];
+    Escolher(l0->cbOperador, int(OperadoresDoTipo(tfDecimal).indexOf(ofEntre)));
+    l0->vlAte->SetValor(12345.5);
+    EXPECT_EQ(l0->vlAte->Text(), QStringLiteral("12.345,50"));
+    Escolher(l0->cbOperador, int(OperadoresDoTipo(tfDecimal).indexOf(ofMaiores)));
+    EXPECT_EQ(l0->vlValor->Casas(), 0);
+    l0->vlValor->SetValor(1234);
+    EXPECT_EQ(l0->vlValor->Text(), QStringLiteral("1234"));
+    Escolher(l0->cbOperador, int(OperadoresDoTipo(tfDecimal).indexOf(ofMaior)));
+    l0->vlValor->SetValor(1234);
+    EXPECT_EQ(l0->vlValor->Text(), QStringLiteral("1.234,00"));
 }
 
 TEST_F(MenuColuna, PosicaoCabeNaArea)
@@ -272,8 +361,8 @@ TEST(MenuDaGrade, SetaAbreFiltraEFechadoAgoraNaoReabre)
     EXPECT_FALSE(menu->Aberto());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, seta);
     QApplication::processEvents();
-    QTest::keyClicks(menu->edBusca, QStringLiteral("sao"));
-    QTest::keyClick(menu->edBusca, Qt::Key_Return);
+    QTest::keyClicks(menu->edBusca->Campo(), QStringLiteral("sao"));
+    QTest::keyClick(menu->edBusca->Campo(), Qt::Key_Return);
     EXPECT_EQ(ds.RecordCount(), 2);
     EXPECT_TRUE(grid->ColunaFiltrada(c));
     EXPECT_TRUE(grid->FCampoDoMenuAberto.isEmpty());
