@@ -180,6 +180,10 @@ TFEmissaoCupomRestV2::TFEmissaoCupomRestV2(bd::Conexao& AConexao, QWidget* APai)
         h->addLayout(v, 1);
         p.Tempo = rotulo(12, false, p.Painel);
         pintarTexto(p.Tempo, QColor(QStringLiteral("#8A94A3")), false);
+        // Room for the longest time a step takes, so a new time never waits
+        // for a relayout to be shown whole.
+        p.Tempo->setMinimumWidth(p.Tempo->fontMetrics().horizontalAdvance(QStringLiteral("000,0 s")) + 2);
+        p.Tempo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         h->addWidget(p.Tempo);
         lp->addWidget(p.Painel);
     }

@@ -61,7 +61,7 @@ QString TRegrasEmissaoCupomRestV2::textoConsumidor() const {
 void TRegrasEmissaoCupomRestV2::estadoPasso(int APasso, TEstadoPassoV2 AEstado) {
     auto& p = FVista.Passos[APasso - 1];
     if (p.Estado == TEstadoPassoV2::epAtivo && AEstado != TEstadoPassoV2::epAtivo && p.Cronometro.isValid())
-        p.Tempo = QString::number(p.Cronometro.elapsed() / 1000.0, 'f', 1) + QStringLiteral(" s");
+        p.Tempo = FormatarNumero(p.Cronometro.elapsed() / 1000.0, 1) + QStringLiteral(" s");
     else if (AEstado == TEstadoPassoV2::epAtivo && p.Estado != TEstadoPassoV2::epAtivo)
         p.Cronometro.start();
     p.Estado = AEstado;
