@@ -48,6 +48,11 @@ public:
     // For sale items also cancels the batch rows the item drew.
     virtual void VoltaItem(TTipoMovimentacao Tipo, int Sequencia,
                            bool LimpaDadosEstoque = false) = 0;
+    // VoltaItem on each item, as one movement (one transaction or savepoint).
+    // Items are locked in key order, then the products they give back to in
+    // code order; the plain returns of a product become one balance UPDATE.
+    virtual void VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                            bool LimpaDadosEstoque = false) = 0;
     // VoltaItem on every item of the sale/order/delivery; nothing for 0.
     virtual void VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,
                                bool LimpaDadosEstoque = false) = 0;

@@ -6,8 +6,10 @@
 #include "plataforma/bd/conexao.h"
 
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <stdexcept>
 
 namespace mesalto::domain {
 
@@ -237,6 +239,74 @@ void TqvEstoqueSaida::VoltarUm(TTipoMovimentacao Tipo, int Sequencia, bool Limpa
 void TqvEstoqueSaida::VoltaItem(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque) {
     exigirPortador(Tipo);
     VoltarUm(Tipo, Sequencia, LimpaDadosEstoque);
+}
+
+void TqvEstoqueSaida::VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias, bool LimpaDadosEstoque) {
+    exigirPortador(Tipo);
+    if (Sequencias.isEmpty())
+        return;
+    bd::Transacao t(m_c);
+    if (Tipo == tmVenda) {
+        // Sale items give their batches back too: one by one.
+        for (int s : Sequencias)
+            VoltarUm(Tipo, s, LimpaDadosEstoque);
+        t.confirmar();
+        return;
+    }
+    const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias);
+    // Each quantity rounded as a single movement rounds it, summed by product.
+    QMap<int, QStringList> somas;
+    QList<int> voltas;
+    QSet<int> vistos;
+    for (int s : Sequencias) {
+        const auto achado = itens.constFind(s);
+        if (achado == itens.cend() || vistos.contains(s))
+            continue;
+        vistos.insert(s);
+        TOperacaoSaida& op = **achado;
+        if (!op.BaixouEstoque || op.VoltouEstoque)
+            continue;
+        if (op.CodBaixar > 0)
+            somas[op.CodBaixar] << QString::number(ArredondarEstoque(op.QuantidadeBaixar), 'f', 4);
+        else if (op.CodProducao > 0)
+            FProducao->VoltaProducaoSaida(op.CodProducao);
+        else
+            somas[op.CodProduto] << QString::number(ArredondarEstoque(op.Quantidade), 'f', 4);
+        voltas << s;
+    }
+    if (!somas.isEmpty()) {
+        QStringList cods, qtds, produtos;
+        for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
+            produtos << QString::number(it.key());
+            for (const QString& q : it.value()) {
+                cods << QString::number(it.key());
+                qtds << q;
+            }
+        }
+        const QString lista = QLatin1Char('{') + produtos.join(QLatin1Char(',')) + QLatin1Char('}');
+        // One row needs no order; several are locked in code order first.
+        if (somas.size() > 1)
+            m_c.executar(QStringLiteral("select codproduto from produto where codproduto = any(cast(:c as int[])) "
+                                        "order by codproduto for update"),
+                         {{QStringLiteral("c"), lista}});
+        const auto r = m_c.executar(
+            QStringLiteral("update produto p set quantidade = coalesce(p.quantidade, 0) + d.q "
+                           "from (select c, sum(q) as q from unnest(cast(:c as int[]), cast(:q as numeric[])) "
+                           "as u(c, q) group by c) d where p.codproduto = d.c returning p.codproduto"),
+            {{QStringLiteral("c"), QLatin1Char('{') + cods.join(QLatin1Char(',')) + QLatin1Char('}')},
+             {QStringLiteral("q"), QLatin1Char('{') + qtds.join(QLatin1Char(',')) + QLatin1Char('}')}});
+        if (r.linhas() < somas.size()) {
+            QSet<int> movidos;
+            for (int i = 0; i < r.linhas(); ++i)
+                movidos.insert(r.valor(i, 0).toInt());
+            for (auto it = somas.cbegin(); it != somas.cend(); ++it)
+                if (!movidos.contains(it.key()))
+                    throw std::out_of_range(
+                        QStringLiteral("Produto %1 não cadastrado.").arg(it.key()).toStdString());
+        }
+    }
+    GravarVoltas(m_c, Tipo, voltas, LimpaDadosEstoque);
+    t.confirmar();
 }
 
 void TqvEstoqueSaida::VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,

@@ -35,6 +35,7 @@ public:
     void BaixaItem(TTipoMovimentacao Tipo, int Sequencia) override;
     void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) override;
     void VoltaItem(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque = false) override;
+    void VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias, bool LimpaDadosEstoque = false) override;
     void VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,
                        bool LimpaDadosEstoque = false) override;
     void BaixaOperacaoQueJaVoltouEstoque(TTipoMovimentacao Tipo, int CodOperacao) override;
