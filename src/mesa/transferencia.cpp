@@ -183,11 +183,18 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
         auto destino = CarregarMesa(CodMesaDestino);
         TravarPedidos(m_c, {origem->Codpedido, destino->Codpedido});
         if (origem->Codpedido > 0 && destino->Codpedido > 0) {
-            QString recusa = conferirPedidoAberto(origem->Codpedido, CodMesaOrigem);
-            if (recusa.isEmpty())
-                recusa = conferirPedidoAberto(destino->Codpedido, CodMesaDestino);
-            if (!recusa.isEmpty()) {
-                r->Mensagem = recusa;
+            // Both orders open and held by their tables, in one read under the locks.
+            const auto k = m_c.executar(
+                QStringLiteral("select count(*) from pedido p where p.codpedido = any(cast(:p as int[])) "
+                               "and not coalesce(p.fechado, false) and not coalesce(p.cancelado, false) "
+                               "and exists (select 1 from mesa m where m.codpedido = p.codpedido "
+                               "and m.codmesa = any(cast(:m as int[])))"),
+                {{QStringLiteral("p"), arrayInt({origem->Codpedido, destino->Codpedido})},
+                 {QStringLiteral("m"), arrayInt({CodMesaOrigem, CodMesaDestino})}});
+            const int esperados = origem->Codpedido == destino->Codpedido ? 1 : 2;
+            if (k.unicoValor().toInt() < esperados) {
+                r->Mensagem = QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
+                              QStringLiteral(" não está mais aberto: atualize a lista e tente de novo.");
                 return r;
             }
         }
@@ -215,12 +222,19 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
                 QStringLiteral("Este é um subitem: transfira o item principal, e ele vai com a estrutura inteira.");
             return r;
         }
-        auto c = CancelaItem(CodMesaOrigem, origem->Codpedido, Sequencia,
-                             QStringLiteral("Transferência para ") + nomeTabela(*destino));
-        if (c->Acao != QLatin1String(TAcaoMesa::AcaoCancelamentoItemOk)) {
-            r->Mensagem = c->Mensagem;
+        // Both tables and orders are locked: the row is cancelled on the origin under them.
+        QString recusa;
+        try {
+            recusa = cancelarItem(CodMesaOrigem, origem->Codpedido, Sequencia,
+                                  QStringLiteral("Transferência para ") + nomeTabela(*destino));
+        } catch (const std::exception& e) {
+            recusa = QStringLiteral("Ocorreu um erro ao cancelar - ") + textoFalha(e);
+        }
+        if (!recusa.isEmpty()) {
+            r->Mensagem = recusa;
             return r;
         }
+        notificar(CodMesaOrigem, origem->Codpedido, QStringLiteral("ATUALIZACAO"));
         TMapaSequencias mapa;
         try {
             ReinserirItens(mover, destino->Codpedido, 0, 0, QStringLiteral(" Transferido da ") + nomeTabela(*origem),
@@ -230,7 +244,19 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
                           QStringLiteral(" O item continua na ") + nomeTabela(*origem) + QLatin1Char('.');
             return r;
         }
-        LiberarMesaSemItens(CodMesaOrigem);
+        // The origin without valid rows is let go (its table and order are locked already).
+        if (!m_c.executar(QStringLiteral("select exists (select 1 from produtopedido pp where pp.codpedido = :p "
+                                         "and pp.situacao = 'Válido' and coalesce(pp.sequenciaacrescimo, 0) = 0)"),
+                          {{QStringLiteral("p"), origem->Codpedido}})
+                 .unicoValor()
+                 .toBool()) {
+            m_c.executar(QStringLiteral("update mesa set status = 'LIVRE', nomecliente = '', fecharmesa = false, "
+                                        "codpedido = null, telefonecliente = '', nomecliente2 = '', "
+                                        "dataultimoitem = null where codmesa = :m"),
+                         {{QStringLiteral("m"), CodMesaOrigem}});
+            m_c.executar(QStringLiteral("update pedido set fechado = true, cancelado = true where codpedido = :p"),
+                         {{QStringLiteral("p"), origem->Codpedido}});
+        }
         notificar(CodMesaDestino, destino->Codpedido, QStringLiteral("ATUALIZACAO"));
         u.confirmar();
         internos::sucesso(*r, TAcaoMesa::AcaoTransferenciaItemOk,
