@@ -91,9 +91,12 @@ QString TController_Mesa::conferirItem(int Sequencia, int& CodPedido, const TIte
                        "where g.sequencia = :s), "
                        "(select count(*) from pagamentoprodutopedido g where g.sequencia = :s), "
                        "(select coalesce(sum(coalesce(g.valorpago, 0) - coalesce(g.troco, 0)), 0) "
-                       "from pagamentoparcial g where g.codpedido = o.codpedido and coalesce(g.cancelado, false) = false) "
-                       "from pedido o left join produtopedido pp on pp.sequencia = :s where o.codpedido = :p"),
+                       "from pagamentoparcial g where g.codpedido = o.codpedido and coalesce(g.cancelado, false) = false)") +
+            internos::colunasConfiguracao() +
+            QStringLiteral(" from pedido o left join produtopedido pp on pp.sequencia = :s") +
+            internos::juncaoConfiguracao() + QStringLiteral(" where o.codpedido = :p"),
         {{QStringLiteral("s"), Sequencia}, {QStringLiteral("p"), CodPedido}});
+    adotarConfiguracao(r, 11);
     const int mesaAgora = r.linhas() > 0 ? r.valor(0, 1).toInt() : 0;
     if (mesaAgora != mesa && mesaAgora > 0) {
         // The order went to another table between the read and the lock: that
@@ -202,7 +205,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarQuantidadeItemPedido(const T
                       {QStringLiteral("t"), Item.Totalproduto},
                       {QStringLiteral("v"), Item.Valortotal},
                       {QStringLiteral("s"), Item.Sequencia}});
-        saida->BaixaItens(domain::tmPedido, {Item.Sequencia});
+        saida->BaixaItens(domain::tmPedido, {Item.Sequencia}, Configuracao().BaixaEstoqueRestaurante);
         AtualizarTotaisPedido(pedido);
         notificarPorPedido(pedido, QStringLiteral("ATUALIZACAO"));
         u.confirmar();
@@ -249,9 +252,12 @@ QString TController_Mesa::cancelarItem(int CodMesa, int CodPedido, int Sequencia
             "(select count(*) from pagamentoprodutopedido g where g.sequencia = :s or g.sequencia in (%1)), "
             "(select coalesce(sum(coalesce(g.valorpago, 0) - coalesce(g.troco, 0)), 0) from pagamentoparcial g "
             "where g.codpedido = o.codpedido and coalesce(g.cancelado, false) = false)")
-                          .arg(adicionais)) +
-            QStringLiteral(" left join produtopedido i on i.sequencia = :s where o.codpedido = :p"),
+                              .arg(adicionais) +
+                          internos::colunasConfiguracao()) +
+            QStringLiteral(" left join produtopedido i on i.sequencia = :s") + internos::juncaoConfiguracao() +
+            QStringLiteral(" where o.codpedido = :p"),
         {{QStringLiteral("s"), Sequencia}, {QStringLiteral("p"), CodPedido}, {QStringLiteral("m"), CodMesa}});
+    adotarConfiguracao(r, 20);
     if (r.linhas() == 0 || r.valor(0, 13).toInt() != CodPedido)
         return QStringLiteral("Item não encontrado na ") + m_ctx.TipoMesa + QLatin1Char('.');
     if (r.valor(0, 0).toBool() || r.valor(0, 1).toBool() || r.valor(0, 12).toInt() == 0)

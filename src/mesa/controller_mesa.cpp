@@ -138,6 +138,11 @@ const TConfiguracaoMesa& TController_Mesa::Configuracao() {
     return *m_cfg;
 }
 
+void TController_Mesa::adotarConfiguracao(const bd::Resultado& r, int col) {
+    if (r.linhas() > 0 && m_c.profundidadeTransacao() > 0)
+        m_cfg = internos::lerConfiguracao(r, col);
+}
+
 void TController_Mesa::travarMesas(QList<int> Codigos) { TravarMesas(m_c, std::move(Codigos)); }
 
 QString TController_Mesa::textoFalha(const std::exception& e) {

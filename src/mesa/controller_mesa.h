@@ -104,6 +104,8 @@ struct TConfiguracaoMesa {
     QString IdentificacaoAcrescimo;
     bool Rest_QuebrarLinhaObsItens = false;
     int AppCodCaixa = 0;
+    // utilizarbaixaestoquerestaurante, handed to the stock exit of the same operation.
+    bool BaixaEstoqueRestaurante = false;
 };
 
 class TController_Mesa {
@@ -234,6 +236,9 @@ public:
 
     // Settings as read for the running operation.
     const TConfiguracaoMesa& Configuracao();
+    // The settings read along with a statement of the running operation
+    // (internos::colunasConfiguracao from column col), kept for the rest of it.
+    void adotarConfiguracao(const bd::Resultado& r, int col);
 
 private:
     class Unidade;

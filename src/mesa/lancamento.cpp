@@ -93,15 +93,18 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
     else
         TravarMesaEPedido(m_c, CodPedido);
     {
+        // The settings come with the check, for the whole launch.
         const auto r = m_c.executar(
             QStringLiteral("select coalesce(p.fechado, false) or coalesce(p.cancelado, false), "
-                           "(select m.codpedido from mesa m where m.codmesa = :m) "
-                           "from pedido p where p.codpedido = :p for update of p"),
+                           "(select m.codpedido from mesa m where m.codmesa = :m)") +
+                internos::colunasConfiguracao() + QStringLiteral(" from pedido p") + internos::juncaoConfiguracao() +
+                QStringLiteral(" where p.codpedido = :p for update of p"),
             {{QStringLiteral("m"), CodMesa}, {QStringLiteral("p"), CodPedido}});
         if (r.linhas() == 0 || r.valor(0, 0).toBool() || (CodMesa > 0 && r.valor(0, 1).toInt() != CodPedido))
             throw std::runtime_error((QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
                                       QStringLiteral(" não está mais aberto: atualize a lista e lance os itens de novo."))
                                          .toStdString());
+        adotarConfiguracao(r, 2);
     }
     const auto& k = Configuracao();
     auto saida = domain::CriarEstoque(m_c)->Saida();
@@ -263,7 +266,7 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
     QList<int> baixar = lancados;
     for (const auto& l : linhasAcrescimo)
         baixar << l->Sequencia;
-    saida->BaixaItens(domain::tmPedido, baixar);
+    saida->BaixaItens(domain::tmPedido, baixar, k.BaixaEstoqueRestaurante);
 
     AlterarDadosClienteMesa(CodMesa, Cliente, false);
     AtualizarTotaisPedido(CodPedido);

@@ -111,7 +111,7 @@ void TController_Mesa::ReinserirItens(ListaItens& Itens, int CodPedidoDestino, i
         if (it->Sequenciaacrescimo == 0)
             novos << it->Sequencia;
     }
-    saida->BaixaItens(domain::tmPedido, todos);
+    saida->BaixaItens(domain::tmPedido, todos, Configuracao().BaixaEstoqueRestaurante);
     AtualizarTotaisPedido(CodPedidoDestino);
     if (Modo == 0)
         EnviarItensProducao(CodPedidoDestino, novos, true, false);

@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <memory>
+#include <optional>
 
 namespace mesalto::bd {
 class Conexao;
@@ -42,7 +43,10 @@ public:
     // transaction or savepoint: a failure leaves every item and balance as
     // they were). Items are locked in key order, then their products in code
     // order; the plain lowerings of a product become one balance UPDATE.
-    virtual void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) = 0;
+    // BaixaRestaurante: "utilizarbaixaestoquerestaurante" as the caller read
+    // it in its own transaction (read here when not given).
+    virtual void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                            std::optional<bool> BaixaRestaurante = std::nullopt) = 0;
     // Returns the item's lowering once (nothing for an item not lowered or
     // already returned). LimpaDadosEstoque puts the item back to not lowered.
     // For sale items also cancels the batch rows the item drew.

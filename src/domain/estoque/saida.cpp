@@ -123,7 +123,8 @@ void TqvEstoqueSaida::BaixaItem(TTipoMovimentacao Tipo, int Sequencia) {
     t.confirmar();
 }
 
-void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) {
+void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                                 std::optional<bool> BaixaRestaurante) {
     exigirPortador(Tipo);
     if (Sequencias.isEmpty())
         return;
@@ -136,7 +137,7 @@ void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
         return;
     }
     // Without the restaurant's stock setting nothing of an order or delivery moves.
-    if (!MovimentaEstoque(Tipo))
+    if (!(BaixaRestaurante ? *BaixaRestaurante : MovimentaEstoque(Tipo)))
         return;
     bd::Transacao t(m_c);
     const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias);

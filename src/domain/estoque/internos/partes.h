@@ -33,7 +33,8 @@ public:
           FProducao(std::move(Producao)) {}
     bool VerificarQuantidade(TTipoMovimentacao Tipo, int CodProduto, double Quantidade) override;
     void BaixaItem(TTipoMovimentacao Tipo, int Sequencia) override;
-    void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) override;
+    void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                    std::optional<bool> BaixaRestaurante = std::nullopt) override;
     void VoltaItem(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque = false) override;
     void VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias, bool LimpaDadosEstoque = false) override;
     void VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,
