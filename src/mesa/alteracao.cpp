@@ -70,19 +70,30 @@ QString itemNaoValido() {
 } // namespace
 
 QString TController_Mesa::conferirItem(int Sequencia, int& CodPedido, const TItemVisto* Visto, TItemTravado* Lido) {
-    // A row never changes order (a transfer or a join copies it), so its order
-    // read before the locks is the one to lock.
-    const auto antes = m_c.executar(QStringLiteral("select pp.codpedido, coalesce((select min(m.codmesa) from mesa m "
-                                                   "where m.codpedido = pp.codpedido), 0) "
-                                                   "from produtopedido pp where pp.sequencia = :s"),
-                                    {{QStringLiteral("s"), Sequencia}});
-    CodPedido = antes.linhas() > 0 ? antes.valor(0, 0).toInt() : 0;
-    if (CodPedido <= 0)
-        return itemNaoEncontrado();
-    const int mesa = antes.valor(0, 1).toInt();
-    TravarMesas(m_c, {mesa});
-    TravarPedidos(m_c, {CodPedido});
-    // Under the locks: the order, the table holding it now, the row and its payments.
+    // A row never changes order (a transfer or a join copies it): the table
+    // holding the row's order is locked by the statement that finds it.
+    const auto travada = m_c.executar(QStringLiteral("select m.codmesa, m.codpedido from mesa m where m.codpedido = "
+                                                     "(select pp.codpedido from produtopedido pp where pp.sequencia = :s) "
+                                                     "order by m.codmesa limit 1 for update"),
+                                      {{QStringLiteral("s"), Sequencia}});
+    int mesa = 0;
+    if (travada.linhas() > 0) {
+        mesa = travada.valor(0, 0).toInt();
+        CodPedido = travada.valor(0, 1).toInt();
+    } else {
+        // No table holds it (or it moved while this waited): the order as the row has it.
+        const auto antes = m_c.executar(QStringLiteral("select pp.codpedido, coalesce((select min(m.codmesa) from mesa m "
+                                                       "where m.codpedido = pp.codpedido), 0) "
+                                                       "from produtopedido pp where pp.sequencia = :s"),
+                                        {{QStringLiteral("s"), Sequencia}});
+        CodPedido = antes.linhas() > 0 ? antes.valor(0, 0).toInt() : 0;
+        if (CodPedido <= 0)
+            return itemNaoEncontrado();
+        mesa = antes.valor(0, 1).toInt();
+        TravarMesas(m_c, {mesa});
+    }
+    // Under the table's lock, locking the order: the order, the table holding
+    // it now, the row and its payments (whoever changes them holds the table).
     const auto r = m_c.executar(
         QStringLiteral("select coalesce(o.fechado, false) or coalesce(o.cancelado, false), "
                        "(select coalesce(min(m.codmesa), 0) from mesa m where m.codpedido = o.codpedido), "
@@ -94,7 +105,7 @@ QString TController_Mesa::conferirItem(int Sequencia, int& CodPedido, const TIte
                        "from pagamentoparcial g where g.codpedido = o.codpedido and coalesce(g.cancelado, false) = false)") +
             internos::colunasConfiguracao() +
             QStringLiteral(" from pedido o left join produtopedido pp on pp.sequencia = :s") +
-            internos::juncaoConfiguracao() + QStringLiteral(" where o.codpedido = :p"),
+            internos::juncaoConfiguracao() + QStringLiteral(" where o.codpedido = :p for update of o"),
         {{QStringLiteral("s"), Sequencia}, {QStringLiteral("p"), CodPedido}});
     adotarConfiguracao(r, 11);
     const int mesaAgora = r.linhas() > 0 ? r.valor(0, 1).toInt() : 0;
@@ -197,6 +208,8 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarQuantidadeItemPedido(const T
         }
         domain::venda::TravarEstoqueItensPedido(m_c, {Item.Sequencia});
         auto saida = domain::CriarEstoque(m_c)->Saida();
+        // Any failure rolls the whole change back.
+        saida->MoverNaUnidadeDoChamador(true);
         // The lowering is cleared so the new quantity is lowered again.
         saida->VoltaItens(domain::tmPedido, {Item.Sequencia}, true);
         m_c.executar(QStringLiteral("update produtopedido set quantidade = :q, totalproduto = :t, valortotal = :v "
@@ -233,7 +246,10 @@ void TController_Mesa::cancelarSequencias(const QList<int>& Sequencias, int Sequ
     QList<int> canceladas = internos::inteiros(r);
     std::sort(canceladas.begin(), canceladas.end());
     domain::venda::TravarEstoqueItensPedido(m_c, canceladas);
-    domain::CriarEstoque(m_c)->Saida()->VoltaItens(domain::tmPedido, canceladas, false);
+    auto saida = domain::CriarEstoque(m_c)->Saida();
+    // Any failure rolls the caller's whole operation back.
+    saida->MoverNaUnidadeDoChamador(true);
+    saida->VoltaItens(domain::tmPedido, canceladas, false);
 }
 
 QString TController_Mesa::cancelarItem(int CodMesa, int CodPedido, int Sequencia, const QString& Motivo) {
@@ -255,7 +271,7 @@ QString TController_Mesa::cancelarItem(int CodMesa, int CodPedido, int Sequencia
                               .arg(adicionais) +
                           internos::colunasConfiguracao()) +
             QStringLiteral(" left join produtopedido i on i.sequencia = :s") + internos::juncaoConfiguracao() +
-            QStringLiteral(" where o.codpedido = :p"),
+            QStringLiteral(" where o.codpedido = :p for update of o"),
         {{QStringLiteral("s"), Sequencia}, {QStringLiteral("p"), CodPedido}, {QStringLiteral("m"), CodMesa}});
     adotarConfiguracao(r, 20);
     if (r.linhas() == 0 || r.valor(0, 13).toInt() != CodPedido)
@@ -295,7 +311,8 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::CancelaItem(int CodMesa, int CodPed
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
-        TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
+        // The order is locked by cancelarItem's read.
+        TravarMesas(m_c, {CodMesa});
         const QString recusa = cancelarItem(CodMesa, CodPedido, Sequencia, Motivo);
         if (!recusa.isEmpty()) {
             recusar(*r, recusa);

@@ -277,7 +277,10 @@ private:
     void notificarPorPedido(int CodPedido, const QString& Operacao);
     void registrarErro(const QString& Rotina, const QString& Mensagem);
     void cancelarSequencias(const QList<int>& Sequencias, int SequenciaPrincipal, const QString& Motivo);
-    // CancelaItem under the caller's locks of the table and the order: empty
+    // ReinserirItens under the caller's locks of the destination order and the rows' stock.
+    void reinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo, const QString& TextoObs,
+                        TMapaSequencias& Mapa);
+    // CancelaItem under the caller's lock of the table (its read locks the order): empty
     // when cancelled, else the refusal. Writes the order's totals.
     QString cancelarItem(int CodMesa, int CodPedido, int Sequencia, const QString& Motivo);
     // The read of AtualizarTotaisPedido (from pedido o, the lines as l) with the

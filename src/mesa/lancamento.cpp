@@ -108,6 +108,8 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
     }
     const auto& k = Configuracao();
     auto saida = domain::CriarEstoque(m_c)->Saida();
+    // Any failure rolls the whole launch back.
+    saida->MoverNaUnidadeDoChamador(true);
 
     std::vector<TProdutoPedido*> validos;
     for (auto& it : Itens)

@@ -10,6 +10,8 @@
 #include "mesa/internos/unidade.h"
 #include "mesa/travas.h"
 
+#include <algorithm>
+
 namespace mesalto::mesa {
 
 using namespace domain::internos;
@@ -69,7 +71,15 @@ void TController_Mesa::ReinserirItens(ListaItens& Itens, int CodPedidoDestino, i
             produtos << it->Codproduto;
         domain::venda::TravarEstoqueProdutos(m_c, produtos);
     }
+    reinserirItens(Itens, CodPedidoDestino, CodMesaOrigem, Modo, TextoObs, Mapa);
+    u.confirmar();
+}
+
+void TController_Mesa::reinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo,
+                                      const QString& TextoObs, TMapaSequencias& Mapa) {
     auto saida = domain::CriarEstoque(m_c)->Saida();
+    // Any failure rolls the caller's unit back.
+    saida->MoverNaUnidadeDoChamador(true);
     QList<int> novos, todos;
 
     std::vector<orm::TqvEntidade*> principais;
@@ -115,7 +125,6 @@ void TController_Mesa::ReinserirItens(ListaItens& Itens, int CodPedidoDestino, i
     AtualizarTotaisPedido(CodPedidoDestino);
     if (Modo == 0)
         EnviarItensProducao(CodPedidoDestino, novos, true, false);
-    u.confirmar();
 }
 
 QString TController_Mesa::DesfazerTransferenciaItem(QString& Relatorio, const TMesa& Origem, const TMesa& Destino,
@@ -179,20 +188,40 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
     try {
         Unidade u(*this);
         travarMesas({CodMesaOrigem, CodMesaDestino});
-        auto origem = CarregarMesa(CodMesaOrigem);
-        auto destino = CarregarMesa(CodMesaDestino);
-        TravarPedidos(m_c, {origem->Codpedido, destino->Codpedido});
-        if (origem->Codpedido > 0 && destino->Codpedido > 0) {
-            // Both orders open and held by their tables, in one read under the locks.
+        // Both tables in one read.
+        std::unique_ptr<TMesa> origem, destino;
+        for (auto& m : ler<TMesa>(m_c, QStringLiteral("where m.codmesa = any(cast(:c as int[]))"),
+                                  {{QStringLiteral("c"), arrayInt({CodMesaOrigem, CodMesaDestino})}})) {
+            if (m->Codmesa == CodMesaOrigem && !origem)
+                origem = std::move(m);
+            else if (m->Codmesa == CodMesaDestino && !destino)
+                destino = std::move(m);
+        }
+        if (!origem)
+            origem = std::make_unique<TMesa>();
+        if (!destino)
+            destino = CodMesaDestino == CodMesaOrigem ? CarregarMesa(CodMesaDestino) : std::make_unique<TMesa>();
+        // The orders locked in code order by the read that finds both open and held by their tables.
+        QList<int> pedidos;
+        for (int p : {origem->Codpedido, destino->Codpedido})
+            if (p > 0 && !pedidos.contains(p))
+                pedidos << p;
+        std::sort(pedidos.begin(), pedidos.end());
+        int abertos = 0;
+        if (!pedidos.isEmpty()) {
             const auto k = m_c.executar(
-                QStringLiteral("select count(*) from pedido p where p.codpedido = any(cast(:p as int[])) "
-                               "and not coalesce(p.fechado, false) and not coalesce(p.cancelado, false) "
+                QStringLiteral("select not coalesce(p.fechado, false) and not coalesce(p.cancelado, false) "
                                "and exists (select 1 from mesa m where m.codpedido = p.codpedido "
-                               "and m.codmesa = any(cast(:m as int[])))"),
-                {{QStringLiteral("p"), arrayInt({origem->Codpedido, destino->Codpedido})},
+                               "and m.codmesa = any(cast(:m as int[]))) "
+                               "from pedido p where p.codpedido = any(cast(:p as int[])) "
+                               "order by p.codpedido for update"),
+                {{QStringLiteral("p"), arrayInt(pedidos)},
                  {QStringLiteral("m"), arrayInt({CodMesaOrigem, CodMesaDestino})}});
-            const int esperados = origem->Codpedido == destino->Codpedido ? 1 : 2;
-            if (k.unicoValor().toInt() < esperados) {
+            for (int i = 0; i < k.linhas(); ++i)
+                abertos += k.valor(i, 0).toBool() ? 1 : 0;
+        }
+        if (origem->Codpedido > 0 && destino->Codpedido > 0) {
+            if (abertos < pedidos.size()) {
                 r->Mensagem = QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
                               QStringLiteral(" não está mais aberto: atualize a lista e tente de novo.");
                 return r;
@@ -237,7 +266,8 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
         notificar(CodMesaOrigem, origem->Codpedido, QStringLiteral("ATUALIZACAO"));
         TMapaSequencias mapa;
         try {
-            ReinserirItens(mover, destino->Codpedido, 0, 0, QStringLiteral(" Transferido da ") + nomeTabela(*origem),
+            // The destination order and the rows' stock are locked already.
+            reinserirItens(mover, destino->Codpedido, 0, 0, QStringLiteral(" Transferido da ") + nomeTabela(*origem),
                            mapa);
         } catch (const std::exception& e) {
             r->Mensagem = QStringLiteral("A transferência falhou: ") + textoFalha(e) +

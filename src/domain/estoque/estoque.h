@@ -63,6 +63,10 @@ public:
     // Lowers again the items of the operation whose lowering was returned;
     // others are left alone. Nothing for 0.
     virtual void BaixaOperacaoQueJaVoltouEstoque(TTipoMovimentacao Tipo, int CodOperacao) = 0;
+    // Inside a transaction, BaixaItens and VoltaItens move within it without a
+    // savepoint of their own: for a caller that rolls its whole unit back on
+    // any failure of the movement (it never goes on after one).
+    virtual void MoverNaUnidadeDoChamador(bool Sim) = 0;
 };
 
 // Entry: purchase items (tmCompra). Raising does not look at SubiuEstoque.

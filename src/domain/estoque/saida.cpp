@@ -37,6 +37,11 @@ void exigirPortador(TTipoMovimentacao Tipo) {
 
 } // namespace
 
+void TqvEstoqueSaida::pontoProprio(std::optional<bd::Transacao>& t) {
+    if (!m_naUnidade || m_c.profundidadeTransacao() == 0)
+        t.emplace(m_c);
+}
+
 bool TqvEstoqueSaida::MovimentaEstoque(TTipoMovimentacao Tipo) {
     if (Tipo == tmPedido || Tipo == tmEntrega)
         return Config1->BaixaEstoqueRestaurante();
@@ -139,7 +144,8 @@ void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
     // Without the restaurant's stock setting nothing of an order or delivery moves.
     if (!(BaixaRestaurante ? *BaixaRestaurante : MovimentaEstoque(Tipo)))
         return;
-    bd::Transacao t(m_c);
+    std::optional<bd::Transacao> t;
+    pontoProprio(t);
     const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias);
     QList<int> produtos;
     for (const auto& op : itens)
@@ -223,7 +229,8 @@ void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
             GravarItemSaida(m_c, Tipo, op);
     }
     gravarPendentes();
-    t.confirmar();
+    if (t)
+        t->confirmar();
 }
 
 void TqvEstoqueSaida::VoltarUm(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque) {
@@ -246,14 +253,16 @@ void TqvEstoqueSaida::VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
     exigirPortador(Tipo);
     if (Sequencias.isEmpty())
         return;
-    bd::Transacao t(m_c);
     if (Tipo == tmVenda) {
         // Sale items give their batches back too: one by one.
+        bd::Transacao t(m_c);
         for (int s : Sequencias)
             VoltarUm(Tipo, s, LimpaDadosEstoque);
         t.confirmar();
         return;
     }
+    std::optional<bd::Transacao> ponto;
+    pontoProprio(ponto);
     const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias);
     // Each quantity rounded as a single movement rounds it, summed by product.
     QMap<int, QStringList> somas;
@@ -307,7 +316,8 @@ void TqvEstoqueSaida::VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
         }
     }
     GravarVoltas(m_c, Tipo, voltas, LimpaDadosEstoque);
-    t.confirmar();
+    if (ponto)
+        ponto->confirmar();
 }
 
 void TqvEstoqueSaida::VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,

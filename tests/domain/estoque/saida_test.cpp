@@ -286,6 +286,41 @@ TEST_F(SaidaEstoque, MovimentoDentroDaTransacaoDoChamador) {
     EXPECT_EQ(saldo(p), "9.0000");
 }
 
+// Moving in the caller's unit: inside its transaction the set movements send
+// no savepoint of their own and its rollback undoes them; outside one they
+// still are one transaction (a failure part-way leaves nothing).
+TEST_F(SaidaEstoque, MovimentoNaUnidadeDoChamadorSemPontoProprio) {
+    const int p = produto(QString(), 10);
+    const int i = itemPedido(1, p, 2);
+    auto s = saida();
+    s->MoverNaUnidadeDoChamador(true);
+    auto semPonto = [&](auto&& mover) {
+        const qint64 antes = conn().contadorComandos();
+        mover();
+        return conn().contadorComandos() - antes;
+    };
+    qint64 baixa = 0, volta = 0;
+    {
+        bd::Transacao t(conn());
+        baixa = semPonto([&] { s->BaixaItens(tmPedido, {i}, true); });
+        EXPECT_EQ(saldo(p), "8.0000");
+        volta = semPonto([&] { s->VoltaItens(tmPedido, {i}, true); });
+        EXPECT_EQ(saldo(p), "10.0000");
+        s->BaixaItens(tmPedido, {i}, true);
+    } // rolled back
+    EXPECT_EQ(saldo(p), "10.0000");
+    EXPECT_FALSE(coluna("produtopedido", "baixouestoque", i).toBool());
+    {
+        bd::Transacao t(conn());
+        auto propria = saida();
+        EXPECT_EQ(semPonto([&] { propria->BaixaItens(tmPedido, {i}, true); }), baixa + 2);
+        EXPECT_EQ(semPonto([&] { propria->VoltaItens(tmPedido, {i}, true); }), volta + 2);
+    }
+    EXPECT_THROW(s->BaixaItens(tmPedido, {i, 999}, true), std::out_of_range);
+    EXPECT_EQ(saldo(p), "10.0000");
+    EXPECT_FALSE(coluna("produtopedido", "baixouestoque", i).toBool());
+}
+
 TEST_F(SaidaEstoque, VoltaDaVendaDevolveOsLotesDoItem) {
     const int p = produto(QString(), 10);
     const int i = itemVenda(1, p, 3);
