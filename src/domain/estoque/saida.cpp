@@ -3,6 +3,8 @@
 #include "domain/estoque/controladores.h"
 #include "domain/estoque/internos/partes.h"
 #include "domain/estoque/internos/portadores.h"
+#include "domain/entidades/configuracao.h"
+#include "domain/internos/termos_bd.h"
 #include "plataforma/bd/conexao.h"
 
 #include <QMap>
@@ -349,9 +351,13 @@ void TqvEstoqueSaida::BaixaOperacaoQueJaVoltouEstoque(TTipoMovimentacao Tipo, in
 
 bool TqvEstoqueSaida::VerificarQuantidade(TTipoMovimentacao Tipo, int CodProduto,
                                           double Quantidade) {
-    if (Config1->EstoqueNegativo())
+    // Both settings in one read.
+    const auto k = domain::internos::primeiraLinha<TConfiguracao>(
+        m_c, QString(), {},
+        {QStringLiteral("EstoqueNegativo"), QStringLiteral("UtilizarBaixaEstoqueRestaurante")});
+    if (k->EstoqueNegativo)
         return true;
-    if (!MovimentaEstoque(Tipo))
+    if ((Tipo == tmPedido || Tipo == tmEntrega) && !k->UtilizarBaixaEstoqueRestaurante)
         return true;
     const auto produto = TController_SaldoProduto(m_c).Buscar(CodProduto);
     if (ArredondarEstoque(produto->Quantidade) >= ArredondarEstoque(Quantidade))
