@@ -157,7 +157,9 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
         else
             existentes.push_back(it);
     }
-    {
+    // Without the restaurant's stock setting no balance moves, unless a row
+    // sent again gives back what it took before.
+    if (k.BaixaEstoqueRestaurante || !existentes.empty()) {
         QList<int> produtos;
         for (auto* it : validos) {
             produtos << it->Codproduto;
