@@ -138,6 +138,11 @@ const TConfiguracaoMesa& TController_Mesa::Configuracao() {
     return *m_cfg;
 }
 
+void TController_Mesa::adotarConfiguracao(const bd::Resultado& r, int col) {
+    if (r.linhas() > 0 && m_c.profundidadeTransacao() > 0)
+        m_cfg = internos::lerConfiguracao(r, col);
+}
+
 void TController_Mesa::travarMesas(QList<int> Codigos) { TravarMesas(m_c, std::move(Codigos)); }
 
 QString TController_Mesa::textoFalha(const std::exception& e) {
@@ -352,7 +357,12 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::abrirMesa(int CodMesa, int CodVende
     auto r = std::make_unique<TAcaoMesa>();
     try {
         Unidade u(*this);
-        travarMesas({CodMesa});
+        // The table's lock brings the settings for the opening.
+        adotarConfiguracao(m_c.executar(QStringLiteral("select m.codmesa") + internos::colunasConfiguracao() +
+                                            QStringLiteral(" from mesa m") + internos::juncaoConfiguracao() +
+                                            QStringLiteral(" where m.codmesa = :m for update of m"),
+                                        {{QStringLiteral("m"), CodMesa}}),
+                           1);
         auto mesa = CarregarMesa(CodMesa);
         if (mesa->Codmesa <= 0 || mesa->Codmesa != CodMesa) {
             internos::recusar(*r, m_ctx.TipoMesa + QStringLiteral(" não encontrada!"));

@@ -33,6 +33,7 @@
 
 namespace mesalto::bd {
 class Conexao;
+class Resultado;
 }
 
 namespace mesalto::mesa {
@@ -103,6 +104,8 @@ struct TConfiguracaoMesa {
     QString IdentificacaoAcrescimo;
     bool Rest_QuebrarLinhaObsItens = false;
     int AppCodCaixa = 0;
+    // utilizarbaixaestoquerestaurante, handed to the stock exit of the same operation.
+    bool BaixaEstoqueRestaurante = false;
 };
 
 class TController_Mesa {
@@ -233,6 +236,9 @@ public:
 
     // Settings as read for the running operation.
     const TConfiguracaoMesa& Configuracao();
+    // The settings read along with a statement of the running operation
+    // (internos::colunasConfiguracao from column col), kept for the rest of it.
+    void adotarConfiguracao(const bd::Resultado& r, int col);
 
 private:
     class Unidade;
@@ -243,15 +249,22 @@ private:
     bool lancarItensMesa(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados, bool LiberarOutros,
                          int CodMesaOrigem, const QString& Cliente, bool Notificar);
     void travarMesas(QList<int> Codigos);
-    // Locks the table holding the row's order, then the order; answers the
-    // order (0 when the row does not exist).
-    int travarMesaDoItem(int Sequencia);
     // Under the locks: empty when the order is open and held by its table,
     // else the refusal for a stale screen.
     QString conferirPedidoAberto(int CodPedido, int CodMesa);
-    // Locks as travarMesaDoItem; empty when the row is valid on an open order
-    // held by its table, else the refusal.
-    QString conferirItem(int Sequencia, int& CodPedido, const TItemVisto* Visto = nullptr);
+    // What conferirItem read of the row and its order under the locks.
+    struct TItemTravado {
+        double Valortotal = 0;
+        bool Pago = false;
+        qint64 Pagamentos = 0;
+        double TotalPago = 0;
+    };
+    // Locks the table holding the row's order, then the order; empty when the
+    // row is valid on an open order held by its table, else the refusal.
+    QString conferirItem(int Sequencia, int& CodPedido, const TItemVisto* Visto = nullptr,
+                         TItemTravado* Lido = nullptr);
+    // PodeAlterarItem on what conferirItem read; empty when allowed, else the refusal.
+    QString podeAlterarItem(const TProdutoPedido& Item, int CodPedido, const TItemTravado& Lido);
     // Runs one outermost operation again (a bounded number of times) when it
     // lost a deadlock or a serialisation conflict and wrote nothing.
     template <class F>
@@ -264,6 +277,20 @@ private:
     void notificarPorPedido(int CodPedido, const QString& Operacao);
     void registrarErro(const QString& Rotina, const QString& Mensagem);
     void cancelarSequencias(const QList<int>& Sequencias, int SequenciaPrincipal, const QString& Motivo);
+    // ReinserirItens under the caller's locks of the destination order and the rows' stock.
+    void reinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo, const QString& TextoObs,
+                        TMapaSequencias& Mapa);
+    // CancelaItem under the caller's lock of the table (its read locks the order): empty
+    // when cancelled, else the refusal. Writes the order's totals.
+    QString cancelarItem(int CodMesa, int CodPedido, int Sequencia, const QString& Motivo);
+    // The read of AtualizarTotaisPedido (from pedido o, the lines as l) with the
+    // caller's columns after its twelve; the caller adds its where clause.
+    static QString leituraTotais(const QString& Extras);
+    // The order's grand total from that read, without the rows in Deixar.
+    double totalGeralLido(const bd::Resultado& r, const QList<int>& Deixar);
+    // Writes the totals from that read, without the rows in Deixar (cancelled since).
+    void gravarTotais(int CodPedido, const bd::Resultado& r, const QList<int>& Deixar,
+                      std::optional<double> TotalPago);
     double totalPago(int CodPedido);
     QString nomeTabela(const TMesa& m) const;
 

@@ -93,18 +93,23 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
     else
         TravarMesaEPedido(m_c, CodPedido);
     {
+        // The settings come with the check, for the whole launch.
         const auto r = m_c.executar(
             QStringLiteral("select coalesce(p.fechado, false) or coalesce(p.cancelado, false), "
-                           "(select m.codpedido from mesa m where m.codmesa = :m) "
-                           "from pedido p where p.codpedido = :p for update of p"),
+                           "(select m.codpedido from mesa m where m.codmesa = :m)") +
+                internos::colunasConfiguracao() + QStringLiteral(" from pedido p") + internos::juncaoConfiguracao() +
+                QStringLiteral(" where p.codpedido = :p for update of p"),
             {{QStringLiteral("m"), CodMesa}, {QStringLiteral("p"), CodPedido}});
         if (r.linhas() == 0 || r.valor(0, 0).toBool() || (CodMesa > 0 && r.valor(0, 1).toInt() != CodPedido))
             throw std::runtime_error((QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
                                       QStringLiteral(" não está mais aberto: atualize a lista e lance os itens de novo."))
                                          .toStdString());
+        adotarConfiguracao(r, 2);
     }
     const auto& k = Configuracao();
     auto saida = domain::CriarEstoque(m_c)->Saida();
+    // Any failure rolls the whole launch back.
+    saida->MoverNaUnidadeDoChamador(true);
 
     std::vector<TProdutoPedido*> validos;
     for (auto& it : Itens)
@@ -152,7 +157,9 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
         else
             existentes.push_back(it);
     }
-    {
+    // Without the restaurant's stock setting no balance moves, unless a row
+    // sent again gives back what it took before.
+    if (k.BaixaEstoqueRestaurante || !existentes.empty()) {
         QList<int> produtos;
         for (auto* it : validos) {
             produtos << it->Codproduto;
@@ -263,7 +270,7 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
     QList<int> baixar = lancados;
     for (const auto& l : linhasAcrescimo)
         baixar << l->Sequencia;
-    saida->BaixaItens(domain::tmPedido, baixar);
+    saida->BaixaItens(domain::tmPedido, baixar, k.BaixaEstoqueRestaurante);
 
     AlterarDadosClienteMesa(CodMesa, Cliente, false);
     AtualizarTotaisPedido(CodPedido);
@@ -440,41 +447,58 @@ double TController_Mesa::TotalGeralPedido(int CodPedido, const QList<int>& Deixa
     return SomarItensPedido(*CarregarPedido(CodPedido), Deixar, Substituto).TotalGeral;
 }
 
+QString TController_Mesa::leituraTotais(const QString& Extras) {
+    // The order's columns the totals need and its lines, in one read; the
+    // caller's own columns after them.
+    return QStringLiteral("select coalesce(o.fechado, false), coalesce(o.cancelado, false), "
+                          "coalesce(o.zerarcomissao, false), coalesce(o.motivocomissaozerada, ''), "
+                          "coalesce(o.acrescimopedido, 0), coalesce(o.descontopedido, 0), l.*") +
+           Extras + QStringLiteral(" from pedido o left join lateral (select ") + ColunasDoTotal + QLatin1Char(' ') +
+           LinhasDoTotal.arg(QStringLiteral("o.codpedido")) + QStringLiteral(") l on true");
+}
+
+double TController_Mesa::totalGeralLido(const bd::Resultado& r, const QList<int>& Deixar) {
+    if (r.linhas() == 0)
+        return 0;
+    return somarLinhas(Configuracao(), r.valor(0, 2).toBool(), r.valor(0, 4).toDouble(), r.valor(0, 5).toDouble(), r,
+                       6, Deixar, nullptr)
+        .TotalGeral;
+}
+
+void TController_Mesa::gravarTotais(int CodPedido, const bd::Resultado& r, const QList<int>& Deixar,
+                                    std::optional<double> TotalPago) {
+    const auto& k = Configuracao();
+    if (r.linhas() == 0)
+        return; // no such order: nothing to write
+    bool zerar = r.valor(0, 2).toBool();
+    QString motivo = r.valor(0, 3).toString();
+    if (!r.valor(0, 0).toBool() && !r.valor(0, 1).toBool() && !zerar && motivo.trimmed().isEmpty()) {
+        QString texto;
+        if (HorarioSemComissao(Relogio::agora(), texto) &&
+            !internos::acima(TotalPago ? *TotalPago : totalPago(CodPedido), 0.005)) {
+            zerar = true;
+            motivo = texto;
+        }
+    }
+    const TTotaisPedido t =
+        somarLinhas(k, zerar, r.valor(0, 4).toDouble(), r.valor(0, 5).toDouble(), r, 6, Deixar, nullptr);
+    m_c.executar(QStringLiteral("update pedido set valortotalproduto = :a, valortotalprod = :a, acrescimo = :c, "
+                                "valortotalcomissao = :c, valortotalgeral = :g, valortotalnf = :g, qtdrodizio = :q, "
+                                "zerarcomissao = :z, motivocomissaozerada = :m where codpedido = :p"),
+                 {{QStringLiteral("a"), t.TotalProdutos},
+                  {QStringLiteral("c"), t.Comissao},
+                  {QStringLiteral("g"), t.TotalGeral},
+                  {QStringLiteral("q"), t.QtdRodizio},
+                  {QStringLiteral("z"), zerar},
+                  {QStringLiteral("m"), motivo},
+                  {QStringLiteral("p"), CodPedido}});
+}
+
 void TController_Mesa::AtualizarTotaisPedido(int CodPedido) {
     try {
-        const auto& k = Configuracao();
-        // The order's columns the totals need and its lines, in one read.
-        const auto r = m_c.executar(
-            QStringLiteral("select coalesce(o.fechado, false), coalesce(o.cancelado, false), "
-                           "coalesce(o.zerarcomissao, false), coalesce(o.motivocomissaozerada, ''), "
-                           "coalesce(o.acrescimopedido, 0), coalesce(o.descontopedido, 0), l.* "
-                           "from pedido o left join lateral (select ") +
-                ColunasDoTotal + QLatin1Char(' ') + LinhasDoTotal.arg(QStringLiteral("o.codpedido")) +
-                QStringLiteral(") l on true where o.codpedido = :p"),
-            {{QStringLiteral("p"), CodPedido}});
-        if (r.linhas() == 0)
-            return; // no such order: nothing to write
-        bool zerar = r.valor(0, 2).toBool();
-        QString motivo = r.valor(0, 3).toString();
-        if (!r.valor(0, 0).toBool() && !r.valor(0, 1).toBool() && !zerar && motivo.trimmed().isEmpty()) {
-            QString texto;
-            if (HorarioSemComissao(Relogio::agora(), texto) && !internos::acima(totalPago(CodPedido), 0.005)) {
-                zerar = true;
-                motivo = texto;
-            }
-        }
-        const TTotaisPedido t =
-            somarLinhas(k, zerar, r.valor(0, 4).toDouble(), r.valor(0, 5).toDouble(), r, 6, {}, nullptr);
-        m_c.executar(QStringLiteral("update pedido set valortotalproduto = :a, valortotalprod = :a, acrescimo = :c, "
-                                    "valortotalcomissao = :c, valortotalgeral = :g, valortotalnf = :g, qtdrodizio = :q, "
-                                    "zerarcomissao = :z, motivocomissaozerada = :m where codpedido = :p"),
-                     {{QStringLiteral("a"), t.TotalProdutos},
-                      {QStringLiteral("c"), t.Comissao},
-                      {QStringLiteral("g"), t.TotalGeral},
-                      {QStringLiteral("q"), t.QtdRodizio},
-                      {QStringLiteral("z"), zerar},
-                      {QStringLiteral("m"), motivo},
-                      {QStringLiteral("p"), CodPedido}});
+        const auto r = m_c.executar(leituraTotais({}) + QStringLiteral(" where o.codpedido = :p"),
+                                    {{QStringLiteral("p"), CodPedido}});
+        gravarTotais(CodPedido, r, {}, std::nullopt);
     } catch (const std::exception& e) {
         throw erroSimples(e);
     }

@@ -10,6 +10,8 @@
 #include "mesa/internos/unidade.h"
 #include "mesa/travas.h"
 
+#include <algorithm>
+
 namespace mesalto::mesa {
 
 using namespace domain::internos;
@@ -69,7 +71,15 @@ void TController_Mesa::ReinserirItens(ListaItens& Itens, int CodPedidoDestino, i
             produtos << it->Codproduto;
         domain::venda::TravarEstoqueProdutos(m_c, produtos);
     }
+    reinserirItens(Itens, CodPedidoDestino, CodMesaOrigem, Modo, TextoObs, Mapa);
+    u.confirmar();
+}
+
+void TController_Mesa::reinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo,
+                                      const QString& TextoObs, TMapaSequencias& Mapa) {
     auto saida = domain::CriarEstoque(m_c)->Saida();
+    // Any failure rolls the caller's unit back.
+    saida->MoverNaUnidadeDoChamador(true);
     QList<int> novos, todos;
 
     std::vector<orm::TqvEntidade*> principais;
@@ -111,11 +121,10 @@ void TController_Mesa::ReinserirItens(ListaItens& Itens, int CodPedidoDestino, i
         if (it->Sequenciaacrescimo == 0)
             novos << it->Sequencia;
     }
-    saida->BaixaItens(domain::tmPedido, todos);
+    saida->BaixaItens(domain::tmPedido, todos, Configuracao().BaixaEstoqueRestaurante);
     AtualizarTotaisPedido(CodPedidoDestino);
     if (Modo == 0)
         EnviarItensProducao(CodPedidoDestino, novos, true, false);
-    u.confirmar();
 }
 
 QString TController_Mesa::DesfazerTransferenciaItem(QString& Relatorio, const TMesa& Origem, const TMesa& Destino,
@@ -179,15 +188,42 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
     try {
         Unidade u(*this);
         travarMesas({CodMesaOrigem, CodMesaDestino});
-        auto origem = CarregarMesa(CodMesaOrigem);
-        auto destino = CarregarMesa(CodMesaDestino);
-        TravarPedidos(m_c, {origem->Codpedido, destino->Codpedido});
+        // Both tables in one read.
+        std::unique_ptr<TMesa> origem, destino;
+        for (auto& m : ler<TMesa>(m_c, QStringLiteral("where m.codmesa = any(cast(:c as int[]))"),
+                                  {{QStringLiteral("c"), arrayInt({CodMesaOrigem, CodMesaDestino})}})) {
+            if (m->Codmesa == CodMesaOrigem && !origem)
+                origem = std::move(m);
+            else if (m->Codmesa == CodMesaDestino && !destino)
+                destino = std::move(m);
+        }
+        if (!origem)
+            origem = std::make_unique<TMesa>();
+        if (!destino)
+            destino = CodMesaDestino == CodMesaOrigem ? CarregarMesa(CodMesaDestino) : std::make_unique<TMesa>();
+        // The orders locked in code order by the read that finds both open and held by their tables.
+        QList<int> pedidos;
+        for (int p : {origem->Codpedido, destino->Codpedido})
+            if (p > 0 && !pedidos.contains(p))
+                pedidos << p;
+        std::sort(pedidos.begin(), pedidos.end());
+        int abertos = 0;
+        if (!pedidos.isEmpty()) {
+            const auto k = m_c.executar(
+                QStringLiteral("select not coalesce(p.fechado, false) and not coalesce(p.cancelado, false) "
+                               "and exists (select 1 from mesa m where m.codpedido = p.codpedido "
+                               "and m.codmesa = any(cast(:m as int[]))) "
+                               "from pedido p where p.codpedido = any(cast(:p as int[])) "
+                               "order by p.codpedido for update"),
+                {{QStringLiteral("p"), arrayInt(pedidos)},
+                 {QStringLiteral("m"), arrayInt({CodMesaOrigem, CodMesaDestino})}});
+            for (int i = 0; i < k.linhas(); ++i)
+                abertos += k.valor(i, 0).toBool() ? 1 : 0;
+        }
         if (origem->Codpedido > 0 && destino->Codpedido > 0) {
-            QString recusa = conferirPedidoAberto(origem->Codpedido, CodMesaOrigem);
-            if (recusa.isEmpty())
-                recusa = conferirPedidoAberto(destino->Codpedido, CodMesaDestino);
-            if (!recusa.isEmpty()) {
-                r->Mensagem = recusa;
+            if (abertos < pedidos.size()) {
+                r->Mensagem = QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
+                              QStringLiteral(" não está mais aberto: atualize a lista e tente de novo.");
                 return r;
             }
         }
@@ -215,22 +251,42 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
                 QStringLiteral("Este é um subitem: transfira o item principal, e ele vai com a estrutura inteira.");
             return r;
         }
-        auto c = CancelaItem(CodMesaOrigem, origem->Codpedido, Sequencia,
-                             QStringLiteral("Transferência para ") + nomeTabela(*destino));
-        if (c->Acao != QLatin1String(TAcaoMesa::AcaoCancelamentoItemOk)) {
-            r->Mensagem = c->Mensagem;
+        // Both tables and orders are locked: the row is cancelled on the origin under them.
+        QString recusa;
+        try {
+            recusa = cancelarItem(CodMesaOrigem, origem->Codpedido, Sequencia,
+                                  QStringLiteral("Transferência para ") + nomeTabela(*destino));
+        } catch (const std::exception& e) {
+            recusa = QStringLiteral("Ocorreu um erro ao cancelar - ") + textoFalha(e);
+        }
+        if (!recusa.isEmpty()) {
+            r->Mensagem = recusa;
             return r;
         }
+        notificar(CodMesaOrigem, origem->Codpedido, QStringLiteral("ATUALIZACAO"));
         TMapaSequencias mapa;
         try {
-            ReinserirItens(mover, destino->Codpedido, 0, 0, QStringLiteral(" Transferido da ") + nomeTabela(*origem),
+            // The destination order and the rows' stock are locked already.
+            reinserirItens(mover, destino->Codpedido, 0, 0, QStringLiteral(" Transferido da ") + nomeTabela(*origem),
                            mapa);
         } catch (const std::exception& e) {
             r->Mensagem = QStringLiteral("A transferência falhou: ") + textoFalha(e) +
                           QStringLiteral(" O item continua na ") + nomeTabela(*origem) + QLatin1Char('.');
             return r;
         }
-        LiberarMesaSemItens(CodMesaOrigem);
+        // The origin without valid rows is let go (its table and order are locked already).
+        if (!m_c.executar(QStringLiteral("select exists (select 1 from produtopedido pp where pp.codpedido = :p "
+                                         "and pp.situacao = 'Válido' and coalesce(pp.sequenciaacrescimo, 0) = 0)"),
+                          {{QStringLiteral("p"), origem->Codpedido}})
+                 .unicoValor()
+                 .toBool()) {
+            m_c.executar(QStringLiteral("update mesa set status = 'LIVRE', nomecliente = '', fecharmesa = false, "
+                                        "codpedido = null, telefonecliente = '', nomecliente2 = '', "
+                                        "dataultimoitem = null where codmesa = :m"),
+                         {{QStringLiteral("m"), CodMesaOrigem}});
+            m_c.executar(QStringLiteral("update pedido set fechado = true, cancelado = true where codpedido = :p"),
+                         {{QStringLiteral("p"), origem->Codpedido}});
+        }
         notificar(CodMesaDestino, destino->Codpedido, QStringLiteral("ATUALIZACAO"));
         u.confirmar();
         internos::sucesso(*r, TAcaoMesa::AcaoTransferenciaItemOk,

@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <memory>
+#include <optional>
 
 namespace mesalto::bd {
 class Conexao;
@@ -42,18 +43,30 @@ public:
     // transaction or savepoint: a failure leaves every item and balance as
     // they were). Items are locked in key order, then their products in code
     // order; the plain lowerings of a product become one balance UPDATE.
-    virtual void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) = 0;
+    // BaixaRestaurante: "utilizarbaixaestoquerestaurante" as the caller read
+    // it in its own transaction (read here when not given).
+    virtual void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                            std::optional<bool> BaixaRestaurante = std::nullopt) = 0;
     // Returns the item's lowering once (nothing for an item not lowered or
     // already returned). LimpaDadosEstoque puts the item back to not lowered.
     // For sale items also cancels the batch rows the item drew.
     virtual void VoltaItem(TTipoMovimentacao Tipo, int Sequencia,
                            bool LimpaDadosEstoque = false) = 0;
+    // VoltaItem on each item, as one movement (one transaction or savepoint).
+    // Items are locked in key order, then the products they give back to in
+    // code order; the plain returns of a product become one balance UPDATE.
+    virtual void VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                            bool LimpaDadosEstoque = false) = 0;
     // VoltaItem on every item of the sale/order/delivery; nothing for 0.
     virtual void VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,
                                bool LimpaDadosEstoque = false) = 0;
     // Lowers again the items of the operation whose lowering was returned;
     // others are left alone. Nothing for 0.
     virtual void BaixaOperacaoQueJaVoltouEstoque(TTipoMovimentacao Tipo, int CodOperacao) = 0;
+    // Inside a transaction, BaixaItens and VoltaItens move within it without a
+    // savepoint of their own: for a caller that rolls its whole unit back on
+    // any failure of the movement (it never goes on after one).
+    virtual void MoverNaUnidadeDoChamador(bool Sim) = 0;
 };
 
 // Entry: purchase items (tmCompra). Raising does not look at SubiuEstoque.

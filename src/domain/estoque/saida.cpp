@@ -3,11 +3,15 @@
 #include "domain/estoque/controladores.h"
 #include "domain/estoque/internos/partes.h"
 #include "domain/estoque/internos/portadores.h"
+#include "domain/entidades/configuracao.h"
+#include "domain/internos/termos_bd.h"
 #include "plataforma/bd/conexao.h"
 
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <stdexcept>
 
 namespace mesalto::domain {
 
@@ -34,6 +38,11 @@ void exigirPortador(TTipoMovimentacao Tipo) {
 }
 
 } // namespace
+
+void TqvEstoqueSaida::pontoProprio(std::optional<bd::Transacao>& t) {
+    if (!m_naUnidade || m_c.profundidadeTransacao() == 0)
+        t.emplace(m_c);
+}
 
 bool TqvEstoqueSaida::MovimentaEstoque(TTipoMovimentacao Tipo) {
     if (Tipo == tmPedido || Tipo == tmEntrega)
@@ -121,7 +130,8 @@ void TqvEstoqueSaida::BaixaItem(TTipoMovimentacao Tipo, int Sequencia) {
     t.confirmar();
 }
 
-void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) {
+void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                                 std::optional<bool> BaixaRestaurante) {
     exigirPortador(Tipo);
     if (Sequencias.isEmpty())
         return;
@@ -134,9 +144,10 @@ void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
         return;
     }
     // Without the restaurant's stock setting nothing of an order or delivery moves.
-    if (!MovimentaEstoque(Tipo))
+    if (!(BaixaRestaurante ? *BaixaRestaurante : MovimentaEstoque(Tipo)))
         return;
-    bd::Transacao t(m_c);
+    std::optional<bd::Transacao> t;
+    pontoProprio(t);
     const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias);
     QList<int> produtos;
     for (const auto& op : itens)
@@ -220,7 +231,8 @@ void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
             GravarItemSaida(m_c, Tipo, op);
     }
     gravarPendentes();
-    t.confirmar();
+    if (t)
+        t->confirmar();
 }
 
 void TqvEstoqueSaida::VoltarUm(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque) {
@@ -237,6 +249,77 @@ void TqvEstoqueSaida::VoltarUm(TTipoMovimentacao Tipo, int Sequencia, bool Limpa
 void TqvEstoqueSaida::VoltaItem(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque) {
     exigirPortador(Tipo);
     VoltarUm(Tipo, Sequencia, LimpaDadosEstoque);
+}
+
+void TqvEstoqueSaida::VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias, bool LimpaDadosEstoque) {
+    exigirPortador(Tipo);
+    if (Sequencias.isEmpty())
+        return;
+    if (Tipo == tmVenda) {
+        // Sale items give their batches back too: one by one.
+        bd::Transacao t(m_c);
+        for (int s : Sequencias)
+            VoltarUm(Tipo, s, LimpaDadosEstoque);
+        t.confirmar();
+        return;
+    }
+    std::optional<bd::Transacao> ponto;
+    pontoProprio(ponto);
+    const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias);
+    // Each quantity rounded as a single movement rounds it, summed by product.
+    QMap<int, QStringList> somas;
+    QList<int> voltas;
+    QSet<int> vistos;
+    for (int s : Sequencias) {
+        const auto achado = itens.constFind(s);
+        if (achado == itens.cend() || vistos.contains(s))
+            continue;
+        vistos.insert(s);
+        TOperacaoSaida& op = **achado;
+        if (!op.BaixouEstoque || op.VoltouEstoque)
+            continue;
+        if (op.CodBaixar > 0)
+            somas[op.CodBaixar] << QString::number(ArredondarEstoque(op.QuantidadeBaixar), 'f', 4);
+        else if (op.CodProducao > 0)
+            FProducao->VoltaProducaoSaida(op.CodProducao);
+        else
+            somas[op.CodProduto] << QString::number(ArredondarEstoque(op.Quantidade), 'f', 4);
+        voltas << s;
+    }
+    if (!somas.isEmpty()) {
+        QStringList cods, qtds, produtos;
+        for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
+            produtos << QString::number(it.key());
+            for (const QString& q : it.value()) {
+                cods << QString::number(it.key());
+                qtds << q;
+            }
+        }
+        const QString lista = QLatin1Char('{') + produtos.join(QLatin1Char(',')) + QLatin1Char('}');
+        // One row needs no order; several are locked in code order first.
+        if (somas.size() > 1)
+            m_c.executar(QStringLiteral("select codproduto from produto where codproduto = any(cast(:c as int[])) "
+                                        "order by codproduto for update"),
+                         {{QStringLiteral("c"), lista}});
+        const auto r = m_c.executar(
+            QStringLiteral("update produto p set quantidade = coalesce(p.quantidade, 0) + d.q "
+                           "from (select c, sum(q) as q from unnest(cast(:c as int[]), cast(:q as numeric[])) "
+                           "as u(c, q) group by c) d where p.codproduto = d.c returning p.codproduto"),
+            {{QStringLiteral("c"), QLatin1Char('{') + cods.join(QLatin1Char(',')) + QLatin1Char('}')},
+             {QStringLiteral("q"), QLatin1Char('{') + qtds.join(QLatin1Char(',')) + QLatin1Char('}')}});
+        if (r.linhas() < somas.size()) {
+            QSet<int> movidos;
+            for (int i = 0; i < r.linhas(); ++i)
+                movidos.insert(r.valor(i, 0).toInt());
+            for (auto it = somas.cbegin(); it != somas.cend(); ++it)
+                if (!movidos.contains(it.key()))
+                    throw std::out_of_range(
+                        QStringLiteral("Produto %1 não cadastrado.").arg(it.key()).toStdString());
+        }
+    }
+    GravarVoltas(m_c, Tipo, voltas, LimpaDadosEstoque);
+    if (ponto)
+        ponto->confirmar();
 }
 
 void TqvEstoqueSaida::VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,
@@ -268,9 +351,13 @@ void TqvEstoqueSaida::BaixaOperacaoQueJaVoltouEstoque(TTipoMovimentacao Tipo, in
 
 bool TqvEstoqueSaida::VerificarQuantidade(TTipoMovimentacao Tipo, int CodProduto,
                                           double Quantidade) {
-    if (Config1->EstoqueNegativo())
+    // Both settings in one read.
+    const auto k = domain::internos::primeiraLinha<TConfiguracao>(
+        m_c, QString(), {},
+        {QStringLiteral("EstoqueNegativo"), QStringLiteral("UtilizarBaixaEstoqueRestaurante")});
+    if (k->EstoqueNegativo)
         return true;
-    if (!MovimentaEstoque(Tipo))
+    if ((Tipo == tmPedido || Tipo == tmEntrega) && !k->UtilizarBaixaEstoqueRestaurante)
         return true;
     const auto produto = TController_SaldoProduto(m_c).Buscar(CodProduto);
     if (ArredondarEstoque(produto->Quantidade) >= ArredondarEstoque(Quantidade))

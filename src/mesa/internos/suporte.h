@@ -27,6 +27,12 @@ void inserirLote(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens);
 inline bool acima(double diferenca, double tolerancia) { return diferenca - tolerancia > 1e-9; }
 
 TConfiguracaoMesa lerConfiguracao(bd::Conexao& c);
+// The same read inside another statement: its columns (", ..." to append to a
+// select list), the joins that give them (after the statement's from), and the
+// reading of those columns from column `col` of the first row.
+QString colunasConfiguracao();
+QString juncaoConfiguracao();
+TConfiguracaoMesa lerConfiguracao(const bd::Resultado& r, int col);
 
 // Locale-independent upper case of the whole text (accented letters included).
 QString maiusculas(const QString& s);

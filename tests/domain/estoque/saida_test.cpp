@@ -286,6 +286,41 @@ TEST_F(SaidaEstoque, MovimentoDentroDaTransacaoDoChamador) {
     EXPECT_EQ(saldo(p), "9.0000");
 }
 
+// Moving in the caller's unit: inside its transaction the set movements send
+// no savepoint of their own and its rollback undoes them; outside one they
+// still are one transaction (a failure part-way leaves nothing).
+TEST_F(SaidaEstoque, MovimentoNaUnidadeDoChamadorSemPontoProprio) {
+    const int p = produto(QString(), 10);
+    const int i = itemPedido(1, p, 2);
+    auto s = saida();
+    s->MoverNaUnidadeDoChamador(true);
+    auto semPonto = [&](auto&& mover) {
+        const qint64 antes = conn().contadorComandos();
+        mover();
+        return conn().contadorComandos() - antes;
+    };
+    qint64 baixa = 0, volta = 0;
+    {
+        bd::Transacao t(conn());
+        baixa = semPonto([&] { s->BaixaItens(tmPedido, {i}, true); });
+        EXPECT_EQ(saldo(p), "8.0000");
+        volta = semPonto([&] { s->VoltaItens(tmPedido, {i}, true); });
+        EXPECT_EQ(saldo(p), "10.0000");
+        s->BaixaItens(tmPedido, {i}, true);
+    } // rolled back
+    EXPECT_EQ(saldo(p), "10.0000");
+    EXPECT_FALSE(coluna("produtopedido", "baixouestoque", i).toBool());
+    {
+        bd::Transacao t(conn());
+        auto propria = saida();
+        EXPECT_EQ(semPonto([&] { propria->BaixaItens(tmPedido, {i}, true); }), baixa + 2);
+        EXPECT_EQ(semPonto([&] { propria->VoltaItens(tmPedido, {i}, true); }), volta + 2);
+    }
+    EXPECT_THROW(s->BaixaItens(tmPedido, {i, 999}, true), std::out_of_range);
+    EXPECT_EQ(saldo(p), "10.0000");
+    EXPECT_FALSE(coluna("produtopedido", "baixouestoque", i).toBool());
+}
+
 TEST_F(SaidaEstoque, VoltaDaVendaDevolveOsLotesDoItem) {
     const int p = produto(QString(), 10);
     const int i = itemVenda(1, p, 3);
@@ -367,6 +402,68 @@ TEST_F(SaidaEstoque, BaixaDeVariosItensIgualAUmAUm) {
         for (int i = 0; i < um.produtos.size(); ++i)
             EXPECT_EQ(saldo(lote.produtos[i]), saldo(um.produtos[i])) << entrega << " produto " << i;
     }
+}
+
+// Returning a set of items as one movement leaves the balances, production
+// records and item flags as returning them one by one: a "Produto Baixar"
+// drawn from its origin gives back to the origin, a composite lowered through
+// production undoes it, an item never lowered or already returned is left
+// alone, fractions rounded per movement; with and without clearing the flags.
+TEST_F(SaidaEstoque, VoltaDeVariosItensIgualAUmAUm) {
+    const char* const colunas[] = {"coalesce(baixouestoque, false)", "codproducao is null", "quantidadeproduto",
+                                   "codbaixar is null", "coalesce(voltouestoque, false)"};
+    int operacao = 20;
+    for (const bool entrega : {false, true})
+        for (const bool limpa : {false, true}) {
+            const TTipoMovimentacao tipo = entrega ? tmEntrega : tmPedido;
+            const QString tabela = entrega ? QStringLiteral("produtoentrega") : QStringLiteral("produtopedido");
+            auto montar = [&](QList<int>& produtos) {
+                const int cod = ++operacao;
+                const int normal = produto(QString(), 10);
+                const int origem = produto(QString(), 20);
+                const int baixar = produto(QStringLiteral("Produto Baixar"), 4);
+                receita(baixar, origem, 0.5);
+                const int ingrediente = produto(QString(), 8);
+                const int composto = produto(QStringLiteral("Composto"), 0);
+                receita(composto, ingrediente, 2);
+                produtos = {normal, origem, baixar, ingrediente, composto};
+                auto item = [&](int p, double q) {
+                    return entrega ? itemEntrega(cod, p, q) : itemPedido(cod, p, q);
+                };
+                const QList<int> baixados = {item(normal, 2),   item(baixar, 3), item(normal, 0.33333),
+                                             item(baixar, 3),   item(composto, 1), item(normal, 0.33333)};
+                saida()->BaixaItens(tipo, baixados);
+                const int jaVoltou = item(normal, 1);
+                saida()->BaixaItem(tipo, jaVoltou);
+                saida()->VoltaItem(tipo, jaVoltou);
+                const int semBaixa = item(normal, 5);
+                return baixados + QList<int>{jaVoltou, semBaixa};
+            };
+            QList<int> prodUm, prodLote;
+            const QList<int> um = montar(prodUm);
+            const QList<int> lote = montar(prodLote);
+            for (int s : um)
+                saida()->VoltaItem(tipo, s, limpa);
+            saida()->VoltaItens(tipo, lote, limpa);
+            const QString caso = QStringLiteral("entrega=%1 limpa=%2").arg(entrega).arg(limpa);
+            for (int i = 0; i < prodUm.size(); ++i)
+                EXPECT_EQ(saldo(prodLote[i]), saldo(prodUm[i])) << caso.toStdString() << " produto " << i;
+            for (int i = 0; i < um.size(); ++i)
+                for (const char* col : colunas)
+                    EXPECT_EQ(texto(tabela, QLatin1String(col), lote[i]), texto(tabela, QLatin1String(col), um[i]))
+                        << caso.toStdString() << " item " << i << " " << col;
+            EXPECT_EQ(saldo(prodLote[0]), "10.0000");
+            EXPECT_EQ(saldo(prodLote[1]), "20.0000");
+            EXPECT_EQ(saldo(prodLote[2]), "4.0000");
+            EXPECT_EQ(saldo(prodLote[3]), "8.0000");
+            // Each set's composite was lowered through a production, undone on return.
+            EXPECT_EQ(contar(QStringLiteral("select count(*) from producao where status = 'Desfeito'")),
+                      operacao - 20);
+            // Returning them again moves nothing unless the flags were cleared (then nothing was lowered).
+            saida()->VoltaItens(tipo, lote, limpa);
+            for (int i = 0; i < prodUm.size(); ++i)
+                EXPECT_EQ(saldo(prodLote[i]), saldo(prodUm[i])) << caso.toStdString() << " again " << i;
+        }
 }
 
 // One movement: an item that cannot be lowered (no row) undoes the items

@@ -6,6 +6,9 @@
 
 #include "domain/controllers/configuracao.h"
 #include "domain/estoque/estoque.h"
+#include "plataforma/bd/conexao.h"
+
+#include <optional>
 
 namespace mesalto::domain {
 
@@ -33,13 +36,19 @@ public:
           FProducao(std::move(Producao)) {}
     bool VerificarQuantidade(TTipoMovimentacao Tipo, int CodProduto, double Quantidade) override;
     void BaixaItem(TTipoMovimentacao Tipo, int Sequencia) override;
-    void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias) override;
+    void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                    std::optional<bool> BaixaRestaurante = std::nullopt) override;
     void VoltaItem(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque = false) override;
+    void VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias, bool LimpaDadosEstoque = false) override;
     void VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,
                        bool LimpaDadosEstoque = false) override;
     void BaixaOperacaoQueJaVoltouEstoque(TTipoMovimentacao Tipo, int CodOperacao) override;
+    void MoverNaUnidadeDoChamador(bool Sim) override { m_naUnidade = Sim; }
 
 private:
+    bool m_naUnidade = false;
+    // The movement's own savepoint (or transaction), none inside the caller's unit.
+    void pontoProprio(std::optional<bd::Transacao>& t);
     bool MovimentaEstoque(TTipoMovimentacao Tipo);
     // Each moves the item and fills its flags; false when nothing was to move.
     bool Baixar(TTipoMovimentacao Tipo, TOperacaoSaida& Operacao);

@@ -130,6 +130,19 @@ void GravarBaixasDiretas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int
                {{QStringLiteral("s"), arrayInt(Sequencias)}});
 }
 
+void GravarVoltas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias, bool LimpaDadosEstoque) {
+    if (Sequencias.isEmpty())
+        return;
+    const QString sql =
+        LimpaDadosEstoque
+            ? QStringLiteral("update %1 set baixouestoque = false, codproducao = null, quantidadeproduto = 0, "
+                             "codbaixar = null, voltouestoque = false where sequencia = any(cast(:s as int[]))")
+            : QStringLiteral("update %1 set baixouestoque = true, codproducao = nullif(codproducao, 0), "
+                             "quantidadeproduto = coalesce(quantidadeproduto, 0), codbaixar = nullif(codbaixar, 0), "
+                             "voltouestoque = true where sequencia = any(cast(:s as int[]))");
+    c.executar(sql.arg(tabela(Tipo)), {{QStringLiteral("s"), arrayInt(Sequencias)}});
+}
+
 void VoltarLotes(bd::Conexao& c, int SequenciaProdutoVenda) {
     TController_LoteReceituario lotes(c);
     for (const auto& l : TController_LoteProdutoVendaNF(c).ListarPorItemVenda(SequenciaProdutoVenda))

@@ -41,6 +41,9 @@ QHash<int, std::shared_ptr<TOperacaoSaida>> LerItensSaidaTravados(bd::Conexao& c
 // The flags of a plain lowering (lowered, nothing drawn from elsewhere) on
 // every item, in one statement.
 void GravarBaixasDiretas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias);
+// The flags of a return on every item, in one statement, as GravarItemSaida
+// writes them after Voltar: returned (codes of 0 as NULL), or all cleared.
+void GravarVoltas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias, bool LimpaDadosEstoque);
 
 // Cancels the sale item's batch rows not yet cancelled and gives their
 // quantity back to the batch; each row on its own, a failing row is skipped.
