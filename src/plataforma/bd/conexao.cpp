@@ -1,5 +1,6 @@
 #include "plataforma/bd/conexao.h"
 #include "plataforma/bd/sessao_presa.h"
+#include "plataforma/bd/transacoes_abertas.h"
 
 #include <QHash>
 #include <mutex>
@@ -532,10 +533,17 @@ void Conexao::bloquearConsultivoTransacao(qint64 chave) {
     executar(QStringLiteral("select pg_advisory_xact_lock(:k)"), {{QStringLiteral("k"), chave}});
 }
 
+namespace {
+thread_local int g_transacoesAbertas = 0;
+} // namespace
+
+int TransacoesAbertasNaThread() { return g_transacoesAbertas; }
+
 Transacao::Transacao(Conexao& c) : m_c(c), m_nivel(c.m_profundidade + 1) {
-    if (m_nivel == 1)
+    if (m_nivel == 1) {
         m_c.executarPosicional(QStringLiteral("begin"), {});
-    else
+        ++g_transacoesAbertas;
+    } else
         m_c.executarPosicional(QStringLiteral("savepoint mesalto_sp_%1").arg(m_nivel), {});
     m_c.m_profundidade = m_nivel;
 }
@@ -561,6 +569,8 @@ void Transacao::confirmar() {
         // on a new session would report work that never was
         m_ativa = false;
         m_c.m_profundidade = m_nivel - 1;
+        if (m_nivel == 1)
+            --g_transacoesAbertas;
         throw ErroBD(TipoErroBD::Conexao,
                      QStringLiteral("Conexão perdida antes de confirmar; nada foi gravado"));
     }
@@ -573,6 +583,7 @@ void Transacao::confirmar() {
         }
         m_ativa = false;
         m_c.m_profundidade = 0;
+        --g_transacoesAbertas;
         try {
             m_c.executarPosicional(QStringLiteral("commit"), {});
         } catch (const ErroBD& e) {
@@ -595,6 +606,8 @@ void Transacao::desfazer() {
         return;
     m_ativa = false;
     m_c.m_profundidade = m_nivel - 1;
+    if (m_nivel == 1)
+        --g_transacoesAbertas;
     if (m_c.m_perdida)
         return; // the server already dropped the transaction with the session
     if (m_nivel == 1) {
