@@ -4,6 +4,7 @@
 #include "shell/config_ini.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
+#include "shell/progresso_rede.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -89,7 +90,17 @@ ResultadoSuporte AbrirSuporteRemoto(const ConfiguracaoSuporteRemoto& c, const st
         r.url = c.Url;
         r.caBundle = c.CaBundle;
         r.tempoTotalMs = 120000;
-        const http::Resposta resp = http::executar(r);
+        // up to two minutes on the network: on a worker, with a window that can cancel it
+        http::Resposta resp;
+        const bool terminou = shell::AguardarComProgresso(
+            QStringLiteral("Baixando o suporte remoto..."), [&](const std::atomic<bool>& cancelar) {
+                r.progresso = [&cancelar](qint64) { return !cancelar.load(); };
+                resp = http::executar(r);
+            });
+        if (!terminou || resp.cancelado) {
+            shell::GravarLog(Rotina, QStringLiteral("Download do suporte remoto cancelado pelo operador."));
+            return ResultadoSuporte::Cancelado;
+        }
         if (!resp.ok()) {
             falhar(QStringLiteral("Não foi possível baixar o suporte remoto: %1")
                        .arg(resp.transportou() ? QStringLiteral("HTTP %1").arg(resp.status) : resp.erro));

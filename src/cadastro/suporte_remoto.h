@@ -5,7 +5,9 @@
 // default: nothing is fetched or started until they are configured. The
 // download goes over HTTPS with the certificate checked, is saved
 // atomically, and the file is started (by absolute path) only when its hash
-// matches; any other case gives a Portuguese message and a log line.
+// matches; any other case gives a Portuguese message and a log line. The
+// download runs on a worker behind a window with "Cancelar"; a cancelled one
+// saves and starts nothing.
 
 #include <QString>
 #include <functional>
@@ -23,7 +25,7 @@ struct ConfiguracaoSuporteRemoto {
 // From "arquivo.ini" ([suporte] host, caminho, arquivo, sha256) and the program folder.
 ConfiguracaoSuporteRemoto LerConfiguracaoSuporte();
 
-enum class ResultadoSuporte { Iniciado, NaoConfigurado, FalhaDownload, HashDiferente, FalhaInicio };
+enum class ResultadoSuporte { Iniciado, NaoConfigurado, FalhaDownload, HashDiferente, FalhaInicio, Cancelado };
 
 // Ends running copies of the tool (our user, our folder), fetches it when
 // missing and starts it. `iniciar` starts a program by absolute path

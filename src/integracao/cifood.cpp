@@ -13,6 +13,8 @@
 #include "shell/obter_campo.h"
 
 #include <QDesktopServices>
+#include <atomic>
+#include <thread>
 
 namespace mesalto::integracao {
 
@@ -42,7 +44,19 @@ struct TCIfood::Integracao {
     QDateTime Expira;
 };
 
-TCIfood::TCIfood(bd::Conexao& c) : m_c(c) {
+// The worker of the timers' passes. Its connection is touched only by the
+// pass that runs (one at a time), and freed after the last one ended.
+struct TCIfood::Trabalho {
+    std::thread t;
+    std::atomic<bool> rodando{false};
+    std::unique_ptr<bd::Conexao> conexao;
+    ~Trabalho() {
+        if (t.joinable())
+            t.join();
+    }
+};
+
+TCIfood::TCIfood(bd::Conexao& c) : m_c(c), m_trabalho(std::make_unique<Trabalho>()) {
     PedirCodigo = [](QString& codigo) {
         return shell::ObterCampo(QStringLiteral("Ativação Ifood"), QStringLiteral("Informe o código de autorização gerado"),
                                  codigo, 200, 0, shell::TCOperacaoCampo::tcString);
@@ -50,24 +64,77 @@ TCIfood::TCIfood(bd::Conexao& c) : m_c(c) {
     AbrirEndereco = [](const QUrl& u) { QDesktopServices::openUrl(u); };
 }
 
-TCIfood::~TCIfood() = default;
+TCIfood::~TCIfood() {
+    // the pass posts its result to the timers' object: it ends first
+    m_trabalho.reset();
+}
+
+bool TCIfood::ExecutaPollingEmSegundoPlano() { return EmSegundoPlano(true); }
+bool TCIfood::GetStatusLojaEmSegundoPlano() { return EmSegundoPlano(false); }
+
+void TCIfood::AguardarSegundoPlano() {
+    if (m_trabalho->t.joinable())
+        m_trabalho->t.join();
+}
+
+bool TCIfood::EmSegundoPlano(bool polling) {
+    Trabalho* tr = m_trabalho.get();
+    if (tr->rodando || !m_dm)
+        return false;
+    if (tr->t.joinable())
+        tr->t.join();
+    tr->rodando = true;
+    const bd::ParametrosConexao parametros = m_c.parametros();
+    const QStringList lojas = m_lojas;
+    TDMIfood* dm = m_dm.get();
+    tr->t = std::thread([tr, dm, parametros, lojas, polling] {
+        bool recusado = false;
+        try {
+            if (!tr->conexao)
+                tr->conexao = std::make_unique<bd::Conexao>(parametros);
+            TCIfood w(*tr->conexao);
+            w.m_lojas = lojas;
+            if (polling)
+                w.ExecutaPolling();
+            else
+                w.GetStatusLoja();
+            recusado = w.m_tokenRecusado;
+        } catch (const std::exception& e) {
+            // the database away: the next pass tries again
+            try {
+                shell::GravarLogErro(Modulo, {}, polling ? QStringLiteral("ExecutaPolling") : QStringLiteral("GetStatusLoja"),
+                                     QString::fromUtf8(e.what()));
+            } catch (...) {
+            }
+        } catch (...) {
+        }
+        QMetaObject::invokeMethod(
+            dm,
+            [tr, dm, polling, recusado] {
+                tr->rodando = false;
+                if (recusado) {
+                    dm->Polling.stop();
+                    dm->PollingAtivo = false;
+                } else if (polling && dm->PollingAtivo) {
+                    dm->Polling.start();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
 
 void TCIfood::CriaDM() {
     if (!m_dm) {
         m_dm = std::make_unique<TDMIfood>();
         QObject::connect(&m_dm->Polling, &QTimer::timeout, m_dm.get(), [this] {
             m_dm->Polling.stop();
-            // the next poll is armed also after a failing one
-            struct Rearmar {
-                TDMIfood& dm;
-                ~Rearmar() {
-                    if (dm.PollingAtivo)
-                        dm.Polling.start();
-                }
-            } rearmar{*m_dm};
-            ExecutaPolling();
+            // armed again when the pass's result comes back, failing or not;
+            // at once while another pass is still out
+            if (!ExecutaPollingEmSegundoPlano() && m_dm->PollingAtivo)
+                m_dm->Polling.start();
         });
-        QObject::connect(&m_dm->StatusLoja, &QTimer::timeout, m_dm.get(), [this] { GetStatusLoja(); });
+        QObject::connect(&m_dm->StatusLoja, &QTimer::timeout, m_dm.get(), [this] { GetStatusLojaEmSegundoPlano(); });
     }
     m_dm->PollingAtivo = false;
     m_c.executar(QStringLiteral("insert into integracao (if_accesstoken) select '' "
@@ -188,6 +255,7 @@ bool TCIfood::GetToken() {
         m_c.executar(QStringLiteral("update integracao set if_authorizationcode = '', if_accesstoken = '', "
                                     "if_refreshtoken = '' where codintegracao = :k"),
                      {{"k", i.Cod}});
+        m_tokenRecusado = true;
         if (m_dm) {
             m_dm->Polling.stop();
             m_dm->PollingAtivo = false;

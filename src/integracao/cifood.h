@@ -30,6 +30,9 @@ void GravarUrlBaseIfoodV1(bd::Conexao& c, const QString& url);
 
 // The two timers of the client. Neither overlaps itself: the events tick
 // stops its timer for the pass and restarts it only while polling is on.
+// Their passes (events polling, store status) talk to the platform, so they
+// run on a worker with a connection of its own, one pass at a time; the GUI
+// thread only applies what came back (a refused token stops the polling).
 class TDMIfood : public QObject {
 public:
     explicit TDMIfood(QObject* parent = nullptr);
@@ -61,6 +64,13 @@ public:
     void DesativaPolling();
     bool PollingAtivo() const;
     void ExecutaPolling();
+    // What the timers run: the polling (or the store status) pass on the
+    // worker; false while another pass is still out.
+    bool ExecutaPollingEmSegundoPlano();
+    bool GetStatusLojaEmSegundoPlano();
+    // Waits for the pass in progress (tests, shutdown); its result is applied
+    // on the next turn of the GUI thread's event loop.
+    void AguardarSegundoPlano();
     void EnviarAK(const QString& aValue);
     QString GetDetalhesdoPedido(const QString& OrderId);
     bool ConfirmarPedido(const QString& OrderId);
@@ -88,6 +98,8 @@ public:
 
 private:
     struct Integracao;
+    struct Trabalho;
+    bool EmSegundoPlano(bool polling);
     Integracao LerIntegracao();
     std::shared_ptr<iqvRequest> Requisicao(const QString& caminho, bool autenticada, const QString& token);
     QStringList Segredos();
@@ -99,6 +111,9 @@ private:
     bd::Conexao& m_c;
     std::unique_ptr<TDMIfood> m_dm;
     QStringList m_lojas;
+    // the platform refused the tokens in this object's last exchange
+    bool m_tokenRecusado = false;
+    std::unique_ptr<Trabalho> m_trabalho;
 };
 
 } // namespace mesalto::integracao

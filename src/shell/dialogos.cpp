@@ -1,5 +1,9 @@
 #include "shell/dialogos.h"
 
+#include "plataforma/bd/transacoes_abertas.h"
+#include "shell/dialogo_em_transacao.h"
+#include "shell/log.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
@@ -32,6 +36,24 @@ public:
 };
 
 TDialogosSemTela g_semTela;
+std::atomic<int> g_emTransacao{0};
+std::mutex g_mEmTransacao;
+QString g_ultimoEmTransacao;
+
+} // namespace
+
+void NotarDialogoEmTransacao(const QString& texto) {
+    if (bd::TransacoesAbertasNaThread() == 0)
+        return;
+    ++g_emTransacao;
+    {
+        std::lock_guard l(g_mEmTransacao);
+        g_ultimoEmTransacao = texto;
+    }
+    GravarLog(QStringLiteral("Dialogos"), QStringLiteral("Diálogo aberto com uma transação do banco aberta: ") + texto);
+}
+
+namespace {
 std::atomic<IDialogosShell*> g_dialogos{nullptr};
 std::mutex g_mTeclado;
 std::function<bool()> g_teclado;
@@ -77,9 +99,23 @@ void PosicaoAlerta(int larguraTela, int alturaTela, int largura, int altura, int
     topo = alturaTela / 2 - altura / 2;
 }
 
-IDialogosShell& Dialogos() {
+namespace {
+IDialogosShell& atuais() {
     IDialogosShell* d = g_dialogos.load();
     return d ? *d : g_semTela;
+}
+} // namespace
+
+IDialogosShell& Dialogos() {
+    NotarDialogoEmTransacao(QStringLiteral("(pedido de senha ou pergunta)"));
+    return atuais();
+}
+
+int DialogosEmTransacao() { return g_emTransacao.load(); }
+
+QString UltimoDialogoEmTransacao() {
+    std::lock_guard l(g_mEmTransacao);
+    return g_ultimoEmTransacao;
 }
 
 IDialogosShell* DefinirDialogos(IDialogosShell* d) {
@@ -92,7 +128,8 @@ bool ExibirMensagem(const QString& mensagem, TTipoAlerta tipo, const QString& le
         escreverErro(mensagem);
         return false;
     }
-    return Dialogos().ExibirMensagem(mensagem, tipo, legenda1, legenda2);
+    NotarDialogoEmTransacao(mensagem);
+    return atuais().ExibirMensagem(mensagem, tipo, legenda1, legenda2);
 }
 
 void DefinirTecladoNaTela(std::function<bool()> leitor) {

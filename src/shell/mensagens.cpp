@@ -1,5 +1,7 @@
 #include "shell/mensagens.h"
 
+#include "shell/dialogo_em_transacao.h"
+
 #include <mutex>
 
 namespace mesalto::shell {
@@ -15,6 +17,7 @@ void exibirAviso(const QString& mensagem) {
         std::lock_guard l(g_m);
         f = g_exibir;
     }
+    NotarDialogoEmTransacao(mensagem);
     if (f)
         f(mensagem);
 }

@@ -1,13 +1,28 @@
 #pragma once
 // Watches the program's own connections (TDM1's and the connection data
-// module's) on the GUI thread: notices one the server closed while idle,
-// reconnects a lost one with the growing pause of bd::EsperaReconexao, and
-// tells the main screens while any is down, so their status bars say
-// "Sem conexão com o banco de dados" until it returns.
+// module's): notices one the server closed while idle, reconnects a lost one
+// with the growing pause of bd::EsperaReconexao, and tells the main screens
+// while any is down, so their status bars say "Sem conexão com o banco de
+// dados" until it returns.
+//
+// The looks run on the GUI thread and never wait on the network: each
+// attempt to reach the server runs on a worker, and the session it opens is
+// handed to its connection on the GUI thread (queued), only while that
+// connection is still lost, outside a transaction and holds no session
+// (an NFC-e send). Meanwhile statements on a lost connection fail at once.
 
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
+#include <memory>
+
+namespace mesalto::bd {
+class Conexao;
+class SessaoAberta;
+struct ParametrosConexao;
+} // namespace mesalto::bd
 
 namespace mesalto::shell {
 
@@ -20,16 +35,25 @@ public:
     ~TMonitorConexao() override;
 
     bool SemConexao() const { return m_semConexao; }
-    // One look at the connections: a lost one is tried again when its pause
-    // has passed. Never throws.
+    // One look at the connections: a lost one whose pause has passed gets an
+    // attempt on the worker. Never throws, never blocks on the network.
     void Verificar();
+    // Attempts on the worker not answered yet.
+    int TentativasEmCurso() const { return int(m_emCurso.size()); }
 
 signals:
     void estadoMudou(bool semConexao);
+    // An attempt went to the worker / its answer was applied.
+    void tentativaIniciada();
+    void tentativaTerminada(bool conectou);
 
 private:
     explicit TMonitorConexao(QObject* pai);
+    void tentar(bd::Conexao* c);
+    void aoTerminar(bd::Conexao* c, const QString& conninfo, const std::shared_ptr<bd::SessaoAberta>& s);
     QTimer m_timer;
+    QThreadPool m_trabalho;
+    QSet<bd::Conexao*> m_emCurso;
     bool m_semConexao = false;
 };
 

@@ -7,9 +7,13 @@
 #include "shell/log.h"
 #include "suporte_integracao.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <optional>
 #include <thread>
 
 using namespace mesalto;
@@ -364,4 +368,59 @@ TEST_F(CIfood, lojasEStatus) {
 
     falso.roteirizar("/merchant/v1.0/merchants", RespostaHttp{200, "OK", "application/json", ""});
     EXPECT_THROW(cliente->AtualizaLojas(), ErroIntegracao);
+}
+
+TEST_F(CIfood, oTimerDoPollingFalaComAPlataformaForaDaTelaEATelaAplicaORetorno) {
+    // The platform holds the polling answer: the GUI thread's loop goes on
+    // meanwhile; the events land and the timer is armed again after it.
+    falso.adicionarDetalhe(detalhe("p1"));
+    std::atomic<int> polls{0};
+    falso.definirExtra([&](const PedidoHttp& p) -> std::optional<RespostaHttp> {
+        if (!p.caminho.startsWith("/order/v1.0/events:polling") || polls++ > 0)
+            return std::nullopt;
+        RespostaHttp r{200, "OK", "application/json",
+                       R"([{"id": "ev-lento", "code": "PLA", "fullCode": "PLACED", "orderId": "p1", "merchantId": "m1"}])",
+                       1500, false, -1, {}};
+        return r;
+    });
+    cliente->AtivaPolling();
+    cliente->DM()->Polling.setInterval(10);
+    cliente->DM()->Polling.start();
+    QElapsedTimer t;
+    t.start();
+    int voltas = 0;
+    qint64 maiorVolta = 0;
+    while (contar(QStringLiteral("select count(*) from polling where pedido like '%p1%'")) == 0 && t.elapsed() < 15000) {
+        QElapsedTimer v;
+        v.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        maiorVolta = std::max(maiorVolta, v.elapsed());
+        ++voltas;
+    }
+    ASSERT_EQ(contar(QStringLiteral("select count(*) from polling where pedido like '%p1%'")), 1);
+    // a pass on the GUI thread would have held one turn for the whole answer
+    EXPECT_LT(maiorVolta, 1000);
+    EXPECT_GT(voltas, 20);
+    // the result is applied on the GUI thread: the timer runs again
+    cliente->AguardarSegundoPlano();
+    QElapsedTimer rearmar;
+    rearmar.start();
+    while (!cliente->DM()->Polling.isActive() && rearmar.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(cliente->DM()->Polling.isActive());
+    EXPECT_EQ(falso.pedidos("/order/v1.0/events/acknowledgment").size(), 1);
+
+    // the platform refuses the tokens on the worker: the GUI stops the polling
+    falso.definirExtra({});
+    conn().executar(QStringLiteral("update integracao set if_expiresin = now()"));
+    falso.roteirizar("/authentication/v1.0/oauth/token", RespostaHttp{401, "Unauthorized", "application/json", "{}"});
+    QElapsedTimer espera;
+    espera.start();
+    while (cliente->PollingAtivo() && espera.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(cliente->PollingAtivo());
+    cliente->AguardarSegundoPlano();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cliente->DM()->Polling.isActive());
+    cliente->DesativaPolling();
 }

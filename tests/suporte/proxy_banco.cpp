@@ -23,6 +23,7 @@ ProxyBanco::ProxyBanco(const bd::ParametrosConexao& destino, bool ligado, std::c
 
 ProxyBanco::~ProxyBanco() {
     m_parar = true;
+    m_silencio = false;
     desligar();
     if (m_aceitador.joinable()) m_aceitador.join();
     for (auto& t : m_pares)
@@ -41,6 +42,23 @@ void ProxyBanco::desligar() {
     m_ligado = false;
     std::lock_guard<std::mutex> g(m_mutex);
     for (int s : m_abertos) ::shutdown(s, SHUT_RDWR);
+    for (int s : m_mudos) ::close(s);
+    m_mudos.clear();
+}
+
+void ProxyBanco::silenciar() {
+    m_silencio = true;
+    desligar();
+}
+
+void ProxyBanco::ligar() {
+    m_silencio = false;
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        for (int s : m_mudos) ::close(s);
+        m_mudos.clear();
+    }
+    m_ligado = true;
 }
 
 int ProxyBanco::conectarDestino() const {
@@ -72,11 +90,16 @@ void ProxyBanco::aceitar() {
         if (::poll(&p, 1, 50) <= 0) continue;
         const int c = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
         if (c < 0) continue;
+        std::lock_guard<std::mutex> g(m_mutex);
+        if (m_silencio) {
+            m_mudos.push_back(c); // taken, never answered
+            ++m_silenciadas;
+            continue;
+        }
         if (!m_ligado) {
             ::close(c); // the server is down
             continue;
         }
-        std::lock_guard<std::mutex> g(m_mutex);
         m_pares.emplace_back([this, c] { encaminhar(c); });
     }
 }

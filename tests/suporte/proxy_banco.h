@@ -4,6 +4,9 @@
 // ones, as a server that stopped; "up" again, it forwards as before. Other
 // tests keep using the real server undisturbed. With a delay it holds every
 // chunk that long in each direction, as a LAN between terminal and server.
+// "Silent", it drops the open connections and takes new ones without ever
+// answering, as a server host that stopped answering (a cut cable): a
+// client's connect waits out its whole time-out.
 #include "plataforma/bd/conexao.h"
 
 #include <atomic>
@@ -23,9 +26,13 @@ public:
     int porta() const { return m_porta; }
     // `destino` with host and port of the proxy.
     bd::ParametrosConexao parametros() const;
-    void ligar() { m_ligado = true; }
+    void ligar();
     // Closes every forwarded connection and refuses new ones.
     void desligar();
+    // Closes every forwarded connection; new ones are held unanswered.
+    void silenciar();
+    // Connections taken while silent.
+    int tentativasSilenciadas() const { return m_silenciadas.load(); }
 
 private:
     void aceitar();
@@ -37,6 +44,9 @@ private:
     int m_porta = 0;
     std::chrono::microseconds m_atraso;
     std::atomic<bool> m_ligado;
+    std::atomic<bool> m_silencio{false};
+    std::atomic<int> m_silenciadas{0};
+    std::vector<int> m_mudos;
     std::atomic<bool> m_parar{false};
     std::thread m_aceitador;
     std::mutex m_mutex;

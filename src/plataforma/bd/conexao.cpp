@@ -1,5 +1,6 @@
 #include "plataforma/bd/conexao.h"
 #include "plataforma/bd/sessao_presa.h"
+#include "plataforma/bd/transacoes_abertas.h"
 
 #include <QHash>
 #include <mutex>
@@ -226,13 +227,16 @@ Conexao::~Conexao() {
         PQfinish(pg(m_pg));
 }
 
-void Conexao::conectar() {
-    const QByteArray host = m_param.host.toUtf8(), porta = QByteArray::number(m_param.porta),
-                     banco = m_param.banco.toUtf8(), usuario = m_param.usuario.toUtf8(),
-                     senha = m_param.senha.toUtf8(), app = m_param.aplicacao.toUtf8(),
-                     tempo = QByteArray::number(g_tempoReconexaoSeg > 0
-                                                    ? std::min(g_tempoReconexaoSeg, m_param.tempoLimiteConexaoSeg)
-                                                    : m_param.tempoLimiteConexaoSeg);
+namespace {
+
+// Opens a session for `p` with every setting the program's sessions carry.
+// `preparar` also sets the date style here (a session opened apart).
+PGconn* abrirPg(const ParametrosConexao& p, int tempoSeg, bool registrar, bool preparar) {
+    const QByteArray host = p.host.toUtf8(), porta = QByteArray::number(p.porta),
+                     banco = p.banco.toUtf8(), usuario = p.usuario.toUtf8(),
+                     senha = p.senha.toUtf8(), app = p.aplicacao.toUtf8(),
+                     tempo = QByteArray::number(tempoSeg > 0 ? std::min(tempoSeg, p.tempoLimiteConexaoSeg)
+                                                             : p.tempoLimiteConexaoSeg);
     std::vector<const char*> chaves, valores;
     auto add = [&](const char* k, const QByteArray& v) {
         if (!v.isEmpty()) {
@@ -256,30 +260,44 @@ void Conexao::conectar() {
     add("keepalives_interval", intervalo);
     add("keepalives_count", contagem);
     add("tcp_user_timeout", usuarioTcp);
-    const QByteArray opcoes = m_param.tempoLimiteBloqueioSeg > 0
+    const QByteArray opcoes = p.tempoLimiteBloqueioSeg > 0
                                   ? QByteArray("-c lock_timeout=") +
-                                        QByteArray::number(qint64(m_param.tempoLimiteBloqueioSeg) * 1000)
+                                        QByteArray::number(qint64(p.tempoLimiteBloqueioSeg) * 1000)
                                   : QByteArray();
     add("options", opcoes);
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
     PGconn* c = PQconnectdbParams(chaves.data(), valores.data(), 0);
+    QString msg;
     if (!c || PQstatus(c) != CONNECTION_OK) {
-        const QString msg = c ? QString::fromUtf8(PQerrorMessage(c)).trimmed()
-                              : QStringLiteral("sem memória");
+        msg = c ? QString::fromUtf8(PQerrorMessage(c)).trimmed() : QStringLiteral("sem memória");
+    } else if (preparar) {
+        PGresult* r = PQexec(c, "set datestyle to 'ISO, DMY'");
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQclear(r);
+    }
+    if (!msg.isEmpty()) {
         if (c)
             PQfinish(c);
         ErroBD e(tipoErroConexao(msg),
                  QStringLiteral("Falha ao conectar ao banco \"%1\" em %2:%3 como \"%4\": %5")
-                     .arg(m_param.banco, m_param.host.isEmpty() ? QStringLiteral("localhost") : m_param.host)
-                     .arg(m_param.porta)
-                     .arg(m_param.usuario, msg));
-        // a server that stays away is logged by who watches it, not per attempt
-        if (!m_perdida)
+                     .arg(p.banco, p.host.isEmpty() ? QStringLiteral("localhost") : p.host)
+                     .arg(p.porta)
+                     .arg(p.usuario, msg));
+        if (registrar)
             registrarErroBD(e);
         throw e;
     }
     PQsetNoticeProcessor(c, ignorarAvisos, nullptr);
+    return c;
+}
+
+} // namespace
+
+void Conexao::conectar() {
+    // a server that stays away is logged by who watches it, not per attempt
+    PGconn* c = abrirPg(m_param, g_tempoReconexaoSeg, !m_perdida, false);
     if (m_pg)
         PQfinish(pg(m_pg));
     m_pg = c;
@@ -290,6 +308,47 @@ void Conexao::conectar() {
     m_espera.conseguiu();
     if (eraPerdida)
         avisarMudanca(this, true);
+}
+
+SessaoAberta::~SessaoAberta() {
+    if (m_pg)
+        PQfinish(pg(m_pg));
+}
+
+SessaoAberta& SessaoAberta::operator=(SessaoAberta&& o) noexcept {
+    if (this != &o) {
+        if (m_pg)
+            PQfinish(pg(m_pg));
+        m_pg = o.m_pg;
+        o.m_pg = nullptr;
+    }
+    return *this;
+}
+
+SessaoAberta Conexao::abrirSessao(const ParametrosConexao& p, int tempoLimiteSeg) {
+    return SessaoAberta(abrirPg(p, tempoLimiteSeg, false, true));
+}
+
+bool Conexao::podeRestabelecer() const {
+    return m_perdida && m_profundidade == 0 && !SessaoPresa(*this) && m_espera.podeTentar();
+}
+
+bool Conexao::adotarSessao(SessaoAberta& s) {
+    if (!s || !m_perdida || m_profundidade > 0 || SessaoPresa(*this))
+        return false;
+    if (m_pg)
+        PQfinish(pg(m_pg));
+    m_pg = s.m_pg;
+    s.m_pg = nullptr;
+    m_perdida = false;
+    m_espera.conseguiu();
+    avisarMudanca(this, true);
+    return true;
+}
+
+void Conexao::tentativaFalhou() {
+    if (m_perdida)
+        m_espera.falhou();
 }
 
 namespace {
@@ -381,12 +440,14 @@ Resultado Conexao::executar(const QString& sql, const Parametros& p) {
 Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& valores) {
     if (!m_pg)
         throw ErroBD(TipoErroBD::Conexao, QStringLiteral("Conexão fechada"), {}, sql);
-    if (m_perdida && !restabelecer())
+    if (m_perdida && (m_restauradaPorFora || !restabelecer()))
         throw ErroBD(TipoErroBD::Conexao,
                      m_profundidade > 0
                          ? QStringLiteral("Conexão perdida no meio de uma transação; nada dela foi gravado")
                      : SessaoPresa(*this)
                          ? QStringLiteral("Conexão perdida no meio de uma operação que dependia da sessão; ela não continua")
+                     : m_restauradaPorFora && m_espera.restanteMs() == 0
+                         ? QStringLiteral("Sem conexão com o banco de dados; reconectando")
                          : QStringLiteral("Sem conexão com o banco de dados; nova tentativa em %1 s")
                                .arg((m_espera.restanteMs() + 999) / 1000),
                      {}, sql);
@@ -472,10 +533,17 @@ void Conexao::bloquearConsultivoTransacao(qint64 chave) {
     executar(QStringLiteral("select pg_advisory_xact_lock(:k)"), {{QStringLiteral("k"), chave}});
 }
 
+namespace {
+thread_local int g_transacoesAbertas = 0;
+} // namespace
+
+int TransacoesAbertasNaThread() { return g_transacoesAbertas; }
+
 Transacao::Transacao(Conexao& c) : m_c(c), m_nivel(c.m_profundidade + 1) {
-    if (m_nivel == 1)
+    if (m_nivel == 1) {
         m_c.executarPosicional(QStringLiteral("begin"), {});
-    else
+        ++g_transacoesAbertas;
+    } else
         m_c.executarPosicional(QStringLiteral("savepoint mesalto_sp_%1").arg(m_nivel), {});
     m_c.m_profundidade = m_nivel;
 }
@@ -501,6 +569,8 @@ void Transacao::confirmar() {
         // on a new session would report work that never was
         m_ativa = false;
         m_c.m_profundidade = m_nivel - 1;
+        if (m_nivel == 1)
+            --g_transacoesAbertas;
         throw ErroBD(TipoErroBD::Conexao,
                      QStringLiteral("Conexão perdida antes de confirmar; nada foi gravado"));
     }
@@ -513,6 +583,7 @@ void Transacao::confirmar() {
         }
         m_ativa = false;
         m_c.m_profundidade = 0;
+        --g_transacoesAbertas;
         try {
             m_c.executarPosicional(QStringLiteral("commit"), {});
         } catch (const ErroBD& e) {
@@ -535,6 +606,8 @@ void Transacao::desfazer() {
         return;
     m_ativa = false;
     m_c.m_profundidade = m_nivel - 1;
+    if (m_nivel == 1)
+        --g_transacoesAbertas;
     if (m_c.m_perdida)
         return; // the server already dropped the transaction with the session
     if (m_nivel == 1) {

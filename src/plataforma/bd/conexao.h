@@ -53,6 +53,24 @@ struct ParametrosConexao {
     static ParametrosConexao deConninfo(const QString& conninfo);
 };
 
+// A session opened apart from any Conexao (on a watcher's worker thread),
+// for the lost connection it was opened for to take. Closed unless taken.
+class SessaoAberta {
+public:
+    SessaoAberta() = default;
+    ~SessaoAberta();
+    SessaoAberta(SessaoAberta&& o) noexcept : m_pg(o.m_pg) { o.m_pg = nullptr; }
+    SessaoAberta& operator=(SessaoAberta&& o) noexcept;
+    SessaoAberta(const SessaoAberta&) = delete;
+    SessaoAberta& operator=(const SessaoAberta&) = delete;
+    explicit operator bool() const { return m_pg != nullptr; }
+
+private:
+    friend class Conexao;
+    explicit SessaoAberta(void* pg) : m_pg(pg) {}
+    void* m_pg = nullptr;
+};
+
 class Conexao {
 public:
     // Connects; throws ErroBD (Conexao, Autenticacao, BancoInexistente) naming
@@ -82,6 +100,24 @@ public:
     // passed; never throws. True when connected.
     bool restabelecer();
     const EsperaReconexao& espera() const { return m_espera; }
+
+    // Restored only by a watcher: a statement on the lost connection fails at
+    // once instead of connecting on the caller's (the GUI's) thread.
+    void definirRestauradaPorFora(bool sim) { m_restauradaPorFora = sim; }
+    bool restauradaPorFora() const { return m_restauradaPorFora; }
+    // Lost, outside a transaction, no session held and the pause passed.
+    bool podeRestabelecer() const;
+    // Opens a session for `p` with the same settings the constructor sets,
+    // waiting at most `tempoLimiteSeg` (0: the parameters') for the server.
+    // Touches no Conexao: any thread. Throws ErroBD (not logged: whoever
+    // watches a server that stays away logs it once).
+    static SessaoAberta abrirSessao(const ParametrosConexao& p, int tempoLimiteSeg = 0);
+    // Takes `s` in place of the lost session, when still lost, outside a
+    // transaction and with no session held (else `s` stays with the caller,
+    // to be closed). True when taken.
+    bool adotarSessao(SessaoAberta& s);
+    // An attempt made apart failed: the next waits longer.
+    void tentativaFalhou();
 
     // Runs one statement with ":nome" parameters bound as real parameters.
     // Throws ErroBD with the server's message, SQLSTATE and the statement.
@@ -116,6 +152,7 @@ private:
     void* m_pg = nullptr;
     int m_profundidade = 0;
     bool m_perdida = false;
+    bool m_restauradaPorFora = false;
     EsperaReconexao m_espera;
     std::atomic<qint64> m_comandos{0};
 };

@@ -5,6 +5,7 @@
 
 #include "mesa/fixture.h"
 #include "pagamento/conta/pagamento_rest_v2.h"
+#include "shell/dialogo_em_transacao.h"
 
 #include <QStringList>
 
@@ -62,6 +63,7 @@ struct PerguntasGravadas : IPerguntasPagamentoRest {
 class ContaTeste : public mesa::teste_mesa::MesaTeste {
 protected:
     void SetUp() override {
+        dialogosEmTransacao = shell::DialogosEmTransacao();
         MesaTeste::SetUp();
         semearPagamento(conn());
         ctxPg.CodCaixa = Caixa;
@@ -73,8 +75,12 @@ protected:
     }
     void TearDown() override {
         pg.reset();
+        // payments and till operations decide before their transaction and tell after it
+        EXPECT_EQ(shell::DialogosEmTransacao(), dialogosEmTransacao)
+            << "dialog inside a transaction: " << shell::UltimoDialogoEmTransacao().toStdString();
         MesaTeste::TearDown();
     }
+    int dialogosEmTransacao = 0;
     // A table order of one Burger at `valor`, its total set to that value (no commission).
     int mesaCom(int mesa, double valor) {
         const int pedido = abrir(mesa);

@@ -2,11 +2,14 @@
 // next one outside a transaction reconnects (paced), a transaction cut in the
 // middle leaves nothing and never reports a commit; lock waits end.
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/sessao_presa.h"
 #include "suporte/banco_teste.h"
 #include "suporte/proxy_banco.h"
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <optional>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -186,6 +189,60 @@ TEST_F(RecuperacaoConexao, aMensagemDoOperadorVemDaCausaNuncaDoTextoDoServidor) 
                 EXPECT_FALSE(e.paraOperador().contains(QString::fromLatin1(tecnico))) << e.paraOperador().toStdString();
         }
     }
+}
+
+TEST_F(RecuperacaoConexao, sessaoAbertaAParteSoEntraNaConexaoPerdidaForaDeTransacaoESemSessaoPresa) {
+    // A connection restored from outside: its statements never connect on
+    // the caller's thread; a session opened on another thread is handed in.
+    struct Caso {
+        const char* nome;
+        bool emTransacao, presa, esperado;
+    };
+    const Caso casos[] = {
+        {"livre", false, false, true},
+        {"transação aberta", true, false, false},
+        {"sessão presa (NFC-e)", false, true, false},
+    };
+    for (const Caso& caso : casos) {
+        teste::ProxyBanco proxy(banco().parametros());
+        Conexao c(proxy.parametros());
+        c.definirRestauradaPorFora(true);
+        std::optional<Transacao> tr;
+        if (caso.emTransacao)
+            tr.emplace(c);
+        if (caso.presa)
+            PrenderSessao(c);
+        proxy.desligar();
+        EXPECT_THROW(c.executar(QStringLiteral("select 1")), ErroBD) << caso.nome;
+        ASSERT_TRUE(c.perdida()) << caso.nome;
+        proxy.ligar();
+        // the server is back, yet the caller's statement does not reconnect
+        EXPECT_THROW(c.executar(QStringLiteral("select 1")), ErroBD) << caso.nome;
+        EXPECT_EQ(c.podeRestabelecer(), caso.esperado) << caso.nome;
+        SessaoAberta s;
+        std::thread([&] { s = Conexao::abrirSessao(proxy.parametros(), 3); }).join();
+        ASSERT_TRUE(bool(s)) << caso.nome;
+        EXPECT_EQ(c.adotarSessao(s), caso.esperado) << caso.nome;
+        EXPECT_EQ(bool(s), !caso.esperado) << caso.nome; // not taken: still the caller's to close
+        EXPECT_EQ(c.perdida(), !caso.esperado) << caso.nome;
+        if (caso.esperado) {
+            EXPECT_EQ(c.executar(QStringLiteral("show lock_timeout")).unicoValor().toString(), QStringLiteral("10s"));
+            EXPECT_EQ(c.executar(QStringLiteral("show datestyle")).unicoValor().toString(), QStringLiteral("ISO, DMY"));
+        }
+        tr.reset();
+        if (caso.presa)
+            SoltarSessao(c);
+    }
+    // an attempt made apart that failed paces the next one
+    teste::ProxyBanco proxy(banco().parametros());
+    Conexao c(proxy.parametros());
+    c.definirRestauradaPorFora(true);
+    proxy.desligar();
+    EXPECT_THROW(c.executar(QStringLiteral("select 1")), ErroBD);
+    EXPECT_THROW(Conexao::abrirSessao(proxy.parametros(), 3), ErroBD);
+    c.tentativaFalhou();
+    EXPECT_EQ(c.espera().esperaMs(), 1000);
+    EXPECT_FALSE(c.podeRestabelecer());
 }
 
 } // namespace
