@@ -777,10 +777,16 @@ void TFPagamentoRestV2::PintarConsumo() {
         const QString chips = q.ValorNaLinha(i, cChips).toString();
         if (!chips.isEmpty())
             desc->setToolTip(TRegrasPagamentoRestV2::Complementos(chips).join(QString::fromUtf8(" · ")));
+        // Narrowed, a line breaks between words rather than losing its end
+        // (the attendant's name closes the trace line).
+        desc->setWordWrap(true);
         lt->addWidget(desc);
         for (const QString& t : {linhas.Quantidade, linhas.Rastreio})
-            if (!t.trimmed().isEmpty())
-                lt->addWidget(rotulo(t, 10, corMuted(), false, textos));
+            if (!t.trimmed().isEmpty()) {
+                auto* r = rotulo(t, 10, corMuted(), false, textos);
+                r->setWordWrap(true);
+                lt->addWidget(r);
+            }
         l->addWidget(textos, 1);
         if (cancelado) {
             l->addWidget(selo(q.ValorNaLinha(i, cSit).toString(), corErro(), linha));
