@@ -239,9 +239,16 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
             limite &= t.recorteSistema;
         return limite;
     };
+    // A selection draws the same text in pieces (the selected run, the
+    // rest), each under its own clip: together they show it whole.
+    QHash<QString, QRectF> juntos;
+    for (const TextoPintado& t : textos) {
+        QRectF& u = juntos[chave(t)];
+        u = u.isNull() ? limiteDe(t) : u.united(limiteDe(t));
+    }
     QSet<QString> inteiros;
     for (const TextoPintado& t : textos)
-        if (DentroDe(t.caixa, limiteDe(t)))
+        if (DentroDe(t.caixa, limiteDe(t)) || DentroDe(t.caixa, juntos.value(chave(t))))
             inteiros.insert(chave(t));
     for (const TextoPintado& t : textos) {
         if (listar)

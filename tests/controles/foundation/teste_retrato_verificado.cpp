@@ -166,3 +166,19 @@ TEST(RetratoVerificado, ButtonLabelAndEditHintEndingInAnEllipsisAreTheirOwnWordi
     EXPECT_TRUE(d.value(0).contains(QStringLiteral("Celula")) || d.value(0).contains(QStringLiteral("QWidget")))
         << d.join(QLatin1Char('|')).toStdString();
 }
+
+// An edit showing part of its text selected draws it in two runs under two
+// clips: whole together.
+TEST(RetratoVerificado, ASelectionDrawnInPiecesIsWholeTogether) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(300, 100);
+    auto* largo = new QLineEdit(QStringLiteral("1234,56"), &janela);
+    largo->setGeometry(0, 0, 200, 30);
+    janela.show();
+    largo->setFocus();
+    largo->setSelection(0, 4);
+    QApplication::processEvents();
+    const QStringList d = TextosCortados(&janela);
+    EXPECT_TRUE(d.filter(QStringLiteral("1234,56")).isEmpty()) << d.join(QLatin1Char('|')).toStdString();
+}
