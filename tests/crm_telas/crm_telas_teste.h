@@ -177,6 +177,10 @@ class TesteTelasCrm : public TesteCrm {
 protected:
     void SetUp() override {
         TesteCrm::SetUp();
+        // The pictures' font before any widget is built, whatever ran before.
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(13);
+        QApplication::setFont(f);
         crm_telas::DefinirDialogosCrm(&dialogos);
         crm_telas::EsquecerCelularTeste();
     }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
@@ -311,6 +312,10 @@ QStringList ForaDaJanela(QWidget* janela, const RegrasDoRetrato& regras) {
 }
 
 QStringList DefeitosDoRetrato(QWidget* w, const RegrasDoRetrato& regras) {
+    // Layouts still pending (a busy machine delays them) are settled first:
+    // the check judges the screen as it ends up, not half laid out.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QStringList d = TextosCortados(w, regras);
     if (regras.conferirTamanho)
         d << ForaDaJanela(w, regras);
@@ -322,6 +327,8 @@ QImage RetratarVerificado(QWidget* w, const QString& pasta, const QString& nome,
     d.cdUp();
     const QString destino = d.absoluteFilePath(QStringLiteral("snapshots/") + pasta);
     QDir().mkpath(destino);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QImage img = w->grab().toImage();
     img.save(destino + QLatin1Char('/') + nome + QStringLiteral(".png"));
     const QString chave = pasta + QLatin1Char('/') + nome + QStringLiteral(": ");
