@@ -21,12 +21,6 @@ QString FormatarReais(double x) {
 
 QString FormatarInteiro(double x) { return FormatFloat(QStringLiteral("#,##0"), x); }
 
-QString FormatarContagem(double n, const QString& singular, const QString& plural) {
-    if (std::round(n) == 1)
-        return QStringLiteral("1 ") + singular;
-    return FormatarInteiro(n) + QLatin1Char(' ') + plural;
-}
-
 QString FormatarPercentual(double x, int casas) {
     const QString padrao = casas > 0 ? QStringLiteral("0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("0");
     return FormatFloat(padrao, x) + QLatin1Char('%');

@@ -3,6 +3,8 @@
 // arrows and the small phrases the pages build. All on the pt_BR formatter,
 // never the process locale.
 
+#include "plataforma/nucleo/contagem.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,7 @@ enum class TCorBI { Texto, TextoMuted, Sucesso, Erro, Alerta, Acento };
 
 QString FormatarReais(double x);
 QString FormatarInteiro(double x);
-QString FormatarContagem(double n, const QString& singular, const QString& plural);
+using ::mesalto::FormatarContagem;
 QString FormatarPercentual(double x, int casas);
 QString FormatarReaisCurto(double x);
 QString FormatarReaisComSinal(double x);

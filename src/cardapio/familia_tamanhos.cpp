@@ -1,4 +1,5 @@
 #include "cardapio/familia_tamanhos.h"
+#include "plataforma/nucleo/contagem.h"
 
 #include "domain/controllers/catalogo.h"
 #include "shell/dialogos.h"
@@ -156,9 +157,10 @@ SizeFamilyModel::Rodape SizeFamilyModel::RodapeDoPasso(int passo, bool fachadaCo
         if (k.Total == 0)
             r.Status = QStringLiteral("Marque ao menos 1 produto");
         else if (k.Sem == 0)
-            r.Status = QStringLiteral("%1 marcados · tudo pronto").arg(k.Total);
+            r.Status = FormatarContagem(k.Total, QStringLiteral("marcado"), QStringLiteral("marcados")) + QStringLiteral(" · tudo pronto");
         else
-            r.Status = QStringLiteral("%1 marcados · defina o tamanho de %2 para avançar").arg(k.Total).arg(k.Sem);
+            r.Status = FormatarContagem(k.Total, QStringLiteral("marcado"), QStringLiteral("marcados")) +
+                       QStringLiteral(" · defina o tamanho de %1 para avançar").arg(k.Sem);
         break;
     }
     case 2:

@@ -1,4 +1,5 @@
 #include "cardapio/opcoes_produto.h"
+#include "plataforma/nucleo/contagem.h"
 
 #include <algorithm>
 
@@ -194,9 +195,13 @@ QStringList OptionGroupsModel::DescreverConfiguracao() const
             continue;
         const int n = int(g.Itens.size());
         if (!g.Obs.trimmed().isEmpty())
-            r << QStringLiteral("%1. %2 · \"%3\"  (%4, %5 itens)").arg(g.Posicao).arg(g.Nome, g.Obs.trimmed(), g.RegraTexto()).arg(n);
+            r << QStringLiteral("%1. %2 · \"%3\"  (%4, %5)")
+                     .arg(g.Posicao)
+                     .arg(g.Nome, g.Obs.trimmed(), g.RegraTexto(), FormatarContagem(n, QStringLiteral("item"), QStringLiteral("itens")));
         else
-            r << QStringLiteral("%1. %2  (%3, %4 itens)").arg(g.Posicao).arg(g.Nome, g.RegraTexto()).arg(n);
+            r << QStringLiteral("%1. %2  (%3, %4)")
+                     .arg(g.Posicao)
+                     .arg(g.Nome, g.RegraTexto(), FormatarContagem(n, QStringLiteral("item"), QStringLiteral("itens")));
     }
     return r;
 }

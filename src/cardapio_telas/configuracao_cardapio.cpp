@@ -94,7 +94,9 @@ TFConfiguracaoCardapio::TFConfiguracaoCardapio(bd::Conexao& c, cardapio::TPublic
     edBuscaGrupo->setObjectName(QStringLiteral("edBuscaGrupo"));
     edBuscaGrupo->setTextHint(QStringLiteral("Pesquisar grupo..."));
     edBuscaGrupo->setGeometry(10, 32, 400, 30);
-    lstGrupos = lista(pnGrupos, QStringLiteral("lstGrupos"), 72);
+    // The printers button has a row of its own under the subtitle, which
+    // then reads whole.
+    lstGrupos = lista(pnGrupos, QStringLiteral("lstGrupos"), 92);
     lstGrupos->setGeometry(10, 68, 400, 444);
     lstGrupos->setImagens(&cacheFotoGrupo);
     lstGrupos->setTextoVazio(QStringLiteral("Nenhum grupo"));
@@ -552,7 +554,7 @@ void TFConfiguracaoCardapio::desenharGrupo(QPainter& p, const QRect& r, int card
     p.setFont(f);
     p.setPen(cor(Paleta.TextoMuted));
     const QRect rb = ZonaBotao(lstGrupos, card).translated(d);
-    const QRect rs(rf.right() + 10, r.top() + 30, rb.left() - rf.right() - 18, 18);
+    const QRect rs(rf.right() + 10, r.top() + 32, rc.right() - rf.right() - 10, 18);
     p.drawText(rs, Qt::AlignVCenter | Qt::AlignLeft, p.fontMetrics().elidedText(FModelo.SubtextoGrupo(g), Qt::ElideRight, rs.width()));
     const bool aparece = FModelo.Aparece(g);
     pilula(p, rc, aparece ? QStringLiteral("aparece") : QStringLiteral("não aparece"), aparece ? Paleta.Sucesso : Paleta.TextoMuted, true);

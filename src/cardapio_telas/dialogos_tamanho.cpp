@@ -43,7 +43,7 @@ TWizardFooterC* rodape(QDialog* d, const QString& concluir)
     f->setObjectName(QStringLiteral("ftrRodape"));
     f->setTotalPassos(1);
     f->setTextoConcluir(concluir);
-    f->setGeometry(0, d->height() - 52, d->width(), 52);
+    f->setGeometry(0, d->height() - f->height(), d->width(), f->height());
     return f;
 }
 

@@ -61,14 +61,14 @@ TBotaoC* botao(QWidget* pai, const QString& nome, TIconeC icone, TEstiloBotaoC e
     return b;
 }
 
-TCardValorC* cardValor(QWidget* pai, const QString& nome, const QString& rotulo, const QString& sub, int x)
+TCardValorC* cardValor(QWidget* pai, const QString& nome, const QString& rotulo, const QString& sub, int x, int largura)
 {
     auto* c = new TCardValorC(pai);
     c->setObjectName(nome);
     c->setRotulo(rotulo);
     c->setSubtitulo(sub);
     c->setValor(QStringLiteral("-"));
-    c->setGeometry(x, 10, 205, 76);
+    c->setGeometry(x, 10, largura, 76);
     return c;
 }
 
@@ -262,10 +262,12 @@ void TFWizardProdutoMontado::criarPaginas()
     // 3: review
     auto* p3 = new QWidget;
     p3->setObjectName(QStringLiteral("tabResumo"));
-    cardGrupo = cardValor(p3, QStringLiteral("cardGrupo"), QStringLiteral("GRUPO DE OPÇÕES"), QString(), 16);
-    cardQtd = cardValor(p3, QStringLiteral("cardQtd"), QStringLiteral("LIMITE"), QStringLiteral("opcoes por item"), 233);
-    cardItens = cardValor(p3, QStringLiteral("cardItens"), QStringLiteral("OPÇÕES"), QStringLiteral("no grupo"), 450);
-    cardAdicionais = cardValor(p3, QStringLiteral("cardAdicionais"), QStringLiteral("ADICIONAIS"), QStringLiteral("grupos configurados"), 667);
+    // The group's name is the long value: its card takes the room the three
+    // counts do not need.
+    cardGrupo = cardValor(p3, QStringLiteral("cardGrupo"), QStringLiteral("GRUPO DE OPÇÕES"), QString(), 16, 338);
+    cardQtd = cardValor(p3, QStringLiteral("cardQtd"), QStringLiteral("LIMITE"), QStringLiteral("opcoes por item"), 364, 166);
+    cardItens = cardValor(p3, QStringLiteral("cardItens"), QStringLiteral("OPÇÕES"), QStringLiteral("no grupo"), 541, 166);
+    cardAdicionais = cardValor(p3, QStringLiteral("cardAdicionais"), QStringLiteral("ADICIONAIS"), QStringLiteral("grupos configurados"), 718, 166);
     auto* pnResumo = painel(p3, QStringLiteral("pnResumo"), QStringLiteral("O que sera gravado"), QRect(16, 96, 868, 380));
     lstResumo = new TResumoC(pnResumo);
     lstResumo->setObjectName(QStringLiteral("lstResumo"));

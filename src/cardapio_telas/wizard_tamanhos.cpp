@@ -1,4 +1,5 @@
 #include "cardapio_telas/wizard_tamanhos.h"
+#include "plataforma/nucleo/contagem.h"
 
 #include "cardapio/galeria_banco.h"
 #include "cardapio/produto_tamanho.h"
@@ -755,7 +756,7 @@ void TFWizardTiposTamanhos::GerarResumo()
 {
     const auto k = FModelo.ContaMarcados();
     cardFachada->setValor(QString::number(FModelo.CodProduto));
-    cardVinculados->setValor(QStringLiteral("%1 produtos").arg(k.Total));
+    cardVinculados->setValor(FormatarContagem(k.Total, QStringLiteral("produto"), QStringLiteral("produtos")));
     cardTamanhos->setValor(QStringLiteral("%1 de %2").arg(k.Com).arg(k.Total));
     cardTamanhos->setCorValor(k.Sem <= 0 ? Paleta.Sucesso : Paleta.Alerta);
     cardTamanhos->setSubtitulo(FModelo.TamanhosUtilizadosTexto());

@@ -136,12 +136,6 @@ bool PediuParaParar(const QString& resposta) {
     return false;
 }
 
-QString Plural(int quantidade, const QString& singular, const QString& plural) {
-    if (quantidade == 1)
-        return QStringLiteral("1 ") + singular;
-    return QStringLiteral("%1 %2").arg(quantidade).arg(plural);
-}
-
 QString HoraCurta(const QDateTime& momento) { return momento.toString(QStringLiteral("HH:mm")); }
 
 QString DiaRelativo(const QDateTime& valor) {

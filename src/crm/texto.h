@@ -4,6 +4,8 @@
 // words for the screens, and the recognition of a request to stop. Pure
 // functions of their arguments and of today's date (Relogio); nothing raises.
 
+#include "plataforma/nucleo/contagem.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -39,8 +41,8 @@ QString TirarRodape(const QString& texto);
 QString TrocarPedido(const QString& texto, const QString& pedido);
 // Whether a reply asks not to be messaged again.
 bool PediuParaParar(const QString& resposta);
-// "1 cliente", "0 clientes", "3 clientes".
-QString Plural(int quantidade, const QString& singular, const QString& plural);
+// "1 cliente", "0 clientes", "3 clientes": the shared count helper.
+using ::mesalto::FormatarContagem;
 // "hh:nn".
 QString HoraCurta(const QDateTime& momento);
 // "Hoje" / "Ontem" for today's or yesterday's midnight, else the weekday

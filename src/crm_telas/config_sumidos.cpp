@@ -162,7 +162,7 @@ void TFCrmConfigSumidos::Carregar() {
     edMaximo->SetValor(FConfig.MaximoPorDia);
     swLigada->SetLigado(FConfig.Ligada);
     mmMensagem->SetText(FConfig.Mensagem);
-    pnQuem->setInfoValor(crm::Plural(FNaFila, QStringLiteral("cliente"), QStringLiteral("clientes")));
+    pnQuem->setInfoValor(FormatarContagem(FNaFila, QStringLiteral("cliente"), QStringLiteral("clientes")));
     MostrarPilulaLigada(tbTopo, swLigada->Ligado());
     AtualizarPrevia();
 }
@@ -195,7 +195,7 @@ void TFCrmConfigSumidos::ContarQuemRecebe() {
         return;
     }
     try {
-        pnQuem->setInfoValor(crm::Plural(crm::ContarFilaSumidos(crm::ConexaoHospedeiro(), c),
+        pnQuem->setInfoValor(FormatarContagem(crm::ContarFilaSumidos(crm::ConexaoHospedeiro(), c),
                                          QStringLiteral("cliente"), QStringLiteral("clientes")));
     } catch (...) {
         pnQuem->setInfoValor(U("—"));

@@ -1,4 +1,5 @@
 #include "crm_telas/regras_crm.h"
+#include "plataforma/nucleo/contagem.h"
 
 #include "crm/telefone.h"
 #include "crm/texto.h"
@@ -13,7 +14,6 @@ namespace mesalto::crm_telas {
 
 using crm::DuracaoMinutos;
 using crm::HoraCurta;
-using crm::Plural;
 
 namespace {
 
@@ -145,21 +145,21 @@ std::vector<TLinhaResumoCrm> ResumoSumidos(const TConfigSumidos& rotina, const T
         r.push_back({T::Mantido, U("A fila espera a conexão voltar, dentro do horário")});
     } else if (rotina.Ligada) {
         if (s.Enviadas > 0)
-            r.push_back({T::Novo, Plural(s.Enviadas, U("já saiu"), U("já saíram")) + U(" hoje")});
+            r.push_back({T::Novo, FormatarContagem(s.Enviadas, U("já saiu"), U("já saíram")) + U(" hoje")});
         if (s.SaemAgora > 0)
             r.push_back({T::Novo, QStringLiteral("%1 saem agora, uma a cada %2 s")
                                       .arg(s.SaemAgora)
                                       .arg(vozzi.IntervaloSegundos)});
         if (s.Agendadas > 0)
             r.push_back({T::Novo, QStringLiteral("%1 às %2")
-                                      .arg(Plural(s.Agendadas, QStringLiteral("recebe"), QStringLiteral("recebem")),
+                                      .arg(FormatarContagem(s.Agendadas, QStringLiteral("recebe"), QStringLiteral("recebem")),
                                            HoraCurta(s.ProximaHora))});
         if (s.Esperando > 0)
             r.push_back({T::Mantido, U("%1 ficam para amanhã: o limite é de %2 por dia")
                                          .arg(s.Esperando)
                                          .arg(rotina.MaximoPorDia)});
         if (s.Falharam > 0)
-            r.push_back({T::Removido, Plural(s.Falharam, U("não saiu"), U("não saíram"))});
+            r.push_back({T::Removido, FormatarContagem(s.Falharam, U("não saiu"), U("não saíram"))});
         if (!vozzi.DentroDoHorario(agora) && s.Agendadas + s.SaemAgora > 0)
             r.push_back({T::Mantido, U("Fora do horário do Vozzi: sai a partir das %1").arg(Hora(vozzi.HoraInicio))});
     } else {
@@ -172,7 +172,7 @@ std::vector<TLinhaResumoCrm> ResumoSumidos(const TConfigSumidos& rotina, const T
         if (s.Fixo > 0)
             partes << QStringLiteral("%1 com fixo").arg(s.Fixo);
         if (s.Invalido > 0)
-            partes << Plural(s.Invalido, U("com número inválido"), U("com número inválido"));
+            partes << FormatarContagem(s.Invalido, U("com número inválido"), U("com número inválido"));
         r.push_back({T::Removido, partes.join(QStringLiteral(", "))});
     }
     r.push_back({T::Mantido, U("Quem recebe só volta à fila em %1 dias").arg(rotina.DescansoDias)});
@@ -273,12 +273,12 @@ QString PerguntaEnviarAgora(const TSituacaoFilaCrm& s) {
 
 QString DetalheEnviarAgora(const TSituacaoFilaCrm& s, const TConfigVozzi& vozzi) {
     return QStringLiteral("%1, uma a cada %2 segundos.")
-        .arg(Plural(s.Agendadas, QStringLiteral("mensagem sai"), QStringLiteral("mensagens saem")))
+        .arg(FormatarContagem(s.Agendadas, QStringLiteral("mensagem sai"), QStringLiteral("mensagens saem")))
         .arg(vozzi.IntervaloSegundos);
 }
 
 QString AvisoEnviadasAgora(int n) {
-    return Plural(n, QStringLiteral("mensagem sai"), QStringLiteral("mensagens saem")) + QStringLiteral(" agora.");
+    return FormatarContagem(n, QStringLiteral("mensagem sai"), QStringLiteral("mensagens saem")) + QStringLiteral(" agora.");
 }
 
 QString TicketMedio(const TSituacaoFilaCrm& s) {
@@ -457,8 +457,8 @@ QString TextoDomingo(const std::vector<std::pair<int, int>>& linhas) {
             .arg(domingo)
             .arg(minimo)
             .arg(maximo);
-    return U("Nos últimos 28 dias, %1 pedidos aos domingos, contra %2 a %3 nos outros dias.")
-        .arg(domingo)
+    return U("Nos últimos 28 dias, %1 aos domingos, contra %2 a %3 nos outros dias.")
+        .arg(FormatarContagem(domingo, U("pedido"), U("pedidos")))
         .arg(minimo)
         .arg(maximo);
 }

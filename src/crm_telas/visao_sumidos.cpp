@@ -62,12 +62,12 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     c->SetCampoSubtexto(QStringLiteral("apoio"));
     c->SetResumo(rsContagem);
     c->SetFormatoResumo(QStringLiteral("0 \"clientes\""));
-    c = grFila->Acrescentar(QStringLiteral("pedidos"), tcValor, 58, QStringLiteral("Pedidos"));
+    c = grFila->Acrescentar(QStringLiteral("pedidos"), tcValor, 74, QStringLiteral("Pedidos"));
     c->SetCasas(0);
     c->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    c = grFila->Acrescentar(QStringLiteral("ultimo_pedido"), tcData, 96, U("Último pedido"));
+    c = grFila->Acrescentar(QStringLiteral("ultimo_pedido"), tcData, 122, U("Último pedido"));
     c->SetCampoSubtexto(QStringLiteral("ha_dias"));
-    c = grFila->Acrescentar(QStringLiteral("ticket"), tcValor, 72, QStringLiteral("Ticket"));
+    c = grFila->Acrescentar(QStringLiteral("ticket"), tcValor, 84, QStringLiteral("Ticket"));
     c->SetMoeda(true);
     c->Alignment = Qt::AlignRight | Qt::AlignVCenter;
     c->SetResumo(rsMedia);
@@ -107,9 +107,10 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     raiz->addWidget(pnFila, 1);
 
     auto* colunaLado = new QWidget(this);
-    // Narrow enough for the grid beside it to keep its columns whole in the
-    // panel at 1024 px; its value cards and buttons stack.
-    colunaLado->setFixedWidth(232);
+    // Narrow enough for the grid beside it to keep its titles and values
+    // whole in the panel at 1024 px (wider than their first design, for the
+    // screens' font); its value cards and buttons stack.
+    colunaLado->setFixedWidth(200);
     auto* lado = new QVBoxLayout(colunaLado);
     lado->setContentsMargins(0, 0, 0, 0);
     lado->setSpacing(8);
@@ -135,7 +136,7 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     lbMensagemParar->SetVariante(trAjuda);
     lbMensagemParar->SetQuebrarLinha(true);
     lbMensagemParar->SetTexto(QStringLiteral("Para não receber mais mensagens como esta, responda PARAR."));
-    lbMensagemParar->setMinimumHeight(34);
+    lbMensagemParar->setMinimumHeight(50); // three lines in the narrow column
     lbMensagemHora = new TRotuloC(pnBalao);
     lbMensagemHora->setObjectName(QStringLiteral("lbMensagemHora"));
     lbMensagemHora->SetVariante(trAjuda);
@@ -145,7 +146,7 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     lb->addWidget(lbMensagemParar);
     lb->addWidget(lbMensagemHora);
     lm->addWidget(pnBalao);
-    lado->addWidget(pnMensagem, 2);
+    lado->addWidget(pnMensagem, 3);
 
     resumo = new TResumoC(this);
     resumo->setObjectName(QStringLiteral("resumo"));
@@ -271,7 +272,7 @@ void TFrCrmSumidos::Mostrar() {
     MostrarChips();
     MostrarResumo();
     cvTicket->setValor(TicketMedio(FSituacao));
-    cvTicket->setSubtitulo(crm::Plural(FSituacao.Total, QStringLiteral("cliente"), QStringLiteral("clientes")));
+    cvTicket->setSubtitulo(FormatarContagem(FSituacao.Total, QStringLiteral("cliente"), QStringLiteral("clientes")));
     cvSumidos->setRotulo(QStringLiteral("Sumidos de %1 a %2 dias").arg(FRotina.DiasSemPedir).arg(179));
     cvSumidos->setValor(FormatFloat(QStringLiteral("#,##0"), FSumidos));
     MostrarMensagem();

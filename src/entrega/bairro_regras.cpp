@@ -94,6 +94,8 @@ QString AvisoReajusteTaxa(int Qtd, Currency De, Currency Para) {
 QString DetalheExclusaoBairro(int Clientes, Currency TaxaPadrao) {
     if (Clientes <= 0)
         return QStringLiteral("Nenhum cliente tem este bairro no cadastro.");
+    if (Clientes == 1)
+        return QStringLiteral("O cliente dele passa a pagar a taxa padrão (R$ %1).").arg(Dinheiro(TaxaPadrao));
     return QStringLiteral("Os %1 clientes dele passam a pagar a taxa padrão (R$ %2).").arg(Clientes).arg(Dinheiro(TaxaPadrao));
 }
 

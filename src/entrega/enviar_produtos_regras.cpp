@@ -1,4 +1,5 @@
 #include "entrega/enviar_produtos_regras.h"
+#include "plataforma/nucleo/contagem.h"
 
 #include <QSet>
 
@@ -73,12 +74,13 @@ QList<int> TEnviarProdutosRegras::CodigosMarcados() const {
 }
 
 QString TEnviarProdutosRegras::Contador() const {
-    return QStringLiteral("%1 marcados  ·  %2 no filtro").arg(QuantidadeMarcados()).arg(Visiveis().size());
+    return FormatarContagem(QuantidadeMarcados(), QStringLiteral("marcado"), QStringLiteral("marcados")) +
+           QStringLiteral("  ·  %1 no filtro").arg(Visiveis().size());
 }
 
 QString TEnviarProdutosRegras::TextoBotaoEnviar() const {
     const int n = QuantidadeMarcados();
-    return n == 0 ? QStringLiteral("Enviar produtos") : QStringLiteral("Enviar %1 produtos").arg(n);
+    return n == 0 ? QStringLiteral("Enviar produtos") : QStringLiteral("Enviar ") + FormatarContagem(n, QStringLiteral("produto"), QStringLiteral("produtos"));
 }
 
 TCardEnvioV2 TEnviarProdutosRegras::Card(const TProdutoEnvioV2& p) const {

@@ -219,7 +219,9 @@ TResultadoImportarV2 TImportarPedidoV2::Trazer() {
             ? QStringLiteral("Entram com o preço de hoje. O item com complementos vem inteiro, com o preço que tinha no pedido.")
             : QStringLiteral("Eles entram no pedido de agora com o preço de hoje.");
     if (!d || !d->Confirmar(QStringLiteral("Repetir pedido"),
-                            QStringLiteral("Trazer os %1 itens do pedido nº %2?").arg(QItens.RecordCount()).arg(FCodOrigem),
+                            (QItens.RecordCount() == 1 ? QStringLiteral("Trazer 1 item do pedido nº %1?")
+                                                        : QStringLiteral("Trazer os %1 itens do pedido nº %2?").arg(QItens.RecordCount()))
+                                .arg(FCodOrigem),
                             QStringLiteral("Trazer os itens"), detalhe, false, QStringLiteral("Cancelar")))
         return TResultadoImportarV2::riDesistiu;
     QString recusa;

@@ -686,7 +686,8 @@ bool TRegrasLancamentoEntregaV2::Cancelar() {
     if (!mesa::AbridorMotivoCancelamentoV2(
             QStringLiteral("Cancelar pedido"), QStringLiteral("Pedido"),
             (balcao ? QStringLiteral("Balcão ") : QStringLiteral("Entrega ")) + QString::number(FCodEntrega),
-            QStringLiteral("Os %1 itens lançados saem do pedido.").arg(QItens.RecordCount()),
+            QItens.RecordCount() == 1 ? QStringLiteral("O item lançado sai do pedido.")
+                                      : QStringLiteral("Os %1 itens lançados saem do pedido.").arg(QItens.RecordCount()),
             ligada(c, "configuracao2", "rest_entrega_motivocancelamento"),
             ligada(c, "configuracao2", "rest_entrega_motivocancelamentoobrigatorio"), motivo,
             QStringLiteral("Cancelar pedido"), true, QString()))

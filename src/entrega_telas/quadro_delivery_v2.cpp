@@ -504,7 +504,7 @@ void TFQuadroDeliveryRestV2::montarPainel() {
     ltPedEtapas = new controles::TLinhaDoTempoC(pnPedidoDetalhe);
     ltPedEtapas->setObjectName(QStringLiteral("ltPedEtapas"));
     ltPedEtapas->setMostrarRotulos(true);
-    ltPedEtapas->setFixedHeight(46);
+    ltPedEtapas->setFixedHeight(58); // room for a step's name on two lines
     ld->addWidget(ltPedEtapas);
     auto campo = [&](const char* nomeRot, const char* textoRot, const char* nome) {
         ld->addWidget(rotulo(pnPedidoDetalhe, nomeRot, QString::fromUtf8(textoRot), 10, true, "#70645C"));

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -183,6 +184,10 @@ TFAlterarValorItem::TFAlterarValorItem(domain::TProdutoPedido& AItem, bool APrec
     m_valor->setDecimals(APreco ? 2 : 3);
     m_valor->setRange(-999999, 999999);
     m_valor->setValue(APreco ? AItem.Valorunitario : AItem.Quantidade);
+    // pt_BR whatever the machine's locale, and room for the widest value.
+    m_valor->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_valor->setGroupSeparatorShown(false);
+    m_valor->setMinimumWidth(m_valor->fontMetrics().horizontalAdvance(QStringLiteral("-999999,000")) + 40);
     l->addWidget(new QLabel(QStringLiteral("Nº do Item"), this), 0, 0);
     l->addWidget(num, 1, 0);
     l->addWidget(new QLabel(APreco ? QStringLiteral("R$ Unitário") : QStringLiteral("Quantidade"), this), 0, 1);

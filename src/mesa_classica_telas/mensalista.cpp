@@ -19,8 +19,11 @@ TFMensalista::TFMensalista(bd::Conexao& c, std::function<void(int, const QString
     auto* l = new QGridLayout(this);
     m_d1 = new QLineEdit(this);
     m_d2 = new QLineEdit(this);
-    for (auto* e : {m_d1, m_d2})
+    for (auto* e : {m_d1, m_d2}) {
         e->setInputMask(QStringLiteral("99/99/9999 99:99:99;_"));  // every digit required
+        // Room for the whole date and time, the frame and the cursor.
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24);
+    }
     m_cliente = new QComboBox(this);
     m_cliente->setObjectName(QStringLiteral("dblCliente"));
     m_cliente->setMinimumWidth(280);

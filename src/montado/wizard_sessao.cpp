@@ -1,4 +1,5 @@
 #include "montado/wizard_sessao.h"
+#include "plataforma/nucleo/contagem.h"
 
 #include "montado/wizard_montado_regras.h"
 #include "plataforma/nucleo/formatador.h"
@@ -9,10 +10,6 @@
 namespace mesalto::montado {
 
 namespace {
-
-QString Plural(int n, const QString& singular, const QString& plural) {
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? singular : plural);
-}
 
 bool tamanhoValido(const TWizardCatalogo& c, const TWizardEscolhas& e) {
     return e.IdxTamanho >= 0 && e.IdxTamanho < c.Tamanhos.size();
@@ -577,7 +574,7 @@ QString WizardSession::TextoInfo() const {
     if (adicionais != 0)
         return QStringLiteral("%1 un · %2")
             .arg(unidades)
-            .arg(Plural(adicionais, QStringLiteral("adicional"), QStringLiteral("adicionais")));
+            .arg(FormatarContagem(adicionais, QStringLiteral("adicional"), QStringLiteral("adicionais")));
     return QStringLiteral("%1 un · sem adicionais").arg(unidades);
 }
 
@@ -586,7 +583,7 @@ QString WizardSession::SubtituloProduto() const {
         return m_cat.Tamanhos[m_esc.IdxTamanho].Rotulo()
             + (m_esc.MeioMeio ? QStringLiteral(" · meio a meio") : QString());
     const int unidades = std::max(1, int(std::trunc(m_esc.Quantidade)));
-    return QStringLiteral("montado · ") + Plural(unidades, QStringLiteral("unidade"), QStringLiteral("unidades"));
+    return QStringLiteral("montado · ") + FormatarContagem(unidades, QStringLiteral("unidade"), QStringLiteral("unidades"));
 }
 
 QString WizardSession::TextoTotal() const {

@@ -1,4 +1,5 @@
 #include "orm/paginacao.h"
+#include "plataforma/nucleo/contagem.h"
 
 #include "plataforma/dados/consulta.h"
 #include "plataforma/nucleo/formatador.h"
@@ -156,10 +157,10 @@ FigurasPagina figurasPagina(int total, int pagina, int itens) {
         if (f.registroInicial > f.totalRegistros)
             f.registroInicial = f.registroFinal = f.totalRegistros;
     }
-    f.textoRegistros = QStringLiteral("Mostrando de %1 até %2 de %3 registros")
+    f.textoRegistros = QStringLiteral("Mostrando de %1 até %2 de %3")
                            .arg(f.registroInicial)
                            .arg(f.registroFinal)
-                           .arg(f.totalRegistros);
+                           .arg(FormatarContagem(f.totalRegistros, QStringLiteral("registro"), QStringLiteral("registros")));
     f.textoPagina = QStringLiteral("Pagina %1 / %2").arg(f.paginaAtual).arg(f.paginaTotal);
     return f;
 }

@@ -782,6 +782,9 @@ void TFPagamentoRestV2::PintarConsumo() {
         const QString chips = q.ValorNaLinha(i, cChips).toString();
         if (!chips.isEmpty())
             desc->setToolTip(TRegrasPagamentoRestV2::Complementos(chips).join(QString::fromUtf8(" · ")));
+        // Narrowed, a line breaks between words rather than losing its end
+        // (the attendant's name closes the trace line).
+        desc->setWordWrap(true);
         lt->addWidget(desc);
         for (const QString& t : {linhas.Quantidade, linhas.Rastreio})
             if (!t.trimmed().isEmpty()) {

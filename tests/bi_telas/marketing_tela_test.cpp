@@ -3,6 +3,7 @@
 // lists, the products grid, and the detail sheet opened by a click on an
 // action, on its button and on a profile, closed by its button and by a page
 // or period change. Pictures in <build>/snapshots/bi/.
+#include "suporte/retrato_verificado.h"
 #include "bi_telas/tela_bi.h"
 #include "controles/cards/badge.h"
 #include "controles/cards/botao.h"
@@ -58,10 +59,7 @@ protected:
     }
     void Foto(const char* nome) {
         QApplication::processEvents();
-        QDir d(QCoreApplication::applicationDirPath());
-        d.cdUp();
-        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots/bi")));
-        tela->grab().save(d.absoluteFilePath(QStringLiteral("snapshots/bi/%1.png").arg(U(nome))));
+        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi"), QStringLiteral("%1").arg(U(nome)));
     }
     static void Clicar(QWidget* w, QPoint p) {
         QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -1,6 +1,7 @@
 // The dashboard's promotions page offscreen: a month with promotions and an
 // empty one, what the cards, chips and bars show, and what a click on a
 // promotion does to the products beside it and to the bars.
+#include "suporte/retrato_verificado.h"
 #include "bi_telas/promocoes_tela.h"
 #include "bi_telas/tela_bi.h"
 #include "controles/cards/badge.h"
@@ -65,10 +66,7 @@ protected:
     }
     void Foto(const char* nome) {
         QApplication::processEvents();
-        QDir d(QCoreApplication::applicationDirPath());
-        d.cdUp();
-        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots/bi")));
-        tela->grab().save(d.absoluteFilePath(QStringLiteral("snapshots/bi/bi-%1.png").arg(U(nome))));
+        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi"), QStringLiteral("bi-%1").arg(U(nome)));
     }
     TCardKpiBI* Card(const char* nome) { return tela->findChild<TCardKpiBI*>(U(nome)); }
     TColunaGridCv2* Coluna(TDBGridCv2* g, const char* campo) {

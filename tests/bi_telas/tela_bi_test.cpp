@@ -1,5 +1,6 @@
 // The dashboard window offscreen over the seeded month: each page's picture,
 // what its cards say, the filter's behaviour and the placement rules.
+#include "suporte/retrato_verificado.h"
 #include "bi_telas/tela_bi.h"
 #include "controles/cards/abas.h"
 #include "controles/cards/badge.h"
@@ -66,10 +67,7 @@ protected:
     }
     void Foto(const QString& nome) {
         QApplication::processEvents();
-        QDir d(QCoreApplication::applicationDirPath());
-        d.cdUp();
-        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots/bi_telas")));
-        tela->grab().save(d.absoluteFilePath(QStringLiteral("snapshots/bi_telas/%1.png").arg(nome)));
+        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome);
     }
     // What a manager would find cut, scrolled or left blank on the page shown:
     // panel titles and infos, grid titles and sideways scrolling, the cards'

@@ -2,6 +2,7 @@
 // mappings and the bank balances recomputed on save, cost centres from
 // their search window, standard entries with their accounts' descriptions.
 
+#include "suporte/retrato_verificado.h"
 #include "cadastro_financeiro_telas/financeiro_telas.h"
 
 #include "cadastro_telas/telas_teste.h"
@@ -30,11 +31,7 @@ namespace {
 
 void retratar(QWidget* w, const QString& nome)
 {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/cadastro_financeiro"));
-    QDir().mkpath(pasta);
-    w->grab().toImage().save(pasta + u'/' + nome + QStringLiteral(".png"));
+    mesalto::teste::RetratarVerificado(w, QStringLiteral("cadastro_financeiro"), nome);
 }
 
 class FinanceiroTelas : public teste::TesteComBanco {

@@ -2,6 +2,7 @@
 // Helpers of the register window tests: snapshots under
 // <build>/snapshots/cadastro and the modal window shown next.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -17,11 +18,7 @@ namespace mesalto::teste {
 
 inline void RetratarCadastro(QWidget* w, const QString& nome)
 {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/cadastro"));
-    QDir().mkpath(pasta);
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    ::mesalto::teste::RetratarVerificado(w, QStringLiteral("cadastro"), nome);
 }
 
 // Watchers whose dialog never came. They hold references into the test that

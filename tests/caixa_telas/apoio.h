@@ -22,7 +22,7 @@ inline QImage Retratar(QWidget* w, const QString& nome) {
     f.setPixelSize(13);
     QApplication::setFont(f);
     w->adjustSize();
-    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("caixa_telas"), nome);
+    return ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("caixa_telas"), nome);
 }
 
 class CaixaTelasTeste : public teste_conta::ContaTeste {

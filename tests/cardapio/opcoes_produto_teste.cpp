@@ -153,7 +153,7 @@ TEST_F(Opcoes, GroupsMoveAmongOfferedOnesAndAreDescribed)
     m.MudarObs(2, QStringLiteral("Escolha a borda"));
     m.MudarObrigatorio(2, true);
     EXPECT_EQ(m.DescreverConfiguracao(),
-              (QStringList{QStringLiteral("1. Famílias  (único, 0 itens)"), QStringLiteral("2. extras  (único, 1 itens)"),
+              (QStringList{QStringLiteral("1. Famílias  (único, 0 itens)"), QStringLiteral("2. extras  (único, 1 item)"),
                            QStringLiteral("3. Bordas · \"Escolha a borda\"  (único · obrigatório, 2 itens)")}));
     EXPECT_EQ(m.DesativarTodos(100), 1); // the orphan row
     EXPECT_EQ(m.ContarAtivosNoBanco(100), 0);

@@ -1,5 +1,6 @@
 // The gallery window over a product's photos on PostgreSQL, rendered offscreen.
 
+#include "suporte/retrato_verificado.h"
 #include "cardapio_telas/galeria_imagens.h"
 #include "controles/cards/galeria_fotos.h"
 #include "suporte/banco_teste.h"
@@ -30,11 +31,12 @@ QByteArray Jpeg(QColor cor)
 
 void Retratar(QWidget* w, const QString& nome)
 {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/cardapio"));
-    QDir().mkpath(pasta);
-    w->grab().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    // The gallery's tile area scrolls: a tile beyond its edge is scrolled away.
+    mesalto::teste::RegrasDoRetrato r;
+    for (QWidget* a : w->findChildren<QWidget*>())
+        if (a->inherits("mesalto::controles::TAreaGaleriaC"))
+            r.rolam << a;
+    mesalto::teste::RetratarVerificado(w, QStringLiteral("cardapio"), nome, r);
 }
 
 class JanelaGaleria : public teste::TesteComBanco {

@@ -147,9 +147,9 @@ TEST(TextoCrm, DuracaoPluralEDias) {
     EXPECT_EQ(DuracaoMinutos(59), QStringLiteral("59 min"));
     EXPECT_EQ(DuracaoMinutos(60), QStringLiteral("1h 00m"));
     EXPECT_EQ(DuracaoMinutos(65), QStringLiteral("1h 05m"));
-    EXPECT_EQ(Plural(0, "cliente", "clientes"), QStringLiteral("0 clientes"));
-    EXPECT_EQ(Plural(1, "cliente", "clientes"), QStringLiteral("1 cliente"));
-    EXPECT_EQ(Plural(3, "cliente", "clientes"), QStringLiteral("3 clientes"));
+    EXPECT_EQ(FormatarContagem(0, "cliente", "clientes"), QStringLiteral("0 clientes"));
+    EXPECT_EQ(FormatarContagem(1, "cliente", "clientes"), QStringLiteral("1 cliente"));
+    EXPECT_EQ(FormatarContagem(3, "cliente", "clientes"), QStringLiteral("3 clientes"));
 
     // Wednesday 17/06/2026
     RelogioFixo relogio(QDateTime(QDate(2026, 6, 17), QTime(15, 0)));

@@ -3,6 +3,7 @@
 // fixture, recorded dialogs, pictures under <build>/snapshots/ and small
 // writers of queue and survey rows.
 
+#include "suporte/retrato_verificado.h"
 #include "crm/crm_teste.h"
 #include "crm/vozzi_falso.h"
 #include "controles/cards/card_contexto.h"
@@ -71,15 +72,9 @@ public:
 
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 
-// <build>/snapshots/crm-<nome>.png
-inline QImage Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots"));
-    QDir().mkpath(pasta);
-    QImage img = w->grab().toImage();
-    img.save(pasta + QStringLiteral("/crm-") + nome + QStringLiteral(".png"));
-    return img;
+// <build>/snapshots/crm_telas/<nome>.png, through the snapshot check
+inline QImage Retratar(QWidget* w, const QString& nome, const ::mesalto::teste::RegrasDoRetrato& regras = {}) {
+    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("crm_telas"), nome, regras);
 }
 
 // Labels on show whose corner is not the colour under them: a band of another
@@ -182,6 +177,10 @@ class TesteTelasCrm : public TesteCrm {
 protected:
     void SetUp() override {
         TesteCrm::SetUp();
+        // The pictures' font before any widget is built, whatever ran before.
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(13);
+        QApplication::setFont(f);
         crm_telas::DefinirDialogosCrm(&dialogos);
         crm_telas::EsquecerCelularTeste();
     }

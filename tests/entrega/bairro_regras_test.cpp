@@ -136,6 +136,7 @@ TEST_F(BairrosV2, ReajusteEmGrupo) {
     EXPECT_EQ(AvisoReajusteTaxa(12, R("5"), R("1234")), QStringLiteral("12 bairros passaram de R$ 5,00 para R$ 1.234,00."));
     EXPECT_EQ(DetalheExclusaoBairro(0, R("6")), QStringLiteral("Nenhum cliente tem este bairro no cadastro."));
     EXPECT_EQ(DetalheExclusaoBairro(3, R("6")), QStringLiteral("Os 3 clientes dele passam a pagar a taxa padrão (R$ 6,00)."));
+    EXPECT_EQ(DetalheExclusaoBairro(1, R("6")), QStringLiteral("O cliente dele passa a pagar a taxa padrão (R$ 6,00)."));
 }
 
 TEST_F(BairrosV2, InformacaoDoEditor) {

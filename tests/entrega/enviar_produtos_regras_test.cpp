@@ -54,6 +54,12 @@ TEST_F(EnviarProdutos, faixasGruposECards) {
     EXPECT_EQ(c.CorGrupo, cores.Alerta);
 }
 
+TEST_F(EnviarProdutos, umMarcadoNoSingular) {
+    regras.Marcar(1, true);
+    EXPECT_EQ(regras.Contador(), QStringLiteral("1 marcado  ·  5 no filtro"));
+    EXPECT_EQ(regras.TextoBotaoEnviar(), QStringLiteral("Enviar 1 produto"));
+}
+
 TEST_F(EnviarProdutos, filtroMarcasContadorEBotao) {
     EXPECT_FALSE(regras.FiltroAtivo());
     EXPECT_EQ(regras.TextoBotaoEnviar(), QStringLiteral("Enviar produtos"));
@@ -71,6 +77,7 @@ TEST_F(EnviarProdutos, filtroMarcasContadorEBotao) {
     regras.Marcar(0, true);
     EXPECT_EQ(regras.Contador(), QStringLiteral("4 marcados  ·  5 no filtro"));
     EXPECT_EQ(regras.TextoBotaoEnviar(), QStringLiteral("Enviar 4 produtos"));
+
     EXPECT_TRUE(regras.BotaoEnviarHabilitado());
     regras.DefinirFiltro(QString(), 2, 1); // group "Pizzas", active
     regras.MarcarTodos(false);

@@ -297,7 +297,7 @@ TEST_F(LancamentoV2, CancelarComItensPedeSupervisorEMotivoEDevolveOEstoque) {
     EXPECT_EQ(status(e), "Aberta");
     m_dialogos.respostas = {true};
     EXPECT_TRUE(m_regras->Cancelar());
-    EXPECT_EQ(consequencia, QString("Entrega %1 / Os 1 itens lançados saem do pedido. / motivo").arg(e));
+    EXPECT_EQ(consequencia, QString("Entrega %1 / O item lançado sai do pedido. / motivo").arg(e));
     EXPECT_EQ(status(e), "Cancelada");
     EXPECT_EQ(valor("select motivocancelamento from entrega where codentrega = :e", {{"e", e}}).toString(), "(CHEFE) cliente desistiu");
     EXPECT_EQ(estoque(m_batata), 10);

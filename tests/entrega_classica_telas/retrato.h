@@ -12,7 +12,7 @@
 namespace mesalto::entrega_classica_telas::teste {
 
 inline QImage Retratar(QWidget* w, const QString& nome) {
-    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("entrega_classica_telas"), nome);
+    return ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("entrega_classica_telas"), nome);
 }
 
 inline void FonteDosRetratos() {

@@ -1,5 +1,6 @@
 // "Selecionar cliente" and "Cadastrar cliente" over a few customers with
 // delivery history and registered neighbourhoods.
+#include "suporte/retrato_verificado.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/lista_suspensa.h"
@@ -197,6 +198,10 @@ TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {
         d.cdUp();
         QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots/entrega_telas")));
         foto.save(d.absoluteFilePath(QStringLiteral("snapshots/entrega_telas/cadastrar_cliente.png")));
+        // Each window of the picture through the check, on its own.
+        mesalto::teste::RetratarVerificado(&f, QStringLiteral("entrega_telas"), QStringLiteral("cadastrar_cliente_formulario"));
+        mesalto::teste::RetratarVerificado(lista, QStringLiteral("entrega_telas"), QStringLiteral("cadastrar_cliente_sugestoes"),
+                                           {.conferirTamanho = false});
     }
     f.Campo("Bairro")->setText(QStringLiteral("jardim residencial parque das americas"));
     f.Campo("Telefone")->setText(QString());

@@ -13,7 +13,7 @@
 namespace mesalto::entrega_telas::teste {
 
 inline QImage Retratar(QWidget* w, const QString& nome, const ::mesalto::teste::RegrasDoRetrato& regras = {}) {
-    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("entrega_telas"), nome, regras);
+    return ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("entrega_telas"), nome, regras);
 }
 
 // A product photo as stored in the database: a PNG of one colour with a

@@ -2,6 +2,7 @@
 // Snapshots of the printer and ticket screens land in
 // <build>/snapshots/impressao_telas/; DejaVu Sans at device ratio 1.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -13,13 +14,7 @@ namespace mesalto::impressao::teste {
 inline QString U(const char* s) { return QString::fromUtf8(s); }
 
 inline QImage Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/impressao_telas"));
-    QDir().mkpath(pasta);
-    QImage img = w->grab().toImage();
-    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    return img;
+    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("impressao_telas"), nome);
 }
 
 inline void Mostrar(QWidget* w) {

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of the integration screens, in <build>/snapshots/integracao_legado/.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,13 +13,7 @@
 namespace mesalto::teste {
 
 inline QImage RetratarTela(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/integracao_legado"));
-    QDir().mkpath(pasta);
-    QImage img = w->grab().toImage();
-    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    return img;
+    return RetratarVerificado(w, QStringLiteral("integracao_legado"), nome);
 }
 
 // Runs `f` once on the next modal window that opens (polled, so it works

@@ -6,12 +6,14 @@
 #include "mesa/fixture.h"
 #include "mesa_classica/perguntas_falsas.h"
 #include "mesa_classica_telas/dialogos_classicos.h"
+#include "mesa_classica_telas/dialogos_itens.h"
 #include "mesa_classica_telas/instalar_classica.h"
 #include "shell/dialogos.h"
 #include "retrato.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -251,6 +253,34 @@ TEST(DecisaoNaJanela, ListaELancamento) {
     j.log.clear();
     AplicarDecisaoCodigo(j, 4, d, mesa::rlMesaNaoAberta);
     EXPECT_EQ(j.log, (QStringList{QStringLiteral("limpar"), QStringLiteral("mesa 4 0")}));
+}
+
+// The alternative-code chooser and the two item dialogs, as the terminal
+// shows them: the products' names and the item's values whole.
+TEST_F(DialogosClassicos, CodigoAlternativoPrecoEQuantidadeDoItem) {
+    const QVector<mesa::TProdutoAlternativo> produtos{{12, QStringLiteral("REFRIGERANTE LATA 350 ML"), 6.5},
+                                                      {13, QStringLiteral("REFRIGERANTE GARRAFA 600 ML ZERO"), 8.0}};
+    TFSelecionaCodAlternativo s(QStringLiteral("789100"), produtos);
+    s.show();
+    EXPECT_EQ(s.Lista()->count(), 2);
+    EXPECT_EQ(s.Escolhido(), 12);
+    s.Lista()->setCurrentRow(1);
+    EXPECT_EQ(s.Escolhido(), 13);
+    Retratar(&s, QStringLiteral("classica_codigo_alternativo"));
+
+    domain::TProdutoPedido item;
+    item.Codprodutopedido = 3;
+    item.Quantidade = 2;
+    item.Valorunitario = 10;
+    TFAlterarPrecoItem preco(item, p);
+    preco.show();
+    preco.Valor()->setValue(1234.56);
+    EXPECT_EQ(preco.Valor()->text(), QStringLiteral("1234,56")) << "pt_BR whatever the machine's locale";
+    Retratar(&preco, QStringLiteral("classica_alterar_preco"));
+    TFAlterarQuantidadeItem qtd(item, p);
+    qtd.show();
+    qtd.Valor()->setValue(3);
+    Retratar(&qtd, QStringLiteral("classica_alterar_quantidade_item"));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace mesalto::mesa_classica_telas {
 
 inline void Retratar(QWidget* w, const QString& nome) {
     QApplication::processEvents();
-    ::mesalto::teste::RetratarVerificado(w, QStringLiteral("mesa_classica"), nome);
+    ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("mesa_classica"), nome);
 }
 
 } // namespace mesalto::mesa_classica_telas

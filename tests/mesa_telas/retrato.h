@@ -11,7 +11,7 @@
 namespace mesalto::mesa_telas::teste {
 
 inline QImage Retratar(QWidget* w, const QString& nome) {
-    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("mesa_telas"), nome);
+    return ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("mesa_telas"), nome);
 }
 
 inline void FonteDosRetratos() {

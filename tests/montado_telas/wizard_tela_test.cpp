@@ -1,5 +1,6 @@
 // The wizard's screen on the PostgreSQL pizza: each step kind rendered and
 // driven by keys and clicks, the launch gate, leaving, and the installed entry.
+#include "suporte/retrato_verificado.h"
 #include "cardapio/galeria_banco.h"
 #include "controles/cards/teclado_alfa.h"
 #include "controles/foundation/cache_imagens.h"
@@ -27,12 +28,8 @@ namespace {
 using teste::CatalogoMontado;
 
 void Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/montado_telas"));
-    QDir().mkpath(pasta);
     QApplication::processEvents();
-    w->grab().toImage().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    mesalto::teste::RetratarVerificado(w, QStringLiteral("montado_telas"), nome);
 }
 
 // A photo as the gallery stores it: a coloured PNG with the product's name.

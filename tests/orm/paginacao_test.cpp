@@ -26,6 +26,7 @@ TEST(Paginacao, figurasETextosDaPagina) {
         {101, 3, 25, 5, 51, 75, "Mostrando de 51 até 75 de 101 registros", "Pagina 3 / 5"},
         {0, 1, 25, 0, 0, 0, "Mostrando de 0 até 0 de 0 registros", "Pagina 1 / 0"},
         {50, 2, 25, 2, 26, 50, "Mostrando de 26 até 50 de 50 registros", "Pagina 2 / 2"},
+        {1, 1, 25, 1, 1, 1, "Mostrando de 1 até 1 de 1 registro", "Pagina 1 / 1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.registros);

@@ -22,7 +22,7 @@ inline void FonteDosRetratos() {
 
 inline QImage Retratar(QWidget* w, const QString& nome) {
     QCoreApplication::processEvents();
-    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("pagamento_telas"), nome);
+    return ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("pagamento_telas"), nome);
 }
 
 // The texts of every visible label under w, for assertions on what a user sees.

@@ -1,6 +1,7 @@
 // The filter and orientation dialogs offscreen: what the operator sees and
 // what the keys do.
 
+#include "suporte/retrato_verificado.h"
 #include "relatorio_usuario/dialogos.h"
 
 #include <QApplication>
@@ -15,11 +16,7 @@ using namespace mesalto::relatorio_usuario;
 namespace {
 
 void retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/relatorio_usuario"));
-    QDir().mkpath(pasta);
-    w->grab().toImage().save(pasta + u'/' + nome + QStringLiteral(".png"));
+    mesalto::teste::RetratarVerificado(w, QStringLiteral("relatorio_usuario"), nome);
 }
 
 std::vector<FiltroPedido> filtros(int n) {

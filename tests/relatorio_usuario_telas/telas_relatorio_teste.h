@@ -3,6 +3,7 @@
 // register on PostgreSQL whose list window calls them, recorded dialogs and
 // snapshots under <build>/snapshots/relatorio_usuario.
 
+#include "suporte/retrato_verificado.h"
 #include "cadastro_telas/janelas_cadastro.h"
 #include "cadastro_telas/telas_teste.h"
 #include "controles/grid/db_controles.h"
@@ -21,11 +22,7 @@ namespace mesalto::teste {
 
 inline void RetratarRelatorio(QWidget* w, const QString& nome)
 {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/relatorio_usuario"));
-    QDir().mkpath(pasta);
-    w->grab().toImage().save(pasta + u'/' + nome + QStringLiteral(".png"));
+    ::mesalto::teste::RetratarVerificado(w, QStringLiteral("relatorio_usuario"), nome);
 }
 
 class TelasComBairros : public TesteComBanco {

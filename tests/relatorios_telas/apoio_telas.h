@@ -2,6 +2,7 @@
 // Showing a report dialog offscreen as a user sees it, and its picture under
 // <build>/snapshots/relatorios_telas/.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -11,13 +12,7 @@
 namespace mesalto::relatorios::telas_teste {
 
 inline QImage Retratar(QWidget* w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/relatorios_telas"));
-    QDir().mkpath(pasta);
-    QImage img = w->grab().toImage();
-    img.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    return img;
+    return ::mesalto::teste::RetratarVerificado(w, QStringLiteral("relatorios_telas"), nome);
 }
 
 inline void Mostrar(QWidget* w) {

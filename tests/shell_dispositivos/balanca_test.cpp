@@ -1,3 +1,4 @@
+#include "suporte/retrato_verificado.h"
 #include "shell/arquivo_ini.h"
 #include "shell/dialogos.h"
 #include "shell/dispositivos/configura_balanca.h"
@@ -76,12 +77,7 @@ TEST_F(TelaBalanca, GravaAPortaNormalizadaEFicaDesligada) {
     EXPECT_TRUE(dialogos.Mensagens.isEmpty());
     f.Modelo()->setCurrentIndex(2);
     f.Baud()->setCurrentIndex(6);
-    {
-        QDir d(QCoreApplication::applicationDirPath());
-        d.cdUp();
-        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots/shell_dispositivos")));
-        f.grab().save(d.absoluteFilePath(QStringLiteral("snapshots/shell_dispositivos/configura_balanca.png")));
-    }
+    mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell_dispositivos"), QStringLiteral("configura_balanca"));
     f.BotaoGravar()->click();
     EXPECT_EQ(dialogos.Ultimo(), U("Configuração gravada\ncom sucesso!"));
     EXPECT_FALSE(f.isVisible());

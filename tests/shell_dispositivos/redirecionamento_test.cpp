@@ -1,3 +1,4 @@
+#include "suporte/retrato_verificado.h"
 #include "shell/dialogos.h"
 #include "shell/dispositivos/instalar_dispositivos.h"
 #include "shell/dispositivos/redirecionamento_impressora.h"
@@ -98,12 +99,7 @@ TEST_F(Redirecionamento, GravaComAsChecagensDoModulo) {
     f.Funcionario()->setCurrentIndex(1);
     f.Origem()->setCurrentIndex(f.Origem()->findText(U("COZINHA")));
     f.Destino()->setCurrentIndex(f.Destino()->findText(U("COZINHA")));
-    {
-        QDir d(QCoreApplication::applicationDirPath());
-        d.cdUp();
-        QDir().mkpath(d.absoluteFilePath(QStringLiteral("snapshots/shell_dispositivos")));
-        f.grab().save(d.absoluteFilePath(QStringLiteral("snapshots/shell_dispositivos/redirecionamento.png")));
-    }
+    mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell_dispositivos"), QStringLiteral("redirecionamento"));
     QTest::keyClick(&f, Qt::Key_F9);
     EXPECT_EQ(avisos.value(0), U("A impressora de origem e a de destino são a mesma: este redirecionamento não mudaria nada."));
     EXPECT_TRUE(f.isVisible());

@@ -1,3 +1,4 @@
+#include "suporte/retrato_verificado.h"
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/programa.h"
@@ -71,13 +72,10 @@ TEST_F(FormConfiguracao, AbasColunasEGravacao) {
     EXPECT_EQ(f.EdtQtdMesa()->text(), "10");
 
     // Each top-level tab, as the operator sees it.
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    QDir().mkpath(d.absoluteFilePath("snapshots/shell"));
     for (int i = 0; i < f.Abas()->count(); ++i) {
         f.Abas()->setCurrentIndex(i);
         QApplication::processEvents();
-        f.grab().save(d.absoluteFilePath(QString("snapshots/shell/configuracao_%1.png").arg(i)));
+        mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell"), QStringLiteral("configuracao_%1").arg(i));
     }
 
     // The name-at-opening and location conflict saves nothing, INI included.
@@ -160,10 +158,7 @@ TEST_F(FormConfiguracao, ChavesConfigGravadasJuntoComAsLinhas) {
             if (t->tabText(i) == "Desktop" || (t == f.Abas() && t->tabText(i) == "Geral"))
                 t->setCurrentIndex(i);
     QApplication::processEvents();
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    QDir().mkpath(d.absoluteFilePath("snapshots/shell"));
-    f.grab().save(d.absoluteFilePath("snapshots/shell/configuracao_anotaai.png"));
+    mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell"), QStringLiteral("configuracao_anotaai"));
 
     // A failing key save undoes the rows too, writes no INI and claims no success.
     conn().executar("create function falha_config() returns trigger language plpgsql as $$ begin "
@@ -256,10 +251,7 @@ void MostrarAba(TFConfiguracao& f, const QStringList& caminho) {
 }
 
 void Retratar(QWidget& w, const QString& nome) {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    QDir().mkpath(d.absoluteFilePath("snapshots/shell"));
-    w.grab().save(d.absoluteFilePath("snapshots/shell/" + nome + ".png"));
+    mesalto::teste::RetratarVerificado(&w, QStringLiteral("shell"), nome);
 }
 
 QStringList Itens(QComboBox* cb) {

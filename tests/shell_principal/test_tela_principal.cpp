@@ -1,3 +1,4 @@
+#include "suporte/retrato_verificado.h"
 #include "controles/retrato_teste.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
@@ -25,14 +26,6 @@ using namespace mesalto;
 using namespace mesalto::shell;
 
 namespace {
-
-QString pastaRetratos() {
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/shell"));
-    QDir().mkpath(pasta);
-    return pasta;
-}
 
 // 200 tables in every state and an order of 40 items on table 2.
 class TelaPrincipal : public teste::TesteComBanco {
@@ -124,14 +117,13 @@ TEST_F(TelaPrincipal, QuadroDe200MesasEPedidoDe40Itens) {
     EXPECT_EQ(w.QuantidadeItensLista(), 40);
     EXPECT_EQ(w.ItemAtual().CodProdutoPedido, 40);
     EXPECT_EQ(w.TextoTotal(2), "112,00");
-    QImage img = w.grab().toImage();
     // Item 5 was cancelled (red), item 7 never released to production (pink).
     const QImage grade = w.GradeItens()->viewport()->grab().toImage();
     auto fundo = [&](int linha) { return grade.pixelColor(4, w.GradeItens()->rowViewportPosition(linha) + 3); };
     EXPECT_EQ(fundo(4), QColor(255, 0, 0));
     EXPECT_EQ(fundo(6), QColor(255, 0, 128));
     EXPECT_NE(fundo(5), QColor(255, 0, 0));
-    img.save(pastaRetratos() + "/principal_classica.png");
+    mesalto::teste::RetratarVerificado(&w, QStringLiteral("shell"), QStringLiteral("principal_classica"));
     // A panel of each state paints its marker colour.
     for (int i : {0, 1, 2, 3}) {
         const QRect r = w.Quadro()->RetanguloPainel(i);
@@ -209,5 +201,5 @@ TEST_F(TelaPrincipal, ModoComandaEOcultarGarcom) {
     // The gate refusing keeps the window open.
     w.close();
     EXPECT_TRUE(w.isVisible());
-    w.Quadro()->grab().save(pastaRetratos() + "/principal_comanda_quadro.png");
+    mesalto::teste::RetratarVerificado(w.Quadro(), QStringLiteral("shell"), QStringLiteral("principal_comanda_quadro"));
 }

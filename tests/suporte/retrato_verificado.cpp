@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
@@ -14,6 +15,8 @@
 #include <QPixmap>
 #include <QSet>
 #include <QTextStream>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -145,6 +148,22 @@ QString NomeDe(const QWidget* w) {
 
 QString Reticencia() { return QString(QChar(0x2026)); }
 
+// A button's own label ("Caixas...") or an edit's own hint ("Pesquisar
+// grupo...") ends in an ellipsis by its wording, not by an elision.
+bool ReticenciaDoProprioTexto(const QWidget* autor, const QString& aparado) {
+    for (const QWidget* w = autor; w; w = w->parentWidget()) {
+        if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            if (e->placeholderText().trimmed() == aparado || e->text().trimmed() == aparado)
+                return true;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            if (b->text().trimmed() == aparado)
+                return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
 // Dates, times and counts shown vary with the day the tests run: a known
 // fault is matched with its digits left out.
 QString SemDigitos(QString s) {
@@ -221,9 +240,16 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
             limite &= t.recorteSistema;
         return limite;
     };
+    // A selection draws the same text in pieces (the selected run, the
+    // rest), each under its own clip: together they show it whole.
+    QHash<QString, QRectF> juntos;
+    for (const TextoPintado& t : textos) {
+        QRectF& u = juntos[chave(t)];
+        u = u.isNull() ? limiteDe(t) : u.united(limiteDe(t));
+    }
     QSet<QString> inteiros;
     for (const TextoPintado& t : textos)
-        if (DentroDe(t.caixa, limiteDe(t)))
+        if (DentroDe(t.caixa, limiteDe(t)) || DentroDe(t.caixa, juntos.value(chave(t))))
             inteiros.insert(chave(t));
     for (const TextoPintado& t : textos) {
         if (listar)
@@ -235,7 +261,7 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
         // Qt elides with "…", the control library with "...".
         const bool elidido = (aparado.size() > 1 && aparado.endsWith(Reticencia())) ||
                              (aparado.size() > 3 && aparado.endsWith(QLatin1String("...")));
-        if (elidido && !regras.reticenciasProprias.contains(aparado))
+        if (elidido && !regras.reticenciasProprias.contains(aparado) && !ReticenciaDoProprioTexto(autor, aparado))
             d << QStringLiteral("reticências: %1 \"%2\"").arg(onde, aparado);
         const QList<uint> pontos = t.texto.toUcs4();
         if (std::any_of(pontos.begin(), pontos.end(), [](uint c) { return EhEmoji(char32_t(c)); }))
@@ -286,6 +312,10 @@ QStringList ForaDaJanela(QWidget* janela, const RegrasDoRetrato& regras) {
 }
 
 QStringList DefeitosDoRetrato(QWidget* w, const RegrasDoRetrato& regras) {
+    // Layouts still pending (a busy machine delays them) are settled first:
+    // the check judges the screen as it ends up, not half laid out.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QStringList d = TextosCortados(w, regras);
     if (regras.conferirTamanho)
         d << ForaDaJanela(w, regras);
@@ -297,6 +327,8 @@ QImage RetratarVerificado(QWidget* w, const QString& pasta, const QString& nome,
     d.cdUp();
     const QString destino = d.absoluteFilePath(QStringLiteral("snapshots/") + pasta);
     QDir().mkpath(destino);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QImage img = w->grab().toImage();
     img.save(destino + QLatin1Char('/') + nome + QStringLiteral(".png"));
     const QString chave = pasta + QLatin1Char('/') + nome + QStringLiteral(": ");
@@ -314,6 +346,36 @@ QImage RetratarVerificado(QWidget* w, const QString& pasta, const QString& nome,
         }
         ADD_FAILURE() << "no retrato " << linha.toStdString();
     }
+    return img;
+}
+
+QImage RetratarNasDuasTelas(QWidget* w, const QString& pasta, const QString& nome, const RegrasDoRetrato& regras) {
+    QImage img = RetratarVerificado(w, pasta, nome, regras);
+    if (!w || !w->isWindow())
+        return img;
+    const QSize proprio = w->size();
+    const auto medir = [w](QSize s) {
+        if (w->size() != s) {
+            w->resize(s);
+            QCoreApplication::processEvents();
+        }
+    };
+    const QSize pequena(1024, 768), grande(1920, 1080);
+    if (proprio.width() > pequena.width() || proprio.height() > pequena.height()) {
+        // Larger than the terminal: cut to it, never below its least size.
+        medir(proprio.boundedTo(pequena).expandedTo(w->minimumSize()));
+        RetratarVerificado(w, pasta, nome + QStringLiteral("_1024x768"), regras);
+    } else if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        medir(grande);
+        RetratarVerificado(w, pasta, nome + QStringLiteral("_1920x1080"), regras);
+    } else {
+        // Laid out the same on the large screen: checked once, saved twice.
+        QDir d(QCoreApplication::applicationDirPath());
+        d.cdUp();
+        img.save(d.absoluteFilePath(QStringLiteral("snapshots/") + pasta + QLatin1Char('/') + nome +
+                                    QStringLiteral("_1920x1080.png")));
+    }
+    medir(proprio);
     return img;
 }
 

@@ -53,6 +53,15 @@ bool EhEmoji(char32_t c);
 // tests/suporte/cortes_conhecidos.txt (faults still to be mended, by picture).
 QImage RetratarVerificado(QWidget* w, const QString& pasta, const QString& nome, const RegrasDoRetrato& regras = {});
 
+// The window as a 1024 x 768 terminal and a 1920 x 1080 screen show it, each
+// through RetratarVerificado: "<nome>" at the size it has, then a window
+// larger than the terminal cut to it as a window manager does (never below
+// its least size) as "<nome>_1024x768", or a maximised / full-screen window
+// grown to the large screen as "<nome>_1920x1080". Any other window is laid
+// out the same on the large screen: checked once, its picture saved under
+// both names. The window gets its own size back.
+QImage RetratarNasDuasTelas(QWidget* w, const QString& pasta, const QString& nome, const RegrasDoRetrato& regras = {});
+
 // Faults of a picture (what RetratarVerificado checks), without saving.
 QStringList DefeitosDoRetrato(QWidget* w, const RegrasDoRetrato& regras = {});
 

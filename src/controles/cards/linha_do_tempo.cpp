@@ -4,6 +4,8 @@
 #include "controles/foundation/texto.h"
 
 #include <QMouseEvent>
+#include <QFontInfo>
+#include <algorithm>
 #include <QPainter>
 
 namespace mesalto::controles {
@@ -153,7 +155,36 @@ void TLinhaDoTempoC::PintarCard(QPainter& p)
         if (horizontal) {
             const int slot = width() / n;
             const QRect rr(QPoint(slot * i + Esc(2), y + r + e + Esc(2)), QPoint(slot * (i + 1) - Esc(2) - 1, height() - 1));
-            DesenharTexto(p, FPassos[i], rr, DT_CENTER);
+            // A step's name wider than its slot is drawn smaller (down to 9 px),
+            // then broken between its words when the room below allows two
+            // lines, before it is cut.
+            if (f.pixelSize() <= 0)
+                f.setPixelSize(std::max(1, QFontInfo(f).pixelSize()));
+            const QString& nome = FPassos[i];
+            // One word only goes down to 8 px: it has no second line to take.
+            const int piso = nome.contains(QLatin1Char(' ')) ? Esc(9) : Esc(8);
+            while (LarguraDoTexto(f, nome) > rr.width() && f.pixelSize() > piso)
+                f.setPixelSize(f.pixelSize() - 1);
+            p.setFont(f);
+            if (LarguraDoTexto(f, nome) > rr.width() && nome.contains(QLatin1Char(' ')) &&
+                rr.height() >= 2 * AlturaDaLinha(f)) {
+                QFont g = Fonte();
+                if (estado == epAtual) g.setBold(true);
+                if (g.pixelSize() <= 0)
+                    g.setPixelSize(std::max(1, QFontInfo(g).pixelSize()));
+                const auto palavraMaior = [&](const QFont& fonte) {
+                    int w = 0;
+                    for (const QString& pal : nome.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        w = std::max(w, LarguraDoTexto(fonte, pal));
+                    return w;
+                };
+                while (palavraMaior(g) > rr.width() && g.pixelSize() > Esc(9))
+                    g.setPixelSize(g.pixelSize() - 1);
+                p.setFont(g);
+                DesenharTextoQuebrado(p, nome, rr, alCentro, vaTopo, 2);
+            } else {
+                DesenharTexto(p, nome, rr, DT_CENTER);
+            }
         } else {
             const int slot = height() / n;
             const QRect rr(QPoint(x + r + e + Esc(6), slot * i), QPoint(width() - 1, slot * (i + 1) - 1));

@@ -1,4 +1,5 @@
 #include "controles/cards/lista_suspensa.h"
+#include "plataforma/nucleo/contagem.h"
 
 #include "controles/cards/card_dados.h"
 #include "controles/foundation/desenho.h"
@@ -360,7 +361,7 @@ void TListaSuspensaC::paintEvent(QPaintEvent*)
         DesenharLinhaHorizontal(p, barra.left(), barra.right(), barra.bottom(), Paleta.Separador, 1);
         QString contador;
         if (!FTodos.isEmpty())
-            contador = FBusca.Texto().isEmpty() ? QStringLiteral("%1 itens").arg(FTodos.size())
+            contador = FBusca.Texto().isEmpty() ? FormatarContagem(FTodos.size(), QStringLiteral("item"), QStringLiteral("itens"))
                                                 : QStringLiteral("%1 de %2").arg(FItens.size()).arg(FTodos.size());
         const int wc = contador.isEmpty() ? 0 : LarguraDoTexto(font(), contador) + Esc(12);
         const QRect area(barra.left() + Esc(10), barra.top(), barra.width() - Esc(10) - Esc(8) - wc, barra.height() - 1);

@@ -172,7 +172,15 @@ void TWizardFooterC::Layout(QPainter* p) {
         p->setFont(FFonteStatus.fonte());
         p->setPen(ParaQColor(FFonteStatus.cor()));
         p->setBrush(Qt::NoBrush);
-        DesenharTexto(*p, FStatus, FAreaStatus, DT_LEFT);
+        if (LarguraDoTexto(FFonteStatus.fonte(), FStatus) <= FAreaStatus.width()) {
+            DesenharTexto(*p, FStatus, FAreaStatus, DT_LEFT);
+        } else {
+            // A status longer than its room takes a second line before it is cut.
+            const int altura2 = 2 * alturaAg;
+            const QRect duas(FAreaStatus.left(), cliente.top() + (cliente.height() - altura2) / 2,
+                             FAreaStatus.width(), altura2);
+            DesenharTextoQuebrado(*p, FStatus, duas, alEsquerda, vaMeio, 2);
+        }
     }
 }
 

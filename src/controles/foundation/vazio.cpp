@@ -26,18 +26,26 @@ void DesenharIlustracaoVazio(QPainter& p, int x, int y, int t, TColor cor)
 void DesenharTextosVazio(QPainter& p, int esquerda, int direita, int topo, const QString& titulo,
                          const QString& subtitulo)
 {
+    // A line wider than the room wraps to a second line instead of being cut
+    // (a narrow side list); the subtitle moves down with it.
+    const auto linha = [&](const QFont& f, const QString& t, int y, int altura) {
+        p.setFont(f);
+        const int largura = direita - esquerda;
+        if (LarguraDoTexto(f, t) <= largura) {
+            DesenharTexto(p, t, QRect(QPoint(esquerda, y), QPoint(direita - 1, y + altura - 1)), DT_CENTER);
+            return 0;
+        }
+        const int extra = AlturaDaLinha(f);
+        DesenharTextoQuebrado(p, t, QRect(esquerda, y, largura, altura + extra), alCentro, vaMeio, 2);
+        return extra;
+    };
     p.save();
     p.setBrush(Qt::NoBrush);
-    p.setFont(FonteDaPaleta(Escalar(Paleta.TamanhoSubtitulo), true));
     p.setPen(ParaQColor(Paleta.Texto));
-    DesenharTexto(p, titulo, QRect(QPoint(esquerda, topo + Escalar(10)), QPoint(direita - 1, topo + Escalar(30) - 1)),
-                  DT_CENTER);
+    const int extra = linha(FonteDaPaleta(Escalar(Paleta.TamanhoSubtitulo), true), titulo, topo + Escalar(10), Escalar(20));
     if (!subtitulo.isEmpty()) {
-        p.setFont(FonteDaPaleta(Escalar(Paleta.TamanhoTexto), false));
         p.setPen(ParaQColor(Paleta.TextoMuted));
-        DesenharTexto(p, subtitulo,
-                      QRect(QPoint(esquerda, topo + Escalar(30)), QPoint(direita - 1, topo + Escalar(48) - 1)),
-                      DT_CENTER);
+        linha(FonteDaPaleta(Escalar(Paleta.TamanhoTexto), false), subtitulo, topo + Escalar(30) + extra, Escalar(18));
     }
     p.restore();
 }

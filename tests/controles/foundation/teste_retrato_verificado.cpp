@@ -143,3 +143,42 @@ TEST(RetratoVerificado, OwnEllipsisIsDeclaredAndAChildOffTheWindowIsSeen) {
     grande.setMinimumSize(1102, 700);
     EXPECT_FALSE(ForaDaJanela(&grande).isEmpty());
 }
+
+// A button labelled "Caixas..." and an edit hinting "Pesquisar grupo..." end
+// in an ellipsis by their own wording; the same text cut out of a longer one
+// by a cell is still an elision.
+TEST(RetratoVerificado, ButtonLabelAndEditHintEndingInAnEllipsisAreTheirOwnWording) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(400, 160);
+    auto* botao = new QPushButton(QStringLiteral("Caixas..."), &janela);
+    botao->setGeometry(0, 0, 160, 30);
+    auto* busca = new QLineEdit(&janela);
+    busca->setPlaceholderText(QStringLiteral("Pesquisar grupo..."));
+    busca->setGeometry(0, 40, 300, 30);
+    auto* cel = new Celula(&janela);
+    cel->texto = U("Último pedido do cliente");
+    cel->elidir = true;
+    cel->setGeometry(0, 80, 90, 30);
+    janela.show();
+    const QStringList d = TextosCortados(&janela).filter(QStringLiteral("reticências"));
+    EXPECT_EQ(d.size(), 1) << d.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(d.value(0).contains(QStringLiteral("Celula")) || d.value(0).contains(QStringLiteral("QWidget")))
+        << d.join(QLatin1Char('|')).toStdString();
+}
+
+// An edit showing part of its text selected draws it in two runs under two
+// clips: whole together.
+TEST(RetratoVerificado, ASelectionDrawnInPiecesIsWholeTogether) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(300, 100);
+    auto* largo = new QLineEdit(QStringLiteral("1234,56"), &janela);
+    largo->setGeometry(0, 0, 200, 30);
+    janela.show();
+    largo->setFocus();
+    largo->setSelection(0, 4);
+    QApplication::processEvents();
+    const QStringList d = TextosCortados(&janela);
+    EXPECT_TRUE(d.filter(QStringLiteral("1234,56")).isEmpty()) << d.join(QLatin1Char('|')).toStdString();
+}

@@ -3,6 +3,7 @@
 // mouse events, Comandor runs as its own program and prints on private CUPS
 // queues in front of stand-in network printers. Each screen passed through
 // is saved, numbered, under snapshots/operator-day/.
+#include "suporte/retrato_verificado.h"
 #include "apps/demonstracao/dados_demonstracao.h"
 #include "apps/mesalto/atendimento/atendimento.h"
 #include "controles/cards/barra_status.h"
@@ -180,10 +181,9 @@ protected:
     // Saves what the operator sees now, numbered in the order of the day.
     void retratar(QWidget* w, const QString& nome) {
         QApplication::processEvents();
-        w->grab().save(QStringLiteral("%1/%2_%3.png")
-                           .arg(retratos)
-                           .arg(++passo, 2, 10, QLatin1Char('0'))
-                           .arg(nome));
+        teste::RetratarVerificado(
+            w, QStringLiteral("operator-day"),
+            QStringLiteral("%1_%2").arg(++passo, 2, 10, QLatin1Char('0')).arg(nome));
     }
     mesa_telas::TFPrincipalRestV2* quadro() { return mesa_telas::TelaPrincipalV2(); }
     // The till's segment of the board's status bar, with its state.

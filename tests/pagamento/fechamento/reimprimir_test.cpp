@@ -1,6 +1,7 @@
 // The reprint of a closing report: the day's movements, a bad date that
 // leaves the list, the choice required, and the window offscreen.
 
+#include "suporte/retrato_verificado.h"
 #include "controles/grid/data.h"
 #include "controles/grid/db_grid.h"
 #include "pagamento/caixa/reimprimir_operador.h"
@@ -104,11 +105,7 @@ TEST_F(ReimpressaoTeste, JanelaMostraOsMovimentosEAsTeclas) {
     EXPECT_EQ(g->model()->index(0, colFim).data().toString(), QStringLiteral("02/03/2026 16:00"));
     EXPECT_TRUE(f->BotaoConfirmar()->isEnabled());
 
-    QDir d(QCoreApplication::applicationDirPath());
-    d.cdUp();
-    const QString pasta = d.absoluteFilePath(QStringLiteral("snapshots/pagamento"));
-    QDir().mkpath(pasta);
-    f->grab().toImage().save(pasta + QStringLiteral("/reimprimir_operador.png"));
+    mesalto::teste::RetratarVerificado(f, QStringLiteral("pagamento"), QStringLiteral("reimprimir_operador"));
 
     // Enter moves on like Tab; Confirmar prints the chosen row.
     QWidget* antes = QApplication::focusWidget();

@@ -1,3 +1,4 @@
+#include "suporte/retrato_verificado.h"
 #include "pagamento/nfce/smtp_falso.h"
 #include "plataforma/http/servidor_https_teste.h"
 #include "shell/compactar_texto.h"
@@ -272,12 +273,7 @@ TEST_F(FormSugestao, RecusasSemContaEEnvioComOutraMensagem) {
     EXPECT_EQ(fake.Mensagens[0].Texto,
               "Favor preencher o campo Nome, Tipo Mensagem e o campo Sugestão para efetuar o envio!");
     EXPECT_TRUE(fake.Mensagens[1].Texto.startsWith("O envio de mensagens não está configurado."));
-    {
-        QDir d(QCoreApplication::applicationDirPath());
-        d.cdUp();
-        QDir().mkpath(d.absoluteFilePath("snapshots/shell"));
-        f.grab().save(d.absoluteFilePath("snapshots/shell/sugestao.png"));
-    }
+    mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell"), QStringLiteral("sugestao"));
 
     // Configured against the local server: sent, then "another?" yes keeps the form.
     teste::SmtpFalso smtp;

@@ -2,6 +2,7 @@
 // Shared by the screen tests: a stable font, the snapshot folder and a way to
 // answer the modal dialog that is about to open.
 
+#include "suporte/retrato_verificado.h"
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -16,9 +17,7 @@ inline void prepararTela() {
 }
 
 inline void salvarFoto(QWidget* w, const QString& nome) {
-    const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/../snapshots/shell");
-    QDir().mkpath(pasta);
-    w->grab().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    ::mesalto::teste::RetratarVerificado(w, QStringLiteral("shell"), nome);
 }
 
 // Runs `f` on the modal widget once it is shown (polling, so exec() has started).
