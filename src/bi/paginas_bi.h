@@ -90,8 +90,6 @@ struct TPaginaSugestoesBI {
     // The page's loader: the queries, the rules in their order, the theme
     // counts and filter, then the two side panels.
     void PreencherSugestoes(TMolduraBI& m);
-    // The frame's refresh cycle reaches every page by this name.
-    void Carregar(TMolduraBI& m) { PreencherSugestoes(m); }
     // Groups bought together and when the store sells, from their queries.
     void PreencherPaineisSugestoes(TMolduraBI& m, const QVector<TCestaSug>& cesta);
     void SelecionarTema(int indice);

@@ -84,7 +84,7 @@ TListaCardsC* CriarListaDeAcoesBI(QWidget* pai, const QString& curto, const QStr
     auto* lista = new TListaCardsC(pai);
     lista->setObjectName(U("lc%1Acoes").arg(curto));
     lista->setLayout(lcLista);
-    lista->setAlturaCard(112);
+    lista->setAlturaCard(128);
     lista->setEspacoVertical(8);
     lista->setSelecao(msNenhuma);
     lista->setMostrarMarcador(false);
@@ -93,7 +93,7 @@ TListaCardsC* CriarListaDeAcoesBI(QWidget* pai, const QString& curto, const QStr
     if (W < 300)
         W = 500;
     QWidget* m = lista->Modelo();
-    m->resize(W, 112);
+    m->resize(W, 128);
     const int esq = akLeft | akTop, estica = akLeft | akTop | akRight, dir = akTop | akRight;
     auto* icone = new TIconeSoltoC(m);
     icone->setObjectName(U("ic%1Acao").arg(curto));
@@ -116,7 +116,7 @@ TListaCardsC* CriarListaDeAcoesBI(QWidget* pai, const QString& curto, const QStr
     quando->SetCampoCor(U("cor_quando"));
     quando->SetVariante(trSubtexto);
     // A long title takes a second line and the reason moves down under it:
-    // two title lines and three reason lines fit the card's height.
+    // two title lines and four reason lines fit the card's height.
     auto* titulo = Rotulo(m, U("lb%1Titulo").arg(curto), QRect(52, 30, W - 52 - 170, 20), estica);
     titulo->setCampoTexto(U("titulo"));
     titulo->SetVariante(trTitulo);
@@ -125,10 +125,10 @@ TListaCardsC* CriarListaDeAcoesBI(QWidget* pai, const QString& curto, const QStr
     titulo->SetAlinhamentoVertical(Qt::AlignTop);
     const int umaLinha = std::max(20, AlturaDaLinha(titulo->FontePrincipal()));
     titulo->resize(titulo->width(), umaLinha);
-    auto* porque = Rotulo(m, U("lb%1Porque").arg(curto), QRect(52, 52, W - 52 - 170, 54), estica);
+    auto* porque = Rotulo(m, U("lb%1Porque").arg(curto), QRect(52, 52, W - 52 - 170, 70), estica);
     porque->setCampoTexto(U("porque"));
     porque->SetQuebrarLinha(true);
-    porque->SetMaximoLinhas(3);
+    porque->SetMaximoLinhas(4);
     porque->SetAlinhamentoVertical(Qt::AlignTop);
     porque->SetVariante(trSubtexto);
     auto* impacto = Rotulo(m, U("lb%1Impacto").arg(curto), QRect(W - 160, 10, 150, 24), dir);
@@ -148,7 +148,7 @@ TListaCardsC* CriarListaDeAcoesBI(QWidget* pai, const QString& curto, const QStr
     ver->SetTexto(U("Ver detalhes"));
     ver->Glifo().setIcone(icSetaDireita);
     ver->Glifo().setLayout(blGlyphRight);
-    ver->setGeometry(W - 140, 76, 130, 26);
+    ver->setGeometry(W - 140, 92, 130, 26);
     DefinirAncoras(ver, dir);
     ver->OnClick = [lista, aoAbrir](TControleDeCardC*) { aoAbrir(lista->IndiceFoco()); };
     for (QObject* o : m->children())

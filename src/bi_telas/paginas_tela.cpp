@@ -143,7 +143,7 @@ void TFBIV2::ligarPaginas() {
         c->show();
     m_sug = std::make_unique<TTelaSugestoesBI>(m_paginas[pbSugestoes], m_dm, Sugestoes, m_moldura);
     m_moldura.SetCarregador(pbSugestoes, [this](TMolduraBI& m) {
-        Sugestoes.Carregar(m);
+        Sugestoes.PreencherSugestoes(m);
         m_sug->Mostrar();
     });
     m_paginas[pbGerencial]->Grafico->setTipo(gtBarras);

@@ -1,4 +1,5 @@
 #include "bi_telas/tela_bi_p.h"
+#include "bi_telas/faixa_filtro_bi.h"
 
 #include "controles/cards/botao.h"
 #include "controles/cards/selecao.h"
@@ -167,8 +168,9 @@ void TFBIV2::criarTela() {
     auto* direita = new QVBoxLayout;
     auto* filtro = new QWidget(this);
     filtro->setObjectName(QStringLiteral("pnFiltro"));
-    auto* lf = new QHBoxLayout(filtro);
-    lf->setContentsMargins(12, 8, 12, 8);
+    auto* lf = new TFaixaFiltroBI(filtro);
+    lf->setContentsMargins(12, 2, 12, 2);
+    lf->setSpacing(6);
     m_dtInicial = new TDataC(filtro);
     m_dtInicial->setObjectName(QStringLiteral("dtInicial"));
     m_dtFinal = new TDataC(filtro);
@@ -190,8 +192,9 @@ void TFBIV2::criarTela() {
     m_lbNota = new QLabel(filtro);
     m_lbNota->setObjectName(QStringLiteral("lbNota"));
     m_lbNota->setVisible(false);
-    // room for a date and a time (the restaurant page shows both)
-    const int data = QFontMetrics(m_dtInicial->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 48;
+    // room for a date and a time (the restaurant page shows both), the
+    // calendar button and the edit's own margin
+    const int data = QFontMetrics(m_dtInicial->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 54;
     m_dtInicial->setMinimumWidth(std::max(120, data));
     m_dtFinal->setMinimumWidth(std::max(120, data));
     // every option reads whole, also chosen (in bold)
@@ -205,10 +208,12 @@ void TFBIV2::criarTela() {
     };
     m_selPeriodo->setMinimumWidth(std::max(340, larguraDasOpcoes(m_selPeriodo)));
     m_selClassificacao->setMinimumWidth(std::max(140, larguraDasOpcoes(m_selClassificacao)));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_dtInicial, ate, m_dtFinal, m_selPeriodo, m_selClassificacao, atualizar})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_dtInicial, ate, m_dtFinal, m_selPeriodo, m_selClassificacao, atualizar}) {
+        if (w != ate)
+            w->setMinimumHeight(25);   // whole, not squeezed by the page below
         lf->addWidget(w);
-    lf->addStretch(1);
-    lf->addWidget(m_lbNota);
+    }
+    lf->AcrescentarADireita(m_lbNota);
     direita->addWidget(filtro);
     m_pilha = new QStackedWidget(this);
     for (int p = 0; p < NumPaginasBI; ++p) {

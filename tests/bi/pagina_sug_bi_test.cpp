@@ -72,7 +72,7 @@ TEST_F(PaginaSugBI, AcoesEmOrdemTemasEDetalhe) {
 
 TEST_F(PaginaSugBI, PeriodoVazio) {
     Periodo(QDate(2030, 1, 1), QDate(2030, 1, 31));
-    p.Carregar(*f);
+    p.PreencherSugestoes(*f);
     EXPECT_EQ(p.Acoes.RecordCount(), 0);
     EXPECT_EQ(p.Filtro.TextoVazio, U("Nenhuma sugestão até esta data"));
     EXPECT_EQ(p.Filtro.Info, U("0 ações · por prioridade"));

@@ -732,6 +732,19 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     EXPECT_EQ(tela->Relayouts(), antes + 1);
     EXPECT_FALSE(tela->EsperaDaEscala());
     EXPECT_FALSE(mesa_telas::TFAguardeV2::EstaVisivel());
+    // on a 1024 x 768 terminal the filter wraps to a second row: every control whole and inside it
+    tela->resize(1024, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->size(), QSize(1024, 768));
+    auto* filtro = tela->findChild<QWidget*>(QStringLiteral("pnFiltro"));
+    ASSERT_TRUE(filtro);
+    EXPECT_GT(filtro->findChild<QWidget*>(QStringLiteral("btAtualizar"))->y(), tela->DataInicial()->y());
+    for (QWidget* w : filtro->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(filtro) || w->objectName() == QStringLiteral("lbAte"))
+            continue;
+        EXPECT_TRUE(filtro->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_GE(w->height(), 25) << w->objectName().toStdString();
+    }
     tela->resize(500, 300);
     QApplication::processEvents();
     EXPECT_GE(tela->width(), 768);
