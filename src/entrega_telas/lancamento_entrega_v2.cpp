@@ -3,6 +3,7 @@
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
+#include "controles/foundation/paleta.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/grid/memo.h"
 #include "entrega_telas/comum_telas.h"
@@ -42,7 +43,10 @@ double numero(controles::TEditC* e) {
 
 TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, int ACodEntrega, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Lançamento"), QStringLiteral("#1F3552"), APai), FDM(ADM), FCodEntrega(ACodEntrega) {
-    resize(1100, 720);
+    // Design 1024 x 700 (a 1024 x 768 terminal less its task bar); the
+    // layouts take a larger window from there, a smaller work area shrinks it.
+    setMinimumSize(controles::Escalar(1024) * 6 / 10, controles::Escalar(700) * 6 / 10);
+    resize(controles::Escalar(1024), controles::Escalar(700));
     Titulo()->setIconeTitulo(controles::icSacola);
     Titulo()->OnBotaoJanela = [this](controles::TToolbarC*, controles::TBotaoJanelaC) { reject(); };
     FComum = std::make_unique<mesa::TDMComumRestV2>(ADM.Conexao());

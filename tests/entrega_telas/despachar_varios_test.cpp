@@ -111,7 +111,10 @@ TEST_F(DespacharVariosTela, FiltroMarcasECourierSoNosQueSairam) {
     EXPECT_EQ(f->Lista()->Quantidade(), 3);
     EXPECT_EQ(f->Contador()->text(), "2 marcadas");
     f->resize(760, 640);
-    entrega_telas::teste::Retratar(f.get(), "despachar_varios");
+    // The courier box's own prompt ends in an ellipsis: no elision.
+    ::mesalto::teste::RegrasDoRetrato regras;
+    regras.reticenciasProprias << QStringLiteral("Selecione o entregador...");
+    entrega_telas::teste::Retratar(f.get(), "despachar_varios", regras);
 
     f->Entregadores()->setIndice(0);
     EXPECT_EQ(f->EntregadorEscolhido(), marcos);

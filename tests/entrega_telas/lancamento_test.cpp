@@ -78,6 +78,14 @@ TEST_F(LancamentoTela, PedidoComClienteCincoLinhasETotais) {
     EXPECT_EQ(f.TotalTexto(3)->text(), "83,00");
     EXPECT_FALSE(f.Aplicativo()->isVisible());
     EXPECT_TRUE(f.Botao("repetir")->isVisible());
+    // It opens on a 1024 x 768 terminal whole: "Inserir", the type pill and
+    // the total inside the window.
+    EXPECT_LE(f.width(), 1024);
+    EXPECT_LE(f.height(), 768 - 68);
+    const QRect janela(QPoint(0, 0), f.size());
+    for (QWidget* w : {static_cast<QWidget*>(f.Botao("inserir")), static_cast<QWidget*>(f.TipoPedido()),
+                       static_cast<QWidget*>(f.TotalTexto(3))})
+        EXPECT_TRUE(janela.contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
     EXPECT_TRUE(f.Busca()->EditNativo()->hasFocus());
     for (auto n : {"inserir", "alterar", "apagar", "cliente"})
         EXPECT_GT(f.Botao(n)->width(), 80) << n;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace mesalto::teste {
 
@@ -81,6 +82,7 @@ public:
         if (!sistema.isEmpty())
             r.recorteSistema = sistema.boundingRect();
         r.autor = dynamic_cast<QWidget*>(dev);
+        r.origemAutor = m.map(QPointF(0, 0));
         textos << r;
     }
 
@@ -135,6 +137,27 @@ bool RolaEm(const QWidget* autor, const RegrasDoRetrato& regras) {
         if (regras.rolam.contains(w))
             return true;
     return false;
+}
+
+// A card list paints every card but the current one from its template
+// (render() at the card's place, inside the list's own painting): the text
+// lands in the list's frame while its widget sits on the live card, and
+// the window's clips say nothing of it. Such a text is whole when it fits
+// its widget where the painter put the widget (at the size that card gave
+// it, when the window's clip for it starts there).
+bool InteiroNaReplica(const TextoPintado& t) {
+    const QWidget* autor = t.autor.data();
+    bool deCard = false;
+    for (const QWidget* w = autor; w && !w->isWindow(); w = w->parentWidget())
+        if (w->inherits("mesalto::controles::TPainelCardC"))
+            deCard = true;
+    if (!deCard)
+        return false;
+    if (DentroDe(t.caixa, QRectF(t.origemAutor, QSizeF(autor->size()))))
+        return true;
+    const QRectF& s = t.recorteSistema;
+    return !s.isNull() && std::abs(s.left() - t.origemAutor.x()) < 1 && std::abs(s.top() - t.origemAutor.y()) < 1 &&
+           DentroDe(t.caixa, s);
 }
 
 QString NomeDe(const QWidget* w) {
@@ -253,7 +276,8 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
             inteiros.insert(chave(t));
     for (const TextoPintado& t : textos) {
         if (listar)
-            qInfo().noquote() << NomeDe(t.autor.data()) << t.texto << t.caixa << t.recortePintor << t.recorteSistema;
+            qInfo().noquote() << NomeDe(t.autor.data()) << t.texto << t.caixa << t.recortePintor << t.recorteSistema
+                              << t.origemAutor;
         const QWidget* autor = t.autor.data();
         const QString onde = NomeDe(autor);
         const QString texto = t.texto.isEmpty() ? QStringLiteral("(glifos)") : t.texto;
@@ -272,7 +296,7 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
         const QRectF& sistema = t.recorteSistema;
         if (!sistema.isNull() && !t.caixa.intersects(sistema))
             continue; // not on show (scrolled away)
-        if (!DentroDe(t.caixa, limiteDe(t)) && !inteiros.contains(chave(t)))
+        if (!DentroDe(t.caixa, limiteDe(t)) && !inteiros.contains(chave(t)) && !InteiroNaReplica(t))
             d << QStringLiteral("cortado: %1 \"%2\"").arg(onde, texto);
     }
     d.removeDuplicates();

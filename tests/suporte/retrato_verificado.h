@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -23,6 +24,7 @@ struct TextoPintado {
     QRectF recortePintor;  // the painter's own clip, within the window
     QRectF recorteSistema; // what the window shows of the widget (null: all)
     QPointer<QWidget> autor;
+    QPointF origemAutor;   // where the painter put the widget's (0, 0)
 };
 
 struct RegrasDoRetrato {

@@ -9,8 +9,10 @@
 #include "controles/cards/ajuda_cards.h"
 #include "controles/cards/modelo_teste.h"
 #include "controles/retrato_teste.h"
+#include "suporte/retrato_verificado.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -592,4 +594,31 @@ TEST(ListaCards, LevantarParaOutraListaPeloCoordenador)
     EXPECT_EQ(teclas, 1);
     Soltar(&q.a, inicio);
     EXPECT_EQ(q.log.count(QStringLiteral("terminado")), 1);
+}
+
+// The cards a list paints from its template land in the list's frame while
+// the template's controls sit on the live card: the shared snapshot check
+// judges them against where they were painted, and still sees a label too
+// narrow for its text.
+TEST(ListaCards, RetratoVerificadoJulgaAsReplicasOndeForamPintadas)
+{
+    for (const bool estreito : {false, true}) {
+        QWidget janela;
+        janela.resize(420, 420);
+        TListaCardsC l(&janela);
+        l.setGeometry(10, 60, 400, 340);
+        l.setLayout(lcLista);
+        l.setAlturaCard(44);
+        auto* rotulo = new QLabel(QStringLiteral("Pedido da mesa do fundo"), l.Modelo());
+        rotulo->setGeometry(12, 10, estreito ? 60 : 260, 24);
+        encher(l, 10);
+        l.setIndiceFoco(0);
+        janela.show();
+        QCoreApplication::processEvents();
+        const QStringList cortes = TextosCortados(&janela).filter(QStringLiteral("cortado:"));
+        if (estreito)
+            EXPECT_FALSE(cortes.isEmpty()) << "a label narrower than its text is cut on every card";
+        else
+            EXPECT_TRUE(cortes.isEmpty()) << cortes.join(QLatin1Char('|')).toStdString();
+    }
 }
