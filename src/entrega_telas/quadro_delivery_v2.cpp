@@ -32,6 +32,7 @@
 #include "shell/programa.h"
 #include "shell/som.h"
 
+#include <algorithm>
 #include <QResizeEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -134,6 +135,8 @@ TFQuadroDeliveryRestV2::TFQuadroDeliveryRestV2(TDMDeliveryRestV2& ADM, QWidget* 
                                   [] { mesa::EsconderAguarde(); }});
     FAviso = new controles::TAvisoC(this);
     FAviso->setHospedeiro(this);
+    // At the top the notice would hide the search and the type filter.
+    FAviso->setPosicao(controles::TPosicaoAvisoC::apRodapeDireita);
     TocarSom = [] { TocarCampainha(); };
     PararSom = [] { shell::PararSom(); };
     Contador = [this](int n) {
@@ -524,7 +527,10 @@ void TFQuadroDeliveryRestV2::montarPainel() {
         auto* w = new QWidget(pnPedidoDetalhe);
         auto* h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(rotulo(w, nomeRot, QString::fromUtf8(textoRot), 13, negrito, "#1B1F24"), 1);
+        // A long caption ("Pix online (pago pelo ...)") breaks onto a second line.
+        auto* r = rotulo(w, nomeRot, QString::fromUtf8(textoRot), 13, negrito, "#1B1F24");
+        r->setWordWrap(true);
+        h->addWidget(r, 1);
         auto* v = rotulo(w, nome, {}, 13, negrito, "#1B1F24");
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         h->addWidget(v);
@@ -537,7 +543,9 @@ void TFQuadroDeliveryRestV2::montarPainel() {
     linha("lblRotTotal", "Total", "lblPedTotal", true);
     FLinhaPrePago = linha("lblPedExtra", "", "lblPedExtraValor");
     FLinhaReceber = linha("lblRotReceber", "A receber na entrega", "lblPedReceber", true);
-    ld->addWidget(rotulo(pnPedidoDetalhe, "lblPedTroco", {}, 12, true, "#B85B00"));
+    auto* troco = rotulo(pnPedidoDetalhe, "lblPedTroco", {}, 12, true, "#B85B00");
+    troco->setWordWrap(true);
+    ld->addWidget(troco);
     ld->addStretch(1);
     auto* b1 = new QHBoxLayout;
     b1->addWidget(botao(pnPedidoDetalhe, "btPedAlterar", QStringLiteral("Alterar"), controles::icNenhum));
@@ -696,6 +704,24 @@ void TFQuadroDeliveryRestV2::ajustarLarguras(bool AEstreito) {
     for (auto* c : {cardHoje, cardAndamento})
         if (c)
             c->setFixedWidth(AEstreito ? 140 : 190);
+    if (AEstreito && layout())
+        FLarguraMinimaEstreita = layout()->totalMinimumSize().width();
+}
+
+void TFQuadroDeliveryRestV2::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // A notice on show keeps to the corner of the page as it is now.
+    if (FAviso && FAviso->Visivel())
+        FAviso->setPosicao(FAviso->Posicao());
+}
+
+QSize TFQuadroDeliveryRestV2::minimumSizeHint() const {
+    // The wide widths are a large window's choice, not a need: the page
+    // asks for no more than its narrow widths, which fit a 1024 px terminal.
+    QSize s = QWidget::minimumSizeHint();
+    if (FLarguraMinimaEstreita > 0)
+        s.setWidth(std::min(s.width(), FLarguraMinimaEstreita));
+    return s;
 }
 
 void TFQuadroDeliveryRestV2::NovoPedido(bool balcao) {

@@ -122,6 +122,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    QSize minimumSizeHint() const override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void montarTopo();
@@ -130,6 +132,7 @@ private:
     void montarPainel();
     void montarAcoes();
     void ajustarLarguras(bool AEstreito);
+    int FLarguraMinimaEstreita = 0;
     void prepararCard(controles::TListaCardsC* l, int indice);
     void avisar(const QString& texto, int tom);
     void carregarPlataformas();

@@ -153,6 +153,14 @@ protected:
     static QString P(int cod) { return QStringLiteral("P%1").arg(cod); }
 };
 
+// Narrower than its five columns, the board scrolls them sideways: a column
+// beyond its edge is scrolled away, not cut.
+::mesalto::teste::RegrasDoRetrato RegrasDoQuadro(QWidget* janela) {
+    ::mesalto::teste::RegrasDoRetrato r;
+    r.rolam << janela->findChild<controles::TKanbanC*>(QStringLiteral("kbPedidos"));
+    return r;
+}
+
 TEST_F(QuadroDeliveryTela, ColunasResumoFiltrosERetrato) {
     auto q = abrir();
     const QStringList titulos{"Novos (1)", "Em preparo (3)", "Prontos (1)", "Em rota (1)", "Finalizados (1)"};
@@ -167,7 +175,7 @@ TEST_F(QuadroDeliveryTela, ColunasResumoFiltrosERetrato) {
     EXPECT_TRUE(q->PainelVazio()->isVisible());
     EXPECT_EQ(q->Botao("btDelBalcao")->Atalho(), "F2");
     EXPECT_EQ(q->Botao("btDelEntrega")->Atalho(), "F3");
-    const QImage img = entrega_telas::teste::Retratar(q.get(), "quadro_delivery");
+    const QImage img = entrega_telas::teste::Retratar(q.get(), "quadro_delivery", RegrasDoQuadro(q.get()));
     EXPECT_FALSE(img.isNull());
 
     // The search filters the loaded columns in memory.
@@ -207,11 +215,22 @@ TEST_F(QuadroDeliveryTela, ArrastesAvancamOuRecusamComAviso) {
 
     arrastar(*q, cqNovos, P(novoZapeta), cqProntos);
     EXPECT_EQ(q->Aviso()->Texto(), "Aceite primeiro: solte em Em preparo");
+    {
+        // The notice leaves the search and the type filter readable.
+        auto* balao = q->findChild<controles::TJanelaAvisoC*>();
+        ASSERT_NE(balao, nullptr);
+        ASSERT_TRUE(balao->isVisible());
+        for (const char* n : {"selTipoPedido", "edBuscaPedido", "cbPlataformaPedido"}) {
+            auto* x = q->findChild<QWidget*>(QLatin1String(n));
+            ASSERT_NE(x, nullptr) << n;
+            EXPECT_FALSE(balao->geometry().intersects(QRect(x->mapTo(q.get(), QPoint()), x->size()))) << n;
+        }
+    }
 
     const int i = indice(*q, cqFinalizados, E(finalizada));
     ASSERT_GE(i, 0);
     EXPECT_FALSE(q->Quadro()->PodeLevantar(q->Lista(cqFinalizados), i)) << "finished cards stay put";
-    entrega_telas::teste::Retratar(q.get(), "quadro_delivery_recusa");
+    entrega_telas::teste::Retratar(q.get(), "quadro_delivery_recusa", RegrasDoQuadro(q.get()));
 }
 
 TEST_F(QuadroDeliveryTela, EtapaProntoDesligadaSomeEDespachaDoPreparo) {
@@ -264,7 +283,7 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     EXPECT_TRUE(q->Botao("btPedImprimir")->isEnabled());
     EXPECT_EQ(q->Botao("btPedAvancar")->Texto(), "Despachar");
     EXPECT_EQ(q->Botao("btPedDespachar")->Texto(), "Finalizar");
-    entrega_telas::teste::Retratar(q.get(), "painel_entrega");
+    entrega_telas::teste::Retratar(q.get(), "painel_entrega", RegrasDoQuadro(q.get()));
     ImprimirGuiaEntregaV2 = [](int) { throw std::runtime_error("impressora desligada"); };
     q->Botao("btPedImprimir")->Click();
     EXPECT_EQ(q->UltimoAviso(), "A guia não foi impressa: impressora desligada") << "a print failure is a notice, not a crash";
@@ -297,7 +316,7 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber em Dinheiro");
     EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 30,00");
     EXPECT_EQ(q->Rotulo("lblPedTroco")->text(), "troco para R$ 50,00: levar R$ 20,00");
-    entrega_telas::teste::Retratar(q.get(), "painel_aceite");
+    entrega_telas::teste::Retratar(q.get(), "painel_aceite", RegrasDoQuadro(q.get()));
 
     q->Quadro()->LimparSelecao();
     QApplication::processEvents();
@@ -483,10 +502,9 @@ TEST_F(QuadroDeliveryTela, PedidosJaNoQuadroCabemDe1024AFullHd) {
         for (int c = cqNovos; c <= cqFinalizados; ++c)
             if (q->Lista(TColunaQuadroV2(c))->Quantidade() > 0)
                 EXPECT_GE(q->Lista(TColunaQuadroV2(c))->RetanguloDe(0).width(), 150) << c;
-        ::mesalto::teste::RegrasDoRetrato regras;
-        if (tela.width() < 1280)
-            regras.rolam << w.findChild<controles::TKanbanC*>(QStringLiteral("kbPedidos"));
-        else
+        // The picture is also cut to 1024 px, where the board scrolls.
+        const auto regras = RegrasDoQuadro(&w);
+        if (tela.width() >= 1280)
             for (int c = cqNovos; c <= cqFinalizados; ++c) {
                 auto* col = q->Coluna(TColunaQuadroV2(c));
                 const QRect r(col->mapTo(&w, QPoint(0, 0)), col->size());
@@ -524,7 +542,7 @@ TEST_F(QuadroDeliveryTela, F2EF3DoQuadroV2AbremPedidosNaPaginaDelivery) {
     EXPECT_EQ(q->Coluna(cqPreparo)->TextoDoTitulo(), "Em preparo (5)") << "the board reloads after each new order";
     w.resize(1400, 800);
     QApplication::processEvents();
-    entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_teclas");
+    entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_teclas", RegrasDoQuadro(&w));
     QTest::keyClick(&w, Qt::Key_F12);
     ASSERT_FALSE(w.Frame().AbaDelivery());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
