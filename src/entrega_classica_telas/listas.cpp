@@ -769,6 +769,7 @@ TFListaProdutoEntrega::TFListaProdutoEntrega(entrega::TRegrasVisualizaEntregas& 
                            {QStringLiteral("sequencia"), QStringLiteral("Sequência")},
                            {QStringLiteral("cancelado"), QStringLiteral("Cancelado")}});
     Grade->resizeColumnsToContents();
+    comum::PedirLarguraDasColunas(Grade);
     col->addWidget(Grade, 1);
     col->addWidget(Rotulo(QStringLiteral("ESC - Sair"), this));
     comum::FiltrarTeclas(this);
