@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +76,11 @@ QLabel* TFCadastroFinanceiro::Rotulo(const QString& texto, int x, int y, int lar
 controles::TDBEditC* TFCadastroFinanceiro::Edicao(const QString& campo, const QString& titulo, int x, int y, int largura,
                                                   bool obrigatorio, bool duplicado, bool numeros)
 {
-    QLabel* l = Rotulo(titulo, x, y, std::max(largura, 160));
+    // The title takes its own width (bold when the field is required), not a
+    // fixed one that runs past the form's edge beside a narrow field.
+    QFont negrito = Alvo()->font();
+    negrito.setBold(true);
+    QLabel* l = Rotulo(titulo, x, y, std::max(largura, QFontMetrics(negrito).horizontalAdvance(titulo) + 4));
     auto* e = new controles::TDBEditC(Alvo());
     e->setObjectName(QStringLiteral("ed_") + campo);
     e->setGeometry(x, y + 16, largura, 22);

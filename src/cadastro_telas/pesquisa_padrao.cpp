@@ -51,7 +51,7 @@ QToolButton* botaoPlano(QWidget* pai, const char* nome, const QString& texto, in
     b->setIconSize(QSize(14, 14));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
-    b->setGeometry(x, y, 80, 24);
+    b->setGeometry(x, y, 80, 20);
     return b;
 }
 
@@ -115,8 +115,9 @@ TFPesquisaPadrao::TFPesquisaPadrao(QWidget* pai) : QDialog(pai)
     DBLookupComboBoxC1->SetKeyField(QStringLiteral("campo"));
     DBLookupComboBoxC1->SetListField(QStringLiteral("caption"));
     DBLookupComboBoxC1->setGeometry(6, 19, 180, 21);
-    btnAdicionarFiltro = botaoPlano(TabFiltro, "btnAdicionarFiltro", QStringLiteral("Adicionar "), 190, 18);
-    btnLimparFiltro = botaoPlano(TabFiltro, "btnLimparFiltro", QStringLiteral("Limpar "), 190, 36);
+    // Both buttons stay inside the page, one under the other.
+    btnAdicionarFiltro = botaoPlano(TabFiltro, "btnAdicionarFiltro", QStringLiteral("Adicionar "), 190, 16);
+    btnLimparFiltro = botaoPlano(TabFiltro, "btnLimparFiltro", QStringLiteral("Limpar "), 190, 37);
     rotulo(TabFiltro, "Label4", QStringLiteral("Filtros Aplicados"), 280, 2, 200);
     mFiltroAplicado = new QPlainTextEdit(TabFiltro);
     mFiltroAplicado->setObjectName(QStringLiteral("mFiltroAplicado"));

@@ -24,6 +24,13 @@ controles::TDBGridC* NovaGradeLista(QWidget* pai)
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->horizontalHeader()->setHighlightSections(false);
     g->_01OrdenaPorTitulo = true;
+    // A new column opens no narrower than its title, so the title reads whole.
+    QHeaderView* h = g->horizontalHeader();
+    QObject::connect(h, &QHeaderView::sectionCountChanged, g, [h](int, int total) {
+        for (int i = 0; i < total; ++i)
+            if (h->sectionSize(i) < h->sectionSizeHint(i))
+                h->resizeSection(i, h->sectionSizeHint(i));
+    });
     return g;
 }
 

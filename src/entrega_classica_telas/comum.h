@@ -4,10 +4,12 @@
 #include "controles/grid/db_grid.h"
 
 #include <QColor>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPair>
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +27,18 @@ inline void Colunas(controles::TDBGridC* g, const QList<QPair<QString, QString>>
             }
     }
     g->AplicarColunasGrade(cs);
+}
+
+// The grid asks for the room of its shown columns: none reads cut or hides
+// behind a sideways scroll.
+inline void PedirLarguraDasColunas(controles::TDBGridC* g) {
+    int largura = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+    if (!g->verticalHeader()->isHidden())
+        largura += g->verticalHeader()->sizeHint().width();
+    for (int i = 0; i < g->horizontalHeader()->count(); ++i)
+        if (!g->isColumnHidden(i))
+            largura += g->columnWidth(i);
+    g->setMinimumWidth(largura);
 }
 
 // The form sees every key before its controls.

@@ -161,6 +161,7 @@ TFTeleEntrega::TFTeleEntrega(entrega::TDMEntrega& ADM, QWidget* APai) : QDialog(
                                {QStringLiteral("celular"), QStringLiteral("Celular")}});
         for (int i = 0; i < Grade->Colunas(); ++i)
             Grade->setColumnWidth(i, Grade->CampoDaColuna(i) == QLatin1String("razaosocialnome") ? 260 : 120);
+        comum::PedirLarguraDasColunas(Grade);
     };
     colunas();
     connect(Grade->model(), &QAbstractItemModel::modelReset, this, colunas);
@@ -768,6 +769,7 @@ TFListaProdutoEntrega::TFListaProdutoEntrega(entrega::TRegrasVisualizaEntregas& 
                            {QStringLiteral("sequencia"), QStringLiteral("Sequência")},
                            {QStringLiteral("cancelado"), QStringLiteral("Cancelado")}});
     Grade->resizeColumnsToContents();
+    comum::PedirLarguraDasColunas(Grade);
     col->addWidget(Grade, 1);
     col->addWidget(Rotulo(QStringLiteral("ESC - Sair"), this));
     comum::FiltrarTeclas(this);

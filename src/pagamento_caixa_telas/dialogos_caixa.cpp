@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -287,6 +288,12 @@ void TFSelecionaMovimento::Carregar(const QDate& Dia) {
         for (int j = 0; j < c.size(); ++j)
             grdMovimentos->setItem(i, j, new QTableWidgetItem(c[j]));
     }
+    // Every column shows its dates whole: the grid asks for the room they take.
+    grdMovimentos->resizeColumnsToContents();
+    int largura = 2 * grdMovimentos->frameWidth() + grdMovimentos->verticalScrollBar()->sizeHint().width();
+    for (int j = 0; j < grdMovimentos->columnCount(); ++j)
+        largura += grdMovimentos->columnWidth(j);
+    grdMovimentos->setMinimumWidth(largura);
     if (!m_movimentos.isEmpty())
         grdMovimentos->selectRow(0);
 }

@@ -13,7 +13,10 @@
 namespace mesalto::teste {
 
 inline QImage RetratarTela(QWidget* w, const QString& nome) {
-    return RetratarVerificado(w, QStringLiteral("integracao_legado"), nome);
+    // The order's text ruled by a line of dots: its own wording, no elision.
+    RegrasDoRetrato regras;
+    regras.reticenciasProprias << QString(45, QLatin1Char('.'));
+    return RetratarVerificado(w, QStringLiteral("integracao_legado"), nome, regras);
 }
 
 // Runs `f` once on the next modal window that opens (polled, so it works

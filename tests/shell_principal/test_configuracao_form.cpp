@@ -25,6 +25,16 @@ using namespace mesalto;
 using namespace mesalto::shell;
 
 namespace {
+// Each tab scrolls its fields: a field cut at its edge is scrolled, not clipped.
+mesalto::teste::RegrasDoRetrato RolagemDaConfiguracao(QWidget& f) {
+    mesalto::teste::RegrasDoRetrato r;
+    for (auto* a : f.findChildren<QScrollArea*>())
+        r.rolam << a;
+    return r;
+}
+} // namespace
+
+namespace {
 class FormConfiguracao : public teste::TesteComBanco {
 protected:
     void SetUp() override {
@@ -75,7 +85,8 @@ TEST_F(FormConfiguracao, AbasColunasEGravacao) {
     for (int i = 0; i < f.Abas()->count(); ++i) {
         f.Abas()->setCurrentIndex(i);
         QApplication::processEvents();
-        mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell"), QStringLiteral("configuracao_%1").arg(i));
+        mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell"), QStringLiteral("configuracao_%1").arg(i),
+                                           RolagemDaConfiguracao(f));
     }
 
     // The name-at-opening and location conflict saves nothing, INI included.
@@ -158,7 +169,8 @@ TEST_F(FormConfiguracao, ChavesConfigGravadasJuntoComAsLinhas) {
             if (t->tabText(i) == "Desktop" || (t == f.Abas() && t->tabText(i) == "Geral"))
                 t->setCurrentIndex(i);
     QApplication::processEvents();
-    mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell"), QStringLiteral("configuracao_anotaai"));
+    mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell"), QStringLiteral("configuracao_anotaai"),
+                                       RolagemDaConfiguracao(f));
 
     // A failing key save undoes the rows too, writes no INI and claims no success.
     conn().executar("create function falha_config() returns trigger language plpgsql as $$ begin "
@@ -251,7 +263,7 @@ void MostrarAba(TFConfiguracao& f, const QStringList& caminho) {
 }
 
 void Retratar(QWidget& w, const QString& nome) {
-    mesalto::teste::RetratarVerificado(&w, QStringLiteral("shell"), nome);
+    mesalto::teste::RetratarVerificado(&w, QStringLiteral("shell"), nome, RolagemDaConfiguracao(w));
 }
 
 QStringList Itens(QComboBox* cb) {
