@@ -76,7 +76,7 @@ void BM_PaginaSugestoes(benchmark::State& state) {
     for (auto _ : state) {
         Periodo(m, QDate(2025, 12, 1), QDate(2025, 12, 31));
         bi::TPaginaSugestoesBI p;
-        p.Carregar(m);
+        p.PreencherSugestoes(m);
         benchmark::DoNotOptimize(p.Acoes.RecordCount());
     }
 }
