@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace mesalto::relatorios {
@@ -179,7 +180,11 @@ TEST_F(TotaisFechamento, CadaSecaoSomaComoAsConsultasDoTeste) {
             // The till's route: every section as a PDF named by the clock.
             const QString pdf = dm.ImprimirFechamento(QStringLiteral("01/03/2026 00:00:00"),
                                                       QStringLiteral("31/03/2026 23:59:59"), false, true);
-            EXPECT_TRUE(pdf.endsWith(QStringLiteral("/Relatorios/frxFechamentoRestaurante_01-04-2026_08-05-09.pdf")))
+            // The whole program and this one test can run at once: the second PDF gets a "_2".
+            EXPECT_TRUE(QRegularExpression(QStringLiteral(
+                            "/Relatorios/frxFechamentoRestaurante_01-04-2026_08-05-09(_\\d+)?\\.pdf$"))
+                            .match(pdf)
+                            .hasMatch())
                 << pdf.toStdString();
             QProcess p;
             p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
