@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,11 +36,61 @@ bool ehEnter(QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt
 QString quantidade(double q) { return FormatFloat(QStringLiteral("0.00;- 0.00"), q); }
 QString dinheiro(Currency v) { return FormatarNumero(v.paraDouble(), 2); }
 
+// An item's observation is stored ending in a line break (and a ticked list
+// of them holds several): a grid row shows it on its one line, the breaks
+// as spaces, in the grid's own row colours.
+class TObservacaoNaLinha : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static QString UmaLinha(QString t) {
+        t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        return t.trimmed();
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QStyleOptionViewItem opt(o);
+        initStyleOption(&opt, i);
+        const bool selecionada = opt.state & QStyle::State_Selected;
+        p->save();
+        p->fillRect(opt.rect, selecionada ? opt.palette.color(QPalette::Active, QPalette::Highlight)
+                                          : controles::TDBGridC::CorDaLinha(i.row()));
+        p->setPen(selecionada ? QColor(Qt::white) : QColor(Qt::black));
+        p->setFont(opt.font);
+        p->drawText(opt.rect.adjusted(2, 0, -2, 0), int(Qt::AlignLeft | Qt::AlignVCenter),
+                    UmaLinha(i.data(Qt::DisplayRole).toString()));
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        return {o.fontMetrics.horizontalAdvance(UmaLinha(i.data(Qt::DisplayRole).toString())) + 10,
+                QStyledItemDelegate::sizeHint(o, i).height()};
+    }
+};
+
 controles::TDBGridC* gradeItens(entrega::TDMEntrega& dm, QWidget* pai, int larguraObs) {
     auto* g = new controles::TDBGridC(pai);
     g->setObjectName(QStringLiteral("dbgItens"));
     g->SetDataSource(&dm.QListaProdutoEntrega);
-    const auto colunas = [g, larguraObs, &dm] {
+    // The observation column is as wide as its characters ask, wider when an
+    // item's observation is longer: a cell never cuts its text.
+    auto* umaLinha = new TObservacaoNaLinha(g);
+    const auto larguras = [g, larguraObs, umaLinha] {
+        comum::LargurasPeloConteudo(g);
+        for (int i = 0; i < g->Colunas(); ++i)
+            if (g->CampoDaColuna(i).compare(QLatin1String("observacoes"), Qt::CaseInsensitive) == 0) {
+                g->setItemDelegateForColumn(i, umaLinha);
+                int w = g->fontMetrics().horizontalAdvance(QLatin1Char('M')) * larguraObs;
+                for (int r = 0; r < g->model()->rowCount(); ++r)
+                    w = std::max(w, g->fontMetrics().horizontalAdvance(TObservacaoNaLinha::UmaLinha(
+                                        g->model()->index(r, i).data(Qt::DisplayRole).toString())) + 10);
+                g->setColumnWidth(i, w);
+            } else {
+                g->setItemDelegateForColumn(i, nullptr);
+                if (g->CampoDaColuna(i).compare(QLatin1String("descricao"), Qt::CaseInsensitive) == 0)
+                    g->setColumnWidth(i, std::max(g->columnWidth(i), 220));
+            }
+    };
+    const auto colunas = [g, &dm, larguras] {
         for (const char* n : {"valorunitario", "valortotal"})
             if (auto* f = dm.QListaProdutoEntrega.FindField(QLatin1String(n)))
                 f->SetCurrency(true);
@@ -48,15 +100,13 @@ controles::TDBGridC* gradeItens(entrega::TDMEntrega& dm, QWidget* pai, int largu
                            {QStringLiteral("valorunitario"), QStringLiteral("Valor Unid.")},
                            {QStringLiteral("valortotal"), QStringLiteral("Total")},
                            {QStringLiteral("observacoes"), QStringLiteral("Observação")}});
-        g->resizeColumnsToContents();
-        for (int i = 0; i < g->Colunas(); ++i)
-            if (g->CampoDaColuna(i).compare(QLatin1String("observacoes"), Qt::CaseInsensitive) == 0)
-                g->setColumnWidth(i, g->fontMetrics().horizontalAdvance(QLatin1Char('M')) * larguraObs);
-            else if (g->CampoDaColuna(i).compare(QLatin1String("descricao"), Qt::CaseInsensitive) == 0)
-                g->setColumnWidth(i, std::max(g->columnWidth(i), 220));
+        larguras();
     };
     colunas();
     QObject::connect(g->model(), &QAbstractItemModel::modelReset, g, colunas);
+    // Rows read after the reset, or edited in place, may be wider.
+    QObject::connect(g->model(), &QAbstractItemModel::rowsInserted, g, larguras);
+    QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g, larguras);
     g->setContextMenuPolicy(Qt::CustomContextMenu);
     return g;
 }

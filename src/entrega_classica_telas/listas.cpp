@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace mesalto::entrega_classica_telas {
@@ -332,11 +333,12 @@ TFListaBase::TFListaBase(entrega::TDMEntrega& ADM, mesa::IPerguntasClassicas* AP
                                {QStringLiteral("hora"), QStringLiteral("Hora")},
                                {QStringLiteral("tempo_permanecido"), QStringLiteral("Tempo")},
                                {QStringLiteral("ENTREGADOR"), QStringLiteral("Entregador")}});
-        for (int i = 0; i < Grade->Colunas(); ++i)
-            Grade->setColumnWidth(i, Grade->CampoDaColuna(i) == QLatin1String("razaosocialnome") ? 220 : 96);
+        larguras();
     };
     colunas();
     connect(Grade->model(), &QAbstractItemModel::modelReset, this, colunas);
+    // The rows arrive after the reset, their money format after the rows.
+    connect(Grade->model(), &QAbstractItemModel::rowsInserted, this, [this] { larguras(); });
     comum::PintarPorStatus(Grade);
     Grade->setContextMenuPolicy(Qt::CustomContextMenu);
     edCodigo = new QLineEdit(this);
@@ -395,6 +397,12 @@ void TFListaBase::Pesquisar() {
     FRegras.DataInicial = edInicio->text().trimmed() == QLatin1String("//") ? QString() : edInicio->text();
     FRegras.DataFinal = edFim->text().trimmed() == QLatin1String("//") ? QString() : edFim->text();
     FRegras.Pesquisar();
+    larguras();
+}
+
+void TFListaBase::larguras() {
+    comum::LargurasPeloConteudo(Grade, QStringLiteral("razaosocialnome"));
+    QTimer::singleShot(0, Grade, [this] { comum::LargurasPeloConteudo(Grade, QStringLiteral("razaosocialnome")); });
 }
 
 // ---------------------------------------------------------------- older list

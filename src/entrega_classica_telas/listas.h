@@ -76,6 +76,8 @@ public:
     QButtonGroup* rgStatus;
     QLabel *lgAbertas, *lgFechadas, *lgCanceladas;
     void Pesquisar();
+    // Column widths from what the rows show now.
+    void larguras();
 
 protected:
     QWidget* legenda();

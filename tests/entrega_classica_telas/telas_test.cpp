@@ -29,6 +29,15 @@ using namespace mesalto::entrega_classica_telas;
 
 namespace {
 
+// Room the grid's shown columns take side by side.
+int LarguraDasColunas(const controles::TDBGridC* g) {
+    int w = 0;
+    for (int c = 0; c < g->horizontalHeader()->count(); ++c)
+        if (!g->isColumnHidden(c))
+            w += g->columnWidth(c);
+    return w;
+}
+
 class TelasEntregaClassica : public entrega::teste_v2::EntregaV2 {
 protected:
     void SetUp() override {
@@ -134,6 +143,12 @@ TEST_F(TelasEntregaClassica, EntregaNovaTeclado) {
     EXPECT_TRUE(f.edObs->text().isEmpty());
     EXPECT_EQ(f.lbProdutos->text(), "R$ 52,00");
     entrega_classica_telas::teste::Retratar(&f, "entrega_nova");
+    // The observation is stored with its line break: the cell shows its one line whole.
+    for (int c = 0; c < f.Grade->Colunas(); ++c)
+        if (f.Grade->CampoDaColuna(c) == "observacoes") {
+            EXPECT_TRUE(f.Grade->model()->index(1, c).data().toString().startsWith("OBS: SEM SAL F"));
+            EXPECT_GE(f.Grade->columnWidth(c), f.Grade->fontMetrics().horizontalAdvance("OBS: SEM SAL F"));
+        }
 
     QTest::keyClick(f.edObs, Qt::Key_Return);
     EXPECT_EQ(m_dlg.Ultimo(), "Selecione um produto !");
@@ -340,6 +355,15 @@ TEST_F(TelasEntregaClassica, ListaLegadaCoresTeclasEMenu) {
     QTest::keyClicks(f.edCodigo, QString::number(c1));
     EXPECT_EQ(f.Regras().CodAtual(), c1);
     entrega_classica_telas::teste::Retratar(&f, "lista_entrega_balcao");
+    // Ten columns, the money ones in bold, side by side in the list with no sideways scroll.
+    f.resize(1024, 520);
+    QApplication::processEvents();
+    EXPECT_LE(LarguraDasColunas(f.Grade), f.Grade->viewport()->width());
+    EXPECT_GE(f.Grade->columnWidth(colTotal), QFontMetrics([&] {
+                                                  QFont n = f.Grade->font();
+                                                  n.setBold(true);
+                                                  return n;
+                                              }()).horizontalAdvance("R$ 47,50"));
 
     f.Regras().GuiaPedido();
     EXPECT_EQ(m_janela.last(), "Impossível reimprimir!");
