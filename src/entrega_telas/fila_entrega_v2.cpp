@@ -1,5 +1,7 @@
 #include "entrega_telas/fila_entrega_v2.h"
 
+#include "controles/cards/pintor_celula.h"
+
 #include "controles/cards/botao.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
@@ -10,6 +12,7 @@
 #include "entrega_telas/comum_telas.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -269,7 +272,48 @@ void TFListaEntregaBalcaoRestV2::Pintar() {
     FGrade->SetTextoVazio(r.TextoVazio());
     FGrade->SetSubtextoVazio(r.SubtextoVazio());
     FGrade->RecalcularTotais();
+    AjustarLarguras();
     FGrade->viewport()->update();
+}
+
+void TFListaEntregaBalcaoRestV2::AjustarLarguras() {
+    // The Part's widths are the least: a chip column takes the widest label
+    // its rows show ("Cancelada"), the courier column its longest name with
+    // the trip; the customer column, which stretches, gives up what they took
+    // beyond their widths so that the queue still fits 1024 px.
+    const struct {
+        const char* campo;
+        int largura;
+    } colunas[] = {{"tipo", 80}, {"status", 85}, {"entregador", 120}, {"pdvstatus", 120}};
+    const int linhas = FRegras->QFila.Active() ? FRegras->QFila.RecordCount() : 0;
+    int acrescimo = 0;
+    for (const auto& k : colunas) {
+        auto* c = FGrade->ColunaDoCampo(QLatin1String(k.campo));
+        if (!c)
+            continue;
+        QFont fonte = c->Fonte ? *c->Fonte : FGrade->font();
+        fonte.setBold(c->Negrito());
+        const QFontMetrics fm(fonte);
+        int w = k.largura;
+        for (int l = 0; l < linhas; ++l) {
+            if (c->Tipo() == controles::tcChip) {
+                const auto* regra = c->RegraDoChip(l);
+                const QString texto = regra && !regra->Texto.isEmpty() ? regra->Texto : c->TextoPrincipal(l).trimmed();
+                if (!texto.isEmpty())
+                    w = std::max(w, controles::LarguraDaPilula(texto, &fonte, c->Estilo(), controles::icNenhum) + 12);
+            } else {
+                w = std::max(w, fm.horizontalAdvance(c->TextoPrincipal(l)) + 18);
+            }
+        }
+        acrescimo += w - k.largura;
+        if (c->LarguraDefinida() != w)
+            c->SetWidth(w);
+    }
+    if (auto* cliente = FGrade->ColunaDoCampo(QStringLiteral("cliente"))) {
+        const int w = std::max(FGrade->LarguraIdeal(cliente, 0), 200 - acrescimo);
+        if (cliente->LarguraDefinida() != std::min(200, w))
+            cliente->SetWidth(std::min(200, w));
+    }
 }
 
 void TFListaEntregaBalcaoRestV2::Acao(const QString& AAcao) {

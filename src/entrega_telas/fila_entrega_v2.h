@@ -49,6 +49,7 @@ protected:
 private:
     bool Tecla(QObject* AOrigem, QKeyEvent* e);
     void Pintar();
+    void AjustarLarguras();
     QString FTipoInicial;
     std::unique_ptr<entrega::TRegrasFilaEntregaV2> FRegras;
     std::unique_ptr<entrega::TAvisoDialogosRegistrado> FRegistro;

@@ -10,6 +10,7 @@
 #include "retrato.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace mesalto;
@@ -86,6 +87,16 @@ TEST_F(FilaTela, ContadoresChipsEAcoesPorStatus) {
     EXPECT_EQ(visiveis(3), "");
     entrega_telas::teste::Retratar(&f, "fila_entrega");
     (void)fechada;
+    // The courier with his trip and the "Cancelada" chip widen their columns;
+    // the customer column gives the room back, so nothing scrolls sideways.
+    int soma = 0;
+    for (int i = 0; i < f.Grade()->ColumnCount(); ++i)
+        if (f.Grade()->Coluna(i)->Visible())
+            soma += f.Grade()->Coluna(i)->Width();
+    EXPECT_LE(soma, f.Grade()->viewport()->width());
+    EXPECT_FALSE(f.Grade()->horizontalScrollBar()->isVisible());
+    EXPECT_GT(f.Grade()->ColunaDoCampo("entregador")->Width(),
+              f.Grade()->fontMetrics().horizontalAdvance("Marcos - viagem 2"));
 
     // Typing over the list goes to the search; Esc clears it, the second closes.
     f.Grade()->setFocus();
