@@ -13,6 +13,7 @@
 #include "controles/cards/selecao.h"
 #include "controles/cards/tempo_decorrido.h"
 #include "controles/foundation/aviso.h"
+#include "controles/foundation/barra_rolagem.h"
 #include "controles/foundation/escala_formulario.h"
 #include "controles/foundation/glifo_botao.h"
 #include "controles/foundation/paleta.h"
@@ -60,6 +61,12 @@ const char* const EtapasColunas[] = {"NOVO", "EM_PREPARO", "PRONTO", "DESPACHADO
 const char* const VaziosColunas[] = {"Nenhum pedido novo", "Nada em preparo", "Nada pronto", "Nada em rota",
                                      "Nada finalizado hoje"};
 const char* const Prefixos[] = {"Nov", "Pre", "Pro", "Rot", "Fin"};
+
+// What a card list's vertical bar takes at its right edge when it shows.
+int LarguraDaBarraDaLista() {
+    const QRect r(0, 0, 200, 200);
+    return r.width() - controles::RetanguloBarraVertical(r, -1, -1).left();
+}
 
 constexpr TColor CorEntrega = 11033900; // #2C5DA8
 constexpr TColor CorBalcao = 5209390;   // #2E7D4F
@@ -232,8 +239,9 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
     kbPedidos = new controles::TKanbanC(this);
     kbPedidos->setObjectName(QStringLiteral("kbPedidos"));
     kbPedidos->setAviso(FAviso);
-    // A column holds its cards at least at their design width; narrower, the board scrolls.
-    kbPedidos->setLarguraMinimaColuna(LarguraDesenhoCard + FolgaDaColuna);
+    // A column holds its cards at least at their design width, with room for
+    // the bar of a list that scrolls beside them; narrower, the board scrolls.
+    kbPedidos->setLarguraMinimaColuna(LarguraDesenhoCard + FolgaDaColuna + LarguraDaBarraDaLista());
     for (int c = 0; c < 5; ++c) {
         auto* col = new controles::TColunaKanbanC(kbPedidos);
         col->setObjectName(QStringLiteral("col%1").arg(QString::fromLatin1(Prefixos[c])));
@@ -247,7 +255,8 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
         auto* l = new controles::TListaCardsC(col);
         l->setObjectName(QStringLiteral("lst%1").arg(QString::fromLatin1(Prefixos[c])));
         l->setLayout(controles::lcLista);
-        l->setAlturaCard(c == 0 || c == 1 || c == 2 ? 116 : 108);
+        // Room for a customer's name, or the courier line, on two lines.
+        l->setAlturaCard(c == 0 || c == 1 || c == 2 ? 132 : 112);
         l->CampoChave = QStringLiteral("chave");
         l->setMargem(5);
         l->setSelecao(controles::msNenhuma);
@@ -363,7 +372,11 @@ void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
     valor->SetAlinhamento(Qt::AlignRight);
     valor->SetElidir(false);
     direita(valor, false);
-    auto* cliente = RotuloDeCard(m, QStringLiteral("txt%1Cliente").arg(p), {8, 76, 134, 18}, controles::trCampo, ds, "cliente");
+    // A long name ("Maria da Silva Santos") breaks onto a second line rather than elide.
+    auto* cliente = RotuloDeCard(m, QStringLiteral("txt%1Cliente").arg(p), {8, 76, 134, 34}, controles::trCampo, ds, "cliente");
+    cliente->SetQuebrarLinha(true);
+    cliente->SetMaximoLinhas(2);
+    cliente->SetAlinhamentoVertical(Qt::AlignTop);
     direita(cliente, true);
     if (c != cqFinalizados) {
         auto* tempo = new controles::TTempoDecorridoC(m);
@@ -380,7 +393,7 @@ void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
     if (c == cqNovos || c == cqPreparo || c == cqProntos) {
         auto* pag = new controles::TRotuloC(m);
         pag->setObjectName(QStringLiteral("txt%1Pagamento").arg(p));
-        pag->setGeometry(8, 96, 134, 16);
+        pag->setGeometry(8, 112, 134, 16);
         pag->SetVariante(controles::trAjuda);
         pag->SetElidir(true);
         pag->setDataSource(ds);
@@ -397,9 +410,11 @@ void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
         cliente->hide(); // the courier line takes its place
         auto* rodape = new controles::TRotuloC(m);
         rodape->setObjectName(QStringLiteral("txt%1Rodape").arg(p));
-        rodape->setGeometry(32, 84, 110, 18);
+        rodape->setGeometry(32, 78, 110, 28);
         rodape->SetVariante(controles::trAjuda);
         rodape->SetElidir(true);
+        rodape->SetQuebrarLinha(true);
+        rodape->SetMaximoLinhas(2);
         direita(rodape, true);
     }
 }
@@ -456,7 +471,8 @@ void TFQuadroDeliveryRestV2::montarPainel() {
     ptPedido->setFixedWidth(320);
     ptPedido->setInfoValorDepois(true);
     auto* lp = new QVBoxLayout;
-    lp->setContentsMargins(12, 38, 12, 10);
+    // The panel's own margins already leave its title row free.
+    lp->setContentsMargins(12, 8, 12, 10);
     ptPedido->setLayout(lp);
 
     pnPedidoVazio = new QWidget(ptPedido);

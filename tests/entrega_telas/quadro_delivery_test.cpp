@@ -540,8 +540,20 @@ TEST_F(QuadroDeliveryTela, F2EF3DoQuadroV2AbremPedidosNaPaginaDelivery) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     EXPECT_EQ(novos, (QList<bool>{true, false}));
     EXPECT_EQ(q->Coluna(cqPreparo)->TextoDoTitulo(), "Em preparo (5)") << "the board reloads after each new order";
-    w.resize(1400, 800);
-    QApplication::processEvents();
+    // Five orders in preparation scroll their column: the cards leave the bar
+    // its room and keep their design width, on the terminal and on a wide screen.
+    for (const QSize tela : {QSize(1024, 768), QSize(1400, 800)}) {
+        SCOPED_TRACE(tela.width());
+        w.resize(tela);
+        QApplication::processEvents();
+        auto* l = q->Lista(cqPreparo);
+        ASSERT_TRUE(l->PodeRolar());
+        ASSERT_LT(l->LarguraUtil(), l->width()) << "the bar has its room";
+        for (int i = 0; i < l->Quantidade(); ++i) {
+            EXPECT_LE(l->RetanguloDe(i).right(), l->LarguraUtil()) << i;
+            EXPECT_GE(l->RetanguloDe(i).width(), 150) << i;
+        }
+    }
     entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_teclas", RegrasDoQuadro(&w));
     QTest::keyClick(&w, Qt::Key_F12);
     ASSERT_FALSE(w.Frame().AbaDelivery());
