@@ -239,9 +239,9 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
     kbPedidos = new controles::TKanbanC(this);
     kbPedidos->setObjectName(QStringLiteral("kbPedidos"));
     kbPedidos->setAviso(FAviso);
-    // A column holds its cards at least at their design width, with room for
-    // the bar of a list that scrolls beside them; narrower, the board scrolls.
-    kbPedidos->setLarguraMinimaColuna(LarguraDesenhoCard + FolgaDaColuna + LarguraDaBarraDaLista());
+    // A column holds its cards at least at their design width; narrower, the board scrolls.
+    kbPedidos->setLarguraMinimaColuna(LarguraDesenhoCard + FolgaDaColuna);
+    kbPedidos->installEventFilter(this);
     for (int c = 0; c < 5; ++c) {
         auto* col = new controles::TColunaKanbanC(kbPedidos);
         col->setObjectName(QStringLiteral("col%1").arg(QString::fromLatin1(Prefixos[c])));
@@ -359,13 +359,15 @@ void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
     bairro->setApos(tipo);
     bairro->setVaoApos(4);
     direita(bairro, true);
-    auto* numero = RotuloDeCard(m, QStringLiteral("txt%1Numero").arg(p), {8, 56, 40, 20}, controles::trTitulo, ds, "numero");
+    // The number and the platform code keep fixed boxes: a label that fits its
+    // width to each card's text moves on the shared template, and the card
+    // then takes that move, made at whatever size it had, for its design.
+    // The code follows the number's text, not its box.
+    auto* numero = RotuloDeCard(m, QStringLiteral("txt%1Numero").arg(p), {8, 56, 60, 20}, controles::trTitulo, ds, "numero");
     numero->SetElidir(false);
-    numero->SetAutoLargura(true);
     // The value takes the width "R$ 000,00" needs in bold; the platform code the rest.
-    auto* codPlat = RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {52, 58, 26, 18}, controles::trAjuda);
+    auto* codPlat = RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {52, 58, 40, 18}, controles::trAjuda);
     codPlat->SetElidir(false);
-    codPlat->SetAutoLargura(true);
     codPlat->setApos(numero);
     codPlat->setVaoApos(4);
     auto* valor = RotuloDeCard(m, QStringLiteral("txt%1Valor").arg(p), {78, 56, 64, 20}, controles::trCampo);
@@ -461,6 +463,14 @@ bool TFQuadroDeliveryRestV2::eventFilter(QObject* o, QEvent* e) {
     // a hidden page is not resized, yet its minimum is the window's.
     if (o == parentWidget() && e->type() == QEvent::Resize)
         ajustarLarguras(parentWidget()->width() < 1300);
+    // A board that scrolls anyway gives each column the room of a list's bar
+    // too, so that cards beside a bar keep their design width; one where the
+    // five columns fit does not scroll for it.
+    if (o == kbPedidos && e->type() == QEvent::Resize) {
+        const int justa = LarguraDesenhoCard + FolgaDaColuna;
+        const int area = kbPedidos->contentsRect().width() - 4 * kbPedidos->EspacoColunas();
+        kbPedidos->setLarguraMinimaColuna(area >= 5 * justa ? justa : justa + LarguraDaBarraDaLista());
+    }
     return QWidget::eventFilter(o, e);
 }
 

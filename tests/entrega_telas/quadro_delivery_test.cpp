@@ -541,7 +541,8 @@ TEST_F(QuadroDeliveryTela, F2EF3DoQuadroV2AbremPedidosNaPaginaDelivery) {
     EXPECT_EQ(novos, (QList<bool>{true, false}));
     EXPECT_EQ(q->Coluna(cqPreparo)->TextoDoTitulo(), "Em preparo (5)") << "the board reloads after each new order";
     // Five orders in preparation scroll their column: the cards leave the bar
-    // its room and keep their design width, on the terminal and on a wide screen.
+    // its room and keep their design width, on the terminal (whose board
+    // scrolls anyway) and on a wide screen.
     for (const QSize tela : {QSize(1024, 768), QSize(1400, 800)}) {
         SCOPED_TRACE(tela.width());
         w.resize(tela);

@@ -707,6 +707,18 @@ protected:
             if (etapa.startsWith(QStringLiteral("Fechada")))
                 break;
             retratar(quadro(), QStringLiteral("entrega_painel"));
+            // The order's card shows its number in the number's own box, not
+            // squeezed into the corner of a card laid out while still empty.
+            for (int c = 0; c < 5; ++c) {
+                auto* l = pagina->Lista(entrega::TColunaQuadroV2(c));
+                if (l->IndiceDeChave(chave) < 0)
+                    continue;
+                for (auto* n : l->Modelo()->findChildren<QWidget*>())
+                    if (n->objectName().endsWith(QLatin1String("Numero"))) {
+                        EXPECT_GE(n->height(), 18) << etapa.toStdString();
+                        EXPECT_GE(n->y(), 40) << etapa.toStdString();
+                    }
+            }
             auto* b = botao("btPedAvancar");
             if (!b || !b->isVisible() || !b->isEnabled())
                 b = botao("btPedDespachar");
