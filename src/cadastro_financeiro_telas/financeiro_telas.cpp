@@ -69,6 +69,8 @@ TFCadastroFinanceiro::TFCadastroFinanceiro(TCadastrosFinanceiros& r, cadastro::M
 QLabel* TFCadastroFinanceiro::Rotulo(const QString& texto, int x, int y, int largura)
 {
     auto* l = new QLabel(texto, Alvo());
+    if (largura < 0)
+        largura = QFontMetrics(l->font()).horizontalAdvance(texto) + 4;
     l->setGeometry(x, y, largura, 16);
     return l;
 }
@@ -98,6 +100,7 @@ controles::TDBDateEditC* TFCadastroFinanceiro::Data(const QString& campo, const 
                                                      bool obrigatorio)
 {
     QLabel* l = Rotulo(titulo, x, y);
+    l->resize(std::max(100, l->width()), l->height());
     auto* e = new controles::TDBDateEditC(Alvo());
     e->setObjectName(QStringLiteral("ed_") + campo);
     e->setGeometry(x, y + 16, 100, 22);
@@ -113,6 +116,7 @@ controles::TDBComboBoxC* TFCadastroFinanceiro::Combo(const QString& campo, const
                                                      int x, int y, int largura)
 {
     QLabel* l = Rotulo(titulo, x, y);
+    l->resize(std::max(largura, l->width()), l->height()); // room for the title in bold when the field is required
     auto* c = new controles::TDBComboBoxC(Alvo());
     c->setObjectName(QStringLiteral("cb_") + campo);
     c->setGeometry(x, y + 16, largura, 22);

@@ -52,7 +52,8 @@ protected:
     QCheckBox* Marcacao(const QString& campo, const QString& titulo, int x, int y, int largura = 200);
     // The magnifier beside a lookup: the register's search, the key chosen set.
     QToolButton* Lupa(controles::TDBLookupComboBoxC* combo, std::function<int()> pesquisa);
-    QLabel* Rotulo(const QString& texto, int x, int y, int largura = 160);
+    // largura < 0: the title's own width.
+    QLabel* Rotulo(const QString& texto, int x, int y, int largura = -1);
     // Where the next controls go (the upper panel unless a page is set).
     QWidget* Alvo() const { return m_alvo ? m_alvo : PainelSuperior; }
     void SetAlvo(QWidget* w) { m_alvo = w; }

@@ -12,6 +12,7 @@
 #include "controles/foundation/imagem_png.h"
 #include "controles/foundation/input.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/texto.h"
 #include "shell/dm_conexao.h"
 
 #include <QLabel>
@@ -118,24 +119,26 @@ TFrameOpcoesProduto::TFrameOpcoesProduto(bd::Conexao& c, QWidget* parent)
     edCardObs->setObjectName(QStringLiteral("edCardObs"));
     edCardObs->setRotulo(QStringLiteral("Título no app (vazio = nome do grupo)"));
     edCardObs->setTextHint(QStringLiteral("ex.: Escolha a borda"));
-    edCardObs->setGeometry(38, 26, 186, 46);
+    // The Part's label is longer than the column: it takes two lines over a 30 px box.
+    edCardObs->setAlturaRotulo(2 * AlturaDaLinha(edCardObs->FonteRotulo()) + 2);
+    edCardObs->setGeometry(38, 24, 182, edCardObs->AlturaRotulo() + 30);
     lblCardOpcoes = rotulo(m, QStringLiteral("lblCardOpcoes"), QRect(38, 86, 186, 18));
-    cbCardModo = pilula(m, QStringLiteral("cbCardModo"), QStringLiteral("modo"), QRect(230, 6, 158, 22));
+    cbCardModo = pilula(m, QStringLiteral("cbCardModo"), QStringLiteral("modo"), QRect(226, 6, 166, 22));
     cbCardModo->setItens({QStringLiteral("um"), QStringLiteral("vários"), QStringLiteral("quantidade")});
-    cbCardMin = pilula(m, QStringLiteral("cbCardMin"), QStringLiteral("mín..."), QRect(230, 32, 74, 22));
-    cbCardLimite = pilula(m, QStringLiteral("cbCardLimite"), QStringLiteral("até..."), QRect(308, 32, 80, 22));
-    cbCardTam = pilula(m, QStringLiteral("cbCardTam"), QStringLiteral("todos"), QRect(230, 58, 158, 22));
+    cbCardMin = pilula(m, QStringLiteral("cbCardMin"), QStringLiteral("mín..."), QRect(226, 32, 80, 22));
+    cbCardLimite = pilula(m, QStringLiteral("cbCardLimite"), QStringLiteral("até..."), QRect(310, 32, 82, 22));
+    cbCardTam = pilula(m, QStringLiteral("cbCardTam"), QStringLiteral("todos"), QRect(226, 58, 166, 22));
     chipCardObrig = new TChipC(m);
     chipCardObrig->setObjectName(QStringLiteral("chipCardObrig"));
     chipCardObrig->setValores({QStringLiteral("obrigatório"), QStringLiteral("opcional")});
     chipCardObrig->setCores({QStringLiteral("Erro"), QStringLiteral("TextoMuted")});
-    chipCardObrig->setGeometry(230, 84, 92, 22);
+    chipCardObrig->setGeometry(226, 84, 100, 22);
     chipCardPago = new TChipC(m);
     chipCardPago->setObjectName(QStringLiteral("chipCardPago"));
     chipCardPago->setEstilo(chContorno);
     chipCardPago->setValores({QStringLiteral("pago"), QStringLiteral("grátis")});
     chipCardPago->setCores({QStringLiteral("Sucesso"), QStringLiteral("Alerta")});
-    chipCardPago->setGeometry(328, 84, 60, 22);
+    chipCardPago->setGeometry(332, 84, 60, 22);
 
     lstGrupos->OnPrepararCard = [this](TListaCardsC*, int i, const TDadosCardC&) { prepararCardGrupo(i); };
     lstGrupos->OnReordenar = [this](TListaCardsC*, int de, int para) { lstGruposReordenar(de, para); };

@@ -54,6 +54,7 @@ TFCrmConfigPesquisa::TFCrmConfigPesquisa(QWidget* pai)
         c->setObjectName(QString::fromLatin1(nome));
         c->SetTexto(texto);
         c->setMinimumHeight(30);
+        c->setMinimumWidth(c->LarguraIdeal());
         c->OnMudou = [this](QObject*, int, const QString&, bool) { RegraMudou(); };
         return c;
     };
@@ -93,6 +94,8 @@ TFCrmConfigPesquisa::TFCrmConfigPesquisa(QWidget* pai)
     swAniversario = NovoInterruptor(pnResposta, "swAniversario",
                                     U("Depois da resposta, pedir a data de aniversário a quem não tem"));
     swAniversario->setEnabled(false);
+    // The long option reads whole: its column takes the width, the preview beside it gives it.
+    swAniversario->setMinimumWidth(swAniversario->LarguraIdeal());
     edEspera = NovoValor(pnResposta, "edEspera", QStringLiteral("Esperar a resposta por"), QStringLiteral("horas"));
     swLigada = NovoInterruptor(pnResposta, "swLigada", QStringLiteral("Pesquisa ligada"));
     lr->addWidget(swMotivo, 2, 0, 1, 3);

@@ -1,8 +1,11 @@
 #include "crm_telas/visao_crm.h"
 
+#include "controles/cards/pintor_celula.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/texto.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/grid.h"
+#include "plataforma/dados/conjunto.h"
 
 #include <QTimer>
 
@@ -24,12 +27,78 @@ void TVisaoRotinaCrm::AlargarColuna(int coluna, int largura) {
     ReporLarguras();
 }
 
+void TVisaoRotinaCrm::AjustarAoConteudo() {
+    if (!FGrade)
+        return;
+    FMinimos.resize(FLarguras.size());
+    for (int i = 0; i < FMinimos.size(); ++i)
+        FMinimos[i] = LarguraDoConteudo(i);
+    ReporLarguras();
+}
+
+int TVisaoRotinaCrm::LarguraDoConteudo(int coluna) const {
+    controles::TColunaGridCv2* c = FGrade->Coluna(coluna);
+    const int margens = 2 * controles::Escalar(8) + controles::Escalar(2);
+    int w = FGrade->LarguraDoCabecalho(c);
+    const dados::ConjuntoDados* ds = FGrade->DataSet();
+    if (!ds || !ds->Active())
+        return w;
+    const int n = std::min(ds->RecordCount(), 500);
+    if (c->Tipo() == controles::tcChip) {
+        // The pill starts 8 in and stops 4 short of the cell's edge.
+        const QFont f = FGrade->font();
+        for (int r = 0; r < n; ++r) {
+            const controles::TRegraGridCv2* regra = c->RegraDoChip(r);
+            w = std::max(w, controles::LarguraDaPilula(FGrade->TextoDaCelulaParaCopia(c, r), &f, c->Estilo(),
+                                                       regra ? regra->Icone : controles::icNenhum) +
+                                controles::Escalar(12));
+        }
+    } else {
+        // Every row, not only those in view: the widths stay put while scrolling.
+        const QFont fonte = c->Fonte ? *c->Fonte : FGrade->font();
+        QFont miuda = fonte;
+        miuda.setPointSize(controles::Paleta.TamanhoMiudo);
+        for (int r = 0; r < n; ++r) {
+            w = std::max(w, controles::LarguraDoTexto(fonte, FGrade->TextoDaCelulaParaCopia(c, r)) + margens);
+            if (c->TemSubitem())
+                w = std::max(w, controles::LarguraDoTexto(miuda, FGrade->TextoDaCelulaParaCopia(c->Subitem(), r)) + margens);
+        }
+    }
+    if (FGrade->MostrarRodape() && c->Resumo() != controles::rsNenhum) {
+        QFont negrito = FGrade->font();
+        negrito.setBold(true);
+        w = std::max(w, controles::LarguraDoTexto(negrito, FGrade->TextoDoResumo(c)) + margens);
+    }
+    return w;
+}
+
 QVector<int> TVisaoRotinaCrm::LargurasAlvo() const {
     QVector<int> alvo = FLarguras;
+    const auto minimo = [this](int i) { return i < FMinimos.size() && FMinimos[i] > 0 ? FMinimos[i] : FLarguras[i]; };
     int sobra = FGrade->LarguraDisponivel();
     for (int i = 0; i < alvo.size(); ++i)
-        if (FGrade->Coluna(i)->Visible())
+        if (FGrade->Coluna(i)->Visible()) {
+            alvo[i] = std::max(alvo[i], minimo(i));
             sobra -= alvo[i];
+        }
+    // Short of room: what a column has beyond its content goes to the others.
+    for (const bool elasticas : {true, false})
+        for (int i = 0; i < alvo.size() && sobra < 0; ++i)
+            if (FGrade->Coluna(i)->Visible() && FGrade->Coluna(i)->Elastica() == elasticas) {
+                const int d = std::min(alvo[i] - minimo(i), -sobra);
+                if (d > 0) {
+                    alvo[i] -= d;
+                    sobra += d;
+                }
+            }
+    if (sobra < 0) {
+        // No room for every content: the design widths, which the grid shrinks itself when too wide.
+        alvo = FLarguras;
+        sobra = FGrade->LarguraDisponivel();
+        for (int i = 0; i < alvo.size(); ++i)
+            if (FGrade->Coluna(i)->Visible())
+                sobra -= alvo[i];
+    }
     for (int i = 0; i < alvo.size() && sobra > 0; ++i)
         if (FGrade->Coluna(i)->Visible() && FDesejadas[i] > alvo[i]) {
             const int a = std::min(FDesejadas[i] - alvo[i], sobra);
@@ -46,10 +115,10 @@ void TVisaoRotinaCrm::ReporLarguras() {
     for (int i = 0; i < FLarguras.size(); ++i)
         if (FGrade->Coluna(i)->Visible())
             soma += FLarguras[i];
-    if (soma > FGrade->LarguraDisponivel())
-        return;
     // Only the elastic columns take more than their width when filling.
     const QVector<int> alvo = LargurasAlvo();
+    if (alvo == FLarguras && soma > FGrade->LarguraDisponivel())
+        return;
     bool difere = false;
     for (int i = 0; i < alvo.size(); ++i) {
         const controles::TColunaGridCv2* c = FGrade->Coluna(i);

@@ -41,6 +41,11 @@ protected:
     // whole in a wider font): it takes what the grid has beyond the widths,
     // without narrowing another column.
     void AlargarColuna(int coluna, int largura);
+    // Each column's least width is what it shows now (title, every row's
+    // text and chip, footer): a column short of it takes the room
+    // the others have beyond theirs, the elastic ones giving first. Run after
+    // the data is shown.
+    void AjustarAoConteudo();
 
     TContextoPainelCrm* FContexto = nullptr;
 
@@ -50,7 +55,9 @@ private:
 
     controles::TDBGridCv2* FGrade = nullptr;
     bool FReposicaoPendente = false;
-    QVector<int> FLarguras, FDesejadas;
+    int LarguraDoConteudo(int coluna) const;
+
+    QVector<int> FLarguras, FDesejadas, FMinimos;
 };
 
 // Screen helpers shared by the panel, views and forms.

@@ -263,6 +263,7 @@ void TFrCrmPesquisa::Mostrar() {
     MostrarRespostas();
     pnParaTratar->setInfoValor(QString::number(FTratar && FTratar->Active() ? FTratar->RecordCount() : 0));
     btAbrirVozzi->setEnabled(FContexto && !FContexto->ConfigVozzi.Url.trimmed().isEmpty());
+    AjustarAoConteudo();
 }
 
 void TFrCrmPesquisa::MostrarChips() {

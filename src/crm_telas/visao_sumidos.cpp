@@ -280,6 +280,7 @@ void TFrCrmSumidos::Mostrar() {
     QString motivo;
     btEnviarAgora->setEnabled(PodeEnviarAgora(motivo));
     btEnviarAgora->setToolTip(motivo);
+    AjustarAoConteudo();
 }
 
 void TFrCrmSumidos::MostrarChips() {

@@ -37,6 +37,8 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace mesalto::shell {
@@ -67,6 +69,8 @@ TFConfiguracao::TFConfiguracao(bd::Conexao& c, TServicosPrincipal& servicos, QWi
     : QDialog(parent), m_c(c), m_s(servicos) {
     setWindowTitle(QStringLiteral("Configuração"));
     m_abas = new QTabWidget;
+    // No scroll arrows: every tab stays on show and whole, the window as wide as its tab rows.
+    m_abas->setUsesScrollButtons(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_abas, 1);
     auto* botoes = new QHBoxLayout;
@@ -81,8 +85,16 @@ TFConfiguracao::TFConfiguracao(bd::Conexao& c, TServicosPrincipal& servicos, QWi
             accept();
     });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    resize(900, 620);
     carregar();
+    // The pages scroll up and down, never sideways: each is as wide as its
+    // widest row of tabs, the innermost first so the outer ones count them.
+    const QList<QScrollArea*> rolagens = findChildren<QScrollArea*>();
+    for (auto i = rolagens.crbegin(); i != rolagens.crend(); ++i) {
+        QScrollArea* r = *i;
+        r->setMinimumWidth(r->widget()->minimumSizeHint().width() + 2 * r->frameWidth() +
+                           r->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
+    resize(std::max(900, minimumSizeHint().width()), 620);
 }
 
 QWidget* TFConfiguracao::pagina(const QString& caminho) {
@@ -107,6 +119,7 @@ QWidget* TFConfiguracao::pagina(const QString& caminho) {
             v->addWidget(campos);
             auto* filhas = new QTabWidget;
             filhas->setObjectName(QStringLiteral("filhas"));
+            filhas->setUsesScrollButtons(false);
             filhas->setVisible(false);
             v->addWidget(filhas, 1);
             rolagem->setWidget(conteudo);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,10 +82,19 @@ TEST_F(FormConfiguracao, AbasColunasEGravacao) {
     EXPECT_NE(f.Controle("configuracao2.reabririmpressoesautomatico"), nullptr);
     EXPECT_EQ(f.EdtQtdMesa()->text(), "10");
 
-    // Each top-level tab, as the operator sees it.
+    // Each top-level tab, as the operator sees it: every tab of every row on
+    // show is whole, with no scroll arrows, in a window that fits 1024 px.
+    EXPECT_LE(f.minimumSizeHint().width(), 1024);
     for (int i = 0; i < f.Abas()->count(); ++i) {
         f.Abas()->setCurrentIndex(i);
         QApplication::processEvents();
+        for (QTabWidget* t : f.findChildren<QTabWidget*>()) {
+            if (!t->isVisible() || t->count() == 0)
+                continue;
+            EXPECT_FALSE(t->usesScrollButtons());
+            const QTabBar* barra = t->tabBar();
+            EXPECT_LE(barra->tabRect(t->count() - 1).right(), barra->width()) << t->tabText(t->count() - 1).toStdString();
+        }
         mesalto::teste::RetratarVerificado(&f, QStringLiteral("shell"), QStringLiteral("configuracao_%1").arg(i),
                                            RolagemDaConfiguracao(f));
     }

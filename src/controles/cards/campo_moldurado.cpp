@@ -387,9 +387,20 @@ void TCampoMolduradoC::PintarCampo(QPainter& p, bool copia)
             const QRect r(cab.left(), cab.top(), std::max(0, fim - cab.left()), cab.height());
             p.setFont(FFonteRotulo.fonte());
             p.setPen(ParaQColor(FFonteRotulo.cor() == clDefault ? Paleta.Texto : FFonteRotulo.cor()));
-            const QString visto = TextoQueCabe(FFonteRotulo.fonte(), FRotulo, r.width());
-            DesenharTexto(p, visto, r, DT_LEFT | DT_VCENTER);
-            xPilula = cab.left() + LarguraDoTexto(FFonteRotulo.fonte(), visto) + Esc(6);
+            const QFont& fr = FFonteRotulo.fonte();
+            const int linhas = r.height() / std::max(1, AlturaDaLinha(fr));
+            if (linhas >= 2 && LarguraDoTexto(fr, FRotulo) > r.width()) {
+                // A row tall enough for more lines breaks a long label between words.
+                DesenharTextoQuebrado(p, FRotulo, r, alEsquerda, vaMeio, linhas);
+                int maisLarga = 0;
+                for (const QString& l : LinhasDoTexto(fr, FRotulo, r.width(), linhas))
+                    maisLarga = std::max(maisLarga, LarguraDoTexto(fr, l));
+                xPilula = cab.left() + maisLarga + Esc(6);
+            } else {
+                const QString visto = TextoQueCabe(fr, FRotulo, r.width());
+                DesenharTexto(p, visto, r, DT_LEFT | DT_VCENTER);
+                xPilula = cab.left() + LarguraDoTexto(fr, visto) + Esc(6);
+            }
         }
         if (FObrigatorio && xPilula < direita) {
             p.save();

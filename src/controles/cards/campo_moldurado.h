@@ -1,6 +1,7 @@
 #pragma once
 // Base of every framed text input: header row (label, required mark,
-// counter), the rounded frame whose colour follows focus, hover, error and
+// counter; a label too long for the row breaks between words when the row
+// is tall enough for two lines or more), the rounded frame whose colour follows focus, hover, error and
 // enabled state, a focus halo, leading icon, prefix, seal, round clear button
 // and a help or error row. The text itself is edited by a native child each
 // subclass creates and places; the base reaches it only through the virtual

@@ -346,9 +346,26 @@ void TBarraGridC::Reorganizar()
             x -= w + Esc(8);
         }
         int left = Esc(12);
+        QFont negrito = font();
+        negrito.setBold(true);
+        AtualizarChipsDaGrade();
+        const auto larguraDoChip = [&](int i) {
+            return std::min(LarguraDoTexto(negrito, TextoDoChip(i)) + Esc(10) + Esc(22) + Esc(4),
+                            std::max(Esc(120), width() / 2));
+        };
         if (FMostrar[0]) {
             const int espaco = x - left;
             int largura = std::min(Esc(260), std::max(Esc(120), espaco / 2));
+            // A hint longer than the box widens it when the chips beside it leave room for all of it.
+            const QFontMetrics fm(font());
+            const QString dica = FTextoBusca.isEmpty() ? QStringLiteral("Buscar") : FTextoBusca;
+            const int paraDica = fm.horizontalAdvance(dica) + Esc(10) + LadoDoIcone(0.75) + Esc(6) + Esc(8) +
+                                 fm.horizontalAdvance(FContadorNoLayout) + Esc(8) + Esc(4);
+            int chips = 0;
+            for (int i = 0; i < QuantidadeChips(); ++i)
+                chips += larguraDoChip(i) + Esc(6);
+            if (paraDica <= espaco - Esc(8) - chips)
+                largura = std::max(largura, paraDica);
             if (espaco < largura) largura = espaco;
             if (largura >= Esc(60)) {
                 LayoutCapsula(left, y, largura, h);
@@ -356,12 +373,8 @@ void TBarraGridC::Reorganizar()
                 left += largura + Esc(8);
             }
         }
-        QFont negrito = font();
-        negrito.setBold(true);
-        AtualizarChipsDaGrade();
         for (int i = 0; i < QuantidadeChips(); ++i) {
-            const int w = std::min(LarguraDoTexto(negrito, TextoDoChip(i)) + Esc(10) + Esc(22) + Esc(4),
-                                   std::max(Esc(120), width() / 2));
+            const int w = larguraDoChip(i);
             if (left + w > x) break;
             FChips.push_back(QRect(QPoint(left, (height() - Esc(24)) / 2), QPoint(left + w - 1, (height() + Esc(24)) / 2 - 1)));
             left += w + Esc(6);

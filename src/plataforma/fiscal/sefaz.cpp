@@ -4,6 +4,7 @@
 #include "plataforma/fiscal/esquema.h"
 #include "plataforma/fiscal/xml_p.h"
 #include "plataforma/http/http.h"
+#include "plataforma/nucleo/contagem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -213,10 +214,8 @@ RetornoAutorizacao ClienteSefaz::autorizar(const QByteArray& nfe, const QString&
         const RetornoAutorizacao q = consultarRecibo(r.nRec);
         if (q.cStat != 105) return q;
     }
-    throw std::runtime_error(QStringLiteral("Lote em processamento na SEFAZ: recibo %1 sem resultado após %2 "
-                                            "consulta(s)")
-                                 .arg(r.nRec)
-                                 .arg(tentativas)
+    throw std::runtime_error(QStringLiteral("Lote em processamento na SEFAZ: recibo %1 sem resultado após %2")
+                                 .arg(r.nRec, FormatarContagem(tentativas, QStringLiteral("consulta"), QStringLiteral("consultas")))
                                  .toStdString());
 }
 

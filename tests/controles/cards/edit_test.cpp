@@ -6,11 +6,13 @@
 #include "controles/cards/card_contexto.h"
 #include "controles/cards/lista_suspensa.h"
 #include "controles/foundation/desenho.h"
+#include "controles/foundation/texto.h"
 #include "plataforma/dados/consulta.h"
 
 #include "controles/cards/ajuda_cards.h"
 #include "controles/retrato_teste.h"
 #include "suporte/banco_teste.h"
+#include "suporte/retrato_verificado.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,6 +85,35 @@ TEST(CampoMoldurado, GeometriaDoCabecalhoHaloEAjuda)
         e.resize(200, 60);
         c.montar(&e);
         EXPECT_EQ(e.AreaCampo(), c.area) << c.nome;
+    }
+}
+
+// A label longer than the field: a one-line header elides it; a header tall
+// enough for two lines breaks it between words and shows it whole.
+TEST(CampoMoldurado, RotuloLongoQuebraQuandoOCabecalhoTemDuasLinhas)
+{
+    const QString rotulo = QStringLiteral("Título no app (vazio = nome do grupo)");
+    for (const bool duasLinhas : {false, true}) {
+        Tela t(160, 46);
+        t.edit->setRotulo(rotulo);
+        if (duasLinhas) {
+            t.edit->setAlturaRotulo(2 * AlturaDaLinha(t.edit->FonteRotulo()) + 2);
+            t.edit->resize(160, t.edit->AlturaRotulo() + 30);
+        }
+        QApplication::processEvents();
+        const QStringList cortes = TextosCortados(&t.janela);
+        QStringList pintados;
+        for (const TextoPintado& tp : TextosPintados(&t.janela))
+            if (tp.autor == t.edit && !tp.texto.isEmpty())
+                pintados << tp.texto;
+        if (!duasLinhas) {
+            EXPECT_FALSE(cortes.filter(QStringLiteral("reticências")).isEmpty()) << pintados.join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_TRUE(cortes.isEmpty()) << cortes.join(u'|').toStdString();
+        ASSERT_EQ(pintados.size(), 2) << pintados.join(u'|').toStdString();
+        EXPECT_EQ(pintados.join(u' '), rotulo);
+        EXPECT_GT(t.edit->AreaCampo().top(), 2 * AlturaDaLinha(t.edit->FonteRotulo())) << "the box sits under both lines";
     }
 }
 
