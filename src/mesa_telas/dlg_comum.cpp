@@ -1,6 +1,8 @@
 #include "mesa_telas/dlg_comum.h"
 
 #include "controles/foundation/cor.h"
+#include "controles/foundation/icones.h"
+#include "controles/foundation/paleta.h"
 #include "controles/grid/teclado_numerico.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/dados/conjunto.h"
@@ -45,7 +47,15 @@ controles::TTecladoNumericoC* TecladoInteiroDlg(QWidget* AForm, QWidget* APai) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(alvo, &enter);
     };
-    t->setFixedWidth(300);
+    // The extra keys stand in a column as wide as the digits': the keypad is
+    // as wide as "Próximo" and its arrow need, in the body's font.
+    QFont extras = t->font();
+    extras.setPixelSize(13);
+    t->SetFonteExtras(extras);
+    t->SetVaoIcone(controles::Escalar(4));
+    const int tecla = QFontMetrics(extras).horizontalAdvance(QStringLiteral("Próximo")) + controles::LadoDoIcone(1.0) +
+                      controles::Escalar(4) + 2 * controles::Escalar(4) + controles::Escalar(2);
+    t->setFixedWidth(std::max(300, 4 * tecla + 3 * 6));
     return t;
 }
 

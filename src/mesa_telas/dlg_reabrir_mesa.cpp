@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -484,11 +485,17 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
     {
         // Narrow figures so the actions column fits beside them; the closing stretches.
         // "emitir" and "cupom" never show together: four icons at most.
-        const int larguras[] = {56, 88, 0, 60, 40, 72, 80, 76, 92, 4 * 30 + 4};
+        const int larguras[] = {56, 88, 0, 54, 40, 72, 80, 68, 92, 4 * 30 + 4};
+        QFont fonteTitulo = FContas->horizontalHeader()->font();
+        fonteTitulo.setBold(true);
+        const QFontMetrics mt(fonteTitulo);
         for (int k = 0; k < 10; ++k)
             if (larguras[k] > 0) {
                 FContas->horizontalHeader()->setSectionResizeMode(k, QHeaderView::Fixed);
-                FContas->setColumnWidth(k, larguras[k]);
+                // Never narrower than its heading ("Desc./Acré.").
+                const QString titulo = FContas->horizontalHeaderItem(k)->text();
+                const int margem = 2 * FContas->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
+                FContas->setColumnWidth(k, std::max(larguras[k], mt.horizontalAdvance(titulo) + margem));
             }
         FContas->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     }
@@ -690,7 +697,8 @@ void TFReabrirMesaRestV2::CarregarContas(int ALocalizar) {
         const TContaV2& c = FListaContas[i];
         FContas->setItem(i, 0, celula(QString::number(c.CodPedido)));
         FContas->setItem(i, 1, celula(c.Abertura));
-        FContas->setItem(i, 2, celula(c.Situacao.isEmpty() ? c.Fechamento : c.Fechamento + QStringLiteral("  ·  ") + c.Situacao));
+        // The situation (a join) as the closing's second line.
+        FContas->setItem(i, 2, celula(c.Situacao.isEmpty() ? c.Fechamento : c.Fechamento + QLatin1Char('\n') + c.Situacao.trimmed()));
         FContas->setItem(i, 3, celula(c.Durou));
         FContas->setItem(i, 4, celula(QString::number(c.NumPessoas), true));
         FContas->setItem(i, 5, celula(num(c.ValorProdutos), true));
@@ -751,6 +759,11 @@ void TFReabrirMesaRestV2::CarregarContas(int ALocalizar) {
         total += c.Total;
         if (c.CodPedido == ALocalizar)
             atual = i;
+    }
+    // A closing with its situation in a narrow column takes the lines it needs.
+    for (int i = 0; i < FContas->rowCount(); ++i) {
+        FContas->resizeRowToContents(i);
+        FContas->setRowHeight(i, std::max(FContas->verticalHeader()->defaultSectionSize(), FContas->rowHeight(i)));
     }
     FContas->setCurrentCell(atual, atual < 0 ? -1 : 0);
     FCarregando = false;

@@ -226,7 +226,8 @@ controles::TEditC* campoVendedor(const QString& rotulo, QWidget* pai) {
 TFCadastroVendedorRestV2::TFCadastroVendedorRestV2(bd::Conexao& AConexao, int ACodFuncionario, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Vendedor"), QStringLiteral("#33496B"), APai), FConexao(AConexao),
       FCodFuncionario(ACodFuncionario) {
-    setFixedSize(900, 640);
+    // Three columns of groups, each as wide as its longest caption.
+    setFixedSize(1000, 640);
     Titulo()->setIconeTitulo(controles::icGarcom);
     auto* grade = new QGridLayout;
     grade->setSpacing(10);
@@ -261,8 +262,10 @@ TFCadastroVendedorRestV2::TFCadastroVendedorRestV2(bd::Conexao& AConexao, int AC
     FIntervalo->setRange(0, 9999);
     FIntervalo->setToolTip(QStringLiteral("0 = sem limite"));
     linhaIntervalo->addWidget(FIntervalo);
-    linhaIntervalo->addWidget(RotuloDlg(QStringLiteral("0 = sem limite"), 11, QStringLiteral("#5C6470"), false, fech));
+    linhaIntervalo->addStretch(1);
     static_cast<QVBoxLayout*>(fech->layout())->addLayout(linhaIntervalo);
+    // Under the field: beside it the column would take the width the functions need.
+    fech->layout()->addWidget(RotuloDlg(QStringLiteral("0 = sem limite"), 11, QStringLiteral("#5C6470"), false, fech));
     bool telas = false;
     for (const TCaixaVendedorV2& c : CaixasVendedorV2()) {
         QGroupBox* box = grupos.value(QString::fromUtf8(c.Grupo));
@@ -433,6 +436,8 @@ TFListaVendedorRestV2::TFListaVendedorRestV2(bd::Conexao& AConexao, QWidget* APa
     FGrade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrade->setAlternatingRowColors(true);
     FGrade->verticalHeader()->hide();
+    // Every column as wide as its heading and cells; the name takes the rest.
+    FGrade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     FGrade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FGrade->verticalHeader()->setDefaultSectionSize(40);
     LayoutCorpo()->addWidget(FGrade, 1);

@@ -36,6 +36,29 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& estilo = {}) {
     return l;
 }
 
+// Word-wrapped, yet asking for its text on one line: it breaks only where
+// the board has no room for that line (QLabel would ask for a narrow block).
+class TRotuloQuebraV2 : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        if (text().isEmpty())
+            return QLabel::sizeHint();
+        const QMargins m = contentsMargins();
+        const int largura = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2 * std::max(0, margin()) + 1;
+        return {largura, heightForWidth(largura)};
+    }
+};
+
+QLabel* rotuloQuebra(QWidget* pai, const char* nome, const QString& estilo = {}) {
+    auto* l = new TRotuloQuebraV2(pai);
+    l->setObjectName(QLatin1String(nome));
+    if (!estilo.isEmpty())
+        l->setStyleSheet(estilo);
+    l->setWordWrap(true);
+    return l;
+}
+
 QString campo(dados::ConjuntoDados& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
 bool naLinha(dados::ConjuntoDados& q) {
@@ -137,7 +160,9 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     lblSelAbertura = rotulo(pnMesaSel, "lblSelAbertura", QStringLiteral("color: #6B645C"));
     sel->addWidget(lblSelAbertura);
     auto* l2 = new QHBoxLayout;
-    lblSelGarcom = rotulo(pnMesaSel, "lblSelGarcom");
+    // A waiter's name takes up to 41 characters: where the panel is narrow
+    // (1024 px) it breaks onto a second line rather than widen the board.
+    lblSelGarcom = rotuloQuebra(pnMesaSel, "lblSelGarcom");
     lblSelPessoas = rotulo(pnMesaSel, "lblSelPessoas");
     l2->addWidget(lblSelGarcom);
     l2->addWidget(lblSelPessoas);
@@ -213,7 +238,7 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     mais->setText(QStringLiteral("+"));
     lblTotServicoRotulo = rotulo(pnTotais, "lblTotServicoRotulo", QStringLiteral("color: #6B645C"));
     lblTotServico = rotulo(pnTotais, "lblTotServico", QStringLiteral("font-weight: bold"));
-    lblTotComissao = rotulo(pnTotais, "lblTotComissao", QStringLiteral("color: #6B645C"));
+    lblTotComissao = rotuloQuebra(pnTotais, "lblTotComissao", QStringLiteral("color: #6B645C"));
     for (QWidget* w : {static_cast<QWidget*>(rotProd), static_cast<QWidget*>(lblTotProdutos),
                        static_cast<QWidget*>(lblTotItens), static_cast<QWidget*>(mais),
                        static_cast<QWidget*>(lblTotServicoRotulo), static_cast<QWidget*>(lblTotServico)})
@@ -221,7 +246,7 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     tot->addStretch();
     colTot->addLayout(tot);
     // A waiter's name takes up to 41 characters: beside the figures it would
-    // be cut, so the commission gets a line of its own.
+    // be cut, so the commission gets a line of its own, two where the panel is narrow.
     colTot->addWidget(lblTotComissao);
     lado->addWidget(pnTotais);
     raiz->addLayout(lado, 5);

@@ -155,6 +155,17 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     if (FDelivery && FDelivery->Widget())
         FAbas->addWidget(FDelivery->Widget());
     btAbaDelivery->setVisible(FDelivery != nullptr);
+    // A stacked widget asks every page for its least size, shown or not: the
+    // page in the back must not make the board taller than the one in front.
+    const auto soAPaginaDaFrente = [this] {
+        for (int i = 0; i < FAbas->count(); ++i) {
+            QWidget* p = FAbas->widget(i);
+            const auto pol = i == FAbas->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            p->setSizePolicy(pol, pol);
+        }
+    };
+    connect(FAbas, &QStackedWidget::currentChanged, this, soAPaginaDaFrente);
+    soAPaginaDaFrente();
 
     FBarra = new controles::TBarraStatusC(this);
     FBarra->setObjectName(QStringLiteral("sbStatus"));

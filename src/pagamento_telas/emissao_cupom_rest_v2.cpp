@@ -164,7 +164,9 @@ TFEmissaoCupomRestV2::TFEmissaoCupomRestV2(bd::Conexao& AConexao, QWidget* APai)
         auto& p = FPassos[i];
         p.Painel = new QFrame(FListaPassos);
         p.Painel->setObjectName(QStringLiteral("passo%1").arg(i + 1));
-        p.Painel->setFixedHeight(54);
+        // At least a step's two lines; a long failure text (the server's
+        // reason) breaks onto more and the step grows with it.
+        p.Painel->setMinimumHeight(54);
         auto* h = new QHBoxLayout(p.Painel);
         h->setContentsMargins(12, 6, 12, 6);
         h->setSpacing(12);
@@ -174,6 +176,7 @@ TFEmissaoCupomRestV2::TFEmissaoCupomRestV2(bd::Conexao& AConexao, QWidget* APai)
         v->setSpacing(1);
         p.Titulo = rotulo(14, false, p.Painel);
         p.Detalhe = rotulo(12, false, p.Painel);
+        p.Detalhe->setWordWrap(true);
         pintarTexto(p.Detalhe, QColor(QStringLiteral("#5C6470")), false);
         v->addWidget(p.Titulo);
         v->addWidget(p.Detalhe);

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -534,10 +535,25 @@ void TFPrincipal::aplicarColunas() {
             {"codprodutopedido", 40}, {"codproduto", 60}, {"codalternativoa", 60}, {"descricao", 210},
             {"quantidade", 50},       {"valorunitario", 70}, {"valortotal", 75},  {"nome", 90}, {"hora", 70},
         };
+        // A heading wider than its design width ("Cód Prod.") takes what it
+        // needs from the description, so the columns keep their total.
+        QFont fonteTitulo = h->font();
+        fonteTitulo.setBold(true);
+        const QFontMetrics mt(fonteTitulo);
+        const int margem = 2 * m_grade->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+        int aumento = 0;
         for (const auto& [nome, padrao] : padroes) {
             const int col = m_modeloItens->colunaDoCampo(QLatin1String(nome));
-            if (col >= 0)
-                m_grade->setColumnWidth(col, padrao);
+            if (col < 0 || m_grade->isColumnHidden(col) || QLatin1String(nome) == QLatin1String("descricao"))
+                continue;
+            const QString titulo = m_modeloItens->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int largura = std::max(padrao, mt.horizontalAdvance(titulo) + margem);
+            aumento += largura - padrao;
+            m_grade->setColumnWidth(col, largura);
+        }
+        if (const int col = m_modeloItens->colunaDoCampo(QStringLiteral("descricao")); col >= 0) {
+            const QString titulo = m_modeloItens->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+            m_grade->setColumnWidth(col, std::max(210 - aumento, mt.horizontalAdvance(titulo) + margem));
         }
         for (const auto& [nome, largura] : larguras) {
             const int col = m_modeloItens->colunaDoCampo(QLatin1String(nome));

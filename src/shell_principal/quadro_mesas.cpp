@@ -117,9 +117,15 @@ void TQuadroMesas::paintEvent(QPaintEvent* e) {
         p.setFont(fStatus);
         p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, m.Status);
         p.setPen(QColor(40, 40, 40));
-        p.setFont(fCliente);
-        p.drawText(texto, Qt::AlignLeft | Qt::AlignBottom,
-                   QFontMetrics(fCliente).elidedText(m.NomeCliente, Qt::ElideRight, texto.width()));
+        // The badge stands at the top: the customer's line runs to the edge,
+        // in a smaller letter where the name needs it.
+        const QRect linhaCliente = r.adjusted(16, 2, -4, -2);
+        QFont f = fCliente;
+        while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(m.NomeCliente) > linhaCliente.width())
+            f.setPointSize(f.pointSize() - 1);
+        p.setFont(f);
+        p.drawText(linhaCliente, Qt::AlignLeft | Qt::AlignBottom,
+                   QFontMetrics(f).elidedText(m.NomeCliente, Qt::ElideRight, linhaCliente.width()));
     }
 }
 

@@ -116,7 +116,11 @@ TEST_F(DialogosV2, AguardeNaoEmpilhaEDescartaTeclasDaEspera) {
     controles::TCarregandoC* giro = TFAguardeV2::Instancia()->Carregando();
     EXPECT_TRUE(giro->Girando());
     EXPECT_TRUE(giro->Plantao());
-    teste::Retratar(TFAguardeV2::Instancia(), QStringLiteral("aguarde"));
+    // The wait's wording ends in its own ellipsis: no elision.
+    ::mesalto::teste::RegrasDoRetrato regras;
+    regras.reticenciasProprias << QStringLiteral("Emitindo a NFC-e…");
+    ::mesalto::teste::RetratarNasDuasTelas(TFAguardeV2::Instancia(), QStringLiteral("mesa_telas"), QStringLiteral("aguarde"),
+                                           regras);
     // Typed while waiting: still queued when the overlay goes.
     QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     TFAguardeV2::Esconder();

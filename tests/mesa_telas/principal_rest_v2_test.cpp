@@ -436,7 +436,8 @@ TEST_F(PrincipalRestV2, EnterOuEspacoNoCardDoCursorEscolheAMesa) {
 
 // At 1280 x 720 the totals bar shows every text whole beside a big bill,
 // the commission of a waiter whose name takes all 41 characters included,
-// also of the widest letters; a table without a waiter keeps the bar's height.
+// also of the widest letters (broken onto a second line, as at 1024 px);
+// a table without a waiter keeps the height of a bar on one line.
 TEST_F(PrincipalRestV2, BarraDeTotaisMostraOsTextosInteirosComNomeLongoDoGarcom) {
     conn().executar(QStringLiteral("update pedido set valortotalproduto = 12345.67, valortotalcomissao = 1234.57, "
                                    "valortotalnf = 13580.24 where codpedido = 40"));
@@ -480,16 +481,23 @@ TEST_F(PrincipalRestV2, BarraDeTotaisMostraOsTextosInteirosComNomeLongoDoGarcom)
             EXPECT_TRUE(r->isVisible());
             EXPECT_TRUE(barra.contains(naJanela(r)));
             const QRect area = r->contentsRect();
-            const QRect texto = r->fontMetrics().boundingRect(area, 0, r->text());
+            const QRect texto = r->fontMetrics().boundingRect(area, r->wordWrap() ? int(Qt::TextWordWrap) : 0, r->text());
             EXPECT_LE(texto.width(), area.width()) << r->text().toStdString();
             EXPECT_LE(texto.height(), area.height()) << r->text().toStdString();
         }
 
+        QLabel* comissao = m.Rotulo(QStringLiteral("lblTotComissao"));
+        const bool umaLinha =
+            comissao->fontMetrics().horizontalAdvance(comissao->text()) <= comissao->contentsRect().width();
+        EXPECT_TRUE(umaLinha || garcom.startsWith(QLatin1Char('W')));
         const int altura = pn->height();
         escolher(5);
         ASSERT_EQ(m.CodMesaNaTela(), 5);
-        EXPECT_TRUE(m.Rotulo(QStringLiteral("lblTotComissao"))->text().isEmpty());
-        EXPECT_EQ(pn->height(), altura);
+        EXPECT_TRUE(comissao->text().isEmpty());
+        if (umaLinha)
+            EXPECT_EQ(pn->height(), altura);
+        else
+            EXPECT_LT(pn->height(), altura);
     }
 }
 

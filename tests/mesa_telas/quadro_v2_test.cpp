@@ -36,6 +36,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace mesalto::mesa_telas {
 namespace {
@@ -399,6 +400,38 @@ TEST_F(QuadroV2, AbaDeliverySoQuandoRegistradaEComSeuIntervalo) {
     w.ExecutarTecla(Qt::Key_F12);
     EXPECT_FALSE(w.Frame().AbaDelivery());
     EXPECT_EQ(w.Frame().Temporizadores().Intervalo(mesa::TTiqueV2::Quadro), 15000);
+}
+
+TEST_F(QuadroV2, PaginaDeTrasNaoDitaOTamanhoMinimoDoQuadro) {
+    mesa::TDMRestauranteV2 dm(conn());
+    QStringList log;
+    QWidget* pagina = nullptr;
+    FabricaPaginaDeliveryV2 = [&](QWidget* pai) {
+        auto p = std::make_unique<DeliveryFalso>(pai, log);
+        // Tall by its content, as a laid-out page is (not by a fixed least size).
+        auto* col = new QVBoxLayout(p->pagina);
+        auto* alto = new QWidget(p->pagina);
+        alto->setMinimumHeight(900);
+        col->addWidget(alto);
+        pagina = p->pagina;
+        return p;
+    };
+    TFPrincipalRestV2 w(dm);
+    FabricaPaginaDeliveryV2 = nullptr;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(pagina);
+    const int soMesas = w.minimumSizeHint().height();
+    EXPECT_LE(soMesas, 768);
+    // In front, the page's least height is the board's; behind again, it is not.
+    w.ExecutarTecla(Qt::Key_F12);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Frame().AbaDelivery());
+    EXPECT_GT(w.minimumSizeHint().height(), 900);
+    w.ExecutarTecla(Qt::Key_F12);
+    QApplication::processEvents();
+    ASSERT_FALSE(w.Frame().AbaDelivery());
+    EXPECT_EQ(w.minimumSizeHint().height(), soMesas);
 }
 
 TEST(CardsMesaV2, TempoSemPedirEMenus) {

@@ -123,7 +123,10 @@ TEST_F(TelaPrincipal, QuadroDe200MesasEPedidoDe40Itens) {
     EXPECT_EQ(fundo(4), QColor(255, 0, 0));
     EXPECT_EQ(fundo(6), QColor(255, 0, 128));
     EXPECT_NE(fundo(5), QColor(255, 0, 0));
-    mesalto::teste::RetratarVerificado(&w, QStringLiteral("shell"), QStringLiteral("principal_classica"));
+    // The board of 200 tables is a panel grid that scrolls.
+    mesalto::teste::RegrasDoRetrato rolam;
+    rolam.rolam << w.Quadro()->parentWidget();
+    mesalto::teste::RetratarVerificado(&w, QStringLiteral("shell"), QStringLiteral("principal_classica"), rolam);
     // A panel of each state paints its marker colour.
     for (int i : {0, 1, 2, 3}) {
         const QRect r = w.Quadro()->RetanguloPainel(i);
