@@ -215,6 +215,8 @@ int LancarProdutoEntrega(TDMEntrega& DM, int CodProduto, const QString& Observac
         {
             bd::Transacao t(c);
             if (!travarEntregaEmAberto(c, DM.CodEntrega())) {
+                // the delivery's row lock goes before the notice
+                t.desfazer();
                 AvisarEntrega(internos::TextoEntregaEncerrada());
                 return 0;
             }
@@ -251,6 +253,8 @@ QString LancarAcrescimosEntrega(TDMEntrega& DM, int SequenciaPrincipal,
     auto& c = DM.Conexao();
     bd::Transacao t(c);
     if (!travarEntregaEmAberto(c, DM.CodEntrega())) {
+        // the delivery's row lock goes before the notice
+        t.desfazer();
         AvisarEntrega(internos::TextoEntregaEncerrada());
         return {};
     }
@@ -316,6 +320,8 @@ bool AlterarProdutoEntrega(TDMEntrega& DM, int Sequencia, double Quantidade, con
     {
         bd::Transacao t(c);
         if (!travarEntregaEmAberto(c, DM.CodEntrega())) {
+            // the delivery's row lock goes before the notice
+            t.desfazer();
             AvisarEntrega(internos::TextoEntregaEncerrada());
             return false;
         }
@@ -393,6 +399,8 @@ void ApagarProdutoEntrega(TDMEntrega& DM, int Sequencia) {
         const auto e = c.executar(QStringLiteral("select codentrega from produtoentrega where sequencia = :s"),
                                   {{QStringLiteral("s"), Sequencia}});
         if (e.linhas() && !travarEntregaEmAberto(c, e.valor(0, 0).toInt())) {
+            // the delivery's row lock goes before the notice
+            t.desfazer();
             AvisarEntrega(internos::TextoEntregaEncerrada());
             return;
         }

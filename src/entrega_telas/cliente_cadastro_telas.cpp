@@ -227,6 +227,8 @@ void TFCadastroClienteUtilBase::Confirmar() {
         if (!novo)
             entrega::TravarClienteCadastro(m_c, cod);
         if (entrega::ClienteComDocumento(m_c, cod, texto("cnpjcpf"), m_servidor) > 0) {
+            // the customer's row lock goes before the notice
+            t.desfazer();
             mensagem(QString::fromUtf8(entrega::MensagemDocumentoCadastrado));
             return;
         }

@@ -10,9 +10,11 @@
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
+#include "shell/progresso_rede.h"
 #include "shell/programa.h"
 
 #include <QLocale>
+#include <atomic>
 
 namespace mesalto::integracao {
 
@@ -21,6 +23,8 @@ namespace {
 const QString Modulo = QStringLiteral("Integracao");
 const QString Tabela = QStringLiteral("polling");
 const QString NaoImportado = QStringLiteral("Pedido não importado!");
+const QString NaoConfirmado =
+    QStringLiteral("O iFood não confirmou o pedido, que não foi importado. Tente de novo em instantes.");
 
 struct Config2 {
     bool AceitaAutomatico = false, DescontoComoPagamento = false;
@@ -148,6 +152,10 @@ void TDMIntegracao::Atualizar() {
 }
 
 void TDMIntegracao::VerificarNovosPedidos() {
+    // A confirmation still out (its wait lets this timer fire): the check
+    // comes on the next tick, not inside that wait.
+    if (!m_confirmando.isEmpty())
+        return;
     const bool ativo = tmVerificaNovos.isActive();
     tmVerificaNovos.stop();
     try {
@@ -208,6 +216,9 @@ void TDMIntegracao::SoltaImportacao(int CodPolling) {
 void TDMIntegracao::ImportarPedidoComTrava(int CodPolling, bool Automatico) {
     if (CodPolling <= 0)
         return;
+    // The platform cancels unconfirmed orders: told first, before the lock.
+    if (!ConfirmarAntesDaImportacao(CodPolling, Automatico))
+        return;
     if (!TravaImportacao(CodPolling)) {
         if (!Automatico)
             shell::ExibirMensagem(QStringLiteral("Este pedido está sendo importado em outro terminal."));
@@ -219,6 +230,66 @@ void TDMIntegracao::ImportarPedidoComTrava(int CodPolling, bool Automatico) {
         ~Soltar() { dm->SoltaImportacao(cod); }
     } soltar{this, CodPolling};
     ImportarPedido(CodPolling, Automatico);
+}
+
+bool TDMIntegracao::ConfirmarAntesDaImportacao(int CodPolling, bool Automatico) {
+    const LinhaPolling linha = LerPolling(m_c, CodPolling);
+    if (!linha.Existe || linha.CodEntrega >= 1 || linha.FullCode != QLatin1String("PLACED") || linha.OrderId.isEmpty())
+        return true;
+    if (EntregaDoPolling(CodPolling))
+        return true;
+    QString id;
+    try {
+        const TiPedido pedido(linha.Pedido);
+        // an order the import refuses is not confirmed: the import says why
+        if (pedido.Id.trimmed().isEmpty() || !pedido.Produtos || pedido.Produtos->isEmpty())
+            return true;
+        id = pedido.Id;
+    } catch (const ErroIntegracao&) {
+        return true;
+    }
+    // the same order already awaiting the platform (the wait lets timers run)
+    if (m_confirmando.contains(CodPolling))
+        return false;
+    m_confirmando.insert(CodPolling);
+    struct Fim {
+        QSet<int>& s;
+        int cod;
+        ~Fim() { s.remove(cod); }
+    } fim{m_confirmando, CodPolling};
+    std::atomic<bool> confirmado{false};
+    // On its own connection and thread, behind a progress window: the screen
+    // keeps turning and nothing of this connection waits on the platform. A
+    // confirmation sent cannot be taken back: the window has no "Cancelar".
+    const bd::ParametrosConexao parametros = m_c.parametros();
+    shell::AguardarComProgresso(
+        QStringLiteral("Confirmando o pedido no iFood..."),
+        [&](const std::atomic<bool>&) {
+            try {
+                bd::Conexao c(parametros);
+                TCIfood cliente(c);
+                confirmado = cliente.ConfirmarPedido(id);
+            } catch (const std::exception& e) {
+                try {
+                    shell::GravarLogErro(Modulo, Tabela, QStringLiteral("ConfirmarPedido"),
+                                         QStringLiteral("codpolling %1: ").arg(CodPolling) + QString::fromUtf8(e.what()));
+                } catch (...) {
+                }
+            }
+        },
+        false);
+    if (!confirmado) {
+        // Another terminal may have confirmed it meanwhile: its import goes on.
+        if (LerPolling(m_c, CodPolling).FullCode != QLatin1String("PLACED"))
+            return true;
+        Relatar(CodPolling, Automatico, NaoConfirmado);
+        return false;
+    }
+    // Confirmed once: a retry of a failed import does not confirm again.
+    m_c.executar(QStringLiteral("update polling set fullcode = 'CONFIRMED' where codpolling = :k and "
+                                "fullcode = 'PLACED'"),
+                 {{"k", CodPolling}});
+    return true;
 }
 
 void TDMIntegracao::Relatar(int CodPolling, bool Automatico, const QString& Texto) {
@@ -276,14 +347,11 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
         Relatar(CodPolling, Automatico, QStringLiteral("Pedido iFood sem itens: não importado."));
         return;
     }
-    // The platform cancels unconfirmed orders: confirm first.
+    // Confirmed before the lock was taken; still placed, the platform has
+    // not taken it and the order waits for the next try.
     if (linha.FullCode == QLatin1String("PLACED")) {
-        if (!m_ifood.ConfirmarPedido(pedido->Id))
-            return;
-        // Confirmed once: a retry of a failed import does not confirm again.
-        m_c.executar(QStringLiteral("update polling set fullcode = 'CONFIRMED' where codpolling = :k and "
-                                    "fullcode = 'PLACED'"),
-                     {{"k", CodPolling}});
+        Relatar(CodPolling, Automatico, NaoConfirmado);
+        return;
     }
     QString mensagem;
     if (!VerificarProdutosVinculados(*pedido, mensagem)) {

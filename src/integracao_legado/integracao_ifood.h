@@ -6,12 +6,14 @@
 // An import runs under the advisory lock (1301, codpolling) of the importing
 // connection, released on every path, and writes in one transaction: a
 // failure leaves nothing and the order can be imported again. The platform
-// confirmation happens before the transaction; no row lock is held across it.
+// confirmation of a placed order comes before both, on a worker: no lock and
+// no transaction waits on it.
 
 #include "integracao/cifood.h"
 #include "integracao/ipedido.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -65,6 +67,9 @@ public:
     void VerificarNovosPedidos();
     void AceitarAutomaticamente();
     void ImportarPedidoComTrava(int CodPolling, bool Automatico);
+    // A placed order is confirmed on the platform before the import locks it
+    // (no lock waits on the network); false, reported, when it was not.
+    bool ConfirmarAntesDaImportacao(int CodPolling, bool Automatico);
     bool TravaImportacao(int CodPolling);
     void SoltaImportacao(int CodPolling);
     void ImportarPedido(int CodPolling, bool Automatico);
@@ -84,6 +89,8 @@ public:
     void PararCampainha();
 
 private:
+    // orders being confirmed now (the progress window lets timers run)
+    QSet<int> m_confirmando;
     void Relatar(int CodPolling, bool Automatico, const QString& Texto);
     void Atualizar();
     void StatusNaPlataforma(int CodPolling, bool Despachar);

@@ -9,8 +9,18 @@
 
 namespace mesalto::shell {
 
-// Called by every way a dialog opens; counts when a transaction is open.
+// Called by every dialog route of the shell; counts when a transaction is
+// open. Any other modal dialog is counted when it shows (an application-wide
+// watch installed with the application), on the GUI thread's transactions.
 void NotarDialogoEmTransacao(const QString& texto);
+// Held by a route that noted itself while its window is up: not counted again.
+class RotaDeDialogo {
+public:
+    RotaDeDialogo();
+    ~RotaDeDialogo();
+    RotaDeDialogo(const RotaDeDialogo&) = delete;
+    RotaDeDialogo& operator=(const RotaDeDialogo&) = delete;
+};
 int DialogosEmTransacao();
 QString UltimoDialogoEmTransacao();
 

@@ -5,6 +5,8 @@
 #include "shell/log.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -58,7 +60,38 @@ std::atomic<IDialogosShell*> g_dialogos{nullptr};
 std::mutex g_mTeclado;
 std::function<bool()> g_teclado;
 
+thread_local int t_naRota = 0;
+
+// Every modal dialog, however it is opened (QMessageBox, a form's exec, a
+// progress window), passes its Show event through the application.
+class VigiaDialogos : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || t_naRota > 0 || !o->isWidgetType() || !o->inherits("QDialog"))
+            return false;
+        const auto* w = static_cast<const QWidget*>(o);
+        if (!w->isWindow() || !w->isModal() || bd::TransacoesAbertasNaThread() == 0)
+            return false;
+        QString texto = w->windowTitle();
+        if (const auto* caixa = qobject_cast<const QMessageBox*>(w))
+            texto += QStringLiteral(": ") + caixa->text();
+        NotarDialogoEmTransacao(QStringLiteral("(%1) %2").arg(QString::fromLatin1(o->metaObject()->className()), texto));
+        return false;
+    }
+};
+
+void instalarVigia() {
+    auto* app = QCoreApplication::instance();
+    app->installEventFilter(new VigiaDialogos(app));
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(instalarVigia)
+
+RotaDeDialogo::RotaDeDialogo() { ++t_naRota; }
+RotaDeDialogo::~RotaDeDialogo() { --t_naRota; }
 
 TAparenciaAlerta AparenciaAlerta(TTipoAlerta tipo, const QString& legenda1, const QString& legenda2,
                                  bool tecladoNaTela) {
@@ -106,10 +139,26 @@ IDialogosShell& atuais() {
 }
 } // namespace
 
-IDialogosShell& Dialogos() {
-    NotarDialogoEmTransacao(QStringLiteral("(pedido de senha ou pergunta)"));
-    return atuais();
-}
+namespace {
+// What Dialogos() hands out: each call is noted, then goes to the installed set.
+class TDialogosNotados : public IDialogosShell {
+public:
+    bool ExibirMensagem(const QString& mensagem, TTipoAlerta tipo, const QString& legenda1,
+                        const QString& legenda2) override {
+        NotarDialogoEmTransacao(mensagem);
+        RotaDeDialogo r;
+        return atuais().ExibirMensagem(mensagem, tipo, legenda1, legenda2);
+    }
+    TRespostaAdministrador PedirAdministrador(const TPedidoAdministrador& pedido) override {
+        NotarDialogoEmTransacao(QStringLiteral("(pedido de senha)"));
+        RotaDeDialogo r;
+        return atuais().PedirAdministrador(pedido);
+    }
+};
+TDialogosNotados g_notados;
+} // namespace
+
+IDialogosShell& Dialogos() { return g_notados; }
 
 int DialogosEmTransacao() { return g_emTransacao.load(); }
 
@@ -129,6 +178,7 @@ bool ExibirMensagem(const QString& mensagem, TTipoAlerta tipo, const QString& le
         return false;
     }
     NotarDialogoEmTransacao(mensagem);
+    RotaDeDialogo r;
     return atuais().ExibirMensagem(mensagem, tipo, legenda1, legenda2);
 }
 

@@ -18,6 +18,7 @@ void exibirAviso(const QString& mensagem) {
         f = g_exibir;
     }
     NotarDialogoEmTransacao(mensagem);
+    RotaDeDialogo r;
     if (f)
         f(mensagem);
 }

@@ -9,7 +9,8 @@
 
 namespace mesalto::shell {
 
-bool AguardarComProgresso(const QString& texto, const std::function<void(const std::atomic<bool>& cancelar)>& trabalho) {
+bool AguardarComProgresso(const QString& texto, const std::function<void(const std::atomic<bool>& cancelar)>& trabalho,
+                          bool cancelavel) {
     std::atomic<bool> cancelar{false};
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app || QThread::currentThread() != app->thread()) {
@@ -23,14 +24,24 @@ bool AguardarComProgresso(const QString& texto, const std::function<void(const s
     janela.setMinimumDuration(0);
     janela.setAutoClose(false);
     janela.setAutoReset(false);
+    if (!cancelavel)
+        janela.setCancelButton(nullptr);
     QEventLoop laco;
+    std::atomic<bool> pronto{false};
     QObject::connect(&janela, &QProgressDialog::canceled, &laco, [&] {
+        if (!cancelavel)
+            return;
         cancelar = true;
         janela.setLabelText(QStringLiteral("Cancelando..."));
         janela.setCancelButton(nullptr);
     });
+    if (!cancelavel)
+        // ESC or the window's close button: the wait goes on, and is still seen
+        QObject::connect(&janela, &QDialog::finished, &laco, [&] {
+            if (!pronto)
+                QMetaObject::invokeMethod(&janela, [&janela] { janela.show(); }, Qt::QueuedConnection);
+        });
     std::exception_ptr erro;
-    std::atomic<bool> pronto{false};
     std::thread t([&] {
         try {
             trabalho(cancelar);

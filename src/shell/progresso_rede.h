@@ -12,7 +12,9 @@
 namespace mesalto::shell {
 
 // True when the work ended by itself, false when the operator cancelled it
-// (the work has ended either way when this returns).
-bool AguardarComProgresso(const QString& texto, const std::function<void(const std::atomic<bool>& cancelar)>& trabalho);
+// (the work has ended either way when this returns). Without `cancelavel`
+// the window has no "Cancelar": for a request that cannot be taken back.
+bool AguardarComProgresso(const QString& texto, const std::function<void(const std::atomic<bool>& cancelar)>& trabalho,
+                          bool cancelavel = true);
 
 } // namespace mesalto::shell

@@ -8,6 +8,7 @@
 #include "domain/venda/caixa.h"
 #include "mesa/dialogos_legado.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/transacoes_abertas.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/rotinas_entrega.h"
@@ -530,11 +531,30 @@ TEST_F(EntregaClassica, ItensDeTelaVelhaNaoEntramEmPedidoEncerradoNoOutroTermina
         const int linhas = inteiro("select count(*) from produtoentrega where codentrega = :e", {{"e", e}});
         const double quantidade = valor("select quantidade from produtoentrega where sequencia = :s", {{"s", seq}}).toDouble();
         m_avisos.clear();
+        // While the operator reads the notice nothing holds the delivery: no
+        // transaction of this screen, and another terminal locks its row at once.
+        QList<int> transacoes;
+        QList<bool> livre;
+        GanchoAvisoEntrega = [&](const QString& t) {
+            m_avisos << t;
+            transacoes << bd::TransacoesAbertasNaThread();
+            bd::Transacao tr(*m_outra);
+            try {
+                m_outra->executar("select 1 from entrega where codentrega = :e for update nowait", {{"e", e}});
+                livre << true;
+            } catch (const bd::ErroBD&) {
+                livre << false;
+            }
+        };
 
         EXPECT_EQ(LancarProdutoEntrega(*m_dm, m_lanche, {}, Currency::deInteiro(20), Currency::deInteiro(20), 1, false), 0);
         EXPECT_FALSE(AlterarProdutoEntrega(*m_dm, seq, 3, QString()));
         ApagarProdutoEntrega(*m_dm, seq);
+        EXPECT_TRUE(LancarAcrescimosEntrega(*m_dm, seq, {TAcrescimoEscolhidoRest{}}).isEmpty());
 
+        EXPECT_EQ(transacoes, (QList<int>{0, 0, 0, 0}));
+        EXPECT_EQ(livre, (QList<bool>{true, true, true, true}));
+        m_avisos.removeLast();
         EXPECT_EQ(m_avisos.size(), 3);
         EXPECT_EQ(m_avisos.value(0), "Este pedido foi fechado ou cancelado em outro terminal. Confira o pedido.");
         EXPECT_DOUBLE_EQ(estoque(m_lanche), antes);

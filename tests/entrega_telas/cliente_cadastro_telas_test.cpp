@@ -8,6 +8,7 @@
 #include "retrato.h"
 #include "shell/cadastro_cliente.h"
 #include "shell/config_ini.h"
+#include "shell/dialogo_em_transacao.h"
 #include "shell/dialogos.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -138,8 +139,10 @@ TEST_F(CadastroClienteTela, FacultativoDocumentoRepetidoEClienteApagado) {
         EXPECT_EQ(f.edNome->text(), "BIA");
         digitar(f.edCnpjCpf, QStringLiteral("11144477735"));
         f.SairDocumento();
+        const int emTransacao = shell::DialogosEmTransacao();
         f.Confirmar();
         EXPECT_EQ(dialogos.Ultimo(), "CNPJ/CPF Já Cadastrado.");
+        EXPECT_EQ(shell::DialogosEmTransacao(), emTransacao) << "the notice waits with the customer's row locked";
         digitar(f.edCnpjCpf, QStringLiteral("52998224725"));
         f.SairDocumento();
         digitar(f.edNome, QStringLiteral("BIA SOUZA"));
@@ -242,8 +245,10 @@ TEST_F(CadastroClienteOffline, GravaNoServidorCopiaComOMesmoCodigoESobeASequenci
             f.btnCidade->click();
             EXPECT_EQ(f.cbCidade->currentText(), "Rio de Janeiro - RJ");
             mesalto::entrega_telas::teste::Retratar(&f, "cadastro_cliente_util_offline");
+            const int emTransacao = shell::DialogosEmTransacao();
             f.Confirmar();
             EXPECT_EQ(dialogos.Ultimo(), "CNPJ/CPF Já Cadastrado.");
+            EXPECT_EQ(shell::DialogosEmTransacao(), emTransacao) << "the notice waits inside the server's transaction";
             f.edCnpjCpf->clear();
             emit f.edCnpjCpf->textEdited(QString());
             f.TabCliente().FieldByName("cnpjcpf").SetValue(QVariant());

@@ -13,7 +13,13 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <mutex>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -583,4 +589,169 @@ TEST_F(ImportacaoIfood, importacaoLevaOCaixaDaEstacaoESeuPeriodoAberto) {
     EXPECT_EQ(b[1].toInt(), 71);
     EXPECT_EQ(b[2].toInt(), 4);
     EXPECT_EQ(b[3].toInt(), 71);
+}
+
+// With automatic acceptance the new-order check (a GUI timer) confirms the
+// order on the platform. The platform holds its answer 1,5 s: meanwhile the
+// screen keeps turning behind the progress window, and another terminal finds
+// the import's lock free, the polling row free and no transaction open; the
+// order is imported once, after the confirmation.
+TEST_F(ImportacaoIfood, confirmacaoSemTravaDaImportacaoNemDoPolling) {
+    conn().executar(QStringLiteral("update configuracao2 set ifood_aceita_autoamtico = true"));
+    const int cod = polling(pedido("p1"));
+    auto outra = banco().novaConexao();
+    struct Sonda {
+        bool feita = false, travaLivre = false, linhaLivre = false;
+        int transacoes = -1, entregas = -1;
+    };
+    Sonda sonda;
+    std::mutex m;
+    falso.definirExtra([&](const PedidoHttp& p) -> std::optional<RespostaHttp> {
+        if (!p.caminho.endsWith("/confirm"))
+            return std::nullopt;
+        Sonda s;
+        s.feita = true;
+        s.travaLivre = outra->executar(QStringLiteral("select pg_try_advisory_lock(:chave, :k)"),
+                                       {{"chave", ChaveTravaImportacaoIfood}, {"k", cod}})
+                           .unicoValor()
+                           .toBool();
+        if (s.travaLivre)
+            outra->executar(QStringLiteral("select pg_advisory_unlock(:chave, :k)"),
+                            {{"chave", ChaveTravaImportacaoIfood}, {"k", cod}});
+        {
+            bd::Transacao t(*outra);
+            try {
+                outra->executar(QStringLiteral("select 1 from polling where codpolling = :k for update nowait"),
+                                {{"k", cod}});
+                s.linhaLivre = true;
+            } catch (const bd::ErroBD&) {
+            }
+        }
+        s.transacoes = outra->executar(QStringLiteral("select count(*) from pg_stat_activity where datname = "
+                                                      "current_database() and pid <> pg_backend_pid() and "
+                                                      "xact_start is not null"))
+                           .unicoValor()
+                           .toInt();
+        s.entregas = outra->executar(QStringLiteral("select count(*) from entrega")).unicoValor().toInt();
+        {
+            std::lock_guard l(m);
+            sonda = s;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return std::nullopt;
+    });
+
+    // a 10 ms timer of the screen: its longest gap is the longest GUI turn
+    QTimer tique;
+    tique.setInterval(10);
+    QElapsedTimer relogio;
+    qint64 maiorIntervalo = 0;
+    int tiques = 0;
+    bool janelaVista = false;
+    QObject::connect(&tique, &QTimer::timeout, [&] {
+        if (tiques++ > 0)
+            maiorIntervalo = std::max(maiorIntervalo, relogio.elapsed());
+        relogio.restart();
+        if (auto* w = QApplication::activeModalWidget())
+            janelaVista = janelaVista || w->objectName() == QLatin1String("FProgressoRede");
+    });
+    tique.start();
+    relogio.start();
+    QElapsedTimer total;
+    total.start();
+    dm->VerificarNovosPedidos();
+    tique.stop();
+
+    EXPECT_GE(total.elapsed(), 1500);
+    EXPECT_LT(maiorIntervalo, 1000);
+    EXPECT_GT(tiques, 20);
+    EXPECT_TRUE(janelaVista) << "the operator sees what is awaited";
+    std::lock_guard l(m);
+    ASSERT_TRUE(sonda.feita);
+    EXPECT_TRUE(sonda.travaLivre) << "the import's lock taken while waiting on the platform";
+    EXPECT_TRUE(sonda.linhaLivre) << "the polling row locked while waiting on the platform";
+    EXPECT_EQ(sonda.transacoes, 0) << "a transaction open while waiting on the platform";
+    EXPECT_EQ(sonda.entregas, 0) << "imported before the platform confirmed";
+    EXPECT_EQ(confirmacoes("p1"), 1);
+    EXPECT_EQ(entregas(), 1);
+    const auto r = conn().executar(QStringLiteral("select fullcode, coalesce(codentrega, 0), status from polling "
+                                                  "where codpolling = :k"),
+                                   {{"k", cod}});
+    EXPECT_EQ(r.valor(0, 0).toString(), QStringLiteral("CONFIRMED"));
+    EXPECT_GT(r.valor(0, 1).toInt(), 0);
+    EXPECT_EQ(r.valor(0, 2).toString(), QStringLiteral("ACEITO"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress window closed";
+}
+
+// A confirmation the platform refuses, fails on or never answers leaves the
+// order placed and not imported, the operator told why in Portuguese (the
+// automatic acceptance logs it); the order is imported on the next try.
+TEST_F(ImportacaoIfood, confirmacaoRecusadaNaoImportaEOPedidoContinuaAguardando) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    const QString aviso =
+        QStringLiteral("O iFood não confirmou o pedido, que não foi importado. Tente de novo em instantes.");
+    auto resposta = [](int status, const QByteArray& texto) {
+        RespostaHttp r;
+        r.status = status;
+        r.texto = texto;
+        r.tipo = "application/json";
+        r.corpo = R"({"message":"Transicao invalida"})";
+        return r;
+    };
+    RespostaHttp caiu;
+    caiu.fecharSemResposta = true;
+    const struct {
+        const char* nome;
+        RespostaHttp resposta;
+    } casos[] = {
+        {"recusada", resposta(409, "Conflict")},
+        {"erro", resposta(500, "Internal Server Error")},
+        {"sem resposta", caiu},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        const std::string id = "r" + std::to_string(++n);
+        const int cod = polling(pedido(id.c_str()));
+        const QByteArray caminho = QByteArray("/order/v1.0/orders/") + id.c_str() + "/confirm";
+        falso.roteirizar(caminho, c.resposta);
+        dialogos.Mensagens.clear();
+        dm->ImportarPedidoComTrava(cod, false);
+        EXPECT_EQ(dialogos.Textos().join(QLatin1Char('|')).toStdString(), aviso.toStdString()) << c.nome;
+        EXPECT_EQ(falso.pedidos(caminho).size(), 1) << c.nome;
+        EXPECT_EQ(entregas(), n - 1) << c.nome;
+        const auto r = conn().executar(QStringLiteral("select fullcode, codentrega is null from polling "
+                                                      "where codpolling = :k"),
+                                       {{"k", cod}});
+        EXPECT_EQ(r.valor(0, 0).toString(), QStringLiteral("PLACED")) << c.nome;
+        EXPECT_TRUE(r.valor(0, 1).toBool()) << c.nome;
+        EXPECT_EQ(falso.estado(QString::fromStdString(id)), QStringLiteral("PLACED")) << c.nome;
+        // nothing of the attempt holds the order
+        auto outra = banco().novaConexao();
+        EXPECT_TRUE(outra->executar(QStringLiteral("select pg_try_advisory_lock(:chave, :k)"),
+                                    {{"chave", ChaveTravaImportacaoIfood}, {"k", cod}})
+                        .unicoValor()
+                        .toBool())
+            << c.nome;
+        outra.reset();
+
+        dialogos.Mensagens.clear();
+        dm->ImportarPedidoComTrava(cod, false);
+        EXPECT_TRUE(dialogos.Mensagens.isEmpty()) << c.nome << ": " << dialogos.Textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(entregas(), n) << c.nome;
+    }
+
+    // automatic: logged, not shown; the order still waits, the bell rings on
+    const QDateTime agora = Relogio::agora();
+    conn().executar(QStringLiteral("update configuracao2 set ifood_aceita_autoamtico = true"));
+    const int cod = polling(pedido("r9"), QStringLiteral("PLACED"), agora);
+    falso.roteirizar("/order/v1.0/orders/r9/confirm", resposta(409, "Conflict"));
+    dialogos.Mensagens.clear();
+    sons.clear();
+    dm->VerificarNovosPedidos();
+    EXPECT_TRUE(dialogos.Mensagens.isEmpty()) << dialogos.Textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(um(QStringLiteral("select codentrega is null and fullcode = 'PLACED' from polling where codpolling = :k"),
+                   {{"k", cod}})
+                    .toBool());
+    EXPECT_FALSE(sons.isEmpty() || sons.last().isEmpty()) << "the bell rings for the waiting order";
 }
