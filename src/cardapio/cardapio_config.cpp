@@ -1,6 +1,7 @@
 #include "cardapio/cardapio_config.h"
 
 #include "shell/dialogos.h"
+#include "shell/erro_operador.h"
 
 #include <QHash>
 #include <QSet>
@@ -459,7 +460,8 @@ bool MenuConfigModel::Salvar()
         }
         t.confirmar();
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QStringLiteral("Não consegui gravar. Nada foi alterado.\n\n") + QString::fromUtf8(e.what()));
+        shell::ExibirMensagem(QStringLiteral("Não consegui gravar. Nada foi alterado.\n\n") +
+                              shell::RegistrarErroOperador(e, QStringLiteral("CardapioConfig.Gravar")));
         return false;
     }
     FSalvou = true;

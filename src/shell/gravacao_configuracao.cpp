@@ -1,6 +1,7 @@
 #include "shell/gravacao_configuracao.h"
 
 #include "shell/dialogos.h"
+#include "shell/erro_operador.h"
 #include "shell/log.h"
 
 namespace mesalto::shell {
@@ -46,7 +47,7 @@ TResultadoGravacao GravarConfiguracao(bd::Conexao& c, const TEntradaGravacaoConf
         const QString erro = QString::fromUtf8(ex.what());
         GravarLog(QStringLiteral("GravarConfiguracao"), passo + QStringLiteral(": ") + erro);
         ExibirMensagem(QStringLiteral("Operação Não Pode Ser Realizada: não foi possível ") + passo +
-                       QStringLiteral(".\r\n") + erro);
+                       QStringLiteral(".\r\n") + TextoErroOperador(ex));
         return TResultadoGravacao::Falhou;
     }
     if (e.TelaCheia != e.TelaCheiaAoMostrar)

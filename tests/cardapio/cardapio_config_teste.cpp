@@ -3,6 +3,7 @@
 
 #include "cardapio/cardapio_config.h"
 #include "shell/dialogos.h"
+#include "shell/erro_operador.h"
 #include "suporte/banco_teste.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,7 @@ TEST_F(Cardapio, AFailedSaveWritesNothingAndKeepsThePendingChanges)
     conn().executar(QStringLiteral("delete from produto where codproduto = 21"));
     EXPECT_FALSE(m.Salvar());
     EXPECT_TRUE(dialogos.Ultimo().startsWith(QStringLiteral("Não consegui gravar. Nada foi alterado.\n\n")));
+    EXPECT_FALSE(shell::TemTextoTecnico(dialogos.Ultimo())) << dialogos.Ultimo().toStdString();
     EXPECT_EQ(valor(QStringLiteral("select exibirgrupotablet::text from grupo where codgrupo = 1")), QStringLiteral("true"));
     EXPECT_EQ(m.ContarPendentes(), qMakePair(1, 1));
     EXPECT_FALSE(m.Salvou());

@@ -1,6 +1,7 @@
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/gravacao_configuracao.h"
+#include "shell/erro_operador.h"
 #include "shell/imagens.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -124,6 +125,17 @@ TEST_F(GravacaoConfiguracao, FalhaNasChavesNaoDeixaNadaPelaMetade) {
     EXPECT_TRUE(fake.Ultimo().startsWith("Operação Não Pode Ser Realizada: não foi possível gravar as configurações por chave."));
     EXPECT_TRUE(fake.Ultimo().contains("sem espaço em disco"));
     EXPECT_FALSE(fake.Textos().contains("Operação Realizada com Suscesso"));
+
+    // A server error reaches the operator as its sentence, never as the server's text.
+    fake.Mensagens.clear();
+    falharChaves = false;
+    passos.GravarChaves = [](bd::Conexao& c) { c.executar("insert into tabela_que_nao_existe values (1)"); };
+    EXPECT_EQ(GravarConfiguracao(conn(), e, passos), TResultadoGravacao::Falhou);
+    EXPECT_TRUE(tipoMesa());
+    ASSERT_EQ(fake.Mensagens.size(), 1);
+    EXPECT_TRUE(fake.Ultimo().startsWith("Operação Não Pode Ser Realizada: não foi possível gravar as configurações por chave."));
+    EXPECT_FALSE(TemTextoTecnico(fake.Ultimo())) << fake.Ultimo().toStdString();
+    EXPECT_FALSE(fake.Ultimo().contains("tabela_que_nao_existe"));
 }
 
 TEST_F(GravacaoConfiguracao, SucessoMesasSoQuandoAumentamEAvisoDeTelaCheia) {
