@@ -24,16 +24,16 @@ QString palavraMesa() {
 
 void DefinirOpcoesItemV2(IOpcoesItemV2* AOpcoes) { g_opcoes = AOpcoes; }
 
-namespace {
-void aguardeLancando(TController_Mesa& m, int codmesa) {
-    QString nome;
-    try {
-        nome = m.NomeMesa(codmesa);
-    } catch (const std::exception&) {
+void TBuscaLancamentoV2::aguardeLancando(int ACodMesa) {
+    QString nome = NomeNaTela ? NomeNaTela(ACodMesa) : QString();
+    if (nome.isEmpty()) {
+        try {
+            nome = m.NomeMesa(ACodMesa);
+        } catch (const std::exception&) {
+        }
     }
     MostrarAguarde(QStringLiteral("Lançando o item…"), QStringLiteral("gravando no pedido da ") + nome);
 }
-} // namespace
 
 bool TBuscaLancamentoV2::EscolherOpcoesDoItem(const QString& ADescricao, int ACodGrupo, int AQtdOpcoes,
                                               QVector<TOpcaoItemRestV2>& AOpcoes) {
@@ -91,7 +91,7 @@ bool TBuscaLancamentoV2::LancarEtiquetaBalanca(int ACodMesa, const QString& ATer
         return true;
     TLancamentoRest l(m);
     quint8 r = rlFalha;
-    aguardeLancando(m, ACodMesa);
+    aguardeLancando(ACodMesa);
     try {
         r = l.LancarProdutoRest(ACodMesa, qtd, etiqueta.CodigoProduto, {}, vendedor, !etiqueta.PorPreco, nullptr, true,
                                 opcoes, cliente);
@@ -132,7 +132,7 @@ int TBuscaLancamentoV2::LancarProdutoSugerido(int ACodMesa, const TEntradaLancam
             return 0;
         config.Cliente = cliente;
         bool ok = false;
-        aguardeLancando(m, ACodMesa);
+        aguardeLancando(ACodMesa);
         try {
             ok = l.LancarItemMontadoNaMesa(ACodMesa, config, vendedor);
             AposLancamento(l);
@@ -169,7 +169,7 @@ int TBuscaLancamentoV2::LancarProdutoSugerido(int ACodMesa, const TEntradaLancam
     if (!f.EscolherClienteItem(ACodMesa, TextoQuantidadeDescricao(qtd, p.Descricao), qtd * p.Preco, cliente))
         return 0;
     quint8 r = rlFalha;
-    aguardeLancando(m, ACodMesa);
+    aguardeLancando(ACodMesa);
     try {
         r = l.LancarProdutoRest(ACodMesa, qtd, p.Codigo, {}, vendedor, false, nullptr, true, opcoes, cliente);
         AposLancamento(l);

@@ -50,8 +50,12 @@ public:
                               QVector<TOpcaoItemRestV2>& AOpcoes);
     void InformarResultadoLancamento(quint8 AResultado);
     int UltimosLancados() const { return FLancados; }
+    // The name of a table as the screen already shows it (empty: read it)
+    // for the wait overlay.
+    std::function<QString(int ACodMesa)> NomeNaTela;
 
 private:
+    void aguardeLancando(int ACodMesa);
     // Counts the lines this launch inserted (never another terminal's) and reloads.
     void AposLancamento(const TLancamentoRest& ALancamento);
 

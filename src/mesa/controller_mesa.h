@@ -21,12 +21,14 @@
 #include "domain/entidades/produto.h"
 #include "mesa/juncao.h"
 #include "mesa/portas.h"
+#include "plataforma/bd/parametros.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,6 +110,24 @@ struct TConfiguracaoMesa {
     bool BaixaEstoqueRestaurante = false;
 };
 
+// One product launched on a table with its checks made on the rows the launch
+// locks (table, then order), for a caller that asks the operator nothing
+// between the checks and the insert. The routines run under the locks, again
+// on every try of a launch that lost a conflict; a code other than 0 is the
+// refusal answered, with nothing written.
+struct TLancamentoConferido {
+    int CodProduto = 0;
+    bool LiberarLancado = false;
+    // On the locked table row (Codmesa 0 when there is no such table).
+    std::function<int(const TMesa& Mesa)> ConferirMesa;
+    // Builds the row from the table (its order's seller and rodízio count
+    // read too) and the product as read under the order's lock (null when
+    // not found).
+    std::function<int(const TMesa& Mesa, const TProduto* Produto, TProdutoPedido& Item)> Montar;
+    // Answered when the restaurant moves stock and the product's falls short.
+    int SemEstoque = 0;
+};
+
 class TController_Mesa {
 public:
     explicit TController_Mesa(bd::Conexao& Conexao, TContextoMesa Contexto = {});
@@ -167,6 +187,11 @@ public:
     // longer the table's open order.
     bool LancarItensMesa(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados, bool LiberarOutros,
                          int CodMesaOrigem, const QString& Cliente, bool Notificar);
+    // The launch of TLancamentoConferido: 0 with Item inserted (its sequence
+    // set) and Mesa as read under the lock, else the refusal. Stock out and
+    // totals as LancarItensMesa; throws as it does when the order is no longer open.
+    int LancarProdutoConferido(int CodMesa, const TLancamentoConferido& Lancamento,
+                               std::unique_ptr<TProdutoPedido>& Item, TMesa& Mesa);
     void EnviarItensProducao(int CodPedido, const QList<int>& Sequencias, bool LiberarListados, bool LiberarOutros);
     void ReimprimirItensPedido(int CodPedido);
     void ReimprimirItemPedido(int Sequencia);
@@ -248,6 +273,22 @@ private:
                                          const QString& TelefoneCliente, const QString& Localizacao);
     bool lancarItensMesa(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados, bool LiberarOutros,
                          int CodMesaOrigem, const QString& Cliente, bool Notificar);
+    int lancarProdutoConferido(int CodMesa, const TLancamentoConferido& Lancamento,
+                               std::unique_ptr<TProdutoPedido>& Item, TMesa& Mesa);
+    // The order's lines as read under its lock (leituraTotais) and what the
+    // totals need of the rows being launched: the insert writes the totals.
+    struct TTotaisLidos {
+        const bd::Resultado* Lidos = nullptr;
+        double TotalPago = 0;
+        bool NaoCobrarTaxa = false;
+        bool IndicadorRodizio = false;
+    };
+    // The launch's writes under the caller's locks of the table and the order
+    // (settings adopted). ConferirEstoque, when set, runs once the stock rows
+    // are locked: false writes nothing and answers false.
+    bool gravarLancamento(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados, bool LiberarOutros,
+                          int CodMesaOrigem, const QString& Cliente, bool Notificar,
+                          const std::function<bool()>& ConferirEstoque, const TTotaisLidos* Totais);
     void travarMesas(QList<int> Codigos);
     // Under the locks: empty when the order is open and held by its table,
     // else the refusal for a stale screen.
@@ -291,6 +332,16 @@ private:
     // Writes the totals from that read, without the rows in Deixar (cancelled since).
     void gravarTotais(int CodPedido, const bd::Resultado& r, const QList<int>& Deixar,
                       std::optional<double> TotalPago);
+    // The totals update of that read (plus the rows in Novas, not stored yet):
+    // the statement and its parameters (names t_*).
+    struct TLinhaNova {
+        int Sequenciaacrescimo = 0;
+        double Totalproduto = 0, Quantidade = 0;
+        bool NaoCobrarTaxa = false, IndicadorRodizio = false;
+    };
+    std::pair<QString, bd::Parametros> atualizacaoTotais(int CodPedido, const bd::Resultado& r,
+                                                         const QList<int>& Deixar, std::optional<double> TotalPago,
+                                                         const std::vector<TLinhaNova>& Novas = {});
     double totalPago(int CodPedido);
     QString nomeTabela(const TMesa& m) const;
 

@@ -106,6 +106,126 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
                                          .toStdString());
         adotarConfiguracao(r, 2);
     }
+    gravarLancamento(CodMesa, CodPedido, Itens, LiberarLancados, LiberarOutros, CodMesaOrigem, Cliente, Notificar, {},
+                     nullptr);
+    u.confirmar();
+    return true;
+}
+
+namespace {
+// The columns the conferred launch reads after leituraTotais' twelve.
+enum ColunaConferida {
+    ccQtdRodizio = 12,
+    ccVendedor,
+    ccConfiguracao, // colunasConfiguracao: fifteen
+    ccEstoqueNegativo = ccConfiguracao + 15,
+    ccTotalPago,
+    ccProduto,
+};
+const QString ColunasConferidas = QStringLiteral(
+    ", coalesce(o.qtdrodizio, 0), (select v.codvendedor from vendedor v where v.codvendedor = o.codvendedor)");
+// The product as DadosProdutoLancamento reads it (only one of a group found),
+// and naocobrartaxa for the totals.
+const QString ColunasProduto = QStringLiteral(
+    ", pr.codproduto, coalesce(pr.codalternativoa, ''), coalesce(pr.descricao, ''), coalesce(pr.preco, 0), "
+    "coalesce(pr.ofereceracrescimo, false), coalesce(pr.oferecerobs, false), coalesce(pr.codgrupoopcoes, 0), "
+    "coalesce(pr.indicadorrodizio, false), coalesce(pr.rodizio, false), coalesce(pr.qtdopcoes, 0), "
+    "coalesce(pr.unidademedida, ''), coalesce(pr.eh_fachada, false), coalesce(pr.tem_adicionais, false), "
+    "coalesce(pr.naocobrartaxa, false)");
+const QString JuncaoProduto = QStringLiteral(
+    " left join lateral (select p.codproduto, p.codalternativoa, p.descricao, p.preco, p.ofereceracrescimo, "
+    "p.oferecerobs, p.codgrupoopcoes, p.indicadorrodizio, p.rodizio, p.qtdopcoes, p.unidademedida, p.eh_fachada, "
+    "p.tem_adicionais, p.naocobrartaxa from produto p inner join grupo g on g.codgrupo = p.codgrupo "
+    "where p.codproduto = :produto limit 1) pr on true");
+} // namespace
+
+int TController_Mesa::LancarProdutoConferido(int CodMesa, const TLancamentoConferido& Lancamento,
+                                             std::unique_ptr<TProdutoPedido>& Item, TMesa& Mesa) {
+    return repetir([&] { return lancarProdutoConferido(CodMesa, Lancamento, Item, Mesa); });
+}
+
+int TController_Mesa::lancarProdutoConferido(int CodMesa, const TLancamentoConferido& L,
+                                             std::unique_ptr<TProdutoPedido>& Item, TMesa& Mesa) {
+    Unidade u(*this);
+    Item.reset();
+    // The table's lock answers what its checks read.
+    const auto rm = m_c.executar(QStringLiteral("select codmesa, coalesce(nome, ''), coalesce(status, ''), "
+                                                "coalesce(fecharmesa, false), coalesce(codpedido, 0), "
+                                                "coalesce(nomecliente, '') from mesa where codmesa = :m for update"),
+                                 {{QStringLiteral("m"), CodMesa}});
+    Mesa.Codmesa = rm.linhas() > 0 ? rm.valor(0, 0).toInt() : 0;
+    Mesa.Nome = rm.linhas() > 0 ? rm.valor(0, 1).toString() : QString();
+    Mesa.Status = rm.linhas() > 0 ? rm.valor(0, 2).toString() : QString();
+    Mesa.Fecharmesa = rm.linhas() > 0 && rm.valor(0, 3).toBool();
+    Mesa.Codpedido = rm.linhas() > 0 ? rm.valor(0, 4).toInt() : 0;
+    Mesa.Nomecliente = rm.linhas() > 0 ? rm.valor(0, 5).toString() : QString();
+    Mesa.CodVendedor = 0;
+    Mesa.QtdRodizio = 0;
+    if (const int recusa = L.ConferirMesa ? L.ConferirMesa(Mesa) : 0)
+        return recusa;
+    // The order's lock reads its lines for the totals, the settings and the product.
+    const auto r = m_c.executar(leituraTotais(ColunasConferidas + internos::colunasConfiguracao() +
+                                              QStringLiteral(", coalesce(c.estoquenegativo, false), "
+                                                             "(select coalesce(sum(coalesce(pg.valorpago, 0) - "
+                                                             "coalesce(pg.troco, 0)), 0) from pagamentoparcial pg "
+                                                             "where pg.codpedido = o.codpedido "
+                                                             "and coalesce(pg.cancelado, false) = false)") +
+                                              ColunasProduto) +
+                                    internos::juncaoConfiguracao() + JuncaoProduto +
+                                    QStringLiteral(" where o.codpedido = :p for update of o"),
+                                {{QStringLiteral("p"), Mesa.Codpedido}, {QStringLiteral("produto"), L.CodProduto}});
+    if (r.linhas() == 0 || r.valor(0, 0).toBool() || r.valor(0, 1).toBool())
+        throw std::runtime_error((QStringLiteral("O pedido desta ") + m_ctx.TipoMesa +
+                                  QStringLiteral(" não está mais aberto: atualize a lista e lance os itens de novo."))
+                                     .toStdString());
+    adotarConfiguracao(r, ccConfiguracao);
+    Mesa.QtdRodizio = r.valor(0, ccQtdRodizio).toInt();
+    Mesa.CodVendedor = r.valor(0, ccVendedor).toInt();
+    std::unique_ptr<TProduto> produto;
+    if (!r.valor(0, ccProduto).isNull()) {
+        produto = std::make_unique<TProduto>();
+        produto->Codproduto = r.valor(0, ccProduto).toInt();
+        produto->Codalternativoa = r.valor(0, ccProduto + 1).toString();
+        produto->Descricao = r.valor(0, ccProduto + 2).toString();
+        produto->Preco = r.valor(0, ccProduto + 3).toDouble();
+        produto->OferecerAcrescimo = r.valor(0, ccProduto + 4).toBool();
+        produto->OferecerObs = r.valor(0, ccProduto + 5).toBool();
+        produto->CodGrupoOpcoes = r.valor(0, ccProduto + 6).toInt();
+        produto->IndicadorRodizio = r.valor(0, ccProduto + 7).toBool();
+        produto->Rodizio = r.valor(0, ccProduto + 8).toBool();
+        produto->QtdOpcoes = r.valor(0, ccProduto + 9).toInt();
+        produto->Unidademedida = r.valor(0, ccProduto + 10).toString();
+        produto->Eh_fachada = r.valor(0, ccProduto + 11).toBool();
+        produto->tem_adicionais = r.valor(0, ccProduto + 12).toBool();
+    }
+    auto item = std::make_unique<TProdutoPedido>();
+    if (const int recusa = L.Montar ? L.Montar(Mesa, produto.get(), *item) : 0)
+        return recusa;
+    const bool estoqueLivre = r.valor(0, ccEstoqueNegativo).toBool() || !Configuracao().BaixaEstoqueRestaurante;
+    const int codProduto = item->Codproduto;
+    const double quantidade = item->Quantidade;
+    const auto conferirEstoque = [&] {
+        return domain::CriarEstoque(m_c)->Saida()->VerificarQuantidade(domain::tmPedido, codProduto, quantidade);
+    };
+    TTotaisLidos totais;
+    totais.Lidos = &r;
+    totais.TotalPago = r.valor(0, ccTotalPago).toDouble();
+    totais.NaoCobrarTaxa = r.valor(0, ccProduto + 13).toBool();
+    totais.IndicadorRodizio = produto && produto->IndicadorRodizio;
+    ListaItens lista;
+    lista.push_back(std::move(item));
+    const bool ok = gravarLancamento(Mesa.Codmesa, Mesa.Codpedido, lista, L.LiberarLancado, false, 0, Mesa.Nomecliente,
+                                     true, estoqueLivre ? std::function<bool()>() : conferirEstoque, &totais);
+    if (!ok)
+        return L.SemEstoque;
+    Item = std::move(lista.front());
+    u.confirmar();
+    return 0;
+}
+
+bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& Itens, bool LiberarLancados,
+                                        bool LiberarOutros, int CodMesaOrigem, const QString& Cliente, bool Notificar,
+                                        const std::function<bool()>& ConferirEstoque, const TTotaisLidos* Totais) {
     const auto& k = Configuracao();
     auto saida = domain::CriarEstoque(m_c)->Saida();
     // Any failure rolls the whole launch back.
@@ -168,6 +288,8 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
         }
         domain::venda::TravarEstoqueProdutos(m_c, produtos);
     }
+    if (ConferirEstoque && !ConferirEstoque())
+        return false;
     // A row sent again is the row stored the first time: its stock and print
     // state stay as they are (a printed row is not printed again, its stock is
     // not taken twice), and a row cancelled or moved meanwhile stays so.
@@ -211,7 +333,21 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
         for (int i = 0; i < r.linhas(); ++i)
             numeros.insert(r.valor(i, 0).toInt(), r.valor(i, 1).toInt());
     };
-    domain::internos::inserirVarios(m_c, novos, QStringLiteral("sequencia, codprodutopedido"), lerNumeros);
+    // With the order's lines read under its lock, the insert writes the totals too.
+    QString comTotais;
+    bd::Parametros parametrosTotais;
+    if (Totais && existentes.empty() && !novos.empty()) {
+        std::vector<TLinhaNova> linhas;
+        for (auto* it : validos)
+            if (!it->Rodizio)
+                linhas.push_back({it->Sequenciaacrescimo, it->Totalproduto, it->Quantidade, Totais->NaoCobrarTaxa,
+                                  Totais->IndicadorRodizio});
+        auto [sql, par] = atualizacaoTotais(CodPedido, *Totais->Lidos, {}, Totais->TotalPago, linhas);
+        comTotais = QStringLiteral("with totais as (") + sql + QLatin1Char(')');
+        parametrosTotais = std::move(par);
+    }
+    domain::internos::inserirVarios(m_c, novos, QStringLiteral("sequencia, codprodutopedido"), lerNumeros, comTotais,
+                                    parametrosTotais);
     for (auto* it : existentes)
         atualizar(m_c, *it);
 
@@ -273,11 +409,11 @@ bool TController_Mesa::lancarItensMesa(int CodMesa, int CodPedido, ListaItens& I
     saida->BaixaItens(domain::tmPedido, baixar, k.BaixaEstoqueRestaurante);
 
     AlterarDadosClienteMesa(CodMesa, Cliente, false);
-    AtualizarTotaisPedido(CodPedido);
+    if (comTotais.isEmpty())
+        AtualizarTotaisPedido(CodPedido);
     EnviarItensProducao(CodPedido, lancados, LiberarLancados, LiberarOutros);
     if (Notificar)
         notificar(CodMesa, CodPedido, QStringLiteral("ATUALIZACAO"));
-    u.confirmar();
     return true;
 }
 
@@ -406,12 +542,20 @@ const QString LinhasDoTotal = QStringLiteral(
     "from produtopedido pp inner join produto p on p.codproduto = pp.codproduto "
     "where pp.codpedido = %1 and coalesce(pp.rodizio, false) = false and pp.situacao = 'Válido'");
 
+template <class Nova>
 TTotaisPedido somarLinhas(const TConfiguracaoMesa& k, bool Zerarcomissao, double Acrescimopedido,
                           double Descontopedido, const bd::Resultado& r, int col, const QList<int>& Deixar,
-                          const TProdutoPedido* Substituto) {
+                          const TProdutoPedido* Substituto, const std::vector<Nova>& Novas = {}) {
     TTotaisPedido t;
     double base = 0;
     const bool cobra = k.CalculaComissao && !Zerarcomissao && k.ComissaoPedido > 0;
+    const auto somar = [&](double valor, bool naoCobra, bool rodizio, double quantidade) {
+        t.TotalProdutos += valor;
+        if (rodizio)
+            t.QtdRodizio += static_cast<int>(quantidade);
+        if (cobra && !naoCobra)
+            base += valor;
+    };
     for (int i = 0; i < r.linhas(); ++i) {
         if (r.valor(i, col).isNull())
             continue;
@@ -420,12 +564,11 @@ TTotaisPedido somarLinhas(const TConfiguracaoMesa& k, bool Zerarcomissao, double
             continue;
         const double valor =
             (Substituto && Substituto->Sequencia == seq) ? Substituto->Totalproduto : r.valor(i, col + 2).toDouble();
-        t.TotalProdutos += valor;
-        if (r.valor(i, col + 4).toBool())
-            t.QtdRodizio += static_cast<int>(r.valor(i, col + 5).toDouble());
-        if (cobra && !r.valor(i, col + 3).toBool())
-            base += valor;
+        somar(valor, r.valor(i, col + 3).toBool(), r.valor(i, col + 4).toBool(), r.valor(i, col + 5).toDouble());
     }
+    for (const auto& n : Novas)
+        if (n.Sequenciaacrescimo == 0)
+            somar(n.Totalproduto, n.NaoCobrarTaxa, n.IndicadorRodizio, n.Quantidade);
     t.Comissao = base > 0 ? ArredondarABNT(base * (k.ComissaoPedido / 100.0), 2) : 0;
     t.TotalGeral = t.TotalProdutos + t.Comissao + Acrescimopedido - Descontopedido;
     return t;
@@ -439,8 +582,8 @@ TTotaisPedido TController_Mesa::SomarItensPedido(const TPedido& Pedido, const QL
     const auto r = m_c.executar(QStringLiteral("select ") + ColunasDoTotal + QLatin1Char(' ') +
                                     LinhasDoTotal.arg(QStringLiteral(":p")),
                                 {{QStringLiteral("p"), Pedido.CodPedido}});
-    return somarLinhas(k, Pedido.Zerarcomissao, Pedido.Acrescimopedido, Pedido.Descontopedido, r, 0, Deixar,
-                       Substituto);
+    return somarLinhas<TLinhaNova>(k, Pedido.Zerarcomissao, Pedido.Acrescimopedido, Pedido.Descontopedido, r, 0,
+                                   Deixar, Substituto);
 }
 
 double TController_Mesa::TotalGeralPedido(int CodPedido, const QList<int>& Deixar, const TProdutoPedido* Substituto) {
@@ -460,16 +603,24 @@ QString TController_Mesa::leituraTotais(const QString& Extras) {
 double TController_Mesa::totalGeralLido(const bd::Resultado& r, const QList<int>& Deixar) {
     if (r.linhas() == 0)
         return 0;
-    return somarLinhas(Configuracao(), r.valor(0, 2).toBool(), r.valor(0, 4).toDouble(), r.valor(0, 5).toDouble(), r,
-                       6, Deixar, nullptr)
+    return somarLinhas<TLinhaNova>(Configuracao(), r.valor(0, 2).toBool(), r.valor(0, 4).toDouble(),
+                                   r.valor(0, 5).toDouble(), r, 6, Deixar, nullptr)
         .TotalGeral;
 }
 
 void TController_Mesa::gravarTotais(int CodPedido, const bd::Resultado& r, const QList<int>& Deixar,
                                     std::optional<double> TotalPago) {
-    const auto& k = Configuracao();
     if (r.linhas() == 0)
         return; // no such order: nothing to write
+    const auto [sql, par] = atualizacaoTotais(CodPedido, r, Deixar, TotalPago);
+    m_c.executar(sql, par);
+}
+
+std::pair<QString, bd::Parametros> TController_Mesa::atualizacaoTotais(int CodPedido, const bd::Resultado& r,
+                                                                       const QList<int>& Deixar,
+                                                                       std::optional<double> TotalPago,
+                                                                       const std::vector<TLinhaNova>& Novas) {
+    const auto& k = Configuracao();
     bool zerar = r.valor(0, 2).toBool();
     QString motivo = r.valor(0, 3).toString();
     if (!r.valor(0, 0).toBool() && !r.valor(0, 1).toBool() && !zerar && motivo.trimmed().isEmpty()) {
@@ -481,17 +632,18 @@ void TController_Mesa::gravarTotais(int CodPedido, const bd::Resultado& r, const
         }
     }
     const TTotaisPedido t =
-        somarLinhas(k, zerar, r.valor(0, 4).toDouble(), r.valor(0, 5).toDouble(), r, 6, Deixar, nullptr);
-    m_c.executar(QStringLiteral("update pedido set valortotalproduto = :a, valortotalprod = :a, acrescimo = :c, "
-                                "valortotalcomissao = :c, valortotalgeral = :g, valortotalnf = :g, qtdrodizio = :q, "
-                                "zerarcomissao = :z, motivocomissaozerada = :m where codpedido = :p"),
-                 {{QStringLiteral("a"), t.TotalProdutos},
-                  {QStringLiteral("c"), t.Comissao},
-                  {QStringLiteral("g"), t.TotalGeral},
-                  {QStringLiteral("q"), t.QtdRodizio},
-                  {QStringLiteral("z"), zerar},
-                  {QStringLiteral("m"), motivo},
-                  {QStringLiteral("p"), CodPedido}});
+        somarLinhas(k, zerar, r.valor(0, 4).toDouble(), r.valor(0, 5).toDouble(), r, 6, Deixar, nullptr, Novas);
+    return {QStringLiteral("update pedido set valortotalproduto = :t_a, valortotalprod = :t_a, acrescimo = :t_c, "
+                           "valortotalcomissao = :t_c, valortotalgeral = :t_g, valortotalnf = :t_g, "
+                           "qtdrodizio = :t_q, zerarcomissao = :t_z, motivocomissaozerada = :t_m "
+                           "where codpedido = :t_p"),
+            {{QStringLiteral("t_a"), t.TotalProdutos},
+             {QStringLiteral("t_c"), t.Comissao},
+             {QStringLiteral("t_g"), t.TotalGeral},
+             {QStringLiteral("t_q"), t.QtdRodizio},
+             {QStringLiteral("t_z"), zerar},
+             {QStringLiteral("t_m"), motivo},
+             {QStringLiteral("t_p"), CodPedido}}};
 }
 
 void TController_Mesa::AtualizarTotaisPedido(int CodPedido) {

@@ -67,39 +67,47 @@ quint8 TLancamentoRest::LancarProdutoComPreco(int ACodMesa, double AQtd, double 
                                APreco, AEnviarProducao, AReferencia);
 }
 
-quint8 TLancamentoRest::LancarProdutoNaMesa(int ACodMesa, double AQtd, int ACodProduto, const QString& AObs,
-                                            int ACodVendedor, bool AConverterKU, IPerguntasLancamentoRest* APerguntas,
-                                            bool AOpcoesInformadas, const QVector<TOpcaoItemRestV2>& AOpcoes,
-                                            double APreco, bool AEnviarProducao, const QString& AReferencia) {
-    FLancados.clear();
-    const auto mesa = m.CarregarMesa(ACodMesa);
-    if (!mesa || mesa->Codmesa != ACodMesa || ACodMesa <= 0)
+namespace {
+
+// What a launch on a table needs to build its row.
+struct TPedidoDeLancamento {
+    double Qtd = 0;
+    bool ConverterKU = false;
+    double Preco = -1;
+    QString Obs, Referencia;
+    bool OpcoesInformadas = false;
+    const QVector<TOpcaoItemRestV2>* Opcoes = nullptr;
+};
+
+quint8 conferirMesa(const domain::TMesa& AMesa, int ACodMesa) {
+    if (AMesa.Codmesa != ACodMesa || ACodMesa <= 0)
         return rlFalha;
-    if (mesa->Fecharmesa && !cfg().Ligada(QStringLiteral("permitirlancaritensmesaconta"), false))
+    if (AMesa.Fecharmesa && !cfg().Ligada(QStringLiteral("permitirlancaritensmesaconta"), false))
         return rlMesaFechada;
-    if (mesa->Status == QLatin1String("LIVRE"))
+    if (AMesa.Status == QLatin1String("LIVRE"))
         return rlMesaNaoAberta;
-    const auto produto = m.DadosProdutoLancamento(ACodProduto);
-    if (!produto || produto->Codproduto <= 0)
-        return rlProdutoNaoEncontrado;
+    return rlLancado;
+}
 
-    double qtd = AQtd;
-    if (AConverterKU && internos::maiusculas(produto->Unidademedida).trimmed() == QLatin1String("KU"))
-        qtd = AQtd * 1000;
-    const double preco = APreco >= 0 ? APreco : produto->Preco;
+// The row of the product on the table's order; true when its price may be zero (rodízio).
+bool montarItem(const domain::TMesa& mesa, const domain::TProduto& produto, const TPedidoDeLancamento& p,
+                domain::TProdutoPedido& item) {
+    double qtd = p.Qtd;
+    if (p.ConverterKU && internos::maiusculas(produto.Unidademedida).trimmed() == QLatin1String("KU"))
+        qtd = p.Qtd * 1000;
+    const double preco = p.Preco >= 0 ? p.Preco : produto.Preco;
 
-    domain::TProdutoPedido item;
-    item.Codproduto = produto->Codproduto;
-    item.Codpedido = mesa->Codpedido;
+    item.Codproduto = produto.Codproduto;
+    item.Codpedido = mesa.Codpedido;
     item.Quantidade = qtd;
     item.Valorunitario = preco;
-    item.Codvendedor = mesa->CodVendedor;
+    item.Codvendedor = mesa.CodVendedor;
     item.Totalproduto = ArredondarABNT(qtd * preco, 2);
     item.Valortotal = item.Totalproduto;
-    item.Observacoes = AObs;
-    item.Referencia = NormalizarReferencia(AReferencia);
-    if (AOpcoesInformadas) {
-        for (const auto& o : AOpcoes) {
+    item.Observacoes = p.Obs;
+    item.Referencia = NormalizarReferencia(p.Referencia);
+    if (p.OpcoesInformadas && p.Opcoes) {
+        for (const auto& o : *p.Opcoes) {
             auto op = std::make_unique<domain::TOpcoesItens>();
             op->Codopcoesitens = o.Cod;
             op->Codgrupoopcoes = o.CodGrupo;
@@ -107,13 +115,75 @@ quint8 TLancamentoRest::LancarProdutoNaMesa(int ACodMesa, double AQtd, int ACodP
             item.Opcoes.push_back(std::move(op));
         }
     }
-    bool precoZero = false;
-    if (mesa->QtdRodizio > 0 && produto->Rodizio) {
+    if (mesa.QtdRodizio > 0 && produto.Rodizio) {
         item.Valorunitario = 0;
         item.Totalproduto = 0;
         item.Valortotal = 0;
-        precoZero = true;
+        return true;
     }
+    return false;
+}
+
+// Montar's answer for a product the built-to-order wizard configures: the
+// launch leaves its locks and takes the way that asks.
+constexpr int PeloAssistente = 255;
+
+} // namespace
+
+quint8 TLancamentoRest::LancarProdutoNaMesa(int ACodMesa, double AQtd, int ACodProduto, const QString& AObs,
+                                            int ACodVendedor, bool AConverterKU, IPerguntasLancamentoRest* APerguntas,
+                                            bool AOpcoesInformadas, const QVector<TOpcaoItemRestV2>& AOpcoes,
+                                            double APreco, bool AEnviarProducao, const QString& AReferencia) {
+    FLancados.clear();
+    if (ACodMesa <= 0)
+        return rlFalha;
+    TPedidoDeLancamento pedido{AQtd, AConverterKU, APreco, AObs, AReferencia, AOpcoesInformadas, &AOpcoes};
+    if (!APerguntas && AOpcoesInformadas) {
+        // Nothing to ask between the checks and the insert: they run on the launch's locked rows.
+        TLancamentoConferido l;
+        l.CodProduto = ACodProduto;
+        l.LiberarLancado = AEnviarProducao;
+        l.SemEstoque = rlSemEstoque;
+        l.ConferirMesa = [ACodMesa](const domain::TMesa& mesa) -> int { return conferirMesa(mesa, ACodMesa); };
+        l.Montar = [&](const domain::TMesa& mesa, const domain::TProduto* produto, domain::TProdutoPedido& item) -> int {
+            if (!produto || produto->Codproduto <= 0)
+                return rlProdutoNaoEncontrado;
+            const bool precoZero = montarItem(mesa, *produto, pedido, item);
+            if (!(item.Quantidade > 0))
+                return rlQuantidadeInvalida;
+            if (g_wizard && g_wizard->Exige(produto->Eh_fachada, produto->tem_adicionais))
+                return PeloAssistente;
+            if (!cfg().Ligada(QStringLiteral("permitirvalorzeradoproduto"), false) && item.Valorunitario == 0 &&
+                !precoZero)
+                return rlPrecoZerado;
+            if (ACodVendedor > 0)
+                item.Codvendedor = ACodVendedor;
+            item.Situacao = Valido;
+            item.Observacoes = ObservacaoSemOpcoes(item.Observacoes, OpcoesDoItem(item));
+            return rlLancado;
+        };
+        std::unique_ptr<domain::TProdutoPedido> item;
+        domain::TMesa mesa;
+        const int r = m.LancarProdutoConferido(ACodMesa, l, item, mesa);
+        if (r != PeloAssistente) {
+            if (r != rlLancado)
+                return quint8(r);
+            if (item && item->Sequencia > 0)
+                FLancados << item->Sequencia;
+            ImprimirProducaoImediata(mesa.Codpedido);
+            return rlLancado;
+        }
+    }
+    const auto mesa = m.CarregarMesa(ACodMesa);
+    if (!mesa)
+        return rlFalha;
+    if (const quint8 r = conferirMesa(*mesa, ACodMesa))
+        return r;
+    const auto produto = m.DadosProdutoLancamento(ACodProduto);
+    if (!produto || produto->Codproduto <= 0)
+        return rlProdutoNaoEncontrado;
+    domain::TProdutoPedido item;
+    const bool precoZero = montarItem(*mesa, *produto, pedido, item);
     return GravarItemLancado(*mesa, item, AEnviarProducao, precoZero, ACodVendedor, APerguntas, AOpcoesInformadas,
                              produto.get());
 }

@@ -105,6 +105,9 @@ TAcoesMesaV2::TAcoesMesaV2(mesa::TController_Mesa& AControlador, mesa::TFuncoesM
         FTela.LimparBuscaProduto();
         FTela.RecarregarMapa(true);
     });
+    FBusca->NomeNaTela = [this](int ACodMesa) {
+        return ACodMesa > 0 && ACodMesa == FTela.CodMesaNaTela() ? FTela.NomeMesaNaTela() : QString();
+    };
 }
 
 TAcoesMesaV2::~TAcoesMesaV2() = default;

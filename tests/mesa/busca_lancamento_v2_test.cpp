@@ -58,6 +58,23 @@ TEST_F(BuscaLancamentoTeste, TresVezesOCodigoComAtendenteEscolhido) {
     EXPECT_FALSE(v2.visivel);
 }
 
+// The wait overlay names the table as the screen shows it; only a table the
+// screen does not show is looked up.
+TEST_F(BuscaLancamentoTeste, AguardeComONomeQueATelaMostra) {
+    busca->NomeNaTela = [](int cod) { return cod == 1 ? QStringLiteral("Varanda") : QString(); };
+    ctrl->AbrirMesa(2, 1, 2, {}, {}, {});
+    const struct {
+        int mesa;
+        const char* aguarde;
+    } casos[] = {{1, "aguarde|Lançando o item…|gravando no pedido da Varanda"},
+                 {2, "aguarde|Lançando o item…|gravando no pedido da 2"}};
+    for (const auto& c : casos) {
+        v2.log.clear();
+        EXPECT_EQ(busca->LancarProdutoSugerido(c.mesa, InterpretarQuantidadeDigitada(QStringLiteral("1")), burger()), 1);
+        EXPECT_TRUE(v2.log.contains(QString::fromUtf8(c.aguarde))) << v2.log.join(QLatin1Char(';')).toStdString();
+    }
+}
+
 TEST_F(BuscaLancamentoTeste, RecusasAntesDePerguntar) {
     auto semPreco = burger();
     semPreco.Preco = 0;

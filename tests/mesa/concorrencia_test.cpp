@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace mesalto::mesa::teste_mesa {
@@ -86,6 +87,148 @@ TEST_F(MesaTeste, LancamentoContraFechamentoNuncaCaiNumPedidoFechado) {
     EXPECT_EQ(linhas, lancou ? 1 : 0);
     if (!lancou)
         EXPECT_TRUE(erro.contains(QStringLiteral("não está mais aberto"))) << erro.toStdString();
+}
+
+// Another terminal moving an order between tables, holding the tables and then
+// the order, as every path locks them.
+class Mudanca {
+public:
+    explicit Mudanca(std::unique_ptr<bd::Conexao> c) : m_c(std::move(c)), pid(idDaSessao(*m_c)) {}
+    static int idDaSessao(bd::Conexao& c) { return c.executar(QStringLiteral("select pg_backend_pid()")).unicoValor().toInt(); }
+    void comecar() { m_t = std::make_unique<bd::Transacao>(*m_c); }
+    void travarMesas(int a, int b) {
+        m_c->executar(QStringLiteral("select 1 from mesa where codmesa in (:a, :b) order by codmesa for update"),
+                      {{QStringLiteral("a"), a}, {QStringLiteral("b"), b}});
+    }
+    // Without waiting: throws when someone else holds the order.
+    void travarPedidoJa(int pedido) {
+        m_c->executar(QStringLiteral("select 1 from pedido where codpedido = :p for update nowait"),
+                      {{QStringLiteral("p"), pedido}});
+    }
+    void mover(int pedido, int de, int para) {
+        m_c->executar(QStringLiteral("update mesa set status = 'LIVRE' where codmesa = :m"), {{QStringLiteral("m"), de}});
+        m_c->executar(QStringLiteral("update mesa set status = 'ABERTA', codpedido = :p where codmesa = :m"),
+                      {{QStringLiteral("p"), pedido}, {QStringLiteral("m"), para}});
+        m_c->executar(QStringLiteral("update pedido set codmesa = :m where codpedido = :p"),
+                      {{QStringLiteral("p"), pedido}, {QStringLiteral("m"), para}});
+    }
+    void confirmar() {
+        m_t->confirmar();
+        m_t.reset();
+    }
+    void desfazer() { m_t.reset(); }
+
+private:
+    std::unique_ptr<bd::Conexao> m_c;
+    std::unique_ptr<bd::Transacao> m_t;
+
+public:
+    const int pid;
+};
+
+// A quantity change whose order moves on to a third table after the change
+// found it on the second (and is waiting for that table's lock) starts again on
+// the table holding it now: it never holds the order before its table, and the
+// row ends with the new quantity once, its stock and the order's totals to match.
+TEST_F(MesaTeste, QuantidadeComOPedidoMudandoDeMesaRecomecaNaMesaQueOTem) {
+    const auto esperarTrava = [this](int pid) {
+        for (int n = 0; n < 500; ++n) {
+            if (valor(QStringLiteral("select count(*) from pg_stat_activity where pid = :p and wait_event_type = 'Lock'"),
+                      {{QStringLiteral("p"), pid}})
+                    .toInt() == 1)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    bool recomecou = false;
+    // Who gets the second table first after the first move is up to the server:
+    // tried until the change has waited behind the second move.
+    for (int tentativa = 0; tentativa < 5 && !recomecou; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        const int a = 10 + 3 * tentativa, b = a + 1, c = a + 2;
+        conn().executar(QStringLiteral("insert into mesa (codmesa, nome, status) select m, m::text, 'LIVRE' "
+                                       "from generate_series(cast(:a as integer), cast(:c as integer)) m"),
+                        {{QStringLiteral("a"), a}, {QStringLiteral("c"), c}});
+        const int pedido = abrir(a);
+        const int seq = lancar(a, pedido, {{Coca, 1, 5}}).value(0);
+        const double estoqueAntes = estoque(Coca);
+        auto visto = ctrl->CarregarItem(seq);
+        visto->Quantidade = 3;
+        visto->Totalproduto = visto->Valortotal = 15;
+
+        Mudanca primeira(banco().novaConexao()), segunda(banco().novaConexao());
+        primeira.comecar();
+        primeira.travarMesas(a, b);
+        primeira.travarPedidoJa(pedido);
+        primeira.mover(pedido, a, b);
+
+        auto conexao = banco().novaConexao();
+        const int pidAlteracao = Mudanca::idDaSessao(*conexao);
+        std::atomic<bool> alterou{false};
+        QString acao, erro;
+        std::thread alteracao([&] {
+            try {
+                TController_Mesa t(*conexao);
+                auto r = t.AlterarQuantidadeItemPedido(*visto);
+                acao = r->Acao + QLatin1Char(' ') + r->Mensagem;
+            } catch (const std::exception& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            alterou = true;
+        });
+        ASSERT_TRUE(esperarTrava(pidAlteracao)) << "the change waits for the first table";
+        std::atomic<bool> segundaTravou{false};
+        std::thread mudanca([&] {
+            segunda.comecar();
+            segunda.travarMesas(b, c);
+            segundaTravou = true;
+        });
+        ASSERT_TRUE(esperarTrava(segunda.pid)) << "the second move waits for the second table";
+        primeira.confirmar();
+        mudanca.join();
+        ASSERT_TRUE(segundaTravou.load());
+        const bool esperouASegunda = !alterou.load() && esperarTrava(pidAlteracao);
+        if (esperouASegunda) {
+            // The change holds the table it found and waits: the order is not locked by it.
+            EXPECT_NO_THROW(segunda.travarPedidoJa(pedido));
+            segunda.mover(pedido, b, c);
+            // A third terminal is next in line for the table the order goes to.
+            Mudanca terceira(banco().novaConexao());
+            std::thread fila([&] {
+                terceira.comecar();
+                terceira.travarMesas(c, c);
+            });
+            ASSERT_TRUE(esperarTrava(terceira.pid));
+            segunda.confirmar();
+            fila.join();
+            // The change found the order gone from its table, let both go and now
+            // waits for the order's table, holding nothing.
+            EXPECT_TRUE(esperarTrava(pidAlteracao));
+            EXPECT_FALSE(alterou.load());
+            EXPECT_NO_THROW(terceira.travarPedidoJa(pedido));
+            terceira.desfazer();
+            recomecou = true;
+        } else {
+            segunda.travarPedidoJa(pedido);
+            segunda.mover(pedido, b, c);
+            segunda.confirmar();
+        }
+        alteracao.join();
+
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_TRUE(acao.startsWith(QLatin1String(TAcaoMesa::AcaoAlteracaoOk))) << acao.toStdString();
+        const auto linha = ctrl->CarregarItem(seq);
+        EXPECT_DOUBLE_EQ(linha->Quantidade, 3);
+        EXPECT_DOUBLE_EQ(linha->Valortotal, 15);
+        EXPECT_EQ(linha->Codpedido, pedido);
+        EXPECT_DOUBLE_EQ(estoque(Coca), estoqueAntes - 2);
+        EXPECT_DOUBLE_EQ(ctrl->CarregarPedido(pedido)->Valortotalproduto, 15);
+        EXPECT_EQ(ctrl->CarregarMesa(c)->Codpedido, pedido);
+        EXPECT_EQ(ctrl->CarregarMesa(a)->Status, QStringLiteral("LIVRE"));
+        EXPECT_EQ(ctrl->CarregarMesa(b)->Status, QStringLiteral("LIVRE"));
+    }
+    EXPECT_TRUE(recomecou) << "the change never waited behind the second move";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "mesa/lancamento_v2.h"
 #include "mesa/producao_v2.h"
 #include "mesa/travas.h"
+#include "plataforma/nucleo/relogio.h"
 
 #include <atomic>
 #include <chrono>
@@ -187,6 +188,161 @@ TEST_F(LancamentoTeste, RecusasComSeusCodigos) {
     EXPECT_EQ(lancar(1, 1, 7), rlLancado);
 }
 
+// The launch that asks nothing (the board's search box) makes its checks on
+// the rows it locks: the same refusals, and nothing stays written or open.
+TEST_F(LancamentoTeste, SemPerguntasAsRecusasSaoAsMesmasENadaFicaGravado) {
+    conn().executar(QStringLiteral("insert into produto (codproduto, descricao, preco, codgrupo, quantidade, tipo) "
+                                   "values (7, 'Brinde', 0, 1, 100, ''), (8, 'Sem grupo', 5, 99, 100, '')"));
+    ctrl->AbrirMesa(2, 1, 1, {}, {}, {});
+    conn().executar(QStringLiteral("update mesa set fecharmesa = true where codmesa = 2"));
+    PerguntasFalsas perguntas(log);
+    struct Caso {
+        int mesa;
+        double qtd;
+        int produto;
+        quint8 esperado;
+    } casos[] = {
+        {999, 1, Coca, rlFalha},
+        {0, 1, Coca, rlFalha},
+        {3, 1, Coca, rlMesaNaoAberta},
+        {2, 1, Coca, rlMesaFechada},
+        {2, 1, 999, rlMesaFechada}, // the table's refusal comes before the product's
+        {1, 1, 999, rlProdutoNaoEncontrado},
+        {1, 1, 8, rlProdutoNaoEncontrado}, // a product outside any group is not sold
+        {1, 0, Coca, rlQuantidadeInvalida},
+        {1, -2, Coca, rlQuantidadeInvalida},
+        {1, 1, 7, rlPrecoZerado},
+        {1, 500, Coca, rlSemEstoque},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        EXPECT_EQ(lancar(c.mesa, c.qtd, c.produto, &perguntas), c.esperado);
+        EXPECT_EQ(lanc->LancarProdutoRest(c.mesa, c.qtd, c.produto, {}, 0, false, nullptr, true, {}, {}), c.esperado);
+        EXPECT_EQ(conn().profundidadeTransacao(), 0);
+    }
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_TRUE(lanc->Lancados().isEmpty());
+    EXPECT_DOUBLE_EQ(estoque(Coca), 100);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido")).toInt(), 0);
+
+    definir(QStringLiteral("update configuracao set permitirlancaritensmesaconta = true, permitirvalorzeradoproduto = true"));
+    EXPECT_EQ(lanc->LancarProdutoRest(2, 1, Coca, {}, 0, false, nullptr, true, {}, {}), rlLancado);
+    EXPECT_EQ(lanc->LancarProdutoRest(1, 1, 7, {}, 0, false, nullptr, true, {}, {}), rlLancado);
+    EXPECT_EQ(lanc->Lancados().size(), 1);
+    EXPECT_DOUBLE_EQ(estoque(Coca), 99);
+}
+
+// The launch that asks nothing writes the order's totals with its insert, from
+// the lines it read under the order's lock: they are what summing the stored
+// lines gives (commission, a line it does not cover, rodízio count, order
+// surcharge and discount, a commission-free hour with and without a payment).
+TEST_F(LancamentoTeste, TotaisEscritosComALinhaSaoOsDaSomaDasLinhasGravadas) {
+    const auto totais = [this](int codpedido) {
+        const auto r = conn().executar(
+            QStringLiteral("select valortotalproduto::text, valortotalprod::text, acrescimo::text, "
+                           "valortotalcomissao::text, valortotalgeral::text, valortotalnf::text, qtdrodizio, "
+                           "coalesce(zerarcomissao, false), coalesce(motivocomissaozerada, '') "
+                           "from pedido where codpedido = :p"),
+            {{QStringLiteral("p"), codpedido}});
+        QStringList l;
+        for (int c = 0; c < r.colunas(); ++c)
+            l << r.valor(0, c).toString();
+        return l.join(QLatin1Char('|'));
+    };
+    const auto lancarSemPerguntas = [this](int mesa, double qtd, int produto) {
+        return lanc->LancarProdutoRest(mesa, qtd, produto, {}, 0, false, nullptr, true, {}, {});
+    };
+    conn().executar(QStringLiteral("update pedido set acrescimopedido = 2.5, descontopedido = 1 where codpedido = :p"),
+                    {{QStringLiteral("p"), pedido}});
+    conn().executar(QStringLiteral("update produto set preco = 3.33 where codproduto = 4"));
+    const struct {
+        int produto;
+        double qtd;
+    } linhasLancadas[] = {{Coca, 0.333}, {Couvert, 1}, {Rodizio, 2}, {Suco, 3}, {Burger, 1}};
+    for (const auto& l : linhasLancadas) {
+        SCOPED_TRACE(l.produto);
+        ASSERT_EQ(lancarSemPerguntas(1, l.qtd, l.produto), rlLancado);
+        const QString escritos = totais(pedido);
+        ctrl->AtualizarTotaisPedido(pedido);
+        EXPECT_EQ(escritos, totais(pedido));
+    }
+    EXPECT_EQ(valor(QStringLiteral("select qtdrodizio from pedido where codpedido = :p"), {{QStringLiteral("p"), pedido}})
+                  .toInt(),
+              2);
+    EXPECT_GT(valor(QStringLiteral("select valortotalcomissao from pedido where codpedido = :p"),
+                    {{QStringLiteral("p"), pedido}})
+                  .toDouble(),
+              0);
+
+    conn().executar(QStringLiteral("update configuracao2 set rest_sem_comissao_inicio = '22:00', "
+                                   "rest_sem_comissao_fim = '02:00'"));
+    int semPagamento = 0, comPagamento = 0;
+    {
+        RelogioFixo tarde(QDateTime(QDate(2026, 3, 6), QTime(15, 0)));
+        semPagamento = ctrl->AbrirMesa(3, 1, 1, {}, {}, {})->Mesa->Codpedido;
+        comPagamento = ctrl->AbrirMesa(4, 1, 1, {}, {}, {})->Mesa->Codpedido;
+    }
+    RelogioFixo noite(QDateTime(QDate(2026, 3, 6), QTime(23, 30)));
+    conn().executar(QStringLiteral("insert into pagamentoparcial (codpedido, valorpago, troco, cancelado) "
+                                   "values (:p, 10, 0, false)"),
+                    {{QStringLiteral("p"), comPagamento}});
+    for (const auto& [mesa, codpedido, zerada] : {std::tuple{3, semPagamento, true}, std::tuple{4, comPagamento, false}}) {
+        SCOPED_TRACE(mesa);
+        ASSERT_EQ(lancarSemPerguntas(mesa, 2, Burger), rlLancado);
+        const QString escritos = totais(codpedido);
+        EXPECT_EQ(escritos.section(QLatin1Char('|'), 7, 7), zerada ? QStringLiteral("true") : QStringLiteral("false"));
+        ctrl->AtualizarTotaisPedido(codpedido);
+        EXPECT_EQ(escritos, totais(codpedido));
+    }
+}
+
+// Two terminals launch the last unit of a product on one table at once: the
+// stock is checked under the launch's locks, so one gets it and the other is
+// refused; the balance never goes below zero.
+TEST_F(LancamentoTeste, DoisTerminaisSemPerguntasNaoVendemAMesmaUltimaUnidade) {
+    conn().executar(QStringLiteral("update produto set quantidade = 1 where codproduto = 1"));
+    // what the launches read of the settings, read here before they share it
+    PerguntarAtendenteMesa();
+    ImpressaoImediataPermitida();
+    cfg().Ligada(QStringLiteral("permitirlancaritensmesaconta"), false);
+    cfg().Ligada(QStringLiteral("permitirvalorzeradoproduto"), false);
+    auto trava = banco().novaConexao();
+    bd::Transacao t(*trava);
+    trava->executar(QStringLiteral("select 1 from mesa where codmesa = 1 for update"));
+    std::vector<std::unique_ptr<bd::Conexao>> conexoes;
+    conexoes.push_back(banco().novaConexao());
+    conexoes.push_back(banco().novaConexao());
+    quint8 resultados[2] = {rlFalha, rlFalha};
+    QString erros[2];
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i)
+        threads.emplace_back([&, i] {
+            try {
+                TController_Mesa c(*conexoes[size_t(i)]);
+                TLancamentoRest l(c);
+                resultados[i] = l.LancarProdutoRest(1, 1, Coca, {}, 0, false, nullptr, true, {}, {});
+            } catch (const std::exception& e) {
+                erros[i] = QString::fromUtf8(e.what());
+            }
+        });
+    // both wait on the table's lock before it is let go
+    for (int n = 0; n < 500; ++n) {
+        if (valor(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database() "
+                                 "and wait_event_type = 'Lock'"))
+                .toInt() >= 2)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    t.desfazer();
+    for (auto& th : threads)
+        th.join();
+    EXPECT_TRUE(erros[0].isEmpty() && erros[1].isEmpty()) << erros[0].toStdString() << erros[1].toStdString();
+    EXPECT_EQ(std::min(resultados[0], resultados[1]), rlLancado);
+    EXPECT_EQ(std::max(resultados[0], resultados[1]), rlSemEstoque);
+    EXPECT_DOUBLE_EQ(estoque(Coca), 0);
+    EXPECT_EQ(linhas(), 1);
+}
+
 TEST_F(LancamentoTeste, LinhaGravadaComPrecoReferenciaEAtendenteDaMesa) {
     EXPECT_EQ(lanc->LancarProdutoRest(1, 3, Burger, QStringLiteral("ao ponto"), 0, false, nullptr, false, {},
                                      QStringLiteral(" maria ")),
@@ -299,6 +455,39 @@ TEST_F(LancamentoTeste, MontadoSemEstruturaVendeComum) {
     EXPECT_EQ(linhas(), 1);
     EXPECT_EQ(lancar(1, 1, Coca), rlLancado); // an ordinary product never opens it
     EXPECT_EQ(w.chamadas, 2);
+}
+
+// Found under the locks to need the wizard, the launch lets them go and takes
+// the way that opens it (no lock is held across the wizard).
+TEST_F(LancamentoTeste, SemPerguntasOMontadoLargaAsTravasEAbreOAssistente) {
+    WizardFalso w;
+    DefinirWizardMontadoMesa(&w);
+    conn().executar(QStringLiteral("update produto set tem_adicionais = true where codproduto = 2"));
+    auto outra = banco().novaConexao();
+    bool livre = false;
+    struct Espiao : IWizardMontadoMesa {
+        WizardFalso& w;
+        bd::Conexao& outra;
+        bool& livre;
+        Espiao(WizardFalso& a, bd::Conexao& c, bool& l) : w(a), outra(c), livre(l) {}
+        bool Exige(bool f, bool a) override { return w.Exige(f, a); }
+        TWizardMontadoResultado Configurar(const TParametrosMontadoMesa& p,
+                                           domain::venda::TItemEstruturadoConfig& c) override {
+            // another terminal takes the table's lock at once while the wizard is open
+            outra.executar(QStringLiteral("set lock_timeout = '200ms'"));
+            bd::Transacao t(outra);
+            livre = outra.executar(QStringLiteral("select 1 from mesa where codmesa = 1 for update")).linhas() == 1;
+            return w.Configurar(p, c);
+        }
+    } espiao(w, *outra, livre);
+    DefinirWizardMontadoMesa(&espiao);
+    EXPECT_EQ(lanc->LancarProdutoRest(1, 1, Burger, {}, 0, false, nullptr, true, {}, {}), rlLancado);
+    EXPECT_EQ(w.chamadas, 1);
+    EXPECT_TRUE(livre);
+    EXPECT_EQ(linhas(), 1); // no structure: sold as an ordinary product
+    w.resultado = TWizardMontadoResultado::wrCancelado;
+    EXPECT_EQ(lanc->LancarProdutoRest(1, 1, Burger, {}, 0, false, nullptr, true, {}, {}), rlCancelado);
+    EXPECT_EQ(linhas(), 1);
 }
 
 TEST_F(LancamentoTeste, MontadoNaoGravaEmMesaQueFechou) {

@@ -61,7 +61,8 @@ void inserir(bd::Conexao& c, orm::TqvEntidade& e) {
 }
 
 void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens, const QString& retorno,
-                   const std::function<void(const bd::Resultado&)>& lote) {
+                   const std::function<void(const bd::Resultado&)>& lote, const QString& com,
+                   const bd::Parametros& parametrosCom) {
     if (itens.empty())
         return;
     const auto& m = itens.front()->metadados();
@@ -69,11 +70,14 @@ void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens, 
     const QString tabela = m.TabelaNamePg.trimmed().toLower();
     const QString colChave = pk->GetNomeCampoTabela(true, false);
 
+    // One row without its key takes the column's default in the insert and
+    // reads it back, instead of a statement of its own for the sequence.
+    const bool chavePeloPadrao = itens.size() == 1 && chaveNova(*pk, *itens.front());
     int semChave = 0;
     for (auto* e : itens)
         if (pk->Ref<int>(*e) == 0)
             ++semChave;
-    if (semChave > 0) {
+    if (semChave > 0 && !chavePeloPadrao) {
         const auto r = c.executar(QStringLiteral("select nextval(pg_get_serial_sequence(:t, :k)) "
                                                  "from generate_series(1, :n)"),
                                   {{QStringLiteral("t"), tabela}, {QStringLiteral("k"), colChave},
@@ -90,25 +94,36 @@ void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens, 
     QStringList cols;
     for (const auto* p : props)
         cols << p->GetNomeCampoTabela(true, false);
+    QString devolver = retorno;
+    if (chavePeloPadrao)
+        devolver += (devolver.isEmpty() ? QString() : QStringLiteral(", ")) + colChave;
 
     for (size_t ini = 0; ini < itens.size(); ini += LinhasPorLote) {
         const size_t fim = std::min(itens.size(), ini + LinhasPorLote);
         QStringList linhas;
-        bd::Parametros par;
+        bd::Parametros par = ini == 0 ? parametrosCom : bd::Parametros{};
+        int n = 0;
         for (size_t i = ini; i < fim; ++i) {
             QStringList vals;
             for (const auto* p : props) {
-                const QString nome = QStringLiteral("p%1").arg(par.itens().size());
+                if (chavePeloPadrao && p == pk) {
+                    vals << QStringLiteral("default");
+                    continue;
+                }
+                const QString nome = QStringLiteral("p%1").arg(n++);
                 par.definir(nome, orm::valores_sql::ValorParaVariant(*p, *itens[i], true));
                 vals << QLatin1Char(':') + nome;
             }
             linhas << QLatin1Char('(') + vals.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
-        const auto r = c.executar(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") +
+        const auto r = c.executar((ini == 0 && !com.isEmpty() ? com + QLatin1Char(' ') : QString()) +
+                                      QStringLiteral("insert into ") + tabela + QStringLiteral(" (") +
                                       cols.join(QStringLiteral(", ")) + QStringLiteral(") values ") +
                                       linhas.join(QStringLiteral(", ")) +
-                                      (retorno.isEmpty() ? QString() : QStringLiteral(" returning ") + retorno),
+                                      (devolver.isEmpty() ? QString() : QStringLiteral(" returning ") + devolver),
                                   par);
+        if (chavePeloPadrao)
+            pk->Ref<int>(*itens.front()) = r.valor(0, r.colunas() - 1).toInt();
         if (lote)
             lote(r);
     }

@@ -28,10 +28,15 @@ void preencher(orm::TqvEntidade& e, const bd::Resultado& r, int linha);
 void inserir(bd::Conexao& c, orm::TqvEntidade& e);
 // Inserts every entity (of one class) in one statement, in batches under the
 // parameter limit. Integer keys of 0 take the next values of the key column's
-// sequence, taken in one statement beforehand, written back into the entities.
-// `retorno`, when given, is the RETURNING list, each batch's rows handed to `lote`.
+// sequence, taken in one statement beforehand (a single entity takes the
+// column's default in the insert itself), written back into the entities.
+// `retorno`, when given, is the RETURNING list, each batch's rows handed to `lote`
+// (the key read back comes after those columns). `com`, when given, is a WITH
+// clause run by the first batch's statement, with its own parameters (names
+// other than p0, p1, ...).
 void inserirVarios(bd::Conexao& c, const std::vector<orm::TqvEntidade*>& itens, const QString& retorno = {},
-                   const std::function<void(const bd::Resultado&)>& lote = {});
+                   const std::function<void(const bd::Resultado&)>& lote = {}, const QString& com = {},
+                   const bd::Parametros& parametrosCom = {});
 // Updates every updatable column of the row selected by the key.
 void atualizar(bd::Conexao& c, const orm::TqvEntidade& e);
 // Insert when the integer key is 0, else update.

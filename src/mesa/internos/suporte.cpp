@@ -43,8 +43,13 @@ QString colunasConfiguracao() {
 
 QString juncaoConfiguracao() {
     return QStringLiteral(
-        " left join lateral (select * from configuracao order by codconfiguracao limit 1) c on true "
-        "left join lateral (select * from configuracao2 order by codconfiguracao limit 1) c2 on true");
+        " left join lateral (select calculacomissao, comissaopedido, permitirlancaritensmesaconta, mesafuncionario, "
+        "utilizarlocalizacaorestaurante, imprimirguiacancelamento, imprimeguiatransfmesa, "
+        "gravarobspedidocomandamobile, utilizarbaixaestoquerestaurante, estoquenegativo "
+        "from configuracao order by codconfiguracao limit 1) c on true "
+        "left join lateral (select app_informartelefoneclienteaberturamesa, rest_sem_comissao_inicio, "
+        "rest_sem_comissao_fim, identificacaoacrescimo, rest_quebrarlinhaobsitens, app_codcaixa "
+        "from configuracao2 order by codconfiguracao limit 1) c2 on true");
 }
 
 TConfiguracaoMesa lerConfiguracao(bd::Conexao& c) {

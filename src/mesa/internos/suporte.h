@@ -29,7 +29,8 @@ inline bool acima(double diferenca, double tolerancia) { return diferenca - tole
 TConfiguracaoMesa lerConfiguracao(bd::Conexao& c);
 // The same read inside another statement: its columns (", ..." to append to a
 // select list), the joins that give them (after the statement's from), and the
-// reading of those columns from column `col` of the first row.
+// reading of those columns from column `col` of the first row. The joins give
+// only those columns (and c.estoquenegativo), which keeps the statements cheap to plan.
 QString colunasConfiguracao();
 QString juncaoConfiguracao();
 TConfiguracaoMesa lerConfiguracao(const bd::Resultado& r, int col);
