@@ -67,7 +67,11 @@ protected:
     }
     void Foto(const QString& nome) {
         QApplication::processEvents();
-        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome);
+        // the detail sheets slide over the page with no curtain
+        mesalto::teste::RegrasDoRetrato regras;
+        for (const TFolhaC* f : tela->findChildren<TFolhaC*>())
+            regras.sobrepoem << f;
+        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
     }
     // What a manager would find cut, scrolled or left blank on the page shown:
     // panel titles and infos, grid titles and sideways scrolling, the cards'
