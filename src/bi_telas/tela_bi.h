@@ -213,6 +213,8 @@ private:
     controles::TDBGridCv2* m_gradesPed[4] = {};
     QStackedWidget* m_pilhaPed = nullptr;
     void abasDoRestaurante();
+    void larguraDosGrupos();
+    void repartirResumo();
     controles::TAbasC* m_abasRest = nullptr;
     controles::TAbaItemC* m_abaRest[6] = {};
     controles::TDBGridCv2* m_gradesRest[7] = {};

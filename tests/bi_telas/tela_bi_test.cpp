@@ -71,6 +71,7 @@ protected:
         mesalto::teste::RegrasDoRetrato regras;
         for (const TFolhaC* f : tela->findChildren<TFolhaC*>())
             regras.sobrepoem << f;
+        regras.reticenciasProprias = reticenciasProprias;
         mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
     }
     // What a manager would find cut, scrolled or left blank on the page shown:
@@ -195,6 +196,8 @@ protected:
     teste::PastaTemporaria pasta;
     std::unique_ptr<TDMBIV2> dm;
     std::unique_ptr<TFBIV2> tela;
+    // texts of the data that end in their own ellipsis
+    QStringList reticenciasProprias;
 };
 
 TEST_F(TelaBI, PaginasDoMesEVazias) {
@@ -795,6 +798,9 @@ protected:
             " (912, 'BALCAO', 'FECHADA', 30, 0, null, '2025-03-11 12:00', '2025-03-11 12:05');"
             "insert into produtoentrega (codentrega, codproduto, quantidade, valortotal) values"
             " (911, 901, 1, 30), (912, 902, 2, 30)"));
+        // the chip form the queries give a group name over 23 characters, and
+        // the items' filter by it
+        reticenciasProprias << U("PRATOS PRINCIPAIS DA C…") << U("1 produto · Grupo: PRATOS PRINCIPAIS DA C…");
         // a new window, so that its menu sees the restaurant's movement
         tela.reset();
         tela = std::make_unique<TFBIV2>(*dm, nullptr, pasta.arquivo(QStringLiteral("arquivo.ini")));
