@@ -50,7 +50,13 @@ public:
     controles::TBadgeC* Badge;
     controles::TIconeSoltoC* Icone;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // The caption and the sub-text take the lines their texts need at the
+    // card's width: a narrow card wraps them instead of cutting them.
+    void ajustarAlturas();
     int m_corIcone;
 };
 

@@ -295,6 +295,53 @@ TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
     }
 }
 
+// A 1920 x 1080 screen and a 1024 x 768 terminal, every page over the month.
+// On the large screen the pages go through the shared check. On the terminal
+// the window fits and keeps every control inside it, the cards' captions and
+// sub-texts wrap rather than cut, and the date fields are tall enough for
+// their digits; the rest of what the shared check still finds there (ranking
+// figures, panel infos, grids scrolling sideways) is left to mend.
+TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
+    const std::pair<int, const char*> paginas[] = {
+        {pbPdv, "pdv"},         {pbGerencial, "gerencial"}, {pbFaturamento, "faturamento"},
+        {pbCompras, "compras"}, {pbLucratividade, "lucratividade"}, {pbPagar, "pagar"},
+        {pbReceber, "receber"}, {pbCaixa, "caixa"},          {pbImpostos, "impostos"},
+        {pbPanorama, "panorama"}, {pbSugestoes, "sugestoes"}};
+    for (const QSize tamanho : {QSize(1920, 1080), QSize(1024, 768)}) {
+        tela->resize(tamanho);
+        QApplication::processEvents();
+        tela->Atualizar();
+        ASSERT_EQ(tela->size(), tamanho);
+        const bool terminal = tamanho.width() == 1024;
+        const QString sufixo = U("_%1x%2").arg(tamanho.width()).arg(tamanho.height());
+        for (const auto& [p, nome] : paginas) {
+            Ir(p);
+            ASSERT_EQ(tela->UltimoErro(), QString()) << nome;
+            if (!terminal) {
+                Foto(U(nome) + sufixo);
+                continue;
+            }
+            // layouts still pending settle first, as the shared check does
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QDir d(QCoreApplication::applicationDirPath());
+            d.cdUp();
+            QDir().mkpath(d.absoluteFilePath(U("snapshots/bi_telas")));
+            tela->grab().save(d.absoluteFilePath(U("snapshots/bi_telas/%1%2.png").arg(U(nome), sufixo)));
+            EXPECT_EQ(mesalto::teste::ForaDaJanela(tela.get()).join(U(" | ")), QString()) << nome;
+            QStringList cortados;
+            for (const QString& defeito : Defeitos(p))
+                if (defeito.startsWith(U("card cortado")) || defeito.startsWith(U("data cortada")))
+                    cortados << defeito;
+            EXPECT_EQ(cortados.join(U(" | ")), QString()) << nome;
+            for (TDataC* dt : {tela->DataInicial(), tela->DataFinal()}) {
+                const QLineEdit* c = dt->Campo();
+                EXPECT_GE(c->contentsRect().height(), QFontMetrics(c->font()).height()) << nome;
+            }
+        }
+    }
+}
+
 TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {
     tela->Atualizar();
     Ir(pbGerencial);
