@@ -67,18 +67,18 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
 
     auto* lado = new QVBoxLayout;
     lado->setSpacing(10);
-    Perfis = std::make_unique<TPainelRankingBI>(
-        U("pnMktPerfis"),
-        TDefRankingBI{U("lcMktPerfis"), U("pbMktPerfilBarra"), U("nome"), U("detalhe"), false, 42,
-                      U("Sem clientes identificados")},
-        false, false, linha);
+    TDefRankingBI perfis{U("lcMktPerfis"), U("pbMktPerfilBarra"), U("nome"), U("detalhe"), false, 42,
+                         U("Sem clientes identificados")};
+    // the five profiles without scrolling, and no more: the products below
+    // take the rest
+    perfis.CardsInteiros = 5;
+    Perfis = std::make_unique<TPainelRankingBI>(U("pnMktPerfis"), perfis, false, false, linha);
     Perfis->Painel->setTitulo(U("Perfil dos clientes"));
     Perfis->Valor->setCampoTexto(U("clientes"));
     Perfis->Valor->SetFormato(U("#,##0"));
     Perfis->Percentual->SetFormato(U("0"));
     Perfis->Ligar(&m_modelo.Perfis);
     Perfis->Lista->OnCardClick = [this](TListaCardsC*, int i) { AbrirDetalheDoPerfil(i); };
-    Perfis->Painel->setMinimumHeight(300);   // the five profiles without scrolling
     lado->addWidget(Perfis->Painel, 0);
 
     PainelProdutos = new TPanelTituloC(linha);
