@@ -103,17 +103,18 @@ void TTelaMarketingBI::criarGrades() {
     QWidget* p = Detalhe->PainelGrade;
     auto* g = GradeBI(p, "grMktDetClientes", "Nenhum cliente");
     // six of these fit the sheet side by side: the widest views the actions open
-    Contada(Coluna(g, "nome", tcAvatar, 165, "Cliente", rsContagem), "clientes");
-    Coluna(g, "celular", tcTexto, 105, "Celular");
+    // (a full name beside its initials; the figures as wide as their titles)
+    Contada(Coluna(g, "nome", tcAvatar, 195, "Cliente", rsContagem), "clientes");
+    Coluna(g, "celular", tcTexto, 100, "Celular");
     ChipNaCor(g, "perfil", 95, "Perfil", "cor_perfil");
     Coluna(g, "bairro", tcTexto, 110, "Bairro");
-    Inteiro(g, "visitas_90", 95, "Visitas 90d");
+    Inteiro(g, "visitas_90", 60, "Visitas 90d");
     Coluna(g, "valor_90", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
     Coluna(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma);
     Coluna(g, "primeira", tcData, 90, "1ª compra");
-    Coluna(g, "ultima", tcData, 115, "Última compra");
+    Coluna(g, "ultima", tcData, 90, "Última compra");
     Inteiro(g, "dias_sem", 100, "Dias sem vir");
-    Coluna(g, "ritmo", tcValor, 100, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
+    Coluna(g, "ritmo", tcValor, 60, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
     Coluna(g, "aniversario", tcTexto, 115, "Aniversário");
     g->SetDataSource(&m_dm.Q(U("QMktClientes")));
     Detalhe->AcrescentarGrade(g);
