@@ -154,7 +154,7 @@ QString Caixas() {
                " qtd_vendas, ROUND(valor, 2) AS valor, ROUND(desconto, 2) AS desconto, ROUND(acrescimo, 2) AS acrescimo,"
                " CASE WHEN qtd_vendas > 0 THEN ROUND(valor / qtd_vendas, 2) ELSE 0 END AS ticket,"
                " %4 AS participacao, %5 AS barra,"
-               " bi_numero(qtd_vendas, 0) || ' vendas · tkt ' ||"
+               " bi_numero(qtd_vendas, 0) || CASE WHEN qtd_vendas = 1 THEN ' venda' ELSE ' vendas' END || ' · tkt ' ||"
                " bi_numero(CASE WHEN qtd_vendas > 0 THEN valor / qtd_vendas ELSE 0 END, 2) AS detalhe,"
                " CASE WHEN retaguarda THEN 'nuvem' ELSE 'impressora' END AS icone,"
                " CASE WHEN retaguarda THEN 8285533 ELSE CASE posicao WHEN 1 THEN 5387551 WHEN 2 THEN 12416770"
@@ -237,7 +237,8 @@ QString GerGrupos() {
                " SUM(valor) OVER () AS total, MAX(valor) OVER () AS maior FROM G)"
                " SELECT categoria, qtd_vendas, ROUND(valor, 2) AS valor, ROUND(lucro, 2) AS lucro, ROUND(mg, 2) AS margem,"
                " %4 AS participacao, %5 AS barra,"
-               " 'margem ' || bi_numero(mg, 1) || '% · ' || bi_numero(qtd_vendas, 0) || ' vendas' AS detalhe"
+               " 'margem ' || bi_numero(mg, 1) || '% · ' || bi_numero(qtd_vendas, 0)"
+               " || CASE WHEN qtd_vendas = 1 THEN ' venda' ELSE ' vendas' END AS detalhe"
                " FROM R ORDER BY valor DESC, categoria")
         .arg(SqlBI::VendasExcluidas(QStringLiteral(":D1")), Periodo(),
              SqlBI::FiltroEfetivo(QStringLiteral("i")),
@@ -280,7 +281,8 @@ QString GerOperadores() {
                " SUM(valor) OVER () AS total, MAX(valor) OVER () AS maior FROM O)"
                " SELECT operador, cupons, ROUND(valor, 2) AS valor, ROUND(tk, 2) AS ticket, ROUND(desconto, 2) AS desconto,"
                " %4 AS participacao, %5 AS barra,"
-               " bi_numero(cupons, 0) || ' cupons · ticket ' || bi_numero(tk, 2) AS detalhe"
+               " bi_numero(cupons, 0) || CASE WHEN cupons = 1 THEN ' cupom' ELSE ' cupons' END || ' · ticket ' ||"
+               " bi_numero(tk, 2) AS detalhe"
                " FROM R ORDER BY valor DESC, operador")
         .arg(SqlBI::VendasExcluidas(QStringLiteral(":D1")), Periodo(), filtro,
              Pct(QStringLiteral("valor"), QStringLiteral("total")), Pct(QStringLiteral("valor"), QStringLiteral("maior")));

@@ -158,11 +158,14 @@ TListaCardsC* CriarListaDeAcoesBI(QWidget* pai, const QString& curto, const QStr
     static_cast<TPainelCardC*>(m)->FixarDesenho();
     lista->setDataSource(&acoes);
     lista->OnCardClick = [aoAbrir](TListaCardsC*, int i) { aoAbrir(i); };
-    lista->OnPrepararCard = [titulo, porque, umaLinha](TListaCardsC*, int, const TDadosCardC&) {
+    lista->OnPrepararCard = [titulo, porque, umaLinha, m](TListaCardsC*, int, const TDadosCardC&) {
         const int alto = std::max(titulo->AlturaDoTexto(), umaLinha);
         titulo->setGeometry(titulo->x(), titulo->y(), titulo->width(), alto);
         const int topo = titulo->y() + alto + 2;
         porque->setGeometry(porque->x(), topo, porque->width(), porque->height() + porque->y() - topo);
+        // the card takes the moves at the width they were made for: read
+        // later, after the list has changed width, they would narrow the texts
+        static_cast<TPainelCardC*>(m)->Relayout();
     };
     return lista;
 }

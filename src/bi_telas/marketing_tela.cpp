@@ -67,18 +67,18 @@ TTelaMarketingBI::TTelaMarketingBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaMa
 
     auto* lado = new QVBoxLayout;
     lado->setSpacing(10);
-    Perfis = std::make_unique<TPainelRankingBI>(
-        U("pnMktPerfis"),
-        TDefRankingBI{U("lcMktPerfis"), U("pbMktPerfilBarra"), U("nome"), U("detalhe"), false, 42,
-                      U("Sem clientes identificados")},
-        false, false, linha);
+    TDefRankingBI perfis{U("lcMktPerfis"), U("pbMktPerfilBarra"), U("nome"), U("detalhe"), false, 42,
+                         U("Sem clientes identificados")};
+    // the five profiles without scrolling, and no more: the products below
+    // take the rest
+    perfis.CardsInteiros = 5;
+    Perfis = std::make_unique<TPainelRankingBI>(U("pnMktPerfis"), perfis, false, false, linha);
     Perfis->Painel->setTitulo(U("Perfil dos clientes"));
     Perfis->Valor->setCampoTexto(U("clientes"));
     Perfis->Valor->SetFormato(U("#,##0"));
     Perfis->Percentual->SetFormato(U("0"));
     Perfis->Ligar(&m_modelo.Perfis);
     Perfis->Lista->OnCardClick = [this](TListaCardsC*, int i) { AbrirDetalheDoPerfil(i); };
-    Perfis->Painel->setMinimumHeight(300);   // the five profiles without scrolling
     lado->addWidget(Perfis->Painel, 0);
 
     PainelProdutos = new TPanelTituloC(linha);
@@ -103,17 +103,18 @@ void TTelaMarketingBI::criarGrades() {
     QWidget* p = Detalhe->PainelGrade;
     auto* g = GradeBI(p, "grMktDetClientes", "Nenhum cliente");
     // six of these fit the sheet side by side: the widest views the actions open
-    Contada(Coluna(g, "nome", tcAvatar, 165, "Cliente", rsContagem), "clientes");
-    Coluna(g, "celular", tcTexto, 105, "Celular");
+    // (a full name beside its initials; the figures as wide as their titles)
+    Contada(Coluna(g, "nome", tcAvatar, 195, "Cliente", rsContagem), "clientes");
+    Coluna(g, "celular", tcTexto, 100, "Celular");
     ChipNaCor(g, "perfil", 95, "Perfil", "cor_perfil");
     Coluna(g, "bairro", tcTexto, 110, "Bairro");
-    Inteiro(g, "visitas_90", 95, "Visitas 90d");
+    Inteiro(g, "visitas_90", 60, "Visitas 90d");
     Coluna(g, "valor_90", tcValor, 110, "R$ em 90 dias", rsSoma, 2, true);
     Coluna(g, "valor_mes", tcValor, 100, "R$ por mês", rsSoma);
     Coluna(g, "primeira", tcData, 90, "1ª compra");
-    Coluna(g, "ultima", tcData, 115, "Última compra");
+    Coluna(g, "ultima", tcData, 90, "Última compra");
     Inteiro(g, "dias_sem", 100, "Dias sem vir");
-    Coluna(g, "ritmo", tcValor, 100, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
+    Coluna(g, "ritmo", tcValor, 60, "Ritmo (dias)", rsNenhum, 1)->SetApararZeros(true);
     Coluna(g, "aniversario", tcTexto, 115, "Aniversário");
     g->SetDataSource(&m_dm.Q(U("QMktClientes")));
     Detalhe->AcrescentarGrade(g);

@@ -6,6 +6,7 @@
 #include "controles/cards/card_dados.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/foundation/grafico.h"
+#include "controles/foundation/texto.h"
 #include "controles/foundation/vazio.h"
 #include "controles/grid/icone_solto.h"
 #include "controles/grid/progresso.h"
@@ -74,6 +75,9 @@ TCardKpiBI::TCardKpiBI(const QString& nome, TIconeC icone, int cor, QWidget* pai
     Rotulo = new TRotuloC(this);
     Rotulo->setObjectName(QStringLiteral("lb%1Rotulo").arg(nome));
     Rotulo->SetCorTexto(7365724);
+    Rotulo->SetQuebrarLinha(true);
+    Rotulo->SetMaximoLinhas(2);
+    Rotulo->SetAlinhamentoVertical(Qt::AlignTop);
     Valor = new TRotuloC(this);
     Valor->setObjectName(QStringLiteral("lb%1Valor").arg(nome));
     Valor->SetCorTexto(2367259);
@@ -91,7 +95,7 @@ TCardKpiBI::TCardKpiBI(const QString& nome, TIconeC icone, int cor, QWidget* pai
     Sub->SetCorTexto(Paleta.TextoMuted);
     // a sub-text longer than the room beside the badge goes on a second line
     Sub->SetQuebrarLinha(true);
-    Sub->SetMaximoLinhas(2);
+    Sub->SetMaximoLinhas(4);
     Sub->SetAlinhamentoVertical(Qt::AlignTop);
     Sub->setMinimumHeight(2 * QFontMetrics(Sub->FontePrincipal()).lineSpacing() + 2);
     auto* colunaSub = new QVBoxLayout;
@@ -131,6 +135,36 @@ void TCardKpiBI::Mostrar(const TCardBI& c) {
     Badge->setFixedSize(std::max(Badge->LarguraIdeal(), 24), 20);
     Sub->SetTexto(c.Sub);
     Icone->setCorFundo(TColor(c.CorIcone >= 0 ? c.CorIcone : m_corIcone));
+    ajustarAlturas();
+}
+
+void TCardKpiBI::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ajustarAlturas();
+}
+
+void TCardKpiBI::ajustarAlturas() {
+    const QMargins m = layout()->contentsMargins();
+    const int largura = width() - m.left() - m.right();
+    if (largura <= 0)
+        return;
+    const QFontMetrics fr(Rotulo->FontePrincipal());
+    const int rotulo =
+        std::max(fr.lineSpacing(), MedirTextoQuebrado(Rotulo->FontePrincipal(), Rotulo->TextoEfetivo(), largura, 2).Altura);
+    if (Rotulo->height() != rotulo || Rotulo->minimumHeight() != rotulo)
+        Rotulo->setFixedHeight(rotulo);
+    // beside the badge, on at least two lines
+    const int larguraSub = largura - (Badge->isVisibleTo(this) ? Badge->width() + 6 : 0);
+    const QFontMetrics fs(Sub->FontePrincipal());
+    const int sub = std::max(2 * fs.lineSpacing() + 2,
+                             MedirTextoQuebrado(Sub->FontePrincipal(), Sub->TextoEfetivo(), larguraSub, 4).Altura);
+    if (Sub->minimumHeight() != sub)
+        Sub->setMinimumHeight(sub);
+    // the card's own least height would let the row squeeze its texts out
+    layout()->invalidate();
+    const int alto = std::max(92, layout()->totalMinimumSize().height());
+    if (minimumHeight() != alto)
+        setMinimumHeight(alto);
 }
 
 // ---------------------------------------------------------------- page

@@ -104,14 +104,16 @@ TPainelRankingBI::TPainelRankingBI(const QString& nomePainel, const TDefRankingB
     // detail the queries write read whole at the design width.
     if (comDetalhe) {
         const int meia = h / 2;
-        // the name shares its row with the value, the detail only with the bar
-        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 1, W - x0 - 126, meia - 1), Qt::AlignLeft,
-                      estica);
+        // the name shares its row with the value, the detail only with the bar;
+        // the first row reaches a little into the second, so that an accent
+        // over a capital ("SALÃO") stays inside the card
+        const int linha = meia + 3;
+        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 126, linha), Qt::AlignLeft, estica);
         Detalhe = Rotulo(m, def.Lista + QStringLiteral("Detalhe"), QRect(x0, meia, W - x0 - 70, h - meia - 1),
                          Qt::AlignLeft, estica);
         Detalhe->SetVariante(trSubtexto);
-        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 122, 1, 72, meia - 1), direita, direitaTopo);
-        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 46, 1, 42, meia - 1), direita, direitaTopo);
+        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 122, 0, 72, linha), direita, direitaTopo);
+        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 46, 0, 42, linha), direita, direitaTopo);
         Barra->setGeometry(W - 64, meia + (h - meia - 6) / 2, 60, 6);
     } else {
         Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 160, h), Qt::AlignLeft, estica);

@@ -4,6 +4,7 @@
 
 #include "controles/cards/abas.h"
 #include "controles/cards/painel_titulo.h"
+#include "controles/cards/pintor_celula.h"
 #include "controles/foundation/grafico.h"
 #include "controles/grid/filtro_coluna.h"
 #include "controles/grid/progresso.h"
@@ -119,20 +120,14 @@ void TFBIV2::criarRestaurante() {
     Coluna(g, "minutos", tcValor, 80, "Tempo médio", rsNenhum, 0);
     Coluna(g, "valor", tcValor, 78, "Valor (R$)", rsSoma, 2, true);
     g = gr[1];
-    // beside the channels the longest chips lose their last letters
+    // beside the channels the chips take the room the period's names need (larguraDosGrupos)
     Contada(Coluna(g, "grupo_chip", tcChip, 170, "Grupo", rsContagem), "grupos")->SetCampoCorFundo(U("grupo"));
     Coluna(g, "lancamentos", tcValor, 70, "Lançam.", rsSoma, 0);
     Coluna(g, "valor", tcValor, 90, "Valor (R$)", rsSoma, 2, true);
     auto* parte = Participacao(g, "grupo", "Part.");
     parte->SetWidth(46);
     parte->SetFiltravel(false);
-    // the summary's two grids share the tab by what their columns need
-    for (int i = 0; i < 2; ++i) {
-        int precisa = 0;
-        for (int c = 0; c < gr[i]->ColumnCount(); ++c)
-            precisa += std::max(gr[i]->Coluna(c)->Width(), gr[i]->LarguraDoCabecalho(gr[i]->Coluna(c)));
-        lr->setStretch(i, precisa);
-    }
+    repartirResumo();
     g = gr[2];
     Coluna(g, "codproduto", tcValor, 60, "Cód.", rsNenhum, 0);
     Contada(Coluna(g, "descricao", tcTexto, 160, "Produto", rsContagem), "produtos");
@@ -212,6 +207,7 @@ void TFBIV2::criarRestaurante() {
 
     m_moldura.SetCarregador(pbRestaurante, [this, pg, canais, garcons](TMolduraBI& m) {
         Restaurante.Carregar(m);
+        larguraDosGrupos();
         const TCardBI* cards[5] = {&Restaurante.Total, &Restaurante.Mesas, &Restaurante.Entregas,
                                    &Restaurante.Balcao, &Restaurante.Ticket};
         for (int i = 0; i < 5; ++i)
@@ -224,6 +220,53 @@ void TFBIV2::criarRestaurante() {
         rankingsNoInicio(pbRestaurante);
         abasDoRestaurante();
     });
+}
+
+// The summary's two grids share the tab by what their columns need at their
+// design widths (a filled grid's columns are wider than they need).
+void TFBIV2::repartirResumo() {
+    auto* lr = qobject_cast<QHBoxLayout*>(m_gradesRest[0]->parentWidget()->layout());
+    if (!lr)
+        return;
+    for (int i = 0; i < 2; ++i) {
+        TDBGridCv2* g = m_gradesRest[i];
+        QVector<int> desenho;
+        for (const auto& [grade, larguras] : m_larguras)
+            if (grade == g)
+                desenho = larguras;
+        int precisa = 0;
+        for (int c = 0; c < g->ColumnCount(); ++c)
+            precisa += std::max(c < desenho.size() ? desenho[c] : g->Coluna(c)->Width(),
+                                g->LarguraDoCabecalho(g->Coluna(c)));
+        lr->setStretch(i, precisa);
+    }
+}
+
+void TFBIV2::larguraDosGrupos() {
+    TDBGridCv2* g = m_gradesRest[1];
+    TColunaGridCv2* chip = g->Coluna(0);
+    dados::ConjuntoDados* q = g->DataSet();
+    if (!q)
+        return;
+    // the pill between the cell's margins, as the grid paints it
+    const QFont fonte = chip->Fonte ? *chip->Fonte : g->font();
+    int precisa = 170;
+    const int registro = q->RecNo();
+    for (int i = 1; q->Active() && i <= q->RecordCount(); ++i) {
+        q->SetRecNo(i);
+        const QString texto = q->FieldByName(U("grupo_chip")).AsString().trimmed();
+        precisa = std::max(precisa, LarguraDaPilula(texto, &fonte, chip->Estilo(), icNenhum) + Escalar(12) + 2);
+    }
+    if (registro > 0 && registro <= q->RecordCount())
+        q->SetRecNo(registro);
+    precisa = std::min(precisa, LarguraDoChip);
+    // the design width the relayout puts back
+    for (auto& [grade, larguras] : m_larguras)
+        if (grade == g && !larguras.isEmpty())
+            larguras[0] = precisa;
+    if (chip->Width() != precisa)
+        chip->SetWidth(precisa);
+    repartirResumo();
 }
 
 void TFBIV2::abasDoRestaurante() {

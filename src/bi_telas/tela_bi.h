@@ -50,7 +50,13 @@ public:
     controles::TBadgeC* Badge;
     controles::TIconeSoltoC* Icone;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // The caption and the sub-text take the lines their texts need at the
+    // card's width: a narrow card wraps them instead of cutting them.
+    void ajustarAlturas();
     int m_corIcone;
 };
 
@@ -213,6 +219,8 @@ private:
     controles::TDBGridCv2* m_gradesPed[4] = {};
     QStackedWidget* m_pilhaPed = nullptr;
     void abasDoRestaurante();
+    void larguraDosGrupos();
+    void repartirResumo();
     controles::TAbasC* m_abasRest = nullptr;
     controles::TAbaItemC* m_abaRest[6] = {};
     controles::TDBGridCv2* m_gradesRest[7] = {};

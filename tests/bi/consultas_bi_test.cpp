@@ -195,6 +195,26 @@ TEST_F(ConsultasBI, OperadoresEComprasDosDoisPeriodos) {
     EXPECT_DOUBLE_EQ(c.FieldByName(U("total")).AsFloat(), 300);
 }
 
+// The rankings' details count in singular and plural by the number.
+TEST_F(ConsultasBI, DetalhesDosRankingsNoSingularENoPlural) {
+    const struct {
+        const char* consulta;
+        const char* campo;
+        const char* nome;
+        const char* detalhe;
+    } casos[] = {
+        {"QPdvCaixas", "caixa", "Caixa 001", "32 vendas · tkt 67,31"},
+        {"QGerGrupos", "categoria", "SEM GRUPO", "margem 100,0% · 1 venda"},
+        {"QGerOperadores", "operador", "OPERADOR SEM ID", "1 cupom · ticket 35,00"},
+        {"QGerOperadores", "operador", "MARIA", "33 cupons · ticket 68,00"},
+    };
+    for (const auto& c : casos) {
+        auto& q = Abrir(c.consulta);
+        ASSERT_TRUE(q.Locate(U(c.campo), U(c.nome))) << c.nome;
+        EXPECT_EQ(q.FieldByName(U("detalhe")).AsString(), U(c.detalhe)) << c.nome;
+    }
+}
+
 TEST_F(ConsultasBI, HistoricoMensal) {
     conn().executar(QStringLiteral("insert into compra (dataentrada, valortotalnf) values ('2025-01-05', 100), "
                                    "('2025-03-02', 150), ('2024-03-31', 70)"));

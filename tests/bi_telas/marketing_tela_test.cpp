@@ -59,7 +59,11 @@ protected:
     }
     void Foto(const char* nome) {
         QApplication::processEvents();
-        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi"), QStringLiteral("%1").arg(U(nome)));
+        // the detail sheets slide over the page with no curtain
+        mesalto::teste::RegrasDoRetrato regras;
+        for (const TFolhaC* f : tela->findChildren<TFolhaC*>())
+            regras.sobrepoem << f;
+        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi"), QStringLiteral("%1").arg(U(nome)), regras);
     }
     static void Clicar(QWidget* w, QPoint p) {
         QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -67,7 +67,12 @@ protected:
     }
     void Foto(const QString& nome) {
         QApplication::processEvents();
-        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome);
+        // the detail sheets slide over the page with no curtain
+        mesalto::teste::RegrasDoRetrato regras;
+        for (const TFolhaC* f : tela->findChildren<TFolhaC*>())
+            regras.sobrepoem << f;
+        regras.reticenciasProprias = reticenciasProprias;
+        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
     }
     // What a manager would find cut, scrolled or left blank on the page shown:
     // panel titles and infos, grid titles and sideways scrolling, the cards'
@@ -191,6 +196,8 @@ protected:
     teste::PastaTemporaria pasta;
     std::unique_ptr<TDMBIV2> dm;
     std::unique_ptr<TFBIV2> tela;
+    // texts of the data that end in their own ellipsis
+    QStringList reticenciasProprias;
 };
 
 TEST_F(TelaBI, PaginasDoMesEVazias) {
@@ -285,6 +292,53 @@ TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
     for (int aba = 0; aba < 6; ++aba) {
         tela->SelecionarAbaPdv(aba);
         EXPECT_EQ(Defeitos(pbPdv).join(U(" | ")).toStdString(), std::string()) << aba;
+    }
+}
+
+// A 1920 x 1080 screen and a 1024 x 768 terminal, every page over the month.
+// On the large screen the pages go through the shared check. On the terminal
+// the window fits and keeps every control inside it, the cards' captions and
+// sub-texts wrap rather than cut, and the date fields are tall enough for
+// their digits; the rest of what the shared check still finds there (ranking
+// figures, panel infos, grids scrolling sideways) is left to mend.
+TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
+    const std::pair<int, const char*> paginas[] = {
+        {pbPdv, "pdv"},         {pbGerencial, "gerencial"}, {pbFaturamento, "faturamento"},
+        {pbCompras, "compras"}, {pbLucratividade, "lucratividade"}, {pbPagar, "pagar"},
+        {pbReceber, "receber"}, {pbCaixa, "caixa"},          {pbImpostos, "impostos"},
+        {pbPanorama, "panorama"}, {pbSugestoes, "sugestoes"}};
+    for (const QSize tamanho : {QSize(1920, 1080), QSize(1024, 768)}) {
+        tela->resize(tamanho);
+        QApplication::processEvents();
+        tela->Atualizar();
+        ASSERT_EQ(tela->size(), tamanho);
+        const bool terminal = tamanho.width() == 1024;
+        const QString sufixo = U("_%1x%2").arg(tamanho.width()).arg(tamanho.height());
+        for (const auto& [p, nome] : paginas) {
+            Ir(p);
+            ASSERT_EQ(tela->UltimoErro(), QString()) << nome;
+            if (!terminal) {
+                Foto(U(nome) + sufixo);
+                continue;
+            }
+            // layouts still pending settle first, as the shared check does
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QDir d(QCoreApplication::applicationDirPath());
+            d.cdUp();
+            QDir().mkpath(d.absoluteFilePath(U("snapshots/bi_telas")));
+            tela->grab().save(d.absoluteFilePath(U("snapshots/bi_telas/%1%2.png").arg(U(nome), sufixo)));
+            EXPECT_EQ(mesalto::teste::ForaDaJanela(tela.get()).join(U(" | ")), QString()) << nome;
+            QStringList cortados;
+            for (const QString& defeito : Defeitos(p))
+                if (defeito.startsWith(U("card cortado")) || defeito.startsWith(U("data cortada")))
+                    cortados << defeito;
+            EXPECT_EQ(cortados.join(U(" | ")), QString()) << nome;
+            for (TDataC* dt : {tela->DataInicial(), tela->DataFinal()}) {
+                const QLineEdit* c = dt->Campo();
+                EXPECT_GE(c->contentsRect().height(), QFontMetrics(c->font()).height()) << nome;
+            }
+        }
     }
 }
 
@@ -791,6 +845,9 @@ protected:
             " (912, 'BALCAO', 'FECHADA', 30, 0, null, '2025-03-11 12:00', '2025-03-11 12:05');"
             "insert into produtoentrega (codentrega, codproduto, quantidade, valortotal) values"
             " (911, 901, 1, 30), (912, 902, 2, 30)"));
+        // the chip form the queries give a group name over 23 characters, and
+        // the items' filter by it
+        reticenciasProprias << U("PRATOS PRINCIPAIS DA C…") << U("1 produto · Grupo: PRATOS PRINCIPAIS DA C…");
         // a new window, so that its menu sees the restaurant's movement
         tela.reset();
         tela = std::make_unique<TFBIV2>(*dm, nullptr, pasta.arquivo(QStringLiteral("arquivo.ini")));

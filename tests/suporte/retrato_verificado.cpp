@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QRegion>
 #include <QSet>
 #include <QTextStream>
 #include <QAbstractButton>
@@ -160,6 +161,26 @@ bool InteiroNaReplica(const TextoPintado& t) {
            DentroDe(t.caixa, s);
 }
 
+// A text the window's clip cuts only where a panel laid over the screen
+// hides it: the rest of it is on show whole.
+bool CobertoPorSobreposto(const TextoPintado& t, QWidget* janela, const RegrasDoRetrato& regras) {
+    const QWidget* autor = t.autor.data();
+    if (!autor || t.recorteSistema.isNull() || regras.sobrepoem.isEmpty())
+        return false;
+    if (!DentroDe(t.caixa, QRectF(autor->mapTo(janela, QPoint(0, 0)), QSizeF(autor->size()))))
+        return false;
+    // a widget may clip its painting to what is exposed: the same edge
+    const QRectF visivel = t.recortePintor & t.recorteSistema;
+    const QRectF miolo = t.caixa.adjusted(kFolga, kFolga, -kFolga, -kFolga);
+    QRegion resto = QRegion(miolo.toAlignedRect()) - QRegion(visivel.toAlignedRect());
+    for (const QWidget* s : regras.sobrepoem) {
+        if (!s || !s->isVisible() || s == autor || s->isAncestorOf(autor))
+            continue;
+        resto -= QRegion(QRect(s->mapTo(janela, QPoint(0, 0)), s->size()));
+    }
+    return resto.isEmpty();
+}
+
 QString NomeDe(const QWidget* w) {
     if (!w)
         return QStringLiteral("?");
@@ -296,7 +317,8 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
         const QRectF& sistema = t.recorteSistema;
         if (!sistema.isNull() && !t.caixa.intersects(sistema))
             continue; // not on show (scrolled away)
-        if (!DentroDe(t.caixa, limiteDe(t)) && !inteiros.contains(chave(t)) && !InteiroNaReplica(t))
+        if (!DentroDe(t.caixa, limiteDe(t)) && !inteiros.contains(chave(t)) && !InteiroNaReplica(t) &&
+            !CobertoPorSobreposto(t, janela, regras))
             d << QStringLiteral("cortado: %1 \"%2\"").arg(onde, texto);
     }
     d.removeDuplicates();

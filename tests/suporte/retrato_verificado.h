@@ -30,6 +30,9 @@ struct TextoPintado {
 struct RegrasDoRetrato {
     // Elements laid out as scrolling: a text cut at their edge is allowed.
     QList<const QWidget*> rolam;
+    // Panels laid over the screen with no curtain (a sheet sliding in over a
+    // page): what they cover is hidden, not cut.
+    QList<const QWidget*> sobrepoem;
     // Texts whose own wording ends in an ellipsis ("Aguarde…", "Carregando...").
     QStringList reticenciasProprias;
     // A screen smaller than the window it is drawn in is not checked for size.

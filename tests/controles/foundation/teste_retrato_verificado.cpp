@@ -124,6 +124,29 @@ TEST(RetratoVerificado, ChildCutByItsParentCountsUnlessTheParentScrolls) {
     EXPECT_TRUE(TextosCortados(&janela, rolando).isEmpty()) << TextosCortados(&janela, rolando).join(QLatin1Char('|')).toStdString();
 }
 
+// A sheet laid over the page without a curtain hides half a label: a cut
+// unless the test says the sheet lies over the page; a label cut by its own
+// width stays a cut either way.
+TEST(RetratoVerificado, TextHiddenUnderADeclaredSheetIsNoCut) {
+    for (const bool estreito : {false, true}) {
+        QWidget janela;
+        janela.setFont(Fonte());
+        janela.resize(400, 100);
+        auto* rotulo = new QLabel(U("DINHEIRO PARADO"), &janela);
+        rotulo->setGeometry(10, 10, estreito ? 60 : 200, 24);
+        auto* folha = new QWidget(&janela);
+        folha->setAutoFillBackground(true);
+        folha->setGeometry(70, 0, 330, 100);
+        janela.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(TextosCortados(&janela).filter(QStringLiteral("cortado:")).isEmpty()) << estreito;
+        RegrasDoRetrato regras;
+        regras.sobrepoem << folha;
+        EXPECT_EQ(TextosCortados(&janela, regras).filter(QStringLiteral("cortado:")).isEmpty(), !estreito)
+            << estreito << ": " << TextosCortados(&janela, regras).join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST(RetratoVerificado, OwnEllipsisIsDeclaredAndAChildOffTheWindowIsSeen) {
     QWidget janela;
     janela.setFont(Fonte());
