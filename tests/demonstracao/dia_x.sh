@@ -171,7 +171,7 @@ esperar_foco "Vianor Comanda V2"
 
 # "+ abrir" on a free table's card (table 14, beside 4 in the search) opens
 # the dialog at once.
-clicar_na_janela "Vianor Comanda V2" 360 255
+clicar_na_janela "Vianor Comanda V2" 360 229
 esperar_foco "Abrir mesa"
 retrato mais_abrir
 teclas Escape
