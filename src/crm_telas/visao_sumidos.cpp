@@ -18,9 +18,9 @@
 #include "plataforma/nucleo/relogio.h"
 
 #include <QEvent>
-#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -201,8 +201,8 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
 
 bool TFrCrmSumidos::eventFilter(QObject* o, QEvent* e) {
     // After the layout pass: in the middle of it the box and its label may not
-    // have their new heights yet.
-    if (e->type() == QEvent::Resize && resumo && (o == resumo || o == lbMensagem || o == resumo->parentWidget()) &&
+    // have their new heights yet. A view refilled while hidden settles on show.
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && resumo && (o == resumo || o == lbMensagem || o == resumo->parentWidget()) &&
         !FAjustePendente) {
         FAjustePendente = true;
         QTimer::singleShot(0, this, [this] {
@@ -233,20 +233,20 @@ void TFrCrmSumidos::AjustarAlturaDoResumo() {
             fixos += item->minimumSize().height();
     }
     const QMargins m = lado->contentsMargins();
-    const int coluna_ = coluna->height() - m.top() - m.bottom() - fixos - lado->spacing() * std::max(0, itens - 1);
-    // The message first: its lines whole, short of what the summary's title needs.
-    // The box's title, the balloon's margins, the opt-out and hour lines: the
-    // message label takes every other pixel of the box.
+    const int resto = coluna->height() - m.top() - m.bottom() - fixos - lado->spacing() * std::max(0, itens - 1);
+    // The message first, its lines whole, short of what the summary's title
+    // needs. Around it (the box's title, the balloon's margins, the opt-out
+    // and hour lines) the box keeps what it has now: the label takes the rest.
     const int moldura = pnMensagem->height() - lbMensagem->height();
     const int texto = controles::MedirTextoQuebrado(lbMensagem->FontePrincipal(), lbMensagem->TextoEfetivo(),
                                                     std::max(1, lbMensagem->width()), lbMensagem->MaximoLinhas())
                           .Altura;
     const int minimoResumo = resumo->Quantidade() > 0 ? resumo->TopoDaLinha(1) + resumo->Margem() : 0;
-    const int mensagem = std::clamp(texto, 70, std::max(70, coluna_ - moldura - minimoResumo));
+    const int mensagem = std::clamp(texto, 70, std::max(70, resto - moldura - minimoResumo));
     if (lbMensagem->minimumHeight() != mensagem)
         lbMensagem->setMinimumHeight(mensagem);
     // The summary in the rest, up to its whole height, ending on a whole line.
-    const int livre = coluna_ - (moldura + mensagem);
+    const int livre = resto - (moldura + mensagem);
     int altura = resumo->AlturaIdeal();
     if (altura > livre) {
         altura = resumo->Margem();
