@@ -49,8 +49,9 @@ TFCrmPainel::TFCrmPainel(QWidget* pai) : TJanelaCrm(kTitulo, icAtendimento, QStr
     btAtualizar->OnClick = [this] { Atualizar(); };
     QWidget* corpo = Corpo();
     auto* lc = new QHBoxLayout(corpo);
-    lc->setContentsMargins(6, 6, 6, 6);
-    lc->setSpacing(6);
+    // Tight gutters: at 1024 px the view's grid needs every pixel for its columns.
+    lc->setContentsMargins(4, 4, 4, 4);
+    lc->setSpacing(4);
     auto* esquerda = new QVBoxLayout;
     esquerda->setSpacing(6);
 

@@ -74,7 +74,11 @@ int TVisaoRotinaCrm::LarguraDoConteudo(int coluna) const {
 
 QVector<int> TVisaoRotinaCrm::LargurasAlvo() const {
     QVector<int> alvo = FLarguras;
-    const auto minimo = [this](int i) { return i < FMinimos.size() && FMinimos[i] > 0 ? FMinimos[i] : FLarguras[i]; };
+    // An elastic column never goes below its own width: it is the one that takes the spare room.
+    const auto minimo = [this](int i) {
+        const int conteudo = i < FMinimos.size() && FMinimos[i] > 0 ? FMinimos[i] : FLarguras[i];
+        return FGrade->Coluna(i)->Elastica() ? std::max(conteudo, FLarguras[i]) : conteudo;
+    };
     int sobra = FGrade->LarguraDisponivel();
     for (int i = 0; i < alvo.size(); ++i)
         if (FGrade->Coluna(i)->Visible()) {
@@ -82,15 +86,14 @@ QVector<int> TVisaoRotinaCrm::LargurasAlvo() const {
             sobra -= alvo[i];
         }
     // Short of room: what a column has beyond its content goes to the others.
-    for (const bool elasticas : {true, false})
-        for (int i = 0; i < alvo.size() && sobra < 0; ++i)
-            if (FGrade->Coluna(i)->Visible() && FGrade->Coluna(i)->Elastica() == elasticas) {
-                const int d = std::min(alvo[i] - minimo(i), -sobra);
-                if (d > 0) {
-                    alvo[i] -= d;
-                    sobra += d;
-                }
+    for (int i = 0; i < alvo.size() && sobra < 0; ++i)
+        if (FGrade->Coluna(i)->Visible()) {
+            const int d = std::min(alvo[i] - minimo(i), -sobra);
+            if (d > 0) {
+                alvo[i] -= d;
+                sobra += d;
             }
+        }
     if (sobra < 0) {
         // No room for every content: the design widths, which the grid shrinks itself when too wide.
         alvo = FLarguras;

@@ -43,7 +43,7 @@ protected:
     void AlargarColuna(int coluna, int largura);
     // Each column's least width is what it shows now (title, every row's
     // text and chip, footer): a column short of it takes the room
-    // the others have beyond theirs, the elastic ones giving first. Run after
+    // the others have beyond theirs, an elastic one never below its own width. Run after
     // the data is shown.
     void AjustarAoConteudo();
 

@@ -36,7 +36,7 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
     setObjectName(QStringLiteral("frPesquisa"));
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(6);
+    raiz->setSpacing(4);
 
     pnPesquisas = new TPanelTituloC(this);
     pnPesquisas->setObjectName(QStringLiteral("pnPesquisas"));
@@ -102,7 +102,7 @@ TFrCrmPesquisa::TFrCrmPesquisa(QWidget* pai) : TVisaoRotinaCrm(pai) {
     auto* colunaLado = new QWidget(this);
     // Narrow enough for the grid beside it to keep its columns whole in the
     // panel at 1024 px; its buttons stack.
-    colunaLado->setFixedWidth(232);
+    colunaLado->setFixedWidth(228);
     auto* lado = new QVBoxLayout(colunaLado);
     lado->setContentsMargins(0, 0, 0, 0);
     lado->setSpacing(8);
@@ -222,7 +222,7 @@ TFrCrmPesquisa::~TFrCrmPesquisa() {
 
 QRect TFrCrmPesquisa::RetanguloBotao(const QRect& card, int qual) {
     // "Tratado" is short: the rest goes to "Responder no Vozzi"
-    const int margem = 10, vao = 6, tratado = 74;
+    const int margem = 10, vao = 6, tratado = 70;
     const int responder = card.width() - 2 * margem - vao - tratado;
     return qual == 0 ? QRect(card.left() + margem, card.bottom() - 38, responder, 30)
                      : QRect(card.left() + margem + responder + vao, card.bottom() - 38, tratado, 30);

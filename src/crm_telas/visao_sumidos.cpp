@@ -6,6 +6,7 @@
 #include "controles/cards/resumo.h"
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/texto.h"
 #include "controles/grid/barra_grid.h"
 #include "controles/grid/grid.h"
 #include "controles/grid/rotulo.h"
@@ -16,8 +17,10 @@
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,7 +37,7 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     setObjectName(QStringLiteral("frSumidos"));
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(6);
+    raiz->setSpacing(4);
 
     pnFila = new TPanelTituloC(this);
     pnFila->setObjectName(QStringLiteral("pnFila"));
@@ -110,7 +113,7 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     // Narrow enough for the grid beside it to keep its titles and values
     // whole in the panel at 1024 px (wider than their first design, for the
     // screens' font); its value cards and buttons stack.
-    colunaLado->setFixedWidth(200);
+    colunaLado->setFixedWidth(184);
     auto* lado = new QVBoxLayout(colunaLado);
     lado->setContentsMargins(0, 0, 0, 0);
     lado->setSpacing(8);
@@ -152,6 +155,10 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     resumo->setObjectName(QStringLiteral("resumo"));
     resumo->setQuebrarLinha(true);
     lado->addWidget(resumo, 1);
+    // its width settles with the column's layout: the lines' height follows it
+    resumo->installEventFilter(this);
+    lbMensagem->installEventFilter(this);
+    colunaLado->installEventFilter(this);
 
     auto* cards = new QVBoxLayout;
     cards->setSpacing(8);
@@ -190,6 +197,66 @@ TFrCrmSumidos::TFrCrmSumidos(QWidget* pai) : TVisaoRotinaCrm(pai) {
     botoes->addWidget(btEnviarAgora);
     lado->addLayout(botoes);
     raiz->addWidget(colunaLado);
+}
+
+bool TFrCrmSumidos::eventFilter(QObject* o, QEvent* e) {
+    // After the layout pass: in the middle of it the box and its label may not
+    // have their new heights yet. A view refilled while hidden settles on show.
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && resumo && (o == resumo || o == lbMensagem || o == resumo->parentWidget()) &&
+        !FAjustePendente) {
+        FAjustePendente = true;
+        QTimer::singleShot(0, this, [this] {
+            FAjustePendente = false;
+            AjustarAlturaDoResumo();
+        });
+    }
+    return TVisaoRotinaCrm::eventFilter(o, e);
+}
+
+void TFrCrmSumidos::AjustarAlturaDoResumo() {
+    QWidget* coluna = resumo->parentWidget();
+    auto* lado = coluna ? qobject_cast<QBoxLayout*>(coluna->layout()) : nullptr;
+    if (!lado || FAjustandoAlturas || !coluna->isVisible())
+        return;
+    FAjustandoAlturas = true;
+    // the heights below are read from a settled layout
+    for (QLayout* l : {static_cast<QLayout*>(lado), pnMensagem->layout(), pnBalao->layout()})
+        l->activate();
+    // What the cards and buttons keep, with the gaps between the column's items.
+    int fixos = 0, itens = 0;
+    for (int i = 0; i < lado->count(); ++i) {
+        QLayoutItem* item = lado->itemAt(i);
+        if (item->isEmpty())
+            continue;
+        ++itens;
+        if (item->widget() != resumo && item->widget() != pnMensagem)
+            fixos += item->minimumSize().height();
+    }
+    const QMargins m = lado->contentsMargins();
+    const int resto = coluna->height() - m.top() - m.bottom() - fixos - lado->spacing() * std::max(0, itens - 1);
+    // The message first, its lines whole, short of what the summary's title
+    // needs. Around it (the box's title, the balloon's margins, the opt-out
+    // and hour lines) the box keeps what it has now: the label takes the rest.
+    const int moldura = pnMensagem->height() - lbMensagem->height();
+    const int texto = controles::MedirTextoQuebrado(lbMensagem->FontePrincipal(), lbMensagem->TextoEfetivo(),
+                                                    std::max(1, lbMensagem->width()), lbMensagem->MaximoLinhas())
+                          .Altura;
+    const int minimoResumo = resumo->Quantidade() > 0 ? resumo->TopoDaLinha(1) + resumo->Margem() : 0;
+    const int mensagem = std::clamp(texto, 70, std::max(70, resto - moldura - minimoResumo));
+    if (lbMensagem->minimumHeight() != mensagem)
+        lbMensagem->setMinimumHeight(mensagem);
+    // The summary in the rest, up to its whole height, ending on a whole line.
+    const int livre = resto - (moldura + mensagem);
+    int altura = resumo->AlturaIdeal();
+    if (altura > livre) {
+        altura = resumo->Margem();
+        for (int i = 1; i <= resumo->Quantidade() && resumo->TopoDaLinha(i) <= livre; ++i)
+            altura = resumo->TopoDaLinha(i);
+    }
+    altura = std::max(0, altura);
+    if (resumo->minimumHeight() != altura || resumo->maximumHeight() != altura)
+        resumo->setFixedHeight(altura);
+    FAjustandoAlturas = false;
 }
 
 TFrCrmSumidos::~TFrCrmSumidos() {
@@ -314,9 +381,12 @@ void TFrCrmSumidos::MostrarResumo() {
         }
     }
     resumo->Terminar();
+    AjustarAlturaDoResumo();
 }
 
 void TFrCrmSumidos::MostrarMensagem() {
+    // a longer or shorter message moves the summary's room
+    const auto ajustar = qScopeGuard([this] { AjustarAlturaDoResumo(); });
     if (!FContexto)
         return;
     const QString casa = FContexto->Casa.Nome;

@@ -70,10 +70,18 @@ public:
     controles::TBotaoFocoC* btEnviarAgora = nullptr;
     dados::Consulta* QFila() const { return FFila.get(); }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void Buscar(const QString& texto);
     void CalcularSituacao();
     bool SemConexao() const;
+    // The message's lines whole, then the summary as tall as its lines
+    // where the column has room, else ending on a whole line (it scrolls).
+    void AjustarAlturaDoResumo();
+    bool FAjustandoAlturas = false;
+    bool FAjustePendente = false;
 
     std::unique_ptr<dados::Consulta> FFila;
     crm::TConfigSumidos FRotina;

@@ -372,7 +372,12 @@ TEST_F(FinanceiroTelas, PaymentMethodsStartWithTheirDefaultsDeriveAModeAndKeepCa
             },
             &aberto);
         QTest::mouseClick(p.BtnAlterar, Qt::LeftButton);
-        retratar(&p, QStringLiteral("forma_pagamento_pesquisa"));
+        // The register grid keeps its columns' widths and scrolls sideways through
+        // its fifteen: "Gerar Contas a Receber" and the rest are reached by its bar.
+        mesalto::teste::RegrasDoRetrato rolando;
+        rolando.rolam << p.DGLista;
+        mesalto::teste::RetratarVerificado(&p, QStringLiteral("cadastro_financeiro"),
+                                           QStringLiteral("forma_pagamento_pesquisa"), rolando);
         QTest::keyClick(&p, Qt::Key_Escape);
     });
     EXPECT_EQ(registros->PesquisaForma_Pagamento(), 0);

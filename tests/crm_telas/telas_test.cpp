@@ -13,6 +13,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/grid/data.h"
 #include "controles/cards/painel_titulo.h"
+#include "controles/cards/resumo.h"
 #include "controles/grid/progresso.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
@@ -136,6 +137,8 @@ TEST_F(TelasCrm, PainelComTokenRecusado) {
     EXPECT_FALSE(p.lbWhatsFalha->toolTip().contains(QStringLiteral("token-teste")));
     MostrarNaTela(&p);
     Retratar(&p, QStringLiteral("painel-token-recusado"));
+    // the column has room for the whole summary: it shows every line
+    EXPECT_GE(p.frSumidos->resumo->height(), p.frSumidos->resumo->AlturaIdeal());
     EXPECT_EQ(FaixasSobRotulos(&p).join(U(", ")).toStdString(), "");   // the failure text too
 }
 
@@ -256,6 +259,14 @@ TEST_F(TelasCrm, PainelEm1024x700SemTextoCortado) {
     if (DicaCortada(s->brFila->Busca()))
         d << U("dica cortada: ") + s->brFila->Busca()->placeholderText();
     d << CortesDoCardValor(s->cvTicket) << CortesDoCardValor(s->cvSumidos);
+    // the message reads whole; the summary below it scrolls, its box ending on a whole line
+    if (RotuloCortado(s->lbMensagem))
+        d << U("mensagem cortada");
+    bool linhaInteira = s->resumo->height() >= s->resumo->AlturaIdeal();
+    for (int i = 1; i <= s->resumo->Quantidade(); ++i)
+        linhaInteira = linhaInteira || s->resumo->TopoDaLinha(i) == s->resumo->height();
+    if (!linhaInteira)
+        d << QStringLiteral("resumo termina no meio de uma linha: %1 px").arg(s->resumo->height());
     // the WhatsApp lines keep the margins of the box's header (title and info)
     const int esquerda = p.pnWhats->AreaConteudo().left() + p.pnWhats->RecuoTitulo();
     const int direita = p.pnWhats->AreaConteudo().right() + 1 - p.pnWhats->RecuoTitulo();

@@ -125,7 +125,8 @@ TEST_F(VisoesCrm, VisaoDaFilaBuscaChipsEEnviarAgora) {
     const int pesq = linha("PESQUISA", outra, "ENTREGA:1", "NA_FILA", "5511987650009",
                            QStringLiteral("current_date + time '23:59'"));
     TFrCrmSumidos f;
-    f.resize(900, 560);
+    // the room the panel at 1024 x 700 gives its view
+    f.resize(746, 646);
     controles::TAvisoC aviso;
     aviso.setHospedeiro(&f);
     contexto.Aviso = &aviso;

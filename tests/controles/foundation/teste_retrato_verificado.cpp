@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -145,6 +146,37 @@ TEST(RetratoVerificado, TextHiddenUnderADeclaredSheetIsNoCut) {
         EXPECT_EQ(TextosCortados(&janela, regras).filter(QStringLiteral("cortado:")).isEmpty(), !estreito)
             << estreito << ": " << TextosCortados(&janela, regras).join(QLatin1Char('|')).toStdString();
     }
+}
+
+// A grid whose columns go past its width scrolls sideways: declared so, the
+// title and cells at its edge are the scrolling's to cut; a text cut by its
+// own cell still counts.
+TEST(RetratoVerificado, GridThatScrollsSidewaysCutsAtItsEdgeButNotInsideACell) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(400, 160);
+    auto* grade = new QTableWidget(2, 4, &janela);
+    grade->setGeometry(0, 0, 300, 150);
+    grade->setTextElideMode(Qt::ElideNone);
+    grade->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição Geral"),
+                                      QStringLiteral("Gerar Contas a Receber"), QStringLiteral("Cheque")});
+    for (int c = 0; c < 4; ++c) {
+        grade->setColumnWidth(c, 180);
+        grade->setItem(0, c, new QTableWidgetItem(QStringLiteral("Sim")));
+    }
+    janela.show();
+    QApplication::processEvents();
+    const QStringList semRegra = TextosCortados(&janela).filter(QStringLiteral("cortado:"));
+    EXPECT_TRUE(semRegra.join(QLatin1Char('|')).contains(QStringLiteral("Descrição Geral")))
+        << "the title the grid's edge cuts is seen when nothing says the grid scrolls";
+    RegrasDoRetrato rolando;
+    rolando.rolam << grade;
+    EXPECT_TRUE(TextosCortados(&janela, rolando).isEmpty()) << TextosCortados(&janela, rolando).join(QLatin1Char('|')).toStdString();
+    // a cell narrower than its text: its own clip cuts it, scrolling or not
+    grade->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Cartão de crédito parcelado")));
+    QApplication::processEvents();
+    EXPECT_TRUE(TextosCortados(&janela, rolando).join(QLatin1Char('|')).contains(QStringLiteral("Cartão de crédito")))
+        << TextosCortados(&janela, rolando).join(QLatin1Char('|')).toStdString();
 }
 
 TEST(RetratoVerificado, OwnEllipsisIsDeclaredAndAChildOffTheWindowIsSeen) {
