@@ -35,12 +35,16 @@ bool AguardarComProgresso(const QString& texto, const std::function<void(const s
         janela.setLabelText(QStringLiteral("Cancelando..."));
         janela.setCancelButton(nullptr);
     });
-    if (!cancelavel)
-        // ESC or the window's close button: the wait goes on, and is still seen
-        QObject::connect(&janela, &QDialog::finished, &laco, [&] {
-            if (!pronto)
-                QMetaObject::invokeMethod(&janela, [&janela] { janela.show(); }, Qt::QueuedConnection);
-        });
+    // ESC or the window's close button hides the dialog: the wait goes on, and
+    // is still seen; where it can be taken back, ESC cancels as the button does
+    // (the dialog's reject alone would leave the work running with no window).
+    QObject::connect(&janela, &QDialog::finished, &laco, [&] {
+        if (pronto)
+            return;
+        if (cancelavel && !cancelar)
+            Q_EMIT janela.canceled();
+        QMetaObject::invokeMethod(&janela, [&janela] { janela.show(); }, Qt::QueuedConnection);
+    });
     std::exception_ptr erro;
     std::thread t([&] {
         try {

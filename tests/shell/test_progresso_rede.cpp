@@ -47,8 +47,8 @@ TEST(ProgressoRede, esperaSemCancelarNaoTemBotaoEResisteAoEsc) {
                 for (auto* b : j->findChildren<QPushButton*>())
                     botao = botao || (b->isVisible() && b->text() == QLatin1String("Cancelar"));
                 QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                // ESC alone, as the keyboard sends it: it must cancel where the wait can be taken back
                 QCoreApplication::sendEvent(j, &esc);
-                j->close();
                 ++escs;
                 escEnviado = true;
             } else {
