@@ -310,7 +310,7 @@ TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
         {pbReceber, "receber"}, {pbCaixa, "caixa"},          {pbImpostos, "impostos"},
         {pbPanorama, "panorama"}, {pbSugestoes, "sugestoes"}};
     // the pages that read whole on the terminal go through the shared check there too
-    const QStringList limpasNoTerminal = {U("compras")};
+    const QStringList limpasNoTerminal = {U("faturamento"), U("compras")};
     for (const QSize tamanho : {QSize(1920, 1080), QSize(1024, 768)}) {
         tela->resize(tamanho);
         QApplication::processEvents();
