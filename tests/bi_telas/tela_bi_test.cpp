@@ -337,6 +337,11 @@ TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
                 tela->grab().save(d.absoluteFilePath(U("snapshots/bi_telas/%1%2.png").arg(U(nome), sufixo)));
             }
             EXPECT_EQ(mesalto::teste::ForaDaJanela(tela.get()).join(U(" | ")), QString()) << nome;
+            // the PDV's products read on their content widths, with no sideways scrolling
+            if (p == pbPdv) {
+                const TDBGridCv2* g = tela->Pagina(pbPdv)->Grade;
+                EXPECT_LE(g->LarguraDasColunas(), g->LarguraDisponivel());
+            }
             QStringList cortados;
             for (const QString& defeito : Defeitos(p))
                 if (defeito.startsWith(U("card cortado")) || defeito.startsWith(U("data cortada")))
