@@ -1,5 +1,6 @@
 #include "bi/paginas_bi.h"
 
+#include "plataforma/nucleo/contagem.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <cmath>
@@ -295,7 +296,8 @@ void TPaginaMensalBI::Carregar(TMolduraBI& m) {
         PiorOuRelacao.Valor = fatUltimo > 0 ? Pct(ultimoTotal / fatUltimo * 100, 1) : U("—");
         PiorOuRelacao.Sub = fatSoma > 0 ? U("em 12 meses: ") + Pct(soma / fatSoma * 100, 1) : QString();
     }
-    InfoVariacao = FormatarInteiro(subiram) + U(" subiram · ") + FormatarInteiro(desceram) + U(" desceram");
+    InfoVariacao = FormatarContagem(subiram, U("subiu"), U("subiram")) + U(" · ") +
+                   FormatarContagem(desceram, U("desceu"), U("desceram"));
     InfoGrade = MesCurtoAno(m.FDataInicialMensal) + U(" a ") + MesCurtoAno(m.FDataFinal);
 }
 

@@ -4,6 +4,7 @@
 
 #include "controles/cards/badge.h"
 #include "controles/cards/card_dados.h"
+#include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/foundation/grafico.h"
 #include "controles/foundation/texto.h"
@@ -256,7 +257,63 @@ TPainelRankingBI* TPaginaTelaBI::AcrescentarRanking(const QString& painel, const
 
 void TPaginaTelaBI::InserirNoMeio(QWidget* w, int peso) { m_meio->insertWidget(0, w, peso); }
 
-void TPaginaTelaBI::PesoNoMeio(QWidget* w, int peso) { m_meio->setStretchFactor(w, peso); }
+void TPaginaTelaBI::PesoNoMeio(QWidget* w, int peso) {
+    m_meio->setStretchFactor(w, peso);
+    m_pesos.remove(w);
+}
+
+void TPaginaTelaBI::DividirMeio() {
+    if (!isVisible())
+        return;
+    struct Item {
+        TPanelTituloC* painel;
+        int precisa;
+    };
+    std::vector<Item> itens;
+    for (int i = 0; i < m_meio->count(); ++i) {
+        auto* p = qobject_cast<TPanelTituloC*>(m_meio->itemAt(i)->widget());
+        if (!p || p->isHidden())
+            continue;
+        if (!m_pesos.contains(p))
+            m_pesos.insert(p, m_meio->stretch(i));
+        m_meio->setStretch(i, m_pesos.value(p));
+        int precisa = 0;
+        if (!p->Info().isEmpty() && p->InfoValor().isEmpty() && !p->MostrarPontoInfo()) {
+            QFont ft = p->FonteTitulo().fonte();
+            const int titulo = QFontMetrics(ft).horizontalAdvance(p->Titulo());
+            const int info = QFontMetrics(p->FonteInfo().fonte()).horizontalAdvance(p->Info());
+            // what the header keeps beside its two texts: the frame, the
+            // margins and the gap between them
+            const int cheio = (p->AreaInfo().isEmpty() ? p->AreaTitulo().right() : p->AreaInfo().right()) + 1 -
+                              p->AreaTitulo().left();
+            precisa = p->width() - cheio + titulo + Escalar(12) + info + 1;
+        }
+        itens.push_back({p, precisa});
+    }
+    m_meio->activate();
+    bool falta = false;
+    for (Item& it : itens) {
+        falta = falta || it.painel->width() < it.precisa;
+        // a panel of cards gives none of its width away: they are laid out
+        // for it
+        if (it.painel->findChild<TListaCardsC*>())
+            it.precisa = std::max(it.precisa, it.painel->width());
+    }
+    if (!falta)
+        return;
+    int soma = 0, larguras = 0;
+    for (const Item& it : itens) {
+        soma += it.precisa;
+        larguras += it.painel->width();
+    }
+    // only when every header can read whole; shares in proportion to the
+    // needs give each at least its own
+    if (soma > larguras)
+        return;
+    for (const Item& it : itens)
+        m_meio->setStretch(m_meio->indexOf(it.painel), std::max(1, it.precisa));
+    m_meio->activate();
+}
 
 void TPaginaTelaBI::CriarSegundoGrafico(const QString& painel, const QString& grafico, const QString& titulo) {
     PainelGrafico2 = new TPanelTituloC(this);

@@ -2,8 +2,10 @@
 #include "bi_telas/faixa_filtro_bi.h"
 
 #include "controles/cards/botao.h"
+#include "controles/cards/pintor_celula.h"
 #include "controles/cards/selecao.h"
 #include "controles/cards/toolbar.h"
+#include "controles/foundation/folha.h"
 #include "controles/foundation/menu_lateral.h"
 #include "controles/grid/data.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -118,12 +120,94 @@ void TFBIV2::guardarLargurasDasGrades() {
             larguras << c->Width();
         }
         m_larguras.emplace_back(g, larguras);
+        g->installEventFilter(this);
     }
+}
+
+void TFBIV2::caberNaLargura(TDBGridCv2* g, const QVector<int>& larguras) {
+    // a grid whose columns a page changed since keeps what the page set; a
+    // sheet's grids are laid out by the sheet
+    if (!g->isVisible() || larguras.size() != g->ColumnCount())
+        return;
+    for (const QWidget* w = g->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const TFolhaC*>(w))
+            return;
+    const int n = int(larguras.size());
+    int design = 0, conteudo = 0;
+    QVector<int> ideais = larguras;
+    for (int i = 0; i < n; ++i) {
+        TColunaGridCv2* c = g->Coluna(i);
+        if (!c->Visible())
+            continue;
+        // the ideal width measures the rows in view only, and neither a
+        // chip's pill, an icon's tile nor the second line
+        int w = std::max(g->LarguraIdeal(c, 0), g->LarguraDoCabecalho(c));
+        const int linhas = g->DataSet() ? std::min(g->DataSet()->RecordCount(), 500) : 0;
+        const int margens = 2 * Escalar(8) + Escalar(2);
+        QFont fc = c->Fonte ? *c->Fonte : g->font();
+        fc.setBold(c->Negrito());
+        const QFontMetrics mc(fc), mg(g->font());
+        const QFont fg = g->font();
+        for (int l = 0; l < linhas; ++l) {
+            if (c->Tipo() == tcTexto)
+                w = std::max(w, mc.horizontalAdvance(c->TextoPrincipal(l)) + margens);
+            if (c->Tipo() == tcIcone && c->MostrarNome()) {
+                const int tile = c->Lado() > 0 ? Escalar(c->Lado()) : g->AlturaLinhaEfetiva() - Escalar(12);
+                w = std::max(w, std::max(Escalar(14), tile) + Escalar(8) + mc.horizontalAdvance(c->TextoPrincipal(l)) +
+                                    margens);
+            }
+            if (c->Tipo() == tcChip) {
+                const TRegraGridCv2* regra = c->RegraDoChip(l);
+                const QString texto = regra && !regra->Texto.isEmpty() ? regra->Texto : c->TextoPrincipal(l).trimmed();
+                w = std::max(w, LarguraDaPilula(texto, &fg, c->Estilo(), regra ? regra->Icone : icNenhum) + margens);
+            }
+            if (!c->CampoSubtexto().isEmpty())
+                w = std::max(w, mg.horizontalAdvance(c->TextoSecundario(l)) + margens);
+        }
+        ideais[i] = std::min(larguras[i], w);
+        design += larguras[i];
+        conteudo += ideais[i];
+    }
+    const int disponivel = g->LarguraDisponivel();
+    if (design > disponivel && conteudo <= disponivel) {
+        g->DefinirLarguras(ideais);
+        m_gradesCabidas.insert(g);
+    } else if (m_gradesCabidas.remove(g)) {
+        g->DefinirLarguras(larguras);
+    }
+}
+
+void TFBIV2::dividirMeios() {
+    if (m_meiosPostados)
+        return;
+    m_meiosPostados = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_meiosPostados = false;
+            for (TPaginaTelaBI* p : m_paginas)
+                if (p)
+                    p->DividirMeio();
+        },
+        Qt::QueuedConnection);
+}
+
+bool TFBIV2::eventFilter(QObject* o, QEvent* e) {
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) &&
+        std::find(std::begin(m_paginas), std::end(m_paginas), o) != std::end(m_paginas))
+        dividirMeios();
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+        for (const auto& [g, larguras] : m_larguras)
+            if (g == o)
+                caberNaLargura(g, larguras);
+    return QDialog::eventFilter(o, e);
 }
 
 void TFBIV2::AplicarLargurasDasGrades() {
     for (const auto& [g, larguras] : m_larguras)
         g->DefinirLarguras(larguras);
+    for (const auto& [g, larguras] : m_larguras)
+        caberNaLargura(g, larguras);
 }
 
 TFBIV2::~TFBIV2() = default;
@@ -218,6 +302,7 @@ void TFBIV2::criarTela() {
     m_pilha = new QStackedWidget(this);
     for (int p = 0; p < NumPaginasBI; ++p) {
         m_paginas[p] = new TPaginaTelaBI(U(Paginas[p].painel), U(Paginas[p].curto), CardsDasPaginas[p], m_pilha);
+        m_paginas[p]->installEventFilter(this);
         m_pilha->addWidget(m_paginas[p]);
         m_menu->Acrescentar(U(Paginas[p].legenda), Paginas[p].icone);
     }
@@ -395,6 +480,10 @@ void TFBIV2::Mostrar(const QString& titulo, const QString& ajuda, const QString&
 
 void TFBIV2::Esconder(const QString& alvo) {
     Q_UNUSED(alvo);
+    // the texts and rows just loaded decide the headers' and columns' needs
+    dividirMeios();
+    for (const auto& [g, larguras] : m_larguras)
+        caberNaLargura(g, larguras);
     mesa_telas::TFAguardeV2::Esconder();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QSet>
 // TFBIV2, the business-intelligence dashboard window: side menu, filter
 // panel, toolbar with the period pill, and one page per analysis. Every
 // figure comes from the page models of src/bi; this only binds them.
@@ -91,9 +93,13 @@ public:
     controles::TPanelTituloC* PainelGrafico2 = nullptr;
     controles::TGraficoC* Grafico2 = nullptr;
     std::vector<std::unique_ptr<TPainelRankingBI>> Rankings;
+    // When a panel of the middle row is too narrow for its title and info,
+    // the row is shared by what each header needs; else by the design shares.
+    void DividirMeio();
 
 private:
     QHBoxLayout* m_meio = nullptr;
+    QHash<QWidget*, int> m_pesos;   // design shares of the middle row
 };
 
 // Points of a chart (cleared first) and the slices of a segmented bar.
@@ -182,6 +188,13 @@ private:
     double fatorDoTamanho(const QSize& s) const;
     void redesenhar();
     void guardarLargurasDasGrades();
+    // On a window narrower than the design, a grid whose design widths do not
+    // fit takes its columns' content widths when those fit, then fills.
+    void caberNaLargura(controles::TDBGridCv2* g, const QVector<int>& larguras);
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void dividirMeios();
+    QSet<const controles::TDBGridCv2*> m_gradesCabidas;   // on their content widths
+    bool m_meiosPostados = false;
     std::vector<std::pair<controles::TDBGridCv2*, QVector<int>>> m_larguras;
     int m_relayouts = 0;
     bool m_esperaDaEscala = false, m_escalouPostada = false;

@@ -92,6 +92,8 @@ TEST_F(PaginasBI, FaturamentoEComprasSemMesesMostramTravessao) {
     EXPECT_EQ(fat.Melhor.Sub, U("mar/2025"));
     EXPECT_EQ(fat.PiorOuRelacao.Sub, U("fev/2025"));
     EXPECT_EQ(fat.InfoGrade, U("abr/2024 a mar/2025"));
+    // one month rose: the count reads in the singular
+    EXPECT_EQ(fat.InfoVariacao, U("1 subiu · 0 desceram"));
     // a refresh onto a window without months: no stale figures
     Periodo(QDate(2027, 1, 1), QDate(2027, 1, 31));
     fat.Carregar(*f);

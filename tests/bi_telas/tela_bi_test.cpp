@@ -296,17 +296,21 @@ TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
 }
 
 // A 1920 x 1080 screen and a 1024 x 768 terminal, every page over the month.
-// On the large screen the pages go through the shared check. On the terminal
-// the window fits and keeps every control inside it, the cards' captions and
-// sub-texts wrap rather than cut, and the date fields are tall enough for
-// their digits; the rest of what the shared check still finds there (ranking
-// figures, panel infos, grids scrolling sideways) is left to mend.
+// On the large screen the pages go through the shared check, and on the
+// terminal those whose grid columns and panel headers find room there. On the
+// terminal every page fits the window and keeps every control inside it, the
+// cards' captions and sub-texts wrap rather than cut, and the date fields are
+// tall enough for their digits; what the shared check still finds on the
+// other pages (ranking figures, panel infos, grids scrolling sideways) is left
+// to mend.
 TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
     const std::pair<int, const char*> paginas[] = {
         {pbPdv, "pdv"},         {pbGerencial, "gerencial"}, {pbFaturamento, "faturamento"},
         {pbCompras, "compras"}, {pbLucratividade, "lucratividade"}, {pbPagar, "pagar"},
         {pbReceber, "receber"}, {pbCaixa, "caixa"},          {pbImpostos, "impostos"},
         {pbPanorama, "panorama"}, {pbSugestoes, "sugestoes"}};
+    // the pages that read whole on the terminal go through the shared check there too
+    const QStringList limpasNoTerminal = {U("faturamento"), U("compras")};
     for (const QSize tamanho : {QSize(1920, 1080), QSize(1024, 768)}) {
         tela->resize(tamanho);
         QApplication::processEvents();
@@ -324,11 +328,20 @@ TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
             // layouts still pending settle first, as the shared check does
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QDir d(QCoreApplication::applicationDirPath());
-            d.cdUp();
-            QDir().mkpath(d.absoluteFilePath(U("snapshots/bi_telas")));
-            tela->grab().save(d.absoluteFilePath(U("snapshots/bi_telas/%1%2.png").arg(U(nome), sufixo)));
+            if (limpasNoTerminal.contains(U(nome))) {
+                Foto(U(nome) + sufixo);
+            } else {
+                QDir d(QCoreApplication::applicationDirPath());
+                d.cdUp();
+                QDir().mkpath(d.absoluteFilePath(U("snapshots/bi_telas")));
+                tela->grab().save(d.absoluteFilePath(U("snapshots/bi_telas/%1%2.png").arg(U(nome), sufixo)));
+            }
             EXPECT_EQ(mesalto::teste::ForaDaJanela(tela.get()).join(U(" | ")), QString()) << nome;
+            // the PDV's products read on their content widths, with no sideways scrolling
+            if (p == pbPdv) {
+                const TDBGridCv2* g = tela->Pagina(pbPdv)->Grade;
+                EXPECT_LE(g->LarguraDasColunas(), g->LarguraDisponivel());
+            }
             QStringList cortados;
             for (const QString& defeito : Defeitos(p))
                 if (defeito.startsWith(U("card cortado")) || defeito.startsWith(U("data cortada")))
