@@ -35,14 +35,17 @@ bool AguardarComProgresso(const QString& texto, const std::function<void(const s
         janela.setLabelText(QStringLiteral("Cancelando..."));
         janela.setCancelButton(nullptr);
     });
-    // ESC or the window's close button hides the dialog: the wait goes on, and
-    // is still seen; where it can be taken back, ESC cancels as the button does
-    // (the dialog's reject alone would leave the work running with no window).
+    // ESC or the window's close button hides the dialog. Where the wait can be
+    // taken back it cancels, as the button does (the dialog's reject alone left
+    // the work running unseen); where it cannot, the wait goes on and is seen.
     QObject::connect(&janela, &QDialog::finished, &laco, [&] {
         if (pronto)
             return;
-        if (cancelavel && !cancelar)
-            Q_EMIT janela.canceled();
+        if (cancelavel) {
+            if (!cancelar)
+                Q_EMIT janela.canceled();
+            return;
+        }
         QMetaObject::invokeMethod(&janela, [&janela] { janela.show(); }, Qt::QueuedConnection);
     });
     std::exception_ptr erro;
