@@ -160,6 +160,8 @@ TEST_F(Sumidos, PediuDeNovoSaiDaFilaOuEDescartadoNaVez) {
     entrega(a, QDateTime::currentDateTime().addSecs(-60));
     MontarFilaSumidos(conn(), cfg, contexto.Casa);
     EXPECT_FALSE(fila().contains(QString::number(a)));
+    // just after midnight "a minute ago" is yesterday and the build moves the rest to today's hour
+    sql("update crm_envio set agendar_para = now() - interval '1 minute' where status = 'NA_FILA'");
     // B's order on the same day as its last one does not count as ordering again;
     // a later one does, and the due row is discarded instead of sent
     TRotinaSumidos rotina;
