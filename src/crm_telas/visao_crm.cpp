@@ -7,7 +7,7 @@
 #include "controles/grid/grid.h"
 #include "plataforma/dados/conjunto.h"
 
-#include <QTimer>
+#include <QScopeGuard>
 
 namespace mesalto::crm_telas {
 
@@ -112,7 +112,7 @@ QVector<int> TVisaoRotinaCrm::LargurasAlvo() const {
 }
 
 void TVisaoRotinaCrm::ReporLarguras() {
-    if (FReposicaoPendente || !FGrade->isVisible())
+    if (FRepondo || !FGrade->isVisible())
         return;
     int soma = 0;
     for (int i = 0; i < FLarguras.size(); ++i)
@@ -130,12 +130,14 @@ void TVisaoRotinaCrm::ReporLarguras() {
     }
     if (!difere)
         return;
-    // Out of the grid's own layout pass, which is running now.
-    FReposicaoPendente = true;
-    QTimer::singleShot(0, this, [this] {
-        FReposicaoPendente = false;
-        FGrade->DefinirLarguras(LargurasAlvo());
-    });
+    // At once, not on a later turn of the event loop: the grid's width may
+    // settle (its gutters coming and going) just before it is painted, and a
+    // deferred pass would leave that picture with the design widths and the
+    // chips cut. The grid tells its listeners last in its layout pass, and the
+    // pass this starts tells us again: the flag stops that echo.
+    FRepondo = true;
+    const auto fim = qScopeGuard([this] { FRepondo = false; });
+    FGrade->DefinirLarguras(alvo);
 }
 
 } // namespace mesalto::crm_telas

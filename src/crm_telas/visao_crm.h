@@ -54,7 +54,7 @@ private:
     QVector<int> LargurasAlvo() const;
 
     controles::TDBGridCv2* FGrade = nullptr;
-    bool FReposicaoPendente = false;
+    bool FRepondo = false;
     int LarguraDoConteudo(int coluna) const;
 
     QVector<int> FLarguras, FDesejadas, FMinimos;

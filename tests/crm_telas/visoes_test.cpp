@@ -209,6 +209,27 @@ TEST_F(VisoesCrm, VisaoDaFilaBuscaChipsEEnviarAgora) {
     (void)b;
 }
 
+// The grid's width settles in its own posted messages (its gutters come and
+// go with the overflow); the chips must fit once those are in, with nothing
+// else run, whatever ran before or how busy the machine is.
+TEST_F(VisoesCrm, ChipsDaFilaInteirosAssimQueAGradeAssenta) {
+    filaDoDia();
+    controles::TAvisoC aviso;
+    TFrCrmSumidos f;
+    f.resize(746, 646);
+    aviso.setHospedeiro(&f);
+    contexto.Aviso = &aviso;
+    f.Ligar(&contexto);
+    f.Carregar();
+    f.Mostrar();
+    f.show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // the grid's own messages only: nothing the view may have queued for later
+    QCoreApplication::sendPostedEvents(f.grFila);
+    Retratar(&f, QStringLiteral("sumidos-assentada"));
+}
+
 TEST_F(VisoesCrm, VisaoDaFilaDesligadaOuSemConexao) {
     filaDoDia();
     config("crm", "sumidos", "ligada", "False");
