@@ -282,16 +282,18 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
         if (autor && autor->objectName() == QLatin1String("qt_scrollarea_viewport") && RolaEm(autor, regras)) {
             // A viewport of a scrolling element (a grid that scrolls sideways,
             // its header) paints its content past its own edges: that cut is
-            // the scrolling's. A cell's or section's clip inside it still holds.
+            // the scrolling's. A cell's or section's clip inside it still holds;
+            // one that reaches the edge or past it (a last section the window's
+            // own edge clips) ends where the scrolling cuts.
             const QRectF v(autor->mapTo(janela, QPoint(0, 0)), QSizeF(autor->size()));
             const qreal longe = 1e6;
-            if (std::abs(limite.left() - v.left()) <= kFolga)
+            if (limite.left() <= v.left() + kFolga)
                 limite.setLeft(-longe);
-            if (std::abs(limite.right() - v.right()) <= kFolga)
+            if (limite.right() >= v.right() - kFolga)
                 limite.setRight(longe);
-            if (std::abs(limite.top() - v.top()) <= kFolga)
+            if (limite.top() <= v.top() + kFolga)
                 limite.setTop(-longe);
-            if (std::abs(limite.bottom() - v.bottom()) <= kFolga)
+            if (limite.bottom() >= v.bottom() - kFolga)
                 limite.setBottom(longe);
         } else if (autor) {
             limite &= QRectF(autor->mapTo(janela, QPoint(0, 0)), QSizeF(autor->size()));

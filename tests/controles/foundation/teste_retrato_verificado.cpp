@@ -179,6 +179,35 @@ TEST(RetratoVerificado, GridThatScrollsSidewaysCutsAtItsEdgeButNotInsideACell) {
         << TextosCortados(&janela, rolando).join(QLatin1Char('|')).toStdString();
 }
 
+// The same grid reaching the window's right edge: the title the viewport
+// cuts runs past the window too, so its section's clip ends at the window,
+// not the viewport. Still the scrolling's cut; a cell's own cut still counts.
+TEST(RetratoVerificado, GridScrollingSidewaysAtTheWindowsEdge) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(400, 160);
+    auto* grade = new QTableWidget(2, 3, &janela);
+    grade->setGeometry(100, 0, 290, 150);
+    grade->setTextElideMode(Qt::ElideNone);
+    grade->setWordWrap(false);
+    grade->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Gerar Contas a Receber"),
+                                      QStringLiteral("Cheque")});
+    for (int c = 0; c < 3; ++c) {
+        grade->setColumnWidth(c, 200);
+        grade->setItem(0, c, new QTableWidgetItem(QStringLiteral("Sim")));
+    }
+    janela.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(TextosCortados(&janela).join(QLatin1Char('|')).contains(QStringLiteral("Gerar Contas a Receber")));
+    RegrasDoRetrato rolando;
+    rolando.rolam << grade;
+    EXPECT_TRUE(TextosCortados(&janela, rolando).isEmpty()) << TextosCortados(&janela, rolando).join(QLatin1Char('|')).toStdString();
+    grade->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Cartão de crédito parcelado em doze vezes")));
+    QApplication::processEvents();
+    EXPECT_TRUE(TextosCortados(&janela, rolando).join(QLatin1Char('|')).contains(QStringLiteral("Cartão de crédito")))
+        << TextosCortados(&janela, rolando).join(QLatin1Char('|')).toStdString();
+}
+
 TEST(RetratoVerificado, OwnEllipsisIsDeclaredAndAChildOffTheWindowIsSeen) {
     QWidget janela;
     janela.setFont(Fonte());
