@@ -692,12 +692,12 @@ TFVisualizaEntregas::TFVisualizaEntregas(entrega::TDMEntrega& ADM, int ACodClien
                                {QStringLiteral("status"), QStringLiteral("Status")},
                                {QStringLiteral("formapagamento"), QStringLiteral("formapagamento")},
                                {QStringLiteral("pgto"), QStringLiteral("pgto")}});
-        Grade->resizeColumnsToContents();
-        // The rows are painted bold: room for the wider text.
-        for (int i = 0; i < Grade->Colunas(); ++i)
-            Grade->setColumnWidth(i, Grade->columnWidth(i) * 6 / 5 + 8);
+        larguras();
     };
+    colunas();
     connect(Grade->model(), &QAbstractItemModel::modelReset, this, colunas);
+    // The rows arrive after the reset, their money format after the rows.
+    connect(Grade->model(), &QAbstractItemModel::rowsInserted, this, [this] { larguras(); });
     comum::PintarPorStatus(Grade);
     Grade->_OnDblClick = [this] { ListarProdutos(); };
     Grade->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -716,6 +716,13 @@ TFVisualizaEntregas::TFVisualizaEntregas(entrega::TDMEntrega& ADM, int ACodClien
     comum::FiltrarTeclas(this);
     installEventFilter(this);
     resize(1040, 560);
+}
+
+// Every column as wide as its title and its rows' texts; the twelve together
+// are wider than the window, so the grid scrolls sideways to them.
+void TFVisualizaEntregas::larguras() {
+    comum::LargurasPeloConteudo(Grade);
+    QTimer::singleShot(0, Grade, [this] { comum::LargurasPeloConteudo(Grade); });
 }
 
 void TFVisualizaEntregas::Executar(entrega::TDMEntrega& ADM, int ACodCliente) {

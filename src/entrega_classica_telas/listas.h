@@ -134,6 +134,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void larguras();
     entrega::TRegrasVisualizaEntregas FRegras;
 };
 

@@ -11,8 +11,8 @@
 
 namespace mesalto::entrega_classica_telas::teste {
 
-inline QImage Retratar(QWidget* w, const QString& nome) {
-    return ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("entrega_classica_telas"), nome);
+inline QImage Retratar(QWidget* w, const QString& nome, const ::mesalto::teste::RegrasDoRetrato& regras = {}) {
+    return ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("entrega_classica_telas"), nome, regras);
 }
 
 inline void FonteDosRetratos() {

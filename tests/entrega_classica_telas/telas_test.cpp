@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -449,7 +450,20 @@ TEST_F(TelasEntregaClassica, HistoricoDoClienteEItens) {
     f.rgFiltro->button(2)->click();
     EXPECT_EQ(f.Regras().QEntregas.RecordCount(), 1);
     EXPECT_EQ(f.Regras().CodAtual(), b);
-    entrega_classica_telas::teste::Retratar(&f, "visualiza_entregas");
+    // Twelve columns, each as wide as its texts, are wider than the window:
+    // the grid scrolls sideways to the last ones, none is cut in its own column.
+    mesalto::teste::RegrasDoRetrato rolando;
+    rolando.rolam << f.Grade;
+    entrega_classica_telas::teste::Retratar(&f, "visualiza_entregas", rolando);
+    auto* barra = f.Grade->horizontalScrollBar();
+    EXPECT_GT(barra->maximum(), 0);
+    for (const int pos : {barra->maximum() / 2, barra->maximum()}) {
+        barra->setValue(pos);
+        QApplication::processEvents();
+        const QStringList defeitos = mesalto::teste::DefeitosDoRetrato(&f, rolando);
+        EXPECT_TRUE(defeitos.isEmpty()) << "scrolled to " << pos << ": " << defeitos.join(u'\n').toStdString();
+    }
+    barra->setValue(0);
     bool viu = false;
     QTimer::singleShot(0, [&] {
         auto* l = qobject_cast<TFListaProdutoEntrega*>(QApplication::activeModalWidget());
