@@ -284,14 +284,16 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
             // its header) paints its content past its own edges: that cut is
             // the scrolling's. A cell's or section's clip inside it still holds.
             const QRectF v(autor->mapTo(janela, QPoint(0, 0)), QSizeF(autor->size()));
+            // A clip that reaches past the viewport (a section cut only by the
+            // window's edge, the grid lying against it) is the scrolling's too.
             const qreal longe = 1e6;
-            if (std::abs(limite.left() - v.left()) <= kFolga)
+            if (limite.left() <= v.left() + kFolga)
                 limite.setLeft(-longe);
-            if (std::abs(limite.right() - v.right()) <= kFolga)
+            if (limite.right() >= v.right() - kFolga)
                 limite.setRight(longe);
-            if (std::abs(limite.top() - v.top()) <= kFolga)
+            if (limite.top() <= v.top() + kFolga)
                 limite.setTop(-longe);
-            if (std::abs(limite.bottom() - v.bottom()) <= kFolga)
+            if (limite.bottom() >= v.bottom() - kFolga)
                 limite.setBottom(longe);
         } else if (autor) {
             limite &= QRectF(autor->mapTo(janela, QPoint(0, 0)), QSizeF(autor->size()));
