@@ -535,30 +535,34 @@ void TFPrincipal::aplicarColunas() {
             {"codprodutopedido", 40}, {"codproduto", 60}, {"codalternativoa", 60}, {"descricao", 210},
             {"quantidade", 50},       {"valorunitario", 70}, {"valortotal", 75},  {"nome", 90}, {"hora", 70},
         };
-        // A heading wider than its design width ("Cód Prod.") takes what it
-        // needs from the description, so the columns keep their total.
+        // A heading or a cell wider than its design width ("Cód Prod.")
+        // takes what it needs from the description, so the columns keep their
+        // total while they can; past that the grid scrolls sideways.
         QFont fonteTitulo = h->font();
         fonteTitulo.setBold(true);
         const QFontMetrics mt(fonteTitulo);
         const int margem = 2 * m_grade->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+        // Title in the header's bold, rows as the delegate paints them.
+        const auto minima = [&](int col) {
+            const QString titulo = m_modeloItens->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+            return std::max(mt.horizontalAdvance(titulo) + margem, static_cast<const QAbstractItemView*>(m_grade)->sizeHintForColumn(col));
+        };
         int aumento = 0;
         for (const auto& [nome, padrao] : padroes) {
             const int col = m_modeloItens->colunaDoCampo(QLatin1String(nome));
             if (col < 0 || m_grade->isColumnHidden(col) || QLatin1String(nome) == QLatin1String("descricao"))
                 continue;
-            const QString titulo = m_modeloItens->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int largura = std::max(padrao, mt.horizontalAdvance(titulo) + margem);
+            const int largura = std::max(padrao, minima(col));
             aumento += largura - padrao;
             m_grade->setColumnWidth(col, largura);
         }
-        if (const int col = m_modeloItens->colunaDoCampo(QStringLiteral("descricao")); col >= 0) {
-            const QString titulo = m_modeloItens->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
-            m_grade->setColumnWidth(col, std::max(210 - aumento, mt.horizontalAdvance(titulo) + margem));
-        }
+        if (const int col = m_modeloItens->colunaDoCampo(QStringLiteral("descricao")); col >= 0)
+            m_grade->setColumnWidth(col, std::max(210 - aumento, minima(col)));
+        // A width from the settings is kept unless it would cut its column.
         for (const auto& [nome, largura] : larguras) {
             const int col = m_modeloItens->colunaDoCampo(QLatin1String(nome));
-            if (col >= 0 && largura > 0)
-                m_grade->setColumnWidth(col, largura);
+            if (col >= 0 && largura > 0 && !m_grade->isColumnHidden(col))
+                m_grade->setColumnWidth(col, std::max(largura, minima(col)));
         }
     }
 }

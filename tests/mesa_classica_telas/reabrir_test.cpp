@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -87,7 +88,24 @@ TEST_F(ReabrirTela, ListaCoresEReabre) {
     for (int i = 0; i < 2; ++i)
         descricoes << produtos->index(i, 1).data().toString();
     EXPECT_TRUE(descricoes.contains(QStringLiteral("Burger (Transf. da Mesa 3)"))) << descricoes.join(QLatin1Char('|')).toStdString();
-    Retratar(&f, QStringLiteral("classica_reabrir_mesa"));
+    // The orders' columns hold their titles and texts in the bold painted;
+    // the grid scrolls sideways for what does not fit.
+    {
+        QHeaderView* h = f.dgListaPedido()->horizontalHeader();
+        const QFontMetrics titulo(h->font()), celula(f.dgListaPedido()->font());
+        for (int c = 0; c < pedidos->columnCount(); ++c) {
+            if (f.dgListaPedido()->isColumnHidden(c))
+                continue;
+            const QString t = pedidos->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GT(f.dgListaPedido()->columnWidth(c), titulo.horizontalAdvance(t)) << t.toStdString();
+            for (int r = 0; r < pedidos->rowCount(); ++r)
+                EXPECT_GT(f.dgListaPedido()->columnWidth(c), celula.horizontalAdvance(pedidos->index(r, c).data().toString()))
+                    << t.toStdString() << " " << r;
+        }
+    }
+    ::mesalto::teste::RegrasDoRetrato rola;
+    rola.rolam << f.dgListaPedido();
+    Retratar(&f, QStringLiteral("classica_reabrir_mesa"), rola);
     // Colours as painted, with no row selected: closed blue, cancelled red.
     f.dgListaPedido()->clearSelection();
     f.Produtos()->clearSelection();

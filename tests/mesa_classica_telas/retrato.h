@@ -10,9 +10,9 @@
 
 namespace mesalto::mesa_classica_telas {
 
-inline void Retratar(QWidget* w, const QString& nome) {
+inline void Retratar(QWidget* w, const QString& nome, const ::mesalto::teste::RegrasDoRetrato& regras = {}) {
     QApplication::processEvents();
-    ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("mesa_classica"), nome);
+    ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("mesa_classica"), nome, regras);
 }
 
 } // namespace mesalto::mesa_classica_telas

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,9 +124,24 @@ TEST_F(TelaPrincipal, QuadroDe200MesasEPedidoDe40Itens) {
     EXPECT_EQ(fundo(4), QColor(255, 0, 0));
     EXPECT_EQ(fundo(6), QColor(255, 0, 128));
     EXPECT_NE(fundo(5), QColor(255, 0, 0));
-    // The board of 200 tables is a panel grid that scrolls.
+    // The board of 200 tables is a panel grid that scrolls; the items grid
+    // scrolls sideways once its columns outgrow it.
     mesalto::teste::RegrasDoRetrato rolam;
-    rolam.rolam << w.Quadro()->parentWidget();
+    rolam.rolam << w.Quadro()->parentWidget() << w.GradeItens();
+    // Every shown column is at least as wide as its title and its cells.
+    {
+        QTableView* g = w.GradeItens();
+        QFont negrito = g->horizontalHeader()->font();
+        negrito.setBold(true);
+        const QFontMetrics fm(negrito);
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            const QString titulo = g->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(g->columnWidth(c), fm.horizontalAdvance(titulo)) << titulo.toStdString();
+            EXPECT_GE(g->columnWidth(c), static_cast<const QAbstractItemView*>(g)->sizeHintForColumn(c)) << titulo.toStdString();
+        }
+    }
     mesalto::teste::RetratarVerificado(&w, QStringLiteral("shell"), QStringLiteral("principal_classica"), rolam);
     // A panel of each state paints its marker colour.
     for (int i : {0, 1, 2, 3}) {

@@ -208,6 +208,30 @@ TEST(RetratoVerificado, GridScrollingSidewaysAtTheWindowsEdge) {
         << TextosCortados(&janela, rolando).join(QLatin1Char('|')).toStdString();
 }
 
+// The same grid lying against the window's right edge: the last title's
+// section is cut by the window, past the grid's viewport; still the
+// scrolling's once declared, still a cut when not.
+TEST(RetratoVerificado, GridAgainstTheWindowEdgeScrollsSideways) {
+    QWidget janela;
+    janela.setFont(Fonte());
+    janela.resize(310, 160);
+    auto* grade = new QTableWidget(1, 3, &janela);
+    grade->setGeometry(0, 0, 300, 150);
+    grade->setTextElideMode(Qt::ElideNone);
+    grade->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"),
+                                      QStringLiteral("Motivo Comissão Zerada")});
+    grade->setColumnWidth(0, 110);
+    grade->setColumnWidth(1, 110);
+    grade->setColumnWidth(2, 220);
+    janela.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(TextosCortados(&janela).join(QLatin1Char('|')).contains(QStringLiteral("Motivo Comissão Zerada")))
+        << TextosCortados(&janela).join(QLatin1Char('|')).toStdString();
+    RegrasDoRetrato rolando;
+    rolando.rolam << grade;
+    EXPECT_TRUE(TextosCortados(&janela, rolando).isEmpty()) << TextosCortados(&janela, rolando).join(QLatin1Char('|')).toStdString();
+}
+
 TEST(RetratoVerificado, OwnEllipsisIsDeclaredAndAChildOffTheWindowIsSeen) {
     QWidget janela;
     janela.setFont(Fonte());
