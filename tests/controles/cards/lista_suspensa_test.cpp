@@ -5,6 +5,7 @@
 #include "controles/cards/ajuda_cards.h"
 #include "controles/retrato_teste.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@ struct Abridor {
         campo->setGeometry(10, 10, 200, 30);
         janela.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&janela));
+        // A test before may have sent a key with Ctrl or Alt and no release: the
+        // program would still see them held, and the type-ahead refuses letters then.
+        QTest::keyRelease(&janela, Qt::Key_Control, Qt::NoModifier);
         campo->setFocus();
         ListaSuspensa()->setRelogio([this] { return agora; });
     }
