@@ -594,6 +594,20 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
                 Mensagem = T("A mesa não foi fechada.");
                 return false;
             }
+            // Each payment's change was worked out on the bill as it stood then:
+            // an item launched since (from another terminal) leaves the gross
+            // sum settled while what the restaurant kept no longer covers it.
+            const Currency trocoDado = Currency::deTexto(
+                m_c.executar(QStringLiteral("select coalesce(sum(troco), 0) from pagamentoparcial "
+                                            "where codpedido = :p and coalesce(cancelado, false) = false"),
+                             {{QStringLiteral("p"), codigo}})
+                    .unicoValor()
+                    .toString());
+            if (Arredondar2(TotalRecebido() - trocoDado) < Arredondar2(TotalConta())) {
+                Mensagem = T("A conta mudou depois que o troco foi calculado: exclua o pagamento com troco e "
+                             "lance-o de novo.");
+                return false;
+            }
             m_c.executar(QStringLiteral("update pedido set troco = :t where codpedido = :p"),
                          {{QStringLiteral("t"), QVariant::fromValue(troco)}, {QStringLiteral("p"), codigo}});
             marcar(QStringLiteral("gravou o troco"));
