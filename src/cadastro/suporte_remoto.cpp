@@ -68,6 +68,8 @@ ConfiguracaoSuporteRemoto LerConfiguracaoSuporte()
         c.Url = QStringLiteral("https://") + host + caminho;
     c.Arquivo = shell::LerArquivoIni(QStringLiteral("suporte"), QStringLiteral("arquivo"));
     c.Sha256 = shell::LerArquivoIni(QStringLiteral("suporte"), QStringLiteral("sha256")).trimmed().toLower();
+    // as [nfce] and [atualizacao]: a house whose server has a private CA names its file
+    c.CaBundle = shell::LerArquivoIni(QStringLiteral("suporte"), QStringLiteral("cabundle")).trimmed();
     c.Pasta = QCoreApplication::applicationDirPath();
     return c;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The "Suporte" button: fetches the remote-support tool when it is missing
 // and starts it. The download address, the file name and the tool's SHA-256
-// are settings ([suporte] host, arquivo, sha256 of "arquivo.ini"), empty by
+// are settings ([suporte] host, arquivo, sha256 of "arquivo.ini"; cabundle
+// names a CA file, empty: the system store), empty by
 // default: nothing is fetched or started until they are configured. The
 // download goes over HTTPS with the certificate checked, is saved
 // atomically, and the file is started (by absolute path) only when its hash
@@ -19,10 +20,10 @@ struct ConfiguracaoSuporteRemoto {
     QString Arquivo;  // file name inside Pasta
     QString Sha256;   // expected hash, hexadecimal
     QString Pasta;    // program folder
-    QString CaBundle; // CA file (tests); empty: the system store
+    QString CaBundle; // CA file; empty: the system store
 };
 
-// From "arquivo.ini" ([suporte] host, caminho, arquivo, sha256) and the program folder.
+// From "arquivo.ini" ([suporte] host, caminho, arquivo, sha256, cabundle) and the program folder.
 ConfiguracaoSuporteRemoto LerConfiguracaoSuporte();
 
 enum class ResultadoSuporte { Iniciado, NaoConfigurado, FalhaDownload, HashDiferente, FalhaInicio, Cancelado };
