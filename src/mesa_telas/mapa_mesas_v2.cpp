@@ -573,6 +573,8 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
     try {
         FDM.RecarregarMesas();
         AtualizarContadoresMapa();
+        // Before the scroll comes back: taller cards move the rows.
+        ajustarAlturaDosCards();
         if (FCodMesaNaTela > 0 && FDM.QMesas.Locate(QStringLiteral("codmesa"), FCodMesaNaTela)) {
             recarregou = AForcarConsumo || assinatura() != FAssinaturaDoConsumo;
             MostrarMesaSelecionada(recarregou);
@@ -587,7 +589,6 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
     lstMesas->RestaurarRolagem();
     if (!recarregou)
         lstItens->RestaurarRolagem();
-    ajustarAlturaDosCards();
     // The reload repainted every card.
     lerTemposDosCards(false);
     agendarTempos();
