@@ -74,10 +74,10 @@ int TVisaoRotinaCrm::LarguraDoConteudo(int coluna) const {
 
 QVector<int> TVisaoRotinaCrm::LargurasAlvo() const {
     QVector<int> alvo = FLarguras;
-    // An elastic column never goes below its own width: it is the one that takes the spare room.
-    const auto minimo = [this](int i) {
-        const int conteudo = i < FMinimos.size() && FMinimos[i] > 0 ? FMinimos[i] : FLarguras[i];
-        return FGrade->Coluna(i)->Elastica() ? std::max(conteudo, FLarguras[i]) : conteudo;
+    const auto conteudo = [this](int i) { return i < FMinimos.size() && FMinimos[i] > 0 ? FMinimos[i] : FLarguras[i]; };
+    // An elastic column keeps its own width while there is room: it is the one that takes the spare room.
+    const auto minimo = [&](int i) {
+        return FGrade->Coluna(i)->Elastica() ? std::max(conteudo(i), FLarguras[i]) : conteudo(i);
     };
     int sobra = FGrade->LarguraDisponivel();
     for (int i = 0; i < alvo.size(); ++i)
@@ -85,15 +85,17 @@ QVector<int> TVisaoRotinaCrm::LargurasAlvo() const {
             alvo[i] = std::max(alvo[i], minimo(i));
             sobra -= alvo[i];
         }
-    // Short of room: what a column has beyond its content goes to the others.
-    for (int i = 0; i < alvo.size() && sobra < 0; ++i)
-        if (FGrade->Coluna(i)->Visible()) {
-            const int d = std::min(alvo[i] - minimo(i), -sobra);
-            if (d > 0) {
-                alvo[i] -= d;
-                sobra += d;
+    // Short of room: what a column has beyond its content goes to the others,
+    // an elastic column's own width last (its texts still whole).
+    for (const bool elasticas : {false, true})
+        for (int i = 0; i < alvo.size() && sobra < 0; ++i)
+            if (FGrade->Coluna(i)->Visible() && FGrade->Coluna(i)->Elastica() == elasticas) {
+                const int d = std::min(alvo[i] - (elasticas ? conteudo(i) : minimo(i)), -sobra);
+                if (d > 0) {
+                    alvo[i] -= d;
+                    sobra += d;
+                }
             }
-        }
     if (sobra < 0) {
         // No room for every content: the design widths, which the grid shrinks itself when too wide.
         alvo = FLarguras;

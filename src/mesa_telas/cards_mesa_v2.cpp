@@ -2,6 +2,7 @@
 
 #include "controles/foundation/cor.h"
 #include "controles/foundation/icones.h"
+#include "controles/foundation/texto.h"
 #include "mesa/mesa_na_tela_v2.h"
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/nucleo/formatador.h"
@@ -55,6 +56,52 @@ void reticencias(QPainter& p, const QRect& r, const QColor& c) {
 
 QString elidido(const QPainter& p, const QString& t, int largura) {
     return p.fontMetrics().elidedText(t, Qt::ElideRight, std::max(0, largura));
+}
+
+QFont fonte(QFont f, int px, bool negrito) {
+    f.setPixelSize(px);
+    f.setBold(negrito);
+    return f;
+}
+
+// A table card's text column and its lines, from the card's top.
+constexpr int kRecuoTexto = 14, kFolgaTexto = 26;
+constexpr int kTopoGarcom = 54;
+// The bottom line: the badge's top this far above the card's bottom; a total
+// too long to sit beside the badge takes a line of this height above it.
+constexpr int kAlturaBase = 26, kLinhaTotalAcima = 24;
+
+// Where the bottom line puts the state badge and the total of a card.
+struct TLinhaDeBaixoV2 {
+    int LarguraBadge = 0;
+    QRect Total;
+    QFont FonteTotal;
+    bool TotalAcima = false;
+};
+
+TLinhaDeBaixoV2 linhaDeBaixo(const QFont& base, const QRect& r, const QString& status, const QString& total) {
+    TLinhaDeBaixoV2 l;
+    const int x = r.left() + kRecuoTexto, w = r.width() - kFolgaTexto;
+    const int y = r.bottom() - kAlturaBase;
+    l.LarguraBadge = QFontMetrics(fonte(base, 11, true)).horizontalAdvance(status) + 16;
+    // Beside the badge, smaller if need be; a total too long for that takes
+    // the free line above it, so it always reads whole.
+    l.Total = QRect(x + l.LarguraBadge + 4, y - 2, w - l.LarguraBadge - 4, 24);
+    l.FonteTotal = FonteQueCabe(fonte(base, 14, true), total, l.Total.width(), 11);
+    if (QFontMetrics(l.FonteTotal).horizontalAdvance(total) > l.Total.width()) {
+        l.TotalAcima = true;
+        l.Total = QRect(x, y - kLinhaTotalAcima, w, 22);
+        l.FonteTotal = FonteQueCabe(fonte(base, 14, true), total, l.Total.width(), 9);
+    }
+    return l;
+}
+
+// The waiter's lines: under the customer's, down to the bottom line (or to
+// the total that went above it).
+QRect areaDoGarcom(const QRect& r, bool totalAcima) {
+    const int x = r.left() + kRecuoTexto, w = r.width() - kFolgaTexto;
+    const int fim = r.bottom() - kAlturaBase - (totalAcima ? kLinhaTotalAcima : 0);
+    return QRect(x, r.top() + kTopoGarcom, w, std::max(0, fim - r.top() - kTopoGarcom));
 }
 
 } // namespace
@@ -116,6 +163,17 @@ QFont FonteQueCabe(QFont f, const QString& texto, int largura, int minimoPx) {
     return f;
 }
 
+int AlturaCardMesa(const QFont& AFonte, int ALargura, const QString& AGarcom, const QString& AStatus,
+                   const QString& ATotal) {
+    // Measured on a card of the design height: only the waiter's lines grow it.
+    const QRect r(0, 0, ALargura, kAlturaCardMesa);
+    const TLinhaDeBaixoV2 baixo = linhaDeBaixo(AFonte, r, AStatus, ATotal);
+    const QRect area = areaDoGarcom(r, baixo.TotalAcima);
+    const QFont f = fonte(AFonte, 12, false);
+    const int precisa = controles::MedirTextoQuebrado(f, AGarcom, area.width(), 0).Altura;
+    return kAlturaCardMesa + std::max(0, precisa - area.height());
+}
+
 void DesenharCardMesaV2(QPainter& p, const QRect& r, dados::ConjuntoDados& q, const QDateTime& AAgora,
                         const TLimitesSemPedirV2& ALimites, bool AMarcado, bool ASobMouse) {
     const TTextosCardMesaV2 t = TextosCardMesa(q, AAgora, ALimites);
@@ -146,7 +204,7 @@ void DesenharCardMesaV2(QPainter& p, const QRect& r, dados::ConjuntoDados& q, co
         p.restore();
     }
     const QColor estado = cor(q, "corestado", QColor(QStringLiteral("#3A3530")));
-    const int x = r.left() + 14, w = r.width() - 26;
+    const int x = r.left() + kRecuoTexto, w = r.width() - kFolgaTexto;
     p.setFont(fonte(p, 22, true));
     p.setPen(estado);
     const QRect rNumero(x, r.top() + 6, w - 60, 28);
@@ -177,26 +235,23 @@ void DesenharCardMesaV2(QPainter& p, const QRect& r, dados::ConjuntoDados& q, co
     p.setPen(QColor(QStringLiteral("#3A3530")));
     p.drawText(QRect(x, linhaCliente, larguraCliente, 20), Qt::AlignLeft | Qt::AlignVCenter,
                elidido(p, t.Cliente, larguraCliente));
-    p.setPen(QColor(QStringLiteral("#6B645C")));
-    p.drawText(QRect(x, linhaCliente + 18, w, 18), Qt::AlignLeft | Qt::AlignVCenter, elidido(p, t.Garcom, w));
     // Bottom line: state badge and total, or the free badge and "abrir".
-    const int base = r.bottom() - 26;
+    const TLinhaDeBaixoV2 baixo = linhaDeBaixo(p.font(), r, t.Status, t.Ocupada ? t.Total : QString());
+    // The waiter's name whole, on as many lines as it takes (the board makes
+    // its cards tall enough for the longest).
+    p.setPen(QColor(QStringLiteral("#6B645C")));
+    p.setBrush(Qt::NoBrush); // a solid brush would fill behind each line
+    controles::DesenharTextoQuebrado(p, t.Garcom, areaDoGarcom(r, baixo.TotalAcima), controles::alEsquerda,
+                                     controles::vaTopo, 0);
+    const int base = r.bottom() - kAlturaBase;
     p.setFont(fonte(p, 11, true));
     const QColor chip = cor(q, "corchip", estado);
-    const int lb = p.fontMetrics().horizontalAdvance(t.Status) + 16;
+    const int lb = baixo.LarguraBadge;
     pill(p, QRect(x, base, lb, 20), t.Status, chip, false);
     if (t.Ocupada) {
-        // Beside the badge, smaller if need be; a total too long for that
-        // takes the free line above it, so it always reads whole.
-        QRect rTotal(x + lb + 4, base - 2, w - lb - 4, 24);
-        QFont f = FonteQueCabe(fonte(p, 14, true), t.Total, rTotal.width(), 11);
-        if (QFontMetrics(f).horizontalAdvance(t.Total) > rTotal.width()) {
-            rTotal = QRect(x, base - 24, w, 22);
-            f = FonteQueCabe(fonte(p, 14, true), t.Total, rTotal.width(), 9);
-        }
-        p.setFont(f);
+        p.setFont(baixo.FonteTotal);
         p.setPen(cor(q, "cortotal", QColor(QStringLiteral("#1B1F24"))));
-        p.drawText(rTotal, Qt::AlignRight | Qt::AlignVCenter, t.Total);
+        p.drawText(baixo.Total, Qt::AlignRight | Qt::AlignVCenter, t.Total);
     } else if (t.Livre) {
         p.setFont(fonte(p, 12, true));
         p.setPen(QColor(QStringLiteral("#2E7D4F")));

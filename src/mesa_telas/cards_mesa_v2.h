@@ -53,6 +53,13 @@ struct TTextosCardMesaV2 {
 TTextosCardMesaV2 TextosCardMesa(dados::ConjuntoDados& AMesas, const QDateTime& AAgora,
                                  const TLimitesSemPedirV2& ALimites);
 
+// The design height of a table card, and the least height of a card ALargura
+// wide that shows its waiter's name whole (wrapped, two lines fit the design):
+// AFonte is the list's font, ATotal the total as the card shows it ("" when free).
+inline constexpr int kAlturaCardMesa = 112;
+int AlturaCardMesa(const QFont& AFonte, int ALargura, const QString& AGarcom, const QString& AStatus,
+                   const QString& ATotal);
+
 void DesenharCardMesaV2(QPainter& p, const QRect& r, dados::ConjuntoDados& AMesas, const QDateTime& AAgora,
                         const TLimitesSemPedirV2& ALimites, bool AMarcado, bool ASobMouse);
 // The font, `f` or smaller down to `minimoPx`, in which `texto` fits `largura`:

@@ -3,15 +3,18 @@
 #include "controles/cards/lista_cards.h"
 
 #include "controles/cards/botao.h"
+#include "controles/cards/pintor_celula.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
+#include "controles/foundation/desenho.h"
 #include "controles/foundation/glifo_botao.h"
 #include "impressao/impressores.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/contexto_programa.h"
 #include "mesa_telas/dlg_comum.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/texto.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
@@ -416,7 +419,61 @@ QTableWidgetItem* celula(const QString& t, bool direita = false) {
         i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return i;
 }
+
+constexpr int kAlturaCardPagamento = 80;
+
+QFont pixels(QFont f, int px, bool negrito) {
+    f.setPixelSize(px);
+    f.setBold(negrito);
+    return f;
+}
 } // namespace
+
+QFont TFReabrirMesaRestV2::fonteForma(const TPagamentoContaV2& APagamento) const {
+    QFont f = FPagamentos->FonteTexto().fonte();
+    f.setStrikeOut(APagamento.Cancelado);
+    return f;
+}
+
+TCardPagamentoV2 LayoutCardPagamento(const QRect& r, const TPagamentoContaV2& pg, const QFont& AForma,
+                                     const QFont& AApoio) {
+    TCardPagamentoV2 c;
+    const int x0 = r.left() + controles::Escalar(18), direita = r.right() - controles::Escalar(10);
+    const QFontMetrics valor(pixels(AApoio, 13, true));
+    const int lv = valor.horizontalAdvance(pg.ValorTexto) + 1;
+    c.Valor = QRect(direita - lv + 1, r.top() + 6, lv, 20);
+    int y = r.top() + 8;
+    const int lf = std::max(1, c.Valor.left() - 8 - x0);
+    c.Forma = QRect(x0, y, lf, std::max(21, controles::MedirTextoQuebrado(AForma, pg.Forma, lf, 0).Altura));
+    y += c.Forma.height();
+    // The support line wraps beside the badge, never under it.
+    int fim = direita;
+    if (!pg.Situacao.isEmpty()) {
+        const int lb = QFontMetrics(pixels(AApoio, 10, true)).horizontalAdvance(pg.Situacao) + 12;
+        c.Badge = QRect(direita - lb + 1, y + 1, lb, 16);
+        fim = c.Badge.left() - 8;
+    }
+    const int la = std::max(1, fim - x0 + 1);
+    const int ha = controles::MedirTextoQuebrado(AApoio, pg.Apoio, la, 0).Altura;
+    c.Apoio = QRect(x0, y, la, std::max(ha, c.Badge.isNull() ? 0 : 18));
+    y += c.Apoio.height() + 4;
+    // The trace chips in rows, as many as they take.
+    const QFontMetrics chip(pixels(AApoio, 10, false));
+    int x = x0;
+    for (const QString& t : pg.Rastro) {
+        const int l = chip.horizontalAdvance(t) + 14;
+        if (x > x0 && x + l > direita) {
+            x = x0;
+            y += 21;
+        }
+        c.Chips << QRect(x, y, l, 17);
+        x += l + 4;
+    }
+    if (!c.Chips.isEmpty())
+        y += 17;
+    c.Altura = y + 8 - r.top();
+    return c;
+}
 
 TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Reabrir mesa"), QStringLiteral("#33496B"), APai), FConexao(AConexao),
@@ -523,68 +580,58 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
     FPagamentos = new controles::TListaCardsC(Corpo());
     FPagamentos->setObjectName(QStringLiteral("lstPagamentos"));
     FPagamentos->setLayout(controles::lcLista);
-    FPagamentos->setAlturaCard(80);
+    FPagamentos->setAlturaCard(kAlturaCardPagamento);
     FPagamentos->setEspacoVertical(6);
     FPagamentos->setSelecao(controles::msNenhuma);
     FPagamentos->setMostrarBarraCor(true);
-    FPagamentos->setEspacoAcessorio(110);
     FPagamentos->setTextoVazio(QStringLiteral("Sem pagamento lançado"));
-    FPagamentos->OnComplementarCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
-                                             const controles::TDadosCardC& d, bool&) {
+    FPagamentos->OnDesenharCard = [this](controles::TListaCardsC* l, QPainter& p, const QRect& r,
+                                         const controles::TDadosCardC& d, bool& tratado) {
         if (d.Indice < 0 || d.Indice >= FListaPagamentos.size())
             return;
+        tratado = true;
         const TPagamentoContaV2& pg = FListaPagamentos[d.Indice];
+        // The card's base as the list paints it: fill, border and colour bar.
+        const controles::TCoresCardC c = l->CoresDoCard(d);
+        const int raio = l->RaioEfetivoCard();
+        controles::DesenharRetanguloArredondado(p, r, raio, c.Fundo, c.Borda, 1);
+        controles::PintarBarraDeStatus(p, r.translated(controles::Escalar(6), 0), c.Acento, controles::Escalar(4),
+                                       std::max(raio + 2, controles::Escalar(10)));
+        const TCardPagamentoV2 lay = LayoutCardPagamento(r, pg, fonteForma(pg), l->FonteSubtexto().fonte());
+        p.save();
         p.setRenderHint(QPainter::Antialiasing);
-        QFont f = p.font();
-        f.setPixelSize(13);
-        f.setBold(true);
+        p.setBrush(Qt::NoBrush);
+        p.setFont(fonteForma(pg));
+        p.setPen(controles::ParaQColor(l->FonteTexto().cor()));
+        controles::DesenharTextoQuebrado(p, pg.Forma, lay.Forma, controles::alEsquerda, controles::vaMeio, 0);
+        QFont f = pixels(p.font(), 13, true);
         f.setStrikeOut(pg.Cancelado);
         p.setFont(f);
         p.setPen(QColor(pg.Cancelado ? QStringLiteral("#8A93A0") : QStringLiteral("#1B1F24")));
-        const QRect valor(r.right() - 110, r.top() + 6, 100, 20);
-        p.drawText(valor, Qt::AlignRight | Qt::AlignVCenter, pg.ValorTexto);
-        if (!pg.Situacao.isEmpty()) {
-            f.setStrikeOut(false);
-            f.setPixelSize(10);
-            p.setFont(f);
-            const int l = QFontMetrics(f).horizontalAdvance(pg.Situacao) + 12;
-            const QRect b(r.right() - 10 - l, r.top() + 28, l, 16);
+        p.drawText(lay.Valor, Qt::AlignRight | Qt::AlignVCenter, pg.ValorTexto);
+        p.setFont(l->FonteSubtexto().fonte());
+        p.setPen(controles::ParaQColor(l->FonteSubtexto().cor()));
+        controles::DesenharTextoQuebrado(p, pg.Apoio, lay.Apoio, controles::alEsquerda, controles::vaTopo, 0);
+        if (!lay.Badge.isNull()) {
+            p.setFont(pixels(p.font(), 10, true));
             p.setPen(Qt::NoPen);
             p.setBrush(controles::ParaQColor(2960803));
-            p.drawRoundedRect(b, 8, 8);
+            p.drawRoundedRect(lay.Badge, 8, 8);
             p.setPen(Qt::white);
-            p.drawText(b, Qt::AlignCenter, pg.Situacao);
+            p.drawText(lay.Badge, Qt::AlignCenter, pg.Situacao);
         }
-        if (pg.Cancelado) {
-            // Through the method's name, on the card's first text line.
-            QFont t = FPagamentos->FonteTexto().fonte();
-            const int x0 = r.left() + 18 + 1;
-            const int y = r.top() + 8 + std::max(12, (r.height() - 16) / (pg.Rastro.isEmpty() ? 2 : 3)) / 2;
-            p.setPen(QPen(QColor(QStringLiteral("#5C6470")), 1.5));
-            p.drawLine(x0, y, x0 + QFontMetrics(t).horizontalAdvance(d.Texto), y);
-        }
-        // The trace as chips along the bottom.
-        QFont c = p.font();
-        c.setPixelSize(10);
-        c.setBold(false);
-        c.setStrikeOut(false);
-        p.setFont(c);
-        int x = r.left() + 18;
-        const int linha = std::max(12, (r.height() - 16) / 3);
-        const int y = r.top() + 8 + 2 * linha + (linha - 17) / 2;
-        for (const QString& t : pg.Rastro) {
-            const int l = QFontMetrics(c).horizontalAdvance(t) + 14;
-            if (x + l > r.right() - 8)
-                break;
-            const QRect b(x, y, l, 17);
+        p.setFont(pixels(p.font(), 10, false));
+        for (int i = 0; i < lay.Chips.size(); ++i) {
             p.setPen(QColor(QStringLiteral("#C9D2DE")));
             p.setBrush(QColor(QStringLiteral("#EEF3FA")));
-            p.drawRoundedRect(b, 8.5, 8.5);
+            p.drawRoundedRect(lay.Chips[i], 8.5, 8.5);
             p.setPen(QColor(QStringLiteral("#33496B")));
-            p.drawText(b, Qt::AlignCenter, t);
-            x += l + 4;
+            p.drawText(lay.Chips[i], Qt::AlignCenter, pg.Rastro[i]);
         }
+        p.restore();
     };
+    // Every card as tall as the one whose texts need the most lines.
+    FPagamentos->installEventFilter(this);
     FPagamentos->setMinimumHeight(180);
     pags->addWidget(FPagamentos, 1);
     FFechamentoPag = RotuloDlg({}, 11, QStringLiteral("#1B1F24"), false, Corpo());
@@ -614,6 +661,26 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
 }
 
 TFReabrirMesaRestV2::~TFReabrirMesaRestV2() = default;
+
+bool TFReabrirMesaRestV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
+    if (AObjeto == FPagamentos && AEvento->type() == QEvent::Resize)
+        AjustarAlturaDosPagamentos();
+    return TJanelaDialogoV2::eventFilter(AObjeto, AEvento);
+}
+
+void TFReabrirMesaRestV2::AjustarAlturaDosPagamentos() {
+    // Twice at most: a taller card may bring the scroll bar, which narrows them.
+    for (int vez = 0; vez < 2; ++vez) {
+        const QRect r(0, 0, FPagamentos->Geometria().LarguraDoItem(), kAlturaCardPagamento);
+        int altura = kAlturaCardPagamento;
+        for (const TPagamentoContaV2& pg : FListaPagamentos)
+            altura = std::max(
+                altura, LayoutCardPagamento(r, pg, fonteForma(pg), FPagamentos->FonteSubtexto().fonte()).Altura);
+        if (altura == FPagamentos->AlturaCard())
+            return;
+        FPagamentos->setAlturaCard(altura);
+    }
+}
 
 controles::TBotaoC* TFReabrirMesaRestV2::Acao(const char* AChave, int ALinha) const {
     const int l = ALinha >= 0 ? ALinha : FContas->currentRow();
@@ -809,9 +876,6 @@ void TFReabrirMesaRestV2::AtualizarDetalhe() {
         for (const TPagamentoContaV2& p : FListaPagamentos) {
             auto* it = itens.Acrescentar(p.Forma, {}, {});
             it->setSubtexto(p.Apoio);
-            // A third line kept for the trace chips drawn over it.
-            if (!p.Rastro.isEmpty())
-                it->setDetalhe(QStringLiteral(" "));
             it->setCor(p.CorFaixa);
             if (p.Cancelado)
                 it->setCorFundo(controles::DeQColor(QColor(QStringLiteral("#F6F7F9"))));
@@ -819,6 +883,7 @@ void TFReabrirMesaRestV2::AtualizarDetalhe() {
             troco += p.TrocoValido;
         }
     });
+    AjustarAlturaDosPagamentos();
     if (!c) {
         FTituloDetalhe->setText(QStringLiteral("Nenhuma conta escolhida"));
         FBanners->clear();

@@ -60,6 +60,17 @@ struct TPagamentoContaV2 {
     int CorFaixa = 0;
 };
 
+// Where a payment card ARect puts its texts: the method and its amount, the
+// support line wrapped beside the badge, the trace chips in rows; Altura is
+// what the card needs from its top.
+struct TCardPagamentoV2 {
+    QRect Forma, Valor, Badge, Apoio;
+    QVector<QRect> Chips;
+    int Altura = 0;
+};
+TCardPagamentoV2 LayoutCardPagamento(const QRect& ARect, const TPagamentoContaV2& APagamento, const QFont& AForma,
+                                     const QFont& AApoio);
+
 struct TRecusaContaV2 {
     QString Titulo, Mensagem, Detalhe;
     bool Recusou() const { return !Mensagem.isEmpty(); }
@@ -155,8 +166,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* AObjeto, QEvent* AEvento) override;
 
 private:
+    // The payment cards as tall as the one whose texts need the most lines.
+    void AjustarAlturaDosPagamentos();
+    QFont fonteForma(const TPagamentoContaV2& APagamento) const;
     void CarregarMesas();
     void AtualizarEstado();
     void CarregarContas(int ALocalizar = 0);

@@ -9,6 +9,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/aplicacao.h"
 
@@ -272,7 +273,7 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
 }
 
 void TMapaMesasV2::montarCards() {
-    lstMesas->setAlturaCard(112);
+    lstMesas->setAlturaCard(kAlturaCardMesa);
     lstMesas->setLarguraCard(176);
     lstMesas->setEncaixarCards(true);
     lstMesas->OnDesenharCard = [this](controles::TListaCardsC*, QPainter& p, const QRect& r,
@@ -360,6 +361,9 @@ bool TMapaMesasV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
     // Enter and Space on the map choose the focused card as a click does, also
     // when the cursor already stood on it (where a search or filter left it);
     // the list goes on to mark it.
+    // Narrower cards may need more lines for a waiter's name.
+    if (AObjeto == lstMesas && AEvento->type() == QEvent::Resize)
+        ajustarAlturaDosCards();
     if (AObjeto == lstMesas && AEvento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(AEvento)->key();
         const int i = lstMesas->IndiceFoco();
@@ -418,6 +422,32 @@ int TMapaMesasV2::lerTemposDosCards(bool ARepintar) {
 }
 
 int TMapaMesasV2::AtualizarTemposDosCards() { return lerTemposDosCards(true); }
+
+void TMapaMesasV2::ajustarAlturaDosCards() {
+    auto& q = FDM.QMesas;
+    int altura = kAlturaCardMesa;
+    const dados::Campo* garcom = q.Active() ? q.FindField(QStringLiteral("garcom")) : nullptr;
+    const dados::Campo* status = q.Active() ? q.FindField(QStringLiteral("statustexto")) : nullptr;
+    const dados::Campo* ocupada = q.Active() ? q.FindField(QStringLiteral("ocupada")) : nullptr;
+    const dados::Campo* total = q.Active() ? q.FindField(QStringLiteral("valortotalnf")) : nullptr;
+    if (garcom && status && ocupada && total) {
+        // Every card of the map as tall as the one with the longest waiter's
+        // name needs, at the width the cards have now.
+        const int largura = lstMesas->Geometria().LarguraDoItem();
+        const QFont f = lstMesas->font();
+        for (int i = 0; i < q.RecordCount(); ++i) {
+            const QString nome = q.ValorNaLinha(i, garcom->Index()).toString();
+            if (nome.trimmed().isEmpty())
+                continue;
+            const QVariant v = q.ValorNaLinha(i, total->Index());
+            const double soma = v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>().paraDouble() : v.toDouble();
+            const QString valor = q.ValorNaLinha(i, ocupada->Index()).toBool() ? FormatarMoeda(soma) : QString();
+            altura = std::max(altura, AlturaCardMesa(f, largura, nome, q.ValorNaLinha(i, status->Index()).toString(),
+                                                     valor));
+        }
+    }
+    lstMesas->setAlturaCard(altura);
+}
 
 void TMapaMesasV2::agendarTempos() {
     if (!isVisible())
@@ -499,6 +529,7 @@ void TMapaMesasV2::AbrirMapa() {
         FDM.AbrirMesas();
     AtualizarContadoresMapa();
     AtualizarPillMapa();
+    ajustarAlturaDosCards();
     lerTemposDosCards(false);
     agendarTempos();
 }
@@ -542,6 +573,8 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
     try {
         FDM.RecarregarMesas();
         AtualizarContadoresMapa();
+        // Before the scroll comes back: taller cards move the rows.
+        ajustarAlturaDosCards();
         if (FCodMesaNaTela > 0 && FDM.QMesas.Locate(QStringLiteral("codmesa"), FCodMesaNaTela)) {
             recarregou = AForcarConsumo || assinatura() != FAssinaturaDoConsumo;
             MostrarMesaSelecionada(recarregou);
@@ -713,6 +746,7 @@ void TMapaMesasV2::filtrar(TFiltroMesasV2 AFiltro) {
         FDM.FiltrarMesas(edBuscaMesa->text(), AFiltro);
         localizarMesaNaTela();
     }
+    ajustarAlturaDosCards();
     AtualizarPillMapa();
 }
 

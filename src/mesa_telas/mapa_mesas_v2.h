@@ -113,6 +113,8 @@ private:
     // The pill of every row as the cards show it now; the cards whose pill
     // differs from what they showed are repainted when ARepintar.
     int lerTemposDosCards(bool ARepintar);
+    // The cards' height from the rows shown: a long waiter's name wraps.
+    void ajustarAlturaDosCards();
     void agendarTempos();
 
     mesa::TDMRestauranteV2& FDM;

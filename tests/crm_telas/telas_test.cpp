@@ -283,8 +283,10 @@ TEST_F(TelasCrm, PainelEm1024x700SemTextoCortado) {
     Retratar(&p, QStringLiteral("painel-1024-pesquisa"));
     TFrCrmPesquisa* q = p.frPesquisa;
     ASSERT_EQ(q->grPesquisas->DataSet()->RecordCount(), 3);
-    d = larguras(q->grPesquisas, {{"numero", 66}, {"cliente", 140}, {"minutos", 72}, {"total", 82}, {"resposta", 112}});
-    d << CortesDaGrade(q->grPesquisas, {U("numero"), U("cliente")});
+    // Short of room at 1024, the customers' column gives what it has beyond
+    // its names to the titles, the chips and the footer: every column whole.
+    d = larguras(q->grPesquisas, {{"numero", 66}, {"cliente", 0}, {"minutos", 72}, {"total", 82}, {"resposta", 112}});
+    d << CortesDaGrade(q->grPesquisas);
     EXPECT_EQ(d.join(U("\n")).toStdString(), "");
     // the bad answer's card shows both of its buttons' texts whole
     ASSERT_EQ(q->lstTratar->Quantidade(), 1);

@@ -253,6 +253,58 @@ TEST_F(DlgReabrirTela, PagamentosComCoresRastroETroco) {
     teste::Retratar(&f, QStringLiteral("reabrir_mesa_pagamentos"));
     EXPECT_EQ(f.Fechamento()->text(),
               QStringLiteral("recebido   110,00\ntroco devolvido   10,00\nentrou na conta   100,00"));
+
+    EXPECT_EQ(f.Pagamentos()->AlturaCard(), 80) << "every card's texts fit the design";
+}
+
+// A payer's name of 15 letters and a large change make the support line wrap on its card (beside the
+// badge of a cancelled payment), five trace chips take two rows, and the
+// cards grow to hold them: every text whole at 1024 x 700.
+TEST_F(DlgReabrirTela, PagamentoComPagadorDeNomeLongoQuebraALinhaDeApoio) {
+    const int p = fechada("2026-12-17 19:00", "2026-12-17 20:00", 90);
+    conn().executar(QStringLiteral("update formapagamento set descricao = 'DINHEIRO' where codformapagamento = 1"));
+    conn().executar(QStringLiteral(
+        "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado, codentrega, "
+        "horapagamento, nomepagador, pay_bandeira, pay_cartao, pay_nsu, pay_parcelas, pix_endtoendid, codcaixa) values "
+        "(%1, 1, 1234.56, 234.56, false, 0, '20:00', :n, 'VISA', '****1234', '987654321', '12', "
+        "'E2E123456789ABCDEFGH', 2), "
+        "(%1, 1, 30, 5, true, 0, '19:59', :n, null, null, null, null, null, null)")
+                        .arg(p),
+                    {{QStringLiteral("n"), QStringLiteral("MARIA APARECIDA")}});  // the column's 15 letters
+    const auto pags = TDadosReabrirMesaV2(conn()).Pagamentos(p);
+    ASSERT_EQ(pags.size(), 2);
+    ASSERT_EQ(pags[0].Rastro.size(), 5);
+    ASSERT_TRUE(pags[1].Cancelado);
+    TFReabrirMesaRestV2 f(conn(), 1);
+    f.Hoje = hoje;
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.size(), QSize(1024, 700));
+    auto* l = f.Pagamentos();
+    ASSERT_EQ(l->Quantidade(), 2);
+    EXPECT_GT(l->AlturaCard(), 80);
+    for (int i = 0; i < pags.size(); ++i) {
+        SCOPED_TRACE(i);
+        l->GarantirVisivel(i);
+        QApplication::processEvents();
+        const QRect card(l->mapTo(&f, l->TelaDe(l->RetanguloDe(i)).topLeft()), l->RetanguloDe(i).size());
+        QStringList textos;
+        int linhasApoio = 0;
+        for (const auto& t : ::mesalto::teste::TextosPintados(&f))
+            if (t.autor == l && card.contains(t.caixa.toAlignedRect())) {
+                textos << t.texto.trimmed();
+                linhasApoio += pags[i].Apoio.contains(t.texto.trimmed()) && t.texto.trimmed().size() > 8;
+            }
+        EXPECT_TRUE(textos.join(QLatin1Char(' ')).contains(pags[i].Apoio)) << textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_GE(linhasApoio, 2);
+        for (const QString& r : pags[i].Rastro)
+            EXPECT_TRUE(textos.contains(r)) << r.toStdString();
+        const QStringList cortes = ::mesalto::teste::TextosCortados(&f);
+        EXPECT_TRUE(cortes.isEmpty()) << cortes.join(QLatin1Char('\n')).toStdString();
+    }
+    l->GarantirVisivel(0);
+    QApplication::processEvents();
+    teste::Retratar(&f, QStringLiteral("reabrir_mesa_pagador_longo"));
 }
 
 TEST_F(DlgReabrirTela, OutraEstacaoReabriuAContaAntesDoClique) {

@@ -3,6 +3,7 @@
 #include "controles/cards/painel_titulo.h"
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa/salao_v2_fixture.h"
+#include "mesa_telas/cards_mesa_v2.h"
 #include "mesa_telas/mapa_mesas_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
@@ -499,6 +500,54 @@ TEST_F(PrincipalRestV2, BarraDeTotaisMostraOsTextosInteirosComNomeLongoDoGarcom)
         else
             EXPECT_LT(pn->height(), altura);
     }
+}
+
+// A waiter's name of 41 letters reads whole on its table's card: it wraps
+// under the customer's line, and every card of the map is as tall as that
+// card needs; with short names again the cards go back to their design.
+TEST_F(PrincipalRestV2, NomeLongoDoGarcomQuebraNoCardEOMapaCresce) {
+    int antes = 0;
+    {
+        Quadro q(conn(), relogio());
+        antes = q.w.Mapa()->ListaMesas()->AlturaCard();
+        // A bill asked of R$ 100 or more puts its total above the badge, under
+        // a waiter's line: a few pixels more than the design.
+        EXPECT_GE(antes, kAlturaCardMesa);
+        EXPECT_LT(antes, kAlturaCardMesa + 20);
+    }
+    const QString garcom = QString::fromUtf8("MARIA APARECIDA GUIMARÃES WANDERLEY NUNES");
+    conn().executar(QStringLiteral("update vendedor set nome = :n where codvendedor = 4"),
+                    {{QStringLiteral("n"), garcom}});
+    Quadro q(conn(), relogio());
+    auto& m = *q.w.Mapa();
+    auto* l = m.ListaMesas();
+    EXPECT_GT(l->AlturaCard(), antes);
+    const int i = l->IndiceDeChave(QStringLiteral("4"));
+    ASSERT_GE(i, 0);
+    l->GarantirVisivel(i);
+    QApplication::processEvents();
+    const QRect card(l->mapTo(&q.w, l->TelaDe(l->RetanguloDe(i)).topLeft()), l->RetanguloDe(i).size());
+    ASSERT_GE(card.height(), l->AlturaCard());
+    // The name's lines, top to bottom, inside the card and above its badge.
+    QStringList linhas;
+    double topo = -1;
+    for (const auto& t : ::mesalto::teste::TextosPintados(&q.w)) {
+        if (t.autor != l || !card.contains(t.caixa.toAlignedRect()) || !garcom.contains(t.texto.trimmed()) ||
+            t.texto.trimmed().size() < 5)
+            continue;
+        EXPECT_GT(t.caixa.top(), topo);
+        EXPECT_LT(t.caixa.bottom(), card.bottom() - 26);
+        topo = t.caixa.top();
+        linhas << t.texto.trimmed();
+    }
+    EXPECT_GE(linhas.size(), 2);
+    EXPECT_EQ(linhas.join(QLatin1Char(' ')), garcom);
+    EXPECT_TRUE(::mesalto::teste::TextosCortados(&q.w).isEmpty())
+        << ::mesalto::teste::TextosCortados(&q.w).join(QLatin1Char('\n')).toStdString();
+
+    conn().executar(QStringLiteral("update vendedor set nome = 'ANA' where codvendedor = 4"));
+    tiqueQueRecarrega(q.w);
+    EXPECT_EQ(l->AlturaCard(), antes);
 }
 
 TEST_F(PrincipalRestV2, ProducaoPendente) {

@@ -873,3 +873,37 @@ TEST(CardMesaV2, TotalCabeInteiro) {
     // never below the floor, even when nothing fits
     EXPECT_EQ(mesalto::mesa_telas::FonteQueCabe(f, QStringLiteral("R$ 999.999.999,99"), 10, 9).pixelSize(), 9);
 }
+
+// A table card is as tall as its waiter's name needs: one or two lines fit
+// the design height, a longer name adds its lines, and a total that went
+// above the state badge takes a line of its own.
+TEST(CardMesaV2, AlturaPeloNomeDoGarcom) {
+    using mesalto::mesa_telas::AlturaCardMesa;
+    using mesalto::mesa_telas::kAlturaCardMesa;
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(13);
+    QFont f12 = f;
+    f12.setPixelSize(12);
+    const int linha = QFontMetrics(f12).height();
+    // The waiter's room on a design card: 31 px, 7 under a total above the badge.
+    const auto altura = [&](int linhas, bool acima) {
+        return kAlturaCardMesa + std::max(0, linhas * linha - (acima ? 7 : 31));
+    };
+    const QString curto = QStringLiteral("ANA"), duas = QStringLiteral("MARIA APARECIDA GUIMARÃES"),
+                  longo = QString::fromUtf8("MARIA APARECIDA GUIMARÃES WANDERLEY NUNES");
+    struct Caso { QString garcom, status, total; int altura; };
+    for (const Caso& c : {Caso{curto, "ABERTA", "R$ 50,00", kAlturaCardMesa},
+                          Caso{QString(), "LIVRE", QString(), kAlturaCardMesa},
+                          Caso{duas, "ABERTA", "R$ 50,00", kAlturaCardMesa},
+                          Caso{longo, "ABERTA", "R$ 50,00", altura(3, false)},
+                          Caso{curto, "PEDIU CONTA", "R$ 13.580,24", altura(1, true)},
+                          Caso{longo, "PEDIU CONTA", "R$ 13.580,24", altura(3, true)}}) {
+        SCOPED_TRACE((c.garcom + QLatin1Char('|') + c.total).toStdString());
+        EXPECT_EQ(AlturaCardMesa(f, 176, c.garcom, c.status, c.total), c.altura);
+    }
+    EXPECT_GT(altura(3, false), kAlturaCardMesa);
+    EXPECT_GT(altura(1, true), kAlturaCardMesa);
+    // A narrower card never needs less.
+    EXPECT_GE(AlturaCardMesa(f, 150, longo, QStringLiteral("ABERTA"), QStringLiteral("R$ 50,00")),
+              AlturaCardMesa(f, 176, longo, QStringLiteral("ABERTA"), QStringLiteral("R$ 50,00")));
+}

@@ -181,6 +181,23 @@ bool CobertoPorSobreposto(const TextoPintado& t, QWidget* janela, const RegrasDo
     return resto.isEmpty();
 }
 
+// A password edit scrolls a long secret inside its own box, as any edit
+// does; its mask cut at the box's sides hides nothing anyone could read.
+// Only the mask (not a secret shown while typed), cut only sideways, by a
+// clip inside the edit, with the edit itself whole on the screen.
+bool RolagemDeSenha(const TextoPintado& t, QWidget* janela) {
+    const auto* e = qobject_cast<const QLineEdit*>(t.autor.data());
+    if (!e || e->echoMode() == QLineEdit::Normal || t.texto != e->displayText() || e->displayText() == e->text())
+        return false;
+    const QRectF caixa(e->mapTo(janela, QPoint(0, 0)), QSizeF(e->size()));
+    QRectF visivel(QPointF(0, 0), QSizeF(janela->size()));
+    if (!t.recorteSistema.isNull())
+        visivel &= t.recorteSistema;
+    const QRectF& c = t.recortePintor;
+    return DentroDe(caixa, visivel) && DentroDe(c, caixa) && t.caixa.top() >= c.top() - kFolga &&
+           t.caixa.bottom() <= c.bottom() + kFolga;
+}
+
 QString NomeDe(const QWidget* w) {
     if (!w)
         return QStringLiteral("?");
@@ -336,7 +353,7 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
         if (!sistema.isNull() && !t.caixa.intersects(sistema))
             continue; // not on show (scrolled away)
         if (!DentroDe(t.caixa, limiteDe(t)) && !inteiros.contains(chave(t)) && !InteiroNaReplica(t) &&
-            !CobertoPorSobreposto(t, janela, regras))
+            !CobertoPorSobreposto(t, janela, regras) && !RolagemDeSenha(t, janela))
             d << QStringLiteral("cortado: %1 \"%2\"").arg(onde, texto);
     }
     d.removeDuplicates();

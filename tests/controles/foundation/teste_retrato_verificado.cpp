@@ -290,3 +290,29 @@ TEST(RetratoVerificado, ASelectionDrawnInPiecesIsWholeTogether) {
     const QStringList d = TextosCortados(&janela);
     EXPECT_TRUE(d.filter(QStringLiteral("1234,56")).isEmpty()) << d.join(QLatin1Char('|')).toStdString();
 }
+
+// A password edit scrolls a long secret inside its box: its mask cut at the
+// box's sides is no fault. A plain edit scrolled the same way still counts,
+// as does a password edit the window itself cuts.
+TEST(RetratoVerificado, APasswordEditScrollingItsMaskIsNoCut) {
+    struct Caso {
+        const char* nome;
+        QLineEdit::EchoMode modo;
+        int x;
+        bool corta;
+    };
+    for (const Caso& c : {Caso{"senha", QLineEdit::Password, 10, false},
+                          Caso{"senha ao editar, sem foco", QLineEdit::PasswordEchoOnEdit, 10, false},
+                          Caso{"texto comum", QLineEdit::Normal, 10, true},
+                          Caso{"senha cortada pela janela", QLineEdit::Password, 220, true}}) {
+        QWidget janela;
+        janela.setFont(Fonte());
+        janela.resize(300, 60);
+        auto* e = new QLineEdit(QStringLiteral("token-muito-longo-de-um-servico-externo"), &janela);
+        e->setEchoMode(c.modo);
+        e->setGeometry(c.x, 10, 140, 26);
+        e->setCursorPosition(0);
+        const QStringList d = TextosCortados(&janela).filter(QStringLiteral("cortado:"));
+        EXPECT_EQ(!d.isEmpty(), c.corta) << c.nome << ": " << d.join(QLatin1Char('|')).toStdString();
+    }
+}
