@@ -1,7 +1,6 @@
 #include "controles/grid/db_grid.h"
 
 #include "controles/foundation/texto.h"
-
 #include "orm/paginacao.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/modelo_conjunto.h"
