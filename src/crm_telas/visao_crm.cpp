@@ -1,11 +1,8 @@
 #include "crm_telas/visao_crm.h"
 
-#include "controles/cards/pintor_celula.h"
 #include "controles/foundation/paleta.h"
-#include "controles/foundation/texto.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/grid.h"
-#include "plataforma/dados/conjunto.h"
 
 #include <QScopeGuard>
 
@@ -32,44 +29,8 @@ void TVisaoRotinaCrm::AjustarAoConteudo() {
         return;
     FMinimos.resize(FLarguras.size());
     for (int i = 0; i < FMinimos.size(); ++i)
-        FMinimos[i] = LarguraDoConteudo(i);
+        FMinimos[i] = FGrade->LarguraDoConteudo(FGrade->Coluna(i));
     ReporLarguras();
-}
-
-int TVisaoRotinaCrm::LarguraDoConteudo(int coluna) const {
-    controles::TColunaGridCv2* c = FGrade->Coluna(coluna);
-    const int margens = 2 * controles::Escalar(8) + controles::Escalar(2);
-    int w = FGrade->LarguraDoCabecalho(c);
-    const dados::ConjuntoDados* ds = FGrade->DataSet();
-    if (!ds || !ds->Active())
-        return w;
-    const int n = std::min(ds->RecordCount(), 500);
-    if (c->Tipo() == controles::tcChip) {
-        // The pill starts 8 in and stops 4 short of the cell's edge.
-        const QFont f = FGrade->font();
-        for (int r = 0; r < n; ++r) {
-            const controles::TRegraGridCv2* regra = c->RegraDoChip(r);
-            w = std::max(w, controles::LarguraDaPilula(FGrade->TextoDaCelulaParaCopia(c, r), &f, c->Estilo(),
-                                                       regra ? regra->Icone : controles::icNenhum) +
-                                controles::Escalar(12));
-        }
-    } else {
-        // Every row, not only those in view: the widths stay put while scrolling.
-        const QFont fonte = c->Fonte ? *c->Fonte : FGrade->font();
-        QFont miuda = fonte;
-        miuda.setPointSize(controles::Paleta.TamanhoMiudo);
-        for (int r = 0; r < n; ++r) {
-            w = std::max(w, controles::LarguraDoTexto(fonte, FGrade->TextoDaCelulaParaCopia(c, r)) + margens);
-            if (c->TemSubitem())
-                w = std::max(w, controles::LarguraDoTexto(miuda, FGrade->TextoDaCelulaParaCopia(c->Subitem(), r)) + margens);
-        }
-    }
-    if (FGrade->MostrarRodape() && c->Resumo() != controles::rsNenhum) {
-        QFont negrito = FGrade->font();
-        negrito.setBold(true);
-        w = std::max(w, controles::LarguraDoTexto(negrito, FGrade->TextoDoResumo(c)) + margens);
-    }
-    return w;
 }
 
 QVector<int> TVisaoRotinaCrm::LargurasAlvo() const {

@@ -55,7 +55,6 @@ private:
 
     controles::TDBGridCv2* FGrade = nullptr;
     bool FRepondo = false;
-    int LarguraDoConteudo(int coluna) const;
 
     QVector<int> FLarguras, FDesejadas, FMinimos;
 };

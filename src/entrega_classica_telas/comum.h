@@ -42,30 +42,6 @@ inline void PedirLarguraDasColunas(controles::TDBGridC* g) {
     g->setMinimumWidth(largura);
 }
 
-// Each shown column as wide as its title and the texts its rows show in the
-// bold of the status painting; `elastica` takes what the grid has over, so
-// the columns fill the grid and none reads cut at its edge.
-inline void LargurasPeloConteudo(controles::TDBGridC* g, const QString& elastica = {}) {
-    auto* m = g->model();
-    if (!m)
-        return;
-    QFont negrito = g->font();
-    negrito.setBold(true);
-    const QFontMetrics fm(negrito);
-    const QFontMetrics fmTitulo(g->horizontalHeader()->font());
-    auto* h = g->horizontalHeader();
-    for (int c = 0; c < m->columnCount(); ++c) {
-        if (g->isColumnHidden(c))
-            continue;
-        int w = fmTitulo.horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()) + 16;
-        for (int r = 0; r < m->rowCount(); ++r)
-            w = std::max(w, fm.horizontalAdvance(m->index(r, c).data(Qt::DisplayRole).toString()) + 10);
-        const bool estica = !elastica.isEmpty() && g->CampoDaColuna(c).compare(elastica, Qt::CaseInsensitive) == 0;
-        h->setSectionResizeMode(c, estica ? QHeaderView::Stretch : QHeaderView::Interactive);
-        g->setColumnWidth(c, w);
-    }
-}
-
 // The form sees every key before its controls.
 inline void FiltrarTeclas(QWidget* form) {
     for (auto* w : form->findChildren<QWidget*>())

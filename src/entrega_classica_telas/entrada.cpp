@@ -1,5 +1,6 @@
 #include "entrega_classica_telas/entrada.h"
 
+#include "controles/foundation/texto.h"
 #include "controles/grid/db_controles.h"
 #include "controles/grid/db_grid.h"
 #include "entrega/itens_entrega.h"
@@ -75,15 +76,15 @@ controles::TDBGridC* gradeItens(entrega::TDMEntrega& dm, QWidget* pai, int largu
     // item's observation is longer: a cell never cuts its text.
     auto* umaLinha = new TObservacaoNaLinha(g);
     const auto larguras = [g, larguraObs, umaLinha] {
-        comum::LargurasPeloConteudo(g);
+        g->LargurasPeloConteudo();
         for (int i = 0; i < g->Colunas(); ++i)
             if (g->CampoDaColuna(i).compare(QLatin1String("observacoes"), Qt::CaseInsensitive) == 0) {
                 g->setItemDelegateForColumn(i, umaLinha);
-                int w = g->fontMetrics().horizontalAdvance(QLatin1Char('M')) * larguraObs;
-                for (int r = 0; r < g->model()->rowCount(); ++r)
-                    w = std::max(w, g->fontMetrics().horizontalAdvance(TObservacaoNaLinha::UmaLinha(
-                                        g->model()->index(r, i).data(Qt::DisplayRole).toString())) + 10);
-                g->setColumnWidth(i, w);
+                const int linhas = controles::LarguraDoMaisLargo(g->font(), g->model()->rowCount(), [g, i](int r) {
+                    return TObservacaoNaLinha::UmaLinha(g->model()->index(r, i).data(Qt::DisplayRole).toString());
+                });
+                g->setColumnWidth(i, std::max(g->fontMetrics().horizontalAdvance(QLatin1Char('M')) * larguraObs,
+                                              linhas + 10));
             } else {
                 g->setItemDelegateForColumn(i, nullptr);
                 if (g->CampoDaColuna(i).compare(QLatin1String("descricao"), Qt::CaseInsensitive) == 0)

@@ -400,9 +400,12 @@ void TFListaBase::Pesquisar() {
     larguras();
 }
 
+// In the bold of the status painting; the customer's column takes what the
+// grid has over, so the columns fill it and none reads cut at its edge.
 void TFListaBase::larguras() {
-    comum::LargurasPeloConteudo(Grade, QStringLiteral("razaosocialnome"));
-    QTimer::singleShot(0, Grade, [this] { comum::LargurasPeloConteudo(Grade, QStringLiteral("razaosocialnome")); });
+    const controles::TLargurasPeloConteudoC medida{.Negrito = true, .Elastica = QStringLiteral("razaosocialnome")};
+    Grade->LargurasPeloConteudo(medida);
+    QTimer::singleShot(0, Grade, [this, medida] { Grade->LargurasPeloConteudo(medida); });
 }
 
 // ---------------------------------------------------------------- older list
@@ -718,11 +721,12 @@ TFVisualizaEntregas::TFVisualizaEntregas(entrega::TDMEntrega& ADM, int ACodClien
     resize(1040, 560);
 }
 
-// Every column as wide as its title and its rows' texts; the twelve together
+// Every column as wide as its title and its rows' bold texts; the twelve together
 // are wider than the window, so the grid scrolls sideways to them.
 void TFVisualizaEntregas::larguras() {
-    comum::LargurasPeloConteudo(Grade);
-    QTimer::singleShot(0, Grade, [this] { comum::LargurasPeloConteudo(Grade); });
+    const controles::TLargurasPeloConteudoC medida{.Negrito = true};
+    Grade->LargurasPeloConteudo(medida);
+    QTimer::singleShot(0, Grade, [this, medida] { Grade->LargurasPeloConteudo(medida); });
 }
 
 void TFVisualizaEntregas::Executar(entrega::TDMEntrega& ADM, int ACodCliente) {

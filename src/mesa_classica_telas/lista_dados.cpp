@@ -35,32 +35,6 @@ void EsticarColuna(controles::TDBGridC* AGrade, const QString& ACampo) {
     aplicar();
 }
 
-void LargurasPeloConteudo(controles::TDBGridC* AGrade) {
-    const auto medir = [AGrade] {
-        auto* m = AGrade->model();
-        if (!m)
-            return;
-        auto* h = AGrade->horizontalHeader();
-        const QFontMetrics fm(AGrade->font());
-        for (int c = 0; c < m->columnCount(); ++c) {
-            if (AGrade->isColumnHidden(c))
-                continue;
-            // The header's hint is its title in its own font and margins.
-            int w = h->sectionSizeHint(c);
-            for (int r = 0; r < m->rowCount(); ++r)
-                w = std::max(w, fm.horizontalAdvance(m->index(r, c).data(Qt::DisplayRole).toString()) + 10);
-            h->setSectionResizeMode(c, QHeaderView::Interactive);
-            AGrade->setColumnWidth(c, w);
-        }
-    };
-    // After the header's own reset, which forgets the section sizes.
-    QObject::connect(AGrade->model(), &QAbstractItemModel::modelReset, AGrade, medir);
-    QObject::connect(AGrade->model(), &QAbstractItemModel::columnsInserted, AGrade, medir);
-    QObject::connect(AGrade->model(), &QAbstractItemModel::rowsInserted, AGrade, medir);
-    QObject::connect(AGrade->model(), &QAbstractItemModel::dataChanged, AGrade, medir);
-    medir();
-}
-
 void CriarLista(dados::ConjuntoDados& ADados, std::initializer_list<TCampoLista> ACampos) {
     for (const auto& c : ACampos) {
         auto& f = ADados.AdicionarCampo(c.Nome, c.Tipo);

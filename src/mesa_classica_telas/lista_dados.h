@@ -28,11 +28,6 @@ controles::TDBGridC* GradeDeLista(QWidget* APai, dados::ConjuntoDados& ADados);
 // when the grid rebuilds its columns (every reload of the list).
 void EsticarColuna(controles::TDBGridC* AGrade, const QString& ACampo);
 
-// Each shown column as wide as its title and the texts its rows show, in the
-// grid's own font, measured again whenever rows arrive; the grid scrolls
-// sideways when they outgrow it.
-void LargurasPeloConteudo(controles::TDBGridC* AGrade);
-
 // Creates the fields and opens the dataset (empty).
 void CriarLista(dados::ConjuntoDados& ADados, std::initializer_list<TCampoLista> ACampos);
 

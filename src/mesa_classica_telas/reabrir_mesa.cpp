@@ -86,7 +86,7 @@ TFReabrirMesa::TFReabrirMesa(mesa::TController_Mesa& AControlador, mesa::IPergun
         return TCoresLinha{{}, i < m_lista.size() ? QColor(m_lista[i].Cancelado ? Qt::red : Qt::blue) : QColor()};
     });
     m_pedidos->setObjectName(QStringLiteral("dgListaPedido"));
-    LargurasPeloConteudo(m_pedidos);
+    m_pedidos->LargurasPeloConteudo({.AoChegarLinhas = true});
     m_pedidos->setSortingEnabled(false);
     m_pedidos->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (auto* b : {reabrir, reimprimir, liberar}) {

@@ -128,6 +128,17 @@ int LarguraDoTexto(const QFont& fonte, const QString& texto)
     return QFontMetrics(fonte).horizontalAdvance(texto);
 }
 
+int LarguraDoMaisLargo(const QFont& fonte, int quantos, const std::function<QString(int)>& texto)
+{
+    const QFontMetrics fm(fonte);
+    int w = 0;
+    for (int i = 0; i < quantos; ++i) {
+        const QString t = texto(i);
+        w = std::max(w, TemEmoji(t) ? larguraSkia(fonte, t) : fm.horizontalAdvance(t));
+    }
+    return w;
+}
+
 int AlturaDaLinha(const QFont& fonte) { return QFontMetrics(fonte).height(); }
 
 QString TextoQueCabeCom(const std::function<int(const QString&)>& largura, const QString& texto,

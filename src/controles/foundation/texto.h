@@ -39,6 +39,8 @@ inline const QString Reticencias = QStringLiteral("...");
 
 bool TemEmoji(const QString& texto);
 int LarguraDoTexto(const QFont& fonte, const QString& texto);
+// The widest of texto(0) .. texto(quantos - 1) in `fonte`; 0 with none.
+int LarguraDoMaisLargo(const QFont& fonte, int quantos, const std::function<QString(int)>& texto);
 // Width of the text laid out without wrapping, rounded up.
 int LarguraSkia(const QFont& fonte, const QString& texto);
 // The font's line height in pixels.

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mesalto::dados {
@@ -38,6 +39,16 @@ struct TColunaDBGridC {
     bool Visivel = true;
     // Position in the view (model column).
     int Indice = -1;
+};
+
+// How TDBGridC::LargurasPeloConteudo measures and keeps the widths.
+struct TLargurasPeloConteudoC {
+    // The screen paints the rows bold (its own _OnDrawColumnCell).
+    bool Negrito = false;
+    // This field's column takes the room the grid has over; empty: none.
+    QString Elastica = {};
+    // Measured again whenever rows arrive or change and the columns are rebuilt.
+    bool AoChegarLinhas = false;
 };
 
 class TDBGridC : public QTableView, public cadastro::IGradeConfiguravel {
@@ -111,6 +122,12 @@ public:
     // Whether the field is one of the marker fields.
     bool EhMarcador(const QString& campo) const;
 
+    // Each shown column as wide as its title, in the font the header paints
+    // it, and the widest text of every row, in the grid's font or bold; the
+    // grid scrolls sideways when they outgrow it. Call after SetDataSource:
+    // the re-measure must follow the header's own reset.
+    void LargurasPeloConteudo(const TLargurasPeloConteudoC& opcoes = {});
+
     // Background of a data row (0-based view row): odd record numbers grey.
     static QColor CorDaLinha(int linha);
 
@@ -127,6 +144,7 @@ private:
     void ExecutarMarcador();
     void SincronizarCursor();
     void AplicarVisibilidade();
+    void MedirPeloConteudo(const TLargurasPeloConteudoC& opcoes);
 
     TLigacaoDadosC FLink;
     dados::ModeloConjunto* FModelo = nullptr;
@@ -134,6 +152,8 @@ private:
     std::vector<std::unique_ptr<TColunaDBGridC>> FTodas;
     std::vector<TColunaDBGridC*> FColunas;
     bool FSincronizando = false;
+    std::optional<TLargurasPeloConteudoC> FLargurasPeloConteudo;
+    bool FMedidaLigada = false;
 };
 
 } // namespace mesalto::controles

@@ -1,12 +1,65 @@
 #include "controles/grid/db_grid.h"
 
+#include "controles/foundation/texto.h"
 #include "orm/paginacao.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/modelo_conjunto.h"
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace mesalto::controles {
+
+void TDBGridC::LargurasPeloConteudo(const TLargurasPeloConteudoC& opcoes)
+{
+    FLargurasPeloConteudo.reset();
+    if (opcoes.AoChegarLinhas)
+        FLargurasPeloConteudo = opcoes;
+    if (opcoes.AoChegarLinhas && !FMedidaLigada && model()) {
+        FMedidaLigada = true;
+        // Connected after the header's own: a reset forgets the section sizes.
+        const auto medir = [this] {
+            if (FLargurasPeloConteudo)
+                MedirPeloConteudo(*FLargurasPeloConteudo);
+        };
+        connect(model(), &QAbstractItemModel::modelReset, this, medir);
+        connect(model(), &QAbstractItemModel::columnsInserted, this, medir);
+        connect(model(), &QAbstractItemModel::rowsInserted, this, medir);
+        connect(model(), &QAbstractItemModel::dataChanged, this, medir);
+    }
+    MedirPeloConteudo(opcoes);
+}
+
+void TDBGridC::MedirPeloConteudo(const TLargurasPeloConteudoC& opcoes)
+{
+    const QAbstractItemModel* m = model();
+    if (!m)
+        return;
+    QFont fonte = font();
+    if (opcoes.Negrito)
+        fonte.setBold(true);
+    QHeaderView* h = horizontalHeader();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        // The header's own size for the title is in bold, as it paints the
+        // sections of a selected row; and 8 of air on each side of the title
+        // in its font (bold while its column orders the rows).
+        const QVariant f = m->headerData(c, Qt::Horizontal, Qt::FontRole);
+        const QFont fonteTitulo = f.canConvert<QFont>() ? f.value<QFont>() : h->font();
+        const int titulo = std::max(h->sectionSizeHint(c),
+                                    LarguraDoTexto(fonteTitulo, m->headerData(c, Qt::Horizontal).toString()) + 16);
+        // The cells keep 2 in from each side; the rest is air before the grid line.
+        const int linhas = LarguraDoMaisLargo(fonte, m->rowCount(), [m, c](int r) {
+                               return m->index(r, c).data(Qt::DisplayRole).toString();
+                           }) + 10;
+        const bool estica =
+            !opcoes.Elastica.isEmpty() && CampoDaColuna(c).compare(opcoes.Elastica, Qt::CaseInsensitive) == 0;
+        h->setSectionResizeMode(c, estica ? QHeaderView::Stretch : QHeaderView::Interactive);
+        setColumnWidth(c, std::max(titulo, linhas));
+    }
+}
 
 QString TDBGridC::CampoDaColuna(int coluna) const
 {

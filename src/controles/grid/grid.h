@@ -264,8 +264,14 @@ public:
     std::function<void(TDBGridCv2*, TColunaGridCv2*)> OnTitleClick;
 
     // ---- column sizing, reordering and saved layout
+    // The title and the rows in view, capped at larguraMaxima (≤ 0: 400).
     int LarguraIdeal(TColunaGridCv2* c, int larguraMaxima);
     void AjustarLarguras(int larguraMaxima);
+    // The width that shows the column whole: its title as the header paints
+    // it, every row's text (the first 500) in the font and bold it is painted
+    // in, with its support line, or its chip, and its footer summary; not
+    // capped, so the widths stay put while scrolling.
+    int LarguraDoConteudo(TColunaGridCv2* c);
     // The width that shows the column's title whole in the header: its
     // margins, and the filter arrow and the sort mark when they show.
     int LarguraDoCabecalho(const TColunaGridCv2* c) const;

@@ -3,6 +3,7 @@
 // stores: "v1;densidade=...;key=width,visible;...".
 #include "controles/grid/grid.h"
 
+#include "controles/cards/pintor_celula.h"
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/paleta.h"
 #include "controles/foundation/sombra.h"
@@ -102,6 +103,50 @@ void TDBGridCv2::AjustarLarguras(int larguraMaxima)
             c->SetWidth(LarguraIdeal(c.get(), larguraMaxima));
     FDentroDoLayout = false;
     LayoutChanged();
+}
+
+int TDBGridCv2::LarguraDoConteudo(TColunaGridCv2* c)
+{
+    if (!c)
+        return 0;
+    // the 8 on each side the cells keep, and the separator
+    const int margens = 2 * Escalar(8) + Escalar(2);
+    int w = LarguraDoCabecalho(c);
+    const dados::ConjuntoDados* ds = DataSet();
+    if (!ds || !ds->Active())
+        return w;
+    const int n = std::min(ds->RecordCount(), 500);
+    // as the painter takes it: the column's own font, or the grid's, in the column's bold
+    const auto fonteDe = [this](const TColunaGridCv2* coluna, bool miuda) {
+        QFont f = coluna->Fonte ? *coluna->Fonte : font();
+        if (miuda && !coluna->Fonte)
+            f.setPointSize(Paleta.TamanhoMiudo);
+        f.setBold(coluna->Negrito());
+        return f;
+    };
+    const QFont fonte = fonteDe(c, false);
+    if (c->Tipo() == tcChip) {
+        // The pill starts 8 in and stops 4 short of the cell's edge.
+        for (int r = 0; r < n; ++r) {
+            const TRegraGridCv2* regra = c->RegraDoChip(r);
+            w = std::max(w, LarguraDaPilula(TextoDaCelulaParaCopia(c, r), &fonte, c->Estilo(),
+                                            regra ? regra->Icone : icNenhum) +
+                                Escalar(12));
+        }
+    } else {
+        w = std::max(w, LarguraDoMaisLargo(fonte, n, [this, c](int r) { return TextoDaCelulaParaCopia(c, r); }) +
+                            margens);
+        if (TColunaGridCv2* s = c->TemSubitem() ? c->Subitem() : nullptr)
+            w = std::max(w, LarguraDoMaisLargo(fonteDe(s, true), n,
+                                               [this, s](int r) { return TextoDaCelulaParaCopia(s, r); }) +
+                                margens);
+    }
+    if (FMostrarRodape && c->Resumo() != rsNenhum) {
+        QFont negrito = font();
+        negrito.setBold(true);
+        w = std::max(w, LarguraDoTexto(negrito, TextoDoResumo(c)) + margens);
+    }
+    return w;
 }
 
 int TDBGridCv2::LarguraDoCabecalho(const TColunaGridCv2* c) const
