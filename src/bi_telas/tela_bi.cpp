@@ -2,10 +2,12 @@
 #include "bi_telas/faixa_filtro_bi.h"
 
 #include "controles/cards/botao.h"
+#include "controles/cards/painel_titulo.h"
 #include "controles/cards/pintor_celula.h"
 #include "controles/cards/selecao.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/folha.h"
+#include "controles/foundation/janela.h"
 #include "controles/foundation/menu_lateral.h"
 #include "controles/grid/data.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -13,6 +15,7 @@
 #include "shell/programa.h"
 
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -51,6 +54,9 @@ const DefPagina Paginas[NumPaginasBI] = {
 using namespace mesalto::bi::interno;
 
 namespace {
+
+// A page grid's row height at the design (see linhasInteiras).
+const char* AlturaDeDesenho = "mesalto.bi.alturaDeDesenho";
 
 // Each page's five cards in the order its model fills them.
 const TDefCardBI CardsDasPaginas[NumPaginasBI][5] = {
@@ -106,7 +112,94 @@ TFBIV2::TFBIV2(TDMBIV2& dm, QWidget* telaAcima, const QString& caminhoIni, QWidg
     m_dtFinal->setValor(m_moldura.dtFinal);
     m_selClassificacao->setIndice(m_moldura.selClassificacao);
     guardarLargurasDasGrades();
+    guardarCaixas();
     resize(1280, 720);
+    m_janela = new TJanelaC(this);
+    m_janela->setObjectName(QStringLiteral("janela"));
+    m_janela->setLarguraDesign(1280);
+    m_janela->setAlturaDesign(720);
+    m_janela->setFatorMinimo(60);
+    m_janela->setBordaRedimensionavel(true);
+    m_janela->Iniciar();
+    // Qt layouts place the form's children; what no layout places its own
+    // control places (a grid's bars, a chart's empty text), so the component
+    // scales fonts and measures and moves no child.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QWidget* pai = w->parentWidget();
+        if (!pai || !pai->layout() || pai->layout()->indexOf(w) < 0)
+            m_janela->RemoverDoSnapshot(w);
+    }
+}
+
+double TFBIV2::Fator() const { return m_janela && m_janela->FatorAplicado() > 0 ? m_janela->FatorAplicado() : 1.0; }
+
+QVector<int> TFBIV2::larguras(TDBGridCv2* g, const QVector<int>& desenho) const {
+    QVector<int> v = desenho;
+    const double f = Fator();
+    EscopoFatorCorrente escopo(g, f);
+    for (int i = 0; i < v.size(); ++i) {
+        v[i] = ArredondarPar(v[i] * f);
+        // a title's font does not shrink quite as the factor: it reads whole
+        if (i < g->ColumnCount())
+            v[i] = std::max(v[i], g->LarguraDoCabecalho(g->Coluna(i)));
+    }
+    return v;
+}
+
+QSize TFBIV2::minimumSizeHint() const {
+    // the form rescales as it shrinks: its least size is the layout's at the
+    // smallest factor
+    const QSize s = QDialog::minimumSizeHint();
+    const double f = m_janela ? m_janela->FatorMinimo() / 100.0 / Fator() : 1.0;
+    return QSize(int(std::ceil(s.width() * std::min(1.0, f))), int(std::ceil(s.height() * std::min(1.0, f))))
+        .expandedTo(minimumSize());
+}
+
+void TFBIV2::guardarCaixas() {
+    m_caixasLayout.clear();
+    m_caixasWidget.clear();
+    for (QLayout* l : findChildren<QLayout*>()) {
+        CaixaDoLayout c{l, l->contentsMargins(), l->spacing(), -1, -1};
+        if (auto* g = qobject_cast<QGridLayout*>(l)) {
+            c.espacoH = g->horizontalSpacing();
+            c.espacoV = g->verticalSpacing();
+        }
+        m_caixasLayout.push_back(c);
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->isWindow() || w->property(MedidaPropria).toBool())
+            continue;
+        if (w->minimumSize() != QSize(0, 0) || w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+            m_caixasWidget.push_back({w, w->minimumSize(), w->maximumSize()});
+    }
+    m_fatorDasCaixas = 1;
+}
+
+void TFBIV2::aplicarCaixas() {
+    const double f = Fator();
+    if (f == m_fatorDasCaixas)
+        return;
+    m_fatorDasCaixas = f;
+    auto E = [f](int v) { return v < 0 ? v : ArredondarPar(v * f); };
+    auto EM = [f](int v) { return v >= QWIDGETSIZE_MAX ? v : ArredondarPar(v * f); };
+    for (const CaixaDoLayout& c : m_caixasLayout) {
+        if (!c.layout)
+            continue;
+        const QMargins& m = c.margens;
+        c.layout->setContentsMargins(E(m.left()), E(m.top()), E(m.right()), E(m.bottom()));
+        if (auto* g = qobject_cast<QGridLayout*>(c.layout.data())) {
+            g->setHorizontalSpacing(E(c.espacoH));
+            g->setVerticalSpacing(E(c.espacoV));
+        } else if (c.espaco >= 0) {
+            c.layout->setSpacing(E(c.espaco));
+        }
+    }
+    for (const CaixaDoWidget& c : m_caixasWidget) {
+        if (!c.widget)
+            continue;
+        c.widget->setMinimumSize(EM(c.minimo.width()), EM(c.minimo.height()));
+        c.widget->setMaximumSize(EM(c.maximo.width()), EM(c.maximo.height()));
+    }
 }
 
 void TFBIV2::guardarLargurasDasGrades() {
@@ -125,6 +218,7 @@ void TFBIV2::guardarLargurasDasGrades() {
 }
 
 void TFBIV2::caberNaLargura(TDBGridCv2* g, const QVector<int>& larguras) {
+    EscopoFatorCorrente escopo(g, Fator());
     // a grid whose columns a page changed since keeps what the page set; a
     // sheet's grids are laid out by the sheet
     if (!g->isVisible() || larguras.size() != g->ColumnCount())
@@ -177,6 +271,34 @@ void TFBIV2::caberNaLargura(TDBGridCv2* g, const QVector<int>& larguras) {
     }
 }
 
+void TFBIV2::linhasInteiras(TDBGridCv2* g) {
+    // A page's grid with more rows than it shows would show the text of a
+    // last row in part: its rows grow by a pixel or two (never shrink) until
+    // what is left below the whole rows shows no text.
+    if (std::none_of(std::begin(m_paginas), std::end(m_paginas), [g](TPaginaTelaBI* p) { return p && p->Grade == g; }))
+        return;
+    QVariant desenho = g->property(AlturaDeDesenho);
+    if (!desenho.isValid()) {
+        desenho = g->AlturaLinha();
+        g->setProperty(AlturaDeDesenho, desenho);
+    }
+    const int base = desenho.toInt();
+    if (base <= 0)
+        return;
+    EscopoFatorCorrente escopo(g, Fator());
+    const int registros = g->DataSet() && g->DataSet()->Active() ? g->DataSet()->RecordCount() : 0;
+    const int area = g->AreaDeDados().height() - (g->MostrarRodape() ? g->AlturaRodape() : 0);
+    int escolhida = base;
+    for (int r = base; r <= base + 4; ++r) {
+        const int h = std::max(g->AlturaDaFonte() + Escalar(6), Escalar(r));
+        if (h <= 0 || area < h || registros * h <= area || 4 * (area % h) < h) {
+            escolhida = r;
+            break;
+        }
+    }
+    g->SetAlturaLinha(escolhida);
+}
+
 void TFBIV2::dividirMeios() {
     if (m_meiosPostados)
         return;
@@ -197,17 +319,19 @@ bool TFBIV2::eventFilter(QObject* o, QEvent* e) {
         std::find(std::begin(m_paginas), std::end(m_paginas), o) != std::end(m_paginas))
         dividirMeios();
     if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
-        for (const auto& [g, larguras] : m_larguras)
-            if (g == o)
-                caberNaLargura(g, larguras);
+        for (const auto& [g, desenho] : m_larguras)
+            if (g == o) {
+                caberNaLargura(g, larguras(g, desenho));
+                linhasInteiras(g);
+            }
     return QDialog::eventFilter(o, e);
 }
 
 void TFBIV2::AplicarLargurasDasGrades() {
-    for (const auto& [g, larguras] : m_larguras)
-        g->DefinirLarguras(larguras);
-    for (const auto& [g, larguras] : m_larguras)
-        caberNaLargura(g, larguras);
+    for (const auto& [g, desenho] : m_larguras)
+        g->DefinirLarguras(larguras(g, desenho));
+    for (const auto& [g, desenho] : m_larguras)
+        caberNaLargura(g, larguras(g, desenho));
 }
 
 TFBIV2::~TFBIV2() = default;
@@ -234,8 +358,11 @@ void TFBIV2::criarTela() {
     m_lbAtualizado = new QLabel(m_topo);
     m_lbAtualizado->setObjectName(QStringLiteral("lbAtualizado"));
     m_lbAtualizado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // On the dark bar, in the colour meant to stand on it.
-    m_lbAtualizado->setStyleSheet(QStringLiteral("color: %1;").arg(ParaQColor(Paleta.SobreAcento).name()));
+    // On the dark bar, in the colour meant to stand on it; through the
+    // palette, as a style sheet would hold the label's font at the design size.
+    QPalette claro = m_lbAtualizado->palette();
+    claro.setColor(QPalette::WindowText, ParaQColor(Paleta.SobreAcento));
+    m_lbAtualizado->setPalette(claro);
     lt->addWidget(m_lbAtualizado);
     raiz->addWidget(m_topo);
 
@@ -436,15 +563,21 @@ void TFBIV2::OcuparAreaDeTrabalho(const QRect& area) {
     setGeometry(r);
 }
 
-double TFBIV2::fatorDoTamanho(const QSize& s) const {
-    // the design is 1280 x 720; never below 60 %
-    return std::max(0.6, double(s.height()) / 720.0);
+bool TFBIV2::escalaVaiMudar() const {
+    if (!m_janela || !m_janela->Ativo() || m_janela->LarguraDesign() <= 0 || m_janela->AlturaDesign() <= 0 ||
+        isMinimized())
+        return false;
+    const double alvo = FatorAlvo(size(), QSize(m_janela->LarguraDesign(), m_janela->AlturaDesign()),
+                                  m_janela->ManterProporcao(), m_janela->FatorMinimo(), m_janela->FatorMaximo());
+    // the component has already rescaled by now: against the last relayout
+    return std::fabs(alvo - m_fatorArrumado) >= 0.02;
 }
 
 void TFBIV2::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    if (m_moldura.FAberta && !m_esperaDaEscala && !m_moldura.EsperaDePe() && !isMinimized() &&
-        std::fabs(fatorDoTamanho(size()) - m_fatorArrumado) >= 0.02) {
+    // the component rescaled the fonts and measures in its filter, before this
+    aplicarCaixas();
+    if (m_moldura.FAberta && !m_esperaDaEscala && !m_moldura.EsperaDePe() && escalaVaiMudar()) {
         m_esperaDaEscala = true;
         mesa_telas::TFAguardeV2::Mostrar(U("Ajustando a tela…"), U("redesenhando os painéis no tamanho da janela"));
     }
@@ -456,7 +589,7 @@ void TFBIV2::resizeEvent(QResizeEvent* e) {
 
 void TFBIV2::redesenhar() {
     m_escalouPostada = false;
-    const double f = fatorDoTamanho(size());
+    const double f = Fator();
     if (f != m_fatorArrumado || size() != m_tamanhoArrumado) {
         m_fatorArrumado = f;
         m_tamanhoArrumado = size();
@@ -482,8 +615,10 @@ void TFBIV2::Esconder(const QString& alvo) {
     Q_UNUSED(alvo);
     // the texts and rows just loaded decide the headers' and columns' needs
     dividirMeios();
-    for (const auto& [g, larguras] : m_larguras)
-        caberNaLargura(g, larguras);
+    for (const auto& [g, desenho] : m_larguras) {
+        caberNaLargura(g, larguras(g, desenho));
+        linhasInteiras(g);
+    }
     mesa_telas::TFAguardeV2::Esconder();
 }
 
