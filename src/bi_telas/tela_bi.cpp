@@ -55,8 +55,6 @@ using namespace mesalto::bi::interno;
 
 namespace {
 
-// A page grid's row height at the design (see linhasInteiras).
-const char* AlturaDeDesenho = "mesalto.bi.alturaDeDesenho";
 
 // Each page's five cards in the order its model fills them.
 const TDefCardBI CardsDasPaginas[NumPaginasBI][5] = {
@@ -200,6 +198,7 @@ void TFBIV2::aplicarCaixas() {
         c.widget->setMinimumSize(EM(c.minimo.width()), EM(c.minimo.height()));
         c.widget->setMaximumSize(EM(c.maximo.width()), EM(c.maximo.height()));
     }
+    larguraDoFiltro();
 }
 
 void TFBIV2::guardarLargurasDasGrades() {
@@ -271,34 +270,6 @@ void TFBIV2::caberNaLargura(TDBGridCv2* g, const QVector<int>& larguras) {
     }
 }
 
-void TFBIV2::linhasInteiras(TDBGridCv2* g) {
-    // A page's grid with more rows than it shows would show the text of a
-    // last row in part: its rows grow by a pixel or two (never shrink) until
-    // what is left below the whole rows shows no text.
-    if (std::none_of(std::begin(m_paginas), std::end(m_paginas), [g](TPaginaTelaBI* p) { return p && p->Grade == g; }))
-        return;
-    QVariant desenho = g->property(AlturaDeDesenho);
-    if (!desenho.isValid()) {
-        desenho = g->AlturaLinha();
-        g->setProperty(AlturaDeDesenho, desenho);
-    }
-    const int base = desenho.toInt();
-    if (base <= 0)
-        return;
-    EscopoFatorCorrente escopo(g, Fator());
-    const int registros = g->DataSet() && g->DataSet()->Active() ? g->DataSet()->RecordCount() : 0;
-    const int area = g->AreaDeDados().height() - (g->MostrarRodape() ? g->AlturaRodape() : 0);
-    int escolhida = base;
-    for (int r = base; r <= base + 4; ++r) {
-        const int h = std::max(g->AlturaDaFonte() + Escalar(6), Escalar(r));
-        if (h <= 0 || area < h || registros * h <= area || 4 * (area % h) < h) {
-            escolhida = r;
-            break;
-        }
-    }
-    g->SetAlturaLinha(escolhida);
-}
-
 void TFBIV2::dividirMeios() {
     if (m_meiosPostados)
         return;
@@ -320,10 +291,8 @@ bool TFBIV2::eventFilter(QObject* o, QEvent* e) {
         dividirMeios();
     if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
         for (const auto& [g, desenho] : m_larguras)
-            if (g == o) {
+            if (g == o)
                 caberNaLargura(g, larguras(g, desenho));
-                linhasInteiras(g);
-            }
     return QDialog::eventFilter(o, e);
 }
 
@@ -403,25 +372,13 @@ void TFBIV2::criarTela() {
     m_lbNota = new QLabel(filtro);
     m_lbNota->setObjectName(QStringLiteral("lbNota"));
     m_lbNota->setVisible(false);
-    // room for a date and a time (the restaurant page shows both), the
-    // calendar button and the edit's own margin
-    const int data = QFontMetrics(m_dtInicial->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 54;
-    m_dtInicial->setMinimumWidth(std::max(120, data));
-    m_dtFinal->setMinimumWidth(std::max(120, data));
-    // every option reads whole, also chosen (in bold)
-    auto larguraDasOpcoes = [](TSelecaoC* s) {
-        QFont negrito = s->font();
-        negrito.setBold(true);
-        int maior = 0;
-        for (const QString& o : s->Opcoes())
-            maior = std::max(maior, QFontMetrics(negrito).horizontalAdvance(o));
-        return (maior + 12) * int(s->Opcoes().size());
-    };
-    m_selPeriodo->setMinimumWidth(std::max(340, larguraDasOpcoes(m_selPeriodo)));
-    m_selClassificacao->setMinimumWidth(std::max(140, larguraDasOpcoes(m_selClassificacao)));
+    larguraDoFiltro();
+    for (QWidget* w : {static_cast<QWidget*>(m_dtInicial), static_cast<QWidget*>(m_dtFinal),
+                       static_cast<QWidget*>(m_selPeriodo), static_cast<QWidget*>(m_selClassificacao)})
+        w->setProperty(MedidaPropria, true);
     for (QWidget* w : std::initializer_list<QWidget*>{m_dtInicial, ate, m_dtFinal, m_selPeriodo, m_selClassificacao, atualizar}) {
         if (w != ate)
-            w->setMinimumHeight(25);   // whole, not squeezed by the page below
+            w->setMinimumHeight(NaEscala(this, 25));   // whole, not squeezed by the page below
         lf->addWidget(w);
     }
     lf->AcrescentarADireita(m_lbNota);
@@ -459,6 +416,27 @@ void TFBIV2::criarTela() {
             aplicarClassificacao();
         });
     };
+}
+
+void TFBIV2::larguraDoFiltro() {
+    // room for a date and a time (the restaurant page shows both), the
+    // calendar button and the edit's own margin, in the font in force
+    const int data = QFontMetrics(m_dtInicial->Campo()->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00")) +
+                     NaEscala(this, 54);
+    for (TDataC* d : {m_dtInicial, m_dtFinal})
+        d->setMinimumSize(std::max(NaEscala(this, 120), data), NaEscala(this, 25));
+    // every option reads whole, also chosen (in bold)
+    auto larguraDasOpcoes = [this](TSelecaoC* s) {
+        QFont negrito = s->font();
+        negrito.setBold(true);
+        int maior = 0;
+        for (const QString& o : s->Opcoes())
+            maior = std::max(maior, QFontMetrics(negrito).horizontalAdvance(o));
+        return (maior + NaEscala(this, 12)) * int(s->Opcoes().size());
+    };
+    m_selPeriodo->setMinimumSize(std::max(NaEscala(this, 340), larguraDasOpcoes(m_selPeriodo)), NaEscala(this, 25));
+    m_selClassificacao->setMinimumSize(std::max(NaEscala(this, 140), larguraDasOpcoes(m_selClassificacao)),
+                                       NaEscala(this, 25));
 }
 
 void TFBIV2::rankingsNoInicio(int pagina) {
@@ -615,10 +593,8 @@ void TFBIV2::Esconder(const QString& alvo) {
     Q_UNUSED(alvo);
     // the texts and rows just loaded decide the headers' and columns' needs
     dividirMeios();
-    for (const auto& [g, desenho] : m_larguras) {
+    for (const auto& [g, desenho] : m_larguras)
         caberNaLargura(g, larguras(g, desenho));
-        linhasInteiras(g);
-    }
     mesa_telas::TFAguardeV2::Esconder();
 }
 

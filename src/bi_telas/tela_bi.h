@@ -204,6 +204,8 @@ private:
     // at the design scale, put back at the factor in force when it changes.
     void guardarCaixas();
     void aplicarCaixas();
+    // The dates' and selectors' least sizes for their texts in the font in force.
+    void larguraDoFiltro();
     struct CaixaDoLayout {
         QPointer<QLayout> layout;
         QMargins margens;
@@ -222,7 +224,6 @@ private:
     // On a window narrower than the design, a grid whose design widths do not
     // fit takes its columns' content widths when those fit, then fills.
     void caberNaLargura(controles::TDBGridCv2* g, const QVector<int>& larguras);
-    void linhasInteiras(controles::TDBGridCv2* g);
     bool eventFilter(QObject* o, QEvent* e) override;
     void dividirMeios();
     QSet<const controles::TDBGridCv2*> m_gradesCabidas;   // on their content widths

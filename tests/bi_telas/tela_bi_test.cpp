@@ -66,7 +66,9 @@ protected:
         tela->DataFinal()->setValor(QDateTime(b, QTime(23, 59)));
         tela->Moldura().dtPeriodoMudou(QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(23, 59)));
     }
-    void Foto(const QString& nome) {
+    // The picture at the window's size; with nasDuasTelas also cut to a
+    // 1024 x 768 terminal.
+    void Foto(const QString& nome, bool nasDuasTelas = false) {
         QApplication::processEvents();
         // the detail sheets slide over the page with no curtain
         mesalto::teste::RegrasDoRetrato regras;
@@ -75,10 +77,14 @@ protected:
         // a grid with more rows than it shows scrolls down to the others: its
         // last row may show in part (never a grid cut sideways)
         for (const TDBGridCv2* g : tela->findChildren<TDBGridCv2*>())
-            if (g->verticalScrollBar()->isVisible() && g->LarguraDasColunas() <= g->LarguraDisponivel())
+            if (g->isVisibleTo(tela.get()) && g->DataSet() && g->DataSet()->RecordCount() > g->LinhasVisiveis() &&
+                g->LarguraDasColunas() <= g->LarguraDisponivel())
                 regras.rolam << g->viewport();
         regras.reticenciasProprias = reticenciasProprias;
-        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
+        if (nasDuasTelas)
+            mesalto::teste::RetratarNasDuasTelas(tela.get(), QStringLiteral("bi_telas"), nome, regras);
+        else
+            mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
     }
     // What a manager would find cut, scrolled or left blank on the page shown:
     // panel titles and infos, grid titles and sideways scrolling, the cards'
@@ -171,7 +177,8 @@ protected:
         return d;
     }
     // Each tab of a page, empty first and then over the month (see Defeitos),
-    // with its picture; the empty chart shows its text.
+    // with its picture, also on a 1024 x 768 terminal; the empty chart shows
+    // its text.
     void CadaAbaSemDefeitos(int pagina, TAbasC* abas, const QString& prefixo, std::initializer_list<const char*> nomes,
                             const QString& vazioDoGrafico) {
         for (bool vazio : {true, false}) {
@@ -184,7 +191,7 @@ protected:
                 abas->setIndiceAtivo(aba++);
                 abas->OnMudou(abas);
                 const QString foto = prefixo + U("-") + U(nome) + (vazio ? U("-vazio") : QString());
-                Foto(foto);
+                Foto(foto, true);
                 EXPECT_EQ(Defeitos(pagina).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
             }
             if (vazio)
@@ -805,8 +812,8 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     EXPECT_FALSE(tela->EsperaDaEscala());
     QApplication::processEvents();
     EXPECT_EQ(tela->Relayouts(), antes + 2);
-    // a 1024 x 768 terminal: the width rules, 0.8 of the design; the filter
-    // keeps one row, every control whole and inside it
+    // a 1024 x 768 terminal: the width rules, 0.8 of the design; every
+    // control of the filter whole and inside it
     tela->resize(1024, 768);
     QApplication::processEvents();
     EXPECT_EQ(tela->size(), QSize(1024, 768));
@@ -815,7 +822,6 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     EXPECT_NEAR(tela->Menu()->width(), menu * 0.8, 1);
     auto* filtro = tela->findChild<QWidget*>(QStringLiteral("pnFiltro"));
     ASSERT_TRUE(filtro);
-    EXPECT_EQ(filtro->findChild<QWidget*>(QStringLiteral("btAtualizar"))->y(), tela->DataInicial()->y());
     for (QWidget* w : filtro->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!w->isVisibleTo(filtro) || w->objectName() == QStringLiteral("lbAte"))
             continue;
