@@ -342,6 +342,12 @@ TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
                 if (defeito.startsWith(U("card cortado")) || defeito.startsWith(U("data cortada")))
                     cortados << defeito;
             EXPECT_EQ(cortados.join(U(" | ")), QString()) << nome;
+            // a caption or sub-text wraps between its words, never inside one
+            for (TCardKpiBI* k : tela->Pagina(p)->Cards)
+                for (TRotuloC* r : {k->Rotulo, k->Sub})
+                    for (const QString& palavra : r->TextoEfetivo().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        EXPECT_LE(QFontMetrics(r->FontePrincipal()).horizontalAdvance(palavra), r->width())
+                            << nome << " " << palavra.toStdString();
             for (TDataC* dt : {tela->DataInicial(), tela->DataFinal()}) {
                 const QLineEdit* c = dt->Campo();
                 EXPECT_GE(c->contentsRect().height(), QFontMetrics(c->font()).height()) << nome;
