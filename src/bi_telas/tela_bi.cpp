@@ -297,8 +297,16 @@ bool TFBIV2::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFBIV2::AplicarLargurasDasGrades() {
-    for (const auto& [g, desenho] : m_larguras)
+    for (const auto& [g, desenho] : m_larguras) {
+        // the grid reserves its footer's height only when it is set: again at
+        // the factor in force, or a larger footer would hang below the grid
+        if (g->MostrarRodape()) {
+            EscopoFatorCorrente escopo(g, Fator());
+            g->SetMostrarRodape(false);
+            g->SetMostrarRodape(true);
+        }
         g->DefinirLarguras(larguras(g, desenho));
+    }
     for (const auto& [g, desenho] : m_larguras)
         caberNaLargura(g, larguras(g, desenho));
 }
@@ -425,18 +433,24 @@ void TFBIV2::larguraDoFiltro() {
                      NaEscala(this, 54);
     for (TDataC* d : {m_dtInicial, m_dtFinal})
         d->setMinimumSize(std::max(NaEscala(this, 120), data), NaEscala(this, 25));
-    // every option reads whole, also chosen (in bold)
-    auto larguraDasOpcoes = [this](TSelecaoC* s) {
+    // every option reads whole, also chosen (in bold); the widths the design
+    // size gives follow the factor, and a font that grows a little more than
+    // it takes only what its options need
+    auto larguraDasOpcoes = [this](TSelecaoC* s, int folga) {
         QFont negrito = s->font();
         negrito.setBold(true);
         int maior = 0;
         for (const QString& o : s->Opcoes())
             maior = std::max(maior, QFontMetrics(negrito).horizontalAdvance(o));
-        return (maior + NaEscala(this, 12)) * int(s->Opcoes().size());
+        return (maior + NaEscala(this, folga)) * int(s->Opcoes().size());
     };
-    m_selPeriodo->setMinimumSize(std::max(NaEscala(this, 340), larguraDasOpcoes(m_selPeriodo)), NaEscala(this, 25));
-    m_selClassificacao->setMinimumSize(std::max(NaEscala(this, 140), larguraDasOpcoes(m_selClassificacao)),
-                                       NaEscala(this, 25));
+    if (m_desenhoDasOpcoes.isEmpty())
+        m_desenhoDasOpcoes = {std::max(340, larguraDasOpcoes(m_selPeriodo, 12)),
+                              std::max(140, larguraDasOpcoes(m_selClassificacao, 12))};
+    m_selPeriodo->setMinimumSize(std::max(NaEscala(this, m_desenhoDasOpcoes[0]), larguraDasOpcoes(m_selPeriodo, 4)),
+                                 NaEscala(this, 25));
+    m_selClassificacao->setMinimumSize(
+        std::max(NaEscala(this, m_desenhoDasOpcoes[1]), larguraDasOpcoes(m_selClassificacao, 4)), NaEscala(this, 25));
 }
 
 void TFBIV2::rankingsNoInicio(int pagina) {

@@ -206,6 +206,7 @@ private:
     void aplicarCaixas();
     // The dates' and selectors' least sizes for their texts in the font in force.
     void larguraDoFiltro();
+    QVector<int> m_desenhoDasOpcoes;   // the selectors' least widths at the design size
     struct CaixaDoLayout {
         QPointer<QLayout> layout;
         QMargins margens;

@@ -792,6 +792,8 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     EXPECT_GT(grade->width(), larguraGrade * 14 / 10);   // the grid and its filling columns grow
     EXPECT_NEAR(grade->Coluna(0)->Width(), codigo * 1.5, 2);
     EXPECT_EQ(grade->LarguraDasColunas(), grade->LarguraDisponivel());
+    // the grid keeps room for its footer at the footer's new height
+    EXPECT_LE(grade->viewport()->geometry().bottom() + 1 + NaEscalaDe(tela.get(), 26), grade->height());
     Foto(U("pdv-1920"));
     // back at the design size the columns fit again: no sideways scrolling
     tela->resize(1280, 720);
