@@ -842,6 +842,12 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     EXPECT_GE(tela->width(), 768);
     EXPECT_GE(tela->height(), 432);
     EXPECT_EQ(tela->Fator(), 0.6);
+    // at the least factor the whole dashboard fits its least window
+    const QSize minimo = tela->layout()->totalMinimumSize();
+    EXPECT_LE(minimo.width(), 768);
+    EXPECT_LE(minimo.height(), 432);
+    EXPECT_LE(tela->minimumSizeHint().width(), 1024);
+    EXPECT_LE(tela->minimumSizeHint().height(), 768);
     // placement: below the form above, never smaller than the minimum
     QWidget acima;
     acima.setGeometry(0, 0, 1920, 100);
