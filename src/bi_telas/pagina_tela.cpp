@@ -122,6 +122,8 @@ TCardKpiBI::TCardKpiBI(const QString& nome, TIconeC icone, int cor, QWidget* pai
     l->addLayout(linhaValor);
     l->addLayout(linha);
     setMinimumHeight(92);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, Rotulo, Sub, Badge})
+        w->setProperty(MedidaPropria, true);
 }
 
 void TCardKpiBI::Mostrar(const TCardBI& c) {
@@ -133,7 +135,6 @@ void TCardKpiBI::Mostrar(const TCardBI& c) {
     Badge->setVisible(c.TemBadge);
     Badge->setTexto(c.Badge.Texto);
     Badge->setCor(c.Badge.CorFixa >= 0 ? TColor(c.Badge.CorFixa) : Cor(c.Badge.Cor));
-    Badge->setFixedSize(std::max(Badge->LarguraIdeal(), 24), 20);
     Sub->SetTexto(c.Sub);
     Icone->setCorFundo(TColor(c.CorIcone >= 0 ? c.CorIcone : m_corIcone));
     ajustarAlturas();
@@ -145,25 +146,35 @@ void TCardKpiBI::resizeEvent(QResizeEvent* e) {
 }
 
 void TCardKpiBI::ajustarAlturas() {
+    {
+        EscopoFatorCorrente escopo(Badge, FatorJanelaDe(this));
+        const QSize badge(std::max(Badge->LarguraIdeal(), NaEscala(this, 24)), NaEscala(this, 20));
+        if (Badge->size() != badge || Badge->minimumSize() != badge)
+            Badge->setFixedSize(badge);
+    }
     const QMargins m = layout()->contentsMargins();
     const int largura = width() - m.left() - m.right();
     if (largura <= 0)
         return;
-    const QFontMetrics fr(Rotulo->FontePrincipal());
-    const int rotulo =
-        std::max(fr.lineSpacing(), MedirTextoQuebrado(Rotulo->FontePrincipal(), Rotulo->TextoEfetivo(), largura, 2).Altura);
+    // the lines' full height: at some sizes the font's leading is negative
+    auto altura = [](const QFont& f, const QString& t, int w, int linhas) {
+        const QFontMetrics fm(f);
+        return std::max({fm.lineSpacing(), MedirTextoQuebrado(f, t, w, linhas).Altura,
+                         fm.boundingRect(QRect(0, 0, w, 10000), Qt::TextWordWrap, t).height()});
+    };
+    const int rotulo = altura(Rotulo->FontePrincipal(), Rotulo->TextoEfetivo(), largura, 2);
     if (Rotulo->height() != rotulo || Rotulo->minimumHeight() != rotulo)
         Rotulo->setFixedHeight(rotulo);
     // beside the badge, on at least two lines
-    const int larguraSub = largura - (Badge->isVisibleTo(this) ? Badge->width() + 6 : 0);
+    const int larguraSub = largura - (Badge->isVisibleTo(this) ? Badge->width() + NaEscala(this, 6) : 0);
     const QFontMetrics fs(Sub->FontePrincipal());
-    const int sub = std::max(2 * fs.lineSpacing() + 2,
-                             MedirTextoQuebrado(Sub->FontePrincipal(), Sub->TextoEfetivo(), larguraSub, 4).Altura);
+    const int sub = std::max(2 * std::max(fs.lineSpacing(), fs.height()) + 2,
+                             altura(Sub->FontePrincipal(), Sub->TextoEfetivo(), larguraSub, 4));
     if (Sub->minimumHeight() != sub)
         Sub->setMinimumHeight(sub);
     // the card's own least height would let the row squeeze its texts out
     layout()->invalidate();
-    const int alto = std::max(92, layout()->totalMinimumSize().height());
+    const int alto = std::max(NaEscala(this, 92), layout()->totalMinimumSize().height());
     if (minimumHeight() != alto)
         setMinimumHeight(alto);
 }
@@ -286,18 +297,23 @@ void TPaginaTelaBI::DividirMeio() {
             // margins and the gap between them
             const int cheio = (p->AreaInfo().isEmpty() ? p->AreaTitulo().right() : p->AreaInfo().right()) + 1 -
                               p->AreaTitulo().left();
-            precisa = p->width() - cheio + titulo + Escalar(12) + info + 1;
+            precisa = p->width() - cheio + titulo + NaEscala(p, 12) + info + 1;
         }
         itens.push_back({p, precisa});
     }
     m_meio->activate();
     bool falta = false;
     for (Item& it : itens) {
-        falta = falta || it.painel->width() < it.precisa;
-        // a panel of cards gives none of its width away: they are laid out
-        // for it
-        if (it.painel->findChild<TListaCardsC*>())
-            it.precisa = std::max(it.precisa, it.painel->width());
+        // a ranking's panel needs the width its cards' names and details ask;
+        // another panel of cards gives none of its width away
+        int cards = 0;
+        for (const auto& r : Rankings)
+            if (r->Painel == it.painel)
+                cards = r->LarguraPedida();
+        if (!cards && it.painel->findChild<TListaCardsC*>())
+            cards = it.painel->width();
+        falta = falta || it.painel->width() < std::max(it.precisa, cards);
+        it.precisa = std::max(it.precisa, cards);
     }
     if (!falta)
         return;

@@ -3,6 +3,7 @@
 #include "bi_telas/tela_bi.h"
 #include "controles/cards/painel_titulo.h"
 #include "controles/cards/selecao.h"
+#include "controles/foundation/fator_janela.h"
 #include "controles/foundation/grafico.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/grid.h"
@@ -147,10 +148,11 @@ void TTelaPromocoesBI::Mostrar() {
         m_pagina->Cards[i]->Mostrar(*cards[i]);
     // The grid's fill only ever widens columns, so a wider passing layout
     // (the window settling) would leave the last columns out of view: the
-    // fill starts again from the design widths at the size the page has now.
+    // fill starts again from the design widths (at the window's factor) at the
+    // size the page has now.
     for (const auto& [g, larguras] : m_larguras) {
         for (int i = 0; i < larguras.size() && i < g->ColumnCount(); ++i)
-            g->Coluna(i)->SetWidth(larguras[i]);
+            g->Coluna(i)->SetWidth(ArredondarPar(larguras[i] * FatorJanelaDe(g)));
         g->SetPreencherLargura(true);
     }
     AplicarClassificacao();

@@ -12,6 +12,7 @@
 #include "controles/grid/rotulo.h"
 
 #include <QFrame>
+#include <limits>
 #include <QVBoxLayout>
 
 namespace mesalto::bi {
@@ -108,18 +109,19 @@ TPainelRankingBI::TPainelRankingBI(const QString& nomePainel, const TDefRankingB
         // the first row reaches a little into the second, so that an accent
         // over a capital ("SALÃO") stays inside the card
         const int linha = meia + 3;
-        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 126, linha), Qt::AlignLeft, estica);
+        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 130, linha), Qt::AlignLeft, estica);
         Detalhe = Rotulo(m, def.Lista + QStringLiteral("Detalhe"), QRect(x0, meia, W - x0 - 70, h - meia - 1),
                          Qt::AlignLeft, estica);
         Detalhe->SetVariante(trSubtexto);
-        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 122, 0, 72, linha), direita, direitaTopo);
-        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 46, 0, 42, linha), direita, direitaTopo);
+        // "100,0%" whole at any factor: a small font grows a little more than it
+        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 126, 0, 72, linha), direita, direitaTopo);
+        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 50, 0, 46, linha), direita, direitaTopo);
         Barra->setGeometry(W - 64, meia + (h - meia - 6) / 2, 60, 6);
     } else {
-        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 160, h), Qt::AlignLeft, estica);
-        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 156, 0, 72, h), direita, direitaTopo);
-        Barra->setGeometry(W - 80, (h - 6) / 2, 32, 6);
-        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 44, 0, 42, h), direita, direitaTopo);
+        Nome = Rotulo(m, def.Lista + QStringLiteral("Nome"), QRect(x0, 0, W - x0 - 164, h), Qt::AlignLeft, estica);
+        Valor = Rotulo(m, def.Lista + QStringLiteral("Valor"), QRect(W - 160, 0, 72, h), direita, direitaTopo);
+        Barra->setGeometry(W - 84, (h - 6) / 2, 32, 6);
+        Percentual = Rotulo(m, def.Lista + QStringLiteral("Pct"), QRect(W - 48, 0, 46, h), direita, direitaTopo);
     }
     DefinirAncoras(Barra, direitaTopo);
     DefinirAncoras(simbolo, esquerdaTopo);
@@ -174,6 +176,26 @@ void TPainelRankingBI::Ligar(dados::ConjuntoDados* q) {
 }
 
 void TPainelRankingBI::Recarregar() { Lista->Recarregar(); }
+
+int TPainelRankingBI::LarguraPedida() const {
+    dados::ConjuntoDados* q = Lista->DataSet();
+    // what the longest text lacks (negative: the room it leaves)
+    int falta = std::numeric_limits<int>::min();
+    if (q && q->Active())
+        for (TRotuloC* r : {Nome, Detalhe}) {
+            if (!r)
+                continue;
+            const dados::Campo* c = q->FindField(r == Nome ? m_def.CampoNome : m_def.CampoDetalhe);
+            if (!c)
+                continue;
+            const QFontMetrics fm(r->FontePrincipal());
+            for (int i = 0; i < q->RecordCount(); ++i)
+                falta = std::max(falta, fm.horizontalAdvance(q->ValorNaLinha(i, c->Index()).toString()) + 2 - r->width());
+        }
+    if (falta == std::numeric_limits<int>::min())
+        return Painel->width();
+    return Painel->width() + falta;
+}
 
 void TPainelRankingBI::Inicio() {
     if (Lista->Quantidade() > 0)

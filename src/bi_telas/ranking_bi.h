@@ -69,6 +69,8 @@ public:
     controles::TRotuloC *Nome = nullptr, *Detalhe = nullptr, *Valor = nullptr, *Percentual = nullptr;
 
     const TDefRankingBI& Def() const { return m_def; }
+    // The panel's width at which every card's name and detail read whole.
+    int LarguraPedida() const;
 
 private:
     TDefRankingBI m_def;

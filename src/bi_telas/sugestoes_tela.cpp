@@ -59,7 +59,7 @@ TTelaSugestoesBI::TTelaSugestoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TPaginaSu
     Horas = GradeBI(PainelQuando, "grSugHoras", "Sem vendas nos 90 dias", false);
     Horas->SetEstiloCabecalho(ecFlat);
     Horas->SetAlturaLinha(22);
-    Coluna(Horas, "dia", tcTexto, 44, "Dia", rsNenhum, 2, true);
+    Coluna(Horas, "dia", tcTexto, 48, "Dia", rsNenhum, 2, true);
     for (int h = 8; h <= 19; ++h) {
         auto* c = Horas->Acrescentar(QStringLiteral("c%1").arg(h, 2, 10, QLatin1Char('0')), tcIcone, 30,
                                      QString::number(h));

@@ -2,10 +2,12 @@
 #include "bi_telas/faixa_filtro_bi.h"
 
 #include "controles/cards/botao.h"
+#include "controles/cards/painel_titulo.h"
 #include "controles/cards/pintor_celula.h"
 #include "controles/cards/selecao.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/folha.h"
+#include "controles/foundation/janela.h"
 #include "controles/foundation/menu_lateral.h"
 #include "controles/grid/data.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -13,6 +15,7 @@
 #include "shell/programa.h"
 
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -51,6 +54,7 @@ const DefPagina Paginas[NumPaginasBI] = {
 using namespace mesalto::bi::interno;
 
 namespace {
+
 
 // Each page's five cards in the order its model fills them.
 const TDefCardBI CardsDasPaginas[NumPaginasBI][5] = {
@@ -106,7 +110,95 @@ TFBIV2::TFBIV2(TDMBIV2& dm, QWidget* telaAcima, const QString& caminhoIni, QWidg
     m_dtFinal->setValor(m_moldura.dtFinal);
     m_selClassificacao->setIndice(m_moldura.selClassificacao);
     guardarLargurasDasGrades();
+    guardarCaixas();
     resize(1280, 720);
+    m_janela = new TJanelaC(this);
+    m_janela->setObjectName(QStringLiteral("janela"));
+    m_janela->setLarguraDesign(1280);
+    m_janela->setAlturaDesign(720);
+    m_janela->setFatorMinimo(60);
+    m_janela->setBordaRedimensionavel(true);
+    m_janela->Iniciar();
+    // Qt layouts place the form's children; what no layout places its own
+    // control places (a grid's bars, a chart's empty text), so the component
+    // scales fonts and measures and moves no child.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QWidget* pai = w->parentWidget();
+        if (!pai || !pai->layout() || pai->layout()->indexOf(w) < 0)
+            m_janela->RemoverDoSnapshot(w);
+    }
+}
+
+double TFBIV2::Fator() const { return m_janela && m_janela->FatorAplicado() > 0 ? m_janela->FatorAplicado() : 1.0; }
+
+QVector<int> TFBIV2::larguras(TDBGridCv2* g, const QVector<int>& desenho) const {
+    QVector<int> v = desenho;
+    const double f = Fator();
+    EscopoFatorCorrente escopo(g, f);
+    for (int i = 0; i < v.size(); ++i) {
+        v[i] = ArredondarPar(v[i] * f);
+        // a title's font does not shrink quite as the factor: it reads whole
+        if (i < g->ColumnCount())
+            v[i] = std::max(v[i], g->LarguraDoCabecalho(g->Coluna(i)));
+    }
+    return v;
+}
+
+QSize TFBIV2::minimumSizeHint() const {
+    // the form rescales as it shrinks: its least size is the layout's at the
+    // smallest factor
+    const QSize s = QDialog::minimumSizeHint();
+    const double f = m_janela ? m_janela->FatorMinimo() / 100.0 / Fator() : 1.0;
+    return QSize(int(std::ceil(s.width() * std::min(1.0, f))), int(std::ceil(s.height() * std::min(1.0, f))))
+        .expandedTo(minimumSize());
+}
+
+void TFBIV2::guardarCaixas() {
+    m_caixasLayout.clear();
+    m_caixasWidget.clear();
+    for (QLayout* l : findChildren<QLayout*>()) {
+        CaixaDoLayout c{l, l->contentsMargins(), l->spacing(), -1, -1};
+        if (auto* g = qobject_cast<QGridLayout*>(l)) {
+            c.espacoH = g->horizontalSpacing();
+            c.espacoV = g->verticalSpacing();
+        }
+        m_caixasLayout.push_back(c);
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->isWindow() || w->property(MedidaPropria).toBool())
+            continue;
+        if (w->minimumSize() != QSize(0, 0) || w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+            m_caixasWidget.push_back({w, w->minimumSize(), w->maximumSize()});
+    }
+    m_fatorDasCaixas = 1;
+}
+
+void TFBIV2::aplicarCaixas() {
+    const double f = Fator();
+    if (f == m_fatorDasCaixas)
+        return;
+    m_fatorDasCaixas = f;
+    auto E = [f](int v) { return v < 0 ? v : ArredondarPar(v * f); };
+    auto EM = [f](int v) { return v >= QWIDGETSIZE_MAX ? v : ArredondarPar(v * f); };
+    for (const CaixaDoLayout& c : m_caixasLayout) {
+        if (!c.layout)
+            continue;
+        const QMargins& m = c.margens;
+        c.layout->setContentsMargins(E(m.left()), E(m.top()), E(m.right()), E(m.bottom()));
+        if (auto* g = qobject_cast<QGridLayout*>(c.layout.data())) {
+            g->setHorizontalSpacing(E(c.espacoH));
+            g->setVerticalSpacing(E(c.espacoV));
+        } else if (c.espaco >= 0) {
+            c.layout->setSpacing(E(c.espaco));
+        }
+    }
+    for (const CaixaDoWidget& c : m_caixasWidget) {
+        if (!c.widget)
+            continue;
+        c.widget->setMinimumSize(EM(c.minimo.width()), EM(c.minimo.height()));
+        c.widget->setMaximumSize(EM(c.maximo.width()), EM(c.maximo.height()));
+    }
+    larguraDoFiltro();
 }
 
 void TFBIV2::guardarLargurasDasGrades() {
@@ -125,6 +217,7 @@ void TFBIV2::guardarLargurasDasGrades() {
 }
 
 void TFBIV2::caberNaLargura(TDBGridCv2* g, const QVector<int>& larguras) {
+    EscopoFatorCorrente escopo(g, Fator());
     // a grid whose columns a page changed since keeps what the page set; a
     // sheet's grids are laid out by the sheet
     if (!g->isVisible() || larguras.size() != g->ColumnCount())
@@ -197,17 +290,25 @@ bool TFBIV2::eventFilter(QObject* o, QEvent* e) {
         std::find(std::begin(m_paginas), std::end(m_paginas), o) != std::end(m_paginas))
         dividirMeios();
     if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
-        for (const auto& [g, larguras] : m_larguras)
+        for (const auto& [g, desenho] : m_larguras)
             if (g == o)
-                caberNaLargura(g, larguras);
+                caberNaLargura(g, larguras(g, desenho));
     return QDialog::eventFilter(o, e);
 }
 
 void TFBIV2::AplicarLargurasDasGrades() {
-    for (const auto& [g, larguras] : m_larguras)
-        g->DefinirLarguras(larguras);
-    for (const auto& [g, larguras] : m_larguras)
-        caberNaLargura(g, larguras);
+    for (const auto& [g, desenho] : m_larguras) {
+        // the grid reserves its footer's height only when it is set: again at
+        // the factor in force, or a larger footer would hang below the grid
+        if (g->MostrarRodape()) {
+            EscopoFatorCorrente escopo(g, Fator());
+            g->SetMostrarRodape(false);
+            g->SetMostrarRodape(true);
+        }
+        g->DefinirLarguras(larguras(g, desenho));
+    }
+    for (const auto& [g, desenho] : m_larguras)
+        caberNaLargura(g, larguras(g, desenho));
 }
 
 TFBIV2::~TFBIV2() = default;
@@ -234,8 +335,11 @@ void TFBIV2::criarTela() {
     m_lbAtualizado = new QLabel(m_topo);
     m_lbAtualizado->setObjectName(QStringLiteral("lbAtualizado"));
     m_lbAtualizado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // On the dark bar, in the colour meant to stand on it.
-    m_lbAtualizado->setStyleSheet(QStringLiteral("color: %1;").arg(ParaQColor(Paleta.SobreAcento).name()));
+    // On the dark bar, in the colour meant to stand on it; through the
+    // palette, as a style sheet would hold the label's font at the design size.
+    QPalette claro = m_lbAtualizado->palette();
+    claro.setColor(QPalette::WindowText, ParaQColor(Paleta.SobreAcento));
+    m_lbAtualizado->setPalette(claro);
     lt->addWidget(m_lbAtualizado);
     raiz->addWidget(m_topo);
 
@@ -276,25 +380,13 @@ void TFBIV2::criarTela() {
     m_lbNota = new QLabel(filtro);
     m_lbNota->setObjectName(QStringLiteral("lbNota"));
     m_lbNota->setVisible(false);
-    // room for a date and a time (the restaurant page shows both), the
-    // calendar button and the edit's own margin
-    const int data = QFontMetrics(m_dtInicial->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 54;
-    m_dtInicial->setMinimumWidth(std::max(120, data));
-    m_dtFinal->setMinimumWidth(std::max(120, data));
-    // every option reads whole, also chosen (in bold)
-    auto larguraDasOpcoes = [](TSelecaoC* s) {
-        QFont negrito = s->font();
-        negrito.setBold(true);
-        int maior = 0;
-        for (const QString& o : s->Opcoes())
-            maior = std::max(maior, QFontMetrics(negrito).horizontalAdvance(o));
-        return (maior + 12) * int(s->Opcoes().size());
-    };
-    m_selPeriodo->setMinimumWidth(std::max(340, larguraDasOpcoes(m_selPeriodo)));
-    m_selClassificacao->setMinimumWidth(std::max(140, larguraDasOpcoes(m_selClassificacao)));
+    larguraDoFiltro();
+    for (QWidget* w : {static_cast<QWidget*>(m_dtInicial), static_cast<QWidget*>(m_dtFinal),
+                       static_cast<QWidget*>(m_selPeriodo), static_cast<QWidget*>(m_selClassificacao)})
+        w->setProperty(MedidaPropria, true);
     for (QWidget* w : std::initializer_list<QWidget*>{m_dtInicial, ate, m_dtFinal, m_selPeriodo, m_selClassificacao, atualizar}) {
         if (w != ate)
-            w->setMinimumHeight(25);   // whole, not squeezed by the page below
+            w->setMinimumHeight(NaEscala(this, 25));   // whole, not squeezed by the page below
         lf->addWidget(w);
     }
     lf->AcrescentarADireita(m_lbNota);
@@ -332,6 +424,33 @@ void TFBIV2::criarTela() {
             aplicarClassificacao();
         });
     };
+}
+
+void TFBIV2::larguraDoFiltro() {
+    // room for a date and a time (the restaurant page shows both), the
+    // calendar button and the edit's own margin, in the font in force
+    const int data = QFontMetrics(m_dtInicial->Campo()->font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00")) +
+                     NaEscala(this, 54);
+    for (TDataC* d : {m_dtInicial, m_dtFinal})
+        d->setMinimumSize(std::max(NaEscala(this, 120), data), NaEscala(this, 25));
+    // every option reads whole, also chosen (in bold); the widths the design
+    // size gives follow the factor, and a font that grows a little more than
+    // it takes only what its options need
+    auto larguraDasOpcoes = [this](TSelecaoC* s, int folga) {
+        QFont negrito = s->font();
+        negrito.setBold(true);
+        int maior = 0;
+        for (const QString& o : s->Opcoes())
+            maior = std::max(maior, QFontMetrics(negrito).horizontalAdvance(o));
+        return (maior + NaEscala(this, folga)) * int(s->Opcoes().size());
+    };
+    if (m_desenhoDasOpcoes.isEmpty())
+        m_desenhoDasOpcoes = {std::max(340, larguraDasOpcoes(m_selPeriodo, 12)),
+                              std::max(140, larguraDasOpcoes(m_selClassificacao, 12))};
+    m_selPeriodo->setMinimumSize(std::max(NaEscala(this, m_desenhoDasOpcoes[0]), larguraDasOpcoes(m_selPeriodo, 4)),
+                                 NaEscala(this, 25));
+    m_selClassificacao->setMinimumSize(
+        std::max(NaEscala(this, m_desenhoDasOpcoes[1]), larguraDasOpcoes(m_selClassificacao, 4)), NaEscala(this, 25));
 }
 
 void TFBIV2::rankingsNoInicio(int pagina) {
@@ -436,15 +555,21 @@ void TFBIV2::OcuparAreaDeTrabalho(const QRect& area) {
     setGeometry(r);
 }
 
-double TFBIV2::fatorDoTamanho(const QSize& s) const {
-    // the design is 1280 x 720; never below 60 %
-    return std::max(0.6, double(s.height()) / 720.0);
+bool TFBIV2::escalaVaiMudar() const {
+    if (!m_janela || !m_janela->Ativo() || m_janela->LarguraDesign() <= 0 || m_janela->AlturaDesign() <= 0 ||
+        isMinimized())
+        return false;
+    const double alvo = FatorAlvo(size(), QSize(m_janela->LarguraDesign(), m_janela->AlturaDesign()),
+                                  m_janela->ManterProporcao(), m_janela->FatorMinimo(), m_janela->FatorMaximo());
+    // the component has already rescaled by now: against the last relayout
+    return std::fabs(alvo - m_fatorArrumado) >= 0.02;
 }
 
 void TFBIV2::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    if (m_moldura.FAberta && !m_esperaDaEscala && !m_moldura.EsperaDePe() && !isMinimized() &&
-        std::fabs(fatorDoTamanho(size()) - m_fatorArrumado) >= 0.02) {
+    // the component rescaled the fonts and measures in its filter, before this
+    aplicarCaixas();
+    if (m_moldura.FAberta && !m_esperaDaEscala && !m_moldura.EsperaDePe() && escalaVaiMudar()) {
         m_esperaDaEscala = true;
         mesa_telas::TFAguardeV2::Mostrar(U("Ajustando a tela…"), U("redesenhando os painéis no tamanho da janela"));
     }
@@ -456,7 +581,7 @@ void TFBIV2::resizeEvent(QResizeEvent* e) {
 
 void TFBIV2::redesenhar() {
     m_escalouPostada = false;
-    const double f = fatorDoTamanho(size());
+    const double f = Fator();
     if (f != m_fatorArrumado || size() != m_tamanhoArrumado) {
         m_fatorArrumado = f;
         m_tamanhoArrumado = size();
@@ -482,8 +607,8 @@ void TFBIV2::Esconder(const QString& alvo) {
     Q_UNUSED(alvo);
     // the texts and rows just loaded decide the headers' and columns' needs
     dividirMeios();
-    for (const auto& [g, larguras] : m_larguras)
-        caberNaLargura(g, larguras);
+    for (const auto& [g, desenho] : m_larguras)
+        caberNaLargura(g, larguras(g, desenho));
     mesa_telas::TFAguardeV2::Esconder();
 }
 

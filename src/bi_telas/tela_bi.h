@@ -4,8 +4,11 @@
 // TFBIV2, the business-intelligence dashboard window: side menu, filter
 // panel, toolbar with the period pill, and one page per analysis. Every
 // figure comes from the page models of src/bi; this only binds them.
-// Qt layouts keep the design proportions at any size (never below 768 x 432)
-// and keep the right-edge controls attached.
+// The window component scales the whole form by min(width / 1280,
+// height / 720), never below 0.6: fonts, the library controls' measures, the
+// layouts' margins and gaps, the fixed sizes and the grids' columns. Qt
+// layouts keep the design proportions at any size (never below 768 x 432) and
+// keep the right-edge controls attached.
 
 #include "bi/paginas_bi.h"
 #include "bi_telas/ranking_bi.h"
@@ -14,11 +17,14 @@
 #include "controles/grid/coluna.h"
 
 #include <QDialog>
+#include <QLayout>
+#include <QMargins>
 #include <QPointer>
 #include <memory>
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QStackedWidget;
 class QHBoxLayout;
 
@@ -38,6 +44,7 @@ class TAbasC;
 class TAbaItemC;
 class TListaCardsC;
 class TIconeSoltoC;
+class TJanelaC;
 } // namespace mesalto::controles
 
 namespace mesalto::bi {
@@ -145,6 +152,9 @@ public:
     int Relayouts() const { return m_relayouts; }
     bool EsperaDaEscala() const { return m_esperaDaEscala; }
     double FatorArrumado() const { return m_fatorArrumado; }
+    // The window component and the factor in force (1 at 1280 x 720).
+    controles::TJanelaC* Janela() const { return m_janela; }
+    double Fator() const;
     // What the last failing refresh said ("" when none).
     QString UltimoErro() const { return m_erro; }
     // Every grid back at its design widths (wide enough for its titles); the
@@ -181,13 +191,37 @@ public:
     // Closes the detail sheets (at once on a page or period change).
     void FecharFolhas(bool animado);
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    double fatorDoTamanho(const QSize& s) const;
+    bool escalaVaiMudar() const;
     void redesenhar();
     void guardarLargurasDasGrades();
+    // The layouts' margins and gaps and the widgets' least and greatest sizes
+    // at the design scale, put back at the factor in force when it changes.
+    void guardarCaixas();
+    void aplicarCaixas();
+    // The dates' and selectors' least sizes for their texts in the font in force.
+    void larguraDoFiltro();
+    QVector<int> m_desenhoDasOpcoes;   // the selectors' least widths at the design size
+    struct CaixaDoLayout {
+        QPointer<QLayout> layout;
+        QMargins margens;
+        int espaco, espacoH, espacoV;
+    };
+    struct CaixaDoWidget {
+        QPointer<QWidget> widget;
+        QSize minimo, maximo;
+    };
+    std::vector<CaixaDoLayout> m_caixasLayout;
+    std::vector<CaixaDoWidget> m_caixasWidget;
+    double m_fatorDasCaixas = 1;
+    controles::TJanelaC* m_janela = nullptr;
+    // The design widths at the factor in force.
+    QVector<int> larguras(controles::TDBGridCv2* g, const QVector<int>& desenho) const;
     // On a window narrower than the design, a grid whose design widths do not
     // fit takes its columns' content widths when those fit, then fills.
     void caberNaLargura(controles::TDBGridCv2* g, const QVector<int>& larguras);

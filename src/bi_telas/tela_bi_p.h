@@ -3,6 +3,7 @@
 // the column and grid helpers every page's grids are built with.
 
 #include "bi_telas/tela_bi.h"
+#include "controles/foundation/fator_janela.h"
 #include "controles/foundation/paleta.h"
 #include "controles/grid/coluna.h"
 #include "controles/grid/db_grid.h"
@@ -15,6 +16,12 @@ namespace mesalto::bi::interno {
 using namespace mesalto::controles;
 
 inline QString U(const char* s) { return QString::fromUtf8(s); }
+
+// A design measure at the factor of the window the widget is in.
+inline int NaEscala(const QWidget* w, int medida) { return ArredondarPar(medida * FatorJanelaDe(w)); }
+// Widgets whose least and greatest sizes their own code sets as they change:
+// the window's rescale leaves them alone.
+inline constexpr const char* MedidaPropria = "mesalto.bi.medidaPropria";
 
 struct DefPagina {
     const char* legenda;

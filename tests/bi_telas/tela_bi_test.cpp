@@ -39,6 +39,7 @@ namespace {
 
 using namespace mesalto::controles;
 QString U(const char* s) { return QString::fromUtf8(s); }
+int NaEscalaDe(const TFBIV2* t, int medida) { return qRound(medida * t->Fator()); }
 
 class TelaBI : public teste::TesteComBanco {
 protected:
@@ -65,14 +66,25 @@ protected:
         tela->DataFinal()->setValor(QDateTime(b, QTime(23, 59)));
         tela->Moldura().dtPeriodoMudou(QDateTime(a, QTime(0, 0)), QDateTime(b, QTime(23, 59)));
     }
-    void Foto(const QString& nome) {
+    // The picture at the window's size; with nasDuasTelas also cut to a
+    // 1024 x 768 terminal.
+    void Foto(const QString& nome, bool nasDuasTelas = false) {
         QApplication::processEvents();
         // the detail sheets slide over the page with no curtain
         mesalto::teste::RegrasDoRetrato regras;
         for (const TFolhaC* f : tela->findChildren<TFolhaC*>())
             regras.sobrepoem << f;
+        // a grid with more rows than it shows scrolls down to the others: its
+        // last row may show in part (never a grid cut sideways)
+        for (const TDBGridCv2* g : tela->findChildren<TDBGridCv2*>())
+            if (g->isVisibleTo(tela.get()) && g->DataSet() && g->DataSet()->RecordCount() > g->LinhasVisiveis() &&
+                g->LarguraDasColunas() <= g->LarguraDisponivel())
+                regras.rolam << g->viewport();
         regras.reticenciasProprias = reticenciasProprias;
-        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
+        if (nasDuasTelas)
+            mesalto::teste::RetratarNasDuasTelas(tela.get(), QStringLiteral("bi_telas"), nome, regras);
+        else
+            mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi_telas"), nome, regras);
     }
     // What a manager would find cut, scrolled or left blank on the page shown:
     // panel titles and infos, grid titles and sideways scrolling, the cards'
@@ -165,7 +177,8 @@ protected:
         return d;
     }
     // Each tab of a page, empty first and then over the month (see Defeitos),
-    // with its picture; the empty chart shows its text.
+    // with its picture, also on a 1024 x 768 terminal; the empty chart shows
+    // its text.
     void CadaAbaSemDefeitos(int pagina, TAbasC* abas, const QString& prefixo, std::initializer_list<const char*> nomes,
                             const QString& vazioDoGrafico) {
         for (bool vazio : {true, false}) {
@@ -178,7 +191,7 @@ protected:
                 abas->setIndiceAtivo(aba++);
                 abas->OnMudou(abas);
                 const QString foto = prefixo + U("-") + U(nome) + (vazio ? U("-vazio") : QString());
-                Foto(foto);
+                Foto(foto, true);
                 EXPECT_EQ(Defeitos(pagina).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
             }
             if (vazio)
@@ -295,22 +308,16 @@ TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
     }
 }
 
-// A 1920 x 1080 screen and a 1024 x 768 terminal, every page over the month.
-// On the large screen the pages go through the shared check, and on the
-// terminal those whose grid columns and panel headers find room there. On the
-// terminal every page fits the window and keeps every control inside it, the
-// cards' captions and sub-texts wrap rather than cut, and the date fields are
-// tall enough for their digits; what the shared check still finds on the
-// other pages (ranking figures, panel infos, grids scrolling sideways) is left
-// to mend.
+// A 1920 x 1080 screen and a 1024 x 768 terminal, every page over the month,
+// each through the shared check: on the terminal every page fits the window,
+// the cards' captions and sub-texts wrap rather than cut, and the date fields
+// are tall enough for their digits.
 TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
     const std::pair<int, const char*> paginas[] = {
         {pbPdv, "pdv"},         {pbGerencial, "gerencial"}, {pbFaturamento, "faturamento"},
         {pbCompras, "compras"}, {pbLucratividade, "lucratividade"}, {pbPagar, "pagar"},
         {pbReceber, "receber"}, {pbCaixa, "caixa"},          {pbImpostos, "impostos"},
         {pbPanorama, "panorama"}, {pbSugestoes, "sugestoes"}};
-    // the pages that read whole on the terminal go through the shared check there too
-    const QStringList limpasNoTerminal = {U("faturamento"), U("compras")};
     for (const QSize tamanho : {QSize(1920, 1080), QSize(1024, 768)}) {
         tela->resize(tamanho);
         QApplication::processEvents();
@@ -321,21 +328,9 @@ TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
         for (const auto& [p, nome] : paginas) {
             Ir(p);
             ASSERT_EQ(tela->UltimoErro(), QString()) << nome;
-            if (!terminal) {
-                Foto(U(nome) + sufixo);
+            Foto(U(nome) + sufixo);
+            if (!terminal)
                 continue;
-            }
-            // layouts still pending settle first, as the shared check does
-            for (int i = 0; i < 3; ++i)
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            if (limpasNoTerminal.contains(U(nome))) {
-                Foto(U(nome) + sufixo);
-            } else {
-                QDir d(QCoreApplication::applicationDirPath());
-                d.cdUp();
-                QDir().mkpath(d.absoluteFilePath(U("snapshots/bi_telas")));
-                tela->grab().save(d.absoluteFilePath(U("snapshots/bi_telas/%1%2.png").arg(U(nome), sufixo)));
-            }
             EXPECT_EQ(mesalto::teste::ForaDaJanela(tela.get()).join(U(" | ")), QString()) << nome;
             // the PDV's products read on their content widths, with no sideways scrolling
             if (p == pbPdv) {
@@ -347,6 +342,12 @@ TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
                 if (defeito.startsWith(U("card cortado")) || defeito.startsWith(U("data cortada")))
                     cortados << defeito;
             EXPECT_EQ(cortados.join(U(" | ")), QString()) << nome;
+            // a caption or sub-text wraps between its words, never inside one
+            for (TCardKpiBI* k : tela->Pagina(p)->Cards)
+                for (TRotuloC* r : {k->Rotulo, k->Sub})
+                    for (const QString& palavra : r->TextoEfetivo().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        EXPECT_LE(QFontMetrics(r->FontePrincipal()).horizontalAdvance(palavra), r->width())
+                            << nome << " " << palavra.toStdString();
             for (TDataC* dt : {tela->DataInicial(), tela->DataFinal()}) {
                 const QLineEdit* c = dt->Campo();
                 EXPECT_GE(c->contentsRect().height(), QFontMetrics(c->font()).height()) << nome;
@@ -769,6 +770,9 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     tela->Atualizar();
     tela->resize(1280, 720);
     QApplication::processEvents();
+    // the design size: the factor 1, the form's text at its 8 points
+    EXPECT_EQ(tela->Fator(), 1.0);
+    EXPECT_EQ(QFontInfo(tela->font()).pixelSize(), 11);
     auto folgaDireita = [&] {
         const QRect r = tela->Atualizado()->geometry();
         return tela->Topo()->width() - (r.x() + r.width());
@@ -777,16 +781,27 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     auto* grade = tela->Pagina(pbPdv)->Grade;
     const int larguraGrade = grade->width();
     const int codigo = grade->Coluna(0)->Width();
+    const int menu = tela->Menu()->width();
     tela->resize(1920, 1080);
     QApplication::processEvents();
-    EXPECT_EQ(folgaDireita(), folga);          // the right-edge label stays attached
+    // everything one and a half times the design: texts, the menu, margins, columns
+    EXPECT_EQ(tela->Fator(), 1.5);
+    EXPECT_EQ(QFontInfo(tela->font()).pixelSize(), 17);
+    EXPECT_NEAR(tela->Menu()->width(), menu * 1.5, 1);
+    EXPECT_NEAR(folgaDireita(), folga * 1.5, 1);        // the right-edge label stays attached
     EXPECT_GT(grade->width(), larguraGrade * 14 / 10);   // the grid and its filling columns grow
-    EXPECT_EQ(grade->Coluna(0)->Width(), codigo);         // the name column takes the new width
+    EXPECT_NEAR(grade->Coluna(0)->Width(), codigo * 1.5, 2);
     EXPECT_EQ(grade->LarguraDasColunas(), grade->LarguraDisponivel());
+    // the grid keeps room for its footer at the footer's new height
+    EXPECT_LE(grade->viewport()->geometry().bottom() + 1 + NaEscalaDe(tela.get(), 26), grade->height());
     Foto(U("pdv-1920"));
     // back at the design size the columns fit again: no sideways scrolling
     tela->resize(1280, 720);
     QApplication::processEvents();
+    EXPECT_EQ(tela->Fator(), 1.0);
+    EXPECT_EQ(QFontInfo(tela->font()).pixelSize(), 11);
+    EXPECT_EQ(folgaDireita(), folga);
+    EXPECT_EQ(tela->Menu()->width(), menu);
     EXPECT_EQ(grade->LarguraDasColunas(), grade->LarguraDisponivel());
     EXPECT_EQ(grade->Coluna(0)->Width(), codigo);
     // several size changes before the window settles: one relayout, the overlay while it redraws
@@ -797,25 +812,42 @@ TEST_F(TelaBI, RedimensionarMantemABordaDireitaEOMinimo) {
     EXPECT_EQ(mesa_telas::TFAguardeV2::TextoAtual(), U("Ajustando a tela…"));
     QApplication::processEvents();
     EXPECT_EQ(tela->Relayouts(), antes + 1);
+    EXPECT_EQ(tela->FatorArrumado(), 1.25);
     EXPECT_FALSE(tela->EsperaDaEscala());
     EXPECT_FALSE(mesa_telas::TFAguardeV2::EstaVisivel());
-    // on a 1024 x 768 terminal the filter wraps to a second row: every control whole and inside it
+    // a change of the factor under 0.02 re-lays out without the overlay
+    tela->resize(1610, 905);
+    EXPECT_FALSE(tela->EsperaDaEscala());
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Relayouts(), antes + 2);
+    // a 1024 x 768 terminal: the width rules, 0.8 of the design; every
+    // control of the filter whole and inside it
     tela->resize(1024, 768);
     QApplication::processEvents();
     EXPECT_EQ(tela->size(), QSize(1024, 768));
+    EXPECT_EQ(tela->Fator(), 0.8);
+    EXPECT_EQ(QFontInfo(tela->font()).pixelSize(), 9);
+    EXPECT_NEAR(tela->Menu()->width(), menu * 0.8, 1);
     auto* filtro = tela->findChild<QWidget*>(QStringLiteral("pnFiltro"));
     ASSERT_TRUE(filtro);
-    EXPECT_GT(filtro->findChild<QWidget*>(QStringLiteral("btAtualizar"))->y(), tela->DataInicial()->y());
     for (QWidget* w : filtro->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!w->isVisibleTo(filtro) || w->objectName() == QStringLiteral("lbAte"))
             continue;
         EXPECT_TRUE(filtro->rect().contains(w->geometry())) << w->objectName().toStdString();
-        EXPECT_GE(w->height(), 25) << w->objectName().toStdString();
+        EXPECT_GE(w->height(), 20) << w->objectName().toStdString();
+        EXPECT_GE(w->height(), QFontMetrics(w->font()).height()) << w->objectName().toStdString();
     }
     tela->resize(500, 300);
     QApplication::processEvents();
     EXPECT_GE(tela->width(), 768);
     EXPECT_GE(tela->height(), 432);
+    EXPECT_EQ(tela->Fator(), 0.6);
+    // at the least factor the whole dashboard fits its least window
+    const QSize minimo = tela->layout()->totalMinimumSize();
+    EXPECT_LE(minimo.width(), 768);
+    EXPECT_LE(minimo.height(), 432);
+    EXPECT_LE(tela->minimumSizeHint().width(), 1024);
+    EXPECT_LE(tela->minimumSizeHint().height(), 768);
     // placement: below the form above, never smaller than the minimum
     QWidget acima;
     acima.setGeometry(0, 0, 1920, 100);
@@ -942,14 +974,16 @@ TEST_F(TelaRestBI, NoRestauranteORefrescoContaOUltimoDia) {
     EXPECT_EQ(tela->DataFinal()->Formato(), TFormatoDataC::fdData);
 }
 
-// A channel list lower than its cards (a short window) opens at its first
-// channel: the list was scrolled while its page was not laid out yet.
+// A channel list lower than its cards opens at its first channel: the list
+// was scrolled while its page was not laid out yet. (A short window scales the
+// cards down with it, so the list is held low here.)
 TEST_F(TelaRestBI, ListaDeCanaisAbreNoPrimeiroCanal) {
     tela->resize(1280, 600);
     QApplication::processEvents();
+    auto* canais = tela->Ranking(U("lcRestCanais"));
+    canais->Lista->setMaximumHeight(NaEscalaDe(tela.get(), canais->Def().AlturaCard * 2));
     tela->Atualizar();
     Ir(pbRestaurante);
-    auto* canais = tela->Ranking(U("lcRestCanais"));
     ASSERT_EQ(canais->Lista->Quantidade(), 3);
     ASSERT_LT(canais->Lista->AlturaVisivel(), canais->Lista->RetanguloDe(2).bottom());
     EXPECT_EQ(canais->Lista->PosicaoRolagem(), 0);
