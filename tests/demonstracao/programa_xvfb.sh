@@ -23,14 +23,7 @@ export XDG_RUNTIME_DIR="$tmp/xdg"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset CUPS_SERVER MESALTO_CUPS_DIR MESALTO_TEST_PG WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# iniciar_xvfb WIDTHxHEIGHT: a display of that size, exported as DISPLAY.
-iniciar_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-  [ -s "$tmp/display" ] || falhar "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-  export DISPLAY=":$(head -1 "$tmp/display")"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../suporte/xvfb.sh"
 
 # iniciar_run: scripts/run in the background, waited on until the login shows.
 iniciar_run() {

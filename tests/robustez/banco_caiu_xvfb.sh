@@ -64,11 +64,8 @@ INI
 psql_ -c "update configuracao set tempoatualizacao = 2000" 2>/dev/null
 psql_ -c "update configuracao2 set tempoatualizacao = 5000" 2>/dev/null
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || falhar "Xvfb did not start"
-export DISPLAY=":$(head -1 "$tmp/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/../suporte/xvfb.sh"
+iniciar_xvfb 1280x800
 
 parar_banco() { "$root/scripts/pg" stop >/dev/null 2>&1 || falhar "cluster did not stop"; }
 ligar_banco() { "$root/scripts/pg" start >/dev/null 2>&1 || falhar "cluster did not start again"; }

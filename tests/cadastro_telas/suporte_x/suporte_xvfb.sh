@@ -34,11 +34,8 @@ bin="$tmp/bin"
 mkdir -p "$bin"
 cp "$JANELA" "$bin/suporte_x_janela" || falhar "copy of the program"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || falhar "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -1 "$tmp/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/../../suporte/xvfb.sh"
+iniciar_xvfb 1024x768
 
 # esperar TEXT SECONDS: until the program has said a line starting with TEXT.
 esperar() {
