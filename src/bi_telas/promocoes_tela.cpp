@@ -162,6 +162,9 @@ void TTelaPromocoesBI::Mostrar() {
 void TTelaPromocoesBI::MostrarProdutos() {
     PainelProdutos->setTitulo(Modelo.TituloProdutos);
     PainelProdutos->setInfo(Modelo.InfoProdutos);
+    // another promotion's products: their names whole
+    if (auto* janela = qobject_cast<TFBIV2*>(Produtos->window()))
+        janela->InteirasPeloConteudo(Produtos);
     for (auto [grafico, pontos] : {std::pair{Lucro, &Modelo.PontosLucro}, {Itens, &Modelo.PontosItens}}) {
         grafico->Modelo().IniciarAtualizacao();
         MostrarPontosBI(grafico, *pontos);
