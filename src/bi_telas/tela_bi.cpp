@@ -361,16 +361,8 @@ bool TFBIV2::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFBIV2::AplicarLargurasDasGrades() {
-    for (const auto& [g, desenho] : m_larguras) {
-        // the grid reserves its footer's height only when it is set: again at
-        // the factor in force, or a larger footer would hang below the grid
-        if (g->MostrarRodape()) {
-            EscopoFatorCorrente escopo(g, Fator());
-            g->SetMostrarRodape(false);
-            g->SetMostrarRodape(true);
-        }
+    for (const auto& [g, desenho] : m_larguras)
         g->DefinirLarguras(larguras(g, desenho));
-    }
     for (const auto& [g, desenho] : m_larguras)
         caberNaLargura(g, larguras(g, desenho));
 }

@@ -831,8 +831,17 @@ void TDBGridCv2::TratarMensagem(TMensagemGridC m)
 
 bool TDBGridCv2::event(QEvent* e)
 {
-    if (TratarMensagemFator(this, e, FFatorJanela))
+    const double fatorAntes = FFatorJanela;
+    if (TratarMensagemFator(this, e, FFatorJanela)) {
+        // the footer's band and the bars are reserved in scaled pixels: a
+        // new factor reserves them again
+        if (e->type() == WM_DEFINIRFATORJANELA && FFatorJanela != fatorAntes && !FDestruindo) {
+            EscopoFatorCorrente escopo(this, FFatorJanela);
+            AtualizarMargens();
+            LayoutChanged();
+        }
         return true;
+    }
     const int t = int(e->type()) - int(QEvent::User);
     if (t >= 151 && t <= 156) {
         FPendentes[t - 151] = false;
