@@ -286,7 +286,7 @@ void TFolhaAcaoBI::MostrarGrade(const QString& grade, const QString& info, const
     PainelGrade->setInfo(info);
     for (auto it = Grades.begin(); it != Grades.end(); ++it)
         it.value()->setVisible(it.key() == grade);
-    if (TDBGridCv2* g = Grades.value(grade))
+    if (TDBGridCv2* g = Grades.value(grade)) {
         for (int i = 0; i < g->ColumnCount(); ++i) {
             TColunaGridCv2* c = g->Coluna(i);
             bool mostra = campos.isEmpty();
@@ -297,6 +297,10 @@ void TFolhaAcaoBI::MostrarGrade(const QString& grade, const QString& info, const
             if (mostra)
                 c->SetWidth(std::max(c->LarguraDefinida(), g->LarguraDoCabecalho(c)));
         }
+        // the view's rows whole where the sheet's width allows it
+        if (auto* janela = qobject_cast<TFBIV2*>(g->window()))
+            janela->InteirasPeloConteudo(g);
+    }
 }
 
 TDBGridCv2* TFolhaAcaoBI::GradeVisivel() const {

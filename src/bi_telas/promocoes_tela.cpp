@@ -111,7 +111,8 @@ TTelaPromocoesBI::TTelaPromocoesBI(TPaginaTelaBI* pagina, TDMBIV2& dm, TMolduraB
     PainelProdutos->setTitulo(Modelo.TituloProdutos);
     auto* lp = LayoutDoPainelBI(PainelProdutos, 10);
     g = Produtos = Grade(new TDBGridCv2(PainelProdutos), "grPromoItens", "Escolha uma promoção");
-    Nome(g, 100, "Produto", TPaginaPromocoesBI::CampoDetalheDosItens(moldura), "produtos");
+    // a group's or sector's name may be long: its line wraps, up to three
+    Nome(g, 100, "Produto", TPaginaPromocoesBI::CampoDetalheDosItens(moldura), "produtos")->Subitem()->SetLinhas(3);
     Valor(g, "preco_antigo", 50, "De", rsNenhum);
     Valor(g, "preco_promocao", 50, "Por", rsNenhum)->SetNegrito(true);
     Valor(g, "quantidade", 42, "Qtd", rsSoma)->SetApararZeros(true);
@@ -162,6 +163,9 @@ void TTelaPromocoesBI::Mostrar() {
 void TTelaPromocoesBI::MostrarProdutos() {
     PainelProdutos->setTitulo(Modelo.TituloProdutos);
     PainelProdutos->setInfo(Modelo.InfoProdutos);
+    // another promotion's products: their names whole
+    if (auto* janela = qobject_cast<TFBIV2*>(Produtos->window()))
+        janela->InteirasPeloConteudo(Produtos);
     for (auto [grafico, pontos] : {std::pair{Lucro, &Modelo.PontosLucro}, {Itens, &Modelo.PontosItens}}) {
         grafico->Modelo().IniciarAtualizacao();
         MostrarPontosBI(grafico, *pontos);

@@ -223,8 +223,10 @@ void TFBIV2::caberNaLargura(TDBGridCv2* g, const QVector<int>& larguras) {
     if (!g->isVisible() || larguras.size() != g->ColumnCount())
         return;
     for (const QWidget* w = g->parentWidget(); w; w = w->parentWidget())
-        if (qobject_cast<const TFolhaC*>(w))
+        if (qobject_cast<const TFolhaC*>(w)) {
+            inteirasPeloConteudo(g);
             return;
+        }
     const int n = int(larguras.size());
     int design = 0, conteudo = 0;
     QVector<int> ideais = larguras;
@@ -268,6 +270,68 @@ void TFBIV2::caberNaLargura(TDBGridCv2* g, const QVector<int>& larguras) {
     } else if (m_gradesCabidas.remove(g)) {
         g->DefinirLarguras(larguras);
     }
+    inteirasPeloConteudo(g);
+}
+
+void TFBIV2::InteirasPeloConteudo(TDBGridCv2* g) {
+    if (!g || !g->isVisible())
+        return;
+    EscopoFatorCorrente escopo(g, Fator());
+    inteirasPeloConteudo(g);
+}
+
+void TFBIV2::inteirasPeloConteudo(TDBGridCv2* g) {
+    const int n = g->ColumnCount();
+    QVector<int> atual(n, 0), precisa(n, 0);
+    int soma = 0, falta = 0;
+    for (int i = 0; i < n; ++i) {
+        TColunaGridCv2* c = g->Coluna(i);
+        if (!c->Visible())
+            continue;
+        atual[i] = precisa[i] = c->LarguraDefinida();
+        soma += atual[i];
+        // only what the content measure paints as it measures: an avatar's,
+        // icon's or bar's width is the design's
+        const TTipoColunaGridCv2 t = c->Tipo();
+        if ((t == tcTexto && c->Linhas() < 2) || t == tcValor || t == tcData || t == tcChip) {
+            precisa[i] = g->LarguraDoConteudo(c);
+            falta += std::max(0, precisa[i] - atual[i]);
+        }
+    }
+    if (falta == 0)
+        return;
+    // what is left over, then the elastic column, then the others by what they can spare
+    // (a grid already wider than its room scrolls: it gets no wider)
+    const int sobra = g->LarguraDisponivel() - soma;
+    int tirar = sobra >= 0 ? falta - sobra : falta;
+    QVector<int> novas = atual;
+    for (int i = 0; i < n; ++i)
+        novas[i] = std::max(atual[i], precisa[i]);
+    for (int passo = 0; passo < 2 && tirar > 0; ++passo) {
+        int podem = 0;
+        for (int i = 0; i < n; ++i)
+            if (g->Coluna(i)->Visible() && g->Coluna(i)->Elastica() == (passo == 0))
+                podem += std::max(0, novas[i] - precisa[i]);
+        if (podem <= 0)
+            continue;
+        const int agora = std::min(tirar, podem);
+        int tirado = 0;
+        for (int i = 0; i < n && tirado < agora; ++i) {
+            TColunaGridCv2* c = g->Coluna(i);
+            if (!c->Visible() || c->Elastica() != (passo == 0))
+                continue;
+            const int pode = std::max(0, novas[i] - precisa[i]);
+            const int t = std::min({pode, agora - tirado,
+                                    int(std::ceil(double(agora) * pode / podem))});
+            novas[i] -= t;
+            tirado += t;
+        }
+        tirar -= tirado;
+    }
+    if (tirar > 0)
+        return;
+    g->DefinirLarguras(novas);
+    m_gradesCabidas.insert(g);
 }
 
 void TFBIV2::dividirMeios() {
@@ -297,16 +361,8 @@ bool TFBIV2::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFBIV2::AplicarLargurasDasGrades() {
-    for (const auto& [g, desenho] : m_larguras) {
-        // the grid reserves its footer's height only when it is set: again at
-        // the factor in force, or a larger footer would hang below the grid
-        if (g->MostrarRodape()) {
-            EscopoFatorCorrente escopo(g, Fator());
-            g->SetMostrarRodape(false);
-            g->SetMostrarRodape(true);
-        }
+    for (const auto& [g, desenho] : m_larguras)
         g->DefinirLarguras(larguras(g, desenho));
-    }
     for (const auto& [g, desenho] : m_larguras)
         caberNaLargura(g, larguras(g, desenho));
 }

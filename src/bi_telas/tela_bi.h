@@ -160,6 +160,9 @@ public:
     // Every grid back at its design widths (wide enough for its titles); the
     // grids then fill the width they have.
     void AplicarLargurasDasGrades();
+    // A grid whose rows just changed (a filter, a sheet's view): each column
+    // shown whole by its content when the width allows it.
+    void InteirasPeloConteudo(controles::TDBGridCv2* g);
 
     // IEsperaBI
     void Mostrar(const QString& titulo, const QString& ajuda, const QString& alvo) override;
@@ -225,6 +228,10 @@ private:
     // On a window narrower than the design, a grid whose design widths do not
     // fit takes its columns' content widths when those fit, then fills.
     void caberNaLargura(controles::TDBGridCv2* g, const QVector<int>& larguras);
+    // A column narrower than its content takes the room it lacks from the
+    // width left over, then from the elastic column, then from the columns
+    // wider than their content; nothing when that is not enough.
+    void inteirasPeloConteudo(controles::TDBGridCv2* g);
     bool eventFilter(QObject* o, QEvent* e) override;
     void dividirMeios();
     QSet<const controles::TDBGridCv2*> m_gradesCabidas;   // on their content widths

@@ -63,7 +63,7 @@ protected:
         mesalto::teste::RegrasDoRetrato regras;
         for (const TFolhaC* f : tela->findChildren<TFolhaC*>())
             regras.sobrepoem << f;
-        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi"), QStringLiteral("%1").arg(U(nome)), regras);
+        mesalto::teste::RetratarNasDuasTelas(tela.get(), QStringLiteral("bi"), QStringLiteral("%1").arg(U(nome)), regras);
     }
     static void Clicar(QWidget* w, QPoint p) {
         QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

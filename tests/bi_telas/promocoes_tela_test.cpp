@@ -66,7 +66,7 @@ protected:
     }
     void Foto(const char* nome) {
         QApplication::processEvents();
-        mesalto::teste::RetratarVerificado(tela.get(), QStringLiteral("bi"), QStringLiteral("bi-%1").arg(U(nome)));
+        mesalto::teste::RetratarNasDuasTelas(tela.get(), QStringLiteral("bi"), QStringLiteral("bi-%1").arg(U(nome)));
     }
     TCardKpiBI* Card(const char* nome) { return tela->findChild<TCardKpiBI*>(U(nome)); }
     TColunaGridCv2* Coluna(TDBGridCv2* g, const char* campo) {

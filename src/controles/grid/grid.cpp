@@ -364,7 +364,21 @@ int TDBGridCv2::AlturaLinhaEfetiva() const
         if (c->Visible() && c->Tipo() == tcTexto && !c->TemSubitem())
             maxLinhas = std::max(maxLinhas, c->Linhas());
     return CalcularAlturaLinha(FDensidade == dnCompacta, TemSubitensVisiveis(), maxLinhas, AlturaDaFonte(),
-                               FAlturaLinha);
+                               FAlturaLinha) +
+           AlturaExtraDosSubitens();
+}
+
+int TDBGridCv2::AlturaExtraDosSubitens() const
+{
+    int linhas = 1;
+    for (const auto& c : FColunas)
+        if (c->Visible() && c->TemSubitem() && c->Subitem()->Tipo() == tcTexto)
+            linhas = std::max(linhas, c->Subitem()->Linhas());
+    if (linhas < 2)
+        return 0;
+    QFont f = font();
+    f.setPointSize(Paleta.TamanhoMiudo);
+    return (linhas - 1) * AlturaDaLinha(f);
 }
 
 int TDBGridCv2::AlturaCabecalho() const { return Escalar(FDensidade == dnCompacta ? 26 : 32); }
@@ -817,8 +831,17 @@ void TDBGridCv2::TratarMensagem(TMensagemGridC m)
 
 bool TDBGridCv2::event(QEvent* e)
 {
-    if (TratarMensagemFator(this, e, FFatorJanela))
+    const double fatorAntes = FFatorJanela;
+    if (TratarMensagemFator(this, e, FFatorJanela)) {
+        // the footer's band and the bars are reserved in scaled pixels: a
+        // new factor reserves them again
+        if (e->type() == WM_DEFINIRFATORJANELA && FFatorJanela != fatorAntes && !FDestruindo) {
+            EscopoFatorCorrente escopo(this, FFatorJanela);
+            AtualizarMargens();
+            LayoutChanged();
+        }
         return true;
+    }
     const int t = int(e->type()) - int(QEvent::User);
     if (t >= 151 && t <= 156) {
         FPendentes[t - 151] = false;
@@ -1108,7 +1131,9 @@ QString TDBGridCv2::TextoDaDicaDaCelula(int col, int registro, const QRect& celu
         QFont fs = font();
         fs.setPointSize(Paleta.TamanhoMiudo);
         fs.setBold(c->Subitem()->Negrito());
-        naoCabe = naoCabe || LarguraDoTexto(fs, segundo) > sala;
+        const int linhas = c->Subitem()->Tipo() == tcTexto ? c->Subitem()->Linhas() : 1;
+        naoCabe = naoCabe || (linhas > 1 ? MedirTextoQuebrado(fs, segundo, sala, 0).Linhas > linhas
+                                         : LarguraDoTexto(fs, segundo) > sala);
     }
     if (!naoCabe)
         return {};

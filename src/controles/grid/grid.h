@@ -269,7 +269,7 @@ public:
     void AjustarLarguras(int larguraMaxima);
     // The width that shows the column whole: its title as the header paints
     // it, every row's text (the first 500) in the font and bold it is painted
-    // in, with its support line, or its chip, and its footer summary; not
+    // in, with its support line (unless it wraps), or its chip, and its footer summary; not
     // capped, so the widths stay put while scrolling.
     int LarguraDoConteudo(TColunaGridCv2* c);
     // The width that shows the column's title whole in the header: its
@@ -361,6 +361,9 @@ public:
     // ---- geometry
     int AlturaDaFonte() const;
     int AlturaLinhaEfetiva() const;
+    // A support line set to wrap (its Linhas above 1) takes this much more
+    // of every row: its lines past the first in the small font.
+    int AlturaExtraDosSubitens() const;
     int AlturaCabecalho() const;
     int AlturaRodape() const;
     int RaioEfetivo() const;

@@ -136,7 +136,8 @@ int TDBGridCv2::LarguraDoConteudo(TColunaGridCv2* c)
     } else {
         w = std::max(w, LarguraDoMaisLargo(fonte, n, [this, c](int r) { return TextoDaCelulaParaCopia(c, r); }) +
                             margens);
-        if (TColunaGridCv2* s = c->TemSubitem() ? c->Subitem() : nullptr)
+        // a support line that wraps takes the width the column has
+        if (TColunaGridCv2* s = c->TemSubitem() && c->Subitem()->Linhas() < 2 ? c->Subitem() : nullptr)
             w = std::max(w, LarguraDoMaisLargo(fonteDe(s, true), n,
                                                [this, s](int r) { return TextoDaCelulaParaCopia(s, r); }) +
                                 margens);

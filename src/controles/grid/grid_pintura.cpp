@@ -196,12 +196,27 @@ void TPintorGridC::PintarCelulaDeDados(int col, const QRect& r, int linha, bool 
                     ((s->Tipo() == tcValor || s->Tipo() == tcDuracao) && !s->ValorDe(registro, v));
         }
         if (!es.Oculto && !vazio) {
-            const int meio = (r.top() + r.bottom() + 1) / 2;
+            // A wrapping support line takes the lines it needs of the row's
+            // extra height; the pair stays centred in the row.
+            const int extra = g.AlturaExtraDosSubitens();
+            int proprio = 0;
+            if (extra > 0 && s->Tipo() == tcTexto && s->Linhas() > 1 && !amostra) {
+                QFont fs = s->Fonte ? *s->Fonte : g.font();
+                if (!s->Fonte)
+                    fs.setPointSize(Paleta.TamanhoMiudo);
+                fs.setBold(s->Negrito());
+                const int n = MedirTextoQuebrado(fs, s->TextoPrincipal(registro), r.width() - 2 * Escalar(8),
+                                                 s->Linhas()).Linhas;
+                proprio = std::min(extra, std::max(0, n - 1) * AlturaDaLinha(fs));
+            }
+            const int topo = r.top() + (extra - proprio) / 2;
+            const int base = r.bottom() - extra + (extra - proprio) / 2;
+            const int meio = (topo + base + 1) / 2;
             if (visivel)
-                PintarConteudo(c, QRect(QPoint(r.left(), r.top() + Escalar(3)), QPoint(r.right(), meio + Escalar(1) - 1)),
+                PintarConteudo(c, QRect(QPoint(r.left(), topo + Escalar(3)), QPoint(r.right(), meio + Escalar(1) - 1)),
                                linha, registro, corrente, amostra, e, false);
             if (amostra || !s->OcultarRepetidos() || !RepeteLinhaAnterior(s, registro, linha))
-                PintarConteudo(s, QRect(QPoint(r.left(), meio - Escalar(1)), QPoint(r.right(), r.bottom() - Escalar(2))),
+                PintarConteudo(s, QRect(QPoint(r.left(), meio - Escalar(1)), QPoint(r.right(), base + proprio - Escalar(2))),
                                linha, registro, corrente, amostra, es, true);
             return;
         }

@@ -2,6 +2,7 @@
 // the copied text and the type-ahead search.
 #include "controles/grid/grid.h"
 
+#include "controles/foundation/fator_janela.h"
 #include "controles/foundation/paleta.h"
 #include "controles/retrato_teste.h"
 #include "plataforma/dados/conjunto.h"
@@ -158,6 +159,24 @@ TEST_F(Rodape, EditandoGuardaOsTotaisEAVistaFicaNoLugar)
     EXPECT_TRUE(grid->TotaisSujos());
     ds.Post();
     EXPECT_DOUBLE_EQ(grid->ValorDoResumo(cTotal), 160);
+}
+
+// The band is reserved in scaled pixels: a window's new factor reserves it
+// again, so it neither hangs below the grid nor leaves a gap under it.
+TEST_F(Rodape, NovoFatorReservaORodapeDeNovo)
+{
+    cTotal->SetResumo(rsSoma);
+    grid->SetMostrarRodape(true);
+    for (quintptr milesimos : {1000u, 1500u, 800u, 1000u}) {
+        SCOPED_TRACE(milesimos);
+        if (milesimos != 1000u || FatorJanelaDe(grid) != 1.0)
+            EnviarMensagem(grid, WM_DEFINIRFATORJANELA, milesimos);
+        QApplication::processEvents();
+        EscopoFatorCorrente escopo(grid, milesimos / 1000.0);
+        const QRect banda = grid->RetanguloRodape();
+        EXPECT_EQ(banda.height(), grid->AlturaRodape());
+        EXPECT_EQ(banda.bottom(), grid->rect().bottom() - 1);
+    }
 }
 
 TEST_F(Rodape, RetratoDoRodape)

@@ -225,4 +225,25 @@ TEST_F(LargurasV2, RodapeELinhasQueChegam)
     EXPECT_EQ(grid->LarguraDoConteudo(cObs), grid->LarguraDoCabecalho(cObs)) << "a closed dataset: the title alone";
 }
 
+TEST_F(LargurasV2, LinhaDeApoioQueQuebra)
+{
+    QFont miuda = grid->font();
+    miuda.setPointSize(Paleta.TamanhoMiudo);
+    const int altura = grid->AlturaLinhaEfetiva();
+    EXPECT_EQ(grid->AlturaExtraDosSubitens(), 0);
+
+    // wrapping in three: two more small lines in every row, and the support
+    // line no longer sets the column's width (its name still does)
+    cNome->Subitem()->SetLinhas(3);
+    EXPECT_EQ(grid->AlturaExtraDosSubitens(), 2 * AlturaDaLinha(miuda));
+    EXPECT_EQ(grid->AlturaLinhaEfetiva(), altura + 2 * AlturaDaLinha(miuda));
+    const int w = grid->LarguraDoConteudo(cNome);
+    EXPECT_LE(LarguraDoTexto(grid->font(), kCelulaLarga), Dentro(w));
+    EXPECT_LT(Dentro(w), LarguraDoTexto(miuda, kMaisLarga));
+
+    // a hidden column's support line takes no height
+    cNome->SetVisible(false);
+    EXPECT_EQ(grid->AlturaExtraDosSubitens(), 0);
+}
+
 } // namespace
