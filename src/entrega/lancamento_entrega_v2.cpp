@@ -1,5 +1,7 @@
 #include "entrega/lancamento_entrega_v2.h"
 
+#include "plataforma/nucleo/arredondamento.h"
+
 #include "domain/venda/estruturado.h"
 #include "entrega/avisos_dialogos_v2.h"
 #include "entrega/fechamento_entrega.h"
@@ -360,16 +362,16 @@ bool TRegrasLancamentoEntregaV2::SelecionarProduto(int ACodProduto, const QStrin
 
 void TRegrasLancamentoEntregaV2::MudouQuantidade(double AValor) {
     FQuantidade = AValor;
-    FTotal = FUnitario * Currency::deDouble(FQuantidade);
+    FTotal = TotalDaLinha(FQuantidade, FUnitario, TRegraCentavos::AfastandoZero);
 }
 
 void TRegrasLancamentoEntregaV2::MudouUnitario(Currency AValor) {
     FUnitario = AValor;
-    FTotal = FUnitario * Currency::deDouble(FQuantidade);
+    FTotal = TotalDaLinha(FQuantidade, FUnitario, TRegraCentavos::AfastandoZero);
 }
 
 void TRegrasLancamentoEntregaV2::MudouTotal(Currency AValor) {
-    FTotal = AValor;
+    FTotal = ParaCentavos(AValor, TRegraCentavos::AfastandoZero);
     if (FQuantidade > 0)
         FUnitario = FTotal / Currency::deDouble(FQuantidade);
 }

@@ -1,4 +1,5 @@
 #include "mesa/alterar_item_v2.h"
+#include "mesa/lancamento_v2.h"
 
 #include "mesa/controller_mesa.h"
 #include "plataforma/nucleo/arredondamento.h"
@@ -114,7 +115,7 @@ TResumoAlterarItemV2 TRegrasAlterarItemV2::Resumo(double v) const {
     double depois = 0;
     switch (FModo) {
     case TModoAlterarItemV2::maQuantidade:
-        depois = centavos(FPreco * v);
+        depois = TotalDaLinhaMesaV2(v, FPreco);
         r.TextoConfirmar = v > 0 ? QStringLiteral("Mudar para ") + FormatarQuantidadeV2(v) +
                                        (FUnidade.isEmpty() ? QString() : QLatin1Char(' ') + FUnidade)
                                  : QStringLiteral("Alterar quantidade");
@@ -126,13 +127,13 @@ TResumoAlterarItemV2 TRegrasAlterarItemV2::Resumo(double v) const {
         }
         break;
     case TModoAlterarItemV2::maPreco:
-        depois = centavos(v * FQuantidade);
+        depois = TotalDaLinhaMesaV2(FQuantidade, v);
         r.TextoConfirmar = v > 0 ? QStringLiteral("Mudar para ") + FormatarMoeda(v) : QStringLiteral("Alterar preço");
         break;
     case TModoAlterarItemV2::maDesconto:
     case TModoAlterarItemV2::maAcrescimo: {
         const bool desconto = FModo == TModoAlterarItemV2::maDesconto;
-        depois = centavos(PrecoComPercentual(v) * FQuantidade);
+        depois = TotalDaLinhaMesaV2(FQuantidade, PrecoComPercentual(v));
         r.TextoConfirmar = v > 0 ? QStringLiteral("Aplicar ") + FormatarQuantidadeV2(v) +
                                        (desconto ? QStringLiteral("% de desconto") : QStringLiteral("% de acréscimo"))
                                  : (desconto ? QStringLiteral("Aplicar desconto") : QStringLiteral("Aplicar acréscimo"));
@@ -170,7 +171,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
             return avisar(QStringLiteral("\"") + FDescricao + QStringLiteral("\" é vendido por ") + FUnidade +
                               QStringLiteral(" e não aceita quantidade fracionada."),
                           TTomAvisoV2::taErro);
-        const double total = centavos(FPreco * v);
+        const double total = TotalDaLinhaMesaV2(v, FPreco);
         if (entrega) {
             try {
                 if (!FEntrega || !FEntrega->AlterarProdutoEntrega(FSequencia, v, FItemEntrega->Observacoes))
@@ -202,7 +203,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
                        QStringLiteral("Apague o item e lance de novo."));
             return false;
         }
-        const double total = centavos(v * FQuantidade);
+        const double total = TotalDaLinhaMesaV2(FQuantidade, v);
         FItem->Valorunitario = v;
         FItem->Totalproduto = total;
         FItem->Valortotal = total;
@@ -218,7 +219,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
         if (desconto && v > 100)
             return avisar(QStringLiteral("O desconto vai até 100%."), TTomAvisoV2::taAlerta);
         const double preco = PrecoComPercentual(v);
-        const double total = centavos(preco * FQuantidade);
+        const double total = TotalDaLinhaMesaV2(FQuantidade, preco);
         if (desconto)
             FItem->Desconto = centavos(FItem->Desconto + (FItem->Valortotal - total));
         else

@@ -12,7 +12,6 @@ bool tamanhoValido(const TWizardCatalogo& C, const TWizardEscolhas& E) {
     return E.IdxTamanho >= 0 && E.IdxTamanho < C.Tamanhos.size();
 }
 
-Currency emCentavos(double v) { return Currency::deDouble(Arredondar2AfastandoZero(v)); }
 
 bool ehBranco(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
@@ -145,7 +144,10 @@ Currency PrecoComSabores(const TWizardCatalogo& C, const TWizardEscolhas& E) {
 
 Currency TotalDoItem(const TWizardCatalogo& C, const TWizardEscolhas& E) {
     const double q = E.Quantidade > 0 ? E.Quantidade : 1;
-    Currency total = emCentavos(q * PrecoComSabores(C, E).paraDouble());
+    // the priced part to cents, then the extras added exactly (1/10^8) and the
+    // whole to cents once more, halves away from zero
+    const Currency pizza = TotalDaLinha(q, PrecoComSabores(C, E), TRegraCentavos::AfastandoZero);
+    std::int64_t total = pizza.bruto() * 10000;
     for (int i : GruposAplicaveis(C, CodTamanhoEscolhido(C, E))) {
         const auto& g = C.Grupos[i];
         if (!g.Cobra())
@@ -153,10 +155,10 @@ Currency TotalDoItem(const TWizardCatalogo& C, const TWizardEscolhas& E) {
         for (const auto& item : g.Itens) {
             const double k = E.QuantidadeDoItem(g.CodProdutoGrupoAdicionais, item.CodProduto);
             if (k > 0)
-                total = Currency::deDouble(total.paraDouble() + k * item.Preco.paraDouble());
+                total += QuantidadeEmDecimosDeMilesimo(k) * item.Preco.bruto();
         }
     }
-    return emCentavos(total.paraDouble());
+    return CentavosDeProdutos(total, TRegraCentavos::AfastandoZero);
 }
 
 int PosicaoNaLista(const QString& Lista, const QString& Item) {

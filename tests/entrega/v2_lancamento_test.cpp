@@ -75,6 +75,27 @@ TEST_F(LancamentoV2, SugestoesUmaLetraNadaUmDigitoCodigoAlternativoEBarras) {
     EXPECT_EQ(m_comum->QProdutos.FieldByName("descricao").AsString(), "X-Burger");
 }
 
+// A weighed line shows and stores its total to cents: 0,452 kg x 59,90 is
+// 27,0748 -> 27,07; 0,25 x 4,22 is the half cent 1,055 -> 1,06.
+TEST_F(LancamentoV2, TotalDaLinhaEmCentavos) {
+    const int e = abrir("ENTREGA");
+    struct Caso {
+        double q;
+        const char *unitario, *total;
+    } casos[] = {{0.452, "59.90", "27.0700"}, {0.25, "4.22", "1.0600"}, {0.5, "2.25", "1.1300"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.unitario);
+        m_regras->ResolverBusca(QString::number(m_batata));
+        m_regras->MudouUnitario(Currency::deTexto(c.unitario));
+        m_regras->MudouQuantidade(c.q);
+        EXPECT_EQ(m_regras->Total(), Currency::deTexto(c.total));
+        m_regras->LancarItem({}, TCampoEntregaV2::ceQuantidade);
+        EXPECT_EQ(conn().executar("select valortotal from produtoentrega where codentrega = :e "
+                                  "order by sequencia desc limit 1", {{"e", e}}).texto(0, 0),
+                  c.total);
+    }
+}
+
 TEST_F(LancamentoV2, FichaRecusaFracaoEAceitaInteiro) {
     const int e = abrir("BALCAO", true);
     EXPECT_EQ(m_regras->Cabecalho().Tipo, "BALCÃO · FICHA");

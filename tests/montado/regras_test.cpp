@@ -140,6 +140,23 @@ TEST(WizardMontadoPreco, BaseQuantidadeESaboresSemCatalogo) {
     EXPECT_EQ(TotalDoItem(c, e), R("11.67")); // 11.6655
 }
 
+// Half a half-and-half pizza: 0,5 x 40,01 is exactly 20,005, which goes up to
+// 20,01 (a double product sits just below the half cent); plus the edge.
+TEST(WizardMontadoPreco, QuantidadeFracionadaNoMeioCentavo) {
+    TWizardCatalogo c = pizza(QStringLiteral("MEDIA"));
+    c.Tamanhos[2].Preco = R("40.00");
+    c.Sabores = {{501, QStringLiteral("Sabor"), R("40.01"), 3}};
+    TWizardEscolhas e;
+    e.IdxTamanho = 2;
+    e.MeioMeio = true;
+    e.Sabores = {501};
+    e.Quantidade = 0.5;
+    EXPECT_EQ(PrecoComSabores(c, e), R("40.01"));
+    EXPECT_EQ(TotalDoItem(c, e), R("20.01"));
+    e.DefinirQuantidadeDoItem(11, 301, 1);
+    EXPECT_EQ(TotalDoItem(c, e), R("25.01"));
+}
+
 TEST(WizardMontadoPreco, AdicionaisSoDeGruposQueCobramEAplicam) {
     auto c = pizza();
     TWizardEscolhas e;

@@ -156,6 +156,7 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
         d.Origens.append({org.valor(l, 0).toString(), org.valor(l, 1).toString(), moeda(org, l, 2)});
 
     d.Saldo = m_caixa.SaldoMovimento(CodMovimento);
+    d.ForaDoSaldo = m_caixa.PagosForaDoSaldo(CodMovimento);
 
     if (ComConferencia) {
         d.Conferido = true;
@@ -221,6 +222,10 @@ relatorio::Relatorio TFechamentoOperador::Montar(const QString& Modelo, const TD
     for (const auto& o : d.Origens)
         origens += o.Valor;
     var("TotalOrigens", real(origens));
+    Currency fora;
+    for (const auto& p : d.ForaDoSaldo)
+        fora += p.Dinheiro;
+    var("DinheiroForaDoSaldo", real(fora));
     AjustarTituloFechamento(r, d.Fechado);
     return r;
 }
@@ -228,7 +233,7 @@ relatorio::Relatorio TFechamentoOperador::Montar(const QString& Modelo, const TD
 namespace {
 // The datasets a report reads; they must outlive its printing.
 struct TConjuntosFechamento {
-    std::unique_ptr<dados::ConjuntoDados> formas, operacoes, origens;
+    std::unique_ptr<dados::ConjuntoDados> formas, operacoes, origens, foraDoSaldo;
     TConjuntosFechamento(const TDadosFechamento& d, bool Conferido) {
         formas = detalhe::conjuntoFormas(Conferido ? d.FormasConferidas : d.Formas);
         operacoes = std::make_unique<dados::ConjuntoDados>();
@@ -246,8 +251,21 @@ struct TConjuntosFechamento {
         for (const auto& o : d.Origens)
             origens->AppendRecord({o.Tipo, o.Forma, o.Valor.paraDouble()});
         origens->First();
+        foraDoSaldo = std::make_unique<dados::ConjuntoDados>();
+        foraDoSaldo->AdicionarCampo(QStringLiteral("pedido"), dados::TipoCampo::Texto, 60);
+        foraDoSaldo->AdicionarCampo(QStringLiteral("dinheiro"), dados::TipoCampo::Flutuante);
+        foraDoSaldo->AdicionarCampo(QStringLiteral("liquido"), dados::TipoCampo::Flutuante);
+        foraDoSaldo->Open();
+        for (const auto& p : d.ForaDoSaldo)
+            foraDoSaldo->AppendRecord(
+                {(p.Tipo.compare(QLatin1String("BALCAO"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Balcão ")
+                                                                                       : QStringLiteral("Entrega ")) +
+                     QString::number(p.CodEntrega) + QStringLiteral(" ") + p.Status,
+                 p.Dinheiro.paraDouble(), p.Liquido.paraDouble()});
+        foraDoSaldo->First();
     }
     void registrar(relatorio::Relatorio& r) {
+        r.registrarConjunto(QStringLiteral("ForaDoSaldo"), foraDoSaldo.get());
         r.registrarConjunto(QStringLiteral("Formas"), formas.get());
         r.registrarConjunto(QStringLiteral("Operacoes"), operacoes.get());
         r.registrarConjunto(QStringLiteral("Origens"), origens.get());
