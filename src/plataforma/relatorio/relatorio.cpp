@@ -454,13 +454,18 @@ struct Preparador {
             unidos.push_back(unirFiguras(par));
             figuras.push_back(figurasDe(unidos.back()));
         }
+        // the width the figures ask for: each figure's own, and on a line
+        // that does not wrap the text up to the end of a figure its edge cuts
         auto maisLarga = [&](const QFontMetricsF& fm) {
             double m = 0;
-            for (size_t i = 0; i < unidos.size(); ++i) {
-                if (!o.quebra && !figuras[i].empty()) m = std::max(m, fm.horizontalAdvance(unidos[i].trimmed()));
-                for (const Figura& fg : figuras[i])
+            for (size_t i = 0; i < unidos.size(); ++i)
+                for (const Figura& fg : figuras[i]) {
                     m = std::max(m, fm.horizontalAdvance(unidos[i].mid(fg.ini, fg.tam)));
-            }
+                    if (!o.quebra) {
+                        const double ate = fm.horizontalAdvance(unidos[i].left(fg.ini + fg.tam));
+                        if (fm.horizontalAdvance(unidos[i].left(fg.ini)) < w && ate > w) m = std::max(m, ate);
+                    }
+                }
             return m;
         };
         const double tamanho = e.fonte.tamanho;
