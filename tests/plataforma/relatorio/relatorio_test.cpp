@@ -509,10 +509,12 @@ TEST(RelatorioNoPapel, PalavrasAindaQuebramNosBrancosSemEncolherEONumeroVaiIntei
     Relatorio r = Relatorio::deJson(R"({"papel":{"largura":80,"margens":[2,2,2,2]},"bandas":[
         {"tipo":"faixa","altura":4,"objetos":[{"largura":24,"texto":"[nome]"}]},
         {"tipo":"faixa","altura":4,"objetos":[{"largura":24,"texto":"[total]"}]},
-        {"tipo":"faixa","altura":4,"objetos":[{"largura":24,"altura":4,"esticar":false,"texto":"[fixo]"}]}]})");
+        {"tipo":"faixa","altura":4,"objetos":[{"largura":24,"altura":4,"esticar":false,"texto":"[fixo]"}]},
+        {"tipo":"faixa","altura":4,"objetos":[{"largura":24,"quebra":false,"texto":"[linha]"}]}]})");
     r.definirVariavel("nome", "Maria Aparecida dos Santos");
     r.definirVariavel("total", "Total do pedido: 1.234.567,89");
     r.definirVariavel("fixo", "Pago 1.234.567,89");
+    r.definirVariavel("linha", "Maria Aparecida dos Santos 2");
     QImage m = medidor300();
     const RelatorioPronto p = r.preparar(m);
     const ElementoPronto* nome = elemento(p, QStringLiteral("Maria Aparecida dos Santos"));
@@ -530,4 +532,12 @@ TEST(RelatorioNoPapel, PalavrasAindaQuebramNosBrancosSemEncolherEONumeroVaiIntei
     const ElementoPronto* fixo = elemento(p, QStringLiteral("Pago 1.234.567,89"));
     ASSERT_TRUE(fixo);
     EXPECT_EQ(fixo->linhas, QStringList{"Pago"});
+    // a one-line box whose edge falls in the words keeps its size: the
+    // figure past the edge is left out whole
+    const ElementoPronto* linha = elemento(p, QStringLiteral("Maria Aparecida dos Santos 2"));
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->fonte.tamanho, 8);
+    ASSERT_EQ(linha->linhas.size(), 1);
+    EXPECT_TRUE(linha->linhas[0].startsWith(QStringLiteral("Maria Aparecida"))) << linha->linhas[0].toStdString();
+    EXPECT_FALSE(linha->linhas[0].endsWith(u'2'));
 }
