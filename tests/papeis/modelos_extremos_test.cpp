@@ -17,8 +17,6 @@
 #include <QTemporaryFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -273,10 +271,12 @@ TEST(PapeisComDadosExtremos, NenhumNumeroQuebraNemPassaDaCaixaEOPdfTrazCadaUmInt
                 f.setBold(e.fonte.negrito);
                 f.setItalic(e.fonte.italico);
                 const QFontMetricsF fm(f, &medidor);
+                // the templates give a weight and a whole share their room: they print at full size
                 const double propria = e.objeto->fonte.tamanho > 0 ? e.objeto->fonte.tamanho : papel.tamanhoPadrao;
-                if (e.fonte.tamanho < propria - 0.01 && std::getenv("PAPEIS_ENCOLHIDOS"))
-                    std::cout << nome.toStdString() << ": " << e.texto.toStdString() << " @" << e.fonte.tamanho << " em "
-                              << e.largura << " mm\n";
+                for (const char* folgado : {"0,452", "100,000", "100,00"})
+                    if (FigurasDe(e.texto).contains(QLatin1String(folgado)))
+                        EXPECT_GE(e.fonte.tamanho, propria - 0.01)
+                            << "\"" << folgado << "\" shrunk to " << e.fonte.tamanho << " pt in a box of " << e.largura << " mm";
                 for (const QString& fig : FigurasDe(e.texto)) {
                     figuras << fig;
                     const auto linha = std::find_if(e.linhas.begin(), e.linhas.end(),
