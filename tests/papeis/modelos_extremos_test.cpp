@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QRegularExpression>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
