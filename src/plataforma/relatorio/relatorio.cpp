@@ -489,6 +489,7 @@ struct Preparador {
             // when the figure opens the line
             const QString& unido = unidos[size_t(i)];
             const auto& figs = figuras[size_t(i)];
+            // laid out once; again from a moved line end only
             int pos = 0;
             while (pos < unido.size()) {
                 QTextLayout lay(unido.mid(pos), f, &dev);
@@ -496,17 +497,22 @@ struct Preparador {
                 op.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
                 lay.setTextOption(op);
                 lay.beginLayout();
-                QTextLine l = lay.createLine();
-                l.setLineWidth(w);
-                int fimLinha = pos + std::max(1, l.textLength());
+                int ini = pos;
+                bool movida = false;
+                for (QTextLine l = lay.createLine(); l.isValid() && !movida; l = lay.createLine()) {
+                    l.setLineWidth(w);
+                    int fimLinha = pos + l.textStart() + std::max(1, l.textLength());
+                    for (const Figura& fg : figs)
+                        if (fg.ini < fimLinha && fimLinha < fg.ini + fg.tam) {
+                            fimLinha = unido.mid(ini, fg.ini - ini).trimmed().isEmpty() ? fg.ini + fg.tam : fg.ini;
+                            movida = true;
+                            break;
+                        }
+                    pedacos.push_back({par.mid(ini, fimLinha - ini), i});
+                    ini = fimLinha;
+                }
                 lay.endLayout();
-                for (const Figura& fg : figs)
-                    if (fg.ini < fimLinha && fimLinha < fg.ini + fg.tam) {
-                        fimLinha = unido.mid(pos, fg.ini - pos).trimmed().isEmpty() ? fg.ini + fg.tam : fg.ini;
-                        break;
-                    }
-                pedacos.push_back({par.mid(pos, fimLinha - pos), i});
-                pos = fimLinha;
+                pos = movida ? ini : int(unido.size());
             }
         }
         auto cortar = [&](QString t) {
