@@ -421,6 +421,7 @@ void TFTransferirProdutoRestV2::Recarregar() {
         estado->setTexto(q.FieldByName(QStringLiteral("textoestado")).AsString());
         estado->setCor(controles::TColor(q.FieldByName(QStringLiteral("corchip")).AsInteger()));
         estado->setAjustarLargura(true);
+        estado->setFixedSize(estado->LarguraIdeal(), std::max(estado->AlturaIdeal(), 18));
         auto* segunda = RotuloDlg(linha2, 12, QStringLiteral("#5C6470"), false, tile);
         lt->addWidget(nome, 0, 0);
         lt->addWidget(estado, 0, 1, Qt::AlignRight | Qt::AlignVCenter);

@@ -125,6 +125,8 @@ TEST_F(DlgTransferirTela, TransferirItemEscolheNaGradeEAbreAMesaLivre) {
         auto* b = f.EstadoDoDestino(i);
         ASSERT_NE(b, nullptr) << i;
         EXPECT_TRUE(b->isVisible()) << i;
+        EXPECT_GE(b->width(), b->LarguraIdeal()) << i;
+        EXPECT_GT(b->height(), 0) << i;
         EXPECT_TRUE(QStringList({QStringLiteral("LIVRE"), QStringLiteral("ABERTA"), QStringLiteral("CONTA")})
                         .contains(b->Texto()))
             << b->Texto().toStdString();
