@@ -93,6 +93,7 @@ std::unique_ptr<dados::ConjuntoDados> detalhe::conjuntoFormas(const QList<TForma
     return ds;
 }
 
+// The operator closing's data module (TDMOperador) is this class's queries.
 TFechamentoOperador::TFechamentoOperador(bd::Conexao& c, TCaixaRestaurante& Caixa) : m_c(c), m_caixa(Caixa) {
     Imprimir = [this](relatorio::Relatorio& r) {
         impressao::ConfigurarLogoRelatorio(r, impressao::LogoRelatorio(m_c), QString());
