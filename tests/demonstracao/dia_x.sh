@@ -85,9 +85,10 @@ esperar_foco "Supervisor"
 retrato supervisor
 teclas space
 esperar_foco "Operador de Caixa"
-teclas Down
+# The chooser starts on the employee who logged in: Tab to "Confirmar",
+# Enter.
 retrato operador
-teclas Tab space
+teclas Tab Return
 # The program's notices are titled "Vianor Comanda".
 esperar_foco "Vianor Comanda"
 retrato operador_aberto
@@ -168,6 +169,60 @@ grep -q "Troco R\\$" <<<"$cupom" && grep -q "84,60" <<<"$cupom" || falhar "recei
 retrato cupom_emitido
 teclas Return
 esperar_foco "Vianor Comanda V2"
+
+# A built pizza and a weighed item by keys on table 7, sent to the kitchen
+# (the table stays open: nothing of it reaches the till). The papers of F7
+# are read together.
+pizza_e_buffet_por_teclas() {
+  teclas F3; digitar 7; teclas Return Return F2
+  esperar_foco "Abrir mesa"
+  teclas Return Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select status from mesa where codmesa = 7" "ABERTA"
+  local pedido7 antes papel
+  pedido7="$(sql "select codpedido from mesa where codmesa = 7")"
+  # The pizza: 2 the large, Enter, M half-and-half, 1 and 4 the flavours,
+  # Enter, 1 the catupiry edge, Enter, and Enter on the note launches it.
+  digitar "10"; teclas Return
+  esperar_foco "Montar item"
+  retrato pizza_tamanho
+  teclas 2 Return m 1 4
+  retrato pizza_meio_a_meio
+  teclas Return 1 Return
+  retrato pizza_observacao
+  teclas Return
+  esperar_foco "Atendente do lançamento"
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select string_agg(codproduto || ':' || quantidade::numeric(6,2) || ':' || valortotal::numeric(8,2), ' ' order by sequencia) from produtopedido where codpedido = $pedido7" \
+    "12:1.00:72.00 13:0.50:0.00 16:0.50:0.00 18:1.00:9.00"
+  # The buffet by name: no scale here, so its weight is typed, pt_BR.
+  digitar "buffet"; teclas Return
+  esperar_foco "Atendente do lançamento"
+  teclas Return
+  esperar_foco "Peso do item"
+  digitar "0,450"
+  retrato peso_digitado
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select quantidade::numeric(6,3) || ' ' || valorunitario::numeric(8,2) from produtopedido where codpedido = $pedido7 and codproduto = 31" \
+    "0.450 79.90"
+  retrato mesa7_lancada
+  # F7: one kitchen paper with the pizza's halves, its edge and the buffet.
+  antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+  teclas F7
+  esperar_sql "select count(*) from produtopedido where codpedido = $pedido7 and coalesce(impressao, '') = ''" "0"
+  papel_novo "$antes" >/dev/null || falhar "F7 printed nothing for table 7"
+  sleep 2
+  local f novos
+  novos=$(( $(ls "$MESALTO_IMPRESSOS" | wc -l) - antes ))
+  papel=""
+  for f in $(ls -t "$MESALTO_IMPRESSOS"/*.pdf | head -"$novos"); do papel+="$(pdftotext "$f" - 2>/dev/null)"; done
+  for t in "Pizza grande" "Mussarela" "Quatro queijos" "Borda de catupiry" "Buffet por quilo"; do
+    grep -qi "$t" <<<"$papel" || falhar "kitchen paper without \"$t\": $papel"
+  done
+}
+pizza_e_buffet_por_teclas
 
 # "+ abrir" on a free table's card (table 14, beside 4 in the search) opens
 # the dialog at once.
