@@ -380,8 +380,11 @@ QVector<TCartaoWizard> WizardSession::Cartoes() const {
             auto c = cartao(s.CodProduto);
             c.CodTamanho = s.CodTamanho;
             c.Texto = s.Descricao;
-            c.Detalhe = FormatarMoeda(s.Preco);
-            c.Preco = s.Preco;
+            // A flavour of another size is sold at the chosen size's price.
+            const bool outroTamanho = troca && tamanhoValido(m_cat, m_esc)
+                && s.CodTamanho != m_cat.Tamanhos[m_esc.IdxTamanho].CodTamanho;
+            c.Preco = outroTamanho ? PrecoBase(m_cat, m_esc) : s.Preco;
+            c.Detalhe = FormatarMoeda(c.Preco);
             c.Marcado = m_esc.TemSabor(s.CodProduto);
             c.Habilitado = troca || c.Marcado || m_esc.Sabores.size() < permitidos;
             r.append(c);

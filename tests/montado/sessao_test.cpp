@@ -394,6 +394,9 @@ TEST(SessaoSabores, TamanhoQueSoDaONomePedeSaboresReais) {
     ASSERT_EQ(s.PassoAtual().Tipo, tpSabores);
     EXPECT_EQ(s.ListaAtual(), TListaWizard::Varias);
     EXPECT_FALSE(s.MeioMeioPermitido());
+    // Its flavours are those of the large size, shown at the medium's price.
+    ASSERT_EQ(s.Cartoes().size(), 3);
+    EXPECT_EQ(s.Cartoes()[1].Detalhe, QStringLiteral("R$ 50,00"));
     s.Tecla(TTeclaWizard::Modo, 0, -1, {});
     EXPECT_FALSE(s.Escolhas().MeioMeio);
     EXPECT_EQ(s.DicaLancar(), QStringLiteral("Escolha o sabor"));
