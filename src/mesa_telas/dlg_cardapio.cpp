@@ -571,7 +571,9 @@ void TFCardapioRestV2::TocarProduto(int ALinha) {
         FLancando = false;
         return;
     }
-    FCarrinho.AdicionarSimples(cod, descricao, preco, quantidade, opcoes);
+    const int id = FCarrinho.AdicionarSimples(cod, descricao, preco, quantidade, opcoes);
+    if (auto* i = FCarrinho.Item(id))
+        i->PorPeso = prod.Unidade.trimmed().compare(QLatin1String("KG"), Qt::CaseInsensitive) == 0;
     FLancando = false;
     AtualizarCarrinho(true);
 }
@@ -609,7 +611,11 @@ void TFCardapioRestV2::AtualizarCarrinho(bool AAoFim) {
         l->addWidget(chips);
         auto* acoes = new QHBoxLayout;
         auto* q = new QDoubleSpinBox(card);
-        q->setRange(1, 999);
+        q->setObjectName(QStringLiteral("qtdItem"));
+        // pt_BR whatever the machine: "0,450" is 450 grams.
+        q->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        q->setGroupSeparatorShown(false);
+        q->setRange(item.PorPeso ? 0.001 : 1, 999);
         q->setDecimals(3);
         q->setValue(item.Quantidade);
         q->setVisible(!item.Montado);

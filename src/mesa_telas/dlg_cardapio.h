@@ -38,6 +38,7 @@ struct TItemCarrinho {
     QString Descricao, Observacao;
     double Preco = 0, Quantidade = 1;
     bool Montado = false;
+    bool PorPeso = false; // sold by the kilogram: the box takes fractions
     domain::venda::TItemEstruturadoConfig Config;
     QVector<mesa::TOpcaoItemRestV2> Opcoes;
     QVector<TEscolhaCarrinho> Escolhas;

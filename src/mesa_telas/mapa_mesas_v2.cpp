@@ -312,6 +312,8 @@ void TMapaMesasV2::montarCards() {
         auto& q = FDM.QItens;
         TTextosCardItemV2 t;
         t.Descricao = campo(q, "descricao");
+        if (const int numero = int(q.FieldByName(QStringLiteral("codprodutopedido")).AsInteger()); numero > 0)
+            t.Numero = QString::number(numero);
         t.Total = FormatarMoeda(q.FieldByName(QStringLiteral("valortotalitem")).AsFloat());
         const auto linhas = FDM.LinhasDoItem();
         t.Linha2 = linhas.Quantidade;
