@@ -1,5 +1,6 @@
 // The V2 customer picker's search per keystroke, and the neighbourhood list
 // and suggestions load, over 100,000 customers on the local database.
+#include "../suporte/atraso_rede.h"
 #include "entrega/bairro_regras.h"
 #include "entrega/cliente_v2_regras.h"
 #include "plataforma/bd/conexao.h"
@@ -33,19 +34,35 @@ teste::BancoTeste& Banco() {
     return banco;
 }
 
+// One search, on the local socket (atraso_ms:0) and through the proxy adding
+// 1 ms each way (atraso_ms:1): statements and wall time.
 void BM_BuscaClienteV2(benchmark::State& state, const char* texto) {
-    bd::Conexao& c = Banco().conexao();
+    bench::ConexaoComAtraso lan(Banco(), int(state.range(0)));
     int linhas = 0;
+    qint64 comandos = 0;
     for (auto _ : state) {
-        const auto r = BuscarClientesV2(c, QString::fromUtf8(texto));
+        const qint64 antes = lan->contadorComandos();
+        const auto r = BuscarClientesV2(*lan, QString::fromUtf8(texto));
+        comandos = lan->contadorComandos() - antes;
         linhas = int(r.size());
         benchmark::DoNotOptimize(r);
     }
     state.counters["linhas"] = linhas;
+    state.counters["comandos"] = double(comandos);
 }
-BENCHMARK_CAPTURE(BM_BuscaClienteV2, telefone, "3344")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BuscaClienteV2, nome, "cliente 99")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BuscaClienteV2, nada, "zzzz")->Unit(benchmark::kMillisecond);
+#define BUSCA(nome, texto)                                                                                       \
+    BENCHMARK_CAPTURE(BM_BuscaClienteV2, nome, texto)                                                           \
+        ->Unit(benchmark::kMillisecond)                                                                          \
+        ->UseRealTime()                                                                                          \
+        ->ArgName("atraso_ms")                                                                                   \
+        ->Arg(0)                                                                                                 \
+        ->Arg(1)
+BUSCA(telefone, "3344");
+BUSCA(telefone_11_digitos, "11900012345");
+BUSCA(nome, "cliente 99");
+BUSCA(nome_curto, "cliente");
+BUSCA(endereco, "rua 45");
+BUSCA(nada, "zzzz");
 
 void BM_CarregarListaBairros(benchmark::State& state) {
     bd::Conexao& c = Banco().conexao();

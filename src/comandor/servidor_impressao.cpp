@@ -278,10 +278,36 @@ void TServidorImpressao::ProducaoMesa() {
     m_unidade.CriaDM();
     bd::Conexao& c = con();
     const bd::Resultado lista = c.executar(sql::QListaImpressaoV3);
+    // Every order's papers go to CUPS first, none waiting for another's job;
+    // then the pass waits for CUPS once and settles each order from what its
+    // papers became, as a later pass would. The papers are written down
+    // before they leave, so a program killed in between prints nothing twice.
+    QList<int> enviados;
+    m_unidade.IniciarLote();
+    struct Encerrar {
+        impressao::TImpressoresRestV3& u;
+        ~Encerrar() { u.EncerrarLote(); }
+    } encerrar{m_unidade};
     for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
         const int cod = lista.valor(l, QStringLiteral("codpedido")).toInt();
         armadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Pedido") + QString::number(cod), [&] {
-            comReserva(QStringLiteral("produtopedido"), cod, [&] { m_unidade.GuiaProducaoMesa(cod); });
+            comReserva(QStringLiteral("produtopedido"), cod, [&] {
+                const int antes = m_unidade.TrabalhosNoLote();
+                m_unidade.GuiaProducaoMesa(cod);
+                if (m_unidade.TrabalhosNoLote() > antes)
+                    enviados << cod;
+            });
+        });
+    }
+    const QList<impressao::TrabalhoCups> trabalhos = m_unidade.EncerrarLote();
+    if (trabalhos.isEmpty())
+        return;
+    impressao::EsperarTrabalhos(trabalhos, m_unidade.opcoes().esperaTrabalhoMs);
+    for (int cod : enviados) {
+        if (!m_conectado)
+            break;
+        armadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Pedido") + QString::number(cod), [&] {
+            comReserva(QStringLiteral("produtopedido"), cod, [&] { m_unidade.AcertarProducaoMesaV3(cod); });
         });
     }
 }

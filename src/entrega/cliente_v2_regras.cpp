@@ -39,12 +39,15 @@ TParametrosBuscaCliente ParametrosBuscaCliente(const QString& Busca) {
     return p;
 }
 
-QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca) {
-    const auto p = ParametrosBuscaCliente(Busca);
-    QVector<TClienteEncontradoV2> lista;
-    if (p.vazia())
-        return lista;
-    const auto r = c.executar(QStringLiteral(R"SQL(
+QString SqlBuscarClientesV2(const TParametrosBuscaCliente& p) {
+    const QString filtro =
+        p.Telefone.isEmpty()
+            ? QStringLiteral("upper(coalesce(c.razaosocialnome, '')) like :texto"
+                             " or upper(coalesce(c.logradouro, '')) like :texto"
+                             " or upper(coalesce(c.ultimoendereco, '')) like :texto")
+            : QStringLiteral("translate(coalesce(c.telefone, ''), '()-. /', '') like :fone"
+                             " or translate(coalesce(c.celular, ''), '()-. /', '') like :fone");
+    return QStringLiteral(R"SQL(
 with achados as (
   select c.codcliente, coalesce(c.razaosocialnome, '') as nome,
          nullif(btrim(coalesce(c.ultimoendereco, '')), '') as ultimo, c.logradouro,
@@ -55,11 +58,7 @@ with achados as (
          nullif(btrim(coalesce(c.pontoreferencia, '')), '') as referencia,
          coalesce(c.telefone, '') as telefone, coalesce(c.celular, '') as celular
     from cliente c
-   where (:texto <> '' and (upper(coalesce(c.razaosocialnome, '')) like :texto
-                            or upper(coalesce(c.logradouro, '')) like :texto
-                            or upper(coalesce(c.ultimoendereco, '')) like :texto))
-      or (:fone <> '' and (translate(coalesce(c.telefone, ''), '()-. /', '') like :fone
-                           or translate(coalesce(c.celular, ''), '()-. /', '') like :fone))
+   where %1
    order by c.razaosocialnome, c.codcliente
    limit :limite)
 select a.codcliente, left(a.nome, 80),
@@ -74,7 +73,15 @@ select a.codcliente, left(a.nome, 80),
             coalesce(' - ' || a.referencia, ''), 160)
   from achados a
  order by a.nome, a.codcliente
-)SQL"),
+)SQL").arg(filtro);
+}
+
+QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca) {
+    const auto p = ParametrosBuscaCliente(Busca);
+    QVector<TClienteEncontradoV2> lista;
+    if (p.vazia())
+        return lista;
+    const auto r = c.executar(SqlBuscarClientesV2(p),
                               {{"texto", p.Texto}, {"fone", p.Telefone}, {"limite", LimiteBuscaClienteV2}});
     lista.reserve(r.linhas());
     for (int i = 0; i < r.linhas(); ++i) {

@@ -34,6 +34,9 @@ struct TClienteEncontradoV2 {
     int Pedidos = 0;
 };
 QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca);
+// The statement of a search (parameters texto, fone, limite): each side
+// compares exactly the expressions the trigram indexes hold.
+QString SqlBuscarClientesV2(const TParametrosBuscaCliente& Parametros);
 QString TextoListaClienteVazia(const QString& Busca);
 
 struct TClienteV2 {

@@ -220,7 +220,7 @@ int TFCadastrarClienteRestV2::Executar(bd::Conexao& AConexao, const QString& ATe
 
 TFSelecionarClienteRestV2::TFSelecionarClienteRestV2(bd::Conexao& AConexao, const QString& ABusca, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Selecionar cliente"), QStringLiteral("#2E5C8A"), APai), FConexao(AConexao),
-      FBuscaInicial(ABusca) {
+      FPesquisa(std::make_unique<entrega::TBuscaClientesV2>(AConexao.parametros())), FBuscaInicial(ABusca) {
     resize(1000, 640);
     FClientes.AdicionarCampo(QStringLiteral("codcliente"), dados::TipoCampo::Inteiro32);
     FClientes.AdicionarCampo(QStringLiteral("nome"), dados::TipoCampo::Texto, 80);
@@ -290,7 +290,9 @@ TFSelecionarClienteRestV2::TFSelecionarClienteRestV2(bd::Conexao& AConexao, cons
         rodape->insertWidget(0, FDesistir);
         rodape->insertWidget(rodape->indexOf(BotaoCancelar()) + 1, FAlterar);
     }
-    FBusca->OnChange = [this](controles::TEditC*) { Pesquisar(); };
+    FPesquisa->AoConcluir = [this](const QString& texto, const QVector<entrega::TClienteEncontradoV2>& lista,
+                                   const QString& erro) { mostrar(texto, lista, erro); };
+    FBusca->OnChange = [this](controles::TEditC* e) { FPesquisa->Digitado(e->Text()); };
     FBusca->EditNativo()->installEventFilter(this);
     AbrirCadastro = [this](const QString& fone, const QString& nome, int cod) {
         return TFCadastrarClienteRestV2::Executar(FConexao, fone, nome, cod);
@@ -303,13 +305,19 @@ void TFSelecionarClienteRestV2::aviso(const QString& ATexto, mesa::TTomAvisoV2 A
 }
 
 void TFSelecionarClienteRestV2::Pesquisar() {
-    const QString texto = FBusca->Text();
-    QVector<entrega::TClienteEncontradoV2> lista;
-    try {
-        lista = entrega::BuscarClientesV2(FConexao, texto);
-    } catch (const std::exception& e) {
-        aviso(QString::fromUtf8(e.what()), mesa::TTomAvisoV2::taErro);
-    }
+    FPesquisa->BuscarAgora(FBusca->Text());
+    FPesquisa->Aguardar();
+}
+
+void TFSelecionarClienteRestV2::aguardarBusca() {
+    if (FPesquisa->Pendente())
+        FPesquisa->Aguardar();
+}
+
+void TFSelecionarClienteRestV2::mostrar(const QString& texto, const QVector<entrega::TClienteEncontradoV2>& lista,
+                                        const QString& erro) {
+    if (!erro.isEmpty())
+        aviso(erro, mesa::TTomAvisoV2::taErro);
     FClientes.EmptyDataSet();
     for (const auto& k : lista)
         FClientes.AppendRecord({k.CodCliente, k.Nome, k.Endereco, k.Apoio, k.Telefone, k.Celular, k.Historico});
@@ -319,6 +327,7 @@ void TFSelecionarClienteRestV2::Pesquisar() {
 }
 
 void TFSelecionarClienteRestV2::Escolher() {
+    aguardarBusca();
     if (FClientes.IsEmpty()) {
         Novo();
         return;
@@ -338,6 +347,7 @@ void TFSelecionarClienteRestV2::Novo() {
 }
 
 void TFSelecionarClienteRestV2::Alterar() {
+    aguardarBusca();
     if (FClientes.IsEmpty()) {
         aviso(QStringLiteral("Escolha um cliente na lista."), mesa::TTomAvisoV2::taAlerta);
         return;
@@ -352,10 +362,11 @@ void TFSelecionarClienteRestV2::Alterar() {
 void TFSelecionarClienteRestV2::showEvent(QShowEvent* e) {
     TJanelaDialogoV2::showEvent(e);
     if (!FBuscaInicial.isNull()) {
-        FBusca->setText(FBuscaInicial); // runs the search
+        FBusca->setText(FBuscaInicial);
         FBuscaInicial = QString();
     }
-    Pesquisar();
+    // the text given is searched without the typing pause
+    FPesquisa->BuscarAgora(FBusca->Text());
     FBusca->SetFocus();
 }
 
@@ -363,6 +374,8 @@ bool TFSelecionarClienteRestV2::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (o == FBusca->EditNativo()) {
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down)
+                aguardarBusca();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
                 if (FClientes.IsEmpty())
                     Novo();

@@ -3,6 +3,7 @@
 // the delivery history; "Cadastrar cliente" registers or alters one, with
 // the registered neighbourhoods as suggestions.
 
+#include "entrega/busca_clientes_v2.h"
 #include "entrega/cliente_v2_regras.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "plataforma/dados/conjunto.h"
@@ -66,7 +67,13 @@ public:
     controles::TBotaoFocoC* BotaoAlterar() const { return FAlterar; }
     controles::TBotaoFocoC* BotaoDesistir() const { return FDesistir; }
     dados::ConjuntoDados& Clientes() { return FClientes; }
+    // Searches the field's text now and waits for the answer (the screen
+    // keeps painting meanwhile). Typing searches by itself, off the
+    // screen's thread, once the operator pauses.
     void Pesquisar();
+    // A search was asked (typed or shown) and its answer has not landed.
+    bool Buscando() const { return FPesquisa->Pendente(); }
+    entrega::TBuscaClientesV2& Pesquisa() { return *FPesquisa; }
     void Escolher();
     void Novo();
     void Alterar();
@@ -81,7 +88,12 @@ protected:
 
 private:
     void aviso(const QString& ATexto, mesa::TTomAvisoV2 ATom);
+    void mostrar(const QString& ATexto, const QVector<entrega::TClienteEncontradoV2>& ALista, const QString& AErro);
+    // What Enter, the arrow and the choice act on is the list of the text
+    // typed: a search still owed lands first.
+    void aguardarBusca();
     bd::Conexao& FConexao;
+    std::unique_ptr<entrega::TBuscaClientesV2> FPesquisa;
     int FCodCliente = 0;
     QString FBuscaInicial, FUltimoAviso;
     dados::ConjuntoDados FClientes;

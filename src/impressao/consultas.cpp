@@ -18,15 +18,16 @@ namespace {
     "        coalesce(pp.seq_principal_adicional, 0) > 0 AS componente" \
     "   FROM produtopedido pp JOIN produto pr ON pr.codproduto = pp.codproduto" \
     "  WHERE pp.codpedido = :codpedido " filtro ")," \
-    "pais AS (" \
-    " SELECT c.sequencia AS filho," \
-    "        CASE WHEN c.ref = 0 THEN NULL" \
-    "             WHEN NOT c.componente THEN (SELECT min(m.sequencia) FROM itens m WHERE m.ref = 0 AND m.sequencia = c.ref)" \
-    "             ELSE coalesce((SELECT min(m.sequencia) FROM itens m WHERE m.ref = 0 AND m.sequencia = c.ref)," \
-    "                           (SELECT min(m.sequencia) FROM itens m WHERE m.ref = 0 AND coalesce(m.sequenciaapp, 0) > 0" \
-    "                                                                  AND m.sequenciaapp = c.ref)) END AS pai" \
-    "   FROM itens c)," \
-    "blocos AS (SELECT i.*, coalesce(p.pai, i.sequencia) AS principal FROM itens i JOIN pais p ON p.filho = i.sequencia)"
+    "raizes AS (SELECT sequencia, sequenciaapp FROM itens WHERE ref = 0)," \
+    "raizes_app AS (SELECT sequenciaapp, min(sequencia) AS sequencia FROM raizes" \
+    "                WHERE coalesce(sequenciaapp, 0) > 0 GROUP BY sequenciaapp)," \
+    "blocos AS (" \
+    " SELECT i.*, coalesce(CASE WHEN i.ref = 0 THEN NULL" \
+    "                           WHEN NOT i.componente THEN r.sequencia" \
+    "                           ELSE coalesce(r.sequencia, a.sequencia) END, i.sequencia) AS principal" \
+    "   FROM itens i" \
+    "   LEFT JOIN raizes r ON r.sequencia = i.ref" \
+    "   LEFT JOIN raizes_app a ON a.sequenciaapp = i.ref)"
 #define MOEDA(v) "replace(to_char(round(" v ", 2), 'FM999999990.00'), '.', ',')"
 } // namespace
 
@@ -63,12 +64,12 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     "    AND (CAST(:sequencias AS text) IS NULL"
     "         OR b.sequencia = ANY (string_to_array(CAST(:sequencias AS text), ',')::int[]))),"
     "ligadas AS ("
-    " SELECT b.sequencia AS principal, e.impressora_id, e.ordem, true AS proprio"
+    " SELECT b.sequencia AS principal, b.codvendedor, e.impressora_id, e.ordem, true AS proprio"
     "   FROM principais b"
     "   JOIN impressora_produto_efetiva e ON e.codproduto = b.codproduto"
     "   JOIN impressora i ON i.id = e.impressora_id AND " USAVEL("i")
     " UNION ALL"
-    " SELECT f.principal, e.impressora_id, 1, false"
+    " SELECT f.principal, b.codvendedor, e.impressora_id, 1, false"
     "   FROM blocos f"
     "   JOIN principais b ON b.sequencia = f.principal"
     "   JOIN impressora_produto_efetiva e ON e.codproduto = f.codproduto"
@@ -78,8 +79,7 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     " SELECT l.principal, coalesce(r.destino, l.impressora_id) AS impressora_id,"
     "        CASE WHEN r.destino IS NOT NULL OR NOT l.proprio THEN 1 ELSE l.ordem END AS ordem"
     "   FROM ligadas l"
-    "   JOIN principais b ON b.sequencia = l.principal"
-    "   LEFT JOIN vendedor v ON v.codvendedor = b.codvendedor"
+    "   LEFT JOIN vendedor v ON v.codvendedor = l.codvendedor"
     "   LEFT JOIN LATERAL (SELECT f.impressora_destino_id AS destino FROM impressora_funcionario f"
     "                        JOIN impressora d ON d.id = f.impressora_destino_id AND " USAVEL("d")
     "                       WHERE (SELECT redir FROM cfg) AND f.codfuncionario = v.codfuncionario"
@@ -92,7 +92,7 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     "                   ORDER BY f.sequencia) AS linhas,"
     "        bool_or(NOT f.componente) AS tem_acrescimo"
     "   FROM blocos f WHERE f.principal <> f.sequencia GROUP BY f.principal)"
-    "SELECT b.codpedido, m.nome::varchar(10) AS mesa, b.codproduto, b.descproduto::varchar(50) AS descricao,"
+    "SELECT b.codpedido, m.nome::varchar(10) AS mesa, b.codproduto, pr.descricao::varchar(50) AS descricao,"
     "       (CASE WHEN coalesce(t.tem_acrescimo, false) THEN fn_impressao_obs_sem_acrescimo(b.observacoes)"
     "             ELSE coalesce(b.observacoes, '') END"
     "        || CASE WHEN btrim(coalesce(b.referencia, '')) <> '' THEN ' - ' || b.referencia ELSE '' END"
@@ -102,10 +102,13 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     "       v.codfuncionario, b.datahoraimpressao, b.prioridade, p.localizacao::varchar(50) AS localizacao,"
     "       b.rodizio, m.nomecliente::varchar(100) AS nomecliente,"
     "       CASE WHEN b.impressao = '2' THEN 'CANCELAR' ELSE ' ' END AS impressao_situacao,"
-    "       (coalesce(b.descproduto, '') || coalesce(t.linhas, ''))::varchar(2000) AS bloco_descricao,"
+    "       (coalesce(pr.descricao, '') || coalesce(t.linhas, ''))::varchar(2000) AS bloco_descricao,"
     "       row_number() OVER (PARTITION BY b.sequencia ORDER BY i.impressora, e.impressora_id) AS via_item"
-    "  FROM principais b"
-    "  JOIN efetivas e ON e.principal = b.sequencia"
+    // each printer's row reaches its item by key: no join of two
+    // intermediate results, whose row estimates are guesses
+    "  FROM efetivas e"
+    "  JOIN produtopedido b ON b.sequencia = e.principal"
+    "  JOIN produto pr ON pr.codproduto = b.codproduto"
     "  JOIN impressora i ON i.id = e.impressora_id"
     "  JOIN pedido p ON p.codpedido = b.codpedido"
     "  JOIN mesa m ON m.codmesa = p.codmesa AND m.status = 'ABERTA'"

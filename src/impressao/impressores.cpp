@@ -235,10 +235,14 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
         }
         const QByteArray pdf = rel.gerarPdf();
         if (registro) papeis::Anotar(m_fonte(), *registro, impressoraId, impressora, titulo);
-        const ResultadoEnvio r = EnviarPdf(impressora, pdf, 1, titulo, m_opcoes.esperaTrabalhoMs);
+        const ResultadoEnvio r = EnviarPdf(impressora, pdf, 1, titulo, m_lote ? -1 : m_opcoes.esperaTrabalhoMs);
         if (registro) papeis::Concluir(m_fonte(), titulo, r.ok ? r.trabalho : 0, r.concluido);
         if (r.ok) {
             if (r.concluido) return ResultadoPapel::Impresso;
+            if (m_lote) {
+                m_lote->append({impressora, r.trabalho});
+                return ResultadoPapel::Fora;
+            }
             log(tag, QStringLiteral("A impressora %1 ainda imprime o trabalho %2: ele nao sera enviado de novo.")
                          .arg(impressora)
                          .arg(r.trabalho));
@@ -252,6 +256,17 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
     RegistrarFalhaNoItem(tabelaItem, codDoc, impressoraId, QStringLiteral("NAO IMPRESSO em %1 - %2").arg(impressora, erro),
                          itens);
     return ResultadoPapel::Falhou;
+}
+
+void TImpressoresRestV3::IniciarLote() {
+    m_lote.emplace();
+    m_linhasDoLote.clear();
+}
+
+QList<TrabalhoCups> TImpressoresRestV3::EncerrarLote() {
+    QList<TrabalhoCups> r = m_lote ? std::move(*m_lote) : QList<TrabalhoCups>();
+    m_lote.reset();
+    return r;
 }
 
 void TImpressoresRestV3::MarcarFilhoPendenteV3(int codPedido) {

@@ -12,6 +12,7 @@
 // of a printer that failed stay pending (with a dated "NAO IMPRESSO" history
 // line) while the items of the printers that printed are marked.
 #include "impressao/registro_papeis.h"
+#include "impressao/saida_cups.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/relatorio/relatorio.h"
 
@@ -19,6 +20,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -113,6 +115,21 @@ public:
     // Table production (forwarders keep the older names).
     void GuiaProducaoMesa(int codPedido) { GuiaProducaoMesaV3(codPedido); }
     void GuiaProducaoMesaV3(int codPedido);
+    // Settles an order's production from what CUPS made of the papers sent
+    // (as a later pass would): marks the rows every printer they go to
+    // printed. Prints nothing. An order of the last batch is settled over
+    // the rows it was printed from (the marking checks each row's state
+    // again), without reading them anew.
+    void AcertarProducaoMesaV3(int codPedido);
+
+    // A pass whose papers do not wait on each other (Comandor's production):
+    // while a batch is open a paper goes to CUPS once written down and is
+    // left out there (ResultadoPapel::Fora) without waiting for its job;
+    // the batch keeps the jobs. EncerrarLote closes it and gives them.
+    void IniciarLote();
+    QList<TrabalhoCups> EncerrarLote();
+    // Jobs the open batch holds so far (0 without a batch).
+    int TrabalhosNoLote() const { return m_lote ? int(m_lote->size()) : 0; }
 
     // Bill and payment summary. GuiaContaMesaV3 returns false when the order
     // has no billable item; printing errors are raised.
@@ -199,6 +216,9 @@ private:
     OpcoesImpressao m_opcoes;
     std::unique_ptr<TDMImpressoesRestV3> m_dm;
     std::shared_ptr<TDMEtiquetaRest> m_dmEtiqueta; // label data module, created on first use
+    std::optional<QList<TrabalhoCups>> m_lote;     // the open batch's jobs
+    // the rows each order of the last batch was printed from, for its settling
+    std::map<int, bd::Resultado> m_linhasDoLote;
 };
 
 // The program's instance (created by IniciarImpressoesRestV3).

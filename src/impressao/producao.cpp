@@ -20,14 +20,61 @@ struct ImpressoraDaRodada {
 bool prioridadeSim(const QString& p) { return p == u"1" || p == u"t"; }
 bool prioridadeNao(const QString& p) { return p == u"0" || p == u"f"; }
 
+const QString Producao = QStringLiteral("PRODUCAO");
+
+QString chaveProducao(const bd::Resultado& lista, int l, int cSeq, int cImpressao, int impressoraId) {
+    return papeis::chave(lista.valor(l, cSeq).toInt(), lista.valor(l, cImpressao).toString(), Producao, impressoraId);
+}
+
+// A row is printed when every printer it goes to printed it; the state is
+// checked again in the statement, so a row cancelled meanwhile keeps its
+// cancellation guide.
+void marcarImpressos(bd::Conexao& con, int codPedido, const bd::Resultado& lista, const QSet<QString>& impressos) {
+    const int cImpId = lista.indiceColuna("impressora_id"), cImpressao = lista.indiceColuna("impressao"),
+              cSeq = lista.indiceColuna("sequencia");
+    std::map<int, std::pair<QString, bool>> marcar;
+    for (int l = 0; l < lista.linhas(); ++l) {
+        const bool ok = impressos.contains(chaveProducao(lista, l, cSeq, cImpressao, lista.valor(l, cImpId).toInt()));
+        auto [it, novo] = marcar.try_emplace(lista.valor(l, cSeq).toInt(), lista.valor(l, cImpressao).toString(), ok);
+        if (!novo) it->second.second = it->second.second && ok;
+    }
+    QStringList seqs, estados;
+    for (auto& [seq, e] : marcar)
+        if (e.second) {
+            seqs << QString::number(seq);
+            estados << e.first;
+        }
+    if (!seqs.isEmpty())
+        con.executar(sql::QAtualizaImpressaoItens,
+                     {{"codpedido", codPedido}, {"sequencias", seqs.join(u',')}, {"estados", estados.join(u',')}});
+}
+
 } // namespace
+
+void TImpressoresRestV3::AcertarProducaoMesaV3(int codPedido) {
+    TDMImpressoesRestV3& dm = dmAtual();
+    bd::Conexao& con = dm.conexao();
+    if (auto it = m_linhasDoLote.find(codPedido); it != m_linhasDoLote.end()) {
+        const bd::Resultado lista = std::move(it->second);
+        m_linhasDoLote.erase(it);
+        marcarImpressos(con, codPedido, lista, papeis::Acertar(con, QStringLiteral("produtopedido"), codPedido).impressos);
+        MarcarFilhoPendenteV3(codPedido);
+        return;
+    }
+    // the papers first, then the rows, as a pass reads them
+    const papeis::Pendentes pendentes =
+        papeis::LerPendentes(con, QStringLiteral("produtopedido"), codPedido, sql::QListaItensProducaoV3,
+                             {{"codpedido", codPedido}, {"sequencias", QVariant()}});
+    marcarImpressos(con, codPedido, pendentes.linhas, pendentes.feitos.impressos);
+    MarcarFilhoPendenteV3(codPedido);
+}
 
 void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
     TDMImpressoesRestV3& dm = CriaDM();
     bd::Conexao& con = dm.conexao();
     // what each printer already printed of these rows, or still prints, read
     // before the rows: a row another program marks meanwhile is not listed
-    const papeis::Pendentes pendentes =
+    papeis::Pendentes pendentes =
         papeis::LerPendentes(con, QStringLiteral("produtopedido"), codPedido, sql::QListaItensProducaoV3,
                              {{"codpedido", codPedido}, {"sequencias", QVariant()}});
     const bd::Resultado& lista = pendentes.linhas;
@@ -62,11 +109,7 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
     }
 
     QSet<QString> impressos = feitos.impressos;
-    const QString Producao = QStringLiteral("PRODUCAO");
-    auto chave = [&](int l, int impressoraId) {
-        return papeis::chave(lista.valor(l, cSeq).toInt(), lista.valor(l, cImpressao).toString(), Producao,
-                             impressoraId);
-    };
+    auto chave = [&](int l, int impressoraId) { return chaveProducao(lista, l, cSeq, cImpressao, impressoraId); };
 
     int senha = 0, senhaCancelada = 0;
     bool senhaNova = false;
@@ -155,25 +198,9 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
         GuiaRetiradaV3(sql::QRetiradaMesaV3, QStringLiteral("RetiradaMesa.Pedido") + QString::number(codPedido),
                        QStringLiteral("produtopedido"), codPedido, senha);
 
-    // a row is printed when every printer it goes to printed it; the state is
-    // checked again in the statement, so a row cancelled meanwhile keeps its
-    // cancellation guide
-    std::map<int, std::pair<QString, bool>> marcar;
-    for (int l = 0; l < lista.linhas(); ++l) {
-        const bool ok = impressos.contains(chave(l, lista.valor(l, cImpId).toInt()));
-        auto [it, novo] = marcar.try_emplace(lista.valor(l, cSeq).toInt(), lista.valor(l, cImpressao).toString(), ok);
-        if (!novo) it->second.second = it->second.second && ok;
-    }
-    QStringList seqs, estados;
-    for (auto& [seq, e] : marcar)
-        if (e.second) {
-            seqs << QString::number(seq);
-            estados << e.first;
-        }
-    if (!seqs.isEmpty())
-        con.executar(sql::QAtualizaImpressaoItens,
-                     {{"codpedido", codPedido}, {"sequencias", seqs.join(u',')}, {"estados", estados.join(u',')}});
+    marcarImpressos(con, codPedido, lista, impressos);
     MarcarFilhoPendenteV3(codPedido);
+    if (m_lote) m_linhasDoLote.insert_or_assign(codPedido, std::move(pendentes.linhas));
 }
 
 } // namespace mesalto::impressao

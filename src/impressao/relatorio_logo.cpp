@@ -3,6 +3,7 @@
 #include "plataforma/nucleo/relogio.h"
 #include "shell/config_ini.h"
 #include "shell/programa.h"
+#include "shell/progresso_rede.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,11 +38,35 @@ void AplicarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo) {
             o.imagem = imagem;
 }
 
+bool VisualizarRelatorio(const relatorio::Relatorio& r, QWidget* pai) {
+    const int dpi = relatorio::Relatorio::resolucaoPreview();
+    relatorio::RelatorioPronto pronto;
+    bool cancelado = false;
+    const bool terminou = shell::AguardarComAndamento(
+        QStringLiteral("Montando o relatório %1...").arg(r.nome()),
+        [&](const std::atomic<bool>& cancelar, shell::Andamento& andamento) {
+            QImage medidor = relatorio::Relatorio::medidorDe(dpi);
+            try {
+                pronto = r.preparar(medidor, [&](int feitas, int total) {
+                    andamento.total = total;
+                    andamento.feito = feitas;
+                    return !cancelar.load();
+                });
+            } catch (const relatorio::RelatorioCancelado&) {
+                cancelado = true;
+            }
+        });
+    if (!terminou || cancelado)
+        return false;
+    r.visualizar(pronto, pai);
+    return true;
+}
+
 QString ConfigurarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo, const QString& impressora,
                                 QWidget* pai) {
     AplicarLogoRelatorio(r, logo);
     const QString nome = impressora.trimmed().isEmpty() ? ImpressoraRetaguarda() : impressora.trimmed();
-    r.visualizar(pai);
+    VisualizarRelatorio(r, pai);
     return nome;
 }
 

@@ -19,8 +19,13 @@ QByteArray LogoRelatorio(bd::Conexao& c);
 // The band "MDLogo" shows the logo only when there is one.
 void AplicarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo);
 
-// Logo band, then the preview with printing enabled. The printer is the
-// trimmed `impressora`, else the back-office one (the answer).
+// The preview of a report laid out first off the screen's thread, under a
+// progress the operator can cancel; false when cancelled (nothing shown).
+bool VisualizarRelatorio(const relatorio::Relatorio& r, QWidget* pai = nullptr);
+
+// Logo band, then the preview with printing enabled (VisualizarRelatorio).
+// The printer is the trimmed `impressora`, else the back-office one (the
+// answer).
 QString ConfigurarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo, const QString& impressora,
                                 QWidget* pai = nullptr);
 

@@ -1,10 +1,12 @@
 #include "impressao/saida_cups.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
 #include <cups/cups.h>
+#include <map>
 
 namespace mesalto::impressao {
 
@@ -110,6 +112,10 @@ ResultadoEnvio EnviarPdf(const QString& fila, const QByteArray& pdf, int copias,
         return r;
     }
     r.trabalho = id;
+    if (esperaMs < 0) {
+        r.ok = true;
+        return r;
+    }
     switch (EsperarTrabalho(fila, id, esperaMs)) {
     case EstadoTrabalho::Falhou:
         r.erro = QStringLiteral("o trabalho foi abortado pela impressora \"%1\".").arg(fila);
@@ -131,6 +137,32 @@ EstadoTrabalho EsperarTrabalho(const QString& fila, int trabalho, int esperaMs) 
         const EstadoTrabalho e = estadoTrabalho(nomeFila, trabalho);
         if (e == EstadoTrabalho::NaoEncontrado) return EstadoTrabalho::Concluido;
         if (e != EstadoTrabalho::EmAndamento || t.elapsed() >= esperaMs) return e;
+        QThread::msleep(50);
+    }
+}
+
+void EsperarTrabalhos(const QList<TrabalhoCups>& trabalhos, int esperaMs) {
+    std::map<QString, QSet<int>> porFila;
+    for (const TrabalhoCups& t : trabalhos)
+        if (t.trabalho > 0)
+            porFila[t.fila].insert(t.trabalho);
+    QElapsedTimer t;
+    t.start();
+    while (!porFila.empty()) {
+        for (auto it = porFila.begin(); it != porFila.end();) {
+            // the queue's unfinished jobs: ours that are not among them ended
+            QSet<int> ativos;
+            cups_job_t* jobs = nullptr;
+            const QByteArray fila = it->first.toUtf8();
+            const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, fila.constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+            for (int i = 0; i < n; ++i)
+                ativos.insert(jobs[i].id);
+            cupsFreeJobs(n, jobs);
+            it->second.intersect(ativos);
+            it = it->second.isEmpty() ? porFila.erase(it) : std::next(it);
+        }
+        if (porFila.empty() || t.elapsed() >= esperaMs)
+            return;
         QThread::msleep(50);
     }
 }

@@ -27,8 +27,20 @@ struct ResultadoEnvio {
 // deadline is left to CUPS and counts as sent (ok, not concluido): cancelling
 // it would print nothing, or half a paper, and sending it again would print
 // it twice.
+// With `esperaMs` below 0 the job is left to CUPS as soon as CUPS takes it
+// (ok, not concluido), its state not even asked: see EsperarTrabalhos.
 ResultadoEnvio EnviarPdf(const QString& fila, const QByteArray& pdf, int copias, const QString& titulo,
                          int esperaMs);
+
+// A job CUPS took: its queue and id.
+struct TrabalhoCups {
+    QString fila;
+    int trabalho = 0;
+};
+// Waits, at most `esperaMs`, until none of `trabalhos` is pending, held or
+// printing any more (one look per queue at a time, whatever the number of
+// jobs). Their final states are for the caller to read.
+void EsperarTrabalhos(const QList<TrabalhoCups>& trabalhos, int esperaMs);
 
 enum class EstadoTrabalho {
     NaoEncontrado, // no job of that name on the queue (looked up by name)

@@ -4,13 +4,17 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <exception>
 #include <thread>
 
 namespace mesalto::shell {
 
-bool AguardarComProgresso(const QString& texto, const std::function<void(const std::atomic<bool>& cancelar)>& trabalho,
-                          bool cancelavel) {
+namespace {
+
+bool aguardar(const QString& texto, const std::function<void(const std::atomic<bool>& cancelar)>& trabalho,
+              bool cancelavel, Andamento* andamento) {
     std::atomic<bool> cancelar{false};
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app || QThread::currentThread() != app->thread()) {
@@ -58,9 +62,21 @@ bool AguardarComProgresso(const QString& texto, const std::function<void(const s
         pronto = true;
         QMetaObject::invokeMethod(&laco, [&laco] { laco.quit(); }, Qt::QueuedConnection);
     });
+    QTimer barra;
+    if (andamento) {
+        QObject::connect(&barra, &QTimer::timeout, &janela, [&] {
+            const int total = andamento->total.load();
+            if (total <= 0 || cancelar)
+                return;
+            janela.setMaximum(total);
+            janela.setValue(std::min(total, andamento->feito.load()));
+        });
+        barra.start(100);
+    }
     janela.show();
     while (!pronto)
         laco.exec();
+    barra.stop();
     t.join();
     // the quit queued last is not left for a later loop
     QCoreApplication::sendPostedEvents(&laco);
@@ -68,6 +84,20 @@ bool AguardarComProgresso(const QString& texto, const std::function<void(const s
     if (erro)
         std::rethrow_exception(erro);
     return !cancelar;
+}
+
+} // namespace
+
+bool AguardarComProgresso(const QString& texto, const std::function<void(const std::atomic<bool>& cancelar)>& trabalho,
+                          bool cancelavel) {
+    return aguardar(texto, trabalho, cancelavel, nullptr);
+}
+
+bool AguardarComAndamento(const QString& texto,
+                          const std::function<void(const std::atomic<bool>& cancelar, Andamento& andamento)>& trabalho) {
+    Andamento andamento;
+    return aguardar(
+        texto, [&](const std::atomic<bool>& cancelar) { trabalho(cancelar, andamento); }, true, &andamento);
 }
 
 } // namespace mesalto::shell

@@ -17,4 +17,14 @@ namespace mesalto::shell {
 bool AguardarComProgresso(const QString& texto, const std::function<void(const std::atomic<bool>& cancelar)>& trabalho,
                           bool cancelavel = true);
 
+// How far a long piece of work went, written by the work and shown by the
+// window: `feito` of `total` (total 0: not known, a busy bar).
+struct Andamento {
+    std::atomic<int> feito{0}, total{0};
+};
+// AguardarComProgresso with a bar that fills as the work reports, always
+// with "Cancelar".
+bool AguardarComAndamento(const QString& texto,
+                          const std::function<void(const std::atomic<bool>& cancelar, Andamento& andamento)>& trabalho);
+
 } // namespace mesalto::shell

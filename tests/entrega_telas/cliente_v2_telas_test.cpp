@@ -48,6 +48,11 @@ protected:
     static void digitar(TFSelecionarClienteRestV2& f, const char* texto) {
         f.Busca()->setText(QString());
         QTest::keyClicks(f.Busca()->EditNativo(), QString::fromUtf8(texto));
+        esperarBusca(f);
+    }
+    // The search runs off the screen's thread: its answer lands a little later.
+    static void esperarBusca(TFSelecionarClienteRestV2& f) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Buscando(); }, 10000));
     }
     QString valor(const QString& sql) { return conn().executar(sql).unicoValor().toString(); }
     int m_ana = 0, m_bia = 0;
@@ -61,6 +66,7 @@ TEST_F(ClienteV2Tela, PickerProcuraMostraHistoricoEEscolheComEnter) {
     EXPECT_EQ(f.Grade()->TextoVazio(), "Digite para procurar");
     EXPECT_EQ(f.Clientes().RecordCount(), 0);
     QTest::keyClicks(f.Busca()->EditNativo(), "a");
+    esperarBusca(f);
     EXPECT_EQ(f.Clientes().RecordCount(), 3) << "names and streets";
     entrega_telas::teste::Retratar(&f, "selecionar_cliente");
     ASSERT_TRUE(f.Clientes().Locate("codcliente", m_bia));
@@ -76,6 +82,24 @@ TEST_F(ClienteV2Tela, PickerProcuraMostraHistoricoEEscolheComEnter) {
     digitar(f, "998877");
     QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
     EXPECT_TRUE(f.Grade()->hasFocus());
+    QTest::keyClick(f.Grade(), Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.CodCliente(), m_bia);
+}
+
+// Typed fast and chosen at once: one search for the whole text, and Enter
+// acts on that text's list, never on an older one.
+TEST_F(ClienteV2Tela, DigitarRapidoBuscaUmaVezEEnterEsperaALista) {
+    TFSelecionarClienteRestV2 f(conn(), QString());
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClicks(f.Busca()->EditNativo(), "beatriz");
+    EXPECT_TRUE(f.Buscando());
+    EXPECT_EQ(f.Pesquisa().BuscasFeitas(), 0) << "no search while typing";
+    QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
+    EXPECT_EQ(f.Clientes().RecordCount(), 1);
+    EXPECT_TRUE(f.Grade()->hasFocus());
+    EXPECT_EQ(f.Pesquisa().BuscasFeitas(), 1);
     QTest::keyClick(f.Grade(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.CodCliente(), m_bia);
@@ -103,6 +127,7 @@ TEST_F(ClienteV2Tela, EnterSemResultadoAbreOCadastroPreenchido) {
         };
         f.show();
         QApplication::processEvents();
+        esperarBusca(f);
         EXPECT_EQ(f.Clientes().RecordCount(), 0) << k.busca;
         QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
         EXPECT_EQ(fone, k.fone) << k.busca;
@@ -123,6 +148,7 @@ TEST_F(ClienteV2Tela, AlterarEDesistir) {
     };
     f.show();
     QApplication::processEvents();
+    esperarBusca(f);
     ASSERT_EQ(f.Clientes().RecordCount(), 1);
     QTest::keyClick(&f, Qt::Key_F6);
     EXPECT_EQ(alterado, m_ana);
@@ -151,6 +177,7 @@ TEST_F(ClienteV2Tela, AlterarEDesistirPeloToque) {
     EXPECT_EQ(f.BotaoAlterar()->Texto(), QStringLiteral("Alterar cadastro"));
     EXPECT_EQ(f.BotaoDesistir()->Texto(), QStringLiteral("Desistir"));
     EXPECT_TRUE(f.BotaoAlterar()->isVisible());
+    esperarBusca(f);
     ASSERT_EQ(f.Clientes().RecordCount(), 1);
     f.BotaoAlterar()->OnClick();
     EXPECT_EQ(alterado, m_ana);

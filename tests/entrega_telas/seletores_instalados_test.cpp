@@ -72,7 +72,7 @@ TEST_F(SeletoresInstalados, F4NoLancamentoAbreOSeletorDeClienteETrocaOCliente) {
                 return;
             }
             QTest::keyClicks(s->Busca()->EditNativo(), "bruno");
-            QApplication::processEvents();
+            QTest::qWaitFor([s] { return !s->Buscando(); }, 10000);
             entrega_telas::teste::Retratar(s, "lancamento_f4_cliente");
             QTest::keyClick(s->Busca()->EditNativo(), Qt::Key_Return);
             QTest::keyClick(s->Grade(), Qt::Key_Return);

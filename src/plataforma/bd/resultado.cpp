@@ -121,12 +121,23 @@ QVariant converterValorTexto(unsigned t, const QByteArray& bruto) {
             return QVariant(std::numeric_limits<double>::quiet_NaN());
         return QVariant(bruto.toDouble());
     }
-    case oid::Date:
+    case oid::Date: {
+        // the server's usual text read by hand: a long report reads it per row
+        QDate d;
+        if (dataIso(bruto.constData(), bruto.size(), d))
+            return QVariant(d);
         return QVariant(QDate::fromString(QString::fromLatin1(bruto), QStringLiteral("yyyy-MM-dd")));
+    }
     case oid::Time:
         return QVariant(lerHora(QString::fromLatin1(bruto)));
     case oid::Timestamp:
     case oid::Timestamptz: {
+        if (t == oid::Timestamp && bruto.size() >= 19 && bruto[10] == ' ') {
+            QDate d;
+            QTime h;
+            if (dataIso(bruto.constData(), 10, d) && horaIso(bruto.constData() + 11, bruto.size() - 11, h))
+                return QVariant(QDateTime(d, h));
+        }
         const QString s = QString::fromLatin1(bruto);
         const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
         QStringView resto = QStringView(s).mid(11);

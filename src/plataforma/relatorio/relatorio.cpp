@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace mesalto::relatorio {
 
@@ -333,6 +335,28 @@ struct Preparador {
     const BandaRelatorio* rodapePagina = nullptr;
     bool temTitulo = false;
     bool cabecalhoPendente = false;
+    // progress: master rows laid out of all of them
+    const AndamentoPreparo* andamento = nullptr;
+    int linhasFeitas = 0, linhasTotal = 0;
+
+    // What a long report repeats per row is worked out once per object: its
+    // font's measures, its line height, the lines of a text it already
+    // showed, and its parsed conditions.
+    struct LinhasGuardadas {
+        double largura, altura;
+        bool crescer;
+        QStringList linhas;
+        double alturaLinha, tamanho; // a figure may have made the text smaller
+    };
+    struct MedidaObjeto {
+        std::unique_ptr<QFontMetricsF> fm;
+        double alturaLinha = -1; // the line breaker's at the object's own size, once it ran
+        double avancos[256];
+        QHash<QString, LinhasGuardadas> guardadas;
+        MedidaObjeto() { std::fill(std::begin(avancos), std::end(avancos), -1.0); }
+    };
+    mutable std::unordered_map<const ObjetoRelatorio*, MedidaObjeto> medidas;
+    mutable std::unordered_map<const void*, Expressao> condicoes;
 
     Preparador(const Relatorio::Dados& dd, QPaintDevice& dv, double larguraPapel)
         : d(dd), dev(dv), k(dv.logicalDpiX() / 25.4),
@@ -427,6 +451,63 @@ struct Preparador {
             img.load(o.arquivo);
         }
         return img;
+    }
+
+    const Expressao& condicao(const void* dono, const QString& texto) const {
+        auto it = condicoes.find(dono);
+        if (it == condicoes.end()) it = condicoes.emplace(dono, Expressao::analisar(texto)).first;
+        return it->second;
+    }
+
+    // A one-line text of plain Latin letters whose glyphs, added up, take
+    // well under the box's width: it fits whatever the kerning, so it is its
+    // own line and needs no breaking.
+    bool cabeSemQuebrar(const ObjetoRelatorio& o, MedidaObjeto& m, const ElementoPronto& e) const {
+        if (e.texto.isEmpty()) return false;
+        if (!m.fm) m.fm = std::make_unique<QFontMetricsF>(fonteNoDispositivo(e.fonte), &dev);
+        double soma = 0;
+        for (const QChar c : e.texto) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u >= 0x100) return false;
+            if (m.avancos[u] < 0) m.avancos[u] = m.fm->horizontalAdvance(c);
+            soma += m.avancos[u];
+        }
+        return soma <= 0.9 * std::max(1.0, e.largura * k);
+    }
+
+    // The lines of a text element: those the line breaker gave this object
+    // for the same text and box, or the text itself when it plainly fits,
+    // else the line breaker's (quebrar).
+    void linhasDoTexto(const ObjetoRelatorio& o, ElementoPronto& e, bool crescer) const {
+        MedidaObjeto& m = medidas[&o];
+        if (m.alturaLinha >= 0) {
+            const auto it = m.guardadas.constFind(e.texto);
+            if (it != m.guardadas.constEnd() && it->largura == e.largura && it->altura == e.altura
+                && it->crescer == crescer) {
+                e.linhas = it->linhas;
+                e.alturaLinha = it->alturaLinha;
+                e.fonte.tamanho = it->tamanho;
+                return;
+            }
+            if (cabeSemQuebrar(o, m, e)) {
+                QString t = e.texto;
+                while (t.endsWith(u' ')) t.chop(1);
+                e.linhas = QStringList{t};
+                e.alturaLinha = m.alturaLinha;
+                return;
+            }
+        }
+        const double tamanho = e.fonte.tamanho;
+        quebrar(o, e, crescer);
+        if (e.fonte.tamanho == tamanho) m.alturaLinha = e.alturaLinha;
+        if (m.guardadas.size() > 100000) m.guardadas.clear();
+        m.guardadas.insert(e.texto, {e.largura, e.altura, crescer, e.linhas, e.alturaLinha, e.fonte.tamanho});
+    }
+
+    void avancar() {
+        ++linhasFeitas;
+        if (andamento && *andamento && (linhasFeitas & 127) == 0 && !(*andamento)(linhasFeitas, linhasTotal))
+            throw RelatorioCancelado(QStringLiteral("Relatório %1 cancelado.").arg(d.nome));
     }
 
     // A text object's lines in its box. Words wrap at blanks; only a word
@@ -575,13 +656,13 @@ struct Preparador {
             if (o->tipo == TipoObjeto::Imagem) m.e.imagem = imagemDe(*o);
             m.e.fundo = o->fundo;
             if (!o->destaqueCondicao.isEmpty()
-                && valorVerdadeiro(Expressao::analisar(o->destaqueCondicao).avaliar(resolvedor())))
+                && valorVerdadeiro(condicao(o, o->destaqueCondicao).avaliar(resolvedor())))
                 m.e.fundo = o->destaqueFundo;
             if (o->tipo == TipoObjeto::Texto) {
                 m.e.texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
                 for (QChar quebra : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
                     m.e.texto.replace(quebra, u'\n');
-                quebrar(*o, m.e, o->esticar);
+                linhasDoTexto(*o, m.e, o->esticar);
                 if (o->esticar && !m.e.linhas.isEmpty()) {
                     const double h = double(m.e.linhas.size()) * m.e.alturaLinha + 0.3;
                     if (h > o->altura) m.crescimento = h - o->altura;
@@ -661,9 +742,7 @@ struct Preparador {
         colocar(std::move(els), h);
     }
 
-    QVariant valorGrupo(const GrupoRelatorio& g) const {
-        return Expressao::analisar(g.condicao).avaliar(resolvedor());
-    }
+    QVariant valorGrupo(const GrupoRelatorio& g) const { return condicao(&g, g.condicao).avaliar(resolvedor()); }
 
     void emitirMestre(const BandaRelatorio& b) {
         if (!b.visivel) return;
@@ -678,6 +757,7 @@ struct Preparador {
         std::vector<QVariant> anteriores(b.grupos.size());
         std::vector<int> inicioGrupo(b.grupos.size(), 0);
         for (int i = 0; i < n; ++i) {
+            avancar();
             ds->SetRecNo(i + 1);
             linhas.back() = i + 1;
             // header of every group from the first one that changed
@@ -773,17 +853,34 @@ bool usaTotalPaginas(const std::vector<std::shared_ptr<BandaRelatorio>>& bandas)
 
 } // namespace
 
-RelatorioPronto Relatorio::preparar(QPaintDevice& medidor) const {
+RelatorioPronto Relatorio::preparar(QPaintDevice& medidor) const { return preparar(medidor, AndamentoPreparo()); }
+
+RelatorioPronto Relatorio::preparar(QPaintDevice& medidor, const AndamentoPreparo& andamento) const {
+    const bool duasVezes = usaTotalPaginas(d->bandas);
+    int linhas = 0;
+    for (const auto& b : d->bandas)
+        if (b->tipo == TipoBanda::Mestre && b->visivel)
+            for (const auto& c : d->conjuntos)
+                if (c.second && c.second->Active() && c.first.compare(b->conjunto, Qt::CaseInsensitive) == 0)
+                    linhas += c.second->RecordCount();
     auto p = std::make_unique<Preparador>(*d, medidor, larguraPapel());
+    p->andamento = &andamento;
+    p->linhasTotal = duasVezes ? 2 * linhas : linhas;
     try {
         p->executar();
         // the page count is known only once laid out: lay out again with it
-        if (usaTotalPaginas(d->bandas)) {
+        if (duasVezes) {
             const int total = int(p->paginas.size());
+            const int feitas = p->linhasFeitas;
             p = std::make_unique<Preparador>(*d, medidor, larguraPapel());
+            p->andamento = &andamento;
+            p->linhasTotal = 2 * linhas;
+            p->linhasFeitas = feitas;
             p->totalPaginas = total;
             p->executar();
         }
+        if (andamento && !andamento(p->linhasTotal, p->linhasTotal))
+            throw RelatorioCancelado(QStringLiteral("Relatório %1 cancelado.").arg(d->nome));
     } catch (const ErroExpressao& e) {
         throw ErroRelatorio(QStringLiteral("Relatório %1: %2").arg(d->nome, QString::fromUtf8(e.what())));
     }
@@ -865,17 +962,33 @@ bool pintarTudo(QPainter& p, QPagedPaintDevice& dev, const RelatorioPronto& pron
     return true;
 }
 
-} // namespace
-
-bool Relatorio::imprimir(QPrinter& impressora) const {
-    impressora.setFullPage(true);
-    RelatorioPronto pronto = preparar(impressora);
+bool imprimirPronto(QPrinter& impressora, const RelatorioPronto& pronto) {
     impressora.setPageSize(QPageSize(pronto.tamanho, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     impressora.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter p;
     if (!p.begin(&impressora)) return false;
     const bool ok = pintarTudo(p, impressora, pronto);
     return p.end() && ok;
+}
+
+} // namespace
+
+bool Relatorio::imprimir(QPrinter& impressora) const {
+    impressora.setFullPage(true);
+    return imprimirPronto(impressora, preparar(impressora));
+}
+
+QImage Relatorio::medidorDe(int dpi) {
+    QImage m(10, 10, QImage::Format_RGB32);
+    const int pontosPorMetro = qRound(dpi / 0.0254);
+    m.setDotsPerMeterX(pontosPorMetro);
+    m.setDotsPerMeterY(pontosPorMetro);
+    return m;
+}
+
+int Relatorio::resolucaoPreview() {
+    QPrinter impressora(QPrinter::HighResolution);
+    return impressora.resolution();
 }
 
 namespace {
@@ -912,6 +1025,17 @@ QByteArray Relatorio::gerarPdf() const {
         escreverPdf(*this, w);
     }
     return bytes;
+}
+
+bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai) const {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setFullPage(true);
+    QPrintPreviewDialog dlg(&impressora, pai);
+    dlg.setWindowTitle(d->nome);
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
+                     [&pronto](QPrinter* pr) { imprimirPronto(*pr, pronto); });
+    dlg.exec();
+    return true;
 }
 
 bool Relatorio::visualizar(QWidget* pai) const {

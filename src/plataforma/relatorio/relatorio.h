@@ -54,6 +54,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -135,6 +136,16 @@ public:
     explicit ErroRelatorio(const QString& m) : std::runtime_error(m.toStdString()) {}
 };
 
+// A layout stopped by its progress (the operator cancelled).
+class RelatorioCancelado : public ErroRelatorio {
+public:
+    using ErroRelatorio::ErroRelatorio;
+};
+
+// Progress of a layout: master rows laid out so far out of all of them;
+// answering false stops it with RelatorioCancelado.
+using AndamentoPreparo = std::function<bool(int linhas, int total)>;
+
 // One painted element of a prepared report, in mm on its page.
 struct ElementoPronto {
     const ObjetoRelatorio* objeto = nullptr;
@@ -196,6 +207,12 @@ public:
     // Lays the report out for a device (fonts are measured on it). Throws
     // ErroRelatorio / ErroExpressao for template or data faults.
     RelatorioPronto preparar(QPaintDevice& medidor) const;
+    // The same, reporting its progress. Runs on any thread when `medidor`
+    // is an image (see medidorDe) and nothing else touches the report and
+    // its datasets meanwhile.
+    RelatorioPronto preparar(QPaintDevice& medidor, const AndamentoPreparo& andamento) const;
+    // An image that measures fonts as a device of `dpi` does.
+    static QImage medidorDe(int dpi);
     // Paints prepared pages on an active painter of a device of that size.
     static void pintar(QPainter& p, const PaginaPronta& pagina, double margemEsquerda);
 
@@ -207,6 +224,11 @@ public:
     QByteArray gerarPdf() const;
     // The print preview dialog (modal); true when closed (always counts).
     bool visualizar(QWidget* pai = nullptr) const;
+    // The preview of pages laid out beforehand (on a measurer of the
+    // resolution `resolucaoPreview` gives), printing them as laid out.
+    bool visualizar(const RelatorioPronto& pronto, QWidget* pai = nullptr) const;
+    // The resolution the preview's printer paints at.
+    static int resolucaoPreview();
 
 private:
     friend struct Preparador;
