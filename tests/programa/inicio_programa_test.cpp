@@ -19,6 +19,7 @@
 #include "mesa/controller_mesa.h"
 #include "mesa/quadro_principal_v2.h"
 #include "mesa_telas/barra_acoes_v2.h"
+#include "mesa_telas/dialogos_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "mesa_telas/registro_comandos_v2.h"
@@ -563,6 +564,38 @@ TEST_F(ProgramaMontado, RegistroPresoPorOutroTerminalDizOQueFazer) {
     }
     EXPECT_TRUE(vistas.join('|').contains(QString::fromUtf8(bd::MensagemRegistroOcupado))) << vistas.join('|').toStdString();
     EXPECT_TRUE(valor(QStringLiteral("select coalesce(fecharmesa, false) from mesa where codmesa = 7")).toBool());
+}
+
+// "Configuração" of the board: the board's administrator authorisation, then
+// the settings form, without the classic screen's own prompt after it.
+TEST_F(ProgramaMontado, ConfiguracaoDoQuadroPedeOAdministradorUmaVez) {
+    definir(QStringLiteral("usar_tela_restaurante_v2"), true);
+    caixaAbertoPeloAdministrador();
+    entrar();
+    ASSERT_TRUE(mesa_telas::TelaPrincipalV2() && mesa_telas::TelaPrincipalV2()->isVisible());
+    dialogos->PedidosAdm.clear();
+    QStringList vistas;
+    QTimer t;
+    t.setInterval(40);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        vistas << QString::fromLatin1(w->metaObject()->className());
+        if (auto* a = qobject_cast<mesa_telas::TFSenhaAdmRestV2*>(w)) {
+            a->Usuario()->setText(QStringLiteral("admin"));
+            a->Senha()->setText(QStringLiteral("admin"));
+            QTest::keyClick(a->Senha(), Qt::Key_Return);
+        } else if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->reject();
+        }
+    });
+    t.start();
+    mesa_telas::RegistroComandosV2().Executar(QStringLiteral("config"));
+    t.stop();
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("mesalto::mesa_telas::TFSenhaAdmRestV2"),
+                                   QStringLiteral("mesalto::shell::TFConfiguracao")}));
+    EXPECT_TRUE(dialogos->PedidosAdm.isEmpty());
 }
 
 // The login window exists before the main screens register (as in main()):
