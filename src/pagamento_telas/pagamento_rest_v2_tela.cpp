@@ -541,11 +541,15 @@ void TFPagamentoRestV2::Preparar(pagamento::TPagamentoRestV2& AConta, bool APorC
                 ctrl.get(), nullptr, seq, desconto ? mesa::TModoAlterarItemV2::maDesconto : mesa::TModoAlterarItemV2::maAcrescimo,
                 {}, false, mesa::TOrigemItemV2::oiMesa);
         };
-    // A confirmation with its reason: the board's reason dialog.
+    // A confirmation that asks a reason: the board's reason dialog; the
+    // others the plain confirmation.
     if (!acoes.ConfirmarMotivo)
         acoes.ConfirmarMotivo = [](const TPedidoMotivoV2& p, QString& motivo) {
-            if (!mesa::AbridorMotivoCancelamentoV2)
-                return false;
+            if (!p.PedirMotivo || !mesa::AbridorMotivoCancelamentoV2) {
+                auto* d = mesa::DialogosV2();
+                return !(p.PedirMotivo && p.Obrigatorio) && d &&
+                       d->Confirmar(p.Titulo, p.Consequencia, p.TextoConfirmar, p.Alvo, p.Destrutiva, {});
+            }
             return mesa::AbridorMotivoCancelamentoV2(p.Titulo, p.AlvoRotulo, p.Alvo, p.Consequencia, p.PedirMotivo,
                                                      p.Obrigatorio, motivo, p.TextoConfirmar, p.Destrutiva,
                                                      p.NomeMesa);
