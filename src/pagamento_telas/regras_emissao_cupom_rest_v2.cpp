@@ -342,7 +342,7 @@ bool TRegrasEmissaoCupomRestV2::ImprimirCupom(QString& AAviso) {
     } catch (const std::exception& e) {
         // The sale and its receipt stay stored; only the paper is missing.
         mesa::InformarV2(QStringLiteral("Cupom fiscal"), QString::fromUtf8("O cupom não foi impresso."),
-                         QString::fromUtf8(e.what()).trimmed());
+                         erros::TextoErroOperador(e).trimmed());
         return false;
     }
 }
