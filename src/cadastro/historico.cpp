@@ -2,17 +2,16 @@
 
 #include "plataforma/dados/campo.h"
 #include "plataforma/nucleo/formatador.h"
+#include "plataforma/nucleo/gancho.h"
 #include "plataforma/nucleo/relogio.h"
 
 
 namespace mesalto::cadastro {
 
 namespace {
-std::function<FuncionarioCadastro()>& leitorFuncionario()
-{
-    static std::function<FuncionarioCadastro()> f;
-    return f;
-}
+// The program installs it at start (the login's employee).
+TGancho<FuncionarioCadastro()> g_leitorFuncionario{"cadastro::FuncionarioLogado"};
+TGancho<FuncionarioCadastro()>& leitorFuncionario() { return g_leitorFuncionario; }
 
 const QString Tracos = QStringLiteral("-----------------------------");
 } // namespace

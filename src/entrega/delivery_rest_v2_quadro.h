@@ -2,6 +2,7 @@
 // The delivery board's card, its actions and the screens the board service
 // reaches through openers the program installs.
 
+#include "plataforma/nucleo/gancho.h"
 #include "integracao/tipos.h"
 
 #include <QDateTime>
@@ -68,24 +69,23 @@ std::optional<integracao::TIntegracaoDeliveryTipo> PlataformaParaTipo(const QStr
 
 // ---- openers and hooks the program installs (unset: nothing opens)
 // The order detail; true when the order was imported from it.
-inline std::function<bool(int ACodPedido)> AbridorDetalhePedidoV2;
+inline TGancho<bool(int ACodPedido)> AbridorDetalhePedidoV2{"entrega::AbridorDetalhePedidoV2"};
 // The pending-links dialog; true when the operator chose to fix them.
-inline std::function<bool(const QStringList& ALinhas, const QString& AMensagem)> AbridorPendenciasVinculoV2;
+inline TGancho<bool(const QStringList& ALinhas, const QString& AMensagem)> AbridorPendenciasVinculoV2{"entrega::AbridorPendenciasVinculoV2"};
 // The reasons a platform offers ("code=description"); true with the chosen one.
-inline std::function<bool(const QStringList& AMotivos, QString& ACodigo, QString& ADescricao)>
-    AbridorSelecionarMotivoCancelamentoV2;
-inline std::function<bool()> AbridorConfiguracaoGeralV2;
+inline TGancho<bool(const QStringList& AMotivos, QString& ACodigo, QString& ADescricao)> AbridorSelecionarMotivoCancelamentoV2{"entrega::AbridorSelecionarMotivoCancelamentoV2"};
+inline TGancho<bool()> AbridorConfiguracaoGeralV2{"entrega::AbridorConfiguracaoGeralV2"};
 // The automatic acceptance settings; true when saved.
-inline std::function<bool()> AbridorAceiteAutomaticoV2;
-inline std::function<void()> AbridorManutencaoCardapioV2;
-inline std::function<void(integracao::TIntegracaoDeliveryLoja* ALoja)> AbridorEnviarProdutosV2;
+inline TGancho<bool()> AbridorAceiteAutomaticoV2{"entrega::AbridorAceiteAutomaticoV2"};
+inline TGancho<void()> AbridorManutencaoCardapioV2{"entrega::AbridorManutencaoCardapioV2"};
+inline TGancho<void(integracao::TIntegracaoDeliveryLoja* ALoja)> AbridorEnviarProdutosV2{"entrega::AbridorEnviarProdutosV2"};
 // The classic delivery module the board's own-order actions run on.
-inline std::function<TDMEntrega*()> DMEntregaDoQuadroV2;
+inline TGancho<TDMEntrega*()> DMEntregaDoQuadroV2{"entrega::DMEntregaDoQuadroV2"};
 // This workstation's till (the till query of the main module); 0 when none.
-inline std::function<int()> CaixaDaEstacaoV2;
+inline TGancho<int()> CaixaDaEstacaoV2{"entrega::CaixaDaEstacaoV2"};
 // Prints an imported order (store code, order code, new entrega).
-inline std::function<void(int ACodLoja, int ACodPedido, int ACodEntrega)> ImprimirEntregaImportadaV2;
+inline TGancho<void(int ACodLoja, int ACodPedido, int ACodEntrega)> ImprimirEntregaImportadaV2{"entrega::ImprimirEntregaImportadaV2"};
 // Zeroes the daily delivery and counter sequences.
-inline std::function<void()> ZerarSequenciaDiariaV2;
+inline TGancho<void()> ZerarSequenciaDiariaV2{"entrega::ZerarSequenciaDiariaV2"};
 
 } // namespace mesalto::entrega

@@ -6,6 +6,7 @@
 // board's. Screens open through the openers below; notices go to the
 // screen's toast.
 
+#include "plataforma/nucleo/gancho.h"
 #include "entrega/dm_entrega.h"
 #include "mesa/acoes_v2.h"
 #include "plataforma/dados/consulta.h"
@@ -19,11 +20,11 @@ namespace mesalto::entrega {
 
 // Installed by the screens that provide them; unset: nothing opens.
 // The order entry screen on an order; true when it was closed there.
-inline std::function<bool(int ACodEntrega)> AbridorLancamentoEntregaV2;
+inline TGancho<bool(int ACodEntrega)> AbridorLancamentoEntregaV2{"entrega::AbridorLancamentoEntregaV2"};
 // Batch closing; the number of orders closed.
-inline std::function<int()> AbridorFecharEmLoteV2;
+inline TGancho<int()> AbridorFecharEmLoteV2{"entrega::AbridorFecharEmLoteV2"};
 // The NFC-e of a closed order (code, label, total); true when issued.
-inline std::function<bool(int ACodEntrega, const QString& ARotulo, double ATotal)> AbridorCupomEntregaV2;
+inline TGancho<bool(int ACodEntrega, const QString& ARotulo, double ATotal)> AbridorCupomEntregaV2{"entrega::AbridorCupomEntregaV2"};
 
 // Trimmed, lower case, accents removed (á→a, ç→c, ñ→n, ý→y...).
 QString NormalizarBusca(const QString& ATexto);

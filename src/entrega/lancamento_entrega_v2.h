@@ -7,6 +7,7 @@
 // through the payment and cancelling. Every write goes through the delivery
 // routines; this class only decides and says what the screen shows.
 
+#include "plataforma/nucleo/gancho.h"
 #include "entrega/dm_entrega.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/lancamento_v2.h"
@@ -23,16 +24,14 @@ class TDMComumRestV2;
 namespace mesalto::entrega {
 
 // Openers the program installs; unset: cancelled / nothing chosen.
-inline std::function<bool(const QString& ANomeProduto, int ACodGrupo, int AQuantidade,
-                          QVector<mesa::TOpcaoItemRestV2>& AOpcoes)>
-    AbridorOpcoesItemEntregaV2;
-inline std::function<bool(const QString& ANomeProduto, QVector<TAcrescimoEscolhidoRest>& AEscolhidos)>
-    AbridorAcrescimoEntregaV2;
-inline std::function<bool(int ACodEntrega, int ACodCliente)> AbridorImportarPedidoV2;
+inline TGancho<bool(const QString& ANomeProduto, int ACodGrupo, int AQuantidade,
+                          QVector<mesa::TOpcaoItemRestV2>& AOpcoes)> AbridorOpcoesItemEntregaV2{"entrega::AbridorOpcoesItemEntregaV2"};
+inline TGancho<bool(const QString& ANomeProduto, QVector<TAcrescimoEscolhidoRest>& AEscolhidos)> AbridorAcrescimoEntregaV2{"entrega::AbridorAcrescimoEntregaV2"};
+inline TGancho<bool(int ACodEntrega, int ACodCliente)> AbridorImportarPedidoV2{"entrega::AbridorImportarPedidoV2"};
 // The V2 customer picker; the chosen code, 0 or less for none.
-inline std::function<int(const QString& ABusca)> AbridorSelecionarClienteEntregaV2;
+inline TGancho<int(const QString& ABusca)> AbridorSelecionarClienteEntregaV2{"entrega::AbridorSelecionarClienteEntregaV2"};
 // The V2 item change dialog on a delivery line (quantity); true when changed.
-inline std::function<bool(int ASequencia, const QString& AUnidade, bool AFracionavel)> AbridorAlterarItemEntregaV2;
+inline TGancho<bool(int ASequencia, const QString& AUnidade, bool AFracionavel)> AbridorAlterarItemEntregaV2{"entrega::AbridorAlterarItemEntregaV2"};
 
 // A new order of the type ("BALCAO" for the consumer-final customer, a
 // ticket sale when AFicha; "ENTREGA" for the customer the picker gives, with

@@ -6,6 +6,7 @@
 // src/entrega (regras_quadro_v2, quadro_atualizacao_v2, the board service);
 // this page binds them.
 
+#include "plataforma/nucleo/gancho.h"
 #include "entrega/delivery_rest_v2.h"
 #include "entrega/dm_delivery_rest_v2.h"
 #include "entrega/quadro_atualizacao_v2.h"
@@ -37,19 +38,19 @@ class TTempoDecorridoC;
 namespace mesalto::entrega_telas {
 
 // "Despachar vários"; true when something was dispatched.
-inline std::function<bool()> AbridorDespacharVariosV2;
+inline TGancho<bool()> AbridorDespacharVariosV2{"entrega_telas::AbridorDespacharVariosV2"};
 // A new counter (true) or delivery (false) order.
-inline std::function<void(bool ABalcao)> AbridorNovoPedidoQuadroV2;
+inline TGancho<void(bool ABalcao)> AbridorNovoPedidoQuadroV2{"entrega_telas::AbridorNovoPedidoQuadroV2"};
 // The day's order list.
-inline std::function<void()> AbridorPedidosDoDiaV2;
+inline TGancho<void()> AbridorPedidosDoDiaV2{"entrega_telas::AbridorPedidosDoDiaV2"};
 // Edits an imported order; true when it changed.
-inline std::function<bool(int ACodEntrega)> AbridorAlterarPedidoQuadroV2;
+inline TGancho<bool(int ACodEntrega)> AbridorAlterarPedidoQuadroV2{"entrega_telas::AbridorAlterarPedidoQuadroV2"};
 // Prints an imported order's delivery guide.
-inline std::function<void(int ACodEntrega)> ImprimirGuiaEntregaV2;
+inline TGancho<void(int ACodEntrega)> ImprimirGuiaEntregaV2{"entrega_telas::ImprimirGuiaEntregaV2"};
 // The own order's read-only detail.
-inline std::function<void(int ACodEntrega, const QString& ANumero)> AbridorEntregaInternaV2;
+inline TGancho<void(int ACodEntrega, const QString& ANumero)> AbridorEntregaInternaV2{"entrega_telas::AbridorEntregaInternaV2"};
 // The till's command of the V2 screen.
-inline std::function<void()> AbridorCaixaQuadroV2;
+inline TGancho<void()> AbridorCaixaQuadroV2{"entrega_telas::AbridorCaixaQuadroV2"};
 
 // This workstation's till: ACodCaixa (below 0: "codcaixa" of the section
 // "RESTAURANTE" of the settings file) when that till exists, else 0.

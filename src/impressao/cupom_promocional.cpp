@@ -8,7 +8,7 @@
 
 namespace mesalto::impressao {
 
-std::function<bool(const QString&, const QString&, QString&)> DialogoObterCampo;
+TGancho<bool(const QString&, const QString&, QString&)> DialogoObterCampo{"impressao::DialogoObterCampo"};
 
 int QuantidadeCupons(const QString& digitado) {
     bool ok = false;

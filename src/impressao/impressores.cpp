@@ -19,10 +19,13 @@ static void registrarModelosEmbutidos() { Q_INIT_RESOURCE(impressao); }
 
 namespace mesalto::impressao {
 
-std::function<bool(const QString&)> DialogoConfirmarImpressao;
-std::function<bool(QDateTime&)> DialogoDataFicha;
-std::function<QString(const QString&, bool&)> DialogoSelecionarImpressora;
-std::function<QString(const QString&, bool&)> DialogoSelecionarImpressoraClassico;
+TGancho<bool(const QString&)> DialogoConfirmarImpressao{
+    "impressao::DialogoConfirmarImpressao", "set while a V2 screen prints; unset: the classic questions"};
+TGancho<bool(QDateTime&)> DialogoDataFicha{
+    "impressao::DialogoDataFicha", "set while a V2 screen prints; unset: the classic questions"};
+TGancho<QString(const QString&, bool&)> DialogoSelecionarImpressora{
+    "impressao::DialogoSelecionarImpressora", "set while a V2 screen prints; unset: the classic questions"};
+TGancho<QString(const QString&, bool&)> DialogoSelecionarImpressoraClassico{"impressao::DialogoSelecionarImpressoraClassico"};
 
 bool ConfirmarComGancho(const QString& pergunta) {
     if (DialogoConfirmarImpressao)

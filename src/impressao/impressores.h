@@ -11,6 +11,7 @@
 // A production job is marked printed only when its paper went out: the items
 // of a printer that failed stay pending (with a dated "NAO IMPRESSO" history
 // line) while the items of the printers that printed are marked.
+#include "plataforma/nucleo/gancho.h"
 #include "impressao/registro_papeis.h"
 #include "impressao/saida_cups.h"
 #include "plataforma/bd/conexao.h"
@@ -49,18 +50,18 @@ struct OpcoesImpressao {
 };
 
 // Dialog hooks (unset at start; Mesalto's V2 screens install them).
-extern std::function<bool(const QString& pergunta)> DialogoConfirmarImpressao;
-extern std::function<bool(QDateTime& data)> DialogoDataFicha;
-extern std::function<QString(const QString& titulo, bool& cancelou)> DialogoSelecionarImpressora;
+extern TGancho<bool(const QString& pergunta)> DialogoConfirmarImpressao;
+extern TGancho<bool(QDateTime& data)> DialogoDataFicha;
+extern TGancho<QString(const QString& titulo, bool& cancelou)> DialogoSelecionarImpressora;
 // The classic printer choice, asked while DialogoSelecionarImpressora is
 // unset (the classic screens); unset too, nothing is asked.
-extern std::function<QString(const QString& titulo, bool& cancelou)> DialogoSelecionarImpressoraClassico;
+extern TGancho<QString(const QString& titulo, bool& cancelou)> DialogoSelecionarImpressoraClassico;
 // Yes/no through DialogoConfirmarImpressao; without the hook, the classic
 // yes/no message box where a display exists, and yes where none does (nobody
 // can answer, and a paper left unprinted would be lost).
 bool ConfirmarComGancho(const QString& pergunta);
 // Value prompt (caption, label, text in/out) → confirmed. Unset: cancelled.
-extern std::function<bool(const QString& titulo, const QString& rotulo, QString& valor)> DialogoObterCampo;
+extern TGancho<bool(const QString& titulo, const QString& rotulo, QString& valor)> DialogoObterCampo;
 
 // Settings the unit reads at every operation (destinations resolved to the
 // queue name of an active printer; empty when unset or inactive).

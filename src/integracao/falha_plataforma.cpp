@@ -3,6 +3,7 @@
 #include "integracao/request.h"
 #include "plataforma/bd/erro.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -66,12 +67,16 @@ int RetryAfterSegundos(const QList<QPair<QByteArray, QByteArray>>& cabecalhos) {
             continue;
         const QString v = QString::fromLatin1(valor).trimmed();
         bool ok = false;
-        const int seg = v.toInt(&ok);
+        const qlonglong seg = v.toLongLong(&ok);
         if (ok)
-            return seg >= 0 ? seg : -1;
+            return seg >= 0 ? int(std::min<qlonglong>(seg, RetryAfterMaximoSeg)) : -1;
+        // digits beyond any number: as long as we ever wait
+        static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+        if (digitos.match(v).hasMatch())
+            return RetryAfterMaximoSeg;
         const QDateTime quando = QDateTime::fromString(v, Qt::RFC2822Date);
         if (quando.isValid())
-            return int(qMax<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(quando)));
+            return int(qBound(qint64(0), QDateTime::currentDateTimeUtc().secsTo(quando), qint64(RetryAfterMaximoSeg)));
         return -1;
     }
     return -1;

@@ -36,8 +36,10 @@ private:
 // The sentence of a transport failure.
 QString MensagemFalhaTransporte(http::Falha falha, int tempoMs);
 
-// Seconds asked by a "Retry-After" header (seconds or an HTTP date); -1 when
-// absent or unreadable.
+// Seconds asked by a "Retry-After" header (seconds or an HTTP date), at most
+// RetryAfterMaximoSeg (a platform that asks more waits that long and asks
+// again); -1 when absent or unreadable.
+inline constexpr int RetryAfterMaximoSeg = 3600;
 int RetryAfterSegundos(const QList<QPair<QByteArray, QByteArray>>& cabecalhos);
 
 // The platform's error text when it is short plain text, else empty.

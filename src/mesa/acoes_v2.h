@@ -6,6 +6,7 @@
 // install of the print unit's dialog hooks, the drawer, the scale and direct
 // production printing. Plain rules: nothing here draws.
 
+#include "plataforma/nucleo/gancho.h"
 #include "mesa/aviso_v2.h"
 #include "mesa/autorizacao.h"
 
@@ -104,17 +105,17 @@ bool InformarDataFichaV2(QDate& AData);
 
 // ---- other wrappers
 // Set by the V2 restaurant screen; unset: deliveries may go to payment.
-inline std::function<bool()> GanchoPagamentoEntrega;
+inline TGancho<bool()> GanchoPagamentoEntrega{"mesa::GanchoPagamentoEntrega"};
 bool PagamentoEntregaLiberado();
 
 // The drawer routines (wired by the program).
-inline std::function<bool()> GanchoGavetaConfigurada;
-inline std::function<void()> GanchoAbrirGaveta; // throws std::exception on failure
+inline TGancho<bool()> GanchoGavetaConfigurada{"mesa::GanchoGavetaConfigurada"};
+inline TGancho<void()> GanchoAbrirGaveta{"mesa::GanchoAbrirGaveta"}; // throws std::exception on failure
 // Never raises: failures become the "A gaveta não abriu." notice.
 void AbrirGavetaV2(bool APorMao);
 
 // Whether this workstation's scale is integrated (the scale service).
-inline std::function<bool()> GanchoBalancaIntegrada;
+inline TGancho<bool()> GanchoBalancaIntegrada{"mesa::GanchoBalancaIntegrada"};
 // "KG" with an integrated scale asks the weighing dialog (false when
 // cancelled); any other unit goes on with the quantity it had (true).
 // Without a scale, ADigitarSemBalanca asks the weight typed instead (a
@@ -126,7 +127,7 @@ bool PesarItemNaBalanca(const QString& AUnidade, const QString& ADescricao, doub
 double PesoDigitado(const QString& ATexto);
 
 // Prints an order's production guides at once (the print unit).
-inline std::function<void(int ACodPedido)> GanchoGuiaProducaoMesa;
+inline TGancho<void(int ACodPedido)> GanchoGuiaProducaoMesa{"mesa::GanchoGuiaProducaoMesa"};
 // With restimprimirsemenviarproimpressoes on and a code above 0.
 void ImprimirProducaoSemFila(int ACodPedido);
 

@@ -6,6 +6,7 @@
 // answers to its questions are TPerguntasLegado. Plain rules: the window
 // applies the returned decisions to its edit and list.
 
+#include "plataforma/nucleo/gancho.h"
 #include "domain/entidades/catalogo.h"
 #include "domain/entidades/mesa.h"
 #include "mesa/classica_utilidades.h"
@@ -47,7 +48,7 @@ public:
 };
 
 // The classic payment screen of a table order; true when it closed the bill.
-inline std::function<bool(int ACodPedido)> GanchoAbrirPagamentoLegado;
+inline TGancho<bool(int ACodPedido)> GanchoAbrirPagamentoLegado{"mesa::GanchoAbrirPagamentoLegado"};
 
 // ---- Quantity typed before the code.
 // The text before the first separator; "0" without one. ACodigo: the rest (the whole text without separator).

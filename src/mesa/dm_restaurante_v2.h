@@ -5,6 +5,7 @@
 // selected table and the settings switches those screens read. Nothing here
 // writes: changes go through the table controller.
 
+#include "plataforma/nucleo/gancho.h"
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/dados/consulta.h"
 
@@ -30,9 +31,9 @@ struct TCaixaDaBarraV2 {
 
 // Filled by the main data module at start (unset: the answer is empty / no
 // main data module).
-inline std::function<QString()> GanchoUsuarioLogado;
-inline std::function<QString()> GanchoAberturaCaixa;
-inline std::function<std::optional<TCaixaDaBarraV2>()> GanchoCaixaBarra;
+inline TGancho<QString()> GanchoUsuarioLogado{"mesa::GanchoUsuarioLogado"};
+inline TGancho<QString()> GanchoAberturaCaixa{"mesa::GanchoAberturaCaixa"};
+inline TGancho<std::optional<TCaixaDaBarraV2>()> GanchoCaixaBarra{"mesa::GanchoCaixaBarra"};
 
 // "%text%" for LIKE with '%', '_' and '\' of the typed text escaped.
 QString PadraoLike(const QString& ATexto);

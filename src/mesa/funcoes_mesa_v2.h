@@ -5,6 +5,7 @@
 // and reports with a toast or the V2 notice. Each answers whether it took
 // effect, so that the screen reloads its board only then. No state.
 
+#include "plataforma/nucleo/gancho.h"
 #include "domain/entidades/mesa.h"
 #include "mesa/acoes_v2.h"
 
@@ -64,19 +65,20 @@ public:
 };
 
 // The payment screen's hooks; set only while a bill opened here is on screen.
-inline std::function<bool(int ACodMesa, const TAvisoV2* AAviso)> CancelarMesaNoPagamento;
-inline std::function<int(int ACodMesa, int ACodPedido, const QString& ANomeMesa, const TAvisoV2* AAviso)>
-    LancarItensNoPagamento;
+inline TGancho<bool(int ACodMesa, const TAvisoV2* AAviso)> CancelarMesaNoPagamento{
+    "mesa::CancelarMesaNoPagamento", "set while a bill opened from the board is on screen"};
+inline TGancho<int(int ACodMesa, int ACodPedido, const QString& ANomeMesa, const TAvisoV2* AAviso)> LancarItensNoPagamento{
+    "mesa::LancarItensNoPagamento", "set while a bill opened from the board is on screen"};
 
 // The V2 payment screen of a table order, installed by the program; the
 // dialogs' Pagamento opens it. Unset: nothing opens and nothing is paid.
-inline std::function<bool(int ACodPedido, bool APorCliente, const QString& ACliente)> AbridorPagamentoMesaV2;
+inline TGancho<bool(int ACodPedido, bool APorCliente, const QString& ACliente)> AbridorPagamentoMesaV2{"mesa::AbridorPagamentoMesaV2"};
 
 // Wired by the program: the logged attendant, the operator's till check
 // (shows its own message), promotional coupons.
-inline std::function<int()> GanchoCodVendedorLogado;
-inline std::function<bool()> GanchoVerificarOperadorAberto;
-inline std::function<void(int ACodPedido, int AQuantidade)> GanchoImprimirCupomPromocional;
+inline TGancho<int()> GanchoCodVendedorLogado{"mesa::GanchoCodVendedorLogado"};
+inline TGancho<bool()> GanchoVerificarOperadorAberto{"mesa::GanchoVerificarOperadorAberto"};
+inline TGancho<void(int ACodPedido, int AQuantidade)> GanchoImprimirCupomPromocional{"mesa::GanchoImprimirCupomPromocional"};
 
 class TFuncoesMesaV2 {
 public:

@@ -86,7 +86,7 @@ int TController_Mesa::RegistrarJuncao(const TMesa& Principal, const TMesa& Absor
         u.confirmar();
         return id;
     } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("Juntar: registro da junção"), internos::textoErro(e));
+        registrarErro(QStringLiteral("Juntar: registro da junção"), QString::fromUtf8(e.what()));
         return 0;
     }
 }
@@ -103,7 +103,7 @@ void TController_Mesa::RegistrarItensJuncao(int& Id, const TMapaSequencias& Mapa
                          {{QStringLiteral("i"), Id}, {QStringLiteral("j"), jsonMapa(Mapa)}});
         u.confirmar();
     } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("Juntar: itens da junção %1").arg(Id), internos::textoErro(e));
+        registrarErro(QStringLiteral("Juntar: itens da junção %1").arg(Id), QString::fromUtf8(e.what()));
         Id = 0;
     }
 }
@@ -124,7 +124,7 @@ void TController_Mesa::RegistrarPagamentosJuncao(int& Id, const ListaPagamentos*
         m_c.executar(QStringLiteral("update juncao_mesa set completa = true where id = :i"), {{QStringLiteral("i"), Id}});
         u.confirmar();
     } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("Juntar: pagamentos da junção %1").arg(Id), internos::textoErro(e));
+        registrarErro(QStringLiteral("Juntar: pagamentos da junção %1").arg(Id), QString::fromUtf8(e.what()));
         Id = 0;
     }
 }

@@ -6,6 +6,7 @@
 // attendant helpers the launching screens share. Plain rules: questions go
 // through interfaces, each may be absent (the question is skipped).
 
+#include "plataforma/nucleo/gancho.h"
 #include "domain/entidades/mesa.h"
 #include "domain/entidades/produto.h"
 #include "domain/venda/estruturado.h"
@@ -83,7 +84,7 @@ IDialogosLegadoRest* DialogosLegadoRest();
 using TNotificadorPedido = std::function<void(int CodPedido, const QString& Operacao)>;
 void DefinirNotificadorPedido(TNotificadorPedido ANotificador);
 // Whether the on-screen keyboard is on (the wizard's touch mode).
-inline std::function<bool()> GanchoTecladoNaTela;
+inline TGancho<bool()> GanchoTecladoNaTela{"mesa::GanchoTecladoNaTela"};
 
 class TLancamentoRest {
 public:

@@ -1,4 +1,5 @@
 #include "mesa_classica_telas/dialogos_classicos.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "controles/grid/db_grid.h"
 #include "domain/controllers/configuracao_rest_v2.h"
@@ -389,7 +390,7 @@ void TFCadastraClienteRest::Gravar() {
             return;
         }
     } catch (const std::exception& e) {
-        m_p.Mensagem(QStringLiteral("Não foi possível gravar o cliente.\r\n") + QString::fromUtf8(e.what()));
+        m_p.Mensagem(QStringLiteral("Não foi possível gravar o cliente.\r\n") + erros::TextoErroOperador(e));
         return;
     }
     m_cliente = c;

@@ -1,4 +1,5 @@
 #include "mesa_classica_telas/dialogos_mesa.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "mesa_classica_telas/lista_dados.h"
 #include "controles/grid/enter_tab.h"
@@ -56,7 +57,7 @@ QHBoxLayout* TDialogoMesaClassico::rodape(QBoxLayout* l, const QString& confirma
 }
 
 namespace {
-void erroNaTela(mesa::IPerguntasClassicas& p, const std::exception& e) { p.Mensagem(QString::fromUtf8(e.what())); }
+void erroNaTela(mesa::IPerguntasClassicas& p, const std::exception& e) { p.Mensagem(erros::TextoErroOperador(e)); }
 
 // Leaving an edit checks it, except when the operator clicks "Cancelar".
 bool saidaConferida(QEvent* e, QPushButton* cancelar) {

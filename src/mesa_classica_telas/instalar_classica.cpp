@@ -1,4 +1,5 @@
 #include "mesa_classica_telas/instalar_classica.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "balanca/balanca.h"
 #include "mesa/contexto_programa.h"
@@ -118,7 +119,7 @@ bool ImprimirContaMesa(int ACodPedido, QString& AErro) {
     try {
         return impressao::ImpressoresRestV3().GuiaContaMesa(ACodPedido, {}, {}, {});
     } catch (const std::exception& e) {
-        AErro = QString::fromUtf8(e.what());
+        AErro = erros::TextoErroOperador(e);
         if (AErro.isEmpty())
             AErro = QStringLiteral("Não foi possível imprimir a conta.");
         return false;
@@ -202,7 +203,7 @@ struct Programa {
         try {
             f(funcoes);
         } catch (const std::exception& e) {
-            perguntas.Mensagem(QString::fromUtf8(e.what()));
+            perguntas.Mensagem(erros::TextoErroOperador(e));
         }
     }
 };
@@ -229,7 +230,7 @@ R comControlador(R padrao, F&& f) {
         auto ctrl = mesa::CriarControllerMesa(*c);
         return f(*ctrl);
     } catch (const std::exception& e) {
-        programa().perguntas.Mensagem(QString::fromUtf8(e.what()));
+        programa().perguntas.Mensagem(erros::TextoErroOperador(e));
     }
     return padrao;
 }

@@ -1,4 +1,5 @@
 #include "mesa_classica_telas/mensalista.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "plataforma/bd/conexao.h"
 
@@ -84,7 +85,7 @@ void TFMensalista::Gerar() {
     try {
         m_gerar(m_cliente->currentData().toInt(), m_d1->text(), m_d2->text());
     } catch (const std::exception& e) {
-        m_msg(QString::fromUtf8(e.what()));
+        m_msg(erros::TextoErroOperador(e));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "mesa_classica_telas/menu_geral.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa_classica_telas/lista_dados.h"
@@ -388,7 +389,7 @@ void TFMenuGeral::AbrirLancamentoMesa(std::unique_ptr<domain::TMesa> AMesa, cons
     try {
         carregarProdutos();
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()) + QStringLiteral(" Erro ao carregar dados dos produtos"));
+        p.Mensagem(erros::TextoErroOperador(e) + QStringLiteral(" Erro ao carregar dados dos produtos"));
         return;
     }
     m_paginas->setCurrentWidget(m_pagLancamento);
@@ -442,7 +443,7 @@ void TFMenuGeral::gravar() {
     try {
         m_menu->AdicionarProduto(*m_mesaAtual, item, fechar);
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()));
+        p.Mensagem(erros::TextoErroOperador(e));
     }
     if (fechar) {
         reject();
@@ -463,7 +464,7 @@ void TFMenuGeral::cancelarItemAtual() {
     try {
         m_menu->CancelarItem(*m_mesaAtual, m_itens.FieldByName(QStringLiteral("sequencia")).ValorNaLinha(r).toInt());
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()));
+        p.Mensagem(erros::TextoErroOperador(e));
     }
     AtualizarPedido();
 }
@@ -559,7 +560,7 @@ void TFMenuGeral::carregarClientes(int posicionar) {
     try {
         m_clientes = mesa::ClientesEntrega(m.Conexao());
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()));
+        p.Mensagem(erros::TextoErroOperador(e));
         return;
     }
     int linha = m_clientes.isEmpty() ? -1 : 0;
@@ -613,7 +614,7 @@ void TFMenuGeral::NovaEntrega() {
     try {
         m_entrega.Nova(p, clienteAtual(), s.NovaEntrega);
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()));
+        p.Mensagem(erros::TextoErroOperador(e));
     }
 }
 
@@ -626,7 +627,7 @@ void TFMenuGeral::CadastrarCliente() {
     try {
         cod = s.CadastrarClienteComDados(telefone, nome);
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()));
+        p.Mensagem(erros::TextoErroOperador(e));
     }
     carregarClientes(cod);
 }
@@ -639,7 +640,7 @@ void TFMenuGeral::AlterarCliente() {
     try {
         cod = s.AlterarCliente(cod);
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()));
+        p.Mensagem(erros::TextoErroOperador(e));
     }
     carregarClientes(cod);
 }
@@ -674,6 +675,15 @@ bool TFMenuGeral::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (o == m_grade && k->key() == Qt::Key_Delete) {
         cancelarItemAtual();
+        return true;
+    }
+    // Esc leaves the tab or the form from any field (a lookup's open list
+    // closes itself first).
+    if (k->key() == Qt::Key_Escape && !QApplication::activePopupWidget()) {
+        if (m_paginas->isHidden())
+            reject();
+        else
+            Voltar();
         return true;
     }
     // The lookups and the observation keep their letters.

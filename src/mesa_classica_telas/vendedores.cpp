@@ -1,4 +1,5 @@
 #include "mesa_classica_telas/vendedores.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "mesa_classica_telas/lista_dados.h"
 
@@ -227,7 +228,7 @@ void TFListaVendedorRapido::editar(int cod) {
     try {
         depois = Editar(cod);
     } catch (const std::exception& e) {
-        m_p.Mensagem(QString::fromUtf8(e.what()));
+        m_p.Mensagem(erros::TextoErroOperador(e));
     }
     Atualizar(depois);
 }

@@ -3,6 +3,7 @@
 // service-mode chooser of its "Atendimento" button. Their rules live in
 // src/mesa (TRegrasAbrirMesaV2); these windows only bind them.
 
+#include "plataforma/nucleo/gancho.h"
 #include "mesa/abrir_mesa_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
@@ -96,11 +97,11 @@ private:
 
 // The delivery screens the chooser opens (installed by the delivery screens).
 // The order queue on an initial type ("BALCAO", or empty for all).
-inline std::function<void(const QString& ATipo)> AbridorFilaEntregaBalcaoV2;
+inline TGancho<void(const QString& ATipo)> AbridorFilaEntregaBalcaoV2{"mesa_telas::AbridorFilaEntregaBalcaoV2"};
 // A new delivery order; its code, 0 when abandoned.
-inline std::function<int()> AbridorNovaEntregaV2;
+inline TGancho<int()> AbridorNovaEntregaV2{"mesa_telas::AbridorNovaEntregaV2"};
 // A new counter order (a ficha sale when AFicha) opened in its entry screen;
 // its code, 0 or less when none was created.
-inline std::function<int(bool AFicha)> AbridorNovoBalcaoV2;
+inline TGancho<int(bool AFicha)> AbridorNovoBalcaoV2{"mesa_telas::AbridorNovoBalcaoV2"};
 
 } // namespace mesalto::mesa_telas

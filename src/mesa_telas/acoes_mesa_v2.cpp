@@ -1,4 +1,5 @@
 #include "mesa_telas/acoes_mesa_v2.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "domain/entidades/mesa.h"
 #include "mesa/busca_lancamento_v2.h"
@@ -188,7 +189,7 @@ void TAcoesMesaV2::CancelarItemDaMesa(int ACodProdutoPedido) {
         r = m.CancelaItem(FTela.CodMesaNaTela(), FDM.CodPedido(), seq, motivo);
     } catch (const std::exception& e) {
         mesa::InformarV2(QStringLiteral("Cancelar item"), QStringLiteral("O item não foi cancelado."),
-                         QString::fromUtf8(e.what()));
+                         erros::TextoErroOperador(e));
         return;
     }
     if (!mesa::AcaoMesaOk(r.get(), &FAviso, QStringLiteral("Cancelar item"), QStringLiteral("O item não foi cancelado.")))

@@ -3,6 +3,7 @@
 // dialogs, the print unit's three hooks behind the counted install, and the
 // opener of the printer choice dialog (filled by the till's screens).
 
+#include "plataforma/nucleo/gancho.h"
 #include "mesa/acoes_v2.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ private:
 };
 
 // The printer choice dialog of the till (guide name; out cancelled -> printer).
-inline std::function<QString(const QString& AGuia, bool& ACancelou)> AbridorEscolherImpressoraV2;
+inline TGancho<QString(const QString& AGuia, bool& ACancelou)> AbridorEscolherImpressoraV2{"mesa_telas::AbridorEscolherImpressoraV2"};
 // Cancelled when no opener is installed.
 QString EscolherImpressoraV2(const QString& AGuia, bool& ACancelou);
 

@@ -4,6 +4,7 @@
 // line together on a table (options, weighing and the built-to-order wizard
 // on the way in; quantity, a kitchen note or removal in the cart).
 
+#include "plataforma/nucleo/gancho.h"
 #include "domain/venda/estruturado.h"
 #include "mesa/lancamento_v2.h"
 #include "mesa_telas/dialogos_v2.h"
@@ -95,11 +96,9 @@ int LancarCarrinhoV2(mesa::TController_Mesa& AControlador, const TCarrinhoV2& AC
 
 // Dialogs this screen uses that other parts build: the options of an option
 // group (false when cancelled) and the kitchen note of a line.
-inline std::function<bool(const QString& ADescricao, int ACodGrupo, int AQtdOpcoes,
-                          QVector<mesa::TOpcaoItemRestV2>& AOpcoes)>
-    AbridorOpcoesItemV2;
-inline std::function<bool(const QString& ADescricao, QString& ATexto, int AMaximo, int ACodProduto)>
-    AbridorObservacaoItemV2;
+inline TGancho<bool(const QString& ADescricao, int ACodGrupo, int AQtdOpcoes,
+                          QVector<mesa::TOpcaoItemRestV2>& AOpcoes)> AbridorOpcoesItemV2{"mesa_telas::AbridorOpcoesItemV2"};
+inline TGancho<bool(const QString& ADescricao, QString& ATexto, int AMaximo, int ACodProduto)> AbridorObservacaoItemV2{"mesa_telas::AbridorObservacaoItemV2"};
 // The launch questions of the board (unset: the logged attendant, and the
 // customer dialog only when the bill is split by person).
 inline TPerguntasCarrinhoV2 GanchoPerguntasCarrinhoV2;

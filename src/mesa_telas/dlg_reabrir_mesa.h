@@ -4,6 +4,7 @@
 // table, reprint it, issue or print its NFC-e and release it for the point
 // of sale to import again. Each action re-reads the bill first.
 
+#include "plataforma/nucleo/gancho.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -119,8 +120,7 @@ private:
 };
 
 // Issues a table bill's NFC-e (the payment screens install it): true when issued.
-inline std::function<bool(int ACodPedido, const QString& APill, const QString& ASituacao, double AValor)>
-    GanchoEmitirCupomMesaV2;
+inline TGancho<bool(int ACodPedido, const QString& APill, const QString& ASituacao, double AValor)> GanchoEmitirCupomMesaV2{"mesa_telas::GanchoEmitirCupomMesaV2"};
 
 class TFReabrirMesaRestV2 : public TJanelaDialogoV2 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "mesa_telas/principal_rest_v2.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "shell/principal_servicos.h"
 
@@ -90,6 +91,8 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     btRelatorios = botaoTopo(tbTopo, "btRelatorios", {}, controles::icGrafico, QStringLiteral("Relatórios"));
     auto* btGaveta = botaoTopo(tbTopo, "btGaveta", {}, controles::icDinheiro, QStringLiteral("Abrir a gaveta"));
     auto* btAtualizar = botaoTopo(tbTopo, "btAtualizar", {}, controles::icAtualizar, QStringLiteral("Atualizar"));
+    // The classic screen, for what only it offers (Esc there comes back).
+    auto* btAcaoLegada = botaoTopo(tbTopo, "btAcaoLegada", {}, controles::icRestaurar, QStringLiteral("Tela clássica"));
     btAbaDelivery = botaoTopo(tbTopo, "btAbaDelivery", QStringLiteral("Delivery"), controles::icSacola,
                               QStringLiteral("O quadro dos pedidos de delivery"));
     btAbaDelivery->setAtalho(QStringLiteral("F12"));
@@ -118,6 +121,7 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
         if (!RegistroComandosV2().Executar(QStringLiteral("gaveta")))
             mesa::AbrirGavetaV2(true);
     };
+    btAcaoLegada->OnClick = [this] { IrParaTelaClassica(); };
     btRelatorios->OnClick = [this] { AbrirMenu(TMenuV2::Relatorios); };
     btConfig->OnClick = [this] { AbrirMenu(TMenuV2::Configuracao); };
     tbTopo->OnBotaoJanela = [this](controles::TToolbarC*, controles::TBotaoJanelaC b) {
@@ -465,7 +469,7 @@ void TFPrincipalRestV2::acaoDaBarra(const QString& n) {
         try {
             AbridorNovoBalcaoV2(n == QLatin1String("btBalcaoFicha"));
         } catch (const std::exception& e) {
-            Avisar(QString::fromUtf8(e.what()), mesa::TTomAvisoV2::taErro);
+            Avisar(erros::TextoErroOperador(e), mesa::TTomAvisoV2::taErro);
         }
         if (FFrame->AbaDelivery())
             AtualizarAbaDelivery(true, false);

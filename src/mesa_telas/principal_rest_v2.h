@@ -6,6 +6,7 @@
 // TFramePrincipalV2; a QTimer wakes the frame when a tick is due. The table
 // actions (TAcoesMesaV2) are bound once the program gives the rules.
 
+#include "plataforma/nucleo/gancho.h"
 #include "mesa/quadro_principal_v2.h"
 #include "mesa_telas/acoes_mesa_v2.h"
 
@@ -53,7 +54,7 @@ public:
     virtual void NovaEntrega() = 0;
 };
 // Registered by the delivery screens; unset: no "Delivery" tab.
-inline std::function<std::unique_ptr<IPaginaDeliveryV2>(QWidget* APai)> FabricaPaginaDeliveryV2;
+inline TGancho<std::unique_ptr<IPaginaDeliveryV2>(QWidget* APai)> FabricaPaginaDeliveryV2{"mesa_telas::FabricaPaginaDeliveryV2"};
 
 class TFPrincipalRestV2 : public QWidget, public mesa::IPaginasPrincipalV2, public ITelaMesaV2 {
     Q_OBJECT

@@ -152,7 +152,12 @@ void RegistrarComandosBaseV2() {
     r.Registrar(
         QStringLiteral("config"),
         [] {
-            if (auto* j = shell::GarantirJanelaPrincipal())
+            // The board's authorisation was the administrator's: the settings
+            // form itself, without the classic screen's own prompt.
+            auto& s = shell::ServicosPrincipal();
+            if (s.Configuracao)
+                s.Configuracao();
+            else if (auto* j = shell::GarantirJanelaPrincipal())
                 j->AbrirConfiguracao();
             domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
         },

@@ -5,6 +5,7 @@
 #include "mesa/controller_mesa.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa/dm_restaurante_v2.h"
+#include "mesa/acoes_v2.h"
 #include "mesa/funcoes_mesa_v2.h"
 #include "mesa_telas/dialogos_mesa_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
@@ -81,6 +82,11 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
     shell::ServicosPrincipal().VoltarAoQuadro = [] {
         auto* q = TelaPrincipalV2();
         return q && q->VoltarDaTelaClassica();
+    };
+    // With the V2 board a counter or delivery order goes to payment only with
+    // the operator's till open or a supervisor's consent (the check tells why not).
+    mesa::GanchoPagamentoEntrega = [] {
+        return mesa::GanchoVerificarOperadorAberto ? mesa::GanchoVerificarOperadorAberto() : true;
     };
     shell::TTelaPrincipal t;
     t.Nome = QStringLiteral("V2");

@@ -1,5 +1,7 @@
 #include "pagamento_caixa_telas/instalar_caixa.h"
 
+#include "pagamento/caixa/reimprimir_operador.h"
+
 #include "impressao/relatorio_logo.h"
 #include "pagamento/caixa/email_fechamento.h"
 #include "pagamento/caixa/fechamento_operador.h"
@@ -183,6 +185,12 @@ void InstalarTelasCaixa(bd::Conexao& c, caixa::TCaixaRestaurante& Caixa) {
             ~Fim() { f.Fechamento = false; }
         } fim{i->fechamento};
         i->fechamento.ImprimirFechamentoOperador(m, emBranco);
+    };
+
+    // "Reimprimir Fechamento" of the supervision screen and of the V2 till menu.
+    AbridorReimpressaoFechamento = [i] {
+        caixa::TFReimprimirOperador f(i->conexao, i->fechamento);
+        f.exec();
     };
 
     auto& s = shell::ServicosPrincipal();

@@ -4,6 +4,7 @@
 // supply and closing prints behind the login's till, and the receipt of a
 // supply or withdrawal.
 
+#include "plataforma/nucleo/gancho.h"
 #include "pagamento/caixa/caixa_restaurante.h"
 #include "pagamento_caixa_telas/regras_telas_caixa.h"
 #include "plataforma/relatorio/relatorio.h"
@@ -21,7 +22,7 @@ bool ComprovanteDoFechamento(bd::Conexao& c, int CodOperadorDeCaixa);
 
 // Reprinting an earlier closing (the reprint screen installs it); the
 // supervision button stays disabled without it.
-inline std::function<void()> AbridorReimpressaoFechamento;
+inline TGancho<void()> AbridorReimpressaoFechamento{"pagamento::caixa_telas::AbridorReimpressaoFechamento"};
 
 // The commands of the supervision screen on the installed till (the
 // administrator authorisation and the question through the shell).

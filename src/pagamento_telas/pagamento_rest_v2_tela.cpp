@@ -11,7 +11,11 @@
 #include "controles/grid/teclado_layout.h"
 #include "controles/grid/teclado_numerico.h"
 #include "controles/grid/valor.h"
+#include "mesa/abridores_dialogos_v2.h"
+#include "mesa/contexto_programa.h"
+#include "mesa/controller_mesa.h"
 #include "mesa/dm_restaurante_v2.h"
+#include "mesa_telas/alterar_item_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/log.h"
@@ -528,6 +532,27 @@ void TFPagamentoRestV2::Preparar(pagamento::TPagamentoRestV2& AConta, bool APorC
     if (!acoes.PagarPorItem)
         acoes.PagarPorItem = [this](int pedido, const QString& pill, const QString& cliente) {
             TFPagamentoProdutoRestV2::Executar(*FConta, pedido, pill, !cliente.isEmpty(), cliente);
+        };
+    // The per-item discount or addition: the V2 item change dialog on the bill's line.
+    if (!acoes.AlterarItem)
+        acoes.AlterarItem = [this](int seq, bool desconto) {
+            auto ctrl = mesa::CriarControllerMesa(FConta->DM().Conexao());
+            return mesa_telas::TFAlterarItemRestV2::Executar(
+                ctrl.get(), nullptr, seq, desconto ? mesa::TModoAlterarItemV2::maDesconto : mesa::TModoAlterarItemV2::maAcrescimo,
+                {}, false, mesa::TOrigemItemV2::oiMesa);
+        };
+    // A confirmation that asks a reason: the board's reason dialog; the
+    // others the plain confirmation.
+    if (!acoes.ConfirmarMotivo)
+        acoes.ConfirmarMotivo = [](const TPedidoMotivoV2& p, QString& motivo) {
+            if (!p.PedirMotivo || !mesa::AbridorMotivoCancelamentoV2) {
+                auto* d = mesa::DialogosV2();
+                return !(p.PedirMotivo && p.Obrigatorio) && d &&
+                       d->Confirmar(p.Titulo, p.Consequencia, p.TextoConfirmar, p.Alvo, p.Destrutiva, {});
+            }
+            return mesa::AbridorMotivoCancelamentoV2(p.Titulo, p.AlvoRotulo, p.Alvo, p.Consequencia, p.PedirMotivo,
+                                                     p.Obrigatorio, motivo, p.TextoConfirmar, p.Destrutiva,
+                                                     p.NomeMesa);
         };
     if (!acoes.CobrirTela)
         acoes.CobrirTela = [] { mesa_telas::CobrirTelaRestV2(); };

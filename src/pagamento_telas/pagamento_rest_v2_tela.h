@@ -4,6 +4,7 @@
 // account's figures and payments; for a table its panel, consumption and
 // consumer). The window only paints and forwards input.
 
+#include "plataforma/nucleo/gancho.h"
 #include "pagamento_telas/regras_pagamento_rest_v2.h"
 
 #include <QDialog>
@@ -123,7 +124,7 @@ private:
 // The program's V2 payment rules and data module, created on first use by
 // the factory the program installs (its connection and context) and kept
 // until exit; null without a factory.
-inline std::function<std::unique_ptr<pagamento::TPagamentoRestV2>()> FabricaPagamentoRestV2;
+inline TGancho<std::unique_ptr<pagamento::TPagamentoRestV2>()> FabricaPagamentoRestV2{"pagamento_telas::FabricaPagamentoRestV2"};
 pagamento::TPagamentoRestV2* PagamentoRestV2();
 // Drops the kept rules and window (before their connection is closed).
 void LiberarPagamentoRestV2();

@@ -4,6 +4,7 @@
 // now), the document's badge, whether the receipt may be issued and the
 // choice handed to the emission. EmitirCupomV2 runs the whole flow.
 
+#include "plataforma/nucleo/gancho.h"
 #include "mesa/acoes_v2.h"
 #include "plataforma/bd/conexao.h"
 
@@ -66,12 +67,11 @@ private:
 
 // The consumer screen (true with the choice when the operator issues) and the
 // emission screen; installed by the screens, replaced in tests.
-inline std::function<bool(TOrigemCupomV2, int, int, const QString&, const QString&, double, TEscolhaCupomV2&)>
-    AbridorCupomFiscalV2;
-inline std::function<TResultadoCupomV2(TOrigemCupomV2, int, int, const QString&, double, const TEscolhaCupomV2&)>
-    AbridorEmissaoCupomV2;
+inline TGancho<bool(TOrigemCupomV2, int, int, const QString&, const QString&, double, TEscolhaCupomV2&)> AbridorCupomFiscalV2{"pagamento_telas::AbridorCupomFiscalV2"};
+inline TGancho<TResultadoCupomV2(TOrigemCupomV2, int, int, const QString&, double, const TEscolhaCupomV2&)> AbridorEmissaoCupomV2{"pagamento_telas::AbridorEmissaoCupomV2"};
 // The application curtain around the flow.
-inline std::function<void()> CobrirCupomV2, DescobrirCupomV2;
+inline TGancho<void()> CobrirCupomV2{"pagamento_telas::CobrirCupomV2"};
+inline TGancho<void()> DescobrirCupomV2{"pagamento_telas::DescobrirCupomV2"};
 
 // Finds the receipt till, asks the consumer, runs the emission. AAviso: tell
 // the operator when no till is configured.

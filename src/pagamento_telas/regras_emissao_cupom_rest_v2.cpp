@@ -1,5 +1,8 @@
 #include "pagamento_telas/regras_emissao_cupom_rest_v2.h"
 
+#include "plataforma/bd/erro.h"
+#include "plataforma/erros/erro_operador.h"
+
 #include "mesa/acoes_v2.h"
 #include "pagamento/nfce/reserva_emissao.h"
 #include "plataforma/nucleo/formatador.h"
@@ -119,16 +122,31 @@ QString TRegrasEmissaoCupomRestV2::Gerar(const TGeradorCupomV2& AGerador, const 
     try {
         if (!AGerador)
             return QString::fromUtf8("A emissão do cupom não está disponível neste programa.");
+        FFalhaLocal = false;
         AGerador(FOrigem, FCodigo, FCodCaixa, FCnpjCpf, FNome, AProgresso);
         return {};
+    } catch (const bd::ErroBD& e) {
+        // A database error here is this workstation's (a full disk, a lost
+        // connection), never the authority's answer.
+        FFalhaLocal = true;
+        return erros::TextoErroOperador(e);
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what()).trimmed();
+        return erros::TextoErroOperador(e).trimmed();
     }
 }
 
 bool TRegrasEmissaoCupomRestV2::Concluir(const QString& AMotivo) {
     FEmitindo = false;
-    MostrarResultado(LerRetorno(AMotivo));
+    TRetornoCupomV2 r;
+    try {
+        r = LerRetorno(AMotivo);
+    } catch (const std::exception& e) {
+        // The window always ends with what happened and a way out.
+        r = {};
+        r.Estado = TEstadoCupomV2::ecSemBanco;
+        r.Motivo = erros::TextoErroOperador(e);
+    }
+    MostrarResultado(r);
     return FImprimeSozinho &&
            (FRetorno.Estado == TEstadoCupomV2::ecAutorizado || FRetorno.Estado == TEstadoCupomV2::ecContingencia);
 }
@@ -187,7 +205,7 @@ TRetornoCupomV2 TRegrasEmissaoCupomRestV2::LerRetorno(const QString& AMotivo) {
     else if (nfce::EmissaoEmAndamento(FConexao, r.CodVenda))
         r.Estado = TEstadoCupomV2::ecOutroTerminal;
     else if (!r.Motivo.isEmpty())
-        r.Estado = TEstadoCupomV2::ecRejeitado;
+        r.Estado = FFalhaLocal ? TEstadoCupomV2::ecSemVenda : TEstadoCupomV2::ecRejeitado;
     else if (contingencia) {
         r.Estado = TEstadoCupomV2::ecSemResposta;
         r.Motivo = xmotivo;
@@ -275,6 +293,18 @@ void TRegrasEmissaoCupomRestV2::MostrarResultado(const TRetornoCupomV2& ARetorno
         FVista.BotaoFechar = true;
         FVista.TextoRepetir = QStringLiteral("Tentar de novo");
         break;
+    case TEstadoCupomV2::ecSemBanco:
+        FVista.Animacao = TAnimacaoCupomV2::acErro;
+        FVista.Titulo = QString::fromUtf8("Não foi possível confirmar o cupom");
+        FVista.CorTitulo = kCorErro;
+        FVista.Caixa = TTomCaixaCupomV2::tcNeutra;
+        FVista.TextoCaixa = FRetorno.Motivo;
+        FVista.PassosVisiveis = false;
+        FVista.Nota = QString::fromUtf8("O pagamento ficou gravado. Quando a conexão voltar, confira a venda e "
+                                        "emita o cupom ") +
+                      lugar + QStringLiteral(".");
+        FVista.BotaoFechar = true;
+        break;
     case TEstadoCupomV2::ecRejeitado:
     case TEstadoCupomV2::ecSemVenda: {
         const bool rejeitado = FRetorno.Estado == TEstadoCupomV2::ecRejeitado;
@@ -312,7 +342,7 @@ bool TRegrasEmissaoCupomRestV2::ImprimirCupom(QString& AAviso) {
     } catch (const std::exception& e) {
         // The sale and its receipt stay stored; only the paper is missing.
         mesa::InformarV2(QStringLiteral("Cupom fiscal"), QString::fromUtf8("O cupom não foi impresso."),
-                         QString::fromUtf8(e.what()).trimmed());
+                         erros::TextoErroOperador(e).trimmed());
         return false;
     }
 }

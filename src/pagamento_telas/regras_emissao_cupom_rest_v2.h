@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <functional>
 
 namespace mesalto::pagamento_telas {
@@ -26,7 +27,10 @@ enum class TEstadoCupomV2 {
     ecSemResposta,
     ecRejeitado,
     ecSemVenda,
-    ecOutroTerminal
+    ecOutroTerminal,
+    // The database could not be read once the issue ended (the connection
+    // dropped): what was stored is unknown here.
+    ecSemBanco
 };
 
 struct TRetornoCupomV2 {
@@ -129,6 +133,8 @@ private:
     QString FCnpjCpf, FNome, FPill, FConsumidor, FNomeConsumidor, FTextoCaixa;
     double FValor;
     bool FEmitindo = false;
+    // The issue failed in this workstation's database, not at the authority.
+    mutable std::atomic<bool> FFalhaLocal{false};
     bool FImprimeSozinho = true;
     TRetornoCupomV2 FRetorno;
     int FPassoAtivo = 0;

@@ -532,9 +532,8 @@ void TRegrasPagamentoRestV2::Gravar() {
             TCupomV2 cupom{QStringLiteral("MESA"), pedidoCod, rotulo,
                            rotulo + QStringLiteral(" fechada: conta de ") + Moeda(total) + QStringLiteral(" paga."),
                            total};
-            const auto emitir = FAcoes.EmitirCupom ? FAcoes.EmitirCupom : AbridorEmitirCupomV2;
-            if (emitir)
-                emitir(cupom);
+            if (FAcoes.EmitirCupom)
+                FAcoes.EmitirCupom(cupom);
             else
                 EmitirCupomV2(FConta.DM().Conexao(), TOrigemCupomV2::ocMesa, pedidoCod, rotulo, cupom.Texto,
                               total.paraDouble(), true);
@@ -557,9 +556,8 @@ void TRegrasPagamentoRestV2::Voltar() {
 }
 
 bool TRegrasPagamentoRestV2::confirmarMotivo(const TPedidoMotivoV2& APedido, QString& AMotivo) {
-    const auto f = FAcoes.ConfirmarMotivo ? FAcoes.ConfirmarMotivo : AbridorMotivoV2;
-    if (f)
-        return f(APedido, AMotivo);
+    if (FAcoes.ConfirmarMotivo)
+        return FAcoes.ConfirmarMotivo(APedido, AMotivo);
     // Without the reason dialog, the plain confirmation (no reason can be typed).
     if (APedido.PedirMotivo && APedido.Obrigatorio)
         return false;
@@ -712,8 +710,7 @@ void TRegrasPagamentoRestV2::OpcaoItem(int ASequencia, int AQtdSubitens, bool AD
                          QStringLiteral("Item com complementos não pode ser alterado: apague e lance de novo."));
         return;
     }
-    const auto f = FAcoes.AlterarItem ? FAcoes.AlterarItem : AbridorAlterarItemV2;
-    if (!f || !f(ASequencia, ADesconto))
+    if (!FAcoes.AlterarItem || !FAcoes.AlterarItem(ASequencia, ADesconto))
         return;
     recarregarConsumo();
     reler();

@@ -6,6 +6,7 @@
 // through mesa::DialogosV2(); the dialogs of other screens and subsystems
 // through TAcoesPagamentoRestV2, so the whole screen runs headless in tests.
 
+#include "plataforma/nucleo/gancho.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/funcoes_mesa_v2.h"
 #include "pagamento/conta/pagamento_rest_v2.h"
@@ -50,17 +51,11 @@ struct TCupomV2 {
 
 // Openers other screens install; unset: nothing is chosen, nothing shown.
 // The V2 customer picker (0 when none was chosen).
-inline std::function<int()> AbridorSelecionarClienteV2;
-// The receipt entry and emission after a table's close.
-inline std::function<void(const TCupomV2&)> AbridorEmitirCupomV2;
+inline TGancho<int()> AbridorSelecionarClienteV2{"pagamento_telas::AbridorSelecionarClienteV2"};
 // The customer's cashback balance window.
-inline std::function<void(int ACodCliente)> AbridorSaldoCashbackV2;
-// The V2 item change dialog on a table line (true when it applied).
-inline std::function<bool(int ASequencia, bool ADesconto)> AbridorAlterarItemV2;
-// The confirmation and reason dialog (true when confirmed; the reason typed).
-inline std::function<bool(const TPedidoMotivoV2&, QString& AMotivo)> AbridorMotivoV2;
+inline TGancho<void(int ACodCliente)> AbridorSaldoCashbackV2{"pagamento_telas::AbridorSaldoCashbackV2"};
 // The touch text input (title, label, text in/out, maximum) -> confirmed.
-inline std::function<bool(const QString&, const QString&, QString&, int)> AbridorDigitarTextoV2;
+inline TGancho<bool(const QString&, const QString&, QString&, int)> AbridorDigitarTextoV2{"pagamento_telas::AbridorDigitarTextoV2"};
 
 // configuracao2.app_codcaixa; 0 when NULL, and 0 after logging when unreadable.
 int CodCaixaNFCe(bd::Conexao& AConexao);

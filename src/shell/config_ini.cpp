@@ -3,6 +3,7 @@
 #include "shell/arquivo_ini.h"
 #include "shell/programa.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,10 +133,13 @@ bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
                 .arg(porta)
                 .toStdString());
     // Seconds a statement waits for a record another terminal holds ([bd]
-    // tempolimitebloqueio, 10 by default; 0 waits without limit).
+    // tempolimitebloqueio, 10 by default; 0 waits without limit; at most an
+    // hour, as longer values the server refuses and no connection opens).
     const QString bloqueio = ini.ler(QStringLiteral("bd"), QStringLiteral("tempolimitebloqueio"), QStringLiteral("10"));
-    const int segundos = bloqueio.trimmed().toInt(&ok);
-    p.tempoLimiteBloqueioSeg = ok && segundos >= 0 ? segundos : 10;
+    const qlonglong segundos = bloqueio.trimmed().toLongLong(&ok);
+    p.tempoLimiteBloqueioSeg = !ok || segundos < 0
+                                   ? 10
+                                   : int(std::min<qlonglong>(segundos, 3600));
     p.aplicacao = aplicacao;
     return p;
 }

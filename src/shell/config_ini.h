@@ -44,7 +44,8 @@ inline constexpr const char* SenhaBancoPadrao = "K7PRENTAW3XZ";
 // (naming the file and the key); other keys missing inside take their
 // defaults. A porta that is not a whole number throws std::runtime_error
 // naming the text. The application name is `aplicacao`. [bd] tempolimitebloqueio
-// gives the lock time-out in seconds (10 when missing or not a number).
+// gives the lock time-out in seconds (10 when missing or not a number, at
+// most one hour: a longer wait the server refuses).
 bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao = QStringLiteral("Mesalto"));
 
 // The "criptografada" form of the password. This is obfuscation, not

@@ -1,5 +1,6 @@
 #pragma once
-// The one place where an error becomes what the operator reads: a short
+// The shell's names of the operator's error sentence (plataforma/erros/erro_operador.h,
+// which every library may call). The one place where an error becomes what the operator reads: a short
 // Portuguese sentence by cause (no connection, a record another terminal
 // holds, a duplicate, a refused value). The server's text and the statement
 // never reach a dialog; they go to the error log.

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +57,54 @@ QString nomeDoExecutavel(qint64 pid) {
     if (alvo.endsWith(QLatin1String(" (deleted)")))
         alvo.chop(10);
     return QFileInfo(alvo).fileName();
+}
+
+// One variable of a process's start-up environment (empty when unreadable).
+QString variavelDoProcesso(qint64 pid, const QByteArray& nome) {
+    QFile f(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray prefixo = nome + '=';
+    for (const QByteArray& v : f.readAll().split('\0'))
+        if (v.startsWith(prefixo))
+            return QString::fromLocal8Bit(v.mid(prefixo.size()));
+    return {};
+}
+
+// "host:N" of an X display without its screen (":1.0" and ":1" and
+// "unix:1" are one display); a Wayland socket by name.
+QString normalizarTela(QString x, const QString& wayland) {
+    x = x.trimmed();
+    if (!x.isEmpty()) {
+        const int doisPontos = x.lastIndexOf(QLatin1Char(':'));
+        QString host = doisPontos >= 0 ? x.left(doisPontos) : QString();
+        QString numero = doisPontos >= 0 ? x.mid(doisPontos + 1) : x;
+        const int ponto = numero.indexOf(QLatin1Char('.'));
+        if (ponto >= 0)
+            numero.truncate(ponto);
+        if (host == QLatin1String("unix"))
+            host.clear();
+        return QStringLiteral("x11 %1:%2").arg(host, numero);
+    }
+    return wayland.trimmed().isEmpty() ? QString() : QStringLiteral("wayland ") + wayland.trimmed();
+}
+
+QString telaDoProcesso(qint64 pid) {
+    return normalizarTela(variavelDoProcesso(pid, "DISPLAY"), variavelDoProcesso(pid, "WAYLAND_DISPLAY"));
+}
+
+// This process's display as it is now.
+QString minhaTela() {
+    return normalizarTela(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+}
+
+// The audit login session; none when unset (4294967295) or unreadable.
+std::optional<qint64> sessaoDoProcesso(const QString& pid) {
+    bool ok = false;
+    const qint64 s = lerPrimeiraLinha(QStringLiteral("/proc/%1/sessionid").arg(pid)).toLongLong(&ok);
+    if (!ok || s < 0 || s == 4294967295LL)
+        return std::nullopt;
+    return s;
 }
 
 } // namespace
@@ -115,12 +164,18 @@ void TInstanciaUnica::EncerrarProcessoAtual() {
 }
 
 bool TInstanciaUnica::MesmaSessao(qint64 pid) {
-    bool ok1 = false, ok2 = false;
-    const qint64 minha = lerPrimeiraLinha(QStringLiteral("/proc/self/sessionid")).toLongLong(&ok1);
-    const qint64 dele = lerPrimeiraLinha(QStringLiteral("/proc/%1/sessionid").arg(pid)).toLongLong(&ok2);
-    if (!ok1 || !ok2)
+    if (pid == ::getpid())
         return true;
-    return minha == dele;
+    // Both on a display: the same one. A copy on another display (another
+    // workstation of this machine) is never ended.
+    const QString minha = minhaTela();
+    const QString dele = telaDoProcesso(pid);
+    if (!minha.isEmpty() && !dele.isEmpty())
+        return minha == dele;
+    // Without a display: the same login session, where both have one.
+    const auto s1 = sessaoDoProcesso(QStringLiteral("self"));
+    const auto s2 = sessaoDoProcesso(QString::number(pid));
+    return s1 && s2 && *s1 == *s2;
 }
 
 int TInstanciaUnica::EncerrarOutrasInstancias(const QString& nomeExecutavel, int esperaMs) {

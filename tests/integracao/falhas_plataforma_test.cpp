@@ -48,6 +48,11 @@ TEST(TraducaoFalhaPlataforma, StatusECausaEmPortuguesComOTextoDaPlataformaSoQuan
     EXPECT_EQ(RetryAfterSegundos(H{{"Retry-After", "logo"}}), -1);
     const QByteArray data = QDateTime::currentDateTimeUtc().addSecs(90).toString(Qt::RFC2822Date).toLatin1();
     EXPECT_NEAR(RetryAfterSegundos(H{{"Retry-After", data}}), 90, 3);
+    // Past the ceiling (25 days overflowed the wait in milliseconds): one hour.
+    const QByteArray longe = QDateTime::currentDateTimeUtc().addDays(40).toString(Qt::RFC2822Date).toLatin1();
+    for (const QByteArray& v : {QByteArray("2160000"), QByteArray("99999999999999999999999"), longe})
+        EXPECT_EQ(RetryAfterSegundos(H{{"Retry-After", v}}), RetryAfterMaximoSeg) << v.constData();
+    EXPECT_EQ(RetryAfterSegundos(H{{"Retry-After", "-5"}}), -1);
 
     for (auto f : {http::Falha::Conexao, http::Falha::Resolucao, http::Falha::TempoEsgotado, http::Falha::Tls,
                    http::Falha::Outra})

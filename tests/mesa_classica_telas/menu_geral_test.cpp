@@ -154,6 +154,37 @@ TEST_F(MenuGeralTela, MesaItensContaECancelamento) {
     f.EdtCodProduto()->setFocus();
 }
 
+// Esc from a field that keeps its letters (the product lookup) still leaves
+// the tab, and Esc on the top bar closes the form.
+TEST_F(MenuGeralTela, EscDeUmaBuscaVoltaAoTopoEDepoisFecha) {
+    TServicosMenuGeral s;
+    s.VendedorLogado = [] { return 2; };
+    int perguntas = 0;
+    mesa::TFuncoesMesaClassica funcoes(*ctrl, p);
+    mesa::TMenuGeralClassico regras(*ctrl, p, funcoes);
+    s.PerguntarMesa = [&](QString& numero) -> std::unique_ptr<domain::TMesa> {
+        if (++perguntas > 1)
+            return nullptr;
+        numero = QStringLiteral("12");
+        return regras.Lancar(numero, 2);
+    };
+    TFMenuGeral f(*ctrl, p, s);
+    f.resize(1000, 640);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    QTest::keyClick(&f, Qt::Key_M);
+    ASSERT_TRUE(f.LancamentoVisivel());
+    f.DBLookupProdutos()->setFocus();
+    QTest::keyClick(f.DBLookupProdutos(), Qt::Key_Escape);
+    EXPECT_FALSE(f.LancamentoVisivel());
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_TRUE(f.isVisible());
+    QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+    QTest::keyClick(foco, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(MenuGeralTela, EscNoTopoFecha) {
     TServicosMenuGeral s;
     int perguntas = 0;

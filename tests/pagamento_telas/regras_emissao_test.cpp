@@ -2,6 +2,9 @@
 
 #include "pagamento/nfce/reserva_emissao.h"
 #include "pagamento_telas/regras_emissao_cupom_rest_v2.h"
+#include "plataforma/bd/erro.h"
+#include "plataforma/erros/erro_operador.h"
+#include "suporte/proxy_banco.h"
 
 #include <stdexcept>
 
@@ -145,6 +148,52 @@ TEST_F(EmissaoTeste, OResultadoVemDoBancoNosCincoCasos) {
             EXPECT_EQ(v.Subtitulo, QString::fromUtf8("Mesa 4 · R$ 35,50 · CPF 529.982.247-25"));
         }
     }
+}
+
+// This workstation's database failing is not the authority's refusal, and a
+// connection lost right after the issue still ends the window with a way out.
+TEST_F(EmissaoTeste, FalhaDoBancoLocalNaoEhRejeicaoEQuedaTerminaComMensagem) {
+    imprimirSozinho(false);
+    caixaEmContingencia(true);
+    const int mesa = mesaCom(1, 35.5);
+    int venda = 0;
+    GeradorCupomV2 = [&](TOrigemCupomV2 o, int cod, int, const QString&, const QString&, const nfce::TProgressoNFCe&) {
+        venda = gravarVenda(o, cod, 120);
+        throw bd::ErroBD(bd::TipoErroBD::Outro, QStringLiteral("could not extend file \"base/16384/2619\": No space left on device"),
+                         QStringLiteral("53100"));
+    };
+    {
+        TRegrasEmissaoCupomRestV2 r(conn(), TOrigemCupomV2::ocMesa, mesa, 1, QStringLiteral("Mesa 1"), 35.5, escolha);
+        r.Emitir();
+        EXPECT_EQ(r.Retorno().Estado, TEstadoCupomV2::ecSemVenda);
+        EXPECT_EQ(r.Vista().Titulo, QString::fromUtf8("O cupom não foi gerado"));
+        EXPECT_FALSE(erros::TemTextoTecnico(r.Vista().TextoCaixa)) << r.Vista().TextoCaixa.toStdString();
+        EXPECT_TRUE(r.Vista().Nota.contains(QStringLiteral("A venda %1 ficou gravada, sem cupom.").arg(venda)));
+        EXPECT_TRUE(r.Vista().BotaoFechar);
+    }
+
+    // The issue ends, then the connection of the screen is gone.
+    caixaEmContingencia(false);
+    const int outra = mesaCom(2, 20);
+    mesalto::teste::ProxyBanco proxy(conn().parametros());
+    bd::Conexao tela(proxy.parametros());
+    GeradorCupomV2 = [&](TOrigemCupomV2 o, int cod, int, const QString&, const QString&, const nfce::TProgressoNFCe&) {
+        gravarVenda(o, cod, 121);
+        proxy.desligar();
+    };
+    TRegrasEmissaoCupomRestV2 r(tela, TOrigemCupomV2::ocMesa, outra, 1, QStringLiteral("Mesa 2"), 20, escolha);
+    r.Emitir();
+    EXPECT_FALSE(r.Emitindo());
+    EXPECT_EQ(r.Retorno().Estado, TEstadoCupomV2::ecSemBanco);
+    EXPECT_EQ(r.Resultado(), TResultadoCupomV2::rcFalhou);
+    const auto& v = r.Vista();
+    EXPECT_EQ(v.Titulo, QString::fromUtf8("Não foi possível confirmar o cupom"));
+    EXPECT_TRUE(v.TextoCaixa.startsWith(QString::fromUtf8(bd::MensagemSemConexao))) << v.TextoCaixa.toStdString();
+    EXPECT_TRUE(v.Nota.contains(QStringLiteral("pela Reabrir mesa"))) << v.Nota.toStdString();
+    EXPECT_TRUE(v.BotaoFechar);
+    EXPECT_FALSE(v.ProgressoVisivel);
+    EXPECT_EQ(r.Tecla(Qt::Key_Escape), TAcaoTeclaCupomV2::atFecharCancelar);
+    proxy.ligar();
 }
 
 TEST_F(EmissaoTeste, TextosDosPassosNotasEBotoes) {

@@ -5,12 +5,21 @@
 // its routine.
 #include "apps/demonstracao/dados_demonstracao.h"
 #include "apps/mesalto/programa/programa.h"
+#include "pagamento/conta/pagamento_rest_v2.h"
+#include "pagamento_telas/pagamento_rest_v2_tela.h"
+#include "plataforma/bd/erro.h"
+#include "plataforma/erros/erro_operador.h"
+#include "plataforma/nucleo/gancho.h"
+#include "shell/gaveta/gaveta.h"
+#include "shell/obter_campo.h"
+#include "suporte/cups_teste.h"
 #include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/controller_mesa.h"
 #include "mesa/quadro_principal_v2.h"
 #include "mesa_telas/barra_acoes_v2.h"
+#include "mesa_telas/dialogos_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "mesa_telas/registro_comandos_v2.h"
@@ -27,16 +36,64 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTableView>
 #include <QToolButton>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace mesalto {
 namespace {
+
+// A stand-in serial device: a pseudo-terminal whose other end the test reads,
+// as the drawer's printer would receive the pulse.
+struct PortaSerialDeTeste {
+    int mestre = -1;
+    int escravo = -1;
+    QString caminho;
+    PortaSerialDeTeste() {
+        mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (mestre < 0 || ::grantpt(mestre) != 0 || ::unlockpt(mestre) != 0)
+            return;
+        caminho = QString::fromLocal8Bit(::ptsname(mestre));
+        // Kept open so the line never hangs up between two pulses.
+        escravo = ::open(::ptsname(mestre), O_RDWR | O_NOCTTY);
+    }
+    ~PortaSerialDeTeste() {
+        if (escravo >= 0)
+            ::close(escravo);
+        if (mestre >= 0)
+            ::close(mestre);
+    }
+    // What arrived within `ms`, once bytes stop coming.
+    QByteArray ler(int ms = 3000) {
+        QByteArray recebido;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            QApplication::processEvents();
+            pollfd p{mestre, POLLIN, 0};
+            if (::poll(&p, 1, recebido.isEmpty() ? 50 : 200) > 0 && (p.revents & POLLIN)) {
+                char b[256];
+                const ssize_t n = ::read(mestre, b, sizeof b);
+                if (n > 0)
+                    recebido.append(b, int(n));
+            } else if (!recebido.isEmpty()) {
+                break;
+            }
+        }
+        return recebido;
+    }
+};
 
 // Every question answered yes; messages kept.
 struct RespostasSim : shell::TDialogosGravados {
@@ -65,7 +122,7 @@ protected:
         const bd::ParametrosConexao p = banco->parametros();
         QFile ini(pasta->arquivo(QStringLiteral("arquivo.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[bd]\r\nnome=%1\r\nhost=%2\r\n[dadosbanco]\r\nlogin=%3\r\nporta=%4\r\nsenha=\r\n"
+        ini.write(QStringLiteral("[bd]\r\nnome=%1\r\nhost=%2\r\ntempolimitebloqueio=1\r\n[dadosbanco]\r\nlogin=%3\r\nporta=%4\r\nsenha=\r\n"
                                  "criptografada=NAO\r\n[RESTAURANTE]\r\ncodcaixa=1\r\n")
                       .arg(p.banco, p.host, p.usuario)
                       .arg(p.porta)
@@ -331,8 +388,10 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
     EXPECT_GT(valor(QStringLiteral("select coalesce(max(codentrega), 0) from entrega")).toInt(), antesF2);
     q->MostrarAba(false);
 
-    // Over to the classic screen and back.
-    q->IrParaTelaClassica();
+    // Over to the classic screen by the board's own button, and back.
+    auto* legada = q->findChild<QWidget*>(QStringLiteral("btAcaoLegada"));
+    ASSERT_TRUE(legada && legada->isVisible());
+    QTest::mouseClick(legada, Qt::LeftButton);
     ASSERT_TRUE(classica());
     EXPECT_TRUE(classica()->isVisible());
     EXPECT_FALSE(q->isVisible());
@@ -349,6 +408,194 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
     EXPECT_FALSE(classica()->isVisible());
     // A board that handed over to nothing takes nothing back.
     EXPECT_FALSE(q->VoltarDaTelaClassica());
+}
+
+// Every routine a library leaves for the program to install (a dialog of
+// another screen library, the drawer, the coupon count, the logged employee)
+// is installed by main()'s start-up once the operator is on the board.
+TEST_F(ProgramaMontado, CadaRotinaQueAsBibliotecasPedemEstaInstalada) {
+    definir(QStringLiteral("usar_tela_restaurante_v2"), true);
+    caixaAbertoPeloAdministrador();
+    entrar();
+    ASSERT_TRUE(mesa_telas::TelaPrincipalV2() && mesa_telas::TelaPrincipalV2()->isVisible());
+    QStringList nomes;
+    for (const auto& g : GanchosDoPrograma())
+        nomes << g.Nome;
+    // The registry sees the libraries' routines (a handful named here).
+    for (const char* n : {"mesa::GanchoGavetaConfigurada", "mesa::GanchoAbrirGaveta", "impressao::DialogoObterCampo",
+                          "pagamento::caixa_telas::AbridorReimpressaoFechamento", "mesa::GanchoPagamentoEntrega",
+                          "cadastro::FuncionarioLogado", "erros::GravadorErroOperador"})
+        EXPECT_TRUE(nomes.contains(QLatin1String(n))) << n;
+    EXPECT_TRUE(GanchosNaoInstalados().isEmpty()) << GanchosNaoInstalados().join(QStringLiteral(", ")).toStdString();
+}
+
+// A routine a library declares for the program to install is one of the
+// registry's (TGancho): a plain global std::function would escape the check above.
+TEST(FontesDoPrograma, NenhumaRotinaGlobalFicaForaDoRegistro) {
+    static const QRegularExpression global(QStringLiteral("^\\s*(inline|extern)\\s+(static\\s+)?std::function<"),
+                                           QRegularExpression::MultilineOption);
+    QStringList achados;
+    QDirIterator it(QStringLiteral(MESALTO_FONTES), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int lidos = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        ++lidos;
+        if (global.match(QString::fromUtf8(f.readAll())).hasMatch())
+            achados << f.fileName();
+    }
+    EXPECT_GT(lidos, 500);
+    EXPECT_TRUE(achados.isEmpty()) << achados.join(QStringLiteral(", ")).toStdString();
+}
+
+// The drawer of "confrest.ini" on a serial device: the classic "Gaveta", the
+// V2 board's drawer button and a cash payment each send the model's pulse.
+TEST_F(ProgramaMontado, GavetaAbrePelosBotoesEAposPagamentoEmDinheiro) {
+    PortaSerialDeTeste porta;
+    ASSERT_FALSE(porta.caminho.isEmpty());
+    const shell::TConfRest antes = shell::LerConfRest();
+    shell::TConfRest conf = antes;
+    conf.Porta = porta.caminho;
+    conf.Modelo = QStringLiteral("Texto");
+    shell::GravarConfRest(conf);
+    const QByteArray pulso = shell::ComandoGaveta(QStringLiteral("Texto"));
+    ASSERT_FALSE(pulso.isEmpty());
+    caixaAbertoPeloAdministrador();
+
+    definir(QStringLiteral("usar_tela_restaurante_v2"), false);
+    entrar();
+    ASSERT_TRUE(classica() && classica()->isVisible());
+    dialogos->Mensagens.clear();
+    janelas([&] { classica()->Ferramenta(QStringLiteral("btnGaveta"))->click(); });
+    EXPECT_EQ(porta.ler(), pulso) << dialogos->Textos().join('|').toStdString();
+    classica()->hide();
+
+    definir(QStringLiteral("usar_tela_restaurante_v2"), true);
+    definir(QStringLiteral("desabilitarabrirgavetabotaoprincipal"), false);
+    entrar();
+    auto* q = mesa_telas::TelaPrincipalV2();
+    ASSERT_TRUE(q && q->isVisible());
+    auto* botao = q->findChild<QWidget*>(QStringLiteral("btGaveta"));
+    ASSERT_TRUE(botao);
+    janelas([&] { QTest::mouseClick(botao, Qt::LeftButton); });
+    EXPECT_EQ(porta.ler(), pulso);
+
+    // A cash payment ("Dinheiro" opens the drawer) through the program's payment.
+    const int pedido = mesaAbertaComItem(5);
+    auto conta = pagamento_telas::FabricaPagamentoRestV2();
+    ASSERT_TRUE(conta);
+    conta->CarregarContaV2(pagamento::TTipoPagamentoRestV2::tprMesa, pedido);
+    struct SemPerguntas : pagamento::IPerguntasPagamentoRest {
+        QString PerguntarNomePagante() override { return {}; }
+        int EscolherCliente() override { return 0; }
+        bool AutorizarAcimaDoLimite(Currency) override { return false; }
+    } perguntas;
+    QString msg;
+    int pago = 0;
+    janelas([&] { pago = conta->InserirPagamentoV2(1, Currency::deTexto(QStringLiteral("30")), &perguntas, msg); });
+    EXPECT_GT(pago, 0) << msg.toStdString();
+    EXPECT_EQ(porta.ler(), pulso);
+    shell::GravarConfRest(antes);
+}
+
+// "Imprimir Cupom" of the classic board popup asks how many and prints them
+// on the ficha printer.
+TEST_F(ProgramaMontado, ImprimirCupomPerguntaQuantosEImprime) {
+    ASSERT_TRUE(teste::exigirCups());
+    teste::ImpressoraDeRede impressora;
+    teste::FilaCups fila(teste::nomeFilaUnico(QStringLiteral("ficha")), impressora.porta());
+    const shell::TConfRest antes = shell::LerConfRest();
+    shell::TConfRest conf = antes;
+    conf.ImpressoraFichaIndividual = fila.nome();
+    shell::GravarConfRest(conf);
+    definir(QStringLiteral("usar_tela_restaurante_v2"), false);
+    caixaAbertoPeloAdministrador();
+    entrar();
+    shell::TFPrincipal* w = classica();
+    ASSERT_TRUE(w && w->isVisible());
+    mesaAbertaComItem(6);
+    w->SelecionaMesa(6, false);
+    QStringList perguntas;
+    QTimer t;
+    t.setInterval(40);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<shell::TFObterCampo*>(QApplication::activeModalWidget())) {
+            perguntas << d->windowTitle();
+            d->Edit1()->setText(QStringLiteral("2"));
+            d->BtnConfirmar()->click();
+        }
+    });
+    t.start();
+    dialogos->Mensagens.clear();
+    w->Acao(QStringLiteral("Imprimir Cupom"))->trigger();
+    t.stop();
+    EXPECT_EQ(perguntas.size(), 1);
+    EXPECT_FALSE(dialogos->Textos().contains(QStringLiteral("Operação Cancelada !")));
+    EXPECT_TRUE(impressora.esperar(2, 20000)) << dialogos->Textos().join('|').toStdString();
+    shell::GravarConfRest(antes);
+}
+
+// A table another terminal holds (a row lock from a second connection): the
+// classic commands say so in the operator's words, never the server's.
+TEST_F(ProgramaMontado, RegistroPresoPorOutroTerminalDizOQueFazer) {
+    definir(QStringLiteral("usar_tela_restaurante_v2"), false);
+    caixaAbertoPeloAdministrador();
+    entrar();
+    shell::TFPrincipal* w = classica();
+    ASSERT_TRUE(w && w->isVisible());
+    mesaAbertaComItem(7);
+    c().executar(QStringLiteral("update mesa set fecharmesa = true where codmesa = 7"));
+    w->SelecionaMesa(7, false);
+    auto outro = banco->novaConexao();
+    outro->executar(QStringLiteral("begin"));
+    outro->executar(QStringLiteral("select * from mesa where codmesa = 7 for update"));
+    outro->executar(QStringLiteral("select * from pedido where codpedido = (select codpedido from mesa where codmesa = 7) "
+                                   "for update"));
+    dialogos->Mensagens.clear();
+    janelas([&] { w->Acao(QStringLiteral("Liberar Mesa Para Lançamento"))->trigger(); });
+    outro->executar(QStringLiteral("rollback"));
+    const QStringList vistas = dialogos->Textos();
+    ASSERT_FALSE(vistas.isEmpty());
+    for (const QString& t : vistas) {
+        EXPECT_FALSE(erros::TemTextoTecnico(t)) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("lock"), Qt::CaseInsensitive)) << t.toStdString();
+    }
+    EXPECT_TRUE(vistas.join('|').contains(QString::fromUtf8(bd::MensagemRegistroOcupado))) << vistas.join('|').toStdString();
+    EXPECT_TRUE(valor(QStringLiteral("select coalesce(fecharmesa, false) from mesa where codmesa = 7")).toBool());
+}
+
+// "Configuração" of the board: the board's administrator authorisation, then
+// the settings form, without the classic screen's own prompt after it.
+TEST_F(ProgramaMontado, ConfiguracaoDoQuadroPedeOAdministradorUmaVez) {
+    definir(QStringLiteral("usar_tela_restaurante_v2"), true);
+    caixaAbertoPeloAdministrador();
+    entrar();
+    ASSERT_TRUE(mesa_telas::TelaPrincipalV2() && mesa_telas::TelaPrincipalV2()->isVisible());
+    dialogos->PedidosAdm.clear();
+    QStringList vistas;
+    QTimer t;
+    t.setInterval(40);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        vistas << QString::fromLatin1(w->metaObject()->className());
+        if (auto* a = qobject_cast<mesa_telas::TFSenhaAdmRestV2*>(w)) {
+            a->Usuario()->setText(QStringLiteral("admin"));
+            a->Senha()->setText(QStringLiteral("admin"));
+            QTest::keyClick(a->Senha(), Qt::Key_Return);
+        } else if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->reject();
+        }
+    });
+    t.start();
+    mesa_telas::RegistroComandosV2().Executar(QStringLiteral("config"));
+    t.stop();
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("mesalto::mesa_telas::TFSenhaAdmRestV2"),
+                                   QStringLiteral("mesalto::shell::TFConfiguracao")}));
+    EXPECT_TRUE(dialogos->PedidosAdm.isEmpty());
 }
 
 // The login window exists before the main screens register (as in main()):

@@ -159,6 +159,12 @@ TEST_F(PastaIni, PortaQueNaoENumeroEErroESenhaEmbaralhadaEDesfeita) {
     EXPECT_EQ(p.senha, QStringLiteral("s3nh@ç"));
     EXPECT_EQ(p.usuario, "mesalto");
     EXPECT_EQ(p.porta, 5439);
+    // The lock wait: 10 s when unreadable, an hour at most.
+    for (const auto& [texto, segundos] : {std::pair{"", 10}, {"abc", 10}, {"-3", 10}, {"0", 0}, {"25", 25},
+                                          {"3000000", 3600}, {"99999999999999999999", 10}}) {
+        escrever(QStringLiteral("[bd]\ntempolimitebloqueio=%1\n[dadosbanco]\nlogin=m\n").arg(QLatin1String(texto)).toUtf8());
+        EXPECT_EQ(lerConexaoArquivoIni().tempoLimiteBloqueioSeg, segundos) << texto;
+    }
     // Any other flag value: the stored text as it is.
     escrever(("[bd]\n[dadosbanco]\nlogin=mesalto\nsenha=" + emb + "\ncriptografada=sim\n").toUtf8());
     EXPECT_EQ(lerConexaoArquivoIni().senha, emb);

@@ -23,7 +23,15 @@ QString copiaDoAuxiliar(const mesalto::teste::PastaTemporaria& pasta, const QStr
 
 struct Filho {
     std::unique_ptr<QProcess> p = std::make_unique<QProcess>();
-    int iniciar(const QString& programa, const QStringList& args) {
+    // `tela`: the DISPLAY the copy runs with (empty: none).
+    int iniciar(const QString& programa, const QStringList& args, const QString& tela = QStringLiteral(":901")) {
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (tela.isEmpty())
+            amb.remove(QStringLiteral("DISPLAY"));
+        else
+            amb.insert(QStringLiteral("DISPLAY"), tela);
+        p->setProcessEnvironment(amb);
         p->start(programa, args);
         if (!p->waitForStarted(5000))
             return -100;
@@ -69,13 +77,57 @@ TEST(InstanciaUnica, UmSegundoInicioEncerraOPrimeiroEUmaCopiaDeOutroNomeFica) {
     QFile::remove(TInstanciaUnica::caminhoTrava(trava));
 }
 
+// Another workstation of the same machine and user is another display: its
+// copy is left alone; the same display (whatever its screen number) is one.
+TEST(InstanciaUnica, SoUmaCopiaDaMesmaTelaEEncerrada) {
+    struct Caso {
+        const char* primeira;
+        const char* segunda;
+        int encerradas;
+    } casos[] = {
+        {":901", ":902", 0},      // two displays: both stay
+        {":901", ":901.0", 1},    // one display, its screen named
+        {"unix:903", ":903", 1},  // the local socket spelt out
+        {":901", "", -1},         // no display on one side: the login session decides
+        {"", "", -1},
+    };
+    // A login session exists where the audit id is set (not 4294967295).
+    QFile sessao(QStringLiteral("/proc/self/sessionid"));
+    bool ok = false;
+    const qint64 id = sessao.open(QIODevice::ReadOnly) ? sessao.readAll().trimmed().toLongLong(&ok) : -1;
+    const int porSessao = ok && id >= 0 && id != 4294967295LL ? 1 : 0;
+    for (Caso k : casos) {
+        if (k.encerradas < 0)
+            k.encerradas = porSessao;
+        mesalto::teste::PastaTemporaria pasta;
+        const QString exe = copiaDoAuxiliar(pasta, QStringLiteral("tela_") + nomeUnico().right(8));
+        const QString trava = nomeUnico();
+        Filho a, b;
+        ASSERT_EQ(a.iniciar(exe, {trava}, QString::fromLatin1(k.primeira)), 0);
+        EXPECT_EQ(b.iniciar(exe, {trava}, QString::fromLatin1(k.segunda)), k.encerradas)
+            << k.primeira << " / " << k.segunda;
+        if (k.encerradas)
+            EXPECT_TRUE(a.p->waitForFinished(3000));
+        else
+            EXPECT_FALSE(a.p->waitForFinished(300)) << k.primeira << " / " << k.segunda;
+        EXPECT_EQ(b.p->state(), QProcess::Running);
+        QFile::remove(TInstanciaUnica::caminhoTrava(trava));
+    }
+}
+
 TEST(InstanciaUnica, UmaCopiaQueIgnoraOPedidoDeSairEEncerradaAForca) {
     mesalto::teste::PastaTemporaria pasta;
     const QString nome = QStringLiteral("teimoso_") + nomeUnico().right(8);
     const QString exe = copiaDoAuxiliar(pasta, nome);
     Filho a;
-    ASSERT_EQ(a.iniciar(exe, {nomeUnico(), QStringLiteral("ignorar")}), 0);
+    ASSERT_EQ(a.iniciar(exe, {nomeUnico(), QStringLiteral("ignorar")}, QStringLiteral(":904")), 0);
+    const QByteArray tela = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":904");
     EXPECT_EQ(TInstanciaUnica::EncerrarOutrasInstancias(nome, 300), 1);
+    if (tela.isEmpty())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", tela);
     EXPECT_TRUE(a.p->waitForFinished(3000));
     EXPECT_EQ(a.p->exitStatus(), QProcess::CrashExit);
 }

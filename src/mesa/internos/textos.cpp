@@ -2,6 +2,7 @@
 
 #include "domain/estoque/tipos.h"
 #include "plataforma/bd/erro.h"
+#include "plataforma/erros/erro_operador.h"
 
 namespace mesalto::mesa::internos {
 
@@ -17,14 +18,14 @@ void sucesso(domain::TAcaoMesa& r, const char* acao, const QString& texto) {
 
 QString textoErro(const std::exception& e) {
     if (const auto* b = dynamic_cast<const bd::ErroBD*>(&e)) {
-        // A lost deadlock or serialisation conflict: the server's text means nothing to the operator.
+        // A lost deadlock or serialisation conflict on a bill.
         if (b->tipo() == bd::TipoErroBD::Serializacao)
             return QStringLiteral("Outro terminal alterou esta conta ao mesmo tempo. Confira e tente de novo.");
-        return b->mensagem();
     }
     if (const auto* s = dynamic_cast<const domain::ErroEstoque*>(&e))
         return s->mensagem();
-    return QString::fromUtf8(e.what());
+    // The server's text and the statement stay in the log.
+    return erros::TextoErroOperador(e);
 }
 
 } // namespace mesalto::mesa::internos

@@ -11,9 +11,9 @@ namespace mesalto::mesa::internos {
 // Acao := "Mensagem", Mensagem := the text.
 void recusar(domain::TAcaoMesa& r, const QString& texto);
 void sucesso(domain::TAcaoMesa& r, const char* acao, const QString& texto = {});
-// The operator's sentence of an exception: the server's message for database
-// errors (never the statement; a plain sentence for a lost conflict), the
-// refusal text of stock, else what().
+// The operator's sentence of an exception: erros::TextoErroOperador (never the
+// server's text nor the statement), a plain sentence for a lost conflict on a
+// bill, the refusal text of stock.
 QString textoErro(const std::exception& e);
 
 } // namespace mesalto::mesa::internos

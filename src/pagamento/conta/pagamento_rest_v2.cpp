@@ -1,5 +1,7 @@
 #include "pagamento/conta/pagamento_rest_v2.h"
 
+#include "plataforma/erros/erro_operador.h"
+
 #include "domain/controllers/cliente.h"
 #include "domain/controllers/financeiro_controllers.h"
 #include "domain/venda/caixa.h"
@@ -23,7 +25,9 @@ const Currency Tolerancia004 = Currency::deBruto(40);
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
-QString textoErro(const std::exception& e) { return QString::fromUtf8(e.what()); }
+// What the operator reads; the log keeps the full text.
+QString textoErro(const std::exception& e) { return erros::TextoErroOperador(e); }
+QString textoLog(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 } // namespace
 
@@ -217,7 +221,7 @@ void TPagamentoRestV2::abrirGaveta(bool Manual) {
     try {
         m_ctx.AbrirGaveta(Manual);
     } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("AbrirGavetaV2"), textoErro(e));
+        registrarErro(QStringLiteral("AbrirGavetaV2"), textoLog(e));
     }
 }
 
@@ -298,8 +302,13 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
         return 0;
     }
     const auto podeLancar = [&] {
-        return !Regras.IgnorarSemSaldo || (!Valor.ehZero() && SaldoConta().Restante() > Currency()) ||
-               (Arredondar2(TotalConta()).ehZero() && !TemPagamentos());
+        if (!Regras.IgnorarSemSaldo || (!Valor.ehZero() && SaldoConta().Restante() > Currency()) ||
+            (Arredondar2(TotalConta()).ehZero() && !TemPagamentos()))
+            return true;
+        // Read again just now: another terminal settled the bill meanwhile.
+        if (!Valor.ehZero() && TemPagamentos() && !(SaldoConta().Restante() > Currency()))
+            Mensagem = T("Esta conta já foi paga em outro terminal: nada foi lançado. Confira os pagamentos na tela.");
+        return false;
     };
     std::unique_ptr<domain::TFormaPagamento> forma;
     QString pagador = NomePagador.trimmed();
@@ -448,7 +457,7 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
         CarregarPagamentosV2();
         CarregarConsumidorV2();
     } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("InserirPagamentoV2"), textoErro(e));
+        registrarErro(QStringLiteral("InserirPagamentoV2"), textoLog(e));
     }
     notificarPainelConta();
     return codigo;
@@ -626,7 +635,7 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
             try {
                 m_ctx.Dashboard(codMesa, codigo, QStringLiteral("FINALIZACAO"));
             } catch (const std::exception& e) {
-                registrarErro(QStringLiteral("FecharContaV2"), textoErro(e));
+                registrarErro(QStringLiteral("FecharContaV2"), textoLog(e));
             }
         }
         if (m_ctx.Impressao) {
@@ -639,7 +648,7 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
                     marcar(QStringLiteral("promissoria impressa"));
                 }
             } catch (const std::exception& e) {
-                registrarErro(QStringLiteral("ImpressaoV3.ImprimirPromissoria"), textoErro(e));
+                registrarErro(QStringLiteral("ImpressaoV3.ImprimirPromissoria"), textoLog(e));
             }
         }
         if (!m_gavetaAberta) {
@@ -650,7 +659,7 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
                 if (!m_dm.QAbrirGavetaPedido.IsEmpty())
                     abrirGaveta(false);
             } catch (const std::exception& e) {
-                registrarErro(QStringLiteral("AbrirGavetaFechamento"), textoErro(e));
+                registrarErro(QStringLiteral("AbrirGavetaFechamento"), textoLog(e));
             }
         }
         marcar(QStringLiteral("gaveta"));
@@ -663,13 +672,13 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
                 m_ctx.Impressao->ImprimirCashback(codigo, origem);
         }
     } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("FecharContaV2.Cashback"), textoErro(e));
+        registrarErro(QStringLiteral("FecharContaV2.Cashback"), textoLog(e));
     }
     marcar(QStringLiteral("cashback"));
     try {
         ReabrirContaV2();
     } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("FecharContaV2"), textoErro(e));
+        registrarErro(QStringLiteral("FecharContaV2"), textoLog(e));
     }
     return true;
 }
@@ -758,7 +767,7 @@ void TPagamentoRestV2::ImprimirContaConferencia() {
         try {
             m_ctx.Impressao->GuiaContaMesa(m_dm.Codigo);
         } catch (const std::exception& e) {
-            registrarErro(QStringLiteral("ImpressaoV3.GuiaContaMesa"), textoErro(e));
+            registrarErro(QStringLiteral("ImpressaoV3.GuiaContaMesa"), textoLog(e));
         }
     }
     ReabrirContaV2();
@@ -771,7 +780,7 @@ void TPagamentoRestV2::ImprimirPagamentosConta() {
     try {
         m_ctx.Impressao->GuiaPagamentosMesa(m_dm.Codigo);
     } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("ImpressaoV3.GuiaPagamentosMesa"), textoErro(e));
+        registrarErro(QStringLiteral("ImpressaoV3.GuiaPagamentosMesa"), textoLog(e));
     }
 }
 

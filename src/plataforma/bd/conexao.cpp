@@ -20,6 +20,10 @@ namespace {
 std::atomic<qint64> g_comandosGlobal{0};
 // Seconds an automatic reconnection waits for the server (0: the setting's).
 thread_local int g_tempoReconexaoSeg = 0;
+// The longest lock wait a session asks (an hour, as "[bd] tempolimitebloqueio"
+// reads): the server refuses a lock_timeout past its limit in milliseconds,
+// and then no connection opens at all.
+constexpr int TetoBloqueioSeg = 3600;
 
 PGconn* pg(void* p) { return static_cast<PGconn*>(p); }
 
@@ -253,8 +257,12 @@ PGconn* abrirPg(const ParametrosConexao& p, int tempoSeg, bool registrar, bool p
     add("connect_timeout", tempo);
     static const QByteArray utf8("UTF8");
     add("client_encoding", utf8);
-    // A dead server or cable is found by the kernel within about 40 s.
-    static const QByteArray um("1"), ocioso("20"), intervalo("5"), contagem("4"), usuarioTcp("40000");
+    // A dead server or cable is found by the kernel within about 10 s, idle
+    // (5 s, then two probes 2 s apart) or with a statement unanswered at the
+    // network level (10 s): the screens say "Sem conexão" instead of waiting
+    // out the kernel's default. A slow statement is not cut: its request was
+    // acknowledged, and the server's kernel answers the probes meanwhile.
+    static const QByteArray um("1"), ocioso("5"), intervalo("2"), contagem("2"), usuarioTcp("10000");
     add("keepalives", um);
     add("keepalives_idle", ocioso);
     add("keepalives_interval", intervalo);
@@ -262,7 +270,7 @@ PGconn* abrirPg(const ParametrosConexao& p, int tempoSeg, bool registrar, bool p
     add("tcp_user_timeout", usuarioTcp);
     const QByteArray opcoes = p.tempoLimiteBloqueioSeg > 0
                                   ? QByteArray("-c lock_timeout=") +
-                                        QByteArray::number(qint64(p.tempoLimiteBloqueioSeg) * 1000)
+                                        QByteArray::number(qint64(qMin(p.tempoLimiteBloqueioSeg, TetoBloqueioSeg)) * 1000)
                                   : QByteArray();
     add("options", opcoes);
     chaves.push_back(nullptr);

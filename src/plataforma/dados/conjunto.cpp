@@ -84,8 +84,11 @@ std::vector<int> ConjuntoDados::indicesCampos(const QString& campos) const {
 // ---------------------------------------------------------------- life
 
 void ConjuntoDados::exigirAtivo() const {
+    // Reached after a reading that failed (the connection dropped): the
+    // operator is told what to do, not how the data is kept.
     if (!Active())
-        throw ErroDados(QStringLiteral("O conjunto de dados está fechado."));
+        throw ErroDados(QStringLiteral("Os dados desta tela não estão carregados (a última leitura falhou). "
+                                       "Atualize a tela e tente de novo."));
 }
 
 void ConjuntoDados::definirEstado(EstadoConjunto e) {

@@ -56,6 +56,23 @@ TEST_F(ContaTeste, QuitacaoSoComPagamentoEPortaDeInsercao) {
     EXPECT_EQ(msg, QString::fromUtf8("Forma de pagamento não localizada."));
 }
 
+// The screen read the bill open; another terminal settled it before this
+// payment: nothing goes in, and the operator is told why.
+TEST_F(ContaTeste, ContaQuitadaEmOutroTerminalRecusaDizendoPorque) {
+    const int pedido = mesaCom(3, 40);
+    pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+    auto outraConexao = banco().novaConexao();
+    TPagamentoRestV2 outro(*outraConexao, ctxPg);
+    outro.CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+    QString msg;
+    ASSERT_GT(outro.InserirPagamentoV2(Cartao, R("40"), nullptr, msg), 0) << msg.toStdString();
+    EXPECT_EQ(pg->InserirPagamentoV2(Dinheiro, R("40"), nullptr, msg), 0);
+    EXPECT_EQ(msg, QString::fromUtf8("Esta conta já foi paga em outro terminal: nada foi lançado. Confira os "
+                                     "pagamentos na tela."));
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
+    EXPECT_TRUE(pg->ContaQuitada());
+}
+
 TEST_F(ContaTeste, PagadorItensEGaveta) {
     const int pedido = mesaCom(1, 30);
     conn().executar(QStringLiteral("update configuracao2 set rest_solicita_nome_pagante = true"));

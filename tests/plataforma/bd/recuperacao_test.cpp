@@ -160,6 +160,16 @@ TEST_F(RecuperacaoConexao, esperaPorRegistroPresoTerminaNoTempoLimiteComAMensage
     EXPECT_FALSE(terminal.perdida());
 }
 
+// A lock wait longer than the server takes (3000000 s is past its limit in
+// milliseconds) still connects, waiting the ceiling.
+TEST_F(RecuperacaoConexao, tempoLimiteDeBloqueioEnormeAindaConectaComOTeto) {
+    ParametrosConexao p = banco().parametros();
+    p.tempoLimiteBloqueioSeg = 3000000;
+    Conexao terminal(p);
+    EXPECT_EQ(terminal.executar(QStringLiteral("show lock_timeout")).unicoValor().toString(), QStringLiteral("1h"));
+    EXPECT_FALSE(terminal.perdida());
+}
+
 TEST_F(RecuperacaoConexao, aMensagemDoOperadorVemDaCausaNuncaDoTextoDoServidor) {
     conn().executar(QStringLiteral("create table u (id int primary key, n int not null check (n > 0))"));
     conn().executar(QStringLiteral("insert into u values (1, 1)"));

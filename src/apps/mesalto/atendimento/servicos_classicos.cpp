@@ -1,4 +1,5 @@
 #include "apps/mesalto/atendimento/servicos_classicos.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include "entrega/dm_entrega.h"
 #include "entrega/lancamento_entrega_v2.h"
@@ -37,7 +38,7 @@ void protegido(F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QString::fromUtf8(e.what()));
+        shell::ExibirMensagem(erros::TextoErroOperador(e));
     }
 }
 

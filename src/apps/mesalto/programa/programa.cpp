@@ -41,6 +41,7 @@
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
 #include "nuvem/verificar_atualizacao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "pagamento/caixa/email_fechamento.h"
 #include "pagamento_caixa_telas/instalar_caixa.h"
 #include "pagamento_telas/ligacao_pagamento.h"
@@ -53,7 +54,15 @@
 #include "relatorio_usuario_telas/ordenacao_telas.h"
 #include "relatorio_usuario_telas/relatorio_telas.h"
 #include "relatorio_usuario_telas/saldo_cashback.h"
+#include "cadastro/historico.h"
+#include "controles/grid/db_controles.h"
+#include "controles/grid/grid.h"
+#include "mesa/acoes_v2.h"
+#include "shell/dialogos.h"
 #include "shell/dm1.h"
+#include "shell/gaveta/gaveta.h"
+#include "shell/log.h"
+#include "shell/obter_campo.h"
 #include "shell/foco_janelas.h"
 #include "shell/dispositivos/instalar_dispositivos.h"
 #include "shell/dm_conexao.h"
@@ -79,6 +88,8 @@ void PrepararPrograma() {
                                   {QStringLiteral("FileVersion"), QStringLiteral("400.0.0.0")}});
     QApplication::setApplicationVersion(nuvem::VersaoDoExecutavel());
     shell::instalarExibicaoAvisoPadrao();
+    // The full text behind an operator's error sentence goes to the error log.
+    erros::GravadorErroOperador = [](const QString& rotina, const QString& texto) { shell::GravarLog(rotina, texto); };
     // The keyboard back to the screen in front when a window closes.
     shell::InstalarRetornoDeFoco();
     crm::RegistrarRestaurante();
@@ -103,7 +114,40 @@ bool ConectarPrograma() {
     return true;
 }
 
+namespace {
+
+// What the libraries call and only the program can answer: the drawer of
+// this workstation, the coupon count, the logged employee of the register
+// histories, and where the grids and data controls report their errors.
+void InstalarServicosDoPrograma() {
+    // The classic "Gaveta", the V2 drawer button and the payment screens.
+    mesa::GanchoGavetaConfigurada = [] { return shell::GavetaConfigurada(); };
+    mesa::GanchoAbrirGaveta = [] { shell::AbrirGaveta(); };
+    // "Imprimir Cupom": how many coupons to print.
+    impressao::DialogoObterCampo = [](const QString& titulo, const QString& rotulo, QString& valor) {
+        return shell::ObterCampo(titulo, rotulo, valor, 4, 1, shell::TCOperacaoCampo::tcInteger);
+    };
+    cadastro::DefinirFuncionarioLogado([] {
+        cadastro::FuncionarioCadastro f;
+        if (shell::TDMConexao* dm = shell::DMConexao()) {
+            const auto& q = dm->QFuncionarioLogado();
+            if (q.linhas() > 0) {
+                f.Codigo = q.valor(0, QStringLiteral("codfuncionario")).toInt();
+                f.Nome = q.valor(0, QStringLiteral("nome")).toString();
+            }
+        }
+        return f;
+    });
+    controles::TDBGridCv2::DefinirRelatorDeErros([](controles::TDBGridCv2*, const QString& m) {
+        shell::GravarLog(QStringLiteral("TDBGridCv2"), m);
+    });
+    controles::DefinirRelatorControlesDB([](QWidget*, const QString& texto) { shell::ExibirMensagem(texto); });
+}
+
+} // namespace
+
 void InstalarPrograma(shell::TDM1& dm1) {
+    InstalarServicosDoPrograma();
     // Table service, payment and delivery, as the tests that drive the program install them.
     auto& dmEntrega = InstalarAtendimento(dm1.GetConn());
     // The marketplace menu maintenance and send-products screens.
