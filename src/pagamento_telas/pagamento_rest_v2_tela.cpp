@@ -254,6 +254,9 @@ void TFPagamentoRestV2::Montar() {
     FTeclado = new controles::TTecladoNumericoC(pValor);
     FTeclado->SetMostrarVisor(false);
     FTeclado->SetDecimais(2);
+    // The keypad types into the value field as the keyboard does: reais
+    // first, the cents after the comma.
+    FTeclado->SetInteirosPrimeiro(true);
     FTeclado->SetAlturaTecla(44);
     FTeclado->SetPintarVazios(false);
     FTeclado->DefinirExtras({controles::TTeclaExtraC{QStringLiteral("LIMPAR"), QStringLiteral("Limpar")}});
