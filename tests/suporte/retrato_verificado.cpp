@@ -300,7 +300,10 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
     const auto limiteDe = [&](const TextoPintado& t) {
         QRectF limite = t.recortePintor;
         const QWidget* autor = t.autor.data();
-        if (autor && autor->objectName() == QLatin1String("qt_scrollarea_viewport") && RolaEm(autor, regras)) {
+        // A list that scrolls by painting its own content (a card list) is
+        // its own viewport.
+        if (autor && ((autor->objectName() == QLatin1String("qt_scrollarea_viewport") && RolaEm(autor, regras)) ||
+                      regras.rolam.contains(autor))) {
             // A viewport of a scrolling element (a grid that scrolls sideways,
             // its header) paints its content past its own edges: that cut is
             // the scrolling's. A cell's or section's clip inside it still holds;
