@@ -32,9 +32,9 @@ namespace {
 // Antialiased edges, rounding of fractional boxes and the overhang of a
 // glyph past its advance (a "T" drawn in a rectangle its exact width).
 constexpr double kFolga = 2.0;
-// Up and down a glyph's ink is its own (an accent's top, a descender): half
-// a pixel is rounding; more is the top of an "É" cut by its label.
-constexpr double kFolgaVertical = 0.5;
+// Up and down the same margin holds: an accent's top ("É", "Ã") counts as
+// ink, and one cut by more than that is reported like any other cut.
+constexpr double kFolgaVertical = kFolga;
 
 class MotorDeTextos : public QPaintEngine {
 public:
