@@ -22,6 +22,9 @@ QLabel* RotuloDlg(const QString& ATexto, int APx, const QString& ACor, bool ASem
     if (ASemi)
         f.setWeight(QFont::DemiBold);
     l->setFont(f);
+    // A capital's accent ("ATÉ") reaches above the font's ascent: a pixel of
+    // room above and below keeps it whole in a label laid out at its height.
+    l->setContentsMargins(0, 1, 0, 1);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ACor));
     return l;
 }

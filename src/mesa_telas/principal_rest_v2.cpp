@@ -22,6 +22,7 @@
 #include "mesa_telas/barra_status_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/mapa_mesas_v2.h"
+#include "mesa_telas/menu_toque_v2.h"
 #include "mesa_telas/registro_comandos_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa_telas/dlg_cardapio.h"
@@ -76,6 +77,10 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
+    // The window keeps the screen's size across its pages: a page laid out
+    // for the first time (the delivery board, its order panel) never grows
+    // it past the screen, as a layout otherwise grows its window.
+    col->setSizeConstraint(QLayout::SetNoConstraint);
 
     tbTopo = new controles::TToolbarC(this);
     tbTopo->setObjectName(QStringLiteral("tbTopo"));
@@ -500,22 +505,11 @@ QString TFPrincipalRestV2::escolher(const QVector<TEntradaMenuV2>& AEntradas, co
             FUltimoMenu << e.Texto;
     if (EscolherNoMenu)
         return EscolherNoMenu(AEntradas, APonto);
-    QMenu menu(this);
-    for (const auto& e : AEntradas) {
-        if (e.Separador()) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* a = menu.addAction(e.Texto);
-        a->setData(e.Chave);
-        if (e.Destrutiva) {
-            QFont f = a->font();
-            f.setBold(true);
-            a->setFont(f);
-        }
-    }
-    QAction* a = menu.exec(APonto);
-    return a ? a->data().toString() : QString();
+    QMenu* menu = MontarMenuV2(AEntradas, this);
+    QAction* a = menu->exec(APonto);
+    const QString chave = a ? a->data().toString() : QString();
+    menu->deleteLater();
+    return chave;
 }
 
 void TFPrincipalRestV2::atualizarPill() {
@@ -673,7 +667,11 @@ void TFPrincipalRestV2::IrParaTelaClassica() {
     auto* j = shell::GarantirJanelaPrincipal();
     if (!j || !j->Widget())
         return;
-    j->Widget()->show();
+    // The classic window opens on this screen no larger than it.
+    QWidget* c = j->Widget();
+    if (QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen())
+        c->resize(c->size().expandedTo(c->minimumSizeHint()).boundedTo(tela->availableGeometry().size()));
+    c->show();
     j->Widget()->raise();
     j->Widget()->activateWindow();
     FNaTelaClassica = true;

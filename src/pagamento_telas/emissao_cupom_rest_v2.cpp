@@ -116,6 +116,8 @@ QLabel* rotulo(int px, bool negrito, QWidget* pai) {
     f.setPixelSize(px);
     f.setBold(negrito);
     l->setFont(f);
+    // Room for a capital's accent ("NÃO") above the font's ascent.
+    l->setContentsMargins(0, 1, 0, 1);
     return l;
 }
 

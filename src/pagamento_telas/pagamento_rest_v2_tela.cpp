@@ -258,6 +258,9 @@ void TFPagamentoRestV2::Montar() {
     FTeclado = new controles::TTecladoNumericoC(pValor);
     FTeclado->SetMostrarVisor(false);
     FTeclado->SetDecimais(2);
+    // The keypad types into the value field as the keyboard does: reais
+    // first, the cents after the comma.
+    FTeclado->SetInteirosPrimeiro(true);
     FTeclado->SetAlturaTecla(44);
     FTeclado->SetPintarVazios(false);
     FTeclado->DefinirExtras({controles::TTeclaExtraC{QStringLiteral("LIMPAR"), QStringLiteral("Limpar")}});
@@ -288,6 +291,8 @@ void TFPagamentoRestV2::Montar() {
     check->setAlignment(Qt::AlignCenter);
     lq->addWidget(check);
     FQuitadaTitulo = rotulo(QStringLiteral("CONTA QUITADA"), 18, corSucesso(), true, pQuitada);
+    // Room for a capital's accent ("PAGO · HÁ TROCO") above the font's ascent.
+    FQuitadaTitulo->setContentsMargins(0, 1, 0, 1);
     FQuitadaTitulo->setAlignment(Qt::AlignCenter);
     lq->addWidget(FQuitadaTitulo);
     FSeloTroco = selo({}, corSucesso(), pQuitada);
@@ -311,6 +316,7 @@ void TFPagamentoRestV2::Montar() {
     auto* linhaEstado = new QHBoxLayout;
     auto* blocoEstado = new QVBoxLayout;
     FEstadoTitulo = rotulo({}, 12, corAcento(), true, estado);
+    FEstadoTitulo->setContentsMargins(0, 1, 0, 1);
     FEstadoValor = rotulo({}, 30, corAcento(), true, estado);
     blocoEstado->addWidget(FEstadoTitulo);
     blocoEstado->addWidget(FEstadoValor);
@@ -662,6 +668,8 @@ void TFPagamentoRestV2::Pintar() {
         FBotaoComissao->setTexto(q.BotaoComissao);
         FPessoas->setValue(std::max(1, q.Pessoas));
         FPorPessoa->setText(QStringLiteral("por pessoa ") + Moeda(q.ValorPorPessoa));
+        // Whole, cents included: the row gives the spin box's room up first.
+        FPorPessoa->setMinimumWidth(FPorPessoa->fontMetrics().horizontalAdvance(FPorPessoa->text()) + 2);
         FConsumoTexto->setText(q.ConsumoTexto + QStringLiteral(" · ") + Moeda(q.Produtos));
         PintarConsumo();
     }

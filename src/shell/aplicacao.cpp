@@ -4,6 +4,7 @@
 #include "shell/dialogos.h"
 #include "shell/erro_operador.h"
 #include "shell/log.h"
+#include "shell/traducoes_qt.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -39,7 +40,7 @@ void avisar(const QString& texto) {
 
 } // namespace
 
-TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) { CarregarTraducoesDoQt(); }
 
 bool TAplicacao::notify(QObject* receptor, QEvent* evento) {
     try {

@@ -34,6 +34,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QTabBar>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -88,13 +91,22 @@ TFConfiguracao::TFConfiguracao(bd::Conexao& c, TServicosPrincipal& servicos, QWi
     carregar();
     // The pages scroll up and down, never sideways: each is as wide as its
     // widest row of tabs, the innermost first so the outer ones count them.
+    // A row of tabs wider than a 1024 px terminal scrolls with the tab bar's
+    // arrows instead of widening the form past the screen.
+    const int largo = 1024 - 2 * 24;
+    for (QTabWidget* t : findChildren<QTabWidget*>(QStringLiteral("filhas")))
+        if (t->tabBar()->sizeHint().width() > largo - 60)
+            t->setUsesScrollButtons(true);
     const QList<QScrollArea*> rolagens = findChildren<QScrollArea*>();
     for (auto i = rolagens.crbegin(); i != rolagens.crend(); ++i) {
         QScrollArea* r = *i;
         r->setMinimumWidth(r->widget()->minimumSizeHint().width() + 2 * r->frameWidth() +
                            r->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
-    resize(std::max(900, minimumSizeHint().width()), 620);
+    QSize tamanho(std::max(900, minimumSizeHint().width()), 620);
+    if (const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen())
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size()).expandedTo(minimumSizeHint());
+    resize(tamanho);
 }
 
 QWidget* TFConfiguracao::pagina(const QString& caminho) {

@@ -13,6 +13,8 @@
 #include "shell/portao_encerramento.h"
 #include "shell/principal_listas.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -156,6 +158,11 @@ void TFPrincipal::montar() {
     };
     const char* const kRotulos[] = {"Atualizar", "Bloquear", "Relatórios", "Reabrir", "Menu",
                                     "Gaveta", "Alerta", "iFood", "F1 Preço", "Config.", "AnotaAI"};
+    // On a screen narrower than 1280 px the tools take two rows: in one they
+    // alone would make the window wider than a 1024 px terminal.
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const bool duasLinhas = !tela || tela->availableGeometry().width() < 1280;
+    auto* segunda = new QHBoxLayout;
     int n = 0;
     for (const auto& f : kFerramentas) {
         auto* t = new QToolButton;
@@ -164,10 +171,12 @@ void TFPrincipal::montar() {
         t->setText(QString::fromUtf8(kRotulos[n++]));
         t->setFocusPolicy(Qt::NoFocus);
         m_ferramentas[t->objectName()] = t;
-        ferramentas->addWidget(t);
+        (duasLinhas && n > 6 ? segunda : ferramentas)->addWidget(t);
     }
     ferramentas->addStretch();
+    segunda->addStretch();
     esquerda->addLayout(ferramentas);
+    esquerda->addLayout(segunda);
 
     auto* topo = new QHBoxLayout;
     m_lbGarcom = new QLabel(QStringLiteral("Garçom :"));
@@ -878,6 +887,9 @@ void RegistrarTelaPrincipalClassica(bd::Conexao& c, std::function<int()> codUsua
     };
     tela.Abrir = [criar] {
         TFPrincipal* j = criar();
+        // Never wider or taller than the screen it opens on.
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            j->resize(j->size().expandedTo(j->minimumSizeHint()).boundedTo(s->availableGeometry().size()));
         j->show();
         j->activateWindow();
         return true;

@@ -114,8 +114,14 @@ void TQuadroMesas::paintEvent(QPaintEvent* e) {
         p.setFont(fNome);
         p.drawText(texto, Qt::AlignLeft | Qt::AlignTop, m.Nome);
         p.setPen(anterior.Texto);
-        p.setFont(fStatus);
-        p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, m.Status);
+        // The state's line runs below the badge, to the edge, in a smaller
+        // letter where a narrow panel needs it: never cut.
+        const QRect linhaStatus = r.adjusted(16, 2, -4, -2);
+        QFont fs = fStatus;
+        while (fs.pointSize() > 6 && QFontMetrics(fs).horizontalAdvance(m.Status) > linhaStatus.width())
+            fs.setPointSize(fs.pointSize() - 1);
+        p.setFont(fs);
+        p.drawText(linhaStatus, Qt::AlignLeft | Qt::AlignVCenter, m.Status);
         p.setPen(QColor(40, 40, 40));
         // The badge stands at the top: the customer's line runs to the edge,
         // in a smaller letter where the name needs it.

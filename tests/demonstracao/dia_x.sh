@@ -60,6 +60,15 @@ clicar_na_janela() {
   xdotool mousemove $((X + x)) $((Y + y)) click 1
   sleep 0.5
 }
+# The window of that title keeps to the 1024 x 768 screen, as X sees it.
+conferir_tamanho() {  # title, moment
+  local w X Y WIDTH HEIGHT
+  w="$(xdotool search --onlyvisible --name "^$1\$" | head -1)"
+  [ -n "$w" ] || falhar "no window \"$1\" to measure ($2)"
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  [ "$WIDTH" -le 1024 ] && [ "$HEIGHT" -le 768 ] && [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] ||
+    falhar "\"$1\" is ${WIDTH} x ${HEIGHT} at $X,$Y on a 1024 x 768 screen ($2)"
+}
 # The newest printed paper as text, once one more than `antes` arrived.
 papel_novo() {  # count before
   for _ in $(seq 1 150); do [ "$(ls "$MESALTO_IMPRESSOS" | wc -l)" -gt "$1" ] && break; sleep 0.2; done
@@ -76,6 +85,7 @@ xdotool windowfocus --sync "$w"
 esperar_foco "Vianor Comanda"
 digitar admin; teclas Tab; digitar admin; teclas Return
 esperar_foco "Vianor Comanda V2"
+conferir_tamanho "Vianor Comanda V2" "the board after the login"
 retrato quadro
 
 # The till: "Caixa" (no key), then keys: the first enabled button,
@@ -99,7 +109,16 @@ retrato fundo
 # Enter goes to the next field; past the reason, "Confirmar".
 teclas Return Return space
 esperar_foco "Comprovante de Operação de Caixa"
+conferir_tamanho "Comprovante de Operação de Caixa" "the receipt's preview"
 retrato comprovante_fundo
+# Its first button prints: Qt's print dialog, in Portuguese, drawn with no
+# compositor; Esc leaves it without printing.
+clicar_na_janela "Comprovante de Operação de Caixa" 16 16
+esperar_foco "Imprimir"
+conferir_tamanho "Imprimir" "the print dialog"
+retrato dialogo_imprimir
+teclas Escape
+esperar_foco "Comprovante de Operação de Caixa"
 teclas Escape
 esperar_foco "Vianor Comanda"
 retrato suprimento_feito
@@ -119,6 +138,12 @@ esperar_foco "Vianor Comanda V2"
 esperar_sql "select status from mesa where codmesa = 4" "ABERTA"
 pedido="$(sql "select codpedido from mesa where codmesa = 4")"
 
+# The launch field's suggestions: an opaque drop-down under the field on an
+# X server with no compositor (pictured), gone once the text is.
+digitar "fil"
+sleep 0.6
+retrato sugestoes
+teclas BackSpace BackSpace BackSpace
 # Two of product 23 in the launch field; the attendant in charge is ticked
 # and Enter confirms.
 digitar "2*23"; teclas Return
@@ -260,6 +285,7 @@ esperar_sql "select status || ' ' || troco::numeric(10,2) from entrega where cod
 papel_novo "$antes" | grep -q "Maria da Silva Santos" || falhar "no delivery guide printed"
 # No overlay left over the board.
 [ -z "$(xdotool search --onlyvisible --name '^Aguarde$')" ] || falhar "the wait overlay stayed over the board"
+conferir_tamanho "Vianor Comanda V2" "the delivery page"
 retrato quadro_entrega
 # The board's cards and their actions have no keys: the card in "Em
 # preparo", "Despachar" (bottom right of the detail), then the card in
@@ -284,6 +310,7 @@ esperar_foco "Vianor Comanda V2"
 # "Fechamento do operador", Enter to "Deseja Fechar o Operador?"; the cash
 # taken out is the float and both sales, net of change.
 teclas F12
+conferir_tamanho "Vianor Comanda V2" "back on the tables from the delivery page"
 clicar_na_janela "Vianor Comanda V2" 663 -68
 esperar_foco "Supervisor"
 teclas Tab Tab space

@@ -299,7 +299,10 @@ TEST_F(DlgReabrirTela, PagamentoComPagadorDeNomeLongoQuebraALinhaDeApoio) {
         EXPECT_GE(linhasApoio, 2);
         for (const QString& r : pags[i].Rastro)
             EXPECT_TRUE(textos.contains(r)) << r.toStdString();
-        const QStringList cortes = ::mesalto::teste::TextosCortados(&f);
+        // The list scrolls: the card above, partly scrolled away, is not cut.
+        ::mesalto::teste::RegrasDoRetrato regras;
+        regras.rolam = {l};
+        const QStringList cortes = ::mesalto::teste::TextosCortados(&f, regras);
         EXPECT_TRUE(cortes.isEmpty()) << cortes.join(QLatin1Char('\n')).toStdString();
     }
     l->GarantirVisivel(0);

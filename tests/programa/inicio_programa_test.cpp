@@ -33,6 +33,8 @@
 #include "shell/programa.h"
 #include "shell_principal/principal.h"
 #include "suporte/banco_teste.h"
+#include "suporte/retrato_verificado.h"
+#include "shell_principal/configuracao_form.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -613,6 +615,47 @@ TEST_F(ProgramaMontado, LoginDeToqueNoQuadroV2) {
     conf.NaTela = QStringLiteral("NAO");
     shell::GravarConfRest(conf);
     mesa_telas::RestV2().RecarregarDispositivo();
+}
+
+// On a 1024 x 768 terminal every main window keeps to the screen through its
+// pages: the board's delivery page and back, the classic window, the
+// settings form opened from the board.
+TEST_F(ProgramaMontado, NumaTelaDe1024x768CadaJanelaCabeEmCadaPagina) {
+    definir(QStringLiteral("usar_tela_restaurante_v2"), true);
+    caixaAbertoPeloAdministrador();
+    entrar();
+    auto* q = mesa_telas::TelaPrincipalV2();
+    ASSERT_TRUE(q && q->isVisible());
+    q->setGeometry(0, 0, 1024, 768);
+    {
+        teste::VigiaDaTela vigia(q);
+        vigia.Conferir(QStringLiteral("mesas"));
+        q->MostrarAba(true);
+        vigia.Conferir(QStringLiteral("entregas"));
+        q->MostrarAba(false);
+        vigia.Conferir(QStringLiteral("mesas de novo"));
+        EXPECT_TRUE(vigia.Defeitos().isEmpty()) << vigia.Defeitos().join('|').toStdString();
+        EXPECT_EQ(q->size(), QSize(1024, 768));
+    }
+
+    q->IrParaTelaClassica();
+    ASSERT_TRUE(classica() && classica()->isVisible());
+    {
+        teste::VigiaDaTela vigia(classica());
+        vigia.Conferir(QStringLiteral("janela clássica"));
+        EXPECT_TRUE(vigia.Defeitos().isEmpty()) << vigia.Defeitos().join('|').toStdString();
+    }
+    QTest::keyClick(classica(), Qt::Key_Escape);
+    ASSERT_TRUE(q->isVisible());
+
+    shell::TFConfiguracao f(c(), shell::ServicosPrincipal(), q);
+    f.show();
+    {
+        teste::VigiaDaTela vigia(&f);
+        vigia.Conferir(QStringLiteral("configuração"));
+        EXPECT_TRUE(vigia.Defeitos().isEmpty()) << vigia.Defeitos().join('|').toStdString();
+    }
+    f.hide();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QRegion>
 #include <QSet>
 #include <QTextStream>
+#include <QTimer>
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QWidget>
@@ -31,6 +32,9 @@ namespace {
 // Antialiased edges, rounding of fractional boxes and the overhang of a
 // glyph past its advance (a "T" drawn in a rectangle its exact width).
 constexpr double kFolga = 2.0;
+// Up and down the same margin holds: an accent's top ("É", "Ã") counts as
+// ink, and one cut by more than that is reported like any other cut.
+constexpr double kFolgaVertical = kFolga;
 
 class MotorDeTextos : public QPaintEngine {
 public:
@@ -130,7 +134,7 @@ private:
 
 bool DentroDe(const QRectF& caixa, const QRectF& limite) {
     return caixa.left() >= limite.left() - kFolga && caixa.right() <= limite.right() + kFolga &&
-           caixa.top() >= limite.top() - kFolga && caixa.bottom() <= limite.bottom() + kFolga;
+           caixa.top() >= limite.top() - kFolgaVertical && caixa.bottom() <= limite.bottom() + kFolgaVertical;
 }
 
 bool RolaEm(const QWidget* autor, const RegrasDoRetrato& regras) {
@@ -296,7 +300,10 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras) {
     const auto limiteDe = [&](const TextoPintado& t) {
         QRectF limite = t.recortePintor;
         const QWidget* autor = t.autor.data();
-        if (autor && autor->objectName() == QLatin1String("qt_scrollarea_viewport") && RolaEm(autor, regras)) {
+        // A list that scrolls by painting its own content (a card list) is
+        // its own viewport.
+        if (autor && ((autor->objectName() == QLatin1String("qt_scrollarea_viewport") && RolaEm(autor, regras)) ||
+                      regras.rolam.contains(autor))) {
             // A viewport of a scrolling element (a grid that scrolls sideways,
             // its header) paints its content past its own edges: that cut is
             // the scrolling's. A cell's or section's clip inside it still holds;
@@ -390,6 +397,64 @@ QStringList ForaDaJanela(QWidget* janela, const RegrasDoRetrato& regras) {
     }
     d.removeDuplicates();
     return d;
+}
+
+class VigiaDaTela::Filtro : public QObject {
+public:
+    explicit Filtro(VigiaDaTela& v) : FVigia(v) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Measured once the change settles: a layout may pass through a
+        // larger size on its way, what counts is the size the window keeps.
+        if (o == FVigia.FJanela.data() && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+            QTimer::singleShot(0, this, [this] { FVigia.Medir(); });
+        return false;
+    }
+
+private:
+    VigiaDaTela& FVigia;
+};
+
+VigiaDaTela::VigiaDaTela(QWidget* janela, QSize tela) : FJanela(janela), FTela(tela), FMomento(QStringLiteral("aberta")) {
+    if (!janela)
+        return;
+    // The window as the program opened it: its own size is the first measure.
+    FFiltro = new Filtro(*this);
+    janela->installEventFilter(FFiltro);
+    Medir();
+}
+
+VigiaDaTela::~VigiaDaTela() {
+    if (FJanela && FFiltro)
+        FJanela->removeEventFilter(FFiltro);
+    delete FFiltro;
+}
+
+void VigiaDaTela::Conferir(const QString& momento) {
+    FMomento = momento;
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    Medir();
+}
+
+void VigiaDaTela::Medir() {
+    if (!FJanela)
+        return;
+    const QSize s = FJanela->size();
+    const QSize minimo = FJanela->minimumSize().expandedTo(FJanela->minimumSizeHint());
+    const QSize maior = s.expandedTo(FJanela->isVisible() ? minimo : QSize());
+    if (maior.width() <= FTela.width() && maior.height() <= FTela.height())
+        return;
+    const QString d = QStringLiteral("%1: janela de %2 x %3 numa tela de %4 x %5")
+                          .arg(FMomento)
+                          .arg(maior.width())
+                          .arg(maior.height())
+                          .arg(FTela.width())
+                          .arg(FTela.height());
+    if (!FDefeitos.contains(d))
+        FDefeitos << d;
+
 }
 
 QStringList DefeitosDoRetrato(QWidget* w, const RegrasDoRetrato& regras) {

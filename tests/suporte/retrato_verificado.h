@@ -50,6 +50,33 @@ QStringList TextosCortados(QWidget* janela, const RegrasDoRetrato& regras = {});
 // whose least size does not fit 1024 x 768.
 QStringList ForaDaJanela(QWidget* janela, const RegrasDoRetrato& regras = {});
 
+// A window on a 1024 x 768 terminal as the program drives it: measured as
+// the program opened it, then watched through every page change, data load and
+// dialog until the watch ends. Each time the window ends up larger than the
+// screen (a page whose least size does not fit grows it, as a layout grows
+// its window) a fault is noted with the size it took.
+class VigiaDaTela {
+public:
+    explicit VigiaDaTela(QWidget* janela, QSize tela = QSize(1024, 768));
+    ~VigiaDaTela();
+    VigiaDaTela(const VigiaDaTela&) = delete;
+    VigiaDaTela& operator=(const VigiaDaTela&) = delete;
+    // Settles pending layouts and measures now (call after a page change).
+    void Conferir(const QString& momento);
+    // "<momento>: janela de W x H numa tela de 1024 x 768", one per fault.
+    QStringList Defeitos() const { return FDefeitos; }
+
+private:
+    class Filtro;
+    QPointer<QWidget> FJanela;
+    QSize FTela;
+    QStringList FDefeitos;
+    Filtro* FFiltro = nullptr;
+    QString FMomento;
+    void Medir();
+    friend class Filtro;
+};
+
 // True for an emoji code point (pictographs, emoji presentation, joiners).
 bool EhEmoji(char32_t c);
 

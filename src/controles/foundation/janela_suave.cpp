@@ -1,6 +1,7 @@
 #include "controles/foundation/janela_suave.h"
 
 #include "controles/foundation/animacao.h"
+#include "controles/foundation/compositor_x11.h"
 #include "controles/foundation/desenho.h"
 #include "controles/foundation/paleta.h"
 
@@ -123,6 +124,11 @@ void TJanelaSuaveC::AtualizarSombra()
     const QRect janela = FJanela->frameGeometry();
     const QRect r = janela.marginsAdded(m);
     if (r.isEmpty() || s.Opacidade <= 0) return;
+    if (!TranslucidezNaTela()) {
+        // Drawn black with no compositor: the pop-up goes without its shadow.
+        if (FSombra) FSombra->hide();
+        return;
+    }
     if (!FSombra) FSombra = std::make_unique<TJanelaCamadaC>();
     if (r.size() != FTamanhoSombra || FRaio != FRaioSombra) {
         QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
@@ -163,7 +169,7 @@ bool TMolduraSuaveC::eventFilter(QObject* o, QEvent* e)
 void TMolduraSuaveC::Acompanhar()
 {
     if (!FJanela || FRaio <= 0 || !FJanela->isVisible() || FJanela->isMinimized()
-        || FJanela->isMaximized()) {
+        || FJanela->isMaximized() || !TranslucidezNaTela()) {
         Esconder();
         return;
     }

@@ -54,6 +54,10 @@ struct TEstadoCortina {
     int Nivel = 0;
     QColor Cor;  // the first cover's colour and opacity
     QVector<QPointer<TJanelaCortina>> Sobre;
+    // The overlays each cover put up, one entry per level: a nested dialog's
+    // cover takes its own away when it ends, so the window that opened the
+    // dialog is clear (and takes clicks) again.
+    QVector<QVector<QPointer<TJanelaCortina>>> PorNivel;
     QPointer<QWidget> Principal;
 };
 
@@ -76,6 +80,7 @@ void ApagarSobreposicoes()
     for (auto& s : e.Sobre)
         if (s) delete s.data();
     e.Sobre.clear();
+    e.PorNivel.clear();
 }
 
 void SubirCortina(TColor cor, quint8 opacidade)
@@ -85,21 +90,35 @@ void SubirCortina(TColor cor, quint8 opacidade)
         e.Cor = ParaQColor(cor == clDefault ? Paleta.Texto : cor, opacidade);
     }
     ++e.Nivel;
+    QVector<QPointer<TJanelaCortina>> deste;
     for (QWidget* j : JanelasACobrir(e.Principal, QApplication::activeWindow())) {
         if (JaCoberta(j)) {
             for (auto& s : e.Sobre)
                 if (s && s->parentWidget() == j) s->raise();
             continue;
         }
-        e.Sobre.append(new TJanelaCortina(j, e.Cor));
+        auto* s = new TJanelaCortina(j, e.Cor);
+        e.Sobre.append(s);
+        deste.append(s);
     }
+    e.PorNivel.append(deste);
 }
 
 void BaixarCortina()
 {
     auto& e = Estado();
     if (e.Nivel <= 0) return;
-    if (--e.Nivel == 0) ApagarSobreposicoes();
+    if (--e.Nivel == 0) {
+        ApagarSobreposicoes();
+        return;
+    }
+    if (e.PorNivel.isEmpty()) return;
+    const auto deste = e.PorNivel.takeLast();
+    for (const auto& s : deste) {
+        if (!s) continue;
+        e.Sobre.removeAll(s);
+        delete s.data();
+    }
 }
 
 // Restores the count on every way out of a modal run.

@@ -180,7 +180,8 @@ double Inteiro(const QString& s)
 
 double TValorTecladoC::Valor() const
 {
-    if (FPosVirgula < 0) return FDigitos.isEmpty() ? 0.0 : Inteiro(FDigitos) / std::pow(10.0, Casas);
+    if (FPosVirgula < 0)
+        return FDigitos.isEmpty() ? 0.0 : Inteiro(FDigitos) / (InteirosPrimeiro ? 1.0 : std::pow(10.0, Casas));
     const QString antes = FDigitos.left(FPosVirgula);
     const QString depois = FDigitos.mid(FPosVirgula);
     double v = antes.isEmpty() ? 0.0 : Inteiro(antes);
@@ -193,10 +194,22 @@ bool TValorTecladoC::DefinirValor(double v)
     const double r = std::fabs(ArredondarCasas(v, Casas));
     const double escalado = std::floor(r * std::pow(10.0, Casas) + 0.5);
     QString d = escalado == 0 ? QString() : QString::number(qint64(escalado));
+    int virgula = -1;
+    if (InteirosPrimeiro && !d.isEmpty()) {
+        // Whole units as digits; the decimals after a comma, when there are any.
+        const qint64 unidades = qint64(escalado) / qint64(std::pow(10.0, Casas) + 0.5);
+        QString fracao = d.right(Casas).rightJustified(Casas, QLatin1Char('0'));
+        while (fracao.endsWith(QLatin1Char('0'))) fracao.chop(1);
+        d = unidades == 0 && !fracao.isEmpty() ? QString() : QString::number(unidades);
+        if (!fracao.isEmpty()) {
+            virgula = int(d.size());
+            d += fracao;
+        }
+    }
     if (d.size() > MaximoDigitos) return false;
-    if (d == FDigitos && FPosVirgula < 0) return false;
+    if (d == FDigitos && FPosVirgula == virgula) return false;
     FDigitos = d;
-    FPosVirgula = -1;
+    FPosVirgula = virgula;
     return true;
 }
 

@@ -71,6 +71,10 @@ class TValorTecladoC {
 public:
     int Casas = 2;
     int MaximoDigitos = 12;
+    // Digits typed without a comma are whole units, as a keyboard types them
+    // into a value field ("5", "0" is 50); off, they fill the decimals first
+    // ("5", "0" is 0,50).
+    bool InteirosPrimeiro = false;
 
     double Valor() const;
     // False when nothing changed. A value with more digits than MaximoDigitos

@@ -209,6 +209,16 @@ void TTecladoNumericoC::DefinirExtras(const QVector<TTeclaExtraC>& extras)
     Invalidar();
 }
 
+void TTecladoNumericoC::SetInteirosPrimeiro(bool b)
+{
+    if (b == FValor.InteirosPrimeiro) return;
+    const double v = FValor.Valor();
+    FValor.InteirosPrimeiro = b;
+    FValor.Limpar();
+    FValor.DefinirValor(v);
+    Invalidar();
+}
+
 void TTecladoNumericoC::SetValor(double v)
 {
     if (FValor.DefinirValor(v)) Mudou();

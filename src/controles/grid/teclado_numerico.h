@@ -23,6 +23,9 @@ public:
     void SetModo(TModoTecladoC m);
     int Decimais() const { return FDecimais; }
     void SetDecimais(int n); // 0..4
+    // Digits without a comma as whole units, as the keyboard types them.
+    bool InteirosPrimeiro() const { return FValor.InteirosPrimeiro; }
+    void SetInteirosPrimeiro(bool b);
     int MaximoDigitos() const { return FValor.MaximoDigitos; }
     void SetMaximoDigitos(int n); // 1..15
     bool AceitaTecladoFisico() const { return FAceitaTecladoFisico; }

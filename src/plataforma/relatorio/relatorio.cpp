@@ -12,6 +12,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QToolBar>
+#include <QAction>
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -1027,6 +1031,36 @@ QByteArray Relatorio::gerarPdf() const {
     return bytes;
 }
 
+void PrepararVisualizacao(QPrintPreviewDialog& dlg) {
+    // On a narrow screen the toolbar's last buttons go behind its overflow
+    // arrow, and the last is "Print": it comes first instead.
+    if (auto* barra = dlg.findChild<QToolBar*>()) {
+        const QString imprimir = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        QAction* alvo = nullptr;
+        QAction* ultima = nullptr;
+        for (QAction* a : barra->actions()) {
+            if (a->isSeparator())
+                continue;
+            ultima = a;
+            if (QString(a->text()).remove(QLatin1Char('&')) == imprimir)
+                alvo = a;
+        }
+        if (!alvo)
+            alvo = ultima;
+        const auto acoes = barra->actions();
+        if (alvo && !acoes.isEmpty() && acoes.first() != alvo) {
+            barra->removeAction(alvo);
+            barra->insertAction(barra->actions().value(0), alvo);
+            barra->insertSeparator(barra->actions().value(1));
+        }
+    }
+    // Never larger than the screen it opens on.
+    if (QScreen* tela = dlg.screen()) {
+        const QRect area = tela->availableGeometry();
+        dlg.resize(dlg.sizeHint().boundedTo(area.size()).expandedTo(QSize(std::min(area.width(), 800), std::min(area.height(), 600))));
+    }
+}
+
 bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai) const {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setFullPage(true);
@@ -1034,6 +1068,7 @@ bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai) const {
     dlg.setWindowTitle(d->nome);
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
                      [&pronto](QPrinter* pr) { imprimirPronto(*pr, pronto); });
+    PrepararVisualizacao(dlg);
     dlg.exec();
     return true;
 }
@@ -1043,6 +1078,7 @@ bool Relatorio::visualizar(QWidget* pai) const {
     QPrintPreviewDialog dlg(&impressora, pai);
     dlg.setWindowTitle(d->nome);
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) { imprimir(*pr); });
+    PrepararVisualizacao(dlg);
     dlg.exec();
     return true;
 }

@@ -60,6 +60,7 @@
 #include <vector>
 
 class QPaintDevice;
+class QPrintPreviewDialog;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -235,5 +236,9 @@ private:
     struct Dados;
     std::unique_ptr<Dados> d;
 };
+
+// The preview as the program shows it: "Print" first on its toolbar (a
+// narrow screen hides the toolbar's end) and no larger than its screen.
+void PrepararVisualizacao(QPrintPreviewDialog& ADialogo);
 
 } // namespace mesalto::relatorio

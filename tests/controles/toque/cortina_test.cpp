@@ -155,3 +155,39 @@ TEST_F(Cortina, HiddenMainWindowLeavesOnlyTheActiveWindowCovered)
     EXPECT_EQ(TCortinaDeAplicacaoC::Sobreposicoes().front()->parentWidget(), &ativa);
     EXPECT_EQ(TCortinaDeAplicacaoC::AreaCoberta().size(), ativa.size());
 }
+
+// A dialog opened from a covered dialog (an options dialog over the menu,
+// a notice over the payment) takes its own veil away when it ends: the
+// outer dialog is clear and a click on it reaches its button, while the
+// main window stays dimmed until the outer dialog ends as well.
+TEST_F(Cortina, NestedDialogTakesItsOwnVeilAwayAndTheOuterDialogTakesClicksAgain)
+{
+    QDialog externo(&principal);
+    externo.resize(220, 140);
+    auto* botao = new QPushButton(QStringLiteral("Lançar"), &externo);
+    botao->setGeometry(10, 10, 120, 40);
+    int cliques = 0;
+    QObject::connect(botao, &QPushButton::clicked, [&] { ++cliques; });
+    std::vector<QWidget*> donosDepois;
+    QWidget* noBotao = nullptr;
+    QTimer::singleShot(0, &externo, [&] {
+        QApplication::setActiveWindow(&externo);
+        for (int vez = 0; vez < 2; ++vez) {  // twice: the second dialog too
+            QDialog interno(&externo);
+            interno.resize(100, 60);
+            QTimer::singleShot(0, &interno, [&] { interno.accept(); });
+            TCortinaDeAplicacaoC::ModalCoberto(&interno);
+        }
+        EXPECT_EQ(TCortinaDeAplicacaoC::Nivel(), 1);
+        for (QWidget* s : TCortinaDeAplicacaoC::Sobreposicoes())
+            donosDepois.push_back(s->parentWidget());
+        noBotao = externo.childAt(botao->geometry().center());
+        QTest::mouseClick(externo.windowHandle(), Qt::LeftButton, {}, botao->geometry().center());
+        externo.accept();
+    });
+    TCortinaDeAplicacaoC::ModalCoberto(&externo);
+    EXPECT_EQ(donosDepois, std::vector<QWidget*>{&principal});
+    EXPECT_EQ(noBotao, botao);
+    EXPECT_EQ(cliques, 1);
+    EXPECT_TRUE(TCortinaDeAplicacaoC::Sobreposicoes().isEmpty());
+}

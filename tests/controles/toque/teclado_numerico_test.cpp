@@ -139,6 +139,50 @@ TEST(TecladoValor, OwnValueByMode)
     }
 }
 
+// Whole units first, as a keyboard types into a value field: the digits are
+// reais until the comma; a value set from outside (the amount due, the
+// keyboard's own typing) goes on from where it stands.
+TEST(TecladoValor, WholeUnitsFirstTypeLikeTheKeyboard)
+{
+    struct Caso {
+        double inicial; // < 0: none
+        const char* teclas;
+        double valor;
+        const char* visor;
+    } casos[] = {
+        {-1, "50", 50, "R$ 50,00"},
+        {-1, "100", 100, "R$ 100,00"},
+        {-1, "12,5", 12.5, "R$ 12,5"},
+        {-1, "12,505", 12.5, "R$ 12,50"},  // no third decimal
+        {-1, ",5", 0.5, "R$ 0,5"},
+        {-1, "100<", 10, "R$ 10,00"},
+        {84.6, "", 84.6, "R$ 84,6"},
+        {84.6, "0", 84.6, "R$ 84,60"},
+        {84.6, "<<<", 8, "R$ 8,00"},
+        {0.5, "", 0.5, "R$ 0,5"},
+        {5, "0", 50, "R$ 50,00"},        // the keyboard typed 5, the keypad 0
+    };
+    for (const Caso& c : casos) {
+        TTecladoNumericoC t;
+        t.SetModo(tnMoeda);
+        t.SetMostrarVirgula(true);
+        t.SetInteirosPrimeiro(true);
+        if (c.inicial >= 0) t.SetValor(c.inicial);
+        for (QChar k : QString::fromLatin1(c.teclas))
+            t.Pressionar(k == u'<' ? QStringLiteral("BS") : QString(k));
+        EXPECT_DOUBLE_EQ(t.Valor(), c.valor) << c.inicial << " " << c.teclas;
+        EXPECT_EQ(t.TextoDoVisor(), QString::fromUtf8(c.visor)) << c.inicial << " " << c.teclas;
+    }
+    // Turned on over a typed value, the value stays.
+    TTecladoNumericoC t;
+    t.SetModo(tnMoeda);
+    t.Pressionar(QStringLiteral("5"));
+    t.Pressionar(QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(t.Valor(), 0.5);
+    t.SetInteirosPrimeiro(true);
+    EXPECT_DOUBLE_EQ(t.Valor(), 0.5);
+}
+
 TEST(TecladoValor, AValueLongerThanTheDigitLimitIsRefusedWhole)
 {
     TTecladoNumericoC t;

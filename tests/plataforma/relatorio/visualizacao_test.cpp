@@ -1,0 +1,45 @@
+// The preview on a 1024 x 768 terminal: "Imprimir" is the first button of
+// its toolbar, on show, never behind the overflow arrow, and the dialog
+// stays within the screen.
+#include "plataforma/relatorio/relatorio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace mesalto::relatorio {
+namespace {
+
+TEST(Visualizacao, ImprimirVemPrimeiroEApareceNumaTelaDe1024) {
+    QPrinter impressora;
+    QPrintPreviewDialog dlg(&impressora);
+    auto* barra = dlg.findChild<QToolBar*>();
+    ASSERT_TRUE(barra);
+    const QString imprimir = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    PrepararVisualizacao(dlg);
+    ASSERT_FALSE(barra->actions().isEmpty());
+    QAction* primeira = barra->actions().first();
+    EXPECT_EQ(QString(primeira->text()).remove(QLatin1Char('&')), imprimir);
+    // Once, however often it is prepared.
+    PrepararVisualizacao(dlg);
+    int vezes = 0;
+    for (QAction* a : barra->actions())
+        vezes += QString(a->text()).remove(QLatin1Char('&')) == imprimir;
+    EXPECT_EQ(vezes, 1);
+    EXPECT_LE(dlg.width(), 1024);
+    dlg.resize(1024, 700);
+    dlg.show();
+    QApplication::processEvents();
+    QWidget* botao = barra->widgetForAction(primeira);
+    ASSERT_TRUE(botao);
+    EXPECT_TRUE(botao->isVisible());
+    EXPECT_TRUE(barra->rect().contains(QRect(botao->mapTo(barra, QPoint(0, 0)), botao->size())));
+    dlg.hide();
+}
+
+} // namespace
+} // namespace mesalto::relatorio
