@@ -91,10 +91,25 @@ bool TController_PagamentoParcial::ValidarNovoPagamento(bool EhEntrega, int CodC
     Mensagem.clear();
     if (CodConta <= 0)
         return true;
-    const double devido = ValorTotalConta(EhEntrega, CodConta);
+    // The account's total, what its other payments kept and the form's
+    // change rule, in one statement.
+    const auto r = m_c.executar(
+        QStringLiteral("select (select %1 from %2 where %3 = :c), "
+                       "(select coalesce(sum(coalesce(valorpago,0) - coalesce(troco,0)), 0) from pagamentoparcial "
+                       "where %4 = :c and coalesce(cancelado, false) = false and codpagamentoparcial <> :ignorar), "
+                       "(select coalesce(permitetroco, false) from formapagamento where codformapagamento = :f), "
+                       "(select descricao from formapagamento where codformapagamento = :f)")
+            .arg(EhEntrega ? QStringLiteral("taxatotalgeral") : QStringLiteral("valortotalnf"),
+                 EhEntrega ? QStringLiteral("entrega") : QStringLiteral("pedido"),
+                 EhEntrega ? QStringLiteral("codentrega") : QStringLiteral("codpedido"),
+                 EhEntrega ? QStringLiteral("codentrega") : QStringLiteral("codpedido")),
+        {{QStringLiteral("c"), CodConta},
+         {QStringLiteral("ignorar"), CodPagamentoIgnorar >= 1 ? CodPagamentoIgnorar : 0},
+         {QStringLiteral("f"), CodFormaPagamento}});
+    const double devido = r.valor(0, 0).toDouble();
     if (devido <= 0)
         return true;
-    const double resta = qMax(0.0, devido - TotalPago(EhEntrega, CodConta, CodPagamentoIgnorar));
+    const double resta = qMax(0.0, devido - r.valor(0, 1).toDouble());
     if (resta <= 0.005) {
         Mensagem = QString::fromUtf8(MensagemContaPaga);
         return false;
@@ -102,16 +117,13 @@ bool TController_PagamentoParcial::ValidarNovoPagamento(bool EhEntrega, int CodC
     const double excesso = Valor - resta;
     if (excesso <= 0.005)
         return true;
-    const auto r = m_c.executar(
-        QStringLiteral("select coalesce(permitetroco, false), descricao from formapagamento where codformapagamento = :c"),
-        {{QStringLiteral("c"), CodFormaPagamento}});
-    if (r.linhas() && r.valor(0, 0).toBool()) {
+    if (r.valor(0, 2).toBool()) {
         Troco = excesso;
         return true;
     }
     Mensagem = QStringLiteral("Valor acima do que falta pagar nesta conta (restam R$ %1) e a forma %2 nao permite "
                               "troco. Confira se este pagamento ja foi lancado.")
-                   .arg(dinheiro(resta), r.linhas() ? r.valor(0, 1).toString().trimmed() : QString());
+                   .arg(dinheiro(resta), r.valor(0, 3).toString().trimmed());
     return false;
 }
 
@@ -162,13 +174,14 @@ double TController_LivroCaixa::UltimoSaldo() {
 
 void TController_LivroCaixa::LancarPagamentoParcial(int CodPagamento, const QString& Origem,
                                                    const QString& Complemento) {
+    // A payment whose form posts nothing to the book takes neither the
+    // book's lock nor a savepoint.
+    auto pg = TController_PagamentoParcial(m_c).Buscar(CodPagamento);
+    if (!pg->RestLivroCaixa || pg->CodPlanoDeContasCaixa <= 0)
+        return;
     bd::Transacao t(m_c);
     m_c.bloquearConsultivoTransacao(ChaveLivroCaixa);
-    auto pg = TController_PagamentoParcial(m_c).Buscar(CodPagamento);
-    if (!pg->RestLivroCaixa || pg->CodPlanoDeContasCaixa <= 0) {
-        t.confirmar();
-        return;
-    }
+    pg = TController_PagamentoParcial(m_c).Buscar(CodPagamento);
     auto l = primeiro<TLivroCaixa>(m_c, QStringLiteral("where codpagamentoparcial = :c order by codlivrocaixa"),
                                    {{QStringLiteral("c"), CodPagamento}});
     const bool existia = l->Codlivrocaixa > 0;
