@@ -96,6 +96,9 @@ function(mesalto_test target)
                         GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Test and benchmark binaries link without debug info: ~100 MB each otherwise,
+  # and several work trees' builds once filled the disk.
+  target_link_options(${target} PRIVATE -Wl,--strip-debug)
   _mesalto_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
@@ -114,6 +117,7 @@ function(mesalto_benchmark target)
   target_link_libraries(${target} PRIVATE ${A_DEPS} benchmark::benchmark)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_options(${target} PRIVATE -Wl,--strip-debug)
   _mesalto_warnings(${target})
 endfunction()
 
