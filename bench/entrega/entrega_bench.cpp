@@ -1,8 +1,9 @@
-// Importing a marketplace order of 40 items with add-ons, and the spellings
-// of neighbourhoods over 100,000 customers, on the local database. Reports
-// the statements each run sends. The import runs on the local socket
+// Importing a marketplace order of 40 and of 80 items with add-ons, and the
+// spellings of neighbourhoods over 100,000 customers, on the local database.
+// Reports the statements each run sends. The import runs on the local socket
 // (atraso_ms:0) and through a proxy adding 1 ms each way (atraso_ms:1); its
-// time is the wall time of the import alone.
+// time is the wall time of the import alone, ms_cpu_cliente the CPU the
+// program's own thread spent on it (the proxy runs on threads of its own).
 #include "../suporte/atraso_rede.h"
 #include "entrega/importacao_pedido.h"
 #include "entrega/taxa_bairro.h"
@@ -10,6 +11,7 @@
 #include "suporte/banco_teste.h"
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 using namespace mesalto;
 using namespace mesalto::entrega;
@@ -17,7 +19,13 @@ using namespace mesalto::integracao;
 
 namespace {
 
-void BM_ImportarPedido40Itens(benchmark::State& state) {
+double cpuDaThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void BM_ImportarPedido(benchmark::State& state) {
     teste::BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     c.executar(QStringLiteral("delete from configuracao"));
@@ -34,19 +42,21 @@ void BM_ImportarPedido40Itens(benchmark::State& state) {
     const int forma = c.executar(QStringLiteral("insert into formapagamento (descricao) values ('Dinheiro') returning codformapagamento"))
                           .unicoValor().toInt();
     auto l = TController_IntegracaoDeliveryLoja(c).Get(loja);
-    bench::ConexaoComAtraso lan(banco, int(state.range(0)));
+    bench::ConexaoComAtraso lan(banco, int(state.range(1)));
+    const int quantos = int(state.range(0));
     int n = 0;
     qint64 comandos = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TPedidoDelivery p;
         p.IdExterno = QStringLiteral("B%1").arg(++n);
         p.Origem = ipoDelivery;
-        p.ValorTotal = 400;
+        p.ValorTotal = 10 * quantos;
         p.Cliente = std::make_unique<TPedidoDeliveryCliente>();
         p.Cliente->IdExterno = QStringLiteral("C1");
         p.Cliente->Nome = QStringLiteral("Cliente");
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < quantos; ++i) {
             auto it = std::make_unique<TPedidoDeliveryItem>();
             it->CodigoExterno = QString::number(prod);
             it->Descricao = QStringLiteral("P");
@@ -64,7 +74,7 @@ void BM_ImportarPedido40Itens(benchmark::State& state) {
         auto pg = std::make_unique<TPedidoDeliveryPagamento>();
         pg->CodigoExterno = QString::number(forma);
         pg->Descricao = QStringLiteral("Dinheiro");
-        pg->Valor = 400;
+        pg->Valor = 10 * quantos;
         p.Pagamentos.push_back(std::move(pg));
         const int k = lan->executar(QStringLiteral("insert into integracaodeliverypedido (codintegracaodeliveryloja, id_externo, status_v2) "
                                                 "values (:l, :i, 'NOVO') returning codintegracaodeliverypedido"),
@@ -73,14 +83,21 @@ void BM_ImportarPedido40Itens(benchmark::State& state) {
                         .toInt();
         const qint64 antes = lan->contadorComandos();
         state.ResumeTiming();
+        const double cpu0 = cpuDaThreadMs();
         const auto r = TImportacaoPedido(*lan).ImportarPedidoDelivery(l.get(), &p, k, false, 0);
+        cpu += cpuDaThreadMs() - cpu0;
         if (!r.Sucesso)
             state.SkipWithError(r.Mensagem.toStdString().c_str());
         comandos = lan->contadorComandos() - antes;
     }
     state.counters["comandos"] = double(comandos);
+    state.counters["ms_cpu_cliente"] = cpu / double(state.iterations());
 }
-BENCHMARK(BM_ImportarPedido40Itens)->Unit(benchmark::kMillisecond)->UseRealTime()->ArgName("atraso_ms")->Arg(0)->Arg(1);
+BENCHMARK(BM_ImportarPedido)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ArgNames({"itens", "atraso_ms"})
+    ->ArgsProduct({{40, 80}, {0, 1}});
 
 void BM_BairrosDosClientes100Mil(benchmark::State& state) {
     teste::BancoTeste banco;

@@ -28,7 +28,7 @@ from (
     and pe.datahorafechamento between cast(:d1 as timestamp) and cast(:d2 as timestamp)
   group by pe.codpedido, fx.f
 ) x
-where p.codpedido = x.codpedido)");
+where p.codpedido = x.codpedido and p.comissaocalculada is distinct from x.valor)");
     c.executar(sql, {{QStringLiteral("d1"), periodo.Inicio}, {QStringLiteral("d2"), periodo.Fim}});
 }
 

@@ -221,5 +221,38 @@ TEST_F(ComissaoCalculada, FatorFixoCartaoEDesconto) {
     EXPECT_EQ(Comissoes(), esperado);
 }
 
+// A run writes only the orders whose commission changes: the others keep
+// their row version (no trigger, no lock), whatever was stored before.
+TEST_F(ComissaoCalculada, SoGravaOsPedidosCujaComissaoMuda) {
+    conn().executar(QStringLiteral("insert into configuracao (fatorfixocartao) values (0.1)"));
+    Pedido(1, 5, 100, 0);  // stored 77: written once, then left alone
+    Pagamento(1, 1, 100, 0);
+    Pedido(2, 5, 100, 0);
+    Pagamento(2, 2, 100, 0);
+    Pedido(3, 0, 50, 0);   // no fee: 0
+    Pagamento(3, 1, 50, 0);
+    const auto versoes = [&] {
+        return conn()
+            .executar(QStringLiteral("select string_agg(codpedido || ':' || xmin::text, ' ' order by codpedido) "
+                                     "from pedido"))
+            .valor(0, 0)
+            .toString();
+    };
+    Rodar();
+    EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=9.50 3=0.00"));
+    const QString antes = versoes();
+    Rodar();
+    EXPECT_EQ(versoes(), antes);
+    // the card payment of order 2 becomes cash: only order 2 is written
+    conn().executar(QStringLiteral("update pagamentoparcial set codformapagamento = 1 where codpedido = 2"));
+    Rodar();
+    EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=10.00 3=0.00"));
+    const QStringList a = antes.split(QLatin1Char(' ')), d = versoes().split(QLatin1Char(' '));
+    ASSERT_EQ(d.size(), 3);
+    EXPECT_EQ(d[0], a[0]);
+    EXPECT_NE(d[1], a[1]);
+    EXPECT_EQ(d[2], a[2]);
+}
+
 } // namespace
 } // namespace mesalto::relatorios

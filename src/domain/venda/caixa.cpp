@@ -92,7 +92,7 @@ bool TController_PagamentoParcial::ValidarNovoPagamento(bool EhEntrega, int CodC
     Mensagem.clear();
     if (CodConta <= 0)
         return true;
-    const TSaldoConta saldo = LerSaldoConta(m_c, EhEntrega, CodConta, CodPagamentoIgnorar);
+    const TSaldoConta saldo = LerSaldoConta(m_c, EhEntrega, CodConta, CodPagamentoIgnorar, CodFormaPagamento);
     if (saldo.Total <= Currency())
         return true;
     const Currency meioCentavo = Currency::deBruto(50);
@@ -105,16 +105,13 @@ bool TController_PagamentoParcial::ValidarNovoPagamento(bool EhEntrega, int CodC
     if (troco <= meioCentavo)
         return true;
     const double excesso = troco.paraDouble();
-    const auto r = m_c.executar(
-        QStringLiteral("select coalesce(permitetroco, false), descricao from formapagamento where codformapagamento = :c"),
-        {{QStringLiteral("c"), CodFormaPagamento}});
-    if (r.linhas() && r.valor(0, 0).toBool()) {
+    if (saldo.FormaPermiteTroco) {
         Troco = excesso;
         return true;
     }
     Mensagem = QStringLiteral("Valor acima do que falta pagar nesta conta (restam R$ %1) e a forma %2 nao permite "
                               "troco. Confira se este pagamento ja foi lancado.")
-                   .arg(dinheiro(resta), r.linhas() ? r.valor(0, 1).toString().trimmed() : QString());
+                   .arg(dinheiro(resta), saldo.FormaDescricao.trimmed());
     return false;
 }
 
@@ -165,13 +162,14 @@ double TController_LivroCaixa::UltimoSaldo() {
 
 void TController_LivroCaixa::LancarPagamentoParcial(int CodPagamento, const QString& Origem,
                                                    const QString& Complemento) {
+    // A payment whose form posts nothing to the book takes neither the
+    // book's lock nor a savepoint.
+    auto pg = TController_PagamentoParcial(m_c).Buscar(CodPagamento);
+    if (!pg->RestLivroCaixa || pg->CodPlanoDeContasCaixa <= 0)
+        return;
     bd::Transacao t(m_c);
     m_c.bloquearConsultivoTransacao(ChaveLivroCaixa);
-    auto pg = TController_PagamentoParcial(m_c).Buscar(CodPagamento);
-    if (!pg->RestLivroCaixa || pg->CodPlanoDeContasCaixa <= 0) {
-        t.confirmar();
-        return;
-    }
+    pg = TController_PagamentoParcial(m_c).Buscar(CodPagamento);
     auto l = primeiro<TLivroCaixa>(m_c, QStringLiteral("where codpagamentoparcial = :c order by codlivrocaixa"),
                                    {{QStringLiteral("c"), CodPagamento}});
     const bool existia = l->Codlivrocaixa > 0;

@@ -36,27 +36,34 @@ select s.totalrecebido, s.trocodado, s.total,
          where coalesce(p.cancelado, false) = false
          group by a.total) s)";
 
-TSaldoConta LerSaldoConta(bd::Conexao& c, bool Entrega, int Codigo, int CodPagamentoIgnorar) {
+TSaldoConta LerSaldoConta(bd::Conexao& c, bool Entrega, int Codigo, int CodPagamentoIgnorar,
+                          int CodFormaPagamento) {
     TSaldoConta s;
     if (Codigo <= 0)
         return s;
     // one pass over the account's payments; the names come from the code
     const QString sql =
         QStringLiteral("select coalesce(a.%2, 0), count(p.codpagamentoparcial), coalesce(sum(coalesce(p.valorpago, 0)), 0), "
-                       "coalesce(sum(coalesce(p.troco, 0)), 0) from %1 a left join pagamentoparcial p "
+                       "coalesce(sum(coalesce(p.troco, 0)), 0), "
+                       "(select coalesce(permitetroco, false) from formapagamento where codformapagamento = :f), "
+                       "(select descricao from formapagamento where codformapagamento = :f) "
+                       "from %1 a left join pagamentoparcial p "
                        "on p.%3 = a.%3 and not coalesce(p.cancelado, false) and p.codpagamentoparcial <> :i "
                        "where a.%3 = :c group by a.%2")
             .arg(Entrega ? QStringLiteral("entrega") : QStringLiteral("pedido"),
                  Entrega ? QStringLiteral("taxatotalgeral") : QStringLiteral("valortotalnf"),
                  Entrega ? QStringLiteral("codentrega") : QStringLiteral("codpedido"));
     const auto r = c.executar(sql, {{QStringLiteral("c"), Codigo},
-                                    {QStringLiteral("i"), CodPagamentoIgnorar > 0 ? CodPagamentoIgnorar : 0}});
+                                    {QStringLiteral("i"), CodPagamentoIgnorar > 0 ? CodPagamentoIgnorar : 0},
+                                    {QStringLiteral("f"), CodFormaPagamento > 0 ? CodFormaPagamento : 0}});
     if (!r.linhas())
         return s;
     s.Total = Currency::deTexto(r.texto(0, 0));
     s.TemPagamentos = r.valor(0, 1).toLongLong() > 0;
     s.Recebido = Currency::deTexto(r.texto(0, 2));
     s.TrocoDado = Currency::deTexto(r.texto(0, 3));
+    s.FormaPermiteTroco = r.valor(0, 4).toBool();
+    s.FormaDescricao = r.valor(0, 5).toString();
     return s;
 }
 

@@ -6,6 +6,8 @@
 
 #include "plataforma/nucleo/currency.h"
 
+#include <QString>
+
 namespace mesalto::bd { class Conexao; }
 
 namespace mesalto::domain::venda {
@@ -15,6 +17,9 @@ struct TSaldoConta {
     Currency Recebido;  // sum of valorpago of the payments not cancelled
     Currency TrocoDado; // sum of their troco
     bool TemPagamentos = false;
+    // Read with the balance when a payment form is named.
+    bool FormaPermiteTroco = false;
+    QString FormaDescricao;
 
     Currency Liquido() const { return Recebido - TrocoDado; }
     // Owed, never below 0.
@@ -35,7 +40,9 @@ struct TSaldoConta {
 // rules above); no row while the account has no payment.
 extern const char* const SqlSaldoConta;
 
-// One statement; CodPagamentoIgnorar leaves one payment out (0: none).
-TSaldoConta LerSaldoConta(bd::Conexao& c, bool Entrega, int Codigo, int CodPagamentoIgnorar = 0);
+// One statement; CodPagamentoIgnorar leaves one payment out (0: none);
+// CodFormaPagamento > 0 also reads that form's change rule and name.
+TSaldoConta LerSaldoConta(bd::Conexao& c, bool Entrega, int Codigo, int CodPagamentoIgnorar = 0,
+                          int CodFormaPagamento = 0);
 
 } // namespace mesalto::domain::venda

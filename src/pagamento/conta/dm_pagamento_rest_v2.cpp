@@ -2,6 +2,8 @@
 
 #include "pagamento/conta/internos/sql_conta.h"
 
+#include <QRegularExpression>
+
 namespace mesalto::pagamento {
 
 namespace {
@@ -52,18 +54,119 @@ select codformapagamento, descricao, tipopagamento
 
 void sql(dados::Consulta& q, const char* texto) { q.SetSQL(QString::fromUtf8(texto)); }
 
+const char* const SqlDadosPedido =
+    "select m.nome, p.codmesa, p.codpedido, coalesce(p.numpessoas, 1) as numpessoas, "
+    "cast(case when coalesce(p.numpessoas, 0) > 0 then p.valortotalnf / p.numpessoas else p.valortotalnf end "
+    "as numeric(15,2)) as vlporpessoa, p.datahoraabertura, p.valortotalproduto, p.valortotalcomissao, "
+    "p.valortotalnf from pedido p left join mesa m on m.codmesa = p.codmesa where p.codpedido = :codpedido";
+
+// The dataset's own text with another parameter in place of one of its own.
+QString trocarParametro(const char* texto, const char* nome, const QString& por) {
+    QString s = QString::fromUtf8(texto);
+    s.replace(QRegularExpression(QStringLiteral("(?<!:):%1\\b").arg(QLatin1String(nome))), por);
+    return s;
+}
+
+// One statement for every dataset of the account, built from their own
+// texts: each dataset's columns follow a marker column named "#<part>"
+// (true when the part has a row), so the result splits back by position.
+// One row per payment (ordered as TabPagamento), or one row without any.
+QString sqlConta(bool entrega) {
+    QStringList partes, colunas, juncoes;
+    const auto parte = [&](const QString& nome, const QString& texto) {
+        partes << nome + QStringLiteral(" as (") + texto + QLatin1Char(')');
+        colunas << QStringLiteral("not (%1 is null) as \"#%1\", %1.*").arg(nome);
+        juncoes << QStringLiteral("left join %1 on true").arg(nome);
+    };
+    const QString codigo = QStringLiteral(":codigo");
+    if (entrega) {
+        parte(QStringLiteral("conta_entrega"), trocarParametro(internos::SqlTabEntrega, "codentrega", codigo));
+    } else {
+        parte(QStringLiteral("conta_pedido"), trocarParametro(internos::SqlTabPedido, "codpedido", codigo));
+        parte(QStringLiteral("conta_dados"), trocarParametro(SqlDadosPedido, "codpedido", codigo));
+    }
+    parte(QStringLiteral("conta_cliente"),
+          trocarParametro(internos::SqlCliente, "codcliente",
+                          entrega ? QStringLiteral("(select codcliente from conta_entrega)")
+                                  : QStringLiteral("(select codcliente from conta_pedido)")));
+    parte(QStringLiteral("conta_rodape"), QString::fromUtf8(internos::SqlRodape));
+    // the payments carry their rank as the marker
+    partes << QStringLiteral("conta_pagamentos as (select row_number() over (order by x.codpagamentoparcial) as "
+                             "\"#conta_pagamentos\", x.* from (") +
+                  QString::fromUtf8(SqlTabPagamento) + QStringLiteral(") x)");
+    colunas << QStringLiteral("conta_pagamentos.*");
+    juncoes << QStringLiteral("left join conta_pagamentos on true");
+    return QStringLiteral("with ") + partes.join(QStringLiteral(",\n")) + QStringLiteral("\nselect ") +
+           colunas.join(QStringLiteral(", ")) + QStringLiteral("\nfrom (select 1) um ") +
+           juncoes.join(QLatin1Char(' ')) + QStringLiteral("\norder by conta_pagamentos.\"#conta_pagamentos\"");
+}
+
 } // namespace
+
+void TDMPagamentoRestV2::LerConta(const QDate& Hoje) {
+    const bool entrega = Tipo == TTipoPagamentoRestV2::tprEntrega;
+    static const QString sqlPedido = sqlConta(false), sqlEntrega = sqlConta(true);
+    const bd::Resultado r =
+        m_c.executar(entrega ? sqlEntrega : sqlPedido,
+                     {{QStringLiteral("codigo"), Codigo},
+                      {QStringLiteral("tipo"), entrega ? QStringLiteral("entrega") : QStringLiteral("pedido")},
+                      {QStringLiteral("hoje"), Hoje}});
+    // each part: the columns after its marker up to the next marker
+    std::vector<int> marcas;
+    for (int c = 0; c < r.colunas(); ++c)
+        if (r.coluna(c).nome.startsWith(QLatin1Char('#')))
+            marcas.push_back(c);
+    const auto parte = [&](size_t i, bool todasAsLinhas) {
+        const int inicio = marcas[i] + 1;
+        const int fim = i + 1 < marcas.size() ? marcas[i + 1] : r.colunas();
+        std::vector<int> linhas;
+        for (int l = 0; l < r.linhas() && (todasAsLinhas || linhas.empty()); ++l)
+            if (!r.ehNulo(l, marcas[i]) && (todasAsLinhas || r.valor(l, marcas[i]).toBool()))
+                linhas.push_back(l);
+        return r.recorte(inicio, fim - inicio, linhas);
+    };
+    // each dataset keeps its own parameters, for a reopen of its own
+    const QString tipo = entrega ? QStringLiteral("entrega") : QStringLiteral("pedido");
+    if (entrega) {
+        TabEntrega.ParamByName(QStringLiteral("codentrega"), Codigo);
+    } else {
+        TabPedido.ParamByName(QStringLiteral("codpedido"), Codigo);
+        QDadosPedido.ParamByName(QStringLiteral("codpedido"), Codigo);
+    }
+    for (auto* q : {&TabPagamento, &QRodapePagamento}) {
+        q->ParamByName(QStringLiteral("tipo"), tipo);
+        q->ParamByName(QStringLiteral("codigo"), Codigo);
+    }
+    TabPagamento.ParamByName(QStringLiteral("hoje"), Hoje);
+    size_t i = 0;
+    if (entrega) {
+        TabEntrega.AbrirCom(parte(i++, false));
+    } else {
+        TabPedido.AbrirCom(parte(i++, false));
+        QDadosPedido.AbrirCom(parte(i++, false));
+    }
+    const dados::Consulta& conta = entrega ? TabEntrega : TabPedido;
+    const bool temCliente = conta.RecordCount() > 0 && conta.FieldByName(QStringLiteral("codcliente")).AsInteger() > 0;
+    if (temCliente) {
+        QCliente.ParamByName(QStringLiteral("codcliente"), conta.FieldByName(QStringLiteral("codcliente")).AsInteger());
+        QCliente.AbrirCom(parte(i++, false));
+    } else {
+        QCliente.Close();
+        ++i;
+    }
+    QRodapePagamento.AbrirCom(parte(i++, false));
+    TabPagamento.AbrirCom(parte(i++, true));
+    m_lidaNoComando = m_c.contadorComandos();
+}
+
+bool TDMPagamentoRestV2::ContaRecemLida() const { return m_lidaNoComando == m_c.contadorComandos(); }
 
 TDMPagamentoRestV2::TDMPagamentoRestV2(bd::Conexao& c)
     : TabPedido(c), QDadosPedido(c), TabEntrega(c), QCliente(c), TabPagamento(c), QRodapePagamento(c),
       QListaFP(c), QVerificaVinculo(c), QAbrirGavetaPedido(c), QEstaVazia(c), QApagaParcelas(c),
       QLimpaPgtoItem(c), QVinculaPgtoItem(c), TabContasaReceber(c), m_c(c) {
     sql(TabPedido, internos::SqlTabPedido);
-    sql(QDadosPedido,
-        "select m.nome, p.codmesa, p.codpedido, coalesce(p.numpessoas, 1) as numpessoas, "
-        "cast(case when coalesce(p.numpessoas, 0) > 0 then p.valortotalnf / p.numpessoas else p.valortotalnf end "
-        "as numeric(15,2)) as vlporpessoa, p.datahoraabertura, p.valortotalproduto, p.valortotalcomissao, "
-        "p.valortotalnf from pedido p left join mesa m on m.codmesa = p.codmesa where p.codpedido = :codpedido");
+    sql(QDadosPedido, SqlDadosPedido);
     sql(TabEntrega, internos::SqlTabEntrega);
     sql(QCliente, internos::SqlCliente);
     sql(TabPagamento, SqlTabPagamento);

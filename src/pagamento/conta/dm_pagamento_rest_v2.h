@@ -48,8 +48,20 @@ public:
     // defaults) and returns its code.
     dados::Consulta TabContasaReceber;
 
+    // Re-reads the current account (Tipo, Codigo) in one statement: for a
+    // table TabPedido and QDadosPedido, for a delivery TabEntrega, then the
+    // customer QCliente (closed when the account has none), the payments
+    // TabPagamento (hoje decides their time format) and the footer
+    // QRodapePagamento. Each dataset gets the fields and rows its own query
+    // gives.
+    void LerConta(const QDate& Hoje);
+    // True while nothing was sent on the connection since LerConta: the
+    // datasets it filled are as current as a new read would make them.
+    bool ContaRecemLida() const;
+
 private:
     bd::Conexao& m_c;
+    qint64 m_lidaNoComando = -1;
 };
 
 } // namespace mesalto::pagamento

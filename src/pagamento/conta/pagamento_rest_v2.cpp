@@ -69,50 +69,27 @@ void TPagamentoRestV2::CarregarContaV2(TTipoPagamentoRestV2 Tipo, int Codigo) {
     m_gavetaAberta = false;
     internos::Reabrir(m_dm.QListaFP);
     marcar(QStringLiteral("  formas de pagamento (QListaFP)"));
-    m_dm.QDadosPedido.Close();
-    m_dm.TabPedido.Close();
-    m_dm.TabEntrega.Close();
-    if (ContaEhMesa()) {
-        m_dm.QDadosPedido.ParamByName(QStringLiteral("codpedido"), Codigo);
-        m_dm.QDadosPedido.Open();
-        marcar(QStringLiteral("  dados do pedido (QDadosPedido)"));
-        m_dm.TabPedido.ParamByName(QStringLiteral("codpedido"), Codigo);
-        m_dm.TabPedido.Open();
-        marcar(QStringLiteral("  pedido (TabPedido)"));
-    } else {
-        m_dm.TabEntrega.ParamByName(QStringLiteral("codentrega"), Codigo);
-        m_dm.TabEntrega.Open();
-        marcar(QStringLiteral("  entrega (TabEntrega)"));
-    }
-    CarregarConsumidorV2();
-    marcar(QStringLiteral("  consumidor (QCliente)"));
-    CarregarPagamentosV2();
-    marcar(QStringLiteral("  pagamentos (TabPagamento + QRodapePagamento)"));
+    m_dm.LerConta(Relogio::hoje());
+    marcar(ContaEhMesa() ? QStringLiteral("  pedido, consumidor e pagamentos (TabPedido + QDadosPedido + QCliente + "
+                                          "TabPagamento + QRodapePagamento)")
+                         : QStringLiteral("  entrega, consumidor e pagamentos (TabEntrega + QCliente + TabPagamento + "
+                                          "QRodapePagamento)"));
 }
 
-void TPagamentoRestV2::ReabrirContaV2() {
-    if (ContaEhMesa()) {
-        internos::Reabrir(m_dm.TabPedido);
-        internos::Reabrir(m_dm.QDadosPedido);
-    } else {
-        internos::Reabrir(m_dm.TabEntrega);
-    }
-}
+// The account row, its consumer and its payments come in one statement; the
+// payments' reload right after it finds them already read.
+void TPagamentoRestV2::ReabrirContaV2() { m_dm.LerConta(Relogio::hoje()); }
 
 void TPagamentoRestV2::CarregarPagamentosV2() {
-    for (auto* q : {&m_dm.TabPagamento, &m_dm.QRodapePagamento}) {
-        q->Close();
-        q->ParamByName(QStringLiteral("tipo"), TipoContaTexto());
-        q->ParamByName(QStringLiteral("codigo"), m_dm.Codigo);
-    }
-    m_dm.TabPagamento.ParamByName(QStringLiteral("hoje"), Relogio::hoje());
-    m_dm.TabPagamento.Open();
-    marcar(QStringLiteral("    lista de pagamentos (TabPagamento)"));
-    m_dm.QRodapePagamento.Open();
-    marcar(QStringLiteral("    totais do rodape (QRodapePagamento)"));
+    if (m_dm.ContaRecemLida())
+        return;
+    m_dm.LerConta(Relogio::hoje());
+    marcar(QStringLiteral("    pagamentos e totais do rodape (TabPagamento + QRodapePagamento)"));
 }
 
 void TPagamentoRestV2::CarregarConsumidorV2() {
+    if (m_dm.ContaRecemLida())
+        return;
     m_dm.QCliente.Close();
     const int cliente = ContaEhMesa() ? internos::Inteiro(m_dm.TabPedido, "codcliente") : internos::Inteiro(m_dm.TabEntrega, "codcliente");
     if (cliente > 0) {
@@ -315,9 +292,13 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
     bool autorizadoAcima = false;
     try {
         // Questions are asked before the account is locked, on what the account
-        // shows now; everything is checked again under the lock.
-        ReabrirContaV2();
-        CarregarPagamentosV2();
+        // shows now (read again when it is not loaded or shows nothing to pay);
+        // everything is checked again under the lock.
+        const dados::Consulta& conta = ContaEhMesa() ? m_dm.TabPedido : m_dm.TabEntrega;
+        if (!conta.Active() || !m_dm.TabPagamento.Active() || !podeLancar()) {
+            ReabrirContaV2();
+            CarregarPagamentosV2();
+        }
         if (!podeLancar())
             return 0;
         forma = domain::TController_FormaPagamento(m_c).Buscar(CodFormaPagamento);
@@ -387,24 +368,22 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
         }
         // The till's movement under a share lock: an opening or a close of this
         // till waits for the payment, so the payment never lands after its end.
-        QVariant movimento;
-        QVariant caixa;
-        if (m_ctx.CodCaixa > 0) {
-            caixa = m_ctx.CodCaixa;
-            const auto r = m_c.executar(
-                QStringLiteral("select codmovimentoacumulado from caixa where codcaixa = :c for share"),
-                {{QStringLiteral("c"), m_ctx.CodCaixa}});
-            if (r.linhas() && r.valor(0, 0).toInt() > 0)
-                movimento = r.valor(0, 0).toInt();
-        }
+        // The movement is taken in the insert itself; the form says whether
+        // the payment goes to the cash book.
         const QDateTime agora = Relogio::agora();
         const QString nome = pagador.left(15);
-        codigo = m_c.executar(
+        const auto inserido = m_c.executar(
                         QStringLiteral(
                             "insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
                             "nomepagador, descformapgto, troco, horapagamento, datahorainsercao, cancelado, "
-                            "codcaixa, codmovimentoacumulado) values (:pedido, :entrega, :forma, :valor, :nome, "
-                            ":desc, :troco, :hora, :agora, false, :caixa, :mov) returning codpagamentoparcial"),
+                            "codcaixa, codmovimentoacumulado) select :pedido, :entrega, :forma, :valor, :nome, "
+                            ":desc, :troco, :hora, :agora, false, cast(:caixa as integer), "
+                            "case when cx.codmovimentoacumulado > 0 then cx.codmovimentoacumulado end "
+                            "from (select 1) um left join (select codmovimentoacumulado from caixa "
+                            "where codcaixa = :caixa for share) cx on true "
+                            "returning codpagamentoparcial, (select coalesce(f.restlivrocaixa, false) and "
+                            "coalesce(f.codplanodecontascaixa, 0) > 0 from formapagamento f "
+                            "where f.codformapagamento = :forma)"),
                         {{QStringLiteral("pedido"), ContaEhMesa() ? QVariant(m_dm.Codigo) : QVariant()},
                          {QStringLiteral("entrega"), ContaEhMesa() ? QVariant() : QVariant(m_dm.Codigo)},
                          {QStringLiteral("forma"), forma->Codformapagamento},
@@ -414,10 +393,9 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                          {QStringLiteral("troco"), QVariant::fromValue(Currency::deDouble(troco))},
                          {QStringLiteral("hora"), agora.time()},
                          {QStringLiteral("agora"), agora},
-                         {QStringLiteral("caixa"), caixa},
-                         {QStringLiteral("mov"), movimento}})
-                     .unicoValor()
-                     .toInt();
+                         {QStringLiteral("caixa"), m_ctx.CodCaixa > 0 ? QVariant(m_ctx.CodCaixa) : QVariant()}});
+        codigo = inserido.valor(0, 0).toInt();
+        const bool livroCaixa = inserido.valor(0, 1).toBool();
         if (!CodigosItens.trimmed().isEmpty()) {
             try {
                 bd::Transacao sp(m_c);
@@ -434,9 +412,10 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             codigo = 0;
             gaveta = false;
         } else {
-            domain::venda::TController_LivroCaixa(m_c).LancarPagamentoParcial(
-                codigo, ContaEhMesa() ? QStringLiteral("MESA") : internos::Texto(m_dm.TabEntrega, "tipo"),
-                ContaEhMesa() ? internos::Texto(m_dm.QDadosPedido, "nome") : QString());
+            if (livroCaixa)
+                domain::venda::TController_LivroCaixa(m_c).LancarPagamentoParcial(
+                    codigo, ContaEhMesa() ? QStringLiteral("MESA") : internos::Texto(m_dm.TabEntrega, "tipo"),
+                    ContaEhMesa() ? internos::Texto(m_dm.QDadosPedido, "nome") : QString());
             trava.confirmar();
         }
     } catch (const std::exception& e) {
@@ -592,11 +571,8 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
         const Currency troco = saldo.Troco();
         if (ContaEhMesa()) {
             codMesa = internos::Inteiro(m_dm.QDadosPedido, "codmesa");
-            const bool fechado = m_c.executar(QStringLiteral("select coalesce(fechado, false) from pedido "
-                                                             "where codpedido = :p"),
-                                              {{QStringLiteral("p"), codigo}})
-                                     .unicoValor()
-                                     .toBool();
+            // the order row was read under the lock just above
+            const bool fechado = m_dm.TabPedido.FieldByName(QStringLiteral("fechado")).AsBoolean();
             if (fechado) {
                 // Closed meanwhile by another terminal: its table may hold a new order now.
                 Mensagem = T("A mesa não foi fechada.");
@@ -675,10 +651,14 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
         registrarErro(QStringLiteral("FecharContaV2.Cashback"), textoLog(e));
     }
     marcar(QStringLiteral("cashback"));
-    try {
-        ReabrirContaV2();
-    } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("FecharContaV2"), textoLog(e));
+    // A delivery stays open: its row shows the change written. A closed
+    // table's order is not shown again.
+    if (!ContaEhMesa()) {
+        try {
+            ReabrirContaV2();
+        } catch (const std::exception& e) {
+            registrarErro(QStringLiteral("FecharContaV2"), textoLog(e));
+        }
     }
     return true;
 }

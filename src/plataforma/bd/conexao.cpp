@@ -310,6 +310,7 @@ void Conexao::conectar() {
         PQfinish(pg(m_pg));
     m_pg = c;
     m_profundidade = 0;
+    m_memoria.clear();
     const bool eraPerdida = m_perdida;
     m_perdida = false;
     executarPosicional(QStringLiteral("set datestyle to 'ISO, DMY'"), {});
@@ -348,6 +349,7 @@ bool Conexao::adotarSessao(SessaoAberta& s) {
         PQfinish(pg(m_pg));
     m_pg = s.m_pg;
     s.m_pg = nullptr;
+    m_memoria.clear();
     m_perdida = false;
     m_espera.conseguiu();
     avisarMudanca(this, true);
@@ -432,10 +434,11 @@ Resultado Conexao::executar(const QString& sql, const Parametros& p) {
     QVariantList valores;
     valores.reserve(pos.nomes.size());
     for (const QString& nome : pos.nomes) {
-        if (!p.contem(nome))
+        const QVariant* v = p.procurarMinusculo(nome);
+        if (!v)
             throw ErroBD(TipoErroBD::Uso,
                          QStringLiteral("Parâmetro \":%1\" sem valor").arg(nome), {}, sql);
-        valores << p.valor(nome);
+        valores << *v;
     }
     try {
         return executarPosicional(pos.sql, valores);

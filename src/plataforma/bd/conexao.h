@@ -10,6 +10,8 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace mesalto::bd {
 
@@ -144,6 +146,19 @@ public:
     // The raw libpq handle, for the layer's own helpers.
     void* nativo() const { return m_pg; }
 
+    // What a layer above keeps for the life of this session, one T per
+    // connection (the dataset layer's catalog facts, say), made on first use.
+    // Forgotten when the session is replaced (a reconnection) and after a
+    // script ran (it may have changed the schema).
+    template <class T>
+    T& memoriaDaSessao() {
+        auto& p = m_memoria[std::type_index(typeid(T))];
+        if (!p)
+            p = std::make_shared<T>();
+        return *static_cast<T*>(p.get());
+    }
+    void esquecerMemoriaDaSessao() { m_memoria.clear(); }
+
 private:
     friend class Transacao;
     void conectar();
@@ -155,6 +170,7 @@ private:
     bool m_restauradaPorFora = false;
     EsperaReconexao m_espera;
     std::atomic<qint64> m_comandos{0};
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_memoria;
 };
 
 // Called by every connection's destructor before it closes, so that what is

@@ -5,33 +5,36 @@
 namespace mesalto::bd {
 
 Parametros::Parametros(std::initializer_list<std::pair<QString, QVariant>> lista) {
+    m_itens.reserve(lista.size());
+    m_indice.reserve(qsizetype(lista.size()));
     for (const auto& [n, v] : lista)
         definir(n, v);
 }
 
 Parametros& Parametros::definir(const QString& nome, const QVariant& valor) {
-    for (auto& item : m_itens) {
-        if (item.first.compare(nome, Qt::CaseInsensitive) == 0) {
-            item.second = valor;
-            return *this;
-        }
+    const QString chave = nome.toLower();
+    const auto it = m_indice.constFind(chave);
+    if (it != m_indice.constEnd()) {
+        m_itens[size_t(*it)].second = valor;
+        return *this;
     }
+    m_indice.insert(chave, int(m_itens.size()));
     m_itens.emplace_back(nome, valor);
     return *this;
 }
 
-bool Parametros::contem(const QString& nome) const {
-    for (const auto& item : m_itens)
-        if (item.first.compare(nome, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+const QVariant* Parametros::procurarMinusculo(const QString& nomeMinusculo) const {
+    const auto it = m_indice.constFind(nomeMinusculo);
+    return it == m_indice.constEnd() ? nullptr : &m_itens[size_t(*it)].second;
 }
 
+const QVariant* Parametros::procurar(const QString& nome) const { return procurarMinusculo(nome.toLower()); }
+
+bool Parametros::contem(const QString& nome) const { return procurar(nome) != nullptr; }
+
 QVariant Parametros::valor(const QString& nome) const {
-    for (const auto& item : m_itens)
-        if (item.first.compare(nome, Qt::CaseInsensitive) == 0)
-            return item.second;
-    return {};
+    const QVariant* v = procurar(nome);
+    return v ? *v : QVariant();
 }
 
 using detalhe::inicioIdent;
@@ -41,6 +44,7 @@ SqlPosicional paraPosicional(const QString& s) {
     SqlPosicional r;
     QString& out = r.sql;
     out.reserve(s.size() + 16);
+    QHash<QString, int> posicoes; // name -> index in r.nomes
     const int n = s.size();
     int i = 0;
     while (i < n) {
@@ -63,11 +67,12 @@ SqlPosicional paraPosicional(const QString& s) {
                 while (j < n && parteIdent(s[j]))
                     ++j;
                 const QString nome = s.mid(i + 1, j - i - 1).toLower();
-                int pos = r.nomes.indexOf(nome);
-                if (pos < 0) {
+                auto it = posicoes.constFind(nome);
+                if (it == posicoes.constEnd()) {
+                    it = posicoes.insert(nome, int(r.nomes.size()));
                     r.nomes << nome;
-                    pos = r.nomes.size() - 1;
                 }
+                const int pos = *it;
                 out += QLatin1Char('$') + QString::number(pos + 1);
                 i = j;
                 continue;

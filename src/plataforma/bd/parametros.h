@@ -2,6 +2,7 @@
 // Named parameters of a statement. In SQL text they are written ":nome"; the
 // layer rewrites them to $1, $2, ... and binds every value as a real parameter.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,7 +11,9 @@
 
 namespace mesalto::bd {
 
-// Ordered name -> value list. Names compare without regard to case. An invalid
+// Ordered name -> value list. Names compare without regard to case (an index
+// by lower-case name keeps every lookup constant-time, so a multi-row insert
+// with hundreds of parameters binds in linear time). An invalid
 // QVariant, or a typed null such as QVariant(QMetaType::fromType<QString>())
 // (what Resultado::valor gives for NULL), binds SQL NULL; QVariant(QString())
 // is not null in Qt 6 and binds ''. Values: bool, integers, double, QString,
@@ -23,12 +26,19 @@ public:
     Parametros& definir(const QString& nome, const QVariant& valor);
     bool contem(const QString& nome) const;
     QVariant valor(const QString& nome) const;
+    // The value of a lower-case name, nullptr when absent.
+    const QVariant* procurarMinusculo(const QString& nomeMinusculo) const;
     const std::vector<std::pair<QString, QVariant>>& itens() const { return m_itens; }
     bool vazio() const { return m_itens.empty(); }
-    void limpar() { m_itens.clear(); }
+    void limpar() {
+        m_itens.clear();
+        m_indice.clear();
+    }
 
 private:
+    const QVariant* procurar(const QString& nome) const;
     std::vector<std::pair<QString, QVariant>> m_itens;
+    QHash<QString, int> m_indice; // lower-case name -> position in m_itens
 };
 
 // The result of rewriting ":nome" placeholders to "$n".

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <libpq-fe.h>
 #include <limits>
+#include <new>
 
 namespace mesalto::bd {
 
@@ -325,6 +326,48 @@ QVariant Resultado::unicoValor() const {
         throw ErroBD(TipoErroBD::Uso,
                      QStringLiteral("Esperava uma linha e recebeu %1").arg(linhas()));
     return valor(0, 0);
+}
+
+Resultado Resultado::recorte(int primeira, int quantas, const std::vector<int>& linhas) const {
+    if (primeira < 0 || quantas < 0 || primeira + quantas > colunas())
+        throw ErroBD(TipoErroBD::Uso, QStringLiteral("Colunas %1 a %2 fora do resultado")
+                                          .arg(primeira)
+                                          .arg(primeira + quantas - 1));
+    for (int l : linhas)
+        if (l < 0 || l >= this->linhas())
+            throw ErroBD(TipoErroBD::Uso, QStringLiteral("Linha %1 fora do resultado").arg(l));
+    auto n = std::make_shared<Dados>();
+    n->res = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    if (!n->res)
+        throw std::bad_alloc();
+    std::vector<QByteArray> nomes;
+    std::vector<PGresAttDesc> atributos(static_cast<size_t>(quantas));
+    nomes.reserve(size_t(quantas));
+    for (int c = 0; c < quantas; ++c) {
+        const ColunaResultado& col = d->colunas[size_t(primeira + c)];
+        nomes.push_back(col.nome.toUtf8());
+        PGresAttDesc& a = atributos[size_t(c)];
+        a.name = nomes.back().data();
+        a.tableid = col.tabelaOid;
+        a.columnid = col.colunaTabela;
+        a.format = d->res ? PQfformat(d->res, primeira + c) : 0;
+        a.typid = col.tipoOid;
+        a.typlen = d->res ? PQfsize(d->res, primeira + c) : -1;
+        a.atttypmod = col.modificador;
+        n->colunas.push_back(col);
+    }
+    if (quantas > 0 && !PQsetResultAttrs(n->res, quantas, atributos.data()))
+        throw std::bad_alloc();
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        for (int c = 0; c < quantas; ++c) {
+            const int o = primeira + c;
+            const bool nulo = PQgetisnull(d->res, linhas[i], o);
+            if (!PQsetvalue(n->res, int(i), c, nulo ? nullptr : PQgetvalue(d->res, linhas[i], o),
+                            nulo ? -1 : PQgetlength(d->res, linhas[i], o)))
+                throw std::bad_alloc();
+        }
+    }
+    return Resultado(std::move(n));
 }
 
 Resultado::Dados::~Dados() {

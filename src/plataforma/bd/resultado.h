@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 namespace mesalto::bd {
 
@@ -69,6 +70,12 @@ public:
 
     // Single-value helpers; ErroBD(Uso) when there is not exactly that shape.
     QVariant unicoValor() const;  // one row, first column
+
+    // A copy of some of the columns (`quantas` from `primeira`) of some rows
+    // (in the order given), as if the server had sent only those: each
+    // column keeps its name, type and source table. For one statement that
+    // reads what several datasets show.
+    Resultado recorte(int primeira, int quantas, const std::vector<int>& linhas) const;
 
     struct Dados;
     explicit Resultado(std::shared_ptr<Dados> d);

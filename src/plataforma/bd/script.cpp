@@ -54,6 +54,11 @@ QStringList dividirScript(const QString& script) {
 ResultadoScript executarScript(Conexao& c, const QString& script, bool pararNoErro,
                                const std::function<void(int, int)>& progresso) {
     const QStringList comandos = dividirScript(script);
+    // a script may change the schema: what the session kept of it goes
+    struct Esquecer {
+        Conexao& c;
+        ~Esquecer() { c.esquecerMemoriaDaSessao(); }
+    } esquecer{c};
     ResultadoScript r;
     for (int k = 0; k < comandos.size(); ++k) {
         try {

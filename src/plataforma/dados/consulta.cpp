@@ -150,10 +150,17 @@ void Consulta::Open() {
     ConjuntoDados::Open();
 }
 
-const Consulta::InfoTabela& Consulta::infoTabela(unsigned oid) {
+const Consulta::InfoTabela& Consulta::infoTabela(unsigned oid, int attnum) {
+    const auto serve = [attnum](const std::shared_ptr<const InfoTabela>& i) {
+        return i && (attnum <= 0 || i->colunas.count(attnum));
+    };
     auto it = m_infos.find(oid);
-    if (it != m_infos.end())
-        return it->second;
+    if (it != m_infos.end() && serve(it->second))
+        return *it->second;
+    auto& catalogo = m_conexao->memoriaDaSessao<CatalogoDaSessao>().tabelas;
+    const auto guardada = catalogo.constFind(oid);
+    if (guardada != catalogo.constEnd() && serve(*guardada))
+        return *(m_infos[oid] = *guardada);
     static const QString sql = QStringLiteral(
         "select a.attnum, a.attname, n.nspname, c.relname, a.attnotnull,"
         " coalesce(case when a.attidentity <> '' then"
@@ -167,7 +174,8 @@ const Consulta::InfoTabela& Consulta::infoTabela(unsigned oid) {
         " left join pg_index i on i.indrelid = c.oid and i.indisprimary"
         " where c.oid = :oid");
     bd::Resultado r = m_conexao->executar(sql, {{QStringLiteral("oid"), qlonglong(oid)}});
-    InfoTabela info;
+    auto lida = std::make_shared<InfoTabela>();
+    InfoTabela& info = *lida;
     for (int l = 0; l < r.linhas(); ++l) {
         info.esquema = r.valor(l, 2).toString();
         info.nome = r.valor(l, 3).toString();
@@ -178,7 +186,9 @@ const Consulta::InfoTabela& Consulta::infoTabela(unsigned oid) {
         c.chave = r.valor(l, 6).toBool();
         info.colunas[r.valor(l, 0).toInt()] = c;
     }
-    return m_infos.emplace(oid, std::move(info)).first->second;
+    std::shared_ptr<const InfoTabela> pronta = std::move(lida);
+    m_conexao->memoriaDaSessao<CatalogoDaSessao>().tabelas.insert(oid, pronta);
+    return *(m_infos[oid] = std::move(pronta));
 }
 
 void Consulta::carregar() {
@@ -228,10 +238,15 @@ void Consulta::carregar() {
 
     bd::Resultado r;
     try {
-        r = m_condicoes.empty()
-                ? m_conexao->executarPosicional(m_sqlPosicional,
-                                                QVariantList(m_valoresParam.begin(), m_valoresParam.end()))
-                : m_conexao->executar(sql, p);
+        if (m_resultadoDado) {
+            r = std::move(*m_resultadoDado);
+            m_resultadoDado.reset();
+        } else if (m_condicoes.empty()) {
+            r = m_conexao->executarPosicional(m_sqlPosicional,
+                                              QVariantList(m_valoresParam.begin(), m_valoresParam.end()));
+        } else {
+            r = m_conexao->executar(sql, p);
+        }
     } catch (const std::exception& e) {
         throw traduzir(e);
     }
@@ -273,7 +288,7 @@ void Consulta::carregar() {
                               ? col.modificador - 4 : 0;
             Campo& f = novoCampo(col.nome, tipo, tamanho);
             if (col.tabelaOid && col.colunaTabela > 0) {
-                const InfoTabela& info = infoTabela(col.tabelaOid);
+                const InfoTabela& info = infoTabela(col.tabelaOid, col.colunaTabela);
                 auto it = info.colunas.find(col.colunaTabela);
                 if (it != info.colunas.end()) {
                     f.SetOrigin(info.nome + QLatin1Char('.') + it->second.nome);
@@ -311,6 +326,18 @@ void Consulta::carregar() {
         adicionarLinhaAdiada(l);
 }
 
+void Consulta::AbrirCom(bd::Resultado r) {
+    Close();
+    m_resultadoDado.emplace(std::move(r));
+    try {
+        ConjuntoDados::Open();
+    } catch (...) {
+        m_resultadoDado.reset();
+        throw;
+    }
+    m_resultadoDado.reset();
+}
+
 void Consulta::Refresh() {
     if (!Active()) {
         Open();
@@ -341,9 +368,9 @@ void Consulta::Refresh() {
 
 QString Consulta::nomeQualificado() const {
     auto it = m_infos.find(m_tabelaOid);
-    if (!m_tabelaOid || it == m_infos.end())
+    if (!m_tabelaOid || it == m_infos.end() || !it->second)
         throw ErroDados(QStringLiteral("Esta consulta não tem tabela para gravar."));
-    return aspas(it->second.esquema) + QLatin1Char('.') + aspas(it->second.nome);
+    return aspas(it->second->esquema) + QLatin1Char('.') + aspas(it->second->nome);
 }
 
 void Consulta::preencherPadroes(QVector<QVariant>& valores) {

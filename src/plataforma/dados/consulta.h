@@ -25,6 +25,7 @@
 
 #include <QHash>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace mesalto::dados {
@@ -91,6 +92,10 @@ public:
     // A statement that returns no columns (an insert, say) runs and leaves
     // the dataset open with no fields and no rows.
     void Open() override;
+    // Opens on a result read elsewhere (a part of one statement that read
+    // several datasets at once) as if the SQL had returned it: fields, keys
+    // and writes as after Open. The SQL is not run; Refresh runs it.
+    void AbrirCom(bd::Resultado r);
     // Re-runs the query keeping the current row by key (ErroDados while
     // cached updates are pending).
     void Refresh() override;
@@ -113,7 +118,13 @@ private:
         QString esquema, nome;
         std::map<int, ColunaTabela> colunas; // by attnum
     };
-    const InfoTabela& infoTabela(unsigned oid);
+    // The catalog facts read on a connection, shared by all its datasets.
+    struct CatalogoDaSessao {
+        QHash<unsigned, std::shared_ptr<const InfoTabela>> tabelas;
+    };
+    // The table's facts; read again when they lack the column `attnum` (a
+    // column added since they were read).
+    const InfoTabela& infoTabela(unsigned oid, int attnum = 0);
     void executarLinha(Operacao op, Linha& linha);
     QString nomeQualificado() const;
     ErroDados traduzir(const std::exception& e) const;
@@ -126,9 +137,10 @@ private:
     std::vector<QVariant> m_valoresParam; // by position in m_nomesParam
     bool m_padroesDoBanco = true;
     std::optional<bd::Resultado> m_resultado;
+    std::optional<bd::Resultado> m_resultadoDado; // for AbrirCom
     std::vector<CondicaoExtra> m_condicoes;
     QString m_tabelaPedida, m_chavesPedidas;
-    std::map<unsigned, InfoTabela> m_infos;
+    std::map<unsigned, std::shared_ptr<const InfoTabela>> m_infos;
     unsigned m_tabelaOid = 0;
     // per field: column name in the update table, empty when not from it
     std::vector<QString> m_colunaDoCampo;

@@ -314,4 +314,96 @@ TEST_F(ConsultaTeste, NuloDadoNaInsercaoEGravadoNuloONaoDadoFicaComOPadrao) {
     EXPECT_TRUE(r.valor(0, 1).toBool());
 }
 
+// What a table is in the catalog is read once per connection, not once per
+// dataset; a column added since is read again, and a script forgets it all.
+TEST_F(ConsultaTeste, FatosDoCatalogoUmaVezPorConexao) {
+    const auto comandosAoAbrir = [&](Consulta& q) {
+        const qint64 antes = conn().contadorComandos();
+        q.Open();
+        return conn().contadorComandos() - antes;
+    };
+    Consulta a(conn());
+    a.SetSQL("select codigo, nome, qtd from prova_item order by codigo");
+    EXPECT_EQ(comandosAoAbrir(a), 2); // the rows, the catalog
+    Consulta b(conn());
+    b.SetSQL("select codigo, nome, qtd from prova_item where qtd > 0 order by codigo");
+    EXPECT_EQ(comandosAoAbrir(b), 1);
+    // the facts b got from the connection are whole: key, origin, writes
+    EXPECT_TRUE(b.FieldByName("codigo").InKey());
+    EXPECT_TRUE(b.FieldByName("nome").Required());
+    EXPECT_EQ(b.FieldByName("qtd").Origin(), "prova_item.qtd");
+    b.First();
+    b.Edit();
+    b.FieldByName("nome").SetValue("Agua");
+    b.Post();
+    EXPECT_EQ(contar("nome = 'Agua'"), 1);
+
+    conn().executar("alter table prova_item add column obs text not null default ''");
+    Consulta c(conn());
+    c.SetSQL("select codigo, obs from prova_item");
+    EXPECT_EQ(comandosAoAbrir(c), 2);
+    EXPECT_EQ(c.FieldByName("obs").Origin(), "prova_item.obs");
+
+    bd::executarScript(conn(), "alter table prova_item alter column obs drop default");
+    Consulta d(conn());
+    d.SetSQL("select codigo, obs from prova_item");
+    EXPECT_EQ(comandosAoAbrir(d), 2);
+    EXPECT_TRUE(d.FieldByName("obs").Required()); // no default any more
+
+    // another connection reads its own
+    auto outra = banco().novaConexao();
+    Consulta e(*outra);
+    e.SetSQL("select codigo from prova_item");
+    const qint64 antes = outra->contadorComandos();
+    e.Open();
+    EXPECT_EQ(outra->contadorComandos() - antes, 2);
+}
+
+// One statement read for two datasets: each opens on its part of the result
+// (columns and rows) as its own query would have opened, and writes as usual.
+TEST_F(ConsultaTeste, AbreComORecorteDeUmaLeituraConjunta) {
+    conn().executar("insert into prova_grupo (id, descricao) values (1, 'Bebidas')");
+    const bd::Resultado r = conn().executar(
+        "select i.codigo, i.nome, i.preco, 1 as marca, g.id, g.descricao from prova_item i "
+        "left join prova_grupo g on g.id = i.codigo order by i.codigo");
+    Consulta itens(conn());
+    itens.SetSQL("select codigo, nome, preco from prova_item order by codigo");
+    itens.AbrirCom(r.recorte(0, 3, {0, 2}));
+    ASSERT_EQ(itens.RecordCount(), 2);
+    EXPECT_EQ(itens.FieldByName("nome").ClassName(), "TStringField");
+    EXPECT_EQ(itens.FieldByName("nome").Size(), 30);
+    EXPECT_EQ(itens.FieldByName("preco").ClassName(), "TFloatField");
+    EXPECT_EQ(itens.FieldByName("nome").Origin(), "prova_item.nome");
+    EXPECT_TRUE(itens.FieldByName("codigo").InKey());
+    itens.Last();
+    EXPECT_EQ(itens.FieldByName("nome").AsString(), QString::fromUtf8("Café"));
+    EXPECT_DOUBLE_EQ(itens.FieldByName("preco").AsFloat(), 7.0);
+    itens.Edit();
+    itens.FieldByName("nome").SetValue("Cafe");
+    itens.Post();
+    EXPECT_EQ(contar("nome = 'Cafe'"), 1);
+
+    Consulta grupo(conn());
+    grupo.SetSQL("select id, descricao from prova_grupo");
+    grupo.AbrirCom(r.recorte(4, 2, {0, 1}));
+    ASSERT_EQ(grupo.RecordCount(), 2);
+    EXPECT_EQ(grupo.FieldByName("descricao").AsString(), "Bebidas");
+    grupo.Next();
+    EXPECT_TRUE(grupo.FieldByName("id").IsNull()); // Banana has no group
+    EXPECT_EQ(grupo.FieldByName("descricao").Origin(), "prova_grupo.descricao");
+
+    // no rows: the fields still come
+    Consulta vazio(conn());
+    vazio.SetSQL("select id, descricao from prova_grupo");
+    vazio.AbrirCom(r.recorte(4, 2, {}));
+    EXPECT_TRUE(vazio.Active());
+    EXPECT_EQ(vazio.FieldCount(), 2);
+    EXPECT_TRUE(vazio.IsEmpty());
+    // Refresh runs the dataset's own SQL
+    itens.Refresh();
+    EXPECT_EQ(itens.RecordCount(), 3);
+    EXPECT_THROW(r.recorte(4, 3, {0}), bd::ErroBD);
+    EXPECT_THROW(r.recorte(0, 1, {3}), bd::ErroBD);
+}
+
 } // namespace

@@ -8,9 +8,9 @@ void TravarConta(bd::Conexao& c, bool Entrega, int Codigo) {
         c.executar(QStringLiteral("select 1 from entrega where codentrega = :c for update"), p);
         return;
     }
-    const int mesa = c.executar(QStringLiteral("select codmesa from pedido where codpedido = :c"), p).unicoValor().toInt();
-    if (mesa > 0)
-        c.executar(QStringLiteral("select 1 from mesa where codmesa = :m for update"), {{QStringLiteral("m"), mesa}});
+    c.executar(QStringLiteral("select 1 from mesa where codmesa = (select codmesa from pedido where codpedido = :c) "
+                              "for update"),
+               p);
     c.executar(QStringLiteral("select 1 from pedido where codpedido = :c for update"), p);
 }
 

@@ -7,8 +7,8 @@ namespace mesalto::pagamento::internos {
 
 inline const char* const SqlTabPedido =
     "select codpedido, acrescimo, valortotalproduto, descontopedido, acrescimopedido, valortotalnf, "
-    "troco, codcliente, zerarcomissao, motivocomissaozerada, motivodesconto, motivoacrescimo "
-    "from pedido where codpedido = :codpedido";
+    "troco, codcliente, zerarcomissao, motivocomissaozerada, motivodesconto, motivoacrescimo, "
+    "coalesce(fechado, false) as fechado from pedido where codpedido = :codpedido";
 
 inline const char* const SqlTabEntrega =
     "select codentrega, taxaentrega, totalprodutos, descontoentrega, acrescimoentrega, "
