@@ -108,7 +108,12 @@ int NovoPedidoEntregaV2(TDMEntrega& DM, const QString& ATipo, bool AFicha) {
         if (cod > 0) {
             try {
                 TTaxaDoBairro taxa;
-                AplicarTaxaDoBairroEntrega(&DM, taxa);
+                // A neighbourhood with no fee registered is said, never
+                // priced at the default fee without a word.
+                if (AplicarTaxaDoBairroEntrega(&DM, taxa) && !TaxaDoBairroTemCadastro(taxa))
+                    mesa::InformarV2(QStringLiteral("Taxa do bairro"), DescreverTaxaDoBairro(taxa) + QLatin1Char('.'),
+                                     QStringLiteral("Confira o bairro do cliente: com um bairro cadastrado, "
+                                                    "\"Trocar cliente\" (F4) refaz a taxa."));
             } catch (const std::exception& e) {
                 mesa::InformarV2(QStringLiteral("Taxa do bairro"), QStringLiteral("O pedido ficou com a taxa padrão."),
                                  QString::fromUtf8(e.what()));
@@ -192,6 +197,8 @@ void TRegrasLancamentoEntregaV2::MostrarCabecalho() {
     if (balcao) {
         h.Tipo = h.Ficha ? QStringLiteral("BALCÃO · FICHA") : QStringLiteral("BALCÃO");
         h.CorTipo = CorTipoBalcao;
+        h.RotuloObservacao = QStringLiteral("Observação do pedido");
+        h.TaxaVisivel = false;
     } else {
         h.Tipo = QStringLiteral("ENTREGA");
         h.CorTipo = CorTipoEntrega;
@@ -628,7 +635,8 @@ void TRegrasLancamentoEntregaV2::TrocarCliente() {
     }
     MostrarCabecalho();
     if (aplicou)
-        aviso(DescreverTaxaDoBairro(taxa), mesa::TTomAvisoV2::taNormal);
+        aviso(DescreverTaxaDoBairro(taxa),
+              TaxaDoBairroTemCadastro(taxa) ? mesa::TTomAvisoV2::taNormal : mesa::TTomAvisoV2::taAlerta);
 }
 
 void TRegrasLancamentoEntregaV2::Repetir() {

@@ -2,6 +2,7 @@
 #include "mesa/lancamento_v2.h"
 
 #include "mesa/controller_mesa.h"
+#include "plataforma/bd/resultado.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -48,6 +49,8 @@ void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
             FQuantidade = FItemEntrega->Quantidade;
             FPreco = FItemEntrega->Preco;
             FValorTotal = FItemEntrega->ValorTotal;
+            FTextoPill = FItemEntrega->TextoPill;
+            FCorPill = 12608789;
         }
     } else if (FControlador) {
         FItem = FControlador->CarregarItem(FSequencia);
@@ -61,6 +64,7 @@ void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
             FQuantidade = FItem->Quantidade;
             FPreco = FItem->Valorunitario;
             FValorTotal = FItem->Valortotal;
+            lerPillDaMesa();
         } else {
             FItem.reset();
         }
@@ -70,6 +74,21 @@ void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
             AAviso(QStringLiteral("Item não encontrado."), TTomAvisoV2::taErro);
     } else if (FCancelado && AAviso) {
         AAviso(QStringLiteral("Não dá para alterar um item cancelado."), TTomAvisoV2::taAlerta);
+    }
+}
+
+// The table of the line as the common data module's item query names it.
+void TRegrasAlterarItemV2::lerPillDaMesa() {
+    FTextoPill.clear();
+    FCorPill = 12608789;
+    const auto r = FControlador->Conexao().executar(
+        QStringLiteral("select 'Mesa ' || coalesce(m.nome, ''), "
+                       "case when coalesce(m.fecharmesa, false) then 27887 else 12608789 end "
+                       "from produtopedido pp join mesa m on m.codpedido = pp.codpedido where pp.sequencia = :s"),
+        {{QStringLiteral("s"), FSequencia}});
+    if (r.linhas() > 0) {
+        FTextoPill = r.valor(0, 0).toString();
+        FCorPill = r.valor(0, 1).toInt();
     }
 }
 
@@ -119,7 +138,7 @@ TResumoAlterarItemV2 TRegrasAlterarItemV2::Resumo(double v) const {
         r.TextoConfirmar = v > 0 ? QStringLiteral("Mudar para ") + FormatarQuantidadeV2(v) +
                                        (FUnidade.isEmpty() ? QString() : QLatin1Char(' ') + FUnidade)
                                  : QStringLiteral("Alterar quantidade");
-        if (v > 0) {
+        if (v > 0 && !r.ForaDoLimite) {
             const double d = v - FQuantidade;
             if (std::abs(d) >= 0.0001)
                 r.DetalheReimpressao = QStringLiteral("a cozinha recebe os ") + FormatarQuantidadeV2(std::abs(d)) +

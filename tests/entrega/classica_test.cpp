@@ -96,6 +96,11 @@ protected:
         p.Dashboard = [this](int e, const QString& op) {
             m_eventos << QStringLiteral("%1 %2 %3").arg(op).arg(e).arg(
                 m_dm->Conexao().executar("select status from entrega where codentrega = :e", {{"e", e}}).unicoValor().toString());
+            // What another workstation sees meanwhile: staged inside the
+            // change's transaction, it still sees the status before it.
+            m_vistoDeFora << m_outra->executar("select status from entrega where codentrega = :e", {{"e", e}})
+                                 .unicoValor()
+                                 .toString();
         };
         GanchoAvisoEntrega = [this](const QString& t) { m_avisos << t; };
         GanchoPerguntaEntrega = [this](const QString& t) {
@@ -152,7 +157,7 @@ protected:
     bool m_pagou = true;
     bool m_resposta = true;
     int m_cliente = 0, m_lanche = 0, m_bacon = 0, m_queijo = 0, m_dinheiro = 0;
-    QStringList m_avisos, m_mensagens, m_perguntas, m_impressos, m_eventos;
+    QStringList m_avisos, m_mensagens, m_perguntas, m_impressos, m_eventos, m_vistoDeFora;
 };
 
 // ---------------------------------------------------------------- items
@@ -308,6 +313,9 @@ TEST_F(EntregaClassica, GravarPeloPagamentoEFechamentoAutomatico) {
     EXPECT_EQ(m_impressos, (QStringList{QString("guia %1").arg(e), QString("producao %1").arg(e),
                                         QString("guia %1").arg(b), QString("producao %1").arg(b)}));
     EXPECT_EQ(m_eventos, (QStringList{QString("LANCAMENTO %1 Aberta").arg(e), QString("FINALIZACAO %1 Fechada").arg(b)}));
+    // The counter close stages its snapshot before its commit: a program
+    // killed right after the commit leaves it staged.
+    EXPECT_EQ(m_vistoDeFora.value(1), "Aberta");
 }
 
 TEST_F(EntregaClassica, FecharPerguntaPeloCodigoDoPedido) {

@@ -1,6 +1,7 @@
 // Rules of the V2 order entry on the real database: typed quantities and
 // values, suggestions, tickets, options and surcharges, the item list,
 // the wizard, deleting, the customer and the fee, closing and cancelling.
+#include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa/dialogos_falsos.h"
@@ -346,6 +347,37 @@ TEST_F(LancamentoV2, FecharGravaAObservacaoPagaEImprimeAsGuias) {
     EXPECT_EQ(valor("select observacoes from entrega where codentrega = :e", {{"e", e}}).toString(), "troco para 50");
     EXPECT_EQ(m_impressos, (QStringList{QString("guia %1").arg(e), QString("producao %1").arg(e)}));
     EXPECT_FALSE(dialogos.AguardeVisivel()) << "the overlay stayed over the delivery board";
+}
+
+// A delivery for a customer whose neighbourhood has no fee registered says
+// so when the order is created, instead of taking the default fee silently;
+// a registered one says nothing; a counter order has no fee to say.
+TEST_F(LancamentoV2, BairroSemCadastroAvisaAoCriarAEntrega) {
+    const int semCadastro = inteiro("insert into cliente (razaosocialnome, celular, bairro) values "
+                                    "('Rui', '11988887777', 'Vila Esquecida') returning codcliente");
+    const struct {
+        int cliente;
+        const char* tipo;
+        bool avisa;
+    } casos[] = {{semCadastro, "ENTREGA", true}, {m_cliente, "ENTREGA", false}, {semCadastro, "BALCAO", false}};
+    for (const auto& k : casos) {
+        m_dialogos.log.clear();
+        AbridorSelecionarClienteEntregaV2 = [&k](const QString&) { return k.cliente; };
+        int aberto = 0;
+        AbridorLancamentoEntregaV2 = [&aberto](int cod) {
+            aberto = cod;
+            return true;
+        };
+        const int e = NovoPedidoEntregaV2(*m_dm, QString::fromLatin1(k.tipo), false);
+        ASSERT_GT(e, 0) << k.tipo;
+        EXPECT_EQ(aberto, e);
+        const bool avisou = !m_dialogos.log.isEmpty() && m_dialogos.log.last().startsWith(
+                                                            "informar|Taxa do bairro|Bairro Vila Esquecida sem cadastro: "
+                                                            "taxa padrão de R$ 5,00.|");
+        EXPECT_EQ(avisou, k.avisa) << k.tipo << " " << m_dialogos.log.join(';').toStdString();
+    }
+    AbridorSelecionarClienteEntregaV2 = nullptr;
+    AbridorLancamentoEntregaV2 = nullptr;
 }
 
 TEST_F(LancamentoV2, NumeroDoDiaSoNaEntregaETextoInvalidoRestaura) {

@@ -222,6 +222,7 @@ bool TCaixaRestaurante::AbrirOperador() {
     const bool supervisionado = OperadorRestauranteAtivo();
     // The chooser is asked before the till row is locked.
     const int operador = supervisionado ? (m_telas ? m_telas->SelecionarOperador() : 0) : CodFuncionario;
+    m_escolhaCancelada = supervisionado && operador <= 0;
     if (operador >= 1 && operador != CodFuncionario) {
         const QString nome = m_c.executar(QStringLiteral("select nome from funcionario where codfuncionario = :f"),
                                           {{QStringLiteral("f"), operador}})
@@ -243,11 +244,13 @@ bool TCaixaRestaurante::AbrirOperador() {
 }
 
 void TCaixaRestaurante::ExecutarAberturaOperador() {
+    m_escolhaCancelada = false;
     if (AbrirOperador()) {
         mensagem(T("Operador Aberto com Sucesso."));
         if (m_telas)
             m_telas->ExecutarSuprimento();
-    } else {
+    } else if (!m_escolhaCancelada) {
+        // Leaving the chooser with "Cancelar" is the operator's choice, not a failure.
         mensagem(T("Não Foi Possível Abrir o Operador."));
     }
 }

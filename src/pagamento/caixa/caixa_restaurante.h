@@ -114,6 +114,7 @@ private:
 
     bd::Conexao& m_c;
     ITelasCaixa* m_telas;
+    bool m_escolhaCancelada = false; // the last opening's chooser was cancelled
 };
 
 } // namespace mesalto::pagamento::caixa

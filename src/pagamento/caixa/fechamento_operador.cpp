@@ -93,6 +93,7 @@ std::unique_ptr<dados::ConjuntoDados> detalhe::conjuntoFormas(const QList<TForma
     return ds;
 }
 
+// The operator closing's data module (TDMOperador) is this class's queries.
 TFechamentoOperador::TFechamentoOperador(bd::Conexao& c, TCaixaRestaurante& Caixa) : m_c(c), m_caixa(Caixa) {
     Imprimir = [this](relatorio::Relatorio& r) {
         impressao::ConfigurarLogoRelatorio(r, impressao::LogoRelatorio(m_c), QString());
@@ -137,7 +138,7 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
 
     const auto org = m_c.executar(QStringLiteral(R"(
         select tipo, forma, valor from (
-          select coalesce(e.tipo, '') as tipo, coalesce(p.descformapgto, f.descricao, '') as forma,
+          select coalesce(nullif(btrim(e.tipo), ''), 'ENTREGA') as tipo, coalesce(p.descformapgto, f.descricao, '') as forma,
                  sum(coalesce(p.valorpago, 0)) - sum(coalesce(p.troco, 0)) as valor
             from pagamentoparcial p join entrega e on e.codentrega = p.codentrega
             left join formapagamento f on f.codformapagamento = p.codformapagamento
