@@ -11,6 +11,7 @@
 #include "integracao/json_integracao.h"
 #include "integracao/loja.h"
 #include "integracao/request.h"
+#include "integracao_legado/conferencia_total.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/relogio.h"
@@ -252,12 +253,17 @@ int TIntegracaoAnotaAI::GerarEntregaAnotaAI(const TAnotaAI_Order& Order, const Q
     auto e = ctl.Nova(codCliente, tipo);
     if (!e)
         throw ErroIntegracao(QStringLiteral("Integração: tipo de pedido não suportado (%1).").arg(tipo));
-    const double desconto = Order.TotalDesconto();
+    // every amount to cents, as the total check read them
+    const auto centavos = [](double v) { return CentavosDoPedido(v).paraDouble(); };
+    Currency desconto;
+    for (const auto& d : Order.Discounts)
+        desconto += CentavosDoPedido(d->Amount);
+    const Currency total = CentavosDoPedido(Order.Total), taxa = CentavosDoPedido(Order.DeliveryFee);
     e->Status = QStringLiteral("Aberta");
-    e->DescontoEntrega = desconto;
-    e->Taxaentrega = Order.DeliveryFee;
-    e->Taxatotalgeral = Order.Total;
-    e->Totalprodutos = ArredondarABNT(Order.Total + desconto - Order.DeliveryFee);
+    e->DescontoEntrega = desconto.paraDouble();
+    e->Taxaentrega = taxa.paraDouble();
+    e->Taxatotalgeral = total.paraDouble();
+    e->Totalprodutos = (total + desconto - taxa).paraDouble();
     QString obs;
     if (!Order.Observation.trimmed().isEmpty())
         obs += Order.Observation.trimmed() + Crlf;
@@ -274,8 +280,8 @@ int TIntegracaoAnotaAI::GerarEntregaAnotaAI(const TAnotaAI_Order& Order, const Q
         item.Codproduto = Inteiro(it->ExternalId);
         // A quantity of zero or less counts as one, its total as the unit value.
         item.Quantidade = it->Quantity > 0 ? it->Quantity : 1;
-        item.Valortotal = it->Total;
-        item.Valorunitario = ArredondarABNT(it->Total / item.Quantidade);
+        item.Valortotal = centavos(it->Total);
+        item.Valorunitario = ArredondarABNT(item.Valortotal / item.Quantidade);
         item.Observacoes = it->Observation;
         item.Cancelado = false;
         item.DataHoraInsercao = agora;
@@ -284,8 +290,8 @@ int TIntegracaoAnotaAI::GerarEntregaAnotaAI(const TAnotaAI_Order& Order, const Q
             a->Descricao = s->Name;
             a->Codproduto = Inteiro(s->ExternalId);
             a->Quantidade = s->Quantity;
-            a->Total = s->Total;
-            a->Preco = s->Price;
+            a->Total = centavos(s->Total);
+            a->Preco = centavos(s->Price);
             item.Acrescimos.push_back(std::move(a));
         }
         insercao.InserirEntrega(item, 0, false);
@@ -299,11 +305,11 @@ int TIntegracaoAnotaAI::GerarEntregaAnotaAI(const TAnotaAI_Order& Order, const Q
     for (const auto& p : Order.Payments) {
         domain::TPagamentoParcial pg;
         pg.Codentrega = cod;
-        const double valor = json::NumeroDeTexto(p->Value);
+        const double valor = centavos(json::NumeroDeTexto(p->Value));
         pg.Valorpago = valor;
         if (p->ChangeFor > 0) {
-            pg.Valorpago = p->ChangeFor;
-            pg.Troco = ArredondarABNT(p->ChangeFor - valor);
+            pg.Valorpago = centavos(p->ChangeFor);
+            pg.Troco = (CentavosDoPedido(p->ChangeFor) - CentavosDoPedido(valor)).paraDouble();
         }
         pg.Codformapagamento = FormaPagamento(*p);
         pg.Descformapgto = formas.Descricao(pg.Codformapagamento);
@@ -351,7 +357,27 @@ void TIntegracaoAnotaAI::ImportarPedidoAnotaAI(const QString& Id) {
         m_pedidos.AtualizarErroImportacao(Id, avisos);
         return;
     }
+    if (!ConferirTotalPedidoAnotaAI(order, avisos)) {
+        m_pedidos.AtualizarErroImportacao(Id, avisos);
+        return;
+    }
     GerarEntregaAnotaAI(order, Id);
+}
+
+// The items and their complements (each with its own total, as the delivery
+// stores them), with the delivery fee less the discounts, make the total.
+bool ConferirTotalPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Mensagem) {
+    TPartesTotalPedido p;
+    for (const auto& it : Order.Items) {
+        p.Itens += CentavosDoPedido(it->Total);
+        for (const auto& s : it->SubItems)
+            p.Itens += CentavosDoPedido(s->Total);
+    }
+    p.Taxa = CentavosDoPedido(Order.DeliveryFee);
+    for (const auto& d : Order.Discounts)
+        p.Desconto += CentavosDoPedido(d->Amount);
+    p.Total = CentavosDoPedido(Order.Total);
+    return ConferirTotalPedido(QStringLiteral("Anota AI"), p, Mensagem);
 }
 
 void TIntegracaoAnotaAI::CancelarPedidoAnotaAI(const QString& Id) {

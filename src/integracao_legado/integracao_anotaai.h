@@ -47,6 +47,10 @@ private:
     bd::Conexao& m_c;
 };
 
+// False, with the reason in Portuguese, when the items and complements +
+// delivery fee - discounts of the order do not make its total (to cents).
+bool ConferirTotalPedidoAnotaAI(const TAnotaAI_Order& Order, QString& Mensagem);
+
 class TIntegracaoAnotaAI {
 public:
     explicit TIntegracaoAnotaAI(bd::Conexao& c);

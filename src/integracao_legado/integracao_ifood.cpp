@@ -5,6 +5,7 @@
 #include "domain/venda/caixa.h"
 #include "domain/venda/estruturado.h"
 #include "entrega/controller_entrega.h"
+#include "integracao_legado/conferencia_total.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
@@ -22,7 +23,7 @@ namespace mesalto::integracao {
 namespace {
 
 // Platform amounts come as decimals of any length: money is kept to cents.
-Currency centavosExatos(double v) { return ParaCentavos(Currency::deDouble(v), TRegraCentavos::AfastandoZero); }
+Currency centavosExatos(double v) { return CentavosDoPedido(v); }
 double centavos(double v) { return centavosExatos(v).paraDouble(); }
 
 const QString Modulo = QStringLiteral("Integracao");
@@ -502,23 +503,16 @@ bool ConferirTotalPedidoIfood(const TiPedido& Pedido, QString& Mensagem) {
     if (Pedido.Produtos)
         for (const TiItem& it : *Pedido.Produtos)
             itens += centavosExatos(it.PrecoTotal);
-    const Currency sub = centavosExatos(Pedido.SubTotal), taxa = centavosExatos(Pedido.TaxaEntrega),
-                   acrescimo = centavosExatos(Pedido.Acrescimo), desconto = centavosExatos(Pedido.Desconto),
-                   total = centavosExatos(Pedido.TotalPedido);
+    const Currency sub = centavosExatos(Pedido.SubTotal);
     if (itens != sub) {
         Mensagem = QStringLiteral("Pedido iFood não importado: os itens somam %1 e o subtotal do pedido diz %2.")
                        .arg(dinheiro(itens), dinheiro(sub));
         return false;
     }
-    const Currency esperado = sub + taxa + acrescimo - desconto;
-    if (esperado != total) {
-        Mensagem = QStringLiteral("Pedido iFood não importado: itens %1 + taxa de entrega %2 + taxas %3 "
-                                  "- descontos %4 dão %5, mas o total do pedido diz %6.")
-                       .arg(dinheiro(sub), dinheiro(taxa), dinheiro(acrescimo), dinheiro(desconto),
-                            dinheiro(esperado), dinheiro(total));
-        return false;
-    }
-    return true;
+    return ConferirTotalPedido(QStringLiteral("iFood"),
+                               {sub, centavosExatos(Pedido.TaxaEntrega), centavosExatos(Pedido.Acrescimo),
+                                centavosExatos(Pedido.Desconto), centavosExatos(Pedido.TotalPedido)},
+                               Mensagem);
 }
 
 bool TDMIntegracao::VerificarProdutosVinculados(const TiPedido& Pedido, QString& Mensagem) {

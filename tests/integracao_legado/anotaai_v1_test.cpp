@@ -116,6 +116,7 @@ TEST_F(AnotaAIV1, semLinhaSemItensNemPagamentosEBalcao) {
     p["payments"] = Json::array();
     p["type"] = "TAKE";
     p["observation"] = "   ";
+    p["total"] = 2.5; // the fee less the discount, nothing else to pay
     falso.adicionarPedido(p);
     anota->ImportarPedidoAnotaAI(QStringLiteral("b1")); // no row: no accept, straight to the import
     EXPECT_EQ(falso.estado(QStringLiteral("b1")), 0);
@@ -175,6 +176,42 @@ TEST_F(AnotaAIV1, vinculosEAvisosDePagamento) {
                                          "Forma de Pagamento não Vinculada: card\r\n"
                                          "Forma de Pagamento não Vinculada: cheque\r\n"));
     EXPECT_EQ(entregas(), 0);
+}
+
+// The order's total against its parts (items 40 + complement 5 + fee 5 -
+// discount 2,5 = 47,50): a total of 0,01 is refused in the row's alert with
+// the figures and nothing is imported; amounts of more than two decimals go in
+// to cents and still check.
+TEST_F(AnotaAIV1, totalConferidoComItensTaxaEDescontos) {
+    Json p = pedido("t1");
+    p["total"] = 0.01;
+    novo(p, "1");
+    anota->ImportarPedidoAnotaAI(QStringLiteral("t1"));
+    EXPECT_EQ(erro("t1"), QStringLiteral("Pedido Anota AI não importado: itens 45,00 + taxa de entrega 5,00 + taxas "
+                                         "0,00 - descontos 2,50 dão 47,50, mas o total do pedido diz 0,01."));
+    EXPECT_EQ(entregas(), 0);
+    EXPECT_EQ(check("t1"), QStringLiteral("1"));
+
+    Json q = pedido("t2");
+    q["items"][0]["total"] = 39.999;
+    q["deliveryFee"] = 5.004;
+    q["total"] = 47.4996;
+    q["payments"][0]["value"] = "47.4996";
+    novo(q, "1");
+    anota->ImportarPedidoAnotaAI(QStringLiteral("t2"));
+    EXPECT_EQ(erro("t2"), QString());
+    ASSERT_EQ(entregas(), 1);
+    const auto e = conn().executar(QStringLiteral("select taxaentrega::text, taxatotalgeral::text, totalprodutos::text, "
+                                                  "troco::text from entrega"));
+    EXPECT_DOUBLE_EQ(e.valor(0, 0).toDouble(), 5);
+    EXPECT_DOUBLE_EQ(e.valor(0, 1).toDouble(), 47.5);
+    EXPECT_DOUBLE_EQ(e.valor(0, 2).toDouble(), 45);
+    EXPECT_DOUBLE_EQ(e.valor(0, 3).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("select valortotal from produtoentrega where codproduto = 12")).toDouble(), 40);
+    const auto pg = conn().executar(QStringLiteral("select valorpago, troco from pagamentoparcial"));
+    ASSERT_EQ(pg.linhas(), 1);
+    EXPECT_DOUBLE_EQ(pg.valor(0, 0).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(pg.valor(0, 1).toDouble(), 2.5);
 }
 
 TEST_F(AnotaAIV1, falhaNoMeioNaoDeixaNadaEDuasThreadsFazemUmaEntrega) {

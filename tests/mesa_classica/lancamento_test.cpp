@@ -102,6 +102,30 @@ TEST_F(LancamentoClassicoTeste, GravarLancaRetidoComOGarcomDaMesa) {
     EXPECT_EQ(itens[0].Descricao, QStringLiteral("Suco"));
 }
 
+// The classic launch rounds half away from zero on the exact value; the line
+// shown is the line stored, on ties, fractional and weighed quantities.
+TEST_F(LancamentoClassicoTeste, TotalDaLinhaMostradoEGravadoNosEmpates) {
+    struct Caso {
+        double q, preco;
+        const char* total;
+    } casos[] = {{0.5, 2.25, "1.13"}, {0.25, 12.90, "3.23"}, {1.5, 0.75, "1.13"},
+                 {0.25, 4.22, "1.06"}, {0.452, 59.90, "27.07"}, {3, 3.335, "10.01"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.q).arg(c.preco).toStdString());
+        const double mostrado = l->TotalDaLinha(c.preco, c.q);
+        EXPECT_EQ(QString::number(mostrado, 'f', 2), QLatin1String(c.total));
+        TEntrada e = entrada(4, c.q, c.preco);
+        e.ValorTotal = mostrado;
+        l->Inserir();
+        ASSERT_TRUE(l->Gravar(*mesa(), e)) << p.mensagens.join('|').toStdString();
+        EXPECT_EQ(valor(QStringLiteral("select round(valortotal::numeric, 2)::text from produtopedido "
+                                       "where codpedido = :p order by sequencia desc limit 1"),
+                        {{QStringLiteral("p"), pedido}})
+                      .toString(),
+                  QLatin1String(c.total));
+    }
+}
+
 TEST_F(LancamentoClassicoTeste, RodizioNaMesaComRodizioSaiDePrecoZero) {
     definir(QStringLiteral("update produto set rodizio = true where codproduto = 4"));
     conn().executar(QStringLiteral("update pedido set qtdrodizio = 2 where codpedido = :p"),

@@ -613,6 +613,74 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassicoSemJanela) {
     EXPECT_EQ(t.ValorPagar(), marcado);
 }
 
+// The classic pay-by-item after a payment by amount: a 110,00 table (33 / 22 /
+// 55), 40,00 by amount, item A by item; item C in cash asks the 37,00 owed and
+// 55,00 handed over shows 18,00 of change, stored so (55,00 with 18,00): the
+// drawer nets 110,00, the bill is settled and closes.
+TEST_F(LegadoTelaTeste, PorItemClassicoComTrocoDepoisDePagamentoPorValor) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Burger, 1, 33}, {Coca, 1, 22}, {Burger, 1, 55}});
+    conn().executar(QStringLiteral("update pedido set acrescimo = 0, zerarcomissao = true, valortotalnf = 110 "
+                                   "where codpedido = :p"),
+                    {{QStringLiteral("p"), pedido}});
+    pagamento::TContextoPagamentoLegado ctx;
+    ctx.Conta = ctxPg;
+    ctx.Perguntas = &perguntas;
+    regras = std::make_unique<pagamento::TPagamentoLegado>(conn(), ctx);
+    regras->DefinirConta(pagamento::tTipoPagamento::tpPedido, pedido);
+    regras->PrepararPagamento();
+    ASSERT_GT(regras->InserirPagamento(Dinheiro, R("40")), 0);
+    regras->GerarItensPagamento(pedido);
+    regras->AbrirListaPagamentoProduto(pedido);
+    regras->DistribuirDiferencaItens();
+    TAcoesTelaPagamentoProdutoLegado a;
+    a.Mensagem = [this](const QString& t) { log << QStringLiteral("mensagem|") + t; };
+    TRegrasTelaPagamentoProdutoLegado t(*regras, a);
+    t.Mostrar();
+    t.FormaMudou(Dinheiro);
+    auto& q = regras->DM().QListaPagamentoProduto;
+    ASSERT_EQ(q.RecordCount(), 3);
+    const auto marcar = [&](double valor) {
+        for (int i = 1; i <= q.RecordCount(); ++i) {
+            q.SetRecNo(i);
+            const bool este = q.FieldByName(QStringLiteral("valortotal")).AsFloat() == valor &&
+                              !q.FieldByName(QStringLiteral("pago")).AsBoolean();
+            q.Edit();
+            q.FieldByName(QStringLiteral("marcador")).SetValue(este);
+            q.Post();
+        }
+        t.MarcadorMudou();
+    };
+    marcar(33);
+    EXPECT_EQ(t.ValorPagar(), R("33"));
+    t.Pagar();
+    ASSERT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
+
+    marcar(55);
+    EXPECT_EQ(t.ValorPagar(), R("37"));
+    ASSERT_TRUE(t.DinheiroVisivel());
+    t.DigitarDinheiro(R("55"));
+    EXPECT_TRUE(t.TrocoVisivel());
+    EXPECT_EQ(t.Troco(), R("18"));
+    t.Pagar();
+    ASSERT_EQ(ativos(QStringLiteral("codpedido"), pedido), 3);
+    EXPECT_EQ(valor(QStringLiteral("select round(valorpago, 2)::text || '/' || round(troco, 2)::text from "
+                                   "pagamentoparcial where codpedido = :p and not cancelado "
+                                   "order by codpagamentoparcial desc limit 1"),
+                    {{QStringLiteral("p"), pedido}})
+                  .toString(),
+              QStringLiteral("55.00/18.00"));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(valorpago - troco) from pagamentoparcial where codpedido = :p "
+                                          "and not cancelado"),
+                           {{QStringLiteral("p"), pedido}})
+                         .toDouble(),
+                     110);
+    pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+    EXPECT_TRUE(pg->ContaQuitada());
+    QString msg;
+    EXPECT_TRUE(pg->FecharContaV2(msg, false)) << msg.toStdString();
+}
+
 } // namespace
 } // namespace mesalto::pagamento_telas::teste
 

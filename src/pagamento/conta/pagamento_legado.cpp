@@ -381,7 +381,8 @@ bool TPagamentoLegado::ObterMotivoZerarComissao(QString& Motivo) {
 
 // ---------------------------------------------------------------- payments
 
-int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens) {
+int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens,
+                                       Currency Recebido) {
     static const TRegrasInsercao regras = regrasLegado();
     std::optional<PerguntasAdaptadas> perguntas;
     if (m_ctx.Perguntas)
@@ -390,7 +391,7 @@ int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, co
                             m_dm.Codigo);
     QString msg;
     const int codigo = m_conta.InserirPagamentoConta(CodFormaPagamento, Valor, perguntas ? &*perguntas : nullptr,
-                                                     msg, Itens, {}, regras);
+                                                     msg, Itens, {}, regras, Recebido);
     mensagem(msg);
     reabrirConta();
     AtualizarPagamentos();

@@ -109,7 +109,8 @@ public:
     bool ObterMotivoZerarComissao(QString& Motivo);
 
     // ---- Payments and closing.
-    int InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens = {});
+    // Recebido above Valor: the cash handed over for Valor of items.
+    int InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens = {}, Currency Recebido = {});
     void ExcluirPagamento(int CodPagamentoParcial, bool Silencioso);
     void CancelarPagamentos(tTipoPagamento Tipo, int Codigo);
     void LiberarItensPagamento(int CodPagamentoParcial);

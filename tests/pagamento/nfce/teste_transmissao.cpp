@@ -3,6 +3,7 @@
 #include "domain/controllers/caixa_contingencia.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/fiscal/esquema.h"
+#include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <gtest/gtest.h>
@@ -266,4 +267,50 @@ TEST_F(Transmissao, totaisDoCupomSaoASomaDosItens) {
     const QByteArray icmsTot = enviado.mid(tot, enviado.indexOf("</ICMSTot>") - tot);
     EXPECT_TRUE(icmsTot.contains("<vProd>54.14</vProd>")) << icmsTot.toStdString();
     EXPECT_TRUE(icmsTot.contains("<vNF>54.14</vNF>")) << icmsTot.toStdString();
+}
+
+// Line totals on ties, fractional and weighed quantities, by both rules (ABNT
+// NBR 5891 for the V2 table, half away from zero for the classic launches),
+// worked by hand: the routine gives them, the receipt's item carries the stored
+// figure as it is and its totals are the sum of its items (with the 10,00 line).
+TEST_F(Transmissao, totaisDaLinhaPorRegraChegamAoCupom) {
+    struct Caso {
+        double q;
+        const char *unitario, *abnt, *afastando;
+    } casos[] = {{0.5, "2.25", "1.12", "1.13"},     {0.25, "12.90", "3.22", "3.23"},   {1.5, "0.75", "1.12", "1.13"},
+                 {0.25, "4.22", "1.06", "1.06"},    {0.452, "59.90", "27.07", "27.07"}, {3, "3.335", "10.00", "10.01"}};
+    auto& c = conn();
+    int numero = 500;
+    for (const auto& k : casos) {
+        for (const auto regra : {TRegraCentavos::ABNT, TRegraCentavos::AfastandoZero}) {
+            const QString esperado = QString::fromLatin1(regra == TRegraCentavos::ABNT ? k.abnt : k.afastando);
+            SCOPED_TRACE(QStringLiteral("%1 x %2 -> %3").arg(k.q).arg(QLatin1String(k.unitario), esperado).toStdString());
+            const Currency total = TotalDaLinha(k.q, Currency::deTexto(QString::fromLatin1(k.unitario)), regra);
+            ASSERT_EQ(total, Currency::deTexto(esperado));
+            const int v = inserirVenda(++numero);
+            const Currency soma = total + Currency::deTexto(QStringLiteral("10"));
+            c.executar("UPDATE produtovenda SET quantidade = :q, valorunitario = :u, valortotal = :t, desconto = 0 "
+                       "WHERE codvenda = :v AND codproduto = 10",
+                       {{"q", k.q}, {"u", QString::fromLatin1(k.unitario)}, {"t", QVariant::fromValue(total)}, {"v", v}});
+            c.executar("UPDATE produtovenda SET desconto = 0 WHERE codvenda = :v", {{"v", v}});
+            c.executar("UPDATE venda SET valortotalproduto = :s, valortotalnf = :s, descontoitens = 0 WHERE codvenda = :v",
+                       {{"s", QVariant::fromValue(soma)}, {"v", v}});
+            c.executar("DELETE FROM pgtomovimentoecf WHERE codvenda = :v AND codformapagamento = 2", {{"v", v}});
+            c.executar("UPDATE pgtomovimentoecf SET valorpago = :s, troco = 0 WHERE codvenda = :v",
+                       {{"s", QVariant::fromValue(soma)}, {"v", v}});
+            auto nfe = novoNFe();
+            int codigo = v;
+            ASSERT_TRUE(nfe->Transmitir(codigo, false)) << nfce("xmotivo", v).toStdString();
+            EXPECT_EQ(nfce("cstat", v), "100") << nfce("xmotivo", v).toStdString();
+            const QByteArray enviado = sefaz->ultimaMensagem("NFeAutorizacao4");
+            const qsizetype tot = enviado.indexOf("<ICMSTot>");
+            ASSERT_GE(tot, 0);
+            const QByteArray itens = enviado.left(tot);
+            const QByteArray icmsTot = enviado.mid(tot, enviado.indexOf("</ICMSTot>") - tot);
+            EXPECT_TRUE(itens.contains("<vProd>" + esperado.toLatin1() + "</vProd>")) << itens.toStdString();
+            const QByteArray somaTexto = QByteArray::number(soma.paraDouble(), 'f', 2);
+            EXPECT_TRUE(icmsTot.contains("<vProd>" + somaTexto + "</vProd>")) << icmsTot.toStdString();
+            EXPECT_TRUE(icmsTot.contains("<vNF>" + somaTexto + "</vNF>")) << icmsTot.toStdString();
+        }
+    }
 }
