@@ -317,8 +317,8 @@ void TRegrasTelaPagamentoProdutoLegado::atualizarDinheiro() {
 
 void TRegrasTelaPagamentoProdutoLegado::DigitarDinheiro(Currency AValor) {
     FDinheiro = AValor;
-    // the change the payment stores, by the account's rule
-    FTroco = FRegras.SaldoConta().TrocoDe(AValor, FValorPagar);
+    FTroco = AValor - FValorPagar;
+    // Informative only: the change is never stored.
     FTrocoVisivel = FTroco > Currency() && FDinheiroVisivel;
 }
 
@@ -353,8 +353,7 @@ void TRegrasTelaPagamentoProdutoLegado::Pagar() {
     if (FValorPagar == Currency() || FRegras.SaldoConta().Quitada())
         return;
     const QString codigos = GetCodigoAtualizar();
-    FRegras.InserirPagamento(FCodForma, FValorPagar, codigos,
-                             FDinheiroVisivel && FDinheiro > FValorPagar ? FDinheiro : Currency());
+    FRegras.InserirPagamento(FCodForma, FValorPagar, codigos);
     FRegras.CarregarClientePagamento();
     FValorPagar = Currency();
     FRegras.AbrirListaPagamentoProduto(FRegras.DM().Codigo);

@@ -241,8 +241,6 @@ void TRegrasPagamentoProdutoRestV2::resumo() {
     mudou();
 }
 
-Currency TRegrasPagamentoProdutoRestV2::Troco() const { return FConta.SaldoConta().TrocoDe(FRecebido, FValorPagar); }
-
 QString TRegrasPagamentoProdutoRestV2::TextoMarcados() const {
     return QStringLiteral("%1 DE %2 ITENS MARCADOS").arg(FMarcados.size()).arg(FGrupos.size());
 }
@@ -307,9 +305,7 @@ void TRegrasPagamentoProdutoRestV2::Pagar() {
     FOcupado = true;
     mesa::MostrarAguarde(QString::fromUtf8("Lançando o pagamento…"), QStringLiteral("gravando e marcando os itens"));
     try {
-        // cash handed over is stored with its change, as the screen shows it
-        cod = FConta.InserirPagamentoV2(FForma, FValorPagar, this, msg, FCodigos, FNomePagador,
-                                        FormaAVista() && FRecebido > FValorPagar ? FRecebido : Currency());
+        cod = FConta.InserirPagamentoV2(FForma, FValorPagar, this, msg, FCodigos, FNomePagador);
     } catch (...) {
         mesa::EsconderAguarde();
         FOcupado = false;

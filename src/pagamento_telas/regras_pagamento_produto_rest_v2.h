@@ -86,9 +86,8 @@ public:
     bool RecebidoVisivel() const { return FormaAVista() && FValorPagar > Currency(); }
     Currency Recebido() const { return FRecebido; }
     void DefinirRecebido(Currency AValor) { FRecebido = AValor; }
-    // The change of the cash handed over, by the account's rule: what is stored.
-    bool TrocoVisivel() const { return RecebidoVisivel() && Troco() > Currency(); }
-    Currency Troco() const;
+    bool TrocoVisivel() const { return RecebidoVisivel() && FRecebido - FValorPagar > Currency(); }
+    Currency Troco() const { return FRecebido - FValorPagar; }
     // "R$" (any case) and blanks removed, "." or "," as the decimal point; 0 or more.
     static bool LerRecebido(const QString& ATexto, Currency& AValor);
     // The touch question until it parses or is cancelled.

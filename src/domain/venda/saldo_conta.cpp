@@ -17,11 +17,7 @@ Currency TSaldoConta::Troco() const { return TrocoDado + std::max(Liquido() - To
 
 bool TSaldoConta::Quitada() const { return TemPagamentos && centavos(Restante()).ehZero(); }
 
-Currency TSaldoConta::TrocoDe(Currency Valor) const { return TrocoDe(Valor, Restante()); }
-
-Currency TSaldoConta::TrocoDe(Currency Valor, Currency Devido) const {
-    return std::max(Valor - APagar(Devido), Currency());
-}
+Currency TSaldoConta::TrocoDe(Currency Valor) const { return std::max(Valor - Restante(), Currency()); }
 
 Currency TSaldoConta::APagar(Currency Itens) const { return std::min(Itens, Restante()); }
 

@@ -31,9 +31,6 @@ struct TSaldoConta {
     bool Quitada() const;
     // A new payment of Valor: the change it gives (Valor - owed, not below 0).
     Currency TrocoDe(Currency Valor) const;
-    // A payment of Valor handed over for Devido of it (items marked): the
-    // change is Valor less what it settles, never more than is owed.
-    Currency TrocoDe(Currency Valor, Currency Devido) const;
     // What a payment of items worth Itens asks: never more than is owed.
     Currency APagar(Currency Itens) const;
 };

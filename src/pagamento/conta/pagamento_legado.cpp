@@ -381,8 +381,7 @@ bool TPagamentoLegado::ObterMotivoZerarComissao(QString& Motivo) {
 
 // ---------------------------------------------------------------- payments
 
-int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens,
-                                       Currency Recebido) {
+int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens) {
     static const TRegrasInsercao regras = regrasLegado();
     std::optional<PerguntasAdaptadas> perguntas;
     if (m_ctx.Perguntas)
@@ -391,7 +390,7 @@ int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, co
                             m_dm.Codigo);
     QString msg;
     const int codigo = m_conta.InserirPagamentoConta(CodFormaPagamento, Valor, perguntas ? &*perguntas : nullptr,
-                                                     msg, Itens, {}, regras, Recebido);
+                                                     msg, Itens, {}, regras);
     mensagem(msg);
     reabrirConta();
     AtualizarPagamentos();

@@ -109,8 +109,7 @@ public:
     bool ObterMotivoZerarComissao(QString& Motivo);
 
     // ---- Payments and closing.
-    // Recebido above Valor: the cash handed over for Valor of items.
-    int InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens = {}, Currency Recebido = {});
+    int InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens = {});
     void ExcluirPagamento(int CodPagamentoParcial, bool Silencioso);
     void CancelarPagamentos(tTipoPagamento Tipo, int Codigo);
     void LiberarItensPagamento(int CodPagamentoParcial);

@@ -262,17 +262,14 @@ bool TPagamentoRestV2::gerarContaReceber(const domain::TFormaPagamento& Forma, C
 }
 
 int TPagamentoRestV2::InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
-                                         QString& Mensagem, const QString& CodigosItens, const QString& NomePagador,
-                                         Currency Recebido) {
+                                         QString& Mensagem, const QString& CodigosItens, const QString& NomePagador) {
     static const TRegrasInsercao v2;
-    return InserirPagamentoConta(CodFormaPagamento, Valor, Perguntas, Mensagem, CodigosItens, NomePagador, v2,
-                                 Recebido);
+    return InserirPagamentoConta(CodFormaPagamento, Valor, Perguntas, Mensagem, CodigosItens, NomePagador, v2);
 }
 
 int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                                             QString& Mensagem, const QString& CodigosItens,
-                                            const QString& NomePagador, const TRegrasInsercao& Regras,
-                                            Currency Recebido) {
+                                            const QString& NomePagador, const TRegrasInsercao& Regras) {
     Mensagem.clear();
     const auto erro = [&](const std::exception& e) {
         return Regras.ErroComTexto ? Regras.ErroInsercao + textoErro(e) : Regras.ErroInsercao;
@@ -369,18 +366,6 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             Mensagem = recusa;
             return 0;
         }
-        // Cash handed over for the items: the row holds what was received and
-        // its change, as a payment by amount does, so the drawer nets Valor.
-        Currency valorPago = Valor;
-        Currency trocoPago = Currency::deDouble(troco);
-        if (Recebido > Valor && !CodigosItens.trimmed().isEmpty()) {
-            if (!forma->Permitetroco || forma->Tipotratamento != T("À Vista")) {
-                Mensagem = T("A forma %1 não dá troco: lance só o valor dos itens.").arg(forma->Descricao.trimmed());
-                return 0;
-            }
-            valorPago = Recebido;
-            trocoPago = domain::venda::LerSaldoConta(m_c, !ContaEhMesa(), m_dm.Codigo).TrocoDe(Recebido, Valor);
-        }
         // The till's movement under a share lock: an opening or a close of this
         // till waits for the payment, so the payment never lands after its end.
         // The movement is taken in the insert itself; the form says whether
@@ -402,10 +387,10 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                         {{QStringLiteral("pedido"), ContaEhMesa() ? QVariant(m_dm.Codigo) : QVariant()},
                          {QStringLiteral("entrega"), ContaEhMesa() ? QVariant() : QVariant(m_dm.Codigo)},
                          {QStringLiteral("forma"), forma->Codformapagamento},
-                         {QStringLiteral("valor"), QVariant::fromValue(valorPago)},
+                         {QStringLiteral("valor"), QVariant::fromValue(Valor)},
                          {QStringLiteral("nome"), nome},
                          {QStringLiteral("desc"), forma->Descricao},
-                         {QStringLiteral("troco"), QVariant::fromValue(trocoPago)},
+                         {QStringLiteral("troco"), QVariant::fromValue(Currency::deDouble(troco))},
                          {QStringLiteral("hora"), agora.time()},
                          {QStringLiteral("agora"), agora},
                          {QStringLiteral("caixa"), m_ctx.CodCaixa > 0 ? QVariant(m_ctx.CodCaixa) : QVariant()}});

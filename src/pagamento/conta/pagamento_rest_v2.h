@@ -128,15 +128,13 @@ public:
 
     // ---- Payments.
     // The new payment's code, or 0 with the refusal in Mensagem (a payment
-    // that went in may still carry a warning there). Recebido above Valor: the
-    // cash handed over for Valor of items, stored with its change.
+    // that went in may still carry a warning there).
     int InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
-                           QString& Mensagem, const QString& CodigosItens = {}, const QString& NomePagador = {},
-                           Currency Recebido = {});
+                           QString& Mensagem, const QString& CodigosItens = {}, const QString& NomePagador = {});
     // The same with other texts (the classic rules).
     int InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                               QString& Mensagem, const QString& CodigosItens, const QString& NomePagador,
-                              const TRegrasInsercao& Regras, Currency Recebido = {});
+                              const TRegrasInsercao& Regras);
     void ExcluirPagamentoV2(int CodPagamentoParcial);
     bool UsarCashbackV2(IPerguntasPagamentoRest* Perguntas, Currency& Valor, QString& Mensagem);
     int ClienteParaCashback(IPerguntasPagamentoRest* Perguntas, QString& Mensagem);
