@@ -9,6 +9,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/erro.h"
 #include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/aplicacao.h"
@@ -142,6 +143,8 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     lstMesas->setSelecao(controles::msUnica);
     lstMesas->setBuscaAoDigitar(edBuscaMesa);
     lstMesas->setDataSource(&FDM.QMesas);
+    FTextoVazioMesas = lstMesas->TextoVazio();
+    FSubtextoVazioMesas = lstMesas->SubtextoVazio();
     colMapa->addWidget(lstMesas, 1);
     raiz->addWidget(ptMesas, 7);
 
@@ -524,9 +527,43 @@ QString TMapaMesasV2::assinatura() {
                                   campo(q, "dataultimoitem"));
 }
 
+QString TMapaMesasV2::TextoComandoSemDados() {
+    return QStringLiteral("Sem conexão com o banco de dados: o mapa de mesas não está atualizado. "
+                          "Aguarde a conexão voltar e clique em Atualizar.");
+}
+
+void TMapaMesasV2::mostrarSemDados(bool ASemDados) {
+    if (ASemDados == FSemDados)
+        return;
+    FSemDados = ASemDados;
+    if (ASemDados) {
+        lstMesas->setTextoVazio(QString::fromUtf8(bd::MensagemSemConexao));
+        lstMesas->setSubtextoVazio(QStringLiteral("As mesas voltam quando a conexão voltar (Atualizar)."));
+        FDM.QItens.Close();
+        FCodMesaNaTela = 0;
+        FNomeMesaNaTela.clear();
+        FMesaNaTelaAberta = FMesaNaTelaTravada = false;
+        FTemDadosNaTela = false;
+        FMesaMarcada = 0;
+        LimparMesaSelecionada();
+        AjustarCampoLancamento();
+    } else {
+        lstMesas->setTextoVazio(FTextoVazioMesas);
+        lstMesas->setSubtextoVazio(FSubtextoVazioMesas);
+    }
+}
+
 void TMapaMesasV2::AbrirMapa() {
-    if (!FDM.QMesas.Active())
-        FDM.AbrirMesas();
+    if (!FDM.QMesas.Active()) {
+        try {
+            FDM.AbrirMesas();
+        } catch (...) {
+            if (!FDM.QMesas.Active())
+                mostrarSemDados(true);
+            throw;
+        }
+    }
+    mostrarSemDados(false);
     AtualizarContadoresMapa();
     AtualizarPillMapa();
     ajustarAlturaDosCards();
@@ -584,8 +621,12 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
         lstMesas->RestaurarRolagem();
         if (!recarregou)
             lstItens->RestaurarRolagem();
+        // Rows that could not be read again are not shown as current.
+        if (!FDM.QMesas.Active())
+            mostrarSemDados(true);
         throw;
     }
+    mostrarSemDados(false);
     lstMesas->RestaurarRolagem();
     if (!recarregou)
         lstItens->RestaurarRolagem();

@@ -48,7 +48,13 @@ public:
     void IrParaMesa(int ACodMesa);
     // The launch controls follow the table on screen (open and not locked).
     void AjustarCampoLancamento();
-    bool PodeLancarAgora() const { return FMesaNaTelaAberta && !FMesaNaTelaTravada; }
+    bool PodeLancarAgora() const { return FMesaNaTelaAberta && !FMesaNaTelaTravada && !FSemDados; }
+    // After a reading of the board failed and left its rows unread: no card
+    // and no table on screen, the map names the lost connection, until a
+    // reading succeeds again.
+    bool SemDados() const { return FSemDados; }
+    // What a command on the board answers meanwhile.
+    static QString TextoComandoSemDados();
     void DefinirLimitesSemPedir(const TLimitesSemPedirV2& ALimites);
     const TLimitesSemPedirV2& LimitesSemPedir() const { return FLimites; }
 
@@ -116,6 +122,7 @@ private:
     // The cards' height from the rows shown: a long waiter's name wraps.
     void ajustarAlturaDosCards();
     void agendarTempos();
+    void mostrarSemDados(bool ASemDados);
 
     mesa::TDMRestauranteV2& FDM;
     controles::TPanelTituloC *ptMesas, *ptConsumo;
@@ -130,7 +137,8 @@ private:
     mesa::TFiltroMesasV2 FFiltro = mesa::TFiltroMesasV2::fmTodas;
     int FCodMesaNaTela = 0;
     QString FNomeMesaNaTela, FAssinaturaDoConsumo, FPill;
-    bool FMesaNaTelaAberta = false, FMesaNaTelaTravada = false, FRecarregando = false;
+    QString FTextoVazioMesas, FSubtextoVazioMesas;
+    bool FMesaNaTelaAberta = false, FMesaNaTelaTravada = false, FRecarregando = false, FSemDados = false;
     int FCargasConsumo = 0, FMesaMarcada = 0, FTiquesSemMudanca = 0;
     QByteArray FAssinaturaQuadro;
     mesa::TDadosDaMesa FDadosNaTela;

@@ -397,7 +397,9 @@ bool TFPrincipalRestV2::ExecutarTecla(int ATecla, Qt::KeyboardModifiers AModific
         FMapa->ImprimirProducaoPendente();
         return true;
     case C::LancarNaMesa:
-        if (FAcoes)
+        if (FMapa->SemDados())
+            Avisar(TMapaMesasV2::TextoComandoSemDados(), mesa::TTomAvisoV2::taErro);
+        else if (FAcoes)
             FAcoes->LancarNaMesa();
         return true;
     case C::Receber: acaoDaBarra(QStringLiteral("btReceber")); return true;
@@ -462,6 +464,11 @@ void TFPrincipalRestV2::acaoDaBarra(const QString& n) {
     }
     if (!FAcoes)
         return;
+    // The board's rows could not be read: nothing acts on what it showed before.
+    if (FMapa->SemDados()) {
+        Avisar(TMapaMesasV2::TextoComandoSemDados(), mesa::TTomAvisoV2::taErro);
+        return;
+    }
     if (n == QLatin1String("btAbrir"))
         FAcoes->AbrirMesa();
     else if (n == QLatin1String("btJuntar"))

@@ -115,6 +115,7 @@ private:
     void lerQuadro();
     void aplicarColunas();
     void mesaMudou();
+    void mesaMudouSemDados();
     void lancarDaLista(bool voltarAoEdit);
     void localizarPorNome(const QString& texto);
     QPushButton* botao(const QString& nome, const QString& legenda, TComandoPrincipal cmd);

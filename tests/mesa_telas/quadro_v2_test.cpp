@@ -853,6 +853,61 @@ TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
     EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Produção pendente enviada."));
 }
 
+// The board's connection killed by the server and no new session admitted:
+// the refresh fails, the map shows no former row as current but names the
+// lost connection, and a command on the former selection says what to do
+// instead of acting; once the server admits sessions again a refresh brings
+// the tables back.
+TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
+    escolherMesa(3);
+    ASSERT_EQ(w->CodMesaNaTela(), 3);
+    ASSERT_GT(w->Mapa()->ListaMesas()->Quantidade(), 0);
+    ASSERT_GT(dm->QItens.RecordCount(), 0);
+    auto outra = banco().novaConexao();
+    const QString base = outra->executar(QStringLiteral("select current_database()")).unicoValor().toString();
+    const int pid = conn().executar(QStringLiteral("select pg_backend_pid()")).unicoValor().toInt();
+    outra->executar(QStringLiteral("alter database \"%1\" allow_connections false").arg(base));
+    struct Reabrir {
+        bd::Conexao& c;
+        QString base;
+        ~Reabrir() { c.executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base)); }
+    } reabrir{*outra, base};
+    outra->executar(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+
+    auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(*w);
+    EXPECT_ANY_THROW(paginas.RecarregarMapa(false));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->Mapa()->SemDados());
+    EXPECT_EQ(w->Mapa()->ListaMesas()->Quantidade(), 0);
+    EXPECT_EQ(w->Mapa()->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
+    EXPECT_EQ(w->CodMesaNaTela(), 0);
+    EXPECT_FALSE(dm->QItens.Active());
+    EXPECT_FALSE(w->Mapa()->BuscaProduto()->isEnabled());
+    teste::Retratar(w.get(), QStringLiteral("quadro_v2_sem_conexao"));
+
+    // Keys and buttons of the table commands answer with what to do.
+    const QString esperado = TMapaMesasV2::TextoComandoSemDados();
+    const int lancamentosAntes = log.size();
+    for (int tecla : {Qt::Key_F8, Qt::Key_F11, Qt::Key_F4, Qt::Key_F9}) {
+        w->ExecutarTecla(tecla);
+        EXPECT_EQ(w->UltimoAviso(), esperado) << tecla;
+    }
+    EXPECT_EQ(log.size(), lancamentosAntes) << log.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(esperado.contains(QStringLiteral("clique em Atualizar")));
+
+    // The server admits sessions again: the refresh brings the board back.
+    outra->executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base));
+    for (int i = 0; i < 3 && w->Mapa()->SemDados(); ++i) {
+        try {
+            paginas.RecarregarMapa(true);
+        } catch (const std::exception&) {
+        }
+    }
+    EXPECT_FALSE(w->Mapa()->SemDados());
+    EXPECT_GT(w->Mapa()->ListaMesas()->Quantidade(), 0);
+    EXPECT_NE(w->Mapa()->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
+}
+
 } // namespace
 } // namespace mesalto::mesa_telas
 
