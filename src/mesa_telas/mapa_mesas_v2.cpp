@@ -528,16 +528,19 @@ QString TMapaMesasV2::assinatura() {
 }
 
 QString TMapaMesasV2::TextoComandoSemDados() {
-    return QStringLiteral("Sem conexão com o banco de dados: o mapa de mesas não está atualizado. "
-                          "Aguarde a conexão voltar e clique em Atualizar.");
+    return QStringLiteral("O mapa de mesas não está atualizado: a última leitura falhou. "
+                          "Confira a conexão com o banco de dados e clique em Atualizar.");
 }
 
 void TMapaMesasV2::mostrarSemDados(bool ASemDados) {
-    if (ASemDados == FSemDados)
+    if (ASemDados == FSemDados && !ASemDados)
         return;
     FSemDados = ASemDados;
     if (ASemDados) {
-        lstMesas->setTextoVazio(QString::fromUtf8(bd::MensagemSemConexao));
+        // The rows read before are no longer shown: the list empties.
+        FDM.QMesas.Close();
+        lstMesas->setTextoVazio(FDM.Conexao().perdida() ? QString::fromUtf8(bd::MensagemSemConexao)
+                                                        : QStringLiteral("Não foi possível ler as mesas"));
         lstMesas->setSubtextoVazio(QStringLiteral("As mesas voltam quando a conexão voltar (Atualizar)."));
         FDM.QItens.Close();
         FCodMesaNaTela = 0;
@@ -547,6 +550,8 @@ void TMapaMesasV2::mostrarSemDados(bool ASemDados) {
         FMesaMarcada = 0;
         LimparMesaSelecionada();
         AjustarCampoLancamento();
+        AtualizarContadoresMapa();
+        AtualizarCabecalhoConsumo();
     } else {
         lstMesas->setTextoVazio(FTextoVazioMesas);
         lstMesas->setSubtextoVazio(FSubtextoVazioMesas);
@@ -558,8 +563,7 @@ void TMapaMesasV2::AbrirMapa() {
         try {
             FDM.AbrirMesas();
         } catch (...) {
-            if (!FDM.QMesas.Active())
-                mostrarSemDados(true);
+            mostrarSemDados(true);
             throw;
         }
     }
@@ -595,7 +599,17 @@ bool TMapaMesasV2::quadroMudou() {
 }
 
 void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
-    if (!AForcarConsumo && !quadroMudou()) {
+    bool mudou = true;
+    if (!AForcarConsumo) {
+        try {
+            mudou = quadroMudou();
+        } catch (...) {
+            FAssinaturaQuadro.clear();
+            mostrarSemDados(true);
+            throw;
+        }
+    }
+    if (!mudou) {
         // Only the elapsed times of the header move on.
         if (FCodMesaNaTela > 0 && FTemDadosNaTela)
             preencher(mesa::TextosMesaNaTela(FDadosNaTela, Agora()), true);
@@ -622,8 +636,7 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
         if (!recarregou)
             lstItens->RestaurarRolagem();
         // Rows that could not be read again are not shown as current.
-        if (!FDM.QMesas.Active())
-            mostrarSemDados(true);
+        mostrarSemDados(true);
         throw;
     }
     mostrarSemDados(false);

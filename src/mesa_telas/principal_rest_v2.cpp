@@ -394,7 +394,10 @@ bool TFPrincipalRestV2::ExecutarTecla(int ATecla, Qt::KeyboardModifiers AModific
         busca->setFocus();
         return true;
     case C::ImprimirProducaoPendente:
-        FMapa->ImprimirProducaoPendente();
+        if (FMapa->SemDados())
+            Avisar(TMapaMesasV2::TextoComandoSemDados(), mesa::TTomAvisoV2::taErro);
+        else
+            FMapa->ImprimirProducaoPendente();
         return true;
     case C::LancarNaMesa:
         if (FMapa->SemDados())

@@ -863,9 +863,12 @@ TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
     ASSERT_EQ(w->CodMesaNaTela(), 3);
     ASSERT_GT(w->Mapa()->ListaMesas()->Quantidade(), 0);
     ASSERT_GT(dm->QItens.RecordCount(), 0);
-    auto outra = banco().novaConexao();
-    const QString base = outra->executar(QStringLiteral("select current_database()")).unicoValor().toString();
-    const int pid = conn().executar(QStringLiteral("select pg_backend_pid()")).unicoValor().toInt();
+    // Another session, on the server's own database (the board's can then refuse sessions).
+    bd::ParametrosConexao p = banco().parametros();
+    const QString base = p.banco;
+    p.banco = QStringLiteral("postgres");
+    auto outra = std::make_unique<bd::Conexao>(p);
+    const int pid = conn().executar(QStringLiteral("select pg_backend_pid()::int")).unicoValor().toInt();
     outra->executar(QStringLiteral("alter database \"%1\" allow_connections false").arg(base));
     struct Reabrir {
         bd::Conexao& c;
@@ -883,12 +886,15 @@ TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
     EXPECT_EQ(w->CodMesaNaTela(), 0);
     EXPECT_FALSE(dm->QItens.Active());
     EXPECT_FALSE(w->Mapa()->BuscaProduto()->isEnabled());
+    // No former figure either: the counters and the consumption header are empty.
+    EXPECT_EQ(w->Mapa()->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->text(), QStringLiteral("Todas  0"));
+    EXPECT_EQ(w->Mapa()->PainelConsumo()->Info(), QString());
     teste::Retratar(w.get(), QStringLiteral("quadro_v2_sem_conexao"));
 
     // Keys and buttons of the table commands answer with what to do.
     const QString esperado = TMapaMesasV2::TextoComandoSemDados();
     const int lancamentosAntes = log.size();
-    for (int tecla : {Qt::Key_F8, Qt::Key_F11, Qt::Key_F4, Qt::Key_F9}) {
+    for (int tecla : {Qt::Key_F8, Qt::Key_F11, Qt::Key_F4, Qt::Key_F9, Qt::Key_F7}) {
         w->ExecutarTecla(tecla);
         EXPECT_EQ(w->UltimoAviso(), esperado) << tecla;
     }
