@@ -654,6 +654,7 @@ void TFPrincipal::mesaMudouSemDados() {
 
 TMesaAtual TFPrincipal::MesaAtual() const {
     TMesaAtual r;
+    r.SemDados = m_semDados;
     if (!m_mesas.Active() || m_mesas.RecordCount() == 0)
         return r;
     r.CodMesa = int(m_mesas.FieldByName(QStringLiteral("codmesa")).AsInteger());
@@ -686,10 +687,12 @@ void TFPrincipal::SelecionaMesa(int codmesa, bool posicionaNoEdit) {
         // The board could not be read again: its former rows are not shown
         // as current (the status line names the lost connection).
         m_mesas.EnableControls();
+        m_semDados = true;
         m_quadro->DefinirPaineis({});
         mesaMudouSemDados();
         throw;
     }
+    m_semDados = false;
     ++m_consultas;
     m_mesas.SetIndexFieldNames(OrdemListaMesa(m_cmd.Config.MesaAbertaPrimeiro));
     m_mesas.Locate(QStringLiteral("codmesa"), codmesa);

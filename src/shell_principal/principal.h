@@ -129,6 +129,7 @@ private:
     QString m_tituloBase;
     bool m_preparado = false;
     bool m_lendo = false;
+    bool m_semDados = false;
     int m_consultas = 0;
 
     QGroupBox* m_gbMesas = nullptr;
