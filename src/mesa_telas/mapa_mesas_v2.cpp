@@ -532,14 +532,15 @@ QString TMapaMesasV2::TextoComandoSemDados() {
                           "Confira a conexão com o banco de dados e clique em Atualizar.");
 }
 
-void TMapaMesasV2::mostrarSemDados(bool ASemDados) {
+void TMapaMesasV2::mostrarSemDados(bool ASemDados, bool ASemConexao) {
     if (ASemDados == FSemDados && !ASemDados)
         return;
     FSemDados = ASemDados;
+    FSemConexao = ASemDados && (ASemConexao || FDM.Conexao().perdida());
     if (ASemDados) {
         // The rows read before are no longer shown: the list empties.
         FDM.QMesas.Close();
-        lstMesas->setTextoVazio(FDM.Conexao().perdida() ? QString::fromUtf8(bd::MensagemSemConexao)
+        lstMesas->setTextoVazio(FSemConexao ? QString::fromUtf8(bd::MensagemSemConexao)
                                                         : QStringLiteral("Não foi possível ler as mesas"));
         lstMesas->setSubtextoVazio(QStringLiteral("As mesas voltam quando a conexão voltar (Atualizar)."));
         FDM.QItens.Close();
@@ -599,6 +600,11 @@ bool TMapaMesasV2::quadroMudou() {
 }
 
 void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
+    // The periodic look goes to the worker: its answer comes back queued.
+    if (!AForcarConsumo && FLeitor) {
+        pedirAoLeitor();
+        return;
+    }
     bool mudou = true;
     if (!AForcarConsumo) {
         try {
@@ -610,13 +616,64 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
         }
     }
     if (!mudou) {
-        // Only the elapsed times of the header move on.
-        if (FCodMesaNaTela > 0 && FTemDadosNaTela)
-            preencher(mesa::TextosMesaNaTela(FDadosNaTela, Agora()), true);
-        AtualizarTemposDosCards();
-        ++FTiquesSemMudanca;
+        semMudanca();
         return;
     }
+    recarregarMudado(AForcarConsumo);
+}
+
+void TMapaMesasV2::semMudanca() {
+    // Only the elapsed times of the header move on.
+    if (FCodMesaNaTela > 0 && FTemDadosNaTela)
+        preencher(mesa::TextosMesaNaTela(FDadosNaTela, Agora()), true);
+    AtualizarTemposDosCards();
+    ++FTiquesSemMudanca;
+}
+
+void TMapaMesasV2::LerQuadroEmSegundoPlano() {
+    if (!FLeitor)
+        FLeitor = new TLeitorQuadroV2(FDM.Conexao().parametros(), this);
+}
+
+void TMapaMesasV2::pedirAoLeitor() {
+    auto& q = FDM.QMesas;
+    bd::Parametros p;
+    for (const QString& n : q.ParamNames())
+        p.definir(n, q.ParamValue(n));
+    FLeitor->Ler(q.SQL(), p, [this](const TLeitorQuadroV2::TLeitura& r) {
+        shell::Protegido("TMapaMesasV2.Quadro", [&] { aoLer(r); }, false);
+    });
+}
+
+void TMapaMesasV2::aoLer(const TLeitorQuadroV2::TLeitura& r) {
+    if (!r.Ok) {
+        FAssinaturaQuadro.clear();
+        mostrarSemDados(true, r.SemConexao);
+        if (!FLeituraFalhou && Avisar)
+            Avisar(QStringLiteral("Não foi possível atualizar o mapa de mesas."), mesa::TTomAvisoV2::taErro);
+        FLeituraFalhou = true;
+        if (AposLeitura)
+            AposLeitura(false);
+        return;
+    }
+    FLeituraFalhou = false;
+    const bool mudou = FSemDados || !FDM.QMesas.Active() || r.Assinatura != FAssinaturaQuadro;
+    FAssinaturaQuadro = r.Assinatura;
+    if (!mudou)
+        semMudanca();
+    else {
+        try {
+            recarregarMudado(false);
+        } catch (const std::exception&) {
+            if (Avisar)
+                Avisar(QStringLiteral("Não foi possível atualizar o mapa de mesas."), mesa::TTomAvisoV2::taErro);
+        }
+    }
+    if (AposLeitura)
+        AposLeitura(mudou);
+}
+
+void TMapaMesasV2::recarregarMudado(bool AForcarConsumo) {
     TMovendoOMapa movendo(*this);
     lstMesas->GuardarRolagem();
     lstItens->GuardarRolagem();

@@ -1,5 +1,6 @@
 // The V2 board's dialogs, cards, action bar and menus, and the launch from
 // its search box, on the dining-room fixture.
+#include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
@@ -30,6 +31,7 @@
 #include "shell/dialogos.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -912,6 +914,86 @@ TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
     EXPECT_FALSE(w->Mapa()->SemDados());
     EXPECT_GT(w->Mapa()->ListaMesas()->Quantidade(), 0);
     EXPECT_NE(w->Mapa()->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
+}
+
+// The periodic look at the board runs on a worker with its own connection: a
+// lock held on the tables keeps the worker waiting while the GUI thread goes
+// on (a timer of its own keeps ticking) and the change shows when the lock
+// goes; with the server gone the board says "Sem conexão" and the GUI thread
+// never waited for it.
+TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
+    auto* mapa = w->Mapa();
+    mapa->LerQuadroEmSegundoPlano();
+    ASSERT_NE(mapa->Leitor(), nullptr);
+    auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(*w);
+    bd::ParametrosConexao p = banco().parametros();
+    const QString base = p.banco;
+    auto segura = banco().novaConexao();
+    p.banco = QStringLiteral("postgres");
+    bd::Conexao servidor(p);
+    struct Reabrir {
+        bd::Conexao& c;
+        QString base;
+        ~Reabrir() { c.executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base)); }
+    } reabrir{servidor, base};
+
+    int tiques = 0;
+    QTimer relogio;
+    relogio.setInterval(20);
+    QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+    relogio.start();
+
+    conn().executar(QStringLiteral("update mesa set nome = 'VARANDA' where codmesa = 1"));
+    segura->executar(QStringLiteral("begin"));
+    segura->executar(QStringLiteral("lock table mesa in access exclusive mode"));
+    QElapsedTimer decorrido;
+    decorrido.start();
+    paginas.RecarregarMapa(false);
+    EXPECT_LT(decorrido.elapsed(), 1000);
+    EXPECT_TRUE(mapa->Leitor()->Lendo());
+    // A second tick while the first reading is out sends nothing more.
+    paginas.RecarregarMapa(false);
+    QTest::qWait(400);
+    EXPECT_GE(tiques, 5);
+    EXPECT_TRUE(mapa->Leitor()->Lendo());
+    ASSERT_TRUE(dm->QMesas.Locate(QStringLiteral("codmesa"), 1));
+    EXPECT_NE(dm->QMesas.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("VARANDA"));
+    segura->executar(QStringLiteral("rollback"));
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    ASSERT_TRUE(dm->QMesas.Locate(QStringLiteral("codmesa"), 1));
+    EXPECT_EQ(dm->QMesas.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("VARANDA"));
+    EXPECT_FALSE(mapa->SemDados());
+    // An unchanged board: the answer moves only the times on.
+    const int semMudanca = mapa->TiquesSemMudanca();
+    paginas.RecarregarMapa(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    EXPECT_EQ(mapa->TiquesSemMudanca(), semMudanca + 1);
+
+    // The server drops every session of the board's database and admits none.
+    segura.reset();
+    servidor.executar(QStringLiteral("alter database \"%1\" allow_connections false").arg(base));
+    servidor.executar(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity "
+                                     "where datname = '%1' and pid <> pg_backend_pid()").arg(base));
+    decorrido.restart();
+    paginas.RecarregarMapa(false);
+    EXPECT_LT(decorrido.elapsed(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(mapa->SemDados(), 15000);
+    EXPECT_TRUE(mapa->SemConexao());
+    EXPECT_EQ(mapa->ListaMesas()->Quantidade(), 0);
+    EXPECT_EQ(mapa->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
+    EXPECT_EQ(w->Barra()->ItemDaChave(QStringLiteral("servidor"))->Texto(),
+              QStringLiteral("Sem conexão com o banco de dados"));
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Não foi possível atualizar o mapa de mesas."));
+
+    // Sessions admitted again: the next looks bring the tables back (the
+    // board's own connection comes back at its first statement after).
+    servidor.executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base));
+    for (int i = 0; i < 3 && mapa->SemDados(); ++i) {
+        paginas.RecarregarMapa(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 15000);
+    }
+    EXPECT_FALSE(mapa->SemDados());
+    EXPECT_GT(mapa->ListaMesas()->Quantidade(), 0);
 }
 
 } // namespace
