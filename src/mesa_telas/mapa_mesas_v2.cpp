@@ -9,6 +9,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/painel_titulo.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/erro.h"
 #include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/aplicacao.h"
@@ -144,6 +145,8 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     lstMesas->setSelecao(controles::msUnica);
     lstMesas->setBuscaAoDigitar(edBuscaMesa);
     lstMesas->setDataSource(&FDM.QMesas);
+    FTextoVazioMesas = lstMesas->TextoVazio();
+    FSubtextoVazioMesas = lstMesas->SubtextoVazio();
     colMapa->addWidget(lstMesas, 1);
     raiz->addWidget(ptMesas, 7);
 
@@ -535,9 +538,48 @@ QString TMapaMesasV2::assinatura() {
                                   campo(q, "dataultimoitem"));
 }
 
+QString TMapaMesasV2::TextoComandoSemDados() {
+    return QStringLiteral("O mapa de mesas não está atualizado: a última leitura falhou. "
+                          "Confira a conexão com o banco de dados e clique em Atualizar.");
+}
+
+void TMapaMesasV2::mostrarSemDados(bool ASemDados, bool ASemConexao) {
+    if (ASemDados == FSemDados && !ASemDados)
+        return;
+    FSemDados = ASemDados;
+    FSemConexao = ASemDados && (ASemConexao || FDM.Conexao().perdida());
+    if (ASemDados) {
+        // The rows read before are no longer shown: the list empties.
+        FDM.QMesas.Close();
+        lstMesas->setTextoVazio(FSemConexao ? QString::fromUtf8(bd::MensagemSemConexao)
+                                                        : QStringLiteral("Não foi possível ler as mesas"));
+        lstMesas->setSubtextoVazio(QStringLiteral("As mesas voltam quando a conexão voltar (Atualizar)."));
+        FDM.QItens.Close();
+        FCodMesaNaTela = 0;
+        FNomeMesaNaTela.clear();
+        FMesaNaTelaAberta = FMesaNaTelaTravada = false;
+        FTemDadosNaTela = false;
+        FMesaMarcada = 0;
+        LimparMesaSelecionada();
+        AjustarCampoLancamento();
+        AtualizarContadoresMapa();
+        AtualizarCabecalhoConsumo();
+    } else {
+        lstMesas->setTextoVazio(FTextoVazioMesas);
+        lstMesas->setSubtextoVazio(FSubtextoVazioMesas);
+    }
+}
+
 void TMapaMesasV2::AbrirMapa() {
-    if (!FDM.QMesas.Active())
-        FDM.AbrirMesas();
+    if (!FDM.QMesas.Active()) {
+        try {
+            FDM.AbrirMesas();
+        } catch (...) {
+            mostrarSemDados(true);
+            throw;
+        }
+    }
+    mostrarSemDados(false);
     AtualizarContadoresMapa();
     AtualizarPillMapa();
     ajustarAlturaDosCards();
@@ -569,14 +611,80 @@ bool TMapaMesasV2::quadroMudou() {
 }
 
 void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
-    if (!AForcarConsumo && !quadroMudou()) {
-        // Only the elapsed times of the header move on.
-        if (FCodMesaNaTela > 0 && FTemDadosNaTela)
-            preencher(mesa::TextosMesaNaTela(FDadosNaTela, Agora()), true);
-        AtualizarTemposDosCards();
-        ++FTiquesSemMudanca;
+    // The periodic look goes to the worker: its answer comes back queued.
+    if (!AForcarConsumo && FLeitor) {
+        pedirAoLeitor();
         return;
     }
+    bool mudou = true;
+    if (!AForcarConsumo) {
+        try {
+            mudou = quadroMudou();
+        } catch (...) {
+            FAssinaturaQuadro.clear();
+            mostrarSemDados(true);
+            throw;
+        }
+    }
+    if (!mudou) {
+        semMudanca();
+        return;
+    }
+    recarregarMudado(AForcarConsumo);
+}
+
+void TMapaMesasV2::semMudanca() {
+    // Only the elapsed times of the header move on.
+    if (FCodMesaNaTela > 0 && FTemDadosNaTela)
+        preencher(mesa::TextosMesaNaTela(FDadosNaTela, Agora()), true);
+    AtualizarTemposDosCards();
+    ++FTiquesSemMudanca;
+}
+
+void TMapaMesasV2::LerQuadroEmSegundoPlano() {
+    if (!FLeitor)
+        FLeitor = new TLeitorQuadroV2(FDM.Conexao().parametros(), this);
+}
+
+void TMapaMesasV2::pedirAoLeitor() {
+    auto& q = FDM.QMesas;
+    bd::Parametros p;
+    for (const QString& n : q.ParamNames())
+        p.definir(n, q.ParamValue(n));
+    FLeitor->Ler(q.SQL(), p, [this](const TLeitorQuadroV2::TLeitura& r) {
+        shell::Protegido("TMapaMesasV2.Quadro", [&] { aoLer(r); }, false);
+    });
+}
+
+void TMapaMesasV2::aoLer(const TLeitorQuadroV2::TLeitura& r) {
+    if (!r.Ok) {
+        FAssinaturaQuadro.clear();
+        mostrarSemDados(true, r.SemConexao);
+        if (!FLeituraFalhou && Avisar)
+            Avisar(QStringLiteral("Não foi possível atualizar o mapa de mesas."), mesa::TTomAvisoV2::taErro);
+        FLeituraFalhou = true;
+        if (AposLeitura)
+            AposLeitura(false);
+        return;
+    }
+    FLeituraFalhou = false;
+    const bool mudou = FSemDados || !FDM.QMesas.Active() || r.Assinatura != FAssinaturaQuadro;
+    FAssinaturaQuadro = r.Assinatura;
+    if (!mudou)
+        semMudanca();
+    else {
+        try {
+            recarregarMudado(false);
+        } catch (const std::exception&) {
+            if (Avisar)
+                Avisar(QStringLiteral("Não foi possível atualizar o mapa de mesas."), mesa::TTomAvisoV2::taErro);
+        }
+    }
+    if (AposLeitura)
+        AposLeitura(mudou);
+}
+
+void TMapaMesasV2::recarregarMudado(bool AForcarConsumo) {
     TMovendoOMapa movendo(*this);
     lstMesas->GuardarRolagem();
     lstItens->GuardarRolagem();
@@ -595,8 +703,11 @@ void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
         lstMesas->RestaurarRolagem();
         if (!recarregou)
             lstItens->RestaurarRolagem();
+        // Rows that could not be read again are not shown as current.
+        mostrarSemDados(true);
         throw;
     }
+    mostrarSemDados(false);
     lstMesas->RestaurarRolagem();
     if (!recarregou)
         lstItens->RestaurarRolagem();

@@ -8,6 +8,7 @@
 #include "mesa/mesa_na_tela_v2.h"
 #include "mesa/quadro_principal_v2.h"
 #include "mesa_telas/cards_mesa_v2.h"
+#include "mesa_telas/leitor_quadro_v2.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QDateTime>
@@ -49,7 +50,22 @@ public:
     void IrParaMesa(int ACodMesa, bool AMarcarPassos = false);
     // The launch controls follow the table on screen (open and not locked).
     void AjustarCampoLancamento();
-    bool PodeLancarAgora() const { return FMesaNaTelaAberta && !FMesaNaTelaTravada; }
+    bool PodeLancarAgora() const { return FMesaNaTelaAberta && !FMesaNaTelaTravada && !FSemDados; }
+    // After a reading of the board failed and left its rows unread: no card
+    // and no table on screen, the map names the lost connection, until a
+    // reading succeeds again.
+    bool SemDados() const { return FSemDados; }
+    // ... because the link to the server is gone.
+    bool SemConexao() const { return FSemDados && FSemConexao; }
+    // What a command on the board answers meanwhile.
+    static QString TextoComandoSemDados();
+    // The periodic refresh (RecarregarMapa(false)) reads the board on a
+    // worker with its own connection and applies the answer when it comes;
+    // the forced reloads stay on this thread. The program's board turns it on.
+    void LerQuadroEmSegundoPlano();
+    TLeitorQuadroV2* Leitor() const { return FLeitor; }
+    // After each answer of the worker: whether the board changed (false on a failure too).
+    std::function<void(bool AMudou)> AposLeitura;
     void DefinirLimitesSemPedir(const TLimitesSemPedirV2& ALimites);
     const TLimitesSemPedirV2& LimitesSemPedir() const { return FLimites; }
 
@@ -117,6 +133,11 @@ private:
     // The cards' height from the rows shown: a long waiter's name wraps.
     void ajustarAlturaDosCards();
     void agendarTempos();
+    void mostrarSemDados(bool ASemDados, bool ASemConexao = false);
+    void semMudanca();
+    void recarregarMudado(bool AForcarConsumo);
+    void pedirAoLeitor();
+    void aoLer(const TLeitorQuadroV2::TLeitura& ALeitura);
 
     mesa::TDMRestauranteV2& FDM;
     controles::TPanelTituloC *ptMesas, *ptConsumo;
@@ -131,13 +152,16 @@ private:
     mesa::TFiltroMesasV2 FFiltro = mesa::TFiltroMesasV2::fmTodas;
     int FCodMesaNaTela = 0;
     QString FNomeMesaNaTela, FAssinaturaDoConsumo, FPill;
-    bool FMesaNaTelaAberta = false, FMesaNaTelaTravada = false, FRecarregando = false;
+    QString FTextoVazioMesas, FSubtextoVazioMesas;
+    bool FMesaNaTelaAberta = false, FMesaNaTelaTravada = false, FRecarregando = false, FSemDados = false, FSemConexao = false;
     int FCargasConsumo = 0, FMesaMarcada = 0, FTiquesSemMudanca = 0;
     QByteArray FAssinaturaQuadro;
     mesa::TDadosDaMesa FDadosNaTela;
     bool FTemDadosNaTela = false;
     QHash<qint64, TTempoSemPedirV2> FTemposNosCards;
     QTimer* FRelogioCards = nullptr;
+    TLeitorQuadroV2* FLeitor = nullptr;
+    bool FLeituraFalhou = false;
 };
 
 } // namespace mesalto::mesa_telas

@@ -31,6 +31,7 @@
 #include "shell/dm1.h"
 #include "shell/log.h"
 #include "shell/monitor_conexao.h"
+#include "plataforma/bd/erro.h"
 #include "shell/portao_encerramento.h"
 
 #include <QApplication>
@@ -143,6 +144,11 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     colMesas->setSpacing(0);
     FMapa = new TMapaMesasV2(FDM, pnAbaMesas);
     FMapa->Avisar = [this](const QString& t, mesa::TTomAvisoV2 tom) { Avisar(t, tom); };
+    FMapa->AposLeitura = [this](bool AMudou) {
+        if (AMudou || FMapa->SemDados() || FAgoraMs() - FBarraLidaEm >= IntervaloBarraStatusMs)
+            AtualizarBarraStatus();
+        atualizarPill();
+    };
     FMapa->PermitirLancarComConta = [] {
         return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Ligada(QStringLiteral("permitirlancaritensmesaconta"),
                                                                           false);
@@ -414,10 +420,15 @@ bool TFPrincipalRestV2::ExecutarTecla(int ATecla, Qt::KeyboardModifiers AModific
         busca->setFocus();
         return true;
     case C::ImprimirProducaoPendente:
-        FMapa->ImprimirProducaoPendente();
+        if (FMapa->SemDados())
+            Avisar(TMapaMesasV2::TextoComandoSemDados(), mesa::TTomAvisoV2::taErro);
+        else
+            FMapa->ImprimirProducaoPendente();
         return true;
     case C::LancarNaMesa:
-        if (FAcoes)
+        if (FMapa->SemDados())
+            Avisar(TMapaMesasV2::TextoComandoSemDados(), mesa::TTomAvisoV2::taErro);
+        else if (FAcoes)
             FAcoes->LancarNaMesa();
         return true;
     case C::Receber: acaoDaBarra(QStringLiteral("btReceber")); return true;
@@ -482,6 +493,11 @@ void TFPrincipalRestV2::acaoDaBarra(const QString& n) {
     }
     if (!FAcoes)
         return;
+    // The board's rows could not be read: nothing acts on what it showed before.
+    if (FMapa->SemDados()) {
+        Avisar(TMapaMesasV2::TextoComandoSemDados(), mesa::TTomAvisoV2::taErro);
+        return;
+    }
     if (n == QLatin1String("btAbrir"))
         FAcoes->AbrirMesa();
     else if (n == QLatin1String("btJuntar"))
@@ -603,6 +619,9 @@ void TFPrincipalRestV2::MostrarSugestoes(bool AMostrar) {
 void TFPrincipalRestV2::RecarregarMapa(bool AForcarConsumo) {
     const int semMudanca = FMapa->TiquesSemMudanca();
     FMapa->RecarregarMapa(AForcarConsumo);
+    // Read on the worker: the bar follows its answer (AposLeitura).
+    if (!AForcarConsumo && FMapa->Leitor())
+        return;
     // An unchanged board sends its one query: the bar (this workstation's
     // till, which the till screens refresh themselves) is read again when a
     // tick found the board changed, or once a minute; not after the
@@ -624,8 +643,11 @@ void TFPrincipalRestV2::LimparMesaSelecionada() {
 }
 
 void TFPrincipalRestV2::AtualizarBarraStatus() {
-    const QString semConexao = shell::TextoSemConexao();
-    if (semConexao.isEmpty()) {
+    QString semConexao = shell::TextoSemConexao();
+    // The board's worker found the link gone before the monitor did.
+    if (semConexao.isEmpty() && FMapa->SemConexao())
+        semConexao = QString::fromUtf8(bd::MensagemSemConexao);
+    if (semConexao.isEmpty() && !FMapa->SemDados()) {
         QString usuario, caixa, abertura, servidor;
         bool aberto = false;
         FBarraLidaEm = FAgoraMs();

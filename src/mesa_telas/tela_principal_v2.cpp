@@ -10,6 +10,7 @@
 #include "mesa_telas/dialogos_mesa_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/principal_rest_v2.h"
+#include "mesa_telas/mapa_mesas_v2.h"
 #include "shell/config_ini.h"
 #include "shell/login/login.h"
 #include "shell/principal_servicos.h"
@@ -109,6 +110,8 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
             s.janela = new TFPrincipalRestV2(s.dm);
             s.janela->setAttribute(Qt::WA_DeleteOnClose, false);
             s.janela->LigarAcoes(*s.controlador, s.funcoes, s.dialogos, s.comum);
+            // The board's periodic look never waits on the network on this thread.
+            s.janela->Mapa()->LerQuadroEmSegundoPlano();
             // The till's supervision screen of the shell when no "caixa" command is registered.
             s.janela->AbrirCaixa = [] {
                 if (shell::ServicosPrincipal().Caixa)

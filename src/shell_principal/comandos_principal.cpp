@@ -32,10 +32,34 @@ bool TComandosPrincipal::Disponivel(TComandoPrincipal c) const {
     return false;
 }
 
+bool ActuaNaMesa(TComandoPrincipal c) {
+    using C = TComandoPrincipal;
+    switch (c) {
+    case C::AbrirMesa:
+    case C::TransferirGeral:
+    case C::JuntarMesas:
+    case C::TransferirProduto:
+    case C::EnviarProducao:
+    case C::Conta:
+    case C::LancarProduto:
+    case C::CancelarItem: return true;
+    default: return false;
+    }
+}
+
+QString TextoMesasSemDados() {
+    return QStringLiteral("A lista das mesas não está atualizada: a última leitura falhou. "
+                          "Confira a conexão com o banco de dados e atualize a lista (Ctrl+A).");
+}
+
 bool TComandosPrincipal::Executar(TComandoPrincipal c) {
     using C = TComandoPrincipal;
     if (c == C::Nenhum || !Disponivel(c))
         return false;
+    if (ActuaNaMesa(c) && m_janela.MesaAtual().SemDados) {
+        aviso(TextoMesasSemDados());
+        return true;
+    }
     switch (c) {
     case C::PesquisaPreco: m_s.PesquisaPreco(); break;
     case C::AbrirMesa: abrirMesa(); break;

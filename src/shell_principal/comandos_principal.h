@@ -17,6 +17,8 @@ struct TMesaAtual {
     int CodPedido = 0;
     QString Status;
     bool FecharMesa = false;
+    // The board's last reading failed: no row of it is current.
+    bool SemDados = false;
 };
 
 struct TItemAtual {
@@ -45,6 +47,11 @@ public:
     // false when leaving this window ends the program.
     virtual bool DevolverAoQuadro() { return false; }
 };
+
+// The commands that act on the table the board has current, and what they
+// answer while the board could not be read.
+bool ActuaNaMesa(TComandoPrincipal comando);
+QString TextoMesasSemDados();
 
 class TComandosPrincipal {
 public:

@@ -653,8 +653,18 @@ void TFPrincipal::mesaMudou() {
     }
 }
 
+void TFPrincipal::mesaMudouSemDados() {
+    m_itens.Close();
+    m_garcom->clear();
+    m_numero->clear();
+    m_pessoas->clear();
+    for (auto* t : m_totais)
+        t->clear();
+}
+
 TMesaAtual TFPrincipal::MesaAtual() const {
     TMesaAtual r;
+    r.SemDados = m_semDados;
     if (!m_mesas.Active() || m_mesas.RecordCount() == 0)
         return r;
     r.CodMesa = int(m_mesas.FieldByName(QStringLiteral("codmesa")).AsInteger());
@@ -681,7 +691,18 @@ int TFPrincipal::QuantidadeItensLista() const { return m_itens.Active() ? m_iten
 void TFPrincipal::SelecionaMesa(int codmesa, bool posicionaNoEdit) {
     m_mesas.DisableControls();
     m_mesas.Close();
-    m_mesas.Open();
+    try {
+        m_mesas.Open();
+    } catch (...) {
+        // The board could not be read again: its former rows are not shown
+        // as current (the status line names the lost connection).
+        m_mesas.EnableControls();
+        m_semDados = true;
+        m_quadro->DefinirPaineis({});
+        mesaMudouSemDados();
+        throw;
+    }
+    m_semDados = false;
     ++m_consultas;
     m_mesas.SetIndexFieldNames(OrdemListaMesa(m_cmd.Config.MesaAbertaPrimeiro));
     m_mesas.Locate(QStringLiteral("codmesa"), codmesa);

@@ -115,6 +115,7 @@ private:
     void lerQuadro();
     void aplicarColunas();
     void mesaMudou();
+    void mesaMudouSemDados();
     void lancarDaLista(bool voltarAoEdit);
     void localizarPorNome(const QString& texto);
     QPushButton* botao(const QString& nome, const QString& legenda, TComandoPrincipal cmd);
@@ -128,6 +129,7 @@ private:
     QString m_tituloBase;
     bool m_preparado = false;
     bool m_lendo = false;
+    bool m_semDados = false;
     int m_consultas = 0;
 
     QGroupBox* m_gbMesas = nullptr;

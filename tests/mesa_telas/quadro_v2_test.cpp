@@ -1,5 +1,6 @@
 // The V2 board's dialogs, cards, action bar and menus, and the launch from
 // its search box, on the dining-room fixture.
+#include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/combo.h"
 #include "controles/cards/edit.h"
@@ -33,6 +34,7 @@
 #include "suporte/banco_teste.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -855,6 +857,147 @@ TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
                                    "join mesa m on m.codpedido = pp.codpedido where m.codmesa = 1")),
               QStringLiteral("0"));
     EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Produção pendente enviada."));
+}
+
+// The board's connection killed by the server and no new session admitted:
+// the refresh fails, the map shows no former row as current but names the
+// lost connection, and a command on the former selection says what to do
+// instead of acting; once the server admits sessions again a refresh brings
+// the tables back.
+TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
+    escolherMesa(3);
+    ASSERT_EQ(w->CodMesaNaTela(), 3);
+    ASSERT_GT(w->Mapa()->ListaMesas()->Quantidade(), 0);
+    ASSERT_GT(dm->QItens.RecordCount(), 0);
+    // Another session, on the server's own database (the board's can then refuse sessions).
+    bd::ParametrosConexao p = banco().parametros();
+    const QString base = p.banco;
+    p.banco = QStringLiteral("postgres");
+    auto outra = std::make_unique<bd::Conexao>(p);
+    const int pid = conn().executar(QStringLiteral("select pg_backend_pid()::int")).unicoValor().toInt();
+    outra->executar(QStringLiteral("alter database \"%1\" allow_connections false").arg(base));
+    struct Reabrir {
+        bd::Conexao& c;
+        QString base;
+        ~Reabrir() { c.executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base)); }
+    } reabrir{*outra, base};
+    outra->executar(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+
+    auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(*w);
+    EXPECT_ANY_THROW(paginas.RecarregarMapa(false));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->Mapa()->SemDados());
+    EXPECT_EQ(w->Mapa()->ListaMesas()->Quantidade(), 0);
+    EXPECT_EQ(w->Mapa()->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
+    EXPECT_EQ(w->CodMesaNaTela(), 0);
+    EXPECT_FALSE(dm->QItens.Active());
+    EXPECT_FALSE(w->Mapa()->BuscaProduto()->isEnabled());
+    // No former figure either: the counters and the consumption header are empty.
+    EXPECT_EQ(w->Mapa()->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->text(), QStringLiteral("Todas  0"));
+    EXPECT_EQ(w->Mapa()->PainelConsumo()->Info(), QString());
+    teste::Retratar(w.get(), QStringLiteral("quadro_v2_sem_conexao"));
+
+    // Keys and buttons of the table commands answer with what to do.
+    const QString esperado = TMapaMesasV2::TextoComandoSemDados();
+    const int lancamentosAntes = log.size();
+    for (int tecla : {Qt::Key_F8, Qt::Key_F11, Qt::Key_F4, Qt::Key_F9, Qt::Key_F7}) {
+        w->ExecutarTecla(tecla);
+        EXPECT_EQ(w->UltimoAviso(), esperado) << tecla;
+    }
+    EXPECT_EQ(log.size(), lancamentosAntes) << log.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(esperado.contains(QStringLiteral("clique em Atualizar")));
+
+    // The server admits sessions again: the refresh brings the board back.
+    outra->executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base));
+    for (int i = 0; i < 3 && w->Mapa()->SemDados(); ++i) {
+        try {
+            paginas.RecarregarMapa(true);
+        } catch (const std::exception&) {
+        }
+    }
+    EXPECT_FALSE(w->Mapa()->SemDados());
+    EXPECT_GT(w->Mapa()->ListaMesas()->Quantidade(), 0);
+    EXPECT_NE(w->Mapa()->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
+}
+
+// The periodic look at the board runs on a worker with its own connection: a
+// lock held on the tables keeps the worker waiting while the GUI thread goes
+// on (a timer of its own keeps ticking) and the change shows when the lock
+// goes; with the server gone the board says "Sem conexão" and the GUI thread
+// never waited for it.
+TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
+    auto* mapa = w->Mapa();
+    mapa->LerQuadroEmSegundoPlano();
+    ASSERT_NE(mapa->Leitor(), nullptr);
+    auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(*w);
+    bd::ParametrosConexao p = banco().parametros();
+    const QString base = p.banco;
+    auto segura = banco().novaConexao();
+    p.banco = QStringLiteral("postgres");
+    bd::Conexao servidor(p);
+    struct Reabrir {
+        bd::Conexao& c;
+        QString base;
+        ~Reabrir() { c.executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base)); }
+    } reabrir{servidor, base};
+
+    int tiques = 0;
+    QTimer relogio;
+    relogio.setInterval(20);
+    QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+    relogio.start();
+
+    conn().executar(QStringLiteral("update mesa set nome = 'VARANDA' where codmesa = 1"));
+    segura->executar(QStringLiteral("begin"));
+    segura->executar(QStringLiteral("lock table mesa in access exclusive mode"));
+    QElapsedTimer decorrido;
+    decorrido.start();
+    paginas.RecarregarMapa(false);
+    EXPECT_LT(decorrido.elapsed(), 1000);
+    EXPECT_TRUE(mapa->Leitor()->Lendo());
+    // A second tick while the first reading is out sends nothing more.
+    paginas.RecarregarMapa(false);
+    QTest::qWait(400);
+    EXPECT_GE(tiques, 5);
+    EXPECT_TRUE(mapa->Leitor()->Lendo());
+    ASSERT_TRUE(dm->QMesas.Locate(QStringLiteral("codmesa"), 1));
+    EXPECT_NE(dm->QMesas.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("VARANDA"));
+    segura->executar(QStringLiteral("rollback"));
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    ASSERT_TRUE(dm->QMesas.Locate(QStringLiteral("codmesa"), 1));
+    EXPECT_EQ(dm->QMesas.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("VARANDA"));
+    EXPECT_FALSE(mapa->SemDados());
+    // An unchanged board: the answer moves only the times on.
+    const int semMudanca = mapa->TiquesSemMudanca();
+    paginas.RecarregarMapa(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    EXPECT_EQ(mapa->TiquesSemMudanca(), semMudanca + 1);
+
+    // The server drops every session of the board's database and admits none.
+    segura.reset();
+    servidor.executar(QStringLiteral("alter database \"%1\" allow_connections false").arg(base));
+    servidor.executar(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity "
+                                     "where datname = '%1' and pid <> pg_backend_pid()").arg(base));
+    decorrido.restart();
+    paginas.RecarregarMapa(false);
+    EXPECT_LT(decorrido.elapsed(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(mapa->SemDados(), 15000);
+    EXPECT_TRUE(mapa->SemConexao());
+    EXPECT_EQ(mapa->ListaMesas()->Quantidade(), 0);
+    EXPECT_EQ(mapa->ListaMesas()->TextoVazio(), QStringLiteral("Sem conexão com o banco de dados"));
+    EXPECT_EQ(w->Barra()->ItemDaChave(QStringLiteral("servidor"))->Texto(),
+              QStringLiteral("Sem conexão com o banco de dados"));
+    EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Não foi possível atualizar o mapa de mesas."));
+
+    // Sessions admitted again: the next looks bring the tables back (the
+    // board's own connection comes back at its first statement after).
+    servidor.executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base));
+    for (int i = 0; i < 3 && mapa->SemDados(); ++i) {
+        paginas.RecarregarMapa(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 15000);
+    }
+    EXPECT_FALSE(mapa->SemDados());
+    EXPECT_GT(mapa->ListaMesas()->Quantidade(), 0);
 }
 
 // A map with no table to show says so.

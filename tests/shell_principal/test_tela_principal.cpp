@@ -222,3 +222,55 @@ TEST_F(TelaPrincipal, ModoComandaEOcultarGarcom) {
     EXPECT_TRUE(w.isVisible());
     mesalto::teste::RetratarVerificado(w.Quadro(), QStringLiteral("shell"), QStringLiteral("principal_comanda_quadro"));
 }
+
+// The window's connection killed by the server and no new session admitted:
+// the refresh fails, the board and the items of the former table go away,
+// and the commands on the table say what to do instead of acting; once the
+// server admits sessions again a refresh brings the board back.
+TEST_F(TelaPrincipal, QuadroSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
+    TServicosPrincipal s;
+    instalar(s);
+    TFPrincipal w(conn(), s);
+    w.LerCaixa = [] { return TCaixaLegenda{}; };
+    w.PortaoFechamento = [] { return true; };
+    w.resize(1280, 760);
+    w.show();
+    QApplication::processEvents();
+    w.SelecionaMesa(2, false);
+    ASSERT_EQ(w.QuantidadeItensLista(), 40);
+
+    bd::ParametrosConexao p = banco().parametros();
+    const QString base = p.banco;
+    p.banco = QStringLiteral("postgres");
+    bd::Conexao outra(p);
+    const int pid = conn().executar("select pg_backend_pid()::int").unicoValor().toInt();
+    outra.executar(QStringLiteral("alter database \"%1\" allow_connections false").arg(base));
+    struct Reabrir {
+        bd::Conexao& c;
+        QString base;
+        ~Reabrir() { c.executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base)); }
+    } reabrir{outra, base};
+    outra.executar(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+
+    EXPECT_ANY_THROW(w.AtualizaMesas());
+    EXPECT_TRUE(w.Quadro()->Paineis().empty());
+    EXPECT_EQ(w.QuantidadeItensLista(), 0);
+    EXPECT_EQ(w.TextoTotal(2), QString());
+    EXPECT_TRUE(w.MesaAtual().SemDados);
+    for (const char* b : {"btnConta", "btnCancelar", "btnAbrir"}) {
+        chamadas.clear();
+        w.Botao(b)->click();
+        EXPECT_TRUE(chamadas.isEmpty()) << b << ": " << chamadas.join(' ').toStdString();
+        EXPECT_EQ(fake.Ultimo(), TextoMesasSemDados()) << b;
+    }
+
+    outra.executar(QStringLiteral("alter database \"%1\" allow_connections true").arg(base));
+    for (int i = 0; i < 3 && w.MesaAtual().SemDados; ++i) {
+        try {
+            w.AtualizaMesas();
+        } catch (const std::exception&) {
+        }
+    }
+    EXPECT_FALSE(w.MesaAtual().SemDados);
+    EXPECT_EQ(w.Quadro()->Paineis().size(), 200u);
+}
