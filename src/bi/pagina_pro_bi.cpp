@@ -63,7 +63,8 @@ TBadgeBI TPaginaPromocoesBI::BadgeDoLucro(double lucro, double faturamento, doub
         return TMolduraBI::MostrarPercentual(0, TCorBI::TextoMuted, 2);
     const double margem = lucro / faturamento * 100;
     return TMolduraBI::MostrarPercentual(
-        margem, Arredondar2AfastandoZero(margemLoja) > Arredondar2AfastandoZero(margem) ? TCorBI::Alerta : TCorBI::Sucesso, 2);
+        margem, ParaCentavos(Currency::deDouble(margemLoja), TRegraCentavos::AfastandoZero) >
+                    ParaCentavos(Currency::deDouble(margem), TRegraCentavos::AfastandoZero) ? TCorBI::Alerta : TCorBI::Sucesso, 2);
 }
 
 QString TPaginaPromocoesBI::CampoDetalheDosItens(const TMolduraBI& m) {

@@ -153,6 +153,7 @@ QSize TFBIV2::minimumSizeHint() const {
         .expandedTo(minimumSize());
 }
 
+// The layouts place the controls, so of a control's design box (TCaixaNaLargura) only its sizes are kept.
 void TFBIV2::guardarCaixas() {
     m_caixasLayout.clear();
     m_caixasWidget.clear();
@@ -201,6 +202,7 @@ void TFBIV2::aplicarCaixas() {
     larguraDoFiltro();
 }
 
+// Each grid's design widths (TLargurasDaGrade).
 void TFBIV2::guardarLargurasDasGrades() {
     m_larguras.clear();
     for (TDBGridCv2* g : findChildren<TDBGridCv2*>()) {

@@ -794,9 +794,11 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
                                   "contarelacionada, codcentrocusto, codbanco, codcontabanco, codplanocontaambos, "
                                   "influenciarelatoriogerencial, influenciarelatoriocaixa, codplanocontaestorno, "
                                   "tipodinheiro from planoconta order by codplanoconta")),
+        // The data module of the chart of accounts (TDMPlano_de_Contas) is this declaration.
         janelas(QStringLiteral("plano"), QStringLiteral("Pesquisa Plano de Contas"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroPlano_de_Contas(*this, m, p); }));
 
+    // The bank data modules (TDMBanco_Conta, TDMListaBancos) are this declaration.
     auto banco = declaracao(QStringLiteral("Banco"), QStringLiteral("banco"), QStringLiteral("codbanco"),
                             QStringLiteral("nomebanco"),
                             QStringLiteral("select b.codbanco, b.nomebanco, b.agencia, b.telefone, b.endereco, b.bairro, b.numero, "
@@ -817,6 +819,7 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
                                   "order by codcidade")),
         janelas(QStringLiteral("cidade"), QStringLiteral("Pesquisa Cidade"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroCidade(*this, m, p); }));
+    // The payment method data module (TDMForma_Pagamento) is this declaration.
     m_forma = std::make_unique<cadastro::ModuloCadastro>(
         c,
         declaracao(QStringLiteral("Forma de Pagamento"), QStringLiteral("formapagamento"), QStringLiteral("codformapagamento"),

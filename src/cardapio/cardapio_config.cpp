@@ -198,18 +198,18 @@ void MenuConfigModel::DefinirProdutoAparece(bool v)
 
 void MenuConfigModel::RecalcularContadores()
 {
-    struct Contagem {
+    struct TContagem {
         int Total = 0, Op = 0, Cli = 0;
     };
-    QHash<int, Contagem> k;
+    QHash<int, TContagem> k;
     for (const auto& p : FProdutos) {
-        Contagem& c = k[p.CodGrupo];
+        TContagem& c = k[p.CodGrupo];
         ++c.Total;
         c.Op += p.ExibirOp ? 1 : 0;
         c.Cli += p.ExibirCli ? 1 : 0;
     }
     for (auto& g : FGrupos) {
-        const Contagem c = k.value(g.CodGrupo);
+        const TContagem c = k.value(g.CodGrupo);
         g.Prods = c.Total;
         g.VisOp = c.Op;
         g.VisCli = c.Cli;

@@ -230,6 +230,7 @@ TFConfiguracaoCardapio::~TFConfiguracaoCardapio()
     DesplugarCache(&cacheFotoProduto, this);
 }
 
+// The entry object that opened the form (TConfiguracaoCardapioApp).
 bool TFConfiguracaoCardapio::Executar(cardapio::TPublicoCardapioC publico)
 {
     auto* c = shell::ConexaoDMConexao();

@@ -292,6 +292,7 @@ void TFWizardTiposTamanhos::criarPaginas()
     pcEtapas->addWidget(p3);
 }
 
+// The entry object that opened the wizard (TWizardTiposTamanhos).
 bool TFWizardTiposTamanhos::Executar(int CodProduto)
 {
     auto* c = shell::ConexaoDMConexao();

@@ -81,7 +81,7 @@ bool LerNumeroDigitado(const QString& Texto, double& Valor) {
 }
 
 Currency TotalDoItem(double Quantidade, Currency Unitario) {
-    return Currency::deDouble(Arredondar2AfastandoZero(Quantidade * Unitario.paraDouble()));
+    return TotalDaLinha(Quantidade, Unitario, TRegraCentavos::AfastandoZero);
 }
 
 // ---------------------------------------------------------------- keyboard form
@@ -329,7 +329,7 @@ bool TRegrasEntrega::DefinirTotal(const QString& Texto, QString& Mensagem) {
         Mensagem = QStringLiteral("Valor total inválido. Digite um valor em reais.");
         return false;
     }
-    Total = Currency::deDouble(Arredondar2AfastandoZero(v));
+    Total = ParaCentavos(Currency::deDouble(v), TRegraCentavos::AfastandoZero);
     // Without a quantity the unit price stays: there is nothing to divide by.
     if (Qtde > 0)
         Unit = Currency::deDouble(Total.paraDouble() / Qtde);
@@ -475,7 +475,7 @@ bool GravarTaxaEntrega(TDMEntrega& DM, const QString& Texto, QString& Mensagem) 
         return true;
     bd::Transacao t(DM.Conexao());
     DM.Conexao().executar(QStringLiteral("update entrega set taxaentrega = :t where codentrega = :e"),
-                          {{QStringLiteral("t"), QVariant::fromValue(Currency::deDouble(Arredondar2AfastandoZero(v)))},
+                          {{QStringLiteral("t"), QVariant::fromValue(ParaCentavos(Currency::deDouble(v), TRegraCentavos::AfastandoZero))},
                            {QStringLiteral("e"), DM.CodEntrega()}});
     DM.AtualizarTotaisEntrega();
     t.confirmar();

@@ -89,8 +89,7 @@ bool TImportacaoEntregaClassica::Importar(QString& Recusa) {
         return false;
     }
     for (const auto& l : linhas) {
-        const Currency total =
-            Currency::deDouble(Arredondar2AfastandoZero((l.preco * Currency::deDouble(l.qtd)).paraDouble()));
+        const Currency total = TotalDaLinha(l.qtd, l.preco, TRegraCentavos::AfastandoZero);
         const int seq = c.executar(QStringLiteral("insert into produtoentrega (codproduto, quantidade, valorunitario, "
                                                   "observacoes, codentrega, valortotal, impressao, datahorainsercao) "
                                                   "values (:p, :q, :u, :o, :e, :t, '1', now()) returning sequencia"),

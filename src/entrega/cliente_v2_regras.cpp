@@ -1,4 +1,6 @@
 #include "entrega/cliente_v2_regras.h"
+
+#include "crm/telefone.h"
 #include "entrega/bairro_regras.h"
 
 #include "plataforma/bd/conexao.h"
@@ -129,6 +131,23 @@ QString BairroParaGravar(const QVector<TBairroCadastrado>& Cadastrados, const QS
             if (b.Chave == chave)
                 return b.Nome.left(TamanhoBairroCliente);
     return nome;
+}
+
+TValidacaoClienteV2 ValidarBairroClienteV2(const QVector<TBairroCadastrado>& Cadastrados, const QString& Bairro) {
+    const QString chave = ChaveBairro(NormalizarEspacosBairro(Bairro));
+    if (chave.isEmpty() || Cadastrados.isEmpty())
+        return {};
+    for (const auto& b : Cadastrados)
+        if (b.Chave == chave)
+            return {};
+    return {TCampoClienteV2::ccBairro,
+            QStringLiteral("O bairro \"%1\" não está cadastrado: escolha um bairro da lista.").arg(Bairro.trimmed())};
+}
+
+bool EhNumeroCelular(const QString& Numero) {
+    const QString d = crm::DigitosNacionais(Numero);
+    const QString local = d.size() > 9 ? d.mid(2) : d;
+    return crm::ClassificarNumeroLocal(local) == crm::TTipoTelefoneCrm::tfCelular;
 }
 
 QVector<TBairroCadastrado> SugestoesBairroCliente(const QVector<TBairroCadastrado>& Cadastrados, const QString& Texto) {

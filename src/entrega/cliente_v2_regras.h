@@ -43,7 +43,7 @@ struct TClienteV2 {
 };
 std::optional<TClienteV2> LerClienteV2(bd::Conexao& c, int CodCliente);
 
-enum class TCampoClienteV2 { ccNenhum, ccNome, ccTelefone };
+enum class TCampoClienteV2 { ccNenhum, ccNome, ccTelefone, ccBairro };
 struct TValidacaoClienteV2 {
     TCampoClienteV2 Campo = TCampoClienteV2::ccNenhum;
     QString Mensagem;
@@ -53,6 +53,11 @@ TValidacaoClienteV2 ValidarClienteV2(const TClienteV2& Cliente);
 // The neighbourhood written: blanks normalised, or the registered name (41
 // characters at most) when its key is registered.
 QString BairroParaGravar(const QVector<TBairroCadastrado>& Cadastrados, const QString& Bairro);
+// Where neighbourhoods are registered, a customer's one is one of them (its
+// fee depends on it): a blank one passes, another gives the message.
+TValidacaoClienteV2 ValidarBairroClienteV2(const QVector<TBairroCadastrado>& Cadastrados, const QString& Bairro);
+// A Brazilian mobile number (with or without area code and country code).
+bool EhNumeroCelular(const QString& Numero);
 // Neighbourhoods whose key contains the key of the typed text.
 QVector<TBairroCadastrado> SugestoesBairroCliente(const QVector<TBairroCadastrado>& Cadastrados, const QString& Texto);
 // Inserts (CodCliente 0) or updates; the code saved. Throws ErroBairro

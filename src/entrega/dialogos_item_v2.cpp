@@ -39,6 +39,20 @@ QString TRegrasOpcoesItemV2::TextoConfirmar() const {
     return FQuantidade == 1 ? QStringLiteral("Confirmar 1 opção") : QStringLiteral("Confirmar %1 opções").arg(FQuantidade);
 }
 
+bool TRegrasOpcoesItemV2::EnterNaLista(int AIndiceFoco, QString& AAviso) {
+    AAviso.clear();
+    if (FOpcoes.isEmpty())
+        return true;
+    if (FMarcados.size() < FQuantidade && AIndiceFoco >= 0 && AIndiceFoco < FOpcoes.size()
+        && !Marcado(FOpcoes[AIndiceFoco].first))
+        FMarcados.append(FOpcoes[AIndiceFoco].first);
+    if (FMarcados.size() >= FQuantidade)
+        return true;
+    AAviso = FQuantidade == 1 ? QStringLiteral("Escolha 1 opção para continuar.")
+                              : QStringLiteral("Escolha %1 opções para continuar.").arg(FQuantidade);
+    return false;
+}
+
 QVector<mesa::TOpcaoItemRestV2> TRegrasOpcoesItemV2::Resultado() const {
     QVector<mesa::TOpcaoItemRestV2> r;
     for (int cod : FMarcados) {

@@ -41,6 +41,11 @@ public:
     QString Contador() const;
     int CorContador() const;
     QString TextoConfirmar() const;
+    // Enter on the list: the focused option is ticked when the count is not
+    // reached; true when the count is then reached (or the group has no
+    // options), so Enter never skips an option the item asks for. Else
+    // AAviso says what is missing.
+    bool EnterNaLista(int AIndiceFoco, QString& AAviso);
     // One record per marked option, in marking order.
     QVector<mesa::TOpcaoItemRestV2> Resultado() const;
 

@@ -80,7 +80,7 @@ QString SqlCamposEntrega() {
                "coalesce(e.taxatotalgeral, e.totalprodutos, 0)::numeric(15,2) as valor_total, "
                "coalesce(e.taxaentrega, 0)::numeric(15,2) as taxa_entrega, "
                "coalesce(nullif(trim(p.pagamento), ''), (select string_agg(trim(pp.descformapgto), ' + ' "
-               "order by pp.codpagamentoparcial) from pagamentoparcial pp where pp.codentrega = e.codentrega "
+               "order by pp.sequencia, pp.codpagamentoparcial) from pagamentoparcial pp where pp.codentrega = e.codentrega "
                "and not coalesce(pp.cancelado, false) and nullif(trim(pp.descformapgto), '') is not null), "
                "'')::varchar(120) as pagamento, "
                "coalesce(upper(p.plataforma), 'VIANOR')::varchar(30) as plataforma, "

@@ -166,27 +166,33 @@ bool GravarEntrega(TDMEntrega& DM, bool UsarPagamentoV2) {
         guiaEntrega(DM, cod);
         guiaProducao(DM, cod, false, false);
     }
-    if (!alteracaoV2) {
+    // The automatic close and the dashboard snapshot in one transaction: the
+    // snapshot is staged with the change it reports.
+    bool preparou = false;
+    {
+        bd::Transacao t(c);
+        travarEntrega(c, cod);
         const QString tipo = ler(c, cod).tipo;
-        const bool automatico = (tipo == QLatin1String("BALCAO") && ligada(c, "configuracao", "fechamentoautomaticobalcao")) ||
-                                (tipo == QLatin1String("ENTREGA") && ligada(c, "configuracao2", "fechamentoautomaticoentrega"));
+        const bool automatico =
+            !alteracaoV2 && ((tipo == QLatin1String("BALCAO") && ligada(c, "configuracao", "fechamentoautomaticobalcao")) ||
+                             (tipo == QLatin1String("ENTREGA") && ligada(c, "configuracao2", "fechamentoautomaticoentrega")));
         if (automatico) {
-            bd::Transacao t(c);
-            travarEntrega(c, cod);
             if (DM.Portas.AtribuirCaixaEntrega)
                 DM.Portas.AtribuirCaixaEntrega(cod);
             gravarFechada(c, cod);
             c.executar(QStringLiteral("update entrega set etapa = 'FINALIZADO', datahoraetapa = :agora "
                                       "where codentrega = :e"),
                        {{QStringLiteral("agora"), Relogio::agora()}, {QStringLiteral("e"), cod}});
-            t.confirmar();
         }
+        const QString status = ler(c, cod).status.toUpper();
+        preparou = DM.Notificar(cod, status == QLatin1String("CANCELADA") ? QStringLiteral("CANCELAMENTO")
+                                     : status == QLatin1String("FECHADA") ? QStringLiteral("FINALIZACAO")
+                                                                          : QStringLiteral("LANCAMENTO"));
+        t.confirmar();
     }
     DM.RelocalizarLista();
-    const QString status = ler(c, cod).status.toUpper();
-    DM.Notificar(cod, status == QLatin1String("CANCELADA") ? QStringLiteral("CANCELAMENTO")
-                      : status == QLatin1String("FECHADA") ? QStringLiteral("FINALIZACAO")
-                                                           : QStringLiteral("LANCAMENTO"));
+    if (preparou)
+        DM.DashboardConfirmado();
     DM.EmAlteracao = false;
     return true;
 }

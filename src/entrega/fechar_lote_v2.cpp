@@ -11,7 +11,7 @@ namespace mesalto::entrega {
 
 namespace {
 
-Currency r2(Currency v) { return Currency::deDouble(Arredondar2AfastandoZero(v.paraDouble())); }
+Currency r2(Currency v) { return ParaCentavos(v, TRegraCentavos::AfastandoZero); }
 
 } // namespace
 

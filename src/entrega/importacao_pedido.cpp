@@ -129,6 +129,7 @@ QString FormatarDocumentoCliente(const QString& Documento) {
     return !d.isEmpty() && CPFCNPJValido(d) ? FormatarCPFCNPJ(d) : QString();
 }
 
+// The marketplace customer links (TController_IntegracaoDeliveryCliente) are this routine.
 int ResolverClienteDoPedido(bd::Conexao& c, const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido) {
     static const TPedidoDeliveryCliente semCliente;
     static const TPedidoDeliveryEndereco semEndereco;

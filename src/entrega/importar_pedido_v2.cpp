@@ -177,7 +177,7 @@ bool TImportarPedidoV2::Copiar(int ACodOrigem, QString& ARecusa) {
         if (principal) {
             if (!l.complementos) {
                 unit = l.preco;
-                total = Currency::deDouble(Arredondar2AfastandoZero((l.preco * Currency::deDouble(l.qtd)).paraDouble()));
+                total = TotalDaLinha(l.qtd, l.preco, TRegraCentavos::AfastandoZero);
             }
         } else {
             if (!novas.contains(l.seqpai))

@@ -89,9 +89,9 @@ QString lancarAcrescimos(TDMEntrega& DM, int SequenciaPrincipal, const QVector<T
     for (const auto& a : Escolhas) {
         if (a.Quantidade <= 0)
             continue;
-        const Currency p = Currency::deDouble(Arredondar2AfastandoZero(a.Preco.paraDouble()));
+        const Currency p = ParaCentavos(a.Preco, TRegraCentavos::AfastandoZero);
         const Currency unitario = p > Currency() ? p : Currency();
-        const Currency total = p > Currency() ? Currency::deDouble(a.Quantidade) * p : Currency();
+        const Currency total = p > Currency() ? TotalDaLinha(a.Quantidade, p, TRegraCentavos::AfastandoZero) : Currency();
         const QString rotulo = rotuloAcrescimo(a);
         if (quebrar)
             bloco += QStringLiteral("        ") + rotulo + QuebraLinha;
@@ -315,7 +315,7 @@ bool AlterarProdutoEntrega(TDMEntrega& DM, int Sequencia, double Quantidade, con
         return false;
     if (qFuzzyCompare(1 + r.valor(0, 0).toDouble(), 1 + Quantidade) && r.valor(0, 1).toString() == Observacoes)
         return false;
-    const Currency total = Currency::deDouble(Quantidade) * moeda(r, 0, 2);
+    const Currency total = TotalDaLinha(Quantidade, moeda(r, 0, 2), TRegraCentavos::AfastandoZero);
     const bool outraQuantidade = !qFuzzyCompare(1 + r.valor(0, 0).toDouble(), 1 + Quantidade);
     {
         bd::Transacao t(c);

@@ -1,5 +1,7 @@
 #include "entrega/lancamento_entrega_v2.h"
 
+#include "plataforma/nucleo/arredondamento.h"
+
 #include "domain/venda/estruturado.h"
 #include "entrega/avisos_dialogos_v2.h"
 #include "entrega/fechamento_entrega.h"
@@ -106,7 +108,12 @@ int NovoPedidoEntregaV2(TDMEntrega& DM, const QString& ATipo, bool AFicha) {
         if (cod > 0) {
             try {
                 TTaxaDoBairro taxa;
-                AplicarTaxaDoBairroEntrega(&DM, taxa);
+                // A neighbourhood with no fee registered is said, never
+                // priced at the default fee without a word.
+                if (AplicarTaxaDoBairroEntrega(&DM, taxa) && !TaxaDoBairroTemCadastro(taxa))
+                    mesa::InformarV2(QStringLiteral("Taxa do bairro"), DescreverTaxaDoBairro(taxa) + QLatin1Char('.'),
+                                     QStringLiteral("Confira o bairro do cliente: com um bairro cadastrado, "
+                                                    "\"Trocar cliente\" (F4) refaz a taxa."));
             } catch (const std::exception& e) {
                 mesa::InformarV2(QStringLiteral("Taxa do bairro"), QStringLiteral("O pedido ficou com a taxa padrão."),
                                  QString::fromUtf8(e.what()));
@@ -190,6 +197,8 @@ void TRegrasLancamentoEntregaV2::MostrarCabecalho() {
     if (balcao) {
         h.Tipo = h.Ficha ? QStringLiteral("BALCÃO · FICHA") : QStringLiteral("BALCÃO");
         h.CorTipo = CorTipoBalcao;
+        h.RotuloObservacao = QStringLiteral("Observação do pedido");
+        h.TaxaVisivel = false;
     } else {
         h.Tipo = QStringLiteral("ENTREGA");
         h.CorTipo = CorTipoEntrega;
@@ -360,16 +369,16 @@ bool TRegrasLancamentoEntregaV2::SelecionarProduto(int ACodProduto, const QStrin
 
 void TRegrasLancamentoEntregaV2::MudouQuantidade(double AValor) {
     FQuantidade = AValor;
-    FTotal = FUnitario * Currency::deDouble(FQuantidade);
+    FTotal = TotalDaLinha(FQuantidade, FUnitario, TRegraCentavos::AfastandoZero);
 }
 
 void TRegrasLancamentoEntregaV2::MudouUnitario(Currency AValor) {
     FUnitario = AValor;
-    FTotal = FUnitario * Currency::deDouble(FQuantidade);
+    FTotal = TotalDaLinha(FQuantidade, FUnitario, TRegraCentavos::AfastandoZero);
 }
 
 void TRegrasLancamentoEntregaV2::MudouTotal(Currency AValor) {
-    FTotal = AValor;
+    FTotal = ParaCentavos(AValor, TRegraCentavos::AfastandoZero);
     if (FQuantidade > 0)
         FUnitario = FTotal / Currency::deDouble(FQuantidade);
 }
@@ -626,7 +635,8 @@ void TRegrasLancamentoEntregaV2::TrocarCliente() {
     }
     MostrarCabecalho();
     if (aplicou)
-        aviso(DescreverTaxaDoBairro(taxa), mesa::TTomAvisoV2::taNormal);
+        aviso(DescreverTaxaDoBairro(taxa),
+              TaxaDoBairroTemCadastro(taxa) ? mesa::TTomAvisoV2::taNormal : mesa::TTomAvisoV2::taAlerta);
 }
 
 void TRegrasLancamentoEntregaV2::Repetir() {

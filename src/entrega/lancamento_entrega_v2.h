@@ -47,6 +47,9 @@ struct TCabecalhoEntregaV2 {
     QString Titulo, Numero, RotuloNumero, Cliente, Fone, Endereco, Tipo, Abertura;
     int CorTipo = 0;
     bool NumeroEditavel = false, RepetirVisivel = false, Preco2Visivel = false, Preco2 = false, Ficha = false;
+    // A counter order has no delivery: its note is the order's and it has no fee line.
+    QString RotuloObservacao = QStringLiteral("Observação da entrega");
+    bool TaxaVisivel = true;
 };
 
 struct TTotaisEntregaV2 {

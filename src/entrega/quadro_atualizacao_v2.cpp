@@ -1,5 +1,7 @@
 #include "entrega/quadro_atualizacao_v2.h"
 
+#include "shell/log.h"
+
 #include <exception>
 
 namespace mesalto::entrega {
@@ -23,8 +25,11 @@ bool TAtualizacaoQuadroV2::Atualizar(bool AForcar, bool AComAguarde) {
     } catch (const std::exception&) {
         assinatura.clear();
     }
-    if (!AForcar && !assinatura.isEmpty() && assinatura == FAssinatura)
+    shell::MarcarLogDesempenho(QStringLiteral("assinatura do quadro"));
+    if (!AForcar && !assinatura.isEmpty() && assinatura == FAssinatura) {
+        shell::MarcarLogDesempenho(QStringLiteral("nada mudou: o quadro fica como esta"));
         return false;
+    }
     if (AComAguarde && MostrarAguarde)
         MostrarAguarde(QStringLiteral("Abrindo o delivery…"), QStringLiteral("carregando os pedidos"));
     bool ok = false;
@@ -35,6 +40,7 @@ bool TAtualizacaoQuadroV2::Atualizar(bool AForcar, bool AComAguarde) {
         } catch (const std::exception&) {
             // the summary shows its own "não carregou"
         }
+        shell::MarcarLogDesempenho(QStringLiteral("resumo do dia"));
         ok = recarregar();
     } catch (...) {
         if (AComAguarde && EsconderAguarde)
@@ -43,6 +49,10 @@ bool TAtualizacaoQuadroV2::Atualizar(bool AForcar, bool AComAguarde) {
     }
     if (AComAguarde && EsconderAguarde)
         EsconderAguarde();
+    if (Pintar && shell::LogDesempenhoAtivo()) {
+        Pintar();
+        shell::MarcarLogDesempenho(QStringLiteral("pintou a aba"));
+    }
     FAssinatura = ok ? assinatura : QString();
     return ok;
 }

@@ -26,6 +26,8 @@ public:
     std::function<void(const QString& texto)> AvisoErro;
     std::function<void(const QString& texto, const QString& ajuda)> MostrarAguarde;
     std::function<void()> EsconderAguarde;
+    // Paints the page at once (the performance log times the paint).
+    std::function<void()> Pintar;
 
     // Whether the board was reloaded.
     bool Atualizar(bool AForcar, bool AComAguarde);

@@ -143,6 +143,7 @@ void TFCadastrarClienteRestV2::showEvent(QShowEvent* e) {
             const QString v[] = {k->Nome, k->Logradouro, k->Numero, k->Complemento, k->Bairro,
                                  k->Telefone, k->Celular, k->CnpjCpf, k->Observacao};
             FEscolhendoBairro = true;
+            FBairroLido = k->Bairro;
             for (int i = 0; i < 9; ++i)
                 FCampos[i]->setText(v[i]);
             FEscolhendoBairro = false;
@@ -152,7 +153,8 @@ void TFCadastrarClienteRestV2::showEvent(QShowEvent* e) {
         FCampos[cNome]->SetFocus();
     } else {
         FCampos[cNome]->setText(FNome);
-        FCampos[cTelefone]->setText(FTelefone);
+        // The number searched for goes to the field it is: a mobile to "Celular".
+        FCampos[entrega::EhNumeroCelular(FTelefone) ? cCelular : cTelefone]->setText(FTelefone);
         (FNome.trimmed().isEmpty() ? FCampos[cNome] : FCampos[cEndereco])->SetFocus();
     }
 }
@@ -166,10 +168,17 @@ void TFCadastrarClienteRestV2::Gravar() {
         *v[i] = FCampos[i]->Text();
     if (!FNascimento->Vazio() && FNascimento->Valor().isValid())
         k.Nascimento = FNascimento->Valor().date();
-    const auto val = entrega::ValidarClienteV2(k);
+    auto val = entrega::ValidarClienteV2(k);
+    // A new neighbourhood is picked from the registered ones (the fee comes
+    // from there); an old customer's own stays as it was until changed.
+    if (val.ok() && (FCodAlterar <= 0 || k.Bairro.trimmed() != FBairroLido.trimmed()))
+        val = entrega::ValidarBairroClienteV2(FCadastrados, k.Bairro);
     if (!val.ok()) {
         aviso(val.Mensagem, mesa::TTomAvisoV2::taAlerta);
-        FCampos[val.Campo == entrega::TCampoClienteV2::ccNome ? cNome : cTelefone]->SetFocus();
+        FCampos[val.Campo == entrega::TCampoClienteV2::ccNome     ? cNome
+                : val.Campo == entrega::TCampoClienteV2::ccBairro ? cBairro
+                                                                  : cTelefone]
+            ->SetFocus();
         return;
     }
     try {

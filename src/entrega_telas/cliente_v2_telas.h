@@ -44,6 +44,7 @@ private:
     int FCodCliente = 0, FCodAlterar;
     QString FTelefone, FNome, FBuscaBairro, FUltimoAviso;
     bool FEscolhendoBairro = false, FCarregado = false;
+    QString FBairroLido; // the neighbourhood of the customer being edited, as stored
     QVector<entrega::TBairroCadastrado> FCadastrados;
     dados::ConjuntoDados FBairros;
     QVector<controles::TEditC*> FCampos;

@@ -135,7 +135,19 @@ TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANo
     for (const auto& o : opcoes)
         textos << o.second;
     // One card per option with its check box; the rules decide every tick (the limit).
-    FLista = listaMarcavel(Corpo(), textos, [this](int i) { Alternar(i); }, [this] { BotaoConfirmar()->Click(); });
+    // Enter takes the focused option; it confirms only once the item has
+    // the options it asks for (the button still confirms fewer on purpose).
+    FLista = listaMarcavel(Corpo(), textos, [this](int i) { Alternar(i); }, [this] {
+        QString aviso;
+        const bool pronto = FRegras.EnterNaLista(FLista->IndiceFoco(), aviso);
+        Pintar();
+        if (pronto) {
+            BotaoConfirmar()->Click();
+            return;
+        }
+        FUltimoAviso = aviso;
+        Aviso()->Mostrar(aviso, controles::TTomAvisoC::taAlerta);
+    });
     FLista->setObjectName(QStringLiteral("lstOpcoes"));
     LayoutCorpo()->insertWidget(LayoutCorpo()->indexOf(FVazio), FLista, 1);
     BotaoConfirmar()->OnClick = [this] { accept(); };

@@ -143,14 +143,16 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     lateral->setFixedWidth(260);
     auto* ll = new QVBoxLayout(lateral);
     ll->setContentsMargins(0, 0, 0, 0);
-    ll->addWidget(Rotulo(QStringLiteral("Observação da entrega"), 13, true, QStringLiteral("#1B1F24"), lateral));
+    FRotuloObs = Rotulo(QStringLiteral("Observação da entrega"), 13, true, QStringLiteral("#1B1F24"), lateral);
+    ll->addWidget(FRotuloObs);
     FMemo = new controles::TMemoC(lateral);
     FMemo->setMinimumHeight(120);
     ll->addWidget(FMemo, 1);
     auto* tot = new QGridLayout;
     const char* nomes[] = {"produtos", "taxa de entrega", "desconto", "total"};
     for (int i = 0; i < 4; ++i) {
-        tot->addWidget(Rotulo(QString::fromUtf8(nomes[i]), i == 3 ? 16 : 13, i == 3, QStringLiteral("#33496B"), lateral), i, 0);
+        FRotulosTotais[i] = Rotulo(QString::fromUtf8(nomes[i]), i == 3 ? 16 : 13, i == 3, QStringLiteral("#33496B"), lateral);
+        tot->addWidget(FRotulosTotais[i], i, 0);
         FTotais[i] = Rotulo({}, i == 3 ? 20 : 14, true, QStringLiteral("#1B1F24"), lateral);
         FTotais[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tot->addWidget(FTotais[i], i, 1);
@@ -307,6 +309,9 @@ void TFLancamentoEntregaRestV2::PintarCabecalho() {
     FFone->setText(h.Fone);
     FEndereco->setText(h.Endereco);
     FTipo->setText(h.Tipo);
+    FRotuloObs->setText(h.RotuloObservacao);
+    FRotulosTotais[1]->setVisible(h.TaxaVisivel);
+    FTotais[1]->setVisible(h.TaxaVisivel);
     FTipo->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 10px; padding: 3px 12px;")
                              .arg(controles::ParaQColor(h.CorTipo).name()));
     FAbertura->setText(h.Abertura);

@@ -54,6 +54,8 @@ public:
     QLabel* TipoPedido() const { return FTipo; }
     QLabel* TituloItens() const { return FTituloItens; }
     QLabel* TotalTexto(int AIndice) const { return FTotais[AIndice]; }
+    QLabel* TotalRotulo(int AIndice) const { return FRotulosTotais[AIndice]; }
+    QLabel* RotuloObservacao() const { return FRotuloObs; }
     QCheckBox* Aplicativo() const { return FAplicativo; }
     controles::TBotaoFocoC* Botao(const QString& ANome) const;
     QString UltimoAvisoDado() const { return FUltimoAviso; }
@@ -95,6 +97,8 @@ private:
     controles::TMemoC* FMemo;
     QLabel *FRotuloNumero, *FNumeroFixo, *FCliente, *FFone, *FEndereco, *FTipo, *FAbertura, *FRotuloBusca, *FTituloItens;
     QLabel* FTotais[4];
+    QLabel* FRotulosTotais[4] = {};
+    QLabel* FRotuloObs = nullptr;
     QCheckBox* FAplicativo;
     QList<QPair<QString, controles::TBotaoFocoC*>> FBotoes;
     QString FUltimoAviso;

@@ -29,6 +29,7 @@
 #include "mesa/autorizacao.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/nucleo/relogio.h"
+#include "shell/log.h"
 #include "shell/config_ini.h"
 #include "shell/programa.h"
 #include "shell/som.h"
@@ -184,6 +185,10 @@ TFQuadroDeliveryRestV2::TFQuadroDeliveryRestV2(TDMDeliveryRestV2& ADM, QWidget* 
     FAtualizacao.AvisoErro = [this](const QString& t) { avisar(t, int(controles::TTomAvisoC::taErro)); };
     FAtualizacao.MostrarAguarde = [](const QString& t, const QString& a) { mesa::MostrarAguarde(t, a); };
     FAtualizacao.EsconderAguarde = [] { mesa::EsconderAguarde(); };
+    FAtualizacao.Pintar = [this] {
+        if (isVisible())
+            repaint();
+    };
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(10, 8, 10, 8);
@@ -847,12 +852,15 @@ void TFQuadroDeliveryRestV2::lerConfigDoQuadro() {
 }
 
 void TFQuadroDeliveryRestV2::AtualizarAbaDelivery(bool AForcar, bool AComAguarde) {
+    shell::TrechoDesempenho trecho(QStringLiteral("Delivery: atualizar a aba"));
     try {
         if (!FPlataformasCarregadas) {
             carregarPlataformas();
             FPlataformasCarregadas = true;
+            shell::MarcarLogDesempenho(QStringLiteral("filtro de plataformas"));
         }
         lerConfigDoQuadro();
+        shell::MarcarLogDesempenho(QStringLiteral("chaves do quadro (configuracao2)"));
     } catch (const std::exception& e) {
         if (!FAtualizacao.Falhou())
             avisar(QStringLiteral("O quadro não carregou: ") + QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
@@ -881,6 +889,7 @@ void TFQuadroDeliveryRestV2::atualizarResumoDoDia() {
 bool TFQuadroDeliveryRestV2::recarregarQuadro() {
     if (!kbPedidos->Recarregar([this] { carregarColunas(); }))
         return false;
+    shell::MarcarLogDesempenho(QStringLiteral("quadro devolveu escolha, rolagem e contagens"));
     if (auto* c = kbPedidos->ColunaSelecionada())
         if (AssinaturaDoPedido(c) != FAssinaturaPedido)
             MostrarPedido(c);
@@ -896,6 +905,7 @@ void TFQuadroDeliveryRestV2::carregarColunas() {
         auto* q = FDM.Colunas()[c];
         if (FColunas[c]->isHidden()) {
             q->Close();
+            shell::MarcarLogDesempenho(QStringLiteral("coluna ") + QString::fromUtf8(TitulosColunas[c]));
             continue;
         }
         QStringList etapas;
@@ -906,8 +916,10 @@ void TFQuadroDeliveryRestV2::carregarColunas() {
         if (c == cqFinalizados)
             etapas = QStringList{QStringLiteral("FINALIZADO")};
         FDM.AbrirColuna(*q, etapas.join(QLatin1Char(',')), plataforma, inicio, loja, FConfig.OcultarBalcao);
+        shell::MarcarLogDesempenho(QStringLiteral("coluna ") + QString::fromUtf8(TitulosColunas[c]));
     }
     FDM.AplicarFiltros(edBuscaPedido->Text(), tipoDoFiltro());
+    shell::MarcarLogDesempenho(QStringLiteral("busca e tipo em memoria"));
 }
 
 // ---- drag and drop
@@ -954,6 +966,7 @@ void TFQuadroDeliveryRestV2::ExecutarAcaoPedido(TAcaoPedidoV2 AAcao) {
         avisar(QStringLiteral("Escolha um pedido no quadro."), int(controles::TTomAvisoC::taNormal));
         return;
     }
+    shell::TrechoDesempenho trecho(QStringLiteral("Delivery: acao no pedido ") + FPedido.Numero);
     bool mudou = false;
     {
         TAvisoDialogosRegistrado registro(FAviso);
@@ -966,6 +979,7 @@ void TFQuadroDeliveryRestV2::ExecutarAcaoPedido(TAcaoPedidoV2 AAcao) {
         }
         mesa::RemoverDialogosImpressaoV2();
     }
+    shell::MarcarLogDesempenho(QStringLiteral("acao (com o tempo do operador)"));
     AposAcaoNoPedido(mudou);
 }
 
@@ -1002,6 +1016,7 @@ void TFQuadroDeliveryRestV2::MostrarPedido(controles::TColunaKanbanC* AColuna) {
         LimparPedido();
         return;
     }
+    shell::TrechoDesempenho trecho(QStringLiteral("Delivery: detalhe do pedido ") + FPedido.Numero);
     FAssinaturaPedido = AssinaturaDoPedido(AColuna);
     try {
         preencherDetalhe(AColuna);
@@ -1009,7 +1024,9 @@ void TFQuadroDeliveryRestV2::MostrarPedido(controles::TColunaKanbanC* AColuna) {
         avisar(QStringLiteral("O detalhe do pedido não carregou: ") + QString::fromUtf8(e.what()),
                int(controles::TTomAvisoC::taErro));
     }
+    shell::MarcarLogDesempenho(QStringLiteral("valores (entrega e JSON da plataforma)"));
     ajustarBotoes();
+    shell::MarcarLogDesempenho(QStringLiteral("botoes (regras da plataforma)"));
     pnPedidoVazio->hide();
     pnPedidoDetalhe->show();
 }

@@ -176,7 +176,12 @@ const QString QGuiaEntrega = QStringLiteral(
     "       coalesce(en.totalprodutos, 0) AS totalprodutos, coalesce(en.taxaentrega, 0) AS taxaentrega,"
     "       coalesce(en.acrescimoentrega, 0) AS acrescimoentrega, coalesce(en.descontoentrega, 0) AS descontoentrega,"
     "       coalesce(en.taxatotalgeral, 0) AS taxatotalgeral, coalesce(en.troco, 0) AS troco, en.codcliente,"
-    "       cfg.msgrodapeconta, clienteentrega(coalesce(en.codcliente, 0)) AS cliente,"
+    "       cfg.msgrodapeconta,"
+    // a customer with only a mobile number: the courier still gets a number to call
+    "       clienteentrega(coalesce(en.codcliente, 0))"
+    "       || coalesce((SELECT E'\\r' || 'Tel......: ' || btrim(c.celular) FROM cliente c"
+    "                     WHERE c.codcliente = en.codcliente AND btrim(coalesce(c.telefone, '')) = ''"
+    "                       AND btrim(coalesce(c.celular, '')) <> ''), '') AS cliente,"
     "       coalesce(en.ficha, false) AS ficha, coalesce(en.fichaapp, false) AS fichaapp,"
     "       em.nomefantasia, em.telefone"
     "  FROM entrega en " EMITENTE

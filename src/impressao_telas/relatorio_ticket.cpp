@@ -36,6 +36,7 @@ std::optional<QDateTime> LerDataHoraTicket(const QString& Texto) {
     return QDateTime(d, t);
 }
 
+// The ticket report's data module (TDMTicket) is this routine.
 TRelatorioTicket MontarRelatorioTickets(bd::Conexao& c, const QDateTime& Inicio, const QDateTime& Fim,
                                         TFiltroTicket Filtro, TOrdemTicket Ordem, const QString& TextoInicio,
                                         const QString& TextoFim) {

@@ -7,6 +7,7 @@
 #include "entrega/controller_entrega.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/arredondamento.h"
+#include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
@@ -19,6 +20,10 @@
 namespace mesalto::integracao {
 
 namespace {
+
+// Platform amounts come as decimals of any length: money is kept to cents.
+Currency centavosExatos(double v) { return ParaCentavos(Currency::deDouble(v), TRegraCentavos::AfastandoZero); }
+double centavos(double v) { return centavosExatos(v).paraDouble(); }
 
 const QString Modulo = QStringLiteral("Integracao");
 const QString Tabela = QStringLiteral("polling");
@@ -358,6 +363,10 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
         Relatar(CodPolling, Automatico, mensagem);
         return;
     }
+    if (!ConferirTotalPedidoIfood(*pedido, mensagem)) {
+        Relatar(CodPolling, Automatico, mensagem);
+        return;
+    }
 
     const Config2 cfg = LerConfig2(m_c);
     int codEntrega = 0;
@@ -384,24 +393,24 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
             throw ErroIntegracao(QStringLiteral("Integração: tipo de pedido não suportado (%1) no polling %2.")
                                      .arg(int(pedido->OrderType))
                                      .arg(CodPolling));
-        double desconto = pedido->Desconto, total = pedido->TotalPedido, descontoIfood = 0;
+        double desconto = centavos(pedido->Desconto), total = centavos(pedido->TotalPedido), descontoIfood = 0;
         if (cfg.DescontoComoPagamento && cfg.FormaDesconto > 0)
             for (const auto& c : pedido->Cupons)
                 if (c.Valor > 0 && c.Tipo.toUpper() == QLatin1String("IFOOD"))
-                    descontoIfood += c.Valor;
+                    descontoIfood += centavos(c.Valor);
         if (descontoIfood > 0) {
-            desconto = ArredondarABNT(desconto - descontoIfood);
-            total = ArredondarABNT(total + descontoIfood);
+            desconto = centavos(desconto - descontoIfood);
+            total = centavos(total + descontoIfood);
         }
         e->Status = QStringLiteral("Aberta");
-        e->Taxaentrega = pedido->TaxaEntrega;
+        e->Taxaentrega = centavos(pedido->TaxaEntrega);
         e->DescontoEntrega = desconto;
-        e->AcrescimoEntrega = pedido->Acrescimo;
-        e->Totalprodutos = pedido->SubTotal;
+        e->AcrescimoEntrega = centavos(pedido->Acrescimo);
+        e->Totalprodutos = centavos(pedido->SubTotal);
         e->Taxatotalgeral = total;
         e->Observacoes = ObservacaoPedidoIfood(*pedido);
         if (pedido->Pagamentos)
-            e->Troco = ArredondarABNT(pedido->Pagamentos->TotalTroco);
+            e->Troco = centavos(pedido->Pagamentos->TotalTroco);
         if (pedido->CreatedAt.isValid())
             e->Datahorasolicitacao = pedido->CreatedAt;
         e->CodPolling = CodPolling;
@@ -420,8 +429,8 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
             // A quantity of zero or less counts as one, its total as the unit value.
             item.Quantidade = it.Quantidade > 0 ? it.Quantidade : 1;
             item.Impressao = QStringLiteral("1");
-            item.Valortotal = it.PrecoTotal;
-            item.Valorunitario = ArredondarABNT(it.PrecoTotal / item.Quantidade);
+            item.Valortotal = centavos(it.PrecoTotal);
+            item.Valorunitario = ArredondarABNT(item.Valortotal / item.Quantidade);
             item.Cancelado = false;
             item.DataHoraInsercao = agora;
             for (const TiOpcao& o : it.Opcoes) {
@@ -431,8 +440,8 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
                 auto a = std::make_unique<domain::TAcrescimo>();
                 a->Codproduto = cod;
                 a->Quantidade = o.Quantidade;
-                a->Total = o.Total;
-                a->Preco = o.Preco;
+                a->Total = centavos(o.Total);
+                a->Preco = centavos(o.Preco);
                 a->Descricao = o.Nome;
                 item.Acrescimos.push_back(std::move(a));
             }
@@ -464,13 +473,13 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
         if (pedido->Pagamentos) {
             for (const TiPagamento& p : pedido->Pagamentos->Metodos)
                 if (p.Tipo == TTipoPagamento::TOffline)
-                    pagar(cfg.Formas.value(p.Metodo, 0), ArredondarABNT(p.Valor + (p.Troco > 0 ? p.Troco : 0)),
-                          ArredondarABNT(p.Troco));
+                    pagar(cfg.Formas.value(p.Metodo, 0), centavos(p.Valor + (p.Troco > 0 ? p.Troco : 0)),
+                          centavos(p.Troco));
             if (pedido->Pagamentos->PrePago > 0)
-                pagar(cfg.Online, pedido->Pagamentos->PrePago, 0);
+                pagar(cfg.Online, centavos(pedido->Pagamentos->PrePago), 0);
         }
         if (descontoIfood > 0)
-            pagar(cfg.FormaDesconto, ArredondarABNT(descontoIfood), 0);
+            pagar(cfg.FormaDesconto, centavos(descontoIfood), 0);
 
         m_c.executar(QStringLiteral("update polling set codentrega = :e, status = :s where codpolling = :k"),
                      {{"e", codEntrega}, {"s", StatusPorFullCode(fullCode, QString())}, {"k", CodPolling}});
@@ -482,6 +491,34 @@ void TDMIntegracao::ImportarPedido(int CodPolling, bool Automatico) {
     Atualizar();
     if (fullCode == QLatin1String("CANCELLED") && funCancelaEntrega)
         funCancelaEntrega(codEntrega, false);
+}
+
+// The platform's total against its parts, all to cents: the items make the
+// subtotal, and subtotal + delivery fee + other fees - benefits the total.
+bool ConferirTotalPedidoIfood(const TiPedido& Pedido, QString& Mensagem) {
+    Mensagem.clear();
+    const auto dinheiro = [](Currency c) { return FormatarNumero(c.paraDouble(), 2); };
+    Currency itens;
+    if (Pedido.Produtos)
+        for (const TiItem& it : *Pedido.Produtos)
+            itens += centavosExatos(it.PrecoTotal);
+    const Currency sub = centavosExatos(Pedido.SubTotal), taxa = centavosExatos(Pedido.TaxaEntrega),
+                   acrescimo = centavosExatos(Pedido.Acrescimo), desconto = centavosExatos(Pedido.Desconto),
+                   total = centavosExatos(Pedido.TotalPedido);
+    if (itens != sub) {
+        Mensagem = QStringLiteral("Pedido iFood não importado: os itens somam %1 e o subtotal do pedido diz %2.")
+                       .arg(dinheiro(itens), dinheiro(sub));
+        return false;
+    }
+    const Currency esperado = sub + taxa + acrescimo - desconto;
+    if (esperado != total) {
+        Mensagem = QStringLiteral("Pedido iFood não importado: itens %1 + taxa de entrega %2 + taxas %3 "
+                                  "- descontos %4 dão %5, mas o total do pedido diz %6.")
+                       .arg(dinheiro(sub), dinheiro(taxa), dinheiro(acrescimo), dinheiro(desconto),
+                            dinheiro(esperado), dinheiro(total));
+        return false;
+    }
+    return true;
 }
 
 bool TDMIntegracao::VerificarProdutosVinculados(const TiPedido& Pedido, QString& Mensagem) {

@@ -31,6 +31,10 @@ struct TMotivoCancelamentoIfood {
 };
 const QList<TMotivoCancelamentoIfood>& MotivosCancelamentoIfood();
 
+// False, with the reason in Portuguese, when the order's items do not make its
+// subtotal or subtotal + fees - benefits does not make its total (to cents).
+bool ConferirTotalPedidoIfood(const TiPedido& Pedido, QString& Mensagem);
+
 // What the cancellation form answered.
 struct TRespostaMotivo {
     bool Confirmado = false;

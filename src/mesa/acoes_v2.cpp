@@ -2,6 +2,9 @@
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "domain/entidades/mesa.h"
+#include "plataforma/nucleo/formatador.h"
+
+#include <cmath>
 
 namespace mesalto::mesa {
 
@@ -194,16 +197,37 @@ void AbrirGavetaV2(bool APorMao) {
     InformarV2(QStringLiteral("Abrir gaveta"), QStringLiteral("A gaveta não abriu."), detalhe);
 }
 
-bool PesarItemNaBalanca(const QString& AUnidade, const QString& ADescricao, double& APeso) {
+bool PesarItemNaBalanca(const QString& AUnidade, const QString& ADescricao, double& APeso,
+                        bool ADigitarSemBalanca) {
     if (AUnidade.trimmed().compare(QLatin1String("KG"), Qt::CaseInsensitive) != 0)
         return true;
-    if (!GanchoBalancaIntegrada || !GanchoBalancaIntegrada())
+    if (!GanchoBalancaIntegrada || !GanchoBalancaIntegrada()) {
+        if (!ADigitarSemBalanca)
+            return true;
+        double peso = 0;
+        if (!g_dialogos || !g_dialogos->DigitarPeso(ADescricao, peso) || peso <= 0)
+            return false;
+        APeso = peso;
         return true;
+    }
     double peso = 0;
     if (!g_dialogos || !g_dialogos->Pesar(ADescricao, peso))
         return false;
     APeso = peso;
     return true;
+}
+
+double PesoDigitado(const QString& ATexto) {
+    QString t = ATexto.trimmed();
+    if (t.endsWith(QLatin1String("kg"), Qt::CaseInsensitive))
+        t = t.chopped(2).trimmed();
+    // A weight has no thousands: a lone point is the decimal one.
+    if (!t.contains(QLatin1Char(',')) && t.count(QLatin1Char('.')) == 1)
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+    double v = 0;
+    if (!TryStrToFloat(t, v) || !(v > 0) || v > 99999)
+        return 0;
+    return std::round(v * 1000) / 1000;
 }
 
 void ImprimirProducaoSemFila(int ACodPedido) {

@@ -37,6 +37,9 @@ public:
     virtual bool InformarData(const QString& ATitulo, const QString& APergunta, QDate& AData) = 0;
     // The weighing dialog: true with the weight, false when cancelled.
     virtual bool Pesar(const QString& ADescricao, double& APeso) = 0;
+    // The weight typed in kilograms where no scale is integrated: true with
+    // a weight above 0, false when cancelled.
+    virtual bool DigitarPeso(const QString& ADescricao, double& APeso) = 0;
     // The single wait overlay.
     virtual void MostrarAguarde(const QString& ATexto, const QString& AAjuda) = 0;
     virtual void EsconderAguarde() = 0;
@@ -114,7 +117,13 @@ void AbrirGavetaV2(bool APorMao);
 inline std::function<bool()> GanchoBalancaIntegrada;
 // "KG" with an integrated scale asks the weighing dialog (false when
 // cancelled); any other unit goes on with the quantity it had (true).
-bool PesarItemNaBalanca(const QString& AUnidade, const QString& ADescricao, double& APeso);
+// Without a scale, ADigitarSemBalanca asks the weight typed instead (a
+// screen with its own quantity box leaves it off).
+bool PesarItemNaBalanca(const QString& AUnidade, const QString& ADescricao, double& APeso,
+                        bool ADigitarSemBalanca = false);
+// A kilogram weight as typed in pt_BR ("0,450"; "0.450" too): 0 when the
+// text is not a weight above 0.
+double PesoDigitado(const QString& ATexto);
 
 // Prints an order's production guides at once (the print unit).
 inline std::function<void(int ACodPedido)> GanchoGuiaProducaoMesa;

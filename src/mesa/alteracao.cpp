@@ -235,8 +235,11 @@ void TController_Mesa::cancelarSequencias(const QList<int>& Sequencias, int Sequ
     // The row and its add-ons, and every surcharge row of the row whatever its
     // state: the update locks them, then their stock in code order.
     const auto r = m_c.executar(
+        // The kitchen gets a cancellation only for what it received; a row
+        // still queued is taken off the queue, one never sent stays unsent.
         QStringLiteral("update produtopedido set situacao = 'Cancelado', motivocancelamento = :m, "
-                       "impressao = case when :g then '2' else impressao end "
+                       "impressao = case when impressao = '1' and :g then '2' "
+                       "when impressao = '0' then null else impressao end "
                        "where sequencia = any(cast(:s as int[])) or sequenciaacrescimo = :p "
                        "returning sequencia"),
         {{QStringLiteral("m"), Motivo},

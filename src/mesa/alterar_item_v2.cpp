@@ -1,6 +1,8 @@
 #include "mesa/alterar_item_v2.h"
+#include "mesa/lancamento_v2.h"
 
 #include "mesa/controller_mesa.h"
+#include "plataforma/bd/resultado.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -47,6 +49,8 @@ void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
             FQuantidade = FItemEntrega->Quantidade;
             FPreco = FItemEntrega->Preco;
             FValorTotal = FItemEntrega->ValorTotal;
+            FTextoPill = FItemEntrega->TextoPill;
+            FCorPill = 12608789;
         }
     } else if (FControlador) {
         FItem = FControlador->CarregarItem(FSequencia);
@@ -60,6 +64,7 @@ void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
             FQuantidade = FItem->Quantidade;
             FPreco = FItem->Valorunitario;
             FValorTotal = FItem->Valortotal;
+            lerPillDaMesa();
         } else {
             FItem.reset();
         }
@@ -69,6 +74,21 @@ void TRegrasAlterarItemV2::Carregar(const TAvisoV2& AAviso) {
             AAviso(QStringLiteral("Item não encontrado."), TTomAvisoV2::taErro);
     } else if (FCancelado && AAviso) {
         AAviso(QStringLiteral("Não dá para alterar um item cancelado."), TTomAvisoV2::taAlerta);
+    }
+}
+
+// The table of the line as the common data module's item query names it.
+void TRegrasAlterarItemV2::lerPillDaMesa() {
+    FTextoPill.clear();
+    FCorPill = 12608789;
+    const auto r = FControlador->Conexao().executar(
+        QStringLiteral("select 'Mesa ' || coalesce(m.nome, ''), "
+                       "case when coalesce(m.fecharmesa, false) then 27887 else 12608789 end "
+                       "from produtopedido pp join mesa m on m.codpedido = pp.codpedido where pp.sequencia = :s"),
+        {{QStringLiteral("s"), FSequencia}});
+    if (r.linhas() > 0) {
+        FTextoPill = r.valor(0, 0).toString();
+        FCorPill = r.valor(0, 1).toInt();
     }
 }
 
@@ -114,11 +134,11 @@ TResumoAlterarItemV2 TRegrasAlterarItemV2::Resumo(double v) const {
     double depois = 0;
     switch (FModo) {
     case TModoAlterarItemV2::maQuantidade:
-        depois = centavos(FPreco * v);
+        depois = TotalDaLinhaMesaV2(v, FPreco);
         r.TextoConfirmar = v > 0 ? QStringLiteral("Mudar para ") + FormatarQuantidadeV2(v) +
                                        (FUnidade.isEmpty() ? QString() : QLatin1Char(' ') + FUnidade)
                                  : QStringLiteral("Alterar quantidade");
-        if (v > 0) {
+        if (v > 0 && !r.ForaDoLimite) {
             const double d = v - FQuantidade;
             if (std::abs(d) >= 0.0001)
                 r.DetalheReimpressao = QStringLiteral("a cozinha recebe os ") + FormatarQuantidadeV2(std::abs(d)) +
@@ -126,13 +146,13 @@ TResumoAlterarItemV2 TRegrasAlterarItemV2::Resumo(double v) const {
         }
         break;
     case TModoAlterarItemV2::maPreco:
-        depois = centavos(v * FQuantidade);
+        depois = TotalDaLinhaMesaV2(FQuantidade, v);
         r.TextoConfirmar = v > 0 ? QStringLiteral("Mudar para ") + FormatarMoeda(v) : QStringLiteral("Alterar preço");
         break;
     case TModoAlterarItemV2::maDesconto:
     case TModoAlterarItemV2::maAcrescimo: {
         const bool desconto = FModo == TModoAlterarItemV2::maDesconto;
-        depois = centavos(PrecoComPercentual(v) * FQuantidade);
+        depois = TotalDaLinhaMesaV2(FQuantidade, PrecoComPercentual(v));
         r.TextoConfirmar = v > 0 ? QStringLiteral("Aplicar ") + FormatarQuantidadeV2(v) +
                                        (desconto ? QStringLiteral("% de desconto") : QStringLiteral("% de acréscimo"))
                                  : (desconto ? QStringLiteral("Aplicar desconto") : QStringLiteral("Aplicar acréscimo"));
@@ -170,7 +190,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
             return avisar(QStringLiteral("\"") + FDescricao + QStringLiteral("\" é vendido por ") + FUnidade +
                               QStringLiteral(" e não aceita quantidade fracionada."),
                           TTomAvisoV2::taErro);
-        const double total = centavos(FPreco * v);
+        const double total = TotalDaLinhaMesaV2(v, FPreco);
         if (entrega) {
             try {
                 if (!FEntrega || !FEntrega->AlterarProdutoEntrega(FSequencia, v, FItemEntrega->Observacoes))
@@ -202,7 +222,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
                        QStringLiteral("Apague o item e lance de novo."));
             return false;
         }
-        const double total = centavos(v * FQuantidade);
+        const double total = TotalDaLinhaMesaV2(FQuantidade, v);
         FItem->Valorunitario = v;
         FItem->Totalproduto = total;
         FItem->Valortotal = total;
@@ -218,7 +238,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
         if (desconto && v > 100)
             return avisar(QStringLiteral("O desconto vai até 100%."), TTomAvisoV2::taAlerta);
         const double preco = PrecoComPercentual(v);
-        const double total = centavos(preco * FQuantidade);
+        const double total = TotalDaLinhaMesaV2(FQuantidade, preco);
         if (desconto)
             FItem->Desconto = centavos(FItem->Desconto + (FItem->Valortotal - total));
         else

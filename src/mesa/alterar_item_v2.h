@@ -29,6 +29,8 @@ struct TLinhaEntregaV2 {
     bool Cancelado = false;
     QString Observacoes;
     int CodProduto = 0;
+    // The dialog's pill: "Balcão 12" or "Entrega 12".
+    QString TextoPill;
 };
 
 // The delivery line by sequence and its quantity change (true when
@@ -82,6 +84,9 @@ public:
     double Quantidade() const { return FQuantidade; }
     double Preco() const { return FPreco; }
     double ValorTotal() const { return FValorTotal; }
+    // The pill of the title bar: where the line is ("Mesa 4", "Entrega 12") and its colour.
+    QString TextoPill() const { return FTextoPill; }
+    int CorPill() const { return FCorPill; }
 
     TResumoAlterarItemV2 Resumo(double AValor) const;
     // Applies and saves; true when the line changed (the dialog closes).
@@ -92,6 +97,7 @@ public:
 
 private:
     bool salvarMesa(std::unique_ptr<domain::TAcaoMesa> AAcao, const TAvisoV2& AAviso);
+    void lerPillDaMesa();
 
     TController_Mesa* FControlador;
     IItemEntregaV2* FEntrega;
@@ -107,6 +113,8 @@ private:
     QString FDescricao;
     int FCodProduto = 0, FCodProdutoPedido = 0;
     double FQuantidade = 0, FPreco = 0, FValorTotal = 0;
+    QString FTextoPill;
+    int FCorPill = 12608789; // #1565C0
 };
 
 // Money with two decimals ("R$ 1.234,50") and quantities or percentages as "0.###".

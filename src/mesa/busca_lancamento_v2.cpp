@@ -163,7 +163,9 @@ int TBuscaLancamentoV2::LancarProdutoSugerido(int ACodMesa, const TEntradaLancam
     int vendedor = 0;
     if (!f.EscolherAtendenteLancamento(ACodMesa, vendedor))
         return 0;
-    if (!PesarItemNaBalanca(p.Unidade, p.Descricao, qtd))
+    // A weighed item with no weight typed before '*' or by its value: the
+    // scale, or the weight typed where there is none.
+    if (!PesarItemNaBalanca(p.Unidade, p.Descricao, qtd, !AEntrada.QuantidadeDigitada && !AEntrada.PorValor))
         return 0;
     QString cliente;
     if (!f.EscolherClienteItem(ACodMesa, TextoQuantidadeDescricao(qtd, p.Descricao), qtd * p.Preco, cliente))

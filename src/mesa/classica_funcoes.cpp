@@ -3,6 +3,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/entrada_lancamento.h"
 #include "mesa/funcoes_mesa_v2.h"
+#include "mesa/lancamento_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -228,7 +229,7 @@ void TFuncoesMesaClassica::InformarAcrescimosItem(domain::TProdutoPedido& AItem)
         return;
     AItem.Acrescimos = std::move(lista);
     AItem.Valorunitario = AItem.Valorunitario + valor;
-    AItem.Valortotal = AItem.Valorunitario * AItem.Quantidade;
+    AItem.Valortotal = TotalDaLinhaMesaClassica(AItem.Quantidade, AItem.Valorunitario);
     AItem.Totalproduto = AItem.Valortotal;
 }
 

@@ -63,7 +63,7 @@ orm::ListaEntidades<domain::TAcrescimo> MontaListaAcrescimo(const QVector<TAcres
         a->Descricao = x.Descricao;
         a->Preco = x.Preco;
         a->Quantidade = x.Qtd;
-        a->Total = ArredondarABNT(x.Qtd * x.Preco, 2);
+        a->Total = TotalDaLinha(x.Qtd, Currency::deDouble(x.Preco), TRegraCentavos::ABNT).paraDouble();
         AValorAcrescimos += a->Total;
         l.push_back(std::move(a));
     }
@@ -75,7 +75,8 @@ QString AplicarQuantidadeItem(domain::TProdutoPedido& AItem, double AQuantidade)
     if (!(AQuantidade > 0))
         return QStringLiteral("A quantidade digitada deve ser maior do que 0.");
     AItem.Quantidade = AQuantidade;
-    AItem.Totalproduto = AItem.Valortotal = ArredondarABNT(AItem.Valorunitario * AQuantidade, 2);
+    AItem.Totalproduto = AItem.Valortotal =
+        TotalDaLinha(AQuantidade, Currency::deDouble(AItem.Valorunitario), TRegraCentavos::ABNT).paraDouble();
     return {};
 }
 
@@ -83,7 +84,8 @@ QString AplicarPrecoItem(domain::TProdutoPedido& AItem, double APreco) {
     if (!(APreco > 0))
         return QStringLiteral("O Preço digitado deve ser maior do que 0.");
     AItem.Valorunitario = APreco;
-    AItem.Totalproduto = AItem.Valortotal = ArredondarABNT(AItem.Quantidade * APreco, 2);
+    AItem.Totalproduto = AItem.Valortotal =
+        TotalDaLinha(AItem.Quantidade, Currency::deDouble(APreco), TRegraCentavos::ABNT).paraDouble();
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/controller_mesa.h"
+#include "mesa/lancamento_v2.h"
 #include "mesa/producao_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/arredondamento.h"
@@ -59,7 +60,7 @@ TDadosPedidoClassico DadosPedidoClassico(bd::Conexao& AConexao, int ACodPedido) 
 }
 
 double TLancamentoProdutoMesaClassico::TotalDaLinha(double ValorUnitario, double Quantidade) {
-    return MultiplicarArredondado(Currency::deDouble(ValorUnitario), Quantidade).paraDouble();
+    return TotalDaLinhaMesaClassica(Quantidade, ValorUnitario);
 }
 
 bool TLancamentoProdutoMesaClassico::Gravar(const domain::TMesa& AMesa, const TEntrada& AEntrada) {

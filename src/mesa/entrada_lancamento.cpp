@@ -70,6 +70,7 @@ TEntradaLancamentoV2 InterpretarQuantidadeDigitada(const QString& ATexto) {
     const double q = NumeroAntesDoSinal(QLatin1Char('*'), r.Termo, resto);
     if (q > 0 && !resto.isEmpty()) {
         r.Quantidade = q;
+        r.QuantidadeDigitada = true;
         r.Termo = resto;
         return r;
     }

@@ -11,6 +11,7 @@ namespace mesalto::mesa {
 struct TEntradaLancamentoV2 {
     QString Termo;          // what is left to search for, trimmed
     double Quantidade = 1;  // multiplier typed before '*'
+    bool QuantidadeDigitada = false; // the '*' form was typed
     double Valor = 0;       // money typed before '/'
     bool PorValor = false;  // the value form was typed
 

@@ -10,6 +10,7 @@
 #include "mesa/internos/textos.h"
 #include "mesa/internos/unidade.h"
 #include "mesa/travas.h"
+#include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QSet>
@@ -569,7 +570,7 @@ TTotaisPedido somarLinhas(const TConfiguracaoMesa& k, bool Zerarcomissao, double
     for (const auto& n : Novas)
         if (n.Sequenciaacrescimo == 0)
             somar(n.Totalproduto, n.NaoCobrarTaxa, n.IndicadorRodizio, n.Quantidade);
-    t.Comissao = base > 0 ? ArredondarABNT(base * (k.ComissaoPedido / 100.0), 2) : 0;
+    t.Comissao = base > 0 ? PercentualDe(Currency::deDouble(base), k.ComissaoPedido, TRegraCentavos::ABNT).paraDouble() : 0;
     t.TotalGeral = t.TotalProdutos + t.Comissao + Acrescimopedido - Descontopedido;
     return t;
 }

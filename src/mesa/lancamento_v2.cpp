@@ -102,7 +102,7 @@ bool montarItem(const domain::TMesa& mesa, const domain::TProduto& produto, cons
     item.Quantidade = qtd;
     item.Valorunitario = preco;
     item.Codvendedor = mesa.CodVendedor;
-    item.Totalproduto = ArredondarABNT(qtd * preco, 2);
+    item.Totalproduto = TotalDaLinhaMesaV2(qtd, preco);
     item.Valortotal = item.Totalproduto;
     item.Observacoes = p.Obs;
     item.Referencia = NormalizarReferencia(p.Referencia);
@@ -405,6 +405,14 @@ QString ObservacaoSemOpcoes(const QString& AObs, const QStringList& AOpcoes) {
             mantidas << p;
     }
     return mantidas.join(QStringLiteral(", "));
+}
+
+double TotalDaLinhaMesaV2(double AQuantidade, double AUnitario) {
+    return TotalDaLinha(AQuantidade, Currency::deDouble(AUnitario), TRegraCentavos::ABNT).paraDouble();
+}
+
+double TotalDaLinhaMesaClassica(double AQuantidade, double AUnitario) {
+    return TotalDaLinha(AQuantidade, Currency::deDouble(AUnitario), TRegraCentavos::AfastandoZero).paraDouble();
 }
 
 } // namespace mesalto::mesa

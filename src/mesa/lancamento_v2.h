@@ -128,6 +128,12 @@ private:
     QList<int> FLancados;
 };
 
+// A line's total on the V2 table launch: quantity x unit price to cents by
+// ABNT NBR 5891 (0,5 x 2,25 = 1,12). The screen shows this and the launch stores it.
+double TotalDaLinhaMesaV2(double AQuantidade, double AUnitario);
+// The same on the classic table (halves away from zero: 0,5 x 2,25 = 1,13).
+double TotalDaLinhaMesaClassica(double AQuantidade, double AUnitario);
+
 // Settings read by the launching screens (off when missing).
 bool TotalPorCliente();
 bool PerguntarAtendenteMesa();

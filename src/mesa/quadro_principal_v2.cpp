@@ -141,6 +141,11 @@ void TFramePrincipalV2::semDialogo(const std::function<void()>& ATrabalho, bool&
 
 void TFramePrincipalV2::TiqueDoQuadro() {
     if (FAbaDelivery) {
+        FPaginas.IniciarDesempenho(QStringLiteral("Delivery: tique do quadro"));
+        struct Fim {
+            IPaginasPrincipalV2& p;
+            ~Fim() { p.FinalizarDesempenho(); }
+        } fim{FPaginas};
         // A modal dialog over the delivery page holds its board still.
         if (FPaginas.FormModalAtivo())
             return;

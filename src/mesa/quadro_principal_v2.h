@@ -84,6 +84,9 @@ public:
     virtual bool TelaClassicaVisivel() = 0;
     virtual void ReabrirProgramasAuxiliares() = 0;
     virtual void Avisar(const QString& ATexto, TTomAvisoV2 ATom) = 0;
+    // An entry of the performance log around a tick (nothing by default).
+    virtual void IniciarDesempenho(const QString& ATitulo) {}
+    virtual void FinalizarDesempenho() {}
 };
 
 class TFramePrincipalV2 {

@@ -30,6 +30,9 @@ void TRegrasSelecionarAtendenteV2::Marcar(int ACodVendedor) {
 }
 
 QString TRegrasSelecionarAtendenteV2::TextoConfirmar() const {
+    // The attendant already in charge is kept, not swapped for itself.
+    if (FCodEscolhido > 0 && FCodEscolhido == FCodAtual && !FNomeEscolhido.isEmpty())
+        return QStringLiteral("Manter ") + FNomeEscolhido;
     return FCodEscolhido > 0 && !FNomeEscolhido.isEmpty() ? QStringLiteral("Trocar para ") + FNomeEscolhido
                                                           : QStringLiteral("Trocar atendente");
 }

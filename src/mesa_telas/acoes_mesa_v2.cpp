@@ -12,6 +12,7 @@
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa_telas/dlg_juntar.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "shell/log.h"
 
 namespace mesalto::mesa_telas {
 
@@ -120,15 +121,17 @@ void TAcoesMesaV2::avisar(const QString& ATexto, TTomAvisoV2 ATom) {
 // ---------------------------------------------------------------- action bar
 
 void TAcoesMesaV2::AbrirMesa() {
+    shell::TrechoDesempenho trecho(QStringLiteral("Abrir mesa (V2)"));
     int cod = 0;
     if (!f.AbrirMesaV2(FTela.CodMesaNaTela(), &FAviso, cod)) {
         mesa::EsconderAguardeSeVisivel();
         return;
     }
+    shell::MarcarLogDesempenho(QStringLiteral("dialogo + gravacao da abertura"));
     {
         EsconderNoFim fim;
         // The opened table goes on screen even when the search or filter hid it.
-        FTela.IrParaMesa(cod);
+        FTela.IrParaMesaAberta(cod);
     }
     FTela.FocarBuscaProduto();
 }
@@ -236,9 +239,13 @@ void TAcoesMesaV2::TransferirItemDaMesa(int ACodProdutoPedido) {
         if (!escolherItem(QStringLiteral("Qual item transferir?"), 0, false, item, seq, motivo))
             return;
     }
+    shell::TrechoDesempenho trecho(QStringLiteral("Transferir item (V2)"));
     int destino = 0;
-    if (f.TransferirItemV2(FTela.CodMesaNaTela(), item, &FAviso, destino))
+    if (f.TransferirItemV2(FTela.CodMesaNaTela(), item, &FAviso, destino)) {
+        shell::MarcarLogDesempenho(QStringLiteral("dialogo + abertura do destino + gravacao"));
         FTela.IrParaMesa(destino);
+        shell::MarcarLogDesempenho(QStringLiteral("recarregou o mapa e foi para o destino"));
+    }
 }
 
 void TAcoesMesaV2::DefinirClienteDoItem(int ASequencia) {

@@ -46,6 +46,8 @@ public:
     virtual TItemNaTelaV2 ItemCorrente() = 0;
     virtual void RecarregarMapa(bool AForcarConsumo) = 0;
     virtual void IrParaMesa(int ACodMesa) = 0;
+    // The same for a table just opened, timing its two steps in the performance log.
+    virtual void IrParaMesaAberta(int ACodMesa) = 0;
     virtual void FocarBuscaProduto() = 0;
     virtual void LimparBuscaProduto() = 0;
     virtual void MostrarSugestoes(bool AMostrar) = 0;

@@ -9,10 +9,14 @@
 #include "mesa_telas/caches_comum_v2.h"
 #include "controles/foundation/aviso.h"
 #include "controles/grid/teclado_numerico.h"
+#include "controles/grid/icone_solto.h"
+#include "controles/grid/marcador.h"
+#include "controles/grid/valor.h"
+#include "controles/grid/valores.h"
+#include "controles/foundation/glifo_botao.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -67,20 +71,36 @@ TFAlterarItemRestV2::TFAlterarItemRestV2(mesa::TController_Mesa* AControlador, m
     linhaItem->addLayout(textosItem, 1);
     lc->addLayout(linhaItem);
     lc->addSpacing(4);
-    FRotuloValor = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
-    auto* linhaValor = new QHBoxLayout;
-    // The framed edit of the control library; the label above it changes with the mode.
-    FMolduraValor = new controles::TEditC(campos);
+    // One value control per mode, typed by cents and starting empty; only the
+    // mode's one shows. The old value is the seal inside the frame.
+    static const char* const nomes[] = {"qtdNova", "vlPreco", "vlDesconto", "vlAcrescimo"};
+    static const char* const rotulos[] = {"Nova quantidade", "Novo preço unitário", "Desconto (%)", "Acréscimo (%)"};
+    for (int i = 0; i < 4; ++i) {
+        auto* v = new controles::TValorC(campos);
+        v->setObjectName(QLatin1String(nomes[i]));
+        v->setRotulo(QString::fromUtf8(rotulos[i]));
+        v->SetDigitacaoPorCentavos(true);
+        v->SetComecarVazio(true);
+        v->setPosicaoSelo(controles::psEsquerda);
+        QFont fv = v->Campo()->font();
+        fv.setPixelSize(18);
+        v->Campo()->setFont(fv);
+        v->setFixedHeight(std::max(v->AlturaIdeal(), 60));
+        v->OnChange = [this](controles::TValorC*) { AtualizarResumo(); };
+        v->hide();
+        lc->addWidget(v);
+        FCampos[i] = v;
+    }
+    FCampos[int(mesa::TModoAlterarItemV2::maQuantidade)]->SetMaximo(9999);
+    FCampos[int(mesa::TModoAlterarItemV2::maPreco)]->SetMostrarMoeda(true);
+    FCampos[int(mesa::TModoAlterarItemV2::maPreco)]->SetCasas(2);
+    for (auto m : {mesa::TModoAlterarItemV2::maDesconto, mesa::TModoAlterarItemV2::maAcrescimo}) {
+        FCampos[int(m)]->SetUnidade(QStringLiteral("%"));
+        FCampos[int(m)]->SetCasas(2);
+    }
+    FCampos[int(mesa::TModoAlterarItemV2::maDesconto)]->SetMaximo(100);
+    FMolduraValor = FCampos[0];
     FValor = FMolduraValor->Campo();
-    QFont fv = FValor->font();
-    fv.setPixelSize(18);
-    FValor->setFont(fv);
-    FMolduraValor->setFixedHeight(std::max(FMolduraValor->AlturaIdeal(), 40));
-    FSelo = texto({}, 12, QStringLiteral("#5C6470"), false, campos);
-    linhaValor->addWidget(FMolduraValor, 1);
-    linhaValor->addWidget(FSelo);
-    lc->addWidget(FRotuloValor);
-    lc->addLayout(linhaValor);
     lc->addSpacing(8);
     auto* totais = new QHBoxLayout;
     auto* agora = new QVBoxLayout;
@@ -95,17 +115,39 @@ TFAlterarItemRestV2::TFAlterarItemRestV2(mesa::TController_Mesa* AControlador, m
     FTotalDepois->setAlignment(Qt::AlignRight);
     depois->addWidget(FTotalDepois);
     totais->addLayout(agora);
-    totais->addWidget(texto(QStringLiteral("→"), 18, QStringLiteral("#8A94A3"), false, campos));
+    auto* seta = new controles::TIconeSoltoC(campos);
+    seta->setIcone(controles::icAvancar);
+    seta->setCor(controles::DeQColor(QColor(QStringLiteral("#8A94A3"))));
+    seta->setFixedSize(20, 20);
+    totais->addWidget(seta);
     totais->addLayout(depois, 1);
     lc->addLayout(totais);
     FLinhaReimprimir = new QWidget(campos);
+    FLinhaReimprimir->setObjectName(QStringLiteral("pnReimprimir"));
+    FLinhaReimprimir->setFixedHeight(28);
     auto* lr = new QHBoxLayout(FLinhaReimprimir);
     lr->setContentsMargins(0, 0, 0, 0);
-    FReimprimir = new QCheckBox(QStringLiteral("Reimprimir produção"), FLinhaReimprimir);
-    FReimprimir->setChecked(true);
+    lr->setSpacing(6);
+    auto* impressora = new controles::TIconeSoltoC(FLinhaReimprimir);
+    impressora->setIcone(controles::icImpressora);
+    impressora->setCor(controles::DeQColor(QColor(QStringLiteral("#5C6470"))));
+    impressora->setFixedSize(20, 20);
+    FIconeReimprimir = impressora;
+    FRotuloReimprimir = texto(QStringLiteral("Reimprimir produção"), 13, QStringLiteral("#1B1F24"), false,
+                              FLinhaReimprimir);
     FDetalhe = texto({}, 11, QStringLiteral("#5C6470"), false, FLinhaReimprimir);
-    lr->addWidget(FReimprimir);
+    FReimprimir = new controles::TCheckFocoC(FLinhaReimprimir);
+    FReimprimir->setObjectName(QStringLiteral("ckReimprimir"));
+    FReimprimir->SetMarcado(true);
+    FReimprimir->setFixedSize(FReimprimir->LarguraIdeal(), std::max(FReimprimir->AlturaIdeal(), 24));
+    lr->addWidget(impressora);
+    lr->addWidget(FRotuloReimprimir);
     lr->addWidget(FDetalhe, 1);
+    lr->addWidget(FReimprimir);
+    // The icon, the label and the detail toggle the check.
+    for (QWidget* w : {static_cast<QWidget*>(impressora), static_cast<QWidget*>(FRotuloReimprimir),
+                       static_cast<QWidget*>(FDetalhe)})
+        w->installEventFilter(this);
     lc->addWidget(FLinhaReimprimir);
     lc->addStretch(1);
     colunas->addWidget(campos);
@@ -144,14 +186,26 @@ TFAlterarItemRestV2::TFAlterarItemRestV2(mesa::TController_Mesa* AControlador, m
     FCompacto->setMinimumHeight(40);
     FCompacto->setEstilo(BotaoConfirmar()->Estilo());
     FCompacto->setCorAcento(BotaoConfirmar()->CorAcento());
+    FCompacto->Glifo()->setIcone(controles::icCheck);
+    BotaoConfirmar()->Glifo()->setIcone(controles::icCheck);
+    // The pencil on the title; the pill says where the line is.
+    Titulo()->setIconeTitulo(controles::icLapis);
     static_cast<QHBoxLayout*>(BotaoCancelar()->parentWidget()->layout())->insertWidget(1, FCompacto);
 
-    connect(FValor, &QLineEdit::textChanged, this, &TFAlterarItemRestV2::AtualizarResumo);
     BotaoConfirmar()->OnClick = [this] { Confirmar(); };
     FCompacto->OnClick = [this] { Confirmar(); };
 }
 
 QWidget* TFAlterarItemRestV2::Teclado() const { return FColTeclado; }
+
+bool TFAlterarItemRestV2::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease &&
+        (o == FIconeReimprimir || o == FRotuloReimprimir || o == FDetalhe)) {
+        FReimprimir->Alternar();
+        return true;
+    }
+    return TJanelaDialogoV2::eventFilter(o, e);
+}
 
 void TFAlterarItemRestV2::UsarFotosDe(mesa::TDMComumRestV2& ADM) {
     FCacheFotos->OnCarregarLote = [&ADM](controles::TCacheImagensC*, const QStringList& chaves,
@@ -186,24 +240,19 @@ void TFAlterarItemRestV2::showEvent(QShowEvent* e) {
                                  FRegras.Unidade().isEmpty() ? QString() : QLatin1Char(' ') + FRegras.Unidade(),
                                  FormatarMoeda(FRegras.Preco()), FormatarMoeda(FRegras.ValorTotal())));
     FTotalAgora->setText(FormatarMoeda(FRegras.ValorTotal()));
-    switch (modo) {
-    case M::maQuantidade:
-        FRotuloValor->setText(QStringLiteral("Nova quantidade"));
-        FSelo->setText(FRegras.SeloQuantidade());
-        break;
-    case M::maPreco:
-        FRotuloValor->setText(QStringLiteral("Novo preço unitário"));
-        FSelo->setText(FRegras.SeloPreco());
-        break;
-    case M::maDesconto:
-        FRotuloValor->setText(QStringLiteral("Desconto (%)"));
-        FSelo->setText(QStringLiteral("%"));
-        break;
-    case M::maAcrescimo:
-        FRotuloValor->setText(QStringLiteral("Acréscimo (%)"));
-        FSelo->setText(QStringLiteral("%"));
-        break;
-    }
+    Titulo()->setTextoPill(FRegras.TextoPill());
+    Titulo()->setCorPill(controles::TColor(FRegras.CorPill()));
+    Titulo()->setMostrarPill(!FRegras.TextoPill().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        FCampos[i]->setVisible(i == int(modo));
+    FMolduraValor = FCampos[int(modo)];
+    FValor = FMolduraValor->Campo();
+    auto* qtd = FCampos[int(M::maQuantidade)];
+    qtd->SetCasas(FRegras.CasasQuantidade());
+    qtd->SetMinimo(FRegras.MinimoQuantidade());
+    qtd->SetUnidade(FRegras.Unidade());
+    qtd->setTextoSelo(FRegras.SeloQuantidade());
+    FCampos[int(M::maPreco)]->setTextoSelo(FRegras.SeloPreco());
     FTeclado->SetModo(FRegras.TecladoInteiro() ? controles::tnInteiro : controles::tnDecimal);
     BotaoConfirmar()->setEnabled(FRegras.PodeConfirmar());
     FCompacto->setEnabled(FRegras.PodeConfirmar());
@@ -213,11 +262,10 @@ void TFAlterarItemRestV2::showEvent(QShowEvent* e) {
     FValor->setFocus();
 }
 
+// What the field shows is the value (typed by cents or written whole).
 double TFAlterarItemRestV2::ValorDigitado() const {
     double v = 0;
-    QString t = FValor->text().trimmed();
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return TryStrToFloat(t, v) ? v : 0;
+    return controles::TValoresC::Interpretar(FValor->text(), v) ? v : 0;
 }
 
 void TFAlterarItemRestV2::AtualizarResumo() {
@@ -228,15 +276,15 @@ void TFAlterarItemRestV2::AtualizarResumo() {
     FMolduraValor->setTextoErro(r.ForaDoLimite ? r.TextoLimite : QString());
     BotaoConfirmar()->setEnabled(FRegras.PodeConfirmar() && !r.ForaDoLimite);
     FCompacto->setEnabled(FRegras.PodeConfirmar() && !r.ForaDoLimite);
-    BotaoConfirmar()->setTexto(QStringLiteral("✓  ") + r.TextoConfirmar);
-    FCompacto->setTexto(QStringLiteral("✓  ") + r.TextoConfirmar);
+    BotaoConfirmar()->setTexto(r.TextoConfirmar);
+    FCompacto->setTexto(r.TextoConfirmar);
     FDetalhe->setText(r.DetalheReimpressao);
 }
 
 void TFAlterarItemRestV2::Confirmar() {
     if (!FRegras.PodeConfirmar())
         return;
-    const bool ok = FRegras.Confirmar(ValorDigitado(), FReimprimir->isVisible() && FReimprimir->isChecked(),
+    const bool ok = FRegras.Confirmar(ValorDigitado(), FReimprimir->isVisible() && FReimprimir->Marcado(),
                                       [this](const QString& t, mesa::TTomAvisoV2 tom) {
                                           Aviso()->Mostrar(t, tom == mesa::TTomAvisoV2::taErro
                                                                   ? controles::TTomAvisoC::taErro

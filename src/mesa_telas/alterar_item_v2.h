@@ -7,11 +7,11 @@
 #include "mesa/alterar_item_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
-class QCheckBox;
-
 namespace mesalto::controles {
+class TCheckFocoC;
 class TTecladoNumericoC;
 class TEditC;
+class TValorC;
 class TFotoCardC;
 class TCacheImagensC;
 }
@@ -36,15 +36,17 @@ public:
     void UsarFotosDe(mesa::TDMComumRestV2& ADM);
 
     bool Alterou() const { return FAlterou; }
+    // The inner edit of the mode's value control.
     QLineEdit* Valor() const { return FValor; }
-    controles::TEditC* MolduraValor() const { return FMolduraValor; }
-    QLabel* RotuloValor() const { return FRotuloValor; }
-    QLabel* Selo() const { return FSelo; }
+    // The mode's value control (the only one visible).
+    controles::TValorC* MolduraValor() const { return FMolduraValor; }
+    controles::TValorC* CampoDoModo(mesa::TModoAlterarItemV2 AModo) const { return FCampos[int(AModo)]; }
     QLabel* TotalAgora() const { return FTotalAgora; }
     QLabel* TotalDepois() const { return FTotalDepois; }
     QLabel* ItemNome() const { return FItemNome; }
     QWidget* Reimprimir() const { return FLinhaReimprimir; }
-    QCheckBox* MarcaReimprimir() const { return FReimprimir; }
+    controles::TCheckFocoC* MarcaReimprimir() const { return FReimprimir; }
+    QLabel* RotuloReimprimir() const { return FRotuloReimprimir; }
     QLabel* DetalheReimprimir() const { return FDetalhe; }
     controles::TBotaoFocoC* ConfirmarCompacto() const { return FCompacto; }
     QWidget* Teclado() const;
@@ -65,11 +67,15 @@ private:
     mesa::TRegrasAlterarItemV2 FRegras;
     bool FTecladoNaTela;
     bool FAlterou = false;
-    QLabel *FItemNome, *FItemAgora, *FRotuloValor, *FSelo, *FTotalAgora, *FTotalDepois, *FDetalhe;
-    controles::TEditC* FMolduraValor;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    QLabel *FItemNome, *FItemAgora, *FTotalAgora, *FTotalDepois, *FDetalhe, *FRotuloReimprimir;
+    controles::TValorC* FCampos[4];
+    controles::TValorC* FMolduraValor;
     QLineEdit* FValor;
     QWidget* FLinhaReimprimir;
-    QCheckBox* FReimprimir;
+    QWidget* FIconeReimprimir;
+    controles::TCheckFocoC* FReimprimir;
     controles::TBotaoFocoC* FCompacto;
     QWidget* FColTeclado;
     controles::TTecladoNumericoC* FTeclado;

@@ -8,6 +8,7 @@
 #include "plataforma/nucleo/formatador.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -286,8 +287,21 @@ void DesenharCardItemV2(QPainter& p, const QRect& r, const TTextosCardItemV2& t,
     p.setPen(nome);
     const int lt = p.fontMetrics().horizontalAdvance(t.Total);
     p.drawText(QRect(direita - lt, r.top() + 8, lt, 20), Qt::AlignRight | Qt::AlignVCenter, t.Total);
-    p.drawText(QRect(x, r.top() + 8, direita - lt - x - 8, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               elidido(p, t.Descricao, direita - lt - x - 8));
+    // The seal: the item's number before its name.
+    int xNome = x;
+    if (!t.Numero.isEmpty()) {
+        p.save();
+        p.setFont(fonte(p, 11, true));
+        const int ls = std::max(22, p.fontMetrics().horizontalAdvance(t.Numero) + 12);
+        pill(p, QRect(x, r.top() + 9, ls, 18), t.Numero,
+             t.Cancelado ? QColor(QStringLiteral("#A32D2D")) : QColor(QStringLiteral("#33496B")), true);
+        p.restore();
+        p.setFont(f);
+        p.setPen(nome);
+        xNome = x + ls + 6;
+    }
+    p.drawText(QRect(xNome, r.top() + 8, direita - lt - xNome - 8, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               elidido(p, t.Descricao, direita - lt - xNome - 8));
     p.setFont(fonte(p, 12, false));
     p.drawText(QRect(x, r.top() + 28, direita - x, 18), Qt::AlignLeft | Qt::AlignVCenter,
                elidido(p, t.Linha2, direita - x));

@@ -68,7 +68,9 @@ QFont FonteQueCabe(QFont f, const QString& texto, int largura, int minimoPx);
 
 // A consumption line; ALinha2/3 and ARastro come from the data module.
 struct TTextosCardItemV2 {
-    QString Descricao, Total, Linha2, Linha3, Situacao, Motivo;
+    // Numero: the item's seal number, the one "Cancelar item" and the item
+    // transfer ask for; empty for none.
+    QString Numero, Descricao, Total, Linha2, Linha3, Situacao, Motivo;
     QStringList Chips;
     bool Cancelado = false, Ativo = false, Opcoes = false;
 };

@@ -5,6 +5,7 @@
 #include "balanca/balanca.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "mesa_telas/peso_balanca_v2.h"
+#include "mesa_telas/peso_digitado_v2.h"
 #include "mesa_telas/senha_adm_rest.h"
 #include "shell/dm1.h"
 #include "shell/tentativas.h"
@@ -40,6 +41,10 @@ bool TDialogosV2Qt::InformarData(const QString& ATitulo, const QString& APergunt
 
 bool TDialogosV2Qt::Pesar(const QString& ADescricao, double& APeso) {
     return TFPesoBalancaRestV2::Executar(ADescricao, APeso);
+}
+
+bool TDialogosV2Qt::DigitarPeso(const QString& ADescricao, double& APeso) {
+    return TFPesoDigitadoRestV2::Executar(ADescricao, APeso);
 }
 
 void TDialogosV2Qt::MostrarAguarde(const QString& ATexto, const QString& AAjuda) { TFAguardeV2::Mostrar(ATexto, AAjuda); }

@@ -28,6 +28,7 @@ public:
     bool Autorizar(mesa::TCTipoUsuario ATipo, int& ACodFuncionario, QString& ANomeFuncionario) override;
     bool InformarData(const QString& ATitulo, const QString& APergunta, QDate& AData) override;
     bool Pesar(const QString& ADescricao, double& APeso) override;
+    bool DigitarPeso(const QString& ADescricao, double& APeso) override;
     void MostrarAguarde(const QString& ATexto, const QString& AAjuda) override;
     void EsconderAguarde() override;
     bool AguardeVisivel() const override;

@@ -7,6 +7,9 @@
 #include "controles/foundation/digitar_texto_touch.h"
 #include "controles/grid/carregando.h"
 #include "controles/grid/cortina.h"
+#include "controles/grid/data.h"
+#include "controles/grid/icone_solto.h"
+#include "controles/foundation/glifo_botao.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
@@ -199,16 +202,20 @@ TFConfirmarV2::TFConfirmarV2(QWidget* APai) : TJanelaDialogoV2(QStringLiteral("C
     setFixedWidth(420);
     // A question, destructive or not, carries the alert icon, not the check.
     Titulo()->setIconeTitulo(controles::icAlerta);
-    FIcone = new QLabel(QStringLiteral("!"), Corpo());
+    FIcone = new controles::TIconeSoltoC(Corpo());
+    FIcone->setObjectName(QStringLiteral("icAviso"));
     FIcone->setGeometry(20, 24, 44, 44);
-    FIcone->setAlignment(Qt::AlignCenter);
+    FIcone->setIcone(controles::icAlerta);
+    FIcone->setCor(controles::clWhite);
+    FIcone->setFundo(controles::fiCirculo);
     FMensagem = rotulo({}, 19, QStringLiteral("#1B1F24"), true, Corpo());
     FDetalhe = rotulo({}, 14, QStringLiteral("#5C6470"), false, Corpo());
     for (QLabel* l : {FMensagem, FDetalhe}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    BotaoConfirmar()->setTexto(QStringLiteral("✓  Confirmar"));
+    BotaoConfirmar()->setTexto(QStringLiteral("Confirmar"));
+    BotaoConfirmar()->Glifo()->setIcone(controles::icCheck);
     BotaoConfirmar()->OnClick = [this] { accept(); };
 }
 
@@ -242,9 +249,8 @@ void TFConfirmarV2::showEvent(QShowEvent* e) {
         BotaoCancelar()->setTexto(FTextoNao);
     BotaoCancelar()->setVisible(!FSoAviso);
     DefinirAcento(FDestrutivo ? QStringLiteral("#A32D2D") : QStringLiteral("#2E7D4F"));
-    FIcone->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 22px; font-size: 24px; "
-                                         "font-weight: bold;")
-                              .arg(FDestrutivo ? QStringLiteral("#A32D2D") : QStringLiteral("#1F3F52")));
+    BotaoConfirmar()->Glifo()->setIcone(FDestrutivo ? controles::icRemover : controles::icCheck);
+    FIcone->setCorFundo(corDe(FDestrutivo ? QStringLiteral("#A32D2D") : QStringLiteral("#1F3F52")));
     AjustarAltura();
     TJanelaDialogoV2::showEvent(e);
     // Enter on a destructive question must not confirm.
@@ -374,11 +380,23 @@ TFInformarDataRestV2::TFInformarDataRestV2(QWidget* APai)
     setFixedSize(400, 207);
     Titulo()->setIconeTitulo(controles::icRelogio);
     BotaoCancelar()->setFixedWidth(130);
-    BotaoConfirmar()->setTexto(QStringLiteral("✓  Confirmar data"));
+    BotaoConfirmar()->setTexto(QStringLiteral("Confirmar data"));
+    BotaoConfirmar()->Glifo()->setIcone(controles::icCheck);
     FPergunta = rotulo(QStringLiteral("Em que dia esta ficha vai ser usada?"), 14, QStringLiteral("#1B1F24"), false,
                        Corpo());
-    auto* moldura = campoMoldurado(QStringLiteral("Data de utilização"), QStringLiteral("dd/mm/aaaa"), 15, Corpo());
-    FCampo = moldura->Campo();
+    // The library's date field: it types the separators and opens its calendar.
+    FCampoData = new controles::TDataC(Corpo());
+    FCampoData->setObjectName(QStringLiteral("edData"));
+    FCampoData->setRotulo(QStringLiteral("Data de utilização"));
+    FCampoData->setTextHint(QStringLiteral("dd/mm/aaaa"));
+    {
+        QFont f = FCampoData->Campo()->font();
+        f.setPixelSize(15);
+        FCampoData->Campo()->setFont(f);
+    }
+    FCampoData->setFixedHeight(std::max(FCampoData->AlturaIdeal(), 59));
+    auto* moldura = FCampoData;
+    FCampo = FCampoData->Campo();
     LayoutCorpo()->setContentsMargins(12, 12, 12, 8);
     LayoutCorpo()->addWidget(FPergunta);
     LayoutCorpo()->addSpacing(8);

@@ -24,6 +24,8 @@ enum class TTomAvisoC;
 class TAvisoC;
 class TCarregandoC;
 class TBotaoC;
+class TDataC;
+class TIconeSoltoC;
 class TBotaoFocoC;
 class TEditC;
 class TToolbarC;
@@ -86,7 +88,7 @@ public:
 
     QLabel* Mensagem() const { return FMensagem; }
     QLabel* Detalhe() const { return FDetalhe; }
-    QLabel* Icone() const { return FIcone; }
+    controles::TIconeSoltoC* Icone() const { return FIcone; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -96,7 +98,8 @@ private:
 
     QString FTituloTexto, FMensagemTexto, FDetalheTexto, FTextoSim, FTextoNao;
     bool FDestrutivo = false, FSoAviso = false;
-    QLabel *FMensagem, *FDetalhe, *FIcone;
+    QLabel *FMensagem, *FDetalhe;
+    controles::TIconeSoltoC* FIcone;
 };
 
 // The wait overlay: one per process, never stacked.
@@ -131,6 +134,7 @@ public:
     static bool Executar(const QString& ATitulo, const QString& APergunta, QDate& AData);
 
     QLineEdit* Campo() const { return FCampo; }
+    controles::TDataC* CampoData() const { return FCampoData; }
     QLabel* Pergunta() const { return FPergunta; }
     QDate Data() const { return FData; }
     // The clock for "today" (tests pin it).
@@ -145,6 +149,7 @@ private:
     QString FTituloTexto, FPerguntaTexto;
     QDate FData;
     QLabel* FPergunta;
+    controles::TDataC* FCampoData;
     QLineEdit* FCampo;
 };
 

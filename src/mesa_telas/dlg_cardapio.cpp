@@ -70,7 +70,7 @@ QString TCarrinhoV2::TextoBotaoLancar(const QString& ANomeMesa) {
 
 int TCarrinhoV2::AdicionarSimples(int ACodProduto, const QString& ADescricao, double APreco, double AQuantidade,
                                   const QVector<mesa::TOpcaoItemRestV2>& AOpcoes) {
-    TItemCarrinhoV2 i;
+    TItemCarrinho i;
     i.Id = FProximoId++;
     i.CodProduto = i.CodProdutoCard = ACodProduto;
     i.Descricao = ADescricao;
@@ -79,7 +79,7 @@ int TCarrinhoV2::AdicionarSimples(int ACodProduto, const QString& ADescricao, do
     i.Opcoes = AOpcoes;
     for (const auto& o : AOpcoes)
         if (!o.Descricao.trimmed().isEmpty())
-            i.Escolhas << TEscolhaCarrinhoV2{o.Descricao, {}};
+            i.Escolhas << TEscolhaCarrinho{o.Descricao, {}};
     FItens << i;
     return i.Id;
 }
@@ -88,7 +88,7 @@ bool TCarrinhoV2::AdicionarMontado(int ACodProdutoCard, const domain::venda::TIt
                                    const QVector<domain::venda::TItemEstruturado>& ALinhas) {
     if (ALinhas.isEmpty())
         return false;
-    TItemCarrinhoV2 i;
+    TItemCarrinho i;
     i.Id = FProximoId++;
     i.CodProduto = AConfig.CodProdutoPrincipal;
     i.CodProdutoCard = ACodProdutoCard;
@@ -103,23 +103,23 @@ bool TCarrinhoV2::AdicionarMontado(int ACodProdutoCard, const domain::venda::TIt
         if (k > 0) {
             const QString t = TextoChip(ALinhas[k].Descricao, ALinhas[k].Quantidade);
             if (!t.isEmpty())
-                i.Escolhas << TEscolhaCarrinhoV2{t, QStringLiteral("Acento")};
+                i.Escolhas << TEscolhaCarrinho{t, QStringLiteral("Acento")};
         }
     }
     i.Preco = soma / i.Quantidade;
     for (const auto& a : AConfig.Acrescimos) {
         const QString t = TextoChip(a.Descricao, a.Quantidade);
         if (!t.isEmpty())
-            i.Escolhas << TEscolhaCarrinhoV2{t, QStringLiteral("Sucesso")};
+            i.Escolhas << TEscolhaCarrinho{t, QStringLiteral("Sucesso")};
     }
     for (const auto& o : AConfig.Opcoes)
         if (!o.Descricao.trimmed().isEmpty())
-            i.Escolhas << TEscolhaCarrinhoV2{o.Descricao, {}};
+            i.Escolhas << TEscolhaCarrinho{o.Descricao, {}};
     FItens << i;
     return true;
 }
 
-TItemCarrinhoV2* TCarrinhoV2::Item(int AId) {
+TItemCarrinho* TCarrinhoV2::Item(int AId) {
     for (auto& i : FItens)
         if (i.Id == AId)
             return &i;
@@ -145,10 +145,10 @@ void TCarrinhoV2::Observar(int AId, const QString& ANota) {
         i->Observacao = ANota.trimmed();
 }
 
-QVector<TEscolhaCarrinhoV2> TCarrinhoV2::ChipsDoCard(const TItemCarrinhoV2& AItem) const {
-    QVector<TEscolhaCarrinhoV2> r = AItem.Escolhas;
+QVector<TEscolhaCarrinho> TCarrinhoV2::ChipsDoCard(const TItemCarrinho& AItem) const {
+    QVector<TEscolhaCarrinho> r = AItem.Escolhas;
     if (!AItem.Observacao.trimmed().isEmpty())
-        r << TEscolhaCarrinhoV2{AItem.Observacao.trimmed(), QStringLiteral("Aviso")};
+        r << TEscolhaCarrinho{AItem.Observacao.trimmed(), QStringLiteral("Aviso")};
     return r;
 }
 
@@ -235,7 +235,7 @@ int LancarCarrinhoV2(mesa::TController_Mesa& AControlador, const TCarrinhoV2& AC
     Retomar retomar{ACodPedido};
     mesa::TLancamentoRest l(AControlador);
     int salvos = 0;
-    for (const TItemCarrinhoV2& i : ACarrinho.Itens()) {
+    for (const TItemCarrinho& i : ACarrinho.Itens()) {
         if (i.Montado) {
             auto cfg = i.Config;
             cfg.Quantidade = i.Quantidade;
@@ -571,7 +571,9 @@ void TFCardapioRestV2::TocarProduto(int ALinha) {
         FLancando = false;
         return;
     }
-    FCarrinho.AdicionarSimples(cod, descricao, preco, quantidade, opcoes);
+    const int id = FCarrinho.AdicionarSimples(cod, descricao, preco, quantidade, opcoes);
+    if (auto* i = FCarrinho.Item(id))
+        i->PorPeso = prod.Unidade.trimmed().compare(QLatin1String("KG"), Qt::CaseInsensitive) == 0;
     FLancando = false;
     AtualizarCarrinho(true);
 }
@@ -579,7 +581,7 @@ void TFCardapioRestV2::TocarProduto(int ALinha) {
 void TFCardapioRestV2::AtualizarCarrinho(bool AAoFim) {
     FPreparando = true;
     FListaCarrinho->clear();
-    for (const TItemCarrinhoV2& item : FCarrinho.Itens()) {
+    for (const TItemCarrinho& item : FCarrinho.Itens()) {
         auto* it = new QListWidgetItem(FListaCarrinho);
         it->setData(Qt::UserRole, item.Id);
         auto* card = new QWidget;
@@ -609,7 +611,11 @@ void TFCardapioRestV2::AtualizarCarrinho(bool AAoFim) {
         l->addWidget(chips);
         auto* acoes = new QHBoxLayout;
         auto* q = new QDoubleSpinBox(card);
-        q->setRange(1, 999);
+        q->setObjectName(QStringLiteral("qtdItem"));
+        // pt_BR whatever the machine: "0,450" is 450 grams.
+        q->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        q->setGroupSeparatorShown(false);
+        q->setRange(item.PorPeso ? 0.001 : 1, 999);
         q->setDecimals(3);
         q->setValue(item.Quantidade);
         q->setVisible(!item.Montado);

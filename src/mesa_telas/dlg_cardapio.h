@@ -29,18 +29,19 @@ class TListaCardsC;
 
 namespace mesalto::mesa_telas {
 
-struct TEscolhaCarrinhoV2 {
+struct TEscolhaCarrinho {
     QString Texto, CorTema;  // "Acento", "Sucesso", "Aviso" or empty
 };
 
-struct TItemCarrinhoV2 {
+struct TItemCarrinho {
     int Id = 0, CodProduto = 0, CodProdutoCard = 0;
     QString Descricao, Observacao;
     double Preco = 0, Quantidade = 1;
     bool Montado = false;
+    bool PorPeso = false; // sold by the kilogram: the box takes fractions
     domain::venda::TItemEstruturadoConfig Config;
     QVector<mesa::TOpcaoItemRestV2> Opcoes;
-    QVector<TEscolhaCarrinhoV2> Escolhas;
+    QVector<TEscolhaCarrinho> Escolhas;
 };
 
 class TCarrinhoV2 {
@@ -62,10 +63,10 @@ public:
     void Observar(int AId, const QString& ANota);
     void Esvaziar() { FItens.clear(); }
 
-    const QVector<TItemCarrinhoV2>& Itens() const { return FItens; }
-    TItemCarrinhoV2* Item(int AId);
+    const QVector<TItemCarrinho>& Itens() const { return FItens; }
+    TItemCarrinho* Item(int AId);
     // The chips a card shows: the line's own, then its note.
-    QVector<TEscolhaCarrinhoV2> ChipsDoCard(const TItemCarrinhoV2& AItem) const;
+    QVector<TEscolhaCarrinho> ChipsDoCard(const TItemCarrinho& AItem) const;
     double Total() const;
     double Unidades() const;
     double Badge(int ACodProdutoCard) const;
@@ -76,7 +77,7 @@ public:
     QString TextoAguarde() const;
 
 private:
-    QVector<TItemCarrinhoV2> FItens;
+    QVector<TItemCarrinho> FItens;
     int FProximoId = 1;
 };
 

@@ -67,7 +67,7 @@ TFEscolherItemRestV2::TFEscolherItemRestV2(bd::Conexao& AConexao, std::optional<
     colunas->setSpacing(16);
     auto* esquerda = new QVBoxLayout;
     esquerda->setSpacing(10);
-    esquerda->addWidget(RotuloDlg(QStringLiteral("o número do selo no card do consumo"), 12,
+    esquerda->addWidget(RotuloDlg(QStringLiteral("O número do selo no card do consumo"), 12,
                                   QStringLiteral("#5C6470"), false, Corpo()));
     FNumero = new controles::TEditC(Corpo());
     FNumero->setRotulo(QStringLiteral("Nº do item"));

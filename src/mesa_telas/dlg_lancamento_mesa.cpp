@@ -83,7 +83,7 @@ TRegrasLancamentoMesaV2::TCampos TRegrasLancamentoMesaV2::Campos(const TProdutoD
 }
 
 double TRegrasLancamentoMesaV2::TotalItem(double AQuantidade, double AUnitario) {
-    return std::round(AQuantidade * AUnitario * 100.0) / 100.0;
+    return mesa::TotalDaLinhaMesaV2(AQuantidade, AUnitario);
 }
 
 QString TRegrasLancamentoMesaV2::RotuloProduto(const TProdutoDaLinhaV2& p) {

@@ -1,6 +1,9 @@
 #include "mesa_telas/dlg_transferir.h"
 
+#include "controles/cards/badge.h"
 #include "controles/cards/edit.h"
+#include "controles/cards/foto_card.h"
+#include "controles/foundation/cache_imagens.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
@@ -13,6 +16,7 @@
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa/funcoes_mesa_v2.h"
 #include "mesa/travas.h"
+#include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
@@ -260,16 +264,24 @@ TFTransferirProdutoRestV2::TFTransferirProdutoRestV2(bd::Conexao& AConexao, std:
         QStringLiteral("#itemMover { background: white; border: 1px solid #C8D4E5; border-radius: 8px; }"));
     auto* g = new QGridLayout(item);
     g->setContentsMargins(12, 8, 12, 8);
-    FItemSelo = RotuloDlg({}, 13, QStringLiteral("white"), true, item);
-    FItemSelo->setFixedSize(40, 40);
-    FItemSelo->setAlignment(Qt::AlignCenter);
-    FItemSelo->setStyleSheet(QStringLiteral("color: white; background: #33496B; border-radius: 20px;"));
+    // The product's photo with the item number as its seal, in batches from the common data module.
+    FCacheFotos = new controles::TCacheImagensC(this);
+    FCacheFotos->setPedirAoConsultar(true);
+    FCacheFotos->OnCarregarLote = [this](controles::TCacheImagensC*, const QStringList& chaves,
+                                         controles::TDestinoImagensC& destino) {
+        TCachesComumRestV2::CarregarLoteDeProdutos(*FComum, chaves, destino);
+    };
+    FFoto = new controles::TFotoCardC(item);
+    FFoto->setObjectName(QStringLiteral("fotoItem"));
+    FFoto->setFixedSize(52, 53);
+    FFoto->setImagens(FCacheFotos);
+    FFoto->setCorSelo(controles::DeQColor(QColor(QStringLiteral("#1F3552"))));
     FItemDescricao = RotuloDlg({}, 16, QStringLiteral("#1B1F24"), true, item);
     FItemLinha = RotuloDlg({}, 12, QStringLiteral("#5C6470"), false, item);
     FItemValor = RotuloDlg({}, 16, QStringLiteral("#1B1F24"), true, item);
     FItemValor->setMinimumWidth(96);
     FItemValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(FItemSelo, 0, 0, 2, 1);
+    g->addWidget(FFoto, 0, 0, 2, 1);
     g->addWidget(FItemDescricao, 0, 1);
     g->addWidget(FItemValor, 0, 2, Qt::AlignRight);
     g->addWidget(FItemLinha, 1, 1, 1, 2);
@@ -361,13 +373,15 @@ void TFTransferirProdutoRestV2::showEvent(QShowEvent* e) {
     if (FItem) {
         FComum->CarregarItemAlterar(FItem->Sequencia);
         auto& q = FComum->QItemAlterar;
-        FItemSelo->setText(QString::number(FItem->Codprodutopedido));
+        FFoto->setChave(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("codproduto")).AsString());
+        FFoto->setTextoSelo(QString::number(FItem->Codprodutopedido));
         FItemDescricao->setText(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("descricao")).AsString());
         FItemLinha->setText(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("linhatransferir")).AsString());
         FItemValor->setText(q.IsEmpty() ? QString() : MoedaDlg(q.FieldByName(QStringLiteral("valortotal")).AsFloat()));
     } else {
         FComum->QItemAlterar.Close();
-        FItemSelo->clear();
+        FFoto->setChave(QString());
+        FFoto->setTextoSelo(QString());
         FItemDescricao->setText(QStringLiteral("—"));
         FItemLinha->clear();
         FItemValor->clear();
@@ -389,13 +403,31 @@ void TFTransferirProdutoRestV2::Recarregar() {
         const bool livre = q.FieldByName(QStringLiteral("livre")).AsBoolean();
         const QString linha2 = livre ? QStringLiteral("abre ao receber")
                                      : MoedaDlg(q.FieldByName(QStringLiteral("total")).AsFloat());
-        auto* it = new QListWidgetItem(QStringLiteral("%1   %2\n%3")
-                                           .arg(q.FieldByName(QStringLiteral("nome")).AsString(),
-                                                q.FieldByName(QStringLiteral("textoestado")).AsString(), linha2),
-                                       FGrade);
+        auto* it = new QListWidgetItem(FGrade);
         it->setData(Qt::UserRole, int(q.FieldByName(QStringLiteral("codmesa")).AsInteger()));
-        it->setForeground(controles::ParaQColor(int(q.FieldByName(QStringLiteral("cornumero")).AsInteger())));
         it->setSizeHint(QSize(182, 66));
+        // The tile: the table's name in its colour with its state badge, and the second line.
+        auto* tile = new QWidget;
+        tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* lt = new QGridLayout(tile);
+        lt->setContentsMargins(10, 6, 10, 6);
+        lt->setVerticalSpacing(2);
+        auto* nome = RotuloDlg(q.FieldByName(QStringLiteral("nome")).AsString(), 15,
+                               controles::ParaQColor(int(q.FieldByName(QStringLiteral("cornumero")).AsInteger()))
+                                   .name(),
+                               true, tile);
+        auto* estado = new controles::TBadgeC(tile);
+        estado->setObjectName(QStringLiteral("bdgEstado"));
+        estado->setTexto(q.FieldByName(QStringLiteral("textoestado")).AsString());
+        estado->setCor(controles::TColor(q.FieldByName(QStringLiteral("corchip")).AsInteger()));
+        estado->setAjustarLargura(true);
+        estado->setFixedSize(estado->LarguraIdeal(), std::max(estado->AlturaIdeal(), 18));
+        auto* segunda = RotuloDlg(linha2, 12, QStringLiteral("#5C6470"), false, tile);
+        lt->addWidget(nome, 0, 0);
+        lt->addWidget(estado, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+        lt->addWidget(segunda, 1, 0, 1, 2);
+        lt->setColumnStretch(0, 1);
+        FGrade->setItemWidget(it, tile);
     }
     auto& c = FDM->QContagemDestino;
     const char* rotulos[] = {"Todas", "Abertas", "Livres"};
@@ -413,6 +445,12 @@ void TFTransferirProdutoRestV2::Recarregar() {
     FVazio->setGeometry(FGrade->rect());
     FVazio->setVisible(FGrade->count() == 0);
     FCarregando = false;
+}
+
+controles::TBadgeC* TFTransferirProdutoRestV2::EstadoDoDestino(int ALinha) const {
+    QListWidgetItem* it = ALinha >= 0 ? FGrade->item(ALinha) : nullptr;
+    QWidget* tile = it ? FGrade->itemWidget(it) : nullptr;
+    return tile ? tile->findChild<controles::TBadgeC*>(QStringLiteral("bdgEstado")) : nullptr;
 }
 
 void TFTransferirProdutoRestV2::Filtrar(int AFiltro) {

@@ -27,6 +27,9 @@ class TDMRestauranteV2;
 }
 namespace mesalto::controles {
 class TTecladoNumericoC;
+class TFotoCardC;
+class TCacheImagensC;
+class TBadgeC;
 }
 
 namespace mesalto::mesa_telas {
@@ -100,6 +103,10 @@ public:
     QPushButton* BotaoFiltro(int AFiltro) const { return FFiltros[AFiltro]; }
     QLabel* ItemDescricao() const { return FItemDescricao; }
     QLabel* ItemLinha() const { return FItemLinha; }
+    controles::TFotoCardC* Foto() const { return FFoto; }
+    controles::TCacheImagensC* CacheFotos() const { return FCacheFotos; }
+    // The state badge of a destination tile.
+    controles::TBadgeC* EstadoDoDestino(int ALinha) const;
     int Filtro() const { return FFiltro; }
     int CodDestino() const { return FCodDestino; }
     bool Transferiu() const { return FTransferiu; }
@@ -121,7 +128,9 @@ private:
     const domain::TProdutoPedido* FItem = nullptr;
     int FCodMesaOrigem = 0, FCodProdutoPedido = 0, FCodDestino = 0, FFiltro = 0;
     bool FTransferiu = false, FCarregando = false;
-    QLabel *FItemSelo, *FItemDescricao, *FItemLinha, *FItemValor;
+    QLabel *FItemDescricao, *FItemLinha, *FItemValor;
+    controles::TFotoCardC* FFoto;
+    controles::TCacheImagensC* FCacheFotos;
     controles::TEditC* FBusca;
     QPushButton* FFiltros[3];
     QListWidget* FGrade;

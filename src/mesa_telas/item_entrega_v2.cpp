@@ -10,8 +10,11 @@ std::optional<mesa::TLinhaEntregaV2> TItemEntregaV2::Carregar(int ASequencia) {
     const auto r = FConexao.executar(
         QStringLiteral("select left(coalesce(pr.descricao, ''), 120), coalesce(pe.quantidade, 0), "
                        "coalesce(pe.valorunitario, 0), coalesce(pe.valortotal, 0), coalesce(pe.cancelado, false), "
-                       "coalesce(pe.observacoes, ''), coalesce(pe.codproduto, 0) from produtoentrega pe "
-                       "left join produto pr on pr.codproduto = pe.codproduto where pe.sequencia = :s"),
+                       "coalesce(pe.observacoes, ''), coalesce(pe.codproduto, 0), "
+                       "case when upper(coalesce(e.tipo, '')) = 'BALCAO' then 'Balcão ' else 'Entrega ' end "
+                       "|| coalesce(pe.codentrega::text, '') from produtoentrega pe "
+                       "left join produto pr on pr.codproduto = pe.codproduto "
+                       "left join entrega e on e.codentrega = pe.codentrega where pe.sequencia = :s"),
         {{QStringLiteral("s"), ASequencia}});
     if (r.linhas() == 0)
         return std::nullopt;
@@ -23,6 +26,7 @@ std::optional<mesa::TLinhaEntregaV2> TItemEntregaV2::Carregar(int ASequencia) {
     l.Cancelado = r.valor(0, 4).toBool();
     l.Observacoes = r.valor(0, 5).toString();
     l.CodProduto = r.valor(0, 6).toInt();
+    l.TextoPill = r.valor(0, 7).toString();
     return l;
 }
 

@@ -12,6 +12,7 @@
 #include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/aplicacao.h"
+#include "shell/log.h"
 
 #include <QCryptographicHash>
 #include <QHBoxLayout>
@@ -129,6 +130,7 @@ TMapaMesasV2::TMapaMesasV2(mesa::TDMRestauranteV2& ADM, QWidget* AParent) : QWid
     lstMesas->setPreset(controles::prGrade);
     lstMesas->setLarguraCard(150);
     lstMesas->setAlturaCard(96);
+    lstMesas->setTextoVazio(QStringLiteral("Nenhuma mesa cadastrada"));
     lstMesas->CampoChave = QStringLiteral("codmesa");
     lstMesas->CampoTexto = QStringLiteral("nome");
     lstMesas->CampoSubtexto = QStringLiteral("clientecard");
@@ -310,6 +312,8 @@ void TMapaMesasV2::montarCards() {
         auto& q = FDM.QItens;
         TTextosCardItemV2 t;
         t.Descricao = campo(q, "descricao");
+        if (const int numero = int(q.FieldByName(QStringLiteral("codprodutopedido")).AsInteger()); numero > 0)
+            t.Numero = QString::number(numero);
         t.Total = FormatarMoeda(q.FieldByName(QStringLiteral("valortotalitem")).AsFloat());
         const auto linhas = FDM.LinhasDoItem();
         t.Linha2 = linhas.Quantidade;
@@ -484,13 +488,16 @@ void TMapaMesasV2::AjustarCampoLancamento() {
         LancamentoMudou(pode);
 }
 
-void TMapaMesasV2::IrParaMesa(int ACodMesa) {
+void TMapaMesasV2::IrParaMesa(int ACodMesa, bool AMarcarPassos) {
     TMovendoOMapa movendo(*this);
     if (ACodMesa > 0)
         FCodMesaNaTela = ACodMesa;
     RecarregarMapa(true);
-    if (ACodMesa <= 0)
+    if (ACodMesa <= 0) {
+        if (AMarcarPassos)
+            shell::MarcarLogDesempenho(QStringLiteral("recarregou o mapa e o consumo"));
         return;
+    }
     if (!FDM.QMesas.Locate(QStringLiteral("codmesa"), ACodMesa)) {
         {
             QSignalBlocker b(edBuscaMesa);
@@ -501,7 +508,11 @@ void TMapaMesasV2::IrParaMesa(int ACodMesa) {
         FDM.FiltrarMesas(QString(), TFiltroMesasV2::fmTodas);
         RecarregarMapa(true);
     }
+    if (AMarcarPassos)
+        shell::MarcarLogDesempenho(QStringLiteral("recarregou o mapa e o consumo"));
     lstMesas->FocarPorChave(QString::number(ACodMesa));
+    if (AMarcarPassos)
+        shell::MarcarLogDesempenho(QStringLiteral("rolou ate a mesa aberta"));
 }
 
 QLabel* TMapaMesasV2::Rotulo(const QString& ANome) const { return findChild<QLabel*>(ANome); }

@@ -45,7 +45,8 @@ public:
 
     // Puts the table on screen and its card in view, clearing the search and
     // the filter when they hide it; 0 only reloads.
-    void IrParaMesa(int ACodMesa);
+    // AMarcarPassos: the reload and the scroll are steps of the performance log.
+    void IrParaMesa(int ACodMesa, bool AMarcarPassos = false);
     // The launch controls follow the table on screen (open and not locked).
     void AjustarCampoLancamento();
     bool PodeLancarAgora() const { return FMesaNaTelaAberta && !FMesaNaTelaTravada; }

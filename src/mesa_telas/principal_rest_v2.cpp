@@ -28,6 +28,7 @@
 #include "mesa_telas/dlg_lancamento_mesa.h"
 #include "shell/aplicacao.h"
 #include "shell/dm1.h"
+#include "shell/log.h"
 #include "shell/monitor_conexao.h"
 #include "shell/portao_encerramento.h"
 
@@ -42,6 +43,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace mesalto::mesa_telas {
 
@@ -247,11 +250,12 @@ void TFPrincipalRestV2::LigarAcoes(mesa::TController_Mesa& AControlador, mesa::T
     FControlador = &AControlador;
     FAcoes = std::make_unique<TAcoesMesaV2>(AControlador, AFuncoes, ADialogos, FDM, AComum, *this,
                                             [this](const QString& t, mesa::TTomAvisoV2 tom) { Avisar(t, tom); });
-    FAcoes->AlterarItem = [this](int seq, bool preco, const QString& unidade, bool fracionavel) {
+    // The common data module sends the line's product photo.
+    FAcoes->AlterarItem = [this, &AComum](int seq, bool preco, const QString& unidade, bool fracionavel) {
         return TFAlterarItemRestV2::Executar(FControlador, nullptr, seq,
                                              preco ? mesa::TModoAlterarItemV2::maPreco
                                                    : mesa::TModoAlterarItemV2::maQuantidade,
-                                             unidade, fracionavel, mesa::TOrigemItemV2::oiMesa);
+                                             unidade, fracionavel, mesa::TOrigemItemV2::oiMesa, &AComum);
     };
     FAcoes->IrParaTelaClassica = [this] { IrParaTelaClassica(); };
     FMapa->AbrirMesaDoCard = [this] { FAcoes->AbrirMesa(); };
@@ -343,9 +347,11 @@ void TFPrincipalRestV2::MostrarBalcaoFicha(bool AMostrar) { FBarraAcoes->Mostrar
 void TFPrincipalRestV2::MostrarAba(bool ADelivery) {
     if (ADelivery && !FDelivery)
         return;
-    if (ADelivery)
+    std::optional<shell::TrechoDesempenho> trecho;
+    if (ADelivery) {
+        trecho.emplace(QStringLiteral("Delivery: abrir a aba"));
         FFrame->DefinirRefreshSeg(FDelivery->RefreshSeg());
-    FFrame->MostrarAba(ADelivery);
+    }
     FAbas->setCurrentIndex(ADelivery ? 1 : 0);
     btAbaMesas->setDown(!ADelivery);
     btAbaDelivery->setDown(ADelivery);
@@ -354,11 +360,20 @@ void TFPrincipalRestV2::MostrarAba(bool ADelivery) {
     if (ADelivery) {
         FDelivery->PararCampainha();
         tbTopo->setTextoPill(QStringLiteral("delivery"));
-    } else {
+        // The board of the last load shows at once; the reload follows.
+        if (FAbas->currentWidget() && FAbas->currentWidget()->isVisible())
+            FAbas->currentWidget()->repaint();
+        shell::MarcarLogDesempenho(QStringLiteral("mostrou a aba (quadro da ultima carga)"));
+    }
+    FFrame->MostrarAba(ADelivery);
+    if (!ADelivery) {
         FMapa->BuscaMesa()->setFocus();
         atualizarPill();
     }
 }
+
+void TFPrincipalRestV2::IniciarDesempenho(const QString& ATitulo) { shell::IniciarLogDesempenho(ATitulo); }
+void TFPrincipalRestV2::FinalizarDesempenho() { shell::FinalizarLogDesempenho(); }
 
 bool TFPrincipalRestV2::ExecutarTecla(int ATecla, Qt::KeyboardModifiers AModificadores) {
     const bool delivery = FFrame->AbaDelivery();
@@ -555,6 +570,12 @@ TItemNaTelaV2 TFPrincipalRestV2::ItemCorrente() {
 
 void TFPrincipalRestV2::IrParaMesa(int ACodMesa) {
     FMapa->IrParaMesa(ACodMesa);
+    AtualizarBarraStatus();
+    atualizarPill();
+}
+
+void TFPrincipalRestV2::IrParaMesaAberta(int ACodMesa) {
+    FMapa->IrParaMesa(ACodMesa, true);
     AtualizarBarraStatus();
     atualizarPill();
 }

@@ -114,6 +114,7 @@ public:
     bool TemConsumo() override;
     TItemNaTelaV2 ItemCorrente() override;
     void IrParaMesa(int ACodMesa) override;
+    void IrParaMesaAberta(int ACodMesa) override;
     void FocarBuscaProduto() override;
     void LimparBuscaProduto() override;
     void MostrarSugestoes(bool AMostrar) override;
@@ -143,6 +144,8 @@ private:
     bool TelaClassicaVisivel() override;
     void ReabrirProgramasAuxiliares() override;
     void Avisar(const QString& ATexto, mesa::TTomAvisoV2 ATom) override;
+    void IniciarDesempenho(const QString& ATitulo) override;
+    void FinalizarDesempenho() override;
 
     mesa::TDMRestauranteV2& FDM;
     controles::TToolbarC* tbTopo;

@@ -1,5 +1,6 @@
 #include "montado/wizard_montado_regras.h"
 
+#include "domain/venda/estruturado.h"
 #include "plataforma/nucleo/arredondamento.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ bool tamanhoValido(const TWizardCatalogo& C, const TWizardEscolhas& E) {
     return E.IdxTamanho >= 0 && E.IdxTamanho < C.Tamanhos.size();
 }
 
-Currency emCentavos(double v) { return Currency::deDouble(Arredondar2AfastandoZero(v)); }
 
 bool ehBranco(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
@@ -54,11 +54,56 @@ int SaboresAdicionaisPermitidos(const TWizardCatalogo& C, const TWizardEscolhas&
     return m >= 2 ? m - 1 : 1;
 }
 
+bool VarianteSoTamanho(const TWizardCatalogo& C, const TWizardTamanho& T) {
+    for (const auto& s : C.Sabores)
+        if (s.CodProduto == T.CodProduto)
+            return false;
+    return true;
+}
+
+bool SaboresEscolhidos(const TWizardCatalogo& C, const TWizardEscolhas& E) {
+    return C.EhFachada && tamanhoValido(C, E) && !C.Sabores.isEmpty()
+        && VarianteSoTamanho(C, C.Tamanhos[E.IdxTamanho]);
+}
+
+QVector<int> SaboresOferecidos(const TWizardCatalogo& C, const TWizardEscolhas& E) {
+    QVector<int> r;
+    if (!tamanhoValido(C, E)) {
+        for (int i = 0; i < C.Sabores.size(); ++i)
+            r.append(i);
+        return r;
+    }
+    const auto& t = C.Tamanhos[E.IdxTamanho];
+    for (int i = 0; i < C.Sabores.size(); ++i)
+        if (C.Sabores[i].CodTamanho == t.CodTamanho && C.Sabores[i].CodProduto != t.CodProduto)
+            r.append(i);
+    // A size with no flavours of its own (a whole-only one) is still sold
+    // in a flavour: every flavour is offered, at the size's price.
+    if (r.isEmpty() && SaboresEscolhidos(C, E))
+        for (int i = 0; i < C.Sabores.size(); ++i)
+            r.append(i);
+    return r;
+}
+
+int SaboresPermitidos(const TWizardCatalogo& C, const TWizardEscolhas& E) {
+    if (!SaboresEscolhidos(C, E))
+        return SaboresAdicionaisPermitidos(C, E);
+    return E.MeioMeio ? std::max(2, MaxSaboresEfetivo(C, E)) : 1;
+}
+
+Currency PrecoPorRegra(const QVector<Currency>& Precos, const QString& Regra) {
+    return domain::venda::PrecoPorRegraMeioMeio(Precos, Regra);
+}
+
 QVector<TPassoWizard> MontarPassos(const TWizardCatalogo& C, const TWizardEscolhas& E) {
     QVector<TPassoWizard> r;
     if (C.EhFachada)
         r.append({tpTamanho, QStringLiteral("Tamanho"), -1});
-    if (!C.Sabores.isEmpty() && MaxSaboresEfetivo(C, E) > 1)
+    bool soTamanho = SaboresEscolhidos(C, E);
+    if (!tamanhoValido(C, E))
+        for (const auto& t : C.Tamanhos)
+            soTamanho = soTamanho || (C.EhFachada && VarianteSoTamanho(C, t));
+    if (!C.Sabores.isEmpty() && (MaxSaboresEfetivo(C, E) > 1 || soTamanho))
         r.append({tpSabores, QStringLiteral("Sabores"), -1});
     for (int i : GruposAplicaveis(C, CodTamanhoEscolhido(C, E)))
         r.append({tpGrupo, C.Grupos[i].Titulo(), i});
@@ -83,6 +128,11 @@ QString ValidarPasso(const TWizardCatalogo& C, const TWizardEscolhas& E, const T
     case tpTamanho:
         return E.IdxTamanho < 0 ? QStringLiteral("Escolha um tamanho para continuar") : QString();
     case tpSabores:
+        if (SaboresEscolhidos(C, E)) {
+            if (E.MeioMeio && E.Sabores.size() < 2)
+                return QStringLiteral("Escolha pelo menos 2 sabores");
+            return E.Sabores.isEmpty() ? QStringLiteral("Escolha o sabor") : QString();
+        }
         return E.MeioMeio && E.Sabores.isEmpty() ? QStringLiteral("Escolha pelo menos 1 sabor") : QString();
     case tpGrupo: {
         if (Passo.IdxGrupo < 0 || Passo.IdxGrupo >= C.Grupos.size())
@@ -124,6 +174,17 @@ Currency PrecoBase(const TWizardCatalogo& C, const TWizardEscolhas& E) {
 
 Currency PrecoComSabores(const TWizardCatalogo& C, const TWizardEscolhas& E) {
     const Currency base = PrecoBase(C, E);
+    if (SaboresEscolhidos(C, E)) {
+        const auto& t = C.Tamanhos[E.IdxTamanho];
+        QVector<Currency> precos;
+        for (int cod : E.Sabores)
+            for (const auto& s : C.Sabores)
+                if (s.CodProduto == cod) {
+                    precos.append(s.CodTamanho == t.CodTamanho ? s.Preco : base);
+                    break;
+                }
+        return precos.isEmpty() ? base : PrecoPorRegra(precos, t.ModoPrecoMeioMeio);
+    }
     if (!E.MeioMeio || E.Sabores.isEmpty())
         return base;
     const QString regra =
@@ -145,7 +206,10 @@ Currency PrecoComSabores(const TWizardCatalogo& C, const TWizardEscolhas& E) {
 
 Currency TotalDoItem(const TWizardCatalogo& C, const TWizardEscolhas& E) {
     const double q = E.Quantidade > 0 ? E.Quantidade : 1;
-    Currency total = emCentavos(q * PrecoComSabores(C, E).paraDouble());
+    // the priced part to cents, then the extras added exactly (1/10^8) and the
+    // whole to cents once more, halves away from zero
+    const Currency pizza = TotalDaLinha(q, PrecoComSabores(C, E), TRegraCentavos::AfastandoZero);
+    std::int64_t total = pizza.bruto() * 10000;
     for (int i : GruposAplicaveis(C, CodTamanhoEscolhido(C, E))) {
         const auto& g = C.Grupos[i];
         if (!g.Cobra())
@@ -153,10 +217,10 @@ Currency TotalDoItem(const TWizardCatalogo& C, const TWizardEscolhas& E) {
         for (const auto& item : g.Itens) {
             const double k = E.QuantidadeDoItem(g.CodProdutoGrupoAdicionais, item.CodProduto);
             if (k > 0)
-                total = Currency::deDouble(total.paraDouble() + k * item.Preco.paraDouble());
+                total += QuantidadeEmDecimosDeMilesimo(k) * item.Preco.bruto();
         }
     }
-    return emCentavos(total.paraDouble());
+    return CentavosDeProdutos(total, TRegraCentavos::AfastandoZero);
 }
 
 int PosicaoNaLista(const QString& Lista, const QString& Item) {

@@ -81,8 +81,12 @@ void TWizardProdutoMontado::MontarConfig(const TWizardCatalogo& Catalogo, const 
     Config.Quantidade = Escolhas.Quantidade > 0 ? Escolhas.Quantidade : 1;
     Config.SequenciaInicial = SequenciaInicial;
     Config.Observacoes = Escolhas.Observacao;
-    if (Escolhas.MeioMeio)
+    if (SaboresEscolhidos(Catalogo, Escolhas)) {
         Config.SaboresAdicionais = Escolhas.Sabores;
+        Config.PrincipalSoTamanho = true;
+    } else if (Escolhas.MeioMeio) {
+        Config.SaboresAdicionais = Escolhas.Sabores;
+    }
     for (int i : GruposAplicaveis(Catalogo, codTamanho)) {
         const auto& g = Catalogo.Grupos[i];
         for (const auto& item : g.Itens) {

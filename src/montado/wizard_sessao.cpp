@@ -116,6 +116,14 @@ QString WizardSession::ResumoDoPasso(int Idx) const {
     case tpTamanho:
         return tamanhoValido(m_cat, m_esc) ? m_cat.Tamanhos[m_esc.IdxTamanho].Rotulo() : QString();
     case tpSabores:
+        if (SaboresEscolhidos(m_cat, m_esc)) {
+            if (m_esc.MeioMeio)
+                return m_esc.Sabores.isEmpty() ? QString() : QStringLiteral("%1 sabores").arg(m_esc.Sabores.size());
+            for (const auto& s : m_cat.Sabores)
+                if (!m_esc.Sabores.isEmpty() && s.CodProduto == m_esc.Sabores.first())
+                    return s.Descricao;
+            return {};
+        }
         if (m_esc.MeioMeio && !m_esc.Sabores.isEmpty())
             return QStringLiteral("%1 sabores").arg(m_esc.Sabores.size() + 1);
         return Visitado(Idx) && !m_esc.MeioMeio ? QStringLiteral("inteira") : QString();
@@ -211,6 +219,8 @@ QString WizardSession::Ajuda() const {
             max = std::max(1, t.MaxSabores);
             if (t.ModoPrecoMeioMeio.trimmed().toUpper() == QLatin1String("MEDIA"))
                 regra = QStringLiteral("MÉDIA");
+            if (max == 1 && SaboresEscolhidos(m_cat, m_esc))
+                return QStringLiteral("Este tamanho é de um sabor só: escolha o sabor.");
         }
         return QStringLiteral("Este tamanho aceita até %1 sabores. O preço segue a regra %2.").arg(max).arg(regra);
     }
@@ -245,6 +255,10 @@ QString WizardSession::TextoSelo() const {
     const QString padrao = QStringLiteral("passo %1 de %2").arg(m_idx + 1).arg(m_passos.size());
     switch (p.Tipo) {
     case tpSabores:
+        if (SaboresEscolhidos(m_cat, m_esc))
+            return m_esc.MeioMeio
+                ? QStringLiteral("%1 de %2 sabores").arg(m_esc.Sabores.size()).arg(SaboresPermitidos(m_cat, m_esc))
+                : padrao;
         return m_esc.MeioMeio ? QStringLiteral("%1 de %2 sabores")
                                     .arg(m_esc.Sabores.size() + 1)
                                     .arg(SaboresAdicionaisPermitidos(m_cat, m_esc) + 1)
@@ -311,7 +325,7 @@ TListaWizard WizardSession::ListaAtual() const {
     case tpTamanho:
         return TListaWizard::Unica;
     case tpSabores:
-        return m_esc.MeioMeio ? TListaWizard::Varias : TListaWizard::Nenhuma;
+        return m_esc.MeioMeio || SaboresEscolhidos(m_cat, m_esc) ? TListaWizard::Varias : TListaWizard::Nenhuma;
     case tpGrupo:
         switch (GrupoAtual()->ModoSelecao) {
         case msUnico:
@@ -358,21 +372,21 @@ QVector<TCartaoWizard> WizardSession::Cartoes() const {
         }
         break;
     case tpSabores: {
-        const bool comTamanho = tamanhoValido(m_cat, m_esc);
-        const int permitidos = SaboresAdicionaisPermitidos(m_cat, m_esc);
-        for (const auto& s : m_cat.Sabores) {
-            if (comTamanho) {
-                const auto& t = m_cat.Tamanhos[m_esc.IdxTamanho];
-                if (s.CodTamanho != t.CodTamanho || s.CodProduto == t.CodProduto)
-                    continue;
-            }
+        const int permitidos = SaboresPermitidos(m_cat, m_esc);
+        // A whole item in a chosen flavour: another flavour replaces it.
+        const bool troca = SaboresEscolhidos(m_cat, m_esc) && !m_esc.MeioMeio;
+        for (int i : SaboresOferecidos(m_cat, m_esc)) {
+            const auto& s = m_cat.Sabores[i];
             auto c = cartao(s.CodProduto);
             c.CodTamanho = s.CodTamanho;
             c.Texto = s.Descricao;
-            c.Detalhe = FormatarMoeda(s.Preco);
-            c.Preco = s.Preco;
+            // A flavour of another size is sold at the chosen size's price.
+            const bool outroTamanho = troca && tamanhoValido(m_cat, m_esc)
+                && s.CodTamanho != m_cat.Tamanhos[m_esc.IdxTamanho].CodTamanho;
+            c.Preco = outroTamanho ? PrecoBase(m_cat, m_esc) : s.Preco;
+            c.Detalhe = FormatarMoeda(c.Preco);
             c.Marcado = m_esc.TemSabor(s.CodProduto);
-            c.Habilitado = c.Marcado || m_esc.Sabores.size() < permitidos;
+            c.Habilitado = troca || c.Marcado || m_esc.Sabores.size() < permitidos;
             r.append(c);
         }
         break;
@@ -434,7 +448,9 @@ void WizardSession::AlternarCard(int Indice) {
         m_esc.MeioMeio = false;
         break;
     case tpSabores:
-        if (m_esc.TemSabor(cod) || m_esc.Sabores.size() < SaboresAdicionaisPermitidos(m_cat, m_esc))
+        if (SaboresEscolhidos(m_cat, m_esc) && !m_esc.MeioMeio)
+            m_esc.Sabores = {cod};
+        else if (m_esc.TemSabor(cod) || m_esc.Sabores.size() < SaboresPermitidos(m_cat, m_esc))
             m_esc.AlternarSabor(cod);
         break;
     case tpGrupo: {
@@ -459,8 +475,12 @@ void WizardSession::AlternarCard(int Indice) {
     ReconstruirPassos();
 }
 
+bool WizardSession::MeioMeioPermitido() const {
+    return !SaboresEscolhidos(m_cat, m_esc) || MaxSaboresEfetivo(m_cat, m_esc) > 1;
+}
+
 void WizardSession::DefinirMeioMeio(bool Ligado) {
-    if (m_esc.MeioMeio == Ligado)
+    if (m_esc.MeioMeio == Ligado || (Ligado && !MeioMeioPermitido()))
         return;
     m_esc.MeioMeio = Ligado;
     if (!Ligado)
@@ -525,7 +545,20 @@ QVector<TLinhaItemWizard> WizardSession::Linhas() const {
     QVector<TLinhaItemWizard> r;
     const QString azul = QStringLiteral("#1F3552");
     const bool comTamanho = tamanhoValido(m_cat, m_esc);
-    if (comTamanho || m_cat.Tamanhos.isEmpty()) {
+    if (SaboresEscolhidos(m_cat, m_esc)) {
+        // The size at the item's price, then its flavours by their part.
+        const QString nome = m_cat.Descricao + QLatin1Char(' ') + m_cat.Tamanhos[m_esc.IdxTamanho].Rotulo();
+        r.append({QStringLiteral("icCheck"), azul, QStringLiteral("1×"), nome,
+                  FormatarMoeda(PrecoComSabores(m_cat, m_esc))});
+        const int n = int(m_esc.Sabores.size());
+        for (int cod : m_esc.Sabores)
+            for (const auto& s : m_cat.Sabores)
+                if (s.CodProduto == cod) {
+                    r.append({QStringLiteral("icPizza"), azul, n > 1 ? QStringLiteral("1/%1").arg(n) : QString(),
+                              s.Descricao, QString()});
+                    break;
+                }
+    } else if (comTamanho || m_cat.Tamanhos.isEmpty()) {
         const int n = m_esc.MeioMeio ? int(m_esc.Sabores.size()) + 1 : 1;
         const Currency base = PrecoBase(m_cat, m_esc);
         if (n == 1) {
@@ -619,6 +652,8 @@ QVector<TAtalhoWizard> WizardSession::Atalhos() const {
             if (ListaAtual() != TListaWizard::Nenhuma)
                 r.append({QStringLiteral("Esp"), QStringLiteral("marca e desmarca")});
         }
+        if (BarraMeioMeioVisivel() && MeioMeioPermitido())
+            r.append({QStringLiteral("M"), QStringLiteral("inteira ou meio a meio")});
     }
     r.append({QStringLiteral("↵"), UltimoPasso() ? QStringLiteral("lança o item") : QStringLiteral("avança o passo")});
     r.append({QStringLiteral("Esc"), QStringLiteral("sai do wizard")});
@@ -628,8 +663,19 @@ QVector<TAtalhoWizard> WizardSession::Atalhos() const {
 TRespostaTecla WizardSession::Tecla(TTeclaWizard T, int Numero, int CartaoFocado, const QString& TextoMemo) {
     TRespostaTecla r;
     if (!m_passos.isEmpty() && PassoAtual().Tipo == tpObservacao) {
+        // Typing goes to the memo; Enter does what the legend says.
         if (T == TTeclaWizard::Esc)
             r.Consumida = r.Fechar = true;
+        if (T == TTeclaWizard::Enter) {
+            r.Consumida = true;
+            if (UltimoPasso()) {
+                r.Mensagem = Lancar(TextoMemo);
+                r.Lancado = r.Mensagem.isEmpty();
+            } else {
+                ObservacaoDigitada(TextoMemo);
+                r.Aviso = IrParaPasso(m_idx + 1);
+            }
+        }
         return r;
     }
     const bool quant = ListaAtual() == TListaWizard::Quant;
@@ -671,6 +717,10 @@ TRespostaTecla WizardSession::Tecla(TTeclaWizard T, int Numero, int CartaoFocado
         }
         break;
     }
+    case TTeclaWizard::Modo:
+        if (BarraMeioMeioVisivel())
+            DefinirMeioMeio(!m_esc.MeioMeio);
+        break;
     case TTeclaWizard::Outra:
         break;
     }

@@ -36,7 +36,8 @@ struct TAtalhoWizard {
     QString Tecla, Rotulo;
 };
 
-enum class TTeclaWizard { Enter, Esc, Espaco, AltEsquerda, AltDireita, Numero, Mais, Menos, Outra };
+// Modo switches between a whole item and half-and-half on the flavour step.
+enum class TTeclaWizard { Enter, Esc, Espaco, AltEsquerda, AltDireita, Numero, Mais, Menos, Modo, Outra };
 
 // What the screen does after a key.
 struct TRespostaTecla {
@@ -94,6 +95,8 @@ public:
     int MaximoStepper() const; // quantity groups
     void AlternarCard(int Indice);
     void DefinirMeioMeio(bool Ligado);
+    // False for a whole-only size sold in a chosen flavour.
+    bool MeioMeioPermitido() const;
     // The stepper of a quantity card: the value kept after the group's limit.
     double QuantidadeMudou(int CodProduto, double Valor);
     // Plus and minus keys on the focused card of a quantity group.

@@ -157,6 +157,7 @@ void TFWizardMontadoVendaV2::MontarConteudo() {
         const QString secundario = QStringLiteral("QPushButton{background:#FFFFFF;color:#1F3552;"
                                                   "border:1px solid #C3CBD6;border-radius:8px;}");
         const bool meio = m_sessao.Escolhas().MeioMeio;
+        m_btMeioMeio->setEnabled(m_sessao.MeioMeioPermitido());
         m_btMeioMeio->setStyleSheet(meio ? primario : secundario);
         m_btInteira->setStyleSheet(meio ? secundario : primario);
         m_btMeioMeio->setIcon(

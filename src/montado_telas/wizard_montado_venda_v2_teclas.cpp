@@ -77,6 +77,12 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
         t = TTeclaWizard::Mais;
     else if (Tecla == Qt::Key_Minus)
         t = TTeclaWizard::Menos;
+    else if (Tecla == Qt::Key_M && m_sessao.ListaAtual() != TListaWizard::Observacao)
+        t = TTeclaWizard::Modo;
+    // Shift+Enter breaks a line of the kitchen note; Enter alone launches.
+    if (t == TTeclaWizard::Enter && (Mods & Qt::ShiftModifier) &&
+        m_sessao.ListaAtual() == TListaWizard::Observacao)
+        t = TTeclaWizard::Outra;
 
     const auto lista = m_sessao.ListaAtual();
     // Plain arrows walk the cards: across a row, and a row up or down.
@@ -115,6 +121,8 @@ bool TFWizardMontadoVendaV2::TratarTecla(int Tecla, Qt::KeyboardModifiers Mods) 
         return true;
     }
     const bool mudouPasso = m_sessao.IdxPasso() != idxAntes;
+    if (t == TTeclaWizard::Modo)
+        m_foco = -1;
     if (mudouPasso) {
         OcultarAviso();
         m_foco = -1;

@@ -220,6 +220,7 @@ std::vector<const PassoAtualizacao*> pendentes(bd::Conexao& c, const std::option
 
 } // namespace
 
+// The upgrade component (TAtualizacaoBanco) and its data module (TDMAtualizacao) are this routine.
 ResultadoAtualizacao atualizarBanco(bd::Conexao& c, const std::vector<ScriptEsquema>& base,
                                     const std::vector<PassoAtualizacao>& passos,
                                     const ObservadorAtualizacao& obs) {

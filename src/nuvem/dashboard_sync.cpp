@@ -82,6 +82,7 @@ std::unique_ptr<bd::Conexao> novaConexaoWorker() {
     return c;
 }
 
+// The enqueue thread (TDashboardEnfileiramentoThread).
 void lacoEnfileirar() {
     Estado& e = estado();
     for (;;) {
@@ -108,6 +109,7 @@ void lacoEnfileirar() {
     }
 }
 
+// The sender thread (TDashboardSyncThread).
 void lacoEnviar() {
     Estado& e = estado();
     for (;;) {
@@ -248,6 +250,7 @@ QString ChaveApiDashboard(bd::Conexao& conn) {
     return r.valor(0, 0).toString().trimmed();
 }
 
+// A queue item (TDashboardEnfileiramentoItem) is a row of dashboard_retrato_pendente.
 void EnfileirarRetrato(bd::Conexao& conn, std::unique_ptr<TDashboardMovimentoPayload>& payload, int empresaId,
                        const QString& contexto) {
     if (!payload)

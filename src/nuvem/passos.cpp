@@ -70,6 +70,7 @@ std::vector<ScriptEsquema> esquemaBaseEmbutido() {
     return lerBase(QStringLiteral(":/db/base"));
 }
 
+// The ordered list of steps (TSqlS), one PassoAtualizacao each (TSql).
 std::vector<PassoAtualizacao> passosEmbutidos() {
     return lerPassos(QStringLiteral(":/db/passos"));
 }

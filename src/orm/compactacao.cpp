@@ -98,6 +98,7 @@ QByteArray lerStream(QIODevice& s) {
     return s.readAll();
 }
 
+// The compression chain's classes, one module here: TZLibResult.
 class Resultado : public IZLibResult {
 public:
     Resultado(TZLibOperationType op, TZLibModeType modo, TZLibAlgorithmType alg, QByteArray bytes,
@@ -133,6 +134,9 @@ private:
 
 struct Grafo;
 
+// TZLibMethodsCompression with TZLibMethodsCompressionCustom, TZLibMethodsCompressionBase64,
+// TZLibMethodsCompressionBase64Deflate and TZLibMethodsCompressionBase64GZip: one class, the
+// algorithm a field.
 class MetodosCompressao : public IZLibMethodsCompression {
 public:
     MetodosCompressao(Grafo* g, TZLibAlgorithmType alg) : m_grafo(g), m_alg(alg) {}
@@ -183,6 +187,8 @@ private:
     TZLibCompressionLevelType m_nivel = TZLibCompressionLevelType::Max;
 };
 
+// TZLibMethodsDecompression with TZLibMethodsDecompressionCustom, TZLibMethodsDecompressionBase64,
+// TZLibMethodsDecompressionBase64Deflate and TZLibMethodsDecompressionBase64GZip.
 class MetodosDescompressao : public IZLibMethodsDecompression {
 public:
     MetodosDescompressao(Grafo* g, TZLibAlgorithmType alg) : m_grafo(g), m_alg(alg) {}
@@ -233,6 +239,7 @@ private:
     TZLibAlgorithmType m_alg;
 };
 
+// TZLibAlgorithmCompressionCustom and TZLibAlgorithmCompressionBase64.
 class AlgoritmoCompressao : public IZLibAlgorithmCompression {
 public:
     explicit AlgoritmoCompressao(Grafo* g) : m_grafo(g) {}
@@ -244,6 +251,7 @@ private:
     Grafo* m_grafo;
 };
 
+// TZLibAlgorithmDecompressionCustom and TZLibAlgorithmDecompressionBase64.
 class AlgoritmoDescompressao : public IZLibAlgorithmDecompression {
 public:
     explicit AlgoritmoDescompressao(Grafo* g) : m_grafo(g) {}
@@ -255,6 +263,7 @@ private:
     Grafo* m_grafo;
 };
 
+// TZLibOperationCustom and TZLibBase64.
 class Operacao : public IZLibOperation {
 public:
     explicit Operacao(Grafo* g) : m_grafo(g) {}

@@ -30,6 +30,7 @@ void preencherTipo(TqvPropriedade& p, TipoValor tipo, TipoValor interno, const c
 
 } // namespace detalhe
 
+// The property readers (TRttiPropertyHelper) are TqvPropriedade's members.
 bool TqvPropriedade::IsCampoInsert(bool Pg, bool IgnoreAutoInc) const {
     if (IsIgnore(Pg) || IsCampoJoin(Pg))
         return false;

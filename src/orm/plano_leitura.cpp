@@ -68,6 +68,7 @@ template <class T> T& ref(const TqvPropriedade& p, TqvEntidade& e) {
 
 } // namespace
 
+// One Coluna per mapped column (TqvParPropCampo).
 PlanoLeitura::PlanoLeitura(const TqvMetadados& m, bool Pg, const Consulta& q) {
     m_colunas.reserve(m.Propriedades.size());
     for (const auto& p : m.Propriedades) {

@@ -167,7 +167,8 @@ void InstalarTelasCaixa(bd::Conexao& c, caixa::TCaixaRestaurante& Caixa) {
     TCaixaInstalado* i = instalado().get();
 
     auto& g = shell::GanchosTelasCaixa();
-    g.SelecionarOperador = [&c] { return SelecionarOperador(c); };
+    // The chooser starts on the employee who logged in.
+    g.SelecionarOperador = [&c, &Caixa] { return SelecionarOperador(c, Caixa.CodFuncionario); };
     g.ConferirFechamento = [i](int m) { return i->operacoes.ConferirFechamento(m); };
     g.ExecutarSuprimento = [i] { i->operacoes.RealizarSuprimento(true); };
     g.SangriaFechamentoGravada = [i](int cod, bool emBranco) {

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,6 +45,16 @@ void TFSupervisor::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
+void TFSupervisor::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled())
+            b->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TFSupervisor::clicar(TBotaoSupervisor b) {
     m_painel->setEnabled(false);
     struct Reabilitar {
@@ -58,7 +69,8 @@ void TFSupervisor::clicar(TBotaoSupervisor b) {
 
 // ---- Operator chooser --------------------------------------------------------------
 
-TFSelecionaOperador::TFSelecionaOperador(bd::Conexao& c, QWidget* APai) : TDialogoCaixa(APai), m_c(c) {
+TFSelecionaOperador::TFSelecionaOperador(bd::Conexao& c, QWidget* APai, int ACodAtual)
+    : TDialogoCaixa(APai), m_c(c), m_codAtual(ACodAtual) {
     setObjectName(QStringLiteral("FSelecionaOperador"));
     setWindowTitle(QStringLiteral("Operador de Caixa"));
     auto* v = new QVBoxLayout(this);
@@ -66,6 +78,10 @@ TFSelecionaOperador::TFSelecionaOperador(bd::Conexao& c, QWidget* APai) : TDialo
     dblOperador = new QComboBox(this);
     dblOperador->setObjectName(QStringLiteral("dblOperador"));
     dblOperador->setMinimumWidth(280);
+    // A finger's height, in the box and in its open list.
+    dblOperador->setMinimumHeight(44);
+    dblOperador->setStyleSheet(QStringLiteral("QComboBox { font-size: 16px; padding: 4px 8px; }"
+                                              "QComboBox QAbstractItemView::item { min-height: 40px; }"));
     f->addRow(QStringLiteral("Operador"), dblOperador);
     v->addLayout(f);
     auto* h = new QHBoxLayout;
@@ -74,9 +90,13 @@ TFSelecionaOperador::TFSelecionaOperador(bd::Conexao& c, QWidget* APai) : TDialo
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     btnConfirmar->setAutoDefault(false);
     btnCancelar->setAutoDefault(false);
+    for (auto* b : {btnConfirmar, btnCancelar})
+        b->setMinimumSize(120, 44);
     h->addWidget(btnConfirmar);
     h->addWidget(btnCancelar);
     v->addLayout(h);
+    setTabOrder(dblOperador, btnConfirmar);
+    setTabOrder(btnConfirmar, btnCancelar);
     connect(btnConfirmar, &QPushButton::clicked, this, &TFSelecionaOperador::Confirmar);
     connect(btnCancelar, &QPushButton::clicked, this, &TFSelecionaOperador::reject);
 }
@@ -86,7 +106,11 @@ void TFSelecionaOperador::Carregar() {
     dblOperador->clear();
     for (const auto& o : m_lista)
         dblOperador->addItem(o.Nome, o.Codigo);
-    dblOperador->setCurrentIndex(dblOperador->count() ? 0 : -1);
+    int atual = dblOperador->count() ? 0 : -1;
+    for (int i = 0; i < m_lista.size(); ++i)
+        if (m_codAtual > 0 && m_lista[i].Codigo == m_codAtual)
+            atual = i;
+    dblOperador->setCurrentIndex(atual);
 }
 
 void TFSelecionaOperador::showEvent(QShowEvent* e) {
@@ -112,8 +136,8 @@ void TFSelecionaOperador::reject() {
     TDialogoCaixa::reject();
 }
 
-int SelecionarOperador(bd::Conexao& c) {
-    TFSelecionaOperador f(c);
+int SelecionarOperador(bd::Conexao& c, int ACodAtual) {
+    TFSelecionaOperador f(c, nullptr, ACodAtual);
     f.exec();
     return f.result() == QDialog::Accepted ? f.codoperador : 0;
 }

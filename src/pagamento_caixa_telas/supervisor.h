@@ -25,6 +25,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Enter presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void clicar(TBotaoSupervisor b);
@@ -36,9 +38,11 @@ private:
 class TFSelecionaOperador : public TDialogoCaixa {
     Q_OBJECT
 public:
-    TFSelecionaOperador(bd::Conexao& c, QWidget* APai = nullptr);
+    // ACodAtual: the row the chooser starts on (the logged-in employee);
+    // the first row when it is not listed.
+    TFSelecionaOperador(bd::Conexao& c, QWidget* APai = nullptr, int ACodAtual = 0);
 
-    // Reloads the list and goes to its first row.
+    // Reloads the list and goes to the starting row.
     void Carregar();
     int codoperador = 0;
 
@@ -53,12 +57,13 @@ protected:
 
 private:
     bd::Conexao& m_c;
+    int m_codAtual = 0;
     QList<TOperadorLista> m_lista;
     QComboBox* dblOperador;
     QPushButton *btnConfirmar, *btnCancelar;
 };
 
-// Shows the chooser; the chosen employee's code, 0 when cancelled.
-int SelecionarOperador(bd::Conexao& c);
+// Shows the chooser on ACodAtual; the chosen employee's code, 0 when cancelled.
+int SelecionarOperador(bd::Conexao& c, int ACodAtual = 0);
 
 } // namespace mesalto::pagamento::caixa_telas

@@ -135,7 +135,9 @@ Currency TRegrasTelaPagamentoLegado::EnterValor(Currency AValor, int ACodForma) 
         return {};
     }
     const Currency total = FRegras.TotalGeral();
-    const bool pagar = (AValor != Currency() && TotalRecebido() < total) || (r2(total) == Currency() && !TemPagamento());
+    // owed by the account's rule: what the payments left in the till, not their gross sum
+    const bool pagar = (AValor != Currency() && !FRegras.SaldoConta().Quitada()) ||
+                       (r2(total) == Currency() && !TemPagamento());
     Currency resto = AValor;
     if (pagar) {
         FRegras.InserirPagamento(ACodForma, AValor);
@@ -322,7 +324,8 @@ void TRegrasTelaPagamentoProdutoLegado::DigitarDinheiro(Currency AValor) {
 
 void TRegrasTelaPagamentoProdutoLegado::MarcadorMudou() {
     QString codigos;
-    FValorPagar = FRegras.TotalItensMarcados(codigos);
+    // items paid after a payment by amount ask only what is still owed
+    FValorPagar = FRegras.SaldoConta().APagar(FRegras.TotalItensMarcados(codigos));
     atualizarDinheiro();
 }
 
@@ -347,7 +350,7 @@ void TRegrasTelaPagamentoProdutoLegado::Pagar() {
     if (FAcoes.DefinirFormaDaTelaPagamento)
         FAcoes.DefinirFormaDaTelaPagamento(FCodForma);
     FTotalVenda = FRegras.TotalGeral();
-    if (FValorPagar == Currency() || moeda(FRegras.DM().QRodapePagamento, "totalrecebido") >= FTotalVenda)
+    if (FValorPagar == Currency() || FRegras.SaldoConta().Quitada())
         return;
     const QString codigos = GetCodigoAtualizar();
     FRegras.InserirPagamento(FCodForma, FValorPagar, codigos);

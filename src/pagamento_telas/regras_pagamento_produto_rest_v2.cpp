@@ -235,7 +235,8 @@ void TRegrasPagamentoProdutoRestV2::resumo() {
             q.Post();
         }
     }
-    FValorPagar = FLegado.TotalItensMarcados(FCodigos);
+    // items paid after a payment by amount ask only what is still owed
+    FValorPagar = FConta.SaldoConta().APagar(FLegado.TotalItensMarcados(FCodigos));
     FRecebido = FValorPagar;
     mudou();
 }

@@ -29,8 +29,12 @@ const char* const ModeloTicket = R"J({
       { "nome": "mValidade", "y": 23, "texto": "[validade]" },
       { "nome": "mData", "y": 27, "texto": "Data: [dataoperacao]" },
       { "nome": "mSaldo", "y": 31, "texto": "Saldo Total: [FormatFloat('R$ #,##0.00', disponivel_total)]" },
-      { "nome": "mSaldoDia", "y": 35, "texto": "Saldo do Dia: [FormatFloat('R$ #,##0.00', disponivel_dia)]" } ] },
-    { "tipo": "faixa", "nome": "Mensagem", "altura": 4, "objetos": [ { "nome": "mMensagem", "texto": "[mensagem]" } ] }
+      { "nome": "mSaldoDia", "y": 35, "texto": "Disponivel do Dia: [FormatFloat('R$ #,##0.00', disponivel_dia)]" } ] },
+    { "tipo": "faixa", "nome": "Mensagem", "altura": 4, "objetos": [ { "nome": "mMensagem", "texto": "[mensagem]" } ] },
+    { "tipo": "rodapePagina", "nome": "PageFooter", "altura": 8, "objetos": [
+      { "nome": "mPontilhado", "altura": 3, "quebra": false, "fonte": { "tamanho": 6 },
+        "texto": "................................................................................................................................" },
+      { "nome": "mCredito", "y": 3, "texto": "Mesalto - sistema para restaurantes", "alinhamento": "centro", "fonte": { "tamanho": 6 } } ] }
   ]
 })J";
 

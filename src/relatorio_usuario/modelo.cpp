@@ -2,6 +2,7 @@
 
 #include "cadastro/funcoes.h"
 #include "plataforma/bd/resultado.h"
+#include "plataforma/nucleo/relogio.h"
 
 namespace mesalto::relatorio_usuario {
 
@@ -185,6 +186,23 @@ void TDMRelatorio::RelatorioCancelar(int cod, bool novo) {
 void TDMRelatorio::RelatorioExcluir(int cod) {
     VerificarAlteravel(cod);
     bd::Transacao t(m_c);
+    // The deleted report is kept in the change history, with the delete.
+    dados::Consulta tab(m_c);
+    tab.SetSQL(QStringLiteral("select codrelatorio, nomerelatorio, modulo, orientacao, tamanhofonte, zebrado, "
+                              "numerorelatorio from relatorio where codrelatorio = :codrelatorio"));
+    tab.ParamByName(QStringLiteral("codrelatorio"), cod);
+    tab.Open();
+    if (!tab.IsEmpty()) {
+        cadastro::DadosHistorico h;
+        h.Modulo = QStringLiteral("Relatório");
+        h.Tabela = QStringLiteral("relatorio");
+        h.Codigo = cod;
+        h.Sequencia = 0;
+        h.Tipo = cadastro::TipoAlteracao::Exclusao;
+        h.Funcionario = cadastro::FuncionarioLogado();
+        h.Momento = Relogio::agora();
+        cadastro::GravarHistoricoAlteracao(m_c, tab, h);
+    }
     for (const char* tab : {"relatoriocampo", "relatoriofiltro", "relatorioordenacao", "relatorio"})
         m_c.executar(QStringLiteral("delete from %1 where codrelatorio = :c").arg(QLatin1String(tab)),
                      {{QStringLiteral("c"), cod}});

@@ -26,6 +26,7 @@ using dados::EstadoConjunto;
 namespace {
 
 const QString kOrdenacao = QStringLiteral("Ordenacao");
+// The module of the ordering's columns (TDMCampos_Ordenacao).
 const QString kCampos = QStringLiteral("Campos_Ordenacao");
 
 void registrar(const QString& modulo, const QString& tabela, const QString& rotina, const std::exception& e)
@@ -306,6 +307,7 @@ TServicosOrdenacao::TServicosOrdenacao(bd::Conexao& c, QWidget* janela)
     m_camposGrid->AdicionarCampo(QStringLiteral("campo"), dados::TipoCampo::Texto, 150);
     m_camposGrid->AdicionarCampo(QStringLiteral("caption"), dados::TipoCampo::Texto, 150);
 
+    // The ordering's history window (TFHistoricoOrdenacao) is the shared one with this title.
     m_janelasOrdenacao.TituloHistorico = QStringLiteral("Histórico Ordenação Filtro");
     m_janelasOrdenacao.CriarCadastro = [this](cadastro::ModuloCadastro& m, QWidget* pai) {
         return new TFCadastroOrdenacao(*this, m, pai);

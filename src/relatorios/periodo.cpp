@@ -5,7 +5,11 @@
 namespace mesalto::relatorios {
 
 QDateTime LerDataHora(const QString& texto) {
-    const QString t = texto.trimmed();
+    // A masked field typed to the minute keeps the seconds' blank
+    // placeholders: "28/12/2026 00:00:" reads as "28/12/2026 00:00".
+    QString t = texto.trimmed();
+    while (!t.isEmpty() && (t.back() == QLatin1Char(':') || t.back().isSpace()))
+        t.chop(1);
     static const char* const formatos[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy",
                                            "d/M/yyyy H:m:s", "d/M/yyyy H:m", "d/M/yyyy"};
     for (const char* f : formatos) {

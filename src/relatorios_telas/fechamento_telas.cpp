@@ -174,7 +174,12 @@ TCamposPeriodo MontarCamposPeriodo(QWidget* dono, QVBoxLayout* v) {
     for (auto* e : {c.Inicio, c.Fim}) {
         e->setInputMask(QStringLiteral("00/00/0000 00:00:00"));
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 24);
+        e->setToolTip(QStringLiteral("dd/mm/aaaa hh:mm (os segundos são opcionais)"));
     }
+    // The period starts on today, whole.
+    const QDate hoje = Relogio::hoje();
+    c.Inicio->setText(QDateTime(hoje, QTime(0, 0)).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    c.Fim->setText(QDateTime(hoje, QTime(23, 59, 59)).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     c.Caixas = new QPushButton(QStringLiteral("Caixas..."), dono);
     c.Caixas->setToolTip(QStringLiteral("Preencher o período pelos caixas"));
     c.Caixas->setAutoDefault(false);

@@ -90,7 +90,6 @@ void RemoverInteiro(QList<int>& lista, int valor);
 
 // Splits of a quantity or an amount that add up to the whole, and the two
 // roundings under them (plataforma/nucleo/arredondamento.h).
-using mesalto::Arredondar2AfastandoZero;
 using mesalto::Arredondar3Par;
 using mesalto::DividirArredondado;
 using mesalto::MultiplicarArredondado;

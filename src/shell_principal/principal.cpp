@@ -103,6 +103,7 @@ TFPrincipal::TFPrincipal(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* 
     connect(m_timerLista, &QTimer::timeout, this,
             [this] { Protegido("TFPrincipal.tmAtualizaListaMesa", [this] { tmAtualizaListaMesaTimer(); }, false); });
     // The watchdog ticks whether or not the window is shown.
+    // TTimerReabrirImpressoes: every 5 s the companion programs are started again.
     m_timerReabrir = new QTimer(this);
     m_timerReabrir->setInterval(5000);
     connect(m_timerReabrir, &QTimer::timeout, this, [] { ReabrirProgramasAuxiliares(); });

@@ -312,6 +312,11 @@ TEST_F(SupervisorTelaTeste, TresEstadosDoSupervisor) {
         EXPECT_EQ(estados(f), (E{true, false, false, false, true, true}));
         f.Botao(TBotaoSupervisor::Abertura)->click();
         EXPECT_EQ(rodados.last(), U("abertura"));
+        // Enter on the focused button runs it, as Space does.
+        rodados.clear();
+        f.Botao(TBotaoSupervisor::Saldo)->setFocus();
+        QTest::keyClick(f.Botao(TBotaoSupervisor::Saldo), Qt::Key_Return);
+        EXPECT_EQ(rodados, QStringList{U("saldo")});
     }
     config(QStringLiteral("operadorrestaurante"), false);
     {
@@ -351,6 +356,28 @@ TEST_F(CaixaTelasTeste, SeletorDeOperadorDevolveSoOCodigo) {
     g.Lista()->setCurrentIndex(1);
     QTest::keyClick(&g, Qt::Key_Escape);
     EXPECT_EQ(g.codoperador, 0);
+}
+
+// One pass by keys: the chooser starts on the employee who logged in, Tab
+// reaches "Confirmar" first and Enter on it confirms.
+TEST_F(CaixaTelasTeste, SeletorDeOperadorComecaNoLogadoEConfirmaPorTeclas) {
+    TFSelecionaOperador f(conn(), nullptr, 1);
+    mostrar(&f);
+    ASSERT_GE(f.Lista()->currentIndex(), 0);
+    EXPECT_EQ(f.Lista()->currentText(), U("CAIXA"));
+    EXPECT_GE(f.Lista()->height(), 44);
+    EXPECT_GE(f.BotaoConfirmar()->height(), 44);
+    QTest::keyClick(f.Lista(), Qt::Key_Tab);
+    EXPECT_TRUE(f.BotaoConfirmar()->hasFocus());
+    QTest::keyClick(f.BotaoConfirmar(), Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.codoperador, 1);
+
+    // An employee not listed (the blank row aside): the first row, as before.
+    TFSelecionaOperador g(conn(), nullptr, 999);
+    mostrar(&g);
+    EXPECT_EQ(g.Lista()->currentIndex(), 0);
+    g.reject();
 }
 
 } // namespace

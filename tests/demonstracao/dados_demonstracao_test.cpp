@@ -129,24 +129,35 @@ TEST_F(Demonstracao, PizzaMontadaEmDoisSabores) {
     EXPECT_EQ(cat.Tamanhos[0].NomeTamanho, QStringLiteral("Média"));
     EXPECT_EQ(cat.Tamanhos[1].NomeTamanho, QStringLiteral("Grande"));
 
-    // The medium pizza is whole: no flavour step; the large offers the five flavours.
+    // The sizes only name the size: the medium is whole in one flavour,
+    // which it asks; the large takes two of its five flavours.
     montado::TWizardEscolhas e;
     e.IdxTamanho = 0;
+    bool passoSabores = false;
     for (const auto& p : montado::MontarPassos(cat, e))
-        EXPECT_NE(p.Tipo, montado::tpSabores);
+        passoSabores = passoSabores || p.Tipo == montado::tpSabores;
+    EXPECT_TRUE(passoSabores);
+    EXPECT_EQ(montado::PrimeiroErro(cat, e), QStringLiteral("Escolha o sabor"));
+    e.Sabores = {14};
+    EXPECT_TRUE(montado::PrimeiroErro(cat, e).isEmpty());
+    EXPECT_EQ(montado::TotalDoItem(cat, e), Currency::deTexto(QStringLiteral("50.00")));
+    e = {};
     e.IdxTamanho = 1;
-    EXPECT_EQ(montado::SaboresAdicionaisPermitidos(cat, e), 1);
+    e.MeioMeio = true;
+    EXPECT_EQ(montado::SaboresPermitidos(cat, e), 2);
     int sabores = 0;
     for (const auto& s : cat.Sabores)
         sabores += s.CodTamanho == cat.Tamanhos[1].CodTamanho;
     EXPECT_EQ(sabores, 5);
 
-    // The edge group is charged: Grande with quatro queijos (the dearer) and catupiry.
+    // The edge group is charged: Grande half mussarela, half quatro queijos
+    // (the dearer, 72,00) and catupiry.
     ASSERT_EQ(cat.Grupos.size(), 1);
     montado::TWizardMontadoDados::CarregarItensDoGrupo(conn(), 0, false, cat.Grupos[0]);
     ASSERT_EQ(cat.Grupos[0].Itens.size(), 2);
-    e.MeioMeio = true;
     e.Sabores = {16};
+    EXPECT_EQ(montado::PrimeiroErro(cat, e), QStringLiteral("Escolha pelo menos 2 sabores"));
+    e.Sabores = {13, 16};
     e.DefinirQuantidadeDoItem(cat.Grupos[0].CodProdutoGrupoAdicionais, 18, 1);
     EXPECT_TRUE(montado::PrimeiroErro(cat, e).isEmpty())
         << montado::PrimeiroErro(cat, e).toStdString();
@@ -186,14 +197,31 @@ TEST_F(Demonstracao, LancamentoNaMesaVaiParaCozinhaEBar) {
     montado::TWizardEscolhas e;
     e.IdxTamanho = 1;
     e.MeioMeio = true;
-    e.Sabores = {16};
+    e.Sabores = {13, 16};
     e.DefinirQuantidadeDoItem(cat.Grupos[0].CodProdutoGrupoAdicionais, 18, 1);
     domain::venda::TItemEstruturadoConfig cfg;
     montado::TWizardProdutoMontado::MontarConfig(cat, e, 1, cfg);
     ASSERT_EQ(domain::venda::TController_InsercaoItens(conn())
                   .InserirItemEstruturadoPedido(pedido, 2, {}, 0, {}, cfg)
                   .size(),
-              3);
+              4);
+    // The size row carries the item's price by the rule; the flavours are its halves.
+    EXPECT_EQ(conn()
+                  .executar(QStringLiteral("select string_agg(codproduto || ':' || quantidade::numeric(6,2) || ':' || "
+                                           "valortotal::numeric(8,2), ' ' order by sequencia) from produtopedido "
+                                           "where codpedido = :p and codproduto in (12, 13, 16, 18)"),
+                            {{QStringLiteral("p"), pedido}})
+                  .unicoValor()
+                  .toString(),
+              QStringLiteral("12:1.00:72.00 13:0.50:0.00 16:0.50:0.00 18:1.00:9.00"));
+    // One seal number for the whole pizza, after the two lines launched before.
+    EXPECT_EQ(conn()
+                  .executar(QStringLiteral("select string_agg(coalesce(codprodutopedido::text, '-'), ' ' order by "
+                                           "sequencia) from produtopedido where codpedido = :p"),
+                            {{QStringLiteral("p"), pedido}})
+                  .unicoValor()
+                  .toString(),
+              QStringLiteral("1 2 3 0 0 0"));
     conn().executar(QStringLiteral("update produtopedido set impressao = '0' where codpedido = :p"),
                     {{QStringLiteral("p"), pedido}});
 
@@ -211,7 +239,7 @@ TEST_F(Demonstracao, LancamentoNaMesaVaiParaCozinhaEBar) {
     EXPECT_EQ(papeis.join('\n').toStdString(),
               "bar|Refrigerante lata\n"
               "cozinha|Buffet por quilo\n"
-              "cozinha|Pizza grande + 0,5 Quatro queijos + 1 Borda de catupiry");
+              "cozinha|Pizza grande + 0,5 Mussarela + 0,5 Quatro queijos + 1 Borda de catupiry");
 }
 
 TEST_F(Demonstracao, CadaProdutoAtivoChegaAUmaImpressora) {

@@ -95,9 +95,10 @@ esperar_foco "Supervisor"
 retrato supervisor
 teclas space
 esperar_foco "Operador de Caixa"
-teclas Down
+# The chooser starts on the employee who logged in: Tab to "Confirmar",
+# Enter.
 retrato operador
-teclas Tab space
+teclas Tab Return
 # The program's notices are titled "Vianor Comanda".
 esperar_foco "Vianor Comanda"
 retrato operador_aberto
@@ -194,6 +195,62 @@ retrato cupom_emitido
 teclas Return
 esperar_foco "Vianor Comanda V2"
 
+# A built pizza and a weighed item by keys on table 17, sent to the kitchen
+# (the table stays open: nothing of it reaches the till). The papers of F7
+# are read together.
+pizza_e_buffet_por_teclas() {
+  # F3 to the table search (it still holds the last table's number).
+  teclas F3 ctrl+a; digitar 17; teclas Return Return F2
+  esperar_foco "Abrir mesa"
+  teclas Return Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select status from mesa where codmesa = 17" "ABERTA"
+  local pedido17 antes papel
+  pedido17="$(sql "select codpedido from mesa where codmesa = 17")"
+  # The pizza: 2 the large, Enter, M half-and-half, 1 and 4 the flavours,
+  # Enter, 1 the catupiry edge, Enter, and Enter on the note launches it.
+  digitar "10"; teclas Return
+  esperar_foco "Montar item"
+  retrato pizza_tamanho
+  teclas 2 Return m 1 4
+  retrato pizza_meio_a_meio
+  teclas Return 1 Return
+  retrato pizza_observacao
+  teclas Return
+  esperar_foco "Atendente do lançamento"
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select string_agg(codproduto || ':' || quantidade::numeric(6,2) || ':' || valortotal::numeric(8,2), ' ' order by sequencia) from produtopedido where codpedido = $pedido17" \
+    "12:1.00:72.00 13:0.50:0.00 16:0.50:0.00 18:1.00:9.00"
+  # The buffet by name: no scale here, so its weight is typed, pt_BR.
+  digitar "buffet"; teclas Return
+  esperar_foco "Atendente do lançamento"
+  teclas Return
+  esperar_foco "Peso do item"
+  digitar "0,450"
+  retrato peso_digitado
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select quantidade::numeric(6,3) || ' ' || valorunitario::numeric(8,2) from produtopedido where codpedido = $pedido17 and codproduto = 31" \
+    "0.450 79.90"
+  retrato mesa17_lancada
+  # F7: one kitchen paper with the pizza's halves, its edge and the buffet.
+  antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+  teclas F7
+  esperar_sql "select count(*) from produtopedido where codpedido = $pedido17 and coalesce(impressao, '') = ''" "0"
+  papel_novo "$antes" >/dev/null || falhar "F7 printed nothing for table 17"
+  sleep 2
+  local f novos
+  novos=$(( $(ls "$MESALTO_IMPRESSOS" | wc -l) - antes ))
+  papel=""
+  for f in $(ls -t "$MESALTO_IMPRESSOS"/*.pdf | head -"$novos"); do papel+="$(pdftotext "$f" - 2>/dev/null)"; done
+  # (pdftotext keeps the "ff" of "Buffet" as a ligature)
+  papel="${papel//ﬀ/ff}"
+  for t in "Pizza grande" "0,5 Mussarela" "0,5 Quatro queijos" "Borda de catupiry" "Buffet por quilo" "0,45"; do
+    grep -qi "$t" <<<"$papel" || falhar "kitchen paper without \"$t\": $papel"
+  done
+}
+
 # "+ abrir" on a free table's card (table 14, beside 4 in the search) opens
 # the dialog at once.
 clicar_na_janela "Vianor Comanda V2" 360 229
@@ -201,6 +258,8 @@ esperar_foco "Abrir mesa"
 retrato mais_abrir
 teclas Escape
 esperar_foco "Vianor Comanda V2"
+
+pizza_e_buffet_por_teclas
 
 # A delivery: F12 to the delivery page, F3 a new order, the customer by
 # name (Enter goes to the list, Enter picks), two of 23, F3 closes it into

@@ -4,6 +4,10 @@
 #include "domain/controllers/caixa_contingencia.h"
 #include "domain/controllers/configuracao.h"
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "domain/controllers/nfce_controllers.h"
+#include "domain/entidades/fiscal.h"
+#include "orm/dao.h"
+#include "orm/nucleo_dao.h"
 #include "domain/entidades/financeiro.h"
 #include "domain/entidades/pedido_venda.h"
 #include "domain/entidades/produto_venda.h"
@@ -146,7 +150,12 @@ TEST_F(CaixaContingencia, EntraRenovaAs24HorasESai) {
     }
     {
         RelogioFixo r(t0.addSecs(31 * 60));
+        // The limits come through the NFC-e settings unit's data access object.
+        QStringList lidos;
+        orm::DefinirMedidorDAO([&](const QString& m) { lidos << m; });
         EXPECT_TRUE(cx.TempoContingenciaEsgotado(3));
+        orm::DefinirMedidorDAO({});
+        EXPECT_TRUE(lidos.filter(QStringLiteral("DAO TConfiguracaoNfce: 1 reg")).size() == 1) << lidos.join('|').toStdString();
     }
     {
         RelogioFixo r(t0.addSecs(23 * 3600 + 59 * 60));
@@ -265,4 +274,15 @@ TEST(RegrasDeItem, UnitarioPdvETotaisDoItemEDaVenda) {
     EXPECT_DOUBLE_EQ(cupom.ValorLiquido(), 10.00);
     EXPECT_DOUBLE_EQ(internos::ArredondarABNT(-1.845, 2), -1.84);
     EXPECT_DOUBLE_EQ(internos::ArredondarABNT(1.8451, 2), 1.85);
+}
+
+// The NFC-e units hand out the data access objects of their tables.
+TEST_F(CaixaContingencia, UnidadesDaNfceAbremSeusObjetosDeAcesso) {
+    auto& c = conn();
+    c.executar(QStringLiteral("insert into configuracaonfce (codconfiguracao, temposaidacontigencia) values (4, 12)"));
+    auto cfg = TController_ConfiguracaoNfce(c).AbrirDaoConfiguracaoNfce();
+    EXPECT_EQ(cfg->AddWhere(QStringLiteral("codconfiguracao"), 4).Find(1).First()->Temposaidacontigencia, 12);
+    EXPECT_EQ(TController_NFce(c).AbrirDaoNFce()->Count(), 0);
+    EXPECT_EQ(TController_XmlVenda(c).AbrirDaoXmlVenda()->Count(), 0);
+    EXPECT_EQ(&TController_EmitenteDFe(c).AbrirDaoEmitenteDFe()->Conn(), &c);
 }

@@ -2,6 +2,7 @@
 // entry finished through the payment, closing, cancelling, reopening and the
 // legacy payment repair, with the real classic payment's till stamp and
 // payment cancellation wired in.
+#include "entrega/classica_entrada.h"
 #include "entrega/fechamento_entrega.h"
 #include "entrega/itens_entrega.h"
 #include "entrega/ligacao/ligacao_entrega.h"
@@ -95,6 +96,11 @@ protected:
         p.Dashboard = [this](int e, const QString& op) {
             m_eventos << QStringLiteral("%1 %2 %3").arg(op).arg(e).arg(
                 m_dm->Conexao().executar("select status from entrega where codentrega = :e", {{"e", e}}).unicoValor().toString());
+            // What another workstation sees meanwhile: staged inside the
+            // change's transaction, it still sees the status before it.
+            m_vistoDeFora << m_outra->executar("select status from entrega where codentrega = :e", {{"e", e}})
+                                 .unicoValor()
+                                 .toString();
         };
         GanchoAvisoEntrega = [this](const QString& t) { m_avisos << t; };
         GanchoPerguntaEntrega = [this](const QString& t) {
@@ -151,7 +157,7 @@ protected:
     bool m_pagou = true;
     bool m_resposta = true;
     int m_cliente = 0, m_lanche = 0, m_bacon = 0, m_queijo = 0, m_dinheiro = 0;
-    QStringList m_avisos, m_mensagens, m_perguntas, m_impressos, m_eventos;
+    QStringList m_avisos, m_mensagens, m_perguntas, m_impressos, m_eventos, m_vistoDeFora;
 };
 
 // ---------------------------------------------------------------- items
@@ -236,6 +242,41 @@ TEST_F(EntregaClassica, ProdutoQuantidadeZeroEstoqueEAssistente) {
     EXPECT_DOUBLE_EQ(estoque(m_lanche), 6) << "the stock follows the altered quantity";
 }
 
+// Two 59,90/kg lines changed to 0,452 kg: each is 27,0748, stored to cents
+// (27,07) so the order and its receipt's items add up to the same 54,14.
+TEST_F(EntregaClassica, QuantidadeAlteradaGuardaCentavos) {
+    conn().executar("update configuracao set estoquenegativo = true");
+    const int picanha = produto("Picanha kg", 59.90, 10);
+    const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    const Currency preco = Currency::deTexto("59.90");
+    QList<int> seqs;
+    for (int i = 0; i < 2; ++i)
+        seqs << LancarProdutoEntrega(*m_dm, picanha, {}, preco, preco, 1, false);
+    for (int seq : seqs) {
+        ASSERT_GT(seq, 0);
+        EXPECT_TRUE(AlterarProdutoEntrega(*m_dm, seq, 0.452, QString()));
+        EXPECT_EQ(conn().executar("select valortotal from produtoentrega where sequencia = :s", {{"s", seq}}).texto(0, 0),
+                  "27.0700");
+    }
+    EXPECT_EQ(conn().executar("select totalprodutos from entrega where codentrega = :e", {{"e", e}}).texto(0, 0),
+              "54.1400");
+}
+
+// The classic entry's line total is exact: 0,25 kg x 4,22 is 1,055, a half
+// cent that goes up (a double product lies just below it).
+TEST(EntradaEntregaClassica, TotalDoItemNoMeioCentavo) {
+    struct Caso {
+        double q;
+        const char* unitario;
+        const char* total;
+    } casos[] = {{0.25, "4.22", "1.06"}, {0.5, "2.25", "1.13"}, {0.452, "59.90", "27.07"}, {0.3, "3.75", "1.13"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.unitario);
+        EXPECT_EQ(TotalDoItem(c.q, Currency::deTexto(QString::fromLatin1(c.unitario))),
+                  Currency::deTexto(QString::fromLatin1(c.total)));
+    }
+}
+
 // ---------------------------------------------------------------- finishing and closing
 
 TEST_F(EntregaClassica, GravarSemItensNadaMuda) {
@@ -272,6 +313,9 @@ TEST_F(EntregaClassica, GravarPeloPagamentoEFechamentoAutomatico) {
     EXPECT_EQ(m_impressos, (QStringList{QString("guia %1").arg(e), QString("producao %1").arg(e),
                                         QString("guia %1").arg(b), QString("producao %1").arg(b)}));
     EXPECT_EQ(m_eventos, (QStringList{QString("LANCAMENTO %1 Aberta").arg(e), QString("FINALIZACAO %1 Fechada").arg(b)}));
+    // The counter close stages its snapshot before its commit: a program
+    // killed right after the commit leaves it staged.
+    EXPECT_EQ(m_vistoDeFora.value(1), "Aberta");
 }
 
 TEST_F(EntregaClassica, FecharPerguntaPeloCodigoDoPedido) {

@@ -151,6 +151,13 @@ TEST_F(QuadroDados, NumeroDiarioEPagamentosDaEntrega) {
     ASSERT_TRUE(dm->QProntos.Locate("codentrega", e));
     EXPECT_EQ(dm->QProntos.FieldByName("numero").AsString(), "7");
     EXPECT_EQ(dm->QProntos.FieldByName("pagamento").AsString(), "Pix + Dinheiro");
+    // The payments follow their sequence, not the order their keys were given.
+    conn().executar("update pagamentoparcial set sequencia = 1000000 + sequencia where codentrega = :e "
+                    "and descformapgto = ' Pix '",
+                    {{"e", e}});
+    abrir(dm->QProntos, "PRONTO");
+    ASSERT_TRUE(dm->QProntos.Locate("codentrega", e));
+    EXPECT_EQ(dm->QProntos.FieldByName("pagamento").AsString(), "Dinheiro + Pix");
     ASSERT_TRUE(dm->QProntos.Locate("codentrega", b));
     EXPECT_EQ(dm->QProntos.FieldByName("numero").AsString(), "3");
 

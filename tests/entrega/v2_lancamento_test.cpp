@@ -1,6 +1,7 @@
 // Rules of the V2 order entry on the real database: typed quantities and
 // values, suggestions, tickets, options and surcharges, the item list,
 // the wizard, deleting, the customer and the fee, closing and cancelling.
+#include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa/dialogos_falsos.h"
@@ -73,6 +74,27 @@ TEST_F(LancamentoV2, SugestoesUmaLetraNadaUmDigitoCodigoAlternativoEBarras) {
     }
     EXPECT_TRUE(m_regras->MudouBusca("bu"));
     EXPECT_EQ(m_comum->QProdutos.FieldByName("descricao").AsString(), "X-Burger");
+}
+
+// A weighed line shows and stores its total to cents: 0,452 kg x 59,90 is
+// 27,0748 -> 27,07; 0,25 x 4,22 is the half cent 1,055 -> 1,06.
+TEST_F(LancamentoV2, TotalDaLinhaEmCentavos) {
+    const int e = abrir("ENTREGA");
+    struct Caso {
+        double q;
+        const char *unitario, *total;
+    } casos[] = {{0.452, "59.90", "27.0700"}, {0.25, "4.22", "1.0600"}, {0.5, "2.25", "1.1300"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.unitario);
+        m_regras->ResolverBusca(QString::number(m_batata));
+        m_regras->MudouUnitario(Currency::deTexto(c.unitario));
+        m_regras->MudouQuantidade(c.q);
+        EXPECT_EQ(m_regras->Total(), Currency::deTexto(c.total));
+        m_regras->LancarItem({}, TCampoEntregaV2::ceQuantidade);
+        EXPECT_EQ(conn().executar("select valortotal from produtoentrega where codentrega = :e "
+                                  "order by sequencia desc limit 1", {{"e", e}}).texto(0, 0),
+                  c.total);
+    }
 }
 
 TEST_F(LancamentoV2, FichaRecusaFracaoEAceitaInteiro) {
@@ -325,6 +347,37 @@ TEST_F(LancamentoV2, FecharGravaAObservacaoPagaEImprimeAsGuias) {
     EXPECT_EQ(valor("select observacoes from entrega where codentrega = :e", {{"e", e}}).toString(), "troco para 50");
     EXPECT_EQ(m_impressos, (QStringList{QString("guia %1").arg(e), QString("producao %1").arg(e)}));
     EXPECT_FALSE(dialogos.AguardeVisivel()) << "the overlay stayed over the delivery board";
+}
+
+// A delivery for a customer whose neighbourhood has no fee registered says
+// so when the order is created, instead of taking the default fee silently;
+// a registered one says nothing; a counter order has no fee to say.
+TEST_F(LancamentoV2, BairroSemCadastroAvisaAoCriarAEntrega) {
+    const int semCadastro = inteiro("insert into cliente (razaosocialnome, celular, bairro) values "
+                                    "('Rui', '11988887777', 'Vila Esquecida') returning codcliente");
+    const struct {
+        int cliente;
+        const char* tipo;
+        bool avisa;
+    } casos[] = {{semCadastro, "ENTREGA", true}, {m_cliente, "ENTREGA", false}, {semCadastro, "BALCAO", false}};
+    for (const auto& k : casos) {
+        m_dialogos.log.clear();
+        AbridorSelecionarClienteEntregaV2 = [&k](const QString&) { return k.cliente; };
+        int aberto = 0;
+        AbridorLancamentoEntregaV2 = [&aberto](int cod) {
+            aberto = cod;
+            return true;
+        };
+        const int e = NovoPedidoEntregaV2(*m_dm, QString::fromLatin1(k.tipo), false);
+        ASSERT_GT(e, 0) << k.tipo;
+        EXPECT_EQ(aberto, e);
+        const bool avisou = !m_dialogos.log.isEmpty() && m_dialogos.log.last().startsWith(
+                                                            "informar|Taxa do bairro|Bairro Vila Esquecida sem cadastro: "
+                                                            "taxa padrão de R$ 5,00.|");
+        EXPECT_EQ(avisou, k.avisa) << k.tipo << " " << m_dialogos.log.join(';').toStdString();
+    }
+    AbridorSelecionarClienteEntregaV2 = nullptr;
+    AbridorLancamentoEntregaV2 = nullptr;
 }
 
 TEST_F(LancamentoV2, NumeroDoDiaSoNaEntregaETextoInvalidoRestaura) {

@@ -217,6 +217,39 @@ TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {
               QStringLiteral("Jardim Residencial Parque das Américas do"));
 }
 
+// The number searched for lands in its own field (a mobile in "Celular"),
+// and a new customer's neighbourhood is one of the registered ones.
+TEST_F(ClienteV2Tela, CelularNoCampoCelularEBairroSoDosCadastrados) {
+    const struct {
+        const char* numero;
+        const char* telefone;
+        const char* celular;
+    } casos[] = {{"11987654321", "", "11987654321"}, {"(11) 3232-4545", "(11) 3232-4545", ""}, {"987654321", "", "987654321"}};
+    for (const auto& k : casos) {
+        TFCadastrarClienteRestV2 f(conn(), QString::fromUtf8(k.numero), QString(), 0);
+        f.show();
+        QApplication::processEvents();
+        EXPECT_EQ(f.Campo("Telefone")->Text(), QString::fromUtf8(k.telefone)) << k.numero;
+        EXPECT_EQ(f.Campo("Celular")->Text(), QString::fromUtf8(k.celular)) << k.numero;
+    }
+    TFCadastrarClienteRestV2 f(conn(), QStringLiteral("11987654321"), QStringLiteral("Dora"), 0);
+    f.show();
+    QApplication::processEvents();
+    f.Campo("Bairro")->setText(QStringLiteral("Vila Inexistente"));
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_EQ(f.UltimoAvisoDado(),
+              QString::fromUtf8("O bairro \"Vila Inexistente\" não está cadastrado: escolha um bairro da lista."));
+    EXPECT_TRUE(f.Campo("Bairro")->Focused());
+    EXPECT_EQ(f.CodCliente(), 0);
+    f.Campo("Bairro")->setText(QStringLiteral("centro"));
+    QTest::keyClick(&f, Qt::Key_F3);
+    ASSERT_GT(f.CodCliente(), 0);
+    EXPECT_EQ(valor(QStringLiteral("select bairro || '|' || coalesce(telefone, '') || '|' || celular from cliente "
+                                   "where codcliente = %1")
+                        .arg(f.CodCliente())),
+              QStringLiteral("Centro||11987654321"));
+}
+
 TEST_F(ClienteV2Tela, AlterarCarregaEClienteApagadoAvisa) {
     {
         TFCadastrarClienteRestV2 f(conn(), QString(), QString(), m_bia);

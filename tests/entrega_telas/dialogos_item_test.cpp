@@ -59,6 +59,40 @@ TEST_F(DialogosItemTela, OpcoesRespeitamOLimiteEConfirmamNaOrdem) {
     EXPECT_EQ(r[1].Descricao, "Bem passado");
 }
 
+// A group that asks an option is not skipped by Enter: Enter takes the
+// focused option and confirms only once the item has what it asks; on a
+// group asking two, Enter with one short says what is missing.
+TEST_F(DialogosItemTela, EnterNaoPulaAOpcaoPedida) {
+    TFOpcoesItemRestV2 f(conn(), "Picanha", 3, 1);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.Lista()->Quantidade(), 2);
+    f.Lista()->setIndiceFoco(1);
+    QTest::keyClick(f.Lista(), Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const auto r = f.Regras().Resultado();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].Descricao, f.Lista()->DadosDe(1).Texto);
+
+    conn().executar("insert into opcoesitens (codgrupoopcoes, descricao, posicao) values (3, 'Bem passado', 3)");
+    TFOpcoesItemRestV2 g(conn(), "Picanha", 3, 2);
+    g.show();
+    QApplication::processEvents();
+    g.Lista()->setIndiceFoco(0);
+    QTest::keyClick(g.Lista(), Qt::Key_Return);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(g.result(), 0);
+    EXPECT_EQ(g.UltimoAvisoDado(), "Escolha 2 opções para continuar.");
+    EXPECT_EQ(g.Contador()->text(), "1 de 2");
+    // Enter again on the same, already ticked: still one short, still open.
+    QTest::keyClick(g.Lista(), Qt::Key_Return);
+    EXPECT_TRUE(g.isVisible());
+    g.Lista()->setIndiceFoco(2);
+    QTest::keyClick(g.Lista(), Qt::Key_Return);
+    EXPECT_EQ(g.result(), QDialog::Accepted);
+    EXPECT_EQ(g.Regras().Resultado().size(), 2);
+}
+
 TEST_F(DialogosItemTela, AcrescimosSomamNoSeloEEscLimpa) {
     produto("Ovo", 2, 10, "Produto Baixar");
     TFAcrescimoEntregaRestV2 f(conn(), "X-Burger");

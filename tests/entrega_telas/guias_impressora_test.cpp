@@ -72,7 +72,10 @@ TEST_F(GuiasNaImpressora, AoFecharOPedidoAGuiaEAProducaoSaemNasFilasDeVerdade) {
     EXPECT_TRUE(p.contains("X-Burger", Qt::CaseInsensitive)) << p.toStdString();
     EXPECT_TRUE(p.contains("sem cebola", Qt::CaseInsensitive)) << p.toStdString();
 
-    // A dead kitchen printer: the order still closes, nothing is lost.
+    // A dead kitchen printer: the order still closes, nothing is lost. The
+    // customer now has only a mobile: the courier's copy still has a number.
+    conn().executar("update cliente set telefone = null, celular = '(11)98765-4321' where codcliente = :c",
+                    {{"c", m_cliente}});
     cozinha.desabilitar();
     const int outra = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
     tela.Abrir(outra);
@@ -82,6 +85,10 @@ TEST_F(GuiasNaImpressora, AoFecharOPedidoAGuiaEAProducaoSaemNasFilasDeVerdade) {
     EXPECT_TRUE(tela.Fechar({}));
     EXPECT_EQ(itens(outra), 1);
     EXPECT_EQ(status(outra), "Aberta") << "no automatic closing configured: waits for its payment close";
+    ASSERT_TRUE(redeGuia.esperar(2));
+    mesalto::teste::GuardarPapel(redeGuia.trabalhos().at(1), QStringLiteral("frxGuiaEntregaV2_celular"));
+    const QString soCelular = mesalto::teste::textoDoPdf(redeGuia.trabalhos().at(1));
+    EXPECT_TRUE(soCelular.contains(QString::fromUtf8("Tel......: (11)98765-4321"))) << soCelular.toStdString();
     cozinha.habilitar();
 }
 

@@ -155,6 +155,28 @@ TEST_F(LancamentoTela, PedidoComClienteCincoLinhasETotais) {
     entrega_telas::teste::Retratar(&f, "lancamento_entrega");
 }
 
+// A counter order has no delivery: its note is the order's and no fee line shows.
+TEST_F(LancamentoTela, BalcaoSemTextosDeEntrega) {
+    const struct {
+        const char* tipo;
+        const char* rotulo;
+        bool taxa;
+    } casos[] = {{"BALCAO", "Observação do pedido", false}, {"ENTREGA", "Observação da entrega", true}};
+    for (const auto& k : casos) {
+        const int e = m_dm->CriarEntrega(m_cliente, k.tipo, false);
+        TFLancamentoEntregaRestV2 f(*m_dm, e);
+        f.show();
+        QApplication::processEvents();
+        EXPECT_EQ(f.RotuloObservacao()->text(), QString::fromUtf8(k.rotulo)) << k.tipo;
+        EXPECT_EQ(f.TotalRotulo(1)->isVisible(), k.taxa) << k.tipo;
+        EXPECT_EQ(f.TotalTexto(1)->isVisible(), k.taxa) << k.tipo;
+        EXPECT_TRUE(f.TotalTexto(3)->isVisible());
+        if (!k.taxa)
+            entrega_telas::teste::Retratar(&f, "lancamento_balcao");
+        f.done(QDialog::Rejected);
+    }
+}
+
 TEST_F(LancamentoTela, TeclasLancamDigitadoEscSemItensDescarta) {
     const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
     TFLancamentoEntregaRestV2 f(*m_dm, e);

@@ -19,7 +19,11 @@
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/nucleo/relogio.h"
 #include "retrato.h"
+#include "shell/log.h"
+#include "shell/programa.h"
+#include "suporte/banco_teste.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -581,6 +585,64 @@ TEST_F(QuadroDeliveryTela, PaginaRegistradaNoQuadroV2) {
     q->PararSom = [] {};
     EXPECT_EQ(pagina->RefreshSeg(), 10);
     EXPECT_FALSE(pagina->ArrastandoCartao());
+}
+
+// With the performance log on, the delivery page writes its own entries: the
+// page shown, the board's tick and refresh with their steps, an order's
+// detail and an action on an order.
+TEST_F(QuadroDeliveryTela, LogDeDesempenhoDaAbaDoQuadroEDoPedido) {
+    ::mesalto::teste::PastaTemporaria pasta;
+    {
+        QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[parametros]\nlogdesempenho=1\n");
+    }
+    const QString antes = shell::pastaPrograma();
+    shell::definirPastaPrograma(pasta.caminho());
+    shell::reiniciarLogDesempenho();
+    struct Volta {
+        QString pasta;
+        ~Volta() {
+            shell::reiniciarLogDesempenho();
+            shell::definirPastaPrograma(pasta);
+        }
+    } volta{antes};
+
+    InstalarQuadroDeliveryV2(conn());
+    mesa::TDMRestauranteV2 dm(conn());
+    mesa_telas::TFPrincipalRestV2 w(dm);
+    auto* q = w.findChild<TFQuadroDeliveryRestV2*>();
+    ASSERT_NE(q, nullptr);
+    q->TocarSom = [] {};
+    q->PararSom = [] {};
+    w.resize(1024, 768);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F12);
+    ASSERT_TRUE(w.Frame().AbaDelivery());
+    w.Frame().TiqueDoQuadro();
+    clicar(*q, cqPreparo, E(casaAtrasada));
+    arrastar(*q, cqPreparo, E(casaAtrasada), cqProntos);
+    ASSERT_EQ(etapa(casaAtrasada), "PRONTO");
+    // A refresh of its own is an entry of its own (inside another, its steps join that one's).
+    q->AtualizarAbaDelivery(true, false);
+
+    QFile f(pasta.arquivo(QStringLiteral("LOG/desempenho.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    const QString numero = QString::number(casaAtrasada);
+    for (const QString& e :
+         {QStringLiteral("Delivery: abrir a aba  ---- TOTAL"), QStringLiteral("mostrou a aba (quadro da ultima carga)"),
+          QStringLiteral("Delivery: tique do quadro  ---- TOTAL"), QStringLiteral("Delivery: atualizar a aba  ---- TOTAL"),
+          QStringLiteral("filtro de plataformas"), QStringLiteral("chaves do quadro (configuracao2)"),
+          QStringLiteral("assinatura do quadro"), QStringLiteral("nada mudou: o quadro fica como esta"),
+          QStringLiteral("resumo do dia"), QStringLiteral("coluna Em preparo"), QStringLiteral("coluna Finalizados"),
+          QStringLiteral("busca e tipo em memoria"), QStringLiteral("quadro devolveu escolha, rolagem e contagens"),
+          QStringLiteral("pintou a aba"), QStringLiteral("Delivery: detalhe do pedido ") + numero,
+          QStringLiteral("valores (entrega e JSON da plataforma)"), QStringLiteral("botoes (regras da plataforma)"),
+          QStringLiteral("Delivery: acao no pedido ") + numero, QStringLiteral("acao (com o tempo do operador)")})
+        EXPECT_TRUE(log.contains(e)) << e.toStdString() << "\n" << log.toStdString();
 }
 
 } // namespace

@@ -25,8 +25,8 @@ protected:
                    " (2, 'PIZZA', 'Produto'), (3, 'BORDA CHEDDAR', 'Produto')");
         c.executar("INSERT INTO mesa (codmesa, nome, status) VALUES (5, '5', 'ABERTA')");
         // 3 sodas + 1 with a note + pizza 60 with a priced component 8: 4*5 + 60 + 8 = 88; service 8,80 ... total 100
-        c.executar("INSERT INTO pedido (codpedido, codmesa, numpessoas, valortotalproduto, acrescimo, valortotalnf)"
-                   " VALUES (900, 5, 4, 88, 12, 100)");
+        c.executar("INSERT INTO pedido (codpedido, codmesa, numpessoas, valortotalproduto, acrescimo, valortotalnf,"
+                   " datahoraabertura) VALUES (900, 5, 4, 88, 12, 100, '2026-03-01 19:30')");
         item(1, 1, 1, 5, 5, "", "ana");
         item(2, 1, 1, 5, 5, "", " ANA ");
         item(3, 1, 1, 5, 5, "", "ana");
@@ -91,6 +91,9 @@ TEST_F(ContaMesa, ContaImpressaNaImpressoraDoGarcomBloqueiaAMesa) {
                           "17,05", "82,95", "Solicitado Por:", "MARIA", "Maquina Cartão"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
     EXPECT_TRUE(conn().executar("SELECT fecharmesa FROM mesa WHERE codmesa = 5").unicoValor().toBool());
+    // no customer on the table: no bare "Cliente:" line; the opening time shown
+    EXPECT_FALSE(t.contains(QStringLiteral("Cliente:"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Abertura: 01/03/2026 19:30"))) << t.toStdString();
 
     // on the roll: the guest reference trimmed, the summary's colons in one column
     const QByteArray pdf = rede.trabalhos().at(0);
@@ -118,12 +121,13 @@ TEST_F(ContaMesa, NomesDePratosCabemNaColunaDaDescricao) {
     FilaCups fila(nomeFilaUnico("CONTA"), rede.porta());
     conn().executar("INSERT INTO produto (codproduto, descricao, tipo) VALUES (1201, 'FILÉ À PARMEGIANA', 'Produto'),"
                     " (1202, 'ESPAGUETE À BOLONHESA', 'Produto'), (1203, 'CAIPIRINHA DE LIMÃO', 'Produto'),"
-                    " (1204, 'ÁGUA MINERAL SEM GÁS', 'Produto')");
+                    " (1204, 'ÁGUA MINERAL SEM GÁS', 'Produto'), (1205, 'BUFÊ POR QUILO', 'Produto')");
     conn().executar("INSERT INTO mesa (codmesa, nome, status) VALUES (12, '12', 'ABERTA')");
-    conn().executar("INSERT INTO pedido (codpedido, codmesa, numpessoas, valortotalproduto, acrescimo, valortotalnf)"
-                    " VALUES (912, 12, 2, 1290.4, 129.04, 1419.44)");
+    conn().executar("INSERT INTO pedido (codpedido, codmesa, numpessoas, valortotalproduto, acrescimo, valortotalnf,"
+                    " nomemesacliente) VALUES (912, 12, 2, 1290.4, 129.04, 1419.44, 'Maria Aparecida dos Santos')");
     const std::tuple<int, int, double, double> itens[] = {
-        {1, 1201, 2, 89.9}, {2, 1202, 1, 64.5}, {3, 1203, 3, 24}, {4, 1204, 2, 6.5}, {5, 1201, 11, 89.9}};
+        {1, 1201, 2, 89.9}, {2, 1202, 1, 64.5}, {3, 1203, 3, 24}, {4, 1204, 2, 6.5}, {5, 1201, 11, 89.9},
+        {6, 1205, 0.452, 69.9}};
     for (const auto& [seq, prod, q, unit] : itens)
         conn().executar("INSERT INTO produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario,"
                         " valortotal, situacao) VALUES (:s, 912, :p, :q, :u, :t, 'Válido')",
@@ -136,7 +140,8 @@ TEST_F(ContaMesa, NomesDePratosCabemNaColunaDaDescricao) {
     GuardarPapel(pdf, QStringLiteral("frxContaV3_pratos"));
     const QString t = textoDoPdf(pdf);
     // the money whole in its columns, nothing past the right margin
-    for (const char* e : {"FILÉ À PARMEGIANA", "988,90", "1.419,44", "129,04"})
+    for (const char* e : {"FILÉ À PARMEGIANA", "988,90", "1.419,44", "129,04", "0,452", "31,59",
+                          "Cliente: Maria Aparecida dos Santos"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
     const auto ps = PalavrasDoPdf(pdf);
     for (const PalavraPdf& p : ps) EXPECT_LE(p.x1, (80 - 2) * 72 / 25.4 + 0.5) << p.texto.toStdString();

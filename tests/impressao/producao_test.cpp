@@ -1,4 +1,5 @@
 #include "suporte/cups_teste.h"
+#include "suporte/papel_teste.h"
 #include "impressao/impressores.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -207,4 +208,19 @@ TEST_F(ProducaoMesa, VisualizacaoPedidaSemTelaImprimeEmVezDeEsperarUmaJanela) {
     unidade->GuiaProducaoMesaV3(500);
     ASSERT_TRUE(redeCozinha.esperar(1));
     EXPECT_EQ(estado(101), "1");
+}
+
+TEST_F(ProducaoMesa, NomeLongoDoAtendenteNaoEmpurraADataParaOMeioDaLinha) {
+    conn().executar("UPDATE vendedor SET nome = 'MARIA APARECIDA DOS SANTOS DA SILVA' WHERE codvendedor = 3");
+    unidade->GuiaProducaoMesaV3(500);
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    const QByteArray pdf = redeCozinha.trabalhos().at(0);
+    GuardarPapel(pdf, QStringLiteral("frxProducaoMesaV3_atendente"));
+    const auto ps = PalavrasDoPdf(pdf);
+    const auto data = std::find_if(ps.begin(), ps.end(), [](const PalavraPdf& p) { return p.texto == u"Data/Hora:"; });
+    const auto silva = std::find_if(ps.begin(), ps.end(), [](const PalavraPdf& p) { return p.texto == u"SILVA"; });
+    ASSERT_NE(data, ps.end()) << textoDoPdf(pdf).toStdString();
+    ASSERT_NE(silva, ps.end());
+    EXPECT_EQ(LinhaDe(ps, *data).front().texto, QStringLiteral("Data/Hora:")) << "the date opens its own line";
+    EXPECT_GT(data->y0, silva->y0 + 1) << "under the whole name";
 }

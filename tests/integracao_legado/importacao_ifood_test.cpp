@@ -263,24 +263,64 @@ TEST_F(ImportacaoIfood, descontoDoIfoodComoPagamentoEPagamentoOnline) {
                                    "rest_ifood_codformapagamentodesconto = :f"),
                     {{"f", cupom}});
     Json p = pedido("p1");
-    p["total"] = {{"subTotal", 40}, {"deliveryFee", 0}, {"additionalFees", 0}, {"benefits", 8}, {"orderAmount", 40}};
+    // 40 of items less 8 of benefits: the customer pays 32 online
+    p["total"] = {{"subTotal", 40}, {"deliveryFee", 0}, {"additionalFees", 0}, {"benefits", 8}, {"orderAmount", 32}};
     p["benefits"] = Json::parse(R"([{"sponsorshipValues":[{"name":"IFOOD","value":5},{"name":"MERCHANT","value":3}]}])");
-    p["payments"] = Json::parse(R"({"prepaid":40,"methods":[{"method":"CREDIT","value":40,"prepaid":true},
+    p["payments"] = Json::parse(R"({"prepaid":32,"methods":[{"method":"CREDIT","value":32,"prepaid":true},
                                                            {"method":"VALE_PRESENTE","value":0}]})");
     const int cod = polling(p);
     dm->ImportarPedidoComTrava(cod, false);
     const auto e = conn().executar(QStringLiteral("select codentrega, descontoentrega, taxatotalgeral from entrega"));
     ASSERT_EQ(e.linhas(), 1);
     EXPECT_DOUBLE_EQ(e.valor(0, 1).toDouble(), 3);
-    EXPECT_DOUBLE_EQ(e.valor(0, 2).toDouble(), 45);
+    EXPECT_DOUBLE_EQ(e.valor(0, 2).toDouble(), 37); // 40 - 3, the iFood's 5 paid by its own form
     const auto pg = conn().executar(QStringLiteral("select codformapagamento, valorpago from pagamentoparcial "
                                                    "order by codpagamentoparcial"));
     ASSERT_EQ(pg.linhas(), 3);
     EXPECT_EQ(pg.valor(0, 0).toInt(), 0) << "a method without a form";
     EXPECT_EQ(pg.valor(1, 0).toInt(), online);
-    EXPECT_DOUBLE_EQ(pg.valor(1, 1).toDouble(), 40);
+    EXPECT_DOUBLE_EQ(pg.valor(1, 1).toDouble(), 32);
     EXPECT_EQ(pg.valor(2, 0).toInt(), cupom);
     EXPECT_DOUBLE_EQ(pg.valor(2, 1).toDouble(), 5);
+}
+
+// The platform's total is checked against its items and fees before anything
+// is written, and amounts are kept to cents.
+TEST_F(ImportacaoIfood, totalQueNaoConfereNaoEntraEValoresFicamEmCentavos) {
+    shell::TDialogosGravados dialogos;
+    shell::EscopoDialogos escopo(&dialogos);
+    struct Caso {
+        const char* id;
+        double subTotal, taxa, acrescimo, desconto, total, item;
+        const char* mensagem;
+    } casos[] = {
+        {"t1", 30, 0, 0, 0, 0.01, 30,
+         "Pedido iFood não importado: itens 30,00 + taxa de entrega 0,00 + taxas 0,00 - descontos 0,00 dão 30,00, "
+         "mas o total do pedido diz 0,01."},
+        {"t2", 30, 0, 0, 0, 30, 25,
+         "Pedido iFood não importado: os itens somam 25,00 e o subtotal do pedido diz 30,00."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        Json p = pedido(c.id);
+        p["total"] = {{"subTotal", c.subTotal}, {"deliveryFee", c.taxa}, {"additionalFees", c.acrescimo},
+                      {"benefits", c.desconto}, {"orderAmount", c.total}};
+        p["items"][0]["totalPrice"] = c.item;
+        p["payments"] = Json::parse(R"({"prepaid":0,"methods":[]})");
+        dm->ImportarPedidoComTrava(polling(p), false);
+        EXPECT_EQ(dialogos.Ultimo(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(entregas(), 0);
+    }
+    // 9,999 of fee: stored as 10,00, and the total as sent (to cents) adds up.
+    Json p = pedido("t3");
+    p["total"] = {{"subTotal", 40}, {"deliveryFee", 9.999}, {"additionalFees", 0}, {"benefits", 2.5},
+                  {"orderAmount", 47.499}};
+    p["payments"] = Json::parse(R"({"prepaid":0,"methods":[{"method":"CASH","value":47.5}]})");
+    dm->ImportarPedidoComTrava(polling(p), false);
+    ASSERT_EQ(entregas(), 1);
+    const auto e = conn().executar(QStringLiteral("select taxaentrega, taxatotalgeral from entrega"));
+    EXPECT_EQ(e.texto(0, 0), QStringLiteral("10.0000"));
+    EXPECT_EQ(e.texto(0, 1), QStringLiteral("47.5000"));
 }
 
 TEST_F(ImportacaoIfood, falhaDepoisDosItensNaoDeixaNadaEONovoImportar) {

@@ -89,6 +89,50 @@ TEST_F(BuscaLancamentoTeste, RecusasAntesDePerguntar) {
     EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido")).toInt(), 0);
 }
 
+// A product sold by the kilogram picked from the search with no scale: its
+// weight is asked, typed, and launched as that weight; a weight typed before
+// '*' asks nothing; giving up launches nothing.
+TEST_F(BuscaLancamentoTeste, BuffetPorQuiloPedeOPesoSemBalanca) {
+    GanchoBalancaIntegrada = [] { return false; };
+    auto buffet = burger();
+    buffet.Descricao = QStringLiteral("Buffet por quilo");
+    buffet.Unidade = QStringLiteral("KG");
+    buffet.Fracionavel = true;
+    buffet.Preco = 79.9;
+    v2.pesoDigitado = 0.45;
+    v2.respostas = {true};
+    EXPECT_EQ(busca->LancarProdutoSugerido(1, InterpretarQuantidadeDigitada(QStringLiteral("buffet")), buffet), 1);
+    EXPECT_TRUE(v2.log.contains(QStringLiteral("digitar peso|Buffet por quilo"))) << v2.log.join(';').toStdString();
+    auto r = conn().executar(QStringLiteral("select quantidade::numeric(10,3)::text, valortotal::numeric(10,2)::text "
+                                            "from produtopedido where codpedido = :p order by sequencia"),
+                             {{QStringLiteral("p"), pedido}});
+    ASSERT_EQ(r.linhas(), 1);
+    EXPECT_EQ(r.valor(0, 0).toString(), QStringLiteral("0.450"));
+    EXPECT_EQ(r.valor(0, 1).toString(), QStringLiteral("9.00")); // 0,450 x the product's 20,00
+
+    v2.log.clear();
+    EXPECT_EQ(busca->LancarProdutoSugerido(1, InterpretarQuantidadeDigitada(QStringLiteral("0,452*31")), buffet), 1);
+    EXPECT_FALSE(v2.log.join(';').contains(QStringLiteral("digitar peso")));
+
+    v2.respostas = {false};
+    EXPECT_EQ(busca->LancarProdutoSugerido(1, InterpretarQuantidadeDigitada(QStringLiteral("buffet")), buffet), 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido where codpedido = :p"), {{QStringLiteral("p"), pedido}})
+                  .toInt(),
+              2);
+    GanchoBalancaIntegrada = nullptr;
+}
+
+// The weight as a waiter types it: pt_BR, a lone point read as the decimal one.
+TEST(PesoDigitado, NotacaoBrasileira) {
+    const struct {
+        const char* texto;
+        double peso;
+    } casos[] = {{"0,450", 0.45}, {"0,45", 0.45}, {"1,2", 1.2}, {"0.450", 0.45}, {" 2 kg", 2},
+                 {"0,0004", 0},   {"0", 0},        {"", 0},      {"abc", 0},     {"-1", 0}};
+    for (const auto& k : casos)
+        EXPECT_DOUBLE_EQ(PesoDigitado(QString::fromUtf8(k.texto)), k.peso) << k.texto;
+}
+
 TEST_F(BuscaLancamentoTeste, EtiquetaDeProdutoDesconhecidoEResultados) {
     EXPECT_FALSE(busca->LancarEtiquetaBalanca(1, QStringLiteral("abc")));
     EXPECT_TRUE(busca->LancarEtiquetaBalanca(1, QStringLiteral("2000999015006")));

@@ -7,6 +7,41 @@ namespace {
 
 QString txt(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
 
+// The kitchen gets a cancellation only for what it received: an item printed
+// is marked for the "CANCELAR" paper; one never sent stays unsent; one still
+// waiting in the print queue leaves the queue (it is never printed at all).
+TEST_F(MesaTeste, CancelamentoSoVaiACozinhaDoQueElaRecebeu) {
+    const int pedido = abrir(1);
+    ASSERT_GT(pedido, 0);
+    ListaItens l;
+    l.push_back(item(Coca, 1, 5));
+    l.push_back(item(Suco, 1, 7));
+    l.push_back(item(Burger, 1, 20));
+    ASSERT_TRUE(ctrl->LancarItensMesa(1, pedido, l, false, false, 0, {}, true));
+    const int impresso = l[0]->Sequencia, naoEnviado = l[1]->Sequencia, naFila = l[2]->Sequencia;
+    conn().executar(QStringLiteral("update produtopedido set impressao = '1' where sequencia = :s"),
+                    {{QStringLiteral("s"), impresso}});
+    conn().executar(QStringLiteral("update produtopedido set impressao = '0' where sequencia = :s"),
+                    {{QStringLiteral("s"), naFila}});
+    struct Caso {
+        int sequencia;
+        const char* impressao;
+    } casos[] = {{impresso, "2"}, {naoEnviado, "NULL"}, {naFila, "NULL"}};
+    for (const auto& k : casos) {
+        auto c = ctrl->CancelaItem(1, pedido, k.sequencia, QStringLiteral("desistiu"));
+        ASSERT_EQ(c->Acao, QStringLiteral("Canelamento Item OK")) << c->Mensagem.toStdString();
+        EXPECT_EQ(txt(valor(QStringLiteral("select impressao from produtopedido where sequencia = :s"),
+                            {{QStringLiteral("s"), k.sequencia}})),
+                  QString::fromLatin1(k.impressao))
+            << k.sequencia;
+    }
+    // Nothing of the order is left for the production printer but the one cancellation.
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido where codpedido = :p and impressao in ('0', '2')"),
+                    {{QStringLiteral("p"), pedido}})
+                  .toInt(),
+              1);
+}
+
 TEST_F(MesaTeste, UmaMesaDeAberturaAoFechamentoEReabertura) {
     // Open.
     auto entrada = ctrl->PodeEntrarMesa(1, 1);

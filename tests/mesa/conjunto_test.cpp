@@ -56,7 +56,10 @@ protected:
     // The row and its surcharge rows cancelled, each returned to stock on its own.
     void cancelarUmAUm(int pedido, int seq, const QString& motivo) {
         const auto r = conn().executar(
-            QStringLiteral("update produtopedido set situacao = 'Cancelado', motivocancelamento = :m, impressao = '2' "
+            // The kitchen's cancellation only for what it printed; a queued row leaves the queue.
+            QStringLiteral("update produtopedido set situacao = 'Cancelado', motivocancelamento = :m, "
+                           "impressao = case when impressao = '1' then '2' when impressao = '0' then null "
+                           "else impressao end "
                            "where sequencia = :s or sequenciaacrescimo = :s returning sequencia"),
             {{QStringLiteral("m"), motivo}, {QStringLiteral("s"), seq}});
         auto saida = domain::CriarEstoque(conn())->Saida();

@@ -44,6 +44,13 @@ public:
         peso = 1.234;
         return true;
     }
+    bool DigitarPeso(const QString& desc, double& peso) override {
+        log << QStringLiteral("digitar peso|") + desc;
+        if (!proxima())
+            return false;
+        peso = pesoDigitado;
+        return true;
+    }
     void MostrarAguarde(const QString& t, const QString& a) override {
         log << QStringLiteral("aguarde|%1|%2").arg(t, a);
         visivel = true;
@@ -70,6 +77,7 @@ public:
     std::deque<bool> respostas;
     QStringList log;
     bool visivel = false;
+    double pesoDigitado = 0.45;
     QString texto, ajuda;
 };
 

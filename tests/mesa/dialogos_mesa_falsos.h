@@ -56,7 +56,11 @@ public:
         return true;
     }
     bool ReceberMesasJuntas(int&) override { return false; }
-    bool TransferirProduto(const domain::TMesa&, int, int&) override { return false; }
+    // With a destination set, the dialog "moved" the item there (nothing is written).
+    bool TransferirProduto(const domain::TMesa&, int, int& destino) override {
+        destino = transferirPara;
+        return transferirPara > 0;
+    }
     int Cardapio(int, int, const QString&) override { return 0; }
     bool ClienteItem(const QString& mesa, int pedido, const QString& item, double v, bool alterar,
                      QString& nome) override {
@@ -79,6 +83,7 @@ public:
     QStringList& log;
     TController_Mesa& ctrl;
     int abrirCod = 0;
+    int transferirPara = 0;
     int atendente = 2;
     QString motivoDigitado = QStringLiteral("  cliente desistiu ");
     bool confirmar = true;

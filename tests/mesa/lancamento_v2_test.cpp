@@ -372,6 +372,25 @@ TEST_F(LancamentoTeste, LinhaGravadaComPrecoReferenciaEAtendenteDaMesa) {
     EXPECT_EQ(c.valor(0, 2).toString(), QStringLiteral("0"));
 }
 
+// The V2 launch rounds a line by ABNT NBR 5891 on the exact value; the screen's
+// "R$ total" is the same routine, so a half-cent tie shows what is stored.
+TEST_F(LancamentoTeste, TotalDaLinhaMostradoEGravadoNosEmpates) {
+    struct Caso {
+        double qtd, preco;
+        double total;
+    } casos[] = {{0.5, 2.25, 1.12}, {0.25, 12.90, 3.22}, {1.5, 0.75, 1.12}, {0.25, 4.22, 1.06},
+                 {0.452, 59.90, 27.07}, {0.3, 3.75, 1.12}, {3, 19.90, 59.70}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.qtd).arg(c.preco).toStdString());
+        EXPECT_DOUBLE_EQ(TotalDaLinhaMesaV2(c.qtd, c.preco), c.total);
+        ASSERT_EQ(lanc->LancarProdutoComPreco(1, c.qtd, c.preco, Coca, {}, 0, false, {}, {}), rlLancado);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("select valortotal from produtopedido where sequencia = :s"),
+                               {{QStringLiteral("s"), lanc->Lancados().value(0)}})
+                             .toDouble(),
+                         c.total);
+    }
+}
+
 TEST_F(LancamentoTeste, RodizioAPrecoZeroEUnidadeKU) {
     definir(QStringLiteral("update produto set rodizio = true where codproduto = 5"));
     conn().executar(QStringLiteral("update pedido set qtdrodizio = 2 where codpedido = :p"), {{QStringLiteral("p"), pedido}});

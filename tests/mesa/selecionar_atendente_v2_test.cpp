@@ -20,8 +20,12 @@ TEST(SelecionarAtendenteV2, EscolhaSegueAListaEOBotao) {
     r.Preparar(QStringLiteral("Alterar atendente"), QStringLiteral("7"), 4);
     r.Recarregado(todos);
     EXPECT_EQ(r.Escolhido(), 4); // the current one starts chosen and may be confirmed unchanged
-    EXPECT_EQ(r.TextoConfirmar(), QStringLiteral("Trocar para DORA"));
+    // It is kept, never offered as a swap for itself; another one is a swap.
+    EXPECT_EQ(r.TextoConfirmar(), QStringLiteral("Manter DORA"));
     EXPECT_TRUE(r.Confirmar(aviso));
+    r.Marcar(1);
+    EXPECT_EQ(r.TextoConfirmar(), QStringLiteral("Trocar para ANA"));
+    r.Marcar(4);
     r.Recarregado({{1, QStringLiteral("ANA")}}); // a search that hides the choice clears it
     EXPECT_EQ(r.Escolhido(), 0);
     r.Recarregado(todos);

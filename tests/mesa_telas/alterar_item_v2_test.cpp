@@ -10,9 +10,11 @@
 #include "controles/cards/foto_card.h"
 #include "controles/foundation/cache_imagens.h"
 #include "controles/grid/teclado_numerico.h"
+#include "controles/grid/marcador.h"
+#include "controles/grid/valor.h"
+#include "controles/foundation/glifo_botao.h"
 
 #include <QBuffer>
-#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,16 +55,38 @@ TEST_F(AlterarItemTela, QuantidadeComPreviaNoTecladoFisico) {
     EXPECT_TRUE(f.ConfirmarCompacto()->isVisible());
     EXPECT_FALSE(f.BotaoConfirmar()->isVisible());
     EXPECT_TRUE(f.Reimprimir()->isVisible());
-    EXPECT_TRUE(f.MarcaReimprimir()->isChecked());
-    EXPECT_EQ(f.Selo()->text(), QStringLiteral("era 2"));
+    EXPECT_TRUE(f.MarcaReimprimir()->Marcado());
+    // The mode's value control alone, the old quantity as its seal; the pencil
+    // and the table's pill on the title bar.
+    EXPECT_EQ(f.MolduraValor(), f.CampoDoModo(M::maQuantidade));
+    for (auto m : {M::maPreco, M::maDesconto, M::maAcrescimo})
+        EXPECT_FALSE(f.CampoDoModo(m)->isVisible());
+    EXPECT_EQ(f.MolduraValor()->Rotulo(), QStringLiteral("Nova quantidade"));
+    EXPECT_EQ(f.MolduraValor()->TextoSelo(), QStringLiteral("era 2"));
+    EXPECT_EQ(f.Titulo()->IconeTitulo(), controles::icLapis);
+    EXPECT_TRUE(f.Titulo()->MostrarPill());
+    EXPECT_EQ(f.Titulo()->TextoPill(), QStringLiteral("Mesa 1"));
     EXPECT_EQ(f.TotalAgora()->text(), QStringLiteral("R$ 25,00"));
     EXPECT_EQ(f.TotalDepois()->text(), QStringLiteral("—"));
     EXPECT_TRUE(f.Valor()->hasFocus());
     QTest::keyClicks(f.Valor(), QStringLiteral("3"));
     EXPECT_EQ(f.TotalDepois()->text(), QStringLiteral("R$ 37,50"));
     EXPECT_EQ(f.DetalheReimprimir()->text(), QStringLiteral("a cozinha recebe os 1 a mais"));
-    EXPECT_EQ(f.ConfirmarCompacto()->Texto(), QStringLiteral("✓  Mudar para 3 UN"));
+    EXPECT_EQ(f.ConfirmarCompacto()->Texto(), QStringLiteral("Mudar para 3 UN"));
+    EXPECT_EQ(f.ConfirmarCompacto()->Glifo()->Icone(), controles::icCheck);
     teste::Retratar(&f, QStringLiteral("alterar_item_quantidade"));
+    ::mesalto::teste::RetratarNasDuasTelas(&f, QStringLiteral("mesa_telas"), QStringLiteral("alterar_item_quantidade_telas"));
+    // A click on the label toggles the check.
+    QTest::mouseClick(f.RotuloReimprimir(), Qt::LeftButton);
+    EXPECT_FALSE(f.MarcaReimprimir()->Marcado());
+    QTest::mouseClick(f.RotuloReimprimir(), Qt::LeftButton);
+    EXPECT_TRUE(f.MarcaReimprimir()->Marcado());
+    // Above the control's limit: nothing to confirm, and no kitchen detail for it.
+    f.Valor()->setText(QStringLiteral("99999"));
+    EXPECT_TRUE(f.DetalheReimprimir()->text().isEmpty()) << f.DetalheReimprimir()->text().toStdString();
+    EXPECT_FALSE(f.ConfirmarCompacto()->isEnabled());
+    f.Valor()->setText(QStringLiteral("3"));
+    EXPECT_EQ(f.DetalheReimprimir()->text(), QStringLiteral("a cozinha recebe os 1 a mais"));
     QTest::keyClick(f.Valor(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_TRUE(f.Alterou());
@@ -81,7 +105,8 @@ TEST_F(AlterarItemTela, DescontoComTecladoNaTelaEItemCancelado) {
     EXPECT_TRUE(f.Teclado()->isVisible());
     EXPECT_FALSE(f.ConfirmarCompacto()->isVisible());
     EXPECT_FALSE(f.Reimprimir()->isVisible());
-    EXPECT_EQ(f.RotuloValor()->text(), QStringLiteral("Desconto (%)"));
+    EXPECT_EQ(f.MolduraValor(), f.CampoDoModo(M::maDesconto));
+    EXPECT_EQ(f.MolduraValor()->Rotulo(), QStringLiteral("Desconto (%)"));
     f.Valor()->setText(QStringLiteral("101"));
     teste::Retratar(&f, QStringLiteral("alterar_item_desconto"));
     // Above the control's limit: no negative total, nothing to confirm, the reason under the field.

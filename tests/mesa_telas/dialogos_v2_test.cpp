@@ -1,6 +1,10 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "controles/grid/carregando.h"
+#include "controles/grid/data.h"
+#include "controles/grid/icone_solto.h"
+#include "controles/foundation/cor.h"
+#include "controles/foundation/glifo_botao.h"
 #include "mesa_telas/dialogos_v2.h"
 #include "plataforma/nucleo/relogio.h"
 #include "plataforma/seguranca/senha.h"
@@ -33,6 +37,8 @@ TEST_F(DialogosV2, ConfirmacaoComDetalheCresceEConfirmaNoEnter) {
     EXPECT_EQ(curto.BotaoCancelar()->Texto(), QStringLiteral("Cancelar"));
     EXPECT_EQ(curto.Acento(), QStringLiteral("#2E7D4F"));
     EXPECT_TRUE(curto.BotaoConfirmar()->hasFocus());
+    EXPECT_EQ(curto.BotaoConfirmar()->Glifo()->Icone(), controles::icCheck);
+    EXPECT_EQ(curto.Icone()->CorFundo(), controles::DeQColor(QColor(QStringLiteral("#1F3F52"))));
     teste::Retratar(&curto, QStringLiteral("confirmar_simples"));
 
     TFConfirmarV2 longo;
@@ -67,11 +73,16 @@ TEST_F(DialogosV2, ConfirmacaoDestrutivaCancelaNoEnterENoEsc) {
     f.show();
     QApplication::processEvents();
     EXPECT_EQ(f.Acento(), QStringLiteral("#A32D2D"));
-    EXPECT_TRUE(f.Icone()->styleSheet().contains(QStringLiteral("#A32D2D")));
+    // The alert icon on a red circle; the confirm button carries the remove icon.
+    EXPECT_EQ(f.Icone()->Icone(), controles::icAlerta);
+    EXPECT_EQ(f.Icone()->Fundo(), controles::fiCirculo);
+    EXPECT_EQ(f.Icone()->CorFundo(), controles::DeQColor(QColor(QStringLiteral("#A32D2D"))));
+    EXPECT_EQ(f.BotaoConfirmar()->Glifo()->Icone(), controles::icRemover);
     EXPECT_TRUE(f.BotaoCancelar()->hasFocus());
     EXPECT_EQ(f.BotaoCancelar()->Texto(), QStringLiteral("Manter"));
     EXPECT_EQ(f.Titulo()->IconeTitulo(), controles::icAlerta) << "a destructive question shows no check mark";
     teste::Retratar(&f, QStringLiteral("confirmar_destrutivo"));
+    ::mesalto::teste::RetratarNasDuasTelas(&f, QStringLiteral("mesa_telas"), QStringLiteral("confirmar_destrutivo_telas"));
     QTest::keyClick(f.BotaoCancelar(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Rejected);
 
@@ -147,12 +158,18 @@ TEST_F(DialogosV2, DataDaFichaPropoeHojeERecusaDataInvalida) {
     EXPECT_TRUE(f.Campo()->hasFocus());
     EXPECT_EQ(f.Pergunta()->text(), QStringLiteral("Em que dia esta ficha vai ser usada?"));
     teste::Retratar(&f, QStringLiteral("data_ficha"));
+    ::mesalto::teste::RetratarNasDuasTelas(&f, QStringLiteral("mesa_telas"), QStringLiteral("data_ficha_telas"));
     f.Campo()->setText(QStringLiteral("31/02/2026"));
     QTest::keyClick(f.Campo(), Qt::Key_Return);
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Informe uma data válida (dia/mês/ano)."));
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.Data().isValid()); // unchanged
     EXPECT_EQ(f.Titulo()->IconeTitulo(), controles::icRelogio);
+    // The library's date field with its calendar button.
+    ASSERT_NE(f.CampoData(), nullptr);
+    EXPECT_EQ(f.Campo(), f.CampoData()->Campo());
+    EXPECT_TRUE(f.CampoData()->MostrarBotao());
+    EXPECT_EQ(f.BotaoConfirmar()->Glifo()->Icone(), controles::icCheck);
     {
         // The framed field's label row sits on the body's colour, no band.
         auto* moldura = f.findChild<controles::TEditC*>();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLayout>
+#include <QDoubleSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -226,6 +227,43 @@ TEST_F(DlgCardapioTela, TocarDuasVezesSomaOBadgeEFecharPergunta) {
     f.reject();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.Lancados(), 0);
+}
+
+// A product sold by the kilogram: the cart's quantity box reads pt_BR
+// whatever the machine's locale, so "0,450" typed is 450 grams and the
+// total is 0,450 x the kilo price; a unit product keeps its whole units.
+TEST_F(DlgCardapioTela, PesoNoCarrinhoEmNotacaoBrasileira) {
+    const QLocale antes;
+    QLocale::setDefault(QLocale::c());
+    TFCardapioRestV2 f(conn());
+    f.Preparar(3, 30, QStringLiteral("3"));
+    f.show();
+    QApplication::processEvents();
+    ASSERT_GT(f.Produtos()->Quantidade(), 1);
+    f.Produto(0)->Unidade = QStringLiteral("KG");
+    const double preco = f.Produto(0)->Preco;
+    f.TocarProduto(0);
+    f.TocarProduto(1);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 2);
+    auto* item = f.ListaCarrinho()->itemWidget(f.ListaCarrinho()->item(0));
+    ASSERT_NE(item, nullptr);
+    auto* q = item->findChild<QDoubleSpinBox*>(QStringLiteral("qtdItem"));
+    ASSERT_NE(q, nullptr);
+    q->setFocus();
+    q->selectAll();
+    QTest::keyClicks(q, QStringLiteral("0,450"));
+    QTest::keyClick(q, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(f.Carrinho().Itens()[0].Quantidade, 0.45);
+    EXPECT_NEAR(f.Carrinho().Total(), 0.45 * preco + f.Carrinho().Itens()[1].Preco, 1e-9);
+    auto* outro = f.ListaCarrinho()->itemWidget(f.ListaCarrinho()->item(1))->findChild<QDoubleSpinBox*>(
+        QStringLiteral("qtdItem"));
+    ASSERT_NE(outro, nullptr);
+    EXPECT_EQ(outro->minimum(), 1);
+    teste::Retratar(&f, QStringLiteral("cardapio_peso"));
+    f.ConfirmarSaida = [](const QString&) { return true; };
+    f.reject();
+    QLocale::setDefault(antes);
 }
 
 // A built-to-order product opens the wizard with the table as its destination label.

@@ -70,6 +70,11 @@ TEST_F(DlgEscolherItemTela, CancelarComNumeroInicialFocaOMotivoObrigatorio) {
     EXPECT_TRUE(f.Motivo()->Campo()->hasFocus());
     EXPECT_TRUE(f.Motivo()->Obrigatorio());
     EXPECT_FALSE(f.Teclado()->isVisible());
+    // The help beside the number reads as a sentence.
+    bool ajuda = false;
+    for (auto* l : f.findChildren<QLabel*>())
+        ajuda = ajuda || l->text() == QStringLiteral("O número do selo no card do consumo");
+    EXPECT_TRUE(ajuda);
     teste::Retratar(&f, QStringLiteral("escolher_item_cancelar"));
     f.Confirmar();
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("O motivo do cancelamento é obrigatório."));

@@ -45,6 +45,10 @@ TEST(DlgLancamentoMesa, TextosCamposEQuantidades) {
     EXPECT_EQ(R::RotuloProduto(coca), QStringLiteral("cód 120  ·  UN  ·  R$ 3,00"));
     EXPECT_EQ(R::RotuloEtiqueta(coca), QStringLiteral("cód 120  ·  UN  ·  R$ 3,00  ·  etiqueta"));
     EXPECT_DOUBLE_EQ(R::TotalItem(3, 1.5), 4.5);
+    // half-cent ties show what the launch stores (ABNT NBR 5891: the even cent)
+    EXPECT_DOUBLE_EQ(R::TotalItem(0.5, 2.25), 1.12);
+    EXPECT_DOUBLE_EQ(R::TotalItem(0.25, 12.90), 3.22);
+    EXPECT_DOUBLE_EQ(R::TotalItem(1.5, 0.75), 1.12);
 
     struct Caso {
         const char* texto;

@@ -1,4 +1,6 @@
+#include "controles/cards/badge.h"
 #include "controles/cards/botao.h"
+#include "controles/cards/foto_card.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "domain/entidades/mesa.h"
@@ -114,7 +116,23 @@ TEST_F(DlgTransferirTela, TransferirItemEscolheNaGradeEAbreAMesaLivre) {
     ASSERT_NE(f.Item(), nullptr);
     EXPECT_EQ(f.ItemDescricao()->text(), QStringLiteral("Burger"));
     EXPECT_TRUE(f.ItemLinha()->text().contains(QStringLiteral("sai da mesa")));
+    // The product's photo (by its code) with the item number as its seal.
+    EXPECT_EQ(f.Foto()->Chave(), QString::number(f.Item()->Codproduto));
+    EXPECT_EQ(f.Foto()->TextoDoSelo(), QStringLiteral("1"));
     const int todas = f.Grade()->count();
+    // Each destination shows its state as a badge in the state's colour.
+    for (int i = 0; i < todas; ++i) {
+        auto* b = f.EstadoDoDestino(i);
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_TRUE(b->isVisible()) << i;
+        EXPECT_GE(b->width(), b->LarguraIdeal()) << i;
+        EXPECT_GT(b->height(), 0) << i;
+        EXPECT_TRUE(QStringList({QStringLiteral("LIVRE"), QStringLiteral("ABERTA"), QStringLiteral("CONTA")})
+                        .contains(b->Texto()))
+            << b->Texto().toStdString();
+    }
+    EXPECT_EQ(f.EstadoDoDestino(0)->Texto(), QStringLiteral("LIVRE"));
+    EXPECT_EQ(f.EstadoDoDestino(0)->Cor(), controles::TColor(5209390));
     EXPECT_EQ(todas, 5);  // every table but the source
     EXPECT_TRUE(f.BotaoFiltro(0)->text().startsWith(QStringLiteral("Todas  5")));
     EXPECT_FALSE(f.BotaoConfirmar()->isEnabled());
@@ -122,6 +140,7 @@ TEST_F(DlgTransferirTela, TransferirItemEscolheNaGradeEAbreAMesaLivre) {
     EXPECT_EQ(f.CodDestino(), 1);
     EXPECT_EQ(f.BotaoConfirmar()->Texto(), QStringLiteral("Transferir para a mesa 1"));
     teste::Retratar(&f, QStringLiteral("transferir_item"));
+    ::mesalto::teste::RetratarNasDuasTelas(&f, QStringLiteral("mesa_telas"), QStringLiteral("transferir_item_telas"));
     // The filter already pressed keeps the choice; another one reloads.
     f.Filtrar(0);
     EXPECT_EQ(f.CodDestino(), 1);

@@ -28,8 +28,12 @@
 #include "plataforma/nucleo/formatador.h"
 #include "retrato.h"
 #include "shell/dialogos.h"
+#include "shell/log.h"
+#include "shell/programa.h"
+#include "suporte/banco_teste.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -851,6 +855,68 @@ TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
                                    "join mesa m on m.codpedido = pp.codpedido where m.codmesa = 1")),
               QStringLiteral("0"));
     EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Produção pendente enviada."));
+}
+
+// A map with no table to show says so.
+TEST_F(QuadroComAcoes, MapaVazioDizQueNaoHaMesa) {
+    auto* lista = w->Mapa()->ListaMesas();
+    EXPECT_GT(lista->Quantidade(), 0);
+    w->Mapa()->BuscaMesa()->setText(QStringLiteral("sem mesa com este nome"));
+    QApplication::processEvents();
+    EXPECT_EQ(lista->Quantidade(), 0);
+    EXPECT_EQ(lista->TextoVazio(), QStringLiteral("Nenhuma mesa cadastrada"));
+}
+
+// With the performance log on, opening a table and moving an item write their
+// entries with their steps.
+TEST_F(QuadroComAcoes, AbrirMesaETransferirItemNoLogDeDesempenho) {
+    ::mesalto::teste::PastaTemporaria pasta;
+    {
+        QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[parametros]\nlogdesempenho=1\n");
+    }
+    const QString antes = shell::pastaPrograma();
+    shell::definirPastaPrograma(pasta.caminho());
+    shell::reiniciarLogDesempenho();
+    struct Volta {
+        QString pasta;
+        ~Volta() {
+            shell::reiniciarLogDesempenho();
+            shell::definirPastaPrograma(pasta);
+        }
+    } volta{antes};
+
+    escolherMesa(1);
+    dialogos->abrirCod = 1;
+    dialogos->atendente = 4;
+    w->ExecutarTecla(Qt::Key_F2);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Mapa()->MesaNaTelaAberta());
+    escolherMesa(3);
+    const int item = texto(QStringLiteral("select min(pp.codprodutopedido) from produtopedido pp join mesa m "
+                                          "on m.codpedido = pp.codpedido where m.codmesa = 3")).toInt();
+    ASSERT_GT(item, 0);
+    dialogos->transferirPara = 1;
+    w->Acoes()->TransferirItemDaMesa(item);
+    EXPECT_EQ(w->Mapa()->CodMesaNaTela(), 1) << "the destination goes on screen";
+
+    QFile f(pasta.arquivo(QStringLiteral("LOG/desempenho.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(log.contains(QStringLiteral("Abrir mesa (V2)  ---- TOTAL"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Transferir item (V2)  ---- TOTAL"))) << log.toStdString();
+    // Each entry's steps in their order.
+    const QStringList passos = {QStringLiteral("dialogo + gravacao da abertura"),
+                                QStringLiteral("recarregou o mapa e o consumo"), QStringLiteral("rolou ate a mesa aberta"),
+                                QStringLiteral("dialogo + abertura do destino + gravacao"),
+                                QStringLiteral("recarregou o mapa e foi para o destino")};
+    int de = 0;
+    for (const QString& p : passos) {
+        const int i = log.indexOf(QStringLiteral(" ms  ") + p + QLatin1Char('\n'), de);
+        EXPECT_GE(i, 0) << p.toStdString() << "\n" << log.toStdString();
+        de = std::max(de, i);
+    }
 }
 
 } // namespace

@@ -190,16 +190,15 @@ TEST_F(CatalogoMontado, ItemMontadoETotalGravadoIgualAoMostrado) {
                                .toDouble();
     EXPECT_DOUBLE_EQ(gravado, mostrado.paraDouble());
 
-    // With size M (average) and an incorporated add-on: still equal.
+    // Size M whole in its flavour, with an incorporated add-on: still equal.
     e.Limpar();
     e.IdxTamanho = 1;
-    e.MeioMeio = true;
     e.AlternarSabor(mussarela);
     e.DefinirQuantidadeDoItem(lExtrasM, azeitona, 1);
     e.DefinirQuantidadeDoItem(lBordas, catupiry, 1);
     e.AlternarOpcao(c.Opcoes[0].CodOpcoesItens);
     const Currency mostradoM = TotalDoItem(c, e);
-    EXPECT_EQ(mostradoM, R("41.50")); // (35 + 38) / 2 + 5
+    EXPECT_EQ(mostradoM, R("43.00")); // the flavour's 38 + 5
     TWizardProdutoMontado::MontarConfig(c, e, 1, cfg);
     EXPECT_EQ(cfg.Adicionais.size(), 2);
     const int pedido2 = ins(QStringLiteral("insert into pedido (codvendedor, cancelado, dataemisao) values (4, false, "

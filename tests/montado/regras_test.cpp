@@ -20,6 +20,8 @@ TWizardGrupo grupo(int cod, const QString& nome, bool obrigatorio = false, int m
 }
 
 // A pizza facade: sizes P (whole only), M (two flavours), G (three flavours).
+// Each size variant is a flavour of its own size, so it is the item's first
+// flavour and half-and-half adds the others to it.
 TWizardCatalogo pizza(const QString& modo = QStringLiteral("MAIOR")) {
     TWizardCatalogo c;
     c.CodProduto = 100;
@@ -30,7 +32,9 @@ TWizardCatalogo pizza(const QString& modo = QStringLiteral("MAIOR")) {
     c.Tamanhos = {{101, QStringLiteral("Pizza P"), R("30.00"), 1, QStringLiteral("P"), 1, modo},
                   {102, QStringLiteral("Pizza M"), R("35.00"), 2, QStringLiteral("M"), 2, modo},
                   {103, QStringLiteral("Pizza G"), R("40.00"), 3, QString(), 3, modo}};
-    c.Sabores = {{201, QStringLiteral("Calabresa"), R("46.00"), 3}, {202, QStringLiteral("Quatro queijos"), R("50.00"), 3}};
+    c.Sabores = {{201, QStringLiteral("Calabresa"), R("46.00"), 3}, {202, QStringLiteral("Quatro queijos"), R("50.00"), 3},
+                 {101, QStringLiteral("Pizza P"), R("30.00"), 1}, {102, QStringLiteral("Pizza M"), R("35.00"), 2},
+                 {103, QStringLiteral("Pizza G"), R("40.00"), 3}};
     auto cobrado = grupo(11, QStringLiteral("Bordas"));
     cobrado.Itens = {{301, QStringLiteral("Catupiry"), R("5.00")}};
     cobrado.ItensCarregados = true;
@@ -97,7 +101,7 @@ TEST(WizardMontadoPreco, MediaArredondaMeioCentavoParaCima) {
         SCOPED_TRACE(std::string(k.tamanho) + " / " + k.sabores.front());
         TWizardCatalogo c = pizza(QStringLiteral("MEDIA"));
         c.Tamanhos[2].Preco = R(k.tamanho);
-        c.Sabores.clear();
+        c.Sabores = {{103, QStringLiteral("Pizza G"), R(k.tamanho), 3}}; // the size's own flavour
         TWizardEscolhas e;
         e.IdxTamanho = 2;
         e.MeioMeio = true;
@@ -138,6 +142,23 @@ TEST(WizardMontadoPreco, BaseQuantidadeESaboresSemCatalogo) {
     e.Sabores.clear();
     e.Quantidade = 0.3333;
     EXPECT_EQ(TotalDoItem(c, e), R("11.67")); // 11.6655
+}
+
+// Half a half-and-half pizza: 0,5 x 40,01 is exactly 20,005, which goes up to
+// 20,01 (a double product sits just below the half cent); plus the edge.
+TEST(WizardMontadoPreco, QuantidadeFracionadaNoMeioCentavo) {
+    TWizardCatalogo c = pizza(QStringLiteral("MEDIA"));
+    c.Tamanhos[2].Preco = R("40.00");
+    c.Sabores = {{501, QStringLiteral("Sabor"), R("40.01"), 3}};
+    TWizardEscolhas e;
+    e.IdxTamanho = 2;
+    e.MeioMeio = true;
+    e.Sabores = {501};
+    e.Quantidade = 0.5;
+    EXPECT_EQ(PrecoComSabores(c, e), R("40.01"));
+    EXPECT_EQ(TotalDoItem(c, e), R("20.01"));
+    e.DefinirQuantidadeDoItem(11, 301, 1);
+    EXPECT_EQ(TotalDoItem(c, e), R("25.01"));
 }
 
 TEST(WizardMontadoPreco, AdicionaisSoDeGruposQueCobramEAplicam) {
@@ -293,6 +314,85 @@ TEST(WizardMontadoPassos, MensagensQueBloqueiam) {
     e.AlternarOpcao(2);
     EXPECT_EQ(PrimeiroErro(c, e), QString());
     EXPECT_EQ(ValidarPasso(c, e, TPassoWizard{tpObservacao, {}, -1}), QString());
+}
+
+// A pizza whose size variants only name the size (as a menu registers them:
+// "Pizza média", "Pizza grande" in a group of their own), with flavours of
+// the large size only, each priced as a whole large pizza.
+TWizardCatalogo pizzaPorSabores(const QString& modo = QStringLiteral("MAIOR")) {
+    TWizardCatalogo c;
+    c.CodProduto = 10;
+    c.Descricao = QStringLiteral("Pizza");
+    c.Preco = R("50.00");
+    c.EhFachada = true;
+    c.OferecerObs = true;
+    c.Tamanhos = {{11, QStringLiteral("Pizza média"), R("50.00"), 1, QStringLiteral("Média"), 1, QStringLiteral("MAIOR")},
+                  {12, QStringLiteral("Pizza grande"), R("65.00"), 2, QStringLiteral("Grande"), 2, modo}};
+    c.Sabores = {{13, QStringLiteral("Mussarela"), R("62.00"), 2},
+                 {14, QStringLiteral("Calabresa"), R("66.00"), 2},
+                 {16, QStringLiteral("Quatro queijos"), R("72.00"), 2}};
+    return c;
+}
+
+// The size product is no flavour: a whole item needs its flavour, a
+// half-and-half two real ones, and the price follows the size's rule over
+// the flavours chosen (the size's own price for a flavour of another size).
+TEST(WizardMontadoSabores, TamanhoSemSaborProprioPedeOsSabores) {
+    struct Caso {
+        const char* nome;
+        int tamanho;
+        bool meio;
+        QVector<int> sabores;
+        const char* modo;
+        const char* erro;
+        const char* preco;
+    };
+    const Caso casos[] = {
+        {"media sem sabor", 0, false, {}, "MAIOR", "Escolha o sabor", "50.00"},
+        {"media calabresa", 0, false, {14}, "MAIOR", "", "50.00"},
+        {"grande inteira mussarela", 1, false, {13}, "MAIOR", "", "62.00"},
+        {"grande meio com um sabor", 1, true, {13}, "MAIOR", "Escolha pelo menos 2 sabores", "62.00"},
+        {"grande meio maior", 1, true, {13, 14}, "MAIOR", "", "66.00"},
+        {"grande meio media", 1, true, {13, 14}, "MEDIA", "", "64.00"},
+        {"grande meio media 67", 1, true, {13, 16}, "media", "", "67.00"},
+        {"grande meio sem sabor", 1, true, {}, "MAIOR", "Escolha pelo menos 2 sabores", "65.00"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const auto c = pizzaPorSabores(QString::fromLatin1(k.modo));
+        TWizardEscolhas e;
+        e.IdxTamanho = k.tamanho;
+        e.MeioMeio = k.meio;
+        e.Sabores = k.sabores;
+        EXPECT_TRUE(SaboresEscolhidos(c, e));
+        EXPECT_EQ(PrimeiroErro(c, e), QString::fromUtf8(k.erro));
+        EXPECT_EQ(PrecoComSabores(c, e), R(k.preco));
+    }
+
+    auto c = pizzaPorSabores();
+    TWizardEscolhas e;
+    // Before a size and on the whole-only size alike, the flavour step is there.
+    EXPECT_EQ(tipos(MontarPassos(c, e)), (QStringList{"Tamanho", "Sabores", "Observação", "Conferir"}));
+    e.IdxTamanho = 0;
+    EXPECT_EQ(tipos(MontarPassos(c, e)), (QStringList{"Tamanho", "Sabores", "Observação", "Conferir"}));
+    // The medium has no flavours of its own: every flavour is offered, one at a time.
+    EXPECT_EQ(SaboresOferecidos(c, e), (QVector<int>{0, 1, 2}));
+    EXPECT_EQ(SaboresPermitidos(c, e), 1);
+    e.MeioMeio = true;
+    EXPECT_EQ(SaboresPermitidos(c, e), 2);
+    e.IdxTamanho = 1;
+    EXPECT_EQ(SaboresOferecidos(c, e), (QVector<int>{0, 1, 2}));
+    EXPECT_EQ(SaboresPermitidos(c, e), 2);
+    e.Sabores = {13, 14};
+    e.Quantidade = 2;
+    EXPECT_EQ(TotalDoItem(c, e), R("132.00"));
+
+    // A variant that is itself a flavour keeps counting as the first one.
+    auto propria = pizza();
+    TWizardEscolhas f;
+    f.IdxTamanho = 2;
+    EXPECT_FALSE(SaboresEscolhidos(propria, f));
+    EXPECT_EQ(PrimeiroErro(propria, f), QString());
 }
 
 TEST(WizardMontadoEscolhas, EdicoesDaLista) {

@@ -10,7 +10,8 @@ namespace {
 
 Currency R(const char* v) { return Currency::deTexto(QString::fromLatin1(v)); }
 
-// Sizes P (whole), M (two flavours, average), G (three, highest); an optional
+// Sizes P (whole), M (two flavours, average), G (three, highest), each size
+// variant a flavour of its own size (the item's first one); an optional
 // charged quantity group of maximum 4, a mandatory single-choice drink group,
 // a multiple-choice group of maximum 2 bound to size G, options, observation.
 TWizardCatalogo pizza() {
@@ -29,6 +30,8 @@ TWizardCatalogo pizza() {
                  {202, QStringLiteral("Quatro queijos"), R("50.00"), 3},
                  {203, QStringLiteral("Atum"), R("44.00"), 3},
                  {204, QStringLiteral("Mussarela"), R("38.00"), 2},
+                 {101, QStringLiteral("Pizza P"), R("30.00"), 1},
+                 {102, QStringLiteral("Pizza M"), R("35.00"), 2},
                  {103, QStringLiteral("Pizza G"), R("40.00"), 3}};
     TWizardGrupo bordas;
     bordas.CodProdutoGrupoAdicionais = 11;
@@ -349,14 +352,101 @@ TEST_F(Sessao, Teclado) {
     // Enter on the last step with the mandatory group never visited.
     while (!s.UltimoPasso())
         ASSERT_EQ(s.Tecla(TTeclaWizard::AltDireita, 0, -1, {}).Aviso, QString());
-    // On the observation step only Esc is taken; Enter goes to the memo.
-    r = s.Tecla(TTeclaWizard::Enter, 0, -1, {});
-    EXPECT_FALSE(r.Consumida);
+    // On the observation step, the last: Enter launches as its legend says
+    // (here refused by the drink never chosen); other keys go to the memo.
+    EXPECT_EQ(s.Atalhos()[0].Rotulo, QStringLiteral("lança o item"));
+    r = s.Tecla(TTeclaWizard::Enter, 0, -1, QStringLiteral("sem cebola"));
+    EXPECT_TRUE(r.Consumida);
+    EXPECT_FALSE(r.Lancado);
+    EXPECT_EQ(r.Mensagem, QStringLiteral("Escolha ao menos 1 em \"Bebida\""));
+    EXPECT_FALSE(s.Tecla(TTeclaWizard::Numero, 1, -1, {}).Consumida);
     r = s.Tecla(TTeclaWizard::Esc, 0, -1, {});
     EXPECT_TRUE(r.Fechar);
     EXPECT_TRUE(s.PerguntarAoSair());
     s.Tecla(TTeclaWizard::AltEsquerda, 0, -1, {}); // not taken on the observation step
     EXPECT_EQ(s.PassoAtual().Tipo, tpObservacao);
+}
+
+// A pizza whose sizes only name the size (the demonstration menu's): the
+// flavour step of the whole-only "Média" asks its flavour, the "Grande" in
+// half-and-half takes two real flavours, M switches the mode, and Enter on
+// the note launches what the kitchen gets.
+TEST(SessaoSabores, TamanhoQueSoDaONomePedeSaboresReais) {
+    TWizardCatalogo c;
+    c.CodProduto = 10;
+    c.Descricao = QStringLiteral("Pizza");
+    c.Preco = R("50.00");
+    c.EhFachada = true;
+    c.OferecerObs = true;
+    c.Tamanhos = {{11, QStringLiteral("Pizza média"), R("50.00"), 1, QStringLiteral("Média"), 1, QStringLiteral("MAIOR")},
+                  {12, QStringLiteral("Pizza grande"), R("65.00"), 2, QStringLiteral("Grande"), 2, QStringLiteral("MAIOR")}};
+    c.Sabores = {{13, QStringLiteral("Mussarela"), R("62.00"), 2},
+                 {14, QStringLiteral("Calabresa"), R("66.00"), 2},
+                 {15, QStringLiteral("Margherita"), R("68.00"), 2}};
+    WizardSession s;
+    s.Preparar(c, 1, {}, QStringLiteral("Mesa 4"), false, {});
+    ASSERT_EQ(titulos(s), (QStringList{"Tamanho", "Sabores", "Observação"}));
+
+    // Média: whole only, its flavour chosen from the list; another replaces it.
+    s.AlternarCard(0);
+    ASSERT_EQ(titulos(s), (QStringList{"Tamanho", "Sabores", "Observação"}));
+    ASSERT_EQ(s.Tecla(TTeclaWizard::Enter, 0, -1, {}).Aviso, QString());
+    ASSERT_EQ(s.PassoAtual().Tipo, tpSabores);
+    EXPECT_EQ(s.ListaAtual(), TListaWizard::Varias);
+    EXPECT_FALSE(s.MeioMeioPermitido());
+    // Its flavours are those of the large size, shown at the medium's price.
+    ASSERT_EQ(s.Cartoes().size(), 3);
+    EXPECT_EQ(s.Cartoes()[1].Detalhe, QStringLiteral("R$ 50,00"));
+    s.Tecla(TTeclaWizard::Modo, 0, -1, {});
+    EXPECT_FALSE(s.Escolhas().MeioMeio);
+    EXPECT_EQ(s.DicaLancar(), QStringLiteral("Escolha o sabor"));
+    s.Tecla(TTeclaWizard::Numero, 1, -1, {});
+    s.Tecla(TTeclaWizard::Numero, 2, -1, {});
+    EXPECT_EQ(s.Escolhas().Sabores, QVector<int>{14});
+    EXPECT_EQ(s.ResumoDoPasso(1), QStringLiteral("Calabresa"));
+    EXPECT_EQ(s.TextoTotal(), QStringLiteral("R$ 50,00"));
+    auto linhas = s.Linhas();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].Nome, QStringLiteral("Pizza Média"));
+    EXPECT_EQ(linhas[1].Nome, QStringLiteral("Calabresa"));
+
+    // Grande: M turns half-and-half on; nothing counts as a half before a
+    // flavour is chosen, and two real flavours can be.
+    ASSERT_EQ(s.Tecla(TTeclaWizard::AltEsquerda, 0, -1, {}).Aviso, QString());
+    s.Tecla(TTeclaWizard::Numero, 2, -1, {});
+    ASSERT_EQ(s.Tecla(TTeclaWizard::Enter, 0, -1, {}).Aviso, QString());
+    EXPECT_TRUE(s.Escolhas().Sabores.isEmpty());
+    EXPECT_TRUE(s.MeioMeioPermitido());
+    EXPECT_EQ(s.Atalhos().last().Tecla, QStringLiteral("Esc"));
+    bool temTeclaModo = false;
+    for (const auto& a : s.Atalhos())
+        temTeclaModo = temTeclaModo || a.Tecla == QStringLiteral("M");
+    EXPECT_TRUE(temTeclaModo);
+    s.Tecla(TTeclaWizard::Modo, 0, -1, {});
+    ASSERT_TRUE(s.Escolhas().MeioMeio);
+    EXPECT_EQ(s.TextoSelo(), QStringLiteral("0 de 2 sabores"));
+    EXPECT_EQ(s.Linhas().size(), 1);
+    s.Tecla(TTeclaWizard::Numero, 1, -1, {});
+    EXPECT_EQ(s.DicaLancar(), QStringLiteral("Escolha pelo menos 2 sabores"));
+    s.Tecla(TTeclaWizard::Numero, 2, -1, {});
+    EXPECT_EQ(s.Escolhas().Sabores, (QVector<int>{13, 14}));
+    EXPECT_FALSE(s.Cartoes()[2].Habilitado);
+    EXPECT_EQ(s.TextoSelo(), QStringLiteral("2 de 2 sabores"));
+    linhas = s.Linhas();
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0].Nome, QStringLiteral("Pizza Grande"));
+    EXPECT_EQ(linhas[0].Preco, QStringLiteral("R$ 66,00"));
+    EXPECT_EQ(linhas[1].Qtd, QStringLiteral("1/2"));
+    EXPECT_EQ(linhas[1].Nome, QStringLiteral("Mussarela"));
+    EXPECT_EQ(linhas[2].Nome, QStringLiteral("Calabresa"));
+    EXPECT_EQ(s.TextoTotal(), QStringLiteral("R$ 66,00"));
+
+    // The note is the last step: Enter launches with the typed note.
+    ASSERT_EQ(s.Tecla(TTeclaWizard::Enter, 0, -1, {}).Aviso, QString());
+    ASSERT_EQ(s.PassoAtual().Tipo, tpObservacao);
+    const auto r = s.Tecla(TTeclaWizard::Enter, 0, -1, QStringLiteral("bem assada,\n"));
+    EXPECT_TRUE(r.Lancado) << r.Mensagem.toStdString();
+    EXPECT_EQ(s.Escolhas().Observacao, QStringLiteral("bem assada"));
 }
 
 TEST(SessaoTeclado, EnterNoUltimoPassoLancaOuMostraOBloqueio) {

@@ -57,8 +57,8 @@ TEST_F(EntradaEntrega, FachadaNaEntregaPassaPeloWizardEGravaOTotalMostrado) {
                 return wrCancelado;
             for (auto& g : c.Grupos)
                 TWizardMontadoDados::CarregarItensDoGrupo(*p.Conexao, 0, false, g);
-            e.MeioMeio = true;
-            if (tamanhoM) { // average rule, an incorporated and a free add-on beside a charged one
+            e.MeioMeio = !tamanhoM;
+            if (tamanhoM) { // whole in its flavour, an incorporated and a free add-on beside a charged one
                 e.IdxTamanho = 1;
                 e.AlternarSabor(mussarela);
                 e.DefinirQuantidadeDoItem(lExtrasM, azeitona, 1);
@@ -99,7 +99,7 @@ TEST_F(EntradaEntrega, FachadaNaEntregaPassaPeloWizardEGravaOTotalMostrado) {
     const int outra = novaEntrega("ENTREGA");
     ASSERT_EQ(entrega::LancarItemMontadoEntrega(*dm, fachada, {}, 1, seq),
               entrega::TWizardMontadoResultado::wrConfigurado);
-    EXPECT_EQ(mostrado, R("41.50")); // (35.00 + 38.00) / 2 + 5.00
+    EXPECT_EQ(mostrado, R("43.00")); // the flavour's 38.00 + 5.00
     const auto m =
         conn().executar(QStringLiteral("select count(*), sum(valortotal) from produtoentrega "
                                        "where codentrega = :e"),

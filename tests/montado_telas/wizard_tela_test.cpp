@@ -164,8 +164,13 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     QApplication::processEvents();
     EXPECT_TRUE(f.Sessao().Escolhas().MeioMeio);
     ASSERT_FALSE(f.CartoesVisiveis().isEmpty());
+    // The size product is no half: nothing counts before a flavour, then two real ones.
+    EXPECT_EQ(f.Sessao().TextoSelo(), QStringLiteral("0 de 3 sabores"));
     tecla(f, Qt::Key_1);
     ASSERT_EQ(f.Sessao().Escolhas().Sabores.size(), 1);
+    EXPECT_EQ(f.Sessao().DicaLancar(), QStringLiteral("Escolha pelo menos 2 sabores"));
+    tecla(f, Qt::Key_2);
+    ASSERT_EQ(f.Sessao().Escolhas().Sabores.size(), 2);
     EXPECT_TRUE(esperarFoto(f, queijos, 104));
     Retratar(&f, QStringLiteral("wizard_sabores"));
 
@@ -193,7 +198,8 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     EXPECT_EQ(f.Sessao().Escolhas().Opcoes.size(), 1);
     Retratar(&f, QStringLiteral("wizard_opcoes"));
 
-    // The note: keys other than Esc go to the memo, Enter does not launch.
+    // The note: keys other than Esc go to the memo; Shift+Enter breaks a
+    // line, Enter launches (the legend says so on the last step).
     tecla(f, Qt::Key_Return);
     ASSERT_EQ(tipo(f), tpObservacao);
     ASSERT_TRUE(f.Memo()->isVisible());
@@ -208,7 +214,7 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
     EXPECT_EQ(f.Memo()->toPlainText(), QStringLiteral("sem cebola"));
     f.Memo()->setFocus();
     QTest::keyClicks(f.Memo(), QStringLiteral(", 1 pouco sal"));
-    QTest::keyClick(f.Memo(), Qt::Key_Return);
+    QTest::keyClick(f.Memo(), Qt::Key_Return, Qt::ShiftModifier);
     QApplication::processEvents();
     const QString memo = f.Memo()->toPlainText();
     EXPECT_TRUE(memo.contains(QStringLiteral("1 pouco sal"))) << qPrintable(memo);
@@ -229,7 +235,7 @@ TEST_F(WizardTela, CadaPassoPelasTeclasAteLancar) {
         if (b->isVisible() && b->text() == f.TextoBotaoLancar())
             lancar = b;
     ASSERT_NE(lancar, nullptr);
-    lancar->click();
+    QTest::keyClick(f.Memo(), Qt::Key_Return);
     EXPECT_TRUE(f.Sessao().Confirmou());
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Sessao().Escolhas().Observacao, WizardSession::ObservacaoDoMemo(memo));
@@ -278,6 +284,10 @@ TEST_F(WizardTela, StepperDoCardRespeitaOQueOsOutrosDeixam) {
     const int cheddar = produto("Cheddar cremoso", 6, gBordas, 0, false, true);
     TFWizardMontadoVendaV2 f(nullptr, 1.0);
     abrir(f);
+    tecla(f, Qt::Key_1);
+    tecla(f, Qt::Key_Return);
+    // Size P only names the size: its flavour first.
+    ASSERT_EQ(tipo(f), tpSabores);
     tecla(f, Qt::Key_1);
     tecla(f, Qt::Key_Return);
     ASSERT_EQ(f.Sessao().ListaAtual(), TListaWizard::Quant);
@@ -373,7 +383,10 @@ TEST_F(WizardTela, EnterNoUltimoPassoComGrupoObrigatorioNuncaVisitado) {
                     {{"p", fachada}});
     TFWizardMontadoVendaV2 f(nullptr, 1.0);
     abrir(f);
-    tecla(f, Qt::Key_1); // size P: whole only
+    tecla(f, Qt::Key_1); // size P: whole only, in its flavour
+    tecla(f, Qt::Key_Return);
+    ASSERT_EQ(tipo(f), tpSabores);
+    tecla(f, Qt::Key_1);
     const int ultimo = f.Sessao().Passos().size() - 1;
     ASSERT_GT(ultimo, 0);
     QWidget* rail = cartaoDoRail(f, ultimo);

@@ -596,7 +596,7 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassicoSemJanela) {
     EXPECT_EQ(q.RecordCount(), 3);
 
     // The rest paid at once without items: the account is settled, a marked
-    // row takes nothing and stays marked.
+    // row asks nothing (nothing is owed) and takes nothing.
     regras->InserirPagamento(Dinheiro, R("16.25"));
     regras->AtualizarPagamentos();
     for (int i = 1; i <= q.RecordCount(); ++i) {
@@ -607,7 +607,7 @@ TEST_F(LegadoTelaTeste, PagamentoPorItemClassicoSemJanela) {
         }
     }
     const Currency marcado = t.ValorPagar();
-    EXPECT_GT(marcado, Currency());
+    EXPECT_EQ(marcado, Currency());
     t.Pagar();
     EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
     EXPECT_EQ(t.ValorPagar(), marcado);

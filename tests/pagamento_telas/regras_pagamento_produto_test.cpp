@@ -236,3 +236,64 @@ TEST_F(PorItemTeste, JanelaComItemDivididoEGrupoPago) {
 
 } // namespace
 } // namespace mesalto::pagamento_telas::teste
+
+namespace mesalto::pagamento_telas::teste {
+namespace {
+
+// A 110,00 table (33 / 22 / 55): 40,00 by amount, item A by item, 37,00 owed.
+// Item C (55,00) in cash asks only the 37,00 owed; 55,00 handed over shows the
+// 18,00 that goes back, and the bill ends settled with what the drawer keeps.
+TEST_F(TelaPagamentoTeste, PorItemDepoisDePagamentoPorValor) {
+    using mesa::teste_mesa::Burger;
+    using mesa::teste_mesa::Coca;
+    using mesa::teste_mesa::Suco;
+    const int pedido = abrir(2);
+    lancar(2, pedido, {{Burger, 1, 33}, {Coca, 1, 22}, {Suco, 1, 55}});
+    conn().executar(QStringLiteral("update pedido set zerarcomissao = true where codpedido = :p"),
+                    {{QStringLiteral("p"), pedido}});
+    ctrl->AtualizarTotaisPedido(pedido);
+    pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+    ASSERT_EQ(pg->TotalConta(), R("110"));
+    QString msg;
+    ASSERT_GT(pg->InserirPagamentoV2(pagamento::teste_conta::Dinheiro, R("40"), nullptr, msg), 0) << msg.toStdString();
+    pagamento::TPagamentoLegado legado(conn());
+    TAcoesPagamentoProdutoV2 acoes;
+    acoes.Aviso = [](const QString&, mesa::TTomAvisoV2) {};
+    acoes.DigitarTexto = [](const QString&, const QString&, QString& texto, int) {
+        texto = QStringLiteral("Ana");
+        return true;
+    };
+    TRegrasPagamentoProdutoRestV2::PrepararItens(legado, pedido);
+    TRegrasPagamentoProdutoRestV2 t(*pg, legado, pedido, QStringLiteral("Mesa 2"), false, {}, acoes);
+    t.Mostrar();
+    const auto indice = [&](const char* valor) {
+        for (int i = 0; i < t.Grupos().size(); ++i)
+            if (t.Grupos()[i].ValorTotal == R(valor) && !t.Grupos()[i].Pago)
+                return i;
+        return -1;
+    };
+    ASSERT_TRUE(t.Marcar(indice("33"), true));
+    EXPECT_EQ(t.ValorPagar(), R("33"));
+    t.Pagar();
+    ASSERT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
+    EXPECT_EQ(pg->ValorRestante(), R("37"));
+
+    ASSERT_TRUE(t.Marcar(indice("55"), true));
+    EXPECT_EQ(t.ValorPagar(), R("37"));
+    t.DefinirRecebido(R("55"));
+    EXPECT_TRUE(t.TrocoVisivel());
+    EXPECT_EQ(t.Troco(), R("18"));
+    t.Pagar();
+    ASSERT_EQ(ativos(QStringLiteral("codpedido"), pedido), 3);
+    // what the drawer keeps: 40 + 33 + (55 - 18)
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(valorpago - troco) from pagamentoparcial where codpedido = :p "
+                                          "and not cancelado"),
+                           {{QStringLiteral("p"), pedido}}).toDouble(),
+                     110);
+    pg->CarregarPagamentosV2();
+    EXPECT_TRUE(pg->ContaQuitada());
+    EXPECT_EQ(pg->ValorTroco(), Currency());
+}
+
+} // namespace
+} // namespace mesalto::pagamento_telas::teste

@@ -102,6 +102,16 @@ TEST_F(RelatorioUsuario, RelatorioDoSistemaRecusaAlteracaoEExclusao) {
     dm->OrdenacaoRelatorioGravar({0, cod, QStringLiteral("nome"), {}, false, 0});
     dm->RelatorioExcluir(cod);
     for (const char* t : {"relatorio", "relatoriocampo", "relatorioordenacao"}) EXPECT_EQ(contar(QString::fromLatin1(t)), 0);
+    // the deleted report stays in the change history, as a delete
+    const auto h = conn().executar(QStringLiteral("select modulo, tabelabanco, codregistro, sequenciaregistro, "
+                                                  "tipoalteracao, informacoes from historicoregistro where tabelabanco = 'relatorio'"));
+    ASSERT_EQ(h.linhas(), 1);
+    EXPECT_EQ(h.valor(0, 0).toString(), QStringLiteral("Relatório"));
+    EXPECT_EQ(h.valor(0, 1).toString(), QStringLiteral("relatorio"));
+    EXPECT_EQ(h.valor(0, 2).toInt(), cod);
+    EXPECT_EQ(h.valor(0, 3).toInt(), 0);
+    EXPECT_EQ(h.valor(0, 4).toString(), QStringLiteral("Exclusão"));
+    EXPECT_TRUE(h.valor(0, 5).toString().contains(QStringLiteral("Lista de itens")));
 }
 
 TEST_F(RelatorioUsuario, MoverMarcarERestaurarCampos) {
@@ -384,7 +394,8 @@ TEST(TicketCashback, TextosDoTicketAcumuladoEUtilizado) {
     const QString a = textoDoPdf(TicketCashbackRelatorio(t, true, "Cantina Central", "12.345.678/0001-90").gerarPdf());
     for (const char* e : {"Cantina Central", "12.345.678/0001-90", "CASHBACK", "12: Ana Lima", "Acumulado", "R$ 1.234,50",
                           "Validade: Não Expira", "Data: 10/05/2026 12:30:00", "Saldo Total: R$ 20,00",
-                          "Saldo do Dia: R$ 5,50", "Volte sempre"})
+                          "Disponivel do Dia: R$ 5,50", "Volte sempre", "......",
+                          "Mesalto - sistema para restaurantes"})
         EXPECT_TRUE(a.contains(QString::fromUtf8(e))) << e << "\n" << a.toStdString();
     bool chamou = false;
     DefinirConfigurarLogoRelatorio([&](relatorio::Relatorio& r) { chamou = r.acharBanda("MDLogo") != nullptr; });
@@ -393,4 +404,5 @@ TEST(TicketCashback, TextosDoTicketAcumuladoEUtilizado) {
     EXPECT_TRUE(chamou);
     EXPECT_TRUE(u.contains(QStringLiteral("Utilizado")));
     EXPECT_FALSE(u.contains(QStringLiteral("Validade")));
+    EXPECT_TRUE(u.contains(QStringLiteral("Mesalto - sistema para restaurantes"))) << "the page footer on both tickets";
 }

@@ -6,7 +6,9 @@
 #include "relatorio_pronto.h"
 #include "suporte/banco_teste.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace mesalto::relatorios {
 namespace {
@@ -273,6 +275,23 @@ TEST_F(ProdutosPorTipo, ProdutosMesaPorVendedor) {
     for (const char* t : {"D/H Lançamento", "D/H Impressão", "02/03/2026 19:00", "02/03/2026 19:01"})
         EXPECT_TRUE(textos.contains(U(t))) << t << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(impresso::Cortados(pronto), QStringList());
+    // the captions stand apart: each ends at least half a millimetre before the next begins
+    const QImage medidor = impresso::Medidor();
+    std::map<QString, const relatorio::ElementoPronto*> legendas;
+    for (const auto& e : pronto.paginas.at(0).elementos) legendas.emplace(e.texto, &e);
+    const QStringList ordem{U("Mesa"), U("Cód."), U("Produto"), U("Qtd."), U("D/H Lançamento")};
+    for (int i = 0; i + 1 < ordem.size(); ++i) {
+        const auto* a = legendas[ordem[i]];
+        const auto* b = legendas[ordem[i + 1]];
+        ASSERT_TRUE(a && b) << ordem[i].toStdString();
+        QFont f(a->fonte.familia);
+        f.setPointSizeF(a->fonte.tamanho);
+        f.setBold(a->fonte.negrito);
+        const double fim = a->objeto->alinhamento & Qt::AlignRight
+                               ? a->x + a->largura
+                               : a->x + QFontMetricsF(f, &medidor).horizontalAdvance(a->texto) / (impresso::PontosPorMetro / 1000.0);
+        EXPECT_LE(fim + 0.5, b->x) << ordem[i].toStdString() << " touches " << ordem[i + 1].toStdString();
+    }
 }
 
 // The dialogs' lookup lists: code 0 first; methods ranked by position,

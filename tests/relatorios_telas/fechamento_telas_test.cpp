@@ -116,6 +116,29 @@ TEST_F(TelaFechamento, LimiteDeHorasESecoesPermitidas) {
     EXPECT_EQ(previas, 1);
 }
 
+// The period starts on today whole, and a time typed to the minute (the
+// seconds left blank in the mask) is a period, by keys as a user types it.
+TEST_F(TelaFechamento, PeriodoComecaPreenchidoEAceitaMinutos) {
+    TFRelFechamento f(conn(), *dm);
+    f.CodFuncionario = 1;
+    Mostrar(&f);
+    const QString hoje = Relogio::hoje().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(f.Inicio()->text(), hoje + U(" 00:00:00"));
+    EXPECT_EQ(f.Fim()->text(), hoje + U(" 23:59:59"));
+    for (QLineEdit* e : {f.Inicio(), f.Fim()}) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        e->setCursorPosition(0);
+    }
+    QTest::keyClicks(f.Inicio(), U("281220260000"));
+    QTest::keyClicks(f.Fim(), U("281220262359"));
+    EXPECT_TRUE(f.Inicio()->text().startsWith(U("28/12/2026 00:00"))) << f.Inicio()->text().toStdString();
+    f.BotaoGerar()->click();
+    EXPECT_NE(dialogos.Ultimo(), U("Periódo Inválido"));
+    EXPECT_EQ(previas, 1);
+}
+
 TEST_F(TelaFechamento, EscECancelarFecham) {
     TFRelFechamento f(conn(), *dm);
     f.CodFuncionario = 1;

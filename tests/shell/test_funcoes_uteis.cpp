@@ -38,7 +38,10 @@ TEST(FuncoesUteis, DivisoesQueSomamOTodo) {
     EXPECT_EQ(QuantidadeUltimaParte(2, 0), 2);
     EXPECT_NEAR(MultiplicarArredondado(0.125, 1), 0.13, 1e-12);
     EXPECT_NEAR(MultiplicarArredondado(-0.125, 1), -0.13, 1e-12);
-    EXPECT_NEAR(SubtrairDoProdutoArredondado(3, 3.335, 0.004), 10.0, 1e-12);
+    // 3 x 3,335 is exactly 10,005: the half cent goes up (a double product
+    // sits just below it and used to round down)
+    EXPECT_NEAR(SubtrairDoProdutoArredondado(3, 3.335, 0.004), 10.01, 1e-12);
+    EXPECT_NEAR(MultiplicarArredondado(0.25, 4.22), 1.06, 1e-12);
     EXPECT_EQ(DividirArredondado(10, 0), 0);
     EXPECT_NEAR(DividirArredondado(10, 3), 3.33, 1e-12);
     EXPECT_NEAR(DividirArredondado(-10, 3), -3.33, 1e-12);

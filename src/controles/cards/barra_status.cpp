@@ -73,6 +73,7 @@ TBarraStatusC::TBarraStatusC(QWidget* parent) : TControleJanelaC(parent)
 
 TBarraStatusC::~TBarraStatusC() { FDestruindo = true; }
 
+// The item collection (TStatusColecaoC).
 TItemStatusC* TBarraStatusC::Acrescentar(const QString& texto, TIconeC icone, const QString& chave,
                                          bool aDireita)
 {

@@ -71,6 +71,8 @@ bool TListaCardsC::EstaMarcado(int indice) const
     if (!ds) return indice < FItens.Count() && FItens[indice]->Marcado();
     if (CampoMarcado.isEmpty()) return MarcaEmMemoria(indice);
     if (indice >= Quantidade() || !ds->FindField(CampoMarcado)) return false;
+    // Moving off a row being typed would post it: only its own mark is read.
+    if (!DataSetNavegavel(ds)) return indice == IndiceCorrente() && BooleanoDoCampo(ds, CampoMarcado, false);
     VisitaDeDados visita = VisitarDados(ds, &FTranca, true, true);
     ds->SetRecNo(indice + 1);
     return BooleanoDoCampo(ds, CampoMarcado, false);
@@ -91,6 +93,12 @@ void TListaCardsC::GravarMarca(int indice, bool valor)
     }
     Campo* c = ds->FindField(CampoMarcado);
     if (!c) return;
+    if (ds->Active() && !DataSetNavegavel(ds)) {
+        // A row being typed stays the user's: the other cards' marks wait
+        // until it is posted or cancelled, and its own is set without a post.
+        if (indice == IndiceCorrente()) c->SetValue(valor);
+        return;
+    }
     VisitaDeDados visita = VisitarDados(ds, &FTranca, true, false);
     ds->SetRecNo(indice + 1);
     if (ds->State() != EstadoConjunto::Edicao && ds->State() != EstadoConjunto::Insercao) ds->Edit();

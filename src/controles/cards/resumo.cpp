@@ -97,6 +97,7 @@ void TResumoC::Limpar()
     AtualizarResumo();
 }
 
+// The line collection (TLinhasResumoC).
 TLinhaResumoC* TResumoC::Acrescentar(TTipoLinhaResumoC tipo, const QString& texto)
 {
     auto* l = new TLinhaResumoC(this);

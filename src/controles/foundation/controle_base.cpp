@@ -36,6 +36,7 @@ void TBufferPinturaC::Jogar(QPainter& destino, const QRect& r) const
     destino.drawImage(r.topLeft(), imagem_, r);
 }
 
+// One buffered paint (TPinturaBufferizada): its state lives in this call.
 void PintarJanelaBufferizada(QWidget* controle, TBufferPinturaC*& buffer, QPainter& destino,
                              const QRect& area, const std::function<void(QPainter&)>& pintor)
 {

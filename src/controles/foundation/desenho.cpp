@@ -82,6 +82,7 @@ bool abrir(QPainter& p, const QRect& rect, int margem)
 }
 } // namespace
 
+// QPainter is the canvas here (TTelaSkiaC).
 bool DesenharComSkia(QPainter& p, const QRect& rect, int margem,
                      const std::function<void(QPainter&)>& pintor)
 {

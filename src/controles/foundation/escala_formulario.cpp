@@ -257,6 +257,7 @@ void TEscalaTelaC::ReimporBounds(double fatorNovo, double fatorVelho) {
     Reimpor(FForm, fatorNovo);
 }
 
+// A scroll area's content is laid out in its own viewport, so no scroll position is put aside first (TRolagemGuardada).
 void TEscalaTelaC::Reimpor(QWidget* pai, double fator) {
     for (QObject* o : pai->children()) {
         auto* c = qobject_cast<QWidget*>(o);

@@ -35,6 +35,7 @@ QVector<QRect> DisporFicha(const QVector<TCampoFichaC>& campos, int largura, int
     return r;
 }
 
+// The card's fields are a plain vector (TCamposFichaC).
 TFichaC::TFichaC(QWidget* parent) : TControleJanelaC(parent)
 {
     FRepintarNoHover = false;

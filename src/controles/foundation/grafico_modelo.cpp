@@ -86,6 +86,7 @@ void TSerieGraficoC::setCor(TColor v)
     if (FDono) FDono->SeriesMudaram();
 }
 
+// The point collection (TPontosGraficoC).
 TPontoGraficoC* TModeloGraficoC::Acrescentar(const QString& rotulo, double valor, TColor cor)
 {
     IniciarAtualizacao();
@@ -115,6 +116,7 @@ void TModeloGraficoC::LimparPontos()
     PontosMudaram();
 }
 
+// The series collection (TSeriesGraficoC).
 TSerieGraficoC* TModeloGraficoC::AcrescentarSerie(const QString& titulo, const QString& campo, TColor cor)
 {
     auto s = std::make_unique<TSerieGraficoC>(this);

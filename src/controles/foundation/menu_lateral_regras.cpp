@@ -70,6 +70,7 @@ int TRegrasMenuLateralC::IndiceDe(const TItemMenuC* item) const
     return -1;
 }
 
+// The item collection (TItensMenuC).
 TItemMenuC* TRegrasMenuLateralC::Acrescentar(const QString& texto, TIconeC icone, QWidget* pagina)
 {
     if (pagina && ValidarPagina) ValidarPagina(nullptr, pagina);

@@ -196,6 +196,7 @@ TFiltroBarraC* TBarraGridC::Filtro(int i) const
     return i >= 0 && i < int(FFiltros.size()) ? FFiltros[size_t(i)].get() : nullptr;
 }
 
+// The filter chips (TFiltrosBarraC).
 TFiltroBarraC* TBarraGridC::AcrescentarFiltro(const QString& texto, const QString& chave)
 {
     FFiltros.push_back(std::make_unique<TFiltroBarraC>(TFiltroBarraC{texto, chave}));
@@ -210,6 +211,7 @@ void TBarraGridC::LimparFiltros()
     Reorganizar();
 }
 
+// The batch actions (TAcoesLoteC).
 void TBarraGridC::AcrescentarAcaoLote(const QString& texto, const QString& chave, TIconeC icone, bool destrutiva)
 {
     FAcoesLote.push_back({texto, chave, icone, destrutiva});

@@ -56,6 +56,7 @@ const char* const kNomesDosTipos[kQuantosTipos] = {
 TColunaGridCv2::TColunaGridCv2(TDBGridCv2* grid, TColunaGridCv2* mae) : FGrid(grid), FMae(mae)
 {
     if (!mae)
+        // The subitem (TSubitemGridCv2) is owned directly: no one-item collection (TSubitensGridCv2).
         FSubitem = std::make_unique<TColunaGridCv2>(grid, this);
 }
 

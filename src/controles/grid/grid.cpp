@@ -71,6 +71,7 @@ TDBGridCv2::TDBGridCv2(QWidget* pai) : QAbstractScrollArea(pai)
     connect(&FTimer2, &QTimer::timeout, this, [this] { viewport()->update(RetanguloSeloDeBusca().adjusted(0, 0, 0, Escalar(48))); });
     FTimer3.setInterval(60);
     connect(&FTimer3, &QTimer::timeout, this, [this] { RolarDuranteArraste(); });
+    // The grid's data link (TLinkGridCv2) is the library's one link.
     FLigacao.AoMudarAtivo = [this] { AoMudarAtivo(); };
     FLigacao.AoMudarDados = [this] { DadosMudaram(); };
     FLigacao.AoRolar = [this] { AoRolar(); };
@@ -104,6 +105,7 @@ TColunaGridCv2* TDBGridCv2::Acrescentar(const QString& campo, TTipoColunaGridCv2
                                         const QString& titulo)
 {
     ++FGeracaoColunas;
+    // The columns collection (TColunasGridCv2).
     FColunas.push_back(std::make_unique<TColunaGridCv2>(this));
     TColunaGridCv2* c = FColunas.back().get();
     FDentroDoLayout = true;

@@ -216,6 +216,7 @@ void TDBGridCv2::AtualizarHoverDosPolegares(const QPoint& pt)
         return;
     const quint8 v = PolegarVertical().contains(pt) ? 1 : 0;
     const quint8 h = PolegarHorizontal().contains(pt) ? 1 : 0;
+    // Thumb states (TEstadoPolegarC): normal, hover, drag.
     if (v != FEstadoPolegarV || h != FEstadoPolegarH) {
         FEstadoPolegarV = v;
         FEstadoPolegarH = h;

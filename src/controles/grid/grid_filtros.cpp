@@ -494,6 +494,7 @@ QList<TValorFiltroC> TDBGridCv2::ColetarValores(TColunaGridCv2* c, bool comTexto
     });
     const TTipoFiltroC tipo = TipoFiltroDaColuna(c);
     const bool numerico = tipo == tfInteiro || tipo == tfDecimal || tipo == tfData;
+    // Each value's comparable text by key (TValorOrdenavelGridCv2), numeric kinds by number.
     QHash<QString, QString> ordem;
     if (!numerico)
         for (const TValorFiltroC& v : valores)

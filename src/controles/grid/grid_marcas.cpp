@@ -167,6 +167,7 @@ void TDBGridCv2::PercorrerMarcados(const std::function<void()>& acao)
             alvos << ds->MarcadorNaLinha(linha);
     const int topo = FTopo;
     {
+        // The grid's walk guard (TVisitaDaGradeCv2) is the library's data visit.
         VisitaDeDados visita = VisitarDadosSemTranca(ds, true, false);
         for (dados::Marcador m : alvos)
             if (ds->GotoBookmark(m))

@@ -26,6 +26,7 @@ struct MudancaInterna {
 
 TMemoC::TMemoC(QWidget* parent) : TCampoMolduradoC(parent), FMemo(new QPlainTextEdit(this))
 {
+    // The native edit inside the frame (TMemoInterno).
     FMemo->setObjectName(QStringLiteral("CampoInterno"));
     FMemo->setFrameShape(QFrame::NoFrame);
     FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -298,6 +298,7 @@ TMenuAcoesC::TMenuAcoesC(QObject* dono) : QObject(dono)
 
 TMenuAcoesC::~TMenuAcoesC() = default;
 
+// The action collection (TAcoesColecaoC).
 TItemAcaoC& TMenuAcoesC::Acrescentar(const QString& texto, TIconeC icone, const QString& chave)
 {
     FAcoes.push_back({});

@@ -118,6 +118,7 @@ void TProgressoC::DefinirFatias(const QVector<TFatiaProgressoC>& f)
     update();
 }
 
+// The slices (TFatiasProgressoC).
 void TProgressoC::Acrescentar(double valor, TColor cor, const QString& rotulo)
 {
     FFatias.push_back({valor, cor, rotulo});

@@ -188,6 +188,7 @@ void TTecladoNumericoC::SetPintarVazios(bool b)
     update();
 }
 
+// The extra keys (TTeclasExtrasC).
 TTeclaExtraC& TTecladoNumericoC::Acrescentar(const QString& chave, const QString& rotulo, TIconeC icone,
                                              TColor cor, int colunas)
 {

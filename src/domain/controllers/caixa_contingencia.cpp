@@ -1,6 +1,9 @@
 #include "domain/controllers/caixa_contingencia.h"
 
 #include "domain/controllers/configuracao.h"
+#include "domain/controllers/nfce_controllers.h"
+#include "domain/entidades/fiscal.h"
+#include "orm/dao.h"
 #include "domain/internos/termos_bd.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -90,10 +93,15 @@ bool TController_Caixa::TempoContingenciaEsgotado(int CodCaixa) {
     if (TController_Configuracao(m_c).EmContingenciaForcada())
         return false;
     auto caixa = linha(CodCaixa, {QStringLiteral("DataHoraEntradaContigencia"), QStringLiteral("QtdEmContigencia")});
-    const auto r = m_c.executar(QStringLiteral(
-        "select temposaidacontigencia, qtdemcontigencia from configuracaonfce order by codconfiguracao limit 1"));
-    const int tempo = r.linhas() ? r.valor(0, 0).toInt() : 0;
-    const int limite = r.linhas() ? r.valor(0, 1).toInt() : 0;
+    // The settings through the NFC-e unit (no row: both limits 0).
+    auto dao = TController_ConfiguracaoNfce(m_c).AbrirDaoConfiguracaoNfce();
+    dao->Campos({QStringLiteral("codconfiguracao"), QStringLiteral("temposaidacontigencia"),
+                 QStringLiteral("qtdemcontigencia")})
+        .Order(QStringLiteral("codconfiguracao"))
+        .Find(1);
+    const auto cfg = dao->First();
+    const int tempo = cfg->Temposaidacontigencia;
+    const int limite = cfg->Qtdemcontigencia;
     const qint64 minutos = std::llabs(caixa->DataHoraEntradaContigencia.secsTo(Relogio::agora())) / 60;
     return tempo < minutos || caixa->QtdEmContigencia >= limite;
 }

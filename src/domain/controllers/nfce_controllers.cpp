@@ -1,11 +1,27 @@
 #include "domain/controllers/nfce_controllers.h"
 
+#include "domain/entidades/fiscal.h"
+#include "orm/dao.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace mesalto::domain {
+
+std::shared_ptr<orm::iqvDAO<TConfiguracaoNfce>> TController_ConfiguracaoNfce::AbrirDaoConfiguracaoNfce() {
+    return orm::TqvDAO<TConfiguracaoNfce>::New(m_c, true);
+}
+
+std::shared_ptr<orm::iqvDAO<TEmitenteDFe>> TController_EmitenteDFe::AbrirDaoEmitenteDFe() {
+    return orm::TqvDAO<TEmitenteDFe>::New(m_c, true);
+}
+
+std::shared_ptr<orm::iqvDAO<TNFce>> TController_NFce::AbrirDaoNFce() { return orm::TqvDAO<TNFce>::New(m_c, true); }
+
+std::shared_ptr<orm::iqvDAO<TXmlVenda>> TController_XmlVenda::AbrirDaoXmlVenda() {
+    return orm::TqvDAO<TXmlVenda>::New(m_c, true);
+}
 
 
 namespace {

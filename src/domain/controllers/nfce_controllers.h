@@ -10,7 +10,19 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
+
+namespace mesalto::orm {
+template <class T>
+class iqvDAO;
+}
+
 namespace mesalto::domain {
+
+class TConfiguracaoNfce;
+class TEmitenteDFe;
+class TNFce;
+class TXmlVenda;
 
 // configuracaonfce, the columns the NFC-e object reads. The secrets (PFX, its
 // passwords, CSC, e-mail password, messaging token) live only here and are
@@ -64,6 +76,8 @@ struct XmlVenda {
 class TController_ConfiguracaoNfce {
 public:
     explicit TController_ConfiguracaoNfce(bd::Conexao& c) : m_c(c) {}
+    // The data access object of configuracaonfce on this connection.
+    std::shared_ptr<orm::iqvDAO<TConfiguracaoNfce>> AbrirDaoConfiguracaoNfce();
     // The first settings row, or an empty one.
     ConfiguracaoNfce Buscar();
 
@@ -74,6 +88,8 @@ private:
 class TController_EmitenteDFe {
 public:
     explicit TController_EmitenteDFe(bd::Conexao& c) : m_c(c) {}
+    // The data access object of the emitter (emitente with its city and regime).
+    std::shared_ptr<orm::iqvDAO<TEmitenteDFe>> AbrirDaoEmitenteDFe();
     // The first emitter with its city, tax regime and first accountant. The
     // company filter does not apply to this single-company system.
     EmitenteDFe Buscar(int EmpresaId = 0);
@@ -92,6 +108,8 @@ enum class TSituacaoEmissaoNFCe { seLivre, seEmitida, seEmOutroTerminal };
 class TController_NFce {
 public:
     explicit TController_NFce(bd::Conexao& c) : m_c(c) {}
+    // The data access object of nfce.
+    std::shared_ptr<orm::iqvDAO<TNFce>> AbrirDaoNFce();
     // The sale's first nfce row (by codnfce: the row Salvar updates), or an
     // empty row carrying the sale code.
     NFce BuscarNFcePorVenda(int CodVenda);
@@ -114,6 +132,8 @@ private:
 class TController_XmlVenda {
 public:
     explicit TController_XmlVenda(bd::Conexao& c) : m_c(c) {}
+    // The data access object of xmlvenda.
+    std::shared_ptr<orm::iqvDAO<TXmlVenda>> AbrirDaoXmlVenda();
     // The newest row of the sale, or an empty one carrying the sale code.
     XmlVenda BuscarPorVenda(int CodVenda);
     QByteArray XmlDaVenda(int CodVenda);

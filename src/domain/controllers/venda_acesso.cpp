@@ -194,6 +194,7 @@ TController_LoteProdutoVendaNF::ListarPorItemVenda(int SequenciaProdutoVenda) {
 
 // ---- TController_LoteReceituario
 
+// The prescription batch's data module (TDMReceituario) is this controller.
 void TController_LoteReceituario::CancelarLoteItemVenda(int CodLoteProdutoVendaNF) {
     try {
         bd::Transacao t(m_c);

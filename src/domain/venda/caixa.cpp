@@ -1,6 +1,7 @@
 #include "domain/venda/caixa.h"
 
 #include "domain/internos/acesso.h"
+#include "domain/venda/saldo_conta.h"
 #include "plataforma/nucleo/relogio.h"
 
 namespace mesalto::domain::venda {
@@ -91,17 +92,19 @@ bool TController_PagamentoParcial::ValidarNovoPagamento(bool EhEntrega, int CodC
     Mensagem.clear();
     if (CodConta <= 0)
         return true;
-    const double devido = ValorTotalConta(EhEntrega, CodConta);
-    if (devido <= 0)
+    const TSaldoConta saldo = LerSaldoConta(m_c, EhEntrega, CodConta, CodPagamentoIgnorar);
+    if (saldo.Total <= Currency())
         return true;
-    const double resta = qMax(0.0, devido - TotalPago(EhEntrega, CodConta, CodPagamentoIgnorar));
-    if (resta <= 0.005) {
+    const Currency meioCentavo = Currency::deBruto(50);
+    const double resta = saldo.Restante().paraDouble();
+    if (saldo.Restante() <= meioCentavo) {
         Mensagem = QString::fromUtf8(MensagemContaPaga);
         return false;
     }
-    const double excesso = Valor - resta;
-    if (excesso <= 0.005)
+    const Currency troco = saldo.TrocoDe(Currency::deDouble(Valor));
+    if (troco <= meioCentavo)
         return true;
+    const double excesso = troco.paraDouble();
     const auto r = m_c.executar(
         QStringLiteral("select coalesce(permitetroco, false), descricao from formapagamento where codformapagamento = :c"),
         {{QStringLiteral("c"), CodFormaPagamento}});

@@ -29,6 +29,7 @@ std::optional<TicketCashback> ler(const bd::Resultado& r, bool acumulado) {
 
 } // namespace
 
+// The cashback data module (TDMCashback) is this query and TicketUtilizado's.
 std::optional<TicketCashback> TicketAcumulado(bd::Conexao& c, const QString& origem, int codmovimento) {
     return ler(c.executar(QStringLiteral(
                               "select ca.codcliente, cl.razaosocialnome, coalesce(s.disponivel_total, 0) as disponivel_total, "

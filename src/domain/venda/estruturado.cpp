@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <cmath>
+#include <memory>
+#include <vector>
 #include <stdexcept>
 
 namespace mesalto::domain::venda {
@@ -22,6 +24,14 @@ QString asciiMaiusculo(const QString& s) {
     return r;
 }
 } // namespace
+
+Currency PrecoPorRegraMeioMeio(const QVector<Currency>& Precos, const QString& Regra) {
+    if (Precos.isEmpty())
+        return {};
+    if (asciiMaiusculo(Regra.trimmed()) == QLatin1String("MEDIA"))
+        return MediaArredondada(Precos);
+    return *std::max_element(Precos.begin(), Precos.end());
+}
 
 double TController_ProdutoEstruturadoBuilder::PrecoMultiSabor(int CodProduto, const QVector<int>& Sabores,
                                                               int EmpresaId) {
@@ -42,14 +52,10 @@ double TController_ProdutoEstruturadoBuilder::PrecoMultiSabor(int CodProduto, co
         if (f->Codproduto != 0)
             precos << f->Preco;
     }
-    if (modo == QLatin1String("MEDIA")) {
-        // the same exact mean the sale wizard shows
-        QVector<Currency> c;
-        for (double v : precos)
-            c << Currency::deDouble(v);
-        return MediaArredondada(c).paraDouble();
-    }
-    return *std::max_element(precos.begin(), precos.end());
+    QVector<Currency> c;
+    for (double v : precos)
+        c << Currency::deDouble(v);
+    return PrecoPorRegraMeioMeio(c, modo).paraDouble();
 }
 
 QVector<TItemEstruturado> TController_ProdutoEstruturadoBuilder::MontarComFlag(const TItemEstruturadoConfig& Config,
@@ -65,7 +71,8 @@ QVector<TItemEstruturado> TController_ProdutoEstruturadoBuilder::MontarComFlag(c
         i.ValorTotal = MultiplicarArredondado(i.Quantidade, i.ValorUnitario);
         r << i;
     };
-    const bool comSabores = !Config.SaboresAdicionais.isEmpty();
+    const bool soTamanho = Config.PrincipalSoTamanho && !Config.SaboresAdicionais.isEmpty();
+    const bool comSabores = !soTamanho && !Config.SaboresAdicionais.isEmpty();
     double P = principal->Preco, QP = 0;
     TItemEstruturado m;
     m.CodProduto = principal->Codproduto;
@@ -83,7 +90,39 @@ QVector<TItemEstruturado> TController_ProdutoEstruturadoBuilder::MontarComFlag(c
     m.Tipo = QStringLiteral("PRINCIPAL");
     m.Observacoes = Config.Observacoes;
     m.Cliente = Config.Cliente;
+    // A size sold in flavours: the main row is the whole item at the rule's
+    // price; each flavour row names its part for the kitchen, at no price.
+    std::vector<std::unique_ptr<TProduto>> saboresDoTamanho;
+    if (soTamanho) {
+        const int codTam = principal->Codtamanho.GetValueOrDefault();
+        auto tam = TController_Tamanho(m_c).Buscar(codTam);
+        QVector<Currency> precos;
+        for (int cod : Config.SaboresAdicionais) {
+            auto f = prod.Buscar(cod, EmpresaId);
+            if (f->Codproduto == 0)
+                continue;
+            const bool doTamanho = codTam > 0 && f->Codtamanho.GetValueOrDefault() == codTam;
+            precos << Currency::deDouble(doTamanho ? f->Preco : principal->Preco);
+            saboresDoTamanho.push_back(std::move(f));
+        }
+        if (!precos.isEmpty())
+            m.ValorUnitario = P = PrecoPorRegraMeioMeio(precos, tam->Modo_preco_meio_meio).paraDouble();
+    }
     adicionar(m);
+    for (int n = 0; n < int(saboresDoTamanho.size()); ++n) {
+        const auto& f = saboresDoTamanho[n];
+        const int partes = int(saboresDoTamanho.size());
+        TItemEstruturado s;
+        s.CodProduto = f->Codproduto;
+        s.Descricao = f->Descricao;
+        s.CodGrupo = f->Codgrupo;
+        s.Quantidade = n + 1 == partes ? QuantidadeUltimaParte(Q, partes) : QuantidadePorParte(Q, partes);
+        s.ValorUnitario = 0;
+        s.Sequencia = seq++;
+        s.SequenciaPrincipal = Config.SequenciaInicial;
+        s.Tipo = QStringLiteral("SABOR");
+        adicionar(s);
+    }
     if (comSabores) {
         double soma = 0;
         for (int cod : Config.SaboresAdicionais) {

@@ -37,6 +37,9 @@ struct TItemEstruturadoConfig {
     double Quantidade = 0;
     int SequenciaInicial = 0;
     QVector<int> SaboresAdicionais;
+    // The main product only names the size: SaboresAdicionais holds every
+    // flavour of the item and the main product is not one of them.
+    bool PrincipalSoTamanho = false;
     QVector<TItemAdicionalEscolhido> Adicionais;
     QVector<TItemAcrescimoEscolhido> Acrescimos;
     QVector<TItemOpcaoEscolhida> Opcoes;
@@ -70,6 +73,11 @@ using mesalto::MultiplicarArredondado;
 using mesalto::QuantidadePorParte;
 using mesalto::QuantidadeUltimaParte;
 using mesalto::SubtrairDoProdutoArredondado;
+
+// The unit price of an item sold in several flavours: their mean rounded to
+// cents when the size's rule is "MEDIA" (letters a to z compared without
+// case), else the dearest.
+Currency PrecoPorRegraMeioMeio(const QVector<Currency>& Precos, const QString& Regra);
 
 // Writes nothing.
 class TController_ProdutoEstruturadoBuilder {

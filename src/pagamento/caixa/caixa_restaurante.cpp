@@ -3,6 +3,7 @@
 #include "domain/controllers/caixa_contingencia.h"
 #include "domain/controllers/fiscal_controllers.h"
 #include "pagamento/caixa/operacoes_caixa.h"
+#include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/arquivo_ini.h"
 
@@ -221,6 +222,7 @@ bool TCaixaRestaurante::AbrirOperador() {
     const bool supervisionado = OperadorRestauranteAtivo();
     // The chooser is asked before the till row is locked.
     const int operador = supervisionado ? (m_telas ? m_telas->SelecionarOperador() : 0) : CodFuncionario;
+    m_escolhaCancelada = supervisionado && operador <= 0;
     if (operador >= 1 && operador != CodFuncionario) {
         const QString nome = m_c.executar(QStringLiteral("select nome from funcionario where codfuncionario = :f"),
                                           {{QStringLiteral("f"), operador}})
@@ -242,11 +244,13 @@ bool TCaixaRestaurante::AbrirOperador() {
 }
 
 void TCaixaRestaurante::ExecutarAberturaOperador() {
+    m_escolhaCancelada = false;
     if (AbrirOperador()) {
         mensagem(T("Operador Aberto com Sucesso."));
         if (m_telas)
             m_telas->ExecutarSuprimento();
-    } else {
+    } else if (!m_escolhaCancelada) {
+        // Leaving the chooser with "Cancelar" is the operator's choice, not a failure.
         mensagem(T("Não Foi Possível Abrir o Operador."));
     }
 }
@@ -275,6 +279,44 @@ TSaldoMovimento TCaixaRestaurante::SaldoMovimento(int CodMovimento) {
 }
 
 Currency TCaixaRestaurante::SaldoDisponivelSangria() { return SaldoMovimento(CodMovimentoAtual()).Disponivel; }
+
+QList<TPedidoForaDoSaldo> TCaixaRestaurante::PagosForaDoSaldo(int CodMovimento) {
+    // the same payments the delivery term of the available cash reads, of the
+    // orders it does not count: not closed and not cancelled
+    const auto r = m_c.executar(QStringLiteral(R"(
+select e.codentrega, coalesce(e.tipo, ''), coalesce(e.status, ''),
+       coalesce(sum(p.valorpago) filter (where f.tipotratamento = 'À Vista'), 0) - coalesce(sum(coalesce(p.troco, 0)), 0),
+       coalesce(sum(coalesce(p.valorpago, 0) - coalesce(p.troco, 0)), 0)
+  from pagamentoparcial p join entrega e on e.codentrega = p.codentrega
+  left join formapagamento f on f.codformapagamento = p.codformapagamento
+ where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
+   and coalesce(e.status, '') not in ('Fechada', 'Cancelada')
+ group by e.codentrega, e.tipo, e.status
+ order by e.codentrega)"),
+                                {{QStringLiteral("m"), CodMovimento}});
+    QList<TPedidoForaDoSaldo> l;
+    for (int i = 0; i < r.linhas(); ++i) {
+        TPedidoForaDoSaldo p;
+        p.CodEntrega = r.valor(i, 0).toInt();
+        p.Tipo = r.valor(i, 1).toString();
+        p.Status = r.valor(i, 2).toString();
+        p.Dinheiro = moeda(r.valor(i, 3));
+        p.Liquido = moeda(r.valor(i, 4));
+        l << p;
+    }
+    return l;
+}
+
+QString TCaixaRestaurante::DescreverForaDoSaldo(const QList<TPedidoForaDoSaldo>& Pedidos) {
+    QStringList linhas;
+    for (const auto& p : Pedidos)
+        linhas << T("%1 %2 (%3): dinheiro %4, total %5")
+                      .arg(p.Tipo.compare(QLatin1String("BALCAO"), Qt::CaseInsensitive) == 0 ? T("Balcão") : T("Entrega"))
+                      .arg(p.CodEntrega)
+                      .arg(p.Status.isEmpty() ? T("em aberto") : p.Status, FormatarNumero(p.Dinheiro.paraDouble()),
+                           FormatarNumero(p.Liquido.paraDouble()));
+    return linhas.join(QStringLiteral("\r\n"));
+}
 
 // Ends the movement inside the caller's transaction (the caixa row locked):
 // its end, the withdrawal of all its cash, the till row. Answers the
@@ -364,6 +406,21 @@ bool TCaixaRestaurante::FecharOperador(bool EmBranco) {
     QString motivo;
     const int movimento = CodMovimentoAtual();
     if (movimento >= 1) {
+        // Their money may be in the drawer while the count leaves it out until
+        // they are closed: the operator decides, before counting.
+        if (const auto abertos = PagosForaDoSaldo(movimento); !abertos.isEmpty() && m_telas) {
+            Currency dinheiro;
+            for (const auto& p : abertos)
+                dinheiro += p.Dinheiro;
+            const QString texto =
+                T("Há pedidos pagos ainda em aberto. O saldo do caixa não conta o que eles receberam até serem "
+                  "fechados:") +
+                QStringLiteral("\r\n") + DescreverForaDoSaldo(abertos) + QStringLiteral("\r\n") +
+                T("Dinheiro fora do saldo: %1").arg(FormatarNumero(dinheiro.paraDouble())) + QStringLiteral("\r\n") +
+                T("Fechar o caixa mesmo assim?");
+            if (!m_telas->Confirmar(texto))
+                return false;
+        }
         if (m_telas && !m_telas->ConferirFechamento(movimento))
             return false;
         ok = FecharMovimento(EmBranco, &motivo);

@@ -13,6 +13,7 @@
 #include "plataforma/nucleo/currency.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace mesalto::pagamento::caixa {
@@ -38,6 +39,12 @@ public:
     virtual void SangriaFechamentoGravada(int CodOperadorDeCaixa, bool EmBranco) = 0;
     virtual void ImprimirFechamentoOperador(int CodMovimento, bool EmBranco) = 0;
     virtual void EncerrarPrograma() = 0;
+    // A yes/no question before closing; true goes on. Without a screen to
+    // ask, the close goes on as before.
+    virtual bool Confirmar(const QString& Texto) {
+        (void)Texto;
+        return true;
+    }
 };
 
 // What the available-cash query gives for one movement.
@@ -46,6 +53,15 @@ struct TSaldoMovimento {
     Currency PagamentosVenda, ContasRecebidas, PagamentosEntrega, PagamentosMesa, Ajustes;
     Currency Disponivel, Conferido;
     QDateTime DataInicial, DataFinal;
+};
+
+// A delivery or counter order with payments of the movement that the
+// available cash leaves out because it is not "Fechada" yet.
+struct TPedidoForaDoSaldo {
+    int CodEntrega = 0;
+    QString Tipo, Status;
+    Currency Dinheiro; // cash received less all change
+    Currency Liquido;  // every method, less change
 };
 
 class TCaixaRestaurante {
@@ -72,6 +88,10 @@ public:
     // False without a current movement or when the close failed (Motivo says why).
     bool FecharMovimento(bool EmBranco, QString* Motivo = nullptr);
     Currency SaldoDisponivelSangria();
+    // The paid orders still open of a movement, by code (one statement).
+    QList<TPedidoForaDoSaldo> PagosForaDoSaldo(int CodMovimento);
+    // "Entrega 12 (Aberta): dinheiro 92,00, total 92,00" per order, one a line.
+    static QString DescreverForaDoSaldo(const QList<TPedidoForaDoSaldo>& Pedidos);
     TSaldoMovimento SaldoMovimento(int CodMovimento);
     // The till's current movement; 0 when none.
     int CodMovimentoAtual();
@@ -94,6 +114,7 @@ private:
 
     bd::Conexao& m_c;
     ITelasCaixa* m_telas;
+    bool m_escolhaCancelada = false; // the last opening's chooser was cancelled
 };
 
 } // namespace mesalto::pagamento::caixa

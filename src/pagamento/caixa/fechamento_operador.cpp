@@ -93,6 +93,7 @@ std::unique_ptr<dados::ConjuntoDados> detalhe::conjuntoFormas(const QList<TForma
     return ds;
 }
 
+// The operator closing's data module (TDMOperador) is this class's queries.
 TFechamentoOperador::TFechamentoOperador(bd::Conexao& c, TCaixaRestaurante& Caixa) : m_c(c), m_caixa(Caixa) {
     Imprimir = [this](relatorio::Relatorio& r) {
         impressao::ConfigurarLogoRelatorio(r, impressao::LogoRelatorio(m_c), QString());
@@ -137,7 +138,7 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
 
     const auto org = m_c.executar(QStringLiteral(R"(
         select tipo, forma, valor from (
-          select coalesce(e.tipo, '') as tipo, coalesce(p.descformapgto, f.descricao, '') as forma,
+          select coalesce(nullif(btrim(e.tipo), ''), 'ENTREGA') as tipo, coalesce(p.descformapgto, f.descricao, '') as forma,
                  sum(coalesce(p.valorpago, 0)) - sum(coalesce(p.troco, 0)) as valor
             from pagamentoparcial p join entrega e on e.codentrega = p.codentrega
             left join formapagamento f on f.codformapagamento = p.codformapagamento
@@ -156,6 +157,7 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
         d.Origens.append({org.valor(l, 0).toString(), org.valor(l, 1).toString(), moeda(org, l, 2)});
 
     d.Saldo = m_caixa.SaldoMovimento(CodMovimento);
+    d.ForaDoSaldo = m_caixa.PagosForaDoSaldo(CodMovimento);
 
     if (ComConferencia) {
         d.Conferido = true;
@@ -221,6 +223,10 @@ relatorio::Relatorio TFechamentoOperador::Montar(const QString& Modelo, const TD
     for (const auto& o : d.Origens)
         origens += o.Valor;
     var("TotalOrigens", real(origens));
+    Currency fora;
+    for (const auto& p : d.ForaDoSaldo)
+        fora += p.Dinheiro;
+    var("DinheiroForaDoSaldo", real(fora));
     AjustarTituloFechamento(r, d.Fechado);
     return r;
 }
@@ -228,7 +234,7 @@ relatorio::Relatorio TFechamentoOperador::Montar(const QString& Modelo, const TD
 namespace {
 // The datasets a report reads; they must outlive its printing.
 struct TConjuntosFechamento {
-    std::unique_ptr<dados::ConjuntoDados> formas, operacoes, origens;
+    std::unique_ptr<dados::ConjuntoDados> formas, operacoes, origens, foraDoSaldo;
     TConjuntosFechamento(const TDadosFechamento& d, bool Conferido) {
         formas = detalhe::conjuntoFormas(Conferido ? d.FormasConferidas : d.Formas);
         operacoes = std::make_unique<dados::ConjuntoDados>();
@@ -246,8 +252,21 @@ struct TConjuntosFechamento {
         for (const auto& o : d.Origens)
             origens->AppendRecord({o.Tipo, o.Forma, o.Valor.paraDouble()});
         origens->First();
+        foraDoSaldo = std::make_unique<dados::ConjuntoDados>();
+        foraDoSaldo->AdicionarCampo(QStringLiteral("pedido"), dados::TipoCampo::Texto, 60);
+        foraDoSaldo->AdicionarCampo(QStringLiteral("dinheiro"), dados::TipoCampo::Flutuante);
+        foraDoSaldo->AdicionarCampo(QStringLiteral("liquido"), dados::TipoCampo::Flutuante);
+        foraDoSaldo->Open();
+        for (const auto& p : d.ForaDoSaldo)
+            foraDoSaldo->AppendRecord(
+                {(p.Tipo.compare(QLatin1String("BALCAO"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Balcão ")
+                                                                                       : QStringLiteral("Entrega ")) +
+                     QString::number(p.CodEntrega) + QStringLiteral(" ") + p.Status,
+                 p.Dinheiro.paraDouble(), p.Liquido.paraDouble()});
+        foraDoSaldo->First();
     }
     void registrar(relatorio::Relatorio& r) {
+        r.registrarConjunto(QStringLiteral("ForaDoSaldo"), foraDoSaldo.get());
         r.registrarConjunto(QStringLiteral("Formas"), formas.get());
         r.registrarConjunto(QStringLiteral("Operacoes"), operacoes.get());
         r.registrarConjunto(QStringLiteral("Origens"), origens.get());

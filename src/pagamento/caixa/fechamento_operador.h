@@ -36,6 +36,9 @@ struct TDadosFechamento {
     QList<std::pair<QString, Currency>> Operacoes;   // by type
     QList<TOrigemFechamento> Origens;
     TSaldoMovimento Saldo;
+    // Paid orders still open: their payments are not in Saldo nor in the
+    // methods; the report lists them so the drawer can be matched.
+    QList<TPedidoForaDoSaldo> ForaDoSaldo;
     // With the count required: the counted methods and the four sums.
     bool Conferido = false;
     QList<TFormaFechamento> FormasConferidas;

@@ -398,6 +398,7 @@ QList<TMovimentoAjuste> TOperacoesCaixa::MovimentosDoDia(const QDate& Dia) {
     return l;
 }
 
+// The legacy restaurant data module's adjustment and movement sets (TDMRestaurante) are this routine's statements.
 bool TOperacoesCaixa::GravarAjuste(const TAjustePagamento& a, QString* Motivo) {
     const QString erro = ValidarAjuste(a);
     if (!erro.isEmpty()) {

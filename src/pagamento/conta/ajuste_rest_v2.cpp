@@ -15,11 +15,32 @@ const Currency Tolerancia004 = Currency::deBruto(40);
 
 Currency absoluto(Currency c) { return c < Currency() ? -c : c; }
 
+const char* const TextoComPagamentos = "Já foram informados pagamentos. Para alterar a conta, exclua os pagamentos.";
+
 } // namespace
+
+// The account's one guarded change: reloaded and validated under the lock.
+bool TPagamentoRestV2::ajustarSobTrava(const std::function<bool()>& ValidarEGravar, QString& Mensagem) {
+    const auto r = internos::AjustarContaSemPagamentos(m_c, !ContaEhMesa(), m_dm.Codigo, [&] {
+        ReabrirContaV2();
+        CarregarPagamentosV2();
+        return ValidarEGravar();
+    });
+    if (r == internos::TResultadoAjuste::ComPagamentos)
+        Mensagem = T(TextoComPagamentos);
+    if (r != internos::TResultadoAjuste::Gravado) {
+        ReabrirContaV2();
+        CarregarPagamentosV2();
+        return false;
+    }
+    ReabrirContaV2();
+    CarregarPagamentosV2();
+    return true;
+}
 
 bool TPagamentoRestV2::PodeAlterarConta(QString& Mensagem) {
     if (TemPagamentos()) {
-        Mensagem = T("Já foram informados pagamentos. Para alterar a conta, exclua os pagamentos.");
+        Mensagem = T(TextoComPagamentos);
         return false;
     }
     return true;
@@ -144,20 +165,18 @@ bool TPagamentoRestV2::ValidarTaxaV2(Currency Valor, QString& Mensagem) {
 
 // Validates again on the locked account, then writes in one statement.
 bool TPagamentoRestV2::gravarAjuste(bool EhAcrescimo, Currency Valor, const QString& Motivo, QString& Mensagem) {
-    {
-        internos::TravaConta trava(m_c, !ContaEhMesa(), m_dm.Codigo);
-        ReabrirContaV2();
-        CarregarPagamentosV2();
-        if (!(EhAcrescimo ? ValidarAcrescimoV2(Valor, Motivo, Mensagem) : ValidarDescontoV2(Valor, Motivo, Mensagem)))
-            return false;
-        const QString motivo = MotivoParaGravar(EhAcrescimo, Valor, Motivo);
-        internos::GravarAjuste(m_c, !ContaEhMesa(), m_dm.Codigo, EhAcrescimo, Valor, motivo);
-        trava.confirmar();
-    }
-    ReabrirContaV2();
-    CarregarPagamentosV2();
-    notificarPainelConta();
-    return true;
+    const bool ok = ajustarSobTrava(
+        [&] {
+            if (!(EhAcrescimo ? ValidarAcrescimoV2(Valor, Motivo, Mensagem) : ValidarDescontoV2(Valor, Motivo, Mensagem)))
+                return false;
+            const QString motivo = MotivoParaGravar(EhAcrescimo, Valor, Motivo);
+            internos::GravarAjuste(m_c, !ContaEhMesa(), m_dm.Codigo, EhAcrescimo, Valor, motivo);
+            return true;
+        },
+        Mensagem);
+    if (ok)
+        notificarPainelConta();
+    return ok;
 }
 
 bool TPagamentoRestV2::AplicarDescontoV2(Currency Valor, const QString& Motivo, QString& Mensagem) {
@@ -169,40 +188,36 @@ bool TPagamentoRestV2::AplicarAcrescimoV2(Currency Valor, const QString& Motivo,
 }
 
 bool TPagamentoRestV2::AplicarTotalV2(Currency Valor, const QString& Motivo, QString& Mensagem) {
-    {
-        internos::TravaConta trava(m_c, !ContaEhMesa(), m_dm.Codigo);
-        ReabrirContaV2();
-        CarregarPagamentosV2();
-        if (!ValidarTotalV2(Valor, Motivo, Mensagem))
-            return false;
-        bool acrescimo = false;
-        Currency ajuste;
-        ajusteDoTotal(Valor, acrescimo, ajuste);
-        const QString motivo = MotivoParaGravar(acrescimo, ajuste, Motivo);
-        internos::GravarTotal(m_c, !ContaEhMesa(), m_dm.Codigo, Valor, acrescimo ? ajuste : Currency(),
-                              acrescimo ? Currency() : ajuste, acrescimo ? motivo : QString(),
-                              acrescimo ? QString() : motivo);
-        trava.confirmar();
-    }
-    ReabrirContaV2();
-    CarregarPagamentosV2();
-    notificarPainelConta();
-    return true;
+    const bool ok = ajustarSobTrava(
+        [&] {
+            if (!ValidarTotalV2(Valor, Motivo, Mensagem))
+                return false;
+            bool acrescimo = false;
+            Currency ajuste;
+            ajusteDoTotal(Valor, acrescimo, ajuste);
+            const QString motivo = MotivoParaGravar(acrescimo, ajuste, Motivo);
+            internos::GravarTotal(m_c, !ContaEhMesa(), m_dm.Codigo, Valor, acrescimo ? ajuste : Currency(),
+                                  acrescimo ? Currency() : ajuste, acrescimo ? motivo : QString(),
+                                  acrescimo ? QString() : motivo);
+            return true;
+        },
+        Mensagem);
+    if (ok)
+        notificarPainelConta();
+    return ok;
 }
 
 bool TPagamentoRestV2::AplicarTaxaV2(Currency Valor, QString& Mensagem) {
-    {
-        internos::TravaConta trava(m_c, !ContaEhMesa(), m_dm.Codigo);
-        ReabrirContaV2();
-        CarregarPagamentosV2();
-        if (!ValidarTaxaV2(Valor, Mensagem))
-            return false;
-        internos::GravarTaxaEntrega(m_c, m_dm.Codigo, Valor);
-        trava.confirmar();
-    }
-    ReabrirContaV2();
-    CarregarPagamentosV2();
-    return true;
+    if (ContaEhMesa())
+        return ValidarTaxaV2(Valor, Mensagem);
+    return ajustarSobTrava(
+        [&] {
+            if (!ValidarTaxaV2(Valor, Mensagem))
+                return false;
+            internos::GravarTaxaEntrega(m_c, m_dm.Codigo, Valor);
+            return true;
+        },
+        Mensagem);
 }
 
 bool TPagamentoRestV2::ValidarAjusteV2(TAlvoAjusteRestV2 Alvo, Currency Valor, const QString& Motivo,
@@ -334,19 +349,18 @@ bool TPagamentoRestV2::alterarComissao(bool Zerar, const QString& Motivo, QStrin
     if (!ContaEhMesa())
         return false;
     try {
-        internos::TravaConta trava(m_c, !ContaEhMesa(), m_dm.Codigo);
-        CarregarPagamentosV2();
-        if (!PodeAlterarConta(Mensagem))
+        if (!ajustarSobTrava(
+                [&] {
+                    internos::GravarComissaoZerada(m_c, m_dm.Codigo, Zerar, Motivo);
+                    mesa::TController_Mesa(m_c, m_ctx.ContextoMesa).AtualizarTotaisPedido(m_dm.Codigo);
+                    return true;
+                },
+                Mensagem))
             return false;
-        internos::GravarComissaoZerada(m_c, m_dm.Codigo, Zerar, Motivo);
-        mesa::TController_Mesa(m_c, m_ctx.ContextoMesa).AtualizarTotaisPedido(m_dm.Codigo);
-        trava.confirmar();
     } catch (const std::exception& e) {
         Mensagem = T("Não foi possível alterar a comissão: ") + QString::fromUtf8(e.what());
         return false;
     }
-    ReabrirContaV2();
-    CarregarPagamentosV2();
     notificarPainelConta();
     return true;
 }

@@ -204,22 +204,39 @@ bool TPagamentoLegado::CashbackHabilitadoPagamento() {
     return domain::venda::TController_Cashback(m_c).Habilitado(OrigemPagamento());
 }
 
+domain::venda::TSaldoConta TPagamentoLegado::SaldoConta() {
+    return internos::SaldoDoRodape(m_dm.QRodapePagamento, TotalGeral());
+}
+
 bool TPagamentoLegado::ContaPaga() {
-    const auto& r = m_dm.QRodapePagamento;
-    return r.Active() && !r.IsEmpty() && TPagamentoRestV2::Arredondar2(internos::Moeda(r, "restante")).ehZero() &&
-           TPagamentoRestV2::Arredondar2(internos::Moeda(r, "totalrecebido")) >= TPagamentoRestV2::Arredondar2(TotalGeral()) &&
-           m_dm.TabPagamento.Active() && !m_dm.TabPagamento.IsEmpty();
+    return internos::SaldoDoRodape(m_dm.QRodapePagamento, TotalGeral()).Quitada() && m_dm.TabPagamento.Active() &&
+           !m_dm.TabPagamento.IsEmpty();
 }
 
 // ---------------------------------------------------------------- adjustments
 
+// The guarded change of the account: refused when another terminal recorded a
+// payment since the screen was loaded (the screen's own check read it earlier).
+bool TPagamentoLegado::ajustarSemPagamentos(const char* Campo, const std::function<void()>& Gravar) {
+    const auto r = internos::AjustarContaSemPagamentos(m_c, !EhPedido(), m_dm.Codigo, [&] {
+        Gravar();
+        return true;
+    });
+    if (r == internos::TResultadoAjuste::Gravado)
+        return true;
+    mensagem(T("Já foram informados pagamentos, para alterar o valor %1 exclua os pagamentos").arg(T(Campo)));
+    reabrirConta();
+    AtualizarPagamentos();
+    AtualizarTelaPagamento();
+    return false;
+}
+
 void TPagamentoLegado::gravarAjuste(bool Acrescimo, Currency Valor, const QString& Motivo) {
-    {
-        internos::TravaConta trava(m_c, !EhPedido(), m_dm.Codigo);
-        internos::GravarAjuste(m_c, !EhPedido(), m_dm.Codigo, Acrescimo, Valor,
-                               TPagamentoRestV2::Arredondar2(Valor) <= Currency() ? QString() : Motivo);
-        trava.confirmar();
-    }
+    if (!ajustarSemPagamentos(Acrescimo ? "do acéscimo" : "do desconto", [&] {
+            internos::GravarAjuste(m_c, !EhPedido(), m_dm.Codigo, Acrescimo, Valor,
+                                   TPagamentoRestV2::Arredondar2(Valor) <= Currency() ? QString() : Motivo);
+        }))
+        return;
     reabrirConta();
     AtualizarTelaPagamento();
     notificar();
@@ -263,19 +280,17 @@ void TPagamentoLegado::AplicarTaxa(Currency Valor) {
                 return;
             motivo = T("Comissão recalculada pelo operador");
         }
-        {
-            internos::TravaConta trava(m_c, !EhPedido(), m_dm.Codigo);
-            internos::GravarComissaoZerada(m_c, m_dm.Codigo, !zerada, motivo);
-            mesa::TController_Mesa(m_c, m_ctx.Conta.ContextoMesa).AtualizarTotaisPedido(m_dm.Codigo);
-            trava.confirmar();
-        }
+        if (!ajustarSemPagamentos("da taxa", [&] {
+                internos::GravarComissaoZerada(m_c, m_dm.Codigo, !zerada, motivo);
+                mesa::TController_Mesa(m_c, m_ctx.Conta.ContextoMesa).AtualizarTotaisPedido(m_dm.Codigo);
+            }))
+            return;
         reabrirConta();
         if (m_ctx.Visao)
             m_ctx.Visao->MostrarComissaoZerada(internos::Moeda(m_dm.TabPedido, "acrescimo") <= Currency());
     } else {
-        internos::TravaConta trava(m_c, !EhPedido(), m_dm.Codigo);
-        internos::GravarTaxaEntrega(m_c, m_dm.Codigo, Valor);
-        trava.confirmar();
+        if (!ajustarSemPagamentos("da taxa", [&] { internos::GravarTaxaEntrega(m_c, m_dm.Codigo, Valor); }))
+            return;
         reabrirConta();
     }
     AtualizarTelaPagamento();
@@ -284,15 +299,16 @@ void TPagamentoLegado::AplicarTaxa(Currency Valor) {
 
 void TPagamentoLegado::AplicarTotal(Currency Valor, const QString& Motivo) {
     reabrirConta();
-    const Currency base = TotalBase();
-    {
-        internos::TravaConta trava(m_c, !EhPedido(), m_dm.Codigo);
-        if (Valor > base)
-            internos::GravarTotal(m_c, !EhPedido(), m_dm.Codigo, Valor, Valor - base, Currency(), Motivo, QString());
-        else
-            internos::GravarTotal(m_c, !EhPedido(), m_dm.Codigo, Valor, Currency(), base - Valor, QString(), Motivo);
-        trava.confirmar();
-    }
+    if (!ajustarSemPagamentos("total", [&] {
+            // the base as it stands under the lock
+            reabrirConta();
+            const Currency base = TotalBase();
+            if (Valor > base)
+                internos::GravarTotal(m_c, !EhPedido(), m_dm.Codigo, Valor, Valor - base, Currency(), Motivo, QString());
+            else
+                internos::GravarTotal(m_c, !EhPedido(), m_dm.Codigo, Valor, Currency(), base - Valor, QString(), Motivo);
+        }))
+        return;
     reabrirConta();
     AtualizarTelaPagamento();
     notificar();

@@ -95,6 +95,8 @@ public:
     int OrigemPagamento();
     bool CashbackHabilitadoPagamento();
     bool ContaPaga();
+    // Owed and change of the account as its footer stands.
+    domain::venda::TSaldoConta SaldoConta();
 
     // ---- Adjustments.
     void AplicarAcrescimo(Currency Valor, const QString& Motivo);
@@ -149,6 +151,7 @@ private:
     void registrarErro(const QString& Rotina, const QString& Mensagem);
     void reabrirConta();
     void gravarAjuste(bool Acrescimo, Currency Valor, const QString& Motivo);
+    bool ajustarSemPagamentos(const char* Campo, const std::function<void()>& Gravar);
     void excluir(int CodPagamentoParcial);
     bool configuracao2(const char* Coluna);
     int movimentoAtual();

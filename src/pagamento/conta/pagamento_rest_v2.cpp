@@ -143,20 +143,15 @@ Currency TPagamentoRestV2::AcrescimoConta() {
 bool TPagamentoRestV2::TemPagamentos() {
     return m_dm.QRodapePagamento.Active() && !m_dm.QRodapePagamento.IsEmpty();
 }
-Currency TPagamentoRestV2::TotalRecebido() {
-    return TemPagamentos() ? internos::Moeda(m_dm.QRodapePagamento, "totalrecebido") : Currency();
+domain::venda::TSaldoConta TPagamentoRestV2::SaldoConta() {
+    return internos::SaldoDoRodape(m_dm.QRodapePagamento, TotalConta());
 }
-Currency TPagamentoRestV2::ValorRestante() {
-    return TemPagamentos() ? internos::Moeda(m_dm.QRodapePagamento, "restante") : TotalConta();
-}
-Currency TPagamentoRestV2::ValorTroco() {
-    return TemPagamentos() ? internos::Moeda(m_dm.QRodapePagamento, "troco") : Currency();
-}
+Currency TPagamentoRestV2::TotalRecebido() { return SaldoConta().Recebido; }
+Currency TPagamentoRestV2::ValorRestante() { return SaldoConta().Restante(); }
+Currency TPagamentoRestV2::ValorTroco() { return SaldoConta().Troco(); }
 
 bool TPagamentoRestV2::ContaQuitada() {
-    return TemPagamentos() && Arredondar2(ValorRestante()).ehZero() &&
-           Arredondar2(TotalRecebido()) >= Arredondar2(TotalConta()) && m_dm.TabPagamento.Active() &&
-           !m_dm.TabPagamento.IsEmpty();
+    return SaldoConta().Quitada() && m_dm.TabPagamento.Active() && !m_dm.TabPagamento.IsEmpty();
 }
 
 int TPagamentoRestV2::NumeroPessoas() {
@@ -303,7 +298,7 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
         return 0;
     }
     const auto podeLancar = [&] {
-        return !Regras.IgnorarSemSaldo || (!Valor.ehZero() && TotalConta() > TotalRecebido()) ||
+        return !Regras.IgnorarSemSaldo || (!Valor.ehZero() && SaldoConta().Restante() > Currency()) ||
                (Arredondar2(TotalConta()).ehZero() && !TemPagamentos());
     };
     std::unique_ptr<domain::TFormaPagamento> forma;
@@ -577,11 +572,15 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
         ReabrirContaV2();
         CarregarPagamentosV2();
         marcar(QStringLiteral("releu a conta e somou os pagamentos"));
+        const domain::venda::TSaldoConta saldo = SaldoConta();
+        // What the payments left in the till must cover the bill: a change
+        // worked out on a smaller bill (an item launched since from another
+        // terminal) leaves the difference owed.
         if (!ContaQuitada()) {
             Mensagem = T("Total recebido inferior ao total!");
             return false;
         }
-        const Currency troco = ValorTroco();
+        const Currency troco = saldo.Troco();
         if (ContaEhMesa()) {
             codMesa = internos::Inteiro(m_dm.QDadosPedido, "codmesa");
             const bool fechado = m_c.executar(QStringLiteral("select coalesce(fechado, false) from pedido "
@@ -592,20 +591,6 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
             if (fechado) {
                 // Closed meanwhile by another terminal: its table may hold a new order now.
                 Mensagem = T("A mesa não foi fechada.");
-                return false;
-            }
-            // Each payment's change was worked out on the bill as it stood then:
-            // an item launched since (from another terminal) leaves the gross
-            // sum settled while what the restaurant kept no longer covers it.
-            const Currency trocoDado = Currency::deTexto(
-                m_c.executar(QStringLiteral("select coalesce(sum(troco), 0) from pagamentoparcial "
-                                            "where codpedido = :p and coalesce(cancelado, false) = false"),
-                             {{QStringLiteral("p"), codigo}})
-                    .unicoValor()
-                    .toString());
-            if (Arredondar2(TotalRecebido() - trocoDado) < Arredondar2(TotalConta())) {
-                Mensagem = T("A conta mudou depois que o troco foi calculado: exclua o pagamento com troco e "
-                             "lance-o de novo.");
                 return false;
             }
             m_c.executar(QStringLiteral("update pedido set troco = :t where codpedido = :p"),

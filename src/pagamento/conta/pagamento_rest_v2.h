@@ -14,6 +14,7 @@
 
 #include "mesa/controller_mesa.h"
 #include "mesa/portas.h"
+#include "domain/venda/saldo_conta.h"
 #include "pagamento/conta/dm_pagamento_rest_v2.h"
 #include "plataforma/nucleo/currency.h"
 
@@ -109,6 +110,8 @@ public:
     QString TipoContaTexto() const;
     bool MesaSemConsumo(int CodPedido);
     bool ContaQuitada();
+    // Owed and change of the loaded account (its footer).
+    domain::venda::TSaldoConta SaldoConta();
     int NumeroPessoas();
     Currency ValorPorPessoa();
     bool TemConsumidor();
@@ -206,6 +209,7 @@ private:
     bool itensAindaAbertos(const QString& Codigos);
     void abrirGaveta(bool Manual);
     bool ajusteDoTotal(Currency Total, bool& EhAcrescimo, Currency& Ajuste);
+    bool ajustarSobTrava(const std::function<bool()>& ValidarEGravar, QString& Mensagem);
     bool gravarAjuste(bool EhAcrescimo, Currency Valor, const QString& Motivo, QString& Mensagem);
     bool alterarComissao(bool Zerar, const QString& Motivo, QString& Mensagem);
     bool permitirAcrescimoSuperior();

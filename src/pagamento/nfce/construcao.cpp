@@ -3,6 +3,7 @@
 
 #include "domain/controllers/venda_acesso.h"
 #include "plataforma/fiscal/chave.h"
+#include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/documentos.h"
 #include "shell/fiscal_textos.h"
@@ -16,6 +17,30 @@
 namespace mesalto::nfce {
 
 using namespace mesalto::fiscal;
+
+void TotalizarNFCe(fiscal::DocumentoNFCe& d) {
+    const auto cent = [](double& v) {
+        const Currency c = ParaCentavos(Currency::deDouble(v), TRegraCentavos::AfastandoZero);
+        v = c.paraDouble();
+        return c;
+    };
+    Currency prod, desc, outro, frete, seg;
+    for (fiscal::Item& it : d.itens) {
+        prod += cent(it.vProd);
+        desc += cent(it.vDesc);
+        outro += cent(it.vOutro);
+        frete += cent(it.vFrete);
+        seg += cent(it.vSeg);
+    }
+    fiscal::Totais& t = d.total;
+    t.vProd = prod.paraDouble();
+    t.vDesc = desc.paraDouble();
+    t.vOutro = outro.paraDouble();
+    t.vFrete = frete.paraDouble();
+    t.vSeg = seg.paraDouble();
+    const Currency st = cent(t.vST), ipi = cent(t.vIPI);
+    t.vNF = (prod - desc + st + frete + seg + outro + ipi).paraDouble();
+}
 
 namespace {
 
@@ -438,21 +463,13 @@ DocumentoNFCe TqvNFe::GerarNFCe(int CodVenda, bool Contingencia) {
     t.vICMS = v.d("valoricms");
     t.vBCST = v.d("basecalculost");
     t.vST = v.d("valorst");
-    t.vProd = v.d("valortotalproduto") + v.d("descontoitens") - v.d("acrescimoitens");
-    t.vFrete = v.d("valorfrete");
-    t.vSeg = v.d("valorseguro");
     t.vTotTrib = v.d("totalibpt");
-    double desc = 0, acr = 0;
-    for (const Item& it : d.itens) {
-        desc += it.vDesc;
-        acr += it.vOutro;
-    }
-    t.vDesc = desc;
-    t.vOutro = acr;
     t.vIPI = v.d("valoripi");
     t.vPIS = v.d("valorpis");
     t.vCOFINS = v.d("valorcofins");
-    t.vNF = v.d("valortotalnf");
+    // The authority adds the items as printed (to cents) and refuses totals
+    // that are not their sum, so the totals are that sum and vNF is made of it.
+    TotalizarNFCe(d);
     t.qBCMono = v.d("qbcmono");
     t.vICMSMono = v.d("vicmsmono");
     t.vICMSMonoReten = v.d("vicmsmonoreten");

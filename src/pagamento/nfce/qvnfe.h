@@ -67,6 +67,10 @@ struct OpcoesNFe {
     int tempoTotalMs = 30000;
 };
 
+// Rounds the items' amounts to cents and sets ICMSTot to their sums; vNF is
+// products - discounts + substitution + freight + insurance + others + IPI.
+void TotalizarNFCe(fiscal::DocumentoNFCe& d);
+
 class TqvNFe {
 public:
     // Reads the settings and the emitter (ConfiguraComponente). aExibeStatus:

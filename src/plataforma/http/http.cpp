@@ -94,6 +94,7 @@ void configurarTls(CURL* h, const QString& caBundle, const std::optional<Certifi
 
 } // namespace
 
+// Every request of the system goes through here (TCIdHTTP).
 Resposta executar(const Requisicao& r) {
     iniciarCurl();
     Resposta resp;

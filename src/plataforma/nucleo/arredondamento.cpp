@@ -50,8 +50,40 @@ double Arredondar3Par(double x) {
     return y * 0.001;
 }
 
-double Arredondar2AfastandoZero(double x) {
-    return x >= 0 ? std::trunc(x / 0.01 + 0.5) * 0.01 : std::trunc(x / 0.01 - 0.5) * 0.01;
+std::int64_t QuantidadeEmDecimosDeMilesimo(double quantidade) { return std::llround(quantidade * 10000.0); }
+
+namespace {
+
+// p in units of 1/d cent, to whole cents by the rule.
+std::int64_t centavos(std::int64_t p, std::int64_t d, TRegraCentavos regra) {
+    const std::int64_t a = p < 0 ? -p : p;
+    std::int64_t c = a / d;
+    const std::int64_t resto = a % d;
+    const std::int64_t dobro = 2 * resto;
+    if (dobro > d || (dobro == d && (regra == TRegraCentavos::AfastandoZero || c % 2 != 0)))
+        ++c;
+    return p < 0 ? -c : c;
+}
+
+} // namespace
+
+Currency ParaCentavos(Currency valor, TRegraCentavos regra) {
+    return Currency::deBruto(centavos(valor.bruto(), 100, regra) * 100);
+}
+
+Currency CentavosDeProdutos(std::int64_t valor, TRegraCentavos regra) {
+    // a cent is 10^6 of 1/10^8
+    return Currency::deBruto(centavos(valor, 1000000, regra) * 100);
+}
+
+Currency TotalDaLinha(double quantidade, Currency unitario, TRegraCentavos regra) {
+    return CentavosDeProdutos(unitario.bruto() * QuantidadeEmDecimosDeMilesimo(quantidade), regra);
+}
+
+Currency PercentualDe(Currency base, double percentual, TRegraCentavos regra) {
+    // base in 1/10^4, percentage in 1/10^4 of a percent: 1/10^10 of a real
+    const std::int64_t p = base.bruto() * QuantidadeEmDecimosDeMilesimo(percentual);
+    return Currency::deBruto(centavos(p, 100000000, regra) * 100);
 }
 
 double QuantidadePorParte(double quantidade, int partes) {
@@ -67,17 +99,16 @@ double QuantidadeUltimaParte(double quantidade, int partes) {
 }
 
 double MultiplicarArredondado(double a, double b) {
-    return Arredondar2AfastandoZero(a * b);
+    return TotalDaLinha(a, Currency::deDouble(b), TRegraCentavos::AfastandoZero).paraDouble();
 }
 
 double SubtrairDoProdutoArredondado(double a, double b, double c) {
-    return Arredondar2AfastandoZero(Arredondar2AfastandoZero(a * b) - c);
+    const Currency produto = TotalDaLinha(a, Currency::deDouble(b), TRegraCentavos::AfastandoZero);
+    return ParaCentavos(produto - Currency::deDouble(c), TRegraCentavos::AfastandoZero).paraDouble();
 }
 
 double DividirArredondado(double valor, int partes) {
-    if (partes <= 0)
-        return 0;
-    return Arredondar2AfastandoZero(valor / partes);
+    return DividirArredondado(Currency::deDouble(valor), partes).paraDouble();
 }
 
 Currency DividirArredondado(Currency valor, int partes) {
@@ -90,12 +121,7 @@ Currency DividirArredondado(Currency valor, int partes) {
 }
 
 Currency MultiplicarArredondado(Currency unitario, double quantidade) {
-    // thousandths of a unit times 1/10000 of a real: 1/10^7; a cent is 10^5 of them
-    const std::int64_t milesimos = std::llround(quantidade * 1000.0);
-    const std::int64_t p = unitario.bruto() * milesimos;
-    const std::int64_t d = 100000;
-    const std::int64_t centavos = ((p < 0 ? -p : p) + d / 2) / d;
-    return Currency::deBruto((p < 0 ? -centavos : centavos) * 100);
+    return TotalDaLinha(quantidade, unitario, TRegraCentavos::AfastandoZero);
 }
 
 Currency MediaArredondada(const QVector<Currency>& valores) {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <nlohmann/json.hpp>
 
@@ -268,6 +269,54 @@ BandaRelatorio& Relatorio::banda(const QString& nome) {
 
 // ---------------------------------------------------------------- layout
 
+namespace {
+
+QFont fonteNoDispositivo(const FonteObjeto& f) {
+    QFont q(f.familia);
+    q.setPointSizeF(f.tamanho);
+    q.setBold(f.negrito);
+    q.setItalic(f.italico);
+    return q;
+}
+
+// A figure shrinks to fit its box down to this size (points), or to this
+// share of its own size when that is larger.
+constexpr double TamanhoMinimoFigura = 5.0;
+constexpr double FracaoMinimaFigura = 0.7;
+
+// The blanks that belong to a figure become no-break spaces (same width), so
+// the line breaker keeps "R$ 12,00", "01/03/2026 14:30" and "45 %" on one line.
+QString unirFiguras(const QString& t) {
+    static const QRegularExpression dentro(QStringLiteral(
+        R"re(\bR\$( )(?=[-(]?\d)|\b\d{1,2}/\d{1,2}/\d{2,4}( )(?=\d{1,2}:\d{2}\b)|\d( )(?=%|kg\b))re"));
+    QString r = t;
+    for (auto it = dentro.globalMatch(t); it.hasNext();) {
+        const auto m = it.next();
+        for (int g = 1; g <= 3; ++g)
+            if (m.capturedStart(g) >= 0) r[m.capturedStart(g)] = QChar::Nbsp;
+    }
+    return r;
+}
+
+// A figure of a text: money, a quantity, a percentage, a date or a time,
+// a phone or a document number (digits and their separators), with the
+// blanks unirFiguras joined.
+struct Figura { int ini = 0, tam = 0; };
+
+std::vector<Figura> figurasDe(const QString& unido) {
+    static const QRegularExpression figura(QStringLiteral(
+        R"re((?<![^\s])[(\-+]?(?:R\$\x{00A0}?)?[-+]?\d[\d.,:/\-]*(?:\x{00A0}?(?:%|kg))?\)?(?:\x{00A0}[\d.,:/\-]*\d(?:\x{00A0}?%)?)*(?![^\s]))re"));
+    std::vector<Figura> r;
+    for (auto it = figura.globalMatch(unido); it.hasNext();) {
+        const auto m = it.next();
+        r.push_back({int(m.capturedStart()), int(m.capturedLength())});
+    }
+    return r;
+}
+
+} // namespace
+
+
 struct Preparador {
     const Relatorio::Dados& d;
     QPaintDevice& dev;
@@ -363,14 +412,6 @@ struct Preparador {
         return [this](const QString& n, bool& a) { return resolver(n, a); };
     }
 
-    QFont fonte(const ObjetoRelatorio& o) const {
-        QFont f(o.fonte.familia.isEmpty() ? d.fonte.familia : o.fonte.familia);
-        f.setPointSizeF(o.fonte.tamanho > 0 ? o.fonte.tamanho : d.fonte.tamanho);
-        f.setBold(o.fonte.negrito);
-        f.setItalic(o.fonte.italico);
-        return f;
-    }
-
     QString avaliarTexto(const ObjetoRelatorio& o) const {
         if (!o.m_analisado || o.m_textoAnalisado != o.texto) {
             o.m_analisado = std::make_shared<TextoComExpressoes>(o.texto);
@@ -392,32 +433,91 @@ struct Preparador {
         return img;
     }
 
-    // A text object's lines in a box `larguraMm` wide; a box that cannot
-    // grow keeps the lines that fit whole in `alturaMm` (at least one), the
-    // last of them the rest of the text on one line, cut at the edge.
+    // A text object's lines in its box. Words wrap at blanks; only a word
+    // wider than the whole box breaks where it reaches the edge. A figure
+    // (money, quantity, percentage, date) never breaks: when one is wider
+    // than the box the whole text takes a smaller size, down to a floor, and
+    // past the floor the figure keeps its line whole. A box that cannot grow
+    // keeps the lines that fit whole in its height (at least one), the last
+    // of them the rest of the text on one line, cut at the edge before a
+    // figure that does not fit.
     void quebrar(const ObjetoRelatorio& o, ElementoPronto& e, bool crescer) const {
-        const QFont f = fonte(o);
-        const QFontMetricsF fm(f, &dev);
         const double w = std::max(1.0, e.largura * k);
-        e.alturaLinha = fm.lineSpacing() / k;
         e.linhas.clear();
-        if (e.texto.isEmpty()) return;
+        QFont f = fonteNoDispositivo(e.fonte);
+        if (e.texto.isEmpty()) {
+            e.alturaLinha = QFontMetricsF(f, &dev).lineSpacing() / k;
+            return;
+        }
+        const QStringList paragrafos = e.texto.split(u'\n');
+        // each paragraph as laid out: the blanks inside a figure's unit
+        // ("R$ 12,00", a date and its time, "45 %") do not break
+        std::vector<QString> unidos;
+        std::vector<std::vector<Figura>> figuras;
+        for (const QString& par : paragrafos) {
+            unidos.push_back(unirFiguras(par));
+            figuras.push_back(figurasDe(unidos.back()));
+        }
+        // the width the figures ask for: each figure's own, and on a line
+        // that does not wrap the text up to the end of a figure its edge cuts
+        auto maisLarga = [&](const QFontMetricsF& fm) {
+            double m = 0;
+            for (size_t i = 0; i < unidos.size(); ++i)
+                for (const Figura& fg : figuras[i]) {
+                    m = std::max(m, fm.horizontalAdvance(unidos[i].mid(fg.ini, fg.tam)));
+                    if (!o.quebra) {
+                        const double ate = fm.horizontalAdvance(unidos[i].left(fg.ini + fg.tam));
+                        if (fm.horizontalAdvance(unidos[i].left(fg.ini)) < w && ate > w) m = std::max(m, ate);
+                    }
+                }
+            return m;
+        };
+        const double tamanho = e.fonte.tamanho;
+        const double piso = std::min(tamanho, std::max(TamanhoMinimoFigura, tamanho * FracaoMinimaFigura));
+        double t = tamanho;
+        while (t > piso && maisLarga(QFontMetricsF(f, &dev)) > w) {
+            t = std::max(piso, t - 0.25);
+            f.setPointSizeF(t);
+        }
+        e.fonte.tamanho = t;
+        const QFontMetricsF fm(f, &dev);
+        e.alturaLinha = fm.lineSpacing() / k;
+
         struct Pedaco { QString bruto; int paragrafo; };
         std::vector<Pedaco> pedacos;
-        const QStringList paragrafos = e.texto.split(u'\n');
         for (int i = 0; i < paragrafos.size(); ++i) {
             const QString& par = paragrafos[i];
             if (!o.quebra || par.isEmpty()) { pedacos.push_back({par, i}); continue; }
-            QTextLayout lay(par, f, &dev);
-            QTextOption op;
-            op.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            lay.setTextOption(op);
-            lay.beginLayout();
-            for (QTextLine l = lay.createLine(); l.isValid(); l = lay.createLine()) {
-                l.setLineWidth(w);
-                pedacos.push_back({par.mid(l.textStart(), l.textLength()), i});
+            // the line breaker may break inside a figure ("1." over "234,56"):
+            // a line that would end inside one ends before it, or after it
+            // when the figure opens the line
+            const QString& unido = unidos[size_t(i)];
+            const auto& figs = figuras[size_t(i)];
+            // laid out once; again from a moved line end only
+            int pos = 0;
+            while (pos < unido.size()) {
+                QTextLayout lay(unido.mid(pos), f, &dev);
+                QTextOption op;
+                op.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                lay.setTextOption(op);
+                lay.beginLayout();
+                int ini = pos;
+                bool movida = false;
+                for (QTextLine l = lay.createLine(); l.isValid() && !movida; l = lay.createLine()) {
+                    l.setLineWidth(w);
+                    int fimLinha = pos + l.textStart() + std::max(1, l.textLength());
+                    for (const Figura& fg : figs)
+                        if (fg.ini < fimLinha && fimLinha < fg.ini + fg.tam) {
+                            fimLinha = unido.mid(ini, fg.ini - ini).trimmed().isEmpty() ? fg.ini + fg.tam : fg.ini;
+                            movida = true;
+                            break;
+                        }
+                    pedacos.push_back({par.mid(ini, fimLinha - ini), i});
+                    ini = fimLinha;
+                }
+                lay.endLayout();
+                pos = movida ? ini : int(unido.size());
             }
-            lay.endLayout();
         }
         auto cortar = [&](QString t) {
             while (t.endsWith(u' ')) t.chop(1);
@@ -427,7 +527,18 @@ struct Preparador {
                 const int meio = (ini + fim + 1) / 2;
                 if (fm.horizontalAdvance(t.left(meio)) <= w) ini = meio; else fim = meio - 1;
             }
-            return t.left(ini);
+            // never a piece of a figure: cut before it, or keep a figure
+            // that opens the line whole
+            const QString u = unirFiguras(t);
+            for (const Figura& fg : figurasDe(u))
+                if (fg.ini < ini && ini < fg.ini + fg.tam) {
+                    if (u.left(fg.ini).trimmed().isEmpty()) return t.left(fg.ini + fg.tam);
+                    ini = fg.ini;
+                    break;
+                }
+            QString r = t.left(ini);
+            while (r.endsWith(u' ')) r.chop(1);
+            return r;
         };
         size_t cabem = pedacos.size();
         if (!crescer) {
@@ -688,18 +799,6 @@ RelatorioPronto Relatorio::preparar(QPaintDevice& medidor) const {
     return r;
 }
 
-namespace {
-
-QFont fonteNoDispositivo(const ObjetoRelatorio&, const FonteObjeto& f) {
-    QFont q(f.familia);
-    q.setPointSizeF(f.tamanho);
-    q.setBold(f.negrito);
-    q.setItalic(f.italico);
-    return q;
-}
-
-} // namespace
-
 void Relatorio::pintar(QPainter& p, const PaginaPronta& pagina, double margemEsquerda) {
     const double k = p.device()->logicalDpiX() / 25.4;
     for (const ElementoPronto& e : pagina.elementos) {
@@ -708,7 +807,7 @@ void Relatorio::pintar(QPainter& p, const PaginaPronta& pagina, double margemEsq
         if (e.fundo.isValid() && e.fundo.alpha() > 0 && o.tipo != TipoObjeto::Linha) p.fillRect(r, e.fundo);
         switch (o.tipo) {
         case TipoObjeto::Texto: {
-            p.setFont(fonteNoDispositivo(o, e.fonte));
+            p.setFont(fonteNoDispositivo(e.fonte));
             p.setPen(o.cor);
             // the lines were fitted to the box when laid out: painted one by
             // one, never clipped, so no line shows half

@@ -141,14 +141,17 @@ struct ElementoPronto {
     const ObjetoRelatorio* objeto = nullptr;
     double x = 0, y = 0, largura = 0, altura = 0;
     QString texto;       // a carriage return alone, as CR LF, is a line break
-    // A text's lines as painted: wrapped to the box (a word wider than the
-    // box broken where it reaches the edge), each as wide as the box at most;
-    // in a box that cannot grow only the lines that fit whole, the last one
-    // holding the rest of the text cut at the box's edge.
+    // A text's lines as painted: wrapped to the box at blanks (a word wider
+    // than the box broken where it reaches the edge), each as wide as the box
+    // at most; a figure (money, quantity, percentage, date) is never broken:
+    // one wider than the box makes the text smaller, down to a floor, and
+    // past the floor keeps its line whole. In a box that cannot grow only the
+    // lines that fit whole, the last one holding the rest of the text cut at
+    // the box's edge, before a figure the edge would cut.
     QStringList linhas;
     double alturaLinha = 0; // mm
     QImage imagem;
-    FonteObjeto fonte; // resolved against the template's
+    FonteObjeto fonte; // resolved against the template's, at the size painted
     QColor fundo;      // the object's, or its highlight's when that held
 };
 

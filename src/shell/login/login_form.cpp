@@ -29,6 +29,8 @@ int TTelasCaixaShell::SelecionarCaixa() { return shell::SelecionarCaixa(m_c).toI
 
 void TTelasCaixaShell::EncerrarPrograma() { QApplication::exit(1); }
 
+bool TTelasCaixaShell::Confirmar(const QString& Texto) { return ExibirMensagem(Texto, TTipoAlerta::TANaoSim); }
+
 int TTelasCaixaShell::SelecionarOperador() {
     const auto& g = GanchosTelasCaixa();
     return g.SelecionarOperador ? g.SelecionarOperador() : 0;

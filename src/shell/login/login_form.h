@@ -26,6 +26,7 @@ public:
     void SangriaFechamentoGravada(int codOperadorDeCaixa, bool emBranco) override;
     void ImprimirFechamentoOperador(int codMovimento, bool emBranco) override;
     void EncerrarPrograma() override;
+    bool Confirmar(const QString& Texto) override;
 
 private:
     bd::Conexao& m_c;

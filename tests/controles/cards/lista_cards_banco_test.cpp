@@ -203,3 +203,41 @@ TEST_F(ListaSobreMesas, PinturaNaoGravaNemAndaComORegistroEmEdicao)
     EXPECT_EQ(lista->DadosDe(4, false).Texto, QStringLiteral("Mesa 5"));
     EXPECT_EQ(conn().executar(QStringLiteral("SELECT count(*) FROM mesa WHERE nome = 'Varanda'")).unicoValor().toInt(), 1);
 }
+
+// Marks kept in a field: marking another card while a new row is typed
+// neither posts that row nor moves off it.
+TEST_F(ListaSobreMesas, MarcarOutroCardNaoGravaALinhaNova)
+{
+    consulta->Close();
+    consulta->SetSQL(QStringLiteral("SELECT codmesa, nome, status, nomecliente, fecharmesa FROM mesa ORDER BY codmesa"));
+    consulta->Open();
+    lista->CampoChave = QStringLiteral("codmesa");
+    lista->CampoMarcado = QStringLiteral("fecharmesa");
+    lista->setSelecao(msMultipla);
+    auto gravadas = [&] {
+        return conn().executar(QStringLiteral("SELECT count(*) FROM mesa WHERE fecharmesa")).unicoValor().toInt();
+    };
+    auto varandas = [&] {
+        return conn().executar(QStringLiteral("SELECT count(*) FROM mesa WHERE nome = 'Varanda'")).unicoValor().toInt();
+    };
+    consulta->Append();
+    consulta->FieldByName(QStringLiteral("nome")).SetAsString(QStringLiteral("Varanda"));
+    const int nova = lista->IndiceCorrente();
+    for (const int i : {2, 4}) {
+        lista->Marcar(i, true);
+        EXPECT_EQ(consulta->State(), dados::EstadoConjunto::Insercao) << i;
+        EXPECT_EQ(lista->IndiceCorrente(), nova) << i;
+    }
+    EXPECT_EQ(varandas(), 0);
+    EXPECT_EQ(gravadas(), 0);
+    // the row being typed takes its own mark, still unposted
+    lista->Marcar(nova, true);
+    EXPECT_EQ(consulta->State(), dados::EstadoConjunto::Insercao);
+    EXPECT_TRUE(consulta->FieldByName(QStringLiteral("fecharmesa")).AsBoolean());
+    EXPECT_EQ(varandas(), 0);
+
+    consulta->Cancel();
+    EXPECT_EQ(varandas(), 0);
+    EXPECT_EQ(gravadas(), 0);
+    EXPECT_EQ(consulta->State(), dados::EstadoConjunto::Navegacao);
+}

@@ -336,9 +336,9 @@ protected:
         std::erase(respostas, id);
     }
 
-    // The built-to-order pizza from the search box: the wizard takes the size,
-    // half-and-half with a second flavour, an edge, no note, and launches.
-    void lancarPizza(int tamanho, int sabor, int borda) {
+    // The built-to-order pizza from the search box, by keys: the size, M for
+    // half-and-half, two flavours, an edge, and Enter on the note launches.
+    void lancarPizza(int tamanho, int sabor, int outroSabor, int borda) {
         const int antes = mapa().ListaItens()->Quantidade();
         quandoAparecer<montado::TFWizardMontadoVendaV2>(
             [=, this](montado::TFWizardMontadoVendaV2* f) {
@@ -358,22 +358,21 @@ protected:
                 retratar(f, QStringLiteral("pizza_tamanho"));
                 tecla(Qt::Key_0 + tamanho);
                 tecla(Qt::Key_Return);
+                tecla(Qt::Key_M);
                 QPushButton* meio = botao(QStringLiteral("Meio a meio"));
-                EXPECT_TRUE(meio);
-                if (meio)
-                    QTest::mouseClick(meio, Qt::LeftButton);
+                EXPECT_TRUE(meio && meio->styleSheet().contains(QStringLiteral("#1F3552;color:white")))
+                    << "M turns half-and-half on";
                 tecla(Qt::Key_0 + sabor);
+                tecla(Qt::Key_0 + outroSabor);
                 retratar(f, QStringLiteral("pizza_sabores"));
                 tecla(Qt::Key_Return);
                 tecla(Qt::Key_0 + borda);
                 retratar(f, QStringLiteral("pizza_borda"));
                 tecla(Qt::Key_Return);
-                // The kitchen note, the last step: nothing typed; "Lançar".
+                // The kitchen note, the last step: nothing typed; Enter launches.
                 retratar(f, QStringLiteral("pizza_observacao"));
-                QPushButton* lancar = botao(QString::fromUtf8("Lançar"));
-                EXPECT_TRUE(lancar);
-                if (lancar)
-                    QTest::mouseClick(lancar, Qt::LeftButton);
+                tecla(Qt::Key_Return);
+                (void)botao;
                 if (f->isVisible()) {
                     ADD_FAILURE() << "wizard still open: " << f->TextoAviso().toStdString() << " | "
                                   << mensagens.Textos().join('|').toStdString();
@@ -806,7 +805,7 @@ TEST_F(DiaDoOperador, DoLoginAoFechamentoDoCaixa) {
     lancar(QStringLiteral("23"), 2);
     lancar(QStringLiteral("24"), 2);
     lancar(QStringLiteral("0,452*31"), 2);
-    lancarPizza(2, 4, 1); // large, half quatro queijos, catupiry edge
+    lancarPizza(2, 1, 4, 1); // large, half mussarela and half quatro queijos, catupiry edge
     EXPECT_EQ(
         valor(QStringLiteral(
                   "select sum(valortotal)::numeric(10,2)::text from produtopedido where codpedido "

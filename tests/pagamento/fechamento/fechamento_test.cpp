@@ -2,6 +2,7 @@
 #include "pagamento/conta/fixture.h"
 #include "suporte/cups_teste.h"
 #include "suporte/movimento_semeado.h"
+#include "suporte/papel_teste.h"
 
 #include <QFile>
 #include <QLocale>
@@ -144,6 +145,33 @@ TEST_F(FechamentoTeste, TituloEmBrancoEEmail) {
     EXPECT_TRUE(enviados[0].contains(U("Fechamento :")));
     EXPECT_TRUE(enviados[0].contains(U("TOTAL DISPONIVEL EM DINHEIRO")));
     EXPECT_FALSE(enviados[0].contains(U("OBS:")));
+}
+
+// The header's two dates under one column of colons, and every origin row
+// named: a delivery stored without a type is a delivery.
+TEST_F(FechamentoTeste, CabecalhoAlinhadoEOrigensComNome) {
+    teste::SemearMesDeMovimento(conn(), {.Dias = 3});
+    fechar();
+    QByteArray pdf;
+    fe->Imprimir = [&](relatorio::Relatorio& r) { pdf = r.gerarPdf(); };
+    EXPECT_EQ(fe->ImprimirFechamentoOperador(teste_conta::Movimento, false), TRelatorioFechamento::Padrao);
+    ASSERT_FALSE(pdf.isEmpty());
+    teste::GuardarPapel(pdf, QStringLiteral("frxFechamentoOperador_cabecalho"));
+    const auto ps = teste::PalavrasDoPdf(pdf);
+    auto doisPontos = [&](const QString& rotulo) {
+        const auto it = std::find_if(ps.begin(), ps.end(), [&](const auto& p) { return p.texto == rotulo; });
+        EXPECT_NE(it, ps.end()) << rotulo.toStdString();
+        if (it == ps.end()) return -1.0;
+        for (const auto& p : teste::LinhaDe(ps, *it))
+            if (p.texto.endsWith(u':')) return p.x1;
+        ADD_FAILURE() << rotulo.toStdString() << " without its colon";
+        return -1.0;
+    };
+    EXPECT_NEAR(doisPontos(U("Abertura")), doisPontos(U("Fechamento")), 0.5);
+    const auto d = fe->Carregar(teste_conta::Movimento, false);
+    ASSERT_FALSE(d.Origens.isEmpty());
+    for (const auto& o : d.Origens) EXPECT_FALSE(o.Tipo.trimmed().isEmpty()) << o.Forma.toStdString();
+    EXPECT_EQ(d.Origens.front().Tipo, U("ENTREGA"));
 }
 
 // Which main report a till's layout prints.

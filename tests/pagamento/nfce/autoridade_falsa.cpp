@@ -216,6 +216,37 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
             pagos += qRound64(m.captured(1).toDouble() * 100);
         const qint64 troco = qRound64(entre(msg, "<vTroco", "</vTroco>").toDouble() * 100);
         const qint64 vNF = qRound64(entre(msg, "<vNF", "</vNF>").toDouble() * 100);
+        // ICMSTot must be the sum of the items as written, and vNF made of it
+        const QString texto = QString::fromLatin1(msg);
+        const QString tot = QString::fromLatin1(entre(msg, "<ICMSTot", "</ICMSTot>"));
+        const auto centavos = [](const QString& s, const char* tag) {
+            const QRegularExpression re(QStringLiteral("<%1>(-?[0-9.]+)</%1>").arg(QLatin1String(tag)));
+            qint64 soma = 0;
+            for (const auto& m : re.globalMatch(s))
+                soma += qRound64(m.captured(1).toDouble() * 100);
+            return soma;
+        };
+        qint64 itensProd = 0, itensDesc = 0, itensOutro = 0, itensFrete = 0, itensSeg = 0;
+        for (const auto& m : QRegularExpression(QStringLiteral("<prod>(.*?)</prod>"),
+                                                QRegularExpression::DotMatchesEverythingOption)
+                                 .globalMatch(texto)) {
+            const QString p = m.captured(1);
+            itensProd += centavos(p, "vProd");
+            itensDesc += centavos(p, "vDesc");
+            itensOutro += centavos(p, "vOutro");
+            itensFrete += centavos(p, "vFrete");
+            itensSeg += centavos(p, "vSeg");
+        }
+        int rejeicaoTotais = 0;
+        if (centavos(tot, "vProd") != itensProd)
+            rejeicaoTotais = 564;
+        else if (centavos(tot, "vDesc") != itensDesc || centavos(tot, "vOutro") != itensOutro ||
+                 centavos(tot, "vFrete") != itensFrete || centavos(tot, "vSeg") != itensSeg)
+            rejeicaoTotais = 535;
+        else if (vNF != centavos(tot, "vProd") - centavos(tot, "vDesc") + centavos(tot, "vST") +
+                            centavos(tot, "vFrete") + centavos(tot, "vSeg") + centavos(tot, "vOutro") +
+                            centavos(tot, "vII") + centavos(tot, "vIPI"))
+            rejeicaoTotais = 610;
         int cStat = 100;
         QString motivo = QStringLiteral("Autorizado o uso da NF-e");
         QString nProt;
@@ -251,6 +282,14 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
             r.atrasoMs = atrasoMs;
             break;
         case CenarioAutorizacao::ForaDoAr: break;
+        }
+        if (rejeicaoTotais && (cStat == 100 || cStat == 150)) {
+            e.documentos.remove(chave);
+            cStat = rejeicaoTotais;
+            motivo = rejeicaoTotais == 564 ? QStringLiteral("Rejeicao: Total do Produto / Servico difere do somatorio dos itens")
+                     : rejeicaoTotais == 535 ? QStringLiteral("Rejeicao: Total do Desconto, Outros, Frete ou Seguro difere do somatorio dos itens")
+                                             : QStringLiteral("Rejeicao: Total da NF difere do somatorio dos Valores compoe o valor Total da NF");
+            nProt.clear();
         }
         if (pagos - troco != vNF && (cStat == 100 || cStat == 150)) {
             e.documentos.remove(chave);

@@ -243,3 +243,27 @@ TEST(ConfiguracaoNFe, tempoDeEsperaEmSegundosOuMilissegundos) {
     EXPECT_EQ(nfce::TqvNFe::TempoAguardarMs(""), 0);
     EXPECT_THROW(nfce::TqvNFe::TempoAguardarMs("cinco"), std::runtime_error);
 }
+
+// Two 59,90/kg lines of 0,452 kg kept at four decimals (27,0748 each, the sale
+// 54,1496): the receipt's totals are the sum of its items as written (54,14),
+// which the authority checks, and vNF matches the 54,14 paid.
+TEST_F(Transmissao, totaisDoCupomSaoASomaDosItens) {
+    auto& c = conn();
+    c.executar("UPDATE produtovenda SET quantidade = 0.452, valorunitario = 59.90, valortotal = 27.0748, desconto = 0 "
+               "WHERE codvenda = :v", {{"v", venda}});
+    c.executar("UPDATE venda SET valortotalproduto = 54.1496, valortotalnf = 54.1496, descontoitens = 0 "
+               "WHERE codvenda = :v", {{"v", venda}});
+    c.executar("DELETE FROM pgtomovimentoecf WHERE codvenda = :v AND codformapagamento = 2", {{"v", venda}});
+    c.executar("UPDATE pgtomovimentoecf SET valorpago = 54.14, troco = 0 WHERE codvenda = :v", {{"v", venda}});
+    auto nfe = novoNFe();
+    int v = venda;
+    ASSERT_TRUE(nfe->Transmitir(v, false)) << nfce("xmotivo").toStdString();
+    EXPECT_EQ(nfce("cstat"), "100") << nfce("xmotivo").toStdString();
+    const QByteArray enviado = sefaz->ultimaMensagem("NFeAutorizacao4");
+    EXPECT_EQ(enviado.count("<vProd>27.07</vProd>"), 2);
+    const qsizetype tot = enviado.indexOf("<ICMSTot>");
+    ASSERT_GE(tot, 0);
+    const QByteArray icmsTot = enviado.mid(tot, enviado.indexOf("</ICMSTot>") - tot);
+    EXPECT_TRUE(icmsTot.contains("<vProd>54.14</vProd>")) << icmsTot.toStdString();
+    EXPECT_TRUE(icmsTot.contains("<vNF>54.14</vNF>")) << icmsTot.toStdString();
+}

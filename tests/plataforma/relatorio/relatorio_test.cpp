@@ -3,6 +3,7 @@
 #include "plataforma/relatorio/relatorio.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -441,4 +442,102 @@ TEST(RelatorioNoPapel, BooleanosSaemSimENao) {
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Ana\\s+Sim ligado")))) << t.toStdString();
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Bia\\s+Não desligado")))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("True")));
+}
+
+namespace {
+
+// The one element holding `texto` on a prepared report.
+const ElementoPronto* elemento(const RelatorioPronto& p, const QString& texto) {
+    for (const auto& pg : p.paginas)
+        for (const auto& e : pg.elementos)
+            if (e.texto == texto) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(RelatorioNoPapel, NumeroNaoQuebraEntreLinhasEncolheAteCaberOuFicaInteiro) {
+    struct Caso {
+        const char* texto;
+        double largura;
+        bool negrito, quebra, encolhe;
+    };
+    // 8 pt DejaVu Sans: a digit is about 1,8 mm, a separator 0,9 mm
+    const Caso casos[] = {
+        {"0,452", 7, false, true, true},               // a weight in a quantity column
+        {"100,00", 9, false, true, true},              // a share in a narrow box
+        {"148.960,00", 14, false, true, true},         // a month's sales
+        {"1.234,56", 10, true, true, true},            // a bold total
+        {"01/03/2026 14:30", 20, false, true, true},   // a date with its time
+        {"R$ 12.345,67", 16, false, true, true},       // money with its sign
+        {"Fechamento : 04/03/2026 10:00", 34, false, false, true}, // a one-line box
+        {"1.234.567,89", 12, true, true, false},       // past the floor: whole on its line
+        {"12,50", 20, false, true, false},             // fits: untouched
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Relatorio r = Relatorio::deJson(QStringLiteral(R"({"papel":{"largura":80,"margens":[2,2,2,2]},"bandas":[
+            {"tipo":"faixa","altura":4,"objetos":[{"x":20,"largura":%1,"texto":"[v]","quebra":%2,
+               "alinhamento":"direita","fonte":{"negrito":%3}}]},
+            {"tipo":"faixa","altura":4,"objetos":[{"texto":"FIM"}]}]})")
+                                            .arg(c.largura)
+                                            .arg(c.quebra ? "true" : "false", c.negrito ? "true" : "false")
+                                            .toUtf8());
+        r.definirVariavel("v", QString::fromUtf8(c.texto));
+        QImage m = medidor300();
+        const RelatorioPronto p = r.preparar(m);
+        const ElementoPronto* e = elemento(p, QString::fromUtf8(c.texto));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->linhas, QStringList{QString::fromUtf8(c.texto)});
+        if (c.encolhe) {
+            EXPECT_LT(e->fonte.tamanho, 8);
+            EXPECT_GE(e->fonte.tamanho, 8 * 0.7 - 0.01);
+            // as large as fits: a quarter point more would not
+            QFont maior(e->fonte.familia);
+            maior.setBold(c.negrito);
+            maior.setPointSizeF(e->fonte.tamanho + 0.25);
+            EXPECT_GT(QFontMetricsF(maior, &m).horizontalAdvance(QString::fromUtf8(c.texto)), c.largura * 11811 / 1000.0);
+        } else {
+            EXPECT_GE(e->fonte.tamanho, 8 * 0.7 - 0.01);
+        }
+        const QString t = textoDoPdf(r.gerarPdf());
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.texto))) << t.toStdString();
+    }
+}
+
+TEST(RelatorioNoPapel, PalavrasAindaQuebramNosBrancosSemEncolherEONumeroVaiInteiroParaALinhaSeguinte) {
+    Relatorio r = Relatorio::deJson(R"({"papel":{"largura":80,"margens":[2,2,2,2]},"bandas":[
+        {"tipo":"faixa","altura":4,"objetos":[{"largura":24,"texto":"[nome]"}]},
+        {"tipo":"faixa","altura":4,"objetos":[{"largura":24,"texto":"[total]"}]},
+        {"tipo":"faixa","altura":4,"objetos":[{"largura":24,"altura":4,"esticar":false,"texto":"[fixo]"}]},
+        {"tipo":"faixa","altura":4,"objetos":[{"largura":24,"quebra":false,"texto":"[linha]"}]}]})");
+    r.definirVariavel("nome", "Maria Aparecida dos Santos");
+    r.definirVariavel("total", "Total do pedido: 1.234.567,89");
+    r.definirVariavel("fixo", "Pago 1.234.567,89");
+    r.definirVariavel("linha", "Maria Aparecida dos Santos 2");
+    QImage m = medidor300();
+    const RelatorioPronto p = r.preparar(m);
+    const ElementoPronto* nome = elemento(p, QStringLiteral("Maria Aparecida dos Santos"));
+    ASSERT_TRUE(nome);
+    EXPECT_EQ(nome->fonte.tamanho, 8);
+    EXPECT_GT(nome->linhas.size(), 1);
+    EXPECT_EQ(nome->linhas.join(u' '), nome->texto) << "broken at its blanks only";
+    // the figure fits its box alone: the text wraps before it, nothing shrinks
+    const ElementoPronto* total = elemento(p, QStringLiteral("Total do pedido: 1.234.567,89"));
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->fonte.tamanho, 8);
+    EXPECT_EQ(total->linhas.last(), QStringLiteral("1.234.567,89"));
+    // a fixed row that cannot hold the figure beside its label cuts before it,
+    // never inside it
+    const ElementoPronto* fixo = elemento(p, QStringLiteral("Pago 1.234.567,89"));
+    ASSERT_TRUE(fixo);
+    EXPECT_EQ(fixo->linhas, QStringList{"Pago"});
+    // a one-line box whose edge falls in the words keeps its size: the
+    // figure past the edge is left out whole
+    const ElementoPronto* linha = elemento(p, QStringLiteral("Maria Aparecida dos Santos 2"));
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->fonte.tamanho, 8);
+    ASSERT_EQ(linha->linhas.size(), 1);
+    EXPECT_TRUE(linha->linhas[0].startsWith(QStringLiteral("Maria Aparecida"))) << linha->linhas[0].toStdString();
+    EXPECT_FALSE(linha->linhas[0].endsWith(u'2'));
 }

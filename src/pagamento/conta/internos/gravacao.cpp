@@ -14,6 +14,26 @@ void TravarConta(bd::Conexao& c, bool Entrega, int Codigo) {
     c.executar(QStringLiteral("select 1 from pedido where codpedido = :c for update"), p);
 }
 
+bool ContaTemPagamentos(bd::Conexao& c, bool Entrega, int Codigo) {
+    return c.executar(Entrega ? QStringLiteral("select 1 from pagamentoparcial where codentrega = :c "
+                                               "and not coalesce(cancelado, false) limit 1")
+                              : QStringLiteral("select 1 from pagamentoparcial where codpedido = :c "
+                                               "and not coalesce(cancelado, false) limit 1"),
+                      {{QStringLiteral("c"), Codigo}})
+               .linhas() > 0;
+}
+
+TResultadoAjuste AjustarContaSemPagamentos(bd::Conexao& c, bool Entrega, int Codigo,
+                                           const std::function<bool()>& AplicarSobTrava) {
+    TravaConta trava(c, Entrega, Codigo);
+    if (ContaTemPagamentos(c, Entrega, Codigo))
+        return TResultadoAjuste::ComPagamentos;
+    if (AplicarSobTrava && !AplicarSobTrava())
+        return TResultadoAjuste::Recusado;
+    trava.confirmar();
+    return TResultadoAjuste::Gravado;
+}
+
 void GravarAjuste(bd::Conexao& c, bool Entrega, int Codigo, bool Acrescimo, Currency Valor, const QString& Motivo) {
     const bd::Parametros p{{QStringLiteral("v"), QVariant::fromValue(Valor)},
                            {QStringLiteral("m"), Motivo},

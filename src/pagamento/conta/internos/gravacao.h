@@ -7,6 +7,7 @@
 #include "plataforma/nucleo/currency.h"
 
 #include <QString>
+#include <functional>
 
 namespace mesalto::pagamento::internos {
 
@@ -23,6 +24,17 @@ public:
 private:
     bd::Transacao m_t;
 };
+// Every change of an account's figures (discount, surcharge, typed total, fee,
+// commission) goes through here: the account is locked, a payment recorded
+// meanwhile by another terminal refuses the change (ComPagamentos), then
+// AplicarSobTrava validates on the rows as they stand and writes; false from
+// it (Recusado) rolls back.
+enum class TResultadoAjuste { Gravado, ComPagamentos, Recusado };
+TResultadoAjuste AjustarContaSemPagamentos(bd::Conexao& c, bool Entrega, int Codigo,
+                                           const std::function<bool()>& AplicarSobTrava);
+// A payment not cancelled exists on the account.
+bool ContaTemPagamentos(bd::Conexao& c, bool Entrega, int Codigo);
+
 // The discount or the surcharge with its reason; total = products + fee +
 // surcharge − discount.
 void GravarAjuste(bd::Conexao& c, bool Entrega, int Codigo, bool Acrescimo, Currency Valor, const QString& Motivo);

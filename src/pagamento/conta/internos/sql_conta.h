@@ -1,6 +1,8 @@
 #pragma once
 // Statements the V2 and the classic payment data modules share.
 
+#include "domain/venda/saldo_conta.h"
+
 namespace mesalto::pagamento::internos {
 
 inline const char* const SqlTabPedido =
@@ -20,19 +22,9 @@ inline const char* const SqlCliente =
     "(select sum(r.valor) from contasareceber r where r.codcliente = c.codcliente "
     "and r.valorrecebido = 0.00), 0), 0) as disponivel from cliente c where c.codcliente = :codcliente";
 
-// Received, remaining and change over valorpago alone; no row without payments.
-inline const char* const SqlRodape = R"(
-select sum(p.valorpago) as totalrecebido,
-       greatest(a.total - coalesce(sum(p.valorpago), 0), 0) as restante,
-       greatest(coalesce(sum(p.valorpago), 0) - a.total, 0) as troco
-  from (select codpedido as codigo, coalesce(valortotalnf, 0) as total, false as entrega from pedido
-         where codpedido = :codigo and cast(:tipo as text) = 'pedido'
-        union all
-        select codentrega, coalesce(taxatotalgeral, 0), true from entrega
-         where codentrega = :codigo and cast(:tipo as text) = 'entrega') a
-  join pagamentoparcial p on (case when a.entrega then p.codentrega else p.codpedido end) = a.codigo
- where coalesce(p.cancelado, false) = false
- group by a.total)";
+// The footer: received, change given, remaining and change, by the account's
+// balance rule (domain/venda/saldo_conta.h).
+inline const char* const SqlRodape = domain::venda::SqlSaldoConta;
 
 inline const char* const SqlVerificaVinculo =
     "select codpagamentoparcial, cancelado, codformapagamento from pagamentoparcial "

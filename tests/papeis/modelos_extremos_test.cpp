@@ -1,0 +1,310 @@
+// Every template the programs ship, filled with the largest ordinary figures
+// (six-digit sales in a month, 100 % shares, weights with three decimals),
+// long names and dates, every band and object shown: no figure may break
+// across lines or run past its box, and the PDF read back must hold each one
+// whole. Each paper is kept under snapshots/papeis/ to be looked at.
+#include "plataforma/dados/conjunto.h"
+#include "plataforma/relatorio/relatorio.h"
+#include "suporte/papel_teste.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QRegularExpression>
+#include <array>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+
+using namespace mesalto;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+QStringList Modelos() {
+    QStringList r;
+    QDirIterator it(QStringLiteral(MESALTO_FONTES), {QStringLiteral("*.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString c = it.next();
+        if (QFileInfo(c).dir().dirName() == u"Report") r << c;
+    }
+    r.sort();
+    return r;
+}
+
+// The names an expression reads: "Conjunto.campo" or a bare name.
+void NomesDe(const QString& texto, std::vector<QString>& nomes) {
+    static const QRegularExpression colchetes(QStringLiteral(R"(\[([^\]]*)\])"));
+    static const QRegularExpression aspas(QStringLiteral("'[^']*'"));
+    static const QRegularExpression nome(
+        QStringLiteral(R"((?<![\w.])([A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?)(?!\w)(?!\s*\())"));
+    static const std::set<QString> reservadas{"and", "or", "not", "div", "mod", "true", "false", "null",
+                                              "linha", "pagina", "totalpaginas"};
+    auto ler = [&](const QString& expr) {
+        const QString limpa = QString(expr).remove(aspas);
+        for (auto m = nome.globalMatch(limpa); m.hasNext();) {
+            const QString n = m.next().captured(1);
+            if (!reservadas.count(n.toLower())) nomes.push_back(n);
+        }
+    };
+    for (auto m = colchetes.globalMatch(texto); m.hasNext();) ler(m.next().captured(1));
+}
+
+// The largest ordinary values, by what a field's name says it holds.
+enum class Tipo { Texto, Hora, Dinheiro, Quantidade, Percentual, DataHora, Codigo, Telefone, Documento };
+
+Tipo TipoDe(QString n) {
+    n = n.toLower();
+    auto tem = [&](std::initializer_list<const char*> ps) {
+        for (const char* p : ps)
+            if (n.contains(QLatin1String(p))) return true;
+        return false;
+    };
+    if (n == u"hora") return Tipo::Hora; // "hh:nn" text
+    if (tem({"telefone", "celular", "fone"})) return Tipo::Telefone;
+    if (tem({"cnpj", "cpf", "cep"})) return Tipo::Documento;
+    if (tem({"data", "hora"}) || n.startsWith(u"dt") || n.startsWith(u"dh")) return Tipo::DataHora;
+    if (tem({"porc", "perc", "acumulado", "margem"})) return Tipo::Percentual;
+    if (tem({"qtd", "quant", "peso", "qtde"})) return Tipo::Quantidade;
+    if (tem({"valor", "total", "preco", "unit", "troco", "desconto", "acresc", "frete", "saldo", "dispon", "pago",
+             "taxa", "comiss", "liquido", "bruto", "soma", "custo", "lucro", "diferen", "informado", "restante",
+             "entrada", "saida", "limite", "credito", "debito", "receita", "media", "ticket", "despesa", "servico",
+             "cashback", "vlr", "vl_"}))
+        return Tipo::Dinheiro;
+    if (tem({"cod", "numero", "sequencia", "pessoas", "mesa", "pedido", "entrega", "ecf", "senha", "ficha"}) ||
+        n == u"id" || n == u"nf" || n.startsWith(u"num"))
+        return Tipo::Codigo;
+    return Tipo::Texto;
+}
+
+QVariant Valor(Tipo t, int linha) {
+    switch (t) {
+    case Tipo::Dinheiro: return QVariant(std::array{148960.0, 99999.99, 1234.56}[size_t(linha % 3)]);
+    case Tipo::Quantidade: return QVariant(std::array{0.452, 12.345, 1250.0}[size_t(linha % 3)]);
+    case Tipo::Percentual: return QVariant(std::array{100.0, 99.999, 0.452}[size_t(linha % 3)]);
+    case Tipo::DataHora: return QDateTime(QDate(2026, 12, 31), QTime(23, 59));
+    case Tipo::Codigo: return QVariant(123456 + linha);
+    case Tipo::Telefone: return QStringLiteral("(11) 98765-4321");
+    case Tipo::Documento: return QStringLiteral("12.345.678/0001-90");
+    case Tipo::Hora: return QStringLiteral("23:59");
+    case Tipo::Texto: break;
+    }
+    return QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA %1").arg(linha + 1);
+}
+
+dados::TipoCampo TipoCampoDe(Tipo t) {
+    switch (t) {
+    case Tipo::Dinheiro:
+    case Tipo::Quantidade:
+    case Tipo::Percentual: return dados::TipoCampo::Flutuante;
+    case Tipo::DataHora: return dados::TipoCampo::DataHora;
+    case Tipo::Codigo: return dados::TipoCampo::Inteiro32;
+    default: return dados::TipoCampo::Memo;
+    }
+}
+
+// A template with made-up datasets for every name its texts read.
+struct Papel {
+    relatorio::Relatorio r;
+    std::map<QString, std::set<QString>> campos; // dataset (lower case) -> fields
+    std::map<QString, QString> nomeConjunto;     // lower case -> as written
+    std::set<QString> variaveis;
+    double tamanhoPadrao = 8;
+    std::vector<std::unique_ptr<dados::ConjuntoDados>> conjuntos;
+
+    void ler(const json& banda, const QString& conjunto) {
+        QString atual = conjunto;
+        if (auto c = banda.find("conjunto"); c != banda.end()) {
+            atual = QString::fromStdString(c->get<std::string>());
+            nomeConjunto[atual.toLower()] = atual;
+            campos[atual.toLower()];
+        }
+        auto usar = [&](const QString& texto, const QString& ds) {
+            std::vector<QString> nomes;
+            NomesDe(texto, nomes);
+            for (const QString& n : nomes) {
+                const int ponto = int(n.indexOf(u'.'));
+                if (ponto > 0) {
+                    nomeConjunto.emplace(n.left(ponto).toLower(), n.left(ponto));
+                    campos[n.left(ponto).toLower()].insert(n.mid(ponto + 1).toLower());
+                } else if (!ds.isEmpty()) {
+                    campos[ds.toLower()].insert(n.toLower());
+                } else {
+                    variaveis.insert(n);
+                }
+            }
+        };
+        for (const char* chave : {"campoMestre", "campoDetalhe"})
+            if (auto c = banda.find(chave); c != banda.end())
+                campos[(QLatin1String(chave) == QLatin1String("campoMestre") ? conjunto : atual).toLower()].insert(
+                    QString::fromStdString(c->get<std::string>()).toLower());
+        if (auto os = banda.find("objetos"); os != banda.end())
+            for (const auto& o : *os) {
+                for (const char* chave : {"texto", "campo"})
+                    if (auto t = o.find(chave); t != o.end() && t->is_string()) {
+                        const QString s = QString::fromStdString(t->get<std::string>());
+                        usar(QLatin1String(chave) == QLatin1String("campo") ? QLatin1Char('[') + s + QLatin1Char(']') : s, atual);
+                    }
+                if (auto d = o.find("destaque"); d != o.end() && d->contains("condicao"))
+                    usar(QLatin1Char('[') + QString::fromStdString((*d)["condicao"].get<std::string>()) + QLatin1Char(']'), atual);
+            }
+        for (const char* chave : {"cabecalho", "rodape"})
+            if (auto b = banda.find(chave); b != banda.end()) ler(*b, atual);
+        if (auto gs = banda.find("grupos"); gs != banda.end())
+            for (const auto& g : *gs) {
+                usar(QLatin1Char('[') + QString::fromStdString(g.value("condicao", std::string())) + QLatin1Char(']'), atual);
+                for (const char* chave : {"cabecalho", "rodape"})
+                    if (auto b = g.find(chave); b != g.end()) ler(*b, atual);
+            }
+        if (auto ds = banda.find("detalhes"); ds != banda.end())
+            for (const auto& d : *ds) ler(d, atual);
+    }
+
+    explicit Papel(const QString& caminho) {
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        const QByteArray bytes = f.readAll();
+        r = relatorio::Relatorio::deJson(bytes, caminho);
+        const json j = json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        if (auto fj = j.find("fonte"); fj != j.end()) tamanhoPadrao = fj->value("tamanho", 8.0);
+        if (auto bs = j.find("bandas"); bs != j.end())
+            for (const auto& b : *bs) ler(b, {});
+        // the key fields that tie a detail to its master hold the same value
+        for (auto& [ds, nomes] : campos) {
+            auto c = std::make_unique<dados::ConjuntoDados>();
+            for (const QString& n : nomes) {
+                const Tipo t = TipoDe(n);
+                c->AdicionarCampo(n, TipoCampoDe(t));
+            }
+            c->Open();
+            for (int l = 0; l < 3; ++l) {
+                QVariantList vs;
+                for (const QString& n : nomes) vs << Valor(TipoDe(n), l);
+                c->AppendRecord(vs);
+            }
+            r.registrarConjunto(nomeConjunto.count(ds) ? nomeConjunto[ds] : ds, c.get());
+            conjuntos.push_back(std::move(c));
+        }
+        for (const QString& v : variaveis) r.definirVariavel(v, Valor(TipoDe(v), 0));
+        // what the programs switch on and off, all on
+        if (auto bs = j.find("bandas"); bs != j.end()) mostrar(*bs);
+    }
+
+    void mostrar(const json& bandas) {
+        for (const auto& b : bandas) {
+            if (auto n = b.find("nome"); n != b.end())
+                if (auto* banda = r.acharBanda(QString::fromStdString(n->get<std::string>()))) banda->visivel = true;
+            if (auto os = b.find("objetos"); os != b.end())
+                for (const auto& o : *os)
+                    if (auto n = o.find("nome"); n != o.end())
+                        if (auto* ob = r.acharObjeto(QString::fromStdString(n->get<std::string>()))) ob->visivel = true;
+            for (const char* chave : {"cabecalho", "rodape"})
+                if (auto c = b.find(chave); c != b.end()) mostrar(json::array({*c}));
+            if (auto gs = b.find("grupos"); gs != b.end())
+                for (const auto& g : *gs)
+                    for (const char* chave : {"cabecalho", "rodape"})
+                        if (auto c = g.find(chave); c != g.end()) mostrar(json::array({*c}));
+            if (auto ds = b.find("detalhes"); ds != b.end()) mostrar(*ds);
+        }
+    }
+};
+
+// The figures of a text: money, quantities, shares, dates, times, numbers
+// with their separators.
+QStringList FigurasDe(const QString& t) {
+    static const QRegularExpression figura(
+        QStringLiteral(R"((?<!\S)[(\-+]?(?:R\$)?[-+]?\d[\d.,:/\-]*%?\)?(?!\S))"));
+    QStringList r;
+    for (auto m = figura.globalMatch(t); m.hasNext();) {
+        QString f = m.next().captured(0);
+        while (f.endsWith(u'.') || f.endsWith(u',') || f.endsWith(u':')) f.chop(1);
+        if (f.size() >= 3) r << f;
+    }
+    return r;
+}
+
+// The PDF's text as pdftotext -layout reads it.
+QString TextoDoPdf(const QByteArray& pdf) {
+    QTemporaryFile f;
+    if (!f.open()) return {};
+    f.write(pdf);
+    f.flush();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(PapeisComDadosExtremos, NenhumNumeroQuebraNemPassaDaCaixaEOPdfTrazCadaUmInteiro) {
+    const QStringList modelos = Modelos();
+    ASSERT_GE(modelos.size(), 40) << "every shipped template";
+    QImage medidor(10, 10, QImage::Format_RGB32);
+    medidor.setDotsPerMeterX(11811);
+    medidor.setDotsPerMeterY(11811);
+    const double pxmm = 11811 / 1000.0;
+    for (const QString& caminho : modelos) {
+        const QString nome = QFileInfo(caminho).completeBaseName();
+        SCOPED_TRACE(nome.toStdString());
+        Papel papel(caminho);
+        relatorio::RelatorioPronto pronto;
+        try {
+            pronto = papel.r.preparar(medidor);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        QStringList figuras;
+        for (const auto& pg : pronto.paginas)
+            for (const auto& e : pg.elementos) {
+                if (e.objeto->tipo != relatorio::TipoObjeto::Texto) continue;
+                QFont f(e.fonte.familia);
+                f.setPointSizeF(e.fonte.tamanho);
+                f.setBold(e.fonte.negrito);
+                f.setItalic(e.fonte.italico);
+                const QFontMetricsF fm(f, &medidor);
+                // the templates give a weight and a whole share their room: they print at full size
+                const double propria = e.objeto->fonte.tamanho > 0 ? e.objeto->fonte.tamanho : papel.tamanhoPadrao;
+                for (const char* folgado : {"0,452", "100,000", "100,00"})
+                    if (FigurasDe(e.texto).contains(QLatin1String(folgado)))
+                        EXPECT_GE(e.fonte.tamanho, propria - 0.01)
+                            << "\"" << folgado << "\" shrunk to " << e.fonte.tamanho << " pt in a box of " << e.largura << " mm";
+                for (const QString& fig : FigurasDe(e.texto)) {
+                    figuras << fig;
+                    const auto linha = std::find_if(e.linhas.begin(), e.linhas.end(),
+                                                    [&](const QString& l) { return FigurasDe(l).contains(fig); });
+                    if (linha == e.linhas.end()) {
+                        // a box that cannot grow may leave a figure out, never show part of one
+                        for (const QString& l : e.linhas)
+                            for (const QString& parte : FigurasDe(l))
+                                EXPECT_FALSE(fig.startsWith(parte) && parte != fig)
+                                    << "\"" << fig.toStdString() << "\" cut to \"" << parte.toStdString() << "\" in \""
+                                    << e.texto.toStdString() << "\"";
+                        EXPECT_TRUE(!e.objeto->esticar) << "\"" << fig.toStdString() << "\" broken across lines: "
+                                                        << e.linhas.join(QStringLiteral(" | ")).toStdString();
+                        continue;
+                    }
+                    EXPECT_LE(fm.horizontalAdvance(*linha), e.largura * pxmm + 1)
+                        << "\"" << fig.toStdString() << "\" past its box of " << e.largura << " mm: \""
+                        << linha->toStdString() << "\"";
+                }
+            }
+        const QByteArray pdf = papel.r.gerarPdf();
+        teste::GuardarPapel(pdf, nome + QStringLiteral("_extremos"));
+        const QString texto = TextoDoPdf(pdf);
+        QString corrido = texto;
+        corrido.replace(QChar::Nbsp, u' ');
+        for (const QString& fig : figuras)
+            EXPECT_TRUE(corrido.contains(fig)) << "\"" << fig.toStdString() << "\" not whole on the paper:\n"
+                                               << texto.toStdString();
+    }
+}
