@@ -11,6 +11,9 @@
 #include "controles/foundation/vazio.h"
 #include "controles/grid/icone_solto.h"
 #include "controles/grid/progresso.h"
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 #include "controles/grid/rotulo.h"
 
 #include <QEvent>
@@ -162,7 +165,13 @@ void TCardKpiBI::ajustarAlturas() {
         return std::max({fm.lineSpacing(), MedirTextoQuebrado(f, t, w, linhas).Altura,
                          fm.boundingRect(QRect(0, 0, w, 10000), Qt::TextWordWrap, t).height()});
     };
-    const int rotulo = altura(Rotulo->FontePrincipal(), Rotulo->TextoEfetivo(), largura, 2);
+    // A caption with an accent above and a cedilla below ("PROMOÇÕES") inks
+    // past the font's line: room for what passes it keeps both whole.
+    const QFontMetricsF fr(Rotulo->FontePrincipal());
+    const QRectF tinta = fr.tightBoundingRect(Rotulo->TextoEfetivo());
+    const int alem = int(std::ceil(std::max(0.0, -(fr.ascent() + tinta.top())))) +
+                     int(std::ceil(std::max(0.0, tinta.bottom() - fr.descent())));
+    const int rotulo = altura(Rotulo->FontePrincipal(), Rotulo->TextoEfetivo(), largura, 2) + alem;
     if (Rotulo->height() != rotulo || Rotulo->minimumHeight() != rotulo)
         Rotulo->setFixedHeight(rotulo);
     // beside the badge, on at least two lines

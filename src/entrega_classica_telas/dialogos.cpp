@@ -29,6 +29,9 @@ QLabel* cabecalho(const QString& t, QWidget* pai) {
     f.setPixelSize(15);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: #1F3A66;"));
+    // A capital's accent ("Ã", "É") reaches past the ascent: a pixel above
+    // and below keeps it inside a label laid out at its height.
+    l->setContentsMargins(0, 1, 0, 1);
     return l;
 }
 

@@ -227,6 +227,13 @@ void TFSelecionarMotivoCancelamento::Carregar(const QStringList& AMotivos) {
     FCodigos = m.Codigos;
     m_lista->clear();
     m_lista->addItems(m.Descricoes);
+    // A pixel above and below the line: a capital's accent ("Í") reaches
+    // past the ascent and would be cut at the row's edge.
+    const int alto = m_lista->fontMetrics().height() + 2;
+    for (int i = 0; i < m_lista->count(); ++i) {
+        QListWidgetItem* it = m_lista->item(i);
+        it->setSizeHint(QSize(m_lista->fontMetrics().horizontalAdvance(it->text()) + 12, alto));
+    }
     if (m_lista->count())
         m_lista->setCurrentRow(0);
 }

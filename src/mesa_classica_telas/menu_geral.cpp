@@ -191,13 +191,20 @@ TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasC
     const QStringList rot1 = {QStringLiteral("CÓDIGO"), QStringLiteral("DESCRIÇÃO"), QString(), QStringLiteral("QTD"),
                               QStringLiteral("R$ UNT."), QStringLiteral("R$ TOTAL")};
     QList<QWidget*> lin1 = {m_codigo, m_produto, m_btnBuscar, m_qtd, m_unit, m_total};
+    // A capital's accent ("Ó", "Ç") reaches past the ascent: a pixel above
+    // and below keeps it inside a label laid out at its height.
+    const auto rotulo = [this](const QString& t) {
+        auto* l = new QLabel(t, m_paginas);
+        l->setContentsMargins(0, 1, 0, 1);
+        return l;
+    };
     for (int i = 0; i < lin1.size(); ++i) {
-        g->addWidget(new QLabel(rot1[i], m_paginas), 0, i);
+        g->addWidget(rotulo(rot1[i]), 0, i);
         g->addWidget(lin1[i], 1, i);
     }
-    g->addWidget(new QLabel(QStringLiteral("CÓDIGO"), m_paginas), 2, 0);
-    g->addWidget(new QLabel(QStringLiteral("NOME GARCOM"), m_paginas), 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("OBSERVAÇÃO"), m_paginas), 2, 3);
+    g->addWidget(rotulo(QStringLiteral("CÓDIGO")), 2, 0);
+    g->addWidget(rotulo(QStringLiteral("NOME GARCOM")), 2, 1);
+    g->addWidget(rotulo(QStringLiteral("OBSERVAÇÃO")), 2, 3);
     g->addWidget(m_codGarcom, 3, 0);
     g->addWidget(m_garcom, 3, 1, 1, 2);
     g->addWidget(m_obs, 3, 3, 1, 3);

@@ -32,9 +32,11 @@ namespace {
 // Antialiased edges, rounding of fractional boxes and the overhang of a
 // glyph past its advance (a "T" drawn in a rectangle its exact width).
 constexpr double kFolga = 2.0;
-// Up and down the same margin holds: an accent's top ("É", "Ã") counts as
-// ink, and one cut by more than that is reported like any other cut.
-constexpr double kFolgaVertical = kFolga;
+// Above, only the rounding of a fractional box: an accent's top ("É", "Ã")
+// is ink, and half a pixel of it cut is already seen. Below, the same margin
+// as sideways (a comma's or a cedilla's tail antialiased at a cell's edge).
+constexpr double kFolgaTopo = 0.5;
+constexpr double kFolgaBase = kFolga;
 
 class MotorDeTextos : public QPaintEngine {
 public:
@@ -134,7 +136,7 @@ private:
 
 bool DentroDe(const QRectF& caixa, const QRectF& limite) {
     return caixa.left() >= limite.left() - kFolga && caixa.right() <= limite.right() + kFolga &&
-           caixa.top() >= limite.top() - kFolgaVertical && caixa.bottom() <= limite.bottom() + kFolgaVertical;
+           caixa.top() >= limite.top() - kFolgaTopo && caixa.bottom() <= limite.bottom() + kFolgaBase;
 }
 
 bool RolaEm(const QWidget* autor, const RegrasDoRetrato& regras) {

@@ -1,6 +1,7 @@
 #include "controles/foundation/texto.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
@@ -81,6 +82,19 @@ void pintarParagrafo(QPainter& p, const Paragrafo& par, const QRect& r, double x
     else if (vertical == vaMeio)
         y = r.top() + std::trunc((r.height() - par.altura()) / 2.0);
     y = std::nearbyint(y + par.ascendente) - par.ascendente;
+    // A capital's accent ("Á", "É") reaches past the ascent: in a box about
+    // the text's height its top would fall outside the clip. Moved down
+    // while the ink below still fits.
+    if (par.layout) {
+        const QFontMetricsF fm(p.font());
+        const QRectF tinta = fm.tightBoundingRect(par.layout->text());
+        const double cima = y + par.ascendente + tinta.top();
+        const double baixo = y + par.altura() - (par.alturaLinha - par.ascendente) + tinta.bottom();
+        if (!tinta.isEmpty() && cima < r.top()) {
+            const double dy = std::min(std::ceil(r.top() - cima), std::floor(r.bottom() + 1 - baixo));
+            if (dy > 0) y += dy;
+        }
+    }
     if (p.brush().style() == Qt::SolidPattern) {
         double topo = y;
         for (const auto& l : par.linhas) {
@@ -296,7 +310,9 @@ void DesenharTextoCentrado(QPainter& p, const QString& texto, const QRect& r, qu
     QRect q = r;
     const int alturaAg = QFontMetrics(p.font()).height();
     q.setTop(r.top() + (r.height() - alturaAg) / 2);
-    q.setHeight(r.bottom() - q.top() + 1);
+    // At least the font's line: shorter, drawText clips to the box and cuts
+    // the accent of a capital ("É") that reaches past the ascent.
+    q.setHeight(std::max(r.bottom() - q.top() + 1, int(std::ceil(QFontMetricsF(p.font()).height())) + 1));
     DesenharTexto(p, texto, q, flags);
 }
 

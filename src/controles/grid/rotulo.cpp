@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace mesalto::controles {
 
@@ -447,6 +448,42 @@ quint32 TRotuloC::FlagsDeTexto() const
     return f;
 }
 
+// ---- painting ------------------------------------------------------------
+
+namespace {
+
+// A line laid out in a box about its font's line: a capital's accent ("Ã",
+// "É") reaches to the font's ascent or past it, and centred in such a box
+// its top falls outside (drawText clips to a box shorter than the line). Where the ink fits the box,
+// the line moves into it; the box returned is the line's, aligned at the top.
+struct LinhaNaCaixa {
+    QRect caixa;
+    Qt::Alignment vertical;
+};
+
+LinhaNaCaixa CaixaQueGuardaTinta(const QFont& f, const QString& s, const QRect& r, Qt::Alignment av)
+{
+    const LinhaNaCaixa igual{r, av};
+    if (s.trimmed().isEmpty()) return igual;
+    const QFontMetricsF fm(f);
+    const QRectF tinta = fm.tightBoundingRect(s);
+    const qreal alto = fm.height();
+    qreal topo = r.top();
+    if (av & Qt::AlignVCenter) topo += (r.height() - alto) / 2;
+    else if (av & Qt::AlignBottom) topo += r.height() - alto;
+    const qreal base = topo + fm.ascent();
+    if (base + tinta.top() >= r.top() && base + tinta.bottom() <= r.bottom() + 1)
+        return igual;
+    const int menor = int(std::ceil(r.top() - fm.ascent() - tinta.top()));
+    const int maior = int(std::floor(r.bottom() + 1 - fm.ascent() - tinta.bottom()));
+    if (menor > maior) return igual; // taller than the box: no place keeps it whole
+    const int novo = std::clamp(int(std::lround(topo)), menor, maior);
+    const int h = std::max(r.bottom() + 1 - novo, int(std::ceil(alto)));
+    return {QRect(r.left(), novo, r.width(), h), Qt::AlignTop};
+}
+
+} // namespace
+
 void TRotuloC::PintarCard(QPainter& p)
 {
     const QString t = TextoEfetivo();
@@ -485,18 +522,23 @@ void TRotuloC::PintarCard(QPainter& p)
         else if (FAlinhamento == Qt::AlignHCenter) x0 = r.left() + std::max(0, (r.width() - w - wd) / 2);
         if (!cabe.isEmpty()) {
             p.setFont(espacada);
-            p.drawText(QRect(x0, r.top(), w, r.height()), int(av | Qt::AlignLeft | Qt::TextSingleLine), cabe);
+            const LinhaNaCaixa l = CaixaQueGuardaTinta(espacada, cabe, QRect(x0, r.top(), w, r.height()), av);
+            p.drawText(l.caixa, int(l.vertical | Qt::AlignLeft | Qt::TextSingleLine), cabe);
         }
         const int gap = t.isEmpty() ? 0 : wd - LarguraDetalhe(false);
         p.setFont(FonteDoDetalhe());
         p.setPen(ParaQColor(CorDoDetalhe()));
-        p.drawText(QRect(x0 + w + gap, r.top(), std::max(0, r.right() + 1 - (x0 + w + gap)), r.height()),
-                   int(av | Qt::AlignLeft | Qt::TextSingleLine), d);
+        const LinhaNaCaixa l = CaixaQueGuardaTinta(
+            FonteDoDetalhe(), d, QRect(x0 + w + gap, r.top(), std::max(0, r.right() + 1 - (x0 + w + gap)), r.height()),
+            av);
+        p.drawText(l.caixa, int(l.vertical | Qt::AlignLeft | Qt::TextSingleLine), d);
         return;
     }
 
     if (FEspacoLetras <= 0) {
-        DesenharTexto(p, t, r, FlagsDeTexto());
+        const LinhaNaCaixa l = CaixaQueGuardaTinta(fonte, t, r, av);
+        const quint32 flags = FlagsDeTexto() & ~quint32(DT_VCENTER | DT_BOTTOM);
+        DesenharTexto(p, t, l.caixa, l.vertical == av ? FlagsDeTexto() : flags);
         return;
     }
     const QString s = FElidir ? TextoQueCabeCom(largura, t, r.width()) : t;
@@ -505,7 +547,8 @@ void TRotuloC::PintarCard(QPainter& p)
     if (FAlinhamento == Qt::AlignRight) caixa.setLeft(std::max(r.left(), r.right() + 1 - w));
     else if (FAlinhamento == Qt::AlignHCenter) caixa.setLeft(std::max(r.left(), r.left() + (r.width() - w) / 2));
     p.setFont(espacada);
-    p.drawText(caixa, int(av | Qt::AlignLeft | Qt::TextSingleLine), s);
+    const LinhaNaCaixa l = CaixaQueGuardaTinta(espacada, s, caixa, av);
+    p.drawText(l.caixa, int(l.vertical | Qt::AlignLeft | Qt::TextSingleLine), s);
 }
 
 void TRotuloC::Escalar(int m, int d)
