@@ -6,6 +6,7 @@
 // made for each bill (conta_nova:1, its datasets new each time). Reports the
 // statements and the wall time of each step on the local socket
 // (atraso_ms:0) and through the proxy adding 1 ms each way (atraso_ms:1).
+#include "../suporte/etapas.h"
 #include "../../tests/pagamento/conta/fixture.h"
 #include "../suporte/atraso_rede.h"
 
@@ -39,15 +40,7 @@ void BM_CicloMesaComConta(benchmark::State& state) {
     pagamento_telas::TAcoesPagamentoRestV2 acoes;
     acoes.ConfirmarMotivo = [](const pagamento_telas::TPedidoMotivoV2&, QString&) { return true; };
     acoes.CaixaNFCe = [] { return 0; };
-    std::map<std::string, qint64> comandos;
-    std::map<std::string, double> ms;
-    auto medir = [&](const char* nome, auto&& f) {
-        const qint64 antes = c.contadorComandos();
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        ms[nome] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        comandos[nome] = c.contadorComandos() - antes;
-    };
+    bench::EtapasMedidas medir(c);
     for (auto _ : state) {
         int pedido = 0;
         state.PauseTiming();
@@ -84,13 +77,7 @@ void BM_CicloMesaComConta(benchmark::State& state) {
         state.ResumeTiming();
     }
     domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(nullptr);
-    qint64 total = 0;
-    for (const auto& [nome, n] : comandos) {
-        state.counters["cmd_" + nome] = double(n);
-        state.counters["ms_" + nome] = ms[nome] / double(state.iterations());
-        total += n;
-    }
-    state.counters["cmd_total"] = double(total);
+    medir.relatar(state);
 }
 BENCHMARK(BM_CicloMesaComConta)->Unit(benchmark::kMillisecond)->Iterations(20)->ArgNames({"atraso_ms", "conta_nova"})->ArgsProduct({{0, 1}, {0, 1}});
 

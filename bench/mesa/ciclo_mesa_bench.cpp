@@ -3,6 +3,7 @@
 // statements each operation sends (the connection's own counter) and its
 // wall time, on the local socket (atraso_ms:0) and through a proxy adding
 // 1 ms each way (atraso_ms:1), as a terminal on the LAN sees it.
+#include "../suporte/etapas.h"
 #include "../../tests/mesa/fixture.h"
 #include "../suporte/atraso_rede.h"
 
@@ -23,15 +24,7 @@ void BM_CicloMesa(benchmark::State& state) {
     bench::ConexaoComAtraso lan(banco, int(state.range(0)));
     bd::Conexao& c = *lan;
     TController_Mesa ctrl(c);
-    std::map<std::string, qint64> comandos;
-    std::map<std::string, double> ms;
-    auto medir = [&](const char* nome, auto&& f) {
-        const qint64 antes = c.contadorComandos();
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        ms[nome] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        comandos[nome] = c.contadorComandos() - antes;
-    };
+    bench::EtapasMedidas medir(c);
     for (auto _ : state) {
         int pedido = 0, pedido2 = 0;
         QList<int> seqs;
@@ -58,13 +51,7 @@ void BM_CicloMesa(benchmark::State& state) {
         banco.conexao().executar(QStringLiteral("update produto set quantidade = 100"));
         state.ResumeTiming();
     }
-    qint64 total = 0;
-    for (const auto& [nome, n] : comandos) {
-        state.counters["cmd_" + nome] = double(n);
-        state.counters["ms_" + nome] = ms[nome] / double(state.iterations());
-        total += n;
-    }
-    state.counters["cmd_total"] = double(total);
+    medir.relatar(state);
 }
 BENCHMARK(BM_CicloMesa)->Unit(benchmark::kMillisecond)->Iterations(30)->ArgName("atraso_ms")->Arg(0)->Arg(1);
 

@@ -1,6 +1,7 @@
 // One table account's payment cycle on the local database: load, three
 // payments (cash with change, card, store credit), one deletion, close through
 // the table controller. Reports the time and the statements of each step.
+#include "../suporte/etapas.h"
 #include "../../tests/pagamento/conta/fixture.h"
 
 #include <benchmark/benchmark.h>
@@ -23,15 +24,7 @@ void BM_CicloConta(benchmark::State& state) {
     TContextoPagamentoRestV2 ctx;
     ctx.CodCaixa = Caixa;
     TPagamentoRestV2 pg(c, ctx);
-    std::map<std::string, qint64> comandos;
-    std::map<std::string, double> ms;
-    auto medir = [&](const char* nome, auto&& f) {
-        const qint64 antes = c.contadorComandos();
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        ms[nome] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        comandos[nome] = c.contadorComandos() - antes;
-    };
+    bench::EtapasMedidas medir(c);
     for (auto _ : state) {
         state.PauseTiming();
         const int pedido = ctrl.AbrirMesa(1, 1, 2, {}, {}, {})->Mesa->Codpedido;
@@ -60,13 +53,7 @@ void BM_CicloConta(benchmark::State& state) {
         c.executar(QStringLiteral("delete from contasareceber"));
         state.ResumeTiming();
     }
-    qint64 total = 0;
-    for (const auto& [nome, n] : comandos) {
-        state.counters["cmd_" + nome] = double(n);
-        state.counters["ms_" + nome] = ms[nome] / double(state.iterations());
-        total += n;
-    }
-    state.counters["cmd_total"] = double(total);
+    medir.relatar(state);
 }
 BENCHMARK(BM_CicloConta)->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -3,6 +3,7 @@
 // its cash book, payables, receivables and issued sales. Reports the time and
 // the statements of every dataset, and of the whole standard report printed
 // to PDF.
+#include "../../suporte/etapas.h"
 #include "../../../tests/pagamento/conta/fixture.h"
 #include "pagamento/caixa/fechamento_operador.h"
 
@@ -89,15 +90,7 @@ void BM_FechamentoMovimentoGrande(benchmark::State& state) {
     fe.Imprimir = [&](relatorio::Relatorio& r) { paginas += r.gerarPdf().size() > 0; };
     constexpr int M = teste_conta::Movimento;
 
-    std::map<std::string, qint64> comandos;
-    std::map<std::string, double> ms;
-    auto medir = [&](const char* nome, auto&& f) {
-        const qint64 antes = c.contadorComandos();
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        ms[nome] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        comandos[nome] = c.contadorComandos() - antes;
-    };
+    bench::EtapasMedidas medir(c);
     for (auto _ : state) {
         TDadosFechamento d;
         TDadosModelo m;
@@ -116,10 +109,7 @@ void BM_FechamentoMovimentoGrande(benchmark::State& state) {
         medir("m_produtos_cancelados", [&] { fe.CarregarProdutosCancelados(M); });
         medir("n_relatorio_padrao_pdf", [&] { fe.ImprimirFechamentoOperador(M, false); });
     }
-    for (const auto& [nome, n] : comandos) {
-        state.counters["cmd_" + nome] = double(n);
-        state.counters["ms_" + nome] = ms[nome] / double(state.iterations());
-    }
+    medir.relatar(state, false);
     state.counters["pdfs"] = paginas;
 }
 BENCHMARK(BM_FechamentoMovimentoGrande)->Unit(benchmark::kMillisecond)->Iterations(5);
