@@ -11,6 +11,7 @@
 #include "controles/foundation/menu_lateral.h"
 #include "controles/grid/data.h"
 #include "mesa_telas/dialogos_v2.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/log.h"
 #include "shell/programa.h"
 
@@ -569,7 +570,7 @@ void TFBIV2::carregarComAviso(const std::function<void()>& f) {
         f();
     } catch (const std::exception& e) {
         // The page stays not ready; selecting it or refreshing tries again.
-        m_erro = QString::fromUtf8(e.what());
+        m_erro = erros::RegistrarErroOperador(e, QStringLiteral("TFBIV2.carregarComAviso"));
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             QMessageBox::warning(this, windowTitle(), m_erro);
     }

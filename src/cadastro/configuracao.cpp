@@ -2,6 +2,7 @@
 
 #include "cadastro/regras.h"
 #include "plataforma/dados/campo.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/log.h"
 
 namespace mesalto::cadastro {
@@ -9,7 +10,7 @@ namespace mesalto::cadastro {
 namespace {
 QString mensagem(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return erros::TextoErroOperador(e);
 }
 
 int codigoConfiguracao(bd::Conexao& c, int codfuncionario, const QString& formulario, int* ultima)

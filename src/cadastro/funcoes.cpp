@@ -2,6 +2,7 @@
 
 #include "plataforma/bd/erro.h"
 #include "plataforma/dados/campo.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
@@ -75,7 +76,7 @@ DadosHistorico dadosHistorico(const DeclaracaoCadastro& d, int codigo, TipoAlter
 
 QString mensagem(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return erros::TextoErroOperador(e);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cardapio/produto_tamanho.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "shell/dialogos.h"
 
 #include <QLocale>
@@ -119,7 +120,7 @@ int ProductCopier::CriarProdutoDoTamanho(int codFachada, const TDadosProdutoTama
         t.confirmar();
         return novo;
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QStringLiteral("Não foi possível criar o produto:\n") + QString::fromUtf8(e.what()));
+        shell::ExibirMensagem(QStringLiteral("Não foi possível criar o produto:\n") + erros::RegistrarErroOperador(e, QStringLiteral("ProductCopier.CriarProdutoDoTamanho")));
         return 0;
     }
 }

@@ -16,6 +16,7 @@
 #include "controles/foundation/input.h"
 #include "controles/foundation/paleta.h"
 #include "controles/foundation/rodape_assistente.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/dialogos.h"
 #include "shell/dm_conexao.h"
 
@@ -592,7 +593,7 @@ void TFWizardProdutoMontado::ftrWizardConcluir()
         if (!FModelo.Gravar([this] { frOpcoes->Gravar(); }))
             return;
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QStringLiteral("Erro ao gravar: ") + QString::fromUtf8(e.what()));
+        shell::ExibirMensagem(QStringLiteral("Erro ao gravar: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFWizardProdutoMontado.ftrWizardConcluir")));
         return;
     }
     Concluido = true;

@@ -1,4 +1,5 @@
 #include "cardapio_telas/wizard_tamanhos.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/contagem.h"
 
 #include "cardapio/galeria_banco.h"
@@ -781,7 +782,7 @@ void TFWizardTiposTamanhos::ftrWizardConcluir()
             accept();
         }
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QStringLiteral("Erro ao salvar: ") + QString::fromUtf8(e.what()));
+        shell::ExibirMensagem(QStringLiteral("Erro ao salvar: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFWizardTiposTamanhos.ftrWizardConcluir")));
         Concluido = false;
     }
 }
@@ -801,7 +802,7 @@ void TFWizardTiposTamanhos::btnDesfazerClick()
         Concluido = true;
         FDesfez = true;
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QStringLiteral("Erro ao desfazer: ") + QString::fromUtf8(e.what()));
+        shell::ExibirMensagem(QStringLiteral("Erro ao desfazer: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFWizardTiposTamanhos.btnDesfazerClick")));
         FModelo.LerSituacaoNoBanco(frOpcoes->ContarAtivosNoBanco(FModelo.CodProduto));
         MostrarJaConfigurado();
         return;

@@ -12,6 +12,7 @@
 #include "controles/grid/rotulo.h"
 #include "controles/grid/valor.h"
 #include "crm_telas/suporte_crm.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -143,7 +144,7 @@ void TJanelaCrm::GravarValidado(const std::optional<TFalhaCampoCrm>& falha, cons
     try {
         gravar();
     } catch (const std::exception& e) {
-        InformarFalhaCrm(titulo, mensagem, QString::fromUtf8(e.what()));
+        InformarFalhaCrm(titulo, mensagem, erros::RegistrarErroOperador(e, QStringLiteral("TJanelaCrm.GravarValidado")));
         return;
     }
     accept();

@@ -17,6 +17,7 @@
 #include "crm_telas/visao_pesquisa.h"
 #include "crm_telas/visao_sumidos.h"
 #include "plataforma/dados/conjunto.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QApplication>
@@ -197,7 +198,7 @@ void TFCrmPainel::Atualizar() {
         repaint();
     } catch (const std::exception& e) {
         // The refresh ends here; the panel stays usable with what it showed.
-        InformarFalhaCrm(kTitulo, QStringLiteral("As filas de hoje não foram montadas."), QString::fromUtf8(e.what()));
+        InformarFalhaCrm(kTitulo, QStringLiteral("As filas de hoje não foram montadas."), erros::RegistrarErroOperador(e, QStringLiteral("TFCrmPainel.Atualizar")));
         return;
     }
     EsconderAguardeCrm();

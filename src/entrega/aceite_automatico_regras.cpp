@@ -2,6 +2,7 @@
 
 #include "entrega/cores_plataforma.h"
 #include "integracao/loja.h"
+#include "plataforma/erros/erro_operador.h"
 
 namespace mesalto::entrega {
 
@@ -46,7 +47,7 @@ QString GravarAceiteAutomatico(bd::Conexao& c, const QVector<TLojaAceite>& Lojas
         try {
             integracao::TController_IntegracaoDeliveryLoja(c).AtualizarImportarAutomatico(l.CodLoja, ligado, ligado);
         } catch (const std::exception& e) {
-            return QStringLiteral("Falha ao salvar o aceite automático: ") + QString::fromUtf8(e.what()) +
+            return QStringLiteral("Falha ao salvar o aceite automático: ") + erros::RegistrarErroOperador(e, QStringLiteral("GravarAceiteAutomatico")) +
                    QStringLiteral("\nReabra a tela e confira quais integrações foram gravadas.");
         }
     }

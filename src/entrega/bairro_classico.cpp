@@ -1,6 +1,7 @@
 #include "entrega/bairro_classico.h"
 
 #include "entrega/bairro_regras.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
 
@@ -85,7 +86,7 @@ bool TDMBairro::BairroGravar(bool fechar, const std::vector<cadastro::ControleCa
         if (gravou)
             t.confirmar();
     } catch (const ErroBairro& e) {
-        shell::ExibirMensagem(QString::fromUtf8(e.what()), shell::TTipoAlerta::TAPressioneESC);
+        shell::ExibirMensagem(erros::TextoErroOperador(e), shell::TTipoAlerta::TAPressioneESC);
         if (focarNome)
             focarNome();
         return false;

@@ -8,6 +8,7 @@
 #include "mesa/classica_utilidades.h"
 #include "mesa/dialogos_legado.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -213,7 +214,7 @@ void TRegrasTeleEntrega::DeletarCliente() {
             return;
         }
     } catch (const std::exception& e) {
-        MensagemEntrega(QStringLiteral("Não foi possível deletar o cliente: ") + QString::fromUtf8(e.what()));
+        MensagemEntrega(QStringLiteral("Não foi possível deletar o cliente: ") + erros::RegistrarErroOperador(e, QStringLiteral("TRegrasTeleEntrega.DeletarCliente")));
         return;
     }
     QListaClientes.Close();

@@ -14,6 +14,7 @@
 #include "integracao/vinculos.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "plataforma/dados/conjunto.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 
 namespace mesalto::entrega {
@@ -334,7 +335,7 @@ bool TcDeliveryRestV2::CarregarPedidoDaLoja(int ACodPedido, bool ASilencioso,
     try {
         APedido = adapter->ParsePedido(dm.QPedidoDetalhe.FieldByName(QStringLiteral("json_pedido")).AsString());
     } catch (const std::exception& e) {
-        return falha(QStringLiteral("O pedido gravado não pôde ser lido: ") + QString::fromUtf8(e.what()));
+        return falha(QStringLiteral("O pedido gravado não pôde ser lido: ") + erros::RegistrarErroOperador(e, QStringLiteral("TcDeliveryRestV2.CarregarPedidoDaLoja")));
     }
     return APedido != nullptr || falha(QStringLiteral("O pedido gravado não pôde ser lido."));
 }

@@ -1,6 +1,7 @@
 #include "entrega/despachar_varios_v2.h"
 
 #include "entrega/controller_entrega.h"
+#include "plataforma/erros/erro_operador.h"
 
 namespace mesalto::entrega {
 
@@ -172,7 +173,7 @@ bool TRegrasDespacharVariosV2::Despachar(int ACodEntregador, QStringList& ASuces
             else
                 ok = FServico.DespacharPedidoPainel(it.CodPedido, true, motivo);
         } catch (const std::exception& e) {
-            motivo = QString::fromUtf8(e.what());
+            motivo = erros::RegistrarErroOperador(e, QStringLiteral("TRegrasDespacharVariosV2.Despachar"));
         }
         if (ok) {
             // The courier goes through the delivery controller, as every other

@@ -6,6 +6,7 @@
 #include "entrega/fechamento_entrega.h"
 #include "mesa/dialogos_legado.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/funcoes_uteis.h"
 
@@ -162,9 +163,9 @@ void TDMEntrega::AtualizarTotaisEntrega() {
                          "and not coalesce(cancelado, false)) s where e.codentrega = :e"),
                      {{QStringLiteral("e"), m_codEntrega}});
     } catch (const bd::ErroBD& ex) {
-        AvisarEntrega(QString::fromUtf8(ex.what()) + QStringLiteral(" Erro ao atualizar os valores da entrega. ErroBD"));
+        AvisarEntrega(erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.AtualizarTotaisEntrega")) + QStringLiteral(" Erro ao atualizar os valores da entrega. ErroBD"));
     } catch (const std::exception& ex) {
-        AvisarEntrega(QString::fromUtf8(ex.what()) + QStringLiteral(" Erro ao atualizar os valores da entrega. Exception"));
+        AvisarEntrega(erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.AtualizarTotaisEntrega")) + QStringLiteral(" Erro ao atualizar os valores da entrega. Exception"));
     }
 }
 
@@ -173,7 +174,7 @@ void TDMEntrega::ZerarSequenciaDiaria() {
         m_c.executar(QStringLiteral("update configuracao set zerarsequenciadiaria = true, zerarsequenciadiariabalcao = true"));
         AvisarEntrega(QStringLiteral("Operação realizada com sucesso."));
     } catch (const std::exception& ex) {
-        AvisarEntrega(QStringLiteral("ErroBD Operação Não Pode Ser Realizada, ERRO : ") + QString::fromUtf8(ex.what()));
+        AvisarEntrega(QStringLiteral("ErroBD Operação Não Pode Ser Realizada, ERRO : ") + erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.ZerarSequenciaDiaria")));
     }
 }
 
@@ -230,7 +231,7 @@ void TDMEntrega::AtualizarListaProdutosEntrega() {
         QListaProdutoEntrega.Last();
     } catch (const std::exception& ex) {
         AvisarEntrega(QStringLiteral("Exception Erro ao atualizar lista de produto da entrega. ") +
-                      QString::fromUtf8(ex.what()));
+                      erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.AtualizarListaProdutosEntrega")));
     }
 }
 

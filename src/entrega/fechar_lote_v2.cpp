@@ -1,6 +1,7 @@
 #include "entrega/fechar_lote_v2.h"
 
 #include "entrega/taxa_bairro.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
@@ -254,7 +255,7 @@ int TRegrasFecharEmLoteV2::Fechar(QString& AAviso, mesa::TTomAvisoV2& ATom) {
             try {
                 ok = FecharEntregaQuitadaV2(FDM, k.toInt(), motivo);
             } catch (const std::exception& e) {
-                motivo = QString::fromUtf8(e.what());
+                motivo = erros::RegistrarErroOperador(e, QStringLiteral("TRegrasFecharEmLoteV2.Fechar"));
             }
             if (ok)
                 ++fechados;

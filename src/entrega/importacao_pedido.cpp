@@ -14,6 +14,7 @@
 #include "integracao/falha_plataforma.h"
 #include "integracao/vinculos.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/documentos.h"
 #include "plataforma/nucleo/formatador.h"
@@ -287,7 +288,7 @@ TResultadoImportacao TImportacaoPedido::ImportarPedidoDelivery(const TIntegracao
         if (codEntrega <= 0)
             return TResultadoImportacao::Falha(riErro, QStringLiteral("Falha ao gerar a entrega."));
     } catch (const std::exception& e) {
-        return TResultadoImportacao::Falha(riErro, QStringLiteral("Erro ao importar o pedido: ") + QString::fromUtf8(e.what()));
+        return TResultadoImportacao::Falha(riErro, QStringLiteral("Erro ao importar o pedido: ") + erros::RegistrarErroOperador(e, QStringLiteral("TImportacaoPedido.ImportarPedidoDelivery")));
     }
     const QString mensagem = Finalizado ? QStringLiteral("Pedido importado. Entrega %1 gerada ja fechada.").arg(codEntrega)
                                         : QStringLiteral("Pedido importado. Entrega %1 gerada.").arg(codEntrega);

@@ -4,6 +4,7 @@
 #include "entrega/internos.h"
 #include "entrega/internos_v2.h"
 #include "mesa/acoes_v2.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"
 
 #include <QHash>
@@ -229,7 +230,7 @@ TResultadoImportarV2 TImportarPedidoV2::Trazer() {
         if (Copiar(FCodOrigem, recusa))
             return TResultadoImportarV2::riTrouxe;
     } catch (const std::exception& e) {
-        recusa = QString::fromUtf8(e.what());
+        recusa = erros::RegistrarErroOperador(e, QStringLiteral("TImportarPedidoV2.Trazer"));
     }
     mesa::InformarV2(QStringLiteral("Repetir pedido"), QStringLiteral("Os itens não foram trazidos."), recusa);
     return TResultadoImportarV2::riRecusado;

@@ -1,5 +1,6 @@
 #include "entrega/lancamento_entrega_v2.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"
 
 #include "domain/venda/estruturado.h"
@@ -116,7 +117,7 @@ int NovoPedidoEntregaV2(TDMEntrega& DM, const QString& ATipo, bool AFicha) {
                                                     "\"Trocar cliente\" (F4) refaz a taxa."));
             } catch (const std::exception& e) {
                 mesa::InformarV2(QStringLiteral("Taxa do bairro"), QStringLiteral("O pedido ficou com a taxa padrão."),
-                                 QString::fromUtf8(e.what()));
+                                 erros::RegistrarErroOperador(e, QStringLiteral("NovoPedidoEntregaV2")));
             }
         }
     } else {
@@ -603,7 +604,7 @@ void TRegrasLancamentoEntregaV2::Apagar() {
         domain::venda::TController_InsercaoItens(c).CancelarEntrega(seq);
         t.confirmar();
     } catch (const std::exception& e) {
-        mesa::InformarV2(QStringLiteral("Apagar item"), QStringLiteral("O item não foi apagado."), QString::fromUtf8(e.what()));
+        mesa::InformarV2(QStringLiteral("Apagar item"), QStringLiteral("O item não foi apagado."), erros::RegistrarErroOperador(e, QStringLiteral("TRegrasLancamentoEntregaV2.Apagar")));
         return;
     }
     FDM.CarregarEntrega(FCodEntrega);
@@ -631,7 +632,7 @@ void TRegrasLancamentoEntregaV2::TrocarCliente() {
         aplicou = AplicarTaxaDoBairroEntrega(&FDM, taxa);
     } catch (const std::exception& e) {
         mesa::InformarV2(QStringLiteral("Taxa do bairro"), QStringLiteral("A taxa de entrega não foi refeita."),
-                         QString::fromUtf8(e.what()));
+                         erros::RegistrarErroOperador(e, QStringLiteral("TRegrasLancamentoEntregaV2.TrocarCliente")));
     }
     MostrarCabecalho();
     if (aplicou)

@@ -1,5 +1,6 @@
 #include "entrega/quadro_atualizacao_v2.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "shell/log.h"
 
 #include <exception>
@@ -65,7 +66,7 @@ bool TAtualizacaoQuadroV2::recarregar() {
         return true;
     } catch (const std::exception& e) {
         if (!FFalhou && AvisoErro)
-            AvisoErro(QStringLiteral("O quadro não carregou: ") + QString::fromUtf8(e.what()));
+            AvisoErro(QStringLiteral("O quadro não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TAtualizacaoQuadroV2.recarregar")));
         FFalhou = true;
         return false;
     }

@@ -9,6 +9,7 @@
 #include "entrega/cores_plataforma.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -101,7 +102,7 @@ void TFAceiteAutomaticoRestV2::CarregarLojas() {
         FLojas = entrega::LojasAceiteAutomatico(FConexao);
         FCarregada = true;
     } catch (const std::exception& e) {
-        Aviso()->Mostrar(QString::fromUtf8(e.what()), TTomAvisoC::taErro);
+        Aviso()->Mostrar(erros::RegistrarErroOperador(e, QStringLiteral("TFAceiteAutomaticoRestV2.CarregarLojas")), TTomAvisoC::taErro);
     }
     cdsLojas.EmptyDataSet();
     for (const auto& l : FLojas) {

@@ -9,6 +9,7 @@
 #include "entrega_telas/comum_telas.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QHBoxLayout>
@@ -96,7 +97,7 @@ void TFSugestaoBairroRestV2::Carregar() {
     try {
         FLinhas = entrega::SugestoesBairro(FConexao);
     } catch (const std::exception& e) {
-        aviso(QString::fromUtf8(e.what()), mesa::TTomAvisoV2::taErro);
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.Carregar")), mesa::TTomAvisoV2::taErro);
         return;
     }
     FTabela.EmptyDataSet();
@@ -141,7 +142,7 @@ void TFSugestaoBairroRestV2::Cadastrar() {
     try {
         FQtdCadastrada = entrega::CadastrarSugestoesBairro(FConexao, nomes, Currency::deDouble(taxa));
     } catch (const std::exception& e) {
-        Informar(QStringLiteral("Bairros"), QStringLiteral("Nenhum bairro foi cadastrado."), QString::fromUtf8(e.what()));
+        Informar(QStringLiteral("Bairros"), QStringLiteral("Nenhum bairro foi cadastrado."), erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.Cadastrar")));
         return;
     }
     accept();
@@ -164,7 +165,7 @@ void TFSugestaoBairroRestV2::CorrigirGrafia() {
     try {
         cadastrados = entrega::BairrosCadastrados(FConexao);
     } catch (const std::exception& e) {
-        aviso(QString::fromUtf8(e.what()), mesa::TTomAvisoV2::taErro);
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.CorrigirGrafia")), mesa::TTomAvisoV2::taErro);
         return;
     }
     const auto c = entrega::PrepararCorrecaoBairro(cadastrados, linha, texto);
@@ -179,7 +180,7 @@ void TFSugestaoBairroRestV2::CorrigirGrafia() {
     try {
         n = entrega::CorrigirBairroClientes(FConexao, linha.Chave, c.NovoNome);
     } catch (const std::exception& e) {
-        Informar(QStringLiteral("Corrigir bairro"), QStringLiteral("Nenhum cliente foi alterado."), QString::fromUtf8(e.what()));
+        Informar(QStringLiteral("Corrigir bairro"), QStringLiteral("Nenhum cliente foi alterado."), erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.CorrigirGrafia")));
         return;
     }
     Carregar();

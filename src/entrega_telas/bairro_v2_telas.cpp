@@ -12,6 +12,7 @@
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "mesa_telas/registro_comandos_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QHBoxLayout>
@@ -98,7 +99,7 @@ void TFCadastroBairroRestV2::showEvent(QShowEvent* e) {
             Titulo()->setMostrarPill(true);
         }
     } catch (const std::exception& ex) {
-        aviso(QString::fromUtf8(ex.what()));
+        aviso(erros::RegistrarErroOperador(ex, QStringLiteral("TFCadastroBairroRestV2.showEvent")));
     }
     AtualizarInfoClientes();
     FNome->SetFocus();
@@ -135,7 +136,7 @@ bool TFCadastroBairroRestV2::Gravar() {
     try {
         FCodGravado = entrega::GravarBairroV2(FConexao, FCodBairro, FNome->Text(), t);
     } catch (const std::exception& ex) {
-        const QString msg = QString::fromUtf8(ex.what());
+        const QString msg = erros::RegistrarErroOperador(ex, QStringLiteral("TFCadastroBairroRestV2.Gravar"));
         (OnErro ? OnErro : InformarV2)(QStringLiteral("Bairro"), QStringLiteral("O bairro não foi gravado."), msg);
         return false;
     }
@@ -262,7 +263,7 @@ void TFListaBairroRestV2::Carregar(int ACodBairro) {
     try {
         FLista = entrega::CarregarListaBairros(FConexao);
     } catch (const std::exception& e) {
-        aviso(QString::fromUtf8(e.what()), mesa::TTomAvisoV2::taErro);
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TFListaBairroRestV2.Carregar")), mesa::TTomAvisoV2::taErro);
         return;
     }
     FTaxaPadrao->setText(entrega::TextoTaxaBairro(FLista.TaxaPadrao));
@@ -336,7 +337,7 @@ void TFListaBairroRestV2::Excluir() {
     try {
         entrega::ExcluirBairro(FConexao, cod);
     } catch (const std::exception& e) {
-        Informar(QStringLiteral("Excluir bairro"), QStringLiteral("O bairro não foi excluído."), QString::fromUtf8(e.what()));
+        Informar(QStringLiteral("Excluir bairro"), QStringLiteral("O bairro não foi excluído."), erros::RegistrarErroOperador(e, QStringLiteral("TFListaBairroRestV2.Excluir")));
         return;
     }
     FBairros.Next();
@@ -363,7 +364,7 @@ void TFListaBairroRestV2::ReajustarTaxa() {
     try {
         r = entrega::ReajustarTaxaBairros(FConexao, de, para);
     } catch (const std::exception& e) {
-        Informar(QStringLiteral("Reajustar taxa"), QStringLiteral("A taxa não foi alterada."), QString::fromUtf8(e.what()));
+        Informar(QStringLiteral("Reajustar taxa"), QStringLiteral("A taxa não foi alterada."), erros::RegistrarErroOperador(e, QStringLiteral("TFListaBairroRestV2.ReajustarTaxa")));
         return;
     }
     Carregar(cod);

@@ -3,6 +3,7 @@
 #include "controles/grid/db_controles.h"
 #include "entrega_telas/bairro_classico_telas.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/cadastro_cliente.h"
 #include "shell/dialogos.h"
 #include "shell/documentos.h"
@@ -245,7 +246,7 @@ void TFCadastroClienteUtilBase::Confirmar() {
         confirmou = true;
         accept();
     } catch (const entrega::ErroCadastroCliente& e) {
-        mensagem(QString::fromUtf8(e.what()));
+        mensagem(erros::TextoErroOperador(e));
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Cliente"), QStringLiteral("cliente"), QStringLiteral("Confirmar"),
                              QString::fromUtf8(e.what()), 1);
@@ -396,7 +397,7 @@ int abrirForm(bd::Conexao& c, int codcliente) {
         f.exec();
         return f.confirmou ? f.CodCliente : 0;
     } catch (const entrega::ErroCadastroCliente& e) {
-        mensagem(QString::fromUtf8(e.what()));
+        mensagem(erros::TextoErroOperador(e));
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Cliente"), QStringLiteral("cliente"), QStringLiteral("Cadastrar"),
                              QString::fromUtf8(e.what()), 1);

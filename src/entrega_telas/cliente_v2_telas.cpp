@@ -12,6 +12,7 @@
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "pagamento_telas/regras_pagamento_rest_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -184,7 +185,7 @@ void TFCadastrarClienteRestV2::Gravar() {
     try {
         FCodCliente = entrega::GravarClienteV2(FConexao, k, FCadastrados);
     } catch (const std::exception& e) {
-        const QString msg = QString::fromUtf8(e.what());
+        const QString msg = erros::RegistrarErroOperador(e, QStringLiteral("TFCadastrarClienteRestV2.Gravar"));
         if (OnErro)
             OnErro(QStringLiteral("Cliente"), QStringLiteral("O cliente não foi gravado."), msg);
         else

@@ -10,6 +10,7 @@
 #include "entrega_telas/aceite_automatico_v2_telas.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QGridLayout>
 #include <QStackedWidget>
@@ -196,7 +197,7 @@ void TFConfiguracaoGeralV2::Carregar() {
             preencher(cbFormas[i], g.Formas.value(i));
         preencher(cbFormaDesconto, g.CodFormaDesconto);
     } catch (const std::exception& e) {
-        Aviso()->Mostrar(QString::fromUtf8(e.what()), TTomAvisoC::taErro);
+        Aviso()->Mostrar(erros::RegistrarErroOperador(e, QStringLiteral("TFConfiguracaoGeralV2.Carregar")), TTomAvisoC::taErro);
     }
 }
 
@@ -233,7 +234,7 @@ void TFConfiguracaoGeralV2::Salvar() {
         entrega::GravarConfiguracaoGeral(FConexao, g);
     } catch (const std::exception& e) {
         Informar(QStringLiteral("Configuração geral"), QStringLiteral("A configuração não foi gravada."),
-                 QString::fromUtf8(e.what()));
+                 erros::RegistrarErroOperador(e, QStringLiteral("TFConfiguracaoGeralV2.Salvar")));
         return;
     }
     accept();

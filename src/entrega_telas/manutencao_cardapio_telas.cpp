@@ -20,6 +20,7 @@
 #include "mesa_telas/dialogos_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/dados/conjunto.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -263,7 +264,7 @@ void TFManutencaoCardapioRestV2::BaixarCardapio(bool ASilencioso) {
         else
             FRegras.PreencherDosVinculos();
     } catch (const std::exception& e) {
-        falha = entrega::TManutencaoCardapioRegras::AvisoFalhaDownload(QString::fromUtf8(e.what()), ASilencioso);
+        falha = entrega::TManutencaoCardapioRegras::AvisoFalhaDownload(erros::RegistrarErroOperador(e, QStringLiteral("TFManutencaoCardapioRestV2.BaixarCardapio")), ASilencioso);
         FRegras.PreencherDosVinculos();
     }
     Espelhar();
@@ -370,7 +371,7 @@ void TFManutencaoCardapioRestV2::ExecutarAcaoPendente() {
             break;
         }
     } catch (const std::exception& e) {
-        Avisar(QString::fromUtf8(e.what()), QStringLiteral("erro"));
+        Avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFManutencaoCardapioRestV2.ExecutarAcaoPendente")), QStringLiteral("erro"));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "mesa/acoes_v2.h"
 #include "mesa/autorizacao.h"
 #include "mesa_telas/principal_rest_v2.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/log.h"
 #include "shell/config_ini.h"
@@ -216,7 +217,7 @@ void TFQuadroDeliveryRestV2::montarTopo() {
         try {
             kbPedidos->Recarregar([this] { FDM.AplicarFiltros(edBuscaPedido->Text(), tipoDoFiltro()); });
         } catch (const std::exception& e) {
-            avisar(QStringLiteral("O quadro não carregou: ") + QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+            avisar(QStringLiteral("O quadro não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarTopo")), int(controles::TTomAvisoC::taErro));
         }
     };
     selTipoPedido = new controles::TSelecaoC(this);
@@ -615,7 +616,7 @@ void TFQuadroDeliveryRestV2::montarPainel() {
         try {
             mudou = AbridorAlterarPedidoQuadroV2(FPedido.CodEntrega);
         } catch (const std::exception& e) {
-            avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+            avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarPainel")), int(controles::TTomAvisoC::taErro));
         }
         mesa::RemoverDialogosImpressaoV2();
         if (mudou)
@@ -630,7 +631,7 @@ void TFQuadroDeliveryRestV2::montarPainel() {
                 ImprimirGuiaEntregaV2(FPedido.CodEntrega);
         } catch (const std::exception& e) {
             mesa::RemoverDialogosImpressaoV2();
-            avisar(QStringLiteral("A guia não foi impressa: ") + QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+            avisar(QStringLiteral("A guia não foi impressa: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarPainel")), int(controles::TTomAvisoC::taErro));
             return;
         }
         mesa::RemoverDialogosImpressaoV2();
@@ -660,7 +661,7 @@ void TFQuadroDeliveryRestV2::montarAcoes() {
             TAvisoDialogosRegistrado registro(FAviso);
             mudou = AbridorDespacharVariosV2();
         } catch (const std::exception& e) {
-            avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+            avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarAcoes")), int(controles::TTomAvisoC::taErro));
         }
         if (mudou)
             AposAcaoNoPedido(true);
@@ -760,7 +761,7 @@ void TFQuadroDeliveryRestV2::NovoPedido(bool balcao) {
         if (AbridorNovoPedidoQuadroV2)
             AbridorNovoPedidoQuadroV2(balcao);
     } catch (const std::exception& e) {
-        avisar(QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+        avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.NovoPedido")), int(controles::TTomAvisoC::taErro));
     }
     AtualizarAbaDelivery(true, false);
 }
@@ -863,7 +864,7 @@ void TFQuadroDeliveryRestV2::AtualizarAbaDelivery(bool AForcar, bool AComAguarde
         shell::MarcarLogDesempenho(QStringLiteral("chaves do quadro (configuracao2)"));
     } catch (const std::exception& e) {
         if (!FAtualizacao.Falhou())
-            avisar(QStringLiteral("O quadro não carregou: ") + QString::fromUtf8(e.what()), int(controles::TTomAvisoC::taErro));
+            avisar(QStringLiteral("O quadro não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")), int(controles::TTomAvisoC::taErro));
         return;
     }
     FAtualizacao.Atualizar(AForcar, AComAguarde);
@@ -1021,7 +1022,7 @@ void TFQuadroDeliveryRestV2::MostrarPedido(controles::TColunaKanbanC* AColuna) {
     try {
         preencherDetalhe(AColuna);
     } catch (const std::exception& e) {
-        avisar(QStringLiteral("O detalhe do pedido não carregou: ") + QString::fromUtf8(e.what()),
+        avisar(QStringLiteral("O detalhe do pedido não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.MostrarPedido")),
                int(controles::TTomAvisoC::taErro));
     }
     shell::MarcarLogDesempenho(QStringLiteral("valores (entrega e JSON da plataforma)"));
@@ -1204,7 +1205,7 @@ void TFQuadroDeliveryRestV2::AbrirPedidoCompleto() {
                 mudou = TcDeliveryRestV2::AbrirDetalhePedido(FPedido.Cod);
             }
         } catch (const std::exception& e) {
-            avisar(QStringLiteral("O detalhe do pedido não carregou: ") + QString::fromUtf8(e.what()),
+            avisar(QStringLiteral("O detalhe do pedido não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AbrirPedidoCompleto")),
                    int(controles::TTomAvisoC::taErro));
         }
         mesa::RemoverDialogosImpressaoV2();

@@ -2,6 +2,7 @@
 
 #include "impressao/saida_cups.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -109,7 +110,7 @@ void TFNovaImpressora::Cadastrar() {
                       .unicoValor()
                       .toInt();
     } catch (const std::exception& e) {
-        erro(T("Não foi possível cadastrar: ") + QString::fromUtf8(e.what()));
+        erro(T("Não foi possível cadastrar: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFNovaImpressora.Cadastrar")));
         return;
     }
     accept();

@@ -3,6 +3,7 @@
 #include "domain/controllers/fiscal_controllers.h"
 #include "impressao/relatorio_logo.h"
 #include "plataforma/dados/conjunto.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
@@ -316,7 +317,7 @@ void TFFechamentoPOS::Gerar() {
         if (Imprimir)
             Imprimir(rel.Relatorio);
     } catch (const std::exception& ex) {
-        shell::ExibirMensagem(QStringLiteral("Não foi possível gerar o fechamento.\r\n") + QString::fromUtf8(ex.what()));
+        shell::ExibirMensagem(QStringLiteral("Não foi possível gerar o fechamento.\r\n") + erros::RegistrarErroOperador(ex, QStringLiteral("TFFechamentoPOS.Gerar")));
     }
 }
 

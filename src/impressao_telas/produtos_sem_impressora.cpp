@@ -1,6 +1,7 @@
 #include "impressao_telas/produtos_sem_impressora.h"
 
 #include "impressao/vinculos_impressora.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/dialogos.h"
 #include "shell/login/login.h"
 
@@ -116,7 +117,7 @@ void TFListaImpressoras::Gravar() {
             return;
         }
     } catch (const std::exception& ex) {
-        shell::ExibirMensagem(T("Não foi possível gravar a impressora do produto.\r\n") + QString::fromUtf8(ex.what()));
+        shell::ExibirMensagem(T("Não foi possível gravar a impressora do produto.\r\n") + erros::RegistrarErroOperador(ex, QStringLiteral("TFListaImpressoras.Gravar")));
         return;
     }
     accept();

@@ -8,6 +8,7 @@
 #include "integracao/loja.h"
 #include "integracao/request.h"
 #include "integracao/vinculos.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QMutex>
@@ -177,7 +178,7 @@ TResultadoIntegracao TIntegracaoV2AnotaAICardapioAdapter::AtualizarCodigoProduto
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(Prefixo + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(Prefixo + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(Prefixo + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2AnotaAICardapioAdapter.AtualizarCodigoProduto"))));
     }
 }
 

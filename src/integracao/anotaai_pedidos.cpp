@@ -8,6 +8,7 @@
 #include "integracao/loja.h"
 #include "integracao/request.h"
 #include "integracao/vinculos.h"
+#include "plataforma/erros/erro_operador.h"
 
 namespace mesalto::integracao {
 
@@ -54,7 +55,7 @@ TResultadoIntegracao TIntegracaoV2AnotaAIPedidosAdapter::TestarConexao() {
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Falha AnotaAI: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Falha AnotaAI: ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(QStringLiteral("Falha AnotaAI: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2AnotaAIPedidosAdapter.TestarConexao"))));
     }
 }
 

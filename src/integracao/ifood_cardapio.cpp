@@ -10,6 +10,7 @@
 #include "integracao/produto_publicacao.h"
 #include "integracao/request.h"
 #include "integracao/vinculos.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -171,7 +172,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarPatch(const QStrin
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(rotulo + QStringLiteral(": ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(rotulo + QStringLiteral(": ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(rotulo + QStringLiteral(": ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.EnviarPatch"))));
     }
 }
 
@@ -460,7 +461,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::CriarCategoria(const QSt
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Categoria no iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Categoria no iFood: ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(QStringLiteral("Categoria no iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.CriarCategoria"))));
     }
 }
 
@@ -492,7 +493,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarImagem(TImagemCata
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Imagem no iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Imagem no iFood: ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(QStringLiteral("Imagem no iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.EnviarImagem"))));
     }
 }
 
@@ -632,7 +633,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::SalvarItem(TItemCatalogo
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Item no iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Item no iFood: ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(QStringLiteral("Item no iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.SalvarItem"))));
     }
 }
 
@@ -719,7 +720,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::AcompanharLote(const QSt
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Lote do iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Lote do iFood: ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(QStringLiteral("Lote do iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.AcompanharLote"))));
     }
 }
 
@@ -826,7 +827,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::PublicarProduto(const TP
                                                mascarar(e.mensagem()));
         } catch (const std::exception& e) {
             return TResultadoIntegracao::Falha(QStringLiteral("Produto ") + K + QStringLiteral(": ") +
-                                               mascarar(QString::fromUtf8(e.what())));
+                                               mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.PublicarProduto"))));
         }
         // The photo uploaded by an earlier attempt is not uploaded again.
         if (!pathFoto.isEmpty())
@@ -1012,7 +1013,7 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::AtualizarPorPatch(const 
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Atualizar no iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Atualizar no iFood: ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(QStringLiteral("Atualizar no iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.AtualizarPorPatch"))));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "integracao/loja.h"
 #include "integracao/request.h"
 #include "integracao/vinculos.h"
+#include "plataforma/erros/erro_operador.h"
 
 namespace mesalto::integracao {
 
@@ -147,7 +148,7 @@ TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::TestarConexao() {
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Falha iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Falha iFood: ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(QStringLiteral("Falha iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodPedidosAdapter.TestarConexao"))));
     }
 }
 
@@ -506,7 +507,7 @@ TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::ConsultarStatusLoja(QStri
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Status da loja: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Status da loja: ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(QStringLiteral("Status da loja: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodPedidosAdapter.ConsultarStatusLoja"))));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "integracao/produto_publicacao.h"
 #include "integracao/request.h"
 #include "integracao/vinculos.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QCryptographicHash>
 
@@ -314,7 +315,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaCardapioAdapter::enviarProduto(const TPr
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaCardapioAdapter.enviarProduto"))));
     }
 }
 
@@ -383,7 +384,7 @@ TResultadoPublicacaoLote TIntegracaoV2ZapetaCardapioAdapter::PublicarProdutos(
         } catch (const ErroIntegracao& e) {
             falhaBloco(e.mensagem());
         } catch (const std::exception& e) {
-            falhaBloco(QString::fromUtf8(e.what()));
+            falhaBloco(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaCardapioAdapter.PublicarProdutos")));
         }
     }
     return r;
@@ -425,7 +426,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaCardapioAdapter::enviarCodigo(const QStr
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaCardapioAdapter.enviarCodigo"))));
     }
 }
 

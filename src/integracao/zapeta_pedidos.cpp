@@ -6,6 +6,7 @@
 #include "integracao/loja.h"
 #include "integracao/request.h"
 #include "integracao/vinculos.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QDateTime>
 
@@ -151,7 +152,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaPedidosAdapter::TestarConexao() {
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Falha Zapeta: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Falha Zapeta: ") + mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(QStringLiteral("Falha Zapeta: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaPedidosAdapter.TestarConexao"))));
     }
 }
 
@@ -448,7 +449,7 @@ TResultadoIntegracao TIntegracaoV2ZapetaPedidosAdapter::ListarMotivosCancelament
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(mascarar(QString::fromUtf8(e.what())));
+        return TResultadoIntegracao::Falha(mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaPedidosAdapter.ListarMotivosCancelamento"))));
     }
     if (ret.StatusCode == 404)
         return TResultadoIntegracao::Ok(QString());

@@ -13,6 +13,7 @@
 #include "integracao/request.h"
 #include "integracao_legado/conferencia_total.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
@@ -125,7 +126,7 @@ bool TIntegracaoAnotaAI::Enviar(const QString& recurso, const QString& Id, const
         }
         return true;
     } catch (const std::exception& e) {
-        Erro = MascararSegredos(QString::fromUtf8(e.what()), QStringList{Token});
+        Erro = MascararSegredos(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoAnotaAI.Enviar")), QStringList{Token});
         return false;
     }
 }
@@ -349,7 +350,7 @@ void TIntegracaoAnotaAI::ImportarPedidoAnotaAI(const QString& Id) {
     try {
         order.LerJson(texto);
     } catch (const std::exception& e) {
-        m_pedidos.AtualizarErroImportacao(Id, QStringLiteral("Pedido do AnotaAI ilegível: ") + QString::fromUtf8(e.what()));
+        m_pedidos.AtualizarErroImportacao(Id, QStringLiteral("Pedido do AnotaAI ilegível: ") + erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoAnotaAI.Importar")));
         return;
     }
     QString avisos;

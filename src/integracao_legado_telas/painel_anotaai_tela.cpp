@@ -3,6 +3,7 @@
 #include "controles/cards/lista_cards.h"
 #include "domain/controllers/config_chave.h"
 #include "integracao_legado_telas/opcoes_anotaai.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/dialogos.h"
 #include "shell/seleciona_caixa.h"
@@ -376,7 +377,7 @@ void TFPainelIntetgracaoAnotaAI::ExecutarAcao(int k, int i, TAcaoCartaoAnotaAI a
     try {
         m_acoes->Executar(acao, cartao);
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QString::fromUtf8(e.what()));
+        shell::ExibirMensagem(erros::RegistrarErroOperador(e, QStringLiteral("TFPainelIntetgracaoAnotaAI.ExecutarAcao")));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "integracao_legado/integracao_ifood.h"
 #include "integracao_legado/painel_ifood.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
@@ -276,7 +277,7 @@ void TFPainelIntegracao::Acao(const std::function<void(int)>& f) {
     try {
         f(cod);
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QString::fromUtf8(e.what()));
+        shell::ExibirMensagem(erros::RegistrarErroOperador(e, QStringLiteral("TFPainelIntegracao.Acao")));
     }
 }
 

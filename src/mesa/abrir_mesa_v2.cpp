@@ -2,6 +2,7 @@
 
 #include "mesa/controller_mesa.h"
 #include "mesa/dm_restaurante_v2.h"
+#include "plataforma/erros/erro_operador.h"
 
 namespace mesalto::mesa {
 
@@ -94,7 +95,7 @@ bool TRegrasAbrirMesaV2::Confirmar(const QString& ANomeDigitado, int AIndiceComb
             FMesaAberta = m.CarregarMesa(cod);
         return true;
     } catch (const std::exception& e) {
-        InformarV2(titulo, texto, QString::fromUtf8(e.what()));
+        InformarV2(titulo, texto, erros::RegistrarErroOperador(e, QStringLiteral("TRegrasAbrirMesaV2.Confirmar")));
         return false;
     }
 }

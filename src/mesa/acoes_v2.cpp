@@ -2,6 +2,7 @@
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "domain/entidades/mesa.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <cmath>
@@ -174,7 +175,7 @@ void AbrirGavetaV2(bool APorMao) {
             GanchoAbrirGaveta();
     } catch (const std::exception& e) {
         falhou = true;
-        erro = QString::fromUtf8(e.what());
+        erro = erros::RegistrarErroOperador(e, QStringLiteral("AbrirGavetaV2"));
     }
     if (mostrou)
         EsconderAguarde();

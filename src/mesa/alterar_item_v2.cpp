@@ -3,6 +3,7 @@
 
 #include "mesa/controller_mesa.h"
 #include "plataforma/bd/resultado.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -196,7 +197,7 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
                 if (!FEntrega || !FEntrega->AlterarProdutoEntrega(FSequencia, v, FItemEntrega->Observacoes))
                     return avisar(QStringLiteral("Nada mudou no item."), TTomAvisoV2::taAlerta);
             } catch (const std::exception& e) {
-                InformarV2(TituloAlterar, NaoAlterado, QString::fromUtf8(e.what()));
+                InformarV2(TituloAlterar, NaoAlterado, erros::RegistrarErroOperador(e, QStringLiteral("TRegrasAlterarItemV2.Confirmar")));
                 return false;
             }
             FItemEntrega->Quantidade = v;

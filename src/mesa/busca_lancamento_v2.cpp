@@ -3,6 +3,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/controller_mesa.h"
 #include "mesa/funcoes_mesa_v2.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <cmath>
 
@@ -98,7 +99,7 @@ bool TBuscaLancamentoV2::LancarEtiquetaBalanca(int ACodMesa, const QString& ATer
         AposLancamento(l);
     } catch (const std::exception& e) {
         EsconderAguarde();
-        InformarV2(QStringLiteral("Lançar item"), falha, QString::fromUtf8(e.what()));
+        InformarV2(QStringLiteral("Lançar item"), falha, erros::RegistrarErroOperador(e, QStringLiteral("TBuscaLancamentoV2.LancarEtiquetaBalanca")));
         return true;
     }
     EsconderAguarde();
@@ -138,7 +139,7 @@ int TBuscaLancamentoV2::LancarProdutoSugerido(int ACodMesa, const TEntradaLancam
             AposLancamento(l);
         } catch (const std::exception& e) {
             EsconderAguarde();
-            InformarV2(QStringLiteral("Lançar item"), falha, QString::fromUtf8(e.what()));
+            InformarV2(QStringLiteral("Lançar item"), falha, erros::RegistrarErroOperador(e, QStringLiteral("TBuscaLancamentoV2.LancarProdutoSugerido")));
             return 0;
         }
         EsconderAguarde();
@@ -177,7 +178,7 @@ int TBuscaLancamentoV2::LancarProdutoSugerido(int ACodMesa, const TEntradaLancam
         AposLancamento(l);
     } catch (const std::exception& e) {
         EsconderAguarde();
-        InformarV2(QStringLiteral("Lançar item"), falha, QString::fromUtf8(e.what()));
+        InformarV2(QStringLiteral("Lançar item"), falha, erros::RegistrarErroOperador(e, QStringLiteral("TBuscaLancamentoV2.LancarProdutoSugerido")));
         return 0;
     }
     EsconderAguarde();

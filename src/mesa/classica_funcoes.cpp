@@ -5,6 +5,7 @@
 #include "mesa/funcoes_mesa_v2.h"
 #include "mesa/lancamento_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 
 namespace mesalto::mesa {
@@ -202,7 +203,7 @@ void TFuncoesMesaClassica::CriarMesas(int AQtd) {
     try {
         dm.CriarMesas(AQtd);
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()));
+        p.Mensagem(erros::RegistrarErroOperador(e, QStringLiteral("TFuncoesMesaClassica.CriarMesas")));
     }
 }
 

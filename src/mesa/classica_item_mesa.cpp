@@ -2,6 +2,7 @@
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 
 namespace mesalto::mesa {
 
@@ -99,7 +100,7 @@ std::unique_ptr<domain::TMesa> TTransfProdutoClassico::Gravar(const domain::TMes
     try {
         r = m.TransferirItem(AOrigem.Codmesa, destino->Codmesa, AItem->Sequencia);
     } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
+        erro = erros::RegistrarErroOperador(e, QStringLiteral("TTransfProdutoClassico.Gravar"));
     }
     if (erro.isEmpty() && r && r->Acao == QLatin1String(domain::TAcaoMesa::AcaoTransferenciaItemOk)) {
         TController_Mesa::DestruirAcaoMesa(r);

@@ -2,6 +2,7 @@
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 
 namespace mesalto::mesa {
 
@@ -124,7 +125,7 @@ bool TReabrirMesaClassica::Reabrir(bool ALista, const TPedidoFechado* APedido) {
         auto agora = m.CarregarMesa(APedido->CodMesa);
         p.Mensagem(agora && agora->Status == QLatin1String("ABERTA") && agora->Codpedido != APedido->CodPedido
                        ? QStringLiteral("Mesa já está em uso.")
-                       : QString::fromUtf8(e.what()));
+                       : erros::RegistrarErroOperador(e, QStringLiteral("TReabrirMesaClassica.Reabrir")));
         return false;
     }
     p.Mensagem(QStringLiteral("Mesa ") + (mesa ? mesa->Nome : QString()) + QStringLiteral(" recuperada com sucesso."));

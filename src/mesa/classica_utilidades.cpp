@@ -4,6 +4,7 @@
 #include "mesa/controller_mesa.h"
 #include "mesa/dialogos_legado.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -125,7 +126,7 @@ void TUtilidadesClassicas::percentual(int ASequencia, bool ADesconto) {
         if (r && r->Acao == QLatin1String(domain::TAcaoMesa::AcaoMensagem))
             p.Mensagem(r->Mensagem);
     } catch (const std::exception& e) {
-        p.Mensagem(QString::fromUtf8(e.what()) + QStringLiteral(" Erro ao atualizar o valor. ") + nomeClasse(e));
+        p.Mensagem(erros::RegistrarErroOperador(e, QStringLiteral("TUtilidadesClassicas.percentual")) + QStringLiteral(" Erro ao atualizar o valor. ") + nomeClasse(e));
     }
 }
 
@@ -171,7 +172,7 @@ bool TUtilidadesClassicas::CancelarMesaLegado(int ACodMesa, int) {
         }
         p.Mensagem(QStringLiteral("Ocorreu um erro ao Cancelar a Mesa"));
     } catch (const std::exception& e) {
-        p.Mensagem(QStringLiteral("Ocorreu um erro ao Cancelar a Mesa : ") + QString::fromUtf8(e.what()));
+        p.Mensagem(QStringLiteral("Ocorreu um erro ao Cancelar a Mesa : ") + erros::RegistrarErroOperador(e, QStringLiteral("TUtilidadesClassicas.CancelarMesaLegado")));
     }
     return false;
 }
@@ -186,7 +187,7 @@ bool TUtilidadesClassicas::FecharMesaLegado(int ACodMesa, int ACodPedido) {
         p.Mensagem(QStringLiteral("Mesa fechada com sucesso !"));
         return true;
     } catch (const std::exception& e) {
-        p.Mensagem(QStringLiteral("Ocorreu um erro ao Fechar a Mesa : ") + QString::fromUtf8(e.what()));
+        p.Mensagem(QStringLiteral("Ocorreu um erro ao Fechar a Mesa : ") + erros::RegistrarErroOperador(e, QStringLiteral("TUtilidadesClassicas.FecharMesaLegado")));
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "mesa/dm_mesa.h"
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa/lancamento_v2.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 
 namespace mesalto::mesa {
@@ -25,7 +26,7 @@ void informar(const TAvisoV2* a, const QString& titulo, const QString& mensagem,
         InformarV2(titulo, mensagem, detalhe);
 }
 
-QString erro(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString erro(const std::exception& e) { return erros::RegistrarErroOperador(e, QStringLiteral("FuncoesMesaV2")); }
 
 // Clears the payment hooks on every way out of the payment screen.
 struct GanchosPagamento {

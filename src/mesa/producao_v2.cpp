@@ -3,6 +3,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/controller_mesa.h"
+#include "plataforma/erros/erro_operador.h"
 
 namespace mesalto::mesa {
 
@@ -40,7 +41,7 @@ void ImprimirProducaoImediata(int ACodPedido) {
         ImprimirProducaoSemFila(ACodPedido);
     } catch (const std::exception& e) {
         InformarV2(QStringLiteral("Produção"), QStringLiteral("Não foi possível imprimir a produção agora."),
-                   QString::fromUtf8(e.what()));
+                   erros::RegistrarErroOperador(e, QStringLiteral("ImprimirProducaoImediata")));
     }
 }
 

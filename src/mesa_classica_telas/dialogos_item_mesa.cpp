@@ -5,6 +5,7 @@
 
 #include "domain/entidades/mesa.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -86,7 +87,7 @@ void TFApagaItem::Confirmar() {
     try {
         ok = r.Confirmar(*Mesa, ProdSelecionado, FuncionarioCancelamento, m_motivo->toPlainText(), foco);
     } catch (const std::exception& ex) {
-        p.Mensagem(QString::fromUtf8(ex.what()));
+        p.Mensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFApagaItem.Confirmar")));
         return;
     }
     if (ok) {
@@ -156,7 +157,7 @@ void TFtransfproduto::showEvent(QShowEvent* e) {
         for (const auto& x : mesa::MesasDestino(m.Conexao(), MesaOrigem ? MesaOrigem->Codmesa : 0))
             m_dsMesas.AppendRecord({x.CodMesa, x.NomeStatus});
     } catch (const std::exception& ex) {
-        p.Mensagem(QString::fromUtf8(ex.what()));
+        p.Mensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFtransfproduto.showEvent")));
     }
     m_dsMesas.EnableControls();
     // The reloaded list makes the combo show its first row: no table chosen yet.
@@ -174,7 +175,7 @@ void TFtransfproduto::Gravar() {
                              m_mesa->KeyValue().toInt(),
                              m_vendedor ? m_vendedor() : 0, semItem);
     } catch (const std::exception& ex) {
-        p.Mensagem(QString::fromUtf8(ex.what()));
+        p.Mensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFtransfproduto.Gravar")));
         return;
     }
     if (Mesa_Dest) {

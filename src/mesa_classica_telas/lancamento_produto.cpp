@@ -4,6 +4,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/controller_mesa.h"
 #include "mesa_classica_telas/lista_dados.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -341,7 +342,7 @@ void TFLancamentoProdutoMesa::showEvent(QShowEvent* e) {
         carregarProdutos();
         AtualizarPedido();
     } catch (const std::exception& ex) {
-        p.Mensagem(QString::fromUtf8(ex.what()));
+        p.Mensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFLancamentoProdutoMesa.showEvent")));
     }
     limparCampos();
     r.Cancelar();
@@ -372,7 +373,7 @@ void TFLancamentoProdutoMesa::Inserir() {
     try {
         carregarProdutos();
     } catch (const std::exception& ex) {
-        p.Mensagem(QString::fromUtf8(ex.what()));
+        p.Mensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFLancamentoProdutoMesa.Inserir")));
         return;
     }
     r.Inserir();
@@ -399,7 +400,7 @@ void TFLancamentoProdutoMesa::Gravar() {
     try {
         lancou = r.Gravar(*Mesa, e);
     } catch (const std::exception& ex) {
-        p.Mensagem(QString::fromUtf8(ex.what()));
+        p.Mensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFLancamentoProdutoMesa.Gravar")));
     }
     if (lancou) {
         limparCampos();
@@ -408,7 +409,7 @@ void TFLancamentoProdutoMesa::Gravar() {
     try {
         AtualizarPedido();
     } catch (const std::exception& ex) {
-        p.Mensagem(QString::fromUtf8(ex.what()));
+        p.Mensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFLancamentoProdutoMesa.Gravar")));
     }
 }
 
@@ -419,7 +420,7 @@ void TFLancamentoProdutoMesa::Voltar() {
         r.Voltar(Mesa ? Mesa->Codpedido : 0);
     } catch (const std::exception& ex) {
         // The lines stay held; the main window's send command offers them again.
-        p.Mensagem(QString::fromUtf8(ex.what()));
+        p.Mensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFLancamentoProdutoMesa.Voltar")));
     }
     m_fechando = true;
     accept();
@@ -465,7 +466,7 @@ void TFLancamentoProdutoMesa::saiuCodAlternativo() {
     try {
         cod = mesa::TUtilidadesClassicas(m, p).SelecionarCodAlternativo(t);
     } catch (const std::exception& ex) {
-        p.Mensagem(QString::fromUtf8(ex.what()));
+        p.Mensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFLancamentoProdutoMesa.saiuCodAlternativo")));
         return;
     }
     if (cod <= 0)

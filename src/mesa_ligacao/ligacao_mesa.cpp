@@ -12,6 +12,7 @@
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "nuvem/dashboard_ganchos.h"
 #include "nuvem/dashboard_programa.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/dialogos.h"
 #include "shell/dm_conexao.h"
 #include "shell/log.h"
@@ -83,7 +84,7 @@ void InstalarMesaNoPrograma(bd::Conexao& c, TOpcoesMesaPrograma AOpcoes) {
         try {
             TDMMesa(conexao).CriarMesas(qtd);
         } catch (const std::exception& e) {
-            shell::ExibirMensagem(QString::fromUtf8(e.what()));
+            shell::ExibirMensagem(erros::RegistrarErroOperador(e, QStringLiteral("InstalarMesaNoPrograma")));
         }
     };
     if (!s.EnviarItensProducao)

@@ -17,6 +17,7 @@
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QHBoxLayout>
@@ -308,7 +309,7 @@ bool TFJuntarMesasRestV2::Acrescentar(const QString& ANome) {
             nomeMesa = r->Mesa->Nome;
             return true;
         } catch (const std::exception& ex) {
-            erro = QString::fromUtf8(ex.what());
+            erro = erros::RegistrarErroOperador(ex, QStringLiteral("TFJuntarMesasRestV2.Acrescentar"));
             return false;
         }
     };
@@ -452,7 +453,7 @@ void TFJuntarMesasRestV2::Confirmar() {
         mesa::TController_Mesa::DestruirListaMesas(outras);
         mesa::TController_Mesa::DestruirMesa(principal);
     } catch (const std::exception& ex) {
-        mesa::InformarV2(titulo, mensagem, QString::fromUtf8(ex.what()));
+        mesa::InformarV2(titulo, mensagem, erros::RegistrarErroOperador(ex, QStringLiteral("TFJuntarMesasRestV2.Confirmar")));
         return;
     }
     const mesa::TAvisoV2 toast = [this](const QString& t, mesa::TTomAvisoV2) { Aviso()->Mostrar(t, TTomAvisoC::taErro); };
@@ -596,7 +597,7 @@ TRegrasSepararMesasV2::TResultado TRegrasSepararMesasV2::Separar(
             else
                 r.Erro += (a ? a->Mensagem : QString::fromUtf8(TAcaoMesa::MensagemSemResposta)) + QLatin1Char('\n');
         } catch (const std::exception& ex) {
-            r.Erro += QString::fromUtf8(ex.what()) + QLatin1Char('\n');
+            r.Erro += erros::RegistrarErroOperador(ex, QStringLiteral("TRegrasSepararMesasV2.Separar")) + QLatin1Char('\n');
         }
     }
     r.Erro = r.Erro.trimmed();
@@ -832,7 +833,7 @@ bool SepararMesasV2(bd::Conexao& AConexao, int ACodMesa, const mesa::TAvisoV2* A
             m = controlador->CarregarMesa(ACodMesa);
         } catch (const std::exception& ex) {
             mesa::InformarV2(QStringLiteral("Mesa"), QStringLiteral("Não foi possível ler a mesa."),
-                             QString::fromUtf8(ex.what()));
+                             erros::RegistrarErroOperador(ex, QStringLiteral("SepararMesasV2")));
             return false;
         }
         if (!m || m->Codmesa != ACodMesa) {

@@ -21,6 +21,7 @@
 #include "controles/foundation/paleta.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QDoubleSpinBox>
@@ -673,7 +674,7 @@ void TFLancamentoMesaRestV2::InserirSimples() {
     } catch (const std::exception& ex) {
         mesa::EsconderAguarde();
         mesa::InformarV2(QStringLiteral("Lançar item"), QStringLiteral("O item não foi lançado."),
-                         QString::fromUtf8(ex.what()));
+                         erros::RegistrarErroOperador(ex, QStringLiteral("TFLancamentoMesaRestV2.InserirSimples")));
         return;
     }
     mesa::EsconderAguarde();
@@ -762,7 +763,7 @@ void TFLancamentoMesaRestV2::Concluir() {
                 mesa::TLancamentoRest(*controlador).AtualizarAtendenteItens(FCodPedido, FRegras.Sequencias(), vendedor);
             } catch (const std::exception& ex) {
                 mesa::InformarV2(QStringLiteral("Atendente"), QStringLiteral("O atendente não foi gravado nos itens."),
-                                 QString::fromUtf8(ex.what()));
+                                 erros::RegistrarErroOperador(ex, QStringLiteral("TFLancamentoMesaRestV2.Concluir")));
                 return;
             }
             const auto r = FConexao.executar(QStringLiteral("select nome from vendedor where codvendedor = :v"),
@@ -797,7 +798,7 @@ void TFLancamentoMesaRestV2::Concluir() {
             } catch (const std::exception& ex) {
                 mesa::EsconderAguarde();
                 mesa::InformarV2(QStringLiteral("Produção"), QStringLiteral("Os itens não foram para a produção."),
-                                 QString::fromUtf8(ex.what()));
+                                 erros::RegistrarErroOperador(ex, QStringLiteral("TFLancamentoMesaRestV2.Concluir")));
                 return;
             }
             mesa::EsconderAguarde();

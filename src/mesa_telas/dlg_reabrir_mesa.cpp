@@ -17,6 +17,7 @@
 #include "controles/foundation/texto.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QComboBox>
@@ -953,7 +954,7 @@ void TFReabrirMesaRestV2::Reabrir() {
     } catch (const std::exception& ex) {
         mesa::EsconderAguarde();
         mesa::InformarV2(QStringLiteral("Reabrir conta"), QStringLiteral("A conta não foi reaberta."),
-                         QString::fromUtf8(ex.what()));
+                         erros::RegistrarErroOperador(ex, QStringLiteral("TFReabrirMesaRestV2.Reabrir")));
         CarregarContas(c.CodPedido);
         return;
     }
@@ -976,7 +977,7 @@ void TFReabrirMesaRestV2::Reimprimir() {
     } catch (const std::exception& ex) {
         mesa::EsconderAguarde();
         mesa::InformarV2(QStringLiteral("Reimprimir conta"), QStringLiteral("A conta não foi impressa."),
-                         QString::fromUtf8(ex.what()));
+                         erros::RegistrarErroOperador(ex, QStringLiteral("TFReabrirMesaRestV2.Reimprimir")));
         return;
     }
     mesa::EsconderAguarde();
@@ -1018,7 +1019,7 @@ void TFReabrirMesaRestV2::ImprimirCupom() {
             ImprimirNFCe(c->CodVenda);
     } catch (const std::exception& ex) {
         mesa::InformarV2(QStringLiteral("Imprimir cupom"), QStringLiteral("O cupom não foi impresso."),
-                         QString::fromUtf8(ex.what()));
+                         erros::RegistrarErroOperador(ex, QStringLiteral("TFReabrirMesaRestV2.ImprimirCupom")));
     }
 }
 

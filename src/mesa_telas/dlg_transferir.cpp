@@ -20,6 +20,7 @@
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <stdexcept>
 #include <QButtonGroup>
@@ -212,7 +213,7 @@ void TFTransferirMesaRestV2::Confirmar() {
     try {
         r = controlador->TransferirMesa(origem, destino, 0);
     } catch (const std::exception& ex) {
-        mesa::InformarV2(titulo, QStringLiteral("A mesa não foi transferida."), QString::fromUtf8(ex.what()));
+        mesa::InformarV2(titulo, QStringLiteral("A mesa não foi transferida."), erros::RegistrarErroOperador(ex, QStringLiteral("TFTransferirMesaRestV2.Confirmar")));
         return;
     }
     const mesa::TAvisoV2 toast = [this](const QString& t, mesa::TTomAvisoV2) {
@@ -509,7 +510,7 @@ void TFTransferirProdutoRestV2::Confirmar() {
             } catch (const std::exception& ex) {
                 mesa::InformarV2(QStringLiteral("Abrir mesa"),
                                  QStringLiteral("A mesa %1 não foi aberta.").arg(destino->Nome),
-                                 QString::fromUtf8(ex.what()));
+                                 erros::RegistrarErroOperador(ex, QStringLiteral("TFTransferirProdutoRestV2.Confirmar")));
                 return;
             }
             if (!mesa::AcaoMesaOk(r.get(), nullptr, {}, {})) {
@@ -531,7 +532,7 @@ void TFTransferirProdutoRestV2::Confirmar() {
         if (!ok)
             erro = r ? r->Mensagem : QString::fromUtf8(TAcaoMesa::MensagemSemResposta);
     } catch (const std::exception& ex) {
-        erro = QString::fromUtf8(ex.what());
+        erro = erros::RegistrarErroOperador(ex, QStringLiteral("TFTransferirProdutoRestV2.Confirmar"));
     }
     if (!ok && abertaAgora) {
         try {

@@ -10,6 +10,7 @@
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -372,7 +373,7 @@ void TFCadastroVendedorRestV2::Gravar() {
         domain::TController_Funcionario(FConexao).Salvar(*FFuncionario);
     } catch (const std::exception& ex) {
         mesa::InformarV2(QStringLiteral("Vendedor"), QStringLiteral("O vendedor não foi gravado."),
-                         QString::fromUtf8(ex.what()));
+                         erros::RegistrarErroOperador(ex, QStringLiteral("TFCadastroVendedorRestV2.Gravar")));
         return;
     }
     FCodGravado = FFuncionario->Codfuncionario;

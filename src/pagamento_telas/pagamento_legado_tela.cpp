@@ -12,6 +12,7 @@
 #include "mesa_telas/senha_adm_rest.h"
 #include "pagamento_telas/ligacao_pagamento.h"
 #include "pagamento_telas/regras_pagamento_rest_v2.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/dialogos.h"
 #include "shell/obter_campo.h"
@@ -633,7 +634,7 @@ void TFPagamento::SairAjuste(TCampoAjusteLegado ACampo) {
     try {
         aplicado = FTela->SairAjuste(ACampo, v);
     } catch (const std::exception& ex) {
-        shell::ExibirMensagem(QString::fromUtf8(ex.what()));
+        shell::ExibirMensagem(erros::RegistrarErroOperador(ex, QStringLiteral("TFPagamento.SairAjuste")));
     }
     FSaindo = false;
     if (!aplicado)

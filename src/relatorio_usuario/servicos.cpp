@@ -1,6 +1,7 @@
 #include "relatorio_usuario/servicos.h"
 
 #include "plataforma/dados/campo.h"
+#include "plataforma/erros/erro_operador.h"
 #include "relatorio_usuario/dialogos.h"
 #include "shell/dialogos.h"
 
@@ -77,7 +78,7 @@ void TServicosRelatorio::ChamaListaRelatorio(const QString& modulo, const cadast
         if (montado)
             Saida(montado->relatorio);
     } catch (const std::exception& e) {
-        erro(QString::fromStdString(e.what()));
+        erro(erros::RegistrarErroOperador(e, QStringLiteral("TServicosRelatorio.ChamaListaRelatorio")));
     }
 }
 
@@ -109,7 +110,7 @@ void TServicosRelatorio::ImprimirGrade(const QString& modulo, const cadastro::Gr
                                                    grade.TamanhoFonte > 0 ? grade.TamanhoFonte : 8, grade.FamiliaFonte);
         Saida(r);
     } catch (const std::exception& e) {
-        erro(QString::fromStdString(e.what()));
+        erro(erros::RegistrarErroOperador(e, QStringLiteral("TServicosRelatorio.ImprimirGrade")));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/cadastro_cliente.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "shell/config_ini.h"
 #include "shell/dialogos.h"
 
@@ -40,7 +41,7 @@ void copiarAvisando(bd::Conexao& servidor, bd::Conexao& local, int codcliente) {
         ExibirMensagem(QStringLiteral("O cliente %1 foi gravado no servidor, mas não foi copiado para este computador: "
                                       "%2\nA próxima alteração deste cliente refaz a cópia.")
                            .arg(codcliente)
-                           .arg(QString::fromUtf8(e.what())));
+                           .arg(erros::RegistrarErroOperador(e, QStringLiteral("CopiarClienteLocal"))));
     }
 }
 } // namespace

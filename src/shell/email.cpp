@@ -1,5 +1,6 @@
 #include "shell/email.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "shell/dialogos.h"
 #include "shell/seleciona_caixa.h"
 
@@ -109,7 +110,7 @@ http::ResultadoEmail EnviarSmtp(const http::ConfigSmtp& c, const http::MensagemE
         try {
             r = enviador(c, m);
         } catch (const std::exception& e) {
-            r = {false, QString::fromUtf8(e.what())};
+            r = {false, erros::RegistrarErroOperador(e, QStringLiteral("EnviarSmtp"))};
         }
         if (r.ok) {
             etapa(TEtapaEmail::Logout);

@@ -1,5 +1,6 @@
 #include "shell/inicio.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "shell/alerta.h"
 #include "shell/config_ini.h"
 #include "shell/dm1.h"
@@ -44,7 +45,8 @@ bool ConectarBancoArquivoIni(const QString& aplicacao) {
         erro = e.paraOperador();
         completo = e.textoCompleto();
     } catch (const std::exception& e) {
-        erro = completo = QString::fromUtf8(e.what());
+        completo = QString::fromUtf8(e.what());
+        erro = erros::TextoErroOperador(e);
     }
     GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ConectarBanco"), completo, 0, false);
     exibirAviso(erro);
@@ -77,7 +79,8 @@ bool ConectarBancoComRetentativa(const QString& aplicacao) {
                          : e.paraOperador();
             completo = e.textoCompleto();
         } catch (const std::exception& e) {
-            motivo = completo = QString::fromUtf8(e.what());
+            completo = QString::fromUtf8(e.what());
+            motivo = erros::TextoErroOperador(e);
         }
         GravarLogErro(QStringLiteral("ConexaoBanco"), QString(), QStringLiteral("ConectarBanco"),
                       QStringLiteral("%1 / %2: %3").arg(host, banco, completo));

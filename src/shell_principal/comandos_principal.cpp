@@ -1,5 +1,6 @@
 #include "shell_principal/comandos_principal.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "shell/dialogos.h"
 
 namespace mesalto::shell {
@@ -408,7 +409,7 @@ void TComandosPrincipal::AlertaMesaAberta() {
         }
         m_s.AlertaMesaAberta();
     } catch (const std::exception& e) {
-        aviso(QString::fromUtf8(e.what()) + QStringLiteral(" Erro ao exibir comandas abertas por muito tempo"));
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TComandosPrincipal.AlertaMesaAberta")) + QStringLiteral(" Erro ao exibir comandas abertas por muito tempo"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell_principal/configuracao_form.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/gaveta/painel_confrest.h"
@@ -234,7 +235,7 @@ void TFConfiguracao::carregar() {
         try {
             zerar();
         } catch (const std::exception& ex) {
-            ExibirMensagem(QStringLiteral("Não foi possível zerar a sequência diária.\r\n") + QString::fromUtf8(ex.what()));
+            ExibirMensagem(QStringLiteral("Não foi possível zerar a sequência diária.\r\n") + erros::RegistrarErroOperador(ex, QStringLiteral("TFConfiguracao.carregar")));
         }
     });
     static_cast<QFormLayout*>(pagina(QStringLiteral("Geral > Desktop > Balcão / Entrega"))
@@ -590,7 +591,7 @@ void TFConfiguracao::criarGradesFuncionario() {
                 m_c.executar(QStringLiteral("delete from %1 where id = :id").arg(tabela),
                              {{QStringLiteral("id"), t->item(linha, 0)->data(Qt::UserRole).toInt()}});
             } catch (const std::exception& ex) {
-                ExibirMensagem(QStringLiteral("Não foi possível remover.\r\n") + QString::fromUtf8(ex.what()));
+                ExibirMensagem(QStringLiteral("Não foi possível remover.\r\n") + erros::RegistrarErroOperador(ex, QStringLiteral("TFConfiguracao.criarGradesFuncionario")));
             }
             carregarGradesFuncionario();
         });

@@ -6,6 +6,7 @@
 #include "controles/foundation/rolagem.h"
 #include "controles/foundation/texto.h"
 #include "controles/foundation/vazio.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -697,7 +698,7 @@ void TGaleriaBaseC::Protegido(const std::function<void()>& comando)
         comando();
         return;
     } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
+        erro = erros::RegistrarErroOperador(e, QStringLiteral("TGaleriaBaseC"));
     } catch (...) {
         erro = QStringLiteral("Erro desconhecido.");
     }

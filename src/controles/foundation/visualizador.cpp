@@ -3,6 +3,7 @@
 #include "controles/foundation/cor.h"
 #include "controles/foundation/paleta.h"
 #include "controles/foundation/texto.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -68,7 +69,7 @@ void TVisualizadorC::CarregarAtual()
         try {
             ok = FFonte->CarregarImagem(FIndice, FImagem, FErro);
         } catch (const std::exception& e) {
-            FErro = QString::fromUtf8(e.what());
+            FErro = erros::RegistrarErroOperador(e, QStringLiteral("TVisualizadorC.CarregarAtual"));
         } catch (...) {
         }
         if (!ok) {

@@ -4,6 +4,7 @@
 #include "orm/paginacao.h"
 #include "plataforma/dados/campo.h"
 #include "plataforma/dados/modelo_conjunto.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -259,7 +260,7 @@ void TDBGridC::CliqueNoTitulo(int secao)
     } catch (const dados::ErroDados& e) {
         RelatarControleDB(this, e.mensagem());
     } catch (const std::exception& e) {
-        RelatarControleDB(this, QString::fromStdString(e.what()));
+        RelatarControleDB(this, erros::RegistrarErroOperador(e, QStringLiteral("TDBGridC.CliqueNoTitulo")));
     }
 }
 

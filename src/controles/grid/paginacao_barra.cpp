@@ -3,6 +3,7 @@
 #include "controles/grid/db_controles.h"
 #include "plataforma/bd/erro.h"
 #include "plataforma/dados/erro_dados.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -103,7 +104,7 @@ void TBarraPaginacaoC::Abrir(const std::function<void()>& mover) {
     } catch (const dados::ErroDados& e) {
         RelatarControleDB(this, e.mensagem());
     } catch (const std::exception& e) {
-        RelatarControleDB(this, QString::fromUtf8(e.what()));
+        RelatarControleDB(this, erros::RegistrarErroOperador(e, QStringLiteral("TBarraPaginacaoC.Abrir")));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "domain/controllers/caixa_contingencia.h"
 #include "domain/controllers/fiscal_controllers.h"
 #include "pagamento/caixa/operacoes_caixa.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/arquivo_ini.h"
@@ -373,7 +374,7 @@ void TCaixaRestaurante::depoisDoFechamento(int Movimento, bool Supervisor, int S
         if (Supervisor)
             m_telas->ImprimirFechamentoOperador(Movimento, EmBranco);
     } catch (const std::exception& e) {
-        m_telas->Mensagem(T("O caixa foi fechado, mas a impressão falhou: ") + QString::fromUtf8(e.what()));
+        m_telas->Mensagem(T("O caixa foi fechado, mas a impressão falhou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.depoisDoFechamento")));
     }
 }
 
@@ -394,7 +395,7 @@ bool TCaixaRestaurante::FecharMovimento(bool EmBranco, QString* Motivo) {
         t.confirmar();
     } catch (const std::exception& e) {
         if (Motivo)
-            *Motivo = T("O movimento continua aberto: ") + QString::fromUtf8(e.what());
+            *Motivo = T("O movimento continua aberto: ") + erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.FecharMovimento"));
         return false;
     }
     depoisDoFechamento(movimento, supervisor, sangria, EmBranco);
@@ -468,7 +469,7 @@ bool TCaixaRestaurante::VerificarOperadorAberto() {
             abrirMovimento(CodFuncionario, false);
         t.confirmar();
     } catch (const std::exception& e) {
-        mensagem(T("Não foi possível fechar o movimento anterior: ") + QString::fromUtf8(e.what()));
+        mensagem(T("Não foi possível fechar o movimento anterior: ") + erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.VerificarOperadorAberto")));
         return true;
     }
     depoisDoFechamento(movimento, false, sangria, false);

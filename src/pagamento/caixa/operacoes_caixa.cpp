@@ -1,6 +1,7 @@
 #include "pagamento/caixa/operacoes_caixa.h"
 
 #include "domain/venda/caixa.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -204,7 +205,7 @@ int TOperacoesCaixa::noMovimento(Currency Valor, QString* Motivo, Corpo corpo) {
         return cod;
     } catch (const std::exception& e) {
         if (Motivo)
-            *Motivo = QString::fromUtf8(e.what());
+            *Motivo = erros::RegistrarErroOperador(e, QStringLiteral("TOperacoesCaixa.noMovimento"));
         return 0;
     }
 }
@@ -251,7 +252,7 @@ void TOperacoesCaixa::imprimir(int CodOperador, const TConfigOperacoesCaixa& Cfg
         m_telas->ImprimirComprovante(CodOperador, Cfg.DuasVias ? 2 : 1);
     } catch (const std::exception& e) {
         qWarning("Comprovante da operação de caixa %d não impresso: %s", CodOperador, e.what());
-        mensagem(T("A operação foi gravada, mas o comprovante não foi impresso: ") + QString::fromUtf8(e.what()));
+        mensagem(T("A operação foi gravada, mas o comprovante não foi impresso: ") + erros::RegistrarErroOperador(e, QStringLiteral("TOperacoesCaixa.imprimir")));
     }
 }
 
@@ -347,7 +348,7 @@ bool TOperacoesCaixa::GravarContagem(int CodMovimento, const QList<TLinhaContage
         return true;
     } catch (const std::exception& e) {
         if (Motivo)
-            *Motivo = QString::fromUtf8(e.what());
+            *Motivo = erros::RegistrarErroOperador(e, QStringLiteral("TOperacoesCaixa.GravarContagem"));
         return false;
     }
 }
@@ -431,7 +432,7 @@ bool TOperacoesCaixa::GravarAjuste(const TAjustePagamento& a, QString* Motivo) {
         return true;
     } catch (const std::exception& e) {
         if (Motivo)
-            *Motivo = QString::fromUtf8(e.what());
+            *Motivo = erros::RegistrarErroOperador(e, QStringLiteral("TOperacoesCaixa.GravarAjuste"));
         return false;
     }
 }

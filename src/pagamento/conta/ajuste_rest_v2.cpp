@@ -3,6 +3,7 @@
 #include "domain/controllers/config_chave.h"
 #include "pagamento/conta/internos/gravacao.h"
 #include "pagamento/conta/pagamento_rest_v2.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"
 
 namespace mesalto::pagamento {
@@ -244,7 +245,7 @@ bool TPagamentoRestV2::AplicarAjusteV2(TAlvoAjusteRestV2 Alvo, Currency Valor, c
         case TAlvoAjusteRestV2::alTaxa: ok = AplicarTaxaV2(Valor, Mensagem); break;
         }
     } catch (const std::exception& e) {
-        Mensagem = T("Não foi possível alterar a conta: ") + QString::fromUtf8(e.what());
+        Mensagem = T("Não foi possível alterar a conta: ") + erros::RegistrarErroOperador(e, QStringLiteral("TPagamentoRestV2.AplicarAjusteV2"));
         return false;
     }
     if (ok && ContaEhMesa()) {
@@ -358,7 +359,7 @@ bool TPagamentoRestV2::alterarComissao(bool Zerar, const QString& Motivo, QStrin
                 Mensagem))
             return false;
     } catch (const std::exception& e) {
-        Mensagem = T("Não foi possível alterar a comissão: ") + QString::fromUtf8(e.what());
+        Mensagem = T("Não foi possível alterar a comissão: ") + erros::RegistrarErroOperador(e, QStringLiteral("TPagamentoRestV2.alterarComissao"));
         return false;
     }
     notificarPainelConta();

@@ -3,6 +3,7 @@
 
 #include "domain/controllers/fiscal_controllers.h"
 #include "domain/controllers/venda_consultas.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/documentos.h"
@@ -128,7 +129,7 @@ bool TqvNFe::inutilizaVenda(int Codvenda, const QString& Justificativa, bool Exi
         if (r.cStat == 563 || r.cStat == 256)
             m_mensagem += QStringLiteral("\r\n\r\nA numeração já estava inutilizada na SEFAZ: NFC-e marcada como Inutilizada.");
     } catch (const std::exception& e) {
-        m_mensagem = QString::fromUtf8(e.what());
+        m_mensagem = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.inutilizaVenda"));
     }
     shell::MarcarLogDesempenho(QStringLiteral("  InutilizaVenda: venda %1 | inutilizou agora = %2 | cStat = %3 (%4)")
                                    .arg(Codvenda)
@@ -178,7 +179,7 @@ bool TqvNFe::InutilizarFaixa(int CodModeloSerie, int nInicial, int nFinal, const
         xMotivo = r.xMotivo;
         return true;
     } catch (const std::exception& e) {
-        m_mensagem = QString::fromUtf8(e.what());
+        m_mensagem = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.InutilizarFaixa"));
         return false;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "domain/controllers/cliente.h"
 #include "domain/controllers/config_chave.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/http/http.h"
 #include "plataforma/nucleo/formatador.h"
@@ -100,7 +101,7 @@ QString TqvNFe::enviarEmail(int CodVenda, const QString& aEmail) {
         const http::ResultadoEmail r = http::enviarEmail(smtp, m);
         resultado = r.ok ? QStringLiteral("Email Enviado Com Sucesso!") : r.erro;
     } catch (const std::exception& e) {
-        resultado = QString::fromUtf8(e.what());
+        resultado = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.enviarEmail"));
     }
     return resultado;
 }
@@ -154,7 +155,7 @@ QString TqvNFe::EnviarWhatsapp(int CodVenda, const QString& WhatsApp) {
         if (!r.transportou()) return r.erro;
         return r.status == 200 ? QStringLiteral("Enviado") : r.textoStatus;
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.EnviarWhatsapp"));
     }
 }
 

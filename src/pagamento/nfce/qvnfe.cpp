@@ -2,6 +2,7 @@
 
 #include "domain/controllers/caixa_contingencia.h"
 #include "domain/controllers/venda_consultas.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/fiscal/esquema.h"
 #include "plataforma/fiscal/nfce_xml.h"
@@ -545,7 +546,7 @@ bool TqvNFe::TransmitirNFContingencia(int Codvenda, bool Retorno, bool CarregaXm
         return r.prot.cStat == 100 || r.prot.cStat == 120 || r.prot.cStat == 150;
     } catch (const std::exception& e) {
         if (Consultar(Codvenda, true)) return true;
-        m_mensagem = QString::fromUtf8(e.what());
+        m_mensagem = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.TransmitirNFContingencia"));
         return false;
     }
 }
@@ -581,7 +582,7 @@ bool TqvNFe::Consultar(int CodVenda, bool CarregaXMl) {
     } catch (const bd::ErroBD&) {
         throw;
     } catch (const std::exception& e) {
-        m_mensagem = QString::fromUtf8(e.what());
+        m_mensagem = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.Consultar"));
         return false;
     }
 }

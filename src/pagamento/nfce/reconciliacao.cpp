@@ -2,6 +2,7 @@
 // stored XML against the sale.
 #include "pagamento/nfce/qvnfe.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/fiscal/assinatura.h"
 #include "plataforma/fiscal/chave.h"
 #include "plataforma/fiscal/esquema.h"
@@ -70,7 +71,7 @@ void TqvNFe::CancelarVendaSubistituicao(int Codvenda, const QString& ChaveContin
     } catch (const bd::ErroBD&) {
         throw;
     } catch (const std::exception& e) {
-        if (ExibeRetorno) m_mensagem = QString::fromUtf8(e.what());
+        if (ExibeRetorno) m_mensagem = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.CancelarVendaSubistituicao"));
     }
 }
 
@@ -102,7 +103,7 @@ bool TqvNFe::ConsultarXML(int CodVenda) {
     } catch (const bd::ErroBD&) {
         throw;
     } catch (const std::exception& e) {
-        m_mensagem = QString::fromUtf8(e.what());
+        m_mensagem = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.ConsultarXML"));
         return false;
     }
 }
@@ -124,7 +125,7 @@ bool TqvNFe::RecomporXML(int CodVenda) {
     } catch (const bd::ErroBD&) {
         throw;
     } catch (const std::exception& e) {
-        m_mensagem = QString::fromUtf8(e.what());
+        m_mensagem = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.RecomporXML"));
         return false;
     }
 }

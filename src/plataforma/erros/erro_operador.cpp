@@ -33,7 +33,9 @@ bool TemTextoTecnico(const QString& texto) {
                        "Network is unreachable|No route to host|Couldn't|Could not|Failed to|"
                        "duplicate key|violates|does not exist|syntax error|invalid input|"
                        "canceling statement|lock timeout|deadlock detected|\\bERROR:|\\bFATAL:|"
-                       "::|basic_string|bad_alloc|out of range|"
+                       "::|basic_string|bad_alloc|out of range|timed out|SSL|certificate|Empty reply|"
+                       "Recv failure|Send failure|\\[json\\.exception|parse error|"
+                       "bad optional access|bad_function_call|bad_variant_access|^\\s*sto(i|l|ul|ll|ull|f|d|ld)\\s*$|"
                        "\\b(select|insert into|update|delete from)\\b.*\\b(from|set|values|where)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return marcas.match(texto).hasMatch();

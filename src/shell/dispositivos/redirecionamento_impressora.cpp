@@ -1,5 +1,6 @@
 #include "shell/dispositivos/redirecionamento_impressora.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
 
@@ -152,7 +153,7 @@ void TFCadRedirImpressoraV3::Confirmar() {
                          p);
     } catch (const std::exception& e) {
         // Another workstation saved the same employee and origin meanwhile.
-        ExibirMensagem(T("Não foi possível gravar o redirecionamento: ") + QString::fromUtf8(e.what()));
+        ExibirMensagem(T("Não foi possível gravar o redirecionamento: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFCadRedirImpressoraV3.Confirmar")));
         return;
     }
     accept();
@@ -242,7 +243,7 @@ void TFCadImpressoraContaV3::Confirmar() {
                                         "values (:f, :i)"),
                          p);
     } catch (const std::exception& e) {
-        ExibirMensagem(T("Não foi possível gravar a impressora da conta: ") + QString::fromUtf8(e.what()));
+        ExibirMensagem(T("Não foi possível gravar a impressora da conta: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFCadImpressoraContaV3.Confirmar")));
         return;
     }
     accept();

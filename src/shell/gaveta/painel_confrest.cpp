@@ -1,6 +1,7 @@
 #include "shell/gaveta/painel_confrest.h"
 
 #include "impressao/saida_cups.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/gaveta/gaveta.h"
@@ -129,7 +130,7 @@ QString TPainelConfRest::Testar() {
     try {
         AbrirGavetaModeloPorta(modelo, cbPorta->currentText().trimmed());
     } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
+        erro = erros::RegistrarErroOperador(e, QStringLiteral("TPainelConfRest.Testar"));
     }
     QApplication::restoreOverrideCursor();
     const QString texto = !erro.isEmpty()

@@ -1,4 +1,5 @@
 #include "shell/login/login.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/portao_encerramento.h"
 
 #include "crm/erro.h"
@@ -173,7 +174,7 @@ void TLogin::CarregarIni() {
     try {
         CriarConfRestSeFaltar();
     } catch (const std::exception& e) {
-        ExibirMensagem(QString::fromUtf8(e.what()));  // a read-only folder: the defaults still hold
+        ExibirMensagem(erros::RegistrarErroOperador(e, QStringLiteral("TLogin.CarregarIni")));  // a read-only folder: the defaults still hold
     }
     Conf = LerConfRest();
 }

@@ -52,6 +52,16 @@ TEST(ErroOperador, CadaCausaTemSuaFraseEONadaDoServidorChegaATela) {
         {"vazio", [] { throw std::runtime_error("  "); }, Generico},
         {"frase do sistema", [] { throw std::runtime_error("A mesa 3 já está fechada."); },
          QStringLiteral("A mesa 3 já está fechada.")},
+        {"frase do sistema noutro tipo", [] { throw std::invalid_argument("O certificado digital venceu em 01/12/2026."); },
+         QStringLiteral("O certificado digital venceu em 01/12/2026.")},
+        {"curl sem resposta",
+         [] { throw std::runtime_error("Operation timed out after 30001 milliseconds with 0 bytes received"); }, Generico},
+        {"curl certificado",
+         [] { throw std::runtime_error("SSL certificate problem: unable to get local issuer certificate"); }, Generico},
+        {"json", [] { throw std::runtime_error("[json.exception.type_error.302] type must be string, but is null"); },
+         Generico},
+        {"conversao da biblioteca", [] { throw std::invalid_argument("stoi"); }, Generico},
+        {"optional vazio", [] { throw std::runtime_error("bad optional access"); }, Generico},
     };
     for (const auto& c : casos) {
         try {

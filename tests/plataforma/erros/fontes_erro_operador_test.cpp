@@ -1,0 +1,113 @@
+// An exception's what() carries the server's, libpq's or a library's English:
+// in the sources it may only go to a log, into another exception, or through
+// the routine that turns it into the operator's sentence.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Strings, characters and comments out, so only code decides where a statement starts.
+QString soCodigo(QString s) {
+    static const QRegularExpression textos(QStringLiteral(R"("(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])')"));
+    static const QRegularExpression comentarios(QStringLiteral(R"(//[^\n]*)"));
+    s.replace(textos, QStringLiteral("\"\""));
+    s.replace(comentarios, QString());
+    s.replace(QStringLiteral("{}"), QStringLiteral("()"));
+    return s;
+}
+
+// The statement around `pos`, on one line, without a leading `if (...)`.
+QString comando(const QString& s, qsizetype pos) {
+    qsizetype ini = 0;
+    for (const QChar c : {QLatin1Char(';'), QLatin1Char('{'), QLatin1Char('}')})
+        ini = std::max(ini, s.lastIndexOf(c, pos) + 1);
+    const qsizetype fim = s.indexOf(QLatin1Char(';'), pos);
+    QString c = s.mid(ini, fim < 0 ? -1 : fim - ini).simplified();
+    static const QRegularExpression se(QStringLiteral(R"(^if\s*\((?:[^()]|\([^()]*\))*\)\s*)"));
+    return c.remove(se);
+}
+
+struct Permitido {
+    const char* arquivo;
+    const char* inicio; // how the statement starts
+    const char* motivo;
+};
+
+// Where the raw text is kept on purpose; the operator never reads it there.
+const Permitido permitidos[] = {
+    {"entrega/impressao_importada.cpp", "motivo =", "the print record of the imported order, for support"},
+    {"nuvem/dashboard_sync.cpp", "erro =", "the dashboard worker's log"},
+    {"nuvem/atualizacao_banco.cpp", "r.erro =", "the update log; start-up shows only the version"},
+    {"nuvem/verificar_atualizacao.cpp", "r.erro =", "the update log"},
+    {"integracao/anotaai_pedidos.cpp", "p->StatusExterno =", "the platform's status kept with the order"},
+    {"impressao/impressores.cpp", "erro =", "the print log and the item's failure mark"},
+    {"shell/inicio.cpp", "completo =", "the error log; the operator reads the routine's sentence"},
+    {"shell/gravacao_configuracao.cpp", "const QString erro =", "the error log; the operator reads the routine's sentence"},
+    {"pagamento_telas/ligacao_pagamento.cpp", "erro =", "rethrown on the calling thread"},
+    {"apps/demonstracao/main.cpp", "return erro(", "a command-line tool's standard error"},
+    {"plataforma/dados/consulta.cpp", "return ErroDados(", "becomes the dataset's error"},
+    {"comandor/servidor_impressao.cpp", "erro =", "the print server's log"},
+    {"pagamento/conta/pagamento_rest_v2.cpp", "return QString::fromUtf8(", "the log's text"},
+    {"pagamento/nfce/qvnfe.cpp", "const QString msg =", "read for the SEFAZ codes, then rethrown"},
+};
+
+TEST(FontesDoPrograma, OTextoDeUmaExcecaoSoChegaAoOperadorPelaRotina) {
+    // GravarLogErro(..., 1) shows only TextoSeguroOperador of what it logs.
+    static const QRegularExpression registro(QStringLiteral(
+        R"(^(?:\w+(?:::|\.|->))*(GravarLog|GravarLogErro|qWarning|qCritical|qDebug|log|registrar|registrarErro|)"
+        R"(registrarLog|RegistrarFalhaDashboard|RegistrarErroDePintura|Registro|GravadorErroOperador)\s*\()"));
+    static const QRegularExpression what(QStringLiteral(R"(\.what\(\))"));
+    const QDir raiz(QStringLiteral(MESALTO_FONTES));
+    QStringList achados;
+    int vistos = 0;
+    QDirIterator it(raiz.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        const QString rel = raiz.relativeFilePath(caminho);
+        // the routine itself
+        if (rel.startsWith(QLatin1String("plataforma/erros/")) || rel == QLatin1String("shell/erro_operador.cpp"))
+            continue;
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString s = soCodigo(QString::fromUtf8(f.readAll()));
+        for (auto m = what.globalMatch(s); m.hasNext();) {
+            const QString c = comando(s, m.next().capturedStart());
+            ++vistos;
+            if (c.startsWith(QLatin1String("throw")) || registro.match(c).hasMatch())
+                continue;
+            bool ok = false;
+            for (const auto& p : permitidos)
+                ok = ok || (rel == QLatin1String(p.arquivo) && c.startsWith(QLatin1String(p.inicio)));
+            if (!ok)
+                achados << rel + QStringLiteral(": ") + c.left(160);
+        }
+    }
+    EXPECT_GT(vistos, 100);
+    EXPECT_TRUE(achados.isEmpty()) << achados.join(QLatin1Char('\n')).toStdString();
+}
+
+// The rule itself: a dialog with what() is caught, a log or a rethrow is not.
+TEST(FontesDoPrograma, ARegraDistingueTelaDeLog) {
+    const QString s = soCodigo(QStringLiteral(
+        "try { x(); } catch (const std::exception& e) {\n"
+        "    // a comment; with { braces\n"
+        "    shell::GravarLogErro(QStringLiteral(\"M\"), {}, QStringLiteral(\"a;b{\"), QString::fromUtf8(e.what()), 1);\n"
+        "    if (Registro) Registro(QStringLiteral(\"R\"), QString::fromUtf8(e.what()));\n"
+        "    p.Mensagem(QStringLiteral(\"Falhou: \") + QString::fromUtf8(e.what()));\n"
+        "}"));
+    QStringList cs;
+    static const QRegularExpression what(QStringLiteral(R"(\.what\(\))"));
+    for (auto m = what.globalMatch(s); m.hasNext();)
+        cs << comando(s, m.next().capturedStart());
+    ASSERT_EQ(cs.size(), 3);
+    EXPECT_TRUE(cs[0].startsWith(QLatin1String("shell::GravarLogErro("))) << cs[0].toStdString();
+    EXPECT_TRUE(cs[1].startsWith(QLatin1String("Registro("))) << cs[1].toStdString();
+    EXPECT_TRUE(cs[2].startsWith(QLatin1String("p.Mensagem("))) << cs[2].toStdString();
+}
+
+} // namespace
