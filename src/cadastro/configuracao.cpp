@@ -2,7 +2,6 @@
 
 #include "cadastro/regras.h"
 #include "plataforma/dados/campo.h"
-#include "plataforma/erros/erro_operador.h"
 #include "shell/log.h"
 
 namespace mesalto::cadastro {
@@ -10,7 +9,7 @@ namespace mesalto::cadastro {
 namespace {
 QString mensagem(const std::exception& e)
 {
-    return erros::TextoErroOperador(e);
+    return QString::fromUtf8(e.what());
 }
 
 int codigoConfiguracao(bd::Conexao& c, int codfuncionario, const QString& formulario, int* ultima)

@@ -2,7 +2,6 @@
 
 #include "plataforma/bd/erro.h"
 #include "plataforma/dados/campo.h"
-#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
@@ -76,7 +75,7 @@ DadosHistorico dadosHistorico(const DeclaracaoCadastro& d, int codigo, TipoAlter
 
 QString mensagem(const std::exception& e)
 {
-    return erros::TextoErroOperador(e);
+    return QString::fromUtf8(e.what());
 }
 
 } // namespace

@@ -120,7 +120,8 @@ int ProductCopier::CriarProdutoDoTamanho(int codFachada, const TDadosProdutoTama
         t.confirmar();
         return novo;
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QStringLiteral("Não foi possível criar o produto:\n") + erros::RegistrarErroOperador(e, QStringLiteral("ProductCopier.CriarProdutoDoTamanho")));
+        shell::ExibirMensagem(QStringLiteral("Não foi possível criar o produto:\n") +
+                              erros::RegistrarErroOperador(e, QStringLiteral("ProductCopier.CriarProdutoDoTamanho")));
         return 0;
     }
 }

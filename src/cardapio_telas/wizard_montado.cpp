@@ -593,7 +593,9 @@ void TFWizardProdutoMontado::ftrWizardConcluir()
         if (!FModelo.Gravar([this] { frOpcoes->Gravar(); }))
             return;
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QStringLiteral("Erro ao gravar: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFWizardProdutoMontado.ftrWizardConcluir")));
+        shell::ExibirMensagem(
+            QStringLiteral("Erro ao gravar: ") +
+            erros::RegistrarErroOperador(e, QStringLiteral("TFWizardProdutoMontado.ftrWizardConcluir")));
         return;
     }
     Concluido = true;

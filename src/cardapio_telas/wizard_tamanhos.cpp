@@ -782,7 +782,9 @@ void TFWizardTiposTamanhos::ftrWizardConcluir()
             accept();
         }
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QStringLiteral("Erro ao salvar: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFWizardTiposTamanhos.ftrWizardConcluir")));
+        shell::ExibirMensagem(
+            QStringLiteral("Erro ao salvar: ") +
+            erros::RegistrarErroOperador(e, QStringLiteral("TFWizardTiposTamanhos.ftrWizardConcluir")));
         Concluido = false;
     }
 }
@@ -802,7 +804,9 @@ void TFWizardTiposTamanhos::btnDesfazerClick()
         Concluido = true;
         FDesfez = true;
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(QStringLiteral("Erro ao desfazer: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFWizardTiposTamanhos.btnDesfazerClick")));
+        shell::ExibirMensagem(
+            QStringLiteral("Erro ao desfazer: ") +
+            erros::RegistrarErroOperador(e, QStringLiteral("TFWizardTiposTamanhos.btnDesfazerClick")));
         FModelo.LerSituacaoNoBanco(frOpcoes->ContarAtivosNoBanco(FModelo.CodProduto));
         MostrarJaConfigurado();
         return;

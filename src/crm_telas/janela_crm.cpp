@@ -144,7 +144,8 @@ void TJanelaCrm::GravarValidado(const std::optional<TFalhaCampoCrm>& falha, cons
     try {
         gravar();
     } catch (const std::exception& e) {
-        InformarFalhaCrm(titulo, mensagem, erros::RegistrarErroOperador(e, QStringLiteral("TJanelaCrm.GravarValidado")));
+        InformarFalhaCrm(titulo, mensagem,
+                         erros::RegistrarErroOperador(e, QStringLiteral("TJanelaCrm.GravarValidado")));
         return;
     }
     accept();

@@ -198,7 +198,8 @@ void TFCrmPainel::Atualizar() {
         repaint();
     } catch (const std::exception& e) {
         // The refresh ends here; the panel stays usable with what it showed.
-        InformarFalhaCrm(kTitulo, QStringLiteral("As filas de hoje não foram montadas."), erros::RegistrarErroOperador(e, QStringLiteral("TFCrmPainel.Atualizar")));
+        InformarFalhaCrm(kTitulo, QStringLiteral("As filas de hoje não foram montadas."),
+                         erros::RegistrarErroOperador(e, QStringLiteral("TFCrmPainel.Atualizar")));
         return;
     }
     EsconderAguardeCrm();

@@ -47,7 +47,8 @@ QString GravarAceiteAutomatico(bd::Conexao& c, const QVector<TLojaAceite>& Lojas
         try {
             integracao::TController_IntegracaoDeliveryLoja(c).AtualizarImportarAutomatico(l.CodLoja, ligado, ligado);
         } catch (const std::exception& e) {
-            return QStringLiteral("Falha ao salvar o aceite automático: ") + erros::RegistrarErroOperador(e, QStringLiteral("GravarAceiteAutomatico")) +
+            return QStringLiteral("Falha ao salvar o aceite automático: ") +
+                   erros::RegistrarErroOperador(e, QStringLiteral("GravarAceiteAutomatico")) +
                    QStringLiteral("\nReabra a tela e confira quais integrações foram gravadas.");
         }
     }

@@ -214,7 +214,8 @@ void TRegrasTeleEntrega::DeletarCliente() {
             return;
         }
     } catch (const std::exception& e) {
-        MensagemEntrega(QStringLiteral("Não foi possível deletar o cliente: ") + erros::RegistrarErroOperador(e, QStringLiteral("TRegrasTeleEntrega.DeletarCliente")));
+        MensagemEntrega(QStringLiteral("Não foi possível deletar o cliente: ") +
+                        erros::RegistrarErroOperador(e, QStringLiteral("TRegrasTeleEntrega.DeletarCliente")));
         return;
     }
     QListaClientes.Close();

@@ -335,7 +335,8 @@ bool TcDeliveryRestV2::CarregarPedidoDaLoja(int ACodPedido, bool ASilencioso,
     try {
         APedido = adapter->ParsePedido(dm.QPedidoDetalhe.FieldByName(QStringLiteral("json_pedido")).AsString());
     } catch (const std::exception& e) {
-        return falha(QStringLiteral("O pedido gravado não pôde ser lido: ") + erros::RegistrarErroOperador(e, QStringLiteral("TcDeliveryRestV2.CarregarPedidoDaLoja")));
+        return falha(QStringLiteral("O pedido gravado não pôde ser lido: ") +
+                     erros::RegistrarErroOperador(e, QStringLiteral("TcDeliveryRestV2.CarregarPedidoDaLoja")));
     }
     return APedido != nullptr || falha(QStringLiteral("O pedido gravado não pôde ser lido."));
 }

@@ -163,9 +163,11 @@ void TDMEntrega::AtualizarTotaisEntrega() {
                          "and not coalesce(cancelado, false)) s where e.codentrega = :e"),
                      {{QStringLiteral("e"), m_codEntrega}});
     } catch (const bd::ErroBD& ex) {
-        AvisarEntrega(erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.AtualizarTotaisEntrega")) + QStringLiteral(" Erro ao atualizar os valores da entrega. ErroBD"));
+        AvisarEntrega(erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.AtualizarTotaisEntrega")) +
+                      QStringLiteral(" Erro ao atualizar os valores da entrega. ErroBD"));
     } catch (const std::exception& ex) {
-        AvisarEntrega(erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.AtualizarTotaisEntrega")) + QStringLiteral(" Erro ao atualizar os valores da entrega. Exception"));
+        AvisarEntrega(erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.AtualizarTotaisEntrega")) +
+                      QStringLiteral(" Erro ao atualizar os valores da entrega. Exception"));
     }
 }
 
@@ -174,7 +176,8 @@ void TDMEntrega::ZerarSequenciaDiaria() {
         m_c.executar(QStringLiteral("update configuracao set zerarsequenciadiaria = true, zerarsequenciadiariabalcao = true"));
         AvisarEntrega(QStringLiteral("Operação realizada com sucesso."));
     } catch (const std::exception& ex) {
-        AvisarEntrega(QStringLiteral("ErroBD Operação Não Pode Ser Realizada, ERRO : ") + erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.ZerarSequenciaDiaria")));
+        AvisarEntrega(QStringLiteral("ErroBD Operação Não Pode Ser Realizada, ERRO : ") +
+                      erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.ZerarSequenciaDiaria")));
     }
 }
 

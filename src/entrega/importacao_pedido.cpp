@@ -288,7 +288,9 @@ TResultadoImportacao TImportacaoPedido::ImportarPedidoDelivery(const TIntegracao
         if (codEntrega <= 0)
             return TResultadoImportacao::Falha(riErro, QStringLiteral("Falha ao gerar a entrega."));
     } catch (const std::exception& e) {
-        return TResultadoImportacao::Falha(riErro, QStringLiteral("Erro ao importar o pedido: ") + erros::RegistrarErroOperador(e, QStringLiteral("TImportacaoPedido.ImportarPedidoDelivery")));
+        return TResultadoImportacao::Falha(
+            riErro, QStringLiteral("Erro ao importar o pedido: ") +
+                        erros::RegistrarErroOperador(e, QStringLiteral("TImportacaoPedido.ImportarPedidoDelivery")));
     }
     const QString mensagem = Finalizado ? QStringLiteral("Pedido importado. Entrega %1 gerada ja fechada.").arg(codEntrega)
                                         : QStringLiteral("Pedido importado. Entrega %1 gerada.").arg(codEntrega);

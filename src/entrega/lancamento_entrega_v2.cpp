@@ -604,7 +604,8 @@ void TRegrasLancamentoEntregaV2::Apagar() {
         domain::venda::TController_InsercaoItens(c).CancelarEntrega(seq);
         t.confirmar();
     } catch (const std::exception& e) {
-        mesa::InformarV2(QStringLiteral("Apagar item"), QStringLiteral("O item não foi apagado."), erros::RegistrarErroOperador(e, QStringLiteral("TRegrasLancamentoEntregaV2.Apagar")));
+        mesa::InformarV2(QStringLiteral("Apagar item"), QStringLiteral("O item não foi apagado."),
+                         erros::RegistrarErroOperador(e, QStringLiteral("TRegrasLancamentoEntregaV2.Apagar")));
         return;
     }
     FDM.CarregarEntrega(FCodEntrega);

@@ -66,7 +66,8 @@ bool TAtualizacaoQuadroV2::recarregar() {
         return true;
     } catch (const std::exception& e) {
         if (!FFalhou && AvisoErro)
-            AvisoErro(QStringLiteral("O quadro não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TAtualizacaoQuadroV2.recarregar")));
+            AvisoErro(QStringLiteral("O quadro não carregou: ") +
+                      erros::RegistrarErroOperador(e, QStringLiteral("TAtualizacaoQuadroV2.recarregar")));
         FFalhou = true;
         return false;
     }

@@ -102,7 +102,8 @@ void TFAceiteAutomaticoRestV2::CarregarLojas() {
         FLojas = entrega::LojasAceiteAutomatico(FConexao);
         FCarregada = true;
     } catch (const std::exception& e) {
-        Aviso()->Mostrar(erros::RegistrarErroOperador(e, QStringLiteral("TFAceiteAutomaticoRestV2.CarregarLojas")), TTomAvisoC::taErro);
+        Aviso()->Mostrar(erros::RegistrarErroOperador(e, QStringLiteral("TFAceiteAutomaticoRestV2.CarregarLojas")),
+                         TTomAvisoC::taErro);
     }
     cdsLojas.EmptyDataSet();
     for (const auto& l : FLojas) {

@@ -97,7 +97,8 @@ void TFSugestaoBairroRestV2::Carregar() {
     try {
         FLinhas = entrega::SugestoesBairro(FConexao);
     } catch (const std::exception& e) {
-        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.Carregar")), mesa::TTomAvisoV2::taErro);
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.Carregar")),
+              mesa::TTomAvisoV2::taErro);
         return;
     }
     FTabela.EmptyDataSet();
@@ -142,7 +143,8 @@ void TFSugestaoBairroRestV2::Cadastrar() {
     try {
         FQtdCadastrada = entrega::CadastrarSugestoesBairro(FConexao, nomes, Currency::deDouble(taxa));
     } catch (const std::exception& e) {
-        Informar(QStringLiteral("Bairros"), QStringLiteral("Nenhum bairro foi cadastrado."), erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.Cadastrar")));
+        Informar(QStringLiteral("Bairros"), QStringLiteral("Nenhum bairro foi cadastrado."),
+                 erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.Cadastrar")));
         return;
     }
     accept();
@@ -165,7 +167,8 @@ void TFSugestaoBairroRestV2::CorrigirGrafia() {
     try {
         cadastrados = entrega::BairrosCadastrados(FConexao);
     } catch (const std::exception& e) {
-        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.CorrigirGrafia")), mesa::TTomAvisoV2::taErro);
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.CorrigirGrafia")),
+              mesa::TTomAvisoV2::taErro);
         return;
     }
     const auto c = entrega::PrepararCorrecaoBairro(cadastrados, linha, texto);
@@ -180,7 +183,8 @@ void TFSugestaoBairroRestV2::CorrigirGrafia() {
     try {
         n = entrega::CorrigirBairroClientes(FConexao, linha.Chave, c.NovoNome);
     } catch (const std::exception& e) {
-        Informar(QStringLiteral("Corrigir bairro"), QStringLiteral("Nenhum cliente foi alterado."), erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.CorrigirGrafia")));
+        Informar(QStringLiteral("Corrigir bairro"), QStringLiteral("Nenhum cliente foi alterado."),
+                 erros::RegistrarErroOperador(e, QStringLiteral("TFSugestaoBairroRestV2.CorrigirGrafia")));
         return;
     }
     Carregar();

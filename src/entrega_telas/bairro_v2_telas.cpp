@@ -263,7 +263,8 @@ void TFListaBairroRestV2::Carregar(int ACodBairro) {
     try {
         FLista = entrega::CarregarListaBairros(FConexao);
     } catch (const std::exception& e) {
-        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TFListaBairroRestV2.Carregar")), mesa::TTomAvisoV2::taErro);
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TFListaBairroRestV2.Carregar")),
+              mesa::TTomAvisoV2::taErro);
         return;
     }
     FTaxaPadrao->setText(entrega::TextoTaxaBairro(FLista.TaxaPadrao));
@@ -337,7 +338,8 @@ void TFListaBairroRestV2::Excluir() {
     try {
         entrega::ExcluirBairro(FConexao, cod);
     } catch (const std::exception& e) {
-        Informar(QStringLiteral("Excluir bairro"), QStringLiteral("O bairro não foi excluído."), erros::RegistrarErroOperador(e, QStringLiteral("TFListaBairroRestV2.Excluir")));
+        Informar(QStringLiteral("Excluir bairro"), QStringLiteral("O bairro não foi excluído."),
+                 erros::RegistrarErroOperador(e, QStringLiteral("TFListaBairroRestV2.Excluir")));
         return;
     }
     FBairros.Next();
@@ -364,7 +366,8 @@ void TFListaBairroRestV2::ReajustarTaxa() {
     try {
         r = entrega::ReajustarTaxaBairros(FConexao, de, para);
     } catch (const std::exception& e) {
-        Informar(QStringLiteral("Reajustar taxa"), QStringLiteral("A taxa não foi alterada."), erros::RegistrarErroOperador(e, QStringLiteral("TFListaBairroRestV2.ReajustarTaxa")));
+        Informar(QStringLiteral("Reajustar taxa"), QStringLiteral("A taxa não foi alterada."),
+                 erros::RegistrarErroOperador(e, QStringLiteral("TFListaBairroRestV2.ReajustarTaxa")));
         return;
     }
     Carregar(cod);

@@ -197,7 +197,8 @@ void TFConfiguracaoGeralV2::Carregar() {
             preencher(cbFormas[i], g.Formas.value(i));
         preencher(cbFormaDesconto, g.CodFormaDesconto);
     } catch (const std::exception& e) {
-        Aviso()->Mostrar(erros::RegistrarErroOperador(e, QStringLiteral("TFConfiguracaoGeralV2.Carregar")), TTomAvisoC::taErro);
+        Aviso()->Mostrar(erros::RegistrarErroOperador(e, QStringLiteral("TFConfiguracaoGeralV2.Carregar")),
+                         TTomAvisoC::taErro);
     }
 }
 

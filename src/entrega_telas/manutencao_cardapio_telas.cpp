@@ -264,7 +264,8 @@ void TFManutencaoCardapioRestV2::BaixarCardapio(bool ASilencioso) {
         else
             FRegras.PreencherDosVinculos();
     } catch (const std::exception& e) {
-        falha = entrega::TManutencaoCardapioRegras::AvisoFalhaDownload(erros::RegistrarErroOperador(e, QStringLiteral("TFManutencaoCardapioRestV2.BaixarCardapio")), ASilencioso);
+        falha = entrega::TManutencaoCardapioRegras::AvisoFalhaDownload(
+            erros::RegistrarErroOperador(e, QStringLiteral("TFManutencaoCardapioRestV2.BaixarCardapio")), ASilencioso);
         FRegras.PreencherDosVinculos();
     }
     Espelhar();
@@ -371,7 +372,8 @@ void TFManutencaoCardapioRestV2::ExecutarAcaoPendente() {
             break;
         }
     } catch (const std::exception& e) {
-        Avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFManutencaoCardapioRestV2.ExecutarAcaoPendente")), QStringLiteral("erro"));
+        Avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFManutencaoCardapioRestV2.ExecutarAcaoPendente")),
+               QStringLiteral("erro"));
     }
 }
 

@@ -217,7 +217,9 @@ void TFQuadroDeliveryRestV2::montarTopo() {
         try {
             kbPedidos->Recarregar([this] { FDM.AplicarFiltros(edBuscaPedido->Text(), tipoDoFiltro()); });
         } catch (const std::exception& e) {
-            avisar(QStringLiteral("O quadro não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarTopo")), int(controles::TTomAvisoC::taErro));
+            avisar(QStringLiteral("O quadro não carregou: ") +
+                       erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarTopo")),
+                   int(controles::TTomAvisoC::taErro));
         }
     };
     selTipoPedido = new controles::TSelecaoC(this);
@@ -616,7 +618,8 @@ void TFQuadroDeliveryRestV2::montarPainel() {
         try {
             mudou = AbridorAlterarPedidoQuadroV2(FPedido.CodEntrega);
         } catch (const std::exception& e) {
-            avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarPainel")), int(controles::TTomAvisoC::taErro));
+            avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarPainel")),
+                   int(controles::TTomAvisoC::taErro));
         }
         mesa::RemoverDialogosImpressaoV2();
         if (mudou)
@@ -631,7 +634,9 @@ void TFQuadroDeliveryRestV2::montarPainel() {
                 ImprimirGuiaEntregaV2(FPedido.CodEntrega);
         } catch (const std::exception& e) {
             mesa::RemoverDialogosImpressaoV2();
-            avisar(QStringLiteral("A guia não foi impressa: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarPainel")), int(controles::TTomAvisoC::taErro));
+            avisar(QStringLiteral("A guia não foi impressa: ") +
+                       erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarPainel")),
+                   int(controles::TTomAvisoC::taErro));
             return;
         }
         mesa::RemoverDialogosImpressaoV2();
@@ -661,7 +666,8 @@ void TFQuadroDeliveryRestV2::montarAcoes() {
             TAvisoDialogosRegistrado registro(FAviso);
             mudou = AbridorDespacharVariosV2();
         } catch (const std::exception& e) {
-            avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarAcoes")), int(controles::TTomAvisoC::taErro));
+            avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.montarAcoes")),
+                   int(controles::TTomAvisoC::taErro));
         }
         if (mudou)
             AposAcaoNoPedido(true);
@@ -761,7 +767,8 @@ void TFQuadroDeliveryRestV2::NovoPedido(bool balcao) {
         if (AbridorNovoPedidoQuadroV2)
             AbridorNovoPedidoQuadroV2(balcao);
     } catch (const std::exception& e) {
-        avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.NovoPedido")), int(controles::TTomAvisoC::taErro));
+        avisar(erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.NovoPedido")),
+               int(controles::TTomAvisoC::taErro));
     }
     AtualizarAbaDelivery(true, false);
 }
@@ -864,7 +871,9 @@ void TFQuadroDeliveryRestV2::AtualizarAbaDelivery(bool AForcar, bool AComAguarde
         shell::MarcarLogDesempenho(QStringLiteral("chaves do quadro (configuracao2)"));
     } catch (const std::exception& e) {
         if (!FAtualizacao.Falhou())
-            avisar(QStringLiteral("O quadro não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")), int(controles::TTomAvisoC::taErro));
+            avisar(QStringLiteral("O quadro não carregou: ") +
+                       erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")),
+                   int(controles::TTomAvisoC::taErro));
         return;
     }
     FAtualizacao.Atualizar(AForcar, AComAguarde);
@@ -1022,7 +1031,8 @@ void TFQuadroDeliveryRestV2::MostrarPedido(controles::TColunaKanbanC* AColuna) {
     try {
         preencherDetalhe(AColuna);
     } catch (const std::exception& e) {
-        avisar(QStringLiteral("O detalhe do pedido não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.MostrarPedido")),
+        avisar(QStringLiteral("O detalhe do pedido não carregou: ") +
+                   erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.MostrarPedido")),
                int(controles::TTomAvisoC::taErro));
     }
     shell::MarcarLogDesempenho(QStringLiteral("valores (entrega e JSON da plataforma)"));
@@ -1205,7 +1215,8 @@ void TFQuadroDeliveryRestV2::AbrirPedidoCompleto() {
                 mudou = TcDeliveryRestV2::AbrirDetalhePedido(FPedido.Cod);
             }
         } catch (const std::exception& e) {
-            avisar(QStringLiteral("O detalhe do pedido não carregou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AbrirPedidoCompleto")),
+            avisar(QStringLiteral("O detalhe do pedido não carregou: ") +
+                       erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AbrirPedidoCompleto")),
                    int(controles::TTomAvisoC::taErro));
         }
         mesa::RemoverDialogosImpressaoV2();

@@ -110,7 +110,8 @@ void TFNovaImpressora::Cadastrar() {
                       .unicoValor()
                       .toInt();
     } catch (const std::exception& e) {
-        erro(T("Não foi possível cadastrar: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFNovaImpressora.Cadastrar")));
+        erro(T("Não foi possível cadastrar: ") +
+             erros::RegistrarErroOperador(e, QStringLiteral("TFNovaImpressora.Cadastrar")));
         return;
     }
     accept();

@@ -317,7 +317,8 @@ void TFFechamentoPOS::Gerar() {
         if (Imprimir)
             Imprimir(rel.Relatorio);
     } catch (const std::exception& ex) {
-        shell::ExibirMensagem(QStringLiteral("Não foi possível gerar o fechamento.\r\n") + erros::RegistrarErroOperador(ex, QStringLiteral("TFFechamentoPOS.Gerar")));
+        shell::ExibirMensagem(QStringLiteral("Não foi possível gerar o fechamento.\r\n") +
+                              erros::RegistrarErroOperador(ex, QStringLiteral("TFFechamentoPOS.Gerar")));
     }
 }
 

@@ -117,7 +117,8 @@ void TFListaImpressoras::Gravar() {
             return;
         }
     } catch (const std::exception& ex) {
-        shell::ExibirMensagem(T("Não foi possível gravar a impressora do produto.\r\n") + erros::RegistrarErroOperador(ex, QStringLiteral("TFListaImpressoras.Gravar")));
+        shell::ExibirMensagem(T("Não foi possível gravar a impressora do produto.\r\n") +
+                              erros::RegistrarErroOperador(ex, QStringLiteral("TFListaImpressoras.Gravar")));
         return;
     }
     accept();

@@ -178,7 +178,9 @@ TResultadoIntegracao TIntegracaoV2AnotaAICardapioAdapter::AtualizarCodigoProduto
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(Prefixo + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(Prefixo + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2AnotaAICardapioAdapter.AtualizarCodigoProduto"))));
+        return TResultadoIntegracao::Falha(
+            Prefixo + mascarar(erros::RegistrarErroOperador(
+                          e, QStringLiteral("TIntegracaoV2AnotaAICardapioAdapter.AtualizarCodigoProduto"))));
     }
 }
 

@@ -55,7 +55,9 @@ TResultadoIntegracao TIntegracaoV2AnotaAIPedidosAdapter::TestarConexao() {
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Falha AnotaAI: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Falha AnotaAI: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2AnotaAIPedidosAdapter.TestarConexao"))));
+        return TResultadoIntegracao::Falha(QStringLiteral("Falha AnotaAI: ") +
+                                           mascarar(erros::RegistrarErroOperador(
+                                               e, QStringLiteral("TIntegracaoV2AnotaAIPedidosAdapter.TestarConexao"))));
     }
 }
 

@@ -172,7 +172,9 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarPatch(const QStrin
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(rotulo + QStringLiteral(": ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(rotulo + QStringLiteral(": ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.EnviarPatch"))));
+        return TResultadoIntegracao::Falha(
+            rotulo + QStringLiteral(": ") +
+            mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.EnviarPatch"))));
     }
 }
 
@@ -461,7 +463,9 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::CriarCategoria(const QSt
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Categoria no iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Categoria no iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.CriarCategoria"))));
+        return TResultadoIntegracao::Falha(QStringLiteral("Categoria no iFood: ") +
+                                           mascarar(erros::RegistrarErroOperador(
+                                               e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.CriarCategoria"))));
     }
 }
 
@@ -493,7 +497,9 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::EnviarImagem(TImagemCata
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Imagem no iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Imagem no iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.EnviarImagem"))));
+        return TResultadoIntegracao::Falha(QStringLiteral("Imagem no iFood: ") +
+                                           mascarar(erros::RegistrarErroOperador(
+                                               e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.EnviarImagem"))));
     }
 }
 
@@ -633,7 +639,9 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::SalvarItem(TItemCatalogo
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Item no iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Item no iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.SalvarItem"))));
+        return TResultadoIntegracao::Falha(
+            QStringLiteral("Item no iFood: ") +
+            mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.SalvarItem"))));
     }
 }
 
@@ -720,7 +728,9 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::AcompanharLote(const QSt
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Lote do iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Lote do iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.AcompanharLote"))));
+        return TResultadoIntegracao::Falha(QStringLiteral("Lote do iFood: ") +
+                                           mascarar(erros::RegistrarErroOperador(
+                                               e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.AcompanharLote"))));
     }
 }
 
@@ -826,8 +836,10 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::PublicarProduto(const TP
             return TResultadoIntegracao::Falha(QStringLiteral("Produto ") + K + QStringLiteral(": ") +
                                                mascarar(e.mensagem()));
         } catch (const std::exception& e) {
-            return TResultadoIntegracao::Falha(QStringLiteral("Produto ") + K + QStringLiteral(": ") +
-                                               mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.PublicarProduto"))));
+            return TResultadoIntegracao::Falha(
+                QStringLiteral("Produto ") + K + QStringLiteral(": ") +
+                mascarar(erros::RegistrarErroOperador(
+                    e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.PublicarProduto"))));
         }
         // The photo uploaded by an earlier attempt is not uploaded again.
         if (!pathFoto.isEmpty())
@@ -1013,7 +1025,10 @@ TResultadoIntegracao TIntegracaoV2IfoodCardapioAdapter::AtualizarPorPatch(const 
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Atualizar no iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Atualizar no iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.AtualizarPorPatch"))));
+        return TResultadoIntegracao::Falha(
+            QStringLiteral("Atualizar no iFood: ") +
+            mascarar(erros::RegistrarErroOperador(
+                e, QStringLiteral("TIntegracaoV2IfoodCardapioAdapter.AtualizarPorPatch"))));
     }
 }
 

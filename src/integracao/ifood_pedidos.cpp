@@ -148,7 +148,9 @@ TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::TestarConexao() {
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Falha iFood: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Falha iFood: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodPedidosAdapter.TestarConexao"))));
+        return TResultadoIntegracao::Falha(QStringLiteral("Falha iFood: ") +
+                                           mascarar(erros::RegistrarErroOperador(
+                                               e, QStringLiteral("TIntegracaoV2IfoodPedidosAdapter.TestarConexao"))));
     }
 }
 
@@ -507,7 +509,10 @@ TResultadoIntegracao TIntegracaoV2IfoodPedidosAdapter::ConsultarStatusLoja(QStri
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Status da loja: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Status da loja: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2IfoodPedidosAdapter.ConsultarStatusLoja"))));
+        return TResultadoIntegracao::Falha(
+            QStringLiteral("Status da loja: ") +
+            mascarar(erros::RegistrarErroOperador(
+                e, QStringLiteral("TIntegracaoV2IfoodPedidosAdapter.ConsultarStatusLoja"))));
     }
 }
 

@@ -315,7 +315,9 @@ TResultadoIntegracao TIntegracaoV2ZapetaCardapioAdapter::enviarProduto(const TPr
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaCardapioAdapter.enviarProduto"))));
+        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") +
+                                           mascarar(erros::RegistrarErroOperador(
+                                               e, QStringLiteral("TIntegracaoV2ZapetaCardapioAdapter.enviarProduto"))));
     }
 }
 
@@ -384,7 +386,8 @@ TResultadoPublicacaoLote TIntegracaoV2ZapetaCardapioAdapter::PublicarProdutos(
         } catch (const ErroIntegracao& e) {
             falhaBloco(e.mensagem());
         } catch (const std::exception& e) {
-            falhaBloco(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaCardapioAdapter.PublicarProdutos")));
+            falhaBloco(
+                erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaCardapioAdapter.PublicarProdutos")));
         }
     }
     return r;
@@ -426,7 +429,9 @@ TResultadoIntegracao TIntegracaoV2ZapetaCardapioAdapter::enviarCodigo(const QStr
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaCardapioAdapter.enviarCodigo"))));
+        return TResultadoIntegracao::Falha(ctx + QStringLiteral(": ") +
+                                           mascarar(erros::RegistrarErroOperador(
+                                               e, QStringLiteral("TIntegracaoV2ZapetaCardapioAdapter.enviarCodigo"))));
     }
 }
 

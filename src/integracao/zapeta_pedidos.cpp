@@ -152,7 +152,9 @@ TResultadoIntegracao TIntegracaoV2ZapetaPedidosAdapter::TestarConexao() {
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(QStringLiteral("Falha Zapeta: ") + mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(QStringLiteral("Falha Zapeta: ") + mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaPedidosAdapter.TestarConexao"))));
+        return TResultadoIntegracao::Falha(QStringLiteral("Falha Zapeta: ") +
+                                           mascarar(erros::RegistrarErroOperador(
+                                               e, QStringLiteral("TIntegracaoV2ZapetaPedidosAdapter.TestarConexao"))));
     }
 }
 
@@ -449,7 +451,8 @@ TResultadoIntegracao TIntegracaoV2ZapetaPedidosAdapter::ListarMotivosCancelament
     } catch (const ErroIntegracao& e) {
         return TResultadoIntegracao::Falha(mascarar(e.mensagem()));
     } catch (const std::exception& e) {
-        return TResultadoIntegracao::Falha(mascarar(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoV2ZapetaPedidosAdapter.ListarMotivosCancelamento"))));
+        return TResultadoIntegracao::Falha(mascarar(erros::RegistrarErroOperador(
+            e, QStringLiteral("TIntegracaoV2ZapetaPedidosAdapter.ListarMotivosCancelamento"))));
     }
     if (ret.StatusCode == 404)
         return TResultadoIntegracao::Ok(QString());

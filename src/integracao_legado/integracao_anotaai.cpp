@@ -126,7 +126,8 @@ bool TIntegracaoAnotaAI::Enviar(const QString& recurso, const QString& Id, const
         }
         return true;
     } catch (const std::exception& e) {
-        Erro = MascararSegredos(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoAnotaAI.Enviar")), QStringList{Token});
+        Erro = MascararSegredos(erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoAnotaAI.Enviar")),
+                                QStringList{Token});
         return false;
     }
 }
@@ -350,7 +351,9 @@ void TIntegracaoAnotaAI::ImportarPedidoAnotaAI(const QString& Id) {
     try {
         order.LerJson(texto);
     } catch (const std::exception& e) {
-        m_pedidos.AtualizarErroImportacao(Id, QStringLiteral("Pedido do AnotaAI ilegível: ") + erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoAnotaAI.Importar")));
+        m_pedidos.AtualizarErroImportacao(
+            Id, QStringLiteral("Pedido do AnotaAI ilegível: ") +
+                    erros::RegistrarErroOperador(e, QStringLiteral("TIntegracaoAnotaAI.Importar")));
         return;
     }
     QString avisos;

@@ -377,7 +377,8 @@ void TFPainelIntetgracaoAnotaAI::ExecutarAcao(int k, int i, TAcaoCartaoAnotaAI a
     try {
         m_acoes->Executar(acao, cartao);
     } catch (const std::exception& e) {
-        shell::ExibirMensagem(erros::RegistrarErroOperador(e, QStringLiteral("TFPainelIntetgracaoAnotaAI.ExecutarAcao")));
+        shell::ExibirMensagem(
+            erros::RegistrarErroOperador(e, QStringLiteral("TFPainelIntetgracaoAnotaAI.ExecutarAcao")));
     }
 }
 

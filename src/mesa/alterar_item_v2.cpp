@@ -197,7 +197,8 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
                 if (!FEntrega || !FEntrega->AlterarProdutoEntrega(FSequencia, v, FItemEntrega->Observacoes))
                     return avisar(QStringLiteral("Nada mudou no item."), TTomAvisoV2::taAlerta);
             } catch (const std::exception& e) {
-                InformarV2(TituloAlterar, NaoAlterado, erros::RegistrarErroOperador(e, QStringLiteral("TRegrasAlterarItemV2.Confirmar")));
+                InformarV2(TituloAlterar, NaoAlterado,
+                           erros::RegistrarErroOperador(e, QStringLiteral("TRegrasAlterarItemV2.Confirmar")));
                 return false;
             }
             FItemEntrega->Quantidade = v;

@@ -99,7 +99,8 @@ bool TBuscaLancamentoV2::LancarEtiquetaBalanca(int ACodMesa, const QString& ATer
         AposLancamento(l);
     } catch (const std::exception& e) {
         EsconderAguarde();
-        InformarV2(QStringLiteral("Lançar item"), falha, erros::RegistrarErroOperador(e, QStringLiteral("TBuscaLancamentoV2.LancarEtiquetaBalanca")));
+        InformarV2(QStringLiteral("Lançar item"), falha,
+                   erros::RegistrarErroOperador(e, QStringLiteral("TBuscaLancamentoV2.LancarEtiquetaBalanca")));
         return true;
     }
     EsconderAguarde();
@@ -139,7 +140,8 @@ int TBuscaLancamentoV2::LancarProdutoSugerido(int ACodMesa, const TEntradaLancam
             AposLancamento(l);
         } catch (const std::exception& e) {
             EsconderAguarde();
-            InformarV2(QStringLiteral("Lançar item"), falha, erros::RegistrarErroOperador(e, QStringLiteral("TBuscaLancamentoV2.LancarProdutoSugerido")));
+            InformarV2(QStringLiteral("Lançar item"), falha,
+                       erros::RegistrarErroOperador(e, QStringLiteral("TBuscaLancamentoV2.LancarProdutoSugerido")));
             return 0;
         }
         EsconderAguarde();
@@ -178,7 +180,8 @@ int TBuscaLancamentoV2::LancarProdutoSugerido(int ACodMesa, const TEntradaLancam
         AposLancamento(l);
     } catch (const std::exception& e) {
         EsconderAguarde();
-        InformarV2(QStringLiteral("Lançar item"), falha, erros::RegistrarErroOperador(e, QStringLiteral("TBuscaLancamentoV2.LancarProdutoSugerido")));
+        InformarV2(QStringLiteral("Lançar item"), falha,
+                   erros::RegistrarErroOperador(e, QStringLiteral("TBuscaLancamentoV2.LancarProdutoSugerido")));
         return 0;
     }
     EsconderAguarde();

@@ -126,7 +126,8 @@ void TUtilidadesClassicas::percentual(int ASequencia, bool ADesconto) {
         if (r && r->Acao == QLatin1String(domain::TAcaoMesa::AcaoMensagem))
             p.Mensagem(r->Mensagem);
     } catch (const std::exception& e) {
-        p.Mensagem(erros::RegistrarErroOperador(e, QStringLiteral("TUtilidadesClassicas.percentual")) + QStringLiteral(" Erro ao atualizar o valor. ") + nomeClasse(e));
+        p.Mensagem(erros::RegistrarErroOperador(e, QStringLiteral("TUtilidadesClassicas.percentual")) +
+                   QStringLiteral(" Erro ao atualizar o valor. ") + nomeClasse(e));
     }
 }
 
@@ -172,7 +173,8 @@ bool TUtilidadesClassicas::CancelarMesaLegado(int ACodMesa, int) {
         }
         p.Mensagem(QStringLiteral("Ocorreu um erro ao Cancelar a Mesa"));
     } catch (const std::exception& e) {
-        p.Mensagem(QStringLiteral("Ocorreu um erro ao Cancelar a Mesa : ") + erros::RegistrarErroOperador(e, QStringLiteral("TUtilidadesClassicas.CancelarMesaLegado")));
+        p.Mensagem(QStringLiteral("Ocorreu um erro ao Cancelar a Mesa : ") +
+                   erros::RegistrarErroOperador(e, QStringLiteral("TUtilidadesClassicas.CancelarMesaLegado")));
     }
     return false;
 }
@@ -187,7 +189,8 @@ bool TUtilidadesClassicas::FecharMesaLegado(int ACodMesa, int ACodPedido) {
         p.Mensagem(QStringLiteral("Mesa fechada com sucesso !"));
         return true;
     } catch (const std::exception& e) {
-        p.Mensagem(QStringLiteral("Ocorreu um erro ao Fechar a Mesa : ") + erros::RegistrarErroOperador(e, QStringLiteral("TUtilidadesClassicas.FecharMesaLegado")));
+        p.Mensagem(QStringLiteral("Ocorreu um erro ao Fechar a Mesa : ") +
+                   erros::RegistrarErroOperador(e, QStringLiteral("TUtilidadesClassicas.FecharMesaLegado")));
         return false;
     }
 }

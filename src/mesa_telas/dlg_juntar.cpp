@@ -453,7 +453,8 @@ void TFJuntarMesasRestV2::Confirmar() {
         mesa::TController_Mesa::DestruirListaMesas(outras);
         mesa::TController_Mesa::DestruirMesa(principal);
     } catch (const std::exception& ex) {
-        mesa::InformarV2(titulo, mensagem, erros::RegistrarErroOperador(ex, QStringLiteral("TFJuntarMesasRestV2.Confirmar")));
+        mesa::InformarV2(titulo, mensagem,
+                         erros::RegistrarErroOperador(ex, QStringLiteral("TFJuntarMesasRestV2.Confirmar")));
         return;
     }
     const mesa::TAvisoV2 toast = [this](const QString& t, mesa::TTomAvisoV2) { Aviso()->Mostrar(t, TTomAvisoC::taErro); };
@@ -597,7 +598,8 @@ TRegrasSepararMesasV2::TResultado TRegrasSepararMesasV2::Separar(
             else
                 r.Erro += (a ? a->Mensagem : QString::fromUtf8(TAcaoMesa::MensagemSemResposta)) + QLatin1Char('\n');
         } catch (const std::exception& ex) {
-            r.Erro += erros::RegistrarErroOperador(ex, QStringLiteral("TRegrasSepararMesasV2.Separar")) + QLatin1Char('\n');
+            r.Erro +=
+                erros::RegistrarErroOperador(ex, QStringLiteral("TRegrasSepararMesasV2.Separar")) + QLatin1Char('\n');
         }
     }
     r.Erro = r.Erro.trimmed();

@@ -213,7 +213,8 @@ void TFTransferirMesaRestV2::Confirmar() {
     try {
         r = controlador->TransferirMesa(origem, destino, 0);
     } catch (const std::exception& ex) {
-        mesa::InformarV2(titulo, QStringLiteral("A mesa não foi transferida."), erros::RegistrarErroOperador(ex, QStringLiteral("TFTransferirMesaRestV2.Confirmar")));
+        mesa::InformarV2(titulo, QStringLiteral("A mesa não foi transferida."),
+                         erros::RegistrarErroOperador(ex, QStringLiteral("TFTransferirMesaRestV2.Confirmar")));
         return;
     }
     const mesa::TAvisoV2 toast = [this](const QString& t, mesa::TTomAvisoV2) {
@@ -508,9 +509,9 @@ void TFTransferirProdutoRestV2::Confirmar() {
             try {
                 r = controlador->AbrirMesa(FCodDestino, logado, 1, {}, {}, {});
             } catch (const std::exception& ex) {
-                mesa::InformarV2(QStringLiteral("Abrir mesa"),
-                                 QStringLiteral("A mesa %1 não foi aberta.").arg(destino->Nome),
-                                 erros::RegistrarErroOperador(ex, QStringLiteral("TFTransferirProdutoRestV2.Confirmar")));
+                mesa::InformarV2(
+                    QStringLiteral("Abrir mesa"), QStringLiteral("A mesa %1 não foi aberta.").arg(destino->Nome),
+                    erros::RegistrarErroOperador(ex, QStringLiteral("TFTransferirProdutoRestV2.Confirmar")));
                 return;
             }
             if (!mesa::AcaoMesaOk(r.get(), nullptr, {}, {})) {

@@ -409,7 +409,8 @@ void TComandosPrincipal::AlertaMesaAberta() {
         }
         m_s.AlertaMesaAberta();
     } catch (const std::exception& e) {
-        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TComandosPrincipal.AlertaMesaAberta")) + QStringLiteral(" Erro ao exibir comandas abertas por muito tempo"));
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TComandosPrincipal.AlertaMesaAberta")) +
+              QStringLiteral(" Erro ao exibir comandas abertas por muito tempo"));
     }
 }
 

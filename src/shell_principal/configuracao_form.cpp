@@ -235,7 +235,8 @@ void TFConfiguracao::carregar() {
         try {
             zerar();
         } catch (const std::exception& ex) {
-            ExibirMensagem(QStringLiteral("Não foi possível zerar a sequência diária.\r\n") + erros::RegistrarErroOperador(ex, QStringLiteral("TFConfiguracao.carregar")));
+            ExibirMensagem(QStringLiteral("Não foi possível zerar a sequência diária.\r\n") +
+                           erros::RegistrarErroOperador(ex, QStringLiteral("TFConfiguracao.carregar")));
         }
     });
     static_cast<QFormLayout*>(pagina(QStringLiteral("Geral > Desktop > Balcão / Entrega"))
@@ -591,7 +592,9 @@ void TFConfiguracao::criarGradesFuncionario() {
                 m_c.executar(QStringLiteral("delete from %1 where id = :id").arg(tabela),
                              {{QStringLiteral("id"), t->item(linha, 0)->data(Qt::UserRole).toInt()}});
             } catch (const std::exception& ex) {
-                ExibirMensagem(QStringLiteral("Não foi possível remover.\r\n") + erros::RegistrarErroOperador(ex, QStringLiteral("TFConfiguracao.criarGradesFuncionario")));
+                ExibirMensagem(
+                    QStringLiteral("Não foi possível remover.\r\n") +
+                    erros::RegistrarErroOperador(ex, QStringLiteral("TFConfiguracao.criarGradesFuncionario")));
             }
             carregarGradesFuncionario();
         });

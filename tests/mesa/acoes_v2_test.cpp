@@ -1,5 +1,6 @@
 #include "dialogos_falsos.h"
 #include "domain/entidades/mesa.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,22 @@ TEST(AcoesV2, GavetaNuncaLevantaErro) {
                                                    "fechada\n\nO pagamento seguiu normalmente")));
     EXPECT_TRUE(d.log[2].endsWith(QStringLiteral("aguarde=0")));
     EXPECT_EQ(d.log[3], QStringLiteral("aguarde|Recebendo…|pagamento"));
+
+    // The serial library's English stays in the error log; the notice says what to do.
+    QStringList registro;
+    erros::GravadorErroOperador = [&](const QString& rotina, const QString& texto) {
+        registro << rotina + QLatin1Char('|') + texto;
+    };
+    GanchoAbrirGaveta = [] { throw std::runtime_error("Failed to open /dev/ttyS0: Permission denied"); };
+    d.log.clear();
+    AbrirGavetaV2(true);
+    erros::GravadorErroOperador = nullptr;
+    const QString aviso = d.log.join(QLatin1Char('\n'));
+    EXPECT_TRUE(aviso.contains(QStringLiteral("informar|Abrir gaveta|A gaveta não abriu.|A operação não foi concluída. "
+                                              "O erro foi registrado no log")))
+        << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains(QStringLiteral("Permission denied"))) << aviso.toStdString();
+    EXPECT_EQ(registro, QStringList{QStringLiteral("AbrirGavetaV2|Failed to open /dev/ttyS0: Permission denied")});
     GanchoGavetaConfigurada = nullptr;
     GanchoAbrirGaveta = nullptr;
 }

@@ -137,6 +137,13 @@ TEST(DlgSepararMesas, MarcasResumoESeparacaoParcial) {
     });
     EXPECT_EQ(excecao.Separadas, 1);  // the loop goes on after an error
     EXPECT_EQ(excecao.Erro, QStringLiteral("conexão perdida"));
+    // A library's text in the loop: the operator reads the sentence, not the vector's complaint.
+    const auto biblioteca = TRegrasSepararMesasV2::Separar({1}, [](int) -> std::unique_ptr<domain::TAcaoMesa> {
+        throw std::out_of_range("vector::_M_range_check: __n (which is 3) >= this->size() (which is 2)");
+    });
+    EXPECT_EQ(biblioteca.Separadas, 0);
+    EXPECT_TRUE(biblioteca.Erro.startsWith(QStringLiteral("A operação não foi concluída."))) << biblioteca.Erro.toStdString();
+    EXPECT_FALSE(biblioteca.Erro.contains(QStringLiteral("vector"))) << biblioteca.Erro.toStdString();
 
     j.remove(2);
     r.Carregar(j);

@@ -374,7 +374,8 @@ void TCaixaRestaurante::depoisDoFechamento(int Movimento, bool Supervisor, int S
         if (Supervisor)
             m_telas->ImprimirFechamentoOperador(Movimento, EmBranco);
     } catch (const std::exception& e) {
-        m_telas->Mensagem(T("O caixa foi fechado, mas a impressão falhou: ") + erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.depoisDoFechamento")));
+        m_telas->Mensagem(T("O caixa foi fechado, mas a impressão falhou: ") +
+                          erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.depoisDoFechamento")));
     }
 }
 
@@ -395,7 +396,8 @@ bool TCaixaRestaurante::FecharMovimento(bool EmBranco, QString* Motivo) {
         t.confirmar();
     } catch (const std::exception& e) {
         if (Motivo)
-            *Motivo = T("O movimento continua aberto: ") + erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.FecharMovimento"));
+            *Motivo = T("O movimento continua aberto: ") +
+                      erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.FecharMovimento"));
         return false;
     }
     depoisDoFechamento(movimento, supervisor, sangria, EmBranco);
@@ -469,7 +471,8 @@ bool TCaixaRestaurante::VerificarOperadorAberto() {
             abrirMovimento(CodFuncionario, false);
         t.confirmar();
     } catch (const std::exception& e) {
-        mensagem(T("Não foi possível fechar o movimento anterior: ") + erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.VerificarOperadorAberto")));
+        mensagem(T("Não foi possível fechar o movimento anterior: ") +
+                 erros::RegistrarErroOperador(e, QStringLiteral("TCaixaRestaurante.VerificarOperadorAberto")));
         return true;
     }
     depoisDoFechamento(movimento, false, sangria, false);

@@ -252,7 +252,8 @@ void TOperacoesCaixa::imprimir(int CodOperador, const TConfigOperacoesCaixa& Cfg
         m_telas->ImprimirComprovante(CodOperador, Cfg.DuasVias ? 2 : 1);
     } catch (const std::exception& e) {
         qWarning("Comprovante da operação de caixa %d não impresso: %s", CodOperador, e.what());
-        mensagem(T("A operação foi gravada, mas o comprovante não foi impresso: ") + erros::RegistrarErroOperador(e, QStringLiteral("TOperacoesCaixa.imprimir")));
+        mensagem(T("A operação foi gravada, mas o comprovante não foi impresso: ") +
+                 erros::RegistrarErroOperador(e, QStringLiteral("TOperacoesCaixa.imprimir")));
     }
 }
 

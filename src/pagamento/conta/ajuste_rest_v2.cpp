@@ -245,7 +245,8 @@ bool TPagamentoRestV2::AplicarAjusteV2(TAlvoAjusteRestV2 Alvo, Currency Valor, c
         case TAlvoAjusteRestV2::alTaxa: ok = AplicarTaxaV2(Valor, Mensagem); break;
         }
     } catch (const std::exception& e) {
-        Mensagem = T("Não foi possível alterar a conta: ") + erros::RegistrarErroOperador(e, QStringLiteral("TPagamentoRestV2.AplicarAjusteV2"));
+        Mensagem = T("Não foi possível alterar a conta: ") +
+                   erros::RegistrarErroOperador(e, QStringLiteral("TPagamentoRestV2.AplicarAjusteV2"));
         return false;
     }
     if (ok && ContaEhMesa()) {
@@ -359,7 +360,8 @@ bool TPagamentoRestV2::alterarComissao(bool Zerar, const QString& Motivo, QStrin
                 Mensagem))
             return false;
     } catch (const std::exception& e) {
-        Mensagem = T("Não foi possível alterar a comissão: ") + erros::RegistrarErroOperador(e, QStringLiteral("TPagamentoRestV2.alterarComissao"));
+        Mensagem = T("Não foi possível alterar a comissão: ") +
+                   erros::RegistrarErroOperador(e, QStringLiteral("TPagamentoRestV2.alterarComissao"));
         return false;
     }
     notificarPainelConta();

@@ -71,7 +71,8 @@ void TqvNFe::CancelarVendaSubistituicao(int Codvenda, const QString& ChaveContin
     } catch (const bd::ErroBD&) {
         throw;
     } catch (const std::exception& e) {
-        if (ExibeRetorno) m_mensagem = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.CancelarVendaSubistituicao"));
+        if (ExibeRetorno)
+            m_mensagem = erros::RegistrarErroOperador(e, QStringLiteral("TqvNFe.CancelarVendaSubistituicao"));
     }
 }
 

@@ -153,7 +153,8 @@ void TFCadRedirImpressoraV3::Confirmar() {
                          p);
     } catch (const std::exception& e) {
         // Another workstation saved the same employee and origin meanwhile.
-        ExibirMensagem(T("Não foi possível gravar o redirecionamento: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFCadRedirImpressoraV3.Confirmar")));
+        ExibirMensagem(T("Não foi possível gravar o redirecionamento: ") +
+                       erros::RegistrarErroOperador(e, QStringLiteral("TFCadRedirImpressoraV3.Confirmar")));
         return;
     }
     accept();
@@ -243,7 +244,8 @@ void TFCadImpressoraContaV3::Confirmar() {
                                         "values (:f, :i)"),
                          p);
     } catch (const std::exception& e) {
-        ExibirMensagem(T("Não foi possível gravar a impressora da conta: ") + erros::RegistrarErroOperador(e, QStringLiteral("TFCadImpressoraContaV3.Confirmar")));
+        ExibirMensagem(T("Não foi possível gravar a impressora da conta: ") +
+                       erros::RegistrarErroOperador(e, QStringLiteral("TFCadImpressoraContaV3.Confirmar")));
         return;
     }
     accept();

@@ -174,7 +174,8 @@ void TLogin::CarregarIni() {
     try {
         CriarConfRestSeFaltar();
     } catch (const std::exception& e) {
-        ExibirMensagem(erros::RegistrarErroOperador(e, QStringLiteral("TLogin.CarregarIni")));  // a read-only folder: the defaults still hold
+        ExibirMensagem(erros::RegistrarErroOperador(
+            e, QStringLiteral("TLogin.CarregarIni"))); // a read-only folder: the defaults still hold
     }
     Conf = LerConfRest();
 }

@@ -82,6 +82,7 @@ struct TelasOperacoes : ITelasOperacoesCaixa {
     TAjustePagamento ajuste;
     QList<int> impressos;
     bool impressoraMorta = false;
+    std::string erroImpressora = "impressora desligada";
     void Mensagem(const QString& t) override { mensagens << t; }
     bool informar_(TOperacaoInformada& d) {
         dialogoAberto = true;
@@ -106,7 +107,7 @@ struct TelasOperacoes : ITelasOperacoesCaixa {
     }
     void ImprimirComprovante(int c, int vias) override {
         if (impressoraMorta)
-            throw std::runtime_error("impressora desligada");
+            throw std::runtime_error(erroImpressora);
         for (int i = 0; i < vias; ++i)
             impressos << c;
     }
@@ -234,6 +235,17 @@ TEST_F(OperacoesTeste, ImpressoraMortaMantemAOperacao) {
     EXPECT_TRUE(op->RealizarSuprimento(false));
     EXPECT_EQ(contar(QStringLiteral("operadordecaixa")), 1);
     EXPECT_TRUE(telas.mensagens.first().contains(U("comprovante não foi impresso")));
+    EXPECT_TRUE(telas.mensagens.first().contains(U("impressora desligada")));
+    // The print library's English stays out of the message.
+    telas.mensagens.clear();
+    telas.erroImpressora = "Failed to connect to 10.0.0.9 port 9100: Connection refused";
+    EXPECT_TRUE(op->RealizarSuprimento(false));
+    EXPECT_EQ(contar(QStringLiteral("operadordecaixa")), 2);
+    ASSERT_FALSE(telas.mensagens.isEmpty());
+    EXPECT_TRUE(telas.mensagens.first().startsWith(U("A operação foi gravada, mas o comprovante não foi impresso: "
+                                                     "A operação não foi concluída.")))
+        << telas.mensagens.first().toStdString();
+    EXPECT_FALSE(telas.mensagens.first().contains(QStringLiteral("Connection refused")));
 }
 
 // The count: off skips it; methods offered in display order; letters are

@@ -52,6 +52,8 @@ const Permitido permitidos[] = {
     {"plataforma/dados/consulta.cpp", "return ErroDados(", "becomes the dataset's error"},
     {"comandor/servidor_impressao.cpp", "erro =", "the print server's log"},
     {"pagamento/conta/pagamento_rest_v2.cpp", "return QString::fromUtf8(", "the log's text"},
+    {"cadastro/configuracao.cpp", "return QString::fromUtf8(", "the log's text (GravarLogErro)"},
+    {"cadastro/funcoes.cpp", "return QString::fromUtf8(", "the log's text (GravarLogErro)"},
     {"pagamento/nfce/qvnfe.cpp", "const QString msg =", "read for the SEFAZ codes, then rethrown"},
 };
 
