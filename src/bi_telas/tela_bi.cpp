@@ -679,7 +679,7 @@ void AbrirBIV2(bd::Conexao& conexao, QWidget* telaAcima, int pagina, const QStri
         dm = std::make_unique<TDMBIV2>(conexao);
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("BIV2"), QStringLiteral("venda"), QStringLiteral("CriarDM"),
-                             QString::fromUtf8(e.what()), 1, false);
+                             e, 1, false);
         return;
     }
     try {
@@ -690,7 +690,7 @@ void AbrirBIV2(bd::Conexao& conexao, QWidget* telaAcima, int pagina, const QStri
         f.AgendarAtualizacao();
         f.exec();
     } catch (const std::exception& e) {
-        shell::GravarLogErro(QStringLiteral("BIV2"), QStringLiteral("venda"), rotina, QString::fromUtf8(e.what()), 1,
+        shell::GravarLogErro(QStringLiteral("BIV2"), QStringLiteral("venda"), rotina, e, 1,
                              false);
     }
 }

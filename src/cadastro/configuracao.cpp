@@ -71,7 +71,7 @@ void SalvaConfiguracaoFormulario(bd::Conexao& c, int codfuncionario, const QStri
         t.confirmar();
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("funcoes"), {}, QStringLiteral("SalvaConfiguracaoFormulario"),
-                             mensagem(e), 1);
+                             e, 1);
     }
 }
 
@@ -109,7 +109,7 @@ void CarregaConfiguracaoFormulario(bd::Conexao& c, int codfuncionario, const QSt
         ultimaOrdenacao = ultima;
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {},
-                             QStringLiteral("CarregaConfiguracaoFormulario"), mensagem(e), 1);
+                             QStringLiteral("CarregaConfiguracaoFormulario"), e, 1);
     }
 }
 

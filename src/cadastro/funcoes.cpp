@@ -97,7 +97,7 @@ bool VerificaCamposObrigatorios(const ConjuntoDados* tabela, const std::vector<C
         return true;
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {},
-                             QStringLiteral("VerificaCamposObrigatorios"), mensagem(e), 1);
+                             QStringLiteral("VerificaCamposObrigatorios"), e, 1);
         return false;
     }
 }
@@ -165,7 +165,7 @@ bool VerificaRegistroExistente(bd::Conexao& c, const QString& tabela, const QStr
                 outro = ProcurarDuplicado(c, tabela, chave, *testado, extra);
             } catch (const std::exception& e) {
                 shell::GravarLogErro(QStringLiteral("FuncoesFormularioPadrao"), tabela,
-                                     QStringLiteral("TestaCampoDuplicado"), mensagem(e), 1);
+                                     QStringLiteral("TestaCampoDuplicado"), e, 1);
                 if (ctl.Focar)
                     ctl.Focar();
                 return false;
@@ -182,7 +182,7 @@ bool VerificaRegistroExistente(bd::Conexao& c, const QString& tabela, const QStr
         return true;
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("FuncoesFormularioPadrao"), tabela,
-                             QStringLiteral("VerificaRegistroExistente"), mensagem(e), 1);
+                             QStringLiteral("VerificaRegistroExistente"), e, 1);
         return false;
     }
 }
@@ -206,7 +206,7 @@ bool AtualizaSequencia(bd::Conexao& c, const QString& tabela, const QString& cam
         return r.linhas() == 1;
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("FuncoesFormularioPadrao"), tabela, QStringLiteral("AtualizaSequencia"),
-                             mensagem(e), 1);
+                             e, 1);
         return false;
     }
 }
@@ -250,7 +250,7 @@ bool Gravar(ConjuntoDados* lista, const DeclaracaoCadastro& d, ConsultaCadastro&
         }
         return true;
     } catch (const std::exception& e) {
-        shell::GravarLogErro(d.Modulo, d.Tabela, QStringLiteral("Gravar"), mensagem(e), 1);
+        shell::GravarLogErro(d.Modulo, d.Tabela, QStringLiteral("Gravar"), e, 1);
         return false;
     }
 }
@@ -262,7 +262,7 @@ void Cancelar(const DeclaracaoCadastro& d, ConsultaCadastro& tabela)
             AtualizaSequencia(tabela.conexao(), d.Tabela, d.Chave, tabela.FieldByName(d.Chave).AsInteger());
         shell::ExibirMensagem(QStringLiteral("Operação Cancelada Com Sucesso!"));
     } catch (const std::exception& e) {
-        shell::GravarLogErro(d.Modulo, d.Tabela, QStringLiteral("Cancelar"), mensagem(e), 1);
+        shell::GravarLogErro(d.Modulo, d.Tabela, QStringLiteral("Cancelar"), e, 1);
     }
 }
 
@@ -294,7 +294,7 @@ void LiberaMemoria()
     try {
         malloc_trim(0);
     } catch (const std::exception& e) {
-        shell::GravarLogErro(QStringLiteral("Funcoes"), {}, QStringLiteral("LiberaMemoria"), mensagem(e), 1);
+        shell::GravarLogErro(QStringLiteral("Funcoes"), {}, QStringLiteral("LiberaMemoria"), e, 1);
     }
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();

@@ -62,7 +62,7 @@ void ModuloCadastro::Novo(ConjuntoDados* lista)
             AoNovo(Tabela());
         m_janelas.MostrarCadastro(*this, lista);
     } catch (const std::exception& e) {
-        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("Novo"), QString::fromUtf8(e.what()), 1);
+        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("Novo"), e, 1);
     }
 }
 
@@ -81,7 +81,7 @@ void ModuloCadastro::Alterar(ConjuntoDados* lista)
         Tabela().Edit();
         m_janelas.MostrarCadastro(*this, lista);
     } catch (const std::exception& e) {
-        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("Alterar"), QString::fromUtf8(e.what()), 1);
+        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("Alterar"), e, 1);
     }
 }
 
@@ -143,7 +143,7 @@ void ModuloCadastro::ChamaHistorico(ConjuntoDados* lista)
                                : 0;
         m_janelas.MostrarHistorico(*this, codigo);
     } catch (const std::exception& e) {
-        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("ChamaHistorico"), QString::fromUtf8(e.what()), 1);
+        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("ChamaHistorico"), e, 1);
     }
 }
 
@@ -164,7 +164,7 @@ int ModuloCadastro::PesquisaLookup(dados::Campo* campo)
         }
         return codigo;
     } catch (const std::exception& e) {
-        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("Pesquisa"), QString::fromUtf8(e.what()), 1);
+        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("Pesquisa"), e, 1);
         return 0;
     }
 }
@@ -181,7 +181,7 @@ bool ModuloCadastro::ListaLookup(const dados::Campo* campo, bool ordemPropria)
             q.SetIndexFieldNames(m_d.Descricao);
         return !(campo && campo->ReadOnly());
     } catch (const std::exception& e) {
-        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("Lista"), QString::fromUtf8(e.what()), 1);
+        shell::GravarLogErro(m_d.Modulo, m_d.Tabela, QStringLiteral("Lista"), e, 1);
         return false;
     }
 }

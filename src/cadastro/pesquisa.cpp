@@ -119,7 +119,7 @@ QString PesquisaFiltrarLista(dados::ConjuntoDados& ds, const QStringList& coluna
         return TextoFiltroPesquisa(campos, texto, modo);
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {},
-                             QStringLiteral("PesquisaFiltrarLista"), QString::fromUtf8(e.what()), 1);
+                             QStringLiteral("PesquisaFiltrarLista"), e, 1);
         return {};
     }
 }
@@ -135,7 +135,7 @@ bool PesquisaPadrao(const QString& campoChave, int codigo, dados::ConjuntoDados&
         return fonte.Locate(campoChave, codigo);
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {}, QStringLiteral("PesquisaPadrao"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
         return false;
     }
 }

@@ -323,7 +323,7 @@ void TFCadastroPlano_de_Contas::BtnConfirmarClick()
         AtualizaSaldoBanco_Conta(Modulo().Conexao());
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Conta"), QStringLiteral("contabanco"), QStringLiteral("AtualizaSaldoBanco_Conta"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
     }
 }
 
@@ -472,7 +472,7 @@ void TFCadastroCidade::BtnConfirmarClick()
         }
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Cidade"), QStringLiteral("cidade"), QStringLiteral("Gravar"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
         return;
     }
     Modulo().Gravar(true, ListaChamada);
@@ -989,7 +989,7 @@ void TCadastrosFinanceiros::AtualizarListas()
         m_lancamento->ListaLookup(nullptr);
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Plano de Contas"), QStringLiteral("planoconta"), QStringLiteral("Lista"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
     }
 }
 
@@ -1002,7 +1002,7 @@ void TCadastrosFinanceiros::FiltraBanco(int codbanco)
         m_contasBanco->SetIndexFieldNames(QStringLiteral("numeroconta"));
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Conta"), QStringLiteral("contabanco"), QStringLiteral("FiltraBanco"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
     }
 }
 
@@ -1022,7 +1022,7 @@ void InstalarCadastrosFinanceiros()
                                           : QStringLiteral("Selecione Uma Conta de Saída!"));
         } catch (const std::exception& e) {
             shell::GravarLogErro(QStringLiteral("Plano de Contas"), QStringLiteral("planoconta"),
-                                 QStringLiteral("PesquisaPlanoContas"), QString::fromUtf8(e.what()), 1);
+                                 QStringLiteral("PesquisaPlanoContas"), e, 1);
         }
         return 0;
     };

@@ -20,7 +20,7 @@ namespace {
 
 void registrarErro(const QString& rotina, const std::exception& e)
 {
-    shell::GravarLogErro(QStringLiteral("FCadastroPadrao"), {}, rotina, QString::fromUtf8(e.what()), 1);
+    shell::GravarLogErro(QStringLiteral("FCadastroPadrao"), {}, rotina, e, 1);
 }
 
 // Title bar without a close button, the upper panel for the subclass's
@@ -151,7 +151,7 @@ void TFCadastroPadrao::navegar(int direcao)
                 q->Open();
             } catch (const std::exception& e) {
                 shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {}, QStringLiteral("PreencheParametro"),
-                                     QString::fromUtf8(e.what()), 1);
+                                     e, 1);
             }
         }
         NavegacaoHabilitar();

@@ -110,7 +110,7 @@ void escreverNoCampo(dados::Campo& f, const QVariant& v)
 void registrarPesquisa(const std::exception& e)
 {
     shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {}, QStringLiteral("PesquisaPadrao"),
-                         QString::fromUtf8(e.what()), 1);
+                         e, 1);
 }
 } // namespace
 

@@ -31,7 +31,7 @@ namespace {
 
 void registrar(const QString& modulo, const QString& rotina, const std::exception& e)
 {
-    shell::GravarLogErro(modulo, {}, rotina, QString::fromUtf8(e.what()), 1);
+    shell::GravarLogErro(modulo, {}, rotina, e, 1);
 }
 
 QToolButton* botaoBarra(QWidget* pai, const char* nome, const QString& texto, const QString& dica, int x)

@@ -31,7 +31,7 @@ namespace {
 
 void registrar(const QString& rotina, const std::exception& e)
 {
-    shell::GravarLogErro(QStringLiteral("TFPesquisaPadrao"), {}, rotina, QString::fromUtf8(e.what()), 1);
+    shell::GravarLogErro(QStringLiteral("TFPesquisaPadrao"), {}, rotina, e, 1);
 }
 
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura = 300)
@@ -370,7 +370,7 @@ void TFPesquisaPadrao::AdicionarResultadoFiltro(const ResultadoFiltro& r)
         m_filtros.Adicionar(*m_pesquisa, r);
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {}, QStringLiteral("AdicionarFiltro"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
     }
     mFiltroAplicado->setPlainText(m_filtros.Memo());
 }
@@ -401,7 +401,7 @@ void TFPesquisaPadrao::btnLimparFiltroClick()
         m_filtros.Limpar(*m_pesquisa);
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("UFuncoesFormularioPadrao"), {}, QStringLiteral("LimparFiltro"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
     }
     mFiltroAplicado->setPlainText(m_filtros.Memo());
 }

@@ -16,7 +16,7 @@ namespace {
 
 void registrar(const QString& rotina, const std::exception& e)
 {
-    shell::GravarLogErro(QStringLiteral("Tamanho"), QStringLiteral("tamanho"), rotina, QString::fromUtf8(e.what()), 1);
+    shell::GravarLogErro(QStringLiteral("Tamanho"), QStringLiteral("tamanho"), rotina, e, 1);
 }
 
 } // namespace

@@ -156,7 +156,7 @@ bool TServidorImpressao::ConfigurarServidorImpressao() {
     } catch (const bd::ErroBD& e) {
         shell::GravarLog(QStringLiteral("ConfigurarServidorImpressao"), e.mensagem(), 1, false);
     } catch (const std::exception& e) {
-        shell::GravarLog(QStringLiteral("ConfigurarServidorImpressao"), QString::fromUtf8(e.what()),
+        shell::GravarLog(QStringLiteral("ConfigurarServidorImpressao"), e,
                          1, false);
     }
     return false;

@@ -92,7 +92,7 @@ bool TDMBairro::BairroGravar(bool fechar, const std::vector<cadastro::ControleCa
         return false;
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Bairro"), QStringLiteral("bairro"), QStringLiteral("Gravar"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
         return false;
     }
     if (!gravou)

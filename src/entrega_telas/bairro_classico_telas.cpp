@@ -13,7 +13,7 @@ namespace mesalto::entrega_telas {
 
 namespace {
 void registrarErro(const QString& operacao, const std::exception& e) {
-    shell::GravarLogErro(QStringLiteral("Bairro"), QStringLiteral("bairro"), operacao, QString::fromUtf8(e.what()), 1);
+    shell::GravarLogErro(QStringLiteral("Bairro"), QStringLiteral("bairro"), operacao, e, 1);
 }
 } // namespace
 

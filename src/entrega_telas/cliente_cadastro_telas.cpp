@@ -173,7 +173,7 @@ void TFCadastroClienteUtilBase::showEvent(QShowEvent* e) {
             definir(*m_tab, QStringLiteral("cnpjcpf"), CPF.left(18));
     } catch (const std::exception& ex) {
         shell::GravarLogErro(QStringLiteral("Cliente"), QStringLiteral("cliente"), QStringLiteral("FormShow"),
-                             QString::fromUtf8(ex.what()), 1);
+                             ex, 1);
     }
     const QSet<QString> marcados = entrega::CamposMarcadosCliente(m_cfg, m_servidor);
     for (auto it = m_rotulos.constBegin(); it != m_rotulos.constEnd(); ++it)
@@ -249,7 +249,7 @@ void TFCadastroClienteUtilBase::Confirmar() {
         mensagem(erros::TextoErroOperador(e));
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Cliente"), QStringLiteral("cliente"), QStringLiteral("Confirmar"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
     }
 }
 
@@ -400,7 +400,7 @@ int abrirForm(bd::Conexao& c, int codcliente) {
         mensagem(erros::TextoErroOperador(e));
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Cliente"), QStringLiteral("cliente"), QStringLiteral("Cadastrar"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
     }
     return 0;
 }

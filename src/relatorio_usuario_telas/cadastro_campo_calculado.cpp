@@ -76,7 +76,7 @@ void TFCadastroCampoCalculado::BtnConfirmarClick()
         aviso(e.mensagem());
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("CampoCalculado"), QStringLiteral("relatoriocampo"),
-                             QStringLiteral("CampoCalculadoGravar"), QString::fromUtf8(e.what()), 1);
+                             QStringLiteral("CampoCalculadoGravar"), e, 1);
     }
 }
 

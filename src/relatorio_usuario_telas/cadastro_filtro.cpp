@@ -175,7 +175,7 @@ void TFCadastroFiltro::BtnConfirmarClick()
         aviso(e.mensagem());
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Filtro"), QStringLiteral("relatoriofiltro"), QStringLiteral("FiltroGravar"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
     }
 }
 

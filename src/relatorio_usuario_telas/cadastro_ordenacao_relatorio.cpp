@@ -59,7 +59,7 @@ void TFCadastroOrdenacaoRelatorio::BtnConfirmarClick()
         aviso(e.mensagem());
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("OrdenacaoRelatorio"), QStringLiteral("relatorioordenacao"),
-                             QStringLiteral("OrdenacaoRelatorioGravar"), QString::fromUtf8(e.what()), 1);
+                             QStringLiteral("OrdenacaoRelatorioGravar"), e, 1);
     }
 }
 

@@ -31,7 +31,7 @@ const QString kCampos = QStringLiteral("Campos_Ordenacao");
 
 void registrar(const QString& modulo, const QString& tabela, const QString& rotina, const std::exception& e)
 {
-    shell::GravarLogErro(modulo, tabela, rotina, QString::fromUtf8(e.what()), 1);
+    shell::GravarLogErro(modulo, tabela, rotina, e, 1);
 }
 
 QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y, int largura = 200)

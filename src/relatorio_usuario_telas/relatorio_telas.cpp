@@ -74,7 +74,7 @@ void TDesignerRelatorio::Erro(const QString& rotina, const std::exception& e) co
         aviso(r->mensagem());
         return;
     }
-    shell::GravarLogErro(kModulo, QStringLiteral("relatorio"), rotina, QString::fromUtf8(e.what()), 1);
+    shell::GravarLogErro(kModulo, QStringLiteral("relatorio"), rotina, e, 1);
 }
 
 void TDesignerRelatorio::ChamaListaRelatorio()

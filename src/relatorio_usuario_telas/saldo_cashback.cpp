@@ -148,7 +148,7 @@ void TFSaldoCashbackCliente::FormShow()
         dgListaAcumulado->resizeColumnsToContents();
     } catch (const std::exception& e) {
         shell::GravarLogErro(QStringLiteral("Cashback"), QStringLiteral("cashback_acumulado"), QStringLiteral("FormShow"),
-                             QString::fromUtf8(e.what()), 1);
+                             e, 1);
     }
 }
 

@@ -73,7 +73,7 @@ bool ExecutarRelatorio(const QString& rotina, const std::function<void()>& f) {
     } catch (const bd::ErroBD& e) {
         shell::GravarLogErro(QStringLiteral("Relatorios"), QString(), rotina, e.paraOperador(), 1);
     } catch (const std::exception& e) {
-        shell::GravarLogErro(QStringLiteral("Relatorios"), QString(), rotina, QString::fromUtf8(e.what()), 1);
+        shell::GravarLogErro(QStringLiteral("Relatorios"), QString(), rotina, e, 1);
     }
     return false;
 }

@@ -160,6 +160,20 @@ void GravarLogErro(const QString& modulo, const QString& tabela, const QString& 
     }
 }
 
+void GravarLogErro(const QString& modulo, const QString& tabela, const QString& funcao,
+                   const std::exception& e, int exibir, bool foto) noexcept {
+    try {
+        gravarBloco(modulo, tabela, funcao, QString::fromUtf8(e.what()), foto);
+    } catch (...) {
+    }
+    if (exibir == 1) {
+        try {
+            exibirAviso(TextoErroOperador(e));
+        } catch (...) {
+        }
+    }
+}
+
 namespace {
 // Every error the server or libpq gives is logged in full where it happens;
 // screens get only the sentence.
@@ -175,6 +189,10 @@ void GravarLog(const QString& funcao, const QString& mensagem, bool foto) noexce
 
 void GravarLog(const QString& funcao, const QString& mensagem, int exibir, bool foto) noexcept {
     GravarLogErro(QString(), QString(), funcao, mensagem, exibir, foto);
+}
+
+void GravarLog(const QString& funcao, const std::exception& e, int exibir, bool foto) noexcept {
+    GravarLogErro(QString(), QString(), funcao, e, exibir, foto);
 }
 
 // ---- performance log ----

@@ -21,6 +21,7 @@
 // logdesempenho of "arquivo.ini" is exactly "1" (read once per process).
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace mesalto::shell {
@@ -39,9 +40,14 @@ QString pastaLog();
 // on the standard error instead, and the first such failure says so there.
 void GravarLogErro(const QString& modulo, const QString& tabela, const QString& funcao,
                    const QString& mensagem, int exibir = 0, bool foto = false) noexcept;
+// The same for a caught exception: logs its full text and, with `exibir` 1,
+// shows the operator's sentence for it (TextoErroOperador).
+void GravarLogErro(const QString& modulo, const QString& tabela, const QString& funcao,
+                   const std::exception& e, int exibir = 0, bool foto = false) noexcept;
 // GravarLogErro with empty module and table.
 void GravarLog(const QString& funcao, const QString& mensagem, bool foto = false) noexcept;
 void GravarLog(const QString& funcao, const QString& mensagem, int exibir, bool foto) noexcept;
+void GravarLog(const QString& funcao, const std::exception& e, int exibir, bool foto) noexcept;
 
 // Who takes the screenshot; returns the saved path or empty. The default grabs
 // the virtual screen when a display is there. Tests replace it.

@@ -1,3 +1,4 @@
+#include "plataforma/dados/erro_dados.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/log.h"
 #include "shell/mensagens.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <thread>
 
 using namespace mesalto;
@@ -157,6 +159,26 @@ TEST_F(LogEmPasta, MensagemMostradaPeloLogNuncaLevaTextoDoServidor) {
     EXPECT_EQ(mostrados[1], QStringLiteral("Caixa fechado."));
     // the log keeps the full text
     EXPECT_TRUE(ler(caminhoLogErro()).contains(QStringLiteral("Comando: update movimentoacumulado")));
+}
+
+// A caught exception given to the log: the log keeps what() and the operator
+// reads the routine's sentence by cause.
+TEST_F(LogEmPasta, ExcecaoMostradaPeloLogViraAFraseDoOperador) {
+    QStringList mostrados;
+    definirExibicaoAviso([&](const QString& m) { mostrados << m; });
+    GravarLogErro(QStringLiteral("Cliente"), QStringLiteral("cliente"), QStringLiteral("Gravar"),
+                  dados::ErroDados(QStringLiteral("O registro não foi gravado."), QStringLiteral("23505")), 1);
+    GravarLogErro(QStringLiteral("Cliente"), QStringLiteral("cliente"), QStringLiteral("Lista"),
+                  std::runtime_error("[json.exception.type_error.302] type must be string, but is null"), 1);
+    GravarLog(QStringLiteral("f"), std::runtime_error("A mesa 3 já está fechada."), 1, false);
+    GravarLogErro(QString(), QString(), QStringLiteral("f"), std::runtime_error("só no log"), 0);
+    ASSERT_EQ(mostrados.size(), 3);
+    EXPECT_EQ(mostrados[0], QStringLiteral("Já existe um registro com estes dados."));
+    EXPECT_TRUE(mostrados[1].startsWith(QStringLiteral("A operação não foi concluída."))) << mostrados[1].toStdString();
+    EXPECT_EQ(mostrados[2], QStringLiteral("A mesa 3 já está fechada."));
+    const QString log = ler(caminhoLogErro());
+    EXPECT_TRUE(log.contains(QStringLiteral("Erro        : [json.exception.type_error.302]"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("só no log")));
 }
 
 TEST_F(LogEmPasta, DesempenhoAninhadoGravaUmBlocoComOPrimeiroTitulo) {

@@ -57,16 +57,23 @@ const Permitido permitidos[] = {
     {"pagamento/nfce/qvnfe.cpp", "const QString msg =", "read for the SEFAZ codes, then rethrown"},
 };
 
-TEST(FontesDoPrograma, OTextoDeUmaExcecaoSoChegaAoOperadorPelaRotina) {
-    // GravarLogErro(..., 1) shows only TextoSeguroOperador of what it logs.
+// A log call (that shows nothing: with exibir 1 the exception itself goes to
+// GravarLogErro, which shows the routine's sentence) or a rethrow.
+bool soLogOuExcecao(const QString& c) {
     static const QRegularExpression registro(QStringLiteral(
-        R"(^(?:\w+(?:::|\.|->))*(GravarLog|GravarLogErro|qWarning|qCritical|qDebug|log|registrar|registrarErro|)"
+        R"(^(?:\w+(?:::|\.|->))*(GravarLog|GravarLogErro|gravarBloco|qWarning|qCritical|qDebug|log|registrar|registrarErro|)"
         R"(registrarLog|RegistrarFalhaDashboard|RegistrarErroDePintura|Registro|GravadorErroOperador)\s*\()"));
+    static const QRegularExpression exibe(QStringLiteral(R"(\.what\(\)\)\s*,\s*1\b)"));
+    return c.startsWith(QLatin1String("throw")) || (registro.match(c).hasMatch() && !exibe.match(c).hasMatch());
+}
+
+TEST(FontesDoPrograma, OTextoDeUmaExcecaoSoChegaAoOperadorPelaRotina) {
     static const QRegularExpression what(QStringLiteral(R"(\.what\(\))"));
     const QDir raiz(QStringLiteral(MESALTO_FONTES));
     QStringList achados;
     int vistos = 0;
-    QDirIterator it(raiz.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(raiz.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString caminho = it.next();
         const QString rel = raiz.relativeFilePath(caminho);
@@ -80,7 +87,7 @@ TEST(FontesDoPrograma, OTextoDeUmaExcecaoSoChegaAoOperadorPelaRotina) {
         for (auto m = what.globalMatch(s); m.hasNext();) {
             const QString c = comando(s, m.next().capturedStart());
             ++vistos;
-            if (c.startsWith(QLatin1String("throw")) || registro.match(c).hasMatch())
+            if (soLogOuExcecao(c))
                 continue;
             bool ok = false;
             for (const auto& p : permitidos)
@@ -89,7 +96,7 @@ TEST(FontesDoPrograma, OTextoDeUmaExcecaoSoChegaAoOperadorPelaRotina) {
                 achados << rel + QStringLiteral(": ") + c.left(160);
         }
     }
-    EXPECT_GT(vistos, 100);
+    EXPECT_GT(vistos, 50);
     EXPECT_TRUE(achados.isEmpty()) << achados.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -98,18 +105,18 @@ TEST(FontesDoPrograma, ARegraDistingueTelaDeLog) {
     const QString s = soCodigo(QStringLiteral(
         "try { x(); } catch (const std::exception& e) {\n"
         "    // a comment; with { braces\n"
-        "    shell::GravarLogErro(QStringLiteral(\"M\"), {}, QStringLiteral(\"a;b{\"), QString::fromUtf8(e.what()), 1);\n"
+        "    shell::GravarLogErro(QStringLiteral(\"M\"), {}, QStringLiteral(\"a;b{\"), QString::fromUtf8(e.what()), 0);\n"
         "    if (Registro) Registro(QStringLiteral(\"R\"), QString::fromUtf8(e.what()));\n"
+        "    throw std::runtime_error(e.what());\n"
         "    p.Mensagem(QStringLiteral(\"Falhou: \") + QString::fromUtf8(e.what()));\n"
+        "    shell::GravarLogErro(QStringLiteral(\"M\"), {}, QStringLiteral(\"F\"),\n"
+        "                         QString::fromUtf8(e.what()), 1);\n"
         "}"));
-    QStringList cs;
+    QList<bool> permitidos;
     static const QRegularExpression what(QStringLiteral(R"(\.what\(\))"));
     for (auto m = what.globalMatch(s); m.hasNext();)
-        cs << comando(s, m.next().capturedStart());
-    ASSERT_EQ(cs.size(), 3);
-    EXPECT_TRUE(cs[0].startsWith(QLatin1String("shell::GravarLogErro("))) << cs[0].toStdString();
-    EXPECT_TRUE(cs[1].startsWith(QLatin1String("Registro("))) << cs[1].toStdString();
-    EXPECT_TRUE(cs[2].startsWith(QLatin1String("p.Mensagem("))) << cs[2].toStdString();
+        permitidos << soLogOuExcecao(comando(s, m.next().capturedStart()));
+    EXPECT_EQ(permitidos, (QList<bool>{true, true, true, false, false}));
 }
 
 } // namespace
