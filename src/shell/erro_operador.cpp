@@ -1,9 +1,6 @@
 #include "shell/erro_operador.h"
 
-#include "plataforma/bd/erro.h"
-#include "plataforma/dados/erro_dados.h"
 #include "plataforma/erros/erro_operador.h"
-#include "shell/log.h"
 
 namespace mesalto::shell {
 
@@ -16,14 +13,7 @@ QString TextoErroOperador(const std::exception& e) { return erros::TextoErroOper
 QString TextoErroDesconhecido() { return erros::TextoErroDesconhecido(); }
 
 QString RegistrarErroOperador(const std::exception& e, const QString& rotina, const QString& contexto) {
-    // database errors were logged in full where they happened
-    const bool doBanco = dynamic_cast<const bd::ErroBD*>(&e) ||
-                         (dynamic_cast<const dados::ErroDados*>(&e) &&
-                          !static_cast<const dados::ErroDados&>(e).detalhe().isEmpty());
-    if (!doBanco)
-        GravarLog(rotina, QString::fromUtf8(e.what()));
-    const QString texto = erros::TextoErroOperador(e);
-    return contexto.trimmed().isEmpty() ? texto : contexto.trimmed() + QLatin1Char('\n') + texto;
+    return erros::RegistrarErroOperador(e, rotina, contexto);
 }
 
 } // namespace mesalto::shell
