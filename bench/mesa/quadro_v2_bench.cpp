@@ -1,7 +1,7 @@
 // The V2 board over 200 tables (150 open) and 5,000 open lines: the first
 // load of the window, a refresh tick with nothing changed, a tick after
-// another terminal launched an item on the table on screen, and one launch
-// from the search box. Wall time and statements (the connection's counter);
+// another terminal launched an item on the table on screen (read here or on
+// the board's worker), and one launch from the search box. Wall time and statements (the connection's counter);
 // an unchanged tick must send the board's query only, read no consumption and
 // rebuild or repaint no card (the benchmark stops with an error otherwise).
 // The board carries the program's status bar (its till hooks installed as at
@@ -181,9 +181,15 @@ void BM_QuadroTiqueSemMudanca(benchmark::State& state) {
 }
 BENCHMARK(BM_QuadroTiqueSemMudanca)->Unit(benchmark::kMillisecond)->UseRealTime()->ArgName("atraso_ms")->Arg(0)->Arg(1);
 
+// no_trabalhador:1 reads on the board's worker (as the program does): the
+// statements counted are those of the screen's own connection.
 void BM_QuadroTiqueOutroTerminal(benchmark::State& state) {
     bd::Conexao& c = base().banco.conexao();
     Quadro q(c);
+    auto* mapa = q.w.Mapa();
+    const bool trabalhador = state.range(0) == 1;
+    if (trabalhador)
+        mapa->LerQuadroEmSegundoPlano();
     auto ctrl = CriarControllerMesa(c);
     qint64 comandos = 0;
     int seq = 0;
@@ -194,14 +200,19 @@ void BM_QuadroTiqueOutroTerminal(benchmark::State& state) {
                                   "where codmesa = 7"),
                    {{QStringLiteral("s"), ++seq}});
         state.ResumeTiming();
+        const int consumo = mapa->CargasDoConsumo();
         const qint64 antes = c.contadorComandos();
         q.w.Frame().TiqueDoQuadro();
         QApplication::processEvents();
+        while (trabalhador && mapa->Leitor()->Lendo())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         comandos = c.contadorComandos() - antes;
+        if (mapa->CargasDoConsumo() != consumo + 1)
+            state.SkipWithError("the table's consumption was not read again");
     }
     state.counters["comandos"] = double(comandos);
 }
-BENCHMARK(BM_QuadroTiqueOutroTerminal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuadroTiqueOutroTerminal)->Unit(benchmark::kMillisecond)->UseRealTime()->ArgName("no_trabalhador")->Arg(0)->Arg(1);
 
 void BM_QuadroLancarPelaBusca(benchmark::State& state) {
     Rede rede(state);

@@ -4,8 +4,10 @@
 
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/dm_comum_rest_v2.h"
+#include "mesa/mesa_na_tela_v2.h"
 #include "plataforma/nucleo/formatador.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 namespace mesalto::mesa {
@@ -338,30 +340,114 @@ bool TDMRestauranteV2::SincronizarAbertasPrimeiro() {
 void TDMRestauranteV2::AbrirMesas() {
     if (QMesas.Active())
         return;
-    SincronizarAbertasPrimeiro();
-    QMesas.Open();
-    aplicarFiltro();
+    TQuadroLidoV2 lido = LerQuadro(*FConexao, PedidoQuadro());
+    AplicarMesas(lido);
 }
 
 void TDMRestauranteV2::RecarregarMesas() {
-    if (!QMesas.Active()) {
-        AbrirMesas();
+    TQuadroLidoV2 lido = LerQuadro(*FConexao, PedidoQuadro());
+    AplicarMesas(lido);
+}
+
+TPedidoQuadroV2 TDMRestauranteV2::PedidoQuadro(int ACodMesa, const QString& AAssinaturaConsumo, bool AForcarConsumo) {
+    SincronizarAbertasPrimeiro();
+    TPedidoQuadroV2 p;
+    for (const QString& n : QMesas.ParamNames())
+        p.Parametros.definir(n, QMesas.ParamValue(n));
+    p.CodMesa = ACodMesa;
+    p.AssinaturaConsumo = AAssinaturaConsumo;
+    p.ForcarConsumo = AForcarConsumo;
+    return p;
+}
+
+TQuadroLidoV2 TDMRestauranteV2::LerQuadro(bd::Conexao& AConexao, const TPedidoQuadroV2& APedido) {
+    static const QString mesas = sqlMesas(), itens = sqlItens();
+    TQuadroLidoV2 r;
+    r.Mesas = std::make_shared<bd::Resultado>(AConexao.executar(mesas, APedido.Parametros));
+    const bd::Resultado& m = *r.Mesas;
+    r.Assinatura = AssinaturaDoResultado(m);
+    if (APedido.CodMesa <= 0)
+        return r;
+    const int codmesa = m.indiceColuna(QStringLiteral("codmesa"));
+    for (int l = 0; l < m.linhas(); ++l) {
+        if (m.valor(l, codmesa).toInt() != APedido.CodMesa)
+            continue;
+        const QString a = AssinaturaDaLinha(m, l);
+        if (!APedido.ForcarConsumo && a == APedido.AssinaturaConsumo)
+            break;
+        r.ComConsumo = true;
+        r.CodMesa = APedido.CodMesa;
+        r.AssinaturaConsumo = a;
+        r.CodPedido = m.valor(l, QStringLiteral("codpedido")).toInt();
+        if (r.CodPedido > 0)
+            r.Itens = std::make_shared<bd::Resultado>(
+                AConexao.executar(itens, {{QStringLiteral("codpedido"), r.CodPedido}}));
+        break;
+    }
+    return r;
+}
+
+void TDMRestauranteV2::AplicarMesas(TQuadroLidoV2& ALido) {
+    if (!ALido.Mesas)
         return;
+    const bool aberta = QMesas.Active();
+    const int atual = aberta && !QMesas.IsEmpty() ? int(QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger()) : 0;
+    bd::Resultado r = std::move(*ALido.Mesas);
+    ALido.Mesas.reset();
+    QMesas.DisableControls();
+    try {
+        QMesas.AbrirCom(std::move(r));
+        if (!aberta)
+            aplicarFiltro();
+        if (atual > 0 && (QMesas.IsEmpty() || QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger() != atual))
+            QMesas.Locate(QStringLiteral("codmesa"), atual);
+    } catch (...) {
+        QMesas.EnableControls();
+        throw;
     }
-    const int atual = QMesas.IsEmpty() ? 0 : int(QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger());
-    if (SincronizarAbertasPrimeiro()) {
-        QMesas.Close();
-        QMesas.Open();
-    } else {
-        try {
-            QMesas.Refresh();
-        } catch (const std::exception&) {
-            QMesas.Close();
-            QMesas.Open();
+    QMesas.EnableControls();
+}
+
+void TDMRestauranteV2::AplicarConsumo(TQuadroLidoV2& ALido) {
+    if (!ALido.ComConsumo)
+        return;
+    FCodPedido = ALido.CodPedido;
+    QItens.Close();
+    if (ALido.CodPedido > 0 && ALido.Itens) {
+        bd::Resultado r = std::move(*ALido.Itens);
+        ALido.Itens.reset();
+        QItens.ParamByName(QStringLiteral("codpedido"), ALido.CodPedido);
+        QItens.AbrirCom(std::move(r));
+    }
+}
+
+void TDMRestauranteV2::EsperarConsumo(int ACodPedido) {
+    QItens.Close();
+    FCodPedido = ACodPedido;
+}
+
+QString TDMRestauranteV2::AssinaturaMesaCorrente() const {
+    const bd::Resultado* r = QMesas.Resultado();
+    const int l = QMesas.LinhaDoResultado();
+    return r && l >= 0 ? AssinaturaDaLinha(*r, l) : QString();
+}
+
+QString TDMRestauranteV2::AssinaturaDaLinha(const bd::Resultado& m, int l) {
+    const auto col = [&m](const char* n) { return m.indiceColuna(QLatin1String(n)); };
+    return AssinaturaDaMesa(m.valor(l, col("codpedido")).toInt(), m.texto(l, col("status")),
+                            m.valor(l, col("fecharmesa")).toBool(), m.valor(l, col("valortotalproduto")).toDouble(),
+                            m.texto(l, col("dataultimoitem")));
+}
+
+QByteArray TDMRestauranteV2::AssinaturaDoResultado(const bd::Resultado& r) {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (int i = 0; i < r.linhas(); ++i)
+        for (int c = 0; c < r.colunas(); ++c) {
+            const QByteArrayView b = r.bruto(i, c);
+            h.addData(r.ehNulo(i, c) ? QByteArrayView("\x01N") : b);
+            h.addData(QByteArrayView("\x00", 1));
         }
-    }
-    if (atual > 0 && (QMesas.IsEmpty() || QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger() != atual))
-        QMesas.Locate(QStringLiteral("codmesa"), atual);
+    return h.result();
 }
 
 void TDMRestauranteV2::FiltrarMesas(const QString& ABusca, TFiltroMesasV2 AFiltro) {

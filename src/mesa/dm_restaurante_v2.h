@@ -43,6 +43,26 @@ QString ArrayDeCodigos(const QString& ACods);
 
 class TDMComumRestV2;
 
+// What one reading of the board asks: its rows and, for the table on screen,
+// its consumption when forced or when that table's signature moved on.
+struct TPedidoQuadroV2 {
+    bd::Parametros Parametros; // of the board's query
+    int CodMesa = 0;           // the table on screen (0: none)
+    QString AssinaturaConsumo; // its signature when its consumption was read
+    bool ForcarConsumo = false;
+};
+
+// What it read (the results are moved into the datasets when applied).
+struct TQuadroLidoV2 {
+    std::shared_ptr<bd::Resultado> Mesas;
+    QByteArray Assinatura; // of every cell of the board, in order
+    // The consumption of CodMesa was read: Itens (none when the table has no order).
+    bool ComConsumo = false;
+    int CodMesa = 0, CodPedido = 0;
+    std::shared_ptr<bd::Resultado> Itens;
+    QString AssinaturaConsumo;
+};
+
 class TDMRestauranteV2 {
 public:
     // AComum: the common module whose source-table header the transfer reads.
@@ -55,9 +75,25 @@ public:
     dados::ConjuntoDados cdsMesaSel;
 
     void AbrirMesas();
-    // Refreshes the board keeping the selected table (reopens when the order
-    // switch changed or the refresh fails).
+    // Refreshes the board keeping the selected table (LerQuadro here, then AplicarMesas).
     void RecarregarMesas();
+    // The board's reading. PedidoQuadro on the GUI thread (the order switch
+    // of the settings comes in); LerQuadro on any thread with the connection
+    // given (the board's worker has its own): the same statements either way;
+    // ErroBD when one fails.
+    TPedidoQuadroV2 PedidoQuadro(int ACodMesa = 0, const QString& AAssinaturaConsumo = {}, bool AForcarConsumo = false);
+    static TQuadroLidoV2 LerQuadro(bd::Conexao& AConexao, const TPedidoQuadroV2& APedido);
+    // The rows read on the board, its filter and selected table kept (no statement).
+    void AplicarMesas(TQuadroLidoV2& ALido);
+    // The consumption read, when it was (no statement).
+    void AplicarConsumo(TQuadroLidoV2& ALido);
+    // The order's lines are on their way: none shown meanwhile, the order known.
+    void EsperarConsumo(int ACodPedido);
+    // The selected table's signature for its consumption, "" off a row.
+    QString AssinaturaMesaCorrente() const;
+    // Of a board row as the server sent it.
+    static QString AssinaturaDaLinha(const bd::Resultado& AMesas, int ALinha);
+    static QByteArray AssinaturaDoResultado(const bd::Resultado& r);
     // In-memory filter of the board (owner "FiltroMesas"); applies at the
     // next opening when the board is closed.
     void FiltrarMesas(const QString& ABusca, TFiltroMesasV2 AFiltro);

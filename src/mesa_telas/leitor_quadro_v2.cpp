@@ -2,37 +2,82 @@
 
 #include "plataforma/bd/erro.h"
 
-#include <QCryptographicHash>
 #include <QPointer>
+#include <libpq-fe.h>
+#include <mutex>
 
 namespace mesalto::mesa_telas {
+
+namespace {
+
+// The worker's session as the GUI thread may cancel it (libpq allows a
+// cancel from any thread); kept for the session the next reading uses.
+struct TCancelamento {
+    std::mutex m;
+    PGcancel* c = nullptr;
+    void* sessao = nullptr;
+    void trocar(void* ASessao) {
+        std::lock_guard g(m);
+        if (ASessao == sessao)
+            return;
+        if (c)
+            PQfreeCancel(c);
+        sessao = ASessao;
+        c = ASessao ? PQgetCancel(static_cast<PGconn*>(ASessao)) : nullptr;
+    }
+    void cancelar() {
+        std::lock_guard g(m);
+        char erro[256];
+        if (c)
+            PQcancel(c, erro, sizeof erro);
+    }
+    ~TCancelamento() {
+        if (c)
+            PQfreeCancel(c);
+    }
+};
+
+} // namespace
 
 // Lives on the worker thread; its connection is made and used there only.
 class TLeitorQuadroV2::TTrabalho : public QObject {
 public:
     explicit TTrabalho(const bd::ParametrosConexao& p) : FParametros(p) {}
     ~TTrabalho() override = default;
-    TLeitura ler(const QString& sql, const bd::Parametros& p) {
+    TLeitura ler(const mesa::TPedidoQuadroV2& APedido) {
         TLeitura r;
         try {
-            if (!FConexao || FConexao->perdida())
+            if (!FConexao || FConexao->perdida()) {
+                FCancelamento.trocar(nullptr);
+                FConexao.reset();
                 FConexao = std::make_unique<bd::Conexao>(FParametros);
-            r.Assinatura = AssinaturaDe(FConexao->executar(sql, p));
+            }
+            FCancelamento.trocar(FConexao->nativo());
+            r.Quadro = mesa::TDMRestauranteV2::LerQuadro(*FConexao, APedido);
             r.Ok = true;
         } catch (const bd::ErroBD& e) {
+            r.Falha = std::current_exception();
             r.SemConexao = e.tipo() == bd::TipoErroBD::Conexao || (FConexao && FConexao->perdida());
-            if (r.SemConexao)
+            if (r.SemConexao) {
+                FCancelamento.trocar(nullptr);
                 FConexao.reset();
-        } catch (const std::exception&) {
+            }
+        } catch (...) {
+            r.Falha = std::current_exception();
         }
         return r;
     }
+    void cancelar() { FCancelamento.cancelar(); }
     // Closed on the worker thread, where it was made.
-    void fechar() { FConexao.reset(); }
+    void fechar() {
+        FCancelamento.trocar(nullptr);
+        FConexao.reset();
+    }
 
 private:
     bd::ParametrosConexao FParametros;
     std::unique_ptr<bd::Conexao> FConexao;
+    TCancelamento FCancelamento;
 };
 
 TLeitorQuadroV2::TLeitorQuadroV2(const bd::ParametrosConexao& AParametros, QObject* APai) : QObject(APai) {
@@ -43,46 +88,35 @@ TLeitorQuadroV2::TLeitorQuadroV2(const bd::ParametrosConexao& AParametros, QObje
 }
 
 TLeitorQuadroV2::~TLeitorQuadroV2() {
-    // A reading still out ends with its statement (bounded by the link's
-    // time-outs); its answer is dropped.
+    // A reading still out is cancelled at the server (a held lock would keep
+    // it until its time-out); its answer is dropped.
+    FTrabalho->cancelar();
     QMetaObject::invokeMethod(FTrabalho, [t = FTrabalho] { t->fechar(); }, Qt::QueuedConnection);
     FThread.quit();
     FThread.wait();
 }
 
-bool TLeitorQuadroV2::Ler(const QString& ASQL, const bd::Parametros& AParametros,
-                          std::function<void(const TLeitura&)> AAoTerminar) {
+bool TLeitorQuadroV2::Ler(const mesa::TPedidoQuadroV2& APedido, std::function<void(TLeitura&)> AAoTerminar) {
     if (FLendo)
         return false;
     FLendo = true;
     QPointer<TLeitorQuadroV2> eu(this);
     QMetaObject::invokeMethod(
         FTrabalho,
-        [t = FTrabalho, eu, ASQL, AParametros, AAoTerminar = std::move(AAoTerminar)] {
-            const TLeitura r = t->ler(ASQL, AParametros);
+        [t = FTrabalho, eu, APedido, AAoTerminar = std::move(AAoTerminar)] {
+            auto r = std::make_shared<TLeitura>(t->ler(APedido));
             QMetaObject::invokeMethod(
                 eu.data(),
                 [eu, r, AAoTerminar] {
                     if (!eu)
                         return;
                     eu->FLendo = false;
-                    AAoTerminar(r);
+                    AAoTerminar(*r);
                 },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
     return true;
-}
-
-QByteArray TLeitorQuadroV2::AssinaturaDe(const bd::Resultado& r) {
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    for (int i = 0; i < r.linhas(); ++i)
-        for (int c = 0; c < r.colunas(); ++c) {
-            const QByteArrayView b = r.bruto(i, c);
-            h.addData(r.ehNulo(i, c) ? QByteArrayView("\x01N") : b);
-            h.addData(QByteArrayView("\x00", 1));
-        }
-    return h.result();
 }
 
 } // namespace mesalto::mesa_telas

@@ -1,19 +1,18 @@
 #pragma once
-// Reads the board's query for its periodic refresh on a thread of its own,
-// with its own connection (the main one's settings), so a dead link or a
-// held lock never holds the GUI thread: the answer comes back by a queued
-// call. One reading at a time; the connection is made again on the worker
-// after it was lost.
+// Reads the board (its rows and the consumption of the table on screen) on a
+// thread of its own, with its own connection (the main one's settings), so a
+// dead link or a held lock never holds the GUI thread: what it read comes
+// back by a queued call and is applied there without a statement. One
+// reading at a time; the connection is made again on the worker after it was
+// lost. Closing cancels a statement still out, so it never keeps the screen.
 
+#include "mesa/dm_restaurante_v2.h"
 #include "plataforma/bd/conexao.h"
-#include "plataforma/bd/parametros.h"
 
-#include <QByteArray>
 #include <QObject>
-#include <QString>
 #include <QThread>
+#include <exception>
 #include <functional>
-#include <memory>
 
 namespace mesalto::mesa_telas {
 
@@ -24,18 +23,16 @@ public:
         bool Ok = false;
         // The link is gone (the server or the network), not a refused statement.
         bool SemConexao = false;
-        // Hash of every cell read, in order.
-        QByteArray Assinatura;
+        // What failed, for erros::TextoErroOperador on the GUI thread.
+        std::exception_ptr Falha;
+        mesa::TQuadroLidoV2 Quadro;
     };
     explicit TLeitorQuadroV2(const bd::ParametrosConexao& AParametros, QObject* APai = nullptr);
     ~TLeitorQuadroV2() override;
 
     // Sends the reading to the worker; false while one is still out (nothing sent).
-    bool Ler(const QString& ASQL, const bd::Parametros& AParametros, std::function<void(const TLeitura&)> AAoTerminar);
+    bool Ler(const mesa::TPedidoQuadroV2& APedido, std::function<void(TLeitura&)> AAoTerminar);
     bool Lendo() const { return FLendo; }
-
-    // The signature of a result as the board compares it.
-    static QByteArray AssinaturaDe(const bd::Resultado& r);
 
 private:
     class TTrabalho;

@@ -10,12 +10,12 @@
 #include "controles/cards/painel_titulo.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/bd/erro.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/currency.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/aplicacao.h"
 #include "shell/log.h"
 
-#include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace mesalto::mesa_telas {
 
@@ -492,10 +493,28 @@ void TMapaMesasV2::AjustarCampoLancamento() {
 }
 
 void TMapaMesasV2::IrParaMesa(int ACodMesa, bool AMarcarPassos) {
-    TMovendoOMapa movendo(*this);
     if (ACodMesa > 0)
         FCodMesaNaTela = ACodMesa;
+    if (FLeitor) {
+        FIrPara = ACodMesa;
+        FMarcarPassos = AMarcarPassos;
+        RecarregarMapa(true);
+        return;
+    }
+    TMovendoOMapa movendo(*this);
     RecarregarMapa(true);
+    irPara(ACodMesa, AMarcarPassos);
+}
+
+void TMapaMesasV2::QuandoNaTela(std::function<void()> AFazer) {
+    if (FIrPara >= 0)
+        FQuandoNaTela = std::move(AFazer);
+    else if (AFazer)
+        AFazer();
+}
+
+void TMapaMesasV2::irPara(int ACodMesa, bool AMarcarPassos) {
+    TMovendoOMapa movendo(*this);
     if (ACodMesa <= 0) {
         if (AMarcarPassos)
             shell::MarcarLogDesempenho(QStringLiteral("recarregou o mapa e o consumo"));
@@ -508,8 +527,13 @@ void TMapaMesasV2::IrParaMesa(int ACodMesa, bool AMarcarPassos) {
         }
         FBotoes[0]->setChecked(true);
         FFiltro = TFiltroMesasV2::fmTodas;
+        // The filter is the rows' own: nothing read again. The consumption
+        // came with the board, read for this table.
         FDM.FiltrarMesas(QString(), TFiltroMesasV2::fmTodas);
-        RecarregarMapa(true);
+        ajustarAlturaDosCards();
+        AtualizarPillMapa();
+        if (FDM.QMesas.Locate(QStringLiteral("codmesa"), ACodMesa))
+            mostrarMesa(TConsumo::Lido);
     }
     if (AMarcarPassos)
         shell::MarcarLogDesempenho(QStringLiteral("recarregou o mapa e o consumo"));
@@ -525,17 +549,7 @@ void TMapaMesasV2::escolherCorrente() {
         return;
     if (FDM.QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger() == FCodMesaNaTela)
         return;
-    MostrarMesaSelecionada(true);
-}
-
-QString TMapaMesasV2::assinatura() {
-    auto& q = FDM.QMesas;
-    if (!q.Active() || q.Eof() || q.IsEmpty())
-        return {};
-    return mesa::AssinaturaDaMesa(int(q.FieldByName(QStringLiteral("codpedido")).AsInteger()), campo(q, "status"),
-                                  q.FieldByName(QStringLiteral("fecharmesa")).AsBoolean(),
-                                  q.FieldByName(QStringLiteral("valortotalproduto")).AsFloat(),
-                                  campo(q, "dataultimoitem"));
+    mostrarMesa(FLeitor ? TConsumo::Pedir : TConsumo::Ler);
 }
 
 QString TMapaMesasV2::TextoComandoSemDados() {
@@ -587,50 +601,39 @@ void TMapaMesasV2::AbrirMapa() {
     agendarTempos();
 }
 
-// The board's query once: when its rows are those already on screen nothing
-// reloads, so an unchanged tick rebuilds and repaints no card.
-bool TMapaMesasV2::quadroMudou() {
-    auto& q = FDM.QMesas;
-    if (!q.Active())
-        return true;
-    bd::Parametros p;
-    for (const QString& n : q.ParamNames())
-        p.definir(n, q.ParamValue(n));
-    const auto r = q.conexao().executar(q.SQL(), p);
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    for (int i = 0; i < r.linhas(); ++i)
-        for (int c = 0; c < r.colunas(); ++c) {
-            const QByteArrayView b = r.bruto(i, c);
-            h.addData(r.ehNulo(i, c) ? QByteArrayView("\x01N") : b);
-            h.addData(QByteArrayView("\x00", 1));
-        }
-    const QByteArray a = h.result();
-    const bool mudou = a != FAssinaturaQuadro;
-    FAssinaturaQuadro = a;
-    return mudou;
+mesa::TPedidoQuadroV2 TMapaMesasV2::pedido(bool AForcarConsumo) {
+    return FDM.PedidoQuadro(FCodMesaNaTela, FAssinaturaDoConsumo, AForcarConsumo);
 }
 
+// The board's query once (and the consumption's when the table on screen
+// changed): when its rows are those already on screen nothing reloads, so an
+// unchanged tick rebuilds and repaints no card.
 void TMapaMesasV2::RecarregarMapa(bool AForcarConsumo) {
-    // The periodic look goes to the worker: its answer comes back queued.
-    if (!AForcarConsumo && FLeitor) {
-        pedirAoLeitor();
+    if (FLeitor) {
+        pedirAoLeitor(AForcarConsumo);
         return;
     }
-    bool mudou = true;
-    if (!AForcarConsumo) {
-        try {
-            mudou = quadroMudou();
-        } catch (...) {
-            FAssinaturaQuadro.clear();
-            mostrarSemDados(true);
-            throw;
-        }
+    mesa::TQuadroLidoV2 lido;
+    try {
+        lido = mesa::TDMRestauranteV2::LerQuadro(FDM.Conexao(), pedido(AForcarConsumo));
+    } catch (...) {
+        FAssinaturaQuadro.clear();
+        mostrarSemDados(true);
+        throw;
     }
+    aplicar(lido, AForcarConsumo);
+}
+
+bool TMapaMesasV2::aplicar(mesa::TQuadroLidoV2& ALido, bool AForcado) {
+    const bool mudou = AForcado || FSemDados || !FDM.QMesas.Active() || ALido.Assinatura != FAssinaturaQuadro ||
+                       ALido.ComConsumo;
+    FAssinaturaQuadro = ALido.Assinatura;
     if (!mudou) {
         semMudanca();
-        return;
+        return false;
     }
-    recarregarMudado(AForcarConsumo);
+    recarregarMudado(ALido);
+    return true;
 }
 
 void TMapaMesasV2::semMudanca() {
@@ -646,58 +649,86 @@ void TMapaMesasV2::LerQuadroEmSegundoPlano() {
         FLeitor = new TLeitorQuadroV2(FDM.Conexao().parametros(), this);
 }
 
-void TMapaMesasV2::pedirAoLeitor() {
-    auto& q = FDM.QMesas;
-    bd::Parametros p;
-    for (const QString& n : q.ParamNames())
-        p.definir(n, q.ParamValue(n));
-    FLeitor->Ler(q.SQL(), p, [this](const TLeitorQuadroV2::TLeitura& r) {
-        shell::Protegido("TMapaMesasV2.Quadro", [&] { aoLer(r); }, false);
+void TMapaMesasV2::pedirAoLeitor(bool AForcar) {
+    if (FLeitor->Lendo()) {
+        // One waits at most; a tick needs none.
+        if (AForcar)
+            FForcarPendente = true;
+        return;
+    }
+    FLeitor->Ler(pedido(AForcar), [this, AForcar](TLeitorQuadroV2::TLeitura& r) {
+        shell::Protegido("TMapaMesasV2.Quadro", [&] { aoLer(r, AForcar); }, false);
     });
 }
 
-void TMapaMesasV2::aoLer(const TLeitorQuadroV2::TLeitura& r) {
+void TMapaMesasV2::aoLer(TLeitorQuadroV2::TLeitura& r, bool AForcado) {
+    if (FForcarPendente) {
+        // Read before the command that asked again: the next answer is the one to show.
+        FForcarPendente = false;
+        pedirAoLeitor(true);
+        return;
+    }
+    const int destino = AForcado ? std::exchange(FIrPara, -1) : -1;
+    const bool marcar = AForcado && std::exchange(FMarcarPassos, false);
+    const auto quandoNaTela = destino >= 0 ? std::exchange(FQuandoNaTela, {}) : std::function<void()>();
     if (!r.Ok) {
         FAssinaturaQuadro.clear();
         mostrarSemDados(true, r.SemConexao);
-        if (!FLeituraFalhou && Avisar)
-            Avisar(QStringLiteral("Não foi possível atualizar o mapa de mesas."), mesa::TTomAvisoV2::taErro);
+        QString motivo;
+        try {
+            if (r.Falha)
+                std::rethrow_exception(r.Falha);
+        } catch (const std::exception& e) {
+            motivo = erros::TextoErroOperador(e);
+        } catch (...) {
+            motivo = erros::TextoErroDesconhecido();
+        }
+        // The operator who asked hears why; the ticks say it once.
+        if ((AForcado || !FLeituraFalhou) && Avisar)
+            Avisar(AForcado && !motivo.isEmpty() ? QStringLiteral("Não foi possível atualizar o mapa de mesas.\n") + motivo
+                                                 : QStringLiteral("Não foi possível atualizar o mapa de mesas."),
+                   mesa::TTomAvisoV2::taErro);
         FLeituraFalhou = true;
         if (AposLeitura)
             AposLeitura(false);
         return;
     }
     FLeituraFalhou = false;
-    const bool mudou = FSemDados || !FDM.QMesas.Active() || r.Assinatura != FAssinaturaQuadro;
-    FAssinaturaQuadro = r.Assinatura;
-    if (!mudou)
-        semMudanca();
-    else {
-        try {
-            recarregarMudado(false);
-        } catch (const std::exception&) {
-            if (Avisar)
-                Avisar(QStringLiteral("Não foi possível atualizar o mapa de mesas."), mesa::TTomAvisoV2::taErro);
-        }
+    bool mudou = false;
+    try {
+        mudou = aplicar(r.Quadro, AForcado);
+        if (destino >= 0)
+            irPara(destino, marcar);
+        if (quandoNaTela)
+            quandoNaTela();
+    } catch (const std::exception& e) {
+        if (Avisar)
+            Avisar(QStringLiteral("Não foi possível atualizar o mapa de mesas.\n") + erros::TextoErroOperador(e),
+                   mesa::TTomAvisoV2::taErro);
     }
     if (AposLeitura)
-        AposLeitura(mudou);
+        AposLeitura(mudou && !AForcado);
 }
 
-void TMapaMesasV2::recarregarMudado(bool AForcarConsumo) {
+void TMapaMesasV2::recarregarMudado(mesa::TQuadroLidoV2& ALido) {
     TMovendoOMapa movendo(*this);
     lstMesas->GuardarRolagem();
     lstItens->GuardarRolagem();
     bool recarregou = false;
     try {
-        FDM.RecarregarMesas();
+        FDM.AplicarMesas(ALido);
+        // The consumption read for the table still on screen.
+        if (ALido.ComConsumo && ALido.CodMesa == FCodMesaNaTela) {
+            FDM.AplicarConsumo(ALido);
+            ++FCargasConsumo;
+            FAssinaturaDoConsumo = ALido.AssinaturaConsumo;
+            recarregou = true;
+        }
         AtualizarContadoresMapa();
         // Before the scroll comes back: taller cards move the rows.
         ajustarAlturaDosCards();
-        if (FCodMesaNaTela > 0 && FDM.QMesas.Locate(QStringLiteral("codmesa"), FCodMesaNaTela)) {
-            recarregou = AForcarConsumo || assinatura() != FAssinaturaDoConsumo;
-            MostrarMesaSelecionada(recarregou);
-        }
+        if (FCodMesaNaTela > 0 && FDM.QMesas.Locate(QStringLiteral("codmesa"), FCodMesaNaTela))
+            mostrarMesa(recarregou ? TConsumo::Lido : TConsumo::Manter);
     } catch (...) {
         FAssinaturaQuadro.clear();
         lstMesas->RestaurarRolagem();
@@ -717,6 +748,10 @@ void TMapaMesasV2::recarregarMudado(bool AForcarConsumo) {
 }
 
 void TMapaMesasV2::MostrarMesaSelecionada(bool ARecarregarConsumo) {
+    mostrarMesa(ARecarregarConsumo ? TConsumo::Ler : TConsumo::Manter);
+}
+
+void TMapaMesasV2::mostrarMesa(TConsumo AConsumo) {
     auto& q = FDM.QMesas;
     if (!naLinha(q))
         return;
@@ -751,12 +786,17 @@ void TMapaMesasV2::MostrarMesaSelecionada(bool ARecarregarConsumo) {
     lblSelNumero->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: %1").arg(corEstado));
     bdgSelEstado->setText(campo(s, "statustexto"));
     bdgSelEstado->setStyleSheet(QStringLiteral("font-weight: bold; padding: 2px 8px; color: %1").arg(corChip));
-    if (ARecarregarConsumo) {
+    if (AConsumo == TConsumo::Ler) {
         // The copy may have moved nothing, but read the signature on the table row.
         q.Locate(QStringLiteral("codmesa"), FCodMesaNaTela);
         FDM.AbrirConsumo(codPedido);
         ++FCargasConsumo;
-        FAssinaturaDoConsumo = assinatura();
+        FAssinaturaDoConsumo = FDM.AssinaturaMesaCorrente();
+    } else if (AConsumo == TConsumo::Pedir) {
+        // No former table's lines under this one meanwhile; a command finds its order.
+        FDM.EsperarConsumo(codPedido);
+        FAssinaturaDoConsumo.clear();
+        pedirAoLeitor(true);
     }
     d.QtdItens = FDM.QItens.Active() ? FDM.QItens.RecordCount() : 0;
     FDadosNaTela = d;
@@ -770,7 +810,7 @@ void TMapaMesasV2::MostrarMesaSelecionada(bool ARecarregarConsumo) {
             FMesaMarcada = FCodMesaNaTela;
         }
     }
-    if (ARecarregarConsumo)
+    if (AConsumo == TConsumo::Ler || AConsumo == TConsumo::Lido)
         lstItens->RolarParaOFim();
 }
 

@@ -59,12 +59,21 @@ public:
     bool SemConexao() const { return FSemDados && FSemConexao; }
     // What a command on the board answers meanwhile.
     static QString TextoComandoSemDados();
-    // The periodic refresh (RecarregarMapa(false)) reads the board on a
-    // worker with its own connection and applies the answer when it comes;
-    // the forced reloads stay on this thread. The program's board turns it on.
+    // Every reading of the board (the periodic look, the forced reloads after
+    // commands, the consumption of a table chosen) goes to a worker with its
+    // own connection; this thread applies what it read when it comes, with
+    // no statement of its own. A forced reload asked while a reading is out
+    // waits for it (one at most) and the older answer is dropped. The
+    // program's board turns it on; without it the readings run here.
     void LerQuadroEmSegundoPlano();
     TLeitorQuadroV2* Leitor() const { return FLeitor; }
-    // After each answer of the worker: whether the board changed (false on a failure too).
+    // A forced reload waits for the reading out.
+    bool RecargaPendente() const { return FForcarPendente; }
+    // Runs once the table IrParaMesa asked for is on screen: at once when
+    // none is awaited; dropped when that reading fails.
+    void QuandoNaTela(std::function<void()> AFazer);
+    // After each answer of the worker: whether a periodic look found the board
+    // changed (false on a failure and after a forced reload).
     std::function<void(bool AMudou)> AposLeitura;
     void DefinirLimitesSemPedir(const TLimitesSemPedirV2& ALimites);
     const TLimitesSemPedirV2& LimitesSemPedir() const { return FLimites; }
@@ -122,11 +131,9 @@ private:
     void filtrar(mesa::TFiltroMesasV2 AFiltro);
     void localizarMesaNaTela();
     void preencher(const mesa::TTextosMesaNaTela& t, bool AComMesa);
-    QString assinatura();
     struct TMovendoOMapa;
     void escolherCorrente();
     void montarCards();
-    bool quadroMudou();
     // The pill of every row as the cards show it now; the cards whose pill
     // differs from what they showed are repainted when ARepintar.
     int lerTemposDosCards(bool ARepintar);
@@ -135,9 +142,18 @@ private:
     void agendarTempos();
     void mostrarSemDados(bool ASemDados, bool ASemConexao = false);
     void semMudanca();
-    void recarregarMudado(bool AForcarConsumo);
-    void pedirAoLeitor();
-    void aoLer(const TLeitorQuadroV2::TLeitura& ALeitura);
+    // The consumption of the table shown: kept, read here, already read
+    // with the board, or asked of the worker.
+    enum class TConsumo { Manter, Ler, Lido, Pedir };
+    void mostrarMesa(TConsumo AConsumo);
+    mesa::TPedidoQuadroV2 pedido(bool AForcarConsumo);
+    // Applies a reading; true when the board or the consumption changed.
+    bool aplicar(mesa::TQuadroLidoV2& ALido, bool AForcado);
+    void recarregarMudado(mesa::TQuadroLidoV2& ALido);
+    // After the forced reload of IrParaMesa: the table in view.
+    void irPara(int ACodMesa, bool AMarcarPassos);
+    void pedirAoLeitor(bool AForcar);
+    void aoLer(TLeitorQuadroV2::TLeitura& ALeitura, bool AForcado);
 
     mesa::TDMRestauranteV2& FDM;
     controles::TPanelTituloC *ptMesas, *ptConsumo;
@@ -161,7 +177,10 @@ private:
     QHash<qint64, TTempoSemPedirV2> FTemposNosCards;
     QTimer* FRelogioCards = nullptr;
     TLeitorQuadroV2* FLeitor = nullptr;
-    bool FLeituraFalhou = false;
+    bool FLeituraFalhou = false, FForcarPendente = false, FMarcarPassos = false;
+    // IrParaMesa waits for its forced reload (-1: none).
+    int FIrPara = -1;
+    std::function<void()> FQuandoNaTela;
 };
 
 } // namespace mesalto::mesa_telas

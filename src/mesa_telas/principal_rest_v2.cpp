@@ -601,8 +601,11 @@ void TFPrincipalRestV2::IrParaMesaAberta(int ACodMesa) {
 }
 
 void TFPrincipalRestV2::FocarBuscaProduto() {
-    if (FMapa->BuscaProduto()->isEnabled())
-        FMapa->BuscaProduto()->SetFocus();
+    // After the table a command went to is on screen (its launch field on).
+    FMapa->QuandoNaTela([this] {
+        if (FMapa->BuscaProduto()->isEnabled())
+            FMapa->BuscaProduto()->SetFocus();
+    });
 }
 
 void TFPrincipalRestV2::LimparBuscaProduto() { FMapa->BuscaProduto()->setText(QString()); }
@@ -620,7 +623,7 @@ void TFPrincipalRestV2::RecarregarMapa(bool AForcarConsumo) {
     const int semMudanca = FMapa->TiquesSemMudanca();
     FMapa->RecarregarMapa(AForcarConsumo);
     // Read on the worker: the bar follows its answer (AposLeitura).
-    if (!AForcarConsumo && FMapa->Leitor())
+    if (FMapa->Leitor())
         return;
     // An unchanged board sends its one query: the bar (this workstation's
     // till, which the till screens refresh themselves) is read again when a

@@ -77,6 +77,67 @@ TEST_F(SalaoTeste, AbertasPrimeiroReabreOQuadroEMantemAMesaEscolhida) {
     EXPECT_EQ(em(dm.QMesas, "statustexto").toString(), QStringLiteral("ABERTA"));
 }
 
+// One reading of the board, on any connection: the rows, and the consumption
+// of the table on screen only when forced or when that table moved on; what
+// it read lands in the datasets as reading them here would.
+TEST_F(SalaoTeste, LeituraDoQuadroTrazOConsumoQuandoAMesaMudou) {
+    TDMRestauranteV2 dm(conn());
+    dm.AbrirMesas();
+    ASSERT_TRUE(dm.QMesas.Locate(QStringLiteral("codmesa"), 3));
+    const QString assinatura3 = dm.AssinaturaMesaCorrente();
+    EXPECT_FALSE(assinatura3.isEmpty());
+    auto outra = banco().novaConexao();
+    struct Caso {
+        const char* nome;
+        int codmesa;
+        QString assinatura;
+        bool forcar, comConsumo;
+        int codpedido, linhas;
+    };
+    const Caso casos[] = {
+        {"sem mesa na tela", 0, {}, false, false, 0, 0},
+        {"mesa sem mudanca", 3, assinatura3, false, false, 0, 0},
+        {"mesa sem mudanca, forcada", 3, assinatura3, true, true, 30, 3},
+        {"mesa nunca lida", 3, {}, false, true, 30, 3},
+        {"mesa livre", 1, {}, false, true, 0, 0},
+        {"mesa que nao existe", 99, {}, true, false, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TQuadroLidoV2 r = TDMRestauranteV2::LerQuadro(*outra, dm.PedidoQuadro(c.codmesa, c.assinatura, c.forcar));
+        ASSERT_TRUE(r.Mesas);
+        EXPECT_EQ(r.Mesas->linhas(), 6);
+        EXPECT_EQ(r.ComConsumo, c.comConsumo);
+        EXPECT_EQ(r.CodPedido, c.codpedido);
+        EXPECT_EQ(r.Itens ? r.Itens->linhas() : 0, c.linhas);
+    }
+
+    // A change of the table's last item moves its signature; the board's hash
+    // follows any cell.
+    const TQuadroLidoV2 antes = TDMRestauranteV2::LerQuadro(*outra, dm.PedidoQuadro(3, assinatura3));
+    outra->executar(QStringLiteral("update produtopedido set observacoes = 'OBS: sem gelo' where codpedido = 30 "
+                                   "and sequencia = 101"));
+    outra->executar(QStringLiteral("update mesa set dataultimoitem = '2026-12-18 19:40' where codmesa = 3"));
+    TQuadroLidoV2 depois = TDMRestauranteV2::LerQuadro(*outra, dm.PedidoQuadro(3, assinatura3));
+    EXPECT_NE(depois.Assinatura, antes.Assinatura);
+    ASSERT_TRUE(depois.ComConsumo);
+    EXPECT_NE(depois.AssinaturaConsumo, assinatura3);
+
+    // Applied: the rows and the consumption, the table kept as the cursor,
+    // its signature as computed on the rows shown.
+    dm.AplicarMesas(depois);
+    dm.AplicarConsumo(depois);
+    EXPECT_EQ(em(dm.QMesas, "codmesa").toInt(), 3);
+    EXPECT_EQ(dm.AssinaturaMesaCorrente(), depois.AssinaturaConsumo);
+    EXPECT_EQ(dm.CodPedido(), 30);
+    ASSERT_TRUE(dm.QItens.Locate(QStringLiteral("sequencia"), 101));
+    EXPECT_EQ(em(dm.QItens, "observacoes").toString(), QStringLiteral("OBS: sem gelo"));
+    // The same rows as the consumption read on this connection.
+    const QStringList lidas = coluna(dm.QItens, "descricao");
+    dm.AbrirConsumo(30);
+    EXPECT_EQ(coluna(dm.QItens, "descricao"), lidas);
+}
+
 TEST_F(SalaoTeste, FiltroDoQuadroEmMemoria) {
     TDMRestauranteV2 dm(conn());
     dm.FiltrarMesas(QStringLiteral(" 5 "), TFiltroMesasV2::fmTodas); // closed: applies at the opening

@@ -168,7 +168,8 @@ TEST_F(PontaAPontaV2, LoginAbreMesaLancaEnviaEComandorImprime) {
     w->ExecutarTecla(Qt::Key_F2);
     EXPECT_EQ(respostas, 1);
     ASSERT_EQ(texto(QStringLiteral("select status from mesa where codmesa = 5")), QStringLiteral("ABERTA"));
-    EXPECT_TRUE(mapa.MesaNaTelaAberta());
+    // The board shows it when its worker answers.
+    EXPECT_TRUE(esperar([&] { return mapa.MesaNaTelaAberta(); }));
     EXPECT_FALSE(v2.visivel);
 
     // "3*120" Enter in the search box; the attendant chooser asks who launched.
@@ -189,7 +190,7 @@ TEST_F(PontaAPontaV2, LoginAbreMesaLancaEnviaEComandorImprime) {
                                           "from produtopedido pp join mesa m on m.codpedido = pp.codpedido "
                                           "where m.codmesa = 5");
     EXPECT_EQ(texto(linhas), QStringLiteral("120x3:null:12"));
-    EXPECT_EQ(mapa.ListaItens()->Quantidade(), 1);
+    EXPECT_TRUE(esperar([&] { return mapa.ListaItens()->Quantidade() == 1; }));
     EXPECT_EQ(mapa.PainelConsumo()->InfoValor(), QStringLiteral("Imprimir produção pendente (F7)"));
     QApplication::processEvents();
     teste::Retratar(w, QStringLiteral("ponta_a_ponta_v2"));
@@ -252,6 +253,8 @@ TEST_F(PontaAPontaV2, TeclasEMenusChegamAosDialogosInstalados) {
     QApplication::processEvents();
     ASSERT_EQ(mapa.CodMesaNaTela(), 2);
     ASSERT_TRUE(mapa.MesaNaTelaAberta());
+    // Its lines come from the board's worker.
+    ASSERT_TRUE(esperar([&] { return w->TemConsumo(); }));
 
     QStringList vistos;
     int respostas = 0;

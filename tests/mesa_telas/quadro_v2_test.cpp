@@ -26,6 +26,7 @@
 #include "mesa_telas/dlg_cardapio.h"
 #include "mesa_telas/principal_rest_v2.h"
 #include "mesa_telas/selecionar_atendente_v2.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 #include "retrato.h"
 #include "shell/dialogos.h"
@@ -924,10 +925,11 @@ TEST_F(QuadroComAcoes, MapaSemConexaoNaoMostraNemAgeSobreMesasAntigas) {
 // lock held on the tables keeps the worker waiting while the GUI thread goes
 // on (a timer of its own keeps ticking) and the change shows when the lock
 // goes; with the server gone the board says "Sem conexão" and the GUI thread
-// never waited for it.
+// never waited for it, nor for a command's reload.
 TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     auto* mapa = w->Mapa();
     mapa->LerQuadroEmSegundoPlano();
+    escolherMesa(3);
     ASSERT_NE(mapa->Leitor(), nullptr);
     auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(*w);
     bd::ParametrosConexao p = banco().parametros();
@@ -988,6 +990,23 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     EXPECT_EQ(w->Barra()->ItemDaChave(QStringLiteral("servidor"))->Texto(),
               QStringLiteral("Sem conexão com o banco de dados"));
     EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Não foi possível atualizar o mapa de mesas."));
+    EXPECT_EQ(w->CodMesaNaTela(), 0);
+    EXPECT_FALSE(dm->QItens.Active());
+
+    // A command's reload meanwhile never waits either, and says why in Portuguese.
+    decorrido.restart();
+    paginas.RecarregarMapa(true);
+    EXPECT_LT(decorrido.elapsed(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 15000);
+    EXPECT_TRUE(mapa->SemConexao());
+    EXPECT_EQ(mapa->BotaoFiltro(mesa::TFiltroMesasV2::fmTodas)->text(), QStringLiteral("Todas  0"));
+    const QStringList aviso = w->UltimoAviso().split(QLatin1Char('\n'));
+    ASSERT_EQ(aviso.size(), 2) << w->UltimoAviso().toStdString();
+    EXPECT_EQ(aviso[0], QStringLiteral("Não foi possível atualizar o mapa de mesas."));
+    EXPECT_FALSE(aviso[1].isEmpty());
+    EXPECT_FALSE(erros::TemTextoTecnico(aviso[1])) << aviso[1].toStdString();
+    w->ExecutarTecla(Qt::Key_F8);
+    EXPECT_EQ(w->UltimoAviso(), TMapaMesasV2::TextoComandoSemDados());
 
     // Sessions admitted again: the next looks bring the tables back (the
     // board's own connection comes back at its first statement after).
@@ -998,6 +1017,158 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaNoTrabalhadorNaoPrendeATela) {
     }
     EXPECT_FALSE(mapa->SemDados());
     EXPECT_GT(mapa->ListaMesas()->Quantidade(), 0);
+}
+
+// What the worker read is applied as it is: a change another terminal made
+// (a table renamed, a line of the table on screen) shows after a periodic
+// look with no statement on the screen's own connection; a look with nothing
+// changed reads no consumption; a table chosen on the map gets its lines from
+// the worker too, none of the former table's shown meanwhile.
+TEST_F(QuadroComAcoes, LeituraPeriodicaAplicaOQueOTrabalhadorLeu) {
+    auto* mapa = w->Mapa();
+    mapa->LerQuadroEmSegundoPlano();
+    auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(*w);
+    escolherMesa(3);
+    ASSERT_EQ(w->CodMesaNaTela(), 3);
+    auto outra = banco().novaConexao();
+    outra->executar(QStringLiteral("update mesa set nome = 'VARANDA' where codmesa = 1"));
+    outra->executar(QStringLiteral("update produtopedido set observacoes = 'OBS: sem gelo' where codpedido = 30 "
+                                   "and sequencia = 101"));
+    outra->executar(QStringLiteral("update mesa set dataultimoitem = now() where codmesa = 3"));
+    const int cargas = mapa->CargasDoConsumo();
+    const qint64 comandos = conn().contadorComandos();
+    paginas.RecarregarMapa(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    EXPECT_EQ(conn().contadorComandos(), comandos);
+    EXPECT_EQ(mapa->CargasDoConsumo(), cargas + 1);
+    EXPECT_EQ(w->CodMesaNaTela(), 3);
+    ASSERT_TRUE(dm->QItens.Locate(QStringLiteral("sequencia"), 101));
+    EXPECT_EQ(dm->QItens.FieldByName(QStringLiteral("observacoes")).AsString(), QStringLiteral("OBS: sem gelo"));
+    // Read in place: moving the cursor would choose the table.
+    const auto nome = [&](int cod) {
+        auto& q = dm->QMesas;
+        for (int i = 0; i < q.RecordCount(); ++i)
+            if (q.ValorNaLinha(i, q.FieldByName(QStringLiteral("codmesa")).Index()).toInt() == cod)
+                return q.ValorNaLinha(i, q.FieldByName(QStringLiteral("nome")).Index()).toString();
+        return QString();
+    };
+    EXPECT_EQ(nome(1), QStringLiteral("VARANDA"));
+
+    // Nothing changed: only the times move on, no consumption read.
+    const int semMudanca = mapa->TiquesSemMudanca();
+    paginas.RecarregarMapa(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    EXPECT_EQ(mapa->TiquesSemMudanca(), semMudanca + 1);
+    EXPECT_EQ(mapa->CargasDoConsumo(), cargas + 1);
+    EXPECT_EQ(conn().contadorComandos(), comandos);
+
+    // A card chosen: its order known at once, its lines when the worker
+    // answers (held back by a lock meanwhile).
+    outra->executar(QStringLiteral("begin"));
+    outra->executar(QStringLiteral("lock table vendedor in access exclusive mode"));
+    ASSERT_TRUE(dm->QMesas.Locate(QStringLiteral("codmesa"), 7));
+    QApplication::processEvents();
+    EXPECT_EQ(w->CodMesaNaTela(), 7);
+    EXPECT_EQ(w->CodPedidoNaTela(), 70);
+    EXPECT_FALSE(w->TemConsumo()) << "the former table's lines are not shown under this one";
+    EXPECT_TRUE(mapa->Leitor()->Lendo());
+    outra->executar(QStringLiteral("rollback"));
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    EXPECT_EQ(conn().contadorComandos(), comandos);
+    ASSERT_TRUE(w->TemConsumo());
+    EXPECT_EQ(dm->QItens.RecordCount(), 2);
+    EXPECT_EQ(mapa->PainelConsumo()->Info(), QStringLiteral("2 itens"));
+}
+
+// A command's reload while a lock holds the board's tables: the command
+// returns to the event loop at once (a timer of the screen keeps ticking), a
+// second reload asked meanwhile waits as one, and the board shows what the
+// command wrote when the lock goes; a table the search hid comes into view.
+TEST_F(QuadroComAcoes, RecargaForcadaComBloqueioNaoPrendeATela) {
+    auto* mapa = w->Mapa();
+    mapa->LerQuadroEmSegundoPlano();
+    auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(*w);
+    escolherMesa(3);
+    ASSERT_TRUE(dm->QItens.Locate(QStringLiteral("sequencia"), 101));
+    int tiques = 0;
+    QTimer relogio;
+    relogio.setInterval(20);
+    QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+    relogio.start();
+
+    // The board reads the waiters; the item's customer is written without them.
+    auto segura = banco().novaConexao();
+    segura->executar(QStringLiteral("begin"));
+    segura->executar(QStringLiteral("lock table vendedor in access exclusive mode"));
+    QElapsedTimer decorrido;
+    decorrido.start();
+    w->Acoes()->AcaoMenuItem(QStringLiteral("cliente"));
+    EXPECT_LT(decorrido.elapsed(), 1000);
+    EXPECT_TRUE(log.join(QLatin1Char('|')).contains(QStringLiteral("clienteitem|3|")));
+    EXPECT_TRUE(mapa->Leitor()->Lendo());
+    paginas.RecarregarMapa(true);
+    paginas.RecarregarMapa(false);
+    EXPECT_TRUE(mapa->RecargaPendente());
+    tiques = 0;
+    QTest::qWait(300);
+    EXPECT_GE(tiques, 5);
+    EXPECT_TRUE(mapa->Leitor()->Lendo());
+    ASSERT_TRUE(dm->QItens.Locate(QStringLiteral("sequencia"), 101));
+    EXPECT_NE(dm->QItens.FieldByName(QStringLiteral("cliente")).AsString(), QStringLiteral("RITA"));
+    segura->executar(QStringLiteral("rollback"));
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo() && !mapa->RecargaPendente(), 5000);
+    EXPECT_FALSE(mapa->SemDados());
+    EXPECT_EQ(w->CodMesaNaTela(), 3);
+    ASSERT_TRUE(dm->QItens.Locate(QStringLiteral("sequencia"), 101));
+    EXPECT_EQ(dm->QItens.FieldByName(QStringLiteral("cliente")).AsString(), QStringLiteral("RITA"));
+
+    // Going to a table the search hides, after a command, with the lock again.
+    mapa->BuscaMesa()->setText(QStringLiteral("Zeca"));
+    QApplication::processEvents();
+    ASSERT_EQ(mapa->ListaMesas()->IndiceDeChave(QStringLiteral("4")), -1);
+    segura->executar(QStringLiteral("begin"));
+    segura->executar(QStringLiteral("lock table vendedor in access exclusive mode"));
+    conn().executar(QStringLiteral("update mesa set nomecliente = 'Lia' where codmesa = 4"));
+    decorrido.restart();
+    w->IrParaMesa(4);
+    EXPECT_LT(decorrido.elapsed(), 1000);
+    QTest::qWait(100);
+    EXPECT_TRUE(mapa->Leitor()->Lendo());
+    segura->executar(QStringLiteral("rollback"));
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    EXPECT_EQ(w->CodMesaNaTela(), 4);
+    EXPECT_EQ(mapa->BuscaMesa()->text(), QString());
+    EXPECT_GE(mapa->ListaMesas()->IndiceDeChave(QStringLiteral("4")), 0);
+    EXPECT_EQ(dm->QMesas.FieldByName(QStringLiteral("codmesa")).AsInteger(), 4);
+    EXPECT_EQ(dm->QMesas.FieldByName(QStringLiteral("nomecliente")).AsString(), QStringLiteral("Lia"));
+    EXPECT_EQ(w->CodPedidoNaTela(), 40);
+    EXPECT_TRUE(dm->QItens.Active());
+}
+
+// Closing the screen while the worker waits on a lock: the reading is
+// cancelled, the window goes without waiting for the lock, and the worker's
+// session is closed with it.
+TEST_F(QuadroComAcoes, FecharATelaComLeituraPresaFechaASessaoDoTrabalhador) {
+    auto sessoes = [this] {
+        return conn().executar(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database()"))
+            .unicoValor()
+            .toInt();
+    };
+    const int antes = sessoes();
+    w->Mapa()->LerQuadroEmSegundoPlano();
+    auto segura = banco().novaConexao();
+    segura->executar(QStringLiteral("begin"));
+    segura->executar(QStringLiteral("lock table vendedor in access exclusive mode"));
+    static_cast<mesa::IPaginasPrincipalV2&>(*w).RecarregarMapa(false);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        segura->executar(QStringLiteral("select count(*) from pg_locks where not granted")).unicoValor().toInt(), 1,
+        5000);
+    QElapsedTimer decorrido;
+    decorrido.start();
+    w.reset();
+    EXPECT_LT(decorrido.elapsed(), 5000) << "the lock time-out is 10 s";
+    segura->executar(QStringLiteral("rollback"));
+    QTRY_COMPARE_WITH_TIMEOUT(sessoes(), antes + 1, 5000);
 }
 
 // A map with no table to show says so.

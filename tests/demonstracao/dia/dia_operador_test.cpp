@@ -314,6 +314,8 @@ protected:
                         {{QStringLiteral("m"), mesa}})
                       .toString(),
                   QStringLiteral("ABERTA"));
+        // As the operator waits for the board to show it open.
+        EXPECT_TRUE(esperar([&] { return mapa().CodMesaNaTela() == mesa && mapa().PodeLancarAgora(); }));
         return valor(QStringLiteral("select codpedido from mesa where codmesa = :m"),
                      {{QStringLiteral("m"), mesa}})
             .toInt();
