@@ -8,11 +8,20 @@
 #include "relatorios/curva_abc.h"
 #include "shell/programa.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 static void registrarModelosRelatorios() { Q_INIT_RESOURCE(relatorios); }
 
 namespace mesalto::relatorios {
+
+void NaThreadDoPrograma(QObject& o) {
+    // made by a run on a worker thread: it lives on with the screens
+    auto* app = QCoreApplication::instance();
+    if (app && o.thread() != app->thread() && QThread::currentThread() == o.thread())
+        o.moveToThread(app->thread());
+}
 
 relatorio::Relatorio CarregarModelo(const QString& nome) {
     static const bool registrados = (registrarModelosRelatorios(), true);
@@ -42,8 +51,10 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
                                                         const TEstadoFechamento* Secoes) {
     const TPeriodoRelatorio periodo = LerPeriodo(Inicio, Fim, Periodo);
     auto r = CarregarModelo(QStringLiteral("frxFechamentoRestaurante"));
+    PararSeCancelado();
     AtualizarComissaoCalculada(m_c, periodo);
     for (const auto& q : ConsultasFechamento()) {
+        PararSeCancelado();
         auto& consulta = *m_consultas.at(q.Conjunto);
         consulta.Close();
         bd::Parametros p;
@@ -56,6 +67,7 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
         consulta.Open();
         r.registrarConjunto(q.Conjunto, &consulta);
     }
+    PararSeCancelado();
     auto& emitente = *m_consultas.at(QStringLiteral("Emitente"));
     emitente.Close();
     emitente.Open();
@@ -74,8 +86,19 @@ QString TDMRelatorioRest::ImprimirFechamento(const QString& Inicio, const QStrin
     return {};
 }
 
-void TDMRelatorioRest::Exibir(relatorio::Relatorio& r) {
-    const QByteArray logo = impressao::LogoRelatorio(m_c);
+void TDMRelatorioRest::Exibir(relatorio::Relatorio& r) { ExibirComLogo(r, LogoRelatorio()); }
+
+QByteArray TDMRelatorioRest::LogoRelatorio() {
+    PararSeCancelado();
+    return impressao::LogoRelatorio(m_c);
+}
+
+void TDMRelatorioRest::PararSeCancelado() const {
+    if (Cancelamento && Cancelamento->load())
+        throw relatorio::RelatorioCancelado(QStringLiteral("Relatório cancelado."));
+}
+
+void TDMRelatorioRest::ExibirComLogo(relatorio::Relatorio& r, const QByteArray& logo) {
     impressao::AplicarLogoRelatorio(r, logo);
     if (Visualizar)
         Visualizar(r);
@@ -88,8 +111,11 @@ relatorio::Relatorio TDMRelatorioRest::MontarCurvaABC(const QString& Inicio, con
     const TPeriodoRelatorio periodo = LerPeriodo(Inicio, Fim, Periodo);
     const bool porValor = Tipo != QStringLiteral("Quantidade");
     auto r = CarregarModelo(QStringLiteral("Curva_ABC"));
+    PararSeCancelado();
     const auto linhas = CalcularCurvaABC(m_c, periodo, porValor, CodGrupo);
+    PararSeCancelado();
     m_curva = std::make_unique<dados::ConjuntoDados>();
+    NaThreadDoPrograma(*m_curva);
     using dados::TipoCampo;
     m_curva->AdicionarCampo(QStringLiteral("codproduto"), TipoCampo::Inteiro32);
     m_curva->AdicionarCampo(QStringLiteral("codgrupo"), TipoCampo::Inteiro32);
@@ -103,6 +129,7 @@ relatorio::Relatorio TDMRelatorioRest::MontarCurvaABC(const QString& Inicio, con
                                l.Acumulado, l.Classe});
     m_curva->First();
     r.registrarConjunto(QStringLiteral("QCurvaABC"), m_curva.get());
+    PararSeCancelado();
     auto& emitente = *m_consultas.at(QStringLiteral("Emitente"));
     emitente.Close();
     emitente.Open();
@@ -124,13 +151,22 @@ QString TDMRelatorioRest::ImprimirCurvaABC(const QString& Inicio, const QString&
 }
 
 namespace {
+std::unique_ptr<bd::Conexao> g_propria; // first: outlives the module made on it
 bd::Conexao* g_conexao = nullptr;
 std::unique_ptr<TDMRelatorioRest> g_dm;
 } // namespace
 
 void DefinirConexaoRelatorios(bd::Conexao* c) {
     g_dm.reset();
+    if (c != g_propria.get())
+        g_propria.reset();
     g_conexao = c;
+}
+
+void DefinirConexaoPropriaRelatorios(std::unique_ptr<bd::Conexao> c) {
+    g_dm.reset();
+    g_propria = std::move(c);
+    g_conexao = g_propria.get();
 }
 
 TDMRelatorioRest* CriarDMRelatorioRest() {

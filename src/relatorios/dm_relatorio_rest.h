@@ -6,10 +6,14 @@
 #include "relatorios/regras_fechamento.h"
 #include "relatorios/regras_relatorios.h"
 
+#include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+
+class QObject;
 
 namespace mesalto::bd { class Conexao; class Parametros; }
 namespace mesalto::dados { class Consulta; class ConjuntoDados; }
@@ -92,6 +96,13 @@ public:
 
     // The preview (replaced in tests).
     std::function<void(relatorio::Relatorio&)> Visualizar;
+    // While set, a Montar* run raised to stop ends before its next statement
+    // with relatorio::RelatorioCancelado (a screen's run on a worker thread).
+    const std::atomic<bool>* Cancelamento = nullptr;
+    // The logo of the reports, read on the module's connection.
+    QByteArray LogoRelatorio();
+    // The preview of a report filled beforehand, with that logo (the GUI's thread).
+    void ExibirComLogo(relatorio::Relatorio& r, const QByteArray& logo);
     // The save dialog (title, filter, default suffix): the chosen path, or
     // "" when cancelled. Without one nothing is exported.
     std::function<QString(const QString& Titulo, const QString& Filtro, const QString& Extensao)> EscolherArquivo;
@@ -99,6 +110,7 @@ public:
 private:
     bd::Conexao& m_c;
     void Exibir(relatorio::Relatorio& r);
+    void PararSeCancelado() const;
     dados::Consulta& Consulta(const QString& Nome, const QString& Sql);
     dados::Consulta& Abrir(const QString& Nome, const QString& Sql, const bd::Parametros& p);
     relatorio::Relatorio Modelo(const QString& Nome, const QStringList& Conjuntos, const QString& Inicio,
@@ -107,12 +119,17 @@ private:
     std::unique_ptr<dados::ConjuntoDados> m_curva;
 };
 
+// Moves a dataset made on a worker thread to the program's (GUI) thread.
+void NaThreadDoPrograma(QObject& o);
+
 // A template by name: "Report/<nome>.json" of the program folder when there
 // is one, else the built-in one.
 relatorio::Relatorio CarregarModelo(const QString& nome);
 
 // The module of the run, created on first use on the report connection.
 void DefinirConexaoRelatorios(bd::Conexao* c);
+// The same on a session the module owns (closed when replaced).
+void DefinirConexaoPropriaRelatorios(std::unique_ptr<bd::Conexao> c);
 TDMRelatorioRest* CriarDMRelatorioRest();
 
 } // namespace mesalto::relatorios
