@@ -2,6 +2,8 @@
 
 #include "impressao/relatorio_logo.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/parametros.h"
+#include "plataforma/bd/resultado.h"
 #include "plataforma/dados/consulta.h"
 #include "plataforma/relatorio/relatorio.h"
 #include "relatorios/comissao.h"
@@ -11,6 +13,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 static void registrarModelosRelatorios() { Q_INIT_RESOURCE(relatorios); }
 
@@ -21,6 +27,69 @@ void NaThreadDoPrograma(QObject& o) {
     auto* app = QCoreApplication::instance();
     if (app && o.thread() != app->thread() && QThread::currentThread() == o.thread())
         o.moveToThread(app->thread());
+}
+
+std::vector<bd::Resultado> LerJuntos(bd::Conexao& c, const std::vector<TComandoLeitura>& comandos,
+                                     const std::atomic<bool>* cancelar, int sessoes) {
+    const auto parar = [cancelar] { return cancelar && cancelar->load(); };
+    std::vector<std::optional<bd::Resultado>> lidos(comandos.size());
+    // Inside a transaction only `c` sees what it wrote: one after another on it.
+    if (c.profundidadeTransacao() > 0 || sessoes < 2 || comandos.size() < 2) {
+        for (size_t i = 0; i < comandos.size(); ++i) {
+            if (parar())
+                throw relatorio::RelatorioCancelado(QStringLiteral("Relatório cancelado."));
+            lidos[i].emplace(c.executar(comandos[i].Sql, comandos[i].Parametros));
+        }
+    } else {
+        std::atomic<size_t> proximo{0};
+        std::mutex guarda;
+        std::exception_ptr erro;
+        const auto falhou = [&] {
+            std::lock_guard l(guarda);
+            return erro != nullptr;
+        };
+        const auto guardarErro = [&] {
+            std::lock_guard l(guarda);
+            if (!erro)
+                erro = std::current_exception();
+        };
+        const auto ler = [&](bd::Conexao& conexao) {
+            for (size_t i; (i = proximo++) < comandos.size();) {
+                if (parar() || falhou())
+                    return;
+                try {
+                    lidos[i].emplace(conexao.executar(comandos[i].Sql, comandos[i].Parametros));
+                } catch (...) {
+                    guardarErro();
+                    return;
+                }
+            }
+        };
+        const bd::ParametrosConexao parametros = c.parametros();
+        std::vector<std::thread> outras;
+        const int extras = std::min<int>(sessoes - 1, int(comandos.size()) - 1);
+        for (int k = 0; k < extras; ++k)
+            outras.emplace_back([&] {
+                try {
+                    bd::Conexao outra(parametros);
+                    ler(outra);
+                } catch (...) {
+                    guardarErro();
+                }
+            });
+        ler(c);
+        for (auto& t : outras)
+            t.join();
+        if (erro)
+            std::rethrow_exception(erro);
+        if (parar())
+            throw relatorio::RelatorioCancelado(QStringLiteral("Relatório cancelado."));
+    }
+    std::vector<bd::Resultado> r;
+    r.reserve(lidos.size());
+    for (auto& l : lidos)
+        r.push_back(std::move(*l));
+    return r;
 }
 
 relatorio::Relatorio CarregarModelo(const QString& nome) {
@@ -52,9 +121,10 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
     const TPeriodoRelatorio periodo = LerPeriodo(Inicio, Fim, Periodo);
     auto r = CarregarModelo(QStringLiteral("frxFechamentoRestaurante"));
     PararSeCancelado();
+    // the sections read the commissions it writes (committed when it returns)
     AtualizarComissaoCalculada(m_c, periodo);
+    std::vector<TComandoLeitura> comandos;
     for (const auto& q : ConsultasFechamento()) {
-        PararSeCancelado();
         auto& consulta = *m_consultas.at(q.Conjunto);
         consulta.Close();
         bd::Parametros p;
@@ -62,9 +132,16 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
             PreencherParametrosPeriodo(p, q.Sql, periodo);
         else
             LimparParametrosPeriodo(p, q.Sql);
+        // kept for a Refresh, which runs the statement itself
         for (const auto& [nome, valor] : p.itens())
             consulta.ParamByName(nome, valor);
-        consulta.Open();
+        comandos.push_back({q.Sql, std::move(p)});
+    }
+    auto resultados = LerJuntos(m_c, comandos, Cancelamento);
+    size_t i = 0;
+    for (const auto& q : ConsultasFechamento()) {
+        auto& consulta = *m_consultas.at(q.Conjunto);
+        consulta.AbrirCom(std::move(resultados[i++]));
         r.registrarConjunto(q.Conjunto, &consulta);
     }
     PararSeCancelado();

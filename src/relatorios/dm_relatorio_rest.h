@@ -5,6 +5,8 @@
 #include "relatorios/consultas_fechamento.h"
 #include "relatorios/regras_fechamento.h"
 #include "relatorios/regras_relatorios.h"
+#include "plataforma/bd/parametros.h"
+#include "plataforma/bd/resultado.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QObject;
 
@@ -118,6 +121,20 @@ private:
     std::map<QString, std::unique_ptr<dados::Consulta>> m_consultas;
     std::unique_ptr<dados::ConjuntoDados> m_curva;
 };
+
+// One statement of a report and its values.
+struct TComandoLeitura {
+    QString Sql;
+    bd::Parametros Parametros;
+};
+// Runs the statements at once on up to `sessoes` sessions: `c` and others
+// opened from its settings for the run (each statement sees what was
+// committed when it ran, as when they ran one after another). Inside a
+// transaction of `c` they run one after another on it. The results in the
+// order of `comandos`; the first fault is thrown once all stopped;
+// relatorio::RelatorioCancelado when `cancelar` was raised.
+std::vector<bd::Resultado> LerJuntos(bd::Conexao& c, const std::vector<TComandoLeitura>& comandos,
+                                     const std::atomic<bool>* cancelar = nullptr, int sessoes = 4);
 
 // Moves a dataset made on a worker thread to the program's (GUI) thread.
 void NaThreadDoPrograma(QObject& o);

@@ -396,8 +396,9 @@ QString formatarDataHora(const QString& mascara, const QDate& d, const QTime& t,
     QString r;
     r.reserve(mascara.size() + 8);
     const QStringView m(mascara);
-    bool ampm = mascara.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
-                mascara.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
+    const bool temA = mascara.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+    bool ampm = temA && (mascara.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
+                         mascara.contains(QLatin1String("a/p"), Qt::CaseInsensitive));
     bool ultimoFoiHora = false;
     int dow = d.isValid() ? d.dayOfWeek() % 7 : 0; // Qt: Monday=1..Sunday=7
     for (int i = 0; i < mascara.size();) {
@@ -411,12 +412,12 @@ QString formatarDataHora(const QString& mascara, const QDate& d, const QTime& t,
             i = f + 1;
             continue;
         }
-        if (m.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+        if (l == QLatin1Char('a') && m.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
             r += t.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm");
             i += 5;
             continue;
         }
-        if (m.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
+        if (l == QLatin1Char('a') && m.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
             r += t.hour() < 12 ? QStringLiteral("a") : QStringLiteral("p");
             i += 3;
             continue;
