@@ -3,6 +3,7 @@
 // with the period, and the templates they fill.
 
 #include "relatorios/consultas_fechamento.h"
+#include "relatorios/curva_abc.h"
 #include "relatorios/regras_fechamento.h"
 #include "relatorios/regras_relatorios.h"
 #include "plataforma/bd/parametros.h"
@@ -50,6 +51,11 @@ public:
     // dialog gives; "" when the operator cancelled (nothing written).
     // ErroRelatorioRest for a bad period or a path that cannot be written.
     QString ExportarCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo, const QString& Tipo);
+    // Its two halves: the statement (on a worker thread too) and, on the
+    // GUI's thread, the save dialog and the file.
+    std::vector<TLinhaCurvaABC> LinhasExportacaoCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo,
+                                                         const QString& Tipo);
+    QString GravarExportacaoCurvaABC(const std::vector<TLinhaCurvaABC>& linhas);
 
     // Delivery list of one status ("Aberta", "Fechada", "Encaminhado") and
     // courier (0: all).

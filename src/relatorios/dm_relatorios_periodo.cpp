@@ -76,9 +76,18 @@ dados::Consulta& TDMRelatorioRest::AbrirLista(const QString& Nome) {
 
 QString TDMRelatorioRest::ExportarCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo,
                                            const QString& Tipo) {
+    return GravarExportacaoCurvaABC(LinhasExportacaoCurvaABC(Inicio, Fim, Periodo, Tipo));
+}
+
+std::vector<TLinhaCurvaABC> TDMRelatorioRest::LinhasExportacaoCurvaABC(const QString& Inicio, const QString& Fim,
+                                                                        bool Periodo, const QString& Tipo) {
     const TPeriodoRelatorio periodo = LerPeriodo(Inicio, Fim, Periodo);
+    PararSeCancelado();
     // Every group, whatever the dialog shows.
-    const auto linhas = CalcularCurvaABC(m_c, periodo, Tipo != QStringLiteral("Quantidade"), 0);
+    return CalcularCurvaABC(m_c, periodo, Tipo != QStringLiteral("Quantidade"), 0);
+}
+
+QString TDMRelatorioRest::GravarExportacaoCurvaABC(const std::vector<TLinhaCurvaABC>& linhas) {
     const QString caminho = EscolherArquivo ? EscolherArquivo(QStringLiteral("Salvar Arquivo"),
                                                               QStringLiteral("Excel files (*.xlsx)"),
                                                               QStringLiteral("xlsx"))

@@ -84,6 +84,26 @@ bool ExecutarRelatorio(const QString& rotina, const std::function<void()>& f) {
     return false;
 }
 
+bool AguardarRelatorio(TDMRelatorioRest& dm, const std::function<void(TDMRelatorioRest&)>& ler) {
+    bool cancelado = false;
+    const bool terminou = shell::AguardarComProgresso(
+        QString::fromUtf8("Consultando os dados do relatório..."), [&](const std::atomic<bool>& cancelar) {
+            // the screens wait in their loop meanwhile and touch neither the
+            // module nor its connection
+            dm.Cancelamento = &cancelar;
+            try {
+                ler(dm);
+            } catch (const relatorio::RelatorioCancelado&) {
+                cancelado = true;
+            } catch (...) {
+                dm.Cancelamento = nullptr;
+                throw;
+            }
+            dm.Cancelamento = nullptr;
+        });
+    return terminou && !cancelado;
+}
+
 bool GerarRelatorio(TDMRelatorioRest& dm, const QString& rotina,
                     const std::function<relatorio::Relatorio(TDMRelatorioRest&)>& montar) {
     std::optional<relatorio::Relatorio> montado;
@@ -96,23 +116,11 @@ bool GerarRelatorio(TDMRelatorioRest& dm, const QString& rotina,
             QApplication::setActiveWindow(ativa);
     };
     const bool rodou = ExecutarRelatorio(rotina, [&] {
-        terminou = shell::AguardarComProgresso(
-            QString::fromUtf8("Consultando os dados do relatório..."), [&](const std::atomic<bool>& cancelar) {
-                // the screens wait in their loop meanwhile and touch neither
-                // the module nor its connection
-                dm.Cancelamento = &cancelar;
-                try {
-                    relatorio::Relatorio r = montar(dm);
-                    logo = dm.LogoRelatorio();
-                    montado.emplace(std::move(r));
-                } catch (const relatorio::RelatorioCancelado&) {
-                    montado.reset();
-                } catch (...) {
-                    dm.Cancelamento = nullptr;
-                    throw;
-                }
-                dm.Cancelamento = nullptr;
-            });
+        terminou = AguardarRelatorio(dm, [&](TDMRelatorioRest& m) {
+            relatorio::Relatorio r = montar(m);
+            logo = m.LogoRelatorio();
+            montado.emplace(std::move(r));
+        });
     });
     reativar();
     // cancelled: nothing half-filled is shown
@@ -208,8 +216,17 @@ void TFRelCurvaABC::Gerar() {
 }
 
 void TFRelCurvaABC::Exportar() {
-    ExecutarRelatorio(QStringLiteral("ImprimirCurvaABC"),
-                      [this] { m_dm.ExportarCurvaABC(Inicio()->text(), Fim()->text(), Periodo()->isChecked(), Tipo()); });
+    const QString ini = Inicio()->text(), fim = Fim()->text(), tipo = Tipo();
+    const bool periodo = Periodo()->isChecked();
+    std::vector<TLinhaCurvaABC> linhas;
+    bool terminou = false;
+    const bool leu = ExecutarRelatorio(QStringLiteral("ImprimirCurvaABC"), [&] {
+        terminou = AguardarRelatorio(m_dm, [&](TDMRelatorioRest& dm) {
+            linhas = dm.LinhasExportacaoCurvaABC(ini, fim, periodo, tipo);
+        });
+    });
+    if (leu && terminou)
+        ExecutarRelatorio(QStringLiteral("ImprimirCurvaABC"), [&] { m_dm.GravarExportacaoCurvaABC(linhas); });
 }
 
 // ---- delivery list

@@ -29,6 +29,10 @@ using TSeletorSessoesPeriodo = std::function<std::optional<QList<int>>(bd::Conex
 // Runs a report routine: an operator message for what the routine refuses,
 // the error display (logged) for anything else. True when it ran.
 bool ExecutarRelatorio(const QString& rotina, const std::function<void()>& f);
+// Runs `ler` (a report's statements) on a worker thread under a progress
+// whose "Cancelar" stops it before its next statement; true when it ended by
+// itself. Its faults are thrown here, on the GUI's thread.
+bool AguardarRelatorio(TDMRelatorioRest& dm, const std::function<void(TDMRelatorioRest&)>& ler);
 // Fills a report with `montar` on a worker thread, under a progress whose
 // "Cancelar" stops it before its next statement, then shows its preview on
 // this (the GUI's) thread; nothing is shown when cancelled or refused. The
