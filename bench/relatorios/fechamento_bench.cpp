@@ -2,6 +2,7 @@
 // year of seeded restaurant movement: the statements each run sends (one
 // commission update, one per section and the issuer; none per row) and the
 // time to fill it and to lay it out on the roll.
+#include "plataforma/nucleo/fuso_horario.h"
 #include "plataforma/relatorio/relatorio.h"
 #include "relatorios/dm_relatorio_rest.h"
 #include "suporte/banco_teste.h"
@@ -84,6 +85,8 @@ BENCHMARK(BM_Fechamento)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->Iter
 } // namespace
 
 int main(int argc, char** argv) {
+    // as the programs start: the local zone read once
+    FixarFusoHorarioDoSistema();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

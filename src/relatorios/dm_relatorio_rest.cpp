@@ -2,17 +2,95 @@
 
 #include "impressao/relatorio_logo.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/bd/parametros.h"
+#include "plataforma/bd/resultado.h"
 #include "plataforma/dados/consulta.h"
 #include "plataforma/relatorio/relatorio.h"
 #include "relatorios/comissao.h"
 #include "relatorios/curva_abc.h"
 #include "shell/programa.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 static void registrarModelosRelatorios() { Q_INIT_RESOURCE(relatorios); }
 
 namespace mesalto::relatorios {
+
+void NaThreadDoPrograma(QObject& o) {
+    // made by a run on a worker thread: it lives on with the screens
+    auto* app = QCoreApplication::instance();
+    if (app && o.thread() != app->thread() && QThread::currentThread() == o.thread())
+        o.moveToThread(app->thread());
+}
+
+std::vector<bd::Resultado> LerJuntos(bd::Conexao& c, const std::vector<TComandoLeitura>& comandos,
+                                     const std::atomic<bool>* cancelar, int sessoes) {
+    const auto parar = [cancelar] { return cancelar && cancelar->load(); };
+    std::vector<std::optional<bd::Resultado>> lidos(comandos.size());
+    // Inside a transaction only `c` sees what it wrote: one after another on it.
+    if (c.profundidadeTransacao() > 0 || sessoes < 2 || comandos.size() < 2) {
+        for (size_t i = 0; i < comandos.size(); ++i) {
+            if (parar())
+                throw relatorio::RelatorioCancelado(QStringLiteral("Relatório cancelado."));
+            lidos[i].emplace(c.executar(comandos[i].Sql, comandos[i].Parametros));
+        }
+    } else {
+        std::atomic<size_t> proximo{0};
+        std::mutex guarda;
+        std::exception_ptr erro;
+        const auto falhou = [&] {
+            std::lock_guard l(guarda);
+            return erro != nullptr;
+        };
+        const auto guardarErro = [&] {
+            std::lock_guard l(guarda);
+            if (!erro)
+                erro = std::current_exception();
+        };
+        const auto ler = [&](bd::Conexao& conexao) {
+            for (size_t i; (i = proximo++) < comandos.size();) {
+                if (parar() || falhou())
+                    return;
+                try {
+                    lidos[i].emplace(conexao.executar(comandos[i].Sql, comandos[i].Parametros));
+                } catch (...) {
+                    guardarErro();
+                    return;
+                }
+            }
+        };
+        const bd::ParametrosConexao parametros = c.parametros();
+        std::vector<std::thread> outras;
+        const int extras = std::min<int>(sessoes - 1, int(comandos.size()) - 1);
+        for (int k = 0; k < extras; ++k)
+            outras.emplace_back([&] {
+                try {
+                    bd::Conexao outra(parametros);
+                    ler(outra);
+                } catch (...) {
+                    guardarErro();
+                }
+            });
+        ler(c);
+        for (auto& t : outras)
+            t.join();
+        if (erro)
+            std::rethrow_exception(erro);
+        if (parar())
+            throw relatorio::RelatorioCancelado(QStringLiteral("Relatório cancelado."));
+    }
+    std::vector<bd::Resultado> r;
+    r.reserve(lidos.size());
+    for (auto& l : lidos)
+        r.push_back(std::move(*l));
+    return r;
+}
 
 relatorio::Relatorio CarregarModelo(const QString& nome) {
     static const bool registrados = (registrarModelosRelatorios(), true);
@@ -42,7 +120,10 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
                                                         const TEstadoFechamento* Secoes) {
     const TPeriodoRelatorio periodo = LerPeriodo(Inicio, Fim, Periodo);
     auto r = CarregarModelo(QStringLiteral("frxFechamentoRestaurante"));
+    PararSeCancelado();
+    // the sections read the commissions it writes (committed when it returns)
     AtualizarComissaoCalculada(m_c, periodo);
+    std::vector<TComandoLeitura> comandos;
     for (const auto& q : ConsultasFechamento()) {
         auto& consulta = *m_consultas.at(q.Conjunto);
         consulta.Close();
@@ -51,11 +132,19 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
             PreencherParametrosPeriodo(p, q.Sql, periodo);
         else
             LimparParametrosPeriodo(p, q.Sql);
+        // kept for a Refresh, which runs the statement itself
         for (const auto& [nome, valor] : p.itens())
             consulta.ParamByName(nome, valor);
-        consulta.Open();
+        comandos.push_back({q.Sql, std::move(p)});
+    }
+    auto resultados = LerJuntos(m_c, comandos, Cancelamento);
+    size_t i = 0;
+    for (const auto& q : ConsultasFechamento()) {
+        auto& consulta = *m_consultas.at(q.Conjunto);
+        consulta.AbrirCom(std::move(resultados[i++]));
         r.registrarConjunto(q.Conjunto, &consulta);
     }
+    PararSeCancelado();
     auto& emitente = *m_consultas.at(QStringLiteral("Emitente"));
     emitente.Close();
     emitente.Open();
@@ -74,8 +163,19 @@ QString TDMRelatorioRest::ImprimirFechamento(const QString& Inicio, const QStrin
     return {};
 }
 
-void TDMRelatorioRest::Exibir(relatorio::Relatorio& r) {
-    const QByteArray logo = impressao::LogoRelatorio(m_c);
+void TDMRelatorioRest::Exibir(relatorio::Relatorio& r) { ExibirComLogo(r, LogoRelatorio()); }
+
+QByteArray TDMRelatorioRest::LogoRelatorio() {
+    PararSeCancelado();
+    return impressao::LogoRelatorio(m_c);
+}
+
+void TDMRelatorioRest::PararSeCancelado() const {
+    if (Cancelamento && Cancelamento->load())
+        throw relatorio::RelatorioCancelado(QStringLiteral("Relatório cancelado."));
+}
+
+void TDMRelatorioRest::ExibirComLogo(relatorio::Relatorio& r, const QByteArray& logo) {
     impressao::AplicarLogoRelatorio(r, logo);
     if (Visualizar)
         Visualizar(r);
@@ -88,8 +188,11 @@ relatorio::Relatorio TDMRelatorioRest::MontarCurvaABC(const QString& Inicio, con
     const TPeriodoRelatorio periodo = LerPeriodo(Inicio, Fim, Periodo);
     const bool porValor = Tipo != QStringLiteral("Quantidade");
     auto r = CarregarModelo(QStringLiteral("Curva_ABC"));
+    PararSeCancelado();
     const auto linhas = CalcularCurvaABC(m_c, periodo, porValor, CodGrupo);
+    PararSeCancelado();
     m_curva = std::make_unique<dados::ConjuntoDados>();
+    NaThreadDoPrograma(*m_curva);
     using dados::TipoCampo;
     m_curva->AdicionarCampo(QStringLiteral("codproduto"), TipoCampo::Inteiro32);
     m_curva->AdicionarCampo(QStringLiteral("codgrupo"), TipoCampo::Inteiro32);
@@ -103,6 +206,7 @@ relatorio::Relatorio TDMRelatorioRest::MontarCurvaABC(const QString& Inicio, con
                                l.Acumulado, l.Classe});
     m_curva->First();
     r.registrarConjunto(QStringLiteral("QCurvaABC"), m_curva.get());
+    PararSeCancelado();
     auto& emitente = *m_consultas.at(QStringLiteral("Emitente"));
     emitente.Close();
     emitente.Open();
@@ -124,13 +228,22 @@ QString TDMRelatorioRest::ImprimirCurvaABC(const QString& Inicio, const QString&
 }
 
 namespace {
+std::unique_ptr<bd::Conexao> g_propria; // first: outlives the module made on it
 bd::Conexao* g_conexao = nullptr;
 std::unique_ptr<TDMRelatorioRest> g_dm;
 } // namespace
 
 void DefinirConexaoRelatorios(bd::Conexao* c) {
     g_dm.reset();
+    if (c != g_propria.get())
+        g_propria.reset();
     g_conexao = c;
+}
+
+void DefinirConexaoPropriaRelatorios(std::unique_ptr<bd::Conexao> c) {
+    g_dm.reset();
+    g_propria = std::move(c);
+    g_conexao = g_propria.get();
 }
 
 TDMRelatorioRest* CriarDMRelatorioRest() {

@@ -3,13 +3,21 @@
 // with the period, and the templates they fill.
 
 #include "relatorios/consultas_fechamento.h"
+#include "relatorios/curva_abc.h"
 #include "relatorios/regras_fechamento.h"
 #include "relatorios/regras_relatorios.h"
+#include "plataforma/bd/parametros.h"
+#include "plataforma/bd/resultado.h"
 
+#include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
+
+class QObject;
 
 namespace mesalto::bd { class Conexao; class Parametros; }
 namespace mesalto::dados { class Consulta; class ConjuntoDados; }
@@ -43,6 +51,11 @@ public:
     // dialog gives; "" when the operator cancelled (nothing written).
     // ErroRelatorioRest for a bad period or a path that cannot be written.
     QString ExportarCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo, const QString& Tipo);
+    // Its two halves: the statement (on a worker thread too) and, on the
+    // GUI's thread, the save dialog and the file.
+    std::vector<TLinhaCurvaABC> LinhasExportacaoCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo,
+                                                         const QString& Tipo);
+    QString GravarExportacaoCurvaABC(const std::vector<TLinhaCurvaABC>& linhas);
 
     // Delivery list of one status ("Aberta", "Fechada", "Encaminhado") and
     // courier (0: all).
@@ -92,6 +105,13 @@ public:
 
     // The preview (replaced in tests).
     std::function<void(relatorio::Relatorio&)> Visualizar;
+    // While set, a Montar* run raised to stop ends before its next statement
+    // with relatorio::RelatorioCancelado (a screen's run on a worker thread).
+    const std::atomic<bool>* Cancelamento = nullptr;
+    // The logo of the reports, read on the module's connection.
+    QByteArray LogoRelatorio();
+    // The preview of a report filled beforehand, with that logo (the GUI's thread).
+    void ExibirComLogo(relatorio::Relatorio& r, const QByteArray& logo);
     // The save dialog (title, filter, default suffix): the chosen path, or
     // "" when cancelled. Without one nothing is exported.
     std::function<QString(const QString& Titulo, const QString& Filtro, const QString& Extensao)> EscolherArquivo;
@@ -99,6 +119,7 @@ public:
 private:
     bd::Conexao& m_c;
     void Exibir(relatorio::Relatorio& r);
+    void PararSeCancelado() const;
     dados::Consulta& Consulta(const QString& Nome, const QString& Sql);
     dados::Consulta& Abrir(const QString& Nome, const QString& Sql, const bd::Parametros& p);
     relatorio::Relatorio Modelo(const QString& Nome, const QStringList& Conjuntos, const QString& Inicio,
@@ -107,12 +128,31 @@ private:
     std::unique_ptr<dados::ConjuntoDados> m_curva;
 };
 
+// One statement of a report and its values.
+struct TComandoLeitura {
+    QString Sql;
+    bd::Parametros Parametros;
+};
+// Runs the statements at once on up to `sessoes` sessions: `c` and others
+// opened from its settings for the run (each statement sees what was
+// committed when it ran, as when they ran one after another). Inside a
+// transaction of `c` they run one after another on it. The results in the
+// order of `comandos`; the first fault is thrown once all stopped;
+// relatorio::RelatorioCancelado when `cancelar` was raised.
+std::vector<bd::Resultado> LerJuntos(bd::Conexao& c, const std::vector<TComandoLeitura>& comandos,
+                                     const std::atomic<bool>* cancelar = nullptr, int sessoes = 4);
+
+// Moves a dataset made on a worker thread to the program's (GUI) thread.
+void NaThreadDoPrograma(QObject& o);
+
 // A template by name: "Report/<nome>.json" of the program folder when there
 // is one, else the built-in one.
 relatorio::Relatorio CarregarModelo(const QString& nome);
 
 // The module of the run, created on first use on the report connection.
 void DefinirConexaoRelatorios(bd::Conexao* c);
+// The same on a session the module owns (closed when replaced).
+void DefinirConexaoPropriaRelatorios(std::unique_ptr<bd::Conexao> c);
 TDMRelatorioRest* CriarDMRelatorioRest();
 
 } // namespace mesalto::relatorios

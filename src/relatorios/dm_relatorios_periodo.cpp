@@ -27,12 +27,14 @@ dados::Consulta& TDMRelatorioRest::Consulta(const QString& Nome, const QString& 
     auto& q = m_consultas[Nome];
     if (!q) {
         q = std::make_unique<dados::Consulta>(m_c);
+        NaThreadDoPrograma(*q);
         q->SetSQL(Sql);
     }
     return *q;
 }
 
 dados::Consulta& TDMRelatorioRest::Abrir(const QString& Nome, const QString& Sql, const bd::Parametros& p) {
+    PararSeCancelado();
     auto& q = Consulta(Nome, Sql);
     q.Close();
     q.SetIndexFieldNames(QString());
@@ -47,6 +49,7 @@ relatorio::Relatorio TDMRelatorioRest::Modelo(const QString& Nome, const QString
     auto r = CarregarModelo(Nome);
     for (const QString& c : Conjuntos)
         r.registrarConjunto(c, m_consultas.at(c).get());
+    PararSeCancelado();
     auto& emitente = *m_consultas.at(QStringLiteral("Emitente"));
     emitente.Close();
     emitente.Open();
@@ -73,9 +76,18 @@ dados::Consulta& TDMRelatorioRest::AbrirLista(const QString& Nome) {
 
 QString TDMRelatorioRest::ExportarCurvaABC(const QString& Inicio, const QString& Fim, bool Periodo,
                                            const QString& Tipo) {
+    return GravarExportacaoCurvaABC(LinhasExportacaoCurvaABC(Inicio, Fim, Periodo, Tipo));
+}
+
+std::vector<TLinhaCurvaABC> TDMRelatorioRest::LinhasExportacaoCurvaABC(const QString& Inicio, const QString& Fim,
+                                                                        bool Periodo, const QString& Tipo) {
     const TPeriodoRelatorio periodo = LerPeriodo(Inicio, Fim, Periodo);
+    PararSeCancelado();
     // Every group, whatever the dialog shows.
-    const auto linhas = CalcularCurvaABC(m_c, periodo, Tipo != QStringLiteral("Quantidade"), 0);
+    return CalcularCurvaABC(m_c, periodo, Tipo != QStringLiteral("Quantidade"), 0);
+}
+
+QString TDMRelatorioRest::GravarExportacaoCurvaABC(const std::vector<TLinhaCurvaABC>& linhas) {
     const QString caminho = EscolherArquivo ? EscolherArquivo(QStringLiteral("Salvar Arquivo"),
                                                               QStringLiteral("Excel files (*.xlsx)"),
                                                               QStringLiteral("xlsx"))

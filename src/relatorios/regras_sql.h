@@ -6,20 +6,25 @@
 
 namespace mesalto::relatorios::sql {
 
+// The pieces are written so the planner reads their share of rows from the
+// columns' statistics ("x is not true" rather than "not coalesce(x, false)",
+// which it guesses at a few rows and then loops over every one).
+
 // A table order closed and not cancelled.
 inline QString PedidoFechado(const QString& p) {
-    return QStringLiteral("(%1.fechado and not coalesce(%1.cancelado, false))").arg(p);
+    return QStringLiteral("(%1.fechado and %1.cancelado is not true)").arg(p);
 }
 inline QString EntregaFechada(const QString& e) { return QStringLiteral("(%1.status = 'Fechada')").arg(e); }
 
 // An item of a closed table order that counts as sold (p: its order).
 inline QString ItemMesaValido(const QString& i, const QString& p) {
-    return QStringLiteral("(%1.situacao = 'Válido' and coalesce(%1.sequenciaacrescimo, 0) = 0 and "
-                          "not coalesce(%1.rodizio, false) and %3 and coalesce(%2.valortotalgeral, 0) > 0)")
+    return QStringLiteral("(%1.situacao = 'Válido' and (%1.sequenciaacrescimo = 0 or %1.sequenciaacrescimo is null) "
+                          "and %1.rodizio is not true and %3 and coalesce(%2.valortotalgeral, 0) > 0)")
         .arg(i, p, PedidoFechado(p));
 }
 inline QString ItemEntregaValido(const QString& i) {
-    return QStringLiteral("(not coalesce(%1.cancelado, false) and coalesce(%1.sequenciaacrescimo, 0) = 0)").arg(i);
+    return QStringLiteral("(%1.cancelado is not true and (%1.sequenciaacrescimo = 0 or %1.sequenciaacrescimo is null))")
+        .arg(i);
 }
 
 // The number a delivery or counter order prints: the daily number when the

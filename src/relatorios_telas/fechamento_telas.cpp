@@ -5,10 +5,13 @@
 #include "plataforma/bd/conexao.h"
 #include "plataforma/bd/parametros.h"
 #include "plataforma/nucleo/relogio.h"
+#include "plataforma/relatorio/relatorio.h"
 #include "relatorios/dm_relatorio_rest.h"
 #include "relatorios/periodo.h"
 #include "shell/dialogos.h"
 #include "shell/principal_servicos.h"
+#include "shell/progresso_rede.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace mesalto::relatorios {
 
@@ -262,11 +266,16 @@ void TFRelFechamento::Gerar() {
             shell::ExibirMensagem(recusa);
             return;
         }
-        const TEstadoFechamento secoes = Secoes();
-        m_dm.ImprimirFechamento(edtInicio->text(), edtFim->text(), cbPeriodo->isChecked(), false, &secoes);
     } catch (const ErroRelatorioRest& e) {
         shell::ExibirMensagem(e.mensagem());
+        return;
     }
+    const TEstadoFechamento secoes = Secoes();
+    const QString ini = edtInicio->text(), fim = edtFim->text();
+    const bool periodo = cbPeriodo->isChecked();
+    GerarRelatorio(m_dm, QStringLiteral("ImprimirFechamento"), [=](TDMRelatorioRest& dm) {
+        return dm.MontarFechamento(ini, fim, periodo, &secoes);
+    });
 }
 
 void DefinirExibicaoRelFechamento(std::function<void(TFRelFechamento&)> exibir) { g_exibir = std::move(exibir); }
@@ -277,9 +286,24 @@ TDMRelatorioRest* DMRelatoriosTela() {
     bd::Conexao* c = ConexaoRelatoriosTela();
     if (!c)
         return nullptr;
-    // A new login may bring a new report connection.
+    // A new login may bring a new report connection. The reports run on a
+    // session of their own, opened from its settings: their statements run on
+    // a worker thread while the screens go on using theirs.
     if (c != g_conexaoDM) {
-        DefinirConexaoRelatorios(c);
+        const bd::ParametrosConexao parametros = c->parametros();
+        std::unique_ptr<bd::Conexao> propria;
+        try {
+            if (!shell::AguardarComProgresso(QStringLiteral("Conectando ao banco de dados..."),
+                                             [&](const std::atomic<bool>&) {
+                                                 propria = std::make_unique<bd::Conexao>(parametros);
+                                             }))
+                return nullptr;
+        } catch (const std::exception& e) {
+            shell::ExibirMensagem(erros::RegistrarErroOperador(
+                e, QStringLiteral("DMRelatoriosTela"), QString::fromUtf8("Os relatórios não puderam ser abertos.")));
+            return nullptr;
+        }
+        DefinirConexaoPropriaRelatorios(std::move(propria));
         g_conexaoDM = c;
     }
     TDMRelatorioRest* dm = CriarDMRelatorioRest();

@@ -11,8 +11,13 @@
 #include "shell/dialogos.h"
 #include "shell/log.h"
 #include "shell/principal_servicos.h"
+#include "shell/progresso_rede.h"
+#include "plataforma/erros/erro_operador.h"
+#include "plataforma/relatorio/relatorio.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QPointer>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +28,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace mesalto::relatorios {
 
@@ -70,12 +76,59 @@ bool ExecutarRelatorio(const QString& rotina, const std::function<void()>& f) {
         return true;
     } catch (const ErroRelatorioRest& e) {
         shell::ExibirMensagem(e.mensagem());
-    } catch (const bd::ErroBD& e) {
-        shell::GravarLogErro(QStringLiteral("Relatorios"), QString(), rotina, e.paraOperador(), 1);
     } catch (const std::exception& e) {
-        shell::GravarLogErro(QStringLiteral("Relatorios"), QString(), rotina, e, 1);
+        shell::ExibirMensagem(erros::RegistrarErroOperador(e, rotina, QString::fromUtf8("O relatório não foi gerado.")));
+    } catch (...) {
+        shell::ExibirMensagem(erros::TextoErroDesconhecido());
     }
     return false;
+}
+
+bool AguardarRelatorio(TDMRelatorioRest& dm, const std::function<void(TDMRelatorioRest&)>& ler) {
+    bool cancelado = false;
+    const bool terminou = shell::AguardarComProgresso(
+        QString::fromUtf8("Consultando os dados do relatório..."), [&](const std::atomic<bool>& cancelar) {
+            // the screens wait in their loop meanwhile and touch neither the
+            // module nor its connection
+            dm.Cancelamento = &cancelar;
+            try {
+                ler(dm);
+            } catch (const relatorio::RelatorioCancelado&) {
+                cancelado = true;
+            } catch (...) {
+                dm.Cancelamento = nullptr;
+                throw;
+            }
+            dm.Cancelamento = nullptr;
+        });
+    return terminou && !cancelado;
+}
+
+bool GerarRelatorio(TDMRelatorioRest& dm, const QString& rotina,
+                    const std::function<relatorio::Relatorio(TDMRelatorioRest&)>& montar) {
+    std::optional<relatorio::Relatorio> montado;
+    QByteArray logo;
+    bool terminou = false;
+    // without a window manager nobody gives the dialog back its keys after the wait
+    const QPointer<QWidget> ativa = QApplication::activeWindow();
+    const auto reativar = [&] {
+        if (ativa && ativa->isVisible() && !QApplication::activeWindow())
+            QApplication::setActiveWindow(ativa);
+    };
+    const bool rodou = ExecutarRelatorio(rotina, [&] {
+        terminou = AguardarRelatorio(dm, [&](TDMRelatorioRest& m) {
+            relatorio::Relatorio r = montar(m);
+            logo = m.LogoRelatorio();
+            montado.emplace(std::move(r));
+        });
+    });
+    reativar();
+    // cancelled: nothing half-filled is shown
+    if (!rodou || !terminou || !montado)
+        return false;
+    const bool exibiu = ExecutarRelatorio(rotina, [&] { dm.ExibirComLogo(*montado, logo); });
+    reativar();
+    return exibiu;
 }
 
 // ---- the period dialogs' common part
@@ -154,14 +207,26 @@ QString TFRelCurvaABC::Tipo() const {
 }
 
 void TFRelCurvaABC::Gerar() {
-    ExecutarRelatorio(QStringLiteral("ImprimirCurvaABC"), [this] {
-        m_dm.ImprimirCurvaABC(Inicio()->text(), Fim()->text(), Periodo()->isChecked(), Tipo(), Codigo(lkGrupo), false);
+    const QString ini = Inicio()->text(), fim = Fim()->text(), tipo = Tipo();
+    const bool periodo = Periodo()->isChecked();
+    const int grupo = Codigo(lkGrupo);
+    GerarRelatorio(m_dm, QStringLiteral("ImprimirCurvaABC"), [=](TDMRelatorioRest& dm) {
+        return dm.MontarCurvaABC(ini, fim, periodo, tipo, grupo);
     });
 }
 
 void TFRelCurvaABC::Exportar() {
-    ExecutarRelatorio(QStringLiteral("ImprimirCurvaABC"),
-                      [this] { m_dm.ExportarCurvaABC(Inicio()->text(), Fim()->text(), Periodo()->isChecked(), Tipo()); });
+    const QString ini = Inicio()->text(), fim = Fim()->text(), tipo = Tipo();
+    const bool periodo = Periodo()->isChecked();
+    std::vector<TLinhaCurvaABC> linhas;
+    bool terminou = false;
+    const bool leu = ExecutarRelatorio(QStringLiteral("ImprimirCurvaABC"), [&] {
+        terminou = AguardarRelatorio(m_dm, [&](TDMRelatorioRest& dm) {
+            linhas = dm.LinhasExportacaoCurvaABC(ini, fim, periodo, tipo);
+        });
+    });
+    if (leu && terminou)
+        ExecutarRelatorio(QStringLiteral("ImprimirCurvaABC"), [&] { m_dm.GravarExportacaoCurvaABC(linhas); });
 }
 
 // ---- delivery list
@@ -185,9 +250,11 @@ void TFRelEntrega::showEvent(QShowEvent* e) {
 }
 
 void TFRelEntrega::Gerar() {
-    ExecutarRelatorio(QStringLiteral("ImprimirRelEntrega"), [this] {
-        m_dm.ImprimirRelEntrega(Inicio()->text(), Fim()->text(), Periodo()->isChecked(), Codigo(lkFuncionario),
-                                StatusEntrega(grpStatus->checkedId()));
+    const QString ini = Inicio()->text(), fim = Fim()->text(), status = StatusEntrega(grpStatus->checkedId());
+    const bool periodo = Periodo()->isChecked();
+    const int funcionario = Codigo(lkFuncionario);
+    GerarRelatorio(m_dm, QStringLiteral("ImprimirRelEntrega"), [=](TDMRelatorioRest& dm) {
+        return dm.MontarRelEntrega(ini, fim, periodo, funcionario, status);
     });
 }
 
@@ -211,12 +278,18 @@ void TFRelPagamentoDetalhado::showEvent(QShowEvent* e) {
 }
 
 void TFRelPagamentoDetalhado::Gerar() {
-    ExecutarRelatorio(QStringLiteral("ImprimirPagamentoDetalhado"), [this] {
-        const QString recusa = VerificarIntervalo(Inicio()->text(), Fim()->text(), IntervaloRel);
+    const QString ini = Inicio()->text(), fim = Fim()->text();
+    const bool periodo = Periodo()->isChecked();
+    const int forma = Codigo(lkForma);
+    const bool permitido = ExecutarRelatorio(QStringLiteral("ImprimirPagamentoDetalhado"), [&] {
+        const QString recusa = VerificarIntervalo(ini, fim, IntervaloRel);
         if (!recusa.isEmpty())
             throw ErroRelatorioRest(recusa);
-        m_dm.ImprimirPagamentoDetalhado(Inicio()->text(), Fim()->text(), Periodo()->isChecked(), Codigo(lkForma));
     });
+    if (permitido)
+        GerarRelatorio(m_dm, QStringLiteral("ImprimirPagamentoDetalhado"), [=](TDMRelatorioRest& dm) {
+            return dm.MontarPagamentoDetalhado(ini, fim, periodo, forma);
+        });
 }
 
 // ---- table products per waiter
@@ -239,9 +312,11 @@ void TFRelProdutoMesaProVendedor::showEvent(QShowEvent* e) {
 }
 
 void TFRelProdutoMesaProVendedor::Gerar() {
-    ExecutarRelatorio(QStringLiteral("ImprimirProdutoMesaPorVendedor"), [this] {
-        m_dm.ImprimirProdutoMesaPorVendedor(Inicio()->text(), Fim()->text(), Periodo()->isChecked(),
-                                            Codigo(lkVendedor), cbDetalhado->isChecked());
+    const QString ini = Inicio()->text(), fim = Fim()->text();
+    const bool periodo = Periodo()->isChecked(), detalhado = cbDetalhado->isChecked();
+    const int vendedor = Codigo(lkVendedor);
+    GerarRelatorio(m_dm, QStringLiteral("ImprimirProdutoMesaPorVendedor"), [=](TDMRelatorioRest& dm) {
+        return dm.MontarProdutoMesaPorVendedor(ini, fim, periodo, vendedor, detalhado);
     });
 }
 
@@ -273,14 +348,16 @@ void TFRelProdutoPorTipoMovimento::showEvent(QShowEvent* e) {
 }
 
 void TFRelProdutoPorTipoMovimento::Gerar() {
-    ExecutarRelatorio(QStringLiteral("ImprimirProdutoPorTipoMovimento"), [this] {
-        TDMRelatorioRest::TOpcoesTipoMovimento o;
-        o.Mesa = cbMesa->isChecked();
-        o.Entrega = cbEntrega->isChecked();
-        o.Balcao = cbBalcao->isChecked();
-        o.SemValores = cbSemValores->isChecked();
-        m_dm.ImprimirProdutoPorTipoMovimento(Inicio()->text(), Fim()->text(), Periodo()->isChecked(),
-                                             Codigo(lkGrupo), o);
+    TDMRelatorioRest::TOpcoesTipoMovimento o;
+    o.Mesa = cbMesa->isChecked();
+    o.Entrega = cbEntrega->isChecked();
+    o.Balcao = cbBalcao->isChecked();
+    o.SemValores = cbSemValores->isChecked();
+    const QString ini = Inicio()->text(), fim = Fim()->text();
+    const bool periodo = Periodo()->isChecked();
+    const int grupo = Codigo(lkGrupo);
+    GerarRelatorio(m_dm, QStringLiteral("ImprimirProdutoPorTipoMovimento"), [=](TDMRelatorioRest& dm) {
+        return dm.MontarProdutoPorTipoMovimento(ini, fim, periodo, grupo, o);
     });
 }
 
@@ -329,13 +406,15 @@ void TFRelDias::showEvent(QShowEvent* e) {
 
 void TFRelDias::Gerar() {
     const int ordem = grpOrdem->checkedId();
+    const QString inicial = edtInicial->text(), final_ = edtFinal->text();
     if (m_tipo == TTipo::Ranking)
-        ExecutarRelatorio(QStringLiteral("ImprimirRankingEntregas"), [&] {
-            m_dm.ImprimirRankingEntregas(edtInicial->text(), edtFinal->text(), ordem);
+        GerarRelatorio(m_dm, QStringLiteral("ImprimirRankingEntregas"), [=](TDMRelatorioRest& dm) {
+            return dm.MontarRankingEntregas(inicial, final_, ordem);
         });
     else
-        ExecutarRelatorio(QStringLiteral("ImprimirLucratividade"),
-                          [&] { m_dm.ImprimirLucratividade(edtInicial->text(), edtFinal->text(), ordem); });
+        GerarRelatorio(m_dm, QStringLiteral("ImprimirLucratividade"), [=](TDMRelatorioRest& dm) {
+            return dm.MontarLucratividade(inicial, final_, ordem);
+        });
 }
 
 // ---- openers

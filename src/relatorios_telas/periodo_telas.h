@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace mesalto::bd { class Conexao; }
 namespace mesalto::controles { class TDBLookupComboBoxC; }
+namespace mesalto::relatorio { class Relatorio; }
 
 namespace mesalto::relatorios {
 
@@ -28,6 +29,16 @@ using TSeletorSessoesPeriodo = std::function<std::optional<QList<int>>(bd::Conex
 // Runs a report routine: an operator message for what the routine refuses,
 // the error display (logged) for anything else. True when it ran.
 bool ExecutarRelatorio(const QString& rotina, const std::function<void()>& f);
+// Runs `ler` (a report's statements) on a worker thread under a progress
+// whose "Cancelar" stops it before its next statement; true when it ended by
+// itself. Its faults are thrown here, on the GUI's thread.
+bool AguardarRelatorio(TDMRelatorioRest& dm, const std::function<void(TDMRelatorioRest&)>& ler);
+// Fills a report with `montar` on a worker thread, under a progress whose
+// "Cancelar" stops it before its next statement, then shows its preview on
+// this (the GUI's) thread; nothing is shown when cancelled or refused. The
+// screens go on painting meanwhile; `montar` reads no widget. True when shown.
+bool GerarRelatorio(TDMRelatorioRest& dm, const QString& rotina,
+                    const std::function<relatorio::Relatorio(TDMRelatorioRest&)>& montar);
 
 // Start and end texts (mask "00/00/0000 00:00:00"), the till-session button,
 // "Entre o Horário Informado", "Cancelar" and "Gerar"; subclasses add their

@@ -6,6 +6,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "impressao/impressores.h"
 #include "nuvem/atualizador.h"
+#include "plataforma/nucleo/fuso_horario.h"
 #include "shell/programa.h"
 #include "shell/aplicacao.h"
 #include "shell/dm1.h"
@@ -30,6 +31,8 @@ bool semTela() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The zone read once, not per date-time converted (long reports).
+    FixarFusoHorarioDoSistema();
     shell::ExtrairRecursosDoPrograma();
     shell::TInstanciaUnica::Garantir(QStringLiteral("Comandor"));
     if (semTela() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

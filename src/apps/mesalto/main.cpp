@@ -12,6 +12,7 @@
 #include "shell/instancia_unica.h"
 #include "shell/login/login_form.h"
 #include "shell/monitor_conexao.h"
+#include "plataforma/nucleo/fuso_horario.h"
 #include "shell/programa.h"
 #include "shell/recursos_embutidos.h"
 
@@ -22,6 +23,8 @@
 using namespace mesalto;
 
 int main(int argc, char** argv) {
+    // The zone read once, not per date-time converted (long reports).
+    FixarFusoHorarioDoSistema();
     QElapsedTimer inicio;
     inicio.start();
     shell::ExtrairRecursosDoPrograma();

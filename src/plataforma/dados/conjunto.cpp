@@ -131,6 +131,7 @@ void ConjuntoDados::Close() {
     m_excluidas.clear();
     m_visao.clear();
     m_posicaoDe.clear();
+    m_posicoesValidas = true;
     m_buffer.clear();
     m_pos = -1;
     m_eof = m_bof = true;
@@ -241,11 +242,10 @@ void ConjuntoDados::reconstruir(Marcador manter, bool avisar) {
     if (!m_ordem.empty())
         std::stable_sort(m_visao.begin(), m_visao.end(),
                          [this](const Linha* a, const Linha* b) { return menor(a, b); });
-    m_posicaoDe.clear();
-    for (int i = 0; i < int(m_visao.size()); ++i)
-        m_posicaoDe[m_visao[i]->id] = i;
-    auto it = manter ? m_posicaoDe.find(manter) : m_posicaoDe.end();
-    if (it != m_posicaoDe.end())
+    m_posicoesValidas = false;
+    const auto& pos = posicoes();
+    auto it = manter ? pos.find(manter) : pos.end();
+    if (it != pos.end())
         m_pos = it->second;
     else
         m_pos = m_visao.empty() ? -1 : std::clamp(antigo, 0, int(m_visao.size()) - 1);
@@ -253,6 +253,41 @@ void ConjuntoDados::reconstruir(Marcador manter, bool avisar) {
     m_bof = m_visao.empty();
     if (avisar)
         avisarDados();
+}
+
+// The row just posted at the end of the rows, placed in the view as
+// reconstruir would place it (after its equals, being the last loaded), without
+// going over the other rows: bulk appends stay linear.
+void ConjuntoDados::acrescentarNaVisao(Linha& l) {
+    const int antigo = m_pos;
+    if (aceita(l)) {
+        auto onde = m_ordem.empty() ? m_visao.end()
+                                    : std::upper_bound(m_visao.begin(), m_visao.end(), &l,
+                                                       [this](const Linha* a, const Linha* b) { return menor(a, b); });
+        const int i = int(onde - m_visao.begin());
+        const bool noFim = onde == m_visao.end();
+        m_visao.insert(onde, &l);
+        if (noFim && m_posicoesValidas)
+            m_posicaoDe[l.id] = i;
+        else
+            m_posicoesValidas = false; // the rows after it moved: index again when asked
+        m_pos = i;
+    } else {
+        m_pos = m_visao.empty() ? -1 : std::clamp(antigo, 0, int(m_visao.size()) - 1);
+    }
+    m_eof = m_visao.empty();
+    m_bof = m_visao.empty();
+    avisarDados();
+}
+
+const std::unordered_map<Marcador, int>& ConjuntoDados::posicoes() const {
+    if (!m_posicoesValidas) {
+        m_posicaoDe.clear();
+        for (int i = 0; i < int(m_visao.size()); ++i)
+            m_posicaoDe[m_visao[i]->id] = i;
+        m_posicoesValidas = true;
+    }
+    return m_posicaoDe;
 }
 
 void ConjuntoDados::avisarDados() {
@@ -365,14 +400,15 @@ QVariant ConjuntoDados::valorOriginalCorrente(int campo) const {
 Marcador ConjuntoDados::GetBookmark() const { return m_pos >= 0 ? m_visao[m_pos]->id : 0; }
 
 bool ConjuntoDados::BookmarkValid(Marcador m) const {
-    return m && m_posicaoDe.count(m) > 0;
+    return m && posicoes().count(m) > 0;
 }
 
 bool ConjuntoDados::GotoBookmark(Marcador m) {
     exigirAtivo();
     CheckBrowseMode();
-    auto it = m_posicaoDe.find(m);
-    if (!m || it == m_posicaoDe.end())
+    const auto& pos = posicoes();
+    auto it = pos.find(m);
+    if (!m || it == pos.end())
         return false;
     m_pos = it->second;
     m_eof = m_bof = false;
@@ -522,12 +558,11 @@ void ConjuntoDados::Post() {
             l->originais = l->valores;
         }
         l->id = m_proximoId++;
-        Marcador id = l->id;
         m_linhas.push_back(std::move(l));
         m_buffer.clear();
         m_modificado = false;
         definirEstado(EstadoConjunto::Navegacao);
-        reconstruir(id);
+        acrescentarNaVisao(*m_linhas.back());
         return;
     }
 
@@ -554,9 +589,16 @@ void ConjuntoDados::Post() {
     m_modificado = false;
     definirEstado(EstadoConjunto::Navegacao);
     // A changed value may move the row or hide it; otherwise only that row changed.
-    std::vector<Linha*> antes = m_visao;
-    reconstruir(atual.id, false);
-    if (m_visao == antes) {
+    // Without filters or order nothing can move: no need to rebuild the view.
+    bool mesmaVisao = m_filtros.empty() && m_ordem.empty();
+    if (!mesmaVisao) {
+        std::vector<Linha*> antes = m_visao;
+        reconstruir(atual.id, false);
+        mesmaVisao = m_visao == antes;
+    } else {
+        m_eof = m_bof = false; // as a rebuild leaves them
+    }
+    if (mesmaVisao) {
         if (m_desligados > 0)
             m_avisoPendente = true;
         else

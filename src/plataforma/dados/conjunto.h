@@ -217,6 +217,7 @@ protected:
     // Marks every row as loaded (after a successful write of pending rows).
     void confirmarPendentes();
     void reconstruir(Marcador manter, bool avisar = true);
+    void acrescentarNaVisao(Linha& l);
     void avisarDados();
     void avisarCursor();
     void definirEstado(EstadoConjunto e);
@@ -243,7 +244,10 @@ private:
     std::vector<std::unique_ptr<Linha>> m_linhas;
     std::vector<Linha> m_excluidas;
     std::vector<Linha*> m_visao;
-    std::unordered_map<Marcador, int> m_posicaoDe;
+    // Bookmark -> view index, rebuilt on demand after the view moved.
+    const std::unordered_map<Marcador, int>& posicoes() const;
+    mutable std::unordered_map<Marcador, int> m_posicaoDe;
+    mutable bool m_posicoesValidas = true;
     std::vector<std::pair<QString, Predicado>> m_filtros;
     std::vector<std::pair<int, bool>> m_ordem;
     QString m_ordemTexto;

@@ -81,6 +81,26 @@ Decimal decimalDeDouble(double v) {
         d.ponto = 1;
         return d;
     }
+    // A value with at most four decimals and 15 digits in all (quantities,
+    // money, most report figures): v * 10^k lands on that integer exactly as
+    // rounding v to 15 significant digits would, so its digits are the
+    // integer's, without going through text.
+    static constexpr double potencias[] = {1, 10, 100, 1000, 10000};
+    for (int k = 0; k < 5; ++k) {
+        const double w = v * potencias[k];
+        if (w >= 1e15)
+            break;
+        if (w == std::floor(w)) {
+            char buf[24];
+            const int n = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(w));
+            int fim = n;
+            while (fim > 1 && buf[fim - 1] == '0')
+                --fim;
+            d.digitos = QString::fromLatin1(buf, fim);
+            d.ponto = n - k;
+            return d;
+        }
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", v);
     QString s = QString::fromLatin1(buf);
@@ -349,6 +369,14 @@ const char* const kMesesLongos[] = {"janeiro", "fevereiro", "março",    "abril"
                                     "setembro", "outubro",  "novembro", "dezembro"};
 
 QString dois(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+void anexarDois(QString& r, int v) {
+    if (v >= 0 && v < 100) {
+        r += QChar(char16_t(u'0' + v / 10));
+        r += QChar(char16_t(u'0' + v % 10));
+    } else {
+        r += dois(v);
+    }
+}
 
 int contarIguais(const QString& m, int i) {
     int n = 1;
@@ -366,8 +394,11 @@ QString expandir(const QString& mascara, const QDate& d, const QTime& t) {
 
 QString formatarDataHora(const QString& mascara, const QDate& d, const QTime& t, bool, bool) {
     QString r;
-    bool ampm = mascara.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
-                mascara.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
+    r.reserve(mascara.size() + 8);
+    const QStringView m(mascara);
+    const bool temA = mascara.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+    bool ampm = temA && (mascara.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
+                         mascara.contains(QLatin1String("a/p"), Qt::CaseInsensitive));
     bool ultimoFoiHora = false;
     int dow = d.isValid() ? d.dayOfWeek() % 7 : 0; // Qt: Monday=1..Sunday=7
     for (int i = 0; i < mascara.size();) {
@@ -377,16 +408,16 @@ QString formatarDataHora(const QString& mascara, const QDate& d, const QTime& t,
             int f = mascara.indexOf(c, i + 1);
             if (f < 0)
                 f = mascara.size();
-            r += mascara.mid(i + 1, f - i - 1);
+            r += m.mid(i + 1, f - i - 1);
             i = f + 1;
             continue;
         }
-        if (mascara.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+        if (l == QLatin1Char('a') && m.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
             r += t.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm");
             i += 5;
             continue;
         }
-        if (mascara.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
+        if (l == QLatin1Char('a') && m.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
             r += t.hour() < 12 ? QStringLiteral("a") : QStringLiteral("p");
             i += 3;
             continue;
@@ -397,7 +428,7 @@ QString formatarDataHora(const QString& mascara, const QDate& d, const QTime& t,
             if (n == 1)
                 r += QString::number(d.day());
             else if (n == 2)
-                r += dois(d.day());
+                anexarDois(r, d.day());
             else if (n == 3)
                 r += QString::fromUtf8(kDiasCurtos[dow]);
             else if (n == 4)
@@ -407,18 +438,23 @@ QString formatarDataHora(const QString& mascara, const QDate& d, const QTime& t,
             else
                 r += expandir(QStringLiteral("dddd, d 'de' mmmm 'de' yyyy"), d, t);
         } else if (l == QLatin1Char('m')) {
-            if (ultimoFoiHora && n <= 2)
-                r += n == 1 ? QString::number(t.minute()) : dois(t.minute());
+            if (ultimoFoiHora && n == 1)
+                r += QString::number(t.minute());
+            else if (ultimoFoiHora && n == 2)
+                anexarDois(r, t.minute());
             else if (n == 1)
                 r += QString::number(d.month());
             else if (n == 2)
-                r += dois(d.month());
+                anexarDois(r, d.month());
             else if (n == 3)
                 r += QString::fromUtf8(kMesesCurtos[d.month() - 1]);
             else
                 r += QString::fromUtf8(kMesesLongos[d.month() - 1]);
         } else if (l == QLatin1Char('y')) {
-            r += n <= 2 ? dois(d.year() % 100) : QString::number(d.year());
+            if (n <= 2)
+                anexarDois(r, d.year() % 100);
+            else
+                r += QString::number(d.year());
         } else if (l == QLatin1Char('h')) {
             int h = t.hour();
             if (ampm) {
@@ -426,12 +462,21 @@ QString formatarDataHora(const QString& mascara, const QDate& d, const QTime& t,
                 if (h == 0)
                     h = 12;
             }
-            r += n == 1 ? QString::number(h) : dois(h);
+            if (n == 1)
+                r += QString::number(h);
+            else
+                anexarDois(r, h);
             eraHora = true;
         } else if (l == QLatin1Char('n')) {
-            r += n == 1 ? QString::number(t.minute()) : dois(t.minute());
+            if (n == 1)
+                r += QString::number(t.minute());
+            else
+                anexarDois(r, t.minute());
         } else if (l == QLatin1Char('s')) {
-            r += n == 1 ? QString::number(t.second()) : dois(t.second());
+            if (n == 1)
+                r += QString::number(t.second());
+            else
+                anexarDois(r, t.second());
         } else if (l == QLatin1Char('z')) {
             r += n >= 3 ? QStringLiteral("%1").arg(t.msec(), 3, 10, QLatin1Char('0'))
                         : QString::number(t.msec());

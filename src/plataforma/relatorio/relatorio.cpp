@@ -407,21 +407,40 @@ struct Preparador {
         return nullptr;
     }
 
+    // FindField of a dataset by name, once per name: a long report asks it
+    // for every object of every row (the fields stay while laying out).
+    mutable std::unordered_map<const dados::ConjuntoDados*, QHash<QString, dados::Campo*>> camposPorNome;
+    dados::Campo* campo(const dados::ConjuntoDados* ds, const QString& nome) const {
+        auto& doConjunto = camposPorNome[ds];
+        auto it = doConjunto.constFind(nome);
+        if (it == doConjunto.constEnd()) it = doConjunto.insert(nome, ds->FindField(nome));
+        return it.value();
+    }
+    // The variable of a name, keyed as written.
+    mutable QHash<QString, const QVariant*> variavelPorNome;
+    const QVariant* variavel(const QString& nome) const {
+        auto it = variavelPorNome.constFind(nome);
+        if (it == variavelPorNome.constEnd()) {
+            auto v = d.variaveis.find(nome.toLower());
+            it = variavelPorNome.insert(nome, v == d.variaveis.end() ? nullptr : &v->second);
+        }
+        return it.value();
+    }
+
     QVariant resolver(const QString& nome, bool& achou) const {
         achou = true;
         const int ponto = nome.indexOf(u'.');
         if (ponto > 0) {
             if (auto* ds = conjunto(nome.left(ponto)); ds && ds->Active())
-                if (auto* c = ds->FindField(nome.mid(ponto + 1))) return c->Value();
+                if (auto* c = campo(ds, nome.mid(ponto + 1))) return c->Value();
         } else {
-            auto v = d.variaveis.find(nome.toLower());
-            if (v != d.variaveis.end()) return v->second;
+            if (const QVariant* v = variavel(nome)) return *v;
             for (auto it = contexto.rbegin(); it != contexto.rend(); ++it)
                 if ((*it)->Active())
-                    if (auto* c = (*it)->FindField(nome)) return c->Value();
+                    if (auto* c = campo(*it, nome)) return c->Value();
             for (const auto& c : d.conjuntos)
                 if (c.second && c.second->Active())
-                    if (auto* f = c.second->FindField(nome)) return f->Value();
+                    if (auto* f = campo(c.second, nome)) return f->Value();
             if (nome.compare(QLatin1String("Pagina"), Qt::CaseInsensitive) == 0) return qlonglong(paginas.size());
             if (nome.compare(QLatin1String("TotalPaginas"), Qt::CaseInsensitive) == 0)
                 return qlonglong(totalPaginas > 0 ? totalPaginas : int(paginas.size()));
@@ -485,19 +504,22 @@ struct Preparador {
     void linhasDoTexto(const ObjetoRelatorio& o, ElementoPronto& e, bool crescer) const {
         MedidaObjeto& m = medidas[&o];
         if (m.alturaLinha >= 0) {
+            // a text that plainly fits is its own line, as the line breaker
+            // would give it (nothing to shrink, nothing to cut): tested
+            // first, it spares the lookup of texts seen once (dates, codes)
+            if (cabeSemQuebrar(o, m, e)) {
+                QString t = e.texto;
+                while (t.endsWith(u' ')) t.chop(1);
+                e.linhas = QStringList{t};
+                e.alturaLinha = m.alturaLinha;
+                return;
+            }
             const auto it = m.guardadas.constFind(e.texto);
             if (it != m.guardadas.constEnd() && it->largura == e.largura && it->altura == e.altura
                 && it->crescer == crescer) {
                 e.linhas = it->linhas;
                 e.alturaLinha = it->alturaLinha;
                 e.fonte.tamanho = it->tamanho;
-                return;
-            }
-            if (cabeSemQuebrar(o, m, e)) {
-                QString t = e.texto;
-                while (t.endsWith(u' ')) t.chop(1);
-                e.linhas = QStringList{t};
-                e.alturaLinha = m.alturaLinha;
                 return;
             }
         }
@@ -638,13 +660,24 @@ struct Preparador {
 
     // Lays out one band at the current row; returns its elements (y relative
     // to the band) and its height.
-    std::vector<ElementoPronto> montar(const BandaRelatorio& b, double& altura) const {
-        struct Medido { ElementoPronto e; double crescimento = 0; };
+    // A band's visible objects from the top: the same for every row of a
+    // layout (code changes objects before preparing, never during it).
+    mutable std::unordered_map<const BandaRelatorio*, std::vector<const ObjetoRelatorio*>> objetosPorBanda;
+    const std::vector<const ObjetoRelatorio*>& objetosDe(const BandaRelatorio& b) const {
+        auto it = objetosPorBanda.find(&b);
+        if (it != objetosPorBanda.end()) return it->second;
         std::vector<const ObjetoRelatorio*> objs;
         for (const auto& o : b.objetos)
             if (o.visivel) objs.push_back(&o);
         std::stable_sort(objs.begin(), objs.end(), [](auto* a, auto* c) { return a->y < c->y; });
+        return objetosPorBanda.emplace(&b, std::move(objs)).first->second;
+    }
+
+    std::vector<ElementoPronto> montar(const BandaRelatorio& b, double& altura) const {
+        struct Medido { ElementoPronto e; double crescimento = 0; };
+        const std::vector<const ObjetoRelatorio*>& objs = objetosDe(b);
         std::vector<Medido> med;
+        med.reserve(objs.size());
         altura = b.altura;
         for (const ObjetoRelatorio* o : objs) {
             Medido m;
@@ -683,6 +716,7 @@ struct Preparador {
             med.push_back(std::move(m));
         }
         std::vector<ElementoPronto> r;
+        r.reserve(med.size());
         for (auto& m : med) r.push_back(std::move(m.e));
         return r;
     }
@@ -758,6 +792,11 @@ struct Preparador {
         linhas.push_back(0);
         emitir(b.cabecalho.get());
         const int n = ds->RecordCount();
+        // a roll is one page: room for the rows' elements at once
+        if (!std::isfinite(limite)) {
+            auto& els = pagina().elementos;
+            els.reserve(els.size() + size_t(n) * objetosDe(b).size());
+        }
         std::vector<QVariant> anteriores(b.grupos.size());
         std::vector<int> inicioGrupo(b.grupos.size(), 0);
         for (int i = 0; i < n; ++i) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 using namespace mesalto;
 
 namespace {
@@ -65,6 +68,35 @@ TEST(Formatador, FloatToStrUsaVirgulaSemAgrupar) {
     EXPECT_EQ(FloatToStr(-0.25), "-0,25");
     EXPECT_EQ(FloatToStr(0.1 + 0.2), "0,3");
     EXPECT_EQ(FloatToStr(0), "0");
+}
+
+// Figures with few decimals take a short cut to their digits; every value
+// must still read as its 15 significant digits do (C's %.15g, with the comma),
+// around the cut's edges too: 15 digits, four decimals, values that are not
+// what they print.
+TEST(Formatador, FloatToStrIgualAQuinzeDigitosSignificativos) {
+    std::vector<double> valores = {20, 110, 1, 3, 0.5, 12.5, 0.05, 0.0001, 0.00015, 1.0005, 2.675, 1.005,
+                                   0.1 + 0.2, 1.1 * 1.1, 100.0 / 3, 2.0 / 3, 999999999999999.0,
+                                   99999999999999.9, 9999999999.9999, 123456789012.345, 0.123456789012345,
+                                   1e14 + 0.5, 4.35 * 100, 1234.5678, 1234.56789, 19.99, 0.07 * 3};
+    for (int i = 1; i < 3000; ++i) {
+        valores.push_back(i / 100.0);
+        valores.push_back(i * 0.01 * 3);
+        valores.push_back(i / 7.0);
+        valores.push_back(i * 1.1);
+    }
+    for (double v : valores)
+        for (double x : {v, -v}) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.15g", x);
+            const QString esperado = QString::fromLatin1(buf).replace(QLatin1Char('.'), QLatin1Char(','));
+            ASSERT_EQ(FloatToStr(x), esperado) << x;
+        }
+    // masks read the same digits
+    EXPECT_EQ(FormatFloat("#,##0.00", 2.675), "2,68"); // 2.67499999999999982236431605997495353221893310546875
+    EXPECT_EQ(FormatFloat("#,##0.00", 1.005), "1,01");
+    EXPECT_EQ(FormatFloat("#,##0.000", 1234.5678), "1.234,568");
+    EXPECT_EQ(FormatFloat("0.##", 0.0001), "0");
 }
 
 TEST(Formatador, FormatDateTimeComNomesEmPortugues) {
