@@ -8,6 +8,7 @@
 #include "controles/foundation/digitar_texto_touch.h"
 #include "controles/grid/memo.h"
 #include "controles/grid/teclado_numerico.h"
+#include "suporte/toque_teclado.h"
 #include "domain/entidades/mesa.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/salao_v2_fixture.h"
@@ -56,17 +57,6 @@ protected:
     }
     teste::PastaTemporaria pasta;
 };
-
-// A tap (press and release at its centre) on the keypad's key of that identity.
-void tocar(controles::TTecladoNumericoC* t, const QString& chave) {
-    for (int i = 0; i < t->ContagemTeclas(); ++i)
-        if (t->ChaveDaTecla(i) == chave) {
-            QTest::mouseClick(t, Qt::LeftButton, {}, t->RetanguloTecla(i).center());
-            QApplication::processEvents();
-            return;
-        }
-    ADD_FAILURE() << "no key " << chave.toStdString();
-}
 
 // The touch keyboard that opens on a tap: its keys type `texto`, its Enter confirms.
 void digitarNoToque(const QString& texto, QString* rotulo) {
@@ -186,10 +176,10 @@ TEST_F(TecladoNaTela, CadaCampoDigitadoAbreOTecladoEConfirma) {
         QLineEdit* numero = c.campoNumero(d.get());
         EXPECT_TRUE(numero->hasFocus());
         for (const QString& t : c.teclas)
-            tocar(teclado, t);
+            ::mesalto::teste::TocarTecla(teclado, t);
         EXPECT_EQ(numero->text(), c.esperado);
         if (c.campoTexto) {
-            tocar(teclado, QStringLiteral("Proximo"));
+            ::mesalto::teste::TocarTecla(teclado, QStringLiteral("Proximo"));
             QString rotulo;
             digitarNoToque(c.texto, &rotulo);
             QWidget* alvo = c.campoTexto(d.get());
@@ -198,7 +188,7 @@ TEST_F(TecladoNaTela, CadaCampoDigitadoAbreOTecladoEConfirma) {
             EXPECT_EQ(rotulo, c.rotulo);
         }
         for (int i = 0; i < c.proximos && d->result() == 0; ++i)
-            tocar(teclado, QStringLiteral("Proximo"));
+            ::mesalto::teste::TocarTecla(teclado, QStringLiteral("Proximo"));
         EXPECT_EQ(d->result(), QDialog::Accepted);
         c.conferir(d.get());
     }

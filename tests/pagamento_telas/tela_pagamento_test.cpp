@@ -3,6 +3,7 @@
 
 #include "controles/cards/botao.h"
 #include "controles/grid/teclado_numerico.h"
+#include "suporte/toque_teclado.h"
 #include "controles/grid/valor.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/funcoes_mesa_v2.h"
@@ -123,17 +124,6 @@ TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
     EXPECT_TRUE(j.Regras()->Resultado());
 }
 
-// A tap at the centre of the keypad's key of that identity.
-void tocar(controles::TTecladoNumericoC* t, const QString& chave) {
-    for (int i = 0; i < t->ContagemTeclas(); ++i)
-        if (t->ChaveDaTecla(i) == chave) {
-            QTest::mouseClick(t, Qt::LeftButton, {}, t->RetanguloTecla(i).center());
-            QCoreApplication::processEvents();
-            return;
-        }
-    ADD_FAILURE() << "no key " << chave.toStdString();
-}
-
 // The amount on the on-screen keypad reads as the same keys typed on the
 // keyboard (reais first, cents after the comma); "Lançar" takes it, also for
 // a second payment on the same bill.
@@ -154,16 +144,16 @@ TEST_F(JanelaPagamentoTeste, ValorNoTecladoDaTelaComoNoTeclado) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.teclas.toStdString());
         for (QChar k : c.teclas)
-            tocar(teclado, QString(k));
+            ::mesalto::teste::TocarTecla(teclado, QString(k));
         EXPECT_EQ(j.Regras()->Valor(), R(c.valor));
         EXPECT_DOUBLE_EQ(j.CampoValor()->Valor(), R(c.valor).paraDouble());
-        tocar(teclado, QStringLiteral("LIMPAR"));
+        ::mesalto::teste::TocarTecla(teclado, QStringLiteral("LIMPAR"));
         EXPECT_EQ(j.Regras()->Valor(), Currency());
         j.CampoValor()->Edit()->setFocus();
         j.CampoValor()->Edit()->selectAll();
         QTest::keyClicks(j.CampoValor()->Edit(), c.teclas);
         EXPECT_EQ(j.Regras()->Valor(), R(c.valor)) << "typed";
-        tocar(teclado, QStringLiteral("LIMPAR"));
+        ::mesalto::teste::TocarTecla(teclado, QStringLiteral("LIMPAR"));
     }
     controles::TBotaoFocoC* lancarBotao = nullptr;
     for (auto* b : j.findChildren<controles::TBotaoFocoC*>())
@@ -171,7 +161,7 @@ TEST_F(JanelaPagamentoTeste, ValorNoTecladoDaTelaComoNoTeclado) {
             lancarBotao = b;
     ASSERT_NE(lancarBotao, nullptr);
     for (QChar k : QStringLiteral("50"))
-        tocar(teclado, QString(k));
+        ::mesalto::teste::TocarTecla(teclado, QString(k));
     lancarBotao->Click();
     QCoreApplication::processEvents();
     EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
@@ -180,7 +170,7 @@ TEST_F(JanelaPagamentoTeste, ValorNoTecladoDaTelaComoNoTeclado) {
     teclar(Qt::Key_1, QStringLiteral("1"));
     ASSERT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppValor));
     for (QChar k : QStringLiteral("30"))
-        tocar(teclado, QString(k));
+        ::mesalto::teste::TocarTecla(teclado, QString(k));
     EXPECT_EQ(j.Regras()->Valor(), R("30"));
     lancarBotao->Click();
     QCoreApplication::processEvents();
