@@ -349,11 +349,17 @@ iniciar_run
 # A point of the screen (a notice, centred on it, closes on a tap).
 tocar_tela() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 # The touch text input's keyboard (QWERTY, at its design size of 760 x 416
-# in the window of that title): each character on its key, then Enter.
+# in the window of that title): each character on its key ("*" on the
+# symbols' page, whose first row is still the digits), then Enter.
 teclado_toque() {  # title, text
   local i c k linha teclas y x
   for ((i = 0; i < ${#2}; i++)); do
     c="${2:i:1}"
+    if [ "$c" = "*" ]; then
+      clicar_na_janela "$1" 63 328
+      clicar_na_janela "$1" 415 202
+      continue
+    fi
     for linha in "1234567890:160:45" "qwertyuiop:202:45" "asdfghjkl:244:45" "zxcvbnm:286:156"; do
       IFS=: read -r teclas y x <<<"$linha"
       k="${teclas%%"$c"*}"
@@ -439,10 +445,20 @@ esperar_foco "Vianor Comanda V2"
 esperar_sql "select string_agg(codproduto || ':' || valortotal::numeric(8,2), ' ' order by sequencia) from produtopedido where codpedido = $pedido1" \
   "11:50.00 14:0.00 19:9.00"
 retrato toque_lancado
+# The launch field: a tap opens the touch keyboard, "2*23" and its Enter
+# launch two of product 23.
+clicar_na_janela "Vianor Comanda V2" 758 228
+esperar_foco "Lançar produto"
+teclado_toque "Lançar produto" "2*23"
+esperar_foco "Atendente do lançamento"
+clicar_na_janela "Atendente do lançamento" -142 -29
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select quantidade::numeric(6,2) || ' ' || valortotal::numeric(8,2) from produtopedido where codpedido = $pedido1 and codproduto = 23" \
+  "2.00 14.00"
 
-# "Receber": the table on the keypad ("1", "Próximo"), then the payment:
-# "Cartão" 20 on its keypad and "Lançar", then "Dinheiro" 50 with the
-# change; "Gravar", "Fechar a mesa", no receipt.
+# "Receber": the table on the keypad ("1", "Próximo"), then the payment
+# of 80,30: "Cartão" 20 on its keypad and "Lançar", then "Dinheiro" 70 with
+# the change; "Gravar", "Fechar a mesa", no receipt.
 clicar_na_janela "Vianor Comanda V2" 571 -68
 esperar_foco "Receber mesas"
 clicar_na_janela "Receber mesas" 549 86
@@ -460,11 +476,12 @@ clicar_na_janela "Pagamento" 157 465
 esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ' order by codpagamentoparcial) from pagamentoparcial where codpedido = $pedido1 and not coalesce(cancelado, false)" \
   "Cartão 20.00"
 clicar_na_janela "Pagamento" 157 165
-clicar_na_janela "Pagamento" 124 247
+clicar_na_janela "Pagamento" 60 297
 clicar_na_janela "Pagamento" 124 347
 clicar_na_janela "Pagamento" 157 465
 esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ' order by codpagamentoparcial) from pagamentoparcial where codpedido = $pedido1 and not coalesce(cancelado, false)" \
-  "Cartão 20.00, Dinheiro 50.00"
+  "Cartão 20.00, Dinheiro 70.00"
+esperar_sql "select troco::numeric(10,2) from pagamentoparcial where codpedido = $pedido1 and descformapgto = 'Dinheiro'" "9.70"
 retrato toque_pago
 clicar_na_janela "Pagamento" -97 -32
 esperar_foco "Fechar a mesa"
