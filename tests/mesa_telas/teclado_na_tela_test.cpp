@@ -8,7 +8,6 @@
 #include "controles/foundation/digitar_texto_touch.h"
 #include "controles/grid/memo.h"
 #include "controles/grid/teclado_numerico.h"
-#include "suporte/toque_teclado.h"
 #include "domain/entidades/mesa.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/salao_v2_fixture.h"
@@ -19,6 +18,7 @@
 #include "shell/programa.h"
 #include "shell/telas/suporte_telas.h"
 #include "suporte/banco_teste.h"
+#include "suporte/toque_teclado.h"
 #include "teclado_alfa_toque.h"
 
 #include <QFile>
@@ -47,6 +47,8 @@ protected:
     }
     void TearDown() override {
         RemoverTecladoNaTelaV2();
+        // The other tests of this program see the touch input without a keyboard, as before.
+        controles::RegistrarTecladoDeToque({});
         shell::definirPastaPrograma({});
         RestV2().RecarregarDispositivo();
         SalaoTeste::TearDown();
