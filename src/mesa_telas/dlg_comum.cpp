@@ -63,6 +63,9 @@ controles::TTecladoNumericoC* TecladoNumericoDlg(QWidget* AForm, QWidget* APai, 
     const int tecla = QFontMetrics(extras).horizontalAdvance(QStringLiteral("Próximo")) + controles::LadoDoIcone(1.0) +
                       controles::Escalar(4) + 2 * controles::Escalar(4) + controles::Escalar(2);
     t->setFixedWidth(std::max(300, 4 * tecla + 3 * 6));
+    // Its four rows of keys at their height: a short dialog (one field)
+    // would squeeze them and cut off the last.
+    t->setMinimumHeight(4 * 52 + 3 * 6 + 2 * controles::Escalar(2));
     return t;
 }
 

@@ -172,6 +172,10 @@ TEST_F(TecladoNaTela, CadaCampoDigitadoAbreOTecladoEConfirma) {
         auto* teclado = c.teclado(d.get());
         ASSERT_NE(teclado, nullptr);
         EXPECT_TRUE(teclado->isVisible());
+        // Every key whole inside the keypad: none cut off by a short dialog.
+        for (int i = 0; i < teclado->ContagemTeclas(); ++i)
+            EXPECT_TRUE(teclado->rect().contains(teclado->RetanguloTecla(i)))
+                << teclado->ChaveDaTecla(i).toStdString() << " " << teclado->height();
         // The dialog with its keypad keeps to a 1024 x 768 screen.
         EXPECT_LE(d->width(), 1024);
         EXPECT_LE(d->height(), 768);
