@@ -51,7 +51,8 @@ teclas() { for k in "$@"; do xdotool key "$k"; sleep 0.3; done; }
 digitar() { xdotool type --delay 40 "$1"; sleep 0.3; }
 # Clicks where a screen offers no key, at a point of the window of that
 # title: x from its left edge (from its right one when negative), y from its
-# top (its bottom when negative), as the window's own geometry says.
+# top (its bottom when negative), as the window's own geometry says; then a
+# pause (half a second, or the fourth argument: a key that opens nothing).
 clicar_na_janela() {
   local w X Y WIDTH HEIGHT x y
   w="$(xdotool search --onlyvisible --name "^$1\$" | head -1)"
@@ -61,7 +62,7 @@ clicar_na_janela() {
   [ "$x" -lt 0 ] && x=$((WIDTH + x))
   [ "$y" -lt 0 ] && y=$((HEIGHT + y))
   xdotool mousemove $((X + x)) $((Y + y)) click 1
-  sleep 0.5
+  sleep "${4:-0.5}"
 }
 # The window of that title keeps to the 1024 x 768 screen, as X sees it.
 conferir_tamanho() {  # title, moment
@@ -356,14 +357,14 @@ teclado_toque() {  # title, text
   for ((i = 0; i < ${#2}; i++)); do
     c="${2:i:1}"
     if [ "$c" = "*" ]; then
-      clicar_na_janela "$1" 63 328
-      clicar_na_janela "$1" 415 202
+      clicar_na_janela "$1" 63 328 0.2
+      clicar_na_janela "$1" 415 202 0.2
       continue
     fi
     for linha in "1234567890:160:45" "qwertyuiop:202:45" "asdfghjkl:244:45" "zxcvbnm:286:156"; do
       IFS=: read -r teclas y x <<<"$linha"
       k="${teclas%%"$c"*}"
-      if [ "$k" != "$teclas" ]; then clicar_na_janela "$1" $((x + ${#k} * 74)) "$y"; break; fi
+      if [ "$k" != "$teclas" ]; then clicar_na_janela "$1" $((x + ${#k} * 74)) "$y" 0.2; break; fi
     done
   done
   clicar_na_janela "$1" 712 328
@@ -395,8 +396,8 @@ clicar_na_janela "Operador de Caixa" 167 82
 esperar_sql "select operadoraberto from caixa where codcaixa = 1" "t"
 tocar_tela 511 437
 esperar_foco "Suprimento"
-clicar_na_janela "Suprimento" 679 39
-clicar_na_janela "Suprimento" 919 39
+clicar_na_janela "Suprimento" 679 39 0.2
+clicar_na_janela "Suprimento" 919 39 0.2
 retrato toque_fundo
 clicar_na_janela "Suprimento" 324 233
 esperar_sql "select valoroperacao::numeric(10,2) from operadordecaixa where tipo = 'Suprimento' order by codoperadordecaixa desc limit 1" "50.00"
@@ -455,33 +456,51 @@ clicar_na_janela "Atendente do lançamento" -142 -29
 esperar_foco "Vianor Comanda V2"
 esperar_sql "select quantidade::numeric(6,2) || ' ' || valortotal::numeric(8,2) from produtopedido where codpedido = $pedido1 and codproduto = 23" \
   "2.00 14.00"
+# The buffet by name: its suggestion tapped, the attendant, then its weight
+# on the prompt's keypad ("0", ",", "4", "5", "0") and "Próximo".
+clicar_na_janela "Vianor Comanda V2" 758 228
+esperar_foco "Lançar produto"
+teclado_toque "Lançar produto" buffet
+esperar_foco "Vianor Comanda V2"
+clicar_na_janela "Vianor Comanda V2" 713 278
+esperar_foco "Atendente do lançamento"
+clicar_na_janela "Atendente do lançamento" -142 -29
+esperar_foco "Peso do item"
+conferir_tamanho "Peso do item" "the weight with its keypad"
+for p in "538 260" "704 260" "455 144" "538 144" "538 260"; do clicar_na_janela "Peso do item" $p 0.2; done
+retrato toque_peso
+clicar_na_janela "Peso do item" 704 144
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select quantidade::numeric(6,3) || ' ' || valortotal::numeric(8,2) from produtopedido where codpedido = $pedido1 and codproduto = 31" \
+  "0.450 35.96"
 
 # "Receber": the table on the keypad ("1", "Próximo"), then the payment
-# of 80,30: "Cartão" 20 on its keypad and "Lançar", then "Dinheiro" 70 with
-# the change; "Gravar", "Fechar a mesa", no receipt.
+# of 119,86: "Cartão" 20 on its keypad and "Lançar", then "Dinheiro" 100
+# with the change; "Gravar", "Fechar a mesa", no receipt.
 clicar_na_janela "Vianor Comanda V2" 571 -68
 esperar_foco "Receber mesas"
-clicar_na_janela "Receber mesas" 549 86
+clicar_na_janela "Receber mesas" 549 86 0.2
 clicar_na_janela "Receber mesas" 798 145
 retrato toque_receber
 clicar_na_janela "Receber mesas" 508 509
 esperar_foco "Pagamento"
 conferir_tamanho "Pagamento" "the payment by touch"
 clicar_na_janela "Pagamento" 157 205
-clicar_na_janela "Pagamento" 124 197
-clicar_na_janela "Pagamento" 124 347
+clicar_na_janela "Pagamento" 124 197 0.2
+clicar_na_janela "Pagamento" 124 347 0.2
 conferir_tamanho "Pagamento" "the amount on the keypad"
 retrato toque_cartao
 clicar_na_janela "Pagamento" 157 465
 esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ' order by codpagamentoparcial) from pagamentoparcial where codpedido = $pedido1 and not coalesce(cancelado, false)" \
   "Cartão 20.00"
 clicar_na_janela "Pagamento" 157 165
-clicar_na_janela "Pagamento" 60 297
-clicar_na_janela "Pagamento" 124 347
+clicar_na_janela "Pagamento" 60 197 0.2
+clicar_na_janela "Pagamento" 124 347 0.2
+clicar_na_janela "Pagamento" 124 347 0.2
 clicar_na_janela "Pagamento" 157 465
 esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ' order by codpagamentoparcial) from pagamentoparcial where codpedido = $pedido1 and not coalesce(cancelado, false)" \
-  "Cartão 20.00, Dinheiro 70.00"
-esperar_sql "select troco::numeric(10,2) from pagamentoparcial where codpedido = $pedido1 and descformapgto = 'Dinheiro'" "9.70"
+  "Cartão 20.00, Dinheiro 100.00"
+esperar_sql "select troco::numeric(10,2) from pagamentoparcial where codpedido = $pedido1 and descformapgto = 'Dinheiro'" "0.14"
 retrato toque_pago
 clicar_na_janela "Pagamento" -97 -32
 esperar_foco "Fechar a mesa"
