@@ -33,10 +33,14 @@ QString MoedaDlg(double AValor) { return QStringLiteral("R$ ") + FormatFloat(QSt
 
 bool TecladoDlg(std::optional<bool> AForcado) { return AForcado ? *AForcado : RestV2().TecladoNaTela(); }
 
-controles::TTecladoNumericoC* TecladoInteiroDlg(QWidget* AForm, QWidget* APai) {
+controles::TTecladoNumericoC* TecladoNumericoDlg(QWidget* AForm, QWidget* APai, int ADecimais) {
     auto* t = new controles::TTecladoNumericoC(APai);
     t->DigitarNoFoco = true;
-    t->SetDecimais(0);
+    if (ADecimais > 0) {
+        t->SetModo(controles::tnDecimal);
+        t->SetMostrarVirgula(true);
+    }
+    t->SetDecimais(std::max(0, ADecimais));
     t->SetAlturaTecla(52);
     t->SetEspacamento(6);
     t->SetMostrarVisor(false);
@@ -59,7 +63,14 @@ controles::TTecladoNumericoC* TecladoInteiroDlg(QWidget* AForm, QWidget* APai) {
     const int tecla = QFontMetrics(extras).horizontalAdvance(QStringLiteral("Próximo")) + controles::LadoDoIcone(1.0) +
                       controles::Escalar(4) + 2 * controles::Escalar(4) + controles::Escalar(2);
     t->setFixedWidth(std::max(300, 4 * tecla + 3 * 6));
+    // Its four rows of keys at their height: a short dialog (one field)
+    // would squeeze them and cut off the last.
+    t->setMinimumHeight(4 * 52 + 3 * 6 + 2 * controles::Escalar(2));
     return t;
+}
+
+controles::TTecladoNumericoC* TecladoInteiroDlg(QWidget* AForm, QWidget* APai) {
+    return TecladoNumericoDlg(AForm, APai, 0);
 }
 
 QString CorVclDlg(int ACor) { return controles::ParaQColor(ACor).name(); }

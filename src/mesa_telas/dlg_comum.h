@@ -23,8 +23,10 @@ QLabel* RotuloDlg(const QString& ATexto, int APx, const QString& ACor, bool ASem
 QString MoedaDlg(double AValor);
 // The workstation's keyboard setting unless a test forced it.
 bool TecladoDlg(std::optional<bool> AForcado);
-// The integer keypad of the table dialogs: it types into the focused field;
-// "Próximo" is Enter on the focused field, "Limpar" empties it.
+// The numeric keypad of the table dialogs: it types into the focused field;
+// "Próximo" is Enter on the focused field, "Limpar" empties it. With
+// decimals it also has the comma.
+controles::TTecladoNumericoC* TecladoNumericoDlg(QWidget* AForm, QWidget* APai, int ADecimais);
 controles::TTecladoNumericoC* TecladoInteiroDlg(QWidget* AForm, QWidget* APai);
 // "#RRGGBB" of a VCL colour integer.
 QString CorVclDlg(int ACor);

@@ -130,6 +130,9 @@ TFEscolherItemRestV2::TFEscolherItemRestV2(bd::Conexao& AConexao, std::optional<
     QObject::connect(FNumero->Campo(), &QLineEdit::textChanged, this, [this] { Atualizar(); });
     FNumero->Campo()->installEventFilter(this);
     FMotivo->Campo()->installEventFilter(this);
+    // A tap lands on the memo's viewport, which the memo does not pass on to
+    // its own filters.
+    FMotivo->Campo()->viewport()->installEventFilter(this);
 }
 
 TFEscolherItemRestV2::~TFEscolherItemRestV2() = default;
@@ -227,7 +230,8 @@ bool TFEscolherItemRestV2::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    if (o == FMotivo->Campo() && e->type() == QEvent::MouseButtonRelease && TecladoDlg(FTeclado)) {
+    if ((o == FMotivo->Campo() || o == FMotivo->Campo()->viewport()) && e->type() == QEvent::MouseButtonRelease &&
+        TecladoDlg(FTeclado)) {
         QString t = FMotivo->Text();
         if (PerguntarTexto(QStringLiteral("Motivo do cancelamento"),
                            QStringLiteral("Por que este item está sendo cancelado"), t, 200)) {

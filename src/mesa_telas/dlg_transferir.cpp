@@ -257,8 +257,12 @@ TFTransferirProdutoRestV2::TFTransferirProdutoRestV2(bd::Conexao& AConexao, std:
     FDM = std::make_unique<mesa::TDMRestauranteV2>(AConexao, FComum.get());
     setFixedSize(640, 600);
     Titulo()->setIconeTitulo(controles::icTransferirItem);
-    auto* l = LayoutCorpo();
+    auto* colunas = new QHBoxLayout;
+    colunas->setSpacing(16);
+    auto* l = new QVBoxLayout;
     l->setSpacing(10);
+    colunas->addLayout(l, 1);
+    LayoutCorpo()->addLayout(colunas);
     auto* item = new QFrame(Corpo());
     item->setObjectName(QStringLiteral("itemMover"));
     item->setAttribute(Qt::WA_StyledBackground, true);
@@ -331,11 +335,16 @@ TFTransferirProdutoRestV2::TFTransferirProdutoRestV2(bd::Conexao& AConexao, std:
     FVazio = RotuloDlg(QStringLiteral("<b>Nenhuma mesa encontrada</b><br>Limpe a busca para ver todas"), 13,
                        QStringLiteral("#5C6470"), false, FGrade);
     FVazio->setAlignment(Qt::AlignCenter);
+    // The destination typed on the table dialogs' keypad: it filters the grid,
+    // and "Próximo" takes the only table left.
+    FTecladoNum = TecladoInteiroDlg(this, Corpo());
+    colunas->addWidget(FTecladoNum);
     BotaoCancelar()->setToolTip(QStringLiteral("Esc"));
     BotaoConfirmar()->setTexto(QStringLiteral("Transferir"));
     BotaoConfirmar()->setEnabled(false);
     BotaoConfirmar()->OnClick = [this] { Confirmar(); };
     QObject::connect(FBusca->Campo(), &QLineEdit::textChanged, this, [this] { Recarregar(); });
+    FBusca->Campo()->installEventFilter(this);
     QObject::connect(FGrade, &QListWidget::currentRowChanged, this, [this](int r) {
         if (!FCarregando)
             Escolher(r);
@@ -343,6 +352,8 @@ TFTransferirProdutoRestV2::TFTransferirProdutoRestV2(bd::Conexao& AConexao, std:
 }
 
 TFTransferirProdutoRestV2::~TFTransferirProdutoRestV2() = default;
+
+QWidget* TFTransferirProdutoRestV2::Teclado() const { return FTecladoNum; }
 
 void TFTransferirProdutoRestV2::Preparar(const domain::TMesa* AMesaOrigem, int ACodProdutoPedido) {
     FMesaOrigem = AMesaOrigem;
@@ -388,6 +399,9 @@ void TFTransferirProdutoRestV2::showEvent(QShowEvent* e) {
         FItemLinha->clear();
         FItemValor->clear();
     }
+    const bool teclado = TecladoDlg(FTeclado);
+    FTecladoNum->setVisible(teclado);
+    setFixedSize(teclado ? 640 + FTecladoNum->width() + 16 : 640, 600);
     FCarregando = true;
     FBusca->setText({});
     FCarregando = false;
@@ -407,6 +421,7 @@ void TFTransferirProdutoRestV2::Recarregar() {
                                      : MoedaDlg(q.FieldByName(QStringLiteral("total")).AsFloat());
         auto* it = new QListWidgetItem(FGrade);
         it->setData(Qt::UserRole, int(q.FieldByName(QStringLiteral("codmesa")).AsInteger()));
+        it->setData(Qt::UserRole + 1, q.FieldByName(QStringLiteral("nome")).AsString());
         it->setSizeHint(QSize(182, 66));
         // The tile: the table's name in its colour with its state badge, and the second line.
         auto* tile = new QWidget;
@@ -447,6 +462,30 @@ void TFTransferirProdutoRestV2::Recarregar() {
     FVazio->setGeometry(FGrade->rect());
     FVazio->setVisible(FGrade->count() == 0);
     FCarregando = false;
+}
+
+int TFTransferirProdutoRestV2::LinhaDigitada() const {
+    const QString nome = FBusca->Campo()->text().trimmed();
+    for (int i = 0; !nome.isEmpty() && i < FGrade->count(); ++i)
+        if (FGrade->item(i)->data(Qt::UserRole + 1).toString().compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return FGrade->count() == 1 ? 0 : -1;
+}
+
+// Enter in the search (the keypad's "Próximo") takes the typed table and
+// goes to the confirm button, whose Enter transfers.
+bool TFTransferirProdutoRestV2::eventFilter(QObject* o, QEvent* e) {
+    if (o == FBusca->Campo() && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (const int linha = LinhaDigitada(); linha >= 0)
+                Escolher(linha);
+            if (FCodDestino > 0)
+                BotaoConfirmar()->setFocus();
+            return true;
+        }
+    }
+    return TJanelaDialogoV2::eventFilter(o, e);
 }
 
 controles::TBadgeC* TFTransferirProdutoRestV2::EstadoDoDestino(int ALinha) const {

@@ -99,6 +99,8 @@ public:
                          int& ACodDestino);
 
     controles::TEditC* Busca() const { return FBusca; }
+    // The keypad that types the destination, shown on a touch workstation.
+    QWidget* Teclado() const;
     QListWidget* Grade() const { return FGrade; }
     QPushButton* BotaoFiltro(int AFiltro) const { return FFiltros[AFiltro]; }
     QLabel* ItemDescricao() const { return FItemDescricao; }
@@ -117,9 +119,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Recarregar();
+    // The tile of the typed table: the one named so, else the only one left.
+    int LinhaDigitada() const;
     bd::Conexao& FConexao;
     std::unique_ptr<mesa::TDMComumRestV2> FComum;
     std::unique_ptr<mesa::TDMRestauranteV2> FDM;
@@ -135,6 +140,7 @@ private:
     QPushButton* FFiltros[3];
     QListWidget* FGrade;
     QLabel* FVazio;
+    controles::TTecladoNumericoC* FTecladoNum;
 };
 
 } // namespace mesalto::mesa_telas

@@ -3,19 +3,22 @@
 #include "controles/cards/botao.h"
 #include "controles/foundation/aviso.h"
 #include "mesa/acoes_v2.h"
+#include "controles/grid/teclado_numerico.h"
+#include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace mesalto::mesa_telas {
 
-TFPesoDigitadoRestV2::TFPesoDigitadoRestV2(const QString& ADescricao, QWidget* APai)
+TFPesoDigitadoRestV2::TFPesoDigitadoRestV2(const QString& ADescricao, std::optional<bool> ATeclado, QWidget* APai)
     : TJanelaDialogoV2(QStringLiteral("Peso do item"), QStringLiteral("#33496B"), APai) {
-    setFixedWidth(420);
+    const bool teclado = TecladoDlg(ATeclado);
     auto* produto = new QLabel(ADescricao.trimmed(), Corpo());
     produto->setWordWrap(true);
     QFont f = produto->font();
@@ -33,9 +36,21 @@ TFPesoDigitadoRestV2::TFPesoDigitadoRestV2(const QString& ADescricao, QWidget* A
     QFont fc = FCampo->font();
     fc.setPixelSize(28);
     FCampo->setFont(fc);
-    LayoutCorpo()->addWidget(produto);
-    LayoutCorpo()->addWidget(ajuda);
-    LayoutCorpo()->addWidget(FCampo);
+    auto* colunas = new QHBoxLayout;
+    colunas->setSpacing(16);
+    auto* campos = new QVBoxLayout;
+    campos->addWidget(produto);
+    campos->addWidget(ajuda);
+    campos->addWidget(FCampo);
+    campos->addStretch(1);
+    colunas->addLayout(campos, 1);
+    // On a touch workstation the weight is typed on the keypad: its keys go
+    // to the field, "Próximo" confirms as Enter does.
+    FTeclado = TecladoNumericoDlg(this, Corpo(), 3);
+    FTeclado->setVisible(teclado);
+    colunas->addWidget(FTeclado);
+    LayoutCorpo()->addLayout(colunas);
+    setFixedWidth(teclado ? 420 + FTeclado->width() + 16 : 420);
     BotaoConfirmar()->setTexto(QStringLiteral("Confirmar peso"));
     BotaoConfirmar()->OnClick = [this] { Confirmar(); };
     FCampo->setFocus();
@@ -66,7 +81,7 @@ void TFPesoDigitadoRestV2::keyPressEvent(QKeyEvent* e) {
 
 bool TFPesoDigitadoRestV2::Executar(const QString& ADescricao, double& APeso) {
     APeso = 0;
-    TFPesoDigitadoRestV2 f(ADescricao);
+    TFPesoDigitadoRestV2 f(ADescricao, std::nullopt);
     if (ExibirModalV2(&f) != QDialog::Accepted)
         return false;
     APeso = f.Peso();

@@ -32,6 +32,14 @@ TFSupervisor::TFSupervisor(TRegrasSupervisor& Regras, QWidget* APai) : QDialog(A
         m_botoes[i] = botao;
     }
     v->addWidget(m_painel);
+    // Without a window manager Esc is the only way out; a touch terminal has
+    // no Esc, so it gets a button.
+    m_fechar = new QPushButton(QStringLiteral("Fechar"), this);
+    m_fechar->setObjectName(QStringLiteral("btnFechar"));
+    m_fechar->setMinimumHeight(56);
+    m_fechar->setAutoDefault(false);
+    connect(m_fechar, &QPushButton::clicked, this, &QDialog::reject);
+    v->addWidget(m_fechar);
 }
 
 void TFSupervisor::HabilitaBotoes() {
@@ -42,6 +50,7 @@ void TFSupervisor::HabilitaBotoes() {
 void TFSupervisor::showEvent(QShowEvent* e) {
     m_regras.Atualizar();
     HabilitaBotoes();
+    m_fechar->setVisible(shell::UsaTecladoNaTela());
     QDialog::showEvent(e);
 }
 

@@ -20,6 +20,8 @@ public:
 
     QPushButton* Botao(TBotaoSupervisor b) const { return m_botoes[int(b)]; }
     QWidget* Painel() const { return m_painel; }
+    // "Fechar", shown on a touch workstation.
+    QPushButton* BotaoFechar() const { return m_fechar; }
     // Enabled states from the rules (run at show and after every command).
     void HabilitaBotoes();
 
@@ -32,6 +34,7 @@ private:
     void clicar(TBotaoSupervisor b);
     TRegrasSupervisor& m_regras;
     QWidget* m_painel;
+    QPushButton* m_fechar;
     std::array<QPushButton*, QtdBotoesSupervisor> m_botoes{};
 };
 

@@ -261,6 +261,8 @@ void TFPagamentoRestV2::Montar() {
     // The keypad types into the value field as the keyboard does: reais
     // first, the cents after the comma.
     FTeclado->SetInteirosPrimeiro(true);
+    // Without a comma a touch terminal could never take cents.
+    FTeclado->SetMostrarVirgula(true);
     FTeclado->SetAlturaTecla(44);
     FTeclado->SetPintarVazios(false);
     FTeclado->DefinirExtras({controles::TTeclaExtraC{QStringLiteral("LIMPAR"), QStringLiteral("Limpar")}});

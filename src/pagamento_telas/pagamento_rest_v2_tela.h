@@ -64,6 +64,7 @@ public:
     controles::TBotaoFocoC* BotaoVoltar() const { return FVoltar; }
     controles::TEditC* Filtro() const { return FFiltro; }
     controles::TValorC* CampoValor() const { return FValor; }
+    controles::TTecladoNumericoC* Teclado() const { return FTeclado; }
     QLabel* RotuloValor() const { return FRotuloValor; }
     QLabel* CardValor(int AIndice) const { return FCards[AIndice]; }
 

@@ -329,6 +329,27 @@ TEST_F(SupervisorTelaTeste, TresEstadosDoSupervisor) {
     }
 }
 
+// A touch terminal has no Esc: there "Fechar" leaves the screen; elsewhere
+// Esc does and the button stays hidden.
+TEST_F(SupervisorTelaTeste, FecharNaTelaDeToque) {
+    TRegrasSupervisor regras(conn(), *cx, cmd);
+    {
+        TFSupervisor f(regras);
+        mostrar(&f);
+        EXPECT_FALSE(f.BotaoFechar()->isVisible());
+    }
+    shell::DefinirTecladoNaTela([] { return true; });
+    TFSupervisor f(regras);
+    mostrar(&f);
+    shell::DefinirTecladoNaTela({});
+    Retratar(&f, QStringLiteral("supervisor_toque"));
+    ASSERT_TRUE(f.BotaoFechar()->isVisible());
+    QTest::mouseClick(f.BotaoFechar(), Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_TRUE(rodados.isEmpty());
+}
+
 TEST_F(CaixaTelasTeste, SeletorDeOperadorDevolveSoOCodigo) {
     TFSelecionaOperador f(conn());
     mostrar(&f);

@@ -6,8 +6,11 @@
 # launched by keys, the production printed with F7, the bill paid in cash
 # with change, the receipt issued in contingency, a delivery through to its
 # close and the till closed. A click only where a screen offers no key, at a
-# point of the window found by its title. Every check reads the database or
-# the printed files; the screens go to snapshots/dia-x/ in the build folder.
+# point of the window found by its title. Then the same terminal by touch
+# alone (the on-screen keyboard setting on, Mesalto started again): login,
+# till float, a table, a pizza's options from the touch menu and a bill paid
+# twice, by pointer clicks only. Every check reads the database or the
+# printed files; the screens go to snapshots/dia-x/ in the build folder.
 # Needs BUILD_DIR (a built tree).
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -48,7 +51,8 @@ teclas() { for k in "$@"; do xdotool key "$k"; sleep 0.3; done; }
 digitar() { xdotool type --delay 40 "$1"; sleep 0.3; }
 # Clicks where a screen offers no key, at a point of the window of that
 # title: x from its left edge (from its right one when negative), y from its
-# top (its bottom when negative), as the window's own geometry says.
+# top (its bottom when negative), as the window's own geometry says; then a
+# pause (half a second, or the fourth argument: a key that opens nothing).
 clicar_na_janela() {
   local w X Y WIDTH HEIGHT x y
   w="$(xdotool search --onlyvisible --name "^$1\$" | head -1)"
@@ -58,7 +62,7 @@ clicar_na_janela() {
   [ "$x" -lt 0 ] && x=$((WIDTH + x))
   [ "$y" -lt 0 ] && y=$((HEIGHT + y))
   xdotool mousemove $((X + x)) $((Y + y)) click 1
-  sleep 0.5
+  sleep "${4:-0.5}"
 }
 # The window of that title keeps to the 1024 x 768 screen, as X sees it.
 conferir_tamanho() {  # title, moment
@@ -333,4 +337,180 @@ esperar_sql "select valoroperacao::numeric(10,2) from operadordecaixa where tipo
 esperar_sql "select count(*) from movimentoacumulado where codcaixa = 1 and datafinal is null" "0"
 retrato caixa_fechado
 
-echo "ok: the day by keys; screens in $snaps"
+# The same terminal by touch alone: Mesalto again with "Teclado na tela"
+# on ([teclado] natela in confrest.ini), and from the login to a bill paid
+# twice on the keypad nothing but pointer clicks, no key. After every click
+# that closes a dialog the next window must hold the pointer's focus, and
+# what the click recorded is read from the database.
+kill -TERM "$run"
+wait "$run" 2>/dev/null
+run=""
+printf '\n[teclado]\nnatela=SIM\n' >>"$PROGRAM_DIR/confrest.ini"
+iniciar_run
+# A point of the screen (a notice, centred on it, closes on a tap).
+tocar_tela() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+# The touch text input's keyboard (QWERTY, at its design size of 760 x 416
+# in the window of that title): each character on its key ("*" on the
+# symbols' page, whose first row is still the digits), then Enter.
+teclado_toque() {  # title, text
+  local i c k linha teclas y x
+  for ((i = 0; i < ${#2}; i++)); do
+    c="${2:i:1}"
+    if [ "$c" = "*" ]; then
+      clicar_na_janela "$1" 63 328 0.2
+      clicar_na_janela "$1" 415 202 0.2
+      continue
+    fi
+    for linha in "1234567890:160:45" "qwertyuiop:202:45" "asdfghjkl:244:45" "zxcvbnm:286:156"; do
+      IFS=: read -r teclas y x <<<"$linha"
+      k="${teclas%%"$c"*}"
+      if [ "$k" != "$teclas" ]; then clicar_na_janela "$1" $((x + ${#k} * 74)) "$y" 0.2; break; fi
+    done
+  done
+  clicar_na_janela "$1" 712 328
+}
+
+retrato toque_login
+clicar_na_janela "Vianor Comanda" 250 86
+esperar_foco "Usuário"
+retrato toque_usuario
+teclado_toque "Usuário" admin
+esperar_foco "Vianor Comanda"
+clicar_na_janela "Vianor Comanda" 250 130
+esperar_foco "Senha"
+teclado_toque "Senha" admin
+esperar_foco "Vianor Comanda"
+clicar_na_janela "Vianor Comanda" 219 200
+esperar_foco "Vianor Comanda V2"
+conferir_tamanho "Vianor Comanda V2" "the board after the touch login"
+
+# The till: "Caixa", "Abertura do operador", "Confirmar" on the operator,
+# the notice, the float typed on the form's keyboard ("5", "0"),
+# "Confirmar", the receipt's "Fechar", the notice, the Supervisor's "Fechar".
+clicar_na_janela "Vianor Comanda V2" 663 -68
+esperar_foco "Supervisor"
+retrato toque_supervisor
+clicar_na_janela "Supervisor" 118 46
+esperar_foco "Operador de Caixa"
+clicar_na_janela "Operador de Caixa" 167 82
+esperar_sql "select operadoraberto from caixa where codcaixa = 1" "t"
+tocar_tela 511 437
+esperar_foco "Suprimento"
+clicar_na_janela "Suprimento" 679 39 0.2
+clicar_na_janela "Suprimento" 919 39 0.2
+retrato toque_fundo
+clicar_na_janela "Suprimento" 324 233
+esperar_sql "select valoroperacao::numeric(10,2) from operadordecaixa where tipo = 'Suprimento' order by codoperadordecaixa desc limit 1" "50.00"
+esperar_foco "Comprovante de Operação de Caixa"
+retrato toque_comprovante
+clicar_na_janela "Comprovante de Operação de Caixa" 61 17
+esperar_foco "Vianor Comanda"
+tocar_tela 511 437
+esperar_foco "Supervisor"
+clicar_na_janela "Supervisor" 222 -30
+esperar_foco "Vianor Comanda V2"
+
+# Table 1: "+ abrir" on its card, the dialog's wide confirm under its keypad.
+clicar_na_janela "Vianor Comanda V2" 175 229
+esperar_foco "Abrir mesa"
+retrato toque_abrir_mesa
+clicar_na_janela "Abrir mesa" -152 -29
+esperar_sql "select status from mesa where codmesa = 1" "ABERTA"
+pedido1="$(sql "select codpedido from mesa where codmesa = 1")"
+
+# The touch menu: "Cardápio", the pizza's card opens its options (size,
+# flavour, edge, note), whose last step puts it in the cart; "Lançar" and
+# the attendant in charge send it.
+clicar_na_janela "Vianor Comanda V2" 954 226
+esperar_foco "Cardápio"
+conferir_tamanho "Cardápio" "the touch menu"
+retrato toque_cardapio
+clicar_na_janela "Cardápio" 567 298
+esperar_foco "Montar item"
+conferir_tamanho "Montar item" "the options of the pizza"
+clicar_na_janela "Montar item" 265 187
+clicar_na_janela "Montar item" -126 -42
+conferir_tamanho "Montar item" "the flavour step"
+clicar_na_janela "Montar item" 431 230
+clicar_na_janela "Montar item" -126 -42
+clicar_na_janela "Montar item" 431 187
+clicar_na_janela "Montar item" -126 -42
+retrato toque_pizza_observacao
+clicar_na_janela "Montar item" -126 -42
+esperar_foco "Cardápio"
+retrato toque_carrinho
+clicar_na_janela "Cardápio" 590 -29
+esperar_foco "Atendente do lançamento"
+clicar_na_janela "Atendente do lançamento" -142 -29
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select string_agg(codproduto || ':' || valortotal::numeric(8,2), ' ' order by sequencia) from produtopedido where codpedido = $pedido1" \
+  "11:50.00 14:0.00 19:9.00"
+retrato toque_lancado
+# The launch field: a tap opens the touch keyboard, "2*23" and its Enter
+# launch two of product 23.
+clicar_na_janela "Vianor Comanda V2" 758 228
+esperar_foco "Lançar produto"
+teclado_toque "Lançar produto" "2*23"
+esperar_foco "Atendente do lançamento"
+clicar_na_janela "Atendente do lançamento" -142 -29
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select quantidade::numeric(6,2) || ' ' || valortotal::numeric(8,2) from produtopedido where codpedido = $pedido1 and codproduto = 23" \
+  "2.00 14.00"
+# The buffet by name: its suggestion tapped, the attendant, then its weight
+# on the prompt's keypad ("0", ",", "4", "5", "0") and "Próximo".
+clicar_na_janela "Vianor Comanda V2" 758 228
+esperar_foco "Lançar produto"
+teclado_toque "Lançar produto" buffet
+esperar_foco "Vianor Comanda V2"
+clicar_na_janela "Vianor Comanda V2" 713 278
+esperar_foco "Atendente do lançamento"
+clicar_na_janela "Atendente do lançamento" -142 -29
+esperar_foco "Peso do item"
+conferir_tamanho "Peso do item" "the weight with its keypad"
+for p in "538 260" "704 260" "455 144" "538 144" "538 260"; do clicar_na_janela "Peso do item" $p 0.2; done
+retrato toque_peso
+clicar_na_janela "Peso do item" 704 144
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select quantidade::numeric(6,3) || ' ' || valortotal::numeric(8,2) from produtopedido where codpedido = $pedido1 and codproduto = 31" \
+  "0.450 35.96"
+
+# "Receber": the table on the keypad ("1", "Próximo"), then the payment
+# of 119,86: "Cartão" 20 on its keypad and "Lançar", then "Dinheiro" 100
+# with the change; "Gravar", "Fechar a mesa", no receipt.
+clicar_na_janela "Vianor Comanda V2" 571 -68
+esperar_foco "Receber mesas"
+clicar_na_janela "Receber mesas" 549 86 0.2
+clicar_na_janela "Receber mesas" 798 145
+retrato toque_receber
+clicar_na_janela "Receber mesas" 508 509
+esperar_foco "Pagamento"
+conferir_tamanho "Pagamento" "the payment by touch"
+clicar_na_janela "Pagamento" 157 205
+clicar_na_janela "Pagamento" 124 197 0.2
+clicar_na_janela "Pagamento" 124 347 0.2
+conferir_tamanho "Pagamento" "the amount on the keypad"
+retrato toque_cartao
+clicar_na_janela "Pagamento" 157 465
+esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ' order by codpagamentoparcial) from pagamentoparcial where codpedido = $pedido1 and not coalesce(cancelado, false)" \
+  "Cartão 20.00"
+clicar_na_janela "Pagamento" 157 165
+clicar_na_janela "Pagamento" 60 197 0.2
+clicar_na_janela "Pagamento" 124 347 0.2
+clicar_na_janela "Pagamento" 124 347 0.2
+clicar_na_janela "Pagamento" 157 465
+esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ' order by codpagamentoparcial) from pagamentoparcial where codpedido = $pedido1 and not coalesce(cancelado, false)" \
+  "Cartão 20.00, Dinheiro 100.00"
+esperar_sql "select troco::numeric(10,2) from pagamentoparcial where codpedido = $pedido1 and descformapgto = 'Dinheiro'" "0.14"
+retrato toque_pago
+clicar_na_janela "Pagamento" -97 -32
+esperar_foco "Fechar a mesa"
+clicar_na_janela "Fechar a mesa" 287 175
+esperar_foco "Cupom fiscal"
+esperar_sql "select status from mesa where codmesa = 1" "LIVRE"
+esperar_sql "select count(*) from pedido where codpedido = $pedido1 and datahorafechamento is not null" "1"
+clicar_na_janela "Cupom fiscal" 84 410
+esperar_foco "Vianor Comanda V2"
+conferir_tamanho "Vianor Comanda V2" "the board after the touch payment"
+retrato toque_quadro
+
+echo "ok: the day by keys, then by touch; screens in $snaps"

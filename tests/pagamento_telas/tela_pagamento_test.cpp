@@ -2,6 +2,8 @@
 #include "retrato.h"
 
 #include "controles/cards/botao.h"
+#include "controles/grid/teclado_numerico.h"
+#include "suporte/toque_teclado.h"
 #include "controles/grid/valor.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/funcoes_mesa_v2.h"
@@ -120,6 +122,60 @@ TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
     teclar(Qt::Key_Return);
     EXPECT_EQ(j.result(), int(QDialog::Accepted));
     EXPECT_TRUE(j.Regras()->Resultado());
+}
+
+// The amount on the on-screen keypad reads as the same keys typed on the
+// keyboard (reais first, cents after the comma); "Lançar" takes it, also for
+// a second payment on the same bill.
+TEST_F(JanelaPagamentoTeste, ValorNoTecladoDaTelaComoNoTeclado) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Burger, 1, 72.72}});
+    figuras(pedido, 72.72, 7.28, 80);
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});
+    teclar(Qt::Key_1, QStringLiteral("1"));  // Dinheiro
+    ASSERT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppValor));
+    auto* teclado = j.Teclado();
+    ASSERT_TRUE(teclado->isVisible());
+    struct Caso {
+        QString teclas;
+        const char* valor;
+    } casos[] = {{QStringLiteral("50"), "50"},   {QStringLiteral("5"), "5"},         {QStringLiteral("12,5"), "12.5"},
+                 {QStringLiteral("0,99"), "0.99"}, {QStringLiteral("1234,56"), "1234.56"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas.toStdString());
+        for (QChar k : c.teclas)
+            ::mesalto::teste::TocarTecla(teclado, QString(k));
+        EXPECT_EQ(j.Regras()->Valor(), R(c.valor));
+        EXPECT_DOUBLE_EQ(j.CampoValor()->Valor(), R(c.valor).paraDouble());
+        ::mesalto::teste::TocarTecla(teclado, QStringLiteral("LIMPAR"));
+        EXPECT_EQ(j.Regras()->Valor(), Currency());
+        j.CampoValor()->Edit()->setFocus();
+        j.CampoValor()->Edit()->selectAll();
+        QTest::keyClicks(j.CampoValor()->Edit(), c.teclas);
+        EXPECT_EQ(j.Regras()->Valor(), R(c.valor)) << "typed";
+        ::mesalto::teste::TocarTecla(teclado, QStringLiteral("LIMPAR"));
+    }
+    controles::TBotaoFocoC* lancarBotao = nullptr;
+    for (auto* b : j.findChildren<controles::TBotaoFocoC*>())
+        if (b->Texto() == QString::fromUtf8("Lançar") && b->isVisible())
+            lancarBotao = b;
+    ASSERT_NE(lancarBotao, nullptr);
+    for (QChar k : QStringLiteral("50"))
+        ::mesalto::teste::TocarTecla(teclado, QString(k));
+    lancarBotao->Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 1);
+    EXPECT_EQ(j.TextoRecebido()->text(), QStringLiteral("63% RECEBIDO"));
+    // The second payment: the keypad starts empty again.
+    teclar(Qt::Key_1, QStringLiteral("1"));
+    ASSERT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppValor));
+    for (QChar k : QStringLiteral("30"))
+        ::mesalto::teste::TocarTecla(teclado, QString(k));
+    EXPECT_EQ(j.Regras()->Valor(), R("30"));
+    lancarBotao->Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppQuitada));
 }
 
 TEST_F(JanelaPagamentoTeste, EntregaEstreitaComCancelar) {

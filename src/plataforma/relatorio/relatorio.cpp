@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QStyle>
 #include <QScreen>
 #include <QToolBar>
 #include <QAction>
@@ -1091,6 +1092,15 @@ void PrepararVisualizacao(QPrintPreviewDialog& dlg) {
             barra->removeAction(alvo);
             barra->insertAction(barra->actions().value(0), alvo);
             barra->insertSeparator(barra->actions().value(1));
+        }
+        // Without a window manager the preview has no title bar to close it
+        // by: "Fechar" beside "Print", for a touch terminal without Esc.
+        if (!barra->findChild<QAction*>(QStringLiteral("acFecharVisualizacao"))) {
+            auto* fechar = new QAction(dlg.style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                       QStringLiteral("Fechar"), barra);
+            fechar->setObjectName(QStringLiteral("acFecharVisualizacao"));
+            QObject::connect(fechar, &QAction::triggered, &dlg, &QDialog::reject);
+            barra->insertAction(barra->actions().value(1), fechar);
         }
     }
     // Never larger than the screen it opens on.

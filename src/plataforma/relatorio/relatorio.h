@@ -238,7 +238,8 @@ private:
 };
 
 // The preview as the program shows it: "Print" first on its toolbar (a
-// narrow screen hides the toolbar's end) and no larger than its screen.
+// narrow screen hides the toolbar's end), "Fechar" beside it and no larger
+// than its screen.
 void PrepararVisualizacao(QPrintPreviewDialog& ADialogo);
 
 } // namespace mesalto::relatorio

@@ -1,6 +1,6 @@
 // The preview on a 1024 x 768 terminal: "Imprimir" is the first button of
-// its toolbar, on show, never behind the overflow arrow, and the dialog
-// stays within the screen.
+// its toolbar, on show, never behind the overflow arrow, "Fechar" follows,
+// and the dialog stays within the screen.
 #include "plataforma/relatorio/relatorio.h"
 
 #include <QAction>
@@ -38,7 +38,20 @@ TEST(Visualizacao, ImprimirVemPrimeiroEApareceNumaTelaDe1024) {
     ASSERT_TRUE(botao);
     EXPECT_TRUE(botao->isVisible());
     EXPECT_TRUE(barra->rect().contains(QRect(botao->mapTo(barra, QPoint(0, 0)), botao->size())));
-    dlg.hide();
+    // Beside it "Fechar", the way out without a window manager or Esc.
+    int fechar = 0;
+    for (QAction* a : barra->actions())
+        fechar += a->text() == QStringLiteral("Fechar");
+    EXPECT_EQ(fechar, 1);
+    QAction* segunda = barra->actions().value(1);
+    ASSERT_TRUE(segunda);
+    EXPECT_EQ(segunda->text(), QStringLiteral("Fechar"));
+    auto* botaoFechar = qobject_cast<QToolButton*>(barra->widgetForAction(segunda));
+    ASSERT_TRUE(botaoFechar);
+    EXPECT_TRUE(botaoFechar->isVisible());
+    botaoFechar->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
 
 } // namespace
