@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -68,6 +69,24 @@ QLabel* rotulo(const QString& t, int px, const QColor& cor, bool negrito, QWidge
 
 void corDe(QLabel* l, const QColor& cor) {
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
+}
+
+// A money figure ("R$ 79,90") and a quantity with its price ("1 × R$ 79,90")
+// never break across lines: their spaces do not break.
+QString ValoresInteiros(QString t) {
+    const QString junto(QChar(0xA0));
+    t.replace(QRegularExpression(QStringLiteral(" +× +")), junto + QString::fromUtf8("×") + junto);
+    t.replace(QRegularExpression(QStringLiteral("R\\$ +")), QStringLiteral("R$") + junto);
+    return t;
+}
+
+// The widest run a word-wrapped label cannot break (a word, a figure).
+int MaiorPalavra(const QLabel* l) {
+    const QFontMetrics fm(l->font());
+    int maior = 0;
+    for (const QString& p : l->text().split(QRegularExpression(QStringLiteral("[ \\t\\n]+")), Qt::SkipEmptyParts))
+        maior = std::max(maior, fm.horizontalAdvance(p));
+    return maior + 2;
 }
 
 QLabel* selo(const QString& t, const QColor& cor, QWidget* pai) {
@@ -806,8 +825,6 @@ void TFPagamentoRestV2::PintarConsumo() {
         q.SetRecNo(i + 1);
         const mesa::TLinhasDoItemV2 linhas = FConsumo->LinhasDoItem();
         auto* textos = new QWidget(linha);
-        // Long lines give way to the total, which always shows whole.
-        textos->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* lt = new QVBoxLayout(textos);
         lt->setContentsMargins(0, 0, 0, 0);
         lt->setSpacing(0);
@@ -816,20 +833,36 @@ void TFPagamentoRestV2::PintarConsumo() {
         if (!chips.isEmpty())
             desc->setToolTip(TRegrasPagamentoRestV2::Complementos(chips).join(QString::fromUtf8(" · ")));
         // Narrowed, a line breaks between words rather than losing its end
-        // (the attendant's name closes the trace line).
+        // (the attendant's name closes the trace line); a figure stays whole.
         desc->setWordWrap(true);
         lt->addWidget(desc);
+        int palavra = MaiorPalavra(desc);
         for (const QString& t : {linhas.Quantidade, linhas.Rastreio})
             if (!t.trimmed().isEmpty()) {
-                // A narrow column breaks the trace line, never cuts it.
-                auto* r = rotulo(t, 10, corMuted(), false, textos);
+                auto* r = rotulo(ValoresInteiros(t), 10, corMuted(), false, textos);
                 r->setWordWrap(true);
+                palavra = std::max(palavra, MaiorPalavra(r));
                 lt->addWidget(r);
             }
-        l->addWidget(textos, 1);
+        // The status badge goes under the lines: beside them it would take
+        // their room, and the attendant's name would no longer fit.
         if (cancelado) {
-            l->addWidget(selo(q.ValorNaLinha(i, cSit).toString(), corErro(), linha));
-        } else {
+            auto* st = selo(q.ValorNaLinha(i, cSit).toString(), corErro(), textos);
+            lt->addWidget(st, 0, Qt::AlignLeft);
+            palavra = std::max(palavra, st->sizeHint().width());
+        }
+        // Long lines give way to the total, which always shows whole, down to
+        // their longest word.
+        textos->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        textos->setMinimumWidth(palavra);
+        l->addWidget(textos, 1);
+        // The total on top, the item's options under it.
+        auto* direita = new QVBoxLayout;
+        direita->setContentsMargins(0, 0, 0, 0);
+        direita->setSpacing(2);
+        direita->addWidget(rotulo(Moeda(Currency::deDouble(q.ValorNaLinha(i, cTotal).toDouble())), 12, corTexto(), true, linha),
+                           0, Qt::AlignRight);
+        if (!cancelado) {
             auto* opcoes = new controles::TBotaoFocoC(linha);
             opcoes->setTexto(QStringLiteral("⋯"));
             opcoes->setFixedSize(26, 22);
@@ -843,9 +876,10 @@ void TFPagamentoRestV2::PintarConsumo() {
                 if (escolha)
                     FRegras->OpcaoItem(seq, sub, escolha == d);
             };
-            l->addWidget(opcoes);
+            direita->addWidget(opcoes, 0, Qt::AlignRight);
         }
-        l->addWidget(rotulo(Moeda(Currency::deDouble(q.ValorNaLinha(i, cTotal).toDouble())), 12, corTexto(), true, linha));
+        direita->addStretch(1);
+        l->addLayout(direita);
         FLayoutConsumo->addWidget(linha);
     }
     if (linhaAtual > 0)
