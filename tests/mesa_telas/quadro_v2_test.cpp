@@ -607,6 +607,26 @@ TEST_F(QuadroComAcoes, CabeNoTerminalDe1024EEmFullHd) {
     }
 }
 
+// An item's kitchen note longer than the card's tracking line, with add-on
+// chips and without, on the terminal: the line wraps into the card's free
+// room and the note reads whole.
+TEST_F(QuadroComAcoes, ObservacaoDoItemInteiraNoCard) {
+    // 101 carries add-on chips; 106 none (and came from another table).
+    struct Caso {
+        int sequencia;
+        const char* obs;
+    } casos[] = {{101, "OBS: sem cebola, ponto da carne mal passado"},
+                 {106, "OBS: bem passado, com pão sem gergelim e molho à parte"}};
+    for (const auto& c : casos)
+        conn().executar(QStringLiteral("update produtopedido set observacoes = :o where codpedido = 30 and sequencia = :s"),
+                        {{QStringLiteral("o"), QString::fromUtf8(c.obs)}, {QStringLiteral("s"), c.sequencia}});
+    w->resize(1024, 768);
+    QApplication::processEvents();
+    escolherMesa(3);
+    // The shared check fails on a note drawn elided or cut.
+    teste::Retratar(w.get(), QStringLiteral("quadro_v2_observacao_longa"));
+}
+
 // The toolbar's menus come from the command registry, the board reloads after
 // the commands that change it, and "Reabrir mesa" starts from the table on screen.
 TEST_F(QuadroComAcoes, MenusDoRegistroRecarregamEReabremAMesaNaTela) {
