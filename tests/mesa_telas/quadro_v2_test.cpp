@@ -1,5 +1,6 @@
 // The V2 board's dialogs, cards, action bar and menus, and the launch from
 // its search box, on the dining-room fixture.
+#include "controles/cards/lista_suspensa.h"
 #include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/combo.h"
@@ -877,6 +878,58 @@ TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
                                    "join mesa m on m.codpedido = pp.codpedido where m.codmesa = 1")),
               QStringLiteral("0"));
     EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Produção pendente enviada."));
+}
+
+// On the terminal, the suggestions of the next search leave the item just
+// launched in sight: they open above the launch field, over the table's
+// header, not over the consumption list.
+TEST_F(QuadroComAcoes, SugestoesNaoCobremOItemLancado) {
+    w->resize(1024, 768);
+    QApplication::processEvents();
+    escolherMesa(1);
+    dialogos->abrirCod = 1;
+    dialogos->atendente = 4;
+    w->ExecutarTecla(Qt::Key_F2);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Mapa()->MesaNaTelaAberta());
+    auto* campo = w->Mapa()->BuscaProduto()->Campo();
+    auto* l = w->Mapa()->ListaItens();
+    const auto visivel = [l](int i) {
+        const QRect r = l->RetanguloDe(i).translated(0, -l->PosicaoRolagem()).intersected(l->rect());
+        return QRect(l->mapToGlobal(r.topLeft()), r.size());
+    };
+    // The first item of a new table sits right under the field; the second under it.
+    for (const char* codigo : {"4", "1"}) {
+        SCOPED_TRACE(codigo);
+        campo->setFocus();
+        QTest::keyClicks(campo, QString::fromLatin1(codigo));
+        QTest::keyClick(campo, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(w->UltimoAviso(), QStringLiteral("Lançado."));
+        EXPECT_FALSE(controles::ListaSuspensaAberta()) << "the launch closes the suggestions";
+        ASSERT_GT(l->Quantidade(), 0);
+        const QRect lancado = visivel(l->Quantidade() - 1);
+        ASSERT_FALSE(lancado.isEmpty()) << "the new line is in sight";
+        for (const char* termo : {"co", "bu"}) {
+            campo->clear();
+            QTest::keyClicks(campo, QString::fromLatin1(termo));
+            QApplication::processEvents();
+            ASSERT_TRUE(controles::ListaSuspensaAberta()) << termo;
+            const QRect lista = controles::ListaSuspensa()->geometry();
+            EXPECT_FALSE(lista.intersects(lancado)) << termo;
+            EXPECT_FALSE(lista.intersects(QRect(campo->mapToGlobal(QPoint(0, 0)), campo->size()))) << "the field stays free";
+            ::mesalto::teste::RegrasDoRetrato regras;
+            regras.conferirTamanho = false;
+            ::mesalto::teste::RetratarVerificado(controles::ListaSuspensa(), QStringLiteral("mesa_telas"),
+                                                 QStringLiteral("quadro_v2_sugestoes_%1_%2").arg(QString::fromLatin1(codigo),
+                                                                                                QString::fromLatin1(termo)),
+                                                 regras);
+        }
+        teste::Retratar(w.get(), QStringLiteral("quadro_v2_lancado_%1").arg(QString::fromLatin1(codigo)));
+        campo->clear();
+        controles::FecharListaSuspensa();
+    }
 }
 
 // The board's connection killed by the server and no new session admitted:
