@@ -461,7 +461,7 @@ void TFQuadroDeliveryRestV2::disporCard(TColunaQuadroV2 c, bool AEstreito) {
     por("bdg%1Plataforma", {6, 8, 62, 20}, Esquerda);
     por("txt%1Hora", {70, 9, 34, 18}, Esquerda);
     por("bdg%1Tipo", {6, 32, 66, 18}, Esquerda);
-    por("tmp%1", {W - 46, 31, 42, 20}, Direita);
+    por("tmp%1", {W - 48, 31, 42, 20}, Direita);
     por("txt%1Bairro", {6, 54, W - 12, 28}, Esticar);
     por("txt%1Numero", {6, 82, 60, 20}, Esquerda);
     por("txt%1CodPlat", {52, 84, 40, 18}, Esquerda);

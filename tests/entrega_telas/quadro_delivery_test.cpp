@@ -153,6 +153,22 @@ protected:
         q.Quadro()->CardClicado(q.Lista(c), i);
         QApplication::processEvents();
     }
+    // The board's window at 1024 x 768 on its delivery page, reached as the
+    // operator does (F12); null when it does not get there.
+    static TFQuadroDeliveryRestV2* paginaDelivery(mesa_telas::TFPrincipalRestV2& w) {
+        auto* q = w.findChild<TFQuadroDeliveryRestV2*>();
+        if (!q)
+            return nullptr;
+        q->TocarSom = [] {};
+        q->PararSom = [] {};
+        w.resize(1024, 768);
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            return nullptr;
+        QTest::keyClick(&w, Qt::Key_F12);
+        return w.Frame().AbaDelivery() ? q : nullptr;
+    }
     static QString E(int cod) { return QStringLiteral("E%1").arg(cod); }
     static QString P(int cod) { return QStringLiteral("P%1").arg(cod); }
 };
@@ -488,16 +504,8 @@ TEST_F(QuadroDeliveryTela, PedidosJaNoQuadroCabemDe1024AFullHd) {
     InstalarQuadroDeliveryV2(conn());
     mesa::TDMRestauranteV2 dm(conn());
     mesa_telas::TFPrincipalRestV2 w(dm);
-    auto* q = w.findChild<TFQuadroDeliveryRestV2*>();
+    auto* q = paginaDelivery(w);
     ASSERT_NE(q, nullptr);
-    q->TocarSom = [] {};
-    q->PararSom = [] {};
-    w.resize(1024, 768);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(&w, Qt::Key_F12);
-    ASSERT_TRUE(w.Frame().AbaDelivery());
     for (const QSize tela : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
         SCOPED_TRACE(tela.width());
         w.resize(tela);
@@ -533,17 +541,9 @@ TEST_F(QuadroDeliveryTela, CincoColunasCabemAoLadoDoPainelEm1024) {
     InstalarQuadroDeliveryV2(conn());
     mesa::TDMRestauranteV2 dm(conn());
     mesa_telas::TFPrincipalRestV2 w(dm);
-    auto* q = w.findChild<TFQuadroDeliveryRestV2*>();
+    auto* q = paginaDelivery(w);
     ASSERT_NE(q, nullptr);
-    q->TocarSom = [] {};
-    q->PararSom = [] {};
-    w.resize(1024, 768);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ::mesalto::teste::VigiaDaTela vigia(&w);
-    QTest::keyClick(&w, Qt::Key_F12);
-    ASSERT_TRUE(w.Frame().AbaDelivery());
     vigia.Conferir("quadro de entregas");
     clicar(*q, cqProntos, E(pronta));
     ASSERT_TRUE(q->findChild<QWidget*>("pnPedidoDetalhe")->isVisible()) << "the order panel is on";

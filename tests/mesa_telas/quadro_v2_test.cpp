@@ -471,6 +471,15 @@ TEST(CardsMesaV2, TempoSemPedirEMenus) {
 // The board with its actions bound to recording dialogs.
 class QuadroComAcoes : public QuadroV2 {
 protected:
+    // Table 1 (free) opened with F2, attendant 4 for what is launched on it.
+    bool abrirMesaLivre() {
+        escolherMesa(1);
+        dialogos->abrirCod = 1;
+        dialogos->atendente = 4;
+        w->ExecutarTecla(Qt::Key_F2);
+        QApplication::processEvents();
+        return w->Mapa()->MesaNaTelaAberta();
+    }
     void SetUp() override {
         QuadroV2::SetUp();
         ctrl = mesa::CriarControllerMesa(conn());
@@ -886,12 +895,7 @@ TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
 TEST_F(QuadroComAcoes, SugestoesNaoCobremOItemLancado) {
     w->resize(1024, 768);
     QApplication::processEvents();
-    escolherMesa(1);
-    dialogos->abrirCod = 1;
-    dialogos->atendente = 4;
-    w->ExecutarTecla(Qt::Key_F2);
-    QApplication::processEvents();
-    ASSERT_TRUE(w->Mapa()->MesaNaTelaAberta());
+    ASSERT_TRUE(abrirMesaLivre());
     auto* campo = w->Mapa()->BuscaProduto()->Campo();
     auto* l = w->Mapa()->ListaItens();
     const auto visivel = [l](int i) {
@@ -1103,12 +1107,7 @@ TEST_F(QuadroComAcoes, AbrirMesaETransferirItemNoLogDeDesempenho) {
         }
     } volta{antes};
 
-    escolherMesa(1);
-    dialogos->abrirCod = 1;
-    dialogos->atendente = 4;
-    w->ExecutarTecla(Qt::Key_F2);
-    QApplication::processEvents();
-    ASSERT_TRUE(w->Mapa()->MesaNaTelaAberta());
+    ASSERT_TRUE(abrirMesaLivre());
     escolherMesa(3);
     const int item = texto(QStringLiteral("select min(pp.codprodutopedido) from produtopedido pp join mesa m "
                                           "on m.codpedido = pp.codpedido where m.codmesa = 3")).toInt();
