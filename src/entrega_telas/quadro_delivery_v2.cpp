@@ -17,6 +17,7 @@
 #include "controles/foundation/escala_formulario.h"
 #include "controles/foundation/glifo_botao.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/texto.h"
 #include "controles/foundation/som.h"
 #include "controles/grid/rotulo.h"
 #include "entrega/avisos_dialogos_v2.h"
@@ -1213,7 +1214,8 @@ void TFQuadroDeliveryRestV2::preencherDetalhe(controles::TColunaKanbanC* c) {
     Rotulo(QStringLiteral("lblRotReceber"))->setText(tx.RotuloReceber);
     Rotulo(QStringLiteral("lblPedReceber"))->setText(tx.Receber);
     auto* troco = Rotulo(QStringLiteral("lblPedTroco"));
-    troco->setText(tx.Troco);
+    // Narrow, the line breaks between its words, never inside a figure.
+    troco->setText(controles::ValoresSemQuebra(tx.Troco));
     troco->setVisible(!tx.Troco.isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/texto.h"
 #include "controles/grid/teclado_layout.h"
 #include "controles/grid/teclado_numerico.h"
 #include "controles/grid/valor.h"
@@ -69,15 +70,6 @@ QLabel* rotulo(const QString& t, int px, const QColor& cor, bool negrito, QWidge
 
 void corDe(QLabel* l, const QColor& cor) {
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
-}
-
-// A money figure ("R$ 79,90") and a quantity with its price ("1 × R$ 79,90")
-// never break across lines: their spaces do not break.
-QString ValoresInteiros(QString t) {
-    const QString junto(QChar(0xA0));
-    t.replace(QRegularExpression(QStringLiteral(" +× +")), junto + QString::fromUtf8("×") + junto);
-    t.replace(QRegularExpression(QStringLiteral("R\\$ +")), QStringLiteral("R$") + junto);
-    return t;
 }
 
 // The widest run a word-wrapped label cannot break (a word, a figure).
@@ -839,7 +831,7 @@ void TFPagamentoRestV2::PintarConsumo() {
         int palavra = MaiorPalavra(desc);
         for (const QString& t : {linhas.Quantidade, linhas.Rastreio})
             if (!t.trimmed().isEmpty()) {
-                auto* r = rotulo(ValoresInteiros(t), 10, corMuted(), false, textos);
+                auto* r = rotulo(controles::ValoresSemQuebra(t), 10, corMuted(), false, textos);
                 r->setWordWrap(true);
                 palavra = std::max(palavra, MaiorPalavra(r));
                 lt->addWidget(r);

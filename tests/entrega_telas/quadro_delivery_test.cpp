@@ -335,7 +335,8 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     EXPECT_EQ(q->Rotulo("lblPedExtraValor")->text(), "R$ 20,00");
     EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber em Dinheiro");
     EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 30,00");
-    EXPECT_EQ(q->Rotulo("lblPedTroco")->text(), "troco para R$ 50,00: levar R$ 20,00");
+    EXPECT_EQ(q->Rotulo("lblPedTroco")->text().replace(QChar(0xA0), QLatin1Char(' ')), "troco para R$ 50,00: levar R$ 20,00");
+    EXPECT_TRUE(q->Rotulo("lblPedTroco")->text().endsWith(QString::fromUtf8("R$\u00A020,00"))) << "the figure never breaks";
     entrega_telas::teste::Retratar(q.get(), "painel_aceite", RegrasDoQuadro(q.get()));
 
     q->Quadro()->LimparSelecao();
