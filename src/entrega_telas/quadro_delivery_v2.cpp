@@ -17,6 +17,7 @@
 #include "controles/foundation/escala_formulario.h"
 #include "controles/foundation/glifo_botao.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/texto.h"
 #include "controles/foundation/som.h"
 #include "controles/grid/rotulo.h"
 #include "entrega/avisos_dialogos_v2.h"
@@ -52,10 +53,12 @@ using controles::TColor;
 
 namespace {
 
-// The width the card templates below are drawn for.
+// The width the card templates below are drawn for: the design card, and
+// the narrow one a column takes when it is narrower than that (its least width).
 constexpr int LarguraDesenhoCard = 150;
-// What a column takes around its cards: its frame and the list's margins.
-constexpr int FolgaDaColuna = 36;
+constexpr int LarguraCardEstreito = 112;
+// What a column leaves on each side between its frame and its list.
+constexpr int RecuoDaLista = 1;
 
 const char* const TitulosColunas[] = {"Novos", "Em preparo", "Prontos", "Em rota", "Finalizados"};
 const char* const CoresColunas[] = {"#007AFF", "#FF9500", "#009688", "#5856D6", "#636E78"};
@@ -192,7 +195,7 @@ TFQuadroDeliveryRestV2::TFQuadroDeliveryRestV2(TDMDeliveryRestV2& ADM, QWidget* 
     };
 
     auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(10, 8, 10, 8);
+    raiz->setContentsMargins(8, 8, 8, 8);
     raiz->setSpacing(8);
     montarTopo();
     montarQuadro();
@@ -243,13 +246,11 @@ void TFQuadroDeliveryRestV2::montarTopo() {
 
 void TFQuadroDeliveryRestV2::montarQuadro() {
     auto* meio = new QHBoxLayout;
-    meio->setSpacing(10);
+    meio->setSpacing(6);
     kbPedidos = new controles::TKanbanC(this);
     kbPedidos->setObjectName(QStringLiteral("kbPedidos"));
     kbPedidos->setAviso(FAviso);
-    // A column holds its cards at least at their design width; narrower, the board scrolls.
-    kbPedidos->setLarguraMinimaColuna(LarguraDesenhoCard + FolgaDaColuna);
-    kbPedidos->installEventFilter(this);
+    kbPedidos->setEspacoColunas(4);
     for (int c = 0; c < 5; ++c) {
         auto* col = new controles::TColunaKanbanC(kbPedidos);
         col->setObjectName(QStringLiteral("col%1").arg(QString::fromLatin1(Prefixos[c])));
@@ -270,6 +271,8 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
         l->setSelecao(controles::msNenhuma);
         l->setMostrarMarcador(false);
         l->setTextoVazio(QString::fromUtf8(VaziosColunas[c]));
+        const QMargins mc = col->layout()->contentsMargins();
+        col->layout()->setContentsMargins(RecuoDaLista, mc.top(), RecuoDaLista, mc.bottom());
         col->layout()->addWidget(l);
         FColunas[c] = col;
         FListas[c] = l;
@@ -279,6 +282,10 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
             prepararCard(lista, i);
         };
     }
+    // Five columns fit beside the order panel on a 1024 px terminal: a column
+    // narrower than the design card lays its cards out narrow, and holds one
+    // of those beside its list's bar.
+    kbPedidos->setLarguraMinimaColuna(larguraMinimaColuna());
     kbPedidos->OnCardClick = [this](controles::TKanbanC*, controles::TColunaKanbanC* c, int) {
         PararCampainha();
         MostrarPedido(c);
@@ -325,108 +332,151 @@ void TFQuadroDeliveryRestV2::montarQuadro() {
 
 void TFQuadroDeliveryRestV2::montarCard(TColunaQuadroV2 c) {
     auto* m = FListas[c]->Modelo();
-    // The children below are laid out on a card of the design width: that is
-    // the template's design, whatever size the list has when its first card
-    // is painted (a page not yet shown is not laid out).
-    struct Desenho {
-        controles::TListaCardsC* l;
-        ~Desenho() {
-            const QSize antes = l->size();
-            l->resize(LarguraDesenhoCard + l->width() - l->RetanguloDe(0).width(), l->height());
-            l->Modelo()->FixarDesenho();
-            l->resize(antes);
-        }
-    } desenho{FListas[c]};
     const QString p = QString::fromLatin1(Prefixos[c]);
     dados::ConjuntoDados* ds = FDM.Colunas()[c];
-    // Rows of the design card (150 px, the narrowest card that five columns
-    // leave at 1280 px): what sits on the right follows the card's right
-    // edge, the neighbourhood breaks onto a second line rather than elide.
-    const auto direita = [](QWidget* w, bool esticar) {
-        controles::DefinirAncoras(w, controles::akTop | controles::akRight | (esticar ? controles::akLeft : 0));
-        return w;
-    };
+    // Where each child sits is disporCard's: a wide card and a narrow one
+    // place them differently.
     auto* plat = new controles::TBadgeC(m);
     plat->setObjectName(QStringLiteral("bdg%1Plataforma").arg(p));
-    plat->setGeometry(8, 8, 62, 20);
     plat->setAjustarLargura(true);
-    auto* hora = RotuloDeCard(m, QStringLiteral("txt%1Hora").arg(p), {72, 9, 34, 18}, controles::trAjuda);
+    auto* hora = RotuloDeCard(m, QStringLiteral("txt%1Hora").arg(p), {}, controles::trAjuda);
     hora->SetElidir(false);
     hora->setApos(plat);
     hora->setVaoApos(4);
     auto* tipo = new controles::TBadgeC(m);
     tipo->setObjectName(QStringLiteral("bdg%1Tipo").arg(p));
-    tipo->setGeometry(8, 32, 66, 18);
     tipo->setAjustarLargura(true);
     tipo->setEstilo(controles::beSuave);
-    auto* bairro = RotuloDeCard(m, QStringLiteral("txt%1Bairro").arg(p), {78, 30, 64, 28}, controles::trAjuda, ds, "bairro");
+    // The neighbourhood breaks onto a second line rather than elide.
+    auto* bairro = RotuloDeCard(m, QStringLiteral("txt%1Bairro").arg(p), {}, controles::trAjuda, ds, "bairro");
     bairro->SetElidir(false);
     bairro->SetQuebrarLinha(true);
     bairro->SetMaximoLinhas(2);
     bairro->SetAlinhamentoVertical(Qt::AlignTop);
-    bairro->setApos(tipo);
-    bairro->setVaoApos(4);
-    direita(bairro, true);
     // The number and the platform code keep fixed boxes: a label that fits its
     // width to each card's text moves on the shared template, and the card
     // then takes that move, made at whatever size it had, for its design.
     // The code follows the number's text, not its box.
-    auto* numero = RotuloDeCard(m, QStringLiteral("txt%1Numero").arg(p), {8, 56, 60, 20}, controles::trTitulo, ds, "numero");
+    auto* numero = RotuloDeCard(m, QStringLiteral("txt%1Numero").arg(p), {}, controles::trTitulo, ds, "numero");
     numero->SetElidir(false);
-    // The value takes the width "R$ 000,00" needs in bold; the platform code the rest.
-    auto* codPlat = RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {52, 58, 40, 18}, controles::trAjuda);
+    auto* codPlat = RotuloDeCard(m, QStringLiteral("txt%1CodPlat").arg(p), {}, controles::trAjuda);
     codPlat->SetElidir(false);
     codPlat->setApos(numero);
     codPlat->setVaoApos(4);
-    auto* valor = RotuloDeCard(m, QStringLiteral("txt%1Valor").arg(p), {78, 56, 64, 20}, controles::trCampo);
+    auto* valor = RotuloDeCard(m, QStringLiteral("txt%1Valor").arg(p), {}, controles::trCampo);
     valor->SetAlinhamento(Qt::AlignRight);
     valor->SetElidir(false);
-    direita(valor, false);
-    // A long name ("Maria da Silva Santos") breaks onto a second line rather than elide.
-    auto* cliente = RotuloDeCard(m, QStringLiteral("txt%1Cliente").arg(p), {8, 76, 134, 34}, controles::trCampo, ds, "cliente");
+    // A long name ("Maria da Silva Santos") breaks onto more lines rather than elide.
+    auto* cliente = RotuloDeCard(m, QStringLiteral("txt%1Cliente").arg(p), {}, controles::trCampo, ds, "cliente");
     cliente->SetQuebrarLinha(true);
-    cliente->SetMaximoLinhas(2);
     cliente->SetAlinhamentoVertical(Qt::AlignTop);
-    direita(cliente, true);
     if (c != cqFinalizados) {
         auto* tempo = new controles::TTempoDecorridoC(m);
         tempo->setObjectName(QStringLiteral("tmp%1").arg(p));
-        tempo->setGeometry(100, 8, 42, 20);
         tempo->setAlinhamento(Qt::AlignRight);
         tempo->setDataSource(ds);
         tempo->setCampoDataHora(QStringLiteral("recebido_em"));
         tempo->setLimiteAlerta(30);
         tempo->setLimiteErro(45);
         tempo->setChapadoNoLimite(true);
-        direita(tempo, false);
     }
     if (c == cqNovos || c == cqPreparo || c == cqProntos) {
         auto* pag = new controles::TRotuloC(m);
         pag->setObjectName(QStringLiteral("txt%1Pagamento").arg(p));
-        pag->setGeometry(8, 112, 134, 16);
         pag->SetVariante(controles::trAjuda);
         pag->SetElidir(true);
         pag->setDataSource(ds);
         pag->setCampoTexto(QStringLiteral("pagamento"));
-        direita(pag, true);
     } else {
         auto* av = new controles::TAvatarC(m);
         av->setObjectName(QStringLiteral("av%1Entregador").arg(p));
-        av->setGeometry(8, 82, 20, 20);
         av->setLado(20);
         av->setDataSource(ds);
         av->setCampoNome(QStringLiteral("entregador"));
-        cliente->setGeometry(8, 76, 134, 0);
         cliente->hide(); // the courier line takes its place
         auto* rodape = new controles::TRotuloC(m);
         rodape->setObjectName(QStringLiteral("txt%1Rodape").arg(p));
-        rodape->setGeometry(32, 78, 110, 28);
         rodape->SetVariante(controles::trAjuda);
         rodape->SetElidir(true);
         rodape->SetQuebrarLinha(true);
         rodape->SetMaximoLinhas(2);
-        direita(rodape, true);
     }
+    disporCard(c, false);
+    FListas[c]->installEventFilter(this);
+}
+
+void TFQuadroDeliveryRestV2::disporCard(TColunaQuadroV2 c, bool AEstreito) {
+    auto* l = FListas[c];
+    auto* m = l->Modelo();
+    FCardEstreito[c] = AEstreito;
+    // The children are laid out on a card of the design width: that is the
+    // template's design, whatever size the list has when its first card is
+    // painted (a page not yet shown is not laid out).
+    struct Desenho {
+        controles::TListaCardsC* l;
+        int largura;
+        ~Desenho() {
+            const QSize antes = l->size();
+            l->resize(largura + l->width() - l->RetanguloDe(0).width(), l->height());
+            l->Modelo()->FixarDesenho();
+            l->resize(antes);
+        }
+    } desenho{l, AEstreito ? LarguraCardEstreito : LarguraDesenhoCard};
+    const QString p = QString::fromLatin1(Prefixos[c]);
+    const bool comCliente = c == cqNovos || c == cqPreparo || c == cqProntos;
+    // What sits on the right follows the card's right edge; what stretches
+    // follows both edges.
+    enum { Esquerda = 0, Direita = 1, Esticar = 2 };
+    const auto por = [&](const char* nome, const QRect& r, int ancora) {
+        auto* w = m->findChild<QWidget*>(QString::fromLatin1(nome).arg(p));
+        if (!w)
+            return;
+        w->setGeometry(r);
+        controles::DefinirAncoras(w, ancora == Esquerda ? controles::akTop | controles::akLeft
+                                     : ancora == Direita ? controles::akTop | controles::akRight
+                                                         : controles::akTop | controles::akLeft | controles::akRight);
+    };
+    auto* cliente = m->findChild<controles::TRotuloC*>(QStringLiteral("txt%1Cliente").arg(p));
+    if (!AEstreito) {
+        // The design card (150 px): platform, time and elapsed pill on a row;
+        // type and neighbourhood; number, code and value; then the customer.
+        por("bdg%1Plataforma", {8, 8, 62, 20}, Esquerda);
+        por("txt%1Hora", {72, 9, 34, 18}, Esquerda);
+        por("tmp%1", {100, 8, 42, 20}, Direita);
+        por("bdg%1Tipo", {8, 32, 66, 18}, Esquerda);
+        por("txt%1Bairro", {78, 30, 64, 28}, Esticar);
+        por("txt%1Numero", {8, 56, 60, 20}, Esquerda);
+        por("txt%1CodPlat", {52, 58, 40, 18}, Esquerda);
+        // The value takes the width "R$ 000,00" needs in bold.
+        por("txt%1Valor", {78, 56, 64, 20}, Direita);
+        por("txt%1Cliente", {8, 76, 134, comCliente ? 34 : 0}, Esticar);
+        por("txt%1Pagamento", {8, 112, 134, 16}, Esticar);
+        por("av%1Entregador", {8, 82, 20, 20}, Esquerda);
+        por("txt%1Rodape", {32, 78, 110, 28}, Esticar);
+        if (cliente)
+            cliente->SetMaximoLinhas(2);
+        l->setAlturaCard(comCliente ? 132 : 112);
+        return;
+    }
+    // A narrow card (five columns beside the order panel on a 1024 px
+    // terminal) stacks what the design card sets side by side: no row holds
+    // more than fits its least width.
+    constexpr int W = LarguraCardEstreito;
+    por("bdg%1Plataforma", {6, 8, 62, 20}, Esquerda);
+    por("txt%1Hora", {70, 9, 34, 18}, Esquerda);
+    por("bdg%1Tipo", {6, 32, 66, 18}, Esquerda);
+    por("tmp%1", {W - 48, 31, 42, 20}, Direita);
+    por("txt%1Bairro", {6, 54, W - 12, 28}, Esticar);
+    por("txt%1Numero", {6, 82, 60, 20}, Esquerda);
+    por("txt%1CodPlat", {52, 84, 40, 18}, Esquerda);
+    por("txt%1Valor", {6, 102, W - 12, 20}, Esticar);
+    por("txt%1Cliente", {6, 122, W - 12, comCliente ? 50 : 0}, Esticar);
+    por("txt%1Pagamento", {6, 174, W - 12, 16}, Esticar);
+    por("av%1Entregador", {6, 128, 20, 20}, Esquerda);
+    por("txt%1Rodape", {30, 124, W - 36, 28}, Esticar);
+    if (cliente)
+        cliente->SetMaximoLinhas(3);
+    l->setAlturaCard(comCliente ? 194 : 156);
 }
 
 void TFQuadroDeliveryRestV2::prepararCard(controles::TListaCardsC* l, int i) {
@@ -471,15 +521,33 @@ bool TFQuadroDeliveryRestV2::eventFilter(QObject* o, QEvent* e) {
     // a hidden page is not resized, yet its minimum is the window's.
     if (o == parentWidget() && e->type() == QEvent::Resize)
         ajustarLarguras(parentWidget()->width() < 1300);
-    // A board that scrolls anyway gives each column the room of a list's bar
-    // too, so that cards beside a bar keep their design width; one where the
-    // five columns fit does not scroll for it.
-    if (o == kbPedidos && e->type() == QEvent::Resize) {
-        const int justa = LarguraDesenhoCard + FolgaDaColuna;
-        const int area = kbPedidos->contentsRect().width() - 4 * kbPedidos->EspacoColunas();
-        kbPedidos->setLarguraMinimaColuna(area >= 5 * justa ? justa : justa + LarguraDaBarraDaLista());
-    }
+    // A list's cards follow the width it has, once its own layout took the new size.
+    if (e->type() == QEvent::Resize)
+        for (int c = 0; c < 5; ++c)
+            if (o == FListas[c])
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, c] {
+                        const TColunaQuadroV2 col = TColunaQuadroV2(c);
+                        if (cardEstreito(col) != FCardEstreito[c]) {
+                            disporCard(col, cardEstreito(col));
+                            FListas[c]->update();
+                        }
+                    },
+                    Qt::QueuedConnection);
     return QWidget::eventFilter(o, e);
+}
+
+bool TFQuadroDeliveryRestV2::cardEstreito(TColunaQuadroV2 c) const {
+    auto* l = FListas[c];
+    return l->LarguraUtil() - 2 * l->Margem() < LarguraDesenhoCard;
+}
+
+int TFQuadroDeliveryRestV2::larguraMinimaColuna() const {
+    auto* col = FColunas[0];
+    auto* l = FListas[0];
+    const QMargins mc = col->contentsMargins(), ml = col->layout()->contentsMargins();
+    return mc.left() + mc.right() + ml.left() + ml.right() + 2 * l->Margem() + LarguraCardEstreito + LarguraDaBarraDaLista();
 }
 
 void TFQuadroDeliveryRestV2::montarPainel() {
@@ -728,7 +796,8 @@ void TFQuadroDeliveryRestV2::montarAcoes() {
 
 void TFQuadroDeliveryRestV2::ajustarLarguras(bool AEstreito) {
     // Below 1300 px the order panel, the buttons and the day's cards narrow
-    // so that the page fits a 1024 px terminal; their texts still fit.
+    // so that the page, and the board's five columns beside the panel, fit a
+    // 1024 px terminal; their texts still fit.
     if (ptPedido)
         ptPedido->setFixedWidth(AEstreito ? 260 : 320);
     const struct {
@@ -1156,7 +1225,8 @@ void TFQuadroDeliveryRestV2::preencherDetalhe(controles::TColunaKanbanC* c) {
     Rotulo(QStringLiteral("lblRotReceber"))->setText(tx.RotuloReceber);
     Rotulo(QStringLiteral("lblPedReceber"))->setText(tx.Receber);
     auto* troco = Rotulo(QStringLiteral("lblPedTroco"));
-    troco->setText(tx.Troco);
+    // Narrow, the line breaks between its words, never inside a figure.
+    troco->setText(controles::ValoresSemQuebra(tx.Troco));
     troco->setVisible(!tx.Troco.isEmpty());
 }
 

@@ -130,6 +130,10 @@ private:
     void montarTopo();
     void montarQuadro();
     void montarCard(entrega::TColunaQuadroV2 c);
+    void disporCard(entrega::TColunaQuadroV2 c, bool AEstreito);
+    int larguraMinimaColuna() const;
+    // Whether the list of the column is narrower than the design card.
+    bool cardEstreito(entrega::TColunaQuadroV2 c) const;
     void montarPainel();
     void montarAcoes();
     void ajustarLarguras(bool AEstreito);
@@ -165,6 +169,7 @@ private:
     controles::TKanbanC* kbPedidos;
     controles::TColunaKanbanC* FColunas[5];
     controles::TListaCardsC* FListas[5];
+    bool FCardEstreito[5] = {};
     controles::TCardValorC *cardHoje = nullptr, *cardAndamento = nullptr;
     controles::TPanelTituloC* ptPedido = nullptr;
     QWidget *pnPedidoVazio, *pnPedidoDetalhe;

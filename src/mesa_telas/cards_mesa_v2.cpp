@@ -330,11 +330,20 @@ void DesenharCardItemV2(QPainter& p, const QRect& r, const TTextosCardItemV2& t,
         pill(p, QRect(x, base, lb, 18), t.Situacao, sit, false);
     p.setPen(QColor(QStringLiteral("#6B645C")));
     const QString rodape = t.Cancelado ? t.Motivo : (t.Ativo ? t.Linha3 : QString());
-    // A narrow card (1024 px) keeps the tracking line whole in a smaller font.
+    // A narrow card (1024 px) keeps the tracking line whole in a smaller font;
+    // longer (a kitchen note), it wraps upwards into the room the chips, or
+    // the quantity line, leave free.
     const int larguraRodape = r.right() - x - lb - 18;
     p.setFont(FonteQueCabe(fonte(p, 11, false), rodape, larguraRodape, 9));
-    p.drawText(QRect(x + lb + 8, base, larguraRodape, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               elidido(p, rodape, larguraRodape));
+    if (p.fontMetrics().horizontalAdvance(rodape) <= larguraRodape) {
+        p.drawText(QRect(x + lb + 8, base, larguraRodape, 18), Qt::AlignLeft | Qt::AlignVCenter, rodape);
+    } else {
+        p.setFont(fonte(p, 11, false));
+        p.setBrush(Qt::NoBrush); // a solid brush would fill behind each line
+        const int topo = t.Chips.isEmpty() ? r.top() + 48 : RetanguloChipsItem(r).bottom() + 3;
+        controles::DesenharTextoQuebrado(p, rodape, QRect(x + lb + 8, topo, larguraRodape, base + 18 - topo),
+                                         controles::alEsquerda, controles::vaBase, 0);
+    }
     p.restore();
 }
 

@@ -322,6 +322,8 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
     FProdutos->setImagens(&FFotos->cacheProdutos);
     FProdutos->setMostrarImagem(true);
     FProdutos->setLadoImagem(64);
+    // A long name breaks onto a second line (a smaller font if need be), whole.
+    FProdutos->setLinhasTexto(2);
     FProdutos->setSelecao(controles::msNenhuma);
     FProdutos->setTextoVazio(QStringLiteral("Nenhum produto neste grupo"));
     FProdutos->setSubtextoVazio(QStringLiteral("Escolha outro grupo ou busque pelo nome"));

@@ -308,6 +308,8 @@ void TFPrincipalRestV2::LigarAcoes(mesa::TController_Mesa& AControlador, mesa::T
     ed->setCamposSugestoes(QStringLiteral("codigoexibido;descricao;precoexibido"));
     ed->setCampoChaveSugestoes(QStringLiteral("codproduto"));
     ed->DestacarPrimeiraSugestao = true;
+    // Below the field lies the consumption list, the item just launched at its top.
+    ed->SugestoesAcima = true;
     ed->OnChange = [this](controles::TEditC* e) {
         if (FAcoes->SugerirProdutos(e->Text()))
             e->MostrarSugestoes();

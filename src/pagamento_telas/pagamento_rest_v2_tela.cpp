@@ -8,6 +8,7 @@
 #include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
 #include "controles/foundation/paleta.h"
+#include "controles/foundation/texto.h"
 #include "controles/grid/teclado_layout.h"
 #include "controles/grid/teclado_numerico.h"
 #include "controles/grid/valor.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -68,6 +70,15 @@ QLabel* rotulo(const QString& t, int px, const QColor& cor, bool negrito, QWidge
 
 void corDe(QLabel* l, const QColor& cor) {
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
+}
+
+// The widest run a word-wrapped label cannot break (a word, a figure).
+int MaiorPalavra(const QLabel* l) {
+    const QFontMetrics fm(l->font());
+    int maior = 0;
+    for (const QString& p : l->text().split(QRegularExpression(QStringLiteral("[ \\t\\n]+")), Qt::SkipEmptyParts))
+        maior = std::max(maior, fm.horizontalAdvance(p));
+    return maior + 2;
 }
 
 QLabel* selo(const QString& t, const QColor& cor, QWidget* pai) {
@@ -808,8 +819,6 @@ void TFPagamentoRestV2::PintarConsumo() {
         q.SetRecNo(i + 1);
         const mesa::TLinhasDoItemV2 linhas = FConsumo->LinhasDoItem();
         auto* textos = new QWidget(linha);
-        // Long lines give way to the total, which always shows whole.
-        textos->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* lt = new QVBoxLayout(textos);
         lt->setContentsMargins(0, 0, 0, 0);
         lt->setSpacing(0);
@@ -818,20 +827,36 @@ void TFPagamentoRestV2::PintarConsumo() {
         if (!chips.isEmpty())
             desc->setToolTip(TRegrasPagamentoRestV2::Complementos(chips).join(QString::fromUtf8(" · ")));
         // Narrowed, a line breaks between words rather than losing its end
-        // (the attendant's name closes the trace line).
+        // (the attendant's name closes the trace line); a figure stays whole.
         desc->setWordWrap(true);
         lt->addWidget(desc);
+        int palavra = MaiorPalavra(desc);
         for (const QString& t : {linhas.Quantidade, linhas.Rastreio})
             if (!t.trimmed().isEmpty()) {
-                // A narrow column breaks the trace line, never cuts it.
-                auto* r = rotulo(t, 10, corMuted(), false, textos);
+                auto* r = rotulo(controles::ValoresSemQuebra(t), 10, corMuted(), false, textos);
                 r->setWordWrap(true);
+                palavra = std::max(palavra, MaiorPalavra(r));
                 lt->addWidget(r);
             }
-        l->addWidget(textos, 1);
+        // The status badge goes under the lines: beside them it would take
+        // their room, and the attendant's name would no longer fit.
         if (cancelado) {
-            l->addWidget(selo(q.ValorNaLinha(i, cSit).toString(), corErro(), linha));
-        } else {
+            auto* st = selo(q.ValorNaLinha(i, cSit).toString(), corErro(), textos);
+            lt->addWidget(st, 0, Qt::AlignLeft);
+            palavra = std::max(palavra, st->sizeHint().width());
+        }
+        // Long lines give way to the total, which always shows whole, down to
+        // their longest word.
+        textos->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        textos->setMinimumWidth(palavra);
+        l->addWidget(textos, 1);
+        // The total on top, the item's options under it.
+        auto* direita = new QVBoxLayout;
+        direita->setContentsMargins(0, 0, 0, 0);
+        direita->setSpacing(2);
+        direita->addWidget(rotulo(Moeda(Currency::deDouble(q.ValorNaLinha(i, cTotal).toDouble())), 12, corTexto(), true, linha),
+                           0, Qt::AlignRight);
+        if (!cancelado) {
             auto* opcoes = new controles::TBotaoFocoC(linha);
             opcoes->setTexto(QStringLiteral("⋯"));
             opcoes->setFixedSize(26, 22);
@@ -845,9 +870,10 @@ void TFPagamentoRestV2::PintarConsumo() {
                 if (escolha)
                     FRegras->OpcaoItem(seq, sub, escolha == d);
             };
-            l->addWidget(opcoes);
+            direita->addWidget(opcoes, 0, Qt::AlignRight);
         }
-        l->addWidget(rotulo(Moeda(Currency::deDouble(q.ValorNaLinha(i, cTotal).toDouble())), 12, corTexto(), true, linha));
+        direita->addStretch(1);
+        l->addLayout(direita);
         FLayoutConsumo->addWidget(linha);
     }
     if (linhaAtual > 0)

@@ -298,7 +298,7 @@ clicar_na_janela "Vianor Comanda V2" 285 200
 clicar_na_janela "Vianor Comanda V2" -82 -141
 esperar_sql "select etapa from entrega where codentrega = $entrega" "DESPACHADO"
 retrato despachado
-clicar_na_janela "Vianor Comanda V2" 653 200
+clicar_na_janela "Vianor Comanda V2" 524 200
 clicar_na_janela "Vianor Comanda V2" -140 -141
 esperar_foco "Pedido"
 teclas Return

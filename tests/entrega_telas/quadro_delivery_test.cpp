@@ -153,6 +153,22 @@ protected:
         q.Quadro()->CardClicado(q.Lista(c), i);
         QApplication::processEvents();
     }
+    // The board's window at 1024 x 768 on its delivery page, reached as the
+    // operator does (F12); null when it does not get there.
+    static TFQuadroDeliveryRestV2* paginaDelivery(mesa_telas::TFPrincipalRestV2& w) {
+        auto* q = w.findChild<TFQuadroDeliveryRestV2*>();
+        if (!q)
+            return nullptr;
+        q->TocarSom = [] {};
+        q->PararSom = [] {};
+        w.resize(1024, 768);
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            return nullptr;
+        QTest::keyClick(&w, Qt::Key_F12);
+        return w.Frame().AbaDelivery() ? q : nullptr;
+    }
     static QString E(int cod) { return QStringLiteral("E%1").arg(cod); }
     static QString P(int cod) { return QStringLiteral("P%1").arg(cod); }
 };
@@ -319,7 +335,8 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     EXPECT_EQ(q->Rotulo("lblPedExtraValor")->text(), "R$ 20,00");
     EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber em Dinheiro");
     EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 30,00");
-    EXPECT_EQ(q->Rotulo("lblPedTroco")->text(), "troco para R$ 50,00: levar R$ 20,00");
+    EXPECT_EQ(q->Rotulo("lblPedTroco")->text().replace(QChar(0xA0), QLatin1Char(' ')), "troco para R$ 50,00: levar R$ 20,00");
+    EXPECT_TRUE(q->Rotulo("lblPedTroco")->text().endsWith(QString::fromUtf8("R$\u00A020,00"))) << "the figure never breaks";
     entrega_telas::teste::Retratar(q.get(), "painel_aceite", RegrasDoQuadro(q.get()));
 
     q->Quadro()->LimparSelecao();
@@ -482,41 +499,85 @@ TEST_F(QuadroDeliveryTela, MenuDasPlataformasPedeOAdministrador) {
 }
 
 // Orders already on the board when the page first opens: the cards drawn
-// whole from a 1024 x 768 terminal to full HD, and from 1280 px up every
-// column on screen, "Finalizados" included (at 1024 the board scrolls sideways).
+// whole from a 1024 x 768 terminal to full HD, and every column on screen,
+// "Finalizados" included, the board never scrolling sideways.
 TEST_F(QuadroDeliveryTela, PedidosJaNoQuadroCabemDe1024AFullHd) {
     InstalarQuadroDeliveryV2(conn());
     mesa::TDMRestauranteV2 dm(conn());
     mesa_telas::TFPrincipalRestV2 w(dm);
-    auto* q = w.findChild<TFQuadroDeliveryRestV2*>();
+    auto* q = paginaDelivery(w);
     ASSERT_NE(q, nullptr);
-    q->TocarSom = [] {};
-    q->PararSom = [] {};
-    w.resize(1024, 768);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(&w, Qt::Key_F12);
-    ASSERT_TRUE(w.Frame().AbaDelivery());
     for (const QSize tela : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
         SCOPED_TRACE(tela.width());
         w.resize(tela);
         QApplication::processEvents();
-        // Every card keeps at least its design width: narrower, the board scrolls.
+        // A card keeps the design width where five columns leave it; on the
+        // terminal, at least the narrow card's.
         for (int c = cqNovos; c <= cqFinalizados; ++c)
             if (q->Lista(TColunaQuadroV2(c))->Quantidade() > 0)
-                EXPECT_GE(q->Lista(TColunaQuadroV2(c))->RetanguloDe(0).width(), 150) << c;
-        // The picture is also cut to 1024 px, where the board scrolls.
+                EXPECT_GE(q->Lista(TColunaQuadroV2(c))->RetanguloDe(0).width(), tela.width() >= 1280 ? 150 : 112) << c;
+        EXPECT_FALSE(q->Quadro()->PodeRolar());
         const auto regras = RegrasDoQuadro(&w);
-        if (tela.width() >= 1280)
-            for (int c = cqNovos; c <= cqFinalizados; ++c) {
-                auto* col = q->Coluna(TColunaQuadroV2(c));
-                const QRect r(col->mapTo(&w, QPoint(0, 0)), col->size());
-                EXPECT_TRUE(w.rect().contains(r)) << col->TextoDoTitulo().toStdString();
-            }
+        for (int c = cqNovos; c <= cqFinalizados; ++c) {
+            auto* col = q->Coluna(TColunaQuadroV2(c));
+            const QRect r(col->mapTo(&w, QPoint(0, 0)), col->size());
+            EXPECT_TRUE(w.rect().contains(r)) << col->TextoDoTitulo().toStdString();
+        }
         entrega_telas::teste::Retratar(&w, QStringLiteral("quadro_v2_delivery_%1x%2").arg(tela.width()).arg(tela.height()),
                                        regras);
     }
+}
+
+// A 1024 x 768 terminal with an order open in the panel: the five columns
+// share the room beside it, no sideways bar, every title and card whole, also
+// in a column whose list scrolls (its bar takes room from the cards) and with
+// a long name and neighbourhood on a card.
+TEST_F(QuadroDeliveryTela, CincoColunasCabemAoLadoDoPainelEm1024) {
+    const int maria = inteiro("insert into cliente (razaosocialnome, celular, logradouro, numero, bairro) "
+                              "values ('Maria da Silva Santos', '11977776666', 'Rua A', '10', 'Vila Mariana') "
+                              "returning codcliente");
+    for (int i = 0; i < 3; ++i)
+        entrega("ENTREGA", "EM_PREPARO", agora.addSecs(-(20 + i) * 60), maria);
+    entrega("ENTREGA", "PRONTO", agora.addSecs(-150 * 60), maria);
+    InstalarQuadroDeliveryV2(conn());
+    mesa::TDMRestauranteV2 dm(conn());
+    mesa_telas::TFPrincipalRestV2 w(dm);
+    auto* q = paginaDelivery(w);
+    ASSERT_NE(q, nullptr);
+    ::mesalto::teste::VigiaDaTela vigia(&w);
+    vigia.Conferir("quadro de entregas");
+    clicar(*q, cqProntos, E(pronta));
+    ASSERT_TRUE(q->findChild<QWidget*>("pnPedidoDetalhe")->isVisible()) << "the order panel is on";
+    vigia.Conferir("pedido no painel");
+    EXPECT_EQ(vigia.Defeitos(), QStringList());
+    auto* k = q->Quadro();
+    EXPECT_FALSE(k->PodeRolar()) << "no sideways bar: " << k->Alcance() << " px out of sight";
+    const QRect janela = w.rect();
+    ::mesalto::teste::RegrasDoRetrato regras;
+    for (int c = cqNovos; c <= cqFinalizados; ++c) {
+        auto* col = q->Coluna(TColunaQuadroV2(c));
+        auto* l = q->Lista(TColunaQuadroV2(c));
+        SCOPED_TRACE(col->TextoDoTitulo().toStdString());
+        regras.rolam << l; // lists scroll up and down, the board does not scroll sideways
+        const QRect r(col->mapTo(&w, QPoint(0, 0)), col->size());
+        EXPECT_TRUE(janela.contains(r));
+        EXPECT_TRUE(k->AreaColunas().contains(col->geometry()));
+        for (int i = 0; i < l->Quantidade(); ++i) {
+            EXPECT_LE(l->RetanguloDe(i).right(), l->LarguraUtil()) << i;
+            EXPECT_GE(l->RetanguloDe(i).width(), 112) << i;
+        }
+        // The template laid out for the card holds every child it shows.
+        if (l->Quantidade() > 0) {
+            auto* m = l->Modelo();
+            m->resize(l->RetanguloDe(0).size());
+            m->Relayout();
+            for (auto* f : m->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!f->isHidden() && f->height() > 0)
+                    EXPECT_TRUE(m->rect().contains(f->geometry())) << f->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(q->Lista(cqPreparo)->PodeRolar()) << "six orders in preparation scroll their column";
+    entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_1024_com_painel", regras);
 }
 
 // On the board the window's shortcuts see F2 and F3 first: they must still
@@ -545,8 +606,7 @@ TEST_F(QuadroDeliveryTela, F2EF3DoQuadroV2AbremPedidosNaPaginaDelivery) {
     EXPECT_EQ(novos, (QList<bool>{true, false}));
     EXPECT_EQ(q->Coluna(cqPreparo)->TextoDoTitulo(), "Em preparo (5)") << "the board reloads after each new order";
     // Five orders in preparation scroll their column: the cards leave the bar
-    // its room and keep their design width, on the terminal (whose board
-    // scrolls anyway) and on a wide screen.
+    // its room, narrow on the terminal and of the design width on a wide screen.
     for (const QSize tela : {QSize(1024, 768), QSize(1400, 800)}) {
         SCOPED_TRACE(tela.width());
         w.resize(tela);
@@ -556,7 +616,7 @@ TEST_F(QuadroDeliveryTela, F2EF3DoQuadroV2AbremPedidosNaPaginaDelivery) {
         ASSERT_LT(l->LarguraUtil(), l->width()) << "the bar has its room";
         for (int i = 0; i < l->Quantidade(); ++i) {
             EXPECT_LE(l->RetanguloDe(i).right(), l->LarguraUtil()) << i;
-            EXPECT_GE(l->RetanguloDe(i).width(), 150) << i;
+            EXPECT_GE(l->RetanguloDe(i).width(), tela.width() >= 1280 ? 150 : 112) << i << " " << w.width();
         }
     }
     entrega_telas::teste::Retratar(&w, "quadro_v2_delivery_teclas", RegrasDoQuadro(&w));

@@ -294,6 +294,32 @@ TEST_F(DlgCardapioTela, MontadoLevaAMesaNoRotuloDoWizard) {
 
 // The product and group cards show their photos from the database, the
 // cart's lines their choices as chips, and the window scales with its size.
+// Product names on the terminal: a name longer than the card's line breaks
+// onto a second line, a longer one takes a smaller font; none loses its end.
+TEST_F(DlgCardapioTela, NomesDosProdutosInteirosNosCards) {
+    const char* const nomes[] = {"Filé à parmegiana", "Filé à parmegiana com fritas", "Espaguete à carbonara com bacon",
+                                 "Refrigerante lata"};
+    int cod = 100;
+    for (const char* n : nomes)
+        conn().executar(QStringLiteral("insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, "
+                                       "exibirtablet, inativo, posicao) values (:c, :d, 'UN', 49.9, 1, true, false, 0)"),
+                        {{QStringLiteral("c"), cod++}, {QStringLiteral("d"), QString::fromUtf8(n)}});
+    TFCardapioRestV2 f(conn());
+    f.Preparar(3, 30, QStringLiteral("3"));
+    f.ConfirmarSaida = [](const QString&) { return true; };
+    f.resize(1024, 768);
+    f.show();
+    QApplication::processEvents();
+    QStringList listados;
+    for (int i = 0; i < f.Produtos()->Quantidade(); ++i)
+        listados << f.Produtos()->DadosDe(i).Texto;
+    for (const char* n : nomes)
+        EXPECT_TRUE(listados.contains(QString::fromUtf8(n))) << n;
+    // The shared check fails on a name drawn elided.
+    teste::Retratar(&f, QStringLiteral("cardapio_nomes_longos"));
+    f.reject();
+}
+
 TEST_F(DlgCardapioTela, FotosNosCardsChipsNoCarrinhoEEscalaDaJanela) {
     QImage foto(60, 60, QImage::Format_RGB32);
     foto.fill(QColor(200, 30, 30));

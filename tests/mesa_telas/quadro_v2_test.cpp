@@ -1,5 +1,6 @@
 // The V2 board's dialogs, cards, action bar and menus, and the launch from
 // its search box, on the dining-room fixture.
+#include "controles/cards/lista_suspensa.h"
 #include "controles/cards/barra_status.h"
 #include "controles/cards/botao.h"
 #include "controles/cards/combo.h"
@@ -471,6 +472,15 @@ TEST(CardsMesaV2, TempoSemPedirEMenus) {
 // The board with its actions bound to recording dialogs.
 class QuadroComAcoes : public QuadroV2 {
 protected:
+    // Table 1 (free) opened with F2, attendant 4 for what is launched on it.
+    bool abrirMesaLivre() {
+        escolherMesa(1);
+        dialogos->abrirCod = 1;
+        dialogos->atendente = 4;
+        w->ExecutarTecla(Qt::Key_F2);
+        QApplication::processEvents();
+        return w->Mapa()->MesaNaTelaAberta();
+    }
     void SetUp() override {
         QuadroV2::SetUp();
         ctrl = mesa::CriarControllerMesa(conn());
@@ -606,6 +616,26 @@ TEST_F(QuadroComAcoes, CabeNoTerminalDe1024EEmFullHd) {
         }
         teste::Retratar(w.get(), QStringLiteral("quadro_v2_%1x%2").arg(tela.width()).arg(tela.height()));
     }
+}
+
+// An item's kitchen note longer than the card's tracking line, with add-on
+// chips and without, on the terminal: the line wraps into the card's free
+// room and the note reads whole.
+TEST_F(QuadroComAcoes, ObservacaoDoItemInteiraNoCard) {
+    // 101 carries add-on chips; 106 none (and came from another table).
+    struct Caso {
+        int sequencia;
+        const char* obs;
+    } casos[] = {{101, "OBS: sem cebola, ponto da carne mal passado"},
+                 {106, "OBS: bem passado, com pão sem gergelim e molho à parte"}};
+    for (const auto& c : casos)
+        conn().executar(QStringLiteral("update produtopedido set observacoes = :o where codpedido = 30 and sequencia = :s"),
+                        {{QStringLiteral("o"), QString::fromUtf8(c.obs)}, {QStringLiteral("s"), c.sequencia}});
+    w->resize(1024, 768);
+    QApplication::processEvents();
+    escolherMesa(3);
+    // The shared check fails on a note drawn elided or cut.
+    teste::Retratar(w.get(), QStringLiteral("quadro_v2_observacao_longa"));
 }
 
 // The toolbar's menus come from the command registry, the board reloads after
@@ -858,6 +888,53 @@ TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
                                    "join mesa m on m.codpedido = pp.codpedido where m.codmesa = 1")),
               QStringLiteral("0"));
     EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Produção pendente enviada."));
+}
+
+// On the terminal, the suggestions of the next search leave the item just
+// launched in sight: they open above the launch field, over the table's
+// header, not over the consumption list.
+TEST_F(QuadroComAcoes, SugestoesNaoCobremOItemLancado) {
+    w->resize(1024, 768);
+    QApplication::processEvents();
+    ASSERT_TRUE(abrirMesaLivre());
+    auto* campo = w->Mapa()->BuscaProduto()->Campo();
+    auto* l = w->Mapa()->ListaItens();
+    const auto visivel = [l](int i) {
+        const QRect r = l->RetanguloDe(i).translated(0, -l->PosicaoRolagem()).intersected(l->rect());
+        return QRect(l->mapToGlobal(r.topLeft()), r.size());
+    };
+    // The first item of a new table sits right under the field; the second under it.
+    for (const char* codigo : {"4", "1"}) {
+        SCOPED_TRACE(codigo);
+        campo->setFocus();
+        QTest::keyClicks(campo, QString::fromLatin1(codigo));
+        QTest::keyClick(campo, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(w->UltimoAviso(), QStringLiteral("Lançado."));
+        EXPECT_FALSE(controles::ListaSuspensaAberta()) << "the launch closes the suggestions";
+        ASSERT_GT(l->Quantidade(), 0);
+        const QRect lancado = visivel(l->Quantidade() - 1);
+        ASSERT_FALSE(lancado.isEmpty()) << "the new line is in sight";
+        for (const char* termo : {"co", "bu"}) {
+            campo->clear();
+            QTest::keyClicks(campo, QString::fromLatin1(termo));
+            QApplication::processEvents();
+            ASSERT_TRUE(controles::ListaSuspensaAberta()) << termo;
+            const QRect lista = controles::ListaSuspensa()->geometry();
+            EXPECT_FALSE(lista.intersects(lancado)) << termo;
+            EXPECT_FALSE(lista.intersects(QRect(campo->mapToGlobal(QPoint(0, 0)), campo->size()))) << "the field stays free";
+            ::mesalto::teste::RegrasDoRetrato regras;
+            regras.conferirTamanho = false;
+            ::mesalto::teste::RetratarVerificado(controles::ListaSuspensa(), QStringLiteral("mesa_telas"),
+                                                 QStringLiteral("quadro_v2_sugestoes_%1_%2").arg(QString::fromLatin1(codigo),
+                                                                                                QString::fromLatin1(termo)),
+                                                 regras);
+        }
+        teste::Retratar(w.get(), QStringLiteral("quadro_v2_lancado_%1").arg(QString::fromLatin1(codigo)));
+        campo->clear();
+        controles::FecharListaSuspensa();
+    }
 }
 
 // The board's connection killed by the server and no new session admitted:
@@ -1201,12 +1278,7 @@ TEST_F(QuadroComAcoes, AbrirMesaETransferirItemNoLogDeDesempenho) {
         }
     } volta{antes};
 
-    escolherMesa(1);
-    dialogos->abrirCod = 1;
-    dialogos->atendente = 4;
-    w->ExecutarTecla(Qt::Key_F2);
-    QApplication::processEvents();
-    ASSERT_TRUE(w->Mapa()->MesaNaTelaAberta());
+    ASSERT_TRUE(abrirMesaLivre());
     escolherMesa(3);
     const int item = texto(QStringLiteral("select min(pp.codprodutopedido) from produtopedido pp join mesa m "
                                           "on m.codpedido = pp.codpedido where m.codmesa = 3")).toInt();

@@ -25,12 +25,13 @@ inline QImage Retratar(QWidget* w, const QString& nome) {
     return ::mesalto::teste::RetratarNasDuasTelas(w, QStringLiteral("pagamento_telas"), nome);
 }
 
-// The texts of every visible label under w, for assertions on what a user sees.
+// The texts of every visible label under w, for assertions on what a user
+// sees (a space that does not break reads as a space).
 inline QStringList TextosVisiveis(QWidget* w) {
     QStringList l;
     for (auto* r : w->findChildren<QLabel*>())
         if (r->isVisibleTo(w) && !r->text().isEmpty())
-            l << r->text();
+            l << QString(r->text()).replace(QChar(0xA0), QLatin1Char(' '));
     return l;
 }
 

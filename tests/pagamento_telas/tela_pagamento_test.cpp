@@ -12,6 +12,7 @@
 #include "pagamento_telas/regras_cupom_fiscal_rest_v2.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -176,6 +177,45 @@ TEST_F(JanelaPagamentoTeste, ValorNoTecladoDaTelaComoNoTeclado) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 2);
     EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppQuitada));
+}
+
+// The table's consumption column on the terminal, its list scrolling: a long
+// attendant's name, a price by the kilo, a cancelled item's badge and a large
+// total each leave every word and figure whole.
+TEST_F(JanelaPagamentoTeste, ConsumoComNomesEValoresInteiros) {
+    conn().executar(QStringLiteral("update vendedor set nome = 'ADMINISTRADOR' where codvendedor = 1"));
+    conn().executar(QStringLiteral("update produto set descricao = 'Buffet por quilo' where codproduto = 2"));
+    conn().executar(QStringLiteral("update produto set descricao = 'Suco natural de laranja com acerola' where codproduto = 4"));
+    const int pedido = abrir(1);
+    QList<std::tuple<int, double, double>> linhas{{Burger, 1, 79.90}, {Burger, 0.452, 79.90}, {4, 1, 12}, {Coca, 15, 8.23}};
+    for (int i = 0; i < 8; ++i)
+        linhas << std::tuple<int, double, double>{Coca, 1, 5};
+    const QList<int> seqs = lancar(1, pedido, linhas);
+    conn().executar(QStringLiteral("update produtopedido set situacao = 'Cancelado' where codpedido = :p and sequencia = :s"),
+                    {{QStringLiteral("p"), pedido}, {QStringLiteral("s"), seqs.value(2)}});
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});
+    const QStringList textos = TextosVisiveis(&j);
+    struct Caso {
+        const char* texto;
+    } casos[] = {{"1 × R$ 79,90"}, {"0,452 × R$ 79,90"}, {"15 × R$ 8,23"}, {"R$ 123,45"}, {"CANCELADO"}};
+    for (const auto& c : casos)
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(c.texto))) << c.texto << " in " << textos.join('|').toStdString();
+    int rastros = 0;
+    for (auto* l : j.ColunaMesa()->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty())
+            continue;
+        // Each word (and each figure, whose spaces do not break) fits its label.
+        const QFontMetrics fm(l->font());
+        for (const QString& p : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_LE(fm.horizontalAdvance(p), l->contentsRect().width()) << p.toStdString();
+        // A line that may break keeps "1 × R$ 79,90" on one line.
+        if (l->wordWrap())
+            EXPECT_FALSE(l->text().contains(QRegularExpression(QString::fromUtf8("R\\$ |\\d ×|× "))))
+                << l->text().toStdString();
+        rastros += l->text().contains(QStringLiteral("ADMINISTRADOR"));
+    }
+    EXPECT_EQ(rastros, 12) << "every item's trace line names the attendant";
+    Retratar(&j, QStringLiteral("pagamento_mesa_consumo_inteiro"));
 }
 
 TEST_F(JanelaPagamentoTeste, EntregaEstreitaComCancelar) {

@@ -671,7 +671,7 @@ void TEditC::MostrarSugestoes()
         [eu](int indice) {
             if (eu && indice >= 0 && indice < eu->FChavesSugestoes.size()) eu->EscolherSugestao(eu->FChavesSugestoes[indice]);
         },
-        this, false, {}, false, colunas, DestacarPrimeiraSugestao);
+        this, false, {}, false, colunas, DestacarPrimeiraSugestao, SugestoesAcima);
 }
 
 void TEditC::EscolherSugestao(const QString& chave)

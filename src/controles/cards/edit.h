@@ -111,6 +111,8 @@ public:
     void setCamposSugestoes(const QString& v) { FCamposSugestoes = v; }
     void setCampoChaveSugestoes(const QString& v) { FCampoChaveSugestoes = v; }
     bool DestacarPrimeiraSugestao = false;
+    // The suggestions open above the field when they fit there.
+    bool SugestoesAcima = false;
     void MostrarSugestoes();
     void EsconderSugestoes();
     // Locates the key and reports it; the text is left to the handler.

@@ -528,6 +528,14 @@ void TListaCardsC::setListaIcones(TListaIconesC* v)
     update();
 }
 
+void TListaCardsC::setLinhasTexto(int v)
+{
+    v = std::max(1, v);
+    if (v == FLinhasTexto) return;
+    FLinhasTexto = v;
+    update();
+}
+
 void TListaCardsC::setMostrarImagem(bool v)
 {
     if (v == FMostrarImagem) return;

@@ -337,6 +337,11 @@ public:
     void setPermitirTrocarImagem(bool v);
     int EspacoAcessorio() const { return FEspacoAcessorio; }
     void setEspacoAcessorio(int v);
+    // Lines the default card gives its text (1: one line, cut to fit). With
+    // more, the text wraps; when they do not hold it, a font down to 2 px
+    // smaller, then one line more if the card's height has room for it.
+    int LinhasTexto() const { return FLinhasTexto; }
+    void setLinhasTexto(int v);
     TListaIconesC* ListaIcones() const { return FListaIcones.data(); }
     void setListaIcones(TListaIconesC* v);
     TFonteTemaC& FonteTexto() { return FFonteTexto; }
@@ -513,6 +518,7 @@ private:
     QPointer<TCacheImagensC> FImagens;
     QPointer<QWidget> FBuscaAoDigitar;
     bool FMostrarImagem = false;
+    int FLinhasTexto = 1;
     int FLadoImagem = 0;
     bool FPermitirTrocarImagem = false;
     int FEspacoAcessorio = 0;

@@ -342,7 +342,7 @@ void TListaCardsC::DesenharConteudoPadrao(QPainter& p, const QRect& r, const TDa
     const int esquerda = r.left() + recuo;
     const int linhas = 1 + (d.Subtexto.isEmpty() ? 0 : 1) + (d.Detalhe.isEmpty() ? 0 : 1);
     const int topo = r.top() + S(8);
-    const int altura = std::max(S(12), (r.top() + r.height() - S(8) - topo) / linhas);
+    int altura = std::max(S(12), (r.top() + r.height() - S(8) - topo) / linhas);
     p.save();
     p.setBrush(Qt::NoBrush);
     int y = topo;
@@ -352,7 +352,36 @@ void TListaCardsC::DesenharConteudoPadrao(QPainter& p, const QRect& r, const TDa
         DesenharTextoCentrado(p, texto, QRect(esquerda, y, fim - esquerda, altura));
         y += altura;
     };
-    linha(d.Texto, FFonteTexto, direita);
+    if (FLinhasTexto > 1) {
+        // The text wraps: its block and the other lines, each one line high,
+        // centred in the card together.
+        const int livre = r.top() + r.height() - S(8) - topo;
+        const int outras = linhas - 1;
+        const int alturaOutra = outras > 0 ? AlturaDaLinha(FFonteSubtexto.fonte()) + S(4) : 0;
+        QFont f;
+        TMedidaTexto m;
+        for (int n = FLinhasTexto; n <= FLinhasTexto + 1; ++n) {
+            f = FFonteTexto.fonte();
+            const int menor = f.pixelSize() > 0 ? f.pixelSize() - S(2) : f.pixelSize();
+            for (;;) {
+                m = MedirTextoQuebrado(f, d.Texto, direita - esquerda, n);
+                if (!m.Cortado || f.pixelSize() <= menor) break;
+                f.setPixelSize(f.pixelSize() - 1);
+            }
+            if (!m.Cortado || m.Altura + AlturaDaLinha(f) + outras * alturaOutra > livre) break;
+        }
+        y = topo + std::max(0, (livre - m.Altura - outras * alturaOutra) / 2);
+        p.setFont(f);
+        p.setPen(ParaQColor(d.Habilitado ? FFonteTexto.cor() : Paleta.TextoDesabilitado));
+        // Room above and below the block: a capital's accent ("Á") reaches past the ascent.
+        const int folga = S(3);
+        DesenharTextoQuebrado(p, d.Texto, QRect(esquerda, y - folga, direita - esquerda, m.Altura + 2 * folga), alEsquerda,
+                              vaMeio, m.Linhas);
+        y += m.Altura;
+        altura = alturaOutra;
+    } else {
+        linha(d.Texto, FFonteTexto, direita);
+    }
     if (!d.Subtexto.isEmpty()) linha(d.Subtexto, FFonteSubtexto, direita - FEspacoAcessorio);
     if (!d.Detalhe.isEmpty()) linha(d.Detalhe, FFonteDetalhe, direita - FEspacoAcessorio);
     p.restore();

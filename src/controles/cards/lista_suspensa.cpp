@@ -134,6 +134,11 @@ void TListaSuspensaC::Posicionar(bool centrar)
     if (x + FLargura > area.right() + 1) x = area.right() + 1 - FLargura;
     x = std::max(x, area.left());
     int y = FAncora.bottom() + 1 + 4;
+    const int acimaLivre = FAncora.top() - area.top() - 4;
+    if (PreferirAcima && std::min(h, linhasQueCabem(acimaLivre)) >= std::min(h, busca + 2 * FMargem + 3 * FAlturaItem)) {
+        h = std::min(h, linhasQueCabem(acimaLivre));
+        y = FAncora.top() - h - 4;
+    }
     if (y + h > area.bottom() + 1 && FAncora.top() - h - 4 >= area.top()) y = FAncora.top() - h - 4;
     if (y + h > area.bottom() + 1 && y > FAncora.top()) {
         const int abaixo = area.bottom() + 1 - y;
@@ -491,9 +496,11 @@ TListaSuspensaC* ListaSuspensa()
 void AbrirListaSuspensa(QWidget* dono, const QRect& ancoraTela, const QStringList& itens, int indiceAtual,
                         const QFont* fonte, TColor corAcento, TEscolhaSuspensaEvent aoEscolher,
                         const QObject* donoAbertura, bool buscaPorDigitacao, const QVector<TColor>& cores,
-                        bool mostrarAvatar, const QVector<TAlinhamentoColunaC>& colunas, bool destacarPrimeiro)
+                        bool mostrarAvatar, const QVector<TAlinhamentoColunaC>& colunas, bool destacarPrimeiro,
+                        bool preferirAcima)
 {
     TListaSuspensaC* l = ListaSuspensa();
+    l->PreferirAcima = preferirAcima;
     l->BuscaPorDigitacao = buscaPorDigitacao;
     l->MostrarAvatar = mostrarAvatar;
     l->Colunas = colunas;

@@ -51,6 +51,9 @@ public:
     bool BuscaPorDigitacao = false;
     bool MostrarAvatar = false;
     bool DestacarPrimeiro = false;
+    // Opens above its anchor when the rows fit there (at least a few of
+    // them): what lies under the anchor stays in sight.
+    bool PreferirAcima = false;
     QVector<TAlinhamentoColunaC> Colunas;
     QVector<TColor> Cores;
     const QObject* DonoAbertura() const { return FDonoAbertura; }
@@ -120,7 +123,7 @@ void AbrirListaSuspensa(QWidget* dono, const QRect& ancoraTela, const QStringLis
                         const QFont* fonte, TColor corAcento, TEscolhaSuspensaEvent aoEscolher,
                         const QObject* donoAbertura, bool buscaPorDigitacao, const QVector<TColor>& cores = {},
                         bool mostrarAvatar = false, const QVector<TAlinhamentoColunaC>& colunas = {},
-                        bool destacarPrimeiro = false);
+                        bool destacarPrimeiro = false, bool preferirAcima = false);
 bool ListaSuspensaAberta();
 // Row marks the list and the fields that open it share. Each answers the width it took.
 int DiametroDoAvatar(int alturaLinha);

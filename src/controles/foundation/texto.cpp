@@ -1,5 +1,6 @@
 #include "controles/foundation/texto.h"
 
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -114,6 +115,16 @@ int larguraSkia(const QFont& fonte, const QString& texto)
 }
 
 } // namespace
+
+QString ValoresSemQuebra(QString texto)
+{
+    const QString junto(QChar(0xA0));
+    static const QRegularExpression vezes(QStringLiteral(" +\u00D7 +"));
+    static const QRegularExpression reais(QStringLiteral("R\\$ +"));
+    texto.replace(vezes, junto + QChar(0x00D7) + junto);
+    texto.replace(reais, QStringLiteral("R$") + junto);
+    return texto;
+}
 
 QString NormalizarQuebras(const QString& texto)
 {

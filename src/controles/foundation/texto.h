@@ -71,6 +71,10 @@ void DesenharTextoCentrado(QPainter& p, const QString& texto, const QRect& r,
 void DesenharTextoQuebrado(QPainter& p, const QString& texto, const QRect& r, int alinhamento,
                            int vertical, int maxLinhas);
 
+// The text with a money figure ("R$ 26,00") and a quantity with its price
+// ("1 × R$ 79,90") kept whole where it wraps: their spaces do not break.
+QString ValoresSemQuebra(QString texto);
+
 // Normalises "\r\n" and "\r" to "\n".
 QString NormalizarQuebras(const QString& texto);
 

@@ -176,3 +176,27 @@ TEST(DesenharTextoQuebrado, ComLimitePintaOTextoCortado)
     EXPECT_EQ(limitado, pintar(QStringLiteral("sem cebola, molho\nà parte; ponto da..."), 0));
     EXPECT_NE(limitado, pintar(QStringLiteral("sem cebola, molho\nà parte; ponto da"), 0));
 }
+
+// Wrapped, a figure and a quantity with its price stay on one line; words still break.
+TEST(ValoresSemQuebra, FigurasInteirasPalavrasQuebram)
+{
+    const QString j(QChar(0xA0));
+    const struct {
+        const char* entrada;
+        QString saida;
+    } casos[] = {
+        {"1 × R$ 79,90", QString::fromUtf8("1") + j + QString::fromUtf8("×") + j + QStringLiteral("R$") + j + QStringLiteral("79,90")},
+        {"troco para R$ 50,00: levar R$ 20,00",
+         QStringLiteral("troco para R$") + j + QStringLiteral("50,00: levar R$") + j + QStringLiteral("20,00")},
+        {"0,452 × R$ 79,90  + R$ 9,00 compl.", QString::fromUtf8("0,452") + j + QString::fromUtf8("×") + j + QStringLiteral("R$") + j +
+                                                  QStringLiteral("79,90  + R$") + j + QStringLiteral("9,00 compl.")},
+        {"cód 23  ·  21:44  ·  ADMINISTRADOR", QString::fromUtf8("cód 23  ·  21:44  ·  ADMINISTRADOR")},
+        {"", QString()},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ValoresSemQuebra(QString::fromUtf8(c.entrada)), c.saida) << c.entrada;
+    // Narrow, the wrap keeps the figure whole.
+    const QStringList linhas = LinhasDoTexto(fonteFixa(), ValoresSemQuebra(QStringLiteral("levar R$ 26,00")), 70, 0);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_TRUE(linhas.last().contains(QStringLiteral("R$") + j + QStringLiteral("26,00"))) << linhas.join('|').toStdString();
+}
