@@ -273,7 +273,7 @@ QList<TrabalhoCups> TImpressoresRestV3::EncerrarLote() {
 }
 
 void TImpressoresRestV3::MarcarFilhoPendenteV3(int codPedido) {
-    m_fonte().executar(sql::QAtualizaFilhoPendenteV3, {{"codpedido", codPedido}});
+    m_fonte().executarPreparado(sql::QAtualizaFilhoPendenteV3, {{"codpedido", codPedido}});
 }
 
 void TImpressoresRestV3::LerSequenciaDaRodadaV3(int codPedido, int& rodada, int& cancelada, bool& nova) {
