@@ -1,9 +1,11 @@
 -- A queue row that changes state forgets what was printed of its former
 -- state. The table's name goes through a text variable: compared as a name
 -- (or as text in the name's "C" collation) it cannot use the index, and
--- every row marked read the whole paper table.
+-- every row marked read the whole paper table. Each delete is planned with
+-- its values: a plan kept from a session's first calls, made while the table
+-- was nearly empty, reads every paper of the table by the document's index.
 CREATE OR REPLACE FUNCTION fn_impressao_papel_estado() RETURNS trigger
-LANGUAGE plpgsql AS
+LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan AS
 $$
 DECLARE
     tabela_fila text := TG_TABLE_NAME;
@@ -21,7 +23,7 @@ $$;
 
 -- The same for the transfer guides.
 CREATE OR REPLACE FUNCTION fn_impressao_papel_transferencia() RETURNS trigger
-LANGUAGE plpgsql AS
+LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan AS
 $$
 DECLARE
     tabela_fila text := TG_TABLE_NAME;

@@ -76,7 +76,7 @@ TDMImpressoesRestV3::TDMImpressoesRestV3(bd::Conexao& conexao, const OpcoesImpre
 }
 
 void TDMImpressoesRestV3::ReabrirConfiguracao() {
-    const bd::Resultado r = m_conexao.executar(sql::QConfiguracaoV3);
+    const bd::Resultado r = m_conexao.executarPreparado(sql::QConfiguracaoV3);
     ConfiguracaoImpressao c;
     c.guiabalcao = texto(r, "impressora_guiabalcao");
     c.guiaentrega = texto(r, "impressora_guiaentrega");
