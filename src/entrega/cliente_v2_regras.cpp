@@ -7,6 +7,12 @@
 
 namespace mesalto::entrega {
 
+namespace {
+// Customers walked in name order before a search takes every match instead:
+// a fragment held by a tenth of them fills the page within it.
+constexpr int JanelaBusca = 1000;
+} // namespace
+
 QString EscaparLike(const QString& Texto) {
     QString r;
     r.reserve(Texto.size());
@@ -47,8 +53,24 @@ QString SqlBuscarClientesV2(const TParametrosBuscaCliente& p) {
                              " or upper(coalesce(c.ultimoendereco, '')) like :texto")
             : QStringLiteral("translate(coalesce(c.telefone, ''), '()-. /', '') like :fone"
                              " or translate(coalesce(c.celular, ''), '()-. /', '') like :fone");
+    // The page is the first customers by name holding the fragment. A
+    // fragment most of them hold fills it from the first JanelaBusca customers
+    // on the name's index (primeiros); a rarer one takes every match through
+    // the trigram indexes, then the page (casam). Both give the same rows.
     return QStringLiteral(R"SQL(
-with achados as (
+with primeiros as (
+  select c.* from (select * from cliente c order by c.razaosocialnome, c.codcliente limit %2) c
+   where %1
+   order by c.razaosocialnome, c.codcliente
+   limit :limite),
+casam as materialized (
+  select c.* from cliente c
+   where (select count(*) from primeiros) < :limite and (%1)),
+pagina as (
+  select * from primeiros where (select count(*) from primeiros) >= :limite
+  union all
+  (select * from casam order by razaosocialnome, codcliente limit :limite)),
+achados as (
   select c.codcliente, coalesce(c.razaosocialnome, '') as nome,
          nullif(btrim(coalesce(c.ultimoendereco, '')), '') as ultimo, c.logradouro,
          nullif(btrim(coalesce(c.numeroultimoendereco, '')), '') as numultimo, c.numero,
@@ -57,10 +79,7 @@ with achados as (
          nullif(btrim(coalesce(c.tempoultimoendereco, '')), '') as tempo,
          nullif(btrim(coalesce(c.pontoreferencia, '')), '') as referencia,
          coalesce(c.telefone, '') as telefone, coalesce(c.celular, '') as celular
-    from cliente c
-   where %1
-   order by c.razaosocialnome, c.codcliente
-   limit :limite)
+    from pagina c)
 select a.codcliente, left(a.nome, 80),
        left(coalesce(a.ultimo, a.logradouro, '') ||
             case when coalesce(a.numultimo, nullif(btrim(coalesce(a.numero, '')), '')) is not null
@@ -73,7 +92,9 @@ select a.codcliente, left(a.nome, 80),
             coalesce(' - ' || a.referencia, ''), 160)
   from achados a
  order by a.nome, a.codcliente
-)SQL").arg(filtro);
+)SQL")
+        .arg(filtro)
+        .arg(JanelaBusca);
 }
 
 QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca) {

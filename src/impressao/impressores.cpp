@@ -76,7 +76,7 @@ TDMImpressoesRestV3::TDMImpressoesRestV3(bd::Conexao& conexao, const OpcoesImpre
 }
 
 void TDMImpressoesRestV3::ReabrirConfiguracao() {
-    const bd::Resultado r = m_conexao.executar(sql::QConfiguracaoV3);
+    const bd::Resultado r = m_conexao.executarPreparado(sql::QConfiguracaoV3);
     ConfiguracaoImpressao c;
     c.guiabalcao = texto(r, "impressora_guiabalcao");
     c.guiaentrega = texto(r, "impressora_guiaentrega");
@@ -273,7 +273,7 @@ QList<TrabalhoCups> TImpressoresRestV3::EncerrarLote() {
 }
 
 void TImpressoresRestV3::MarcarFilhoPendenteV3(int codPedido) {
-    m_fonte().executar(sql::QAtualizaFilhoPendenteV3, {{"codpedido", codPedido}});
+    m_fonte().executarPreparado(sql::QAtualizaFilhoPendenteV3, {{"codpedido", codPedido}});
 }
 
 void TImpressoresRestV3::LerSequenciaDaRodadaV3(int codPedido, int& rodada, int& cancelada, bool& nova) {

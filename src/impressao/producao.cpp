@@ -45,7 +45,7 @@ void marcarImpressos(bd::Conexao& con, int codPedido, const bd::Resultado& lista
             estados << e.first;
         }
     if (!seqs.isEmpty())
-        con.executar(sql::QAtualizaImpressaoItens,
+        con.executarPreparado(sql::QAtualizaImpressaoItens,
                      {{"codpedido", codPedido}, {"sequencias", seqs.join(u',')}, {"estados", estados.join(u',')}});
 }
 

@@ -57,13 +57,15 @@ bd::Parametros parametrosItens(const RegistroPapel& r, int impressoraId) {
 void situar(bd::Conexao& c, const QString& titulo, EstadoTrabalho e, int trabalho) {
     switch (e) {
     case EstadoTrabalho::Concluido:
-        c.executar(QSituacao, {{"situacao", QStringLiteral("IMPRESSO")}, {"trabalho", trabalho}, {"titulo", titulo}});
+        c.executarPreparado(QSituacao, {{"situacao", QStringLiteral("IMPRESSO")}, {"trabalho", trabalho},
+                                        {"titulo", titulo}});
         break;
     case EstadoTrabalho::EmAndamento:
-        c.executar(QSituacao, {{"situacao", QStringLiteral("ENTREGUE")}, {"trabalho", trabalho}, {"titulo", titulo}});
+        c.executarPreparado(QSituacao, {{"situacao", QStringLiteral("ENTREGUE")}, {"trabalho", trabalho},
+                                        {"titulo", titulo}});
         break;
     default:
-        c.executar(QEsquecer, {{"titulo", titulo}});
+        c.executarPreparado(QEsquecer, {{"titulo", titulo}});
     }
 }
 
@@ -75,7 +77,7 @@ QString chave(int sequencia, const QString& estado, const QString& papel, int im
 
 Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento) {
     const bd::Parametros doc{{"tabela", tabela}, {"documento", documento}};
-    const bd::Resultado fora = c.executar(QPapeisFora, doc);
+    const bd::Resultado fora = c.executarPreparado(QPapeisFora, doc);
     const QString estacao = EstacaoCups();
     for (int l = 0; l < fora.linhas(); ++l) {
         if (fora.valor(l, QStringLiteral("estacao")).toString() != estacao)
@@ -92,7 +94,7 @@ Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento) {
         situar(c, titulo, e, trabalho);
     }
     Feitos f;
-    const bd::Resultado r = c.executar(QPapeisDoDocumento, doc);
+    const bd::Resultado r = c.executarPreparado(QPapeisDoDocumento, doc);
     for (int l = 0; l < r.linhas(); ++l) {
         const QString k = chave(r.valor(l, 0).toInt(), r.valor(l, 1).toString(), r.valor(l, 2).toString(),
                                 r.valor(l, 3).toInt());
@@ -107,7 +109,7 @@ Pendentes LerPendentes(bd::Conexao& c, const QString& tabela, int documento, con
                        const bd::Parametros& parametros) {
     Pendentes p;
     p.feitos = Acertar(c, tabela, documento);
-    p.linhas = c.executar(consulta, parametros);
+    p.linhas = c.executarPreparado(consulta, parametros);
     return p;
 }
 
@@ -116,18 +118,18 @@ void Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QStr
     p.definir(QStringLiteral("titulo"), titulo)
         .definir(QStringLiteral("fila"), fila)
         .definir(QStringLiteral("estacao"), EstacaoCups());
-    c.executar(QAnotar, p);
+    c.executarPreparado(QAnotar, p);
 }
 
 void Concluir(bd::Conexao& c, const QString& titulo, int trabalho, bool concluido) {
     if (trabalho <= 0)
-        c.executar(QEsquecer, {{"titulo", titulo}});
+        c.executarPreparado(QEsquecer, {{"titulo", titulo}});
     else
         situar(c, titulo, concluido ? EstadoTrabalho::Concluido : EstadoTrabalho::EmAndamento, trabalho);
 }
 
 void MarcarImpresso(bd::Conexao& c, const RegistroPapel& r, int impressoraId) {
-    c.executar(QImpressoDireto, parametrosItens(r, impressoraId));
+    c.executarPreparado(QImpressoDireto, parametrosItens(r, impressoraId));
 }
 
 namespace {
@@ -156,23 +158,22 @@ QString NovoTitulo(const QString& contexto) {
 namespace reservas {
 
 bool Tomar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono, int prazoMs) {
-    return c
-               .executar(QStringLiteral(
-                             "INSERT INTO impressao_reserva (tabela, documento, dono, ate)"
-                             " VALUES (:tabela, :documento, :dono,"
-                             "         CAST(clock_timestamp() AS timestamp) + CAST(:ms AS integer) * interval '1 millisecond')"
-                             " ON CONFLICT (tabela, documento) DO UPDATE SET dono = EXCLUDED.dono, ate = EXCLUDED.ate"
-                             "  WHERE impressao_reserva.ate < CAST(clock_timestamp() AS timestamp)"
-                             "     OR impressao_reserva.dono = EXCLUDED.dono"
-                             " RETURNING dono"),
-                         {{"tabela", tabela}, {"documento", documento}, {"dono", dono}, {"ms", prazoMs}})
-               .linhas() == 1;
+    const bd::Resultado r = c.executarPreparado(
+        QStringLiteral("INSERT INTO impressao_reserva (tabela, documento, dono, ate)"
+                       " VALUES (:tabela, :documento, :dono,"
+                       "         CAST(clock_timestamp() AS timestamp) + CAST(:ms AS integer) * interval '1 millisecond')"
+                       " ON CONFLICT (tabela, documento) DO UPDATE SET dono = EXCLUDED.dono, ate = EXCLUDED.ate"
+                       "  WHERE impressao_reserva.ate < CAST(clock_timestamp() AS timestamp)"
+                       "     OR impressao_reserva.dono = EXCLUDED.dono"
+                       " RETURNING dono"),
+        {{"tabela", tabela}, {"documento", documento}, {"dono", dono}, {"ms", prazoMs}});
+    return r.linhas() == 1;
 }
 
 void Liberar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono) {
-    c.executar(QStringLiteral("DELETE FROM impressao_reserva WHERE tabela = :tabela AND documento = :documento"
-                              " AND dono = :dono"),
-               {{"tabela", tabela}, {"documento", documento}, {"dono", dono}});
+    c.executarPreparado(QStringLiteral("DELETE FROM impressao_reserva WHERE tabela = :tabela"
+                                       " AND documento = :documento AND dono = :dono"),
+                        {{"tabela", tabela}, {"documento", documento}, {"dono", dono}});
 }
 
 } // namespace reservas

@@ -245,6 +245,11 @@ public:
 
     // ---- Closing, cancelling, reopening, sale.
     std::unique_ptr<TAcaoMesa> Fechar(int CodMesa, int CodPedido);
+    // Fechar inside the caller's transaction, which already holds the table's
+    // and then the order's lock, writing the change with the order row. Its
+    // failure leaves that transaction to be rolled back; its notice is the
+    // caller's to send after the commit.
+    std::unique_ptr<TAcaoMesa> FecharSobTrava(int CodMesa, int CodPedido, double Troco);
     bool CancelarMesa(int CodMesa, const QString& Motivo, bool LevantarErro);
     void ReabrirMesa(int CodMesa, int CodPedido);
     // Nil when the NFC-e was not issued (the sale stays linked to the order).
@@ -290,6 +295,8 @@ private:
                           int CodMesaOrigem, const QString& Cliente, bool Notificar,
                           const std::function<bool()>& ConferirEstoque, const TTotaisLidos* Totais);
     void travarMesas(QList<int> Codigos);
+    // Fechar's checks and writes under the locks; Troco, when given, goes with the order row.
+    std::unique_ptr<TAcaoMesa> fecharTravada(int CodMesa, int CodPedido, const double* Troco);
     // Under the locks: empty when the order is open and held by its table,
     // else the refusal for a stale screen.
     QString conferirPedidoAberto(int CodPedido, int CodMesa);

@@ -26,38 +26,58 @@ constexpr int TamanhoNomeVenda = 45;
 
 std::unique_ptr<TAcaoMesa> TController_Mesa::Fechar(int CodMesa, int CodPedido) {
     return repetir([&]() -> std::unique_ptr<TAcaoMesa> {
-        auto r = std::make_unique<TAcaoMesa>();
         try {
             Unidade u(*this);
             TravarMesasEPedidos(m_c, {CodMesa}, {CodPedido});
-            auto mesa = CarregarMesa(CodMesa);
-            auto pedido = CarregarPedido(CodPedido);
-            // A stale screen: an order that a join absorbed, or the table's
-            // previous order, must not be closed (nor made live again).
-            if (mesa->Codmesa != CodMesa || CodPedido <= 0 || mesa->Codpedido != CodPedido ||
-                pedido->CodPedido != CodPedido || pedido->Fechado || pedido->Cancelado) {
-                recusar(*r, QStringLiteral("Esta ") + m_ctx.TipoMesa +
-                                QStringLiteral(" não está mais com este pedido aberto: atualize a lista."));
-                return r;
-            }
-            pedido->NomeMesaCliente = mesa->Nomecliente;
-            pedido->TelefoneCliente = mesa->TelefoneCliente;
-            pedido->NomeCliente2 = mesa->NomeCliente2;
-            LiberarMesa(*mesa);
-            atualizar(m_c, *mesa);
-            pedido->CodPedido = CodPedido;
-            pedido->Fechado = true;
-            pedido->Cancelado = false;
-            pedido->Datahorafechamento = Relogio::agora();
-            atualizar(m_c, *pedido);
-            notificar(CodMesa, CodPedido, QStringLiteral("FINALIZACAO"));
-            u.confirmar();
-            internos::sucesso(*r, TAcaoMesa::AcaoLancamentoFinalizado, m_ctx.TipoMesa + QStringLiteral(" Liberada"));
+            auto r = fecharTravada(CodMesa, CodPedido, nullptr);
+            if (r->Acao == QLatin1String(TAcaoMesa::AcaoLancamentoFinalizado))
+                u.confirmar();
+            return r;
         } catch (const std::exception& e) {
+            auto r = std::make_unique<TAcaoMesa>();
             recusar(*r, QStringLiteral("Ocorreu um erro ao fechar a mesa - ") + textoFalha(e));
+            return r;
         }
-        return r;
     });
+}
+
+std::unique_ptr<TAcaoMesa> TController_Mesa::FecharSobTrava(int CodMesa, int CodPedido, double Troco) {
+    try {
+        return fecharTravada(CodMesa, CodPedido, &Troco);
+    } catch (const std::exception& e) {
+        auto r = std::make_unique<TAcaoMesa>();
+        recusar(*r, QStringLiteral("Ocorreu um erro ao fechar a mesa - ") + textoFalha(e));
+        return r;
+    }
+}
+
+std::unique_ptr<TAcaoMesa> TController_Mesa::fecharTravada(int CodMesa, int CodPedido, const double* Troco) {
+    auto r = std::make_unique<TAcaoMesa>();
+    auto mesa = CarregarMesa(CodMesa);
+    auto pedido = CarregarPedido(CodPedido);
+    // A stale screen: an order that a join absorbed, or the table's
+    // previous order, must not be closed (nor made live again).
+    if (mesa->Codmesa != CodMesa || CodPedido <= 0 || mesa->Codpedido != CodPedido ||
+        pedido->CodPedido != CodPedido || pedido->Fechado || pedido->Cancelado) {
+        recusar(*r, QStringLiteral("Esta ") + m_ctx.TipoMesa +
+                        QStringLiteral(" não está mais com este pedido aberto: atualize a lista."));
+        return r;
+    }
+    pedido->NomeMesaCliente = mesa->Nomecliente;
+    pedido->TelefoneCliente = mesa->TelefoneCliente;
+    pedido->NomeCliente2 = mesa->NomeCliente2;
+    LiberarMesa(*mesa);
+    atualizar(m_c, *mesa);
+    pedido->CodPedido = CodPedido;
+    pedido->Fechado = true;
+    pedido->Cancelado = false;
+    pedido->Datahorafechamento = Relogio::agora();
+    if (Troco)
+        pedido->Troco = *Troco;
+    atualizar(m_c, *pedido);
+    notificar(CodMesa, CodPedido, QStringLiteral("FINALIZACAO"));
+    internos::sucesso(*r, TAcaoMesa::AcaoLancamentoFinalizado, m_ctx.TipoMesa + QStringLiteral(" Liberada"));
+    return r;
 }
 
 bool TController_Mesa::CancelarMesa(int CodMesa, const QString& Motivo, bool LevantarErro) {

@@ -136,4 +136,47 @@ TEST_F(BuscaClientesV2, BuscasUsamOsIndicesDeTrigramas) {
     EXPECT_EQ(BuscarClientesV2(conn(), QStringLiteral("cliente 2999")).size(), 11);
 }
 
+// The first page is the first customers by name holding the fragment, whether
+// most customers hold it (found walking the name's index) or few do (every
+// match, then the page); names absent and repeated included.
+TEST_F(BuscaClientesV2, PrimeiraPaginaEhOsPrimeirosPorNomeSejaOTrechoComumOuRaro) {
+    conn().executar(QStringLiteral(
+        "insert into cliente (razaosocialnome, logradouro, telefone) "
+        "select case when g % 97 = 0 then null when g % 13 = 0 then 'Cliente Repetido' else 'Cliente ' || g end, "
+        "'Rua ' || (g % 900), '(11) 3' || lpad(g::text, 7, '0') from generate_series(1, 5000) g"));
+    conn().executar(QStringLiteral("analyze cliente"));
+    struct Caso {
+        const char* busca;
+        const char* filtro;
+    };
+    const Caso casos[] = {
+        {"cliente", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE%'"},       // nearly everyone
+        {"rua 1", "upper(coalesce(logradouro, '')) like '%RUA 1%'"},                // a tenth and more
+        {"cliente 49", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE 49%'"}, // the end of the names
+        {"rua 899", "upper(coalesce(logradouro, '')) like '%RUA 899%'"},           // a few
+        {"3000", "translate(coalesce(telefone, ''), '()-. /', '') like '%3000%'"},
+    };
+    for (const Caso& caso : casos) {
+        const auto esperado = conn().executar(
+            QStringLiteral("select codcliente from (select codcliente, razaosocialnome from cliente where %1"
+                           " order by razaosocialnome, codcliente limit :l) p"
+                           " order by coalesce(razaosocialnome, ''), codcliente")
+                .arg(QString::fromLatin1(caso.filtro)),
+            {{"l", LimiteBuscaClienteV2}});
+        ASSERT_GT(esperado.linhas(), 0) << caso.busca;
+        const auto achados = BuscarClientesV2(conn(), QString::fromLatin1(caso.busca));
+        ASSERT_EQ(achados.size(), esperado.linhas()) << caso.busca;
+        for (int i = 0; i < esperado.linhas(); ++i)
+            EXPECT_EQ(achados[i].CodCliente, esperado.valor(i, 0).toInt()) << caso.busca << " linha " << i;
+    }
+    // a fragment nearly everyone holds is read in name order, not matched whole
+    const auto p = ParametrosBuscaCliente(QStringLiteral("cliente"));
+    const auto r = conn().executar(QStringLiteral("explain ") + SqlBuscarClientesV2(p),
+                                   {{"texto", p.Texto}, {"fone", p.Telefone}, {"limite", LimiteBuscaClienteV2}});
+    QString plano;
+    for (int l = 0; l < r.linhas(); ++l)
+        plano += r.texto(l, 0) + u'\n';
+    EXPECT_TRUE(plano.contains("cliente_busca_nome_ordem_idx")) << plano.toStdString();
+}
+
 } // namespace

@@ -578,13 +578,17 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
                 Mensagem = T("A mesa não foi fechada.");
                 return false;
             }
-            m_c.executar(QStringLiteral("update pedido set troco = :t where codpedido = :p"),
-                         {{QStringLiteral("t"), QVariant::fromValue(troco)}, {QStringLiteral("p"), codigo}});
-            marcar(QStringLiteral("gravou o troco"));
+            // The order moved to another table between the two locks: that
+            // table is not held, so nothing is closed.
+            if (codMesa != trava.mesaTravada()) {
+                Mensagem = T("A mesa não foi fechada.");
+                return false;
+            }
             std::unique_ptr<domain::TAcaoMesa> r;
             try {
+                // Under the locks taken above: the change goes with the order row.
                 mesa::TController_Mesa ctrl(m_c, m_ctx.ContextoMesa);
-                r = ctrl.Fechar(codMesa, codigo);
+                r = ctrl.FecharSobTrava(codMesa, codigo, troco.paraDouble());
             } catch (const std::exception& e) {
                 Mensagem = T("Ocorreu um erro ao fechar a mesa: ") + textoErro(e);
                 return false;

@@ -429,8 +429,9 @@ bool Conexao::restabelecer() {
     }
 }
 
-Resultado Conexao::executar(const QString& sql, const Parametros& p) {
-    const SqlPosicional pos = paraPosicional(sql);
+namespace {
+// The values of `pos`'s parameters, in their order.
+QVariantList valoresPosicionais(const SqlPosicional& pos, const Parametros& p, const QString& sql) {
     QVariantList valores;
     valores.reserve(pos.nomes.size());
     for (const QString& nome : pos.nomes) {
@@ -440,6 +441,13 @@ Resultado Conexao::executar(const QString& sql, const Parametros& p) {
                          QStringLiteral("Parâmetro \":%1\" sem valor").arg(nome), {}, sql);
         valores << *v;
     }
+    return valores;
+}
+} // namespace
+
+Resultado Conexao::executar(const QString& sql, const Parametros& p) {
+    const SqlPosicional pos = paraPosicional(sql);
+    const QVariantList valores = valoresPosicionais(pos, p, sql);
     try {
         return executarPosicional(pos.sql, valores);
     } catch (const ErroBD& e) {
@@ -448,7 +456,58 @@ Resultado Conexao::executar(const QString& sql, const Parametros& p) {
     }
 }
 
+namespace {
+// The statements a session prepared, by their text.
+struct Preparados {
+    QHash<QString, QByteArray> nomes;
+};
+// Names unique in the process: a session whose memory was forgotten (after a
+// script) still holds the statements prepared before under their names.
+std::atomic<quint64> g_preparados{0};
+
+// A prepared statement the session lost (DISCARD) or whose result changed
+// shape under it (the schema changed): prepared again, it runs.
+bool preparadoVencido(const ErroBD& e) {
+    return e.sqlstate() == QLatin1String("26000") ||
+           (e.sqlstate() == QLatin1String("0A000") && e.mensagem().contains(QLatin1String("cached plan")));
+}
+} // namespace
+
 Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& valores) {
+    conferirSessao(sql);
+    return enviar(sql, valores, nullptr);
+}
+
+Resultado Conexao::executarPreparado(const QString& sql, const Parametros& p) {
+    const SqlPosicional pos = paraPosicional(sql);
+    const QVariantList valores = valoresPosicionais(pos, p, sql);
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            conferirSessao(sql);
+            auto& nomes = memoriaDaSessao<Preparados>().nomes;
+            auto it = nomes.find(pos.sql);
+            if (it == nomes.end()) {
+                const QByteArray nome = "mesalto_p" + QByteArray::number(++g_preparados);
+                const QByteArray texto = pos.sql.toUtf8();
+                ++m_comandos;
+                ++g_comandosGlobal;
+                concluir(PQprepare(pg(m_pg), nome.constData(), texto.constData(), int(valores.size()), nullptr),
+                         pos.sql);
+                it = nomes.insert(pos.sql, nome);
+            }
+            return enviar(pos.sql, valores, &it.value());
+        } catch (const ErroBD& e) {
+            if (preparadoVencido(e))
+                memoriaDaSessao<Preparados>().nomes.remove(pos.sql);
+            // inside a transaction the failure already undid it: no second try
+            if (tentativa == 0 && preparadoVencido(e) && m_profundidade == 0)
+                continue;
+            throw ErroBD(e.tipo(), e.mensagem(), e.sqlstate(), sql);
+        }
+    }
+}
+
+void Conexao::conferirSessao(const QString& sql) {
     if (!m_pg)
         throw ErroBD(TipoErroBD::Conexao, QStringLiteral("Conexão fechada"), {}, sql);
     if (m_perdida && (m_restauradaPorFora || !restabelecer()))
@@ -462,6 +521,9 @@ Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& va
                          : QStringLiteral("Sem conexão com o banco de dados; nova tentativa em %1 s")
                                .arg((m_espera.restanteMs() + 999) / 1000),
                      {}, sql);
+}
+
+Resultado Conexao::enviar(const QString& sql, const QVariantList& valores, const QByteArray* preparado) {
     std::vector<ValorLigado> ligados;
     ligados.reserve(size_t(valores.size()));
     for (const QVariant& v : valores)
@@ -473,11 +535,17 @@ Resultado Conexao::executarPosicional(const QString& sql, const QVariantList& va
         tamanhos[i] = int(ligados[i].dados.size());
         formatos[i] = ligados[i].binario ? 1 : 0;
     }
-    const QByteArray texto = sql.toUtf8();
     ++m_comandos;
     ++g_comandosGlobal;
-    PGresult* res = PQexecParams(pg(m_pg), texto.constData(), int(ligados.size()), nullptr,
-                                 ptrs.data(), tamanhos.data(), formatos.data(), 0);
+    PGresult* res = preparado ? PQexecPrepared(pg(m_pg), preparado->constData(), int(ligados.size()), ptrs.data(),
+                                               tamanhos.data(), formatos.data(), 0)
+                              : PQexecParams(pg(m_pg), sql.toUtf8().constData(), int(ligados.size()), nullptr,
+                                             ptrs.data(), tamanhos.data(), formatos.data(), 0);
+    return concluir(res, sql);
+}
+
+Resultado Conexao::concluir(void* resultado, const QString& sql) {
+    PGresult* res = static_cast<PGresult*>(resultado);
     const ExecStatusType st = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
         QString msg, sqlstate;

@@ -127,6 +127,10 @@ public:
     Resultado executar(const QString& sql, const Parametros& p = {});
     // Runs a statement already written with $1..$n and positional values.
     Resultado executarPosicional(const QString& sql, const QVariantList& valores);
+    // As executar, the statement prepared once per session by its text, so
+    // the server plans it once: for a statement a loop runs many times. The
+    // first run in a session sends the preparation too.
+    Resultado executarPreparado(const QString& sql, const Parametros& p = {});
 
     // Number of statements this connection has sent (every executar call,
     // including transaction control). For measurements.
@@ -163,6 +167,11 @@ private:
     friend class Transacao;
     void conectar();
     void marcarPerdida();
+    void conferirSessao(const QString& sql);
+    // Sends the bound statement, prepared under `preparado` when given.
+    Resultado enviar(const QString& sql, const QVariantList& valores, const QByteArray* preparado);
+    // The libpq result `res` of `sql` as a Resultado; throws ErroBD on failure.
+    Resultado concluir(void* res, const QString& sql);
     ParametrosConexao m_param;
     void* m_pg = nullptr;
     int m_profundidade = 0;

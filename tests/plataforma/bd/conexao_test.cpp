@@ -173,4 +173,62 @@ TEST_F(ConexaoBD, contadorDeComandosConta) {
     EXPECT_EQ(conn().contadorComandos() - antes, 2);
 }
 
+// A prepared statement: prepared once per session (one command more the first
+// time), its parameters bound as executar binds them, its failures reported
+// the same way; a session that lost it (or whose table changed shape) prepares
+// it again, and a new session starts afresh.
+TEST_F(ConexaoBD, preparadoUmaVezPorSessaoEPreparadoDeNovoQuandoPerdido) {
+    conn().executar(QStringLiteral("create table pr (id int primary key, nome text)"));
+    conn().executar(QStringLiteral("insert into pr values (1, 'um'), (2, 'dois'), (3, null)"));
+    const QString sql = QStringLiteral("select * from pr where id >= :de and (:nome::text is null or nome = :nome)"
+                                       " order by id");
+    auto contar = [&](const Parametros& p) {
+        const qint64 antes = conn().contadorComandos();
+        const int linhas = conn().executarPreparado(sql, p).linhas();
+        return std::pair<int, qint64>{linhas, conn().contadorComandos() - antes};
+    };
+    EXPECT_EQ(contar({{"de", 1}, {"nome", QVariant()}}), (std::pair<int, qint64>{3, 2}));
+    EXPECT_EQ(contar({{"de", 2}, {"nome", QVariant()}}), (std::pair<int, qint64>{2, 1}));
+    EXPECT_EQ(contar({{"de", 1}, {"nome", QStringLiteral("dois")}}), (std::pair<int, qint64>{1, 1}));
+    EXPECT_EQ(conn().executarPreparado(sql, {{"de", 1}, {"nome", QStringLiteral("um")}}).valor(0, 1).toString(),
+              QStringLiteral("um"));
+
+    // the session forgot it: prepared again at once
+    conn().executar(QStringLiteral("deallocate all"));
+    EXPECT_EQ(contar({{"de", 1}, {"nome", QVariant()}}).first, 3);
+    // the table changed shape under the plan: prepared again
+    conn().executar(QStringLiteral("alter table pr add column extra int default 7"));
+    const Resultado r = conn().executarPreparado(sql, {{"de", 3}, {"nome", QVariant()}});
+    ASSERT_EQ(r.linhas(), 1);
+    EXPECT_EQ(r.valor(0, r.indiceColuna(QStringLiteral("extra"))).toInt(), 7);
+    // inside a transaction the loss undoes it (no second try there) and the
+    // next run prepares it again
+    conn().executar(QStringLiteral("deallocate all"));
+    {
+        Transacao t(conn());
+        EXPECT_THROW(conn().executarPreparado(sql, {{"de", 1}, {"nome", QVariant()}}), ErroBD);
+    }
+    EXPECT_EQ(contar({{"de", 1}, {"nome", QVariant()}}).first, 3);
+
+    // failures as executar reports them, naming the statement as written
+    try {
+        conn().executarPreparado(QStringLiteral("select * from nao_existe where a = :a"), {{"a", 1}});
+        FAIL();
+    } catch (const ErroBD& e) {
+        EXPECT_EQ(e.sqlstate(), QStringLiteral("42P01"));
+        EXPECT_EQ(e.comando(), QStringLiteral("select * from nao_existe where a = :a"));
+    }
+    try {
+        conn().executarPreparado(QStringLiteral("insert into pr (id) values (:id)"), {{"id", 1}});
+        FAIL();
+    } catch (const ErroBD& e) {
+        EXPECT_EQ(e.tipo(), TipoErroBD::ViolacaoUnica);
+    }
+    EXPECT_THROW(conn().executarPreparado(QStringLiteral("select :faltando")), ErroBD);
+
+    // a new session knows nothing of the old one's statements
+    auto outra = banco().novaConexao();
+    EXPECT_EQ(outra->executarPreparado(sql, {{"de", 2}, {"nome", QVariant()}}).linhas(), 2);
+}
+
 } // namespace

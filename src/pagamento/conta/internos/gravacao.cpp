@@ -2,16 +2,18 @@
 
 namespace mesalto::pagamento::internos {
 
-void TravarConta(bd::Conexao& c, bool Entrega, int Codigo) {
+int TravarConta(bd::Conexao& c, bool Entrega, int Codigo) {
     const bd::Parametros p{{QStringLiteral("c"), Codigo}};
     if (Entrega) {
         c.executar(QStringLiteral("select 1 from entrega where codentrega = :c for update"), p);
-        return;
+        return 0;
     }
-    c.executar(QStringLiteral("select 1 from mesa where codmesa = (select codmesa from pedido where codpedido = :c) "
-                              "for update"),
-               p);
+    const bd::Resultado mesa = c.executar(
+        QStringLiteral("select codmesa from mesa where codmesa = (select codmesa from pedido where codpedido = :c) "
+                       "for update"),
+        p);
     c.executar(QStringLiteral("select 1 from pedido where codpedido = :c for update"), p);
+    return mesa.linhas() > 0 ? mesa.valor(0, 0).toInt() : 0;
 }
 
 bool ContaTemPagamentos(bd::Conexao& c, bool Entrega, int Codigo) {

@@ -12,17 +12,21 @@
 namespace mesalto::pagamento::internos {
 
 // Locks the account for the caller's transaction: a table order's mesa row
-// and then its pedido row; a delivery's entrega row.
-void TravarConta(bd::Conexao& c, bool Entrega, int Codigo);
+// and then its pedido row; a delivery's entrega row. Answers the code of the
+// table row locked (0 for none).
+int TravarConta(bd::Conexao& c, bool Entrega, int Codigo);
 
 // One transaction on the locked account; rolled back unless confirmed.
 class TravaConta {
 public:
-    TravaConta(bd::Conexao& c, bool Entrega, int Codigo) : m_t(c) { TravarConta(c, Entrega, Codigo); }
+    TravaConta(bd::Conexao& c, bool Entrega, int Codigo) : m_t(c), m_mesa(TravarConta(c, Entrega, Codigo)) {}
     void confirmar() { m_t.confirmar(); }
+    // The table row locked with the order (0 for none).
+    int mesaTravada() const { return m_mesa; }
 
 private:
     bd::Transacao m_t;
+    int m_mesa;
 };
 // Every change of an account's figures (discount, surcharge, typed total, fee,
 // commission) goes through here: the account is locked, a payment recorded
