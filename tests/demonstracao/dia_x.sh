@@ -462,7 +462,7 @@ clicar_na_janela "Vianor Comanda V2" 758 228
 esperar_foco "Lançar produto"
 teclado_toque "Lançar produto" buffet
 esperar_foco "Vianor Comanda V2"
-clicar_na_janela "Vianor Comanda V2" 713 278
+clicar_na_janela "Vianor Comanda V2" 713 180
 esperar_foco "Atendente do lançamento"
 clicar_na_janela "Atendente do lançamento" -142 -29
 esperar_foco "Peso do item"

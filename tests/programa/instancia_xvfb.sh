@@ -15,7 +15,7 @@ pids=()
 telas=()
 falhar() {
   echo "FALHA: $*" >&2
-  for f in "$tmp"/mesalto*.out; do [ -f "$f" ] && sed "s|^|  $(basename "$f")| |" "$f" | tail -20 >&2; done
+  for f in "$tmp"/mesalto*.out; do [ -f "$f" ] && sed "s#^#  $(basename "$f")| #" "$f" | tail -20 >&2; done
   exit 1
 }
 limpar() {
