@@ -607,11 +607,6 @@ std::optional<TCaixaDaBarraV2> TDMRestauranteV2::LerCaixaDaBarra(bd::Conexao& AC
     return caixa;
 }
 
-void TDMRestauranteV2::DadosDaBarra(QString& AUsuario, QString& ACaixa, QString& AAbertura, QString& AServidor,
-                                    bool& ACaixaAberto) const {
-    DadosDaBarra(LerCaixaDaBarra(*FConexao), AUsuario, ACaixa, AAbertura, AServidor, ACaixaAberto);
-}
-
 void TDMRestauranteV2::DadosDaBarra(const std::optional<TCaixaDaBarraV2>& caixa, QString& AUsuario, QString& ACaixa,
                                     QString& AAbertura, QString& AServidor, bool& ACaixaAberto) const {
     AUsuario.clear();

@@ -119,9 +119,6 @@ public:
     // The bar's texts from the till read (no statement).
     void DadosDaBarra(const std::optional<TCaixaDaBarraV2>& ALido, QString& AUsuario, QString& ACaixa,
                       QString& AAbertura, QString& AServidor, bool& ACaixaAberto) const;
-    // The same, the till read here.
-    void DadosDaBarra(QString& AUsuario, QString& ACaixa, QString& AAbertura, QString& AServidor,
-                      bool& ACaixaAberto) const;
     void AbrirVendedores();
     void RecarregarMesaDigitada();
     // The common module's source table header, then the destinations.
