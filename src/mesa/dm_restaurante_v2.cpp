@@ -1,5 +1,6 @@
 #include "mesa/dm_restaurante_v2.h"
 
+#include "plataforma/bd/erro.h"
 #include "plataforma/bd/nome_servidor.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
@@ -366,6 +367,17 @@ TQuadroLidoV2 TDMRestauranteV2::LerQuadro(bd::Conexao& AConexao, const TPedidoQu
     r.Mesas = std::make_shared<bd::Resultado>(AConexao.executar(mesas, APedido.Parametros));
     const bd::Resultado& m = *r.Mesas;
     r.Assinatura = AssinaturaDoResultado(m);
+    if (APedido.Barra == TPedidoQuadroV2::TBarra::Sim ||
+        (APedido.Barra == TPedidoQuadroV2::TBarra::SeMudou && r.Assinatura != APedido.AssinaturaQuadro)) {
+        // A refused statement of the bar's leaves it as it was, never the board unread.
+        try {
+            r.Caixa = LerCaixaDaBarra(AConexao);
+            r.ComBarra = true;
+        } catch (const bd::ErroBD& e) {
+            if (e.tipo() == bd::TipoErroBD::Conexao || AConexao.perdida())
+                throw;
+        }
+    }
     if (APedido.CodMesa <= 0)
         return r;
     const int codmesa = m.indiceColuna(QStringLiteral("codmesa"));
@@ -588,14 +600,20 @@ void TDMRestauranteV2::AbrirLancados(int ACodPedido, int ASeqInicial) {
     QLancados.Open();
 }
 
-void TDMRestauranteV2::DadosDaBarra(QString& AUsuario, QString& ACaixa, QString& AAbertura, QString& AServidor,
-                                    bool& ACaixaAberto) const {
+std::optional<TCaixaDaBarraV2> TDMRestauranteV2::LerCaixaDaBarra(bd::Conexao& AConexao) {
+    std::optional<TCaixaDaBarraV2> caixa = GanchoCaixaBarra ? GanchoCaixaBarra(AConexao) : std::nullopt;
+    if (caixa && caixa->Ativo && caixa->Aberto && GanchoAberturaCaixa)
+        caixa->Abertura = GanchoAberturaCaixa(AConexao);
+    return caixa;
+}
+
+void TDMRestauranteV2::DadosDaBarra(const std::optional<TCaixaDaBarraV2>& caixa, QString& AUsuario, QString& ACaixa,
+                                    QString& AAbertura, QString& AServidor, bool& ACaixaAberto) const {
     AUsuario.clear();
     AAbertura.clear();
     AServidor.clear();
     ACaixa = QStringLiteral("sem caixa");
     ACaixaAberto = false;
-    const std::optional<TCaixaDaBarraV2> caixa = GanchoCaixaBarra ? GanchoCaixaBarra() : std::nullopt;
     if (!caixa)
         return; // no main data module
     if (GanchoUsuarioLogado)
@@ -606,8 +624,7 @@ void TDMRestauranteV2::DadosDaBarra(QString& AUsuario, QString& ACaixa, QString&
     ACaixaAberto = caixa->Aberto;
     if (caixa->Aberto) {
         ACaixa = caixa->Numero + QStringLiteral(" · ABERTO");
-        if (GanchoAberturaCaixa)
-            AAbertura = GanchoAberturaCaixa();
+        AAbertura = caixa->Abertura;
     } else {
         ACaixa = caixa->Numero + QStringLiteral(" · FECHADO");
     }

@@ -27,13 +27,15 @@ struct TCaixaDaBarraV2 {
     bool Ativo = false;  // the till row was read
     bool Aberto = false;
     QString Numero;
+    QString Abertura; // who opened it (read while open)
 };
 
 // Filled by the main data module at start (unset: the answer is empty / no
-// main data module).
+// main data module). The till's run on the connection given: the board's
+// worker reads them on its own, off the GUI thread.
 inline TGancho<QString()> GanchoUsuarioLogado{"mesa::GanchoUsuarioLogado"};
-inline TGancho<QString()> GanchoAberturaCaixa{"mesa::GanchoAberturaCaixa"};
-inline TGancho<std::optional<TCaixaDaBarraV2>()> GanchoCaixaBarra{"mesa::GanchoCaixaBarra"};
+inline TGancho<QString(bd::Conexao&)> GanchoAberturaCaixa{"mesa::GanchoAberturaCaixa"};
+inline TGancho<std::optional<TCaixaDaBarraV2>(bd::Conexao&)> GanchoCaixaBarra{"mesa::GanchoCaixaBarra"};
 
 // "%text%" for LIKE with '%', '_' and '\' of the typed text escaped.
 QString PadraoLike(const QString& ATexto);
@@ -50,6 +52,10 @@ struct TPedidoQuadroV2 {
     int CodMesa = 0;           // the table on screen (0: none)
     QString AssinaturaConsumo; // its signature when its consumption was read
     bool ForcarConsumo = false;
+    // The status bar's till: read always, or only when the board's rows
+    // differ from AssinaturaQuadro (those on screen).
+    enum class TBarra { Nao, SeMudou, Sim } Barra = TBarra::Nao;
+    QByteArray AssinaturaQuadro;
 };
 
 // What it read (the results are moved into the datasets when applied).
@@ -61,6 +67,9 @@ struct TQuadroLidoV2 {
     int CodMesa = 0, CodPedido = 0;
     std::shared_ptr<bd::Resultado> Itens;
     QString AssinaturaConsumo;
+    // The status bar's till was read: Caixa (none without a main data module).
+    bool ComBarra = false;
+    std::optional<TCaixaDaBarraV2> Caixa;
 };
 
 class TDMRestauranteV2 {
@@ -104,8 +113,12 @@ public:
     TLinhasDoItemV2 LinhasDoItem() const;
     int UltimaSequencia(int ACodPedido);
     void AbrirLancados(int ACodPedido, int ASeqInicial);
-    void DadosDaBarra(QString& AUsuario, QString& ACaixa, QString& AAbertura, QString& AServidor,
-                      bool& ACaixaAberto) const;
+    // The till of the status bar on the connection given (GanchoCaixaBarra,
+    // then GanchoAberturaCaixa while open); none without a main data module.
+    static std::optional<TCaixaDaBarraV2> LerCaixaDaBarra(bd::Conexao& AConexao);
+    // The bar's texts from the till read (no statement).
+    void DadosDaBarra(const std::optional<TCaixaDaBarraV2>& ALido, QString& AUsuario, QString& ACaixa,
+                      QString& AAbertura, QString& AServidor, bool& ACaixaAberto) const;
     void AbrirVendedores();
     void RecarregarMesaDigitada();
     // The common module's source table header, then the destinations.

@@ -4,18 +4,19 @@
 
 #include <QPointer>
 #include <libpq-fe.h>
+#include <atomic>
 #include <mutex>
 
 namespace mesalto::mesa_telas {
 
-namespace {
-
 // The worker's session as the GUI thread may cancel it (libpq allows a
-// cancel from any thread); kept for the session the next reading uses.
-struct TCancelamento {
+// cancel from any thread); kept for the session the next reading uses. Owned
+// by the reader, so it outlives the worker.
+struct TLeitorQuadroV2::TCancelamento {
     std::mutex m;
     PGcancel* c = nullptr;
     void* sessao = nullptr;
+    std::atomic<bool> fechando{false};
     void trocar(void* ASessao) {
         std::lock_guard g(m);
         if (ASessao == sessao)
@@ -37,29 +38,30 @@ struct TCancelamento {
     }
 };
 
-} // namespace
-
 // Lives on the worker thread; its connection is made and used there only.
 class TLeitorQuadroV2::TTrabalho : public QObject {
 public:
-    explicit TTrabalho(const bd::ParametrosConexao& p) : FParametros(p) {}
+    TTrabalho(const bd::ParametrosConexao& p, std::shared_ptr<TCancelamento> c)
+        : FParametros(p), FCancelamento(std::move(c)) {}
     ~TTrabalho() override = default;
     TLeitura ler(const mesa::TPedidoQuadroV2& APedido) {
         TLeitura r;
+        if (FCancelamento->fechando)
+            return r;
         try {
             if (!FConexao || FConexao->perdida()) {
-                FCancelamento.trocar(nullptr);
+                FCancelamento->trocar(nullptr);
                 FConexao.reset();
                 FConexao = std::make_unique<bd::Conexao>(FParametros);
             }
-            FCancelamento.trocar(FConexao->nativo());
+            FCancelamento->trocar(FConexao->nativo());
             r.Quadro = mesa::TDMRestauranteV2::LerQuadro(*FConexao, APedido);
             r.Ok = true;
         } catch (const bd::ErroBD& e) {
             r.Falha = std::current_exception();
             r.SemConexao = e.tipo() == bd::TipoErroBD::Conexao || (FConexao && FConexao->perdida());
             if (r.SemConexao) {
-                FCancelamento.trocar(nullptr);
+                FCancelamento->trocar(nullptr);
                 FConexao.reset();
             }
         } catch (...) {
@@ -67,21 +69,21 @@ public:
         }
         return r;
     }
-    void cancelar() { FCancelamento.cancelar(); }
     // Closed on the worker thread, where it was made.
     void fechar() {
-        FCancelamento.trocar(nullptr);
+        FCancelamento->trocar(nullptr);
         FConexao.reset();
     }
 
 private:
     bd::ParametrosConexao FParametros;
     std::unique_ptr<bd::Conexao> FConexao;
-    TCancelamento FCancelamento;
+    std::shared_ptr<TCancelamento> FCancelamento;
 };
 
 TLeitorQuadroV2::TLeitorQuadroV2(const bd::ParametrosConexao& AParametros, QObject* APai) : QObject(APai) {
-    FTrabalho = new TTrabalho(AParametros);
+    FCancelamento = std::make_shared<TCancelamento>();
+    FTrabalho = new TTrabalho(AParametros, FCancelamento);
     FTrabalho->moveToThread(&FThread);
     connect(&FThread, &QThread::finished, FTrabalho, &QObject::deleteLater);
     FThread.start();
@@ -89,11 +91,15 @@ TLeitorQuadroV2::TLeitorQuadroV2(const bd::ParametrosConexao& AParametros, QObje
 
 TLeitorQuadroV2::~TLeitorQuadroV2() {
     // A reading still out is cancelled at the server (a held lock would keep
-    // it until its time-out); its answer is dropped.
-    FTrabalho->cancelar();
+    // it until its time-out); its answer is dropped. The cancel goes again
+    // until the worker ends: a reading runs several statements, and one sent
+    // just after a cancel would wait for the lock all the same.
+    FCancelamento->fechando = true;
+    FCancelamento->cancelar();
     QMetaObject::invokeMethod(FTrabalho, [t = FTrabalho] { t->fechar(); }, Qt::QueuedConnection);
     FThread.quit();
-    FThread.wait();
+    while (!FThread.wait(QDeadlineTimer(100)))
+        FCancelamento->cancelar();
 }
 
 bool TLeitorQuadroV2::Ler(const mesa::TPedidoQuadroV2& APedido, std::function<void(TLeitura&)> AAoTerminar) {

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace mesalto::mesa_telas {
 
@@ -36,6 +37,8 @@ public:
 
 private:
     class TTrabalho;
+    struct TCancelamento;
+    std::shared_ptr<TCancelamento> FCancelamento;
     QThread FThread;
     TTrabalho* FTrabalho = nullptr;
     bool FLendo = false;

@@ -656,15 +656,23 @@ void TMapaMesasV2::pedirAoLeitor(bool AForcar) {
             FForcarPendente = true;
         return;
     }
-    FLeitor->Ler(pedido(AForcar), [this, AForcar](TLeitorQuadroV2::TLeitura& r) {
+    mesa::TPedidoQuadroV2 p = pedido(AForcar);
+    if (BarraNoPedido) {
+        p.Barra = BarraNoPedido(AForcar);
+        p.AssinaturaQuadro = FAssinaturaQuadro;
+    }
+    FLeitor->Ler(p, [this, AForcar](TLeitorQuadroV2::TLeitura& r) {
         shell::Protegido("TMapaMesasV2.Quadro", [&] { aoLer(r, AForcar); }, false);
     });
 }
 
 void TMapaMesasV2::aoLer(TLeitorQuadroV2::TLeitura& r, bool AForcado) {
     if (FForcarPendente) {
-        // Read before the command that asked again: the next answer is the one to show.
+        // Read before the command that asked again: the next answer is the
+        // one to show (the bar's till, read with it, is as current).
         FForcarPendente = false;
+        if (r.Ok && r.Quadro.ComBarra && BarraLida)
+            BarraLida(r.Quadro.Caixa);
         pedirAoLeitor(true);
         return;
     }
@@ -697,6 +705,8 @@ void TMapaMesasV2::aoLer(TLeitorQuadroV2::TLeitura& r, bool AForcado) {
     bool mudou = false;
     try {
         mudou = aplicar(r.Quadro, AForcado);
+        if (r.Quadro.ComBarra && BarraLida)
+            BarraLida(r.Quadro.Caixa);
         if (destino >= 0)
             irPara(destino, marcar);
         if (quandoNaTela)

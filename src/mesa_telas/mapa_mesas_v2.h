@@ -75,6 +75,10 @@ public:
     // After each answer of the worker: whether a periodic look found the board
     // changed (false on a failure and after a forced reload).
     std::function<void(bool AMudou)> AposLeitura;
+    // Whether the worker reads the status bar's till with the board (asked
+    // as each reading is sent; unset: never), and what it read, before AposLeitura.
+    std::function<mesa::TPedidoQuadroV2::TBarra(bool AForcado)> BarraNoPedido;
+    std::function<void(const std::optional<mesa::TCaixaDaBarraV2>&)> BarraLida;
     void DefinirLimitesSemPedir(const TLimitesSemPedirV2& ALimites);
     const TLimitesSemPedirV2& LimitesSemPedir() const { return FLimites; }
 

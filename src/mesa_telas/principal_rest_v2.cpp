@@ -144,8 +144,21 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
     colMesas->setSpacing(0);
     FMapa = new TMapaMesasV2(FDM, pnAbaMesas);
     FMapa->Avisar = [this](const QString& t, mesa::TTomAvisoV2 tom) { Avisar(t, tom); };
-    FMapa->AposLeitura = [this](bool AMudou) {
-        if (AMudou || FMapa->SemDados() || FAgoraMs() - FBarraLidaEm >= IntervaloBarraStatusMs)
+    // The bar's till is read by the worker with the board: when asked, after
+    // a periodic look found the board changed (or a failed one), or once a
+    // minute; not after the program's own launches and moves.
+    FMapa->BarraNoPedido = [this](bool AForcado) {
+        using B = mesa::TPedidoQuadroV2::TBarra;
+        const bool pedida = std::exchange(FPedirBarra, false);
+        if (pedida || FMapa->SemDados() || FAgoraMs() - FBarraLidaEm >= IntervaloBarraStatusMs)
+            return B::Sim;
+        return AForcado ? B::Nao : B::SeMudou;
+    };
+    FMapa->BarraLida = [this](const std::optional<mesa::TCaixaDaBarraV2>& ACaixa) { mostrarBarra(&ACaixa); };
+    FMapa->AposLeitura = [this](bool) {
+        mostrarBarra(nullptr);
+        // Asked while this reading was out: the next one brings it.
+        if (FPedirBarra)
             AtualizarBarraStatus();
         atualizarPill();
     };
@@ -591,14 +604,19 @@ TItemNaTelaV2 TFPrincipalRestV2::ItemCorrente() {
 }
 
 void TFPrincipalRestV2::IrParaMesa(int ACodMesa) {
+    // With the worker the bar comes with the reload asked here.
+    FPedirBarra = true;
     FMapa->IrParaMesa(ACodMesa);
-    AtualizarBarraStatus();
+    if (!FMapa->Leitor())
+        AtualizarBarraStatus();
     atualizarPill();
 }
 
 void TFPrincipalRestV2::IrParaMesaAberta(int ACodMesa) {
+    FPedirBarra = true;
     FMapa->IrParaMesa(ACodMesa, true);
-    AtualizarBarraStatus();
+    if (!FMapa->Leitor())
+        AtualizarBarraStatus();
     atualizarPill();
 }
 
@@ -648,19 +666,39 @@ void TFPrincipalRestV2::LimparMesaSelecionada() {
 }
 
 void TFPrincipalRestV2::AtualizarBarraStatus() {
+    if (FMapa->Leitor()) {
+        // Read by the worker: with the reading out, or with one sent now
+        // (none while the link is down: the monitor says when it is back).
+        FPedirBarra = true;
+        if (!FMapa->Leitor()->Lendo() && shell::TextoSemConexao().isEmpty() && !FMapa->SemDados())
+            FMapa->RecarregarMapa(false);
+        mostrarBarra(nullptr);
+        return;
+    }
+    std::optional<mesa::TCaixaDaBarraV2> caixa;
+    bool lido = false;
+    if (shell::TextoSemConexao().isEmpty() && !FMapa->SemDados()) {
+        try {
+            caixa = mesa::TDMRestauranteV2::LerCaixaDaBarra(FDM.Conexao());
+            lido = true;
+        } catch (const std::exception&) {
+            // the bar keeps what it showed; the monitor reports a lost server
+            FBarraLidaEm = FAgoraMs();
+        }
+    }
+    mostrarBarra(lido ? &caixa : nullptr);
+}
+
+void TFPrincipalRestV2::mostrarBarra(const std::optional<mesa::TCaixaDaBarraV2>* ACaixa) {
     QString semConexao = shell::TextoSemConexao();
     // The board's worker found the link gone before the monitor did.
     if (semConexao.isEmpty() && FMapa->SemConexao())
         semConexao = QString::fromUtf8(bd::MensagemSemConexao);
-    if (semConexao.isEmpty() && !FMapa->SemDados()) {
+    if (ACaixa && semConexao.isEmpty() && !FMapa->SemDados()) {
         QString usuario, caixa, abertura, servidor;
         bool aberto = false;
         FBarraLidaEm = FAgoraMs();
-        try {
-            FDM.DadosDaBarra(usuario, caixa, abertura, servidor, aberto);
-        } catch (const std::exception&) {
-            // the bar keeps what it showed; the monitor reports a lost server
-        }
+        FDM.DadosDaBarra(*ACaixa, usuario, caixa, abertura, servidor, aberto);
         MostrarBarraStatusV2(*FBarra, mesa::SegmentosDaBarra(usuario, caixa, abertura, servidor, aberto,
                                                              QCoreApplication::applicationVersion()));
     }

@@ -7,6 +7,7 @@
 // actions (TAcoesMesaV2) are bound once the program gives the rules.
 
 #include "plataforma/nucleo/gancho.h"
+#include "mesa/dm_restaurante_v2.h"
 #include "mesa/quadro_principal_v2.h"
 #include "mesa_telas/acoes_mesa_v2.h"
 
@@ -130,6 +131,8 @@ private:
     void acaoDaBarra(const QString& ANome);
     QString escolher(const QVector<TEntradaMenuV2>& AEntradas, const QPoint& APonto);
     void atualizarPill();
+    // The bar from the till read (none: only the connection's segment); no statement.
+    void mostrarBarra(const std::optional<mesa::TCaixaDaBarraV2>* ACaixa);
     // IPaginasPrincipalV2
     void RecarregarMapa(bool AForcarConsumo) override;
     void AbrirMapa() override;
@@ -168,6 +171,8 @@ private:
     std::function<qint64()> FAgoraMs;
     // When the status bar was last read (frame clock).
     qint64 FBarraLidaEm = 0;
+    // The worker reads the bar's till with its next reading.
+    bool FPedirBarra = false;
     static constexpr qint64 IntervaloBarraStatusMs = 60000;
 };
 

@@ -12,11 +12,13 @@
 #include "mesa_telas/principal_rest_v2.h"
 #include "mesa_telas/mapa_mesas_v2.h"
 #include "shell/config_ini.h"
+#include "shell/dm1.h"
 #include "shell/login/login.h"
 #include "shell/principal_servicos.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -60,23 +62,24 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
     auto lerCodCaixa = [] {
         return shell::lerChaveIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa")).trimmed().toInt();
     };
-    auto caixaDoTerminal = std::make_shared<std::optional<int>>();
+    // Read by the board's worker too: kept where both threads see it whole
+    // (-1: not read yet; read on this thread when the board opens).
+    auto caixaDoTerminal = std::make_shared<std::atomic<int>>(-1);
     auto codCaixa = [caixaDoTerminal, lerCodCaixa] {
-        if (!*caixaDoTerminal)
-            *caixaDoTerminal = lerCodCaixa();
-        return **caixaDoTerminal;
-    };
-    mesa::GanchoCaixaBarra = [&AConexao, codCaixa]() -> std::optional<mesa::TCaixaDaBarraV2> {
-        mesa::TCaixaDaBarraV2 b;
-        const auto r = AConexao.executar(
-            QStringLiteral("select coalesce(nullif(trim(numerocaixa), ''), codcaixa::text), "
-                           "coalesce(operadoraberto, false) from caixa where codcaixa = :c"),
-            {{QStringLiteral("c"), codCaixa()}});
-        if (r.linhas()) {
-            b.Ativo = true;
-            b.Numero = r.valor(0, 0).toString();
-            b.Aberto = r.valor(0, 1).toBool();
+        int c = caixaDoTerminal->load();
+        if (c < 0) {
+            c = lerCodCaixa();
+            caixaDoTerminal->store(c);
         }
+        return c;
+    };
+    mesa::GanchoCaixaBarra = [codCaixa](bd::Conexao& AConexao) -> std::optional<mesa::TCaixaDaBarraV2> {
+        const int cod = codCaixa();
+        const shell::TDM1::TLinhaCaixa l = shell::LerLinhaCaixa(AConexao, cod);
+        mesa::TCaixaDaBarraV2 b;
+        b.Ativo = l.Aberto;
+        b.Numero = l.Numero.isEmpty() ? QString::number(cod) : l.Numero;
+        b.Aberto = l.OperadorAberto;
         return b;
     };
     // Esc or closing on the classic screen the board handed over to: back to the board.
@@ -91,14 +94,15 @@ void RegistrarTelaPrincipalV2(bd::Conexao& AConexao) {
     };
     shell::TTelaPrincipal t;
     t.Nome = QStringLiteral("V2");
-    t.Configurada = [caixaDoTerminal] {
+    t.Configurada = [caixaDoTerminal, lerCodCaixa] {
         // The settings as they are now (the settings form may have changed them).
-        caixaDoTerminal->reset();
+        caixaDoTerminal->store(lerCodCaixa());
         domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
         RestV2().Recarregar();
         return RestV2().UsarTelaV2();
     };
-    t.Abrir = [&AConexao] {
+    t.Abrir = [&AConexao, codCaixa] {
+        codCaixa();
         if (!tela()) {
             tela() = std::make_unique<TTelaV2>(AConexao);
             // Freed while the program's connection still exists.

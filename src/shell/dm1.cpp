@@ -44,7 +44,7 @@ bool TDM1::BancoUnificado() {
 }
 
 void TDM1::AbrirCaixa(int codcaixa) {
-    m_codCaixa.reset();
+    m_codCaixa = -1;
     auto r = GetConn().executar(QStringLiteral("select 1 from caixa where codcaixa = :codcaixa"),
                                 {{QStringLiteral("codcaixa"), codcaixa}});
     if (r.linhas() > 0)
@@ -52,21 +52,19 @@ void TDM1::AbrirCaixa(int codcaixa) {
 }
 
 void TDM1::FecharCaixa() {
-    m_codCaixa.reset();
+    m_codCaixa = -1;
 }
 
 bool TDM1::CaixaAberto() const {
-    return m_codCaixa.has_value();
+    return m_codCaixa >= 0;
 }
 
-TDM1::TLinhaCaixa TDM1::LinhaCaixa() {
-    TLinhaCaixa l;
-    if (!m_codCaixa)
-        return l;
-    auto r = GetConn().executar(
+TDM1::TLinhaCaixa LerLinhaCaixa(bd::Conexao& AConexao, int ACodCaixa) {
+    TDM1::TLinhaCaixa l;
+    auto r = AConexao.executar(
         QStringLiteral("select coalesce(numerocaixa, ''), coalesce(operadoraberto, false) from caixa "
                        "where codcaixa = :codcaixa"),
-        {{QStringLiteral("codcaixa"), *m_codCaixa}});
+        {{QStringLiteral("codcaixa"), ACodCaixa}});
     if (r.linhas() == 0)
         return l;
     l.Aberto = true;
@@ -75,14 +73,22 @@ TDM1::TLinhaCaixa TDM1::LinhaCaixa() {
     return l;
 }
 
-QString TDM1::NomeAbriuCaixa() {
-    if (!m_codCaixa)
+TDM1::TLinhaCaixa TDM1::LinhaCaixa() {
+    const int cod = m_codCaixa;
+    return cod >= 0 ? LerLinhaCaixa(GetConn(), cod) : TLinhaCaixa{};
+}
+
+QString TDM1::NomeAbriuCaixa() { return NomeAbriuCaixa(GetConn()); }
+
+QString TDM1::NomeAbriuCaixa(bd::Conexao& AConexao) {
+    const int cod = m_codCaixa;
+    if (cod < 0)
         return {};
     // Read now: the till is opened after the login read its row.
-    auto r = GetConn().executar(
+    auto r = AConexao.executar(
         QStringLiteral("select f.nome from caixa c join funcionario f on f.codfuncionario = c.codfuncionarioaberturadia "
                        "where c.codcaixa = :codcaixa and c.codfuncionarioaberturadia > 0"),
-        {{QStringLiteral("codcaixa"), *m_codCaixa}});
+        {{QStringLiteral("codcaixa"), cod}});
     return r.linhas() > 0 ? r.valor(0, 0).toString() : QString();
 }
 
@@ -147,12 +153,12 @@ QString UsuarioLogadoBarraStatus() {
     return dm ? dm->UsuarioLogado : QString();
 }
 
-QString NomeAbriuCaixaBarraStatus() {
+QString NomeAbriuCaixaBarraStatus(bd::Conexao& AConexao) {
     TDM1* dm = DM1();
     if (!dm)
         return {};
     try {
-        return dm->NomeAbriuCaixa();
+        return dm->NomeAbriuCaixa(AConexao);
     } catch (...) {
         return {};
     }

@@ -9,6 +9,7 @@
 #include "plataforma/bd/conexao.h"
 
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -52,8 +53,9 @@ public:
     void FecharCaixa();
     bool CaixaAberto() const;
     // Name of the employee who opened the till's day; empty when the till is
-    // closed or nobody opened it.
+    // closed or nobody opened it. On the connection given (another thread's).
     QString NomeAbriuCaixa();
+    QString NomeAbriuCaixa(bd::Conexao& AConexao);
     // The till row as it is now (others open and close it meanwhile): its
     // number and whether an operator holds it; empty texts when closed.
     struct TLinhaCaixa {
@@ -79,7 +81,8 @@ public:
 
 private:
     std::unique_ptr<bd::Conexao> m_conexao;
-    std::optional<int> m_codCaixa;
+    // Read by the board's worker too (-1: no till).
+    std::atomic<int> m_codCaixa{-1};
 };
 
 // The program's TDM1, or nullptr before the start-up created it.
@@ -88,6 +91,9 @@ TDM1* DM1();
 // Status-bar texts of the restaurant screens: the logged user's name (empty
 // without a TDM1) and the name of who opened the till.
 QString UsuarioLogadoBarraStatus();
-QString NomeAbriuCaixaBarraStatus();
+QString NomeAbriuCaixaBarraStatus(bd::Conexao& AConexao);
+
+// The till row `codcaixa` as it is now, on the connection given.
+TDM1::TLinhaCaixa LerLinhaCaixa(bd::Conexao& AConexao, int ACodCaixa);
 
 } // namespace mesalto::shell

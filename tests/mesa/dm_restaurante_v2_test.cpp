@@ -334,19 +334,23 @@ TEST_F(SalaoTeste, BarraDeStatusPelosGanchos) {
     QString usuario, caixa, abertura, servidor;
     bool aberto = true;
     GanchoCaixaBarra = nullptr;
-    dm.DadosDaBarra(usuario, caixa, abertura, servidor, aberto);
+    dm.DadosDaBarra(TDMRestauranteV2::LerCaixaDaBarra(conn()), usuario, caixa, abertura, servidor, aberto);
     EXPECT_EQ(caixa, QStringLiteral("sem caixa"));
     EXPECT_FALSE(aberto);
     GanchoUsuarioLogado = [] { return QStringLiteral("ana"); };
-    GanchoAberturaCaixa = [] { return QStringLiteral("Beto"); };
-    GanchoCaixaBarra = [] { return std::optional<TCaixaDaBarraV2>(TCaixaDaBarraV2{true, true, QStringLiteral("2")}); };
-    dm.DadosDaBarra(usuario, caixa, abertura, servidor, aberto);
+    GanchoAberturaCaixa = [](bd::Conexao&) { return QStringLiteral("Beto"); };
+    GanchoCaixaBarra = [](bd::Conexao&) {
+        return std::optional<TCaixaDaBarraV2>(TCaixaDaBarraV2{true, true, QStringLiteral("2")});
+    };
+    dm.DadosDaBarra(TDMRestauranteV2::LerCaixaDaBarra(conn()), usuario, caixa, abertura, servidor, aberto);
     EXPECT_EQ(usuario, QStringLiteral("ana"));
     EXPECT_EQ(caixa, QStringLiteral("2 · ABERTO"));
     EXPECT_EQ(abertura, QStringLiteral("Beto"));
     EXPECT_TRUE(aberto);
-    GanchoCaixaBarra = [] { return std::optional<TCaixaDaBarraV2>(TCaixaDaBarraV2{true, false, QStringLiteral("2")}); };
-    dm.DadosDaBarra(usuario, caixa, abertura, servidor, aberto);
+    GanchoCaixaBarra = [](bd::Conexao&) {
+        return std::optional<TCaixaDaBarraV2>(TCaixaDaBarraV2{true, false, QStringLiteral("2")});
+    };
+    dm.DadosDaBarra(TDMRestauranteV2::LerCaixaDaBarra(conn()), usuario, caixa, abertura, servidor, aberto);
     EXPECT_EQ(caixa, QStringLiteral("2 · FECHADO"));
     EXPECT_TRUE(abertura.isEmpty());
     GanchoCaixaBarra = nullptr;

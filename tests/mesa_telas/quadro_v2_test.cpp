@@ -31,6 +31,7 @@
 #include "plataforma/nucleo/formatador.h"
 #include "retrato.h"
 #include "shell/dialogos.h"
+#include "shell/monitor_conexao.h"
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -45,6 +46,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 
 namespace mesalto::mesa_telas {
 namespace {
@@ -1107,6 +1109,32 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaAplicaOQueOTrabalhadorLeu) {
     auto& paginas = static_cast<mesa::IPaginasPrincipalV2&>(*w);
     escolherMesa(3);
     ASSERT_EQ(w->CodMesaNaTela(), 3);
+    // A former test's lost server is behind us (the bar shows nothing else meanwhile).
+    shell::TMonitorConexao::Instancia().Verificar();
+    QTRY_VERIFY_WITH_TIMEOUT(!shell::TMonitorConexao::Instancia().SemConexao(), 10000);
+    ASSERT_FALSE(shell::TMonitorConexao::Instancia().SemConexao());
+    // The status bar's till, read on the connection the hooks are given.
+    std::atomic<int> caixasLidos{0};
+    std::atomic<bool> naConexaoDaTela{false};
+    bd::Conexao* daTela = &conn();
+    struct TDesfaz {
+        ~TDesfaz() {
+            mesa::GanchoCaixaBarra = nullptr;
+            mesa::GanchoAberturaCaixa = nullptr;
+        }
+    } desfaz;
+    mesa::GanchoCaixaBarra = [&](bd::Conexao& c) -> std::optional<mesa::TCaixaDaBarraV2> {
+        naConexaoDaTela = naConexaoDaTela || &c == daTela;
+        ++caixasLidos;
+        mesa::TCaixaDaBarraV2 b;
+        b.Ativo = b.Aberto = true;
+        b.Numero = c.executar(QStringLiteral("select '7'")).unicoValor().toString();
+        return b;
+    };
+    mesa::GanchoAberturaCaixa = [&](bd::Conexao& c) {
+        naConexaoDaTela = naConexaoDaTela || &c == daTela;
+        return c.executar(QStringLiteral("select 'BETO'")).unicoValor().toString();
+    };
     auto outra = banco().novaConexao();
     outra->executar(QStringLiteral("update mesa set nome = 'VARANDA' where codmesa = 1"));
     outra->executar(QStringLiteral("update produtopedido set observacoes = 'OBS: sem gelo' where codpedido = 30 "
@@ -1130,14 +1158,26 @@ TEST_F(QuadroComAcoes, LeituraPeriodicaAplicaOQueOTrabalhadorLeu) {
         return QString();
     };
     EXPECT_EQ(nome(1), QStringLiteral("VARANDA"));
+    // The board changed: the bar's till came with it.
+    EXPECT_EQ(caixasLidos, 1);
+    EXPECT_EQ(w->Barra()->ItemDaChave(QStringLiteral("caixaaberto"))->Texto(), QStringLiteral("Caixa 7"));
+    EXPECT_EQ(w->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor(), QStringLiteral("BETO"));
 
-    // Nothing changed: only the times move on, no consumption read.
+    // Nothing changed: only the times move on, no consumption nor till read.
     const int semMudanca = mapa->TiquesSemMudanca();
     paginas.RecarregarMapa(false);
     QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
     EXPECT_EQ(mapa->TiquesSemMudanca(), semMudanca + 1);
     EXPECT_EQ(mapa->CargasDoConsumo(), cargas + 1);
+    EXPECT_EQ(caixasLidos, 1);
     EXPECT_EQ(conn().contadorComandos(), comandos);
+
+    // The bar asked again (the till screen closed): read by the worker too.
+    paginas.AtualizarBarraStatus();
+    QTRY_VERIFY_WITH_TIMEOUT(!mapa->Leitor()->Lendo(), 5000);
+    EXPECT_EQ(caixasLidos, 2);
+    EXPECT_EQ(conn().contadorComandos(), comandos);
+    EXPECT_FALSE(naConexaoDaTela);
 
     // A card chosen: its order known at once, its lines when the worker
     // answers (held back by a lock meanwhile).

@@ -329,7 +329,9 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
     auto* q = mesa_telas::TelaPrincipalV2();
     ASSERT_TRUE(q && q->isVisible());
     QApplication::processEvents();
-    // The status bar: who is logged in and a server a person reads.
+    // The status bar: who is logged in and a server a person reads (the
+    // till's figures come with the board's worker).
+    QTRY_VERIFY_WITH_TIMEOUT(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Visivel(), 5000);
     EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("usuario"))->Valor(), nomeAdministrador());
     EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("servidor"))->Texto(), QStringLiteral("Servidor localhost"));
     // "Abertura:" names who opened the till, as stored, not who is logged in.
@@ -339,8 +341,9 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
     c().executar(QStringLiteral("update caixa set codfuncionarioaberturadia = "
                                 "(select codfuncionario from funcionario where usuario = 'ana') where codcaixa = 1"));
     static_cast<mesa::IPaginasPrincipalV2*>(q)->AtualizarBarraStatus();
-    EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor(),
-              valor(QStringLiteral("select nome from funcionario where usuario = 'ana'")).toString());
+    const QString ana = valor(QStringLiteral("select nome from funcionario where usuario = 'ana'")).toString();
+    QTRY_VERIFY_WITH_TIMEOUT(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor() == ana, 5000);
+    EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("abertura"))->Valor(), ana);
     c().executar(QStringLiteral("update caixa set codfuncionarioaberturadia = :f where codcaixa = 1"),
                  {{QStringLiteral("f"), abriu}});
 

@@ -285,11 +285,14 @@ protected:
                 retratar(s, QStringLiteral("caixa_aberto"));
                 s->reject();
             });
+        // The till's figures come with the board's worker.
+        esperar([this] { return caixaNaBarra() == QStringLiteral("Caixa 1 fechado"); });
         EXPECT_EQ(caixaNaBarra(), QStringLiteral("Caixa 1 fechado"));
         clicar(quadro()->findChild<QWidget*>(QStringLiteral("btCaixa")));
         ASSERT_TRUE(esperar([this] { return respostas.empty(); })) << respostas.size();
         EXPECT_TRUE(abriu);
         // The board's status bar follows the till just opened.
+        esperar([this] { return caixaNaBarra() == QStringLiteral("Caixa 1 aberto"); });
         EXPECT_EQ(caixaNaBarra(), QStringLiteral("Caixa 1 aberto"));
         EXPECT_TRUE(
             valor(QStringLiteral("select operadoraberto from caixa where codcaixa = 1")).toBool());
@@ -592,6 +595,7 @@ protected:
         operador.start(60);
         clicar(quadro()->findChild<QWidget*>(QStringLiteral("btCaixa")));
         operador.stop();
+        esperar([this] { return caixaNaBarra() == QStringLiteral("Caixa 1 fechado"); });
         EXPECT_EQ(caixaNaBarra(), QStringLiteral("Caixa 1 fechado"));
         EXPECT_EQ(etapa, 2) << vistos.join('|').toStdString() << " | "
                             << mensagens.Textos().join('|').toStdString();

@@ -84,7 +84,7 @@ void InstalarServicosClassicos(bd::Conexao& c, entrega::TDMEntrega& dmEntrega) {
     // The V2 status bar's user: the login's.
     mesa::GanchoUsuarioLogado = [] { return shell::UsuarioLogadoBarraStatus(); };
     // Its "Abertura:": who opened the till.
-    mesa::GanchoAberturaCaixa = [] { return shell::NomeAbriuCaixaBarraStatus(); };
+    mesa::GanchoAberturaCaixa = [](bd::Conexao& c) { return shell::NomeAbriuCaixaBarraStatus(c); };
 }
 
 void InstalarServicosDoLogin(bd::Conexao& c, shell::TFLogin& login) {
