@@ -17,6 +17,7 @@
 #include "mesa/controller_mesa.h"
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa_telas/alterar_item_v2.h"
+#include "mesa_telas/cards_mesa_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/log.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -58,8 +60,7 @@ QColor corTexto() { return corTema("Texto", controles::clBlack); }
 QColor corMuted() { return corTema("TextoMuted", controles::RGBCor(128, 128, 128)); }
 QColor corZero() { return corTema("TextoDesabilitado", controles::RGBCor(192, 192, 192)); }
 
-QLabel* rotulo(const QString& t, int px, const QColor& cor, bool negrito, QWidget* pai) {
-    auto* l = new QLabel(t, pai);
+QLabel* estilizar(QLabel* l, int px, const QColor& cor, bool negrito) {
     QFont f = l->font();
     f.setPixelSize(px);
     f.setBold(negrito);
@@ -67,6 +68,87 @@ QLabel* rotulo(const QString& t, int px, const QColor& cor, bool negrito, QWidge
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
     return l;
 }
+
+QLabel* rotulo(const QString& t, int px, const QColor& cor, bool negrito, QWidget* pai) {
+    return estilizar(new QLabel(t, pai), px, cor, negrito);
+}
+
+// A figure that keeps its design font while its place allows and shrinks,
+// never below the smallest font, rather than widen the screen: its least
+// width is the text's at the smallest font, so it never shows cut.
+class TFiguraQueCabe : public QLabel {
+public:
+    TFiguraQueCabe(int px, int minimoPx, QWidget* pai) : QLabel(pai), FMinimoPx(minimoPx) {
+        FDesenho = font();
+        FDesenho.setPixelSize(px);
+    }
+    void setFonteDoDesenho(const QFont& f) {
+        FDesenho = f;
+        Caber();
+    }
+    void setTexto(const QString& t) {
+        if (t == text())
+            return;
+        setText(t);
+        Caber();
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return medida(FDesenho); }
+    QSize minimumSizeHint() const override {
+        QFont f = FDesenho;
+        f.setPixelSize(std::min(FMinimoPx, FDesenho.pixelSize()));
+        return medida(f);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        Caber();
+    }
+
+private:
+    QFont FDesenho;
+    int FMinimoPx;
+    // The design height whatever the font, so a shrunk figure moves nothing.
+    QSize medida(const QFont& f) const {
+        const QMargins m = contentsMargins();
+        return {QFontMetrics(f).horizontalAdvance(text()) + 2 + m.left() + m.right(),
+                QFontMetrics(FDesenho).height() + m.top() + m.bottom()};
+    }
+    void Caber() {
+        const QFont f = mesa_telas::FonteQueCabe(FDesenho, text(), contentsRect().width() - 2, FMinimoPx);
+        if (f != font())
+            setFont(f);
+    }
+};
+
+TFiguraQueCabe* figura(int px, int minimoPx, const QColor& cor, bool negrito, QWidget* pai) {
+    auto* l = new TFiguraQueCabe(px, minimoPx, pai);
+    estilizar(l, px, cor, negrito);
+    l->setFonteDoDesenho(l->font());
+    return l;
+}
+
+void textoDaFigura(QLabel* l, const QString& t) { static_cast<TFiguraQueCabe*>(l)->setTexto(t); }
+
+// The terminal's width, and the gap between the stage, the account and the table.
+constexpr int kLarguraDaTela = 1024;
+constexpr int kEspacoColunas = 12;
+
+// The account keeps its figures at their design fonts while the stage and the
+// table's column can still give way down to their least widths on the
+// terminal; only past that do its figures shrink (to their smallest fonts)
+// rather than widen the screen.
+class TAreaContaV2 : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<int()> Livre;  // the room the terminal leaves the account
+    QSize minimumSizeHint() const override {
+        QSize m = QWidget::minimumSizeHint();
+        m.setWidth(std::max(m.width(), std::min(sizeHint().width(), Livre())));
+        return m;
+    }
+};
 
 void corDe(QLabel* l, const QColor& cor) {
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
@@ -197,7 +279,7 @@ void TFPagamentoRestV2::Montar() {
     raiz->addLayout(topo);
 
     auto* colunas = new QHBoxLayout;
-    colunas->setSpacing(12);
+    colunas->setSpacing(kEspacoColunas);
     raiz->addLayout(colunas, 1);
 
     // ---- The stage.
@@ -206,6 +288,7 @@ void TFPagamentoRestV2::Montar() {
     auto* palco = cartao(this);
     palco->setMinimumWidth(280);
     palco->setMaximumWidth(330);
+    FCartaoPalco = palco;
     auto* lp = new QVBoxLayout(palco);
     lp->setContentsMargins(12, 12, 12, 12);
     FPalco = new QStackedWidget(palco);
@@ -319,7 +402,15 @@ void TFPagamentoRestV2::Montar() {
     colunas->addWidget(palco, 1);
 
     // ---- The account.
-    auto* conta = new QWidget(this);
+    auto* conta = new TAreaContaV2(this);
+    conta->Livre = [this] {
+        const QMargins m = layout()->contentsMargins();
+        int livre = kLarguraDaTela - m.left() - m.right() - FCartaoPalco->minimumWidth() - kEspacoColunas;
+        if (!FColunaMesa->isHidden())
+            livre -= FColunaMesa->minimumWidth() + kEspacoColunas;
+        return livre;
+    };
+    FAreaConta = conta;
     auto* lc = new QVBoxLayout(conta);
     lc->setContentsMargins(0, 0, 0, 0);
     lc->setSpacing(10);
@@ -330,7 +421,7 @@ void TFPagamentoRestV2::Montar() {
     auto* blocoEstado = new QVBoxLayout;
     FEstadoTitulo = rotulo({}, 12, corAcento(), true, estado);
     FEstadoTitulo->setContentsMargins(0, 1, 0, 1);
-    FEstadoValor = rotulo({}, 30, corAcento(), true, estado);
+    FEstadoValor = figura(30, 20, corAcento(), true, estado);
     blocoEstado->addWidget(FEstadoTitulo);
     blocoEstado->addWidget(FEstadoValor);
     linhaEstado->addLayout(blocoEstado, 1);
@@ -362,7 +453,7 @@ void TFPagamentoRestV2::Montar() {
         linha->addWidget(FRotulosCards[i]);
         linha->addStretch();
         l->addLayout(linha);
-        FCards[i] = rotulo({}, 16, corTexto(), true, c);
+        FCards[i] = figura(16, 11, corTexto(), true, c);
         l->addWidget(FCards[i]);
         if (i == 0) {
             // Under the fee, so the four cards fit side by side at 1024 px.
@@ -432,7 +523,7 @@ void TFPagamentoRestV2::Montar() {
             FRegras->AlterarPessoas(v);
     });
     l2->addWidget(FPessoas);
-    FPorPessoa = rotulo({}, 12, corMuted(), false, FPainelMesa);
+    FPorPessoa = figura(12, 9, corMuted(), false, FPainelMesa);
     l2->addWidget(FPorPessoa, 1);
     lpm->addLayout(l2);
     lm->addWidget(FPainelMesa);
@@ -588,6 +679,7 @@ void TFPagamentoRestV2::showEvent(QShowEvent* e) {
     const bool mesa = FRegras->EhMesa();
     // The columns first, so the work area fits the layout of this account.
     FColunaMesa->setVisible(mesa);
+    FAreaConta->updateGeometry();
     FBarraAcoes->setVisible(mesa);
     FBuscar->setVisible(mesa);
     FRemover->setVisible(mesa);
@@ -640,7 +732,7 @@ void TFPagamentoRestV2::Pintar() {
 
     const QColor corEstado = q.Quitada ? corSucesso() : corAcento();
     FEstadoTitulo->setText(q.EstadoTitulo);
-    FEstadoValor->setText(Moeda(q.EstadoValor));
+    textoDaFigura(FEstadoValor, Moeda(q.EstadoValor));
     corDe(FEstadoTitulo, corEstado);
     corDe(FEstadoValor, corEstado);
     FRecebido->setText(QStringLiteral("Recebido ") + Moeda(q.Recebido));
@@ -656,7 +748,7 @@ void TFPagamentoRestV2::Pintar() {
     const Currency valores[4] = {q.Taxa, q.Acrescimo, q.Desconto, q.Total};
     const bool apagados[4] = {q.TaxaApagada, q.AcrescimoApagado, q.DescontoApagado, q.TotalApagado};
     for (int i = 0; i < 4; ++i) {
-        FCards[i]->setText(Moeda(valores[i]));
+        textoDaFigura(FCards[i], Moeda(valores[i]));
         corDe(FCards[i], apagados[i] ? corZero() : corTexto());
     }
     FSeloTaxa->setText(q.SeloTaxa);
@@ -680,9 +772,7 @@ void TFPagamentoRestV2::Pintar() {
                                          .arg((q.SeloComissaoErro ? corErro() : corMuted()).name()));
         FBotaoComissao->setTexto(q.BotaoComissao);
         FPessoas->setValue(std::max(1, q.Pessoas));
-        FPorPessoa->setText(QStringLiteral("por pessoa ") + Moeda(q.ValorPorPessoa));
-        // Whole, cents included: the row gives the spin box's room up first.
-        FPorPessoa->setMinimumWidth(FPorPessoa->fontMetrics().horizontalAdvance(FPorPessoa->text()) + 2);
+        textoDaFigura(FPorPessoa, QStringLiteral("por pessoa ") + Moeda(q.ValorPorPessoa));
         FConsumoTexto->setText(q.ConsumoTexto + QStringLiteral(" · ") + Moeda(q.Produtos));
         PintarConsumo();
     }
@@ -776,7 +866,10 @@ void TFPagamentoRestV2::PintarPagamentos() {
         l->addLayout(meio, 1);
         if (!p.SeloTroco.isEmpty())
             l->addWidget(selo(p.SeloTroco, corSucesso(), c));
-        l->addWidget(rotulo(Moeda(p.Valor), 15, corTexto(), true, c));
+        // The list does not scroll sideways: a large amount shrinks instead.
+        auto* valor = figura(15, 11, corTexto(), true, c);
+        valor->setTexto(Moeda(p.Valor));
+        l->addWidget(valor);
         auto* x = new controles::TBotaoFocoC(c);
         x->setTexto(QStringLiteral("✕"));
         x->setFixedSize(32, 32);

@@ -90,6 +90,8 @@ private:
     QString FAssinaturaFormas, FAssinaturaPagamentos, FAssinaturaConsumo;
     TAcoesPagamentoRestV2 FAcoesDadas;
 
+    // The stage's card and the account's column, for the room the figures take.
+    QWidget *FCartaoPalco = nullptr, *FAreaConta = nullptr;
     QLabel *FPill, *FSubtotal, *FEstadoTitulo, *FEstadoValor, *FRecebido, *FTroco, *FTextoRecebido;
     TBarraRecebidoV2* FBarra;
     QLabel* FCards[4];

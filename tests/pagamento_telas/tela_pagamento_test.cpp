@@ -13,6 +13,7 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -216,6 +217,61 @@ TEST_F(JanelaPagamentoTeste, ConsumoComNomesEValoresInteiros) {
     }
     EXPECT_EQ(rastros, 12) << "every item's trace line names the attendant";
     Retratar(&j, QStringLiteral("pagamento_mesa_consumo_inteiro"));
+}
+
+// A bill of several thousand reais on the terminal: every page keeps the
+// window at 1024 x 768 and every figure (totals, received, owed, the keypad's
+// value, the payment list) shows whole.
+TEST_F(JanelaPagamentoTeste, ContaDeMilharesCabeNaTela) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Burger, 1, 1234.50}, {Coca, 1, 12345.67}, {Burger, 1, 77328.91}});
+    figuras(pedido, 90909.08, 9090.91, 99999.99);
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});
+    ::mesalto::teste::VigiaDaTela vigia(&j);
+    const auto inteiro = [&](const char* momento) {
+        SCOPED_TRACE(momento);
+        vigia.Conferir(QString::fromUtf8(momento));
+        EXPECT_LE(j.minimumSizeHint().width(), 1024);
+        EXPECT_LE(j.minimumSizeHint().height(), 768);
+        EXPECT_EQ(j.size(), QSize(1024, 768));
+        const QStringList cortes = ::mesalto::teste::DefeitosDoRetrato(&j);
+        EXPECT_TRUE(cortes.isEmpty()) << cortes.join(QLatin1Char('\n')).toStdString();
+        // A figure may take a smaller font, never lose a digit.
+        QList<QLabel*> numeros{j.EstadoValor()};
+        for (int i = 0; i < 4; ++i)
+            numeros << j.CardValor(i);
+        for (QLabel* l : numeros)
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+                << l->text().toStdString();
+        // The lists scroll up and down only: nothing, not even a row's delete key, hides sideways.
+        for (auto* r : j.findChildren<QScrollArea*>())
+            if (r->isVisible() && r->widget())
+                EXPECT_LE(r->widget()->width(), r->viewport()->width());
+    };
+    inteiro("formas");
+    EXPECT_TRUE(TextosVisiveis(&j).contains(QStringLiteral("R$ 99.999,99"))) << TextosVisiveis(&j).join('|').toStdString();
+    Retratar(&j, QStringLiteral("pagamento_mesa_milhares_formas"));
+    struct Pagamento {
+        const char* teclas;
+        const char* valor;
+    } pagamentos[] = {{"1234,50", "1234.5"}, {"12345,67", "12345.67"}, {"86519,82", "86519.82"}};
+    int lancados = 0;
+    for (const Pagamento& p : pagamentos) {
+        SCOPED_TRACE(p.teclas);
+        teclar(Qt::Key_1, QStringLiteral("1"));  // Dinheiro
+        ASSERT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppValor));
+        inteiro("valor sugerido");
+        j.CampoValor()->Edit()->selectAll();
+        QTest::keyClicks(j.CampoValor()->Edit(), QString::fromLatin1(p.teclas));
+        EXPECT_EQ(j.Regras()->Valor(), R(p.valor));
+        inteiro("valor digitado");
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), ++lancados);
+        inteiro("lançado");
+    }
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppQuitada));
+    Retratar(&j, QStringLiteral("pagamento_mesa_milhares_quitada"));
+    EXPECT_TRUE(vigia.Defeitos().isEmpty()) << vigia.Defeitos().join('|').toStdString();
 }
 
 TEST_F(JanelaPagamentoTeste, EntregaEstreitaComCancelar) {
