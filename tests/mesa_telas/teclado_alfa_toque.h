@@ -1,6 +1,5 @@
 #pragma once
-// Taps on the touch text input's alphabetic keyboard (kept apart: its header
-// and the numeric keypad's declare the same layout name differently).
+// Taps on the touch text input's alphabetic keyboard.
 
 #include <QString>
 

@@ -48,9 +48,9 @@ struct Fluxo {
 
 } // namespace
 
-TLayoutTecladoC MontarLayoutTeclado(const TConfigTecladoC& c, int largura, int altura)
+TPosicoesTecladoC MontarLayoutTeclado(const TConfigTecladoC& c, int largura, int altura)
 {
-    TLayoutTecladoC L;
+    TPosicoesTecladoC L;
     const bool android = c.Disposicao == dtAndroid;
     const int C = android ? 4 : (c.PosicaoExtras == peColuna ? 4 : 3);
     L.Colunas = C;

@@ -55,7 +55,7 @@ struct TConfigTecladoC {
     QVector<TTeclaExtraC> Extras;
 };
 
-struct TLayoutTecladoC {
+struct TPosicoesTecladoC {
     QVector<TTeclaC> Teclas;
     QVector<QRect> Vazios;
     QVector<QPoint> CelulasVazias; // (column, row) of each empty cell
@@ -64,7 +64,7 @@ struct TLayoutTecladoC {
 };
 
 // Lays the keys out for a keypad of this size (sizes already scaled).
-TLayoutTecladoC MontarLayoutTeclado(const TConfigTecladoC& c, int largura, int altura);
+TPosicoesTecladoC MontarLayoutTeclado(const TConfigTecladoC& c, int largura, int altura);
 
 // The keypad's own typed value: digits plus an optional pending comma.
 class TValorTecladoC {

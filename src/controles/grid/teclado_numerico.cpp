@@ -226,7 +226,7 @@ void TTecladoNumericoC::SetValor(double v)
 
 // ---- layout and inspection -------------------------------------------------
 
-const TLayoutTecladoC& TTecladoNumericoC::Layout()
+const TPosicoesTecladoC& TTecladoNumericoC::Layout()
 {
     if (!FLayoutValido || FLayoutTamanho != size()) {
         EscopoFatorCorrente escopo(this, FatorJanela());
@@ -323,7 +323,7 @@ void TTecladoNumericoC::Pressionar(const QString& chave)
         }
         return;
     }
-    const TLayoutTecladoC& L = Layout();
+    const TPosicoesTecladoC& L = Layout();
     for (const TTeclaC& t : L.Teclas) {
         if (t.Papel != ptExtra || t.Chave != chave) continue;
         if (!t.Habilitada) return;
@@ -373,7 +373,7 @@ void TTecladoNumericoC::AcionarEnter()
 
 int TTecladoNumericoC::TeclaEm(const QPoint& p)
 {
-    const TLayoutTecladoC& L = Layout();
+    const TPosicoesTecladoC& L = Layout();
     for (int i = 0; i < L.Teclas.size(); ++i)
         if (L.Teclas[i].Area.contains(p)) return i;
     return -1;
@@ -596,7 +596,7 @@ void TTecladoNumericoC::PintarTecla(QPainter& p, const TTeclaC& t, int i)
 
 void TTecladoNumericoC::Pintar(QPainter& p)
 {
-    const TLayoutTecladoC& L = Layout();
+    const TPosicoesTecladoC& L = Layout();
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), ParaQColor(Paleta.SuperficieArea));
     const int R = FRaioCanto >= 0 ? FRaioCanto : Paleta.RaioBotao();

@@ -85,7 +85,7 @@ public:
     QPoint CelulaDaTecla(int i);
     QPoint CelulaVazia(int i);
     QString TextoDoVisor() const;
-    const TLayoutTecladoC& Layout();
+    const TPosicoesTecladoC& Layout();
 
 protected:
     void Pintar(QPainter& p) override;
@@ -122,7 +122,7 @@ private:
     int FLadoIcone = 0, FVaoIcone = -1;
     TFonteTemaC FFonteTecla, FFonteVisor, FFonteExtras;
     TValorTecladoC FValor;
-    TLayoutTecladoC FLayout;
+    TPosicoesTecladoC FLayout;
     bool FLayoutValido = false;
     QSize FLayoutTamanho;
     int FIndiceSobMouse = -1, FIndicePressionado = -1;

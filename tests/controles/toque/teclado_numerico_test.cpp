@@ -18,7 +18,7 @@ QString Celulas(const QVector<QPoint>& cs)
     return s.join(QLatin1Char(' '));
 }
 
-QString Onde(const TLayoutTecladoC& L, const QString& chave)
+QString Onde(const TPosicoesTecladoC& L, const QString& chave)
 {
     for (const TTeclaC& t : L.Teclas)
         if (t.Chave == chave) return QStringLiteral("%1,%2x%3").arg(t.Coluna).arg(t.Linha).arg(t.Vao);
@@ -40,7 +40,7 @@ TTeclaExtraC Extra(const char* chave, TAcaoTeclaExtraC acao = aeEvento, int colu
 TEST(TecladoLayout, AndroidCellsExtrasAndEmptyCells)
 {
     TConfigTecladoC c;
-    TLayoutTecladoC L = MontarLayoutTeclado(c, 220, 300);
+    TPosicoesTecladoC L = MontarLayoutTeclado(c, 220, 300);
     EXPECT_EQ(L.Teclas.size(), 11);
     EXPECT_EQ(Onde(L, "1"), "0,0x1");
     EXPECT_EQ(Onde(L, "9"), "2,2x1");
@@ -78,7 +78,7 @@ TEST(TecladoLayout, PdvFlowsThreeColumnsWithEnterSpanningTheLastRow)
     c.MostrarDuploZero = true;
     c.MostrarEnter = true;
     c.MostrarVirgula = true; // no comma key in this arrangement
-    TLayoutTecladoC L = MontarLayoutTeclado(c, 240, 360);
+    TPosicoesTecladoC L = MontarLayoutTeclado(c, 240, 360);
     EXPECT_EQ(L.LinhasPrincipais, 5);
     EXPECT_EQ(Onde(L, "7"), "0,0x1");
     EXPECT_EQ(Onde(L, "0"), "0,3x1");
