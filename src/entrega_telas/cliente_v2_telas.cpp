@@ -10,6 +10,7 @@
 #include "entrega/lancamento_entrega_v2.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "mesa_telas/toque_campo.h"
 #include "pagamento_telas/regras_pagamento_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/erros/erro_operador.h"
@@ -111,6 +112,15 @@ TFCadastrarClienteRestV2::TFCadastrarClienteRestV2(bd::Conexao& AConexao, const 
     BotaoConfirmar()->setTexto(QStringLiteral("Gravar"));
     BotaoConfirmar()->setAtalho(QStringLiteral("F3"));
     BotaoConfirmar()->OnClick = [this] { Gravar(); };
+    // By touch every field is typed on the on-screen keyboard, the numbers
+    // on the keypad.
+    for (int i = 0; i < FCampos.size(); ++i) {
+        const bool numero = i == cTelefone || i == cCelular;
+        const QString rotulo = QString::fromUtf8(RotulosCliente[i]);
+        mesa_telas::DigitarAoTocar(FCampos[i], {rotulo, rotulo,
+                                                numero ? mesa_telas::TTipoToqueV2::Inteiro : mesa_telas::TTipoToqueV2::Texto,
+                                                0, {}});
+    }
 }
 
 controles::TEditC* TFCadastrarClienteRestV2::Campo(const QString& ARotulo) const {
@@ -295,6 +305,16 @@ TFSelecionarClienteRestV2::TFSelecionarClienteRestV2(bd::Conexao& AConexao, cons
                                    const QString& erro) { mostrar(texto, lista, erro); };
     FBusca->OnChange = [this](controles::TEditC* e) { FPesquisa->Digitado(e->Text()); };
     FBusca->EditNativo()->installEventFilter(this);
+    // By touch the search is typed on the on-screen keyboard and searched at
+    // once; then as Enter: nobody found opens the registration, filled in.
+    mesa_telas::DigitarAoTocar(FBusca, {QStringLiteral("Procurar cliente"), QStringLiteral("Telefone, celular, nome ou endereço"),
+                                        mesa_telas::TTipoToqueV2::Texto, 0, [this] {
+                                            Pesquisar();
+                                            if (FClientes.IsEmpty())
+                                                Novo();
+                                            else
+                                                FGrade->setFocus();
+                                        }});
     AbrirCadastro = [this](const QString& fone, const QString& nome, int cod) {
         return TFCadastrarClienteRestV2::Executar(FConexao, fone, nome, cod);
     };

@@ -10,6 +10,7 @@
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "mesa_telas/toque_campo.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QCheckBox>
@@ -257,6 +258,34 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     for (auto* e : {FBusca, FNumero, FQtd, FUnit, FTotal, FObs})
         e->EditNativo()->installEventFilter(this);
     FItens->installEventFilter(this);
+
+    // A touch terminal types each field on the on-screen keyboard or keypad;
+    // confirming there does what Enter does in the field.
+    using mesa_telas::TTipoToqueV2;
+    const auto enter = [this](TCampoEntregaV2 c) {
+        return [this, c] {
+            if (c == TCampoEntregaV2::ceBusca)
+                Resolver();
+            else if (c == TCampoEntregaV2::ceNumero)
+                Focar(TCampoEntregaV2::ceBusca);
+            else
+                Focar(entrega::TRegrasLancamentoEntregaV2::ProximoCampo(c, [this](TCampoEntregaV2 x) { return PodeFocar(x); }));
+        };
+    };
+    mesa_telas::DigitarAoTocar(FBusca, {QStringLiteral("Lançar produto"), QStringLiteral("Código, descrição ou código alternativo"),
+                                        TTipoToqueV2::Texto, 0, enter(TCampoEntregaV2::ceBusca)});
+    mesa_telas::DigitarAoTocar(FNumero, {QStringLiteral("Número da entrega"), QStringLiteral("Número da entrega"),
+                                         TTipoToqueV2::Inteiro, 0, enter(TCampoEntregaV2::ceNumero)});
+    mesa_telas::DigitarAoTocar(FQtd, {QStringLiteral("Quantidade"), QStringLiteral("Quantidade do item"), TTipoToqueV2::Quantidade,
+                                      0, enter(TCampoEntregaV2::ceQuantidade)});
+    mesa_telas::DigitarAoTocar(FUnit, {QStringLiteral("Valor unitário"), QStringLiteral("R$ unitário do item"), TTipoToqueV2::Moeda,
+                                       0, enter(TCampoEntregaV2::ceUnitario)});
+    mesa_telas::DigitarAoTocar(FTotal, {QStringLiteral("Valor total"), QStringLiteral("R$ total do item"), TTipoToqueV2::Moeda, 0,
+                                        enter(TCampoEntregaV2::ceTotal)});
+    mesa_telas::DigitarAoTocar(FObs, {QStringLiteral("Observação do item"), QStringLiteral("Observação do item"),
+                                      TTipoToqueV2::Texto, 0, enter(TCampoEntregaV2::ceObservacao)});
+    mesa_telas::DigitarAoTocar(FMemo->Campo(), {QStringLiteral("Observação da entrega"), QStringLiteral("Observação da entrega"),
+                                                TTipoToqueV2::Texto, 0, {}});
 }
 
 TFLancamentoEntregaRestV2::~TFLancamentoEntregaRestV2() = default;

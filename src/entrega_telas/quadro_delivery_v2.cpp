@@ -29,6 +29,7 @@
 #include "mesa/acoes_v2.h"
 #include "mesa/autorizacao.h"
 #include "mesa_telas/principal_rest_v2.h"
+#include "mesa_telas/toque_campo.h"
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/log.h"
@@ -225,6 +226,8 @@ void TFQuadroDeliveryRestV2::montarTopo() {
                    int(controles::TTomAvisoC::taErro));
         }
     };
+    mesa_telas::DigitarAoTocar(edBuscaPedido, {QStringLiteral("Procurar pedido"), QStringLiteral("Número ou cliente"),
+                                                mesa_telas::TTipoToqueV2::Texto, 0, {}});
     selTipoPedido = new controles::TSelecaoC(this);
     selTipoPedido->setObjectName(QStringLiteral("selTipoPedido"));
     selTipoPedido->setOpcoes({QStringLiteral("Todos"), QStringLiteral("Entrega"), QStringLiteral("Balcão")});

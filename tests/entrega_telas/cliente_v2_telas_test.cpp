@@ -8,6 +8,8 @@
 #include "controles/grid/grid.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "entrega_telas/cliente_v2_telas.h"
+#include "mesa_telas/toque_campo.h"
+#include "shell/dialogos.h"
 #include "pagamento_telas/regras_pagamento_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "retrato.h"
@@ -185,6 +187,44 @@ TEST_F(ClienteV2Tela, AlterarEDesistirPeloToque) {
     f.BotaoDesistir()->OnClick();
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(f.CodCliente(), 0);
+}
+
+// A delivery for a new customer by touch alone: the search is typed on the
+// on-screen keyboard and, nobody having that number, the registration opens
+// filled in; its fields take the keyboard, the telephones the keypad.
+TEST_F(ClienteV2Tela, ToqueNaBuscaSemResultadoAbreOCadastro) {
+    shell::DefinirTecladoNaTela([] { return true; });
+    QStringList pedidos;
+    mesa_telas::GanchoPromptToqueV2 = [&](const mesa_telas::TToqueCampoV2& o, QString& v) {
+        pedidos << QStringLiteral("%1|%2|%3").arg(o.Titulo, o.Rotulo).arg(int(o.Tipo));
+        v = o.Rotulo == QLatin1String("Nome do cliente") ? QStringLiteral("Zeca Novo") : QStringLiteral("51999");
+        return true;
+    };
+    TFSelecionarClienteRestV2 f(conn(), QString());
+    QString fone = "x";
+    f.AbrirCadastro = [&](const QString& t, const QString&, int) {
+        fone = t;
+        return 0;
+    };
+    f.show();
+    QApplication::processEvents();
+    esperarBusca(f);
+    QTest::mouseClick(f.Busca()->EditNativo(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Busca()->Text(), QStringLiteral("51999"));
+    EXPECT_EQ(fone, QStringLiteral("51999"));
+
+    TFCadastrarClienteRestV2 c(conn(), QStringLiteral("51999"), QString(), 0);
+    c.show();
+    QApplication::processEvents();
+    for (const char* rotulo : {"Nome do cliente", "Telefone"}) {
+        QTest::mouseClick(c.Campo(QString::fromUtf8(rotulo))->EditNativo(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(c.Campo(QStringLiteral("Nome do cliente"))->Text(), QStringLiteral("Zeca Novo"));
+    EXPECT_EQ(pedidos.mid(1), (QStringList{"Nome do cliente|Nome do cliente|0", "Telefone|Telefone|2"}));
+    mesa_telas::GanchoPromptToqueV2 = nullptr;
+    shell::DefinirTecladoNaTela({});
 }
 
 TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {

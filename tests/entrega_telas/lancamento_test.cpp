@@ -12,6 +12,8 @@
 #include "controles/grid/rotulo.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/lancamento_entrega_v2.h"
+#include "mesa_telas/toque_campo.h"
+#include "shell/dialogos.h"
 #include "cards_itens_teste.h"
 #include "retrato.h"
 
@@ -240,6 +242,50 @@ TEST_F(LancamentoTela, TeclasLancamDigitadoEscSemItensDescarta) {
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(m_dialogos.log.size(), perguntas);
     EXPECT_EQ(status(e), "Cancelada");
+}
+
+// A counter order by touch alone: a tap on the search opens the on-screen
+// keyboard, what is confirmed there is searched as Enter would; the quantity
+// takes the keypad; "Inserir" launches.
+TEST_F(LancamentoTela, BalcaoPeloToqueSemTeclado) {
+    shell::DefinirTecladoNaTela([] { return true; });
+    QStringList pedidos;
+    QMap<QString, QString> respostas{{QStringLiteral("Lançar produto"), QString("3*%1").arg(m_batata)},
+                                     {QStringLiteral("Quantidade"), QStringLiteral("2")},
+                                     {QStringLiteral("Observação do item"), QStringLiteral("sem sal")}};
+    mesa_telas::GanchoPromptToqueV2 = [&](const mesa_telas::TToqueCampoV2& o, QString& v) {
+        pedidos << QStringLiteral("%1|%2|%3").arg(o.Titulo, v).arg(int(o.Tipo));
+        if (!respostas.contains(o.Titulo))
+            return false;
+        v = respostas.value(o.Titulo);
+        return true;
+    };
+    const auto tocar = [](QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const int e = m_dm->CriarEntrega(m_cliente, "BALCAO", false);
+    TFLancamentoEntregaRestV2 f(*m_dm, e);
+    f.show();
+    QApplication::processEvents();
+    tocar(f.Busca()->EditNativo());
+    EXPECT_EQ(f.Regras().CodProduto(), m_batata);
+    EXPECT_EQ(f.Quantidade()->Text(), "3");
+    tocar(f.Quantidade()->EditNativo());
+    EXPECT_EQ(f.Quantidade()->Text(), "2");
+    EXPECT_EQ(f.Total()->Text(), "8,00");
+    EXPECT_EQ(f.focusWidget(), f.Observacao()->EditNativo()) << "confirmed as Enter: on to the next field";
+    tocar(f.Observacao()->EditNativo());
+    EXPECT_EQ(itens(e), 1) << "the last field's confirmation launches, as its Enter";
+    EXPECT_EQ(valor("select quantidade::numeric(6,2) || ' ' || observacoes from produtoentrega where codentrega = :e",
+                    {{"e", e}})
+                  .toString(),
+              "2.00 OBS: sem sal\r\n");
+    EXPECT_EQ(pedidos.first(), QStringLiteral("Lançar produto||0"));
+    EXPECT_EQ(pedidos.at(1), QStringLiteral("Quantidade|3|%1").arg(int(mesa_telas::TTipoToqueV2::Quantidade)));
+    mesa_telas::GanchoPromptToqueV2 = nullptr;
+    shell::DefinirTecladoNaTela({});
+    f.done(QDialog::Rejected);
 }
 
 // The keys act on the card the operator chose: a click makes a card
