@@ -16,6 +16,7 @@
 #include "mesa/producao_v2.h"
 #include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/dlg_comum.h"
+#include "mesa_telas/toque_campo.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/nucleo/formatador.h"
 
@@ -569,7 +570,9 @@ void TFCardapioRestV2::TocarProduto(int ALinha) {
         return;
     }
     double quantidade = 1;
-    if (!mesa::PesarItemNaBalanca(prod.Unidade, descricao, quantidade)) {
+    // Sold by the kilogram: the scale's weight, or without one the weight
+    // typed, as at the launch field; the cart's box only corrects it.
+    if (!mesa::PesarItemNaBalanca(prod.Unidade, descricao, quantidade, true)) {
         FLancando = false;
         return;
     }
@@ -619,10 +622,17 @@ void TFCardapioRestV2::AtualizarCarrinho(bool AAoFim) {
         q->setGroupSeparatorShown(false);
         q->setRange(item.PorPeso ? 0.001 : 1, 999);
         q->setDecimals(3);
+        // A weight's arrows move by 100 g, never past the smallest weight
+        // down to a gram.
+        q->setSingleStep(item.PorPeso ? 0.1 : 1);
         q->setValue(item.Quantidade);
         q->setVisible(!item.Montado);
         const int id = item.Id;
         QObject::connect(q, &QDoubleSpinBox::valueChanged, this, [this, id](double v) { MudarQuantidade(id, v); });
+        // By touch the box opens the keypad: a weight in kilograms, else
+        // the quantity.
+        DigitarAoTocar(q, {item.Descricao, item.PorPeso ? QStringLiteral("Peso do item (kg)") : QStringLiteral("Quantidade"),
+                           item.PorPeso ? TTipoToqueV2::Peso : TTipoToqueV2::Quantidade, 0, {}});
         auto* obs = new QPushButton(QStringLiteral("Obs."), card);
         obs->setToolTip(QStringLiteral("Recado para a cozinha"));
         QObject::connect(obs, &QPushButton::clicked, this, [this, id] {

@@ -9,7 +9,10 @@
 #include "mesa/lancamento_v2.h"
 #include "mesa/producao_v2.h"
 #include "mesa/salao_v2_fixture.h"
+#include "mesa/dialogos_falsos.h"
 #include "mesa_telas/dlg_cardapio.h"
+#include "mesa_telas/toque_campo.h"
+#include "shell/dialogos.h"
 #include "retrato.h"
 
 #include <QBuffer>
@@ -229,12 +232,16 @@ TEST_F(DlgCardapioTela, TocarDuasVezesSomaOBadgeEFecharPergunta) {
     EXPECT_EQ(f.Lancados(), 0);
 }
 
-// A product sold by the kilogram: the cart's quantity box reads pt_BR
-// whatever the machine's locale, so "0,450" typed is 450 grams and the
-// total is 0,450 x the kilo price; a unit product keeps its whole units.
-TEST_F(DlgCardapioTela, PesoNoCarrinhoEmNotacaoBrasileira) {
+// A product sold by the kilogram: its weight is asked as at the launch field
+// (no scale here: typed), a cancelled weight puts nothing in the cart; the
+// cart's box reads pt_BR whatever the machine's locale, so "0,450" typed is
+// 450 grams, its arrows move by 100 g, and by touch it opens the keypad; a
+// unit product keeps its whole units.
+TEST_F(DlgCardapioTela, PesoPerguntadoECorrigidoNoCarrinho) {
     const QLocale antes;
     QLocale::setDefault(QLocale::c());
+    mesa::teste_v2::DialogosFalsos dialogos;
+    dialogos.pesoDigitado = 0.3;
     TFCardapioRestV2 f(conn());
     f.Preparar(3, 30, QStringLiteral("3"));
     f.show();
@@ -242,9 +249,16 @@ TEST_F(DlgCardapioTela, PesoNoCarrinhoEmNotacaoBrasileira) {
     ASSERT_GT(f.Produtos()->Quantidade(), 1);
     f.Produto(0)->Unidade = QStringLiteral("KG");
     const double preco = f.Produto(0)->Preco;
+    const QString nome = f.Produto(0)->Descricao;
+    f.TocarProduto(0);  // weight cancelled
+    EXPECT_TRUE(f.Carrinho().Itens().isEmpty());
+    dialogos.respostas = {true};
     f.TocarProduto(0);
+    EXPECT_EQ(dialogos.log, (QStringList{"digitar peso|" + nome, "digitar peso|" + nome}));
     f.TocarProduto(1);
     ASSERT_EQ(f.Carrinho().Itens().size(), 2);
+    EXPECT_DOUBLE_EQ(f.Carrinho().Itens()[0].Quantidade, 0.3);
+    EXPECT_EQ(dialogos.log.size(), 2) << "a unit product is not weighed";
     auto* item = f.ListaCarrinho()->itemWidget(f.ListaCarrinho()->item(0));
     ASSERT_NE(item, nullptr);
     auto* q = item->findChild<QDoubleSpinBox*>(QStringLiteral("qtdItem"));
@@ -256,11 +270,32 @@ TEST_F(DlgCardapioTela, PesoNoCarrinhoEmNotacaoBrasileira) {
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(f.Carrinho().Itens()[0].Quantidade, 0.45);
     EXPECT_NEAR(f.Carrinho().Total(), 0.45 * preco + f.Carrinho().Itens()[1].Preco, 1e-9);
+    q->stepDown();
+    EXPECT_NEAR(f.Carrinho().Itens()[0].Quantidade, 0.35, 1e-9);
+    q->setValue(0.05);
+    q->stepDown();
+    EXPECT_NEAR(q->value(), 0.001, 1e-9) << "never below a gram";
     auto* outro = f.ListaCarrinho()->itemWidget(f.ListaCarrinho()->item(1))->findChild<QDoubleSpinBox*>(
         QStringLiteral("qtdItem"));
     ASSERT_NE(outro, nullptr);
     EXPECT_EQ(outro->minimum(), 1);
+    EXPECT_EQ(outro->singleStep(), 1);
     teste::Retratar(&f, QStringLiteral("cardapio_peso"));
+
+    // By touch the box opens the keypad for the weight.
+    shell::DefinirTecladoNaTela([] { return true; });
+    QStringList pedidos;
+    GanchoPromptToqueV2 = [&](const TToqueCampoV2& o, QString& v) {
+        pedidos << QStringLiteral("%1|%2|%3").arg(o.Rotulo, v).arg(int(o.Tipo));
+        v = QStringLiteral("0,5");
+        return true;
+    };
+    QTest::mouseClick(q->findChild<QLineEdit*>(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("Peso do item (kg)|0,001|%1").arg(int(TTipoToqueV2::Peso))});
+    EXPECT_DOUBLE_EQ(f.Carrinho().Itens()[0].Quantidade, 0.5);
+    GanchoPromptToqueV2 = nullptr;
+    shell::DefinirTecladoNaTela({});
     f.ConfirmarSaida = [](const QString&) { return true; };
     f.reject();
     QLocale::setDefault(antes);
