@@ -7,6 +7,7 @@
 #include "controles/foundation/paleta.h"
 #include "controles/grid/teclado_layout.h"
 #include "controles/grid/teclado_numerico.h"
+#include "mesa_telas/toque_campo.h"
 #include "controles/grid/valor.h"
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "pagamento_telas/regras_pagamento_rest_v2.h"
@@ -167,7 +168,8 @@ TFAjusteContaRestV2::TFAjusteContaRestV2(pagamento::TPagamentoRestV2& AConta, st
     FTecladoNumerico = new controles::TTecladoNumericoC(Corpo());
     FTecladoNumerico->setFixedWidth(290);
     FTecladoNumerico->SetMostrarVisor(false);
-    FTecladoNumerico->SetDecimais(2);
+    // Money as on the payment's keypad: reais as typed, the comma for cents.
+    mesa_telas::ConfigurarTecladoMoeda(FTecladoNumerico);
     FTecladoNumerico->SetPintarVazios(false);
     FTecladoNumerico->DefinirExtras({controles::TTeclaExtraC{QStringLiteral("LIMPAR"), QStringLiteral("Limpar")}});
     FTecladoNumerico->OnValorMudou = [this](controles::TTecladoNumericoC* t) {

@@ -38,6 +38,7 @@ public:
     QLabel* TotalDepois() const { return FDepois; }
     QLabel* Supervisor() const { return FSupervisor; }
     QLabel* Prefixo() const { return FPrefixo; }
+    controles::TTecladoNumericoC* Teclado() const { return FTecladoNumerico; }
     void DigitarValor(double AValor);
 
 protected:

@@ -18,7 +18,9 @@
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa_telas/alterar_item_v2.h"
 #include "mesa_telas/cards_mesa_v2.h"
+#include "mesa_telas/dlg_motivo_cancelamento.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "mesa_telas/toque_campo.h"
 #include "plataforma/nucleo/formatador.h"
 #include "shell/log.h"
 
@@ -27,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QResizeEvent>
@@ -306,6 +309,8 @@ void TFPagamentoRestV2::Montar() {
             FRegras->Filtrar(e->Text());
     };
     lf->addWidget(FFiltro);
+    mesa_telas::DigitarAoTocar(FFiltro, {QStringLiteral("Buscar forma"), QStringLiteral("Forma de pagamento"),
+                                         mesa_telas::TTipoToqueV2::Texto, 0, {}});
     FContagem = rotulo({}, 11, corMuted(), false, pForma);
     lf->addWidget(FContagem);
     FListaFormas = new QWidget(pForma);
@@ -351,12 +356,9 @@ void TFPagamentoRestV2::Montar() {
     lv->addWidget(FValor);
     FTeclado = new controles::TTecladoNumericoC(pValor);
     FTeclado->SetMostrarVisor(false);
-    FTeclado->SetDecimais(2);
     // The keypad types into the value field as the keyboard does: reais
     // first, the cents after the comma.
-    FTeclado->SetInteirosPrimeiro(true);
-    // Without a comma a touch terminal could never take cents.
-    FTeclado->SetMostrarVirgula(true);
+    mesa_telas::ConfigurarTecladoMoeda(FTeclado);
     FTeclado->SetAlturaTecla(44);
     FTeclado->SetPintarVazios(false);
     FTeclado->DefinirExtras({controles::TTeclaExtraC{QStringLiteral("LIMPAR"), QStringLiteral("Limpar")}});
@@ -523,6 +525,11 @@ void TFPagamentoRestV2::Montar() {
             FRegras->AlterarPessoas(v);
     });
     l2->addWidget(FPessoas);
+    FPessoas->installEventFilter(this);
+    if (auto* campo = FPessoas->findChild<QLineEdit*>())
+        campo->installEventFilter(this);
+    mesa_telas::DigitarAoTocar(FPessoas, {QStringLiteral("Pessoas"), QStringLiteral("Número de pessoas na mesa"),
+                                          mesa_telas::TTipoToqueV2::Inteiro, 3, {}});
     FPorPessoa = figura(12, 9, corMuted(), false, FPainelMesa);
     l2->addWidget(FPorPessoa, 1);
     lpm->addLayout(l2);
@@ -657,8 +664,14 @@ void TFPagamentoRestV2::Preparar(pagamento::TPagamentoRestV2& AConta, bool APorC
         acoes.ConfirmarMotivo = [](const TPedidoMotivoV2& p, QString& motivo) {
             if (!p.PedirMotivo || !mesa::AbridorMotivoCancelamentoV2) {
                 auto* d = mesa::DialogosV2();
+                // The plain confirmation shows the consequence as text: the
+                // figure the reason dialog sets in bold, without its marks.
+                const auto c = mesa_telas::DividirConsequenciaV2(p.Consequencia);
+                const QString texto =
+                    c.Detalhe.isEmpty() ? c.Lead
+                                        : QStringList{c.Lead, c.Detalhe, c.Fim}.join(QLatin1Char(' ')).simplified();
                 return !(p.PedirMotivo && p.Obrigatorio) && d &&
-                       d->Confirmar(p.Titulo, p.Consequencia, p.TextoConfirmar, p.Alvo, p.Destrutiva, {});
+                       d->Confirmar(p.Titulo, texto, p.TextoConfirmar, p.Alvo, p.Destrutiva, {});
             }
             return mesa::AbridorMotivoCancelamentoV2(p.Titulo, p.AlvoRotulo, p.Alvo, p.Consequencia, p.PedirMotivo,
                                                      p.Obrigatorio, motivo, p.TextoConfirmar, p.Destrutiva,
@@ -797,7 +810,7 @@ void TFPagamentoRestV2::Pintar() {
     if (FRegras->Sugerido() || FRegras->Valor() == Currency())
         FTeclado->SetValor(0);
     FPintando = false;
-    if (trocou && isVisible())
+    if ((FRegras->TomarPedidoDeFoco() || trocou) && isVisible())
         Focar();
 }
 
@@ -998,6 +1011,16 @@ bool TFPagamentoRestV2::eventFilter(QObject* o, QEvent* e) {
             }
             return true;
         }
+    }
+    // The people box keeps its digits and arrows; the screen's own keys
+    // (Ctrl+G, Ctrl+C, Ctrl+S, the function keys, Esc) act from it as from
+    // anywhere (a spin box would take Ctrl+C as its copy).
+    if (e->type() == QEvent::KeyPress && FRegras && (o == FPessoas || FPessoas->isAncestorOf(qobject_cast<QWidget*>(o)))) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const auto mod = k->modifiers() & ~Qt::KeypadModifier;
+        const bool daTela = (mod & (Qt::ControlModifier | Qt::AltModifier)) ||
+                            (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12) || k->key() == Qt::Key_Escape;
+        return daTela && FRegras->Tecla(k->key(), mod);
     }
     // The form's key preview: the inputs hear a key only when the rules leave it.
     if (e->type() == QEvent::KeyPress && FRegras && (o == FValor->Edit() || o == FFiltro->Campo())) {

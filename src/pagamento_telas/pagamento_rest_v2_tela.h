@@ -65,6 +65,7 @@ public:
     controles::TEditC* Filtro() const { return FFiltro; }
     controles::TValorC* CampoValor() const { return FValor; }
     controles::TTecladoNumericoC* Teclado() const { return FTeclado; }
+    QSpinBox* Pessoas() const { return FPessoas; }
     QLabel* RotuloValor() const { return FRotuloValor; }
     QLabel* CardValor(int AIndice) const { return FCards[AIndice]; }
 

@@ -263,6 +263,7 @@ void TRegrasPagamentoRestV2::irPara(TPaginaPalcoV2 APagina) {
 }
 
 void TRegrasPagamentoRestV2::VoltarParaForma() {
+    FPedidoDeFoco = true;
     if (FConta.ContaQuitada()) {
         irPara(TPaginaPalcoV2::ppQuitada);
         return;

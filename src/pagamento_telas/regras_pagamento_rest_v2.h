@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace mesalto::mesa {
 class TDMRestauranteV2;
@@ -166,6 +167,10 @@ public:
 
     bool Resultado() const { return FResultado; }
     TPaginaPalcoV2 Pagina() const { return FPagina; }
+    // The page's first control should take the focus at the next paint,
+    // also when the page stays the same (F1 from a box of the side panel);
+    // reading it clears it.
+    bool TomarPedidoDeFoco() { return std::exchange(FPedidoDeFoco, false); }
     bool Ocupado() const { return FOcupado; }
     const TQuadroPagamentoV2& Quadro() const { return FQuadro; }
     QString TextoVoltar() const;
@@ -257,6 +262,7 @@ private:
 
     bool FResultado = false;
     TPaginaPalcoV2 FPagina = TPaginaPalcoV2::ppForma;
+    bool FPedidoDeFoco = false;
     int FCodFormaEscolhida = 0;
     QString FNomeForma;
     QString FFiltro;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -350,6 +351,79 @@ TEST_F(JanelaPagamentoTeste, AjusteDaContaPorAba) {
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
     EXPECT_EQ(d.Regras()->Mensagem(), QStringLiteral("Taxa de entrega removida."));
     EXPECT_EQ(pg->TaxaConta(), Currency());
+}
+
+// The discount's keypad takes money by the payment's rule: the digits are
+// reais, the comma opens the cents ("5" was R$ 0,05 there).
+TEST_F(JanelaPagamentoTeste, DescontoNoTecladoComoOPagamento) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Burger, 1, 72.72}});
+    figuras(pedido, 72.72, 7.28, 80);
+    pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+    TFAjusteContaRestV2 d(*pg, true);
+    d.Preparar(TAlvoAjusteRestV2::alDesconto, QStringLiteral("Mesa 1"));
+    d.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d.Teclado()->isVisible());
+    const struct {
+        QString teclas;
+        const char* botao;
+    } casos[] = {{QStringLiteral("5"), "Aplicar desconto de R$ 5,00"},
+                 {QStringLiteral("5,5"), "Aplicar desconto de R$ 5,50"},
+                 {QStringLiteral("12,35"), "Aplicar desconto de R$ 12,35"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas.toStdString());
+        ::mesalto::teste::TocarTecla(d.Teclado(), QStringLiteral("LIMPAR"));
+        for (QChar k : c.teclas)
+            ::mesalto::teste::TocarTecla(d.Teclado(), QString(k));
+        EXPECT_EQ(d.BotaoConfirmar()->Texto(), QString::fromUtf8(c.botao));
+        EXPECT_DOUBLE_EQ(d.Valor()->Valor(), QString(c.teclas).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    }
+}
+
+// The screen's keys from the people box: F1 goes back to the forms (the
+// next digit picks a form instead of changing the people count), Ctrl+G
+// opens the drawer; its own digits still change the count.
+TEST_F(JanelaPagamentoTeste, TeclasDaTelaDaCaixaDePessoas) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Burger, 1, 72.72}});
+    figuras(pedido, 72.72, 7.28, 80);
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});
+    QApplication::setActiveWindow(&j);
+    j.Pessoas()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(j.Pessoas()->hasFocus());
+    const int pessoas = j.Pessoas()->value();
+    QTest::keyClick(j.Pessoas(), Qt::Key_F1);
+    EXPECT_TRUE(j.Filtro()->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::NoModifier);
+    EXPECT_EQ(j.Pessoas()->value(), pessoas);
+    EXPECT_EQ(j.Palco()->currentIndex(), int(TPaginaPalcoV2::ppValor));
+    // The screen's Ctrl keys from the box too (a spin box keeps Ctrl+C as copy).
+    j.Pessoas()->setFocus();
+    gavetas.clear();
+    QTest::keyClick(j.Pessoas(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(gavetas, QList<bool>{true});
+    j.Pessoas()->selectAll();
+    QTest::keyClick(j.Pessoas(), Qt::Key_3);
+    EXPECT_EQ(j.Pessoas()->value(), 3) << "its digits stay the box's";
+}
+
+// Without a reason to ask, zeroing the commission is the plain
+// confirmation: its text has the fee, not the reason dialog's bold marks.
+TEST_F(JanelaPagamentoTeste, ZerarComissaoSemMotivoMostraOTextoLimpo) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Burger, 1, 72.72}});
+    figuras(pedido, 72.72, 7.28, 80);
+    acoes.ConfirmarMotivo = nullptr;  // the screen's own
+    auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});
+    dialogos.log.clear();
+    teclar(Qt::Key_F2);
+    ASSERT_FALSE(dialogos.log.isEmpty());
+    EXPECT_TRUE(dialogos.log.first().startsWith(
+        QString::fromUtf8("confirmar|Zerar a comissão|A taxa de serviço de R$ 7,28 sai da conta.|Zerar comissão|")))
+        << dialogos.log.first().toStdString();
+    EXPECT_EQ(j.Regras()->Pagina(), TPaginaPalcoV2::ppForma);
 }
 
 } // namespace
