@@ -71,6 +71,8 @@ TResultadoAutorizacao VerificarAutorizacao(bd::Conexao& c, const QString& AUsuar
     if (!f || f->Codfuncionario <= 0) {
         if (ATentativas)
             ATentativas->Falhou(AUsuario);
+        if (linhas.linhas() > 0)
+            r.Falha = TFalhaAutorizacao::SenhaIncorreta;
         return r;
     }
     if (ATentativas)
@@ -134,6 +136,10 @@ bool TRegrasSenhaAdmRestV2::Verificar(const QString& AUsuario, const QString& AS
         FErro = QStringLiteral("Este usuário não tem permissão para ") + DescricaoTipoAutorizacao(FTipo).toLower() +
                 QLatin1Char('.');
         break;
+    case TFalhaAutorizacao::SenhaIncorreta:
+        FCampoErro = TCampo::Senha;
+        FErro = QStringLiteral("Senha incorreta.");
+        break;
     case TFalhaAutorizacao::UsuarioVazio:
     case TFalhaAutorizacao::NaoLocalizado:
         FCampoErro = TCampo::Senha;
@@ -155,6 +161,7 @@ TDadosLiberacaoUsuario VerificarSenhaADMRest(bd::Conexao& c, const QString& AUsu
         d.NomeFuncionario = r.NomeFuncionario;
         break;
     case TFalhaAutorizacao::Aguardar: AMensagem = r.MensagemEspera; break;
+    case TFalhaAutorizacao::SenhaIncorreta: AMensagem = QStringLiteral("Senha Incorreta!"); break;
     case TFalhaAutorizacao::Inativo: AMensagem = QStringLiteral("Usuário Inativo!"); break;
     case TFalhaAutorizacao::SemPermissao: AMensagem = QStringLiteral("Informe um Usuário Administrador!"); break;
     case TFalhaAutorizacao::UsuarioVazio:

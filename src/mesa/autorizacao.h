@@ -54,7 +54,8 @@ public:
     virtual QString MensagemEspera(int ASegundos) const = 0;
 };
 
-enum class TFalhaAutorizacao { Nenhuma, UsuarioVazio, NaoLocalizado, Inativo, SemPermissao, Aguardar };
+// SenhaIncorreta: the user name exists but no employee of it has that password.
+enum class TFalhaAutorizacao { Nenhuma, UsuarioVazio, NaoLocalizado, SenhaIncorreta, Inativo, SemPermissao, Aguardar };
 
 struct TResultadoAutorizacao {
     TFalhaAutorizacao Falha = TFalhaAutorizacao::NaoLocalizado;

@@ -522,8 +522,9 @@ void TFSenhaAdmRestV2::ToqueUsuario() {
     if (!prompt(QStringLiteral("Autorização"), QStringLiteral("Usuário de quem autoriza"), v, false))
         return;
     FUsuario->setText(v);
+    // The password waits for its own tap: a keyboard opened at once lay
+    // where the operator then tapped the password field, and typed a letter.
     FSenha->setFocus();
-    ToqueSenha();
 }
 
 void TFSenhaAdmRestV2::ToqueSenha() {

@@ -86,9 +86,10 @@ TEST_F(AutorizacaoBanco, PromptV2FicaAbertoComOErroNoCampo) {
     };
     const Caso casos[] = {
         {"  ", "1234", T::TCZerarComissao, false, C::Usuario, "Informe o usuário."},
-        {"chefe", "errada", T::TCZerarComissao, false, C::Senha, "Usuário não localizado."},
+        {"chefe", "errada", T::TCZerarComissao, false, C::Senha, "Senha incorreta."},
+        {"ninguem", "1234", T::TCZerarComissao, false, C::Senha, "Usuário não localizado."},
         {" chefe ", "1234", T::TCAdministrador, true, C::Nenhum, ""}, // user trimmed
-        {"garcom", "99", T::TcGeral, false, C::Senha, "Usuário não localizado."}, // password never trimmed
+        {"garcom", "99", T::TcGeral, false, C::Senha, "Senha incorreta."}, // password never trimmed
         {"garcom", " 99 ", T::TCDescontoAcrescimo, true, C::Nenhum, ""},
         {"garcom", " 99 ", T::TCCancelamentoMesa, false, C::Senha,
          "Este usuário não tem permissão para cancelamento de mesa."},
@@ -128,7 +129,7 @@ TEST_F(AutorizacaoBanco, PromptClassicoTentaUmaVez) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"chefe", "errada", T::TcGeral, false, "Usuário Não Localizado!"},
+        {"chefe", "errada", T::TcGeral, false, "Senha Incorreta!"},
         {" chefe", "1234", T::TcGeral, false, "Usuário Não Localizado!"}, // user as typed
         {"velho", "x", T::TcGeral, false, "Usuário Inativo!"},
         {"garcom", " 99 ", T::TCCancelamentoProduto, false, "Informe um Usuário Administrador!"},

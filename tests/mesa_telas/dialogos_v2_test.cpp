@@ -244,7 +244,7 @@ TEST_F(SenhaV2, ErroFicaSobOCampoEODialogoAberto) {
     QTest::keyClicks(f.Senha(), QStringLiteral("errada"));
     QTest::keyClick(f.Senha(), Qt::Key_Return);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.Erro()->text(), QStringLiteral("⚠ Usuário não localizado."));
+    EXPECT_EQ(f.Erro()->text(), QStringLiteral("⚠ Senha incorreta."));
     EXPECT_TRUE(f.MolduraSenha()->Erro());
     EXPECT_FALSE(f.MolduraUsuario()->Erro());
     teste::Retratar(&f, QStringLiteral("senha_adm_erro"));
@@ -278,6 +278,12 @@ TEST_F(SenhaV2, ToqueNoCampoAbreOTecladoDaTela) {
     QApplication::processEvents();
     QTest::mouseClick(f.Usuario(), Qt::LeftButton);
     QApplication::processEvents();
+    // The password's keyboard waits for the tap on its field (opened at
+    // once, it took the tap meant for the field as a letter).
+    EXPECT_EQ(pedidos, (QStringList{"Autorização|Usuário de quem autoriza||"}));
+    EXPECT_EQ(f.focusWidget(), f.Senha());
+    QTest::mouseClick(f.Senha(), Qt::LeftButton);
+    QApplication::processEvents();
     EXPECT_EQ(pedidos, (QStringList{"Autorização|Usuário de quem autoriza||", "Autorização|Senha||mascarado"}));
     EXPECT_EQ(f.Usuario()->text(), QStringLiteral("chefe"));
     EXPECT_EQ(f.Senha()->text(), QStringLiteral("1234"));
@@ -303,7 +309,7 @@ TEST_F(SenhaV2, PromptClassicoFechaDepoisDeUmaTentativa) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"chefe", "errada", false, "Usuário Não Localizado!"},
+        {"chefe", "errada", false, "Senha Incorreta!"},
         {"chefe", "1234", true, ""},
     };
     for (const auto& c : casos) {
