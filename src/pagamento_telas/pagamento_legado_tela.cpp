@@ -514,7 +514,7 @@ void TFPagamento::Atualizar() {
         }
     }
     FRecebido->setText(texto(moeda(dm.QRodapePagamento, "totalrecebido")));
-    FRestante->setText(texto(moeda(dm.QRodapePagamento, "restante")));
+    FRestante->setText(texto(FTela ? FTela->Falta() : moeda(dm.QRodapePagamento, "restante")));
     FTroco->setText(texto(moeda(dm.QRodapePagamento, "troco")));
     FConsumidor->setText(textoCampo(dm.QCliente, "razaosocialnome"));
     FDocumento->setText(textoCampo(dm.QCliente, "cnpjcpf"));

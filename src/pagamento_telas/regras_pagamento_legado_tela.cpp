@@ -75,7 +75,7 @@ bool TRegrasTelaPagamentoLegado::Tecla(int AKey, Qt::KeyboardModifiers AMod) {
     const int codigo = FRegras.DM().Codigo;
     if (AMod & Qt::ControlModifier) {
         switch (AKey) {
-        case Qt::Key_G: FRegras.AbrirGavetaPagamento(); return true;
+        case Qt::Key_G: FRegras.AbrirGavetaManual(); return true;
         case Qt::Key_C: FRegras.UtilizarCashback(); return true;
         case Qt::Key_S:
             FRegras.ExibirSaldoCashback();
@@ -160,8 +160,10 @@ void TRegrasTelaPagamentoLegado::MoverFoco() {
 Currency TRegrasTelaPagamentoLegado::EnterForma(Currency AValor) {
     if (AValor != Currency())
         return AValor;
-    return TemPagamento() ? Restante() : FRegras.TotalGeral();
+    return Falta();
 }
+
+Currency TRegrasTelaPagamentoLegado::Falta() { return TemPagamento() ? Restante() : FRegras.TotalGeral(); }
 
 void TRegrasTelaPagamentoLegado::DefinirGuardados(Currency ATaxa, Currency AAcrescimo, Currency ADesconto,
                                                   Currency ATotal) {

@@ -69,6 +69,9 @@ public:
 
     bool TemPagamento();
     Currency Restante();
+    // What is still owed as the screen shows it: the whole account before
+    // any payment (the footer has no row then), else the footer's figure.
+    Currency Falta();
     Currency TotalRecebido();
 
 private:

@@ -235,6 +235,17 @@ TEST_F(LegadoTelaTeste, MesaLargaEEntregaEstreitaComSuasTeclas) {
     EXPECT_FALSE(e.Resultado());
 }
 
+// Ctrl+G is the operator's own request for the drawer, as on the V2 screen:
+// the drawer routine hears it as such (and says so when there is no drawer).
+TEST_F(LegadoTelaTeste, CtrlGAbreAGavetaAPedidoDoOperador) {
+    const int pedido = mesaCom(1, 80);
+    auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    gavetas.clear();
+    teclar(j.Valor(), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(gavetas.size(), 1);
+    EXPECT_TRUE(gavetas.front()) << "manual";
+}
+
 // Enter in the value field: a zero payment closes a zero account; 0 on an
 // account with a total records nothing; Enter in the selector suggests the
 // total, then the rest; once settled the focus goes to Gravar.
@@ -248,6 +259,8 @@ TEST_F(LegadoTelaTeste, EnterNoValorENaForma) {
 
     const int pedido = mesaCom(1, 80);
     auto& j = abrirLegado(pagamento::tTipoPagamento::tpPedido, pedido);
+    // Before any payment the whole account is still owed.
+    EXPECT_EQ(j.Restante()->text(), QStringLiteral("80,00"));
     j.Forma()->SetKeyValue(Dinheiro);
     j.Valor()->setText(QStringLiteral("0"));
     teclar(j.Valor(), Qt::Key_Return);

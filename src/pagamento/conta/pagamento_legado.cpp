@@ -576,6 +576,16 @@ void TPagamentoLegado::AbrirGavetaPagamento() {
     }
 }
 
+void TPagamentoLegado::AbrirGavetaManual() {
+    if (!m_ctx.Conta.AbrirGaveta)
+        return;
+    try {
+        m_ctx.Conta.AbrirGaveta(true);
+    } catch (const std::exception& e) {
+        registrarErro(QStringLiteral("AbrirGaveta"), QString::fromUtf8(e.what()));
+    }
+}
+
 void TPagamentoLegado::CancelarMesaPagamento() {
     if (!EhPedido() || !m_ctx.Perguntas)
         return;

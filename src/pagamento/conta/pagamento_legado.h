@@ -120,6 +120,8 @@ public:
     void GravarPagamento();
     void AbrirGavetaSeNecessario(int CodPedido);
     void AbrirGavetaPagamento();
+    // The operator's own request (Ctrl+G): without a drawer it says so.
+    void AbrirGavetaManual();
     void CancelarMesaPagamento();
 
     // ---- Customer and table.
