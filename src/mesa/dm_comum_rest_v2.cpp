@@ -29,7 +29,7 @@ QString sqlProdutos() {
                "coalesce(v.qtdopcoes, 0) as qtdopcoes, coalesce(v.codgrupoopcoes, 0) as codgrupoopcoes, "
                "coalesce(u.vendafracionada, false) as fracionavel, "
                "coalesce(nullif(trim(v.codalternativoa), ''), v.codproduto::text) as codigoexibido, "
-               "case when v.preco_efetivo > 0 then v.preco_efetivo end as precoexibido "
+               "case when v.preco_efetivo > 0 then texto_moeda_br(v.preco_efetivo) end as precoexibido "
                "from vw_produto_pesquisa v left join unidademedida u on u.nomenclatura = v.unidademedida "
                "where %1 and (cast(:codgrupo as integer) = 0 or v.codgrupo = cast(:codgrupo as integer)) "
                "and ((cast(:buscacod as text) <> '' and (v.codalternativoa = cast(:buscacod as text) "

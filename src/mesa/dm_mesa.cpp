@@ -67,7 +67,7 @@ void TDMMesa::CriarMesas(int AQtd) {
 QVector<TProdutoLocalizado> TDMMesa::LocalizarProduto(int ACodigo, const QString& ATexto, bool ACodAlternativo) {
     const auto r = FConexao.executar(
         QStringLiteral("select cast(rpad(cast(p.codproduto as varchar), 9) || ' - ' || rpad(coalesce(p.descricao, ''), 51) "
-                       "|| '  -  R$' || trim(to_char(coalesce(p.preco, 0), '9999999990D00')) as varchar(100)) as descpreco, "
+                       "|| '  -  ' || texto_moeda_br(p.preco) as varchar(100)) as descpreco, "
                        "p.codproduto, p.descricao, p.codalternativoa, "
                        "case when length(cb.codigobarra) > 0 then cb.codigobarra "
                        "else cast(p.codproduto as varchar(14)) end as codigobarra "

@@ -105,8 +105,8 @@ TEST_F(DMMesaTeste, LocalizarProdutoTrataAspasEPorcentoComoTexto) {
     const auto suco = dm.LocalizarProduto(7, {}, false).value(0);
     EXPECT_EQ(suco.CodigoBarra, QStringLiteral("789"));
     EXPECT_TRUE(suco.DescPreco.startsWith(QStringLiteral("7         - Suco 100% laranja")));
-    EXPECT_TRUE(suco.DescPreco.endsWith(QStringLiteral("  -  R$8.50")) || suco.DescPreco.endsWith(QStringLiteral("  -  R$8,50")))
-        << suco.DescPreco.toStdString();
+    // The price in pt_BR whatever the server's numeric locale.
+    EXPECT_TRUE(suco.DescPreco.endsWith(QStringLiteral("  -  R$ 8,50"))) << suco.DescPreco.toStdString();
     EXPECT_EQ(dm.LocalizarProduto(4, {}, false).value(0).CodigoBarra, QStringLiteral("4"));
     EXPECT_FALSE(dm.ListaProduto().isEmpty());
 }

@@ -374,6 +374,8 @@ TEST_F(SalaoTeste, CardapioPorGrupoEBusca) {
     EXPECT_EQ(coluna(dm.QProdutos, "descricao"), (QStringList{"Pão Francês"}));
     EXPECT_TRUE(em(dm.QProdutos, "fracionavel").toBool());
     EXPECT_EQ(em(dm.QProdutos, "codigoexibido").toString(), QStringLiteral("5"));
+    // The suggestions' price column as the operator reads it.
+    EXPECT_EQ(em(dm.QProdutos, "precoexibido").toString(), QStringLiteral("R$ 12,50"));
     dm.AbrirProdutos(0, QStringLiteral("AGUA"), false);
     EXPECT_EQ(coluna(dm.QProdutos, "descricao"), (QStringList{"Água"}));
     dm.AbrirProdutos(0, QStringLiteral("789"), true);
