@@ -27,6 +27,8 @@
 #include "shell/principal_servicos.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -440,7 +442,12 @@ void InstalarMesaClassica(std::function<bd::Conexao*()> AConexao) {
             };
             auto* janela = shell::JanelaPrincipal();
             TFMenuGeral f(*ctrl, programa().perguntas, sm, janela ? janela->Widget() : nullptr);
-            f.showMaximized();
+            // The whole work area, shown by exec as the modal window in front
+            // (a window shown first and made modal after takes no keyboard
+            // where no window manager gives it one).
+            if (QScreen* tela = QGuiApplication::primaryScreen())
+                f.setGeometry(tela->availableGeometry());
+            f.setWindowState(f.windowState() | Qt::WindowMaximized);
             f.exec();
         };
     if (!s.MesasAbertasHaMuitoTempo)

@@ -144,6 +144,11 @@ TFMenuGeral::TFMenuGeral(mesa::TController_Mesa& AControlador, mesa::IPerguntasC
     for (auto* b : {m_btnMesa, m_btnBalcao, m_btnEntrega})
         topo->addWidget(b);
     topo->addStretch();
+    // No window manager draws a close button on a touch terminal.
+    m_btnVoltar = botao(QStringLiteral("ESC - VOLTAR"), this);
+    m_btnVoltar->setObjectName(QStringLiteral("BtnVoltar"));
+    topo->addWidget(m_btnVoltar);
+    connect(m_btnVoltar, &QPushButton::clicked, this, &TFMenuGeral::Escape);
     connect(m_btnMesa, &QPushButton::clicked, this, &TFMenuGeral::AbrirMesa);
     connect(m_btnBalcao, &QPushButton::clicked, this, [this] {
         if (!s.Balcao)
@@ -324,6 +329,7 @@ void TFMenuGeral::mostrarTopo(bool v) {
     m_btnMesa->setVisible(true);
     m_btnBalcao->setVisible(v);
     m_btnEntrega->setVisible(v);
+    m_btnVoltar->setVisible(true);
 }
 
 void TFMenuGeral::AbrirMesa() {
@@ -602,6 +608,8 @@ const mesa::TClienteEntregaMenu* TFMenuGeral::clienteAtual() const {
 void TFMenuGeral::AbrirEntrega() {
     m_btnBalcao->hide();
     m_btnMesa->hide();
+    // The tab has its own "ESC - SAIR".
+    m_btnVoltar->hide();
     m_paginas->setCurrentWidget(m_pagEntrega);
     m_paginas->show();
     carregarClientes(0);
@@ -670,6 +678,13 @@ void TFMenuGeral::Voltar() {
         AbrirMesa();
 }
 
+void TFMenuGeral::Escape() {
+    if (m_paginas->isHidden())
+        reject();
+    else
+        Voltar();
+}
+
 bool TFMenuGeral::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut && o == CampoCliente(QStringLiteral("Telefone"))) {
         auto* fone = static_cast<QLineEdit*>(o);
@@ -687,10 +702,7 @@ bool TFMenuGeral::eventFilter(QObject* o, QEvent* e) {
     // Esc leaves the tab or the form from any field (a lookup's open list
     // closes itself first).
     if (k->key() == Qt::Key_Escape && !QApplication::activePopupWidget()) {
-        if (m_paginas->isHidden())
-            reject();
-        else
-            Voltar();
+        Escape();
         return true;
     }
     // The lookups and the observation keep their letters.
@@ -706,10 +718,7 @@ bool TFMenuGeral::eventFilter(QObject* o, QEvent* e) {
         (foco == m_pesqCliente || (foco && m_pagEntrega->isAncestorOf(foco) && qobject_cast<QLineEdit*>(foco))))
         return QDialog::eventFilter(o, e);
     if (k->key() == Qt::Key_Escape) {
-        if (topo)
-            reject();
-        else
-            Voltar();
+        Escape();
         return true;
     }
     if (t == QLatin1String("N") && entrega) {

@@ -93,6 +93,8 @@ public:
     void AlterarCliente();
     void ListaEntregas();
     void SairEntrega();
+    // Esc: back from a tab to the menu, or out of the menu.
+    void Escape();
     QString pesquisa() const { return m_entrega.pesquisa; }
     QLineEdit* EdtPesqNomeTelefone() const { return m_pesqCliente; }
     controles::TDBGridC* DBGridCliente() const { return m_gradeClientes; }
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<domain::TMesa> m_mesaAtual;
     QVector<QPair<int, double>> m_precos;  // code, price of each product row
     QPushButton *m_btnMesa, *m_btnBalcao, *m_btnEntrega, *m_btnConta, *m_btnBuscar;
+    QPushButton* m_btnVoltar;  // what Esc does, for a touch terminal
     QStackedWidget* m_paginas;
     QWidget *m_pagLancamento, *m_pagEntrega;
     mesa::TEntregaMenuGeral m_entrega;

@@ -33,6 +33,23 @@ class TRetornoDeFoco : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && janelaComum(w) && !w->testAttribute(Qt::WA_ShowWithoutActivating) &&
+                !(w->windowFlags() & Qt::WindowDoesNotAcceptFocus)) {
+                QPointer<QWidget> nova(w);
+                QTimer::singleShot(0, this, [nova] {
+                    if (!nova || !nova->isVisible() || nova->isActiveWindow())
+                        return;
+                    // A window behind a modal one would take keys it cannot use.
+                    QWidget* modal = QApplication::activeModalWidget();
+                    if (modal && modal != nova && !modal->isAncestorOf(nova))
+                        return;
+                    nova->activateWindow();
+                });
+            }
+            return false;
+        }
         if (e->type() != QEvent::Hide || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);

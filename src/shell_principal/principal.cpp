@@ -261,7 +261,10 @@ void TFPrincipal::montar() {
     connect(selNome, &QPushButton::clicked, this, [this] { m_cmd.SelecionarPorNome(); });
     auto* balcao = botao(QStringLiteral("btnBalcao"), QStringLiteral("Balcão"), C::Nenhum);
     connect(balcao, &QPushButton::clicked, this, [this] { m_cmd.Balcao(); });
-    for (auto* b : {caixa, selNome, balcao})
+    // What Esc does, for a touch terminal: back to the V2 board when the
+    // window was opened from it, else the question to leave the program.
+    auto* sair = botao(QStringLiteral("btnSair"), QStringLiteral("Esc - Sair"), C::Sair);
+    for (auto* b : {caixa, selNome, balcao, sair})
         linha3->addWidget(b);
     direita->addLayout(linha1);
     direita->addLayout(linha2);

@@ -203,6 +203,44 @@ TEST_F(MenuGeralTela, EscNoTopoFecha) {
     EXPECT_FALSE(f.isVisible());
 }
 
+// A touch terminal has no Esc: "ESC - VOLTAR" does what the key does, from
+// the launching tab back to the table question, at the top out of the menu;
+// the delivery tab keeps its own "ESC - SAIR" instead.
+TEST_F(MenuGeralTela, VoltarPorToqueComoEsc) {
+    TServicosMenuGeral s;
+    s.VendedorLogado = [] { return 2; };
+    int perguntas = 0;
+    mesa::TFuncoesMesaClassica funcoes(*ctrl, p);
+    mesa::TMenuGeralClassico regras(*ctrl, p, funcoes);
+    s.PerguntarMesa = [&](QString& numero) -> std::unique_ptr<domain::TMesa> {
+        if (++perguntas > 1)
+            return nullptr;
+        numero = QStringLiteral("12");
+        return regras.Lancar(numero, 2);
+    };
+    TFMenuGeral f(*ctrl, p, s);
+    f.resize(1000, 640);
+    f.show();
+    QApplication::processEvents();
+    QPushButton* voltar = f.Botao(QStringLiteral("ESC - VOLTAR"));
+    ASSERT_NE(voltar, nullptr);
+    EXPECT_TRUE(voltar->isVisible());
+    f.Botao(QStringLiteral("M - MESA"))->click();
+    ASSERT_TRUE(f.LancamentoVisivel());
+    EXPECT_TRUE(voltar->isVisible());
+    QTest::mouseClick(voltar, Qt::LeftButton);
+    EXPECT_FALSE(f.LancamentoVisivel());
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_TRUE(f.isVisible());
+    f.Botao(QStringLiteral("E - ENTREGA"))->click();
+    ASSERT_TRUE(f.EntregaVisivel());
+    EXPECT_FALSE(voltar->isVisible());
+    f.Botao(QStringLiteral("ESC - SAIR"))->click();
+    EXPECT_TRUE(voltar->isVisible());
+    QTest::mouseClick(voltar, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(MenuGeralTela, AbaEntregaPesquisaNovaECadastro) {
     conn().executar(QStringLiteral(
         "insert into cliente (codcliente, razaosocialnome, telefone, logradouro, numero, bairro) values "
