@@ -400,6 +400,19 @@ void TFBIV2::criarTela() {
     claro.setColor(QPalette::WindowText, ParaQColor(Paleta.SobreAcento));
     m_lbAtualizado->setPalette(claro);
     lt->addWidget(m_lbAtualizado);
+    // Covering the screen, it needs a way out by touch besides Esc: a close
+    // button at the bar's right end, laid out (and scaled) with the label.
+    m_fechar = new TBotaoC(m_topo);
+    m_fechar->setObjectName(QStringLiteral("btFechar"));
+    m_fechar->setEstilo(m_topo->EstiloBotaoJanela());
+    m_fechar->Glifo()->setIcone(icX);
+    m_fechar->Glifo()->setEscalaIcone(1.2);
+    m_fechar->setTexto(QString());
+    m_fechar->setToolTip(U("Fechar (Esc)"));
+    m_fechar->setFixedSize(32, 32);
+    m_fechar->OnClick = [this] { reject(); };
+    lt->addSpacing(12);
+    lt->addWidget(m_fechar);
     raiz->addWidget(m_topo);
 
     auto* corpo = new QHBoxLayout;

@@ -141,6 +141,8 @@ public:
     controles::TDBGridCv2* GradePdv(int i) const { return m_gradesPdv[i]; }
     void SelecionarAbaPdv(int i);
     controles::TToolbarC* Topo() const { return m_topo; }
+    // The bar's close button (Esc by touch).
+    controles::TBotaoC* BotaoFechar() const { return m_fechar; }
     controles::TDataC *DataInicial() const { return m_dtInicial; }
     controles::TDataC *DataFinal() const { return m_dtFinal; }
     controles::TSelecaoC* SelPeriodo() const { return m_selPeriodo; }
@@ -251,6 +253,7 @@ private:
     TMolduraBI m_moldura;
     controles::TMenuLateralC* m_menu = nullptr;
     controles::TToolbarC* m_topo = nullptr;
+    controles::TBotaoC* m_fechar = nullptr;
     controles::TDataC *m_dtInicial = nullptr, *m_dtFinal = nullptr;
     controles::TSelecaoC *m_selPeriodo = nullptr, *m_selClassificacao = nullptr;
     QLabel *m_lbAtualizado = nullptr, *m_lbNota = nullptr;

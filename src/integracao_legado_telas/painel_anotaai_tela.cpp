@@ -1,6 +1,7 @@
 #include "integracao_legado_telas/painel_anotaai_tela.h"
 
 #include "controles/cards/lista_cards.h"
+#include "controles/foundation/janela_na_tela.h"
 #include "domain/controllers/config_chave.h"
 #include "integracao_legado_telas/opcoes_anotaai.h"
 #include "plataforma/erros/erro_operador.h"
@@ -52,7 +53,6 @@ TFPainelIntetgracaoAnotaAI::TFPainelIntetgracaoAnotaAI(bd::Conexao& c, TDMAnotaA
                                                        QWidget* parent)
     : QDialog(parent, Qt::Tool), m_c(c), m_dm(dm), m_integracao(std::make_unique<TIntegracaoAnotaAI>(c)) {
     setWindowTitle(QStringLiteral("Painel Anota AI"));
-    resize(1194, 771);
     setObjectName(QStringLiteral("FPainelIntetgracaoAnotaAI"));
     setStyleSheet(QStringLiteral("#FPainelIntetgracaoAnotaAI { background: #F4F1EC; }"));
     if (ligar)
@@ -185,6 +185,9 @@ TFPainelIntetgracaoAnotaAI::TFPainelIntetgracaoAnotaAI(bd::Conexao& c, TDMAnotaA
 
     m_dm.PainelAberto = true;
     m_dm.AtualizarColunasAbertas = [this] { AtualizarColunasAbertas(); };
+    // Its design size where the screen allows it: "Atualizar" and "Sair"
+    // stay on a 1024 x 768 terminal.
+    controles::CaberNaTela(this, QSize(1194, 771));
 }
 
 TFPainelIntetgracaoAnotaAI::~TFPainelIntetgracaoAnotaAI() {

@@ -1,6 +1,7 @@
 #include "integracao_legado_telas/painel_integracao.h"
 
 #include "controles/grid/db_grid.h"
+#include "controles/foundation/janela_na_tela.h"
 #include "integracao/ipedido.h"
 #include "integracao_legado/integracao_ifood.h"
 #include "integracao_legado/painel_ifood.h"
@@ -38,7 +39,6 @@ QLabel* Rotulo(const QString& texto, QWidget* pai) {
 TFPainelIntegracao::TFPainelIntegracao(bd::Conexao& c, TDMIntegracao& dm, QWidget* parent)
     : QDialog(parent, Qt::Tool), m_c(c), m_dm(dm) {
     setWindowTitle(QStringLiteral("Painel Integração"));
-    resize(1100, 640);
 
     using dados::TipoCampo;
     struct Def {
@@ -110,8 +110,10 @@ TFPainelIntegracao::TFPainelIntegracao(bd::Conexao& c, TDMIntegracao& dm, QWidge
     m_grade->SetDataSource(&m_lista);
     esquerda->addWidget(m_grade, 1);
     const int car = m_grade->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const QList<QPair<const char*, int>> larguras = {{"codentrega", 15}, {"displayid", 15}, {"datahorapedido", 10},
-                                                     {"fullcodeexibido", 16}, {"tipo", 10}, {"status", 16}};
+    // In characters: each title and value whole, the six within the list's
+    // share of a 1024-wide terminal.
+    const QList<QPair<const char*, int>> larguras = {{"codentrega", 14}, {"displayid", 15}, {"datahorapedido", 10},
+                                                     {"fullcodeexibido", 13}, {"tipo", 8}, {"status", 11}};
     for (const auto& [campo, largura] : larguras)
         if (auto* col = m_grade->Coluna(QString::fromUtf8(campo)))
             m_grade->setColumnWidth(col->Indice, largura * car + 12);
@@ -172,6 +174,9 @@ TFPainelIntegracao::TFPainelIntegracao(bd::Conexao& c, TDMIntegracao& dm, QWidge
 
     m_dm.AtualizarListaIntegracao = [this] { AtualizarListaIntegracao(); };
     LinhaMudou();
+    // Its design size where the screen allows it: "Atualizar" and "Sair"
+    // stay on a 1024 x 768 terminal.
+    controles::CaberNaTela(this, QSize(1100, 640));
 }
 
 TFPainelIntegracao::~TFPainelIntegracao() { m_dm.AtualizarListaIntegracao = nullptr; }

@@ -4,6 +4,7 @@
 #include "bi_telas/tela_bi.h"
 #include "controles/cards/abas.h"
 #include "controles/cards/badge.h"
+#include "controles/cards/botao.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/menu_lateral.h"
 #include "controles/foundation/paleta.h"
@@ -354,6 +355,26 @@ TEST_F(TelaBI, PaginasNaTelaGrandeENoTerminal) {
             }
         }
     }
+}
+
+// Covering the screen, the dashboard has a way out by touch: the bar's
+// close button, clear of the update time beside it.
+TEST_F(TelaBI, FecharPeloToqueNaBarra) {
+    tela->resize(1024, 768);
+    tela->show();
+    QApplication::processEvents();
+    tela->Atualizar();
+    TBotaoC* fechar = tela->BotaoFechar();
+    ASSERT_NE(fechar, nullptr);
+    ASSERT_TRUE(fechar->isVisible());
+    const QRect area(fechar->mapTo(tela.get(), QPoint(0, 0)), fechar->size());
+    EXPECT_TRUE(tela->rect().contains(area));
+    const QLabel* hora = tela->Atualizado();
+    ASSERT_NE(hora, nullptr);
+    EXPECT_FALSE(QRect(hora->mapTo(tela.get(), QPoint(0, 0)), hora->size()).intersects(area));
+    fechar->Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(tela->isVisible());
 }
 
 TEST_F(TelaBI, SetorTrocaAColunaEOTitulo) {

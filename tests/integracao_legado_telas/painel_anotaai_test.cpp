@@ -12,6 +12,8 @@
 #include "integracao_legado_telas/painel_anotaai_tela.h"
 #include "integracao_legado_telas/retrato.h"
 #include "shell/dialogos.h"
+#include "controles/foundation/janela_na_tela.h"
+#include "suporte/retrato_verificado.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,11 +131,13 @@ TEST_F(TelasAnotaAI, painelMostraAsTresColunasEFiltraOQueSeDigita) {
     EXPECT_TRUE(sons.last().isEmpty()) << "opening stops the bell";
 
     TFPainelIntetgracaoAnotaAI p(conn(), *dm);
+    // As it opens on a 1024 x 768 terminal.
+    p.setGeometry(controles::GeometriaNaTela(QSize(1194, 771), p.minimumSizeHint(), QRect(0, 0, 1024, 768)));
     p.show();
     p.AbreListasPainel();
     QApplication::processEvents();
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Painel Anota AI"));
-    EXPECT_EQ(p.size(), QSize(1194, 771));
+    EXPECT_EQ(p.size(), QSize(1024, 768));
     const char* titulos[] = {"Em análise", "Em produção", "Prontos para entrega"};
     const char* cores[] = {"#fb7938", "#fda93e", nullptr};
     for (int k = 0; k < 3; ++k) {
@@ -201,6 +205,27 @@ TEST_F(TelasAnotaAI, painelMostraAsTresColunasEFiltraOQueSeDigita) {
 
 // With the panel open a new order refreshes the first two columns within the
 // tick and no bell rings.
+// On a 1024 x 768 terminal the panel opens within the screen, with
+// "Atualizar" and "Sair" on it (its design is 1194 x 771).
+TEST_F(TelasAnotaAI, painelCabeNoTerminal) {
+    linha("n1", "0", 101, "Ana Souza", 52.9);
+    TFPainelIntetgracaoAnotaAI p(conn(), *dm);
+    const QRect area = p.screen()->availableGeometry();
+    EXPECT_LE(p.width(), std::max(area.width(), p.minimumSizeHint().width()));
+    EXPECT_LE(p.height(), std::max(area.height(), p.minimumSizeHint().height()));
+    const QRect g = controles::GeometriaNaTela(QSize(1194, 771), p.minimumSizeHint(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(g, QRect(0, 0, 1024, 768));
+    p.setGeometry(g);
+    p.show();
+    QApplication::processEvents();
+    EXPECT_EQ(mesalto::teste::ForaDaJanela(&p).join(QStringLiteral(" | ")), QString());
+    for (const char* b : {"btnAtualizar", "btnSair"}) {
+        QPushButton* botao = p.Botao(QString::fromLatin1(b));
+        ASSERT_NE(botao, nullptr) << b;
+        EXPECT_TRUE(p.rect().contains(QRect(botao->mapTo(&p, QPoint(0, 0)), botao->size()))) << b;
+    }
+}
+
 TEST_F(TelasAnotaAI, novoPedidoComPainelAbertoAtualizaSemCampainha) {
     AnotaAiAtivo.Gravar(conn(), true);
     linha("n1", "0", 101, "Ana");

@@ -13,6 +13,8 @@
 #include "integracao_legado_telas/painel_integracao.h"
 #include "integracao_legado_telas/retrato.h"
 #include "shell/dialogos.h"
+#include "controles/foundation/janela_na_tela.h"
+#include "suporte/retrato_verificado.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -158,6 +160,8 @@ TEST_F(TelasIfood, painelListaOsPedidosDoDiaComTextoBotoesEStatusDaLoja) {
 
     TFPainelIntegracao p(conn(), *dm);
     p.edtDataInicial()->setDate(hoje);
+    // As it opens on a 1024 x 768 terminal.
+    p.setGeometry(controles::GeometriaNaTela(QSize(1100, 640), p.minimumSizeHint(), QRect(0, 0, 1024, 768)));
     p.show();
     QApplication::processEvents();
     // Newest codpolling first; only today's rows.
@@ -229,6 +233,25 @@ TEST_F(TelasIfood, painelListaOsPedidosDoDiaComTextoBotoesEStatusDaLoja) {
 // "Aceitar" imports the current order (confirmed on the platform) and the
 // refreshed row offers "Despachar"; "Cancelar" asks the reason on the real
 // form, sends it and leaves the row without buttons.
+// On a 1024 x 768 terminal the panel opens within the screen, with
+// "Atualizar" and "Sair" on it (its design is 1100 wide).
+TEST_F(TelasIfood, painelCabeNoTerminal) {
+    TFPainelIntegracao p(conn(), *dm);
+    const QRect area = p.screen()->availableGeometry();
+    EXPECT_LE(p.width(), std::max(area.width(), p.minimumSizeHint().width()));
+    const QRect g = controles::GeometriaNaTela(QSize(1100, 640), p.minimumSizeHint(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(g, QRect(0, 64, 1024, 640));
+    p.setGeometry(g);
+    p.show();
+    QApplication::processEvents();
+    EXPECT_EQ(mesalto::teste::ForaDaJanela(&p).join(QStringLiteral(" | ")), QString());
+    for (const char* b : {"btnAtualizar", "btnSair"}) {
+        QPushButton* botao = p.Botao(QString::fromLatin1(b));
+        ASSERT_NE(botao, nullptr) << b;
+        EXPECT_TRUE(p.rect().contains(QRect(botao->mapTo(&p, QPoint(0, 0)), botao->size()))) << b;
+    }
+}
+
 TEST_F(TelasIfood, aceitarImportaECancelarPedeOMotivoNoFormulario) {
     shell::TDialogosGravados dialogos;
     shell::EscopoDialogos escopo(&dialogos);
