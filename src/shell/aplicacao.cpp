@@ -40,7 +40,18 @@ void avisar(const QString& texto) {
 
 } // namespace
 
-TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) { CarregarTraducoesDoQt(); }
+namespace {
+// The locale's environment comes before the application object reads it.
+int& antesDaAplicacao(int& argc) {
+    PrepararLocaleAntesDaAplicacao();
+    return argc;
+}
+} // namespace
+
+TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(antesDaAplicacao(argc), argv) {
+    AdotarLocaleDoPrograma();
+    CarregarTraducoesDoQt();
+}
 
 bool TAplicacao::notify(QObject* receptor, QEvent* evento) {
     try {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace mesalto::shell {
@@ -32,6 +33,33 @@ TEST(TraducoesDoQt, CatalogoPtBRInstaladoECarregadoNosDialogosDoQt) {
         EXPECT_NE(t, QString::fromLatin1(c.ingles)) << c.contexto << " " << c.ingles;
     }
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    // Texts Qt's catalogue lacks: the file dialog's kind of a folder.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Pasta"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "%1 File"), QStringLiteral("Arquivo %1"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Nada"), QStringLiteral("Nada"));
+}
+
+// The programs' application object on a machine in another locale (or in
+// C): Qt's dialogs date in Portuguese and name a folder "Pasta", spin boxes
+// and date edits take pt_BR, and the C library still writes "1.5".
+TEST(TraducoesDoQt, ProgramaEmPtBRQualquerQueSejaOLocaleDaMaquina) {
+    for (const char* ambiente : {"LANG=C", "LC_ALL=C", "LANG=en_US.UTF-8"}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
+            env.remove(QString::fromLatin1(v));
+        const QStringList par = QString::fromLatin1(ambiente).split(QLatin1Char('='));
+        env.insert(par[0], par[1]);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(AUX_LOCALE), {});
+        ASSERT_TRUE(p.waitForFinished(30000)) << ambiente;
+        const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+        ASSERT_GE(linhas.size(), 4) << ambiente << QString::fromUtf8(p.readAllStandardError()).toStdString();
+        EXPECT_EQ(linhas[0], QStringLiteral("29/12/2026")) << ambiente;
+        EXPECT_EQ(linhas[1], QStringLiteral("pt_BR")) << ambiente;
+        EXPECT_EQ(linhas[2], QStringLiteral("Pasta")) << ambiente;
+        EXPECT_EQ(linhas[3], QStringLiteral("1.5")) << ambiente;
+    }
 }
 
 } // namespace
