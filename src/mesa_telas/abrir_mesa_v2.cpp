@@ -98,13 +98,14 @@ TFAbrirMesaRestV2::TFAbrirMesaRestV2(mesa::TController_Mesa& AControlador, mesa:
     campos->addStretch();
     colunas->addWidget(pnColCampos, 1);
 
-    // Integer keypad typing into the focused control; shown on touch workstations.
+    // Integer keypad typing into the focused control; shown on touch
+    // workstations. 1-2-3 on top, as on every other keypad of the screens.
     pnColTeclado = new QWidget(Corpo());
     pnColTeclado->setObjectName(QStringLiteral("pnColTeclado"));
     auto* grade = new QGridLayout(pnColTeclado);
-    const QStringList teclas{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+    const QStringList teclas{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                              QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                             QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
                              QStringLiteral("Limpar"), QStringLiteral("0"), QStringLiteral("Próximo")};
     for (int i = 0; i < teclas.size(); ++i) {
         auto* b = new QPushButton(teclas[i], pnColTeclado);

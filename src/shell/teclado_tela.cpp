@@ -37,7 +37,8 @@ TTecladoTela::TTecladoTela(Layout layout, QWidget* parent) : QWidget(parent) {
         g->addWidget(b, l, c, 1, span);
     };
     if (layout == Layout::NumPad) {
-        const char* linhas[] = {"789", "456", "123"};
+        // 1-2-3 on top, as on the numeric keypad of the V2 screens.
+        const char* linhas[] = {"123", "456", "789"};
         for (int l = 0; l < 3; ++l)
             for (int c = 0; c < 3; ++c) {
                 const QString t(QChar::fromLatin1(linhas[l][c]));
