@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# A touch-only terminal through a real X server: the programs as scripts/run
+# starts them, 1024 x 768, no window manager, "Teclado na tela" on, and
+# nothing but pointer clicks. Login and till on the touch keyboard, then the
+# orders a counter terminal takes: a counter order typed on the entry's
+# keyboard and keypad with a discount of 5,00 on the discount's keypad; a
+# delivery for a customer nobody has registered yet, registered on the spot;
+# the buffet weighed in the touch menu's cart and corrected on its keypad; a
+# supervisor's authorisation typed field by field; the dashboard and the
+# classic window left by their own buttons. Each window's size is read from
+# X, each effect from the database; the screens go to
+# snapshots/dia-x/toque/ in the build folder. Needs BUILD_DIR (a built tree).
+set -uo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+: "${BUILD_DIR:?}"
+
+tmp="$(mktemp -d "$BUILD_DIR/dia-x-toque.XXXXXX")"
+chmod 755 "$tmp"  # the cluster inside runs as the postgres user
+snaps="$BUILD_DIR/snapshots/dia-x/toque"
+passo=0
+falhar() {
+  echo "FALHA: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$snaps/falha.png" 2>/dev/null
+  [ -f "$tmp/run.log" ] && sed 's/^/  run| /' "$tmp/run.log" >&2
+  exit 1
+}
+. "$here/programa_xvfb.sh"
+. "$here/dia_x_comum.sh"
+
+iniciar_xvfb 1024x768
+# The workstation is a touch one from the first start.
+mkdir -p "$PROGRAM_DIR"
+printf '[teclado]\nnatela=SIM\n' >"$PROGRAM_DIR/confrest.ini"
+iniciar_run
+ci="$("$root/scripts/pg" status)"
+
+# The value keypad of a touched number field (its window of that title at
+# its design size): each key, then "Confirmar".
+teclado_valor() {  # title, text
+  local i c p
+  for ((i = 0; i < ${#2}; i++)); do
+    c="${2:i:1}"
+    case "$c" in
+      1) p="335 86" ;; 2) p="418 86" ;; 3) p="501 86" ;;
+      4) p="335 144" ;; 5) p="418 144" ;; 6) p="501 144" ;;
+      7) p="335 202" ;; 8) p="418 202" ;; 9) p="501 202" ;;
+      0) p="418 260" ;; ,) p="584 260" ;;
+    esac
+    # shellcheck disable=SC2086
+    clicar_na_janela "$1" $p 0.2
+  done
+  clicar_na_janela "$1" 401 331
+}
+# A field tapped opens its keyboard (or keypad) in the window of that
+# title, which takes the pointer's keyboard and keeps to the screen.
+tocar_campo() {  # window, x, y, prompt's title
+  clicar_na_janela "$1" "$2" "$3"
+  esperar_foco "$4"
+  conferir_tamanho "$4" "the keyboard of a field of \"$1\""
+}
+
+# Login and the till's float, by touch (as the day's touch pass).
+retrato login
+tocar_campo "Vianor Comanda" 250 86 "Usuário"
+teclado_toque "Usuário" admin
+esperar_foco "Vianor Comanda"
+tocar_campo "Vianor Comanda" 250 130 "Senha"
+teclado_toque "Senha" admin
+esperar_foco "Vianor Comanda"
+clicar_na_janela "Vianor Comanda" 219 200
+esperar_foco "Vianor Comanda V2"
+conferir_tamanho "Vianor Comanda V2" "the board after the touch login"
+clicar_na_janela "Vianor Comanda V2" 663 -68
+esperar_foco "Supervisor"
+clicar_na_janela "Supervisor" 118 46
+esperar_foco "Operador de Caixa"
+clicar_na_janela "Operador de Caixa" 167 82
+esperar_sql "select operadoraberto from caixa where codcaixa = 1" "t"
+tocar_tela 511 437
+esperar_foco "Suprimento"
+clicar_na_janela "Suprimento" 679 39 0.2
+clicar_na_janela "Suprimento" 919 39 0.2
+clicar_na_janela "Suprimento" 324 233
+esperar_foco "Comprovante de Operação de Caixa"
+clicar_na_janela "Comprovante de Operação de Caixa" 61 17
+esperar_foco "Vianor Comanda"
+tocar_tela 511 437
+esperar_foco "Supervisor"
+clicar_na_janela "Supervisor" 222 -30
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select valoroperacao::numeric(10,2) from operadordecaixa where tipo = 'Suprimento'" "50.00"
+
+# A counter order: the board's "Balcão"; the search on the keyboard, the
+# quantity on the keypad, "Inserir"; "Fechar o pedido" to the payment.
+clicar_na_janela "Vianor Comanda V2" 745 -68
+esperar_foco "Lançamento"
+conferir_tamanho "Lançamento" "the counter order"
+balcao="$(sql "select max(codentrega) from entrega where tipo = 'BALCAO'")"
+[ -n "$balcao" ] || falhar "no counter order was opened"
+retrato balcao
+tocar_campo "Lançamento" 180 166 "Lançar produto"
+teclado_toque "Lançar produto" "2*23"
+esperar_foco "Lançamento"
+tocar_campo "Lançamento" 400 174 "Quantidade"
+teclado_valor "Quantidade" 3
+esperar_foco "Lançamento"
+retrato balcao_item
+clicar_na_janela "Lançamento" 948 165
+esperar_sql "select string_agg(codproduto || ':' || quantidade::numeric(6,2), ' ') from produtoentrega where codentrega = $balcao" "23:3.00"
+clicar_na_janela "Lançamento" 590 671
+esperar_foco "Pagamento"
+conferir_tamanho "Pagamento" "the counter order's payment"
+# The discount's card, 5 on its keypad is R$ 5,00 (reais, as the payment's).
+clicar_na_janela "Pagamento" 639 197
+esperar_foco "Desconto e acréscimo"
+conferir_tamanho "Desconto e acréscimo" "the discount on its keypad"
+clicar_na_janela "Desconto e acréscimo" 525 177
+retrato desconto_5
+clicar_na_janela "Desconto e acréscimo" 448 421
+esperar_foco "Pagamento"
+esperar_sql "select descontoentrega::numeric(10,2) || ' ' || taxatotalgeral::numeric(10,2) from entrega where codentrega = $balcao" "5.00 16.00"
+# Cash for what is left, "Lançar", "Gravar".
+clicar_na_janela "Pagamento" 178 165
+clicar_na_janela "Pagamento" 180 509
+esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ') from pagamentoparcial where codentrega = $balcao and not coalesce(cancelado, false)" "Dinheiro 16.00"
+retrato balcao_pago
+clicar_na_janela "Pagamento" 723 608
+esperar_foco "Vianor Comanda V2"
+
+# A delivery for a new customer: the board's delivery page ("Delivery"),
+# "Entrega", the search typed on the keyboard finds nobody with the
+# number and the registration opens filled in; its fields on the keyboard.
+clicar_na_janela "Vianor Comanda V2" 706 23
+conferir_tamanho "Vianor Comanda V2" "the delivery page"
+clicar_na_janela "Vianor Comanda V2" 163 -69
+esperar_foco "Selecionar cliente"
+conferir_tamanho "Selecionar cliente" "the customer picker"
+tocar_campo "Selecionar cliente" 500 116 "Procurar cliente"
+teclado_toque "Procurar cliente" 51999
+esperar_foco "Cadastrar cliente"
+conferir_tamanho "Cadastrar cliente" "the registration, filled in"
+for campo in "360 96 Nome do cliente zeca" "187 162 Endereço travessa" "532 162 Número 10" "532 228 Bairro centro"; do
+  read -r x y resto <<<"$campo"
+  titulo="${resto% *}"
+  tocar_campo "Cadastrar cliente" "$x" "$y" "$titulo"
+  teclado_toque "$titulo" "${resto##* }"
+  esperar_foco "Cadastrar cliente"
+done
+retrato cadastro
+clicar_na_janela "Cadastrar cliente" 438 530
+esperar_foco "Lançamento"
+esperar_sql "select razaosocialnome || ' ' || bairro || ' ' || telefone from cliente where telefone = '51999'" "zeca Centro 51999"
+entrega="$(sql "select max(codentrega) from entrega where tipo = 'ENTREGA'")"
+esperar_sql "select c.razaosocialnome from entrega e join cliente c on c.codcliente = e.codcliente where e.codentrega = $entrega" "zeca"
+tocar_campo "Lançamento" 180 166 "Lançar produto"
+teclado_toque "Lançar produto" "2*23"
+esperar_foco "Lançamento"
+clicar_na_janela "Lançamento" 948 165
+esperar_sql "select count(*) from produtoentrega where codentrega = $entrega" "1"
+retrato entrega
+clicar_na_janela "Lançamento" 590 671
+esperar_foco "Pagamento"
+clicar_na_janela "Pagamento" 178 165
+clicar_na_janela "Pagamento" 180 509
+# Two of 7,00 and the neighbourhood's fee of 5,00.
+esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ') from pagamentoparcial where codentrega = $entrega and not coalesce(cancelado, false)" "Dinheiro 19.00"
+clicar_na_janela "Pagamento" 723 608
+esperar_foco "Vianor Comanda V2"
+clicar_na_janela "Vianor Comanda V2" 789 23
+conferir_tamanho "Vianor Comanda V2" "back on the tables"
+
+# The buffet in the touch menu's cart: table 1 opened ("+ abrir"), its
+# weight asked on the keypad as at the launch field, then corrected on the
+# cart's box (its keypad) before "Lançar".
+clicar_na_janela "Vianor Comanda V2" 175 229
+esperar_foco "Abrir mesa"
+clicar_na_janela "Abrir mesa" -152 -29
+esperar_sql "select status from mesa where codmesa = 1" "ABERTA"
+pedido1="$(sql "select codpedido from mesa where codmesa = 1")"
+clicar_na_janela "Vianor Comanda V2" 954 226
+esperar_foco "Cardápio"
+clicar_na_janela "Cardápio" 567 206
+esperar_foco "Peso do item"
+for p in "538 260" "704 260" "455 144" "538 144" "538 260"; do clicar_na_janela "Peso do item" $p 0.2; done
+clicar_na_janela "Peso do item" 704 144
+esperar_foco "Cardápio"
+retrato carrinho_peso
+tocar_campo "Cardápio" 745 158 "Buffet por quilo"
+teclado_valor "Buffet por quilo" "0,5"
+esperar_foco "Cardápio"
+retrato carrinho_corrigido
+clicar_na_janela "Cardápio" 590 -29
+esperar_foco "Atendente do lançamento"
+clicar_na_janela "Atendente do lançamento" -142 -29
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select quantidade::numeric(6,3) || ' ' || valortotal::numeric(8,2) from produtopedido where codpedido = $pedido1 and codproduto = 31" \
+  "0.500 39.95"
+
+# A supervisor's authorisation by touch: the dashboard asks for one. The
+# user on its keyboard, then a tap on the password field opens the
+# password's own (nothing of the tap typed into it); a wrong password is
+# refused on the spot, the right one opens the dashboard, whose bar's close
+# button leaves it.
+clicar_na_janela "Vianor Comanda V2" 508 23
+clicar_na_janela "Vianor Comanda V2" 611 63
+esperar_foco "Autorização"
+conferir_tamanho "Autorização" "the supervisor's authorisation"
+tocar_campo "Autorização" 208 141 "Autorização"
+teclado_toque "Autorização" admin
+esperar_foco "Autorização"
+tocar_campo "Autorização" 208 202 "Autorização"
+teclado_toque "Autorização" errada
+esperar_foco "Autorização"
+clicar_na_janela "Autorização" 279 282
+[ "$(foco)" = "Autorização" ] || falhar "a wrong password let the dashboard open"
+retrato senha_errada
+tocar_campo "Autorização" 208 202 "Autorização"
+teclado_toque "Autorização" admin
+esperar_foco "Autorização"
+clicar_na_janela "Autorização" 279 282 3
+esperar_foco "Inteligência do Negócio"
+conferir_tamanho "Inteligência do Negócio" "the dashboard"
+retrato dashboard
+clicar_na_janela "Inteligência do Negócio" -32 24
+esperar_foco "Vianor Comanda V2"
+
+# The classic window and its general menu by touch: "Menu" opens it with
+# the keyboard, "ESC - VOLTAR" closes it, "Esc - Sair" goes back to the board.
+clicar_na_janela "Vianor Comanda V2" 628 23 1.5
+classica="$(foco)"
+case "$classica" in "Vianor Comanda Versão"*) ;; *) falhar "no classic window (the keyboard is on \"$classica\")" ;; esac
+conferir_tamanho "$classica" "the classic window"
+retrato classica
+clicar_na_janela "$classica" 341 64
+esperar_foco "Menu Geral"
+conferir_tamanho "Menu Geral" "the classic general menu"
+clicar_na_janela "Menu Geral" -61 30
+esperar_foco "$classica"
+clicar_na_janela "$classica" 868 553
+esperar_foco "Vianor Comanda V2"
+retrato quadro_fim
+
+echo "ok: counter, delivery for a new customer, the cart's weight and a discount by touch; screens in $snaps"
