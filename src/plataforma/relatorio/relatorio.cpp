@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <nlohmann/json.hpp>
@@ -1110,8 +1111,11 @@ void PrepararVisualizacao(QPrintPreviewDialog& dlg) {
     }
 }
 
-bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai) const {
+bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai, const QString& fila) const {
     QPrinter impressora(QPrinter::HighResolution);
+    // A name no queue has would turn the preview's printer into a PDF file.
+    if (!fila.isEmpty() && QPrinterInfo::availablePrinterNames().contains(fila))
+        impressora.setPrinterName(fila);
     impressora.setFullPage(true);
     QPrintPreviewDialog dlg(&impressora, pai);
     dlg.setWindowTitle(d->nome);

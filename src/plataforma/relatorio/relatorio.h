@@ -226,8 +226,10 @@ public:
     // The print preview dialog (modal); true when closed (always counts).
     bool visualizar(QWidget* pai = nullptr) const;
     // The preview of pages laid out beforehand (on a measurer of the
-    // resolution `resolucaoPreview` gives), printing them as laid out.
-    bool visualizar(const RelatorioPronto& pronto, QWidget* pai = nullptr) const;
+    // resolution `resolucaoPreview` gives), printing them as laid out. Its
+    // print dialog starts on the queue `impressora` when one of that name is
+    // installed, else on the system's default.
+    bool visualizar(const RelatorioPronto& pronto, QWidget* pai = nullptr, const QString& impressora = {}) const;
     // The resolution the preview's printer paints at.
     static int resolucaoPreview();
 

@@ -23,7 +23,6 @@
 #include "entrega_telas/instalar_entrega_v2.h"
 #include "entrega_telas/manutencao_cardapio_telas.h"
 #include "impressao/impressores.h"
-#include "impressao/relatorio_logo.h"
 #include "impressao_telas/escolher_impressoras.h"
 #include "impressao_telas/instalar_telas.h"
 #include "impressao_telas/selecionar_impressora.h"
@@ -47,7 +46,6 @@
 #include "pagamento_telas/ligacao_pagamento.h"
 #include "pagamento_telas/pagamento_legado_tela.h"
 #include "pagamento_telas/regras_cupom_fiscal_rest_v2.h"
-#include "relatorio_usuario/cashback.h"
 #include "relatorios/email_relatorios.h"
 #include "relatorios_telas/fechamento_telas.h"
 #include "relatorio_usuario/servicos.h"
@@ -182,10 +180,6 @@ void InstalarPrograma(shell::TDM1& dm1) {
     relatorio_usuario::InstalarSaldoCashback(dm1.GetConn());
     // "Atualizar" > "Download Atualizador" of the classic screen.
     shell::ServicosPrincipal().ExecutarAtualizador = [] { nuvem::ExecutarAtualizador(); };
-    // Cashback tickets carry the settings' report logo.
-    relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
-        impressao::AplicarLogoRelatorio(r, impressao::LogoRelatorio(dm1.GetConn()));
-    });
 }
 
 void InstalarTelasDoLogin(shell::TDM1& dm1, shell::TFLogin& login) {
