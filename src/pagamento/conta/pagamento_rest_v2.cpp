@@ -63,28 +63,56 @@ QString TPagamentoRestV2::TipoContaTexto() const {
 
 // ---------------------------------------------------------------- loading
 
+// The account, its consumer and its payments come in one statement (one
+// round trip, not one per dataset); the performance log keeps a mark per
+// dataset all the same: the first one after the statement carries its time,
+// the others what filling each dataset took.
+void TPagamentoRestV2::marcarParte(TDMPagamentoRestV2::TParteConta Parte, bool Conta) {
+    using P = TDMPagamentoRestV2::TParteConta;
+    switch (Parte) {
+    case P::DadosPedido:
+        if (Conta)
+            marcar(QStringLiteral("  dados do pedido (QDadosPedido)"));
+        break;
+    case P::Pedido:
+        if (Conta)
+            marcar(QStringLiteral("  pedido (TabPedido)"));
+        break;
+    case P::Entrega:
+        if (Conta)
+            marcar(QStringLiteral("  entrega (TabEntrega)"));
+        break;
+    case P::Cliente:
+        if (Conta)
+            marcar(QStringLiteral("  consumidor (QCliente)"));
+        break;
+    case P::Pagamentos:
+        marcar(QStringLiteral("    lista de pagamentos (TabPagamento)"));
+        break;
+    case P::Rodape:
+        marcar(QStringLiteral("    totais do rodape (QRodapePagamento)"));
+        if (Conta)
+            marcar(QStringLiteral("  pagamentos (TabPagamento + QRodapePagamento)"));
+        break;
+    }
+}
+
 void TPagamentoRestV2::CarregarContaV2(TTipoPagamentoRestV2 Tipo, int Codigo) {
     m_dm.Tipo = Tipo;
     m_dm.Codigo = Codigo;
     m_gavetaAberta = false;
     internos::Reabrir(m_dm.QListaFP);
     marcar(QStringLiteral("  formas de pagamento (QListaFP)"));
-    m_dm.LerConta(Relogio::hoje());
-    marcar(ContaEhMesa() ? QStringLiteral("  pedido, consumidor e pagamentos (TabPedido + QDadosPedido + QCliente + "
-                                          "TabPagamento + QRodapePagamento)")
-                         : QStringLiteral("  entrega, consumidor e pagamentos (TabEntrega + QCliente + TabPagamento + "
-                                          "QRodapePagamento)"));
+    m_dm.LerConta(Relogio::hoje(), [this](TDMPagamentoRestV2::TParteConta p) { marcarParte(p, true); });
 }
 
-// The account row, its consumer and its payments come in one statement; the
-// payments' reload right after it finds them already read.
+// The payments' reload right after the account's read finds them already read.
 void TPagamentoRestV2::ReabrirContaV2() { m_dm.LerConta(Relogio::hoje()); }
 
 void TPagamentoRestV2::CarregarPagamentosV2() {
     if (m_dm.ContaRecemLida())
         return;
-    m_dm.LerConta(Relogio::hoje());
-    marcar(QStringLiteral("    pagamentos e totais do rodape (TabPagamento + QRodapePagamento)"));
+    m_dm.LerConta(Relogio::hoje(), [this](TDMPagamentoRestV2::TParteConta p) { marcarParte(p, false); });
 }
 
 void TPagamentoRestV2::CarregarConsumidorV2() {

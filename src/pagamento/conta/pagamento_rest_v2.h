@@ -197,6 +197,9 @@ public:
 
 private:
     void marcar(const QString& Marca);
+    // The performance-log mark of a part of the account just read; `Conta`:
+    // read for the whole account, else for its payments only.
+    void marcarParte(TDMPagamentoRestV2::TParteConta Parte, bool Conta);
     void notificarPainelConta();
     void registrarErro(const QString& Rotina, const QString& Mensagem);
     bool configuracao2(const char* Coluna);
