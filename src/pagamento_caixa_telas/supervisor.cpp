@@ -115,6 +115,8 @@ void TFSelecionaOperador::Carregar() {
     dblOperador->clear();
     for (const auto& o : m_lista)
         dblOperador->addItem(o.Nome, o.Codigo);
+    // The employee who logged in is the usual operator: a press of
+    // "Confirmar" takes them. Anyone else is still a choice away.
     int atual = dblOperador->count() ? 0 : -1;
     for (int i = 0; i < m_lista.size(); ++i)
         if (m_codAtual > 0 && m_lista[i].Codigo == m_codAtual)
