@@ -11,9 +11,10 @@ namespace mesalto::pagamento_telas {
 namespace {
 
 bool mostrar(bd::Conexao& c, const std::optional<domain::TicketCashback>& t, bool acumulado,
-             const QString& impressora, QWidget* pai) {
+             const TImpressoraCashback& impressora, QWidget* pai) {
     if (!t)
         return false;
+    const QString fila = impressora ? impressora() : QString();
     const auto emitente = c.executar(QStringLiteral(
         "select coalesce(razaosocial, ''), coalesce(cnpjcpf, '') from emitente order by codemitente limit 1"));
     const QString razao = emitente.linhas() ? emitente.valor(0, 0).toString() : QString();
@@ -29,20 +30,30 @@ bool mostrar(bd::Conexao& c, const std::optional<domain::TicketCashback>& t, boo
         QString texto, ajuda;
         ~Reexibir() { mesa::ReexibirAguarde(estava, texto, ajuda); }
     } reexibir{mesa::EsconderAguardeSeVisivel(), texto, ajuda};
-    impressao::ConfigurarLogoRelatorio(r, logo, impressora, pai);
+    impressao::ConfigurarLogoRelatorio(r, logo, fila, pai);
     return true;
 }
 
 } // namespace
 
-bool ImprimirAcumulado(bd::Conexao& c, int CodMovimento, int Origem, const QString& Impressora, QWidget* pai) {
+bool ImprimirAcumulado(bd::Conexao& c, int CodMovimento, int Origem, const TImpressoraCashback& Impressora,
+                       QWidget* pai) {
     const auto t = domain::TicketAcumulado(c, domain::venda::TipoVendaParaTexto(Origem), CodMovimento);
     return mostrar(c, t, true, Impressora, pai);
 }
 
-bool ImprimirUtilizado(bd::Conexao& c, int CodMovimento, int Origem, const QString& Impressora, QWidget* pai) {
+bool ImprimirUtilizado(bd::Conexao& c, int CodMovimento, int Origem, const TImpressoraCashback& Impressora,
+                       QWidget* pai) {
     const auto t = domain::TicketUtilizado(c, domain::venda::TipoVendaParaTexto(Origem), CodMovimento);
     return mostrar(c, t, false, Impressora, pai);
+}
+
+bool ImprimirAcumulado(bd::Conexao& c, int CodMovimento, int Origem, const QString& Impressora, QWidget* pai) {
+    return ImprimirAcumulado(c, CodMovimento, Origem, TImpressoraCashback([Impressora] { return Impressora; }), pai);
+}
+
+bool ImprimirUtilizado(bd::Conexao& c, int CodMovimento, int Origem, const QString& Impressora, QWidget* pai) {
+    return ImprimirUtilizado(c, CodMovimento, Origem, TImpressoraCashback([Impressora] { return Impressora; }), pai);
 }
 
 } // namespace mesalto::pagamento_telas

@@ -7,6 +7,7 @@
 #include "plataforma/bd/conexao.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -18,6 +19,12 @@ namespace mesalto::pagamento_telas {
 bool ImprimirAcumulado(bd::Conexao& c, int CodMovimento, int Origem, const QString& Impressora,
                        QWidget* pai = nullptr);
 bool ImprimirUtilizado(bd::Conexao& c, int CodMovimento, int Origem, const QString& Impressora,
+                       QWidget* pai = nullptr);
+// The same with the printer asked for only when there is a ticket to show.
+using TImpressoraCashback = std::function<QString()>;
+bool ImprimirAcumulado(bd::Conexao& c, int CodMovimento, int Origem, const TImpressoraCashback& Impressora,
+                       QWidget* pai = nullptr);
+bool ImprimirUtilizado(bd::Conexao& c, int CodMovimento, int Origem, const TImpressoraCashback& Impressora,
                        QWidget* pai = nullptr);
 
 } // namespace mesalto::pagamento_telas

@@ -40,7 +40,9 @@ public:
     // The earned ticket, then the spent one, each in the preview on the bill
     // printer; a movement without cashback shows nothing.
     void ImprimirCashback(int CodMovimento, int Origem) override {
-        const QString fila = m_impressora ? m_impressora() : impressao::ImpressoresRestV3().GetImpressoraContaMesa();
+        const TImpressoraCashback fila = [this] {
+            return m_impressora ? m_impressora() : impressao::ImpressoresRestV3().GetImpressoraContaMesa();
+        };
         ImprimirAcumulado(m_c, CodMovimento, Origem, fila, QApplication::activeWindow());
         ImprimirUtilizado(m_c, CodMovimento, Origem, fila, QApplication::activeWindow());
     }
