@@ -426,11 +426,17 @@ bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& 
     // lowerings take them in the statement that moves them.
     if (ConferirEstoque && !travarEstoque())
         return false;
-    // The rows, then their surcharges, lowered as one movement.
+    // The rows, then their surcharges, lowered as one movement; a launch that
+    // is the whole operation lowers them as the last statement before its
+    // commit.
     QList<int> baixar = lancados;
     for (const auto& l : linhasAcrescimo)
         baixar << l->Sequencia;
-    saida->BaixaItens(domain::tmPedido, baixar, k.BaixaEstoqueRestaurante);
+    const bool baixa = k.BaixaEstoqueRestaurante;
+    if (m_c.profundidadeTransacao() == 1 && !estoqueTravado)
+        m_baixaAoConfirmar = [saida, baixar, baixa] { saida->BaixaItens(domain::tmPedido, baixar, baixa); };
+    else
+        saida->BaixaItens(domain::tmPedido, baixar, baixa);
     return true;
 }
 

@@ -233,10 +233,11 @@ TEST_F(MesaTeste, QuantidadeComOPedidoMudandoDeMesaRecomecaNaMesaQueOTem) {
 }
 
 // The stock rows are the last locks of a launch: while another terminal
-// holds a dish's stock row, the launch does all its other work and waits
-// only in the statement that lowers the stock (so a busy dish holds its row
-// from that statement to the commit, not for the whole launch); once the
-// other terminal lets go, it lands and lowers each dish once.
+// holds a dish's stock row, the launch does all its other work (the
+// dashboard's snapshot staged too) and waits only in the statement that
+// lowers the stock, so a busy dish holds its row from that statement to the
+// commit, not for the whole launch; once the other terminal lets go, it
+// lands and lowers each dish once.
 TEST_F(MesaTeste, LancamentoEsperaPeloEstoqueSoNoComandoQueOBaixa) {
     const int pedido = abrir(1);
     auto outro = banco().novaConexao();
@@ -247,13 +248,16 @@ TEST_F(MesaTeste, LancamentoEsperaPeloEstoqueSoNoComandoQueOBaixa) {
                     {{QStringLiteral("p"), Burger}});
     bool lancou = false;
     QString erro;
+    std::atomic<int> retratos{0};
     std::thread t([&] {
         try {
-            TController_Mesa c(*terminal);
+            TContextoMesa ctx;
+            ctx.Dashboard = [&](int, int, const QString&) { ++retratos; };
+            TController_Mesa c(*terminal, ctx);
             ListaItens l;
             l.push_back(item(Coca, 1, 5));
             l.push_back(item(Burger, 2, 20));
-            lancou = c.LancarItensMesa(1, pedido, l, true, false, 0, {}, false);
+            lancou = c.LancarItensMesa(1, pedido, l, true, false, 0, {}, true);
         } catch (const std::exception& e) {
             erro = QString::fromUtf8(e.what());
         }
@@ -268,10 +272,12 @@ TEST_F(MesaTeste, LancamentoEsperaPeloEstoqueSoNoComandoQueOBaixa) {
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
+    const int retratosAoEsperar = retratos.load();
     segura->confirmar();
     segura.reset();
     t.join();
     EXPECT_TRUE(esperando.contains(QStringLiteral("update produto p set quantidade"))) << esperando.toStdString();
+    EXPECT_EQ(retratosAoEsperar, 1) << "the snapshot is staged before the stock is taken";
     EXPECT_FALSE(esperando.contains(QStringLiteral("insert"))) << esperando.toStdString();
     EXPECT_TRUE(lancou) << erro.toStdString();
     EXPECT_DOUBLE_EQ(estoque(Coca), 99);
