@@ -3,9 +3,10 @@
 // with history shows: `vendas` closed table orders (one line each, printed
 // and lowered, paid in cash with change now and then, some paid twice, one
 // in 50 with a cancelled payment) and a quarter as many closed deliveries,
-// each paid once, spread over 1,000 old till movements (codes from 100,000
-// up, never a benchmark's own) and the days before today. One closed order
-// in 40 was cancelled. The codes come from the tables' sequences, so the
+// each paid once, over the 1,500 days before today, oldest first, each in
+// the till movement of its day and a half (about 1,000 movements, codes
+// 100,000 to 101,000, newest highest, never a benchmark's own), as years of
+// work leave them. One closed order in 40 was cancelled. The codes come from the tables' sequences, so the
 // benchmark's own rows go on after them. Triggers are off while it loads
 // (these rows are history: nothing of the day reacts to them), then the
 // tables are analysed, as a database that has lived with them would be.
@@ -31,8 +32,10 @@ inline void SemearHistoricoVendas(bd::Conexao& c, int vendas, int codProduto = 1
         "with p as (insert into pedido (codmesa, fechado, cancelado, numpessoas, datahoraabertura, "
         "datahorafechamento, valortotalproduto, valortotalnf, codvendedor) "
         "select 1 + g % 20, true, g % 40 = 0, 2, "
-        "localtimestamp - (g % 1500 + 1) * interval '1 day' - interval '2 hours', "
-        "localtimestamp - (g % 1500 + 1) * interval '1 day', 20 + g % 80, 20 + g % 80, 1 "
+        "localtimestamp - ((cast(:n as bigint) - g) * 1500 / cast(:n as integer) + 1) * interval '1 day' "
+        "- interval '2 hours', "
+        "localtimestamp - ((cast(:n as bigint) - g) * 1500 / cast(:n as integer) + 1) * interval '1 day', "
+        "20 + g % 80, 20 + g % 80, 1 "
         "from generate_series(1, cast(:n as integer)) g returning codpedido, valortotalnf, datahorafechamento), "
         "i as (insert into produtopedido (codpedido, codproduto, quantidade, valorunitario, totalproduto, "
         "valortotal, situacao, impressao, datahoraimpressao, baixouestoque, codvendedor, datahorainsercao, "
@@ -42,19 +45,24 @@ inline void SemearHistoricoVendas(bd::Conexao& c, int vendas, int codProduto = 1
         "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado, "
         "codmovimentoacumulado, descformapgto, datahorainsercao, horapagamento) "
         "select codpedido, cast(:forma as integer), valortotalnf + codpedido % 3, codpedido % 3, false, "
-        "100000 + codpedido % 1000, 'Dinheiro', datahorafechamento, cast(datahorafechamento as time) from p "
-        "union all select codpedido, cast(:forma as integer), 5, 0, false, 100000 + codpedido % 1000, "
+        "101000 - cast(extract(epoch from localtimestamp - datahorafechamento) as bigint) / 129600, "
+        "'Dinheiro', datahorafechamento, cast(datahorafechamento as time) from p "
+        "union all select codpedido, cast(:forma as integer), 5, 0, false, "
+        "101000 - cast(extract(epoch from localtimestamp - datahorafechamento) as bigint) / 129600, "
         "'Dinheiro', datahorafechamento, cast(datahorafechamento as time) from p where codpedido % 7 = 0 "
-        "union all select codpedido, cast(:forma as integer), 9, 0, true, 100000 + codpedido % 1000, "
+        "union all select codpedido, cast(:forma as integer), 9, 0, true, "
+        "101000 - cast(extract(epoch from localtimestamp - datahorafechamento) as bigint) / 129600, "
         "'Dinheiro', datahorafechamento, cast(datahorafechamento as time) from p where codpedido % 50 = 0",
         // Deliveries and counter orders, closed and paid.
         "with e as (insert into entrega (status, tipo, taxatotalgeral, datahorafechamento, codfuncionario) "
         "select 'Fechada', case when g % 3 = 0 then 'BALCAO' else 'ENTREGA' end, 30 + g % 60, "
-        "localtimestamp - (g % 1500 + 1) * interval '1 day', 1 "
+        "localtimestamp - ((cast(:n as bigint) / 4 - g) * 1500 / (cast(:n as integer) / 4) + 1) * interval '1 day', "
+        "1 "
         "from generate_series(1, cast(:n as integer) / 4) g returning codentrega, taxatotalgeral, datahorafechamento) "
         "insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, cancelado, "
         "codmovimentoacumulado, descformapgto, datahorainsercao, horapagamento) "
-        "select codentrega, cast(:forma as integer), taxatotalgeral, 0, false, 100000 + codentrega % 1000, "
+        "select codentrega, cast(:forma as integer), taxatotalgeral, 0, false, "
+        "101000 - cast(extract(epoch from localtimestamp - datahorafechamento) as bigint) / 129600, "
         "'Dinheiro', datahorafechamento, cast(datahorafechamento as time) from e",
     };
     for (const char* s : sql)
