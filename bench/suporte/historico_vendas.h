@@ -16,6 +16,7 @@
 #include "plataforma/bd/conexao.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace mesalto::bench {
 
@@ -25,6 +26,14 @@ inline void SemearHistoricoVendas(bd::Conexao& c, int vendas, int codProduto = 1
     const bd::Parametros p{{QStringLiteral("n"), vendas},
                            {QStringLiteral("produto"), codProduto},
                            {QStringLiteral("forma"), codFormaDinheiro}};
+    // The sequences past any code the benchmark wrote by hand first.
+    for (const char* t : {"pedido.codpedido", "produtopedido.sequencia", "pagamentoparcial.codpagamentoparcial",
+                          "entrega.codentrega"}) {
+        const QStringList tc = QString::fromLatin1(t).split(QLatin1Char('.'));
+        c.executar(QStringLiteral("select setval(pg_get_serial_sequence('%1', '%2'), "
+                                  "greatest((select max(%2) from %1), 1))")
+                       .arg(tc[0], tc[1]));
+    }
     c.executar(QStringLiteral("set session_replication_role = replica"));
     const char* const sql[] = {
         // Table orders, a line and a payment each (every 7th also a card part,
