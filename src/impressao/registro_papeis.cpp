@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
 
 namespace mesalto::impressao {
 
@@ -146,32 +147,35 @@ std::map<int, Feitos> AcertarVarios(bd::Conexao& c, const QString& tabela, const
         c.executarPreparado(QPapeisDosDocumentos, {{"tabela", tabela}, {"documentos", listaInteiros(documentos)}});
     // The papers still out, by title, read as Acertar groups them.
     struct Fora {
-        QString fila, estacao;
+        std::optional<QString> fila, estacao; // min() of the non-null ones
         int trabalho = 0;
+    };
+    const auto menor = [](std::optional<QString>& atual, const bd::Resultado& r, int l, int c) {
+        if (r.ehNulo(l, c))
+            return;
+        const QString v = r.valor(l, c).toString();
+        if (!atual || v < *atual)
+            atual = v;
     };
     std::map<QString, Fora> fora;
     for (int l = 0; l < r.linhas(); ++l) {
         if (r.valor(l, 5).toString() == u"IMPRESSO" || r.ehNulo(l, 6))
             continue;
-        const QString titulo = r.valor(l, 6).toString();
-        auto [it, novo] = fora.try_emplace(titulo);
-        const QString fila = r.valor(l, 7).toString(), estacao = r.valor(l, 9).toString();
-        const int trabalho = r.valor(l, 8).toInt();
-        if (novo || (!r.ehNulo(l, 7) && fila < it->second.fila))
-            it->second.fila = fila;
-        if (novo || (!r.ehNulo(l, 9) && estacao < it->second.estacao))
-            it->second.estacao = estacao;
-        it->second.trabalho = std::max(it->second.trabalho, trabalho);
+        Fora& f = fora[r.valor(l, 6).toString()];
+        menor(f.fila, r, l, 7);
+        menor(f.estacao, r, l, 9);
+        f.trabalho = std::max(f.trabalho, r.valor(l, 8).toInt());
     }
     const QString estacao = EstacaoCups();
     std::map<QString, QString> situacao; // '' forgets the paper
     QStringList titulos, situacoes, trabalhos;
     for (auto& [titulo, f] : fora) {
-        if (f.estacao != estacao)
+        if (f.estacao.value_or(QString()) != estacao)
             continue;
         int trabalho = f.trabalho;
-        const EstadoTrabalho e = trabalho > 0 ? EsperarTrabalho(f.fila, trabalho, 0)
-                                              : TrabalhoPeloTitulo(f.fila, titulo, trabalho);
+        const QString fila = f.fila.value_or(QString());
+        const EstadoTrabalho e = trabalho > 0 ? EsperarTrabalho(fila, trabalho, 0)
+                                              : TrabalhoPeloTitulo(fila, titulo, trabalho);
         const QString s = e == EstadoTrabalho::Concluido    ? QStringLiteral("IMPRESSO")
                           : e == EstadoTrabalho::EmAndamento ? QStringLiteral("ENTREGUE")
                                                               : QString();
