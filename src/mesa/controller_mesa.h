@@ -363,6 +363,10 @@ private:
         bool porPedido;
     };
     std::vector<Aviso> m_avisos;
+    // The stock lowering of a launch that is the whole operation: the last
+    // statement before the commit (after the dashboard's staging), so the
+    // stock rows it takes are held only to the commit.
+    std::function<void()> m_baixaAoConfirmar;
     bool m_conflito = false;
     bool m_confirmou = false;
 };

@@ -1,4 +1,5 @@
 #include "pagamento/caixa/caixa_restaurante.h"
+#include "pagamento/caixa/leitura_serial.h"
 
 #include "domain/controllers/caixa_contingencia.h"
 #include "domain/controllers/fiscal_controllers.h"
@@ -405,6 +406,7 @@ bool TCaixaRestaurante::FecharMovimento(bool EmBranco, QString* Motivo) {
 }
 
 bool TCaixaRestaurante::FecharOperador(bool EmBranco) {
+    const LeituraSerial serial(m_c);
     bool ok = false;
     QString motivo;
     const int movimento = CodMovimentoAtual();

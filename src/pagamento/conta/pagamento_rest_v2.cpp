@@ -400,18 +400,40 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
         // the payment goes to the cash book.
         const QDateTime agora = Relogio::agora();
         const QString nome = pagador.left(15);
+        // A payment that makes no receivable posts its cash-book entry in the
+        // insert itself (the book's lock and balance taken there); one that
+        // makes a receivable posts it once the receivable stands.
+        const bool receber = forma->ContasReceber && forma->Tipotratamento == T("À Prazo");
+        const QString origemLivro =
+            ContaEhMesa() ? QStringLiteral("MESA") : internos::Texto(m_dm.TabEntrega, "tipo");
+        const QString complementoLivro = ContaEhMesa() ? internos::Texto(m_dm.QDadosPedido, "nome") : QString();
+        domain::venda::TController_LivroCaixa::TEntradaPagamento entrada;
+        domain::venda::TController_LivroCaixa::EntradaDePagamento(origemLivro, complementoLivro,
+                                                                  ContaEhMesa() ? m_dm.Codigo : 0,
+                                                                  ContaEhMesa() ? 0 : m_dm.Codigo, forma->Descricao,
+                                                                  entrada);
         const auto inserido = m_c.executar(
                         QStringLiteral(
-                            "insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
+                            "with pg as (insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
                             "nomepagador, descformapgto, troco, horapagamento, datahorainsercao, cancelado, "
                             "codcaixa, codmovimentoacumulado) select :pedido, :entrega, :forma, :valor, :nome, "
                             ":desc, :troco, :hora, :agora, false, cast(:caixa as integer), "
                             "case when cx.codmovimentoacumulado > 0 then cx.codmovimentoacumulado end "
                             "from (select 1) um left join (select codmovimentoacumulado from caixa "
                             "where codcaixa = :caixa for share) cx on true "
-                            "returning codpagamentoparcial, (select coalesce(f.restlivrocaixa, false) and "
-                            "coalesce(f.codplanodecontascaixa, 0) > 0 from formapagamento f "
-                            "where f.codformapagamento = :forma)"),
+                            "returning codpagamentoparcial, valorpago, troco), "
+                            "f as (select coalesce(f.restlivrocaixa, false) and coalesce(f.codplanodecontascaixa, 0) > 0 "
+                            "as livro, f.codplanodecontascaixa from formapagamento f where f.codformapagamento = :forma), "
+                            "lc as (insert into livrocaixa (tipo, datalancamento, valor, descricao, saldoacumulado, "
+                            "valorsaldo, codplanoconta, codpagamentoparcial, codpedido, codentrega) "
+                            "select 'E', cast(:hoje as date), v.valor, :lcdesc, %1 + v.valor, 0, f.codplanodecontascaixa, "
+                            "pg.codpagamentoparcial, cast(:lcpedido as integer), cast(:lcentrega as integer) "
+                            "from pg cross join lateral (select cast(coalesce(pg.valorpago, 0) - coalesce(pg.troco, 0) "
+                            "as double precision) as valor) v join f on f.livro where cast(:lancar as boolean) "
+                            "returning codlivrocaixa) "
+                            "select pg.codpagamentoparcial, coalesce((select livro from f), false), "
+                            "(select count(*) from lc) from pg")
+                            .arg(domain::venda::TController_LivroCaixa::SqlSaldoSobTrava()),
                         {{QStringLiteral("pedido"), ContaEhMesa() ? QVariant(m_dm.Codigo) : QVariant()},
                          {QStringLiteral("entrega"), ContaEhMesa() ? QVariant() : QVariant(m_dm.Codigo)},
                          {QStringLiteral("forma"), forma->Codformapagamento},
@@ -421,9 +443,14 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                          {QStringLiteral("troco"), QVariant::fromValue(Currency::deDouble(troco))},
                          {QStringLiteral("hora"), agora.time()},
                          {QStringLiteral("agora"), agora},
-                         {QStringLiteral("caixa"), m_ctx.CodCaixa > 0 ? QVariant(m_ctx.CodCaixa) : QVariant()}});
+                         {QStringLiteral("caixa"), m_ctx.CodCaixa > 0 ? QVariant(m_ctx.CodCaixa) : QVariant()},
+                         {QStringLiteral("hoje"), Relogio::hoje()},
+                         {QStringLiteral("lcdesc"), entrada.Descricao},
+                         {QStringLiteral("lcpedido"), entrada.CodPedido > 0 ? QVariant(entrada.CodPedido) : QVariant()},
+                         {QStringLiteral("lcentrega"), entrada.CodEntrega > 0 ? QVariant(entrada.CodEntrega) : QVariant()},
+                         {QStringLiteral("lancar"), !receber}});
         codigo = inserido.valor(0, 0).toInt();
-        const bool livroCaixa = inserido.valor(0, 1).toBool();
+        const bool livroCaixa = inserido.valor(0, 1).toBool() && inserido.valor(0, 2).toInt() == 0;
         if (!CodigosItens.trimmed().isEmpty()) {
             try {
                 bd::Transacao sp(m_c);
@@ -441,9 +468,8 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             gaveta = false;
         } else {
             if (livroCaixa)
-                domain::venda::TController_LivroCaixa(m_c).LancarPagamentoParcial(
-                    codigo, ContaEhMesa() ? QStringLiteral("MESA") : internos::Texto(m_dm.TabEntrega, "tipo"),
-                    ContaEhMesa() ? internos::Texto(m_dm.QDadosPedido, "nome") : QString());
+                domain::venda::TController_LivroCaixa(m_c).LancarPagamentoParcial(codigo, origemLivro,
+                                                                                  complementoLivro);
             trava.confirmar();
         }
     } catch (const std::exception& e) {
