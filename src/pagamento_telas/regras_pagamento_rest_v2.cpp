@@ -165,7 +165,8 @@ void TRegrasPagamentoRestV2::AtualizarTela() {
     auto& c = FConta;
     TQuadroPagamentoV2 q;
     q.Total = c.TotalConta();
-    q.Recebido = c.TotalRecebido();
+    // received net of change: what the payments left, as the bill and every screen count it
+    q.Recebido = c.SaldoConta().Liquido();
     q.Restante = c.ValorRestante();
     q.Troco = c.ValorTroco();
     q.Quitada = c.ContaQuitada();

@@ -130,7 +130,7 @@ bool TPagamentoRestV2::TemPagamentos() {
 domain::venda::TSaldoConta TPagamentoRestV2::SaldoConta() {
     return internos::SaldoDoRodape(m_dm.QRodapePagamento, TotalConta());
 }
-Currency TPagamentoRestV2::TotalRecebido() { return SaldoConta().Liquido(); }
+Currency TPagamentoRestV2::TotalRecebido() { return SaldoConta().Recebido; }
 Currency TPagamentoRestV2::ValorRestante() { return SaldoConta().Restante(); }
 Currency TPagamentoRestV2::ValorTroco() { return SaldoConta().Troco(); }
 

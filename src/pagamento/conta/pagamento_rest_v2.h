@@ -123,7 +123,8 @@ public:
     Currency AcrescimoConta();
     Currency BaseConta() { return ProdutosConta() + TaxaConta(); }
     bool TemPagamentos();
-    // What the payments left: their values less the change given.
+    // The footer's received amount: the payments' values, their change not
+    // taken off (the screens show the account's net figure, SaldoConta()).
     Currency TotalRecebido();
     Currency ValorRestante();
     Currency ValorTroco();
