@@ -273,6 +273,8 @@ struct EstadoMesa {
     const char* recebidoTexto;
 };
 
+void PrintTo(const EstadoMesa& e, std::ostream* os) { *os << e.nome; }
+
 class TabelaMesa : public FigurasContaTeste, public ::testing::WithParamInterface<EstadoMesa> {};
 
 TEST_P(TabelaMesa, TodoLugarMostraAContaGuardada) {
@@ -367,6 +369,8 @@ struct EstadoEntrega {
     const char* situacao;  // of the batch close
     const char* receber;   // the board's to-receive label
 };
+
+void PrintTo(const EstadoEntrega& e, std::ostream* os) { *os << e.nome; }
 
 class TabelaEntrega : public FigurasContaTeste, public ::testing::WithParamInterface<EstadoEntrega> {};
 
