@@ -80,6 +80,7 @@ TFPrincipal::TFPrincipal(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* 
     resize(989, 583);
     PrepararListaMesa(m_mesas);
     PrepararListaItemPedido(m_itens);
+    m_cmd.LerConfig = [this] { return LerConfigPrincipal(m_c); };
 
     LerCaixa = [] {
         TCaixaLegenda r;
