@@ -1,5 +1,7 @@
 #include "orm/valores.h"
 
+#include "orm/cifrador.h"
+
 #include "orm/blob.h"
 #include "orm/datas.h"
 #include "orm/entidade.h"

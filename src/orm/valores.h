@@ -5,7 +5,6 @@
 
 #include "orm/campo_dataset.h"
 #include "orm/metadados.h"
-#include "plataforma/nucleo/gancho.h"
 
 #include <QDateTime>
 #include <QString>
@@ -46,13 +45,9 @@ struct FlagsCampo {
     }
 };
 
-// A String property marked Cifrado is stored encrypted: the program installs
-// how a clear value is sealed for its column before it is bound or written
-// (ValorDeColunaBinaria) and how a stored value is opened when it is read
-// (SetValorDoCampo). Both may throw a Portuguese error (no key, another
-// installation's key). Empty and NULL values are never sealed.
-inline TGancho<QString(const QString& texto, const QString& coluna)> CifrarSegredoOrm{"orm::CifrarSegredoOrm"};
-inline TGancho<QString(const QString& armazenado, const QString& coluna)> AbrirSegredoOrm{"orm::AbrirSegredoOrm"};
+// A String property marked Cifrado is stored encrypted through the hooks of
+// orm/cifrador.h (CifrarSegredoOrm, AbrirSegredoOrm).
+//
 // The same for a statement written by hand on a secret column: the value to
 // bind, and the clear text of what was read (unchanged while nothing is
 // installed, and for empty values).

@@ -176,7 +176,7 @@ void GravarLogErro(const QString& modulo, const QString& tabela, const QString& 
     }
     if (exibir == 1) {
         try {
-            exibirAviso(erros::internos::TextoErroOperadorJaRegistrado(e));
+            exibirAviso(erros::TextoErroOperadorJaRegistrado(e));
         } catch (...) {
         }
     }

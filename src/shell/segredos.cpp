@@ -1,5 +1,6 @@
 #include "shell/segredos.h"
 
+#include "orm/cifrador.h"
 #include "orm/valores.h"
 #include "plataforma/seguranca/cofre.h"
 #include "shell/config_ini.h"

@@ -59,9 +59,11 @@ QString semDados(const QString& texto) {
     QString t = texto;
     t.replace(aspas, QStringLiteral(" "));
     // A figure, a path, an address, a file name, a key in brackets, a
-    // routine "X()", or an identifier written in CamelCase ("TFormX").
+    // routine "X()", an identifier written in CamelCase ("TFormX"), a
+    // two-letter code in capitals (a state, "SP"), a command option ("--x").
     static const QRegularExpression dado(
-        QStringLiteral("[\\d/\\\\@_\\[\\]]|\\S\\.\\S|\\(\\)|\\p{Ll}\\p{Lu}|^\\p{Lu}{2,}\\p{Ll}"));
+        QStringLiteral("[\\d/\\\\@_\\[\\]]|\\S\\.\\S|\\(\\)|\\p{Ll}\\p{Lu}|^\\p{Lu}{2,}\\p{Ll}|"
+                       "^\\(?\\p{Lu}{2}[).,;:!?]*$|^--"));
     QStringList partes;
     for (const QString& p : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         if (!dado.match(p).hasMatch())
@@ -169,11 +171,9 @@ QString RegistrarErroOperador(const std::exception& e, const QString& rotina, co
     return comContexto(contexto, frase(e, substituida));
 }
 
-namespace internos {
 QString TextoErroOperadorJaRegistrado(const std::exception& e) {
     bool substituida = false;
     return frase(e, substituida);
 }
-} // namespace internos
 
 } // namespace mesalto::erros

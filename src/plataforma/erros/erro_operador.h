@@ -55,10 +55,8 @@ bool TemTextoTecnico(const QString& texto);
 // The sentence that stands for any text that is not the system's own.
 QString TextoGenericoOperador();
 
-namespace internos {
 // TextoErroOperador for a caller that has just logged the full text.
 QString TextoErroOperadorJaRegistrado(const std::exception& e);
-} // namespace internos
 
 // Where RegistrarErroOperador writes (routine, full text): the program's
 // error log, installed by the shell.

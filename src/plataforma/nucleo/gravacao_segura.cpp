@@ -149,11 +149,9 @@ int AbrirParaAcrescentar(const QString& caminho) {
     return fd;
 }
 
-namespace internos {
-void definirFalhaGravacao(std::function<int(EtapaGravacao, const QString&)> falha) {
+void DefinirFalhaGravacaoParaTestes(std::function<int(EtapaGravacao, const QString&)> falha) {
     std::lock_guard l(g_falhaMutex);
     falhaInjetada() = std::move(falha);
 }
-} // namespace internos
 
 } // namespace mesalto

@@ -49,11 +49,9 @@ QString CausaFalhaGravacao(int erro);
 
 // The steps of GravarArquivoSeguro, for tests that make one of them fail.
 enum class EtapaGravacao { Criar, Escrever, Sincronizar, Tamanho, Fechar, Renomear };
-namespace internos {
 // Called before each step; a non-zero return is taken as that step's errno
-// (at Tamanho: the size read back does not match).
-// Empty (the default): no step is made to fail.
-void definirFalhaGravacao(std::function<int(EtapaGravacao, const QString& caminho)> falha);
-} // namespace internos
+// (at Tamanho: the size read back does not match). Empty (the default): no
+// step is made to fail. Tests only.
+void DefinirFalhaGravacaoParaTestes(std::function<int(EtapaGravacao, const QString& caminho)> falha);
 
 } // namespace mesalto

@@ -179,20 +179,25 @@ TEST(ErroOperador, FraseDoProprioSistemaPassaComoEstaComOQueEleNomeia) {
     EXPECT_EQ(TextoGenericoOperador(), Generico);
 }
 
-// Every Portuguese sentence the system throws passes the allow-list: a new
+// Every Portuguese sentence of the system passes the allow-list: each text
+// literal of the sources that reads Portuguese and is no statement, markup or
+// format pattern (a message, a refusal, a thrown error, a label). A new
 // sentence with a word the vocabulary lacks fails here, with the words to add
 // to src/plataforma/erros/vocabulario_pt.inc.
-TEST(ErroOperadorFontes, CadaFraseQueOSistemaLancaPassa) {
+TEST(ErroOperadorFontes, CadaFraseDoSistemaPassa) {
     const QString raiz = QStringLiteral(MESALTO_FONTES);
     ASSERT_TRUE(QDir(raiz).exists()) << raiz.toStdString();
-    // A literal of our own language (an accent or one of its little words)
-    // that is no statement.
+    // Our language: an accent or one of its little words ("no" and "a" are
+    // English too).
     const QRegularExpression portugues(
-        QStringLiteral("[áàâãéêíóôõúç]|\\b(não|de|do|da|dos|das|um|uma|para|com|em|no|na|ao|que|por|sem|foi|"
+        QStringLiteral("[áàâãéêíóôõúç]|\\b(não|de|do|da|dos|das|um|uma|para|com|em|na|ao|que|por|sem|foi|"
                        "está|é|ou|este|esta|seu|sua|já)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression comando(
-        QStringLiteral("\\b(select|insert|update|delete|from|where|join|values)\\b"),
+    // SQL, markup, format patterns and letter tables are not sentences.
+    const QRegularExpression naoFrase(
+        QStringLiteral("\\b(select|insert|update|delete|from|where|join|values|case|when|then|else|end|coalesce|"
+                       "cast|null|group by|order by|collate|between|conflict|over|is|and|or)\\b|<\\w+[ >/]|\\|\\||"
+                       "::|\\b(yyyy|mmmm|dddd)\\b|[^\\x{0}-\\x{7f}]{3}|^[^\\x{0}-\\x{7f}]+$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
     QStringList faltas;
@@ -203,13 +208,11 @@ TEST(ErroOperadorFontes, CadaFraseQueOSistemaLancaPassa) {
         const QString caminho = it.next();
         QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString texto = QString::fromUtf8(f.readAll());
-        // Each throw statement, up to its semicolon.
-        for (qsizetype i = texto.indexOf(QLatin1String("throw ")); i >= 0;
-             i = texto.indexOf(QLatin1String("throw "), i + 6)) {
-            const qsizetype fim = texto.indexOf(QLatin1Char(';'), i);
-            const QString comandoThrow = texto.mid(i, fim < 0 ? 400 : std::min<qsizetype>(fim - i, 600));
-            auto m = literal.globalMatch(comandoThrow);
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        for (int n = 0; n < linhas.size(); ++n) {
+            if (linhas[n].trimmed().startsWith(QLatin1String("//")))
+                continue;
+            auto m = literal.globalMatch(linhas[n]);
             while (m.hasNext()) {
                 QString l = m.next().captured(1);
                 l.replace(QLatin1String("\\\""), QLatin1String("\""))
@@ -217,20 +220,22 @@ TEST(ErroOperadorFontes, CadaFraseQueOSistemaLancaPassa) {
                     .replace(QLatin1String("\\r"), QLatin1String(" "))
                     .replace(QLatin1String("\\t"), QLatin1String(" "));
                 l.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral("1"));
-                if (!portugues.match(l).hasMatch() || comando.match(l).hasMatch())
+                if (!portugues.match(l).hasMatch() || naoFrase.match(l).hasMatch())
                     continue;
                 ++frases;
                 const QStringList fora = PalavrasForaDoVocabulario(l);
-                if (!fora.isEmpty()) {
-                    faltas << QStringLiteral("%1: \"%2\": %3")
-                                  .arg(QDir(raiz).relativeFilePath(caminho), l, fora.join(QLatin1Char(' ')));
-                    for (const QString& w : fora)
-                        palavrasFaltando.insert(w);
-                }
+                if (fora.isEmpty())
+                    continue;
+                faltas << QStringLiteral("%1:%2: \"%3\": %4")
+                              .arg(QDir(raiz).relativeFilePath(caminho))
+                              .arg(n + 1)
+                              .arg(l, fora.join(QLatin1Char(' ')));
+                for (const QString& w : fora)
+                    palavrasFaltando.insert(w);
             }
         }
     }
-    EXPECT_GT(frases, 200);
+    EXPECT_GT(frases, 3000);
     QStringList todas(palavrasFaltando.begin(), palavrasFaltando.end());
     todas.sort();
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString() << "\nPalavras: "
