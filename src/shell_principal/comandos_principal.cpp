@@ -358,7 +358,7 @@ bool TComandosPrincipal::RelatorioDisponivel(TEntradaRelatorio entrada) const {
 void TComandosPrincipal::Relatorio(TEntradaRelatorio entrada) {
     if (!RelatorioDisponivel(entrada))
         return;
-    int funcionario = CodUsuario;
+    int funcionario = LerCodUsuario ? LerCodUsuario() : CodUsuario;
     bool senhaRelatorio = false;
     try {
         senhaRelatorio = guardas().SenhaRelatorio;

@@ -67,8 +67,11 @@ public:
     // another terminal may change a guard while the window is open. Empty:
     // Config (tests of the commands alone).
     std::function<TConfigPrincipal()> LerConfig;
-    // The logged employee (codusuario of the login).
+    // The logged employee (codusuario of the login): LerCodUsuario when set,
+    // read when a report is asked for (the window outlives a login: a
+    // waiter logging in after the administrator must not get his rights).
     int CodUsuario = 0;
+    std::function<int()> LerCodUsuario;
 
     // A key's command; false when nothing was run.
     bool Executar(TComandoPrincipal comando);

@@ -894,8 +894,10 @@ void RegistrarTelaPrincipalClassica(bd::Conexao& c, std::function<int()> codUsua
             janela->setAttribute(Qt::WA_DeleteOnClose, false);
             janela->AoEncerrar = [] { QCoreApplication::exit(0); };
         }
-        if (codUsuario)
+        if (codUsuario) {
             janela->Comandos().CodUsuario = codUsuario();
+            janela->Comandos().LerCodUsuario = codUsuario;
+        }
         DefinirJanelaPrincipal(janela);
         return janela;
     };

@@ -677,6 +677,12 @@ TEST_F(ProgramaMontado, NumaTelaDe1024x768CadaJanelaCabeEmCadaPagina) {
 // of printing the header alone.
 TEST_F(ProgramaMontado, RelatorioComSenhaAdmValeQuandoPedidoEAGarconeteSabePorQue) {
     definir(QStringLiteral("usar_tela_restaurante_v2"), true);
+    // The administrator worked here first: the hidden classic window was
+    // made under his login and outlives it.
+    caixaAbertoPeloAdministrador();
+    entrar();
+    ASSERT_TRUE(shell::GarantirJanelaPrincipal());
+    mesa_telas::TelaPrincipalV2()->hide();
     // The till opened by the waiter herself (the login refuses another's).
     const int ana = valor(QStringLiteral("select codfuncionario from funcionario where usuario = 'ana'")).toInt();
     const int mov = valor(QStringLiteral("insert into movimentoacumulado (codcaixa, codfuncionario, datainicial, "
