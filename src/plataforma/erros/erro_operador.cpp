@@ -26,13 +26,18 @@ QString comContexto(const QString& contexto, const QString& texto) {
 
 namespace {
 
-// Marks only the server, libpq, the standard library or a statement write:
-// a veto on top of the vocabulary (a word the project also uses, "Comando:",
-// must not carry a statement through).
+// Marks only the server, libpq, the standard library, a statement or HTTP
+// write: a veto on top of the vocabulary (a word the project also uses,
+// "Comando:", must not carry a statement through; an HTTP reason phrase must
+// not pass as a name).
 bool temMarcaTecnica(const QString& texto) {
     static const QRegularExpression marcas(
         QStringLiteral("Comando:|SQLSTATE|\\bERROR:|\\bFATAL:|::|basic_string|bad_alloc|\\[json\\.exception|"
-                       "\\b(select|insert into|update|delete from)\\b.*\\b(from|set|values|where)\\b"),
+                       "\\b(select|insert into|update|delete from)\\b.*\\b(from|set|values|where)\\b|"
+                       // the reason phrases of HTTP are written in capitals, as names are
+                       "\\b(Internal Server Error|Bad Gateway|Service Unavailable|Gateway Time-?out|Bad Request|"
+                       "Not Found|Unauthorized|Forbidden|Not Implemented|Too Many Requests|Request Time-?out|"
+                       "Method Not Allowed|Unprocessable Entity|Precondition Failed|Payload Too Large)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return marcas.match(texto).hasMatch();
 }
@@ -65,18 +70,40 @@ QString semDados(const QString& texto) {
         QStringLiteral("[\\d/\\\\@_\\[\\]]|\\S\\.\\S|\\(\\)|\\p{Ll}\\p{Lu}|^\\p{Lu}{2,}\\p{Ll}|"
                        "^\\(?\\p{Lu}{2}[).,;:!?]*$|^--"));
     QStringList partes;
-    for (const QString& p : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    for (const QString& p : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
         if (!dado.match(p).hasMatch())
             partes << p;
+        else if (QStringLiteral(".:;!?").contains(p.back()))
+            partes << QString(p.back()); // the clause still ends there
+    }
     return partes.join(QLatin1Char(' '));
 }
 
+// The words a sentence must have in the vocabulary, lower-cased. A word in
+// capitals inside a clause (not its first word) is a name the sentence gives
+// ("A impressora Caixa Bar está parada."): names pass. A clause starts the
+// text and follows . : ; ! ? or a line break, so a system text appended after
+// our sentence and a colon ("Falha: No space left on device") is judged word
+// by word.
 QStringList palavras(const QString& texto) {
     static const QRegularExpression palavra(QStringLiteral("\\p{L}+(?:[-'\u2019]\\p{L}+)*"));
+    static const QRegularExpression fimDeOracao(QStringLiteral("[.:;!?\\n]"));
+    const QString t = semDados(texto);
     QStringList r;
-    auto it = palavra.globalMatch(semDados(texto));
-    while (it.hasNext())
-        r << it.next().captured().toLower();
+    qsizetype fimAnterior = 0;
+    bool inicio = true;
+    auto it = palavra.globalMatch(t);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (fimDeOracao.match(t.mid(fimAnterior, m.capturedStart() - fimAnterior)).hasMatch())
+            inicio = true;
+        fimAnterior = m.capturedEnd();
+        const QString w = m.captured();
+        if (!inicio && w.front().isUpper())
+            continue;
+        inicio = false;
+        r << w.toLower();
+    }
     return r;
 }
 

@@ -122,6 +122,9 @@ TEST(ErroOperador, TextoDoSistemaOuDeBibliotecaViraAFraseDaOperacaoEVaiAoLog) {
         // ours with theirs inside
         "Falha ao gravar o arquivo: No space left on device", "Erro HTTP: 500 Internal Server Error",
         "A mesa 3 não foi aberta: Unauthorized", "Relatório fechamento: Invalid class typecast",
+        "Não foi possível gravar /srv/mesalto/confrest.ini: No space left on device",
+        "Erro ao conectar Connection refused", "Falha no pedido Internal Server Error",
+        "O iFood respondeu 503 Service Unavailable",
     };
     QStringList log;
     GravadorErroOperador = [&](const QString& rotina, const QString& texto) { log << rotina + QLatin1Char('|') + texto; };
@@ -160,6 +163,9 @@ TEST(ErroOperador, FraseDoProprioSistemaPassaComoEstaComOQueEleNomeia) {
         "mantido.",
         "Porta do servidor de e-mail inválida: 99999",
         "Troco de R$ 5,13 para a conta de 15,40.",
+        "A impressora Caixa Bar está parada.",
+        "Não Foi Possível Realizar o Suprimento de Caixa.",
+        "O garçom Zé Carlos não tem permissão para cancelamento de item.",
         "O certificado digital venceu em 01/12/2026.",
         "Sem conexão com o banco de dados: a operação não foi concluída. Tente de novo quando a conexão voltar.",
     };
