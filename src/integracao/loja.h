@@ -27,10 +27,10 @@ namespace mesalto::integracao {
     P(bool, Ativo, Campo("ativo", "", "idl"))                                                                            \
     P(QString, UrlBase, Campo("url_base", "", "idl"), FormatField(250, 0))                                               \
     P(QString, ClientId, Campo("client_id", "", "idl"), FormatField(200, 0))                                             \
-    P(QString, ClientSecret, Campo("client_secret", "", "idl"), Secreto)                                                 \
+    P(QString, ClientSecret, Campo("client_secret", "", "idl"), Secreto, Cifrado)                                        \
     P(QString, ApiKey, Campo("api_key", "", "idl"), FormatField(4000, 0), Secreto)                                       \
-    P(QString, AccessToken, Campo("access_token", "", "idl"), Secreto)                                                   \
-    P(QString, RefreshToken, Campo("refresh_token", "", "idl"), Secreto)                                                 \
+    P(QString, AccessToken, Campo("access_token", "", "idl"), Secreto, Cifrado)                                          \
+    P(QString, RefreshToken, Campo("refresh_token", "", "idl"), Secreto, Cifrado)                                        \
     P(QString, UserCode, Campo("user_code", "", "idl"), FormatField(120, 0))                                             \
     P(QString, AuthorizationCode, Campo("authorization_code", "", "idl"), Secreto)                                       \
     P(QString, AuthorizationCodeVerifier, Campo("authorization_code_verifier", "", "idl"), Secreto)                      \

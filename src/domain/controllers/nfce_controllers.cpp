@@ -2,6 +2,9 @@
 
 #include "domain/entidades/fiscal.h"
 #include "orm/dao.h"
+#include "orm/valores.h"
+#include "plataforma/erros/erro_operador.h"
+#include "plataforma/nucleo/gravacao_segura.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QDir>
@@ -66,7 +69,8 @@ ConfiguracaoNfce TController_ConfiguracaoNfce::Buscar() {
     if (!r.linhas()) return c;
     c.codconfiguracao = i(r, "codconfiguracao");
     c.certificadopfx = r.valor(0, "certificadopfx").toByteArray();
-    c.senhapfx = t(r, "senhapfx");
+    // sealed with the installation's key (shell/segredos.h)
+    c.senhapfx = orm::AbrirSegredoDaColuna(t(r, "senhapfx"), QStringLiteral("senhapfx"));
     c.senhacertificado = t(r, "senhacertificado");
     c.certificadonumerodeserie = t(r, "certificadonumerodeserie");
     c.geralidtoken = t(r, "geralidtoken");
@@ -300,9 +304,14 @@ void TController_XmlVenda::CopiarParaPasta(const XmlVenda& x) {
             return;
         // an event's record goes beside the document's copy, never over it
         const bool evento = x.arquivoxml.contains("<procEventoNFe");
-        QFile f(QDir(pasta).filePath(QString::number(x.codvenda) +
-                                     (evento ? QStringLiteral("-procEventoNFe.xml") : QStringLiteral(".xml"))));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(x.arquivoxml);
+        // Whole or not at all: a full disk keeps the earlier copy; the
+        // database holds the XML, so the failure only goes to the log.
+        GravarArquivoSeguro(QDir(pasta).filePath(QString::number(x.codvenda) +
+                                                 (evento ? QStringLiteral("-procEventoNFe.xml") : QStringLiteral(".xml"))),
+                            x.arquivoxml, 0644);
+    } catch (const std::exception& e) {
+        if (erros::GravadorErroOperador)
+            erros::GravadorErroOperador(QStringLiteral("TController_XmlVenda.CopiarParaPasta"), QString::fromUtf8(e.what()));
     } catch (...) {
     }
 }

@@ -229,7 +229,7 @@ using orm::NString;
     P(QString, Justificativavendasempagamento, Campo("justificativavendasempagamento", ""), FormatField(100, 0)) \
     P(bool, Inutilizarvendaorigemquenaopodesertransmitida, Campo("inutilizarvendaorigemquenaopodesertransmitida", "")) \
     P(QString, Justificativainutilizarvendaorigemquenaopodesertransmitida, Campo("justificativainutilizarvendaorigemquenaopodesertransmitida", "")) \
-    P(QString, Senhapfx, Campo("senhapfx", ""), FormatField(20, 0), Secreto) \
+    P(QString, Senhapfx, Campo("senhapfx", ""), Secreto, Cifrado) \
     P(QString, CertificadoPfx, Campo("certificadopfx", ""), PfxPg, Secreto) \
     P(QString, TokenApiWhatsApp, Campo("tokenapiwhatsapp", ""), FormatField(255, 0), Secreto)
 
