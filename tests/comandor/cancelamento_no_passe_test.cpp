@@ -73,7 +73,7 @@ TEST_P(CancelamentoNoPasse, ACozinhaRecebeOCancelarUmaVez) {
         redeCozinha.segurar(4000);
         tick();
         ASSERT_TRUE(redeCozinha.esperarConexao(1));
-        ASSERT_EQ(estadoMesa(101), "0") << "the printer has not finished it";
+        ASSERT_EQ(estadoMesa(101).toStdString(), "0") << "the printer has not finished it";
         erro = cancelar();
         break;
     case Momento::AntesDoPasse:
@@ -82,7 +82,7 @@ TEST_P(CancelamentoNoPasse, ACozinhaRecebeOCancelarUmaVez) {
     }
     ASSERT_EQ(erro, "");
     const bool pegou = GetParam().momento != Momento::AntesDoPasse;
-    EXPECT_EQ(estadoMesa(101), pegou ? "2" : "NULL");
+    EXPECT_EQ(estadoMesa(101).toStdString(), pegou ? "2" : "NULL");
 
     // 15 s of passes at most: the ticket, then the cancellation, nothing more.
     redeCozinha.segurar(0);
@@ -96,7 +96,7 @@ TEST_P(CancelamentoNoPasse, ACozinhaRecebeOCancelarUmaVez) {
     const QStringList papeis = textos(redeCozinha);
     if (!pegou) {
         EXPECT_TRUE(papeis.isEmpty()) << papeis.join("\n---\n").toStdString();
-        EXPECT_EQ(estadoMesa(101), "NULL");
+        EXPECT_EQ(estadoMesa(101).toStdString(), "NULL");
         return;
     }
     ASSERT_EQ(papeis.size(), 2) << papeis.join("\n---\n").toStdString();
@@ -105,7 +105,7 @@ TEST_P(CancelamentoNoPasse, ACozinhaRecebeOCancelarUmaVez) {
     EXPECT_TRUE(papeis.at(1).contains("CANCELAR")) << papeis.at(1).toStdString();
     EXPECT_TRUE(papeis.at(1).contains("PIZZA CALABRESA"));
     EXPECT_EQ(quantos(papeis, "MESA: 12"), 2);
-    EXPECT_EQ(estadoMesa(101), "1");
+    EXPECT_EQ(estadoMesa(101).toStdString(), "1");
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0) << "no claim left behind";
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "a marked line leaves no record behind";
 }
