@@ -72,7 +72,8 @@ private:
     std::function<void()> FConfirmar;
 };
 
-// AFocoInicial: the card the keys start on (-1: none until an arrow key picks one).
+// AFocoNoPrimeiro: the keys start on the first card; else on none until an
+// arrow key picks one.
 controles::TListaCardsC* listaMarcavel(QWidget* pai, const QStringList& textos, std::function<void(int)> alternar,
                                        std::function<void()> confirmar, bool AFocoNoPrimeiro) {
     auto* l = new controles::TListaCardsC(pai);

@@ -240,18 +240,17 @@ bool TController_Mesa::cozinhaPodeTerOPapel(int CodPedido, const QList<int>& Seq
     // The claim is checked by taking its key: a pass that claims the order
     // after this waits for the cancellation to commit, and then reads the
     // line as cancelled. The key is given back before the commit.
-    const bool semReserva =
+    const bool reservado =
         m_c.executar(QStringLiteral("insert into impressao_reserva (tabela, documento, dono, ate) "
                                     "values ('produtopedido', :p, 'cancelamento', localtimestamp) "
                                     "on conflict do nothing returning documento"),
                      {{QStringLiteral("p"), CodPedido}})
-            .linhas() == 1;
-    if (semReserva)
-        m_c.executar(QStringLiteral("delete from impressao_reserva where tabela = 'produtopedido' "
-                                    "and documento = :p and dono = 'cancelamento'"),
-                     {{QStringLiteral("p"), CodPedido}});
-    if (!semReserva)
+            .linhas() == 0;
+    if (reservado)
         return true;
+    m_c.executar(QStringLiteral("delete from impressao_reserva where tabela = 'produtopedido' "
+                                "and documento = :p and dono = 'cancelamento'"),
+                 {{QStringLiteral("p"), CodPedido}});
     return m_c
         .executar(QStringLiteral("select exists (select 1 from impressao_papel where tabela = 'produtopedido' "
                                  "and sequencia = any(cast(:s as int[])) and estado = '0')"),
