@@ -1158,7 +1158,12 @@ void TFQuadroDeliveryRestV2::preencherDetalhe(controles::TColunaKanbanC* c) {
     auto* ent = Rotulo(QStringLiteral("lblPedEntregador"));
     ent->setVisible(entrega);
     const QString entregador = t("entregador").trimmed();
-    ent->setText(entregador.isEmpty() ? QStringLiteral("ao despachar") : entregador);
+    // Before the road the courier is named at dispatch; once on it, a
+    // missing one is said as such.
+    const bool saiu = etapa == QLatin1String("DESPACHADO") || finalizado;
+    ent->setText(!entregador.isEmpty() ? entregador
+                 : saiu                ? QStringLiteral("não informado")
+                                       : QStringLiteral("ao despachar"));
     ent->setStyleSheet(entregador.isEmpty() ? QStringLiteral("color: #C0B6AF;") : QStringLiteral("color: #1B1F24;"));
     Rotulo(QStringLiteral("lblPedPagamento"))->setText(TextoOuTraco(t("pagamento")));
 

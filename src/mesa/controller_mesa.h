@@ -332,7 +332,12 @@ private:
     void notificarPorMesa(int CodMesa, const QString& Operacao);
     void notificarPorPedido(int CodPedido, const QString& Operacao);
     void registrarErro(const QString& Rotina, const QString& Mensagem);
-    void cancelarSequencias(const QList<int>& Sequencias, int SequenciaPrincipal, const QString& Motivo);
+    void cancelarSequencias(int CodPedido, const QList<int>& Sequencias, int SequenciaPrincipal,
+                            const QString& Motivo);
+    // Whether a print pass may have put these queued rows on paper: a paper
+    // recorded for them, or a claim on their order. Holds the claim's key
+    // until the caller's unit ends.
+    bool cozinhaPodeTerOPapel(int CodPedido, const QList<int>& Sequencias);
     // ReinserirItens under the caller's locks of the destination order and the rows' stock.
     void reinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo, const QString& TextoObs,
                         TMapaSequencias& Mapa);

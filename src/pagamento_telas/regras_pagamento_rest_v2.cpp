@@ -366,10 +366,22 @@ void TRegrasPagamentoRestV2::sugerir() {
     if (resto < Currency())
         resto = Currency();
     FValor = pagamento::TPagamentoRestV2::Arredondar2(resto);
+    // A table split among people: each payment starts at one person's share,
+    // the last one at what is left (the cents the division leaves over).
+    bool porPessoa = false;
+    if (EhMesa() && FConta.NumeroPessoas() > 1) {
+        const Currency parte = pagamento::TPagamentoRestV2::Arredondar2(FConta.ValorPorPessoa());
+        const Currency sobra = Currency::deBruto(std::int64_t(FConta.NumeroPessoas()) * (Currency::Escala / 100));
+        if (parte > Currency() && FValor - parte >= sobra) {
+            FValor = parte;
+            porPessoa = true;
+        }
+    }
     if (FValor > Currency()) {
         FSugerido = true;
-        FRotuloValor = FConta.TemPagamentos() ? QString::fromUtf8("Restante — Enter confirma, digite para trocar")
-                                              : QString::fromUtf8("Total — Enter confirma, digite para trocar");
+        FRotuloValor = porPessoa                ? QString::fromUtf8("Por pessoa — Enter confirma, digite para trocar")
+                       : FConta.TemPagamentos() ? QString::fromUtf8("Restante — Enter confirma, digite para trocar")
+                                                : QString::fromUtf8("Total — Enter confirma, digite para trocar");
     } else {
         FSugerido = false;
         FRotuloValor = QStringLiteral("Valor");

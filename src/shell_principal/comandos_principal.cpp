@@ -280,7 +280,8 @@ void TComandosPrincipal::CancelarMesa() {
 }
 
 void TComandosPrincipal::ConfigurarCardapio(bool autoAtendimento) {
-    if (m_s.ConfigurarCardapio)
+    // What the apps offer is the administrator's to change.
+    if (m_s.ConfigurarCardapio && m_s.SenhaAdministrador && m_s.SenhaAdministrador(TCTipoUsuario::TCAdministrador))
         m_s.ConfigurarCardapio(autoAtendimento);
 }
 
