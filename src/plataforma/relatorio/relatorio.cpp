@@ -122,6 +122,7 @@ ObjetoRelatorio lerObjeto(const json& j, const QString& origem) {
     o.esticar = qb(j, "esticar", true);
     o.quebra = qb(j, "quebra", true);
     o.reticencias = qb(j, "reticencias", true);
+    o.alturaDaBanda = qb(j, "alturaDaBanda", false);
     o.visivel = qb(j, "visivel", true);
     o.espessura = qd(j, "espessura", 0.3);
     o.arquivo = qs(j, "arquivo");
@@ -255,6 +256,7 @@ Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
 const QString& Relatorio::nome() const { return d->nome; }
 void Relatorio::definirLarguraPapel(double mm) { d->larguraPadrao = mm; }
 double Relatorio::larguraPapel() const { return d->largura > 0 ? d->largura : d->larguraPadrao; }
+double Relatorio::larguraUtil() const { return larguraPapel() - d->margens[0] - d->margens[2]; }
 
 void Relatorio::registrarConjunto(const QString& nome, dados::ConjuntoDados* ds) {
     for (auto& c : d->conjuntos)
@@ -310,14 +312,16 @@ constexpr double TamanhoMinimoFigura = 5.0;
 constexpr double FracaoMinimaFigura = 0.7;
 
 // The blanks that belong to a figure become no-break spaces (same width), so
-// the line breaker keeps "R$ 12,00", "01/03/2026 14:30" and "45 %" on one line.
+// the line breaker keeps "R$ 12,00", "01/03/2026 14:30" and "45 %" on one
+// line; so does the blank before a colon ("TOTAL :"), which never opens a
+// line alone.
 QString unirFiguras(const QString& t) {
     static const QRegularExpression dentro(QStringLiteral(
-        R"re(\bR\$( )(?=[-(]?\d)|\b\d{1,2}/\d{1,2}/\d{2,4}( )(?=\d{1,2}:\d{2}\b)|\d( )(?=%|kg\b))re"));
+        R"re(\bR\$( )(?=[-(]?\d)|\b\d{1,2}/\d{1,2}/\d{2,4}( )(?=\d{1,2}:\d{2}\b)|\d( )(?=%|kg\b)|(?<=\S)( )(?=[:;!?](?:\s|$)))re"));
     QString r = t;
     for (auto it = dentro.globalMatch(t); it.hasNext();) {
         const auto m = it.next();
-        for (int g = 1; g <= 3; ++g)
+        for (int g = 1; g <= 4; ++g)
             if (m.capturedStart(g) >= 0) r[m.capturedStart(g)] = QChar::Nbsp;
     }
     return r;
@@ -911,7 +915,10 @@ struct Preparador {
         }
         std::vector<ElementoPronto> r;
         r.reserve(med.size());
-        for (auto& m : med) r.push_back(std::move(m.e));
+        for (auto& m : med) {
+            if (m.e.objeto->alturaDaBanda) m.e.altura = std::max(m.e.altura, altura - m.e.y);
+            r.push_back(std::move(m.e));
+        }
         return r;
     }
 
@@ -967,11 +974,21 @@ struct Preparador {
         if (cabecalhoPendente && b->tipo != TipoBanda::Titulo) emitirCabecalho();
         double h = 0;
         auto els = montar(*b, h);
+        if (soImagensVazias(els)) return;
         if (std::isfinite(limite) && y + h > limite - alturaRodape() && y > d.margens[1] + 0.01) {
             novaPagina(true);
             els = montar(*b, h);
         }
         colocar(std::move(els), h);
+    }
+
+    // A band kept for a picture (the logo) that has none takes no room: no
+    // blank above the title of a paper printed without its logo.
+    static bool soImagensVazias(const std::vector<ElementoPronto>& els) {
+        if (els.empty()) return false;
+        for (const ElementoPronto& e : els)
+            if (e.objeto->tipo != TipoObjeto::Imagem || !e.imagem.isNull()) return false;
+        return true;
     }
 
     QVariant valorGrupo(const GrupoRelatorio& g) const { return condicao(&g, g.condicao).avaliar(resolvedor()); }

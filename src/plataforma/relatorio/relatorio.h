@@ -48,7 +48,8 @@
 //   object goes on a narrow paper (papel "estreito": the widest paper, mm,
 //   that counts as narrow), and a band's "estreito": { "altura" } its height
 //   there: a row whose columns do not fit puts its figures on a line of their
-//   own.
+//   own. "alturaDaBanda": true runs the object down to the bottom of its band
+//   as grown (a row's shading behind a name that took two lines).
 //   Two texts side by side on a line keep FolgaEntreTextos apart: the one
 //   whose free side faces the other gives up that much of its box (a figure
 //   shrinks to its box minus the gap).
@@ -115,6 +116,7 @@ struct ObjetoRelatorio {
     bool esticar = true;
     bool quebra = true;
     bool reticencias = true;    // a cut text ends in "…"
+    bool alturaDaBanda = false; // runs down to the band's bottom, however tall the band grew
     bool visivel = true;
     double espessura = 0.3;     // lines, mm
     Qt::Edges bordas;           // frame sides of a text
@@ -226,6 +228,8 @@ public:
     // Paper width used when the template leaves it at 0.
     void definirLarguraPapel(double mm);
     double larguraPapel() const;
+    // The band's width: the paper's less its left and right margins.
+    double larguraUtil() const;
 
     // Datasets by the names the bands and expressions use. Not owned.
     void registrarConjunto(const QString& nome, dados::ConjuntoDados* ds);
