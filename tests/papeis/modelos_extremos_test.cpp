@@ -414,6 +414,11 @@ TEST(PapeisComDadosExtremos, FigurasApartadasTextoInteiroNomesMarcadosEValoresDe
                         if (marcado) mostrado.chop(1);
                         EXPECT_TRUE(texto.startsWith(mostrado)) << e.linhas.join(u'|').toStdString();
                     }
+                    // a caption of the template breaks at its blanks only, never inside a word
+                    if (inteiro && !e.objeto->texto.contains(u'[')) {
+                        EXPECT_EQ(e.linhas.join(u' ').simplified(), QString(e.texto).replace(u'\n', u' ').simplified())
+                            << "caption broken inside a word: " << e.linhas.join(u'|').toStdString();
+                    }
                     for (const auto& l : LinhasPintadas(e, medidor, pxmm)) {
                         EXPECT_LE(l.caixa.right(), util + 0.05) << onde << " painted past the paper's edge";
                         EXPECT_GE(l.caixa.left(), e.x - 0.05) << onde << " painted left of its box";

@@ -723,13 +723,19 @@ struct Preparador {
                 linhas.emplace_back(inicio, palavraFim);
                 pos = palavraFim;
             } else {
-                // a word wider than the line: the most letters that fit
-                int corte = -1;
-                for (int p : entreLetras(par, palavraIni, palavraFim)) {
+                // a word wider than the line: the most letters that fit,
+                // after a separator of its parts when one is there (an
+                // address breaks after "/" or "."), one letter at least
+                int corte = -1, separador = -1;
+                const std::vector<int> cortes = entreLetras(par, palavraIni, palavraFim);
+                for (size_t k = 0; k < cortes.size(); ++k) {
+                    const int p = cortes[k];
                     if (largo(par.mid(inicio, p - inicio)) > w) break;
                     corte = p;
+                    if (k >= 3 && p < palavraFim && QStringView(u"/.-_?&=,;|").contains(par[p - 1])) separador = p;
                 }
-                if (corte < 0) corte = entreLetras(par, palavraIni, palavraFim).front(); // one letter at least
+                if (separador > 0) corte = separador;
+                if (corte < 0) corte = cortes.front();
                 linhas.emplace_back(inicio, corte);
                 pos = corte;
                 continue; // the word goes on at the start of the next line

@@ -195,3 +195,45 @@ TEST(ColunasDoRolo, AcompanhamALarguraDaBandaENoPapelEstreitoMudamDeLugar) {
             EXPECT_EQ(e->fonte.tamanho, 8) << "room for the figure on every paper";
     }
 }
+
+// A colon set off by a blank ("TOTAL :") goes with its word: it never opens a
+// line alone, whatever the width.
+TEST(QuebraDeLinha, DoisPontosNaoFicamSozinhosNumaLinha) {
+    Relatorio r = Relatorio::deJson(R"({"papel":{"largura":80,"margens":[2,2,2,2]},"bandas":[
+        {"tipo":"faixa","altura":4,"objetos":[{"nome":"t","largura":30,"texto":"DINHEIRO FORA DO SALDO :",
+          "fonte":{"negrito":true}}]}]})");
+    QImage m = medidor();
+    for (int q = 0; q <= 40; ++q) {
+        r.objeto("t").largura = 20 + q * 0.5;
+        const RelatorioPronto p = r.preparar(m);
+        const ElementoPronto& e = unico(p, "t");
+        SCOPED_TRACE(e.linhas.join(u'|').toStdString());
+        for (const QString& l : e.linhas) EXPECT_FALSE(l.trimmed().startsWith(u':'));
+        EXPECT_TRUE(e.linhas.last().endsWith(QStringLiteral("SALDO :")));
+    }
+}
+
+// A band kept for a picture that has none (the logo of a store without one)
+// takes no room; a row's shading runs down with the row that grew.
+TEST(Bandas, LogoAusenteNaoDeixaBrancoESombraAcompanhaALinha) {
+    Relatorio r = Relatorio::deJson(R"({"papel":{"largura":72,"margens":[2,2,2,2]},"bandas":[
+        {"tipo":"faixa","nome":"MDLogo","altura":22,"objetos":[{"tipo":"imagem","nome":"Logo","largura":36,"altura":20}]},
+        {"tipo":"titulo","altura":5,"objetos":[{"nome":"titulo","texto":"Relatório"}]},
+        {"tipo":"faixa","altura":4,"objetos":[
+          {"nome":"sombra","texto":"","altura":4,"alturaDaBanda":true,"fundo":"#EBEBEB"},
+          {"nome":"nome","largura":30,"texto":"BANQUETE DE CASAMENTO COMPLETO PARA CEM PESSOAS"}]}]})");
+    QImage m = medidor();
+    {
+        const RelatorioPronto p = r.preparar(m);
+        EXPECT_NEAR(unico(p, "titulo").y, 2, 1e-9) << "the title at the top margin";
+        const ElementoPronto& nome = unico(p, "nome");
+        const ElementoPronto& sombra = unico(p, "sombra");
+        ASSERT_GT(nome.linhas.size(), 1);
+        EXPECT_GE(sombra.y + sombra.altura, nome.y + nome.altura - 0.01);
+    }
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    r.objeto("Logo").imagem = logo;
+    const RelatorioPronto p = r.preparar(m);
+    EXPECT_NEAR(unico(p, "titulo").y, 2 + 22, 1e-9) << "with a logo, under it";
+}
