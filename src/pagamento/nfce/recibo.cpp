@@ -92,7 +92,7 @@ QImage imagemQRCode(const QString& texto) {
 namespace {
 
 // The narrowest description (mm) an item printed on one line keeps.
-constexpr double MinimoDescricaoUmaLinha = 20;
+constexpr double MinimoDescricaoUmaLinha = 15;
 
 // Template with the paper's margins when printing on paper, 0 for the
 // template reports.
