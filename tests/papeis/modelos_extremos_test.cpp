@@ -174,7 +174,7 @@ struct Papel {
             for (const auto& d : *ds) ler(d, atual);
     }
 
-    explicit Papel(const QString& caminho) {
+    explicit Papel(const QString& caminho, int linhas = 3) {
         QFile f(caminho);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
         const QByteArray bytes = f.readAll();
@@ -197,7 +197,7 @@ struct Papel {
                 c->AdicionarCampo(n, TipoCampoDe(t));
             }
             c->Open();
-            for (int l = 0; l < 3; ++l) {
+            for (int l = 0; l < linhas; ++l) {
                 QVariantList vs;
                 for (const QString& n : nomes) vs << Valor(TipoDe(n), l);
                 c->AppendRecord(vs);
@@ -463,6 +463,32 @@ TEST(PapeisComDadosExtremos, FigurasApartadasTextoInteiroNomesMarcadosEValoresDe
                     << "\"" << p.texto.toStdString() << "\" and \"" << seguinte->texto.toStdString() << "\" "
                     << (seguinte->x0 - p.x1) * 25.4 / 72 << " mm apart";
             }
+        }
+    }
+}
+
+// A list longer than a page: its captions head every page, its title and
+// issuer only the first (the ticket report and the profit report).
+TEST(PapeisDeVariasPaginas, LegendasEmCadaPaginaETituloSoNaPrimeira) {
+    struct Caso { const char *modelo, *titulo, *legenda; };
+    const Caso casos[] = {
+        {"impressao_telas/Report/frxRelTicket.json", "CNPJ: ", "Qtd. Validado"},
+        {"relatorios/Report/frxRelatorioLucratividade.json", "Relátorio Lucro Restaurante", "% Lucro"},
+    };
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        Papel papel(QStringLiteral(MESALTO_FONTES "/") + QString::fromUtf8(c.modelo), 150);
+        const relatorio::RelatorioPronto pronto = papel.r.preparar(medidor);
+        ASSERT_GE(pronto.paginas.size(), 2u);
+        for (size_t i = 0; i < pronto.paginas.size(); ++i) {
+            int titulos = 0, legendas = 0;
+            for (const auto& e : pronto.paginas[i].elementos) {
+                if (e.texto.startsWith(QString::fromUtf8(c.titulo))) ++titulos;
+                if (e.texto == QString::fromUtf8(c.legenda)) ++legendas;
+            }
+            EXPECT_EQ(legendas, 1) << "page " << i + 1;
+            EXPECT_EQ(titulos, i == 0 ? 1 : 0) << "page " << i + 1;
         }
     }
 }
