@@ -432,3 +432,26 @@ TEST_F(WhatsappRecibo, semTokenNumeroOuHttpsNadaSaiDoPrograma) {
     EXPECT_EQ(comCaServicos()->EnviarWhatsapp(venda, QStringLiteral("11999999999")), QStringLiteral("Token Não Configurado"));
     EXPECT_TRUE(servidor->pedidos().isEmpty());
 }
+
+// The receipt on the 58 mm roll of the settings: each item keeps its
+// quantity, unit price and total on the paper, with the items on one line or
+// on two (one line does not fit a description at 58 mm: it keeps two).
+TEST_F(Recibo, noRoloDe58mmCadaItemTrazQuantidadeUnitarioETotal) {
+    autorizar();
+    conn().executar("UPDATE configuracao SET rel_largura = 58");
+    for (bool umaLinha : {false, true}) {
+        SCOPED_TRACE(umaLinha ? "uma linha" : "duas linhas");
+        conn().executar("UPDATE configuracao SET pdvimprimiemumalinha = :u", {{"u", umaLinha}});
+        const QByteArray pdf = novoNFe()->getPDFCupom56C(venda);
+        GuardarPapel(pdf, QStringLiteral("NFCe_Pos_58mm%1").arg(umaLinha ? "_umalinha" : ""));
+        EXPECT_NEAR(LarguraDoPdfMm(pdf), 58, 0.5);
+        const auto ps = PalavrasDoPdf(pdf);
+        QStringList palavras;
+        for (const PalavraPdf& p : ps) {
+            palavras << p.texto;
+            EXPECT_LE(p.x1, 58 * 72 / 25.4 + 0.5) << p.texto.toStdString() << " past the paper";
+        }
+        for (const char* v : {"30,00", "60,00", "10,00", "Prato", "Refrigerante"})
+            EXPECT_GE(palavras.count(QString::fromLatin1(v)), 1) << v << ": " << palavras.join(u' ').toStdString();
+    }
+}
