@@ -108,8 +108,8 @@ int abrirParaOutrosProgramas(bd::Conexao& c, const QByteArray& chave) {
             const auto aberto = seguranca::DecifrarSegredo(chave, armazenado, s.Nome());
             if (!aberto.texto) {
                 GravarLog(QStringLiteral("PrepararSegredos"),
-                          QStringLiteral("O valor de %1.%2 (%3 %4) está cifrado com outra chave ou danificado e "
-                                         "não pôde voltar a ficar legível para os outros programas.")
+                          QStringLiteral("O valor de %1.%2 (%3 %4) está cifrado com outra chave ou danificado: "
+                                         "o importador não o lê. Grave-o de novo.")
                               .arg(s.tabela, s.coluna, s.chave, r.valor(i, 0).toString()));
                 continue;
             }

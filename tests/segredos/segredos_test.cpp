@@ -158,6 +158,12 @@ TEST_F(Segredos, CadaSegredoFicaSeladoNoBancoEOProgramaOLeDeVolta) {
     dao->Update(*cfg);
     EXPECT_EQ(linhasCom(QStringLiteral("nova-senha-smtp")), 0);
     EXPECT_EQ(domain::TController_ConfiguracaoNfce(conn()).Buscar().emailpass, cfg->Emailpass);
+    // A certificate the loader seals reads back as its bytes.
+    const QByteArray outroPfx = Pfx + QByteArray(300, '\xff');
+    x("update configuracaonfce set certificadopfx = :p",
+      {{"p", shell::SelarSegredoBinario(outroPfx, QStringLiteral("certificadopfx"))}});
+    EXPECT_TRUE(x("select position('cofre1:'::bytea in certificadopfx) = 1 from configuracaonfce").unicoValor().toBool());
+    EXPECT_EQ(domain::TController_ConfiguracaoNfce(conn()).Buscar().certificadopfx, outroPfx);
 
     // The next start finds nothing left to convert and keeps the key.
     const QString chave = estacao.Chave();
