@@ -172,7 +172,7 @@ void TFConfiguracao::carregar() {
                 f.Original = orm::AbrirSegredoDaColuna(f.Original.toString(), f.Coluna);
             } catch (const seguranca::ErroSegredo& e) {
                 f.Original = QVariant();
-                f.Recusa = QString::fromUtf8(e.what());
+                f.Recusa = erros::TextoErroOperador(e);
             }
         }
         const QString legenda = *cc.Legenda ? QString::fromUtf8(cc.Legenda) : f.Coluna;
