@@ -4,7 +4,6 @@
 #include "integracao/falha_plataforma.h"
 #include "integracao/json_integracao.h"
 #include "integracao/loja.h"
-#include "orm/valores.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QElapsedTimer>
@@ -15,8 +14,6 @@ namespace mesalto::integracao {
 namespace {
 
 const domain::TConfigString ChaveClientId{{QStringLiteral("integracao"), QStringLiteral("ifood_client_id"), QString()}};
-const domain::TConfigString ChaveClientSecret{
-    {QStringLiteral("integracao"), QStringLiteral("ifood_client_secret"), QString()}};
 
 } // namespace
 
@@ -25,7 +22,8 @@ bool RespostaSucesso(const TRetorno* r) {
 }
 
 QString ClientSecretPadraoIfood(bd::Conexao& c) {
-    return ChaveClientSecret.Ler(c).trimmed();
+    // sealed with the installation's key (shell/segredos.h)
+    return domain::ChavesConfig::IfoodClientSecret.Ler(c).trimmed();
 }
 
 QString ClientIdIfood(bd::Conexao& c, const TIntegracaoDeliveryLoja& loja) {
@@ -103,8 +101,8 @@ Vez tomarVez(bd::Conexao& c, TIntegracaoDeliveryLoja& loja, bool forcar, const Q
         t.confirmar();
         return Vez::SemLinha;
     }
-    loja.AccessToken = orm::AbrirSegredoDaColuna(r.valor(0, 0).toString(), QStringLiteral("access_token"));
-    loja.RefreshToken = orm::AbrirSegredoDaColuna(r.valor(0, 1).toString(), QStringLiteral("refresh_token"));
+    loja.AccessToken = r.valor(0, 0).toString();
+    loja.RefreshToken = r.valor(0, 1).toString();
     loja.TokenExpiraEm = orm::NDateTime(r.valor(0, 2));
     const bool precisa = forcar ? (loja.AccessToken.trimmed().isEmpty() ||
                                    loja.AccessToken.trimmed() == recusado.trimmed())

@@ -1,7 +1,6 @@
 #include "integracao/loja.h"
 
 #include "integracao/json_integracao.h"
-#include "orm/valores.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QUrl>
@@ -88,8 +87,7 @@ void TController_IntegracaoDeliveryLoja::AtualizarAutorizacao(int cod, const QSt
 void TController_IntegracaoDeliveryLoja::AtualizarToken(int cod, const QString& accessToken,
                                                         const QString& refreshToken, const orm::NDateTime& expiraEm) {
     atualizar(m_c, cod, QStringLiteral("access_token = :at, refresh_token = :rt, token_expira_em = :exp"),
-              {{QStringLiteral("at"), orm::SelarSegredoDaColuna(accessToken, QStringLiteral("access_token"))},
-               {QStringLiteral("rt"), orm::SelarSegredoDaColuna(refreshToken, QStringLiteral("refresh_token"))},
+              {{QStringLiteral("at"), accessToken}, {QStringLiteral("rt"), refreshToken},
                {QStringLiteral("exp"), expiraEm.ToVariant()}});
 }
 

@@ -1,5 +1,6 @@
 #include "shell/segredos.h"
 
+#include "domain/controllers/config_chave.h"
 #include "orm/cifrador.h"
 #include "orm/valores.h"
 #include "plataforma/seguranca/cofre.h"
@@ -55,37 +56,121 @@ QByteArray chaveDoIni() {
     return r && r.decoded.size() == seguranca::TamanhoChaveCofre ? r.decoded : QByteArray("invalida");
 }
 
+// The rows of `s` whose value is (or, with `selados` false, is not) in the
+// stored form, locked for the conversion.
+bd::Resultado linhas(bd::Conexao& c, const ColunaSegredo& s, bool selados) {
+    // Names from the fixed lists below, never from input.
+    const QString marcado = (s.binario ? QStringLiteral("substring(%1 from 1 for 7) = convert_to(:selado, 'UTF8')")
+                                       : QStringLiteral("%1 like :selado || '%'"))
+                                .arg(s.coluna);
+    QString sql = QStringLiteral("select %1, %2 from %3 where %2 is not null and ").arg(s.chave, s.coluna, s.tabela);
+    sql += selados ? marcado
+                   : QStringLiteral("%1 <> %2 and not (%3)")
+                         .arg(s.coluna, s.binario ? QStringLiteral("''::bytea") : QStringLiteral("''"), marcado);
+    if (!s.filtro.isEmpty())
+        sql += QStringLiteral(" and (") + s.filtro + QLatin1Char(')');
+    bd::Parametros p = s.parametros;
+    p.definir(QStringLiteral("selado"), QStringLiteral("cofre1:"));
+    return c.executar(sql + QStringLiteral(" for update"), p);
+}
+
+void trocar(bd::Conexao& c, const ColunaSegredo& s, const QVariant& id, const QVariant& antigo, const QVariant& novo) {
+    c.executar(QStringLiteral("update %1 set %2 = :novo where %3 = :id and %2 = :antigo").arg(s.tabela, s.coluna, s.chave),
+               {{QStringLiteral("novo"), novo}, {QStringLiteral("id"), id}, {QStringLiteral("antigo"), antigo}});
+}
+
 int converter(bd::Conexao& c, const QByteArray& chave) {
     int n = 0;
     for (const ColunaSegredo& s : ColunasSegredo()) {
-        const QString tabela = QString::fromLatin1(s.tabela), pk = QString::fromLatin1(s.chave),
-                      col = QString::fromLatin1(s.coluna);
-        // Names from the fixed list above, never from input.
-        const auto r = c.executar(QStringLiteral("select %1, %2 from %3 where coalesce(%2, '') <> '' "
-                                                 "and %2 not like :selado for update")
-                                      .arg(pk, col, tabela),
-                                  {{QStringLiteral("selado"), QStringLiteral("cofre1:%")}});
+        const auto r = linhas(c, s, false);
         for (int i = 0; i < r.linhas(); ++i) {
-            const QString claro = r.valor(i, 1).toString();
-            c.executar(QStringLiteral("update %1 set %2 = :novo where %3 = :id and %2 = :antigo").arg(tabela, col, pk),
-                       {{QStringLiteral("novo"), seguranca::CifrarSegredo(chave, claro, col)},
-                        {QStringLiteral("id"), r.valor(i, 0)},
-                        {QStringLiteral("antigo"), claro}});
+            const QVariant antigo = r.valor(i, 1);
+            const QVariant novo =
+                s.binario ? QVariant(seguranca::CifrarSegredo(chave, seguranca::TextoDoBinario(antigo.toByteArray()),
+                                                              s.Nome())
+                                         .toLatin1())
+                          : QVariant(seguranca::CifrarSegredo(chave, antigo.toString(), s.Nome()));
+            trocar(c, s, r.valor(i, 0), antigo, novo);
             ++n;
         }
     }
     return n;
 }
 
+// Values an earlier start sealed in a column another program reads: back in
+// the clear. One sealed with another key stays (and is logged).
+int abrirParaOutrosProgramas(bd::Conexao& c, const QByteArray& chave) {
+    int n = 0;
+    for (const ColunaSegredo& s : ColunasSegredoDeOutrosProgramas()) {
+        const auto r = linhas(c, s, true);
+        for (int i = 0; i < r.linhas(); ++i) {
+            const QString armazenado = r.valor(i, 1).toString();
+            const auto aberto = seguranca::DecifrarSegredo(chave, armazenado, s.Nome());
+            if (!aberto.texto) {
+                GravarLog(QStringLiteral("PrepararSegredos"),
+                          QStringLiteral("O valor de %1.%2 (%3 %4) está cifrado com outra chave ou danificado: "
+                                         "o importador não o lê. Grave-o de novo.")
+                              .arg(s.tabela, s.coluna, s.chave, r.valor(i, 0).toString()));
+                continue;
+            }
+            trocar(c, s, r.valor(i, 0), armazenado, *aberto.texto);
+            ++n;
+        }
+    }
+    return n;
+}
+
+ColunaSegredo coluna(const char* tabela, const char* chave, const char* col, bool binario = false) {
+    ColunaSegredo s;
+    s.tabela = QString::fromLatin1(tabela);
+    s.chave = QString::fromLatin1(chave);
+    s.coluna = QString::fromLatin1(col);
+    s.binario = binario;
+    return s;
+}
+
 } // namespace
 
 const std::vector<ColunaSegredo>& ColunasSegredo() {
-    static const std::vector<ColunaSegredo> l = {
-        {"configuracaonfce", "codconfiguracao", "senhapfx"},
-        {"integracaodeliveryloja", "codintegracaodeliveryloja", "client_secret"},
-        {"integracaodeliveryloja", "codintegracaodeliveryloja", "access_token"},
-        {"integracaodeliveryloja", "codintegracaodeliveryloja", "refresh_token"},
-    };
+    static const std::vector<ColunaSegredo> l = [] {
+        std::vector<ColunaSegredo> v;
+        // The NFC-e settings: the certificate file and its passwords, the
+        // receipt's CSC, the receipt e-mail's password, the messaging token.
+        for (const char* col :
+             {"senhapfx", "certificadosenha", "senhacertificado", "geraltoken", "emailpass", "tokenapiwhatsapp"})
+            v.push_back(coluna("configuracaonfce", "codconfiguracao", col));
+        v.push_back(coluna("configuracaonfce", "codconfiguracao", "certificadopfx", true));
+        // The closing e-mail's password, the cloud dashboard's key, the
+        // card-payment token.
+        for (const char* col : {"restemailpass", "apikeydashboard", "mp_token"})
+            v.push_back(coluna("configuracao2", "codconfiguracao", col));
+        // The first-generation iFood integration's codes and tokens (its own
+        // table, read by this program alone).
+        for (const char* col :
+             {"if_authorizationcode", "if_authorizationcodeverifier", "if_accesstoken", "if_refreshtoken"})
+            v.push_back(coluna("integracao", "codintegracao", col));
+        // Secrets kept as config rows.
+        for (const domain::TConfigSegredo* k : {&domain::ChavesConfig::IfoodClientSecret}) {
+            ColunaSegredo s = coluna("config", "codconfig", "conteudo");
+            s.filtro = QStringLiteral("chave = :k_chave and nome = :k_nome and coalesce(identificador, '') = :k_id");
+            s.parametros = {{QStringLiteral("k_chave"), k->Chave},
+                            {QStringLiteral("k_nome"), k->Nome},
+                            {QStringLiteral("k_id"), k->Identificador}};
+            s.nome = k->NomeSegredo();
+            v.push_back(s);
+        }
+        return v;
+    }();
+    return l;
+}
+
+const std::vector<ColunaSegredo>& ColunasSegredoDeOutrosProgramas() {
+    static const std::vector<ColunaSegredo> l = [] {
+        std::vector<ColunaSegredo> v;
+        for (const char* col : {"client_secret", "access_token", "refresh_token"})
+            v.push_back(coluna("integracaodeliveryloja", "codintegracaodeliveryloja", col));
+        return v;
+    }();
     return l;
 }
 
@@ -122,6 +207,7 @@ ResultadoSegredos PrepararSegredos(bd::Conexao& c) {
             return res;
         }
         res.Convertidos = converter(c, chave);
+        res.Abertos = abrirParaOutrosProgramas(c, chave);
         t.confirmar();
         std::lock_guard l(e.m);
         e.chave = chave;
@@ -183,6 +269,21 @@ QString AbrirSegredo(const QString& armazenado, const QString& coluna) {
                                      "lido. Grave-o de novo.")
                           .arg(coluna)
                           .toStdString());
+}
+
+QByteArray SelarSegredoBinario(const QByteArray& bytes, const QString& coluna) {
+    if (bytes.isEmpty())
+        return bytes;
+    const QString selado = SelarSegredo(seguranca::TextoDoBinario(bytes), coluna);
+    // Before PrepararSegredos SelarSegredo leaves the text as it is: the
+    // bytes stay as they are too.
+    return seguranca::EhSegredoCifrado(selado) ? selado.toLatin1() : bytes;
+}
+
+QByteArray AbrirSegredoBinario(const QByteArray& armazenado, const QString& coluna) {
+    if (!armazenado.startsWith("cofre1:"))
+        return armazenado;
+    return seguranca::BinarioDoTexto(AbrirSegredo(QString::fromLatin1(armazenado), coluna));
 }
 
 void InstalarSegredosOrm() {

@@ -1,7 +1,8 @@
 #pragma once
-// The secrets the shared database keeps (the certificate's password, a
-// marketplace's secret and tokens), encrypted at rest with the
-// installation's key (plataforma/seguranca/cofre.h). The key lives in each
+// The secrets the shared database keeps (the certificate and its passwords,
+// the receipt's CSC, the e-mail passwords, the messaging, dashboard and
+// first-generation iFood tokens, iFood's default client secret), encrypted
+// at rest with the installation's key (plataforma/seguranca/cofre.h). The key lives in each
 // workstation's "arquivo.ini" ([seguranca] chave), never in the database; the
 // database holds only the key's identifier (table segredo_chave), so a
 // workstation with another key or none knows it before it writes, and
@@ -15,6 +16,7 @@
 // until then it reads and writes no secret and says why in Portuguese.
 
 #include "plataforma/bd/conexao.h"
+#include "plataforma/seguranca/cofre.h"
 
 #include <QString>
 #include <stdexcept>
@@ -22,20 +24,32 @@
 
 namespace mesalto::shell {
 
-// A secret column: its table, the table's key and the column.
+// A secret column: its table, the table's key and the column; `filtro` (a
+// fixed condition, its values bound from `parametros`) picks the rows that
+// hold it when only some do (a config row); `nome` is the name sealed into
+// the value (the column's by default); a binary column (bytea) is sealed as
+// the text of its Base64 (seguranca::TextoDoBinario).
 struct ColunaSegredo {
-    const char* tabela;
-    const char* chave;
-    const char* coluna;
+    QString tabela;
+    QString chave;
+    QString coluna;
+    QString filtro;
+    bd::Parametros parametros;
+    QString nome;
+    bool binario = false;
+    QString Nome() const { return nome.isEmpty() ? coluna : nome; }
 };
+// Every secret the system keeps in the shared database, sealed at rest.
 const std::vector<ColunaSegredo>& ColunasSegredo();
+// Secrets a program outside this system must read as they are (the
+// marketplace importer polls the platforms and authorises the stores with the
+// credentials of integracaodeliveryloja): kept in the clear, and a value an
+// earlier start sealed there is opened back.
+const std::vector<ColunaSegredo>& ColunasSegredoDeOutrosProgramas();
 
 // A secret that could not be sealed or opened; what() is the operator's
 // Portuguese sentence.
-class ErroSegredo : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using ErroSegredo = seguranca::ErroSegredo;
 
 enum class TSituacaoSegredos {
     NaoPreparado, // PrepararSegredos has not run: values pass as they are
@@ -49,6 +63,7 @@ struct ResultadoSegredos {
     TSituacaoSegredos Situacao = TSituacaoSegredos::NaoPreparado;
     bool ChaveCriada = false; // this start made the installation's key
     int Convertidos = 0;      // clear values encrypted by this start
+    int Abertos = 0;          // values of ColunasSegredoDeOutrosProgramas put back in the clear
 };
 
 // The start-up step (after the database upgrade). Never throws: a failure
@@ -64,6 +79,10 @@ QString SelarSegredo(const QString& texto, const QString& coluna);
 // program wrote it) is returned as it is. Throws ErroSegredo when the value
 // was sealed with a key this workstation does not have, or is damaged.
 QString AbrirSegredo(const QString& armazenado, const QString& coluna);
+// The same for a binary secret (a certificate file): the stored bytes and
+// the clear bytes back (bytes not in the stored form as they are).
+QByteArray SelarSegredoBinario(const QByteArray& bytes, const QString& coluna);
+QByteArray AbrirSegredoBinario(const QByteArray& armazenado, const QString& coluna);
 
 // The persistence framework seals and opens the entities' Cifrado
 // properties through SelarSegredo and AbrirSegredo.

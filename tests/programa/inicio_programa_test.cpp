@@ -31,6 +31,9 @@
 #include "shell/login/login_form.h"
 #include "shell/principal_servicos.h"
 #include "shell/programa.h"
+#include "shell/config_ini.h"
+#include "shell/segredos.h"
+#include "domain/controllers/nfce_controllers.h"
 #include "shell_principal/principal.h"
 #include "suporte/banco_teste.h"
 #include "suporte/retrato_verificado.h"
@@ -837,6 +840,18 @@ TEST_F(ProgramaMontado, ConfiguracaoGravadaComODiscoCheioMantemOConfrestEDizPorq
     conf.NaTela = QStringLiteral("NAO");
     shell::GravarConfRest(conf);
     shell::definirPastaPrograma(pasta->caminho());
+}
+
+// The program's start, after the upgrade, makes the installation's key into
+// this workstation's arquivo.ini and seals what was left in the clear (the
+// demonstration's CSC); the NFC-e reads it back.
+TEST_F(ProgramaMontado, OInicioGuardaAChaveNoArquivoIniESelaOQueEstavaEmClaro) {
+    EXPECT_EQ(shell::SituacaoSegredos(), shell::TSituacaoSegredos::Pronto);
+    EXPECT_FALSE(shell::LerArquivoIni(QStringLiteral("seguranca"), QStringLiteral("chave")).isEmpty());
+    const QString csc = valor(QStringLiteral("select geraltoken from configuracaonfce")).toString();
+    EXPECT_TRUE(csc.startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(csc.contains(QLatin1String("CSC-DE-HOMOLOGACAO")));
+    EXPECT_EQ(domain::TController_ConfiguracaoNfce(c()).Buscar().geraltoken, QStringLiteral("CSC-DE-HOMOLOGACAO"));
 }
 
 } // namespace

@@ -1,22 +1,26 @@
-// The certificate's password and the marketplace's secret and tokens: SQL
-// alone reads only their sealed form; the program, on every workstation with
-// the installation's key, reads them back; a workstation without it reads
-// and writes none, says why, and never makes a key of its own.
+// The secrets of the shared database: SQL alone reads only their sealed form;
+// the program, on every workstation with the installation's key, reads them
+// back through the routines that use them; a workstation without it reads and
+// writes none, says why, and never makes a key of its own. What a program
+// outside this system reads stays as it is.
+#include "crm/vozzi_config.h"
+#include "domain/controllers/config_chave.h"
 #include "domain/controllers/nfce_controllers.h"
 #include "domain/entidades/fiscal.h"
+#include "integracao/ifood_auth.h"
 #include "integracao/loja.h"
+#include "nuvem/dashboard_sync.h"
 #include "orm/dao.h"
-#include "orm/cifrador.h"
-#include "orm/valores.h"
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/seguranca/cofre.h"
 #include "shell/arquivo_ini.h"
 #include "shell/config_ini.h"
-#include "shell/programa.h"
 #include "shell/segredos.h"
 #include "suporte/banco_teste.h"
+#include "suporte/segredos_teste.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -25,186 +29,233 @@ namespace {
 
 using shell::TSituacaoSegredos;
 
+// A certificate file's first bytes (DER) and a NUL: binary, not text.
+const QByteArray Pfx = QByteArray("\x30\x82\x09\x1f\x02\x01\x03\x00pfx-do-emitente", 23);
 const QString SenhaPfx = QStringLiteral("senha-do-certificado-com-32-letras");
-const QString Segredo = QStringLiteral("client-secret-do-ifood");
-const QString Acesso = QStringLiteral("eyJhbGciOi.access.token");
-const QString Renovacao = QStringLiteral("refresh-token-do-ifood");
+const QString CsC = QStringLiteral("CSC-0123456789ABCDEF0123456789AB");
+const QString SenhaEmail = QStringLiteral("senha-do-smtp-da-nfce");
+const QString TokenVozzi = QStringLiteral("token-vozzi-c0ffee");
+const QString ChaveDashboard = QStringLiteral("chave-do-dashboard-99");
+const QString SecretIfood = QStringLiteral("client-secret-padrao-do-ifood");
+const QString AcessoLoja = QStringLiteral("eyJhbGciOi.token.da.loja");
+
+// The clear value seeded in each sealed column (by column, or by config name).
+QString claroDe(const shell::ColunaSegredo& s) {
+    static const QHash<QString, QString> conhecidos = {
+        {QStringLiteral("senhapfx"), SenhaPfx},
+        {QStringLiteral("geraltoken"), CsC},
+        {QStringLiteral("emailpass"), SenhaEmail},
+        {QStringLiteral("tokenapiwhatsapp"), TokenVozzi},
+        {QStringLiteral("apikeydashboard"), ChaveDashboard},
+        {domain::ChavesConfig::IfoodClientSecret.NomeSegredo(), SecretIfood},
+    };
+    return conhecidos.value(s.Nome(), QStringLiteral("segredo-de-") + s.Nome());
+}
 
 class Segredos : public teste::TesteComBanco {
 protected:
     void SetUp() override {
         teste::TesteComBanco::SetUp();
-        shell::reiniciarSegredos();
-        shell::InstalarSegredosOrm();
-        estacao(primeira);
-        // What an older program left in the clear.
-        conn().executar(QStringLiteral("insert into configuracaonfce (senhapfx) values (:s)"),
-                        {{QStringLiteral("s"), SenhaPfx}});
-        loja = conn()
-                   .executar(QStringLiteral("insert into integracaodeliveryloja (plataforma, client_secret, "
-                                            "access_token, refresh_token) values ('IFOOD', :c, :a, :r) "
-                                            "returning codintegracaodeliveryloja"),
-                             {{QStringLiteral("c"), Segredo}, {QStringLiteral("a"), Acesso},
-                              {QStringLiteral("r"), Renovacao}})
+        // What an older program left in the clear, in every secret column.
+        x("insert into configuracaonfce (codconfiguracao) values (1)");
+        x("insert into configuracao2 (codconfiguracao) values (1)");
+        x("insert into integracao (if_usercode) values ('USR-1')");
+        for (const char* nome : {"ifood_client_secret", "ifood_client_id"})
+            x("insert into config (chave, nome, identificador, conteudo) values ('integracao', :n, '', :v)",
+              {{"n", QString::fromLatin1(nome)}, {"v", QStringLiteral("claro-") + QString::fromLatin1(nome)}});
+        for (const shell::ColunaSegredo& s : shell::ColunasSegredo()) {
+            if (s.tabela == QLatin1String("config"))
+                continue;
+            x(QStringLiteral("update %1 set %2 = :v").arg(s.tabela, s.coluna),
+              {{"v", s.binario ? QVariant(Pfx) : QVariant(claroDe(s))}});
+        }
+        x("update config set conteudo = :v where nome = 'ifood_client_secret'", {{"v", SecretIfood}});
+        // What the marketplace importer reads, and the AnotaAI token.
+        loja = x("insert into integracaodeliveryloja (plataforma, client_secret, api_key, access_token, "
+                 "refresh_token, authorization_code, authorization_code_verifier) values ('IFOOD', 'cs-loja', "
+                 "'api-loja', :a, 'rt-loja', 'code-loja', 'ver-loja') returning codintegracaodeliveryloja",
+                 {{"a", AcessoLoja}})
                    .unicoValor()
                    .toInt();
-    }
-    void TearDown() override {
-        shell::reiniciarSegredos();
-        orm::CifrarSegredoOrm = nullptr;
-        orm::AbrirSegredoOrm = nullptr;
-        shell::definirPastaPrograma({});
-        teste::TesteComBanco::TearDown();
-    }
-    // Another workstation: its own program folder, its own start.
-    void estacao(const teste::PastaTemporaria& pasta) {
-        shell::definirPastaPrograma(pasta.caminho());
-        shell::reiniciarSegredos();
-    }
-    QString chaveNoIni() { return shell::LerArquivoIni(QStringLiteral("seguranca"), QStringLiteral("chave")); }
-    QString coluna(const char* tabela, const char* col) {
-        return conn().executar(QStringLiteral("select %1 from %2").arg(QLatin1String(col), QLatin1String(tabela)))
-            .unicoValor()
-            .toString();
-    }
-    std::unique_ptr<integracao::TIntegracaoDeliveryLoja> lerLoja() {
-        return integracao::TController_IntegracaoDeliveryLoja(conn()).Get(loja);
+        domain::ChavesConfig::AnotaAiToken.Gravar(conn(), QStringLiteral("token-anotaai-claro"));
     }
 
-    teste::PastaTemporaria primeira;
+    bd::Resultado x(const QString& sql, const bd::Parametros& p = {}) { return conn().executar(sql, p); }
+    QVariant armazenado(const shell::ColunaSegredo& s) {
+        bd::Parametros p = s.parametros;
+        return x(QStringLiteral("select %1 from %2%3")
+                     .arg(s.coluna, s.tabela, s.filtro.isEmpty() ? QString() : QStringLiteral(" where ") + s.filtro),
+                 p)
+            .unicoValor();
+    }
+    // Rows of the secrets' tables whose text holds `claro` anywhere.
+    int linhasCom(const QString& claro) {
+        return x("select (select count(*) from configuracaonfce t where position(:c in t::text) > 0) + "
+                 "(select count(*) from configuracao2 t where position(:c in t::text) > 0) + "
+                 "(select count(*) from integracao t where position(:c in t::text) > 0) + "
+                 "(select count(*) from config t where position(:c in t::text) > 0)",
+                 {{"c", claro}})
+            .unicoValor()
+            .toInt();
+    }
+
     int loja = 0;
 };
 
-TEST_F(Segredos, PrimeiraEstacaoCriaAChaveEOSqlSoLeOQueEstaSelado) {
-    const auto r = shell::PrepararSegredos(conn());
-    EXPECT_EQ(r.Situacao, TSituacaoSegredos::Pronto);
+TEST_F(Segredos, CadaSegredoFicaSeladoNoBancoEOProgramaOLeDeVolta) {
+    teste::EstacaoComSegredos estacao(conn());
+    const auto& r = estacao.Resultado();
+    ASSERT_EQ(r.Situacao, TSituacaoSegredos::Pronto);
     EXPECT_TRUE(r.ChaveCriada);
-    EXPECT_EQ(r.Convertidos, 4);
+    EXPECT_EQ(r.Convertidos, int(shell::ColunasSegredo().size()));
     // The key is in this workstation's settings, readable by its owner only;
     // the database names it and holds nothing of it.
-    const QString chave = chaveNoIni();
-    const QByteArray bruta = QByteArray::fromBase64(chave.toLatin1());
+    const QByteArray bruta = QByteArray::fromBase64(estacao.Chave().toLatin1());
     ASSERT_EQ(bruta.size(), seguranca::TamanhoChaveCofre);
     struct stat st {};
     ::stat(QFile::encodeName(shell::caminhoArquivoIni()).constData(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(conn().executar(QStringLiteral("select identificador from segredo_chave")).unicoValor().toString(),
+    EXPECT_EQ(x("select identificador from segredo_chave").unicoValor().toString(),
               seguranca::IdentificadorChaveCofre(bruta));
-    EXPECT_EQ(conn().executar(QStringLiteral("select count(*) from segredo_chave")).unicoValor().toInt(), 1);
 
-    // SQL alone: sealed values, none of the secrets anywhere in them.
-    const std::pair<const char*, QString> colunas[] = {{"senhapfx", SenhaPfx},
-                                                       {"client_secret", Segredo},
-                                                       {"access_token", Acesso},
-                                                       {"refresh_token", Renovacao}};
-    for (const auto& [col, claro] : colunas) {
-        const QString armazenado =
-            coluna(QLatin1String(col) == QLatin1String("senhapfx") ? "configuracaonfce" : "integracaodeliveryloja", col);
-        EXPECT_TRUE(armazenado.startsWith(QLatin1String("cofre1:"))) << col;
-        EXPECT_FALSE(armazenado.contains(claro)) << col;
-        EXPECT_FALSE(armazenado.contains(chave)) << col;
+    // SQL alone: every secret sealed, none of the clear values in any row.
+    for (const shell::ColunaSegredo& s : shell::ColunasSegredo()) {
+        SCOPED_TRACE(s.Nome().toStdString());
+        const QVariant v = armazenado(s);
+        const QString texto = s.binario ? QString::fromLatin1(v.toByteArray()) : v.toString();
+        EXPECT_TRUE(seguranca::EhSegredoCifrado(texto)) << texto.toStdString();
+        if (s.binario)
+            EXPECT_FALSE(v.toByteArray().contains("pfx-do-emitente"));
+        else
+            EXPECT_EQ(linhasCom(claroDe(s)), 0);
+        EXPECT_FALSE(texto.contains(estacao.Chave()));
     }
-    EXPECT_EQ(conn()
-                  .executar(QStringLiteral("select count(*) from configuracaonfce c, integracaodeliveryloja l where "
-                                           "position(:s in c::text) > 0 or position(:a in l::text) > 0"),
-                            {{QStringLiteral("s"), SenhaPfx}, {QStringLiteral("a"), Acesso}})
-                  .unicoValor()
-                  .toInt(),
-              0);
 
-    // The program reads them back: the NFC-e settings and the store.
-    EXPECT_EQ(domain::TController_ConfiguracaoNfce(conn()).Buscar().senhapfx, SenhaPfx);
-    auto l = lerLoja();
-    ASSERT_TRUE(l);
-    EXPECT_EQ(l->ClientSecret, Segredo);
-    EXPECT_EQ(l->AccessToken, Acesso);
-    EXPECT_EQ(l->RefreshToken, Renovacao);
-    // What it writes is sealed too: a renewed token, a saved store.
-    integracao::TController_IntegracaoDeliveryLoja(conn()).AtualizarToken(loja, QStringLiteral("novo-acesso"),
-                                                                          QStringLiteral("nova-renovacao"), {});
-    l = lerLoja();
-    EXPECT_EQ(l->AccessToken, QStringLiteral("novo-acesso"));
-    EXPECT_EQ(l->RefreshToken, QStringLiteral("nova-renovacao"));
-    l->ClientSecret = QStringLiteral("outro-segredo");
-    integracao::TController_IntegracaoDeliveryLoja(conn()).Salvar(*l);
-    for (const char* col : {"client_secret", "access_token", "refresh_token"})
-        EXPECT_TRUE(coluna("integracaodeliveryloja", col).startsWith(QLatin1String("cofre1:"))) << col;
-    EXPECT_EQ(lerLoja()->ClientSecret, QStringLiteral("outro-segredo"));
-    // A token the ORM cuts nothing of, and an emptied token stays empty.
-    integracao::TController_IntegracaoDeliveryLoja(conn()).AtualizarAutorizacao(loja, {}, {}, {});
-    EXPECT_EQ(coluna("integracaodeliveryloja", "access_token"), QString());
+    // The program reads them back where it uses them.
+    const domain::ConfiguracaoNfce nfce = domain::TController_ConfiguracaoNfce(conn()).Buscar();
+    EXPECT_EQ(nfce.certificadopfx, Pfx);
+    EXPECT_EQ(nfce.senhapfx, SenhaPfx);
+    EXPECT_EQ(nfce.senhacertificado, QStringLiteral("segredo-de-senhacertificado"));
+    EXPECT_EQ(nfce.geraltoken, CsC);
+    EXPECT_EQ(nfce.emailpass, SenhaEmail);
+    EXPECT_EQ(nfce.tokenapiwhatsapp, TokenVozzi);
+    EXPECT_EQ(crm::LerTokenVozzi(conn()), TokenVozzi);
+    EXPECT_EQ(nuvem::ChaveApiDashboard(conn()), ChaveDashboard);
+    EXPECT_EQ(integracao::ClientSecretPadraoIfood(conn()), SecretIfood);
+    // The entity's sealed properties too.
+    auto dao = orm::TqvDAO<domain::TConfiguracaoNfce>::New(conn(), true);
+    dao->Find(1);
+    EXPECT_EQ(dao->First()->Certificadosenha, QStringLiteral("segredo-de-certificadosenha"));
+
+    // What it writes is sealed: a setting saved, an entity written.
+    domain::ChavesConfig::IfoodClientSecret.Gravar(conn(), QStringLiteral("outro-secret"));
+    EXPECT_TRUE(seguranca::EhSegredoCifrado(
+        x("select conteudo from config where nome = 'ifood_client_secret'").unicoValor().toString()));
+    EXPECT_EQ(linhasCom(QStringLiteral("outro-secret")), 0);
+    EXPECT_EQ(integracao::ClientSecretPadraoIfood(conn()), QStringLiteral("outro-secret"));
+    auto cfg = dao->First();
+    cfg->Emailpass = QStringLiteral("nova-senha-smtp-com-mais-de-duzentos-e-cinquenta-letras").repeated(6);
+    dao->Update(*cfg);
+    EXPECT_EQ(linhasCom(QStringLiteral("nova-senha-smtp")), 0);
+    EXPECT_EQ(domain::TController_ConfiguracaoNfce(conn()).Buscar().emailpass, cfg->Emailpass);
+    // A certificate the loader seals reads back as its bytes.
+    const QByteArray outroPfx = Pfx + QByteArray(300, '\xff');
+    x("update configuracaonfce set certificadopfx = :p",
+      {{"p", shell::SelarSegredoBinario(outroPfx, QStringLiteral("certificadopfx"))}});
+    EXPECT_TRUE(x("select position('cofre1:'::bytea in certificadopfx) = 1 from configuracaonfce").unicoValor().toBool());
+    EXPECT_EQ(domain::TController_ConfiguracaoNfce(conn()).Buscar().certificadopfx, outroPfx);
 
     // The next start finds nothing left to convert and keeps the key.
-    shell::reiniciarSegredos();
-    const auto outra = shell::PrepararSegredos(conn());
-    EXPECT_EQ(outra.Situacao, TSituacaoSegredos::Pronto);
-    EXPECT_FALSE(outra.ChaveCriada);
-    EXPECT_EQ(outra.Convertidos, 0);
-    EXPECT_EQ(chaveNoIni(), chave);
+    const QString chave = estacao.Chave();
+    EXPECT_EQ(estacao.ComChave(), TSituacaoSegredos::Pronto);
+    EXPECT_FALSE(estacao.Resultado().ChaveCriada);
+    EXPECT_EQ(estacao.Resultado().Convertidos, 0);
+    EXPECT_EQ(shell::LerArquivoIni(QStringLiteral("seguranca"), QStringLiteral("chave")), chave);
 }
 
-TEST_F(Segredos, EstacaoComAChaveLeSemElaNemLeNemGravaENaoCriaOutra) {
-    ASSERT_EQ(shell::PrepararSegredos(conn()).Situacao, TSituacaoSegredos::Pronto);
-    const QString chave = chaveNoIni();
-    const QString id = conn().executar(QStringLiteral("select identificador from segredo_chave")).unicoValor().toString();
+TEST_F(Segredos, OQueOutrosProgramasLeemFicaComoEstaEOSeladoAntesVoltaALegivel) {
+    // An earlier start sealed a store's access token; the importer cannot
+    // read that.
+    teste::EstacaoComSegredos estacao(conn());
+    const QByteArray chave = QByteArray::fromBase64(estacao.Chave().toLatin1());
+    x("update integracaodeliveryloja set access_token = :a",
+      {{"a", seguranca::CifrarSegredo(chave, AcessoLoja, QStringLiteral("access_token"))}});
+    EXPECT_EQ(estacao.ComChave(), TSituacaoSegredos::Pronto);
+    EXPECT_EQ(estacao.Resultado().Abertos, 1);
 
-    // A second workstation with the line copied into its arquivo.ini.
-    teste::PastaTemporaria segunda;
-    estacao(segunda);
-    shell::GravarArquivoIni(QStringLiteral("seguranca"), QStringLiteral("chave"), chave);
-    EXPECT_EQ(shell::PrepararSegredos(conn()).Situacao, TSituacaoSegredos::Pronto);
-    EXPECT_EQ(domain::TController_ConfiguracaoNfce(conn()).Buscar().senhapfx, SenhaPfx);
-    EXPECT_EQ(lerLoja()->AccessToken, Acesso);
+    const auto r = x("select concat_ws('|', client_secret, api_key, access_token, refresh_token, authorization_code, "
+                     "authorization_code_verifier) from integracaodeliveryloja");
+    EXPECT_EQ(r.unicoValor().toString(),
+              QStringLiteral("cs-loja|api-loja|") + AcessoLoja + QStringLiteral("|rt-loja|code-loja|ver-loja"));
+    EXPECT_EQ(x("select conteudo from config where chave = 'anotaai' and nome = 'token'").unicoValor().toString(),
+              QStringLiteral("token-anotaai-claro"));
+    EXPECT_EQ(x("select conteudo from config where nome = 'ifood_client_id'").unicoValor().toString(),
+              QStringLiteral("claro-ifood_client_id"));
+    // A renewed token is written as the importer reads it.
+    integracao::TController_IntegracaoDeliveryLoja(conn()).AtualizarToken(loja, QStringLiteral("novo-acesso"),
+                                                                          QStringLiteral("nova-renovacao"), {});
+    EXPECT_EQ(x("select access_token || '|' || refresh_token from integracaodeliveryloja").unicoValor().toString(),
+              QStringLiteral("novo-acesso|nova-renovacao"));
+}
 
-    // One without the key, and one with a key of its own.
-    teste::PastaTemporaria semChave, outraChave;
+TEST_F(Segredos, EstacaoSemAChaveOuComOutraNaoLeNemGravaDizPorqueENaoCriaChave) {
+    teste::EstacaoComSegredos estacao(conn());
+    const QString id = x("select identificador from segredo_chave").unicoValor().toString();
+
     struct Caso {
-        const teste::PastaTemporaria* pasta;
-        QString chave;
+        const char* nome;
+        std::function<TSituacaoSegredos()> iniciar;
         TSituacaoSegredos situacao;
         const char* frase;
     } casos[] = {
-        {&semChave, {}, TSituacaoSegredos::SemChave, "Este terminal não tem a chave dos segredos"},
-        {&outraChave, QString::fromLatin1(seguranca::GerarChaveCofre().toBase64()), TSituacaoSegredos::OutraChave,
+        {"sem chave", [&] { return estacao.SemChave(); }, TSituacaoSegredos::SemChave,
+         "Este terminal não tem a chave dos segredos"},
+        {"outra chave", [&] { return estacao.OutraChave(); }, TSituacaoSegredos::OutraChave,
          "A chave dos segredos deste terminal"},
     };
+    // The routines that read a secret, each refusing with the sentence.
+    const std::pair<const char*, std::function<void()>> leitores[] = {
+        {"NFC-e", [&] { domain::TController_ConfiguracaoNfce(conn()).Buscar(); }},
+        {"Vozzi", [&] { crm::LerTokenVozzi(conn()); }},
+        {"dashboard", [&] { nuvem::ChaveApiDashboard(conn()); }},
+        {"iFood", [&] { integracao::ClientSecretPadraoIfood(conn()); }},
+    };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.frase);
-        estacao(*c.pasta);
-        shell::GravarArquivoIni(QStringLiteral("RESTAURANTE"), QStringLiteral("codcaixa"), QStringLiteral("2"));
-        if (!c.chave.isEmpty())
-            shell::GravarArquivoIni(QStringLiteral("seguranca"), QStringLiteral("chave"), c.chave);
-        EXPECT_EQ(shell::PrepararSegredos(conn()).Situacao, c.situacao);
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(c.iniciar(), c.situacao);
         // No key of its own was made, in the file or in the database.
-        EXPECT_EQ(chaveNoIni(), c.chave);
-        EXPECT_EQ(conn().executar(QStringLiteral("select identificador from segredo_chave")).unicoValor().toString(), id);
-        // Reading says why, in a sentence the operator sees as it is.
-        try {
-            domain::TController_ConfiguracaoNfce(conn()).Buscar();
-            ADD_FAILURE() << "leu a senha sem a chave";
-        } catch (const shell::ErroSegredo& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QString::fromUtf8(c.frase))) << e.what();
-            EXPECT_EQ(erros::TextoErroOperador(e), QString::fromUtf8(e.what()));
+        EXPECT_EQ(x("select identificador from segredo_chave").unicoValor().toString(), id);
+        EXPECT_EQ(x("select count(*) from segredo_chave").unicoValor().toInt(), 1);
+        for (const auto& [nome, ler] : leitores) {
+            SCOPED_TRACE(nome);
+            try {
+                ler();
+                ADD_FAILURE() << "leu o segredo";
+            } catch (const seguranca::ErroSegredo& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QString::fromUtf8(c.frase))) << e.what();
+                EXPECT_EQ(erros::TextoErroOperador(e), QString::fromUtf8(e.what()));
+            }
         }
-        EXPECT_THROW(lerLoja(), shell::ErroSegredo);
+        // Whether the dashboard is set up is still known: its snapshots queue.
+        EXPECT_TRUE(nuvem::TemChaveApiDashboard(conn()));
         // Writing is refused before anything changes.
-        const QString antes = coluna("integracaodeliveryloja", "access_token");
-        EXPECT_THROW(integracao::TController_IntegracaoDeliveryLoja(conn()).AtualizarToken(
-                         loja, QStringLiteral("token-que-ninguem-leria"), QStringLiteral("x"), {}),
-                     shell::ErroSegredo);
-        EXPECT_EQ(coluna("integracaodeliveryloja", "access_token"), antes);
+        const QString antes = x("select conteudo from config where nome = 'ifood_client_secret'").unicoValor().toString();
+        EXPECT_THROW(domain::ChavesConfig::IfoodClientSecret.Gravar(conn(), QStringLiteral("ninguem-leria")),
+                     seguranca::ErroSegredo);
+        EXPECT_EQ(x("select conteudo from config where nome = 'ifood_client_secret'").unicoValor().toString(), antes);
     }
 }
 
 TEST_F(Segredos, ValorMexidoOuCopiadoDeOutraColunaDizQueEstaDanificado) {
-    ASSERT_EQ(shell::PrepararSegredos(conn()).Situacao, TSituacaoSegredos::Pronto);
-    conn().executar(QStringLiteral("update integracaodeliveryloja set refresh_token = access_token"));
+    teste::EstacaoComSegredos estacao(conn());
+    ASSERT_EQ(estacao.Resultado().Situacao, TSituacaoSegredos::Pronto);
+    x("update configuracaonfce set emailpass = geraltoken");
     try {
-        lerLoja();
+        domain::TController_ConfiguracaoNfce(conn()).Buscar();
         ADD_FAILURE() << "abriu um valor de outra coluna";
-    } catch (const shell::ErroSegredo& e) {
+    } catch (const seguranca::ErroSegredo& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("O segredo gravado no banco de dados (\"refresh_token\") está danificado e não pôde "
+                  QStringLiteral("O segredo gravado no banco de dados (\"emailpass\") está danificado e não pôde "
                                  "ser lido. Grave-o de novo."));
         EXPECT_EQ(erros::TextoErroOperador(e), QString::fromUtf8(e.what()));
     }

@@ -59,12 +59,13 @@ int main(int argc, char** argv) {
     }
     try {
         bd::Conexao c(shell::lerConexaoArquivoIni(QStringLiteral("MesaltoDemonstracao")));
-        // The certificate's password is stored sealed with the installation's
-        // key (made here on a new installation, in this arquivo.ini).
+        // The certificate and its password are stored sealed with the
+        // installation's key (made here on a new installation, in this arquivo.ini).
         if (!o.CertificadoPfx.isEmpty()) {
             if (shell::PrepararSegredos(c).Situacao != shell::TSituacaoSegredos::Pronto)
                 return erro(QStringLiteral("a chave dos segredos não está disponível; veja o log de erros"));
             o.SenhaCertificado = shell::SelarSegredo(senha, QStringLiteral("senhapfx"));
+            o.CertificadoPfx = shell::SelarSegredoBinario(o.CertificadoPfx, QStringLiteral("certificadopfx"));
         }
         if (demonstracao::CarregarDemonstracao(c, o) ==
             demonstracao::ResultadoDemonstracao::Carregada)

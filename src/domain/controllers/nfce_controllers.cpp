@@ -6,6 +6,7 @@
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/gravacao_segura.h"
 #include "plataforma/nucleo/relogio.h"
+#include "plataforma/seguranca/cofre.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,13 +69,21 @@ ConfiguracaoNfce TController_ConfiguracaoNfce::Buscar() {
     ConfiguracaoNfce c;
     if (!r.linhas()) return c;
     c.codconfiguracao = i(r, "codconfiguracao");
-    c.certificadopfx = r.valor(0, "certificadopfx").toByteArray();
-    // sealed with the installation's key (shell/segredos.h)
-    c.senhapfx = orm::AbrirSegredoDaColuna(t(r, "senhapfx"), QStringLiteral("senhapfx"));
-    c.senhacertificado = t(r, "senhacertificado");
+    // The secrets are sealed with the installation's key (shell/segredos.h);
+    // a workstation without it stops here with the operator's sentence.
+    const auto segredo = [&r](const char* coluna) {
+        return orm::AbrirSegredoDaColuna(t(r, coluna), QString::fromLatin1(coluna));
+    };
+    const QByteArray pfx = r.valor(0, "certificadopfx").toByteArray();
+    c.certificadopfx = seguranca::EhSegredoCifrado(QString::fromLatin1(pfx.left(7)))
+                           ? seguranca::BinarioDoTexto(
+                                 orm::AbrirSegredoDaColuna(QString::fromLatin1(pfx), QStringLiteral("certificadopfx")))
+                           : pfx;
+    c.senhapfx = segredo("senhapfx");
+    c.senhacertificado = segredo("senhacertificado");
     c.certificadonumerodeserie = t(r, "certificadonumerodeserie");
     c.geralidtoken = t(r, "geralidtoken");
-    c.geraltoken = t(r, "geraltoken");
+    c.geraltoken = segredo("geraltoken");
     c.geralexibirerroschemas = b(r, "geralexibirerroschemas");
     c.geralretiraracentos = b(r, "geralretiraracentos");
     c.geralpathsalvar = t(r, "geralpathsalvar");
@@ -89,14 +98,14 @@ ConfiguracaoNfce TController_ConfiguracaoNfce::Buscar() {
     c.emailhost = t(r, "emailhost");
     c.emailport = t(r, "emailport");
     c.emailuser = t(r, "emailuser");
-    c.emailpass = t(r, "emailpass");
+    c.emailpass = segredo("emailpass");
     c.emailassunto = t(r, "emailassunto");
     c.emailmsg = t(r, "emailmsg");
     c.emailssl = b(r, "emailssl");
     c.qtdemcontigencia = i(r, "qtdemcontigencia");
     c.temposaidacontigencia = i(r, "temposaidacontigencia");
     c.naoentraremcontingencia = b(r, "naoentraremcontingencia");
-    c.tokenapiwhatsapp = t(r, "tokenapiwhatsapp");
+    c.tokenapiwhatsapp = segredo("tokenapiwhatsapp");
     return c;
 }
 

@@ -18,6 +18,14 @@ namespace mesalto::seguranca {
 
 inline constexpr int TamanhoChaveCofre = 32;
 
+// A secret that could not be sealed or opened (no key, another
+// installation's key, a damaged value); what() is the operator's Portuguese
+// sentence. Thrown by the program's sealing hooks (shell/segredos.h).
+class ErroSegredo : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A new random key (TamanhoChaveCofre bytes). Throws std::runtime_error only
 // when the system has no random source.
 QByteArray GerarChaveCofre();
@@ -42,5 +50,11 @@ struct SegredoAberto {
 // Opens a stored value with `chave`, bound to `coluna`. A value without the
 // marker is not opened here (the caller decides what clear text means).
 SegredoAberto DecifrarSegredo(const QByteArray& chave, const QString& armazenado, const QString& coluna);
+
+// Binary secrets (a certificate file in a bytea column) are sealed as the
+// text of their Base64 and stored as that text's bytes: these two give the
+// text to seal and the bytes back from the opened text.
+inline QString TextoDoBinario(const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); }
+inline QByteArray BinarioDoTexto(const QString& texto) { return QByteArray::fromBase64(texto.toLatin1()); }
 
 } // namespace mesalto::seguranca

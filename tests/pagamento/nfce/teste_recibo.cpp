@@ -4,6 +4,7 @@
 #include "pagamento/nfce/smtp_falso.h"
 #include "plataforma/fiscal/sefaz.h"
 #include "shell/dialogos.h"
+#include "suporte/segredos_teste.h"
 #include "suporte/cups_teste.h"
 #include "suporte/papel_teste.h"
 
@@ -255,6 +256,29 @@ TEST_F(EnvioRecibo, emailComStartTlsLevaOPdfEOsMarcadoresTrocados) {
     const QByteArray pdf = anexo(m.dados, chave + "-nfe.pdf");
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_TRUE(semEspacos(textoDoPdf(pdf)).contains(chave));
+}
+
+// The certificate, its password, the CSC and the e-mail's password are
+// sealed with the installation's key in the database: the receipt is signed
+// with the certificate and the e-mail logs in with the password, each opened
+// only where it is used.
+TEST_F(EnvioRecibo, comOsSegredosSeladosOCupomSaiAssinadoEOEmailComASenha) {
+    SmtpFalso smtp;
+    configurarEmail(smtp.porta());
+    EstacaoComSegredos estacao(conn(), true);
+    const auto r = conn().executar(QStringLiteral("SELECT encode(substring(certificadopfx from 1 for 7), 'escape'), "
+                                                  "senhapfx, geraltoken, emailpass FROM configuracaonfce"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(r.valor(0, i).toString().startsWith(QLatin1String("cofre1:"))) << i;
+    EXPECT_FALSE(r.valor(0, 2).toString().contains(QLatin1String("CSC-DE-TESTE-123")));
+
+    autorizar();
+    EXPECT_EQ(nfce("cstat"), QStringLiteral("100"));
+
+    EXPECT_EQ(comCaServicos()->EnviarEmail(venda, QStringLiteral("cliente@exemplo.teste")),
+              QStringLiteral("Email Enviado Com Sucesso!"));
+    ASSERT_EQ(smtp.mensagens().size(), 1);
+    EXPECT_EQ(smtp.mensagens().at(0).senha, "segredo-smtp");
 }
 
 TEST_F(EnvioRecibo, emailRecusadoAntesDeConectar) {
