@@ -11,6 +11,7 @@ ALTER TABLE configuracaonfce
     ALTER COLUMN emailpass TYPE text,
     ALTER COLUMN tokenapiwhatsapp TYPE text;
 ALTER TABLE configuracao2 ALTER COLUMN restemailpass TYPE text;
+ALTER TABLE integracaodeliveryloja ALTER COLUMN api_key TYPE text;
 ALTER TABLE integracao
     ALTER COLUMN if_authorizationcode TYPE text,
     ALTER COLUMN if_authorizationcodeverifier TYPE text,

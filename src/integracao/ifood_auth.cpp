@@ -4,6 +4,7 @@
 #include "integracao/falha_plataforma.h"
 #include "integracao/json_integracao.h"
 #include "integracao/loja.h"
+#include "orm/valores.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QElapsedTimer>
@@ -101,8 +102,8 @@ Vez tomarVez(bd::Conexao& c, TIntegracaoDeliveryLoja& loja, bool forcar, const Q
         t.confirmar();
         return Vez::SemLinha;
     }
-    loja.AccessToken = r.valor(0, 0).toString();
-    loja.RefreshToken = r.valor(0, 1).toString();
+    loja.AccessToken = orm::AbrirSegredoDaColuna(r.valor(0, 0).toString(), QStringLiteral("access_token"));
+    loja.RefreshToken = orm::AbrirSegredoDaColuna(r.valor(0, 1).toString(), QStringLiteral("refresh_token"));
     loja.TokenExpiraEm = orm::NDateTime(r.valor(0, 2));
     const bool precisa = forcar ? (loja.AccessToken.trimmed().isEmpty() ||
                                    loja.AccessToken.trimmed() == recusado.trimmed())

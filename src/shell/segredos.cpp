@@ -97,29 +97,6 @@ int converter(bd::Conexao& c, const QByteArray& chave) {
     return n;
 }
 
-// Values an earlier start sealed in a column another program reads: back in
-// the clear. One sealed with another key stays (and is logged).
-int abrirParaOutrosProgramas(bd::Conexao& c, const QByteArray& chave) {
-    int n = 0;
-    for (const ColunaSegredo& s : ColunasSegredoDeOutrosProgramas()) {
-        const auto r = linhas(c, s, true);
-        for (int i = 0; i < r.linhas(); ++i) {
-            const QString armazenado = r.valor(i, 1).toString();
-            const auto aberto = seguranca::DecifrarSegredo(chave, armazenado, s.Nome());
-            if (!aberto.texto) {
-                GravarLog(QStringLiteral("PrepararSegredos"),
-                          QStringLiteral("O valor de %1.%2 (%3 %4) está cifrado com outra chave ou danificado: "
-                                         "o importador não o lê. Grave-o de novo.")
-                              .arg(s.tabela, s.coluna, s.chave, r.valor(i, 0).toString()));
-                continue;
-            }
-            trocar(c, s, r.valor(i, 0), armazenado, *aberto.texto);
-            ++n;
-        }
-    }
-    return n;
-}
-
 ColunaSegredo coluna(const char* tabela, const char* chave, const char* col, bool binario = false) {
     ColunaSegredo s;
     s.tabela = QString::fromLatin1(tabela);
@@ -149,6 +126,12 @@ const std::vector<ColunaSegredo>& ColunasSegredo() {
         for (const char* col :
              {"if_authorizationcode", "if_authorizationcodeverifier", "if_accesstoken", "if_refreshtoken"})
             v.push_back(coluna("integracao", "codintegracao", col));
+        // The marketplace stores' credentials and tokens. The marketplace
+        // importer shares the table: a value it writes in the clear is read
+        // as it is and sealed at the next start.
+        for (const char* col : {"client_secret", "api_key", "access_token", "refresh_token", "authorization_code",
+                                "authorization_code_verifier"})
+            v.push_back(coluna("integracaodeliveryloja", "codintegracaodeliveryloja", col));
         // Secrets kept as config rows.
         for (const domain::TConfigSegredo* k : {&domain::ChavesConfig::IfoodClientSecret}) {
             ColunaSegredo s = coluna("config", "codconfig", "conteudo");
@@ -159,16 +142,6 @@ const std::vector<ColunaSegredo>& ColunasSegredo() {
             s.nome = k->NomeSegredo();
             v.push_back(s);
         }
-        return v;
-    }();
-    return l;
-}
-
-const std::vector<ColunaSegredo>& ColunasSegredoDeOutrosProgramas() {
-    static const std::vector<ColunaSegredo> l = [] {
-        std::vector<ColunaSegredo> v;
-        for (const char* col : {"client_secret", "access_token", "refresh_token"})
-            v.push_back(coluna("integracaodeliveryloja", "codintegracaodeliveryloja", col));
         return v;
     }();
     return l;
@@ -207,7 +180,6 @@ ResultadoSegredos PrepararSegredos(bd::Conexao& c) {
             return res;
         }
         res.Convertidos = converter(c, chave);
-        res.Abertos = abrirParaOutrosProgramas(c, chave);
         t.confirmar();
         std::lock_guard l(e.m);
         e.chave = chave;

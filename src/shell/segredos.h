@@ -1,9 +1,9 @@
 #pragma once
 // The secrets the shared database keeps (the certificate and its passwords,
 // the receipt's CSC, the e-mail passwords, the messaging, dashboard and
-// first-generation iFood tokens, iFood's default client secret), encrypted
-// at rest with the installation's key (plataforma/seguranca/cofre.h). The key lives in each
-// workstation's "arquivo.ini" ([seguranca] chave), never in the database; the
+// iFood tokens, the marketplace stores' credentials, iFood's default client
+// secret), encrypted at rest with the installation's key
+// (plataforma/seguranca/cofre.h). The key lives in each workstation's "arquivo.ini" ([seguranca] chave), never in the database; the
 // database holds only the key's identifier (table segredo_chave), so a
 // workstation with another key or none knows it before it writes, and
 // reading the tables with SQL alone gives no secret.
@@ -41,11 +41,6 @@ struct ColunaSegredo {
 };
 // Every secret the system keeps in the shared database, sealed at rest.
 const std::vector<ColunaSegredo>& ColunasSegredo();
-// Secrets a program outside this system must read as they are (the
-// marketplace importer polls the platforms and authorises the stores with the
-// credentials of integracaodeliveryloja): kept in the clear, and a value an
-// earlier start sealed there is opened back.
-const std::vector<ColunaSegredo>& ColunasSegredoDeOutrosProgramas();
 
 // A secret that could not be sealed or opened; what() is the operator's
 // Portuguese sentence.
@@ -63,7 +58,6 @@ struct ResultadoSegredos {
     TSituacaoSegredos Situacao = TSituacaoSegredos::NaoPreparado;
     bool ChaveCriada = false; // this start made the installation's key
     int Convertidos = 0;      // clear values encrypted by this start
-    int Abertos = 0;          // values of ColunasSegredoDeOutrosProgramas put back in the clear
 };
 
 // The start-up step (after the database upgrade). Never throws: a failure

@@ -167,7 +167,7 @@ TEST_F(Ifood, colunasEmBrancoUsamOClientePadraoDaInstalacao) {
 // The installation's default secret is sealed with its key in the database
 // and goes open only into the renewal; the store's tokens the renewal writes
 // stay as the marketplace importer reads them.
-TEST_F(Ifood, segredoPadraoSeladoVaiAbertoNaRenovacaoETokensDaLojaFicamLegiveis) {
+TEST_F(Ifood, segredoPadraoSeladoVaiAbertoNaRenovacaoETokensDaLojaFicamSelados) {
     EstacaoComSegredos estacao(conn(), true);
     domain::ChavesConfig::IfoodClientSecret.Gravar(conn(), "padraosecreto0123456789");
     const QString guardado =
@@ -178,7 +178,14 @@ TEST_F(Ifood, segredoPadraoSeladoVaiAbertoNaRenovacaoETokensDaLojaFicamLegiveis)
     loja->ClientSecret.clear();
     semToken();
     EXPECT_EQ(AccessTokenIfood(conn(), *loja), "tok-1");
-    EXPECT_EQ(conn().executar("select access_token from integracaodeliveryloja").unicoValor().toString(), "tok-1");
+    // The renewed tokens are stored sealed and read back by the next call.
+    const QString token =
+        conn().executar("select access_token from integracaodeliveryloja").unicoValor().toString();
+    EXPECT_TRUE(token.startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(token.contains(QLatin1String("tok-1")));
+    auto lida = TController_IntegracaoDeliveryLoja(conn()).Get(loja->CodIntegracaoDeliveryLoja);
+    EXPECT_EQ(AccessTokenIfood(conn(), *lida), "tok-1");
+    EXPECT_EQ(falso->renovacoes(), 1);
 }
 
 TEST_F(Ifood, doisTerminaisComTokenVencidoFazemUmaRenovacao) {

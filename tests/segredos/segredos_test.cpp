@@ -1,8 +1,8 @@
 // The secrets of the shared database: SQL alone reads only their sealed form;
 // the program, on every workstation with the installation's key, reads them
 // back through the routines that use them; a workstation without it reads and
-// writes none, says why, and never makes a key of its own. What a program
-// outside this system reads stays as it is.
+// writes none, says why, and never makes a key of its own. A value another
+// program writes in the clear is read as it is and sealed at the next start.
 #include "crm/vozzi_config.h"
 #include "domain/controllers/config_chave.h"
 #include "domain/controllers/nfce_controllers.h"
@@ -70,8 +70,8 @@ protected:
               {{"v", s.binario ? QVariant(Pfx) : QVariant(claroDe(s))}});
         }
         x("update config set conteudo = :v where nome = 'ifood_client_secret'", {{"v", SecretIfood}});
-        // What the marketplace importer reads, and the AnotaAI token.
-        loja = x("insert into integracaodeliveryloja (plataforma, client_secret, api_key, access_token, "
+        // A marketplace store as the importer writes it, and the AnotaAI token.
+        loja_ = x("insert into integracaodeliveryloja (plataforma, client_secret, api_key, access_token, "
                  "refresh_token, authorization_code, authorization_code_verifier) values ('IFOOD', 'cs-loja', "
                  "'api-loja', :a, 'rt-loja', 'code-loja', 'ver-loja') returning codintegracaodeliveryloja",
                  {{"a", AcessoLoja}})
@@ -99,7 +99,7 @@ protected:
             .toInt();
     }
 
-    int loja = 0;
+    int loja_ = 0;
 };
 
 TEST_F(Segredos, CadaSegredoFicaSeladoNoBancoEOProgramaOLeDeVolta) {
@@ -173,29 +173,61 @@ TEST_F(Segredos, CadaSegredoFicaSeladoNoBancoEOProgramaOLeDeVolta) {
     EXPECT_EQ(shell::LerArquivoIni(QStringLiteral("seguranca"), QStringLiteral("chave")), chave);
 }
 
-TEST_F(Segredos, OQueOutrosProgramasLeemFicaComoEstaEOSeladoAntesVoltaALegivel) {
-    // An earlier start sealed a store's access token; the importer cannot
-    // read that.
+TEST_F(Segredos, CredenciaisDaLojaSeladasEOQueOImportadorGravaClaroSeLeESeSelaNoProximoInicio) {
     teste::EstacaoComSegredos estacao(conn());
-    const QByteArray chave = QByteArray::fromBase64(estacao.Chave().toLatin1());
-    x("update integracaodeliveryloja set access_token = :a",
-      {{"a", seguranca::CifrarSegredo(chave, AcessoLoja, QStringLiteral("access_token"))}});
-    EXPECT_EQ(estacao.ComChave(), TSituacaoSegredos::Pronto);
-    EXPECT_EQ(estacao.Resultado().Abertos, 1);
+    ASSERT_EQ(estacao.Resultado().Situacao, TSituacaoSegredos::Pronto);
+    const char* colunas = "client_secret, api_key, access_token, refresh_token, authorization_code, "
+                          "authorization_code_verifier";
+    // SQL alone: the store's credentials are sealed, none of them readable.
+    const auto lidos = x(QStringLiteral("select concat_ws('|', %1) from integracaodeliveryloja").arg(colunas));
+    for (const QString& v : lidos.unicoValor().toString().split(u'|'))
+        EXPECT_TRUE(seguranca::EhSegredoCifrado(v)) << v.toStdString();
+    for (const QString& claro : {QStringLiteral("cs-loja"), QStringLiteral("api-loja"), AcessoLoja,
+                                 QStringLiteral("rt-loja"), QStringLiteral("code-loja"), QStringLiteral("ver-loja")})
+        EXPECT_EQ(x("select count(*) from integracaodeliveryloja t where position(:c in t::text) > 0", {{"c", claro}})
+                      .unicoValor()
+                      .toInt(),
+                  0)
+            << claro.toStdString();
+    // The program reads them back.
+    auto loja = integracao::TController_IntegracaoDeliveryLoja(conn()).Get(loja_);
+    ASSERT_TRUE(loja);
+    EXPECT_EQ(loja->ClientSecret, QStringLiteral("cs-loja"));
+    EXPECT_EQ(loja->ApiKey, QStringLiteral("api-loja"));
+    EXPECT_EQ(loja->AccessToken, AcessoLoja);
+    EXPECT_EQ(loja->RefreshToken, QStringLiteral("rt-loja"));
+    EXPECT_EQ(loja->AuthorizationCode, QStringLiteral("code-loja"));
+    EXPECT_EQ(loja->AuthorizationCodeVerifier, QStringLiteral("ver-loja"));
 
-    const auto r = x("select concat_ws('|', client_secret, api_key, access_token, refresh_token, authorization_code, "
-                     "authorization_code_verifier) from integracaodeliveryloja");
-    EXPECT_EQ(r.unicoValor().toString(),
-              QStringLiteral("cs-loja|api-loja|") + AcessoLoja + QStringLiteral("|rt-loja|code-loja|ver-loja"));
+    // A renewed token is written sealed.
+    integracao::TController_IntegracaoDeliveryLoja(conn()).AtualizarToken(loja_, QStringLiteral("novo-acesso"),
+                                                                          QStringLiteral("nova-renovacao"), {});
+    const QString renovados = x("select access_token || '|' || refresh_token from integracaodeliveryloja")
+                                  .unicoValor()
+                                  .toString();
+    EXPECT_FALSE(renovados.contains(QStringLiteral("novo-acesso")));
+    EXPECT_FALSE(renovados.contains(QStringLiteral("nova-renovacao")));
+    EXPECT_EQ(integracao::TController_IntegracaoDeliveryLoja(conn()).Get(loja_)->AccessToken,
+              QStringLiteral("novo-acesso"));
+
+    // The marketplace importer shares the table and may write a token in the
+    // clear: it is read as it is, and the next start seals it.
+    x("update integracaodeliveryloja set access_token = 'token-do-importador'");
+    EXPECT_EQ(integracao::TController_IntegracaoDeliveryLoja(conn()).Get(loja_)->AccessToken,
+              QStringLiteral("token-do-importador"));
+    EXPECT_EQ(estacao.ComChave(), TSituacaoSegredos::Pronto);
+    EXPECT_EQ(estacao.Resultado().Convertidos, 1);
+    EXPECT_TRUE(seguranca::EhSegredoCifrado(
+        x("select access_token from integracaodeliveryloja").unicoValor().toString()));
+    EXPECT_EQ(integracao::TController_IntegracaoDeliveryLoja(conn()).Get(loja_)->AccessToken,
+              QStringLiteral("token-do-importador"));
+
+    // What is no secret, and what a program outside this system creates and
+    // reads (the first-generation AnotaAI orders' token), stays as it is.
     EXPECT_EQ(x("select conteudo from config where chave = 'anotaai' and nome = 'token'").unicoValor().toString(),
               QStringLiteral("token-anotaai-claro"));
     EXPECT_EQ(x("select conteudo from config where nome = 'ifood_client_id'").unicoValor().toString(),
               QStringLiteral("claro-ifood_client_id"));
-    // A renewed token is written as the importer reads it.
-    integracao::TController_IntegracaoDeliveryLoja(conn()).AtualizarToken(loja, QStringLiteral("novo-acesso"),
-                                                                          QStringLiteral("nova-renovacao"), {});
-    EXPECT_EQ(x("select access_token || '|' || refresh_token from integracaodeliveryloja").unicoValor().toString(),
-              QStringLiteral("novo-acesso|nova-renovacao"));
 }
 
 TEST_F(Segredos, EstacaoSemAChaveOuComOutraNaoLeNemGravaDizPorqueENaoCriaChave) {
@@ -219,6 +251,7 @@ TEST_F(Segredos, EstacaoSemAChaveOuComOutraNaoLeNemGravaDizPorqueENaoCriaChave) 
         {"Vozzi", [&] { crm::LerTokenVozzi(conn()); }},
         {"dashboard", [&] { nuvem::ChaveApiDashboard(conn()); }},
         {"iFood", [&] { integracao::ClientSecretPadraoIfood(conn()); }},
+        {"loja", [&] { integracao::TController_IntegracaoDeliveryLoja(conn()).Get(loja_); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
