@@ -513,9 +513,12 @@ void TFPagamento::Atualizar() {
                     campos[i]->setText(texto(valores[i]));
         }
     }
-    FRecebido->setText(texto(moeda(dm.QRodapePagamento, "totalrecebido")));
-    FRestante->setText(texto(FTela ? FTela->Falta() : moeda(dm.QRodapePagamento, "restante")));
-    FTroco->setText(texto(moeda(dm.QRodapePagamento, "troco")));
+    // the account's rule: received net of the change, as every screen and the bill
+    const auto saldo = FRegras->SaldoConta();
+    FRecebido->setText(texto(saldo.TemPagamentos ? saldo.Liquido() : Currency()));
+    // before any payment the whole account is still owed
+    FRestante->setText(texto(saldo.Restante()));
+    FTroco->setText(texto(saldo.TemPagamentos ? saldo.Troco() : Currency()));
     FConsumidor->setText(textoCampo(dm.QCliente, "razaosocialnome"));
     FDocumento->setText(textoCampo(dm.QCliente, "cnpjcpf"));
     FMesa->setText(textoCampo(dm.QDadosPedido, "nome"));

@@ -72,6 +72,7 @@ public:
     // What is still owed as the screen shows it: the whole account before
     // any payment (the footer has no row then), else the footer's figure.
     Currency Falta();
+    // Net of the change given, as every screen and paper counts it.
     Currency TotalRecebido();
 
 private:
@@ -124,6 +125,8 @@ private:
     pagamento::TPagamentoLegado& FRegras;
     TAcoesTelaPagamentoProdutoLegado FAcoes;
     Currency FValorPagar, FTotalVenda, FDinheiro, FTroco;
+    // The account as read when the marks last changed.
+    domain::venda::TSaldoConta FSaldo;
     bool FDinheiroVisivel = false, FTrocoVisivel = false;
     int FCodForma = 0;
 };
