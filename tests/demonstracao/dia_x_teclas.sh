@@ -50,16 +50,18 @@ abre() {  # key, window, back to, [closing keys...]
 # The focus the next keys are sent from, set by a click on that control
 # (a point of the window of that title); named in the messages.
 foco_atual=""
-# A key whose window depends on the state (a notice, a question): the
-# keyboard leaves `volta` for it, Esc brings it back (twice where the window
-# ends with a notice).
-abre_algo() {  # key, back to
-  local k="$1" v="$2" f
-  echo "$k from $foco_atual: any window"
+# A key whose window may be followed by others (a question, a notice): the
+# keyboard leaves `volta` for the window of that title, which keeps to the
+# screen, and Esc brings it back (up to three times).
+abre_algo() {  # key, back to, window
+  local k="$1" v="$2" j="$3" f
+  echo "$k from $foco_atual: \"$j\""
   teclas "$k"
   enviadas=$((enviadas + 1))
-  for _ in $(seq 1 50); do f="$(foco)"; [ "$f" != "$v" ] && break; sleep 0.1; done
-  [ "$f" != "$v" ] || falhar "$k from $foco_atual opened nothing"
+  for _ in $(seq 1 50); do f="$(foco)"; [ -n "$f" ] && [ "$f" != "$v" ] && break; sleep 0.1; done
+  [ -n "$f" ] && [ "$f" != "$v" ] || falhar "$k from $foco_atual opened nothing"
+  [ "$f" = "$j" ] || falhar "$k from $foco_atual opened \"$f\", not \"$j\""
+  conferir_tamanho "$f" "$k from $foco_atual"
   for _ in 1 2 3; do
     [ "$(foco)" = "$v" ] && return 0
     teclas Escape
@@ -382,10 +384,10 @@ for f in "busca:760:84" "grade:700:130" "quadro:315:153"; do
   teclas F3
   for _ in $(seq 1 20); do [ "$(foco)" = "Vianor Comanda" ] && { teclas Return; break; }; [ "$(foco)" = "$classica" ] && break; sleep 0.2; done
   esperar_foco "$classica"
-  for tk in F2 F10 F11; do
+  for par in "F2:Abertura de Mesa" "F10:Menu Atendimento" "F11:Cancelar Item"; do
     focar "quadro" "$classica" 315 153
     focar "$nome" "$classica" "$x" "$y"
-    abre_algo "$tk" "$classica"
+    abre_algo "${par%%:*}" "$classica" "${par#*:}"
   done
   focar "quadro" "$classica" 315 153
   focar "$nome" "$classica" "$x" "$y"
