@@ -193,6 +193,14 @@ ResultadoSegredos PrepararSegredos(bd::Conexao& c) {
     return res;
 }
 
+// The state and the key taken together, so a conversion running meanwhile
+// never pairs one with the other's old value.
+static std::pair<TSituacaoSegredos, QByteArray> situacaoEChave() {
+    Estado& e = estado();
+    std::lock_guard l(e.m);
+    return {e.situacao, e.chave};
+}
+
 TSituacaoSegredos SituacaoSegredos() {
     std::lock_guard l(estado().m);
     return estado().situacao;
@@ -201,14 +209,7 @@ TSituacaoSegredos SituacaoSegredos() {
 QString SelarSegredo(const QString& texto, const QString& coluna) {
     if (texto.isEmpty())
         return texto;
-    Estado& e = estado();
-    QByteArray chave;
-    TSituacaoSegredos s;
-    {
-        std::lock_guard l(e.m);
-        s = e.situacao;
-        chave = e.chave;
-    }
+    const auto [s, chave] = situacaoEChave();
     if (s == TSituacaoSegredos::NaoPreparado)
         return texto;
     if (s != TSituacaoSegredos::Pronto)
@@ -222,14 +223,7 @@ QString SelarSegredo(const QString& texto, const QString& coluna) {
 QString AbrirSegredo(const QString& armazenado, const QString& coluna) {
     if (!seguranca::EhSegredoCifrado(armazenado))
         return armazenado;
-    Estado& e = estado();
-    QByteArray chave;
-    TSituacaoSegredos s;
-    {
-        std::lock_guard l(e.m);
-        s = e.situacao;
-        chave = e.chave;
-    }
+    const auto [s, chave] = situacaoEChave();
     if (s != TSituacaoSegredos::Pronto)
         recusar(s == TSituacaoSegredos::OutraChave ? s : TSituacaoSegredos::SemChave);
     const auto r = seguranca::DecifrarSegredo(chave, armazenado, coluna);

@@ -24,6 +24,7 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/log_desempenho_teste.h"
 
 #include <QFile>
 #include <QLabel>
@@ -702,22 +703,7 @@ TEST_F(QuadroDeliveryTela, PaginaRegistradaNoQuadroV2) {
 // page shown, the board's tick and refresh with their steps, an order's
 // detail and an action on an order.
 TEST_F(QuadroDeliveryTela, LogDeDesempenhoDaAbaDoQuadroEDoPedido) {
-    ::mesalto::teste::PastaTemporaria pasta;
-    {
-        QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[parametros]\nlogdesempenho=1\n");
-    }
-    const QString antes = shell::pastaPrograma();
-    shell::definirPastaPrograma(pasta.caminho());
-    shell::reiniciarLogDesempenho();
-    struct Volta {
-        QString pasta;
-        ~Volta() {
-            shell::reiniciarLogDesempenho();
-            shell::definirPastaPrograma(pasta);
-        }
-    } volta{antes};
+    ::mesalto::teste::LogDesempenhoLigado logDesempenho;
 
     InstalarQuadroDeliveryV2(conn());
     mesa::TDMRestauranteV2 dm(conn());
@@ -739,7 +725,7 @@ TEST_F(QuadroDeliveryTela, LogDeDesempenhoDaAbaDoQuadroEDoPedido) {
     // A refresh of its own is an entry of its own (inside another, its steps join that one's).
     q->AtualizarAbaDelivery(true, false);
 
-    QFile f(pasta.arquivo(QStringLiteral("LOG/desempenho.txt")));
+    QFile f(logDesempenho.caminhoLog());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(f.readAll());
     const QString numero = QString::number(casaAtrasada);

@@ -12,6 +12,7 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/log_desempenho_teste.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -220,22 +221,7 @@ TEST_F(DlgTransferirTela, ItemForaDoPedidoNaoTransfere) {
 // entry: the destination made ready, then the item moved with what hangs on
 // it. A refusal before the destination is ready marks nothing.
 TEST_F(DlgTransferirTela, TransferirItemMarcaOsPassosNoLogDeDesempenho) {
-    ::mesalto::teste::PastaTemporaria pasta;
-    {
-        QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[parametros]\nlogdesempenho=1\n");
-    }
-    const QString antes = shell::pastaPrograma();
-    shell::definirPastaPrograma(pasta.caminho());
-    shell::reiniciarLogDesempenho();
-    struct Volta {
-        QString pasta;
-        ~Volta() {
-            shell::reiniciarLogDesempenho();
-            shell::definirPastaPrograma(pasta);
-        }
-    } volta{antes};
+    ::mesalto::teste::LogDesempenhoLigado logDesempenho;
 
     auto ctl = mesa::CriarControllerMesa(conn());
     auto origem = ctl->CarregarMesa(3, {}, true, true);
@@ -252,7 +238,7 @@ TEST_F(DlgTransferirTela, TransferirItemMarcaOsPassosNoLogDeDesempenho) {
         f.Confirmar();
         ASSERT_TRUE(f.Transferiu());
     }
-    QFile arq(pasta.arquivo(QStringLiteral("LOG/desempenho.txt")));
+    QFile arq(logDesempenho.caminhoLog());
     ASSERT_TRUE(arq.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(arq.readAll());
     EXPECT_TRUE(log.contains(QStringLiteral("Transferir item (V2)  ---- TOTAL"))) << log.toStdString();

@@ -35,6 +35,7 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/log_desempenho_teste.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -1371,22 +1372,7 @@ TEST_F(QuadroComAcoes, MapaVazioDizPorQue) {
 // With the performance log on, opening a table and moving an item write their
 // entries with their steps.
 TEST_F(QuadroComAcoes, AbrirMesaETransferirItemNoLogDeDesempenho) {
-    ::mesalto::teste::PastaTemporaria pasta;
-    {
-        QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[parametros]\nlogdesempenho=1\n");
-    }
-    const QString antes = shell::pastaPrograma();
-    shell::definirPastaPrograma(pasta.caminho());
-    shell::reiniciarLogDesempenho();
-    struct Volta {
-        QString pasta;
-        ~Volta() {
-            shell::reiniciarLogDesempenho();
-            shell::definirPastaPrograma(pasta);
-        }
-    } volta{antes};
+    ::mesalto::teste::LogDesempenhoLigado logDesempenho;
 
     ASSERT_TRUE(abrirMesaLivre());
     escolherMesa(3);
@@ -1397,7 +1383,7 @@ TEST_F(QuadroComAcoes, AbrirMesaETransferirItemNoLogDeDesempenho) {
     w->Acoes()->TransferirItemDaMesa(item);
     EXPECT_EQ(w->Mapa()->CodMesaNaTela(), 1) << "the destination goes on screen";
 
-    QFile f(pasta.arquivo(QStringLiteral("LOG/desempenho.txt")));
+    QFile f(logDesempenho.caminhoLog());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(log.contains(QStringLiteral("Abrir mesa (V2)  ---- TOTAL"))) << log.toStdString();
