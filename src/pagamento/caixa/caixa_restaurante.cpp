@@ -198,8 +198,10 @@ void TCaixaRestaurante::ExecutarAberturaOperador() {
         mensagem(T("Operador Aberto com Sucesso."));
         if (m_telas)
             m_telas->ExecutarSuprimento();
-    } else if (!m_escolhaCancelada) {
-        // Leaving the chooser with "Cancelar" is the operator's choice, not a failure.
+    } else if (m_escolhaCancelada) {
+        // Leaving the chooser is the operator's choice, not a failure: said as such.
+        mensagem(T("Abertura cancelada: o caixa continua fechado."));
+    } else {
         mensagem(T("Não Foi Possível Abrir o Operador."));
     }
 }

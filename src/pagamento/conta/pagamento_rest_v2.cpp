@@ -10,6 +10,7 @@
 #include "pagamento/conta/internos/campos.h"
 #include "pagamento/conta/internos/gravacao.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -22,6 +23,8 @@ using bd::Parametros;
 namespace {
 
 const Currency Tolerancia004 = Currency::deBruto(40);
+
+Currency centavos(Currency v) { return ParaCentavos(v, TRegraCentavos::AfastandoZero); }
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
@@ -290,15 +293,19 @@ bool TPagamentoRestV2::gerarContaReceber(const domain::TFormaPagamento& Forma, C
 }
 
 int TPagamentoRestV2::InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
-                                         QString& Mensagem, const QString& CodigosItens, const QString& NomePagador) {
+                                         QString& Mensagem, const QString& CodigosItens, const QString& NomePagador,
+                                         std::optional<Currency> TrocoExibido) {
     static const TRegrasInsercao v2;
-    return InserirPagamentoConta(CodFormaPagamento, Valor, Perguntas, Mensagem, CodigosItens, NomePagador, v2);
+    return InserirPagamentoConta(CodFormaPagamento, Valor, Perguntas, Mensagem, CodigosItens, NomePagador, v2,
+                                 TrocoExibido);
 }
 
 int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                                             QString& Mensagem, const QString& CodigosItens,
-                                            const QString& NomePagador, const TRegrasInsercao& Regras) {
+                                            const QString& NomePagador, const TRegrasInsercao& Regras,
+                                            std::optional<Currency> TrocoExibido) {
     Mensagem.clear();
+    m_contaMudou = false;
     const auto erro = [&](const std::exception& e) {
         return Regras.ErroComTexto ? Regras.ErroInsercao + textoErro(e) : Regras.ErroInsercao;
     };
@@ -392,6 +399,16 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                                           Valor.paraDouble(), troco, recusa);
         if (!valido) {
             Mensagem = recusa;
+            return 0;
+        }
+        // The change is the account's as it stands now; a screen that showed
+        // another one would have the operator hand back the wrong money.
+        if (TrocoExibido && centavos(Currency::deDouble(troco)) != centavos(*TrocoExibido)) {
+            m_contaMudou = true;
+            Mensagem = T("Enquanto esta tela estava aberta, a conta mudou: agora falta %1, e este pagamento de %2 "
+                         "daria %3 de troco. Nada foi lançado; confira o valor e lance de novo.")
+                           .arg(FormatarMoeda(SaldoConta().Restante()), FormatarMoeda(Valor),
+                                FormatarMoeda(Currency::deDouble(troco)));
             return 0;
         }
         // The till's movement under a share lock: an opening or a close of this

@@ -37,6 +37,7 @@
 #include "mesa_classica_telas/instalar_classica.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "nuvem/atualizador.h"
+#include "shell/segredos.h"
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
 #include "nuvem/verificar_atualizacao.h"
@@ -88,6 +89,8 @@ void PrepararPrograma() {
     shell::instalarExibicaoAvisoPadrao();
     // The full text behind an operator's error sentence goes to the error log.
     erros::GravadorErroOperador = [](const QString& rotina, const QString& texto) { shell::GravarLog(rotina, texto); };
+    // Secrets in the database are sealed with this installation's key.
+    shell::InstalarSegredosOrm();
     // The keyboard back to the screen in front when a window closes.
     shell::InstalarRetornoDeFoco();
     crm::RegistrarRestaurante();
@@ -108,6 +111,10 @@ bool ConectarPrograma() {
         return false;
     const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Mesalto"));
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
+    // After the upgrade: the installation's key, and the secrets an older
+    // program left in the clear sealed with it.
+    if (shell::TDM1* dm = shell::DM1())
+        shell::PrepararSegredos(dm->GetConn());
     shell::AtivarDB(0);
     return true;
 }
