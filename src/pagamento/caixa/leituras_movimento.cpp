@@ -108,17 +108,19 @@ mov_saldo as (
 
 // The same payments the delivery term of the available cash reads, of the
 // orders it does not count: not closed and not cancelled. Those are few at
-// any time: they come through the index of the open deliveries, whatever the
-// history.
+// any time: they are read first, through the index of the open deliveries,
+// and their payments by delivery, whatever the history and however many
+// payments the movement holds.
 const char* const SqlForaDoSaldoModelo = R"(
 select e.codentrega, coalesce(e.tipo, '') as tipo, coalesce(e.status, '') as status,
        coalesce(sum(p.valorpago) filter (where f.tipotratamento = 'À Vista'), 0)
          - coalesce(sum(coalesce(p.troco, 0)), 0) as dinheiro,
        coalesce(sum(coalesce(p.valorpago, 0) - coalesce(p.troco, 0)), 0) as liquido
-  from pagamentoparcial p join entrega e on e.codentrega = p.codentrega
+  from (select codentrega, tipo, status from entrega
+         where coalesce(status, '') not in ('Fechada', 'Cancelada') offset 0) e
+  join pagamentoparcial p on p.codentrega = e.codentrega
   left join formapagamento f on f.codformapagamento = p.codformapagamento
  where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
-   and coalesce(e.status, '') not in ('Fechada', 'Cancelada')
  group by e.codentrega, e.tipo, e.status)";
 
 // The four sources, the method text cut to 50 characters.
