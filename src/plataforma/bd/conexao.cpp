@@ -614,21 +614,25 @@ std::vector<void*> Conexao::enviarJuntos(const std::vector<std::pair<QString, QV
             break;
         }
     }
+    // Every wait for the server's answer is here: it is bounded by the
+    // session's statement and lock time limits on the server, and by the
+    // connection's keepalive and TCP user time-out.
+    const auto proximo = [c] { return PQgetResult(c); };
     // the sync sends them all and ends the pipeline's implicit part
     if (enviados && PQpipelineSync(c)) {
         // each statement's result, then the end of its results
         for (size_t i = 0; i < comandos.size() && PQstatus(c) == CONNECTION_OK; ++i) {
-            PGresult* r = PQgetResult(c);
+            PGresult* r = proximo();
             if (!r || PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
                 PQclear(r);
                 break;
             }
             resultados[i] = r;
-            while (PGresult* mais = PQgetResult(c))
+            while (PGresult* mais = proximo())
                 PQclear(mais);
         }
         while (PQstatus(c) == CONNECTION_OK) {
-            PGresult* r = PQgetResult(c);
+            PGresult* r = proximo();
             const bool fim = !r || PQresultStatus(r) == PGRES_PIPELINE_SYNC;
             PQclear(r);
             if (fim)
