@@ -1,6 +1,7 @@
 // A busy night: `terminais` terminals, each on its own table and its own
-// connection through the proxy adding 1 ms each way, launch three dishes
-// over and over for a few seconds, with the restaurant's stock on.
+// connection (through the proxy adding `atraso_ms` each way; 0: the local
+// socket), launch three dishes over and over for a few seconds, with the
+// restaurant's stock on.
 // mesmos_produtos:1 every terminal sells the same three dishes (the kitchen
 // of a Friday); 0 each its own three. Reports the launches a second of the
 // whole restaurant and each launch's wall time (p50, p90, max, in ms), and
@@ -26,6 +27,7 @@ constexpr auto Duracao = std::chrono::seconds(4);
 void BM_LancamentoConcorrente(benchmark::State& state) {
     const int terminais = int(state.range(0));
     const bool mesmos = state.range(1) != 0;
+    const int atraso = int(state.range(2));
     teste::BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     teste_mesa::semear(c);
@@ -35,10 +37,10 @@ void BM_LancamentoConcorrente(benchmark::State& state) {
                               "naocobrartaxa, indicadorrodizio) select p, 'Prato ' || p, 10, 1, 0, '', false, false "
                               "from generate_series(100, 499) p"));
     c.executar(QStringLiteral("update produto set quantidade = 1000000"));
-    teste::ProxyBanco proxy(banco.parametros(), true, std::chrono::milliseconds(1));
+    teste::ProxyBanco proxy(banco.parametros(), true, std::chrono::milliseconds(atraso));
     std::vector<std::unique_ptr<bd::Conexao>> conexoes;
     for (int i = 0; i < terminais; ++i)
-        conexoes.push_back(std::make_unique<bd::Conexao>(proxy.parametros()));
+        conexoes.push_back(atraso > 0 ? std::make_unique<bd::Conexao>(proxy.parametros()) : banco.novaConexao());
     // Each terminal's table open before the night starts.
     std::vector<int> pedidos(terminais);
     {
@@ -118,7 +120,7 @@ BENCHMARK(BM_LancamentoConcorrente)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
-    ->ArgNames({"terminais", "mesmos_produtos"})
-    ->ArgsProduct({{1, 4, 32}, {1, 0}});
+    ->ArgNames({"terminais", "mesmos_produtos", "atraso_ms"})
+    ->ArgsProduct({{1, 4, 32}, {1, 0}, {1, 0}});
 
 } // namespace

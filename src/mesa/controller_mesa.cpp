@@ -79,9 +79,10 @@ void TController_Mesa::Unidade::confirmar() {
     if (m_externa && m_ctrl.m_baixaAoConfirmar) {
         const auto baixa = std::move(m_ctrl.m_baixaAoConfirmar);
         m_ctrl.m_baixaAoConfirmar = nullptr;
-        baixa();
+        baixa(m_t);
+    } else {
+        m_t.confirmar();
     }
-    m_t.confirmar();
     m_ok = true;
     if (!m_externa)
         return;

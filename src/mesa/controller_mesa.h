@@ -376,10 +376,10 @@ private:
         bool porPedido;
     };
     std::vector<Aviso> m_avisos;
-    // The stock lowering of a launch that is the whole operation: the last
-    // statement before the commit (after the dashboard's staging), so the
-    // stock rows it takes are held only to the commit.
-    std::function<void()> m_baixaAoConfirmar;
+    // The stock lowering of a launch that is the whole operation, and the
+    // operation's commit (after the dashboard's staging): the statement that
+    // takes the stock rows goes with the commit, so they are held for it only.
+    std::function<void(bd::Transacao&)> m_baixaAoConfirmar;
     bool m_conflito = false;
     bool m_confirmou = false;
 };

@@ -427,14 +427,15 @@ bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& 
     if (ConferirEstoque && !travarEstoque())
         return false;
     // The rows, then their surcharges, lowered as one movement; a launch that
-    // is the whole operation lowers them as the last statement before its
-    // commit.
+    // is the whole operation lowers them with its commit.
     QList<int> baixar = lancados;
     for (const auto& l : linhasAcrescimo)
         baixar << l->Sequencia;
     const bool baixa = k.BaixaEstoqueRestaurante;
     if (m_c.profundidadeTransacao() == 1 && !estoqueTravado)
-        m_baixaAoConfirmar = [saida, baixar, baixa] { saida->BaixaItens(domain::tmPedido, baixar, baixa); };
+        m_baixaAoConfirmar = [saida, baixar, baixa](bd::Transacao& t) {
+            saida->BaixaItensEConfirmar(domain::tmPedido, baixar, t, baixa);
+        };
     else
         saida->BaixaItens(domain::tmPedido, baixar, baixa);
     return true;

@@ -285,5 +285,42 @@ TEST_F(MesaTeste, LancamentoEsperaPeloEstoqueSoNoComandoQueOBaixa) {
     EXPECT_DOUBLE_EQ(ctrl->CarregarPedido(pedido)->Valortotalproduto, 45);
 }
 
+// The lowering goes with the launch's commit; when the stock row stays held
+// past the lock time-out nothing of the launch is saved (its items, the
+// order's totals and the stock as before) and the operator reads why.
+TEST_F(MesaTeste, LancamentoComEstoquePresoAlemDoTempoLimiteNaoGravaNada) {
+    const int pedido = abrir(1);
+    auto outro = banco().novaConexao();
+    bd::ParametrosConexao p = banco().parametros();
+    p.tempoLimiteBloqueioSeg = 1;
+    bd::Conexao terminal(p);
+    bd::Transacao segura(*outro);
+    outro->executar(QStringLiteral("select quantidade from produto where codproduto = :p for update"),
+                    {{QStringLiteral("p"), Burger}});
+    QString erro;
+    bool lancou = false;
+    try {
+        TController_Mesa c(terminal);
+        ListaItens l;
+        l.push_back(item(Coca, 1, 5));
+        l.push_back(item(Burger, 2, 20));
+        lancou = c.LancarItensMesa(1, pedido, l, true, false, 0, {}, true);
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    segura.desfazer();
+    EXPECT_FALSE(lancou);
+    EXPECT_TRUE(erro.contains(QStringLiteral("Outro terminal está usando este registro"))) << erro.toStdString();
+    EXPECT_EQ(terminal.profundidadeTransacao(), 0);
+    EXPECT_EQ(conn().executar(QStringLiteral("select count(*) from produtopedido where codpedido = :p"),
+                              {{QStringLiteral("p"), pedido}})
+                  .unicoValor()
+                  .toInt(),
+              0);
+    EXPECT_DOUBLE_EQ(estoque(Coca), 100);
+    EXPECT_DOUBLE_EQ(estoque(Burger), 100);
+    EXPECT_DOUBLE_EQ(ctrl->CarregarPedido(pedido)->Valortotalproduto, 0);
+}
+
 } // namespace
 } // namespace mesalto::mesa::teste_mesa

@@ -4,8 +4,10 @@
 // bench/suporte/historico_vendas.h): the count's report with the conference
 // (a_conferencia), the close itself (b_fechar, which names the paid orders
 // still open first) and the standard report (c_relatorio); 0_fechamento is
-// the three together, as the operator closes. Time and statements of each;
-// the close must not grow with the years of sales.
+// the three together, as the operator closes. Time and statements of each,
+// on the local socket (atraso_ms:0) or through the proxy adding 1 ms each
+// way; the close must not grow with the years of sales.
+#include "../../suporte/atraso_rede.h"
 #include "../../suporte/etapas.h"
 #include "../../suporte/historico_vendas.h"
 #include "../../../tests/pagamento/conta/fixture.h"
@@ -50,11 +52,12 @@ void BM_FechamentoCaixaComHistorico(benchmark::State& state) {
     c.executar(QStringLiteral("update movimentoacumulado set datainicial = now() - interval '9 hours' "
                               "where codmovimentoacumulado = 10"));
     semearDia(c);
-    TCaixaRestaurante caixa(c);
+    bench::ConexaoComAtraso rede(banco, int(state.range(1)));
+    TCaixaRestaurante caixa(*rede);
     caixa.CodCaixa = teste_conta::Caixa;
-    TFechamentoOperador fe(c, caixa);
+    TFechamentoOperador fe(*rede, caixa);
     constexpr int M = teste_conta::Movimento;
-    bench::EtapasMedidas medir(c);
+    bench::EtapasMedidas medir(*rede);
     for (auto _ : state) {
         medir("0_fechamento", [&] {
             medir("a_conferencia", [&] { fe.Carregar(M, true); });
@@ -76,6 +79,10 @@ void BM_FechamentoCaixaComHistorico(benchmark::State& state) {
     }
     medir.relatar(state, false);
 }
-BENCHMARK(BM_FechamentoCaixaComHistorico)->Unit(benchmark::kMillisecond)->Iterations(10)->ArgName("historico")->Arg(0)->Arg(1);
+BENCHMARK(BM_FechamentoCaixaComHistorico)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->ArgNames({"historico", "atraso_ms"})
+    ->ArgsProduct({{0, 1}, {0, 1}});
 
 } // namespace

@@ -21,6 +21,7 @@
 
 namespace mesalto::bd {
 class Conexao;
+class Transacao;
 }
 
 namespace mesalto::domain {
@@ -47,6 +48,14 @@ public:
     // it in its own transaction (read here when not given).
     virtual void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
                             std::optional<bool> BaixaRestaurante = std::nullopt) = 0;
+    // BaixaItens as the last work of the caller's outermost transaction
+    // Unidade, and its commit: when every item is a plain lowering the
+    // statement that takes the stock rows reaches the server with the commit,
+    // so they are held for that statement only; else the full movement runs
+    // and Unidade is committed after it. Any failure leaves Unidade to its
+    // owner, not committed.
+    virtual void BaixaItensEConfirmar(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                                      bd::Transacao& Unidade, std::optional<bool> BaixaRestaurante = std::nullopt) = 0;
     // Returns the item's lowering once (nothing for an item not lowered or
     // already returned). LimpaDadosEstoque puts the item back to not lowered.
     // For sale items also cancels the batch rows the item drew.

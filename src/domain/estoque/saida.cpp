@@ -138,7 +138,7 @@ void TqvEstoqueSaida::BaixaItem(TTipoMovimentacao Tipo, int Sequencia) {
 // needs the full path (or the balances moved against it): nothing changed.
 bool TqvEstoqueSaida::baixarDiretasDeUmaVez(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
                                            const QHash<int, std::shared_ptr<TOperacaoSaida>>& Itens,
-                                           const QHash<int, TSaldoLido>& Lidos) {
+                                           const QHash<int, TSaldoLido>& Lidos, bd::Transacao* Confirmar) {
     struct Decisao {
         double Saldo;
         bool PeloSaldo; // a kind that draws from elsewhere when short: the balance decided
@@ -176,8 +176,11 @@ bool TqvEstoqueSaida::baixarDiretasDeUmaVez(TTipoMovimentacao Tipo, const QList<
         diretas << s;
         vistos.insert(s);
     }
-    if (diretas.isEmpty())
+    if (diretas.isEmpty()) {
+        if (Confirmar)
+            Confirmar->confirmar();
         return true;
+    }
     QList<TGuardaSaldo> guardas;
     for (auto it = porProduto.cbegin(); it != porProduto.cend(); ++it) {
         TGuardaSaldo g;
@@ -187,32 +190,47 @@ bool TqvEstoqueSaida::baixarDiretasDeUmaVez(TTipoMovimentacao Tipo, const QList<
             g.Necessario = double(it->Maximo) / 10000.0;
         guardas << g;
     }
-    return BaixarDiretasTravando(m_c, Tipo, diretas, cods, deltas, guardas);
+    return BaixarDiretasTravando(m_c, Tipo, diretas, cods, deltas, guardas, Confirmar);
 }
 
 void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
                                  std::optional<bool> BaixaRestaurante) {
+    baixarItens(Tipo, Sequencias, BaixaRestaurante, nullptr);
+}
+
+void TqvEstoqueSaida::BaixaItensEConfirmar(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                                           bd::Transacao& Unidade, std::optional<bool> BaixaRestaurante) {
+    baixarItens(Tipo, Sequencias, BaixaRestaurante, &Unidade);
+}
+
+void TqvEstoqueSaida::baixarItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                                  std::optional<bool> BaixaRestaurante, bd::Transacao* Confirmar) {
     exigirPortador(Tipo);
+    const auto confirmar = [&] {
+        if (Confirmar)
+            Confirmar->confirmar();
+    };
     if (Sequencias.isEmpty())
-        return;
+        return confirmar();
     if (Tipo == tmVenda) {
         // Sale items carry a CFOP and batches of their own: one by one.
         bd::Transacao t(m_c);
         for (int s : Sequencias)
             BaixaItem(Tipo, s);
         t.confirmar();
-        return;
+        return confirmar();
     }
     // Without the restaurant's stock setting nothing of an order or delivery moves.
     if (!(BaixaRestaurante ? *BaixaRestaurante : MovimentaEstoque(Tipo)))
-        return;
+        return confirmar();
     std::optional<bd::Transacao> t;
-    pontoProprio(t);
+    if (!Confirmar)
+        pontoProprio(t);
     // The items first (their rows come before the stock rows in the lock
     // order), with their products' balances as they stand.
     QHash<int, TSaldoLido> lidos;
     const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias, &lidos);
-    if (baixarDiretasDeUmaVez(Tipo, Sequencias, itens, lidos)) {
+    if (baixarDiretasDeUmaVez(Tipo, Sequencias, itens, lidos, Confirmar)) {
         if (t)
             t->confirmar();
         return;
@@ -304,6 +322,7 @@ void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
     gravarPendentes();
     if (t)
         t->confirmar();
+    confirmar();
 }
 
 void TqvEstoqueSaida::VoltarUm(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque) {

@@ -1,8 +1,8 @@
 #include "pagamento/caixa/caixa_restaurante.h"
 #include "pagamento/caixa/leitura_serial.h"
+#include "pagamento/caixa/leituras_movimento.h"
 
 #include "domain/controllers/caixa_contingencia.h"
-#include "domain/controllers/fiscal_controllers.h"
 #include "pagamento/caixa/operacoes_caixa.h"
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
@@ -14,59 +14,6 @@ namespace mesalto::pagamento::caixa {
 namespace {
 
 QString T(const char* s) { return QString::fromUtf8(s); }
-
-Currency moeda(const QVariant& v) {
-    if (v.metaType() == QMetaType::fromType<Currency>())
-        return v.value<Currency>();
-    return Currency::deDouble(v.toDouble());
-}
-
-// Cash payments minus every change given, of one kind of payment row.
-const char* const SqlSaldo = R"(
-with op as (
-  select coalesce(sum(valoroperacao) filter (where tipo = 'Suprimento'), 0) as sup,
-         coalesce(sum(valoroperacao) filter (where tipo = 'Sangria'), 0) as san,
-         coalesce(sum(valoroperacao) filter (where tipo = 'Recarga'), 0) as rec,
-         coalesce(sum(valoroperacao) filter (where tipo = 'Troco Solidário'), 0) as ts
-    from operadordecaixa where codmovimentoacumulado = :m and coalesce(fechamento, false) = false),
-ecf as (
-  select coalesce(sum(p.valorpago) filter (where f.tipotratamento = 'À Vista'), 0)
-         - coalesce(sum(coalesce(p.troco, 0)), 0) as v
-    from pgtomovimentoecf p left join formapagamento f on f.codformapagamento = p.codformapagamento
-   where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
-     and p.status in ('Transmitida', 'Contingência', 'Fechado')
-     -- the sale of a table or delivery: its cash is counted from the account's payments below
-     and not %1),
-cr as (
-  select coalesce(sum(coalesce(r.valorrecebido, 0)), 0) as v
-    from contasareceber r join formapagamento f on f.codformapagamento = r.codformapagamentonorecebimento
-   where r.codmovimentoacumulado = :m and r.situacao = '1' and f.tipotratamento = 'À Vista'),
-ent as (
-  select coalesce(sum(p.valorpago) filter (where f.tipotratamento = 'À Vista'), 0)
-         - coalesce(sum(coalesce(p.troco, 0)), 0) as v
-    from pagamentoparcial p join entrega e on e.codentrega = p.codentrega
-    left join formapagamento f on f.codformapagamento = p.codformapagamento
-   where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false and e.status = 'Fechada'),
-mes as (
-  select coalesce(sum(p.valorpago) filter (where f.tipotratamento = 'À Vista'), 0)
-         - coalesce(sum(coalesce(p.troco, 0)), 0) as v
-    from pagamentoparcial p join pedido d on d.codpedido = p.codpedido
-    left join formapagamento f on f.codformapagamento = p.codformapagamento
-   where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
-     and coalesce(d.cancelado, false) = false),
-aj as (
-  select coalesce(sum(a.valor), 0) as v
-    from ajustepagamentorest a join formapagamento f on f.codformapagamento = a.codformapagamento
-   where a.codmovimentoacumulado = :m and f.tipotratamento = 'À Vista'),
-conf as (
-  select coalesce(sum(c.valor), 0) as v
-    from conferenciafechamento c join formapagamento f on f.codformapagamento = c.codformapagamento
-   where c.codmovimentoacumulado = :m and f.tipotratamento = 'À Vista')
-select op.sup, op.san, op.rec, op.ts, ecf.v, cr.v, ent.v, mes.v, aj.v, conf.v,
-       (select datainicial from movimentoacumulado where codmovimentoacumulado = :m),
-       (select coalesce(datafinal, cast(:agora as timestamp)) from movimentoacumulado
-         where codmovimentoacumulado = :m)
-  from op, ecf, cr, ent, mes, aj, conf)";
 
 } // namespace
 
@@ -260,54 +207,20 @@ void TCaixaRestaurante::ExecutarAberturaOperador() {
 }
 
 TSaldoMovimento TCaixaRestaurante::SaldoMovimento(int CodMovimento) {
-    TSaldoMovimento s;
-    const auto r = m_c.executar(QString::fromUtf8(SqlSaldo).arg(QLatin1String(domain::SqlPagamentoFiscalDeConta)),
+    const auto r = m_c.executar(QStringLiteral("with ") + detalhe::SqlPagamentosDoMovimento() + QStringLiteral(", ") +
+                                    detalhe::SqlSaldoDoMovimento() + QStringLiteral(" select * from mov_saldo"),
                                 {{QStringLiteral("m"), CodMovimento}, {QStringLiteral("agora"), Relogio::agora()}});
-    if (!r.linhas())
-        return s;
-    s.Suprimentos = moeda(r.valor(0, 0));
-    s.Sangrias = moeda(r.valor(0, 1));
-    s.Recargas = moeda(r.valor(0, 2));
-    s.TrocoSolidario = moeda(r.valor(0, 3));
-    s.PagamentosVenda = moeda(r.valor(0, 4));
-    s.ContasRecebidas = moeda(r.valor(0, 5));
-    s.PagamentosEntrega = moeda(r.valor(0, 6));
-    s.PagamentosMesa = moeda(r.valor(0, 7));
-    s.Ajustes = moeda(r.valor(0, 8));
-    s.Conferido = moeda(r.valor(0, 9));
-    s.DataInicial = r.valor(0, 10).toDateTime();
-    s.DataFinal = r.valor(0, 11).toDateTime();
-    s.Disponivel = s.Suprimentos + s.PagamentosVenda + s.Recargas + s.TrocoSolidario + s.ContasRecebidas +
-                   s.PagamentosEntrega + s.PagamentosMesa + s.Ajustes - s.Sangrias;
-    return s;
+    return r.linhas() ? detalhe::SaldoDaLinha(r, 0, 0) : TSaldoMovimento{};
 }
 
 Currency TCaixaRestaurante::SaldoDisponivelSangria() { return SaldoMovimento(CodMovimentoAtual()).Disponivel; }
 
 QList<TPedidoForaDoSaldo> TCaixaRestaurante::PagosForaDoSaldo(int CodMovimento) {
-    // the same payments the delivery term of the available cash reads, of the
-    // orders it does not count: not closed and not cancelled
-    const auto r = m_c.executar(QStringLiteral(R"(
-select e.codentrega, coalesce(e.tipo, ''), coalesce(e.status, ''),
-       coalesce(sum(p.valorpago) filter (where f.tipotratamento = 'À Vista'), 0) - coalesce(sum(coalesce(p.troco, 0)), 0),
-       coalesce(sum(coalesce(p.valorpago, 0) - coalesce(p.troco, 0)), 0)
-  from pagamentoparcial p join entrega e on e.codentrega = p.codentrega
-  left join formapagamento f on f.codformapagamento = p.codformapagamento
- where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
-   and coalesce(e.status, '') not in ('Fechada', 'Cancelada')
- group by e.codentrega, e.tipo, e.status
- order by e.codentrega)"),
+    const auto r = m_c.executar(detalhe::SqlForaDoSaldo() + QStringLiteral(" order by 1"),
                                 {{QStringLiteral("m"), CodMovimento}});
     QList<TPedidoForaDoSaldo> l;
-    for (int i = 0; i < r.linhas(); ++i) {
-        TPedidoForaDoSaldo p;
-        p.CodEntrega = r.valor(i, 0).toInt();
-        p.Tipo = r.valor(i, 1).toString();
-        p.Status = r.valor(i, 2).toString();
-        p.Dinheiro = moeda(r.valor(i, 3));
-        p.Liquido = moeda(r.valor(i, 4));
-        l << p;
-    }
+    for (int i = 0; i < r.linhas(); ++i)
+        l << detalhe::ForaDoSaldoDaLinha(r, i);
     return l;
 }
 

@@ -1,8 +1,8 @@
 #include "pagamento/caixa/fechamento_operador.h"
 #include "pagamento/caixa/fechamento_interno.h"
 #include "pagamento/caixa/leitura_serial.h"
+#include "pagamento/caixa/leituras_movimento.h"
 
-#include "domain/controllers/fiscal_controllers.h"
 #include "impressao/relatorio_logo.h"
 #include "pagamento/caixa/operacoes_caixa.h"
 #include "plataforma/dados/conjunto.h"
@@ -21,41 +21,9 @@ Currency moeda(const bd::Resultado& r, int l, int c) {
     return r.ehNulo(l, c) ? Currency() : Currency::deTexto(r.valor(l, c).toString());
 }
 
-// The four sources of a movement's payments, one row per payment, with the
-// method text cut to 50 characters.
-const char* const SqlFontesModelo = R"(
-  select p.codformapagamento as cod, left(coalesce(p.formapagamento, f.descricao, ''), 50) as forma,
-         coalesce(f.tipotratamento, '') as tt, coalesce(p.valorpago, 0) as bruto, coalesce(p.troco, 0) as troco,
-         coalesce(p.valorpago, 0) - coalesce(p.troco, 0) as liquido,
-         case when f.tipotratamento = 'À Vista' then coalesce(p.valorpago, 0) else 0 end
-           - coalesce(p.troco, 0) as disp
-    from pgtomovimentoecf p left join formapagamento f on f.codformapagamento = p.codformapagamento
-   where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
-     and p.status in ('Transmitida', 'Contingência', 'Fechado')
-     -- a table's or delivery's sale: its payments are the account's, below
-     and not %1
-  union all
-  select p.codformapagamento, left(coalesce(p.descformapgto, f.descricao, ''), 50), coalesce(f.tipotratamento, ''),
-         coalesce(p.valorpago, 0), coalesce(p.troco, 0), coalesce(p.valorpago, 0) - coalesce(p.troco, 0),
-         case when f.tipotratamento = 'À Vista' then coalesce(p.valorpago, 0) else 0 end - coalesce(p.troco, 0)
-    from pagamentoparcial p join entrega e on e.codentrega = p.codentrega
-    left join formapagamento f on f.codformapagamento = p.codformapagamento
-   where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false and e.status = 'Fechada'
-  union all
-  select p.codformapagamento, left(coalesce(p.descformapgto, f.descricao, ''), 50), coalesce(f.tipotratamento, ''),
-         coalesce(p.valorpago, 0), coalesce(p.troco, 0), coalesce(p.valorpago, 0) - coalesce(p.troco, 0),
-         case when f.tipotratamento = 'À Vista' then coalesce(p.valorpago, 0) else 0 end - coalesce(p.troco, 0)
-    from pagamentoparcial p join pedido d on d.codpedido = p.codpedido
-    left join formapagamento f on f.codformapagamento = p.codformapagamento
-   where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
-     and coalesce(d.cancelado, false) = false
-  union all
-  select a.codformapagamento, left(coalesce(f.descricao, ''), 50), coalesce(f.tipotratamento, ''),
-         a.valor, 0, a.valor, case when f.tipotratamento = 'À Vista' then a.valor else 0 end
-    from ajustepagamentorest a join formapagamento f on f.codformapagamento = a.codformapagamento
-   where a.codmovimentoacumulado = :m)";
-
-QString SqlFontes() { return QString::fromUtf8(SqlFontesModelo).arg(QLatin1String(domain::SqlPagamentoFiscalDeConta)); }
+QString SqlFontes() {
+    return QStringLiteral("with ") + SqlPagamentosDoMovimento() + QLatin1Char(' ') + SqlFontesDoMovimento();
+}
 
 TFormaFechamento formaDe(const bd::Resultado& r, int l) {
     TFormaFechamento f;
@@ -72,11 +40,73 @@ TFormaFechamento formaDe(const bd::Resultado& r, int l) {
 } // namespace detalhe
 
 namespace {
+using detalhe::ForaDoSaldoDaLinha;
 using detalhe::formaDe;
 using detalhe::moeda;
-using detalhe::SqlFontes;
+using detalhe::SaldoDaLinha;
 
 double real(Currency v) { return v.paraDouble(); }
+
+// The kinds of row of SqlLeiturasDoMovimento, in their order.
+enum TipoLinha { LinhaSaldo = 0, LinhaForma, LinhaOrigem, LinhaForaDoSaldo, LinhaConferida };
+
+// The available cash, the methods, the origins, the paid orders still open
+// and (ComConferencia) the counted methods of :m, as rows of one shape:
+// c, t1, t2, v1..v10, d1, d2, k (the kind). A method's row reads as the
+// method columns (cod, forma, tt, bruto, troco, liquido, disp, informado),
+// a paid open order's as codentrega, tipo, status, dinheiro, liquido, an
+// origin's as -, tipo, forma, valor, the cash as v1..v10, d1, d2.
+QString SqlLeiturasDoMovimento(bool ComConferencia) {
+    QString sql = QStringLiteral("with ") + detalhe::SqlPagamentosDoMovimento() + QStringLiteral(", ") +
+                  detalhe::SqlSaldoDoMovimento() + QStringLiteral(", mov_fontes as (") +
+                  detalhe::SqlFontesDoMovimento() + QStringLiteral(R"()
+select * from (
+  select cast(null as integer) as c, cast(null as text) as t1, cast(null as text) as t2,
+         sup as v1, san as v2, rec as v3, ts as v4, ecf as v5, cr as v6, ent as v7, mes as v8, aj as v9, conf as v10,
+         inicio as d1, fim as d2, @saldo as k
+    from mov_saldo
+  union all
+  select min(cod), forma, tt, sum(bruto), sum(troco), sum(liquido), sum(disp), null, null, null, null, null, null,
+         null, null, @forma
+    from mov_fontes group by forma, tt
+  union all
+  select null, tipo, forma, valor, @nulos, null, null, null, @origem from (
+    select coalesce(nullif(btrim(tipo), ''), 'ENTREGA') as tipo, coalesce(descformapgto, descricao, '') as forma,
+           sum(coalesce(valorpago, 0)) - sum(coalesce(troco, 0)) as valor
+      from mov_pagos where status = 'Fechada' group by 1, 2
+    union all
+    select 'MESA', coalesce(descformapgto, descricao, ''), sum(coalesce(valorpago, 0)) - sum(coalesce(troco, 0))
+      from mov_pagos where de_mesa group by 2) o
+  union all
+  select codentrega, tipo, status, dinheiro, liquido, @nulos, null, null, @fora from ()") +
+                  detalhe::SqlForaDoSaldo() + QStringLiteral(") f");
+    if (ComConferencia)
+        // Only the methods counted (a method counted as 0 has no row); cash
+        // is shown under the available cash, never as a method's count.
+        sql += QStringLiteral(R"(
+  union all
+  select c.codformapagamento, left(coalesce(u.forma, f.descricao, ''), 50), coalesce(u.tt, f.tipotratamento, ''),
+         coalesce(u.bruto, 0), coalesce(u.troco, 0), coalesce(u.liquido, 0), coalesce(u.disp, 0),
+         case when f.tipotratamento = 'À Vista' then 0 else c.valor end, null, null, null, null, null, null, null, @conferida
+    from (select codformapagamento, sum(valor) as valor from conferenciafechamento
+           where codmovimentoacumulado = :m group by codformapagamento) c
+    join formapagamento f on f.codformapagamento = c.codformapagamento
+    left join (select cod, min(forma) as forma, min(tt) as tt, sum(bruto) as bruto, sum(troco) as troco,
+                      sum(liquido) as liquido, sum(disp) as disp from mov_fontes group by cod) u
+      on u.cod = c.codformapagamento)");
+    sql += QStringLiteral(R"() u
+order by k, case when k = @fora then c end, t1, t2)");
+    const std::pair<const char*, QString> marcas[] = {
+        {"@saldo", QString::number(LinhaSaldo)},
+        {"@forma", QString::number(LinhaForma)},
+        {"@origem", QString::number(LinhaOrigem)},
+        {"@fora", QString::number(LinhaForaDoSaldo)},
+        {"@conferida", QString::number(LinhaConferida)},
+        {"@nulos", QStringLiteral("null, null, null, null, null, null, null, null")}};
+    for (const auto& [marca, texto] : marcas)
+        sql.replace(QLatin1String(marca), texto);
+    return sql;
+}
 
 } // namespace
 
@@ -125,66 +155,41 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
     d.Fim = d.Fechado ? mov.valor(0, 3).toDateTime() : Relogio::agora();
     d.Modelo = mov.valor(0, 4).toString();
 
-    const auto formas = m_c.executar(
-        QStringLiteral("select min(cod), forma, tt, sum(bruto), sum(troco), sum(liquido), sum(disp) from (") +
-            SqlFontes() + QStringLiteral(") u group by forma, tt order by forma, tt"),
-        m);
-    for (int l = 0; l < formas.linhas(); ++l)
-        d.Formas << formaDe(formas, l);
-
     const auto ops = m_c.executar(QStringLiteral(
         "select tipo, sum(valoroperacao) from operadordecaixa where codmovimentoacumulado = :m "
         "and coalesce(fechamento, false) = false group by tipo order by tipo"), m);
     for (int l = 0; l < ops.linhas(); ++l)
         d.Operacoes.append({ops.valor(l, 0).toString(), moeda(ops, l, 1)});
 
-    const auto org = m_c.executar(QStringLiteral(R"(
-        select tipo, forma, valor from (
-          select coalesce(nullif(btrim(e.tipo), ''), 'ENTREGA') as tipo, coalesce(p.descformapgto, f.descricao, '') as forma,
-                 sum(coalesce(p.valorpago, 0)) - sum(coalesce(p.troco, 0)) as valor
-            from pagamentoparcial p join entrega e on e.codentrega = p.codentrega
-            left join formapagamento f on f.codformapagamento = p.codformapagamento
-           where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false and e.status = 'Fechada'
-           group by 1, 2
-          union all
-          select 'MESA', coalesce(p.descformapgto, f.descricao, ''),
-                 sum(coalesce(p.valorpago, 0)) - sum(coalesce(p.troco, 0))
-            from pagamentoparcial p join pedido d on d.codpedido = p.codpedido
-            left join formapagamento f on f.codformapagamento = p.codformapagamento
-           where p.codmovimentoacumulado = :m and coalesce(p.cancelado, false) = false
-             and coalesce(d.cancelado, false) = false
-           group by 2) o
-        order by tipo, forma)"), m);
-    for (int l = 0; l < org.linhas(); ++l)
-        d.Origens.append({org.valor(l, 0).toString(), org.valor(l, 1).toString(), moeda(org, l, 2)});
-
-    d.Saldo = m_caixa.SaldoMovimento(CodMovimento);
-    d.ForaDoSaldo = m_caixa.PagosForaDoSaldo(CodMovimento);
-
-    if (ComConferencia) {
-        d.Conferido = true;
-        // Only the methods counted (a method counted as 0 has no row); cash
-        // is shown under the available cash, never as a method's count.
-        const auto conf = m_c.executar(QStringLiteral(
-            "select c.codformapagamento, left(coalesce(u.forma, f.descricao, ''), 50), "
-            "coalesce(u.tt, f.tipotratamento, ''), coalesce(u.bruto, 0), coalesce(u.troco, 0), "
-            "coalesce(u.liquido, 0), coalesce(u.disp, 0), "
-            "case when f.tipotratamento = 'À Vista' then 0 else c.valor end "
-            "from (select codformapagamento, sum(valor) as valor from conferenciafechamento "
-            "       where codmovimentoacumulado = :m group by codformapagamento) c "
-            "join formapagamento f on f.codformapagamento = c.codformapagamento "
-            "left join (select cod, min(forma) as forma, min(tt) as tt, sum(bruto) as bruto, sum(troco) as troco, "
-            "           sum(liquido) as liquido, sum(disp) as disp from (") +
-                SqlFontes() +
-                QStringLiteral(") s group by cod) u on u.cod = c.codformapagamento order by 2"),
-            m);
-        for (int l = 0; l < conf.linhas(); ++l) {
-            auto f = formaDe(conf, l);
-            f.Informado = moeda(conf, l, 7);
+    // What the payments give, in one statement over the movement's payments
+    // read once: its rows by kind (the last column), each kind in its order.
+    const auto r = m_c.executar(SqlLeiturasDoMovimento(ComConferencia),
+                                {{QStringLiteral("m"), CodMovimento}, {QStringLiteral("agora"), Relogio::agora()}});
+    const int colunaTipo = r.colunas() - 1;
+    for (int l = 0; l < r.linhas(); ++l) {
+        switch (r.valor(l, colunaTipo).toInt()) {
+        case LinhaSaldo:
+            d.Saldo = SaldoDaLinha(r, l, 3);
+            break;
+        case LinhaForma:
+            d.Formas << formaDe(r, l);
+            break;
+        case LinhaOrigem:
+            d.Origens.append({r.valor(l, 1).toString(), r.valor(l, 2).toString(), moeda(r, l, 3)});
+            break;
+        case LinhaForaDoSaldo:
+            d.ForaDoSaldo << ForaDoSaldoDaLinha(r, l);
+            break;
+        case LinhaConferida: {
+            auto f = formaDe(r, l);
+            f.Informado = moeda(r, l, 7);
             f.Diferenca = f.Liquido - f.Informado;
             d.FormasConferidas << f;
+            break;
+        }
         }
     }
+    d.Conferido = ComConferencia;
     for (const auto& f : d.Formas) {
         d.TotalBruto += f.Bruto;
         d.TotalLiquido += f.Liquido;

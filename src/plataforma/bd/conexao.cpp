@@ -589,6 +589,62 @@ Resultado Conexao::concluir(void* resultado, const QString& sql) {
     return Resultado(std::move(d));
 }
 
+std::vector<void*> Conexao::enviarJuntos(const std::vector<std::pair<QString, QVariantList>>& comandos) {
+    PGconn* c = pg(m_pg);
+    std::vector<void*> resultados(comandos.size(), nullptr);
+    if (!PQenterPipelineMode(c))
+        return resultados;
+    bool enviados = true;
+    for (const auto& [sql, valores] : comandos) {
+        std::vector<ValorLigado> ligados;
+        for (const QVariant& v : valores)
+            ligados.push_back(ligar(v));
+        std::vector<const char*> ptrs(ligados.size());
+        std::vector<int> tamanhos(ligados.size()), formatos(ligados.size());
+        for (size_t i = 0; i < ligados.size(); ++i) {
+            ptrs[i] = ligados[i].nulo ? nullptr : ligados[i].dados.constData();
+            tamanhos[i] = int(ligados[i].dados.size());
+            formatos[i] = ligados[i].binario ? 1 : 0;
+        }
+        ++m_comandos;
+        ++g_comandosGlobal;
+        if (!PQsendQueryParams(c, sql.toUtf8().constData(), int(ligados.size()), nullptr, ptrs.data(),
+                               tamanhos.data(), formatos.data(), 0)) {
+            enviados = false;
+            break;
+        }
+    }
+    // Every wait for the server's answer is here: it is bounded by the
+    // session's statement and lock time limits on the server, and by the
+    // connection's keepalive and TCP user time-out.
+    const auto proximo = [c] { return PQgetResult(c); };
+    // the sync sends them all and ends the pipeline's implicit part
+    if (enviados && PQpipelineSync(c)) {
+        // each statement's result, then the end of its results
+        for (size_t i = 0; i < comandos.size() && PQstatus(c) == CONNECTION_OK; ++i) {
+            PGresult* r = proximo();
+            if (!r || PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+                PQclear(r);
+                break;
+            }
+            resultados[i] = r;
+            while (PGresult* mais = proximo())
+                PQclear(mais);
+        }
+        while (PQstatus(c) == CONNECTION_OK) {
+            PGresult* r = proximo();
+            const bool fim = !r || PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (fim)
+                break;
+        }
+    }
+    // a session left in pipeline mode runs nothing else: it is made again
+    if (!PQexitPipelineMode(c))
+        marcarPerdida();
+    return resultados;
+}
+
 qint64 Conexao::contadorGlobal() { return g_comandosGlobal.load(); }
 
 void Conexao::bloquearConsultivo(qint64 chave) {
@@ -678,6 +734,72 @@ void Transacao::confirmar() {
         m_ativa = false;
         m_c.m_profundidade = m_nivel - 1;
     }
+}
+
+Resultado Transacao::confirmarCom(const QString& sql, const Parametros& p) {
+    if (m_nivel != 1)
+        throw ErroBD(TipoErroBD::Uso, QStringLiteral("Confirmação com comando pedida numa transação interna"), {}, sql);
+    if (!m_ativa)
+        throw ErroBD(TipoErroBD::Uso, QStringLiteral("Transação já encerrada"));
+    if (m_c.m_profundidade != m_nivel)
+        throw ErroBD(TipoErroBD::Uso, QStringLiteral("Transação interna ainda aberta"));
+    const SqlPosicional pos = paraPosicional(sql);
+    const QVariantList valores = valoresPosicionais(pos, p, sql);
+    if (m_c.m_perdida || PQtransactionStatus(pg(m_c.nativo())) == PQTRANS_INERROR) {
+        // as confirmar: a session gone, or work already failed, commits nothing
+        confirmar();
+        return {};
+    }
+    const QString ponto = QStringLiteral("mesalto_sp_confirmacao");
+    const auto r = m_c.enviarJuntos({{QStringLiteral("savepoint ") + ponto, {}},
+                                      {pos.sql, valores},
+                                      {QStringLiteral("commit"), {}}});
+    const auto certo = [](void* x) {
+        const ExecStatusType st = x ? PQresultStatus(static_cast<PGresult*>(x)) : PGRES_FATAL_ERROR;
+        return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
+    };
+    const auto liberar = [&](void* manter) {
+        for (void* x : r)
+            if (x != manter)
+                PQclear(static_cast<PGresult*>(x));
+    };
+    const bool perdida = m_c.m_perdida || PQstatus(pg(m_c.nativo())) != CONNECTION_OK;
+    if (!perdida && (!certo(r[0]) || !certo(r[1]))) {
+        // the server refused it and skipped the commit: back to before `sql`,
+        // the unit goes on
+        void* falha = certo(r[0]) ? r[1] : r[0];
+        liberar(falha);
+        if (certo(r[0])) {
+            try {
+                m_c.executarPosicional(QStringLiteral("rollback to savepoint ") + ponto, {});
+            } catch (const ErroBD&) {
+                // the transaction stays failed: its owner rolls it back
+            }
+        }
+        m_c.concluir(falha, sql); // throws the statement's error
+    }
+    // the commit went with the statement: the transaction ended, and with the
+    // connection gone before every answer came, maybe committed
+    m_ativa = false;
+    m_c.m_profundidade = 0;
+    --g_transacoesAbertas;
+    void* falha = !certo(r[0]) ? r[0] : !certo(r[1]) ? r[1] : !certo(r[2]) ? r[2] : nullptr;
+    if (falha) {
+        liberar(falha);
+        try {
+            m_c.concluir(falha, falha == r[1] ? sql : falha == r[0] ? QStringLiteral("savepoint ") + ponto
+                                                                     : QStringLiteral("commit"));
+        } catch (const ErroBD& e) {
+            if (e.tipo() != TipoErroBD::Conexao)
+                throw;
+            ErroBD incerto(e.tipo(), e.mensagem(), e.sqlstate(), e.comando());
+            incerto.definirResultadoIncerto();
+            throw incerto;
+        }
+    }
+    PQclear(static_cast<PGresult*>(r[0]));
+    PQclear(static_cast<PGresult*>(r[2]));
+    return m_c.concluir(r[1], sql);
 }
 
 void Transacao::desfazer() {

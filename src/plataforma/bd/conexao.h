@@ -12,6 +12,8 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace mesalto::bd {
 
@@ -172,6 +174,11 @@ private:
     Resultado enviar(const QString& sql, const QVariantList& valores, const QByteArray* preparado);
     // The libpq result `res` of `sql` as a Resultado; throws ErroBD on failure.
     Resultado concluir(void* res, const QString& sql);
+    // Sends the statements ($n, positional values) at once, one round trip
+    // for all (libpq's pipeline), and gives each one's libpq result: nullptr
+    // where none came (the connection went away); after a failure the later
+    // ones are reported as not run. The caller frees them.
+    std::vector<void*> enviarJuntos(const std::vector<std::pair<QString, QVariantList>>& comandos);
     ParametrosConexao m_param;
     void* m_pg = nullptr;
     int m_profundidade = 0;
@@ -204,6 +211,16 @@ public:
     Transacao& operator=(const Transacao&) = delete;
 
     void confirmar();
+    // Runs `sql` as the unit's last statement and commits, the two sent
+    // together: the locks `sql` takes are held one round trip less, for a
+    // statement other terminals queue behind. The outermost transaction
+    // only; each statement has the session's lock and statement time limits.
+    // `sql` runs in a savepoint of its own: when it fails nothing is
+    // committed, the work before it stands, the transaction stays open (the
+    // locks `sql` took are given back) and its ErroBD is thrown. A failed
+    // commit throws as confirmar() does; so does a connection lost before
+    // every answer came (uncertain: the server may still run the commit).
+    Resultado confirmarCom(const QString& sql, const Parametros& p = {});
     void desfazer();
     bool aninhada() const { return m_nivel > 1; }
 

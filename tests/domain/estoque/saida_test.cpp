@@ -111,6 +111,67 @@ TEST_F(SaidaEstoque, BaixaDeVariosItensDecidePeloSaldoQueEncontraTravado) {
     EXPECT_EQ(coluna("produtopedido", "codbaixar", outros[0]).toInt(), 0);
 }
 
+// Lowered with the commit of the caller's unit: the statement that takes the
+// stock rows goes with the commit. When another terminal took the last unit
+// of a "Produto Baixar" while that statement waited for its row, the
+// statement stops, nothing of it is committed, and the full movement draws
+// from the origin before the unit commits, with the unit's own work. With the
+// balance there, the unit commits with the plain lowering and frees the rows.
+TEST_F(SaidaEstoque, BaixaComAConfirmacaoDaUnidadeRefazPeloSaldoQueEncontraTravado) {
+    const int origem = produto(QString(), 10);
+    const int baixar = produto(QStringLiteral("Produto Baixar"), 1);
+    receita(baixar, origem, 1);
+    const int normal = produto(QString(), 5);
+    const QList<int> itens{itemPedido(1, baixar, 1), itemPedido(1, normal, 2)};
+    auto outro = banco().novaConexao();
+    auto terminal = banco().novaConexao();
+    const auto lancar = [&](const QList<int>& seqs) {
+        bd::Transacao unidade(*terminal);
+        terminal->executar(QStringLiteral("update produtopedido set referencia = 'LANCADO' "
+                                          "where sequencia = any(cast(:s as int[]))"),
+                           {{QStringLiteral("s"), QStringLiteral("{%1,%2}").arg(seqs[0]).arg(seqs[1])}});
+        CriarEstoque(*terminal)->Saida()->BaixaItensEConfirmar(tmPedido, seqs, unidade);
+        EXPECT_EQ(terminal->profundidadeTransacao(), 0);
+    };
+    std::optional<bd::Transacao> segura(std::in_place, *outro);
+    outro->executar(QStringLiteral("update produto set quantidade = 0 where codproduto = :p"),
+                    {{QStringLiteral("p"), baixar}});
+    QString erro;
+    std::thread t([&] {
+        try {
+            lancar(itens);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    // the lowering now waits on the product's row, having read 1
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    segura->confirmar();
+    segura.reset();
+    t.join();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(saldo(baixar), "0.0000");
+    EXPECT_EQ(saldo(origem), "9.0000");
+    EXPECT_EQ(saldo(normal), "3.0000");
+    EXPECT_EQ(coluna("produtopedido", "codbaixar", itens[0]).toInt(), origem);
+    for (int i : itens) {
+        EXPECT_TRUE(coluna("produtopedido", "baixouestoque", i).toBool()) << i;
+        EXPECT_EQ(coluna("produtopedido", "referencia", i).toString(), QStringLiteral("LANCADO")) << i;
+    }
+
+    conn().executar(QStringLiteral("update produto set quantidade = 1 where codproduto = :p"),
+                    {{QStringLiteral("p"), baixar}});
+    const QList<int> outros{itemPedido(2, baixar, 1), itemPedido(2, normal, 2)};
+    lancar(outros);
+    EXPECT_EQ(saldo(baixar), "0.0000");
+    EXPECT_EQ(saldo(origem), "9.0000");
+    EXPECT_EQ(saldo(normal), "1.0000");
+    EXPECT_EQ(coluna("produtopedido", "codbaixar", outros[0]).toInt(), 0);
+    EXPECT_EQ(coluna("produtopedido", "referencia", outros[1]).toString(), QStringLiteral("LANCADO"));
+    outro->executar(QStringLiteral("select 1 from produto where codproduto in (:a, :b) for update nowait"),
+                    {{QStringLiteral("a"), baixar}, {QStringLiteral("b"), normal}});
+}
+
 TEST_F(SaidaEstoque, ProdutoComSaldoOuSemVinculoBaixaASiMesmo) {
     const int l = produto(QString(), 10);
     const int comSaldo = produto(QStringLiteral("Produto Baixar"), 5);

@@ -41,6 +41,8 @@ public:
     void BaixaItem(TTipoMovimentacao Tipo, int Sequencia) override;
     void BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
                     std::optional<bool> BaixaRestaurante = std::nullopt) override;
+    void BaixaItensEConfirmar(TTipoMovimentacao Tipo, const QList<int>& Sequencias, bd::Transacao& Unidade,
+                              std::optional<bool> BaixaRestaurante = std::nullopt) override;
     void VoltaItem(TTipoMovimentacao Tipo, int Sequencia, bool LimpaDadosEstoque = false) override;
     void VoltaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias, bool LimpaDadosEstoque = false) override;
     void VoltaOperacao(TTipoMovimentacao Tipo, int CodOperacao,
@@ -53,9 +55,12 @@ private:
     // The movement's own savepoint (or transaction), none inside the caller's unit.
     void pontoProprio(std::optional<bd::Transacao>& t);
     bool MovimentaEstoque(TTipoMovimentacao Tipo);
+    // BaixaItens; with Confirmar, committing it (BaixaItensEConfirmar).
+    void baixarItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias, std::optional<bool> BaixaRestaurante,
+                     bd::Transacao* Confirmar);
     bool baixarDiretasDeUmaVez(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
                                const QHash<int, std::shared_ptr<TOperacaoSaida>>& Itens,
-                               const QHash<int, estoque_internos::TSaldoLido>& Lidos);
+                               const QHash<int, estoque_internos::TSaldoLido>& Lidos, bd::Transacao* Confirmar);
     // Each moves the item and fills its flags; false when nothing was to move.
     bool Baixar(TTipoMovimentacao Tipo, TOperacaoSaida& Operacao);
     bool Voltar(TTipoMovimentacao Tipo, TOperacaoSaida& Operacao, bool LimpaDadosEstoque);

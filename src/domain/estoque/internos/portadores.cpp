@@ -11,6 +11,9 @@ namespace mesalto::domain::estoque_internos {
 
 namespace {
 
+// The SQLSTATE of comando_recusado(): a statement that found its guard broken.
+constexpr const char* SqlstateComandoRecusado = "MS001";
+
 // The table of the kind's items; the other kinds have no exit carrier.
 QString tabela(TTipoMovimentacao Tipo) {
     switch (Tipo) {
@@ -129,7 +132,7 @@ QHash<int, std::shared_ptr<TOperacaoSaida>> LerItensSaidaTravados(bd::Conexao& c
 
 bool BaixarDiretasTravando(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias,
                            const QStringList& Produtos, const QStringList& Deltas,
-                           const QList<TGuardaSaldo>& Guardas) {
+                           const QList<TGuardaSaldo>& Guardas, bd::Transacao* Confirmar) {
     QStringList gc, gt, gn;
     for (const TGuardaSaldo& g : Guardas) {
         gc << QString::number(g.CodProduto);
@@ -143,7 +146,7 @@ bool BaixarDiretasTravando(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<i
     // The stock rows are taken here, in code order, and kept only to the
     // caller's commit. Every product must still be of the kind and, where
     // the balance decided, still hold what was read; else nothing moves.
-    const auto r = c.executar(
+    const QString sql =
         QStringLiteral(
             "with g as (select * from unnest(cast(:gc as int[]), cast(:gt as text[]), cast(:gn as numeric[])) "
             "as g(c, tipo, necessario)), "
@@ -156,15 +159,30 @@ bool BaixarDiretasTravando(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<i
             "where v.ok and p.codproduto = d.c returning p.codproduto), "
             "i as (update %1 set baixouestoque = true, codproducao = null, quantidadeproduto = 0, codbaixar = null, "
             "voltouestoque = false where sequencia = any(cast(:s as int[])) and (select ok from v) returning sequencia) "
-            "select (select ok from v), (select count(*) from u), (select count(*) from i)")
-            .arg(tabela(Tipo)),
-        {{QStringLiteral("gc"), lista(gc)},
-         {QStringLiteral("gt"), lista(gt)},
-         {QStringLiteral("gn"), lista(gn)},
-         {QStringLiteral("c"), lista(Produtos)},
-         {QStringLiteral("q"), lista(Deltas)},
-         {QStringLiteral("s"), arrayInt(Sequencias)}});
-    return r.linhas() > 0 && r.valor(0, 0).toBool();
+            "select %2")
+            .arg(tabela(Tipo),
+                 // sent with the commit, a guard that fails must stop it: the statement fails
+                 Confirmar ? QStringLiteral("case when (select ok from v) then true "
+                                            "else comando_recusado('estoque alterado por outro terminal') end")
+                           : QStringLiteral("(select ok from v)"));
+    const bd::Parametros p{{QStringLiteral("gc"), lista(gc)},
+                           {QStringLiteral("gt"), lista(gt)},
+                           {QStringLiteral("gn"), lista(gn)},
+                           {QStringLiteral("c"), lista(Produtos)},
+                           {QStringLiteral("q"), lista(Deltas)},
+                           {QStringLiteral("s"), arrayInt(Sequencias)}};
+    if (!Confirmar) {
+        const auto r = c.executar(sql, p);
+        return r.linhas() > 0 && r.valor(0, 0).toBool();
+    }
+    try {
+        Confirmar->confirmarCom(sql, p);
+        return true;
+    } catch (const bd::ErroBD& e) {
+        if (e.sqlstate() == QLatin1String(SqlstateComandoRecusado))
+            return false;
+        throw;
+    }
 }
 
 void GravarBaixasDiretas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias) {

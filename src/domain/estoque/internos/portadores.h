@@ -17,6 +17,7 @@
 
 namespace mesalto::bd {
 class Conexao;
+class Transacao;
 }
 
 namespace mesalto::domain {
@@ -62,9 +63,12 @@ struct TGuardaSaldo {
 // order, each delta of Deltas (4 decimals) added to its product of Produtos,
 // the flags of a plain lowering written on the items. All or nothing: false,
 // with nothing changed, when a guard no longer holds (the rows stay locked).
+// With Confirmar (the caller's outermost transaction) the statement goes with
+// its commit: true when committed; false when a guard no longer holds, with
+// nothing changed, the transaction open and the stock rows not held.
 bool BaixarDiretasTravando(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias,
                            const QStringList& Produtos, const QStringList& Deltas,
-                           const QList<TGuardaSaldo>& Guardas);
+                           const QList<TGuardaSaldo>& Guardas, bd::Transacao* Confirmar = nullptr);
 // The flags of a plain lowering (lowered, nothing drawn from elsewhere) on
 // every item, in one statement.
 void GravarBaixasDiretas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias);

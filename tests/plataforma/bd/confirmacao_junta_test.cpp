@@ -1,0 +1,183 @@
+// A unit's last statement sent with its commit: committed together; refused,
+// it leaves the unit open as before it; a lock it waits for ends at the lock
+// time-out; a connection lost on the way leaves the outcome uncertain.
+#include "plataforma/bd/conexao.h"
+#include "suporte/banco_teste.h"
+#include "suporte/proxy_banco.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace mesalto;
+using namespace mesalto::bd;
+
+namespace {
+
+class ConfirmacaoJunta : public teste::TesteComBanco {
+protected:
+    void SetUp() override {
+        TesteComBanco::SetUp();
+        conn().executar(QStringLiteral("create table estoque_t (id int primary key, q int check (q >= 0))"));
+        conn().executar(QStringLiteral("create table pedido_t (id int primary key)"));
+        conn().executar(QStringLiteral("insert into estoque_t values (1, 10)"));
+        outra = banco().novaConexao();
+    }
+    int ler(const char* sql) { return outra->executar(QString::fromLatin1(sql)).unicoValor().toInt(); }
+    // Waits until the session `pid` waits for a lock.
+    void esperarTrava(int pid) {
+        for (int i = 0; i < 500; ++i) {
+            if (outra->executar(QStringLiteral("select count(*) from pg_stat_activity where pid = :p "
+                                               "and wait_event_type = 'Lock'"),
+                                {{QStringLiteral("p"), pid}})
+                    .unicoValor()
+                    .toInt() > 0)
+                return;
+            QThread::msleep(10);
+        }
+        FAIL() << "the statement never waited for the lock";
+    }
+    std::unique_ptr<Conexao> outra;
+};
+
+const QString Baixa = QStringLiteral("update estoque_t set q = q - :n where id = 1 returning q");
+
+TEST_F(ConfirmacaoJunta, oComandoEOCommitVaoJuntosEOTrabalhoAnteriorComEles) {
+    const qint64 antes = conn().contadorComandos();
+    Resultado r;
+    {
+        Transacao t(conn());
+        conn().executar(QStringLiteral("insert into pedido_t values (1)"));
+        r = t.confirmarCom(Baixa, {{QStringLiteral("n"), 3}});
+    }
+    EXPECT_EQ(r.unicoValor().toInt(), 7);
+    EXPECT_EQ(ler("select q from estoque_t"), 7);
+    EXPECT_EQ(ler("select count(*) from pedido_t"), 1);
+    EXPECT_EQ(conn().profundidadeTransacao(), 0);
+    // begin, insert, and the savepoint, the statement and the commit sent at once
+    EXPECT_EQ(conn().contadorComandos() - antes, 5);
+    // the row is free again at once
+    outra->executar(QStringLiteral("select 1 from estoque_t where id = 1 for update nowait"));
+}
+
+// Refused by the server (here its check), nothing is committed: the work
+// before it is still the unit's, the row it took is free again, and the unit
+// may go another way and commit.
+TEST_F(ConfirmacaoJunta, recusadoDeixaAUnidadeAbertaComoAntesDele) {
+    {
+        Transacao t(conn());
+        conn().executar(QStringLiteral("insert into pedido_t values (1)"));
+        try {
+            t.confirmarCom(Baixa, {{QStringLiteral("n"), 11}});
+            FAIL() << "the check must refuse it";
+        } catch (const ErroBD& e) {
+            EXPECT_EQ(e.tipo(), TipoErroBD::ViolacaoRestricao);
+            EXPECT_EQ(e.comando(), Baixa);
+        }
+        EXPECT_EQ(conn().profundidadeTransacao(), 1);
+        EXPECT_EQ(ler("select count(*) from pedido_t"), 0);
+        outra->executar(QStringLiteral("select 1 from estoque_t where id = 1 for update nowait"));
+        EXPECT_EQ(conn().executar(QStringLiteral("select count(*) from pedido_t")).unicoValor().toInt(), 1);
+        conn().executar(QStringLiteral("update estoque_t set q = 0 where id = 1"));
+        t.confirmar();
+    }
+    EXPECT_EQ(ler("select q from estoque_t"), 0);
+    EXPECT_EQ(ler("select count(*) from pedido_t"), 1);
+}
+
+// What fails only at the commit (a deferred check) leaves nothing and ends
+// the unit; a unit already failed, or an inner one, is not committed.
+TEST_F(ConfirmacaoJunta, falhaNoCommitOuUnidadeInvalidaNaoGravaNada) {
+    conn().executar(QStringLiteral("create table ref_t (id int references pedido_t (id) deferrable initially deferred)"));
+    {
+        Transacao t(conn());
+        conn().executar(QStringLiteral("insert into ref_t values (99)"));
+        try {
+            t.confirmarCom(Baixa, {{QStringLiteral("n"), 1}});
+            FAIL() << "the deferred check fails the commit";
+        } catch (const ErroBD& e) {
+            EXPECT_EQ(e.tipo(), TipoErroBD::ViolacaoRestricao);
+            EXPECT_FALSE(e.resultadoIncerto());
+        }
+        EXPECT_EQ(conn().profundidadeTransacao(), 0);
+    }
+    EXPECT_EQ(ler("select q from estoque_t"), 10);
+    EXPECT_EQ(ler("select count(*) from ref_t"), 0);
+    {
+        Transacao t(conn());
+        Transacao interna(conn());
+        EXPECT_THROW(interna.confirmarCom(Baixa, {{QStringLiteral("n"), 1}}), ErroBD);
+        interna.confirmar();
+        EXPECT_THROW(conn().executar(QStringLiteral("insert into pedido_t values (1), (1)")), ErroBD);
+        EXPECT_THROW(t.confirmarCom(Baixa, {{QStringLiteral("n"), 1}}), ErroBD);
+    }
+    EXPECT_EQ(ler("select q from estoque_t"), 10);
+    EXPECT_EQ(conn().profundidadeTransacao(), 0);
+}
+
+// Waiting for a row another terminal holds ends at the session's lock
+// time-out with the operator's sentence; the unit stays open.
+TEST_F(ConfirmacaoJunta, esperaPelaTravaTerminaNoTempoLimite) {
+    ParametrosConexao p = banco().parametros();
+    p.tempoLimiteBloqueioSeg = 1;
+    Conexao terminal(p);
+    Transacao preso(*outra);
+    outra->executar(QStringLiteral("select 1 from estoque_t where id = 1 for update"));
+    {
+        Transacao t(terminal);
+        terminal.executar(QStringLiteral("insert into pedido_t values (1)"));
+        try {
+            t.confirmarCom(Baixa, {{QStringLiteral("n"), 1}});
+            FAIL() << "the wait must end";
+        } catch (const ErroBD& e) {
+            EXPECT_EQ(e.tipo(), TipoErroBD::RegistroOcupado);
+            EXPECT_EQ(e.paraOperador(),
+                      QStringLiteral("Outro terminal está usando este registro. Tente de novo em instantes."));
+        }
+        EXPECT_EQ(terminal.profundidadeTransacao(), 1);
+        EXPECT_EQ(terminal.executar(QStringLiteral("select count(*) from pedido_t")).unicoValor().toInt(), 1);
+    }
+    preso.desfazer();
+    EXPECT_EQ(ler("select count(*) from pedido_t"), 0);
+    EXPECT_EQ(ler("select q from estoque_t"), 10);
+}
+
+// The connection cut while the statement waits for a row: the server still
+// holds the commit sent with it and runs it once the row is free, so the
+// operator is told to check before repeating; the next operation reconnects.
+TEST_F(ConfirmacaoJunta, conexaoCortadaNoCaminhoDeixaOResultadoIncerto) {
+    teste::ProxyBanco proxy(banco().parametros());
+    Conexao terminal(proxy.parametros());
+    const int pid = terminal.executar(QStringLiteral("select pg_backend_pid()")).unicoValor().toInt();
+    auto dono = banco().novaConexao();
+    Transacao preso(*dono);
+    dono->executar(QStringLiteral("select 1 from estoque_t where id = 1 for update"));
+    std::thread corte([&] {
+        esperarTrava(pid);
+        proxy.desligar();
+    });
+    {
+        Transacao t(terminal);
+        terminal.executar(QStringLiteral("insert into pedido_t values (1)"));
+        try {
+            t.confirmarCom(Baixa, {{QStringLiteral("n"), 1}});
+            ADD_FAILURE() << "the cut connection must fail it";
+        } catch (const ErroBD& e) {
+            EXPECT_EQ(e.tipo(), TipoErroBD::Conexao);
+            EXPECT_TRUE(e.resultadoIncerto());
+            EXPECT_TRUE(e.paraOperador().contains(QStringLiteral("confira se a operação foi concluída")));
+        }
+    }
+    corte.join();
+    EXPECT_EQ(terminal.profundidadeTransacao(), 0);
+    preso.desfazer();
+    int pedidos = 0;
+    for (int i = 0; i < 500 && pedidos == 0; ++i, QThread::msleep(10))
+        pedidos = ler("select count(*) from pedido_t");
+    EXPECT_EQ(pedidos, 1) << "the server ran the commit it had";
+    EXPECT_EQ(ler("select q from estoque_t"), 9);
+    proxy.ligar();
+    EXPECT_EQ(terminal.executar(QStringLiteral("select q from estoque_t")).unicoValor().toInt(), 9);
+}
+
+} // namespace
