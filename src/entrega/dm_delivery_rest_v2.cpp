@@ -363,21 +363,29 @@ TResumoDeliveryV2 TDMDeliveryRestV2::ResumoDoDelivery() {
 
 bool TDMDeliveryRestV2::TemTabelaIntegracao() {
     if (!FPlataformaConferida) {
-        FTemPlataforma = m_c.executar(QStringLiteral("select count(*) from pg_catalog.pg_tables "
-                                                     "where schemaname = current_schema() "
-                                                     "and tablename = 'integracaodeliverypedido'"))
-                             .unicoValor()
-                             .toInt() > 0;
+        FTemPlataforma = TemTabelaIntegracaoEm(m_c);
         FPlataformaConferida = true;
     }
     return FTemPlataforma;
 }
 
+bool TDMDeliveryRestV2::TemTabelaIntegracaoEm(bd::Conexao& c) {
+    return c.executar(QStringLiteral("select count(*) from pg_catalog.pg_tables "
+                                     "where schemaname = current_schema() "
+                                     "and tablename = 'integracaodeliverypedido'"))
+               .unicoValor()
+               .toInt() > 0;
+}
+
 TNovosAguardandoV2 TDMDeliveryRestV2::NovosAguardando() {
-    TNovosAguardandoV2 n;
     if (!TemTabelaIntegracao())
-        return n;
-    const bd::Resultado r = m_c.executar(QStringLiteral(
+        return {};
+    return NovosAguardandoEm(m_c);
+}
+
+TNovosAguardandoV2 TDMDeliveryRestV2::NovosAguardandoEm(bd::Conexao& c) {
+    TNovosAguardandoV2 n;
+    const bd::Resultado r = c.executar(QStringLiteral(
         "select count(*) over () as quantidade, p.codintegracaodeliverypedido as cod, "
         "coalesce(nullif(trim(p.numero_pedido), ''), trim(p.id_externo), '') as numero, "
         "trim(coalesce(p.cliente, '')) as cliente, upper(coalesce(p.plataforma, '')) as plataforma, "
@@ -400,8 +408,12 @@ TNovosAguardandoV2 TDMDeliveryRestV2::NovosAguardando() {
 int TDMDeliveryRestV2::UltimoLogIntegracao() {
     if (!TemTabelaIntegracao())
         return 0;
-    return m_c.executar(QStringLiteral("select coalesce(max(codintegracaodeliverylog), 0) as ultimo "
-                                       "from integracaodeliverylog"))
+    return UltimoLogIntegracaoEm(m_c);
+}
+
+int TDMDeliveryRestV2::UltimoLogIntegracaoEm(bd::Conexao& c) {
+    return c.executar(QStringLiteral("select coalesce(max(codintegracaodeliverylog), 0) as ultimo "
+                                     "from integracaodeliverylog"))
         .unicoValor()
         .toInt();
 }

@@ -104,6 +104,10 @@ public:
 
     // Whether the marketplace order table exists (looked up once).
     bool TemTabelaIntegracao();
+    // The readings a timer makes, on any connection (its worker's).
+    static bool TemTabelaIntegracaoEm(bd::Conexao& c);
+    static TNovosAguardandoV2 NovosAguardandoEm(bd::Conexao& c);
+    static int UltimoLogIntegracaoEm(bd::Conexao& c);
     // The five column datasets, in board order.
     QList<dados::Consulta*> Colunas() { return {&QNovos, &QPreparo, &QProntos, &QEmRota, &QFinalizados}; }
 

@@ -31,6 +31,7 @@
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
+#include "shell/leitor_segundo_plano.h"
 #include "shell/log.h"
 #include "shell/config_ini.h"
 #include "shell/programa.h"
@@ -1298,6 +1299,10 @@ void TFQuadroDeliveryRestV2::AbrirPedidoCompleto() {
 // ---- bell and cancellations
 
 void TFQuadroDeliveryRestV2::VerificarPedidosNovos() {
+    if (FLeitorNovos) {
+        pedirLeituraNovos(true, false);
+        return;
+    }
     // Acceptances the platform did not take, for stores that accept on their
     // own, go again off the GUI thread.
     try {
@@ -1315,6 +1320,10 @@ void TFQuadroDeliveryRestV2::VerificarPedidosNovos() {
 }
 
 void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
+    if (FLeitorNovos) {
+        pedirLeituraNovos(false, true);
+        return;
+    }
     try {
         if (!FCampainha.MarcoLido()) {
             FCampainha.MarcarInicioCancelados(FDM.UltimoLogIntegracao());
@@ -1340,6 +1349,120 @@ void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
     } catch (const std::exception&) {
         // silent: the next check tries again
     }
+}
+
+// What the worker read for the bell and the cancellations.
+struct TFQuadroDeliveryRestV2::TLeituraNovosV2 {
+    bool TemTabela = false;
+    bool Novos = false;      // read: the waiting orders and the acceptances to send again
+    int AceitesPendentes = 0;
+    TNovosAguardandoV2 Aguardando;
+    bool Cancelados = false; // read: the cancellations' marker or rows, and the notices
+    int UltimoLog = 0;
+    bd::Resultado Linhas, Avisos;
+};
+
+void TFQuadroDeliveryRestV2::LerNovosEmSegundoPlano() {
+    if (FLeitorNovos)
+        return;
+    bd::Conexao* c = &FDM.Conexao();
+    FLeitorNovos = std::make_unique<shell::TLeitorSegundoPlano>([c] { return c->parametros(); });
+}
+
+bool TFQuadroDeliveryRestV2::LendoNovos() const { return FLeitorNovos && FLeitorNovos->Lendo(); }
+
+void TFQuadroDeliveryRestV2::pedirLeituraNovos(bool ANovos, bool ACancelados) {
+    FPedirNovos = FPedirNovos || ANovos;
+    FPedirCancelados = FPedirCancelados || ACancelados;
+    if (FLeitorNovos->Lendo())
+        return; // the next reading takes it
+    const bool novos = FPedirNovos, cancelados = FPedirCancelados;
+    // what the reading starts from, as the GUI thread has it now
+    const bool marcoLido = FCampainha.MarcoLido();
+    const int ultimoLog = FCampainha.UltimoLog(), ultimoAviso = FUltimoAvisoCancelamento, temTabela = FTemTabelaLida;
+    const QString sqlCancelados = FDM.QCanceladosPlataforma.SQL();
+    const bool enviado = FLeitorNovos->Ler<TLeituraNovosV2>(
+        [=](bd::Conexao& c) {
+            TLeituraNovosV2 l;
+            l.TemTabela = temTabela >= 0 ? temTabela == 1 : TDMDeliveryRestV2::TemTabelaIntegracaoEm(c);
+            if (novos) {
+                try {
+                    l.AceitesPendentes = TImportacaoPedido(c).AceitesPendentesAutomaticos();
+                } catch (const std::exception&) {
+                    // the next check tries again
+                }
+                if (l.TemTabela)
+                    l.Aguardando = TDMDeliveryRestV2::NovosAguardandoEm(c);
+                l.Novos = true;
+            }
+            if (cancelados) {
+                try {
+                    if (!marcoLido)
+                        l.UltimoLog = l.TemTabela ? TDMDeliveryRestV2::UltimoLogIntegracaoEm(c) : 0;
+                    else if (l.TemTabela)
+                        l.Linhas = c.executar(sqlCancelados,
+                                              {{QStringLiteral("marcador"), ultimoLog},
+                                               {QStringLiteral("evento"), QStringLiteral("ETAPA")},
+                                               {QStringLiteral("mensagem"), QStringLiteral("Pedido cancelado pela plataforma.")}});
+                    l.Avisos = TcDeliveryRestV2::LerAvisosDeCancelamento(c, ultimoAviso);
+                    l.Cancelados = true;
+                } catch (const std::exception&) {
+                    // silent: the next check tries again
+                }
+            }
+            return l;
+        },
+        [this](std::optional<TLeituraNovosV2>& l, std::exception_ptr) {
+            if (l)
+                aplicarLeituraNovos(*l);
+            // what was asked meanwhile goes now
+            if (FPedirNovos || FPedirCancelados)
+                pedirLeituraNovos(false, false);
+        });
+    if (enviado) {
+        FPedirNovos = false;
+        FPedirCancelados = false;
+    }
+}
+
+void TFQuadroDeliveryRestV2::aplicarLeituraNovos(const TLeituraNovosV2& L) {
+    FTemTabelaLida = L.TemTabela ? 1 : 0;
+    if (L.Novos) {
+        if (L.AceitesPendentes > 0)
+            ReenviarAceitesPendentesEmSegundoPlano(FDM.Conexao().parametros());
+        FCampainha.VerificarNovos(L.Aguardando);
+    }
+    if (!L.Cancelados)
+        return;
+    try {
+        if (!FCampainha.MarcoLido()) {
+            FCampainha.MarcarInicioCancelados(L.UltimoLog);
+            TcDeliveryRestV2::AvisosDeCancelamento(L.Avisos, FUltimoAvisoCancelamento);
+            return;
+        }
+        QList<TCampainhaV2::TCancelado> linhas;
+        const bd::Resultado& r = L.Linhas;
+        const auto coluna = [&r](const char* n) { return r.indiceColuna(QLatin1String(n)); };
+        for (int i = 0; i < r.linhas(); ++i)
+            linhas << TCampainhaV2::TCancelado{r.valor(i, coluna("codlog")).toInt(),
+                                               r.valor(i, coluna("codentrega")).toInt(),
+                                               r.valor(i, coluna("canal")).toString(),
+                                               r.valor(i, coluna("plataforma")).toString(),
+                                               r.valor(i, coluna("numero")).toString(),
+                                               r.valor(i, coluna("cliente")).toString()};
+        aplicarCancelados(linhas, L.Avisos);
+    } catch (const std::exception&) {
+        // silent: the next check tries again
+    }
+}
+
+void TFQuadroDeliveryRestV2::aplicarCancelados(const QList<TCampainhaV2::TCancelado>& ALinhas,
+                                               const bd::Resultado& AAvisos) {
+    FCampainha.VerificarCancelados(ALinhas);
+    // Refusals and disputes of a cancellation stay on screen until read.
+    const QStringList avisos = TcDeliveryRestV2::AvisosDeCancelamento(AAvisos, FUltimoAvisoCancelamento);
+    if (!avisos.isEmpty())
+        avisar(avisos.join(QLatin1Char('\n')), int(controles::TTomAvisoC::taAlerta));
 }
 
 void TFQuadroDeliveryRestV2::PararCampainha() { FCampainha.PararCampainha(); }
@@ -1387,6 +1510,8 @@ void InstalarQuadroDeliveryV2(bd::Conexao& c) {
     bd::Conexao* conexao = &c;
     mesa_telas::FabricaPaginaDeliveryV2 = [conexao](QWidget* APai) -> std::unique_ptr<mesa_telas::IPaginaDeliveryV2> {
         auto* p = new TFQuadroDeliveryRestV2(ObterDMDeliveryRestV2(*conexao), APai);
+        // the board's timers never wait on the database for the bell
+        p->LerNovosEmSegundoPlano();
         return std::make_unique<TPaginaDeliveryV2>(p);
     };
 }

@@ -22,7 +22,9 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/proxy_banco.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -422,6 +424,57 @@ TEST_F(QuadroDeliveryTela, CancelamentosDaPlataformaNumAvisoQueFica) {
     EXPECT_FALSE(q->Campainha().Tocando());
     q->VerificarPedidosNovos();
     EXPECT_EQ(toques, 2) << "the bell comes back while orders still wait";
+}
+
+// The program's page reads the bell and the cancellations off the GUI
+// thread: the same bell and notices, and while the server hangs the timer's
+// calls return at once and send nothing on the page's connection.
+TEST_F(QuadroDeliveryTela, CampainhaLidaForaDaTelaMesmoComOServidorTravado) {
+    mesalto::teste::ProxyBanco proxy(banco().parametros());
+    bd::Conexao c(proxy.parametros());
+    TDMDeliveryRestV2 dm(c);
+    TFQuadroDeliveryRestV2 q(dm);
+    q.TocarSom = [this] { ++toques; };
+    q.PararSom = [this] { ++paradas; };
+    q.Contador = [](int) {};
+    q.LerNovosEmSegundoPlano();
+    const auto esperar = [&q](int ms = 10000) {
+        QElapsedTimer t;
+        t.start();
+        while (q.LendoNovos() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    // the baseline, as the first show takes it: orders already waiting do not ring
+    q.VerificarPedidosNovos();
+    q.VerificarCanceladosPlataforma();
+    esperar();
+    EXPECT_EQ(toques, 0);
+    EXPECT_TRUE(q.Campainha().MarcoLido());
+
+    const qint64 naTela = c.contadorComandos();
+    pedido("ZAPETA", "4500", "NOVO", agora, "Elisa", "");
+    proxy.travar();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 3; ++i) {
+        q.VerificarPedidosNovos();
+        q.VerificarCanceladosPlataforma();
+    }
+    EXPECT_LT(t.elapsed(), 200);
+    QTest::qWait(500);
+    EXPECT_EQ(toques, 0); // the reading waits on the hung server, not the screen
+    proxy.soltar();
+    esperar();
+    EXPECT_EQ(toques, 1);
+    EXPECT_EQ(q.UltimoAviso(), "Pedido novo do Zapeta: 4500 · Elisa · R$ 50,00");
+
+    conn().executar("insert into integracaodeliverylog (codintegracaodeliverypedido, evento, mensagem) "
+                    "values (:p, 'ETAPA', 'Pedido cancelado pela plataforma.')",
+                    {{"p", novoZapeta}});
+    q.VerificarCanceladosPlataforma();
+    esperar();
+    EXPECT_EQ(q.UltimoAviso(), "PEDIDO CANCELADO (Zapeta): 4321 - Carla Mota. Ainda não tinha sido importado.");
+    EXPECT_EQ(c.contadorComandos(), naTela);
 }
 
 TEST_F(QuadroDeliveryTela, TeclasEMenuDasPlataformas) {
