@@ -709,7 +709,7 @@ EnderecoServidor Conexao::enderecoServidor() const {
 }
 
 bool Conexao::abandonarSemResposta() {
-    if (!m_pg || m_perdida || m_profundidade > 0)
+    if (!m_pg || m_perdida || m_profundidade > 0 || SessaoPresa(*this))
         return false;
     const EnderecoServidor endereco = enderecoServidor();
     fecharSocket();

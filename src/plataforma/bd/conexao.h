@@ -174,8 +174,9 @@ public:
     EnderecoServidor enderecoServidor() const;
     // Gives the session up as one whose server stopped answering (a watcher
     // found it so while the session was idle): closed and lost, as a
-    // statement that met the hang would leave it. Nothing while lost or
-    // inside a transaction; true when given up.
+    // statement that met the hang would leave it. Nothing while lost, inside
+    // a transaction or with the session held (sessao_presa.h); true when
+    // given up.
     bool abandonarSemResposta();
 
     // Session-level advisory lock (pg_advisory_lock); blocks until taken.
