@@ -282,21 +282,40 @@ TConfigQuadroV2 TDMDeliveryRestV2::LerConfigQuadro() {
     return cfg;
 }
 
+bd::Parametros TDMDeliveryRestV2::ParametrosDaColuna(const dados::Consulta& AQuery, const QString& AEtapas,
+                                                    const QString& APlataforma, const QDateTime& ADataIni,
+                                                    int ACodLoja, bool AOcultarBalcao) {
+    const QStringList p = AQuery.ParamNames();
+    bd::Parametros r;
+    if (p.contains(QStringLiteral("etapas")))
+        r.definir(QStringLiteral("etapas"), AEtapas);
+    if (p.contains(QStringLiteral("plataforma")))
+        r.definir(QStringLiteral("plataforma"), APlataforma.trimmed().toUpper());
+    if (p.contains(QStringLiteral("data_ini")))
+        r.definir(QStringLiteral("data_ini"), ADataIni);
+    if (p.contains(QStringLiteral("codloja")))
+        r.definir(QStringLiteral("codloja"), ACodLoja);
+    if (p.contains(QStringLiteral("ocultar_balcao")))
+        r.definir(QStringLiteral("ocultar_balcao"), AOcultarBalcao ? 1 : 0);
+    return r;
+}
+
 void TDMDeliveryRestV2::AbrirColuna(dados::Consulta& AQuery, const QString& AEtapas, const QString& APlataforma,
                                     const QDateTime& ADataIni, int ACodLoja, bool AOcultarBalcao) {
     AQuery.Close();
-    const QStringList p = AQuery.ParamNames();
-    if (p.contains(QStringLiteral("etapas")))
-        AQuery.ParamByName(QStringLiteral("etapas"), AEtapas);
-    if (p.contains(QStringLiteral("plataforma")))
-        AQuery.ParamByName(QStringLiteral("plataforma"), APlataforma.trimmed().toUpper());
-    if (p.contains(QStringLiteral("data_ini")))
-        AQuery.ParamByName(QStringLiteral("data_ini"), ADataIni);
-    if (p.contains(QStringLiteral("codloja")))
-        AQuery.ParamByName(QStringLiteral("codloja"), ACodLoja);
-    if (p.contains(QStringLiteral("ocultar_balcao")))
-        AQuery.ParamByName(QStringLiteral("ocultar_balcao"), AOcultarBalcao ? 1 : 0);
+    const bd::Parametros p = ParametrosDaColuna(AQuery, AEtapas, APlataforma, ADataIni, ACodLoja, AOcultarBalcao);
+    for (const auto& [nome, valor] : p.itens())
+        AQuery.ParamByName(nome, valor);
     AQuery.Open();
+    FormatarValoresQuadro(AQuery);
+}
+
+void TDMDeliveryRestV2::AbrirColunaCom(dados::Consulta& AQuery, const bd::Parametros& AParametros,
+                                       bd::Resultado ALinhas) {
+    AQuery.Close();
+    for (const auto& [nome, valor] : AParametros.itens())
+        AQuery.ParamByName(nome, valor);
+    AQuery.AbrirCom(std::move(ALinhas));
     FormatarValoresQuadro(AQuery);
 }
 

@@ -68,6 +68,13 @@ public:
     // AEtapas: comma-separated stages; APlataforma: "" all, "VIANOR" own orders.
     void AbrirColuna(dados::Consulta& AQuery, const QString& AEtapas, const QString& APlataforma,
                      const QDateTime& ADataIni, int ACodLoja, bool AOcultarBalcao);
+    // The parameters AbrirColuna binds (those the column's SQL has), for a
+    // reading made elsewhere, and the column opened on what that reading
+    // brought, as AbrirColuna leaves it.
+    static bd::Parametros ParametrosDaColuna(const dados::Consulta& AQuery, const QString& AEtapas,
+                                             const QString& APlataforma, const QDateTime& ADataIni, int ACodLoja,
+                                             bool AOcultarBalcao);
+    void AbrirColunaCom(dados::Consulta& AQuery, const bd::Parametros& AParametros, bd::Resultado ALinhas);
     void AplicarFiltros(const QString& ABusca, const QString& ATipo);
     QString AssinaturaDoQuadro();
     TResumoDeliveryV2 ResumoDoDelivery();

@@ -31,6 +31,7 @@
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
+#include "shell/aplicacao.h"
 #include "shell/leitor_segundo_plano.h"
 #include "shell/log.h"
 #include "shell/config_ini.h"
@@ -38,6 +39,7 @@
 #include "shell/som.h"
 
 #include <algorithm>
+#include <array>
 #include <QResizeEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -930,6 +932,11 @@ void TFQuadroDeliveryRestV2::lerConfigDoQuadro() {
 }
 
 void TFQuadroDeliveryRestV2::AtualizarAbaDelivery(bool AForcar, bool AComAguarde) {
+    // the timer's tick, once the platforms are there: read off the GUI thread
+    if (FLeitorQuadro && !AForcar && !AComAguarde && FPlataformasCarregadas) {
+        lerQuadroEmSegundoPlano();
+        return;
+    }
     shell::TrechoDesempenho trecho(QStringLiteral("Delivery: atualizar a aba"));
     try {
         if (!FPlataformasCarregadas) {
@@ -954,20 +961,34 @@ void TFQuadroDeliveryRestV2::atualizarResumoDoDia() {
     try {
         r = FDM.ResumoDoDelivery();
     } catch (const std::exception&) {
+        mostrarResumo(nullptr);
+        return;
+    }
+    mostrarResumo(&r);
+}
+
+void TFQuadroDeliveryRestV2::mostrarResumo(const TResumoDeliveryV2* AResumo) {
+    if (!AResumo) {
         cardHoje->setValor(QStringLiteral("-"));
         cardHoje->setSubtitulo(QStringLiteral("não carregou"));
         cardAndamento->setValor(QStringLiteral("-"));
         cardAndamento->setSubtitulo(QString());
         return;
     }
+    const TResumoDeliveryV2& r = *AResumo;
     cardHoje->setValor(FormatarReais(r.Valor));
     cardHoje->setSubtitulo(SubtituloHoje(r));
     cardAndamento->setValor(QString::number(r.Novos + r.Andamento));
     cardAndamento->setSubtitulo(SubtituloAndamento(r));
 }
 
-bool TFQuadroDeliveryRestV2::recarregarQuadro() {
-    if (!kbPedidos->Recarregar([this] { carregarColunas(); }))
+bool TFQuadroDeliveryRestV2::recarregarQuadro(const std::function<void()>& ACarregar) {
+    if (!kbPedidos->Recarregar([this, &ACarregar] {
+            if (ACarregar)
+                ACarregar();
+            else
+                carregarColunas();
+        }))
         return false;
     shell::MarcarLogDesempenho(QStringLiteral("quadro devolveu escolha, rolagem e contagens"));
     if (auto* c = kbPedidos->ColunaSelecionada())
@@ -1367,9 +1388,167 @@ void TFQuadroDeliveryRestV2::LerNovosEmSegundoPlano() {
         return;
     bd::Conexao* c = &FDM.Conexao();
     FLeitorNovos = std::make_unique<shell::TLeitorSegundoPlano>([c] { return c->parametros(); });
+    FLeitorQuadro = std::make_unique<shell::TLeitorSegundoPlano>([c] { return c->parametros(); });
 }
 
 bool TFQuadroDeliveryRestV2::LendoNovos() const { return FLeitorNovos && FLeitorNovos->Lendo(); }
+bool TFQuadroDeliveryRestV2::LendoQuadro() const { return FLeitorQuadro && FLeitorQuadro->Lendo(); }
+
+namespace {
+// The board's data module on the readings' connection, for its session.
+struct TDMDoLeitor {
+    std::unique_ptr<TDMDeliveryRestV2> p;
+    TDMDeliveryRestV2& dm(bd::Conexao& c) {
+        if (!p)
+            p = std::make_unique<TDMDeliveryRestV2>(c);
+        return *p;
+    }
+};
+} // namespace
+
+// What the worker read for a tick of the board.
+struct TFQuadroDeliveryRestV2::TQuadroDeliveryLido {
+    std::exception_ptr FalhaConfig, FalhaColunas;
+    TConfigQuadroV2 Config;
+    QString Assinatura;
+    bool Mudou = false;
+    bool ResumoLido = false;
+    TResumoDeliveryV2 Resumo;
+    bool Lida[5] = {};
+    bd::Parametros Parametros[5];
+    bd::Resultado Colunas[5];
+};
+
+void TFQuadroDeliveryRestV2::lerQuadroEmSegundoPlano() {
+    if (FLeitorQuadro->Lendo())
+        return; // this tick skips
+    const int cod = codPlataformaSelecionada();
+    const QString plataforma = cod == -1 ? QStringLiteral("VIANOR") : QString();
+    const int loja = cod >= 0 ? cod : 0;
+    const QDate hoje = Agora().date();
+    const QDateTime inicio(hoje, QTime(0, 0));
+    // each column's stages, as carregarColunas takes them
+    std::array<QString, 5> etapas;
+    for (int c = 0; c < 5; ++c) {
+        QStringList e;
+        for (const QString& v : kbPedidos->ValoresDaColuna(FColunas[c]))
+            if (v != QLatin1String("NOVO") && v != QLatin1String("FINALIZADO"))
+                e << v;
+        if (c == cqFinalizados)
+            e = QStringList{QStringLiteral("FINALIZADO")};
+        etapas[size_t(c)] = e.join(QLatin1Char(','));
+    }
+    const QString anterior = FAtualizacao.Assinatura();
+    FLeitorQuadro->Ler<TQuadroDeliveryLido>(
+        [=](bd::Conexao& c) {
+            TDMDeliveryRestV2& dm = c.memoriaDaSessao<TDMDoLeitor>().dm(c);
+            TQuadroDeliveryLido l;
+            try {
+                l.Config = dm.LerConfigQuadro();
+            } catch (...) {
+                l.FalhaConfig = std::current_exception();
+                return l;
+            }
+            try {
+                l.Assinatura = AssinaturaDoQuadroAtual(dm.AssinaturaDoQuadro(), l.Config, cod, hoje);
+            } catch (const std::exception&) {
+                l.Assinatura.clear(); // a blank signature reloads
+            }
+            l.Mudou = l.Assinatura.isEmpty() || l.Assinatura != anterior;
+            if (!l.Mudou)
+                return l;
+            try {
+                l.Resumo = dm.ResumoDoDelivery();
+                l.ResumoLido = true;
+            } catch (const std::exception&) {
+                // the summary shows its own "não carregou"
+            }
+            const bool visivel[5] = {true, true, l.Config.EtapaPronto, l.Config.EtapaEmRota, l.Config.EtapaFinalizado};
+            try {
+                for (int i = 0; i < 5; ++i) {
+                    if (!visivel[i])
+                        continue;
+                    dados::Consulta& q = *dm.Colunas()[i];
+                    l.Parametros[i] = TDMDeliveryRestV2::ParametrosDaColuna(q, etapas[size_t(i)], plataforma, inicio,
+                                                                            loja, l.Config.OcultarBalcao);
+                    l.Colunas[i] = c.executar(q.SQL(), l.Parametros[i]);
+                    l.Lida[i] = true;
+                }
+            } catch (...) {
+                l.FalhaColunas = std::current_exception();
+            }
+            return l;
+        },
+        [this](std::optional<TQuadroDeliveryLido>& l, std::exception_ptr falha) {
+            if (l) {
+                shell::Protegido("TFQuadroDeliveryRestV2.AtualizarAbaDelivery", [&] { aplicarQuadroLido(*l); }, false);
+                return;
+            }
+            // the readings' connection could not be made: as a failed settings read
+            try {
+                std::rethrow_exception(falha);
+            } catch (const std::exception& e) {
+                if (!FAtualizacao.Falhou())
+                    avisar(QStringLiteral("O quadro não carregou: ") +
+                               erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")),
+                           int(controles::TTomAvisoC::taErro));
+            } catch (...) {
+            }
+        });
+}
+
+void TFQuadroDeliveryRestV2::aplicarQuadroLido(TQuadroDeliveryLido& L) {
+    shell::TrechoDesempenho trecho(QStringLiteral("Delivery: atualizar a aba"));
+    if (L.FalhaConfig) {
+        try {
+            std::rethrow_exception(L.FalhaConfig);
+        } catch (const std::exception& e) {
+            if (!FAtualizacao.Falhou())
+                avisar(QStringLiteral("O quadro não carregou: ") +
+                           erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")),
+                       int(controles::TTomAvisoC::taErro));
+        }
+        return;
+    }
+    // the board reloaded meanwhile from something else: the next tick looks again
+    if (!L.Mudou && L.Assinatura != FAtualizacao.Assinatura())
+        return;
+    FConfig = L.Config;
+    FEtapas = {FConfig.EtapaPronto, FConfig.EtapaEmRota, FConfig.EtapaFinalizado};
+    FColunas[cqProntos]->setVisible(FEtapas.Pronto);
+    FColunas[cqEmRota]->setVisible(FEtapas.EmRota);
+    FColunas[cqFinalizados]->setVisible(FEtapas.Finalizado);
+    // the refresh's own rules, answered from what was read
+    struct Ganchos {
+        TAtualizacaoQuadroV2& a;
+        std::function<QString()> assinatura = a.LerAssinatura;
+        std::function<void()> resumo = a.AtualizarResumo;
+        std::function<bool()> recarregar = a.Recarregar;
+        ~Ganchos() {
+            a.LerAssinatura = assinatura;
+            a.AtualizarResumo = resumo;
+            a.Recarregar = recarregar;
+        }
+    } ganchos{FAtualizacao};
+    FAtualizacao.LerAssinatura = [&L] { return L.Assinatura; };
+    FAtualizacao.AtualizarResumo = [this, &L] { mostrarResumo(L.ResumoLido ? &L.Resumo : nullptr); };
+    FAtualizacao.Recarregar = [this, &L] {
+        if (L.FalhaColunas)
+            std::rethrow_exception(L.FalhaColunas);
+        return recarregarQuadro([this, &L] {
+            for (int c = 0; c < 5; ++c) {
+                auto* q = FDM.Colunas()[c];
+                if (FColunas[c]->isHidden() || !L.Lida[c]) {
+                    q->Close();
+                    continue;
+                }
+                FDM.AbrirColunaCom(*q, L.Parametros[c], std::move(L.Colunas[c]));
+            }
+            FDM.AplicarFiltros(edBuscaPedido->Text(), tipoDoFiltro());
+        });
+    };
+    FAtualizacao.Atualizar(false, false);
+}
 
 void TFQuadroDeliveryRestV2::pedirLeituraNovos(bool ANovos, bool ACancelados) {
     FPedirNovos = FPedirNovos || ANovos;

@@ -80,6 +80,11 @@ public:
     void VerificarCanceladosPlataforma();
     void LerNovosEmSegundoPlano();
     bool LendoNovos() const;
+    // Since LerNovosEmSegundoPlano the board's tick (AtualizarAbaDelivery
+    // without forcing nor the wait overlay) reads the settings, the signature,
+    // and when it changed the day's summary and the columns, on that thread
+    // too, and applies them when they come back.
+    bool LendoQuadro() const;
     bool ArrastandoCartao() const;
     void PararCampainha();
     int RefreshSeg() const { return FConfig.RefreshSeg; }
@@ -154,7 +159,9 @@ private:
     void carregarPlataformas();
     void lerConfigDoQuadro();
     void atualizarResumoDoDia();
-    bool recarregarQuadro();
+    bool recarregarQuadro(const std::function<void()>& ACarregar = {});
+    // The day's summary cards; nullptr: "não carregou".
+    void mostrarResumo(const entrega::TResumoDeliveryV2* AResumo);
     void carregarColunas();
     QString tipoDoFiltro() const;
     int codPlataformaSelecionada() const;
@@ -171,7 +178,10 @@ private:
     void pedirLeituraNovos(bool ANovos, bool ACancelados);
     void aplicarLeituraNovos(const TLeituraNovosV2& L);
     void aplicarCancelados(const QList<entrega::TCampainhaV2::TCancelado>& ALinhas, const bd::Resultado& AAvisos);
-    std::unique_ptr<shell::TLeitorSegundoPlano> FLeitorNovos;
+    std::unique_ptr<shell::TLeitorSegundoPlano> FLeitorNovos, FLeitorQuadro;
+    struct TQuadroDeliveryLido;
+    void lerQuadroEmSegundoPlano();
+    void aplicarQuadroLido(TQuadroDeliveryLido& L);
     bool FPedirNovos = false, FPedirCancelados = false;
     int FTemTabelaLida = -1; // -1: not read yet
     entrega::TAtualizacaoQuadroV2 FAtualizacao;

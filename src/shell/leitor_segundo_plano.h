@@ -1,19 +1,20 @@
 #pragma once
 // Readings a timer of the screens asks for, off the GUI thread: each runs on
-// the reader's own thread with a connection of its own (made from the
-// parameters given, as the program's connection's, and restored there after
-// it was lost), and what it read comes back to the GUI thread by a queued
-// call, where it is applied without a statement. A hung server or a held
-// lock then keeps this thread, never the screen.
+// the process's one thread for them, with a connection of its own (made from
+// the parameters given, as the program's connection's, and restored there
+// after it was lost), and what it read comes back to the GUI thread by a
+// queued call, where it is applied without a statement. A hung server or a
+// held lock then keeps that thread, never the screen. The readers of the
+// screens share the thread and its connection (one more session per
+// workstation, not one per timer); their readings run in the order asked.
 //
-// One reading at a time: Ler answers false while one is out, so a timer's
-// tick that finds the last reading still out skips. Closing waits for the
-// reading out (the database layer bounds it).
+// One reading at a time per reader: Ler answers false while this reader's
+// last reading is out, so a timer's tick that finds it still out skips. A
+// reader that goes first drops the answer of its reading still out.
 
 #include "plataforma/bd/conexao.h"
 
 #include <QObject>
-#include <QThread>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -29,9 +30,9 @@ public:
     explicit TLeitorSegundoPlano(std::function<bd::ParametrosConexao()> parametros, QObject* pai = nullptr);
     ~TLeitorSegundoPlano() override;
 
-    // Runs `leitura` on the reader's thread; `aoTerminar` gets its value, or
-    // nothing and what failed, on the GUI thread. False (nothing sent) while
-    // a reading is out.
+    // Runs `leitura` on the readings' thread; `aoTerminar` gets its value,
+    // or nothing and what failed, on the GUI thread. False (nothing sent)
+    // while this reader's last reading is out.
     template <class T>
     bool Ler(std::function<T(bd::Conexao&)> leitura,
              std::function<void(std::optional<T>& valor, std::exception_ptr falha)> aoTerminar) {
@@ -42,15 +43,12 @@ public:
                       });
     }
     bool Lendo() const { return m_lendo; }
-    // Readings run so far (for tests).
+    // Readings sent so far (for tests).
     int Leituras() const { return m_leituras; }
 
 private:
-    class TTrabalho;
     bool lerCru(std::function<void(bd::Conexao&)> trabalho, std::function<void(std::exception_ptr)> fim);
     std::function<bd::ParametrosConexao()> m_parametros;
-    QThread m_thread;
-    TTrabalho* m_trabalho = nullptr;
     bool m_lendo = false;
     int m_leituras = 0;
 };

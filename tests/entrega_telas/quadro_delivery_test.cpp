@@ -477,6 +477,54 @@ TEST_F(QuadroDeliveryTela, CampainhaLidaForaDaTelaMesmoComOServidorTravado) {
     EXPECT_EQ(c.contadorComandos(), naTela);
 }
 
+// The board's tick reads off the GUI thread too: while the server hangs it
+// returns at once; what it read is applied, an order another terminal made
+// shows in its column, and an unchanged board reloads nothing.
+TEST_F(QuadroDeliveryTela, TiqueDoQuadroLidoForaDaTelaMesmoComOServidorTravado) {
+    mesalto::teste::ProxyBanco proxy(banco().parametros());
+    bd::Conexao c(proxy.parametros());
+    TDMDeliveryRestV2 dm(c);
+    TFQuadroDeliveryRestV2 q(dm);
+    q.TocarSom = [] {};
+    q.PararSom = [] {};
+    q.Contador = [](int) {};
+    q.resize(1400, 780);
+    q.show();
+    q.LerNovosEmSegundoPlano();
+    q.AtualizarAbaDelivery(true, false); // the tab shown: read in place, as the operator opened it
+    QApplication::processEvents();
+    const auto esperar = [&q](int ms = 10000) {
+        QElapsedTimer t;
+        t.start();
+        while (q.LendoQuadro() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    ASSERT_GE(indice(q, cqPreparo, E(balcao)), 0);
+    const int naPreparo = q.Lista(cqPreparo)->Quantidade();
+    const qint64 naTela = c.contadorComandos();
+
+    // nothing changed: one reading, no reload
+    q.AtualizarAbaDelivery(false, false);
+    esperar();
+    EXPECT_EQ(q.Lista(cqPreparo)->Quantidade(), naPreparo);
+
+    const int nova = entrega("BALCAO", "EM_PREPARO", agora.addSecs(-60), 0);
+    proxy.travar();
+    QElapsedTimer t;
+    t.start();
+    q.AtualizarAbaDelivery(false, false);
+    q.AtualizarAbaDelivery(false, false);
+    EXPECT_LT(t.elapsed(), 200);
+    QTest::qWait(300);
+    EXPECT_LT(indice(q, cqPreparo, E(nova)), 0);
+    proxy.soltar();
+    esperar();
+    EXPECT_GE(indice(q, cqPreparo, E(nova)), 0);
+    EXPECT_EQ(q.Lista(cqPreparo)->Quantidade(), naPreparo + 1);
+    EXPECT_EQ(q.CardHoje()->Valor().isEmpty(), false);
+    EXPECT_EQ(c.contadorComandos(), naTela);
+}
+
 TEST_F(QuadroDeliveryTela, TeclasEMenuDasPlataformas) {
     auto q = abrir();
     QList<bool> novos;
