@@ -153,13 +153,15 @@ void TMonitorConexao::perguntar(const std::vector<bd::Conexao*>& ociosas) {
             alvos.emplace_back(c, c->nativo());
     m_perguntando = true;
     m_trabalho.start([this, endereco, alvos] {
-        const bool respondeu = bd::ServidorResponde(endereco, bd::TempoSondaMs);
-        QMetaObject::invokeMethod(this, [this, alvos, respondeu] { aoResponder(alvos, respondeu); },
+        QString motivo;
+        const bool respondeu = bd::ServidorResponde(endereco, bd::TempoSondaMs, &motivo);
+        QMetaObject::invokeMethod(this, [this, alvos, respondeu, motivo] { aoResponder(alvos, respondeu, motivo); },
                                   Qt::QueuedConnection);
     });
 }
 
-void TMonitorConexao::aoResponder(const std::vector<std::pair<bd::Conexao*, void*>>& alvos, bool respondeu) {
+void TMonitorConexao::aoResponder(const std::vector<std::pair<bd::Conexao*, void*>>& alvos, bool respondeu,
+                                  const QString& motivo) {
     m_perguntando = false;
     if (respondeu)
         return;
@@ -168,7 +170,7 @@ void TMonitorConexao::aoResponder(const std::vector<std::pair<bd::Conexao*, void
         const auto atuais = conexoesVigiadas();
         for (const auto& [c, sessao] : alvos)
             if (std::find(atuais.begin(), atuais.end(), c) != atuais.end() && c->nativo() == sessao)
-                algum = c->abandonarSemResposta() || algum;
+                algum = c->abandonarSemResposta(QStringLiteral("o servidor ") + motivo) || algum;
     } catch (...) {
     }
     if (algum)

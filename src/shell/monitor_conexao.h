@@ -61,7 +61,8 @@ private:
     void aoTerminar(bd::Conexao* c, const QString& conninfo, const std::shared_ptr<bd::SessaoAberta>& s);
     // One question at a time to the server of the idle connections.
     void perguntar(const std::vector<bd::Conexao*>& ociosas);
-    void aoResponder(const std::vector<std::pair<bd::Conexao*, void*>>& alvos, bool respondeu);
+    void aoResponder(const std::vector<std::pair<bd::Conexao*, void*>>& alvos, bool respondeu,
+                     const QString& motivo);
     QTimer m_timer;
     QThreadPool m_trabalho;
     QSet<bd::Conexao*> m_emCurso;

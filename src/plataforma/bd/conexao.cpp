@@ -620,8 +620,10 @@ bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
             if (e.sonda->estado() == SondaServidor::Estado::Respondeu) {
                 e.sonda.reset();
                 e.proximaSonda = agora + SondaAposMs;
-            } else if (e.sonda->estado() == SondaServidor::Estado::SemResposta ||
-                       agora - e.inicioSonda >= TempoSondaMs) {
+            } else if (e.sonda->estado() == SondaServidor::Estado::SemResposta) {
+                motivo = QStringLiteral("o servidor ") + e.sonda->motivo();
+                return false;
+            } else if (agora - e.inicioSonda >= TempoSondaMs) {
                 motivo = QStringLiteral("o servidor não respondeu em %1 s").arg((agora + 999) / 1000);
                 return false;
             }
@@ -641,8 +643,9 @@ bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
             // bytes from the server: it is alive
             e.sonda.reset();
             e.proximaSonda = e.desde.elapsed() + SondaAposMs;
-        } else if (e.sonda && p[1].revents) {
-            e.sonda->avancar(p[1].revents);
+        } else if (e.sonda && p[1].revents && e.sonda->avancar(p[1].revents) == SondaServidor::Estado::SemResposta) {
+            motivo = QStringLiteral("o servidor ") + e.sonda->motivo();
+            return false;
         }
     }
 }
@@ -708,15 +711,15 @@ EnderecoServidor Conexao::enderecoServidor() const {
     return EnderecoServidor::doSocket(m_pg ? PQsocket(pg(m_pg)) : -1);
 }
 
-bool Conexao::abandonarSemResposta() {
+bool Conexao::abandonarSemResposta(const QString& motivo) {
     if (!m_pg || m_perdida || m_profundidade > 0 || SessaoPresa(*this))
         return false;
     const EnderecoServidor endereco = enderecoServidor();
     fecharSocket();
     marcarPerdida();
     ErroBD e(TipoErroBD::Conexao,
-             QStringLiteral("O servidor do banco de dados (%1) parou de responder; a sessão foi encerrada")
-                 .arg(endereco.texto()));
+             QStringLiteral("O servidor do banco de dados (%1) parou de responder%2; a sessão foi encerrada")
+                 .arg(endereco.texto(), motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo));
     e.definirSemResposta();
     registrarErroBD(e);
     return true;

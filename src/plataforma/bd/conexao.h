@@ -173,11 +173,11 @@ public:
     // without a session).
     EnderecoServidor enderecoServidor() const;
     // Gives the session up as one whose server stopped answering (a watcher
-    // found it so while the session was idle): closed and lost, as a
-    // statement that met the hang would leave it. Nothing while lost, inside
-    // a transaction or with the session held (sessao_presa.h); true when
-    // given up.
-    bool abandonarSemResposta();
+    // found it so while the session was idle; `motivo`, how, goes to the
+    // log): closed and lost, as a statement that met the hang would leave
+    // it. Nothing while lost, inside a transaction or with the session held
+    // (sessao_presa.h); true when given up.
+    bool abandonarSemResposta(const QString& motivo = {});
 
     // Session-level advisory lock (pg_advisory_lock); blocks until taken.
     void bloquearConsultivo(qint64 chave);

@@ -58,9 +58,13 @@ QString EnderecoServidor::texto() const {
     }
 }
 
+namespace {
+QString textoErro(int erro) { return QString::fromLocal8Bit(std::strerror(erro)); }
+} // namespace
+
 SondaServidor::SondaServidor(const EnderecoServidor& e) {
     if (!e.valido()) {
-        m_estado = Estado::SemResposta;
+        decidir(Estado::SemResposta, QStringLiteral("sem endereço do servidor"));
         return;
     }
     m_fd = ::socket(e.d->endereco.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -74,7 +78,11 @@ SondaServidor::SondaServidor(const EnderecoServidor& e) {
         return;
     // a full queue of connections (Unix) or no local port to spare (TCP)
     // says nothing sure of the server: not taken as a hang
-    decidir(errno == EAGAIN ? Estado::Respondeu : Estado::SemResposta);
+    const int erro = errno;
+    if (erro == EAGAIN)
+        decidir(Estado::Respondeu);
+    else
+        decidir(Estado::SemResposta, QStringLiteral("não aceita conexões (%1)").arg(textoErro(erro)));
 }
 
 SondaServidor::~SondaServidor() {
@@ -84,8 +92,9 @@ SondaServidor::~SondaServidor() {
 
 short SondaServidor::eventos() const { return m_enviada ? POLLIN : POLLOUT; }
 
-void SondaServidor::decidir(Estado e) {
+void SondaServidor::decidir(Estado e, const QString& motivo) {
     m_estado = e;
+    m_motivo = motivo;
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -97,14 +106,17 @@ SondaServidor::Estado SondaServidor::avancar(short revents) {
     if (!m_enviada) {
         int erro = 0;
         socklen_t n = sizeof erro;
-        if ((revents & (POLLERR | POLLHUP)) || ::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &erro, &n) != 0 || erro) {
-            decidir(Estado::SemResposta);
+        if (::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &erro, &n) != 0)
+            erro = errno;
+        if (erro || (revents & (POLLERR | POLLHUP))) {
+            decidir(Estado::SemResposta, QStringLiteral("não aceita conexões (%1)")
+                                             .arg(erro ? textoErro(erro) : QStringLiteral("conexão desfeita")));
             return m_estado;
         }
         // SSLRequest: length 8, code 1234.5679; the server answers 'S' or 'N'
         const unsigned char pedido[8] = {0, 0, 0, 8, 0x04, 0xd2, 0x16, 0x2f};
         if (::send(m_fd, pedido, sizeof pedido, MSG_NOSIGNAL) != ssize_t(sizeof pedido)) {
-            decidir(Estado::SemResposta);
+            decidir(Estado::SemResposta, QStringLiteral("não recebe (%1)").arg(textoErro(errno)));
             return m_estado;
         }
         m_enviada = true;
@@ -114,25 +126,37 @@ SondaServidor::Estado SondaServidor::avancar(short revents) {
     const ssize_t r = ::recv(m_fd, &c, 1, 0);
     if (r < 0 && (errno == EAGAIN || errno == EINTR))
         return m_estado;
-    decidir(r == 1 ? Estado::Respondeu : Estado::SemResposta);
+    if (r == 1)
+        decidir(Estado::Respondeu);
+    else
+        decidir(Estado::SemResposta, r == 0 ? QStringLiteral("fecha as conexões sem responder")
+                                            : QStringLiteral("não responde (%1)").arg(textoErro(errno)));
     return m_estado;
 }
 
-bool ServidorResponde(const EnderecoServidor& e, int tempoMs) {
+bool ServidorResponde(const EnderecoServidor& e, int tempoMs, QString* motivo) {
     SondaServidor s(e);
     QElapsedTimer t;
     t.start();
     while (s.estado() == SondaServidor::Estado::Esperando) {
         const qint64 resta = tempoMs - t.elapsed();
-        if (resta <= 0)
+        if (resta <= 0) {
+            if (motivo)
+                *motivo = QStringLiteral("não respondeu em %1 s").arg((tempoMs + 999) / 1000);
             return false;
+        }
         pollfd p{s.fd(), s.eventos(), 0};
         const int n = ::poll(&p, 1, int(resta));
-        if (n < 0 && errno != EINTR)
+        if (n < 0 && errno != EINTR) {
+            if (motivo)
+                *motivo = textoErro(errno);
             return false;
+        }
         if (n > 0)
             s.avancar(p.revents);
     }
+    if (motivo)
+        *motivo = s.motivo();
     return s.estado() == SondaServidor::Estado::Respondeu;
 }
 

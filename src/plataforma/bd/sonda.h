@@ -48,16 +48,21 @@ public:
     // Moves on after a poll gave `revents` for fd().
     Estado avancar(short revents);
     Estado estado() const { return m_estado; }
+    // Why it is SemResposta, when the server refused or closed (the system's
+    // text, for the log); empty for a question still out or answered.
+    const QString& motivo() const { return m_motivo; }
 
 private:
-    void decidir(Estado e);
+    void decidir(Estado e, const QString& motivo = {});
     int m_fd = -1;
+    QString m_motivo;
     bool m_enviada = false;
     Estado m_estado = Estado::Esperando;
 };
 
 // Asks the server at `e` and waits at most `tempoMs` for the answer; any
-// thread. False when it did not answer in time, refused or closed.
-bool ServidorResponde(const EnderecoServidor& e, int tempoMs);
+// thread. False when it did not answer in time, refused or closed; then
+// `motivo` (when given) says which, for the log.
+bool ServidorResponde(const EnderecoServidor& e, int tempoMs, QString* motivo = nullptr);
 
 } // namespace mesalto::bd

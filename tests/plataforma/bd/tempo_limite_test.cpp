@@ -10,6 +10,7 @@
 #include "suporte/proxy_banco.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 #include <atomic>
 #include <cstdio>
@@ -274,21 +275,37 @@ TEST_F(TempoLimite, perguntaAParteDizSeOServidorResponde) {
         std::function<void()> preparar;
         bool responde;
         qint64 ateMs;
+        const char* motivo; // what the log is told (a pattern)
     };
     QElapsedTimer t;
     const Caso casos[] = {
-        {"socket Unix do servidor", direta.enderecoServidor(), [] {}, true, 500},
-        {"TCP pelo intermediário", c.enderecoServidor(), [] {}, true, 500},
-        {"intermediário travado", c.enderecoServidor(), [&] { proxy.travar(); }, false, 1500},
-        {"intermediário desligado", c.enderecoServidor(), [&] { proxy.soltar(); proxy.desligar(); }, false, 500},
-        {"sem endereço", EnderecoServidor(), [] {}, false, 50},
+        {"socket Unix do servidor", direta.enderecoServidor(), [] {}, true, 500, ""},
+        {"TCP pelo intermediário", c.enderecoServidor(), [] {}, true, 500, ""},
+        {"intermediário travado", c.enderecoServidor(), [&] { proxy.travar(); }, false, 1500, "não respondeu em 1 s"},
+        // closed at once: an end or a reset, as the timing goes
+        {"intermediário desligado", c.enderecoServidor(), [&] { proxy.soltar(); proxy.desligar(); }, false, 500,
+         "fecha as conexões sem responder|não responde \\(Connection reset by peer\\)"},
+        {"sem endereço", EnderecoServidor(), [] {}, false, 50, "sem endereço do servidor"},
     };
     for (const Caso& caso : casos) {
         caso.preparar();
         t.start();
-        EXPECT_EQ(ServidorResponde(caso.endereco, 1000), caso.responde) << caso.nome;
+        QString motivo;
+        EXPECT_EQ(ServidorResponde(caso.endereco, 1000, &motivo), caso.responde) << caso.nome;
         EXPECT_LT(t.elapsed(), caso.ateMs) << caso.nome;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(%1)$").arg(QString::fromUtf8(caso.motivo))).match(motivo).hasMatch())
+            << caso.nome << ": " << motivo.toStdString();
     }
+    // a server that is gone (nothing listens there): the system says why
+    EnderecoServidor fora;
+    {
+        teste::ProxyBanco outro(banco().parametros());
+        Conexao c2(outro.parametros());
+        fora = c2.enderecoServidor();
+    }
+    QString motivo;
+    EXPECT_FALSE(ServidorResponde(fora, 1000, &motivo));
+    EXPECT_EQ(motivo, QStringLiteral("não aceita conexões (Connection refused)"));
     EXPECT_TRUE(direta.enderecoServidor().texto().endsWith(QStringLiteral(".s.PGSQL.%1").arg(banco().parametros().porta)))
         << direta.enderecoServidor().texto().toStdString();
 }
