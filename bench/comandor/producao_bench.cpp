@@ -152,6 +152,7 @@ void BM_Passo5000Itens100Pedidos(benchmark::State& state) {
     }
     state.counters["itens"] = 5000;
     state.counters["comandos"] = double(comandos);
+    state.counters["comandos_por_pedido"] = double(comandos) / 100.0;
     state.counters["ms_bd"] = msBd;
     state.counters["papeis"] = papeis;
 }

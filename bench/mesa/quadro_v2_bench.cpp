@@ -8,6 +8,8 @@
 // start); the tick and the launch also run through a proxy adding 1 ms each
 // way (atraso_ms:1).
 #include "../suporte/atraso_rede.h"
+#include "../suporte/etapas.h"
+#include "../suporte/historico_vendas.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/controller_mesa.h"
@@ -117,8 +119,9 @@ struct Quadro {
 };
 
 struct Base {
-    Base() {
+    explicit Base(int vendasDeHistorico = 0) {
         semear(banco.conexao());
+        bench::SemearHistoricoVendas(banco.conexao(), vendasDeHistorico);
         usar(banco.conexao());
     }
     // The settings reader and the status bar's hooks on this connection.
@@ -229,5 +232,40 @@ void BM_QuadroLancarPelaBusca(benchmark::State& state) {
     state.counters["comandos"] = double(comandos);
 }
 BENCHMARK(BM_QuadroLancarPelaBusca)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->ArgName("atraso_ms")->Arg(0)->Arg(1);
+
+// The board after years of sales: its first load, an unchanged tick and a
+// tick after another terminal launched on the table on screen, on the same
+// 200 tables with no history (historico:0) and with 1,000,000 closed sales
+// behind them (historico:1). Statements and time of each.
+void BM_QuadroComHistorico(benchmark::State& state) {
+    static Base comHistorico(1'000'000);
+    Base& b = state.range(0) != 0 ? comHistorico : base();
+    bd::Conexao& c = b.banco.conexao();
+    Base::usar(c);
+    bench::EtapasMedidas medir(c);
+    int seq = 0;
+    for (auto _ : state) {
+        std::unique_ptr<Quadro> q;
+        medir("1_primeira_carga", [&] { q = std::make_unique<Quadro>(c); });
+        q->w.Frame().TiqueDoQuadro();
+        QApplication::processEvents();
+        medir("2_tique_sem_mudanca", [&] {
+            q->w.Frame().TiqueDoQuadro();
+            QApplication::processEvents();
+        });
+        state.PauseTiming();
+        c.executar(QStringLiteral("update mesa set dataultimoitem = now() + (:s || ' seconds')::interval "
+                                  "where codmesa = 7"),
+                   {{QStringLiteral("s"), ++seq}});
+        state.ResumeTiming();
+        medir("3_tique_outro_terminal", [&] {
+            q->w.Frame().TiqueDoQuadro();
+            QApplication::processEvents();
+        });
+    }
+    Base::usar(base().banco.conexao());
+    medir.relatar(state, false);
+}
+BENCHMARK(BM_QuadroComHistorico)->Unit(benchmark::kMillisecond)->Iterations(5)->ArgName("historico")->Arg(0)->Arg(1);
 
 } // namespace

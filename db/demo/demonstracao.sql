@@ -49,13 +49,14 @@ INSERT INTO vendedor (codvendedor, nome, codfuncionario) VALUES (1, 'ADMINISTRAD
 -- Twenty tables.
 INSERT INTO mesa (codmesa, nome, status) SELECT n, n::text, 'LIVRE' FROM generate_series(1, 20) n;
 
--- Payment kinds.
+-- Payment kinds. Only cash is drawer money ('À Vista'): the till counts it
+-- there; cards and Pix settle elsewhere.
 INSERT INTO formapagamento (codformapagamento, posicao, descricao, tipotratamento, permitetroco, abrirgaveta,
                             nomepagamentonfce, exibirpdv, restlivrocaixa)
 VALUES (1, 1, 'Dinheiro', 'À Vista', true, true, 'Dinheiro', true, false),
-       (2, 2, 'Cartão', 'Cartão', false, false, 'Cartão de Crédito', true, false),
-       (3, 3, 'Cartão de débito', 'Cartão', false, false, 'Cartão de Débito', true, false),
-       (4, 4, 'Pix', 'À Vista', false, false, 'PIX', true, false);
+       (2, 2, 'Cartão', 'Outras', false, false, 'Cartão de Crédito', true, false),
+       (3, 3, 'Cartão de débito', 'Outras', false, false, 'Cartão de Débito', true, false),
+       (4, 4, 'Pix', 'Outras', false, false, 'PIX', true, false);
 
 -- Printers: CUPS queues of the same names on the workstation.
 INSERT INTO impressora (id, nome, impressora, ativo) VALUES (1, 'Cozinha', 'cozinha', true), (2, 'Bar', 'bar', true);

@@ -1,12 +1,14 @@
+// The dashboard frame: the pages it holds, the form with its title bar,
+// side menu and period filter, the loading of a page with its notice, and the
+// entry that opens it. The window's placement and re-layout are in
+// janela_tela, the grids' widths in grades_tela, each page in its own file.
 #include "bi_telas/tela_bi_p.h"
 #include "bi_telas/faixa_filtro_bi.h"
 
 #include "controles/cards/botao.h"
 #include "controles/cards/painel_titulo.h"
-#include "controles/cards/pintor_celula.h"
 #include "controles/cards/selecao.h"
 #include "controles/cards/toolbar.h"
-#include "controles/foundation/folha.h"
 #include "controles/foundation/janela.h"
 #include "controles/foundation/menu_lateral.h"
 #include "controles/grid/data.h"
@@ -16,15 +18,12 @@
 #include "shell/programa.h"
 
 #include <QGuiApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace mesalto::bi {
 
@@ -128,246 +127,6 @@ TFBIV2::TFBIV2(TDMBIV2& dm, QWidget* telaAcima, const QString& caminhoIni, QWidg
         if (!pai || !pai->layout() || pai->layout()->indexOf(w) < 0)
             m_janela->RemoverDoSnapshot(w);
     }
-}
-
-double TFBIV2::Fator() const { return m_janela && m_janela->FatorAplicado() > 0 ? m_janela->FatorAplicado() : 1.0; }
-
-QVector<int> TFBIV2::larguras(TDBGridCv2* g, const QVector<int>& desenho) const {
-    QVector<int> v = desenho;
-    const double f = Fator();
-    EscopoFatorCorrente escopo(g, f);
-    for (int i = 0; i < v.size(); ++i) {
-        v[i] = ArredondarPar(v[i] * f);
-        // a title's font does not shrink quite as the factor: it reads whole
-        if (i < g->ColumnCount())
-            v[i] = std::max(v[i], g->LarguraDoCabecalho(g->Coluna(i)));
-    }
-    return v;
-}
-
-QSize TFBIV2::minimumSizeHint() const {
-    // the form rescales as it shrinks: its least size is the layout's at the
-    // smallest factor
-    const QSize s = QDialog::minimumSizeHint();
-    const double f = m_janela ? m_janela->FatorMinimo() / 100.0 / Fator() : 1.0;
-    return QSize(int(std::ceil(s.width() * std::min(1.0, f))), int(std::ceil(s.height() * std::min(1.0, f))))
-        .expandedTo(minimumSize());
-}
-
-// The layouts place the controls, so of a control's design box (TCaixaNaLargura) only its sizes are kept.
-void TFBIV2::guardarCaixas() {
-    m_caixasLayout.clear();
-    m_caixasWidget.clear();
-    for (QLayout* l : findChildren<QLayout*>()) {
-        CaixaDoLayout c{l, l->contentsMargins(), l->spacing(), -1, -1};
-        if (auto* g = qobject_cast<QGridLayout*>(l)) {
-            c.espacoH = g->horizontalSpacing();
-            c.espacoV = g->verticalSpacing();
-        }
-        m_caixasLayout.push_back(c);
-    }
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (w->isWindow() || w->property(MedidaPropria).toBool())
-            continue;
-        if (w->minimumSize() != QSize(0, 0) || w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
-            m_caixasWidget.push_back({w, w->minimumSize(), w->maximumSize()});
-    }
-    m_fatorDasCaixas = 1;
-}
-
-void TFBIV2::aplicarCaixas() {
-    const double f = Fator();
-    if (f == m_fatorDasCaixas)
-        return;
-    m_fatorDasCaixas = f;
-    auto E = [f](int v) { return v < 0 ? v : ArredondarPar(v * f); };
-    auto EM = [f](int v) { return v >= QWIDGETSIZE_MAX ? v : ArredondarPar(v * f); };
-    for (const CaixaDoLayout& c : m_caixasLayout) {
-        if (!c.layout)
-            continue;
-        const QMargins& m = c.margens;
-        c.layout->setContentsMargins(E(m.left()), E(m.top()), E(m.right()), E(m.bottom()));
-        if (auto* g = qobject_cast<QGridLayout*>(c.layout.data())) {
-            g->setHorizontalSpacing(E(c.espacoH));
-            g->setVerticalSpacing(E(c.espacoV));
-        } else if (c.espaco >= 0) {
-            c.layout->setSpacing(E(c.espaco));
-        }
-    }
-    for (const CaixaDoWidget& c : m_caixasWidget) {
-        if (!c.widget)
-            continue;
-        c.widget->setMinimumSize(EM(c.minimo.width()), EM(c.minimo.height()));
-        c.widget->setMaximumSize(EM(c.maximo.width()), EM(c.maximo.height()));
-    }
-    larguraDoFiltro();
-}
-
-// Each grid's design widths (TLargurasDaGrade).
-void TFBIV2::guardarLargurasDasGrades() {
-    m_larguras.clear();
-    for (TDBGridCv2* g : findChildren<TDBGridCv2*>()) {
-        QVector<int> larguras;
-        for (int i = 0; i < g->ColumnCount(); ++i) {
-            // a title the page gives reads whole at the design size
-            TColunaGridCv2* c = g->Coluna(i);
-            c->SetWidth(std::max(c->Width(), g->LarguraDoCabecalho(c)));
-            larguras << c->Width();
-        }
-        m_larguras.emplace_back(g, larguras);
-        g->installEventFilter(this);
-    }
-}
-
-void TFBIV2::caberNaLargura(TDBGridCv2* g, const QVector<int>& larguras) {
-    EscopoFatorCorrente escopo(g, Fator());
-    // a grid whose columns a page changed since keeps what the page set; a
-    // sheet's grids are laid out by the sheet
-    if (!g->isVisible() || larguras.size() != g->ColumnCount())
-        return;
-    for (const QWidget* w = g->parentWidget(); w; w = w->parentWidget())
-        if (qobject_cast<const TFolhaC*>(w)) {
-            inteirasPeloConteudo(g);
-            return;
-        }
-    const int n = int(larguras.size());
-    int design = 0, conteudo = 0;
-    QVector<int> ideais = larguras;
-    for (int i = 0; i < n; ++i) {
-        TColunaGridCv2* c = g->Coluna(i);
-        if (!c->Visible())
-            continue;
-        // the ideal width measures the rows in view only, and neither a
-        // chip's pill, an icon's tile nor the second line
-        int w = std::max(g->LarguraIdeal(c, 0), g->LarguraDoCabecalho(c));
-        const int linhas = g->DataSet() ? std::min(g->DataSet()->RecordCount(), 500) : 0;
-        const int margens = 2 * Escalar(8) + Escalar(2);
-        QFont fc = c->Fonte ? *c->Fonte : g->font();
-        fc.setBold(c->Negrito());
-        const QFontMetrics mc(fc), mg(g->font());
-        const QFont fg = g->font();
-        for (int l = 0; l < linhas; ++l) {
-            if (c->Tipo() == tcTexto)
-                w = std::max(w, mc.horizontalAdvance(c->TextoPrincipal(l)) + margens);
-            if (c->Tipo() == tcIcone && c->MostrarNome()) {
-                const int tile = c->Lado() > 0 ? Escalar(c->Lado()) : g->AlturaLinhaEfetiva() - Escalar(12);
-                w = std::max(w, std::max(Escalar(14), tile) + Escalar(8) + mc.horizontalAdvance(c->TextoPrincipal(l)) +
-                                    margens);
-            }
-            if (c->Tipo() == tcChip) {
-                const TRegraGridCv2* regra = c->RegraDoChip(l);
-                const QString texto = regra && !regra->Texto.isEmpty() ? regra->Texto : c->TextoPrincipal(l).trimmed();
-                w = std::max(w, LarguraDaPilula(texto, &fg, c->Estilo(), regra ? regra->Icone : icNenhum) + margens);
-            }
-            if (!c->CampoSubtexto().isEmpty())
-                w = std::max(w, mg.horizontalAdvance(c->TextoSecundario(l)) + margens);
-        }
-        ideais[i] = std::min(larguras[i], w);
-        design += larguras[i];
-        conteudo += ideais[i];
-    }
-    const int disponivel = g->LarguraDisponivel();
-    if (design > disponivel && conteudo <= disponivel) {
-        g->DefinirLarguras(ideais);
-        m_gradesCabidas.insert(g);
-    } else if (m_gradesCabidas.remove(g)) {
-        g->DefinirLarguras(larguras);
-    }
-    inteirasPeloConteudo(g);
-}
-
-void TFBIV2::InteirasPeloConteudo(TDBGridCv2* g) {
-    if (!g || !g->isVisible())
-        return;
-    EscopoFatorCorrente escopo(g, Fator());
-    inteirasPeloConteudo(g);
-}
-
-void TFBIV2::inteirasPeloConteudo(TDBGridCv2* g) {
-    const int n = g->ColumnCount();
-    QVector<int> atual(n, 0), precisa(n, 0);
-    int soma = 0, falta = 0;
-    for (int i = 0; i < n; ++i) {
-        TColunaGridCv2* c = g->Coluna(i);
-        if (!c->Visible())
-            continue;
-        atual[i] = precisa[i] = c->LarguraDefinida();
-        soma += atual[i];
-        // only what the content measure paints as it measures: an avatar's,
-        // icon's or bar's width is the design's
-        const TTipoColunaGridCv2 t = c->Tipo();
-        if ((t == tcTexto && c->Linhas() < 2) || t == tcValor || t == tcData || t == tcChip) {
-            precisa[i] = g->LarguraDoConteudo(c);
-            falta += std::max(0, precisa[i] - atual[i]);
-        }
-    }
-    if (falta == 0)
-        return;
-    // what is left over, then the elastic column, then the others by what they can spare
-    // (a grid already wider than its room scrolls: it gets no wider)
-    const int sobra = g->LarguraDisponivel() - soma;
-    int tirar = sobra >= 0 ? falta - sobra : falta;
-    QVector<int> novas = atual;
-    for (int i = 0; i < n; ++i)
-        novas[i] = std::max(atual[i], precisa[i]);
-    for (int passo = 0; passo < 2 && tirar > 0; ++passo) {
-        int podem = 0;
-        for (int i = 0; i < n; ++i)
-            if (g->Coluna(i)->Visible() && g->Coluna(i)->Elastica() == (passo == 0))
-                podem += std::max(0, novas[i] - precisa[i]);
-        if (podem <= 0)
-            continue;
-        const int agora = std::min(tirar, podem);
-        int tirado = 0;
-        for (int i = 0; i < n && tirado < agora; ++i) {
-            TColunaGridCv2* c = g->Coluna(i);
-            if (!c->Visible() || c->Elastica() != (passo == 0))
-                continue;
-            const int pode = std::max(0, novas[i] - precisa[i]);
-            const int t = std::min({pode, agora - tirado,
-                                    int(std::ceil(double(agora) * pode / podem))});
-            novas[i] -= t;
-            tirado += t;
-        }
-        tirar -= tirado;
-    }
-    if (tirar > 0)
-        return;
-    g->DefinirLarguras(novas);
-    m_gradesCabidas.insert(g);
-}
-
-void TFBIV2::dividirMeios() {
-    if (m_meiosPostados)
-        return;
-    m_meiosPostados = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_meiosPostados = false;
-            for (TPaginaTelaBI* p : m_paginas)
-                if (p)
-                    p->DividirMeio();
-        },
-        Qt::QueuedConnection);
-}
-
-bool TFBIV2::eventFilter(QObject* o, QEvent* e) {
-    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) &&
-        std::find(std::begin(m_paginas), std::end(m_paginas), o) != std::end(m_paginas))
-        dividirMeios();
-    if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
-        for (const auto& [g, desenho] : m_larguras)
-            if (g == o)
-                caberNaLargura(g, larguras(g, desenho));
-    return QDialog::eventFilter(o, e);
-}
-
-void TFBIV2::AplicarLargurasDasGrades() {
-    for (const auto& [g, desenho] : m_larguras)
-        g->DefinirLarguras(larguras(g, desenho));
-    for (const auto& [g, desenho] : m_larguras)
-        caberNaLargura(g, larguras(g, desenho));
 }
 
 TFBIV2::~TFBIV2() = default;
@@ -600,61 +359,6 @@ void TFBIV2::Atualizar() {
         m_moldura.dtPeriodoMudou(m_dtInicial->Valor(), m_dtFinal->Valor());
         m_moldura.Atualizar();
     });
-}
-
-void TFBIV2::OcuparAreaDeTrabalho(const QRect& area) {
-    QRect r = area;
-    if (m_acima) {
-        const QRect acima = m_acima->frameGeometry();
-        if (acima.bottom() + 1 > r.top() && acima.bottom() + 1 < r.bottom())
-            r.setTop(acima.bottom() + 1);
-    }
-    r.setWidth(std::max(r.width(), 768));
-    r.setHeight(std::max(r.height(), 432));
-    setGeometry(r);
-}
-
-bool TFBIV2::escalaVaiMudar() const {
-    if (!m_janela || !m_janela->Ativo() || m_janela->LarguraDesign() <= 0 || m_janela->AlturaDesign() <= 0 ||
-        isMinimized())
-        return false;
-    const double alvo = FatorAlvo(size(), QSize(m_janela->LarguraDesign(), m_janela->AlturaDesign()),
-                                  m_janela->ManterProporcao(), m_janela->FatorMinimo(), m_janela->FatorMaximo());
-    // the component has already rescaled by now: against the last relayout
-    return std::fabs(alvo - m_fatorArrumado) >= 0.02;
-}
-
-void TFBIV2::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    // the component rescaled the fonts and measures in its filter, before this
-    aplicarCaixas();
-    if (m_moldura.FAberta && !m_esperaDaEscala && !m_moldura.EsperaDePe() && escalaVaiMudar()) {
-        m_esperaDaEscala = true;
-        mesa_telas::TFAguardeV2::Mostrar(U("Ajustando a tela…"), U("redesenhando os painéis no tamanho da janela"));
-    }
-    if (!m_escalouPostada) {
-        m_escalouPostada = true;
-        QMetaObject::invokeMethod(this, [this] { redesenhar(); }, Qt::QueuedConnection);
-    }
-}
-
-void TFBIV2::redesenhar() {
-    m_escalouPostada = false;
-    const double f = Fator();
-    if (f != m_fatorArrumado || size() != m_tamanhoArrumado) {
-        m_fatorArrumado = f;
-        m_tamanhoArrumado = size();
-        ++m_relayouts;
-        // filling only widens: from the design widths again, the grids fill the new width
-        AplicarLargurasDasGrades();
-        if (layout())
-            layout()->activate();
-        update();
-    }
-    if (m_esperaDaEscala) {
-        m_esperaDaEscala = false;
-        mesa_telas::TFAguardeV2::Esconder();
-    }
 }
 
 void TFBIV2::Mostrar(const QString& titulo, const QString& ajuda, const QString& alvo) {

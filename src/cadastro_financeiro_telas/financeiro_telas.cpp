@@ -771,6 +771,7 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
                    QStringLiteral("descricao"),
                    QStringLiteral("select codcentrocusto, descricao, to_char(datacadastro, 'DD/MM/YYYY') as datacadastro "
                                   "from centrocusto order by codcentrocusto")),
+        // TFPesquisaCentro_de_Custo is the module's search window (TFPesquisaModulo) under this title.
         janelas(QStringLiteral("centro"), QStringLiteral("Pesquisa Centro de Custo"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroCentro_de_Custo(*this, m, p); }));
     m_lancamento = std::make_unique<cadastro::ModuloCadastro>(
@@ -782,6 +783,7 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
                                   "left join planoconta d on d.codplanoconta = l.codplanocontadebito "
                                   "left join planoconta c on c.codplanoconta = l.codplanocontacredito "
                                   "order by l.codlancamentopadrao")),
+        // TFPesquisaLancamento_Padrao is the module's search window (TFPesquisaModulo) under this title.
         janelas(QStringLiteral("lancamento"), QStringLiteral("Pesquisa Lançamento Padrão"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroLancamento_Padrao(*this, m, p); }));
     m_plano = std::make_unique<cadastro::ModuloCadastro>(
@@ -795,6 +797,7 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
                                   "influenciarelatoriogerencial, influenciarelatoriocaixa, codplanocontaestorno, "
                                   "tipodinheiro from planoconta order by codplanoconta")),
         // The data module of the chart of accounts (TDMPlano_de_Contas) is this declaration.
+        // TFPesquisaPlano_de_Contas is the module's search window (TFPesquisaModulo) under this title.
         janelas(QStringLiteral("plano"), QStringLiteral("Pesquisa Plano de Contas"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroPlano_de_Contas(*this, m, p); }));
 
@@ -809,6 +812,7 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
     banco.Secretos = DeclaracaoBanco().Secretos;
     m_banco = std::make_unique<cadastro::ModuloCadastro>(
         c, banco,
+        // TFPesquisaBanco is the module's search window (TFPesquisaModulo) under this title.
         janelas(QStringLiteral("banco"), QStringLiteral("Pesquisa Banco"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroBanco(*this, m, p); }));
     m_cidade = std::make_unique<cadastro::ModuloCadastro>(
@@ -817,6 +821,7 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
                    QStringLiteral("nomecidade"),
                    QStringLiteral("select codcidade, nomecidade, uf, codigomunicipio, exterior, regiao from cidade "
                                   "order by codcidade")),
+        // TFPesquisaCidade is the module's search window (TFPesquisaModulo) under this title.
         janelas(QStringLiteral("cidade"), QStringLiteral("Pesquisa Cidade"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroCidade(*this, m, p); }));
     // The payment method data module (TDMForma_Pagamento) is this declaration.
@@ -827,6 +832,7 @@ TCadastrosFinanceiros::TCadastrosFinanceiros(bd::Conexao& c, QWidget* pai)
                    QStringLiteral("select codformapagamento, descricao, intervalo, parcelas, baixarlimite, vendasemcadastro, "
                                   "vendacomimpedimento, contasreceber, cheque, cartao, tef, contasapagar, cartaopos, "
                                   "tipotratamento, nomepagamentonfce from formapagamento order by codformapagamento")),
+        // TFPesquisaForma_Pagamento is the module's search window (TFPesquisaModulo) under this title.
         janelas(QStringLiteral("forma"), QStringLiteral("Pesquisa Forma de Pagamento"),
                 [this](cadastro::ModuloCadastro& m, QWidget* p) { return new TFCadastroForma_Pagamento(*this, m, p); }));
     // A new method is described for the NFC-e by the operator.

@@ -65,7 +65,8 @@ TFConfiguracaoCardapio::TFConfiguracaoCardapio(bd::Conexao& c, cardapio::TPublic
 {
     setObjectName(QStringLiteral("FConfiguracaoCardapio"));
     setWindowTitle(QStringLiteral("Configurar cardápio"));
-    resize(1100, 680);
+    // Within a 1024 x 768 terminal, the footer's buttons whole.
+    resize(1000, 680);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, cor(Paleta.SuperficieArea));
@@ -84,20 +85,20 @@ TFConfiguracaoCardapio::TFConfiguracaoCardapio(bd::Conexao& c, cardapio::TPublic
     hdrTopo->setObjectName(QStringLiteral("hdrTopo"));
     hdrTopo->setEyebrow(QStringLiteral("CARDÁPIO"));
     hdrTopo->setTitulo(QStringLiteral("O que aparece, e em que ordem"));
-    hdrTopo->setGeometry(0, 0, 1100, 64);
+    hdrTopo->setGeometry(0, 0, 1000, 64);
 
     pnGrupos = new TPanelTituloC(this);
     pnGrupos->setObjectName(QStringLiteral("pnGrupos"));
     pnGrupos->setTitulo(QStringLiteral("Grupos"));
-    pnGrupos->setGeometry(12, 72, 420, 520);
+    pnGrupos->setGeometry(12, 72, 380, 520);
     edBuscaGrupo = new TEditC(pnGrupos);
     edBuscaGrupo->setObjectName(QStringLiteral("edBuscaGrupo"));
     edBuscaGrupo->setTextHint(QStringLiteral("Pesquisar grupo..."));
-    edBuscaGrupo->setGeometry(10, 32, 400, 30);
+    edBuscaGrupo->setGeometry(10, 32, 360, 30);
     // The printers button has a row of its own under the subtitle, which
     // then reads whole.
     lstGrupos = lista(pnGrupos, QStringLiteral("lstGrupos"), 92);
-    lstGrupos->setGeometry(10, 68, 400, 444);
+    lstGrupos->setGeometry(10, 68, 360, 444);
     lstGrupos->setImagens(&cacheFotoGrupo);
     lstGrupos->setTextoVazio(QStringLiteral("Nenhum grupo"));
     lstGrupos->setSubtextoVazio(QStringLiteral("Cadastre um grupo para parametrizar o cardápio"));
@@ -105,27 +106,27 @@ TFConfiguracaoCardapio::TFConfiguracaoCardapio(bd::Conexao& c, cardapio::TPublic
     pnProdutos = new TPanelTituloC(this);
     pnProdutos->setObjectName(QStringLiteral("pnProdutos"));
     pnProdutos->setTitulo(QStringLiteral("Produtos"));
-    pnProdutos->setGeometry(440, 72, 648, 520);
+    pnProdutos->setGeometry(400, 72, 588, 520);
     lblAviso = new QLabel(QStringLiteral("   Este grupo está desligado: nada daqui aparece, mesmo marcado."), pnProdutos);
     lblAviso->setObjectName(QStringLiteral("lblAviso"));
-    lblAviso->setGeometry(10, 30, 628, 20);
+    lblAviso->setGeometry(10, 30, 568, 20);
     lblAviso->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(cor(Paleta.Alerta).name()));
     edBuscaProduto = new TEditC(pnProdutos);
     edBuscaProduto->setObjectName(QStringLiteral("edBuscaProduto"));
     edBuscaProduto->setTextHint(QStringLiteral("Pesquisar produto por nome ou código..."));
-    edBuscaProduto->setGeometry(10, 54, 628, 30);
+    edBuscaProduto->setGeometry(10, 54, 568, 30);
     lstProdutos = lista(pnProdutos, QStringLiteral("lstProdutos"), 84);
-    lstProdutos->setGeometry(10, 90, 628, 422);
+    lstProdutos->setGeometry(10, 90, 568, 422);
     lstProdutos->setImagens(&cacheFotoProduto);
     lstProdutos->setTextoVazio(QStringLiteral("Escolha um grupo"));
     lstProdutos->setSubtextoVazio(QStringLiteral("Os produtos do grupo selecionado aparecem aqui"));
 
     auto* lblFoto = new QLabel(QStringLiteral("A foto é a única coisa que grava na hora: clique nela no card para trocar."), this);
     lblFoto->setObjectName(QStringLiteral("lblFoto"));
-    lblFoto->setGeometry(16, 600, 600, 20);
+    lblFoto->setGeometry(16, 600, 560, 20);
     lblRodape = new QLabel(this);
     lblRodape->setObjectName(QStringLiteral("lblRodape"));
-    lblRodape->setGeometry(16, 630, 620, 34);
+    lblRodape->setGeometry(16, 630, 548, 34);
     lblRodape->setStyleSheet(QStringLiteral("font-weight: bold"));
     auto botao = [this](const QString& nome, const QString& texto, TEstiloBotaoC estilo, int x, int w) {
         auto* b = new TBotaoFocoC(this);
@@ -135,9 +136,9 @@ TFConfiguracaoCardapio::TFConfiguracaoCardapio(bd::Conexao& c, cardapio::TPublic
         b->setGeometry(x, 626, w, 38);
         return b;
     };
-    btnSair = botao(QStringLiteral("btnSair"), QStringLiteral("Sair"), ebSecundario, 660, 110);
-    btnDescartar = botao(QStringLiteral("btnDescartar"), QStringLiteral("Descartar"), ebSecundario, 780, 120);
-    btnSalvar = botao(QStringLiteral("btnSalvar"), QStringLiteral("Salvar alterações"), ebPrimario, 910, 178);
+    btnSair = botao(QStringLiteral("btnSair"), QStringLiteral("Sair"), ebSecundario, 576, 110);
+    btnDescartar = botao(QStringLiteral("btnDescartar"), QStringLiteral("Descartar"), ebSecundario, 694, 110);
+    btnSalvar = botao(QStringLiteral("btnSalvar"), QStringLiteral("Salvar alterações"), ebPrimario, 812, 176);
     btnSair->OnClick = [this] { close(); };
     btnDescartar->OnClick = [this] { Descartar(); };
     btnSalvar->OnClick = [this] { Salvar(); };

@@ -303,13 +303,29 @@ void TServidorImpressao::ProducaoMesa() {
     if (trabalhos.isEmpty())
         return;
     impressao::EsperarTrabalhos(trabalhos, m_unidade.opcoes().esperaTrabalhoMs);
-    for (int cod : enviados) {
-        if (!m_conectado)
-            break;
-        armadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Pedido") + QString::number(cod), [&] {
-            comReserva(QStringLiteral("produtopedido"), cod, [&] { m_unidade.AcertarProducaoMesaV3(cod); });
-        });
-    }
+    if (!m_conectado || enviados.isEmpty())
+        return;
+    // The pass's orders settled together under their claims: a few
+    // statements for the whole pass, not a claim and a settling per order.
+    // An order another program claimed meanwhile is left to it.
+    armadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Acerto"), [&] {
+        const QString tabela = QStringLiteral("produtopedido");
+        const QList<int> tomados = impressao::reservas::TomarVarios(c, tabela, enviados, m_dono, m_prazoReservaMs);
+        struct Liberar {
+            bd::Conexao& c;
+            const QString& tabela;
+            const QList<int>& documentos;
+            const QString& dono;
+            ~Liberar() {
+                try {
+                    impressao::reservas::LiberarVarios(c, tabela, documentos, dono);
+                } catch (...) {
+                    // the claims run out by themselves
+                }
+            }
+        } liberar{c, tabela, tomados, m_dono};
+        m_unidade.AcertarProducaoMesaV3(tomados);
+    });
 }
 
 void TServidorImpressao::Tick() {

@@ -6,6 +6,7 @@
 #include "crm/erro.h"
 #include "crm/hospedeiro.h"
 #include "crm/rotinas.h"
+#include "orm/valores.h"
 
 
 namespace mesalto::crm {
@@ -41,14 +42,17 @@ QString LerTokenVozzi(bd::Conexao& conexao) {
     auto q = NovaConsulta(conexao, QStringLiteral("select tokenapiwhatsapp from configuracaonfce "
                                                   "where codconfiguracao = 1"));
     q->Open();
-    return q->Eof() ? QString() : q->Field(0).AsString().trimmed();
+    // Sealed with the installation's key: a workstation without it stops
+    // here with the operator's sentence (seguranca::ErroSegredo).
+    return q->Eof() ? QString()
+                    : orm::AbrirSegredoDaColuna(q->Field(0).AsString(), QStringLiteral("tokenapiwhatsapp")).trimmed();
 }
 
 void GravarTokenVozzi(const QString& token) {
     auto q = NovaConsulta(ConexaoHospedeiro(),
                           QStringLiteral("update configuracaonfce set tokenapiwhatsapp = :token "
                                          "where codconfiguracao = 1"));
-    q->ParamByName(QStringLiteral("token"), token);
+    q->ParamByName(QStringLiteral("token"), orm::SelarSegredoDaColuna(token, QStringLiteral("tokenapiwhatsapp")));
     if (q->ExecSQL() == 0)
         throw ErroCrm(QStringLiteral("A configuração da NFC-e não existe neste banco: não há onde "
                                      "gravar o token do Vozzi."));

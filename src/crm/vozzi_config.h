@@ -1,7 +1,9 @@
 #pragma once
 // Settings of the Vozzi messaging service: config rows of chave "vozzi" and
 // the token in configuracaonfce.tokenapiwhatsapp (row 1). The token is a
-// secret: it is never logged or shown in the clear.
+// secret: it is never logged or shown in the clear, and is stored sealed with
+// the installation's key (reading or writing it on a workstation without the
+// key throws seguranca::ErroSegredo, whose text is the operator's sentence).
 
 #include "plataforma/bd/conexao.h"
 

@@ -17,6 +17,7 @@
 #include "crm/texto.h"
 #include "crm_telas/suporte_crm.h"
 #include "crm_telas/visao_crm.h"
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -208,7 +210,16 @@ void TFCrmConexaoVozzi::showEvent(QShowEvent* e) {
     if (FCarregado)
         return;
     FCarregado = true;
-    Carregar();
+    try {
+        Carregar();
+    } catch (const std::exception& e) {
+        // A workstation without the installation's key cannot read the
+        // token: it says why and closes, nothing written.
+        InformarFalhaCrm(kTitulo, U("A conexão não foi lida."),
+                         erros::RegistrarErroOperador(e, QStringLiteral("TFCrmConexaoVozzi.Carregar")));
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
     if (FConfig.Completa()) {
         edTeste->SetFocus();
         // With the window on screen, and without the failure dialog.

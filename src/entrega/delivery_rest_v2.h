@@ -89,6 +89,8 @@ public:
     bool AvancarEtapaEntregaInterna(int ACodEntrega, const QString& ANovaEtapa);
     bool CancelarEntregaInterna(int ACodEntrega, const mesa::TAvisoV2* AAviso);
     bool EntregaFechada(int ACodEntrega);
+    // A courier is named on the entrega.
+    bool TemEntregador(int ACodEntrega);
     QString PendenciasDeVinculo(int ACodPedido);
     std::unique_ptr<integracao::TPedidoDelivery> PedidoNormalizado(int ACodPedido);
     // Both outputs set on success; each failure shows its text unless silent.

@@ -180,14 +180,24 @@ bool TcDeliveryRestV2::ExecutarAcao(TAcaoPedidoV2 AAcao, const TPedidoQuadroV2& 
         return proprio ? CancelarEntregaInterna(P.CodEntrega, AAviso) : CancelarPedidoPainel(P.Cod);
     case apPronto:
         return proprio ? AvancarEtapaEntregaInterna(P.CodEntrega, QStringLiteral("PRONTO")) : MarcarProntoPedido(P.Cod);
-    case apDespachar:
-        if (ASolicitarEntregador && P.CodEntrega > 0) {
+    case apDespachar: {
+        // An own delivery goes on the road with its courier: asked when the
+        // board asks it, and whenever none was named yet (a marketplace's
+        // order may travel with the platform's courier).
+        const bool precisaEntregador = proprio && P.EhEntrega();
+        if (P.CodEntrega > 0 && (ASolicitarEntregador || (precisaEntregador && !TemEntregador(P.CodEntrega)))) {
             TDMEntrega* dm = DMEntregaDoQuadroV2 ? DMEntregaDoQuadroV2() : nullptr;
             if (!dm || !dm->InformarEntregador(P.CodEntrega, true))
                 return false;
+            if (precisaEntregador && !TemEntregador(P.CodEntrega)) {
+                mesa::InformarV2(QStringLiteral("Despachar pedido"), QStringLiteral("O pedido não saiu."),
+                                 QStringLiteral("Escolha o entregador que leva o pedido."));
+                return false;
+            }
         }
         return proprio ? AvancarEtapaEntregaInterna(P.CodEntrega, QStringLiteral("DESPACHADO"))
                        : DespacharPedidoPainel(P.Cod);
+    }
     case apFinalizar:
         if (!FinalizarComConfirmacao(P))
             return false;
@@ -201,6 +211,13 @@ bool TcDeliveryRestV2::ExecutarAcao(TAcaoPedidoV2 AAcao, const TPedidoQuadroV2& 
     }
     }
     return false;
+}
+
+bool TcDeliveryRestV2::TemEntregador(int ACodEntrega) {
+    const auto r = m_c.executar(
+        QStringLiteral("select coalesce(codfuncionarioentrega, 0) > 0 from entrega where codentrega = :e"),
+        {{QStringLiteral("e"), ACodEntrega}});
+    return r.linhas() > 0 && r.valor(0, 0).toBool();
 }
 
 bool TcDeliveryRestV2::FinalizarComConfirmacao(const TPedidoQuadroV2& P) {

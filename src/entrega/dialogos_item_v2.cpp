@@ -50,6 +50,9 @@ bool TRegrasOpcoesItemV2::EnterNaLista(int AIndiceFoco, QString& AAviso) {
         return true;
     AAviso = FQuantidade == 1 ? QStringLiteral("Escolha 1 opção para continuar.")
                               : QStringLiteral("Escolha %1 opções para continuar.").arg(FQuantidade);
+    // No option has the keys yet: say how to reach one.
+    if (AIndiceFoco < 0 || AIndiceFoco >= FOpcoes.size())
+        AAviso += QStringLiteral(" As setas andam pelas opções; Enter marca.");
     return false;
 }
 

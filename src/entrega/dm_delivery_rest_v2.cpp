@@ -203,11 +203,14 @@ TDMDeliveryRestV2::TDMDeliveryRestV2(bd::Conexao& c)
                        "coalesce(e.acrescimoentrega, 0)::numeric(15,2) as acrescimo, "
                        "coalesce(e.descontoentrega, 0)::numeric(15,2) as desconto, "
                        "coalesce(e.taxatotalgeral, 0)::numeric(15,2) as total, "
-                       "coalesce((select sum(pp.troco) from pagamentoparcial pp where pp.codentrega = e.codentrega "
-                       "and not coalesce(pp.cancelado, false)), 0)::numeric(15,2) as troco, "
+                       "coalesce(pg.troco, 0)::numeric(15,4) as troco, coalesce(pg.recebido, 0)::numeric(15,4) as recebido, "
+                       "coalesce(pg.qtd, 0)::int as qtdpagamentos, "
                        "(%1 || coalesce(' - ' || coalesce(nullif(trim(c.bairroultimoendereco), ''), "
                        "nullif(trim(c.bairro), '')), ''))::varchar(200) as endereco "
                        "from entrega e left join cliente c on c.codcliente = e.codcliente "
+                       "left join lateral (select sum(coalesce(pp.troco, 0)) as troco, "
+                       "sum(coalesce(pp.valorpago, 0)) as recebido, count(*) as qtd from pagamentoparcial pp "
+                       "where pp.codentrega = e.codentrega and not coalesce(pp.cancelado, false)) pg on true "
                        "where e.codentrega = :codentrega")
             .arg(kEndereco));
     QCanceladosPlataforma.SetSQL(QStringLiteral(

@@ -1,5 +1,6 @@
 #include "entrega/fechar_lote_v2.h"
 
+#include "domain/venda/saldo_conta.h"
 #include "entrega/taxa_bairro.h"
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"
@@ -57,10 +58,6 @@ bool FecharEntregaQuitadaV2(TDMEntrega& DM, int CodEntrega, QString& AMotivo) {
     return true;
 }
 
-bool PedidoQuitado(int AQtdPagamentos, Currency ARecebido, Currency ATotal) {
-    return AQtdPagamentos > 0 && r2(ARecebido) >= r2(ATotal);
-}
-
 QString DetalheFecharEmLote(Currency ASoma, int AQtd, int AQtdOutroDia) {
     QString d = QStringLiteral("O pagamento (R$ ") + FormatCurr(QStringLiteral("#,##0.00"), ASoma) +
                 QStringLiteral(") fica no caixa do operador que o recebeu");
@@ -91,6 +88,7 @@ TRegrasFecharEmLoteV2::TRegrasFecharEmLoteV2(TDMEntrega& ADM) : FDM(ADM) {
 void TRegrasFecharEmLoteV2::Carregar() {
     FQuitado.clear();
     FTotal.clear();
+    FNoCaixa.clear();
     FNomes.clear();
     FDias.clear();
     FOrdem.clear();
@@ -108,12 +106,13 @@ select e.codentrega, coalesce(e.tipo, ''),
        coalesce(nullif(trim(e.nomecliente), ''), nullif(trim(c.razaosocialnome), ''), '') as cliente,
        coalesce(nullif(trim(c.bairroultimoendereco), ''), trim(c.bairro), '') as bairro,
        coalesce(e.taxatotalgeral, 0) as total,
-       coalesce((select sum(p.valorpago) from pagamentoparcial p
-                  where p.codentrega = e.codentrega and not coalesce(p.cancelado, false)), 0) as recebido,
-       (select count(*) from pagamentoparcial p
-         where p.codentrega = e.codentrega and not coalesce(p.cancelado, false))::int as qtdpagamentos
+       coalesce(pg.recebido, 0) as recebido, coalesce(pg.troco, 0) as troco, coalesce(pg.qtd, 0)::int as qtdpagamentos
   from entrega e
   left join cliente c on c.codcliente = e.codcliente
+  left join lateral (select sum(coalesce(p.valorpago, 0)) as recebido, sum(coalesce(p.troco, 0)) as troco,
+                            count(*) as qtd
+                       from pagamentoparcial p
+                      where p.codentrega = e.codentrega and not coalesce(p.cancelado, false)) pg on true
   left join (select sequenciadiaria, sequenciaunificada from configuracao order by codconfiguracao limit 1) cfg on true
  where upper(coalesce(e.status, '')) = 'ABERTA' and e.etapa in ('EM_PREPARO', 'PRONTO', 'DESPACHADO')
    and not coalesce(e.ficha, false) and not coalesce(e.fichaapp, false) and not coalesce(e.ingressoapp, false)
@@ -136,16 +135,21 @@ select e.codentrega, coalesce(e.tipo, ''),
                                 : !cliente.isEmpty()                   ? cliente
                                 : !bairro.isEmpty()                    ? bairro
                                                                        : QStringLiteral("sem cliente");
-        const Currency total = r2(Currency::deTexto(r.texto(i, 6)));
-        const Currency recebido = r2(Currency::deTexto(r.texto(i, 7)));
-        const int qtd = r.valor(i, 8).toInt();
-        const bool quitado = PedidoQuitado(qtd, recebido, total);
+        // the account's rule: each payment counts for what it left, its value less its change
+        domain::venda::TSaldoConta saldo;
+        saldo.Total = Currency::deTexto(r.texto(i, 6));
+        saldo.Recebido = Currency::deTexto(r.texto(i, 7));
+        saldo.TrocoDado = Currency::deTexto(r.texto(i, 8));
+        const int qtd = r.valor(i, 9).toInt();
+        saldo.TemPagamentos = qtd > 0;
+        const Currency total = r2(saldo.Total);
+        const bool quitado = saldo.Quitada();
         QString situacao, estado;
         if (quitado) {
             situacao = QStringLiteral("quitado");
             estado = QStringLiteral("QUITADO");
         } else if (qtd > 0) {
-            situacao = QStringLiteral("falta R$ ") + FormatCurr(QStringLiteral("#,##0.00"), total - recebido);
+            situacao = QStringLiteral("falta R$ ") + FormatCurr(QStringLiteral("#,##0.00"), r2(saldo.Restante()));
             estado = QStringLiteral("FALTA");
         } else {
             situacao = QStringLiteral("sem pagamento");
@@ -156,6 +160,7 @@ select e.codentrega, coalesce(e.tipo, ''),
         FOrdem << chave;
         FQuitado.insert(chave, quitado);
         FTotal.insert(chave, total);
+        FNoCaixa.insert(chave, r2(saldo.Liquido()));
         FNomes.insert(chave, pedido);
         FDias.insert(chave, quando.date());
     }
@@ -234,7 +239,8 @@ int TRegrasFecharEmLoteV2::Fechar(QString& AAviso, mesa::TTomAvisoV2& ATom) {
     int outroDia = 0;
     const QDate hoje = Relogio::hoje();
     for (const auto& k : chaves) {
-        soma += FTotal.value(k);
+        // what the payments left in the tills, not the orders' totals
+        soma += FNoCaixa.value(k);
         outroDia += FDias.value(k) < hoje ? 1 : 0;
     }
     auto* d = mesa::DialogosV2();

@@ -30,10 +30,8 @@ inline constexpr int CorQuitado = 5209390;
 inline constexpr int CorFalta = 23480;
 inline constexpr int CorSemPagamento = 7365724;
 
-// "Balcão 12 · 14/03 19:05" and its neighbours; true when paid: at least one
-// payment and the received amount (2 decimals) at least the total (2 decimals).
-bool PedidoQuitado(int AQtdPagamentos, Currency ARecebido, Currency ATotal);
-// "O pagamento (R$ ...) fica no caixa ..." of the confirmation.
+// "O pagamento (R$ ...) fica no caixa ..." of the confirmation; ASoma: what
+// the payments of the orders left in the tills.
 QString DetalheFecharEmLote(Currency ASoma, int AQtd, int AQtdOutroDia);
 
 class TRegrasFecharEmLoteV2 {
@@ -78,6 +76,8 @@ private:
     QSet<QString> FMarcados;
     QHash<QString, bool> FQuitado;
     QHash<QString, Currency> FTotal;
+    // What the order's payments left in the till (value less change).
+    QHash<QString, Currency> FNoCaixa;
     QHash<QString, QString> FNomes;
     QHash<QString, QDate> FDias;
 };

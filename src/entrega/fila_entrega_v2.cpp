@@ -5,6 +5,7 @@
 #include "entrega/lancamento_entrega_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa/classica_utilidades.h"
+#include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
 namespace mesalto::entrega {
@@ -104,6 +105,41 @@ EstadoEntrega lerEstado(bd::Conexao& c, int ACod, bool ATravar) {
 
 bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
+// The money an open order already took (its payments not cancelled, net of
+// change), by payment form, and who has it on the road.
+struct RecebidoEntrega {
+    Currency Total;
+    QString PorForma; // "Dinheiro R$ 24,00, Pix R$ 10,00"
+    bool EmRota = false;
+    QString Entregador;
+};
+
+RecebidoEntrega lerRecebido(bd::Conexao& c, int ACod) {
+    RecebidoEntrega r;
+    const auto p = c.executar(
+        QStringLiteral("select coalesce(nullif(trim(descformapgto), ''), 'Pagamento'), "
+                       "sum(coalesce(valorpago, 0) - coalesce(troco, 0)) from pagamentoparcial "
+                       "where codentrega = :e and not coalesce(cancelado, false) group by 1 "
+                       "having sum(coalesce(valorpago, 0) - coalesce(troco, 0)) > 0 order by 1"),
+        {{QStringLiteral("e"), ACod}});
+    QStringList formas;
+    for (int i = 0; i < p.linhas(); ++i) {
+        const Currency v = Currency::deTexto(p.texto(i, 1));
+        r.Total += v;
+        formas << p.valor(i, 0).toString() + QStringLiteral(" R$ ") + FormatCurr(QStringLiteral("#,##0.00"), v);
+    }
+    r.PorForma = formas.join(QStringLiteral(", "));
+    const auto e = c.executar(QStringLiteral("select coalesce(e.etapa, ''), coalesce(f.nome, '') from entrega e "
+                                             "left join funcionario f on f.codfuncionario = e.codfuncionarioentrega "
+                                             "where e.codentrega = :e"),
+                              {{QStringLiteral("e"), ACod}});
+    if (e.linhas()) {
+        r.EmRota = igual(e.valor(0, 0).toString(), "DESPACHADO");
+        r.Entregador = e.valor(0, 1).toString().trimmed();
+    }
+    return r;
+}
+
 void avisar(const mesa::TAvisoV2* AAviso, const QString& ATexto, mesa::TTomAvisoV2 ATom) {
     if (AAviso && *AAviso)
         (*AAviso)(ATexto, ATom);
@@ -182,21 +218,39 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
         mesa::InformarV2(QStringLiteral("Cancelar pedido"), QStringLiteral("Pedido fechado não se cancela."));
         return false;
     }
+    // An order that already took money is cancelled only with a supervisor
+    // and a reason, and the screen names the money to give back.
+    const RecebidoEntrega recebido = lerRecebido(c, ACodEntrega);
+    const bool pago = recebido.Total > Currency();
     QString nome;
-    if (internos::ligada(c, "configuracao", "cancelarcomsenha") &&
+    if ((pago || internos::ligada(c, "configuracao", "cancelarcomsenha")) &&
         !mesa::PedirAutorizacaoV2(mesa::TCTipoUsuario::TCCancelamentoEntrega, nome))
         return false;
     if (!mesa::AbridorMotivoCancelamentoV2)
         return false;
+    QString consequencia = QStringLiteral("O pedido sai da fila e o que foi baixado volta para o estoque.");
+    if (pago) {
+        consequencia += QStringLiteral(" Já foram recebidos R$ ") +
+                        FormatCurr(QStringLiteral("#,##0.00"), recebido.Total) + QStringLiteral(" (") +
+                        recebido.PorForma + QStringLiteral("): o pagamento é estornado e o valor volta ao cliente.");
+        if (recebido.EmRota)
+            consequencia += recebido.Entregador.isEmpty()
+                                ? QStringLiteral(" O pedido está em rota.")
+                                : QStringLiteral(" O pedido está em rota com ") + recebido.Entregador +
+                                      QLatin1Char('.');
+    }
     QString motivo;
     if (!mesa::AbridorMotivoCancelamentoV2(
             QStringLiteral("Cancelar pedido"), QStringLiteral("Pedido"),
-            numeroDe(e.tipo, QString::number(ACodEntrega)),
-            QStringLiteral("O pedido sai da fila e o que foi baixado volta para o estoque."),
-            internos::ligada(c, "configuracao2", "rest_entrega_motivocancelamento"),
-            internos::ligada(c, "configuracao2", "rest_entrega_motivocancelamentoobrigatorio"), motivo,
+            numeroDe(e.tipo, QString::number(ACodEntrega)), consequencia,
+            pago || internos::ligada(c, "configuracao2", "rest_entrega_motivocancelamento"),
+            pago || internos::ligada(c, "configuracao2", "rest_entrega_motivocancelamentoobrigatorio"), motivo,
             QStringLiteral("Cancelar pedido"), true, QString()))
         return false;
+    if (pago && motivo.trimmed().isEmpty()) {
+        mesa::InformarV2(QStringLiteral("Cancelar pedido"), QStringLiteral("Informe o motivo do cancelamento."));
+        return false;
+    }
     const QString texto = mesa::MotivoComAutorizador(nome, motivo);
     bool ok = false;
     imprimindo(QStringLiteral("Cancelando o pedido..."), [&] { ok = CancelarEntregaAbertaV2(DM, texto, true); });
@@ -205,7 +259,12 @@ bool CancelarPedidoEntregaV2(TDMEntrega& DM, int ACodEntrega, const mesa::TAviso
                          QStringLiteral("Ele foi fechado ou cancelado em outro terminal."));
         return true;
     }
-    avisar(AAviso, QStringLiteral("Pedido nº %1 cancelado.").arg(ACodEntrega), mesa::TTomAvisoV2::taSucesso);
+    avisar(AAviso,
+           QStringLiteral("Pedido nº %1 cancelado.").arg(ACodEntrega) +
+               (pago ? QStringLiteral(" Devolva R$ ") + FormatCurr(QStringLiteral("#,##0.00"), recebido.Total) +
+                           QStringLiteral(" ao cliente.")
+                     : QString()),
+           mesa::TTomAvisoV2::taSucesso);
     return true;
 }
 

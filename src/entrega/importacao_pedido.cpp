@@ -11,6 +11,7 @@
 #include "domain/venda/estruturado.h"
 #include "entrega/controller_entrega.h"
 #include "integracao/adapters.h"
+#include "integracao/conferencia_total.h"
 #include "integracao/falha_plataforma.h"
 #include "integracao/vinculos.h"
 #include "plataforma/bd/conexao.h"
@@ -216,6 +217,38 @@ int ResolverClienteDoPedido(bd::Conexao& c, const TIntegracaoDeliveryLoja& Loja,
 
 // ---- import and accept ----
 
+bool ConferirTotalPedidoDelivery(const QString& Plataforma, const TPedidoDelivery& Pedido, bool& ComComplementos,
+                                 QString& Mensagem) {
+    using integracao::CentavosDoPedido;
+    ComComplementos = false;
+    integracao::TPartesTotalPedido p;
+    Currency complementos;
+    for (const auto& i : Pedido.Itens) {
+        p.Itens += CentavosDoPedido(i->ValorTotal);
+        for (const auto& sub : i->Itens)
+            complementos += CentavosDoPedido(sub->ValorTotal);
+    }
+    p.Taxa = CentavosDoPedido(Pedido.TaxaEntrega);
+    p.Acrescimo = CentavosDoPedido(Pedido.Acrescimo);
+    p.Desconto = CentavosDoPedido(Pedido.Desconto);
+    p.Total = CentavosDoPedido(Pedido.ValorTotal);
+    const QString nome = Plataforma.trimmed().isEmpty() ? QStringLiteral("da plataforma") : Plataforma.trimmed();
+    if (integracao::ConferirTotalPedido(nome, p, Mensagem))
+        return true;
+    // Some platforms price the complements apart from their item.
+    if (!complementos.ehZero()) {
+        integracao::TPartesTotalPedido comSub = p;
+        comSub.Itens += complementos;
+        QString outra;
+        if (integracao::ConferirTotalPedido(nome, comSub, outra)) {
+            ComComplementos = true;
+            Mensagem.clear();
+            return true;
+        }
+    }
+    return false;
+}
+
 TImportacaoPedido::TImportacaoPedido(bd::Conexao& c, std::shared_ptr<IIntegracaoPedidosDelivery> Adapter)
     : m_c(c), m_adapter(std::move(Adapter)) {}
 
@@ -279,6 +312,12 @@ TResultadoImportacao TImportacaoPedido::ImportarPedidoDelivery(const TIntegracao
             if (i->Quantidade <= 0)
                 return TResultadoImportacao::Falha(
                     riErro, QStringLiteral("Item \"%1\" com quantidade invalida.").arg(i->Descricao.trimmed()));
+        // Before anything is written: a total the parts do not make is the
+        // platform's mistake, not a delivery to dispatch.
+        QString recusa;
+        bool comComplementos = false;
+        if (!ConferirTotalPedidoDelivery(Loja->Plataforma.trimmed(), *Pedido, comComplementos, recusa))
+            return TResultadoImportacao::Falha(riErro, recusa);
         const int cliente = ResolverClienteDoPedido(m_c, *Loja, *Pedido);
         int outra = 0;
         codEntrega = GerarEntregaDoPedido(*Loja, *Pedido, cliente, CodCaixa, codMovimento, CodPedido, Finalizado, Etapa,
@@ -330,12 +369,20 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
                                             int CodCliente, int CodCaixa, int CodMovimento, int CodPedido,
                                             bool Finalizado, const QString& Etapa, int& JaImportada) {
     JaImportada = 0;
-    // Sums and differences in the currency type: the platform's amounts
-    // come as doubles, the columns are exact.
-    const auto moeda = [](double v) { return Currency::deDouble(v); };
+    // Every amount to cents, as the total check read them: the platform's
+    // amounts come as decimals of any length, the columns are exact.
+    const auto moeda = [](double v) { return integracao::CentavosDoPedido(v); };
+    const auto centavos = [&](double v) { return moeda(v).paraDouble(); };
+    QString semUso;
+    bool comComplementos = false;
+    ConferirTotalPedidoDelivery(Loja.Plataforma, Pedido, comComplementos, semUso);
     Currency totalProdutos;
-    for (const auto& i : Pedido.Itens)
+    for (const auto& i : Pedido.Itens) {
         totalProdutos += moeda(i->ValorTotal);
+        if (comComplementos)
+            for (const auto& sub : i->Itens)
+                totalProdutos += moeda(sub->ValorTotal);
+    }
     Currency troco;
     for (const auto& p : Pedido.Pagamentos)
         if (p->TrocoPara > 0 && p->TrocoPara > Pedido.ValorTotal)
@@ -403,14 +450,14 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
     e.Datahoraetapa = agora;
     e.Codintegracao = CodPedido;
     e.Totalprodutos = totalProdutos.paraDouble();
-    e.Taxaentrega = Pedido.TaxaEntrega;
-    e.AcrescimoEntrega = Pedido.Acrescimo;
+    e.Taxaentrega = centavos(Pedido.TaxaEntrega);
+    e.AcrescimoEntrega = centavos(Pedido.Acrescimo);
     if (descontoComoPagamento) {
         e.Taxatotalgeral = (moeda(Pedido.ValorTotal) + moeda(Pedido.Desconto)).paraDouble();
         e.DescontoEntrega = 0;
     } else {
-        e.Taxatotalgeral = Pedido.ValorTotal;
-        e.DescontoEntrega = Pedido.Desconto;
+        e.Taxatotalgeral = centavos(Pedido.ValorTotal);
+        e.DescontoEntrega = centavos(Pedido.Desconto);
     }
     e.Troco = troco.paraDouble();
     e.Observacoes = obs;
@@ -444,16 +491,16 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
         item.Codentrega = cod;
         item.Codproduto = ResolverProdutoDoItem(Loja.CodIntegracaoDeliveryLoja, *it);
         item.Quantidade = it->Quantidade;
-        item.Valorunitario = it->ValorUnitario;
-        item.Valortotal = it->ValorTotal;
+        item.Valorunitario = centavos(it->ValorUnitario);
+        item.Valortotal = centavos(it->ValorTotal);
         item.Cancelado = false;
         item.DataHoraInsercao = agora;
         item.Observacoes = it->Observacao.trimmed();
         for (const auto& sub : it->Itens) {
             auto a = std::make_unique<domain::TAcrescimo>();
             a->Quantidade = sub->Quantidade;
-            a->Preco = sub->ValorUnitario;
-            a->Total = sub->ValorTotal;
+            a->Preco = centavos(sub->ValorUnitario);
+            a->Total = centavos(sub->ValorTotal);
             const int prod = ResolverProdutoDoItem(Loja.CodIntegracaoDeliveryLoja, *sub);
             if (prod >= 1) {
                 a->Codproduto = prod;
@@ -493,12 +540,13 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
         const int forma = ResolverFormaPagamento(m_c, Loja.CodIntegracaoDeliveryLoja, p->IdExterno, p->CodigoExterno,
                                                  p->Descricao);
         if (p->TrocoPara > p->Valor)
-            pagamento(forma, p->TrocoPara, (moeda(p->TrocoPara) - moeda(p->Valor)).paraDouble(), p->Descricao);
+            pagamento(forma, centavos(p->TrocoPara), (moeda(p->TrocoPara) - moeda(p->Valor)).paraDouble(),
+                      p->Descricao);
         else
-            pagamento(forma, p->Valor, 0, p->Descricao);
+            pagamento(forma, centavos(p->Valor), 0, p->Descricao);
     }
     if (descontoComoPagamento)
-        pagamento(formaDesconto, Pedido.Desconto, 0, QStringLiteral("Desconto ") + Loja.Plataforma);
+        pagamento(formaDesconto, centavos(Pedido.Desconto), 0, QStringLiteral("Desconto ") + Loja.Plataforma);
 
     TController_IntegracaoDeliveryPedido(m_c).MarcarImportado(CodPedido, cod);
     if (!Finalizado)

@@ -65,6 +65,14 @@ QString FormatarDocumentoCliente(const QString& Documento);
 // brought up to date and its link kept; 0 only when the insert gave no code.
 int ResolverClienteDoPedido(bd::Conexao& c, const TIntegracaoDeliveryLoja& Loja, const TPedidoDelivery& Pedido);
 
+// The platform's total against the parts the delivery stores, all to cents:
+// the items' totals + delivery fee + other fees - discounts. Where the items
+// leave their complements out and those make the total, ComComplementos says
+// so (their totals then belong to the products). False with "Pedido <...>
+// não importado: ..." in Mensagem.
+bool ConferirTotalPedidoDelivery(const QString& Plataforma, const TPedidoDelivery& Pedido, bool& ComComplementos,
+                                 QString& Mensagem);
+
 // Fault injection for tests: called with a step name inside the import's
 // transaction ("itens" after the items are written).
 using TPassoImportacao = std::function<void(const QString& Passo)>;

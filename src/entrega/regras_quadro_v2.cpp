@@ -1,4 +1,5 @@
 #include "entrega/regras_quadro_v2.h"
+#include "domain/venda/saldo_conta.h"
 
 #include "entrega/cores_plataforma.h"
 #include "plataforma/nucleo/formatador.h"
@@ -137,6 +138,18 @@ TValoresPedidoV2 CalcularValoresPedido(const TEntradaValoresPedidoV2& E) {
             }
         }
     }
+    if (!aReceberCalculado && E.Importado && E.TemDetalheEntrega && !E.TemPedidoPlataforma &&
+        E.DetQtdPagamentos > 0) {
+        // An order of our own paid here (at the counter, by Pix when it was
+        // asked) owes what its account owes: the courier collects that only.
+        domain::venda::TSaldoConta saldo;
+        saldo.Total = E.DetTotal;
+        saldo.Recebido = E.DetRecebido;
+        saldo.TrocoDado = E.DetTroco;
+        saldo.TemPagamentos = true;
+        v.AReceber = saldo.Restante();
+        aReceberCalculado = true;
+    }
     if (!aReceberCalculado)
         v.AReceber = v.Total;
     if (!E.Entrega)
@@ -144,6 +157,25 @@ TValoresPedidoV2 CalcularValoresPedido(const TEntradaValoresPedidoV2& E) {
                          ? QStringLiteral("Retirada no balcão")
                          : QString();
     return v;
+}
+
+void LerDetalheEntrega(const dados::ConjuntoDados& q, TEntradaValoresPedidoV2& e) {
+    auto v = [&q](const char* n) {
+        const dados::Campo* f = q.FindField(QLatin1String(n));
+        return f && !f->IsNull() ? Currency::deDouble(f->AsFloat()) : Currency();
+    };
+    e.TemDetalheEntrega = true;
+    e.DetTotal = v("total");
+    e.DetTaxa = v("taxaentrega");
+    e.DetProdutos = v("totalprodutos");
+    e.DetAcrescimo = v("acrescimo");
+    e.DetDesconto = v("desconto");
+    e.DetTroco = v("troco");
+    e.DetRecebido = v("recebido");
+    const dados::Campo* qtd = q.FindField(QStringLiteral("qtdpagamentos"));
+    e.DetQtdPagamentos = qtd && !qtd->IsNull() ? int(qtd->AsInteger()) : 0;
+    e.DetEndereco = q.FieldByName(QStringLiteral("endereco")).AsString();
+    e.DetStatus = q.FieldByName(QStringLiteral("status")).AsString();
 }
 
 TTextosValoresPedidoV2 TextosValoresPedido(const TValoresPedidoV2& V, bool AEntrega, bool AFinalizado,

@@ -50,6 +50,9 @@ struct TEntradaValoresPedidoV2 {
     Currency Total, Taxa;     // the board row
     bool TemDetalheEntrega = false;
     Currency DetTotal, DetTaxa, DetProdutos, DetAcrescimo, DetDesconto, DetTroco;
+    // The delivery's own payments: their values and how many (the change is DetTroco).
+    Currency DetRecebido;
+    int DetQtdPagamentos = 0;
     QString DetEndereco, DetStatus;
     bool TemPedidoPlataforma = false;
     bool Importado = false;
@@ -66,6 +69,9 @@ struct TValoresPedidoV2 {
 };
 
 TValoresPedidoV2 CalcularValoresPedido(const TEntradaValoresPedidoV2& E);
+// The delivery record's part of E from TDMDeliveryRestV2::QEntregaDetalhe
+// standing on its row (TemDetalheEntrega and the Det* figures).
+void LerDetalheEntrega(const dados::ConjuntoDados& ADetalhe, TEntradaValoresPedidoV2& E);
 
 // The texts of the amount rows; an empty caption hides its row.
 struct TTextosValoresPedidoV2 {

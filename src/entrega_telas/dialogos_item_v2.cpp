@@ -16,6 +16,7 @@
 #include "shell/teclado_tela.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTimer>
@@ -48,6 +49,9 @@ public:
         l->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override {
+        // The focus ring follows the list's keyboard focus.
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            FLista->update();
         if (e->type() != QEvent::KeyPress)
             return false;
         const int k = static_cast<QKeyEvent*>(e)->key();
@@ -68,8 +72,10 @@ private:
     std::function<void()> FConfirmar;
 };
 
+// AFocoNoPrimeiro: the keys start on the first card; else on none until an
+// arrow key picks one.
 controles::TListaCardsC* listaMarcavel(QWidget* pai, const QStringList& textos, std::function<void(int)> alternar,
-                                       std::function<void()> confirmar) {
+                                       std::function<void()> confirmar, bool AFocoNoPrimeiro) {
     auto* l = new controles::TListaCardsC(pai);
     l->setLayout(controles::lcLista);
     l->setAlturaCard(48);
@@ -84,7 +90,16 @@ controles::TListaCardsC* listaMarcavel(QWidget* pai, const QStringList& textos, 
         for (int i = 0; i < textos.size(); ++i)
             itens.Acrescentar(textos[i], {}, QString::number(i));
     });
-    l->setIndiceFoco(textos.isEmpty() ? -1 : 0);
+    l->setIndiceFoco(textos.isEmpty() || !AFocoNoPrimeiro ? -1 : 0);
+    // The card Enter and Space act on is ringed while the list has the keyboard.
+    l->OnComplementarCard = [](controles::TListaCardsC* lista, QPainter& p, const QRect& r,
+                               const controles::TDadosCardC& d, bool&) {
+        if (!lista->hasFocus() || d.Indice != lista->IndiceFoco())
+            return;
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(controles::ParaQColor(controles::Paleta.Acento), 3));
+        p.drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 10, 10);
+    };
     // Up to three cards in sight however the dialog is sized.
     l->setMinimumHeight(std::min(int(textos.size()), 3) * 54 + 24);
     new TeclasDaLista(l, std::move(alternar), std::move(confirmar));
@@ -137,6 +152,8 @@ TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANo
     // One card per option with its check box; the rules decide every tick (the limit).
     // Enter takes the focused option; it confirms only once the item has
     // the options it asks for (the button still confirms fewer on purpose).
+    // No card has the keys until the waiter moves onto one: Enter never
+    // takes an option nobody chose.
     FLista = listaMarcavel(Corpo(), textos, [this](int i) { Alternar(i); }, [this] {
         QString aviso;
         const bool pronto = FRegras.EnterNaLista(FLista->IndiceFoco(), aviso);
@@ -147,7 +164,7 @@ TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANo
         }
         FUltimoAviso = aviso;
         Aviso()->Mostrar(aviso, controles::TTomAvisoC::taAlerta);
-    });
+    }, false);
     FLista->setObjectName(QStringLiteral("lstOpcoes"));
     LayoutCorpo()->insertWidget(LayoutCorpo()->indexOf(FVazio), FLista, 1);
     BotaoConfirmar()->OnClick = [this] { accept(); };
@@ -331,7 +348,7 @@ TFObservacaoItemRestV2::TFObservacaoItemRestV2(bd::Conexao& AConexao, const QStr
     FSelo = Rotulo({}, 13, true, QStringLiteral("white"), FPainel);
     topo->addWidget(FSelo);
     lp->addLayout(topo);
-    FLista = listaMarcavel(FPainel, registradas, [this](int i) { Alternar(i); }, [this] { BotaoConfirmar()->Click(); });
+    FLista = listaMarcavel(FPainel, registradas, [this](int i) { Alternar(i); }, [this] { BotaoConfirmar()->Click(); }, true);
     FLista->setObjectName(QStringLiteral("lstObservacoes"));
     lp->addWidget(FLista, 1);
     LayoutCorpo()->addWidget(FPainel, 1);

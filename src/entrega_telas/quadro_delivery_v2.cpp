@@ -1180,7 +1180,12 @@ void TFQuadroDeliveryRestV2::preencherDetalhe(controles::TColunaKanbanC* c) {
     auto* ent = Rotulo(QStringLiteral("lblPedEntregador"));
     ent->setVisible(entrega);
     const QString entregador = t("entregador").trimmed();
-    ent->setText(entregador.isEmpty() ? QStringLiteral("ao despachar") : entregador);
+    // Before the road the courier is named at dispatch; once on it, a
+    // missing one is said as such.
+    const bool saiu = etapa == QLatin1String("DESPACHADO") || finalizado;
+    ent->setText(!entregador.isEmpty() ? entregador
+                 : saiu                ? QStringLiteral("não informado")
+                                       : QStringLiteral("ao despachar"));
     ent->setStyleSheet(entregador.isEmpty() ? QStringLiteral("color: #C0B6AF;") : QStringLiteral("color: #1B1F24;"));
     Rotulo(QStringLiteral("lblPedPagamento"))->setText(TextoOuTraco(t("pagamento")));
 
@@ -1191,22 +1196,8 @@ void TFQuadroDeliveryRestV2::preencherDetalhe(controles::TColunaKanbanC* c) {
     e.Total = Currency::deDouble(d("valor_total"));
     e.Taxa = Currency::deDouble(d("taxa_entrega"));
     e.Importado = FPedido.CodEntrega > 0;
-    if (FPedido.CodEntrega > 0 && FDM.AbrirEntregaDetalhe(FPedido.CodEntrega)) {
-        const auto& q = FDM.QEntregaDetalhe;
-        auto v = [&q](const char* n) {
-            const dados::Campo* f = q.FindField(QLatin1String(n));
-            return f && !f->IsNull() ? Currency::deDouble(f->AsFloat()) : Currency();
-        };
-        e.TemDetalheEntrega = true;
-        e.DetTotal = v("total");
-        e.DetTaxa = v("taxaentrega");
-        e.DetProdutos = v("totalprodutos");
-        e.DetAcrescimo = v("acrescimo");
-        e.DetDesconto = v("desconto");
-        e.DetTroco = v("troco");
-        e.DetEndereco = q.FieldByName(QStringLiteral("endereco")).AsString();
-        e.DetStatus = q.FieldByName(QStringLiteral("status")).AsString();
-    }
+    if (FPedido.CodEntrega > 0 && FDM.AbrirEntregaDetalhe(FPedido.CodEntrega))
+        LerDetalheEntrega(FDM.QEntregaDetalhe, e);
     if (FPedido.Cod > 0) {
         std::unique_ptr<integracao::TPedidoDelivery> p;
         try {

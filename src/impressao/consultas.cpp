@@ -121,16 +121,17 @@ const QString QAtualizaImpressaoItens = QStringLiteral(
     "                                   string_to_array(CAST(:estados AS text), ',')) AS a(seq, estado)),"
     "marcados AS ("
     " UPDATE produtopedido p SET impressao = '1', datahoraimpressao = localtimestamp"
-    "   FROM alvo WHERE p.codpedido = :codpedido AND p.sequencia = alvo.seq AND p.impressao = alvo.estado"
+    "   FROM alvo WHERE p.codpedido = ANY(string_to_array(CAST(:codpedido AS text), ',')::int[])"
+    "    AND p.sequencia = alvo.seq AND p.impressao = alvo.estado"
     " RETURNING p.sequencia)"
     "UPDATE produtopedido c SET impressao = '1', datahoraimpressao = localtimestamp"
-    " WHERE c.codpedido = :codpedido AND c.impressao IN ('0', '2')"
+    " WHERE c.codpedido = ANY(string_to_array(CAST(:codpedido AS text), ',')::int[]) AND c.impressao IN ('0', '2')"
     "   AND (c.seq_principal_adicional IN (SELECT sequencia FROM marcados)"
     "        OR c.sequenciaacrescimo IN (SELECT sequencia FROM marcados))");
 
 const QString QAtualizaFilhoPendenteV3 = QStringLiteral(
     "UPDATE produtopedido c SET impressao = '1', datahoraimpressao = localtimestamp"
-    " WHERE c.codpedido = :codpedido AND c.impressao IN ('0', '2')"
+    " WHERE c.codpedido = ANY(string_to_array(CAST(:codpedido AS text), ',')::int[]) AND c.impressao IN ('0', '2')"
     "   AND (coalesce(c.seq_principal_adicional, 0) > 0 OR coalesce(c.sequenciaacrescimo, 0) > 0)"
     "   AND NOT EXISTS (SELECT 1 FROM produtopedido p"
     "                    WHERE p.codpedido = c.codpedido AND p.impressao IN ('0', '2')"

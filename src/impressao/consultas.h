@@ -13,8 +13,11 @@ extern const QString QConfiguracaoV3;
 // restrict to claimed items, NULL for every pending item).
 extern const QString QListaItensProducaoV3;
 // Marks printed the rows :sequencias ("1,2") still in the states :estados
-// ("0,2", one per row), and the pending children of the rows it marked.
+// ("0,2", one per row), and the pending children of the rows it marked, of
+// the orders :codpedido (one code, or several as "1,2").
 extern const QString QAtualizaImpressaoItens;
+// The pending children of the orders :codpedido ("1" or "1,2") whose main
+// row is no longer pending.
 extern const QString QAtualizaFilhoPendenteV3;
 extern const QString QSequenciaProducaoV3;
 extern const QString QRetiradaMesaV3;

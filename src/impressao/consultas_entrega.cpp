@@ -100,9 +100,13 @@ const QString QGuiaProducaoV3 = QStringLiteral(
     "SELECT " CODIGO("en") " AS codigo, en.tipo, b.codproduto, b.descproduto::varchar(120) AS descricao,"
     "       (" OBS_PRODUCAO("b", "t") ")::varchar(5000) AS observacoes,"
     "       en.datahorasolicitacao, en.codcliente, cl.logradouro::varchar(41) AS logradouro,"
-    "       cl.complemento::varchar(40) AS complemento, cl.telefone::varchar(14) AS telefone,"
+    "       cl.complemento::varchar(40) AS complemento,"
+    // the phone the customer answers: the mobile first, as the pickup guide
+    "       coalesce(nullif(btrim(cl.celular), ''), nullif(btrim(cl.telefone), ''),"
+    "                nullif(btrim(cl.entrega_telefone), ''))::varchar(14) AS telefone,"
     "       cl.bairro::varchar(41) AS bairro, cl.numero::varchar(20) AS numero,"
-    "       cl.razaosocialnome::varchar(100) AS razaosocialnome,"
+    // the name typed on the order (a counter order's) before the register's
+    "       coalesce(nullif(btrim(en.nomecliente), ''), cl.razaosocialnome)::varchar(100) AS razaosocialnome,"
     "       imp.id AS impressora_id, imp.impressora,"
     "       (CASE WHEN (SELECT fpag FROM cfg)"
     "             THEN coalesce(en.observacoes, '') || ' F. Pagamento: ' || coalesce((SELECT formas FROM pagto), '')"

@@ -122,6 +122,9 @@ public:
     // the rows it was printed from (the marking checks each row's state
     // again), without reading them anew.
     void AcertarProducaoMesaV3(int codPedido);
+    // The same for the orders of a pass, in a few statements whatever their
+    // number: the orders' papers, then all their rows.
+    void AcertarProducaoMesaV3(const QList<int>& pedidos);
 
     // A pass whose papers do not wait on each other (Comandor's production):
     // while a batch is open a paper goes to CUPS once written down and is

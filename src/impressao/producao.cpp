@@ -28,8 +28,9 @@ QString chaveProducao(const bd::Resultado& lista, int l, int cSeq, int cImpressa
 
 // A row is printed when every printer it goes to printed it; the state is
 // checked again in the statement, so a row cancelled meanwhile keeps its
-// cancellation guide.
-void marcarImpressos(bd::Conexao& con, int codPedido, const bd::Resultado& lista, const QSet<QString>& impressos) {
+// cancellation guide. Adds the rows to mark to Seqs and their states to Estados.
+void impressosDaLista(const bd::Resultado& lista, const QSet<QString>& impressos, QStringList& seqs,
+                      QStringList& estados) {
     const int cImpId = lista.indiceColuna("impressora_id"), cImpressao = lista.indiceColuna("impressao"),
               cSeq = lista.indiceColuna("sequencia");
     std::map<int, std::pair<QString, bool>> marcar;
@@ -38,12 +39,16 @@ void marcarImpressos(bd::Conexao& con, int codPedido, const bd::Resultado& lista
         auto [it, novo] = marcar.try_emplace(lista.valor(l, cSeq).toInt(), lista.valor(l, cImpressao).toString(), ok);
         if (!novo) it->second.second = it->second.second && ok;
     }
-    QStringList seqs, estados;
     for (auto& [seq, e] : marcar)
         if (e.second) {
             seqs << QString::number(seq);
             estados << e.first;
         }
+}
+
+void marcarImpressos(bd::Conexao& con, int codPedido, const bd::Resultado& lista, const QSet<QString>& impressos) {
+    QStringList seqs, estados;
+    impressosDaLista(lista, impressos, seqs, estados);
     if (!seqs.isEmpty())
         con.executarPreparado(sql::QAtualizaImpressaoItens,
                      {{"codpedido", codPedido}, {"sequencias", seqs.join(u',')}, {"estados", estados.join(u',')}});
@@ -67,6 +72,36 @@ void TImpressoresRestV3::AcertarProducaoMesaV3(int codPedido) {
                              {{"codpedido", codPedido}, {"sequencias", QVariant()}});
     marcarImpressos(con, codPedido, pendentes.linhas, pendentes.feitos.impressos);
     MarcarFilhoPendenteV3(codPedido);
+}
+
+void TImpressoresRestV3::AcertarProducaoMesaV3(const QList<int>& pedidos) {
+    // An order the pass did not read is settled on its own, as it reads its rows.
+    QList<int> doLote;
+    for (int cod : pedidos) {
+        if (m_linhasDoLote.count(cod))
+            doLote << cod;
+        else
+            AcertarProducaoMesaV3(cod);
+    }
+    if (doLote.isEmpty())
+        return;
+    bd::Conexao& con = dmAtual().conexao();
+    const std::map<int, papeis::Feitos> feitos = papeis::AcertarVarios(con, QStringLiteral("produtopedido"), doLote);
+    QStringList seqs, estados, codigos;
+    for (int cod : doLote) {
+        auto it = m_linhasDoLote.find(cod);
+        const bd::Resultado lista = std::move(it->second);
+        m_linhasDoLote.erase(it);
+        impressosDaLista(lista, feitos.at(cod).impressos, seqs, estados);
+        codigos << QString::number(cod);
+    }
+    // Every row is one order's (the key is the row's own), so the orders'
+    // rows go in one statement, and their children in one more.
+    if (!seqs.isEmpty())
+        con.executarPreparado(sql::QAtualizaImpressaoItens, {{"codpedido", codigos.join(u',')},
+                                                             {"sequencias", seqs.join(u',')},
+                                                             {"estados", estados.join(u',')}});
+    con.executarPreparado(sql::QAtualizaFilhoPendenteV3, {{"codpedido", codigos.join(u',')}});
 }
 
 void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <algorithm>
+#include <optional>
+
 namespace mesalto::impressao {
 
 namespace papeis {
@@ -32,6 +35,19 @@ const QString QAnotar = QStringLiteral(
     "   SET situacao = 'ENVIANDO', titulo = EXCLUDED.titulo, fila = EXCLUDED.fila,"
     "       estacao = EXCLUDED.estacao, trabalho = NULL, documento = EXCLUDED.documento");
 
+const QString QPapeisDosDocumentos = QStringLiteral(
+    "SELECT documento, sequencia, estado, papel, impressora_id, situacao, titulo, fila, trabalho, estacao"
+    "  FROM impressao_papel"
+    " WHERE tabela = :tabela AND documento = ANY(string_to_array(CAST(:documentos AS text), ',')::int[])");
+
+// Each title's new situation ('' forgets it) and job, in one statement.
+const QString QSituarVarios = QStringLiteral(
+    "WITH s AS (SELECT * FROM unnest(CAST(:titulos AS text[]), CAST(:situacoes AS text[]),"
+    "                                CAST(:trabalhos AS int[])) AS s(titulo, situacao, trabalho)),"
+    " situados AS (UPDATE impressao_papel p SET situacao = s.situacao, trabalho = s.trabalho"
+    "                FROM s WHERE s.situacao <> '' AND p.titulo = s.titulo RETURNING 1)"
+    "DELETE FROM impressao_papel p USING s WHERE s.situacao = '' AND p.titulo = s.titulo");
+
 const QString QEsquecer = QStringLiteral("DELETE FROM impressao_papel WHERE titulo = :titulo");
 
 const QString QSituacao = QStringLiteral(
@@ -52,6 +68,22 @@ bd::Parametros parametrosItens(const RegistroPapel& r, int impressoraId) {
     }
     return {{"tabela", r.tabela},   {"documento", r.documento},   {"papel", r.papel},
             {"impressora_id", impressoraId}, {"seqs", seqs.join(u',')}, {"estados", estados.join(u',')}};
+}
+
+// An array literal of texts, each quoted.
+QString arrayTexto(const QStringList& textos) {
+    QStringList l;
+    for (QString t : textos)
+        l << QLatin1Char('"') + t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\"")) +
+                 QLatin1Char('"');
+    return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString listaInteiros(const QList<int>& valores) {
+    QStringList l;
+    for (int v : valores)
+        l << QString::number(v);
+    return l.join(QLatin1Char(','));
 }
 
 void situar(bd::Conexao& c, const QString& titulo, EstadoTrabalho e, int trabalho) {
@@ -103,6 +135,76 @@ Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento) {
             f.impressos.insert(k);
     }
     return f;
+}
+
+std::map<int, Feitos> AcertarVarios(bd::Conexao& c, const QString& tabela, const QList<int>& documentos) {
+    std::map<int, Feitos> porDocumento;
+    if (documentos.isEmpty())
+        return porDocumento;
+    for (int d : documentos)
+        porDocumento[d];
+    const bd::Resultado r =
+        c.executarPreparado(QPapeisDosDocumentos, {{"tabela", tabela}, {"documentos", listaInteiros(documentos)}});
+    // The papers still out, by title, read as Acertar groups them.
+    struct Fora {
+        std::optional<QString> fila, estacao; // min() of the non-null ones
+        int trabalho = 0;
+    };
+    const auto menor = [](std::optional<QString>& atual, const bd::Resultado& r, int l, int c) {
+        if (r.ehNulo(l, c))
+            return;
+        const QString v = r.valor(l, c).toString();
+        if (!atual || v < *atual)
+            atual = v;
+    };
+    std::map<QString, Fora> fora;
+    for (int l = 0; l < r.linhas(); ++l) {
+        if (r.valor(l, 5).toString() == u"IMPRESSO" || r.ehNulo(l, 6))
+            continue;
+        Fora& f = fora[r.valor(l, 6).toString()];
+        menor(f.fila, r, l, 7);
+        menor(f.estacao, r, l, 9);
+        f.trabalho = std::max(f.trabalho, r.valor(l, 8).toInt());
+    }
+    const QString estacao = EstacaoCups();
+    std::map<QString, QString> situacao; // '' forgets the paper
+    QStringList titulos, situacoes, trabalhos;
+    for (auto& [titulo, f] : fora) {
+        if (f.estacao.value_or(QString()) != estacao)
+            continue;
+        int trabalho = f.trabalho;
+        const QString fila = f.fila.value_or(QString());
+        const EstadoTrabalho e = trabalho > 0 ? EsperarTrabalho(fila, trabalho, 0)
+                                              : TrabalhoPeloTitulo(fila, titulo, trabalho);
+        const QString s = e == EstadoTrabalho::Concluido    ? QStringLiteral("IMPRESSO")
+                          : e == EstadoTrabalho::EmAndamento ? QStringLiteral("ENTREGUE")
+                                                              : QString();
+        // as situar: a job CUPS lost, refused or never got is forgotten, so the paper prints again
+        situacao[titulo] = s;
+        titulos << titulo;
+        situacoes << situacao[titulo];
+        trabalhos << QString::number(trabalho);
+    }
+    if (!titulos.isEmpty())
+        c.executarPreparado(QSituarVarios, {{"titulos", arrayTexto(titulos)},
+                                            {"situacoes", arrayTexto(situacoes)},
+                                            {"trabalhos", QLatin1Char('{') + trabalhos.join(u',') + QLatin1Char('}')}});
+    for (int l = 0; l < r.linhas(); ++l) {
+        QString s = r.valor(l, 5).toString();
+        if (!r.ehNulo(l, 6))
+            if (const auto it = situacao.find(r.valor(l, 6).toString()); it != situacao.end()) {
+                if (it->second.isEmpty())
+                    continue;
+                s = it->second;
+            }
+        Feitos& f = porDocumento[r.valor(l, 0).toInt()];
+        const QString k = chave(r.valor(l, 1).toInt(), r.valor(l, 2).toString(), r.valor(l, 3).toString(),
+                                r.valor(l, 4).toInt());
+        f.fora.insert(k);
+        if (s == u"IMPRESSO")
+            f.impressos.insert(k);
+    }
+    return porDocumento;
 }
 
 Pendentes LerPendentes(bd::Conexao& c, const QString& tabela, int documento, const QString& consulta,
@@ -168,6 +270,37 @@ bool Tomar(bd::Conexao& c, const QString& tabela, int documento, const QString& 
                        " RETURNING dono"),
         {{"tabela", tabela}, {"documento", documento}, {"dono", dono}, {"ms", prazoMs}});
     return r.linhas() == 1;
+}
+
+QList<int> TomarVarios(bd::Conexao& c, const QString& tabela, const QList<int>& documentos, const QString& dono,
+                       int prazoMs) {
+    QList<int> tomados;
+    if (documentos.isEmpty())
+        return tomados;
+    const bd::Resultado r = c.executarPreparado(
+        QStringLiteral("INSERT INTO impressao_reserva (tabela, documento, dono, ate)"
+                       " SELECT :tabela, d, :dono,"
+                       "        CAST(clock_timestamp() AS timestamp) + CAST(:ms AS integer) * interval '1 millisecond'"
+                       "   FROM (SELECT DISTINCT unnest(string_to_array(CAST(:documentos AS text), ',')::int[]) AS d) ds"
+                       "  ORDER BY d"
+                       " ON CONFLICT (tabela, documento) DO UPDATE SET dono = EXCLUDED.dono, ate = EXCLUDED.ate"
+                       "  WHERE impressao_reserva.ate < CAST(clock_timestamp() AS timestamp)"
+                       "     OR impressao_reserva.dono = EXCLUDED.dono"
+                       " RETURNING documento"),
+        {{"tabela", tabela}, {"documentos", papeis::listaInteiros(documentos)}, {"dono", dono}, {"ms", prazoMs}});
+    for (int l = 0; l < r.linhas(); ++l)
+        tomados << r.valor(l, 0).toInt();
+    std::sort(tomados.begin(), tomados.end());
+    return tomados;
+}
+
+void LiberarVarios(bd::Conexao& c, const QString& tabela, const QList<int>& documentos, const QString& dono) {
+    if (documentos.isEmpty())
+        return;
+    c.executarPreparado(QStringLiteral("DELETE FROM impressao_reserva WHERE tabela = :tabela"
+                                       " AND documento = ANY(string_to_array(CAST(:documentos AS text), ',')::int[])"
+                                       " AND dono = :dono"),
+                        {{"tabela", tabela}, {"documentos", papeis::listaInteiros(documentos)}, {"dono", dono}});
 }
 
 void Liberar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono) {

@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QString>
 
+#include <map>
+
 namespace mesalto::impressao {
 
 // One queue row on a paper, in the state it was printed in ('0', '2', or
@@ -48,6 +50,9 @@ struct Feitos {
 // again; still printing: left out), then lists what is printed or out.
 // Papers sent through another CUPS server are left to that station.
 Feitos Acertar(bd::Conexao& c, const QString& tabela, int documento);
+// Acertar for several documents at once: their papers read in one statement,
+// the ones out asked of CUPS, their new situations written in one more.
+std::map<int, Feitos> AcertarVarios(bd::Conexao& c, const QString& tabela, const QList<int>& documentos);
 
 // What a pass may print of a document: its papers (Acertar), then its rows
 // read by `consulta`, in that order. A program that marks the rows forgets
@@ -89,6 +94,11 @@ namespace reservas {
 // another owner holds it and its deadline has not passed.
 bool Tomar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono, int prazoMs);
 void Liberar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono);
+// Tomar and Liberar for several documents in one statement each (taken in
+// code order); TomarVarios answers the documents taken, in code order.
+QList<int> TomarVarios(bd::Conexao& c, const QString& tabela, const QList<int>& documentos, const QString& dono,
+                       int prazoMs);
+void LiberarVarios(bd::Conexao& c, const QString& tabela, const QList<int>& documentos, const QString& dono);
 
 } // namespace reservas
 

@@ -38,7 +38,7 @@ void AplicarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo) {
             o.imagem = imagem;
 }
 
-bool VisualizarRelatorio(const relatorio::Relatorio& r, QWidget* pai) {
+bool VisualizarRelatorio(const relatorio::Relatorio& r, QWidget* pai, const QString& impressora) {
     const int dpi = relatorio::Relatorio::resolucaoPreview();
     relatorio::RelatorioPronto pronto;
     bool cancelado = false;
@@ -58,7 +58,7 @@ bool VisualizarRelatorio(const relatorio::Relatorio& r, QWidget* pai) {
         });
     if (!terminou || cancelado)
         return false;
-    r.visualizar(pronto, pai);
+    r.visualizar(pronto, pai, impressora);
     return true;
 }
 
@@ -66,7 +66,7 @@ QString ConfigurarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo,
                                 QWidget* pai) {
     AplicarLogoRelatorio(r, logo);
     const QString nome = impressora.trimmed().isEmpty() ? ImpressoraRetaguarda() : impressora.trimmed();
-    VisualizarRelatorio(r, pai);
+    VisualizarRelatorio(r, pai, nome);
     return nome;
 }
 

@@ -21,10 +21,11 @@ void AplicarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo);
 
 // The preview of a report laid out first off the screen's thread, under a
 // progress the operator can cancel; false when cancelled (nothing shown).
-bool VisualizarRelatorio(const relatorio::Relatorio& r, QWidget* pai = nullptr);
+// Its print dialog starts on `impressora` when that queue is installed.
+bool VisualizarRelatorio(const relatorio::Relatorio& r, QWidget* pai = nullptr, const QString& impressora = {});
 
-// Logo band, then the preview with printing enabled (VisualizarRelatorio).
-// The printer is the trimmed `impressora`, else the back-office one (the
+// Logo band, then the preview with printing enabled (VisualizarRelatorio) on
+// the printer: the trimmed `impressora`, else the back-office one (the
 // answer).
 QString ConfigurarLogoRelatorio(relatorio::Relatorio& r, const QByteArray& logo, const QString& impressora,
                                 QWidget* pai = nullptr);

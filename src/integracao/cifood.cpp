@@ -6,8 +6,10 @@
 #include "integracao/ipedido.h"
 #include "integracao/json_integracao.h"
 #include "integracao/loja.h"
+#include "orm/valores.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/relogio.h"
+#include "plataforma/seguranca/cofre.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
 #include "shell/obter_campo.h"
@@ -27,6 +29,13 @@ const QString ErroAtivar = QStringLiteral("Erro ao Ativar API");
 const QString ErroLojas = QStringLiteral("Erro ao obter as lojas do Ifood");
 
 QString ClientId(bd::Conexao& c) { return ClientIdIfood(c, TIntegracaoDeliveryLoja()); }
+
+QString abrir(const QVariant& armazenado, const char* coluna) {
+    return orm::AbrirSegredoDaColuna(armazenado.toString(), QString::fromLatin1(coluna));
+}
+QString selar(const QString& texto, const char* coluna) {
+    return orm::SelarSegredoDaColuna(texto, QString::fromLatin1(coluna));
+}
 
 } // namespace
 
@@ -152,10 +161,12 @@ TCIfood::Integracao TCIfood::LerIntegracao() {
         return i;
     i.Cod = r.valor(0, 0).toInt();
     i.UserCode = r.valor(0, 1).toString();
-    i.Verifier = r.valor(0, 2).toString();
-    i.AuthCode = r.valor(0, 3).toString();
-    i.Access = r.valor(0, 4).toString();
-    i.Refresh = r.valor(0, 5).toString();
+    // The codes and tokens are sealed with the installation's key
+    // (seguranca::ErroSegredo on a workstation without it).
+    i.Verifier = abrir(r.valor(0, 2), "if_authorizationcodeverifier");
+    i.AuthCode = abrir(r.valor(0, 3), "if_authorizationcode");
+    i.Access = abrir(r.valor(0, 4), "if_accesstoken");
+    i.Refresh = abrir(r.valor(0, 5), "if_refreshtoken");
     if (!r.ehNulo(0, 6))
         i.Expira = r.valor(0, 6).toDateTime();
     i.MerchantId = r.valor(0, 7).toString().trimmed();
@@ -220,9 +231,11 @@ bool TCIfood::GetUserCode() {
                                     "if_authorizationcode = :a, if_refreshtoken = '', if_accesstoken = '' "
                                     "where codintegracao = :k"),
                      {{"u", json::Texto(*j, "userCode")},
-                      {"v", json::Texto(*j, "authorizationCodeVerifier")},
-                      {"a", codigo.trimmed()},
+                      {"v", selar(json::Texto(*j, "authorizationCodeVerifier"), "if_authorizationcodeverifier")},
+                      {"a", selar(codigo.trimmed(), "if_authorizationcode")},
                       {"k", LerIntegracao().Cod}});
+    } catch (const seguranca::ErroSegredo&) {
+        throw;
     } catch (const std::exception&) {
         throw ErroIntegracao(ErroAtivar);
     }
@@ -273,8 +286,8 @@ bool TCIfood::GetToken() {
     try {
         m_c.executar(QStringLiteral("update integracao set if_accesstoken = :a, if_refreshtoken = :r, "
                                     "if_expiresin = :e where codintegracao = :k"),
-                     {{"a", json::Texto(*j, "accessToken")},
-                      {"r", json::Texto(*j, "refreshToken")},
+                     {{"a", selar(json::Texto(*j, "accessToken"), "if_accesstoken")},
+                      {"r", selar(json::Texto(*j, "refreshToken"), "if_refreshtoken")},
                       {"e", Relogio::agora().addSecs(expira->get<qint64>())},
                       {"k", i.Cod}});
         if (i.MerchantId.isEmpty())
@@ -292,8 +305,14 @@ void TCIfood::AtualizaToken() {
 }
 
 bool TCIfood::VerificaAtivo() {
-    const Integracao i = LerIntegracao();
-    return !i.AuthCode.trimmed().isEmpty() && !i.Access.trimmed().isEmpty();
+    try {
+        const Integracao i = LerIntegracao();
+        return !i.AuthCode.trimmed().isEmpty() && !i.Access.trimmed().isEmpty();
+    } catch (const seguranca::ErroSegredo& e) {
+        // Not active here: a workstation with the installation's key polls.
+        shell::GravarLog(QStringLiteral("TCIfood.VerificaAtivo"), QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 void TCIfood::AtivaPolling() {

@@ -4,6 +4,7 @@
 #include "integracao/falha_plataforma.h"
 #include "integracao/json_integracao.h"
 #include "integracao/loja.h"
+#include "orm/valores.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QElapsedTimer>
@@ -14,8 +15,6 @@ namespace mesalto::integracao {
 namespace {
 
 const domain::TConfigString ChaveClientId{{QStringLiteral("integracao"), QStringLiteral("ifood_client_id"), QString()}};
-const domain::TConfigString ChaveClientSecret{
-    {QStringLiteral("integracao"), QStringLiteral("ifood_client_secret"), QString()}};
 
 } // namespace
 
@@ -24,7 +23,8 @@ bool RespostaSucesso(const TRetorno* r) {
 }
 
 QString ClientSecretPadraoIfood(bd::Conexao& c) {
-    return ChaveClientSecret.Ler(c).trimmed();
+    // sealed with the installation's key (shell/segredos.h)
+    return domain::ChavesConfig::IfoodClientSecret.Ler(c).trimmed();
 }
 
 QString ClientIdIfood(bd::Conexao& c, const TIntegracaoDeliveryLoja& loja) {
@@ -102,8 +102,8 @@ Vez tomarVez(bd::Conexao& c, TIntegracaoDeliveryLoja& loja, bool forcar, const Q
         t.confirmar();
         return Vez::SemLinha;
     }
-    loja.AccessToken = r.valor(0, 0).toString();
-    loja.RefreshToken = r.valor(0, 1).toString();
+    loja.AccessToken = orm::AbrirSegredoDaColuna(r.valor(0, 0).toString(), QStringLiteral("access_token"));
+    loja.RefreshToken = orm::AbrirSegredoDaColuna(r.valor(0, 1).toString(), QStringLiteral("refresh_token"));
     loja.TokenExpiraEm = orm::NDateTime(r.valor(0, 2));
     const bool precisa = forcar ? (loja.AccessToken.trimmed().isEmpty() ||
                                    loja.AccessToken.trimmed() == recusado.trimmed())

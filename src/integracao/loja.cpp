@@ -1,6 +1,7 @@
 #include "integracao/loja.h"
 
 #include "integracao/json_integracao.h"
+#include "orm/valores.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QUrl>
@@ -80,14 +81,16 @@ void TController_IntegracaoDeliveryLoja::AtualizarAutorizacao(int cod, const QSt
     atualizar(m_c, cod,
               QStringLiteral("user_code = :uc, authorization_code_verifier = :ver, authorization_code = :code, "
                              "access_token = '', refresh_token = ''"),
-              {{QStringLiteral("uc"), userCode}, {QStringLiteral("ver"), verificador},
-               {QStringLiteral("code"), codigoAutorizacao}});
+              {{QStringLiteral("uc"), userCode},
+               {QStringLiteral("ver"), orm::SelarSegredoDaColuna(verificador, QStringLiteral("authorization_code_verifier"))},
+               {QStringLiteral("code"), orm::SelarSegredoDaColuna(codigoAutorizacao, QStringLiteral("authorization_code"))}});
 }
 
 void TController_IntegracaoDeliveryLoja::AtualizarToken(int cod, const QString& accessToken,
                                                         const QString& refreshToken, const orm::NDateTime& expiraEm) {
     atualizar(m_c, cod, QStringLiteral("access_token = :at, refresh_token = :rt, token_expira_em = :exp"),
-              {{QStringLiteral("at"), accessToken}, {QStringLiteral("rt"), refreshToken},
+              {{QStringLiteral("at"), orm::SelarSegredoDaColuna(accessToken, QStringLiteral("access_token"))},
+               {QStringLiteral("rt"), orm::SelarSegredoDaColuna(refreshToken, QStringLiteral("refresh_token"))},
                {QStringLiteral("exp"), expiraEm.ToVariant()}});
 }
 

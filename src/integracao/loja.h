@@ -5,6 +5,9 @@
 // The credentials and tokens are secrets: they are left out of the store's
 // JSON, and MascararSegredos turns their values into "***" in any platform
 // text before it reaches a result, a log row, the error log or a column.
+// They are also sealed at rest with the installation's key; a value still
+// in the clear (the marketplace importer may write one) is read as it is and
+// sealed at the next start.
 
 #include "orm/dao.h"
 #include "orm/entidade.h"
@@ -27,13 +30,13 @@ namespace mesalto::integracao {
     P(bool, Ativo, Campo("ativo", "", "idl"))                                                                            \
     P(QString, UrlBase, Campo("url_base", "", "idl"), FormatField(250, 0))                                               \
     P(QString, ClientId, Campo("client_id", "", "idl"), FormatField(200, 0))                                             \
-    P(QString, ClientSecret, Campo("client_secret", "", "idl"), Secreto)                                                 \
-    P(QString, ApiKey, Campo("api_key", "", "idl"), FormatField(4000, 0), Secreto)                                       \
-    P(QString, AccessToken, Campo("access_token", "", "idl"), Secreto)                                                   \
-    P(QString, RefreshToken, Campo("refresh_token", "", "idl"), Secreto)                                                 \
+    P(QString, ClientSecret, Campo("client_secret", "", "idl"), Secreto, Cifrado)                                        \
+    P(QString, ApiKey, Campo("api_key", "", "idl"), FormatField(4000, 0), Secreto, Cifrado)                              \
+    P(QString, AccessToken, Campo("access_token", "", "idl"), Secreto, Cifrado)                                          \
+    P(QString, RefreshToken, Campo("refresh_token", "", "idl"), Secreto, Cifrado)                                        \
     P(QString, UserCode, Campo("user_code", "", "idl"), FormatField(120, 0))                                             \
-    P(QString, AuthorizationCode, Campo("authorization_code", "", "idl"), Secreto)                                       \
-    P(QString, AuthorizationCodeVerifier, Campo("authorization_code_verifier", "", "idl"), Secreto)                      \
+    P(QString, AuthorizationCode, Campo("authorization_code", "", "idl"), Secreto, Cifrado)                              \
+    P(QString, AuthorizationCodeVerifier, Campo("authorization_code_verifier", "", "idl"), Secreto, Cifrado)             \
     P(orm::NDateTime, TokenExpiraEm, Campo("token_expira_em", "", "idl"))                                                \
     P(int, IntervaloPolling, Campo("intervalo_polling", "", "idl"))                                                      \
     P(bool, AceitarAutomatico, Campo("aceitar_automatico", "", "idl"))                                                   \

@@ -11,7 +11,7 @@
 #include "integracao/json_integracao.h"
 #include "integracao/loja.h"
 #include "integracao/request.h"
-#include "integracao_legado/conferencia_total.h"
+#include "integracao/conferencia_total.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/arredondamento.h"

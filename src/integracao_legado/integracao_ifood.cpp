@@ -5,7 +5,7 @@
 #include "domain/venda/caixa.h"
 #include "domain/venda/estruturado.h"
 #include "entrega/controller_entrega.h"
-#include "integracao_legado/conferencia_total.h"
+#include "integracao/conferencia_total.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"

@@ -230,20 +230,53 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarQuantidadeItemPedido(const T
     });
 }
 
-void TController_Mesa::cancelarSequencias(const QList<int>& Sequencias, int SequenciaPrincipal,
+bool TController_Mesa::cozinhaPodeTerOPapel(int CodPedido, const QList<int>& Sequencias) {
+    // A print pass claims the order, records the paper, sends it and only
+    // then marks the line printed; a job CUPS accepted may take minutes to
+    // come out. So a line still queued may already be on the kitchen's
+    // paper: only one with no paper recorded and no claim on its order
+    // leaves the queue without a cancellation ticket.
+    //
+    // The claim is checked by taking its key: a pass that claims the order
+    // after this waits for the cancellation to commit, and then reads the
+    // line as cancelled. The key is given back before the commit.
+    const bool reservado =
+        m_c.executar(QStringLiteral("insert into impressao_reserva (tabela, documento, dono, ate) "
+                                    "values ('produtopedido', :p, 'cancelamento', localtimestamp) "
+                                    "on conflict do nothing returning documento"),
+                     {{QStringLiteral("p"), CodPedido}})
+            .linhas() == 0;
+    if (reservado)
+        return true;
+    m_c.executar(QStringLiteral("delete from impressao_reserva where tabela = 'produtopedido' "
+                                "and documento = :p and dono = 'cancelamento'"),
+                 {{QStringLiteral("p"), CodPedido}});
+    return m_c
+        .executar(QStringLiteral("select exists (select 1 from impressao_papel where tabela = 'produtopedido' "
+                                 "and sequencia = any(cast(:s as int[])) and estado = '0')"),
+                  {{QStringLiteral("s"), arrayInt(Sequencias)}})
+        .unicoValor()
+        .toBool();
+}
+
+void TController_Mesa::cancelarSequencias(int CodPedido, const QList<int>& Sequencias, int SequenciaPrincipal,
                                           const QString& Motivo) {
+    const bool guia = Configuracao().ImprimirGuiaCancelamento;
+    // A queued line the kitchen may have on paper gets the cancellation
+    // ticket; one that certainly never went out simply leaves the queue.
+    const bool talvezImpresso = guia && cozinhaPodeTerOPapel(CodPedido, Sequencias);
     // The row and its add-ons, and every surcharge row of the row whatever its
     // state: the update locks them, then their stock in code order.
     const auto r = m_c.executar(
-        // The kitchen gets a cancellation only for what it received; a row
-        // still queued is taken off the queue, one never sent stays unsent.
         QStringLiteral("update produtopedido set situacao = 'Cancelado', motivocancelamento = :m, "
                        "impressao = case when impressao = '1' and :g then '2' "
+                       "when impressao = '0' and :t then '2' "
                        "when impressao = '0' then null else impressao end "
                        "where sequencia = any(cast(:s as int[])) or sequenciaacrescimo = :p "
                        "returning sequencia"),
         {{QStringLiteral("m"), Motivo},
-         {QStringLiteral("g"), Configuracao().ImprimirGuiaCancelamento},
+         {QStringLiteral("g"), guia},
+         {QStringLiteral("t"), talvezImpresso},
          {QStringLiteral("s"), arrayInt(Sequencias)},
          {QStringLiteral("p"), SequenciaPrincipal}});
     QList<int> canceladas = internos::inteiros(r);
@@ -302,7 +335,7 @@ QString TController_Mesa::cancelarItem(int CodMesa, int CodPedido, int Sequencia
     if (r.valor(0, 18).toLongLong() > 0)
         m_c.executar(QStringLiteral("delete from pagamentoprodutopedido where sequencia = any(cast(:s as int[]))"),
                      {{QStringLiteral("s"), arrayInt(conjunto)}});
-    cancelarSequencias(conjunto, Sequencia, Motivo);
+    cancelarSequencias(CodPedido, conjunto, Sequencia, Motivo);
     // The lines read above, without the ones just cancelled (surcharge rows never count).
     gravarTotais(CodPedido, r, conjunto, pago);
     return {};

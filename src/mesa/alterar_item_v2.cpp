@@ -1,6 +1,7 @@
 #include "mesa/alterar_item_v2.h"
 #include "mesa/lancamento_v2.h"
 
+#include "domain/controllers/config_chave.h"
 #include "mesa/controller_mesa.h"
 #include "plataforma/bd/resultado.h"
 #include "plataforma/erros/erro_operador.h"
@@ -16,6 +17,21 @@ namespace {
 double centavos(double v) { return ArredondarABNT(v, 2); }
 const QString TituloAlterar = QStringLiteral("Alterar item");
 const QString NaoAlterado = QStringLiteral("O item não foi alterado.");
+
+// Where the house asks it, a discount or a surcharge on a line needs the
+// supervisor's permission, as on the bill: its setting, or a discount above
+// the house's maximum.
+bool ajusteExigeAutorizacao(bd::Conexao& c, bool ADesconto, double AValor) {
+    const auto r = c.executar(QStringLiteral(
+        "select coalesce(restsenhainserirdesconto, false), coalesce(restsenhainseriracrescimo, false) "
+        "from configuracao2 order by codconfiguracao limit 1"));
+    if (r.linhas() > 0 && r.valor(0, ADesconto ? 0 : 1).toBool())
+        return true;
+    if (!ADesconto)
+        return false;
+    const double maximo = domain::ChavesConfig::ValorMaximoDesconto.Ler(c);
+    return maximo > 0 && AValor > maximo + 0.004;
+}
 } // namespace
 
 QString FormatarQuantidadeV2(double AValor) { return FormatFloat(QStringLiteral("0.###"), AValor); }
@@ -241,6 +257,9 @@ bool TRegrasAlterarItemV2::Confirmar(double v, bool AReimprimir, const TAvisoV2&
             return avisar(QStringLiteral("O desconto vai até 100%."), TTomAvisoV2::taAlerta);
         const double preco = PrecoComPercentual(v);
         const double total = TotalDaLinhaMesaV2(FQuantidade, preco);
+        if (ajusteExigeAutorizacao(FControlador->Conexao(), desconto, std::abs(FItem->Valortotal - total)) &&
+            !AutorizarV2(TCTipoUsuario::TCDescontoAcrescimo))
+            return false;
         if (desconto)
             FItem->Desconto = centavos(FItem->Desconto + (FItem->Valortotal - total));
         else

@@ -145,7 +145,11 @@ void TUtilidadesClassicas::InformarNumPessoas(int ACodPedido) {
     m.AlterarNumPessoas(ACodPedido, n);
 }
 
-bool TUtilidadesClassicas::CancelarMesaLegado(int ACodMesa, int) {
+bool TUtilidadesClassicas::CancelarMesaLegado(int ACodMesa, int ACodPedido) {
+    if (m.PedidoComPagamentos(ACodPedido)) {
+        p.Mensagem(TextoCancelarComPagamentos(m.TipoMesa()));
+        return false;
+    }
     QString autorizador;
     if (cfg().Ligada(QStringLiteral("restcancelarmesacomsenha"), false)) {
         const auto l = p.PedirLiberacaoUsuario(TCTipoUsuario::TCCancelamentoMesa);

@@ -34,11 +34,14 @@ TController_Mesa::Unidade::Unidade(TController_Mesa& c)
     if (m_externa) {
         c.m_cfg.reset();
         c.m_avisos.clear();
+        c.m_baixaAoConfirmar = nullptr;
         m_avisosInicio = 0;
     }
 }
 
 TController_Mesa::Unidade::~Unidade() {
+    if (m_externa)
+        m_ctrl.m_baixaAoConfirmar = nullptr;
     if (m_ok)
         return;
     if (m_ctrl.m_avisos.size() > m_avisosInicio)
@@ -72,6 +75,11 @@ void TController_Mesa::Unidade::confirmar() {
                 } catch (...) {
                 }
             }
+    }
+    if (m_externa && m_ctrl.m_baixaAoConfirmar) {
+        const auto baixa = std::move(m_ctrl.m_baixaAoConfirmar);
+        m_ctrl.m_baixaAoConfirmar = nullptr;
+        baixa();
     }
     m_t.confirmar();
     m_ok = true;

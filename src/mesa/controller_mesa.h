@@ -128,6 +128,9 @@ struct TLancamentoConferido {
     int SemEstoque = 0;
 };
 
+// "Já foram informados pagamentos. Para cancelar a mesa, exclua os pagamentos."
+QString TextoCancelarComPagamentos(const QString& TipoMesa);
+
 class TController_Mesa {
 public:
     explicit TController_Mesa(bd::Conexao& Conexao, TContextoMesa Contexto = {});
@@ -250,7 +253,12 @@ public:
     // failure leaves that transaction to be rolled back; its notice is the
     // caller's to send after the commit.
     std::unique_ptr<TAcaoMesa> FecharSobTrava(int CodMesa, int CodPedido, double Troco);
+    // Refused while the order holds a payment not deleted
+    // (TextoCancelarComPagamentos): the money stays with an open bill.
     bool CancelarMesa(int CodMesa, const QString& Motivo, bool LevantarErro);
+    // The order holds a payment not deleted (the screens ask before the
+    // cancel's questions; the cancel checks again under its locks).
+    bool PedidoComPagamentos(int CodPedido);
     void ReabrirMesa(int CodMesa, int CodPedido);
     // Nil when the NFC-e was not issued (the sale stays linked to the order).
     std::unique_ptr<TPedido> GerarVendaMesa(int CodCaixa, int CodPedido, bool ManterDatas, bool MostrarStatus,
@@ -324,7 +332,12 @@ private:
     void notificarPorMesa(int CodMesa, const QString& Operacao);
     void notificarPorPedido(int CodPedido, const QString& Operacao);
     void registrarErro(const QString& Rotina, const QString& Mensagem);
-    void cancelarSequencias(const QList<int>& Sequencias, int SequenciaPrincipal, const QString& Motivo);
+    void cancelarSequencias(int CodPedido, const QList<int>& Sequencias, int SequenciaPrincipal,
+                            const QString& Motivo);
+    // Whether a print pass may have put these queued rows on paper: a paper
+    // recorded for them, or a claim on their order. Holds the claim's key
+    // until the caller's unit ends.
+    bool cozinhaPodeTerOPapel(int CodPedido, const QList<int>& Sequencias);
     // ReinserirItens under the caller's locks of the destination order and the rows' stock.
     void reinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo, const QString& TextoObs,
                         TMapaSequencias& Mapa);
@@ -363,6 +376,10 @@ private:
         bool porPedido;
     };
     std::vector<Aviso> m_avisos;
+    // The stock lowering of a launch that is the whole operation: the last
+    // statement before the commit (after the dashboard's staging), so the
+    // stock rows it takes are held only to the commit.
+    std::function<void()> m_baixaAoConfirmar;
     bool m_conflito = false;
     bool m_confirmou = false;
 };

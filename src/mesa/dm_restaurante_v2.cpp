@@ -4,12 +4,17 @@
 #include "plataforma/bd/nome_servidor.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "domain/venda/linhas_por_item.h"
+#include "domain/venda/saldo_conta.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa/mesa_na_tela_v2.h"
+#include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <QCryptographicHash>
+#include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace mesalto::mesa {
 
@@ -234,39 +239,14 @@ QString sqlClientesItem() {
         .arg(principal("l"), busca("trim(l.referencia)"));
 }
 
-QString sqlPagantes() {
-    return QStringLiteral(
-               "with cfg as (select coalesce(calculacomissao, false) as calc, coalesce(comissaopedido, 0) as perc "
-               "from configuracao limit 1), "
-               "ped as (select p.codpedido, coalesce(p.valortotalnf, 0) as total, coalesce(p.zerarcomissao, false) as zerar "
-               "from pedido p where p.codpedido = cast(:codpedido as integer)), "
-               "l as (select pp.*, coalesce(pp.seq_principal_adicional, 0) as spa, "
-               "coalesce(pp.sequenciaacrescimo, 0) as sac from produtopedido pp "
-               "where pp.codpedido = cast(:codpedido as integer) and coalesce(pp.situacao, '') <> 'Cancelado'), "
-               "pago as (select sequencia, sum(coalesce(valortotal, 0)) as p from pagamentoprodutopedido "
-               "where codpedido = cast(:codpedido as integer) and pago group by sequencia), "
-               "valor as (select case when l.spa > 0 then l.spa else l.sequencia end as raiz, "
-               "coalesce(l.valortotal, 0) + case when not ped.zerar and coalesce(cfg.calc, false) "
-               "and coalesce(cfg.perc, 0) > 0 and not coalesce(pr.naocobrartaxa, false) "
-               "then round(coalesce(l.valortotal, 0) * cfg.perc / 100, 2) else 0 end - coalesce(pg.p, 0) as v "
-               "from l cross join ped left join cfg on true left join produto pr on pr.codproduto = l.codproduto "
-               "left join pago pg on pg.sequencia = l.sequencia where l.sac = 0), "
-               "raiz as (select r.sequencia, upper(trim(coalesce(r.referencia, ''))) as nome, sum(v.v) as aberto "
-               "from l r join valor v on v.raiz = r.sequencia where %1 "
-               "group by r.sequencia, upper(trim(coalesce(r.referencia, '')))), "
-               "linhas as (select 0 as tipo, 'Conta inteira'::text as nome, "
-               "(select count(*) from l where l.spa = 0 and l.sac = 0 and coalesce(l.rodizio, false) = false) as itens, "
-               "greatest(ped.total - coalesce((select sum(coalesce(pa.valorpago, 0)) from pagamentoparcial pa "
-               "where pa.codpedido = ped.codpedido and coalesce(pa.cancelado, false) = false), 0), 0) as aberto from ped "
-               "union all select case when nome = '' then 2 else 1 end, case when nome = '' then 'Sem nome' else nome end, "
-               "count(*), sum(aberto) from raiz where aberto > 0.004 group by nome) "
-               "select tipo, nome, itens, aberto, tipo::text || ':' || nome as chave, tipo = 0 as ehconta, "
-               "tipo = 2 as ehsemnome, case when tipo = 2 then 7365724 end as cornome, "
-               "case when itens = 1 then '1 item' else itens::text || ' itens' end as subtexto, "
-               "texto_moeda_br(aberto) as valortexto from linhas where tipo = 0 or aberto > 0.004 "
-               "order by tipo, aberto desc, nome")
-        .arg(principal("r"));
+// The main items of the order, as the whole-bill card counts them.
+QString sqlItensDaConta() {
+    return QStringLiteral("select count(*) from produtopedido l where l.codpedido = cast(:codpedido as integer) "
+                          "and coalesce(l.situacao, '') <> 'Cancelado' and %1")
+        .arg(principal("l"));
 }
+
+QString textoItens(int n) { return n == 1 ? QStringLiteral("1 item") : QString::number(n) + QStringLiteral(" itens"); }
 
 domain::TcConfiguracaoRestV2& cfg() { return domain::TcConfiguracaoRestV2::ConfiguracaoRestV2(); }
 
@@ -295,7 +275,7 @@ TDMRestauranteV2::TDMRestauranteV2(bd::Conexao& AConexao, TDMComumRestV2* AComum
     : QMesas(AConexao), QItens(AConexao), QUltimaSeq(AConexao), QMesasDestino(AConexao),
       QContagemDestino(AConexao), QDestinoEscolhido(AConexao), QVendedores(AConexao), QMesaDigitada(AConexao),
       QMesaDestino(AConexao), QItemEscolhido(AConexao), QFilaJuntar(AConexao), QLancados(AConexao),
-      QAtendentes(AConexao), QClientesItem(AConexao), QPagantes(AConexao), FConexao(&AConexao), FComum(AComum) {
+      QAtendentes(AConexao), QClientesItem(AConexao), FConexao(&AConexao), FComum(AComum) {
     QMesas.SetSQL(sqlMesas());
     QMesas.ParamByName(QStringLiteral("abertasprimeiro"), 0);
     QItens.SetSQL(sqlItens());
@@ -320,7 +300,6 @@ TDMRestauranteV2::TDMRestauranteV2(bd::Conexao& AConexao, TDMComumRestV2* AComum
                            .arg(QLatin1String(VendedorAtivo)));
     QAtendentes.SetSQL(sqlAtendentes());
     QClientesItem.SetSQL(sqlClientesItem());
-    QPagantes.SetSQL(sqlPagantes());
 
     cdsMesaSel.AdicionarCampo(QStringLiteral("nome"), dados::TipoCampo::Texto, 30);
     cdsMesaSel.AdicionarCampo(QStringLiteral("statustexto"), dados::TipoCampo::Texto, 14);
@@ -707,10 +686,62 @@ void TDMRestauranteV2::AbrirClientesItem(int ACodPedido, const QString& ABusca) 
     QClientesItem.Open();
 }
 
-void TDMRestauranteV2::AbrirPagantes(int ACodPedido) {
-    QPagantes.Close();
-    QPagantes.ParamByName(QStringLiteral("codpedido"), ACodPedido);
-    QPagantes.Open();
+QVector<TPaganteV2> TDMRestauranteV2::LerPagantes(int ACodPedido) {
+    const domain::venda::TSaldoConta saldo = domain::venda::LerSaldoConta(*FConexao, false, ACodPedido);
+    const Currency meio = Currency::deBruto(40);
+    QVector<TPaganteV2> r;
+    TPaganteV2 conta;
+    conta.Tipo = 0;
+    conta.Nome = QStringLiteral("Conta inteira");
+    const Currency resta = ParaCentavos(saldo.Restante(), TRegraCentavos::AfastandoZero);
+    conta.Aberto = resta.paraDouble();
+    conta.ValorTexto = FormatarMoeda(resta);
+    conta.Subtexto = textoItens(
+        FConexao->executar(sqlItensDaConta(), {{QStringLiteral("codpedido"), ACodPedido}}).unicoValor().toInt());
+    conta.Chave = QStringLiteral("0:Conta inteira");
+    r << conta;
+
+    // per main item what is still open, then per person
+    QMap<int, Currency> porItem;
+    QMap<int, QString> donoDoItem;
+    for (const auto& l : domain::venda::LinhasPorItem(*FConexao, ACodPedido)) {
+        if (l.Pago)
+            continue;
+        porItem[l.Raiz] += l.Valor;
+        donoDoItem[l.Raiz] = l.Cliente;
+    }
+    QMap<QString, std::pair<int, Currency>> porPessoa;
+    for (auto it = porItem.cbegin(); it != porItem.cend(); ++it) {
+        if (it.value() <= meio)
+            continue;
+        auto& p = porPessoa[donoDoItem.value(it.key())];
+        ++p.first;
+        p.second += it.value();
+    }
+    QVector<TPaganteV2> pessoas;
+    for (auto it = porPessoa.cbegin(); it != porPessoa.cend(); ++it) {
+        // pay by item asks no more than the account owes
+        const Currency aberto = saldo.APagar(it.value().second);
+        if (aberto <= meio)
+            continue;
+        TPaganteV2 p;
+        p.Tipo = it.key().isEmpty() ? 2 : 1;
+        p.Nome = it.key().isEmpty() ? QStringLiteral("Sem nome") : it.key();
+        p.Aberto = aberto.paraDouble();
+        p.ValorTexto = FormatarMoeda(aberto);
+        p.Subtexto = textoItens(it.value().first);
+        p.Chave = QString::number(p.Tipo) + QLatin1Char(':') + p.Nome;
+        pessoas << p;
+    }
+    std::sort(pessoas.begin(), pessoas.end(), [](const TPaganteV2& a, const TPaganteV2& b) {
+        if (a.Tipo != b.Tipo)
+            return a.Tipo < b.Tipo;
+        if (a.Aberto != b.Aberto)
+            return a.Aberto > b.Aberto;
+        return a.Nome < b.Nome;
+    });
+    r += pessoas;
+    return r;
 }
 
 bool TDMRestauranteV2::NaoInformarAtendente() { return cfg().Ligada2(QStringLiteral("naoinformaratendentemesa"), false); }

@@ -10,6 +10,7 @@
 #include "plataforma/dados/consulta.h"
 
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,6 +73,13 @@ struct TQuadroLidoV2 {
     std::optional<TCaixaDaBarraV2> Caixa;
 };
 
+// One card of the who-pays dialog.
+struct TPaganteV2 {
+    int Tipo = 0;  // 0 whole bill, 1 a named person, 2 items without a name
+    QString Nome, Chave, Subtexto, ValorTexto;
+    double Aberto = 0;
+};
+
 class TDMRestauranteV2 {
 public:
     // AComum: the common module whose source-table header the transfer reads.
@@ -80,7 +88,7 @@ public:
 
     dados::Consulta QMesas, QItens, QUltimaSeq, QMesasDestino, QContagemDestino, QDestinoEscolhido,
         QVendedores, QMesaDigitada, QMesaDestino, QItemEscolhido, QFilaJuntar, QLancados, QAtendentes,
-        QClientesItem, QPagantes;
+        QClientesItem;
     dados::ConjuntoDados cdsMesaSel;
 
     void AbrirMesas();
@@ -130,7 +138,13 @@ public:
     void CarregarDestinoEscolhido(int ACodMesa);
     void AbrirAtendentes(int ACodAtual, const QString& ABusca);
     void AbrirClientesItem(int ACodPedido, const QString& ABusca);
-    void AbrirPagantes(int ACodPedido);
+    // Who may pay the order's bill: first "Conta inteira" with what the
+    // account still owes (net of change, as the payment screen counts it),
+    // then each person, and "Sem nome", with the items pay by item would ask
+    // of them (its rows balanced to the order's total, never more than is
+    // owed); people with nothing open are left out. By type, amount (largest
+    // first) and name.
+    QVector<TPaganteV2> LerPagantes(int ACodPedido);
 
     bd::Conexao& Conexao() const { return *FConexao; }
     bool BancoUnificado() const { return false; }

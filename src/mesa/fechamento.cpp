@@ -80,6 +80,19 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::fecharTravada(int CodMesa, int CodP
     return r;
 }
 
+QString TextoCancelarComPagamentos(const QString& TipoMesa) {
+    return QStringLiteral("Já foram informados pagamentos. Para cancelar a %1, exclua os pagamentos.")
+        .arg(TipoMesa.toLower());
+}
+
+bool TController_Mesa::PedidoComPagamentos(int CodPedido) {
+    return CodPedido > 0 && m_c.executar(QStringLiteral("select exists (select 1 from pagamentoparcial "
+                                                        "where codpedido = :p and not coalesce(cancelado, false))"),
+                                         {{QStringLiteral("p"), CodPedido}})
+                                .unicoValor()
+                                .toBool();
+}
+
 bool TController_Mesa::CancelarMesa(int CodMesa, const QString& Motivo, bool LevantarErro) {
     return repetir([&]() -> bool {
         try {
@@ -95,6 +108,10 @@ bool TController_Mesa::CancelarMesa(int CodMesa, const QString& Motivo, bool Lev
             auto pedido = CarregarPedido(codPedido);
             if (pedido->Fechado || pedido->Cancelado)
                 throw std::runtime_error(conferirPedidoAberto(codPedido, CodMesa).toStdString());
+            // Read under the locks: money received stays with an open bill
+            // until its payments are deleted (and handed back) on purpose.
+            if (PedidoComPagamentos(codPedido))
+                throw std::runtime_error(TextoCancelarComPagamentos(m_ctx.TipoMesa).toStdString());
             LiberarMesa(*mesa);
             pedido->Fechado = true;
             pedido->Cancelado = true;

@@ -258,6 +258,12 @@ bool TFuncoesMesaV2::CancelarMesaV2(int ACodMesa, const TAvisoV2* AAviso) {
         return false;
     const QString titulo = QStringLiteral("Cancelar mesa");
     try {
+        // Before any question: the bill holds money that must go back first.
+        if (m.PedidoComPagamentos(mesa->Codpedido)) {
+            informar(AAviso, titulo, QStringLiteral("A mesa %1 não foi cancelada.").arg(mesa->Nome),
+                     TextoCancelarComPagamentos(m.TipoMesa()));
+            return false;
+        }
         TDMRestauranteV2 dm(m.Conexao());
         QString autorizador;
         if (dm.CancelarMesaComSenha() && !PedirAutorizacaoV2(TCTipoUsuario::TCCancelamentoMesa, autorizador))

@@ -280,16 +280,27 @@ bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& 
     }
     // Without the restaurant's stock setting no balance moves, unless a row
     // sent again gives back what it took before.
-    if (k.BaixaEstoqueRestaurante || !existentes.empty()) {
-        QList<int> produtos;
-        for (auto* it : validos) {
-            produtos << it->Codproduto;
-            for (const auto& a : it->Acrescimos)
-                produtos << a->Codproduto;
-        }
-        domain::venda::TravarEstoqueProdutos(m_c, produtos);
+    QList<int> produtos;
+    for (auto* it : validos) {
+        produtos << it->Codproduto;
+        for (const auto& a : it->Acrescimos)
+            produtos << a->Codproduto;
     }
-    if (ConferirEstoque && !ConferirEstoque())
+    const bool moveEstoque = k.BaixaEstoqueRestaurante || !existentes.empty();
+    // The stock rows are the last locks and every terminal selling the same
+    // dish waits on them: taken at the end, just before the balances move,
+    // and held only to the commit. A row sent again may give stock back
+    // while its rows are written, so then they are taken first.
+    bool estoqueTravado = false;
+    auto travarEstoque = [&] {
+        if (estoqueTravado)
+            return true;
+        estoqueTravado = true;
+        if (moveEstoque)
+            domain::venda::TravarEstoqueProdutos(m_c, produtos);
+        return !ConferirEstoque || ConferirEstoque();
+    };
+    if (!existentes.empty() && !travarEstoque())
         return false;
     // A row sent again is the row stored the first time: its stock and print
     // state stay as they are (a printed row is not printed again, its stock is
@@ -403,11 +414,6 @@ bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& 
         }
     }
     internos::inserirLote(m_c, acrescimosNovos);
-    // The rows, then their surcharges, lowered as one movement.
-    QList<int> baixar = lancados;
-    for (const auto& l : linhasAcrescimo)
-        baixar << l->Sequencia;
-    saida->BaixaItens(domain::tmPedido, baixar, k.BaixaEstoqueRestaurante);
 
     AlterarDadosClienteMesa(CodMesa, Cliente, false);
     if (comTotais.isEmpty())
@@ -415,6 +421,22 @@ bool TController_Mesa::gravarLancamento(int CodMesa, int CodPedido, ListaItens& 
     EnviarItensProducao(CodPedido, lancados, LiberarLancados, LiberarOutros);
     if (Notificar)
         notificar(CodMesa, CodPedido, QStringLiteral("ATUALIZACAO"));
+
+    // Last, the stock. A check of the balance needs the rows first; plain
+    // lowerings take them in the statement that moves them.
+    if (ConferirEstoque && !travarEstoque())
+        return false;
+    // The rows, then their surcharges, lowered as one movement; a launch that
+    // is the whole operation lowers them as the last statement before its
+    // commit.
+    QList<int> baixar = lancados;
+    for (const auto& l : linhasAcrescimo)
+        baixar << l->Sequencia;
+    const bool baixa = k.BaixaEstoqueRestaurante;
+    if (m_c.profundidadeTransacao() == 1 && !estoqueTravado)
+        m_baixaAoConfirmar = [saida, baixar, baixa] { saida->BaixaItens(domain::tmPedido, baixar, baixa); };
+    else
+        saida->BaixaItens(domain::tmPedido, baixar, baixa);
     return true;
 }
 

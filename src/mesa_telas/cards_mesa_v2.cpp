@@ -134,7 +134,58 @@ QRect RetanguloAbrirMesa(const QRect& c) {
     return QRect(meio, c.bottom() - 30, c.right() - 6 - meio, 30);
 }
 QRect RetanguloOpcoesItem(const QRect& c) { return QRect(c.right() - 30, c.top() + 8, 24, 22); }
-QRect RetanguloChipsItem(const QRect& c) { return QRect(c.left() + 14, c.top() + 48, c.width() - 160, 20); }
+QRect RetanguloChipsItem(const QRect& c) { return QRect(c.left() + 14, c.top() + 47, c.width() - 28, 30); }
+
+TChipsDoItemV2 DisporChipsItem(const QFont& ABase, const QRect& ACard, const QStringList& AChips) {
+    const QRect area = RetanguloChipsItem(ACard);
+    struct Tentativa {
+        int px, altura, linhas, folga;
+    };
+    // One line as the card always had it; two in a smaller type; smaller still.
+    static constexpr Tentativa tentativas[] = {{11, 20, 1, 12}, {10, 14, 2, 10}, {9, 14, 2, 8}};
+    TChipsDoItemV2 r;
+    for (const Tentativa& t : tentativas) {
+        r = {};
+        r.Fonte = fonte(ABase, t.px, false);
+        const QFontMetrics fm(r.Fonte);
+        int linha = 0, x = area.left();
+        const int topo = t.linhas == 1 ? area.top() + 1 : area.top();
+        int i = 0;
+        for (; i < AChips.size(); ++i) {
+            const QString s = QStringLiteral("+ ") + AChips[i];
+            const int w = fm.horizontalAdvance(s) + t.folga;
+            if (x + w > area.right() + 1 && x > area.left()) {
+                ++linha;
+                x = area.left();
+            }
+            if (linha >= t.linhas || w > area.width())
+                break;
+            r.Textos << s;
+            r.Caixas << QRect(x, topo + linha * (t.altura + 2), w, t.altura);
+            x += w + 4;
+        }
+        r.Fim = r.Caixas.isEmpty() ? area.top() : r.Caixas.last().bottom();
+        if (i == AChips.size())
+            return r;
+    }
+    // Not all fit even so: the last chips make way for the count of those left out.
+    const QFontMetrics fm(r.Fonte);
+    while (!r.Caixas.isEmpty()) {
+        const int fora = AChips.size() - r.Textos.size() + 1;
+        const QString mais = QStringLiteral("+%1").arg(fora);
+        const QRect ultimo = r.Caixas.last();
+        const int w = fm.horizontalAdvance(mais) + 8;
+        if (ultimo.left() + w <= area.right() + 1) {
+            r.Textos.last() = mais;
+            r.Caixas.last() = QRect(ultimo.left(), ultimo.top(), w, ultimo.height());
+            break;
+        }
+        r.Textos.removeLast();
+        r.Caixas.removeLast();
+    }
+    r.Fim = r.Caixas.isEmpty() ? area.top() : r.Caixas.last().bottom();
+    return r;
+}
 
 TTextosCardMesaV2 TextosCardMesa(dados::ConjuntoDados& q, const QDateTime& AAgora, const TLimitesSemPedirV2& ALimites) {
     TTextosCardMesaV2 t;
@@ -307,19 +358,14 @@ void DesenharCardItemV2(QPainter& p, const QRect& r, const TTextosCardItemV2& t,
                elidido(p, t.Linha2, direita - x));
     if (t.Opcoes)
         reticencias(p, RetanguloOpcoesItem(r), QColor(QStringLiteral("#6B645C")));
-    // Add-on chips with "+ " before each.
+    // Add-on chips with "+ " before each, every one of them.
+    int fimChips = r.top() + 45;
     if (!t.Chips.isEmpty()) {
-        const QRect rc = RetanguloChipsItem(r);
-        p.setFont(fonte(p, 11, false));
-        int cx = rc.left();
-        for (const QString& c : t.Chips) {
-            const QString s = QStringLiteral("+ ") + c;
-            const int lc = p.fontMetrics().horizontalAdvance(s) + 12;
-            if (cx + lc > rc.right())
-                break;
-            pill(p, QRect(cx, rc.top(), lc, rc.height()), s, QColor(QStringLiteral("#5C6470")), false);
-            cx += lc + 4;
-        }
+        const TChipsDoItemV2 chips = DisporChipsItem(p.font(), r, t.Chips);
+        p.setFont(chips.Fonte);
+        for (int i = 0; i < chips.Caixas.size(); ++i)
+            pill(p, chips.Caixas[i], chips.Textos[i], QColor(QStringLiteral("#5C6470")), false);
+        fimChips = chips.Fim;
     }
     // Situation badge, tracking line and the cancellation reason.
     const int base = r.bottom() - 24;
@@ -340,7 +386,7 @@ void DesenharCardItemV2(QPainter& p, const QRect& r, const TTextosCardItemV2& t,
     } else {
         p.setFont(fonte(p, 11, false));
         p.setBrush(Qt::NoBrush); // a solid brush would fill behind each line
-        const int topo = t.Chips.isEmpty() ? r.top() + 48 : RetanguloChipsItem(r).bottom() + 3;
+        const int topo = t.Chips.isEmpty() ? r.top() + 48 : fimChips + 3;
         controles::DesenharTextoQuebrado(p, rodape, QRect(x + lb + 8, topo, larguraRodape, base + 18 - topo),
                                          controles::alEsquerda, controles::vaBase, 0);
     }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QPainter;
 
@@ -43,6 +44,18 @@ QRect RetanguloAbrirMesa(const QRect& ACard);
 // Ellipsis button of a consumption card, and its add-on chips.
 QRect RetanguloOpcoesItem(const QRect& ACard);
 QRect RetanguloChipsItem(const QRect& ACard);
+
+// The add-on chips of a consumption card laid out in that room: on one line
+// when they fit, else on two in a smaller type, so a half-and-half shows both
+// flavours and its edge. Only when even that is short the last chip reads
+// "+N" for the N not shown (the chips' click lists them all).
+struct TChipsDoItemV2 {
+    QFont Fonte;
+    QStringList Textos;
+    QVector<QRect> Caixas;
+    int Fim = 0; // the bottom of the last line of chips
+};
+TChipsDoItemV2 DisporChipsItem(const QFont& ABase, const QRect& ACard, const QStringList& AChips);
 
 // The texts a table card shows (what the paint draws; tests read them).
 struct TTextosCardMesaV2 {

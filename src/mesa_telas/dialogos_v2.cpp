@@ -477,6 +477,9 @@ TFSenhaAdmRestV2::TFSenhaAdmRestV2(bd::Conexao& AConexao, mesa::ITentativasSenha
     FSenha = FMolduraSenha->Campo();
     FErro = rotulo({}, 11, QStringLiteral("#A32D2D"), true, Corpo());
     FErro->setMinimumHeight(16);
+    // A refusal reads whole, on as many lines as it takes.
+    FErro->setWordWrap(true);
+    FLiberar->setWordWrap(true);
     LayoutCorpo()->setSpacing(4);
     LayoutCorpo()->addWidget(FLiberar);
     LayoutCorpo()->addWidget(sub);
@@ -552,6 +555,13 @@ void TFSenhaAdmRestV2::MostrarErro() {
     FMolduraUsuario->setErro(campo == C::Usuario);
     FMolduraSenha->setErro(campo == C::Senha);
     FErro->setText(FRegras.Erro().isEmpty() ? QString() : QStringLiteral("⚠ ") + FRegras.Erro());
+    // The window's width is fixed: its height follows the lines the texts take.
+    if (QLayout* l = layout()) {
+        l->activate();
+        const int h = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : sizeHint().height();
+        if (h > height())
+            resize(width(), h);
+    }
 }
 
 void TFSenhaAdmRestV2::Verificar() {

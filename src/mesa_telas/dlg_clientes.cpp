@@ -486,20 +486,7 @@ TFQuemPagaRestV2::TFQuemPagaRestV2(bd::Conexao& AConexao, QWidget* APai)
 TFQuemPagaRestV2::~TFQuemPagaRestV2() = default;
 
 QVector<TPaganteV2> TFQuemPagaRestV2::LerPagantes(mesa::TDMRestauranteV2& ADM, int ACodPedido) {
-    ADM.AbrirPagantes(ACodPedido);
-    QVector<TPaganteV2> r;
-    auto& q = ADM.QPagantes;
-    for (q.First(); !q.Eof(); q.Next()) {
-        TPaganteV2 p;
-        p.Tipo = int(q.FieldByName(QStringLiteral("tipo")).AsInteger());
-        p.Nome = q.FieldByName(QStringLiteral("nome")).AsString();
-        p.Chave = q.FieldByName(QStringLiteral("chave")).AsString();
-        p.Subtexto = q.FieldByName(QStringLiteral("subtexto")).AsString();
-        p.ValorTexto = q.FieldByName(QStringLiteral("valortexto")).AsString();
-        p.Aberto = q.FieldByName(QStringLiteral("aberto")).AsFloat();
-        r << p;
-    }
-    return r;
+    return ADM.LerPagantes(ACodPedido);
 }
 
 bool TFQuemPagaRestV2::Preparar(const QString& ANomeMesa, int ACodPedido) {

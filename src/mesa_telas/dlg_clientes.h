@@ -3,6 +3,7 @@
 // person an item is for, and who pays before the bill. None writes anything:
 // each answers the operator's choice.
 
+#include "mesa/dm_restaurante_v2.h"
 #include "mesa_telas/dialogos_v2.h"
 
 #include <QStringList>
@@ -139,11 +140,7 @@ private:
 
 // ---------------------------------------------------------------- who pays
 
-struct TPaganteV2 {
-    int Tipo = 0;  // 0 whole bill, 1 a named person, 2 items without a name
-    QString Nome, Chave, Subtexto, ValorTexto;
-    double Aberto = 0;
-};
+using mesa::TPaganteV2;
 
 class TRegrasQuemPagaV2 {
 public:

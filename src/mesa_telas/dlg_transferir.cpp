@@ -21,6 +21,7 @@
 #include "mesa_telas/funcoes_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/erros/erro_operador.h"
+#include "shell/log.h"
 
 #include <stdexcept>
 #include <QButtonGroup>
@@ -563,6 +564,7 @@ void TFTransferirProdutoRestV2::Confirmar() {
             abertaAgora = true;
         }
     }
+    shell::MarcarLogDesempenho(QStringLiteral("  destino pronto (aberto se estava livre)"));
     mesa::MostrarAguarde(QStringLiteral("Transferindo o item…"), QStringLiteral("para a ") + destino->Nome);
     QString erro;
     bool ok = false;
@@ -574,6 +576,7 @@ void TFTransferirProdutoRestV2::Confirmar() {
     } catch (const std::exception& ex) {
         erro = erros::RegistrarErroOperador(ex, QStringLiteral("TFTransferirProdutoRestV2.Confirmar"));
     }
+    shell::MarcarLogDesempenho(QStringLiteral("  transferiu (estrutura inteira)"));
     if (!ok && abertaAgora) {
         try {
             DesfazerAberturaVaziaV2(FConexao, destino->Codmesa, destino->Codpedido);

@@ -929,10 +929,31 @@ void TMapaMesasV2::localizarMesaNaTela() {
 
 void TMapaMesasV2::AtualizarPillMapa() {
     const int visiveis = FDM.QMesas.Active() ? FDM.QMesas.RecordCount() : 0;
-    if (!edBuscaMesa->text().trimmed().isEmpty())
+    const QString busca = edBuscaMesa->text().trimmed();
+    if (!busca.isEmpty())
         FPill = QStringLiteral("%1 de %2").arg(visiveis).arg(FDM.TotalDeMesas());
     else
         FPill = visiveis == 1 ? QStringLiteral("1 mesa") : QStringLiteral("%1 mesas").arg(visiveis);
+    // An empty map says why: no table at all, none matching the search, or
+    // none in the chosen filter.
+    QString vazio = QStringLiteral("Nenhuma mesa cadastrada"), dica;
+    if (FDM.TotalDeMesas() > 0) {
+        if (!busca.isEmpty()) {
+            vazio = QStringLiteral("Nenhuma mesa com \"%1\"").arg(busca);
+            dica = QStringLiteral("Busque pelo número da mesa ou pelo nome do cliente");
+        } else {
+            switch (FFiltro) {
+            case TFiltroMesasV2::fmOcupadas: vazio = QStringLiteral("Nenhuma mesa ocupada"); break;
+            case TFiltroMesasV2::fmConta: vazio = QStringLiteral("Nenhuma mesa pediu a conta"); break;
+            case TFiltroMesasV2::fmLivres: vazio = QStringLiteral("Nenhuma mesa livre"); break;
+            case TFiltroMesasV2::fmTodas: break;
+            }
+        }
+        if (FFiltro != TFiltroMesasV2::fmTodas && dica.isEmpty())
+            dica = QStringLiteral("\"Todas\" mostra o salão inteiro");
+    }
+    lstMesas->setTextoVazio(vazio);
+    lstMesas->setSubtextoVazio(dica);
     if (PillMudou)
         PillMudou(FPill);
 }

@@ -141,14 +141,20 @@ void RegistrarComandosBaseV2() {
                 j->ExecutarRelatorio(e);
         });
     }
-    r.Registrar(QStringLiteral("cardapio-app"), [] {
-        if (auto* j = shell::GarantirJanelaPrincipal())
-            j->ConfigurarCardapio(false);
-    });
-    r.Registrar(QStringLiteral("cardapio-appauto"), [] {
-        if (auto* j = shell::GarantirJanelaPrincipal())
-            j->ConfigurarCardapio(true);
-    });
+    // The apps' menus change what every tablet and totem offers: the
+    // administrator's authorisation, then the window itself (the classic
+    // screen's route would ask again).
+    for (const bool auto_ : {false, true})
+        r.Registrar(
+            auto_ ? QStringLiteral("cardapio-appauto") : QStringLiteral("cardapio-app"),
+            [auto_] {
+                auto& s = shell::ServicosPrincipal();
+                if (s.ConfigurarCardapio)
+                    s.ConfigurarCardapio(auto_);
+                else if (auto* j = shell::GarantirJanelaPrincipal())
+                    j->ConfigurarCardapio(auto_);
+            },
+            true);
     r.Registrar(
         QStringLiteral("config"),
         [] {

@@ -172,6 +172,10 @@ Currency PrecoBase(const TWizardCatalogo& C, const TWizardEscolhas& E) {
     return tamanhoValido(C, E) ? C.Tamanhos[E.IdxTamanho].Preco : C.Preco;
 }
 
+// A size that only names the size (no flavour of its own) takes real
+// flavours, and its own price is no flavour's: "MEDIA" averages the chosen
+// flavours alone. A size that is itself a flavour keeps the rule below, its
+// own price counted as one of the flavours.
 Currency PrecoComSabores(const TWizardCatalogo& C, const TWizardEscolhas& E) {
     const Currency base = PrecoBase(C, E);
     if (SaboresEscolhidos(C, E)) {

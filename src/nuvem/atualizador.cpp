@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QUrl>
 #include <atomic>
+#include <cstdio>
 #include <minizip/unzip.h>
 #include <mutex>
 #include <optional>
@@ -173,7 +174,10 @@ bool extrairAtual(unzFile z, const QString& destino, uLong modo) {
         ok = f.write(buf, n) == n;
     ok = ok && n == 0;
     ok = unzCloseCurrentFile(z) == UNZ_OK && ok;
+    // a full disk shows at the flush; the staged file is then not taken
+    ok = f.flush() && ok;
     f.close();
+    ok = ok && f.error() == QFileDevice::NoError;
     if (ok && (modo & 0111))
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeUser);
     return ok;
@@ -410,9 +414,10 @@ bool ExtrairPacote(const QString& arquivo) {
         for (const auto& nome : arquivos) {
             const QString alvo = pasta.filePath(nome);
             QDir().mkpath(QFileInfo(alvo).path());
-            if (QFile::exists(alvo))
-                QFile::remove(alvo);
-            ok = QFile::rename(preparo.filePath(nome), alvo) && ok;
+            // rename() replaces the old file in one step: a failure leaves the
+            // old program in place, never none.
+            ok = ::rename(QFile::encodeName(preparo.filePath(nome)).constData(),
+                          QFile::encodeName(alvo).constData()) == 0 && ok;
         }
     }
     preparo.removeRecursively();

@@ -1,6 +1,7 @@
 #include "nuvem/dashboard_sync.h"
 
 #include "nuvem/dashboard_store.h"
+#include "orm/valores.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/config_ini.h"
 #include "shell/dm1.h"
@@ -156,7 +157,7 @@ std::optional<bool> verificarChave(bd::Conexao* conn) {
         return std::nullopt;
     bool tem;
     try {
-        tem = !ChaveApiDashboard(*conn).isEmpty();
+        tem = TemChaveApiDashboard(*conn);
     } catch (...) {
         return std::nullopt;
     }
@@ -242,13 +243,21 @@ void RegistrarFalhaDashboard(const QString& contexto, const QString& mensagem) {
     }
 }
 
-QString ChaveApiDashboard(bd::Conexao& conn) {
+namespace {
+QString chaveArmazenada(bd::Conexao& conn) {
     const auto r =
         conn.executar(QStringLiteral("select apikeydashboard from configuracao2 order by codconfiguracao limit 1"));
     if (r.linhas() == 0 || r.ehNulo(0, 0))
         return {};
     return r.valor(0, 0).toString().trimmed();
 }
+} // namespace
+
+QString ChaveApiDashboard(bd::Conexao& conn) {
+    return orm::AbrirSegredoDaColuna(chaveArmazenada(conn), QStringLiteral("apikeydashboard")).trimmed();
+}
+
+bool TemChaveApiDashboard(bd::Conexao& conn) { return !chaveArmazenada(conn).isEmpty(); }
 
 // A queue item (TDashboardEnfileiramentoItem) is a row of dashboard_retrato_pendente.
 void EnfileirarRetrato(bd::Conexao& conn, std::unique_ptr<TDashboardMovimentoPayload>& payload, int empresaId,
@@ -398,7 +407,7 @@ void VarrerRetaguarda() {
     if (!devida || cnpj.trimmed().isEmpty())
         return;
     auto conn = novaConexaoWorker();
-    if (ChaveApiDashboard(*conn).isEmpty())
+    if (!TemChaveApiDashboard(*conn))
         return;
     const QDateTime hoje(agora.date(), QTime(0, 0));
     ExportarRetaguarda(*conn, cnpj, hoje.addDays(-7), hoje.addDays(1), false, QStringLiteral("VarreduraRetaguarda"));

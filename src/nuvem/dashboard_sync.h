@@ -48,8 +48,14 @@ void RegistrarFalhaDashboard(const QString& contexto, const QString& mensagem);
 // The log category line alone (batch diagnostics).
 void RegistrarDepuracaoDashboard(const QString& contexto, const QString& mensagem);
 
-// The trimmed API key of configuracao2, empty when none.
+// The trimmed API key of configuracao2, empty when none. It is stored sealed
+// with the installation's key: on a workstation without it this throws
+// seguranca::ErroSegredo (the operator's sentence).
 QString ChaveApiDashboard(bd::Conexao& conn);
+// Whether a key is configured, read without opening it: a workstation
+// without the installation's key still queues the snapshots another one
+// sends.
+bool TemChaveApiDashboard(bd::Conexao& conn);
 
 // Stages `payload` on `conn` and wakes the enqueue worker; the payload is
 // consumed. A null payload does nothing. Throws on a database error.

@@ -39,8 +39,9 @@
 // PostgreSQL one), AliasCampo("x"), FormatField(size, decimals), and the marks
 // PKPg PKMy FKPg FKMy AutoIncPG AutoIncMy IgnorePg IgnoreMy CampoJoinPg
 // CampoJoinMy VazioNull DoubleZeroNull BooleanFalseNull FotoBytea PfxPg PfxMy
-// Secreto. Secreto (passwords, tokens, certificate files) keeps the property
-// out of JSON and of logs.
+// Secreto Cifrado. Secreto (passwords, tokens, certificate files) keeps the
+// property out of JSON and of logs; Cifrado (a text) stores it encrypted
+// (valores.h: CifrarSegredoOrm).
 // Class declarations: Tabela(pg, my, alias), RelacionamentoPg("join ..."),
 // RelacionamentoMy("join ..."). A message entity without a table gives none.
 // An entity extending another: QV_ENTIDADE_DERIVADA(Class, Base, LIST, ...);

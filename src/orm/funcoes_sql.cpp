@@ -6,7 +6,8 @@ namespace mesalto::orm {
 
 QString EscaparTextoSQL(const QString& texto) {
     QString t = texto;
-    t.replace(QLatin1Char('\''), QLatin1Char(' '));
+    // the quote doubled, as SQL writes it: O'Brien stays O'Brien
+    t.replace(QLatin1Char('\''), QLatin1String("''"));
     t.replace(QLatin1String("\\"), QLatin1String("\\\\"));
     return t;
 }

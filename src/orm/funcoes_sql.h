@@ -5,7 +5,7 @@
 
 namespace mesalto::orm {
 
-// Every "'" becomes a blank, then every "\" is doubled; nothing else changes.
+// Every "'" and every "\" doubled; nothing else changes (the quote is kept).
 QString EscaparTextoSQL(const QString& texto);
 // The first n characters (all when shorter; "" when n <= 0).
 QString Esquerda(const QString& texto, int n);

@@ -131,7 +131,8 @@ enum class Marca : std::uint32_t {
     FotoBytea = 1u << 13, // image bytes; reading gives their Base64 text
     PfxPg = 1u << 14,     // certificate file; reading gives its bytes as text
     PfxMy = 1u << 15,
-    Secreto = 1u << 16 // left out of JSON and of anything logged
+    Secreto = 1u << 16, // left out of JSON and of anything logged
+    Cifrado = 1u << 17  // a String stored encrypted (CifrarSegredoOrm / AbrirSegredoOrm)
 };
 inline constexpr Marca PKPg = Marca::PKPg;
 inline constexpr Marca PKMy = Marca::PKMy;
@@ -150,6 +151,7 @@ inline constexpr Marca FotoBytea = Marca::FotoBytea;
 inline constexpr Marca PfxPg = Marca::PfxPg;
 inline constexpr Marca PfxMy = Marca::PfxMy;
 inline constexpr Marca Secreto = Marca::Secreto;
+inline constexpr Marca Cifrado = Marca::Cifrado;
 
 } // namespace declaracao
 
@@ -207,6 +209,7 @@ public:
     bool IsPfxPg() const { return tem(declaracao::Marca::PfxPg); }
     bool IsPfxMy() const { return tem(declaracao::Marca::PfxMy); }
     bool IsSecreto() const { return tem(declaracao::Marca::Secreto); }
+    bool IsCifrado() const { return tem(declaracao::Marca::Cifrado); }
 
     // Dialect forms (Pg true: PostgreSQL).
     bool IsFK(bool Pg) const { return Pg ? IsFKPg() : IsFKMy(); }

@@ -34,7 +34,7 @@ Leitor escolher(const TqvPropriedade& p, const FlagsCampo& f, unsigned oid) {
         default: return se(texto, Leitor::NTexto); // the other inner types are read as text
         }
     }
-    if (f.fotoBytea || f.pfx)
+    if (f.fotoBytea || f.pfx || f.cifrado)
         return Leitor::Geral;
     switch (p.Tipo) {
     case TipoValor::Integer: return se(inteiro, Leitor::Inteiro);

@@ -1,5 +1,7 @@
 #include "orm/valores.h"
 
+#include "orm/cifrador.h"
+
 #include "orm/blob.h"
 #include "orm/datas.h"
 #include "orm/entidade.h"
@@ -268,7 +270,18 @@ void VariantParaNullable(const TqvPropriedade& p, TqvEntidade& instancia, const 
     });
 }
 
+QString SelarSegredoDaColuna(const QString& texto, const QString& coluna) {
+    return texto.isEmpty() || !CifrarSegredoOrm ? texto : CifrarSegredoOrm(texto, coluna);
+}
+
+QString AbrirSegredoDaColuna(const QString& armazenado, const QString& coluna) {
+    return armazenado.isEmpty() || !AbrirSegredoOrm ? armazenado : AbrirSegredoOrm(armazenado, coluna);
+}
+
 QVariant ValorDeColunaBinaria(const TqvPropriedade& prop, bool Pg, const QVariant& valor) {
+    if (prop.IsCifrado() && valor.typeId() == QMetaType::QString && !valor.toString().isEmpty() &&
+        CifrarSegredoOrm)
+        return QVariant(SelarSegredoDaColuna(valor.toString(), prop.GetNomeCampoPg()));
     const bool foto = prop.IsFotoBytea();
     if ((!foto && !prop.IsPfx(Pg)) || valor.typeId() != QMetaType::QString)
         return valor;
@@ -288,6 +301,11 @@ void SetValorDoCampo(bool Pg, const CampoDataset& campo, const TqvPropriedade& p
 void SetValorDoCampo(const FlagsCampo& flags, const CampoDataset& campo, const TqvPropriedade& prop,
                      TqvEntidade& instancia) {
     void* e = prop.Endereco(instancia);
+    if (flags.cifrado && prop.Tipo == TipoValor::String) {
+        const QString armazenado = campo.texto();
+        *static_cast<QString*>(e) = AbrirSegredoDaColuna(armazenado, prop.GetNomeCampoPg());
+        return;
+    }
     if (flags.nullable) {
         nullableDoCampo(campo, prop, e);
         return;

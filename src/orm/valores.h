@@ -39,10 +39,20 @@ struct FlagsCampo {
     bool nullable = false;
     bool fotoBytea = false;
     bool pfx = false;
+    bool cifrado = false;
     static FlagsCampo De(const TqvPropriedade& prop, bool Pg) {
-        return {prop.IsNullable(), prop.IsFotoBytea(), prop.IsPfx(Pg)};
+        return {prop.IsNullable(), prop.IsFotoBytea(), prop.IsPfx(Pg), prop.IsCifrado()};
     }
 };
+
+// A String property marked Cifrado is stored encrypted through the hooks of
+// orm/cifrador.h (CifrarSegredoOrm, AbrirSegredoOrm).
+//
+// The same for a statement written by hand on a secret column: the value to
+// bind, and the clear text of what was read (unchanged while nothing is
+// installed, and for empty values).
+QString SelarSegredoDaColuna(const QString& texto, const QString& coluna);
+QString AbrirSegredoDaColuna(const QString& armazenado, const QString& coluna);
 
 // Sets the property from the column's current value (image columns give
 // their Base64 text, certificate columns their bytes as Latin-1 text).
@@ -57,8 +67,8 @@ void SetValorDoCampo(const FlagsCampo& flags, const CampoDataset& campo, const T
 // what was written: FotoBytea text gives the bytes its Base64 decodes to
 // (characters outside the alphabet skipped; NULL when the text is empty); the
 // dialect's PfxPg/PfxMy text gives its characters as bytes, one byte each
-// (Latin-1). NULL stays NULL; other properties and values that are not text
-// come back unchanged. Every value the framework binds or writes into a
+// (Latin-1); a Cifrado text its sealed form (CifrarSegredoOrm). NULL stays
+// NULL; other properties and values that are not text come back unchanged. Every value the framework binds or writes into a
 // record passes here.
 QVariant ValorDeColunaBinaria(const TqvPropriedade& prop, bool Pg, const QVariant& valor);
 

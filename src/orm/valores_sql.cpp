@@ -106,11 +106,12 @@ QString aspas(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\'
 } // namespace
 
 QString PrepararTexto(const QString& texto, int tamanho) {
-    QString s = texto;
-    s.replace(QLatin1Char('\''), QLatin1Char(' '));
+    // Cut first: a cut between the two characters of an escape would leave a
+    // lone quote (or backslash) that ends the literal early.
+    QString s = tamanho > 0 && texto.size() > tamanho ? texto.left(tamanho) : texto;
+    // The quote kept, doubled as SQL writes it (O'Brien is not O Brien).
+    s.replace(QLatin1Char('\''), QLatin1String("''"));
     s.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    if (tamanho > 0 && s.size() > tamanho)
-        s.truncate(tamanho);
     return s;
 }
 

@@ -54,8 +54,8 @@ void WhereChave(const TqvMetadados& m, bool Pg, const TqvEntidade& aEntity, bool
 // Display text of the property found by name; empty when none.
 QString GetValueFromName(const TqvMetadados& m, const TqvEntidade& aEntity, const QString& aNome);
 
-// Text prepared for a literal: quotes become blanks, backslashes doubled,
-// then cut to `tamanho` characters when above 0.
+// Text prepared for a literal: cut to `tamanho` characters when above 0,
+// then quotes and backslashes doubled (the quote is kept, never a blank).
 QString PrepararTexto(const QString& texto, int tamanho);
 
 } // namespace mesalto::orm::valores_sql

@@ -2,6 +2,7 @@
 
 #include "shell/dialogos.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -28,6 +29,7 @@ TFSupervisor::TFSupervisor(TRegrasSupervisor& Regras, QWidget* APai) : QDialog(A
         botao->setMinimumSize(200, 56);
         botao->setAutoDefault(false);
         connect(botao, &QPushButton::clicked, this, [this, b] { clicar(b); });
+        botao->installEventFilter(this);
         g->addWidget(botao, i / 2, i % 2);
         m_botoes[i] = botao;
     }
@@ -39,7 +41,17 @@ TFSupervisor::TFSupervisor(TRegrasSupervisor& Regras, QWidget* APai) : QDialog(A
     m_fechar->setMinimumHeight(56);
     m_fechar->setAutoDefault(false);
     connect(m_fechar, &QPushButton::clicked, this, &QDialog::reject);
+    m_fechar->installEventFilter(this);
     v->addWidget(m_fechar);
+}
+
+bool TFSupervisor::eventFilter(QObject* o, QEvent* e) {
+    // The button the pointer is on is the one Enter presses: it takes the
+    // keyboard's focus, so the highlighted button and the focused one are one.
+    if (e->type() == QEvent::Enter)
+        if (auto* b = qobject_cast<QPushButton*>(o); b && b->isEnabled() && b->isVisible())
+            b->setFocus(Qt::MouseFocusReason);
+    return QDialog::eventFilter(o, e);
 }
 
 void TFSupervisor::HabilitaBotoes() {
@@ -106,8 +118,21 @@ TFSelecionaOperador::TFSelecionaOperador(bd::Conexao& c, QWidget* APai, int ACod
     v->addLayout(h);
     setTabOrder(dblOperador, btnConfirmar);
     setTabOrder(btnConfirmar, btnCancelar);
+    // Enter in the box confirms the employee shown (its list, when open, picks first).
+    dblOperador->installEventFilter(this);
     connect(btnConfirmar, &QPushButton::clicked, this, &TFSelecionaOperador::Confirmar);
     connect(btnCancelar, &QPushButton::clicked, this, &TFSelecionaOperador::reject);
+}
+
+bool TFSelecionaOperador::eventFilter(QObject* o, QEvent* e) {
+    if (o == dblOperador && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !dblOperador->view()->isVisible()) {
+            Confirmar();
+            return true;
+        }
+    }
+    return TDialogoCaixa::eventFilter(o, e);
 }
 
 void TFSelecionaOperador::Carregar() {
@@ -115,6 +140,8 @@ void TFSelecionaOperador::Carregar() {
     dblOperador->clear();
     for (const auto& o : m_lista)
         dblOperador->addItem(o.Nome, o.Codigo);
+    // The employee who logged in is the usual operator: a press of
+    // "Confirmar" takes them. Anyone else is still a choice away.
     int atual = dblOperador->count() ? 0 : -1;
     for (int i = 0; i < m_lista.size(); ++i)
         if (m_codAtual > 0 && m_lista[i].Codigo == m_codAtual)

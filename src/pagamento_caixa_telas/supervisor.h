@@ -29,6 +29,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     // Enter presses the focused button, as Space does.
     void keyPressEvent(QKeyEvent* e) override;
+    // The pointer over a button gives it the focus.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void clicar(TBotaoSupervisor b);
@@ -57,6 +59,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Enter in the employee box confirms.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     bd::Conexao& m_c;

@@ -2,21 +2,18 @@
 
 #include "controles/foundation/digitar_texto_touch.h"
 #include "entrega/controller_entrega.h"
-#include "domain/venda/cashback.h"
-#include "domain/venda/cashback_ticket.h"
 #include "impressao/impressores.h"
-#include "impressao/saida_cups.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/funcoes_mesa_v2.h"
 #include "nuvem/dashboard_programa.h"
+#include "pagamento_telas/cashback_tickets.h"
 #include "pagamento_telas/emissao_cupom_rest_v2.h"
 #include "pagamento_telas/pagamento_rest_v2_tela.h"
-#include "relatorio_usuario/cashback.h"
 #include "shell/config_ini.h"
 #include "shell/log.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QThread>
 #include <stdexcept>
 
@@ -40,32 +37,14 @@ public:
         i.GuiaContaMesa(CodPedido, {}, {}, i.GetImpressoraContaMesa());
     }
     void GuiaPagamentosMesa(int CodPedido) override { impressao::ImpressoresRestV3().GuiaPagamentosMesa(CodPedido); }
-    // The earned ticket, then the spent one, of the movement on the bill
-    // printer; a movement without cashback prints nothing.
+    // The earned ticket, then the spent one, each in the preview on the bill
+    // printer; a movement without cashback shows nothing.
     void ImprimirCashback(int CodMovimento, int Origem) override {
-        const QString origem = domain::venda::TipoVendaParaTexto(Origem);
-        const auto acumulado = domain::TicketAcumulado(m_c, origem, CodMovimento);
-        const auto utilizado = domain::TicketUtilizado(m_c, origem, CodMovimento);
-        if (!acumulado && !utilizado)
-            return;
-        const QString fila = m_impressora ? m_impressora() : impressao::ImpressoresRestV3().GetImpressoraContaMesa();
-        if (fila.trimmed().isEmpty())
-            throw std::runtime_error("Nenhuma impressora de conta definida para o ticket de cashback.");
-        const auto emitente = m_c.executar(QStringLiteral(
-            "select coalesce(razaosocial, ''), coalesce(cnpjcpf, '') from emitente order by codemitente limit 1"));
-        const QString razao = emitente.linhas() ? emitente.valor(0, 0).toString() : QString();
-        const QString cnpj = emitente.linhas() ? emitente.valor(0, 1).toString() : QString();
-        const auto imprimir = [&](const domain::TicketCashback& t, bool ehAcumulado) {
-            const QByteArray pdf = relatorio_usuario::TicketCashbackRelatorio(t, ehAcumulado, razao, cnpj).gerarPdf();
-            const auto r = impressao::EnviarPdf(fila, pdf, 1,
-                                                QStringLiteral("Cashback %1 %2").arg(origem).arg(CodMovimento), 30000);
-            if (!r.ok)
-                throw std::runtime_error(r.erro.toStdString());
+        const TImpressoraCashback fila = [this] {
+            return m_impressora ? m_impressora() : impressao::ImpressoresRestV3().GetImpressoraContaMesa();
         };
-        if (acumulado)
-            imprimir(*acumulado, true);
-        if (utilizado)
-            imprimir(*utilizado, false);
+        ImprimirAcumulado(m_c, CodMovimento, Origem, fila, QApplication::activeWindow());
+        ImprimirUtilizado(m_c, CodMovimento, Origem, fila, QApplication::activeWindow());
     }
 
 private:

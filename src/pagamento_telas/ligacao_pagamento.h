@@ -18,7 +18,7 @@ class Conexao;
 namespace mesalto::pagamento_telas {
 
 // The prints of a payment on the program's print unit; the cashback tickets
-// are read from `c` and go to AImpressora (default: the bill printer).
+// are read from `c` and previewed on AImpressora (default: the bill printer).
 std::shared_ptr<pagamento::IImpressaoPagamento> ImpressaoPagamentoDoPrograma(bd::Conexao& c,
                                                                            std::function<QString()> AImpressora = {});
 

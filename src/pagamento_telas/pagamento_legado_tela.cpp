@@ -513,9 +513,11 @@ void TFPagamento::Atualizar() {
                     campos[i]->setText(texto(valores[i]));
         }
     }
-    FRecebido->setText(texto(moeda(dm.QRodapePagamento, "totalrecebido")));
-    FRestante->setText(texto(moeda(dm.QRodapePagamento, "restante")));
-    FTroco->setText(texto(moeda(dm.QRodapePagamento, "troco")));
+    // the account's rule: received net of the change, as every screen and the bill
+    const auto saldo = FRegras->SaldoConta();
+    FRecebido->setText(texto(saldo.TemPagamentos ? saldo.Liquido() : Currency()));
+    FRestante->setText(texto(saldo.TemPagamentos ? saldo.Restante() : Currency()));
+    FTroco->setText(texto(saldo.TemPagamentos ? saldo.Troco() : Currency()));
     FConsumidor->setText(textoCampo(dm.QCliente, "razaosocialnome"));
     FDocumento->setText(textoCampo(dm.QCliente, "cnpjcpf"));
     FMesa->setText(textoCampo(dm.QDadosPedido, "nome"));

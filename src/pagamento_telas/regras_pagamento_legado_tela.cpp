@@ -1,6 +1,7 @@
 #include "pagamento_telas/regras_pagamento_legado_tela.h"
 
 #include "domain/controllers/config_chave.h"
+#include "domain/venda/saldo_conta.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <Qt>
@@ -68,7 +69,7 @@ bool TRegrasTelaPagamentoLegado::TemPagamento() {
 }
 
 Currency TRegrasTelaPagamentoLegado::Restante() { return moeda(FRegras.DM().QRodapePagamento, "restante"); }
-Currency TRegrasTelaPagamentoLegado::TotalRecebido() { return moeda(FRegras.DM().QRodapePagamento, "totalrecebido"); }
+Currency TRegrasTelaPagamentoLegado::TotalRecebido() { return FRegras.SaldoConta().Liquido(); }
 
 bool TRegrasTelaPagamentoLegado::Tecla(int AKey, Qt::KeyboardModifiers AMod) {
     const bool pedido = FRegras.EhPedido();
@@ -140,7 +141,9 @@ Currency TRegrasTelaPagamentoLegado::EnterValor(Currency AValor, int ACodForma) 
                        (r2(total) == Currency() && !TemPagamento());
     Currency resto = AValor;
     if (pagar) {
-        FRegras.InserirPagamento(ACodForma, AValor);
+        // refused when the account read under the lock gives another change
+        // than the remaining figure on the screen implies
+        FRegras.InserirPagamento(ACodForma, AValor, {}, FRegras.SaldoConta().TrocoDe(AValor));
         FRegras.CarregarClientePagamento();
         resto = Currency();
     }
@@ -324,8 +327,10 @@ void TRegrasTelaPagamentoProdutoLegado::DigitarDinheiro(Currency AValor) {
 
 void TRegrasTelaPagamentoProdutoLegado::MarcadorMudou() {
     QString codigos;
-    // items paid after a payment by amount ask only what is still owed
-    FValorPagar = FRegras.SaldoConta().APagar(FRegras.TotalItensMarcados(codigos));
+    // items paid after a payment by amount ask only what is still owed, as
+    // the account stands now (another terminal may have paid meanwhile)
+    FSaldo = domain::venda::LerSaldoConta(FRegras.DM().Conexao(), !FRegras.EhPedido(), FRegras.DM().Codigo);
+    FValorPagar = FSaldo.APagar(FRegras.TotalItensMarcados(codigos));
     atualizarDinheiro();
 }
 
@@ -350,10 +355,15 @@ void TRegrasTelaPagamentoProdutoLegado::Pagar() {
     if (FAcoes.DefinirFormaDaTelaPagamento)
         FAcoes.DefinirFormaDaTelaPagamento(FCodForma);
     FTotalVenda = FRegras.TotalGeral();
-    if (FValorPagar == Currency() || FRegras.SaldoConta().Quitada())
+    if (FValorPagar == Currency() || FSaldo.Quitada())
         return;
     const QString codigos = GetCodigoAtualizar();
-    FRegras.InserirPagamento(FCodForma, FValorPagar, codigos);
+    // the typed cash only feeds the change shown here: the payment gives none
+    if (FRegras.InserirPagamento(FCodForma, FValorPagar, codigos, FSaldo.TrocoDe(FValorPagar)) <= 0) {
+        // the marks stay, the value follows the account as it is now
+        MarcadorMudou();
+        return;
+    }
     FRegras.CarregarClientePagamento();
     FValorPagar = Currency();
     FRegras.AbrirListaPagamentoProduto(FRegras.DM().Codigo);

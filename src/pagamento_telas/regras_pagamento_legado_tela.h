@@ -69,6 +69,7 @@ public:
 
     bool TemPagamento();
     Currency Restante();
+    // Net of the change given, as every screen and paper counts it.
     Currency TotalRecebido();
 
 private:
@@ -121,6 +122,8 @@ private:
     pagamento::TPagamentoLegado& FRegras;
     TAcoesTelaPagamentoProdutoLegado FAcoes;
     Currency FValorPagar, FTotalVenda, FDinheiro, FTroco;
+    // The account as read when the marks last changed.
+    domain::venda::TSaldoConta FSaldo;
     bool FDinheiroVisivel = false, FTrocoVisivel = false;
     int FCodForma = 0;
 };

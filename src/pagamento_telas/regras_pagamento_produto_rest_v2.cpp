@@ -235,8 +235,10 @@ void TRegrasPagamentoProdutoRestV2::resumo() {
             q.Post();
         }
     }
-    // items paid after a payment by amount ask only what is still owed
-    FValorPagar = FConta.SaldoConta().APagar(FLegado.TotalItensMarcados(FCodigos));
+    // items paid after a payment by amount ask only what is still owed, as it
+    // stands now: another terminal may have paid since the screen opened
+    FSaldo = domain::venda::LerSaldoConta(FConta.DM().Conexao(), false, FCodPedido);
+    FValorPagar = FSaldo.APagar(FLegado.TotalItensMarcados(FCodigos));
     FRecebido = FValorPagar;
     mudou();
 }
@@ -305,7 +307,9 @@ void TRegrasPagamentoProdutoRestV2::Pagar() {
     FOcupado = true;
     mesa::MostrarAguarde(QString::fromUtf8("Lançando o pagamento…"), QStringLiteral("gravando e marcando os itens"));
     try {
-        cod = FConta.InserirPagamentoV2(FForma, FValorPagar, this, msg, FCodigos, FNomePagador);
+        // the screen shows no change of its own: the payment is of the value to pay
+        cod = FConta.InserirPagamentoV2(FForma, FValorPagar, this, msg, FCodigos, FNomePagador,
+                                        FSaldo.TrocoDe(FValorPagar));
     } catch (...) {
         mesa::EsconderAguarde();
         FOcupado = false;
@@ -323,6 +327,8 @@ void TRegrasPagamentoProdutoRestV2::Pagar() {
             aviso(QString::fromUtf8("Pagamento lançado."));
         return;
     }
+    // the marks stay; the value to pay follows the account as it is now
+    resumo();
     mesa::InformarV2(QStringLiteral("Pagamento por item"), QString::fromUtf8("O pagamento não foi lançado."),
                      msg.isEmpty() ? QString::fromUtf8("Não há mais o que pagar nesta conta.") : msg);
 }

@@ -5,6 +5,7 @@
 // reverting an item. The rows are built and split by the classic rules; the
 // payment goes through the V2 rules, which link the paid rows.
 
+#include "domain/venda/saldo_conta.h"
 #include "mesa/acoes_v2.h"
 #include "pagamento/conta/pagamento_legado.h"
 #include "plataforma/dados/consulta.h"
@@ -77,7 +78,8 @@ public:
     void DesmarcarTodos();
     void MarcarCliente();
 
-    // ---- Summary.
+    // ---- Summary. Every change of the marking reads the account again: what
+    // is asked is never more than it owes now (another terminal may have paid).
     Currency ValorPagar() const { return FValorPagar; }
     const QString& CodigosMarcados() const { return FCodigos; }
     QString TextoMarcados() const;
@@ -124,6 +126,8 @@ private:
     QList<TGrupoItemV2> FGrupos;
     QSet<int> FMarcados;
     Currency FValorPagar, FRecebido;
+    // The account as read when the marking last changed.
+    domain::venda::TSaldoConta FSaldo;
     QString FCodigos;
     bool FOcupado = false;
 };

@@ -165,7 +165,8 @@ void TRegrasPagamentoRestV2::AtualizarTela() {
     auto& c = FConta;
     TQuadroPagamentoV2 q;
     q.Total = c.TotalConta();
-    q.Recebido = c.TotalRecebido();
+    // received net of change: what the payments left, as the bill and every screen count it
+    q.Recebido = c.SaldoConta().Liquido();
     q.Restante = c.ValorRestante();
     q.Troco = c.ValorTroco();
     q.Quitada = c.ContaQuitada();
@@ -214,8 +215,10 @@ void TRegrasPagamentoRestV2::AtualizarTela() {
         auto& tp = c.DM().TabPagamento;
         for (int i = 0; i < tp.RecordCount(); ++i) {
             TFatiaV2 f;
-            f.Percentual = tp.ValorNaLinha(i, tp.FieldByName(QStringLiteral("valorpago")).Index()).toDouble() /
-                           q.Total.paraDouble() * 100.0;
+            // each payment for what it left, as the received figure counts it
+            const double liquido = tp.ValorNaLinha(i, tp.FieldByName(QStringLiteral("valorpago")).Index()).toDouble() -
+                                   tp.ValorNaLinha(i, tp.FieldByName(QStringLiteral("troco")).Index()).toDouble();
+            f.Percentual = liquido / q.Total.paraDouble() * 100.0;
             f.Rotulo = tp.ValorNaLinha(i, tp.FieldByName(QStringLiteral("descformapgto")).Index()).toString();
             q.Fatias << f;
         }
@@ -363,10 +366,22 @@ void TRegrasPagamentoRestV2::sugerir() {
     if (resto < Currency())
         resto = Currency();
     FValor = pagamento::TPagamentoRestV2::Arredondar2(resto);
+    // A table split among people: each payment starts at one person's share,
+    // the last one at what is left (the cents the division leaves over).
+    bool porPessoa = false;
+    if (EhMesa() && FConta.NumeroPessoas() > 1) {
+        const Currency parte = pagamento::TPagamentoRestV2::Arredondar2(FConta.ValorPorPessoa());
+        const Currency sobra = Currency::deBruto(std::int64_t(FConta.NumeroPessoas()) * (Currency::Escala / 100));
+        if (parte > Currency() && FValor - parte >= sobra) {
+            FValor = parte;
+            porPessoa = true;
+        }
+    }
     if (FValor > Currency()) {
         FSugerido = true;
-        FRotuloValor = FConta.TemPagamentos() ? QString::fromUtf8("Restante — Enter confirma, digite para trocar")
-                                              : QString::fromUtf8("Total — Enter confirma, digite para trocar");
+        FRotuloValor = porPessoa                ? QString::fromUtf8("Por pessoa — Enter confirma, digite para trocar")
+                       : FConta.TemPagamentos() ? QString::fromUtf8("Restante — Enter confirma, digite para trocar")
+                                                : QString::fromUtf8("Total — Enter confirma, digite para trocar");
     } else {
         FSugerido = false;
         FRotuloValor = QStringLiteral("Valor");
@@ -430,7 +445,10 @@ void TRegrasPagamentoRestV2::Lancar() {
         TOcupado ocupado(FOcupado);
         mesa::MostrarAguarde(QString::fromUtf8("Lançando o pagamento…"), QStringLiteral("gravando e somando a conta"));
         try {
-            cod = FConta.InserirPagamentoV2(FCodFormaEscolhida, FValor, this, msg);
+            // the change the screen's remaining figure implies; another one
+            // under the lock refuses the payment
+            cod = FConta.InserirPagamentoV2(FCodFormaEscolhida, FValor, this, msg, {}, {},
+                                            FConta.SaldoConta().TrocoDe(FValor));
         } catch (...) {
             mesa::EsconderAguarde();
             throw;
@@ -439,6 +457,9 @@ void TRegrasPagamentoRestV2::Lancar() {
     }
     AtualizarTela();
     if (cod == 0) {
+        // the value field follows the account as it was read under the lock
+        if (FConta.ContaMudou() && !FConta.ContaQuitada())
+            sugerir();
         if (!msg.isEmpty())
             mesa::InformarV2(QStringLiteral("Pagamento"), QString::fromUtf8("O pagamento não foi lançado."), msg);
         if (FConta.ContaQuitada())

@@ -6,13 +6,8 @@ namespace mesalto::relatorio_usuario {
 
 namespace {
 
-ConfiguradorLogo& configurador() {
-    static ConfiguradorLogo f;
-    return f;
-}
-
 const char* const ModeloTicket = R"J({
-  "nome": "frxCashback",
+  "nome": "@nome",
   "papel": { "largura": 0, "margens": [2, 2, 2, 4] },
   "bandas": [
     { "tipo": "faixa", "nome": "MDLogo", "altura": 20, "visivel": false, "objetos": [
@@ -40,15 +35,11 @@ const char* const ModeloTicket = R"J({
 
 } // namespace
 
-void DefinirConfigurarLogoRelatorio(ConfiguradorLogo f) { configurador() = std::move(f); }
-
-void ConfigurarLogoRelatorio(relatorio::Relatorio& r) {
-    if (configurador()) configurador()(r);
-}
-
 relatorio::Relatorio TicketCashbackRelatorio(const domain::TicketCashback& t, bool acumulado,
                                              const QString& razaosocial, const QString& cnpjcpf) {
-    relatorio::Relatorio r = relatorio::Relatorio::deJson(ModeloTicket, QStringLiteral("frxCashback"));
+    const QString nome = acumulado ? QStringLiteral("frxAcumulado") : QStringLiteral("frxUtilizado");
+    relatorio::Relatorio r =
+        relatorio::Relatorio::deJson(QByteArray(ModeloTicket).replace("@nome", nome.toUtf8()), nome);
     r.definirVariavel(QStringLiteral("razaosocial"), razaosocial);
     r.definirVariavel(QStringLiteral("cnpjcpf"), cnpjcpf);
     r.definirVariavel(QStringLiteral("codcliente"), t.codcliente);
@@ -61,7 +52,6 @@ relatorio::Relatorio TicketCashbackRelatorio(const domain::TicketCashback& t, bo
     r.definirVariavel(QStringLiteral("disponivel_dia"), t.disponivel_dia);
     r.definirVariavel(QStringLiteral("mensagem"), t.mensagem);
     r.objeto(QStringLiteral("mValidade")).visivel = acumulado;
-    ConfigurarLogoRelatorio(r);
     return r;
 }
 

@@ -199,6 +199,12 @@ TCamposPeriodo MontarCamposPeriodo(QWidget* dono, QVBoxLayout* v) {
     return c;
 }
 
+QString TextoSemSecoesFechamento() {
+    return QStringLiteral("Este usuário não tem permissão para nenhuma seção do relatório de fechamento. "
+                          "Peça a um supervisor para emitir o relatório ou para liberar as seções no cadastro "
+                          "do funcionário.");
+}
+
 TFRelFechamento::TFRelFechamento(bd::Conexao& c, TDMRelatorioRest& dm, QWidget* APai)
     : QDialog(APai), m_c(c), m_dm(dm) {
     setObjectName(QStringLiteral("FRelFechamento"));
@@ -221,6 +227,11 @@ TFRelFechamento::TFRelFechamento(bd::Conexao& c, TDMRelatorioRest& dm, QWidget* 
         m_caixas[i] = cb;
     }
     v->addWidget(g);
+    lblSemSecoes = new QLabel(TextoSemSecoesFechamento(), this);
+    lblSemSecoes->setObjectName(QStringLiteral("lblSemSecoes"));
+    lblSemSecoes->setWordWrap(true);
+    lblSemSecoes->setVisible(false);
+    v->addWidget(lblSemSecoes);
     auto* b = new QHBoxLayout;
     b->addStretch();
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -245,6 +256,8 @@ void TFRelFechamento::showEvent(QShowEvent* e) {
         }
         IntervaloRel = estado.IntervaloRel;
     }
+    // Every box greyed: the dialog says why before anyone presses "Gerar".
+    lblSemSecoes->setVisible(Secoes().Habilitada == std::array<bool, QtdSecoesFechamento>{});
     QDialog::showEvent(e);
 }
 
@@ -271,6 +284,13 @@ void TFRelFechamento::Gerar() {
         return;
     }
     const TEstadoFechamento secoes = Secoes();
+    // A report of no section would print its header alone.
+    if (secoes.Marcada == std::array<bool, QtdSecoesFechamento>{}) {
+        shell::ExibirMensagem(secoes.Habilitada == std::array<bool, QtdSecoesFechamento>{}
+                                  ? TextoSemSecoesFechamento()
+                                  : QStringLiteral("Marque ao menos uma seção em Exibir para gerar o relatório."));
+        return;
+    }
     const QString ini = edtInicio->text(), fim = edtFim->text();
     const bool periodo = cbPeriodo->isChecked();
     GerarRelatorio(m_dm, QStringLiteral("ImprimirFechamento"), [=](TDMRelatorioRest& dm) {

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -78,8 +79,13 @@ std::optional<QList<int>> SelecionarSessoesCaixa(bd::Conexao& c);
 bool PreencherPeriodoPorCaixa(bd::Conexao& c, QLineEdit* inicio, QLineEdit* fim,
                               const TSeletorSessoes& seletor = SelecionarSessoesCaixa);
 
+// What the dialog says of an employee granted no section of the report.
+QString TextoSemSecoesFechamento();
+
 // "Relatório Fechamento": period, sections per the employee's permissions,
-// the employee's hour limit.
+// the employee's hour limit. An employee granted no section reads why under
+// the boxes, and "Gerar" with no section ticked says why instead of printing
+// the header alone.
 class TFRelFechamento : public QDialog {
     Q_OBJECT
 public:
@@ -95,6 +101,7 @@ public:
     QPushButton* BotaoGerar() const { return btnGerar; }
     QPushButton* BotaoCancelar() const { return btnCancelar; }
     QPushButton* BotaoCaixas() const { return btnCaixas; }
+    QLabel* AvisoSemSecoes() const { return lblSemSecoes; }
     // The boxes as they stand.
     TEstadoFechamento Secoes() const;
     void Gerar();
@@ -109,6 +116,7 @@ private:
     QCheckBox* cbPeriodo;
     std::array<QCheckBox*, QtdSecoesFechamento> m_caixas{};
     QPushButton *btnCaixas, *btnGerar, *btnCancelar;
+    QLabel* lblSemSecoes;
 };
 
 // The report module and connection the menus' dialogs use (set by

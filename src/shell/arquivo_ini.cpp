@@ -1,7 +1,8 @@
 #include "shell/arquivo_ini.h"
 
+#include "plataforma/nucleo/gravacao_segura.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <stdexcept>
@@ -267,12 +268,8 @@ void ArquivoIni::gravar() {
         break;
     }
     }
-    QSaveFile f(d->caminho);
-    // A writable file in a folder we may not write to is still written, in place.
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(d->caminho, f.errorString()).toStdString());
+    // Whole or not at all: a full disk keeps the old file and says so.
+    GravarArquivoSeguro(d->caminho, bytes);
 }
 
 } // namespace mesalto::shell

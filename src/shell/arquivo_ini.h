@@ -39,8 +39,9 @@ public:
 
     // Changes the text in memory; gravar() writes it.
     void escrever(const QString& secao, const QString& chave, const QString& valor);
-    // Writes the file (atomically where the folder allows). Throws
-    // std::runtime_error with a Portuguese message when the system refuses.
+    // Replaces the file whole (GravarArquivoSeguro: owner-only permissions).
+    // Throws ErroGravacaoArquivo (a std::runtime_error) with a Portuguese
+    // message when the system refuses; the old file then stays as it was.
     void gravar();
 
     // The file's text as it would be written.

@@ -1,6 +1,7 @@
 #include "shell/config_ini.h"
 
 #include "shell/arquivo_ini.h"
+#include "shell/log.h"
 #include "shell/programa.h"
 
 #include <algorithm>
@@ -121,6 +122,17 @@ bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
                            "(seção [dadosbanco], chave login).")
                 .arg(QDir::toNativeSeparators(caminho))
                 .toStdString());
+    if (!ini.existe(QStringLiteral("dadosbanco"), QStringLiteral("senha"))) {
+        // A default every copy of the program carries: said once per run.
+        static std::once_flag aviso;
+        std::call_once(aviso, [&] {
+            GravarLog(QStringLiteral("lerConexaoArquivoIni"),
+                      QStringLiteral("O arquivo %1 não informa a senha do banco de dados (seção [dadosbanco], "
+                                     "chave senha): foi usada a senha padrão das instalações, que todos que têm o "
+                                     "programa conhecem. Defina uma senha própria para o usuário do banco.")
+                          .arg(QDir::toNativeSeparators(caminho)));
+        });
+    }
     p.senha = ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("senha"), QString::fromLatin1(SenhaBancoPadrao));
     if (ini.ler(QStringLiteral("dadosbanco"), QStringLiteral("criptografada")) == QLatin1String("SIM"))
         p.senha = desembaralharSenha(p.senha);

@@ -2,6 +2,7 @@
 
 #include "plataforma/erros/erro_operador.h"
 #include "shell/dialogos.h"
+#include "shell/log.h"
 #include "shell/seleciona_caixa.h"
 
 #include <QCoreApplication>
@@ -164,13 +165,17 @@ bool EnviarEmail(const QString& host, const QString& porta, const QString& usuar
             return true;
         erro = r.erro;
     }
+    // The server's or libcurl's text goes to the log; the operator reads ours.
+    if (!erros::EhFraseDoSistema(erro))
+        GravarLog(QStringLiteral("EnviarEmail"), erro);
+    const QString frase = erros::TextoSeguroOperador(erro, QStringLiteral("O e-mail não foi enviado."));
     if (!mostrarErros) {
         Carregando(TCCarregando::TCFim);
-        throw ErroEmail(erro.toStdString());
+        throw ErroEmail(frase.toStdString());
     }
     if (mostrarProgresso)
         Carregando(TCCarregando::TCFim);
-    ExibirMensagem(erro, TTipoAlerta::TAPressioneESC);
+    ExibirMensagem(frase, TTipoAlerta::TAPressioneESC);
     return false;
 }
 

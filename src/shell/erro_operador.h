@@ -22,12 +22,12 @@ QString TextoErroDesconhecido();
 // the operator, with `contexto` ("O cliente não foi gravado.") before it.
 QString RegistrarErroOperador(const std::exception& e, const QString& rotina, const QString& contexto = {});
 
-// Text that may have come from the server or a library: kept when it
-// carries none of their marks, else replaced by a generic sentence.
-QString TextoSeguroOperador(const QString& texto);
+// By allow-list: `texto` when it is one of the project's own Portuguese
+// sentences, else `frase` (the operation's sentence) and the generic one.
+QString TextoSeguroOperador(const QString& texto, const QString& frase = {});
 
-// True when `texto` carries what only the server or a library writes (a
-// statement, an SQLSTATE, libpq's English).
+// True when `texto` is not blank and not one of the project's own Portuguese
+// sentences (erros::EhFraseDoSistema).
 bool TemTextoTecnico(const QString& texto);
 
 } // namespace mesalto::shell

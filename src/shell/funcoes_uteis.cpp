@@ -84,7 +84,8 @@ bool GTINValido(const QString& texto) {
 
 QString EscaparTextoSQL(const QString& texto) {
     QString r = texto;
-    r.replace(QLatin1Char('\''), QLatin1Char(' '));
+    // the quote doubled, as SQL writes it: O'Brien stays O'Brien
+    r.replace(QLatin1Char('\''), QLatin1String("''"));
     r.replace(QLatin1String("\\"), QLatin1String("\\\\"));
     return r;
 }

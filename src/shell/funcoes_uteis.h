@@ -48,7 +48,7 @@ double CalcularPercentual(double valor, double taxa);
 // prefix that may circulate (not a restricted, in-store or coupon number).
 bool GTINValido(const QString& texto);
 
-// Turns apostrophes into blanks and doubles backslashes. Only for SQL text the
+// Doubles apostrophes and backslashes (the apostrophe kept). Only for SQL text the
 // program produces as a result (never run: values are bound as parameters).
 QString EscaparTextoSQL(const QString& texto);
 

@@ -2,8 +2,10 @@
 
 #include "plataforma/bd/erro.h"
 #include "plataforma/nucleo/formatador.h"
+#include "plataforma/nucleo/gravacao_segura.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/config_ini.h"
+#include "plataforma/erros/erro_operador.h"
 #include "shell/erro_operador.h"
 #include "shell/mensagens.h"
 #include "shell/programa.h"
@@ -18,7 +20,9 @@
 #include <QScreen>
 #include <QThread>
 #include <mutex>
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace mesalto::shell {
@@ -40,7 +44,7 @@ QString capturaPadrao(const QString& caminho) {
     const QPixmap p = tela->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (p.isNull())
         return {};
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    CriarPastaPrivada(QFileInfo(caminho).absolutePath());
     if (!p.toImage().convertToFormat(QImage::Format_RGB888).save(caminho, "BMP"))
         return {};
     return caminho;
@@ -102,7 +106,7 @@ void gravarBloco(const QString& modulo, const QString& tabela, const QString& fu
         rodar(caminho);
     } catch (...) {
     }
-    QDir().mkpath(pastaLog());
+    CriarPastaPrivada(pastaLog());
 
     // Not DateTimeToStr: that one leaves the time out at midnight.
     const QString dataHora = FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Relogio::agora());
@@ -132,15 +136,19 @@ void gravarBloco(const QString& modulo, const QString& tabela, const QString& fu
     bloco += QStringLiteral("Erro        : ") + mensagem + QLatin1Char('\n');
     bloco += Tracos + QLatin1Char('\n');
 
-    QFile f(caminho);
     const QByteArray bytes = bloco.toUtf8();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        gravarNaSaidaDeErro(caminho, f.errorString(), bytes);
+    // Owner-only: the log carries statements and server texts.
+    const int fd = AbrirParaAcrescentar(caminho);
+    if (fd < 0) {
+        gravarNaSaidaDeErro(caminho, CausaFalhaGravacao(errno), bytes);
         return;
     }
     // One write per block keeps blocks whole across processes too (O_APPEND).
-    if (f.write(bytes) != bytes.size() || !f.flush())
-        gravarNaSaidaDeErro(caminho, f.errorString(), bytes);
+    const ssize_t n = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    const int erro = errno;
+    ::close(fd);
+    if (n != ssize_t(bytes.size()))
+        gravarNaSaidaDeErro(caminho, CausaFalhaGravacao(n < 0 ? erro : ENOSPC), bytes);
 }
 
 } // namespace
@@ -168,7 +176,7 @@ void GravarLogErro(const QString& modulo, const QString& tabela, const QString& 
     }
     if (exibir == 1) {
         try {
-            exibirAviso(TextoErroOperador(e));
+            exibirAviso(erros::TextoErroOperadorJaRegistrado(e));
         } catch (...) {
         }
     }
@@ -267,7 +275,7 @@ void FinalizarLogDesempenho() {
         return;
     std::unique_ptr<QStringList> marcas = std::move(e.marcas);
     try {
-        QDir().mkpath(pastaLog());
+        CriarPastaPrivada(pastaLog());
         QString texto = QStringLiteral("%1  %2  ---- TOTAL %3 ms ----\n")
                             .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Relogio::agora()),
                                  e.titulo)
@@ -275,9 +283,12 @@ void FinalizarLogDesempenho() {
         for (const QString& m : *marcas)
             texto += m + QLatin1Char('\n');
         texto += QLatin1Char('\n');
-        QFile f(pastaLog() + QStringLiteral("/desempenho.txt"));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Append))
-            f.write(texto.toUtf8());
+        const QByteArray bytes = texto.toUtf8();
+        const int fd = AbrirParaAcrescentar(pastaLog() + QStringLiteral("/desempenho.txt"));
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t n = ::write(fd, bytes.constData(), size_t(bytes.size()));
+            ::close(fd);
+        }
     } catch (...) {
     }
 }

@@ -53,6 +53,8 @@ QString TextoMesasSemDados() {
                           "Confira a conexão com o banco de dados e atualize a lista (Ctrl+A).");
 }
 
+TConfigPrincipal TComandosPrincipal::guardas() const { return LerConfig ? LerConfig() : Config; }
+
 bool TComandosPrincipal::Executar(TComandoPrincipal c) {
     using C = TComandoPrincipal;
     if (c == C::Nenhum || !Disponivel(c))
@@ -90,7 +92,7 @@ void TComandosPrincipal::abrirMesa() {
 
 void TComandosPrincipal::ChamaAberturaMesa(int codmesa, const QString& status) {
     const bool livre = status == QLatin1String("LIVRE");
-    if (Config.AbrirMesaComUsuarioLogado && livre && m_s.AbrirMesaComUsuarioLogado) {
+    if (guardas().AbrirMesaComUsuarioLogado && livre && m_s.AbrirMesaComUsuarioLogado) {
         m_s.AbrirMesaComUsuarioLogado(codmesa);
         m_janela.SelecionaMesa(codmesa, false);
         return;
@@ -148,7 +150,7 @@ void TComandosPrincipal::transferirProduto() {
 
 void TComandosPrincipal::cancelarItem() {
     QString funcionario;
-    if (Config.CancelarItemComSenha) {
+    if (guardas().CancelarItemComSenha) {
         if (!m_s.PedirLiberacaoUsuario)
             return;
         const auto lib = m_s.PedirLiberacaoUsuario(TCTipoUsuario::TCCancelamentoProduto);
@@ -188,7 +190,7 @@ void TComandosPrincipal::ChamaLancamentoProduto(int codmesa) {
     if (!m_s.LancamentoProduto)
         return;
     const TMesaAtual m = m_janela.MesaAtual();
-    const QString recusa = RecusaLancamento(m.Status, m.FecharMesa, Config.PermitirLancarItensMesaConta, tipoMesa());
+    const QString recusa = RecusaLancamento(m.Status, m.FecharMesa, guardas().PermitirLancarItensMesaConta, tipoMesa());
     if (!recusa.isEmpty()) {
         aviso(recusa);
         return;
@@ -278,7 +280,8 @@ void TComandosPrincipal::CancelarMesa() {
 }
 
 void TComandosPrincipal::ConfigurarCardapio(bool autoAtendimento) {
-    if (m_s.ConfigurarCardapio)
+    // What the apps offer is the administrator's to change.
+    if (m_s.ConfigurarCardapio && m_s.SenhaAdministrador && m_s.SenhaAdministrador(TCTipoUsuario::TCAdministrador))
         m_s.ConfigurarCardapio(autoAtendimento);
 }
 
@@ -356,8 +359,17 @@ bool TComandosPrincipal::RelatorioDisponivel(TEntradaRelatorio entrada) const {
 void TComandosPrincipal::Relatorio(TEntradaRelatorio entrada) {
     if (!RelatorioDisponivel(entrada))
         return;
-    int funcionario = CodUsuario;
-    if (const auto tipo = PermissaoRelatorio(entrada, Config.SenhaRelatorio)) {
+    int funcionario = LerCodUsuario ? LerCodUsuario() : CodUsuario;
+    bool senhaRelatorio = false;
+    try {
+        senhaRelatorio = guardas().SenhaRelatorio;
+    } catch (const std::exception& e) {
+        // a guard that cannot be read keeps the report closed
+        aviso(erros::RegistrarErroOperador(e, QStringLiteral("TComandosPrincipal.Relatorio"),
+                                           QStringLiteral("O relatório não foi aberto.")));
+        return;
+    }
+    if (const auto tipo = PermissaoRelatorio(entrada, senhaRelatorio)) {
         if (!m_s.PedirLiberacaoUsuario)
             return;
         const auto lib = m_s.PedirLiberacaoUsuario(*tipo);
@@ -387,7 +399,7 @@ void TComandosPrincipal::ReabrirMesa() {
 }
 
 void TComandosPrincipal::AbrirGaveta() {
-    if (Config.DesabilitarGavetaPrincipal) {
+    if (guardas().DesabilitarGavetaPrincipal) {
         aviso(QStringLiteral("Função Desabilitada!"));
         return;
     }
@@ -396,7 +408,7 @@ void TComandosPrincipal::AbrirGaveta() {
 }
 
 void TComandosPrincipal::AlertaMesaAberta() {
-    if (!Config.ExibirAlertaMesaAberta) {
+    if (!guardas().ExibirAlertaMesaAberta) {
         aviso(QStringLiteral("A configuracao de exibir alerta de mesa está desabilitado"));
         return;
     }

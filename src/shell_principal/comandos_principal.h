@@ -9,6 +9,7 @@
 #include "shell_principal/config_principal.h"
 
 #include <QString>
+#include <functional>
 
 namespace mesalto::shell {
 
@@ -58,10 +59,19 @@ public:
     TComandosPrincipal(IHospedeComandos& janela, TServicosPrincipal& servicos)
         : m_janela(janela), m_s(servicos) {}
 
-    // Re-read by the window after each settings change.
+    // Re-read by the window after each settings change (its layout).
     TConfigPrincipal Config;
-    // The logged employee (codusuario of the login).
+    // The settings as they are now in the database. Every guard (a password
+    // asked, a command refused) reads it when it is asked, never Config: the
+    // V2 board runs these commands on this window hidden, never shown, and
+    // another terminal may change a guard while the window is open. Empty:
+    // Config (tests of the commands alone).
+    std::function<TConfigPrincipal()> LerConfig;
+    // The logged employee (codusuario of the login): LerCodUsuario when set,
+    // read when a report is asked for (the window outlives a login: a
+    // waiter logging in after the administrator must not get his rights).
     int CodUsuario = 0;
+    std::function<int()> LerCodUsuario;
 
     // A key's command; false when nothing was run.
     bool Executar(TComandoPrincipal comando);
@@ -118,6 +128,7 @@ private:
     void atendimento();
     void configuracao();
     void sair();
+    TConfigPrincipal guardas() const;
     QString tipoMesa() const { return TextosTipoMesa(Config.TipoMesa).Palavra; }
     void aviso(const QString& texto);
     bool pergunta(const QString& texto);

@@ -1,6 +1,8 @@
 #include "shell_principal/configuracao_form.h"
 
+#include "orm/valores.h"
 #include "plataforma/erros/erro_operador.h"
+#include "plataforma/seguranca/cofre.h"
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/gaveta/painel_confrest.h"
@@ -49,6 +51,9 @@ namespace mesalto::shell {
 
 namespace {
 constexpr unsigned kBool = 16, kBytea = 17, kInt2 = 21, kInt4 = 23, kInt8 = 20, kNumeric = 1700, kFloat4 = 700, kFloat8 = 701;
+// Columns of the form stored sealed with the installation's key.
+bool ehSegredo(const QString& coluna) { return coluna == QLatin1String("restemailpass"); }
+
 const char* const kCores[] = {"clWhite", "clSilver", "clMoneyGreen", "clSkyBlue", "clCream", "clGray", "clTeal",
                               "clNavy", "clGreen", "clOlive", "clMaroon", "clBlack"};
 
@@ -160,6 +165,16 @@ void TFConfiguracao::carregar() {
             continue;
         Campo f{QLatin1String(cc.Tabela), QLatin1String(cc.Coluna), r.coluna(col).tipoOid, nullptr,
                 r.linhas() ? r.valor(0, col) : QVariant()};
+        if (ehSegredo(f.Coluna) && !f.Original.isNull()) {
+            // Sealed with the installation's key: shown masked in the clear
+            // only where the key is; elsewhere locked, saying why.
+            try {
+                f.Original = orm::AbrirSegredoDaColuna(f.Original.toString(), f.Coluna);
+            } catch (const seguranca::ErroSegredo& e) {
+                f.Original = QVariant();
+                f.Recusa = erros::TextoErroOperador(e);
+            }
+        }
         const QString legenda = *cc.Legenda ? QString::fromUtf8(cc.Legenda) : f.Coluna;
         auto* form = static_cast<QFormLayout*>(
             pagina(QString::fromUtf8(cc.Aba))->findChild<QWidget*>(QStringLiteral("campos"))->layout());
@@ -428,8 +443,13 @@ void TFConfiguracao::criarControle(Campo& f, const QString& legenda, QFormLayout
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,9}")), e));
     else if (f.Tipo == kNumeric || f.Tipo == kFloat4 || f.Tipo == kFloat8)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}([.,]\\d{0,4})?")), e));
-    if (f.Coluna == QLatin1String("restemailpass"))
+    if (ehSegredo(f.Coluna))
         e->setEchoMode(QLineEdit::Password);
+    if (!f.Recusa.isEmpty()) {
+        e->setReadOnly(true);
+        e->setPlaceholderText(QStringLiteral("Indisponível neste terminal"));
+        e->setToolTip(f.Recusa);
+    }
     f.Controle = e;
     form->addRow(legenda, e);
 }
@@ -755,7 +775,9 @@ bool TFConfiguracao::Gravar() {
                     continue;
                 const QString param = QStringLiteral("v%1").arg(n++);
                 sets << f.Coluna + QStringLiteral(" = :") + param;
-                valores.definir(param, v);
+                valores.definir(param, ehSegredo(f.Coluna) && !v.isNull()
+                                           ? QVariant(orm::SelarSegredoDaColuna(v.toString(), f.Coluna))
+                                           : v);
             }
             if (QLatin1String(tabela) == QLatin1String("configuracao") && m_cor->currentText() != m_corOriginal) {
                 sets << QStringLiteral("corgridmesa = :cor");

@@ -61,6 +61,7 @@ private:
         QWidget* Controle = nullptr;
         QVariant Original;
         QVariant Inicial;  // what the control showed at first
+        QString Recusa;    // a secret this workstation cannot read: why (the control is locked)
     };
     QWidget* pagina(const QString& caminho);
     QVariant valorDe(const Campo& c) const;

@@ -81,6 +81,7 @@ TFPrincipal::TFPrincipal(bd::Conexao& c, TServicosPrincipal& servicos, QWidget* 
     resize(989, 583);
     PrepararListaMesa(m_mesas);
     PrepararListaItemPedido(m_itens);
+    m_cmd.LerConfig = [this] { return LerConfigPrincipal(m_c); };
 
     LerCaixa = [] {
         TCaixaLegenda r;
@@ -1012,8 +1013,10 @@ void RegistrarTelaPrincipalClassica(bd::Conexao& c, std::function<int()> codUsua
             janela->setAttribute(Qt::WA_DeleteOnClose, false);
             janela->AoEncerrar = [] { QCoreApplication::exit(0); };
         }
-        if (codUsuario)
+        if (codUsuario) {
             janela->Comandos().CodUsuario = codUsuario();
+            janela->Comandos().LerCodUsuario = codUsuario;
+        }
         DefinirJanelaPrincipal(janela);
         return janela;
     };

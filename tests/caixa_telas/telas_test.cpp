@@ -318,6 +318,21 @@ TEST_F(SupervisorTelaTeste, TresEstadosDoSupervisor) {
         QTest::keyClick(f.Botao(TBotaoSupervisor::Saldo), Qt::Key_Return);
         EXPECT_EQ(rodados, QStringList{U("saldo")});
     }
+    conn().executar(QStringLiteral("update caixa set operadoraberto = true, codmovimentoacumulado = 10"));
+    {
+        // The focus on the first enabled button, the pointer on "Sangria":
+        // Enter presses the one pointed at.
+        TFSupervisor f(regras);
+        mostrar(&f);
+        rodados.clear();
+        f.Botao(TBotaoSupervisor::Suprimento)->setFocus();
+        QWidget* sangria = f.Botao(TBotaoSupervisor::Sangria);
+        QTest::mouseMove(sangria, sangria->rect().center());
+        QApplication::processEvents();
+        EXPECT_TRUE(sangria->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(rodados, QStringList{U("sangria")});
+    }
     config(QStringLiteral("operadorrestaurante"), false);
     {
         TFSupervisor f(regras);
@@ -362,13 +377,12 @@ TEST_F(CaixaTelasTeste, SeletorDeOperadorDevolveSoOCodigo) {
     EXPECT_EQ(dialogos.Ultimo(), U("Funcionário sem Vendedor Vinculado!"));
     EXPECT_TRUE(f.isVisible());
     f.Lista()->setCurrentIndex(f.Lista()->findText(U("BRUNA")));
-    f.BotaoConfirmar()->click();
-    EXPECT_EQ(dialogos.Ultimo(), U("Vendedor Inativo"));
-    f.Lista()->setCurrentIndex(f.Lista()->findText(U("CAIXA")));
-    // Enter on the list moves on to the buttons, it does not confirm.
+    // Enter in the box confirms the one shown: a refused one keeps the chooser.
     QTest::keyClick(f.Lista(), Qt::Key_Return);
+    EXPECT_EQ(dialogos.Ultimo(), U("Vendedor Inativo"));
     EXPECT_TRUE(f.isVisible());
-    f.BotaoConfirmar()->click();
+    f.Lista()->setCurrentIndex(f.Lista()->findText(U("CAIXA")));
+    QTest::keyClick(f.Lista(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.codoperador, 1);
 

@@ -77,6 +77,12 @@ TEST_F(TelaCardapio, CardsChipsAndTheFooterFollowTheEdits)
     EXPECT_TRUE(f.btnSair->isEnabled());
     EXPECT_TRUE(f.lblAviso->isHidden());
     QTest::qWait(30);
+    // On a 1024 x 768 terminal: the window and its footer inside the screen,
+    // "Salvar alterações" whole on its button.
+    EXPECT_LE(f.width(), 1024);
+    EXPECT_LE(f.height(), 768);
+    EXPECT_TRUE(teste::ForaDaJanela(&f).isEmpty()) << teste::ForaDaJanela(&f).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(f.rect().contains(f.btnSalvar->geometry()));
     teste::RetratarCardapio(&f, QStringLiteral("configuracao_cardapio"));
 
     // "Atum" off through its chip.

@@ -275,3 +275,36 @@ TEST_F(ComandorTeste, ItensNovosDaFichaDoAplicativoSaemUmaVezENadaFicaParaTras) 
     EXPECT_EQ(redeBar.trabalhos().size(), 1) << "the juice printed once";
     EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "printed rows leave no record behind";
 }
+
+// The customer block of the production guide: the name typed at the counter
+// when there is no registered customer, the mobile when that is the only
+// phone, and no caption left bare by a field the order does not have.
+TEST_F(ComandorTeste, GuiaDeProducaoMostraOClienteDoPedidoSemRotulosVazios) {
+    conn().executar("INSERT INTO cliente (codcliente, razaosocialnome, celular) VALUES (51, 'ANA SO CELULAR', '11987654321')");
+    struct Caso {
+        int codentrega;
+        const char* tipo;
+        QVariant codcliente;
+        const char* nomeDigitado;
+        QStringList tem, naoTem;
+    };
+    const Caso casos[] = {
+        {920, "BALCAO", QVariant(), "JOÃO DO BALCÃO", {"DADOS DO CLIENTE", "JOÃO DO BALCÃO"}, {"Bairro:", "Tel.:", "- -"}},
+        {921, "ENTREGA", 51, "", {"ANA SO CELULAR", "Tel.: 11987654321"}, {"Bairro:", "- -"}},
+        {922, "BALCAO", QVariant(), "", {}, {"DADOS DO CLIENTE", "Bairro:", "Tel.:", "- -"}},
+        {923, "ENTREGA", 50, "", {"MARIA SILVA", "RUA DAS FLORES - 10", "Bairro: CENTRO", "Tel.: 1133334444"}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codentrega);
+        entrega(c.codentrega, c.tipo);
+        conn().executar("UPDATE entrega SET codcliente = :cli, nomecliente = :n, observacoes = NULL WHERE codentrega = :e",
+                        {{"cli", c.codcliente}, {"n", QString::fromUtf8(c.nomeDigitado)}, {"e", c.codentrega}});
+        itemEntrega(c.codentrega * 10, c.codentrega, 1, 1);
+        const int antes = int(redeCozinha.trabalhos().size());
+        EXPECT_TRUE(impressao::ImprimirGuiaProducaoV3(*unidade, c.codentrega, false, false, false));
+        ASSERT_TRUE(redeCozinha.esperar(antes + 1));
+        const QString t = textos(redeCozinha).at(antes);
+        for (const QString& s : c.tem) EXPECT_TRUE(t.contains(s)) << s.toStdString() << "\n" << t.toStdString();
+        for (const QString& s : c.naoTem) EXPECT_FALSE(t.contains(s)) << s.toStdString() << "\n" << t.toStdString();
+    }
+}

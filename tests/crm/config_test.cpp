@@ -2,6 +2,7 @@
 #include "crm/erro.h"
 #include "crm/relacionamento.h"
 #include "crm_teste.h"
+#include "suporte/segredos_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -239,4 +240,33 @@ TEST_F(ConfigCrm, ConfigDasRotinasPadroesEIdaEVolta) {
     ASSERT_EQ(botoes.size(), 3u);
     EXPECT_EQ(botoes[0].Id, QStringLiteral("crm_pesquisa_1"));
     EXPECT_EQ(botoes[0].Texto, QStringLiteral("A"));
+}
+
+// Saved sealed with the installation's key, read back in the clear; a
+// workstation without it refuses the save with the reason, nothing changed.
+TEST_F(ConfigCrm, TokenGravadoSeladoELidoAbertoSemAChaveAGravacaoERecusada) {
+    sql("insert into configuracaonfce (codconfiguracao) values (1)");
+    EstacaoComSegredos estacao(conn());
+    TConfigVozzi v = TConfigVozzi::LerDe(conn());
+    v.Token = QStringLiteral(" token-novo-42 ");
+    v.Empresa = QStringLiteral("12");
+    v.Gravar();
+    const QString guardado = valor("select tokenapiwhatsapp from configuracaonfce").toString();
+    EXPECT_TRUE(guardado.startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(guardado.contains(QLatin1String("token-novo-42")));
+    EXPECT_EQ(TConfigVozzi::LerDe(conn()).Token, QStringLiteral("token-novo-42"));
+
+    ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);
+    v.Token = QStringLiteral("token-que-ninguem-leria");
+    v.Empresa = QStringLiteral("99");
+    try {
+        v.Gravar();
+        ADD_FAILURE() << "gravou sem a chave";
+    } catch (const seguranca::ErroSegredo& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Este terminal não tem a chave")));
+    }
+    EXPECT_EQ(valor("select tokenapiwhatsapp from configuracaonfce").toString(), guardado);
+    EXPECT_EQ(valor("select conteudo from config where chave = 'vozzi' and nome = 'empresa'").toString(),
+              QStringLiteral("12"));
+    EXPECT_THROW(TConfigVozzi::LerDe(conn()), seguranca::ErroSegredo);
 }

@@ -1,6 +1,7 @@
 #include "crm/erro.h"
 #include "crm/relacionamento.h"
 #include "crm_teste.h"
+#include "suporte/segredos_teste.h"
 #include "vozzi_falso.h"
 
 #include <QDir>
@@ -392,4 +393,30 @@ TEST_F(Motor, EstacaoMortaNoMeioDoEnvioNuncaReenvia) {
     EXPECT_EQ(valor("select erro from crm_envio where codcrmenvio = :id", {{"id", id}}).toString(), TextoEnvioInterrompido);
     t->Passo();
     EXPECT_EQ(envios(), 1);
+}
+
+// The token is sealed with the installation's key in the database; the
+// engine opens it for the service alone. Without the key the workstation
+// sends nothing, and the other workstation (with the key) sends the row.
+TEST_F(Motor, TokenSeladoNoBancoSaiAbertoSoParaOServicoESemAChaveNadaSai) {
+    EstacaoComSegredos estacao(conn());
+    ASSERT_EQ(estacao.Resultado().Situacao, shell::TSituacaoSegredos::Pronto);
+    const QString guardado = valor("select tokenapiwhatsapp from configuracaonfce").toString();
+    EXPECT_TRUE(guardado.startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(guardado.contains(QLatin1String("token-teste")));
+
+    ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);
+    const int id = pesquisa("ANA", "11987650001");
+    auto t = trabalho();
+    t->Passo();
+    EXPECT_TRUE(vozzi->pedidos().isEmpty());
+    EXPECT_EQ(status(id), QStringLiteral("NA_FILA"));
+    EXPECT_EQ(tentativas(id), 0);
+
+    ASSERT_EQ(estacao.ComChave(), shell::TSituacaoSegredos::Pronto);
+    auto comChave = trabalho();
+    comChave->Passo();
+    // The fake accepts only "Bearer token-teste".
+    EXPECT_EQ(status(id), QStringLiteral("ENVIADA"));
+    EXPECT_EQ(vozzi->enviosPara("5511987650001"), 1);
 }

@@ -36,6 +36,7 @@
 #include "crm_telas/visao_sumidos.h"
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/nucleo/relogio.h"
+#include "suporte/segredos_teste.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -672,4 +673,21 @@ TEST_F(TelasCrm, ConexaoGravaSoComEnderecoSeguroETudoOuNada) {
     EXPECT_EQ(g.IntervaloSegundos, 30);
     EXPECT_EQ(g.HoraFim, QTime(21, 0));
     EXPECT_EQ(g.Atendente, 0); // two attendants listed and none chosen
+}
+
+// The token is sealed with the installation's key: a workstation without it
+// cannot open the connection form; it says why and closes, nothing sent.
+TEST_F(TelasCrm, ConexaoSemAChaveDosSegredosDizPorqueEFecha) {
+    comVozzi();
+    EstacaoComSegredos estacao(conn());
+    ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);
+    TFCrmConexaoVozzi f;
+    MostrarNaTela(&f);
+    QTest::qWait(30);
+    ASSERT_EQ(dialogos.informados.size(), 1);
+    EXPECT_TRUE(dialogos.informados[0].startsWith(U("Conexão com o Vozzi|A conexão não foi lida.|Este terminal não "
+                                                    "tem a chave dos segredos")))
+        << dialogos.informados[0].toStdString();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(vozzi->pedidos().isEmpty());
 }

@@ -5,6 +5,8 @@
 #include "domain/venda/estruturado.h"
 #include "impressao/consultas.h"
 #include "mesa/controller_mesa.h"
+#include "pagamento/caixa/caixa_restaurante.h"
+#include "pagamento/conta/pagamento_rest_v2.h"
 #include "montado/wizard_montado_dados.h"
 #include "montado/wizard_montado_regras.h"
 #include "montado/wizard_montado_venda.h"
@@ -240,6 +242,55 @@ TEST_F(Demonstracao, LancamentoNaMesaVaiParaCozinhaEBar) {
               "bar|Refrigerante lata\n"
               "cozinha|Buffet por quilo\n"
               "cozinha|Pizza grande + 0,5 Mussarela + 0,5 Quatro queijos + 1 Borda de catupiry");
+}
+
+// The till counts "À Vista" payments as drawer cash. The demonstration's Pix
+// and cards settle elsewhere: a closing withdrawal proposes the cash alone.
+TEST_F(Demonstracao, PixECartoesNaoSaoDinheiroDaGaveta) {
+    struct Telas : pagamento::caixa::ITelasCaixa {
+        void Mensagem(const QString&) override {}
+        int SelecionarCaixa() override { return 1; }
+        int SelecionarOperador() override { return 1; }
+        bool ConferirFechamento(int) override { return true; }
+        void ExecutarSuprimento() override {}
+        void SangriaFechamentoGravada(int, bool) override {}
+        void ImprimirFechamentoOperador(int, bool) override {}
+        void EncerrarPrograma() override {}
+    } telas;
+    pagamento::caixa::TCaixaRestaurante caixa(conn(), &telas);
+    caixa.CodCaixa = 1;
+    caixa.CodFuncionario = 1;
+    ASSERT_TRUE(caixa.AbrirOperador());
+    mesa::TController_Mesa ctrl(conn());
+    pagamento::TContextoPagamentoRestV2 ctx;
+    ctx.CodCaixa = 1;
+    pagamento::TPagamentoRestV2 pg(conn(), ctx);
+    const auto mesaPaga = [&](int mesa, const char* total, std::initializer_list<std::pair<int, const char*>> pagamentos) {
+        auto r = ctrl.AbrirMesa(mesa, 2, 2, QStringLiteral("Cliente"), QString(), {});
+        ASSERT_EQ(r->Acao, QStringLiteral("PodeEntrarMesa")) << r->Mensagem.toStdString();
+        const int pedido = r->Mesa->Codpedido;
+        mesa::ListaItens l;
+        auto i = std::make_unique<domain::TProdutoPedido>();
+        i->Codproduto = 23;
+        i->Quantidade = 1;
+        i->Valorunitario = i->Totalproduto = i->Valortotal = 7;
+        i->Situacao = QStringLiteral("Válido");
+        i->Codvendedor = 2;
+        l.push_back(std::move(i));
+        ASSERT_TRUE(ctrl.LancarItensMesa(mesa, pedido, l, true, false, 0, {}, true));
+        conn().executar(QStringLiteral("update pedido set valortotalnf = cast(:t as numeric) where codpedido = :p"),
+                        {{QStringLiteral("t"), QString::fromLatin1(total)}, {QStringLiteral("p"), pedido}});
+        pg.CarregarContaV2(pagamento::TTipoPagamentoRestV2::tprMesa, pedido);
+        for (const auto& [forma, valor] : pagamentos) {
+            QString msg;
+            ASSERT_GT(pg.InserirPagamentoV2(forma, Currency::deTexto(QString::fromLatin1(valor)), nullptr, msg), 0)
+                << msg.toStdString();
+        }
+    };
+    // Pix 33,00 and cash 212,98; then a card and a debit card
+    mesaPaga(5, "245.98", {{4, "33"}, {1, "212.98"}});
+    mesaPaga(6, "40", {{2, "25"}, {3, "15"}});
+    EXPECT_EQ(caixa.SaldoDisponivelSangria(), Currency::deTexto(QStringLiteral("212.98")));
 }
 
 TEST_F(Demonstracao, CadaProdutoAtivoChegaAUmaImpressora) {

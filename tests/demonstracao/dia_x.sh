@@ -255,6 +255,98 @@ pizza_e_buffet_por_teclas() {
   done
 }
 
+# A steak on table 17 by keys: its point of the meat is asked ("Opções do
+# item"); Enter before any option is chosen takes none and keeps the dialog,
+# the arrows reach "Ao ponto" and Enter marks it and confirms. The kitchen
+# paper carries the point chosen.
+bife_com_opcao_por_teclas() {
+  local pedido17 antes papel
+  pedido17="$(sql "select codpedido from mesa where codmesa = 17")"
+  digitar "5"; teclas Return
+  esperar_foco "Opções do item"
+  teclas Return
+  sleep 0.5
+  [ "$(foco)" = "Opções do item" ] || falhar "Enter with no option chosen closed the options (focus on \"$(foco)\")"
+  retrato bife_sem_opcao
+  teclas Down Down
+  retrato bife_ao_ponto
+  teclas Return
+  # The attendant in charge.
+  esperar_foco "Atendente do lançamento"
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select count(*) from produtopedido where codpedido = $pedido17 and codproduto = 5 and observacoes like '%Ao ponto%'" "1"
+  [ "$(sql "select count(*) from produtopedido where codpedido = $pedido17 and codproduto = 5 and observacoes like '%Mal passada%'")" = "0" ] ||
+    falhar "the steak went rare without anyone choosing it"
+  antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+  teclas F7
+  esperar_sql "select count(*) from produtopedido where codpedido = $pedido17 and coalesce(impressao, '') = ''" "0"
+  papel="$(papel_novo "$antes")" || falhar "F7 printed nothing for the steak"
+  grep -q "Ao ponto" <<<"$papel" || falhar "kitchen paper without the point of the meat: $papel"
+  retrato bife_lancado
+}
+
+# An item cancelled while its kitchen ticket prints: the kitchen's printer
+# holds each job for a while after taking it (a slow thermal printer), the
+# waiter cancels the fries with F11 as the ticket comes out, and the kitchen
+# gets the ticket, then its "CANCELAR" ticket, each once.
+cancelar_enquanto_imprime() {
+  local pedido17 comandor cups uri porta lenta antes seq numero papeis f
+  pedido17="$(sql "select codpedido from mesa where codmesa = 17")"
+  comandor="$(pgrep -P "$run" -x Comandor | head -1)"
+  [ -n "$comandor" ] || falhar "no Comandor under scripts/run"
+  cups="$(tr '\0' '\n' <"/proc/$comandor/environ" | sed -n 's/^CUPS_SERVER=//p')"
+  [ -n "$cups" ] || falhar "Comandor has no CUPS_SERVER"
+  uri="$(CUPS_SERVER="$cups" lpstat -v cozinha | sed -n 's/^.*: //p')"
+  [ -n "$uri" ] || falhar "no kitchen queue"
+  porta="$(shuf -i 20000-45000 -n 1)"
+  # The same papers, each connection held 8 s after its last byte.
+  MESALTO_IMPRESSOS="$MESALTO_IMPRESSOS" socat -t 8 -u "TCP-LISTEN:$porta,bind=127.0.0.1,reuseaddr,fork" \
+    "SYSTEM:sh $(dirname "$cups")/papel.sh cozinha; sleep 8" 2>/dev/null &
+  lenta=$!
+  sleep 0.5
+  CUPS_SERVER="$cups" lpadmin -p cozinha -v "socket://127.0.0.1:$porta" || falhar "the kitchen queue was not redirected"
+  digitar "2"; teclas Return
+  esperar_foco "Atendente do lançamento"
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select count(*) from produtopedido where codpedido = $pedido17 and codproduto = 2 and situacao = 'Válido'" "1"
+  seq="$(sql "select sequencia from produtopedido where codpedido = $pedido17 and codproduto = 2")"
+  numero="$(sql "select codprodutopedido from produtopedido where sequencia = $seq")"
+  antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+  teclas F7
+  # The ticket is out; the printer still holds the job: the line is not printed yet.
+  papel_novo "$antes" | grep -q "Batata frita" || falhar "the fries' ticket did not come out"
+  [ "$(sql "select impressao from produtopedido where sequencia = $seq")" = "0" ] ||
+    falhar "the slow printer's job was marked before it ended"
+  teclas F11
+  esperar_foco "Cancelar item"
+  digitar "$numero"; teclas Return
+  digitar "cliente desistiu"
+  retrato cancelar_imprimindo
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select situacao || ' ' || coalesce(impressao, 'NULL') from produtopedido where sequencia = $seq" "Cancelado 2"
+  # The cancellation ticket follows once the printer lets the first job go.
+  for _ in $(seq 1 200); do
+    [ "$(sql "select coalesce(impressao, 'NULL') from produtopedido where sequencia = $seq")" = "1" ] && break
+    sleep 0.2
+  done
+  [ "$(sql "select coalesce(impressao, 'NULL') from produtopedido where sequencia = $seq")" = "1" ] ||
+    falhar "the cancellation ticket was not printed"
+  sleep 4
+  papeis=""
+  for f in $(ls -t "$MESALTO_IMPRESSOS"/cozinha-*.pdf | head -$(( $(ls "$MESALTO_IMPRESSOS" | wc -l) - antes ))); do
+    papeis+="$(pdftotext "$f" - 2>/dev/null)"$'\n--\n'
+  done
+  [ "$(grep -c "Batata frita" <<<"$papeis")" = "2" ] || falhar "the fries on the kitchen's papers not twice: $papeis"
+  [ "$(grep -c "CANCELAR" <<<"$papeis")" = "1" ] || falhar "not one CANCELAR ticket: $papeis"
+  CUPS_SERVER="$cups" lpadmin -p cozinha -v "$uri"
+  kill "$lenta" 2>/dev/null
+  wait "$lenta" 2>/dev/null
+  retrato cancelado_impresso
+}
+
 # "+ abrir" on a free table's card (table 14, beside 4 in the search) opens
 # the dialog at once.
 clicar_na_janela "Vianor Comanda V2" 360 229
@@ -264,6 +356,19 @@ teclas Escape
 esperar_foco "Vianor Comanda V2"
 
 pizza_e_buffet_por_teclas
+bife_com_opcao_por_teclas
+cancelar_enquanto_imprime
+
+# "Despachar" on an order with no courier asks who takes it ("Entregador"):
+# the courier by name, Enter to the list, Enter picks; the order goes on the
+# road with him.
+despachar_com_entregador() {  # entrega
+  esperar_foco "Entregador"
+  retrato entregador
+  digitar Carlos; teclas Return Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select etapa || ' ' || coalesce(codfuncionarioentrega, 0) from entrega where codentrega = $1" "DESPACHADO 3"
+}
 
 # A delivery: F12 to the delivery page, F3 a new order, the customer by
 # name (Enter goes to the list, Enter picks), two of 23, F3 closes it into
@@ -296,7 +401,7 @@ retrato quadro_entrega
 # "Em rota" and "Finalizar", which asks and takes the payment as it stands.
 clicar_na_janela "Vianor Comanda V2" 285 200
 clicar_na_janela "Vianor Comanda V2" -82 -141
-esperar_sql "select etapa from entrega where codentrega = $entrega" "DESPACHADO"
+despachar_com_entregador "$entrega"
 retrato despachado
 clicar_na_janela "Vianor Comanda V2" 524 200
 clicar_na_janela "Vianor Comanda V2" -140 -141

@@ -172,12 +172,67 @@ TEST_F(Importacao, PedidoViraEntregaComTrocoItensComplementoEPagamento) {
     EXPECT_EQ(m_adapter->Aceites, 1);
 }
 
+// A total its parts do not make is the platform's mistake: refused before
+// anything is written. Amounts of any length are kept to cents.
+TEST_F(Importacao, TotalQueAsPartesNaoFazemNaoImportaEValoresFicamEmCentavos) {
+    auto l = loja();
+    auto p = pedido();
+    p->TaxaEntrega = 5;
+    p->ValorTotal = 0.01;
+    p->Pagamentos.front()->Valor = 0.01;
+    p->Pagamentos.front()->TrocoPara = 0;
+    auto r = TImportacaoPedido(conn(), m_adapter).ImportarPedidoDelivery(l.get(), p.get(), m_linha, false, 0);
+    EXPECT_FALSE(r.Sucesso);
+    EXPECT_EQ(r.Mensagem, QString::fromUtf8("Pedido IFOOD não importado: itens 42,00 + taxa de entrega 5,00 + taxas 0,00 "
+                                            "- descontos 0,00 dão 47,00, mas o total do pedido diz 0,01."));
+    EXPECT_EQ(contar(QStringLiteral("entrega")), 0);
+    EXPECT_EQ(contar(QStringLiteral("pagamentoparcial")), 0);
+    EXPECT_EQ(valor(QStringLiteral("select coalesce(codentrega, 0) from integracaodeliverypedido "
+                                   "where codintegracaodeliverypedido = :k"), {{"k", m_linha}}).toInt(), 0);
+
+    // a fee of 9,999 on 2 x 21,00: stored 10,00, the total 52,00
+    p = pedido();
+    p->TaxaEntrega = 9.999;
+    p->ValorTotal = 51.999;
+    p->Pagamentos.front()->Valor = 51.999;
+    p->Pagamentos.front()->TrocoPara = 0;
+    r = TImportacaoPedido(conn(), m_adapter).ImportarPedidoDelivery(l.get(), p.get(), m_linha, false, 0);
+    ASSERT_TRUE(r.Sucesso) << r.Mensagem.toStdString();
+    const auto e = conn().executar(QStringLiteral("select taxaentrega::text, taxatotalgeral::text, totalprodutos::text "
+                                                  "from entrega where codentrega = :e"), {{"e", r.CodEntrega}});
+    EXPECT_EQ(Currency::deTexto(e.texto(0, 0)), Currency::deInteiro(10));
+    EXPECT_EQ(Currency::deTexto(e.texto(0, 1)), Currency::deInteiro(52));
+    EXPECT_EQ(Currency::deTexto(e.texto(0, 2)), Currency::deInteiro(42));
+    EXPECT_EQ(Currency::deTexto(valor(QStringLiteral("select valorpago::text from pagamentoparcial where codentrega = :e"),
+                                      {{"e", r.CodEntrega}}).toString()),
+              Currency::deInteiro(52));
+}
+
+// A platform that prices the complements apart from their item: their totals
+// make the total, and the delivery's products count them.
+TEST_F(Importacao, ComplementosCobradosAParteEntramNosProdutos) {
+    auto p = pedido();
+    p->Itens.front()->Itens.front()->ValorTotal = 3;
+    p->ValorTotal = 45;
+    p->Pagamentos.front()->Valor = 45;
+    p->Pagamentos.front()->TrocoPara = 0;
+    const auto r = TImportacaoPedido(conn(), m_adapter).ImportarPedidoDelivery(loja().get(), p.get(), m_linha, false, 0);
+    ASSERT_TRUE(r.Sucesso) << r.Mensagem.toStdString();
+    const auto e = conn().executar(QStringLiteral("select totalprodutos, taxatotalgeral from entrega where codentrega = :e"),
+                                   {{"e", r.CodEntrega}});
+    EXPECT_DOUBLE_EQ(e.valor(0, 0).toDouble(), 45);
+    EXPECT_DOUBLE_EQ(e.valor(0, 1).toDouble(), 45);
+}
+
 TEST_F(Importacao, DescontoComoPagamentoOuNaEntrega) {
     for (const bool comoPagamento : {true, false}) {
         conn().executar(QStringLiteral("update configuracao2 set integracao_desconto_como_pagamento = :b, integracao_codforma_desconto = :f"),
                         {{"b", comoPagamento}, {"f", m_descForma}});
         auto p = pedido();
         p->IdExterno = comoPagamento ? QStringLiteral("D1") : QStringLiteral("D2");
+        // 50,00 of items less the 5,00 discount make the platform's 45,00
+        p->Itens.front()->ValorUnitario = 25;
+        p->Itens.front()->ValorTotal = 50;
         p->ValorTotal = 45;
         p->Desconto = 5;
         p->Pagamentos.front()->Valor = 45;

@@ -3,6 +3,7 @@
 #include "entrega/delivery_rest_v2.h"
 #include "entrega/despachar_varios_v2.h"
 #include "entrega/dm_delivery_rest_v2.h"
+#include "entrega/dm_entrega.h"
 #include "integracao/pedido_delivery.h"
 #include "mesa/abridores_dialogos_v2.h"
 #include "mesa/dialogos_falsos.h"
@@ -299,6 +300,54 @@ TEST_F(QuadroServico, CancelarComEntregaPedeAutorizacaoQuandoConfigurado) {
     EXPECT_TRUE(dlg->log.last().startsWith("autorizar|"));
     EXPECT_TRUE(g_adapter->Chamadas.isEmpty());
     EXPECT_EQ(etapas(card), "EM_PREPARO/EM_PREPARO");
+}
+
+// An own delivery leaves for the road only with its courier: asked when
+// none is named (the board's setting off), the order stays where it was when
+// the choice is abandoned or leaves no courier; one already named goes at once.
+TEST_F(QuadroServico, EntregaPropriaSoSaiComEntregador) {
+    TcDeliveryRestV2 s(conn());
+    TDMEntrega dm(conn());
+    DMEntregaDoQuadroV2 = [&dm] { return &dm; };
+    struct Fim {
+        ~Fim() { DMEntregaDoQuadroV2 = nullptr; }
+    } fim;
+    const int zeca = inteiro("insert into funcionario (nome, entregador) values ('Zeca', true) returning codfuncionario");
+    const int e = inteiro("insert into entrega (tipo, etapa, status, datahorasolicitacao) "
+                          "values ('ENTREGA', 'PRONTO', 'Aberta', now()) returning codentrega");
+    const auto card = Card(0, e, "VIANOR", "ENTREGA", "PRONTO");
+    auto etapa = [&] {
+        return texto("select etapa || '/' || coalesce(codfuncionarioentrega, 0) from entrega where codentrega = :e",
+                     {{"e", e}});
+    };
+    QList<int> perguntas;
+    int escolha = 0; // 0: abandoned; -1: confirmed with no courier; else the courier
+    dm.Portas.Telas.EntregadorV2 = [&](int cod) {
+        perguntas << cod;
+        if (escolha == 0)
+            return false;
+        if (escolha > 0)
+            conn().executar("update entrega set codfuncionarioentrega = :f where codentrega = :e",
+                            {{"f", escolha}, {"e", cod}});
+        return true;
+    };
+    EXPECT_FALSE(s.ExecutarAcao(apDespachar, card, false));
+    EXPECT_EQ(etapa(), "PRONTO/0");
+    escolha = -1;
+    EXPECT_FALSE(s.ExecutarAcao(apDespachar, card, false));
+    EXPECT_EQ(etapa(), "PRONTO/0");
+    EXPECT_TRUE(dlg->log.contains("informar|Despachar pedido|O pedido não saiu.|Escolha o entregador que leva o pedido.|Entendi|aguarde=0"))
+        << qPrintable(dlg->log.join('\n'));
+    escolha = zeca;
+    EXPECT_TRUE(s.ExecutarAcao(apDespachar, card, false));
+    EXPECT_EQ(etapa(), QString("DESPACHADO/%1").arg(zeca));
+    EXPECT_EQ(perguntas, (QList<int>{e, e, e}));
+    // Named already: no question.
+    const int outra = inteiro("insert into entrega (tipo, etapa, status, datahorasolicitacao, codfuncionarioentrega) "
+                              "values ('ENTREGA', 'PRONTO', 'Aberta', now(), :f) returning codentrega",
+                              {{"f", zeca}});
+    EXPECT_TRUE(s.ExecutarAcao(apDespachar, Card(0, outra, "VIANOR", "ENTREGA", "PRONTO"), false));
+    EXPECT_EQ(perguntas.size(), 3);
 }
 
 TEST_F(QuadroServico, DespacharVariosComEntregadorSoNosQueSairam) {

@@ -175,6 +175,56 @@ TEST_F(FilaV2, CancelarComSupervisorGuardaONomeEOMotivo) {
     EXPECT_EQ(m_avisos.last(), "1|Este pedido já está cancelado.");
 }
 
+// An order that already took money, on the road: the supervisor and a reason
+// are asked even where the house asks neither, the question names the money
+// taken and who has the order, and the notice says what to give back.
+TEST_F(FilaV2, CancelarPedidoPagoEmRotaPedeSupervisorMotivoENomeiaODinheiro) {
+    const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    item(e, m_batata, 2, 12);
+    const int zeca = valor("insert into funcionario (nome, entregador) values ('Zeca', true) returning codfuncionario")
+                         .toInt();
+    conn().executar("update entrega set etapa = 'DESPACHADO', codfuncionarioentrega = :f where codentrega = :e",
+                    {{"f", zeca}, {"e", e}});
+    // Cash 50 with 26 of change, and a Pix of 0,00 cancelled before.
+    conn().executar("insert into pagamentoparcial (codentrega, codformapagamento, descformapgto, valorpago, troco, "
+                    "cancelado) values (:e, :f, 'Dinheiro', 50, 26, false), (:e, :f, 'Pix', 10, 0, true)",
+                    {{"e", e}, {"f", m_dinheiro}});
+    QString consequencia;
+    bool pediu = false, obrigatorio = false;
+    QString resposta = QStringLiteral("   ");
+    mesa::AbridorMotivoCancelamentoV2 = [&](const QString&, const QString&, const QString&, const QString& c, bool p,
+                                             bool o, QString& motivo, const QString&, bool, const QString&) {
+        consequencia = c;
+        pediu = p;
+        obrigatorio = o;
+        motivo = resposta;
+        return true;
+    };
+    const mesa::TAvisoV2 av = gravarAvisos();
+    // The supervisor refuses: nothing asked further, nothing cancelled.
+    m_dialogos.respostas = {false};
+    EXPECT_FALSE(CancelarPedidoEntregaV2(*m_dm, e, &av));
+    EXPECT_TRUE(m_dialogos.log.contains(QString("autorizar|%1").arg(int(mesa::TCTipoUsuario::TCCancelamentoEntrega))));
+    EXPECT_TRUE(consequencia.isEmpty());
+    EXPECT_EQ(status(e), "Aberta");
+    // Granted, but a blank reason: refused with the reason's text.
+    m_dialogos.respostas = {true};
+    EXPECT_FALSE(CancelarPedidoEntregaV2(*m_dm, e, &av));
+    EXPECT_TRUE(pediu && obrigatorio);
+    EXPECT_EQ(consequencia, QString::fromUtf8("O pedido sai da fila e o que foi baixado volta para o estoque. Já foram "
+                                              "recebidos R$ 24,00 (Dinheiro R$ 24,00): o pagamento é estornado e o "
+                                              "valor volta ao cliente. O pedido está em rota com Zeca."));
+    EXPECT_EQ(m_dialogos.log.last(), "informar|Cancelar pedido|Informe o motivo do cancelamento.||Entendi|aguarde=0");
+    EXPECT_EQ(status(e), "Aberta");
+    resposta = QStringLiteral("cliente desistiu");
+    m_dialogos.respostas = {true};
+    EXPECT_TRUE(CancelarPedidoEntregaV2(*m_dm, e, &av));
+    EXPECT_EQ(status(e), "Cancelada");
+    EXPECT_EQ(valor("select motivocancelamento from entrega where codentrega = :e", {{"e", e}}).toString(),
+              "(CHEFE) cliente desistiu");
+    EXPECT_EQ(m_avisos.last(), QString::fromUtf8("0|Pedido nº %1 cancelado. Devolva R$ 24,00 ao cliente.").arg(e));
+}
+
 TEST_F(FilaV2, ReabrirPassaPelasVerificacoes) {
     const mesa::TAvisoV2 av = gravarAvisos();
     const int propria = pedido("ENTREGA", "Fechada");

@@ -1,4 +1,5 @@
 // Repeating an earlier order and batch closing, on the real database.
+#include "domain/venda/saldo_conta.h"
 #include "entrega/fechar_lote_v2.h"
 #include "entrega/importar_pedido_v2.h"
 #include "plataforma/nucleo/formatador.h"
@@ -126,20 +127,28 @@ TEST_F(RepetirV2, PedidoSemItensPedeOAvisoDaTela) {
 
 struct CasoQuitado {
     int pagamentos;
-    double recebido, total;
+    double recebido, troco, total;
     bool quitado;
 };
 
 class RegraQuitado : public ::testing::TestWithParam<CasoQuitado> {};
 
-TEST_P(RegraQuitado, PagoQuandoTemPagamentoECobreOTotalEmCentavos) {
-    EXPECT_EQ(PedidoQuitado(GetParam().pagamentos, Currency::deDouble(GetParam().recebido), Currency::deDouble(GetParam().total)),
-              GetParam().quitado);
+// The batch close reads the account's rule: what the payments left (their
+// values less their change) covers the total, to cents.
+TEST_P(RegraQuitado, PagoQuandoTemPagamentoEOQueFicouCobreOTotalEmCentavos) {
+    domain::venda::TSaldoConta s;
+    s.TemPagamentos = GetParam().pagamentos > 0;
+    s.Recebido = Currency::deDouble(GetParam().recebido);
+    s.TrocoDado = Currency::deDouble(GetParam().troco);
+    s.Total = Currency::deDouble(GetParam().total);
+    EXPECT_EQ(s.Quitada(), GetParam().quitado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, RegraQuitado,
-                         ::testing::Values(CasoQuitado{1, 50.00, 50.004, true}, CasoQuitado{0, 0, 0, false},
-                                           CasoQuitado{1, 49.99, 50.00, false}, CasoQuitado{2, 60, 50, true}));
+                         ::testing::Values(CasoQuitado{1, 50.00, 0, 50.004, true}, CasoQuitado{0, 0, 0, 0, false},
+                                           CasoQuitado{1, 49.99, 0, 50.00, false}, CasoQuitado{2, 60, 0, 50, true},
+                                           // cash 10 deleted after a cash 50 gave 10,00 of change: 10,00 owed
+                                           CasoQuitado{1, 50, 10, 50, false}, CasoQuitado{1, 60, 10, 50, true}));
 
 TEST(TextoFecharEmLote, ConfirmacaoFalaDoCaixaEDosOutrosDias) {
     const Currency s = Currency::deDouble(1234.5);

@@ -4,6 +4,7 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/foto_card.h"
 #include "controles/cards/lista_cards.h"
+#include "controles/foundation/cor.h"
 #include "controles/grid/quantidade.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/dialogos_item_v2.h"
@@ -40,6 +41,7 @@ TEST_F(DialogosItemTela, OpcoesRespeitamOLimiteEConfirmamNaOrdem) {
     EXPECT_EQ(f.Cabecalho()->text(), "Escolha 2 opções");
     EXPECT_EQ(f.Grupo()->text(), "Ponto");
     EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Confirmar sem opção");
+    QTest::keyClick(f.Lista(), Qt::Key_Down);
     QTest::keyClick(f.Lista(), Qt::Key_Space);
     f.Lista()->setIndiceFoco(2);
     QTest::keyClick(f.Lista(), Qt::Key_Space);
@@ -59,15 +61,42 @@ TEST_F(DialogosItemTela, OpcoesRespeitamOLimiteEConfirmamNaOrdem) {
     EXPECT_EQ(r[1].Descricao, "Bem passado");
 }
 
-// A group that asks an option is not skipped by Enter: Enter takes the
-// focused option and confirms only once the item has what it asks; on a
-// group asking two, Enter with one short says what is missing.
-TEST_F(DialogosItemTela, EnterNaoPulaAOpcaoPedida) {
+// A group that asks an option is not skipped by Enter: no option has the
+// keys until an arrow moves onto one, and that one is ringed; Enter marks the
+// ringed option and confirms only once the item has what it asks. On a group
+// asking two, Enter with one short says what is missing. "Confirmar sem
+// opção" is reached only on purpose (Tab to it, then Enter).
+TEST_F(DialogosItemTela, EnterMarcaSoAOpcaoEscolhida) {
     TFOpcoesItemRestV2 f(conn(), "Picanha", 3, 1);
     f.show();
     QApplication::processEvents();
     ASSERT_EQ(f.Lista()->Quantidade(), 2);
-    f.Lista()->setIndiceFoco(1);
+    ASSERT_TRUE(f.Lista()->hasFocus());
+    EXPECT_EQ(f.Lista()->IndiceFoco(), -1);
+    // Enter at once: nothing is taken, the dialog stays and says how.
+    QTest::keyClick(f.Lista(), Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_TRUE(f.Regras().Marcados().isEmpty());
+    EXPECT_EQ(f.UltimoAvisoDado(), "Escolha 1 opção para continuar. As setas andam pelas opções; Enter marca.");
+    EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Confirmar sem opção");
+    // Down twice: the second option has the keys, and its card shows it.
+    const QImage antes = f.Lista()->grab().toImage();
+    QTest::keyClick(f.Lista(), Qt::Key_Down);
+    QTest::keyClick(f.Lista(), Qt::Key_Down);
+    EXPECT_EQ(f.Lista()->IndiceFoco(), 1);
+    const QImage depois = f.Lista()->grab().toImage();
+    const QRect r1 = f.Lista()->RetanguloDe(1).translated(0, -f.Lista()->TopoRolagem());
+    const QColor anel = controles::ParaQColor(controles::Paleta.Acento);
+    auto comAnel = [&](const QImage& img) {
+        int n = 0;
+        for (int x = r1.left() + 12; x < r1.right() - 12; ++x)
+            n += QColor(img.pixel(x, r1.top() + 2)) == anel;
+        return n;
+    };
+    EXPECT_EQ(comAnel(antes), 0);
+    EXPECT_GT(comAnel(depois), r1.width() / 2) << "the focused card has no ring";
+    entrega_telas::teste::Retratar(&f, "opcoes_item_foco");
     QTest::keyClick(f.Lista(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     const auto r = f.Regras().Resultado();
@@ -78,7 +107,7 @@ TEST_F(DialogosItemTela, EnterNaoPulaAOpcaoPedida) {
     TFOpcoesItemRestV2 g(conn(), "Picanha", 3, 2);
     g.show();
     QApplication::processEvents();
-    g.Lista()->setIndiceFoco(0);
+    QTest::keyClick(g.Lista(), Qt::Key_Down);
     QTest::keyClick(g.Lista(), Qt::Key_Return);
     EXPECT_TRUE(g.isVisible());
     EXPECT_EQ(g.result(), 0);
@@ -87,10 +116,25 @@ TEST_F(DialogosItemTela, EnterNaoPulaAOpcaoPedida) {
     // Enter again on the same, already ticked: still one short, still open.
     QTest::keyClick(g.Lista(), Qt::Key_Return);
     EXPECT_TRUE(g.isVisible());
-    g.Lista()->setIndiceFoco(2);
+    QTest::keyClick(g.Lista(), Qt::Key_End);
     QTest::keyClick(g.Lista(), Qt::Key_Return);
     EXPECT_EQ(g.result(), QDialog::Accepted);
     EXPECT_EQ(g.Regras().Resultado().size(), 2);
+
+    // Without an option, on purpose: Tab to the confirm button and Enter.
+    TFOpcoesItemRestV2 h(conn(), "Picanha", 3, 1);
+    h.show();
+    QApplication::processEvents();
+    h.Lista()->setFocus();
+    QWidget* foco = nullptr;
+    for (int i = 0; i < 4 && foco != h.BotaoConfirmar(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        foco = QApplication::focusWidget();
+    }
+    ASSERT_EQ(foco, h.BotaoConfirmar());
+    QTest::keyClick(foco, Qt::Key_Return);
+    EXPECT_EQ(h.result(), QDialog::Accepted);
+    EXPECT_TRUE(h.Regras().Resultado().isEmpty());
 }
 
 TEST_F(DialogosItemTela, AcrescimosSomamNoSeloEEscLimpa) {

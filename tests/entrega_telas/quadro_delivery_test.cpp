@@ -11,6 +11,8 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/foundation/aviso.h"
 #include "entrega/adapter_pedidos_falso.h"
+#include "entrega/delivery_rest_v2_quadro.h"
+#include "entrega_classica_telas/entregador.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/quadro_delivery_v2.h"
 #include "integracao/adapters.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace mesalto;
 using namespace mesalto::entrega;
@@ -88,8 +91,16 @@ protected:
         const int marcos = inteiro("insert into funcionario (nome) values ('Marcos') returning codfuncionario");
         conn().executar("update entrega set codfuncionarioentrega = :f where codentrega = :e", {{"e", emRota}, {"f", marcos}});
         finalizada = entrega("ENTREGA", "FINALIZADO", agora.addSecs(-90 * 60), bruno, "Fechada");
+        carlos = inteiro("insert into funcionario (nome, entregador) values ('Carlos Entregador', true) "
+                         "returning codfuncionario");
+        // The board's courier question is the real picker.
+        m_dm->Portas.Telas.EntregadorV2 = [this](int cod) {
+            return entrega_classica_telas::TFEntregadorRestV2::Executar(conn(), cod);
+        };
+        DMEntregaDoQuadroV2 = [this] { return m_dm.get(); };
     }
     void TearDown() override {
+        DMEntregaDoQuadroV2 = nullptr;
         DescartarDMDeliveryRestV2();
         mesa_telas::FabricaPaginaDeliveryV2 = nullptr;
         relogio.reset();
@@ -118,6 +129,25 @@ protected:
         return e;
     }
     QString etapa(int e) { return valor("select etapa from entrega where codentrega = :e", {{"e", e}}).toString(); }
+    int entregador(int e) {
+        return valor("select coalesce(codfuncionarioentrega, 0) from entrega where codentrega = :e", {{"e", e}}).toInt();
+    }
+    // The courier picker, when it opens, answered by keys: the name, Enter
+    // to the list, Enter picks.
+    void responderEntregador(const QString& nome) {
+        perguntasEntregador = 0;
+        QTimer::singleShot(50, [this, nome] {
+            auto* d = qobject_cast<entrega_classica_telas::TFEntregadorRestV2*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            ++perguntasEntregador;
+            QWidget* busca = QApplication::focusWidget();
+            QTest::keyClicks(busca, nome);
+            QTest::keyClick(busca, Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    }
+    int carlos = 0, perguntasEntregador = 0;
 
     std::unique_ptr<TFQuadroDeliveryRestV2> abrir() {
         auto q = std::make_unique<TFQuadroDeliveryRestV2>(ObterDMDeliveryRestV2(conn()));
@@ -261,8 +291,11 @@ TEST_F(QuadroDeliveryTela, EtapaProntoDesligadaSomeEDespachaDoPreparo) {
     q->AtualizarAbaDelivery(false, false);
     EXPECT_TRUE(q->Coluna(cqProntos)->isHidden()) << "the next tick hides the column";
     EXPECT_EQ(q->RefreshSeg(), 30);
+    responderEntregador(QStringLiteral("Carlos"));
     arrastar(*q, cqPreparo, E(casaAtrasada), cqEmRota);
+    EXPECT_EQ(perguntasEntregador, 1) << "the courier is asked before the road";
     EXPECT_EQ(etapa(casaAtrasada), "DESPACHADO");
+    EXPECT_EQ(entregador(casaAtrasada), carlos);
 }
 
 TEST_F(QuadroDeliveryTela, ArrasteComOMouse) {
@@ -287,6 +320,7 @@ TEST_F(QuadroDeliveryTela, ArrasteComOMouse) {
 
 TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     conn().executar("update entrega set taxaentrega = 6, taxatotalgeral = 38.5 where codentrega = :e", {{"e", pronta}});
+    conn().executar("update entrega set codfuncionarioentrega = null where codentrega = :e", {{"e", emRota}});
     auto q = abrir();
 
     clicar(*q, cqProntos, E(pronta));
@@ -311,11 +345,28 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     EXPECT_EQ(q->UltimoAviso(), "A guia não foi impressa: impressora desligada") << "a print failure is a notice, not a crash";
     ImprimirGuiaEntregaV2 = nullptr;
 
-    // "Despachar" on the panel moves it on.
+    // On the road with no courier named (dispatched elsewhere): said as such.
+    clicar(*q, cqEmRota, E(emRota));
+    EXPECT_EQ(q->Rotulo("lblPedEntregador")->text(), QString::fromUtf8("não informado"));
+    clicar(*q, cqProntos, E(pronta));
+    // "Despachar" on the panel asks the courier, then moves it on; Esc on
+    // the picker leaves it where it was.
+    QTimer::singleShot(50, [] {
+        if (QWidget* d = QApplication::activeModalWidget())
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+    });
     q->Botao("btPedAvancar")->Click();
     QApplication::processEvents();
+    EXPECT_EQ(etapa(pronta), "PRONTO");
+    responderEntregador(QStringLiteral("Carlos"));
+    q->Botao("btPedAvancar")->Click();
+    QApplication::processEvents();
+    EXPECT_EQ(perguntasEntregador, 1);
     EXPECT_EQ(etapa(pronta), "DESPACHADO");
+    EXPECT_EQ(entregador(pronta), carlos);
     EXPECT_EQ(q->Coluna(cqEmRota)->Contagem(), 2);
+    clicar(*q, cqEmRota, E(pronta));
+    EXPECT_EQ(q->Rotulo("lblPedEntregador")->text(), "Carlos Entregador");
 
     clicar(*q, cqPreparo, E(balcao));
     EXPECT_EQ(q->Rotulo("lblPedEndereco")->text(), "Retirada no balcão");

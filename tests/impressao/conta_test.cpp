@@ -1,10 +1,12 @@
 #include "suporte/cups_teste.h"
 #include "impressao/consultas.h"
 #include "impressao/impressores.h"
+#include "plataforma/relatorio/relatorio.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
 #include "suporte/papel_teste.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -99,7 +101,10 @@ TEST_F(ContaMesa, ContaImpressaNaImpressoraDoGarcomBloqueiaAMesa) {
     const QByteArray pdf = rede.trabalhos().at(0);
     GuardarPapel(pdf, QStringLiteral("frxContaV3"));
     EXPECT_NEAR(LarguraDoPdfMm(pdf), 80, 0.5);
-    EXPECT_TRUE(t.contains(QStringLiteral("REFRIGERANTE (ANA)"))) << t.toStdString();
+    // (the name may wrap in its column: the reference is a word of its own)
+    bool referencia = false;
+    for (const PalavraPdf& p : PalavrasDoPdf(pdf)) referencia = referencia || p.texto == u"(ANA)";
+    EXPECT_TRUE(referencia) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("( ANA )")));
     std::vector<double> colunaDoisPontos; // the right edge of each leader's colon
     for (const PalavraPdf& p : PalavrasDoPdf(pdf))
@@ -158,5 +163,54 @@ TEST_F(ContaMesa, NomesDePratosCabemNaColunaDaDescricao) {
         const PalavraPdf a = acha(primeira), b = acha(ultima);
         EXPECT_LE(b.y0 - a.y0, (a.y1 - a.y0) * 1.5) << primeira;
         EXPECT_GE(LinhaDe(ps, a).size(), 4u) << primeira << ": code, words, quantity and money on its first line";
+    }
+}
+
+// The roll's width of the settings: at 58 mm as at 80 mm every value of the
+// bill is on the paper, whole, and apart from its neighbours (a six-digit
+// code, a quantity of 1000 and a five-digit total among them).
+TEST_F(ContaMesa, NosRolosDe58E80mmCadaValorFicaInteiroEApartadoDentroDoPapel) {
+    ASSERT_TRUE(exigirCups());
+    PastaTemporaria pasta;
+    shell::definirPastaPrograma(pasta.caminho());
+    ImpressoraDeRede rede;
+    FilaCups fila(nomeFilaUnico("CONTA"), rede.porta());
+    conn().executar("INSERT INTO produto (codproduto, descricao, tipo) VALUES"
+                    " (123456, 'FILÉ À PARMEGIANA COM FRITAS E ARROZ À GREGA', 'Produto')");
+    conn().executar("INSERT INTO mesa (codmesa, nome, status) VALUES (13, '13', 'ABERTA')");
+    conn().executar("INSERT INTO pedido (codpedido, codmesa, numpessoas, valortotalproduto, acrescimo, valortotalnf)"
+                    " VALUES (913, 13, 1, 99990, 0, 99990)");
+    conn().executar("INSERT INTO produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, valortotal,"
+                    " situacao) VALUES (301, 913, 123456, 1000, 99.99, 99990, 'Válido')");
+    TImpressoresRestV3 unidade([this]() -> bd::Conexao& { return conn(); },
+                               OpcoesImpressao{Programa::Comandor, {}, 15000, {}, {}});
+    int trabalho = 0;
+    for (int largura : {58, 80}) {
+        SCOPED_TRACE(largura);
+        conn().executar("UPDATE configuracao2 SET rest_largura_papel = :l", {{"l", largura}});
+        ASSERT_TRUE(unidade.GuiaContaMesaV3(913, "", "", fila.nome()));
+        ASSERT_TRUE(rede.esperar(++trabalho));
+        const QByteArray pdf = rede.trabalhos().at(trabalho - 1);
+        GuardarPapel(pdf, QStringLiteral("frxContaV3_%1mm").arg(largura));
+        EXPECT_NEAR(LarguraDoPdfMm(pdf), largura, 0.5);
+        const auto ps = PalavrasDoPdf(pdf);
+        QStringList palavras;
+        for (const PalavraPdf& p : ps) {
+            palavras << p.texto;
+            EXPECT_LE(p.x1, (largura - 2) * 72 / 25.4 + 0.5) << p.texto.toStdString() << " past the paper";
+        }
+        for (const char* v : {"123456", "1000", "99,99", "99.990,00"})
+            EXPECT_GE(palavras.count(QString::fromLatin1(v)), 1) << v << " not a word of its own: "
+                                                                 << palavras.join(u' ').toStdString();
+        // the item's figures on their line keep the gap
+        for (const PalavraPdf& p : ps) {
+            if (p.texto != u"1000") continue;
+            const auto linha = LinhaDe(ps, p);
+            auto figura = [](const QString& w) { return w.contains(QRegularExpression(QStringLiteral("\\d"))); };
+            for (size_t i = 0; i + 1 < linha.size(); ++i)
+                if (figura(linha[i].texto) || figura(linha[i + 1].texto))
+                    EXPECT_GE(linha[i + 1].x0 - linha[i].x1, relatorio::FolgaEntreTextos * 72 / 25.4 - 0.2)
+                    << linha[i].texto.toStdString() << " | " << linha[i + 1].texto.toStdString();
+        }
     }
 }

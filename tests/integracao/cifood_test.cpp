@@ -5,6 +5,7 @@
 #include "integracao/falsos/ifood_falso.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
+#include "suporte/segredos_teste.h"
 #include "suporte_integracao.h"
 
 #include <QCoreApplication>
@@ -423,4 +424,43 @@ TEST_F(CIfood, oTimerDoPollingFalaComAPlataformaForaDaTelaEATelaAplicaORetorno) 
     QCoreApplication::processEvents();
     EXPECT_FALSE(cliente->DM()->Polling.isActive());
     cliente->DesativaPolling();
+}
+
+// The first-generation codes and tokens are sealed with the installation's
+// key in the database and go open only to the platform. A workstation
+// without the key does not poll, and its log says why.
+TEST_F(CIfood, codigosETokensSeladosVaoAbertosSoParaAPlataformaESemAChaveNaoHaPolling) {
+    EstacaoComSegredos estacao(conn(), true);
+    const auto selados = [&] {
+        const auto r = conn().executar(QStringLiteral(
+            "select if_authorizationcode, if_authorizationcodeverifier, if_accesstoken, if_refreshtoken from integracao"));
+        QString todos;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(r.valor(0, i).toString().startsWith(QLatin1String("cofre1:"))) << i;
+            todos += r.valor(0, i).toString();
+        }
+        return todos;
+    };
+    const QString antes = selados();
+    for (const QString& claro : {QStringLiteral("COD-auth"), QStringLiteral("VER-1"), TokenInicial, RefreshInicial})
+        EXPECT_FALSE(antes.contains(claro)) << claro.toStdString();
+    EXPECT_TRUE(cliente->VerificaAtivo());
+
+    const QDateTime agora(QDate(2026, 12, 18), QTime(20, 0));
+    RelogioFixo relogio(agora);
+    falso.adicionarDetalhe(detalhe("p1"));
+    conn().executar(QStringLiteral("update integracao set if_expiresin = :e"), {{"e", agora.addSecs(540)}});
+    falso.definirRespostaToken(21600, true);
+    EXPECT_TRUE(cliente->ConfirmarPedido(QStringLiteral("p1")));
+    const QUrlQuery form(QString::fromUtf8(falso.pedidos("/authentication/v1.0/oauth/token").value(0).corpo));
+    EXPECT_EQ(form.queryItemValue(QStringLiteral("refreshToken")), RefreshInicial);
+    EXPECT_EQ(form.queryItemValue(QStringLiteral("authorizationCodeVerifier")), QStringLiteral("VER-1"));
+    EXPECT_EQ(form.queryItemValue(QStringLiteral("clientSecret")), SegredoCliente);
+    EXPECT_EQ(falso.pedidos("/order/v1.0/orders/p1/confirm").value(0).cabecalho("Authorization"), "Bearer tok-1");
+    // The renewed tokens are stored sealed as well.
+    EXPECT_FALSE(selados().contains(QLatin1String("tok-1")));
+
+    ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);
+    EXPECT_FALSE(cliente->VerificaAtivo());
+    EXPECT_TRUE(log().contains(QStringLiteral("Este terminal não tem a chave dos segredos")));
 }

@@ -6,6 +6,7 @@
 #include "integracao/ifood_auth.h"
 #include "integracao/ifood_pedidos.h"
 #include "integracao/vinculos.h"
+#include "suporte/segredos_teste.h"
 #include "suporte_integracao.h"
 
 #include <QElapsedTimer>
@@ -161,6 +162,30 @@ TEST_F(Ifood, colunasEmBrancoUsamOClientePadraoDaInstalacao) {
                       RespostaHttp{400, "Bad", "application/json", R"({"message":"eco padraosecreto0123456789"})"});
     EXPECT_EQ(adapter().AceitarPedido("x").Mensagem,
               "A plataforma recusou a chamada por dados inválidos (HTTP 400). Resposta da plataforma: \"eco ***\".");
+}
+
+// The installation's default secret is sealed with its key in the database
+// and goes open only into the renewal; the store's tokens the renewal writes
+// stay as the marketplace importer reads them.
+TEST_F(Ifood, segredoPadraoSeladoVaiAbertoNaRenovacaoETokensDaLojaFicamSelados) {
+    EstacaoComSegredos estacao(conn(), true);
+    domain::ChavesConfig::IfoodClientSecret.Gravar(conn(), "padraosecreto0123456789");
+    const QString guardado =
+        conn().executar("select conteudo from config where nome = 'ifood_client_secret'").unicoValor().toString();
+    EXPECT_TRUE(guardado.startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(guardado.contains(QLatin1String("padraosecreto")));
+    falso->definirCliente("cliente-1", "padraosecreto0123456789");
+    loja->ClientSecret.clear();
+    semToken();
+    EXPECT_EQ(AccessTokenIfood(conn(), *loja), "tok-1");
+    // The renewed tokens are stored sealed and read back by the next call.
+    const QString token =
+        conn().executar("select access_token from integracaodeliveryloja").unicoValor().toString();
+    EXPECT_TRUE(token.startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(token.contains(QLatin1String("tok-1")));
+    auto lida = TController_IntegracaoDeliveryLoja(conn()).Get(loja->CodIntegracaoDeliveryLoja);
+    EXPECT_EQ(AccessTokenIfood(conn(), *lida), "tok-1");
+    EXPECT_EQ(falso->renovacoes(), 1);
 }
 
 TEST_F(Ifood, doisTerminaisComTokenVencidoFazemUmaRenovacao) {

@@ -124,6 +124,60 @@ TEST_F(AlterarItemV2, DescontoDuasVezesSomaNoItem) {
     EXPECT_NEAR(coluna(outro, "valortotal").toDouble(), 8, 1e-9);
 }
 
+// Where the house asks it, a line's discount or surcharge waits for the
+// supervisor, as the bill's does: its setting, or a discount above the
+// house's maximum; refused, the line stays as it was.
+TEST_F(AlterarItemV2, DescontoNoItemPedeAutorizacaoOndeACasaPede) {
+    const int seq = lancar(1, pedido, {{Burger, 1, 100}})[0];
+    const QString autorizar = QStringLiteral("autorizar|%1").arg(int(TCTipoUsuario::TCDescontoAcrescimo));
+    struct Caso {
+        const char* nome;
+        const char* ajuste; // the settings
+        M modo;
+        double percentual;
+        bool pede;
+    } casos[] = {
+        {"sem exigencia", "restsenhainserirdesconto = false, restsenhainseriracrescimo = false", M::maDesconto, 10, false},
+        {"desconto com senha", "restsenhainserirdesconto = true", M::maDesconto, 10, true},
+        {"acrescimo sem senha", "restsenhainserirdesconto = true, restsenhainseriracrescimo = false", M::maAcrescimo, 10,
+         false},
+        {"acrescimo com senha", "restsenhainseriracrescimo = true", M::maAcrescimo, 10, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn().executar(QStringLiteral("update configuracao2 set ") + QLatin1String(c.ajuste));
+        for (const bool libera : {false, true}) {
+            conn().executar(QStringLiteral("update produtopedido set valorunitario = 100, totalproduto = 100, "
+                                           "valortotal = 100, desconto = 0, acrescimo = 0 where sequencia = :s"),
+                            {{QStringLiteral("s"), seq}});
+            dialogos.log.clear();
+            dialogos.respostas = {libera};
+            auto r = regras(seq, c.modo);
+            const bool aplicou = r->Confirmar(c.percentual, false, aviso);
+            EXPECT_EQ(dialogos.log.contains(autorizar), c.pede) << dialogos.log.join('|').toStdString();
+            EXPECT_EQ(aplicou, !c.pede || libera);
+            EXPECT_DOUBLE_EQ(coluna(seq, "valortotal").toDouble(), aplicou ? (c.modo == M::maDesconto ? 90 : 110) : 100);
+            if (!c.pede)
+                break;
+        }
+    }
+    // The maximum discount without a supervisor: 20,00 lets 15 % of 100 through, not 25 %.
+    conn().executar(QStringLiteral("update configuracao2 set restsenhainserirdesconto = false, "
+                                   "restsenhainseriracrescimo = false"));
+    conn().executar(QStringLiteral("insert into config (chave, nome, identificador, conteudo) values "
+                                   "('restaurante', 'valor_maximo_desconto', '', '20')"));
+    for (const double pct : {15.0, 25.0}) {
+        conn().executar(QStringLiteral("update produtopedido set valorunitario = 100, totalproduto = 100, "
+                                       "valortotal = 100, desconto = 0 where sequencia = :s"),
+                        {{QStringLiteral("s"), seq}});
+        dialogos.log.clear();
+        dialogos.respostas = {false};
+        auto r = regras(seq, M::maDesconto);
+        EXPECT_EQ(r->Confirmar(pct, false, aviso), pct < 20) << pct;
+        EXPECT_EQ(dialogos.log.contains(autorizar), pct > 20) << pct;
+    }
+}
+
 // The value controls' limits: 9999 for a quantity, 100 % for a discount. Above
 // them the preview shows no total and the confirm refuses, leaving the line.
 TEST_F(AlterarItemV2, LimitesDosValores) {

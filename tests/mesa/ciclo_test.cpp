@@ -7,27 +7,42 @@ namespace {
 
 QString txt(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
 
-// The kitchen gets a cancellation only for what it received: an item printed
-// is marked for the "CANCELAR" paper; one never sent stays unsent; one still
-// waiting in the print queue leaves the queue (it is never printed at all).
-TEST_F(MesaTeste, CancelamentoSoVaiACozinhaDoQueElaRecebeu) {
+// The kitchen gets a cancellation for whatever it may have on paper: an item
+// printed, and an item still queued whose paper a print pass recorded or
+// whose order a pass holds; only an item no pass touched leaves the queue
+// without one, and one never sent stays unsent.
+TEST_F(MesaTeste, CancelamentoVaiACozinhaQuePodeTerOPapel) {
     const int pedido = abrir(1);
     ASSERT_GT(pedido, 0);
     ListaItens l;
-    l.push_back(item(Coca, 1, 5));
-    l.push_back(item(Suco, 1, 7));
-    l.push_back(item(Burger, 1, 20));
+    for (int i = 0; i < 5; ++i)
+        l.push_back(item(Coca, 1, 5));
     ASSERT_TRUE(ctrl->LancarItensMesa(1, pedido, l, false, false, 0, {}, true));
-    const int impresso = l[0]->Sequencia, naoEnviado = l[1]->Sequencia, naFila = l[2]->Sequencia;
-    conn().executar(QStringLiteral("update produtopedido set impressao = '1' where sequencia = :s"),
-                    {{QStringLiteral("s"), impresso}});
-    conn().executar(QStringLiteral("update produtopedido set impressao = '0' where sequencia = :s"),
-                    {{QStringLiteral("s"), naFila}});
+    const int impresso = l[0]->Sequencia, naoEnviado = l[1]->Sequencia, naFila = l[2]->Sequencia,
+              comPapel = l[3]->Sequencia, reservado = l[4]->Sequencia;
+    auto estado = [&](int seq, const char* e) {
+        conn().executar(QStringLiteral("update produtopedido set impressao = :e where sequencia = :s"),
+                        {{QStringLiteral("e"), QString::fromLatin1(e)}, {QStringLiteral("s"), seq}});
+    };
+    estado(impresso, "1");
+    for (int s : {naFila, comPapel, reservado})
+        estado(s, "0");
+    // The pass wrote the paper down and CUPS took it; the line is not marked yet.
+    conn().executar(QStringLiteral("insert into impressao_papel (tabela, documento, sequencia, estado, papel, "
+                                   "impressora_id, situacao, titulo) values ('produtopedido', :p, :s, '0', "
+                                   "'PRODUCAO', 1, 'ENTREGUE', 'ProducaoMesa x')"),
+                    {{QStringLiteral("p"), pedido}, {QStringLiteral("s"), comPapel}});
     struct Caso {
         int sequencia;
         const char* impressao;
-    } casos[] = {{impresso, "2"}, {naoEnviado, "NULL"}, {naFila, "NULL"}};
+        bool reserva; // a pass holds the order while this one is cancelled
+    } casos[] = {{impresso, "2", false}, {naoEnviado, "NULL", false}, {naFila, "NULL", false},
+                 {comPapel, "2", false}, {reservado, "2", true}};
     for (const auto& k : casos) {
+        if (k.reserva)
+            conn().executar(QStringLiteral("insert into impressao_reserva (tabela, documento, dono, ate) values "
+                                           "('produtopedido', :p, 'outro:1', localtimestamp + interval '1 minute')"),
+                            {{QStringLiteral("p"), pedido}});
         auto c = ctrl->CancelaItem(1, pedido, k.sequencia, QStringLiteral("desistiu"));
         ASSERT_EQ(c->Acao, QStringLiteral("Canelamento Item OK")) << c->Mensagem.toStdString();
         EXPECT_EQ(txt(valor(QStringLiteral("select impressao from produtopedido where sequencia = :s"),
@@ -35,11 +50,20 @@ TEST_F(MesaTeste, CancelamentoSoVaiACozinhaDoQueElaRecebeu) {
                   QString::fromLatin1(k.impressao))
             << k.sequencia;
     }
-    // Nothing of the order is left for the production printer but the one cancellation.
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido where codpedido = :p and impressao in ('0', '2')"),
-                    {{QStringLiteral("p"), pedido}})
-                  .toInt(),
-              1);
+    // The pass's claim is left as it was; the cancellation's own key is gone.
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(dono, ',') from impressao_reserva")).toString(),
+              QStringLiteral("outro:1"));
+    // With the guides off nothing prints for a cancellation: a queued line leaves the queue.
+    conn().executar(QStringLiteral("update configuracao set imprimirguiacancelamento = false"));
+    ListaItens m;
+    m.push_back(item(Coca, 1, 5));
+    ASSERT_TRUE(ctrl->LancarItensMesa(1, pedido, m, false, false, 0, {}, true));
+    estado(m[0]->Sequencia, "0");
+    auto c = ctrl->CancelaItem(1, pedido, m[0]->Sequencia, QStringLiteral("desistiu"));
+    ASSERT_EQ(c->Acao, QStringLiteral("Canelamento Item OK")) << c->Mensagem.toStdString();
+    EXPECT_EQ(txt(valor(QStringLiteral("select impressao from produtopedido where sequencia = :s"),
+                        {{QStringLiteral("s"), m[0]->Sequencia}})),
+              QStringLiteral("NULL"));
 }
 
 TEST_F(MesaTeste, UmaMesaDeAberturaAoFechamentoEReabertura) {

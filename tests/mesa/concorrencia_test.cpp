@@ -3,6 +3,7 @@
 #include <QSet>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace mesalto::mesa::teste_mesa {
@@ -229,6 +230,59 @@ TEST_F(MesaTeste, QuantidadeComOPedidoMudandoDeMesaRecomecaNaMesaQueOTem) {
         EXPECT_EQ(ctrl->CarregarMesa(b)->Status, QStringLiteral("LIVRE"));
     }
     EXPECT_TRUE(recomecou) << "the change never waited behind the second move";
+}
+
+// The stock rows are the last locks of a launch: while another terminal
+// holds a dish's stock row, the launch does all its other work (the
+// dashboard's snapshot staged too) and waits only in the statement that
+// lowers the stock, so a busy dish holds its row from that statement to the
+// commit, not for the whole launch; once the other terminal lets go, it
+// lands and lowers each dish once.
+TEST_F(MesaTeste, LancamentoEsperaPeloEstoqueSoNoComandoQueOBaixa) {
+    const int pedido = abrir(1);
+    auto outro = banco().novaConexao();
+    auto terminal = banco().novaConexao();
+    const int pid = terminal->executar(QStringLiteral("select pg_backend_pid()")).unicoValor().toInt();
+    std::optional<bd::Transacao> segura(std::in_place, *outro);
+    outro->executar(QStringLiteral("select quantidade from produto where codproduto = :p for update"),
+                    {{QStringLiteral("p"), Burger}});
+    bool lancou = false;
+    QString erro;
+    std::atomic<int> retratos{0};
+    std::thread t([&] {
+        try {
+            TContextoMesa ctx;
+            ctx.Dashboard = [&](int, int, const QString&) { ++retratos; };
+            TController_Mesa c(*terminal, ctx);
+            ListaItens l;
+            l.push_back(item(Coca, 1, 5));
+            l.push_back(item(Burger, 2, 20));
+            lancou = c.LancarItensMesa(1, pedido, l, true, false, 0, {}, true);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    QString esperando;
+    for (int i = 0; i < 400 && esperando.isEmpty(); ++i) {
+        const auto r = conn().executar(QStringLiteral("select query from pg_stat_activity "
+                                                      "where pid = :p and wait_event_type = 'Lock'"),
+                                       {{QStringLiteral("p"), pid}});
+        if (r.linhas() > 0)
+            esperando = r.valor(0, 0).toString();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    const int retratosAoEsperar = retratos.load();
+    segura->confirmar();
+    segura.reset();
+    t.join();
+    EXPECT_TRUE(esperando.contains(QStringLiteral("update produto p set quantidade"))) << esperando.toStdString();
+    EXPECT_EQ(retratosAoEsperar, 1) << "the snapshot is staged before the stock is taken";
+    EXPECT_FALSE(esperando.contains(QStringLiteral("insert"))) << esperando.toStdString();
+    EXPECT_TRUE(lancou) << erro.toStdString();
+    EXPECT_DOUBLE_EQ(estoque(Coca), 99);
+    EXPECT_DOUBLE_EQ(estoque(Burger), 98);
+    EXPECT_DOUBLE_EQ(ctrl->CarregarPedido(pedido)->Valortotalproduto, 45);
 }
 
 } // namespace

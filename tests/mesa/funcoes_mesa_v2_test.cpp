@@ -179,6 +179,46 @@ TEST_F(FuncoesMesaTeste, CancelamentoSupervisionadoGuardaNomeEMotivo) {
     EXPECT_EQ(status(3), QStringLiteral("ABERTA"));
 }
 
+// A table of 50,00 with 30,00 in cash received: cancelling it would leave the
+// payment valid on a cancelled order and take it out of the till's count, with
+// nobody told to give the money back. Refused, before any question, until the
+// payment is deleted.
+TEST_F(FuncoesMesaTeste, MesaComPagamentoNaoCancela) {
+    const int pedido = abrir(2);
+    conn().executar(QStringLiteral("update pedido set valortotalnf = 50 where codpedido = :p"), {{"p", pedido}});
+    const int pagamento = valor(QStringLiteral("insert into pagamentoparcial (codpedido, codformapagamento, valorpago, "
+                                               "troco, cancelado) values (:p, 1, 30, 0, false) "
+                                               "returning codpagamentoparcial"),
+                                {{"p", pedido}})
+                              .toInt();
+    const QString texto = QStringLiteral("Já foram informados pagamentos. Para cancelar a mesa, exclua os pagamentos.");
+    v2.respostas = {true, true};
+    EXPECT_FALSE(f->CancelarMesaV2(2, &aviso));
+    ASSERT_FALSE(v2.log.isEmpty());
+    EXPECT_TRUE(v2.log.last().startsWith(QStringLiteral("informar|Cancelar mesa|A mesa 2 não foi cancelada.|") + texto))
+        << v2.log.last().toStdString();
+    EXPECT_FALSE(log.join('|').contains(QStringLiteral("motivo|"))) << "no reason asked: " << log.join('|').toStdString();
+    EXPECT_EQ(status(2), QStringLiteral("ABERTA"));
+    // the rule holds under the locks too, whoever calls
+    try {
+        ctrl->CancelarMesa(2, QStringLiteral("desistiu"), true);
+        ADD_FAILURE() << "cancelled with a payment";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), texto);
+    }
+    EXPECT_FALSE(ctrl->CancelarMesa(2, QStringLiteral("desistiu"), false));
+    EXPECT_FALSE(valor(QStringLiteral("select coalesce(cancelado, false) from pedido where codpedido = :p"), {{"p", pedido}})
+                     .toBool());
+    EXPECT_FALSE(valor(QStringLiteral("select cancelado from pagamentoparcial where codpagamentoparcial = :c"),
+                       {{"c", pagamento}})
+                     .toBool());
+    // the payment deleted (money handed back), the table cancels
+    conn().executar(QStringLiteral("update pagamentoparcial set cancelado = true where codpagamentoparcial = :c"),
+                    {{"c", pagamento}});
+    EXPECT_TRUE(ctrl->CancelarMesa(2, QStringLiteral("desistiu"), true));
+    EXPECT_EQ(status(2), QStringLiteral("LIVRE"));
+}
+
 TEST_F(FuncoesMesaTeste, ContaSemConsumoOfereceCancelarERetornaFalso) {
     abrir(2, false);
     v2.respostas = {true}; // administrator grants

@@ -93,9 +93,10 @@ TEST_F(TelaVelha, OperacoesSobreOQueATelaViuAntesSaoRecusadas) {
     EXPECT_TRUE(ctrl->CarregarPedido(p2)->Cancelado);
 }
 
-// Cancelling a paid table takes its rows out of the cash book and returns
-// its stock; reopening brings both back.
-TEST_F(TelaVelha, CancelarEReabrirMesaPagaLevamOLivroCaixaEOEstoque) {
+// A paid table does not cancel: its payment and cash-book row stay with the
+// open bill. Once the payment is deleted (the money handed back), cancelling
+// returns the stock and reopening takes it again.
+TEST_F(TelaVelha, CancelarMesaPagaRecusaEDepoisDoEstornoDevolveEstoque) {
     conn().executar(QStringLiteral("update formapagamento set descricao = 'DINHEIRO', restlivrocaixa = true, "
                                    "codplanodecontascaixa = 1"));
     const int p = abrir(1);
@@ -111,6 +112,17 @@ TEST_F(TelaVelha, CancelarEReabrirMesaPagaLevamOLivroCaixaEOEstoque) {
     };
     ASSERT_EQ(livro(), 1);
 
+    EXPECT_THROW(ctrl->CancelarMesa(1, QStringLiteral("desistiu"), true), std::runtime_error);
+    EXPECT_FALSE(ctrl->CancelarMesa(1, QStringLiteral("desistiu"), false));
+    EXPECT_EQ(livro(), 1);
+    EXPECT_DOUBLE_EQ(estoque(Coca), 98);
+    EXPECT_EQ(ctrl->CarregarMesa(1)->Status, QStringLiteral("ABERTA"));
+    EXPECT_FALSE(ctrl->CarregarPedido(p)->Cancelado);
+
+    // the payment deleted as the payment screens delete it
+    conn().executar(QStringLiteral("update pagamentoparcial set cancelado = true where codpagamentoparcial = :c"),
+                    {{QStringLiteral("c"), pg}});
+    domain::venda::TController_LivroCaixa(conn()).ExcluirPorPagamentoParcial(pg);
     EXPECT_TRUE(ctrl->CancelarMesa(1, QStringLiteral("desistiu"), true));
     EXPECT_EQ(livro(), 0);
     EXPECT_DOUBLE_EQ(estoque(Coca), 100);
@@ -124,7 +136,7 @@ TEST_F(TelaVelha, CancelarEReabrirMesaPagaLevamOLivroCaixaEOEstoque) {
     EXPECT_THROW(ctrl->CancelarMesa(1, QStringLiteral("de novo"), true), std::runtime_error);
 
     ctrl->ReabrirMesa(1, p);
-    EXPECT_EQ(livro(), 1);
+    EXPECT_EQ(livro(), 0) << "a deleted payment stays out of the cash book";
     EXPECT_DOUBLE_EQ(estoque(Coca), 98) << "the live rows take their stock again";
     EXPECT_DOUBLE_EQ(estoque(Burger), 99);
     EXPECT_EQ(ctrl->CarregarMesa(1)->Codpedido, p);

@@ -256,6 +256,34 @@ TEST_F(SenhaV2, ErroFicaSobOCampoEODialogoAberto) {
     EXPECT_EQ(f.Regras().NomeFuncionario(), QStringLiteral("CHEFE"));
 }
 
+// A user who exists but lacks the permission reads the whole refusal, on
+// the lines it takes, in the prompt's fixed width.
+TEST_F(SenhaV2, RecusaPorPermissaoSeLeInteira) {
+    conn().executar(QStringLiteral("insert into funcionario (codfuncionario, nome, usuario, senha, administrador, "
+                                   "rest_cancelamentoproduto) values (2, 'BIA', 'bia', :h, false, false)"),
+                    {{QStringLiteral("h"), seguranca::gerarHashSenha(QStringLiteral("4321"), 1000)}});
+    TFSenhaAdmRestV2 f(conn(), nullptr);
+    f.Preparar(mesa::TCTipoUsuario::TCCancelamentoProduto);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    const int altura = f.height();
+    QTest::keyClicks(f.Usuario(), QStringLiteral("bia"));
+    QTest::keyClick(f.Usuario(), Qt::Key_Return);
+    QTest::keyClicks(f.Senha(), QStringLiteral("4321"));
+    QTest::keyClick(f.Senha(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Erro()->text(), QStringLiteral("⚠ Este usuário não tem permissão para cancelamento de item."));
+    // Both lines of it inside the label, the label inside the window.
+    EXPECT_GE(f.Erro()->height(), f.Erro()->heightForWidth(f.Erro()->width()));
+    EXPECT_GT(f.Erro()->heightForWidth(f.Erro()->width()), f.Erro()->fontMetrics().height()) << "on two lines";
+    EXPECT_TRUE(f.rect().contains(QRect(f.Erro()->mapTo(&f, QPoint(0, 0)), f.Erro()->size())));
+    EXPECT_GE(f.height(), altura);
+    // The snapshot's check fails on a text cut by its label.
+    teste::Retratar(&f, QStringLiteral("senha_adm_sem_permissao"));
+}
+
 } // namespace
 } // namespace mesalto::mesa_telas
 

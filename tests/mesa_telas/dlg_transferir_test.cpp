@@ -9,9 +9,13 @@
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/dlg_transferir.h"
 #include "retrato.h"
+#include "shell/log.h"
+#include "shell/programa.h"
+#include "suporte/banco_teste.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -210,6 +214,53 @@ TEST_F(DlgTransferirTela, ItemForaDoPedidoNaoTransfere) {
     f.Confirmar();
     EXPECT_FALSE(f.Transferiu());
     EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 1")).toString(), QStringLiteral("LIVRE"));
+}
+
+// With the performance log on, a move writes its two steps in the board's
+// entry: the destination made ready, then the item moved with what hangs on
+// it. A refusal before the destination is ready marks nothing.
+TEST_F(DlgTransferirTela, TransferirItemMarcaOsPassosNoLogDeDesempenho) {
+    ::mesalto::teste::PastaTemporaria pasta;
+    {
+        QFile ini(pasta.arquivo(QStringLiteral("arquivo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[parametros]\nlogdesempenho=1\n");
+    }
+    const QString antes = shell::pastaPrograma();
+    shell::definirPastaPrograma(pasta.caminho());
+    shell::reiniciarLogDesempenho();
+    struct Volta {
+        QString pasta;
+        ~Volta() {
+            shell::reiniciarLogDesempenho();
+            shell::definirPastaPrograma(pasta);
+        }
+    } volta{antes};
+
+    auto ctl = mesa::CriarControllerMesa(conn());
+    auto origem = ctl->CarregarMesa(3, {}, true, true);
+    TFTransferirProdutoRestV2 f(conn(), false);
+    f.Preparar(origem.get(), 1);
+    f.show();
+    QApplication::processEvents();
+    {
+        shell::TrechoDesempenho trecho(QStringLiteral("Transferir item (V2)"));
+        f.Confirmar();  // no destination yet
+        EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Toque na mesa de destino."));
+        f.Escolher(0);
+        ASSERT_EQ(f.CodDestino(), 1);
+        f.Confirmar();
+        ASSERT_TRUE(f.Transferiu());
+    }
+    QFile arq(pasta.arquivo(QStringLiteral("LOG/desempenho.txt")));
+    ASSERT_TRUE(arq.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(arq.readAll());
+    EXPECT_TRUE(log.contains(QStringLiteral("Transferir item (V2)  ---- TOTAL"))) << log.toStdString();
+    const QString pronto = QStringLiteral(" ms    destino pronto (aberto se estava livre)\n");
+    const QString transferiu = QStringLiteral(" ms    transferiu (estrutura inteira)\n");
+    EXPECT_EQ(log.count(pronto), 1) << log.toStdString();
+    EXPECT_EQ(log.count(transferiu), 1) << log.toStdString();
+    EXPECT_LT(log.indexOf(pronto), log.indexOf(transferiu));
 }
 
 } // namespace

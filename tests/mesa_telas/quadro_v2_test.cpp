@@ -640,6 +640,57 @@ TEST_F(QuadroComAcoes, ObservacaoDoItemInteiraNoCard) {
     teste::Retratar(w.get(), QStringLiteral("quadro_v2_observacao_longa"));
 }
 
+// A half-and-half on the 1024 terminal: the consumption card shows both
+// flavours and the edge, as they are stored and printed; a line with more
+// add-ons than two lines hold says how many it leaves out.
+TEST_F(QuadroComAcoes, MeioAMeioMostraOsDoisSaboresEABorda) {
+    conn().executar(QStringLiteral(
+        "insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, tipo) values "
+        "(60, 'Pizza grande', 'UN', 65, 1, ''), (61, 'Mussarela', 'UN', 62, 1, ''), "
+        "(62, 'Quatro queijos', 'UN', 72, 1, ''), (63, 'Borda de catupiry', 'UN', 9, 1, 'Acréscimo')"));
+    conn().executar(QStringLiteral(
+        "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, totalproduto, "
+        "valortotal, situacao, impressao, codvendedor, seq_principal_adicional, sequenciaacrescimo, "
+        "datahorainsercao, codprodutopedido) values "
+        "(801, 70, 60, 1, 72, 72, 72, 'Válido', '1', 4, 0, 0, '2026-12-18 21:40', 3), "
+        "(802, 70, 61, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 4), "
+        "(803, 70, 62, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 5), "
+        "(804, 70, 63, 1, 9, 9, 9, 'Válido', '1', 4, 0, 801, '2026-12-18 21:40', 6)"));
+    w->resize(1024, 768);
+    QApplication::processEvents();
+    escolherMesa(7);
+    auto* itens = w->findChild<controles::TListaCardsC*>(QStringLiteral("lstItens"));
+    ASSERT_TRUE(itens);
+    QStringList chips;
+    for (const auto& t : ::mesalto::teste::TextosPintados(w.get()))
+        if (t.autor == itens && t.texto.startsWith(QStringLiteral("+ ")))
+            chips << t.texto;
+    for (const char* c : {"+ 0,5x Mussarela", "+ 0,5x Quatro queijos", "+ Borda de catupiry"})
+        EXPECT_TRUE(chips.contains(QString::fromUtf8(c))) << c << " not on the card: " << chips.join(" | ").toStdString();
+    teste::Retratar(w.get(), QStringLiteral("quadro_v2_meio_a_meio"));
+
+    // The layout on its own: one line when it fits, two when not, and the count of what two cannot hold.
+    const QRect card(0, 0, 300, 104);
+    const QFont base(QStringLiteral("DejaVu Sans"));
+    const auto uma = DisporChipsItem(base, card, {QStringLiteral("Bacon")});
+    ASSERT_EQ(uma.Caixas.size(), 1);
+    const auto duas = DisporChipsItem(base, card,
+                                      {QStringLiteral("0,5x Mussarela"), QStringLiteral("0,5x Quatro queijos"),
+                                       QStringLiteral("Borda de catupiry")});
+    ASSERT_EQ(duas.Textos.size(), 3);
+    EXPECT_GT(duas.Caixas.last().top(), duas.Caixas.first().top()) << "a second line";
+    for (const QRect& c : duas.Caixas)
+        EXPECT_TRUE(RetanguloChipsItem(card).contains(c)) << c.x() << "," << c.y();
+    EXPECT_LT(duas.Fim, card.bottom() - 24) << "above the state badge";
+    QStringList muitos;
+    for (int i = 0; i < 12; ++i)
+        muitos << QStringLiteral("Adicional %1").arg(i);
+    const auto cheio = DisporChipsItem(base, card, muitos);
+    ASSERT_FALSE(cheio.Textos.isEmpty());
+    const int mostrados = int(cheio.Textos.size()) - 1;
+    EXPECT_EQ(cheio.Textos.last(), QStringLiteral("+%1").arg(12 - mostrados));
+}
+
 // The toolbar's menus come from the command registry, the board reloads after
 // the commands that change it, and "Reabrir mesa" starts from the table on screen.
 TEST_F(QuadroComAcoes, MenusDoRegistroRecarregamEReabremAMesaNaTela) {
@@ -1288,13 +1339,32 @@ TEST_F(QuadroComAcoes, FecharATelaComLeituraPresaFechaASessaoDoTrabalhador) {
     QTRY_COMPARE_WITH_TIMEOUT(sessoes(), antes + 1, 5000);
 }
 
-// A map with no table to show says so.
-TEST_F(QuadroComAcoes, MapaVazioDizQueNaoHaMesa) {
+// A map with no table to show says why: nothing matches the search, nothing
+// in the chosen filter, or no table registered at all.
+TEST_F(QuadroComAcoes, MapaVazioDizPorQue) {
     auto* lista = w->Mapa()->ListaMesas();
     EXPECT_GT(lista->Quantidade(), 0);
-    w->Mapa()->BuscaMesa()->setText(QStringLiteral("sem mesa com este nome"));
+    w->Mapa()->BuscaMesa()->setText(QStringLiteral("zzz"));
     QApplication::processEvents();
     EXPECT_EQ(lista->Quantidade(), 0);
+    EXPECT_EQ(lista->TextoVazio(), QStringLiteral("Nenhuma mesa com \"zzz\""));
+    EXPECT_EQ(lista->SubtextoVazio(), QStringLiteral("Busque pelo número da mesa ou pelo nome do cliente"));
+    teste::Retratar(w.get(), QStringLiteral("quadro_v2_busca_vazia"));
+    w->Mapa()->BuscaMesa()->clear();
+    // Every table taken: the "Livres" filter is empty.
+    conn().executar(QStringLiteral("update mesa set status = 'ABERTA'"));
+    w->Mapa()->RecarregarMapa(true);
+    auto* livres = w->findChild<QPushButton*>(QStringLiteral("btFiltroLivres"));
+    ASSERT_TRUE(livres);
+    livres->click();
+    QApplication::processEvents();
+    EXPECT_EQ(lista->Quantidade(), 0);
+    EXPECT_EQ(lista->TextoVazio(), QStringLiteral("Nenhuma mesa livre"));
+    w->findChild<QPushButton*>(QStringLiteral("btFiltroTodas"))->click();
+    conn().executar(QStringLiteral("update mesa set codpedido = null"));
+    conn().executar(QStringLiteral("delete from mesa"));
+    w->Mapa()->RecarregarMapa(true);
+    QApplication::processEvents();
     EXPECT_EQ(lista->TextoVazio(), QStringLiteral("Nenhuma mesa cadastrada"));
 }
 

@@ -114,12 +114,17 @@ TEST(RegistroComandosV2, ComandosBaseChegamNaJanelaClassicaEscondida) {
     EXPECT_TRUE(r.AcaoMenu(TMenuV2::Relatorios, QStringLiteral("ticketger")));
     EXPECT_EQ(criadas, 1);  // created once
     EXPECT_EQ(janela.relatorios.last(), int(shell::TEntradaRelatorio::TicketGeral));
-    EXPECT_TRUE(r.AcaoMenu(TMenuV2::Configuracao, QStringLiteral("cardapio-appauto")));
-    EXPECT_EQ(janela.cardapios, (QList<bool>{true}));
-    // The settings form needs the administrator: refused here (no dialogs).
+    // The settings form and the apps' menus need the administrator: refused
+    // here (no dialogs), then granted.
     r.AutorizarAdministrador = [] { return false; };
     EXPECT_FALSE(r.AcaoMenu(TMenuV2::Configuracao, QStringLiteral("config")));
     EXPECT_EQ(janela.configuracoes, 0);
+    for (const char* k : {"cardapio-app", "cardapio-appauto"})
+        EXPECT_FALSE(r.AcaoMenu(TMenuV2::Configuracao, QLatin1String(k))) << k;
+    EXPECT_TRUE(janela.cardapios.isEmpty());
+    r.AutorizarAdministrador = [] { return true; };
+    EXPECT_TRUE(r.AcaoMenu(TMenuV2::Configuracao, QStringLiteral("cardapio-appauto")));
+    EXPECT_EQ(janela.cardapios, (QList<bool>{true}));
 
     int supervisor = 0, recargas = 0;
     r.RecarregarTela = [&] { ++recargas; };

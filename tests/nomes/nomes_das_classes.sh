@@ -28,6 +28,12 @@ nomes=(
   TDMTicket TDMReceituario TController_IntegracaoDeliveryCliente TWizardTiposTamanhos
   TConfiguracaoCardapioApp TDashboardSyncThread TDashboardEnfileiramentoThread
   TDashboardEnfileiramentoItem RankingPrepararCard PreencherSugestoes
+  # the registers' search windows: the module's one search window under their titles
+  TFPesquisaBanco TFPesquisaCentro_de_Custo TFPesquisaCidade TFPesquisaForma_Pagamento
+  TFPesquisaLancamento_Padrao TFPesquisaPlano_de_Contas
+  # the controls' data links: the one dataset link with each control's callbacks
+  TFichaLinkC TLinkGraficoC TLigacaoCards TLinkBotaoC TLinkBuscaC TLinkDoBadgeC TLinkItensChipsC
+  TLinkMarcadoChipsC TLinkMasterChipsC TLinkPainelC TLinkPillC TLinkTextoBotaoC
 )
 faltam=()
 for n in "${nomes[@]}"; do

@@ -6,6 +6,7 @@
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/segredos_teste.h"
 #include "dashboard_falso.h"
 #include "suporte_dashboard.h"
 
@@ -320,4 +321,35 @@ TEST_F(DashboardEnvio, WorkersLevamOUltimoEstadoAoDashboard) {
     ASSERT_EQ(a.size(), 4u);
     for (const auto& [k, j] : a)
         EXPECT_EQ(j["itens"].size(), 3u) << k;
+}
+
+// The key is sealed with the installation's key in the database and goes
+// open only into the request's header. A workstation without it sends
+// nothing and says why (the worker logs the sentence); the rows wait for a
+// workstation that has it.
+TEST_F(DashboardEnvio, ChaveSeladaNoBancoVaiAbertaNoCabecalhoESemAChaveNadaSai) {
+    EstacaoComSegredos estacao(conn(), true);
+    const QString guardada = valorTexto(conn(), QStringLiteral("select apikeydashboard from configuracao2"));
+    EXPECT_TRUE(guardada.startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(guardada.contains(QLatin1String("CHAVE-1")));
+
+    DashboardFalso d;
+    guardar(2);
+    EXPECT_EQ(ExecutarEnvio(conn(), d.configuracao()).enviados, 2);
+    ASSERT_EQ(d.pedidos().size(), 1);
+    EXPECT_EQ(d.pedidos().front().cabecalho("apikeydashboard"), "CHAVE-1");
+
+    ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);
+    guardar(1, QStringLiteral("12345678000199"), QStringLiteral("S"), 1, 2000);
+    EXPECT_TRUE(TemChaveApiDashboard(conn()));
+    try {
+        ExecutarEnvio(conn(), d.configuracao());
+        ADD_FAILURE() << "enviou sem a chave";
+    } catch (const seguranca::ErroSegredo& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Este terminal não tem a chave")));
+    }
+    EXPECT_EQ(d.pedidos().size(), 1);
+    EXPECT_EQ(contar(conn(), QStringLiteral("select count(*) from dashboard_movimento where status_fila = 'PENDENTE' "
+                                            "and tentativas = 0")),
+              1);
 }

@@ -1,4 +1,5 @@
 #include "domain/controllers/pessoas.h"
+#include "entrega/cliente_v2_regras.h"
 #include "nuvem/atualizacao_banco.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -362,6 +363,53 @@ TEST_F(BancoVazio, InstalacaoComSenhaDe20CaracteresAtualizaSalvaEEntraComFuncion
                   .unicoValor()
                   .toInt(),
               300);
+}
+
+// A login that may create tables but not extensions (the database is not
+// its own) builds and upgrades the whole schema: the trigram step goes on
+// without the extension and its indexes, every later step applies, and the
+// customer search still finds by fragments.
+TEST_F(BancoVazio, LoginSemDireitoDeExtensaoPassaDoPassoDosTrigramas) {
+    const QString papel = QStringLiteral("sem_extensao_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    {
+        bd::Conexao adm(teste::servidorTeste());
+        adm.executar(QStringLiteral("create role \"%1\" login").arg(papel));
+    }
+    conexao->executar(QStringLiteral("grant create, usage on schema public to \"%1\"").arg(papel));
+    struct Apagar {
+        QString papel, banco;
+        ~Apagar() {
+            try {
+                auto p = teste::servidorTeste();
+                p.banco = banco;
+                bd::Conexao c(p);
+                c.executar(QStringLiteral("drop owned by \"%1\"").arg(papel));
+                bd::Conexao adm(teste::servidorTeste());
+                adm.executar(QStringLiteral("drop role if exists \"%1\"").arg(papel));
+            } catch (...) {
+            }
+        }
+    } apagar{papel, nome};
+    auto p = teste::servidorTeste();
+    p.banco = nome;
+    p.usuario = papel;
+    bd::Conexao restrita(p);
+    const auto passos = lerPassosDaPasta(teste::pastaDb());
+    const auto r = atualizarBanco(restrita, lerBaseDaPasta(teste::pastaDb()), passos);
+    ASSERT_EQ(r.situacao, S::Atualizado) << r.erro.toStdString();
+    for (const auto& f : r.falhas)
+        ADD_FAILURE() << f.arquivo.toStdString() << ": " << f.mensagem.toStdString();
+    EXPECT_EQ(versao(restrita), passos.back().numero);
+    EXPECT_EQ(restrita.executar(QStringLiteral("select count(*) from pg_extension where extname = 'pg_trgm'"))
+                  .unicoValor()
+                  .toInt(),
+              0);
+    restrita.executar(QStringLiteral("insert into cliente (razaosocialnome, telefone) values "
+                                     "('Maria da Silva', '(11) 3344-5566'), ('Joana Souza', '(11) 2233-4455')"));
+    const auto achados = entrega::BuscarClientesV2(restrita, QStringLiteral("silva"));
+    ASSERT_EQ(achados.size(), 1);
+    EXPECT_EQ(achados[0].Nome, "Maria da Silva");
+    EXPECT_EQ(entrega::BuscarClientesV2(restrita, QStringLiteral("22334455")).size(), 1);
 }
 
 // Two branches may each add a step with the same number: the build's tests

@@ -94,28 +94,28 @@ TEST(TqvSQL, textosDosComandosNosDoisDialetos) {
         {"MontaVerificaExiste my", texto([&](QString& s) { my.MontaVerificaExiste(e, s); }),
          "SELECT i.id  from itens i WHERE i.id = 5 "},
         {"InsertItem pg sem autoincremento", texto([&](QString& s) { pg.InsertItem(true, e, s); }),
-         "INSERT INTO item (nome, preco, codgrupo )  VALUES ('O Brien e ', 1.50, null)"},
+         "INSERT INTO item (nome, preco, codgrupo )  VALUES ('O''Brien e ', 1.50, null)"},
         {"InsertItem pg com chave", texto([&](QString& s) { pg.InsertItem(false, e, s); }),
-         "INSERT INTO item (id, nome, preco, codgrupo )  VALUES (5, 'O Brien e ', 1.50, null)"},
+         "INSERT INTO item (id, nome, preco, codgrupo )  VALUES (5, 'O''Brien e ', 1.50, null)"},
         {"InsertItem my upsert sem autoincremento", texto([&](QString& s) { my.InsertItem(true, e, s); }),
-         "INSERT INTO itens (nome_item, preco, grupo_id )  VALUES ('O Brien e ', 1.50, null)  ON DUPLICATE KEY "
+         "INSERT INTO itens (nome_item, preco, grupo_id )  VALUES ('O''Brien e ', 1.50, null)  ON DUPLICATE KEY "
          "UPDATE  id = LAST_INSERT_ID(id), nome_item = VALUES(nome_item), preco = VALUES(preco), grupo_id = "
          "VALUES(grupo_id) "},
         {"InsertItem my upsert com chave", texto([&](QString& s) { my.InsertItem(false, e, s); }),
-         "INSERT INTO itens (id, nome_item, preco, grupo_id )  VALUES (5, 'O Brien e ', 1.50, null)  ON DUPLICATE "
+         "INSERT INTO itens (id, nome_item, preco, grupo_id )  VALUES (5, 'O''Brien e ', 1.50, null)  ON DUPLICATE "
          "KEY UPDATE  id = VALUES(id), nome_item = VALUES(nome_item), preco = VALUES(preco), grupo_id = "
          "VALUES(grupo_id) "},
         {"InsertItem parametros", comParams([&](QString& s, ListaParametros& p) { pg.InsertItem(true, e, s, &p); }),
          "INSERT INTO item (nome, preco, codgrupo )  VALUES (:p_0, :p_1, :p_2)"},
         {"InsertList pg sem cauda", texto([&](QString& s) { pg.InsertList(true, {&e, &e2}, s); }),
-         "INSERT INTO item (nome, preco, codgrupo )  VALUES ('O Brien e ', 1.50, null), ('O Brien e ', 1.50, 3) "},
+         "INSERT INTO item (nome, preco, codgrupo )  VALUES ('O''Brien e ', 1.50, null), ('O''Brien e ', 1.50, 3) "},
         {"InsertList parametros",
          comParams([&](QString& s, ListaParametros& p) { pg.InsertList(true, {&e, &e2}, s, &p); }),
          "INSERT INTO item (nome, preco, codgrupo )  VALUES (:p_0, :p_1, :p_2), (:p_3, :p_4, :p_5) "},
         {"Update pg", texto([&](QString& s) { pg.Update(e, s); }),
-         "UPDATE item SET nome = 'O Brien e ', preco = 1.50, codgrupo = null  WHERE id = 5 "},
+         "UPDATE item SET nome = 'O''Brien e ', preco = 1.50, codgrupo = null  WHERE id = 5 "},
         {"Update my", texto([&](QString& s) { my.Update(e2, s); }),
-         "UPDATE itens SET nome_item = 'O Brien e ', preco = 1.50, grupo_id = 3  WHERE id = 6 "},
+         "UPDATE itens SET nome_item = 'O''Brien e ', preco = 1.50, grupo_id = 3  WHERE id = 6 "},
         {"Update de nomes parametros",
          comParams([&](QString& s, ListaParametros& p) { pg.Update(e, QStringList{"preco", "id", "x"}, s, &p); }),
          "UPDATE item SET preco = :p_0  WHERE id = :p_1 "},
@@ -164,7 +164,7 @@ TEST(ValoresSql, literaisParametrosERegrasDeNulo) {
     const TqvPropriedade& grupo = *m.PropriedadePorNome("Codgrupo");
     TItemSql e = item();
     e.Nome = QStringLiteral("a\\b'c");
-    EXPECT_EQ(valores_sql::FormatarValor(nome, e, true, false), QStringLiteral("'a\\\\b c'"));
+    EXPECT_EQ(valores_sql::FormatarValor(nome, e, true, false), QStringLiteral("'a\\\\b''c'"));
     EXPECT_EQ(valores_sql::FormatarValor(preco, e, true, false), QStringLiteral("1.50"));
     EXPECT_EQ(valores_sql::FormatarValor(preco, e, true, true), QStringLiteral("1,50"));
     EXPECT_EQ(valores_sql::GetValueFromName(m, e, QStringLiteral("PRECO")), QStringLiteral("1,50"));
@@ -175,6 +175,13 @@ TEST(ValoresSql, literaisParametrosERegrasDeNulo) {
     EXPECT_EQ(t, TFieldType::ftInteger);
     e.Nome = QStringLiteral("ABCDEFGHIJKL'");
     EXPECT_EQ(valores_sql::ValorParaVariant(nome, e, true).toString(), QStringLiteral("ABCDEFGHIJ"));
+    // In the literal the cut comes before the doubling: a quote or a
+    // backslash at the size limit stays whole and the literal ends where it
+    // should.
+    e.Nome = QStringLiteral("123456789'; drop table item; --");
+    EXPECT_EQ(valores_sql::FormatarValor(nome, e, true, false), QStringLiteral("'123456789'''"));
+    e.Nome = QStringLiteral("123456789\\x");
+    EXPECT_EQ(valores_sql::FormatarValor(nome, e, true, false), QStringLiteral("'123456789\\\\'"));
     e.Preco = 2.555;
     EXPECT_DOUBLE_EQ(valores_sql::ValorParaVariant(preco, e, true).toDouble(), 2.56);
 

@@ -135,7 +135,7 @@ TEST(CadeiaZlib, arquivos) {
 }
 
 TEST(FuncoesSql, escapar_esquerda_e_ultima_posicao) {
-    EXPECT_EQ(EscaparTextoSQL("O'Brien\\x"), "O Brien\\\\x");
+    EXPECT_EQ(EscaparTextoSQL("O'Brien\\x"), "O''Brien\\\\x");
     EXPECT_EQ(Esquerda("abcdef", 3), "abc");
     EXPECT_EQ(Esquerda("abcdef", 10), "abcdef");
     EXPECT_EQ(Esquerda("abcdef", 0), "");

@@ -92,6 +92,36 @@ TEST_F(TelaPagamentoTeste, FiltroSemAcentoNemCaixaContaAsFormas) {
     EXPECT_EQ(t.ContagemFiltro(), QStringLiteral("5 de 5"));
 }
 
+// A table of 15,40 for three: each payment starts at the per-person value,
+// the last one at what is left, the cent the division left over included.
+TEST_F(TelaPagamentoTeste, CadaPagamentoComecaNoValorPorPessoa) {
+    const int pedido = mesaCom(1, 15.4);
+    auto& t = abrirTela(TTipoPagamentoRestV2::tprMesa, pedido);
+    t.AlterarPessoas(3);
+    EXPECT_EQ(t.Quadro().Pessoas, 3);
+    EXPECT_EQ(t.Quadro().ValorPorPessoa, R("5.13"));
+    const QString porPessoa = QString::fromUtf8("Por pessoa — Enter confirma, digite para trocar");
+    struct Passo {
+        const char* valor;
+        bool porPessoa;
+    } passos[] = {{"5.13", true}, {"5.13", true}, {"5.14", false}};
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.valor);
+        tecla(Qt::Key_1);
+        EXPECT_EQ(t.Valor(), R(p.valor));
+        EXPECT_TRUE(t.Sugerido());
+        EXPECT_EQ(t.RotuloValor() == porPessoa, p.porPessoa) << t.RotuloValor().toStdString();
+        tecla(Qt::Key_Return);
+    }
+    EXPECT_EQ(ativos(QStringLiteral("codpedido"), pedido), 3);
+    EXPECT_EQ(valor(QStringLiteral("select sum(valorpago) from pagamentoparcial where codpedido = :p and "
+                                   "not coalesce(cancelado, false)"),
+                    {{QStringLiteral("p"), pedido}})
+                  .toDouble(),
+              15.4);
+    EXPECT_TRUE(t.Quadro().Quitada);
+}
+
 TEST_F(TelaPagamentoTeste, ValorSugeridoETrocadoPeloOperador) {
     const int pedido = mesaCom(1, 35.5);
     auto& t = abrirTela(TTipoPagamentoRestV2::tprMesa, pedido);

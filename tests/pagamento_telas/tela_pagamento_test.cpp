@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
-    const int pedido = abrir(1);
+    const int pedido = abrir(1, 1, 1);
     QList<std::tuple<int, double, double>> linhas;
     for (int i = 0; i < 12; ++i)
         linhas << std::tuple<int, double, double>{i % 2 ? Coca : Burger, 1, i % 2 ? 5.0 : 7.12};

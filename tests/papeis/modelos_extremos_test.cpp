@@ -73,7 +73,10 @@ Tipo TipoDe(QString n) {
     if (tem({"cnpj", "cpf", "cep"})) return Tipo::Documento;
     if (tem({"data", "hora"}) || n.startsWith(u"dt") || n.startsWith(u"dh")) return Tipo::DataHora;
     if (tem({"porc", "perc", "acumulado", "margem"})) return Tipo::Percentual;
-    if (tem({"qtd", "quant", "peso", "qtde"})) return Tipo::Quantidade;
+    if (tem({"qtd", "quant", "peso", "qtde", "itens"})) return Tipo::Quantidade;
+    // the NF-e's own names of amounts: vProd, vUnCom, vNF, vPag, vTroco...
+    static const QRegularExpression nfe(QStringLiteral("^v(prod|uncom|nf|desc|pag|troco|outro|frete|seg|tottrib)$"));
+    if (nfe.match(n).hasMatch()) return Tipo::Dinheiro;
     if (tem({"valor", "total", "preco", "unit", "troco", "desconto", "acresc", "frete", "saldo", "dispon", "pago",
              "taxa", "comiss", "liquido", "bruto", "soma", "custo", "lucro", "diferen", "informado", "restante",
              "entrada", "saida", "limite", "credito", "debito", "receita", "media", "ticket", "despesa", "servico",
@@ -87,8 +90,8 @@ Tipo TipoDe(QString n) {
 
 QVariant Valor(Tipo t, int linha) {
     switch (t) {
-    case Tipo::Dinheiro: return QVariant(std::array{148960.0, 99999.99, 1234.56}[size_t(linha % 3)]);
-    case Tipo::Quantidade: return QVariant(std::array{0.452, 12.345, 1250.0}[size_t(linha % 3)]);
+    case Tipo::Dinheiro: return QVariant(std::array{99999.99, 148960.0, 1234.56}[size_t(linha % 3)]);
+    case Tipo::Quantidade: return QVariant(std::array{1000.0, 0.452, 12.345}[size_t(linha % 3)]);
     case Tipo::Percentual: return QVariant(std::array{100.0, 99.999, 0.452}[size_t(linha % 3)]);
     case Tipo::DataHora: return QDateTime(QDate(2026, 12, 31), QTime(23, 59));
     case Tipo::Codigo: return QVariant(123456 + linha);
@@ -97,7 +100,8 @@ QVariant Valor(Tipo t, int linha) {
     case Tipo::Hora: return QStringLiteral("23:59");
     case Tipo::Texto: break;
     }
-    return QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA %1").arg(linha + 1);
+    // 60 letters; the rows differ only in the last one
+    return QString::fromUtf8("MARIA APARECIDA DOS SANTOS OLIVEIRA DE ALBUQUERQUE GONÇALVE") + QChar(u"SZX"[linha % 3]);
 }
 
 dados::TipoCampo TipoCampoDe(Tipo t) {
@@ -118,6 +122,8 @@ struct Papel {
     std::map<QString, QString> nomeConjunto;     // lower case -> as written
     std::set<QString> variaveis;
     double tamanhoPadrao = 8;
+    double larguraModelo = 0, alturaModelo = 0; // papel of the template, mm (0: the roll's)
+    std::array<double, 4> margens{2, 2, 2, 4};
     std::vector<std::unique_ptr<dados::ConjuntoDados>> conjuntos;
 
     void ler(const json& banda, const QString& conjunto) {
@@ -168,13 +174,19 @@ struct Papel {
             for (const auto& d : *ds) ler(d, atual);
     }
 
-    explicit Papel(const QString& caminho) {
+    explicit Papel(const QString& caminho, int linhas = 3) {
         QFile f(caminho);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
         const QByteArray bytes = f.readAll();
         r = relatorio::Relatorio::deJson(bytes, caminho);
         const json j = json::parse(bytes.constData(), bytes.constData() + bytes.size());
         if (auto fj = j.find("fonte"); fj != j.end()) tamanhoPadrao = fj->value("tamanho", 8.0);
+        if (auto pj = j.find("papel"); pj != j.end()) {
+            larguraModelo = pj->value("largura", 0.0);
+            alturaModelo = pj->value("altura", 0.0);
+            if (auto m = pj->find("margens"); m != pj->end() && m->is_array() && m->size() == 4)
+                for (size_t i = 0; i < 4; ++i) margens[i] = (*m)[i].get<double>();
+        }
         if (auto bs = j.find("bandas"); bs != j.end())
             for (const auto& b : *bs) ler(b, {});
         // the key fields that tie a detail to its master hold the same value
@@ -185,7 +197,7 @@ struct Papel {
                 c->AdicionarCampo(n, TipoCampoDe(t));
             }
             c->Open();
-            for (int l = 0; l < 3; ++l) {
+            for (int l = 0; l < linhas; ++l) {
                 QVariantList vs;
                 for (const QString& n : nomes) vs << Valor(TipoDe(n), l);
                 c->AppendRecord(vs);
@@ -275,9 +287,10 @@ TEST(PapeisComDadosExtremos, NenhumNumeroQuebraNemPassaDaCaixaEOPdfTrazCadaUmInt
                 // the templates give a weight and a whole share their room: they print at full size
                 const double propria = e.objeto->fonte.tamanho > 0 ? e.objeto->fonte.tamanho : papel.tamanhoPadrao;
                 for (const char* folgado : {"0,452", "100,000", "100,00"})
-                    if (FigurasDe(e.texto).contains(QLatin1String(folgado)))
+                    if (FigurasDe(e.texto).contains(QLatin1String(folgado))) {
                         EXPECT_GE(e.fonte.tamanho, propria - 0.01)
                             << "\"" << folgado << "\" shrunk to " << e.fonte.tamanho << " pt in a box of " << e.largura << " mm";
+                    }
                 for (const QString& fig : FigurasDe(e.texto)) {
                     figuras << fig;
                     const auto linha = std::find_if(e.linhas.begin(), e.linhas.end(),
@@ -306,5 +319,176 @@ TEST(PapeisComDadosExtremos, NenhumNumeroQuebraNemPassaDaCaixaEOPdfTrazCadaUmInt
         for (const QString& fig : figuras)
             EXPECT_TRUE(corrido.contains(fig)) << "\"" << fig.toStdString() << "\" not whole on the paper:\n"
                                                << texto.toStdString();
+    }
+}
+
+namespace {
+
+QString SemBrancos(QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// A word of the PDF without the punctuation that may close it.
+QString SemPontuacaoFinal(QString t) {
+    while (t.endsWith(u'.') || t.endsWith(u',') || t.endsWith(u':') || t.endsWith(u';')) t.chop(1);
+    return t;
+}
+
+bool EhFigura(const QString& palavra) {
+    static const QRegularExpression figura(QStringLiteral(R"(^[(\-+]?(?:R\$)?[-+]?\d[\d.,:/\-]*%?\)?$)"));
+    return figura.match(SemPontuacaoFinal(palavra)).hasMatch();
+}
+
+// A text's lines as painted, each as a box in mm on its page.
+struct LinhaPintada { QRectF caixa; const relatorio::ElementoPronto* e; };
+
+std::vector<LinhaPintada> LinhasPintadas(const relatorio::ElementoPronto& e, QImage& medidor, double pxmm) {
+    QFont f(e.fonte.familia);
+    f.setPointSizeF(e.fonte.tamanho);
+    f.setBold(e.fonte.negrito);
+    f.setItalic(e.fonte.italico);
+    const QFontMetricsF fm(f, &medidor);
+    const double esquerda = e.x + e.recuoEsquerda;
+    const double largura = e.largura - e.recuoEsquerda - e.recuoDireita;
+    std::vector<LinhaPintada> r;
+    for (int i = 0; i < e.linhas.size(); ++i) {
+        const double w = fm.horizontalAdvance(e.linhas[i]) / pxmm;
+        if (w <= 0) continue;
+        double x = esquerda;
+        if (e.alinhamento & Qt::AlignRight) x = esquerda + largura - w;
+        else if (e.alinhamento & Qt::AlignHCenter) x = esquerda + (largura - w) / 2;
+        r.push_back({QRectF(x, e.y + i * e.alturaLinha, w, e.alturaLinha), &e});
+    }
+    return r;
+}
+
+} // namespace
+
+// Every template with the extreme data, on the 58 and 80 mm rolls (and the
+// 72 mm one) or on its own paper: no two texts of a line closer than the gap
+// where one is a figure, measured on the PDF; every figure a word of its own
+// there; the lines of a text joined give the text (no letter lost); a text
+// cut in a box that does not grow ends in "…"; every box and value inside the
+// paper and the page, and no text painted over another.
+TEST(PapeisComDadosExtremos, FigurasApartadasTextoInteiroNomesMarcadosEValoresDentroDoPapel) {
+    const QStringList modelos = Modelos();
+    ASSERT_GE(modelos.size(), 40) << "every shipped template";
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    const double pxmm = 300 / 25.4;
+    const double folgaPt = relatorio::FolgaEntreTextos * 72 / 25.4;
+    const QChar reticencias(0x2026);
+    for (const QString& caminho : modelos) {
+        const QString nome = QFileInfo(caminho).completeBaseName();
+        const double propria = Papel(caminho).larguraModelo;
+        const std::vector<double> papeis = propria > 0 ? std::vector<double>{propria} : std::vector<double>{58, 72, 80};
+        for (const double larguraPapel : papeis) {
+            SCOPED_TRACE(QStringLiteral("%1 a %2 mm").arg(nome).arg(larguraPapel).toStdString());
+            Papel papel(caminho);
+            papel.r.definirLarguraPapel(larguraPapel);
+            relatorio::RelatorioPronto pronto;
+            try {
+                pronto = papel.r.preparar(medidor);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            const double util = larguraPapel - papel.margens[0] - papel.margens[2];
+            const double fundo = papel.alturaModelo > 0 ? papel.alturaModelo - papel.margens[3] : 1e9;
+            std::set<std::pair<QString, QString>> vizinhasNoTexto; // words next to each other inside one text
+            QStringList figuras;
+            for (const auto& pg : pronto.paginas) {
+                std::vector<LinhaPintada> pintadas;
+                for (const auto& e : pg.elementos) {
+                    if (e.objeto->tipo != relatorio::TipoObjeto::Texto || e.texto.trimmed().isEmpty()) continue;
+                    const std::string onde = "\"" + e.texto.left(40).toStdString() + "\"";
+                    EXPECT_GE(e.x, -0.01) << onde;
+                    EXPECT_LE(e.x + e.largura, util + 0.01) << onde << " past the paper's edge: box from " << e.x
+                                                            << " to " << e.x + e.largura << " mm of " << util;
+                    const bool inteiro = e.objeto->esticar && e.objeto->quebra;
+                    QString mostrado = SemBrancos(e.linhas.join(QString()));
+                    const QString texto = SemBrancos(e.texto);
+                    if (inteiro || mostrado == texto) {
+                        EXPECT_EQ(mostrado, texto) << "a letter lost: " << e.linhas.join(u'|').toStdString();
+                    } else {
+                        const bool marcado = mostrado.endsWith(reticencias);
+                        EXPECT_EQ(marcado, e.objeto->reticencias)
+                            << onde << " cut with no mark: " << e.linhas.join(u'|').toStdString();
+                        if (marcado) mostrado.chop(1);
+                        EXPECT_TRUE(texto.startsWith(mostrado)) << e.linhas.join(u'|').toStdString();
+                    }
+                    // a caption of the template breaks at its blanks only, never inside a word
+                    if (inteiro && !e.objeto->texto.contains(u'[')) {
+                        EXPECT_EQ(e.linhas.join(u' ').simplified(), QString(e.texto).replace(u'\n', u' ').simplified())
+                            << "caption broken inside a word: " << e.linhas.join(u'|').toStdString();
+                    }
+                    for (const auto& l : LinhasPintadas(e, medidor, pxmm)) {
+                        EXPECT_LE(l.caixa.right(), util + 0.05) << onde << " painted past the paper's edge";
+                        EXPECT_GE(l.caixa.left(), e.x - 0.05) << onde << " painted left of its box";
+                        EXPECT_LE(l.caixa.right(), e.x + e.largura + 0.05) << onde << " painted past its box";
+                        EXPECT_LE(l.caixa.bottom(), fundo + 0.5) << onde << " painted under the page's end";
+                        pintadas.push_back(l);
+                    }
+                    for (const QString& l : e.linhas) {
+                        const QStringList ws = l.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                        for (int i = 0; i + 1 < ws.size(); ++i) vizinhasNoTexto.insert({ws[i], ws[i + 1]});
+                        for (const QString& f : FigurasDe(l)) figuras << f;
+                    }
+                }
+                for (size_t a = 0; a < pintadas.size(); ++a)
+                    for (size_t b = a + 1; b < pintadas.size(); ++b) {
+                        if (pintadas[a].e == pintadas[b].e) continue;
+                        const QRectF i = pintadas[a].caixa.intersected(pintadas[b].caixa);
+                        EXPECT_FALSE(i.width() > 0.1 && i.height() > 0.5)
+                            << "\"" << pintadas[a].e->texto.left(30).toStdString() << "\" painted over \""
+                            << pintadas[b].e->texto.left(30).toStdString() << "\"";
+                    }
+            }
+            const QByteArray pdf = papel.r.gerarPdf();
+            teste::GuardarPapel(pdf, QStringLiteral("%1_extremos_%2mm").arg(nome).arg(larguraPapel));
+            const auto palavras = teste::PalavrasDoPdf(pdf);
+            std::set<QString> noPdf;
+            for (const auto& p : palavras) noPdf.insert(SemPontuacaoFinal(p.texto));
+            for (const QString& f : figuras)
+                EXPECT_TRUE(noPdf.count(SemPontuacaoFinal(f))) << "\"" << f.toStdString() << "\" not a word of its own on the paper";
+            // words of different texts on one line keep the gap where one is a figure
+            for (const auto& p : palavras) {
+                const teste::PalavraPdf* seguinte = nullptr;
+                for (const auto& q : palavras) {
+                    if (q.pagina != p.pagina || q.x0 < p.x1 - 0.01 || &q == &p) continue;
+                    const double cobre = std::min(p.y1, q.y1) - std::max(p.y0, q.y0);
+                    if (cobre < 0.5 * std::min(p.y1 - p.y0, q.y1 - q.y0)) continue;
+                    if (!seguinte || q.x0 < seguinte->x0) seguinte = &q;
+                }
+                if (!seguinte || !(EhFigura(p.texto) || EhFigura(seguinte->texto))) continue;
+                if (vizinhasNoTexto.count({p.texto, seguinte->texto})) continue;
+                EXPECT_GE(seguinte->x0 - p.x1, folgaPt - 0.2)
+                    << "\"" << p.texto.toStdString() << "\" and \"" << seguinte->texto.toStdString() << "\" "
+                    << (seguinte->x0 - p.x1) * 25.4 / 72 << " mm apart";
+            }
+        }
+    }
+}
+
+// A list longer than a page: its captions head every page, its title and
+// issuer only the first (the ticket report and the profit report).
+TEST(PapeisDeVariasPaginas, LegendasEmCadaPaginaETituloSoNaPrimeira) {
+    struct Caso { const char *modelo, *titulo, *legenda; };
+    const Caso casos[] = {
+        {"impressao_telas/Report/frxRelTicket.json", "CNPJ: ", "Qtd. Validado"},
+        {"relatorios/Report/frxRelatorioLucratividade.json", "Relátorio Lucro Restaurante", "% Lucro"},
+    };
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        Papel papel(QStringLiteral(MESALTO_FONTES "/") + QString::fromUtf8(c.modelo), 150);
+        const relatorio::RelatorioPronto pronto = papel.r.preparar(medidor);
+        ASSERT_GE(pronto.paginas.size(), 2u);
+        for (size_t i = 0; i < pronto.paginas.size(); ++i) {
+            int titulos = 0, legendas = 0;
+            for (const auto& e : pronto.paginas[i].elementos) {
+                if (e.texto.startsWith(QString::fromUtf8(c.titulo))) ++titulos;
+                if (e.texto == QString::fromUtf8(c.legenda)) ++legendas;
+            }
+            EXPECT_EQ(legendas, 1) << "page " << i + 1;
+            EXPECT_EQ(titulos, i == 0 ? 1 : 0) << "page " << i + 1;
+        }
     }
 }

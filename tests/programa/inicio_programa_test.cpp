@@ -31,10 +31,19 @@
 #include "shell/login/login_form.h"
 #include "shell/principal_servicos.h"
 #include "shell/programa.h"
+#include "shell/config_ini.h"
+#include "shell/segredos.h"
+#include "domain/controllers/nfce_controllers.h"
 #include "shell_principal/principal.h"
 #include "suporte/banco_teste.h"
 #include "suporte/retrato_verificado.h"
 #include "shell_principal/configuracao_form.h"
+#include "mesa_telas/senha_adm_rest.h"
+#include "relatorios_telas/fechamento_telas.h"
+#include "suporte/disco_cheio.h"
+
+#include <QCheckBox>
+#include <QLabel>
 
 #include <QApplication>
 #include <QDialog>
@@ -659,6 +668,190 @@ TEST_F(ProgramaMontado, NumaTelaDe1024x768CadaJanelaCabeEmCadaPagina) {
         EXPECT_TRUE(vigia.Defeitos().isEmpty()) << vigia.Defeitos().join('|').toStdString();
     }
     f.hide();
+}
+
+// "Relatório com Senha ADM" is read when a report is asked for, not when the
+// classic window was first shown: the V2 board runs the report handlers on
+// that window hidden (never shown, so it never read its settings) and another
+// terminal may switch the setting on while the program runs. A waiter
+// without report rights then meets the supervisor's prompt; with the setting
+// off she opens the closing report with her own rights, and the dialog says
+// why every box is grey and "Gerar" refuses, by keys and by touch, instead
+// of printing the header alone.
+TEST_F(ProgramaMontado, RelatorioComSenhaAdmValeQuandoPedidoEAGarconeteSabePorQue) {
+    definir(QStringLiteral("usar_tela_restaurante_v2"), true);
+    // The administrator worked here first: the hidden classic window was
+    // made under his login and outlives it.
+    caixaAbertoPeloAdministrador();
+    entrar();
+    ASSERT_TRUE(shell::GarantirJanelaPrincipal());
+    mesa_telas::TelaPrincipalV2()->hide();
+    // The till opened by the waiter herself (the login refuses another's).
+    const int ana = valor(QStringLiteral("select codfuncionario from funcionario where usuario = 'ana'")).toInt();
+    const int mov = valor(QStringLiteral("insert into movimentoacumulado (codcaixa, codfuncionario, datainicial, "
+                                         "supervisor) values (1, :f, now(), false) returning codmovimentoacumulado"),
+                          {{QStringLiteral("f"), ana}})
+                        .toInt();
+    c().executar(QStringLiteral("update caixa set operadoraberto = true, codmovimentoacumulado = :m, "
+                                "codfuncionarioaberturadia = :f where codcaixa = 1"),
+                 {{QStringLiteral("m"), mov}, {QStringLiteral("f"), ana}});
+    c().executar(QStringLiteral("update configuracao set restsolicitasenaemitirrelatorio = false"));
+    login->show();
+    login->Edit1()->setText(QStringLiteral("ana"));
+    login->Edit2()->setText(QStringLiteral("1234"));
+    QTest::mouseClick(login->BtnConfirmar(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(mesa_telas::TelaPrincipalV2() && mesa_telas::TelaPrincipalV2()->isVisible())
+        << dialogos->Textos().join(QLatin1Char('|')).toStdString() << [] {
+               QStringList v;
+               for (QWidget* w : QApplication::topLevelWidgets())
+                   if (w->isVisible())
+                       v << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(':') + w->windowTitle();
+               return v.join(QLatin1Char(',')).toStdString();
+           }();
+    ASSERT_FALSE(classica() && classica()->isVisible());
+
+    struct Visto {
+        QStringList janelas;
+        int caixasHabilitadas = -1, caixasMarcadas = -1;
+        bool avisoSemSecoes = false;
+    };
+    // Runs the board's "Fechamento"; the supervisor's prompt is answered with
+    // `supervisor` (empty: cancelled); the report dialog is looked at, then
+    // "Gerar" pressed by keys and by a tap, then closed.
+    const auto fechamento = [&](const QString& supervisor) {
+        Visto v;
+        dialogos->Mensagens.clear();
+        QTimer t;
+        t.setInterval(40);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible() || (!v.janelas.isEmpty() && v.janelas.last() == w->metaObject()->className()))
+                return;
+            v.janelas << QString::fromLatin1(w->metaObject()->className());
+            if (auto* a = qobject_cast<mesa_telas::TFSenhaADMRest*>(w)) {
+                if (supervisor.isEmpty()) {
+                    a->reject();
+                    return;
+                }
+                QTest::keyClicks(a->Usuario(), supervisor);
+                QTest::keyClick(a->Usuario(), Qt::Key_Return);
+                QTest::keyClicks(a->Senha(), supervisor);
+                QTest::keyClick(a->Senha(), Qt::Key_Return);
+            } else if (auto* r = qobject_cast<relatorios::TFRelFechamento*>(w)) {
+                v.caixasHabilitadas = v.caixasMarcadas = 0;
+                for (int i = 0; i < relatorios::QtdSecoesFechamento; ++i) {
+                    v.caixasHabilitadas += r->Caixa(relatorios::TSecaoFechamento(i))->isEnabled();
+                    v.caixasMarcadas += r->Caixa(relatorios::TSecaoFechamento(i))->isChecked();
+                }
+                v.avisoSemSecoes = r->AvisoSemSecoes()->isVisible();
+                if (v.caixasHabilitadas == 0) {
+                    r->BotaoGerar()->setFocus();
+                    QTest::keyClick(r->BotaoGerar(), Qt::Key_Space);
+                    QTest::mouseClick(r->BotaoGerar(), Qt::LeftButton);
+                }
+                r->reject();
+            } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->reject();
+            }
+        });
+        t.start();
+        mesa_telas::RegistroComandosV2().Executar(QStringLiteral("fechamento"));
+        t.stop();
+        QApplication::processEvents();
+        return v;
+    };
+    const QString relatorio = QStringLiteral("mesalto::relatorios::TFRelFechamento");
+    const QString prompt = QStringLiteral("mesalto::mesa_telas::TFSenhaADMRest");
+
+    // Off: no prompt; the waiter's own rights, none; the dialog says so and
+    // "Gerar" says it again, once for the key and once for the tap.
+    Visto v = fechamento({});
+    EXPECT_EQ(v.janelas, QStringList{relatorio});
+    EXPECT_EQ(v.caixasHabilitadas, 0);
+    EXPECT_EQ(v.caixasMarcadas, 0);
+    EXPECT_TRUE(v.avisoSemSecoes);
+    EXPECT_EQ(dialogos->Textos(), (QStringList{relatorios::TextoSemSecoesFechamento(),
+                                               relatorios::TextoSemSecoesFechamento()}));
+
+    // Switched on (as from another terminal) while the program runs: the
+    // prompt comes first; cancelled, no report.
+    c().executar(QStringLiteral("update configuracao set restsolicitasenaemitirrelatorio = true"));
+    v = fechamento({});
+    EXPECT_EQ(v.janelas, QStringList{prompt});
+    // Granted by the administrator: the report with his rights.
+    v = fechamento(QStringLiteral("admin"));
+    EXPECT_EQ(v.janelas, (QStringList{prompt, relatorio}));
+    EXPECT_EQ(v.caixasHabilitadas, relatorios::QtdSecoesFechamento);
+    EXPECT_FALSE(v.avisoSemSecoes);
+    // The profitability report asks too.
+    QStringList vistas = janelas([] { mesa_telas::RegistroComandosV2().Executar(QStringLiteral("lucro")); });
+    EXPECT_EQ(vistas.value(0), prompt);
+    c().executar(QStringLiteral("update configuracao set restsolicitasenaemitirrelatorio = false"));
+    // The next test opens the till for the administrator again.
+    c().executar(QStringLiteral("update caixa set operadoraberto = false where codcaixa = 1"));
+}
+
+// Saving the settings on a full disk: the workstation's confrest.ini stays as
+// it was and the operator reads why, never "Operação Realizada com Suscesso";
+// with room again the same save goes through.
+TEST_F(ProgramaMontado, ConfiguracaoGravadaComODiscoCheioMantemOConfrestEDizPorque) {
+    teste::DiscoCheio disco;
+    if (!disco.montado())
+        GTEST_SKIP() << "sem permissão para montar um tmpfs aqui";
+    // The program folder on that disk, with this workstation's files.
+    for (const char* nome : {"arquivo.ini", "confrest.ini"})
+        QFile::copy(pasta->arquivo(QString::fromLatin1(nome)), disco.arquivo(QString::fromLatin1(nome)));
+    shell::definirPastaPrograma(disco.caminho());
+    shell::TConfRest conf = shell::LerConfRest();
+    conf.Conta = QStringLiteral("Caixa 1");
+    conf.Porta = QStringLiteral("/dev/ttyS0");
+    conf.NaTela = QStringLiteral("SIM");
+    shell::GravarConfRest(conf);
+    QFile f(shell::caminhoConfRest());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    ASSERT_TRUE(disco.encher());
+
+    const auto gravar = [&] {
+        dialogos->Mensagens.clear();
+        shell::TFConfiguracao form(c(), shell::ServicosPrincipal(), nullptr);
+        form.show();
+        QApplication::processEvents();
+        QTest::mouseClick(form.BtnGravar(), Qt::LeftButton);
+        QApplication::processEvents();
+        return dialogos->Textos().join(QLatin1Char('|'));
+    };
+    const QString cheio = gravar();
+    EXPECT_TRUE(cheio.contains(QStringLiteral("não foi possível gravar o confrest.ini"))) << qPrintable(cheio);
+    EXPECT_TRUE(cheio.contains(QStringLiteral("o disco está cheio. O arquivo anterior foi mantido."))) << qPrintable(cheio);
+    EXPECT_FALSE(cheio.contains(QStringLiteral("Sucesso"), Qt::CaseInsensitive)) << qPrintable(cheio);
+    EXPECT_FALSE(cheio.contains(QStringLiteral("Suscesso"), Qt::CaseInsensitive)) << qPrintable(cheio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    f.close();
+    EXPECT_EQ(shell::LerConfRest().Porta, QStringLiteral("/dev/ttyS0"));
+
+    disco.esvaziar();
+    EXPECT_TRUE(gravar().contains(QStringLiteral("Operação Realizada com Suscesso")));
+    EXPECT_EQ(shell::LerConfRest().Conta, QStringLiteral("Caixa 1"));
+    EXPECT_EQ(shell::LerConfRest().NaTela, QStringLiteral("SIM"));
+    conf.NaTela = QStringLiteral("NAO");
+    shell::GravarConfRest(conf);
+    shell::definirPastaPrograma(pasta->caminho());
+}
+
+// The program's start, after the upgrade, makes the installation's key into
+// this workstation's arquivo.ini and seals what was left in the clear (the
+// demonstration's CSC); the NFC-e reads it back.
+TEST_F(ProgramaMontado, OInicioGuardaAChaveNoArquivoIniESelaOQueEstavaEmClaro) {
+    EXPECT_EQ(shell::SituacaoSegredos(), shell::TSituacaoSegredos::Pronto);
+    EXPECT_FALSE(shell::LerArquivoIni(QStringLiteral("seguranca"), QStringLiteral("chave")).isEmpty());
+    const QString csc = valor(QStringLiteral("select geraltoken from configuracaonfce")).toString();
+    EXPECT_TRUE(csc.startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(csc.contains(QLatin1String("CSC-DE-HOMOLOGACAO")));
+    EXPECT_EQ(domain::TController_ConfiguracaoNfce(c()).Buscar().geraltoken, QStringLiteral("CSC-DE-HOMOLOGACAO"));
 }
 
 } // namespace

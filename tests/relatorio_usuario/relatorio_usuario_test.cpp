@@ -397,11 +397,14 @@ TEST(TicketCashback, TextosDoTicketAcumuladoEUtilizado) {
                           "Disponivel do Dia: R$ 5,50", "Volte sempre", "......",
                           "Mesalto - sistema para restaurantes"})
         EXPECT_TRUE(a.contains(QString::fromUtf8(e))) << e << "\n" << a.toStdString();
-    bool chamou = false;
-    DefinirConfigurarLogoRelatorio([&](relatorio::Relatorio& r) { chamou = r.acharBanda("MDLogo") != nullptr; });
-    const QString u = textoDoPdf(TicketCashbackRelatorio(t, false, "Cantina Central", "").gerarPdf());
-    DefinirConfigurarLogoRelatorio({});
-    EXPECT_TRUE(chamou);
+    // Each ticket is its own report, with the logo band the preview step
+    // shows when a logo is stored.
+    auto utilizado = TicketCashbackRelatorio(t, false, "Cantina Central", "");
+    EXPECT_EQ(TicketCashbackRelatorio(t, true, "", "").nome(), QStringLiteral("frxAcumulado"));
+    EXPECT_EQ(utilizado.nome(), QStringLiteral("frxUtilizado"));
+    ASSERT_NE(utilizado.acharBanda("MDLogo"), nullptr);
+    EXPECT_FALSE(utilizado.banda("MDLogo").visivel);
+    const QString u = textoDoPdf(utilizado.gerarPdf());
     EXPECT_TRUE(u.contains(QStringLiteral("Utilizado")));
     EXPECT_FALSE(u.contains(QStringLiteral("Validade")));
     EXPECT_TRUE(u.contains(QStringLiteral("Mesalto - sistema para restaurantes"))) << "the page footer on both tickets";

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -134,9 +135,37 @@ TEST_F(TelaFechamento, PeriodoComecaPreenchidoEAceitaMinutos) {
     QTest::keyClicks(f.Inicio(), U("281220260000"));
     QTest::keyClicks(f.Fim(), U("281220262359"));
     EXPECT_TRUE(f.Inicio()->text().startsWith(U("28/12/2026 00:00"))) << f.Inicio()->text().toStdString();
+    // The administrator's boxes come unticked (no section granted): one ticked.
+    f.Caixa(TSecaoFechamento::ListaMesas)->setChecked(true);
     f.BotaoGerar()->click();
     EXPECT_NE(dialogos.Ultimo(), U("Periódo Inválido"));
     EXPECT_EQ(previas, 1);
+}
+
+// No section to print: the dialog says why instead of printing the title
+// alone, by the key and by the button; an employee granted none reads it
+// under the greyed boxes before pressing anything.
+TEST_F(TelaFechamento, SemSecaoParaImprimirDizPorQue) {
+    conn().executar(QStringLiteral("insert into funcionario (codfuncionario, nome, administrador) values "
+                                   "(4, 'AJUDANTE', false)"));
+    TFRelFechamento semPermissao(conn(), *dm);
+    semPermissao.CodFuncionario = 4;
+    Mostrar(&semPermissao);
+    EXPECT_TRUE(semPermissao.AvisoSemSecoes()->isVisible());
+    EXPECT_EQ(semPermissao.AvisoSemSecoes()->text(), TextoSemSecoesFechamento());
+    semPermissao.BotaoGerar()->setFocus();
+    QTest::keyClick(semPermissao.BotaoGerar(), Qt::Key_Space);
+    EXPECT_EQ(dialogos.Ultimo(), TextoSemSecoesFechamento());
+    Retratar(&semPermissao, QStringLiteral("rel_fechamento_sem_secoes"));
+
+    // The administrator may tick any box, and ticked none.
+    TFRelFechamento admin(conn(), *dm);
+    admin.CodFuncionario = 1;
+    Mostrar(&admin);
+    EXPECT_FALSE(admin.AvisoSemSecoes()->isVisible());
+    QTest::mouseClick(admin.BotaoGerar(), Qt::LeftButton);
+    EXPECT_EQ(dialogos.Ultimo(), U("Marque ao menos uma seção em Exibir para gerar o relatório."));
+    EXPECT_EQ(previas, 0);
 }
 
 TEST_F(TelaFechamento, EscECancelarFecham) {

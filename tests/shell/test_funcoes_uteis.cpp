@@ -103,7 +103,7 @@ TEST(FuncoesUteis, TextosDeOrigemFiscaisENumeros) {
     EXPECT_EQ(NumeroParaSQL(1234.5), "1234.5");
     EXPECT_EQ(NumeroParaSQL(-0.1), "-0.1");
     EXPECT_EQ(NumeroParaSQL(3), "3");
-    EXPECT_EQ(EscaparTextoSQL("d'agua \\n"), "d agua \\\\n");
+    EXPECT_EQ(EscaparTextoSQL("d'agua \\n"), "d''agua \\\\n");
     QStringList l{"a", "B"};
     EXPECT_TRUE(ExisteNoArray("B", l));
     EXPECT_FALSE(ExisteNoArray("b", l));

@@ -85,8 +85,8 @@ TEST_F(LogEmPasta, SoExibirIgualAUmMostraAMensagem) {
     GravarLogErro(QString(), QString(), QString(), QStringLiteral("um"), 1);
     GravarLogErro(QString(), QString(), QString(), QStringLiteral("dois"), 2);
     GravarLog(QStringLiteral("f"), QStringLiteral("zero"));
-    GravarLog(QStringLiteral("f"), QStringLiteral("tres"), 1, false);
-    EXPECT_EQ(mostradas, (QStringList{QStringLiteral("um"), QStringLiteral("tres")}));
+    GravarLog(QStringLiteral("f"), QStringLiteral("três"), 1, false);
+    EXPECT_EQ(mostradas, (QStringList{QStringLiteral("um"), QStringLiteral("três")}));
 }
 
 TEST_F(LogEmPasta, RodaComExatamenteOLimiteESubstituiOPonto1) {
@@ -200,6 +200,25 @@ TEST_F(LogEmPasta, DesempenhoAninhadoGravaUmBlocoComOPrimeiroTitulo) {
     EXPECT_TRUE(linhas[2].endsWith(QStringLiteral(" ms  consulta")));
     EXPECT_EQ(linhas[3], QString());
     EXPECT_EQ(linhas[4], QString());
+}
+
+// The logs carry statements and server texts: their owner reads them, nobody
+// else; a log an older program left readable to all is closed on the next block.
+TEST_F(LogEmPasta, LogsSoODonoLe) {
+    const auto modo = [](const QString& c) { return int(QFile::permissions(c)) & 0x7777; };
+    const int dono = int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                         QFileDevice::WriteUser);
+    GravarLog(QStringLiteral("f"), QStringLiteral("Comando: select 1"));
+    EXPECT_EQ(modo(caminhoLogErro()), dono);
+    EXPECT_EQ(modo(pastaLog()), dono | int(QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    QFile::setPermissions(caminhoLogErro(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                                QFileDevice::ReadGroup);
+    GravarLog(QStringLiteral("f"), QStringLiteral("outro"));
+    EXPECT_EQ(modo(caminhoLogErro()), dono);
+    escreverIni("[parametros]\nlogdesempenho=1\n");
+    IniciarLogDesempenho(QStringLiteral("Login"));
+    FinalizarLogDesempenho();
+    EXPECT_EQ(modo(pasta.arquivo(QStringLiteral("LOG/desempenho.txt"))), dono);
 }
 
 TEST_F(LogEmPasta, DesempenhoSoComOValorExatamenteUm) {

@@ -7,6 +7,8 @@
 #include "shell/gaveta/painel_confrest.h"
 #include "controles/grid/db_controles.h"
 #include "suporte/banco_teste.h"
+#include "suporte/segredos_teste.h"
+#include "orm/valores.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -574,4 +576,43 @@ TEST_F(FormConfiguracao, ArquivoDaEstacaoNasDuasAbas) {
     EXPECT_EQ(depois.ApiAplicativo, "NAO");
     EXPECT_EQ(depois.Porta, "TCP:192.168.0.50:9100");
     EXPECT_EQ(depois.Modelo, "Epson");
+}
+
+// The closing e-mail's password is sealed with the installation's key: the
+// form shows it masked where the key is and saves what is typed sealed; a
+// workstation without the key locks the field, says why, and saves the other
+// settings without touching it.
+TEST_F(FormConfiguracao, SenhaDoEmailSeladaNoBancoSemAChaveOCampoFicaTravadoDizendoPorque) {
+    teste::EstacaoComSegredos estacao(conn(), true);
+    const auto guardada = [&] {
+        return conn().executar("select restemailpass from configuracao2").unicoValor().toString();
+    };
+    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre1:")));
+    {
+        TFConfiguracao f(conn(), s);
+        auto* senha = qobject_cast<QLineEdit*>(f.Controle("configuracao2.restemailpass"));
+        ASSERT_NE(senha, nullptr);
+        EXPECT_EQ(senha->text(), "segredo");
+        EXPECT_EQ(senha->echoMode(), QLineEdit::Password);
+        EXPECT_FALSE(senha->isReadOnly());
+        senha->setText("nova-senha-smtp");
+        EXPECT_TRUE(f.Gravar());
+    }
+    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(guardada().contains(QLatin1String("nova-senha-smtp")));
+    EXPECT_EQ(orm::AbrirSegredoDaColuna(guardada(), QStringLiteral("restemailpass")), "nova-senha-smtp");
+
+    const QString antes = guardada();
+    ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);
+    TFConfiguracao f(conn(), s);
+    auto* senha = qobject_cast<QLineEdit*>(f.Controle("configuracao2.restemailpass"));
+    ASSERT_NE(senha, nullptr);
+    EXPECT_TRUE(senha->text().isEmpty());
+    EXPECT_TRUE(senha->isReadOnly());
+    EXPECT_TRUE(senha->toolTip().startsWith(QStringLiteral("Este terminal não tem a chave dos segredos")));
+    auto* tempo = qobject_cast<QLineEdit*>(f.Controle("configuracao2.tempoatualizacao"));
+    tempo->setText("15000");
+    EXPECT_TRUE(f.Gravar());
+    EXPECT_EQ(conn().executar("select tempoatualizacao from configuracao2").unicoValor().toInt(), 15000);
+    EXPECT_EQ(guardada(), antes);
 }

@@ -6,6 +6,7 @@
 #include "apps/demonstracao/dados_demonstracao.h"
 #include "nuvem/verificar_atualizacao.h"
 #include "shell/config_ini.h"
+#include "shell/segredos.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
                                          QStringLiteral("Certificado A1 (PFX) do emitente."),
                                          QStringLiteral("arquivo"));
     const QCommandLineOption senhaCertificado(QStringLiteral("senha-certificado"),
-                                              QStringLiteral("Senha do certificado."),
+                                              QStringLiteral("Senha do certificado (prefira a variável MESALTO_SENHA_CERTIFICADO)."),
                                               QStringLiteral("senha"));
     p.addOption(certificado);
     p.addOption(senhaCertificado);
@@ -41,15 +42,31 @@ int main(int argc, char** argv) {
         return erro(QStringLiteral("o banco não foi atualizado: ") + r.erro);
 
     demonstracao::OpcoesDemonstracao o;
+    QString senha;
     if (p.isSet(certificado)) {
         QFile f(p.value(certificado));
         if (!f.open(QIODevice::ReadOnly))
             return erro(QStringLiteral("não foi possível ler o certificado %1").arg(f.fileName()));
         o.CertificadoPfx = f.readAll();
-        o.SenhaCertificado = p.value(senhaCertificado);
+        // From the environment: a command line is visible to every user of
+        // the machine (ps, /proc). The option stays for older scripts.
+        senha = qEnvironmentVariable("MESALTO_SENHA_CERTIFICADO");
+        if (p.isSet(senhaCertificado)) {
+            std::fprintf(stderr, "demonstração: --senha-certificado deixa a senha visível a todos os usuários "
+                                 "desta máquina; use a variável MESALTO_SENHA_CERTIFICADO\n");
+            senha = p.value(senhaCertificado);
+        }
     }
     try {
         bd::Conexao c(shell::lerConexaoArquivoIni(QStringLiteral("MesaltoDemonstracao")));
+        // The certificate and its password are stored sealed with the
+        // installation's key (made here on a new installation, in this arquivo.ini).
+        if (!o.CertificadoPfx.isEmpty()) {
+            if (shell::PrepararSegredos(c).Situacao != shell::TSituacaoSegredos::Pronto)
+                return erro(QStringLiteral("a chave dos segredos não está disponível; veja o log de erros"));
+            o.SenhaCertificado = shell::SelarSegredo(senha, QStringLiteral("senhapfx"));
+            o.CertificadoPfx = shell::SelarSegredoBinario(o.CertificadoPfx, QStringLiteral("certificadopfx"));
+        }
         if (demonstracao::CarregarDemonstracao(c, o) ==
             demonstracao::ResultadoDemonstracao::Carregada)
             std::printf("demonstração: restaurante de demonstração carregado\n");

@@ -30,6 +30,7 @@ TBadgeC::TBadgeC(QWidget* parent) : TControleDeCardC(parent)
 {
     resize(90, 22);
     FFonte.Padrao(Paleta.Fonte, Paleta.TamanhoMiudo, true, false, clDefault);
+    // The badge's link (TLinkDoBadgeC): repaints only when its signature changed.
     FLink.AoMudarAtivo = [this] { VerificarMudanca(); };
     FLink.AoMudarDados = [this] { VerificarMudanca(); };
     FLink.AoRolar = [this] { VerificarMudanca(); };

@@ -111,6 +111,8 @@ TFamiliaBotaoC::TFamiliaBotaoC(QWidget* botao, TEstiloBotaoC estilo, TElevacaoC 
 {
     FFonte.Padrao(Paleta.Fonte, Paleta.TamanhoTexto, false, false, Paleta.Texto);
     FGlifo->setOpcoesPngDesabilitado({TOpcaoImagemC::oiEsmaecer, TOpcaoImagemC::oiTonsDeCinza});
+    // The button's link: TLinkBotaoC of the graphic button, TLinkTextoBotaoC
+    // of the focusable one; any notice refreshes the caption and the width.
     auto atualizar = [this] { Mudou(true); };
     FLink.AoMudarAtivo = atualizar;
     FLink.AoMudarDados = atualizar;

@@ -158,6 +158,8 @@ TChipsCardC::TChipsCardC(QWidget* parent) : TControleDeCardC(parent), FChips(std
     resize(240, 26);
     setMouseTracking(true);
     FCache.AoDespejar = [this](const QString& chave) { FOffsets.Remover(chave); };
+    // The master link (TLinkMasterChipsC), the items link (TLinkItensChipsC)
+    // and the marked-record link (TLinkMarcadoChipsC).
     FMaster.AoMudarAtivo = FMaster.AoMudarDados = [this] {
         ConjuntoDados* ds = FMaster.DataSet();
         const QPair<bool, int> a(ds != nullptr, ds ? ds->RecNo() : -1);

@@ -210,6 +210,7 @@ TEditC::TEditC(QWidget* parent) : TCampoMolduradoC(parent)
     FEdit = new TEditInterno(this);
     setFocusProxy(FEdit);
     connect(FEdit, &QLineEdit::textChanged, this, [this] { EditChange(); });
+    // The search link (TLinkBuscaC): opened, it filters; else the seal follows.
     FLinkBusca.AoMudarAtivo = [this] {
         if (FLinkBusca.Ativa())
             AplicarBusca();

@@ -154,8 +154,8 @@ TListaCardsC::TListaCardsC(QWidget* parent) : TListaDeCardsAncestralC(parent), F
     resize(400, 260);
     FModelo = new TPainelCardC(this);
     FModelo->hide();
-    // The key cache goes stale when rows change; the list's own walks and a
-    // cursor that only moved change no keys.
+    // The list's link (TLigacaoCards). The key cache goes stale when rows
+    // change; the list's own walks and a cursor that only moved change no keys.
     FLigacao.AoMudarAtivo = [this] {
         if (FTranca == 0) FChavesValidas = false;
         LimparMarcasPorPosicao();
@@ -342,12 +342,16 @@ QString TListaCardsC::ChaveDeMemoria(int indice) const
     QString chave;
     const int corrente = IndiceCorrente();
     const QString chaveCorrente = TextoDoCampo(ds, CampoChave, false);
+    // While a row is typed the current key is the one being typed: it cannot
+    // tell the cache is stale.
+    const bool digitando = ds && !DataSetNavegavel(ds);
     if (indice == corrente && !FAndando) {
         chave = chaveCorrente;
     } else {
         const int n = Quantidade();
         if (!FChavesValidas || int(FChaves.size()) != n ||
-            (corrente >= 0 && corrente < int(FChaves.size()) && !FAndando && FChaves[size_t(corrente)] != chaveCorrente))
+            (!digitando && corrente >= 0 && corrente < int(FChaves.size()) && !FAndando &&
+             FChaves[size_t(corrente)] != chaveCorrente))
             const_cast<TListaCardsC*>(this)->RecarregarChaves();
         chave = indice < int(FChaves.size()) ? FChaves[size_t(indice)] : ChaveDe(indice);
     }
@@ -359,10 +363,18 @@ void TListaCardsC::RecarregarChaves()
     FChaves.clear();
     ConjuntoDados* ds = DataSet();
     const int n = Quantidade();
-    if (ds && !CampoChave.isEmpty() && ds->FindField(CampoChave) && n > 0) {
+    Campo* c = ds && !CampoChave.isEmpty() ? ds->FindField(CampoChave) : nullptr;
+    if (c && n > 0) {
+        // Each row read where it lies: the cursor never moves, so a row
+        // being typed stays the user's (a walk would post it).
         FChaves.reserve(size_t(n));
-        VisitaDeDados visita = VisitarDados(ds, &FTranca, true, true);
-        for (ds->First(); !ds->Eof(); ds->Next()) FChaves.push_back(TextoDoCampo(ds, CampoChave, false));
+        for (int i = 0; i < n; ++i) {
+            try {
+                FChaves.push_back(c->textoSimples(c->ValorNaLinha(i)));
+            } catch (...) {
+                FChaves.push_back(QString());
+            }
+        }
     }
     FChavesValidas = true;
 }

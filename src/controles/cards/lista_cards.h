@@ -263,7 +263,8 @@ public:
     int IndiceCorrenteEstavel() const;
     void Recarregar();
     void RolarParaOFim() override;
-    // The key cache of other cards' keys (rebuilt when stale).
+    // The key cache of other cards' keys (rebuilt when stale), read off the
+    // rows without moving the cursor.
     void RecarregarChaves();
     bool ChavesValidas() const { return FChavesValidas; }
     // "i:<index>" or "k:<key>".

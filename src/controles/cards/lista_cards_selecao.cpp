@@ -86,9 +86,9 @@ void TListaCardsC::GravarMarca(int indice, bool valor)
         return;
     }
     if (CampoMarcado.isEmpty()) {
-        FMarcas.Gravar(ChaveDe(indice).isEmpty() || MarcasPorPosicao() ? QStringLiteral("i:%1").arg(indice)
-                                                                       : QStringLiteral("k:") + ChaveDe(indice),
-                       valor);
+        // The key its mark is read under; finding it never moves the cursor,
+        // so a row being typed is neither posted nor left.
+        FMarcas.Gravar(ChaveDeMemoria(indice), valor);
         return;
     }
     Campo* c = ds->FindField(CampoMarcado);

@@ -40,6 +40,7 @@ TToolbarC::TToolbarC(QWidget* parent) : TControleJanelaC(parent)
     FRepintarNoHover = false;
     FFonteTitulo.Padrao(Paleta.Fonte, Paleta.TamanhoSubtitulo, true, false, clDefault);
     FFontePill.Padrao(Paleta.Fonte, Paleta.TamanhoTexto, false, false, clDefault);
+    // The pill's link (TLinkPillC): any notice lays the buttons out again.
     auto mudou = [this] { Relayout(); };
     FLinkPill.AoMudarAtivo = mudou;
     FLinkPill.AoMudarDados = mudou;

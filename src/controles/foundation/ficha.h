@@ -46,6 +46,7 @@ public:
 protected:
     void Pintar(QPainter& p) override;
     void resizeEvent(QResizeEvent* e) override;
+    // The card's own link (TFichaLinkC): every notice repaints it.
     void AtivoMudou() override { Atualizar(); }
     void DadosMudaram() override { Atualizar(); }
     void Rolou() override { Atualizar(); }

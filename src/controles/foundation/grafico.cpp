@@ -22,6 +22,7 @@ TGraficoC::TGraficoC(QWidget* parent) : TControleJanelaC(parent)
         PedirRecarga(true);
         update();
     };
+    // The chart's link (TLinkGraficoC).
     FLigacao.AoMudarAtivo = [this] { PedirRecarga(true); };
     FLigacao.AoMudarDados = [this] { PedirRecarga(false); };
     // An edited record changes values without changing the count.

@@ -7,6 +7,11 @@
 //   RegistroMudou   the values of one visible row changed in place.
 // Notices held back by DisableControls arrive as one DadosMudaram at the end.
 // A dataset that is destroyed is detached (AtivoMudou fires).
+// Each control's own link class is this one with the control's callbacks:
+// TFichaLinkC (record card), TLinkGraficoC (chart), TLigacaoCards (card
+// list), TLinkBotaoC and TLinkTextoBotaoC (buttons), TLinkBuscaC (edit's
+// search), TLinkDoBadgeC (badge), TLinkMasterChipsC, TLinkItensChipsC and
+// TLinkMarcadoChipsC (chips card), TLinkPainelC (panel), TLinkPillC (toolbar).
 
 #include "plataforma/dados/conjunto.h"
 

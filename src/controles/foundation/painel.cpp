@@ -20,6 +20,7 @@ TPainelC::TPainelC(QWidget* parent) : TControleJanelaC(parent)
 {
     FRepintarNoHover = false;
     resize(200, 120);
+    // The panel's link (TLinkPainelC): any notice repaints it.
     auto repintar = [this] { update(); };
     FLink.AoMudarAtivo = repintar;
     FLink.AoMudarDados = repintar;

@@ -1,5 +1,7 @@
 #include "domain/controllers/config_chave.h"
 
+#include "orm/valores.h"
+
 #include <QLocale>
 
 namespace mesalto::domain {
@@ -91,6 +93,21 @@ QString TConfigString::Ler(bd::Conexao& c, int AEmpresa) const {
 
 void TConfigString::Gravar(bd::Conexao& c, const QString& AValor, int AEmpresa) const {
     TController_Config(c).GravarConfig(AEmpresa, Chave, Nome, Identificador, AValor);
+}
+
+QString TConfigSegredo::NomeSegredo() const {
+    return QStringLiteral("config:") + Chave + QLatin1Char('/') + Nome +
+           (Identificador.isEmpty() ? QString() : QLatin1Char('/') + Identificador);
+}
+
+QString TConfigSegredo::Ler(bd::Conexao& c, int AEmpresa) const {
+    return orm::AbrirSegredoDaColuna(TController_Config(c).LerConfig(AEmpresa, Chave, Nome, Identificador),
+                                     NomeSegredo());
+}
+
+void TConfigSegredo::Gravar(bd::Conexao& c, const QString& AValor, int AEmpresa) const {
+    TController_Config(c).GravarConfig(AEmpresa, Chave, Nome, Identificador,
+                                       orm::SelarSegredoDaColuna(AValor, NomeSegredo()));
 }
 
 int TConfigInteger::Ler(bd::Conexao& c, int AEmpresa) const {

@@ -69,6 +69,18 @@ struct TConfigBool : TConfigChave {
     void Gravar(bd::Conexao& c, bool AValor, int AEmpresa = 0) const;
 };
 
+// A secret kept in a config row (a client secret): stored sealed with the
+// installation's key through the persistence framework's hooks
+// (orm/cifrador.h), the key's name bound into the sealed value. A value an
+// older program wrote in the clear reads as it is. Reading or writing on a
+// workstation without the key throws seguranca::ErroSegredo.
+struct TConfigSegredo : TConfigChave {
+    QString Ler(bd::Conexao& c, int AEmpresa = 0) const;
+    void Gravar(bd::Conexao& c, const QString& AValor, int AEmpresa = 0) const;
+    // The name sealed into the value: "config:<chave>/<nome>[/<identificador>]".
+    QString NomeSegredo() const;
+};
+
 // Read only: the settings form's currency edit writes it.
 struct TConfigFloat : TConfigChave {
     // 0 when there is no row or the text is not a number.
@@ -84,8 +96,13 @@ inline const TConfigBool PermitirAcrescimoSuperior{{QStringLiteral("restaurante"
 // Highest discount value allowed at payment.
 inline const TConfigFloat ValorMaximoDesconto{
     {QStringLiteral("restaurante"), QStringLiteral("valor_maximo_desconto"), QString()}};
+// iFood's default OAuth client secret (a store's own blank one means this).
+inline const TConfigSegredo IfoodClientSecret{
+    {QStringLiteral("integracao"), QStringLiteral("ifood_client_secret"), QString()}};
 // AnotaAI integration: switched on, access token, automatic acceptance and the
-// payment-form codes of cash, Pix and online payments.
+// payment-form codes of cash, Pix and online payments. The token stays a
+// plain setting: the orders of this integration are fetched from the
+// platform by a program outside this system, which reads it as it is.
 inline const TConfigBool AnotaAiAtivo{
     {QStringLiteral("anotaai"), QStringLiteral("ativo"), QString()}};
 inline const TConfigString AnotaAiToken{

@@ -2,7 +2,11 @@
 
 #include "domain/entidades/fiscal.h"
 #include "orm/dao.h"
+#include "orm/valores.h"
+#include "plataforma/erros/erro_operador.h"
+#include "plataforma/nucleo/gravacao_segura.h"
 #include "plataforma/nucleo/relogio.h"
+#include "plataforma/seguranca/cofre.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,12 +69,21 @@ ConfiguracaoNfce TController_ConfiguracaoNfce::Buscar() {
     ConfiguracaoNfce c;
     if (!r.linhas()) return c;
     c.codconfiguracao = i(r, "codconfiguracao");
-    c.certificadopfx = r.valor(0, "certificadopfx").toByteArray();
-    c.senhapfx = t(r, "senhapfx");
-    c.senhacertificado = t(r, "senhacertificado");
+    // The secrets are sealed with the installation's key (shell/segredos.h);
+    // a workstation without it stops here with the operator's sentence.
+    const auto segredo = [&r](const char* coluna) {
+        return orm::AbrirSegredoDaColuna(t(r, coluna), QString::fromLatin1(coluna));
+    };
+    const QByteArray pfx = r.valor(0, "certificadopfx").toByteArray();
+    c.certificadopfx = seguranca::EhSegredoCifrado(QString::fromLatin1(pfx.left(7)))
+                           ? seguranca::BinarioDoTexto(
+                                 orm::AbrirSegredoDaColuna(QString::fromLatin1(pfx), QStringLiteral("certificadopfx")))
+                           : pfx;
+    c.senhapfx = segredo("senhapfx");
+    c.senhacertificado = segredo("senhacertificado");
     c.certificadonumerodeserie = t(r, "certificadonumerodeserie");
     c.geralidtoken = t(r, "geralidtoken");
-    c.geraltoken = t(r, "geraltoken");
+    c.geraltoken = segredo("geraltoken");
     c.geralexibirerroschemas = b(r, "geralexibirerroschemas");
     c.geralretiraracentos = b(r, "geralretiraracentos");
     c.geralpathsalvar = t(r, "geralpathsalvar");
@@ -85,14 +98,14 @@ ConfiguracaoNfce TController_ConfiguracaoNfce::Buscar() {
     c.emailhost = t(r, "emailhost");
     c.emailport = t(r, "emailport");
     c.emailuser = t(r, "emailuser");
-    c.emailpass = t(r, "emailpass");
+    c.emailpass = segredo("emailpass");
     c.emailassunto = t(r, "emailassunto");
     c.emailmsg = t(r, "emailmsg");
     c.emailssl = b(r, "emailssl");
     c.qtdemcontigencia = i(r, "qtdemcontigencia");
     c.temposaidacontigencia = i(r, "temposaidacontigencia");
     c.naoentraremcontingencia = b(r, "naoentraremcontingencia");
-    c.tokenapiwhatsapp = t(r, "tokenapiwhatsapp");
+    c.tokenapiwhatsapp = segredo("tokenapiwhatsapp");
     return c;
 }
 
@@ -300,9 +313,14 @@ void TController_XmlVenda::CopiarParaPasta(const XmlVenda& x) {
             return;
         // an event's record goes beside the document's copy, never over it
         const bool evento = x.arquivoxml.contains("<procEventoNFe");
-        QFile f(QDir(pasta).filePath(QString::number(x.codvenda) +
-                                     (evento ? QStringLiteral("-procEventoNFe.xml") : QStringLiteral(".xml"))));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(x.arquivoxml);
+        // Whole or not at all: a full disk keeps the earlier copy; the
+        // database holds the XML, so the failure only goes to the log.
+        GravarArquivoSeguro(QDir(pasta).filePath(QString::number(x.codvenda) +
+                                                 (evento ? QStringLiteral("-procEventoNFe.xml") : QStringLiteral(".xml"))),
+                            x.arquivoxml, 0644);
+    } catch (const std::exception& e) {
+        if (erros::GravadorErroOperador)
+            erros::GravadorErroOperador(QStringLiteral("TController_XmlVenda.CopiarParaPasta"), QString::fromUtf8(e.what()));
     } catch (...) {
     }
 }

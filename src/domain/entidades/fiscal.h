@@ -170,7 +170,7 @@ using orm::NString;
 #define PROPS_TCONFIGURACAONFCE(P) \
     P(int, Codconfiguracao, Campo("codconfiguracao", ""), PKPg) \
     P(QString, Certificadocaminho, Campo("certificadocaminho", ""), FormatField(250, 0)) \
-    P(QString, Certificadosenha, Campo("certificadosenha", ""), FormatField(250, 0), Secreto) \
+    P(QString, Certificadosenha, Campo("certificadosenha", ""), Secreto, Cifrado) \
     P(QString, Certificadonumerodeserie, Campo("certificadonumerodeserie", ""), FormatField(250, 0)) \
     P(QString, Certificadotipoemissao, Campo("certificadotipoemissao", ""), FormatField(250, 0)) \
     P(bool, Geralatualizarxml, Campo("geralatualizarxml", "")) \
@@ -180,7 +180,7 @@ using orm::NString;
     P(int, Geralmodelodf, Campo("geralmodelodf", "")) \
     P(int, Geralversaodf, Campo("geralversaodf", "")) \
     P(QString, Geralidtoken, Campo("geralidtoken", ""), FormatField(250, 0)) \
-    P(QString, Geraltoken, Campo("geraltoken", ""), FormatField(250, 0), Secreto) \
+    P(QString, Geraltoken, Campo("geraltoken", ""), Secreto, Cifrado) \
     P(bool, Geralsalvar, Campo("geralsalvar", "")) \
     P(bool, Geralretiraracentos, Campo("geralretiraracentos", "")) \
     P(QString, Geralpathsalvar, Campo("geralpathsalvar", ""), FormatField(250, 0)) \
@@ -209,7 +209,7 @@ using orm::NString;
     P(QString, Emailhost, Campo("emailhost", ""), FormatField(250, 0)) \
     P(QString, Emailport, Campo("emailport", ""), FormatField(250, 0)) \
     P(QString, Emailuser, Campo("emailuser", ""), FormatField(250, 0)) \
-    P(QString, Emailpass, Campo("emailpass", ""), FormatField(250, 0), Secreto) \
+    P(QString, Emailpass, Campo("emailpass", ""), Secreto, Cifrado) \
     P(QString, Emailassunto, Campo("emailassunto", ""), FormatField(250, 0)) \
     P(bool, Emailssl, Campo("emailssl", "")) \
     P(QString, Emailmsg, Campo("emailmsg", ""), FormatField(250, 0)) \
@@ -218,7 +218,7 @@ using orm::NString;
     P(bool, Exibirimpressao, Campo("exibirimpressao", "")) \
     P(QString, Impressorapadrao, Campo("impressorapadrao", ""), FormatField(250, 0)) \
     P(bool, Exibirtipodanf, Campo("exibirtipodanf", "")) \
-    P(QString, Senhacertificado, Campo("senhacertificado", ""), FormatField(30, 0), Secreto) \
+    P(QString, Senhacertificado, Campo("senhacertificado", ""), Secreto, Cifrado) \
     P(int, Qtdemcontigencia, Campo("qtdemcontigencia", "")) \
     P(int, Temposaidacontigencia, Campo("temposaidacontigencia", "")) \
     P(bool, Naoentraremcontingencia, Campo("naoentraremcontingencia", "")) \
@@ -229,9 +229,9 @@ using orm::NString;
     P(QString, Justificativavendasempagamento, Campo("justificativavendasempagamento", ""), FormatField(100, 0)) \
     P(bool, Inutilizarvendaorigemquenaopodesertransmitida, Campo("inutilizarvendaorigemquenaopodesertransmitida", "")) \
     P(QString, Justificativainutilizarvendaorigemquenaopodesertransmitida, Campo("justificativainutilizarvendaorigemquenaopodesertransmitida", "")) \
-    P(QString, Senhapfx, Campo("senhapfx", ""), FormatField(20, 0), Secreto) \
+    P(QString, Senhapfx, Campo("senhapfx", ""), Secreto, Cifrado) \
     P(QString, CertificadoPfx, Campo("certificadopfx", ""), PfxPg, Secreto) \
-    P(QString, TokenApiWhatsApp, Campo("tokenapiwhatsapp", ""), FormatField(255, 0), Secreto)
+    P(QString, TokenApiWhatsApp, Campo("tokenapiwhatsapp", ""), Secreto, Cifrado)
 
 #define PROPS_TXMLVENDA(P) \
     P(int, Codxmlvenda, Campo("codxmlvenda", ""), PKPg) \
@@ -331,7 +331,10 @@ public:
 };
 
 // NFC-e settings. Passwords, tokens and the certificate file are secret: they
-// never leave the database through JSON or logs.
+// never leave the database through JSON or logs, and are stored sealed with
+// the installation's key (the texts through the Cifrado mark; the
+// certificate file's property carries its stored form, which
+// TController_ConfiguracaoNfce::Buscar opens).
 class TConfiguracaoNfce : public orm::TqvEntidade {
     QV_ENTIDADE(TConfiguracaoNfce, PROPS_TCONFIGURACAONFCE, Tabela("configuracaonfce", "", "c"))
 };

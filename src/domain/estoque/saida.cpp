@@ -130,6 +130,66 @@ void TqvEstoqueSaida::BaixaItem(TTipoMovimentacao Tipo, int Sequencia) {
     t.confirmar();
 }
 
+// The lowerings the loop of BaixaItens would make, decided from the balances
+// read without the stock rows, when every one is a plain lowering: sent in
+// one statement that takes the stock rows only then and checks what decided
+// still holds, so that launches of the same dishes from many terminals hold
+// those rows only from that statement to their commit. False when any item
+// needs the full path (or the balances moved against it): nothing changed.
+bool TqvEstoqueSaida::baixarDiretasDeUmaVez(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                                           const QHash<int, std::shared_ptr<TOperacaoSaida>>& Itens,
+                                           const QHash<int, TSaldoLido>& Lidos) {
+    struct Decisao {
+        double Saldo;
+        bool PeloSaldo; // a kind that draws from elsewhere when short: the balance decided
+        qint64 Soma = 0, Maximo = 0; // ten-thousandths lowered so far, and the most ever needed
+    };
+    QMap<int, Decisao> porProduto;
+    QStringList cods, deltas;
+    QList<int> diretas;
+    QSet<int> vistos;
+    for (int s : Sequencias) {
+        const auto achado = Itens.constFind(s);
+        if (achado == Itens.cend())
+            return false;
+        const TOperacaoSaida& op = **achado;
+        if (op.BaixouEstoque || vistos.contains(s))
+            continue;
+        const auto lido = Lidos.constFind(op.CodProduto);
+        if (lido == Lidos.cend())
+            return false;
+        auto d = porProduto.find(op.CodProduto);
+        if (d == porProduto.end()) {
+            const TTipoProduto tipo = TipoProdutoDeTexto(lido->Tipo);
+            d = porProduto.insert(op.CodProduto,
+                                  {lido->Quantidade, tipo == pBaixar || tipo == pAcrescimo || tipo == pComposto});
+        }
+        const bool basta = ArredondarEstoque(d->Saldo) >= ArredondarEstoque(op.Quantidade);
+        if (!basta && d->PeloSaldo)
+            return false;
+        const double delta = ArredondarEstoque(-op.Quantidade);
+        d->Saldo = ArredondarEstoque(d->Saldo) + delta;
+        d->Soma += qRound64(-delta * 10000);
+        d->Maximo = std::max(d->Maximo, d->Soma);
+        cods << QString::number(op.CodProduto);
+        deltas << QString::number(delta, 'f', 4);
+        diretas << s;
+        vistos.insert(s);
+    }
+    if (diretas.isEmpty())
+        return true;
+    QList<TGuardaSaldo> guardas;
+    for (auto it = porProduto.cbegin(); it != porProduto.cend(); ++it) {
+        TGuardaSaldo g;
+        g.CodProduto = it.key();
+        g.Tipo = Lidos.value(it.key()).Tipo;
+        if (it->PeloSaldo)
+            g.Necessario = double(it->Maximo) / 10000.0;
+        guardas << g;
+    }
+    return BaixarDiretasTravando(m_c, Tipo, diretas, cods, deltas, guardas);
+}
+
 void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
                                  std::optional<bool> BaixaRestaurante) {
     exigirPortador(Tipo);
@@ -148,13 +208,22 @@ void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
         return;
     std::optional<bd::Transacao> t;
     pontoProprio(t);
-    const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias);
+    // The items first (their rows come before the stock rows in the lock
+    // order), with their products' balances as they stand.
+    QHash<int, TSaldoLido> lidos;
+    const auto itens = LerItensSaidaTravados(m_c, Tipo, Sequencias, &lidos);
+    if (baixarDiretasDeUmaVez(Tipo, Sequencias, itens, lidos)) {
+        if (t)
+            t->confirmar();
+        return;
+    }
     QList<int> produtos;
     for (const auto& op : itens)
         if (!op->BaixouEstoque && !produtos.contains(op->CodProduto))
             produtos << op->CodProduto;
     std::sort(produtos.begin(), produtos.end());
-    // Balances as the database holds them, locked in code order.
+    // Balances as the database holds them, locked in code order with the
+    // products they draw from, as one movement at a time may lower those.
     struct Saldo {
         TTipoProduto Tipo;
         double Quantidade;
@@ -166,7 +235,9 @@ void TqvEstoqueSaida::BaixaItens(TTipoMovimentacao Tipo, const QList<int>& Seque
             codigos << QString::number(p);
         const auto r = m_c.executar(
             QStringLiteral("select codproduto, tipo, coalesce(quantidade, 0) from produto "
-                           "where codproduto = any(cast(:c as int[])) order by codproduto for update"),
+                           "where codproduto in (select unnest(cast(:c as int[])) union "
+                           "select o.codprodutoorigem from produtoorigemfinal o "
+                           "where o.codprodutofinal = any(cast(:c as int[]))) order by codproduto for update"),
             {{QStringLiteral("c"), QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')}});
         for (int i = 0; i < r.linhas(); ++i)
             saldos.insert(r.valor(i, 0).toInt(), {TipoProdutoDeTexto(r.valor(i, 1).toString()), r.valor(i, 2).toDouble()});

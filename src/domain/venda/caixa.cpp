@@ -177,20 +177,13 @@ void TController_LivroCaixa::LancarPagamentoParcial(int CodPagamento, const QStr
     l->Tipo = QStringLiteral("E");
     l->Datalancamento = Relogio::hoje();
     l->Valor = pg->Valorpago - pg->Troco;
-    const QString forma = QStringLiteral(" | ") + pg->Descformapgto;
-    if (Origem == QLatin1String("MESA")) {
-        l->Codpedido = pg->Codpedido;
-        l->Descricao = QStringLiteral("Mov. Mesa / Pedido: ") + Complemento + QStringLiteral(" / ") +
-                       QString::number(pg->Codpedido) + forma;
-    } else if (Origem == QLatin1String("ENTREGA")) {
-        l->Codentrega = pg->Codentrega;
-        l->Descricao = QStringLiteral("Mov. Entrega : ") + QString::number(pg->Codentrega) + forma;
-    } else if (Origem == QLatin1String("BALCAO")) {
-        l->Codentrega = pg->Codentrega;
-        l->Descricao = QStringLiteral("Mov. Balcão : ") + QString::number(pg->Codentrega) + forma;
-    } else if (Origem == QLatin1String("ENTREGA_APP")) {
-        l->Codentrega = pg->Codentrega;
-        l->Descricao = QStringLiteral("Mov. APP Entrega/Balcao/Ficha/Ingresso : ") + QString::number(pg->Codentrega) + forma;
+    TEntradaPagamento e;
+    if (EntradaDePagamento(Origem, Complemento, pg->Codpedido, pg->Codentrega, pg->Descformapgto, e)) {
+        if (Origem == QLatin1String("MESA"))
+            l->Codpedido = e.CodPedido;
+        else
+            l->Codentrega = e.CodEntrega;
+        l->Descricao = e.Descricao;
     }
     l->Descricao = l->Descricao.left(100);
     l->Valorsaldo = 0;
@@ -208,6 +201,36 @@ void TController_LivroCaixa::LancarPagamentoParcial(int CodPagamento, const QStr
     }
     inserirOuAtualizar(m_c, *l);
     t.confirmar();
+}
+
+bool TController_LivroCaixa::EntradaDePagamento(const QString& Origem, const QString& Complemento, int CodPedido,
+                                                int CodEntrega, const QString& DescFormaPgto,
+                                                TEntradaPagamento& Entrada) {
+    Entrada = {};
+    const QString forma = QStringLiteral(" | ") + DescFormaPgto;
+    if (Origem == QLatin1String("MESA")) {
+        Entrada.CodPedido = CodPedido;
+        Entrada.Descricao = QStringLiteral("Mov. Mesa / Pedido: ") + Complemento + QStringLiteral(" / ") +
+                            QString::number(CodPedido) + forma;
+    } else if (Origem == QLatin1String("ENTREGA")) {
+        Entrada.CodEntrega = CodEntrega;
+        Entrada.Descricao = QStringLiteral("Mov. Entrega : ") + QString::number(CodEntrega) + forma;
+    } else if (Origem == QLatin1String("BALCAO")) {
+        Entrada.CodEntrega = CodEntrega;
+        Entrada.Descricao = QStringLiteral("Mov. Balcão : ") + QString::number(CodEntrega) + forma;
+    } else if (Origem == QLatin1String("ENTREGA_APP")) {
+        Entrada.CodEntrega = CodEntrega;
+        Entrada.Descricao =
+            QStringLiteral("Mov. APP Entrega/Balcao/Ficha/Ingresso : ") + QString::number(CodEntrega) + forma;
+    } else {
+        return false;
+    }
+    Entrada.Descricao = Entrada.Descricao.left(100);
+    return true;
+}
+
+QString TController_LivroCaixa::SqlSaldoSobTrava() {
+    return QStringLiteral("livrocaixa_saldo_sob_trava(cast(%1 as bigint))").arg(ChaveLivroCaixa);
 }
 
 int TController_LivroCaixa::LancarOperacaoCaixa(int CodOperadorDeCaixa, bool Entrada, double Valor,

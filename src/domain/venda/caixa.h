@@ -85,6 +85,21 @@ public:
     double UltimoSaldo();
     // Origin "MESA", "ENTREGA", "BALCAO", "ENTREGA_APP" or any other text.
     void LancarPagamentoParcial(int CodPagamento, const QString& Origem, const QString& Complemento);
+    // What the entry of a payment of that origin says and links (the order
+    // for "MESA", the delivery for the others); false for an origin the
+    // book does not name, whose new entry has no description and no link.
+    struct TEntradaPagamento {
+        QString Descricao;
+        int CodPedido = 0;
+        int CodEntrega = 0;
+    };
+    static bool EntradaDePagamento(const QString& Origem, const QString& Complemento, int CodPedido, int CodEntrega,
+                                   const QString& DescFormaPgto, TEntradaPagamento& Entrada);
+    // The book's balance before a new entry, from inside the statement that
+    // writes it: the expression waits for the book's lock, then reads the
+    // last entry afresh (the database function of the same name), so a
+    // payment's insert can post it without statements of its own.
+    static QString SqlSaldoSobTrava();
     void LancarPagamentosEntrega(int CodEntrega, const QString& Origem);
     void LancarPagamentosPedido(int CodPedido, const QString& Complemento);
     void RevincularPagamentoVenda(int CodPgtoNovo, int CodPgtoAntigo, int CodVenda);

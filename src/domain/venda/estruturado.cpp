@@ -92,6 +92,10 @@ QVector<TItemEstruturado> TController_ProdutoEstruturadoBuilder::MontarComFlag(c
     m.Cliente = Config.Cliente;
     // A size sold in flavours: the main row is the whole item at the rule's
     // price; each flavour row names its part for the kitchen, at no price.
+    // The main product only names the size, so its price is no flavour's:
+    // "MEDIA" averages the flavours alone (a flavour of another size at the
+    // size's price). A main product that is a flavour (comSabores) keeps
+    // PrecoMultiSabor's average, its own price among them.
     std::vector<std::unique_ptr<TProduto>> saboresDoTamanho;
     if (soTamanho) {
         const int codTam = principal->Codtamanho.GetValueOrDefault();

@@ -21,20 +21,24 @@ Currency TSaldoConta::TrocoDe(Currency Valor) const { return std::max(Valor - Re
 
 Currency TSaldoConta::APagar(Currency Itens) const { return std::min(Itens, Restante()); }
 
-// The same rules as TSaldoConta, in the statement the screens bind to.
+// The same rules as TSaldoConta, in the statement the screens bind to. Each
+// kind of account joins its payments on its own column, so the payments are
+// found through that column's index whatever the history holds; :tipo picks
+// the branch, the other one is never run.
 const char* const SqlSaldoConta = R"(
 select s.totalrecebido, s.trocodado, s.total,
        greatest(s.total - (s.totalrecebido - s.trocodado), 0) as restante,
        s.trocodado + greatest(s.totalrecebido - s.trocodado - s.total, 0) as troco
-  from (select a.total, sum(coalesce(p.valorpago, 0)) as totalrecebido, sum(coalesce(p.troco, 0)) as trocodado
-          from (select codpedido as codigo, coalesce(valortotalnf, 0) as total, false as entrega from pedido
-                 where codpedido = :codigo and cast(:tipo as text) = 'pedido'
-                union all
-                select codentrega, coalesce(taxatotalgeral, 0), true from entrega
-                 where codentrega = :codigo and cast(:tipo as text) = 'entrega') a
-          join pagamentoparcial p on (case when a.entrega then p.codentrega else p.codpedido end) = a.codigo
-         where coalesce(p.cancelado, false) = false
-         group by a.total) s)";
+  from (select coalesce(a.valortotalnf, 0) as total, sum(coalesce(p.valorpago, 0)) as totalrecebido,
+               sum(coalesce(p.troco, 0)) as trocodado
+          from pedido a join pagamentoparcial p on p.codpedido = a.codpedido
+         where a.codpedido = :codigo and cast(:tipo as text) = 'pedido' and coalesce(p.cancelado, false) = false
+         group by a.valortotalnf
+        union all
+        select coalesce(a.taxatotalgeral, 0), sum(coalesce(p.valorpago, 0)), sum(coalesce(p.troco, 0))
+          from entrega a join pagamentoparcial p on p.codentrega = a.codentrega
+         where a.codentrega = :codigo and cast(:tipo as text) = 'entrega' and coalesce(p.cancelado, false) = false
+         group by a.taxatotalgeral) s)";
 
 TSaldoConta LerSaldoConta(bd::Conexao& c, bool Entrega, int Codigo, int CodPagamentoIgnorar,
                           int CodFormaPagamento) {

@@ -1,4 +1,5 @@
 #include "pagamento/caixa/caixa_restaurante.h"
+#include "pagamento/caixa/leitura_serial.h"
 
 #include "domain/controllers/caixa_contingencia.h"
 #include "domain/controllers/fiscal_controllers.h"
@@ -250,8 +251,10 @@ void TCaixaRestaurante::ExecutarAberturaOperador() {
         mensagem(T("Operador Aberto com Sucesso."));
         if (m_telas)
             m_telas->ExecutarSuprimento();
-    } else if (!m_escolhaCancelada) {
-        // Leaving the chooser with "Cancelar" is the operator's choice, not a failure.
+    } else if (m_escolhaCancelada) {
+        // Leaving the chooser is the operator's choice, not a failure: said as such.
+        mensagem(T("Abertura cancelada: o caixa continua fechado."));
+    } else {
         mensagem(T("Não Foi Possível Abrir o Operador."));
     }
 }
@@ -405,6 +408,7 @@ bool TCaixaRestaurante::FecharMovimento(bool EmBranco, QString* Motivo) {
 }
 
 bool TCaixaRestaurante::FecharOperador(bool EmBranco) {
+    const LeituraSerial serial(m_c);
     bool ok = false;
     QString motivo;
     const int movimento = CodMovimentoAtual();

@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "orm/valores.h"
 #include "plataforma/nucleo/relogio.h"
+#include "plataforma/seguranca/cofre.h"
 #include "shell/email.h"
+#include "shell/log.h"
 
 namespace mesalto::pagamento::caixa {
 
@@ -67,6 +70,16 @@ void TEmailFechamento::EnviarEmailFechamento(int CodMovimento, const QString& Ca
     if (host.isEmpty() || porta.isEmpty() || usuario.isEmpty() || cfg.valor(0, 4).toString().trimmed().isEmpty() ||
         destinatario.isEmpty())
         return;
+    // Sealed with the installation's key. A workstation without it sends
+    // nothing and the log says why; the close goes on.
+    QString senha;
+    try {
+        senha = orm::AbrirSegredoDaColuna(cfg.valor(0, 4).toString(), QStringLiteral("restemailpass"));
+    } catch (const seguranca::ErroSegredo& e) {
+        shell::GravarLog(QStringLiteral("TEmailFechamento.EnviarEmailFechamento"),
+                         QStringLiteral("O e-mail do fechamento não foi enviado: ") + QString::fromUtf8(e.what()));
+        return;
+    }
 
     const auto mov = m_c.executar(
         QStringLiteral("select m.datainicial, m.datafinal, coalesce(f.nome, '') from movimentoacumulado m "
@@ -82,7 +95,7 @@ void TEmailFechamento::EnviarEmailFechamento(int CodMovimento, const QString& Ca
     // The password is read here, at the send, and goes nowhere else.
     const auto enviar = [&](const TTextoEmail& t, const QString& anexo) {
         try {
-            shell::EnviarEmail(host, porta, usuario, cfg.valor(0, 4).toString(), ssl, destinatario, t.Assunto, anexo,
+            shell::EnviarEmail(host, porta, usuario, senha, ssl, destinatario, t.Assunto, anexo,
                                t.Corpo, false, true);
         } catch (...) {
             // A failed send must not stop the close nor the other reports.

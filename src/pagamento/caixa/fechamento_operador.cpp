@@ -1,5 +1,6 @@
 #include "pagamento/caixa/fechamento_operador.h"
 #include "pagamento/caixa/fechamento_interno.h"
+#include "pagamento/caixa/leitura_serial.h"
 
 #include "domain/controllers/fiscal_controllers.h"
 #include "impressao/relatorio_logo.h"
@@ -101,6 +102,7 @@ TFechamentoOperador::TFechamentoOperador(bd::Conexao& c, TCaixaRestaurante& Caix
 }
 
 TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConferencia) {
+    const LeituraSerial serial(m_c);
     const bd::Parametros m{{QStringLiteral("m"), CodMovimento}};
     TDadosFechamento d;
     d.CodMovimento = CodMovimento;
@@ -275,6 +277,7 @@ struct TConjuntosFechamento {
 } // namespace
 
 TRelatorioFechamento TFechamentoOperador::ImprimirFechamentoOperador(int CodMovimento, bool EmBranco) {
+    const LeituraSerial serial(m_c);
     const auto cfg = m_c.executar(QStringLiteral(
         "select coalesce(restconferirfechamentobrigatorio, false), coalesce(produtosmovimentadosnofechamento, false), "
         "coalesce(gerarrelatorioprodutoscanceladosfechamento, false) from configuracao2 "

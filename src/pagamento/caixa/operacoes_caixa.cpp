@@ -13,6 +13,7 @@ namespace {
 QString T(const char* s) { return QString::fromUtf8(s); }
 QVariant nuloSeZero(int v) { return v > 0 ? QVariant(v) : QVariant(); }
 const QString MsgSemMovimento = T("O caixa não tem movimento aberto.");
+const QString MsgValorZerado = T("O valor tem de ser maior que zero.");
 } // namespace
 
 // ---- Rules -------------------------------------------------------------------
@@ -262,18 +263,28 @@ bool TOperacoesCaixa::RealizarSuprimento(bool /*Abertura*/) {
     int cod = 0;
     QString motivo;
     QStringList avisos;
+    bool desistiu = false;
     const TConfigOperacoesCaixa cfg = Configuracao();
     if (m_caixa.CodMovimentoAtual() >= 1) {
         TOperacaoInformada d;
         d.CodPlanoConta = cfg.PlanoSuprimento;
-        if (m_telas && m_telas->InformarSuprimento(d, cfg) && d.Valor > Currency())
+        if (!m_telas || !m_telas->InformarSuprimento(d, cfg))
+            desistiu = m_telas != nullptr;
+        else if (d.Valor > Currency())
             cod = GravarSuprimento(d, &motivo, &avisos);
+        else
+            motivo = MsgValorZerado;
+    } else {
+        motivo = MsgSemMovimento;
     }
     for (const QString& a : avisos)
         mensagem(a);
     if (cod > 0) {
         imprimir(cod, cfg);
         mensagem(T("Suprimento de Caixa Realizado com Sucesso."));
+    } else if (desistiu) {
+        // Cancelled by the operator: nothing failed.
+        mensagem(T("Suprimento cancelado: nada foi lançado no caixa."));
     } else {
         mensagem(T("Não Foi Possível Realizar o Suprimento de Caixa.") +
                  (motivo.isEmpty() ? QString() : QStringLiteral("\r\n") + motivo));
@@ -284,6 +295,7 @@ bool TOperacoesCaixa::RealizarSuprimento(bool /*Abertura*/) {
 bool TOperacoesCaixa::RealizarSangria() {
     m_caixa.CodFuncionarioLiberacao = 0;
     int cod = 0;
+    bool desistiu = false;
     QString motivo;
     const TConfigOperacoesCaixa cfg = Configuracao();
     if (m_caixa.CodMovimentoAtual() >= 1) {
@@ -294,13 +306,21 @@ bool TOperacoesCaixa::RealizarSangria() {
             TOperacaoInformada d;
             d.Valor = cfg.SangriaZerada ? Currency() : disponivel;
             d.CodPlanoConta = cfg.PlanoSangria;
-            if (m_telas && m_telas->InformarSangria(d, cfg) && d.Valor > Currency())
+            if (!m_telas || !m_telas->InformarSangria(d, cfg))
+                desistiu = m_telas != nullptr;
+            else if (d.Valor > Currency())
                 cod = GravarSangria(d, &motivo);
+            else
+                motivo = MsgValorZerado;
         }
+    } else {
+        motivo = MsgSemMovimento;
     }
     if (cod > 0) {
         imprimir(cod, cfg);
         mensagem(T("Sangria Realizada com Sucesso."));
+    } else if (desistiu) {
+        mensagem(T("Sangria cancelada: nada foi retirado do caixa."));
     } else {
         mensagem(T("Não Foi Possível Realizar a Sangria.") +
                  (motivo.isEmpty() ? QString() : QStringLiteral("\r\n") + motivo));

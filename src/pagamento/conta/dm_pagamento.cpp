@@ -1,5 +1,6 @@
 #include "pagamento/conta/dm_pagamento.h"
 
+#include "domain/venda/linhas_por_item.h"
 #include "pagamento/conta/internos/sql_conta.h"
 
 namespace mesalto::pagamento {
@@ -35,25 +36,16 @@ select cast(substr(cast(i.datahorainsercao as text), 12, 8) as time) as hora,
    and coalesce(i.sequenciaacrescimo, 0) = 0
  order by i.datahorainsercao)";
 
-// The same items as the screen lists; the commission share is rounded to two
-// decimals unless the order's commission is zeroed.
-const char* const SqlInserePagamentoProduto = R"(
-insert into pagamentoprodutopedido (codproduto, codpedido, sequencia, quantidade, pago, divisao, valortotal,
-                                    nomepagador)
-select i.codproduto, i.codpedido, i.sequencia, i.quantidade, false, false,
-       coalesce(i.valortotal, 0) + case
-         when coalesce(p.zerarcomissao, true) then 0
-         when coalesce(c.calculacomissao, false) and coalesce(c.comissaopedido, 0) > 0
-              and coalesce(pr.naocobrartaxa, false) = false
-           then round(cast(coalesce(i.valortotal, 0) * c.comissaopedido / 100 as numeric(20,6)), 2)
-         else 0 end, ''
-  from produtopedido i
-  join pedido p on p.codpedido = i.codpedido
-  left join produto pr on pr.codproduto = i.codproduto
-  left join (select calculacomissao, comissaopedido from configuracao limit 1) c on true
- where i.codpedido = :codpedido and i.situacao = 'Válido' and coalesce(i.rodizio, false) = false
-   and coalesce(i.sequenciaacrescimo, 0) = 0
-   and not exists (select 1 from pagamentoprodutopedido x where x.sequencia = i.sequencia))";
+// The same items as the screen lists, each worth what the who-pays dialog
+// also reads (domain/venda/linhas_por_item.h).
+const char* const SqlInserePagamentoProduto =
+    "insert into pagamentoprodutopedido (codproduto, codpedido, sequencia, quantidade, pago, divisao, valortotal, "
+    "nomepagador) select i.codproduto, i.codpedido, i.sequencia, i.quantidade, false, false, "
+    MESALTO_SQL_VALOR_LINHA_POR_ITEM ", '' from produtopedido i join pedido p on p.codpedido = i.codpedido "
+    "left join produto pr on pr.codproduto = i.codproduto "
+    "left join (select calculacomissao, comissaopedido from configuracao limit 1) c on true "
+    "where i.codpedido = :codpedido and " MESALTO_SQL_ITEM_COM_LINHA_POR_ITEM
+    " and not exists (select 1 from pagamentoprodutopedido x where x.sequencia = i.sequencia)";
 
 const char* const SqlListaPagamentoProduto = R"(
 select false as marcador, i.codprodutopedido, cast(pr.descricao as varchar(50)) as descricao,

@@ -103,7 +103,7 @@ QString sqlConta(bool entrega) {
 
 } // namespace
 
-void TDMPagamentoRestV2::LerConta(const QDate& Hoje) {
+void TDMPagamentoRestV2::LerConta(const QDate& Hoje, const std::function<void(TParteConta)>& Lida) {
     const bool entrega = Tipo == TTipoPagamentoRestV2::tprEntrega;
     static const QString sqlPedido = sqlConta(false), sqlEntrega = sqlConta(true);
     const bd::Resultado r =
@@ -125,6 +125,10 @@ void TDMPagamentoRestV2::LerConta(const QDate& Hoje) {
                 linhas.push_back(l);
         return r.recorte(inicio, fim - inicio, linhas);
     };
+    const auto lida = [&Lida](TParteConta p) {
+        if (Lida)
+            Lida(p);
+    };
     // each dataset keeps its own parameters, for a reopen of its own
     const QString tipo = entrega ? QStringLiteral("entrega") : QStringLiteral("pedido");
     if (entrega) {
@@ -138,24 +142,31 @@ void TDMPagamentoRestV2::LerConta(const QDate& Hoje) {
         q->ParamByName(QStringLiteral("codigo"), Codigo);
     }
     TabPagamento.ParamByName(QStringLiteral("hoje"), Hoje);
-    size_t i = 0;
+    // the parts in the statement: the account (a table's order and its data),
+    // the customer, the footer, the payments
+    const size_t cliente = entrega ? 1 : 2, rodape = cliente + 1, pagamentos = cliente + 2;
     if (entrega) {
-        TabEntrega.AbrirCom(parte(i++, false));
+        TabEntrega.AbrirCom(parte(0, false));
+        lida(TParteConta::Entrega);
     } else {
-        TabPedido.AbrirCom(parte(i++, false));
-        QDadosPedido.AbrirCom(parte(i++, false));
+        QDadosPedido.AbrirCom(parte(1, false));
+        lida(TParteConta::DadosPedido);
+        TabPedido.AbrirCom(parte(0, false));
+        lida(TParteConta::Pedido);
     }
     const dados::Consulta& conta = entrega ? TabEntrega : TabPedido;
     const bool temCliente = conta.RecordCount() > 0 && conta.FieldByName(QStringLiteral("codcliente")).AsInteger() > 0;
     if (temCliente) {
         QCliente.ParamByName(QStringLiteral("codcliente"), conta.FieldByName(QStringLiteral("codcliente")).AsInteger());
-        QCliente.AbrirCom(parte(i++, false));
+        QCliente.AbrirCom(parte(cliente, false));
     } else {
         QCliente.Close();
-        ++i;
     }
-    QRodapePagamento.AbrirCom(parte(i++, false));
-    TabPagamento.AbrirCom(parte(i++, true));
+    lida(TParteConta::Cliente);
+    TabPagamento.AbrirCom(parte(pagamentos, true));
+    lida(TParteConta::Pagamentos);
+    QRodapePagamento.AbrirCom(parte(rodape, false));
+    lida(TParteConta::Rodape);
     m_lidaNoComando = m_c.contadorComandos();
 }
 

@@ -5,6 +5,7 @@
 
 #include "plataforma/dados/consulta.h"
 
+#include <functional>
 #include <memory>
 
 namespace mesalto::pagamento {
@@ -48,13 +49,15 @@ public:
     // defaults) and returns its code.
     dados::Consulta TabContasaReceber;
 
-    // Re-reads the current account (Tipo, Codigo) in one statement: for a
-    // table TabPedido and QDadosPedido, for a delivery TabEntrega, then the
-    // customer QCliente (closed when the account has none), the payments
-    // TabPagamento (hoje decides their time format) and the footer
-    // QRodapePagamento. Each dataset gets the fields and rows its own query
-    // gives.
-    void LerConta(const QDate& Hoje);
+    // What LerConta has just filled.
+    enum class TParteConta { DadosPedido, Pedido, Entrega, Cliente, Pagamentos, Rodape };
+    // Re-reads the current account (Tipo, Codigo) in one statement and fills,
+    // in this order and telling `Lida` after each: for a table QDadosPedido
+    // and TabPedido, for a delivery TabEntrega; the customer QCliente (closed
+    // when the account has none); the payments TabPagamento (hoje decides
+    // their time format) and the footer QRodapePagamento. Each dataset gets
+    // the fields and rows its own query gives.
+    void LerConta(const QDate& Hoje, const std::function<void(TParteConta)>& Lida = {});
     // True while nothing was sent on the connection since LerConta: the
     // datasets it filled are as current as a new read would make them.
     bool ContaRecemLida() const;

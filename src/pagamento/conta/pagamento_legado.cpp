@@ -5,6 +5,7 @@
 #include "domain/controllers/financeiro_controllers.h"
 #include "domain/venda/caixa.h"
 #include "domain/venda/cashback.h"
+#include "domain/venda/linhas_por_item.h"
 #include "pagamento/conta/internos/campos.h"
 #include "pagamento/conta/internos/gravacao.h"
 #include "plataforma/nucleo/formatador.h"
@@ -381,7 +382,8 @@ bool TPagamentoLegado::ObterMotivoZerarComissao(QString& Motivo) {
 
 // ---------------------------------------------------------------- payments
 
-int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens) {
+int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens,
+                                       std::optional<Currency> TrocoExibido) {
     static const TRegrasInsercao regras = regrasLegado();
     std::optional<PerguntasAdaptadas> perguntas;
     if (m_ctx.Perguntas)
@@ -390,7 +392,7 @@ int TPagamentoLegado::InserirPagamento(int CodFormaPagamento, Currency Valor, co
                             m_dm.Codigo);
     QString msg;
     const int codigo = m_conta.InserirPagamentoConta(CodFormaPagamento, Valor, perguntas ? &*perguntas : nullptr,
-                                                     msg, Itens, {}, regras);
+                                                     msg, Itens, {}, regras, TrocoExibido);
     mensagem(msg);
     reabrirConta();
     AtualizarPagamentos();
@@ -748,38 +750,24 @@ void TPagamentoLegado::DistribuirDiferencaItens() {
                            "where codpedido = :p and coalesce(divisao, false) = false and coalesce(pago, false) = false "
                            "order by sequencia, codpagamentoprodutopedido"),
             {{QStringLiteral("p"), pedido}});
-        Currency soma;
+        QList<Currency> novos;
         for (int i = 0; i < r.linhas(); ++i)
-            soma += Currency::deDouble(r.valor(i, 1).toDouble());
-        if (r.linhas() == 0 || (soma.ehZero() && absoluto(diferenca) > Currency::deBruto(500))) {
+            novos << Currency::deDouble(r.valor(i, 1).toDouble());
+        // the who-pays dialog reads the rows balanced by the same rule
+        if (!domain::venda::DistribuirDiferenca(novos, diferenca)) {
             registrarErro(QStringLiteral("DistribuirDiferencaItens"),
                           QStringLiteral("Diferença de %1 no pedido %2 sem item livre para receber.")
                               .arg(diferenca.paraDouble(), 0, 'f', 2)
                               .arg(pedido));
             return;
         }
-        // One spreading pass over a difference above 0.05; what the rounding
-        // leaves goes to the last row.
-        Currency distribuido;
-        QList<std::pair<int, Currency>> novos;
-        for (int i = 0; i < r.linhas(); ++i)
-            novos.append({r.valor(i, 0).toInt(), Currency::deDouble(r.valor(i, 1).toDouble())});
-        if (absoluto(diferenca) > Currency::deBruto(500) && !soma.ehZero()) {
-            for (auto& [cod, valor] : novos) {
-                const Currency parte = TPagamentoRestV2::Arredondar2(
-                    Currency::deDouble(diferenca.paraDouble() * valor.paraDouble() / soma.paraDouble()));
-                valor += parte;
-                distribuido += parte;
-            }
-        }
-        novos.last().second += diferenca - distribuido;
         for (int i = 0; i < novos.size(); ++i) {
-            if (novos[i].second == Currency::deDouble(r.valor(i, 1).toDouble()))
+            if (novos[i] == Currency::deDouble(r.valor(i, 1).toDouble()))
                 continue;
             m_c.executar(QStringLiteral("update pagamentoprodutopedido set valortotal = :v "
                                         "where codpagamentoprodutopedido = :c"),
-                         {{QStringLiteral("v"), QVariant::fromValue(novos[i].second)},
-                          {QStringLiteral("c"), novos[i].first}});
+                         {{QStringLiteral("v"), QVariant::fromValue(novos[i])},
+                          {QStringLiteral("c"), r.valor(i, 0).toInt()}});
         }
         t.confirmar();
     }

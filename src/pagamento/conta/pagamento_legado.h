@@ -109,7 +109,10 @@ public:
     bool ObterMotivoZerarComissao(QString& Motivo);
 
     // ---- Payments and closing.
-    int InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens = {});
+    // TrocoExibido: the change the screen showed for it (see
+    // TPagamentoRestV2::InserirPagamentoConta); the code, or 0.
+    int InserirPagamento(int CodFormaPagamento, Currency Valor, const QString& Itens = {},
+                         std::optional<Currency> TrocoExibido = std::nullopt);
     void ExcluirPagamento(int CodPagamentoParcial, bool Silencioso);
     void CancelarPagamentos(tTipoPagamento Tipo, int Codigo);
     void LiberarItensPagamento(int CodPagamentoParcial);

@@ -10,6 +10,7 @@
 #include "pagamento/conta/internos/campos.h"
 #include "pagamento/conta/internos/gravacao.h"
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 
@@ -22,6 +23,8 @@ using bd::Parametros;
 namespace {
 
 const Currency Tolerancia004 = Currency::deBruto(40);
+
+Currency centavos(Currency v) { return ParaCentavos(v, TRegraCentavos::AfastandoZero); }
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
@@ -63,28 +66,56 @@ QString TPagamentoRestV2::TipoContaTexto() const {
 
 // ---------------------------------------------------------------- loading
 
+// The account, its consumer and its payments come in one statement (one
+// round trip, not one per dataset); the performance log keeps a mark per
+// dataset all the same: the first one after the statement carries its time,
+// the others what filling each dataset took.
+void TPagamentoRestV2::marcarParte(TDMPagamentoRestV2::TParteConta Parte, bool Conta) {
+    using P = TDMPagamentoRestV2::TParteConta;
+    switch (Parte) {
+    case P::DadosPedido:
+        if (Conta)
+            marcar(QStringLiteral("  dados do pedido (QDadosPedido)"));
+        break;
+    case P::Pedido:
+        if (Conta)
+            marcar(QStringLiteral("  pedido (TabPedido)"));
+        break;
+    case P::Entrega:
+        if (Conta)
+            marcar(QStringLiteral("  entrega (TabEntrega)"));
+        break;
+    case P::Cliente:
+        if (Conta)
+            marcar(QStringLiteral("  consumidor (QCliente)"));
+        break;
+    case P::Pagamentos:
+        marcar(QStringLiteral("    lista de pagamentos (TabPagamento)"));
+        break;
+    case P::Rodape:
+        marcar(QStringLiteral("    totais do rodape (QRodapePagamento)"));
+        if (Conta)
+            marcar(QStringLiteral("  pagamentos (TabPagamento + QRodapePagamento)"));
+        break;
+    }
+}
+
 void TPagamentoRestV2::CarregarContaV2(TTipoPagamentoRestV2 Tipo, int Codigo) {
     m_dm.Tipo = Tipo;
     m_dm.Codigo = Codigo;
     m_gavetaAberta = false;
     internos::Reabrir(m_dm.QListaFP);
     marcar(QStringLiteral("  formas de pagamento (QListaFP)"));
-    m_dm.LerConta(Relogio::hoje());
-    marcar(ContaEhMesa() ? QStringLiteral("  pedido, consumidor e pagamentos (TabPedido + QDadosPedido + QCliente + "
-                                          "TabPagamento + QRodapePagamento)")
-                         : QStringLiteral("  entrega, consumidor e pagamentos (TabEntrega + QCliente + TabPagamento + "
-                                          "QRodapePagamento)"));
+    m_dm.LerConta(Relogio::hoje(), [this](TDMPagamentoRestV2::TParteConta p) { marcarParte(p, true); });
 }
 
-// The account row, its consumer and its payments come in one statement; the
-// payments' reload right after it finds them already read.
+// The payments' reload right after the account's read finds them already read.
 void TPagamentoRestV2::ReabrirContaV2() { m_dm.LerConta(Relogio::hoje()); }
 
 void TPagamentoRestV2::CarregarPagamentosV2() {
     if (m_dm.ContaRecemLida())
         return;
-    m_dm.LerConta(Relogio::hoje());
-    marcar(QStringLiteral("    pagamentos e totais do rodape (TabPagamento + QRodapePagamento)"));
+    m_dm.LerConta(Relogio::hoje(), [this](TDMPagamentoRestV2::TParteConta p) { marcarParte(p, false); });
 }
 
 void TPagamentoRestV2::CarregarConsumidorV2() {
@@ -262,15 +293,19 @@ bool TPagamentoRestV2::gerarContaReceber(const domain::TFormaPagamento& Forma, C
 }
 
 int TPagamentoRestV2::InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
-                                         QString& Mensagem, const QString& CodigosItens, const QString& NomePagador) {
+                                         QString& Mensagem, const QString& CodigosItens, const QString& NomePagador,
+                                         std::optional<Currency> TrocoExibido) {
     static const TRegrasInsercao v2;
-    return InserirPagamentoConta(CodFormaPagamento, Valor, Perguntas, Mensagem, CodigosItens, NomePagador, v2);
+    return InserirPagamentoConta(CodFormaPagamento, Valor, Perguntas, Mensagem, CodigosItens, NomePagador, v2,
+                                 TrocoExibido);
 }
 
 int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                                             QString& Mensagem, const QString& CodigosItens,
-                                            const QString& NomePagador, const TRegrasInsercao& Regras) {
+                                            const QString& NomePagador, const TRegrasInsercao& Regras,
+                                            std::optional<Currency> TrocoExibido) {
     Mensagem.clear();
+    m_contaMudou = false;
     const auto erro = [&](const std::exception& e) {
         return Regras.ErroComTexto ? Regras.ErroInsercao + textoErro(e) : Regras.ErroInsercao;
     };
@@ -366,24 +401,56 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             Mensagem = recusa;
             return 0;
         }
+        // The change is the account's as it stands now; a screen that showed
+        // another one would have the operator hand back the wrong money.
+        if (TrocoExibido && centavos(Currency::deDouble(troco)) != centavos(*TrocoExibido)) {
+            m_contaMudou = true;
+            Mensagem = T("Enquanto esta tela estava aberta, a conta mudou: agora falta %1, e este pagamento de %2 "
+                         "daria %3 de troco. Nada foi lançado; confira o valor e lance de novo.")
+                           .arg(FormatarMoeda(SaldoConta().Restante()), FormatarMoeda(Valor),
+                                FormatarMoeda(Currency::deDouble(troco)));
+            return 0;
+        }
         // The till's movement under a share lock: an opening or a close of this
         // till waits for the payment, so the payment never lands after its end.
         // The movement is taken in the insert itself; the form says whether
         // the payment goes to the cash book.
         const QDateTime agora = Relogio::agora();
         const QString nome = pagador.left(15);
+        // A payment that makes no receivable posts its cash-book entry in the
+        // insert itself (the book's lock and balance taken there); one that
+        // makes a receivable posts it once the receivable stands.
+        const bool receber = forma->ContasReceber && forma->Tipotratamento == T("À Prazo");
+        const QString origemLivro =
+            ContaEhMesa() ? QStringLiteral("MESA") : internos::Texto(m_dm.TabEntrega, "tipo");
+        const QString complementoLivro = ContaEhMesa() ? internos::Texto(m_dm.QDadosPedido, "nome") : QString();
+        domain::venda::TController_LivroCaixa::TEntradaPagamento entrada;
+        domain::venda::TController_LivroCaixa::EntradaDePagamento(origemLivro, complementoLivro,
+                                                                  ContaEhMesa() ? m_dm.Codigo : 0,
+                                                                  ContaEhMesa() ? 0 : m_dm.Codigo, forma->Descricao,
+                                                                  entrada);
         const auto inserido = m_c.executar(
                         QStringLiteral(
-                            "insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
+                            "with pg as (insert into pagamentoparcial (codpedido, codentrega, codformapagamento, valorpago, "
                             "nomepagador, descformapgto, troco, horapagamento, datahorainsercao, cancelado, "
                             "codcaixa, codmovimentoacumulado) select :pedido, :entrega, :forma, :valor, :nome, "
                             ":desc, :troco, :hora, :agora, false, cast(:caixa as integer), "
                             "case when cx.codmovimentoacumulado > 0 then cx.codmovimentoacumulado end "
                             "from (select 1) um left join (select codmovimentoacumulado from caixa "
                             "where codcaixa = :caixa for share) cx on true "
-                            "returning codpagamentoparcial, (select coalesce(f.restlivrocaixa, false) and "
-                            "coalesce(f.codplanodecontascaixa, 0) > 0 from formapagamento f "
-                            "where f.codformapagamento = :forma)"),
+                            "returning codpagamentoparcial, valorpago, troco), "
+                            "f as (select coalesce(f.restlivrocaixa, false) and coalesce(f.codplanodecontascaixa, 0) > 0 "
+                            "as livro, f.codplanodecontascaixa from formapagamento f where f.codformapagamento = :forma), "
+                            "lc as (insert into livrocaixa (tipo, datalancamento, valor, descricao, saldoacumulado, "
+                            "valorsaldo, codplanoconta, codpagamentoparcial, codpedido, codentrega) "
+                            "select 'E', cast(:hoje as date), v.valor, :lcdesc, %1 + v.valor, 0, f.codplanodecontascaixa, "
+                            "pg.codpagamentoparcial, cast(:lcpedido as integer), cast(:lcentrega as integer) "
+                            "from pg cross join lateral (select cast(coalesce(pg.valorpago, 0) - coalesce(pg.troco, 0) "
+                            "as double precision) as valor) v join f on f.livro where cast(:lancar as boolean) "
+                            "returning codlivrocaixa) "
+                            "select pg.codpagamentoparcial, coalesce((select livro from f), false), "
+                            "(select count(*) from lc) from pg")
+                            .arg(domain::venda::TController_LivroCaixa::SqlSaldoSobTrava()),
                         {{QStringLiteral("pedido"), ContaEhMesa() ? QVariant(m_dm.Codigo) : QVariant()},
                          {QStringLiteral("entrega"), ContaEhMesa() ? QVariant() : QVariant(m_dm.Codigo)},
                          {QStringLiteral("forma"), forma->Codformapagamento},
@@ -393,9 +460,14 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
                          {QStringLiteral("troco"), QVariant::fromValue(Currency::deDouble(troco))},
                          {QStringLiteral("hora"), agora.time()},
                          {QStringLiteral("agora"), agora},
-                         {QStringLiteral("caixa"), m_ctx.CodCaixa > 0 ? QVariant(m_ctx.CodCaixa) : QVariant()}});
+                         {QStringLiteral("caixa"), m_ctx.CodCaixa > 0 ? QVariant(m_ctx.CodCaixa) : QVariant()},
+                         {QStringLiteral("hoje"), Relogio::hoje()},
+                         {QStringLiteral("lcdesc"), entrada.Descricao},
+                         {QStringLiteral("lcpedido"), entrada.CodPedido > 0 ? QVariant(entrada.CodPedido) : QVariant()},
+                         {QStringLiteral("lcentrega"), entrada.CodEntrega > 0 ? QVariant(entrada.CodEntrega) : QVariant()},
+                         {QStringLiteral("lancar"), !receber}});
         codigo = inserido.valor(0, 0).toInt();
-        const bool livroCaixa = inserido.valor(0, 1).toBool();
+        const bool livroCaixa = inserido.valor(0, 1).toBool() && inserido.valor(0, 2).toInt() == 0;
         if (!CodigosItens.trimmed().isEmpty()) {
             try {
                 bd::Transacao sp(m_c);
@@ -413,9 +485,8 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             gaveta = false;
         } else {
             if (livroCaixa)
-                domain::venda::TController_LivroCaixa(m_c).LancarPagamentoParcial(
-                    codigo, ContaEhMesa() ? QStringLiteral("MESA") : internos::Texto(m_dm.TabEntrega, "tipo"),
-                    ContaEhMesa() ? internos::Texto(m_dm.QDadosPedido, "nome") : QString());
+                domain::venda::TController_LivroCaixa(m_c).LancarPagamentoParcial(codigo, origemLivro,
+                                                                                  complementoLivro);
             trava.confirmar();
         }
     } catch (const std::exception& e) {

@@ -21,6 +21,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace mesalto::domain {
 class TFormaPagamento;
@@ -122,19 +123,28 @@ public:
     Currency AcrescimoConta();
     Currency BaseConta() { return ProdutosConta() + TaxaConta(); }
     bool TemPagamentos();
+    // The footer's received amount: the payments' values, their change not
+    // taken off (the screens show the account's net figure, SaldoConta()).
     Currency TotalRecebido();
     Currency ValorRestante();
     Currency ValorTroco();
 
     // ---- Payments.
     // The new payment's code, or 0 with the refusal in Mensagem (a payment
-    // that went in may still carry a warning there).
+    // that went in may still carry a warning there). TrocoExibido: the change
+    // the screen told the operator this payment gives, from the figures it
+    // showed; when the account read under the lock gives another change (a
+    // payment, an item or a deletion on another terminal meanwhile), nothing
+    // is written, Mensagem says "a conta mudou" and ContaMudou() holds.
     int InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
-                           QString& Mensagem, const QString& CodigosItens = {}, const QString& NomePagador = {});
+                           QString& Mensagem, const QString& CodigosItens = {}, const QString& NomePagador = {},
+                           std::optional<Currency> TrocoExibido = std::nullopt);
     // The same with other texts (the classic rules).
     int InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                               QString& Mensagem, const QString& CodigosItens, const QString& NomePagador,
-                              const TRegrasInsercao& Regras);
+                              const TRegrasInsercao& Regras, std::optional<Currency> TrocoExibido = std::nullopt);
+    // The last insert was refused because the account changed under the screen.
+    bool ContaMudou() const { return m_contaMudou; }
     void ExcluirPagamentoV2(int CodPagamentoParcial);
     bool UsarCashbackV2(IPerguntasPagamentoRest* Perguntas, Currency& Valor, QString& Mensagem);
     int ClienteParaCashback(IPerguntasPagamentoRest* Perguntas, QString& Mensagem);
@@ -197,6 +207,9 @@ public:
 
 private:
     void marcar(const QString& Marca);
+    // The performance-log mark of a part of the account just read; `Conta`:
+    // read for the whole account, else for its payments only.
+    void marcarParte(TDMPagamentoRestV2::TParteConta Parte, bool Conta);
     void notificarPainelConta();
     void registrarErro(const QString& Rotina, const QString& Mensagem);
     bool configuracao2(const char* Coluna);
@@ -218,6 +231,7 @@ private:
     TContextoPagamentoRestV2 m_ctx;
     TDMPagamentoRestV2 m_dm;
     bool m_gavetaAberta = false;
+    bool m_contaMudou = false;
 };
 
 } // namespace mesalto::pagamento

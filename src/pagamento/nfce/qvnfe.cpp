@@ -8,6 +8,7 @@
 #include "plataforma/fiscal/nfce_xml.h"
 #include "plataforma/fiscal/qrcode.h"
 #include "pagamento/nfce/recibo_p.h"
+#include "plataforma/nucleo/gravacao_segura.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/config_ini.h"
 #include "shell/dialogos.h"
@@ -615,8 +616,12 @@ bool TqvNFe::ProcessarConsulta(int CodVenda, const RetornoConsulta& r) {
         TController_XmlVenda(m_c).Gravar(CodVenda, proc, n.cstat, n.status, n.xmotivo);
         const QString pasta = pastaNFe();
         if (!pasta.isEmpty() && QDir(pasta).exists() && chaveValida(n.chnfe)) {
-            QFile f(QDir(pasta).filePath(chaveParaArquivo(n.chnfe) + "-nfe.xml"));
-            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(proc);
+            // The copy is whole or the old one stays; the database keeps the XML either way.
+            try {
+                GravarArquivoSeguro(QDir(pasta).filePath(chaveParaArquivo(n.chnfe) + "-nfe.xml"), proc, 0644);
+            } catch (const std::exception& e) {
+                shell::GravarLog(QStringLiteral("TqvNFe.CopiaXml"), QString::fromUtf8(e.what()));
+            }
         }
     }
     TController_XmlVenda(m_c).InvalidarUltimo(CodVenda);

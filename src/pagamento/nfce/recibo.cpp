@@ -91,6 +91,9 @@ QImage imagemQRCode(const QString& texto) {
 
 namespace {
 
+// The narrowest description (mm) an item printed on one line keeps.
+constexpr double MinimoDescricaoUmaLinha = 15;
+
 // Template with the paper's margins when printing on paper, 0 for the
 // template reports.
 relatorio::Relatorio carregar(const QString& nome, const ConfigDanfe& cfg, bool papel) {
@@ -272,11 +275,18 @@ std::unique_ptr<Recibo> montarDocumento(const QString& modelo, const NoXml& doc,
                 o.fonte.tamanho = cfg.tamanhoFonteProduto;
             if (o.nome == QLatin1String("MemoItemDescAcresc")) o.visivel = cfg.exibirDescontoAcrescimoItem;
         }
-        if (cfg.imprimirEmUmaLinha && modelo != QLatin1String("DANFeRetrato")) {
-            // code and description share the line with the values
+        // code and description share the line with the values, in the room
+        // left of the quantity column (counted from the right edge); a paper
+        // too narrow for a readable description there keeps two lines
+        const relatorio::ObjetoRelatorio* qtde = r.acharObjeto(QStringLiteral("MemoItemQtde"));
+        const double inicioQtde = qtde ? (qtde->x < 0 ? r.larguraUtil() + qtde->x : qtde->x) : 30;
+        if (cfg.imprimirEmUmaLinha && modelo != QLatin1String("DANFeRetrato") && inicioQtde >= MinimoDescricaoUmaLinha) {
             for (auto& o : b->objetos) {
-                if (o.nome == QLatin1String("MemoItemDescricao")) { o.largura = 30; o.esticar = false; o.quebra = false; }
-                if (o.nome == QLatin1String("MemoItemQtde")) { o.x = 30; o.largura = 14; }
+                if (o.nome == QLatin1String("MemoItemDescricao")) {
+                    o.largura = inicioQtde;
+                    o.esticar = false;
+                    o.quebra = false;
+                }
                 if (o.nome.startsWith(QLatin1String("MemoItem")) && o.nome != QLatin1String("MemoItemDescAcresc") &&
                     o.nome != QLatin1String("MemoItemDescricao"))
                     o.y = 0;

@@ -150,9 +150,16 @@ QByteArray ClienteSefaz::chamar(const QString& servico, const QByteArray& dados,
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope "
         "xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>" +
         corpo + "</soap12:Body></soap12:Envelope>";
+    // The certificate authenticates us to the authority only over TLS: an
+    // address in the clear (an edited address table) is never called.
+    if (!s.url.trimmed().startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        throw ErroComunicacao(QStringLiteral("O endereço do serviço %1 da SEFAZ (UF %2) não usa HTTPS: confira a "
+                                             "tabela de endereços \"enderecos-nfce.tsv\".")
+                                  .arg(servico, m_c.uf)
+                                  .toStdString());
     http::Requisicao r;
     r.metodo = "POST";
-    r.url = s.url;
+    r.url = s.url.trimmed();
     r.corpo = envelope;
     r.cabecalhos.append({"Content-Type", "application/soap+xml; charset=utf-8; action=\"" + acao + "\""});
     r.tempoConexaoMs = m_c.tempoConexaoMs;

@@ -1,5 +1,7 @@
 #include "plataforma/http/http.h"
 
+#include <QRegularExpression>
+
 #include <QFile>
 #include <QStringList>
 #include <curl/curl.h>
@@ -195,7 +197,21 @@ Resposta executar(const Requisicao& r) {
 
 namespace {
 
-QByteArray cabecalhoCodificado(const QString& s) {
+// A header is one line: a line break (or any control character) in a
+// subject, a name or a file name would start a header of its own.
+QString umaLinha(const QString& s) {
+    QString r;
+    r.reserve(s.size());
+    for (QChar ch : s)
+        r += (ch.unicode() < 32 || ch.unicode() == 127 || ch.category() == QChar::Separator_Line ||
+              ch.category() == QChar::Separator_Paragraph)
+                 ? QLatin1Char(' ')
+                 : ch;
+    return r.simplified();
+}
+
+QByteArray cabecalhoCodificado(const QString& texto) {
+    const QString s = umaLinha(texto);
     bool ascii = true;
     for (QChar ch : s)
         if (ch.unicode() > 126 || ch.unicode() < 32) ascii = false;
@@ -235,6 +251,13 @@ ResultadoEmail enviarEmail(const ConfigSmtp& c, const MensagemEmail& m) {
             res.erro = QStringLiteral("Endereço de e-mail inválido: ") + QString(a).simplified();
             return res;
         }
+    // The server's name goes into the address: nothing but a host name or an
+    // address (no user, path or line break).
+    static const QRegularExpression hostValido(QStringLiteral("^(\\[[0-9A-Fa-f:.]+\\]|[A-Za-z0-9._-]+)$"));
+    if (!hostValido.match(c.host.trimmed()).hasMatch()) {
+        res.erro = QStringLiteral("Servidor de e-mail inválido: ") + umaLinha(c.host);
+        return res;
+    }
     CURL* h = curl_easy_init();
     if (!h) {
         res.erro = QStringLiteral("Não foi possível iniciar o envio de e-mail");
@@ -242,7 +265,7 @@ ResultadoEmail enviarEmail(const ConfigSmtp& c, const MensagemEmail& m) {
     }
     char erro[CURL_ERROR_SIZE] = {0};
     const bool implicito = c.ssl || c.porta == 465;
-    const QByteArray url = (implicito ? "smtps://" : "smtp://") + c.host.toUtf8() + ":" +
+    const QByteArray url = (implicito ? "smtps://" : "smtp://") + c.host.trimmed().toUtf8() + ":" +
                            QByteArray::number(c.porta);
     const QByteArray usuario = c.usuario.toUtf8(), senha = c.senha.toUtf8();
     const QByteArray de = endereco(m.remetente);
@@ -252,6 +275,7 @@ ResultadoEmail enviarEmail(const ConfigSmtp& c, const MensagemEmail& m) {
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, erro);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(c.tempoTotalMs));
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(c.tempoConexaoMs > 0 ? c.tempoConexaoMs : 10000));
     curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     configurarTls(h, c.caBundle, std::nullopt, ca, senhaCert, blob);
     if (!c.usuario.isEmpty()) {
@@ -293,7 +317,7 @@ ResultadoEmail enviarEmail(const ConfigSmtp& c, const MensagemEmail& m) {
         curl_mimepart* p = curl_mime_addpart(mime);
         curl_mime_data(p, a.conteudo.constData(), size_t(a.conteudo.size()));
         curl_mime_type(p, a.tipo.constData());
-        nomes.push_back(a.nome.toUtf8());
+        nomes.push_back(umaLinha(a.nome).toUtf8());
         curl_mime_filename(p, nomes.back().constData());
         curl_mime_encoder(p, "base64");
     }

@@ -78,6 +78,8 @@ struct ConfigSmtp {
     bool ssl = false;
     QString caBundle;
     int tempoTotalMs = 60000;
+    // A server that never answers the connection is given up after this.
+    int tempoConexaoMs = 10000;
 };
 
 struct AnexoEmail {

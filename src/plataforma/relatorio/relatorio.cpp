@@ -18,8 +18,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QTextLayout>
+#include <QTextBoundaryFinder>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ struct Relatorio::Dados {
     QString nome, origem;
     double largura = 0, altura = 0; // template paper, mm
     double margens[4] = {2, 2, 2, 4}; // left, top, right, bottom
+    double estreito = 0; // the widest paper laid out narrow, mm
     FonteObjeto fonte{QStringLiteral("DejaVu Sans"), 8, false, false};
     std::vector<std::shared_ptr<BandaRelatorio>> bandas;
     double larguraPadrao = 80;
@@ -88,6 +90,13 @@ TipoBanda tipoBanda(const QString& t, const QString& origem) {
     return it->second;
 }
 
+Qt::Alignment alinhamentoDe(const QString& al, Qt::Alignment padrao) {
+    if (al == u"centro") return Qt::AlignHCenter;
+    if (al == u"direita") return Qt::AlignRight;
+    if (al == u"esquerda") return Qt::AlignLeft;
+    return padrao;
+}
+
 void lerFonte(const json& j, FonteObjeto& f) {
     auto it = j.find("fonte");
     if (it == j.end() || !it->is_object()) return;
@@ -108,13 +117,13 @@ ObjetoRelatorio lerObjeto(const json& j, const QString& origem) {
     o.texto = qs(j, "texto");
     o.mascara = qs(j, "mascara");
     lerFonte(j, o.fonte);
-    const QString al = qs(j, "alinhamento");
-    if (al == u"centro") o.alinhamento = Qt::AlignHCenter;
-    else if (al == u"direita") o.alinhamento = Qt::AlignRight;
+    o.alinhamento = alinhamentoDe(qs(j, "alinhamento"), o.alinhamento);
     if (j.contains("cor")) o.cor = QColor(qs(j, "cor"));
     if (j.contains("fundo")) o.fundo = QColor(qs(j, "fundo"));
     o.esticar = qb(j, "esticar", true);
     o.quebra = qb(j, "quebra", true);
+    o.reticencias = qb(j, "reticencias", true);
+    o.alturaDaBanda = qb(j, "alturaDaBanda", false);
     o.visivel = qb(j, "visivel", true);
     o.espessura = qd(j, "espessura", 0.3);
     o.arquivo = qs(j, "arquivo");
@@ -132,6 +141,18 @@ ObjetoRelatorio lerObjeto(const json& j, const QString& origem) {
         else if (b->is_array())
             for (const auto& l : *b) lado(QString::fromStdString(l.get<std::string>()));
     }
+    if (auto ej = j.find("estreito"); ej != j.end() && ej->is_object()) {
+        auto num = [&](const char* chave) -> std::optional<double> {
+            auto it = ej->find(chave);
+            if (it == ej->end() || !it->is_number()) return std::nullopt;
+            return it->get<double>();
+        };
+        o.estreito.x = num("x");
+        o.estreito.y = num("y");
+        o.estreito.largura = num("largura");
+        o.estreito.altura = num("altura");
+        if (ej->contains("alinhamento")) o.estreito.alinhamento = alinhamentoDe(qs(*ej, "alinhamento"), o.alinhamento);
+    }
     if (auto dj = j.find("destaque"); dj != j.end() && dj->is_object()) {
         o.destaqueCondicao = qs(*dj, "condicao");
         o.destaqueFundo = QColor(qs(*dj, "fundo", QStringLiteral("#e4e4e4")));
@@ -146,6 +167,8 @@ std::shared_ptr<BandaRelatorio> lerBanda(const json& j, TipoBanda tipo, const QS
     b->nome = qs(j, "nome");
     b->altura = qd(j, "altura");
     b->visivel = qb(j, "visivel", true);
+    if (auto e = j.find("estreito"); e != j.end() && e->is_object())
+        if (auto a = e->find("altura"); a != e->end() && a->is_number()) b->alturaEstreita = a->get<double>();
     b->conjunto = qs(j, "conjunto");
     b->campoMestre = qs(j, "campoMestre");
     b->campoDetalhe = qs(j, "campoDetalhe");
@@ -212,6 +235,7 @@ Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
         if (auto p = j.find("papel"); p != j.end()) {
             r.d->largura = qd(*p, "largura");
             r.d->altura = qd(*p, "altura");
+            r.d->estreito = qd(*p, "estreito");
             if (auto m = p->find("margens"); m != p->end() && m->is_array() && m->size() == 4)
                 for (int i = 0; i < 4; ++i) r.d->margens[i] = (*m)[size_t(i)].get<double>();
         }
@@ -233,6 +257,7 @@ Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
 const QString& Relatorio::nome() const { return d->nome; }
 void Relatorio::definirLarguraPapel(double mm) { d->larguraPadrao = mm; }
 double Relatorio::larguraPapel() const { return d->largura > 0 ? d->largura : d->larguraPadrao; }
+double Relatorio::larguraUtil() const { return larguraPapel() - d->margens[0] - d->margens[2]; }
 
 void Relatorio::registrarConjunto(const QString& nome, dados::ConjuntoDados* ds) {
     for (auto& c : d->conjuntos)
@@ -288,17 +313,25 @@ constexpr double TamanhoMinimoFigura = 5.0;
 constexpr double FracaoMinimaFigura = 0.7;
 
 // The blanks that belong to a figure become no-break spaces (same width), so
-// the line breaker keeps "R$ 12,00", "01/03/2026 14:30" and "45 %" on one line.
+// the line breaker keeps "R$ 12,00", "01/03/2026 14:30" and "45 %" on one
+// line; so does the blank before a colon ("TOTAL :"), which never opens a
+// line alone.
 QString unirFiguras(const QString& t) {
     static const QRegularExpression dentro(QStringLiteral(
-        R"re(\bR\$( )(?=[-(]?\d)|\b\d{1,2}/\d{1,2}/\d{2,4}( )(?=\d{1,2}:\d{2}\b)|\d( )(?=%|kg\b))re"));
+        R"re(\bR\$( )(?=[-(]?\d)|\b\d{1,2}/\d{1,2}/\d{2,4}( )(?=\d{1,2}:\d{2}\b)|\d( )(?=%|kg\b)|(?<=\S)( )(?=[:;!?](?:\s|$)))re"));
     QString r = t;
     for (auto it = dentro.globalMatch(t); it.hasNext();) {
         const auto m = it.next();
-        for (int g = 1; g <= 3; ++g)
+        for (int g = 1; g <= 4; ++g)
             if (m.capturedStart(g) >= 0) r[m.capturedStart(g)] = QChar::Nbsp;
     }
     return r;
+}
+
+// The width a text's lines are fitted to: its box less the gaps its
+// neighbours ask for.
+double larguraUtil(const ElementoPronto& e) {
+    return std::max(0.5, e.largura - e.recuoEsquerda - e.recuoDireita);
 }
 
 // A figure of a text: money, a quantity, a percentage, a date or a time,
@@ -340,6 +373,7 @@ struct Preparador {
     const BandaRelatorio* rodapePagina = nullptr;
     bool temTitulo = false;
     bool cabecalhoPendente = false;
+    bool estreito = false; // a narrow paper: objects take their narrow places
     // progress: master rows laid out of all of them
     const AndamentoPreparo* andamento = nullptr;
     int linhasFeitas = 0, linhasTotal = 0;
@@ -366,7 +400,8 @@ struct Preparador {
     Preparador(const Relatorio::Dados& dd, QPaintDevice& dv, double larguraPapel)
         : d(dd), dev(dv), k(dv.logicalDpiX() / 25.4),
           largura(larguraPapel - dd.margens[0] - dd.margens[2]),
-          limite(dd.altura > 0 ? dd.altura - dd.margens[3] : std::numeric_limits<double>::infinity()) {
+          limite(dd.altura > 0 ? dd.altura - dd.margens[3] : std::numeric_limits<double>::infinity()),
+          estreito(dd.estreito > 0 && larguraPapel <= dd.estreito + 0.01) {
         percorrer = [this](const QString& banda, const std::function<void()>& corpo) { percorrerFaixa(banda, corpo); };
     }
 
@@ -496,7 +531,7 @@ struct Preparador {
             if (m.avancos[u] < 0) m.avancos[u] = m.fm->horizontalAdvance(c);
             soma += m.avancos[u];
         }
-        return soma <= 0.9 * std::max(1.0, e.largura * k);
+        return soma <= 0.9 * std::max(1.0, larguraUtil(e) * k);
     }
 
     // The lines of a text element: those the line breaker gave this object
@@ -516,7 +551,7 @@ struct Preparador {
                 return;
             }
             const auto it = m.guardadas.constFind(e.texto);
-            if (it != m.guardadas.constEnd() && it->largura == e.largura && it->altura == e.altura
+            if (it != m.guardadas.constEnd() && it->largura == larguraUtil(e) && it->altura == e.altura
                 && it->crescer == crescer) {
                 e.linhas = it->linhas;
                 e.alturaLinha = it->alturaLinha;
@@ -528,7 +563,7 @@ struct Preparador {
         quebrar(o, e, crescer);
         if (e.fonte.tamanho == tamanho) m.alturaLinha = e.alturaLinha;
         if (m.guardadas.size() > 100000) m.guardadas.clear();
-        m.guardadas.insert(e.texto, {e.largura, e.altura, crescer, e.linhas, e.alturaLinha, e.fonte.tamanho});
+        m.guardadas.insert(e.texto, {larguraUtil(e), e.altura, crescer, e.linhas, e.alturaLinha, e.fonte.tamanho});
     }
 
     void avancar() {
@@ -538,15 +573,17 @@ struct Preparador {
     }
 
     // A text object's lines in its box. Words wrap at blanks; only a word
-    // wider than the whole box breaks where it reaches the edge. A figure
-    // (money, quantity, percentage, date) never breaks: when one is wider
-    // than the box the whole text takes a smaller size, down to a floor, and
-    // past the floor the figure keeps its line whole. A box that cannot grow
-    // keeps the lines that fit whole in its height (at least one), the last
-    // of them the rest of the text on one line, cut at the edge before a
-    // figure that does not fit.
+    // wider than the whole box breaks, between two letters where it reaches
+    // the edge. A figure (money, quantity, percentage, date) never breaks:
+    // when one is wider than the box the whole text takes a smaller size,
+    // down to a floor, and past the floor the figure keeps its line whole.
+    // Every line is measured whole, as it is painted, so a line the breaker
+    // made fits and is never cut again. A box that cannot grow keeps the
+    // lines that fit whole in its height (at least one), the last of them
+    // the rest of the text on one line, cut at the edge before a figure that
+    // does not fit and ended in "…".
     void quebrar(const ObjetoRelatorio& o, ElementoPronto& e, bool crescer) const {
-        const double w = std::max(1.0, e.largura * k);
+        const double w = std::max(1.0, larguraUtil(e) * k);
         e.linhas.clear();
         QFont f = fonteNoDispositivo(e.fonte);
         if (e.texto.isEmpty()) {
@@ -586,106 +623,246 @@ struct Preparador {
         e.fonte.tamanho = t;
         const QFontMetricsF fm(f, &dev);
         e.alturaLinha = fm.lineSpacing() / k;
+        auto largo = [&](const QString& s) { return fm.horizontalAdvance(s); };
 
-        struct Pedaco { QString bruto; int paragrafo; };
+        // a line: where it starts in its paragraph, and its text
+        struct Pedaco { int paragrafo, ini; QString texto; };
         std::vector<Pedaco> pedacos;
         for (int i = 0; i < paragrafos.size(); ++i) {
             const QString& par = paragrafos[i];
-            if (!o.quebra || par.isEmpty()) { pedacos.push_back({par, i}); continue; }
-            // the line breaker may break inside a figure ("1." over "234,56"):
-            // a line that would end inside one ends before it, or after it
-            // when the figure opens the line
-            const QString& unido = unidos[size_t(i)];
-            const auto& figs = figuras[size_t(i)];
-            // laid out once; again from a moved line end only
-            int pos = 0;
-            while (pos < unido.size()) {
-                QTextLayout lay(unido.mid(pos), f, &dev);
-                QTextOption op;
-                op.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-                lay.setTextOption(op);
-                lay.beginLayout();
-                int ini = pos;
-                bool movida = false;
-                for (QTextLine l = lay.createLine(); l.isValid() && !movida; l = lay.createLine()) {
-                    l.setLineWidth(w);
-                    int fimLinha = pos + l.textStart() + std::max(1, l.textLength());
-                    for (const Figura& fg : figs)
-                        if (fg.ini < fimLinha && fimLinha < fg.ini + fg.tam) {
-                            fimLinha = unido.mid(ini, fg.ini - ini).trimmed().isEmpty() ? fg.ini + fg.tam : fg.ini;
-                            movida = true;
-                            break;
-                        }
-                    pedacos.push_back({par.mid(ini, fimLinha - ini), i});
-                    ini = fimLinha;
-                }
-                lay.endLayout();
-                pos = movida ? ini : int(unido.size());
-            }
+            if (!o.quebra || par.isEmpty()) { pedacos.push_back({i, 0, par}); continue; }
+            for (const auto& [ini, fim] : quebrarParagrafo(par, unidos[size_t(i)], figuras[size_t(i)], largo, w))
+                pedacos.push_back({i, ini, par.mid(ini, fim - ini)});
         }
-        auto cortar = [&](QString t) {
-            while (t.endsWith(u' ')) t.chop(1);
-            if (fm.horizontalAdvance(t) <= w) return t;
-            int ini = 0, fim = int(t.size()); // the longest prefix that fits
-            while (ini < fim) {
-                const int meio = (ini + fim + 1) / 2;
-                if (fm.horizontalAdvance(t.left(meio)) <= w) ini = meio; else fim = meio - 1;
-            }
-            // never a piece of a figure: cut before it, or keep a figure
-            // that opens the line whole
-            const QString u = unirFiguras(t);
-            for (const Figura& fg : figurasDe(u))
-                if (fg.ini < ini && ini < fg.ini + fg.tam) {
-                    if (u.left(fg.ini).trimmed().isEmpty()) return t.left(fg.ini + fg.tam);
-                    ini = fg.ini;
-                    break;
-                }
-            QString r = t.left(ini);
-            while (r.endsWith(u' ')) r.chop(1);
-            return r;
-        };
         size_t cabem = pedacos.size();
         if (!crescer) {
             const double folga = 0.3; // the slack the grown height also carries
             cabem = std::max<size_t>(1, size_t(std::floor((e.altura + folga + 0.01) / e.alturaLinha)));
             cabem = std::min(cabem, pedacos.size());
         }
-        for (size_t i = 0; i + 1 < cabem; ++i) e.linhas << cortar(pedacos[i].bruto);
-        QString resto;
-        for (size_t i = cabem - 1; i < pedacos.size(); ++i) {
-            if (i > cabem - 1 && pedacos[i].paragrafo != pedacos[i - 1].paragrafo && !resto.endsWith(u' ')) resto += u' ';
-            resto += pedacos[i].bruto;
+        const bool marcar = o.reticencias;
+        // the breaker's lines fit; a line that does not wrap is cut
+        for (size_t i = 0; i + 1 < cabem; ++i)
+            e.linhas << (o.quebra ? semBrancosNoFim(pedacos[i].texto) : cortar(pedacos[i].texto, fm, w, marcar));
+        if (cabem == pedacos.size()) {
+            const Pedaco& ultimo = pedacos.back();
+            e.linhas << (o.quebra ? semBrancosNoFim(ultimo.texto) : cortar(ultimo.texto, fm, w, marcar));
+            return;
         }
-        e.linhas << cortar(resto);
+        // the rest of the text on the last line the box holds
+        const Pedaco& de = pedacos[cabem - 1];
+        QString resto = paragrafos[de.paragrafo].mid(de.ini);
+        for (int p = de.paragrafo + 1; p < paragrafos.size(); ++p) {
+            if (!resto.endsWith(u' ')) resto += u' ';
+            resto += paragrafos[p];
+        }
+        e.linhas << cortar(resto, fm, w, marcar);
+    }
+
+    static QString semBrancosNoFim(QString t) {
+        while (t.endsWith(u' ') || t.endsWith(u'\t')) t.chop(1);
+        return t;
+    }
+
+    // The places between two letters of a text (a letter and its accents
+    // stay together), its end included.
+    static std::vector<int> entreLetras(const QString& t, int ini = 0, int fim = -1) {
+        if (fim < 0) fim = int(t.size());
+        std::vector<int> r;
+        QTextBoundaryFinder bf(QTextBoundaryFinder::Grapheme, t);
+        bf.setPosition(ini);
+        for (qsizetype p = bf.toNextBoundary(); p >= 0 && p <= fim; p = bf.toNextBoundary()) r.push_back(int(p));
+        if (r.empty() || r.back() != fim) r.push_back(fim);
+        return r;
+    }
+
+    // A paragraph's lines, each [start, end) of the paragraph, as wide as `w`
+    // at most when measured whole: broken at blanks; a word wider than the
+    // whole line breaks between two letters; a figure stays whole on a line
+    // of its own when it is wider. The blanks where a line breaks go; the
+    // paragraph's leading blanks (an indent) stay.
+    template <typename Largo>
+    static std::vector<std::pair<int, int>> quebrarParagrafo(const QString& par, const QString& unido,
+                                                             const std::vector<Figura>& figs, const Largo& largo,
+                                                             double w) {
+        auto branco = [&](int i) { return unido[i] == u' ' || unido[i] == u'\t'; };
+        auto emFigura = [&](int ini, int fim) {
+            for (const Figura& fg : figs)
+                if (fg.ini < fim && ini < fg.ini + fg.tam) return true;
+            return false;
+        };
+        const int n = int(unido.size());
+        std::vector<std::pair<int, int>> linhas;
+        int pos = 0;
+        while (pos < n) {
+            const int inicio = pos;
+            int fim = inicio; // end of the last word that fits
+            int i = inicio;
+            int palavraIni = -1, palavraFim = -1; // the first word that did not fit
+            while (i < n) {
+                int j = i;
+                while (j < n && branco(j)) ++j;
+                if (j == n) break; // only blanks left
+                int q = j;
+                while (q < n && !branco(q)) ++q;
+                if (largo(par.mid(inicio, q - inicio)) <= w) {
+                    fim = q;
+                    i = q;
+                    continue;
+                }
+                palavraIni = j;
+                palavraFim = q;
+                break;
+            }
+            if (fim > inicio) {
+                linhas.emplace_back(inicio, fim);
+                pos = fim;
+            } else if (palavraIni < 0) {
+                break; // blanks to the end
+            } else if (emFigura(palavraIni, palavraFim)) {
+                // a figure past the floor keeps its line whole
+                linhas.emplace_back(inicio, palavraFim);
+                pos = palavraFim;
+            } else {
+                // a word wider than the line: the most letters that fit,
+                // after a separator of its parts when one is there (an
+                // address breaks after "/" or "."), one letter at least
+                int corte = -1, separador = -1;
+                const std::vector<int> cortes = entreLetras(par, palavraIni, palavraFim);
+                for (size_t k = 0; k < cortes.size(); ++k) {
+                    const int p = cortes[k];
+                    if (largo(par.mid(inicio, p - inicio)) > w) break;
+                    corte = p;
+                    if (k >= 3 && p < palavraFim && QStringView(u"/.-_?&=,;|").contains(par[p - 1])) separador = p;
+                }
+                if (separador > 0) corte = separador;
+                if (corte < 0) corte = cortes.front();
+                linhas.emplace_back(inicio, corte);
+                pos = corte;
+                continue; // the word goes on at the start of the next line
+            }
+            while (pos < n && branco(pos)) ++pos;
+        }
+        if (linhas.empty()) linhas.emplace_back(0, 0);
+        return linhas;
+    }
+
+    // One line of text cut to `w` at the edge: never a piece of a figure (cut
+    // before it, or a figure that opens the line kept whole), and with
+    // `marcar` ended in "…" so a cut name does not pass for a whole one.
+    static QString cortar(QString t, const QFontMetricsF& fm, double w, bool marcar) {
+        t = semBrancosNoFim(t);
+        if (fm.horizontalAdvance(t) <= w) return t;
+        static const QString reticencias(QChar(0x2026));
+        const double alvo = marcar ? w - fm.horizontalAdvance(reticencias) : w;
+        const std::vector<int> cortes = entreLetras(t);
+        int ini = 0; // the longest prefix that fits
+        {
+            int a = 0, b = int(cortes.size()) - 1;
+            while (a <= b) {
+                const int meio = (a + b) / 2;
+                if (fm.horizontalAdvance(t.left(cortes[size_t(meio)])) <= alvo) { ini = cortes[size_t(meio)]; a = meio + 1; }
+                else b = meio - 1;
+            }
+        }
+        const QString u = unirFiguras(t);
+        for (const Figura& fg : figurasDe(u))
+            if (fg.ini < ini && ini < fg.ini + fg.tam) {
+                if (u.left(fg.ini).trimmed().isEmpty()) return t.left(fg.ini + fg.tam);
+                ini = fg.ini;
+                break;
+            }
+        QString r = semBrancosNoFim(t.left(ini));
+        return marcar ? r + reticencias : r;
+    }
+
+    // Where an object sits in its band on this paper: the narrow place on a
+    // narrow paper, and the edges counted from the right resolved.
+    struct Geometria {
+        double x = 0, y = 0, largura = 0, altura = 0;
+        Qt::Alignment alinhamento = Qt::AlignLeft;
+    };
+    Geometria geometriaDe(const ObjetoRelatorio& o) const {
+        Geometria g{o.x, o.y, o.largura, o.altura, o.alinhamento};
+        if (estreito) {
+            const GeometriaEstreita& n = o.estreito;
+            if (n.x) g.x = *n.x;
+            if (n.y) g.y = *n.y;
+            if (n.largura) g.largura = *n.largura;
+            if (n.altura) g.altura = *n.altura;
+            if (n.alinhamento) g.alinhamento = *n.alinhamento;
+        }
+        if (g.x < 0) g.x = std::max(0.0, largura + g.x);
+        if (g.largura > 0) {
+        } else if (g.largura < 0) {
+            g.largura = std::max(0.0, largura + g.largura - g.x);
+        } else {
+            g.largura = std::max(0.0, largura - g.x);
+        }
+        return g;
+    }
+    double alturaDe(const BandaRelatorio& b) const {
+        return estreito && b.alturaEstreita ? *b.alturaEstreita : b.altura;
+    }
+
+    // A band's visible objects from the top with their places, and the texts
+    // side by side on a line (left one first): the same for every row of a
+    // layout (code changes objects before preparing, never during it).
+    struct Disposicao {
+        std::vector<const ObjetoRelatorio*> objetos;
+        std::vector<Geometria> lugares;
+        std::vector<std::pair<size_t, size_t>> vizinhos;
+    };
+    mutable std::unordered_map<const BandaRelatorio*, Disposicao> disposicoes;
+    const Disposicao& disposicaoDe(const BandaRelatorio& b) const {
+        auto it = disposicoes.find(&b);
+        if (it != disposicoes.end()) return it->second;
+        Disposicao dp;
+        std::vector<std::pair<const ObjetoRelatorio*, Geometria>> objs;
+        for (const auto& o : b.objetos)
+            if (o.visivel) objs.emplace_back(&o, geometriaDe(o));
+        std::stable_sort(objs.begin(), objs.end(), [](const auto& a, const auto& c) { return a.second.y < c.second.y; });
+        for (const auto& [o, g] : objs) {
+            dp.objetos.push_back(o);
+            dp.lugares.push_back(g);
+        }
+        const double tolerancia = 0.5; // boxes this close count as touching
+        for (size_t a = 0; a < objs.size(); ++a)
+            for (size_t c = 0; c < objs.size(); ++c) {
+                if (a == c || objs[a].first->tipo != TipoObjeto::Texto || objs[c].first->tipo != TipoObjeto::Texto) continue;
+                const Geometria& ga = dp.lugares[a];
+                const Geometria& gc = dp.lugares[c];
+                const double topo = std::max(ga.y, gc.y);
+                const double base = std::min(ga.y + std::max(ga.altura, 0.5), gc.y + std::max(gc.altura, 0.5));
+                if (base - topo < 0.3) continue; // not on one line
+                const double direitaA = ga.x + ga.largura;
+                if (gc.x > ga.x + 0.01 && gc.x <= direitaA + tolerancia && gc.x + gc.largura > direitaA + 0.01)
+                    dp.vizinhos.emplace_back(a, c);
+            }
+        return disposicoes.emplace(&b, std::move(dp)).first->second;
+    }
+    const std::vector<const ObjetoRelatorio*>& objetosDe(const BandaRelatorio& b) const {
+        return disposicaoDe(b).objetos;
     }
 
     // Lays out one band at the current row; returns its elements (y relative
     // to the band) and its height.
-    // A band's visible objects from the top: the same for every row of a
-    // layout (code changes objects before preparing, never during it).
-    mutable std::unordered_map<const BandaRelatorio*, std::vector<const ObjetoRelatorio*>> objetosPorBanda;
-    const std::vector<const ObjetoRelatorio*>& objetosDe(const BandaRelatorio& b) const {
-        auto it = objetosPorBanda.find(&b);
-        if (it != objetosPorBanda.end()) return it->second;
-        std::vector<const ObjetoRelatorio*> objs;
-        for (const auto& o : b.objetos)
-            if (o.visivel) objs.push_back(&o);
-        std::stable_sort(objs.begin(), objs.end(), [](auto* a, auto* c) { return a->y < c->y; });
-        return objetosPorBanda.emplace(&b, std::move(objs)).first->second;
-    }
-
     std::vector<ElementoPronto> montar(const BandaRelatorio& b, double& altura) const {
-        struct Medido { ElementoPronto e; double crescimento = 0; };
-        const std::vector<const ObjetoRelatorio*>& objs = objetosDe(b);
-        std::vector<Medido> med;
-        med.reserve(objs.size());
-        altura = b.altura;
-        for (const ObjetoRelatorio* o : objs) {
-            Medido m;
+        struct Medido { ElementoPronto e; double y = 0, altura = 0, crescimento = 0; };
+        const Disposicao& dp = disposicaoDe(b);
+        std::vector<Medido> med(dp.objetos.size());
+        altura = alturaDe(b);
+        for (size_t i = 0; i < dp.objetos.size(); ++i) {
+            const ObjetoRelatorio* o = dp.objetos[i];
+            const Geometria& g = dp.lugares[i];
+            Medido& m = med[i];
+            m.y = g.y;
+            m.altura = g.altura;
             m.e.objeto = o;
-            m.e.x = o->x;
-            m.e.largura = o->largura > 0 ? o->largura : std::max(0.0, largura - o->x);
-            m.e.altura = o->altura;
+            m.e.x = g.x;
+            m.e.largura = g.largura;
+            m.e.altura = g.altura;
+            m.e.alinhamento = g.alinhamento;
             m.e.fonte = o->fonte;
             if (m.e.fonte.familia.isEmpty()) m.e.fonte.familia = d.fonte.familia;
             if (m.e.fonte.tamanho <= 0) m.e.fonte.tamanho = d.fonte.tamanho;
@@ -696,29 +873,59 @@ struct Preparador {
             if (!o->destaqueCondicao.isEmpty()
                 && valorVerdadeiro(condicao(o, o->destaqueCondicao).avaliar(resolvedor())))
                 m.e.fundo = o->destaqueFundo;
+        }
+        // texts side by side keep the gap: the one whose free side faces the
+        // other gives it up, or, when both are set against the line between
+        // them, the right one starts that much further in
+        for (const auto& [a, c] : dp.vizinhos) {
+            ElementoPronto& ea = med[a].e;
+            ElementoPronto& ec = med[c].e;
+            if (ea.texto.isEmpty() || ec.texto.isEmpty()) continue;
+            const double direitaA = ea.x + ea.largura;
+            const double limite = std::min(direitaA, ec.x);
+            if (!(ea.alinhamento & Qt::AlignRight)) {
+                ea.recuoDireita = std::max(ea.recuoDireita, direitaA - limite + FolgaEntreTextos);
+            } else {
+                ea.recuoDireita = std::max(ea.recuoDireita, direitaA - limite);
+                ec.recuoEsquerda = std::max(ec.recuoEsquerda, limite - ec.x + FolgaEntreTextos);
+            }
+        }
+        for (size_t i = 0; i < med.size(); ++i) {
+            Medido& m = med[i];
+            const ObjetoRelatorio* o = m.e.objeto;
             if (o->tipo == TipoObjeto::Texto) {
+                const double sobra = m.e.largura - 0.5;
+                if (m.e.recuoEsquerda + m.e.recuoDireita > sobra) {
+                    const double f = std::max(0.0, sobra) / (m.e.recuoEsquerda + m.e.recuoDireita);
+                    m.e.recuoEsquerda *= f;
+                    m.e.recuoDireita *= f;
+                }
                 m.e.texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
                 for (QChar quebra : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
                     m.e.texto.replace(quebra, u'\n');
                 linhasDoTexto(*o, m.e, o->esticar);
                 if (o->esticar && !m.e.linhas.isEmpty()) {
                     const double h = double(m.e.linhas.size()) * m.e.alturaLinha + 0.3;
-                    if (h > o->altura) m.crescimento = h - o->altura;
-                    m.e.altura = std::max(o->altura, h);
+                    if (h > m.altura) m.crescimento = h - m.altura;
+                    m.e.altura = std::max(m.altura, h);
                 }
             }
             // objects below a grown one move down with it
             double desloc = 0;
-            for (const Medido& ant : med)
-                if (ant.e.objeto->y + ant.e.objeto->altura <= o->y + 0.01)
-                    desloc = std::max(desloc, (ant.e.y - ant.e.objeto->y) + ant.crescimento);
-            m.e.y = o->y + desloc;
+            for (size_t j = 0; j < i; ++j) {
+                const Medido& ant = med[j];
+                if (ant.y + ant.altura <= m.y + 0.01)
+                    desloc = std::max(desloc, (ant.e.y - ant.y) + ant.crescimento);
+            }
+            m.e.y = m.y + desloc;
             altura = std::max(altura, m.e.y + m.e.altura);
-            med.push_back(std::move(m));
         }
         std::vector<ElementoPronto> r;
         r.reserve(med.size());
-        for (auto& m : med) r.push_back(std::move(m.e));
+        for (auto& m : med) {
+            if (m.e.objeto->alturaDaBanda) m.e.altura = std::max(m.e.altura, altura - m.e.y);
+            r.push_back(std::move(m.e));
+        }
         return r;
     }
 
@@ -774,11 +981,21 @@ struct Preparador {
         if (cabecalhoPendente && b->tipo != TipoBanda::Titulo) emitirCabecalho();
         double h = 0;
         auto els = montar(*b, h);
+        if (soImagensVazias(els)) return;
         if (std::isfinite(limite) && y + h > limite - alturaRodape() && y > d.margens[1] + 0.01) {
             novaPagina(true);
             els = montar(*b, h);
         }
         colocar(std::move(els), h);
+    }
+
+    // A band kept for a picture (the logo) that has none takes no room: no
+    // blank above the title of a paper printed without its logo.
+    static bool soImagensVazias(const std::vector<ElementoPronto>& els) {
+        if (els.empty()) return false;
+        for (const ElementoPronto& e : els)
+            if (e.objeto->tipo != TipoObjeto::Imagem || !e.imagem.isNull()) return false;
+        return true;
     }
 
     QVariant valorGrupo(const GrupoRelatorio& g) const { return condicao(&g, g.condicao).avaliar(resolvedor()); }
@@ -948,9 +1165,11 @@ void Relatorio::pintar(QPainter& p, const PaginaPronta& pagina, double margemEsq
             p.setPen(o.cor);
             // the lines were fitted to the box when laid out: painted one by
             // one, never clipped, so no line shows half
-            const int flags = int(o.alinhamento) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+            const int flags = int(e.alinhamento) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+            const double esquerda = r.left() + e.recuoEsquerda * k;
+            const double largura = std::max(0.0, r.width() - (e.recuoEsquerda + e.recuoDireita) * k);
             for (int i = 0; i < e.linhas.size(); ++i)
-                p.drawText(QRectF(r.left(), r.top() + i * e.alturaLinha * k, r.width(), e.alturaLinha * k), flags,
+                p.drawText(QRectF(esquerda, r.top() + i * e.alturaLinha * k, largura, e.alturaLinha * k), flags,
                            e.linhas[i]);
             if (o.bordas) {
                 QPen pen(o.cor);
@@ -982,7 +1201,8 @@ void Relatorio::pintar(QPainter& p, const PaginaPronta& pagina, double margemEsq
             if (!e.imagem.isNull()) {
                 const QSizeF s = QSizeF(e.imagem.size()).scaled(r.size(), Qt::KeepAspectRatio);
                 QRectF alvo(r.topLeft(), s);
-                if (o.alinhamento & Qt::AlignHCenter) alvo.moveLeft(r.left() + (r.width() - s.width()) / 2);
+                if (e.alinhamento & Qt::AlignHCenter) alvo.moveLeft(r.left() + (r.width() - s.width()) / 2);
+                else if (e.alinhamento & Qt::AlignRight) alvo.moveLeft(r.right() - s.width());
                 p.drawImage(alvo, e.imagem);
             }
             break;
@@ -1110,8 +1330,11 @@ void PrepararVisualizacao(QPrintPreviewDialog& dlg) {
     }
 }
 
-bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai) const {
+bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai, const QString& fila) const {
     QPrinter impressora(QPrinter::HighResolution);
+    // A name no queue has would turn the preview's printer into a PDF file.
+    if (!fila.isEmpty() && QPrinterInfo::availablePrinterNames().contains(fila))
+        impressora.setPrinterName(fila);
     impressora.setFullPage(true);
     QPrintPreviewDialog dlg(&impressora, pai);
     dlg.setWindowTitle(d->nome);

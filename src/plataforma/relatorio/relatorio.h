@@ -5,7 +5,8 @@
 //
 // Template file:
 //   { "nome": "frxContaV3",
-//     "papel": { "largura": 0, "altura": 0, "margens": [2, 2, 2, 4] },   // mm
+//     "papel": { "largura": 0, "altura": 0, "margens": [2, 2, 2, 4],   // mm
+//                "estreito": 60 },
 //     "fonte": { "familia": "DejaVu Sans", "tamanho": 8 },
 //     "bandas": [ <banda>, ... ] }
 //   largura 0 takes the paper width the program sets (the thermal roll of the
@@ -34,11 +35,24 @@
 //           "bordas": "todas" | ["esquerda", "topo", "direita", "base"],
 //           "destaque": { "condicao": "<expr>", "fundo": "#e4e4e4" },
 //           imagem: "arquivo": "<path>" or "campo": "<expr giving bytes or a path>" }
-//   largura 0 runs to the band's right edge. Texts hold expressions in
-//   brackets (expressao.h); the mask formats each bracketed value. With
-//   "esticar" the object (and its band) grows to fit the wrapped text;
-//   without it the box shows the lines that fit whole and no line is ever
-//   painted half (see ElementoPronto::linhas).
+//   largura 0 runs to the band's right edge. A negative x counts from the
+//   band's right edge (x -30: 30 mm left of it), a negative largura ends the
+//   box that far left of the right edge: a roll template lays its value
+//   columns out from the band's width, whatever the paper. Texts hold
+//   expressions in brackets (expressao.h); the mask formats each bracketed
+//   value. With "esticar" the object (and its band) grows to fit the wrapped
+//   text; without it the box shows the lines that fit whole and no line is
+//   ever painted half, and a text cut there ends in "…" (see
+//   ElementoPronto::linhas); "reticencias": false cuts plainly (dot leaders).
+//   "estreito": { "x", "y", "largura", "altura", "alinhamento" } is where the
+//   object goes on a narrow paper (papel "estreito": the widest paper, mm,
+//   that counts as narrow), and a band's "estreito": { "altura" } its height
+//   there: a row whose columns do not fit puts its figures on a line of their
+//   own. "alturaDaBanda": true runs the object down to the bottom of its band
+//   as grown (a row's shading behind a name that took two lines).
+//   Two texts side by side on a line keep FolgaEntreTextos apart: the one
+//   whose free side faces the other gives up that much of its box (a figure
+//   shrinks to its box minus the gap).
 // On the first page the title band prints before the page header.
 // Besides fields and variables, texts read Pagina, TotalPaginas and Linha (the
 // row number in the innermost master band) when no field has that name, and
@@ -57,6 +71,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
@@ -70,6 +85,16 @@ namespace mesalto::dados { class ConjuntoDados; }
 namespace mesalto::relatorio {
 
 enum class TipoObjeto { Texto, Imagem, QRCode, CodigoBarras, Linha, Retangulo };
+
+// The least room between two texts side by side on a line (mm): about a
+// blank of 8 pt, so "1" and "99.999,99" never read "199.999,99".
+inline constexpr double FolgaEntreTextos = 1.0;
+
+// Where an object goes on a narrow paper; what is not given stays.
+struct GeometriaEstreita {
+    std::optional<double> x, y, largura, altura;
+    std::optional<Qt::Alignment> alinhamento;
+};
 
 struct FonteObjeto {
     QString familia;          // empty: the template's
@@ -90,6 +115,8 @@ struct ObjetoRelatorio {
     Qt::Alignment alinhamento = Qt::AlignLeft;
     bool esticar = true;
     bool quebra = true;
+    bool reticencias = true;    // a cut text ends in "…"
+    bool alturaDaBanda = false; // runs down to the band's bottom, however tall the band grew
     bool visivel = true;
     double espessura = 0.3;     // lines, mm
     Qt::Edges bordas;           // frame sides of a text
@@ -98,6 +125,7 @@ struct ObjetoRelatorio {
     QString arquivo;            // picture file
     QString campo;              // picture expression
     QImage imagem;              // picture set from code (wins over file/field)
+    GeometriaEstreita estreito;
 
     // Sets the text (a constant or with [expressions]).
     void definirTexto(const QString& t);
@@ -123,6 +151,7 @@ struct BandaRelatorio {
     QString nome;
     TipoBanda tipo = TipoBanda::Faixa;
     double altura = 0;
+    std::optional<double> alturaEstreita; // on a narrow paper
     bool visivel = true;
     QString conjunto;
     QString campoMestre, campoDetalhe;
@@ -153,13 +182,19 @@ struct ElementoPronto {
     double x = 0, y = 0, largura = 0, altura = 0;
     QString texto;       // a carriage return alone, as CR LF, is a line break
     // A text's lines as painted: wrapped to the box at blanks (a word wider
-    // than the box broken where it reaches the edge), each as wide as the box
-    // at most; a figure (money, quantity, percentage, date) is never broken:
-    // one wider than the box makes the text smaller, down to a floor, and
-    // past the floor keeps its line whole. In a box that cannot grow only the
-    // lines that fit whole, the last one holding the rest of the text cut at
-    // the box's edge, before a figure the edge would cut.
+    // than the box broken between two letters where it reaches the edge),
+    // each as wide as the box at most, and joined they give the whole text
+    // (a line is measured as it is painted, so no letter falls off a line);
+    // a figure (money, quantity, percentage, date) is never broken: one wider
+    // than the box makes the text smaller, down to a floor, and past the
+    // floor keeps its line whole. In a box that cannot grow only the lines
+    // that fit whole, the last one holding the rest of the text cut at the
+    // box's edge (before a figure the edge would cut) and ended in "…".
     QStringList linhas;
+    // The part of the box the lines are fitted to and painted in: the gap a
+    // neighbouring text asks for comes off these sides (mm).
+    double recuoEsquerda = 0, recuoDireita = 0;
+    Qt::Alignment alinhamento = Qt::AlignLeft;
     double alturaLinha = 0; // mm
     QImage imagem;
     FonteObjeto fonte; // resolved against the template's, at the size painted
@@ -193,6 +228,8 @@ public:
     // Paper width used when the template leaves it at 0.
     void definirLarguraPapel(double mm);
     double larguraPapel() const;
+    // The band's width: the paper's less its left and right margins.
+    double larguraUtil() const;
 
     // Datasets by the names the bands and expressions use. Not owned.
     void registrarConjunto(const QString& nome, dados::ConjuntoDados* ds);
@@ -226,8 +263,10 @@ public:
     // The print preview dialog (modal); true when closed (always counts).
     bool visualizar(QWidget* pai = nullptr) const;
     // The preview of pages laid out beforehand (on a measurer of the
-    // resolution `resolucaoPreview` gives), printing them as laid out.
-    bool visualizar(const RelatorioPronto& pronto, QWidget* pai = nullptr) const;
+    // resolution `resolucaoPreview` gives), printing them as laid out. Its
+    // print dialog starts on the queue `impressora` when one of that name is
+    // installed, else on the system's default.
+    bool visualizar(const RelatorioPronto& pronto, QWidget* pai = nullptr, const QString& impressora = {}) const;
     // The resolution the preview's printer paints at.
     static int resolucaoPreview();
 

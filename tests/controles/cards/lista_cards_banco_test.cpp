@@ -204,6 +204,39 @@ TEST_F(ListaSobreMesas, PinturaNaoGravaNemAndaComORegistroEmEdicao)
     EXPECT_EQ(conn().executar(QStringLiteral("SELECT count(*) FROM mesa WHERE nome = 'Varanda'")).unicoValor().toInt(), 1);
 }
 
+// Marks kept in memory by key: reading and setting other cards' marks while a
+// new row is typed neither posts that row nor moves off it (the key cache is
+// rebuilt off the rows), and each mark stays its card's own once it is
+// cancelled.
+TEST_F(ListaSobreMesas, MarcaEmMemoriaDeOutroCardNaoGravaALinhaNova)
+{
+    lista->CampoChave = QStringLiteral("codmesa");
+    lista->setSelecao(msMultipla);
+    auto varandas = [&] {
+        return conn().executar(QStringLiteral("SELECT count(*) FROM mesa WHERE nome = 'Varanda'")).unicoValor().toInt();
+    };
+    lista->Marcar(1, true);
+    // a reopen leaves the key cache stale; marks by key survive it
+    consulta->Close();
+    consulta->Open();
+    ASSERT_FALSE(lista->ChavesValidas());
+    consulta->Append();
+    consulta->FieldByName(QStringLiteral("nome")).SetAsString(QStringLiteral("Varanda"));
+    const int nova = lista->IndiceCorrente();
+    EXPECT_TRUE(lista->EstaMarcado(1));
+    EXPECT_EQ(consulta->State(), dados::EstadoConjunto::Insercao);
+    lista->Marcar(4, true);
+    EXPECT_EQ(lista->Marcados(), (QList<int>{1, 4}));
+    EXPECT_EQ(consulta->State(), dados::EstadoConjunto::Insercao);
+    EXPECT_EQ(lista->IndiceCorrente(), nova);
+    EXPECT_EQ(varandas(), 0);
+
+    consulta->Cancel();
+    EXPECT_EQ(varandas(), 0);
+    EXPECT_EQ(lista->ChavesMarcadas(), (QStringList{lista->ChaveDe(1), lista->ChaveDe(4)}));
+    EXPECT_TRUE(lista->MarcasEmMemoria().Ler(QStringLiteral("k:") + lista->ChaveDe(4), false));
+}
+
 // Marks kept in a field: marking another card while a new row is typed
 // neither posts that row nor moves off it.
 TEST_F(ListaSobreMesas, MarcarOutroCardNaoGravaALinhaNova)

@@ -196,6 +196,8 @@ TEST_F(ComandosProtegidos, GarcomRecusadoSemNadaAbertoAdministradorAbreATela) {
         {"caixa-suprimento", "mesalto::pagamento::caixa_telas::TFSuprimentoSangria"},
         {"caixa-sangria", "mesalto::pagamento::caixa_telas::TFSuprimentoSangria"},
         {"caixa-ajustar", "mesalto::pagamento::caixa_telas::TFAjustaPagamento"},
+        {"cardapio-app", "mesalto::cardapio_telas::TFConfiguracaoCardapio"},
+        {"cardapio-appauto", "mesalto::cardapio_telas::TFConfiguracaoCardapio"},
     };
     for (const auto& caso : casos) {
         const QString chave = QString::fromLatin1(caso.chave);

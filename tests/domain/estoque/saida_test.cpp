@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 using namespace mesalto;
 using namespace mesalto::domain;
 
@@ -56,6 +60,55 @@ TEST_F(SaidaEstoque, ProdutoBaixarSemSaldoBaixaOVinculadoPeloFator) {
     EXPECT_EQ(saldo(b), "0.0000");
     EXPECT_TRUE(coluna("produtovenda", "voltouestoque", venda).toBool());
     EXPECT_TRUE(coluna("produtopedido", "voltouestoque", pedido).toBool());
+}
+
+// Several items lower the stock taking its rows only in the statement that
+// moves it, from balances read before: a balance that moved while that
+// statement waited for the row decides nothing. Here another terminal took
+// the last unit of a "Produto Baixar" meanwhile: the item then draws from
+// the origin by the factor, as it does when it finds the product empty,
+// instead of taking the product below zero.
+TEST_F(SaidaEstoque, BaixaDeVariosItensDecidePeloSaldoQueEncontraTravado) {
+    const int origem = produto(QString(), 10);
+    const int baixar = produto(QStringLiteral("Produto Baixar"), 1);
+    receita(baixar, origem, 1);
+    const int normal = produto(QString(), 5);
+    const QList<int> itens{itemPedido(1, baixar, 1), itemPedido(1, normal, 2)};
+    auto outro = banco().novaConexao();
+    std::optional<bd::Transacao> segura(std::in_place, *outro);
+    outro->executar(QStringLiteral("update produto set quantidade = 0 where codproduto = :p"),
+                    {{QStringLiteral("p"), baixar}});
+    auto terminal = banco().novaConexao();
+    QString erro;
+    std::thread t([&] {
+        try {
+            CriarEstoque(*terminal)->Saida()->BaixaItens(tmPedido, itens);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    // the lowering now waits on the product's row, having read 1
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    segura->confirmar();
+    segura.reset();
+    t.join();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(saldo(baixar), "0.0000");
+    EXPECT_EQ(saldo(origem), "9.0000");
+    EXPECT_EQ(saldo(normal), "3.0000");
+    EXPECT_EQ(coluna("produtopedido", "codbaixar", itens[0]).toInt(), origem);
+    for (int i : itens)
+        EXPECT_TRUE(coluna("produtopedido", "baixouestoque", i).toBool()) << i;
+
+    // With the balance still there, the same items lower the product itself.
+    conn().executar(QStringLiteral("update produto set quantidade = 1 where codproduto = :p"),
+                    {{QStringLiteral("p"), baixar}});
+    const QList<int> outros{itemPedido(2, baixar, 1), itemPedido(2, normal, 2)};
+    saida()->BaixaItens(tmPedido, outros);
+    EXPECT_EQ(saldo(baixar), "0.0000");
+    EXPECT_EQ(saldo(origem), "9.0000");
+    EXPECT_EQ(saldo(normal), "1.0000");
+    EXPECT_EQ(coluna("produtopedido", "codbaixar", outros[0]).toInt(), 0);
 }
 
 TEST_F(SaidaEstoque, ProdutoComSaldoOuSemVinculoBaixaASiMesmo) {

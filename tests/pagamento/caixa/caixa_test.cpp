@@ -168,11 +168,11 @@ TEST_F(CaixaTeste, SupervisionadoSobreMovimentoAutomatico) {
     ASSERT_EQ(telas.mensagens.size(), 2);
     EXPECT_TRUE(telas.mensagens[0].startsWith(QString::fromUtf8("O operador selecionado (BETO) não é o mesmo")));
     EXPECT_EQ(telas.mensagens[1], QString::fromUtf8("Não Foi Possível Abrir o Operador."));
-    // Leaving the chooser with "Cancelar" is no failure: nothing is said, nothing opened.
+    // Leaving the chooser with "Cancelar" is no failure: said as a cancel, nothing opened.
     telas.mensagens.clear();
     telas.operador = 0;
     cx->ExecutarAberturaOperador();
-    EXPECT_TRUE(telas.mensagens.isEmpty()) << telas.mensagens.join('|').toStdString();
+    EXPECT_EQ(telas.mensagens, QStringList{QString::fromUtf8("Abertura cancelada: o caixa continua fechado.")});
     EXPECT_FALSE(caixa("operadoraberto").toBool());
     telas.mensagens.clear();
     telas.operador = 1;

@@ -90,13 +90,16 @@ TEST_F(DiaDoCaixa, PrefixoRelatorioEFechamentoBatemComAGaveta) {
 }
 
 // The delivery closed when the courier is back: then its cash counts and
-// nothing is asked.
+// nothing is asked. The close plans its readings serially and leaves the
+// session's own setting as it found it.
 TEST_F(DiaDoCaixa, EntregaFechadaEntraNoSaldoSemPergunta) {
     conn().executar(QStringLiteral("update entrega set status = 'Fechada' where codentrega = 501"));
+    conn().executar(QStringLiteral("set max_parallel_workers_per_gather = 3"));
     EXPECT_EQ(cx->SaldoDisponivelSangria(), R("221"));
     EXPECT_TRUE(cx->PagosForaDoSaldo(teste_conta::Movimento).isEmpty());
     EXPECT_TRUE(cx->FecharOperador(false));
     EXPECT_TRUE(telas.perguntas.isEmpty());
+    EXPECT_EQ(conn().executar(QStringLiteral("show max_parallel_workers_per_gather")).valor(0, 0).toString(), "3");
 }
 
 } // namespace

@@ -174,15 +174,25 @@ TEST_F(OperacoesTeste, SuprimentoESangriaNoLivroCaixa) {
 }
 
 // Nothing written without a movement, for a cancelled dialog or a zero value;
-// a withdrawal with no cash is refused before the dialog unless it starts at 0.
+// a cancelled dialog is answered as a cancel, a zero value as a failure that
+// says why; a withdrawal with no cash is refused before the dialog unless it
+// starts at 0.
 TEST_F(OperacoesTeste, RecusasNaoGravamNada) {
     telas.confirma = false;
     telas.informar = dados("50");
     EXPECT_FALSE(op->RealizarSuprimento(true));
-    EXPECT_EQ(telas.mensagens.last(), U("Não Foi Possível Realizar o Suprimento de Caixa."));
+    EXPECT_EQ(telas.mensagens.last(), U("Suprimento cancelado: nada foi lançado no caixa."));
     telas.confirma = true;
     telas.informar = dados("0");
     EXPECT_FALSE(op->RealizarSuprimento(false));
+    EXPECT_EQ(telas.mensagens.last(),
+              U("Não Foi Possível Realizar o Suprimento de Caixa.\r\nO valor tem de ser maior que zero."));
+    config(QStringLiteral("restvalorsangriazerado = true"));
+    telas.confirma = false;
+    EXPECT_FALSE(op->RealizarSangria());
+    EXPECT_EQ(telas.mensagens.last(), U("Sangria cancelada: nada foi retirado do caixa."));
+    config(QStringLiteral("restvalorsangriazerado = false"));
+    telas.confirma = true;
 
     telas.dialogoAberto = false;
     EXPECT_FALSE(op->RealizarSangria());

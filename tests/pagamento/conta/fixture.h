@@ -82,8 +82,10 @@ protected:
     }
     int dialogosEmTransacao = 0;
     // A table order of one Burger at `valor`, its total set to that value (no commission).
+    // A table of one person (the opening dialog's own default): its bill
+    // is paid as a whole.
     int mesaCom(int mesa, double valor) {
-        const int pedido = abrir(mesa);
+        const int pedido = abrir(mesa, 1, 1);
         lancar(mesa, pedido, {{mesa::teste_mesa::Burger, 1, valor}});
         figuras(pedido, valor, 0, valor);
         return pedido;

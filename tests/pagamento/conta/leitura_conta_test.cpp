@@ -144,5 +144,40 @@ TEST_F(LeituraConta, ComandosDeCadaOperacao) {
               5.0);
 }
 
+// The one statement keeps the performance log's steps: a mark per dataset,
+// in the order the account is loaded; a payments' reload marks its two only
+// when it reads again.
+TEST_F(LeituraConta, MarcasDoLogDeDesempenhoPorConsulta) {
+    QStringList marcas;
+    ctxPg.MarcarDesempenho = [&marcas](const QString& m) { marcas << m; };
+    pg = std::make_unique<TPagamentoRestV2>(conn(), ctxPg);
+    const QStringList pagamentos = {QStringLiteral("    lista de pagamentos (TabPagamento)"),
+                                    QStringLiteral("    totais do rodape (QRodapePagamento)")};
+    struct Caso {
+        TTipoPagamentoRestV2 tipo;
+        int codigo;
+        QStringList conta;
+    } casos[] = {
+        {TTipoPagamentoRestV2::tprMesa, mesaCom(1, 30),
+         {QStringLiteral("  dados do pedido (QDadosPedido)"), QStringLiteral("  pedido (TabPedido)")}},
+        {TTipoPagamentoRestV2::tprEntrega, entrega(40, QStringLiteral("BALCAO"), 20),
+         {QStringLiteral("  entrega (TabEntrega)")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conta.first().toStdString());
+        marcas.clear();
+        pg->CarregarContaV2(c.tipo, c.codigo);
+        EXPECT_EQ(marcas, QStringList{QStringLiteral("  formas de pagamento (QListaFP)")} + c.conta +
+                              QStringList{QStringLiteral("  consumidor (QCliente)")} + pagamentos +
+                              QStringList{QStringLiteral("  pagamentos (TabPagamento + QRodapePagamento)")});
+        marcas.clear();
+        pg->CarregarPagamentosV2();
+        EXPECT_TRUE(marcas.isEmpty()) << "just read";
+        (void)valor(QStringLiteral("select 1"));
+        pg->CarregarPagamentosV2();
+        EXPECT_EQ(marcas, pagamentos);
+    }
+}
+
 } // namespace
 } // namespace mesalto::pagamento::teste_conta

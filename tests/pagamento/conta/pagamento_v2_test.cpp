@@ -1,6 +1,11 @@
 #include "fixture.h"
 
+#include "domain/venda/caixa.h"
 #include "plataforma/nucleo/relogio.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 namespace mesalto::pagamento::teste_conta {
 namespace {
@@ -259,6 +264,55 @@ TEST_F(ContaTeste, FalhasInjetadasNaoDeixamMeioPagamento) {
     // Working again: the payment and its cash-book row land together.
     EXPECT_GT(pg->InserirPagamentoV2(Dinheiro, R("10"), nullptr, msg), 0) << msg.toStdString();
     EXPECT_EQ(valor(QStringLiteral("select count(*) from livrocaixa")).toInt(), 1);
+}
+
+// A payment posts its cash-book entry in its own insert: the entry says what
+// the book always said of a table's payment, and its running balance counts
+// an entry another terminal was writing at that moment (the payment waits
+// for the book and reads the balance after that entry is committed).
+TEST_F(ContaTeste, PagamentoNoLivroCaixaSegueOLancamentoDeOutroTerminal) {
+    const int pedido = mesaCom(1, 80);
+    conn().executar(QStringLiteral("update formapagamento set restlivrocaixa = true, codplanodecontascaixa = 3"));
+    conn().executar(QStringLiteral("insert into livrocaixa (tipo, valor, saldoacumulado) values ('E', 50, 50)"));
+    pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+    auto outro = banco().novaConexao();
+    std::optional<bd::Transacao> suprimento(std::in_place, *outro);
+    domain::venda::TController_LivroCaixa(*outro).LancarOperacaoCaixa(0, true, 20, QStringLiteral("Suprimento"), 3, 0);
+    int codigo = 0;
+    QString msg;
+    std::thread t([&] { codigo = pg->InserirPagamentoV2(Dinheiro, R("30"), nullptr, msg); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    suprimento->confirmar();
+    suprimento.reset();
+    t.join();
+    ASSERT_GT(codigo, 0) << msg.toStdString();
+    const auto r = conn().executar(
+        QStringLiteral("select tipo, valor, saldoacumulado, descricao, codplanoconta, codpedido, codentrega, "
+                       "valorsaldo, datalancamento from livrocaixa where codpagamentoparcial = :c"),
+        {{QStringLiteral("c"), codigo}});
+    ASSERT_EQ(r.linhas(), 1);
+    EXPECT_EQ(r.valor(0, 0).toString(), "E");
+    EXPECT_DOUBLE_EQ(r.valor(0, 1).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(r.valor(0, 2).toDouble(), 100) << "50 before, 20 of the other terminal, then 30";
+    EXPECT_TRUE(r.valor(0, 3).toString().startsWith(QStringLiteral("Mov. Mesa / Pedido: "))) << r.texto(0, 3).toStdString();
+    EXPECT_TRUE(r.valor(0, 3).toString().endsWith(QStringLiteral(" / %1 | Dinheiro").arg(pedido)))
+        << r.texto(0, 3).toStdString();
+    EXPECT_EQ(r.valor(0, 4).toInt(), 3);
+    EXPECT_EQ(r.valor(0, 5).toInt(), pedido);
+    EXPECT_TRUE(r.ehNulo(0, 6));
+    EXPECT_DOUBLE_EQ(r.valor(0, 7).toDouble(), 0);
+    EXPECT_EQ(r.valor(0, 8).toDate(), Relogio::hoje());
+
+    // Deleting the payment takes its entry out of the balances after it.
+    pg->InserirPagamentoV2(Dinheiro, R("10"), nullptr, msg);
+    pg->ExcluirPagamentoV2(codigo);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from livrocaixa where codpagamentoparcial = :c"),
+                    {{QStringLiteral("c"), codigo}})
+                  .toInt(),
+              0);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select saldoacumulado from livrocaixa order by codlivrocaixa desc limit 1"))
+                         .toDouble(),
+                     80);
 }
 
 TEST_F(ContaTeste, ConsumidorPessoasEComissao) {

@@ -9,9 +9,11 @@
 #include "plataforma/http/servidor_https_teste.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/email.h"
+#include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/cups_teste.h"
 #include "suporte/movimento_semeado.h"
+#include "suporte/segredos_teste.h"
 
 #include "pagamento/nfce/smtp_falso.h"
 
@@ -186,6 +188,47 @@ TEST_F(FechamentoSmtpTeste, CicloDoSupervisorSomaNoEmail) {
     for (const char* texto : {"Suprimento", "100,00", "Sangria", "30,00", "120,00", "50,00"})
         EXPECT_TRUE(pdf.contains(U(texto))) << texto;
     EXPECT_EQ(caixa->SaldoMovimento(mov).Disponivel, Currency::deInteiro(120));
+}
+
+} // namespace
+} // namespace mesalto::pagamento::caixa
+
+namespace mesalto::pagamento::caixa {
+namespace {
+
+QString lerArquivo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The SMTP password is sealed with the installation's key in the database;
+// the close opens it for the server's login alone.
+TEST_F(FechamentoSmtpTeste, SenhaSeladaNoBancoSoSaiAbertaNoLoginDoServidor) {
+    teste::SmtpFalso smtp;
+    configurarEmail(smtp.porta());
+    teste::EstacaoComSegredos estacao(conn(), true);
+    const QString guardada = valor(QStringLiteral("select restemailpass from configuracao2")).toString();
+    EXPECT_TRUE(guardada.startsWith(QLatin1String("cofre1:")));
+    EXPECT_FALSE(guardada.contains(QLatin1String("segredo")));
+    ASSERT_TRUE(caixa->FecharOperador(true));
+    const auto msgs = smtp.mensagens();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_EQ(msgs[0].usuario, U("caixa@cantina.com"));
+    EXPECT_EQ(msgs[0].senha, U("segredo"));
+}
+
+// Without the key nothing is sent, the log says why, and the close is done.
+TEST_F(FechamentoSmtpTeste, SemAChaveOEmailNaoSaiOLogDizPorqueEOFechamentoSegue) {
+    teste::SmtpFalso smtp;
+    configurarEmail(smtp.porta());
+    teste::EstacaoComSegredos estacao(conn(), true);
+    ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);
+    ASSERT_TRUE(caixa->FecharOperador(true));
+    EXPECT_TRUE(fechado());
+    EXPECT_EQ(telas->mensagens, QStringList{U("Operador Fechado com Sucesso.")});
+    EXPECT_TRUE(smtp.mensagens().isEmpty());
+    EXPECT_TRUE(lerArquivo(shell::caminhoLogErro())
+                    .contains(U("O e-mail do fechamento não foi enviado: Este terminal não tem a chave dos segredos")));
 }
 
 } // namespace

@@ -147,27 +147,33 @@ TEST_F(FechamentoTeste, TituloEmBrancoEEmail) {
     EXPECT_FALSE(enviados[0].contains(U("OBS:")));
 }
 
-// The header's two dates under one column of colons, and every origin row
-// named: a delivery stored without a type is a delivery.
+// The header's two dates under one column of colons, in the standard layout
+// and in the alternative models alike, and every origin row named: a
+// delivery stored without a type is a delivery.
 TEST_F(FechamentoTeste, CabecalhoAlinhadoEOrigensComNome) {
     teste::SemearMesDeMovimento(conn(), {.Dias = 3});
     fechar();
-    QByteArray pdf;
-    fe->Imprimir = [&](relatorio::Relatorio& r) { pdf = r.gerarPdf(); };
-    EXPECT_EQ(fe->ImprimirFechamentoOperador(teste_conta::Movimento, false), TRelatorioFechamento::Padrao);
-    ASSERT_FALSE(pdf.isEmpty());
-    teste::GuardarPapel(pdf, QStringLiteral("frxFechamentoOperador_cabecalho"));
-    const auto ps = teste::PalavrasDoPdf(pdf);
-    auto doisPontos = [&](const QString& rotulo) {
-        const auto it = std::find_if(ps.begin(), ps.end(), [&](const auto& p) { return p.texto == rotulo; });
-        EXPECT_NE(it, ps.end()) << rotulo.toStdString();
-        if (it == ps.end()) return -1.0;
-        for (const auto& p : teste::LinhaDe(ps, *it))
-            if (p.texto.endsWith(u':')) return p.x1;
-        ADD_FAILURE() << rotulo.toStdString() << " without its colon";
-        return -1.0;
-    };
-    EXPECT_NEAR(doisPontos(U("Abertura")), doisPontos(U("Fechamento")), 0.5);
+    for (const char* modelo : {"Modelo 01", "Modelo 02 - Compacto", "Modelo 03 - Financeiro", "Modelo 04 - Por forma"}) {
+        SCOPED_TRACE(modelo);
+        conn().executar(QStringLiteral("update caixa set modelo_fechamento = :m where codcaixa = 1"),
+                        {{QStringLiteral("m"), U(modelo)}});
+        QByteArray pdf;
+        fe->Imprimir = [&](relatorio::Relatorio& r) { pdf = r.gerarPdf(); };
+        EXPECT_NE(fe->ImprimirFechamentoOperador(teste_conta::Movimento, false), TRelatorioFechamento::Nenhum);
+        ASSERT_FALSE(pdf.isEmpty());
+        teste::GuardarPapel(pdf, QStringLiteral("frxFechamentoOperador_cabecalho_%1").arg(QString::fromLatin1(modelo).left(9)));
+        const auto ps = teste::PalavrasDoPdf(pdf);
+        auto doisPontos = [&](const QString& rotulo) {
+            const auto it = std::find_if(ps.begin(), ps.end(), [&](const auto& p) { return p.texto == rotulo; });
+            EXPECT_NE(it, ps.end()) << rotulo.toStdString();
+            if (it == ps.end()) return -1.0;
+            for (const auto& p : teste::LinhaDe(ps, *it))
+                if (p.texto.endsWith(u':')) return p.x1;
+            ADD_FAILURE() << rotulo.toStdString() << " without its colon";
+            return -1.0;
+        };
+        EXPECT_NEAR(doisPontos(U("Abertura")), doisPontos(U("Fechamento")), 0.5);
+    }
     const auto d = fe->Carregar(teste_conta::Movimento, false);
     ASSERT_FALSE(d.Origens.isEmpty());
     for (const auto& o : d.Origens) EXPECT_FALSE(o.Tipo.trimmed().isEmpty()) << o.Forma.toStdString();

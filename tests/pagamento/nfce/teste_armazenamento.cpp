@@ -2,7 +2,9 @@
 // the parts of the document that come from the emitter's data.
 #include "pagamento/nfce/nfce_fixture.h"
 
+#include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
+#include "suporte/disco_cheio.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +85,31 @@ TEST_F(Armazenamento, copiaNaPastaSoDeNotaAutorizadaCanceladaOuInutilizada) {
     QFile::remove(arquivo);
     xmlVenda().Gravar(venda, QByteArray(), "100", "Transmitida", "");
     EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// The copy on a full disk: the earlier copy stays whole (never an empty or
+// cut file), the database keeps the document, the failure goes to the log.
+TEST_F(Armazenamento, copiaNumDiscoCheioMantemACopiaAnterior) {
+    teste::DiscoCheio disco;
+    if (!disco.montado())
+        GTEST_SKIP() << "sem permissão para montar um tmpfs aqui";
+    conn().executar(QStringLiteral("UPDATE configuracao2 SET caminhocopiaxmlnfce = :p"), {{"p", disco.caminho()}});
+    const QString arquivo = disco.arquivo(QString::number(venda) + ".xml");
+    xmlVenda().Gravar(venda, "<nfeProc versao=\"4.00\"/>", "100", "Transmitida", "");
+    ASSERT_TRUE(QFile::exists(arquivo));
+    QStringList log;
+    const std::function<void(const QString&, const QString&)> anterior = erros::GravadorErroOperador;
+    erros::GravadorErroOperador = [&](const QString& rotina, const QString& texto) { log << rotina + ": " + texto; };
+    ASSERT_TRUE(disco.encher());
+    const QByteArray grande = "<nfeProc>" + QByteArray(64 * 1024, 'x') + "</nfeProc>";
+    EXPECT_NO_THROW(xmlVenda().Gravar(venda, grande, "101", "Cancelada", ""));
+    erros::GravadorErroOperador = anterior;
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "<nfeProc versao=\"4.00\"/>");
+    EXPECT_EQ(xmlVenda().XmlDaVenda(venda), grande);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("o disco está cheio"))) << log[0].toStdString();
 }
 
 TEST_F(Armazenamento, contadorAutorizadoEAvisoDoBeneficioNoDocumento) {

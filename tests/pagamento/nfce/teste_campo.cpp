@@ -109,6 +109,29 @@ TEST_F(Campo, autoridadeRecusaAcaoSemOperacao) {
     recusasEsperadas = 1;
 }
 
+// An address table edited to plain http is never called: the certificate and
+// the receipt would travel in the clear.
+TEST_F(Campo, enderecoSemHttpsNaoEChamado) {
+    fiscal::ConfigSefaz c;
+    c.uf = QStringLiteral("SP");
+    c.certificado = {cadeiaTeste().pfxCliente, cadeiaTeste().senhaCliente};
+    c.caBundle = cadeiaTeste().ca;
+    c.enderecos = fiscal::TabelaEnderecos::ler(sefaz->tabelaEnderecos("SP"), "teste");
+    fiscal::ServicoSefaz s = c.enderecos.servico("SP", 2, "NfeStatusServico");
+    const int antes = sefaz->chamadas().size();
+    s.url.replace(QStringLiteral("https://"), QStringLiteral("http://"));
+    c.enderecos.definir("SP", 2, "NfeStatusServico", s);
+    try {
+        fiscal::ClienteSefaz(c).statusServico();
+        ADD_FAILURE() << "chamou um endereço sem https";
+    } catch (const fiscal::ErroComunicacao& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("O endereço do serviço NfeStatusServico da SEFAZ (UF SP) não usa HTTPS: confira a "
+                                 "tabela de endereços \"enderecos-nfce.tsv\"."));
+    }
+    EXPECT_EQ(sefaz->chamadas().size(), antes);
+}
+
 TEST_F(Campo, loteRecebidoEAutorizadoNaConsultaDoRecibo) {
     configurar("webservicestentativas", "3");
     configurar("webservicesintervalo", "0");

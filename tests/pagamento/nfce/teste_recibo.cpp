@@ -4,6 +4,7 @@
 #include "pagamento/nfce/smtp_falso.h"
 #include "plataforma/fiscal/sefaz.h"
 #include "shell/dialogos.h"
+#include "suporte/segredos_teste.h"
 #include "suporte/cups_teste.h"
 #include "suporte/papel_teste.h"
 
@@ -257,6 +258,29 @@ TEST_F(EnvioRecibo, emailComStartTlsLevaOPdfEOsMarcadoresTrocados) {
     EXPECT_TRUE(semEspacos(textoDoPdf(pdf)).contains(chave));
 }
 
+// The certificate, its password, the CSC and the e-mail's password are
+// sealed with the installation's key in the database: the receipt is signed
+// with the certificate and the e-mail logs in with the password, each opened
+// only where it is used.
+TEST_F(EnvioRecibo, comOsSegredosSeladosOCupomSaiAssinadoEOEmailComASenha) {
+    SmtpFalso smtp;
+    configurarEmail(smtp.porta());
+    EstacaoComSegredos estacao(conn(), true);
+    const auto r = conn().executar(QStringLiteral("SELECT encode(substring(certificadopfx from 1 for 7), 'escape'), "
+                                                  "senhapfx, geraltoken, emailpass FROM configuracaonfce"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(r.valor(0, i).toString().startsWith(QLatin1String("cofre1:"))) << i;
+    EXPECT_FALSE(r.valor(0, 2).toString().contains(QLatin1String("CSC-DE-TESTE-123")));
+
+    autorizar();
+    EXPECT_EQ(nfce("cstat"), QStringLiteral("100"));
+
+    EXPECT_EQ(comCaServicos()->EnviarEmail(venda, QStringLiteral("cliente@exemplo.teste")),
+              QStringLiteral("Email Enviado Com Sucesso!"));
+    ASSERT_EQ(smtp.mensagens().size(), 1);
+    EXPECT_EQ(smtp.mensagens().at(0).senha, "segredo-smtp");
+}
+
 TEST_F(EnvioRecibo, emailRecusadoAntesDeConectar) {
     SmtpFalso smtp;
     auto nfe = comCaServicos();
@@ -431,4 +455,27 @@ TEST_F(WhatsappRecibo, semTokenNumeroOuHttpsNadaSaiDoPrograma) {
     configurar("tokenapiwhatsapp", QStringLiteral(" "));
     EXPECT_EQ(comCaServicos()->EnviarWhatsapp(venda, QStringLiteral("11999999999")), QStringLiteral("Token Não Configurado"));
     EXPECT_TRUE(servidor->pedidos().isEmpty());
+}
+
+// The receipt on the 58 mm roll of the settings: each item keeps its
+// quantity, unit price and total on the paper, with the items on one line or
+// on two (one line does not fit a description at 58 mm: it keeps two).
+TEST_F(Recibo, noRoloDe58mmCadaItemTrazQuantidadeUnitarioETotal) {
+    autorizar();
+    conn().executar("UPDATE configuracao SET rel_largura = 58");
+    for (bool umaLinha : {false, true}) {
+        SCOPED_TRACE(umaLinha ? "uma linha" : "duas linhas");
+        conn().executar("UPDATE configuracao SET pdvimprimiemumalinha = :u", {{"u", umaLinha}});
+        const QByteArray pdf = novoNFe()->getPDFCupom56C(venda);
+        GuardarPapel(pdf, QStringLiteral("NFCe_Pos_58mm%1").arg(umaLinha ? "_umalinha" : ""));
+        EXPECT_NEAR(LarguraDoPdfMm(pdf), 58, 0.5);
+        const auto ps = PalavrasDoPdf(pdf);
+        QStringList palavras;
+        for (const PalavraPdf& p : ps) {
+            palavras << p.texto;
+            EXPECT_LE(p.x1, 58 * 72 / 25.4 + 0.5) << p.texto.toStdString() << " past the paper";
+        }
+        for (const char* v : {"30,00", "60,00", "10,00", "Prato", "Refrigerante"})
+            EXPECT_GE(palavras.count(QString::fromLatin1(v)), 1) << v << ": " << palavras.join(u' ').toStdString();
+    }
 }

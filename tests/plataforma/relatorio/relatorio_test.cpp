@@ -393,8 +393,11 @@ TEST(RelatorioNoPapel, LinhaQueNaoCresceMostraSoLinhasInteirasDentroDaCaixa) {
         EXPECT_LE(p.y1, base + 0.5) << p.texto.toStdString();
         EXPECT_LE(p.x1, direita + 0.5) << p.texto.toStdString();
     }
-    // cut at the edge, not at the first blank
-    EXPECT_TRUE(palavra(ps, QStringLiteral("Aparecida")));
+    // cut at the edge, not at the first blank, and marked as cut
+    bool cortada = false;
+    for (const auto& p : ps)
+        cortada = cortada || (p.texto.startsWith(QStringLiteral("Apare")) && p.texto.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(cortada);
     EXPECT_TRUE(textoDoPdf(pdf).contains(QStringLiteral("R$ 12,00")));
 
     // two lines fit in a row of 8 mm
@@ -531,13 +534,13 @@ TEST(RelatorioNoPapel, PalavrasAindaQuebramNosBrancosSemEncolherEONumeroVaiIntei
     // never inside it
     const ElementoPronto* fixo = elemento(p, QStringLiteral("Pago 1.234.567,89"));
     ASSERT_TRUE(fixo);
-    EXPECT_EQ(fixo->linhas, QStringList{"Pago"});
+    EXPECT_EQ(fixo->linhas, QStringList{QString::fromUtf8("Pago…")});
     // a one-line box whose edge falls in the words keeps its size: the
     // figure past the edge is left out whole
     const ElementoPronto* linha = elemento(p, QStringLiteral("Maria Aparecida dos Santos 2"));
     ASSERT_TRUE(linha);
     EXPECT_EQ(linha->fonte.tamanho, 8);
     ASSERT_EQ(linha->linhas.size(), 1);
-    EXPECT_TRUE(linha->linhas[0].startsWith(QStringLiteral("Maria Aparecida"))) << linha->linhas[0].toStdString();
-    EXPECT_FALSE(linha->linhas[0].endsWith(u'2'));
+    EXPECT_TRUE(linha->linhas[0].startsWith(QStringLiteral("Maria Apareci"))) << linha->linhas[0].toStdString();
+    EXPECT_TRUE(linha->linhas[0].endsWith(QChar(0x2026))) << linha->linhas[0].toStdString();
 }

@@ -4,6 +4,8 @@
 #include "shell/compactar_texto.h"
 #include "shell/dialogos.h"
 #include "shell/email.h"
+#include "plataforma/erros/erro_operador.h"
+#include "plataforma/http/http.h"
 #include "shell/programa.h"
 #include "shell/seleciona_caixa.h"
 #include "shell/som.h"
@@ -148,6 +150,48 @@ TEST_F(Email, ErroLevantadoOuMostradoConformeOsIndicadores) {
     EXPECT_FALSE(EnviarEmail("localhost", QString::number(smtp.porta()), "a@b.com", "x", false, "c@d.com", "s", {},
                              "t", true, false));
     EXPECT_TRUE(smtp.mensagens().isEmpty());
+}
+
+// A line break in the subject, the sender's name or an attachment's name
+// never starts a header of its own; a host that carries more than a host
+// name is refused before any connection; the server's or libcurl's text
+// stays in the log and the operator reads that the e-mail was not sent.
+TEST_F(Email, QuebraDeLinhaNoCabecalhoNaoCriaOutroCabecalho) {
+    teste::SmtpFalso smtp;
+    http::ConfigSmtp c;
+    c.host = QStringLiteral("localhost");
+    c.porta = smtp.porta();
+    c.caBundle = teste::cadeiaTeste().ca;
+    http::MensagemEmail m;
+    m.remetente = QStringLiteral("loja@exemplo.com");
+    m.nomeRemetente = QStringLiteral("Loja\r\nBcc: intruso@fora.teste");
+    m.destinatarios << QStringLiteral("dono@exemplo.com");
+    m.assunto = QStringLiteral("Fechamento\r\nBcc: intruso@fora.teste");
+    m.texto = QStringLiteral("corpo");
+    m.anexos.push_back({QStringLiteral("a.pdf\r\nBcc: intruso@fora.teste"), "%PDF", "application/pdf"});
+    ASSERT_TRUE(http::enviarEmail(c, m).ok);
+    const auto msgs = smtp.mensagens();
+    ASSERT_EQ(msgs.size(), 1);
+    for (const QByteArray& linha : msgs[0].dados.split('\n'))
+        EXPECT_FALSE(linha.trimmed().toLower().startsWith("bcc:")) << linha.constData();
+    EXPECT_EQ(msgs[0].para, (QList<QByteArray>{"<dono@exemplo.com>"}));
+    EXPECT_EQ(teste::assuntoDecodificado(msgs[0].dados), QStringLiteral("Fechamento Bcc: intruso@fora.teste"));
+
+    for (const char* host : {"localhost/x", "user@localhost", "localhost\r\nHELO x", ""}) {
+        c.host = QString::fromLatin1(host);
+        const auto r = http::enviarEmail(c, m);
+        EXPECT_FALSE(r.ok) << host;
+        EXPECT_TRUE(r.erro.startsWith(QStringLiteral("Servidor de e-mail inválido"))) << host;
+    }
+    EXPECT_EQ(smtp.mensagens().size(), 1);
+
+    // libcurl's English never reaches the operator.
+    teste::SmtpFalso* morto = new teste::SmtpFalso;
+    const QString porta = QString::number(morto->porta());
+    delete morto;
+    fake.Mensagens.clear();
+    EXPECT_FALSE(EnviarEmail("localhost", porta, "a@b.com", "x", false, "c@d.com", "s", {}, "t", true, false));
+    EXPECT_EQ(fake.Textos(), QStringList{QStringLiteral("O e-mail não foi enviado.\n") + erros::TextoGenericoOperador()});
 }
 
 TEST(Sugestao, TextosERegrasDePorta) {

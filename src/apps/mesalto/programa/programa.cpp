@@ -24,7 +24,6 @@
 #include "entrega_telas/instalar_entrega_v2.h"
 #include "entrega_telas/manutencao_cardapio_telas.h"
 #include "impressao/impressores.h"
-#include "impressao/relatorio_logo.h"
 #include "impressao_telas/escolher_impressoras.h"
 #include "impressao_telas/instalar_telas.h"
 #include "impressao_telas/selecionar_impressora.h"
@@ -39,6 +38,7 @@
 #include "mesa_classica_telas/instalar_classica.h"
 #include "montado_telas/wizard_montado_mesa.h"
 #include "nuvem/atualizador.h"
+#include "shell/segredos.h"
 #include "nuvem/dashboard_programa.h"
 #include "nuvem/dashboard_sync.h"
 #include "nuvem/verificar_atualizacao.h"
@@ -48,7 +48,6 @@
 #include "pagamento_telas/ligacao_pagamento.h"
 #include "pagamento_telas/pagamento_legado_tela.h"
 #include "pagamento_telas/regras_cupom_fiscal_rest_v2.h"
-#include "relatorio_usuario/cashback.h"
 #include "relatorios/email_relatorios.h"
 #include "relatorios_telas/fechamento_telas.h"
 #include "relatorio_usuario/servicos.h"
@@ -91,6 +90,8 @@ void PrepararPrograma() {
     shell::instalarExibicaoAvisoPadrao();
     // The full text behind an operator's error sentence goes to the error log.
     erros::GravadorErroOperador = [](const QString& rotina, const QString& texto) { shell::GravarLog(rotina, texto); };
+    // Secrets in the database are sealed with this installation's key.
+    shell::InstalarSegredosOrm();
     // The keyboard back to the screen in front when a window closes.
     shell::InstalarRetornoDeFoco();
     crm::RegistrarRestaurante();
@@ -113,6 +114,10 @@ bool ConectarPrograma() {
         return false;
     const auto r = nuvem::VerificarAtualizacao(QStringLiteral("Mesalto"));
     shell::avisarInicio(QStringLiteral("banco na versão %1").arg(r.versaoFinal));
+    // After the upgrade: the installation's key, and the secrets an older
+    // program left in the clear sealed with it.
+    if (shell::TDM1* dm = shell::DM1())
+        shell::PrepararSegredos(dm->GetConn());
     shell::AtivarDB(0);
     return true;
 }
@@ -185,10 +190,6 @@ void InstalarPrograma(shell::TDM1& dm1) {
     relatorio_usuario::InstalarSaldoCashback(dm1.GetConn());
     // "Atualizar" > "Download Atualizador" of the classic screen.
     shell::ServicosPrincipal().ExecutarAtualizador = [] { nuvem::ExecutarAtualizador(); };
-    // Cashback tickets carry the settings' report logo.
-    relatorio_usuario::DefinirConfigurarLogoRelatorio([&dm1](relatorio::Relatorio& r) {
-        impressao::AplicarLogoRelatorio(r, impressao::LogoRelatorio(dm1.GetConn()));
-    });
 }
 
 void InstalarTelasDoLogin(shell::TDM1& dm1, shell::TFLogin& login) {

@@ -6,8 +6,11 @@
 
 #include "domain/controllers/configuracao.h"
 #include "domain/estoque/estoque.h"
+#include "domain/estoque/internos/portadores.h"
 #include "plataforma/bd/conexao.h"
 
+#include <QHash>
+#include <memory>
 #include <optional>
 
 namespace mesalto::domain {
@@ -50,6 +53,9 @@ private:
     // The movement's own savepoint (or transaction), none inside the caller's unit.
     void pontoProprio(std::optional<bd::Transacao>& t);
     bool MovimentaEstoque(TTipoMovimentacao Tipo);
+    bool baixarDiretasDeUmaVez(TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                               const QHash<int, std::shared_ptr<TOperacaoSaida>>& Itens,
+                               const QHash<int, estoque_internos::TSaldoLido>& Lidos);
     // Each moves the item and fills its flags; false when nothing was to move.
     bool Baixar(TTipoMovimentacao Tipo, TOperacaoSaida& Operacao);
     bool Voltar(TTipoMovimentacao Tipo, TOperacaoSaida& Operacao, bool LimpaDadosEstoque);

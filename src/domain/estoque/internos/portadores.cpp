@@ -93,14 +93,19 @@ void GravarItemSaida(bd::Conexao& c, TTipoMovimentacao Tipo, const TOperacaoSaid
 }
 
 QHash<int, std::shared_ptr<TOperacaoSaida>> LerItensSaidaTravados(bd::Conexao& c, TTipoMovimentacao Tipo,
-                                                                  const QList<int>& Sequencias) {
-    // The columns and NULL readings of the item controllers' stock read.
+                                                                  const QList<int>& Sequencias,
+                                                                  QHash<int, TSaldoLido>* Saldos) {
+    // The columns and NULL readings of the item controllers' stock read; the
+    // balances, when asked, as they stand, without taking the stock rows.
     const auto r = c.executar(
-        QStringLiteral("select sequencia, coalesce(codproduto, 0), coalesce(%1, 0), coalesce(quantidade, 0), "
-                       "coalesce(baixouestoque, false), coalesce(codproducao, 0), coalesce(quantidadeproduto, 0), "
-                       "coalesce(codbaixar, 0), coalesce(voltouestoque, false) from %2 "
-                       "where sequencia = any(cast(:s as int[])) order by sequencia for update")
-            .arg(colunaOperacao(Tipo), tabela(Tipo)),
+        QStringLiteral("select i.sequencia, coalesce(i.codproduto, 0), coalesce(i.%1, 0), coalesce(i.quantidade, 0), "
+                       "coalesce(i.baixouestoque, false), coalesce(i.codproducao, 0), "
+                       "coalesce(i.quantidadeproduto, 0), coalesce(i.codbaixar, 0), coalesce(i.voltouestoque, false)%3 "
+                       "from %2 i%4 where i.sequencia = any(cast(:s as int[])) order by i.sequencia for update of i")
+            .arg(colunaOperacao(Tipo), tabela(Tipo),
+                 Saldos ? QStringLiteral(", pr.codproduto, coalesce(pr.tipo, ''), coalesce(pr.quantidade, 0)")
+                        : QString(),
+                 Saldos ? QStringLiteral(" left join produto pr on pr.codproduto = i.codproduto") : QString()),
         {{QStringLiteral("s"), arrayInt(Sequencias)}});
     QHash<int, std::shared_ptr<TOperacaoSaida>> itens;
     for (int i = 0; i < r.linhas(); ++i) {
@@ -115,9 +120,51 @@ QHash<int, std::shared_ptr<TOperacaoSaida>> LerItensSaidaTravados(bd::Conexao& c
         op->QuantidadeBaixar = r.valor(i, 6).toDouble();
         op->CodBaixar = r.valor(i, 7).toInt();
         op->VoltouEstoque = r.valor(i, 8).toBool();
+        if (Saldos && !r.ehNulo(i, 9))
+            Saldos->insert(r.valor(i, 9).toInt(), {r.valor(i, 10).toString(), r.valor(i, 11).toDouble()});
         itens.insert(op->Sequencia, std::move(op));
     }
     return itens;
+}
+
+bool BaixarDiretasTravando(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                           const QStringList& Produtos, const QStringList& Deltas,
+                           const QList<TGuardaSaldo>& Guardas) {
+    QStringList gc, gt, gn;
+    for (const TGuardaSaldo& g : Guardas) {
+        gc << QString::number(g.CodProduto);
+        // the texts go through an array literal: quoted, their quotes and backslashes escaped
+        QString t = g.Tipo;
+        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        gt << QLatin1Char('"') + t + QLatin1Char('"');
+        gn << (g.Necessario ? QString::number(*g.Necessario, 'f', 5) : QStringLiteral("NULL"));
+    }
+    const auto lista = [](const QStringList& l) { return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}'); };
+    // The stock rows are taken here, in code order, and kept only to the
+    // caller's commit. Every product must still be of the kind and, where
+    // the balance decided, still hold what was read; else nothing moves.
+    const auto r = c.executar(
+        QStringLiteral(
+            "with g as (select * from unnest(cast(:gc as int[]), cast(:gt as text[]), cast(:gn as numeric[])) "
+            "as g(c, tipo, necessario)), "
+            "l as (select p.codproduto, coalesce(p.tipo, '') = g.tipo "
+            "and (g.necessario is null or coalesce(p.quantidade, 0) >= g.necessario) as ok "
+            "from produto p join g on g.c = p.codproduto order by p.codproduto for update of p), "
+            "v as (select count(*) = (select count(*) from g) and coalesce(bool_and(ok), true) as ok from l), "
+            "d as (select c, sum(q) as q from unnest(cast(:c as int[]), cast(:q as numeric[])) as u(c, q) group by c), "
+            "u as (update produto p set quantidade = coalesce(p.quantidade, 0) + d.q from d, v "
+            "where v.ok and p.codproduto = d.c returning p.codproduto), "
+            "i as (update %1 set baixouestoque = true, codproducao = null, quantidadeproduto = 0, codbaixar = null, "
+            "voltouestoque = false where sequencia = any(cast(:s as int[])) and (select ok from v) returning sequencia) "
+            "select (select ok from v), (select count(*) from u), (select count(*) from i)")
+            .arg(tabela(Tipo)),
+        {{QStringLiteral("gc"), lista(gc)},
+         {QStringLiteral("gt"), lista(gt)},
+         {QStringLiteral("gn"), lista(gn)},
+         {QStringLiteral("c"), lista(Produtos)},
+         {QStringLiteral("q"), lista(Deltas)},
+         {QStringLiteral("s"), arrayInt(Sequencias)}});
+    return r.linhas() > 0 && r.valor(0, 0).toBool();
 }
 
 void GravarBaixasDiretas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias) {

@@ -11,7 +11,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace mesalto::bd {
 class Conexao;
@@ -34,10 +36,35 @@ orm::ListaEntidades<TOperacaoSaida> LerItensSaida(bd::Conexao& c, TTipoMovimenta
                                                   int CodOperacao);
 void GravarItemSaida(bd::Conexao& c, TTipoMovimentacao Tipo, const TOperacaoSaida& Operacao);
 
+// A product's balance read without taking its row: its kind as stored and
+// its quantity.
+struct TSaldoLido {
+    QString Tipo;
+    double Quantidade = 0;
+};
+
 // Order and delivery items (tmPedido, tmEntrega) by key, locked in key order
-// in one statement; keys without a row are left out.
+// in one statement; keys without a row are left out. With Saldos, the same
+// statement reads the balance of each item's product, by product code.
 QHash<int, std::shared_ptr<TOperacaoSaida>> LerItensSaidaTravados(bd::Conexao& c, TTipoMovimentacao Tipo,
-                                                                  const QList<int>& Sequencias);
+                                                                  const QList<int>& Sequencias,
+                                                                  QHash<int, TSaldoLido>* Saldos = nullptr);
+
+// What a lowering decided from a balance read without the lock must still
+// find under it: the product's kind and, when the balance decided, at least
+// Necessario in stock.
+struct TGuardaSaldo {
+    int CodProduto = 0;
+    QString Tipo;
+    std::optional<double> Necessario;
+};
+// Plain lowerings in one statement: the products of Guardas locked in code
+// order, each delta of Deltas (4 decimals) added to its product of Produtos,
+// the flags of a plain lowering written on the items. All or nothing: false,
+// with nothing changed, when a guard no longer holds (the rows stay locked).
+bool BaixarDiretasTravando(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias,
+                           const QStringList& Produtos, const QStringList& Deltas,
+                           const QList<TGuardaSaldo>& Guardas);
 // The flags of a plain lowering (lowered, nothing drawn from elsewhere) on
 // every item, in one statement.
 void GravarBaixasDiretas(bd::Conexao& c, TTipoMovimentacao Tipo, const QList<int>& Sequencias);

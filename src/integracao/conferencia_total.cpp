@@ -1,4 +1,4 @@
-#include "integracao_legado/conferencia_total.h"
+#include "integracao/conferencia_total.h"
 
 #include "plataforma/nucleo/arredondamento.h"
 #include "plataforma/nucleo/formatador.h"

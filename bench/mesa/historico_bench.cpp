@@ -1,0 +1,97 @@
+// A table's bill after years of sales: the cycle of BM_CicloMesaComConta
+// (open, launch 10 items, release them, open the payment screen on the bill,
+// print the conference bill, pay in cash with change, close) on a restaurant
+// with no history (historico:0) and with 1,000,000 closed sales behind it
+// (historico:1, bench/suporte/historico_vendas.h), on the local socket
+// (atraso_ms:0) and through the proxy adding 1 ms each way (atraso_ms:1).
+// Statements and time of each step: what the bill reads must not grow with
+// what the restaurant sold before.
+#include "../suporte/atraso_rede.h"
+#include "../suporte/etapas.h"
+#include "../suporte/historico_vendas.h"
+#include "../../tests/pagamento/conta/fixture.h"
+
+#include "domain/controllers/configuracao_rest_v2.h"
+#include "mesa/dm_restaurante_v2.h"
+#include "pagamento_telas/regras_pagamento_rest_v2.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+using namespace mesalto;
+using namespace mesalto::pagamento;
+
+namespace {
+
+constexpr int VendasDeHistorico = 1'000'000;
+
+// One database per history, seeded once for every run that uses it.
+teste::BancoTeste& banco(bool historico) {
+    static std::map<bool, std::unique_ptr<teste::BancoTeste>> bancos;
+    auto& b = bancos[historico];
+    if (!b) {
+        b = std::make_unique<teste::BancoTeste>();
+        mesa::teste_mesa::semear(b->conexao());
+        teste_conta::semearPagamento(b->conexao());
+        if (historico)
+            bench::SemearHistoricoVendas(b->conexao(), VendasDeHistorico, mesa::teste_mesa::Burger);
+    }
+    return *b;
+}
+
+void BM_ContaComHistorico(benchmark::State& state) {
+    teste::BancoTeste& db = banco(state.range(0) != 0);
+    bench::ConexaoComAtraso lan(db, int(state.range(1)));
+    bd::Conexao& c = *lan;
+    domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(&c);
+    domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
+    mesa::TController_Mesa ctrl(c);
+    TContextoPagamentoRestV2 ctx;
+    ctx.CodCaixa = teste_conta::Caixa;
+    TPagamentoRestV2 pg(c, ctx);
+    mesa::TDMRestauranteV2 consumo(c);
+    pagamento_telas::TAcoesPagamentoRestV2 acoes;
+    acoes.ConfirmarMotivo = [](const pagamento_telas::TPedidoMotivoV2&, QString&) { return true; };
+    acoes.CaixaNFCe = [] { return 0; };
+    bench::EtapasMedidas medir(c);
+    for (auto _ : state) {
+        int pedido = 0;
+        state.PauseTiming();
+        mesa::ListaItens l;
+        for (int i = 0; i < 10; ++i)
+            l.push_back(mesa::teste_mesa::item(1 + i % 2 * 3, 1, 5));
+        state.ResumeTiming();
+        medir("1_abrir", [&] { pedido = ctrl.AbrirMesa(1, 1, 2, QStringLiteral("x"), {}, {})->Mesa->Codpedido; });
+        medir("2_lancar10", [&] { ctrl.LancarItensMesa(1, pedido, l, false, false, 0, {}, true); });
+        medir("3_liberar", [&] { ctrl.EnviarItensProducao(pedido, {}, true, true); });
+        std::unique_ptr<pagamento_telas::TRegrasPagamentoRestV2> tela;
+        medir("4_carregar_pagamento", [&] {
+            pg.CarregarContaV2(TTipoPagamentoRestV2::tprMesa, pedido);
+            tela = std::make_unique<pagamento_telas::TRegrasPagamentoRestV2>(pg, &consumo, acoes);
+            tela->Mostrar();
+        });
+        medir("5_conferencia", [&] { tela->Conferir(); });
+        medir("6_pagar_dinheiro", [&] {
+            tela->EscolherForma(tela->FormaCorrente());
+            tela->ValorDigitado(pg.ValorRestante() + teste_conta::R("5"));
+            tela->Lancar();
+        });
+        medir("7_fechar", [&] { tela->Gravar(); });
+        if (!tela->Resultado())
+            state.SkipWithError("a conta nao fechou");
+        state.PauseTiming();
+        tela.reset();
+        db.conexao().executar(QStringLiteral("update produto set quantidade = 100"));
+        state.ResumeTiming();
+    }
+    domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(nullptr);
+    medir.relatar(state);
+}
+BENCHMARK(BM_ContaComHistorico)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->ArgNames({"historico", "atraso_ms"})
+    ->ArgsProduct({{0, 1}, {0, 1}});
+
+} // namespace

@@ -1,0 +1,124 @@
+// A busy night: `terminais` terminals, each on its own table and its own
+// connection through the proxy adding 1 ms each way, launch three dishes
+// over and over for a few seconds, with the restaurant's stock on.
+// mesmos_produtos:1 every terminal sells the same three dishes (the kitchen
+// of a Friday); 0 each its own three. Reports the launches a second of the
+// whole restaurant and each launch's wall time (p50, p90, max, in ms), and
+// checks every launch lowered the stock once.
+#include "../suporte/atraso_rede.h"
+#include "../../tests/mesa/fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+using namespace mesalto;
+using namespace mesalto::mesa;
+
+namespace {
+
+constexpr auto Duracao = std::chrono::seconds(4);
+
+void BM_LancamentoConcorrente(benchmark::State& state) {
+    const int terminais = int(state.range(0));
+    const bool mesmos = state.range(1) != 0;
+    teste::BancoTeste banco;
+    bd::Conexao& c = banco.conexao();
+    teste_mesa::semear(c);
+    c.executar(QStringLiteral("insert into mesa (codmesa, nome, status) select m, m::text, 'LIVRE' "
+                              "from generate_series(6, 100) m"));
+    c.executar(QStringLiteral("insert into produto (codproduto, descricao, preco, codgrupo, quantidade, tipo, "
+                              "naocobrartaxa, indicadorrodizio) select p, 'Prato ' || p, 10, 1, 0, '', false, false "
+                              "from generate_series(100, 499) p"));
+    c.executar(QStringLiteral("update produto set quantidade = 1000000"));
+    teste::ProxyBanco proxy(banco.parametros(), true, std::chrono::milliseconds(1));
+    std::vector<std::unique_ptr<bd::Conexao>> conexoes;
+    for (int i = 0; i < terminais; ++i)
+        conexoes.push_back(std::make_unique<bd::Conexao>(proxy.parametros()));
+    // Each terminal's table open before the night starts.
+    std::vector<int> pedidos(terminais);
+    {
+        TController_Mesa ctrl(c);
+        for (int i = 0; i < terminais; ++i)
+            pedidos[i] = ctrl.AbrirMesa(6 + i, 1, 2, {}, {}, {})->Mesa->Codpedido;
+    }
+    const auto produtos = [&](int terminal) {
+        if (mesmos)
+            return std::vector<int>{teste_mesa::Coca, teste_mesa::Burger, 4};
+        return std::vector<int>{100 + 3 * terminal, 101 + 3 * terminal, 102 + 3 * terminal};
+    };
+    double lancamentos = 0, segundos = 0;
+    std::vector<double> tempos;
+    QString erro;
+    for (auto _ : state) {
+        std::atomic<int> prontos{0};
+        std::atomic<bool> parar{false};
+        std::vector<std::vector<double>> porTerminal(terminais);
+        std::vector<QString> erros(terminais);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < terminais; ++i)
+            threads.emplace_back([&, i] {
+                try {
+                    TController_Mesa ctrl(*conexoes[i]);
+                    ++prontos;
+                    while (prontos.load() < terminais)
+                        std::this_thread::yield();
+                    while (!parar.load()) {
+                        ListaItens l;
+                        for (int p : produtos(i))
+                            l.push_back(teste_mesa::item(p, 1, 10));
+                        const auto t0 = std::chrono::steady_clock::now();
+                        ctrl.LancarItensMesa(6 + i, pedidos[i], l, true, false, 0, {}, false);
+                        porTerminal[i].push_back(
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                    }
+                } catch (const std::exception& e) {
+                    erros[i] = QString::fromUtf8(e.what());
+                }
+            });
+        while (prontos.load() < terminais)
+            std::this_thread::yield();
+        const auto inicio = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(Duracao);
+        parar = true;
+        for (auto& t : threads)
+            t.join();
+        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        for (int i = 0; i < terminais; ++i) {
+            lancamentos += double(porTerminal[i].size());
+            tempos.insert(tempos.end(), porTerminal[i].begin(), porTerminal[i].end());
+            if (!erros[i].isEmpty())
+                erro = erros[i];
+        }
+    }
+    if (!erro.isEmpty()) {
+        state.SkipWithError(erro.toStdString().c_str());
+        return;
+    }
+    // every launch lowered each of its three products once
+    const double baixados =
+        c.executar(QStringLiteral("select sum(1000000 - quantidade) from produto where quantidade < 1000000"))
+            .unicoValor()
+            .toDouble();
+    if (baixados != 3 * lancamentos)
+        state.SkipWithError("the stock lowered is not three per launch");
+    std::sort(tempos.begin(), tempos.end());
+    const auto quantil = [&](double q) { return tempos.empty() ? 0.0 : tempos[size_t(q * double(tempos.size() - 1))]; };
+    state.counters["lancamentos_s"] = lancamentos / segundos;
+    state.counters["p50_ms"] = quantil(0.5);
+    state.counters["p90_ms"] = quantil(0.9);
+    state.counters["max_ms"] = tempos.empty() ? 0.0 : tempos.back();
+    state.counters["lancamentos"] = lancamentos;
+}
+BENCHMARK(BM_LancamentoConcorrente)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->ArgNames({"terminais", "mesmos_produtos"})
+    ->ArgsProduct({{1, 4, 32}, {1, 0}});
+
+} // namespace

@@ -1,0 +1,119 @@
+// A waiter cancels an item through the table's real cancellation while the
+// print server has its kitchen ticket in hand: while the pass prints it, and
+// when a slow printer keeps the job long after the pass ended. The kitchen
+// gets the ticket once and the "CANCELAR" ticket once; an item no pass ever
+// took leaves the queue with no paper at all.
+#include "fixture_comandor.h"
+
+#include "mesa/controller_mesa.h"
+
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+using namespace mesalto;
+using namespace mesalto::teste;
+
+namespace {
+
+int quantos(const QStringList& textos, const QString& trecho) { return int(textos.filter(trecho).size()); }
+
+enum class Momento { DuranteOPasse, ImpressoraLenta, AntesDoPasse };
+
+struct Caso {
+    const char* nome;
+    Momento momento;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
+class CancelamentoNoPasse : public ComandorTeste, public ::testing::WithParamInterface<Caso> {
+protected:
+    void SetUp() override {
+        ComandorTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        conn().executar("UPDATE configuracao SET imprimirguiacancelamento = true");
+        itemMesa(101, 500, 1, 1, "0");
+    }
+
+    // The table's cancellation, on a terminal of its own.
+    std::string cancelar() {
+        try {
+            auto c = banco().novaConexao();
+            mesa::TContextoMesa ctx;
+            ctx.TipoMesa = QStringLiteral("MESA");
+            auto r = mesa::TController_Mesa(*c, ctx).CancelaItem(12, 500, 101, QStringLiteral("desistiu"));
+            if (r->Acao != QStringLiteral("Canelamento Item OK"))
+                return r->Mensagem.toStdString();
+            return {};
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+};
+
+TEST_P(CancelamentoNoPasse, ACozinhaRecebeOCancelarUmaVez) {
+    std::string erro = "not cancelled";
+    switch (GetParam().momento) {
+    case Momento::DuranteOPasse: {
+        // the job reaches the printer, which holds it while the pass waits
+        redeCozinha.segurar(1500);
+        std::thread garcom([&] {
+            if (redeCozinha.esperarConexao(1))
+                erro = cancelar();
+        });
+        tick();
+        garcom.join();
+        break;
+    }
+    case Momento::ImpressoraLenta:
+        // the pass ends with the job still at CUPS
+        unidade->opcoes().esperaTrabalhoMs = 300;
+        redeCozinha.segurar(4000);
+        tick();
+        ASSERT_TRUE(redeCozinha.esperarConexao(1));
+        ASSERT_EQ(estadoMesa(101).toStdString(), "0") << "the printer has not finished it";
+        erro = cancelar();
+        break;
+    case Momento::AntesDoPasse:
+        erro = cancelar();
+        break;
+    }
+    ASSERT_EQ(erro, "");
+    const bool pegou = GetParam().momento != Momento::AntesDoPasse;
+    EXPECT_EQ(estadoMesa(101).toStdString(), pegou ? "2" : "NULL");
+
+    // 15 s of passes at most: the ticket, then the cancellation, nothing more.
+    redeCozinha.segurar(0);
+    if (pegou) {
+        ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1" && redeCozinha.trabalhos().size() >= 2; }, 15000))
+            << "state " << estadoMesa(101).toStdString() << ", " << redeCozinha.trabalhos().size() << " papers";
+    }
+    for (int i = 0; i < 3; ++i)
+        tick();
+    QThread::msleep(500);
+    const QStringList papeis = textos(redeCozinha);
+    if (!pegou) {
+        EXPECT_TRUE(papeis.isEmpty()) << papeis.join("\n---\n").toStdString();
+        EXPECT_EQ(estadoMesa(101).toStdString(), "NULL");
+        return;
+    }
+    ASSERT_EQ(papeis.size(), 2) << papeis.join("\n---\n").toStdString();
+    EXPECT_TRUE(papeis.at(0).contains("PIZZA CALABRESA"));
+    EXPECT_FALSE(papeis.at(0).contains("CANCELAR"));
+    EXPECT_TRUE(papeis.at(1).contains("CANCELAR")) << papeis.at(1).toStdString();
+    EXPECT_TRUE(papeis.at(1).contains("PIZZA CALABRESA"));
+    EXPECT_EQ(quantos(papeis, "MESA: 12"), 2);
+    EXPECT_EQ(estadoMesa(101).toStdString(), "1");
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_reserva"), 0) << "no claim left behind";
+    EXPECT_EQ(inteiro("SELECT count(*) FROM impressao_papel"), 0) << "a marked line leaves no record behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cozinha, CancelamentoNoPasse,
+                         ::testing::Values(Caso{"DuranteOPasse", Momento::DuranteOPasse},
+                                           Caso{"ImpressoraLenta", Momento::ImpressoraLenta},
+                                           Caso{"AntesDoPasse", Momento::AntesDoPasse}),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+} // namespace
