@@ -8,7 +8,8 @@
 #     programs name the hang in their logs within seconds, and both come back
 #     when it ends.
 #  2. A hang met by a key in the launch field: the wait sign shows after a
-#     second, the operator's notice comes within 10 s, and a production paper
+#     second, the operator's notice comes within 10 s in the program's own
+#     Portuguese (read through its Ctrl+C), and a production paper
 #     queued during the hang is printed by Comandor once it ends; the board
 #     launches again.
 # Every check reads the logs, the database, the printed files or the X
@@ -165,8 +166,18 @@ aviso="$(agora_ms)"
 [ $((aviso - t0)) -le 10500 ] || falhar "the notice came $((aviso - t0)) ms after the key"
 [ -z "$(sinal_visivel)" ] || falhar "the wait sign stayed after the wait"
 retrato aviso
+# What the operator reads, through the notice's own Ctrl+C: the program's
+# Portuguese sentence for a server that did not answer (or, when the
+# connection watcher named the hang first, the one for no connection).
+xdotool key ctrl+c
+texto="$("$SONDA" --area)" || falhar "the notice's text could not be copied"
+case "$texto" in
+  "O banco de dados não respondeu a tempo: a operação não foi concluída. Tente de novo em instantes." | \
+  "Sem conexão com o banco de dados: a operação não foi concluída. Tente de novo quando a conexão voltar.") ;;
+  *) falhar "the notice reads \"$texto\"" ;;
+esac
 grep -q "parou de responder" "$PROGRAM_DIR/Mesalto.log" || falhar "the hang is not in Mesalto's log"
-echo "figures: key in the launch field during the hang: wait sign after $((sinal - t0)) ms, notice after $((aviso - t0)) ms"
+echo "figures: key in the launch field during the hang: wait sign after $((sinal - t0)) ms, notice after $((aviso - t0)) ms: \"$texto\""
 # Meanwhile another terminal sends table 4's item to production.
 sql "update produtopedido set impressao = '0' where codpedido = $pedido and impressao is null" >/dev/null
 antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"

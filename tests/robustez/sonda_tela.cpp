@@ -3,12 +3,15 @@
 // the program's window and goes; the uncovered spot keeps our colour until the
 // program repaints it, which only its GUI thread does. Prints "sondas N maior
 // M" (the longest repaint in ms; one not done in 3 s counts as 3000).
+// With "--area" it prints the clipboard's text instead (what a notice's own
+// Ctrl+C copied), so a test reads what the operator reads.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -22,9 +25,47 @@ unsigned long pixel(Display* d, Window raiz, int x, int y) {
     XDestroyImage(i);
     return p;
 }
+// The CLIPBOARD selection as UTF-8, asked of its owner; 1 when none answers in 3 s.
+int areaDeTransferencia(Display* d) {
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom area = XInternAtom(d, "CLIPBOARD", False), utf8 = XInternAtom(d, "UTF8_STRING", False),
+               prop = XInternAtom(d, "SONDA_AREA", False);
+    XConvertSelection(d, area, utf8, prop, w, CurrentTime);
+    XFlush(d);
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < fim) {
+        XEvent e;
+        if (!XCheckTypedWindowEvent(d, w, SelectionNotify, &e)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        if (e.xselection.property == None)
+            return 1;
+        Atom tipo = 0;
+        int formato = 0;
+        unsigned long n = 0, resta = 0;
+        unsigned char* dados = nullptr;
+        XGetWindowProperty(d, w, prop, 0, 1 << 20, True, AnyPropertyType, &tipo, &formato, &n, &resta, &dados);
+        if (dados) {
+            std::fwrite(dados, 1, n, stdout);
+            std::fputc('\n', stdout);
+            XFree(dados);
+        }
+        return 0;
+    }
+    return 1;
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--area") {
+        Display* d = XOpenDisplay(nullptr);
+        if (!d)
+            return 1;
+        const int r = areaDeTransferencia(d);
+        XCloseDisplay(d);
+        return r;
+    }
     if (argc != 4) {
         std::fprintf(stderr, "uso: %s JANELA SEGUNDOS INTERVALO_MS\n", argv[0]);
         return 2;
