@@ -34,6 +34,19 @@ void ErroBD::definirSemResposta() {
     m_operador = paraOperador().toStdString();
 }
 
+void ErroBD::definirCausaPelaFrase(const QString& frase) {
+    if (m_tipo != TipoErroBD::Conexao || frase.isEmpty())
+        return;
+    ErroBD semResposta(m_tipo, {});
+    semResposta.definirSemResposta();
+    ErroBD incerto(m_tipo, {});
+    incerto.definirResultadoIncerto();
+    if (frase == incerto.paraOperador())
+        definirResultadoIncerto();
+    else if (frase == semResposta.paraOperador())
+        definirSemResposta();
+}
+
 ErroBD ErroBD::comComando(const QString& comando) const {
     ErroBD e(m_tipo, m_mensagem, m_sqlstate, comando);
     e.m_incerto = m_incerto;

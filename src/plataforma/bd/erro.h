@@ -52,6 +52,10 @@ public:
     void definirSemResposta();
     // The same error, naming `comando` as the statement.
     ErroBD comComando(const QString& comando) const;
+    // An error that travelled as its operator's sentence (a dataset's error
+    // keeps only that and the SQLSTATE) gets back the cause the sentence
+    // names: a server that did not answer, a commit that may have landed.
+    void definirCausaPelaFrase(const QString& frase);
 
     static TipoErroBD tipoDoSqlstate(const QString& sqlstate);
 
