@@ -79,6 +79,11 @@ public:
     // request leaves the register of requested cancellations. A marker below
     // 0 only takes the current last log.
     QStringList AvisosDeCancelamento(int& AUltimoLog);
+    // Its two halves: the rows read for the marker (any connection: a timer's
+    // worker), and the notices from them (the GUI thread: the register of
+    // requested cancellations changes).
+    static bd::Resultado LerAvisosDeCancelamento(bd::Conexao& c, int AUltimoLog);
+    static QStringList AvisosDeCancelamento(const bd::Resultado& r, int& AUltimoLog);
     bool AvancarEtapaPlataforma(int ACodPedido, integracao::TIntegracaoPedidoAcao AAcao, const QString& ANovaEtapa,
                                 const QString& ARotulo, bool ASilencioso, QString& AMotivo);
     bool AvancarEtapaEntregaInterna(int ACodEntrega, const QString& ANovaEtapa);

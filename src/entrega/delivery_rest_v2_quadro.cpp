@@ -554,15 +554,14 @@ bool TcDeliveryRestV2::CancelarPedidoPainel(int ACodPedido) {
 }
 
 QStringList TcDeliveryRestV2::AvisosDeCancelamento(int& AUltimoLog) {
-    QStringList avisos;
-    if (AUltimoLog < 0) {
-        AUltimoLog = m_c.executar(QStringLiteral("select coalesce(max(codintegracaodeliverylog), 0) from "
-                                                 "integracaodeliverylog"))
-                         .unicoValor()
-                         .toInt();
-        return avisos;
-    }
-    const auto r = m_c.executar(
+    return AvisosDeCancelamento(LerAvisosDeCancelamento(m_c, AUltimoLog), AUltimoLog);
+}
+
+bd::Resultado TcDeliveryRestV2::LerAvisosDeCancelamento(bd::Conexao& c, int AUltimoLog) {
+    if (AUltimoLog < 0)
+        return c.executar(QStringLiteral("select coalesce(max(codintegracaodeliverylog), 0) from "
+                                         "integracaodeliverylog"));
+    return c.executar(
         QStringLiteral("select l.codintegracaodeliverylog, coalesce(l.codintegracaodeliverypedido, 0), "
                        "coalesce(l.mensagem, ''), coalesce(l.detalhe, ''), "
                        "coalesce(nullif(trim(p.numero_pedido), ''), trim(p.id_externo), '') "
@@ -571,6 +570,14 @@ QStringList TcDeliveryRestV2::AvisosDeCancelamento(int& AUltimoLog) {
                        "where l.codintegracaodeliverylog > :m and l.evento = 'CANCELAMENTO' "
                        "order by l.codintegracaodeliverylog"),
         {{QStringLiteral("m"), AUltimoLog}});
+}
+
+QStringList TcDeliveryRestV2::AvisosDeCancelamento(const bd::Resultado& r, int& AUltimoLog) {
+    QStringList avisos;
+    if (AUltimoLog < 0) {
+        AUltimoLog = r.linhas() ? r.valor(0, 0).toInt() : 0;
+        return avisos;
+    }
     for (int i = 0; i < r.linhas(); ++i) {
         AUltimoLog = qMax(AUltimoLog, r.valor(i, 0).toInt());
         const int pedido = r.valor(i, 1).toInt();

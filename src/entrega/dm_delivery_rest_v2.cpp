@@ -285,21 +285,40 @@ TConfigQuadroV2 TDMDeliveryRestV2::LerConfigQuadro() {
     return cfg;
 }
 
+bd::Parametros TDMDeliveryRestV2::ParametrosDaColuna(const dados::Consulta& AQuery, const QString& AEtapas,
+                                                    const QString& APlataforma, const QDateTime& ADataIni,
+                                                    int ACodLoja, bool AOcultarBalcao) {
+    const QStringList p = AQuery.ParamNames();
+    bd::Parametros r;
+    if (p.contains(QStringLiteral("etapas")))
+        r.definir(QStringLiteral("etapas"), AEtapas);
+    if (p.contains(QStringLiteral("plataforma")))
+        r.definir(QStringLiteral("plataforma"), APlataforma.trimmed().toUpper());
+    if (p.contains(QStringLiteral("data_ini")))
+        r.definir(QStringLiteral("data_ini"), ADataIni);
+    if (p.contains(QStringLiteral("codloja")))
+        r.definir(QStringLiteral("codloja"), ACodLoja);
+    if (p.contains(QStringLiteral("ocultar_balcao")))
+        r.definir(QStringLiteral("ocultar_balcao"), AOcultarBalcao ? 1 : 0);
+    return r;
+}
+
 void TDMDeliveryRestV2::AbrirColuna(dados::Consulta& AQuery, const QString& AEtapas, const QString& APlataforma,
                                     const QDateTime& ADataIni, int ACodLoja, bool AOcultarBalcao) {
     AQuery.Close();
-    const QStringList p = AQuery.ParamNames();
-    if (p.contains(QStringLiteral("etapas")))
-        AQuery.ParamByName(QStringLiteral("etapas"), AEtapas);
-    if (p.contains(QStringLiteral("plataforma")))
-        AQuery.ParamByName(QStringLiteral("plataforma"), APlataforma.trimmed().toUpper());
-    if (p.contains(QStringLiteral("data_ini")))
-        AQuery.ParamByName(QStringLiteral("data_ini"), ADataIni);
-    if (p.contains(QStringLiteral("codloja")))
-        AQuery.ParamByName(QStringLiteral("codloja"), ACodLoja);
-    if (p.contains(QStringLiteral("ocultar_balcao")))
-        AQuery.ParamByName(QStringLiteral("ocultar_balcao"), AOcultarBalcao ? 1 : 0);
+    const bd::Parametros p = ParametrosDaColuna(AQuery, AEtapas, APlataforma, ADataIni, ACodLoja, AOcultarBalcao);
+    for (const auto& [nome, valor] : p.itens())
+        AQuery.ParamByName(nome, valor);
     AQuery.Open();
+    FormatarValoresQuadro(AQuery);
+}
+
+void TDMDeliveryRestV2::AbrirColunaCom(dados::Consulta& AQuery, const bd::Parametros& AParametros,
+                                       bd::Resultado ALinhas) {
+    AQuery.Close();
+    for (const auto& [nome, valor] : AParametros.itens())
+        AQuery.ParamByName(nome, valor);
+    AQuery.AbrirCom(std::move(ALinhas));
     FormatarValoresQuadro(AQuery);
 }
 
@@ -366,21 +385,29 @@ TResumoDeliveryV2 TDMDeliveryRestV2::ResumoDoDelivery() {
 
 bool TDMDeliveryRestV2::TemTabelaIntegracao() {
     if (!FPlataformaConferida) {
-        FTemPlataforma = m_c.executar(QStringLiteral("select count(*) from pg_catalog.pg_tables "
-                                                     "where schemaname = current_schema() "
-                                                     "and tablename = 'integracaodeliverypedido'"))
-                             .unicoValor()
-                             .toInt() > 0;
+        FTemPlataforma = TemTabelaIntegracaoEm(m_c);
         FPlataformaConferida = true;
     }
     return FTemPlataforma;
 }
 
+bool TDMDeliveryRestV2::TemTabelaIntegracaoEm(bd::Conexao& c) {
+    return c.executar(QStringLiteral("select count(*) from pg_catalog.pg_tables "
+                                     "where schemaname = current_schema() "
+                                     "and tablename = 'integracaodeliverypedido'"))
+               .unicoValor()
+               .toInt() > 0;
+}
+
 TNovosAguardandoV2 TDMDeliveryRestV2::NovosAguardando() {
-    TNovosAguardandoV2 n;
     if (!TemTabelaIntegracao())
-        return n;
-    const bd::Resultado r = m_c.executar(QStringLiteral(
+        return {};
+    return NovosAguardandoEm(m_c);
+}
+
+TNovosAguardandoV2 TDMDeliveryRestV2::NovosAguardandoEm(bd::Conexao& c) {
+    TNovosAguardandoV2 n;
+    const bd::Resultado r = c.executar(QStringLiteral(
         "select count(*) over () as quantidade, p.codintegracaodeliverypedido as cod, "
         "coalesce(nullif(trim(p.numero_pedido), ''), trim(p.id_externo), '') as numero, "
         "trim(coalesce(p.cliente, '')) as cliente, upper(coalesce(p.plataforma, '')) as plataforma, "
@@ -403,8 +430,12 @@ TNovosAguardandoV2 TDMDeliveryRestV2::NovosAguardando() {
 int TDMDeliveryRestV2::UltimoLogIntegracao() {
     if (!TemTabelaIntegracao())
         return 0;
-    return m_c.executar(QStringLiteral("select coalesce(max(codintegracaodeliverylog), 0) as ultimo "
-                                       "from integracaodeliverylog"))
+    return UltimoLogIntegracaoEm(m_c);
+}
+
+int TDMDeliveryRestV2::UltimoLogIntegracaoEm(bd::Conexao& c) {
+    return c.executar(QStringLiteral("select coalesce(max(codintegracaodeliverylog), 0) as ultimo "
+                                     "from integracaodeliverylog"))
         .unicoValor()
         .toInt();
 }

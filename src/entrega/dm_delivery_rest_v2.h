@@ -68,6 +68,13 @@ public:
     // AEtapas: comma-separated stages; APlataforma: "" all, "VIANOR" own orders.
     void AbrirColuna(dados::Consulta& AQuery, const QString& AEtapas, const QString& APlataforma,
                      const QDateTime& ADataIni, int ACodLoja, bool AOcultarBalcao);
+    // The parameters AbrirColuna binds (those the column's SQL has), for a
+    // reading made elsewhere, and the column opened on what that reading
+    // brought, as AbrirColuna leaves it.
+    static bd::Parametros ParametrosDaColuna(const dados::Consulta& AQuery, const QString& AEtapas,
+                                             const QString& APlataforma, const QDateTime& ADataIni, int ACodLoja,
+                                             bool AOcultarBalcao);
+    void AbrirColunaCom(dados::Consulta& AQuery, const bd::Parametros& AParametros, bd::Resultado ALinhas);
     void AplicarFiltros(const QString& ABusca, const QString& ATipo);
     QString AssinaturaDoQuadro();
     TResumoDeliveryV2 ResumoDoDelivery();
@@ -104,6 +111,10 @@ public:
 
     // Whether the marketplace order table exists (looked up once).
     bool TemTabelaIntegracao();
+    // The readings a timer makes, on any connection (its worker's).
+    static bool TemTabelaIntegracaoEm(bd::Conexao& c);
+    static TNovosAguardandoV2 NovosAguardandoEm(bd::Conexao& c);
+    static int UltimoLogIntegracaoEm(bd::Conexao& c);
     // The five column datasets, in board order.
     QList<dados::Consulta*> Colunas() { return {&QNovos, &QPreparo, &QProntos, &QEmRota, &QFinalizados}; }
 

@@ -646,16 +646,24 @@ ReenvioAceites& reenvio() {
 
 } // namespace
 
-void ReenviarAceitesPendentesEmSegundoPlano(bd::Conexao& c, int APeriodoSeg) {
+namespace {
+bool reenvioPodeRodar(int APeriodoSeg) {
     auto& r = reenvio();
-    {
-        std::lock_guard l(r.mutex);
-        if (r.rodando || (r.jaRodou && std::chrono::steady_clock::now() - r.ultimo < std::chrono::seconds(APeriodoSeg)))
-            return;
-    }
-    if (TImportacaoPedido(c).AceitesPendentesAutomaticos() == 0)
+    std::lock_guard l(r.mutex);
+    return !r.rodando && !(r.jaRodou && std::chrono::steady_clock::now() - r.ultimo < std::chrono::seconds(APeriodoSeg));
+}
+} // namespace
+
+void ReenviarAceitesPendentesEmSegundoPlano(bd::Conexao& c, int APeriodoSeg) {
+    if (!reenvioPodeRodar(APeriodoSeg) || TImportacaoPedido(c).AceitesPendentesAutomaticos() == 0)
         return;
-    const bd::ParametrosConexao AParametros = c.parametros();
+    ReenviarAceitesPendentesEmSegundoPlano(c.parametros(), APeriodoSeg);
+}
+
+void ReenviarAceitesPendentesEmSegundoPlano(const bd::ParametrosConexao& AParametros, int APeriodoSeg) {
+    if (!reenvioPodeRodar(APeriodoSeg))
+        return;
+    auto& r = reenvio();
     std::lock_guard l(r.mutex);
     if (r.rodando)
         return;

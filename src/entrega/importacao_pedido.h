@@ -125,6 +125,9 @@ private:
 // every APeriodoSeg seconds; returns at once. The run's failures stay in the
 // integration log.
 void ReenviarAceitesPendentesEmSegundoPlano(bd::Conexao& c, int APeriodoSeg = 120);
+// The same when the caller counted them itself (a timer's worker, with
+// AceitesPendentesAutomaticos): no statement here.
+void ReenviarAceitesPendentesEmSegundoPlano(const bd::ParametrosConexao& AParametros, int APeriodoSeg = 120);
 // Waits for a run in progress (tests, shutdown).
 void AguardarReenvioAceites();
 

@@ -32,12 +32,15 @@
 #include "mesa_telas/toque_campo.h"
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/relogio.h"
+#include "shell/aplicacao.h"
+#include "shell/leitor_segundo_plano.h"
 #include "shell/log.h"
 #include "shell/config_ini.h"
 #include "shell/programa.h"
 #include "shell/som.h"
 
 #include <algorithm>
+#include <array>
 #include <QResizeEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -932,6 +935,11 @@ void TFQuadroDeliveryRestV2::lerConfigDoQuadro() {
 }
 
 void TFQuadroDeliveryRestV2::AtualizarAbaDelivery(bool AForcar, bool AComAguarde) {
+    // the timer's tick, once the platforms are there: read off the GUI thread
+    if (FLeitorQuadro && !AForcar && !AComAguarde && FPlataformasCarregadas) {
+        lerQuadroEmSegundoPlano();
+        return;
+    }
     shell::TrechoDesempenho trecho(QStringLiteral("Delivery: atualizar a aba"));
     try {
         if (!FPlataformasCarregadas) {
@@ -956,20 +964,34 @@ void TFQuadroDeliveryRestV2::atualizarResumoDoDia() {
     try {
         r = FDM.ResumoDoDelivery();
     } catch (const std::exception&) {
+        mostrarResumo(nullptr);
+        return;
+    }
+    mostrarResumo(&r);
+}
+
+void TFQuadroDeliveryRestV2::mostrarResumo(const TResumoDeliveryV2* AResumo) {
+    if (!AResumo) {
         cardHoje->setValor(QStringLiteral("-"));
         cardHoje->setSubtitulo(QStringLiteral("não carregou"));
         cardAndamento->setValor(QStringLiteral("-"));
         cardAndamento->setSubtitulo(QString());
         return;
     }
+    const TResumoDeliveryV2& r = *AResumo;
     cardHoje->setValor(FormatarReais(r.Valor));
     cardHoje->setSubtitulo(SubtituloHoje(r));
     cardAndamento->setValor(QString::number(r.Novos + r.Andamento));
     cardAndamento->setSubtitulo(SubtituloAndamento(r));
 }
 
-bool TFQuadroDeliveryRestV2::recarregarQuadro() {
-    if (!kbPedidos->Recarregar([this] { carregarColunas(); }))
+bool TFQuadroDeliveryRestV2::recarregarQuadro(const std::function<void()>& ACarregar) {
+    if (!kbPedidos->Recarregar([this, &ACarregar] {
+            if (ACarregar)
+                ACarregar();
+            else
+                carregarColunas();
+        }))
         return false;
     shell::MarcarLogDesempenho(QStringLiteral("quadro devolveu escolha, rolagem e contagens"));
     if (auto* c = kbPedidos->ColunaSelecionada())
@@ -1292,6 +1314,10 @@ void TFQuadroDeliveryRestV2::AbrirPedidoCompleto() {
 // ---- bell and cancellations
 
 void TFQuadroDeliveryRestV2::VerificarPedidosNovos() {
+    if (FLeitorNovos) {
+        pedirLeituraNovos(true, false);
+        return;
+    }
     // Acceptances the platform did not take, for stores that accept on their
     // own, go again off the GUI thread.
     try {
@@ -1309,6 +1335,10 @@ void TFQuadroDeliveryRestV2::VerificarPedidosNovos() {
 }
 
 void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
+    if (FLeitorNovos) {
+        pedirLeituraNovos(false, true);
+        return;
+    }
     try {
         if (!FCampainha.MarcoLido()) {
             FCampainha.MarcarInicioCancelados(FDM.UltimoLogIntegracao());
@@ -1334,6 +1364,278 @@ void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
     } catch (const std::exception&) {
         // silent: the next check tries again
     }
+}
+
+// What the worker read for the bell and the cancellations.
+struct TFQuadroDeliveryRestV2::TLeituraNovosV2 {
+    bool TemTabela = false;
+    bool Novos = false;      // read: the waiting orders and the acceptances to send again
+    int AceitesPendentes = 0;
+    TNovosAguardandoV2 Aguardando;
+    bool Cancelados = false; // read: the cancellations' marker or rows, and the notices
+    int UltimoLog = 0;
+    bd::Resultado Linhas, Avisos;
+};
+
+void TFQuadroDeliveryRestV2::LerNovosEmSegundoPlano() {
+    if (FLeitorNovos)
+        return;
+    bd::Conexao* c = &FDM.Conexao();
+    FLeitorNovos = std::make_unique<shell::TLeitorSegundoPlano>([c] { return c->parametros(); });
+    FLeitorQuadro = std::make_unique<shell::TLeitorSegundoPlano>([c] { return c->parametros(); });
+}
+
+bool TFQuadroDeliveryRestV2::LendoNovos() const { return FLeitorNovos && FLeitorNovos->Lendo(); }
+bool TFQuadroDeliveryRestV2::LendoQuadro() const { return FLeitorQuadro && FLeitorQuadro->Lendo(); }
+
+namespace {
+// The board's data module on the readings' connection, for its session.
+struct TDMDoLeitor {
+    std::unique_ptr<TDMDeliveryRestV2> p;
+    TDMDeliveryRestV2& dm(bd::Conexao& c) {
+        if (!p)
+            p = std::make_unique<TDMDeliveryRestV2>(c);
+        return *p;
+    }
+};
+} // namespace
+
+// What the worker read for a tick of the board.
+struct TFQuadroDeliveryRestV2::TQuadroDeliveryLido {
+    std::exception_ptr FalhaConfig, FalhaColunas;
+    TConfigQuadroV2 Config;
+    QString Assinatura;
+    bool Mudou = false;
+    bool ResumoLido = false;
+    TResumoDeliveryV2 Resumo;
+    bool Lida[5] = {};
+    bd::Parametros Parametros[5];
+    bd::Resultado Colunas[5];
+};
+
+void TFQuadroDeliveryRestV2::lerQuadroEmSegundoPlano() {
+    if (FLeitorQuadro->Lendo())
+        return; // this tick skips
+    const int cod = codPlataformaSelecionada();
+    const QString plataforma = cod == -1 ? QStringLiteral("VIANOR") : QString();
+    const int loja = cod >= 0 ? cod : 0;
+    const QDate hoje = Agora().date();
+    const QDateTime inicio(hoje, QTime(0, 0));
+    // each column's stages, as carregarColunas takes them
+    std::array<QString, 5> etapas;
+    for (int c = 0; c < 5; ++c) {
+        QStringList e;
+        for (const QString& v : kbPedidos->ValoresDaColuna(FColunas[c]))
+            if (v != QLatin1String("NOVO") && v != QLatin1String("FINALIZADO"))
+                e << v;
+        if (c == cqFinalizados)
+            e = QStringList{QStringLiteral("FINALIZADO")};
+        etapas[size_t(c)] = e.join(QLatin1Char(','));
+    }
+    const QString anterior = FAtualizacao.Assinatura();
+    FLeitorQuadro->Ler<TQuadroDeliveryLido>(
+        [=](bd::Conexao& c) {
+            TDMDeliveryRestV2& dm = c.memoriaDaSessao<TDMDoLeitor>().dm(c);
+            TQuadroDeliveryLido l;
+            try {
+                l.Config = dm.LerConfigQuadro();
+            } catch (...) {
+                l.FalhaConfig = std::current_exception();
+                return l;
+            }
+            try {
+                l.Assinatura = AssinaturaDoQuadroAtual(dm.AssinaturaDoQuadro(), l.Config, cod, hoje);
+            } catch (const std::exception&) {
+                l.Assinatura.clear(); // a blank signature reloads
+            }
+            l.Mudou = l.Assinatura.isEmpty() || l.Assinatura != anterior;
+            if (!l.Mudou)
+                return l;
+            try {
+                l.Resumo = dm.ResumoDoDelivery();
+                l.ResumoLido = true;
+            } catch (const std::exception&) {
+                // the summary shows its own "não carregou"
+            }
+            const bool visivel[5] = {true, true, l.Config.EtapaPronto, l.Config.EtapaEmRota, l.Config.EtapaFinalizado};
+            try {
+                for (int i = 0; i < 5; ++i) {
+                    if (!visivel[i])
+                        continue;
+                    dados::Consulta& q = *dm.Colunas()[i];
+                    l.Parametros[i] = TDMDeliveryRestV2::ParametrosDaColuna(q, etapas[size_t(i)], plataforma, inicio,
+                                                                            loja, l.Config.OcultarBalcao);
+                    l.Colunas[i] = c.executar(q.SQL(), l.Parametros[i]);
+                    l.Lida[i] = true;
+                }
+            } catch (...) {
+                l.FalhaColunas = std::current_exception();
+            }
+            return l;
+        },
+        [this](std::optional<TQuadroDeliveryLido>& l, std::exception_ptr falha) {
+            if (l) {
+                shell::Protegido("TFQuadroDeliveryRestV2.AtualizarAbaDelivery", [&] { aplicarQuadroLido(*l); }, false);
+                return;
+            }
+            // the readings' connection could not be made: as a failed settings read
+            try {
+                std::rethrow_exception(falha);
+            } catch (const std::exception& e) {
+                if (!FAtualizacao.Falhou())
+                    avisar(QStringLiteral("O quadro não carregou: ") +
+                               erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")),
+                           int(controles::TTomAvisoC::taErro));
+            } catch (...) {
+            }
+        });
+}
+
+void TFQuadroDeliveryRestV2::aplicarQuadroLido(TQuadroDeliveryLido& L) {
+    shell::TrechoDesempenho trecho(QStringLiteral("Delivery: atualizar a aba"));
+    if (L.FalhaConfig) {
+        try {
+            std::rethrow_exception(L.FalhaConfig);
+        } catch (const std::exception& e) {
+            if (!FAtualizacao.Falhou())
+                avisar(QStringLiteral("O quadro não carregou: ") +
+                           erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")),
+                       int(controles::TTomAvisoC::taErro));
+        }
+        return;
+    }
+    // the board reloaded meanwhile from something else: the next tick looks again
+    if (!L.Mudou && L.Assinatura != FAtualizacao.Assinatura())
+        return;
+    FConfig = L.Config;
+    FEtapas = {FConfig.EtapaPronto, FConfig.EtapaEmRota, FConfig.EtapaFinalizado};
+    FColunas[cqProntos]->setVisible(FEtapas.Pronto);
+    FColunas[cqEmRota]->setVisible(FEtapas.EmRota);
+    FColunas[cqFinalizados]->setVisible(FEtapas.Finalizado);
+    // the refresh's own rules, answered from what was read
+    struct Ganchos {
+        TAtualizacaoQuadroV2& a;
+        std::function<QString()> assinatura = a.LerAssinatura;
+        std::function<void()> resumo = a.AtualizarResumo;
+        std::function<bool()> recarregar = a.Recarregar;
+        ~Ganchos() {
+            a.LerAssinatura = assinatura;
+            a.AtualizarResumo = resumo;
+            a.Recarregar = recarregar;
+        }
+    } ganchos{FAtualizacao};
+    FAtualizacao.LerAssinatura = [&L] { return L.Assinatura; };
+    FAtualizacao.AtualizarResumo = [this, &L] { mostrarResumo(L.ResumoLido ? &L.Resumo : nullptr); };
+    FAtualizacao.Recarregar = [this, &L] {
+        if (L.FalhaColunas)
+            std::rethrow_exception(L.FalhaColunas);
+        return recarregarQuadro([this, &L] {
+            for (int c = 0; c < 5; ++c) {
+                auto* q = FDM.Colunas()[c];
+                if (FColunas[c]->isHidden() || !L.Lida[c]) {
+                    q->Close();
+                    continue;
+                }
+                FDM.AbrirColunaCom(*q, L.Parametros[c], std::move(L.Colunas[c]));
+            }
+            FDM.AplicarFiltros(edBuscaPedido->Text(), tipoDoFiltro());
+        });
+    };
+    FAtualizacao.Atualizar(false, false);
+}
+
+void TFQuadroDeliveryRestV2::pedirLeituraNovos(bool ANovos, bool ACancelados) {
+    FPedirNovos = FPedirNovos || ANovos;
+    FPedirCancelados = FPedirCancelados || ACancelados;
+    if (FLeitorNovos->Lendo())
+        return; // the next reading takes it
+    const bool novos = FPedirNovos, cancelados = FPedirCancelados;
+    // what the reading starts from, as the GUI thread has it now
+    const bool marcoLido = FCampainha.MarcoLido();
+    const int ultimoLog = FCampainha.UltimoLog(), ultimoAviso = FUltimoAvisoCancelamento, temTabela = FTemTabelaLida;
+    const QString sqlCancelados = FDM.QCanceladosPlataforma.SQL();
+    const bool enviado = FLeitorNovos->Ler<TLeituraNovosV2>(
+        [=](bd::Conexao& c) {
+            TLeituraNovosV2 l;
+            l.TemTabela = temTabela >= 0 ? temTabela == 1 : TDMDeliveryRestV2::TemTabelaIntegracaoEm(c);
+            if (novos) {
+                try {
+                    l.AceitesPendentes = TImportacaoPedido(c).AceitesPendentesAutomaticos();
+                } catch (const std::exception&) {
+                    // the next check tries again
+                }
+                if (l.TemTabela)
+                    l.Aguardando = TDMDeliveryRestV2::NovosAguardandoEm(c);
+                l.Novos = true;
+            }
+            if (cancelados) {
+                try {
+                    if (!marcoLido)
+                        l.UltimoLog = l.TemTabela ? TDMDeliveryRestV2::UltimoLogIntegracaoEm(c) : 0;
+                    else if (l.TemTabela)
+                        l.Linhas = c.executar(sqlCancelados,
+                                              {{QStringLiteral("marcador"), ultimoLog},
+                                               {QStringLiteral("evento"), QStringLiteral("ETAPA")},
+                                               {QStringLiteral("mensagem"), QStringLiteral("Pedido cancelado pela plataforma.")}});
+                    l.Avisos = TcDeliveryRestV2::LerAvisosDeCancelamento(c, ultimoAviso);
+                    l.Cancelados = true;
+                } catch (const std::exception&) {
+                    // silent: the next check tries again
+                }
+            }
+            return l;
+        },
+        [this](std::optional<TLeituraNovosV2>& l, std::exception_ptr) {
+            if (l)
+                aplicarLeituraNovos(*l);
+            // what was asked meanwhile goes now
+            if (FPedirNovos || FPedirCancelados)
+                pedirLeituraNovos(false, false);
+        });
+    if (enviado) {
+        FPedirNovos = false;
+        FPedirCancelados = false;
+    }
+}
+
+void TFQuadroDeliveryRestV2::aplicarLeituraNovos(const TLeituraNovosV2& L) {
+    FTemTabelaLida = L.TemTabela ? 1 : 0;
+    if (L.Novos) {
+        if (L.AceitesPendentes > 0)
+            ReenviarAceitesPendentesEmSegundoPlano(FDM.Conexao().parametros());
+        FCampainha.VerificarNovos(L.Aguardando);
+    }
+    if (!L.Cancelados)
+        return;
+    try {
+        if (!FCampainha.MarcoLido()) {
+            FCampainha.MarcarInicioCancelados(L.UltimoLog);
+            TcDeliveryRestV2::AvisosDeCancelamento(L.Avisos, FUltimoAvisoCancelamento);
+            return;
+        }
+        QList<TCampainhaV2::TCancelado> linhas;
+        const bd::Resultado& r = L.Linhas;
+        const auto coluna = [&r](const char* n) { return r.indiceColuna(QLatin1String(n)); };
+        for (int i = 0; i < r.linhas(); ++i)
+            linhas << TCampainhaV2::TCancelado{r.valor(i, coluna("codlog")).toInt(),
+                                               r.valor(i, coluna("codentrega")).toInt(),
+                                               r.valor(i, coluna("canal")).toString(),
+                                               r.valor(i, coluna("plataforma")).toString(),
+                                               r.valor(i, coluna("numero")).toString(),
+                                               r.valor(i, coluna("cliente")).toString()};
+        aplicarCancelados(linhas, L.Avisos);
+    } catch (const std::exception&) {
+        // silent: the next check tries again
+    }
+}
+
+void TFQuadroDeliveryRestV2::aplicarCancelados(const QList<TCampainhaV2::TCancelado>& ALinhas,
+                                               const bd::Resultado& AAvisos) {
+    FCampainha.VerificarCancelados(ALinhas);
+    // Refusals and disputes of a cancellation stay on screen until read.
+    const QStringList avisos = TcDeliveryRestV2::AvisosDeCancelamento(AAvisos, FUltimoAvisoCancelamento);
+    if (!avisos.isEmpty())
+        avisar(avisos.join(QLatin1Char('\n')), int(controles::TTomAvisoC::taAlerta));
 }
 
 void TFQuadroDeliveryRestV2::PararCampainha() { FCampainha.PararCampainha(); }
@@ -1381,6 +1683,8 @@ void InstalarQuadroDeliveryV2(bd::Conexao& c) {
     bd::Conexao* conexao = &c;
     mesa_telas::FabricaPaginaDeliveryV2 = [conexao](QWidget* APai) -> std::unique_ptr<mesa_telas::IPaginaDeliveryV2> {
         auto* p = new TFQuadroDeliveryRestV2(ObterDMDeliveryRestV2(*conexao), APai);
+        // the board's timers never wait on the database for the bell
+        p->LerNovosEmSegundoPlano();
         return std::make_unique<TPaginaDeliveryV2>(p);
     };
 }

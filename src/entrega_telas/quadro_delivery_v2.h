@@ -19,6 +19,10 @@
 
 class QLabel;
 
+namespace mesalto::shell {
+class TLeitorSegundoPlano;
+}
+
 namespace mesalto::controles {
 class TAvisoC;
 class TBadgeC;
@@ -67,8 +71,20 @@ public:
     ~TFQuadroDeliveryRestV2() override;
 
     void AtualizarAbaDelivery(bool AForcar, bool AComAguarde);
+    // The bell and the platforms' cancellations. Read in place until
+    // LerNovosEmSegundoPlano; then their statements run on a thread of their
+    // own (its own connection) and what they read is applied when it comes
+    // back: the timer that calls them never waits on the database. A call
+    // while a reading is out joins the next one.
     void VerificarPedidosNovos();
     void VerificarCanceladosPlataforma();
+    void LerNovosEmSegundoPlano();
+    bool LendoNovos() const;
+    // Since LerNovosEmSegundoPlano the board's tick (AtualizarAbaDelivery
+    // without forcing nor the wait overlay) reads the settings, the signature,
+    // and when it changed the day's summary and the columns, on that thread
+    // too, and applies them when they come back.
+    bool LendoQuadro() const;
     bool ArrastandoCartao() const;
     void PararCampainha();
     int RefreshSeg() const { return FConfig.RefreshSeg; }
@@ -143,7 +159,9 @@ private:
     void carregarPlataformas();
     void lerConfigDoQuadro();
     void atualizarResumoDoDia();
-    bool recarregarQuadro();
+    bool recarregarQuadro(const std::function<void()>& ACarregar = {});
+    // The day's summary cards; nullptr: "não carregou".
+    void mostrarResumo(const entrega::TResumoDeliveryV2* AResumo);
     void carregarColunas();
     QString tipoDoFiltro() const;
     int codPlataformaSelecionada() const;
@@ -155,6 +173,17 @@ private:
     std::unique_ptr<entrega::TcDeliveryRestV2> FServico;
     entrega::TCampainhaV2 FCampainha;
     int FUltimoAvisoCancelamento = -1;
+    // the bell's readings off the GUI thread, when installed
+    struct TLeituraNovosV2;
+    void pedirLeituraNovos(bool ANovos, bool ACancelados);
+    void aplicarLeituraNovos(const TLeituraNovosV2& L);
+    void aplicarCancelados(const QList<entrega::TCampainhaV2::TCancelado>& ALinhas, const bd::Resultado& AAvisos);
+    std::unique_ptr<shell::TLeitorSegundoPlano> FLeitorNovos, FLeitorQuadro;
+    struct TQuadroDeliveryLido;
+    void lerQuadroEmSegundoPlano();
+    void aplicarQuadroLido(TQuadroDeliveryLido& L);
+    bool FPedirNovos = false, FPedirCancelados = false;
+    int FTemTabelaLida = -1; // -1: not read yet
     entrega::TAtualizacaoQuadroV2 FAtualizacao;
     entrega::TConfigQuadroV2 FConfig;
     entrega::TEtapasLigadasV2 FEtapas;

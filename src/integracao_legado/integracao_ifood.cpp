@@ -11,6 +11,7 @@
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/dialogos.h"
+#include "shell/leitor_segundo_plano.h"
 #include "shell/log.h"
 #include "shell/progresso_rede.h"
 #include "shell/programa.h"
@@ -132,7 +133,14 @@ const QList<TMotivoCancelamentoIfood>& MotivosCancelamentoIfood() {
 TDMIntegracao::TDMIntegracao(bd::Conexao& c, TCIfood& ifood, QObject* parent) : QObject(parent), m_c(c), m_ifood(ifood) {
     tmVerificaNovos.setInterval(10000);
     tmStatusLoja.setInterval(30000);
-    connect(&tmVerificaNovos, &QTimer::timeout, this, [this] { VerificarNovosPedidos(); });
+    connect(&tmVerificaNovos, &QTimer::timeout, this, [this] { VerificarNovosPedidosEmSegundoPlano(); });
+}
+
+TDMIntegracao::~TDMIntegracao() = default;
+
+namespace {
+const QString SqlUltimoPolling =
+    QStringLiteral("select coalesce(max(codpolling), 0) from polling where fullcode = 'PLACED'");
 }
 
 void TDMIntegracao::AtivarTimersIntegracao() {
@@ -165,21 +173,51 @@ void TDMIntegracao::VerificarNovosPedidos() {
     const bool ativo = tmVerificaNovos.isActive();
     tmVerificaNovos.stop();
     try {
-        const int anterior = CodUltimo;
-        CodUltimo = m_c.executar(QStringLiteral("select coalesce(max(codpolling), 0) from polling "
-                                                "where fullcode = 'PLACED'"))
-                        .valor(0, 0)
-                        .toInt();
-        if (CodUltimo > anterior) {
-            TocarCampainha();
-            AceitarAutomaticamente();
-        } else if (CodUltimo < anterior) {
-            PararCampainha();
-        }
+        aplicarUltimo(m_c.executar(SqlUltimoPolling).valor(0, 0).toInt());
     } catch (const std::exception& e) {
         shell::GravarLogErro(Modulo, Tabela, QStringLiteral("VerificarNovosPedidos"), QString::fromUtf8(e.what()));
     }
     if (ativo)
+        tmVerificaNovos.start();
+}
+
+void TDMIntegracao::aplicarUltimo(int ACodUltimo) {
+    const int anterior = CodUltimo;
+    CodUltimo = ACodUltimo;
+    if (CodUltimo > anterior) {
+        TocarCampainha();
+        AceitarAutomaticamente();
+    } else if (CodUltimo < anterior) {
+        PararCampainha();
+    }
+}
+
+void TDMIntegracao::VerificarNovosPedidosEmSegundoPlano() {
+    if (!m_confirmando.isEmpty())
+        return;
+    if (!m_leitor) {
+        bd::Conexao* c = &m_c;
+        m_leitor = std::make_unique<shell::TLeitorSegundoPlano>([c] { return c->parametros(); });
+    }
+    const bool ativo = tmVerificaNovos.isActive();
+    tmVerificaNovos.stop();
+    const bool enviado = m_leitor->Ler<int>(
+        [](bd::Conexao& c) { return c.executar(SqlUltimoPolling).valor(0, 0).toInt(); },
+        [this, ativo](std::optional<int>& cod, std::exception_ptr falha) {
+            try {
+                if (falha)
+                    std::rethrow_exception(falha);
+                // a confirmation started meanwhile: the check comes on the next tick
+                if (cod && m_confirmando.isEmpty())
+                    aplicarUltimo(*cod);
+            } catch (const std::exception& e) {
+                shell::GravarLogErro(Modulo, Tabela, QStringLiteral("VerificarNovosPedidos"),
+                                     QString::fromUtf8(e.what()));
+            }
+            if (ativo)
+                tmVerificaNovos.start();
+        });
+    if (!enviado && ativo)
         tmVerificaNovos.start();
 }
 

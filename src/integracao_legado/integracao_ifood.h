@@ -17,8 +17,10 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace mesalto::bd { class Conexao; }
+namespace mesalto::shell { class TLeitorSegundoPlano; }
 
 namespace mesalto::integracao {
 
@@ -45,6 +47,7 @@ struct TRespostaMotivo {
 class TDMIntegracao : public QObject {
 public:
     TDMIntegracao(bd::Conexao& c, TCIfood& ifood, QObject* parent = nullptr);
+    ~TDMIntegracao() override;
 
     QTimer tmVerificaNovos;
     QTimer tmStatusLoja;
@@ -68,7 +71,12 @@ public:
     std::function<void(const QString& Passo)> Passo;
 
     void AtivarTimersIntegracao();
+    // The check in place (reads on this connection).
     void VerificarNovosPedidos();
+    // The timer's: the last order code is read on a thread of its own, and
+    // the bell and the automatic acceptance follow when it comes back; the
+    // timer starts again then.
+    void VerificarNovosPedidosEmSegundoPlano();
     void AceitarAutomaticamente();
     void ImportarPedidoComTrava(int CodPolling, bool Automatico);
     // A placed order is confirmed on the platform before the import locks it
@@ -98,9 +106,11 @@ private:
     void Relatar(int CodPolling, bool Automatico, const QString& Texto);
     void Atualizar();
     void StatusNaPlataforma(int CodPolling, bool Despachar);
+    void aplicarUltimo(int ACodUltimo);
 
     bd::Conexao& m_c;
     TCIfood& m_ifood;
+    std::unique_ptr<shell::TLeitorSegundoPlano> m_leitor;
 };
 
 } // namespace mesalto::integracao

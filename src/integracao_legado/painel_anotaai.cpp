@@ -3,14 +3,19 @@
 #include "domain/controllers/config_chave.h"
 #include "plataforma/bd/conexao.h"
 #include "shell/dialogos.h"
+#include "shell/leitor_segundo_plano.h"
 #include "shell/programa.h"
+
+#include <utility>
 
 namespace mesalto::integracao {
 
 TDMAnotaAI::TDMAnotaAI(bd::Conexao& c, QObject* parent) : QObject(parent), m_c(c) {
     tmAlertanovoPedido.setInterval(5000);
-    connect(&tmAlertanovoPedido, &QTimer::timeout, this, [this] { AlertaNovoPedido(); });
+    connect(&tmAlertanovoPedido, &QTimer::timeout, this, [this] { AlertaNovoPedidoEmSegundoPlano(); });
 }
+
+TDMAnotaAI::~TDMAnotaAI() = default;
 
 void TDMAnotaAI::Tocar() {
     if (!TocarSom)
@@ -34,16 +39,40 @@ void TDMAnotaAI::IniciarMonitorAnotaAI() {
 }
 
 void TDMAnotaAI::AlertaNovoPedido() {
+    const int cod = TController_AnotaAiPedido(m_c).UltimoCodigo();
+    if (cod == CodUltimoPedido)
+        return;
+    aplicarUltimo(cod, !PainelAberto && domain::ChavesConfig::AnotaAiAceiteAutomatico.Ler(m_c));
+}
+
+void TDMAnotaAI::aplicarUltimo(int ACodUltimo, bool AAceiteAutomatico) {
     const int anterior = CodUltimoPedido;
-    CodUltimoPedido = TController_AnotaAiPedido(m_c).UltimoCodigo();
+    CodUltimoPedido = ACodUltimo;
     if (CodUltimoPedido == anterior)
         return;
     if (PainelAberto) {
         if (AtualizarColunasAbertas)
             AtualizarColunasAbertas();
-    } else if (!domain::ChavesConfig::AnotaAiAceiteAutomatico.Ler(m_c)) {
+    } else if (!AAceiteAutomatico) {
         Tocar();
     }
+}
+
+void TDMAnotaAI::AlertaNovoPedidoEmSegundoPlano() {
+    if (!m_leitor) {
+        bd::Conexao* c = &m_c;
+        m_leitor = std::make_unique<shell::TLeitorSegundoPlano>([c] { return c->parametros(); });
+    }
+    m_leitor->Ler<std::pair<int, bool>>(
+        [](bd::Conexao& c) {
+            return std::pair{TController_AnotaAiPedido(c).UltimoCodigo(),
+                             domain::ChavesConfig::AnotaAiAceiteAutomatico.Ler(c)};
+        },
+        [this](std::optional<std::pair<int, bool>>& r, std::exception_ptr) {
+            // a failed reading: the next tick tries again, as before
+            if (r)
+                aplicarUltimo(r->first, r->second);
+        });
 }
 
 QList<TCartaoAnotaAI> ListarCartoesAnotaAI(bd::Conexao& c, const QString& check, const QString& numero,

@@ -7,12 +7,16 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <memory>
+
+namespace mesalto::shell { class TLeitorSegundoPlano; }
 
 namespace mesalto::integracao {
 
 class TDMAnotaAI : public QObject {
 public:
     explicit TDMAnotaAI(bd::Conexao& c, QObject* parent = nullptr);
+    ~TDMAnotaAI() override;
 
     QTimer tmAlertanovoPedido;
     int CodUltimoPedido = 0;
@@ -25,12 +29,18 @@ public:
     // Off: nothing. On: the last code now, the bell at once when an order
     // waits, and the tick started.
     void IniciarMonitorAnotaAI();
+    // The check in place (reads on this connection).
     void AlertaNovoPedido();
+    // The timer's: its readings on a thread of their own, applied when they
+    // come back; a tick while one is out does nothing.
+    void AlertaNovoPedidoEmSegundoPlano();
     void PararSom();
 
 private:
     void Tocar();
+    void aplicarUltimo(int ACodUltimo, bool AAceiteAutomatico);
     bd::Conexao& m_c;
+    std::unique_ptr<shell::TLeitorSegundoPlano> m_leitor;
 };
 
 struct TCartaoAnotaAI {

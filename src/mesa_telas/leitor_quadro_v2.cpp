@@ -5,36 +5,39 @@
 #include <QPointer>
 #include <libpq-fe.h>
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 namespace mesalto::mesa_telas {
 
 // The worker's session as the GUI thread may cancel it (libpq allows a
 // cancel from any thread); kept for the session the next reading uses. Owned
-// by the reader, so it outlives the worker.
+// by the reader, so it outlives the worker. A cancel works on its own copy of
+// the handle, outside the lock: to a server that hangs it waits as long as
+// the hang, and the worker must not wait for it.
 struct TLeitorQuadroV2::TCancelamento {
     std::mutex m;
-    PGcancel* c = nullptr;
+    std::shared_ptr<PGcancel> c;
     void* sessao = nullptr;
     std::atomic<bool> fechando{false};
     void trocar(void* ASessao) {
         std::lock_guard g(m);
         if (ASessao == sessao)
             return;
-        if (c)
-            PQfreeCancel(c);
         sessao = ASessao;
-        c = ASessao ? PQgetCancel(static_cast<PGconn*>(ASessao)) : nullptr;
+        c = ASessao ? std::shared_ptr<PGcancel>(PQgetCancel(static_cast<PGconn*>(ASessao)), PQfreeCancel) : nullptr;
     }
     void cancelar() {
-        std::lock_guard g(m);
+        std::shared_ptr<PGcancel> copia;
+        {
+            std::lock_guard g(m);
+            copia = c;
+        }
         char erro[256];
-        if (c)
-            PQcancel(c, erro, sizeof erro);
-    }
-    ~TCancelamento() {
-        if (c)
-            PQfreeCancel(c);
+        if (copia)
+            PQcancel(copia.get(), erro, sizeof erro);
     }
 };
 
@@ -93,13 +96,22 @@ TLeitorQuadroV2::~TLeitorQuadroV2() {
     // A reading still out is cancelled at the server (a held lock would keep
     // it until its time-out); its answer is dropped. The cancel goes again
     // until the worker ends: a reading runs several statements, and one sent
-    // just after a cancel would wait for the lock all the same.
+    // just after a cancel would wait for the lock all the same. The cancels
+    // go from a thread of their own, which the closing screen never waits
+    // for; the worker ends within the database layer's limits.
     FCancelamento->fechando = true;
-    FCancelamento->cancelar();
+    auto cancelamento = FCancelamento;
+    auto parar = std::make_shared<std::atomic<bool>>(false);
+    std::thread([cancelamento, parar] {
+        while (!*parar) {
+            cancelamento->cancelar();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }).detach();
     QMetaObject::invokeMethod(FTrabalho, [t = FTrabalho] { t->fechar(); }, Qt::QueuedConnection);
     FThread.quit();
-    while (!FThread.wait(QDeadlineTimer(100)))
-        FCancelamento->cancelar();
+    FThread.wait();
+    *parar = true;
 }
 
 bool TLeitorQuadroV2::Ler(const mesa::TPedidoQuadroV2& APedido, std::function<void(TLeitura&)> AAoTerminar) {

@@ -257,6 +257,8 @@ ResultadoAtualizacao atualizarBanco(bd::Conexao& c, const std::vector<ScriptEsqu
         if (obs.inicio)
             obs.inicio();
         iniciado = true;
+        // a step over a large table takes longer than a statement of the screens
+        bd::LimiteDeComando longo(c);
         bd::BloqueioConsultivo trava(c, ChaveBloqueioAtualizacao);
         // Another workstation may have done the work while we waited.
         versao = lerVersaoBanco(c);

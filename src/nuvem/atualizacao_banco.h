@@ -19,6 +19,8 @@
 //  - The run holds a PostgreSQL advisory lock, so two workstations starting
 //    together apply each step once: the second waits, re-reads what was
 //    applied and finds the work done.
+//  - The run's statements have the long time limit of the connection's
+//    parameters (tempoLimiteLongoSeg), not the screens' shorter one.
 //  - Each step runs in one transaction together with its record, so a step is
 //    either applied and recorded or not at all. Inside it each statement has
 //    a savepoint: a failing statement is undone alone and the next one runs.

@@ -41,7 +41,9 @@ namespace {
 
 [[noreturn]] void comoErroBD(const dados::ErroDados& e, const Consulta& q) {
     const TipoErroBD tipo = e.sqlstate().isEmpty() ? TipoErroBD::Uso : ErroBD::tipoDoSqlstate(e.sqlstate());
-    throw ErroBD(tipo, e.mensagem(), e.sqlstate(), q.SQL());
+    ErroBD b(tipo, e.mensagem(), e.sqlstate(), q.SQL());
+    b.definirCausaPelaFrase(e.mensagem());
+    throw b;
 }
 
 template <typename F>

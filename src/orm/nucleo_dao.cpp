@@ -41,7 +41,14 @@ void NucleoDAO::relancar(const char* operacao, const QString& sql) const {
         QString comando = e.comando().isEmpty() ? sql : e.comando();
         if (comando.size() > 4000) // a bulk insert: the head names the statement
             comando = comando.left(4000) + QStringLiteral(" ...");
-        throw bd::ErroBD(e.tipo(), prefixo + e.mensagem(), e.sqlstate(), comando);
+        bd::ErroBD nomeado(e.tipo(), prefixo + e.mensagem(), e.sqlstate(), comando);
+        // what the layer knew of the failure stays: a commit that may have
+        // landed, a server that stopped answering
+        if (e.resultadoIncerto())
+            nomeado.definirResultadoIncerto();
+        if (e.semResposta())
+            nomeado.definirSemResposta();
+        throw nomeado;
     } catch (const ErroOrm& e) {
         if (e.mensagem().startsWith(NomeEntidade() + QLatin1Char('.')))
             throw;

@@ -310,7 +310,9 @@ TDMRelatorioRest* DMRelatoriosTela() {
     // session of their own, opened from its settings: their statements run on
     // a worker thread while the screens go on using theirs.
     if (c != g_conexaoDM) {
-        const bd::ParametrosConexao parametros = c->parametros();
+        bd::ParametrosConexao parametros = c->parametros();
+        // a report over a long period may take longer than a statement of the screens
+        parametros.tempoLimiteComandoSeg = parametros.tempoLimiteLongoSeg;
         std::unique_ptr<bd::Conexao> propria;
         try {
             if (!shell::AguardarComProgresso(QStringLiteral("Conectando ao banco de dados..."),

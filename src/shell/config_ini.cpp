@@ -152,6 +152,15 @@ bd::ParametrosConexao lerConexaoArquivoIni(const QString& aplicacao) {
     p.tempoLimiteBloqueioSeg = !ok || segundos < 0
                                    ? 10
                                    : int(std::min<qlonglong>(segundos, 3600));
+    // Seconds a statement may run ([bd] tempolimitecomando, 10) and long work
+    // that asks for more ([bd] tempolimitelongo, 600: the schema upgrade, the
+    // reports' session): every statement has a limit, so no value turns it off.
+    const auto limite = [&](const char* chave, int padrao) {
+        const qlonglong s = ini.ler(QStringLiteral("bd"), QLatin1String(chave)).trimmed().toLongLong(&ok);
+        return !ok || s <= 0 ? padrao : int(std::min<qlonglong>(s, 3600));
+    };
+    p.tempoLimiteComandoSeg = limite("tempolimitecomando", 10);
+    p.tempoLimiteLongoSeg = limite("tempolimitelongo", 600);
     p.aplicacao = aplicacao;
     return p;
 }

@@ -79,16 +79,18 @@ TMonitorConexao::TMonitorConexao(QObject* pai) : QObject(pai) {
 void TMonitorConexao::Verificar() {
     bool semConexao = false;
     try {
+        std::vector<bd::Conexao*> ociosas;
         for (bd::Conexao* c : conexoesVigiadas()) {
             c->definirRestauradaPorFora(true);
             if (c->perdida()) {
                 if (!m_emCurso.contains(c) && c->podeRestabelecer())
                     tentar(c);
-            } else if (c->profundidadeTransacao() == 0) {
-                c->verificar();
+            } else if (c->profundidadeTransacao() == 0 && c->verificar()) {
+                ociosas.push_back(c);
             }
             semConexao = semConexao || c->perdida();
         }
+        perguntar(ociosas);
     } catch (...) {
         // a look must never end the program
     }
@@ -135,6 +137,44 @@ void TMonitorConexao::aoTerminar(bd::Conexao* c, const QString& conninfo, const 
     }
     emit tentativaTerminada(conectou);
     Verificar();
+}
+
+void TMonitorConexao::perguntar(const std::vector<bd::Conexao*>& ociosas) {
+    if (m_perguntando || ociosas.empty())
+        return;
+    const bd::EnderecoServidor endereco = ociosas.front()->enderecoServidor();
+    if (!endereco.valido())
+        return;
+    // the sessions to that server as they are now; a session made again
+    // meanwhile is not the one the answer speaks of
+    std::vector<std::pair<bd::Conexao*, void*>> alvos;
+    for (bd::Conexao* c : ociosas)
+        if (c->enderecoServidor().texto() == endereco.texto())
+            alvos.emplace_back(c, c->nativo());
+    m_perguntando = true;
+    m_trabalho.start([this, endereco, alvos] {
+        QString motivo;
+        const bool respondeu = bd::ServidorResponde(endereco, bd::TempoSondaMs, &motivo);
+        QMetaObject::invokeMethod(this, [this, alvos, respondeu, motivo] { aoResponder(alvos, respondeu, motivo); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void TMonitorConexao::aoResponder(const std::vector<std::pair<bd::Conexao*, void*>>& alvos, bool respondeu,
+                                  const QString& motivo) {
+    m_perguntando = false;
+    if (respondeu)
+        return;
+    bool algum = false;
+    try {
+        const auto atuais = conexoesVigiadas();
+        for (const auto& [c, sessao] : alvos)
+            if (std::find(atuais.begin(), atuais.end(), c) != atuais.end() && c->nativo() == sessao)
+                algum = c->abandonarSemResposta(QStringLiteral("o servidor ") + motivo) || algum;
+    } catch (...) {
+    }
+    if (algum)
+        Verificar();
 }
 
 QString TextoSemConexao() {

@@ -10,6 +10,12 @@
 // handed to its connection on the GUI thread (queued), only while that
 // connection is still lost, outside a transaction and holds no session
 // (an NFC-e send). Meanwhile statements on a lost connection fail at once.
+//
+// A server that hangs (it takes bytes, never answers) leaves the sockets
+// healthy: at each look the server of the idle connections is also asked
+// apart for a sign of life on the worker (bd::ServidorResponde); without an
+// answer in bd::TempoSondaMs those sessions are given up as lost, so the
+// status bars say so and a statement fails at once instead of waiting.
 
 #include <QObject>
 #include <QSet>
@@ -17,6 +23,8 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace mesalto::bd {
 class Conexao;
@@ -51,9 +59,14 @@ private:
     explicit TMonitorConexao(QObject* pai);
     void tentar(bd::Conexao* c);
     void aoTerminar(bd::Conexao* c, const QString& conninfo, const std::shared_ptr<bd::SessaoAberta>& s);
+    // One question at a time to the server of the idle connections.
+    void perguntar(const std::vector<bd::Conexao*>& ociosas);
+    void aoResponder(const std::vector<std::pair<bd::Conexao*, void*>>& alvos, bool respondeu,
+                     const QString& motivo);
     QTimer m_timer;
     QThreadPool m_trabalho;
     QSet<bd::Conexao*> m_emCurso;
+    bool m_perguntando = false;
     bool m_semConexao = false;
 };
 

@@ -4,7 +4,12 @@
 #include "shell/companheiros.h"
 #include "shell/dialogos.h"
 #include "shell/dm1.h"
+#include "shell/leitor_segundo_plano.h"
 #include "shell/log.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
 
 #include <QStringList>
 #include <mutex>
@@ -39,6 +44,26 @@ bool reabrirLigado(bd::Conexao& c) {
         "select coalesce(reabririmpressoesautomatico, false) from configuracao2 order by codconfiguracao limit 1"));
     return r.linhas() && r.valor(0, 0).toBool();
 }
+
+void reabrirParados(const TConfRest& flags) {
+    for (const auto& p : kCompanheiros) {
+        const QString exe = QString::fromLatin1(p.Exe);
+        if (!FlagExata(flags.*p.Flag) || ProcessoEmExecucao(exe))
+            continue;
+        // A stuck leftover (a zombie copy, a half-ended one) goes first.
+        Finalizaprocesso(exe);
+        IniciarCompanheiro(exe);
+    }
+}
+
+// The watchdog's key is read on a thread of its own, with its own connection.
+TLeitorSegundoPlano& leitorVigia() {
+    static QPointer<TLeitorSegundoPlano> l;
+    if (!l)
+        l = new TLeitorSegundoPlano([] { return DM1()->GetConn().parametros(); }, QCoreApplication::instance());
+    return *l;
+}
+bool g_vigiaFalhou = false;
 } // namespace
 
 void DefinirFlagsCompanheiros(const TConfRest& flags) {
@@ -121,29 +146,39 @@ bool EncerrarProgramasAuxiliares() {
 }
 
 void ReabrirProgramasAuxiliares(bd::Conexao& c, const TConfRest& flags) {
-    if (!reabrirLigado(c))
-        return;
-    for (const auto& p : kCompanheiros) {
-        const QString exe = QString::fromLatin1(p.Exe);
-        if (!FlagExata(flags.*p.Flag) || ProcessoEmExecucao(exe))
-            continue;
-        // A stuck leftover (a zombie copy, a half-ended one) goes first.
-        Finalizaprocesso(exe);
-        IniciarCompanheiro(exe);
-    }
+    if (reabrirLigado(c))
+        reabrirParados(flags);
 }
 
 void ReabrirProgramasAuxiliares() {
     TDM1* dm = DM1();
-    const auto flags = flagsDoLogin();
-    if (!dm || !dm->Conectado() || !flags)
+    if (!dm || !dm->Conectado() || !flagsDoLogin())
         return;
-    try {
-        ReabrirProgramasAuxiliares(dm->GetConn(), *flags);
-    } catch (const std::exception& e) {
-        // A lost connection must not stop the timer that calls us.
-        GravarLog(QStringLiteral("ReabrirProgramasAuxiliares"), QString::fromUtf8(e.what()));
-    }
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    // a tick while the last reading is still out skips
+    leitorVigia().Ler<bool>([](bd::Conexao& c) { return reabrirLigado(c); },
+                            [](std::optional<bool>& ligado, std::exception_ptr falha) {
+                                if (falha) {
+                                    // once per streak: the timer asks every 5 s
+                                    if (!g_vigiaFalhou) {
+                                        try {
+                                            std::rethrow_exception(falha);
+                                        } catch (const std::exception& e) {
+                                            GravarLog(QStringLiteral("ReabrirProgramasAuxiliares"),
+                                                      QString::fromUtf8(e.what()));
+                                        } catch (...) {
+                                        }
+                                    }
+                                    g_vigiaFalhou = true;
+                                    return;
+                                }
+                                g_vigiaFalhou = false;
+                                // the login's flags as they are when the answer comes
+                                const auto flags = flagsDoLogin();
+                                if (ligado && *ligado && flags)
+                                    reabrirParados(*flags);
+                            });
 }
 
 } // namespace mesalto::shell

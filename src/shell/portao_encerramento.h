@@ -63,8 +63,13 @@ bool EncerrarProgramasAuxiliares();
 // companion whose flag is exactly "SIM" and that no longer runs is started
 // again (a missing file is skipped silently).
 void ReabrirProgramasAuxiliares(bd::Conexao& c, const TConfRest& flags);
-// On the program's connection with the login's flags; nothing before the
-// login.
+// The timer's form: the key is read on a thread of its own with a connection
+// copied from the program's (never a statement on the screen's thread, where
+// a hung server would stop the screen), and the companions are looked at and
+// started on the GUI thread when the answer comes, with the login's flags as
+// they are then. A tick while the last reading is out does nothing; nothing
+// before the login nor off the GUI thread. A failed reading is logged once
+// per streak.
 void ReabrirProgramasAuxiliares();
 
 } // namespace mesalto::shell

@@ -7,6 +7,7 @@
 #include "shell/administrador.h"
 #include "shell/aplicacao.h"
 #include "shell/dm1.h"
+#include "shell/leitor_segundo_plano.h"
 #include "shell_principal/configuracao_form.h"
 #include "shell/login/login.h"
 #include "shell/monitor_conexao.h"
@@ -630,14 +631,21 @@ void TFPrincipal::lerQuadro() {
 }
 
 void TFPrincipal::mesaMudou() {
+    prepararItens();
+    m_itens.Open();
+    aposAbrirItens();
+}
+
+void TFPrincipal::prepararItens() {
     // The selection moved: clear the search, show the order's items, last one current.
     m_lendo = true;
     m_busca->clear();
     m_lendo = false;
     m_itens.Close();
-    const TMesaAtual m = MesaAtual();
-    m_itens.ParamByName(QStringLiteral("p1"), m.CodPedido);
-    m_itens.Open();
+    m_itens.ParamByName(QStringLiteral("p1"), MesaAtual().CodPedido);
+}
+
+void TFPrincipal::aposAbrirItens() {
     ++m_consultas;
     RotularListaItemPedido(m_itens);
     if (m_preparado)
@@ -730,15 +738,126 @@ void TFPrincipal::atualizamesas() {
     SelecionaMesa(cod, false);
 }
 
-void TFPrincipal::tmAtualizaListaMesaTimer() {
+bool TFPrincipal::podeAtualizarAgora() const {
     TFocoPrincipal f;
     f.JanelaAtiva = isActiveWindow();
     f.BuscaComFoco = m_busca->hasFocus();
     f.ListaComFoco = m_lista->hasFocus();
     f.GradeComFoco = m_grade->hasFocus();
     f.ListaVisivel = m_lista->isVisible();
-    if (PodeAtualizarQuadro(f))
-        atualizamesas();
+    return PodeAtualizarQuadro(f);
+}
+
+// What the refresh read on its thread: the board, and the items of the
+// order the chosen table had in it.
+struct TFPrincipal::TQuadroLido {
+    bd::Resultado Mesas;
+    bool ComItens = false;
+    int CodPedido = 0;
+    bd::Resultado Itens;
+};
+
+namespace {
+bd::Parametros parametrosDe(const dados::Consulta& q) {
+    bd::Parametros p;
+    for (const QString& n : q.ParamNames())
+        p.definir(n, q.ParamValue(n));
+    return p;
+}
+} // namespace
+
+bool TFPrincipal::AtualizandoQuadro() const { return m_leitor && m_leitor->Lendo(); }
+
+void TFPrincipal::tmAtualizaListaMesaTimer() {
+    if (!podeAtualizarAgora())
+        return;
+    if (!m_leitor) {
+        bd::Conexao* c = &m_c;
+        m_leitor = std::make_unique<TLeitorSegundoPlano>([c] { return c->parametros(); });
+    }
+    const int codMesa = MesaAtual().CodMesa;
+    const QString sqlMesas = m_mesas.SQL(), sqlItens = m_itens.SQL();
+    const bd::Parametros pMesas = parametrosDe(m_mesas), pItens = parametrosDe(m_itens);
+    // a tick while the last reading is out does nothing
+    m_leitor->Ler<TQuadroLido>(
+        [=](bd::Conexao& c) {
+            TQuadroLido l;
+            l.Mesas = c.executar(sqlMesas, pMesas);
+            const int mesa = l.Mesas.indiceColuna(QStringLiteral("codmesa")),
+                      pedido = l.Mesas.indiceColuna(QStringLiteral("codpedido"));
+            for (int i = 0; mesa >= 0 && pedido >= 0 && i < l.Mesas.linhas(); ++i) {
+                if (l.Mesas.valor(i, mesa).toInt() != codMesa)
+                    continue;
+                l.CodPedido = l.Mesas.valor(i, pedido).toInt();
+                bd::Parametros p = pItens;
+                p.definir(QStringLiteral("p1"), l.CodPedido);
+                l.Itens = c.executar(sqlItens, p);
+                l.ComItens = true;
+                break;
+            }
+            return l;
+        },
+        [this](std::optional<TQuadroLido>& l, std::exception_ptr falha) {
+            if (falha) {
+                // The board could not be read again: its former rows are not
+                // shown as current (the status line names the lost connection).
+                m_semDados = true;
+                m_quadro->DefinirPaineis({});
+                mesaMudouSemDados();
+                Protegido("TFPrincipal.tmAtualizaListaMesa", [&] { std::rethrow_exception(falha); }, false);
+                return;
+            }
+            // the operator started typing or reading meanwhile: not under his hands
+            if (l && podeAtualizarAgora())
+                Protegido("TFPrincipal.tmAtualizaListaMesa", [&] { aplicarQuadroLido(*l); }, false);
+        });
+}
+
+void TFPrincipal::aplicarQuadroLido(TQuadroLido& l) {
+    const int cod = MesaAtual().CodMesa;
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+    m_mesas.DisableControls();
+    m_mesas.Close();
+    try {
+        m_mesas.AbrirCom(std::move(l.Mesas));
+    } catch (...) {
+        m_mesas.EnableControls();
+        throw;
+    }
+    m_semDados = false;
+    ++m_consultas;
+    m_mesas.SetIndexFieldNames(OrdemListaMesa(m_cmd.Config.MesaAbertaPrimeiro));
+    m_mesas.Locate(QStringLiteral("codmesa"), cod);
+    m_mesas.EnableControls();
+    lerQuadro();
+    if (l.ComItens && MesaAtual().CodPedido == l.CodPedido) {
+        prepararItens();
+        m_itens.AbrirCom(std::move(l.Itens));
+        aposAbrirItens();
+        return;
+    }
+    // another table is current now (the chosen one went away): its items too
+    // come from the thread, the list empty meanwhile
+    mesaMudouSemDados();
+    lerItensEmSegundoPlano();
+}
+
+void TFPrincipal::lerItensEmSegundoPlano() {
+    const int codPedido = MesaAtual().CodPedido;
+    const QString sqlItens = m_itens.SQL();
+    bd::Parametros p = parametrosDe(m_itens);
+    p.definir(QStringLiteral("p1"), codPedido);
+    m_leitor->Ler<bd::Resultado>([sqlItens, p](bd::Conexao& c) { return c.executar(sqlItens, p); },
+                                 [this, codPedido](std::optional<bd::Resultado>& r, std::exception_ptr) {
+                                     if (!r || MesaAtual().CodPedido != codPedido || !podeAtualizarAgora())
+                                         return;
+                                     Protegido("TFPrincipal.tmAtualizaListaMesa", [&] {
+                                         prepararItens();
+                                         m_itens.AbrirCom(std::move(*r));
+                                         aposAbrirItens();
+                                     }, false);
+                                 });
 }
 
 void TFPrincipal::RecarregarConfiguracao() {

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -27,6 +28,8 @@ class QTableView;
 class QToolButton;
 
 namespace mesalto::shell {
+
+class TLeitorSegundoPlano;
 
 class TFPrincipal : public QWidget, public IHospedeComandos, public IJanelaPrincipal {
     Q_OBJECT
@@ -73,8 +76,13 @@ public:
     void ConfiguraTela();
     void verificatipomesa();
     void atualizamesas();
-    // The board refresh tick (skipped while the operator types or reads).
+    // The board refresh tick (skipped while the operator types or reads). The
+    // board and the chosen table's items are read on a thread of their own
+    // and applied when they come back, if the operator still is not typing:
+    // the timer never waits on the database.
     void tmAtualizaListaMesaTimer();
+    // A refresh reading is out.
+    bool AtualizandoQuadro() const;
     // Rows the board and the item list read in the last refresh (statements).
     int ConsultasFeitas() const { return m_consultas; }
 
@@ -115,7 +123,13 @@ private:
     void lerQuadro();
     void aplicarColunas();
     void mesaMudou();
+    void prepararItens();
+    void aposAbrirItens();
     void mesaMudouSemDados();
+    bool podeAtualizarAgora() const;
+    struct TQuadroLido;
+    void aplicarQuadroLido(TQuadroLido& l);
+    void lerItensEmSegundoPlano();
     void lancarDaLista(bool voltarAoEdit);
     void localizarPorNome(const QString& texto);
     QPushButton* botao(const QString& nome, const QString& legenda, TComandoPrincipal cmd);
@@ -154,6 +168,7 @@ private:
     QTimer* m_timerLista = nullptr;
     QTimer* m_timerReabrir = nullptr;
     QLabel* m_barraStatus = nullptr;
+    std::unique_ptr<TLeitorSegundoPlano> m_leitor;
 };
 
 // Registers the classic window as the main screen the login opens when the

@@ -25,7 +25,9 @@
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
 #include "suporte/log_desempenho_teste.h"
+#include "suporte/proxy_banco.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -474,6 +476,105 @@ TEST_F(QuadroDeliveryTela, CancelamentosDaPlataformaNumAvisoQueFica) {
     EXPECT_FALSE(q->Campainha().Tocando());
     q->VerificarPedidosNovos();
     EXPECT_EQ(toques, 2) << "the bell comes back while orders still wait";
+}
+
+// The program's page reads the bell and the cancellations off the GUI
+// thread: the same bell and notices, and while the server hangs the timer's
+// calls return at once and send nothing on the page's connection.
+TEST_F(QuadroDeliveryTela, CampainhaLidaForaDaTelaMesmoComOServidorTravado) {
+    mesalto::teste::ProxyBanco proxy(banco().parametros());
+    bd::Conexao c(proxy.parametros());
+    TDMDeliveryRestV2 dm(c);
+    TFQuadroDeliveryRestV2 q(dm);
+    q.TocarSom = [this] { ++toques; };
+    q.PararSom = [this] { ++paradas; };
+    q.Contador = [](int) {};
+    q.LerNovosEmSegundoPlano();
+    const auto esperar = [&q](int ms = 10000) {
+        QElapsedTimer t;
+        t.start();
+        while (q.LendoNovos() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    // the baseline, as the first show takes it: orders already waiting do not ring
+    q.VerificarPedidosNovos();
+    q.VerificarCanceladosPlataforma();
+    esperar();
+    EXPECT_EQ(toques, 0);
+    EXPECT_TRUE(q.Campainha().MarcoLido());
+
+    const qint64 naTela = c.contadorComandos();
+    pedido("ZAPETA", "4500", "NOVO", agora, "Elisa", "");
+    proxy.travar();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 3; ++i) {
+        q.VerificarPedidosNovos();
+        q.VerificarCanceladosPlataforma();
+    }
+    EXPECT_LT(t.elapsed(), 200);
+    QTest::qWait(500);
+    EXPECT_EQ(toques, 0); // the reading waits on the hung server, not the screen
+    proxy.soltar();
+    esperar();
+    EXPECT_EQ(toques, 1);
+    EXPECT_EQ(q.UltimoAviso(), "Pedido novo do Zapeta: 4500 · Elisa · R$ 50,00");
+
+    conn().executar("insert into integracaodeliverylog (codintegracaodeliverypedido, evento, mensagem) "
+                    "values (:p, 'ETAPA', 'Pedido cancelado pela plataforma.')",
+                    {{"p", novoZapeta}});
+    q.VerificarCanceladosPlataforma();
+    esperar();
+    EXPECT_EQ(q.UltimoAviso(), "PEDIDO CANCELADO (Zapeta): 4321 - Carla Mota. Ainda não tinha sido importado.");
+    EXPECT_EQ(c.contadorComandos(), naTela);
+}
+
+// The board's tick reads off the GUI thread too: while the server hangs it
+// returns at once; what it read is applied, an order another terminal made
+// shows in its column, and an unchanged board reloads nothing.
+TEST_F(QuadroDeliveryTela, TiqueDoQuadroLidoForaDaTelaMesmoComOServidorTravado) {
+    mesalto::teste::ProxyBanco proxy(banco().parametros());
+    bd::Conexao c(proxy.parametros());
+    TDMDeliveryRestV2 dm(c);
+    TFQuadroDeliveryRestV2 q(dm);
+    q.TocarSom = [] {};
+    q.PararSom = [] {};
+    q.Contador = [](int) {};
+    q.resize(1400, 780);
+    q.show();
+    q.LerNovosEmSegundoPlano();
+    q.AtualizarAbaDelivery(true, false); // the tab shown: read in place, as the operator opened it
+    QApplication::processEvents();
+    const auto esperar = [&q](int ms = 10000) {
+        QElapsedTimer t;
+        t.start();
+        while (q.LendoQuadro() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    ASSERT_GE(indice(q, cqPreparo, E(balcao)), 0);
+    const int naPreparo = q.Lista(cqPreparo)->Quantidade();
+    const qint64 naTela = c.contadorComandos();
+
+    // nothing changed: one reading, no reload
+    q.AtualizarAbaDelivery(false, false);
+    esperar();
+    EXPECT_EQ(q.Lista(cqPreparo)->Quantidade(), naPreparo);
+
+    const int nova = entrega("BALCAO", "EM_PREPARO", agora.addSecs(-60), 0);
+    proxy.travar();
+    QElapsedTimer t;
+    t.start();
+    q.AtualizarAbaDelivery(false, false);
+    q.AtualizarAbaDelivery(false, false);
+    EXPECT_LT(t.elapsed(), 200);
+    QTest::qWait(300);
+    EXPECT_LT(indice(q, cqPreparo, E(nova)), 0);
+    proxy.soltar();
+    esperar();
+    EXPECT_GE(indice(q, cqPreparo, E(nova)), 0);
+    EXPECT_EQ(q.Lista(cqPreparo)->Quantidade(), naPreparo + 1);
+    EXPECT_EQ(q.CardHoje()->Valor().isEmpty(), false);
+    EXPECT_EQ(c.contadorComandos(), naTela);
 }
 
 TEST_F(QuadroDeliveryTela, TeclasEMenuDasPlataformas) {

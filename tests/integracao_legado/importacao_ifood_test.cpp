@@ -12,10 +12,12 @@
 #include "shell/dialogos.h"
 #include "shell/log.h"
 #include "shell/programa.h"
+#include "suporte/proxy_banco.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtCore/qtestsupport_core.h>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -394,6 +396,35 @@ TEST_F(ImportacaoIfood, campainhaEAceiteAutomatico) {
     conn().executar(QStringLiteral("update polling set fullcode = 'CONFIRMED' where codpolling = :k"), {{"k", novo}});
     dm->VerificarNovosPedidos();
     EXPECT_EQ(sons, QStringList{QString()});
+}
+
+// The timer's check reads on a thread of its own: while the server hangs
+// its ticks return at once, the timer waits for the answer, and the bell rings
+// when it comes.
+TEST_F(ImportacaoIfood, campainhaDoTimerLidaForaDaTelaMesmoComOServidorTravado) {
+    ProxyBanco proxy(banco().parametros());
+    bd::Conexao c(proxy.parametros());
+    TCIfood cliente(c);
+    auto d = novoDM(c, cliente);
+    d->tmVerificaNovos.start();
+    polling(pedido("t1"));
+    const qint64 naTela = c.contadorComandos();
+    proxy.travar();
+    QElapsedTimer t;
+    t.start();
+    d->VerificarNovosPedidosEmSegundoPlano();
+    d->VerificarNovosPedidosEmSegundoPlano();
+    EXPECT_LT(t.elapsed(), 200);
+    EXPECT_FALSE(d->tmVerificaNovos.isActive()) << "the next tick waits for the answer";
+    QTest::qWait(300);
+    EXPECT_TRUE(sons.isEmpty());
+    EXPECT_EQ(c.contadorComandos(), naTela);
+    proxy.soltar();
+    for (int i = 0; i < 250 && sons.isEmpty(); ++i)
+        QTest::qWait(20);
+    // the bell; the automatic acceptance that follows it is the operation's own
+    EXPECT_EQ(sons.size(), 2);
+    EXPECT_TRUE(d->tmVerificaNovos.isActive());
 }
 
 TEST_F(ImportacaoIfood, duasEstacoesAceitandoAoMesmoTempoFazemUmaEntrega) {

@@ -3,6 +3,10 @@
 #include "domain/controllers/config_chave.h"
 #include "integracao_legado/painel_anotaai.h"
 #include "suporte/banco_teste.h"
+#include "suporte/proxy_banco.h"
+
+#include <QElapsedTimer>
+#include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,33 @@ TEST_F(PainelAnotaAI, monitorEAlerta) {
     conn().executar(QStringLiteral("update anotaaipedido set _check = '3' where id = 'a4'"));
     dm->AlertaNovoPedido();
     EXPECT_EQ(tocou(), 3);
+}
+
+// The timer's alert reads on a thread of its own: while the server hangs its
+// ticks return at once; the bell rings when the answer comes.
+TEST_F(PainelAnotaAI, alertaDoTimerLidoForaDaTelaMesmoComOServidorTravado) {
+    ProxyBanco proxy(banco().parametros());
+    bd::Conexao c(proxy.parametros());
+    TDMAnotaAI d(c);
+    d.TocarSom = [this](const QString& a) { sons << a; };
+    AnotaAiAtivo.Gravar(conn(), true);
+    d.IniciarMonitorAnotaAI();
+    EXPECT_EQ(tocou(), 0);
+    linha("b1", "0");
+    const qint64 naTela = c.contadorComandos();
+    proxy.travar();
+    QElapsedTimer t;
+    t.start();
+    d.AlertaNovoPedidoEmSegundoPlano();
+    d.AlertaNovoPedidoEmSegundoPlano();
+    EXPECT_LT(t.elapsed(), 200);
+    QTest::qWait(300);
+    EXPECT_EQ(tocou(), 0);
+    proxy.soltar();
+    for (int i = 0; i < 250 && tocou() == 0; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(tocou(), 1);
+    EXPECT_EQ(c.contadorComandos(), naTela);
 }
 
 TEST_F(PainelAnotaAI, colunasBuscasEAcoesDosCartoes) {

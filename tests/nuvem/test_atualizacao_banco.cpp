@@ -87,6 +87,24 @@ TEST_F(BancoVazio, BancoNovoRecebeABaseETodosOsPassosEmOrdem) {
     EXPECT_FALSE(mostrou);
 }
 
+// A step over a large table outlasts a statement of the screens: the run has
+// the long limit, and the connection its own again afterwards.
+TEST_F(BancoVazio, PassoDemoradoRodaNoLimiteLongoEAConexaoVoltaAoSeu) {
+    auto p = teste::servidorTeste();
+    p.banco = nome;
+    p.tempoLimiteComandoSeg = 1;
+    p.tempoLimiteBloqueioSeg = 0;
+    p.tempoLimiteLongoSeg = 30;
+    bd::Conexao c(p);
+    const std::vector<PassoAtualizacao> passos{
+        {1, "0001_lento.sql", "insert into t select 1, 'lento' from pg_sleep(1.5);"}};
+    const auto r = atualizarBanco(c, base, passos);
+    EXPECT_EQ(r.situacao, S::Atualizado) << r.erro.toStdString();
+    EXPECT_EQ(c.executar("select nome from t where id = 1").unicoValor().toString(), "lento");
+    EXPECT_EQ(c.executar("show statement_timeout").unicoValor().toString(), "1s");
+    EXPECT_THROW(c.executar("select pg_sleep(1.5)"), bd::ErroBD);
+}
+
 TEST_F(BancoVazio, VersaoQueNaoENumeroNaoAplicaNadaEVaziaEhNenhumPasso) {
     ASSERT_EQ(atualizarBanco(*conexao, base, {}).situacao, S::Atualizado);
     conexao->executar("insert into configuracao (versaobanco) values ('abc')");

@@ -6,6 +6,7 @@
 #include "orm/pool_query.h"
 #include "plataforma/bd/script.h"
 #include "suporte/banco_teste.h"
+#include "suporte/proxy_banco.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -403,6 +404,26 @@ TEST_F(DaoTeste, errosNomeiamEntidadeEComando) {
     // The object stays usable after a failure.
     TqvDAO<TProdutoT> d(conn());
     EXPECT_THROW(d.Order("naoexiste"), ErroOrm);
+    EXPECT_EQ(d.Count(), 0);
+}
+
+// Naming the entity keeps what the layer knew: a server that stopped
+// answering is said as such to the operator, not as any lost connection.
+TEST_F(DaoTeste, erroDeServidorTravadoNomeiaAEntidadeEGuardaACausa) {
+    teste::ProxyBanco proxy(banco().parametros());
+    bd::Conexao c(proxy.parametros());
+    TqvDAO<TProdutoT> d(c);
+    EXPECT_EQ(d.Count(), 0);
+    proxy.travar();
+    try {
+        d.Find();
+        FAIL() << "a read from a hung server must end";
+    } catch (const bd::ErroBD& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("TProdutoT.Find: "))) << qPrintable(e.mensagem());
+        EXPECT_TRUE(e.semResposta()) << qPrintable(e.textoCompleto());
+        EXPECT_EQ(e.paraOperador(), QString::fromUtf8(bd::MensagemSemResposta));
+    }
+    proxy.soltar();
     EXPECT_EQ(d.Count(), 0);
 }
 

@@ -138,4 +138,47 @@ TEST_F(MonitorConexao, servidorQueNaoRespondeNaoParaATelaEAsConexoesVoltamComEle
     EXPECT_EQ(monitor.TentativasEmCurso(), 0);
 }
 
+// A server that hangs while the screens sit idle: the sockets stay healthy,
+// yet within a look and a question the sessions are given up, the status bars
+// say so, and a statement fails at once instead of waiting on the hang.
+TEST_F(MonitorConexao, servidorTravadoComATelaOciosaViraSemConexaoEmSegundosEVoltaDepois) {
+    teste::ProxyBanco proxy(banco().parametros());
+    definirExibicaoAviso([](const QString&) {});
+    TDM1 dm1;
+    dm1.Conectar(proxy.parametros());
+    AtivarDB(0);
+    ASSERT_TRUE(DMConexao() && DMConexao()->TemConexao());
+    bd::Conexao& principal = dm1.GetConn();
+    bd::Conexao& auxiliar = DMConexao()->DBPostgres();
+    TMonitorConexao& monitor = TMonitorConexao::Instancia();
+    ASSERT_TRUE(girarAte([&] { return !monitor.SemConexao(); }, 5000));
+    proxy.travar();
+    QElapsedTimer t;
+    t.start();
+    g_maiorVolta = 0;
+    ASSERT_TRUE(girarAte([&] { return monitor.SemConexao(); }, 12000));
+    const qint64 nomeado = t.elapsed();
+    std::printf("[ figures ] idle screens: hung server said after %lld ms; longest event-loop turn %lld ms\n",
+                static_cast<long long>(nomeado), static_cast<long long>(g_maiorVolta));
+    EXPECT_LE(nomeado, 3000 + bd::TempoSondaMs + 1000);
+    EXPECT_LT(g_maiorVolta, 500);
+    EXPECT_TRUE(principal.perdida());
+    EXPECT_TRUE(auxiliar.perdida());
+    EXPECT_EQ(TextoSemConexao(), QStringLiteral("Sem conexão com o banco de dados"));
+    QElapsedTimer c;
+    c.start();
+    try {
+        principal.executar(QStringLiteral("select 1"));
+        ADD_FAILURE() << "a lost connection fails";
+    } catch (const bd::ErroBD& e) {
+        EXPECT_EQ(e.tipo(), bd::TipoErroBD::Conexao);
+    }
+    EXPECT_LT(c.elapsed(), 300);
+
+    proxy.soltar();
+    ASSERT_TRUE(girarAte([&] { return !monitor.SemConexao() && !principal.perdida() && !auxiliar.perdida(); }, 30000));
+    EXPECT_EQ(principal.executar(QStringLiteral("select 41 + 1")).unicoValor().toInt(), 42);
+    EXPECT_EQ(auxiliar.executar(QStringLiteral("select 41 + 1")).unicoValor().toInt(), 42);
+}
+
 } // namespace

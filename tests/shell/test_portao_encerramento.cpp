@@ -5,12 +5,16 @@
 #include "shell/portao_encerramento.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/proxy_banco.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace mesalto;
@@ -120,6 +124,41 @@ TEST_F(Portao, WatchdogReiniciaSoComChaveLigadaEFlagSimExato) {
     ReabrirProgramasAuxiliares(conn(), sim);
     EXPECT_TRUE(esperarArquivo(marca, 5000));
     EXPECT_TRUE(fake.Textos().isEmpty());  // a missing file is never reported
+}
+
+// The timer's watchdog never reads on the screen's thread: with the server
+// hung its calls return at once and pile up nothing; the answer that comes
+// later starts the companion.
+TEST_F(Portao, WatchdogDoTimerLeForaDaTelaEComOServidorTravadoNaoAPara) {
+    teste::ProxyBanco proxy(banco().parametros());
+    dm1.Conectar(proxy.parametros());
+    const QString marca = marcador(QString::fromLatin1(ExeComandor));
+    DefinirFlagsCompanheiros(flags("SIM", "NAO", "NAO"));
+    const auto girar = [](int ms, const std::function<bool()>& pronto = {}) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms && !(pronto && pronto()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    reabrir(false);
+    const qint64 naTela = dm1.GetConn().contadorComandos();
+    ReabrirProgramasAuxiliares();
+    girar(1000);
+    EXPECT_FALSE(QFile::exists(marca));
+
+    reabrir(true);
+    proxy.travar();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 5; ++i)
+        ReabrirProgramasAuxiliares();
+    EXPECT_LT(t.elapsed(), 200);
+    girar(1000);
+    EXPECT_FALSE(QFile::exists(marca)); // the reading waits on the hung server, not the screen
+    EXPECT_EQ(dm1.GetConn().contadorComandos(), naTela);
+    proxy.soltar();
+    girar(5000, [&] { return QFile::exists(marca); });
+    EXPECT_TRUE(QFile::exists(marca));
 }
 
 TEST_F(Portao, WatchdogNaoReiniciaQuemRodaNemSeEnganaComHomonimoDeFora) {

@@ -6,8 +6,10 @@
 #include "shell_principal/principal.h"
 #include "plataforma/nucleo/relogio.h"
 #include "suporte/banco_teste.h"
+#include "suporte/proxy_banco.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -192,6 +194,68 @@ TEST_F(TelaPrincipal, QuadroDe200MesasEPedidoDe40Itens) {
     ASSERT_NE(baixar, nullptr);
     baixar->trigger();
     EXPECT_EQ(chamadas, QStringList{"atualizador"});
+}
+
+// The refresh timer reads the board and the chosen table's items on a thread
+// of its own: with the server hung its ticks return at once and send nothing
+// on the window's connection; what comes back is applied; a reading the hang
+// ends leaves the board without data, as a failed refresh always did.
+TEST_F(TelaPrincipal, AtualizacaoDoTimerLeForaDaTelaEComOServidorTravadoNaoAPara) {
+    mesalto::teste::ProxyBanco proxy(banco().parametros());
+    bd::Conexao c(proxy.parametros());
+    TServicosPrincipal s;
+    instalar(s);
+    TFPrincipal w(c, s);
+    w.LerCaixa = [] { return TCaixaLegenda{true, "3", true, "CARLA"}; };
+    w.PortaoFechamento = [] { return true; };
+    w.resize(1280, 760);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.SelecionaMesa(2, false);
+    ASSERT_EQ(w.QuantidadeItensLista(), 40);
+    const auto esperar = [&w](int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (w.AtualizandoQuadro() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+
+    // another terminal opens table 1 and adds an item to table 2
+    conn().executar("update mesa set status = 'ABERTA', nomecliente = 'NOVO CLIENTE' where codmesa = 1");
+    conn().executar("insert into produtopedido (codpedido, codproduto, codvendedor, situacao, impressao, "
+                    "datahorainsercao, valorunitario, quantidade, valortotal) "
+                    "values (1002, 11, 1, 'Válido', 'S', timestamp '2026-12-18 19:59:00', 6, 1, 6)");
+    const qint64 naTela = c.contadorComandos();
+    proxy.travar();
+    QElapsedTimer t;
+    t.start();
+    w.tmAtualizaListaMesaTimer();
+    w.tmAtualizaListaMesaTimer();
+    EXPECT_LT(t.elapsed(), 200);
+    EXPECT_TRUE(w.AtualizandoQuadro());
+    QTest::qWait(300);
+    EXPECT_EQ(w.Quadro()->Paineis()[0].NomeCliente, "");
+    proxy.soltar();
+    esperar(5000);
+    ASSERT_FALSE(w.AtualizandoQuadro());
+    EXPECT_EQ(w.Quadro()->Paineis()[0].NomeCliente, "NOVO CLIENTE");
+    EXPECT_EQ(w.MesaAtual().CodMesa, 2);
+    EXPECT_EQ(w.QuantidadeItensLista(), 41);
+    EXPECT_EQ(c.contadorComandos(), naTela);
+
+    // the hang outlasts the reading: the board shows no stale rows as current
+    proxy.travar();
+    w.tmAtualizaListaMesaTimer();
+    esperar(12000);
+    EXPECT_FALSE(w.AtualizandoQuadro());
+    EXPECT_TRUE(w.Quadro()->Paineis().empty());
+    EXPECT_TRUE(w.MesaAtual().SemDados);
+    proxy.soltar();
+    w.tmAtualizaListaMesaTimer();
+    esperar(5000);
+    EXPECT_EQ(w.Quadro()->Paineis().size(), 200u);
+    EXPECT_EQ(c.contadorComandos(), naTela);
 }
 
 TEST_F(TelaPrincipal, ModoComandaEOcultarGarcom) {

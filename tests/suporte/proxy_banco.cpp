@@ -51,6 +51,10 @@ void ProxyBanco::silenciar() {
     desligar();
 }
 
+void ProxyBanco::travar() { m_travado = true; }
+
+void ProxyBanco::soltar() { m_travado = false; }
+
 void ProxyBanco::ligar() {
     m_silencio = false;
     {
@@ -133,7 +137,7 @@ void ProxyBanco::encaminhar(int cliente) {
         auto espera = std::chrono::nanoseconds(std::chrono::milliseconds(50));
         const auto agora = Relogio::now();
         for (const auto& fila : pendentes)
-            if (!fila.empty())
+            if (!fila.empty() && !m_travado)
                 espera = std::min(espera, std::max(std::chrono::nanoseconds(0),
                                                    std::chrono::nanoseconds(fila.front().quando - agora)));
         const timespec ts{time_t(espera.count() / 1000000000), long(espera.count() % 1000000000)};
@@ -146,7 +150,8 @@ void ProxyBanco::encaminhar(int cliente) {
             }
         }
         const auto depois = Relogio::now();
-        for (int i = 0; i < 2 && !fim; ++i) {
+        // hung: what each side sent waits here, in order
+        for (int i = 0; i < 2 && !fim && !m_travado; ++i) {
             while (!pendentes[i].empty() && pendentes[i].front().quando <= depois) {
                 const QByteArray& d = pendentes[i].front().dados;
                 for (qsizetype enviado = 0; enviado < d.size();) {

@@ -6,7 +6,10 @@
 // chunk that long in each direction, as a LAN between terminal and server.
 // "Silent", it drops the open connections and takes new ones without ever
 // answering, as a server host that stopped answering (a cut cable): a
-// client's connect waits out its whole time-out.
+// client's connect waits out its whole time-out. "Hung", it keeps every
+// connection open and takes their bytes (new connections too) but forwards
+// nothing either way, as a server that hangs; released, it sends on what it
+// held and forwards again.
 #include "plataforma/bd/conexao.h"
 
 #include <atomic>
@@ -33,6 +36,9 @@ public:
     void silenciar();
     // Connections taken while silent.
     int tentativasSilenciadas() const { return m_silenciadas.load(); }
+    // Holds the bytes of every connection, forwarding none, until soltar().
+    void travar();
+    void soltar();
 
 private:
     void aceitar();
@@ -45,6 +51,7 @@ private:
     std::chrono::microseconds m_atraso;
     std::atomic<bool> m_ligado;
     std::atomic<bool> m_silencio{false};
+    std::atomic<bool> m_travado{false};
     std::atomic<int> m_silenciadas{0};
     std::vector<int> m_mudos;
     std::atomic<bool> m_parar{false};

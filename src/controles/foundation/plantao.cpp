@@ -1,13 +1,18 @@
 #include "controles/foundation/plantao.h"
 
 #include "controles/foundation/animacao.h"
+#include "controles/foundation/carregando.h"
+#include "controles/foundation/paleta.h"
 #include "controles/foundation/plantao_x11.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMutex>
 #include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QThread>
 #include <QWaitCondition>
@@ -60,6 +65,7 @@ struct TFichaInternaC {
     unsigned long JanelaAlvo = 0;  // native window of the control's top-level window
     QPoint Deslocamento;        // the control's origin in that window
     double Escala = 1;          // device pixels per pixel
+    QByteArray Nome;            // the overlay window's name (a wait sign's text)
     // Guarded by the lock, written by the watcher: its overlay window.
     unsigned long Janela = 0;
     // The watcher's own:
@@ -245,8 +251,10 @@ private:
             unsigned long alvo;
             QPoint deslocamento;
             double escala;
+            QByteArray nome;
             {
                 QMutexLocker l(&trava);
+                nome = f->Nome;
                 morta = f->Morta;
                 area = f->Area;
                 fundo = f->Fundo;
@@ -268,7 +276,7 @@ private:
                 Pintar(*f, area, fundo, escala, quadro, agora);
                 if (tela_) {
                     const QPoint ponto((deslocamento + area.topLeft()) * escala);
-                    const unsigned long janela = tela_->Mostrar(f->Sobreposicao, alvo, ponto, f->Buffer);
+                    const unsigned long janela = tela_->Mostrar(f->Sobreposicao, alvo, ponto, f->Buffer, nome);
                     janelasX_ = tela_->Janelas();
                     if (janela) {
                         QMutexLocker l(&trava);
@@ -370,6 +378,87 @@ void TFichaDePlantaoC::Atualizar(const QRect& area, TColor fundo,
 
 bool TFichaDePlantaoC::OverlayNaTela() const { return FInterna && FInterna->NaTela; }
 int TFichaDePlantaoC::QuadrosPintados() const { return FInterna ? FInterna->Quadros.load() : 0; }
+
+namespace {
+
+// The wait sign's frame: a panel with a turning ring and the text, from copies.
+class TQuadroSinalEsperaC : public IQuadroDePlantaoC {
+public:
+    TQuadroSinalEsperaC(QString texto, QFont fonte, TColor borda, TColor corTexto, TColor cor, TColor trilha,
+                        qint64 origem)
+        : texto_(std::move(texto)), fonte_(std::move(fonte)), borda_(borda), corTexto_(corTexto), cor_(cor),
+          trilha_(trilha), origem_(origem)
+    {
+    }
+    void Desenhar(QPainter& p, const QRect& r, qint64 agora) override
+    {
+        p.setPen(QPen(ParaQColor(borda_), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+        const int lado = r.height() - 24;
+        const QRect anel(r.left() + 14, r.top() + 12, lado, lado);
+        const double fase = double((agora - origem_) % 960) / 960.0;
+        DesenharSpinnerAnelSk(p, anel, fase, cor_, trilha_);
+        p.setFont(fonte_);
+        p.setPen(ParaQColor(corTexto_));
+        p.drawText(r.adjusted(anel.right() + 14, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, texto_);
+    }
+
+private:
+    const QString texto_;
+    const QFont fonte_;
+    const TColor borda_, corTexto_, cor_, trilha_;
+    const qint64 origem_;
+};
+
+} // namespace
+
+TSinalDeEsperaC::TSinalDeEsperaC(QWidget* janela, const QString& texto)
+{
+    QWidget* w = janela ? janela->window() : nullptr;
+    if (finalizando || !w || !w->isVisible() || w->isMinimized()) return;
+    QFont fonte = w->font();
+    fonte.setPixelSize(16);
+    fonte.setBold(true);
+    const QFontMetrics m(fonte);
+    const QSize tamanho(m.horizontalAdvance(texto) + 48 + 40, 64);
+    FArea = QRect(QPoint((w->width() - tamanho.width()) / 2, (w->height() - tamanho.height()) / 2), tamanho);
+    FInterna = std::make_shared<TFichaInternaC>();
+    FInterna->Area = QRect(QPoint(0, 0), tamanho);
+    FInterna->Deslocamento = FArea.topLeft();
+    FInterna->Fundo = ParaQColor(Paleta.Superficie);
+    FInterna->Quadro = std::make_shared<TQuadroSinalEsperaC>(texto, fonte, Paleta.Acento, Paleta.Texto, Paleta.Acento,
+                                                             Paleta.AcentoClaro, MilissegundosDecorridos());
+    FInterna->Visivel = true;
+    FInterna->JanelaAlvo = (unsigned long)w->internalWinId();
+    FInterna->Escala = w->devicePixelRatioF();
+    FInterna->Nome = texto.toUtf8();
+    {
+        QMutexLocker l(&trava);
+        fichas.push_back(FInterna);
+    }
+    // the stall is counted from now: the sign shows once the GUI thread waits
+    Pulsar();
+    if (auto* p = GarantirPlantao()) p->Acordar();
+}
+
+TSinalDeEsperaC::~TSinalDeEsperaC()
+{
+    if (!FInterna) return;
+    {
+        QMutexLocker l(&trava);
+        FInterna->Morta = true;
+        FInterna->Quadro.reset();
+        if (!plantao) std::erase(fichas, FInterna);
+        else if (FInterna->Janela)
+            EsconderSobreposicaoX(FInterna->Janela);
+    }
+    if (plantao) plantao->Acordar();
+}
+
+QRect TSinalDeEsperaC::Area() const { return FArea; }
+bool TSinalDeEsperaC::NaTela() const { return FInterna && FInterna->NaTela; }
+int TSinalDeEsperaC::QuadrosPintados() const { return FInterna ? FInterna->Quadros.load() : 0; }
 
 int RegistrosDePlantao()
 {

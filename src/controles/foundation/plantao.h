@@ -16,6 +16,7 @@
 #include "controles/foundation/cor.h"
 
 #include <QRect>
+#include <QString>
 #include <memory>
 
 class QPainter;
@@ -74,6 +75,34 @@ public:
 
 private:
     std::shared_ptr<TFichaInternaC> FInterna;
+};
+
+// ---- wait sign ---------------------------------------------------------------
+
+// What the wait sign of a statement the screen waits for says.
+inline constexpr const char* TextoEsperaBanco = "Aguardando o banco de dados…";
+
+// A wait sign over a window whose GUI thread is about to wait (a statement
+// the screen must wait for): while the GUI thread is stalled the watcher
+// shows `texto` beside a turning ring in an overlay centred on `janela`'s
+// window (on X a window named after the text); it goes with the object.
+// Made and destroyed on the GUI thread; nothing without a visible window.
+class TSinalDeEsperaC {
+public:
+    TSinalDeEsperaC(QWidget* janela, const QString& texto);
+    ~TSinalDeEsperaC();
+    TSinalDeEsperaC(const TSinalDeEsperaC&) = delete;
+    TSinalDeEsperaC& operator=(const TSinalDeEsperaC&) = delete;
+
+    // The sign's area in its window's coordinates (empty without one).
+    QRect Area() const;
+    // For tests: shown, and frames painted by the watcher.
+    bool NaTela() const;
+    int QuadrosPintados() const;
+
+private:
+    std::shared_ptr<TFichaInternaC> FInterna;
+    QRect FArea;
 };
 
 // Number of live registrations.

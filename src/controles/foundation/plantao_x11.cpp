@@ -142,7 +142,7 @@ bool TTelaXPlantaoC::Converter(const QImage& q)
 }
 
 unsigned long TTelaXPlantaoC::Mostrar(TSobreposicaoXC*& s, unsigned long alvo, QPoint ponto,
-                                      const QImage& quadro)
+                                      const QImage& quadro, const QByteArray& nomeJanela)
 {
     if (!alvo || quadro.isNull()) return 0;
     const Window raiz = DefaultRootWindow(d_);
@@ -166,6 +166,12 @@ unsigned long TTelaXPlantaoC::Mostrar(TSobreposicaoXC*& s, unsigned long alvo, Q
         classe.res_name = nome;
         classe.res_class = nomeClasse;
         XSetClassHint(d_, j, &classe);
+        if (!nomeJanela.isEmpty()) {
+            QByteArray n = nomeJanela;
+            XStoreName(d_, j, n.data());
+            XChangeProperty(d_, j, XInternAtom(d_, "_NET_WM_NAME", False), XInternAtom(d_, "UTF8_STRING", False), 8,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(n.constData()), int(n.size()));
+        }
         // Clicks go to what lies beneath, as if the overlay were not there.
         if (forma_) XShapeCombineRectangles(d_, j, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
         s = new TSobreposicaoXC;

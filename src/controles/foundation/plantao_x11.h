@@ -36,7 +36,9 @@ public:
     // pixels), stacked right above alvo's top-level window; the overlay is
     // created at first use. Returns the overlay's window, 0 when nothing could
     // be shown this time.
-    unsigned long Mostrar(TSobreposicaoXC*& s, unsigned long alvo, QPoint ponto, const QImage& quadro);
+    // `nome` (when given) names the overlay window (WM_NAME) at its creation.
+    unsigned long Mostrar(TSobreposicaoXC*& s, unsigned long alvo, QPoint ponto, const QImage& quadro,
+                          const QByteArray& nome = {});
     void Esconder(TSobreposicaoXC* s);
     // Destroys the overlay and frees what it holds; s becomes nullptr.
     void Descartar(TSobreposicaoXC*& s);

@@ -11,7 +11,10 @@
 #include <QDateTime>
 #include <algorithm>
 #include <QLocale>
+#include <cerrno>
 #include <libpq-fe.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace mesalto::bd {
 
@@ -24,6 +27,21 @@ thread_local int g_tempoReconexaoSeg = 0;
 // reads): the server refuses a lock_timeout past its limit in milliseconds,
 // and then no connection opens at all.
 constexpr int TetoBloqueioSeg = 3600;
+constexpr int TetoComandoSeg = 3600;
+constexpr int ComandoPadraoSeg = 10;
+
+std::atomic<AoEsperarServidor> g_aoEsperar{nullptr};
+
+// A statement limit of `segundos` for a session of `p`, in ms.
+int limiteMs(int segundos, const ParametrosConexao& p) {
+    const int s = segundos > 0 ? std::min(segundos, TetoComandoSeg) : ComandoPadraoSeg;
+    int ms = s * 1000;
+    const int bloqueio = std::min(p.tempoLimiteBloqueioSeg, TetoBloqueioSeg);
+    // past the lock time-out, so a wait for a record ends with that message
+    if (bloqueio > 0)
+        ms = std::max(ms, bloqueio * 1000 + 1000);
+    return ms;
+}
 
 PGconn* pg(void* p) { return static_cast<PGconn*>(p); }
 
@@ -143,6 +161,10 @@ QString ParametrosConexao::conninfo() const {
     add("connect_timeout", QString::number(tempoLimiteConexaoSeg));
     return partes.join(QLatin1Char(' '));
 }
+
+int limiteComandoMs(const ParametrosConexao& p) { return limiteMs(p.tempoLimiteComandoSeg, p); }
+
+void definirAoEsperarServidor(AoEsperarServidor f) { g_aoEsperar.store(f); }
 
 ParametrosConexao ParametrosConexao::deConninfo(const QString& texto) {
     ParametrosConexao p;
@@ -268,10 +290,11 @@ PGconn* abrirPg(const ParametrosConexao& p, int tempoSeg, bool registrar, bool p
     add("keepalives_interval", intervalo);
     add("keepalives_count", contagem);
     add("tcp_user_timeout", usuarioTcp);
-    const QByteArray opcoes = p.tempoLimiteBloqueioSeg > 0
-                                  ? QByteArray("-c lock_timeout=") +
-                                        QByteArray::number(qint64(qMin(p.tempoLimiteBloqueioSeg, TetoBloqueioSeg)) * 1000)
-                                  : QByteArray();
+    // Every statement has a time limit; a lock wait its own, shorter one.
+    QByteArray opcoes = QByteArray("-c statement_timeout=") + QByteArray::number(limiteComandoMs(p));
+    if (p.tempoLimiteBloqueioSeg > 0)
+        opcoes += QByteArray(" -c lock_timeout=") +
+                  QByteArray::number(qint64(qMin(p.tempoLimiteBloqueioSeg, TetoBloqueioSeg)) * 1000);
     add("options", opcoes);
     chaves.push_back(nullptr);
     valores.push_back(nullptr);
@@ -298,6 +321,9 @@ PGconn* abrirPg(const ParametrosConexao& p, int tempoSeg, bool registrar, bool p
         throw e;
     }
     PQsetNoticeProcessor(c, ignorarAvisos, nullptr);
+    // statements are sent and awaited by the layer's own loop, which never
+    // waits on the network without a deadline
+    PQsetnonblocking(c, 1);
     return c;
 }
 
@@ -310,6 +336,7 @@ void Conexao::conectar() {
         PQfinish(pg(m_pg));
     m_pg = c;
     m_profundidade = 0;
+    m_limiteMs = limiteComandoMs(m_param);
     m_memoria.clear();
     const bool eraPerdida = m_perdida;
     m_perdida = false;
@@ -349,6 +376,7 @@ bool Conexao::adotarSessao(SessaoAberta& s) {
         PQfinish(pg(m_pg));
     m_pg = s.m_pg;
     s.m_pg = nullptr;
+    m_limiteMs = limiteComandoMs(m_param);
     m_memoria.clear();
     m_perdida = false;
     m_espera.conseguiu();
@@ -452,7 +480,7 @@ Resultado Conexao::executar(const QString& sql, const Parametros& p) {
         return executarPosicional(pos.sql, valores);
     } catch (const ErroBD& e) {
         // Report the statement as the program wrote it.
-        throw ErroBD(e.tipo(), e.mensagem(), e.sqlstate(), sql);
+        throw e.comComando(sql);
     }
 }
 
@@ -491,8 +519,12 @@ Resultado Conexao::executarPreparado(const QString& sql, const Parametros& p) {
                 const QByteArray texto = pos.sql.toUtf8();
                 ++m_comandos;
                 ++g_comandosGlobal;
-                concluir(PQprepare(pg(m_pg), nome.constData(), texto.constData(), int(valores.size()), nullptr),
-                         pos.sql);
+                QElapsedTimer desde;
+                desde.start();
+                void* res = PQsendPrepare(pg(m_pg), nome.constData(), texto.constData(), int(valores.size()), nullptr)
+                                ? colher(pos.sql)
+                                : nullptr;
+                concluir(res, pos.sql, desde.elapsed());
                 it = nomes.insert(pos.sql, nome);
             }
             return enviar(pos.sql, valores, &it.value());
@@ -502,7 +534,7 @@ Resultado Conexao::executarPreparado(const QString& sql, const Parametros& p) {
             // inside a transaction the failure already undid it: no second try
             if (tentativa == 0 && preparadoVencido(e) && m_profundidade == 0)
                 continue;
-            throw ErroBD(e.tipo(), e.mensagem(), e.sqlstate(), sql);
+            throw e.comComando(sql);
         }
     }
 }
@@ -537,14 +569,161 @@ Resultado Conexao::enviar(const QString& sql, const QVariantList& valores, const
     }
     ++m_comandos;
     ++g_comandosGlobal;
-    PGresult* res = preparado ? PQexecPrepared(pg(m_pg), preparado->constData(), int(ligados.size()), ptrs.data(),
-                                               tamanhos.data(), formatos.data(), 0)
-                              : PQexecParams(pg(m_pg), sql.toUtf8().constData(), int(ligados.size()), nullptr,
-                                             ptrs.data(), tamanhos.data(), formatos.data(), 0);
-    return concluir(res, sql);
+    QElapsedTimer desde;
+    desde.start();
+    const int enviado =
+        preparado ? PQsendQueryPrepared(pg(m_pg), preparado->constData(), int(ligados.size()), ptrs.data(),
+                                        tamanhos.data(), formatos.data(), 0)
+                  : PQsendQueryParams(pg(m_pg), sql.toUtf8().constData(), int(ligados.size()), nullptr, ptrs.data(),
+                                      tamanhos.data(), formatos.data(), 0);
+    void* res = enviado ? colher(sql) : nullptr;
+    return concluir(res, sql, desde.elapsed());
 }
 
-Resultado Conexao::concluir(void* resultado, const QString& sql) {
+struct Conexao::EsperaResposta {
+    explicit EsperaResposta(const Conexao* c) : dono(c) { desde.start(); }
+    // the wait sign asked for goes away with the wait, however it ends
+    ~EsperaResposta() {
+        if (avisado)
+            if (AoEsperarServidor f = g_aoEsperar.load())
+                f(dono, false);
+    }
+    const Conexao* dono;
+    QElapsedTimer desde;
+    qint64 proximaSonda = SondaAposMs;
+    qint64 inicioSonda = 0;
+    std::unique_ptr<SondaServidor> sonda;
+    bool avisado = false;
+};
+
+bool Conexao::aguardar(EsperaResposta& e, QString& motivo) {
+    PGconn* c = pg(m_pg);
+    for (;;) {
+        // nothing sent is kept back once a send failed: the answer is awaited
+        const int pendente = std::max(0, PQflush(c));
+        const bool leu = PQconsumeInput(c);
+        const int sock = PQsocket(c);
+        // a broken session: PQgetResult gives its failure without waiting
+        if (!leu || sock < 0 || PQstatus(c) == CONNECTION_BAD)
+            return true;
+        if (pendente == 0 && !PQisBusy(c))
+            return true;
+        const qint64 agora = e.desde.elapsed();
+        if (!e.avisado && agora >= AvisoEsperaMs) {
+            e.avisado = true;
+            if (AoEsperarServidor f = g_aoEsperar.load())
+                f(this, true);
+        }
+        if (agora >= m_limiteMs + MargemComandoMs) {
+            motivo = QStringLiteral("o servidor não respondeu ao comando em %1 s (limite de %2 s)")
+                         .arg(agora / 1000)
+                         .arg(m_limiteMs / 1000);
+            return false;
+        }
+        if (!e.sonda && agora >= e.proximaSonda) {
+            e.sonda = std::make_unique<SondaServidor>(EnderecoServidor::doSocket(sock));
+            e.inicioSonda = agora;
+        }
+        if (e.sonda) {
+            if (e.sonda->estado() == SondaServidor::Estado::Respondeu) {
+                e.sonda.reset();
+                e.proximaSonda = agora + SondaAposMs;
+            } else if (e.sonda->estado() == SondaServidor::Estado::SemResposta) {
+                motivo = QStringLiteral("o servidor ") + e.sonda->motivo();
+                return false;
+            } else if (agora - e.inicioSonda >= TempoSondaMs) {
+                motivo = QStringLiteral("o servidor não respondeu em %1 s").arg((agora + 999) / 1000);
+                return false;
+            }
+        }
+        qint64 ate = m_limiteMs + MargemComandoMs;
+        if (!e.avisado)
+            ate = std::min<qint64>(ate, AvisoEsperaMs);
+        ate = std::min(ate, e.sonda ? e.inicioSonda + TempoSondaMs : e.proximaSonda);
+        pollfd p[2] = {{sock, short(POLLIN | (pendente ? POLLOUT : 0)), 0},
+                       {e.sonda ? e.sonda->fd() : -1, e.sonda ? e.sonda->eventos() : short(0), 0}};
+        const int n = ::poll(p, e.sonda ? 2 : 1, int(std::clamp<qint64>(ate - agora, 1, 1000)));
+        if (n < 0 && errno != EINTR)
+            return true;
+        if (n <= 0)
+            continue;
+        if (p[0].revents & POLLIN) {
+            // bytes from the server: it is alive
+            e.sonda.reset();
+            e.proximaSonda = e.desde.elapsed() + SondaAposMs;
+        } else if (e.sonda && p[1].revents && e.sonda->avancar(p[1].revents) == SondaServidor::Estado::SemResposta) {
+            motivo = QStringLiteral("o servidor ") + e.sonda->motivo();
+            return false;
+        }
+    }
+}
+
+void* Conexao::colher(const QString& sql) {
+    EsperaResposta e(this);
+    PGresult* ultimo = nullptr;
+    for (;;) {
+        QString motivo;
+        if (!aguardar(e, motivo)) {
+            PQclear(ultimo);
+            desistir(motivo, sql);
+        }
+        PGresult* r = PQgetResult(pg(m_pg));
+        if (!r)
+            break;
+        // as PQexec: the last result, but a failure is not hidden by a later one
+        if (ultimo && PQresultStatus(ultimo) == PGRES_FATAL_ERROR) {
+            PQclear(r);
+            continue;
+        }
+        PQclear(ultimo);
+        ultimo = r;
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_COPY_IN || st == PGRES_COPY_OUT || st == PGRES_COPY_BOTH ||
+            PQstatus(pg(m_pg)) == CONNECTION_BAD)
+            break;
+    }
+    return ultimo;
+}
+
+void Conexao::fecharSocket() {
+    // what the server (or a relay) holds of the session ends with it; the
+    // handle itself is freed when the connection is made again
+    if (m_pg && PQsocket(pg(m_pg)) >= 0)
+        ::shutdown(PQsocket(pg(m_pg)), SHUT_RDWR);
+}
+
+void Conexao::desistir(const QString& motivo, const QString& sql) {
+    const EnderecoServidor endereco = enderecoServidor();
+    fecharSocket();
+    marcarPerdida();
+    ErroBD e(TipoErroBD::Conexao,
+             QStringLiteral("O servidor do banco de dados (%1) parou de responder: %2; a sessão foi encerrada")
+                 .arg(endereco.texto(), motivo),
+             {}, sql);
+    e.definirSemResposta();
+    registrarErroBD(e);
+    throw e;
+}
+
+EnderecoServidor Conexao::enderecoServidor() const {
+    return EnderecoServidor::doSocket(m_pg ? PQsocket(pg(m_pg)) : -1);
+}
+
+bool Conexao::abandonarSemResposta(const QString& motivo) {
+    if (!m_pg || m_perdida || m_profundidade > 0 || SessaoPresa(*this))
+        return false;
+    const EnderecoServidor endereco = enderecoServidor();
+    fecharSocket();
+    marcarPerdida();
+    ErroBD e(TipoErroBD::Conexao,
+             QStringLiteral("O servidor do banco de dados (%1) parou de responder%2; a sessão foi encerrada")
+                 .arg(endereco.texto(), motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo));
+    e.definirSemResposta();
+    registrarErroBD(e);
+    return true;
+}
+
+Resultado Conexao::concluir(void* resultado, const QString& sql, qint64 decorridoMs) {
     PGresult* res = static_cast<PGresult*>(resultado);
     const ExecStatusType st = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
@@ -562,6 +741,9 @@ Resultado Conexao::concluir(void* resultado, const QString& sql) {
         if (msg.isEmpty())
             msg = QString::fromUtf8(PQerrorMessage(pg(m_pg))).trimmed();
         TipoErroBD tipo = ErroBD::tipoDoSqlstate(sqlstate);
+        // a cancel someone asked for before the limit is no time-out
+        if (tipo == TipoErroBD::TempoEsgotado && decorridoMs + 500 < m_limiteMs)
+            tipo = TipoErroBD::Outro;
         if (PQstatus(pg(m_pg)) != CONNECTION_OK) {
             tipo = TipoErroBD::Conexao;
             marcarPerdida();
@@ -614,10 +796,18 @@ std::vector<void*> Conexao::enviarJuntos(const std::vector<std::pair<QString, QV
             break;
         }
     }
-    // Every wait for the server's answer is here: it is bounded by the
-    // session's statement and lock time limits on the server, and by the
-    // connection's keepalive and TCP user time-out.
-    const auto proximo = [c] { return PQgetResult(c); };
+    // Every answer is waited for as a single statement's is: the time limit,
+    // the probe of a server that stopped answering, the wait sign.
+    EsperaResposta e(this);
+    const auto proximo = [&]() -> PGresult* {
+        QString motivo;
+        if (!aguardar(e, motivo)) {
+            for (void* x : resultados)
+                PQclear(static_cast<PGresult*>(x));
+            desistir(motivo, comandos.size() > 1 ? comandos[1].first : comandos.front().first);
+        }
+        return PQgetResult(c);
+    };
     // the sync sends them all and ends the pipeline's implicit part
     if (enviados && PQpipelineSync(c)) {
         // each statement's result, then the end of its results
@@ -751,9 +941,23 @@ Resultado Transacao::confirmarCom(const QString& sql, const Parametros& p) {
         return {};
     }
     const QString ponto = QStringLiteral("mesalto_sp_confirmacao");
-    const auto r = m_c.enviarJuntos({{QStringLiteral("savepoint ") + ponto, {}},
-                                      {pos.sql, valores},
-                                      {QStringLiteral("commit"), {}}});
+    std::vector<void*> r;
+    try {
+        r = m_c.enviarJuntos({{QStringLiteral("savepoint ") + ponto, {}},
+                              {pos.sql, valores},
+                              {QStringLiteral("commit"), {}}});
+    } catch (const ErroBD& e) {
+        // the server stopped answering with the commit on its way: the
+        // transaction is over, and maybe committed
+        m_ativa = false;
+        m_c.m_profundidade = 0;
+        --g_transacoesAbertas;
+        if (e.tipo() != TipoErroBD::Conexao)
+            throw;
+        ErroBD incerto(e);
+        incerto.definirResultadoIncerto();
+        throw incerto;
+    }
     const auto certo = [](void* x) {
         const ExecStatusType st = x ? PQresultStatus(static_cast<PGresult*>(x)) : PGRES_FATAL_ERROR;
         return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
@@ -816,6 +1020,35 @@ void Transacao::desfazer() {
     } else {
         m_c.executarPosicional(QStringLiteral("rollback to savepoint mesalto_sp_%1").arg(m_nivel), {});
         m_c.executarPosicional(QStringLiteral("release savepoint mesalto_sp_%1").arg(m_nivel), {});
+    }
+}
+
+LimiteDeComando::LimiteDeComando(Conexao& c, int segundos) : m_c(c) {
+    if (!c.m_pg || c.m_perdida || c.m_profundidade > 0)
+        return;
+    const int ms = limiteMs(segundos > 0 ? segundos : c.m_param.tempoLimiteLongoSeg, c.m_param);
+    if (ms == c.m_limiteMs)
+        return;
+    c.executarPosicional(QStringLiteral("select set_config('statement_timeout', $1, false)"), {QString::number(ms)});
+    c.m_limiteMs = ms;
+    m_ativo = true;
+}
+
+LimiteDeComando::~LimiteDeComando() {
+    if (!m_ativo)
+        return;
+    const int padrao = limiteComandoMs(m_c.m_param);
+    if (m_c.m_limiteMs == padrao)
+        return; // a new session started with it
+    if (m_c.m_perdida) {
+        m_c.m_limiteMs = padrao; // so will the next
+        return;
+    }
+    try {
+        m_c.executarPosicional(QStringLiteral("select set_config('statement_timeout', $1, false)"),
+                               {QString::number(padrao)});
+        m_c.m_limiteMs = padrao;
+    } catch (...) {
     }
 }
 

@@ -5,6 +5,7 @@
 #include "plataforma/bd/erro.h"
 #include "plataforma/bd/parametros.h"
 #include "plataforma/bd/resultado.h"
+#include "plataforma/bd/sonda.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -50,6 +51,13 @@ struct ParametrosConexao {
     // Longest wait for a row or table lock another session holds; 0 waits
     // without limit. Set on every session ("lock_timeout").
     int tempoLimiteBloqueioSeg = 10;
+    // Longest a statement may run ("statement_timeout" of every session, 1 s
+    // to an hour). A statement that waits for a lock ends at the lock
+    // time-out with its own message: the limit is never below that plus 1 s.
+    int tempoLimiteComandoSeg = 10;
+    // The limit of long work that asks for it (LimiteDeComando): the schema
+    // upgrade, reports read on a worker.
+    int tempoLimiteLongoSeg = 600;
 
     // libpq keyword/value form; values are quoted as libpq requires.
     QString conninfo() const;
@@ -75,17 +83,36 @@ private:
     void* m_pg = nullptr;
 };
 
+// How long the wait for a server's answer goes before each step.
+inline constexpr int AvisoEsperaMs = 1000;   // AoEsperarServidor is told
+inline constexpr int SondaAposMs = 2000;     // silence before asking the server apart
+inline constexpr int TempoSondaMs = 3000;    // what that question may take
+inline constexpr int MargemComandoMs = 3000; // past the limit, the server's cancel is awaited
+
+// The statement limit a session of `p` gets, in ms (see tempoLimiteComandoSeg).
+int limiteComandoMs(const ParametrosConexao& p);
+
 class Conexao {
 public:
     // Connects; throws ErroBD (Conexao, Autenticacao, BancoInexistente) naming
     // the server, port and database. Sets DateStyle ISO, DMY and UTF-8, the
-    // lock time-out and TCP keepalives (a dead peer is noticed within a minute).
+    // lock time-out, the statement time limit and TCP keepalives with a user
+    // time-out (a dead peer is noticed within about 10 s).
     //
     // A statement that finds the connection lost throws ErroBD(Conexao) and is
     // never sent again. The next statement outside a transaction reconnects
     // first (paced by EsperaReconexao; while the pause runs it fails at once).
     // Inside a transaction nothing reconnects: its statements fail until the
     // outermost Transacao ends, so no half of a unit of work is written.
+    //
+    // While a statement waits for its answer the server is asked apart for a
+    // sign of life (SondaServidor) after SondaAposMs of silence, again after
+    // each answer. A server that does not answer that question in
+    // TempoSondaMs, or the statement past its limit plus MargemComandoMs,
+    // stopped answering: the session is given up (closed, lost) and the
+    // statement throws ErroBD(Conexao) with semResposta(), so a hung server
+    // is named within SondaAposMs + TempoSondaMs. A statement the server
+    // cancels at the limit throws ErroBD(TempoEsgotado); the session stays.
     explicit Conexao(const ParametrosConexao& p);
     ~Conexao();
     Conexao(const Conexao&) = delete;
@@ -142,6 +169,18 @@ public:
     // Transaction depth: 0 outside a transaction.
     int profundidadeTransacao() const { return m_profundidade; }
 
+    // The statement limit of the session now, in ms (LimiteDeComando changes it).
+    int limiteComandoAtualMs() const { return m_limiteMs; }
+    // Where the session's server is, for a question made apart (invalid
+    // without a session).
+    EnderecoServidor enderecoServidor() const;
+    // Gives the session up as one whose server stopped answering (a watcher
+    // found it so while the session was idle; `motivo`, how, goes to the
+    // log): closed and lost, as a statement that met the hang would leave
+    // it. Nothing while lost, inside a transaction or with the session held
+    // (sessao_presa.h); true when given up.
+    bool abandonarSemResposta(const QString& motivo = {});
+
     // Session-level advisory lock (pg_advisory_lock); blocks until taken.
     void bloquearConsultivo(qint64 chave);
     bool tentarBloquearConsultivo(qint64 chave);
@@ -167,13 +206,23 @@ public:
 
 private:
     friend class Transacao;
+    friend class LimiteDeComando;
     void conectar();
     void marcarPerdida();
     void conferirSessao(const QString& sql);
     // Sends the bound statement, prepared under `preparado` when given.
     Resultado enviar(const QString& sql, const QVariantList& valores, const QByteArray* preparado);
+    // The answer to what was just sent, as PQexec gives it (nullptr when
+    // nothing came); throws when the server stopped answering.
+    void* colher(const QString& sql);
+    // Waits until the answer can be read without blocking; false when the
+    // server stopped answering (`motivo` says how).
+    struct EsperaResposta;
+    bool aguardar(EsperaResposta& e, QString& motivo);
+    [[noreturn]] void desistir(const QString& motivo, const QString& sql);
+    void fecharSocket();
     // The libpq result `res` of `sql` as a Resultado; throws ErroBD on failure.
-    Resultado concluir(void* res, const QString& sql);
+    Resultado concluir(void* res, const QString& sql, qint64 decorridoMs = 0);
     // Sends the statements ($n, positional values) at once, one round trip
     // for all (libpq's pipeline), and gives each one's libpq result: nullptr
     // where none came (the connection went away); after a failure the later
@@ -182,6 +231,7 @@ private:
     ParametrosConexao m_param;
     void* m_pg = nullptr;
     int m_profundidade = 0;
+    int m_limiteMs = 0;
     bool m_perdida = false;
     bool m_restauradaPorFora = false;
     EsperaReconexao m_espera;
@@ -199,6 +249,30 @@ void definirAoLiberarConexao(AoLiberarConexao f);
 // again (true), on the thread that uses it. One per process; nullptr removes it.
 using AoMudarConexao = void (*)(Conexao*, bool conectada);
 void definirAoMudarConexao(AoMudarConexao f);
+
+// Told on the waiting thread when a statement has waited AvisoEsperaMs for
+// its answer (true) and again when that wait ends (false): the program shows
+// a wait sign over a screen whose thread waits. One per process; nullptr
+// removes it.
+using AoEsperarServidor = void (*)(const Conexao* c, bool esperando);
+void definirAoEsperarServidor(AoEsperarServidor f);
+
+// The statement limit of `c` becomes `segundos` (0: the parameters'
+// tempoLimiteLongoSeg) for the scope, for long work (the schema upgrade);
+// the session's own limit returns at the end, also on a session that was
+// replaced meanwhile. Outside a transaction only: inside one it changes
+// nothing (a SET there would end with the transaction).
+class LimiteDeComando {
+public:
+    explicit LimiteDeComando(Conexao& c, int segundos = 0);
+    ~LimiteDeComando();
+    LimiteDeComando(const LimiteDeComando&) = delete;
+    LimiteDeComando& operator=(const LimiteDeComando&) = delete;
+
+private:
+    Conexao& m_c;
+    bool m_ativo = false;
+};
 
 // One unit of work. The outermost Transacao runs BEGIN; a nested one takes a
 // SAVEPOINT, so its failure can be rolled back alone. Rolls back in the

@@ -29,6 +29,32 @@ void ErroBD::definirResultadoIncerto() {
     m_operador = paraOperador().toStdString();
 }
 
+void ErroBD::definirSemResposta() {
+    m_semResposta = true;
+    m_operador = paraOperador().toStdString();
+}
+
+void ErroBD::definirCausaPelaFrase(const QString& frase) {
+    if (m_tipo != TipoErroBD::Conexao || frase.isEmpty())
+        return;
+    ErroBD semResposta(m_tipo, {});
+    semResposta.definirSemResposta();
+    ErroBD incerto(m_tipo, {});
+    incerto.definirResultadoIncerto();
+    if (frase == incerto.paraOperador())
+        definirResultadoIncerto();
+    else if (frase == semResposta.paraOperador())
+        definirSemResposta();
+}
+
+ErroBD ErroBD::comComando(const QString& comando) const {
+    ErroBD e(m_tipo, m_mensagem, m_sqlstate, comando);
+    e.m_incerto = m_incerto;
+    e.m_semResposta = m_semResposta;
+    e.m_operador = m_operador;
+    return e;
+}
+
 namespace {
 std::atomic<RegistroErroBD> g_registro{nullptr};
 } // namespace
@@ -53,6 +79,8 @@ TipoErroBD ErroBD::tipoDoSqlstate(const QString& s) {
         return TipoErroBD::Serializacao;
     if (s == QLatin1String("55P03"))
         return TipoErroBD::RegistroOcupado;
+    if (s == QLatin1String("57014"))
+        return TipoErroBD::TempoEsgotado;
     if (s == QLatin1String("3D000"))
         return TipoErroBD::BancoInexistente;
     if (s.startsWith(QLatin1String("28")))
@@ -74,6 +102,8 @@ QString ErroBD::paraOperador() const {
         if (m_incerto)
             return QStringLiteral("A conexão com o banco de dados caiu ao gravar: confira se a operação "
                                   "foi concluída antes de repeti-la.");
+        if (m_semResposta)
+            return QString::fromUtf8(MensagemSemResposta);
         return QString::fromUtf8(MensagemSemConexao) +
                QStringLiteral(": a operação não foi concluída. Tente de novo quando a conexão voltar.");
     case TipoErroBD::Autenticacao:
@@ -90,6 +120,8 @@ QString ErroBD::paraOperador() const {
         return QStringLiteral("Outro terminal alterou os mesmos dados. Tente de novo.");
     case TipoErroBD::RegistroOcupado:
         return QString::fromUtf8(MensagemRegistroOcupado);
+    case TipoErroBD::TempoEsgotado:
+        return QString::fromUtf8(MensagemTempoEsgotado);
     case TipoErroBD::Uso:
         // the program's own sentence (a refused use of the layer), never the server's
         if (!m_mensagem.isEmpty())

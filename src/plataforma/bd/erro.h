@@ -17,6 +17,7 @@ enum class TipoErroBD {
     Sintaxe,        // class 42 (syntax, undefined table/column, privileges)
     Dados,          // class 22 (invalid text for a type, overflow, division by zero)
     RegistroOcupado, // 55P03: a lock another session holds outlasted lock_timeout
+    TempoEsgotado,  // 57014 at the statement's time limit: the server cancelled it
     Uso,            // the program used the layer wrongly (unknown parameter, no row, ...)
     Outro
 };
@@ -45,6 +46,16 @@ public:
     // The connection went away during COMMIT: the work may have been saved.
     bool resultadoIncerto() const { return m_incerto; }
     void definirResultadoIncerto();
+    // The server stopped answering (a hung server or a dead link): the
+    // session was given up (a Conexao error).
+    bool semResposta() const { return m_semResposta; }
+    void definirSemResposta();
+    // The same error, naming `comando` as the statement.
+    ErroBD comComando(const QString& comando) const;
+    // An error that travelled as its operator's sentence (a dataset's error
+    // keeps only that and the SQLSTATE) gets back the cause the sentence
+    // names: a server that did not answer, a commit that may have landed.
+    void definirCausaPelaFrase(const QString& frase);
 
     static TipoErroBD tipoDoSqlstate(const QString& sqlstate);
 
@@ -54,6 +65,7 @@ private:
     QString m_sqlstate;
     QString m_comando;
     bool m_incerto = false;
+    bool m_semResposta = false;
     std::string m_operador;
 };
 
@@ -68,5 +80,9 @@ void registrarErroBD(const ErroBD& e) noexcept;
 inline constexpr const char* MensagemSemConexao = "Sem conexão com o banco de dados";
 inline constexpr const char* MensagemRegistroOcupado =
     "Outro terminal está usando este registro. Tente de novo em instantes.";
+inline constexpr const char* MensagemSemResposta =
+    "O banco de dados não respondeu a tempo: a operação não foi concluída. Tente de novo em instantes.";
+inline constexpr const char* MensagemTempoEsgotado =
+    "O banco de dados passou do tempo limite desta operação e a cancelou. Tente de novo em instantes.";
 
 } // namespace mesalto::bd

@@ -131,8 +131,12 @@ QString frase(const std::exception& e, bool& substituida) {
     if (auto* d = dynamic_cast<const dados::ErroDados*>(&e)) {
         // a write the database refused: the cause's sentence
         const bd::TipoErroBD tipo = bd::ErroBD::tipoDoSqlstate(d->sqlstate());
-        if (!d->sqlstate().isEmpty() && tipo != bd::TipoErroBD::Outro)
-            return bd::ErroBD(tipo, {}, d->sqlstate()).paraOperador();
+        if (!d->sqlstate().isEmpty() && tipo != bd::TipoErroBD::Outro) {
+            bd::ErroBD causa(tipo, {}, d->sqlstate());
+            // a hang or a commit that may have landed says so, not "no connection"
+            causa.definirCausaPelaFrase(d->mensagem());
+            return causa.paraOperador();
+        }
         texto = d->mensagem();
     } else {
         texto = QString::fromUtf8(e.what());

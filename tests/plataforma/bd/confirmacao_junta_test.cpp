@@ -5,6 +5,7 @@
 #include "suporte/banco_teste.h"
 #include "suporte/proxy_banco.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
@@ -178,6 +179,35 @@ TEST_F(ConfirmacaoJunta, conexaoCortadaNoCaminhoDeixaOResultadoIncerto) {
     EXPECT_EQ(ler("select q from estoque_t"), 9);
     proxy.ligar();
     EXPECT_EQ(terminal.executar(QStringLiteral("select q from estoque_t")).unicoValor().toInt(), 9);
+}
+
+// A server that takes the statement and the commit and never answers ends
+// within the statement time limit as any statement does: the session given
+// up, the outcome uncertain, the next operation on a new session.
+TEST_F(ConfirmacaoJunta, servidorTravadoComOCommitNoCaminhoTerminaNoLimiteEOResultadoFicaIncerto) {
+    teste::ProxyBanco proxy(banco().parametros());
+    Conexao terminal(proxy.parametros());
+    {
+        Transacao t(terminal);
+        terminal.executar(QStringLiteral("insert into pedido_t values (1)"));
+        proxy.travar();
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            t.confirmarCom(Baixa, {{QStringLiteral("n"), 1}});
+            ADD_FAILURE() << "a hung server must end it";
+        } catch (const ErroBD& e) {
+            EXPECT_EQ(e.tipo(), TipoErroBD::Conexao);
+            EXPECT_TRUE(e.semResposta());
+            EXPECT_TRUE(e.resultadoIncerto());
+        }
+        EXPECT_LT(relogio.elapsed(), 15000) << "named like any statement's hang";
+    }
+    EXPECT_EQ(terminal.profundidadeTransacao(), 0);
+    proxy.soltar();
+    // the released bytes reach the server: the unit is committed once or not at all
+    const int q = terminal.executar(QStringLiteral("select q from estoque_t")).unicoValor().toInt();
+    EXPECT_TRUE(q == 9 || q == 10) << q;
 }
 
 } // namespace

@@ -39,6 +39,43 @@ TEST(ErroOperador, CadaCausaTemSuaFraseEONadaDoServidorChegaATela) {
                               QStringLiteral("canceling statement due to lock timeout"), QStringLiteral("55P03"));
          },
          QString::fromUtf8(bd::MensagemRegistroOcupado)},
+        {"servidor parou de responder",
+         [] {
+             bd::ErroBD e(bd::TipoErroBD::Conexao,
+                          QStringLiteral("O servidor do banco de dados (127.0.0.1:5432) parou de responder: "
+                                         "connect: Connection timed out"),
+                          {}, QStringLiteral("select 1"));
+             e.definirSemResposta();
+             throw e;
+         },
+         QString::fromUtf8(bd::MensagemSemResposta)},
+        {"limite do comando",
+         [] {
+             throw bd::ErroBD(bd::TipoErroBD::TempoEsgotado,
+                              QStringLiteral("canceling statement due to statement timeout"), QStringLiteral("57014"));
+         },
+         QString::fromUtf8(bd::MensagemTempoEsgotado)},
+        {"servidor parou de responder sob um conjunto",
+         [] {
+             bd::ErroBD b(bd::TipoErroBD::Conexao, QStringLiteral("parou de responder"));
+             b.definirSemResposta();
+             throw dados::ErroDados(b.paraOperador(), QStringLiteral("08006"), b.textoCompleto());
+         },
+         QString::fromUtf8(bd::MensagemSemResposta)},
+        {"commit incerto sob um conjunto",
+         [] {
+             bd::ErroBD b(bd::TipoErroBD::Conexao, QStringLiteral("server closed the connection unexpectedly"));
+             b.definirResultadoIncerto();
+             throw dados::ErroDados(b.paraOperador(), QStringLiteral("08006"), b.textoCompleto());
+         },
+         QStringLiteral("A conexão com o banco de dados caiu ao gravar: confira se a operação foi concluída antes de "
+                        "repeti-la.")},
+        {"conexao caiu sob um conjunto",
+         [] {
+             throw dados::ErroDados(QStringLiteral("O registro não foi gravado."), QStringLiteral("08006"),
+                                    QStringLiteral("server closed the connection unexpectedly"));
+         },
+         semConexao},
         {"gravacao recusada do conjunto",
          [] {
              throw dados::ErroDados(QStringLiteral("O registro não foi gravado."), QStringLiteral("23505"),

@@ -2,6 +2,7 @@
 // the assembled program make the same calls.
 #include "apps/mesalto/programa/programa.h"
 
+#include "controles/foundation/espera_banco.h"
 #include "controles/cards/edit.h"
 #include "controles/cards/pecas_dialogo.h"
 #include "controles/cards/teclado_alfa.h"
@@ -102,6 +103,8 @@ void PrepararPrograma() {
     controles::RegistrarTecladoAlfa();
     controles::RegistrarEditC();
     controles::RegistrarPecasDeDialogoCards();
+    // A statement the screen waits for shows the wait sign after a second.
+    controles::InstalarSinalDeEsperaDoBanco();
 }
 
 bool ConectarPrograma() {
