@@ -107,7 +107,9 @@ rodada() { # name, V2 board on (true/false), log writable (sim/nao)
   sleep 3
   vivo "login with the database stopped"
   foto "${nome}_login"
-  logs | grep -q "could not connect\|No such file\|server closed\|connection to server" ||
+  # the server's own words, whichever way the stop met the session (refused,
+  # closed, or told to end by the shutdown)
+  logs | grep -q "could not connect\|No such file\|server closed\|connection to server\|terminating connection" ||
     falhar "the server's text is not in the error log"
 
   # back: once the program has reconnected (its pause grows while the server
