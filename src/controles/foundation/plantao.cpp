@@ -324,6 +324,31 @@ TPlantaoC* GarantirPlantao()
     return plantao;
 }
 
+// A card joins the watcher's list; the stall is counted from now, so the
+// sign shows once the GUI thread waits.
+void Inscrever(const std::shared_ptr<TFichaInternaC>& ficha)
+{
+    {
+        QMutexLocker l(&trava);
+        fichas.push_back(ficha);
+    }
+    Pulsar();
+    if (auto* p = GarantirPlantao()) p->Acordar();
+}
+
+// A card leaves: its overlay goes at once, without waiting for the watcher;
+// under the lock, so the watcher cannot destroy the window before this
+// reaches it.
+void Retirar(const std::shared_ptr<TFichaInternaC>& ficha)
+{
+    QMutexLocker l(&trava);
+    ficha->Morta = true;
+    ficha->Quadro.reset();
+    if (!plantao) std::erase(fichas, ficha);
+    else if (ficha->Janela)
+        EsconderSobreposicaoX(ficha->Janela);
+}
+
 } // namespace
 
 TFichaDePlantaoC::TFichaDePlantaoC(QWidget* alvo)
@@ -339,27 +364,13 @@ TFichaDePlantaoC::TFichaDePlantaoC(QWidget* alvo)
         FInterna->Filtro = filtro;
         filtro->Atualizar();
     }
-    {
-        QMutexLocker l(&trava);
-        fichas.push_back(FInterna);
-    }
-    Pulsar();
-    if (auto* p = GarantirPlantao()) p->Acordar();
+    Inscrever(FInterna);
 }
 
 TFichaDePlantaoC::~TFichaDePlantaoC()
 {
     if (!FInterna) return;
-    {
-        QMutexLocker l(&trava);
-        FInterna->Morta = true;
-        FInterna->Quadro.reset();
-        if (!plantao) std::erase(fichas, FInterna);
-        // The overlay goes at once, without waiting for the watcher; under the
-        // lock, so the watcher cannot destroy the window before this reaches it.
-        else if (FInterna->Janela)
-            EsconderSobreposicaoX(FInterna->Janela);
-    }
+    Retirar(FInterna);
     if (FInterna->Alvo && FInterna->Filtro) delete FInterna->Filtro;
     if (plantao) plantao->Acordar();
 }
@@ -433,26 +444,13 @@ TSinalDeEsperaC::TSinalDeEsperaC(QWidget* janela, const QString& texto)
     FInterna->JanelaAlvo = (unsigned long)w->internalWinId();
     FInterna->Escala = w->devicePixelRatioF();
     FInterna->Nome = texto.toUtf8();
-    {
-        QMutexLocker l(&trava);
-        fichas.push_back(FInterna);
-    }
-    // the stall is counted from now: the sign shows once the GUI thread waits
-    Pulsar();
-    if (auto* p = GarantirPlantao()) p->Acordar();
+    Inscrever(FInterna);
 }
 
 TSinalDeEsperaC::~TSinalDeEsperaC()
 {
     if (!FInterna) return;
-    {
-        QMutexLocker l(&trava);
-        FInterna->Morta = true;
-        FInterna->Quadro.reset();
-        if (!plantao) std::erase(fichas, FInterna);
-        else if (FInterna->Janela)
-            EsconderSobreposicaoX(FInterna->Janela);
-    }
+    Retirar(FInterna);
     if (plantao) plantao->Acordar();
 }
 
