@@ -560,6 +560,7 @@ void TFPrincipalRestV2::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     FFrame->Mostrar();
     FMapa->BuscaProduto()->DestacarPrimeiraSugestao = true;
+    mostrarBarra(nullptr);
     atualizarPill();
     agendar();
 }
@@ -701,6 +702,14 @@ void TFPrincipalRestV2::mostrarBarra(const std::optional<mesa::TCaixaDaBarraV2>*
         FDM.DadosDaBarra(*ACaixa, usuario, caixa, abertura, servidor, aberto);
         MostrarBarraStatusV2(*FBarra, mesa::SegmentosDaBarra(usuario, caixa, abertura, servidor, aberto,
                                                              QCoreApplication::applicationVersion()));
+    } else if (mesa::GanchoUsuarioLogado) {
+        // Who is logged in is known here: after a new login the bar never
+        // names the last operator while the till's figures are on their way.
+        const QString usuario = mesa::GanchoUsuarioLogado();
+        if (auto* i = FBarra->ItemDaChave(QStringLiteral("usuario"))) {
+            i->setValor(usuario);
+            i->setVisivel(!usuario.trimmed().isEmpty());
+        }
     }
     MostrarConexaoBarraStatusV2(*FBarra, semConexao);
 }

@@ -334,9 +334,14 @@ TEST_F(ProgramaMontado, JanelaClassicaMostraOCaixaEInstalaCadaComando) {
 TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
     definir(QStringLiteral("usar_tela_restaurante_v2"), true);
     caixaAbertoPeloAdministrador();
+    // A board left by the last operator's login still names her.
+    if (auto* antes = mesa_telas::TelaPrincipalV2())
+        antes->Barra()->ItemDaChave(QStringLiteral("usuario"))->setValor(QStringLiteral("Operadora anterior"));
     entrar();
     auto* q = mesa_telas::TelaPrincipalV2();
     ASSERT_TRUE(q && q->isVisible());
+    // Shown at once: the till's figures may still be on their way.
+    EXPECT_EQ(q->Barra()->ItemDaChave(QStringLiteral("usuario"))->Valor(), nomeAdministrador());
     QApplication::processEvents();
     // The status bar: who is logged in and a server a person reads (the
     // till's figures come with the board's worker).
