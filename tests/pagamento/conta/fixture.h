@@ -8,6 +8,7 @@
 #include "shell/dialogo_em_transacao.h"
 
 #include <QStringList>
+#include <mutex>
 
 namespace mesalto::pagamento::teste_conta {
 
@@ -67,10 +68,15 @@ protected:
         MesaTeste::SetUp();
         semearPagamento(conn());
         ctxPg.CodCaixa = Caixa;
+        // Tests of several terminals share this context from their threads.
         ctxPg.Dashboard = [this](int m, int p, const QString& op) {
+            const std::lock_guard trava(registrosMutex);
             avisos << QStringLiteral("%1/%2/%3").arg(m).arg(p).arg(op);
         };
-        ctxPg.AbrirGaveta = [this](bool manual) { gavetas << manual; };
+        ctxPg.AbrirGaveta = [this](bool manual) {
+            const std::lock_guard trava(registrosMutex);
+            gavetas << manual;
+        };
         pg = std::make_unique<TPagamentoRestV2>(conn(), ctxPg);
     }
     void TearDown() override {
@@ -113,6 +119,7 @@ protected:
     TContextoPagamentoRestV2 ctxPg;
     std::unique_ptr<TPagamentoRestV2> pg;
     QList<bool> gavetas;
+    std::mutex registrosMutex;
 };
 
 } // namespace mesalto::pagamento::teste_conta
