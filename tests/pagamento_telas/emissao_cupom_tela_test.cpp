@@ -155,8 +155,9 @@ TEST_F(JanelaEmissaoTeste, CadaResultadoComoOOperadorVe) {
         EXPECT_TRUE(j.BotaoEsquerdo()->isVisible() && j.BotaoDireito()->isVisible());
         const QString onde = j.Nota()->isVisible() ? j.Nota()->text() : j.CaixaMensagem()->text();
         EXPECT_TRUE(onde.contains(QString::fromUtf8(c.trecho))) << onde.toStdString();
-        if (c.passos)
+        if (c.passos) {
             EXPECT_TRUE(j.TituloPasso(1)->text() == QStringLiteral("Venda gerada"));
+        }
         // Printed by itself once, and only when issued.
         EXPECT_EQ(impressos.size(), QString::fromUtf8(c.status).isEmpty() ? 0 : 1);
         EXPECT_EQ(j.Regras()->Resultado(), QString::fromUtf8(c.status).isEmpty() ? TResultadoCupomV2::rcFalhou

@@ -103,9 +103,11 @@ TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
     // Each consumption card: the board's quantity line under the description, no bare "1x".
     EXPECT_TRUE(textos.contains(QString::fromUtf8("1 × R$ 7,12"))) << textos.join('|').toStdString();
     EXPECT_FALSE(textos.contains(QStringLiteral("1x"))) << textos.join('|').toStdString();
-    for (auto* l : j.findChildren<QLabel*>())
-        if (l->isVisible() && l->text() == QStringLiteral("R$ 7,12"))
+    for (auto* l : j.findChildren<QLabel*>()) {
+        if (l->isVisible() && l->text() == QStringLiteral("R$ 7,12")) {
             EXPECT_GE(l->width(), l->sizeHint().width()) << "a card's total shows whole";
+        }
+    }
     EXPECT_TRUE(textos.contains(QString::fromUtf8("COMISSÃO 10,01%")));
     // The settled state is green; the figures fit their cards.
     EXPECT_TRUE(j.EstadoTitulo()->styleSheet().contains(controles::ParaQColor(controles::Paleta.Sucesso).name()));
@@ -211,9 +213,10 @@ TEST_F(JanelaPagamentoTeste, ConsumoComNomesEValoresInteiros) {
         for (const QString& p : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
             EXPECT_LE(fm.horizontalAdvance(p), l->contentsRect().width()) << p.toStdString();
         // A line that may break keeps "1 × R$ 79,90" on one line.
-        if (l->wordWrap())
+        if (l->wordWrap()) {
             EXPECT_FALSE(l->text().contains(QRegularExpression(QString::fromUtf8("R\\$ |\\d ×|× "))))
                 << l->text().toStdString();
+        }
         rastros += l->text().contains(QStringLiteral("ADMINISTRADOR"));
     }
     EXPECT_EQ(rastros, 12) << "every item's trace line names the attendant";
@@ -245,9 +248,11 @@ TEST_F(JanelaPagamentoTeste, ContaDeMilharesCabeNaTela) {
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
                 << l->text().toStdString();
         // The lists scroll up and down only: nothing, not even a row's delete key, hides sideways.
-        for (auto* r : j.findChildren<QScrollArea*>())
-            if (r->isVisible() && r->widget())
+        for (auto* r : j.findChildren<QScrollArea*>()) {
+            if (r->isVisible() && r->widget()) {
                 EXPECT_LE(r->widget()->width(), r->viewport()->width());
+            }
+        }
     };
     inteiro("formas");
     EXPECT_TRUE(TextosVisiveis(&j).contains(QStringLiteral("R$ 99.999,99"))) << TextosVisiveis(&j).join('|').toStdString();

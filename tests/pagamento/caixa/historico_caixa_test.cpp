@@ -21,13 +21,6 @@ protected:
     std::unique_ptr<TCaixaRestaurante> cx;
 };
 
-Currency soma(const QList<TFormaFechamento>& formas, Currency TFormaFechamento::*campo) {
-    Currency s;
-    for (const auto& f : formas)
-        s += f.*campo;
-    return s;
-}
-
 // Old codes far below the movement's recent ones (a bill reopened weeks
 // later, a sale of last month paid now) count exactly as the recent ones:
 // cancelled orders and open or cancelled deliveries stay out, and the sale of

@@ -276,9 +276,11 @@ TEST_F(FechamentoContraBusca, FechamentoELancamentoPelaBuscaNaMesmaMesa) {
                              m.contains(QStringLiteral("Outro terminal")) ||
                              m.contains(QStringLiteral("ERRO")))
                     << m.toStdString();
-            for (const auto& m : garcom.vistos.log)
-                if (m.startsWith(QLatin1String("informar|")))
+            for (const auto& m : garcom.vistos.log) {
+                if (m.startsWith(QLatin1String("informar|"))) {
                     EXPECT_EQ(m, recusa) << "the only notice the waiter may get";
+                }
+            }
             for (int p : garcom.vistos.profundidades)
                 EXPECT_EQ(p, 0) << "a question or a notice with the launch's transaction open";
 
