@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QFile>
 #include <iostream>
+#include <unistd.h>
 
 namespace mesalto::teste {
 
@@ -176,7 +177,9 @@ void ComandorTeste::ligar(int prod, int impressoraId) {
 std::unique_ptr<QProcess> ComandorTeste::iniciarComandor(PastaTemporaria& estacao, const bd::ParametrosConexao& p,
                                                          int tempoMs) {
     const QString exe = estacao.arquivo(QStringLiteral("Comandor"));
-    if (!QFile::exists(exe)) {
+    // A hard link: a copy being written while another thread forks (a print
+    // job's process) can leave the file busy when it is started.
+    if (!QFile::exists(exe) && ::link(COMANDOR_EXECUTAVEL, QFile::encodeName(exe).constData()) != 0) {
         EXPECT_TRUE(QFile::copy(QStringLiteral(COMANDOR_EXECUTAVEL), exe)) << exe.toStdString();
     }
     QFile ini(estacao.arquivo(QStringLiteral("arquivo.ini")));
