@@ -53,6 +53,7 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 #include <QTableView>
@@ -129,6 +130,8 @@ protected:
             "update configuracao2 set rest_btn_balcao_no_principal = true, naoinformarmotivocancelamentomesa = true, "
             "rest_botao_ficha_principal = true, bloqueaemissaofichabalcao = false"));
         pasta = new teste::PastaTemporaria;
+        // It outlives the suite with the program's objects; gone when the process ends.
+        std::atexit([] { QDir(pasta->caminho()).removeRecursively(); });
         // The program folder as scripts/run writes it: the database and the till.
         const bd::ParametrosConexao p = banco->parametros();
         QFile ini(pasta->arquivo(QStringLiteral("arquivo.ini")));
@@ -363,9 +366,11 @@ TEST_F(ProgramaMontado, QuadroV2MostraUsuarioServidorEAbreCadaComando) {
 
     // Every entry of both menus has its command.
     for (const auto m : {mesa_telas::TMenuV2::Relatorios, mesa_telas::TMenuV2::Configuracao})
-        for (const auto& e : mesa_telas::EntradasMenuV2(m))
-            if (!e.Separador())
+        for (const auto& e : mesa_telas::EntradasMenuV2(m)) {
+            if (!e.Separador()) {
                 EXPECT_TRUE(mesa_telas::RegistroComandosV2().Registrado(e.Chave)) << e.Chave.toStdString();
+            }
+        }
     for (const char* k : {"atendimento", "caixa", "gaveta", "reabrir"})
         EXPECT_TRUE(mesa_telas::RegistroComandosV2().Registrado(QLatin1String(k))) << k;
     for (const char* b : {"btAbrir", "btJuntar", "btTransfGeral", "btTransfProduto", "btConta", "btReceber", "btCaixa",

@@ -26,8 +26,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 namespace mesalto::demonstracao {
 namespace {
@@ -58,6 +60,8 @@ protected:
                                   "codfuncionario, datahoraaberutra) select 1, codmovimentoacumulado, 'Suprimento', "
                                   "100, 1, now() from caixa where codcaixa = 1"));
         pasta = new teste::PastaTemporaria;
+        // It outlives the suite with the program's objects; gone when the process ends.
+        std::atexit([] { QDir(pasta->caminho()).removeRecursively(); });
         const bd::ParametrosConexao p = banco->parametros();
         QFile ini(pasta->arquivo(QStringLiteral("arquivo.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
