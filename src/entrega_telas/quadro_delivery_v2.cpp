@@ -950,13 +950,17 @@ void TFQuadroDeliveryRestV2::AtualizarAbaDelivery(bool AForcar, bool AComAguarde
         lerConfigDoQuadro();
         shell::MarcarLogDesempenho(QStringLiteral("chaves do quadro (configuracao2)"));
     } catch (const std::exception& e) {
-        if (!FAtualizacao.Falhou())
-            avisar(QStringLiteral("O quadro não carregou: ") +
-                       erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")),
-                   int(controles::TTomAvisoC::taErro));
+        avisarQuadroNaoCarregou(e);
         return;
     }
     FAtualizacao.Atualizar(AForcar, AComAguarde);
+}
+
+void TFQuadroDeliveryRestV2::avisarQuadroNaoCarregou(const std::exception& e) {
+    if (!FAtualizacao.Falhou())
+        avisar(QStringLiteral("O quadro não carregou: ") +
+                   erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")),
+               int(controles::TTomAvisoC::taErro));
 }
 
 void TFQuadroDeliveryRestV2::atualizarResumoDoDia() {
@@ -1497,10 +1501,7 @@ void TFQuadroDeliveryRestV2::aplicarQuadroLido(TQuadroDeliveryLido& L) {
         try {
             std::rethrow_exception(L.FalhaConfig);
         } catch (const std::exception& e) {
-            if (!FAtualizacao.Falhou())
-                avisar(QStringLiteral("O quadro não carregou: ") +
-                           erros::RegistrarErroOperador(e, QStringLiteral("TFQuadroDeliveryRestV2.AtualizarAbaDelivery")),
-                       int(controles::TTomAvisoC::taErro));
+            avisarQuadroNaoCarregou(e);
         }
         return;
     }

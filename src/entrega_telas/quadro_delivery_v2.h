@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -156,6 +157,8 @@ private:
     int FLarguraMinimaEstreita = 0;
     void prepararCard(controles::TListaCardsC* l, int indice);
     void avisar(const QString& texto, int tom);
+    // The board's settings did not load: said once while the failure lasts.
+    void avisarQuadroNaoCarregou(const std::exception& e);
     void carregarPlataformas();
     void lerConfigDoQuadro();
     void atualizarResumoDoDia();

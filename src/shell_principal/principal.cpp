@@ -602,6 +602,15 @@ void TFPrincipal::AtualizarCaption() {
     setWindowTitle(LegendaPrincipal(m_tituloBase, usuario, LerCaixa ? LerCaixa() : TCaixaLegenda{}, servidor));
 }
 
+void TFPrincipal::mesasLidas(int ACodMesa) {
+    m_semDados = false;
+    ++m_consultas;
+    m_mesas.SetIndexFieldNames(OrdemListaMesa(m_cmd.Config.MesaAbertaPrimeiro));
+    m_mesas.Locate(QStringLiteral("codmesa"), ACodMesa);
+    m_mesas.EnableControls();
+    lerQuadro();
+}
+
 void TFPrincipal::lerQuadro() {
     // Reading every row moves the cursor: put it back where it was.
     const int atual = m_mesas.RecNo();
@@ -714,12 +723,7 @@ void TFPrincipal::SelecionaMesa(int codmesa, bool posicionaNoEdit) {
         mesaMudouSemDados();
         throw;
     }
-    m_semDados = false;
-    ++m_consultas;
-    m_mesas.SetIndexFieldNames(OrdemListaMesa(m_cmd.Config.MesaAbertaPrimeiro));
-    m_mesas.Locate(QStringLiteral("codmesa"), codmesa);
-    m_mesas.EnableControls();
-    lerQuadro();
+    mesasLidas(codmesa);
     mesaMudou();
     if (posicionaNoEdit)
         m_busca->setFocus();
@@ -825,12 +829,7 @@ void TFPrincipal::aplicarQuadroLido(TQuadroLido& l) {
         m_mesas.EnableControls();
         throw;
     }
-    m_semDados = false;
-    ++m_consultas;
-    m_mesas.SetIndexFieldNames(OrdemListaMesa(m_cmd.Config.MesaAbertaPrimeiro));
-    m_mesas.Locate(QStringLiteral("codmesa"), cod);
-    m_mesas.EnableControls();
-    lerQuadro();
+    mesasLidas(cod);
     if (l.ComItens && MesaAtual().CodPedido == l.CodPedido) {
         prepararItens();
         m_itens.AbrirCom(std::move(l.Itens));

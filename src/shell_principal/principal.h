@@ -121,6 +121,8 @@ private:
     void montar();
     void montarMenus();
     void lerQuadro();
+    // After the tables were read: their order, the table at hand, the board.
+    void mesasLidas(int ACodMesa);
     void aplicarColunas();
     void mesaMudou();
     void prepararItens();

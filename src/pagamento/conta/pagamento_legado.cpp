@@ -568,21 +568,15 @@ void TPagamentoLegado::AbrirGavetaSeNecessario(int CodPedido) {
     AbrirGavetaPagamento();
 }
 
-void TPagamentoLegado::AbrirGavetaPagamento() {
-    if (!m_ctx.Conta.AbrirGaveta)
-        return;
-    try {
-        m_ctx.Conta.AbrirGaveta(false);
-    } catch (const std::exception& e) {
-        registrarErro(QStringLiteral("AbrirGaveta"), QString::fromUtf8(e.what()));
-    }
-}
+void TPagamentoLegado::AbrirGavetaPagamento() { abrirGaveta(false); }
 
-void TPagamentoLegado::AbrirGavetaManual() {
+void TPagamentoLegado::AbrirGavetaManual() { abrirGaveta(true); }
+
+void TPagamentoLegado::abrirGaveta(bool AManual) {
     if (!m_ctx.Conta.AbrirGaveta)
         return;
     try {
-        m_ctx.Conta.AbrirGaveta(true);
+        m_ctx.Conta.AbrirGaveta(AManual);
     } catch (const std::exception& e) {
         registrarErro(QStringLiteral("AbrirGaveta"), QString::fromUtf8(e.what()));
     }

@@ -154,6 +154,7 @@ private:
     void mensagem(const QString& Texto);
     void notificar();
     void registrarErro(const QString& Rotina, const QString& Mensagem);
+    void abrirGaveta(bool AManual);
     void reabrirConta();
     void gravarAjuste(bool Acrescimo, Currency Valor, const QString& Motivo);
     bool ajustarSemPagamentos(const char* Campo, const std::function<void()>& Gravar);

@@ -134,6 +134,30 @@ ValorLigado ligar(const QVariant& v) {
     return r;
 }
 
+// A statement's values as libpq's three arrays; the pointers point into
+// `ligados`, which lives as long as they do.
+struct ParametrosLigados {
+    std::vector<ValorLigado> ligados;
+    std::vector<const char*> ptrs;
+    std::vector<int> tamanhos, formatos;
+    explicit ParametrosLigados(const QVariantList& valores) {
+        ligados.reserve(size_t(valores.size()));
+        for (const QVariant& v : valores)
+            ligados.push_back(ligar(v));
+        ptrs.resize(ligados.size());
+        tamanhos.resize(ligados.size());
+        formatos.resize(ligados.size());
+        for (size_t i = 0; i < ligados.size(); ++i) {
+            ptrs[i] = ligados[i].nulo ? nullptr : ligados[i].dados.constData();
+            tamanhos[i] = int(ligados[i].dados.size());
+            formatos[i] = ligados[i].binario ? 1 : 0;
+        }
+    }
+    ParametrosLigados(const ParametrosLigados&) = delete;
+    ParametrosLigados& operator=(const ParametrosLigados&) = delete;
+    int quantos() const { return int(ligados.size()); }
+};
+
 TipoErroBD tipoErroConexao(const QString& msg) {
     if (msg.contains(QLatin1String("password authentication failed")) ||
         msg.contains(QLatin1String("no password supplied")) ||
@@ -556,26 +580,16 @@ void Conexao::conferirSessao(const QString& sql) {
 }
 
 Resultado Conexao::enviar(const QString& sql, const QVariantList& valores, const QByteArray* preparado) {
-    std::vector<ValorLigado> ligados;
-    ligados.reserve(size_t(valores.size()));
-    for (const QVariant& v : valores)
-        ligados.push_back(ligar(v));
-    std::vector<const char*> ptrs(ligados.size());
-    std::vector<int> tamanhos(ligados.size()), formatos(ligados.size());
-    for (size_t i = 0; i < ligados.size(); ++i) {
-        ptrs[i] = ligados[i].nulo ? nullptr : ligados[i].dados.constData();
-        tamanhos[i] = int(ligados[i].dados.size());
-        formatos[i] = ligados[i].binario ? 1 : 0;
-    }
+    const ParametrosLigados p(valores);
     ++m_comandos;
     ++g_comandosGlobal;
     QElapsedTimer desde;
     desde.start();
     const int enviado =
-        preparado ? PQsendQueryPrepared(pg(m_pg), preparado->constData(), int(ligados.size()), ptrs.data(),
-                                        tamanhos.data(), formatos.data(), 0)
-                  : PQsendQueryParams(pg(m_pg), sql.toUtf8().constData(), int(ligados.size()), nullptr, ptrs.data(),
-                                      tamanhos.data(), formatos.data(), 0);
+        preparado ? PQsendQueryPrepared(pg(m_pg), preparado->constData(), p.quantos(), p.ptrs.data(),
+                                        p.tamanhos.data(), p.formatos.data(), 0)
+                  : PQsendQueryParams(pg(m_pg), sql.toUtf8().constData(), p.quantos(), nullptr, p.ptrs.data(),
+                                      p.tamanhos.data(), p.formatos.data(), 0);
     void* res = enviado ? colher(sql) : nullptr;
     return concluir(res, sql, desde.elapsed());
 }
@@ -778,20 +792,11 @@ std::vector<void*> Conexao::enviarJuntos(const std::vector<std::pair<QString, QV
         return resultados;
     bool enviados = true;
     for (const auto& [sql, valores] : comandos) {
-        std::vector<ValorLigado> ligados;
-        for (const QVariant& v : valores)
-            ligados.push_back(ligar(v));
-        std::vector<const char*> ptrs(ligados.size());
-        std::vector<int> tamanhos(ligados.size()), formatos(ligados.size());
-        for (size_t i = 0; i < ligados.size(); ++i) {
-            ptrs[i] = ligados[i].nulo ? nullptr : ligados[i].dados.constData();
-            tamanhos[i] = int(ligados[i].dados.size());
-            formatos[i] = ligados[i].binario ? 1 : 0;
-        }
+        const ParametrosLigados p(valores);
         ++m_comandos;
         ++g_comandosGlobal;
-        if (!PQsendQueryParams(c, sql.toUtf8().constData(), int(ligados.size()), nullptr, ptrs.data(),
-                               tamanhos.data(), formatos.data(), 0)) {
+        if (!PQsendQueryParams(c, sql.toUtf8().constData(), p.quantos(), nullptr, p.ptrs.data(), p.tamanhos.data(),
+                               p.formatos.data(), 0)) {
             enviados = false;
             break;
         }
