@@ -19,6 +19,7 @@ teste::BancoTeste& Banco() {
     if (!pronto) {
         pronto = true;
         bd::Conexao& c = banco.conexao();
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
         c.executar(QStringLiteral(
             "insert into cliente (razaosocialnome, logradouro, numero, telefone, celular, bairro, bairroultimoendereco) "
             "select 'Cliente ' || g, 'Rua ' || (g % 900), (g % 500)::text, '(11) ' || lpad((g * 7919 % 100000000)::text, 8, '0'), "
