@@ -106,7 +106,7 @@ TEST_F(ClientesV2, GravaComOBairroCadastradoEValida) {
     auto lido = LerClienteV2(conn(), cod);
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->Nome, QStringLiteral("Zé"));
-    EXPECT_EQ(lido->Bairro, longo.left(41));
+    EXPECT_EQ(lido->Bairro, longo) << "45 letters fit the customer's neighbourhood column";
     EXPECT_FALSE(lido->Nascimento.isValid());
 
     lido->Bairro = QStringLiteral("  Vila   Nova ");
