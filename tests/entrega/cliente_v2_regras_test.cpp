@@ -22,7 +22,8 @@ TEST(BuscaClienteV2, ParametrosPorTipoDeTexto) {
         {"99-88", "%99-88%", ""},
         {"maria", "%MARIA%", ""},
         {"50%_a\\b", "%50\\%\\_A\\\\B%", ""},
-        {"joão", "%JOÃO%", ""},
+        {"joão", "%JOAO%", ""},  // as upper(remove_acento(...)) holds it
+        {"Conceição Ñandú", "%CONCEICAO NANDU%", ""},
     };
     for (const auto& k : casos) {
         const auto p = ParametrosBuscaCliente(QString::fromUtf8(k.busca));

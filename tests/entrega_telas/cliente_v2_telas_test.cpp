@@ -275,13 +275,13 @@ TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {
     QTest::keyClick(&f, Qt::Key_F3);
     EXPECT_EQ(f.UltimoAvisoDado(), "Informe ao menos um telefone ou celular.");
     f.Campo("Celular")->setText(QStringLiteral("51 9999"));
-    // Typed without accents, stored as registered (41 chars).
+    // Typed without accents, stored as registered (whole: 45 letters fit).
     f.Campo("Bairro")->setText(QStringLiteral("jardim residencial parque das americas do sul"));
     QTest::keyClick(&f, Qt::Key_F3);
     ASSERT_GT(f.CodCliente(), 0) << erro.toStdString();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(valor(QStringLiteral("select bairro from cliente where codcliente = %1").arg(f.CodCliente())),
-              QStringLiteral("Jardim Residencial Parque das Américas do"));
+              QStringLiteral("Jardim Residencial Parque das Américas do Sul"));
 }
 
 // The number searched for lands in its own field (a mobile in "Celular"),
