@@ -659,8 +659,8 @@ TEST(PapeisNoRolo, LinhasDeEscreverLogoAusenteEClienteDaEtiquetaA58mm) {
             const auto pronto = papel.r.preparar(medidor);
             const auto& texto = papel.r.objeto(QString::fromUtf8(c.texto));
             for (const auto& e : pronto.paginas[0].elementos) {
-                if (e.objeto == &texto)
-                    EXPECT_NEAR(e.y, papel.margens[1] + (comLogo ? c.abaixo : 0), 0.01) << "logo " << comLogo;
+                if (e.objeto != &texto) continue;
+                EXPECT_NEAR(e.y, papel.margens[1] + (comLogo ? c.abaixo : 0), 0.01) << "logo " << comLogo;
             }
         }
     }

@@ -318,16 +318,16 @@ constexpr double TamanhoMinimoFigura = 5.0;
 constexpr double FracaoMinimaFigura = 0.7;
 
 // The blanks that belong to a figure become no-break spaces (same width), so
-// the line breaker keeps "R$ 12,00", "01/03/2026 14:30" and "45 %" on one
-// line; so does the blank before a colon ("TOTAL :"), which never opens a
-// line alone.
+// the line breaker keeps "R$ 12,00", "01/03/2026 14:30", "45 %" and a phone
+// with its area code, "(11) 98765-4321", on one line; so does the blank
+// before a colon ("TOTAL :"), which never opens a line alone.
 QString unirFiguras(const QString& t) {
     static const QRegularExpression dentro(QStringLiteral(
-        R"re(\bR\$( )(?=[-(]?\d)|\b\d{1,2}/\d{1,2}/\d{2,4}( )(?=\d{1,2}:\d{2}\b)|\d( )(?=%|kg\b)|(?<=\S)( )(?=[:;!?](?:\s|$)))re"));
+        R"re(\bR\$( )(?=[-(]?\d)|\b\d{1,2}/\d{1,2}/\d{2,4}( )(?=\d{1,2}:\d{2}\b)|\d( )(?=%|kg\b)|(?<=\S)( )(?=[:;!?](?:\s|$))|(?<![^\s])\(\d{2,3}\)( )(?=\d))re"));
     QString r = t;
     for (auto it = dentro.globalMatch(t); it.hasNext();) {
         const auto m = it.next();
-        for (int g = 1; g <= 4; ++g)
+        for (int g = 1; g <= 5; ++g)
             if (m.capturedStart(g) >= 0) r[m.capturedStart(g)] = QChar::Nbsp;
     }
     return r;
