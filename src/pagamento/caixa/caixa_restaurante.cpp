@@ -150,11 +150,11 @@ int TCaixaRestaurante::abrirMovimento(int Operador, bool Supervisor) {
     // The till's last period, closed with orders paid but still open: their
     // payments were listed apart on its paper and never counted; they move
     // to the new period, which counts them once the orders are finished.
-    const int anterior = m_c.executar(QStringLiteral("select coalesce(max(codmovimentoacumulado), 0) from movimentoacumulado "
-                                                     "where codcaixa = :c and datafinal is not null"),
-                                      {{QStringLiteral("c"), CodCaixa}})
-                             .unicoValor()
-                             .toInt();
+    const auto ultimo = m_c.executar(QStringLiteral("select codmovimentoacumulado from movimentoacumulado "
+                                                    "where codcaixa = :c and datafinal is not null "
+                                                    "order by codmovimentoacumulado desc limit 1"),
+                                     {{QStringLiteral("c"), CodCaixa}});
+    const int anterior = ultimo.linhas() ? ultimo.valor(0, 0).toInt() : 0;
     const int mov = m_c.executar(QStringLiteral("insert into movimentoacumulado (codcaixa, codfuncionario, datainicial, "
                                                 "supervisor) values (:c, :f, :a, :s) returning codmovimentoacumulado"),
                                  {{QStringLiteral("c"), CodCaixa},
