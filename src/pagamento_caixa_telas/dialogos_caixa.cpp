@@ -215,7 +215,9 @@ void TFConferenciaFechamento::showEvent(QShowEvent* e) {
 
 bool TFConferenciaFechamento::eventFilter(QObject* o, QEvent* e) {
     auto* edit = qobject_cast<QLineEdit*>(o);
-    if (edit && e->type() == QEvent::FocusIn)
+    // Entering an amount, by keys or by a tap (also on the one that has the
+    // focus), selects it: the keypad's first key replaces it.
+    if (edit && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonRelease))
         QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (edit && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
