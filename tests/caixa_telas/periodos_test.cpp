@@ -145,6 +145,8 @@ TEST_F(PeriodosDoCaixa, ContagemPorToqueDizAFaltaEOPedidoDoOutroPeriodoContaUmaV
     pagar(mesaCom(2, 20), false, Cartao, "20");
     const int entrega = this->entrega(25);
     pagar(entrega, true, Dinheiro, "25");
+    const int balcao = this->entrega(12, QStringLiteral("BALCAO"));
+    pagar(balcao, true, Dinheiro, "12");
 
     // The check before any count: what the system expects, no count.
     fe->VerificarSaldoOperador();
@@ -181,7 +183,12 @@ TEST_F(PeriodosDoCaixa, ContagemPorToqueDizAFaltaEOPedidoDoOutroPeriodoContaUmaV
     // the delivery still open is on this paper apart, not in its cash
     EXPECT_TRUE(fechamento.contains(U("PAGOS E AINDA EM ABERTO")));
     EXPECT_TRUE(fechamento.contains(U("Entrega %1").arg(entrega))) << fechamento.toStdString();
+    EXPECT_TRUE(fechamento.contains(U("Balcão %1").arg(balcao))) << fechamento.toStdString();
     papeis.clear();
+    // the counter order is finished while the till is closed (a batch close)
+    conn().executar(QStringLiteral("update entrega set status = 'Fechada', datahorafechamento = now() "
+                                   "where codentrega = :e"),
+                    {{QStringLiteral("e"), balcao}});
 
     // The next period takes the delivery's payment; finished there, it is
     // counted there.
@@ -189,16 +196,18 @@ TEST_F(PeriodosDoCaixa, ContagemPorToqueDizAFaltaEOPedidoDoOutroPeriodoContaUmaV
     ASSERT_TRUE(executar(TBotaoSupervisor::Abertura));
     const int segundo = movimento();
     ASSERT_GT(segundo, primeiro);
-    EXPECT_EQ(valor(QStringLiteral("select codmovimentoacumulado from pagamentoparcial where codentrega = :e"),
-                    {{QStringLiteral("e"), entrega}})
-                  .toInt(),
-              segundo);
+    for (int e : {entrega, balcao})
+        EXPECT_EQ(valor(QStringLiteral("select codmovimentoacumulado from pagamentoparcial where codentrega = :e"),
+                        {{QStringLiteral("e"), e}})
+                      .toInt(),
+                  segundo)
+            << e;
     conn().executar(QStringLiteral("update entrega set status = 'Fechada', datahorafechamento = now() "
                                    "where codentrega = :e"),
                     {{QStringLiteral("e"), entrega}});
-    EXPECT_EQ(cx->SaldoMovimento(segundo).Disponivel, R("35"));
+    EXPECT_EQ(cx->SaldoMovimento(segundo).Disponivel, R("47"));
     EXPECT_EQ(cx->SaldoMovimento(primeiro).PagamentosEntrega, Currency()) << "never in both periods";
-    operador.contagem = {{U("3"), U("5")}, {}};
+    operador.contagem = {{U("4"), U("7")}, {}};
     ASSERT_TRUE(executar(TBotaoSupervisor::Fechamento));
     ASSERT_EQ(papeis.size(), 1);
     EXPECT_TRUE(papeis[0].contains(U("PAGAMENTOS POR ORIGEM")));

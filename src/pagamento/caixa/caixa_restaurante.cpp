@@ -167,6 +167,15 @@ int TCaixaRestaurante::abrirMovimento(int Operador, bool Supervisor) {
         QStringList pedidos;
         for (const auto& p : PagosForaDoSaldo(anterior))
             pedidos << QString::number(p.CodEntrega);
+        // and those its paper listed apart that were finished while the till
+        // stayed closed (a batch close): that paper never counted them either
+        const auto listados = m_c.executar(QStringLiteral("select (f->>'e')::int from fechamentoimpresso i, "
+                                                          "json_array_elements(cast(i.dados as json)->'fora') f "
+                                                          "where i.codmovimentoacumulado = :m"),
+                                           {{QStringLiteral("m"), anterior}});
+        for (int i = 0; i < listados.linhas(); ++i)
+            if (!pedidos.contains(listados.valor(i, 0).toString()))
+                pedidos << listados.valor(i, 0).toString();
         if (!pedidos.isEmpty())
             m_c.executar(QStringLiteral("update pagamentoparcial set codmovimentoacumulado = :novo "
                                         "where codentrega = any(string_to_array(:e, ',')::int[]) "
