@@ -52,6 +52,16 @@ using detalhe::SaldoDaLinha;
 
 double real(Currency v) { return v.paraDouble(); }
 
+// The four sums over the methods.
+void somarFormas(TDadosFechamento& d) {
+    for (const auto& f : d.Formas) {
+        d.TotalBruto += f.Bruto;
+        d.TotalLiquido += f.Liquido;
+        d.TotalTroco += f.Troco;
+        d.TotalDisponivel += f.Disponivel;
+    }
+}
+
 // The kinds of row of SqlLeiturasDoMovimento, in their order.
 enum TipoLinha { LinhaSaldo = 0, LinhaForma, LinhaOrigem, LinhaForaDoSaldo, LinhaConferida };
 
@@ -205,12 +215,7 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
         }
     }
     d.Conferido = ComConferencia;
-    for (const auto& f : d.Formas) {
-        d.TotalBruto += f.Bruto;
-        d.TotalLiquido += f.Liquido;
-        d.TotalTroco += f.Troco;
-        d.TotalDisponivel += f.Disponivel;
-    }
+    somarFormas(d);
     return d;
 }
 
@@ -342,12 +347,7 @@ bool dadosDaFoto(const QByteArray& Foto, TDadosFechamento& d, bool& Conferido) {
     d.Saldo.DataInicial = d.Inicio;
     d.Saldo.DataFinal = d.Fim;
     d.Conferido = Conferido;
-    for (const auto& f : d.Formas) {
-        d.TotalBruto += f.Bruto;
-        d.TotalLiquido += f.Liquido;
-        d.TotalTroco += f.Troco;
-        d.TotalDisponivel += f.Disponivel;
-    }
+    somarFormas(d);
     return true;
 }
 
