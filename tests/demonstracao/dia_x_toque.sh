@@ -7,7 +7,8 @@
 # delivery for a customer nobody has registered yet, registered on the spot;
 # the buffet weighed in the touch menu's cart and corrected on its keypad; a
 # supervisor's authorisation typed field by field; the dashboard and the
-# classic window left by their own buttons. Each window's size is read from
+# classic window left by their own buttons; the till closed with its count
+# typed on the count's keypad, 5 cents short. Each window's size is read from
 # X, each effect from the database; the screens go to
 # snapshots/dia-x/toque/ in the build folder. Needs BUILD_DIR (a built tree).
 set -uo pipefail
@@ -241,4 +242,50 @@ clicar_na_janela "$classica" 868 553
 esperar_foco "Vianor Comanda V2"
 retrato quadro_fim
 
-echo "ok: counter, delivery for a new customer, the cart's weight and a discount by touch; screens in $snaps"
+# The till closed by touch with the count required: "Caixa", "Fechamento
+# do operador" and its question; the paid orders still open are listed (they
+# go to the till's next period) and closing anyway is confirmed; the count is
+# typed on the dialog's own keypad, 49,95 for the 50,00 float (5 cents short)
+# and "Gravar" confirmed. The cash that leaves is what was counted; the paper
+# (pictured) reads "-0,05 (falta)".
+fechar_caixa_por_toque_com_falta() {
+  local mov
+  sql "update configuracao2 set restconferirfechamentobrigatorio = true" >/dev/null
+  mov="$(sql "select codmovimentoacumulado from caixa where codcaixa = 1")"
+  clicar_na_janela "Vianor Comanda V2" 663 -68
+  esperar_foco "Supervisor"
+  clicar_na_janela "Supervisor" 324 108
+  esperar_foco "Vianor Comanda"
+  retrato toque_fechar_pergunta
+  tocar_tela 464 430
+  esperar_foco "Vianor Comanda"
+  retrato toque_pagos_em_aberto
+  tocar_tela 465 476
+  esperar_foco "Conferência Fechamento"
+  conferir_tamanho "Conferência Fechamento" "the count with its keypad"
+  clicar_na_janela "Conferência Fechamento" 228 31 0.2
+  for p in "391 83" "559 127" "391 171" "559 127" "475 83"; do clicar_na_janela "Conferência Fechamento" $p 0.2; done
+  retrato toque_contagem
+  clicar_na_janela "Conferência Fechamento" 210 337
+  esperar_foco "Vianor Comanda"
+  tocar_tela 464 430
+  esperar_foco "Comprovante de Operação de Caixa"
+  retrato toque_sangria_contada
+  clicar_na_janela "Comprovante de Operação de Caixa" 61 17
+  esperar_foco "Fechamento de Operador"
+  retrato toque_fechamento_com_falta
+  clicar_na_janela "Fechamento de Operador" 60 18
+  esperar_foco "Vianor Comanda"
+  tocar_tela 511 437
+  esperar_foco "Supervisor"
+  clicar_na_janela "Supervisor" 222 -30
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select operadoraberto from caixa where codcaixa = 1" "f"
+  esperar_sql "select string_agg(codformapagamento || ':' || valor::numeric(10,2), ',') from conferenciafechamento where codmovimentoacumulado = $mov" "1:49.95"
+  esperar_sql "select valoroperacao::numeric(10,2) from operadordecaixa where codmovimentoacumulado = $mov and fechamento" "49.95"
+  esperar_sql "select count(*) from fechamentoimpresso where codmovimentoacumulado = $mov and dados like '%\"conferido\":true%'" "1"
+  sql "update configuracao2 set restconferirfechamentobrigatorio = false" >/dev/null
+}
+fechar_caixa_por_toque_com_falta
+
+echo "ok: counter, delivery for a new customer, the cart's weight, a discount and the till's count 5 cents short by touch; screens in $snaps"

@@ -41,9 +41,10 @@ select p.codpagamentoparcial, p.codpedido, p.codformapagamento, p.valorpago, p.n
  order by p.codpagamentoparcial)";
 
 const char* const SqlListaFP = R"(
-select codformapagamento, descricao, tipopagamento
+select codformapagamento, descricao, tipopagamento, permitetroco
   from (select f.codformapagamento, f.descricao,
                cast(coalesce(f.nomepagamentonfce, '') as varchar(60)) as tipopagamento,
+               coalesce(f.permitetroco, false) as permitetroco,
                case when f.posicao is not null then f.posicao
                     when f.descricao = 'Dinheiro' then 0
                     else row_number() over (order by f.descricao) end as ordem

@@ -93,6 +93,17 @@ TEST_F(ContaTeste, ContaEFechamentoDeCaixaNaoVarremOHistorico) {
     const auto abertos = caixa.PagosForaDoSaldo(Movimento);
     ASSERT_EQ(abertos.size(), 1);
     ASSERT_TRUE(pg->FecharContaV2(msg, false)) << msg.toStdString();
+    // The close and the next opening, which takes the open order's payment
+    // into the new period, read by index too.
+    caixa.CodFuncionario = 1;
+    ASSERT_TRUE(caixa.FecharMovimento(false, &msg)) << msg.toStdString();
+    ASSERT_TRUE(caixa.AbrirOperador());
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pagamentoparcial where codentrega = :e "
+                                   "and codmovimentoacumulado = :m"),
+                    {{QStringLiteral("e"), abertos.first().CodEntrega},
+                     {QStringLiteral("m"), caixa.CodMovimentoAtual()}})
+                  .toInt(),
+              1);
     EXPECT_EQ(varreduras(), antes);
 }
 
