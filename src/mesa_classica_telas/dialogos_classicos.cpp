@@ -5,6 +5,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "domain/entidades/produto.h"
 #include "domain/entidades/produto_pedido.h"
+#include "entrega/cliente_v2_regras.h"
 
 #include <QRegularExpression>
 #include "mesa_classica_telas/lista_dados.h"
@@ -390,6 +391,20 @@ void TFCadastraClienteRest::Gravar() {
         return;
     }
     try {
+        // A new customer whose telephone (digit for digit, however either is
+        // written) or name another already has: that one is offered first.
+        if (c.CodCliente <= 0 && !c.RazaoSocialNome.isEmpty()) {
+            const auto parecidos = entrega::ClientesParecidos(m_c, c.RazaoSocialNome, c.Telefone, {});
+            if (!parecidos.isEmpty() &&
+                shell::ExibirMensagem(entrega::TextoClienteParecido(parecidos.front()) +
+                                          QStringLiteral(" Usar este cliente?"),
+                                      shell::TTipoAlerta::TAPersonalizado, QStringLiteral("Usar este"),
+                                      QStringLiteral("Cadastrar outro"))) {
+                CodCliente = parecidos.front().CodCliente;
+                accept();
+                return;
+            }
+        }
         const QString erro = mesa::GravarClienteRapido(m_c, c);
         if (!erro.isEmpty()) {
             m_p.Mensagem(erro);
