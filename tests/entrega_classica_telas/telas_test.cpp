@@ -318,7 +318,7 @@ TEST_F(TelasEntregaClassica, MenuAtendimentoETeleEntrega) {
 // is stored as plain digits (the V2 entry writes it so), in "Celular": the
 // search in "Telefone" misses her, Enter opens the registration with the
 // digits; or "F4 - Cliente Novo" opens it empty and the number typed in
-// its field reads formatted once the field is left. Before a second Ana is
+// its field reads formatted once Enter leaves it. Before a second Ana is
 // saved she is offered: "Usar este" takes her (nothing written, the list
 // on her), "Cadastrar outro" registers the new customer.
 TEST_F(TelasEntregaClassica, CadastroRapidoOfereceQuemJaTemONumero) {
@@ -347,9 +347,8 @@ TEST_F(TelasEntregaClassica, CadastroRapidoOfereceQuemJaTemONumero) {
                 preenchido = fone->text();
                 QTest::keyClicks(cad.Campo(QStringLiteral("razaosocialnome")), QStringLiteral("ana lucia"));
                 if (!c.enter) {
-                    fone->setFocus();
                     QTest::keyClicks(fone, QStringLiteral("11999990000"));
-                    cad.Campo(QStringLiteral("cnpjcpf"))->setFocus();
+                    QTest::keyClick(fone, Qt::Key_Return);  // on to the next field
                 }
                 gravado = fone->text();
                 QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
