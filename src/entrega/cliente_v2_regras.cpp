@@ -6,6 +6,7 @@
 
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/texto_busca.h"
+#include "shell/dialogos.h"
 
 namespace mesalto::entrega {
 
@@ -275,6 +276,17 @@ QString TextoClienteParecido(const TClienteParecido& p) {
         .arg(p.CodCliente)
         .arg(fones.isEmpty() ? QString() : QStringLiteral(", ") + fones,
              p.Endereco.isEmpty() ? QString() : QStringLiteral(", ") + p.Endereco);
+}
+
+int UsarClienteParecido(bd::Conexao& c, const QString& Nome, const QString& Telefone, const QString& Celular) {
+    const auto parecidos = ClientesParecidos(c, Nome, Telefone, Celular);
+    if (parecidos.isEmpty())
+        return 0;
+    return shell::ExibirMensagem(TextoClienteParecido(parecidos.front()) + QStringLiteral(" Usar este cliente?"),
+                                 shell::TTipoAlerta::TAPersonalizado, QStringLiteral("Usar este"),
+                                 QStringLiteral("Cadastrar outro"))
+               ? parecidos.front().CodCliente
+               : 0;
 }
 
 QString BairroParaGravar(const QVector<TBairroCadastrado>& Cadastrados, const QString& Bairro) {

@@ -394,13 +394,8 @@ void TFCadastraClienteRest::Gravar() {
         // A new customer whose telephone (digit for digit, however either is
         // written) or name another already has: that one is offered first.
         if (c.CodCliente <= 0 && !c.RazaoSocialNome.isEmpty()) {
-            const auto parecidos = entrega::ClientesParecidos(m_c, c.RazaoSocialNome, c.Telefone, {});
-            if (!parecidos.isEmpty() &&
-                shell::ExibirMensagem(entrega::TextoClienteParecido(parecidos.front()) +
-                                          QStringLiteral(" Usar este cliente?"),
-                                      shell::TTipoAlerta::TAPersonalizado, QStringLiteral("Usar este"),
-                                      QStringLiteral("Cadastrar outro"))) {
-                CodCliente = parecidos.front().CodCliente;
+            if (const int existente = entrega::UsarClienteParecido(m_c, c.RazaoSocialNome, c.Telefone, {}); existente > 0) {
+                CodCliente = existente;
                 accept();
                 return;
             }
