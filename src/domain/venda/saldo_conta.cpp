@@ -57,7 +57,8 @@ TSaldoConta LerSaldoConta(bd::Conexao& c, bool Entrega, int Codigo, int CodPagam
             .arg(Entrega ? QStringLiteral("entrega") : QStringLiteral("pedido"),
                  Entrega ? QStringLiteral("taxatotalgeral") : QStringLiteral("valortotalnf"),
                  Entrega ? QStringLiteral("codentrega") : QStringLiteral("codpedido"));
-    const auto r = c.executar(sql, {{QStringLiteral("c"), Codigo},
+    // read on every payment: planned once per session
+    const auto r = c.executarPreparado(sql, {{QStringLiteral("c"), Codigo},
                                     {QStringLiteral("i"), CodPagamentoIgnorar > 0 ? CodPagamentoIgnorar : 0},
                                     {QStringLiteral("f"), CodFormaPagamento > 0 ? CodFormaPagamento : 0}});
     if (!r.linhas())
