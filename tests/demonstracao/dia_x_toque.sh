@@ -5,6 +5,8 @@
 # orders a counter terminal takes: a counter order typed on the entry's
 # keyboard and keypad with a discount of 5,00 on the discount's keypad; a
 # delivery for a customer nobody has registered yet, registered on the spot;
+# a customer with a 72-letter street, its papers whole, found again by phone
+# and by a name typed without its accent;
 # the buffet weighed in the touch menu's cart and corrected on its keypad; a
 # supervisor's authorisation typed field by field; the dashboard and the
 # classic window left by their own buttons; the till closed with its count
@@ -168,6 +170,86 @@ clicar_na_janela "Pagamento" 180 509
 esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ') from pagamentoparcial where codentrega = $entrega and not coalesce(cancelado, false)" "Dinheiro 19.00"
 clicar_na_janela "Pagamento" 723 608
 esperar_foco "Vianor Comanda V2"
+
+# A customer with a 72-letter street, by touch: the name searched with its
+# capitals and accents finds nobody and opens the registration with it; the
+# street, the number, the neighbourhood (typed without its accent, stored
+# as registered) and the phone on its keypad. The order's screen, the
+# courier's guide and the production ticket carry the street whole. Then
+# the customer is found again by part of the phone, typed as digits, and by
+# the name without its accent: each search's "Escolher" opens an order for
+# that customer, cancelled empty (nothing left on the board).
+rua="Avenida Professor Doutor Francisco de Assis Vasconcelos Albuquerque Neto"
+nome="Antônio Carlos de Oliveira Brandão"
+clicar_na_janela "Vianor Comanda V2" 163 -69
+esperar_foco "Selecionar cliente"
+tocar_campo "Selecionar cliente" 500 116 "Procurar cliente"
+teclado_toque "Procurar cliente" "$nome"
+esperar_foco "Cadastrar cliente"
+tocar_campo "Cadastrar cliente" 187 162 "Endereço"
+teclado_toque "Endereço" "$rua"
+esperar_foco "Cadastrar cliente"
+tocar_campo "Cadastrar cliente" 532 162 "Número"
+teclado_toque "Número" 1500
+esperar_foco "Cadastrar cliente"
+tocar_campo "Cadastrar cliente" 532 228 "Bairro"
+teclado_toque "Bairro" "jardim america"
+esperar_foco "Cadastrar cliente"
+tocar_campo "Cadastrar cliente" 187 292 "Telefone"
+teclado_valor "Telefone" 5133221100
+esperar_foco "Cadastrar cliente"
+retrato cadastro_rua_longa
+clicar_na_janela "Cadastrar cliente" 438 530
+esperar_foco "Lançamento"
+esperar_sql "select razaosocialnome || '|' || logradouro || '|' || numero || '|' || bairro from cliente where telefone = '5133221100'" \
+  "$nome|$rua|1500|Jardim América"
+cliente_rua="$(sql "select codcliente from cliente where telefone = '5133221100'")"
+pedido_rua="$(sql "select max(codentrega) from entrega where tipo = 'ENTREGA'")"
+esperar_sql "select codcliente from entrega where codentrega = $pedido_rua" "$cliente_rua"
+retrato pedido_rua_longa
+tocar_campo "Lançamento" 180 166 "Lançar produto"
+teclado_toque "Lançar produto" "2*23"
+esperar_foco "Lançamento"
+clicar_na_janela "Lançamento" 948 165
+esperar_sql "select count(*) from produtoentrega where codentrega = $pedido_rua" "1"
+clicar_na_janela "Lançamento" 590 671
+esperar_foco "Pagamento"
+# Pix for the two of 7,00 and Jardim América's fee of 8,00 (no cash moves).
+clicar_na_janela "Pagamento" 178 283
+clicar_na_janela "Pagamento" 180 509
+esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2), ', ') from pagamentoparcial where codentrega = $pedido_rua and not coalesce(cancelado, false)" "Pix 22.00"
+antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+clicar_na_janela "Pagamento" 723 608
+esperar_foco "Vianor Comanda V2"
+# The papers since, each on one line with its blanks squeezed (a wrapped
+# street reads as typed); those naming the customer.
+papeis_do_cliente() {
+  local f
+  for f in $(ls -tr "$MESALTO_IMPRESSOS"/*.pdf | tail -n +$((antes + 1))); do
+    pdftotext "$f" - 2>/dev/null | tr -s ' \n' '  '
+    echo
+  done | grep -F "$nome"
+}
+for _ in $(seq 1 150); do [ "$(papeis_do_cliente | wc -l)" -ge 2 ] && break; sleep 0.2; done
+[ "$(papeis_do_cliente | wc -l)" -ge 2 ] || falhar "the guide and the production ticket of $nome were not both printed"
+papeis_do_cliente | grep -vF "$rua" | grep -q . &&
+  falhar "a paper cut the street: $(papeis_do_cliente | grep -vF "$rua" | head -1)"
+for busca in "33221100 telefone" "antonio nome"; do
+  read -r texto como <<<"$busca"
+  clicar_na_janela "Vianor Comanda V2" 163 -69
+  esperar_foco "Selecionar cliente"
+  tocar_campo "Selecionar cliente" 500 116 "Procurar cliente"
+  teclado_toque "Procurar cliente" "$texto"
+  esperar_foco "Selecionar cliente"
+  retrato "achado_por_$como"
+  clicar_na_janela "Selecionar cliente" 737 611
+  esperar_foco "Lançamento"
+  esperar_sql "select codcliente from entrega where codentrega = (select max(codentrega) from entrega)" "$cliente_rua"
+  clicar_na_janela "Lançamento" 84 671
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select status from entrega where codentrega = (select max(codentrega) from entrega)" "Cancelada"
+done
+esperar_sql "select count(*) from cliente where telefone = '5133221100' or razaosocialnome = '$nome'" "1"
 clicar_na_janela "Vianor Comanda V2" 789 23
 conferir_tamanho "Vianor Comanda V2" "back on the tables"
 
