@@ -172,10 +172,12 @@ protected:
             .valor(0, 0)
             .toString();
     }
-    void Rodar() {
+    // One statement asks whether an order changed; a second works them out
+    // only when one did.
+    void Rodar(int comandos) {
         const auto antes = conn().contadorComandos();
         AtualizarComissaoCalculada(conn(), LerPeriodo(U("01/03/2026 00:00:00"), U("31/03/2026 23:59:59"), true));
-        EXPECT_EQ(conn().contadorComandos() - antes, 1);
+        EXPECT_EQ(conn().contadorComandos() - antes, comandos);
     }
 };
 
@@ -190,10 +192,10 @@ TEST_F(ComissaoCalculada, SemFatorFixoVaiATaxaDeServico) {
     Pagamento(4, 1, 110, 0);
     Pedido(5, 10, 110, 0, "2026-03-05 21:00", true);   // cancelled order
     Pagamento(5, 1, 110, 0);
-    Rodar();
+    Rodar(2);
     const QString esperado = QStringLiteral("1=10.00 2=0.00 3=77.00 4=77.00 5=77.00");
     EXPECT_EQ(Comissoes(), esperado);
-    Rodar();
+    Rodar(1);
     EXPECT_EQ(Comissoes(), esperado);
 }
 
@@ -214,10 +216,10 @@ TEST_F(ComissaoCalculada, FatorFixoCartaoEDesconto) {
     Pedido(3, 5, 40, 0);
     Pagamento(3, 2, 40, 0);
     conn().executar(QStringLiteral("update pagamentoparcial set troco = null where codpedido = 3"));
-    Rodar();
+    Rodar(2);
     const QString esperado = QStringLiteral("1=22.50 2=5.00 3=3.80");
     EXPECT_EQ(Comissoes(), esperado);
-    Rodar();
+    Rodar(1);
     EXPECT_EQ(Comissoes(), esperado);
 }
 
@@ -238,14 +240,14 @@ TEST_F(ComissaoCalculada, SoGravaOsPedidosCujaComissaoMuda) {
             .valor(0, 0)
             .toString();
     };
-    Rodar();
+    Rodar(2);
     EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=9.50 3=0.00"));
     const QString antes = versoes();
-    Rodar();
+    Rodar(1);
     EXPECT_EQ(versoes(), antes);
     // the card payment of order 2 becomes cash: only order 2 is written
     conn().executar(QStringLiteral("update pagamentoparcial set codformapagamento = 1 where codpedido = 2"));
-    Rodar();
+    Rodar(2);
     EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=10.00 3=0.00"));
     const QStringList a = antes.split(QLatin1Char(' ')), d = versoes().split(QLatin1Char(' '));
     ASSERT_EQ(d.size(), 3);
