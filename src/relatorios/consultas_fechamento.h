@@ -5,6 +5,7 @@
 #include "relatorios/regras_fechamento.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace mesalto::relatorios {
@@ -16,6 +17,16 @@ struct TConsultaFechamento {
 };
 // In the order printed.
 const std::vector<TConsultaFechamento>& ConsultasFechamento();
+
+// One statement that reads what several of the datasets above show, their
+// tables read once: each dataset's columns, as its own statement gives
+// them, follow a column named "#" + the dataset's name, which is not NULL
+// on its rows; its rows come in its own order. Bound like the datasets'.
+struct TLeituraConjuntaFechamento {
+    QStringList Conjuntos;
+    QString Sql;
+};
+const std::vector<TLeituraConjuntaFechamento>& LeiturasConjuntasFechamento();
 
 // Net payments of closed table orders and deliveries of the period whose
 // method passes `filtroForma` (SQL on alias fp), by kind descending and
