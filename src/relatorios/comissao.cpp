@@ -40,10 +40,11 @@ void AtualizarComissaoCalculada(bd::Conexao& c, const TPeriodoRelatorio& periodo
     // none in the period there is nothing to work out and nothing to write.
     if (!ComissaoPendente(c, periodo))
         return;
-    // Per payment: v = net paid, t = card factor. Each order worked out is
-    // stamped with the count and the generation it was worked out from; one
-    // whose count moved before this wrote it keeps its old stamp (the row is
-    // checked again as it is now), so the next run works it out again.
+    // Per payment: v = net paid, t = card factor. Each order is stamped with
+    // the count and the generation it was worked out from, never with what
+    // the row holds when written: an order another terminal changed meanwhile
+    // stays behind its count, so the next run works it out again (and this
+    // one does not write it: the row is checked again as it is then).
     static const QString sql = QStringLiteral(R"(
 update pedido p set comissaocalculada = x.valor, comissaoversaocalculada = x.versao,
        comissaogeracaocalculada = x.geracao
