@@ -66,7 +66,8 @@ std::vector<TConsultaFechamento> Montar() {
                  QStringLiteral("select m.nome as numero, p.nomemesacliente, coalesce(p.valortotalnf, 0) as valortotalnf "
                                 "from pedido p left join mesa m on m.codmesa = p.codmesa where %1 "
                                 "order by %2, p.codpedido")
-                     .arg(pedidoPer, sql::OrdemMesa(A("m")))});
+                     .arg(pedidoPer, sql::OrdemMesa(A("m"))),
+                 2});
     c.push_back({QStringLiteral("ListaEntregaBalcao"), S::ListaEntrega,
                  QStringLiteral("select e.tipo, %1 as numero, case when upper(trim(coalesce(c.razaosocialnome, ''))) = "
                                 "'CONSUMIDOR FINAL' then '' else coalesce(c.razaosocialnome, '') end as razaosocialnome, "
@@ -76,7 +77,8 @@ std::vector<TConsultaFechamento> Montar() {
                                 "coalesce(e.taxatotalgeral, 0) as taxatotalgeral "
                                 "from entrega e left join cliente c on c.codcliente = e.codcliente where %2 "
                                 "order by e.tipo, e.codentrega")
-                     .arg(sql::NumeroEntrega(A("e")), entregaPer)});
+                     .arg(sql::NumeroEntrega(A("e")), entregaPer),
+                 1});
     c.push_back({QStringLiteral("Totalizador"), S::Totalizadores,
                  QStringLiteral(
                      "select posicao, tipo, produtos, taxa, acrescimo, desconto, total, qtd, "
@@ -193,13 +195,15 @@ std::vector<TConsultaFechamento> Montar() {
                                 "trim(coalesce(i.motivocancelamento, '')) order by pr.descricao, %2, motivo")
                      .arg(Per("p.datahorafechamento"), sql::OrdemMesa(A("m")))});
     c.push_back({QStringLiteral("PagamentoDetalhado"), S::PagamentoDetalhado,
-                 SqlPagamentoDetalhado(QStringLiteral("coalesce(fp.exibirdetalhamentorestaurante, false)"), false)});
+                 SqlPagamentoDetalhado(QStringLiteral("coalesce(fp.exibirdetalhamentorestaurante, false)"), false),
+                 3});
     c.push_back({QStringLiteral("PedidoComissaoZerada"), S::PedidoComissaoZerada,
                  QStringLiteral("select m.nome as numero, p.motivocomissaozerada, coalesce(p.valortotalgeral, 0) as "
                                 "valortotalgeral from pedido p left join mesa m on m.codmesa = p.codmesa "
                                 "where coalesce(p.zerarcomissao, false) and %1 order by %2, p.codpedido")
                      .arg(pedidoPer, sql::OrdemMesa(A("m")))});
-    // One row per adjustment; the reason under the word, cut at 300.
+    // One row per adjustment; the reason under the word, cut at 300. Only
+    // the orders with one go through the pair of words.
     const QString texto = QStringLiteral("left(%1 || case when coalesce(trim(%2), '') <> '' then E'\\n' || trim(%2) "
                                          "else '' end, 300)");
     c.push_back({QStringLiteral("PedidoDescontoAcrescimo"), S::PedidoDescontoAcrescimo,
@@ -211,13 +215,16 @@ std::vector<TConsultaFechamento> Montar() {
                      "cross join lateral (values ('DESCONTO', p.descontopedido, p.motivodesconto), "
                      "('ACRESCIMO', p.acrescimopedido, p.motivoacrescimo)) w(palavra, valor, motivo) "
                      "where coalesce(w.valor, 0) <> 0 and %2 "
+                     "and (coalesce(p.descontopedido, 0) <> 0 or coalesce(p.acrescimopedido, 0) <> 0) "
                      "union all select 1, %3, cast(%4 as text), %4, null, w.palavra, %1, w.valor from entrega e "
                      "cross join lateral (values ('DESCONTO', e.descontoentrega, e.motivodesconto), "
                      "('ACRESCIMO', e.acrescimoentrega, e.motivoacrescimo)) w(palavra, valor, motivo) "
-                     "where coalesce(w.valor, 0) <> 0 and %5) x "
+                     "where coalesce(w.valor, 0) <> 0 and %5 "
+                     "and (coalesce(e.descontoentrega, 0) <> 0 or coalesce(e.acrescimoentrega, 0) <> 0)) x "
                      "order by grupo, tipo, ordemmesa nulls last, ordem, numero, palavra")
                      .arg(texto.arg(QStringLiteral("w.palavra"), QStringLiteral("w.motivo")), pedidoPer,
-                          sql::TipoEntrega(A("e")), sql::NumeroEntrega(A("e")), entregaPer)});
+                          sql::TipoEntrega(A("e")), sql::NumeroEntrega(A("e")), entregaPer),
+                 2});
     return c;
 }
 

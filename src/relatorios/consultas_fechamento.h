@@ -14,6 +14,10 @@ struct TConsultaFechamento {
     QString Conjunto;            // the dataset name the template reads
     TSecaoFechamento Secao;      // the box that switches it
     QString Sql;
+    // A list of a row per order or payment of the period runs longer than a
+    // sum: the heaviest statements are sent first, so the sessions that
+    // read them at once finish together.
+    int Peso = 0;
 };
 // In the order printed.
 const std::vector<TConsultaFechamento>& ConsultasFechamento();

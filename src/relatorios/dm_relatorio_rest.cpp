@@ -145,8 +145,9 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
     std::map<QString, TSecaoFechamento> secaoDe;
     for (const auto& q : ConsultasFechamento())
         secaoDe.emplace(q.Conjunto, q.Secao);
-    // The joint statements first (the longest), each bound with the period
-    // when one of its datasets is wanted; the other datasets one by one.
+    // The joint statements first, each bound with the period when one of its
+    // datasets is wanted; then the other datasets one by one, the long lists
+    // first (the sessions finish together).
     std::vector<TComandoLeitura> comandos;
     std::map<QString, size_t> lidoEm;
     for (const auto& l : LeiturasConjuntasFechamento()) {
@@ -162,8 +163,13 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
             lidoEm[c] = comandos.size();
         comandos.push_back({l.Sql, std::move(p)});
     }
-    std::vector<size_t> indices;
-    for (const auto& q : ConsultasFechamento()) {
+    std::vector<const TConsultaFechamento*> porPeso;
+    for (const auto& q : ConsultasFechamento())
+        porPeso.push_back(&q);
+    std::stable_sort(porPeso.begin(), porPeso.end(), [](auto* a, auto* b) { return a->Peso > b->Peso; });
+    std::map<QString, size_t> indices;
+    for (const TConsultaFechamento* pq : porPeso) {
+        const TConsultaFechamento& q = *pq;
         auto& consulta = *m_consultas.at(q.Conjunto);
         consulta.Close();
         bd::Parametros p;
@@ -175,17 +181,16 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
         for (const auto& [nome, valor] : p.itens())
             consulta.ParamByName(nome, valor);
         if (const auto it = lidoEm.find(q.Conjunto); it != lidoEm.end()) {
-            indices.push_back(it->second);
+            indices[q.Conjunto] = it->second;
         } else {
-            indices.push_back(comandos.size());
+            indices[q.Conjunto] = comandos.size();
             comandos.push_back({q.Sql, std::move(p)});
         }
     }
     auto resultados = LerJuntos(m_c, comandos, Cancelamento);
-    size_t i = 0;
     for (const auto& q : ConsultasFechamento()) {
         auto& consulta = *m_consultas.at(q.Conjunto);
-        const size_t k = indices[i++];
+        const size_t k = indices.at(q.Conjunto);
         if (lidoEm.count(q.Conjunto))
             consulta.AbrirCom(ParteDaLeitura(resultados[k], q.Conjunto, marcada(q.Secao)));
         else
