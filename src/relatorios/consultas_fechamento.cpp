@@ -231,20 +231,27 @@ std::vector<TConsultaFechamento> Montar() {
 // A statement of several datasets: the CTEs they share, then each part, a
 // select whose first column is its rank in the dataset's order, named "#"
 // + the dataset's name. Each row holds one part's row, the other parts'
-// columns NULL (joined on false: their types stay, and the planner counts
-// the rows of the parts added, not multiplied).
+// columns NULL: a part's rows beside a row of NULLs of each other part,
+// which has the part's own columns and types (a union of these costs what
+// its parts cost; parts joined to each other would cost their product).
 QString Conjunta(const QStringList& comuns, const std::vector<std::pair<QString, QString>>& partes) {
-    QStringList ctes = comuns, marcas, juncoes, colunas;
+    QStringList ctes = comuns, marcas, ramos;
     for (size_t k = 0; k < partes.size(); ++k) {
-        const QString alias = QStringLiteral("parte%1").arg(k);
-        ctes << QStringLiteral("%1 as (%2)").arg(alias, partes[k].second);
-        marcas << QStringLiteral("%1.\"#%2\"").arg(alias, partes[k].first);
-        juncoes << (k == 0 ? alias : QStringLiteral("full join %1 on false").arg(alias));
-        colunas << alias + QStringLiteral(".*");
+        ctes << QStringLiteral("parte%1 as (%2)").arg(k).arg(partes[k].second);
+        ctes << QStringLiteral("vazia%1 as (select parte%1.* from (select 1) um left join parte%1 on false)").arg(k);
+        marcas << QStringLiteral("x.\"#%1\"").arg(partes[k].first);
     }
-    return QStringLiteral("with %1 select %2 from %3 order by coalesce(%4)")
-        .arg(ctes.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", ")), juncoes.join(QLatin1Char(' ')),
-             marcas.join(QStringLiteral(", ")));
+    for (size_t k = 0; k < partes.size(); ++k) {
+        QStringList colunas, origens;
+        for (size_t j = 0; j < partes.size(); ++j) {
+            const QString alias = QStringLiteral("%1%2").arg(j == k ? QStringLiteral("parte") : QStringLiteral("vazia")).arg(j);
+            colunas << alias + QStringLiteral(".*");
+            origens << alias;
+        }
+        ramos << QStringLiteral("select %1 from %2").arg(colunas.join(QStringLiteral(", ")), origens.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("with %1 select * from (%2) x order by coalesce(%3)")
+        .arg(ctes.join(QStringLiteral(", ")), ramos.join(QStringLiteral(" union all ")), marcas.join(QStringLiteral(", ")));
 }
 
 std::vector<TLeituraConjuntaFechamento> MontarConjuntas() {
