@@ -390,6 +390,58 @@ TEST_F(TelasEntregaClassica, CadastroRapidoOfereceQuemJaTemONumero) {
     m_dm->Portas.Dialogos = anteriores;
 }
 
+// The 72-letter avenue typed in the phone order's quick registration, as the
+// program opens it: the street field says how much it takes and stops there
+// when more is typed; the street is stored whole and the delivery started for
+// the new customer carries it whole to the courier's guide.
+TEST_F(TelasEntregaClassica, CadastroRapidoGuardaARuaLongaInteiraAteOPedido) {
+    using mesa_classica_telas::TFCadastraClienteRest;
+    shell::EscopoDialogos escopo(&m_dlg);
+    mesa_classica_telas::TDialogosLegadoQt dialogos([this] { return &conn(); }, m_classicas);
+    auto* const anteriores = std::exchange(m_dm->Portas.Dialogos, &dialogos);
+    QList<QString> aberturas;
+    m_dm->Portas.Telas.EntregaLegada = [&](const QString& t) { aberturas << t; };
+    const QString rua = QStringLiteral("Avenida Professor Doutor Francisco de Assis Vasconcelos Albuquerque Neto");
+    ASSERT_EQ(rua.size(), 72);
+    QString rotulo, dica, alemDoLimite;
+    bool abriu = false;
+    mesalto::teste::AoAbrirModal<TFCadastraClienteRest>(
+        [&](TFCadastraClienteRest& cad) {
+            QLineEdit* campo = cad.Campo(QStringLiteral("logradouro"));
+            rotulo = cad.Rotulo(QStringLiteral("logradouro"))->text();
+            dica = campo->toolTip();
+            QTest::keyClicks(cad.Campo(QStringLiteral("razaosocialnome")), QStringLiteral("rosangela"));
+            QTest::keyClicks(campo, rua + QLatin1Char(' ') + rua);
+            alemDoLimite = campo->text();
+            campo->clear();
+            QTest::keyClicks(campo, rua);
+            QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
+            if (cad.isVisible())
+                cad.reject();
+        },
+        &abriu);
+    m_sim = {true};  // "Lancar Pedido Agora ?"
+    TFTeleEntrega f(*m_dm);
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClicks(f.edPesquisa, "18996660000");
+    QTest::keyClick(f.edPesquisa, Qt::Key_Return);
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(rotulo, QStringLiteral("Endereço (até 100)"));
+    EXPECT_EQ(dica, QStringLiteral("Até 100 letras"));
+    EXPECT_EQ(alemDoLimite, (rua + QLatin1Char(' ') + rua).left(100).toUpper()) << "typing stops at the column";
+    EXPECT_TRUE(m_classicas.mensagens.isEmpty()) << m_classicas.mensagens.join(u'|').toStdString();
+    EXPECT_EQ(m_perguntas, QStringList({"Lancar Pedido Agora ?"}));
+    ASSERT_EQ(aberturas, QList<QString>({"ENTREGA"}));
+    const int entrega = m_dm->CodEntrega();
+    const int cliente = inteiro("select codcliente from entrega where codentrega = :e", {{"e", entrega}});
+    EXPECT_EQ(cliente, f.Regras().CodAtual());
+    EXPECT_EQ(valor("select logradouro from cliente where codcliente = :c", {{"c", cliente}}).toString(), rua.toUpper());
+    const QString guia = valor("select clienteentrega(codcliente) from entrega where codentrega = :e", {{"e", entrega}}).toString();
+    EXPECT_TRUE(guia.contains(rua.toUpper())) << guia.toStdString();
+    m_dm->Portas.Dialogos = anteriores;
+}
+
 TEST_F(TelasEntregaClassica, ListaLegadaCoresTeclasEMenu) {
     shell::EscopoDialogos escopo(&m_dlg);
     const int carla = inteiro("select codcliente from cliente where razaosocialnome = 'Carla Reis'");
