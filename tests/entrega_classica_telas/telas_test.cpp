@@ -169,6 +169,36 @@ TEST_F(TelasEntregaClassica, EntregaNovaTeclado) {
     EXPECT_FALSE(f.isVisible()) << "F finished the order";
 }
 
+// The order's observation says how much it takes; one longer is refused with
+// the sentence when the order is finished (the form stays, the field keeps
+// the text and the focus), and once abbreviated it is stored whole.
+TEST_F(TelasEntregaClassica, EntregaNovaObservacaoLongaRecusada) {
+    shell::EscopoDialogos escopo(&m_dlg);
+    const int e = aberto();
+    item(e, m_lanche, 1, 20);
+    m_dm->AtualizarListaProdutosEntrega();
+    TFEntregaNova f(*m_dm);
+    f.show();
+    QApplication::processEvents();
+    QStringList rotulos;
+    for (auto* l : f.findChildren<QLabel*>())
+        rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains("Observações pedido (até 500)")) << rotulos.join(u'|').toStdString();
+    f.mmObsPedido->setFocus();
+    f.mmObsPedido->setPlainText(QString(501, 'o'));
+    f.edCodigo->setFocus();
+    EXPECT_EQ(m_dlg.Ultimo(), "A observação da entrega tem 501 letras e cabem 500: abrevie para gravar.");
+    EXPECT_TRUE(f.mmObsPedido->hasFocus());
+    f.btFechar->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(m_pagamentos.isEmpty());
+    EXPECT_EQ(valor("select coalesce(observacoes, '') from entrega where codentrega = :e", {{"e", e}}).toString(), "");
+    f.mmObsPedido->setPlainText(QString(500, 'o'));
+    f.btFechar->click();
+    EXPECT_EQ(m_pagamentos, QList<int>({e}));
+    EXPECT_EQ(valor("select observacoes from entrega where codentrega = :e", {{"e", e}}).toString(), QString(500, 'o'));
+}
+
 TEST_F(TelasEntregaClassica, EntregaLegadaLinhaDeItem) {
     shell::EscopoDialogos escopo(&m_dlg);
     conn().executar("update configuracao set sequenciadiaria = true");
