@@ -196,9 +196,10 @@ void TServidorImpressao::Entregas() {
                 bool ok = true;
                 if (!fichaApp) {
                     // the order guide goes out once per run of the delivery,
-                    // not again while a production printer is down
-                    impressao::ImprimirGuiaEntregaUmaVez(m_unidade, c, pendente);
-                    ok = impressao::ImprimirGuiaProducao(m_unidade, cod, false, false, false);
+                    // not again while a production printer is down; a guide
+                    // its queue refused keeps the rows for a later pass
+                    const bool guia = impressao::ImprimirGuiaEntregaUmaVez(m_unidade, c, pendente);
+                    ok = impressao::ImprimirGuiaProducao(m_unidade, cod, false, false, false) && guia;
                 } else {
                     ok = impressao::ImprimirGuiaProducaoFichaApp(m_unidade, cod);
                 }

@@ -58,8 +58,7 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     ITENS_PEDIDO("") ","
     "principais AS ("
     " SELECT b.* FROM blocos b"
-    "  WHERE b.principal = b.sequencia AND b.impressao IN ('0', '2')"
-    "    AND b.datahorainsercao >= localtimestamp - interval '1 day'"
+    "  WHERE b.principal = b.sequencia AND " MESALTO_PEDE_PAPEL("b")
     "    AND coalesce(b.tipoproduto, '') <> 'Acréscimo'"
     "    AND (CAST(:sequencias AS text) IS NULL"
     "         OR b.sequencia = ANY (string_to_array(CAST(:sequencias AS text), ',')::int[]))),"
@@ -111,7 +110,8 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     "  JOIN produto pr ON pr.codproduto = b.codproduto"
     "  JOIN impressora i ON i.id = e.impressora_id"
     "  JOIN pedido p ON p.codpedido = b.codpedido"
-    "  JOIN mesa m ON m.codmesa = p.codmesa AND m.status = 'ABERTA'"
+    // the table the order was last at, whatever it holds now
+    "  LEFT JOIN mesa m ON m.codmesa = p.codmesa"
     "  LEFT JOIN vendedor v ON v.codvendedor = b.codvendedor"
     "  LEFT JOIN textos t ON t.principal = b.sequencia"
     " ORDER BY b.datahorainsercao, b.sequencia, i.impressora");

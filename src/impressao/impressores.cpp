@@ -90,7 +90,8 @@ void TDMImpressoesRestV3::ReabrirConfiguracao() {
     c.etiquetaentregaId = inteiro(r, "impressora_etiquetaentrega_id");
     c.promissoriaId = inteiro(r, "impressora_promissoria_id");
     c.retiradaId = inteiro(r, "impressora_retirada_id");
-    c.visualizar = booleano(r, "visualizarimpressaorestaurante");
+    // a thread of papers shows no preview: nobody could close it there
+    c.visualizar = booleano(r, "visualizarimpressaorestaurante") && !m_opcoes.semPrevia;
     c.agrupadaMesa = booleano(r, "guia_producao_agrupada_mesa");
     c.senhaRetiradaMesa = booleano(r, "rest_senha_retirada_mesa");
     c.senhaRetiradaBalcao = booleano(r, "rest_senha_retirada_balcao");
@@ -237,7 +238,10 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
             return ResultadoPapel::Impresso;
         }
         const QByteArray pdf = rel.gerarPdf();
-        if (registro) papeis::Anotar(m_fonte(), *registro, impressoraId, impressora, titulo);
+        // a row of the paper changed state meanwhile (cancelled, joined, marked
+        // by another program): this paper is not to go; a later pass reads it again
+        if (registro && !papeis::Anotar(m_fonte(), *registro, impressoraId, impressora, titulo))
+            return ResultadoPapel::Falhou;
         const ResultadoEnvio r = EnviarPdf(impressora, pdf, 1, titulo, m_lote ? -1 : m_opcoes.esperaTrabalhoMs);
         if (registro) papeis::Concluir(m_fonte(), titulo, r.ok ? r.trabalho : 0, r.concluido);
         if (r.ok) {

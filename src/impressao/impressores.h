@@ -47,6 +47,8 @@ struct OpcoesImpressao {
     std::function<void(int codpedido)> atualizarTotaisPedido;
     // Shows a notice to the operator (Mesalto); unset: the notice is logged.
     std::function<void(const QString&)> avisar;
+    // Never a preview, whatever the settings (a unit off the GUI thread).
+    bool semPrevia = false;
 };
 
 // Dialog hooks (unset at start; Mesalto's V2 screens install them).

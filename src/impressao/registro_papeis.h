@@ -67,8 +67,11 @@ struct Pendentes {
 Pendentes LerPendentes(bd::Conexao& c, const QString& tabela, int documento, const QString& consulta,
                        const bd::Parametros& parametros);
 
-// Writes the paper down before it is sent (situation ENVIANDO).
-void Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila,
+// Writes the paper down before it is sent (situation ENVIANDO), when every
+// row it carries is still in the state it is printed in (checked under the
+// rows' lock); false, with nothing written, when one changed meanwhile: the
+// paper is not to be sent (a later pass reads the rows again).
+bool Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila,
             const QString& titulo);
 // After the send: `trabalho` 0 (refused) forgets the paper; otherwise it is
 // out as that job, printed when `concluido`.
