@@ -102,7 +102,10 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     "       b.rodizio, m.nomecliente::varchar(100) AS nomecliente,"
     "       CASE WHEN b.impressao = '2' THEN 'CANCELAR' ELSE ' ' END AS impressao_situacao,"
     "       (coalesce(pr.descricao, '') || coalesce(t.linhas, ''))::varchar(2000) AS bloco_descricao,"
-    "       row_number() OVER (PARTITION BY b.sequencia ORDER BY i.impressora, e.impressora_id) AS via_item"
+    "       row_number() OVER (PARTITION BY b.sequencia ORDER BY i.impressora, e.impressora_id) AS via_item,"
+    // a row of the order still queued keeps the history of the run before
+    "       (SELECT bool_or(x.historico_impressao IS NOT NULL) FROM itens x"
+    "         WHERE x.impressao IN ('0', '2')) AS tem_historico"
     // each printer's row reaches its item by key: no join of two
     // intermediate results, whose row estimates are guesses
     "  FROM efetivas e"

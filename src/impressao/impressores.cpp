@@ -138,8 +138,15 @@ TImpressoresRestV3::~TImpressoresRestV3() = default;
 
 TDMImpressoesRestV3& TImpressoresRestV3::CriaDM() {
     bd::Conexao& c = m_fonte();
-    if (!m_dm || &m_dm->conexao() != &c) m_dm = std::make_unique<TDMImpressoesRestV3>(c, m_opcoes);
-    m_dm->ReabrirConfiguracao();
+    if (!m_dm || &m_dm->conexao() != &c) {
+        m_dm = std::make_unique<TDMImpressoesRestV3>(c, m_opcoes);
+        m_configDoLote = false;
+    }
+    // the orders of one pass print by the settings as the pass read them
+    if (!m_lote || !m_configDoLote) {
+        m_dm->ReabrirConfiguracao();
+        m_configDoLote = m_lote.has_value();
+    }
     return *m_dm;
 }
 
@@ -268,11 +275,13 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
 void TImpressoresRestV3::IniciarLote() {
     m_lote.emplace();
     m_linhasDoLote.clear();
+    m_configDoLote = false;
 }
 
 QList<TrabalhoCups> TImpressoresRestV3::EncerrarLote() {
     QList<TrabalhoCups> r = m_lote ? std::move(*m_lote) : QList<TrabalhoCups>();
     m_lote.reset();
+    m_configDoLote = false;
     return r;
 }
 

@@ -131,7 +131,8 @@ public:
     // A pass whose papers do not wait on each other (Comandor's production):
     // while a batch is open a paper goes to CUPS once written down and is
     // left out there (ResultadoPapel::Fora) without waiting for its job;
-    // the batch keeps the jobs. EncerrarLote closes it and gives them.
+    // the batch keeps the jobs, and its orders print by the settings read
+    // once for it. EncerrarLote closes it and gives the jobs.
     void IniciarLote();
     QList<TrabalhoCups> EncerrarLote();
     // Jobs the open batch holds so far (0 without a batch).
@@ -225,6 +226,7 @@ private:
     std::optional<QList<TrabalhoCups>> m_lote;     // the open batch's jobs
     // the rows each order of the last batch was printed from, for its settling
     std::map<int, bd::Resultado> m_linhasDoLote;
+    bool m_configDoLote = false; // the open batch read the settings already
 };
 
 // The program's instance (created by IniciarImpressoesRestV3).
