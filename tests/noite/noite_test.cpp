@@ -67,8 +67,8 @@ int segundosDaNoite() {
 // What the night did, shared by its terminals.
 struct Livro {
     std::mutex m;
-    std::map<QString, int> operacoes; // by kind
-    int falhas = 0;                   // refused or failed (a database away, a table taken)
+    std::map<QString, int> operacoes, recusas; // by kind; refused or failed (a database away, a table taken)
+    int falhas = 0;
     QStringList lentas;               // over the limit
     qint64 maisLentaMs = 0;
     std::atomic<int> fichas{0};       // dish and line tokens handed out
@@ -77,8 +77,10 @@ struct Livro {
     void registrar(const QString& tipo, qint64 ms, bool ok) {
         std::lock_guard<std::mutex> l(m);
         ++operacoes[tipo];
-        if (!ok)
+        if (!ok) {
             ++falhas;
+            ++recusas[tipo];
+        }
         maisLentaMs = std::max(maisLentaMs, ms);
         if (ms > LimiteOperacaoMs)
             lentas << QStringLiteral("%1 %2 ms").arg(tipo).arg(ms);
@@ -150,7 +152,10 @@ private:
             " AND coalesce(sequenciaacrescimo, 0) = 0 AND coalesce(seq_principal_adicional, 0) = 0"
             " AND (NOT :s OR observacoes NOT LIKE '%Transferido%') ORDER BY sequencia",
             {{"p", pedido}, {"s", soNaoTransferida}});
-        return q.linhas() ? q.valor(m_sorte.bounded(q.linhas()), 0).toInt() : 0;
+        if (q.linhas() == 0)
+            return 0;
+        // half the time the oldest: most likely on paper already
+        return q.valor(m_sorte.bounded(2) ? 0 : m_sorte.bounded(q.linhas()), 0).toInt();
     }
 
     void umaOperacao() {
@@ -577,7 +582,7 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
                                    r.valor(i, 3).toString(), r.valor(i, 4).toBool(), r.valor(i, 5).toBool()});
         }
     }
-    int pratos = 0, cancelamentos = 0;
+    int pratos = 0, cancelamentos = 0, semPapel = 0;
     for (const auto& [k, linhasK] : porFicha) {
         ++pratos;
         const bool cozinhaK = daCozinha(linhasK.front().produto);
@@ -601,6 +606,7 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
                 if (t != 1)
                     viola(QStringLiteral("%1: cancelado depois do ticket, ticket %2 vezes").arg(k).arg(t));
             } else {
+                ++semPapel;
                 if (cc != 0)
                     viola(QStringLiteral("%1: CANCELAR de um prato que nenhum papel levou").arg(k));
                 if (t != 0)
@@ -705,11 +711,12 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
                       .arg(livro.falhas)
                       .arg(livro.maisLentaMs);
         for (const auto& [t, q] : livro.operacoes)
-            resumo += QStringLiteral("  %1: %2\n").arg(t).arg(q);
-        resumo += QStringLiteral("pratos: %1, cancelamentos impressos: %2, pedidos de balcão/entrega: %3 (%4 não "
-                                 "finalizados)\n")
+            resumo += QStringLiteral("  %1: %2 (%3 recusadas)\n").arg(t).arg(q).arg(livro.recusas[t]);
+        resumo += QStringLiteral("pratos: %1, cancelados depois do ticket: %2 (CANCELAR impresso), cancelados antes "
+                                 "de qualquer papel: %3; pedidos de balcão/entrega: %4 (%5 não finalizados)\n")
                       .arg(pratos)
                       .arg(cancelamentos)
+                      .arg(semPapel)
                       .arg(pedidosBalcao)
                       .arg(naoFinalizados);
         resumo += QStringLiteral("papéis: %1 (cozinha %2, bar %3, guias %4), avisos ao operador: %5\n")
