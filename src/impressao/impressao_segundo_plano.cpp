@@ -138,6 +138,9 @@ TImpressaoSegundoPlano::TImpressaoSegundoPlano(std::function<bd::ParametrosConex
     m->opcoes.semPrevia = true;
     m->opcoes.avisar = nullptr;
     m->opcoes.atualizarTotaisPedido = nullptr;
+    // a paper is out once its queue took it: the thread never waits on a
+    // slow printer, or orders closed behind it would wait too
+    m->opcoes.esperaTrabalhoMs = 0;
     m->linha = std::thread([i = m.get()] { i->laco(); });
 }
 
