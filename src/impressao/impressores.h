@@ -190,7 +190,8 @@ public:
                     const QString& tabelaItem, int codDoc, int impressoraId, const QList<int>& itens = {});
     // ImprimirEm with the paper written down for printer `impressoraId`
     // (registro_papeis.h): Impresso when CUPS completed it, Fora when CUPS
-    // took it and it is still printing, Falhou when it did not go out.
+    // took it and it is still printing, Falhou when it did not go out (a
+    // printer that failed, or a row of it that changed state meanwhile).
     ResultadoPapel ImprimirRegistrado(relatorio::Relatorio& relatorio, const QString& impressora,
                                       const QString& contexto, int impressoraId, const RegistroPapel& registro,
                                       const QList<int>& itens = {});

@@ -93,8 +93,10 @@ QString NovoTitulo(const QString& contexto);
 // Claims of documents among the programs that print (table "impressao_reserva").
 namespace reservas {
 
-// Takes `tabela`/`documento` for `dono` until `prazoMs` from now; false when
-// another owner holds it and its deadline has not passed.
+// Takes `tabela`/`documento` for `dono` until `prazoMs` from now, naming this
+// database session; false when another owner holds it, its deadline has not
+// passed and the session that took it is still there (a program killed, its
+// link lost or the server restarted leaves its claims to the next one at once).
 bool Tomar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono, int prazoMs);
 void Liberar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono);
 // Tomar and Liberar for several documents in one statement each (taken in
