@@ -44,8 +44,8 @@ struct Balcao {
         c.executar("INSERT INTO produto (codproduto, descricao, tipo) VALUES (1, 'PIZZA CALABRESA', 'Produto')");
         c.executar("INSERT INTO impressora_produto (impressora_id, codproduto) VALUES (1, 1)");
         c.executar("INSERT INTO cliente (codcliente, razaosocialnome) VALUES (50, 'MARIA SILVA')");
-        // the kitchen: 8 s a ticket
-        redeCozinha.segurar(8000);
+        // the kitchen: 8 s a ticket (1 s in the suite's brief run, whose figures mean nothing)
+        redeCozinha.segurar(qEnvironmentVariableIsSet("MESALTO_BENCH_BREVE") ? 1000 : 8000);
     }
     ~Balcao() { shell::definirPastaPrograma(QString()); }
 
