@@ -1,6 +1,7 @@
 #include "impressao/impressao_segundo_plano.h"
 
 #include "impressao/entrega_fila.h"
+#include "shell/erro_operador.h"
 #include "shell/log.h"
 
 #include <QCoreApplication>
@@ -121,9 +122,10 @@ struct TImpressaoSegundoPlano::Impl {
         } catch (const std::exception& e) {
             // the lines stay in the queue: the print server prints them
             avisar(t.codEntrega,
-                   QStringLiteral("Pedido %1: as guias não saíram nesta estação (%2). O Comandor imprime o pedido.")
-                       .arg(t.codEntrega)
-                       .arg(QString::fromUtf8(e.what())));
+                   shell::RegistrarErroOperador(
+                       e, QStringLiteral("ImpressaoV3.Entrega") + QString::number(t.codEntrega),
+                       QStringLiteral("Pedido %1: as guias não saíram nesta estação. O Comandor imprime o pedido.")
+                           .arg(t.codEntrega)));
         }
     }
 };
