@@ -179,7 +179,7 @@ int LimiteCampoClienteV2(TCampoClienteV2 Campo) {
     case TCampoClienteV2::ccDocumento:
         return domain::TamanhoColunaCliente(QStringLiteral("cnpjcpf"));
     case TCampoClienteV2::ccObservacao:
-        return 500; // cliente.observacao, not in the entity
+        return domain::TamanhoColunaCliente(QStringLiteral("observacao"));
     case TCampoClienteV2::ccNenhum:
         break;
     }
@@ -204,13 +204,9 @@ TValidacaoClienteV2 ValidarClienteV2(const TClienteV2& Cliente) {
                   {TCampoClienteV2::ccDocumento, &Cliente.CnpjCpf, "O CPF / CNPJ"},
                   {TCampoClienteV2::ccObservacao, &Cliente.Observacao, "A observação"}};
     for (const auto& c : campos) {
-        const int limite = LimiteCampoClienteV2(c.campo);
-        const int n = int(c.texto->trimmed().size());
-        if (limite > 0 && n > limite)
-            return {c.campo, QStringLiteral("%1 tem %2 letras e cabem %3: abrevie para gravar.")
-                                 .arg(QString::fromUtf8(c.nome))
-                                 .arg(n)
-                                 .arg(limite)};
+        const QString recusa = domain::TextoNaoCabe(QString::fromUtf8(c.nome), c.texto->trimmed(), LimiteCampoClienteV2(c.campo));
+        if (!recusa.isEmpty())
+            return {c.campo, recusa};
     }
     return {};
 }

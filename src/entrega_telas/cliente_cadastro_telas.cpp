@@ -40,16 +40,9 @@ void definir(dados::ConjuntoDados& ds, const QString& campo, const QVariant& v) 
     ds.FieldByName(campo).SetValue(v);
 }
 
-// A text field stops at its column's size (the entity's), and its label
-// says how much it takes: nothing typed is cut on the way.
+// The label says how much the field takes unless told not to (numbers).
 void limitar(QLineEdit* e, QLabel* rotulo, const QString& coluna, bool mostrar = true) {
-    const int n = domain::TamanhoColunaCliente(coluna);
-    if (n <= 0)
-        return;
-    e->setMaxLength(n);
-    e->setToolTip(QStringLiteral("Até %1 letras").arg(n));
-    if (mostrar && rotulo)
-        rotulo->setText(rotulo->text() + QStringLiteral(" (até %1)").arg(n));
+    shell::LimitarCampoCliente(e, mostrar ? rotulo : nullptr, coluna);
 }
 
 } // namespace

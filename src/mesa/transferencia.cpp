@@ -45,7 +45,9 @@ void prepararCopia(TProdutoPedido& it, int CodPedidoDestino, int CodMesaOrigem, 
         it.impressao.clear();
         it.Datahoraimpressao = QDateTime();
     } else if (Modo == 2) {
-        it.impressao = QStringLiteral("1");
+        // a join: the copy keeps the row's print state, so a ticket still
+        // queued prints from the principal (the caller moves its papers and
+        // takes the absorbed row out of the queue)
         it.Codmesaorigem = CodMesaOrigem;
     }
 }

@@ -169,6 +169,36 @@ TEST_F(TelasEntregaClassica, EntregaNovaTeclado) {
     EXPECT_FALSE(f.isVisible()) << "F finished the order";
 }
 
+// The order's observation says how much it takes; one longer is refused with
+// the sentence when the order is finished (the form stays, the field keeps
+// the text and the focus), and once abbreviated it is stored whole.
+TEST_F(TelasEntregaClassica, EntregaNovaObservacaoLongaRecusada) {
+    shell::EscopoDialogos escopo(&m_dlg);
+    const int e = aberto();
+    item(e, m_lanche, 1, 20);
+    m_dm->AtualizarListaProdutosEntrega();
+    TFEntregaNova f(*m_dm);
+    f.show();
+    QApplication::processEvents();
+    QStringList rotulos;
+    for (auto* l : f.findChildren<QLabel*>())
+        rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains("Observações pedido (até 500)")) << rotulos.join(u'|').toStdString();
+    f.mmObsPedido->setFocus();
+    f.mmObsPedido->setPlainText(QString(501, 'o'));
+    f.edCodigo->setFocus();
+    EXPECT_EQ(m_dlg.Ultimo(), "A observação da entrega tem 501 letras e cabem 500: abrevie para gravar.");
+    EXPECT_TRUE(f.mmObsPedido->hasFocus());
+    f.btFechar->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(m_pagamentos.isEmpty());
+    EXPECT_EQ(valor("select coalesce(observacoes, '') from entrega where codentrega = :e", {{"e", e}}).toString(), "");
+    f.mmObsPedido->setPlainText(QString(500, 'o'));
+    f.btFechar->click();
+    EXPECT_EQ(m_pagamentos, QList<int>({e}));
+    EXPECT_EQ(valor("select observacoes from entrega where codentrega = :e", {{"e", e}}).toString(), QString(500, 'o'));
+}
+
 TEST_F(TelasEntregaClassica, EntregaLegadaLinhaDeItem) {
     shell::EscopoDialogos escopo(&m_dlg);
     conn().executar("update configuracao set sequenciadiaria = true");
@@ -387,6 +417,58 @@ TEST_F(TelasEntregaClassica, CadastroRapidoOfereceQuemJaTemONumero) {
             EXPECT_EQ(inteiro("select count(*) from cliente"), antes + 1);
         }
     }
+    m_dm->Portas.Dialogos = anteriores;
+}
+
+// The 72-letter avenue typed in the phone order's quick registration, as the
+// program opens it: the street field says how much it takes and stops there
+// when more is typed; the street is stored whole and the delivery started for
+// the new customer carries it whole to the courier's guide.
+TEST_F(TelasEntregaClassica, CadastroRapidoGuardaARuaLongaInteiraAteOPedido) {
+    using mesa_classica_telas::TFCadastraClienteRest;
+    shell::EscopoDialogos escopo(&m_dlg);
+    mesa_classica_telas::TDialogosLegadoQt dialogos([this] { return &conn(); }, m_classicas);
+    auto* const anteriores = std::exchange(m_dm->Portas.Dialogos, &dialogos);
+    QList<QString> aberturas;
+    m_dm->Portas.Telas.EntregaLegada = [&](const QString& t) { aberturas << t; };
+    const QString rua = QStringLiteral("Avenida Professor Doutor Francisco de Assis Vasconcelos Albuquerque Neto");
+    ASSERT_EQ(rua.size(), 72);
+    QString rotulo, dica, alemDoLimite;
+    bool abriu = false;
+    mesalto::teste::AoAbrirModal<TFCadastraClienteRest>(
+        [&](TFCadastraClienteRest& cad) {
+            QLineEdit* campo = cad.Campo(QStringLiteral("logradouro"));
+            rotulo = cad.Rotulo(QStringLiteral("logradouro"))->text();
+            dica = campo->toolTip();
+            QTest::keyClicks(cad.Campo(QStringLiteral("razaosocialnome")), QStringLiteral("rosangela"));
+            QTest::keyClicks(campo, rua + QLatin1Char(' ') + rua);
+            alemDoLimite = campo->text();
+            campo->clear();
+            QTest::keyClicks(campo, rua);
+            QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
+            if (cad.isVisible())
+                cad.reject();
+        },
+        &abriu);
+    m_sim = {true};  // "Lancar Pedido Agora ?"
+    TFTeleEntrega f(*m_dm);
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClicks(f.edPesquisa, "18996660000");
+    QTest::keyClick(f.edPesquisa, Qt::Key_Return);
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(rotulo, QStringLiteral("Endereço (até 100)"));
+    EXPECT_EQ(dica, QStringLiteral("Até 100 letras"));
+    EXPECT_EQ(alemDoLimite, (rua + QLatin1Char(' ') + rua).left(100).toUpper()) << "typing stops at the column";
+    EXPECT_TRUE(m_classicas.mensagens.isEmpty()) << m_classicas.mensagens.join(u'|').toStdString();
+    EXPECT_EQ(m_perguntas, QStringList({"Lancar Pedido Agora ?"}));
+    ASSERT_EQ(aberturas, QList<QString>({"ENTREGA"}));
+    const int entrega = m_dm->CodEntrega();
+    const int cliente = inteiro("select codcliente from entrega where codentrega = :e", {{"e", entrega}});
+    EXPECT_EQ(cliente, f.Regras().CodAtual());
+    EXPECT_EQ(valor("select logradouro from cliente where codcliente = :c", {{"c", cliente}}).toString(), rua.toUpper());
+    const QString guia = valor("select clienteentrega(codcliente) from entrega where codentrega = :e", {{"e", entrega}}).toString();
+    EXPECT_TRUE(guia.contains(rua.toUpper())) << guia.toStdString();
     m_dm->Portas.Dialogos = anteriores;
 }
 

@@ -275,6 +275,42 @@ TEST_F(DialogosClassicos, CadastroRapidoOfereceQuemJaTemONomeOuONumero) {
     }
 }
 
+// Each field stops at its column's size as the customer entity declares it
+// (and the database holds it); the texts say so after their labels, every
+// field on hover. A name brought from the search longer than its field is
+// not cut without a word.
+TEST_F(DialogosClassicos, CadastroRapidoMostraOLimiteDeCadaCampo) {
+    struct Caso {
+        const char* campo;
+        int limite;
+        const char* rotulo;
+    };
+    const Caso casos[] = {{"razaosocialnome", 100, "Nome (até 100)"},   {"logradouro", 100, "Endereço (até 100)"},
+                          {"numero", 20, "Número"},                    {"complemento", 60, "Complemento (até 60)"},
+                          {"bairro", 60, "Bairro (até 60)"},           {"telefone", 20, "Telefone"},
+                          {"cnpjcpf", 18, "CPF"},                      {"observacao", 500, "Observação (até 500)"}};
+    TFCadastraClienteRest cad(conn(), p);
+    cad.Nome = QString(120, QLatin1Char('X'));
+    cad.show();
+    QApplication::processEvents();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        const QString campo = QString::fromLatin1(c.campo);
+        EXPECT_EQ(valor(QStringLiteral("select character_maximum_length from information_schema.columns "
+                                       "where table_name = 'cliente' and column_name = :c"),
+                        {{QStringLiteral("c"), campo}})
+                      .toInt(),
+                  c.limite);
+        EXPECT_EQ(cad.Campo(campo)->maxLength(), c.limite);
+        EXPECT_EQ(cad.Campo(campo)->toolTip(), QStringLiteral("Até %1 letras").arg(c.limite));
+        EXPECT_EQ(cad.Rotulo(campo)->text(), QString::fromUtf8(c.rotulo));
+    }
+    ASSERT_FALSE(p.mensagens.isEmpty());
+    EXPECT_EQ(p.mensagens.last(), QStringLiteral("O nome tem 120 letras e cabem 100: abrevie para gravar."));
+    EXPECT_EQ(cad.Campo(QStringLiteral("razaosocialnome"))->text().size(), 100);
+    cad.reject();
+}
+
 // The search box of the window as a recording fake.
 struct JanelaFalsa : IJanelaBusca {
     QStringList log;

@@ -30,8 +30,17 @@ QString TController_Emitente::CnpjCpf() {
 }
 
 int TamanhoColunaCliente(const QString& Coluna) {
+    if (Coluna.compare(QLatin1String("observacao"), Qt::CaseInsensitive) == 0)
+        return 500;
     const orm::TqvPropriedade* p = TCliente::qv_metadados().LocalizarPropriedade(Coluna);
     return p ? p->GetTamanho() : 0;
+}
+
+QString TextoNaoCabe(const QString& OCampo, const QString& Texto, int Limite) {
+    const int n = int(Texto.size());
+    if (Limite <= 0 || n <= Limite)
+        return {};
+    return QStringLiteral("%1 tem %2 letras e cabem %3: abrevie para gravar.").arg(OCampo).arg(n).arg(Limite);
 }
 
 QString CabeNaColunaCliente(const QString& Texto, const QString& Coluna) {
