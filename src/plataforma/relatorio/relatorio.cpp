@@ -1079,7 +1079,8 @@ struct Preparador {
                 m.e.recuoEsquerda *= f;
                 m.e.recuoDireita *= f;
             }
-            m.e.texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            if (m.e.texto.contains(u'\r'))
+                m.e.texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             for (QChar quebra : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
                 m.e.texto.replace(quebra, u'\n');
             linhasDoTexto(*o, m.e, o->esticar);
@@ -1193,10 +1194,14 @@ struct Preparador {
         linhas.push_back(0);
         emitir(b.cabecalho.get());
         const int n = ds->RecordCount();
-        // a roll is one page: room for the rows' elements at once
+        // a roll is one page: room for the rows' elements at once, growing
+        // by at least half again (reserving just enough for each band would
+        // move every element laid out so far once per band)
         if (!std::isfinite(limite)) {
             auto& els = pagina().elementos;
-            els.reserve(els.size() + size_t(n) * objetosDe(b).size());
+            const size_t preciso = els.size() + size_t(n) * objetosDe(b).size();
+            if (preciso > els.capacity())
+                els.reserve(std::max(preciso, els.capacity() + els.capacity() / 2));
         }
         std::vector<QVariant> anteriores(b.grupos.size());
         std::vector<int> inicioGrupo(b.grupos.size(), 0);
