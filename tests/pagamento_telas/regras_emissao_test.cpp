@@ -286,7 +286,7 @@ TEST_F(EmissaoTeste, TextosDosPassosNotasEBotoes) {
     EXPECT_EQ(s.Vista().TextoImprimir, QStringLiteral("Imprimir"));
 
     // Failures name the sale and where to try again.
-    gravarNfce(venda, QStringLiteral("Rejeitada"), QStringLiteral("Rejeição 778"));
+    gravarNfce(venda, QString(), QStringLiteral("Rejeição 778"), {}, QStringLiteral("778"));
     r.MostrarResultado(r.LerRetorno({}));
     EXPECT_EQ(r.Vista().Nota, QString::fromUtf8("A venda %1 ficou gravada, sem cupom. Depois de corrigir, tente de "
                                                 "novo aqui ou pela Reabrir mesa.")
