@@ -126,10 +126,9 @@ QString TRegrasEmissaoCupomRestV2::Gerar(const TGeradorCupomV2& AGerador, const 
         AGerador(FOrigem, FCodigo, FCodCaixa, FCnpjCpf, FNome, AProgresso);
         return {};
     } catch (const nfce::RejeicaoSefaz& e) {
-        // the authority's own answer: its code and reason are what the
-        // operator corrects the sale by
-        shell::GravarLog(QStringLiteral("EmissaoCupomV2"), QString::fromUtf8(e.what()));
-        return QString::fromUtf8(e.what()).trimmed();
+        // the authority's own answer: its code and its reason (quoted) are
+        // what the operator corrects the sale by
+        return erros::TextoErroOperador(e).trimmed();
     } catch (const std::exception& e) {
         // Anything else happened here, never at the authority: this
         // workstation's database (a full disk, a lost connection), its

@@ -332,17 +332,7 @@ TEST_F(CupomPontaAPonta, EntregaPagaViraCupomPeloGeradorDoPrograma) {
     mesalto::teste::ImpressoraDeRede rede;
     fila = std::make_unique<mesalto::teste::FilaCups>(mesalto::teste::nomeFilaUnico(QStringLiteral("CUPOM_ENT")),
                                                       rede.porta());
-    const int cod = entrega(45);
-    conn().executar(QStringLiteral(
-                        "insert into produtoentrega (codentrega, codproduto, quantidade, valorunitario, valortotal, "
-                        "sequenciaacrescimo, cancelado, datahorainsercao) values (:e, :b, 2, 20, 40, 0, false, now()), "
-                        "(:e, :c, 1, 5, 5, 0, false, now())"),
-                    {{QStringLiteral("e"), cod}, {QStringLiteral("b"), int(Burger)}, {QStringLiteral("c"), int(Coca)}});
-    pg->CarregarContaV2(TTipoPagamentoRestV2::tprEntrega, cod);
-    QString msg;
-    ASSERT_GT(pg->InserirPagamentoV2(pagamento::teste_conta::Cartao, R("25"), nullptr, msg), 0) << msg.toStdString();
-    ASSERT_GT(pg->InserirPagamentoV2(pagamento::teste_conta::Dinheiro, R("30"), nullptr, msg), 0) << msg.toStdString();
-    ASSERT_TRUE(pg->FecharContaEntregaV2(cod, msg)) << msg.toStdString();
+    const int cod = entregaPaga();
 
     TEscolhaCupomV2 escolha;
     escolha.CnpjCpf = QStringLiteral("52998224725");

@@ -244,7 +244,9 @@ TEST_F(EmissaoTeste, SoARespostaDaSefazEhRejeicao) {
         EXPECT_EQ(r.Resultado(), TResultadoCupomV2::rcFalhou);
         switch (c.estado) {
         case TEstadoCupomV2::ecRejeitado:
-            EXPECT_EQ(r.Vista().TextoCaixa, QString::fromUtf8("Rejeição 778 - Rejeicao: Informado NCM inexistente"));
+            EXPECT_EQ(r.Vista().TextoCaixa,
+                      QString::fromUtf8("A SEFAZ recusou a NFC-e com o código 778: \"Rejeicao: Informado NCM "
+                                        "inexistente\"."));
             break;
         case TEstadoCupomV2::ecSemVenda:
             EXPECT_FALSE(r.Vista().TextoCaixa.contains(QStringLiteral("SEFAZ"))) << r.Vista().TextoCaixa.toStdString();

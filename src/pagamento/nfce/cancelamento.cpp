@@ -176,7 +176,7 @@ bool TqvNFe::InutilizarFaixa(int CodModeloSerie, int nInicial, int nFinal, const
                                        {{"m", CodModeloSerie}, {"i", nInicial}, {"f", nFinal}})
                               .unicoValor();
     if (!comVenda.isNull()) {
-        exibir(QStringLiteral("O número %1 é de uma venda: inutilize-o pela venda.").arg(comVenda.toInt()));
+        exibir(QStringLiteral("O número %1 é de uma venda: a inutilização dele é pela venda.").arg(comVenda.toInt()));
         return false;
     }
     try {

@@ -30,7 +30,11 @@ namespace mesalto::nfce {
 using namespace mesalto::fiscal;
 
 RejeicaoSefaz::RejeicaoSefaz(int cStat, const QString& xMotivo)
-    : std::runtime_error(QStringLiteral("Rejeição %1 - %2").arg(cStat).arg(xMotivo).toStdString()), m_codigo(cStat) {}
+    : std::runtime_error(QStringLiteral("A SEFAZ recusou a NFC-e com o código %1: \"%2\".")
+                             .arg(cStat)
+                             .arg(QString(xMotivo).replace(QLatin1Char('"'), QLatin1Char('\'')).trimmed())
+                             .toStdString()),
+      m_codigo(cStat), m_motivo(xMotivo) {}
 
 TqvNFe::TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes, bool aExibeStatus)
     : m_c(c), m_venda(venda), m_opcoes(std::move(opcoes)), m_exibeStatus(aExibeStatus) {
@@ -441,6 +445,8 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
 }
 
 bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
+    // a failure goes on with its own type: this terminal's database is told
+    // apart from the rest by the caller
     if (CodCaixa == 0) CodCaixa = m_venda.codCaixa(CodVenda);
     progresso(TEtapaNFCe::enContingencia, QStringLiteral("Caixa em contingência: emitindo a NFC-e offline"));
     domain::TController_Caixa caixa(m_c);

@@ -68,17 +68,20 @@ struct OpcoesNFe {
     int tempoTotalMs = 30000;
 };
 
-// The authority answered and refused the document (its code and reason in
-// what()). Every other failure of an issue (this terminal's database, its
-// secrets' key, building or signing the document, no answer) is not the
-// authority's word and never travels as this.
+// The authority answered and refused the document. what() is the system's
+// sentence naming its code, with its reason quoted as the authority wrote it
+// (what the operator corrects the sale by). Every other failure of an issue
+// (this terminal's database, its secrets' key, building or signing the
+// document, no answer) is not the authority's word and never travels as this.
 class RejeicaoSefaz : public std::runtime_error {
 public:
     RejeicaoSefaz(int cStat, const QString& xMotivo);
     int codigo() const { return m_codigo; }
+    const QString& motivo() const { return m_motivo; }
 
 private:
     int m_codigo;
+    QString m_motivo;
 };
 
 // Rounds the items' amounts to cents and sets ICMSTot to their sums; vNF is

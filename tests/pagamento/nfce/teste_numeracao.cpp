@@ -87,7 +87,7 @@ TEST_F(Numeracao, FaixaSemVendaEhInutilizadaERegistradaEComVendaEhRecusada) {
     QString protocolo, motivo;
     auto nfe = novoNFe();
     EXPECT_FALSE(nfe->InutilizarFaixa(1, 101, 103, QStringLiteral("Numeracao pulada por falha"), protocolo, motivo));
-    EXPECT_EQ(nfe->UltimaMensagem(), QString::fromUtf8("O número 101 é de uma venda: inutilize-o pela venda."));
+    EXPECT_EQ(nfe->UltimaMensagem(), QString::fromUtf8("O número 101 é de uma venda: a inutilização dele é pela venda."));
     EXPECT_EQ(sefaz->pedidos("NFeInutilizacao4"), 0);
     ASSERT_TRUE(nfe->InutilizarFaixa(1, 102, 105, QStringLiteral("Numeracao pulada por falha"), protocolo, motivo));
     EXPECT_FALSE(protocolo.isEmpty());
