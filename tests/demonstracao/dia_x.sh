@@ -156,6 +156,54 @@ retrato cupom_emitido
 teclas Return
 esperar_foco "Vianor Comanda V2"
 
+# A second receipt right after the first: table 15 paid by card, its NFC-e
+# (the till still in contingency) out offline at once with the series' next
+# number; the two receipt windows pictured show the two numbers.
+segundo_cupom_em_seguida() {
+  local primeira segunda pedido15 antes cupom
+  primeira="$(sql "select max(codvenda) from venda")"
+  teclas F3 ctrl+a; digitar 15; teclas Return Return F2
+  esperar_foco "Abrir mesa"
+  teclas Return Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select status from mesa where codmesa = 15" "ABERTA"
+  pedido15="$(sql "select codpedido from mesa where codmesa = 15")"
+  digitar "1*23"; teclas Return
+  esperar_foco "Atendente do lançamento"
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select count(*) from produtopedido where codpedido = $pedido15" "1"
+  antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+  teclas F7
+  esperar_sql "select count(*) from produtopedido where codpedido = $pedido15 and coalesce(impressao, '') = ''" "0"
+  papel_novo "$antes" >/dev/null || falhar "F7 printed nothing for table 15"
+  # 2 picks the card for the whole amount, Enter launches it and closes the account.
+  teclas F8
+  esperar_foco "Pagamento"
+  teclas 2 Return
+  retrato segunda_conta
+  teclas Return
+  esperar_foco "Fechar a mesa"
+  teclas Return
+  esperar_foco "Cupom fiscal"
+  esperar_sql "select status from mesa where codmesa = 15" "LIVRE"
+  antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+  teclas F3
+  esperar_sql "select count(*) from nfce where cont_tpemis = 'teOffLine' and status = 'Contingência'" "2"
+  segunda="$(sql "select max(codvenda) from venda")"
+  [ "$segunda" -gt "$primeira" ] || falhar "table 15 made no sale of its own"
+  esperar_sql "select string_agg(numeronf::text, ' ' order by codvenda) from venda where codvenda in ($primeira, $segunda)" "1 2"
+  esperar_sql "select numeroinicionf from modeloserie where codmodeloserie = 1" "3"
+  cupom="$(papel_novo "$antes")" || falhar "the second receipt was not printed"
+  grep -q "000000002" <<<"$cupom" || falhar "the second receipt without its number: $cupom"
+  retrato segundo_cupom_emitido
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  # the search back on "4", as the day goes on from it (tables 4 and 14)
+  teclas F3 ctrl+a; digitar 4
+}
+segundo_cupom_em_seguida
+
 # A built pizza and a weighed item by keys on table 17, sent to the kitchen
 # (the table stays open: nothing of it reaches the till). The papers of F7
 # are read together.

@@ -29,6 +29,13 @@ namespace mesalto::nfce {
 
 using namespace mesalto::fiscal;
 
+RejeicaoSefaz::RejeicaoSefaz(int cStat, const QString& xMotivo)
+    : std::runtime_error(QStringLiteral("A SEFAZ recusou a NFC-e com o código %1: \"%2\".")
+                             .arg(cStat)
+                             .arg(QString(xMotivo).replace(QLatin1Char('"'), QLatin1Char('\'')).trimmed())
+                             .toStdString()),
+      m_codigo(cStat), m_motivo(xMotivo) {}
+
 TqvNFe::TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes, bool aExibeStatus)
     : m_c(c), m_venda(venda), m_opcoes(std::move(opcoes)), m_exibeStatus(aExibeStatus) {
     ConfiguraComponente();
@@ -410,10 +417,7 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
             return true;
         }
         shell::MarcarLogDesempenho(QStringLiteral("TransmitirOnline: Enviar REJEITADO (ida e volta SEFAZ)"));
-        const int codigo = c ? c : r.cStat;
-        const QString motivo = c ? r.prot.xMotivo : r.xMotivo;
-        throw std::runtime_error(
-            QStringLiteral("Rejeição %1 - %2").arg(codigo).arg(motivo).toStdString());
+        throw RejeicaoSefaz(c ? c : r.cStat, c ? r.prot.xMotivo : r.xMotivo);
     } catch (const std::exception& e) {
         const QString msg = QString::fromUtf8(e.what());
         GravarChaveSemRetorno(CodVenda);
@@ -424,7 +428,9 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
         const bool conexao = m.contains("12007 - ") || m.contains("12002 - ") ||
                              m.contains("12029 - ") || m.contains("ERRO HTTP:") ||
                              m.contains("ERRO NAO CATALOGADO");
-        if (!conexao || m_config.naoentraremcontingencia) throw std::runtime_error(msg.toStdString());
+        // the failure as it was: the authority's refusal, this terminal's
+        // database, anything else, each keeps its type for the caller
+        if (!conexao || m_config.naoentraremcontingencia) throw;
         NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
         if (m.contains("12007 - ")) n.xmotivo = QStringLiteral("12007 - ERRO DE CONEXÃO COM O SERVIDOR");
         if (m.contains("12002 - ")) n.xmotivo = QStringLiteral("12002 - ERRO TIMEOUT DE CONEXÃO COM O SERVIDOR");
@@ -439,46 +445,44 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
 }
 
 bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
-    try {
-        if (CodCaixa == 0) CodCaixa = m_venda.codCaixa(CodVenda);
-        progresso(TEtapaNFCe::enContingencia, QStringLiteral("Caixa em contingência: emitindo a NFC-e offline"));
-        domain::TController_Caixa caixa(m_c);
-        caixa.RenovarEntradaContingencia(CodCaixa);
-        if (!NaoAtualizarDataHora) m_venda.atualizarDataEmissao(CodVenda);
-        NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
-        const QDateTime agora = Relogio::agora();
-        n.nprot.clear();
-        n.recibo.clear();
-        n.status = status::Contingencia;
-        n.xmotivo = QStringLiteral("Sem Retorno da Sefaz de Origem!");
-        n.dhrecibo = agora;
-        n.cont_dhcont = agora;
-        n.cont_xjust = QStringLiteral("Sem Retorno da Sefaz de Origem!");
-        n.cont_iddest = QStringLiteral("doInterna");
-        n.cont_tpemis = QStringLiteral("teOffLine");
-        n.cont_finnfe = QStringLiteral("fnNormal");
-        n.cont_indfinal = QStringLiteral("cfConsumidorFinal");
-        n.cont_indpres = QStringLiteral("pcPresencial");
-        const DocumentoNFCe d = GerarNFCe(CodVenda, true);
-        assinarDocumento(d);
-        shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): assina o XML"));
-        n.chnfe = m_chave;
-        progresso(TEtapaNFCe::enContingencia, "NFC-e nº " + m_numero + " emitida em contingência");
-        {
-            // an issued status never stands without its document: it is not issued again
-            bd::Transacao t(m_c);
-            TController_NFce(m_c).Salvar(n);
-            TController_XmlVenda(m_c).Gravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
-                            QStringLiteral("Sem Retorno da Sefaz de Origem!"));
-            t.confirmar();
-        }
-        m_venda.aoCancelarVenda(CodVenda);
-        caixa.IncrementarQtdContingencia(CodCaixa);
-        shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): grava NFce + XML + status"));
-        return true;
-    } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+    // a failure goes on with its own type: this terminal's database is told
+    // apart from the rest by the caller
+    if (CodCaixa == 0) CodCaixa = m_venda.codCaixa(CodVenda);
+    progresso(TEtapaNFCe::enContingencia, QStringLiteral("Caixa em contingência: emitindo a NFC-e offline"));
+    domain::TController_Caixa caixa(m_c);
+    caixa.RenovarEntradaContingencia(CodCaixa);
+    if (!NaoAtualizarDataHora) m_venda.atualizarDataEmissao(CodVenda);
+    NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
+    const QDateTime agora = Relogio::agora();
+    n.nprot.clear();
+    n.recibo.clear();
+    n.status = status::Contingencia;
+    n.xmotivo = QStringLiteral("Sem Retorno da Sefaz de Origem!");
+    n.dhrecibo = agora;
+    n.cont_dhcont = agora;
+    n.cont_xjust = QStringLiteral("Sem Retorno da Sefaz de Origem!");
+    n.cont_iddest = QStringLiteral("doInterna");
+    n.cont_tpemis = QStringLiteral("teOffLine");
+    n.cont_finnfe = QStringLiteral("fnNormal");
+    n.cont_indfinal = QStringLiteral("cfConsumidorFinal");
+    n.cont_indpres = QStringLiteral("pcPresencial");
+    const DocumentoNFCe d = GerarNFCe(CodVenda, true);
+    assinarDocumento(d);
+    shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): assina o XML"));
+    n.chnfe = m_chave;
+    progresso(TEtapaNFCe::enContingencia, "NFC-e nº " + m_numero + " emitida em contingência");
+    {
+        // an issued status never stands without its document: it is not issued again
+        bd::Transacao t(m_c);
+        TController_NFce(m_c).Salvar(n);
+        TController_XmlVenda(m_c).Gravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
+                        QStringLiteral("Sem Retorno da Sefaz de Origem!"));
+        t.confirmar();
     }
+    m_venda.aoCancelarVenda(CodVenda);
+    caixa.IncrementarQtdContingencia(CodCaixa);
+    shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): grava NFce + XML + status"));
+    return true;
 }
 
 void TqvNFe::GravarRetornoEnvio(int CodVenda, const RetornoAutorizacao& r) {
@@ -500,6 +504,7 @@ void TqvNFe::GravarRetornoEnvio(int CodVenda, const RetornoAutorizacao& r) {
         TController_XmlVenda(m_c).Gravar(CodVenda, montarProcNFe(m_xmlAssinado, r.prot.xml), n.cstat, n.status, n.xmotivo);
         t.confirmar();
     }
+    if (m_reserva) m_reserva->envioGravado();
     m_venda.aoCancelarVenda(CodVenda);
 }
 
@@ -525,6 +530,7 @@ void TqvNFe::GravarChaveSemRetorno(int CodVenda) {
     n.chnfe = m_chave;
     TController_NFce(m_c).Salvar(n);
     TController_XmlVenda(m_c).Gravar(CodVenda, m_xmlAssinado, QString(), QString(), QString());
+    if (m_reserva) m_reserva->envioGravado();
     m_venda.aoCancelarVenda(CodVenda);
 }
 

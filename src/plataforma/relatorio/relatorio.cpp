@@ -1483,6 +1483,11 @@ QByteArray Relatorio::gerarPdf() const {
     return bytes;
 }
 
+double LarguraDaPagina(double mm) {
+    // the device rounds the size to the nearest point: never above the layout
+    return std::floor(mm * 72.0 / 25.4 + 1e-9) * 25.4 / 72.0;
+}
+
 void PrepararVisualizacao(QPrintPreviewDialog& dlg) {
     // On a narrow screen the toolbar's last buttons go behind its overflow
     // arrow, and the last is "Print": it comes first instead.

@@ -298,6 +298,11 @@ private:
     std::unique_ptr<Dados> d;
 };
 
+// The width a page `mm` wide really has on a printer or in a PDF: page sizes
+// go there in whole points (1/72 in), so a 58 mm roll is a 164 pt page,
+// 57.86 mm. A paper laid out to this width keeps every line on its page.
+double LarguraDaPagina(double mm);
+
 // The preview as the program shows it: "Print" first on its toolbar (a
 // narrow screen hides the toolbar's end), "Fechar" beside it and no larger
 // than its screen.
