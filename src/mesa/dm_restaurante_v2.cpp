@@ -686,7 +686,8 @@ void TDMRestauranteV2::AbrirClientesItem(int ACodPedido, const QString& ABusca) 
     QClientesItem.Open();
 }
 
-QVector<TPaganteV2> TDMRestauranteV2::LerPagantes(int ACodPedido) {
+const QVector<TPaganteV2>& TDMRestauranteV2::AbrirPagantes(int ACodPedido) {
+    QPagantes.clear();
     const domain::venda::TSaldoConta saldo = domain::venda::LerSaldoConta(*FConexao, false, ACodPedido);
     const Currency meio = Currency::deBruto(40);
     QVector<TPaganteV2> r;
@@ -741,7 +742,8 @@ QVector<TPaganteV2> TDMRestauranteV2::LerPagantes(int ACodPedido) {
         return a.Nome < b.Nome;
     });
     r += pessoas;
-    return r;
+    QPagantes = std::move(r);
+    return QPagantes;
 }
 
 bool TDMRestauranteV2::NaoInformarAtendente() { return cfg().Ligada2(QStringLiteral("naoinformaratendentemesa"), false); }
