@@ -470,15 +470,15 @@ TEST_F(Importacao, ColchetesDaTransacaoDaImportacao) {
     {
         // Undone inside the caller's transaction: the caller's work stays, and so does its transaction.
         bd::Transacao fora(conn());
-        conn().executar(QStringLiteral("update entrega set status = 'Fechada' where codentrega = :e"), {{"e", e}});
+        conn().executar(QStringLiteral("update entrega set observacoes = 'do chamador' where codentrega = :e"), {{"e", e}});
         TController_EntregaIntegracao b(conn());
         b.IniciarTransacao();
         EXPECT_FALSE(b.TransacaoIniciadaAqui());
         b.AtualizarEtapa(e, QStringLiteral("CANCELADO"));
         b.DesfazerTransacao();
-        EXPECT_EQ(valor(QStringLiteral("select status || ' ' || etapa from entrega where codentrega = :e"), {{"e", e}})
+        EXPECT_EQ(valor(QStringLiteral("select observacoes || ' ' || etapa from entrega where codentrega = :e"), {{"e", e}})
                       .toString(),
-                  QStringLiteral("Fechada PRONTO"));
+                  QStringLiteral("do chamador PRONTO"));
         // Confirmed inside it: nothing reaches the others before the caller commits.
         b.IniciarTransacao();
         b.AtualizarEtapa(e, QStringLiteral("DESPACHADO"));

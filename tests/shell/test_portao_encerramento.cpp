@@ -291,7 +291,7 @@ TEST_F(Portao, SemLigacaoComOBancoAvisaPerguntaPelosCompanheirosEParaOComandor) 
     EXPECT_TRUE(esperarFim("Comandor", 10000));
 
     // The V2 screen's own dialog answers the companion's question the same way.
-    iniciar(copiarSleep(pastaPrograma(), "Comandor"));
+    iniciar(pastaPrograma() + "/Comandor");
     fake.Mensagens.clear();
     QList<int> perguntados;
     {
