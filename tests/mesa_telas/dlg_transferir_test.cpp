@@ -5,6 +5,7 @@
 #include "controles/cards/toolbar.h"
 #include "domain/entidades/mesa.h"
 #include "mesa/contexto_programa.h"
+#include "mesa/dm_restaurante_v2.h"
 #include "mesa/salao_v2_fixture.h"
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/dlg_transferir.h"
@@ -168,6 +169,16 @@ TEST_F(DlgTransferirTela, TransferirItemEscolheNaGradeEAbreAMesaLivre) {
                         .arg(pedido1))
                   .toInt(),
               1);
+    // On the source's consumption (the board's list and the payment's) the row reads as moved;
+    // a row cancelled by a waiter still reads as cancelled.
+    mesa::TDMRestauranteV2 dm(conn());
+    dm.AbrirConsumo(30);
+    QMap<int, QString> situacao;
+    for (dm.QItens.First(); !dm.QItens.Eof(); dm.QItens.Next())
+        situacao[int(dm.QItens.FieldByName(QStringLiteral("codprodutopedido")).AsInteger())] =
+            dm.QItens.FieldByName(QStringLiteral("situacaotexto")).AsString();
+    EXPECT_EQ(situacao.value(1), QStringLiteral("TRANSFERIDO"));
+    EXPECT_EQ(situacao.value(5), QStringLiteral("CANCELADO"));
 }
 
 // A touch terminal: a tap on the destination search opens the on-screen
