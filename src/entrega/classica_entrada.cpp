@@ -413,7 +413,7 @@ select p.codproduto, p.codalternativoa, p.descricao, coalesce(p.preco, 0) + coal
  where p.inativo = false and coalesce(p.tipo, '') <> 'Acréscimo' and p.exibirtablet = true
    and not case when :tipo = 'ENTREGA' then coalesce(g.naoexibirentrega, false)
                 else coalesce(g.naoexibirbalcao, false) end
-   and (p.descricao ilike '%' || :pesquisa || '%' escape '\'
+   and (upper(remove_acento(coalesce(p.descricao, ''))) like '%' || upper(remove_acento(cast(:pesquisa as text))) || '%' escape '\'
         or cast(p.codproduto as text) = :texto
         or (cast(:alternativo as boolean) and p.codalternativoa = :texto))
  order by p.descricao)"));

@@ -1,9 +1,11 @@
 #include "entrega/cliente_v2_regras.h"
 
 #include "crm/telefone.h"
+#include "domain/controllers/cliente.h"
 #include "entrega/bairro_regras.h"
 
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/texto_busca.h"
 
 namespace mesalto::entrega {
 
@@ -41,16 +43,16 @@ TParametrosBuscaCliente ParametrosBuscaCliente(const QString& Busca) {
     if (SoDigitos(t))
         p.Telefone = QLatin1Char('%') + t + QLatin1Char('%');
     else
-        p.Texto = QLatin1Char('%') + EscaparLike(t.toUpper()) + QLatin1Char('%');
+        p.Texto = QLatin1Char('%') + EscaparLike(ChaveBusca(t)) + QLatin1Char('%');
     return p;
 }
 
 QString SqlBuscarClientesV2(const TParametrosBuscaCliente& p) {
     const QString filtro =
         p.Telefone.isEmpty()
-            ? QStringLiteral("upper(coalesce(c.razaosocialnome, '')) like :texto"
-                             " or upper(coalesce(c.logradouro, '')) like :texto"
-                             " or upper(coalesce(c.ultimoendereco, '')) like :texto")
+            ? QStringLiteral("upper(remove_acento(coalesce(c.razaosocialnome, ''))) like :texto"
+                             " or upper(remove_acento(coalesce(c.logradouro, ''))) like :texto"
+                             " or upper(remove_acento(coalesce(c.ultimoendereco, ''))) like :texto")
             : QStringLiteral("translate(coalesce(c.telefone, ''), '()-. /', '') like :fone"
                              " or translate(coalesce(c.celular, ''), '()-. /', '') like :fone");
     // The page is the first customers by name holding the fragment. A
@@ -143,12 +145,122 @@ std::optional<TClienteV2> LerClienteV2(bd::Conexao& c, int CodCliente) {
     return k;
 }
 
+int LimiteCampoClienteV2(TCampoClienteV2 Campo) {
+    switch (Campo) {
+    case TCampoClienteV2::ccNome:
+        return domain::TamanhoColunaCliente(QStringLiteral("razaosocialnome"));
+    case TCampoClienteV2::ccEndereco:
+        return domain::TamanhoColunaCliente(QStringLiteral("logradouro"));
+    case TCampoClienteV2::ccNumero:
+        return domain::TamanhoColunaCliente(QStringLiteral("numero"));
+    case TCampoClienteV2::ccComplemento:
+        return domain::TamanhoColunaCliente(QStringLiteral("complemento"));
+    case TCampoClienteV2::ccBairro:
+        return domain::TamanhoColunaCliente(QStringLiteral("bairro"));
+    case TCampoClienteV2::ccTelefone:
+        return domain::TamanhoColunaCliente(QStringLiteral("telefone"));
+    case TCampoClienteV2::ccCelular:
+        return domain::TamanhoColunaCliente(QStringLiteral("celular"));
+    case TCampoClienteV2::ccDocumento:
+        return domain::TamanhoColunaCliente(QStringLiteral("cnpjcpf"));
+    case TCampoClienteV2::ccObservacao:
+        return 500; // cliente.observacao, not in the entity
+    case TCampoClienteV2::ccNenhum:
+        break;
+    }
+    return 0;
+}
+
 TValidacaoClienteV2 ValidarClienteV2(const TClienteV2& Cliente) {
     if (Cliente.Nome.trimmed().isEmpty())
         return {TCampoClienteV2::ccNome, QStringLiteral("O nome do cliente é obrigatório.")};
     if (Cliente.Telefone.trimmed().isEmpty() && Cliente.Celular.trimmed().isEmpty())
         return {TCampoClienteV2::ccTelefone, QStringLiteral("Informe ao menos um telefone ou celular.")};
+    const struct {
+        TCampoClienteV2 campo;
+        const QString* texto;
+        const char* nome;
+    } campos[] = {{TCampoClienteV2::ccNome, &Cliente.Nome, "O nome"},
+                  {TCampoClienteV2::ccEndereco, &Cliente.Logradouro, "O endereço"},
+                  {TCampoClienteV2::ccNumero, &Cliente.Numero, "O número"},
+                  {TCampoClienteV2::ccComplemento, &Cliente.Complemento, "O complemento"},
+                  {TCampoClienteV2::ccTelefone, &Cliente.Telefone, "O telefone"},
+                  {TCampoClienteV2::ccCelular, &Cliente.Celular, "O celular"},
+                  {TCampoClienteV2::ccDocumento, &Cliente.CnpjCpf, "O CPF / CNPJ"},
+                  {TCampoClienteV2::ccObservacao, &Cliente.Observacao, "A observação"}};
+    for (const auto& c : campos) {
+        const int limite = LimiteCampoClienteV2(c.campo);
+        const int n = int(c.texto->trimmed().size());
+        if (limite > 0 && n > limite)
+            return {c.campo, QStringLiteral("%1 tem %2 letras e cabem %3: abrevie para gravar.")
+                                 .arg(QString::fromUtf8(c.nome))
+                                 .arg(n)
+                                 .arg(limite)};
+    }
     return {};
+}
+
+namespace {
+QString digitos(const QString& t) {
+    QString r;
+    for (const QChar ch : t)
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            r += ch;
+    return r;
+}
+} // namespace
+
+QVector<TClienteParecido> ClientesParecidos(bd::Conexao& c, const QString& Nome, const QString& Telefone,
+                                            const QString& Celular, int CodIgnorar) {
+    // Shorter than 8 digits is no telephone of anyone in particular.
+    auto fone = [](const QString& t) {
+        const QString d = digitos(t);
+        return d.size() >= 8 ? QLatin1Char('%') + d : QString();
+    };
+    const QString f1 = fone(Telefone), f2 = fone(Celular);
+    const QString nome = ChaveBusca(Nome.trimmed());
+    if (f1.isEmpty() && f2.isEmpty() && nome.isEmpty())
+        return {};
+    // Each side as the search's indexes hold it: the telephones without
+    // their punctuation, the name without accents.
+    const auto r = c.executar(
+        QStringLiteral(
+            "with t as (select translate(coalesce(c.telefone, ''), '()-. /', '') as t1, "
+            "translate(coalesce(c.celular, ''), '()-. /', '') as t2, c.* from cliente c "
+            " where c.codcliente <> :cod and not coalesce(c.inativo, false) and ("
+            "  (:f1 <> '' and (translate(coalesce(c.telefone, ''), '()-. /', '') like :f1"
+            "                  or translate(coalesce(c.celular, ''), '()-. /', '') like :f1))"
+            "  or (:f2 <> '' and (translate(coalesce(c.telefone, ''), '()-. /', '') like :f2"
+            "                     or translate(coalesce(c.celular, ''), '()-. /', '') like :f2))"
+            "  or (:nome <> '' and upper(remove_acento(coalesce(c.razaosocialnome, ''))) = :nome)))"
+            "select codcliente, coalesce(razaosocialnome, ''), coalesce(telefone, ''), coalesce(celular, ''), "
+            "       btrim(coalesce(logradouro, '') || coalesce(', ' || nullif(btrim(numero), ''), '')), "
+            "       (:f1 <> '' and (t1 like :f1 or t2 like :f1)) or (:f2 <> '' and (t1 like :f2 or t2 like :f2)) "
+            "  from t order by 6 desc, codcliente limit 5"),
+        {{"cod", CodIgnorar}, {"f1", f1}, {"f2", f2}, {"nome", nome}});
+    QVector<TClienteParecido> lista;
+    for (int i = 0; i < r.linhas(); ++i) {
+        TClienteParecido p;
+        p.CodCliente = r.valor(i, 0).toInt();
+        p.Nome = r.valor(i, 1).toString();
+        p.Telefone = r.valor(i, 2).toString();
+        p.Celular = r.valor(i, 3).toString();
+        p.Endereco = r.valor(i, 4).toString();
+        p.MesmoTelefone = r.valor(i, 5).toBool();
+        lista.append(p);
+    }
+    return lista;
+}
+
+QString TextoClienteParecido(const TClienteParecido& p) {
+    QString fones = p.Telefone.trimmed();
+    if (!p.Celular.trimmed().isEmpty())
+        fones += (fones.isEmpty() ? QString() : QStringLiteral(" / ")) + p.Celular.trimmed();
+    return QStringLiteral("Já existe um cliente com este %1: %2 (código %3%4%5).")
+        .arg(p.MesmoTelefone ? QStringLiteral("telefone") : QStringLiteral("nome"), p.Nome.trimmed())
+        .arg(p.CodCliente)
+        .arg(fones.isEmpty() ? QString() : QStringLiteral(", ") + fones,
+             p.Endereco.isEmpty() ? QString() : QStringLiteral(", ") + p.Endereco);
 }
 
 QString BairroParaGravar(const QVector<TBairroCadastrado>& Cadastrados, const QString& Bairro) {

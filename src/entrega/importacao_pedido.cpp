@@ -190,34 +190,34 @@ int ResolverClienteDoPedido(bd::Conexao& c, const TIntegracaoDeliveryLoja& Loja,
     }
     if (cod == 0) {
         domain::TCliente novo;
-        novo.Razaosocialnome = cli.Nome.left(65);
+        novo.Razaosocialnome = domain::CabeNaColunaCliente(cli.Nome, QStringLiteral("razaosocialnome"));
         novo.Cnpjcpf = documento;
-        novo.Telefone = cli.Telefone.left(14);
-        novo.Celular = cli.Telefone.left(14);
-        novo.Logradouro = end.Logradouro.left(41);
+        novo.Telefone = domain::CabeNaColunaCliente(cli.Telefone, QStringLiteral("telefone"));
+        novo.Celular = domain::CabeNaColunaCliente(cli.Telefone, QStringLiteral("celular"));
+        novo.Logradouro = domain::CabeNaColunaCliente(end.Logradouro, QStringLiteral("logradouro"));
         novo.Numero = end.Numero.left(20);
-        novo.Bairro = end.Bairro.left(41);
-        novo.Complemento = end.Complemento.left(40);
+        novo.Bairro = domain::CabeNaColunaCliente(end.Bairro, QStringLiteral("bairro"));
+        novo.Complemento = domain::CabeNaColunaCliente(end.Complemento, QStringLiteral("complemento"));
         novo.Cep = end.CEP.left(9);
         novo.Codcidade = domain::TController_Cidade(c).ObterCodCidade(end.UF, end.Cidade);
         clientes.Salvar(novo);
         cod = novo.Codcliente;
         if (cod > 0 && !end.Referencia.isEmpty())
             c.executar(QStringLiteral("update cliente set pontoreferencia = :r where codcliente = :c"),
-                       {{QStringLiteral("r"), end.Referencia.left(41)}, {QStringLiteral("c"), cod}});
+                       {{QStringLiteral("r"), domain::CabeNaColunaCliente(end.Referencia, QStringLiteral("pontoreferencia"))}, {QStringLiteral("c"), cod}});
     }
     if (cod > 0 && !end.Logradouro.trimmed().isEmpty()) {
         domain::TCliente e;
-        e.Logradouro = end.Logradouro.left(41);
+        e.Logradouro = domain::CabeNaColunaCliente(end.Logradouro, QStringLiteral("logradouro"));
         e.Numero = end.Numero.left(20);
-        e.Bairro = end.Bairro.left(41);
-        e.Complemento = end.Complemento.left(40);
+        e.Bairro = domain::CabeNaColunaCliente(end.Bairro, QStringLiteral("bairro"));
+        e.Complemento = domain::CabeNaColunaCliente(end.Complemento, QStringLiteral("complemento"));
         e.Cep = end.CEP.left(9);
         e.Uf = end.UF;
         e.Nomecidade = end.Cidade;
         clientes.AtualizarEndereco(cod, e);
         c.executar(QStringLiteral("update cliente set pontoreferencia = :r where codcliente = :c"),
-                   {{QStringLiteral("r"), end.Referencia.left(41)}, {QStringLiteral("c"), cod}});
+                   {{QStringLiteral("r"), domain::CabeNaColunaCliente(end.Referencia, QStringLiteral("pontoreferencia"))}, {QStringLiteral("c"), cod}});
     }
     if (cod > 0 && !idExterno.isEmpty()) {
         const bd::Parametros p{{QStringLiteral("l"), loja},

@@ -13,6 +13,7 @@
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa/funcoes_mesa_v2.h"
+#include "mesa/lancamento_v2.h"
 #include "mesa/producao_v2.h"
 #include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/dlg_comum.h"
@@ -154,10 +155,14 @@ QVector<TEscolhaCarrinho> TCarrinhoV2::ChipsDoCard(const TItemCarrinho& AItem) c
     return r;
 }
 
+double TCarrinhoV2::TotalDaLinha(const TItemCarrinho& AItem) {
+    return mesa::TotalDaLinhaMesaV2(AItem.Quantidade, AItem.Preco);
+}
+
 double TCarrinhoV2::Total() const {
     double t = 0;
     for (const auto& i : FItens)
-        t += i.Quantidade * i.Preco;
+        t += TotalDaLinha(i);
     return t;
 }
 
@@ -662,7 +667,9 @@ void TFCardapioRestV2::AtualizarCarrinho(bool AAoFim) {
         l->setSpacing(E(2));
         auto* linha = new QHBoxLayout;
         linha->addWidget(RotuloDlg(item.Descricao, E(13), QStringLiteral("#1B1F24"), true, card), 1);
-        linha->addWidget(RotuloDlg(dinheiro(item.Quantidade * item.Preco), E(13), QStringLiteral("#1B1F24"), true, card));
+        auto* totalLinha = RotuloDlg(dinheiro(TCarrinhoV2::TotalDaLinha(item)), E(13), QStringLiteral("#1B1F24"), true, card);
+        totalLinha->setObjectName(QStringLiteral("totalLinhaCarrinho"));
+        linha->addWidget(totalLinha);
         l->addLayout(linha);
         auto* chips = new controles::TChipsCardC(card);
         chips->setObjectName(QStringLiteral("chipsCarrinho"));
@@ -740,6 +747,13 @@ void TFCardapioRestV2::MudarQuantidade(int AId, double AQuantidade) {
     if (FPreparando)
         return;
     FCarrinho.MudarQuantidade(AId, AQuantidade);
+    // The line says what the total says: the corrected weight's price.
+    if (const auto* i = FCarrinho.Item(AId))
+        for (int r = 0; r < FListaCarrinho->count(); ++r)
+            if (FListaCarrinho->item(r)->data(Qt::UserRole).toInt() == AId)
+                if (auto* card = FListaCarrinho->itemWidget(FListaCarrinho->item(r)))
+                    if (auto* l = card->findChild<QLabel*>(QStringLiteral("totalLinhaCarrinho")))
+                        l->setText(dinheiro(TCarrinhoV2::TotalDaLinha(*i)));
     const bool vazio = FCarrinho.Itens().isEmpty();
     FTotal->setText(vazio ? QStringLiteral("-") : dinheiro(FCarrinho.Total()));
     FTotalResumo->setText(FCarrinho.ResumoTotal());

@@ -68,6 +68,8 @@ public:
     TItemCarrinho* Item(int AId);
     // The chips a card shows: the line's own, then its note.
     QVector<TEscolhaCarrinho> ChipsDoCard(const TItemCarrinho& AItem) const;
+    // A line's price as the launch writes it (quantity × price, rounded).
+    static double TotalDaLinha(const TItemCarrinho& AItem);
     double Total() const;
     double Unidades() const;
     double Badge(int ACodProdutoCard) const;

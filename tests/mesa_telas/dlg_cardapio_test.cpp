@@ -342,6 +342,32 @@ TEST_F(DlgCardapioTela, PesoPerguntadoECorrigidoNoCarrinho) {
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("Peso do item (kg)|0,001|%1").arg(int(TTipoToqueV2::Peso))});
     EXPECT_DOUBLE_EQ(f.Carrinho().Itens()[0].Quantidade, 0.5);
     GanchoPromptToqueV2 = nullptr;
+
+    // The buffet at 79,90 the kilo: 0,615 kg then corrected to 0,500. The
+    // line says what "Total a lançar" says, and both what the launch writes.
+    f.Produto(0)->Preco = 79.90;
+    while (!f.Carrinho().Itens().isEmpty())
+        f.RemoverDoCarrinho(f.Carrinho().Itens().front().Id);
+    dialogos.pesoDigitado = 0.615;
+    dialogos.respostas = {true};
+    f.TocarProduto(0);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 1);
+    auto linhaTotal = [&] {
+        auto* card = f.ListaCarrinho()->itemWidget(f.ListaCarrinho()->item(0));
+        auto* l = card ? card->findChild<QLabel*>(QStringLiteral("totalLinhaCarrinho")) : nullptr;
+        return l ? l->text() : QString();
+    };
+    auto totalALancar = [&] { return f.Total()->text(); };
+    EXPECT_EQ(linhaTotal(), QStringLiteral("R$ 49,14"));
+    EXPECT_EQ(totalALancar(), QStringLiteral("R$ 49,14"));
+    auto* peso = f.ListaCarrinho()->itemWidget(f.ListaCarrinho()->item(0))->findChild<QDoubleSpinBox*>(
+        QStringLiteral("qtdItem"));
+    ASSERT_NE(peso, nullptr);
+    peso->setValue(0.5);
+    QApplication::processEvents();
+    EXPECT_EQ(linhaTotal(), QStringLiteral("R$ 39,95")) << "the corrected weight's price";
+    EXPECT_EQ(totalALancar(), QStringLiteral("R$ 39,95"));
+    EXPECT_DOUBLE_EQ(TCarrinhoV2::TotalDaLinha(f.Carrinho().Itens()[0]), mesa::TotalDaLinhaMesaV2(0.5, 79.90));
     shell::DefinirTecladoNaTela({});
     f.ConfirmarSaida = [](const QString&) { return true; };
     f.reject();

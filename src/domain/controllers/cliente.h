@@ -36,6 +36,13 @@ private:
     bd::Conexao& m_c;
 };
 
+// The size of a customer column as the entity declares it (the one place
+// the forms, the importers and the ORM take it from); 0 for an unknown or
+// unsized column.
+int TamanhoColunaCliente(const QString& Coluna);
+// A text that nobody typed here (a marketplace's) cut to that size.
+QString CabeNaColunaCliente(const QString& Texto, const QString& Coluna);
+
 class TController_Cliente {
 public:
     explicit TController_Cliente(bd::Conexao& c) : m_c(c) {}
