@@ -272,7 +272,7 @@ TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {
         // Each window of the picture through the check, on its own.
         mesalto::teste::RetratarVerificado(&f, QStringLiteral("entrega_telas"), QStringLiteral("cadastrar_cliente_formulario"));
         mesalto::teste::RetratarVerificado(lista, QStringLiteral("entrega_telas"), QStringLiteral("cadastrar_cliente_sugestoes"),
-                                           {.conferirTamanho = false});
+                                           {.rolam = {}, .sobrepoem = {}, .reticenciasProprias = {}, .conferirTamanho = false});
     }
     f.Campo("Bairro")->setText(QStringLiteral("jardim residencial parque das americas"));
     f.Campo("Telefone")->setText(QString());

@@ -142,8 +142,9 @@ TEST_F(TelasAnotaAI, painelMostraAsTresColunasEFiltraOQueSeDigita) {
     const char* cores[] = {"#fb7938", "#fda93e", nullptr};
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(p.Titulo(k)->text(), QString::fromUtf8(titulos[k]));
-        if (cores[k])
+        if (cores[k]) {
             EXPECT_TRUE(p.Titulo(k)->styleSheet().contains(QString::fromLatin1(cores[k]))) << k;
+        }
     }
     EXPECT_EQ(Ids(p, 0), (QStringList{"n2", "n1"}));
     EXPECT_EQ(Ids(p, 1), QStringList{"p1"});
@@ -184,8 +185,9 @@ TEST_F(TelasAnotaAI, painelMostraAsTresColunasEFiltraOQueSeDigita) {
             const QString rotulo = RotuloAcaoCartao(a);
             EXPECT_GE(r.width(), fm.horizontalAdvance(rotulo) + 8) << k << " " << rotulo.toStdString();
             EXPECT_TRUE(card.contains(r)) << k << " " << rotulo.toStdString();
-            if (!anterior.isNull())
+            if (!anterior.isNull()) {
                 EXPECT_GE(r.left(), anterior.right() + 3) << k << " " << rotulo.toStdString();
+            }
             anterior = r;
         }
     }

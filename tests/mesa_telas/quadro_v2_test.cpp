@@ -476,6 +476,23 @@ TEST(CardsMesaV2, TempoSemPedirEMenus) {
 class QuadroComAcoes : public QuadroV2 {
 protected:
     // Table 1 (free) opened with F2, attendant 4 for what is launched on it.
+    // A large pizza half mozzarella, half four cheeses, with a catupiry edge,
+    // on table 7's order (its note, when given).
+    void pizzaMeioAMeioNaMesa7(const QString& AObservacao) {
+        conn().executar(QStringLiteral(
+            "insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, tipo) values "
+            "(60, 'Pizza grande', 'UN', 65, 1, ''), (61, 'Mussarela', 'UN', 62, 1, ''), "
+            "(62, 'Quatro queijos', 'UN', 72, 1, ''), (63, 'Borda de catupiry', 'UN', 9, 1, 'Acréscimo')"));
+        conn().executar(QStringLiteral(
+                            "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, "
+                            "totalproduto, valortotal, situacao, impressao, codvendedor, seq_principal_adicional, "
+                            "sequenciaacrescimo, datahorainsercao, codprodutopedido, observacoes) values "
+                            "(801, 70, 60, 1, 72, 72, 72, 'Válido', '1', 4, 0, 0, '2026-12-18 21:40', 3, :o), "
+                            "(802, 70, 61, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 4, null), "
+                            "(803, 70, 62, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 5, null), "
+                            "(804, 70, 63, 1, 9, 9, 9, 'Válido', '1', 4, 0, 801, '2026-12-18 21:40', 6, null)"),
+                        {{QStringLiteral("o"), AObservacao.isEmpty() ? QVariant() : QVariant(AObservacao)}});
+    }
     bool abrirMesaLivre() {
         escolherMesa(1);
         dialogos->abrirCod = 1;
@@ -645,18 +662,7 @@ TEST_F(QuadroComAcoes, ObservacaoDoItemInteiraNoCard) {
 // flavours and the edge, as they are stored and printed; a line with more
 // add-ons than two lines hold says how many it leaves out.
 TEST_F(QuadroComAcoes, MeioAMeioMostraOsDoisSaboresEABorda) {
-    conn().executar(QStringLiteral(
-        "insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, tipo) values "
-        "(60, 'Pizza grande', 'UN', 65, 1, ''), (61, 'Mussarela', 'UN', 62, 1, ''), "
-        "(62, 'Quatro queijos', 'UN', 72, 1, ''), (63, 'Borda de catupiry', 'UN', 9, 1, 'Acréscimo')"));
-    conn().executar(QStringLiteral(
-        "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, totalproduto, "
-        "valortotal, situacao, impressao, codvendedor, seq_principal_adicional, sequenciaacrescimo, "
-        "datahorainsercao, codprodutopedido) values "
-        "(801, 70, 60, 1, 72, 72, 72, 'Válido', '1', 4, 0, 0, '2026-12-18 21:40', 3), "
-        "(802, 70, 61, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 4), "
-        "(803, 70, 62, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 5), "
-        "(804, 70, 63, 1, 9, 9, 9, 'Válido', '1', 4, 0, 801, '2026-12-18 21:40', 6)"));
+    pizzaMeioAMeioNaMesa7({});
     w->resize(1024, 768);
     QApplication::processEvents();
     escolherMesa(7);
@@ -695,18 +701,7 @@ TEST_F(QuadroComAcoes, MeioAMeioMostraOsDoisSaboresEABorda) {
 // A pizza with its flavours and a kitchen note among enough lines for the
 // list to scroll: the narrower cards beside the scroll bar still show the note.
 TEST_F(QuadroComAcoes, ObservacaoDaPizzaFicaComBarraDeRolagem) {
-    conn().executar(QStringLiteral(
-        "insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, tipo) values "
-        "(60, 'Pizza grande', 'UN', 65, 1, ''), (61, 'Mussarela', 'UN', 62, 1, ''), "
-        "(62, 'Quatro queijos', 'UN', 72, 1, ''), (63, 'Borda de catupiry', 'UN', 9, 1, 'Acréscimo')"));
-    conn().executar(QStringLiteral(
-        "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, totalproduto, "
-        "valortotal, situacao, impressao, codvendedor, seq_principal_adicional, sequenciaacrescimo, "
-        "datahorainsercao, codprodutopedido, observacoes) values "
-        "(801, 70, 60, 1, 72, 72, 72, 'Válido', '1', 4, 0, 0, '2026-12-18 21:40', 3, 'OBS: sem cebola, bem assada e cortada em oito pedaços'), "
-        "(802, 70, 61, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 4, null), "
-        "(803, 70, 62, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 5, null), "
-        "(804, 70, 63, 1, 9, 9, 9, 'Válido', '1', 4, 0, 801, '2026-12-18 21:40', 6, null)"));
+    pizzaMeioAMeioNaMesa7(QStringLiteral("OBS: sem cebola, bem assada e cortada em oito pedaços"));
     conn().executar(QStringLiteral(
         "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, totalproduto, "
         "valortotal, situacao, impressao, codvendedor, seq_principal_adicional, sequenciaacrescimo, "
