@@ -19,6 +19,7 @@ teste::BancoTeste& Banco() {
     if (!pronto) {
         pronto = true;
         bd::Conexao& c = banco.conexao();
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
         // In pieces: each statement keeps under the session's time limit on a
         // busy machine (every row feeds six trigram indexes).
         for (int de = 1; de <= 100000; de += 10000)

@@ -25,6 +25,7 @@ bd::Conexao& Ano() {
         return banco->conexao();
     banco = std::make_unique<teste::BancoTeste>();
     bd::Conexao& c = banco->conexao();
+    bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
     for (const char* s : {
              "delete from formapagamento",
              "insert into formapagamento (codformapagamento, descricao, tipotratamento, cartao, taxaadm, "

@@ -6,6 +6,7 @@
 
 #include "plataforma/bd/conexao.h"
 #include "plataforma/nucleo/texto_busca.h"
+#include "shell/dialogos.h"
 
 namespace mesalto::entrega {
 
@@ -13,6 +14,12 @@ namespace {
 // Customers walked in name order before a search takes every match instead:
 // a fragment held by a tenth of them fills the page within it.
 constexpr int JanelaBusca = 1000;
+// The first of them looked at before the walk: a fragment fewer than
+// AchadosNaSonda of these hold would not fill the page from the window, and
+// each customer walked costs the accent-free comparison of the name and the
+// streets, which a rare fragment would pay for nothing.
+constexpr int SondaBusca = 200;
+constexpr int AchadosNaSonda = 10;
 } // namespace
 
 QString EscaparLike(const QString& Texto) {
@@ -57,12 +64,18 @@ QString SqlBuscarClientesV2(const TParametrosBuscaCliente& p) {
                              " or translate(coalesce(c.celular, ''), '()-. /', '') like :fone");
     // The page is the first customers by name holding the fragment. A
     // fragment most of them hold fills it from the first JanelaBusca customers
-    // on the name's index (primeiros); a rarer one takes every match through
-    // the trigram indexes, then the page (casam). Both give the same rows.
+    // on the name's index (primeiros), walked only when the first SondaBusca
+    // of them (sonda) hold it often enough; a rarer one takes every match
+    // through the trigram indexes, then the page (casam). Both give the same
+    // rows.
     return QStringLiteral(R"SQL(
-with primeiros as (
+with sonda as (
+  select count(*) as achados
+    from (select 1 from (select * from cliente c order by c.razaosocialnome, c.codcliente limit %3) c
+           where %1 limit %4) s),
+primeiros as (
   select c.* from (select * from cliente c order by c.razaosocialnome, c.codcliente limit %2) c
-   where %1
+   where (select achados from sonda) >= %4 and (%1)
    order by c.razaosocialnome, c.codcliente
    limit :limite),
 casam as materialized (
@@ -96,7 +109,9 @@ select a.codcliente, left(a.nome, 80),
  order by a.nome, a.codcliente
 )SQL")
         .arg(filtro)
-        .arg(JanelaBusca);
+        .arg(JanelaBusca)
+        .arg(SondaBusca)
+        .arg(AchadosNaSonda);
 }
 
 QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca) {
@@ -261,6 +276,17 @@ QString TextoClienteParecido(const TClienteParecido& p) {
         .arg(p.CodCliente)
         .arg(fones.isEmpty() ? QString() : QStringLiteral(", ") + fones,
              p.Endereco.isEmpty() ? QString() : QStringLiteral(", ") + p.Endereco);
+}
+
+int UsarClienteParecido(bd::Conexao& c, const QString& Nome, const QString& Telefone, const QString& Celular) {
+    const auto parecidos = ClientesParecidos(c, Nome, Telefone, Celular);
+    if (parecidos.isEmpty())
+        return 0;
+    return shell::ExibirMensagem(TextoClienteParecido(parecidos.front()) + QStringLiteral(" Usar este cliente?"),
+                                 shell::TTipoAlerta::TAPersonalizado, QStringLiteral("Usar este"),
+                                 QStringLiteral("Cadastrar outro"))
+               ? parecidos.front().CodCliente
+               : 0;
 }
 
 QString BairroParaGravar(const QVector<TBairroCadastrado>& Cadastrados, const QString& Bairro) {

@@ -85,6 +85,10 @@ QVector<TClienteParecido> ClientesParecidos(bd::Conexao& c, const QString& Nome,
 // The sentence that offers the first of them ("Já existe um cliente com este
 // telefone: ...").
 QString TextoClienteParecido(const TClienteParecido& Parecido);
+// The classic registrations' question before a new customer is saved: the
+// first customer alike offered ("Usar este" / "Cadastrar outro"). Its code
+// when taken; 0 when there is none or the operator goes on registering.
+int UsarClienteParecido(bd::Conexao& c, const QString& Nome, const QString& Telefone, const QString& Celular);
 // Inserts (CodCliente 0) or updates; the code saved. Throws ErroBairro
 // "Cliente não encontrado." when the customer was deleted meanwhile.
 int GravarClienteV2(bd::Conexao& c, const TClienteV2& Cliente, const QVector<TBairroCadastrado>& Cadastrados);

@@ -270,6 +270,14 @@ bool ConferirTotalPedidoDelivery(const QString& Plataforma, const TPedidoDeliver
             Mensagem.clear();
             return true;
         }
+        // The refusal names the sum nearer the order's total: with the
+        // complements in it when they bring it closer.
+        const auto distancia = [&p](const integracao::TPartesTotalPedido& x) {
+            const Currency d = x.Itens + x.Taxa + x.Acrescimo - x.Desconto - p.Total;
+            return d < Currency() ? -d : d;
+        };
+        if (distancia(comSub) < distancia(p))
+            Mensagem = outra;
     }
     return false;
 }
@@ -408,10 +416,20 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
             for (const auto& sub : i->Itens)
                 totalProdutos += moeda(sub->ValorTotal);
     }
+    // The change the courier takes. With part of the order paid online the
+    // cash pays only its own value: each cash payment's change, as its
+    // payment row stores it. One payment keeps the change for the order's
+    // total.
     Currency troco;
-    for (const auto& p : Pedido.Pagamentos)
+    if (Pedido.Pagamentos.size() == 1) {
+        const auto& p = Pedido.Pagamentos.front();
         if (p->TrocoPara > 0 && p->TrocoPara > Pedido.ValorTotal)
             troco = moeda(p->TrocoPara) - moeda(Pedido.ValorTotal);
+    } else {
+        for (const auto& p : Pedido.Pagamentos)
+            if (p->TrocoPara > 0 && p->TrocoPara > p->Valor)
+                troco += moeda(p->TrocoPara) - moeda(p->Valor);
+    }
     const auto cfg = m_c.executar(QStringLiteral(
         "select coalesce(integracao_desconto_como_pagamento, false), coalesce(integracao_codforma_desconto, 0) "
         "from configuracao2 order by codconfiguracao limit 1"));

@@ -237,14 +237,10 @@ void TFCadastroClienteUtilBase::Confirmar() {
         // one is offered ("Usar este" leaves with its code); "Cadastrar
         // outro" goes on registering.
         if (!m_servidor && m_tab->State() == dados::EstadoConjunto::Insercao) {
-            const auto parecidos = entrega::ClientesParecidos(m_c, campos.Nome, campos.Telefone, texto("celular"));
-            if (!parecidos.isEmpty() &&
-                shell::ExibirMensagem(entrega::TextoClienteParecido(parecidos.front()) +
-                                          QStringLiteral(" Usar este cliente?"),
-                                      shell::TTipoAlerta::TAPersonalizado, QStringLiteral("Usar este"),
-                                      QStringLiteral("Cadastrar outro"))) {
+            if (const int existente = entrega::UsarClienteParecido(m_c, campos.Nome, campos.Telefone, texto("celular"));
+                existente > 0) {
                 m_tab->Cancel();
-                CodCliente = parecidos.front().CodCliente;
+                CodCliente = existente;
                 confirmou = true;
                 accept();
                 return;

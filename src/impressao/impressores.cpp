@@ -221,7 +221,7 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
     if (!ImpressoraInstalada(impressora)) {
         log(tag, QStringLiteral("Impressora nao encontrada nesta estacao: ") + impressora);
         RegistrarFalhaNoItem(tabelaItem, codDoc, impressoraId,
-                             QStringLiteral("NAO IMPRESSO - a impressora \"%1\" nao existe nesta estacao.").arg(impressora),
+                             QStringLiteral("NAO IMPRESSO - a impressora \"%1\" não existe nesta estação.").arg(impressora),
                              itens);
         return ResultadoPapel::Falhou;
     }

@@ -24,7 +24,7 @@ namespace {
 const QString DonoFiltroMesas = QStringLiteral("FiltroMesas");
 
 // Every table with its state: free (status other than ABERTA) wins over a
-// bill asked; the order total read once.
+// bill asked; the order total read once, each table's order by key.
 const char* const MesaBase =
     "select m.codmesa, m.nome, m.status, coalesce(m.fecharmesa, false) as fecharmesa, m.codpedido, "
     "m.nomecliente, m.telefonecliente, m.dataultimoitem, "
@@ -32,7 +32,7 @@ const char* const MesaBase =
     "coalesce(m.status, '') = 'ABERTA' and coalesce(m.fecharmesa, false) as conta, "
     "coalesce(p.valortotalnf, 0) as total, p.numpessoas, p.datahoraabertura, p.codvendedor, "
     "p.valortotalproduto, p.valortotalcomissao "
-    "from mesa m left join pedido p on p.codpedido = m.codpedido";
+    "from mesa m left join lateral (select * from pedido where codpedido = m.codpedido offset 0) p on true";
 
 // A main line: no component or surcharge of another, not a rodizio line
 // (NULL rodizio is left out as well).
@@ -347,7 +347,8 @@ TPedidoQuadroV2 TDMRestauranteV2::PedidoQuadro(int ACodMesa, const QString& AAss
 TQuadroLidoV2 TDMRestauranteV2::LerQuadro(bd::Conexao& AConexao, const TPedidoQuadroV2& APedido) {
     static const QString mesas = sqlMesas(), itens = sqlItens();
     TQuadroLidoV2 r;
-    r.Mesas = std::make_shared<bd::Resultado>(AConexao.executar(mesas, APedido.Parametros));
+    // every tick: planned once per session
+    r.Mesas = std::make_shared<bd::Resultado>(AConexao.executarPreparado(mesas, APedido.Parametros));
     const bd::Resultado& m = *r.Mesas;
     r.Assinatura = AssinaturaDoResultado(m);
     if (APedido.Barra == TPedidoQuadroV2::TBarra::Sim ||
@@ -376,7 +377,7 @@ TQuadroLidoV2 TDMRestauranteV2::LerQuadro(bd::Conexao& AConexao, const TPedidoQu
         r.CodPedido = m.valor(l, QStringLiteral("codpedido")).toInt();
         if (r.CodPedido > 0)
             r.Itens = std::make_shared<bd::Resultado>(
-                AConexao.executar(itens, {{QStringLiteral("codpedido"), r.CodPedido}}));
+                AConexao.executarPreparado(itens, {{QStringLiteral("codpedido"), r.CodPedido}}));
         break;
     }
     return r;

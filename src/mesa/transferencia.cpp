@@ -317,7 +317,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirMesa(const QString& NomeO
         return r;
     }
     if (destino->Status != Livre) {
-        recusar(*r, m_ctx.TipoMesa + QStringLiteral(" de Destino não esta Livre!"));
+        recusar(*r, m_ctx.TipoMesa + QStringLiteral(" de Destino não está Livre!"));
         return r;
     }
     const int pedido = origem->Codpedido;

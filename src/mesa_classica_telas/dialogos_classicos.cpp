@@ -5,6 +5,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "domain/entidades/produto.h"
 #include "domain/entidades/produto_pedido.h"
+#include "entrega/cliente_v2_regras.h"
 
 #include <QRegularExpression>
 #include "mesa_classica_telas/lista_dados.h"
@@ -390,6 +391,15 @@ void TFCadastraClienteRest::Gravar() {
         return;
     }
     try {
+        // A new customer whose telephone (digit for digit, however either is
+        // written) or name another already has: that one is offered first.
+        if (c.CodCliente <= 0 && !c.RazaoSocialNome.isEmpty()) {
+            if (const int existente = entrega::UsarClienteParecido(m_c, c.RazaoSocialNome, c.Telefone, {}); existente > 0) {
+                CodCliente = existente;
+                accept();
+                return;
+            }
+        }
         const QString erro = mesa::GravarClienteRapido(m_c, c);
         if (!erro.isEmpty()) {
             m_p.Mensagem(erro);

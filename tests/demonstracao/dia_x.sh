@@ -9,7 +9,8 @@
 # point of the window found by its title. Then the same terminal by touch
 # alone (the on-screen keyboard setting on, Mesalto started again): login,
 # till float, a table, a pizza's options from the touch menu and a bill paid
-# twice, by pointer clicks only. Every check reads the database or the
+# twice, by pointer clicks only. The delivery on the road shows the cash to
+# collect at the door. Every check reads the database or the
 # printed files; the screens go to snapshots/dia-x/ in the build folder.
 # Needs BUILD_DIR (a built tree).
 set -uo pipefail
@@ -359,6 +360,17 @@ clicar_na_janela "Vianor Comanda V2" 285 200
 clicar_na_janela "Vianor Comanda V2" -82 -141
 despachar_com_entregador "$entrega"
 retrato despachado
+# The courier's money line: the order on the road was paid in cash when it
+# was taken (a 50,00 note for 24,00), so its panel says what to collect at
+# the door and the change to take for the note (pictured).
+dinheiro_a_receber_na_entrega() {  # entrega
+  clicar_na_janela "Vianor Comanda V2" 524 200
+  esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2) || ' ' || troco::numeric(10,2), ', ') from pagamentoparcial where codentrega = $1 and not coalesce(cancelado, false)" \
+    "Dinheiro 50.00 26.00"
+  esperar_sql "select status || ' ' || etapa || ' ' || taxatotalgeral::numeric(10,2) from entrega where codentrega = $1" "Aberta DESPACHADO 24.00"
+  retrato a_receber_na_entrega
+}
+dinheiro_a_receber_na_entrega "$entrega"
 clicar_na_janela "Vianor Comanda V2" 524 200
 clicar_na_janela "Vianor Comanda V2" -140 -141
 esperar_foco "Pedido"

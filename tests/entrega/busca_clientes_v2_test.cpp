@@ -157,6 +157,7 @@ TEST_F(BuscaClientesV2, PrimeiraPaginaEhOsPrimeirosPorNomeSejaOTrechoComumOuRaro
         {"cliente", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE%'"},       // nearly everyone
         {"rua 1", "upper(coalesce(logradouro, '')) like '%RUA 1%'"},                // a tenth and more
         {"cliente 49", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE 49%'"}, // the end of the names
+        {"cliente 13", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE 13%'"}, // past the first names, a page's worth
         {"rua 899", "upper(coalesce(logradouro, '')) like '%RUA 899%'"},           // a few
         {"3000", "translate(coalesce(telefone, ''), '()-. /', '') like '%3000%'"},
     };

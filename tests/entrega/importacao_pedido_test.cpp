@@ -496,3 +496,51 @@ TEST_F(Importacao, ColchetesDaTransacaoDaImportacao) {
     }
     EXPECT_EQ(etapa(), QStringLiteral("DESPACHADO"));
 }
+
+// Paid part online, the rest in cash for a note: the change is the cash
+// payment's own, on the delivery as on its payment row, and the guide reads
+// it; one payment keeps the change for the order's total.
+TEST_F(Importacao, PagoEmParteOnlineGuardaOTrocoDoDinheiro) {
+    auto l = loja();
+    auto p = pedido();
+    p->ValorTotal = 50;
+    p->TaxaEntrega = 8;
+    p->Pagamentos.front()->Valor = 30;
+    p->Pagamentos.front()->TrocoPara = 50;
+    auto online = std::make_unique<TPedidoDeliveryPagamento>();
+    online->IdExterno = QStringLiteral("F2");
+    online->CodigoExterno = QString::number(m_descForma);
+    online->Descricao = QStringLiteral("Pago online");
+    online->Valor = 20;
+    online->PrePago = true;
+    p->Pagamentos.push_back(std::move(online));
+    const auto r = TImportacaoPedido(conn(), m_adapter).ImportarPedidoDelivery(l.get(), p.get(), m_linha, false, 0);
+    ASSERT_TRUE(r.Sucesso) << r.Mensagem.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select troco::numeric(10,2)::text from entrega where codentrega = :e"),
+                    {{"e", r.CodEntrega}}).toString(), QStringLiteral("20.00"));
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(descformapgto || ' ' || valorpago::numeric(10,2) || ' ' || "
+                                   "troco::numeric(10,2), ', ' order by codpagamentoparcial) from pagamentoparcial "
+                                   "where codentrega = :e"), {{"e", r.CodEntrega}}).toString(),
+              QStringLiteral("Dinheiro 50.00 20.00, Pago online 20.00 0.00"));
+    // what the guide prints as "Troco:"
+    EXPECT_EQ(valor(QStringLiteral("select troco::numeric(10,2)::text from entrega where codentrega = :e"),
+                    {{"e", r.CodEntrega}}).toString(),
+              valor(QStringLiteral("select sum(troco)::numeric(10,2)::text from pagamentoparcial where codentrega = :e"),
+                    {{"e", r.CodEntrega}}).toString());
+}
+
+// Complements priced apart and the order one cent off: the refusal sums
+// them, so the operator reads the cent that is missing.
+TEST_F(Importacao, RecusaSomaOsComplementosCobradosAParte) {
+    auto l = loja();
+    auto p = pedido();
+    p->Itens.front()->Itens.front()->ValorTotal = 3.79;
+    p->ValorTotal = 45.80;
+    p->Pagamentos.front()->Valor = 45.80;
+    p->Pagamentos.front()->TrocoPara = 0;
+    const auto r = TImportacaoPedido(conn(), m_adapter).ImportarPedidoDelivery(l.get(), p.get(), m_linha, false, 0);
+    EXPECT_FALSE(r.Sucesso);
+    EXPECT_EQ(r.Mensagem, QString::fromUtf8("Pedido IFOOD não importado: itens 45,79 + taxa de entrega 0,00 + taxas 0,00 "
+                                            "- descontos 0,00 dão 45,79, mas o total do pedido diz 45,80."));
+    EXPECT_EQ(contar(QStringLiteral("entrega")), 0);
+}

@@ -2,6 +2,7 @@
 // order screen, the order lists and the history on screen, with a day of
 // realistic orders: texts, focus, keys, enabled states and the colours of
 // the status rows.
+#include "cadastro_telas/telas_teste.h"
 #include "controles/grid/db_controles.h"
 #include "controles/grid/db_grid.h"
 #include "entrega/v2_fixture.h"
@@ -9,6 +10,7 @@
 #include "entrega_classica_telas/instalar.h"
 #include "entrega_classica_telas/listas.h"
 #include "mesa_classica/perguntas_falsas.h"
+#include "mesa_classica_telas/dialogos_classicos.h"
 #include "retrato.h"
 #include "shell/dialogos.h"
 
@@ -310,6 +312,82 @@ TEST_F(TelasEntregaClassica, MenuAtendimentoETeleEntrega) {
     QTest::keyClick(f.edPesquisa, Qt::Key_F7);
     EXPECT_TRUE(f.edPesquisa->text().isEmpty());
     EXPECT_EQ(aberturas.last(), "lista 0 0");
+}
+
+// The phone order's quick registration as the program opens it. Ana's mobile
+// is stored as plain digits (the V2 entry writes it so), in "Celular": the
+// search in "Telefone" misses her, Enter opens the registration with the
+// digits; or "F4 - Cliente Novo" opens it empty and the number typed in
+// its field reads formatted once Enter leaves it. Before a second Ana is
+// saved she is offered: "Usar este" takes her (nothing written, the list
+// on her), "Cadastrar outro" registers the new customer.
+TEST_F(TelasEntregaClassica, CadastroRapidoOfereceQuemJaTemONumero) {
+    using mesa_classica_telas::TFCadastraClienteRest;
+    shell::EscopoDialogos escopo(&m_dlg);
+    mesa_classica_telas::TDialogosLegadoQt dialogos([this] { return &conn(); }, m_classicas);
+    auto* const anteriores = std::exchange(m_dm->Portas.Dialogos, &dialogos);
+    struct Caso {
+        bool enter;             // Enter on the search that missed, else F4 on an empty one
+        const char* telefone;   // what the field holds as it is saved
+        bool usar;
+    };
+    const Caso casos[] = {{true, "11999990000", true}, {false, "(11)99999-0000", false}};
+    const int antes = inteiro("select count(*) from cliente");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.telefone);
+        m_dlg.Mensagens.clear();
+        m_dlg.Respostas = {c.usar};
+        m_perguntas.clear();
+        m_sim = {false};  // not "Lancar Pedido Agora ?"
+        QString preenchido, gravado;
+        bool abriu = false;
+        mesalto::teste::AoAbrirModal<TFCadastraClienteRest>(
+            [&](TFCadastraClienteRest& cad) {
+                QLineEdit* fone = cad.Campo(QStringLiteral("telefone"));
+                preenchido = fone->text();
+                QTest::keyClicks(cad.Campo(QStringLiteral("razaosocialnome")), QStringLiteral("ana lucia"));
+                if (!c.enter) {
+                    QTest::keyClicks(fone, QStringLiteral("11999990000"));
+                    QTest::keyClick(fone, Qt::Key_Return);  // on to the next field
+                }
+                gravado = fone->text();
+                QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
+                if (cad.isVisible())
+                    cad.reject();
+            },
+            &abriu);
+        TFTeleEntrega f(*m_dm);
+        f.show();
+        QApplication::processEvents();
+        if (c.enter) {
+            QTest::keyClicks(f.edPesquisa, "11999990000");
+            QTest::keyClick(f.edPesquisa, Qt::Key_Return);
+        } else {
+            QTest::keyClick(f.edPesquisa, Qt::Key_F4);
+        }
+        ASSERT_TRUE(abriu);
+        EXPECT_EQ(preenchido, c.enter ? "11999990000" : "");
+        EXPECT_EQ(gravado, c.telefone);
+        ASSERT_EQ(m_dlg.Mensagens.size(), 1) << m_dlg.Textos().join(u'|').toStdString();
+        EXPECT_EQ(m_dlg.Mensagens[0].Texto, QStringLiteral("Já existe um cliente com este telefone: Ana Lúcia (código %1, "
+                                                           "11999990000, Rua A, 10). Usar este cliente?")
+                                                .arg(m_cliente));
+        EXPECT_EQ(m_dlg.Mensagens[0].Legenda1, "Usar este");
+        EXPECT_EQ(m_dlg.Mensagens[0].Legenda2, "Cadastrar outro");
+        EXPECT_EQ(m_perguntas, QStringList({"Lancar Pedido Agora ?"}));
+        const int atual = f.Regras().CodAtual();
+        if (c.usar) {
+            EXPECT_EQ(atual, m_cliente);
+            EXPECT_EQ(inteiro("select count(*) from cliente"), antes);
+        } else {
+            EXPECT_NE(atual, m_cliente);
+            EXPECT_EQ(valor("select razaosocialnome || ' ' || telefone from cliente where codcliente = :c", {{"c", atual}})
+                          .toString(),
+                      QStringLiteral("ANA LUCIA ") + c.telefone);
+            EXPECT_EQ(inteiro("select count(*) from cliente"), antes + 1);
+        }
+    }
+    m_dm->Portas.Dialogos = anteriores;
 }
 
 TEST_F(TelasEntregaClassica, ListaLegadaCoresTeclasEMenu) {

@@ -133,7 +133,7 @@ TEST_F(ProducaoMesa, ImpressoraInexistenteOuInativaNaoImprimeNemMarca) {
     unidade->GuiaProducaoMesaV3(500);
     EXPECT_EQ(estado(101), "0");
     EXPECT_EQ(estado(103), "0"); // inactive printer: no guide, stays pending
-    EXPECT_TRUE(historico(101).contains("NAO IMPRESSO - a impressora \"NAO_INSTALADA_AQUI\" nao existe nesta estacao."))
+    EXPECT_TRUE(historico(101).contains(QString::fromUtf8("NAO IMPRESSO - a impressora \"NAO_INSTALADA_AQUI\" não existe nesta estação.")))
         << historico(101).toStdString();
     // a closed table prints nothing
     conn().executar("UPDATE mesa SET status = 'LIVRE'");

@@ -224,6 +224,57 @@ TEST_F(DialogosClassicos, LocalizarECadastrar) {
               77);
 }
 
+// Before a new customer is saved, one who already has the name (accents and
+// case aside) or the number (digit for digit) is offered; "Cadastrar outro"
+// goes on. Nobody alike, an inactive customer alike, or a customer being
+// altered: saved without a question.
+TEST_F(DialogosClassicos, CadastroRapidoOfereceQuemJaTemONomeOuONumero) {
+    shell::TDialogosGravados dlg;
+    shell::EscopoDialogos escopo(&dlg);
+    struct Caso {
+        int codigo;  // 0: a new customer
+        const char* nome;
+        const char* telefone;
+        const char* oferta;  // the question, empty for none
+    };
+    const Caso casos[] = {
+        {0, "Caio Líma", "", "Já existe um cliente com este nome: CAIO LIMA (código 3, (11)98765-4321)."},
+        {0, "Dora Nunes", "34567890", "Já existe um cliente com este telefone: BRUNO SILVA (código 1, (11)3456-7890)."},
+        {0, "Elis Regina", "1133330000", ""},
+        {0, "Ana Costa", "", ""},
+        {1, "Caio Lima", "(11)98765-4321", ""},
+    };
+    TFCadastraClienteRest cad(conn(), p);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dlg.Mensagens.clear();
+        dlg.Respostas = {false};  // "Cadastrar outro"
+        const int antes = valor(QStringLiteral("select count(*) from cliente")).toInt();
+        cad.CodCliente = c.codigo;
+        cad.show();
+        QApplication::processEvents();
+        cad.Campo(QStringLiteral("razaosocialnome"))->setText(QString::fromUtf8(c.nome));
+        cad.Campo(QStringLiteral("telefone"))->setText(QString::fromUtf8(c.telefone));
+        QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
+        EXPECT_FALSE(cad.isVisible());
+        const QString oferta = QString::fromUtf8(c.oferta);
+        if (oferta.isEmpty()) {
+            EXPECT_TRUE(dlg.Mensagens.isEmpty()) << dlg.Textos().join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(dlg.Mensagens.size(), 1);
+            EXPECT_EQ(dlg.Mensagens[0].Texto, oferta + QStringLiteral(" Usar este cliente?"));
+            EXPECT_EQ(dlg.Mensagens[0].Tipo, shell::TTipoAlerta::TAPersonalizado);
+            EXPECT_EQ(dlg.Mensagens[0].Legenda1, QStringLiteral("Usar este"));
+            EXPECT_EQ(dlg.Mensagens[0].Legenda2, QStringLiteral("Cadastrar outro"));
+        }
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from cliente")).toInt(), antes + (c.codigo > 0 ? 0 : 1));
+        EXPECT_EQ(valor(QStringLiteral("select razaosocialnome from cliente where codcliente = :c"),
+                        {{QStringLiteral("c"), cad.CodCliente}})
+                      .toString(),
+                  QString::fromUtf8(c.nome).toUpper());
+    }
+}
+
 // The search box of the window as a recording fake.
 struct JanelaFalsa : IJanelaBusca {
     QStringList log;

@@ -294,16 +294,16 @@ bool TPagamentoRestV2::gerarContaReceber(const domain::TFormaPagamento& Forma, C
 
 int TPagamentoRestV2::InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                                          QString& Mensagem, const QString& CodigosItens, const QString& NomePagador,
-                                         std::optional<Currency> TrocoExibido) {
+                                         std::optional<Currency> TrocoExibido, std::optional<Currency> Parte) {
     static const TRegrasInsercao v2;
     return InserirPagamentoConta(CodFormaPagamento, Valor, Perguntas, Mensagem, CodigosItens, NomePagador, v2,
-                                 TrocoExibido);
+                                 TrocoExibido, Parte);
 }
 
 int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                                             QString& Mensagem, const QString& CodigosItens,
                                             const QString& NomePagador, const TRegrasInsercao& Regras,
-                                            std::optional<Currency> TrocoExibido) {
+                                            std::optional<Currency> TrocoExibido, std::optional<Currency> Parte) {
     Mensagem.clear();
     m_contaMudou = false;
     const auto erro = [&](const std::exception& e) {
@@ -401,6 +401,11 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             Mensagem = recusa;
             return 0;
         }
+        // One person's share handed in cash above it: that person's change,
+        // while the share is still owed (else the account's own rule).
+        if (Parte && forma->Permitetroco && *Parte > Currency() && Valor > *Parte &&
+            centavos(*Parte) <= centavos(SaldoConta().Restante()) && Valor < SaldoConta().Restante())
+            troco = (Valor - *Parte).paraDouble();
         // The change is the account's as it stands now; a screen that showed
         // another one would have the operator hand back the wrong money.
         if (TrocoExibido && centavos(Currency::deDouble(troco)) != centavos(*TrocoExibido)) {
