@@ -52,6 +52,31 @@ bool aguardandoAceite(const QString& status) {
 
 // ---- delivery rows of marketplace orders ----
 
+TController_EntregaIntegracao::TController_EntregaIntegracao(bd::Conexao& c) : m_c(c) {}
+
+TController_EntregaIntegracao::~TController_EntregaIntegracao() = default;
+
+void TController_EntregaIntegracao::IniciarTransacao() {
+    if (!m_transacao)
+        m_transacao = std::make_unique<bd::Transacao>(m_c);
+}
+
+void TController_EntregaIntegracao::ConfirmarTransacao() {
+    if (!m_transacao)
+        return;
+    auto t = std::move(m_transacao);
+    t->confirmar();
+}
+
+void TController_EntregaIntegracao::DesfazerTransacao() {
+    if (!m_transacao)
+        return;
+    auto t = std::move(m_transacao);
+    t->desfazer();
+}
+
+bool TController_EntregaIntegracao::TransacaoIniciadaAqui() const { return m_transacao && !m_transacao->aninhada(); }
+
 int TController_EntregaIntegracao::InserirEntrega(domain::TEntrega& AEntrega) {
     inserirOuAtualizar(m_c, AEntrega);
     return AEntrega.Codentrega;
@@ -441,7 +466,9 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
         obs += QStringLiteral(" - ") + Pedido.Observacao.trimmed();
     obs = obs.left(500);
 
-    bd::Transacao t(m_c);
+    // Every failure undoes the bracket (an exception through the writer's end).
+    TController_EntregaIntegracao escritor(m_c);
+    escritor.IniciarTransacao();
     // The order row first (lock order: delivery level, then items, then stock);
     // a terminal that imported it meanwhile wins.
     const auto trava = m_c.executar(QStringLiteral("select coalesce(codentrega, 0) from integracaodeliverypedido "
@@ -449,6 +476,7 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
                                     {{QStringLiteral("k"), CodPedido}});
     if (trava.linhas() && trava.valor(0, 0).toInt() > 0) {
         JaImportada = trava.valor(0, 0).toInt();
+        escritor.DesfazerTransacao();
         return 0;
     }
     const QDateTime agora = Relogio::agora();
@@ -482,10 +510,11 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
     // Numbered under the same lock as every other new delivery.
     m_c.bloquearConsultivoTransacao(ChaveSequenciaDiariaEntrega);
     TController_Entrega(m_c).AtribuirSequenciaDiaria(e);
-    TController_EntregaIntegracao escritor(m_c);
     const int cod = escritor.InserirEntrega(e);
-    if (cod <= 0)
+    if (cod <= 0) {
+        escritor.DesfazerTransacao();
         return 0;
+    }
 
     // The order's lines go in together: one statement for the items, one for
     // their add-ons, one stock movement.
@@ -569,7 +598,7 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
     TController_IntegracaoDeliveryPedido(m_c).MarcarImportado(CodPedido, cod);
     if (!Finalizado)
         domain::TController_ProdutoEntrega(m_c).LiberarImpressao(cod);
-    t.confirmar();
+    escritor.ConfirmarTransacao();
     return cod;
 }
 

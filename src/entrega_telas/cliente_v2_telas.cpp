@@ -347,10 +347,7 @@ TFSelecionarClienteRestV2::TFSelecionarClienteRestV2(bd::Conexao& AConexao, cons
     mesa_telas::DigitarAoTocar(FBusca, {QStringLiteral("Procurar cliente"), QStringLiteral("Telefone, celular, nome ou endereço"),
                                         mesa_telas::TTipoToqueV2::Texto, 0, [this] {
                                             Pesquisar();
-                                            if (FClientes.IsEmpty())
-                                                Novo();
-                                            else
-                                                FGrade->setFocus();
+                                            EnterNaBusca();
                                         }});
     AbrirCadastro = [this](const QString& fone, const QString& nome, int cod) {
         return TFCadastrarClienteRestV2::Executar(FConexao, fone, nome, cod);
@@ -394,6 +391,17 @@ void TFSelecionarClienteRestV2::Escolher() {
     accept();
 }
 
+// Nobody found opens the registration; one customer found is the one
+// chosen ("Escolher" answers Enter); several, the keys go to the list.
+void TFSelecionarClienteRestV2::EnterNaBusca() {
+    if (FClientes.IsEmpty())
+        Novo();
+    else if (FClientes.RecordCount() == 1)
+        Escolher();
+    else
+        FGrade->setFocus();
+}
+
 void TFSelecionarClienteRestV2::Novo() {
     const QString t = FBusca->Text().trimmed();
     const bool numero = entrega::SoDigitos(t);
@@ -435,10 +443,7 @@ bool TFSelecionarClienteRestV2::eventFilter(QObject* o, QEvent* e) {
             if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down)
                 aguardarBusca();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                if (FClientes.IsEmpty())
-                    Novo();
-                else
-                    FGrade->setFocus();
+                EnterNaBusca();
                 return true;
             }
             if (k == Qt::Key_Down && !FClientes.IsEmpty()) {

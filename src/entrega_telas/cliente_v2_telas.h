@@ -80,6 +80,8 @@ public:
     entrega::TBuscaClientesV2& Pesquisa() { return *FPesquisa; }
     void Escolher();
     void Novo();
+    // Enter in the search (and a search confirmed by touch).
+    void EnterNaBusca();
     void Alterar();
     // The entry form (telefone, nome, code to alter) -> code saved; defaults
     // to TFCadastrarClienteRestV2::Executar.

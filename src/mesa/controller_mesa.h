@@ -131,6 +131,10 @@ struct TLancamentoConferido {
 // "Já foram informados pagamentos. Para cancelar a mesa, exclua os pagamentos."
 QString TextoCancelarComPagamentos(const QString& TipoMesa);
 
+// The reason a moved item's row is cancelled with on its source table,
+// before the destination's name: the consumption lists read it as moved.
+inline constexpr const char* PrefixoMotivoTransferencia = "Transferência para ";
+
 class TController_Mesa {
 public:
     explicit TController_Mesa(bd::Conexao& Conexao, TContextoMesa Contexto = {});

@@ -257,7 +257,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
         QString recusa;
         try {
             recusa = cancelarItem(CodMesaOrigem, origem->Codpedido, Sequencia,
-                                  QStringLiteral("Transferência para ") + nomeTabela(*destino));
+                                  QString::fromUtf8(PrefixoMotivoTransferencia) + nomeTabela(*destino));
         } catch (const std::exception& e) {
             recusa = QStringLiteral("Ocorreu um erro ao cancelar - ") + textoFalha(e);
         }

@@ -23,6 +23,7 @@
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,19 +184,31 @@ double TCarrinhoV2::Badge(int ACodProdutoCard) const {
 QString TCarrinhoV2::ResumoTotal() const {
     if (FItens.isEmpty())
         return QStringLiteral("toque no produto para montar");
-    const double u = Unidades();
-    return QStringLiteral("%1 %2  ·  %3 %4")
+    return QStringLiteral("%1 %2  ·  %3")
         .arg(FItens.size())
-        .arg(FItens.size() == 1 ? QStringLiteral("item") : QStringLiteral("itens"), qtd(u),
-             std::abs(u - 1.0) < 1e-9 ? QStringLiteral("unidade") : QStringLiteral("unidades"));
+        .arg(FItens.size() == 1 ? QStringLiteral("item") : QStringLiteral("itens"), InfoPainel());
 }
 
+// A weighed line is kilograms, not units: the units of the others, then the
+// weight of the weighed ones.
 QString TCarrinhoV2::InfoPainel() const {
-    if (FItens.isEmpty())
-        return {};
-    const double u = Unidades();
-    return QStringLiteral("%1 %2").arg(qtd(u), std::abs(u - 1.0) < 1e-9 ? QStringLiteral("unidade")
-                                                                         : QStringLiteral("unidades"));
+    double u = 0, kg = 0;
+    bool unidades = false;
+    for (const auto& i : FItens) {
+        if (i.PorPeso) {
+            kg += i.Quantidade;
+        } else {
+            u += i.Quantidade;
+            unidades = true;
+        }
+    }
+    QStringList partes;
+    if (unidades)
+        partes << QStringLiteral("%1 %2").arg(qtd(u), std::abs(u - 1.0) < 1e-9 ? QStringLiteral("unidade")
+                                                                                 : QStringLiteral("unidades"));
+    if (kg > 0)
+        partes << FormatFloat(QStringLiteral("#,##0.000"), kg) + QStringLiteral(" kg");
+    return partes.join(QStringLiteral("  ·  "));
 }
 
 QString TCarrinhoV2::PerguntaSair() const {
@@ -394,6 +407,14 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
     });
     FBusca->Campo()->installEventFilter(this);
     FProdutos->OnCardClick = [this](controles::TListaCardsC*, int r) { TocarProduto(r); };
+    // By keys: typing on the products goes to the search, Enter on a
+    // product touches it; the arrows on the groups change the group.
+    FProdutos->setBuscaAoDigitar(FBusca);
+    FProdutos->installEventFilter(this);
+    FGrupos->OnCorrenteMudou = [this](controles::TListaCardsC*, int r) {
+        if (r >= 0 && r < FCodGrupos.size() && FCodGrupos[r] != FCodGrupo)
+            EscolherGrupo(r);
+    };
     // Follows the window's size from its design size up (a maximised touch screen).
     setMinimumSize(1024, 700);
     resize(1024, 700);
@@ -431,7 +452,50 @@ bool TFCardapioRestV2::eventFilter(QObject* o, QEvent* e) {
             FBusca->setText(t);
         return true;
     }
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+        if (o == FBusca->Campo()) {
+            // Enter on a search touches the first product it found (the
+            // text stays selected for the next one); with no search, Enter
+            // launches the cart. Down goes to the products.
+            if (enter) {
+                if (!BuscaEfetiva().isEmpty() && !FListaProdutos.isEmpty()) {
+                    TocarProduto(0);
+                    FBusca->Campo()->selectAll();
+                } else {
+                    Lancar();
+                }
+                return true;
+            }
+            if (k == Qt::Key_Down && FProdutos->Quantidade() > 0) {
+                FProdutos->setFocus();
+                if (FProdutos->IndiceFoco() < 0)
+                    FProdutos->setIndiceFoco(0);
+                return true;
+            }
+        } else if (o == FProdutos && (enter || k == Qt::Key_Space)) {
+            TocarProduto(FProdutos->IndiceFoco());
+            return true;
+        }
+    }
     return TJanelaDialogoV2::eventFilter(o, e);
+}
+
+QString TFCardapioRestV2::BuscaEfetiva() const {
+    const QString busca = FBusca->Campo()->text().trimmed();
+    return busca.size() < 2 ? QString() : busca;
+}
+
+void TFCardapioRestV2::keyPressEvent(QKeyEvent* e) {
+    // "Lançar na mesa" is the default: Enter anywhere but on a button of its own.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        !qobject_cast<controles::TBotaoFocoC*>(focusWidget())) {
+        e->accept();
+        Lancar();
+        return;
+    }
+    TJanelaDialogoV2::keyPressEvent(e);
 }
 
 void TFCardapioRestV2::Preparar(int ACodMesa, int ACodPedido, const QString& ANomeMesa) {
@@ -471,6 +535,8 @@ void TFCardapioRestV2::showEvent(QShowEvent* e) {
     TJanelaDialogoV2::showEvent(e);
     if (!FEscala->Capturado())
         FEscala->Iniciar();
+    // The keys start on the search: typing finds a product at once.
+    FBusca->Campo()->setFocus();
 }
 
 void TFCardapioRestV2::EscolherGrupo(int ALinha) {
@@ -497,9 +563,7 @@ QString TFCardapioRestV2::TextoBadge(int ALinha) const {
 }
 
 void TFCardapioRestV2::CarregarProdutos() {
-    QString busca = FBusca->Campo()->text().trimmed();
-    if (busca.size() < 2)
-        busca.clear();
+    const QString busca = BuscaEfetiva();
     FComum->AbrirProdutos(busca.isEmpty() ? FCodGrupo : 0, busca, false);
     if (!busca.isEmpty()) {
         FGrupoAtual->setText(QStringLiteral("·  busca"));

@@ -126,6 +126,10 @@ void TFSuprimentoSangria::Preparar(TTipoOperacaoTela Tipo, const TOperacaoInform
 void TFSuprimentoSangria::showEvent(QShowEvent* e) {
     TDialogoCaixa::showEvent(e);
     shell::OcultarTecladoNaTela(this, true);
+    // Touched with the keyboard beside them: as tall as its keys, wide for a finger.
+    const bool toque = shell::UsaTecladoNaTela();
+    for (QPushButton* b : {btnConfirmar, btnCancelar})
+        b->setMinimumSize(toque ? QSize(120, 44) : QSize());
     edtMotivo->clear();
     edtValorSupSang->setFocus();
     edtValorSupSang->selectAll();

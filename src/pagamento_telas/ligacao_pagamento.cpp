@@ -224,6 +224,8 @@ pagamento::TContextoPagamentoRestV2 ContextoPagamentoDoPrograma(bd::Conexao& c) 
     ctx.AbrirGaveta = [](bool manual) { mesa::AbrirGavetaV2(manual); };
     ctx.Impressao = ImpressaoPagamentoDoPrograma(c);
     ctx.MarcarDesempenho = [](const QString& marca) { shell::MarcarLogDesempenho(marca); };
+    ctx.IniciarDesempenho = [](const QString& titulo) { shell::IniciarLogDesempenho(titulo); };
+    ctx.FinalizarDesempenho = [] { shell::FinalizarLogDesempenho(); };
     return ctx;
 }
 

@@ -365,23 +365,23 @@ bife_com_opcao_por_teclas
 cancelar_enquanto_imprime
 
 # "Despachar" on an order with no courier asks who takes it ("Entregador"):
-# the courier by name, Enter to the list, Enter picks; the order goes on the
-# road with him.
+# the courier by name, and Enter picks the only one of that name; the order
+# goes on the road with him.
 despachar_com_entregador() {  # entrega
   esperar_foco "Entregador"
   retrato entregador
-  digitar Carlos; teclas Return Return
+  digitar Carlos; teclas Return
   esperar_foco "Vianor Comanda V2"
   esperar_sql "select etapa || ' ' || coalesce(codfuncionarioentrega, 0) from entrega where codentrega = $1" "DESPACHADO 3"
 }
 
 # A delivery: F12 to the delivery page, F3 a new order, the customer by
-# name (Enter goes to the list, Enter picks), two of 23, F3 closes it into
-# the payment: cash 50, change 26.
+# name (Enter picks the only one found), two of 23, F3 closes it into the
+# payment: cash 50, change 26.
 teclas F12 F3
 esperar_foco "Selecionar cliente"
 digitar Maria
-teclas Return Return
+teclas Return
 esperar_foco "Lançamento"
 entrega="$(sql "select max(codentrega) from entrega where tipo = 'ENTREGA'")"
 [ -n "$entrega" ] || falhar "no delivery order was opened"
@@ -497,7 +497,7 @@ esperar_foco "Suprimento"
 clicar_na_janela "Suprimento" 679 39 0.2
 clicar_na_janela "Suprimento" 919 39 0.2
 retrato toque_fundo
-clicar_na_janela "Suprimento" 324 233
+clicar_na_janela "Suprimento" 264 222
 esperar_sql "select valoroperacao::numeric(10,2) from operadordecaixa where tipo = 'Suprimento' order by codoperadordecaixa desc limit 1" "50.00"
 esperar_foco "Comprovante de Operação de Caixa"
 retrato toque_comprovante

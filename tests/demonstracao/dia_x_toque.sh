@@ -8,6 +8,8 @@
 # a customer with a 72-letter street, its papers whole, found again by phone
 # and by a name typed without its accent;
 # the buffet weighed in the touch menu's cart and corrected on its keypad; a
+# drink moved to a table typed on the move's keyboard and cancelled there,
+# its reason on the keyboard "Próximo" opens; a
 # supervisor's authorisation typed field by field; the dashboard and the
 # classic window left by their own buttons; the till closed with its count
 # typed on the count's keypad, 5 cents short. Each window's size is read from
@@ -84,7 +86,7 @@ tocar_tela 511 437
 esperar_foco "Suprimento"
 clicar_na_janela "Suprimento" 679 39 0.2
 clicar_na_janela "Suprimento" 919 39 0.2
-clicar_na_janela "Suprimento" 324 233
+clicar_na_janela "Suprimento" 264 222
 esperar_foco "Comprovante de Operação de Caixa"
 clicar_na_janela "Comprovante de Operação de Caixa" 61 17
 esperar_foco "Vianor Comanda"
@@ -279,6 +281,57 @@ clicar_na_janela "Atendente do lançamento" -142 -29
 esperar_foco "Vianor Comanda V2"
 esperar_sql "select quantidade::numeric(6,3) || ' ' || valortotal::numeric(8,2) from produtopedido where codpedido = $pedido1 and codproduto = 31" \
   "0.500 39.95"
+
+# A drink moved by touch to a table known only by typing it: the move's
+# destination search opens the on-screen keyboard ("Mesa de destino"), the
+# grid keeps the table typed there, and the free one is opened to take it.
+# The item then cancelled there on its keypad, whose "Próximo" goes on to
+# the reason on the keyboard.
+tecla_do_item() {  # window, digit: the item keypad's digit key, then "Próximo"
+  local n=$(( $2 - 1 ))
+  clicar_na_janela "$1" $((509 + 83 * (n % 3))) $((86 + 58 * (n / 3))) 0.3
+  clicar_na_janela "$1" 758 144
+}
+tocar_campo "Vianor Comanda V2" 758 228 "Lançar produto"
+teclado_toque "Lançar produto" "2*23"
+esperar_foco "Atendente do lançamento"
+clicar_na_janela "Atendente do lançamento" -142 -29
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select count(*) from produtopedido where codpedido = $pedido1 and codproduto = 23" "1"
+item="$(sql "select codprodutopedido from produtopedido where codpedido = $pedido1 and codproduto = 23")"
+clicar_na_janela "Vianor Comanda V2" 379 -71
+esperar_foco "Qual item transferir?"
+tecla_do_item "Qual item transferir?" "$item"
+esperar_foco "Transferir produto"
+conferir_tamanho "Transferir produto" "the move of an item by touch"
+tocar_campo "Transferir produto" 181 176 "Mesa de destino"
+retrato destino_teclado
+teclado_toque "Mesa de destino" 12
+esperar_foco "Transferir produto"
+retrato destino_12
+clicar_na_janela "Transferir produto" 116 241 0.5
+clicar_na_janela "Transferir produto" 571 571
+esperar_foco "Abrir mesa"
+clicar_na_janela "Abrir mesa" -152 -29
+esperar_foco "Vianor Comanda V2"
+pedido12="$(sql "select codpedido from mesa where codmesa = 12")"
+esperar_sql "select count(*) from produtopedido where codpedido = $pedido12 and codproduto = 23 and situacao = 'Válido'" "1"
+item="$(sql "select codprodutopedido from produtopedido where codpedido = $pedido12 and codproduto = 23")"
+clicar_na_janela "Vianor Comanda V2" 960 -71
+esperar_foco "Cancelar item"
+tecla_do_item "Cancelar item" "$item"
+esperar_foco "Motivo do cancelamento"
+conferir_tamanho "Motivo do cancelamento" "the reason after Próximo"
+retrato motivo_teclado
+teclado_toque "Motivo do cancelamento" errado
+esperar_foco "Cancelar item"
+clicar_na_janela "Cancelar item" 758 144
+esperar_foco "Vianor Comanda V2"
+esperar_sql "select situacao || ' ' || motivocancelamento from produtopedido where codpedido = $pedido12 and codproduto = 23" "Cancelado errado"
+retrato item_cancelado
+# The board's notice ("Item cancelado.") stands over the toolbar for 3.5 s
+# and a tap on it only closes it: the next taps wait for it to go.
+sleep 4
 
 # A supervisor's authorisation by touch: the dashboard asks for one. The
 # user on its keyboard, then a tap on the password field opens the

@@ -13,7 +13,7 @@ limpar() {
 trap limpar EXIT
 
 export MESALTO_PG_DIR="$tmp/pg"
-export MESALTO_PG_PORT="$(shuf -i 20000-45000 -n 1)"
+export MESALTO_PG_PORT="${MESALTO_PG_PORT:-$(shuf -i 20000-45000 -n 1)}"
 export MESALTO_BANCO=mesalto_demo
 export PROGRAM_DIR="$tmp/bin"
 export MESALTO_IMPRESSOS="$tmp/impressos"

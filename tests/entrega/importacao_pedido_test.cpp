@@ -441,6 +441,62 @@ TEST_F(Importacao, PassoDoIndiceNomeiaAsLinhasRepetidas) {
     EXPECT_THROW(linha(QStringLiteral("P1")), bd::ErroBD);
 }
 
+// The import's bracket: started here it commits once; inside a transaction
+// the caller opened it neither commits nor rolls back the caller's work;
+// without a bracket confirming or undoing does nothing.
+TEST_F(Importacao, ColchetesDaTransacaoDaImportacao) {
+    const int e = valor(QStringLiteral("insert into entrega (status, etapa) values ('Aberta', 'EM_PREPARO') "
+                                       "returning codentrega")).toInt();
+    auto outra = banco().novaConexao();
+    const auto etapa = [&] {
+        return outra->executar(QStringLiteral("select etapa from entrega where codentrega = :e"), {{"e", e}})
+            .unicoValor()
+            .toString();
+    };
+    TController_EntregaIntegracao a(conn());
+    EXPECT_NO_THROW(a.ConfirmarTransacao());
+    EXPECT_NO_THROW(a.DesfazerTransacao());
+    EXPECT_FALSE(a.TransacaoIniciadaAqui());
+
+    a.IniciarTransacao();
+    EXPECT_TRUE(a.TransacaoIniciadaAqui());
+    a.AtualizarEtapa(e, QStringLiteral("PRONTO"));
+    EXPECT_EQ(etapa(), QStringLiteral("EM_PREPARO"));
+    a.ConfirmarTransacao();
+    EXPECT_EQ(etapa(), QStringLiteral("PRONTO"));
+    EXPECT_FALSE(a.TransacaoIniciadaAqui());
+    EXPECT_NO_THROW(a.ConfirmarTransacao());  // twice commits once
+
+    {
+        // Undone inside the caller's transaction: the caller's work stays, and so does its transaction.
+        bd::Transacao fora(conn());
+        conn().executar(QStringLiteral("update entrega set observacoes = 'do chamador' where codentrega = :e"), {{"e", e}});
+        TController_EntregaIntegracao b(conn());
+        b.IniciarTransacao();
+        EXPECT_FALSE(b.TransacaoIniciadaAqui());
+        b.AtualizarEtapa(e, QStringLiteral("CANCELADO"));
+        b.DesfazerTransacao();
+        EXPECT_EQ(valor(QStringLiteral("select observacoes || ' ' || etapa from entrega where codentrega = :e"), {{"e", e}})
+                      .toString(),
+                  QStringLiteral("do chamador PRONTO"));
+        // Confirmed inside it: nothing reaches the others before the caller commits.
+        b.IniciarTransacao();
+        b.AtualizarEtapa(e, QStringLiteral("DESPACHADO"));
+        b.ConfirmarTransacao();
+        EXPECT_EQ(etapa(), QStringLiteral("PRONTO"));
+        fora.confirmar();
+    }
+    EXPECT_EQ(etapa(), QStringLiteral("DESPACHADO"));
+
+    // A bracket left open when the controller goes is undone.
+    {
+        TController_EntregaIntegracao c(conn());
+        c.IniciarTransacao();
+        c.AtualizarEtapa(e, QStringLiteral("PERDIDO"));
+    }
+    EXPECT_EQ(etapa(), QStringLiteral("DESPACHADO"));
+}
+
 // Paid part online, the rest in cash for a note: the change is the cash
 // payment's own, on the delivery as on its payment row, and the guide reads
 // it; one payment keeps the change for the order's total.

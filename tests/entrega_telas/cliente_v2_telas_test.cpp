@@ -81,10 +81,16 @@ TEST_F(ClienteV2Tela, PickerProcuraMostraHistoricoEEscolheComEnter) {
     ASSERT_EQ(f.Clientes().RecordCount(), 1) << f.Busca()->Text().toStdString();
     digitar(f, "zzz");
     EXPECT_EQ(f.Grade()->TextoVazio(), "Nenhum cliente encontrado");
-    digitar(f, "998877");
+    // Several found: Enter takes the keys to the list, where Enter chooses.
+    digitar(f, "a");
+    ASSERT_EQ(f.Clientes().RecordCount(), 3);
     QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
     EXPECT_TRUE(f.Grade()->hasFocus());
-    QTest::keyClick(f.Grade(), Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    // One found: the first Enter chooses it, as "Escolher" advertises.
+    digitar(f, "998877");
+    ASSERT_EQ(f.Clientes().RecordCount(), 1);
+    QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.CodCliente(), m_bia);
 }
@@ -100,9 +106,7 @@ TEST_F(ClienteV2Tela, DigitarRapidoBuscaUmaVezEEnterEsperaALista) {
     EXPECT_EQ(f.Pesquisa().BuscasFeitas(), 0) << "no search while typing";
     QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
     EXPECT_EQ(f.Clientes().RecordCount(), 1);
-    EXPECT_TRUE(f.Grade()->hasFocus());
     EXPECT_EQ(f.Pesquisa().BuscasFeitas(), 1);
-    QTest::keyClick(f.Grade(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.CodCliente(), m_bia);
 }
@@ -268,7 +272,7 @@ TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {
         // Each window of the picture through the check, on its own.
         mesalto::teste::RetratarVerificado(&f, QStringLiteral("entrega_telas"), QStringLiteral("cadastrar_cliente_formulario"));
         mesalto::teste::RetratarVerificado(lista, QStringLiteral("entrega_telas"), QStringLiteral("cadastrar_cliente_sugestoes"),
-                                           {.conferirTamanho = false});
+                                           {.rolam = {}, .sobrepoem = {}, .reticenciasProprias = {}, .conferirTamanho = false});
     }
     f.Campo("Bairro")->setText(QStringLiteral("jardim residencial parque das americas"));
     f.Campo("Telefone")->setText(QString());

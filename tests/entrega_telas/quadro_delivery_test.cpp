@@ -136,8 +136,8 @@ protected:
     int entregador(int e) {
         return valor("select coalesce(codfuncionarioentrega, 0) from entrega where codentrega = :e", {{"e", e}}).toInt();
     }
-    // The courier picker, when it opens, answered by keys: the name, Enter
-    // to the list, Enter picks.
+    // The courier picker, when it opens, answered by keys: the name, and
+    // Enter picks the only courier of that name.
     void responderEntregador(const QString& nome) {
         perguntasEntregador = 0;
         QTimer::singleShot(50, [this, nome] {
@@ -148,7 +148,6 @@ protected:
             QWidget* busca = QApplication::focusWidget();
             QTest::keyClicks(busca, nome);
             QTest::keyClick(busca, Qt::Key_Return);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
     }
     int carlos = 0, perguntasEntregador = 0;

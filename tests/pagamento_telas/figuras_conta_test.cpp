@@ -330,7 +330,7 @@ TEST_P(TabelaMesa, TodoLugarMostraAContaGuardada) {
 
     // who pays
     mesa::TDMRestauranteV2 dm(conn());
-    const auto pagantes = dm.LerPagantes(pedido);
+    const auto pagantes = dm.AbrirPagantes(pedido);
     ASSERT_FALSE(pagantes.isEmpty());
     EXPECT_DOUBLE_EQ(pagantes.first().Aberto, restante.paraDouble()) << e.nome;
 
@@ -632,7 +632,7 @@ TEST_F(FigurasContaTeste, QuemPagaContaOQueFaltaLiquidoDoTroco) {
         noOutroTerminal(false, pedido, c.passos);
         mesa::TDMRestauranteV2 dm(conn());
         mesa_telas::TRegrasQuemPagaV2 r;
-        r.Preparar(dm.LerPagantes(pedido));
+        r.Preparar(dm.AbrirPagantes(pedido));
         ASSERT_FALSE(r.Linhas().isEmpty());
         EXPECT_EQ(r.Linhas().first().ValorTexto, QString::fromLatin1(c.falta));
         // something is owed and a person is named: the dialog is offered
@@ -655,7 +655,7 @@ TEST_F(FigurasContaTeste, CartoesDeQuemPagaFechamAContaComoOPorItem) {
     ctrl->AtualizarTotaisPedido(pedido);
     ASSERT_EQ(domain::venda::LerSaldoConta(conn(), false, pedido).Total, R("10.99"));
     mesa::TDMRestauranteV2 dm(conn());
-    const auto pagantes = dm.LerPagantes(pedido);
+    const auto pagantes = dm.AbrirPagantes(pedido);
     ASSERT_EQ(pagantes.size(), 4);
     Currency soma;
     for (int i = 1; i < pagantes.size(); ++i)

@@ -115,7 +115,8 @@ TEST_F(FechamentoRestaurante, RegrasDasLinhas) {
         "insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, cancelado, nomepagador) values "
         "(50, 2, 45, 0, false, 'X'), (51, 1, 20, 2, false, null);"));
     TDMRelatorioRest dm(conn());
-    dm.MontarFechamento(U(Inicio), U(Fim), false);
+    // The preview and the PDF read the paper's own heading, not the template's name.
+    EXPECT_EQ(dm.MontarFechamento(U(Inicio), U(Fim), false).titulo(), QStringLiteral("Fechamento Restaurante"));
 
     // "Varanda" after the numbered tables instead of failing the report.
     EXPECT_EQ(Coluna(dm, QStringLiteral("ListaMesa"), QStringLiteral("numero")),

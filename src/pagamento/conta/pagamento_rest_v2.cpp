@@ -628,6 +628,17 @@ bool TPagamentoRestV2::UsarCashbackV2(IPerguntasPagamentoRest* Perguntas, Curren
 // ---------------------------------------------------------------- closing
 
 bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
+    struct Trecho {
+        std::function<void()> Fim;
+        ~Trecho() {
+            if (Fim)
+                Fim();
+        }
+    } trecho;
+    if (m_ctx.IniciarDesempenho) {
+        m_ctx.IniciarDesempenho(QStringLiteral("Fechar a conta (pagamento V2)"));
+        trecho.Fim = m_ctx.FinalizarDesempenho;
+    }
     Mensagem.clear();
     int codMesa = 0;
     const int codigo = m_dm.Codigo;
@@ -674,6 +685,8 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
                 Mensagem = r && !r->Mensagem.isEmpty() ? r->Mensagem : T("A mesa não foi fechada.");
                 return false;
             }
+            // written with the order row by the close just above
+            marcar(QStringLiteral("gravou o troco"));
         } else {
             if (Arredondar2(troco) >= Currency())
                 entrega::TController_Entrega(m_c).AtualizarTroco(codigo, troco.paraDouble());

@@ -69,6 +69,10 @@ struct TContextoPagamentoRestV2 {
     std::shared_ptr<IImpressaoPagamento> Impressao;
     mesa::TRegistroErro RegistrarErro;
     std::function<void(const QString& Marca)> MarcarDesempenho;
+    // An entry of the performance log around a step; inside another entry
+    // its marks land in that one.
+    std::function<void(const QString& Titulo)> IniciarDesempenho;
+    std::function<void()> FinalizarDesempenho;
 };
 
 enum class TAlvoAjusteRestV2 { alDesconto, alAcrescimo, alTotal, alTaxa };

@@ -34,7 +34,7 @@ namespace mesalto::relatorio {
 using json = nlohmann::ordered_json;
 
 struct Relatorio::Dados {
-    QString nome, origem;
+    QString nome, origem, titulo;
     double largura = 0, altura = 0; // template paper, mm
     double margens[4] = {2, 2, 2, 4}; // left, top, right, bottom
     double estreito = 0; // the widest paper laid out narrow, mm
@@ -237,6 +237,7 @@ Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
     try {
         r.d->origem = origem;
         r.d->nome = qs(j, "nome", QFileInfo(origem).baseName());
+        r.d->titulo = qs(j, "titulo");
         if (auto p = j.find("papel"); p != j.end()) {
             r.d->largura = qd(*p, "largura");
             r.d->altura = qd(*p, "altura");
@@ -260,6 +261,8 @@ Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
 }
 
 const QString& Relatorio::nome() const { return d->nome; }
+QString Relatorio::titulo() const { return d->titulo.trimmed().isEmpty() ? d->nome : d->titulo; }
+void Relatorio::definirTitulo(const QString& t) { d->titulo = t; }
 void Relatorio::definirLarguraPapel(double mm) { d->larguraPadrao = mm; }
 double Relatorio::larguraPapel() const { return d->largura > 0 ? d->largura : d->larguraPadrao; }
 double Relatorio::larguraUtil() const { return larguraPapel() - d->margens[0] - d->margens[2]; }
@@ -1452,7 +1455,7 @@ namespace {
 void escreverPdf(const Relatorio& r, QPdfWriter& w) {
     w.setResolution(300);
     w.setCreator(QStringLiteral("Mesalto"));
-    w.setTitle(r.nome());
+    w.setTitle(r.titulo());
     RelatorioPronto pronto = r.preparar(w);
     w.setPageSize(QPageSize(pronto.tamanho, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -1534,7 +1537,7 @@ bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai, const QS
         impressora.setPrinterName(fila);
     impressora.setFullPage(true);
     QPrintPreviewDialog dlg(&impressora, pai);
-    dlg.setWindowTitle(d->nome);
+    dlg.setWindowTitle(titulo());
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
                      [&pronto](QPrinter* pr) { imprimirPronto(*pr, pronto); });
     PrepararVisualizacao(dlg);
@@ -1545,7 +1548,7 @@ bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai, const QS
 bool Relatorio::visualizar(QWidget* pai) const {
     QPrinter impressora(QPrinter::HighResolution);
     QPrintPreviewDialog dlg(&impressora, pai);
-    dlg.setWindowTitle(d->nome);
+    dlg.setWindowTitle(titulo());
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) { imprimir(*pr); });
     PrepararVisualizacao(dlg);
     dlg.exec();

@@ -4,7 +4,7 @@
 // QPrinter, a PDF file or the print preview.
 //
 // Template file:
-//   { "nome": "frxContaV3",
+//   { "nome": "frxContaV3", "titulo": "Conta",   // the preview's and the PDF's title (the name when absent)
 //     "papel": { "largura": 0, "altura": 0, "margens": [2, 2, 2, 4],   // mm
 //                "estreito": 60 },
 //     "fonte": { "familia": "DejaVu Sans", "tamanho": 8 },
@@ -247,6 +247,10 @@ public:
     static Relatorio deJson(const QByteArray& json, const QString& origem = {});
 
     const QString& nome() const;
+    // What the operator reads on the preview and in the PDF: the template's
+    // "titulo", else its name.
+    QString titulo() const;
+    void definirTitulo(const QString& t);
     // Paper width used when the template leaves it at 0.
     void definirLarguraPapel(double mm);
     double larguraPapel() const;
