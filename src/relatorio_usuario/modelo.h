@@ -41,7 +41,7 @@ struct CampoRelatorio {
     bool totalizar = false;
     QString tipocampo;
     QString alinhamento = QStringLiteral("Esquerda");
-    QString formula;
+    QString formula{};
     QString formato = QStringLiteral("Nenhuma");
 };
 

@@ -60,8 +60,8 @@ private:
         unsigned Tipo = 0;
         QWidget* Controle = nullptr;
         QVariant Original;
-        QVariant Inicial;  // what the control showed at first
-        QString Recusa;    // a secret this workstation cannot read: why (the control is locked)
+        QVariant Inicial{};  // what the control showed at first
+        QString Recusa{};    // a secret this workstation cannot read: why (the control is locked)
     };
     QWidget* pagina(const QString& caminho);
     QVariant valorDe(const Campo& c) const;

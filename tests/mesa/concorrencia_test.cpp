@@ -86,8 +86,9 @@ TEST_F(MesaTeste, LancamentoContraFechamentoNuncaCaiNumPedidoFechado) {
     EXPECT_EQ(f->Acao, QStringLiteral("Lancamento Finalizado"));
     const int linhas = valor(QStringLiteral("select count(*) from produtopedido")).toInt();
     EXPECT_EQ(linhas, lancou ? 1 : 0);
-    if (!lancou)
+    if (!lancou) {
         EXPECT_TRUE(erro.contains(QStringLiteral("não está mais aberto"))) << erro.toStdString();
+    }
 }
 
 // Another terminal moving an order between tables, holding the tables and then
