@@ -149,19 +149,22 @@ int TDMEntrega::CriarEntrega(int CodCliente, const QString& ATipo, bool Ficha) {
     return cod;
 }
 
+void TDMEntrega::GravarTotaisEntrega(bd::Conexao& c, int CodEntrega) {
+    // Add-on rows are folded into their main item; cancelled items charge nothing.
+    c.executar(QStringLiteral("update entrega e set totalprodutos = s.total, "
+                              "taxatotalgeral = s.total + coalesce(e.taxaentrega, 0) + coalesce(e.acrescimoentrega, 0) "
+                              "- coalesce(e.descontoentrega, 0) "
+                              "from (select greatest(coalesce(sum(valortotal), 0), 0) as total from produtoentrega "
+                              "where codentrega = :e and coalesce(sequenciaacrescimo, 0) = 0 "
+                              "and not coalesce(cancelado, false)) s where e.codentrega = :e"),
+               {{QStringLiteral("e"), CodEntrega}});
+}
+
 void TDMEntrega::AtualizarTotaisEntrega() {
     if (m_codEntrega <= 0)
         return;
     try {
-        // Add-on rows are folded into their main item; cancelled items charge nothing.
-        m_c.executar(QStringLiteral(
-                         "update entrega e set totalprodutos = s.total, "
-                         "taxatotalgeral = s.total + coalesce(e.taxaentrega, 0) + coalesce(e.acrescimoentrega, 0) "
-                         "- coalesce(e.descontoentrega, 0) "
-                         "from (select greatest(coalesce(sum(valortotal), 0), 0) as total from produtoentrega "
-                         "where codentrega = :e and coalesce(sequenciaacrescimo, 0) = 0 "
-                         "and not coalesce(cancelado, false)) s where e.codentrega = :e"),
-                     {{QStringLiteral("e"), m_codEntrega}});
+        GravarTotaisEntrega(m_c, m_codEntrega);
     } catch (const bd::ErroBD& ex) {
         AvisarEntrega(erros::RegistrarErroOperador(ex, QStringLiteral("TDMEntrega.AtualizarTotaisEntrega")) +
                       QStringLiteral(" Erro ao atualizar os valores da entrega. ErroBD"));

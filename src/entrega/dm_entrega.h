@@ -175,6 +175,9 @@ public:
     // Products total and grand total of the loaded order, in one statement;
     // an error becomes a notice.
     void AtualizarTotaisEntrega();
+    // The same statement for any order, errors thrown: inside the unit that
+    // changes the lines, so the lines never commit without their totals.
+    static void GravarTotaisEntrega(bd::Conexao& c, int CodEntrega);
     // Arms the restart of both daily numbers at the next order.
     void ZerarSequenciaDiaria();
     int CodigoConsumidorFinal();

@@ -228,10 +228,10 @@ int LancarProdutoEntrega(TDMEntrega& DM, int CodProduto, const QString& Observac
             if (!textoAcrescimos.trimmed().isEmpty())
                 obs += textoAcrescimos + (textoAcrescimos.endsWith(QuebraLinha) ? QString() : QuebraLinha);
             gravarObservacao(c, seq, obs);
+            TDMEntrega::GravarTotaisEntrega(c, DM.CodEntrega());
             t.confirmar();
         }
         DM.AtualizarListaProdutosEntrega();
-        DM.AtualizarTotaisEntrega();
         return seq;
     } catch (const std::exception&) {
         AvisarEntrega(QStringLiteral("Erro ao adicionar produto."));
@@ -259,6 +259,7 @@ QString LancarAcrescimosEntrega(TDMEntrega& DM, int SequenciaPrincipal,
         return {};
     }
     const QString texto = lancarAcrescimos(DM, SequenciaPrincipal, Escolhas);
+    TDMEntrega::GravarTotaisEntrega(c, DM.CodEntrega());
     t.confirmar();
     return texto;
 }
@@ -337,10 +338,10 @@ bool AlterarProdutoEntrega(TDMEntrega& DM, int Sequencia, double Quantidade, con
                     {QStringLiteral("s"), Sequencia}});
         if (outraQuantidade)
             saida(c)->BaixaItem(domain::tmEntrega, Sequencia);
+        TDMEntrega::GravarTotaisEntrega(c, DM.CodEntrega());
         t.confirmar();
     }
     DM.AtualizarListaProdutosEntrega();
-    DM.AtualizarTotaisEntrega();
     return true;
 }
 
@@ -407,6 +408,8 @@ void ApagarProdutoEntrega(TDMEntrega& DM, int Sequencia) {
         ApagarAcrescimosProduto(DM, Sequencia);
         saida(c)->VoltaItem(domain::tmEntrega, Sequencia, false);
         c.executar(QStringLiteral("delete from produtoentrega where sequencia = :s"), {{QStringLiteral("s"), Sequencia}});
+        if (e.linhas())
+            TDMEntrega::GravarTotaisEntrega(c, e.valor(0, 0).toInt());
         t.confirmar();
     }
     DM.AtualizarListaProdutosEntrega();

@@ -603,6 +603,7 @@ void TRegrasLancamentoEntregaV2::Apagar() {
         if (!internos::travarEntregaEmAberto(c, FCodEntrega))
             throw std::runtime_error(internos::TextoEntregaEncerrada().toStdString());
         domain::venda::TController_InsercaoItens(c).CancelarEntrega(seq);
+        TDMEntrega::GravarTotaisEntrega(c, FCodEntrega);
         t.confirmar();
     } catch (const std::exception& e) {
         mesa::InformarV2(QStringLiteral("Apagar item"), QStringLiteral("O item não foi apagado."),

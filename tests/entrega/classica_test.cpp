@@ -244,6 +244,44 @@ TEST_F(EntregaClassica, ProdutoQuantidadeZeroEstoqueEAssistente) {
 
 // Two 59,90/kg lines changed to 0,452 kg: each is 27,0748, stored to cents
 // (27,07) so the order and its receipt's items add up to the same 54,14.
+// A line launched, changed or deleted is stored with the order's totals or not
+// at all: when the totals cannot be written (here a rule of the database
+// refuses them past 50,00; in the night, the server restarting between the two)
+// the line is not left behind a total that does not count it.
+TEST_F(EntregaClassica, LinhaNuncaFicaSemOsTotaisDoPedido) {
+    const int e = m_dm->CriarEntrega(m_cliente, "BALCAO", false);
+    conn().executar("create function pg_temp_teto() returns trigger language plpgsql as $$ begin "
+                    "if new.totalprodutos > 50 then raise exception 'teto'; end if; return new; end $$");
+    conn().executar("create trigger teto before update on entrega for each row execute function pg_temp_teto()");
+    const auto linhas = [&] {
+        return valor("select coalesce(sum(valortotal), 0) from produtoentrega where codentrega = :e "
+                     "and not coalesce(cancelado, false)", {{"e", e}})
+            .toDouble();
+    };
+    const auto total = [&] { return valor("select totalprodutos from entrega where codentrega = :e", {{"e", e}}).toDouble(); };
+
+    const int seq = LancarProdutoEntrega(*m_dm, m_lanche, {}, Currency::deInteiro(20), Currency::deInteiro(20), 1, false);
+    ASSERT_GT(seq, 0);
+    EXPECT_EQ(total(), 20);
+    EXPECT_EQ(LancarProdutoEntrega(*m_dm, m_lanche, {}, Currency::deInteiro(40), Currency::deInteiro(40), 1, false), 0);
+    EXPECT_EQ(m_avisos.value(0), "Erro ao adicionar produto.");
+    EXPECT_EQ(linhas(), 20) << "the refused launch leaves no line";
+    EXPECT_EQ(total(), 20);
+    EXPECT_EQ(estoque(m_lanche), 9) << "nor takes stock";
+
+    EXPECT_ANY_THROW(AlterarProdutoEntrega(*m_dm, seq, 3, "bem passado"));
+    EXPECT_EQ(linhas(), 20) << "the change that cannot be totalled is not kept";
+    EXPECT_EQ(total(), 20);
+
+    conn().executar("drop trigger teto on entrega");
+    EXPECT_TRUE(AlterarProdutoEntrega(*m_dm, seq, 2, "bem passado"));
+    EXPECT_EQ(linhas(), 40);
+    EXPECT_EQ(total(), 40);
+    ApagarProdutoEntrega(*m_dm, seq);
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(total(), 0);
+}
+
 TEST_F(EntregaClassica, QuantidadeAlteradaGuardaCentavos) {
     conn().executar("update configuracao set estoquenegativo = true");
     const int picanha = produto("Picanha kg", 59.90, 10);
