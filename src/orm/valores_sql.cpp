@@ -248,7 +248,7 @@ QVariant ValorParaVariant(const TqvPropriedade& p, const TqvEntidade& e, bool Pg
         if (!binaria && tam > 0 && s.size() > tam)
             s.truncate(tam);
         if (!(s.isEmpty() && p.IsVazioNull()))
-            r = ValorDeColunaBinaria(p, Pg, s);
+            r = ValorDeColunaBinaria(p, Pg, s, &e);
         break;
     }
     }

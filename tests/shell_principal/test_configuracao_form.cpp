@@ -587,7 +587,7 @@ TEST_F(FormConfiguracao, SenhaDoEmailSeladaNoBancoSemAChaveOCampoFicaTravadoDize
     const auto guardada = [&] {
         return conn().executar("select restemailpass from configuracao2").unicoValor().toString();
     };
-    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre2:")));
     {
         TFConfiguracao f(conn(), s);
         auto* senha = qobject_cast<QLineEdit*>(f.Controle("configuracao2.restemailpass"));
@@ -598,9 +598,13 @@ TEST_F(FormConfiguracao, SenhaDoEmailSeladaNoBancoSemAChaveOCampoFicaTravadoDize
         senha->setText("nova-senha-smtp");
         EXPECT_TRUE(f.Gravar());
     }
-    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre1:")));
+    EXPECT_TRUE(guardada().startsWith(QLatin1String("cofre2:")));
     EXPECT_FALSE(guardada().contains(QLatin1String("nova-senha-smtp")));
-    EXPECT_EQ(orm::AbrirSegredoDaColuna(guardada(), QStringLiteral("restemailpass")), "nova-senha-smtp");
+    EXPECT_EQ(orm::AbrirSegredoDaColuna(guardada(), QStringLiteral("restemailpass"),
+                                        conn().executar("select min(codconfiguracao) from configuracao2")
+                                            .unicoValor()
+                                            .toString()),
+              "nova-senha-smtp");
 
     const QString antes = guardada();
     ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);

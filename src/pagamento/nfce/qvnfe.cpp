@@ -45,9 +45,7 @@ int milissegundos(const QString& texto, const char* campo) {
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok);
     if (!ok)
-        throw std::runtime_error(QStringLiteral("'%1' não é um número válido para %2")
-                                     .arg(texto, QString::fromLatin1(campo))
-                                     .toStdString());
+        throw erros::ErroOperador("'{texto}' não é um número válido para {campo}", {{"texto", texto}, {"campo", QString::fromLatin1(campo)}});
     return v < 1000 ? v * 1000 : v;
 }
 
@@ -71,7 +69,7 @@ void etapaConfiguracao(const char* rotina, F&& f) {
             shell::GravarLog(r, QString::fromUtf8(e.what()));
         } catch (...) {
         }
-        throw std::runtime_error(std::string(rotina) + ": " + e.what());
+        throw erros::ErroOperador(erros::TextoErroOperador(e));
     }
 }
 
@@ -118,9 +116,7 @@ void TqvNFe::ConfiguraWebServices() {
         bool ok = false;
         m_tentativas = m_config.webservicestentativas.trimmed().toInt(&ok);
         if (!ok)
-            throw std::runtime_error(QStringLiteral("'%1' não é um número válido para webservicestentativas")
-                                         .arg(m_config.webservicestentativas)
-                                         .toStdString());
+            throw erros::ErroOperador("'{webservicestentativas}' não é um número válido para webservicestentativas", {{"webservicestentativas", m_config.webservicestentativas}});
     }
 }
 
@@ -300,10 +296,7 @@ void conferirPagamentos(const DocumentoNFCe& d) {
     for (const Pagamento& p : d.pag) pagos += std::llround(p.vPag * 100);
     const qint64 troco = std::llround(d.vTroco * 100), total = std::llround(d.total.vNF * 100);
     if (pagos - troco != total)
-        throw std::runtime_error(QStringLiteral("Os pagamentos da NFC-e não fecham com o total da nota: pagos R$ %1, "
-                                                "troco R$ %2, total R$ %3")
-                                     .arg(reais(pagos / 100.0), reais(troco / 100.0), reais(total / 100.0))
-                                     .toStdString());
+        throw erros::ErroOperador("Os pagamentos da NFC-e não fecham com o total da nota: pagos R$ {pagos}, troco R$ {troco}, total R$ {total}", {{"pagos", reais(pagos / 100.0)}, {"troco", reais(troco / 100.0)}, {"total", reais(total / 100.0)}});
 }
 
 } // namespace
@@ -412,8 +405,10 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
         shell::MarcarLogDesempenho(QStringLiteral("TransmitirOnline: Enviar REJEITADO (ida e volta SEFAZ)"));
         const int codigo = c ? c : r.cStat;
         const QString motivo = c ? r.prot.xMotivo : r.xMotivo;
-        throw std::runtime_error(
-            QStringLiteral("Rejeição %1 - %2").arg(codigo).arg(motivo).toStdString());
+        // the tax authority's own words go to the log; the code says which rejection
+        throw erros::ErroOperador("Rejeição {codigo}: a SEFAZ não autorizou a NFC-e (o motivo está no log de erros).",
+                                  {{"codigo", codigo}})
+            .ComOriginal(QStringLiteral("Rejeição %1 - %2").arg(codigo).arg(motivo));
     } catch (const std::exception& e) {
         const QString msg = QString::fromUtf8(e.what());
         GravarChaveSemRetorno(CodVenda);
@@ -424,7 +419,7 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
         const bool conexao = m.contains("12007 - ") || m.contains("12002 - ") ||
                              m.contains("12029 - ") || m.contains("ERRO HTTP:") ||
                              m.contains("ERRO NAO CATALOGADO");
-        if (!conexao || m_config.naoentraremcontingencia) throw std::runtime_error(msg.toStdString());
+        if (!conexao || m_config.naoentraremcontingencia) throw erros::ErroOperador(erros::TextoErroOperador(e));
         NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
         if (m.contains("12007 - ")) n.xmotivo = QStringLiteral("12007 - ERRO DE CONEXÃO COM O SERVIDOR");
         if (m.contains("12002 - ")) n.xmotivo = QStringLiteral("12002 - ERRO TIMEOUT DE CONEXÃO COM O SERVIDOR");
@@ -477,7 +472,8 @@ bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
         shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): grava NFce + XML + status"));
         return true;
     } catch (const std::exception& e) {
-        throw std::runtime_error(e.what());
+        // a simple error with the sentence of the system for it
+        throw erros::ErroOperador(erros::TextoErroOperador(e));
     }
 }
 
