@@ -30,7 +30,7 @@ void imprimir(const relatorio::Relatorio& r, const QString& impressora) {
         throw erros::ErroOperador("Impressora \"{impressora}\" não encontrada", {{"impressora", impressora}});
     p.setDocName(QStringLiteral("NFC-e"));
     if (!r.imprimir(p))
-        throw std::runtime_error(QStringLiteral("A impressora \"%1\" recusou o cupom").arg(impressora).toStdString());
+        throw erros::ErroOperador("A impressora \"{impressora}\" recusou o cupom.", {{"impressora", impressora}});
 }
 
 } // namespace

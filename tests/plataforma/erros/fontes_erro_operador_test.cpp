@@ -187,4 +187,50 @@ TEST(FontesDoPrograma, FraseEmPortuguesSoELancadaComoFraseDoSistema) {
     EXPECT_TRUE(achados.isEmpty()) << achados.join(QLatin1Char('\n')).toStdString();
 }
 
+// A sentence of the system is written in the source: one made of nothing but
+// a value ("{motivo}") would let any text through as ours. The few that hand
+// on a whole sentence our own routines put together say why here.
+TEST(FontesDoPrograma, UmValorSozinhoNaoViraFraseDoSistema) {
+    struct Repasse {
+        const char* arquivo;
+        const char* motivo;
+    };
+    static const Repasse repasses[] = {
+        {"domain/venda/geracao.cpp", "the list of the fiscal check's own refusals"},
+        {"pagamento_telas/ligacao_pagamento.cpp", "what the receipt's printing tells is its own sentence"},
+    };
+    static const QRegularExpression soValor(QStringLiteral(
+        R"re(\b(?:ErroOperador|ErroOperadorComo<[^>]*>|Frase)\s*\(\s*"(?:\{\w+\}|\s)*")re"));
+    const QDir raiz(QStringLiteral(MESALTO_FONTES));
+    QStringList achados;
+    QDirIterator it(raiz.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        const QString rel = raiz.relativeFilePath(caminho);
+        if (rel.startsWith(QLatin1String("plataforma/nucleo/frase_operador")))
+            continue;
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString s = QString::fromUtf8(f.readAll());
+        bool ok = false;
+        for (const auto& r : repasses)
+            ok = ok || rel == QLatin1String(r.arquivo);
+        for (auto m = soValor.globalMatch(s); m.hasNext();) {
+            const auto achado = m.next();
+            if (!ok)
+                achados << QStringLiteral("%1:%2: %3")
+                               .arg(rel)
+                               .arg(s.left(achado.capturedStart()).count(QLatin1Char('\n')) + 1)
+                               .arg(achado.captured().simplified());
+        }
+    }
+    EXPECT_TRUE(achados.isEmpty()) << achados.join(QLatin1Char('\n')).toStdString();
+    // the rule itself
+    EXPECT_TRUE(soValor.match(QStringLiteral("throw erros::ErroOperador(\n  \"{motivo}\", {{\"motivo\", m}});")).hasMatch());
+    EXPECT_TRUE(soValor.match(QStringLiteral("return erros::Frase(\"{a} {b}\", {})")).hasMatch());
+    EXPECT_FALSE(soValor.match(QStringLiteral("throw erros::ErroOperador(\"Produto sem estoque: {produto}\", {})")).hasMatch());
+}
+
 } // namespace
