@@ -1,4 +1,5 @@
 #include "suporte/retrato_verificado.h"
+#include "plataforma/nucleo/frase_operador.h"
 #include "shell/confrest_ini.h"
 #include "shell/dialogos.h"
 #include "shell/programa.h"
@@ -239,7 +240,7 @@ TEST_F(FormConfiguracao, ZerarSequenciaChamaARotinaDeEntrega) {
     rotinas.ZerarSequenciaDiaria = [&] {
         ++chamadas;
         if (falhar)
-            throw std::runtime_error("sem conexão");
+            throw erros::ErroOperador("sem conexão");
     };
     {
         TFConfiguracao f(conn(), s);
