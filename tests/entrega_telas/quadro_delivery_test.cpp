@@ -638,8 +638,9 @@ TEST_F(QuadroDeliveryTela, MenuDasPlataformasPedeOAdministrador) {
         m_dialogos.respostas = {true};
         q->Botao("btPlataformas")->Click();
         EXPECT_EQ(abertas, QStringList{c.chave});
-        if (*c.aviso)
+        if (*c.aviso) {
             EXPECT_EQ(q->UltimoAviso(), QString::fromUtf8(c.aviso));
+        }
     }
     // Closed without saving: no notice of a save.
     entrega::AbridorAceiteAutomaticoV2 = [] { return false; };
@@ -668,8 +669,9 @@ TEST_F(QuadroDeliveryTela, PedidosJaNoQuadroCabemDe1024AFullHd) {
         // A card keeps the design width where five columns leave it; on the
         // terminal, at least the narrow card's.
         for (int c = cqNovos; c <= cqFinalizados; ++c)
-            if (q->Lista(TColunaQuadroV2(c))->Quantidade() > 0)
+            if (q->Lista(TColunaQuadroV2(c))->Quantidade() > 0) {
                 EXPECT_GE(q->Lista(TColunaQuadroV2(c))->RetanguloDe(0).width(), tela.width() >= 1280 ? 150 : 112) << c;
+            }
         EXPECT_FALSE(q->Quadro()->PodeRolar());
         const auto regras = RegrasDoQuadro(&w);
         for (int c = cqNovos; c <= cqFinalizados; ++c) {
@@ -726,8 +728,9 @@ TEST_F(QuadroDeliveryTela, CincoColunasCabemAoLadoDoPainelEm1024) {
             m->resize(l->RetanguloDe(0).size());
             m->Relayout();
             for (auto* f : m->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!f->isHidden() && f->height() > 0)
+                if (!f->isHidden() && f->height() > 0) {
                     EXPECT_TRUE(m->rect().contains(f->geometry())) << f->objectName().toStdString();
+                }
         }
     }
     EXPECT_TRUE(q->Lista(cqPreparo)->PodeRolar()) << "six orders in preparation scroll their column";
