@@ -119,6 +119,14 @@ function(mesalto_benchmark target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_options(${target} PRIVATE -Wl,--strip-debug)
   _mesalto_warnings(${target})
+  # The suite runs every benchmark program once, briefly (each case to its
+  # first iteration or its own count, history seeds cut short by
+  # MESALTO_BENCH_BREVE), on its database and CUPS: one that aborts fails it.
+  # Figures of these runs mean nothing (the suite runs beside them).
+  add_test(NAME ${target}.breve COMMAND ${target} --benchmark_min_time=0.001)
+  set_tests_properties(${target}.breve PROPERTIES
+                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MESALTO_BENCH_BREVE=1" TIMEOUT 1200
+                       LABELS benchmark)
 endfunction()
 
 include(GoogleTest OPTIONAL)

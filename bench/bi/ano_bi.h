@@ -19,6 +19,7 @@ inline bd::Conexao& Ano() {
     if (!banco) {
         banco = std::make_unique<teste::BancoTeste>();
         bd::Conexao& c = banco->conexao();
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
         for (const char* s : {
                  "insert into formapagamento (codformapagamento, descricao, naoinfluenciarbi) values "
                  "(1, 'DINHEIRO', false), (2, 'CARTAO', false), (3, 'PIX', false), (4, 'VALE', true)",

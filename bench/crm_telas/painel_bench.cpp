@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace mesalto;
 using namespace mesalto::crm_telas;
@@ -68,9 +69,13 @@ struct Ambiente {
     }
 };
 
+// Made on first use; gone before the application (its panel is a widget).
+std::unique_ptr<Ambiente> g_ambiente;
+
 Ambiente& ambiente() {
-    static Ambiente a;
-    return a;
+    if (!g_ambiente)
+        g_ambiente = std::make_unique<Ambiente>();
+    return *g_ambiente;
 }
 
 void BM_AtualizarPainel(benchmark::State& state) {
@@ -119,4 +124,4 @@ BENCHMARK(BM_TeclaDaBusca)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return bench::ExecutarBenchmarksGui(argc, argv); }
+int main(int argc, char** argv) { return bench::ExecutarBenchmarksGui(argc, argv, [] { g_ambiente.reset(); }); }

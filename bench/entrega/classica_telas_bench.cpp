@@ -28,11 +28,14 @@ void BM_TeleEntrega100MilClientes(benchmark::State& state) {
     teste::BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     base(c);
-    c.executar(QStringLiteral(
-        "insert into cliente (razaosocialnome, telefone, celular, logradouro, numero, bairro) "
-        "select 'Cliente ' || g, '(18)' || lpad(cast(30000000 + g * 7 as text), 4) || '-' || lpad(cast(g % 10000 as text), 4, '0'), "
-        "'(18)9' || lpad(cast(g as text), 4, '0') || '-' || lpad(cast(g % 10000 as text), 4, '0'), 'Rua ' || (g % 500), "
-        "cast(g % 900 as text), 'Centro' from generate_series(1, 100000) g"));
+    {
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
+        c.executar(QStringLiteral(
+            "insert into cliente (razaosocialnome, telefone, celular, logradouro, numero, bairro) "
+            "select 'Cliente ' || g, '(18)' || lpad(cast(30000000 + g * 7 as text), 4) || '-' || lpad(cast(g % 10000 as text), 4, '0'), "
+            "'(18)9' || lpad(cast(g as text), 4, '0') || '-' || lpad(cast(g % 10000 as text), 4, '0'), 'Rua ' || (g % 500), "
+            "cast(g % 900 as text), 'Centro' from generate_series(1, 100000) g"));
+    }
     TDMEntrega dm(c);
     TRegrasTeleEntrega r(dm);
     const QString digitos = QStringLiteral("1830070350");
@@ -57,8 +60,11 @@ void BM_TeleEntregaUmaTecla(benchmark::State& state) {
     teste::BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     base(c);
-    c.executar(QStringLiteral("insert into cliente (razaosocialnome, telefone) select 'Cliente ' || g, "
-                              "'(18)' || cast(30000000 + g as text) from generate_series(1, 100000) g"));
+    {
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
+        c.executar(QStringLiteral("insert into cliente (razaosocialnome, telefone) select 'Cliente ' || g, "
+                                  "'(18)' || cast(30000000 + g as text) from generate_series(1, 100000) g"));
+    }
     TDMEntrega dm(c);
     TRegrasTeleEntrega r(dm);
     r.Abrir();

@@ -19,12 +19,17 @@ teste::BancoTeste& Banco() {
     if (!pronto) {
         pronto = true;
         bd::Conexao& c = banco.conexao();
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
+        // In pieces: each statement keeps under the session's time limit on a
+        // busy machine (every row feeds six trigram indexes).
+        for (int de = 1; de <= 100000; de += 10000)
         c.executar(QStringLiteral(
             "insert into cliente (razaosocialnome, logradouro, numero, telefone, celular, bairro, bairroultimoendereco) "
-            "select 'Cliente ' || g, 'Rua ' || (g % 900), (g % 500)::text, '(11) ' || lpad((g * 7919 % 100000000)::text, 8, '0'), "
+            "select case when g % 10 = 0 then 'Vicente Antônio Brandão ' else 'Cliente ' end || g, "
+            "case when g % 5 = 0 then 'Rua São João ' else 'Rua ' end || (g % 900), (g % 500)::text, '(11) ' || lpad((g * 7919 % 100000000)::text, 8, '0'), "
             "'11 9' || lpad(g::text, 8, '0'), case g % 4 when 0 then 'Centro' when 1 then 'CENTRO ' when 2 "
             "then 'Vila ' || (g % 300) else 'Jardim  São ' || (g % 50) end, case when g % 7 = 0 then 'Céntro' end "
-            "from generate_series(1, 100000) g"));
+            "from generate_series(:de, :de + 9999) g"), {{"de", de}});
         c.executar(QStringLiteral("insert into entrega (codcliente, datahorasolicitacao, tipo) "
                                   "select (g % 100000) + 1, now() - (g || ' minutes')::interval, 'ENTREGA' "
                                   "from generate_series(1, 50000) g"));
@@ -63,6 +68,9 @@ BUSCA(nome, "cliente 99");
 BUSCA(nome_curto, "cliente");
 BUSCA(endereco, "rua 45");
 BUSCA(nada, "zzzz");
+// accents and case the operator did not type
+BUSCA(nome_sem_acento, "antonio brandao 9");
+BUSCA(endereco_sem_acento, "sao joao 45");
 
 void BM_CarregarListaBairros(benchmark::State& state) {
     bd::Conexao& c = Banco().conexao();

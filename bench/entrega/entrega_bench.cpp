@@ -102,10 +102,13 @@ BENCHMARK(BM_ImportarPedido)
 void BM_BairrosDosClientes100Mil(benchmark::State& state) {
     teste::BancoTeste banco;
     bd::Conexao& c = banco.conexao();
-    c.executar(QStringLiteral("insert into cliente (razaosocialnome, bairro, bairroultimoendereco) "
-                              "select 'C' || g, case g % 4 when 0 then 'Centro' when 1 then 'CENTRO ' when 2 then 'Vila ' || (g % 300) "
-                              "else 'Jardim  São ' || (g % 50) end, case when g % 7 = 0 then 'Céntro' end "
-                              "from generate_series(1, 100000) g"));
+    {
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
+        c.executar(QStringLiteral("insert into cliente (razaosocialnome, bairro, bairroultimoendereco) "
+                                  "select 'C' || g, case g % 4 when 0 then 'Centro' when 1 then 'CENTRO ' when 2 then 'Vila ' || (g % 300) "
+                                  "else 'Jardim  São ' || (g % 50) end, case when g % 7 = 0 then 'Céntro' end "
+                                  "from generate_series(1, 100000) g"));
+    }
     qint64 comandos = 0;
     for (auto _ : state) {
         const qint64 antes = c.contadorComandos();

@@ -14,6 +14,7 @@ using namespace mesalto::entrega;
 namespace {
 
 void preparar(bd::Conexao& c) {
+    bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
     c.executar("delete from configuracao");
     c.executar("insert into configuracao (codconfiguracao, sequenciadiaria) values (1, false)");
     c.executar("delete from configuracao2");

@@ -1,11 +1,13 @@
 // A table's bill after years of sales: the cycle of BM_CicloMesaComConta
 // (open, launch 10 items, release them, open the payment screen on the bill,
 // print the conference bill, pay in cash with change, close) on a restaurant
-// with no history (historico:0) and with 1,000,000 closed sales behind it
-// (historico:1, bench/suporte/historico_vendas.h), on the local socket
-// (atraso_ms:0) and through the proxy adding 1 ms each way (atraso_ms:1).
-// Statements and time of each step: what the bill reads must not grow with
-// what the restaurant sold before.
+// with no history, 100,000 or 1,000,000 closed sales behind it (historico,
+// bench/suporte/historico_vendas.h), the other tables open on the oldest
+// order codes (antigas:1) or the newest (antigas:0), freshly analysed, on
+// the local socket (atraso_ms:0) and through the proxy adding 1 ms each way
+// (atraso_ms:1). Statements and time of each step: what the bill reads must
+// not grow with what the restaurant sold before. BM_QuadroNoHistorico: the
+// board's read (every table with its order) in the same worlds.
 #include "../suporte/atraso_rede.h"
 #include "../suporte/etapas.h"
 #include "../suporte/historico_vendas.h"
@@ -24,25 +26,22 @@ using namespace mesalto::pagamento;
 
 namespace {
 
-constexpr int VendasDeHistorico = 1'000'000;
-
-// One database per history, seeded once for every run that uses it.
-teste::BancoTeste& banco(bool historico) {
-    static std::map<bool, std::unique_ptr<teste::BancoTeste>> bancos;
-    auto& b = bancos[historico];
+// One database per world, seeded once for every run that uses it.
+teste::BancoTeste& banco(int vendas, bool antigas) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<teste::BancoTeste>> bancos;
+    auto& b = bancos[{vendas, antigas}];
     if (!b) {
         b = std::make_unique<teste::BancoTeste>();
         mesa::teste_mesa::semear(b->conexao());
         teste_conta::semearPagamento(b->conexao());
-        if (historico)
-            bench::SemearHistoricoVendas(b->conexao(), VendasDeHistorico, mesa::teste_mesa::Burger);
+        bench::SemearMundo(b->conexao(), vendas, antigas, {2, 3, 4, 5}, mesa::teste_mesa::Burger);
     }
     return *b;
 }
 
 void BM_ContaComHistorico(benchmark::State& state) {
-    teste::BancoTeste& db = banco(state.range(0) != 0);
-    bench::ConexaoComAtraso lan(db, int(state.range(1)));
+    teste::BancoTeste& db = banco(int(state.range(0)), state.range(1) != 0);
+    bench::ConexaoComAtraso lan(db, int(state.range(2)));
     bd::Conexao& c = *lan;
     domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(&c);
     domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
@@ -91,7 +90,31 @@ void BM_ContaComHistorico(benchmark::State& state) {
 BENCHMARK(BM_ContaComHistorico)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
-    ->ArgNames({"historico", "atraso_ms"})
-    ->ArgsProduct({{0, 1}, {0, 1}});
+    ->ArgNames({"historico", "antigas", "atraso_ms"})
+    ->ArgsProduct({{0, 100'000, 1'000'000}, {0, 1}, {0, 1}});
+
+void BM_QuadroNoHistorico(benchmark::State& state) {
+    teste::BancoTeste& db = banco(int(state.range(0)), state.range(1) != 0);
+    bench::ConexaoComAtraso lan(db, int(state.range(2)));
+    bd::Conexao& c = *lan;
+    domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(&c);
+    domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().Recarregar();
+    mesa::TDMRestauranteV2 quadro(c);
+    const mesa::TPedidoQuadroV2 pedido = quadro.PedidoQuadro();
+    qint64 comandos = 0;
+    for (auto _ : state) {
+        const qint64 antes = c.contadorComandos();
+        const auto lido = mesa::TDMRestauranteV2::LerQuadro(c, pedido);
+        comandos = c.contadorComandos() - antes;
+        benchmark::DoNotOptimize(lido.Mesas);
+    }
+    domain::TcConfiguracaoRestV2::ConfiguracaoRestV2().UsarConexao(nullptr);
+    state.counters["comandos"] = double(comandos);
+}
+BENCHMARK(BM_QuadroNoHistorico)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->ArgNames({"historico", "antigas", "atraso_ms"})
+    ->ArgsProduct({{0, 100'000, 1'000'000}, {0, 1}, {0, 1}});
 
 } // namespace

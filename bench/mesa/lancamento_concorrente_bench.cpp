@@ -9,6 +9,7 @@
 #include "../suporte/atraso_rede.h"
 #include "../../tests/mesa/fixture.h"
 
+#include <QtGlobal>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,7 +23,10 @@ using namespace mesalto::mesa;
 
 namespace {
 
-constexpr auto Duracao = std::chrono::seconds(4);
+// The suite's brief run of every benchmark (MESALTO_BENCH_BREVE) launches
+// for half a second: the same paths.
+const auto Duracao = qEnvironmentVariableIsSet("MESALTO_BENCH_BREVE") ? std::chrono::milliseconds(500)
+                                                                      : std::chrono::milliseconds(4000);
 
 void BM_LancamentoConcorrente(benchmark::State& state) {
     const int terminais = int(state.range(0));

@@ -61,14 +61,17 @@ BENCHMARK(BM_CodigoDigitadoPorTecla)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_ConsultaLimiteClientes(benchmark::State& state) {
     teste::BancoTeste banco;
     bd::Conexao& c = banco.conexao();
-    c.executar(QStringLiteral("insert into cliente (codcliente, razaosocialnome, cnpjcpf, limite) "
-                              "select g, 'CLIENTE ' || lpad(cast(g as text), 6, '0'), cast(g as text), 500 "
-                              "from generate_series(1, 100000) g"));
-    c.executar(QStringLiteral("insert into contasareceber (codcliente, valor, valorrecebido) "
-                              "select 1 + (g % 100000), 10, case when g % 3 = 0 then 10 else 0 end "
-                              "from generate_series(1, 300000) g"));
-    c.executar(QStringLiteral("analyze cliente"));
-    c.executar(QStringLiteral("analyze contasareceber"));
+    {
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
+        c.executar(QStringLiteral("insert into cliente (codcliente, razaosocialnome, cnpjcpf, limite) "
+                                  "select g, 'CLIENTE ' || lpad(cast(g as text), 6, '0'), cast(g as text), 500 "
+                                  "from generate_series(1, 100000) g"));
+        c.executar(QStringLiteral("insert into contasareceber (codcliente, valor, valorrecebido) "
+                                  "select 1 + (g % 100000), 10, case when g % 3 = 0 then 10 else 0 end "
+                                  "from generate_series(1, 300000) g"));
+        c.executar(QStringLiteral("analyze cliente"));
+        c.executar(QStringLiteral("analyze contasareceber"));
+    }
     double abrir = 0, localizar = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -92,23 +95,26 @@ void BM_ReabrirMesaCom2000Contas(benchmark::State& state) {
     teste::BancoTeste banco;
     bd::Conexao& c = banco.conexao();
     teste_mesa::semear(c);
-    c.executar(QStringLiteral("insert into formapagamento (codformapagamento, descricao) values (2, 'DINHEIRO') "
-                              "on conflict do nothing"));
-    c.executar(QStringLiteral(
-        "insert into pedido (codpedido, codmesa, codvendedor, numpessoas, dataemisao, datahoraabertura, "
-        "datahorafechamento, fechado, cancelado, valortotalproduto, valortotalnf) "
-        "select g, case when g <= 2000 then 1 else 2 + g % 4 end, 1, 2, current_date, "
-        "localtimestamp - make_interval(hours => g), localtimestamp - make_interval(hours => g) + interval '1 hour', "
-        "true, false, 30, 33 from generate_series(1, 22000) g"));
-    c.executar(QStringLiteral(
-        "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, totalproduto, "
-        "valortotal, situacao, impressao, codvendedor, datahorainsercao, desconto, acrescimo) "
-        "select g, 1 + (g - 1) / 3, 1 + (g % 2) * 3, 1, 10, 10, 10, 'Válido', '1', 1, localtimestamp, 0, 0 "
-        "from generate_series(1, 66000) g"));
-    c.executar(QStringLiteral("insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado) "
-                              "select g, 1, 33, 0, false from generate_series(1, 22000) g"));
-    for (const char* t : {"pedido", "produtopedido", "pagamentoparcial"})
-        c.executar(QStringLiteral("analyze ") + QString::fromLatin1(t));
+    {
+        bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
+        c.executar(QStringLiteral("insert into formapagamento (codformapagamento, descricao) values (2, 'DINHEIRO') "
+                                  "on conflict do nothing"));
+        c.executar(QStringLiteral(
+            "insert into pedido (codpedido, codmesa, codvendedor, numpessoas, dataemisao, datahoraabertura, "
+            "datahorafechamento, fechado, cancelado, valortotalproduto, valortotalnf) "
+            "select g, case when g <= 2000 then 1 else 2 + g % 4 end, 1, 2, current_date, "
+            "localtimestamp - make_interval(hours => g), localtimestamp - make_interval(hours => g) + interval '1 hour', "
+            "true, false, 30, 33 from generate_series(1, 22000) g"));
+        c.executar(QStringLiteral(
+            "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, totalproduto, "
+            "valortotal, situacao, impressao, codvendedor, datahorainsercao, desconto, acrescimo) "
+            "select g, 1 + (g - 1) / 3, 1 + (g % 2) * 3, 1, 10, 10, 10, 'Válido', '1', 1, localtimestamp, 0, 0 "
+            "from generate_series(1, 66000) g"));
+        c.executar(QStringLiteral("insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado) "
+                                  "select g, 1, 33, 0, false from generate_series(1, 22000) g"));
+        for (const char* t : {"pedido", "produtopedido", "pagamentoparcial"})
+            c.executar(QStringLiteral("analyze ") + QString::fromLatin1(t));
+    }
     TController_Mesa ctrl(c);
     PerguntasMudas p;
     TReabrirMesaClassica r(ctrl, p);

@@ -4,7 +4,8 @@
 // time of the commission update alone and the rows it wrote (the first run
 // of a period writes every order; a run over unchanged orders should write
 // none), then the time of the whole report (its own commission update
-// included) and of its layout on the roll.
+// included) and of its layout on the roll, and the statements the report
+// sent on all its sessions (each extra session's setting included).
 #include "plataforma/relatorio/relatorio.h"
 #include "relatorios/comissao.h"
 #include "relatorios/dm_relatorio_rest.h"
@@ -25,6 +26,7 @@ bd::Conexao& Ano() {
         return banco->conexao();
     banco = std::make_unique<teste::BancoTeste>();
     bd::Conexao& c = banco->conexao();
+    bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
     for (const char* s : {
              "delete from formapagamento",
              "insert into formapagamento (codformapagamento, descricao, tipotratamento, cartao, taxaadm, "
@@ -137,13 +139,13 @@ void BM_FechamentoAno100MilVendas(benchmark::State& state) {
             msComissao += ms;
         }
         state.ResumeTiming();
-        const qint64 antes = c.contadorComandos();
+        const qint64 antes = bd::Conexao::contadorGlobal();
         const auto t1 = std::chrono::steady_clock::now();
         auto r = dm.MontarFechamento(Inicio, Fim, false);
         const auto t2 = std::chrono::steady_clock::now();
         const auto pronto = r.preparar(medidor);
         const auto t3 = std::chrono::steady_clock::now();
-        comandos = c.contadorComandos() - antes;
+        comandos = bd::Conexao::contadorGlobal() - antes;
         msRelatorio += std::chrono::duration<double, std::milli>(t2 - t1).count();
         msLayout += std::chrono::duration<double, std::milli>(t3 - t2).count();
         benchmark::DoNotOptimize(pronto.paginas.size());

@@ -27,6 +27,7 @@ teste::BancoTeste& Ano() {
         return *banco;
     banco = std::make_unique<teste::BancoTeste>();
     bd::Conexao& c = banco->conexao();
+    bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
     for (const char* s : {
              "delete from formapagamento",
              "insert into formapagamento (codformapagamento, descricao) values (1, 'DINHEIRO'), (2, 'CREDITO'), "

@@ -12,17 +12,31 @@
 // tables are analysed, as a database that has lived with them would be.
 //
 //   bench::SemearHistoricoVendas(c, 1'000'000);   // about 1.25 million payments
+//
+// Under MESALTO_BENCH_BREVE (the suite's one brief run of every benchmark)
+// the history is cut to VendasNoBreve sales: the same paths, in seconds.
 
 #include "plataforma/bd/conexao.h"
 
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
 
 namespace mesalto::bench {
 
+inline constexpr int VendasNoBreve = 20'000;
+
+inline int VendasDeHistorico(int vendas) {
+    return qEnvironmentVariableIsSet("MESALTO_BENCH_BREVE") ? std::min(vendas, VendasNoBreve) : vendas;
+}
+
 inline void SemearHistoricoVendas(bd::Conexao& c, int vendas, int codProduto = 1, int codFormaDinheiro = 1) {
+    vendas = VendasDeHistorico(vendas);
     if (vendas <= 0)
         return;
+    bd::LimiteDeComando longo(c); // a seed is long work: the long limit, as the upgrade has
     const bd::Parametros p{{QStringLiteral("n"), vendas},
                            {QStringLiteral("produto"), codProduto},
                            {QStringLiteral("forma"), codFormaDinheiro}};
@@ -79,6 +93,34 @@ inline void SemearHistoricoVendas(bd::Conexao& c, int vendas, int codProduto = 1
     c.executar(QStringLiteral("set session_replication_role = default"));
     for (const char* t : {"pedido", "produtopedido", "pagamentoparcial", "entrega"})
         c.executar(QStringLiteral("analyze ") + QLatin1String(t));
+}
+
+// A restaurant's world for the history benchmarks: tables `mesas` open on
+// orders of their own and two deliveries open, opened before the years of
+// sales (antigas: they hold the oldest codes, so the statistics of
+// mesa.codpedido say the open orders sit at the start of pedido) or after
+// them (the newest codes); then everything freshly analysed, as a database
+// is after its nightly analyse.
+inline void SemearMundo(bd::Conexao& c, int vendas, bool antigas, QList<int> mesas, int codProduto = 1,
+                        int codFormaDinheiro = 1) {
+    const auto abrir = [&] {
+        for (int m : mesas)
+            c.executar(QStringLiteral(
+                           "with p as (insert into pedido (codmesa, fechado, cancelado, numpessoas, datahoraabertura, "
+                           "valortotalproduto, valortotalnf, codvendedor) values (:m, false, false, 2, "
+                           "localtimestamp - interval '1 hour', 40, 40, 1) returning codpedido) "
+                           "update mesa set status = 'ABERTA', codpedido = (select codpedido from p) where codmesa = :m"),
+                       {{QStringLiteral("m"), m}});
+        c.executar(QStringLiteral("insert into entrega (status, tipo, taxatotalgeral, datahorasolicitacao) "
+                                  "select 'Aberta', 'ENTREGA', 30, localtimestamp from generate_series(1, 2)"));
+    };
+    if (antigas)
+        abrir();
+    SemearHistoricoVendas(c, vendas, codProduto, codFormaDinheiro);
+    if (!antigas)
+        abrir();
+    bd::LimiteDeComando longo(c);
+    c.executar(QStringLiteral("analyze"));
 }
 
 } // namespace mesalto::bench

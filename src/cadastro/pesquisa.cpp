@@ -1,6 +1,7 @@
 #include "cadastro/pesquisa.h"
 
 #include "cadastro/regras.h"
+#include "plataforma/nucleo/texto_busca.h"
 #include "shell/dialogos.h"
 #include "shell/log.h"
 
@@ -10,10 +11,12 @@ namespace mesalto::cadastro {
 
 namespace {
 
+// Accents count as their plain letter on both sides ("jose" finds "José"),
+// case is ignored.
 QRegularExpression regexLike(const QString& padrao)
 {
     QString re;
-    for (QChar ch : padrao) {
+    for (QChar ch : SemAcentos(padrao)) {
         if (ch == QLatin1Char('%'))
             re += QStringLiteral(".*");
         else if (ch == QLatin1Char('_'))
@@ -56,7 +59,7 @@ std::vector<int> indices(const dados::ConjuntoDados& ds, const QStringList& nome
 
 bool CombinaLike(const QString& valor, const QString& padrao)
 {
-    return regexLike(padrao).match(valor).hasMatch();
+    return regexLike(padrao).match(SemAcentos(valor)).hasMatch();
 }
 
 QString TextoFiltroPesquisa(const QStringList& campos, const QString& texto, ModoPesquisa modo)
@@ -106,7 +109,7 @@ QString PesquisaFiltrarLista(dados::ConjuntoDados& ds, const QStringList& coluna
                 bool achou = false;
                 for (int i : idx) {
                     const QVariant& v = r.valor(i);
-                    if (v.isValid() && rx.match(r.conjunto().Field(i).textoSimples(v)).hasMatch()) {
+                    if (v.isValid() && rx.match(SemAcentos(r.conjunto().Field(i).textoSimples(v))).hasMatch()) {
                         achou = true;
                         break;
                     }

@@ -1,5 +1,7 @@
 #include "comandor/consultas_comandor.h"
 
+#include "impressao/consultas.h"
+
 namespace mesalto::comandor::sql {
 
 #define USAVEL(a) a ".ativo AND btrim(coalesce(" a ".impressora, '')) <> ''"
@@ -19,8 +21,10 @@ const QString QAtualizaImpressoesEntrega = QStringLiteral(
     "UPDATE produtoentrega SET impressao = '1'"
     " WHERE codentrega = :codentrega AND impressao IS NULL AND sequencia = ANY (" LISTA(":sequencias") ")");
 
+// A line held in an entry not yet finished ('R') is no odd state.
 const QString QAcertaImpressaoEntrega = QStringLiteral(
-    "UPDATE produtoentrega SET impressao = '1' WHERE impressao IS NOT NULL AND impressao <> '1'");
+    "UPDATE produtoentrega SET impressao = '1' WHERE impressao IS NOT NULL AND impressao <> '1'"
+    " AND impressao <> 'R'");
 
 const QString QListaConta =
     QStringLiteral("SELECT s.codsolicitacao, s.codmesa, s.codpedido, s.impressao, s.pagamento, "
@@ -63,18 +67,44 @@ const QString QTransferenciaPendente = QStringLiteral(
 const QString QAtualizaImpressaoTransf = QStringLiteral(
     "UPDATE transfmesaimpressao SET impressao = 1 WHERE codtransf = :codtransf AND impressao = 0");
 
+// The print server's list of table orders, and the one rule of a line's
+// print state it follows.
+//
+// A production row asks for a paper by its state alone: '0' asks for its
+// ticket while the row is valid, '2' for its "CANCELAR"; NULL (held) and '1'
+// (printed) ask for nothing. What its order became does not count: joined
+// into another table, moved, emptied by a move, cancelled whole, paid and
+// closed, the row gets its paper exactly once. Exactly once is kept by the
+// papers written down per printer before they go (impressao_papel: a paper
+// CUPS took is never sent again, whatever the printer or the print server
+// did, killed and restarted, link lost, database restarted) and by the
+// writers, which change a state only under the row's lock:
+//   - a launch holds (NULL) or releases ('0'); a reprint sets '0' again;
+//   - a cancellation gives '2' to a printed row, and to a queued one only
+//     when a paper of it may be out (written down in '0'); a queued row no
+//     paper carries leaves the queue (NULL);
+//   - a join copies the absorbed rows in their own state ('0' stays '0',
+//     printed stays '1') and moves their papers with them; the absorbed rows
+//     leave the queue, their cancellations stay and print; the undo moves
+//     state and papers back;
+//   - a table cancelled whole takes its queued rows out of the queue; its
+//     cancellations stay;
+//   - a pass marks '1' only the rows every printer they go to printed.
+// Rows inserted more than a day ago are no longer printed.
+//
+// One row per order with a row asking for a paper on a usable printer, its
+// table's name beside it. Read by the partial index of the queue states,
+// then each order and table by key: flat with history.
 const QString QListaImpressaoV3 = QStringLiteral(
     "SELECT p.codpedido, m.nome AS mesa"
     "  FROM (SELECT DISTINCT pp.codpedido FROM produtopedido pp"
-    "         WHERE pp.impressao IN ('0', '2')"
+    "         WHERE " MESALTO_PEDE_PAPEL("pp")
     "           AND EXISTS (SELECT 1 FROM impressora_produto_efetiva e"
     "                         JOIN impressora i ON i.id = e.impressora_id AND " USAVEL(
         "i") "                        WHERE e.codproduto = pp.codproduto)) x"
              "  JOIN pedido p ON p.codpedido = x.codpedido"
-             "  JOIN mesa m ON m.codmesa = p.codmesa AND m.status = 'ABERTA'"
-             " WHERE NOT coalesce(p.fechado, false) AND NOT coalesce(p.cancelado, false)"
+             "  LEFT JOIN mesa m ON m.codmesa = p.codmesa"
              " ORDER BY p.codpedido");
-
 
 const QString QConfiguracao = QStringLiteral(
     "SELECT coalesce(utilizarimprssorafuncionario, false) AS utilizarimprssorafuncionario,"

@@ -22,7 +22,8 @@ extern const QString QAtualizaSolicitacaoConta;
 extern const QString QListaTransferenciaMesa;
 extern const QString QTransferenciaPendente;
 extern const QString QAtualizaImpressaoTransf;
-// Open table orders with items to print on a usable printer.
+// Table orders, open or not, with a row asking for a paper on a usable
+// printer (the rule of a line's print state is stated beside it).
 extern const QString QListaImpressaoV3;
 extern const QString QConfiguracao;
 extern const QString TabConfiguracao2;

@@ -197,9 +197,10 @@ void TServidorImpressao::Entregas() {
                 bool ok = true;
                 if (!fichaApp) {
                     // the order guide goes out once per run of the delivery,
-                    // not again while a production printer is down
-                    impressao::ImprimirGuiaEntregaUmaVez(m_unidade, c, pendente);
-                    ok = impressao::ImprimirGuiaProducao(m_unidade, cod, false, false, false);
+                    // not again while a production printer is down; a guide
+                    // its queue refused keeps the rows for a later pass
+                    const bool guia = impressao::ImprimirGuiaEntregaUmaVez(m_unidade, c, pendente);
+                    ok = impressao::ImprimirGuiaProducao(m_unidade, cod, false, false, false) && guia;
                 } else {
                     ok = impressao::ImprimirGuiaProducaoFichaApp(m_unidade, cod);
                 }
@@ -276,9 +277,6 @@ void TServidorImpressao::TransferenciaMesa() {
 }
 
 void TServidorImpressao::ProducaoMesa() {
-    m_unidade.CriaDM();
-    bd::Conexao& c = con();
-    const bd::Resultado lista = c.executar(sql::QListaImpressaoV3);
     // Every order's papers go to CUPS first, none waiting for another's job;
     // then the pass waits for CUPS once and settles each order from what its
     // papers became, as a later pass would. The papers are written down
@@ -289,6 +287,9 @@ void TServidorImpressao::ProducaoMesa() {
         impressao::TImpressoresRestV3& u;
         ~Encerrar() { u.EncerrarLote(); }
     } encerrar{m_unidade};
+    m_unidade.CriaDM();
+    bd::Conexao& c = con();
+    const bd::Resultado lista = c.executar(sql::QListaImpressaoV3);
     for (int l = 0; l < lista.linhas() && m_conectado; ++l) {
         const int cod = lista.valor(l, QStringLiteral("codpedido")).toInt();
         armadilha(QStringLiteral("ImpressaoV3.ProducaoMesa.Pedido") + QString::number(cod), [&] {

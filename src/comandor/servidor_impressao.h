@@ -9,7 +9,8 @@
 // transfer) in "impressao_reserva", committed, before printing, and marks the
 // rows after printing, re-checking their state; no row lock is held while
 // CUPS prints. A document another program holds is left for a later tick; a
-// claim past its deadline (its program died) is taken over, and the per-printer
+// claim whose database session is gone (its program killed, its link lost)
+// is taken over at once, one past its deadline too, and the per-printer
 // record of the papers (impressao/registro_papeis.h), read before the rows,
 // keeps the taker from printing again what the other one printed, also while
 // that one is still marking it.

@@ -99,7 +99,8 @@ QString TextoBotaoCadastrarSugestoes(int Marcados);
 // Inserts every name with the fee in one transaction; all or nothing.
 int CadastrarSugestoesBairro(bd::Conexao& c, const QStringList& Nomes, Currency Taxa);
 
-constexpr int TamanhoBairroCliente = 41;
+// The size of cliente.bairro (a test holds it to the entity's declaration).
+constexpr int TamanhoBairroCliente = 60;
 struct TCorrecaoBairro {
     bool Prosseguir = false; // false: stop (Erro says why, empty: nothing to do)
     QString Erro;

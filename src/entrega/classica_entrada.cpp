@@ -1,5 +1,7 @@
 #include "entrega/classica_entrada.h"
 
+#include "domain/controllers/cliente.h"
+#include "domain/entidades/entrega.h"
 #include "entrega/fechamento_entrega.h"
 #include "entrega/internos.h"
 #include "entrega/itens_entrega.h"
@@ -413,7 +415,7 @@ select p.codproduto, p.codalternativoa, p.descricao, coalesce(p.preco, 0) + coal
  where p.inativo = false and coalesce(p.tipo, '') <> 'Acréscimo' and p.exibirtablet = true
    and not case when :tipo = 'ENTREGA' then coalesce(g.naoexibirentrega, false)
                 else coalesce(g.naoexibirbalcao, false) end
-   and (p.descricao ilike '%' || :pesquisa || '%' escape '\'
+   and (upper(remove_acento(coalesce(p.descricao, ''))) like '%' || upper(remove_acento(cast(:pesquisa as text))) || '%' escape '\'
         or cast(p.codproduto as text) = :texto
         or (cast(:alternativo as boolean) and p.codalternativoa = :texto))
  order by p.descricao)"));
@@ -457,12 +459,25 @@ int TRegrasPesquisaProdutoEntrega::Escolher(QString& Mensagem) {
 
 namespace mesalto::entrega {
 
-void GravarObservacoesEntrega(TDMEntrega& DM, const QString& Texto) {
+int TamanhoObservacaoEntrega() {
+    const orm::TqvPropriedade* p = domain::TEntrega::qv_metadados().LocalizarPropriedade(QStringLiteral("observacoes"));
+    return p ? p->GetTamanho() : 0;
+}
+
+QString RecusaObservacaoEntrega(const QString& Texto) {
+    return domain::TextoNaoCabe(QStringLiteral("A observação da entrega"), Texto, TamanhoObservacaoEntrega());
+}
+
+bool GravarObservacoesEntrega(TDMEntrega& DM, const QString& Texto, QString& Mensagem) {
+    Mensagem = RecusaObservacaoEntrega(Texto);
+    if (!Mensagem.isEmpty())
+        return false;
     if (DM.CodEntrega() <= 0)
-        return;
+        return true;
     DM.Conexao().executar(QStringLiteral("update entrega set observacoes = :o where codentrega = :e and "
                                          "observacoes is distinct from :o"),
                           {{QStringLiteral("o"), Texto}, {QStringLiteral("e"), DM.CodEntrega()}});
+    return true;
 }
 
 bool GravarTaxaEntrega(TDMEntrega& DM, const QString& Texto, QString& Mensagem) {

@@ -156,8 +156,15 @@ private:
 
 namespace mesalto::entrega {
 
+// The most the order's own observation takes: its column's size, as the
+// entity declares it.
+int TamanhoObservacaoEntrega();
+// The refusal of an order observation longer than that ("A observação da
+// entrega tem 612 letras e cabem 500: abrevie para gravar."); empty when it fits.
+QString RecusaObservacaoEntrega(const QString& Texto);
 // The order's own observation and delivery fee, typed in the entry forms.
-void GravarObservacoesEntrega(TDMEntrega& DM, const QString& Texto);
+// The observation: false with the refusal above, nothing written (nor cut).
+bool GravarObservacoesEntrega(TDMEntrega& DM, const QString& Texto, QString& Mensagem);
 // The fee, then the order's totals; false for a text that is not money.
 bool GravarTaxaEntrega(TDMEntrega& DM, const QString& Texto, QString& Mensagem);
 

@@ -92,7 +92,7 @@ bool TImportacaoEntregaClassica::Importar(QString& Recusa) {
         const Currency total = TotalDaLinha(l.qtd, l.preco, TRegraCentavos::AfastandoZero);
         const int seq = c.executar(QStringLiteral("insert into produtoentrega (codproduto, quantidade, valorunitario, "
                                                   "observacoes, codentrega, valortotal, impressao, datahorainsercao) "
-                                                  "values (:p, :q, :u, :o, :e, :t, '1', now()) returning sequencia"),
+                                                  "values (:p, :q, :u, :o, :e, :t, 'R', now()) returning sequencia"),
                                    {{QStringLiteral("p"), l.prod},
                                     {QStringLiteral("q"), l.qtd},
                                     {QStringLiteral("u"), QVariant::fromValue(l.preco)},

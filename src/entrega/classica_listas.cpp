@@ -1,5 +1,6 @@
 #include "entrega/classica_listas.h"
 
+#include "crm/telefone.h"
 #include "domain/controllers/cliente.h"
 #include "entrega/controller_entrega.h"
 #include "entrega/fechamento_entrega.h"
@@ -11,6 +12,7 @@
 #include "plataforma/erros/erro_operador.h"
 #include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
+#include "plataforma/nucleo/texto_busca.h"
 
 namespace mesalto::entrega {
 
@@ -28,18 +30,25 @@ int primeiraLinha(const dados::ConjuntoDados& q, const QString& campo, F aceita)
     return -1;
 }
 
-bool irParaInicio(dados::ConjuntoDados& q, const QString& campo, const QString& texto) {
-    const int l = primeiraLinha(q, campo, [&](const QString& v) { return v.startsWith(texto, Qt::CaseInsensitive); });
+template <class F>
+bool irParaPrimeira(dados::ConjuntoDados& q, const QString& campo, F aceita) {
+    const int l = primeiraLinha(q, campo, aceita);
     if (l < 0)
         return false;
     q.SetRecNo(l + 1);
     return true;
 }
 
+// Names and streets: without accents and case ("jose" finds "José").
+bool irParaInicio(dados::ConjuntoDados& q, const QString& campo, const QString& texto) {
+    const QString chave = ChaveBusca(texto);
+    return irParaPrimeira(q, campo, [&](const QString& v) { return ChaveBusca(v).startsWith(chave); });
+}
+
 QString somenteDigitos(const QString& t) {
     QString r;
     for (const QChar c : t)
-        if (c.isDigit())
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             r += c;
     return r;
 }
@@ -128,9 +137,15 @@ bool TRegrasTeleEntrega::Buscar(const QString& Texto) {
         FFormatado = mesa::FormatarTelefoneRestaurante(FDigitado);
         if (FDigitado.isEmpty())
             return false;
-        return irParaInicio(QListaClientes,
-                            FModo == TBuscaClienteTele::Telefone ? QStringLiteral("telefone") : QStringLiteral("celular"),
-                            FFormatado);
+        // Digits with digits: a phone stored as "11987654321", "(11)98765-4321",
+        // "(11) 98765-4321" or "+55 11 98765-4321" is the same number.
+        return irParaPrimeira(QListaClientes,
+                              FModo == TBuscaClienteTele::Telefone ? QStringLiteral("telefone") : QStringLiteral("celular"),
+                              [&, nacional = crm::DigitosNacionais(FDigitado)](const QString& v) {
+                                  // "+55 11 ..." and "011 ..." are the same number too
+                                  return somenteDigitos(v).startsWith(FDigitado) ||
+                                         (!nacional.isEmpty() && crm::DigitosNacionais(v).startsWith(nacional));
+                              });
     }
     return false;
 }

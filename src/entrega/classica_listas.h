@@ -37,8 +37,9 @@ public:
     // In phone mode the edit takes digits and backspace only.
     bool AceitaTecla(QChar Tecla) const;
 
-    // Moves to the first row that begins with the text (phones formatted
-    // first); false when none does (the list stays where it was).
+    // Moves to the first row that begins with the text: names and streets
+    // without accents and case, phones digit for digit whatever punctuation
+    // either side has; false when none does (the list stays where it was).
     bool Buscar(const QString& Texto);
     // What the edit shows after a phone search (the formatted number).
     QString TextoFormatado() const { return FFormatado; }

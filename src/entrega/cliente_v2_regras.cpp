@@ -1,9 +1,12 @@
 #include "entrega/cliente_v2_regras.h"
 
 #include "crm/telefone.h"
+#include "domain/controllers/cliente.h"
 #include "entrega/bairro_regras.h"
 
 #include "plataforma/bd/conexao.h"
+#include "plataforma/nucleo/texto_busca.h"
+#include "shell/dialogos.h"
 
 namespace mesalto::entrega {
 
@@ -11,6 +14,12 @@ namespace {
 // Customers walked in name order before a search takes every match instead:
 // a fragment held by a tenth of them fills the page within it.
 constexpr int JanelaBusca = 1000;
+// The first of them looked at before the walk: a fragment fewer than
+// AchadosNaSonda of these hold would not fill the page from the window, and
+// each customer walked costs the accent-free comparison of the name and the
+// streets, which a rare fragment would pay for nothing.
+constexpr int SondaBusca = 200;
+constexpr int AchadosNaSonda = 10;
 } // namespace
 
 QString EscaparLike(const QString& Texto) {
@@ -41,26 +50,32 @@ TParametrosBuscaCliente ParametrosBuscaCliente(const QString& Busca) {
     if (SoDigitos(t))
         p.Telefone = QLatin1Char('%') + t + QLatin1Char('%');
     else
-        p.Texto = QLatin1Char('%') + EscaparLike(t.toUpper()) + QLatin1Char('%');
+        p.Texto = QLatin1Char('%') + EscaparLike(ChaveBusca(t)) + QLatin1Char('%');
     return p;
 }
 
 QString SqlBuscarClientesV2(const TParametrosBuscaCliente& p) {
     const QString filtro =
         p.Telefone.isEmpty()
-            ? QStringLiteral("upper(coalesce(c.razaosocialnome, '')) like :texto"
-                             " or upper(coalesce(c.logradouro, '')) like :texto"
-                             " or upper(coalesce(c.ultimoendereco, '')) like :texto")
+            ? QStringLiteral("upper(remove_acento(coalesce(c.razaosocialnome, ''))) like :texto"
+                             " or upper(remove_acento(coalesce(c.logradouro, ''))) like :texto"
+                             " or upper(remove_acento(coalesce(c.ultimoendereco, ''))) like :texto")
             : QStringLiteral("translate(coalesce(c.telefone, ''), '()-. /', '') like :fone"
                              " or translate(coalesce(c.celular, ''), '()-. /', '') like :fone");
     // The page is the first customers by name holding the fragment. A
     // fragment most of them hold fills it from the first JanelaBusca customers
-    // on the name's index (primeiros); a rarer one takes every match through
-    // the trigram indexes, then the page (casam). Both give the same rows.
+    // on the name's index (primeiros), walked only when the first SondaBusca
+    // of them (sonda) hold it often enough; a rarer one takes every match
+    // through the trigram indexes, then the page (casam). Both give the same
+    // rows.
     return QStringLiteral(R"SQL(
-with primeiros as (
+with sonda as (
+  select count(*) as achados
+    from (select 1 from (select * from cliente c order by c.razaosocialnome, c.codcliente limit %3) c
+           where %1 limit %4) s),
+primeiros as (
   select c.* from (select * from cliente c order by c.razaosocialnome, c.codcliente limit %2) c
-   where %1
+   where (select achados from sonda) >= %4 and (%1)
    order by c.razaosocialnome, c.codcliente
    limit :limite),
 casam as materialized (
@@ -94,7 +109,9 @@ select a.codcliente, left(a.nome, 80),
  order by a.nome, a.codcliente
 )SQL")
         .arg(filtro)
-        .arg(JanelaBusca);
+        .arg(JanelaBusca)
+        .arg(SondaBusca)
+        .arg(AchadosNaSonda);
 }
 
 QVector<TClienteEncontradoV2> BuscarClientesV2(bd::Conexao& c, const QString& Busca) {
@@ -143,12 +160,129 @@ std::optional<TClienteV2> LerClienteV2(bd::Conexao& c, int CodCliente) {
     return k;
 }
 
+int LimiteCampoClienteV2(TCampoClienteV2 Campo) {
+    switch (Campo) {
+    case TCampoClienteV2::ccNome:
+        return domain::TamanhoColunaCliente(QStringLiteral("razaosocialnome"));
+    case TCampoClienteV2::ccEndereco:
+        return domain::TamanhoColunaCliente(QStringLiteral("logradouro"));
+    case TCampoClienteV2::ccNumero:
+        return domain::TamanhoColunaCliente(QStringLiteral("numero"));
+    case TCampoClienteV2::ccComplemento:
+        return domain::TamanhoColunaCliente(QStringLiteral("complemento"));
+    case TCampoClienteV2::ccBairro:
+        return domain::TamanhoColunaCliente(QStringLiteral("bairro"));
+    case TCampoClienteV2::ccTelefone:
+        return domain::TamanhoColunaCliente(QStringLiteral("telefone"));
+    case TCampoClienteV2::ccCelular:
+        return domain::TamanhoColunaCliente(QStringLiteral("celular"));
+    case TCampoClienteV2::ccDocumento:
+        return domain::TamanhoColunaCliente(QStringLiteral("cnpjcpf"));
+    case TCampoClienteV2::ccObservacao:
+        return domain::TamanhoColunaCliente(QStringLiteral("observacao"));
+    case TCampoClienteV2::ccNenhum:
+        break;
+    }
+    return 0;
+}
+
 TValidacaoClienteV2 ValidarClienteV2(const TClienteV2& Cliente) {
     if (Cliente.Nome.trimmed().isEmpty())
         return {TCampoClienteV2::ccNome, QStringLiteral("O nome do cliente é obrigatório.")};
     if (Cliente.Telefone.trimmed().isEmpty() && Cliente.Celular.trimmed().isEmpty())
         return {TCampoClienteV2::ccTelefone, QStringLiteral("Informe ao menos um telefone ou celular.")};
+    const struct {
+        TCampoClienteV2 campo;
+        const QString* texto;
+        const char* nome;
+    } campos[] = {{TCampoClienteV2::ccNome, &Cliente.Nome, "O nome"},
+                  {TCampoClienteV2::ccEndereco, &Cliente.Logradouro, "O endereço"},
+                  {TCampoClienteV2::ccNumero, &Cliente.Numero, "O número"},
+                  {TCampoClienteV2::ccComplemento, &Cliente.Complemento, "O complemento"},
+                  {TCampoClienteV2::ccTelefone, &Cliente.Telefone, "O telefone"},
+                  {TCampoClienteV2::ccCelular, &Cliente.Celular, "O celular"},
+                  {TCampoClienteV2::ccDocumento, &Cliente.CnpjCpf, "O CPF / CNPJ"},
+                  {TCampoClienteV2::ccObservacao, &Cliente.Observacao, "A observação"}};
+    for (const auto& c : campos) {
+        const QString recusa = domain::TextoNaoCabe(QString::fromUtf8(c.nome), c.texto->trimmed(), LimiteCampoClienteV2(c.campo));
+        if (!recusa.isEmpty())
+            return {c.campo, recusa};
+    }
     return {};
+}
+
+namespace {
+QString digitos(const QString& t) {
+    QString r;
+    for (const QChar ch : t)
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            r += ch;
+    return r;
+}
+} // namespace
+
+QVector<TClienteParecido> ClientesParecidos(bd::Conexao& c, const QString& Nome, const QString& Telefone,
+                                            const QString& Celular, int CodIgnorar) {
+    // Shorter than 8 digits is no telephone of anyone in particular.
+    auto fone = [](const QString& t) {
+        const QString d = digitos(t);
+        return d.size() >= 8 ? QLatin1Char('%') + d : QString();
+    };
+    const QString f1 = fone(Telefone), f2 = fone(Celular);
+    const QString nome = ChaveBusca(Nome.trimmed());
+    if (f1.isEmpty() && f2.isEmpty() && nome.isEmpty())
+        return {};
+    // Each side as the search's indexes hold it: the telephones without
+    // their punctuation, the name without accents.
+    const auto r = c.executar(
+        QStringLiteral(
+            "with t as (select translate(coalesce(c.telefone, ''), '()-. /', '') as t1, "
+            "translate(coalesce(c.celular, ''), '()-. /', '') as t2, c.* from cliente c "
+            " where c.codcliente <> :cod and not coalesce(c.inativo, false) and ("
+            "  (:f1 <> '' and (translate(coalesce(c.telefone, ''), '()-. /', '') like :f1"
+            "                  or translate(coalesce(c.celular, ''), '()-. /', '') like :f1))"
+            "  or (:f2 <> '' and (translate(coalesce(c.telefone, ''), '()-. /', '') like :f2"
+            "                     or translate(coalesce(c.celular, ''), '()-. /', '') like :f2))"
+            "  or (:nome <> '' and upper(remove_acento(coalesce(c.razaosocialnome, ''))) = :nome)))"
+            "select codcliente, coalesce(razaosocialnome, ''), coalesce(telefone, ''), coalesce(celular, ''), "
+            "       btrim(coalesce(logradouro, '') || coalesce(', ' || nullif(btrim(numero), ''), '')), "
+            "       (:f1 <> '' and (t1 like :f1 or t2 like :f1)) or (:f2 <> '' and (t1 like :f2 or t2 like :f2)) "
+            "  from t order by 6 desc, codcliente limit 5"),
+        {{"cod", CodIgnorar}, {"f1", f1}, {"f2", f2}, {"nome", nome}});
+    QVector<TClienteParecido> lista;
+    for (int i = 0; i < r.linhas(); ++i) {
+        TClienteParecido p;
+        p.CodCliente = r.valor(i, 0).toInt();
+        p.Nome = r.valor(i, 1).toString();
+        p.Telefone = r.valor(i, 2).toString();
+        p.Celular = r.valor(i, 3).toString();
+        p.Endereco = r.valor(i, 4).toString();
+        p.MesmoTelefone = r.valor(i, 5).toBool();
+        lista.append(p);
+    }
+    return lista;
+}
+
+QString TextoClienteParecido(const TClienteParecido& p) {
+    QString fones = p.Telefone.trimmed();
+    if (!p.Celular.trimmed().isEmpty())
+        fones += (fones.isEmpty() ? QString() : QStringLiteral(" / ")) + p.Celular.trimmed();
+    return QStringLiteral("Já existe um cliente com este %1: %2 (código %3%4%5).")
+        .arg(p.MesmoTelefone ? QStringLiteral("telefone") : QStringLiteral("nome"), p.Nome.trimmed())
+        .arg(p.CodCliente)
+        .arg(fones.isEmpty() ? QString() : QStringLiteral(", ") + fones,
+             p.Endereco.isEmpty() ? QString() : QStringLiteral(", ") + p.Endereco);
+}
+
+int UsarClienteParecido(bd::Conexao& c, const QString& Nome, const QString& Telefone, const QString& Celular) {
+    const auto parecidos = ClientesParecidos(c, Nome, Telefone, Celular);
+    if (parecidos.isEmpty())
+        return 0;
+    return shell::ExibirMensagem(TextoClienteParecido(parecidos.front()) + QStringLiteral(" Usar este cliente?"),
+                                 shell::TTipoAlerta::TAPersonalizado, QStringLiteral("Usar este"),
+                                 QStringLiteral("Cadastrar outro"))
+               ? parecidos.front().CodCliente
+               : 0;
 }
 
 QString BairroParaGravar(const QVector<TBairroCadastrado>& Cadastrados, const QString& Bairro) {

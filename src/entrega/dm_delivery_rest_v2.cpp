@@ -205,11 +205,16 @@ TDMDeliveryRestV2::TDMDeliveryRestV2(bd::Conexao& c)
                        "coalesce(e.taxatotalgeral, 0)::numeric(15,2) as total, "
                        "coalesce(pg.troco, 0)::numeric(15,4) as troco, coalesce(pg.recebido, 0)::numeric(15,4) as recebido, "
                        "coalesce(pg.qtd, 0)::int as qtdpagamentos, "
+                       "coalesce(pg.dinheiro, 0)::numeric(15,4) as dinheiro, "
+                       "coalesce(pg.trocodinheiro, 0)::numeric(15,4) as trocodinheiro, "
                        "(%1 || coalesce(' - ' || coalesce(nullif(trim(c.bairroultimoendereco), ''), "
                        "nullif(trim(c.bairro), '')), ''))::varchar(200) as endereco "
                        "from entrega e left join cliente c on c.codcliente = e.codcliente "
                        "left join lateral (select sum(coalesce(pp.troco, 0)) as troco, "
-                       "sum(coalesce(pp.valorpago, 0)) as recebido, count(*) as qtd from pagamentoparcial pp "
+                       "sum(coalesce(pp.valorpago, 0)) as recebido, count(*) as qtd, "
+                       "sum(coalesce(pp.valorpago, 0)) filter (where f.permitetroco) as dinheiro, "
+                       "sum(coalesce(pp.troco, 0)) filter (where f.permitetroco) as trocodinheiro "
+                       "from pagamentoparcial pp left join formapagamento f on f.codformapagamento = pp.codformapagamento "
                        "where pp.codentrega = e.codentrega and not coalesce(pp.cancelado, false)) pg on true "
                        "where e.codentrega = :codentrega")
             .arg(kEndereco));

@@ -117,6 +117,11 @@ struct TPortasEntrega {
     std::function<void(int CodEntrega)> ImprimirGuiaEntrega;
     std::function<bool(int CodEntrega, bool Cancelamento, bool Reimpressao, bool Alteracao)> ImprimirGuiaProducao;
     std::function<bool(const QString& Pergunta)> ConfirmarImpressao;
+    // The papers of a finished order's lines from the delivery queue (its
+    // order guide and production, each once), off the caller's thread when
+    // the settings ask nothing; what this workstation cannot print stays in
+    // the queue for the print server. Unset: the two ports above.
+    std::function<void(int CodEntrega, bool Alteracao)> ImprimirPedidoFinalizado;
     // Cloud dashboard ("LANCAMENTO", "FINALIZACAO", "CANCELAMENTO"), staged
     // inside the operation's transaction; DashboardConfirmado after its commit.
     TNotificadorDashboardEntrega Dashboard;

@@ -3,6 +3,7 @@
 #include "domain/estoque/estoque.h"
 #include "domain/venda/caixa.h"
 #include "entrega/internos.h"
+#include "impressao/registro_papeis.h"
 #include "mesa/acoes_v2.h"
 #include "mesa/classica_utilidades.h"
 #include "mesa/dialogos_legado.h"
@@ -64,6 +65,23 @@ void guiaEntrega(TDMEntrega& DM, int Cod) {
 void guiaProducao(TDMEntrega& DM, int Cod, bool Cancelamento, bool Alteracao) {
     if (DM.Portas.ImprimirGuiaProducao)
         DM.Portas.ImprimirGuiaProducao(Cod, Cancelamento, false, Alteracao);
+}
+
+// Inside the caller's transaction: the lines launched in the entry (held,
+// 'R') ask for their papers now (NULL, the delivery queue), or, when no
+// paper of the queue is to print them, count as printed. `semGuia`: the
+// operator wants no new order guide, so the queue's guide of these lines
+// counts as printed.
+void liberarLinhas(bd::Conexao& c, int CodEntrega, bool ParaAFila, bool SemGuia) {
+    const auto r = c.executar(QStringLiteral("update produtoentrega set impressao = case when :f then null else '1' end "
+                                             "where codentrega = :e and impressao = 'R' returning sequencia"),
+                              {{QStringLiteral("f"), ParaAFila}, {QStringLiteral("e"), CodEntrega}});
+    if (!SemGuia || r.linhas() == 0)
+        return;
+    impressao::RegistroPapel guia{QStringLiteral("produtoentrega"), CodEntrega, QStringLiteral("GUIA"), {}};
+    for (int i = 0; i < r.linhas(); ++i)
+        guia.itens.push_back({r.valor(i, 0).toInt(), QStringLiteral("N")});
+    impressao::papeis::MarcarImpresso(c, guia, 0);
 }
 
 // Inside the caller's transaction.
@@ -157,21 +175,20 @@ bool GravarEntrega(TDMEntrega& DM, bool UsarPagamentoV2) {
                    {{QStringLiteral("e"), cod}});
     if (!abrirPagamento(DM, UsarPagamentoV2))
         return false;
+    // What the finish prints is asked before it; the papers go after it.
+    bool guia = true, producao = true;
     if (DM.EmAlteracao) {
-        if (confirmarImpressao(DM, QStringLiteral("Imprimir uma nova guia de entrega ?")))
-            guiaEntrega(DM, cod);
-        if (confirmarImpressao(DM, QStringLiteral("Imprimir uma nova guia de produção ?")))
-            guiaProducao(DM, cod, false, true);
-    } else {
-        guiaEntrega(DM, cod);
-        guiaProducao(DM, cod, false, false);
+        guia = confirmarImpressao(DM, QStringLiteral("Imprimir uma nova guia de entrega ?"));
+        producao = confirmarImpressao(DM, QStringLiteral("Imprimir uma nova guia de produção ?"));
     }
+    const bool daFila = bool(DM.Portas.ImprimirPedidoFinalizado);
     // The automatic close and the dashboard snapshot in one transaction: the
     // snapshot is staged with the change it reports.
     bool preparou = false;
     {
         bd::Transacao t(c);
         travarEntrega(c, cod);
+        liberarLinhas(c, cod, daFila && producao, daFila && producao && !guia);
         const QString tipo = ler(c, cod).tipo;
         const bool automatico =
             !alteracaoV2 && ((tipo == QLatin1String("BALCAO") && ligada(c, "configuracao", "fechamentoautomaticobalcao")) ||
@@ -189,6 +206,16 @@ bool GravarEntrega(TDMEntrega& DM, bool UsarPagamentoV2) {
                                      : status == QLatin1String("FECHADA") ? QStringLiteral("FINALIZACAO")
                                                                           : QStringLiteral("LANCAMENTO"));
         t.confirmar();
+    }
+    // The close has answered; the papers are settled from the queue (off
+    // this thread where the settings ask nothing).
+    if (daFila && producao) {
+        DM.Portas.ImprimirPedidoFinalizado(cod, DM.EmAlteracao);
+    } else {
+        if (guia)
+            guiaEntrega(DM, cod);
+        if (producao)
+            guiaProducao(DM, cod, false, DM.EmAlteracao);
     }
     DM.RelocalizarLista();
     if (preparou)

@@ -88,7 +88,6 @@ TRegrasFecharEmLoteV2::TRegrasFecharEmLoteV2(TDMEntrega& ADM) : FDM(ADM) {
 void TRegrasFecharEmLoteV2::Carregar() {
     FQuitado.clear();
     FTotal.clear();
-    FNoCaixa.clear();
     FNomes.clear();
     FDias.clear();
     FOrdem.clear();
@@ -160,7 +159,6 @@ select e.codentrega, coalesce(e.tipo, ''),
         FOrdem << chave;
         FQuitado.insert(chave, quitado);
         FTotal.insert(chave, total);
-        FNoCaixa.insert(chave, r2(saldo.Liquido()));
         FNomes.insert(chave, pedido);
         FDias.insert(chave, quando.date());
     }
@@ -235,14 +233,20 @@ int TRegrasFecharEmLoteV2::Fechar(QString& AAviso, mesa::TTomAvisoV2& ATom) {
         ATom = mesa::TTomAvisoV2::taAlerta;
         return 0;
     }
-    Currency soma;
     int outroDia = 0;
     const QDate hoje = Relogio::hoje();
-    for (const auto& k : chaves) {
-        // what the payments left in the tills, not the orders' totals
-        soma += FNoCaixa.value(k);
+    for (const auto& k : chaves)
         outroDia += FDias.value(k) < hoje ? 1 : 0;
-    }
+    // What the payments left in the tills, not the orders' totals, read now:
+    // another terminal may have deleted a payment since the list loaded.
+    const Currency soma = Currency::deTexto(
+        FDM.Conexao()
+            .executar(QStringLiteral("select coalesce(sum(coalesce(valorpago, 0) - coalesce(troco, 0)), 0)::text "
+                                     "from pagamentoparcial where codentrega = any(string_to_array(:e, ',')::int[]) "
+                                     "and not coalesce(cancelado, false)"),
+                      {{QStringLiteral("e"), chaves.join(QLatin1Char(','))}})
+            .unicoValor()
+            .toString());
     auto* d = mesa::DialogosV2();
     const int n = chaves.size();
     if (!d || !d->Confirmar(QStringLiteral("Fechar pedidos em lote"),

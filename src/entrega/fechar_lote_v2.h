@@ -76,8 +76,6 @@ private:
     QSet<QString> FMarcados;
     QHash<QString, bool> FQuitado;
     QHash<QString, Currency> FTotal;
-    // What the order's payments left in the till (value less change).
-    QHash<QString, Currency> FNoCaixa;
     QHash<QString, QString> FNomes;
     QHash<QString, QDate> FDias;
 };

@@ -52,6 +52,31 @@ bool aguardandoAceite(const QString& status) {
 
 // ---- delivery rows of marketplace orders ----
 
+TController_EntregaIntegracao::TController_EntregaIntegracao(bd::Conexao& c) : m_c(c) {}
+
+TController_EntregaIntegracao::~TController_EntregaIntegracao() = default;
+
+void TController_EntregaIntegracao::IniciarTransacao() {
+    if (!m_transacao)
+        m_transacao = std::make_unique<bd::Transacao>(m_c);
+}
+
+void TController_EntregaIntegracao::ConfirmarTransacao() {
+    if (!m_transacao)
+        return;
+    auto t = std::move(m_transacao);
+    t->confirmar();
+}
+
+void TController_EntregaIntegracao::DesfazerTransacao() {
+    if (!m_transacao)
+        return;
+    auto t = std::move(m_transacao);
+    t->desfazer();
+}
+
+bool TController_EntregaIntegracao::TransacaoIniciadaAqui() const { return m_transacao && !m_transacao->aninhada(); }
+
 int TController_EntregaIntegracao::InserirEntrega(domain::TEntrega& AEntrega) {
     inserirOuAtualizar(m_c, AEntrega);
     return AEntrega.Codentrega;
@@ -165,34 +190,34 @@ int ResolverClienteDoPedido(bd::Conexao& c, const TIntegracaoDeliveryLoja& Loja,
     }
     if (cod == 0) {
         domain::TCliente novo;
-        novo.Razaosocialnome = cli.Nome.left(65);
+        novo.Razaosocialnome = domain::CabeNaColunaCliente(cli.Nome, QStringLiteral("razaosocialnome"));
         novo.Cnpjcpf = documento;
-        novo.Telefone = cli.Telefone.left(14);
-        novo.Celular = cli.Telefone.left(14);
-        novo.Logradouro = end.Logradouro.left(41);
+        novo.Telefone = domain::CabeNaColunaCliente(cli.Telefone, QStringLiteral("telefone"));
+        novo.Celular = domain::CabeNaColunaCliente(cli.Telefone, QStringLiteral("celular"));
+        novo.Logradouro = domain::CabeNaColunaCliente(end.Logradouro, QStringLiteral("logradouro"));
         novo.Numero = end.Numero.left(20);
-        novo.Bairro = end.Bairro.left(41);
-        novo.Complemento = end.Complemento.left(40);
+        novo.Bairro = domain::CabeNaColunaCliente(end.Bairro, QStringLiteral("bairro"));
+        novo.Complemento = domain::CabeNaColunaCliente(end.Complemento, QStringLiteral("complemento"));
         novo.Cep = end.CEP.left(9);
         novo.Codcidade = domain::TController_Cidade(c).ObterCodCidade(end.UF, end.Cidade);
         clientes.Salvar(novo);
         cod = novo.Codcliente;
         if (cod > 0 && !end.Referencia.isEmpty())
             c.executar(QStringLiteral("update cliente set pontoreferencia = :r where codcliente = :c"),
-                       {{QStringLiteral("r"), end.Referencia.left(41)}, {QStringLiteral("c"), cod}});
+                       {{QStringLiteral("r"), domain::CabeNaColunaCliente(end.Referencia, QStringLiteral("pontoreferencia"))}, {QStringLiteral("c"), cod}});
     }
     if (cod > 0 && !end.Logradouro.trimmed().isEmpty()) {
         domain::TCliente e;
-        e.Logradouro = end.Logradouro.left(41);
+        e.Logradouro = domain::CabeNaColunaCliente(end.Logradouro, QStringLiteral("logradouro"));
         e.Numero = end.Numero.left(20);
-        e.Bairro = end.Bairro.left(41);
-        e.Complemento = end.Complemento.left(40);
+        e.Bairro = domain::CabeNaColunaCliente(end.Bairro, QStringLiteral("bairro"));
+        e.Complemento = domain::CabeNaColunaCliente(end.Complemento, QStringLiteral("complemento"));
         e.Cep = end.CEP.left(9);
         e.Uf = end.UF;
         e.Nomecidade = end.Cidade;
         clientes.AtualizarEndereco(cod, e);
         c.executar(QStringLiteral("update cliente set pontoreferencia = :r where codcliente = :c"),
-                   {{QStringLiteral("r"), end.Referencia.left(41)}, {QStringLiteral("c"), cod}});
+                   {{QStringLiteral("r"), domain::CabeNaColunaCliente(end.Referencia, QStringLiteral("pontoreferencia"))}, {QStringLiteral("c"), cod}});
     }
     if (cod > 0 && !idExterno.isEmpty()) {
         const bd::Parametros p{{QStringLiteral("l"), loja},
@@ -245,6 +270,14 @@ bool ConferirTotalPedidoDelivery(const QString& Plataforma, const TPedidoDeliver
             Mensagem.clear();
             return true;
         }
+        // The refusal names the sum nearer the order's total: with the
+        // complements in it when they bring it closer.
+        const auto distancia = [&p](const integracao::TPartesTotalPedido& x) {
+            const Currency d = x.Itens + x.Taxa + x.Acrescimo - x.Desconto - p.Total;
+            return d < Currency() ? -d : d;
+        };
+        if (distancia(comSub) < distancia(p))
+            Mensagem = outra;
     }
     return false;
 }
@@ -383,10 +416,20 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
             for (const auto& sub : i->Itens)
                 totalProdutos += moeda(sub->ValorTotal);
     }
+    // The change the courier takes. With part of the order paid online the
+    // cash pays only its own value: each cash payment's change, as its
+    // payment row stores it. One payment keeps the change for the order's
+    // total.
     Currency troco;
-    for (const auto& p : Pedido.Pagamentos)
+    if (Pedido.Pagamentos.size() == 1) {
+        const auto& p = Pedido.Pagamentos.front();
         if (p->TrocoPara > 0 && p->TrocoPara > Pedido.ValorTotal)
             troco = moeda(p->TrocoPara) - moeda(Pedido.ValorTotal);
+    } else {
+        for (const auto& p : Pedido.Pagamentos)
+            if (p->TrocoPara > 0 && p->TrocoPara > p->Valor)
+                troco += moeda(p->TrocoPara) - moeda(p->Valor);
+    }
     const auto cfg = m_c.executar(QStringLiteral(
         "select coalesce(integracao_desconto_como_pagamento, false), coalesce(integracao_codforma_desconto, 0) "
         "from configuracao2 order by codconfiguracao limit 1"));
@@ -423,7 +466,9 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
         obs += QStringLiteral(" - ") + Pedido.Observacao.trimmed();
     obs = obs.left(500);
 
-    bd::Transacao t(m_c);
+    // Every failure undoes the bracket (an exception through the writer's end).
+    TController_EntregaIntegracao escritor(m_c);
+    escritor.IniciarTransacao();
     // The order row first (lock order: delivery level, then items, then stock);
     // a terminal that imported it meanwhile wins.
     const auto trava = m_c.executar(QStringLiteral("select coalesce(codentrega, 0) from integracaodeliverypedido "
@@ -431,6 +476,7 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
                                     {{QStringLiteral("k"), CodPedido}});
     if (trava.linhas() && trava.valor(0, 0).toInt() > 0) {
         JaImportada = trava.valor(0, 0).toInt();
+        escritor.DesfazerTransacao();
         return 0;
     }
     const QDateTime agora = Relogio::agora();
@@ -464,10 +510,11 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
     // Numbered under the same lock as every other new delivery.
     m_c.bloquearConsultivoTransacao(ChaveSequenciaDiariaEntrega);
     TController_Entrega(m_c).AtribuirSequenciaDiaria(e);
-    TController_EntregaIntegracao escritor(m_c);
     const int cod = escritor.InserirEntrega(e);
-    if (cod <= 0)
+    if (cod <= 0) {
+        escritor.DesfazerTransacao();
         return 0;
+    }
 
     // The order's lines go in together: one statement for the items, one for
     // their add-ons, one stock movement.
@@ -551,7 +598,7 @@ int TImportacaoPedido::GerarEntregaDoPedido(const TIntegracaoDeliveryLoja& Loja,
     TController_IntegracaoDeliveryPedido(m_c).MarcarImportado(CodPedido, cod);
     if (!Finalizado)
         domain::TController_ProdutoEntrega(m_c).LiberarImpressao(cod);
-    t.confirmar();
+    escritor.ConfirmarTransacao();
     return cod;
 }
 

@@ -22,6 +22,7 @@
 
 namespace mesalto::bd {
 class Conexao;
+class Transacao;
 struct ParametrosConexao;
 }
 
@@ -33,15 +34,28 @@ using integracao::TResultadoImportacao;
 
 class TController_EntregaIntegracao {
 public:
-    explicit TController_EntregaIntegracao(bd::Conexao& c) : m_c(c) {}
+    explicit TController_EntregaIntegracao(bd::Conexao& c);
+    ~TController_EntregaIntegracao();
     int InserirEntrega(domain::TEntrega& AEntrega);
     void InserirPagamento(domain::TPagamentoParcial& APagamento);
     void FecharEntrega(int ACodEntrega);
     void AtualizarEtapa(int ACodEntrega, const QString& AEtapa);
     void CancelarEntrega(int ACodEntrega);
 
+    // The import of one order as one bracket: a transaction started here, or
+    // inside one the caller opened a savepoint of its own, so undoing it never
+    // undoes the caller's work and confirming it never commits the caller's.
+    // Confirming or undoing without an open bracket does nothing; a bracket
+    // still open when the controller goes is undone.
+    void IniciarTransacao();
+    void ConfirmarTransacao();
+    void DesfazerTransacao();
+    // Whether the open bracket started the connection's transaction.
+    bool TransacaoIniciadaAqui() const;
+
 private:
     bd::Conexao& m_c;
+    std::unique_ptr<bd::Transacao> m_transacao;
 };
 
 class TController_IntegracaoDeliveryPedido {

@@ -190,7 +190,7 @@ bool TImportarPedidoV2::Copiar(int ACodOrigem, QString& ARecusa) {
                            "insert into produtoentrega (codproduto, quantidade, valorunitario, observacoes, codentrega, "
                            "valortotal, impressao, seq_principal_adicional, sequenciaacrescimo, "
                            "codprodutogrupoadicionais, datahorainsercao, cancelado, baixouestoque, voltouestoque) "
-                           "values (:p, :q, :u, :o, :e, :t, '1', :c, :a, :g, now(), false, false, false) "
+                           "values (:p, :q, :u, :o, :e, :t, 'R', :c, :a, :g, now(), false, false, false) "
                            "returning sequencia"),
                        {{QStringLiteral("p"), l.prod},
                         {QStringLiteral("q"), l.qtd},

@@ -68,8 +68,13 @@ bool imprimir(impressao::TImpressoresRestV3& u, bd::Conexao& c, int CodEntrega, 
         // Both papers go through Comandor's records: a retry after a production
         // failure does not print the order guide again, and nothing a printer
         // printed for Comandor (not marked yet) prints twice.
-        impressao::ImprimirGuiaEntregaUmaVez(u, c, pendente);
+        const bool guia = impressao::ImprimirGuiaEntregaUmaVez(u, c, pendente);
         ok = impressao::ImprimirGuiaProducaoDaFila(u, CodEntrega);
+        // the order guide its queue refused prints from the queue too
+        if (ok && !guia) {
+            Motivo = QStringLiteral("a guia do pedido nao pode ser impressa (a fila recusou o trabalho)");
+            return false;
+        }
     }
     if (!ok) {
         Motivo = QStringLiteral("a guia de producao nao pode ser impressa (destino invalido ou impressora nao encontrada)");

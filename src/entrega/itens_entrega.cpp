@@ -33,7 +33,7 @@ int inserirItem(bd::Conexao& c, int CodEntrega, int CodProduto, double Quantidad
         .executar(QStringLiteral(
                       "insert into produtoentrega (codentrega, codproduto, quantidade, valorunitario, valortotal, "
                       "observacoes, impressao, sequenciaacrescimo, datahorainsercao, cancelado, baixouestoque, "
-                      "voltouestoque) values (:e, :p, :q, :u, :t, :o, '1', :a, now(), false, false, false) "
+                      "voltouestoque) values (:e, :p, :q, :u, :t, :o, 'R', :a, now(), false, false, false) "
                       "returning sequencia"),
                   {{QStringLiteral("e"), CodEntrega},
                    {QStringLiteral("p"), CodProduto},

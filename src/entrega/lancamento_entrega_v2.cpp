@@ -4,6 +4,7 @@
 #include "plataforma/nucleo/arredondamento.h"
 
 #include "domain/venda/estruturado.h"
+#include "entrega/classica_entrada.h"
 #include "entrega/avisos_dialogos_v2.h"
 #include "entrega/fechamento_entrega.h"
 #include "entrega/fila_entrega_v2.h"
@@ -671,11 +672,15 @@ bool TRegrasLancamentoEntregaV2::Fechar(const QString& AObservacaoEntrega) {
         aviso(QStringLiteral("Lance ao menos um item antes de fechar."), mesa::TTomAvisoV2::taAlerta);
         return false;
     }
+    if (const QString recusa = RecusaObservacaoEntrega(AObservacaoEntrega); !recusa.isEmpty()) {
+        aviso(recusa, mesa::TTomAvisoV2::taAlerta);
+        return false;
+    }
     auto& c = FDM.Conexao();
     FDM.CarregarEntrega(FCodEntrega);
     if (AObservacaoEntrega != FDM.Campo(QStringLiteral("observacoes")).toString())
         c.executar(QStringLiteral("update entrega set observacoes = :o where codentrega = :e"),
-                   {{QStringLiteral("o"), AObservacaoEntrega.left(500)}, {QStringLiteral("e"), FCodEntrega}});
+                   {{QStringLiteral("o"), AObservacaoEntrega}, {QStringLiteral("e"), FCodEntrega}});
     comImpressaoV2([&] { FFechou = GravarEntrega(FDM, true); });
     return FFechou;
 }

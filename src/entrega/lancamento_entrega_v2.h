@@ -122,7 +122,9 @@ public:
     void Apagar();
     void TrocarCliente();
     void Repetir();
-    // True when the order went through the payment (the screen closes).
+    // True when the order went through the payment (the screen closes). An
+    // order note longer than its column is refused with a sentence (nothing
+    // written, nothing cut).
     bool Fechar(const QString& AObservacaoEntrega);
     // True when the screen leaves.
     bool Cancelar();

@@ -140,14 +140,19 @@ TValoresPedidoV2 CalcularValoresPedido(const TEntradaValoresPedidoV2& E) {
     }
     if (!aReceberCalculado && E.Importado && E.TemDetalheEntrega && !E.TemPedidoPlataforma &&
         E.DetQtdPagamentos > 0) {
-        // An order of our own paid here (at the counter, by Pix when it was
-        // asked) owes what its account owes: the courier collects that only.
+        // An order of our own with payments: Pix and card paid when it was
+        // asked are not collected again; cash recorded then is, and its
+        // figure is the cash the customer hands.
         domain::venda::TSaldoConta saldo;
         saldo.Total = E.DetTotal;
         saldo.Recebido = E.DetRecebido;
         saldo.TrocoDado = E.DetTroco;
         saldo.TemPagamentos = true;
-        v.AReceber = saldo.Restante();
+        saldo.Dinheiro = E.DetDinheiro;
+        saldo.TrocoDinheiro = E.DetTrocoDinheiro;
+        v.AReceber = saldo.AReceberNaPorta();
+        v.Troco = saldo.TrocoNaPorta();
+        v.TrocoPara = v.Troco > Currency() ? saldo.Dinheiro : Currency();
         aReceberCalculado = true;
     }
     if (!aReceberCalculado)
@@ -172,6 +177,8 @@ void LerDetalheEntrega(const dados::ConjuntoDados& q, TEntradaValoresPedidoV2& e
     e.DetDesconto = v("desconto");
     e.DetTroco = v("troco");
     e.DetRecebido = v("recebido");
+    e.DetDinheiro = v("dinheiro");
+    e.DetTrocoDinheiro = v("trocodinheiro");
     const dados::Campo* qtd = q.FindField(QStringLiteral("qtdpagamentos"));
     e.DetQtdPagamentos = qtd && !qtd->IsNull() ? int(qtd->AsInteger()) : 0;
     e.DetEndereco = q.FieldByName(QStringLiteral("endereco")).AsString();

@@ -52,6 +52,8 @@ struct TEntradaValoresPedidoV2 {
     Currency DetTotal, DetTaxa, DetProdutos, DetAcrescimo, DetDesconto, DetTroco;
     // The delivery's own payments: their values and how many (the change is DetTroco).
     Currency DetRecebido;
+    // Of those, the cash ones (forms that give change): handed, and their change.
+    Currency DetDinheiro, DetTrocoDinheiro;
     int DetQtdPagamentos = 0;
     QString DetEndereco, DetStatus;
     bool TemPedidoPlataforma = false;

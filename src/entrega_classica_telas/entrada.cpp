@@ -34,6 +34,26 @@ void aviso(const QString& t) { shell::ExibirMensagem(t, shell::TTipoAlerta::TAPr
 
 bool ehEnter(QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
+// The order's observation is written as it leaves its field; longer than its
+// column it is refused with the sentence, and the field keeps the text and
+// the focus. Left for a window that opens over the form (the sentence's own
+// box among them), nothing is said.
+bool gravarObservacao(entrega::TDMEntrega& dm, QPlainTextEdit* memo, Qt::FocusReason motivo = Qt::OtherFocusReason) {
+    QString m;
+    if (entrega::GravarObservacoesEntrega(dm, memo->toPlainText(), m))
+        return true;
+    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        aviso(m);
+        memo->setFocus();
+    }
+    return false;
+}
+
+// The observation's label says how much it takes.
+QString rotuloObservacao(const char* rotulo) {
+    return QStringLiteral("%1 (até %2)").arg(QString::fromUtf8(rotulo)).arg(entrega::TamanhoObservacaoEntrega());
+}
+
 QString quantidade(double q) { return FormatFloat(QStringLiteral("0.00;- 0.00"), q); }
 QString dinheiro(Currency v) { return FormatarNumero(v.paraDouble(), 2); }
 
@@ -190,7 +210,7 @@ TFEntregaNova::TFEntregaNova(entrega::TDMEntrega& ADM, QWidget* APai) : QDialog(
     col->addWidget(Grade, 1);
 
     auto* rodape = new QGridLayout;
-    rodape->addWidget(Rotulo(QStringLiteral("Observações pedido"), this), 0, 0);
+    rodape->addWidget(Rotulo(rotuloObservacao("Observações pedido"), this), 0, 0);
     mmObsPedido = new QPlainTextEdit(this);
     mmObsPedido->setObjectName(QStringLiteral("mmObsPedido"));
     mmObsPedido->setMaximumHeight(60);
@@ -308,7 +328,7 @@ bool TFEntregaNova::eventFilter(QObject* o, QEvent* e) {
             edCodigo->setText(FRegras.TextoCodigo());
         }
     } else if (e->type() == QEvent::FocusOut && o == mmObsPedido) {
-        entrega::GravarObservacoesEntrega(FDM, mmObsPedido->toPlainText());
+        gravarObservacao(FDM, mmObsPedido, static_cast<QFocusEvent*>(e)->reason());
     }
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
@@ -363,7 +383,8 @@ void TFEntregaNova::Lancar() {
 }
 
 void TFEntregaNova::Fechar() {
-    entrega::GravarObservacoesEntrega(FDM, mmObsPedido->toPlainText());
+    if (!gravarObservacao(FDM, mmObsPedido))
+        return;
     if (FRegras.Fechar())
         accept();
 }
@@ -512,7 +533,7 @@ TFEntrega::TFEntrega(entrega::TDMEntrega& ADM, mesa::IPerguntasClassicas* APergu
     edTotalPedido = Leitura(this, "edTotalPedido");
     for (auto* e : {edProdutos, edTaxa, edTotalPedido})
         e->setAlignment(Qt::AlignRight);
-    rodape->addWidget(Rotulo(QStringLiteral("Observações"), this), 0, 0);
+    rodape->addWidget(Rotulo(rotuloObservacao("Observações"), this), 0, 0);
     rodape->addWidget(mmObsPedido, 1, 0);
     rodape->addWidget(Rotulo(QStringLiteral("Produtos"), this), 0, 1);
     rodape->addWidget(edProdutos, 1, 1);
@@ -709,7 +730,7 @@ bool TFEntrega::eventFilter(QObject* o, QEvent* e) {
             else
                 mostrarPedido();
         } else if (o == mmObsPedido) {
-            entrega::GravarObservacoesEntrega(FDM, mmObsPedido->toPlainText());
+            gravarObservacao(FDM, mmObsPedido, static_cast<QFocusEvent*>(e)->reason());
         }
     }
     if (e->type() != QEvent::KeyPress)
@@ -797,7 +818,8 @@ void TFEntrega::AlterarItem() {
 void TFEntrega::Fechar() {
     if (!btFechar->isEnabled())
         return;
-    entrega::GravarObservacoesEntrega(FDM, mmObsPedido->toPlainText());
+    if (!gravarObservacao(FDM, mmObsPedido))
+        return;
     if (FRegras.Fechar())
         accept();
 }

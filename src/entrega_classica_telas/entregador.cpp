@@ -163,7 +163,10 @@ bool TFEntregadorRestV2::tratarTecla(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (naBusca && temLinhas && lstEntregadores->focusPolicy() != Qt::NoFocus && lstEntregadores->isEnabled())
+        // The only courier the search left is the one chosen ("Escolher"
+        // answers Enter); among several the keys go to the list.
+        if (naBusca && lstEntregadores->Quantidade() > 1 && lstEntregadores->focusPolicy() != Qt::NoFocus &&
+            lstEntregadores->isEnabled())
             lstEntregadores->setFocus();
         else
             Escolher();

@@ -1,6 +1,8 @@
 #include "entrega_telas/cliente_cadastro_telas.h"
 
 #include "controles/grid/db_controles.h"
+#include "domain/controllers/cliente.h"
+#include "entrega/cliente_v2_regras.h"
 #include "entrega_telas/bairro_classico_telas.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/erros/erro_operador.h"
@@ -36,6 +38,11 @@ void definir(dados::ConjuntoDados& ds, const QString& campo, const QVariant& v) 
     if (!editando(ds))
         ds.Edit();
     ds.FieldByName(campo).SetValue(v);
+}
+
+// The label says how much the field takes unless told not to (numbers).
+void limitar(QLineEdit* e, QLabel* rotulo, const QString& coluna, bool mostrar = true) {
+    shell::LimitarCampoCliente(e, mostrar ? rotulo : nullptr, coluna);
 }
 
 } // namespace
@@ -78,22 +85,22 @@ void TFCadastroClienteUtilBase::montar() {
     edCodigo->setReadOnly(true);
     lbCodigo = Rotulo(QStringLiteral("codcliente"));
     edNome = campo<controles::TDBEditC>(QStringLiteral("razaosocialnome"), QStringLiteral("Razão Social / Nome"), 0, 1, 3);
-    edNome->setMaxLength(65);
+    limitar(edNome, Rotulo(QStringLiteral("razaosocialnome")), QStringLiteral("razaosocialnome"));
     edCnpjCpf = campo<controles::TDBEditC>(QStringLiteral("cnpjcpf"), QStringLiteral("CPF / CNPJ"), 1, 0);
     edCnpjCpf->_03SomenteNumeros = true;
-    edCnpjCpf->setMaxLength(18);
+    limitar(edCnpjCpf, nullptr, QStringLiteral("cnpjcpf"), false);
     edRg = campo<controles::TDBEditC>(QStringLiteral("inscricaoestadualrg"), QStringLiteral("Insc. Est. / RG"), 1, 1);
     edOrgaoEmissor = campo<controles::TDBEditC>(QStringLiteral("orgaoemissor"), QStringLiteral("Órg. Emissor"), 1, 2);
     edOrgaoEmissor->setMaxLength(5);
     cbUf = campo<controles::TDBComboBoxC>(QStringLiteral("ufexpeditor"), QStringLiteral("UF"), 1, 3);
     cbUf->addItems(entrega::UFsCadastroCliente());
     edLogradouro = campo<controles::TDBEditC>(QStringLiteral("logradouro"), QStringLiteral("Endereço"), 2, 0, 3);
-    edLogradouro->setMaxLength(41);
+    limitar(edLogradouro, Rotulo(QStringLiteral("logradouro")), QStringLiteral("logradouro"));
     edNumero = campo<controles::TDBEditC>(QStringLiteral("numero"), QStringLiteral("Nº"), 2, 3);
     edComplemento = campo<controles::TDBEditC>(QStringLiteral("complemento"), QStringLiteral("Complemento"), 3, 0, 2);
-    edComplemento->setMaxLength(40);
+    limitar(edComplemento, Rotulo(QStringLiteral("complemento")), QStringLiteral("complemento"));
     edBairro = campo<controles::TDBEditC>(QStringLiteral("bairro"), QStringLiteral("Bairro"), 3, 2, 2);
-    edBairro->setMaxLength(41);
+    limitar(edBairro, Rotulo(QStringLiteral("bairro")), QStringLiteral("bairro"));
     cbCidade = campo<controles::TDBLookupComboBoxC>(QStringLiteral("codcidade"), QStringLiteral("Cidade"), 4, 0, 3);
     cbCidade->SetListSource(m_cidades.get());
     cbCidade->SetKeyField(QStringLiteral("codcidade"));
@@ -110,18 +117,18 @@ void TFCadastroClienteUtilBase::montar() {
     edCep->setPlaceholderText(QStringLiteral("00000-000"));
     edTelefone = campo<controles::TDBEditC>(QStringLiteral("telefone"), QStringLiteral("Telefone"), 5, 1);
     edTelefone->_03SomenteNumeros = true;
-    edTelefone->setMaxLength(14);
+    limitar(edTelefone, nullptr, QStringLiteral("telefone"), false);
     edCelular = campo<controles::TDBEditC>(QStringLiteral("celular"), QStringLiteral("Celular"), 5, 2);
     edCelular->_03SomenteNumeros = true;
-    edCelular->setMaxLength(14);
+    limitar(edCelular, nullptr, QStringLiteral("celular"), false);
     edContato = campo<controles::TDBEditC>(QStringLiteral("contato"), QStringLiteral("Contato"), 5, 3);
-    edContato->setMaxLength(30);
+    limitar(edContato, Rotulo(QStringLiteral("contato")), QStringLiteral("contato"));
     edEmail = campo<controles::TDBEditC>(QStringLiteral("email"), QStringLiteral("E-Mail"), 6, 0, 2);
-    edEmail->setMaxLength(50);
+    limitar(edEmail, Rotulo(QStringLiteral("email")), QStringLiteral("email"));
     edNascimento = campo<controles::TDBDateEditC>(QStringLiteral("nascimento"), QStringLiteral("Data Nascimento"), 6, 2);
     edPontoReferencia =
         campo<controles::TDBEditC>(QStringLiteral("pontoreferencia"), QStringLiteral("Ponto de Referência"), 7, 0, 4);
-    edPontoReferencia->setMaxLength(41);
+    limitar(edPontoReferencia, Rotulo(QStringLiteral("pontoreferencia")), QStringLiteral("pontoreferencia"));
     m_linhas = 8;
     connect(edCnpjCpf, &QLineEdit::editingFinished, this, [this] { SairDocumento(); });
 
@@ -168,7 +175,7 @@ void TFCadastroClienteUtilBase::showEvent(QShowEvent* e) {
             m_tab->FieldByName(QStringLiteral("codigoficha")).IsNull())
             definir(*m_tab, QStringLiteral("codigoficha"), entrega::ProximoCodigoFicha(m_c));
         if (!Nome.isEmpty())
-            definir(*m_tab, QStringLiteral("razaosocialnome"), Nome.left(65));
+            definir(*m_tab, QStringLiteral("razaosocialnome"), Nome.left(domain::TamanhoColunaCliente(QStringLiteral("razaosocialnome"))));
         if (!CPF.isEmpty())
             definir(*m_tab, QStringLiteral("cnpjcpf"), CPF.left(18));
     } catch (const std::exception& ex) {
@@ -218,6 +225,19 @@ void TFCadastroClienteUtilBase::Confirmar() {
         if (!erro.isEmpty()) {
             mensagem(erro);
             return;
+        }
+        // A new customer whose name or telephone another already has: that
+        // one is offered ("Usar este" leaves with its code); "Cadastrar
+        // outro" goes on registering.
+        if (!m_servidor && m_tab->State() == dados::EstadoConjunto::Insercao) {
+            if (const int existente = entrega::UsarClienteParecido(m_c, campos.Nome, campos.Telefone, texto("celular"));
+                existente > 0) {
+                m_tab->Cancel();
+                CodCliente = existente;
+                confirmou = true;
+                accept();
+                return;
+            }
         }
         const QString cep = entrega::CepComTraco(campos.Cep);
         if (cep != campos.Cep)

@@ -14,6 +14,7 @@
 #include "pagamento_telas/regras_pagamento_rest_v2.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/erros/erro_operador.h"
+#include "plataforma/nucleo/texto_busca.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +27,21 @@ namespace {
 const char* const RotulosCliente[] = {"Nome do cliente", "Endereço", "Número", "Complemento", "Bairro",
                                       "Telefone", "Celular", "CPF / CNPJ", "Observação"};
 enum { cNome, cEndereco, cNumero, cComplemento, cBairro, cTelefone, cCelular, cDocumento, cObservacao };
+using entrega::TCampoClienteV2;
+TCampoClienteV2 CampoDoIndice(int i) {
+    static const TCampoClienteV2 campos[] = {TCampoClienteV2::ccNome,        TCampoClienteV2::ccEndereco,
+                                             TCampoClienteV2::ccNumero,      TCampoClienteV2::ccComplemento,
+                                             TCampoClienteV2::ccBairro,      TCampoClienteV2::ccTelefone,
+                                             TCampoClienteV2::ccCelular,     TCampoClienteV2::ccDocumento,
+                                             TCampoClienteV2::ccObservacao};
+    return campos[i];
+}
+int IndiceDoCampo(TCampoClienteV2 c) {
+    for (int i = 0; i <= cObservacao; ++i)
+        if (CampoDoIndice(i) == c)
+            return i;
+    return cNome;
+}
 } // namespace
 
 // ---------------------------------------------------------------- entry form
@@ -63,16 +79,17 @@ TFCadastrarClienteRestV2::TFCadastrarClienteRestV2(bd::Conexao& AConexao, const 
         grade->addWidget(e, posicoes[i][0], posicoes[i][1], 1, posicoes[i][2]);
         FCampos << e;
     }
-    FCampos[cNome]->setMaxLength(65);
-    FCampos[cEndereco]->setMaxLength(41);
-    FCampos[cNumero]->setMaxLength(20);
-    FCampos[cComplemento]->setMaxLength(40);
-    // Longer than the column: a registered name typed in full still matches.
+    // Each field stops at its column's size, and its counter ("41 / 100")
+    // shows how much is left: nothing typed is cut on its way.
+    for (int i = 0; i < FCampos.size(); ++i) {
+        if (i == cBairro)
+            continue;
+        FCampos[i]->setMaxLength(entrega::LimiteCampoClienteV2(CampoDoIndice(i)));
+        FCampos[i]->setMostrarContador(true);
+    }
+    // Longer than the column: a registered name typed in full still matches
+    // (the registered spelling is what is stored).
     FCampos[cBairro]->setMaxLength(100);
-    FCampos[cTelefone]->setMaxLength(14);
-    FCampos[cCelular]->setMaxLength(14);
-    FCampos[cDocumento]->setMaxLength(18);
-    FCampos[cObservacao]->setMaxLength(500);
     FNascimento = new controles::TDataC(Corpo());
     FNascimento->setRotulo(QStringLiteral("Nascimento"));
     FNascimento->setMinimumHeight(58);
@@ -186,13 +203,33 @@ void TFCadastrarClienteRestV2::Gravar() {
         val = entrega::ValidarBairroClienteV2(FCadastrados, k.Bairro);
     if (!val.ok()) {
         aviso(val.Mensagem, mesa::TTomAvisoV2::taAlerta);
-        FCampos[val.Campo == entrega::TCampoClienteV2::ccNome     ? cNome
-                : val.Campo == entrega::TCampoClienteV2::ccBairro ? cBairro
-                                                                  : cTelefone]
-            ->SetFocus();
+        FCampos[IndiceDoCampo(val.Campo)]->SetFocus();
         return;
     }
     try {
+        // A new customer whose name or telephone another already has: that
+        // one is offered first; going back and saving again registers anyway.
+        const QString assinatura = ChaveBusca(k.Nome.trimmed()) + u'|' + k.Telefone.trimmed() + u'|' + k.Celular.trimmed();
+        if (FCodAlterar <= 0 && assinatura != FParecidoAvisado) {
+            const auto parecidos = entrega::ClientesParecidos(FConexao, k.Nome, k.Telefone, k.Celular);
+            if (!parecidos.isEmpty()) {
+                const auto& p = parecidos.front();
+                const QString texto = entrega::TextoClienteParecido(p);
+                auto perguntar = OnParecido ? OnParecido : [](const QString& t, const QString& m, const QString& d) {
+                    return mesa_telas::TFConfirmarV2::Executar(t, m, QStringLiteral("Usar este cliente"), d, false,
+                                                                QStringLiteral("Voltar ao cadastro"));
+                };
+                if (perguntar(QStringLiteral("Cliente já cadastrado"), texto,
+                              QStringLiteral("Usar este cliente leva o pedido para o cadastro que já existe."))) {
+                    FCodCliente = p.CodCliente;
+                    accept();
+                    return;
+                }
+                FParecidoAvisado = assinatura;
+                aviso(texto + QStringLiteral(" Gravar de novo cadastra outro cliente."), mesa::TTomAvisoV2::taAlerta);
+                return;
+            }
+        }
         FCodCliente = entrega::GravarClienteV2(FConexao, k, FCadastrados);
     } catch (const std::exception& e) {
         const QString msg = erros::RegistrarErroOperador(e, QStringLiteral("TFCadastrarClienteRestV2.Gravar"));
@@ -310,10 +347,7 @@ TFSelecionarClienteRestV2::TFSelecionarClienteRestV2(bd::Conexao& AConexao, cons
     mesa_telas::DigitarAoTocar(FBusca, {QStringLiteral("Procurar cliente"), QStringLiteral("Telefone, celular, nome ou endereço"),
                                         mesa_telas::TTipoToqueV2::Texto, 0, [this] {
                                             Pesquisar();
-                                            if (FClientes.IsEmpty())
-                                                Novo();
-                                            else
-                                                FGrade->setFocus();
+                                            EnterNaBusca();
                                         }});
     AbrirCadastro = [this](const QString& fone, const QString& nome, int cod) {
         return TFCadastrarClienteRestV2::Executar(FConexao, fone, nome, cod);
@@ -357,6 +391,17 @@ void TFSelecionarClienteRestV2::Escolher() {
     accept();
 }
 
+// Nobody found opens the registration; one customer found is the one
+// chosen ("Escolher" answers Enter); several, the keys go to the list.
+void TFSelecionarClienteRestV2::EnterNaBusca() {
+    if (FClientes.IsEmpty())
+        Novo();
+    else if (FClientes.RecordCount() == 1)
+        Escolher();
+    else
+        FGrade->setFocus();
+}
+
 void TFSelecionarClienteRestV2::Novo() {
     const QString t = FBusca->Text().trimmed();
     const bool numero = entrega::SoDigitos(t);
@@ -398,10 +443,7 @@ bool TFSelecionarClienteRestV2::eventFilter(QObject* o, QEvent* e) {
             if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down)
                 aguardarBusca();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                if (FClientes.IsEmpty())
-                    Novo();
-                else
-                    FGrade->setFocus();
+                EnterNaBusca();
                 return true;
             }
             if (k == Qt::Key_Down && !FClientes.IsEmpty()) {

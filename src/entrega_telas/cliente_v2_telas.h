@@ -34,6 +34,9 @@ public:
     void Gravar();
     // Test seam: the save error dialog (title, text, detail).
     std::function<void(const QString&, const QString&, const QString&)> OnErro;
+    // Test seam: the offer of a customer already registered (title, text,
+    // detail) -> true to use that one; unset, the V2 confirmation dialog.
+    std::function<bool(const QString&, const QString&, const QString&)> OnParecido;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -46,6 +49,7 @@ private:
     QString FTelefone, FNome, FBuscaBairro, FUltimoAviso;
     bool FEscolhendoBairro = false, FCarregado = false;
     QString FBairroLido; // the neighbourhood of the customer being edited, as stored
+    QString FParecidoAvisado; // name and phones whose look-alike was already offered
     QVector<entrega::TBairroCadastrado> FCadastrados;
     dados::ConjuntoDados FBairros;
     QVector<controles::TEditC*> FCampos;
@@ -76,6 +80,8 @@ public:
     entrega::TBuscaClientesV2& Pesquisa() { return *FPesquisa; }
     void Escolher();
     void Novo();
+    // Enter in the search (and a search confirmed by touch).
+    void EnterNaBusca();
     void Alterar();
     // The entry form (telefone, nome, code to alter) -> code saved; defaults
     // to TFCadastrarClienteRestV2::Executar.

@@ -162,8 +162,7 @@ TFOpcoesItemRestV2::TFOpcoesItemRestV2(bd::Conexao& AConexao, const QString& ANo
             BotaoConfirmar()->Click();
             return;
         }
-        FUltimoAviso = aviso;
-        Aviso()->Mostrar(aviso, controles::TTomAvisoC::taAlerta);
+        Avisar(aviso);
     }, false);
     FLista->setObjectName(QStringLiteral("lstOpcoes"));
     LayoutCorpo()->insertWidget(LayoutCorpo()->indexOf(FVazio), FLista, 1);
@@ -177,11 +176,18 @@ void TFOpcoesItemRestV2::Alternar(int ALinha) {
         return;
     QString aviso;
     FRegras.Alternar(FRegras.Opcoes()[ALinha].first, aviso);
-    if (!aviso.isEmpty()) {
-        FUltimoAviso = aviso;
-        Aviso()->Mostrar(aviso, controles::TTomAvisoC::taAlerta);
-    }
+    if (!aviso.isEmpty())
+        Avisar(aviso);
     Pintar();
+}
+
+// The limit's notice over the top of the options, under the heading, the
+// group and the "2 de 2" counter it speaks of.
+void TFOpcoesItemRestV2::Avisar(const QString& ATexto) {
+    FUltimoAviso = ATexto;
+    QWidget* abaixo = FLista->isVisible() ? static_cast<QWidget*>(FLista) : FGrupo;
+    Aviso()->setMargemTopo(abaixo->mapTo(this, QPoint(0, 0)).y() + (abaixo == FGrupo ? FGrupo->height() : 0) + 6);
+    Aviso()->Mostrar(ATexto, controles::TTomAvisoC::taAlerta);
 }
 
 void TFOpcoesItemRestV2::Pintar() {

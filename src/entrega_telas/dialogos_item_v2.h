@@ -44,6 +44,7 @@ public:
 
 private:
     void Pintar();
+    void Avisar(const QString& ATexto);
     entrega::TRegrasOpcoesItemV2 FRegras;
     controles::TListaCardsC* FLista;
     QLabel *FCabecalho, *FGrupo, *FContador, *FVazio;

@@ -6,6 +6,7 @@
 #include "controles/foundation/paleta.h"
 #include "controles/cards/lista_cards.h"
 #include "controles/grid/memo.h"
+#include "entrega/classica_entrada.h"
 #include "entrega_telas/comum_telas.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa_telas/caches_comum_v2.h"
@@ -148,6 +149,9 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     ll->addWidget(FRotuloObs);
     FMemo = new controles::TMemoC(lateral);
     FMemo->setMinimumHeight(120);
+    // The note stops at its column and its counter shows how much is left.
+    FMemo->SetMaxLength(entrega::TamanhoObservacaoEntrega());
+    FMemo->SetMostrarContador(true);
     ll->addWidget(FMemo, 1);
     auto* tot = new QGridLayout;
     const char* nomes[] = {"produtos", "taxa de entrega", "desconto", "total"};
@@ -214,6 +218,8 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
             QDialog::done(QDialog::Accepted);
         else if (!FRegras->TemLinhas())
             Focar(TCampoEntregaV2::ceBusca);
+        else if (FMemo->Text().size() > FMemo->MaxLength())
+            FMemo->Campo()->setFocus();
     };
 
     // ---- field events
@@ -285,7 +291,7 @@ TFLancamentoEntregaRestV2::TFLancamentoEntregaRestV2(entrega::TDMEntrega& ADM, i
     mesa_telas::DigitarAoTocar(FObs, {QStringLiteral("Observação do item"), QStringLiteral("Observação do item"),
                                       TTipoToqueV2::Texto, 0, enter(TCampoEntregaV2::ceObservacao)});
     mesa_telas::DigitarAoTocar(FMemo->Campo(), {QStringLiteral("Observação da entrega"), QStringLiteral("Observação da entrega"),
-                                                TTipoToqueV2::Texto, 0, {}});
+                                                TTipoToqueV2::Texto, FMemo->MaxLength(), {}});
 }
 
 TFLancamentoEntregaRestV2::~TFLancamentoEntregaRestV2() = default;

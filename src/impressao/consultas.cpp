@@ -58,8 +58,7 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     ITENS_PEDIDO("") ","
     "principais AS ("
     " SELECT b.* FROM blocos b"
-    "  WHERE b.principal = b.sequencia AND b.impressao IN ('0', '2')"
-    "    AND b.datahorainsercao >= localtimestamp - interval '1 day'"
+    "  WHERE b.principal = b.sequencia AND " MESALTO_PEDE_PAPEL("b")
     "    AND coalesce(b.tipoproduto, '') <> 'Acréscimo'"
     "    AND (CAST(:sequencias AS text) IS NULL"
     "         OR b.sequencia = ANY (string_to_array(CAST(:sequencias AS text), ',')::int[]))),"
@@ -103,7 +102,10 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     "       b.rodizio, m.nomecliente::varchar(100) AS nomecliente,"
     "       CASE WHEN b.impressao = '2' THEN 'CANCELAR' ELSE ' ' END AS impressao_situacao,"
     "       (coalesce(pr.descricao, '') || coalesce(t.linhas, ''))::varchar(2000) AS bloco_descricao,"
-    "       row_number() OVER (PARTITION BY b.sequencia ORDER BY i.impressora, e.impressora_id) AS via_item"
+    "       row_number() OVER (PARTITION BY b.sequencia ORDER BY i.impressora, e.impressora_id) AS via_item,"
+    // a row of the order still queued keeps the history of the run before
+    "       (SELECT bool_or(x.historico_impressao IS NOT NULL) FROM itens x"
+    "         WHERE x.impressao IN ('0', '2')) AS tem_historico"
     // each printer's row reaches its item by key: no join of two
     // intermediate results, whose row estimates are guesses
     "  FROM efetivas e"
@@ -111,7 +113,8 @@ const QString QListaItensProducaoV3 = QStringLiteral(
     "  JOIN produto pr ON pr.codproduto = b.codproduto"
     "  JOIN impressora i ON i.id = e.impressora_id"
     "  JOIN pedido p ON p.codpedido = b.codpedido"
-    "  JOIN mesa m ON m.codmesa = p.codmesa AND m.status = 'ABERTA'"
+    // the table the order was last at, whatever it holds now
+    "  LEFT JOIN mesa m ON m.codmesa = p.codmesa"
     "  LEFT JOIN vendedor v ON v.codvendedor = b.codvendedor"
     "  LEFT JOIN textos t ON t.principal = b.sequencia"
     " ORDER BY b.datahorainsercao, b.sequencia, i.impressora");

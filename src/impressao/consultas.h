@@ -8,8 +8,15 @@ namespace mesalto::impressao::sql {
 // Destinations resolved to the Windows/CUPS name of an active printer, and
 // the switches the unit reads (one row).
 extern const QString QConfiguracaoV3;
-// Pending production items of an open table order, one row per (main item,
-// effective printer). Parameters: codpedido; sequencias (text "1,2,3" to
+// A production row that asks for a paper, by its state alone, whatever its
+// order became: the rule of a line's print state, stated beside Comandor's
+// list of orders (comandor/consultas_comandor.cpp). `pp` is the row's alias.
+#define MESALTO_PEDE_PAPEL(pp)                                                                    \
+    "(" pp ".impressao IN ('0', '2') AND (" pp ".impressao = '2' OR " pp ".situacao = 'Válido')" \
+    " AND " pp ".datahorainsercao >= localtimestamp - interval '1 day')"
+
+// Pending production items of a table order (open or not: the rule above),
+// one row per (main item, effective printer). Parameters: codpedido; sequencias (text "1,2,3" to
 // restrict to claimed items, NULL for every pending item).
 extern const QString QListaItensProducaoV3;
 // Marks printed the rows :sequencias ("1,2") still in the states :estados

@@ -99,12 +99,12 @@ const QString QGuiaProducaoV3 = QStringLiteral(
     "                     AND descformapgto IS NOT NULL) x)"
     "SELECT " CODIGO("en") " AS codigo, en.tipo, b.codproduto, b.descproduto::varchar(120) AS descricao,"
     "       (" OBS_PRODUCAO("b", "t") ")::varchar(5000) AS observacoes,"
-    "       en.datahorasolicitacao, en.codcliente, cl.logradouro::varchar(41) AS logradouro,"
-    "       cl.complemento::varchar(40) AS complemento,"
+    "       en.datahorasolicitacao, en.codcliente, cl.logradouro::varchar(100) AS logradouro,"
+    "       cl.complemento::varchar(60) AS complemento,"
     // the phone the customer answers: the mobile first, as the pickup guide
     "       coalesce(nullif(btrim(cl.celular), ''), nullif(btrim(cl.telefone), ''),"
-    "                nullif(btrim(cl.entrega_telefone), ''))::varchar(14) AS telefone,"
-    "       cl.bairro::varchar(41) AS bairro, cl.numero::varchar(20) AS numero,"
+    "                nullif(btrim(cl.entrega_telefone), ''))::varchar(20) AS telefone,"
+    "       cl.bairro::varchar(60) AS bairro, cl.numero::varchar(20) AS numero,"
     // the name typed on the order (a counter order's) before the register's
     "       coalesce(nullif(btrim(en.nomecliente), ''), cl.razaosocialnome)::varchar(100) AS razaosocialnome,"
     "       imp.id AS impressora_id, imp.impressora,"

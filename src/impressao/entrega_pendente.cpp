@@ -33,15 +33,15 @@ EntregaPendente LerEntregaPendente(bd::Conexao& c, int codEntrega) {
     return p;
 }
 
-void ImprimirGuiaEntregaUmaVez(TImpressoresRestV3& u, bd::Conexao& c, const EntregaPendente& p) {
+bool ImprimirGuiaEntregaUmaVez(TImpressoresRestV3& u, bd::Conexao& c, const EntregaPendente& p) {
     RegistroPapel guia = p.papel(QStringLiteral("GUIA"));
     // printed, or still at CUPS (a later pass settles it)
     if (papeis::Fora(p.feitos, guia, 0))
-        return;
+        return true;
     entrega_p::PapelDoPasso passo(c, std::move(guia),
                                   QStringLiteral("GuiaEntrega.Entrega") + QString::number(p.codEntrega));
     entrega_p::imprimirGuiaEntrega(u, p.codEntrega, &passo);
-    passo.concluir();
+    return passo.concluir();
 }
 
 } // namespace mesalto::impressao

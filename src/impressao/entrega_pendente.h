@@ -29,7 +29,9 @@ EntregaPendente LerEntregaPendente(bd::Conexao& c, int codEntrega);
 // unless the papers read with the rows say it printed or is still at CUPS, so
 // a retry after a production failure, another program taking the delivery
 // over, or a program killed mid-pass and started again does not print it
-// again.
-void ImprimirGuiaEntregaUmaVez(TImpressoresRestV3& u, bd::Conexao& c, const EntregaPendente& p);
+// again. True when the guide is out (printed, at CUPS, or nothing to print);
+// false when its queue refused it: it prints on a later run, and the rows
+// are not to be marked before it did.
+bool ImprimirGuiaEntregaUmaVez(TImpressoresRestV3& u, bd::Conexao& c, const EntregaPendente& p);
 
 } // namespace mesalto::impressao

@@ -73,7 +73,7 @@ void TImpressoresRestV3::ImprimirEtiquetasEntrega(int codEntrega) {
     if (p.copias <= 0)
         return;
     try {
-        ImprimirPapel(p.relatorio, m_dmEtiqueta->visualizar, destino, p.copias,
+        ImprimirPapel(p.relatorio, m_dmEtiqueta->visualizar && !m_opcoes.semPrevia, destino, p.copias,
                       m_opcoes.esperaTrabalhoMs,
                       QStringLiteral("as etiquetas da entrega %1").arg(codEntrega));
     } catch (const std::exception& e) {

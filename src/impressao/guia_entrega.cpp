@@ -110,7 +110,10 @@ PapelDoPasso::PapelDoPasso(bd::Conexao& c, RegistroPapel registro, const QString
 
 QString PapelDoPasso::antesDeEnviar(const QString& fila) {
     if (m_fila.isEmpty()) {
-        papeis::Anotar(m_conexao, m_registro, 0, fila, m_titulo);
+        m_tentou = true;
+        // a row changed state meanwhile: this run's paper is not to go
+        if (!papeis::Anotar(m_conexao, m_registro, 0, fila, m_titulo))
+            return {};
         m_fila = fila;
     }
     return m_titulo;
@@ -124,11 +127,19 @@ void PapelDoPasso::enviado(const QString& fila, int trabalho, bool concluido) {
     m_concluido = concluido;
 }
 
-void PapelDoPasso::concluir() {
-    if (m_trabalho > 0)
+bool PapelDoPasso::concluir() {
+    if (m_trabalho > 0) {
         papeis::Concluir(m_conexao, m_titulo, m_trabalho, m_concluido);
-    else
+        return true;
+    }
+    if (!m_tentou) {
         papeis::MarcarImpresso(m_conexao, m_registro, 0);
+        return true;
+    }
+    // every send refused (a stopped queue) or the rows changed: forgotten, so
+    // the next run of the delivery prints it
+    papeis::Concluir(m_conexao, m_titulo, 0, false);
+    return false;
 }
 
 bool imprimirPapel(const TImpressoresRestV3& u, const TDMImpressoesRestV3& dm,
@@ -142,6 +153,8 @@ bool imprimirPapel(const TImpressoresRestV3& u, const TDMImpressoesRestV3& dm,
         }
         const QByteArray pdf = rel.gerarPdf();
         const QString titulo = passo ? passo->antesDeEnviar(fila) : contexto;
+        if (titulo.isEmpty())
+            return false;
         const ResultadoEnvio r = EnviarPdf(fila, pdf, 1, titulo, u.opcoes().esperaTrabalhoMs);
         if (r.ok) {
             if (passo)

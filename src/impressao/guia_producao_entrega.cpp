@@ -112,7 +112,8 @@ bool imprimirProducao(TImpressoresRestV3& u, int codEntrega, bool cancelamento, 
     }
 
     // the queue's print: each printer prints the pending rows once
-    const PapelDaEntrega papel(con, codEntrega, daFila && !cancelamento && !ehReimpressao && !ehAlteracao);
+    // (an alteration's rows too: its guide says "ALTERACAO")
+    const PapelDaEntrega papel(con, codEntrega, daFila && !cancelamento && !ehReimpressao);
     if (papel.semPendentes())
         return true;
 
@@ -178,8 +179,8 @@ bool ImprimirGuiaProducaoV3(TImpressoresRestV3& u, int codEntrega, bool cancelam
                             u.opcoes().programa == Programa::Comandor);
 }
 
-bool ImprimirGuiaProducaoDaFila(TImpressoresRestV3& u, int codEntrega) {
-    return imprimirProducao(u, codEntrega, false, false, false, true);
+bool ImprimirGuiaProducaoDaFila(TImpressoresRestV3& u, int codEntrega, bool ehAlteracao) {
+    return imprimirProducao(u, codEntrega, false, false, ehAlteracao, true);
 }
 
 bool ImprimirGuiaProducaoFichaAppV3(TImpressoresRestV3& u, int codEntrega) {

@@ -33,7 +33,8 @@ inline bool ImprimirGuiaProducao(TImpressoresRestV3& u, int codEntrega, bool can
 // printer as Comandor writes it down, whichever program prints it (Mesalto's
 // local print of imported orders too): ImprimirGuiaProducaoV3 with no flag
 // set and Comandor's answer, Mesalto still asking its questions.
-bool ImprimirGuiaProducaoDaFila(TImpressoresRestV3& u, int codEntrega);
+// `ehAlteracao`: the guides say "ALTERACAO" (the rows an alteration added).
+bool ImprimirGuiaProducaoDaFila(TImpressoresRestV3& u, int codEntrega, bool ehAlteracao = false);
 
 // App-ficha orders: one small guide per main item and printer (Comandor),
 // each written down as above with the pending rows of its block, so only the

@@ -50,13 +50,15 @@ QString selecionarImpressora(const QString& titulo, bool& cancelou);
 class PapelDoPasso {
 public:
     PapelDoPasso(bd::Conexao& c, RegistroPapel registro, const QString& contexto);
-    // The name of the next job, sent to `fila`; the first one writes the paper down.
+    // The name of the next job, sent to `fila`; the first one writes the paper
+    // down. Empty (the job is not to be sent) when the rows it carries changed
+    // state meanwhile.
     QString antesDeEnviar(const QString& fila);
     void enviado(const QString& fila, int trabalho, bool concluido);
-    // After the step: out as its last job, or printed at once when no job
-    // left (nothing to print, a preview, every send refused); the step is
-    // done for this run either way.
-    void concluir();
+    // After the step: true when it is out as its last job, or printed at once
+    // when no job was to leave (nothing to print, a preview); false, the
+    // paper forgotten so a later run prints it, when every send was refused.
+    bool concluir();
 
 private:
     bd::Conexao& m_conexao;
@@ -64,6 +66,7 @@ private:
     QString m_titulo, m_fila;
     int m_trabalho = 0;
     bool m_concluido = false;
+    bool m_tentou = false; // a job was to leave
 };
 
 // Prints a paper that keeps no item history (order guide, fichas): a preview

@@ -91,7 +91,8 @@ void TDMImpressoesRestV3::ReabrirConfiguracao() {
     c.etiquetaentregaId = inteiro(r, "impressora_etiquetaentrega_id");
     c.promissoriaId = inteiro(r, "impressora_promissoria_id");
     c.retiradaId = inteiro(r, "impressora_retirada_id");
-    c.visualizar = booleano(r, "visualizarimpressaorestaurante");
+    // a thread of papers shows no preview: nobody could close it there
+    c.visualizar = booleano(r, "visualizarimpressaorestaurante") && !m_opcoes.semPrevia;
     c.agrupadaMesa = booleano(r, "guia_producao_agrupada_mesa");
     c.senhaRetiradaMesa = booleano(r, "rest_senha_retirada_mesa");
     c.senhaRetiradaBalcao = booleano(r, "rest_senha_retirada_balcao");
@@ -138,8 +139,15 @@ TImpressoresRestV3::~TImpressoresRestV3() = default;
 
 TDMImpressoesRestV3& TImpressoresRestV3::CriaDM() {
     bd::Conexao& c = m_fonte();
-    if (!m_dm || &m_dm->conexao() != &c) m_dm = std::make_unique<TDMImpressoesRestV3>(c, m_opcoes);
-    m_dm->ReabrirConfiguracao();
+    if (!m_dm || &m_dm->conexao() != &c) {
+        m_dm = std::make_unique<TDMImpressoesRestV3>(c, m_opcoes);
+        m_configDoLote = false;
+    }
+    // the orders of one pass print by the settings as the pass read them
+    if (!m_lote || !m_configDoLote) {
+        m_dm->ReabrirConfiguracao();
+        m_configDoLote = m_lote.has_value();
+    }
     return *m_dm;
 }
 
@@ -222,7 +230,7 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
     if (!ImpressoraInstalada(impressora)) {
         log(tag, QStringLiteral("Impressora nao encontrada nesta estacao: ") + impressora);
         RegistrarFalhaNoItem(tabelaItem, codDoc, impressoraId,
-                             QStringLiteral("NAO IMPRESSO - a impressora \"%1\" nao existe nesta estacao.").arg(impressora),
+                             QStringLiteral("NAO IMPRESSO - a impressora \"%1\" não existe nesta estação.").arg(impressora),
                              itens);
         return ResultadoPapel::Falhou;
     }
@@ -238,7 +246,10 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
             return ResultadoPapel::Impresso;
         }
         const QByteArray pdf = rel.gerarPdf();
-        if (registro) papeis::Anotar(m_fonte(), *registro, impressoraId, impressora, titulo);
+        // a row of the paper changed state meanwhile (cancelled, joined, marked
+        // by another program): this paper is not to go; a later pass reads it again
+        if (registro && !papeis::Anotar(m_fonte(), *registro, impressoraId, impressora, titulo))
+            return ResultadoPapel::Falhou;
         const ResultadoEnvio r = EnviarPdf(impressora, pdf, 1, titulo, m_lote ? -1 : m_opcoes.esperaTrabalhoMs);
         if (registro) papeis::Concluir(m_fonte(), titulo, r.ok ? r.trabalho : 0, r.concluido);
         if (r.ok) {
@@ -265,11 +276,13 @@ TImpressoresRestV3::ResultadoPapel TImpressoresRestV3::imprimir(relatorio::Relat
 void TImpressoresRestV3::IniciarLote() {
     m_lote.emplace();
     m_linhasDoLote.clear();
+    m_configDoLote = false;
 }
 
 QList<TrabalhoCups> TImpressoresRestV3::EncerrarLote() {
     QList<TrabalhoCups> r = m_lote ? std::move(*m_lote) : QList<TrabalhoCups>();
     m_lote.reset();
+    m_configDoLote = false;
     return r;
 }
 

@@ -47,6 +47,8 @@ struct OpcoesImpressao {
     std::function<void(int codpedido)> atualizarTotaisPedido;
     // Shows a notice to the operator (Mesalto); unset: the notice is logged.
     std::function<void(const QString&)> avisar;
+    // Never a preview, whatever the settings (a unit off the GUI thread).
+    bool semPrevia = false;
 };
 
 // Dialog hooks (unset at start; Mesalto's V2 screens install them).
@@ -129,7 +131,8 @@ public:
     // A pass whose papers do not wait on each other (Comandor's production):
     // while a batch is open a paper goes to CUPS once written down and is
     // left out there (ResultadoPapel::Fora) without waiting for its job;
-    // the batch keeps the jobs. EncerrarLote closes it and gives them.
+    // the batch keeps the jobs, and its orders print by the settings read
+    // once for it. EncerrarLote closes it and gives the jobs.
     void IniciarLote();
     QList<TrabalhoCups> EncerrarLote();
     // Jobs the open batch holds so far (0 without a batch).
@@ -187,7 +190,8 @@ public:
                     const QString& tabelaItem, int codDoc, int impressoraId, const QList<int>& itens = {});
     // ImprimirEm with the paper written down for printer `impressoraId`
     // (registro_papeis.h): Impresso when CUPS completed it, Fora when CUPS
-    // took it and it is still printing, Falhou when it did not go out.
+    // took it and it is still printing, Falhou when it did not go out (a
+    // printer that failed, or a row of it that changed state meanwhile).
     ResultadoPapel ImprimirRegistrado(relatorio::Relatorio& relatorio, const QString& impressora,
                                       const QString& contexto, int impressoraId, const RegistroPapel& registro,
                                       const QList<int>& itens = {});
@@ -223,6 +227,7 @@ private:
     std::optional<QList<TrabalhoCups>> m_lote;     // the open batch's jobs
     // the rows each order of the last batch was printed from, for its settling
     std::map<int, bd::Resultado> m_linhasDoLote;
+    bool m_configDoLote = false; // the open batch read the settings already
 };
 
 // The program's instance (created by IniciarImpressoesRestV3).

@@ -148,10 +148,13 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
 
     int senha = 0, senhaCancelada = 0;
     bool senhaNova = false;
-    LimparHistoricoDaRodada(QStringLiteral("produtopedido"), codPedido);
+    // the history of the run before, when there is one to clear
+    if (lista.linhas() > 0 && lista.valor(0, lista.indiceColuna("tem_historico")).toBool())
+        LimparHistoricoDaRodada(QStringLiteral("produtopedido"), codPedido);
     if (dm.config().senhaRetiradaMesa) LerSequenciaDaRodadaV3(codPedido, senha, senhaCancelada, senhaNova);
 
     const QString contexto = QStringLiteral("ProducaoMesa.Pedido") + QString::number(codPedido);
+    bool enviou = false; // a paper of this run is out at CUPS in the open batch
 
     for (const ImpressoraDaRodada& p : impressoras) {
         // a row this printer printed (or still prints) is not for it any more
@@ -224,8 +227,10 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
                 itens << lista.valor(l, cSeq).toInt();
                 registro.itens.push_back({lista.valor(l, cSeq).toInt(), estado(l)});
             }
-            if (ImprimirRegistrado(rel, p.fila, contexto, p.id, registro, itens) == ResultadoPapel::Impresso)
+            const ResultadoPapel r = ImprimirRegistrado(rel, p.fila, contexto, p.id, registro, itens);
+            if (r == ResultadoPapel::Impresso)
                 for (int l : linhas) impressos.insert(chave(l, p.id));
+            enviou = enviou || r == ResultadoPapel::Fora;
         }
     }
 
@@ -234,7 +239,9 @@ void TImpressoresRestV3::GuiaProducaoMesaV3(int codPedido) {
                        QStringLiteral("produtopedido"), codPedido, senha);
 
     marcarImpressos(con, codPedido, lista, impressos);
-    MarcarFilhoPendenteV3(codPedido);
+    // an order of the batch with papers out is settled with the batch, its
+    // children then too
+    if (!(m_lote && enviou)) MarcarFilhoPendenteV3(codPedido);
     if (m_lote) m_linhasDoLote.insert_or_assign(codPedido, std::move(pendentes.linhas));
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace mesalto::impressao {
 
@@ -24,16 +25,44 @@ const QString QPapeisFora = QStringLiteral(
     " WHERE tabela = :tabela AND documento = :documento AND situacao <> 'IMPRESSO'"
     " GROUP BY titulo");
 
-const QString QAnotar = QStringLiteral(
-    "INSERT INTO impressao_papel (tabela, documento, sequencia, estado, papel, impressora_id,"
-    "                             situacao, titulo, fila, estacao)"
-    " SELECT :tabela, :documento, s.seq, s.est, :papel, :impressora_id, 'ENVIANDO', :titulo, :fila,"
-    "        :estacao"
-    "   FROM unnest(string_to_array(CAST(:seqs AS text), ',')::int[],"
-    "               string_to_array(CAST(:estados AS text), ',')) AS s(seq, est)"
-    " ON CONFLICT (tabela, sequencia, papel, impressora_id, estado) DO UPDATE"
-    "   SET situacao = 'ENVIANDO', titulo = EXCLUDED.titulo, fila = EXCLUDED.fila,"
-    "       estacao = EXCLUDED.estacao, trabalho = NULL, documento = EXCLUDED.documento");
+// The paper is written down only while every row it carries is still in the
+// state it is printed in, checked under a share lock of the rows: a program
+// that changes a row's state (a cancellation, a join, another program's
+// marking) either waits for this statement and then finds the paper written
+// down, or has changed the row first and the paper is not written down, nor
+// sent. The lock is taken in key order and held only by this statement.
+QString sqlAnotar(const QString& tabela) {
+    struct Fila {
+        const char* tabela;
+        const char* chave;
+        const char* estado;
+    };
+    static const Fila filas[] = {
+        {"produtopedido", "sequencia", "coalesce(x.impressao, 'N')"},
+        {"produtoentrega", "sequencia", "coalesce(x.impressao, 'N')"},
+        {"transfmesaimpressao", "codtransf", "CAST(x.impressao AS text)"},
+        {"solicitacaoconta", "codsolicitacao", "CAST(x.impressao AS text)"},
+    };
+    for (const Fila& f : filas)
+        if (tabela == QLatin1String(f.tabela))
+            return QStringLiteral(
+                       "WITH s AS (SELECT DISTINCT * FROM unnest(string_to_array(CAST(:seqs AS text), ',')::int[],"
+                       "                                         string_to_array(CAST(:estados AS text), ','))"
+                       "                               AS s(seq, est)),"
+                       " vivas AS (SELECT s.seq, s.est FROM %1 x JOIN s ON x.%2 = s.seq AND %3 = s.est"
+                       "            ORDER BY x.%2 FOR SHARE OF x)"
+                       "INSERT INTO impressao_papel (tabela, documento, sequencia, estado, papel, impressora_id,"
+                       "                             situacao, titulo, fila, estacao)"
+                       " SELECT :tabela, :documento, v.seq, v.est, :papel, :impressora_id, 'ENVIANDO', :titulo, :fila,"
+                       "        :estacao"
+                       "   FROM vivas v WHERE (SELECT count(*) FROM vivas) = (SELECT count(*) FROM s)"
+                       " ON CONFLICT (tabela, sequencia, papel, impressora_id, estado) DO UPDATE"
+                       "   SET situacao = 'ENVIANDO', titulo = EXCLUDED.titulo, fila = EXCLUDED.fila,"
+                       "       estacao = EXCLUDED.estacao, trabalho = NULL, documento = EXCLUDED.documento"
+                       " RETURNING 1")
+                .arg(QLatin1String(f.tabela), QLatin1String(f.chave), QLatin1String(f.estado));
+    throw std::logic_error("impressao_papel: fila desconhecida");
+}
 
 const QString QPapeisDosDocumentos = QStringLiteral(
     "SELECT documento, sequencia, estado, papel, impressora_id, situacao, titulo, fila, trabalho, estacao"
@@ -215,12 +244,14 @@ Pendentes LerPendentes(bd::Conexao& c, const QString& tabela, int documento, con
     return p;
 }
 
-void Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila, const QString& titulo) {
+bool Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila, const QString& titulo) {
+    if (r.itens.isEmpty())
+        return false;
     bd::Parametros p = parametrosItens(r, impressoraId);
     p.definir(QStringLiteral("titulo"), titulo)
         .definir(QStringLiteral("fila"), fila)
         .definir(QStringLiteral("estacao"), EstacaoCups());
-    c.executarPreparado(QAnotar, p);
+    return c.executarPreparado(sqlAnotar(r.tabela), p).linhas() > 0;
 }
 
 void Concluir(bd::Conexao& c, const QString& titulo, int trabalho, bool concluido) {
@@ -259,16 +290,41 @@ QString NovoTitulo(const QString& contexto) {
 
 namespace reservas {
 
+namespace {
+
+// The session that takes a claim, and the rule that lets one take it from
+// another: its deadline passed, or the session that took it is gone (its
+// program was killed, its link lost, the server restarted). A session whose
+// start this user may not read counts as alive while its pid lives.
+#define SESSAO_ATUAL "pg_backend_pid(), (SELECT a.backend_start FROM pg_stat_activity a WHERE a.pid = pg_backend_pid())"
+#define PODE_TOMAR                                                                                                  \
+    " ON CONFLICT (tabela, documento) DO UPDATE SET dono = EXCLUDED.dono, ate = EXCLUDED.ate,"                     \
+    "     pid = EXCLUDED.pid, sessao = EXCLUDED.sessao"                                                            \
+    "  WHERE impressao_reserva.ate < CAST(clock_timestamp() AS timestamp)"                                         \
+    "     OR impressao_reserva.dono = EXCLUDED.dono"                                                               \
+    "     OR (impressao_reserva.pid IS NOT NULL AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a"                  \
+    "          WHERE a.pid = impressao_reserva.pid"                                                                \
+    "            AND (a.backend_start IS NULL OR impressao_reserva.sessao IS NULL"                                 \
+    "                 OR a.backend_start = impressao_reserva.sessao)))"
+
+const QString QTomar = QStringLiteral(
+    "INSERT INTO impressao_reserva (tabela, documento, dono, ate, pid, sessao)"
+    " VALUES (:tabela, :documento, :dono,"
+    "         CAST(clock_timestamp() AS timestamp) + CAST(:ms AS integer) * interval '1 millisecond', " SESSAO_ATUAL ")"
+    PODE_TOMAR " RETURNING dono");
+
+const QString QTomarVarios = QStringLiteral(
+    "INSERT INTO impressao_reserva (tabela, documento, dono, ate, pid, sessao)"
+    " SELECT :tabela, d, :dono,"
+    "        CAST(clock_timestamp() AS timestamp) + CAST(:ms AS integer) * interval '1 millisecond', " SESSAO_ATUAL
+    "   FROM (SELECT DISTINCT unnest(string_to_array(CAST(:documentos AS text), ',')::int[]) AS d) ds"
+    "  ORDER BY d" PODE_TOMAR " RETURNING documento");
+
+} // namespace
+
 bool Tomar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono, int prazoMs) {
     const bd::Resultado r = c.executarPreparado(
-        QStringLiteral("INSERT INTO impressao_reserva (tabela, documento, dono, ate)"
-                       " VALUES (:tabela, :documento, :dono,"
-                       "         CAST(clock_timestamp() AS timestamp) + CAST(:ms AS integer) * interval '1 millisecond')"
-                       " ON CONFLICT (tabela, documento) DO UPDATE SET dono = EXCLUDED.dono, ate = EXCLUDED.ate"
-                       "  WHERE impressao_reserva.ate < CAST(clock_timestamp() AS timestamp)"
-                       "     OR impressao_reserva.dono = EXCLUDED.dono"
-                       " RETURNING dono"),
-        {{"tabela", tabela}, {"documento", documento}, {"dono", dono}, {"ms", prazoMs}});
+        QTomar, {{"tabela", tabela}, {"documento", documento}, {"dono", dono}, {"ms", prazoMs}});
     return r.linhas() == 1;
 }
 
@@ -278,15 +334,7 @@ QList<int> TomarVarios(bd::Conexao& c, const QString& tabela, const QList<int>& 
     if (documentos.isEmpty())
         return tomados;
     const bd::Resultado r = c.executarPreparado(
-        QStringLiteral("INSERT INTO impressao_reserva (tabela, documento, dono, ate)"
-                       " SELECT :tabela, d, :dono,"
-                       "        CAST(clock_timestamp() AS timestamp) + CAST(:ms AS integer) * interval '1 millisecond'"
-                       "   FROM (SELECT DISTINCT unnest(string_to_array(CAST(:documentos AS text), ',')::int[]) AS d) ds"
-                       "  ORDER BY d"
-                       " ON CONFLICT (tabela, documento) DO UPDATE SET dono = EXCLUDED.dono, ate = EXCLUDED.ate"
-                       "  WHERE impressao_reserva.ate < CAST(clock_timestamp() AS timestamp)"
-                       "     OR impressao_reserva.dono = EXCLUDED.dono"
-                       " RETURNING documento"),
+        QTomarVarios,
         {{"tabela", tabela}, {"documentos", papeis::listaInteiros(documentos)}, {"dono", dono}, {"ms", prazoMs}});
     for (int l = 0; l < r.linhas(); ++l)
         tomados << r.valor(l, 0).toInt();

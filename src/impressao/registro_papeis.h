@@ -67,8 +67,11 @@ struct Pendentes {
 Pendentes LerPendentes(bd::Conexao& c, const QString& tabela, int documento, const QString& consulta,
                        const bd::Parametros& parametros);
 
-// Writes the paper down before it is sent (situation ENVIANDO).
-void Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila,
+// Writes the paper down before it is sent (situation ENVIANDO), when every
+// row it carries is still in the state it is printed in (checked under the
+// rows' lock); false, with nothing written, when one changed meanwhile: the
+// paper is not to be sent (a later pass reads the rows again).
+bool Anotar(bd::Conexao& c, const RegistroPapel& r, int impressoraId, const QString& fila,
             const QString& titulo);
 // After the send: `trabalho` 0 (refused) forgets the paper; otherwise it is
 // out as that job, printed when `concluido`.
@@ -90,8 +93,10 @@ QString NovoTitulo(const QString& contexto);
 // Claims of documents among the programs that print (table "impressao_reserva").
 namespace reservas {
 
-// Takes `tabela`/`documento` for `dono` until `prazoMs` from now; false when
-// another owner holds it and its deadline has not passed.
+// Takes `tabela`/`documento` for `dono` until `prazoMs` from now, naming this
+// database session; false when another owner holds it, its deadline has not
+// passed and the session that took it is still there (a program killed, its
+// link lost or the server restarted leaves its claims to the next one at once).
 bool Tomar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono, int prazoMs);
 void Liberar(bd::Conexao& c, const QString& tabela, int documento, const QString& dono);
 // Tomar and Liberar for several documents in one statement each (taken in

@@ -84,15 +84,15 @@ ResultadoEnvio EnviarPdf(const QString& fila, const QByteArray& pdf, int copias,
         Destinos ds;
         const cups_dest_t* d = ds.achar(fila);
         if (!d) {
-            r.erro = QStringLiteral("a impressora \"%1\" nao existe nesta estacao.").arg(fila);
+            r.erro = QStringLiteral("a impressora \"%1\" não existe nesta estação.").arg(fila);
             return r;
         }
         if (opcao(d, "printer-state") == QLatin1String("5")) {
-            r.erro = QStringLiteral("a impressora \"%1\" esta parada.").arg(fila);
+            r.erro = QStringLiteral("a impressora \"%1\" está parada.").arg(fila);
             return r;
         }
         if (opcao(d, "printer-is-accepting-jobs") == QLatin1String("false")) {
-            r.erro = QStringLiteral("a impressora \"%1\" nao aceita trabalhos.").arg(fila);
+            r.erro = QStringLiteral("a impressora \"%1\" não aceita trabalhos.").arg(fila);
             return r;
         }
     }

@@ -1,5 +1,6 @@
 #include "integracao_legado/integracao_ifood.h"
 
+#include "domain/controllers/cliente.h"
 #include "domain/controllers/financeiro_controllers.h"
 #include "domain/controllers/itens.h"
 #include "domain/venda/caixa.h"
@@ -586,7 +587,7 @@ int TDMIntegracao::GravarClienteIfood(const TiPedido& Pedido) {
                                           "values (:i, :c, :n) returning codcliente"),
                            {{"i", id},
                             {"c", cidade.linhas() && !cidade.ehNulo(0, 0) ? cidade.valor(0, 0) : QVariant()},
-                            {"n", c.Nome.left(65)}})
+                            {"n", domain::CabeNaColunaCliente(c.Nome, QStringLiteral("razaosocialnome"))}})
                   .valor(0, 0)
                   .toInt();
     } else {
@@ -594,7 +595,7 @@ int TDMIntegracao::GravarClienteIfood(const TiPedido& Pedido) {
         documento = r.valor(0, 1).toString();
     }
     m_c.executar(QStringLiteral("update cliente set telefone = :t where codcliente = :k"),
-                 {{"t", c.Codigo.left(14)}, {"k", cod}});
+                 {{"t", domain::CabeNaColunaCliente(c.Codigo, QStringLiteral("telefone"))}, {"k", cod}});
     if (!c.Documento.isEmpty() && documento.isEmpty())
         m_c.executar(QStringLiteral("update cliente set cnpjcpf = :d where codcliente = :k"),
                      {{"d", c.Documento.left(18)}, {"k", cod}});
@@ -602,10 +603,10 @@ int TDMIntegracao::GravarClienteIfood(const TiPedido& Pedido) {
         const TiEntrega& e = *Pedido.Entrega;
         m_c.executar(QStringLiteral("update cliente set logradouro = :l, numero = :n, complemento = :c, bairro = :b, "
                                     "observacao = :o where codcliente = :k"),
-                     {{"l", e.Logradouro.left(41)},
+                     {{"l", domain::CabeNaColunaCliente(e.Logradouro, QStringLiteral("logradouro"))},
                       {"n", e.Numero.left(20)},
-                      {"c", e.Complemento.left(40)},
-                      {"b", e.Bairro.left(41)},
+                      {"c", domain::CabeNaColunaCliente(e.Complemento, QStringLiteral("complemento"))},
+                      {"b", domain::CabeNaColunaCliente(e.Bairro, QStringLiteral("bairro"))},
                       {"o", e.Observacao.left(255)},
                       {"k", cod}});
     }

@@ -45,6 +45,25 @@ const char* const Checks[TFPainelIntetgracaoAnotaAI::Colunas] = {"0", "1", "2"};
 constexpr int MargemCartao = 6;
 constexpr int AlturaAcoes = 22;
 constexpr int AlturaLinha = 15;
+constexpr int FolgaRotulo = 5;  // between a label and its button's edge
+constexpr int VaoAcoes = 4;     // between two buttons
+
+// The labels of a card's buttons: bold, 11 px, or smaller until they all fit
+// the strip with their margins.
+QFont FonteDasAcoes(const QFont& base, const QList<TAcaoCartaoAnotaAI>& acoes, int largura) {
+    QFont f = base;
+    f.setBold(true);
+    for (int px = 11; px >= 8; --px) {
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        int precisa = VaoAcoes * (int(acoes.size()) - 1);
+        for (TAcaoCartaoAnotaAI a : acoes)
+            precisa += fm.horizontalAdvance(RotuloAcaoCartao(a)) + 2 * FolgaRotulo;
+        if (precisa <= largura)
+            break;
+    }
+    return f;
+}
 
 } // namespace
 
@@ -317,8 +336,21 @@ QRect TFPainelIntetgracaoAnotaAI::RetanguloAcao(int k, int i, TAcaoCartaoAnotaAI
     const QRect card = m_listas[k]->RetanguloDe(i);
     const QRect faixa(card.left() + MargemCartao, card.bottom() - MargemCartao - AlturaAcoes,
                       card.width() - 2 * MargemCartao, AlturaAcoes);
-    const int largura = faixa.width() / int(acoes.size());
-    return QRect(faixa.left() + pos * largura + 2, faixa.top(), largura - 4, faixa.height());
+    // Each button as wide as its label and margins, the strip's spare room
+    // shared out evenly: a long label ("Importar", "Cancelar") never touches its edges.
+    const QFontMetrics fm(FonteDasAcoes(m_listas[k]->font(), acoes, faixa.width()));
+    QList<int> larguras;
+    int ocupada = VaoAcoes * (int(acoes.size()) - 1);
+    for (TAcaoCartaoAnotaAI a : acoes) {
+        larguras << fm.horizontalAdvance(RotuloAcaoCartao(a)) + 2 * FolgaRotulo;
+        ocupada += larguras.last();
+    }
+    const int sobra = std::max(0, faixa.width() - ocupada);
+    const int n = int(acoes.size());
+    int x = faixa.left();
+    for (int j = 0; j < pos; ++j)
+        x += larguras[j] + sobra / n + (j < sobra % n ? 1 : 0) + VaoAcoes;
+    return QRect(x, faixa.top(), larguras[pos] + sobra / n + (pos < sobra % n ? 1 : 0), faixa.height());
 }
 
 void TFPainelIntetgracaoAnotaAI::Pintar(int k, QPainter& p, const QRect& r, int indice) {
@@ -360,13 +392,14 @@ void TFPainelIntetgracaoAnotaAI::Pintar(int k, QPainter& p, const QRect& r, int 
     if (k > 0)
         linha(x.EntregaImportada);
 
-    for (TAcaoCartaoAnotaAI a : AcoesDaColunaAnotaAI(k)) {
+    const QList<TAcaoCartaoAnotaAI> acoes = AcoesDaColunaAnotaAI(k);
+    const QFont fa = FonteDasAcoes(m_listas[k]->font(), acoes, r.width() - 2 * MargemCartao);
+    for (TAcaoCartaoAnotaAI a : acoes) {
         const QRect ra = m_listas[k]->TelaDe(RetanguloAcao(k, indice, a));
         QPainterPath b;
         b.addRoundedRect(QRectF(ra), 5, 5);
         p.fillPath(b, a == TAcaoCartaoAnotaAI::Cancelar ? QColor(0xC6, 0x28, 0x28) : Cores[k].faixa.darker(115));
-        f.setBold(true);
-        p.setFont(f);
+        p.setFont(fa);
         p.setPen(Qt::white);
         p.drawText(ra, Qt::AlignCenter, RotuloAcaoCartao(a));
     }

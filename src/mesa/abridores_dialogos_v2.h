@@ -21,6 +21,7 @@ inline TGancho<bool(const QString& ATitulo, const QString& AAlvoRotulo, const QS
 inline TGancho<bool(const QString& ANomeMesa, int ACodPedido, bool& APorCliente, QString& ACliente)> AbridorQuemPagaV2{"mesa::AbridorQuemPagaV2"};
 inline TGancho<bool(const domain::TMesa& AOrigem, int& ACodDestino)> AbridorTransferirMesaV2{"mesa::AbridorTransferirMesaV2"};
 inline TGancho<bool(const QString& APrimeira, int& ACodPrincipal, bool& ADesfez)> AbridorJuntarMesasV2{"mesa::AbridorJuntarMesasV2"};
+// ACodPrincipal in: the table on screen (0 none); out: the principal.
 inline TGancho<bool(int& ACodPrincipal)> AbridorReceberMesasJuntasV2{"mesa::AbridorReceberMesasJuntasV2"};
 inline TGancho<bool(const domain::TMesa& AOrigem, int ACodProdutoPedido, int& ACodDestino)> AbridorTransferirProdutoV2{"mesa::AbridorTransferirProdutoV2"};
 // The touch menu with its cart; the number of items launched.

@@ -230,27 +230,18 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::AlterarQuantidadeItemPedido(const T
     });
 }
 
-bool TController_Mesa::cozinhaPodeTerOPapel(int CodPedido, const QList<int>& Sequencias) {
-    // A print pass claims the order, records the paper, sends it and only
-    // then marks the line printed; a job CUPS accepted may take minutes to
-    // come out. So a line still queued may already be on the kitchen's
-    // paper: only one with no paper recorded and no claim on its order
-    // leaves the queue without a cancellation ticket.
-    //
-    // The claim is checked by taking its key: a pass that claims the order
-    // after this waits for the cancellation to commit, and then reads the
-    // line as cancelled. The key is given back before the commit.
-    const bool reservado =
-        m_c.executar(QStringLiteral("insert into impressao_reserva (tabela, documento, dono, ate) "
-                                    "values ('produtopedido', :p, 'cancelamento', localtimestamp) "
-                                    "on conflict do nothing returning documento"),
-                     {{QStringLiteral("p"), CodPedido}})
-            .linhas() == 0;
-    if (reservado)
-        return true;
-    m_c.executar(QStringLiteral("delete from impressao_reserva where tabela = 'produtopedido' "
-                                "and documento = :p and dono = 'cancelamento'"),
-                 {{QStringLiteral("p"), CodPedido}});
+bool TController_Mesa::cozinhaPodeTerOPapel(const QList<int>& Sequencias) {
+    // A print pass writes a line's paper down before it goes to CUPS, and
+    // only while the line is still in the state it prints (checked under a
+    // share lock of the line); it marks the line after, and a paper CUPS took
+    // may come out minutes later. So a queued line may be on the kitchen's
+    // paper exactly when a paper of it in state '0' is written down. The
+    // lines are locked first: a pass that writes a paper down meanwhile is
+    // waited for and seen by the read after, and one that comes later finds
+    // the line changed and sends nothing.
+    m_c.executar(QStringLiteral("select 1 from produtopedido where sequencia = any(cast(:s as int[])) "
+                                "order by sequencia for update"),
+                 {{QStringLiteral("s"), arrayInt(Sequencias)}});
     return m_c
         .executar(QStringLiteral("select exists (select 1 from impressao_papel where tabela = 'produtopedido' "
                                  "and sequencia = any(cast(:s as int[])) and estado = '0')"),
@@ -264,7 +255,7 @@ void TController_Mesa::cancelarSequencias(int CodPedido, const QList<int>& Seque
     const bool guia = Configuracao().ImprimirGuiaCancelamento;
     // A queued line the kitchen may have on paper gets the cancellation
     // ticket; one that certainly never went out simply leaves the queue.
-    const bool talvezImpresso = guia && cozinhaPodeTerOPapel(CodPedido, Sequencias);
+    const bool talvezImpresso = guia && cozinhaPodeTerOPapel(Sequencias);
     // The row and its add-ons, and every surcharge row of the row whatever its
     // state: the update locks them, then their stock in code order.
     const auto r = m_c.executar(

@@ -111,6 +111,7 @@ bool TBuscaLancamentoV2::LancarEtiquetaBalanca(int ACodMesa, const QString& ATer
 int TBuscaLancamentoV2::LancarProdutoSugerido(int ACodMesa, const TEntradaLancamentoV2& AEntrada,
                                               const TProdutoBuscaV2& p) {
     FLancados = 0;
+    FDesistiuDoMontado = false;
     if (p.Codigo <= 0)
         return 0;
     const QString falha = QStringLiteral("O item não foi lançado.");
@@ -124,8 +125,10 @@ int TBuscaLancamentoV2::LancarProdutoSugerido(int ACodMesa, const TEntradaLancam
         par.Quantidade = 1;
         par.Toque = GanchoTecladoNaTela && GanchoTecladoNaTela();
         domain::venda::TItemEstruturadoConfig config;
-        if (wizard->Configurar(par, config) != TWizardMontadoResultado::wrConfigurado)
+        if (wizard->Configurar(par, config) != TWizardMontadoResultado::wrConfigurado) {
+            FDesistiuDoMontado = true;
             return 0;
+        }
         int vendedor = 0;
         if (!f.EscolherAtendenteLancamento(ACodMesa, vendedor))
             return 0;

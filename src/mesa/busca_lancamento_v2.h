@@ -50,6 +50,9 @@ public:
                               QVector<TOpcaoItemRestV2>& AOpcoes);
     void InformarResultadoLancamento(quint8 AResultado);
     int UltimosLancados() const { return FLancados; }
+    // The last launch ended in the built-to-order wizard left without an item
+    // ("Descartar e sair"): the code typed has nothing more to launch.
+    bool DesistiuDoMontado() const { return FDesistiuDoMontado; }
     // The name of a table as the screen already shows it (empty: read it)
     // for the wait overlay.
     std::function<QString(int ACodMesa)> NomeNaTela;
@@ -64,6 +67,7 @@ private:
     const TAvisoV2* FAviso;
     std::function<void()> FRecarregar;
     int FLancados = 0;
+    bool FDesistiuDoMontado = false;
 };
 
 } // namespace mesalto::mesa

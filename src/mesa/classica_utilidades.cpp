@@ -1,5 +1,6 @@
 #include "mesa/classica_utilidades.h"
 
+#include "domain/controllers/cliente.h"
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "mesa/controller_mesa.h"
 #include "mesa/dialogos_legado.h"
@@ -351,20 +352,57 @@ TClienteRapido NovoClienteRapido(bd::Conexao& AConexao, const QString& ATelefone
     return c;
 }
 
-QString GravarClienteRapido(bd::Conexao& AConexao, TClienteRapido& c) {
-    if (c.RazaoSocialNome.trimmed().isEmpty())
+namespace {
+// The texts of the quick registration as they are stored (upper case, as its
+// fields type them), with their columns and the names a refusal gives them.
+struct TTextoClienteRapido {
+    const char* Coluna;
+    const char* Parametro;
+    const char* Nome;
+    QString Valor;
+};
+QVector<TTextoClienteRapido> textosClienteRapido(const TClienteRapido& c) {
+    return {{"razaosocialnome", "nome", "O nome", c.RazaoSocialNome.toUpper()},
+            {"logradouro", "log", "O endereço", c.Logradouro.toUpper()},
+            {"numero", "num", "O número", c.Numero.toUpper()},
+            {"complemento", "comp", "O complemento", c.Complemento.toUpper()},
+            {"bairro", "bairro", "O bairro", c.Bairro.toUpper()},
+            {"telefone", "tel", "O telefone", c.Telefone.toUpper()},
+            {"cnpjcpf", "cpf", "O CPF", c.CnpjCpf.toUpper()},
+            {"observacao", "obs", "A observação", c.Observacao.toUpper()}};
+}
+} // namespace
+
+QString TextoLongoClienteRapido(const TClienteRapido& c, QString* AColuna) {
+    for (const auto& t : textosClienteRapido(c)) {
+        const QString recusa = domain::TextoNaoCabe(QString::fromUtf8(t.Nome), t.Valor,
+                                                    domain::TamanhoColunaCliente(QString::fromLatin1(t.Coluna)));
+        if (!recusa.isEmpty()) {
+            if (AColuna)
+                *AColuna = QString::fromLatin1(t.Coluna);
+            return recusa;
+        }
+    }
+    return {};
+}
+
+QString ValidarClienteRapido(const TClienteRapido& c, QString* AColuna) {
+    if (c.RazaoSocialNome.trimmed().isEmpty()) {
+        if (AColuna)
+            *AColuna = QStringLiteral("razaosocialnome");
         return QStringLiteral("Por favor. preencha ao menos o nome do cliente.");
-    const auto nulo = [](const QString& s, int n) { return s.isEmpty() ? QVariant() : QVariant(s.left(n).toUpper()); };
-    bd::Parametros ps{{QStringLiteral("nome"), nulo(c.RazaoSocialNome, 65)},
-                      {QStringLiteral("log"), nulo(c.Logradouro, 41)},
-                      {QStringLiteral("num"), nulo(c.Numero, 20)},
-                      {QStringLiteral("comp"), nulo(c.Complemento, 40)},
-                      {QStringLiteral("bairro"), nulo(c.Bairro, 41)},
-                      {QStringLiteral("tel"), nulo(c.Telefone, 14)},
-                      {QStringLiteral("nasc"), c.Nascimento.isValid() ? QVariant(c.Nascimento) : QVariant()},
-                      {QStringLiteral("cpf"), nulo(c.CnpjCpf, 18)},
-                      {QStringLiteral("obs"), nulo(c.Observacao, 255)},
+    }
+    return TextoLongoClienteRapido(c, AColuna);
+}
+
+QString GravarClienteRapido(bd::Conexao& AConexao, TClienteRapido& c, QString* AColuna) {
+    const QString recusa = ValidarClienteRapido(c, AColuna);
+    if (!recusa.isEmpty())
+        return recusa;
+    bd::Parametros ps{{QStringLiteral("nasc"), c.Nascimento.isValid() ? QVariant(c.Nascimento) : QVariant()},
                       {QStringLiteral("cid"), c.CodCidade > 0 ? QVariant(c.CodCidade) : QVariant()}};
+    for (const auto& t : textosClienteRapido(c))
+        ps.definir(QString::fromLatin1(t.Parametro), t.Valor.isEmpty() ? QVariant() : QVariant(t.Valor));
     if (c.CodCliente > 0) {
         ps.definir(QStringLiteral("c"), c.CodCliente);
         AConexao.executar(QStringLiteral("update cliente set razaosocialnome = :nome, logradouro = :log, numero = :num, "

@@ -158,7 +158,15 @@ struct TClienteRapido {
 TClienteRapido CarregarClienteRapido(bd::Conexao& AConexao, int ACodCliente);
 // A new customer gets the company's city when none was given.
 TClienteRapido NovoClienteRapido(bd::Conexao& AConexao, const QString& ATelefone, const QString& ANome);
-// Empty when saved (ACliente.CodCliente filled), else the message to show.
-QString GravarClienteRapido(bd::Conexao& AConexao, TClienteRapido& ACliente);
+// The refusal of the first text longer than its column, as it is stored (in
+// upper case), with a sentence naming the field; empty when all fit.
+// AColuna: the column of the field at fault.
+QString TextoLongoClienteRapido(const TClienteRapido& ACliente, QString* AColuna = nullptr);
+// Empty when the customer may be saved, else the message to show: the name
+// is required, and no text is longer than its column (nothing is cut).
+QString ValidarClienteRapido(const TClienteRapido& ACliente, QString* AColuna = nullptr);
+// Empty when saved (ACliente.CodCliente filled; texts in upper case), else the
+// refusal of ValidarClienteRapido, nothing written.
+QString GravarClienteRapido(bd::Conexao& AConexao, TClienteRapido& ACliente, QString* AColuna = nullptr);
 
 } // namespace mesalto::mesa

@@ -132,6 +132,10 @@ struct TLancamentoConferido {
 // "Já foram informados pagamentos. Para cancelar a mesa, exclua os pagamentos."
 erros::FraseSistema TextoCancelarComPagamentos(const QString& TipoMesa);
 
+// The reason a moved item's row is cancelled with on its source table,
+// before the destination's name: the consumption lists read it as moved.
+inline constexpr const char* PrefixoMotivoTransferencia = "Transferência para ";
+
 class TController_Mesa {
 public:
     explicit TController_Mesa(bd::Conexao& Conexao, TContextoMesa Contexto = {});
@@ -336,9 +340,13 @@ private:
     void cancelarSequencias(int CodPedido, const QList<int>& Sequencias, int SequenciaPrincipal,
                             const QString& Motivo);
     // Whether a print pass may have put these queued rows on paper: a paper
-    // recorded for them, or a claim on their order. Holds the claim's key
-    // until the caller's unit ends.
-    bool cozinhaPodeTerOPapel(int CodPedido, const QList<int>& Sequencias);
+    // written down of them in state '0'. Locks the rows until the caller's
+    // unit ends.
+    bool cozinhaPodeTerOPapel(const QList<int>& Sequencias);
+    // The print queue of the rows of `Mapa` (old sequence → new) passes to the
+    // new ones: their papers, and the old rows leave the queue. Under the
+    // caller's lock of the rows.
+    void moverFilaImpressao(const TMapaSequencias& Mapa, int CodPedidoDestino);
     // ReinserirItens under the caller's locks of the destination order and the rows' stock.
     void reinserirItens(ListaItens& Itens, int CodPedidoDestino, int CodMesaOrigem, int Modo, const QString& TextoObs,
                         TMapaSequencias& Mapa);

@@ -61,7 +61,7 @@ QString sqlMesaOrigem() {
         "order by o.codmesa))[1] as nome, min(o.codmesa) as primeira from mesa o where o.status = 'ABERTA' "
         "and o.codmesa <> m.codmesa and trim(coalesce(o.nomecliente, '')) <> '' "
         "group by upper(trim(o.nomecliente)) order by min(o.codmesa) limit 8) c) as clientesrecentes "
-        "from mesa m left join pedido p on p.codpedido = m.codpedido "
+        "from mesa m left join lateral (select * from pedido where codpedido = m.codpedido offset 0) p on true "
         "left join vendedor v on v.codvendedor = p.codvendedor "
         "cross join lateral (select coalesce(v.nome, '') || case when coalesce(v.nome, '') <> '' "
         "and coalesce(p.numpessoas, 0) > 0 then ' · ' else '' end || case when p.numpessoas = 1 then '1 pessoa' "

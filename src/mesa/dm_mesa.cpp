@@ -75,7 +75,7 @@ QVector<TProdutoLocalizado> TDMMesa::LocalizarProduto(int ACodigo, const QString
                        "from produto p left join (select distinct on (codproduto) codproduto, codigobarra "
                        "from codigobarra) cb on cb.codproduto = p.codproduto "
                        "where (case when cast(:codigo as integer) > 0 then p.codproduto = cast(:codigo as integer) "
-                       "else p.descricao ilike :p1 end "
+                       "else upper(remove_acento(coalesce(p.descricao, ''))) like upper(remove_acento(cast(:p1 as text))) end "
                        "or case when :codalternativoa = 'sim' then p.codalternativoa ilike :p1 end) and %1 "
                        "order by p.descricao asc")
             .arg(QString::fromUtf8(FiltroLancavel)),

@@ -6,6 +6,7 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "domain/venda/linhas_por_item.h"
 #include "domain/venda/saldo_conta.h"
+#include "mesa/controller_mesa.h"
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa/mesa_na_tela_v2.h"
 #include "plataforma/nucleo/arredondamento.h"
@@ -23,7 +24,7 @@ namespace {
 const QString DonoFiltroMesas = QStringLiteral("FiltroMesas");
 
 // Every table with its state: free (status other than ABERTA) wins over a
-// bill asked; the order total read once.
+// bill asked; the order total read once, each table's order by key.
 const char* const MesaBase =
     "select m.codmesa, m.nome, m.status, coalesce(m.fecharmesa, false) as fecharmesa, m.codpedido, "
     "m.nomecliente, m.telefonecliente, m.dataultimoitem, "
@@ -31,7 +32,7 @@ const char* const MesaBase =
     "coalesce(m.status, '') = 'ABERTA' and coalesce(m.fecharmesa, false) as conta, "
     "coalesce(p.valortotalnf, 0) as total, p.numpessoas, p.datahoraabertura, p.codvendedor, "
     "p.valortotalproduto, p.valortotalcomissao "
-    "from mesa m left join pedido p on p.codpedido = m.codpedido";
+    "from mesa m left join lateral (select * from pedido where codpedido = m.codpedido offset 0) p on true";
 
 // A main line: no component or surcharge of another, not a rodizio line
 // (NULL rodizio is left out as well).
@@ -100,7 +101,8 @@ QString sqlItens() {
                "else 536870911 end as corfaixa, "
                "case when l.situacao = 'Cancelado' then 10720394 end as cornome, "
                "case when l.situacao = 'Cancelado' then 2960803 else 27887 end as corsituacao, "
-               "case when l.situacao = 'Cancelado' then 'CANCELADO' when coalesce(l.impressao, '') = '' "
+               "case when l.situacao = 'Cancelado' and l.motivocancelamento like '%2%' "
+               "then 'TRANSFERIDO' when l.situacao = 'Cancelado' then 'CANCELADO' when coalesce(l.impressao, '') = '' "
                "then 'NÃO IMPRESSO' else '' end as situacaotexto, "
                "case when l.situacao = 'Cancelado' then 'X' when coalesce(l.impressao, '') = '' then 'Impressora' "
                "else '' end as iconesituacao, "
@@ -114,7 +116,7 @@ QString sqlItens() {
                "left join vendedor ve on ve.codvendedor = l.codvendedor "
                "left join mesa mo on mo.codmesa = l.codmesaorigem "
                "where %1 order by l.sequencia")
-        .arg(principal("l"));
+        .arg(principal("l"), QString::fromUtf8(PrefixoMotivoTransferencia));
 }
 
 const char* const FiltroBusca =
@@ -177,14 +179,16 @@ QString sqlItemEscolhido() {
         "coalesce(pp.valortotal, 0) as valortotal, coalesce(pp.situacao = 'Cancelado', false) as cancelado, "
         "case when pp.situacao = 'Cancelado' then 2960803 when coalesce(pp.impressao, '') = '' then 27887 "
         "else 536870911 end as corfaixa, "
-        "case when pp.situacao = 'Cancelado' then 'CANCELADO' when coalesce(pp.impressao, '') = '' "
+        "case when pp.situacao = 'Cancelado' and pp.motivocancelamento like '%1%' "
+        "then 'TRANSFERIDO' when pp.situacao = 'Cancelado' then 'CANCELADO' when coalesce(pp.impressao, '') = '' "
         "then 'NÃO IMPRESSO' else '' end as situacaotexto, "
         "case when pp.situacao = 'Cancelado' then 2960803 else 27887 end as corsituacao, "
         "'Cancelar o item ' || pp.codprodutopedido as textocancelar, "
         "'Transferir o item ' || pp.codprodutopedido as textotransferir "
         "from produtopedido pp left join produto pr on pr.codproduto = pp.codproduto "
         "left join vendedor v on v.codvendedor = pp.codvendedor "
-        "where pp.codpedido = cast(:codpedido as integer) and pp.codprodutopedido = cast(:codprodutopedido as integer)");
+        "where pp.codpedido = cast(:codpedido as integer) and pp.codprodutopedido = cast(:codprodutopedido as integer)")
+        .arg(QString::fromUtf8(PrefixoMotivoTransferencia));
 }
 
 QString sqlFilaJuntar() {
@@ -343,7 +347,8 @@ TPedidoQuadroV2 TDMRestauranteV2::PedidoQuadro(int ACodMesa, const QString& AAss
 TQuadroLidoV2 TDMRestauranteV2::LerQuadro(bd::Conexao& AConexao, const TPedidoQuadroV2& APedido) {
     static const QString mesas = sqlMesas(), itens = sqlItens();
     TQuadroLidoV2 r;
-    r.Mesas = std::make_shared<bd::Resultado>(AConexao.executar(mesas, APedido.Parametros));
+    // every tick: planned once per session
+    r.Mesas = std::make_shared<bd::Resultado>(AConexao.executarPreparado(mesas, APedido.Parametros));
     const bd::Resultado& m = *r.Mesas;
     r.Assinatura = AssinaturaDoResultado(m);
     if (APedido.Barra == TPedidoQuadroV2::TBarra::Sim ||
@@ -372,7 +377,7 @@ TQuadroLidoV2 TDMRestauranteV2::LerQuadro(bd::Conexao& AConexao, const TPedidoQu
         r.CodPedido = m.valor(l, QStringLiteral("codpedido")).toInt();
         if (r.CodPedido > 0)
             r.Itens = std::make_shared<bd::Resultado>(
-                AConexao.executar(itens, {{QStringLiteral("codpedido"), r.CodPedido}}));
+                AConexao.executarPreparado(itens, {{QStringLiteral("codpedido"), r.CodPedido}}));
         break;
     }
     return r;
@@ -686,7 +691,8 @@ void TDMRestauranteV2::AbrirClientesItem(int ACodPedido, const QString& ABusca) 
     QClientesItem.Open();
 }
 
-QVector<TPaganteV2> TDMRestauranteV2::LerPagantes(int ACodPedido) {
+const QVector<TPaganteV2>& TDMRestauranteV2::AbrirPagantes(int ACodPedido) {
+    QPagantes.clear();
     const domain::venda::TSaldoConta saldo = domain::venda::LerSaldoConta(*FConexao, false, ACodPedido);
     const Currency meio = Currency::deBruto(40);
     QVector<TPaganteV2> r;
@@ -741,7 +747,8 @@ QVector<TPaganteV2> TDMRestauranteV2::LerPagantes(int ACodPedido) {
         return a.Nome < b.Nome;
     });
     r += pessoas;
-    return r;
+    QPagantes = std::move(r);
+    return QPagantes;
 }
 
 bool TDMRestauranteV2::NaoInformarAtendente() { return cfg().Ligada2(QStringLiteral("naoinformaratendentemesa"), false); }

@@ -143,8 +143,9 @@ public:
     // then each person, and "Sem nome", with the items pay by item would ask
     // of them (its rows balanced to the order's total, never more than is
     // owed); people with nothing open are left out. By type, amount (largest
-    // first) and name.
-    QVector<TPaganteV2> LerPagantes(int ACodPedido);
+    // first) and name. Kept in QPagantes until the next opening.
+    const QVector<TPaganteV2>& AbrirPagantes(int ACodPedido);
+    QVector<TPaganteV2> QPagantes;
 
     bd::Conexao& Conexao() const { return *FConexao; }
     bool BancoUnificado() const { return false; }

@@ -118,6 +118,11 @@ bool TController_Mesa::CancelarMesa(int CodMesa, const QString& Motivo, bool Lev
             pedido->Datahorafechamento = Relogio::agora();
             atualizar(m_c, *mesa);
             atualizar(m_c, *pedido);
+            // Its queued tickets leave the queue (nobody is to cook them); its
+            // cancellations stay and print.
+            m_c.executar(QStringLiteral("update produtopedido set impressao = null "
+                                        "where codpedido = :p and impressao = '0'"),
+                         {{QStringLiteral("p"), codPedido}});
             domain::venda::TravarEstoquePedidos(m_c, {codPedido});
             domain::CriarEstoque(m_c)->Saida()->VoltaOperacao(domain::tmPedido, codPedido, false);
             if (m_ctx.LivroCaixa)

@@ -429,12 +429,16 @@ bool TFuncoesMesaV2::JuntarMesasV2(int ACodMesa, const TAvisoV2* AAviso, int& AC
 
 bool TFuncoesMesaV2::ReceberMesasJuntas(const TAvisoV2* AAviso, int& ACodPrincipal,
                                         const std::function<void()>& ARecarregar) {
+    const int naTela = std::max(0, ACodPrincipal);
     ACodPrincipal = 0;
     if (GanchoVerificarOperadorAberto && !GanchoVerificarOperadorAberto())
         return false;
     bool juntou = false;
     try {
+        ACodPrincipal = naTela;
         juntou = d.ReceberMesasJuntas(ACodPrincipal);
+        if (!juntou)
+            ACodPrincipal = 0;
         if (juntou && ARecarregar)
             ARecarregar();
     } catch (...) {

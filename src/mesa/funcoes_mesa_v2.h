@@ -44,6 +44,8 @@ public:
     virtual bool TransferirMesa(const domain::TMesa& AOrigem, int& ACodDestino) = 0;
     // Join dialog: joined, principal table, a join undone inside it.
     virtual bool JuntarMesas(const QString& APrimeira, int& ACodPrincipal, bool& ADesfez) = 0;
+    // Receive mode: in, the table on screen (read first when open; 0 none);
+    // out, the principal table.
     virtual bool ReceberMesasJuntas(int& ACodPrincipal) = 0;
     virtual bool TransferirProduto(const domain::TMesa& AOrigem, int ACodProdutoPedido, int& ACodDestino) = 0;
     // The touch menu; the number of items launched.
@@ -112,6 +114,7 @@ public:
                           const std::function<void()>& ARecarregar);
     bool JuntarMesasV2(int ACodMesa, const TAvisoV2* AAviso, int& ACodPrincipal,
                        const std::function<void()>& ARecarregar);
+    // ACodPrincipal in: the table on screen (0 none); out: the principal.
     bool ReceberMesasJuntas(const TAvisoV2* AAviso, int& ACodPrincipal, const std::function<void()>& ARecarregar);
     bool TransferirItemV2(int ACodMesa, int ACodProdutoPedido, const TAvisoV2* AAviso, int& ACodDestino);
 

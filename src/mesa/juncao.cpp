@@ -129,6 +129,21 @@ void TController_Mesa::RegistrarPagamentosJuncao(int& Id, const ListaPagamentos*
     }
 }
 
+void TController_Mesa::moverFilaImpressao(const TMapaSequencias& Mapa, int CodPedidoDestino) {
+    if (Mapa.isEmpty())
+        return;
+    // The papers written down of the rows go with their copies (a ticket at
+    // CUPS is not printed again from the copy); then the rows leave the
+    // queue, their copies asking for what they asked for.
+    m_c.executar(QStringLiteral("update impressao_papel ip set sequencia = v.n, documento = :d "
+                                "from jsonb_to_recordset(cast(:j as jsonb)) as v(o int, n int) "
+                                "where ip.tabela = 'produtopedido' and ip.sequencia = v.o"),
+                 {{QStringLiteral("d"), CodPedidoDestino}, {QStringLiteral("j"), jsonMapa(Mapa)}});
+    m_c.executar(QStringLiteral("update produtopedido set impressao = null "
+                                "where sequencia = any(cast(:s as int[])) and impressao = '0'"),
+                 {{QStringLiteral("s"), arrayInt(Mapa.keys())}});
+}
+
 void TController_Mesa::MoverPagamentosItens(const TMapaSequencias& Mapa, int CodPedidoDestino) {
     if (Mapa.isEmpty())
         return;
@@ -174,6 +189,11 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::JuntarMesas(const TMesa& Principal,
             for (const auto& a : Absorvidas)
                 absorvidos << a->Codpedido;
             TravarPedidos(m_c, pedidos + absorvidos);
+            // Their rows before they are read: no print pass marks or writes
+            // down a paper of one while its state is copied.
+            m_c.executar(QStringLiteral("select 1 from produtopedido where codpedido = any(cast(:p as int[])) "
+                                        "order by sequencia for update"),
+                         {{QStringLiteral("p"), arrayInt(absorvidos)}});
             domain::venda::TravarEstoquePedidos(m_c, absorvidos);
         }
         auto saida = domain::CriarEstoque(m_c)->Saida();
@@ -187,6 +207,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::JuntarMesas(const TMesa& Principal,
             TMapaSequencias mapa;
             saida->VoltaOperacao(domain::tmPedido, pedidoA, false);
             ReinserirItens(itens, p->Codpedido, a->Codmesa, 2, {}, mapa);
+            moverFilaImpressao(mapa, p->Codpedido);
             MoverPagamentosItens(mapa, p->Codpedido);
             RegistrarItensJuncao(id, mapa);
             LiberarMesa(*a);
@@ -422,6 +443,11 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::DesfazerJuncao(int Id) {
             return r;
         }
 
+        // The rows under lock before their print state moves back (items
+        // before stock, in the one lock order).
+        m_c.executar(QStringLiteral("select 1 from produtopedido where sequencia = any(cast(:s as int[])) "
+                                    "order by sequencia for update"),
+                     {{QStringLiteral("s"), arrayInt(destinos + origens)}});
         domain::venda::TravarEstoqueItensPedido(m_c, destinos + origens);
         auto saida = domain::CriarEstoque(m_c)->Saida();
         etapa = QStringLiteral("a reabertura da ") + nomeO;
@@ -453,7 +479,18 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::DesfazerJuncao(int Id) {
 
         etapa = QStringLiteral("o cancelamento dos itens na ") + nomeP;
         if (!destinos.isEmpty()) {
-            // No cancellation guide: the print state is left as it is.
+            // Each row comes back in the print state its copy reached (printed
+            // there, or still queued with its papers); the copies leave the
+            // queue, with no cancellation guide.
+            TMapaSequencias volta;
+            for (auto it = destinoOrigem.cbegin(); it != destinoOrigem.cend(); ++it)
+                volta.insert(it.key(), it.value());
+            m_c.executar(QStringLiteral("update produtopedido o set impressao = c.impressao, "
+                                        "datahoraimpressao = c.datahoraimpressao "
+                                        "from jsonb_to_recordset(cast(:j as jsonb)) as v(o int, n int) "
+                                        "join produtopedido c on c.sequencia = v.o where o.sequencia = v.n"),
+                         {{QStringLiteral("j"), jsonMapa(volta)}});
+            moverFilaImpressao(volta, j->Codpedido_origem);
             m_c.executar(QStringLiteral("update produtopedido set situacao = 'Cancelado', "
                                         "motivocancelamento = 'Junção desfeita' where sequencia = any(cast(:s as int[]))"),
                          {{QStringLiteral("s"), arrayInt(destinos)}});

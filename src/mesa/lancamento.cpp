@@ -535,7 +535,10 @@ bool TController_Mesa::AlterarDadosClienteMesa(int CodMesa, const QString& Clien
     const auto r = m_c.executar(QStringLiteral("update mesa set nomecliente = :n where codmesa = :m returning codpedido"),
                                 {{QStringLiteral("n"), texto}, {QStringLiteral("m"), CodMesa}});
     const int pedido = r.linhas() > 0 ? r.valor(0, 0).toInt() : 0;
-    if (pedido > 0)
+    // The table's text is where its order pad is served only in a house that
+    // uses locations; elsewhere it is the customer's name, and the kitchen's
+    // ticket would read it as a table ("NA MESA: ").
+    if (pedido > 0 && Configuracao().UtilizarLocalizacaoRestaurante)
         m_c.executar(QStringLiteral("update pedido set localizacao = :l where codpedido = :p"),
                      {{QStringLiteral("l"), texto.left(TamanhoLocalizacao)}, {QStringLiteral("p"), pedido}});
     if (Notificar)

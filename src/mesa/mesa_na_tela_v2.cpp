@@ -34,10 +34,14 @@ TTextosMesaNaTela TextosMesaNaTela(const TDadosDaMesa& d, const QDateTime& AAgor
     if (!d.Aberta) {
         t.Abertura = QStringLiteral("pronta para abrir");
     } else if (d.Abertura.isValid()) {
+        // Another day's date; a whole day's count only once a day has passed
+        // (a table opened at 23:50 reads "há 22 min" at 00:12, never "há 0 d").
         if (d.Abertura.date() != AAgora.date())
-            t.Abertura = QStringLiteral("aberta em %1 · há %2 d")
-                             .arg(d.Abertura.toString(QStringLiteral("dd/MM")))
-                             .arg(std::max<qint64>(0, d.Abertura.secsTo(AAgora) / 86400));
+            t.Abertura = QStringLiteral("aberta em %1 · %2")
+                             .arg(d.Abertura.toString(QStringLiteral("dd/MM")),
+                                  d.Abertura.secsTo(AAgora) < 86400
+                                      ? TempoDecorridoTexto(d.Abertura, AAgora)
+                                      : QStringLiteral("há %1 d").arg(d.Abertura.secsTo(AAgora) / 86400));
         else
             t.Abertura = QStringLiteral("aberta às %1 · %2")
                              .arg(d.Abertura.toString(QStringLiteral("hh:mm")), TempoDecorridoTexto(d.Abertura, AAgora));
@@ -59,6 +63,9 @@ TTextosMesaNaTela TextosMesaNaTela(const TDadosDaMesa& d, const QDateTime& AAgor
                           : QStringLiteral("SERVIÇO");
     t.Servico = TextoOuTraco(d.TotalComissao);
     t.Comissao = d.Garcom.trimmed().isEmpty() ? QString() : QStringLiteral("comissão de ") + d.Garcom;
+    // An open table with nothing on it yet is launched on, not chosen again.
+    t.SubtextoSemItens = d.Aberta ? QStringLiteral("Lance pelo código acima ou pelo Cardápio")
+                                  : QStringLiteral("Selecione uma mesa aberta no mapa");
     return t;
 }
 
@@ -70,6 +77,7 @@ TTextosMesaNaTela TextosSemMesa() {
     t.TotProdutos = QStringLiteral("-");
     t.ServicoRotulo = QStringLiteral("SERVIÇO");
     t.Servico = QStringLiteral("-");
+    t.SubtextoSemItens = QStringLiteral("Selecione uma mesa aberta no mapa");
     return t;
 }
 

@@ -31,6 +31,8 @@ struct TDadosDaMesa {
 struct TTextosMesaNaTela {
     QString Pill, Abertura, Garcom, Pessoas, Total, PorPessoa, TotProdutos, TotItens, ServicoRotulo, Servico,
         Comissao;
+    // Under "Mesa sem itens" on the consumption list.
+    QString SubtextoSemItens;
     bool GarcomVisivel = false, PessoasVisivel = false;
 };
 

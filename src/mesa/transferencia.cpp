@@ -45,7 +45,9 @@ void prepararCopia(TProdutoPedido& it, int CodPedidoDestino, int CodMesaOrigem, 
         it.impressao.clear();
         it.Datahoraimpressao = QDateTime();
     } else if (Modo == 2) {
-        it.impressao = QStringLiteral("1");
+        // a join: the copy keeps the row's print state, so a ticket still
+        // queued prints from the principal (the caller moves its papers and
+        // takes the absorbed row out of the queue)
         it.Codmesaorigem = CodMesaOrigem;
     }
 }
@@ -255,7 +257,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirItem(int CodMesaOrigem, i
         QString recusa;
         try {
             recusa = cancelarItem(CodMesaOrigem, origem->Codpedido, Sequencia,
-                                  QStringLiteral("Transferência para ") + nomeTabela(*destino));
+                                  QString::fromUtf8(PrefixoMotivoTransferencia) + nomeTabela(*destino));
         } catch (const std::exception& e) {
             recusa = QStringLiteral("Ocorreu um erro ao cancelar - ") + textoFalha(e);
         }
@@ -317,7 +319,7 @@ std::unique_ptr<TAcaoMesa> TController_Mesa::TransferirMesa(const QString& NomeO
         return r;
     }
     if (destino->Status != Livre) {
-        recusar(*r, m_ctx.TipoMesa + QStringLiteral(" de Destino não esta Livre!"));
+        recusar(*r, m_ctx.TipoMesa + QStringLiteral(" de Destino não está Livre!"));
         return r;
     }
     const int pedido = origem->Codpedido;

@@ -5,10 +5,12 @@
 #include "domain/controllers/configuracao_rest_v2.h"
 #include "domain/entidades/produto.h"
 #include "domain/entidades/produto_pedido.h"
+#include "entrega/cliente_v2_regras.h"
 
 #include <QRegularExpression>
 #include "mesa_classica_telas/lista_dados.h"
 #include "plataforma/nucleo/formatador.h"
+#include "shell/cadastro_cliente.h"
 #include "shell/dialogos.h"
 #include "shell/teclado_tela.h"
 
@@ -283,13 +285,13 @@ namespace {
 struct CampoCliente {
     const char* nome;
     const char* rotulo;
-    int tamanho;
+    bool limiteNoRotulo; // the texts say how much they take; the numbers only on hover
 };
 const CampoCliente camposCliente[] = {
-    {"codcliente", "Código", 10},   {"razaosocialnome", "Nome", 65}, {"logradouro", "Endereço", 41},
-    {"numero", "Número", 20},       {"complemento", "Complemento", 40}, {"bairro", "Bairro", 41},
-    {"telefone", "Telefone", 14},   {"nascimento", "Data Nasc.", 10}, {"cnpjcpf", "CPF", 18},
-    {"observacao", "Observação", 255},
+    {"codcliente", "Código", false},       {"razaosocialnome", "Nome", true}, {"logradouro", "Endereço", true},
+    {"numero", "Número", false},           {"complemento", "Complemento", true}, {"bairro", "Bairro", true},
+    {"telefone", "Telefone", false},       {"nascimento", "Data Nasc.", false}, {"cnpjcpf", "CPF", false},
+    {"observacao", "Observação", true},
 };
 } // namespace
 
@@ -304,12 +306,14 @@ TFCadastraClienteRest::TFCadastraClienteRest(bd::Conexao& c, mesa::IPerguntasCla
         auto* rot = new QLabel(QString::fromUtf8(cc.rotulo), this);
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(cc.nome));
-        e->setMaxLength(cc.tamanho);
+        rot->setObjectName(QStringLiteral("rotulo_") + QString::fromLatin1(cc.nome));
         if (QLatin1String(cc.nome) == QLatin1String("razaosocialnome"))
             negrito(rot, true);
         if (QLatin1String(cc.nome) == QLatin1String("codcliente")) {
             e->setReadOnly(true);
             e->setEnabled(false);
+        } else if (QLatin1String(cc.nome) != QLatin1String("nascimento")) {
+            shell::LimitarCampoCliente(e, cc.limiteNoRotulo ? rot : nullptr, QString::fromLatin1(cc.nome));
         }
         if (QLatin1String(cc.nome) == QLatin1String("nascimento"))
             e->setInputMask(QStringLiteral("99/99/9999;_"));
@@ -355,6 +359,10 @@ QLineEdit* TFCadastraClienteRest::Campo(const QString& nome) const {
     return nullptr;
 }
 
+QLabel* TFCadastraClienteRest::Rotulo(const QString& nome) const {
+    return findChild<QLabel*>(QStringLiteral("rotulo_") + nome);
+}
+
 void TFCadastraClienteRest::Preparar() {
     m_cliente = CodCliente > 0 ? mesa::CarregarClienteRapido(m_c, CodCliente)
                                : mesa::NovoClienteRapido(m_c, Telefone, Nome);
@@ -370,6 +378,10 @@ void TFCadastraClienteRest::Preparar() {
                                                                         : QString());
     Campo(QStringLiteral("cnpjcpf"))->setText(c.CnpjCpf);
     Campo(QStringLiteral("observacao"))->setText(c.Observacao);
+    // A field shows no more than its column takes: a name or number brought
+    // from a search longer than that is not cut without a word.
+    if (const QString recusa = mesa::TextoLongoClienteRapido(c); !recusa.isEmpty())
+        m_p.Mensagem(recusa);
 }
 
 void TFCadastraClienteRest::Gravar() {
@@ -389,11 +401,29 @@ void TFCadastraClienteRest::Gravar() {
         Campo(QStringLiteral("nascimento"))->setFocus();
         return;
     }
+    const auto recusar = [this](const QString& erro, const QString& coluna) {
+        m_p.Mensagem(erro);
+        if (QLineEdit* e = Campo(coluna))
+            e->setFocus();
+    };
+    QString coluna;
+    // Refused before anyone alike is offered: what is refused is not saved either way.
+    if (const QString erro = mesa::ValidarClienteRapido(c, &coluna); !erro.isEmpty()) {
+        recusar(erro, coluna);
+        return;
+    }
     try {
-        const QString erro = mesa::GravarClienteRapido(m_c, c);
-        if (!erro.isEmpty()) {
-            m_p.Mensagem(erro);
-            Campo(QStringLiteral("razaosocialnome"))->setFocus();
+        // A new customer whose telephone (digit for digit, however either is
+        // written) or name another already has: that one is offered first.
+        if (c.CodCliente <= 0) {
+            if (const int existente = entrega::UsarClienteParecido(m_c, c.RazaoSocialNome, c.Telefone, {}); existente > 0) {
+                CodCliente = existente;
+                accept();
+                return;
+            }
+        }
+        if (const QString erro = mesa::GravarClienteRapido(m_c, c, &coluna); !erro.isEmpty()) {
+            recusar(erro, coluna);
             return;
         }
     } catch (const std::exception& e) {

@@ -107,6 +107,7 @@ public:
     void Preparar();
     void Gravar();
     QLineEdit* Campo(const QString& nome) const;
+    QLabel* Rotulo(const QString& nome) const;
     QPushButton* BtnGravar() const { return m_gravar; }
 
 protected:

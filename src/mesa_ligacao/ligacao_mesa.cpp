@@ -1,6 +1,7 @@
 #include "mesa_ligacao/ligacao_mesa.h"
 
 #include "domain/controllers/configuracao_rest_v2.h"
+#include "impressao/impressao_segundo_plano.h"
 #include "impressao/impressores.h"
 #include "mesa/contexto_programa.h"
 #include "mesa/dm_mesa.h"
@@ -118,6 +119,10 @@ void InstalarMesaNoPrograma(bd::Conexao& c, TOpcoesMesaPrograma AOpcoes) {
     imp.atualizarTotaisPedido = [&c](int codpedido) { CriarControllerMesa(c)->AtualizarTotaisPedido(codpedido); };
     imp.avisar = [](const QString& m) { shell::ExibirMensagem(m); };
     impressao::IniciarImpressoesRestV3([&c]() -> bd::Conexao& { return c; }, imp);
+    // A finished counter or delivery order's papers go off the GUI thread,
+    // on a connection of their own; what did not print is told here.
+    impressao::IniciarImpressaoSegundoPlano([&c] { return c.parametros(); }, imp);
+    impressao::AvisoImpressaoEntrega = [](const QString& m) { shell::ExibirMensagem(m); };
 }
 
 } // namespace mesalto::mesa::ligacao

@@ -148,7 +148,8 @@ void TAcoesMesaV2::Juntar(int ACodMesa) {
 }
 
 void TAcoesMesaV2::Receber() {
-    int principal = 0;
+    // The table chosen on the board is the first tab read, when open.
+    int principal = FTela.CodMesaNaTela();
     f.ReceberMesasJuntas(&FAviso, principal, [this, &principal] { FTela.IrParaMesa(principal); });
 }
 
@@ -419,6 +420,9 @@ int TAcoesMesaV2::lancarProdutoCorrente(const QString& ATexto) {
         throw;
     }
     DescobrirTelaRestV2();
+    // The pizza given up in its wizard leaves nothing typed to launch again.
+    if (FBusca->DesistiuDoMontado())
+        FTela.LimparBuscaProduto();
     FTela.FocarBuscaProduto();
     return n;
 }

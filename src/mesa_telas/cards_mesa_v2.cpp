@@ -136,15 +136,17 @@ QRect RetanguloAbrirMesa(const QRect& c) {
 QRect RetanguloOpcoesItem(const QRect& c) { return QRect(c.right() - 30, c.top() + 8, 24, 22); }
 QRect RetanguloChipsItem(const QRect& c) { return QRect(c.left() + 14, c.top() + 47, c.width() - 28, 30); }
 
-TChipsDoItemV2 DisporChipsItem(const QFont& ABase, const QRect& ACard, const QStringList& AChips) {
+TChipsDoItemV2 DisporChipsItem(const QFont& ABase, const QRect& ACard, const QStringList& AChips, int AMaxLinhas) {
     const QRect area = RetanguloChipsItem(ACard);
     struct Tentativa {
         int px, altura, linhas, folga;
     };
-    // One line as the card always had it; two in a smaller type; smaller still.
-    static constexpr Tentativa tentativas[] = {{11, 20, 1, 12}, {10, 14, 2, 10}, {9, 14, 2, 8}};
+    // One line as the card always had it; two in a smaller type; smaller
+    // still. Held to one line: that line in a smaller type.
+    static constexpr Tentativa duas[] = {{11, 20, 1, 12}, {10, 14, 2, 10}, {9, 14, 2, 8}};
+    static constexpr Tentativa uma[] = {{11, 20, 1, 12}, {10, 16, 1, 10}, {9, 14, 1, 8}};
     TChipsDoItemV2 r;
-    for (const Tentativa& t : tentativas) {
+    for (const Tentativa& t : AMaxLinhas <= 1 ? uma : duas) {
         r = {};
         r.Fonte = fonte(ABase, t.px, false);
         const QFontMetrics fm(r.Fonte);
@@ -359,34 +361,46 @@ void DesenharCardItemV2(QPainter& p, const QRect& r, const TTextosCardItemV2& t,
     if (t.Opcoes)
         reticencias(p, RetanguloOpcoesItem(r), QColor(QStringLiteral("#6B645C")));
     // Add-on chips with "+ " before each, every one of them.
-    int fimChips = r.top() + 45;
-    if (!t.Chips.isEmpty()) {
-        const TChipsDoItemV2 chips = DisporChipsItem(p.font(), r, t.Chips);
-        p.setFont(chips.Fonte);
-        for (int i = 0; i < chips.Caixas.size(); ++i)
-            pill(p, chips.Caixas[i], chips.Textos[i], QColor(QStringLiteral("#5C6470")), false);
-        fimChips = chips.Fim;
-    }
     // Situation badge, tracking line and the cancellation reason.
     const int base = r.bottom() - 24;
-    p.setFont(fonte(p, 11, true));
-    const QColor sit = cor(q, "corsituacao", QColor(QStringLiteral("#6B645C")));
-    const int lb = t.Situacao.isEmpty() ? -8 : p.fontMetrics().horizontalAdvance(t.Situacao) + 16;
-    if (!t.Situacao.isEmpty())
-        pill(p, QRect(x, base, lb, 18), t.Situacao, sit, false);
-    p.setPen(QColor(QStringLiteral("#6B645C")));
+    const QFont fonteSituacao = fonte(p, 11, true);
+    const int lb = t.Situacao.isEmpty() ? -8 : QFontMetrics(fonteSituacao).horizontalAdvance(t.Situacao) + 16;
     const QString rodape = t.Cancelado ? t.Motivo : (t.Ativo ? t.Linha3 : QString());
     // A narrow card (1024 px) keeps the tracking line whole in a smaller font;
     // longer (a kitchen note), it wraps upwards into the room the chips, or
     // the quantity line, leave free.
     const int larguraRodape = r.right() - x - lb - 18;
-    p.setFont(FonteQueCabe(fonte(p, 11, false), rodape, larguraRodape, 9));
-    if (p.fontMetrics().horizontalAdvance(rodape) <= larguraRodape) {
+    const QFont fonteRodape = FonteQueCabe(fonte(p, 11, false), rodape, larguraRodape, 9);
+    const bool rodapeNumaLinha = QFontMetrics(fonteRodape).horizontalAdvance(rodape) <= larguraRodape;
+    const QFont fonteNota = fonte(p, 11, false);
+    const int alturaNota =
+        rodapeNumaLinha ? 0 : controles::MedirTextoQuebrado(fonteNota, rodape, std::max(1, larguraRodape), 0).Altura;
+    // Add-on chips with "+ " before each; a kitchen note that needs their
+    // second line takes it (the chips left out are counted, "+3"), so a
+    // narrower card (a scroll bar beside the list) still shows the note.
+    int fimChips = r.top() + 45;
+    if (!t.Chips.isEmpty()) {
+        TChipsDoItemV2 chips = DisporChipsItem(p.font(), r, t.Chips);
+        if (alturaNota > base + 18 - (chips.Fim + 3))
+            chips = DisporChipsItem(p.font(), r, t.Chips, 1);
+        p.setFont(chips.Fonte);
+        for (int i = 0; i < chips.Caixas.size(); ++i)
+            pill(p, chips.Caixas[i], chips.Textos[i], QColor(QStringLiteral("#5C6470")), false);
+        fimChips = chips.Fim;
+    }
+    p.setFont(fonteSituacao);
+    const QColor sit = cor(q, "corsituacao", QColor(QStringLiteral("#6B645C")));
+    if (!t.Situacao.isEmpty())
+        pill(p, QRect(x, base, lb, 18), t.Situacao, sit, false);
+    p.setPen(QColor(QStringLiteral("#6B645C")));
+    if (rodapeNumaLinha) {
+        p.setFont(fonteRodape);
         p.drawText(QRect(x + lb + 8, base, larguraRodape, 18), Qt::AlignLeft | Qt::AlignVCenter, rodape);
     } else {
-        p.setFont(fonte(p, 11, false));
+        p.setFont(fonteNota);
         p.setBrush(Qt::NoBrush); // a solid brush would fill behind each line
-        const int topo = t.Chips.isEmpty() ? r.top() + 48 : fimChips + 3;
+        // Never less than the badge's line: the note's end shows there at worst.
+        const int topo = std::min(t.Chips.isEmpty() ? r.top() + 48 : fimChips + 3, base);
         controles::DesenharTextoQuebrado(p, rodape, QRect(x + lb + 8, topo, larguraRodape, base + 18 - topo),
                                          controles::alEsquerda, controles::vaBase, 0);
     }

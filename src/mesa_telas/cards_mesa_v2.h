@@ -55,7 +55,8 @@ struct TChipsDoItemV2 {
     QVector<QRect> Caixas;
     int Fim = 0; // the bottom of the last line of chips
 };
-TChipsDoItemV2 DisporChipsItem(const QFont& ABase, const QRect& ACard, const QStringList& AChips);
+// Up to AMaxLinhas lines (1 or 2); what does not fit is counted on the last chip ("+3").
+TChipsDoItemV2 DisporChipsItem(const QFont& ABase, const QRect& ACard, const QStringList& AChips, int AMaxLinhas = 2);
 
 // The texts a table card shows (what the paint draws; tests read them).
 struct TTextosCardMesaV2 {

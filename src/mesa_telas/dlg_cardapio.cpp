@@ -13,6 +13,7 @@
 #include "mesa/dm_comum_rest_v2.h"
 #include "mesa/dm_restaurante_v2.h"
 #include "mesa/funcoes_mesa_v2.h"
+#include "mesa/lancamento_v2.h"
 #include "mesa/producao_v2.h"
 #include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/dlg_comum.h"
@@ -22,6 +23,7 @@
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -153,10 +155,14 @@ QVector<TEscolhaCarrinho> TCarrinhoV2::ChipsDoCard(const TItemCarrinho& AItem) c
     return r;
 }
 
+double TCarrinhoV2::TotalDaLinha(const TItemCarrinho& AItem) {
+    return mesa::TotalDaLinhaMesaV2(AItem.Quantidade, AItem.Preco);
+}
+
 double TCarrinhoV2::Total() const {
     double t = 0;
     for (const auto& i : FItens)
-        t += i.Quantidade * i.Preco;
+        t += TotalDaLinha(i);
     return t;
 }
 
@@ -178,19 +184,31 @@ double TCarrinhoV2::Badge(int ACodProdutoCard) const {
 QString TCarrinhoV2::ResumoTotal() const {
     if (FItens.isEmpty())
         return QStringLiteral("toque no produto para montar");
-    const double u = Unidades();
-    return QStringLiteral("%1 %2  ·  %3 %4")
+    return QStringLiteral("%1 %2  ·  %3")
         .arg(FItens.size())
-        .arg(FItens.size() == 1 ? QStringLiteral("item") : QStringLiteral("itens"), qtd(u),
-             std::abs(u - 1.0) < 1e-9 ? QStringLiteral("unidade") : QStringLiteral("unidades"));
+        .arg(FItens.size() == 1 ? QStringLiteral("item") : QStringLiteral("itens"), InfoPainel());
 }
 
+// A weighed line is kilograms, not units: the units of the others, then the
+// weight of the weighed ones.
 QString TCarrinhoV2::InfoPainel() const {
-    if (FItens.isEmpty())
-        return {};
-    const double u = Unidades();
-    return QStringLiteral("%1 %2").arg(qtd(u), std::abs(u - 1.0) < 1e-9 ? QStringLiteral("unidade")
-                                                                         : QStringLiteral("unidades"));
+    double u = 0, kg = 0;
+    bool unidades = false;
+    for (const auto& i : FItens) {
+        if (i.PorPeso) {
+            kg += i.Quantidade;
+        } else {
+            u += i.Quantidade;
+            unidades = true;
+        }
+    }
+    QStringList partes;
+    if (unidades)
+        partes << QStringLiteral("%1 %2").arg(qtd(u), std::abs(u - 1.0) < 1e-9 ? QStringLiteral("unidade")
+                                                                                 : QStringLiteral("unidades"));
+    if (kg > 0)
+        partes << FormatFloat(QStringLiteral("#,##0.000"), kg) + QStringLiteral(" kg");
+    return partes.join(QStringLiteral("  ·  "));
 }
 
 QString TCarrinhoV2::PerguntaSair() const {
@@ -390,6 +408,14 @@ TFCardapioRestV2::TFCardapioRestV2(bd::Conexao& AConexao, QWidget* APai)
     });
     FBusca->Campo()->installEventFilter(this);
     FProdutos->OnCardClick = [this](controles::TListaCardsC*, int r) { TocarProduto(r); };
+    // By keys: typing on the products goes to the search, Enter on a
+    // product touches it; the arrows on the groups change the group.
+    FProdutos->setBuscaAoDigitar(FBusca);
+    FProdutos->installEventFilter(this);
+    FGrupos->OnCorrenteMudou = [this](controles::TListaCardsC*, int r) {
+        if (r >= 0 && r < FCodGrupos.size() && FCodGrupos[r] != FCodGrupo)
+            EscolherGrupo(r);
+    };
     // Follows the window's size from its design size up (a maximised touch screen).
     setMinimumSize(1024, 700);
     resize(1024, 700);
@@ -427,7 +453,50 @@ bool TFCardapioRestV2::eventFilter(QObject* o, QEvent* e) {
             FBusca->setText(t);
         return true;
     }
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+        if (o == FBusca->Campo()) {
+            // Enter on a search touches the first product it found (the
+            // text stays selected for the next one); with no search, Enter
+            // launches the cart. Down goes to the products.
+            if (enter) {
+                if (!BuscaEfetiva().isEmpty() && !FListaProdutos.isEmpty()) {
+                    TocarProduto(0);
+                    FBusca->Campo()->selectAll();
+                } else {
+                    Lancar();
+                }
+                return true;
+            }
+            if (k == Qt::Key_Down && FProdutos->Quantidade() > 0) {
+                FProdutos->setFocus();
+                if (FProdutos->IndiceFoco() < 0)
+                    FProdutos->setIndiceFoco(0);
+                return true;
+            }
+        } else if (o == FProdutos && (enter || k == Qt::Key_Space)) {
+            TocarProduto(FProdutos->IndiceFoco());
+            return true;
+        }
+    }
     return TJanelaDialogoV2::eventFilter(o, e);
+}
+
+QString TFCardapioRestV2::BuscaEfetiva() const {
+    const QString busca = FBusca->Campo()->text().trimmed();
+    return busca.size() < 2 ? QString() : busca;
+}
+
+void TFCardapioRestV2::keyPressEvent(QKeyEvent* e) {
+    // "Lançar na mesa" is the default: Enter anywhere but on a button of its own.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        !qobject_cast<controles::TBotaoFocoC*>(focusWidget())) {
+        e->accept();
+        Lancar();
+        return;
+    }
+    TJanelaDialogoV2::keyPressEvent(e);
 }
 
 void TFCardapioRestV2::Preparar(int ACodMesa, int ACodPedido, const QString& ANomeMesa) {
@@ -467,6 +536,8 @@ void TFCardapioRestV2::showEvent(QShowEvent* e) {
     TJanelaDialogoV2::showEvent(e);
     if (!FEscala->Capturado())
         FEscala->Iniciar();
+    // The keys start on the search: typing finds a product at once.
+    FBusca->Campo()->setFocus();
 }
 
 void TFCardapioRestV2::EscolherGrupo(int ALinha) {
@@ -493,9 +564,7 @@ QString TFCardapioRestV2::TextoBadge(int ALinha) const {
 }
 
 void TFCardapioRestV2::CarregarProdutos() {
-    QString busca = FBusca->Campo()->text().trimmed();
-    if (busca.size() < 2)
-        busca.clear();
+    const QString busca = BuscaEfetiva();
     FComum->AbrirProdutos(busca.isEmpty() ? FCodGrupo : 0, busca, false);
     if (!busca.isEmpty()) {
         FGrupoAtual->setText(QStringLiteral("·  busca"));
@@ -599,7 +668,9 @@ void TFCardapioRestV2::AtualizarCarrinho(bool AAoFim) {
         l->setSpacing(E(2));
         auto* linha = new QHBoxLayout;
         linha->addWidget(RotuloDlg(item.Descricao, E(13), QStringLiteral("#1B1F24"), true, card), 1);
-        linha->addWidget(RotuloDlg(dinheiro(item.Quantidade * item.Preco), E(13), QStringLiteral("#1B1F24"), true, card));
+        auto* totalLinha = RotuloDlg(dinheiro(TCarrinhoV2::TotalDaLinha(item)), E(13), QStringLiteral("#1B1F24"), true, card);
+        totalLinha->setObjectName(QStringLiteral("totalLinhaCarrinho"));
+        linha->addWidget(totalLinha);
         l->addLayout(linha);
         auto* chips = new controles::TChipsCardC(card);
         chips->setObjectName(QStringLiteral("chipsCarrinho"));
@@ -677,6 +748,13 @@ void TFCardapioRestV2::MudarQuantidade(int AId, double AQuantidade) {
     if (FPreparando)
         return;
     FCarrinho.MudarQuantidade(AId, AQuantidade);
+    // The line says what the total says: the corrected weight's price.
+    if (const auto* i = FCarrinho.Item(AId))
+        for (int r = 0; r < FListaCarrinho->count(); ++r)
+            if (FListaCarrinho->item(r)->data(Qt::UserRole).toInt() == AId)
+                if (auto* card = FListaCarrinho->itemWidget(FListaCarrinho->item(r)))
+                    if (auto* l = card->findChild<QLabel*>(QStringLiteral("totalLinhaCarrinho")))
+                        l->setText(dinheiro(TCarrinhoV2::TotalDaLinha(*i)));
     const bool vazio = FCarrinho.Itens().isEmpty();
     FTotal->setText(vazio ? QStringLiteral("-") : dinheiro(FCarrinho.Total()));
     FTotalResumo->setText(FCarrinho.ResumoTotal());

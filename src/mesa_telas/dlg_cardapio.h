@@ -68,11 +68,13 @@ public:
     TItemCarrinho* Item(int AId);
     // The chips a card shows: the line's own, then its note.
     QVector<TEscolhaCarrinho> ChipsDoCard(const TItemCarrinho& AItem) const;
+    // A line's price as the launch writes it (quantity × price, rounded).
+    static double TotalDaLinha(const TItemCarrinho& AItem);
     double Total() const;
     double Unidades() const;
     double Badge(int ACodProdutoCard) const;
-    QString ResumoTotal() const;   // "2 itens  ·  3 unidades"
-    QString InfoPainel() const;    // "3 unidades"
+    QString ResumoTotal() const;   // "2 itens  ·  3 unidades", "2 itens  ·  1 unidade  ·  0,450 kg"
+    QString InfoPainel() const;    // "3 unidades"; weighed lines in kilograms
     QString PerguntaSair() const;  // "Há 2 itens no lançamento que ainda não foram gravados."
     QString DescricaoCliente() const;
     QString TextoAguarde() const;
@@ -146,6 +148,8 @@ public:
     void TocarProduto(int ALinha);
     void Lancar();
     void CarregarProdutos();
+    // The search as it filters: shorter than two letters searches nothing.
+    QString BuscaEfetiva() const;
     void MudarQuantidade(int AId, double AQuantidade);
     void RemoverDoCarrinho(int AId);
 
@@ -158,6 +162,7 @@ protected:
     // The design size: the scaling narrows the columns again on a smaller window.
     QSize minimumSizeHint() const override { return minimumSize(); }
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // A design measure at the window's current scale.

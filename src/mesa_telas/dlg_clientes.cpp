@@ -487,13 +487,9 @@ TFQuemPagaRestV2::TFQuemPagaRestV2(bd::Conexao& AConexao, QWidget* APai)
 
 TFQuemPagaRestV2::~TFQuemPagaRestV2() = default;
 
-QVector<TPaganteV2> TFQuemPagaRestV2::LerPagantes(mesa::TDMRestauranteV2& ADM, int ACodPedido) {
-    return ADM.LerPagantes(ACodPedido);
-}
-
 bool TFQuemPagaRestV2::Preparar(const QString& ANomeMesa, int ACodPedido) {
     FNomeMesa = ANomeMesa;
-    FRegras.Preparar(LerPagantes(*FDM, ACodPedido));
+    FRegras.Preparar(FDM->AbrirPagantes(ACodPedido));
     return FRegras.PrecisaPerguntar();
 }
 

@@ -172,8 +172,6 @@ public:
     bool Preparar(const QString& ANomeMesa, int ACodPedido);
     static bool Executar(bd::Conexao& AConexao, const QString& ANomeMesa, int ACodPedido, bool& APorCliente,
                          QString& ACliente);
-    // The payers of an order as the dialog reads them.
-    static QVector<TPaganteV2> LerPagantes(mesa::TDMRestauranteV2& ADM, int ACodPedido);
 
     const TRegrasQuemPagaV2& Regras() const { return FRegras; }
     QListWidget* Lista() const { return FLista; }

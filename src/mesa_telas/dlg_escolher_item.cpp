@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -218,10 +219,15 @@ bool TFEscolherItemRestV2::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && o == FNumero->Campo()) {
-            if (FRegras.PedirMotivo())
+            if (FRegras.PedirMotivo()) {
                 FMotivo->Campo()->setFocus();
-            else
+                // "Próximo" by touch goes on to the reason on the touch
+                // keyboard, once this key is handled.
+                if (TecladoDlg(FTeclado))
+                    QTimer::singleShot(0, this, [this] { DigitarMotivoPorToque(); });
+            } else {
                 Confirmar();
+            }
             return true;
         }
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && o == FMotivo->Campo() &&
@@ -232,15 +238,22 @@ bool TFEscolherItemRestV2::eventFilter(QObject* o, QEvent* e) {
     }
     if ((o == FMotivo->Campo() || o == FMotivo->Campo()->viewport()) && e->type() == QEvent::MouseButtonRelease &&
         TecladoDlg(FTeclado)) {
-        QString t = FMotivo->Text();
-        if (PerguntarTexto(QStringLiteral("Motivo do cancelamento"),
-                           QStringLiteral("Por que este item está sendo cancelado"), t, 200)) {
-            FMotivo->SetText(t);
-            FMotivo->setErro(false);
-        }
+        DigitarMotivoPorToque();
         return true;
     }
     return TJanelaDialogoV2::eventFilter(o, e);
+}
+
+void TFEscolherItemRestV2::DigitarMotivoPorToque() {
+    if (!isVisible() || !FMotivo->isVisible())
+        return;
+    QString t = FMotivo->Text();
+    if (PerguntarTexto(QStringLiteral("Motivo do cancelamento"), QStringLiteral("Por que este item está sendo cancelado"),
+                       t, 200)) {
+        FMotivo->SetText(t);
+        FMotivo->setErro(false);
+    }
+    FMotivo->Campo()->setFocus();
 }
 
 void TFEscolherItemRestV2::Confirmar() {

@@ -71,6 +71,8 @@ protected:
 
 private:
     void Atualizar();
+    // The reason on the touch text input (a tap on it, or "Próximo" from the number).
+    void DigitarMotivoPorToque();
     std::unique_ptr<mesa::TDMComumRestV2> FComum;
     std::unique_ptr<mesa::TDMRestauranteV2> FDM;
     std::optional<bool> FTeclado;

@@ -59,8 +59,9 @@ void InstalarDialogosMesaV2Telas(std::function<bd::Conexao*()> AConexao) {
         return c() && TFJuntarMesasRestV2::Executar(*c(), APrimeira, ACodPrincipal, ADesfez);
     };
     AbridorReceberMesasJuntasV2 = [c](int& ACodPrincipal) {
+        const int naTela = ACodPrincipal;
         ACodPrincipal = 0;
-        return c() && TFJuntarMesasRestV2::Receber(*c(), ACodPrincipal);
+        return c() && TFJuntarMesasRestV2::Receber(*c(), naTela, ACodPrincipal);
     };
     AbridorSepararMesasV2 = [c](int ACodMesa, const QString& ANomeMesa, int& ASeparadas) {
         ASeparadas = 0;

@@ -503,9 +503,15 @@ bool TFJuntarMesasRestV2::Executar(bd::Conexao& AConexao, const QString& APrimei
     return f.Confirmou();
 }
 
-bool TFJuntarMesasRestV2::Receber(bd::Conexao& AConexao, int& ACodPrincipal) {
+bool TFJuntarMesasRestV2::Receber(bd::Conexao& AConexao, int ACodMesaNaTela, int& ACodPrincipal) {
     TFJuntarMesasRestV2 f(AConexao);
-    f.Preparar({}, true);
+    // A free table on the board has no tab to read; the dialog checks the open one as any typed.
+    QString primeira;
+    if (ACodMesaNaTela > 0)
+        if (const auto m = mesa::CriarControllerMesa(AConexao)->CarregarMesa(ACodMesaNaTela);
+            m && m->Codmesa == ACodMesaNaTela && m->Status == QLatin1String("ABERTA"))
+            primeira = m->Nome;
+    f.Preparar(primeira, true);
     ExibirModalV2(&f);
     ACodPrincipal = f.Confirmou() ? f.Regras().Principal() : 0;
     return f.Confirmou();

@@ -79,7 +79,8 @@ public:
     ~TFJuntarMesasRestV2() override;
     void Preparar(const QString& APrimeira, bool AReceber);
     static bool Executar(bd::Conexao& AConexao, const QString& APrimeira, int& ACodPrincipal, bool& ADesfez);
-    static bool Receber(bd::Conexao& AConexao, int& ACodPrincipal);
+    // The table on the board (0 none) is the first tab read when it is open.
+    static bool Receber(bd::Conexao& AConexao, int ACodMesaNaTela, int& ACodPrincipal);
     bool Acrescentar(const QString& ANome);
 
     const TRegrasJuntarMesasV2& Regras() const { return FRegras; }

@@ -3,6 +3,7 @@
 #include "controles/cards/lista_cards.h"
 
 #include "controles/cards/botao.h"
+#include "controles/foundation/botao_pintura.h"
 #include "controles/cards/pintor_celula.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/aviso.h"
@@ -22,6 +23,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -561,10 +563,38 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
     FTituloDetalhe = RotuloDlg({}, 15, QStringLiteral("#1B1F24"), true, Corpo());
     FBanners = RotuloDlg({}, 12, QStringLiteral("#A32D2D"), true, Corpo());
     FBanners->setWordWrap(true);
+    // "NO PDV": the point of sale's receipt of the bill, with its two actions.
+    FBannerPdv = new QFrame(Corpo());
+    FBannerPdv->setObjectName(QStringLiteral("pnNoPdv"));
+    FBannerPdv->setAttribute(Qt::WA_StyledBackground, true);
+    FBannerPdv->setStyleSheet(
+        QStringLiteral("#pnNoPdv { background: #E6F1FA; border: 1px solid #9CC3E4; border-radius: 6px; }"));
+    auto* linhaPdv = new QHBoxLayout(FBannerPdv);
+    linhaPdv->setContentsMargins(10, 4, 6, 4);
+    FBannerPdvTexto = RotuloDlg({}, 12, controles::ParaQColor(23480).name(), true, FBannerPdv);
+    FBannerPdvTexto->setObjectName(QStringLiteral("lblNoPdv"));
+    FBannerPdvTexto->setWordWrap(true);
+    linhaPdv->addWidget(FBannerPdvTexto, 1);
+    const auto botaoPdv = [this, linhaPdv](const QString& texto, const char* nome, void (TFReabrirMesaRestV2::*acao)()) {
+        auto* b = new controles::TBotaoFocoC(FBannerPdv);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setTexto(texto);
+        b->setEstilo(controles::ebSecundario);
+        b->setFixedHeight(34);
+        b->setFixedWidth(controles::LarguraIdealBotao(b->Conteudo()) + 16);
+        b->OnClick = [this, acao] { (this->*acao)(); };
+        linhaPdv->addWidget(b, 0, Qt::AlignVCenter);
+        return b;
+    };
+    FBtImprimirCupom = botaoPdv(QStringLiteral("Imprimir cupom"), "btImprimirCupom",
+                                &TFReabrirMesaRestV2::btImprimirCupomClick);
+    FBtLiberarPDV = botaoPdv(QStringLiteral("Liberar p/ PDV"), "btLiberarPDV", &TFReabrirMesaRestV2::btLiberarPDVClick);
+    FBannerPdv->hide();
     FIdent = RotuloDlg({}, 12, QStringLiteral("#1B1F24"), false, Corpo());
     FIdent->setWordWrap(true);
     direita->addWidget(FTituloDetalhe);
     direita->addWidget(FBanners);
+    direita->addWidget(FBannerPdv);
     direita->addWidget(FIdent);
     auto* baixo = new QHBoxLayout;
     auto* itens = new QVBoxLayout;
@@ -572,6 +602,11 @@ TFReabrirMesaRestV2::TFReabrirMesaRestV2(bd::Conexao& AConexao, int ACodMesa, QW
     FItens = grade({QStringLiteral("Item"), QStringLiteral("Qtd"), QStringLiteral("Unitário"), QStringLiteral("Total")},
                    Corpo());
     FItens->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FVazioItens = RotuloDlg(QStringLiteral("Conta sem itens"), 13, QStringLiteral("#5C6470"), false,
+                            FItens->viewport());
+    FVazioItens->setObjectName(QStringLiteral("lblContaSemItens"));
+    FVazioItens->setAlignment(Qt::AlignCenter);
+    FItens->viewport()->installEventFilter(this);
     itens->addWidget(FItens);
     baixo->addLayout(itens, 3);
     auto* pags = new QVBoxLayout;
@@ -666,6 +701,8 @@ TFReabrirMesaRestV2::~TFReabrirMesaRestV2() = default;
 bool TFReabrirMesaRestV2::eventFilter(QObject* AObjeto, QEvent* AEvento) {
     if (AObjeto == FPagamentos && AEvento->type() == QEvent::Resize)
         AjustarAlturaDosPagamentos();
+    if (AObjeto == FItens->viewport() && AEvento->type() == QEvent::Resize)
+        FVazioItens->setGeometry(FItens->viewport()->rect());
     return TJanelaDialogoV2::eventFilter(AObjeto, AEvento);
 }
 
@@ -870,6 +907,9 @@ void TFReabrirMesaRestV2::AtualizarDetalhe() {
         cels[3]->setFont(f);
     }
     FItens->resizeRowsToContents();
+    // A bill chosen whose items are none says so; with no bill the grid stays blank.
+    FVazioItens->setGeometry(FItens->viewport()->rect());
+    FVazioItens->setVisible(c && itens.isEmpty());
     FListaPagamentos = c ? FDados.Pagamentos(c->CodPedido) : QVector<TPagamentoContaV2>();
     double recebido = 0, troco = 0;
     FPagamentos->Itens().Carregar([&](controles::TItensCardC& itens) {
@@ -888,6 +928,8 @@ void TFReabrirMesaRestV2::AtualizarDetalhe() {
     if (!c) {
         FTituloDetalhe->setText(QStringLiteral("Nenhuma conta escolhida"));
         FBanners->clear();
+        FBanners->hide();
+        FBannerPdv->hide();
         FIdent->clear();
         FFechamentoPag->clear();
         return;
@@ -900,12 +942,14 @@ void TFReabrirMesaRestV2::AtualizarDetalhe() {
                                                                   : c->MotivoCancelamento.trimmed());
     if (!c->MotivoComissaoZerada.trimmed().isEmpty())
         banners << QStringLiteral("COMISSÃO ZERADA  ") + c->MotivoComissaoZerada.trimmed();
-    if (c->Importada)
-        banners << QStringLiteral("NO PDV  caixa %1   ·   venda %2   ·   cupom %3   ·   %4")
-                       .arg(c->NumeroCaixa)
-                       .arg(c->CodVenda)
-                       .arg(c->Cupom, c->DfeStatus);
     FBanners->setText(banners.join(QLatin1Char('\n')));
+    FBanners->setVisible(!banners.isEmpty());
+    if (c->Importada)
+        FBannerPdvTexto->setText(QStringLiteral("NO PDV  caixa %1   ·   venda %2   ·   cupom %3   ·   %4")
+                                     .arg(c->NumeroCaixa)
+                                     .arg(c->CodVenda)
+                                     .arg(c->Cupom, c->DfeStatus));
+    FBannerPdv->setVisible(c->Importada);
     FIdent->setText(QStringLiteral("ABRIU %1   FECHOU %2   DUROU %3   PESSOAS %4   VENDEDOR %5   SERVIÇO %6   POR PESSOA %7")
                         .arg(c->Abertura, c->Fechamento, c->Durou.trimmed().isEmpty() ? QStringLiteral("--") : c->Durou)
                         .arg(c->NumPessoas)
@@ -1022,6 +1066,11 @@ void TFReabrirMesaRestV2::ImprimirCupom() {
                          erros::RegistrarErroOperador(ex, QStringLiteral("TFReabrirMesaRestV2.ImprimirCupom")));
     }
 }
+
+// The "NO PDV" banner's buttons: the same actions as the row's icons.
+void TFReabrirMesaRestV2::btImprimirCupomClick() { ImprimirCupom(); }
+
+void TFReabrirMesaRestV2::btLiberarPDVClick() { Liberar(); }
 
 void TFReabrirMesaRestV2::Liberar() {
     const TContaV2* atual = ContaAtual();

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QComboBox;
+class QFrame;
 class QDateEdit;
 class QPushButton;
 class QTableWidget;
@@ -23,6 +24,7 @@ class Conexao;
 }
 namespace mesalto::controles {
 class TBotaoC;
+class TBotaoFocoC;
 class TListaCardsC;
 }
 
@@ -146,6 +148,13 @@ public:
     QLabel* ResumoTexto() const { return FResumo; }
     QLabel* TituloDetalhe() const { return FTituloDetalhe; }
     QLabel* Banners() const { return FBanners; }
+    // The "NO PDV" banner: its line and its two buttons.
+    QFrame* BannerPdv() const { return FBannerPdv; }
+    QLabel* BannerPdvTexto() const { return FBannerPdvTexto; }
+    controles::TBotaoFocoC* BotaoImprimirCupom() const { return FBtImprimirCupom; }
+    controles::TBotaoFocoC* BotaoLiberarPDV() const { return FBtLiberarPDV; }
+    // "Conta sem itens" over the empty items grid.
+    QLabel* VazioItens() const { return FVazioItens; }
     QLabel* Identificacao() const { return FIdent; }
     QLabel* Fechamento() const { return FFechamentoPag; }
     // The icon action of a row of the bills grid (default: the current row).
@@ -163,6 +172,8 @@ public:
     void Emitir();
     void ImprimirCupom();
     void Liberar();
+    void btImprimirCupomClick();
+    void btLiberarPDVClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -189,6 +200,9 @@ private:
     QComboBox* FMesa;
     QDateEdit *FDe, *FAte;
     QLabel *FEstado, *FEstadoDetalhe, *FResumo, *FTituloDetalhe, *FBanners, *FIdent, *FFechamentoPag;
+    QFrame* FBannerPdv;
+    QLabel *FBannerPdvTexto, *FVazioItens;
+    controles::TBotaoFocoC *FBtImprimirCupom, *FBtLiberarPDV;
     QTableWidget *FContas, *FItens;
     controles::TListaCardsC* FPagamentos;
     QVector<TPagamentoContaV2> FListaPagamentos;

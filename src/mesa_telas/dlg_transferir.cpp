@@ -19,6 +19,7 @@
 #include "mesa_telas/caches_comum_v2.h"
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/funcoes_rest_v2.h"
+#include "mesa_telas/toque_campo.h"
 #include "plataforma/bd/conexao.h"
 #include "plataforma/erros/erro_operador.h"
 #include "shell/log.h"
@@ -300,6 +301,10 @@ TFTransferirProdutoRestV2::TFTransferirProdutoRestV2(bd::Conexao& AConexao, std:
     FBusca->setRotulo(QStringLiteral("Mesa de destino"));
     FBusca->setTextHint(QStringLiteral("número ou nome da mesa"));
     FBusca->setFixedHeight(std::max(FBusca->AlturaIdeal(), 58));
+    // edBuscaClick: on a touch workstation a table known by name is typed on
+    // the on-screen keyboard; what is confirmed there reloads the grid.
+    DigitarAoTocar(FBusca, {QStringLiteral("Mesa de destino"), QStringLiteral("Número ou nome da mesa"),
+                            TTipoToqueV2::Texto, 0, {}});
     linhaBusca->addWidget(FBusca, 1);
     const char* rotulos[] = {"Todas", "Abertas", "Livres"};
     const char* dicas[] = {"Todas as mesas", "Só as mesas abertas", "Só as mesas livres"};

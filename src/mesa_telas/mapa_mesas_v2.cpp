@@ -887,6 +887,7 @@ void TMapaMesasV2::preencher(const mesa::TTextosMesaNaTela& t, bool AComMesa) {
     lblTotServicoRotulo->setText(t.ServicoRotulo);
     lblTotServico->setText(t.Servico);
     lblTotComissao->setText(t.Comissao);
+    lstItens->setSubtextoVazio(t.SubtextoSemItens);
 }
 
 void TMapaMesasV2::LimparMesaSelecionada() { preencher(mesa::TextosSemMesa(), false); }

@@ -1,6 +1,7 @@
 #include "mesa_telas/principal_rest_v2.h"
 #include "plataforma/erros/erro_operador.h"
 
+#include "shell/caixa_mudou.h"
 #include "shell/principal_servicos.h"
 
 #include "controles/cards/barra_status.h"
@@ -241,6 +242,8 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
             TFAtendimentoRestV2::Executar();
         },
         false, true);
+    // A till opened or closed in the supervision shows on the bar at once.
+    shell::GanchoCaixaMudou = [this] { AtualizarBarraStatus(); };
     PodeFechar = [] {
         // The V2 questions answer the closing gate only while it is asked.
         shell::TPortaoEncerramentoAtivo portao(PortaoV2());
@@ -253,6 +256,7 @@ TFPrincipalRestV2::TFPrincipalRestV2(mesa::TDMRestauranteV2& ADM, std::function<
 }
 
 TFPrincipalRestV2::~TFPrincipalRestV2() {
+    shell::GanchoCaixaMudou = nullptr;
     auto& r = RegistroComandosV2();
     r.RecarregarTela = {};
     r.Remover(QStringLiteral("atendimento"));

@@ -2,6 +2,7 @@
 
 #include "orm/datas.h"
 #include "orm/valores.h"
+#include "orm/valores_sql.h"
 
 namespace mesalto::orm {
 
@@ -152,7 +153,7 @@ QVariant TCampoValor::ValorParametro(bool IsPG, const TqvPropriedade& prop) cons
     case TCVType::TCVTString: {
         // A byte column (image, certificate) has no character size to cut to.
         const bool binaria = prop.IsFotoBytea() || prop.IsPfx(IsPG);
-        const QString t = binaria ? FasString : cortar(FasString, prop.GetTamanho());
+        const QString t = binaria ? FasString : valores_sql::CortarParaColuna(prop, FasString);
         if (t.isEmpty() && prop.IsVazioNull())
             return QVariant();
         return ValorDeColunaBinaria(prop, IsPG, t);

@@ -2,6 +2,7 @@
 
 #include "orm/datas.h"
 #include "orm/valores.h"
+#include "plataforma/erros/erro_operador.h"
 
 #include <cmath>
 
@@ -104,6 +105,23 @@ QString textoNumero(double d, int precisao, bool virgula) {
 QString aspas(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
 
 } // namespace
+
+QString CortarParaColuna(const TqvPropriedade& p, const QString& texto) {
+    const int tam = p.GetTamanho();
+    if (tam <= 0 || texto.size() <= tam)
+        return texto;
+    if (erros::GravadorErroOperador) {
+        try {
+            erros::GravadorErroOperador(QStringLiteral("ORM.CorteDeTexto"),
+                                        QStringLiteral("coluna %1 (%2): texto de %3 caracteres cortado em %4")
+                                            .arg(p.GetNomeCampoPg(), p.Nome)
+                                            .arg(texto.size())
+                                            .arg(tam));
+        } catch (...) {
+        }
+    }
+    return texto.left(tam);
+}
 
 QString PrepararTexto(const QString& texto, int tamanho) {
     // Cut first: a cut between the two characters of an escape would leave a
@@ -244,9 +262,8 @@ QVariant ValorParaVariant(const TqvPropriedade& p, const TqvEntidade& e, bool Pg
         // A byte column has no character size: cutting Base64 or a
         // certificate would only corrupt it.
         const bool binaria = p.IsFotoBytea() || p.IsPfx(Pg);
-        const int tam = p.GetTamanho();
-        if (!binaria && tam > 0 && s.size() > tam)
-            s.truncate(tam);
+        if (!binaria)
+            s = CortarParaColuna(p, s);
         if (!(s.isEmpty() && p.IsVazioNull()))
             r = ValorDeColunaBinaria(p, Pg, s, &e);
         break;

@@ -54,6 +54,12 @@ void WhereChave(const TqvMetadados& m, bool Pg, const TqvEntidade& aEntity, bool
 // Display text of the property found by name; empty when none.
 QString GetValueFromName(const TqvMetadados& m, const TqvEntidade& aEntity, const QString& aNome);
 
+// A text written to a property's column, cut to its declared size. The cut
+// is the last guard, never the place a long text first meets its limit (the
+// forms stop at the size): each one is written to the error log with the
+// table, the column and both lengths, so it is never silent.
+QString CortarParaColuna(const TqvPropriedade& p, const QString& texto);
+
 // Text prepared for a literal: cut to `tamanho` characters when above 0,
 // then quotes and backslashes doubled (the quote is kept, never a blank).
 QString PrepararTexto(const QString& texto, int tamanho);

@@ -126,6 +126,10 @@ void TFSuprimentoSangria::Preparar(TTipoOperacaoTela Tipo, const TOperacaoInform
 void TFSuprimentoSangria::showEvent(QShowEvent* e) {
     TDialogoCaixa::showEvent(e);
     shell::OcultarTecladoNaTela(this, true);
+    // Touched with the keyboard beside them: as tall as its keys, wide for a finger.
+    const bool toque = shell::UsaTecladoNaTela();
+    for (QPushButton* b : {btnConfirmar, btnCancelar})
+        b->setMinimumSize(toque ? QSize(120, 44) : QSize());
     edtMotivo->clear();
     edtValorSupSang->setFocus();
     edtValorSupSang->selectAll();
@@ -160,16 +164,23 @@ void TFSuprimentoSangria::reject() {
 TFConferenciaFechamento::TFConferenciaFechamento(QWidget* APai) : TDialogoCaixa(APai) {
     setObjectName(QStringLiteral("FConferenciaFechamento"));
     setWindowTitle(T("Conferência Fechamento"));
-    auto* v = new QVBoxLayout(this);
-    auto* rolagem = new QScrollArea(this);
+    // The amounts on the left, the numeric keypad of a touch till on the right.
+    auto* raiz = new QHBoxLayout(this);
+    auto* campos = new QWidget(this);
+    auto* v = new QVBoxLayout(campos);
+    v->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(campos, 1);
+    auto* rolagem = new QScrollArea(campos);
     rolagem->setWidgetResizable(true);
     m_area = new QWidget(rolagem);
     rolagem->setWidget(m_area);
     v->addWidget(rolagem);
-    v->addLayout(rodape(btnGravar, QStringLiteral("Gravar"), btnCancelar, this));
+    v->addLayout(rodape(btnGravar, QStringLiteral("Gravar"), btnCancelar, campos));
     connect(btnGravar, &QPushButton::clicked, this, &TFConferenciaFechamento::Gravar);
     connect(btnCancelar, &QPushButton::clicked, this, &TFConferenciaFechamento::reject);
-    resize(420, 360);
+    pnTeclado = new shell::TTecladoTela(shell::TTecladoTela::Layout::NumPad, this);
+    raiz->addWidget(pnTeclado, 0, Qt::AlignTop);
+    resize(620, 360);
 }
 
 void TFConferenciaFechamento::MontarCampos(const QList<TLinhaContagem>& Linhas) {
@@ -199,6 +210,7 @@ QList<TLinhaContagem> TFConferenciaFechamento::Linhas() const {
 
 void TFConferenciaFechamento::showEvent(QShowEvent* e) {
     TDialogoCaixa::showEvent(e);
+    shell::OcultarTecladoNaTela(this, true);
     if (!FEdits.isEmpty()) {
         FEdits.first()->setFocus();
         FEdits.first()->selectAll();
@@ -207,7 +219,9 @@ void TFConferenciaFechamento::showEvent(QShowEvent* e) {
 
 bool TFConferenciaFechamento::eventFilter(QObject* o, QEvent* e) {
     auto* edit = qobject_cast<QLineEdit*>(o);
-    if (edit && e->type() == QEvent::FocusIn)
+    // Entering an amount, by keys or by a tap (also on the one that has the
+    // focus), selects it: the keypad's first key replaces it.
+    if (edit && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonRelease))
         QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (edit && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();

@@ -80,6 +80,9 @@ public:
     const QList<QLineEdit*>& Edits() const { return FEdits; }
     QPushButton* BotaoGravar() const { return btnGravar; }
     QPushButton* BotaoCancelar() const { return btnCancelar; }
+    // The numeric keypad (hidden on show unless the workstation uses the
+    // on-screen keyboard): its keys type into the amount that has the focus.
+    QWidget* Teclado() const { return pnTeclado; }
 
     // Refuses a text that is no amount, then asks "Confirma os Valores Informados?".
     void Gravar();
@@ -93,6 +96,7 @@ private:
     QList<QLineEdit*> FEdits;
     QWidget* m_area;
     QPushButton *btnGravar, *btnCancelar;
+    QWidget* pnTeclado;
 };
 
 class TFSelecionaMovimento : public TDialogoCaixa {

@@ -1,5 +1,6 @@
 #include "pagamento_caixa_telas/supervisor.h"
 
+#include "shell/caixa_mudou.h"
 #include "shell/dialogos.h"
 
 #include <QAbstractItemView>
@@ -80,11 +81,31 @@ void TFSupervisor::clicar(TBotaoSupervisor b) {
     m_painel->setEnabled(false);
     struct Reabilitar {
         TFSupervisor* f;
+        TBotaoSupervisor b;
         ~Reabilitar() {
             f->HabilitaBotoes();
             f->m_painel->setEnabled(true);
+            // The till as the command left it on the screens behind.
+            if (shell::GanchoCaixaMudou)
+                shell::GanchoCaixaMudou();
+            // Back from the command's windows (a receipt's preview, a report):
+            // the keys come back here, on the button pressed when it still
+            // can be, so Esc and Enter answer at once.
+            f->raise();
+            f->activateWindow();
+            QPushButton* foco = f->m_botoes[int(b)];
+            if (!foco->isEnabled())
+                for (QPushButton* outro : f->m_botoes)
+                    if (outro->isEnabled()) {
+                        foco = outro;
+                        break;
+                    }
+            if (foco->isEnabled())
+                foco->setFocus(Qt::OtherFocusReason);
+            else
+                f->setFocus(Qt::OtherFocusReason);
         }
-    } r{this};
+    } r{this, b};
     m_regras.Executar(b);
 }
 

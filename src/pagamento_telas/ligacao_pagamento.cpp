@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QThread>
+#include <optional>
 #include <stdexcept>
 
 namespace mesalto::pagamento_telas {
@@ -53,14 +54,22 @@ private:
     std::function<QString()> m_impressora;
 };
 
+// The authority's refusal as the issuing object raised it: the table and
+// delivery controllers carry every failure on as its sentence, and the
+// receipt window must still tell the authority's answer from a failure here.
+struct TRejeicaoVista {
+    std::optional<nfce::RejeicaoSefaz> rejeicao;
+};
+
 // The issuing object of the receipt screen: the screen follows the NFC-e's
 // own stages (generating, sending, consulting, contingency), finer than the
 // controllers' three.
 template <class TInterface, class TProgresso>
 class TNFCeCupomV2 final : public TInterface {
 public:
-    TNFCeCupomV2(bd::Conexao& c, const nfce::ligacao::OpcoesLigacao& o, nfce::TProgressoNFCe p)
-        : m_servicos(c, o.venda), m_nfe(c, m_servicos, o.nfe) {
+    TNFCeCupomV2(bd::Conexao& c, const nfce::ligacao::OpcoesLigacao& o, nfce::TProgressoNFCe p,
+                 std::shared_ptr<TRejeicaoVista> rejeicao)
+        : m_servicos(c, o.venda), m_nfe(c, m_servicos, o.nfe), m_rejeicao(std::move(rejeicao)) {
         m_nfe.ImpressoraDireta = o.impressora;
         m_nfe.AoMensagem = o.aoMensagem;
         m_nfe.OnProgresso = std::move(p);
@@ -68,13 +77,19 @@ public:
     void DefinirProgresso(TProgresso) override {}
     void DefinirNaoAtualizarDataHora(bool v) override { m_nfe.NaoAtualizarDataHora = v; }
     bool Transmitir(int& CodVenda, bool PermitirDuplicidade) override {
-        return m_nfe.Transmitir(CodVenda, PermitirDuplicidade);
+        try {
+            return m_nfe.Transmitir(CodVenda, PermitirDuplicidade);
+        } catch (const nfce::RejeicaoSefaz& e) {
+            m_rejeicao->rejeicao = e;
+            throw;
+        }
     }
     void Imprimir80C(int CodVenda) override { m_nfe.Imprimir80C(CodVenda); }
 
 private:
     nfce::ligacao::ServicosVendaDominio m_servicos;
     nfce::TqvNFe m_nfe;
+    std::shared_ptr<TRejeicaoVista> m_rejeicao;
 };
 
 // The program's sale side with the receipt screen's issuing object.
@@ -126,39 +141,55 @@ TGeradorCupomV2 GeradorCupomDoPrograma(bd::ParametrosConexao AParametros, nfce::
                                        std::function<mesa::TContextoMesa(bd::Conexao&)> AContextoMesa) {
     if (!AContextoMesa)
         AContextoMesa = [](bd::Conexao& c) { return mesa::ContextoMesaDoPrograma(c); };
-    return [p = std::move(AParametros), o = std::move(AOpcoes), contexto = std::move(AContextoMesa)](
-               TOrigemCupomV2 AOrigem, int ACodigo, int ACodCaixa, const QString& ACnpjCpf, const QString& ANome,
-               const nfce::TProgressoNFCe& AProgresso) {
+    return [p = std::move(AParametros), o = std::move(AOpcoes),
+            contexto = std::move(AContextoMesa)](TOrigemCupomV2 AOrigem, int ACodigo, int ACodCaixa,
+                                                 const QString& ACnpjCpf, const QString& ANome,
+                                                 const nfce::TProgressoNFCe& AProgresso) {
         bd::Conexao c(p);
         const auto venda = [AProgresso](const QString& t) {
             if (AProgresso)
                 AProgresso(nfce::TEtapaNFCe::enVenda, t);
         };
-        if (AOrigem == TOrigemCupomV2::ocMesa) {
-            mesa::TContextoMesa ctx = contextoNaTela([&] { return contexto(c); });
-            if (ctx.Venda)
-                ctx.Venda = std::make_shared<TVendaCupomV2>(ctx.Venda, [&c, o, AProgresso] {
-                    return std::make_unique<TNFCeCupomV2<mesa::INFCeMesa, mesa::TProgressoNFCe>>(c, o, AProgresso);
-                });
-            mesa::TController_Mesa ctrl(c, ctx);
-            // A receipt not issued answers nothing: the screen reads what was stored.
-            ctrl.GerarVendaMesa(ACodCaixa, ACodigo, false, false, false, true, ACnpjCpf, ANome,
-                                [venda](mesa::TEtapaNFCe e, const QString& t) {
-                                    if (e == mesa::TEtapaNFCe::enVenda)
+        auto rejeicao = std::make_shared<TRejeicaoVista>();
+        try {
+            if (AOrigem == TOrigemCupomV2::ocMesa) {
+                mesa::TContextoMesa ctx = contextoNaTela([&] { return contexto(c); });
+                if (ctx.Venda)
+                    ctx.Venda =
+                        std::make_shared<TVendaCupomV2>(ctx.Venda, [&c, o, AProgresso, rejeicao] {
+                            return std::make_unique<
+                                TNFCeCupomV2<mesa::INFCeMesa, mesa::TProgressoNFCe>>(
+                                c, o, AProgresso, rejeicao);
+                        });
+                mesa::TController_Mesa ctrl(c, ctx);
+                // A receipt not issued answers nothing: the screen reads what was stored.
+                ctrl.GerarVendaMesa(ACodCaixa, ACodigo, false, false, false, true, ACnpjCpf, ANome,
+                                    [venda](mesa::TEtapaNFCe e, const QString& t) {
+                                        if (e == mesa::TEtapaNFCe::enVenda)
+                                            venda(t);
+                                    });
+            } else {
+                entrega::TContextoEntrega ctx;
+                ctx.CriarNFCe = [&c, o, AProgresso,
+                                 rejeicao](bool) -> std::unique_ptr<entrega::INFCeEntrega> {
+                    return std::make_unique<
+                        TNFCeCupomV2<entrega::INFCeEntrega, entrega::TProgressoNFCe>>(
+                        c, o, AProgresso, rejeicao);
+                };
+                nuvem::LigarDashboard(ctx, c);
+                entrega::TController_Entrega ctrl(c, ctx);
+                ctrl.GerarVenda(ACodCaixa, ACodigo, false, false, false, true, ACnpjCpf, ANome,
+                                [venda](entrega::TEtapaNFCe e, const QString& t) {
+                                    if (e == entrega::TEtapaNFCe::enVenda)
                                         venda(t);
                                 });
-        } else {
-            entrega::TContextoEntrega ctx;
-            ctx.CriarNFCe = [&c, o, AProgresso](bool) -> std::unique_ptr<entrega::INFCeEntrega> {
-                return std::make_unique<TNFCeCupomV2<entrega::INFCeEntrega, entrega::TProgressoNFCe>>(c, o, AProgresso);
-            };
-            nuvem::LigarDashboard(ctx, c);
-            entrega::TController_Entrega ctrl(c, ctx);
-            ctrl.GerarVenda(ACodCaixa, ACodigo, false, false, false, true, ACnpjCpf, ANome,
-                            [venda](entrega::TEtapaNFCe e, const QString& t) {
-                                if (e == entrega::TEtapaNFCe::enVenda)
-                                    venda(t);
-                            });
+            }
+        } catch (const std::exception&) {
+            // the authority's refusal goes on as one; every other failure
+            // as the controllers told it (its sentence)
+            if (rejeicao->rejeicao)
+                throw *rejeicao->rejeicao;
+            throw;
         }
     };
 }
@@ -197,6 +228,8 @@ pagamento::TContextoPagamentoRestV2 ContextoPagamentoDoPrograma(bd::Conexao& c) 
     ctx.AbrirGaveta = [](bool manual) { mesa::AbrirGavetaV2(manual); };
     ctx.Impressao = ImpressaoPagamentoDoPrograma(c);
     ctx.MarcarDesempenho = [](const QString& marca) { shell::MarcarLogDesempenho(marca); };
+    ctx.IniciarDesempenho = [](const QString& titulo) { shell::IniciarLogDesempenho(titulo); };
+    ctx.FinalizarDesempenho = [] { shell::FinalizarLogDesempenho(); };
     return ctx;
 }
 

@@ -749,9 +749,9 @@ void TFPagamentoRestV2::Pintar() {
     textoDaFigura(FEstadoValor, Moeda(q.EstadoValor));
     corDe(FEstadoTitulo, corEstado);
     corDe(FEstadoValor, corEstado);
-    FRecebido->setText(QStringLiteral("Recebido ") + Moeda(q.Recebido));
+    FRecebido->setText(q.TextoEntregue);
     corDe(FRecebido, q.RecebidoApagado ? corZero() : corTexto());
-    FTroco->setText(QStringLiteral("Troco ") + Moeda(q.Troco));
+    FTroco->setText(q.TextoTroco);
     corDe(FTroco, q.TrocoApagado ? corZero() : corSucesso());
     FBarra->Fatias = q.Fatias;
     FBarra->Progresso = q.Progresso;

@@ -125,12 +125,15 @@ QString TRegrasEmissaoCupomRestV2::Gerar(const TGeradorCupomV2& AGerador, const 
         FFalhaLocal = false;
         AGerador(FOrigem, FCodigo, FCodCaixa, FCnpjCpf, FNome, AProgresso);
         return {};
-    } catch (const bd::ErroBD& e) {
-        // A database error here is this workstation's (a full disk, a lost
-        // connection), never the authority's answer.
-        FFalhaLocal = true;
-        return erros::TextoErroOperador(e);
+    } catch (const nfce::RejeicaoSefaz& e) {
+        // the authority's own answer: its code and its reason (quoted) are
+        // what the operator corrects the sale by
+        return erros::TextoErroOperador(e).trimmed();
     } catch (const std::exception& e) {
+        // Anything else happened here, never at the authority: this
+        // workstation's database (a full disk, a lost connection), its
+        // secrets' key, the document itself. Its own sentence says which.
+        FFalhaLocal = true;
         return erros::TextoErroOperador(e).trimmed();
     }
 }
@@ -180,13 +183,14 @@ TRetornoCupomV2 TRegrasEmissaoCupomRestV2::LerRetorno(const QString& AMotivo) {
     const auto q = FConexao.executar(
         QStringLiteral("select coalesce(v.numeronf, 0), coalesce(trim(m.serie), ''), "
                        "coalesce(nullif(trim(n.status), ''), trim(v.dfe_status), ''), coalesce(n.xmotivo, ''), "
-                       "coalesce(n.nprot, ''), n.dhrecibo, coalesce(c.emcontigencia, false) "
+                       "coalesce(n.nprot, ''), n.dhrecibo, coalesce(c.emcontigencia, false), "
+                       "coalesce(trim(n.cstat), '') "
                        "from venda v left join modeloserie m on m.codmodeloserie = v.codmodeloserie "
                        "left join caixa c on c.codcaixa = v.codcaixa "
                        "left join lateral (select * from nfce where nfce.codvenda = v.codvenda "
                        "order by codnfce desc limit 1) n on true where v.codvenda = :codvenda"),
         {{QStringLiteral("codvenda"), r.CodVenda}});
-    QString status, xmotivo;
+    QString status, xmotivo, cstat;
     bool contingencia = false;
     if (q.linhas() > 0) {
         r.NumeroNF = q.valor(0, 0).toInt();
@@ -197,21 +201,31 @@ TRetornoCupomV2 TRegrasEmissaoCupomRestV2::LerRetorno(const QString& AMotivo) {
         if (!q.valor(0, 5).isNull())
             r.DataRecibo = q.valor(0, 5).toDateTime();
         contingencia = q.valor(0, 6).toBool();
+        cstat = q.valor(0, 7).toString();
     }
+    r.CaixaEmContingencia = contingencia;
     if (status.startsWith(QStringLiteral("TRANSMIT")))
         r.Estado = TEstadoCupomV2::ecAutorizado;
     else if (status.startsWith(QStringLiteral("CONTING")))
         r.Estado = TEstadoCupomV2::ecContingencia;
     else if (nfce::EmissaoEmAndamento(FConexao, r.CodVenda))
         r.Estado = TEstadoCupomV2::ecOutroTerminal;
+    // "rejected" only when the authority answered: its refusal came back
+    // from the issue, or its code is stored in the receipt's row
     else if (!r.Motivo.isEmpty())
         r.Estado = FFalhaLocal ? TEstadoCupomV2::ecSemVenda : TEstadoCupomV2::ecRejeitado;
-    else if (contingencia) {
+    else if (contingencia || (cstat.isEmpty() && !xmotivo.isEmpty())) {
+        // no answer: the till went into contingency, or it tried online
+        // again and stayed out of it
         r.Estado = TEstadoCupomV2::ecSemResposta;
         r.Motivo = xmotivo;
-    } else {
+    } else if (!cstat.isEmpty()) {
         r.Estado = TEstadoCupomV2::ecRejeitado;
         r.Motivo = xmotivo.isEmpty() ? QString::fromUtf8("A SEFAZ não autorizou o cupom.") : xmotivo;
+    } else {
+        // nothing reached the authority and nothing failed aloud here
+        r.Estado = TEstadoCupomV2::ecSemVenda;
+        r.Motivo = QString::fromUtf8("A NFC-e da venda %1 não foi emitida.").arg(r.CodVenda);
     }
     return r;
 }
@@ -271,14 +285,21 @@ void TRegrasEmissaoCupomRestV2::MostrarResultado(const TRetornoCupomV2& ARetorno
         FVista.Titulo = QString::fromUtf8("A SEFAZ não respondeu");
         FVista.CorTitulo = kCorAlerta;
         FVista.Caixa = TTomCaixaCupomV2::tcAviso;
-        FVista.TextoCaixa = QStringLiteral("O caixa entrou em contingência e a venda ") + codigo +
-                            QString::fromUtf8(" está gravada, sem cupom. Emita em contingência para o cupom sair "
-                                              "offline agora.");
         estadoPasso(2, TEstadoPassoV2::epConcluido);
         FVista.Passos[1].Detalhe = FTextoCaixa;
         passo(3, TEstadoPassoV2::epAviso, QStringLiteral("Sem resposta da SEFAZ"), FRetorno.Motivo);
         FVista.BotaoFechar = true;
-        FVista.TextoRepetir = QString::fromUtf8("Emitir em contingência");
+        if (FRetorno.CaixaEmContingencia) {
+            FVista.TextoCaixa = QStringLiteral("O caixa entrou em contingência e a venda ") + codigo +
+                                QString::fromUtf8(" está gravada, sem cupom. Emita em contingência para o cupom "
+                                                  "sair offline agora.");
+            FVista.TextoRepetir = QString::fromUtf8("Emitir em contingência");
+        } else {
+            FVista.TextoCaixa = QStringLiteral("A venda ") + codigo +
+                                QString::fromUtf8(" está gravada, sem cupom. Tente de novo: sem resposta outra vez, "
+                                                  "o caixa entra em contingência e o cupom sai offline.");
+            FVista.TextoRepetir = QStringLiteral("Tentar de novo");
+        }
         break;
     case TEstadoCupomV2::ecOutroTerminal:
         FVista.Animacao = TAnimacaoCupomV2::acAlerta;

@@ -40,6 +40,10 @@ struct TRetornoCupomV2 {
     QString Serie, Protocolo;
     QDateTime DataRecibo;
     QString Motivo;
+    // ecSemResposta: the till is in contingency now (its next issue goes
+    // offline); false when the authority did not answer and the till is
+    // still online.
+    bool CaixaEmContingencia = false;
 };
 
 enum class TEstadoPassoV2 { epPendente, epAtivo, epConcluido, epAviso, epErro };
@@ -70,7 +74,10 @@ struct TVistaCupomV2 {
 };
 
 // Generates the sale (table or delivery) and issues its NFC-e, reporting
-// progress; throws with the reason. Installed by the program.
+// progress; throws with the reason: nfce::RejeicaoSefaz when the authority
+// answered with a refusal, anything else for a failure that is not the
+// authority's word (this workstation's database, its secrets' key, the
+// document). Installed by the program.
 using TGeradorCupomV2 = std::function<void(TOrigemCupomV2 AOrigem, int ACodigo, int ACodCaixa, const QString& ACnpjCpf,
                                            const QString& ANome, const nfce::TProgressoNFCe& AProgresso)>;
 // Prints the sale's receipt on the bill printer; answers the printer's name
@@ -133,7 +140,8 @@ private:
     QString FCnpjCpf, FNome, FPill, FConsumidor, FNomeConsumidor, FTextoCaixa;
     double FValor;
     bool FEmitindo = false;
-    // The issue failed in this workstation's database, not at the authority.
+    // The issue failed here (this workstation's database, its secrets' key,
+    // the document), not at the authority.
     mutable std::atomic<bool> FFalhaLocal{false};
     bool FImprimeSozinho = true;
     TRetornoCupomV2 FRetorno;

@@ -169,6 +169,9 @@ void TRegrasPagamentoRestV2::AtualizarTela() {
     q.Recebido = c.SaldoConta().Liquido();
     q.Restante = c.ValorRestante();
     q.Troco = c.ValorTroco();
+    q.Entregue = c.TotalRecebido();
+    q.TextoEntregue = QStringLiteral("Recebido ") + Moeda(q.Entregue);
+    q.TextoTroco = QStringLiteral("Troco ") + Moeda(q.Troco);
     q.Quitada = c.ContaQuitada();
     q.Produtos = c.ProdutosConta();
 
@@ -356,6 +359,7 @@ bool TRegrasPagamentoRestV2::EscolherFormaCorrente() {
         return false;
     FCodFormaEscolhida = inteiro(fp, "codformapagamento");
     FNomeForma = texto(fp, "descricao");
+    FPermiteTroco = fp.FieldByName(QStringLiteral("permitetroco")).AsBoolean();
     sugerir();
     FPagina = TPaginaPalcoV2::ppValor;
     AtualizarTela();
@@ -367,6 +371,7 @@ void TRegrasPagamentoRestV2::sugerir() {
     if (resto < Currency())
         resto = Currency();
     FValor = pagamento::TPagamentoRestV2::Arredondar2(resto);
+    FParte = Currency();
     // A table split among people: each payment starts at one person's share,
     // the last one at what is left (the cents the division leaves over).
     bool porPessoa = false;
@@ -375,6 +380,7 @@ void TRegrasPagamentoRestV2::sugerir() {
         const Currency sobra = Currency::deBruto(std::int64_t(FConta.NumeroPessoas()) * (Currency::Escala / 100));
         if (parte > Currency() && FValor - parte >= sobra) {
             FValor = parte;
+            FParte = parte;
             porPessoa = true;
         }
     }
@@ -442,14 +448,23 @@ void TRegrasPagamentoRestV2::Lancar() {
         return;
     int cod = 0;
     QString msg;
+    // One guest paying a share in cash with more than it: the share is paid
+    // and the rest is that guest's change, not a payment of the others' part.
+    // Cash that covers all that is owed pays it all, as without the split.
+    std::optional<Currency> parte;
+    const auto saldo = FConta.SaldoConta();
+    Currency troco = saldo.TrocoDe(FValor);
+    if (FParte > Currency() && FPermiteTroco && FValor > FParte && FValor < saldo.Restante()) {
+        parte = FParte;
+        troco = FValor - FParte;
+    }
     {
         TOcupado ocupado(FOcupado);
         mesa::MostrarAguarde(QString::fromUtf8("Lançando o pagamento…"), QStringLiteral("gravando e somando a conta"));
         try {
             // the change the screen's remaining figure implies; another one
             // under the lock refuses the payment
-            cod = FConta.InserirPagamentoV2(FCodFormaEscolhida, FValor, this, msg, {}, {},
-                                            FConta.SaldoConta().TrocoDe(FValor));
+            cod = FConta.InserirPagamentoV2(FCodFormaEscolhida, FValor, this, msg, {}, {}, troco, parte);
         } catch (...) {
             mesa::EsconderAguarde();
             throw;
@@ -458,8 +473,10 @@ void TRegrasPagamentoRestV2::Lancar() {
     }
     AtualizarTela();
     if (cod == 0) {
-        // the value field follows the account as it was read under the lock
-        if (FConta.ContaMudou() && !FConta.ContaQuitada())
+        // The value field follows the account as it was read under the lock,
+        // and never keeps a value above what is owed (a form that gives no
+        // change would refuse it again).
+        if ((FConta.ContaMudou() || FValor > FConta.SaldoConta().Restante()) && !FConta.ContaQuitada())
             sugerir();
         if (!msg.isEmpty())
             mesa::InformarV2(QStringLiteral("Pagamento"), QString::fromUtf8("O pagamento não foi lançado."), msg);
@@ -467,6 +484,8 @@ void TRegrasPagamentoRestV2::Lancar() {
             irPara(TPaginaPalcoV2::ppQuitada);
         return;
     }
+    if (parte)
+        aviso(QStringLiteral("Troco deste pagamento: ") + Moeda(troco) + QLatin1Char('.'));
     VoltarParaForma();
 }
 
@@ -539,8 +558,17 @@ void TRegrasPagamentoRestV2::Gravar() {
     }
     if (!ok) {
         mesa::EsconderAguarde();
-        mesa::InformarV2(QStringLiteral("Fechar a conta"), QString::fromUtf8("A conta não foi fechada."), msg);
+        // What another terminal changed is shown: the items, the figures and
+        // the step (no "quitada" left beside what is owed).
+        recarregarConsumo();
+        reler();
         AtualizarTela();
+        QString detalhe = msg;
+        if (!FConta.ContaQuitada())
+            detalhe += (detalhe.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("Ainda falta receber ") +
+                       Moeda(FConta.ValorRestante()) + QLatin1Char('.');
+        mesa::InformarV2(QStringLiteral("Fechar a conta"), QString::fromUtf8("A conta não foi fechada."), detalhe);
+        VoltarParaForma();
         return;
     }
     FResultado = true;

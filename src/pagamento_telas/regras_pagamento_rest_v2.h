@@ -95,6 +95,12 @@ struct TQuadroPagamentoV2 {
     bool Quitada = false;
     QString EstadoTitulo;
     Currency EstadoValor, Total, Recebido, Restante, Troco;
+    // What was handed (the payments' values): Recebido is that less Troco,
+    // what stays against the bill.
+    Currency Entregue;
+    // The state block's two figures, each named for what it is:
+    // "Recebido R$ 90,00" (handed) and "Troco R$ 10,00" (given back).
+    QString TextoEntregue, TextoTroco;
     bool RecebidoApagado = true, TrocoApagado = true;
     double Progresso = 0;
     QList<TFatiaV2> Fatias;
@@ -274,6 +280,10 @@ private:
     QString FClienteItens;
     Currency FValor;
     QString FRotuloValor;
+    // One person's share when the value started at it (0 otherwise), and
+    // whether the chosen form gives change.
+    Currency FParte;
+    bool FPermiteTroco = false;
 };
 
 } // namespace mesalto::pagamento_telas

@@ -40,6 +40,7 @@ relatorio::Relatorio TicketCashbackRelatorio(const domain::TicketCashback& t, bo
     const QString nome = acumulado ? QStringLiteral("frxAcumulado") : QStringLiteral("frxUtilizado");
     relatorio::Relatorio r =
         relatorio::Relatorio::deJson(QByteArray(ModeloTicket).replace("@nome", nome.toUtf8()), nome);
+    r.definirTitulo(acumulado ? QStringLiteral("Cashback acumulado") : QStringLiteral("Cashback utilizado"));
     r.definirVariavel(QStringLiteral("razaosocial"), razaosocial);
     r.definirVariavel(QStringLiteral("cnpjcpf"), cnpjcpf);
     r.definirVariavel(QStringLiteral("codcliente"), t.codcliente);

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace mesalto::relatorio_usuario {
 
 namespace {
@@ -24,18 +26,41 @@ QString literal(QString t) { return t.replace(u'[', QStringLiteral("[[")); }
 
 bool data(const QString& tipo) { return tipo == u"TDateField" || tipo == u"TDateTimeField"; }
 
-relatorio::ObjetoRelatorio memo(const QString& nome, double xUnid, double largUnid, double alturaMm,
-                                const QString& texto, int tamanho) {
+relatorio::ObjetoRelatorio memo(const QString& nome, const LugarColuna& lugar, double y, double alturaMm,
+                                const QString& texto, double tamanho) {
     relatorio::ObjetoRelatorio o;
     o.nome = nome;
-    o.x = UnidadesEmMm(xUnid);
-    o.largura = UnidadesEmMm(largUnid);
+    o.x = lugar.x;
+    o.y = y;
+    o.largura = lugar.largura;
     o.altura = alturaMm;
     o.texto = texto;
     o.esticar = false;
     o.quebra = true;
     o.fonte.tamanho = tamanho;
     return o;
+}
+
+// A row's height (mm) for a type size, as AlturaLinhaRelatorio gives it.
+double alturaLinhaMm(double tamanho) { return UnidadesEmMm(tamanho * 17.00787402 / 10); }
+
+// The columns laid on lines of the band at a scale (each `larguras` mm at
+// scale 1, 2 units in and between): how many lines they take.
+int colocarColunas(const std::vector<double>& larguras, double banda, double escala,
+                   std::vector<LugarColuna>* lugares) {
+    const double folga = UnidadesEmMm(2) * escala;
+    int linha = 0;
+    double x = folga;
+    for (const double l : larguras) {
+        const double w = l * escala;
+        if (x > folga + 1e-9 && x + w > banda + 1e-9) {
+            ++linha;
+            x = folga;
+        }
+        if (lugares) lugares->push_back({x, std::max(0.0, std::min(w, banda - x)), linha});
+        x += w + folga;
+    }
+    return linha + 1;
 }
 
 } // namespace
@@ -45,6 +70,39 @@ double AlturaLinhaRelatorio(int tamanho) {
 }
 
 double UnidadesEmMm(double unidades) { return unidades / UnidadesPorMm; }
+
+double TamanhoMinimoColunas(double tamanho) { return std::min(tamanho, std::max(6.0, 0.7 * tamanho)); }
+
+DisposicaoColunas DisporColunas(const std::vector<double>& largurasUnidades, double banda, double tamanho) {
+    DisposicaoColunas d;
+    d.tamanho = tamanho;
+    if (largurasUnidades.empty() || tamanho <= 0) return d;
+    std::vector<double> larguras;
+    double total = UnidadesEmMm(2);
+    for (const double u : largurasUnidades) {
+        larguras.push_back(UnidadesEmMm(std::max(0.0, u)));
+        total += larguras.back() + UnidadesEmMm(2);
+    }
+    total -= UnidadesEmMm(2);
+    double escala = 1;
+    if (total > banda + 1e-9) {
+        const double piso = TamanhoMinimoColunas(tamanho) / tamanho;
+        escala = std::max(piso, banda / total * (1 - 1e-9));
+        const int linhas = colocarColunas(larguras, banda, piso, nullptr);
+        if (linhas > 1) {
+            // as many lines as the floor needs, the type as large as they allow
+            double cabe = piso, naoCabe = 1;
+            for (int i = 0; i < 40; ++i) {
+                const double meio = (cabe + naoCabe) / 2;
+                (colocarColunas(larguras, banda, meio, nullptr) <= linhas ? cabe : naoCabe) = meio;
+            }
+            escala = cabe;
+        }
+    }
+    d.linhas = colocarColunas(larguras, banda, escala, &d.colunas);
+    d.tamanho = tamanho * escala;
+    return d;
+}
 
 void FormatarMemoRelatorio(relatorio::ObjetoRelatorio& o, const QString& alinhamento, const QString& formato) {
     if (alinhamento == u"Centralizado") o.alinhamento = Qt::AlignHCenter;
@@ -189,15 +247,16 @@ QByteArray ModeloPagina(bool paisagem) {
 
 namespace {
 
-// Heights, header box and footer line shared by both prints.
-void prepararBandas(relatorio::Relatorio& r, int tamanho, bool rodapeMestre) {
-    const double h = UnidadesEmMm(AlturaLinhaRelatorio(tamanho));
-    const double cab = UnidadesEmMm(AlturaLinhaRelatorio(tamanho) + 4);
+// Heights, header box and footer line shared by both prints: a row of the
+// given type size, as many as the columns take lines.
+void prepararBandas(relatorio::Relatorio& r, double tamanho, int linhas, bool rodapeMestre) {
+    const double h = alturaLinhaMm(tamanho);
+    const double cab = linhas * h + UnidadesEmMm(4);
     r.banda(QStringLiteral("PageHeader1")).altura = cab;
-    r.banda(Mestre).altura = h;
-    r.objeto(QStringLiteral("MemoZebra")).altura = h;
+    r.banda(Mestre).altura = linhas * h;
+    r.objeto(QStringLiteral("MemoZebra")).altura = linhas * h;
     if (rodapeMestre) {
-        r.banda(QStringLiteral("Footer1")).altura = h;
+        r.banda(QStringLiteral("Footer1")).altura = linhas * h;
         r.banda(QStringLiteral("PageFooter1")).altura = h;
     }
     relatorio::ObjetoRelatorio caixa;
@@ -252,21 +311,27 @@ std::unique_ptr<RelatorioMontado> MontarRelatorio(TDMRelatorio& dm, int cod, con
     relatorio::Relatorio& r = m->relatorio;
     r.objeto(QStringLiteral("TITULO")).definirTexto(literal(rel->nomerelatorio));
     r.definirVariavel(QStringLiteral("Zebrado"), rel->zebrado);
-    const int tamanho = rel->tamanhofonte > 0 ? rel->tamanhofonte : 10;
-    prepararBandas(r, tamanho, true);
+    std::vector<double> larguras;
+    for (const CampoRelatorio& c : campos) larguras.push_back(c.largura);
+    const DisposicaoColunas dc =
+        DisporColunas(larguras, r.larguraUtil(), rel->tamanhofonte > 0 ? rel->tamanhofonte : 10);
+    const double tamanho = dc.tamanho;
+    const double h = alturaLinhaMm(tamanho);
+    prepararBandas(r, tamanho, dc.linhas, true);
     auto& cab = r.banda(QStringLiteral("PageHeader1"));
     auto& mestre = r.banda(Mestre);
     auto& rodape = r.banda(QStringLiteral("Footer1"));
-    double x = 2;
     int n = 0;
     for (const CampoRelatorio& c : campos) {
+        const LugarColuna& lugar = dc.colunas[size_t(n)];
         ++n;
-        cab.objetos.push_back(memo(QStringLiteral("Caption%1").arg(n), x, c.largura, cab.altura, literal(c.caption), tamanho));
+        cab.objetos.push_back(memo(QStringLiteral("Caption%1").arg(n), lugar, lugar.linha * h,
+                                   dc.linhas == 1 ? cab.altura : h, literal(c.caption), tamanho));
         const bool calculado = c.tipocampo == u"Calculado";
         // a field name goes into an expression only when it is a plain name
         if (!calculado && !QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$")).match(c.campo).hasMatch())
             throw ErroRelatorioUsuario(QStringLiteral("Campo \"%1\" inválido no relatório").arg(c.campo));
-        auto valor = memo(QStringLiteral("Valor%1").arg(n), x, c.largura, mestre.altura,
+        auto valor = memo(QStringLiteral("Valor%1").arg(n), lugar, lugar.linha * h, h,
                           calculado ? ConverterFormulaRelatorio(c, numericas, false)
                                     : QStringLiteral("[%1.%2]").arg(Conjunto, c.campo),
                           tamanho);
@@ -277,11 +342,10 @@ std::unique_ptr<RelatorioMontado> MontarRelatorio(TDMRelatorio& dm, int cod, con
         QString total;
         if (calculado) total = ConverterFormulaRelatorio(c, numericas, true);
         else if (c.totalizar) total = QStringLiteral("[Sum(%1.%2, %3)]").arg(Conjunto, c.campo, Mestre);
-        auto soma = memo(QStringLiteral("Total%1").arg(n), x, c.largura, rodape.altura, total, tamanho);
+        auto soma = memo(QStringLiteral("Total%1").arg(n), lugar, lugar.linha * h, h, total, tamanho);
         FormatarMemoRelatorio(soma, c.alinhamento, c.formato);
         soma.quebra = soma.mascara.isEmpty();
         rodape.objetos.push_back(soma);
-        x += c.largura + 2;
     }
 
     m->linhas->Open();
@@ -313,20 +377,31 @@ relatorio::Relatorio MontarGrade(dados::ConjuntoDados& ds, const std::vector<Col
     r.objeto(QStringLiteral("frxDBEmitenterazaosocial")).definirTexto(literal(razaoSocial));
     r.objeto(QStringLiteral("TITULO")).definirTexto(literal(QStringLiteral("Relatório de ") + modulo));
     r.definirVariavel(QStringLiteral("Zebrado"), true);
-    prepararBandas(r, tamanhoFonte, false);
+    static const QRegularExpression nomeSimples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    std::vector<const ColunaImpressao*> impressas;
+    std::vector<double> larguras;
+    for (const ColunaImpressao& c : colunas)
+        if (nomeSimples.match(c.campo).hasMatch()) {
+            impressas.push_back(&c);
+            larguras.push_back(c.largura);
+        }
+    const DisposicaoColunas dc = DisporColunas(larguras, r.larguraUtil(), tamanhoFonte);
+    const double tamanho = dc.tamanho;
+    const double h = alturaLinhaMm(tamanho);
+    prepararBandas(r, tamanho, dc.linhas, false);
     auto& cab = r.banda(QStringLiteral("PageHeader1"));
     auto& mestre = r.banda(Mestre);
-    double x = 2;
     int n = 0;
-    static const QRegularExpression nomeSimples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    for (const ColunaImpressao& c : colunas) {
-        if (!nomeSimples.match(c.campo).hasMatch()) continue;
+    for (const ColunaImpressao* pc : impressas) {
+        const ColunaImpressao& c = *pc;
+        const LugarColuna& lugar = dc.colunas[size_t(n)];
         ++n;
-        auto titulo = memo(QStringLiteral("Caption%1").arg(n), x, c.largura, cab.altura, literal(c.titulo), tamanhoFonte);
+        auto titulo = memo(QStringLiteral("Caption%1").arg(n), lugar, lugar.linha * h,
+                           dc.linhas == 1 ? cab.altura : h, literal(c.titulo), tamanho);
         titulo.fonte.familia = familiaFonte;
         cab.objetos.push_back(titulo);
-        auto v = memo(QStringLiteral("Valor%1").arg(n), x, c.largura, mestre.altura,
-                      QStringLiteral("[%1.%2]").arg(Conjunto, c.campo), tamanhoFonte);
+        auto v = memo(QStringLiteral("Valor%1").arg(n), lugar, lugar.linha * h, h,
+                      QStringLiteral("[%1.%2]").arg(Conjunto, c.campo), tamanho);
         v.fonte.familia = familiaFonte;
         v.mascara = !c.mascara.isEmpty() ? c.mascara : c.moeda ? QStringLiteral("R$ #,##0.00") : QString();
         // an amount reads whole on one line, right-aligned like the grid's
@@ -336,7 +411,6 @@ relatorio::Relatorio MontarGrade(dados::ConjuntoDados& ds, const std::vector<Col
                 v.alinhamento = Qt::AlignRight;
         }
         mestre.objetos.push_back(v);
-        x += c.largura + 2;
     }
     if (!pesquisa.isEmpty() || !filtro.isEmpty()) {
         relatorio::ObjetoRelatorio f;

@@ -74,6 +74,25 @@ std::unique_ptr<RelatorioMontado> MontarRelatorio(TDMRelatorio& dm, int cod, con
                                                   const std::function<bool(std::vector<FiltroPedido>&)>& pedirFiltros,
                                                   const QString& razaoSocial = {});
 
+// Where a list's columns go on a band `largura` mm wide, for a type of
+// `tamanho` points: from 2 units in with 2 between, at their widths (1/96
+// inch), while they fit; otherwise the widths and the type shrink together,
+// down to a legible floor, and past it the columns go on as many lines of
+// the band as they need, as large as those lines allow. No column runs past
+// the band.
+struct LugarColuna {
+    double x = 0, largura = 0; // mm in the band
+    int linha = 0;             // line of the band, from 0
+};
+struct DisposicaoColunas {
+    std::vector<LugarColuna> colunas;
+    double tamanho = 0; // points
+    int linhas = 1;
+};
+// The smallest type a list shrinks to: of its own size, never under 6 pt.
+double TamanhoMinimoColunas(double tamanho);
+DisposicaoColunas DisporColunas(const std::vector<double>& largurasUnidades, double largura, double tamanho);
+
 // The grid print: the grid's visible columns on the chosen orientation, the
 // title "Relatório de <modulo>", shaded rows and "Filtro Aplicado:" when a
 // search or filter text is given.
@@ -84,7 +103,8 @@ struct ColunaImpressao {
     QString mascara;     // number or date mask of the value (MascaraDoCampo)
 };
 // The grid's columns at their widths (pixels as report units) and in the
-// grid's font; money prints "R$ 1.234,50", other amounts as the grid shows them.
+// grid's font, fitted to the page by DisporColunas; money prints
+// "R$ 1.234,50", other amounts as the grid shows them.
 relatorio::Relatorio MontarGrade(dados::ConjuntoDados& ds, const std::vector<ColunaImpressao>& colunas,
                                  const QString& modulo, const QString& pesquisa, const QString& filtro,
                                  bool paisagem, const QString& razaoSocial, int tamanhoFonte = 8,

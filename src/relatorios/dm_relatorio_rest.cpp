@@ -93,6 +93,24 @@ std::vector<bd::Resultado> LerJuntos(bd::Conexao& c, const std::vector<TComandoL
     return r;
 }
 
+bd::Resultado ParteDaLeitura(const bd::Resultado& r, const QString& conjunto, bool comLinhas) {
+    const QString marca = QLatin1Char('#') + conjunto;
+    int coluna = -1;
+    for (int c = 0; c < r.colunas() && coluna < 0; ++c)
+        if (r.coluna(c).nome == marca)
+            coluna = c;
+    if (coluna < 0)
+        throw relatorio::ErroRelatorio(QStringLiteral("Leitura sem o conjunto %1").arg(conjunto));
+    int fim = coluna + 1;
+    while (fim < r.colunas() && !r.coluna(fim).nome.startsWith(QLatin1Char('#')))
+        ++fim;
+    std::vector<int> linhas;
+    for (int l = 0; comLinhas && l < r.linhas(); ++l)
+        if (!r.ehNulo(l, coluna))
+            linhas.push_back(l);
+    return r.recorte(coluna + 1, fim - coluna - 1, linhas);
+}
+
 relatorio::Relatorio CarregarModelo(const QString& nome) {
     static const bool registrados = (registrarModelosRelatorios(), true);
     (void)registrados;
@@ -124,25 +142,60 @@ relatorio::Relatorio TDMRelatorioRest::MontarFechamento(const QString& Inicio, c
     PararSeCancelado();
     // the sections read the commissions it writes (committed when it returns)
     AtualizarComissaoCalculada(m_c, periodo);
+    const auto marcada = [Secoes](TSecaoFechamento s) { return !Secoes || Secoes->marcada(s); };
+    std::map<QString, TSecaoFechamento> secaoDe;
+    for (const auto& q : ConsultasFechamento())
+        secaoDe.emplace(q.Conjunto, q.Secao);
+    // The joint statements first, each bound with the period when one of its
+    // datasets is wanted; then the other datasets one by one, the long lists
+    // first (the sessions finish together).
     std::vector<TComandoLeitura> comandos;
-    for (const auto& q : ConsultasFechamento()) {
+    std::map<QString, size_t> lidoEm;
+    for (const auto& l : LeiturasConjuntasFechamento()) {
+        bool alguma = false;
+        for (const QString& c : l.Conjuntos)
+            alguma = alguma || marcada(secaoDe.at(c));
+        bd::Parametros p;
+        if (alguma)
+            PreencherParametrosPeriodo(p, l.Sql, periodo);
+        else
+            LimparParametrosPeriodo(p, l.Sql);
+        for (const QString& c : l.Conjuntos)
+            lidoEm[c] = comandos.size();
+        comandos.push_back({l.Sql, std::move(p)});
+    }
+    std::vector<const TConsultaFechamento*> porPeso;
+    for (const auto& q : ConsultasFechamento())
+        porPeso.push_back(&q);
+    std::stable_sort(porPeso.begin(), porPeso.end(), [](auto* a, auto* b) { return a->Peso > b->Peso; });
+    std::map<QString, size_t> indices;
+    for (const TConsultaFechamento* pq : porPeso) {
+        const TConsultaFechamento& q = *pq;
         auto& consulta = *m_consultas.at(q.Conjunto);
         consulta.Close();
         bd::Parametros p;
-        if (!Secoes || Secoes->marcada(q.Secao))
+        if (marcada(q.Secao))
             PreencherParametrosPeriodo(p, q.Sql, periodo);
         else
             LimparParametrosPeriodo(p, q.Sql);
-        // kept for a Refresh, which runs the statement itself
+        // kept for a Refresh, which runs the dataset's own statement
         for (const auto& [nome, valor] : p.itens())
             consulta.ParamByName(nome, valor);
-        comandos.push_back({q.Sql, std::move(p)});
+        if (const auto it = lidoEm.find(q.Conjunto); it != lidoEm.end()) {
+            indices[q.Conjunto] = it->second;
+        } else {
+            indices[q.Conjunto] = comandos.size();
+            comandos.push_back({q.Sql, std::move(p)});
+        }
     }
     auto resultados = LerJuntos(m_c, comandos, Cancelamento);
-    size_t i = 0;
     for (const auto& q : ConsultasFechamento()) {
         auto& consulta = *m_consultas.at(q.Conjunto);
-        consulta.AbrirCom(std::move(resultados[i++]));
+        const size_t k = indices.at(q.Conjunto);
+        if (lidoEm.count(q.Conjunto))
+            consulta.AbrirCom(ParteDaLeitura(resultados[k], q.Conjunto, marcada(q.Secao)));
+        else
+            consulta.AbrirCom(std::move(resultados[k]));
         r.registrarConjunto(q.Conjunto, &consulta);
     }
     PararSeCancelado();

@@ -146,6 +146,11 @@ struct TComandoLeitura {
 std::vector<bd::Resultado> LerJuntos(bd::Conexao& c, const std::vector<TComandoLeitura>& comandos,
                                      const std::atomic<bool>* cancelar = nullptr, int sessoes = 4);
 
+// The rows of one dataset out of a statement that read several (the columns
+// after its marker "#" + name, the rows where the marker is not NULL, in
+// order); none without `comLinhas` (its section switched off).
+bd::Resultado ParteDaLeitura(const bd::Resultado& r, const QString& conjunto, bool comLinhas = true);
+
 // Moves a dataset made on a worker thread to the program's (GUI) thread.
 void NaThreadDoPrograma(QObject& o);
 

@@ -1,6 +1,9 @@
 #include "relatorios/periodo.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <mutex>
 
 namespace mesalto::relatorios {
 
@@ -42,14 +45,24 @@ TPeriodoRelatorio LerPeriodo(const QString& inicio, const QString& fim, bool per
 }
 
 namespace {
-bool Declara(const QString& sql, const char* nome) {
-    return bd::paraPosicional(sql).nomes.contains(QString::fromLatin1(nome));
+// The parameters a statement declares, read once per text: a report binds
+// the same long statements on every run.
+QStringList Nomes(const QString& sql) {
+    static std::mutex guarda;
+    static QHash<QString, QStringList> lidos;
+    std::lock_guard<std::mutex> l(guarda);
+    if (const auto it = lidos.constFind(sql); it != lidos.constEnd())
+        return *it;
+    if (lidos.size() >= 512)
+        lidos.clear();
+    return *lidos.insert(sql, bd::paraPosicional(sql).nomes);
 }
+bool Declara(const QString& sql, const char* nome) { return Nomes(sql).contains(QString::fromLatin1(nome)); }
 } // namespace
 
 void PreencherParametrosPeriodo(bd::Parametros& p, const QString& sql, const TPeriodoRelatorio& periodo,
                                 int codfuncionario) {
-    const QStringList nomes = bd::paraPosicional(sql).nomes;
+    const QStringList nomes = Nomes(sql);
     if (nomes.contains(QStringLiteral("d1")))
         p.definir(QStringLiteral("d1"), periodo.Inicio);
     if (nomes.contains(QStringLiteral("d2")))

@@ -1,12 +1,25 @@
 #include "shell/cadastro_cliente.h"
 
+#include "domain/controllers/cliente.h"
 #include "plataforma/erros/erro_operador.h"
 #include "shell/config_ini.h"
 #include "shell/dialogos.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <mutex>
 
 namespace mesalto::shell {
+
+void LimitarCampoCliente(QLineEdit* ACampo, QLabel* ARotulo, const QString& AColuna) {
+    const int n = domain::TamanhoColunaCliente(AColuna);
+    if (!ACampo || n <= 0)
+        return;
+    ACampo->setMaxLength(n);
+    ACampo->setToolTip(QStringLiteral("Até %1 letras").arg(n));
+    if (ARotulo)
+        ARotulo->setText(ARotulo->text() + QStringLiteral(" (até %1)").arg(n));
+}
 
 namespace {
 std::mutex g_m;

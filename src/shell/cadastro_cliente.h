@@ -9,7 +9,15 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
+class QLineEdit;
+
 namespace mesalto::shell {
+
+// A text field of a customer column stops at the column's size (the
+// entity's) and says how much it takes: "Até N letras" on hover and, with
+// ARotulo, " (até N)" after the label. Nothing typed is cut on the way.
+void LimitarCampoCliente(QLineEdit* ACampo, QLabel* ARotulo, const QString& AColuna);
 
 // Opens the registration form on `c` for `codcliente` (0: a new customer).
 // Answers the customer's code when the operator confirmed, 0 otherwise.

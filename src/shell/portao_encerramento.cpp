@@ -1,5 +1,6 @@
 #include "shell/portao_encerramento.h"
 
+#include "plataforma/bd/erro.h"
 #include "shell/administrador.h"
 #include "shell/companheiros.h"
 #include "shell/dialogos.h"
@@ -114,9 +115,22 @@ bool ConfirmarEncerramento(quint8 tipo) {
     return ExibirMensagem(texto, TTipoAlerta::TAConfirmaCancela);
 }
 
-bool EncerrarProgramasAuxiliares(bd::Conexao& c, const TConfRest& flags) {
-    const auto abertas = c.executar(QStringLiteral("select 1 from mesa where status = 'ABERTA' limit 1"));
-    if (abertas.linhas() > 0 && !ConfirmarEncerramento(ConfirmaMesasAbertas))
+namespace {
+// Open tables are read from the database; without it the operator is told
+// and closing goes on to the companions' questions, which need none.
+bool encerrar(bd::Conexao* c, const TConfRest& flags) {
+    bool abertas = false, lidas = false;
+    if (c) {
+        try {
+            abertas = c->executar(QStringLiteral("select 1 from mesa where status = 'ABERTA' limit 1")).linhas() > 0;
+            lidas = true;
+        } catch (const std::exception& e) {
+            GravarLog(QStringLiteral("EncerrarProgramasAuxiliares"), QString::fromUtf8(e.what()));
+        }
+    }
+    if (!lidas)
+        ExibirMensagem(TextoMesasNaoConferidas(), TTipoAlerta::TAPressioneESC);
+    if (abertas && !ConfirmarEncerramento(ConfirmaMesasAbertas))
         return false;
     if (FlagExata(flags.Impressoes)) {
         if (!ConfirmarEncerramento(ConfirmaServidorImpressao))
@@ -136,13 +150,21 @@ bool EncerrarProgramasAuxiliares(bd::Conexao& c, const TConfRest& flags) {
     }
     return true;
 }
+} // namespace
+
+QString TextoMesasNaoConferidas() {
+    return QString::fromUtf8(bd::MensagemSemConexao) +
+           QStringLiteral(": não foi possível conferir se há mesas abertas.");
+}
+
+bool EncerrarProgramasAuxiliares(bd::Conexao& c, const TConfRest& flags) { return encerrar(&c, flags); }
 
 bool EncerrarProgramasAuxiliares() {
     TDM1* dm = DM1();
     const auto flags = flagsDoLogin();
-    if (!dm || !dm->Conectado() || !flags)
+    if (!dm || !flags)
         return true;
-    return EncerrarProgramasAuxiliares(dm->GetConn(), *flags);
+    return encerrar(dm->Conectado() ? &dm->GetConn() : nullptr, *flags);
 }
 
 void ReabrirProgramasAuxiliares(bd::Conexao& c, const TConfRest& flags) {

@@ -50,13 +50,17 @@ bool ConfirmarEncerramento(quint8 tipo);
 // The texts the built-in confirmations show.
 QString TextoMesasAbertas();
 QString TextoConfirmacaoCompanheiro(quint8 tipo);
+// Told when the open tables cannot be read (the database link is lost).
+QString TextoMesasNaoConferidas();
 
 // The closing gate: open tables first, then each companion whose flag is
 // exactly "SIM", stopped as soon as it is confirmed. False when the program
 // must stay open (a companion stopped before the refusal stays stopped).
+// When the open tables cannot be read (no database link) the operator is
+// told so and the companions are still asked about and stopped.
 bool EncerrarProgramasAuxiliares(bd::Conexao& c, const TConfRest& flags);
-// On the program's connection with the login's flags; false without a
-// connection and flags there is nothing to ask: true.
+// On the program's connection with the login's flags (without a connection,
+// as above); before the login there is nothing of ours to stop: true.
 bool EncerrarProgramasAuxiliares();
 
 // The watchdog: with `configuracao2.reabririmpressoesautomatico` on, each

@@ -1,6 +1,7 @@
 #include "apoio.h"
 #include "pagamento_caixa_telas/dialogos_caixa.h"
 #include "pagamento_caixa_telas/supervisor.h"
+#include "shell/caixa_mudou.h"
 #include "shell/dialogos.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace mesalto::pagamento::caixa_telas {
 namespace {
@@ -109,6 +111,13 @@ TEST_F(CaixaTelasTeste, SuprimentoComTecladoNaTela) {
     shell::DefinirTecladoNaTela({});
     ASSERT_TRUE(f.Teclado()->isVisible());
     EXPECT_GT(f.width(), sem.width());
+    // Buttons a finger hits: as tall as the keys beside them; with a mouse, their own size.
+    for (QPushButton* b : {f.BotaoConfirmar(), f.BotaoCancelar()}) {
+        EXPECT_GE(b->height(), 44) << b->text().toStdString();
+        EXPECT_GE(b->width(), 120) << b->text().toStdString();
+        EXPECT_TRUE(f.rect().contains(QRect(b->mapTo(&f, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+    }
+    EXPECT_LT(sem.BotaoConfirmar()->height(), 44);
     const auto tecla = [&](const QString& t) {
         for (auto* b : f.Teclado()->findChildren<QPushButton*>())
             if (b->text() == t) {
@@ -342,6 +351,47 @@ TEST_F(SupervisorTelaTeste, TresEstadosDoSupervisor) {
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
     }
+}
+
+// A command that shows a window of its own (a closing report's preview):
+// once it is back the supervision holds the keys again, on the button
+// pressed or, now disabled, on the first that works, so Esc answers at
+// once; each command tells the screens behind the till may have changed.
+TEST_F(SupervisorTelaTeste, DepoisDoPreviewAsTeclasVoltamAoSupervisor) {
+    config(QStringLiteral("operadorrestaurante"), true);
+    int mudancas = 0;
+    shell::GanchoCaixaMudou = [&mudancas] { ++mudancas; };
+    struct Limpar {
+        ~Limpar() { shell::GanchoCaixaMudou = nullptr; }
+    } limpar;
+    cmd.Fechamento = [this](bool) {
+        rodados << QStringLiteral("fechamento");
+        // The report's preview takes the keys while it is open; the till closes.
+        QDialog previa;
+        previa.setWindowTitle(QStringLiteral("Fechamento de Operador"));
+        QTimer::singleShot(0, &previa, [&previa] {
+            previa.activateWindow();
+            previa.reject();
+        });
+        previa.exec();
+        conn().executar(QStringLiteral("update caixa set operadoraberto = false, codmovimentoacumulado = null"));
+    };
+    TRegrasSupervisor regras(conn(), *cx, cmd);
+    TFSupervisor f(regras);
+    mostrar(&f);
+    QPushButton* fechamento = f.Botao(TBotaoSupervisor::Fechamento);
+    ASSERT_TRUE(fechamento->isEnabled());
+    fechamento->setFocus();
+    QTest::keyClick(fechamento, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(rodados, QStringList{U("fechamento")});
+    EXPECT_EQ(mudancas, 1);
+    EXPECT_FALSE(fechamento->isEnabled()) << "the till is closed now";
+    EXPECT_EQ(QApplication::activeWindow(), &f);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), f.Botao(TBotaoSupervisor::Abertura));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
 }
 
 // A touch terminal has no Esc: there "Fechar" leaves the screen; elsewhere

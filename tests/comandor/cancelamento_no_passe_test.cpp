@@ -117,3 +117,48 @@ INSTANTIATE_TEST_SUITE_P(Cozinha, CancelamentoNoPasse,
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+namespace {
+
+// While a pass prints one item of the order (holding its claim), another
+// item of it, queued after the pass read the order and on no paper, is
+// cancelled: it leaves the queue, and the kitchen gets no "CANCELAR" for a
+// ticket it never had.
+TEST_F(ComandorTeste, CancelarNaoSaiParaItemQueNenhumPapelLevou) {
+    conn().executar("UPDATE configuracao SET imprimirguiacancelamento = true");
+    itemMesa(101, 500, 1, 1, "0");
+    redeCozinha.segurar(1500);
+    std::string erro = "not cancelled";
+    std::thread garcom([&] {
+        if (!redeCozinha.esperarConexao(1))
+            return;
+        try {
+            auto c = banco().novaConexao();
+            c->executar("INSERT INTO produtopedido (sequencia, codpedido, codproduto, quantidade, impressao,"
+                        " codvendedor, situacao, datahorainsercao, prioridade, valorunitario, valortotal, totalproduto)"
+                        " VALUES (102, 500, 5, 1, '0', 3, 'Válido', localtimestamp, '0', 10, 10, 10)");
+            mesa::TContextoMesa ctx;
+            ctx.TipoMesa = QStringLiteral("MESA");
+            auto r = mesa::TController_Mesa(*c, ctx).CancelaItem(12, 500, 102, QStringLiteral("desistiu"));
+            erro = r->Acao == QStringLiteral("Canelamento Item OK") ? std::string() : r->Mensagem.toStdString();
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+    });
+    tick();
+    garcom.join();
+    ASSERT_EQ(erro, "");
+    EXPECT_EQ(estadoMesa(102).toStdString(), "NULL");
+    redeCozinha.segurar(0);
+    ASSERT_TRUE(tickAte([&] { return estadoMesa(101) == "1"; }));
+    tick();
+    tick();
+    QThread::msleep(500);
+    const QStringList papeis = textos(redeCozinha);
+    ASSERT_EQ(papeis.size(), 1) << papeis.join("\n---\n").toStdString();
+    EXPECT_TRUE(papeis.at(0).contains("PIZZA CALABRESA"));
+    EXPECT_FALSE(papeis.at(0).contains("HAMBURGUER"));
+    EXPECT_EQ(quantos(papeis, "CANCELAR"), 0);
+}
+
+} // namespace

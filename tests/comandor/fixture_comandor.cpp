@@ -217,6 +217,22 @@ void ComandorTeste::encerrar(QProcess& programa) {
     }
 }
 
+ComandorTeste::MarcacaoFalha::MarcacaoFalha(bd::Conexao& c, const QString& tabela) : m_c(c), m_tabela(tabela) {
+    m_c.executar("CREATE OR REPLACE FUNCTION teste_marcacao_falha() RETURNS trigger LANGUAGE plpgsql AS"
+                 " $$ BEGIN IF CAST(NEW.impressao AS text) = '1' THEN"
+                 " RAISE EXCEPTION 'o programa parou antes de marcar'; END IF; RETURN NEW; END $$");
+    m_c.executar(QStringLiteral("CREATE TRIGGER teste_marcacao_falha BEFORE UPDATE OF impressao ON %1"
+                                " FOR EACH ROW EXECUTE FUNCTION teste_marcacao_falha()")
+                     .arg(m_tabela));
+}
+
+ComandorTeste::MarcacaoFalha::~MarcacaoFalha() {
+    try {
+        m_c.executar(QStringLiteral("DROP TRIGGER teste_marcacao_falha ON %1").arg(m_tabela));
+    } catch (...) {
+    }
+}
+
 int ComandorTeste::inteiro(const QString& sql, const bd::Parametros& p) {
     return conn().executar(sql, p).unicoValor().toInt();
 }

@@ -40,6 +40,18 @@ protected:
     // Links product `prod` to one more printer.
     void ligar(int prod, int impressoraId);
 
+    // While it lives, marking a row of `tabela` printed fails: the program
+    // that printed it dies before its marking lands.
+    class MarcacaoFalha {
+    public:
+        MarcacaoFalha(bd::Conexao& c, const QString& tabela);
+        ~MarcacaoFalha();
+
+    private:
+        bd::Conexao& m_c;
+        QString m_tabela;
+    };
+
     // The real Comandor program in its own folder (its own workstation),
     // without a display, on the database `p`, ticking every `tempoMs`.
     std::unique_ptr<QProcess> iniciarComandor(PastaTemporaria& estacao, const bd::ParametrosConexao& p,

@@ -42,17 +42,21 @@ TEST_F(ComandorTeste, ItensDeProducaoSaemUmaVezPorImpressoraEFicamImpressos) {
     EXPECT_EQ(estadoMesa(103), "1");
 }
 
-TEST_F(ComandorTeste, MesaFechadaOuItemSemImpressoraNaoImprime) {
+TEST_F(ComandorTeste, ItemSemImpressoraNaoImprimeEOQueFicouNaFilaDeMesaJaLivreImprime) {
     itemMesa(101, 500, 6, 1, "0"); // no printer linked
+    // a table closed with a dish still queued: the dish was paid, it is made
     conn().executar("INSERT INTO mesa (codmesa, nome, status) VALUES (13, '13', 'LIVRE')");
     conn().executar(
-        "INSERT INTO pedido (codpedido, codmesa, dataemisao) VALUES (501, 13, current_date)");
+        "INSERT INTO pedido (codpedido, codmesa, dataemisao, fechado) VALUES (501, 13, current_date, true)");
     itemMesa(102, 501, 1, 1, "0");
     tick();
+    ASSERT_TRUE(redeCozinha.esperar(1));
+    tick();
     QThread::msleep(300);
-    EXPECT_TRUE(redeCozinha.trabalhos().isEmpty());
+    ASSERT_EQ(redeCozinha.trabalhos().size(), 1);
+    EXPECT_TRUE(textos(redeCozinha).at(0).contains("MESA: 13"));
     EXPECT_EQ(estadoMesa(101), "0");
-    EXPECT_EQ(estadoMesa(102), "0");
+    EXPECT_EQ(estadoMesa(102), "1");
 }
 
 TEST_F(ComandorTeste, EntregaImprimeGuiaDoPedidoEProducaoUmaVez) {

@@ -35,21 +35,20 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 struct Fila {
     QString reserva;
     int codigo;
-    QString linhas;  // selects the rows, for the lock that holds the marking
     QString marcar;
 };
 
 Fila filaDe(Documento d) {
     switch (d) {
     case Documento::Mesa:
-        return {"produtopedido", 500, "SELECT 1 FROM produtopedido WHERE codpedido = 500 FOR UPDATE",
+        return {"produtopedido", 500,
                 "UPDATE produtopedido SET impressao = '1', datahoraimpressao = localtimestamp"
                 " WHERE codpedido = 500 AND impressao IN ('0', '2')"};
     case Documento::Transferencia:
-        return {"transfmesaimpressao", 70, "SELECT 1 FROM transfmesaimpressao WHERE codtransf = 70 FOR UPDATE",
+        return {"transfmesaimpressao", 70,
                 "UPDATE transfmesaimpressao SET impressao = 1 WHERE codtransf = 70 AND impressao = 0"};
     default:
-        return {"produtoentrega", 900, "SELECT 1 FROM produtoentrega WHERE codentrega = 900 FOR UPDATE",
+        return {"produtoentrega", 900,
                 "UPDATE produtoentrega SET impressao = '1' WHERE codentrega = 900 AND impressao IS NULL"};
     }
 }
@@ -92,15 +91,11 @@ protected:
         itemEntrega(1002, 900, 3, 1);
     }
 
-    // The first program prints everything, and its marking waits on the rows
-    // until it gives up: printed, recorded, not yet marked.
+    // The first program prints everything and dies before its marking lands:
+    // printed, recorded, not yet marked.
     void primeiroImprimeSemMarcar(const Fila& f) {
-        auto outra = banco().novaConexao();
-        bd::Transacao t(*outra);
-        outra->executar(f.linhas);
-        conn().executar("SET lock_timeout = '300ms'");
+        MarcacaoFalha falha(conn(), f.reserva);
         tick();
-        conn().executar("RESET lock_timeout");
     }
 
     // Runs `segundo` on this thread while another connection holds the print

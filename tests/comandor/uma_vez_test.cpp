@@ -354,13 +354,9 @@ TEST_F(ComandorTeste, ContaImpressaENaoMarcadaNaoSaiDeNovoComQuemAssumeAReserva)
     itemMesa(101, 500, 1, 1, "1");
     conn().executar("INSERT INTO solicitacaoconta (codmesa, codpedido, impressao, pagamento) VALUES (12, 500, 0, 'D')");
     {
-        // the first program's marking waits on the request until it gives up
-        auto outra = banco().novaConexao();
-        bd::Transacao t(*outra);
-        outra->executar("SELECT 1 FROM solicitacaoconta WHERE codpedido = 500 FOR UPDATE");
-        conn().executar("SET lock_timeout = '300ms'");
+        // the first program dies before its marking of the request lands
+        MarcacaoFalha falha(conn(), "solicitacaoconta");
         tick();
-        conn().executar("RESET lock_timeout");
     }
     ASSERT_TRUE(redeConta.esperar(1));
     ASSERT_EQ(inteiro("SELECT impressao FROM solicitacaoconta WHERE codpedido = 500"), 0);

@@ -9,7 +9,8 @@
 # point of the window found by its title. Then the same terminal by touch
 # alone (the on-screen keyboard setting on, Mesalto started again): login,
 # till float, a table, a pizza's options from the touch menu and a bill paid
-# twice, by pointer clicks only. Every check reads the database or the
+# twice, by pointer clicks only. The delivery on the road shows the cash to
+# collect at the door. Every check reads the database or the
 # printed files; the screens go to snapshots/dia-x/ in the build folder.
 # Needs BUILD_DIR (a built tree).
 set -uo pipefail
@@ -154,6 +155,54 @@ grep -q "Troco R\\$" <<<"$cupom" && grep -q "84,60" <<<"$cupom" || falhar "recei
 retrato cupom_emitido
 teclas Return
 esperar_foco "Vianor Comanda V2"
+
+# A second receipt right after the first: table 15 paid by card, its NFC-e
+# (the till still in contingency) out offline at once with the series' next
+# number; the two receipt windows pictured show the two numbers.
+segundo_cupom_em_seguida() {
+  local primeira segunda pedido15 antes cupom
+  primeira="$(sql "select max(codvenda) from venda")"
+  teclas F3 ctrl+a; digitar 15; teclas Return Return F2
+  esperar_foco "Abrir mesa"
+  teclas Return Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select status from mesa where codmesa = 15" "ABERTA"
+  pedido15="$(sql "select codpedido from mesa where codmesa = 15")"
+  digitar "1*23"; teclas Return
+  esperar_foco "Atendente do lançamento"
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  esperar_sql "select count(*) from produtopedido where codpedido = $pedido15" "1"
+  antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+  teclas F7
+  esperar_sql "select count(*) from produtopedido where codpedido = $pedido15 and coalesce(impressao, '') = ''" "0"
+  papel_novo "$antes" >/dev/null || falhar "F7 printed nothing for table 15"
+  # 2 picks the card for the whole amount, Enter launches it and closes the account.
+  teclas F8
+  esperar_foco "Pagamento"
+  teclas 2 Return
+  retrato segunda_conta
+  teclas Return
+  esperar_foco "Fechar a mesa"
+  teclas Return
+  esperar_foco "Cupom fiscal"
+  esperar_sql "select status from mesa where codmesa = 15" "LIVRE"
+  antes="$(ls "$MESALTO_IMPRESSOS" | wc -l)"
+  teclas F3
+  esperar_sql "select count(*) from nfce where cont_tpemis = 'teOffLine' and status = 'Contingência'" "2"
+  segunda="$(sql "select max(codvenda) from venda")"
+  [ "$segunda" -gt "$primeira" ] || falhar "table 15 made no sale of its own"
+  esperar_sql "select string_agg(numeronf::text, ' ' order by codvenda) from venda where codvenda in ($primeira, $segunda)" "1 2"
+  esperar_sql "select numeroinicionf from modeloserie where codmodeloserie = 1" "3"
+  cupom="$(papel_novo "$antes")" || falhar "the second receipt was not printed"
+  grep -q "000000002" <<<"$cupom" || falhar "the second receipt without its number: $cupom"
+  retrato segundo_cupom_emitido
+  teclas Return
+  esperar_foco "Vianor Comanda V2"
+  # the search back on "4", as the day goes on from it (tables 4 and 14)
+  teclas F3 ctrl+a; digitar 4
+}
+segundo_cupom_em_seguida
 
 # A built pizza and a weighed item by keys on table 17, sent to the kitchen
 # (the table stays open: nothing of it reaches the till). The papers of F7
@@ -316,23 +365,23 @@ bife_com_opcao_por_teclas
 cancelar_enquanto_imprime
 
 # "Despachar" on an order with no courier asks who takes it ("Entregador"):
-# the courier by name, Enter to the list, Enter picks; the order goes on the
-# road with him.
+# the courier by name, and Enter picks the only one of that name; the order
+# goes on the road with him.
 despachar_com_entregador() {  # entrega
   esperar_foco "Entregador"
   retrato entregador
-  digitar Carlos; teclas Return Return
+  digitar Carlos; teclas Return
   esperar_foco "Vianor Comanda V2"
   esperar_sql "select etapa || ' ' || coalesce(codfuncionarioentrega, 0) from entrega where codentrega = $1" "DESPACHADO 3"
 }
 
 # A delivery: F12 to the delivery page, F3 a new order, the customer by
-# name (Enter goes to the list, Enter picks), two of 23, F3 closes it into
-# the payment: cash 50, change 26.
+# name (Enter picks the only one found), two of 23, F3 closes it into the
+# payment: cash 50, change 26.
 teclas F12 F3
 esperar_foco "Selecionar cliente"
 digitar Maria
-teclas Return Return
+teclas Return
 esperar_foco "Lançamento"
 entrega="$(sql "select max(codentrega) from entrega where tipo = 'ENTREGA'")"
 [ -n "$entrega" ] || falhar "no delivery order was opened"
@@ -359,6 +408,17 @@ clicar_na_janela "Vianor Comanda V2" 285 200
 clicar_na_janela "Vianor Comanda V2" -82 -141
 despachar_com_entregador "$entrega"
 retrato despachado
+# The courier's money line: the order on the road was paid in cash when it
+# was taken (a 50,00 note for 24,00), so its panel says what to collect at
+# the door and the change to take for the note (pictured).
+dinheiro_a_receber_na_entrega() {  # entrega
+  clicar_na_janela "Vianor Comanda V2" 524 200
+  esperar_sql "select string_agg(descformapgto || ' ' || valorpago::numeric(10,2) || ' ' || troco::numeric(10,2), ', ') from pagamentoparcial where codentrega = $1 and not coalesce(cancelado, false)" \
+    "Dinheiro 50.00 26.00"
+  esperar_sql "select status || ' ' || etapa || ' ' || taxatotalgeral::numeric(10,2) from entrega where codentrega = $1" "Aberta DESPACHADO 24.00"
+  retrato a_receber_na_entrega
+}
+dinheiro_a_receber_na_entrega "$entrega"
 clicar_na_janela "Vianor Comanda V2" 524 200
 clicar_na_janela "Vianor Comanda V2" -140 -141
 esperar_foco "Pedido"
@@ -437,7 +497,7 @@ esperar_foco "Suprimento"
 clicar_na_janela "Suprimento" 679 39 0.2
 clicar_na_janela "Suprimento" 919 39 0.2
 retrato toque_fundo
-clicar_na_janela "Suprimento" 324 233
+clicar_na_janela "Suprimento" 264 222
 esperar_sql "select valoroperacao::numeric(10,2) from operadordecaixa where tipo = 'Suprimento' order by codoperadordecaixa desc limit 1" "50.00"
 esperar_foco "Comprovante de Operação de Caixa"
 retrato toque_comprovante

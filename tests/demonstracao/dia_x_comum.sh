@@ -63,22 +63,39 @@ papel_novo() {  # count before
 # A point of the screen (a notice, centred on it, closes on a tap).
 tocar_tela() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 # The touch text input's keyboard (QWERTY, at its design size of 760 x 416
-# in the window of that title): each character on its key ("*" on the
-# symbols' page, whose first row is still the digits), then Enter.
+# in the window of that title; keys on a pitch of 74, rows 42 apart, as the
+# control library lays them out): each character on its key, then Enter. A
+# capital after the one-shot shift; an accented letter on the accents page
+# ("áé") and a symbol on the symbols page ("123", whose first row is still
+# the digits), each page left by "ABC" at once.
 teclado_toque() {  # title, text
-  local i c k linha teclas y x
+  local LC_ALL=C.UTF-8
+  local i c k linha teclas y x pagina achou
+  local -a linhas=("1234567890 160 45 -" "qwertyuiop 202 45 -" "asdfghjklç 244 45 -" "zxcvbnm 286 156 -"
+    "áàâãéêíóôõ 202 45 157" "úü 244 45 157" "@#\$%&*()-+ 202 45 63" "/\\:;\"'!?=_ 244 45 63")
   for ((i = 0; i < ${#2}; i++)); do
     c="${2:i:1}"
-    if [ "$c" = "*" ]; then
-      clicar_na_janela "$1" 63 328 0.2
-      clicar_na_janela "$1" 415 202 0.2
-      continue
+    case "$c" in
+      " ") clicar_na_janela "$1" 398 328 0.2; continue ;;
+      ,) clicar_na_janela "$1" 230 328 0.2; continue ;;
+      .) clicar_na_janela "$1" 563 328 0.2; continue ;;
+    esac
+    if [[ $c == [[:upper:]] ]]; then
+      clicar_na_janela "$1" 63 286 0.2
+      c="${c,,}"
     fi
-    for linha in "1234567890:160:45" "qwertyuiop:202:45" "asdfghjkl:244:45" "zxcvbnm:286:156"; do
-      IFS=: read -r teclas y x <<<"$linha"
+    achou=""
+    for linha in "${linhas[@]}"; do
+      read -r teclas y x pagina <<<"$linha"
       k="${teclas%%"$c"*}"
-      if [ "$k" != "$teclas" ]; then clicar_na_janela "$1" $((x + ${#k} * 74)) "$y" 0.2; break; fi
+      [ "$k" != "$teclas" ] || continue
+      [ "$pagina" = - ] || clicar_na_janela "$1" "$pagina" 328 0.2
+      clicar_na_janela "$1" $((x + ${#k} * 74)) "$y" 0.2
+      [ "$pagina" = - ] || clicar_na_janela "$1" 63 328 0.2
+      achou=1
+      break
     done
+    [ -n "$achou" ] || falhar "no key on the touch keyboard for \"$c\" (in \"$2\")"
   done
   clicar_na_janela "$1" 712 328
 }

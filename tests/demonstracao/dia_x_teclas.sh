@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every key a screen advertises, sent through a real X server (1024 x 768,
 # no window manager) to the programs as scripts/run starts them: the V2
-# board, the payment screen, the delivery board and its entry screen (a
+# board (with the touch menu, the receiving, a pizza given up and a
+# withdrawal from the Supervisor), the payment screen, the delivery board and its entry screen (a
 # delivery and a counter order), the till and the classic window with its
 # general menu and payment. Each key is sent from three focuses of its
 # screen (the search or launch field, a list or grid, a button) and its
@@ -183,6 +184,75 @@ for f in "busca:17" "mapa:18" "botão:19"; do
   conferir_tamanho "$quadro" "back from the delivery page ($nome)"
 done
 
+# Table 17 (opened above) by keys. "Cardápio" (its button: no key) starts
+# with the keys on its search: Enter puts the first product found in the
+# cart and Enter on the emptied search launches it. F1 receives the table
+# chosen on the board: its Enter goes on to that table's payment. A pizza's
+# wizard left with Esc and "Descartar e sair" leaves the launch field empty
+# for the next code. A withdrawal from the Supervisor: after its receipt's
+# preview and notice the keys are back there, and its Esc leaves it.
+mesa17() {
+  clicar_na_janela "$quadro" 122 103 0.3
+  teclas ctrl+a; digitar 17
+  clicar_na_janela "$quadro" 120 190 0.4
+}
+mesa17
+pedido17="$(sql "select codpedido from mesa where codmesa = 17")"
+[ -n "$pedido17" ] || falhar "table 17 is not open"
+clicar_na_janela "$quadro" 954 226
+esperar_foco "Cardápio"
+conferir_tamanho "Cardápio" "the touch menu by keys"
+digitar pudim; teclas Return
+retrato cardapio_teclas
+teclas BackSpace Return
+enviadas=$((enviadas + 2))
+esperar_foco "Atendente do lançamento"
+teclas Return
+esperar_foco "$quadro"
+esperar_sql "select count(*) from produtopedido where codpedido = $pedido17 and codproduto = 28" "1"
+mesa17
+teclas F1
+enviadas=$((enviadas + 1))
+esperar_foco "Receber mesas"
+conferir_tamanho "Receber mesas" "F1 on table 17"
+retrato receber_mesa17
+teclas Return
+enviadas=$((enviadas + 1))
+esperar_foco "Pagamento"
+teclas Escape
+esperar_foco "$quadro"
+mesa17
+clicar_na_janela "$quadro" 758 228 0.4
+digitar 10; teclas Return
+esperar_foco "Montar item"
+teclas Escape
+enviadas=$((enviadas + 1))
+for _ in $(seq 1 30); do [ "$(foco)" != "Montar item" ] && break; sleep 0.1; done
+if [ "$(foco)" = "Sair sem lançar?" ]; then teclas Tab Return; fi
+esperar_foco "$quadro"
+retrato pizza_descartada
+antes23="$(sql "select count(*) from produtopedido where codpedido = $pedido17 and codproduto = 23")"
+digitar 23; teclas Return
+esperar_foco "Atendente do lançamento"
+teclas Return
+esperar_foco "$quadro"
+esperar_sql "select count(*) from produtopedido where codpedido = $pedido17 and codproduto = 23" "$((antes23 + 1))"
+clicar_na_janela "$quadro" 663 -68
+esperar_foco "Supervisor"
+teclas Tab space
+esperar_foco "Sangria"
+digitar "10,00"; teclas Return Return space
+esperar_foco "Comprovante de Operação de Caixa"
+teclas Escape
+esperar_foco "Vianor Comanda"
+teclas Escape
+esperar_foco "Supervisor"
+retrato supervisor_depois_da_sangria
+teclas Escape
+enviadas=$((enviadas + 1))
+esperar_foco "$quadro"
+esperar_sql "select valoroperacao::numeric(10,2) from operadordecaixa where tipo = 'Sangria' order by codoperadordecaixa desc limit 1" "10.00"
+
 # The payment screen of table 4 (F8), from its form search, the people box
 # and its "Voltar" button reached by Tab.
 focos_pagamento=("busca:140:102" "pessoas:815:134" "botão:140:102:Tab")
@@ -259,7 +329,7 @@ for f in "${focos_entregas[@]}"; do
 done
 retrato entregas
 
-# The entry screen of a delivery for Maria (F3, her name, Enter, Enter), then
+# The entry screen of a delivery for Maria (F3, her name, Enter), then
 # of a counter order (F2): from the search, the items list and a button
 # ("Inserir"). Enter in the search launches; F9 brings the keyboard back to
 # the search; F2 changes the chosen card, Del deletes it from the list; F4
@@ -268,7 +338,7 @@ entrada() {  # "entrega" or "balcao"
   if [ "$1" = entrega ]; then
     teclas F3
     esperar_foco "Selecionar cliente"
-    digitar Maria; teclas Return Return
+    digitar Maria; teclas Return
   else
     teclas F2
   fi

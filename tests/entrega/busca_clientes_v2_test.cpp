@@ -115,11 +115,12 @@ TEST_F(BuscaClientesV2, ServidorForaDaUmErroEmPortugues) {
 TEST_F(BuscaClientesV2, BuscasUsamOsIndicesDeTrigramas) {
     conn().executar(QStringLiteral(
         "insert into cliente (razaosocialnome, logradouro, telefone, celular, ultimoendereco) "
-        "select 'Cliente ' || g, 'Rua ' || (g % 900), '(11) ' || lpad((g * 7919 % 100000000)::text, 8, '0'), "
+        "select case when g % 10 = 0 then 'Antônio ' else 'Cliente ' end || g, 'Rua ' || (g % 900), "
+        "'(11) ' || lpad((g * 7919 % 100000000)::text, 8, '0'), "
         "'11 9' || lpad(g::text, 8, '0'), case when g % 3 = 0 then 'Travessa ' || g end "
         "from generate_series(1, 30000) g"));
     conn().executar(QStringLiteral("analyze cliente"));
-    for (const char* busca : {"33445566", "11900012345", "cliente 2999", "travessa 12336"}) {
+    for (const char* busca : {"33445566", "11900012345", "cliente 2999", "travessa 12336", "antonio 2999"}) {
         const auto p = ParametrosBuscaCliente(QString::fromLatin1(busca));
         const auto r = conn().executar(QStringLiteral("explain ") + SqlBuscarClientesV2(p),
                                        {{"texto", p.Texto}, {"fone", p.Telefone}, {"limite", LimiteBuscaClienteV2}});
@@ -133,7 +134,10 @@ TEST_F(BuscaClientesV2, BuscasUsamOsIndicesDeTrigramas) {
     EXPECT_EQ(BuscarClientesV2(conn(), QStringLiteral("travessa 12336")).size(), 1);
     ASSERT_EQ(BuscarClientesV2(conn(), QStringLiteral("11900012345")).size(), 1);
     EXPECT_EQ(BuscarClientesV2(conn(), QStringLiteral("11900012345"))[0].Nome, "Cliente 12345");
-    EXPECT_EQ(BuscarClientesV2(conn(), QStringLiteral("cliente 2999")).size(), 11);
+    EXPECT_EQ(BuscarClientesV2(conn(), QStringLiteral("cliente 2999")).size(), 10);
+    // without the accent the operator did not type
+    ASSERT_EQ(BuscarClientesV2(conn(), QStringLiteral("antonio 2999")).size(), 1);
+    EXPECT_EQ(BuscarClientesV2(conn(), QStringLiteral("ANTONIO 2999"))[0].Nome, QStringLiteral("Antônio 29990"));
 }
 
 // The first page is the first customers by name holding the fragment, whether
@@ -153,6 +157,7 @@ TEST_F(BuscaClientesV2, PrimeiraPaginaEhOsPrimeirosPorNomeSejaOTrechoComumOuRaro
         {"cliente", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE%'"},       // nearly everyone
         {"rua 1", "upper(coalesce(logradouro, '')) like '%RUA 1%'"},                // a tenth and more
         {"cliente 49", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE 49%'"}, // the end of the names
+        {"cliente 13", "upper(coalesce(razaosocialnome, '')) like '%CLIENTE 13%'"}, // past the first names, a page's worth
         {"rua 899", "upper(coalesce(logradouro, '')) like '%RUA 899%'"},           // a few
         {"3000", "translate(coalesce(telefone, ''), '()-. /', '') like '%3000%'"},
     };

@@ -181,7 +181,7 @@ TEST_P(AcrescimosEntrega, ValorDosAcrescimosEntraNoItemPrincipalEOTextoNaObserva
     EXPECT_EQ(r.texto(0, 0), "24.0000");
     EXPECT_EQ(r.texto(0, 1), "24.0000");
     EXPECT_EQ(r.valor(0, 2).toString(), QString("OBS: sem cebola\r\n") + GetParam().texto);
-    EXPECT_EQ(r.valor(0, 3).toString(), "1");
+    EXPECT_EQ(r.valor(0, 3).toString(), "R") << "held until the entry is finished";
     const auto a = conn().executar("select valortotal from produtoentrega where sequenciaacrescimo = :s order by sequencia",
                                    {{"s", seq}});
     ASSERT_EQ(a.linhas(), 2);
@@ -215,7 +215,7 @@ TEST_F(EntregaClassica, ProdutoQuantidadeZeroEstoqueEAssistente) {
     EXPECT_EQ(conn().executar("select codcaixa, codmovimentoacumulado from entrega where codentrega = :e", {{"e", e}}).valor(0, 1).toInt(), 70);
     const int seq = LancarProdutoEntrega(*m_dm, m_lanche, {}, Currency::deInteiro(20), Currency::deInteiro(20), 0, false);
     m_dm->CarregarProdutoEntrega(seq);
-    EXPECT_EQ(m_dm->TabProdutoEntrega.FieldByName("impressao").AsString(), "1");
+    EXPECT_EQ(m_dm->TabProdutoEntrega.FieldByName("impressao").AsString(), "R") << "held until the entry is finished";
     EXPECT_EQ(valor("select quantidade from produtoentrega where sequencia = :s", {{"s", seq}}).toDouble(), 1);
     EXPECT_EQ(m_dm->QListaProdutoEntrega.RecordCount(), 1);
 

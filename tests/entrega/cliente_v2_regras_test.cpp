@@ -22,7 +22,8 @@ TEST(BuscaClienteV2, ParametrosPorTipoDeTexto) {
         {"99-88", "%99-88%", ""},
         {"maria", "%MARIA%", ""},
         {"50%_a\\b", "%50\\%\\_A\\\\B%", ""},
-        {"joão", "%JOÃO%", ""},
+        {"joão", "%JOAO%", ""},  // as upper(remove_acento(...)) holds it
+        {"Conceição Ñandú", "%CONCEICAO NANDU%", ""},
     };
     for (const auto& k : casos) {
         const auto p = ParametrosBuscaCliente(QString::fromUtf8(k.busca));
@@ -106,7 +107,7 @@ TEST_F(ClientesV2, GravaComOBairroCadastradoEValida) {
     auto lido = LerClienteV2(conn(), cod);
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->Nome, QStringLiteral("Zé"));
-    EXPECT_EQ(lido->Bairro, longo.left(41));
+    EXPECT_EQ(lido->Bairro, longo) << "45 letters fit the customer's neighbourhood column";
     EXPECT_FALSE(lido->Nascimento.isValid());
 
     lido->Bairro = QStringLiteral("  Vila   Nova ");

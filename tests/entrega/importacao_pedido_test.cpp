@@ -442,3 +442,107 @@ TEST_F(Importacao, PassoDoIndiceNomeiaAsLinhasRepetidas) {
     conn().executar(passo);
     EXPECT_THROW(linha(QStringLiteral("P1")), bd::ErroBD);
 }
+
+// The import's bracket: started here it commits once; inside a transaction
+// the caller opened it neither commits nor rolls back the caller's work;
+// without a bracket confirming or undoing does nothing.
+TEST_F(Importacao, ColchetesDaTransacaoDaImportacao) {
+    const int e = valor(QStringLiteral("insert into entrega (status, etapa) values ('Aberta', 'EM_PREPARO') "
+                                       "returning codentrega")).toInt();
+    auto outra = banco().novaConexao();
+    const auto etapa = [&] {
+        return outra->executar(QStringLiteral("select etapa from entrega where codentrega = :e"), {{"e", e}})
+            .unicoValor()
+            .toString();
+    };
+    TController_EntregaIntegracao a(conn());
+    EXPECT_NO_THROW(a.ConfirmarTransacao());
+    EXPECT_NO_THROW(a.DesfazerTransacao());
+    EXPECT_FALSE(a.TransacaoIniciadaAqui());
+
+    a.IniciarTransacao();
+    EXPECT_TRUE(a.TransacaoIniciadaAqui());
+    a.AtualizarEtapa(e, QStringLiteral("PRONTO"));
+    EXPECT_EQ(etapa(), QStringLiteral("EM_PREPARO"));
+    a.ConfirmarTransacao();
+    EXPECT_EQ(etapa(), QStringLiteral("PRONTO"));
+    EXPECT_FALSE(a.TransacaoIniciadaAqui());
+    EXPECT_NO_THROW(a.ConfirmarTransacao());  // twice commits once
+
+    {
+        // Undone inside the caller's transaction: the caller's work stays, and so does its transaction.
+        bd::Transacao fora(conn());
+        conn().executar(QStringLiteral("update entrega set observacoes = 'do chamador' where codentrega = :e"), {{"e", e}});
+        TController_EntregaIntegracao b(conn());
+        b.IniciarTransacao();
+        EXPECT_FALSE(b.TransacaoIniciadaAqui());
+        b.AtualizarEtapa(e, QStringLiteral("CANCELADO"));
+        b.DesfazerTransacao();
+        EXPECT_EQ(valor(QStringLiteral("select observacoes || ' ' || etapa from entrega where codentrega = :e"), {{"e", e}})
+                      .toString(),
+                  QStringLiteral("do chamador PRONTO"));
+        // Confirmed inside it: nothing reaches the others before the caller commits.
+        b.IniciarTransacao();
+        b.AtualizarEtapa(e, QStringLiteral("DESPACHADO"));
+        b.ConfirmarTransacao();
+        EXPECT_EQ(etapa(), QStringLiteral("PRONTO"));
+        fora.confirmar();
+    }
+    EXPECT_EQ(etapa(), QStringLiteral("DESPACHADO"));
+
+    // A bracket left open when the controller goes is undone.
+    {
+        TController_EntregaIntegracao c(conn());
+        c.IniciarTransacao();
+        c.AtualizarEtapa(e, QStringLiteral("PERDIDO"));
+    }
+    EXPECT_EQ(etapa(), QStringLiteral("DESPACHADO"));
+}
+
+// Paid part online, the rest in cash for a note: the change is the cash
+// payment's own, on the delivery as on its payment row, and the guide reads
+// it; one payment keeps the change for the order's total.
+TEST_F(Importacao, PagoEmParteOnlineGuardaOTrocoDoDinheiro) {
+    auto l = loja();
+    auto p = pedido();
+    p->ValorTotal = 50;
+    p->TaxaEntrega = 8;
+    p->Pagamentos.front()->Valor = 30;
+    p->Pagamentos.front()->TrocoPara = 50;
+    auto online = std::make_unique<TPedidoDeliveryPagamento>();
+    online->IdExterno = QStringLiteral("F2");
+    online->CodigoExterno = QString::number(m_descForma);
+    online->Descricao = QStringLiteral("Pago online");
+    online->Valor = 20;
+    online->PrePago = true;
+    p->Pagamentos.push_back(std::move(online));
+    const auto r = TImportacaoPedido(conn(), m_adapter).ImportarPedidoDelivery(l.get(), p.get(), m_linha, false, 0);
+    ASSERT_TRUE(r.Sucesso) << r.Mensagem.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select troco::numeric(10,2)::text from entrega where codentrega = :e"),
+                    {{"e", r.CodEntrega}}).toString(), QStringLiteral("20.00"));
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(descformapgto || ' ' || valorpago::numeric(10,2) || ' ' || "
+                                   "troco::numeric(10,2), ', ' order by codpagamentoparcial) from pagamentoparcial "
+                                   "where codentrega = :e"), {{"e", r.CodEntrega}}).toString(),
+              QStringLiteral("Dinheiro 50.00 20.00, Pago online 20.00 0.00"));
+    // what the guide prints as "Troco:"
+    EXPECT_EQ(valor(QStringLiteral("select troco::numeric(10,2)::text from entrega where codentrega = :e"),
+                    {{"e", r.CodEntrega}}).toString(),
+              valor(QStringLiteral("select sum(troco)::numeric(10,2)::text from pagamentoparcial where codentrega = :e"),
+                    {{"e", r.CodEntrega}}).toString());
+}
+
+// Complements priced apart and the order one cent off: the refusal sums
+// them, so the operator reads the cent that is missing.
+TEST_F(Importacao, RecusaSomaOsComplementosCobradosAParte) {
+    auto l = loja();
+    auto p = pedido();
+    p->Itens.front()->Itens.front()->ValorTotal = 3.79;
+    p->ValorTotal = 45.80;
+    p->Pagamentos.front()->Valor = 45.80;
+    p->Pagamentos.front()->TrocoPara = 0;
+    const auto r = TImportacaoPedido(conn(), m_adapter).ImportarPedidoDelivery(l.get(), p.get(), m_linha, false, 0);
+    EXPECT_FALSE(r.Sucesso);
+    EXPECT_EQ(r.Mensagem, QString::fromUtf8("Pedido IFOOD não importado: itens 45,79 + taxa de entrega 0,00 + taxas 0,00 "
+                                            "- descontos 0,00 dão 45,79, mas o total do pedido diz 45,80."));
+    EXPECT_EQ(contar(QStringLiteral("entrega")), 0);
+}

@@ -1,6 +1,7 @@
 // Rules of the V2 order entry on the real database: typed quantities and
 // values, suggestions, tickets, options and surcharges, the item list,
 // the wizard, deleting, the customer and the fee, closing and cancelling.
+#include "entrega/classica_entrada.h"
 #include "entrega/fila_entrega_v2.h"
 #include "entrega/lancamento_entrega_v2.h"
 #include "mesa/abridores_dialogos_v2.h"
@@ -347,6 +348,34 @@ TEST_F(LancamentoV2, FecharGravaAObservacaoPagaEImprimeAsGuias) {
     EXPECT_EQ(valor("select observacoes from entrega where codentrega = :e", {{"e", e}}).toString(), "troco para 50");
     EXPECT_EQ(m_impressos, (QStringList{QString("guia %1").arg(e), QString("producao %1").arg(e)}));
     EXPECT_FALSE(dialogos.AguardeVisivel()) << "the overlay stayed over the delivery board";
+}
+
+// The order's note, left in the classic forms' field or closed with the V2
+// entry, is stored whole up to its column or refused with the sentence:
+// nothing cut, nothing written, the order not closed.
+TEST_F(LancamentoV2, ObservacaoDaEntregaInteiraOuRecusadaComFrase) {
+    const int e = abrir("ENTREGA");
+    m_regras->ResolverBusca(QString::number(m_batata));
+    m_regras->LancarItem({}, TCampoEntregaV2::ceQuantidade);
+    ASSERT_EQ(TamanhoObservacaoEntrega(), 500);
+    const QString recusa = "A observação da entrega tem 501 letras e cabem 500: abrevie para gravar.";
+    const auto gravada = [&] {
+        return valor("select coalesce(observacoes, '') from entrega where codentrega = :e", {{"e", e}}).toString();
+    };
+    QString m;
+    EXPECT_FALSE(GravarObservacoesEntrega(*m_dm, QString(501, 'o'), m));
+    EXPECT_EQ(m, recusa);
+    EXPECT_EQ(gravada(), "");
+    EXPECT_TRUE(GravarObservacoesEntrega(*m_dm, QString(500, 'o'), m));
+    EXPECT_EQ(gravada(), QString(500, 'o'));
+
+    EXPECT_FALSE(m_regras->Fechar(QString(501, 'p')));
+    EXPECT_EQ(m_avisos.last(), "1|" + recusa);
+    EXPECT_EQ(gravada(), QString(500, 'o')) << "nothing written";
+    EXPECT_EQ(status(e), "Aberta");
+    EXPECT_TRUE(m_impressos.isEmpty());
+    EXPECT_TRUE(m_regras->Fechar(QString(500, 'p')));
+    EXPECT_EQ(gravada(), QString(500, 'p'));
 }
 
 // A delivery for a customer whose neighbourhood has no fee registered says

@@ -90,7 +90,7 @@ TEST_F(RepetirV2, CopiaInteiraNumaTransacaoComEstoque) {
     EXPECT_EQ(r.valor(3, 7).toString(), "bem assada");
     EXPECT_EQ(r.valor(4, 4).toInt(), novoLanche);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(r.valor(i, 5).toString(), "1");
+        EXPECT_EQ(r.valor(i, 5).toString(), "R") << "held until the entry is finished";
     EXPECT_EQ(estoque(m_batata), 8);
     EXPECT_EQ(estoque(m_bacon), 8);
 }

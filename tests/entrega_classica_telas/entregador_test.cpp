@@ -66,14 +66,17 @@ TEST_F(EntregadorTela, ListaAtualPrimeiroBuscaEEnterEscolhe) {
     EXPECT_EQ(f.Lista()->IndiceFoco(), 0);
     entrega_classica_telas::teste::Retratar(&f, "entregador_v2");
 
+    // Among three, Enter takes the keys to the list.
+    QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
+    EXPECT_TRUE(f.Lista()->hasFocus()) << "Enter in the search with several rows goes to the list";
+    EXPECT_TRUE(f.isVisible());
+    f.Busca()->EditNativo()->setFocus();
     QTest::keyClicks(f.Busca()->EditNativo(), "an");
     QApplication::processEvents();
     ASSERT_EQ(f.Lista()->Quantidade(), 1);
     EXPECT_EQ(f.Lista()->ChaveDe(0).toInt(), m_ana);
+    // The only courier left: the first Enter chooses him, as "Escolher" advertises.
     QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
-    EXPECT_TRUE(f.Lista()->hasFocus()) << "Enter in the search with rows goes to the list";
-    EXPECT_TRUE(f.isVisible());
-    QTest::keyClick(f.Lista(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_TRUE(f.Regras().Alterou());
     EXPECT_EQ(courierDe(m_alvo), m_ana);

@@ -2,6 +2,7 @@
 // order screen, the order lists and the history on screen, with a day of
 // realistic orders: texts, focus, keys, enabled states and the colours of
 // the status rows.
+#include "cadastro_telas/telas_teste.h"
 #include "controles/grid/db_controles.h"
 #include "controles/grid/db_grid.h"
 #include "entrega/v2_fixture.h"
@@ -9,6 +10,7 @@
 #include "entrega_classica_telas/instalar.h"
 #include "entrega_classica_telas/listas.h"
 #include "mesa_classica/perguntas_falsas.h"
+#include "mesa_classica_telas/dialogos_classicos.h"
 #include "retrato.h"
 #include "shell/dialogos.h"
 
@@ -167,6 +169,36 @@ TEST_F(TelasEntregaClassica, EntregaNovaTeclado) {
     EXPECT_FALSE(f.isVisible()) << "F finished the order";
 }
 
+// The order's observation says how much it takes; one longer is refused with
+// the sentence when the order is finished (the form stays, the field keeps
+// the text and the focus), and once abbreviated it is stored whole.
+TEST_F(TelasEntregaClassica, EntregaNovaObservacaoLongaRecusada) {
+    shell::EscopoDialogos escopo(&m_dlg);
+    const int e = aberto();
+    item(e, m_lanche, 1, 20);
+    m_dm->AtualizarListaProdutosEntrega();
+    TFEntregaNova f(*m_dm);
+    f.show();
+    QApplication::processEvents();
+    QStringList rotulos;
+    for (auto* l : f.findChildren<QLabel*>())
+        rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains("Observações pedido (até 500)")) << rotulos.join(u'|').toStdString();
+    f.mmObsPedido->setFocus();
+    f.mmObsPedido->setPlainText(QString(501, 'o'));
+    f.edCodigo->setFocus();
+    EXPECT_EQ(m_dlg.Ultimo(), "A observação da entrega tem 501 letras e cabem 500: abrevie para gravar.");
+    EXPECT_TRUE(f.mmObsPedido->hasFocus());
+    f.btFechar->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(m_pagamentos.isEmpty());
+    EXPECT_EQ(valor("select coalesce(observacoes, '') from entrega where codentrega = :e", {{"e", e}}).toString(), "");
+    f.mmObsPedido->setPlainText(QString(500, 'o'));
+    f.btFechar->click();
+    EXPECT_EQ(m_pagamentos, QList<int>({e}));
+    EXPECT_EQ(valor("select observacoes from entrega where codentrega = :e", {{"e", e}}).toString(), QString(500, 'o'));
+}
+
 TEST_F(TelasEntregaClassica, EntregaLegadaLinhaDeItem) {
     shell::EscopoDialogos escopo(&m_dlg);
     conn().executar("update configuracao set sequenciadiaria = true");
@@ -310,6 +342,134 @@ TEST_F(TelasEntregaClassica, MenuAtendimentoETeleEntrega) {
     QTest::keyClick(f.edPesquisa, Qt::Key_F7);
     EXPECT_TRUE(f.edPesquisa->text().isEmpty());
     EXPECT_EQ(aberturas.last(), "lista 0 0");
+}
+
+// The phone order's quick registration as the program opens it. Ana's mobile
+// is stored as plain digits (the V2 entry writes it so), in "Celular": the
+// search in "Telefone" misses her, Enter opens the registration with the
+// digits; or "F4 - Cliente Novo" opens it empty and the number typed in
+// its field reads formatted once Enter leaves it. Before a second Ana is
+// saved she is offered: "Usar este" takes her (nothing written, the list
+// on her), "Cadastrar outro" registers the new customer.
+TEST_F(TelasEntregaClassica, CadastroRapidoOfereceQuemJaTemONumero) {
+    using mesa_classica_telas::TFCadastraClienteRest;
+    shell::EscopoDialogos escopo(&m_dlg);
+    mesa_classica_telas::TDialogosLegadoQt dialogos([this] { return &conn(); }, m_classicas);
+    auto* const anteriores = std::exchange(m_dm->Portas.Dialogos, &dialogos);
+    struct Caso {
+        bool enter;             // Enter on the search that missed, else F4 on an empty one
+        const char* telefone;   // what the field holds as it is saved
+        bool usar;
+    };
+    const Caso casos[] = {{true, "11999990000", true}, {false, "(11)99999-0000", false}};
+    const int antes = inteiro("select count(*) from cliente");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.telefone);
+        m_dlg.Mensagens.clear();
+        m_dlg.Respostas = {c.usar};
+        m_perguntas.clear();
+        m_sim = {false};  // not "Lancar Pedido Agora ?"
+        QString preenchido, gravado;
+        bool abriu = false;
+        mesalto::teste::AoAbrirModal<TFCadastraClienteRest>(
+            [&](TFCadastraClienteRest& cad) {
+                QLineEdit* fone = cad.Campo(QStringLiteral("telefone"));
+                preenchido = fone->text();
+                QTest::keyClicks(cad.Campo(QStringLiteral("razaosocialnome")), QStringLiteral("ana lucia"));
+                if (!c.enter) {
+                    QTest::keyClicks(fone, QStringLiteral("11999990000"));
+                    QTest::keyClick(fone, Qt::Key_Return);  // on to the next field
+                }
+                gravado = fone->text();
+                QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
+                if (cad.isVisible())
+                    cad.reject();
+            },
+            &abriu);
+        TFTeleEntrega f(*m_dm);
+        f.show();
+        QApplication::processEvents();
+        if (c.enter) {
+            QTest::keyClicks(f.edPesquisa, "11999990000");
+            QTest::keyClick(f.edPesquisa, Qt::Key_Return);
+        } else {
+            QTest::keyClick(f.edPesquisa, Qt::Key_F4);
+        }
+        ASSERT_TRUE(abriu);
+        EXPECT_EQ(preenchido, c.enter ? "11999990000" : "");
+        EXPECT_EQ(gravado, c.telefone);
+        ASSERT_EQ(m_dlg.Mensagens.size(), 1) << m_dlg.Textos().join(u'|').toStdString();
+        EXPECT_EQ(m_dlg.Mensagens[0].Texto, QStringLiteral("Já existe um cliente com este telefone: Ana Lúcia (código %1, "
+                                                           "11999990000, Rua A, 10). Usar este cliente?")
+                                                .arg(m_cliente));
+        EXPECT_EQ(m_dlg.Mensagens[0].Legenda1, "Usar este");
+        EXPECT_EQ(m_dlg.Mensagens[0].Legenda2, "Cadastrar outro");
+        EXPECT_EQ(m_perguntas, QStringList({"Lancar Pedido Agora ?"}));
+        const int atual = f.Regras().CodAtual();
+        if (c.usar) {
+            EXPECT_EQ(atual, m_cliente);
+            EXPECT_EQ(inteiro("select count(*) from cliente"), antes);
+        } else {
+            EXPECT_NE(atual, m_cliente);
+            EXPECT_EQ(valor("select razaosocialnome || ' ' || telefone from cliente where codcliente = :c", {{"c", atual}})
+                          .toString(),
+                      QStringLiteral("ANA LUCIA ") + c.telefone);
+            EXPECT_EQ(inteiro("select count(*) from cliente"), antes + 1);
+        }
+    }
+    m_dm->Portas.Dialogos = anteriores;
+}
+
+// The 72-letter avenue typed in the phone order's quick registration, as the
+// program opens it: the street field says how much it takes and stops there
+// when more is typed; the street is stored whole and the delivery started for
+// the new customer carries it whole to the courier's guide.
+TEST_F(TelasEntregaClassica, CadastroRapidoGuardaARuaLongaInteiraAteOPedido) {
+    using mesa_classica_telas::TFCadastraClienteRest;
+    shell::EscopoDialogos escopo(&m_dlg);
+    mesa_classica_telas::TDialogosLegadoQt dialogos([this] { return &conn(); }, m_classicas);
+    auto* const anteriores = std::exchange(m_dm->Portas.Dialogos, &dialogos);
+    QList<QString> aberturas;
+    m_dm->Portas.Telas.EntregaLegada = [&](const QString& t) { aberturas << t; };
+    const QString rua = QStringLiteral("Avenida Professor Doutor Francisco de Assis Vasconcelos Albuquerque Neto");
+    ASSERT_EQ(rua.size(), 72);
+    QString rotulo, dica, alemDoLimite;
+    bool abriu = false;
+    mesalto::teste::AoAbrirModal<TFCadastraClienteRest>(
+        [&](TFCadastraClienteRest& cad) {
+            QLineEdit* campo = cad.Campo(QStringLiteral("logradouro"));
+            rotulo = cad.Rotulo(QStringLiteral("logradouro"))->text();
+            dica = campo->toolTip();
+            QTest::keyClicks(cad.Campo(QStringLiteral("razaosocialnome")), QStringLiteral("rosangela"));
+            QTest::keyClicks(campo, rua + QLatin1Char(' ') + rua);
+            alemDoLimite = campo->text();
+            campo->clear();
+            QTest::keyClicks(campo, rua);
+            QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
+            if (cad.isVisible())
+                cad.reject();
+        },
+        &abriu);
+    m_sim = {true};  // "Lancar Pedido Agora ?"
+    TFTeleEntrega f(*m_dm);
+    f.show();
+    QApplication::processEvents();
+    QTest::keyClicks(f.edPesquisa, "18996660000");
+    QTest::keyClick(f.edPesquisa, Qt::Key_Return);
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(rotulo, QStringLiteral("Endereço (até 100)"));
+    EXPECT_EQ(dica, QStringLiteral("Até 100 letras"));
+    EXPECT_EQ(alemDoLimite, (rua + QLatin1Char(' ') + rua).left(100).toUpper()) << "typing stops at the column";
+    EXPECT_TRUE(m_classicas.mensagens.isEmpty()) << m_classicas.mensagens.join(u'|').toStdString();
+    EXPECT_EQ(m_perguntas, QStringList({"Lancar Pedido Agora ?"}));
+    ASSERT_EQ(aberturas, QList<QString>({"ENTREGA"}));
+    const int entrega = m_dm->CodEntrega();
+    const int cliente = inteiro("select codcliente from entrega where codentrega = :e", {{"e", entrega}});
+    EXPECT_EQ(cliente, f.Regras().CodAtual());
+    EXPECT_EQ(valor("select logradouro from cliente where codcliente = :c", {{"c", cliente}}).toString(), rua.toUpper());
+    const QString guia = valor("select clienteentrega(codcliente) from entrega where codentrega = :e", {{"e", entrega}}).toString();
+    EXPECT_TRUE(guia.contains(rua.toUpper())) << guia.toStdString();
+    m_dm->Portas.Dialogos = anteriores;
 }
 
 TEST_F(TelasEntregaClassica, ListaLegadaCoresTeclasEMenu) {

@@ -4,6 +4,7 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/toolbar.h"
 #include "controles/grid/grid.h"
+#include "entrega/bairro_regras.h"
 #include "entrega_telas/bairro_sugestao_v2_telas.h"
 #include "plataforma/bd/conexao.h"
 #include "retrato.h"
@@ -59,7 +60,7 @@ TEST_F(SugestaoBairroTela, CorrigeParaOBairroCadastrado) {
     TFSugestaoBairroRestV2 f(conn());
     QString pergunta, detalhe;
     f.PerguntarTexto = [](const QString&, const QString&, QString& t, int max) {
-        EXPECT_EQ(max, 41);
+        EXPECT_EQ(max, entrega::TamanhoBairroCliente) << "the size of the customer's column";
         t = QStringLiteral("jardim  AMERICA");
         return true;
     };

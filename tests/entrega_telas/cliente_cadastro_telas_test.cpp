@@ -182,6 +182,46 @@ TEST_F(CadastroClienteTela, FacultativoDocumentoRepetidoEClienteApagado) {
     EXPECT_EQ(conn().executar(QStringLiteral("select count(*) from cliente")).unicoValor().toInt(), antes);
 }
 
+// A new customer whose number another already has, however either is
+// written (here the classic mask against the digits typed), is offered
+// before a second is registered: "Usar este" leaves with that customer's
+// code and writes nothing, "Cadastrar outro" registers the new one.
+TEST_F(CadastroClienteTela, NumeroDeOutroClienteOfereceEsseCliente) {
+    conn().executar(QStringLiteral("update configuracao2 set pdv_cadastrocliente_campos_facultativo = true"));
+    const int ana = conn().executar(QStringLiteral("insert into cliente (razaosocialnome, telefone, logradouro, numero) "
+                                                   "values ('Ana Lima Souza', '(19)3333-4444', 'Rua B', '5') "
+                                                   "returning codcliente"))
+                        .unicoValor()
+                        .toInt();
+    const auto contar = [&] { return conn().executar(QStringLiteral("select count(*) from cliente")).unicoValor().toInt(); };
+    const int antes = contar();
+    for (const bool usar : {true, false}) {
+        SCOPED_TRACE(usar ? "Usar este" : "Cadastrar outro");
+        dialogos.Mensagens.clear();
+        dialogos.Respostas = {usar};
+        AoAbrirModal<TFCadastroClienteUtil>([&](TFCadastroClienteUtil& f) {
+            preencher(f);
+            f.Confirmar();
+        });
+        const int cod = CadastrarClienteUtil(conn(), 0);
+        ASSERT_FALSE(dialogos.Mensagens.isEmpty());
+        EXPECT_EQ(dialogos.Mensagens[0].Texto, QStringLiteral("Já existe um cliente com este telefone: Ana Lima Souza "
+                                                              "(código %1, (19)3333-4444, Rua B, 5). Usar este cliente?")
+                                                   .arg(ana));
+        EXPECT_EQ(dialogos.Mensagens[0].Legenda1, "Usar este");
+        EXPECT_EQ(dialogos.Mensagens[0].Legenda2, "Cadastrar outro");
+        if (usar) {
+            EXPECT_EQ(cod, ana);
+            EXPECT_EQ(contar(), antes);
+        } else {
+            EXPECT_GT(cod, ana);
+            EXPECT_EQ(dialogos.Ultimo(), "Operação Realizada Com Sucesso!");
+            EXPECT_EQ(linha(conn(), cod).value(0), "ANA LIMA");
+            EXPECT_EQ(contar(), antes + 1);
+        }
+    }
+}
+
 // A second database stands for the offline till's server.
 class CadastroClienteOffline : public CadastroClienteTela {
 protected:

@@ -81,10 +81,16 @@ TEST_F(ClienteV2Tela, PickerProcuraMostraHistoricoEEscolheComEnter) {
     ASSERT_EQ(f.Clientes().RecordCount(), 1) << f.Busca()->Text().toStdString();
     digitar(f, "zzz");
     EXPECT_EQ(f.Grade()->TextoVazio(), "Nenhum cliente encontrado");
-    digitar(f, "998877");
+    // Several found: Enter takes the keys to the list, where Enter chooses.
+    digitar(f, "a");
+    ASSERT_EQ(f.Clientes().RecordCount(), 3);
     QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
     EXPECT_TRUE(f.Grade()->hasFocus());
-    QTest::keyClick(f.Grade(), Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    // One found: the first Enter chooses it, as "Escolher" advertises.
+    digitar(f, "998877");
+    ASSERT_EQ(f.Clientes().RecordCount(), 1);
+    QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.CodCliente(), m_bia);
 }
@@ -100,9 +106,7 @@ TEST_F(ClienteV2Tela, DigitarRapidoBuscaUmaVezEEnterEsperaALista) {
     EXPECT_EQ(f.Pesquisa().BuscasFeitas(), 0) << "no search while typing";
     QTest::keyClick(f.Busca()->EditNativo(), Qt::Key_Return);
     EXPECT_EQ(f.Clientes().RecordCount(), 1);
-    EXPECT_TRUE(f.Grade()->hasFocus());
     EXPECT_EQ(f.Pesquisa().BuscasFeitas(), 1);
-    QTest::keyClick(f.Grade(), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.CodCliente(), m_bia);
 }
@@ -268,20 +272,20 @@ TEST_F(ClienteV2Tela, CadastroSugereBairroEGravaONomeCadastrado) {
         // Each window of the picture through the check, on its own.
         mesalto::teste::RetratarVerificado(&f, QStringLiteral("entrega_telas"), QStringLiteral("cadastrar_cliente_formulario"));
         mesalto::teste::RetratarVerificado(lista, QStringLiteral("entrega_telas"), QStringLiteral("cadastrar_cliente_sugestoes"),
-                                           {.conferirTamanho = false});
+                                           {.rolam = {}, .sobrepoem = {}, .reticenciasProprias = {}, .conferirTamanho = false});
     }
     f.Campo("Bairro")->setText(QStringLiteral("jardim residencial parque das americas"));
     f.Campo("Telefone")->setText(QString());
     QTest::keyClick(&f, Qt::Key_F3);
     EXPECT_EQ(f.UltimoAvisoDado(), "Informe ao menos um telefone ou celular.");
     f.Campo("Celular")->setText(QStringLiteral("51 9999"));
-    // Typed without accents, stored as registered (41 chars).
+    // Typed without accents, stored as registered (whole: 45 letters fit).
     f.Campo("Bairro")->setText(QStringLiteral("jardim residencial parque das americas do sul"));
     QTest::keyClick(&f, Qt::Key_F3);
     ASSERT_GT(f.CodCliente(), 0) << erro.toStdString();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(valor(QStringLiteral("select bairro from cliente where codcliente = %1").arg(f.CodCliente())),
-              QStringLiteral("Jardim Residencial Parque das Américas do"));
+              QStringLiteral("Jardim Residencial Parque das Américas do Sul"));
 }
 
 // The number searched for lands in its own field (a mobile in "Celular"),
@@ -353,6 +357,88 @@ TEST_F(ClienteV2Tela, InstaladoNosAbridores) {
     EXPECT_TRUE(entrega::AbridorSelecionarClienteEntregaV2);
     pagamento_telas::AbridorSelecionarClienteV2 = nullptr;
     entrega::AbridorSelecionarClienteEntregaV2 = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// Registering a customer another already is: the phone typed as plain digits
+// finds Ana's formatted one, the name typed without its accent finds Beatriz;
+// each is offered first, by keys (F3) and by touch ("Gravar"). Using her
+// returns her code and writes nothing; going back, a second save registers.
+TEST_F(ClienteV2Tela, CadastroDeQuemJaExisteOfereceOCliente) {
+    QStringList ofertas;
+    QList<bool> respostas;
+    auto preparar = [&](TFCadastrarClienteRestV2& f) {
+        f.OnParecido = [&](const QString& t, const QString& m, const QString&) {
+            ofertas << t + u'|' + m;
+            return respostas.isEmpty() ? false : respostas.takeFirst();
+        };
+        f.show();
+        QApplication::processEvents();
+    };
+    const QString antes = valor(QStringLiteral("select count(*) from cliente"));
+    {
+        TFCadastrarClienteRestV2 f(conn(), QStringLiteral("1133445566"), QStringLiteral("Ana Nova"), 0);
+        preparar(f);
+        f.Campo("Bairro")->setText(QStringLiteral("centro"));
+        respostas = {true};
+        QTest::keyClick(&f, Qt::Key_F3);
+        ASSERT_EQ(ofertas.size(), 1);
+        EXPECT_EQ(ofertas[0], QStringLiteral("Cliente já cadastrado|Já existe um cliente com este telefone: Ana Souza "
+                                             "(código %1, (11) 3344-5566, Rua das Flores, 10).")
+                                  .arg(m_ana));
+        EXPECT_EQ(f.CodCliente(), m_ana);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from cliente")), antes) << "no second Ana";
+    {
+        TFCadastrarClienteRestV2 f(conn(), QStringLiteral("51999"), QStringLiteral("beatriz lima"), 0);
+        preparar(f);
+        f.Campo("Bairro")->setText(QStringLiteral("centro"));
+        respostas = {false};
+        QTest::mouseClick(f.BotaoConfirmar(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(ofertas.size(), 2);
+        EXPECT_TRUE(ofertas[1].contains(QStringLiteral("com este nome: Beatriz Lima"))) << ofertas[1].toStdString();
+        EXPECT_EQ(f.CodCliente(), 0);
+        EXPECT_TRUE(f.UltimoAvisoDado().endsWith(QStringLiteral("Gravar de novo cadastra outro cliente.")));
+        QTest::mouseClick(f.BotaoConfirmar(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(ofertas.size(), 2) << "offered once";
+        EXPECT_GT(f.CodCliente(), m_bia);
+    }
+}
+
+// Each field stops at its column and shows how much it takes; by touch the
+// keyboard gets the same limit.
+TEST_F(ClienteV2Tela, CamposParamNoTamanhoDaColunaComContador) {
+    TFCadastrarClienteRestV2 f(conn(), QString(), QString(), 0);
+    f.show();
+    QApplication::processEvents();
+    auto* rua = f.Campo("Endereço");
+    EXPECT_EQ(rua->MaxLength(), 100);
+    EXPECT_TRUE(rua->MostrarContador());
+    EXPECT_EQ(f.Campo("Nome do cliente")->MaxLength(), 100);
+    EXPECT_EQ(f.Campo("Telefone")->MaxLength(), 20);
+    EXPECT_EQ(f.Campo("Complemento")->MaxLength(), 60);
+    const QString longa = QStringLiteral("Avenida Professor Doutor Francisco de Assis Vasconcelos Albuquerque Neto");
+    rua->SetFocus();
+    QTest::keyClicks(rua->EditNativo(), longa);
+    EXPECT_EQ(rua->Text(), longa) << "72 letters fit";
+
+    shell::DefinirTecladoNaTela([] { return true; });
+    int maximo = -1;
+    mesa_telas::GanchoPromptToqueV2 = [&](const mesa_telas::TToqueCampoV2& o, QString&) {
+        maximo = o.Maximo;
+        return false;
+    };
+    QTest::mouseClick(rua->EditNativo(), Qt::LeftButton);
+    QApplication::processEvents();
+    mesa_telas::GanchoPromptToqueV2 = nullptr;
+    shell::DefinirTecladoNaTela({});
+    EXPECT_EQ(maximo, 100) << "the touch keyboard counts to the same limit";
 }
 
 } // namespace

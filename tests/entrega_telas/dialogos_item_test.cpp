@@ -4,6 +4,7 @@
 #include "controles/cards/edit.h"
 #include "controles/cards/foto_card.h"
 #include "controles/cards/lista_cards.h"
+#include "controles/foundation/aviso.h"
 #include "controles/foundation/cor.h"
 #include "controles/grid/quantidade.h"
 #include "entrega/v2_fixture.h"
@@ -50,6 +51,16 @@ TEST_F(DialogosItemTela, OpcoesRespeitamOLimiteEConfirmamNaOrdem) {
     QTest::mouseClick(f.Lista(), Qt::LeftButton, {}, r1.center());
     EXPECT_EQ(f.UltimoAvisoDado(), "Esse item leva 2 opções. Desmarque uma para trocar.");
     EXPECT_EQ(f.Contador()->text(), "2 de 2");
+    // The notice stands over the options, clear of the heading and the counter it speaks of.
+    auto* janelaAviso = f.findChild<controles::TJanelaAvisoC*>();
+    ASSERT_NE(janelaAviso, nullptr);
+    ASSERT_TRUE(janelaAviso->isVisible());
+    const QRect aviso = janelaAviso->geometry();
+    for (QWidget* w : {static_cast<QWidget*>(f.Cabecalho()), static_cast<QWidget*>(f.Contador()),
+                       static_cast<QWidget*>(f.Grupo())})
+        EXPECT_FALSE(aviso.intersects(QRect(w->mapTo(&f, QPoint(0, 0)), w->size())))
+            << w->objectName().toStdString() << " under the notice";
+    EXPECT_TRUE(f.rect().contains(aviso));
     EXPECT_EQ(f.Lista()->Marcados(), (QList<int>{0, 2}));
     EXPECT_EQ(f.BotaoConfirmar()->Texto(), "Confirmar 2 opções");
     entrega_telas::teste::Retratar(&f, "opcoes_item");

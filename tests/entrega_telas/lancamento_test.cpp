@@ -9,6 +9,7 @@
 #include "controles/cards/lista_cards.h"
 #include "controles/cards/toolbar.h"
 #include "controles/foundation/paleta.h"
+#include "controles/grid/memo.h"
 #include "controles/grid/rotulo.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/lancamento_entrega_v2.h"
@@ -242,6 +243,34 @@ TEST_F(LancamentoTela, TeclasLancamDigitadoEscSemItensDescarta) {
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(m_dialogos.log.size(), perguntas);
     EXPECT_EQ(status(e), "Cancelada");
+}
+
+// The order's note stops at its column and its counter says so; by touch
+// the keyboard counts to the same limit.
+TEST_F(LancamentoTela, ObservacaoDaEntregaParaNoTamanhoDaColuna) {
+    const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
+    TFLancamentoEntregaRestV2 f(*m_dm, e);
+    f.show();
+    QApplication::processEvents();
+    auto* memo = f.ObservacaoEntrega();
+    EXPECT_EQ(memo->MaxLength(), 500);
+    memo->Campo()->setFocus();
+    QTest::keyClicks(memo->Campo(), QString(490, 'o') + "troco para 50");
+    EXPECT_EQ(memo->Text(), QString(490, 'o') + "troco para");
+    EXPECT_EQ(memo->TextoContador(), "500 / 500");
+
+    shell::DefinirTecladoNaTela([] { return true; });
+    int maximo = -1;
+    mesa_telas::GanchoPromptToqueV2 = [&](const mesa_telas::TToqueCampoV2& o, QString&) {
+        maximo = o.Maximo;
+        return false;
+    };
+    QTest::mouseClick(memo->Campo()->viewport(), Qt::LeftButton);
+    QApplication::processEvents();
+    mesa_telas::GanchoPromptToqueV2 = nullptr;
+    shell::DefinirTecladoNaTela({});
+    EXPECT_EQ(maximo, 500);
+    f.done(QDialog::Rejected);
 }
 
 // A counter order by touch alone: a tap on the search opens the on-screen

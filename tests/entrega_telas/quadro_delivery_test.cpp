@@ -15,6 +15,9 @@
 #include "entrega_classica_telas/entregador.h"
 #include "entrega/v2_fixture.h"
 #include "entrega_telas/quadro_delivery_v2.h"
+#include "impressao/guia_entrega.h"
+#include "impressao/impressores.h"
+#include "suporte/cups_teste.h"
 #include "integracao/adapters.h"
 #include "integracao/pedido_delivery.h"
 #include "mesa/dm_restaurante_v2.h"
@@ -134,8 +137,8 @@ protected:
     int entregador(int e) {
         return valor("select coalesce(codfuncionarioentrega, 0) from entrega where codentrega = :e", {{"e", e}}).toInt();
     }
-    // The courier picker, when it opens, answered by keys: the name, Enter
-    // to the list, Enter picks.
+    // The courier picker, when it opens, answered by keys: the name, and
+    // Enter picks the only courier of that name.
     void responderEntregador(const QString& nome) {
         perguntasEntregador = 0;
         QTimer::singleShot(50, [this, nome] {
@@ -146,7 +149,6 @@ protected:
             QWidget* busca = QApplication::focusWidget();
             QTest::keyClicks(busca, nome);
             QTest::keyClick(busca, Qt::Key_Return);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
     }
     int carlos = 0, perguntasEntregador = 0;
@@ -184,6 +186,9 @@ protected:
     static void clicar(TFQuadroDeliveryRestV2& q, TColunaQuadroV2 c, const QString& chave) {
         const int i = indice(q, c, chave);
         ASSERT_GE(i, 0) << chave.toStdString();
+        // the card's row becomes the current one, as a click on it does
+        if (auto* ds = q.Lista(c)->DataSet())
+            ds->SetRecNo(i + 1);
         q.Quadro()->CardClicado(q.Lista(c), i);
         QApplication::processEvents();
     }
@@ -397,6 +402,70 @@ TEST_F(QuadroDeliveryTela, PainelDoPedidoEntregaBalcaoEAceite) {
     q->Quadro()->LimparSelecao();
     QApplication::processEvents();
     EXPECT_TRUE(q->PainelVazio()->isVisible());
+}
+
+// Cash recorded when the order was taken is still the customer's: the
+// courier is told to collect it and how much change to take for the note
+// the customer hands. The order keeps its cash in its payment fields until
+// the print server's pass turns them into its payment row and prints its
+// guide (to a real CUPS queue); Pix paid before is not collected again.
+TEST_F(QuadroDeliveryTela, EntregadorCobraODinheiroLancadoNoPedido) {
+    ASSERT_TRUE(mesalto::teste::exigirCups());
+    mesalto::teste::PastaTemporaria pasta;
+    shell::definirPastaPrograma(pasta.caminho());
+    mesalto::teste::ImpressoraDeRede rede;
+    mesalto::teste::FilaCups fila(mesalto::teste::nomeFilaUnico("GUIA"), rede.porta());
+    const int guia = inteiro("insert into impressora (nome, impressora) values ('GUIAS', :f) returning id", {{"f", fila.nome()}});
+    conn().executar("update configuracao2 set impressora_guiaentrega_id = :g, impressora_guiabalcao_id = :g", {{"g", guia}});
+    conn().executar("update formapagamento set permitetroco = true where codformapagamento = :f", {{"f", m_dinheiro}});
+    const int pix = inteiro("insert into formapagamento (descricao, permitetroco) values ('Pix', false) "
+                            "returning codformapagamento");
+    // 17,00, paid "Dinheiro R$ 50,00, troco R$ 33,00" when it was ordered
+    conn().executar("update entrega set taxatotalgeral = 17, taxaentrega = 5, totalprodutos = 12, formapagamento = :f, "
+                    "pagamentoemdinheiro = 50, troco = 33 where codentrega = :e",
+                    {{"f", m_dinheiro}, {"e", pronta}});
+    impressao::TImpressoresRestV3 comandor([this]() -> bd::Conexao& { return conn(); },
+                                           impressao::OpcoesImpressao{impressao::Programa::Comandor, {}, 15000, {}, {}});
+    impressao::ImprimirGuiaEntrega(comandor, pronta);
+    ASSERT_TRUE(rede.esperar(1));
+    const QString papel = mesalto::teste::textoDoPdf(rede.trabalhos().at(0));
+    EXPECT_TRUE(papel.contains(QStringLiteral("Troco: 33,00"))) << papel.toStdString();
+    EXPECT_TRUE(papel.contains(QStringLiteral("50,00"))) << papel.toStdString();
+    EXPECT_EQ(valor("select string_agg(descformapgto || ' ' || valorpago::numeric(10,2) || ' ' || troco::numeric(10,2), ', ') "
+                    "from pagamentoparcial where codentrega = :e", {{"e", pronta}}).toString(),
+              QStringLiteral("Dinheiro 50.00 33.00"));
+    // a counter order paid 20,00 in cash on 14,00, a delivery paid by Pix
+    conn().executar("update entrega set taxatotalgeral = 14, taxaentrega = 0, totalprodutos = 14 where codentrega = :e",
+                    {{"e", balcao}});
+    conn().executar("insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, descformapgto, cancelado) "
+                    "values (:b, :d, 20, 6, 'Dinheiro', false), (:c, :p, 38.5, 0, 'Pix', false)",
+                    {{"b", balcao}, {"d", m_dinheiro}, {"c", casaAtrasada}, {"p", pix}});
+
+    auto q = abrir();
+    const auto troco = [&q] { return q->Rotulo("lblPedTroco")->text().replace(QChar(0xA0), QLatin1Char(' ')); };
+    clicar(*q, cqProntos, E(pronta));
+    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber na entrega");
+    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 17,00");
+    EXPECT_TRUE(q->Rotulo("lblPedTroco")->isVisible());
+    EXPECT_EQ(troco(), "troco para R$ 50,00: levar R$ 33,00");
+    entrega_telas::teste::Retratar(q.get(), "painel_dinheiro_a_receber", RegrasDoQuadro(q.get()));
+    // on the road, the same
+    conn().executar("update entrega set etapa = 'DESPACHADO', codfuncionarioentrega = :f where codentrega = :e",
+                    {{"e", pronta}, {"f", carlos}});
+    q->AtualizarAbaDelivery(true, false);
+    QApplication::processEvents();
+    clicar(*q, cqEmRota, E(pronta));
+    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 17,00");
+    EXPECT_EQ(troco(), "troco para R$ 50,00: levar R$ 33,00");
+
+    clicar(*q, cqPreparo, E(balcao));
+    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "A receber");
+    EXPECT_EQ(q->Rotulo("lblPedReceber")->text(), "R$ 14,00");
+    EXPECT_EQ(troco(), "troco para R$ 20,00: levar R$ 6,00");
+
+    clicar(*q, cqPreparo, E(casaAtrasada));
+    EXPECT_EQ(q->Rotulo("lblRotReceber")->text(), "Nada a receber");
+    EXPECT_FALSE(q->Rotulo("lblPedTroco")->isVisible());
 }
 
 // A card clicked right after a tick reloaded the board, with what the reload

@@ -72,10 +72,10 @@ TEST_F(SeletoresInstalados, F4NoLancamentoAbreOSeletorDeClienteETrocaOCliente) {
                 return;
             }
             QTest::keyClicks(s->Busca()->EditNativo(), "bruno");
-            QTest::qWaitFor([s] { return !s->Buscando(); }, 10000);
+            EXPECT_TRUE(QTest::qWaitFor([s] { return !s->Buscando(); }, 10000));
             entrega_telas::teste::Retratar(s, "lancamento_f4_cliente");
+            // the only one found: Enter chooses it
             QTest::keyClick(s->Busca()->EditNativo(), Qt::Key_Return);
-            QTest::keyClick(s->Grade(), Qt::Key_Return);
         });
         QTest::keyClick(&f, Qt::Key_F4);
         EXPECT_TRUE(viu);

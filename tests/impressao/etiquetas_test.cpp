@@ -2,6 +2,9 @@
 #include "impressao/etiquetas.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
+#include "suporte/papel_teste.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -175,4 +178,40 @@ TEST_F(Etiquetas, ImprimeNaImpressoraDeEtiquetasDoCadastro) {
     EXPECT_EQ(job.count("%PDF-"), 2) << "two copies";
     const QString t = textoDoPdf(job);
     EXPECT_TRUE(t.contains("Total Itens: 2,5")) << t.toStdString();
+}
+
+// On a 58 mm roll, a store without a logo: each label starts at the top
+// with the order's kind; the per-unit label shows the customer on two lines,
+// the first beside the total of items, the second across the label, cut
+// with "…".
+TEST_F(Etiquetas, A58mmSemLogoComecaNoTopoEOClienteTemDuasLinhas) {
+    conn().executar("UPDATE configuracao2 SET rest_largura_papel = 58");
+    conn().executar(QString::fromUtf8("UPDATE cliente SET razaosocialnome = 'MARIA APARECIDA DOS SANTOS OLIVEIRA "
+                                      "DE ALBUQUERQUE GONÇALVES' WHERE codcliente = 15"));
+    item(1, 2);
+    for (const int modelo : {1, 2}) {
+        SCOPED_TRACE(modelo);
+        const PapelPronto p = montar(modelo);
+        const QByteArray pdf = p.relatorio.gerarPdf();
+        teste::GuardarPapel(pdf, QStringLiteral("etiqueta_modelo%1_58mm_sem_logo").arg(modelo));
+        EXPECT_NEAR(teste::LarguraDoPdfMm(pdf), 58, 0.5);
+        const auto ps = teste::PalavrasDoPdf(pdf);
+        ASSERT_FALSE(ps.empty());
+        const auto primeira = std::min_element(ps.begin(), ps.end(), [](const auto& a, const auto& b) {
+            return a.pagina != b.pagina ? a.pagina < b.pagina : a.y0 < b.y0;
+        });
+        EXPECT_EQ(primeira->texto, QStringLiteral("ENTREGA"));
+        EXPECT_LT(primeira->y0, 4 * 72 / 25.4) << "no blank where the logo would be";
+        if (modelo != 2) continue;
+        const auto maria = std::find_if(ps.begin(), ps.end(), [](const auto& w) { return w.texto == u"MARIA"; });
+        ASSERT_NE(maria, ps.end());
+        QStringList primeiraLinha, segundaLinha;
+        for (const auto& w : teste::LinhaDe(ps, *maria)) primeiraLinha << w.texto;
+        for (const auto& w : ps)
+            if (w.pagina == maria->pagina && w.y0 > maria->y1 - 0.5 && w.y0 < maria->y1 + 6) segundaLinha << w.texto;
+        EXPECT_EQ(primeiraLinha.join(u' '), QStringLiteral("MARIA Total Itens: 2"));
+        EXPECT_TRUE(segundaLinha.join(u' ').startsWith(QStringLiteral("APARECIDA DOS SANTOS")))
+            << segundaLinha.join(u' ').toStdString();
+        EXPECT_TRUE(segundaLinha.join(u' ').endsWith(QChar(0x2026))) << segundaLinha.join(u' ').toStdString();
+    }
 }

@@ -127,19 +127,21 @@ TEST_F(ProducaoMesa, ImpressoraQueFalhaDeixaSeusItensPendentes) {
     EXPECT_TRUE(redeBar.trabalhos().isEmpty());
 }
 
-TEST_F(ProducaoMesa, ImpressoraInexistenteOuInativaNaoImprimeNemMarca) {
+TEST_F(ProducaoMesa, ImpressoraInexistenteOuInativaNaoImprimeNemMarcaEMesaFechadaNaoPerdeOQueFicouNaFila) {
     conn().executar("UPDATE impressora SET impressora = 'NAO_INSTALADA_AQUI' WHERE id = :c", {{"c", idCozinha}});
     conn().executar("UPDATE impressora SET ativo = false WHERE id = :b", {{"b", idBar}});
     unidade->GuiaProducaoMesaV3(500);
     EXPECT_EQ(estado(101), "0");
     EXPECT_EQ(estado(103), "0"); // inactive printer: no guide, stays pending
-    EXPECT_TRUE(historico(101).contains("NAO IMPRESSO - a impressora \"NAO_INSTALADA_AQUI\" nao existe nesta estacao."))
+    EXPECT_TRUE(historico(101).contains(QString::fromUtf8("NAO IMPRESSO - a impressora \"NAO_INSTALADA_AQUI\" não existe nesta estação.")))
         << historico(101).toStdString();
-    // a closed table prints nothing
+    // a table closed while its dishes were queued: the kitchen gets them all the same
     conn().executar("UPDATE mesa SET status = 'LIVRE'");
     conn().executar("UPDATE impressora SET impressora = :f WHERE id = :c", {{"f", cozinha->nome()}, {"c", idCozinha}});
     unidade->GuiaProducaoMesaV3(500);
-    EXPECT_FALSE(redeCozinha.esperar(1, 300));
+    EXPECT_TRUE(redeCozinha.esperar(1));
+    EXPECT_EQ(estado(101), "1");
+    EXPECT_EQ(estado(103), "0") << "its printer is still inactive";
 }
 
 TEST_F(ProducaoMesa, GuiaDeTransferenciaEmCadaImpressoraDoPedido) {

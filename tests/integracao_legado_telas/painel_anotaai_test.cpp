@@ -142,8 +142,9 @@ TEST_F(TelasAnotaAI, painelMostraAsTresColunasEFiltraOQueSeDigita) {
     const char* cores[] = {"#fb7938", "#fda93e", nullptr};
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(p.Titulo(k)->text(), QString::fromUtf8(titulos[k]));
-        if (cores[k])
+        if (cores[k]) {
             EXPECT_TRUE(p.Titulo(k)->styleSheet().contains(QString::fromLatin1(cores[k]))) << k;
+        }
     }
     EXPECT_EQ(Ids(p, 0), (QStringList{"n2", "n1"}));
     EXPECT_EQ(Ids(p, 1), QStringList{"p1"});
@@ -170,6 +171,26 @@ TEST_F(TelasAnotaAI, painelMostraAsTresColunasEFiltraOQueSeDigita) {
         EXPECT_EQ(p.DicaEm(d.coluna, centro), QString::fromUtf8(d.dica)) << d.dica;
     }
     EXPECT_TRUE(p.DicaEm(0, QPoint(2, 2)).isEmpty());
+    // Every label clear of its button's edges, the buttons apart and on the card;
+    // "Importar" and "Cancelar" on the five-button column too.
+    for (int k = 0; k < 3; ++k) {
+        QFont f = p.Lista(k)->font();
+        f.setBold(true);
+        f.setPixelSize(11);
+        const QFontMetrics fm(f);
+        const QRect card = p.Lista(k)->RetanguloDe(0);
+        QRect anterior;
+        for (A a : AcoesDaColunaAnotaAI(k)) {
+            const QRect r = p.RetanguloAcao(k, 0, a);
+            const QString rotulo = RotuloAcaoCartao(a);
+            EXPECT_GE(r.width(), fm.horizontalAdvance(rotulo) + 8) << k << " " << rotulo.toStdString();
+            EXPECT_TRUE(card.contains(r)) << k << " " << rotulo.toStdString();
+            if (!anterior.isNull()) {
+                EXPECT_GE(r.left(), anterior.right() + 3) << k << " " << rotulo.toStdString();
+            }
+            anterior = r;
+        }
+    }
     RetratarTela(&p, QStringLiteral("painel_anotaai"));
 
     // A programmatic change while the focus is elsewhere filters nothing.

@@ -8,9 +8,9 @@ namespace {
 QString txt(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
 
 // The kitchen gets a cancellation for whatever it may have on paper: an item
-// printed, and an item still queued whose paper a print pass recorded or
-// whose order a pass holds; only an item no pass touched leaves the queue
-// without one, and one never sent stays unsent.
+// printed, and an item still queued whose paper a print pass wrote down; an
+// item no paper carries leaves the queue without one, also while a pass holds
+// its order (printing another item of it), and one never sent stays unsent.
 TEST_F(MesaTeste, CancelamentoVaiACozinhaQuePodeTerOPapel) {
     const int pedido = abrir(1);
     ASSERT_GT(pedido, 0);
@@ -37,7 +37,7 @@ TEST_F(MesaTeste, CancelamentoVaiACozinhaQuePodeTerOPapel) {
         const char* impressao;
         bool reserva; // a pass holds the order while this one is cancelled
     } casos[] = {{impresso, "2", false}, {naoEnviado, "NULL", false}, {naFila, "NULL", false},
-                 {comPapel, "2", false}, {reservado, "2", true}};
+                 {comPapel, "2", false}, {reservado, "NULL", true}};
     for (const auto& k : casos) {
         if (k.reserva)
             conn().executar(QStringLiteral("insert into impressao_reserva (tabela, documento, dono, ate) values "
@@ -50,7 +50,7 @@ TEST_F(MesaTeste, CancelamentoVaiACozinhaQuePodeTerOPapel) {
                   QString::fromLatin1(k.impressao))
             << k.sequencia;
     }
-    // The pass's claim is left as it was; the cancellation's own key is gone.
+    // The pass's claim is left as it was.
     EXPECT_EQ(valor(QStringLiteral("select string_agg(dono, ',') from impressao_reserva")).toString(),
               QStringLiteral("outro:1"));
     // With the guides off nothing prints for a cancellation: a queued line leaves the queue.

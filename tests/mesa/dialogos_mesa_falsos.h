@@ -56,7 +56,12 @@ public:
         principal = 1;
         return true;
     }
-    bool ReceberMesasJuntas(int&) override { return false; }
+    // The table on screen the receiving was opened with.
+    bool ReceberMesasJuntas(int& cod) override {
+        recebeuNaTela = cod;
+        return false;
+    }
+    int recebeuNaTela = -1;
     // With a destination set, the dialog "moved" the item there (nothing is written).
     bool TransferirProduto(const domain::TMesa&, int, int& destino) override {
         destino = transferirPara;

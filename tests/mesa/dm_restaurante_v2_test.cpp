@@ -230,8 +230,9 @@ TEST_F(SalaoTeste, PagantesPorClienteEContaInteira) {
             c << p.ValorTexto;
         return c;
     };
-    auto l = dm.LerPagantes(70);
+    auto l = dm.AbrirPagantes(70);
     EXPECT_EQ(chaves(l), (QStringList{"0:Conta inteira", "1:ANA", "2:Sem nome"}));
+    EXPECT_EQ(chaves(dm.QPagantes), chaves(l));  // kept until the next opening
     EXPECT_DOUBLE_EQ(l.first().Aberto, 10);
     EXPECT_EQ(l.first().Subtexto, QStringLiteral("2 itens"));
     EXPECT_EQ(l.first().ValorTexto, QStringLiteral("R$ 10,00"));
@@ -242,13 +243,13 @@ TEST_F(SalaoTeste, PagantesPorClienteEContaInteira) {
     // no card asks more than the 10,00 still owed.
     definir(QStringLiteral("configuracao"), QStringLiteral("calculacomissao"), true);
     conn().executar(QStringLiteral("update pedido set zerarcomissao = false where codpedido = 70"));
-    EXPECT_EQ(valores(dm.LerPagantes(70)), (QStringList{"R$ 10,00", "R$ 10,00", "R$ 5,00"}));
+    EXPECT_EQ(valores(dm.AbrirPagantes(70)), (QStringList{"R$ 10,00", "R$ 10,00", "R$ 5,00"}));
 
     // Fully paid: only the whole bill, at 0.
     conn().executar(QStringLiteral("insert into pagamentoparcial (codpedido, valorpago) values (70, 10)"));
     conn().executar(QStringLiteral("insert into pagamentoprodutopedido (codpedido, sequencia, pago, valortotal) "
                                    "values (70, 701, true, 11), (70, 702, true, 5.5)"));
-    l = dm.LerPagantes(70);
+    l = dm.AbrirPagantes(70);
     EXPECT_EQ(chaves(l), (QStringList{"0:Conta inteira"}));
     EXPECT_DOUBLE_EQ(l.first().Aberto, 0);
 }

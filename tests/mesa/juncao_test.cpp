@@ -12,6 +12,23 @@ TEST_F(MesaTeste, JuntarEDesfazerDevolveOConsumoAMesaAbsorvida) {
                     {{QStringLiteral("p"), p2}});
     conn().executar(QStringLiteral("update mesa set fecharmesa = true, nomecliente = 'ZECA' where codmesa = 2"));
     const QVariant ultimo = valor(QStringLiteral("select dataultimoitem from mesa where codmesa = 2"));
+    // The juice printed; the burger queued, its ticket taken by CUPS, not marked yet.
+    conn().executar(QStringLiteral("update produtopedido set impressao = '1' where sequencia = :s"), {{QStringLiteral("s"), s2[0]}});
+    conn().executar(QStringLiteral("update produtopedido set impressao = '0' where sequencia = :s"), {{QStringLiteral("s"), s2[1]}});
+    conn().executar(QStringLiteral("insert into impressao_papel (tabela, documento, sequencia, estado, papel, "
+                                   "impressora_id, situacao, titulo) values ('produtopedido', :p, :s, '0', "
+                                   "'PRODUCAO', 1, 'ENTREGUE', 'ProducaoMesa x')"),
+                    {{QStringLiteral("p"), p2}, {QStringLiteral("s"), s2[1]}});
+    auto estado = [&](int seq) {
+        const QVariant v = valor(QStringLiteral("select impressao from produtopedido where sequencia = :s"),
+                                 {{QStringLiteral("s"), seq}});
+        return v.isNull() ? QStringLiteral("NULL") : v.toString();
+    };
+    auto papel = [&]() {
+        const auto r = conn().executar(QStringLiteral("select documento, sequencia from impressao_papel"));
+        return r.linhas() == 1 ? QStringLiteral("%1/%2").arg(r.valor(0, 0).toInt()).arg(r.valor(0, 1).toInt())
+                               : QString::number(r.linhas());
+    };
 
     ListaMesas absorvidas;
     absorvidas.push_back(ctrl->CarregarMesa(2));
@@ -23,11 +40,21 @@ TEST_F(MesaTeste, JuntarEDesfazerDevolveOConsumoAMesaAbsorvida) {
     EXPECT_EQ(principal->Numpessoas, 5);
     EXPECT_EQ(principal->Situacao, QStringLiteral("JUNTOU DA Mesa: 2"));
     EXPECT_DOUBLE_EQ(principal->Valortotalproduto, 5 + 14 + 20);
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from produtopedido where codpedido = :p and impressao = '1' "
-                                   "and codmesaorigem = 2"),
-                    {{QStringLiteral("p"), p1}})
-                  .toInt(),
-              2);
+    // Each copy in its row's print state: the printed juice stays printed, the
+    // queued burger's ticket prints from table 1, once (its paper went with it).
+    const int sucoCopia = valor(QStringLiteral("select sequencia from produtopedido where codpedido = :p "
+                                               "and codmesaorigem = 2 and codproduto = :c"),
+                                {{QStringLiteral("p"), p1}, {QStringLiteral("c"), Suco}})
+                              .toInt();
+    const int burgerCopia = valor(QStringLiteral("select sequencia from produtopedido where codpedido = :p "
+                                                 "and codmesaorigem = 2 and codproduto = :c"),
+                                  {{QStringLiteral("p"), p1}, {QStringLiteral("c"), Burger}})
+                                .toInt();
+    EXPECT_EQ(estado(sucoCopia), QStringLiteral("1"));
+    EXPECT_EQ(estado(burgerCopia), QStringLiteral("0"));
+    EXPECT_EQ(papel(), QStringLiteral("%1/%2").arg(p1).arg(burgerCopia));
+    EXPECT_EQ(estado(s2[0]), QStringLiteral("1"));
+    EXPECT_EQ(estado(s2[1]), QStringLiteral("NULL")) << "the absorbed row no longer asks for its ticket";
     auto absorvido = ctrl->CarregarPedido(p2);
     EXPECT_TRUE(absorvido->Fechado && absorvido->Cancelado);
     EXPECT_EQ(absorvido->Situacao, QStringLiteral("JUNTOU NA Mesa: 1"));
@@ -72,6 +99,11 @@ TEST_F(MesaTeste, JuntarEDesfazerDevolveOConsumoAMesaAbsorvida) {
                     {{QStringLiteral("s"), QStringLiteral("{%1,%2}").arg(s2[0]).arg(s2[1])}})
                   .toInt(),
               2);
+    // The queued ticket comes back with its row (and its paper); the copies ask for nothing.
+    EXPECT_EQ(estado(s2[0]), QStringLiteral("1"));
+    EXPECT_EQ(estado(s2[1]), QStringLiteral("0"));
+    EXPECT_EQ(estado(burgerCopia), QStringLiteral("NULL"));
+    EXPECT_EQ(papel(), QStringLiteral("%1/%2").arg(p2).arg(s2[1]));
     EXPECT_EQ(ctrl->DesfazerJuncao(lista[0].Id)->Mensagem, QStringLiteral("Esta junção já foi desfeita."));
 }
 

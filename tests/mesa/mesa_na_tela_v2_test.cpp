@@ -42,13 +42,24 @@ TEST(MesaNaTelaV2, TextosDaMesaAberta) {
     EXPECT_EQ(t.Comissao, QStringLiteral("comissão de ANA"));
     EXPECT_TRUE(t.GarcomVisivel);
 
-    // opened before midnight, seen after it
+    EXPECT_EQ(t.SubtextoSemItens, QStringLiteral("Lance pelo código acima ou pelo Cardápio"));
+
+    // opened before midnight, seen after it: the date, and the time elapsed
+    // until a whole day has passed
     d.Abertura = QDateTime(QDate(2026, 12, 17), QTime(23, 50));
     d.Pessoas = 1;
-    const auto u = TextosMesaNaTela(d, QDateTime(QDate(2026, 12, 18), QTime(0, 20)));
-    EXPECT_EQ(u.Abertura, QStringLiteral("aberta em 17/12 · há 0 d"));
+    const auto u = TextosMesaNaTela(d, QDateTime(QDate(2026, 12, 18), QTime(0, 12)));
+    EXPECT_EQ(u.Abertura, QStringLiteral("aberta em 17/12 · há 22 min"));
     EXPECT_EQ(u.Pessoas, QStringLiteral("1 pessoa"));
     EXPECT_TRUE(u.PorPessoa.isEmpty());
+    const struct {
+        QDateTime agora;
+        const char* texto;
+    } casos[] = {{QDateTime(QDate(2026, 12, 18), QTime(23, 49)), "aberta em 17/12 · há 23 h 59 min"},
+                 {QDateTime(QDate(2026, 12, 18), QTime(23, 50)), "aberta em 17/12 · há 1 d"},
+                 {QDateTime(QDate(2026, 12, 20), QTime(1, 0)), "aberta em 17/12 · há 2 d"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TextosMesaNaTela(d, c.agora).Abertura, QString::fromUtf8(c.texto)) << c.texto;
 }
 
 TEST(MesaNaTelaV2, MesaLivreESemMesa) {
@@ -62,7 +73,9 @@ TEST(MesaNaTelaV2, MesaLivreESemMesa) {
     EXPECT_EQ(t.ServicoRotulo, QStringLiteral("SERVIÇO"));
     EXPECT_FALSE(t.GarcomVisivel || t.PessoasVisivel);
     EXPECT_TRUE(t.Comissao.isEmpty());
+    EXPECT_EQ(t.SubtextoSemItens, QStringLiteral("Selecione uma mesa aberta no mapa"));
     const auto s = TextosSemMesa();
+    EXPECT_EQ(s.SubtextoSemItens, QStringLiteral("Selecione uma mesa aberta no mapa"));
     EXPECT_EQ(s.Pill, QStringLiteral("mesas"));
     EXPECT_EQ(s.Abertura, QStringLiteral("selecione uma mesa no mapa"));
 }

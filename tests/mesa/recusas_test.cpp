@@ -55,7 +55,7 @@ TEST_F(MesaTeste, CadaRecusaTemSuaPalavraESeuTexto) {
                         "principal pra cancelar a estrutura inteira.")
              .arg(s[0])},
         {"mesa para mesa ocupada", [&] { return ctrl->TransferirMesa(QStringLiteral("1"), QStringLiteral("2"), 0); },
-         QStringLiteral("Mensagem"), QStringLiteral("Mesa de Destino não esta Livre!")},
+         QStringLiteral("Mensagem"), QStringLiteral("Mesa de Destino não está Livre!")},
         {"mesa livre transferida", [&] { return ctrl->TransferirMesa(QStringLiteral("3"), QStringLiteral("4"), 0); },
          QStringLiteral("Mensagem"), QStringLiteral("Somente Mesa ABERTA pode ser transferida!")},
         {"destino inexistente", [&] { return ctrl->TransferirMesa(QStringLiteral("1"), QStringLiteral("99"), 0); },

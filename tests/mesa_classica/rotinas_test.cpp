@@ -303,5 +303,65 @@ TEST_F(ClassicaTeste, CadastroRapido) {
     EXPECT_EQ(lido.CodCidade, 4321);
 }
 
+// Each text of the quick registration is stored whole (in upper case) up to
+// its column's size, or refused with the sentence naming the field: nothing
+// is cut and nothing written, for a new customer and for one altered.
+TEST_F(ClassicaTeste, CadastroRapidoGuardaInteiroOuRecusaComFrase) {
+    const QString rua = QStringLiteral("Avenida Professor Doutor Francisco de Assis Vasconcelos Albuquerque Neto");
+    ASSERT_EQ(rua.size(), 72);
+    struct Caso {
+        QString TClienteRapido::*campo;
+        const char* coluna;
+        QString texto;
+        const char* recusa;  // empty: stored whole
+    };
+    const Caso casos[] = {
+        {&TClienteRapido::Logradouro, "logradouro", rua, ""},
+        {&TClienteRapido::Logradouro, "logradouro", rua + QLatin1Char(' ') + rua.left(47),
+         "O endereço tem 120 letras e cabem 100: abrevie para gravar."},
+        {&TClienteRapido::RazaoSocialNome, "razaosocialnome", QString(100, QLatin1Char('a')), ""},
+        {&TClienteRapido::RazaoSocialNome, "razaosocialnome", QString(101, QLatin1Char('a')),
+         "O nome tem 101 letras e cabem 100: abrevie para gravar."},
+        {&TClienteRapido::Telefone, "telefone", QStringLiteral("(11) 98765-4321"), ""},
+        {&TClienteRapido::Numero, "numero", QString(21, QLatin1Char('9')), "O número tem 21 letras e cabem 20: abrevie para gravar."},
+        {&TClienteRapido::Complemento, "complemento", QString(60, QLatin1Char('b')), ""},
+        {&TClienteRapido::Bairro, "bairro", QString(61, QLatin1Char('c')), "O bairro tem 61 letras e cabem 60: abrevie para gravar."},
+        {&TClienteRapido::CnpjCpf, "cnpjcpf", QStringLiteral("123.456.789-0012345"), "O CPF tem 19 letras e cabem 18: abrevie para gravar."},
+        {&TClienteRapido::Observacao, "observacao", QString(300, QLatin1Char('d')), ""},
+        {&TClienteRapido::Observacao, "observacao", QString(501, QLatin1Char('d')),
+         "A observação tem 501 letras e cabem 500: abrevie para gravar."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.coluna) + " " + std::to_string(k.texto.size()));
+        const int antes = valor(QStringLiteral("select count(*) from cliente")).toInt();
+        TClienteRapido c = NovoClienteRapido(conn(), {}, QStringLiteral("Rosângela"));
+        c.*k.campo = k.texto;
+        QString coluna;
+        const QString r = GravarClienteRapido(conn(), c, &coluna);
+        const QString recusa = QString::fromUtf8(k.recusa);
+        if (!recusa.isEmpty()) {
+            EXPECT_EQ(r, recusa);
+            EXPECT_EQ(coluna, QLatin1String(k.coluna));
+            EXPECT_EQ(c.CodCliente, 0);
+            EXPECT_EQ(valor(QStringLiteral("select count(*) from cliente")).toInt(), antes) << "nothing written";
+            continue;
+        }
+        ASSERT_TRUE(r.isEmpty()) << r.toStdString();
+        const auto sel = QStringLiteral("select %1 from cliente where codcliente = :c").arg(QLatin1String(k.coluna));
+        EXPECT_EQ(valor(sel, {{QStringLiteral("c"), c.CodCliente}}).toString(), k.texto.toUpper()) << "whole";
+        EXPECT_EQ(valor(QStringLiteral("select razaosocialnome from cliente where codcliente = :c"), {{QStringLiteral("c"), c.CodCliente}})
+                      .toString(),
+                  k.campo == &TClienteRapido::RazaoSocialNome ? k.texto.toUpper() : QStringLiteral("ROSÂNGELA"));
+    }
+
+    // Altered: refused the same way, the row keeps its street.
+    TClienteRapido c = NovoClienteRapido(conn(), {}, QStringLiteral("Rui"));
+    c.Logradouro = rua;
+    ASSERT_TRUE(GravarClienteRapido(conn(), c).isEmpty());
+    c.Logradouro = rua + rua;
+    EXPECT_EQ(GravarClienteRapido(conn(), c), QStringLiteral("O endereço tem 144 letras e cabem 100: abrevie para gravar."));
+    EXPECT_EQ(CarregarClienteRapido(conn(), c.CodCliente).Logradouro, rua.toUpper());
+}
+
 } // namespace
 } // namespace mesalto::mesa::teste_classica

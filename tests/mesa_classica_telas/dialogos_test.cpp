@@ -224,6 +224,93 @@ TEST_F(DialogosClassicos, LocalizarECadastrar) {
               77);
 }
 
+// Before a new customer is saved, one who already has the name (accents and
+// case aside) or the number (digit for digit) is offered; "Cadastrar outro"
+// goes on. Nobody alike, an inactive customer alike, or a customer being
+// altered: saved without a question.
+TEST_F(DialogosClassicos, CadastroRapidoOfereceQuemJaTemONomeOuONumero) {
+    shell::TDialogosGravados dlg;
+    shell::EscopoDialogos escopo(&dlg);
+    struct Caso {
+        int codigo;  // 0: a new customer
+        const char* nome;
+        const char* telefone;
+        const char* oferta;  // the question, empty for none
+    };
+    const Caso casos[] = {
+        {0, "Caio Líma", "", "Já existe um cliente com este nome: CAIO LIMA (código 3, (11)98765-4321)."},
+        {0, "Dora Nunes", "34567890", "Já existe um cliente com este telefone: BRUNO SILVA (código 1, (11)3456-7890)."},
+        {0, "Elis Regina", "1133330000", ""},
+        {0, "Ana Costa", "", ""},
+        {1, "Caio Lima", "(11)98765-4321", ""},
+    };
+    TFCadastraClienteRest cad(conn(), p);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dlg.Mensagens.clear();
+        dlg.Respostas = {false};  // "Cadastrar outro"
+        const int antes = valor(QStringLiteral("select count(*) from cliente")).toInt();
+        cad.CodCliente = c.codigo;
+        cad.show();
+        QApplication::processEvents();
+        cad.Campo(QStringLiteral("razaosocialnome"))->setText(QString::fromUtf8(c.nome));
+        cad.Campo(QStringLiteral("telefone"))->setText(QString::fromUtf8(c.telefone));
+        QTest::mouseClick(cad.BtnGravar(), Qt::LeftButton);
+        EXPECT_FALSE(cad.isVisible());
+        const QString oferta = QString::fromUtf8(c.oferta);
+        if (oferta.isEmpty()) {
+            EXPECT_TRUE(dlg.Mensagens.isEmpty()) << dlg.Textos().join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(dlg.Mensagens.size(), 1);
+            EXPECT_EQ(dlg.Mensagens[0].Texto, oferta + QStringLiteral(" Usar este cliente?"));
+            EXPECT_EQ(dlg.Mensagens[0].Tipo, shell::TTipoAlerta::TAPersonalizado);
+            EXPECT_EQ(dlg.Mensagens[0].Legenda1, QStringLiteral("Usar este"));
+            EXPECT_EQ(dlg.Mensagens[0].Legenda2, QStringLiteral("Cadastrar outro"));
+        }
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from cliente")).toInt(), antes + (c.codigo > 0 ? 0 : 1));
+        EXPECT_EQ(valor(QStringLiteral("select razaosocialnome from cliente where codcliente = :c"),
+                        {{QStringLiteral("c"), cad.CodCliente}})
+                      .toString(),
+                  QString::fromUtf8(c.nome).toUpper());
+    }
+}
+
+// Each field stops at its column's size as the customer entity declares it
+// (and the database holds it); the texts say so after their labels, every
+// field on hover. A name brought from the search longer than its field is
+// not cut without a word.
+TEST_F(DialogosClassicos, CadastroRapidoMostraOLimiteDeCadaCampo) {
+    struct Caso {
+        const char* campo;
+        int limite;
+        const char* rotulo;
+    };
+    const Caso casos[] = {{"razaosocialnome", 100, "Nome (até 100)"},   {"logradouro", 100, "Endereço (até 100)"},
+                          {"numero", 20, "Número"},                    {"complemento", 60, "Complemento (até 60)"},
+                          {"bairro", 60, "Bairro (até 60)"},           {"telefone", 20, "Telefone"},
+                          {"cnpjcpf", 18, "CPF"},                      {"observacao", 500, "Observação (até 500)"}};
+    TFCadastraClienteRest cad(conn(), p);
+    cad.Nome = QString(120, QLatin1Char('X'));
+    cad.show();
+    QApplication::processEvents();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        const QString campo = QString::fromLatin1(c.campo);
+        EXPECT_EQ(valor(QStringLiteral("select character_maximum_length from information_schema.columns "
+                                       "where table_name = 'cliente' and column_name = :c"),
+                        {{QStringLiteral("c"), campo}})
+                      .toInt(),
+                  c.limite);
+        EXPECT_EQ(cad.Campo(campo)->maxLength(), c.limite);
+        EXPECT_EQ(cad.Campo(campo)->toolTip(), QStringLiteral("Até %1 letras").arg(c.limite));
+        EXPECT_EQ(cad.Rotulo(campo)->text(), QString::fromUtf8(c.rotulo));
+    }
+    ASSERT_FALSE(p.mensagens.isEmpty());
+    EXPECT_EQ(p.mensagens.last(), QStringLiteral("O nome tem 120 letras e cabem 100: abrevie para gravar."));
+    EXPECT_EQ(cad.Campo(QStringLiteral("razaosocialnome"))->text().size(), 100);
+    cad.reject();
+}
+
 // The search box of the window as a recording fake.
 struct JanelaFalsa : IJanelaBusca {
     QStringList log;

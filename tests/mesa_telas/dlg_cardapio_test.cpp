@@ -68,6 +68,15 @@ TEST(DlgCardapio, ChipsBadgeETextos) {
     EXPECT_FALSE(c.Remover(a));
     EXPECT_DOUBLE_EQ(c.Badge(4), 1);
 
+    // A weighed line counts its kilograms apart from the units.
+    TCarrinhoV2 p;
+    const int buffet = p.AdicionarSimples(31, QStringLiteral("Buffet por quilo"), 79.9, 0.45, {});
+    p.Item(buffet)->PorPeso = true;
+    EXPECT_EQ(p.ResumoTotal(), QStringLiteral("1 item  ·  0,450 kg"));
+    EXPECT_EQ(p.InfoPainel(), QStringLiteral("0,450 kg"));
+    p.AdicionarSimples(4, QStringLiteral("Coca"), 5, 1, {});
+    EXPECT_EQ(p.ResumoTotal(), QStringLiteral("2 itens  ·  1 unidade  ·  0,450 kg"));
+
     // A built-to-order line: named by its first row, the others as chips,
     // priced by the rows' sum over its quantity.
     domain::venda::TItemEstruturadoConfig cfg;
@@ -232,6 +241,43 @@ TEST_F(DlgCardapioTela, TocarDuasVezesSomaOBadgeEFecharPergunta) {
     EXPECT_EQ(f.Lancados(), 0);
 }
 
+// By keys: the search has the keys on opening, Enter on a search puts the
+// first product found in the cart, Down goes to the products where Enter
+// puts the focused one and typing goes back to the search; Enter with no
+// search launches the cart ("Lançar na mesa" is the default).
+TEST_F(DlgCardapioTela, PorTeclasBuscaEnterNoProdutoELancar) {
+    TFCardapioRestV2 f(conn());
+    f.Preparar(3, 30, QStringLiteral("3"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Busca()->Campo()->hasFocus());
+    QTest::keyClicks(f.Busca()->Campo(), QStringLiteral("gua"));
+    ASSERT_EQ(f.GrupoAtual()->text(), QStringLiteral("·  busca"));
+    ASSERT_GT(f.Produtos()->Quantidade(), 0);
+    const QString achado = f.Produto(0)->Descricao;
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 1);
+    EXPECT_EQ(f.Carrinho().Itens()[0].Descricao, achado);
+    EXPECT_EQ(f.Busca()->Campo()->selectedText(), QStringLiteral("gua"));
+    f.Busca()->setText({});
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Down);
+    EXPECT_TRUE(f.Produtos()->hasFocus());
+    EXPECT_EQ(f.Produtos()->IndiceFoco(), 0);
+    const QString primeiro = f.Produto(0)->Descricao;
+    QTest::keyClick(f.Produtos(), Qt::Key_Return);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 2);
+    EXPECT_EQ(f.Carrinho().Itens()[1].Descricao, primeiro);
+    QTest::keyClicks(f.Produtos(), QStringLiteral("x"));
+    EXPECT_TRUE(f.Busca()->Campo()->hasFocus());
+    EXPECT_EQ(f.Busca()->Text(), QStringLiteral("x"));
+    f.Busca()->setText({});
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    EXPECT_EQ(f.Lancados(), 2);
+    EXPECT_FALSE(f.isVisible());
+    mesa::EsconderAguarde();
+}
+
 // A product sold by the kilogram: its weight is asked as at the launch field
 // (no scale here: typed), a cancelled weight puts nothing in the cart; the
 // cart's box reads pt_BR whatever the machine's locale, so "0,450" typed is
@@ -269,6 +315,7 @@ TEST_F(DlgCardapioTela, PesoPerguntadoECorrigidoNoCarrinho) {
     QTest::keyClick(q, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(f.Carrinho().Itens()[0].Quantidade, 0.45);
+    EXPECT_EQ(f.TotalResumo()->text(), QStringLiteral("2 itens  ·  1 unidade  ·  0,450 kg"));
     EXPECT_NEAR(f.Carrinho().Total(), 0.45 * preco + f.Carrinho().Itens()[1].Preco, 1e-9);
     q->stepDown();
     EXPECT_NEAR(f.Carrinho().Itens()[0].Quantidade, 0.35, 1e-9);
@@ -295,6 +342,32 @@ TEST_F(DlgCardapioTela, PesoPerguntadoECorrigidoNoCarrinho) {
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("Peso do item (kg)|0,001|%1").arg(int(TTipoToqueV2::Peso))});
     EXPECT_DOUBLE_EQ(f.Carrinho().Itens()[0].Quantidade, 0.5);
     GanchoPromptToqueV2 = nullptr;
+
+    // The buffet at 79,90 the kilo: 0,615 kg then corrected to 0,500. The
+    // line says what "Total a lançar" says, and both what the launch writes.
+    f.Produto(0)->Preco = 79.90;
+    while (!f.Carrinho().Itens().isEmpty())
+        f.RemoverDoCarrinho(f.Carrinho().Itens().front().Id);
+    dialogos.pesoDigitado = 0.615;
+    dialogos.respostas = {true};
+    f.TocarProduto(0);
+    ASSERT_EQ(f.Carrinho().Itens().size(), 1);
+    auto linhaTotal = [&] {
+        auto* card = f.ListaCarrinho()->itemWidget(f.ListaCarrinho()->item(0));
+        auto* l = card ? card->findChild<QLabel*>(QStringLiteral("totalLinhaCarrinho")) : nullptr;
+        return l ? l->text() : QString();
+    };
+    auto totalALancar = [&] { return f.Total()->text(); };
+    EXPECT_EQ(linhaTotal(), QStringLiteral("R$ 49,14"));
+    EXPECT_EQ(totalALancar(), QStringLiteral("R$ 49,14"));
+    auto* peso = f.ListaCarrinho()->itemWidget(f.ListaCarrinho()->item(0))->findChild<QDoubleSpinBox*>(
+        QStringLiteral("qtdItem"));
+    ASSERT_NE(peso, nullptr);
+    peso->setValue(0.5);
+    QApplication::processEvents();
+    EXPECT_EQ(linhaTotal(), QStringLiteral("R$ 39,95")) << "the corrected weight's price";
+    EXPECT_EQ(totalALancar(), QStringLiteral("R$ 39,95"));
+    EXPECT_DOUBLE_EQ(TCarrinhoV2::TotalDaLinha(f.Carrinho().Itens()[0]), mesa::TotalDaLinhaMesaV2(0.5, 79.90));
     shell::DefinirTecladoNaTela({});
     f.ConfirmarSaida = [](const QString&) { return true; };
     f.reject();

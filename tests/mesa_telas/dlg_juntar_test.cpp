@@ -14,6 +14,7 @@
 #include "controles/cards/lista_cards.h"
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include "controles/foundation/aviso.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,34 @@ TEST_F(DlgJuntarTela, ReceberUmaComandaNaoJuntaNada) {
     EXPECT_TRUE(f.Confirmou());
     EXPECT_EQ(valor(QStringLiteral("select status from mesa where codmesa = 7")).toString(), QStringLiteral("ABERTA"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from juncao_mesa")).toInt(), 0);
+}
+
+// "Receber" with a table chosen on the board: that table, when open, is the
+// first tab read (its confirm goes to its payment); a free one is not.
+TEST_F(DlgJuntarTela, ReceberComecaPelaMesaDoQuadro) {
+    struct Caso {
+        int naTela;
+        QList<int> lidas;
+        const char* confirmar;
+    } casos[] = {{7, {7}, "Receber a mesa 7"}, {1, {}, "Receber"}, {0, {}, "Receber"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.naTela);
+        QList<int> vistas;
+        QString texto;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<TFJuntarMesasRestV2*>(w); f && f->isVisible()) {
+                    vistas = f->Regras().Mesas();
+                    texto = f->BotaoConfirmar()->Texto();
+                    f->reject();
+                }
+        });
+        int principal = -1;
+        EXPECT_FALSE(TFJuntarMesasRestV2::Receber(conn(), c.naTela, principal));
+        EXPECT_EQ(principal, 0);
+        EXPECT_EQ(vistas, c.lidas);
+        EXPECT_EQ(texto, QString::fromUtf8(c.confirmar));
+    }
 }
 
 TEST_F(DlgJuntarTela, SepararSemJuncaoAvisaENaoAbre) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace mesalto::mesa_telas {
@@ -344,8 +345,23 @@ TEST_F(DlgReabrirTela, LiberarSoApagaAVendaLida) {
     EXPECT_EQ(c.Status, QStringLiteral("NO PDV"));
     EXPECT_TRUE(c.Liberar && c.ImprimirCupom);
     EXPECT_FALSE(c.Reabrir || c.Emitir);
-    EXPECT_TRUE(f.Banners()->text().contains(QStringLiteral("venda 900")));
-    f.ImprimirCupom();
+    // The "NO PDV" banner with its two buttons; the bill has no items.
+    ASSERT_TRUE(f.BannerPdv()->isVisible());
+    EXPECT_TRUE(f.BannerPdvTexto()->text().startsWith(QStringLiteral("NO PDV  caixa ")));
+    EXPECT_TRUE(f.BannerPdvTexto()->text().contains(QStringLiteral("venda 900")));
+    EXPECT_FALSE(f.Banners()->isVisible());
+    EXPECT_EQ(f.BotaoImprimirCupom()->Texto(), QStringLiteral("Imprimir cupom"));
+    EXPECT_EQ(f.BotaoLiberarPDV()->Texto(), QStringLiteral("Liberar p/ PDV"));
+    for (controles::TBotaoFocoC* b : {f.BotaoImprimirCupom(), f.BotaoLiberarPDV()}) {
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->Texto().toStdString();
+        EXPECT_TRUE(f.rect().contains(QRect(b->mapTo(&f, QPoint(0, 0)), b->size()))) << b->Texto().toStdString();
+    }
+    EXPECT_TRUE(f.VazioItens()->isVisible());
+    EXPECT_EQ(f.VazioItens()->text(), QStringLiteral("Conta sem itens"));
+    EXPECT_EQ(f.GradeItens()->rowCount(), 0);
+    teste::Retratar(&f, QStringLiteral("reabrir_mesa_no_pdv"));
+    QTest::mouseClick(f.BotaoImprimirCupom(), Qt::LeftButton);
     EXPECT_EQ(impressa, 900);
 
     // Another point of sale linked it to another sale: this screen's release must not undo that.
@@ -359,10 +375,22 @@ TEST_F(DlgReabrirTela, LiberarSoApagaAVendaLida) {
 
     conn().executar(QStringLiteral("update pedido set codvenda = 900 where codpedido = %1").arg(p));
     f.Localizar(p);
-    f.Liberar();
+    QTest::mouseClick(f.BotaoLiberarPDV(), Qt::LeftButton);
     EXPECT_EQ(f.UltimoAviso(), QStringLiteral("Liberada para importar no PDV de novo."));
     EXPECT_TRUE(valor(QStringLiteral("select codvenda from pedido where codpedido = %1").arg(p)).isNull());
     EXPECT_EQ(f.Contas()[0].Status, QStringLiteral("FECHADA"));
+    EXPECT_FALSE(f.BannerPdv()->isVisible());
+
+    // A bill with items hides the empty text; no bill chosen shows nothing.
+    conn().executar(QStringLiteral("insert into produtopedido (codpedido, codproduto, quantidade, valorunitario, "
+                                   "valortotal, situacao) values (%1, 1, 1, 40, 40, 'Válido')")
+                        .arg(p));
+    f.Localizar(p);
+    EXPECT_EQ(f.GradeItens()->rowCount(), 1);
+    EXPECT_FALSE(f.VazioItens()->isVisible());
+    f.De()->setDate(hoje().addDays(1));
+    EXPECT_TRUE(f.Contas().isEmpty());
+    EXPECT_FALSE(f.VazioItens()->isVisible());
 }
 
 } // namespace

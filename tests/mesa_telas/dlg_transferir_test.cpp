@@ -5,10 +5,13 @@
 #include "controles/cards/toolbar.h"
 #include "domain/entidades/mesa.h"
 #include "mesa/contexto_programa.h"
+#include "mesa/dm_restaurante_v2.h"
 #include "mesa/salao_v2_fixture.h"
 #include "mesa_telas/dlg_comum.h"
 #include "mesa_telas/dlg_transferir.h"
+#include "mesa_telas/toque_campo.h"
 #include "retrato.h"
+#include "shell/dialogos.h"
 #include "shell/log.h"
 #include "shell/programa.h"
 #include "suporte/banco_teste.h"
@@ -166,6 +169,65 @@ TEST_F(DlgTransferirTela, TransferirItemEscolheNaGradeEAbreAMesaLivre) {
                         .arg(pedido1))
                   .toInt(),
               1);
+    // On the source's consumption (the board's list and the payment's) the row reads as moved;
+    // a row cancelled by a waiter still reads as cancelled.
+    mesa::TDMRestauranteV2 dm(conn());
+    dm.AbrirConsumo(30);
+    QMap<int, QString> situacao;
+    for (dm.QItens.First(); !dm.QItens.Eof(); dm.QItens.Next())
+        situacao[int(dm.QItens.FieldByName(QStringLiteral("codprodutopedido")).AsInteger())] =
+            dm.QItens.FieldByName(QStringLiteral("situacaotexto")).AsString();
+    EXPECT_EQ(situacao.value(1), QStringLiteral("TRANSFERIDO"));
+    EXPECT_EQ(situacao.value(5), QStringLiteral("CANCELADO"));
+}
+
+// A touch terminal: a tap on the destination search opens the on-screen
+// keyboard titled for it, and a table known by name, confirmed there, is
+// the grid's only card; a tap on a keyboard terminal opens nothing.
+TEST_F(DlgTransferirTela, BuscaDoDestinoPorToqueAbreOTecladoERecarrega) {
+    conn().executar(QStringLiteral("insert into mesa (codmesa, nome, status) values (9, 'VARANDA', 'LIVRE')"));
+    bool toque = true;
+    shell::DefinirTecladoNaTela([&toque] { return toque; });
+    QStringList pedidos;
+    GanchoPromptToqueV2 = [&pedidos](const TToqueCampoV2& o, QString& v) {
+        pedidos << o.Titulo + QLatin1Char('|') + o.Rotulo + QLatin1Char('|') + v;
+        v = QStringLiteral("varanda");
+        return true;
+    };
+    struct Limpar {
+        ~Limpar() {
+            GanchoPromptToqueV2 = nullptr;
+            shell::DefinirTecladoNaTela({});
+        }
+    } limpar;
+    auto ctl = mesa::CriarControllerMesa(conn());
+    auto origem = ctl->CarregarMesa(3, {}, true, true);
+    TFTransferirProdutoRestV2 f(conn(), true);
+    f.Preparar(origem.get(), 1);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Grade()->count(), 6);
+    const auto tocar = [&f] {
+        QLineEdit* campo = f.Busca()->Campo();
+        QTest::mousePress(campo, Qt::LeftButton, {}, campo->rect().center());
+        QTest::mouseRelease(campo, Qt::LeftButton, {}, campo->rect().center());
+        QApplication::processEvents();
+    };
+    tocar();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("Mesa de destino|Número ou nome da mesa|")});
+    EXPECT_EQ(f.Busca()->Text(), QStringLiteral("varanda"));
+    ASSERT_EQ(f.Grade()->count(), 1);
+    EXPECT_EQ(f.Grade()->item(0)->data(Qt::UserRole).toInt(), 9);
+    EXPECT_TRUE(f.Busca()->Campo()->hasFocus());
+    teste::Retratar(&f, QStringLiteral("transferir_item_busca_toque"));
+    // Enter takes the only table left; its confirm moves the item there.
+    QTest::keyClick(f.Busca()->Campo(), Qt::Key_Return);
+    EXPECT_EQ(f.CodDestino(), 9);
+
+    toque = false;
+    pedidos.clear();
+    tocar();
+    EXPECT_TRUE(pedidos.isEmpty());
 }
 
 TEST_F(DlgTransferirTela, MudancaQueFalhaParaMesaLivreDeixaALivre) {

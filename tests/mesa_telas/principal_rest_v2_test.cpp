@@ -178,7 +178,7 @@ TEST_F(PrincipalRestV2, AberturaDaMesaContaNoRelogioDoPrograma) {
         QString abertura;
     } casos[] = {
         {QDateTime(QDate(2026, 12, 18), QTime(20, 30)), QStringLiteral("aberta às 19:05 · há 1 h 25 min")},
-        {QDateTime(QDate(2026, 12, 19), QTime(0, 20)), QStringLiteral("aberta em 18/12 · há 0 d")},
+        {QDateTime(QDate(2026, 12, 19), QTime(0, 20)), QStringLiteral("aberta em 18/12 · há 5 h 15 min")},
         {QDateTime(QDate(2027, 1, 1), QTime(0, 20)), QStringLiteral("aberta em 18/12 · há 13 d")},
     };
     for (const auto& c : casos) {
@@ -187,6 +187,22 @@ TEST_F(PrincipalRestV2, AberturaDaMesaContaNoRelogioDoPrograma) {
         escolherMesa(q.dm, *q.w.Mapa(), 3);
         EXPECT_EQ(q.w.Mapa()->Rotulo(QStringLiteral("lblSelAbertura"))->text(), c.abertura) << c.agora.toString().toStdString();
     }
+}
+
+// An open table with nothing launched yet: its empty list says how to
+// launch, not to choose an open table.
+TEST_F(PrincipalRestV2, MesaAbertaSemItensDizComoLancar) {
+    Quadro q(conn(), relogio());
+    escolherMesa(q.dm, *q.w.Mapa(), 10);
+    auto& m = *q.w.Mapa();
+    EXPECT_EQ(m.Rotulo(QStringLiteral("bdgSelEstado"))->text(), QStringLiteral("ABERTA"));
+    EXPECT_EQ(m.ListaItens()->Quantidade(), 0);
+    EXPECT_EQ(m.ListaItens()->TextoVazio(), QStringLiteral("Mesa sem itens"));
+    EXPECT_EQ(m.ListaItens()->SubtextoVazio(), QStringLiteral("Lance pelo código acima ou pelo Cardápio"));
+    teste::Retratar(&q.w, QStringLiteral("principal_mesa_aberta_sem_itens"));
+    escolherMesa(q.dm, *q.w.Mapa(), 12);
+    EXPECT_EQ(m.Rotulo(QStringLiteral("bdgSelEstado"))->text(), QStringLiteral("LIVRE"));
+    EXPECT_EQ(m.ListaItens()->SubtextoVazio(), QStringLiteral("Selecione uma mesa aberta no mapa"));
 }
 
 TEST_F(PrincipalRestV2, TiqueSemMudancaNaoReleConsumoEOutroTerminalRele) {

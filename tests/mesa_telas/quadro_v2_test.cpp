@@ -477,6 +477,23 @@ TEST(CardsMesaV2, TempoSemPedirEMenus) {
 class QuadroComAcoes : public QuadroV2 {
 protected:
     // Table 1 (free) opened with F2, attendant 4 for what is launched on it.
+    // A large pizza half mozzarella, half four cheeses, with a catupiry edge,
+    // on table 7's order (its note, when given).
+    void pizzaMeioAMeioNaMesa7(const QString& AObservacao) {
+        conn().executar(QStringLiteral(
+            "insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, tipo) values "
+            "(60, 'Pizza grande', 'UN', 65, 1, ''), (61, 'Mussarela', 'UN', 62, 1, ''), "
+            "(62, 'Quatro queijos', 'UN', 72, 1, ''), (63, 'Borda de catupiry', 'UN', 9, 1, 'Acréscimo')"));
+        conn().executar(QStringLiteral(
+                            "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, "
+                            "totalproduto, valortotal, situacao, impressao, codvendedor, seq_principal_adicional, "
+                            "sequenciaacrescimo, datahorainsercao, codprodutopedido, observacoes) values "
+                            "(801, 70, 60, 1, 72, 72, 72, 'Válido', '1', 4, 0, 0, '2026-12-18 21:40', 3, :o), "
+                            "(802, 70, 61, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 4, null), "
+                            "(803, 70, 62, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 5, null), "
+                            "(804, 70, 63, 1, 9, 9, 9, 'Válido', '1', 4, 0, 801, '2026-12-18 21:40', 6, null)"),
+                        {{QStringLiteral("o"), AObservacao.isEmpty() ? QVariant() : QVariant(AObservacao)}});
+    }
     bool abrirMesaLivre() {
         escolherMesa(1);
         dialogos->abrirCod = 1;
@@ -646,18 +663,7 @@ TEST_F(QuadroComAcoes, ObservacaoDoItemInteiraNoCard) {
 // flavours and the edge, as they are stored and printed; a line with more
 // add-ons than two lines hold says how many it leaves out.
 TEST_F(QuadroComAcoes, MeioAMeioMostraOsDoisSaboresEABorda) {
-    conn().executar(QStringLiteral(
-        "insert into produto (codproduto, descricao, unidademedida, preco, codgrupo, tipo) values "
-        "(60, 'Pizza grande', 'UN', 65, 1, ''), (61, 'Mussarela', 'UN', 62, 1, ''), "
-        "(62, 'Quatro queijos', 'UN', 72, 1, ''), (63, 'Borda de catupiry', 'UN', 9, 1, 'Acréscimo')"));
-    conn().executar(QStringLiteral(
-        "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, totalproduto, "
-        "valortotal, situacao, impressao, codvendedor, seq_principal_adicional, sequenciaacrescimo, "
-        "datahorainsercao, codprodutopedido) values "
-        "(801, 70, 60, 1, 72, 72, 72, 'Válido', '1', 4, 0, 0, '2026-12-18 21:40', 3), "
-        "(802, 70, 61, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 4), "
-        "(803, 70, 62, 0.5, 0, 0, 0, 'Válido', '1', 4, 801, 0, '2026-12-18 21:40', 5), "
-        "(804, 70, 63, 1, 9, 9, 9, 'Válido', '1', 4, 0, 801, '2026-12-18 21:40', 6)"));
+    pizzaMeioAMeioNaMesa7({});
     w->resize(1024, 768);
     QApplication::processEvents();
     escolherMesa(7);
@@ -691,6 +697,37 @@ TEST_F(QuadroComAcoes, MeioAMeioMostraOsDoisSaboresEABorda) {
     ASSERT_FALSE(cheio.Textos.isEmpty());
     const int mostrados = int(cheio.Textos.size()) - 1;
     EXPECT_EQ(cheio.Textos.last(), QStringLiteral("+%1").arg(12 - mostrados));
+}
+
+// A pizza with its flavours and a kitchen note among enough lines for the
+// list to scroll: the narrower cards beside the scroll bar still show the note.
+TEST_F(QuadroComAcoes, ObservacaoDaPizzaFicaComBarraDeRolagem) {
+    pizzaMeioAMeioNaMesa7(QStringLiteral("OBS: sem cebola, bem assada e cortada em oito pedaços"));
+    conn().executar(QStringLiteral(
+        "insert into produtopedido (sequencia, codpedido, codproduto, quantidade, valorunitario, totalproduto, "
+        "valortotal, situacao, impressao, codvendedor, seq_principal_adicional, sequenciaacrescimo, "
+        "datahorainsercao, codprodutopedido) select 810 + i, 70, 4, 1, 5, 5, 5, 'Válido', '1', 4, 0, 0, "
+        "'2026-12-18 21:45', 10 + i from generate_series(1, 8) i"));
+    w->resize(1024, 768);
+    QApplication::processEvents();
+    escolherMesa(7);
+    auto* itens = w->findChild<controles::TListaCardsC*>(QStringLiteral("lstItens"));
+    ASSERT_TRUE(itens);
+    ASSERT_GT(itens->Quantidade(), 6);
+    itens->RolarParaOInicio();
+    QApplication::processEvents();
+    QString pintados;
+    bool nota = false;
+    for (const auto& t : ::mesalto::teste::TextosPintados(w.get()))
+        if (t.autor == itens) {
+            pintados += t.texto + QStringLiteral(" | ");
+            nota = nota || t.texto.contains(QStringLiteral("sem cebola"));
+        }
+    EXPECT_TRUE(nota) << pintados.toStdString();
+    // The flavours stay on their one line, in a smaller type, to leave the note its two.
+    for (const char* c : {"+ 0,5x Mussarela", "+ 0,5x Quatro queijos", "+ Borda de catupiry"})
+        EXPECT_TRUE(pintados.contains(QString::fromUtf8(c))) << c << ": " << pintados.toStdString();
+    teste::Retratar(w.get(), QStringLiteral("quadro_v2_pizza_observacao_rolagem"));
 }
 
 // The toolbar's menus come from the command registry, the board reloads after
@@ -943,6 +980,49 @@ TEST_F(QuadroComAcoes, AbrirMesaELancarPelaBuscaComAtendente) {
                                    "join mesa m on m.codpedido = pp.codpedido where m.codmesa = 1")),
               QStringLiteral("0"));
     EXPECT_EQ(w->UltimoAviso(), QStringLiteral("Produção pendente enviada."));
+}
+
+// "Receber" (F1) starts from the table chosen on the board.
+TEST_F(QuadroComAcoes, ReceberComecaPelaMesaEscolhida) {
+    escolherMesa(3);
+    EXPECT_TRUE(w->ExecutarTecla(Qt::Key_F1));
+    EXPECT_EQ(dialogos->recebeuNaTela, 3);
+}
+
+// A pizza typed by its code whose wizard is left ("Descartar e sair"):
+// nothing is launched and the launch field is empty for the next code.
+TEST_F(QuadroComAcoes, MontadoDescartadoLimpaOCampoDeLancamento) {
+    struct Wizard : mesa::IWizardMontadoMesa {
+        int chamadas = 0;
+        bool Exige(bool f, bool a) override { return f || a; }
+        mesa::TWizardMontadoResultado Configurar(const mesa::TParametrosMontadoMesa&,
+                                                 domain::venda::TItemEstruturadoConfig&) override {
+            ++chamadas;
+            return mesa::TWizardMontadoResultado::wrCancelado;
+        }
+    } wizard;
+    auto* antes = mesa::WizardMontadoMesa();
+    mesa::DefinirWizardMontadoMesa(&wizard);
+    conn().executar(QStringLiteral("update produto set eh_fachada = true where codproduto = 12"));
+    ASSERT_TRUE(abrirMesaLivre());
+    auto* campo = w->Mapa()->BuscaProduto()->Campo();
+    campo->setFocus();
+    QTest::keyClicks(campo, QStringLiteral("12"));
+    QTest::keyClick(campo, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    mesa::DefinirWizardMontadoMesa(antes);
+    EXPECT_EQ(wizard.chamadas, 1);
+    EXPECT_TRUE(w->Mapa()->BuscaProduto()->Text().isEmpty());
+    EXPECT_EQ(texto(QStringLiteral("select count(*) from produtopedido pp join mesa m on m.codpedido = "
+                                   "pp.codpedido where m.codmesa = 1")).toInt(), 0);
+    // A plain product refused on the way (no attendant chosen) keeps what was typed.
+    dialogos->atendente = -1;
+    QTest::keyClicks(campo, QStringLiteral("2*1"));
+    QTest::keyClick(campo, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(w->Mapa()->BuscaProduto()->Text(), QStringLiteral("2*1"));
 }
 
 // On the terminal, the suggestions of the next search leave the item just

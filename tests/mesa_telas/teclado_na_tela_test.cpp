@@ -185,9 +185,15 @@ TEST_F(TecladoNaTela, CadaCampoDigitadoAbreOTecladoEConfirma) {
             ::mesalto::teste::TocarTecla(teclado, t);
         EXPECT_EQ(numero->text(), c.esperado);
         if (c.campoTexto) {
-            ::mesalto::teste::TocarTecla(teclado, QStringLiteral("Proximo"));
+            // "Próximo" goes on to the text field with its keyboard open.
             QString rotulo;
             digitarNoToque(c.texto, &rotulo);
+            ::mesalto::teste::TocarTecla(teclado, QStringLiteral("Proximo"));
+            QApplication::processEvents();
+            EXPECT_EQ(rotulo, c.rotulo);
+            // A tap on the field opens it again, on what was typed.
+            rotulo.clear();
+            digitarNoToque(QString(), &rotulo);
             QWidget* alvo = c.campoTexto(d.get());
             QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->rect().center());
             QApplication::processEvents();

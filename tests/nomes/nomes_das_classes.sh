@@ -34,6 +34,9 @@ nomes=(
   # the controls' data links: the one dataset link with each control's callbacks
   TFichaLinkC TLinkGraficoC TLigacaoCards TLinkBotaoC TLinkBuscaC TLinkDoBadgeC TLinkItensChipsC
   TLinkMarcadoChipsC TLinkMasterChipsC TLinkPainelC TLinkPillC TLinkTextoBotaoC
+  # routines and queries named where their work is done
+  IniciarTransacao ConfirmarTransacao DesfazerTransacao TransacaoIniciadaAqui QPagantes AbrirPagantes
+  btImprimirCupomClick btLiberarPDVClick edBuscaClick
 )
 faltam=()
 for n in "${nomes[@]}"; do

@@ -84,8 +84,8 @@ TEST_F(TicketsCashbackTeste, CadaTicketAbreNoPreviewComAImpressoraDeConta) {
     utilizar(500, 2);
     impressao->ImprimirCashback(500, 0);
     ASSERT_EQ(vistos.size(), 2);
-    EXPECT_EQ(vistos[0].titulo, QStringLiteral("frxAcumulado"));
-    EXPECT_EQ(vistos[1].titulo, QStringLiteral("frxUtilizado"));
+    EXPECT_EQ(vistos[0].titulo, QStringLiteral("Cashback acumulado"));
+    EXPECT_EQ(vistos[1].titulo, QStringLiteral("Cashback utilizado"));
     for (const Preview& p : vistos) {
         EXPECT_TRUE(p.podeImprimir) << p.titulo.toStdString();
         EXPECT_EQ(p.impressora, fila.nome()) << p.titulo.toStdString();
@@ -103,7 +103,7 @@ TEST_F(TicketsCashbackTeste, CadaTicketAbreNoPreviewComAImpressoraDeConta) {
     impressora = QStringLiteral("IMPRESSORA QUE NAO EXISTE");
     impressao->ImprimirCashback(501, 0);
     ASSERT_EQ(vistos.size(), 1);
-    EXPECT_EQ(vistos[0].titulo, QStringLiteral("frxUtilizado"));
+    EXPECT_EQ(vistos[0].titulo, QStringLiteral("Cashback utilizado"));
     EXPECT_NE(vistos[0].impressora, impressora);
     EXPECT_EQ(vistos[0].formato, QPrinter(QPrinter::HighResolution).outputFormat());
 

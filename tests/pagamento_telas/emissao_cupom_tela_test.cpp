@@ -48,8 +48,9 @@ protected:
     }
     // A generator as the issue behaves, on a connection of its own (it runs
     // on the worker): the sale, then the NFC-e row with `status`, then the
-    // reason thrown.
-    void gerador(const QString& status, bool venda, const QString& erro = {}, bool contingencia = false) {
+    // reason thrown (the authority's refusal with `recusa`).
+    void gerador(const QString& status, bool venda, const QString& erro = {}, bool contingencia = false,
+                 bool recusa = false) {
         const auto p = conn().parametros();
         GeradorCupomV2 = [=, this](TOrigemCupomV2, int pedido, int, const QString&, const QString&,
                                    const nfce::TProgressoNFCe& progresso) {
@@ -79,6 +80,8 @@ protected:
                                           "(:v, :s, 'Autorizado o uso da NF-e', '135260000012345', "
                                           "'2026-12-18 20:41')"),
                            {{QStringLiteral("v"), v}, {QStringLiteral("s"), status}});
+            if (recusa)
+                throw nfce::RejeicaoSefaz(778, erro);
             if (!erro.isEmpty())
                 throw std::runtime_error(erro.toStdString());
         };
@@ -144,7 +147,8 @@ TEST_F(JanelaEmissaoTeste, CadaResultadoComoOOperadorVe) {
         conn().executar(QStringLiteral("update caixa set emcontigencia = false"));
         impressos.clear();
         const int pedido = mesaCom(1 + int(&c - casos), 80);
-        gerador(QString::fromUtf8(c.status), c.venda, QString::fromUtf8(c.erro), c.contingencia);
+        gerador(QString::fromUtf8(c.status), c.venda, QString::fromUtf8(c.erro), c.contingencia,
+                QString::fromUtf8(c.nome) == QLatin1String("emissao_rejeitada"));
         auto& j = abrir(pedido);
         ASSERT_TRUE(terminou());
         EXPECT_EQ(j.TituloCabecalho()->text(), QString::fromUtf8(c.titulo));
@@ -174,8 +178,10 @@ TEST_F(JanelaEmissaoTeste, CadaResultadoComoOOperadorVe) {
 TEST_F(JanelaEmissaoTeste, OutroTerminalEmitindoComoOOperadorVe) {
     const int pedido = mesaCom(1, 80);
     const auto p = conn().parametros();
-    GeradorCupomV2 = [p](TOrigemCupomV2, int ped, int, const QString&, const QString&,
-                         const nfce::TProgressoNFCe& progresso) {
+    // the other terminal's session holds the sale while it issues
+    auto outro = banco().novaConexao();
+    GeradorCupomV2 = [p, &outro](TOrigemCupomV2, int ped, int, const QString&, const QString&,
+                                 const nfce::TProgressoNFCe& progresso) {
         bd::Conexao c(p);
         progresso(TEtapaNFCe::enVenda, QStringLiteral("Gerando a venda da mesa"));
         const int v = c.executar(QStringLiteral("insert into venda (codcaixa, codmodeloserie, numeronf) "
@@ -184,6 +190,8 @@ TEST_F(JanelaEmissaoTeste, OutroTerminalEmitindoComoOOperadorVe) {
                           .toInt();
         c.executar(QStringLiteral("update pedido set codvenda = :v where codpedido = :p"),
                    {{QStringLiteral("v"), v}, {QStringLiteral("p"), ped}});
+        outro->executar(QStringLiteral("select pg_advisory_lock(cast(:k as integer), cast(:v as integer))"),
+                        {{QStringLiteral("k"), nfce::ChaveReservaNFCe}, {QStringLiteral("v"), v}});
         c.executar(QStringLiteral("insert into nfce_envio (codvenda) values (:v)"), {{QStringLiteral("v"), v}});
         throw nfce::EmissaoEmOutroTerminal(v);
     };

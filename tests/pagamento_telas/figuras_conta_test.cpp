@@ -15,6 +15,7 @@
 #include "pagamento/conta/pagamento_legado.h"
 #include "pagamento_telas/regras_pagamento_legado_tela.h"
 #include "pagamento_telas/regras_pagamento_produto_rest_v2.h"
+#include "mesa/controller_mesa.h"
 #include "plataforma/nucleo/formatador.h"
 
 #include <cmath>
@@ -25,6 +26,7 @@ namespace {
 using mesa::teste_mesa::Burger;
 using mesa::teste_mesa::Coca;
 using mesa::teste_mesa::Suco;
+using mesa::teste_mesa::item;
 using pagamento::teste_conta::Cartao;
 using pagamento::teste_conta::Dinheiro;
 
@@ -328,7 +330,7 @@ TEST_P(TabelaMesa, TodoLugarMostraAContaGuardada) {
 
     // who pays
     mesa::TDMRestauranteV2 dm(conn());
-    const auto pagantes = dm.LerPagantes(pedido);
+    const auto pagantes = dm.AbrirPagantes(pedido);
     ASSERT_FALSE(pagantes.isEmpty());
     EXPECT_DOUBLE_EQ(pagantes.first().Aberto, restante.paraDouble()) << e.nome;
 
@@ -368,6 +370,7 @@ struct EstadoEntrega {
     const char* restante;
     const char* situacao;  // of the batch close
     const char* receber;   // the board's to-receive label
+    const char* troco;     // the board's change line ("" for none)
 };
 
 void PrintTo(const EstadoEntrega& e, std::ostream* os) { *os << e.nome; }
@@ -413,10 +416,12 @@ TEST_P(TabelaEntrega, TodoLugarMostraAContaGuardada) {
     entrada.Entrega = QString::fromLatin1(e.tipo) == QLatin1String("ENTREGA");
     entrada.Importado = true;
     entrega::LerDetalheEntrega(quadro.QEntregaDetalhe, entrada);
+    // the board tells the courier what to collect at the door (cash
+    // recorded on the order included), read in its texts below
     const auto valores = entrega::CalcularValoresPedido(entrada);
-    EXPECT_EQ(valores.AReceber, restante) << e.nome;
     const auto textos = entrega::TextosValoresPedido(valores, entrada.Entrega, false, QString());
     EXPECT_EQ(textos.RotuloReceber + QLatin1Char(' ') + textos.Receber, QString::fromUtf8(e.receber)) << e.nome;
+    EXPECT_EQ(textos.Troco, QString::fromUtf8(e.troco)) << e.nome;
 
     // the close of the account without the screen says what is missing
     pagamento::TPagamentoRestV2 fechar(conn(), ctxPg);
@@ -430,17 +435,24 @@ TEST_P(TabelaEntrega, TodoLugarMostraAContaGuardada) {
 INSTANTIATE_TEST_SUITE_P(
     Estados, TabelaEntrega,
     ::testing::Values(
-        // cash 10, cash 50 with 10,00 change, the cash 10 deleted: 10,00 owed
+        // cash 10, cash 50 with 10,00 change, the cash 10 deleted: 10,00 owed;
+        // the courier collects the 50,00 note and gives nothing back
         EstadoEntrega{"dinheiro_excluido_depois_do_troco", "50", "ENTREGA",
                       {{Dinheiro, "10"}, {Dinheiro, "50"}, {0, "0", 0}}, "40", "10", "falta R$ 10,00",
-                      "A receber na entrega R$ 10,00"},
+                      "A receber na entrega R$ 50,00", ""},
         // paid by Pix when it was ordered
-        EstadoEntrega{"pix_no_pedido", "33", "ENTREGA", {{Pix, "33"}}, "33", "0", "quitado", "Nada a receber -"},
+        EstadoEntrega{"pix_no_pedido", "33", "ENTREGA", {{Pix, "33"}}, "33", "0", "quitado", "Nada a receber -", ""},
+        // cash recorded when it was ordered: the courier still collects it
+        EstadoEntrega{"dinheiro_no_pedido", "17", "ENTREGA", {{Dinheiro, "50"}}, "17", "0", "quitado",
+                      "A receber na entrega R$ 17,00", "troco para R$ 50,00: levar R$ 33,00"},
+        // Pix 20 when it was ordered, the rest in cash for a 50,00 note
+        EstadoEntrega{"pix_e_dinheiro_no_pedido", "50", "ENTREGA", {{Pix, "20"}, {Dinheiro, "50"}}, "50", "0",
+                      "quitado", "A receber na entrega R$ 30,00", "troco para R$ 50,00: levar R$ 20,00"},
         // a counter order paid with 20,00 cash: 4,00 of change
         EstadoEntrega{"balcao_pago_com_troco", "16", "BALCAO", {{Dinheiro, "20"}}, "16", "0", "quitado",
-                      "Nada a receber -"},
+                      "A receber R$ 16,00", "troco para R$ 20,00: levar R$ 4,00"},
         EstadoEntrega{"cartao_parcial", "50", "ENTREGA", {{Cartao, "20"}}, "20", "30", "falta R$ 30,00",
-                      "A receber na entrega R$ 30,00"}),
+                      "A receber na entrega R$ 30,00", ""}),
     [](const ::testing::TestParamInfo<EstadoEntrega>& i) { return std::string(i.param.nome); });
 
 // The batch close: an order that owes after a deletion does not mark, and
@@ -472,6 +484,130 @@ TEST_F(FigurasContaTeste, FecharEmLoteNaoMarcaQuemDeveESomaOQueFicouNoCaixa) {
         << dialogos.log.last().toStdString();
 }
 
+// The confirmation says what the payments leave in the tills as they stand
+// when it is asked, not as the list read them: another terminal deleted one
+// order's payment after the list loaded.
+TEST_F(FigurasContaTeste, FecharEmLoteConfirmaOQueFicaNoCaixaAoPerguntar) {
+    const int a = entrega(45), b = entrega(45);
+    conn().executar(QStringLiteral("update entrega set etapa = 'PRONTO', datahorasolicitacao = now() - interval '1 day'"));
+    noOutroTerminal(true, a, {{Dinheiro, "45"}});
+    noOutroTerminal(true, b, {{Cartao, "45"}});
+    entrega::TDMEntrega dmEntrega(conn());
+    entrega::TRegrasFecharEmLoteV2 lote(dmEntrega);
+    lote.Ate = QDate();
+    lote.Carregar();
+    lote.MarcarQuitados();
+    ASSERT_EQ(lote.ChavesMarcadas().size(), 2);
+    const int cartao = outra->executar(QStringLiteral("select codpagamentoparcial from pagamentoparcial where codentrega = :e"),
+                                       {{QStringLiteral("e"), b}})
+                           .unicoValor()
+                           .toInt();
+    noOutroTerminal(true, b, {});
+    outro->ExcluirPagamentoV2(cartao);
+    dialogos.respostas = {false};
+    QString aviso;
+    mesa::TTomAvisoV2 tom;
+    EXPECT_EQ(lote.Fechar(aviso, tom), 0);
+    ASSERT_FALSE(dialogos.log.isEmpty());
+    EXPECT_TRUE(dialogos.log.last().contains(QStringLiteral("O pagamento (R$ 45,00) fica no caixa")))
+        << dialogos.log.last().toStdString();
+}
+
+// ---------------------------------------------------------------- the payment screen
+
+// Six guests of 43,27: the first hands a 50,00 note. The share is paid and
+// the 6,73 is that guest's change; the other five pay their shares and the
+// bill closes to the cent.
+TEST_F(FigurasContaTeste, SeisPessoasNotaAcimaDaParteDaTrocoAQuemPagou) {
+    const int pedido = mesaCom(1, 259.62);
+    auto& t = abrirTela(TTipoPagamentoRestV2::tprMesa, pedido);
+    t.AlterarPessoas(6);
+    ASSERT_EQ(t.Quadro().ValorPorPessoa, R("43.27"));
+    ASSERT_TRUE(t.EscolherForma(1));
+    ASSERT_EQ(t.CodFormaEscolhida(), Dinheiro);
+    ASSERT_EQ(t.Valor(), R("43.27"));
+    t.ValorDigitado(R("50"));
+    t.Lancar();
+    EXPECT_EQ(dinheiro(pedido), std::make_tuple(1, R("50"), R("6.73")));
+    EXPECT_EQ(log.last(), QString::fromUtf8("aviso|Troco deste pagamento: R$ 6,73."));
+    EXPECT_EQ(t.Quadro().Restante, R("216.35"));
+    EXPECT_EQ(t.Quadro().Troco, R("6.73"));
+    EXPECT_EQ(t.Quadro().TextoTroco, QStringLiteral("Troco R$ 6,73"));
+    ASSERT_EQ(t.Pagamentos().size(), 1);
+    EXPECT_EQ(t.Pagamentos().first().SeloTroco, QStringLiteral("troco R$ 6,73"));
+    // a card above the share gives no change: it pays the bill as typed
+    ASSERT_TRUE(t.EscolherForma(2));
+    ASSERT_EQ(t.CodFormaEscolhida(), Cartao);
+    ASSERT_EQ(t.Valor(), R("43.27"));
+    t.Lancar();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(t.EscolherForma(1));
+        EXPECT_EQ(t.Valor(), R("43.27")) << i;
+        t.Lancar();
+    }
+    EXPECT_TRUE(t.Quadro().Quitada);
+    EXPECT_EQ(domain::venda::LerSaldoConta(conn(), false, pedido).Liquido(), R("259.62"));
+    EXPECT_EQ(std::get<2>(dinheiro(pedido)), R("6.73"));
+}
+
+// A card of 100,00 where 90,00 is owed is refused; the value follows what
+// is owed, so Enter launches it.
+TEST_F(FigurasContaTeste, CartaoRecusadoVoltaAoQueFalta) {
+    const int pedido = mesaCom(1, 90);
+    auto& t = abrirTela(TTipoPagamentoRestV2::tprMesa, pedido);
+    ASSERT_TRUE(t.EscolherForma(2));
+    ASSERT_EQ(t.CodFormaEscolhida(), Cartao);
+    t.ValorDigitado(R("100"));
+    t.Lancar();
+    EXPECT_TRUE(ultimoInformar().contains(QString::fromUtf8("não permite troco"))) << ultimoInformar().toStdString();
+    EXPECT_EQ(t.Pagina(), TPaginaPalcoV2::ppValor);
+    EXPECT_EQ(t.Valor(), R("90"));
+    t.Lancar();
+    EXPECT_TRUE(t.Quadro().Quitada);
+}
+
+// The bill shows paid; another terminal launches a dish of 10,00 before
+// Enter records the close. The close is refused naming what is owed, and
+// the screen shows the new dish, the owed figure and the form choice.
+TEST_F(FigurasContaTeste, FechamentoRecusadoMostraOPratoNovoEOQueFalta) {
+    const int pedido = abrir(1, 1, 1);
+    lancar(1, pedido, {{Burger, 1, 80}});
+    conn().executar(QStringLiteral("update pedido set zerarcomissao = true where codpedido = :p"),
+                    {{QStringLiteral("p"), pedido}});
+    ctrl->AtualizarTotaisPedido(pedido);
+    auto& t = abrirTela(TTipoPagamentoRestV2::tprMesa, pedido);
+    ASSERT_TRUE(t.EscolherForma(1));
+    t.ValorDigitado(R("90"));
+    t.Lancar();
+    ASSERT_EQ(t.Pagina(), TPaginaPalcoV2::ppQuitada);
+    // 90,00 handed on 80,00: each figure named for what it is
+    EXPECT_EQ(t.Quadro().TextoEntregue, QStringLiteral("Recebido R$ 90,00"));
+    EXPECT_EQ(t.Quadro().TextoTroco, QStringLiteral("Troco R$ 10,00"));
+    EXPECT_EQ(t.Quadro().Recebido, R("80"));
+    EXPECT_EQ(t.Quadro().TextoRecebido, QStringLiteral("100% RECEBIDO"));
+    const int itensAntes = consumo->QItens.RecordCount();
+    {
+        mesa::TController_Mesa outroCtrl(*outra, ctx);
+        mesa::ListaItens l;
+        l.push_back(item(Coca, 1, 10));
+        ASSERT_TRUE(outroCtrl.LancarItensMesa(1, pedido, l, false, false, 0, {}, true));
+    }
+    caixaNFCe = 0;
+    dialogos.respostas = {true};
+    t.Gravar();
+    EXPECT_FALSE(log.contains(QStringLiteral("fechar|ok")));
+    const QString informado = ultimoInformar();
+    EXPECT_TRUE(informado.startsWith(QString::fromUtf8("informar|Fechar a conta|A conta não foi fechada.|")))
+        << informado.toStdString();
+    EXPECT_TRUE(informado.contains(QStringLiteral("Ainda falta receber R$ 10,00."))) << informado.toStdString();
+    EXPECT_EQ(t.Pagina(), TPaginaPalcoV2::ppForma);
+    EXPECT_FALSE(t.Quadro().Quitada);
+    EXPECT_EQ(t.Quadro().EstadoTitulo, QStringLiteral("RESTANTE"));
+    EXPECT_EQ(t.Quadro().Restante, R("10"));
+    EXPECT_FALSE(t.Quadro().GravarHabilitado);
+    EXPECT_EQ(consumo->QItens.RecordCount(), itensAntes + 1);
+}
+
 // ---------------------------------------------------------------- who pays
 
 TEST_F(FigurasContaTeste, QuemPagaContaOQueFaltaLiquidoDoTroco) {
@@ -496,7 +632,7 @@ TEST_F(FigurasContaTeste, QuemPagaContaOQueFaltaLiquidoDoTroco) {
         noOutroTerminal(false, pedido, c.passos);
         mesa::TDMRestauranteV2 dm(conn());
         mesa_telas::TRegrasQuemPagaV2 r;
-        r.Preparar(dm.LerPagantes(pedido));
+        r.Preparar(dm.AbrirPagantes(pedido));
         ASSERT_FALSE(r.Linhas().isEmpty());
         EXPECT_EQ(r.Linhas().first().ValorTexto, QString::fromLatin1(c.falta));
         // something is owed and a person is named: the dialog is offered
@@ -519,7 +655,7 @@ TEST_F(FigurasContaTeste, CartoesDeQuemPagaFechamAContaComoOPorItem) {
     ctrl->AtualizarTotaisPedido(pedido);
     ASSERT_EQ(domain::venda::LerSaldoConta(conn(), false, pedido).Total, R("10.99"));
     mesa::TDMRestauranteV2 dm(conn());
-    const auto pagantes = dm.LerPagantes(pedido);
+    const auto pagantes = dm.AbrirPagantes(pedido);
     ASSERT_EQ(pagantes.size(), 4);
     Currency soma;
     for (int i = 1; i < pagantes.size(); ++i)

@@ -19,12 +19,17 @@
 #include "plataforma/http/servidor_https_teste.h"
 #include "shell/programa.h"
 #include "suporte/cups_teste.h"
+#include "suporte/disco_cheio.h"
+#include "suporte/proxy_banco.h"
+#include "suporte/segredos_teste.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace mesalto::pagamento_telas::teste {
 namespace {
@@ -82,7 +87,7 @@ protected:
         c.executar(QStringLiteral("update formapagamento set restlivrocaixa = false"));
         c.executar(QStringLiteral("update configuracao2 set app_codcaixa = 1"));
 
-        nfce::ligacao::OpcoesLigacao o;
+        nfce::ligacao::OpcoesLigacao& o = opcoesNFCe;
         o.aoMensagem = [this](const QString& m) { mensagens << m; };
         mesa::DefinirContextoMesaDoPrograma([o](bd::Conexao& conexao) {
             mesa::ligacao::TOpcoesMesaPrograma op;
@@ -211,6 +216,46 @@ protected:
         return chave;
     }
 
+    // A delivery of 45.00 (two items) paid by card and cash with change,
+    // closed and waiting for its receipt.
+    int entregaPaga() {
+        const int cod = entrega(45);
+        conn().executar(QStringLiteral(
+                            "insert into produtoentrega (codentrega, codproduto, quantidade, valorunitario, valortotal, "
+                            "sequenciaacrescimo, cancelado, datahorainsercao) values (:e, :b, 2, 20, 40, 0, false, now()), "
+                            "(:e, :c, 1, 5, 5, 0, false, now())"),
+                        {{QStringLiteral("e"), cod}, {QStringLiteral("b"), int(Burger)}, {QStringLiteral("c"), int(Coca)}});
+        pg->CarregarContaV2(TTipoPagamentoRestV2::tprEntrega, cod);
+        QString msg;
+        EXPECT_GT(pg->InserirPagamentoV2(pagamento::teste_conta::Cartao, R("25"), nullptr, msg), 0) << msg.toStdString();
+        EXPECT_GT(pg->InserirPagamentoV2(pagamento::teste_conta::Dinheiro, R("30"), nullptr, msg), 0) << msg.toStdString();
+        EXPECT_TRUE(pg->FecharContaEntregaV2(cod, msg)) << msg.toStdString();
+        return cod;
+    }
+    int vendaDaEntrega(int cod) {
+        return valor(QStringLiteral("select coalesce(codvenda, 0) from entrega where codentrega = :e"),
+                     {{QStringLiteral("e"), cod}})
+            .toInt();
+    }
+    // "number status" of the sale as stored, the number its stored receipt
+    // carries ("-" without one).
+    QString numeroEStatus(int v) {
+        const bd::Parametros pv{{QStringLiteral("v"), v}};
+        const QString xml = valor(QStringLiteral("select coalesce((select arquivoxml from xmlvenda where codvenda = :v "
+                                                 "order by codxmlvenda desc limit 1), '')"),
+                                  pv)
+                                .toString();
+        const qsizetype i = xml.indexOf(QStringLiteral("<nNF>"));
+        const QString noXml = i < 0 ? QStringLiteral("-") : xml.mid(i + 5, xml.indexOf(QStringLiteral("</nNF>")) - i - 5);
+        return valor(QStringLiteral("select numeronf from venda where codvenda = :v"), pv).toString() + QLatin1Char(' ') +
+               noXml + QLatin1Char(' ') +
+               valor(QStringLiteral("select coalesce((select status from nfce where codvenda = :v order by codnfce "
+                                    "desc limit 1), '-')"),
+                     pv)
+                   .toString();
+    }
+
+    nfce::ligacao::OpcoesLigacao opcoesNFCe;
     mesalto::teste::PastaTemporaria programa;
     std::unique_ptr<mesalto::teste::AutoridadeFalsa> sefaz;
     std::unique_ptr<mesalto::teste::FilaCups> fila;
@@ -287,17 +332,7 @@ TEST_F(CupomPontaAPonta, EntregaPagaViraCupomPeloGeradorDoPrograma) {
     mesalto::teste::ImpressoraDeRede rede;
     fila = std::make_unique<mesalto::teste::FilaCups>(mesalto::teste::nomeFilaUnico(QStringLiteral("CUPOM_ENT")),
                                                       rede.porta());
-    const int cod = entrega(45);
-    conn().executar(QStringLiteral(
-                        "insert into produtoentrega (codentrega, codproduto, quantidade, valorunitario, valortotal, "
-                        "sequenciaacrescimo, cancelado, datahorainsercao) values (:e, :b, 2, 20, 40, 0, false, now()), "
-                        "(:e, :c, 1, 5, 5, 0, false, now())"),
-                    {{QStringLiteral("e"), cod}, {QStringLiteral("b"), int(Burger)}, {QStringLiteral("c"), int(Coca)}});
-    pg->CarregarContaV2(TTipoPagamentoRestV2::tprEntrega, cod);
-    QString msg;
-    ASSERT_GT(pg->InserirPagamentoV2(pagamento::teste_conta::Cartao, R("25"), nullptr, msg), 0) << msg.toStdString();
-    ASSERT_GT(pg->InserirPagamentoV2(pagamento::teste_conta::Dinheiro, R("30"), nullptr, msg), 0) << msg.toStdString();
-    ASSERT_TRUE(pg->FecharContaEntregaV2(cod, msg)) << msg.toStdString();
+    const int cod = entregaPaga();
 
     TEscolhaCupomV2 escolha;
     escolha.CnpjCpf = QStringLiteral("52998224725");
@@ -320,6 +355,173 @@ TEST_F(CupomPontaAPonta, EntregaPagaViraCupomPeloGeradorDoPrograma) {
     EXPECT_TRUE(QString(papel).remove(QRegularExpression(QStringLiteral("\\s"))).contains(chave)) << papel.toStdString();
     EXPECT_TRUE(papel.contains(QStringLiteral("Coca")));
     EXPECT_EQ(j.UltimoAviso(), QStringLiteral("Cupom impresso na %1.").arg(fila->nome()));
+}
+
+// The database of the tests with the receipts' XML table on a disk of its
+// own that the test fills: a really full disk under the server, for
+// xmlvenda only (the rest of the database writes as usual). Needs root (a
+// tmpfs mounted); `pronto` is false elsewhere.
+class XmlNumDiscoCheio {
+public:
+    explicit XmlNumDiscoCheio(bd::Conexao& c) : m_c(c) {
+        if (!m_disco.montado())
+            return;
+        const passwd* pg = ::getpwnam("postgres");
+        if (!pg || ::chown(QFile::encodeName(m_disco.caminho()).constData(), pg->pw_uid, pg->pw_gid) != 0)
+            return;
+        // one cluster serves the tests running at once: a name of this database's own
+        m_nome = QStringLiteral("xml_cheio_") + m_c.executar(QStringLiteral("select current_database()"))
+                                                     .unicoValor()
+                                                     .toString()
+                                                     .remove(QRegularExpression(QStringLiteral("[^a-z0-9_]")));
+        // the name and the folder are the test's own, never input
+        m_c.executar(QStringLiteral("create tablespace %1 location '%2'").arg(m_nome, m_disco.caminho()));
+        m_c.executar(QStringLiteral("alter table xmlvenda set tablespace %1").arg(m_nome));
+        m_pronto = true;
+    }
+    ~XmlNumDiscoCheio() {
+        if (!m_pronto)
+            return;
+        try {
+            m_disco.esvaziar();
+            m_c.executar(QStringLiteral("alter table xmlvenda set tablespace pg_default"));
+            m_c.executar(QStringLiteral("drop tablespace %1").arg(m_nome));
+        } catch (const std::exception&) {
+        }
+    }
+    bool pronto() const { return m_pronto; }
+    bool encher() { return m_disco.encher(); }
+    void esvaziar() { m_disco.esvaziar(); }
+
+private:
+    bd::Conexao& m_c;
+    mesalto::teste::DiscoCheio m_disco{512};
+    QString m_nome;
+    bool m_pronto = false;
+};
+
+// A failure here never reads as the authority's answer: a workstation
+// without the secrets' key, a full database disk while the receipt's XML is
+// stored (online and offline), a connection lost once the authority
+// authorised, each through the program's generator, each with its own
+// sentence, and the retry once it is mended issues the sale's receipt with
+// the number the sale took.
+TEST_F(CupomPontaAPonta, SemChaveDosSegredosOCupomNaoFoiGeradoENaoEhRecusaDaSefaz) {
+    conn().executar(QStringLiteral("update configuracao2 set rest_imprimir_venda_automaticamente = false"));
+    const int cod = entregaPaga();
+    TEscolhaCupomV2 escolha;
+    mesalto::teste::EstacaoComSegredos estacao(conn(), true);
+    ASSERT_EQ(estacao.SemChave(), shell::TSituacaoSegredos::SemChave);
+    QString semChave;
+    try {
+        domain::TController_ConfiguracaoNfce(conn()).Buscar();
+    } catch (const std::exception& e) {
+        semChave = QString::fromUtf8(e.what());
+    }
+    ASSERT_FALSE(semChave.isEmpty());
+    TRegrasEmissaoCupomRestV2 r(conn(), TOrigemCupomV2::ocEntrega, cod, 1, QStringLiteral("Entrega 1"), 45, escolha);
+    r.Emitir();
+    EXPECT_EQ(r.Retorno().Estado, TEstadoCupomV2::ecSemVenda);
+    EXPECT_EQ(r.Vista().Titulo, QString::fromUtf8("O cupom não foi gerado"));
+    EXPECT_EQ(r.Vista().TextoCaixa, semChave);
+    const int v = vendaDaEntrega(cod);
+    ASSERT_GT(v, 0);
+    EXPECT_TRUE(r.Vista().Nota.contains(QStringLiteral("A venda %1 ficou gravada, sem cupom.").arg(v)));
+    EXPECT_EQ(numeroEStatus(v), QStringLiteral("200 - -"));
+    EXPECT_EQ(sefaz->pedidos(QStringLiteral("NFeAutorizacao4")), 0);
+
+    // the key copied in: the same sale, its number, authorised
+    ASSERT_EQ(estacao.ComChave(), shell::TSituacaoSegredos::Pronto);
+    QFile t(shell::arquivoNaPastaPrograma(QStringLiteral("enderecos-nfce.tsv")));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write(sefaz->tabelaEnderecos(QStringLiteral("SP")));
+    t.close();
+    shell::GravarArquivoIni(QStringLiteral("nfce"), QStringLiteral("cabundle"), mesalto::teste::cadeiaTeste().ca);
+    r.Emitir();
+    EXPECT_EQ(r.Vista().Titulo, QStringLiteral("Cupom autorizado")) << r.Vista().TextoCaixa.toStdString();
+    EXPECT_EQ(vendaDaEntrega(cod), v);
+    EXPECT_EQ(numeroEStatus(v), QStringLiteral("200 200 Transmitida"));
+    EXPECT_EQ(sefaz->numerosAutorizados(), QStringList{QStringLiteral("65/1/200")});
+}
+
+TEST_F(CupomPontaAPonta, DiscoCheioAoGravarOXmlTemFraseProprianoEnvioENaContingencia) {
+    XmlNumDiscoCheio disco(conn());
+    if (!disco.pronto())
+        GTEST_SKIP() << "sem permissão para montar um tmpfs e criar o tablespace aqui";
+    conn().executar(QStringLiteral("update configuracao2 set rest_imprimir_venda_automaticamente = false"));
+    TEscolhaCupomV2 escolha;
+    struct Caso {
+        const char* nome;
+        bool contingencia;
+        const char* depois; // title once the disk has room again
+        const char* status;
+    } casos[] = {
+        {"online", false, "Cupom autorizado", "Transmitida"},
+        {"contingencia", true, "Cupom emitido em contingência", "Contingência"},
+    };
+    int numero = 200;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn().executar(QStringLiteral("update caixa set emcontigencia = :c, datahoraentradacontigencia = now(), "
+                                       "qtdemcontigencia = 0 where codcaixa = 1"),
+                        {{QStringLiteral("c"), c.contingencia}});
+        const int cod = entregaPaga();
+        ASSERT_TRUE(disco.encher());
+        TRegrasEmissaoCupomRestV2 r(conn(), TOrigemCupomV2::ocEntrega, cod, 1, QStringLiteral("Entrega 1"), 45, escolha);
+        r.Emitir();
+        EXPECT_EQ(r.Retorno().Estado, TEstadoCupomV2::ecSemVenda);
+        EXPECT_EQ(r.Vista().Titulo, QString::fromUtf8("O cupom não foi gerado"));
+        EXPECT_EQ(r.Vista().TextoCaixa, QString::fromUtf8(bd::MensagemDiscoCheio));
+        const int v = vendaDaEntrega(cod);
+        ASSERT_GT(v, 0);
+        EXPECT_TRUE(r.Vista().Nota.contains(QStringLiteral("A venda %1 ficou gravada, sem cupom.").arg(v)));
+        EXPECT_EQ(numeroEStatus(v).section(QLatin1Char(' '), 0, 1), QStringLiteral("%1 -").arg(numero));
+        if (!c.contingencia) {
+            // authorised, and the document sent kept for the next issue
+            const QString chave = valor(QStringLiteral("select chnfe from nfce_envio where codvenda = :v"),
+                                        {{QStringLiteral("v"), v}})
+                                      .toString();
+            EXPECT_EQ(sefaz->situacao(chave), 100);
+        }
+        disco.esvaziar();
+        r.Emitir();
+        EXPECT_EQ(r.Vista().Titulo, QString::fromUtf8(c.depois)) << r.Vista().TextoCaixa.toStdString();
+        EXPECT_EQ(numeroEStatus(v), QStringLiteral("%1 %1 %2").arg(numero).arg(QString::fromUtf8(c.status)));
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from nfce_envio")).toInt(), 0);
+        ++numero;
+    }
+    EXPECT_EQ(sefaz->numerosAutorizados(), QStringList{QStringLiteral("65/1/200")});
+}
+
+TEST_F(CupomPontaAPonta, ConexaoPerdidaDepoisDaAutorizacaoTemFraseProprianaoRecusa) {
+    conn().executar(QStringLiteral("update configuracao2 set rest_imprimir_venda_automaticamente = false"));
+    const int cod = entregaPaga();
+    mesalto::teste::ProxyBanco proxy(conn().parametros());
+    GeradorCupomV2 = GeradorCupomDoPrograma(proxy.parametros(), opcoesNFCe);
+    // the authority answers; this workstation's connection is gone before it stores the answer
+    sefaz->aoReceber = [&proxy](const QString& servico) {
+        if (servico == QLatin1String("NFeRetAutorizacao4"))
+            proxy.desligar();
+    };
+    TEscolhaCupomV2 escolha;
+    TRegrasEmissaoCupomRestV2 r(conn(), TOrigemCupomV2::ocEntrega, cod, 1, QStringLiteral("Entrega 1"), 45, escolha);
+    r.Emitir();
+    EXPECT_EQ(r.Retorno().Estado, TEstadoCupomV2::ecSemVenda);
+    EXPECT_EQ(r.Vista().Titulo, QString::fromUtf8("O cupom não foi gerado"));
+    EXPECT_TRUE(r.Vista().TextoCaixa.contains(QStringLiteral("conexão com o banco de dados"))) << r.Vista().TextoCaixa.toStdString();
+    EXPECT_FALSE(r.Vista().TextoCaixa.contains(QStringLiteral("SEFAZ")));
+    const int v = vendaDaEntrega(cod);
+    ASSERT_GT(v, 0);
+    EXPECT_EQ(numeroEStatus(v).section(QLatin1Char(' '), 0, 0), QStringLiteral("200"));
+    EXPECT_EQ(sefaz->numerosAutorizados(), QStringList{QStringLiteral("65/1/200")});
+
+    // connected again: the retry consults the authority about the document sent
+    sefaz->aoReceber = nullptr;
+    proxy.ligar();
+    r.Emitir();
+    EXPECT_EQ(r.Vista().Titulo, QStringLiteral("Cupom autorizado")) << r.Vista().TextoCaixa.toStdString();
+    EXPECT_EQ(numeroEStatus(v), QStringLiteral("200 200 Transmitida"));
+    EXPECT_EQ(sefaz->pedidos(QStringLiteral("NFeAutorizacao4")), 1);
 }
 
 // The issuing object finds no receipt to print for the sale (none stored, or

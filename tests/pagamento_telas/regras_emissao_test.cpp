@@ -6,6 +6,7 @@
 #include "plataforma/erros/erro_operador.h"
 #include "suporte/proxy_banco.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace mesalto::pagamento_telas::teste {
@@ -52,11 +53,13 @@ protected:
                         {{QStringLiteral("v"), v}, {QStringLiteral("c"), codigo}});
         return v;
     }
-    void gravarNfce(int venda, const QString& status, const QString& xmotivo, const QString& nprot = {}) {
-        conn().executar(QStringLiteral("insert into nfce (codvenda, status, xmotivo, nprot, dhrecibo) values "
-                                       "(:v, :s, :x, :p, :d)"),
+    // cstat: the authority's code, when it answered.
+    void gravarNfce(int venda, const QString& status, const QString& xmotivo, const QString& nprot = {},
+                    const QString& cstat = {}) {
+        conn().executar(QStringLiteral("insert into nfce (codvenda, status, xmotivo, nprot, dhrecibo, cstat) values "
+                                       "(:v, :s, :x, :p, :d, nullif(:c, ''))"),
                         {{QStringLiteral("v"), venda}, {QStringLiteral("s"), status}, {QStringLiteral("x"), xmotivo},
-                         {QStringLiteral("p"), nprot},
+                         {QStringLiteral("p"), nprot}, {QStringLiteral("c"), cstat},
                          {QStringLiteral("d"), nprot.isEmpty() ? QVariant() : QVariant(QDateTime(QDate(2026, 12, 18),
                                                                                               QTime(20, 41)))}});
     }
@@ -83,6 +86,7 @@ TEST_F(EmissaoTeste, OResultadoVemDoBancoNosCincoCasos) {
         bool gravaVenda;
         const char* status; // null: no NFC-e row
         const char* xmotivo;
+        const char* cstat; // the authority's code in the row
         bool contingencia;
         erros::ModeloFrase erro; // thrown by the issue as its own sentence ("": none)
         TEstadoCupomV2 estado;
@@ -91,22 +95,22 @@ TEST_F(EmissaoTeste, OResultadoVemDoBancoNosCincoCasos) {
         const char* motivo;
         const char* repetir;
     } casos[] = {
-        {"autorizado", TOrigemCupomV2::ocMesa, true, "Transmitida", "Autorizado o uso da NF-e", false, "",
+        {"autorizado", TOrigemCupomV2::ocMesa, true, "Transmitida", "Autorizado o uso da NF-e", "100", false, "",
          TEstadoCupomV2::ecAutorizado, TResultadoCupomV2::rcEmitido, "Cupom autorizado", "", ""},
         // The answer was lost, the consultation stored it: still authorised.
-        {"resposta perdida", TOrigemCupomV2::ocMesa, true, "Transmitida", "", false, "Tempo esgotado",
+        {"resposta perdida", TOrigemCupomV2::ocMesa, true, "Transmitida", "", "100", false, "Tempo esgotado",
          TEstadoCupomV2::ecAutorizado, TResultadoCupomV2::rcEmitido, "Cupom autorizado", "Tempo esgotado", ""},
-        {"contingencia", TOrigemCupomV2::ocEntrega, true, "Contingência", "", true, "",
+        {"contingencia", TOrigemCupomV2::ocEntrega, true, "Contingência", "", "", true, "",
          TEstadoCupomV2::ecContingencia, TResultadoCupomV2::rcEmitido, "Cupom emitido em contingência", "", ""},
-        {"sem resposta", TOrigemCupomV2::ocMesa, true, "", "Falha de conexão com a SEFAZ", true, "",
+        {"sem resposta", TOrigemCupomV2::ocMesa, true, "", "Falha de conexão com a SEFAZ", "", true, "",
          TEstadoCupomV2::ecSemResposta, TResultadoCupomV2::rcFalhou, "A SEFAZ não respondeu",
          "Falha de conexão com a SEFAZ", "Emitir em contingência"},
-        {"rejeitado", TOrigemCupomV2::ocMesa, true, "Rejeitada", "Rejeição: NCM inexistente", false, "",
+        {"rejeitado", TOrigemCupomV2::ocMesa, true, "", "Rejeição: NCM inexistente", "778", false, "",
          TEstadoCupomV2::ecRejeitado, TResultadoCupomV2::rcFalhou, "A SEFAZ rejeitou o cupom",
          "Rejeição: NCM inexistente", "Tentar de novo"},
-        {"rejeitado sem texto", TOrigemCupomV2::ocMesa, true, nullptr, "", false, "", TEstadoCupomV2::ecRejeitado,
+        {"rejeitado sem texto", TOrigemCupomV2::ocMesa, true, "", "", "110", false, "", TEstadoCupomV2::ecRejeitado,
          TResultadoCupomV2::rcFalhou, "A SEFAZ rejeitou o cupom", "A SEFAZ não autorizou o cupom.", "Tentar de novo"},
-        {"sem venda", TOrigemCupomV2::ocEntrega, false, nullptr, "", false, "  Produto 12 sem NCM  ",
+        {"sem venda", TOrigemCupomV2::ocEntrega, false, nullptr, "", "", false, "  Produto 12 sem NCM  ",
          TEstadoCupomV2::ecSemVenda, TResultadoCupomV2::rcFalhou, "O cupom não foi gerado", "Produto 12 sem NCM",
          "Tentar de novo"},
     };
@@ -126,7 +130,7 @@ TEST_F(EmissaoTeste, OResultadoVemDoBancoNosCincoCasos) {
                 venda = gravarVenda(o, cod, 118);
             if (c.status)
                 gravarNfce(venda, QString::fromUtf8(c.status), QString::fromUtf8(c.xmotivo),
-                           QStringLiteral("135260000123456"));
+                           QStringLiteral("135260000123456"), QString::fromUtf8(c.cstat));
             if (*c.erro.texto())
                 throw erros::ErroOperador(c.erro);
         };
@@ -200,6 +204,69 @@ TEST_F(EmissaoTeste, FalhaDoBancoLocalNaoEhRejeicaoEQuedaTerminaComMensagem) {
     proxy.ligar();
 }
 
+// "A SEFAZ rejeitou o cupom" only when the authority answered: its refusal
+// thrown by the issue, or its code stored in the row. A failure here, a row
+// with only a connection reason, or nothing at all, each say what they are.
+TEST_F(EmissaoTeste, SoARespostaDaSefazEhRejeicao) {
+    imprimirSozinho(false);
+    struct Caso {
+        const char* nome;
+        std::function<void()> falha; // thrown by the issue, after the sale
+        const char* xmotivo;         // of a row without the authority's code; null: no row
+        TEstadoCupomV2 estado;
+        const char* titulo;
+        const char* repetir;
+    };
+    const Caso casos[] = {
+        {"recusa da SEFAZ", [] { throw nfce::RejeicaoSefaz(778, QStringLiteral("Rejeicao: Informado NCM inexistente")); },
+         nullptr, TEstadoCupomV2::ecRejeitado, "A SEFAZ rejeitou o cupom", "Tentar de novo"},
+        {"falha aqui", [] { throw std::runtime_error("Sem conexão com o banco de dados: a operação não foi concluída."); },
+         nullptr, TEstadoCupomV2::ecSemVenda, "O cupom não foi gerado", "Tentar de novo"},
+        {"nada enviado", nullptr, nullptr, TEstadoCupomV2::ecSemVenda, "O cupom não foi gerado", "Tentar de novo"},
+        {"sem resposta, caixa online", nullptr, "12007 - ERRO DE CONEXÃO COM O SERVIDOR", TEstadoCupomV2::ecSemResposta,
+         "A SEFAZ não respondeu", "Tentar de novo"},
+    };
+    int mesa = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caixaEmContingencia(false);
+        const int codigo = mesaCom(mesa++, 35.5);
+        int venda = 0;
+        GeradorCupomV2 = [&](TOrigemCupomV2 o, int cod, int, const QString&, const QString&,
+                             const nfce::TProgressoNFCe&) {
+            venda = gravarVenda(o, cod, 120 + mesa);
+            if (c.xmotivo)
+                gravarNfce(venda, QString(), QString::fromUtf8(c.xmotivo));
+            if (c.falha)
+                c.falha();
+        };
+        TRegrasEmissaoCupomRestV2 r(conn(), TOrigemCupomV2::ocMesa, codigo, 1, QStringLiteral("Mesa 4"), 35.5, escolha);
+        r.Emitir();
+        EXPECT_EQ(r.Retorno().Estado, c.estado);
+        EXPECT_EQ(r.Vista().Titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(r.Vista().TextoRepetir, QString::fromUtf8(c.repetir));
+        EXPECT_EQ(r.Resultado(), TResultadoCupomV2::rcFalhou);
+        switch (c.estado) {
+        case TEstadoCupomV2::ecRejeitado:
+            EXPECT_EQ(r.Vista().TextoCaixa,
+                      QString::fromUtf8("A SEFAZ recusou a NFC-e com o código 778: \"Rejeicao: Informado NCM "
+                                        "inexistente\"."));
+            break;
+        case TEstadoCupomV2::ecSemVenda:
+            EXPECT_FALSE(r.Vista().TextoCaixa.contains(QStringLiteral("SEFAZ"))) << r.Vista().TextoCaixa.toStdString();
+            EXPECT_TRUE(r.Vista().Nota.contains(QStringLiteral("A venda %1 ficou gravada, sem cupom.").arg(venda)));
+            break;
+        default:
+            EXPECT_EQ(r.Vista().TextoCaixa,
+                      QString::fromUtf8("A venda %1 está gravada, sem cupom. Tente de novo: sem resposta outra vez, o "
+                                        "caixa entra em contingência e o cupom sai offline.")
+                          .arg(venda));
+            EXPECT_EQ(r.Vista().Passos[2].Detalhe, QString::fromUtf8(c.xmotivo));
+            break;
+        }
+    }
+}
+
 TEST_F(EmissaoTeste, TextosDosPassosNotasEBotoes) {
     const int pedido = mesaCom(1, 35.5), ent = entrega(20);
     TRegrasEmissaoCupomRestV2 r(conn(), TOrigemCupomV2::ocMesa, pedido, 1, QStringLiteral("Mesa 4"), 35.5, escolha);
@@ -225,7 +292,7 @@ TEST_F(EmissaoTeste, TextosDosPassosNotasEBotoes) {
     EXPECT_EQ(s.Vista().TextoImprimir, QStringLiteral("Imprimir"));
 
     // Failures name the sale and where to try again.
-    gravarNfce(venda, QStringLiteral("Rejeitada"), QStringLiteral("Rejeição 778"));
+    gravarNfce(venda, QString(), QStringLiteral("Rejeição 778"), {}, QStringLiteral("778"));
     r.MostrarResultado(r.LerRetorno({}));
     EXPECT_EQ(r.Vista().Nota, QString::fromUtf8("A venda %1 ficou gravada, sem cupom. Depois de corrigir, tente de "
                                                 "novo aqui ou pela Reabrir mesa.")
@@ -324,12 +391,17 @@ TEST_F(EmissaoTeste, OutroTerminalEmitindoAvisaEARepeticaoMostraOCupomDele) {
     imprimirSozinho(true);
     const int pedido = mesaCom(1, 35.5);
     int venda = 0, execucoes = 0;
+    // the other terminal: its own session holds the sale while it issues
+    auto outro = banco().novaConexao();
     GeradorCupomV2 = [&](TOrigemCupomV2 o, int cod, int, const QString&, const QString&, const nfce::TProgressoNFCe&) {
         if (++execucoes == 1) {
             venda = gravarVenda(o, cod, 118);
+            outro->executar(QStringLiteral("select pg_advisory_lock(cast(:k as integer), cast(:v as integer))"),
+                            {{QStringLiteral("k"), nfce::ChaveReservaNFCe}, {QStringLiteral("v"), venda}});
             conn().executar(QStringLiteral("insert into nfce_envio (codvenda) values (:v)"), {{QStringLiteral("v"), venda}});
             throw nfce::EmissaoEmOutroTerminal(venda);
         }
+        outro->executar(QStringLiteral("select pg_advisory_unlock_all()"));
         conn().executar(QStringLiteral("delete from nfce_envio"));
         gravarNfce(venda, QStringLiteral("Transmitida"), QStringLiteral("Autorizado o uso da NF-e"),
                    QStringLiteral("135260000123456"));

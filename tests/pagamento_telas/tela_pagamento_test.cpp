@@ -133,7 +133,8 @@ TEST_F(JanelaPagamentoTeste, MesaDeDozeItensComDoisPagamentosETroco) {
 // keyboard (reais first, cents after the comma); "Lançar" takes it, also for
 // a second payment on the same bill.
 TEST_F(JanelaPagamentoTeste, ValorNoTecladoDaTelaComoNoTeclado) {
-    const int pedido = abrir(1);
+    // one person: each payment counts against the whole bill
+    const int pedido = abrir(1, 1, 1);
     lancar(1, pedido, {{Burger, 1, 72.72}});
     figuras(pedido, 72.72, 7.28, 80);
     auto& j = janela(TTipoPagamentoRestV2::tprMesa, pedido, {1024, 768});

@@ -3,6 +3,7 @@
 // long names and dates, every band and object shown: no figure may break
 // across lines or run past its box, and the PDF read back must hold each one
 // whole. Each paper is kept under snapshots/papeis/ to be looked at.
+#include "plataforma/dados/campo.h"
 #include "plataforma/dados/conjunto.h"
 #include "plataforma/relatorio/relatorio.h"
 #include "suporte/papel_teste.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryFile>
 #include <QRegularExpression>
 #include <array>
+#include <functional>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -125,6 +128,20 @@ struct Papel {
     double larguraModelo = 0, alturaModelo = 0; // papel of the template, mm (0: the roll's)
     std::array<double, 4> margens{2, 2, 2, 4};
     std::vector<std::unique_ptr<dados::ConjuntoDados>> conjuntos;
+    std::map<QString, dados::ConjuntoDados*> porNome; // lower case
+
+    // Every row's `campo` of `conjunto` holds `v`: the paper in the state a
+    // case needs (no sub-items, one order for all rows).
+    void definir(const QString& conjunto, const QString& campo, const QVariant& v) {
+        dados::ConjuntoDados* c = porNome.at(conjunto.toLower());
+        for (int l = 1; l <= c->RecordCount(); ++l) {
+            c->SetRecNo(l);
+            c->Edit();
+            c->FieldByName(campo).SetValue(v);
+            c->Post();
+        }
+        c->First();
+    }
 
     void ler(const json& banda, const QString& conjunto) {
         QString atual = conjunto;
@@ -203,6 +220,7 @@ struct Papel {
                 c->AppendRecord(vs);
             }
             r.registrarConjunto(nomeConjunto.count(ds) ? nomeConjunto[ds] : ds, c.get());
+            porNome[ds] = c.get();
             conjuntos.push_back(std::move(c));
         }
         for (const QString& v : variaveis) r.definirVariavel(v, Valor(TipoDe(v), 0));
@@ -352,9 +370,11 @@ std::vector<LinhaPintada> LinhasPintadas(const relatorio::ElementoPronto& e, QIm
     for (int i = 0; i < e.linhas.size(); ++i) {
         const double w = fm.horizontalAdvance(e.linhas[i]) / pxmm;
         if (w <= 0) continue;
-        double x = esquerda;
-        if (e.alinhamento & Qt::AlignRight) x = esquerda + largura - w;
-        else if (e.alinhamento & Qt::AlignHCenter) x = esquerda + (largura - w) / 2;
+        // the first line may start further in
+        const double recuo = i == 0 ? e.recuoPrimeiraLinha : 0, fim = i == 0 ? e.recuoPrimeiraLinhaDireita : 0;
+        double x = esquerda + recuo;
+        if (e.alinhamento & Qt::AlignRight) x = esquerda + largura - fim - w;
+        else if (e.alinhamento & Qt::AlignHCenter) x = esquerda + recuo + (largura - recuo - fim - w) / 2;
         r.push_back({QRectF(x, e.y + i * e.alturaLinha, w, e.alturaLinha), &e});
     }
     return r;
@@ -490,5 +510,186 @@ TEST(PapeisDeVariasPaginas, LegendasEmCadaPaginaETituloSoNaPrimeira) {
             EXPECT_EQ(legendas, 1) << "page " << i + 1;
             EXPECT_EQ(titulos, i == 0 ? 1 : 0) << "page " << i + 1;
         }
+    }
+}
+
+namespace {
+
+QString Modelo(const char* relativo) { return QStringLiteral(MESALTO_FONTES "/") + QString::fromUtf8(relativo); }
+
+// From the top of the first to the bottom of the last element of a band's
+// rows (mm): how much roll its rows take.
+double AlturaDasLinhas(const relatorio::RelatorioPronto& p, const relatorio::BandaRelatorio& banda) {
+    double topo = 1e9, base = -1e9;
+    for (const auto& pg : p.paginas)
+        for (const auto& e : pg.elementos)
+            for (const auto& o : banda.objetos)
+                if (e.objeto == &o) {
+                    topo = std::min(topo, e.y);
+                    base = std::max(base, e.y + e.altura);
+                }
+    return base - topo;
+}
+
+} // namespace
+
+// A roll's width is used: 40 items of 60-letter names and five-digit prices
+// on the bill take less roll at 72 mm than at 58 mm (a name runs across the
+// line and its figures under it, not squeezed beside them) and no more at
+// 80 mm than at 72 mm; on the kitchen tickets at 58 mm the description and
+// the note run under the quantity, the whole width of the roll.
+TEST(PapeisNoRolo, ContaEGuiasDeProducaoUsamALarguraDoRolo) {
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    auto medir = [&](const char* modelo, const char* banda, double largura,
+                     const std::function<void(Papel&)>& estado) {
+        Papel papel(Modelo(modelo), 40);
+        estado(papel);
+        papel.r.definirLarguraPapel(largura);
+        const auto pronto = papel.r.preparar(medidor);
+        teste::GuardarPapel(papel.r.gerarPdf(), QStringLiteral("%1_40itens_%2mm")
+                                                    .arg(QFileInfo(Modelo(modelo)).completeBaseName())
+                                                    .arg(largura));
+        return std::make_pair(AlturaDasLinhas(pronto, papel.r.banda(QString::fromUtf8(banda))), pronto.tamanho.height());
+    };
+    auto conta = [](Papel& p) {
+        p.definir("ItensConta", "referencia", QVariant());
+        p.definir("ItensConta", "subitens_descricao", QVariant());
+    };
+    std::map<double, std::pair<double, double>> c;
+    for (double l : {58.0, 72.0, 80.0}) c[l] = medir("impressao/Report/frxContaV3.json", "MasterItensContaV3", l, conta);
+    std::cout << "[ medidas ] conta, 40 itens: itens / papel " << c[58].first << " / " << c[58].second << " mm a 58, "
+              << c[72].first << " / " << c[72].second << " mm a 72, " << c[80].first << " / " << c[80].second
+              << " mm a 80\n";
+    EXPECT_LT(c[72].first, 0.8 * c[58].first);
+    EXPECT_LE(c[80].first, c[72].first + 0.01);
+
+    struct Guia { const char *modelo, *banda, *conjunto, *descricao, *obs; };
+    const Guia guias[] = {
+        {"impressao/Report/frxProducaoMesaV3.json", "MasterData1MesaV3", "GuiaProducaoMesaV3", "MemoDescricaoMesaV3",
+         "MemoObsMesaV3"},
+        {"impressao/Report/frxGuiaProducaoV3.json", "MasterGuiaV3", "GuiaProducaoV3", "MemoDescV3", "MemoObsItemV3"},
+        {"impressao/Report/frxProducaoFichaAppV3.json", "MasterFichaAppV3", "FichaAppProducaoV3", "MemoDescFichaV3",
+         "MemoObsItemFichaV3"},
+    };
+    for (const Guia& g : guias) {
+        SCOPED_TRACE(g.modelo);
+        // one order: its header once, then the 40 items
+        auto umPedido = [&](Papel& p) {
+            for (const char* campo : {"codpedido", "codigo"})
+                if (p.campos[QString::fromUtf8(g.conjunto).toLower()].count(QString::fromUtf8(campo)))
+                    p.definir(QString::fromUtf8(g.conjunto), QString::fromUtf8(campo), 1);
+        };
+        const auto a58 = medir(g.modelo, g.banda, 58, umPedido);
+        const auto a80 = medir(g.modelo, g.banda, 80, umPedido);
+        std::cout << "[ medidas ] " << g.modelo << ", 40 itens: " << a58.first << " mm a 58, " << a80.first
+                  << " mm a 80\n";
+        // no more roll than the 80 mm ticket's lines laid over the narrower
+        // width, give or take a line (11 pt) per item
+        EXPECT_LE(a58.first, a80.first * 76 / 54 + 40 * 4.5);
+        // at 58 mm the lines after the first take the roll's whole width
+        Papel papel(Modelo(g.modelo), 3);
+        papel.r.definirLarguraPapel(58);
+        const auto pronto = papel.r.preparar(medidor);
+        for (const char* nome : {g.descricao, g.obs}) {
+            SCOPED_TRACE(nome);
+            const auto& objeto = papel.r.objeto(QString::fromUtf8(nome));
+            int vistos = 0;
+            for (const auto& e : pronto.paginas[0].elementos)
+                if (e.objeto == &objeto) {
+                    ++vistos;
+                    EXPECT_NEAR(e.x, 0, 0.01);
+                    EXPECT_NEAR(e.largura, 54, 0.01);
+                }
+            EXPECT_EQ(vistos, 3);
+        }
+    }
+}
+
+// At 58 mm a rule line (the coupon's write-in lines, the promissory note's
+// scissors line) runs to the paper's edge and is not taken for a cut text:
+// no "…"; a label or coupon without a logo starts at the top, with one under
+// it; the per-unit label gives the customer a second line, under the total.
+TEST(PapeisNoRolo, LinhasDeEscreverLogoAusenteEClienteDaEtiquetaA58mm) {
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    const double pxmm = 300 / 25.4;
+    const QChar reticencias(0x2026);
+    struct Regua { const char *modelo, *inicio; QChar fim; };
+    const Regua reguas[] = {
+        {"impressao/Report/frxCupomPromocional.json", "Nome :", u'_'},
+        {"impressao/Report/frxCupomPromocional.json", "Telefone :", u'_'},
+        {"impressao/Report/frxPromissoriaPedido.json", "✂", u'-'},
+        {"impressao/Report/frxPromissoriaEntrega.json", "✂", u'-'},
+    };
+    for (const Regua& g : reguas) {
+        SCOPED_TRACE(std::string(g.modelo) + " " + g.inicio);
+        Papel papel(Modelo(g.modelo), 1);
+        papel.r.definirLarguraPapel(58);
+        const auto pronto = papel.r.preparar(medidor);
+        int vistas = 0;
+        for (const auto& e : pronto.paginas[0].elementos) {
+            if (!e.texto.startsWith(QString::fromUtf8(g.inicio))) continue;
+            ++vistas;
+            ASSERT_EQ(e.linhas.size(), 1);
+            const QString& l = e.linhas[0];
+            EXPECT_FALSE(l.contains(reticencias)) << l.toStdString();
+            EXPECT_EQ(l.back(), g.fim) << l.toStdString();
+            const auto pintadas = LinhasPintadas(e, medidor, pxmm);
+            ASSERT_EQ(pintadas.size(), 1u);
+            EXPECT_GT(pintadas[0].caixa.right(), 54 - 2) << "the rule reaches the edge";
+            EXPECT_LE(pintadas[0].caixa.right(), 54 + 0.05);
+        }
+        EXPECT_EQ(vistas, 1);
+    }
+
+    // no logo: the first text at the top margin; a logo: the text under it
+    struct Logo { const char *modelo, *imagem, *texto; double abaixo; };
+    const Logo logos[] = {
+        {"impressao/Report/frxEntregaMod01.json", "PictureLogo", "MemoTipo", 15},
+        {"impressao/Report/frxEntregaMod02.json", "PictureLogo", "MemoTipo", 11.5},
+        {"impressao/Report/frxCupomPromocional.json", "Picture1", "MemoEmitente", 15},
+    };
+    QImage logo(80, 40, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    for (const Logo& c : logos) {
+        SCOPED_TRACE(c.modelo);
+        for (const bool comLogo : {false, true}) {
+            Papel papel(Modelo(c.modelo), 1);
+            papel.r.definirLarguraPapel(58);
+            if (comLogo) papel.r.objeto(QString::fromUtf8(c.imagem)).imagem = logo;
+            const auto pronto = papel.r.preparar(medidor);
+            const auto& texto = papel.r.objeto(QString::fromUtf8(c.texto));
+            for (const auto& e : pronto.paginas[0].elementos) {
+                if (e.objeto != &texto) continue;
+                EXPECT_NEAR(e.y, papel.margens[1] + (comLogo ? c.abaixo : 0), 0.01) << "logo " << comLogo;
+            }
+        }
+    }
+
+    // the per-unit label: the customer's first line beside the total, the
+    // second across the label; each label one page, nothing under its end
+    Papel papel(Modelo("impressao/Report/frxEntregaMod02.json"), 3);
+    papel.r.definirLarguraPapel(58);
+    const auto pronto = papel.r.preparar(medidor);
+    ASSERT_EQ(pronto.paginas.size(), 3u);
+    const auto& cliente = papel.r.objeto(QStringLiteral("MemoCliente"));
+    const auto& total = papel.r.objeto(QStringLiteral("MemoTotalItens"));
+    for (const auto& pg : pronto.paginas) {
+        const relatorio::ElementoPronto* c = nullptr;
+        const relatorio::ElementoPronto* t = nullptr;
+        for (const auto& e : pg.elementos) {
+            if (e.objeto == &cliente) c = &e;
+            if (e.objeto == &total) t = &e;
+            EXPECT_LE(e.y + e.altura, 60 - papel.margens[3] + 0.01) << e.texto.toStdString();
+        }
+        ASSERT_TRUE(c && t);
+        ASSERT_EQ(c->linhas.size(), 2) << c->linhas.join(u'|').toStdString();
+        EXPECT_TRUE(c->linhas[1].endsWith(reticencias)) << c->linhas.join(u'|').toStdString();
+        EXPECT_GE(SemBrancos(c->linhas.join(QString())).size(), 25) << c->linhas.join(u'|').toStdString();
+        const auto linhasCliente = LinhasPintadas(*c, medidor, pxmm);
+        const auto linhasTotal = LinhasPintadas(*t, medidor, pxmm);
+        ASSERT_EQ(linhasCliente.size(), 2u);
+        ASSERT_EQ(linhasTotal.size(), 1u);
+        EXPECT_GE(linhasTotal[0].caixa.left() - linhasCliente[0].caixa.right(), relatorio::FolgaEntreTextos - 0.01);
+        EXPECT_GT(linhasCliente[1].caixa.right(), linhasTotal[0].caixa.left()) << "the second line runs under the total";
     }
 }

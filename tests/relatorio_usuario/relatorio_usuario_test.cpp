@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <QRegularExpression>
+#include <set>
 
 using namespace mesalto;
 using namespace mesalto::relatorio_usuario;
@@ -58,6 +60,54 @@ protected:
 const ConsultaLista Lista{QStringLiteral("select codigo, nome, valor, ativo, criado from t_lista where loja = :loja "
                                          "or :loja is null"),
                           {{QStringLiteral("loja"), QVariant()}}};
+
+
+// A list printed on its page as the operator reads it: the words of the PDF
+// inside the page's margins, words of two columns a millimetre apart or
+// more, every column's value whole or cut with "…", no type under the floor.
+void VerificarPaginaDaLista(const relatorio::Relatorio& r, double larguraPagina, double tamanho,
+                            const QStringList& legendas, const QStringList& inteiras, const QString& nome) {
+    SCOPED_TRACE(nome.toStdString());
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    const relatorio::RelatorioPronto pronto = r.preparar(medidor);
+    std::set<std::pair<QString, QString>> noMesmoTexto;
+    for (const auto& pg : pronto.paginas)
+        for (const auto& e : pg.elementos) {
+            if (e.objeto->tipo != relatorio::TipoObjeto::Texto || e.texto.isEmpty()) continue;
+            for (const QString& l : e.linhas) {
+                const QStringList ws = l.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                for (int i = 0; i + 1 < ws.size(); ++i) noMesmoTexto.insert({ws[i], ws[i + 1]});
+            }
+            if (!e.objeto->nome.startsWith(u"Valor") && !e.objeto->nome.startsWith(u"Caption")) continue;
+            EXPECT_GE(e.objeto->fonte.tamanho, TamanhoMinimoColunas(tamanho) - 0.01) << e.texto.toStdString();
+            const QString dito = QString(e.linhas.join(QString())).remove(QRegularExpression(QStringLiteral("\\s")));
+            const QString texto = QString(e.texto).remove(QRegularExpression(QStringLiteral("\\s")));
+            if (dito != texto) {
+                EXPECT_TRUE(dito.endsWith(QChar(0x2026))) << "cut with no mark: " << e.linhas.join(u'|').toStdString();
+                EXPECT_TRUE(texto.startsWith(dito.chopped(1))) << e.linhas.join(u'|').toStdString();
+            }
+        }
+    const QByteArray pdf = r.gerarPdf();
+    teste::GuardarPapel(pdf, nome);
+    EXPECT_NEAR(teste::LarguraDoPdfMm(pdf), larguraPagina, 0.5);
+    const auto ps = teste::PalavrasDoPdf(pdf);
+    const double mm = 72 / 25.4;
+    for (const auto& p : ps) {
+        EXPECT_GE(p.x0, 5 * mm - 0.3) << p.texto.toStdString();
+        EXPECT_LE(p.x1, (larguraPagina - 5) * mm + 0.3) << p.texto.toStdString() << " past the page's edge";
+        const auto linha = teste::LinhaDe(ps, p);
+        for (size_t i = 0; i + 1 < linha.size(); ++i) {
+            if (linha[i].x0 != p.x0 || noMesmoTexto.count({p.texto, linha[i + 1].texto})) continue;
+            EXPECT_GE(linha[i + 1].x0 - p.x1, relatorio::FolgaEntreTextos * mm - 0.2)
+                << "\"" << p.texto.toStdString() << "\" and \"" << linha[i + 1].texto.toStdString() << "\" "
+                << (linha[i + 1].x0 - p.x1) / mm << " mm apart";
+        }
+    }
+    QStringList palavras;
+    for (const auto& p : ps) palavras << p.texto;
+    for (const QString& l : legendas) EXPECT_TRUE(palavras.contains(l)) << "column " << l.toStdString() << " dropped";
+    for (const QString& w : inteiras) EXPECT_TRUE(palavras.contains(w)) << w.toStdString() << " not whole";
+}
 
 } // namespace
 
@@ -315,6 +365,54 @@ TEST_F(RelatorioUsuario, FiltrosVinculadosNaConsultaDaLista) {
     EXPECT_THROW(MontarRelatorio(*dm, 0, Lista, {}), ErroRelatorioUsuario);
 }
 
+// A user report of ten columns in portrait with totals: the columns fitted
+// to the page, each total whole under its column.
+TEST_F(RelatorioUsuario, RelatorioDeDezColunasCabeNaPaginaComOsTotais) {
+    conn().executar(QStringLiteral(
+        "create table t_clientes (codigo integer primary key, nome varchar(60), telefone varchar(20), "
+        "celular varchar(20), cpf varchar(20), limite numeric(12,2), saldo numeric(12,2), ativo boolean, "
+        "cidade varchar(60), email varchar(80))"));
+    conn().executar(QStringLiteral(
+        "insert into t_clientes select i, 'MARIA APARECIDA DOS SANTOS OLIVEIRA DE ALBUQUERQUE GONÇALVES', "
+        "'(11) 98765-4321', '(11) 91234-5678', '12.345.678/0001-90', 99999.99, 88888.88, true, "
+        "'SÃO JOSÉ DOS CAMPOS', 'maria.aparecida@exemplo.com.br' from generate_series(1, 40) i"));
+    const std::vector<ColunaGrade> grade{
+        {"codigo", "Código", "TIntegerField", true, 50, false},
+        {"nome", "Nome", "TStringField", true, 250, false},
+        {"telefone", "Telefone", "TStringField", true, 110, false},
+        {"celular", "Celular", "TStringField", true, 110, false},
+        {"cpf", "CPF/CNPJ", "TStringField", true, 120, false},
+        {"limite", "Limite", "TFloatField", true, 90, true},
+        {"saldo", "Saldo", "TFloatField", true, 90, true},
+        {"ativo", "Ativo", "TBooleanField", true, 45, false},
+        {"cidade", "Cidade", "TStringField", true, 160, false},
+        {"email", "E-mail", "TStringField", true, 220, false},
+    };
+    const int cod = dm->RelatorioNovo(QStringLiteral("Clientes"), grade);
+    DadosRelatorio d;
+    d.codrelatorio = cod;
+    d.nomerelatorio = QStringLiteral("Clientes e limites");
+    d.modulo = QStringLiteral("Clientes");
+    d.orientacao = QStringLiteral("Retrato");
+    dm->RelatorioGravar(d, true);
+    for (auto c : dm->Campos(cod)) {
+        c.visivel = true;
+        if (c.campo == u"limite" || c.campo == u"saldo") {
+            c.totalizar = true;
+            c.formato = QStringLiteral("R$ 2 Casas Decimais");
+            c.alinhamento = QStringLiteral("Direita");
+        }
+        dm->AlterarCampo(c);
+    }
+    auto m = MontarRelatorio(*dm, cod, {QStringLiteral("select * from t_clientes"), {}}, {}, QStringLiteral("Cantina"));
+    ASSERT_TRUE(m);
+    QStringList legendas;
+    for (const auto& c : grade) legendas << c.titulo;
+    VerificarPaginaDaLista(m->relatorio, 210, 10, legendas,
+                           {"98765-4321", "91234-5678", "99.999,99", "3.999.999,60", "3.555.555,20"},
+                           QStringLiteral("frxBasicoRetrato_relatorio_10_colunas"));
+}
+
 TEST(RelatorioUsuarioGrade, TituloEFiltroAplicado) {
     dados::ConjuntoDados ds;
     ds.AdicionarCampo("nome", dados::TipoCampo::Texto, 30);
@@ -379,6 +477,92 @@ TEST(RelatorioUsuarioGrade, ColunasNasLargurasDaGradeValoresComoAGradeMostraEDat
     }
     EXPECT_EQ(datas, 1) << t.toStdString();
     EXPECT_EQ(horas, 1) << t.toStdString();
+}
+
+// A customer grid of ten columns printed portrait and landscape: every
+// column on the page (on a second line of the band when the type would go
+// under its floor), each figure whole inside the page and a millimetre from
+// its neighbours, a long name cut with "…".
+TEST(RelatorioUsuarioGrade, DezColunasDeClientesCabemNaPaginaInteirasEApartadas) {
+    dados::ConjuntoDados ds;
+    struct Col { const char *campo, *titulo; dados::TipoCampo tipo; int largura; bool moeda; };
+    const Col cols[] = {
+        {"codigo", "Código", dados::TipoCampo::Inteiro32, 50, false},
+        {"nome", "Nome", dados::TipoCampo::Texto, 250, false},
+        {"telefone", "Telefone", dados::TipoCampo::Texto, 110, false},
+        {"celular", "Celular", dados::TipoCampo::Texto, 110, false},
+        {"cpf", "CPF/CNPJ", dados::TipoCampo::Texto, 120, false},
+        {"limite", "Limite", dados::TipoCampo::Flutuante, 90, true},
+        {"saldo", "Saldo", dados::TipoCampo::Flutuante, 90, true},
+        {"ativo", "Ativo", dados::TipoCampo::Booleano, 45, false},
+        {"cidade", "Cidade", dados::TipoCampo::Texto, 160, false},
+        {"email", "E-mail", dados::TipoCampo::Texto, 220, false},
+    };
+    for (const Col& c : cols) ds.AdicionarCampo(QString::fromLatin1(c.campo), c.tipo, 80).SetCurrency(c.moeda);
+    ds.Open();
+    const QString nome = QString::fromUtf8("MARIA APARECIDA DOS SANTOS OLIVEIRA DE ALBUQUERQUE GONÇALVES");
+    for (int i = 0; i < 30; ++i)
+        ds.AppendRecord({123456 + i, nome, "(11) 98765-4321", "(11) 91234-5678", "12.345.678/0001-90", 99999.99,
+                         -12345.67, i % 2 == 0, QString::fromUtf8("SÃO JOSÉ DOS CAMPOS"),
+                         "maria.aparecida@exemplo.com.br"});
+    std::vector<ColunaImpressao> colunas;
+    QStringList legendas;
+    for (const Col& c : cols) {
+        ColunaImpressao ci;
+        ci.campo = QString::fromLatin1(c.campo);
+        ci.titulo = QString::fromUtf8(c.titulo);
+        ci.largura = c.largura;
+        ci.moeda = c.moeda;
+        ci.mascara = MascaraDoCampo(ds.FieldByName(ci.campo));
+        colunas.push_back(ci);
+        legendas << ci.titulo;
+    }
+    const QStringList inteiras{"98765-4321", "91234-5678", "99.999,99", "12.345,67", "12.345.678/0001-90", "123456"};
+    for (const bool paisagem : {false, true}) {
+        const relatorio::Relatorio r = MontarGrade(ds, colunas, "Clientes", "", "", paisagem, "Cantina", 8);
+        VerificarPaginaDaLista(r, paisagem ? 297 : 210, 8, legendas, inteiras,
+                               paisagem ? QStringLiteral("frxBasicoPaisagem_grade_10_colunas")
+                                        : QStringLiteral("frxBasicoRetrato_grade_10_colunas"));
+    }
+    // portrait takes a second line of the band; landscape fits on one
+    const DisposicaoColunas retrato = DisporColunas({50, 250, 110, 110, 120, 90, 90, 45, 160, 220}, 200, 8);
+    EXPECT_EQ(retrato.linhas, 2);
+    EXPECT_GE(retrato.tamanho, TamanhoMinimoColunas(8));
+    const DisposicaoColunas paisagem = DisporColunas({50, 250, 110, 110, 120, 90, 90, 45, 160, 220}, 287, 8);
+    EXPECT_EQ(paisagem.linhas, 1);
+    EXPECT_LT(paisagem.tamanho, 8);
+    for (const auto* d : {&retrato, &paisagem})
+        for (const LugarColuna& l : d->colunas) EXPECT_LE(l.x + l.largura, d == &retrato ? 200 : 287);
+}
+
+// Where the columns go: as the grid has them while they fit; shrunk with
+// their type when that keeps it legible; on more lines past that, each line
+// within the band; a column wider than the band ends at its edge.
+TEST(RelatorioUsuarioGrade, ColunasCabemNaBandaEncolhendoOuEmMaisLinhas) {
+    struct Caso { std::vector<double> larguras; double banda, tamanho; int linhas; double tamanhoMin, tamanhoMax; };
+    const Caso casos[] = {
+        {{50, 200, 120}, 200, 10, 1, 10, 10},        // fits: untouched
+        {{300, 300, 300}, 287, 8, 1, 6, 8},          // 241 mm of columns on 287: smaller type
+        {{300, 300, 300, 300}, 200, 8, 2, 6, 8},     // under the floor: two lines
+        {{1200}, 200, 10, 1, 7, 7},                  // one column wider than the page
+        {{}, 200, 10, 1, 10, 10},
+    };
+    for (const Caso& c : casos) {
+        const DisposicaoColunas d = DisporColunas(c.larguras, c.banda, c.tamanho);
+        EXPECT_EQ(d.linhas, c.linhas);
+        EXPECT_GE(d.tamanho, c.tamanhoMin - 1e-6);
+        EXPECT_LE(d.tamanho, c.tamanhoMax + 1e-6);
+        ASSERT_EQ(d.colunas.size(), c.larguras.size());
+        for (size_t i = 0; i < d.colunas.size(); ++i) {
+            EXPECT_LE(d.colunas[i].x + d.colunas[i].largura, c.banda + 1e-9);
+            if (i > 0 && d.colunas[i].linha == d.colunas[i - 1].linha) {
+                EXPECT_GE(d.colunas[i].x, d.colunas[i - 1].x + d.colunas[i - 1].largura);
+            }
+        }
+    }
+    const DisposicaoColunas intacta = DisporColunas({50, 200, 120}, 200, 10);
+    EXPECT_NEAR(intacta.colunas[1].x, UnidadesEmMm(54), 1e-9);
+    EXPECT_NEAR(intacta.colunas[2].largura, UnidadesEmMm(120), 1e-9);
 }
 
 TEST(TicketCashback, TextosDoTicketAcumuladoEUtilizado) {

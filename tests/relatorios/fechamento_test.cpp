@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QImage>
+#include <set>
 #include "suporte/papel_teste.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +115,8 @@ TEST_F(FechamentoRestaurante, RegrasDasLinhas) {
         "insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, cancelado, nomepagador) values "
         "(50, 2, 45, 0, false, 'X'), (51, 1, 20, 2, false, null);"));
     TDMRelatorioRest dm(conn());
-    dm.MontarFechamento(U(Inicio), U(Fim), false);
+    // The preview and the PDF read the paper's own heading, not the template's name.
+    EXPECT_EQ(dm.MontarFechamento(U(Inicio), U(Fim), false).titulo(), QStringLiteral("Fechamento Restaurante"));
 
     // "Varanda" after the numbered tables instead of failing the report.
     EXPECT_EQ(Coluna(dm, QStringLiteral("ListaMesa"), QStringLiteral("numero")),
@@ -259,6 +262,71 @@ TEST_F(FechamentoRestaurante, CancelamentosSomadosNoPapelDoCaixa) {
     EXPECT_TRUE(linhaCom(U("errada")).contains(U("12 8,35 lançado na mesa errada"))) << linhaCom(U("errada")).toStdString();
     EXPECT_TRUE(linhaCom(U("encontrado")).contains(U("60 17,30 endereço não encontrado"))) << linhaCom(U("encontrado")).toStdString();
     EXPECT_EQ(linhaCom(U("período")), QString());
+}
+
+// A closing past ten million on the till's 72 mm roll: the figures of two
+// neighbouring columns each whole and a millimetre apart, on the line of the
+// payment and of "TOTAL:", none past the paper's edge.
+TEST_F(FechamentoRestaurante, DezMilhoesNoRoloComFigurasInteirasEApartadas) {
+    // a payment holds less than a million: a month of them passes ten, in
+    // every column of the payments (received, net and change)
+    Executar(QStringLiteral(
+        "insert into mesa (codmesa, nome) values (1, '12');"
+        "insert into pedido (codpedido, codmesa, fechado, cancelado, datahorafechamento, valortotalnf, "
+        "valortotalgeral, valortotalproduto) select i, 1, true, false, timestamp '2026-03-01 20:00' + i * "
+        "interval '1 day', 999999, 999999, 999999 from generate_series(1, 20) i;"
+        "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado) "
+        "select i, 1, 999999, 583189.868, false from generate_series(1, 20) i;"
+        "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado) "
+        "select i, 1, 999999, 0, false from generate_series(1, 20) i"));
+    TDMRelatorioRest dm(conn());
+    relatorio::Relatorio r = dm.MontarFechamento(U(Inicio), U(Fim), false);
+    QImage medidor = relatorio::Relatorio::medidorDe(300);
+    const relatorio::RelatorioPronto pronto = r.preparar(medidor);
+    // words next to each other inside one text are a text's own blanks
+    std::set<std::pair<QString, QString>> noMesmoTexto;
+    for (const auto& pg : pronto.paginas)
+        for (const auto& e : pg.elementos)
+            for (const QString& l : e.linhas) {
+                const QStringList ws = l.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                for (int i = 0; i + 1 < ws.size(); ++i) noMesmoTexto.insert({ws[i], ws[i + 1]});
+            }
+    const QByteArray pdf = r.gerarPdf();
+    teste::GuardarPapel(pdf, QStringLiteral("frxFechamentoRestaurante_dez_milhoes"));
+    ASSERT_NEAR(teste::LarguraDoPdfMm(pdf), 72, 0.5);
+    const auto palavras = teste::PalavrasDoPdf(pdf);
+    static const QRegularExpression figura(QStringLiteral(R"(^[(\-+]?\d[\d.,:/\-]*%?\)?$)"));
+    auto ehFigura = [](const QString& w) { return figura.match(w).hasMatch(); };
+    int grandes = 0;
+    for (const auto& p : palavras) {
+        if (ehFigura(p.texto)) {
+            EXPECT_LE(p.x1, (72 - 2) * 72 / 25.4 + 0.3) << p.texto.toStdString() << " past the edge";
+        }
+        for (const char* valor : {"11.663.797,36", "39.999.960,00", "28.336.162,64"})
+            if (p.texto == U(valor)) ++grandes;
+    }
+    // the payment's line and its total carry the three whole, in both sections
+    EXPECT_GE(grandes, 12);
+    for (const auto& p : palavras) {
+        const auto linha = teste::LinhaDe(palavras, p);
+        const auto it = std::find_if(linha.begin(), linha.end(), [&](const auto& q) { return q.x0 == p.x0; });
+        if (it == linha.end() || it + 1 == linha.end()) continue;
+        const auto& q = *(it + 1);
+        if (!(ehFigura(p.texto) || ehFigura(q.texto)) || noMesmoTexto.count({p.texto, q.texto})) continue;
+        EXPECT_GE(q.x0 - p.x1, relatorio::FolgaEntreTextos * 72 / 25.4 - 0.2)
+            << "\"" << p.texto.toStdString() << "\" and \"" << q.texto.toStdString() << "\" "
+            << (q.x0 - p.x1) * 25.4 / 72 << " mm apart";
+    }
+    // under "TOTAL:" the net, the received and the change, each whole
+    QStringList total;
+    for (const auto& p : palavras)
+        if (p.texto == U("TOTAL:")) {
+            for (const auto& q : palavras)
+                if (q.pagina == p.pagina && q.y0 >= p.y0 - 0.5 && q.y0 < p.y1 + 12 && q.x0 > p.x1) total << q.texto;
+            break;
+        }
+    for (const char* valor : {"28.336.162,64", "39.999.960,00", "11.663.797,36"})
+        EXPECT_EQ(total.count(U(valor)), 1) << valor << ": " << total.join(u' ').toStdString();
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace mesalto::relatorios {
 namespace {
 
@@ -172,10 +175,12 @@ protected:
             .valor(0, 0)
             .toString();
     }
-    void Rodar() {
+    // One statement asks whether an order changed; a second works them out
+    // only when one did.
+    void Rodar(int comandos) {
         const auto antes = conn().contadorComandos();
         AtualizarComissaoCalculada(conn(), LerPeriodo(U("01/03/2026 00:00:00"), U("31/03/2026 23:59:59"), true));
-        EXPECT_EQ(conn().contadorComandos() - antes, 1);
+        EXPECT_EQ(conn().contadorComandos() - antes, comandos);
     }
 };
 
@@ -190,10 +195,10 @@ TEST_F(ComissaoCalculada, SemFatorFixoVaiATaxaDeServico) {
     Pagamento(4, 1, 110, 0);
     Pedido(5, 10, 110, 0, "2026-03-05 21:00", true);   // cancelled order
     Pagamento(5, 1, 110, 0);
-    Rodar();
+    Rodar(2);
     const QString esperado = QStringLiteral("1=10.00 2=0.00 3=77.00 4=77.00 5=77.00");
     EXPECT_EQ(Comissoes(), esperado);
-    Rodar();
+    Rodar(1);
     EXPECT_EQ(Comissoes(), esperado);
 }
 
@@ -214,10 +219,10 @@ TEST_F(ComissaoCalculada, FatorFixoCartaoEDesconto) {
     Pedido(3, 5, 40, 0);
     Pagamento(3, 2, 40, 0);
     conn().executar(QStringLiteral("update pagamentoparcial set troco = null where codpedido = 3"));
-    Rodar();
+    Rodar(2);
     const QString esperado = QStringLiteral("1=22.50 2=5.00 3=3.80");
     EXPECT_EQ(Comissoes(), esperado);
-    Rodar();
+    Rodar(1);
     EXPECT_EQ(Comissoes(), esperado);
 }
 
@@ -238,20 +243,134 @@ TEST_F(ComissaoCalculada, SoGravaOsPedidosCujaComissaoMuda) {
             .valor(0, 0)
             .toString();
     };
-    Rodar();
+    Rodar(2);
     EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=9.50 3=0.00"));
     const QString antes = versoes();
-    Rodar();
+    Rodar(1);
     EXPECT_EQ(versoes(), antes);
     // the card payment of order 2 becomes cash: only order 2 is written
     conn().executar(QStringLiteral("update pagamentoparcial set codformapagamento = 1 where codpedido = 2"));
-    Rodar();
+    Rodar(2);
     EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=10.00 3=0.00"));
     const QStringList a = antes.split(QLatin1Char(' ')), d = versoes().split(QLatin1Char(' '));
     ASSERT_EQ(d.size(), 3);
     EXPECT_EQ(d[0], a[0]);
     EXPECT_NE(d[1], a[1]);
     EXPECT_EQ(d[2], a[2]);
+}
+
+// Whatever changes what a commission is made of (a payment, an order's
+// figures or state, a method's fee, the fixed factor and which settings row
+// holds it), the next run works out the orders it touches, as a run over
+// never computed orders would; a run with nothing changed reads no payment.
+TEST_F(ComissaoCalculada, CadaMudancaDoQueFazAComissaoVoltaACalcular) {
+    conn().executar(QStringLiteral("insert into configuracao (fatorfixocartao) values (0.1)"));
+    Pedido(1, 5, 100, 0);
+    Pagamento(1, 1, 100, 0);   // cash: 100 * 0.1 = 10.00
+    Pedido(2, 5, 100, 0);
+    Pagamento(2, 2, 100, 0);   // card at 95 %: 9.50
+    Pedido(3, 0, 50, 0);
+    Pagamento(3, 1, 50, 0);    // no fee: 0
+    Rodar(2);
+    EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00 2=9.50 3=0.00"));
+    Rodar(1);
+    // what a run over never computed orders gives
+    const auto doZero = [&] {
+        conn().executar(QStringLiteral("update pedido set comissaoversaocalculada = null"));
+        Rodar(2);
+        return Comissoes();
+    };
+    struct Caso {
+        const char* mudanca;
+        const char* sql;
+        const char* esperado;
+        int comandos;   // 1: nothing of the period's closed orders changed
+    };
+    const Caso casos[] = {
+        {"another payment", "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado) "
+                            "values (1, 2, 50, 0, false)", "1=14.75 2=9.50 3=0.00", 2},
+        {"payment cancelled", "update pagamentoparcial set cancelado = true where codpedido = 1 and valorpago = 50",
+         "1=10.00 2=9.50 3=0.00", 2},
+        {"cancelled payment deleted", "delete from pagamentoparcial where cancelado", "1=10.00 2=9.50 3=0.00", 2},
+        // order 2 keeps what it had: with no payment it is not worked out
+        {"payment moved to another order", "update pagamentoparcial set codpedido = 1 where codpedido = 2",
+         "1=19.50 2=9.50 3=0.00", 2},
+        {"payment moved back", "update pagamentoparcial set codpedido = 2 where codformapagamento = 2",
+         "1=10.00 2=9.50 3=0.00", 2},
+        {"amount paid", "update pagamentoparcial set valorpago = 200 where codpedido = 2", "1=10.00 2=19.00 3=0.00", 2},
+        {"change given", "update pagamentoparcial set troco = 20 where codpedido = 1", "1=8.00 2=19.00 3=0.00", 2},
+        {"method", "update pagamentoparcial set codformapagamento = 2 where codpedido = 1", "1=7.60 2=19.00 3=0.00", 2},
+        {"service fee", "update pedido set acrescimo = 5 where codpedido = 3", "1=7.60 2=19.00 3=5.00", 2},
+        {"discount", "update pedido set descontopedido = 10 where codpedido = 3", "1=7.60 2=19.00 3=6.00", 2},
+        {"order total", "update pedido set valortotalnf = 100 where codpedido = 3", "1=7.60 2=19.00 3=5.50", 2},
+        {"order reopened", "update pedido set fechado = false where codpedido = 3", "1=7.60 2=19.00 3=5.50", 1},
+        {"order closed again", "update pedido set fechado = true where codpedido = 3", "1=7.60 2=19.00 3=5.50", 2},
+        {"commission written by hand", "update pedido set comissaocalculada = 99 where codpedido = 1",
+         "1=7.60 2=19.00 3=5.50", 2},
+        {"card fee", "update formapagamento set taxaadm = 10 where codformapagamento = 2", "1=7.20 2=18.00 3=5.50", 2},
+        {"card flag", "update formapagamento set cartao = false where codformapagamento = 2", "1=8.00 2=20.00 3=5.50", 2},
+        {"fixed factor", "update configuracao set fatorfixocartao = 0.2", "1=16.00 2=40.00 3=11.00", 2},
+        {"a settings row before it, without factor",
+         "insert into configuracao (codconfiguracao) select min(codconfiguracao) - 1 from configuracao",
+         "1=5.00 2=5.00 3=5.00", 2},
+        {"that row gone", "delete from configuracao where fatorfixocartao is null", "1=16.00 2=40.00 3=11.00", 2},
+        {"a method that does not exist", "update pagamentoparcial set codformapagamento = 99 where codpedido = 2",
+         "1=16.00 2=40.00 3=11.00", 2},
+        {"that method created with a card fee",
+         "insert into formapagamento (codformapagamento, descricao, cartao, taxaadm) values (99, 'TICKET', true, 50)",
+         "1=16.00 2=20.00 3=11.00", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mudanca);
+        conn().executar(QString::fromUtf8(c.sql));
+        Rodar(c.comandos);
+        EXPECT_EQ(Comissoes(), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(doZero(), QString::fromLatin1(c.esperado));
+        Rodar(1);
+    }
+}
+
+// A payment another terminal adds while the run works out its order: the
+// run does not stamp the order with what it read before the payment, so the
+// next run works it out again with it.
+TEST_F(ComissaoCalculada, PagamentoDeOutroTerminalDuranteOCalculoFicaParaOProximo) {
+    conn().executar(QStringLiteral("insert into configuracao (fatorfixocartao) values (0.1)"));
+    Pedido(1, 5, 100, 0);
+    Pagamento(1, 1, 100, 0);
+    Rodar(2);
+    ASSERT_EQ(Comissoes(), QStringLiteral("1=10.00"));
+    // the order changes (its commission does not): the next run works it out
+    conn().executar(QStringLiteral("update pedido set valortotalnf = 110 where codpedido = 1"));
+    const int sessao = conn().executar(QStringLiteral("select pg_backend_pid()")).unicoValor().toInt();
+
+    auto outro = banco().novaConexao();
+    auto observador = banco().novaConexao();
+    outro->executar(QStringLiteral("begin"));
+    outro->executar(QStringLiteral("insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, "
+                                   "cancelado) values (1, 2, 50, 0, false)"));
+    std::thread run([&] {
+        AtualizarComissaoCalculada(conn(), LerPeriodo(U("01/03/2026 00:00:00"), U("31/03/2026 23:59:59"), true));
+    });
+    // the run waits for the other terminal's row
+    bool esperando = false;
+    for (int i = 0; i < 2000 && !esperando; ++i) {
+        esperando = observador
+                        ->executar(QStringLiteral("select count(*) from pg_stat_activity where pid = :p "
+                                                  "and wait_event_type = 'Lock'"),
+                                   {{QStringLiteral("p"), sessao}})
+                        .unicoValor()
+                        .toInt() == 1;
+        if (!esperando)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    outro->executar(QStringLiteral("commit"));
+    run.join();
+    ASSERT_TRUE(esperando);
+    EXPECT_EQ(Comissoes(), QStringLiteral("1=10.00"));
+    EXPECT_TRUE(ComissaoPendente(conn(), LerPeriodo(U("01/03/2026 00:00:00"), U("31/03/2026 23:59:59"), false)));
+    Rodar(2);
+    EXPECT_EQ(Comissoes(), QStringLiteral("1=14.75"));
+    Rodar(1);
 }
 
 } // namespace

@@ -255,3 +255,63 @@ TEST_F(Portao, SemLoginNadaAVigiarNemPerguntar) {
     fake.RespostasAdm = {{false, 0, {}}};
     EXPECT_FALSE(EncerrarProgramasAuxiliares());
 }
+
+namespace {
+
+// The database link lost (the server stopped answering, or never reached):
+// the open tables cannot be read, so the operator is told and no
+// administrator is asked for; the companions' questions still come and a
+// confirmed one is stopped. A refusal keeps the program and its companion.
+TEST_F(Portao, SemLigacaoComOBancoAvisaPerguntaPelosCompanheirosEParaOComandor) {
+    teste::ProxyBanco proxy(banco().parametros());
+    dm1.Conectar(proxy.parametros());
+    ASSERT_TRUE(dm1.Conectado());
+    abrirMesa();
+    const qint64 comandor = iniciar(copiarSleep(pastaPrograma(), "Comandor"));
+    ASSERT_TRUE(ProcessoEmExecucao("Comandor"));
+    DefinirFlagsCompanheiros(flags("SIM", "NAO", "NAO"));
+    proxy.desligar();
+
+    fake.Respostas = {true, false};  // (the notice), print server no
+    EXPECT_FALSE(EncerrarProgramasAuxiliares());
+    ASSERT_EQ(fake.Mensagens.size(), 2) << fake.Textos().join(" | ").toStdString();
+    EXPECT_EQ(fake.Mensagens[0].Texto,
+              QStringLiteral("Sem conexão com o banco de dados: não foi possível conferir se há mesas abertas."));
+    EXPECT_EQ(fake.Mensagens[0].Tipo, TTipoAlerta::TAPressioneESC);
+    EXPECT_TRUE(fake.Mensagens[1].Texto.contains("O SERVIDOR DE IMPRESSÃO SERA FECHADO"));
+    EXPECT_TRUE(fake.PedidosAdm.isEmpty());
+    EXPECT_TRUE(ProcessoEmExecucao("Comandor"));
+    EXPECT_EQ(::kill(pid_t(comandor), 0), 0);
+
+    fake.Mensagens.clear();
+    fake.Respostas = {true, true};
+    EXPECT_TRUE(EncerrarProgramasAuxiliares());
+    EXPECT_EQ(fake.Mensagens.size(), 2);
+    EXPECT_TRUE(fake.PedidosAdm.isEmpty());
+    EXPECT_TRUE(esperarFim("Comandor", 10000));
+
+    // The V2 screen's own dialog answers the companion's question the same way.
+    iniciar(pastaPrograma() + "/Comandor");
+    fake.Mensagens.clear();
+    QList<int> perguntados;
+    {
+        TPortaoEncerramentoAtivo ativo([&](quint8 t) {
+            perguntados << t;
+            return true;
+        });
+        EXPECT_TRUE(EncerrarProgramasAuxiliares());
+    }
+    EXPECT_EQ(perguntados, QList<int>{ConfirmaServidorImpressao});
+    EXPECT_TRUE(esperarFim("Comandor", 10000));
+
+    // With the server back the open table is read and asked about again.
+    proxy.ligar();
+    dm1.Conectar(proxy.parametros());
+    fake.Mensagens.clear();
+    fake.RespostasAdm = {{false, 0, {}}};
+    EXPECT_FALSE(EncerrarProgramasAuxiliares());
+    EXPECT_EQ(fake.Textos(),
+              QStringList{"Existem  Mesas Abertas, informe a senha do administrador para encerrar a aplicação!"});
+}
+
+} // namespace

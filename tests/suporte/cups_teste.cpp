@@ -54,7 +54,7 @@ ImpressoraDeRede::ImpressoraDeRede() {
             // not inherited by a program the test starts, or a close would not end the job
             const int c = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
             if (c < 0) continue;
-            ++m_conexoes;
+            const int esta = ++m_conexoes;
             QByteArray dados;
             char buf[65536];
             for (;;) {
@@ -62,7 +62,10 @@ ImpressoraDeRede::ImpressoraDeRede() {
                 if (n <= 0) break;
                 dados.append(buf, int(n));
             }
-            for (int ms = m_segurarMs; ms > 0 && !m_parar; ms -= 20)
+            int segurar = m_segurarMs;
+            if (m_aCada > 0 && esta % m_aCada == 0)
+                segurar = m_pausaMs;
+            for (int ms = segurar; ms > 0 && !m_parar; ms -= 20)
                 QThread::msleep(20);
             ::close(c);
             std::lock_guard<std::mutex> g(m_mutex);

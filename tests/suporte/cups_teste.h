@@ -35,6 +35,11 @@ public:
     // A slow printer: after reading a job it keeps the connection open for
     // `ms` before closing (CUPS holds the job as printing meanwhile).
     void segurar(int ms) { m_segurarMs = ms; }
+    // A printer that stalls: every `aCada`-th job is held `pausaMs` instead.
+    void pausarACada(int aCada, int pausaMs) {
+        m_pausaMs = pausaMs;
+        m_aCada = aCada;
+    }
     // Connections accepted so far (a job started arriving).
     int conexoes() const { return m_conexoes; }
     // Waits until at least `n` connections were accepted.
@@ -46,6 +51,7 @@ private:
     std::atomic<bool> m_parar{false};
     std::atomic<int> m_segurarMs{0};
     std::atomic<int> m_conexoes{0};
+    std::atomic<int> m_aCada{0}, m_pausaMs{0};
     std::thread m_thread;
     mutable std::mutex m_mutex;
     QList<QByteArray> m_trabalhos;

@@ -34,6 +34,7 @@ struct Cenario {
 
     Cenario()
     {
+        bd::LimiteDeComando longo(banco.conexao()); // a seed is long work: the long limit, as the upgrade has
         banco.conexao().executar(QStringLiteral(
             "INSERT INTO cidade (codigomunicipio, nomecidade) VALUES (1, 'São Paulo'), (2, 'Rio de Janeiro')"));
         banco.conexao().executar(QStringLiteral("INSERT INTO cliente (razaosocialnome, codcidade) "

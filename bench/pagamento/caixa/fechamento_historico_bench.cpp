@@ -1,12 +1,14 @@
 // The till close of a day with 2,000 payments (700 table orders and 300
-// deliveries, two payments each, all closed) on a restaurant with no history
-// (historico:0) and with 1,000,000 closed sales behind it (historico:1,
-// bench/suporte/historico_vendas.h): the count's report with the conference
-// (a_conferencia), the close itself (b_fechar, which names the paid orders
-// still open first) and the standard report (c_relatorio); 0_fechamento is
-// the three together, as the operator closes. Time and statements of each,
-// on the local socket (atraso_ms:0) or through the proxy adding 1 ms each
-// way; the close must not grow with the years of sales.
+// deliveries, two payments each, all closed) on a restaurant with no history,
+// 100,000 or 1,000,000 closed sales behind it (historico,
+// bench/suporte/historico_vendas.h), its open tables and deliveries on the
+// oldest codes (antigas:1) or the newest (antigas:0), freshly analysed: the
+// count's report with the conference (a_conferencia), the close itself
+// (b_fechar, which names the paid orders still open first) and the standard
+// report (c_relatorio); 0_fechamento is the three together, as the operator
+// closes. Time and statements of each, on the local socket (atraso_ms:0) or
+// through the proxy adding 1 ms each way; the close must not grow with the
+// years of sales.
 #include "../../suporte/atraso_rede.h"
 #include "../../suporte/etapas.h"
 #include "../../suporte/historico_vendas.h"
@@ -14,6 +16,8 @@
 #include "pagamento/caixa/fechamento_operador.h"
 
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 
 using namespace mesalto;
 using namespace mesalto::pagamento;
@@ -41,18 +45,28 @@ void semearDia(bd::Conexao& c) {
     c.executar(QStringLiteral("analyze"));
 }
 
+// One database per world, seeded once for every run that uses it.
+teste::BancoTeste& mundo(int vendas, bool antigas) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<teste::BancoTeste>> bancos;
+    auto& b = bancos[{vendas, antigas}];
+    if (!b) {
+        b = std::make_unique<teste::BancoTeste>();
+        bd::Conexao& c = b->conexao();
+        mesa::teste_mesa::semear(c);
+        teste_conta::semearPagamento(c);
+        c.executar(QStringLiteral("insert into emitente (razaosocial, cnpjcpf) values ('Cantina', '1')"));
+        bench::SemearMundo(c, vendas, antigas, {2, 3, 4, 5}, mesa::teste_mesa::Burger);
+        c.executar(QStringLiteral("update movimentoacumulado set datainicial = now() - interval '9 hours' "
+                                  "where codmovimentoacumulado = 10"));
+        semearDia(c);
+    }
+    return *b;
+}
+
 void BM_FechamentoCaixaComHistorico(benchmark::State& state) {
-    teste::BancoTeste banco;
+    teste::BancoTeste& banco = mundo(int(state.range(0)), state.range(1) != 0);
     bd::Conexao& c = banco.conexao();
-    mesa::teste_mesa::semear(c);
-    teste_conta::semearPagamento(c);
-    c.executar(QStringLiteral("insert into emitente (razaosocial, cnpjcpf) values ('Cantina', '1')"));
-    if (state.range(0) != 0)
-        bench::SemearHistoricoVendas(c, 1'000'000, mesa::teste_mesa::Burger);
-    c.executar(QStringLiteral("update movimentoacumulado set datainicial = now() - interval '9 hours' "
-                              "where codmovimentoacumulado = 10"));
-    semearDia(c);
-    bench::ConexaoComAtraso rede(banco, int(state.range(1)));
+    bench::ConexaoComAtraso rede(banco, int(state.range(2)));
     TCaixaRestaurante caixa(*rede);
     caixa.CodCaixa = teste_conta::Caixa;
     TFechamentoOperador fe(*rede, caixa);
@@ -82,7 +96,7 @@ void BM_FechamentoCaixaComHistorico(benchmark::State& state) {
 BENCHMARK(BM_FechamentoCaixaComHistorico)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
-    ->ArgNames({"historico", "atraso_ms"})
-    ->ArgsProduct({{0, 1}, {0, 1}});
+    ->ArgNames({"historico", "antigas", "atraso_ms"})
+    ->ArgsProduct({{0, 100'000, 1'000'000}, {0, 1}, {0, 1}});
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "nuvem/atualizador.h"
 #include "nuvem/dashboard_sync.h"
 #include "crm/motor.h"
+#include "impressao/impressao_segundo_plano.h"
 #include "impressao/impressores.h"
 #include "shell/aplicacao.h"
 #include "shell/dm1.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     }
 
     nuvem::TDashboardSync::Finalizar();
+    // the papers of the orders closed last still go out
+    impressao::EncerrarImpressaoSegundoPlano();
     impressao::EncerrarImpressoesRestV3();
     crm::TMotorCrm::Finalizar();
     shell::LiberarDMConexao();

@@ -31,6 +31,29 @@ QString TController_Emitente::CnpjCpf() {
     return l.front()->Cnpjcpf;
 }
 
+int TamanhoColunaCliente(const QString& Coluna) {
+    if (Coluna.compare(QLatin1String("observacao"), Qt::CaseInsensitive) == 0)
+        return 500;
+    const orm::TqvPropriedade* p = TCliente::qv_metadados().LocalizarPropriedade(Coluna);
+    return p ? p->GetTamanho() : 0;
+}
+
+QString TextoNaoCabe(const QString& OCampo, const QString& Texto, int Limite) {
+    const int n = int(Texto.size());
+    if (Limite <= 0 || n <= Limite)
+        return {};
+    return QStringLiteral("%1 tem %2 letras e cabem %3: abrevie para gravar.").arg(OCampo).arg(n).arg(Limite);
+}
+
+QString CabeNaColunaCliente(const QString& Texto, const QString& Coluna) {
+    const int n = TamanhoColunaCliente(Coluna);
+    return n > 0 ? Texto.left(n) : Texto;
+}
+
+namespace {
+QString cabe(const QString& Texto, const char* Coluna) { return CabeNaColunaCliente(Texto, QLatin1String(Coluna)); }
+} // namespace
+
 int TController_Cidade::ObterCodCidade(const QString& Uf, const QString& NomeCidade) {
     const QString nome = NomeCidade.trimmed();
     const QString uf = Uf.trimmed();
@@ -69,7 +92,7 @@ QString TController_Cliente::Email(int CodCliente) {
 
 void TController_Cliente::GravarEmail(int CodCliente, const QString& Email) {
     m_c.executar(QStringLiteral("update cliente set email = :e where codcliente = :c"),
-                 {{QStringLiteral("e"), Email.left(40)}, {QStringLiteral("c"), CodCliente}});
+                 {{QStringLiteral("e"), cabe(Email, "email")}, {QStringLiteral("c"), CodCliente}});
 }
 
 void TController_Cliente::Salvar(TCliente& Cliente) { inserirOuAtualizar(m_c, Cliente); }
@@ -79,12 +102,12 @@ void TController_Cliente::AtualizarEndereco(int CodCliente, const TCliente& e) {
     m_c.executar(QStringLiteral("update cliente set bairro = :bairro, logradouro = :logradouro, numero = :numero, "
                                 "cep = :cep, pontoreferencia = :ref, complemento = :complemento, codcidade = :cidade "
                                 "where codcliente = :c"),
-                 {{QStringLiteral("bairro"), e.Bairro.left(41)},
-                  {QStringLiteral("logradouro"), e.Logradouro.left(41)},
-                  {QStringLiteral("numero"), e.Numero.left(20)},
-                  {QStringLiteral("cep"), e.Cep.left(9)},
-                  {QStringLiteral("ref"), e.PontoReferencia.left(41)},
-                  {QStringLiteral("complemento"), e.Complemento.left(40)},
+                 {{QStringLiteral("bairro"), cabe(e.Bairro, "bairro")},
+                  {QStringLiteral("logradouro"), cabe(e.Logradouro, "logradouro")},
+                  {QStringLiteral("numero"), cabe(e.Numero, "numero")},
+                  {QStringLiteral("cep"), cabe(e.Cep, "cep")},
+                  {QStringLiteral("ref"), cabe(e.PontoReferencia, "pontoreferencia")},
+                  {QStringLiteral("complemento"), cabe(e.Complemento, "complemento")},
                   {QStringLiteral("cidade"), cidade},
                   {QStringLiteral("c"), CodCliente}});
 }
@@ -99,9 +122,9 @@ int TController_Cliente::InserirSeNaoExiste(std::unique_ptr<TCliente> c) {
     else
         r = m_c.executar(QStringLiteral("select codcliente from cliente where razaosocialnome = :n and "
                                         "logradouro = :l and numero = :num limit 1"),
-                         {{QStringLiteral("n"), c->Razaosocialnome.left(65)},
-                          {QStringLiteral("l"), c->Logradouro.left(41)},
-                          {QStringLiteral("num"), c->Numero.left(20)}});
+                         {{QStringLiteral("n"), cabe(c->Razaosocialnome, "razaosocialnome")},
+                          {QStringLiteral("l"), cabe(c->Logradouro, "logradouro")},
+                          {QStringLiteral("num"), cabe(c->Numero, "numero")}});
     int cod = 0;
     if (r.linhas() > 0 && r.valor(0, 0).toInt() > 0) {
         cod = r.valor(0, 0).toInt();

@@ -36,6 +36,19 @@ private:
     bd::Conexao& m_c;
 };
 
+// The size of a customer column as the entity declares it (the one place
+// the forms, the importers and the ORM take it from); 0 for an unknown or
+// unsized column. "observacao", which the entity does not carry (the ORM
+// never writes it), answers its column's size too.
+int TamanhoColunaCliente(const QString& Coluna);
+// The refusal of a typed text longer than its field takes ("O endereço tem
+// 144 letras e cabem 100: abrevie para gravar."), OCampo naming the field
+// with its article; empty when it fits or the field has no limit. What is
+// typed is refused, never cut.
+QString TextoNaoCabe(const QString& OCampo, const QString& Texto, int Limite);
+// A text that nobody typed here (a marketplace's) cut to that size.
+QString CabeNaColunaCliente(const QString& Texto, const QString& Coluna);
+
 class TController_Cliente {
 public:
     explicit TController_Cliente(bd::Conexao& c) : m_c(c) {}

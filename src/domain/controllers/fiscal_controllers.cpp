@@ -23,6 +23,55 @@ int TController_ModeloSerie::NumeroInicioNF(int CodModeloSerie) {
     return dao->Itens().front()->Numeroinicionf;
 }
 
+int TController_ModeloSerie::TomarNumeroNF(int CodModeloSerie) {
+    const QVariant n = m_c.executar(QStringLiteral("select fn_tomar_numero_nf(:m)"), {{QStringLiteral("m"), CodModeloSerie}})
+                           .unicoValor();
+    if (n.isNull())
+        throw std::out_of_range(
+            QStringLiteral("Índice fora do intervalo: modelo e série %1 não encontrados.")
+                .arg(CodModeloSerie)
+                .toStdString());
+    return n.toInt();
+}
+
+std::vector<TNumeroSemCupom> TController_ModeloSerie::NumerosSemCupom(int CodModeloSerie) {
+    // Holes come from the gaps between the numbers the sales hold (and after
+    // the highest, up to the next free): the work grows with the sales, not
+    // with the width of the series.
+    const auto r = m_c.executar(
+        QStringLiteral(
+            "with u as (select distinct numeronf from venda where codmodeloserie = :m and numeronf > 0), "
+            "lim as (select coalesce(numeroinicionf, 1) - 1 as ultimo from modeloserie where codmodeloserie = :m), "
+            "usado as (select distinct v.numeronf from venda v join nfce f on f.codvenda = v.codvenda "
+            "  where v.codmodeloserie = :m and v.numeronf > 0 and trim(f.status) in "
+            "  ('Transmitida', 'Cancelada', 'Inutilizada', 'Contingência', 'Contingência Inut.')), "
+            "buraco as (select generate_series(g.ini, g.fim) as numero from (select u.numeronf + 1 as ini, "
+            "  coalesce(lead(u.numeronf) over (order by u.numeronf) - 1, (select ultimo from lim)) as fim from u) g "
+            "  where g.fim >= g.ini), "
+            "pendente as (select distinct on (v.numeronf) v.numeronf as numero, v.codvenda, "
+            "  coalesce((select trim(f.status) from nfce f where f.codvenda = v.codvenda order by f.codnfce desc "
+            "  limit 1), '') as status, "
+            "  coalesce((select max(c.codvenda) from venda c where c.codvendaorigemcontigencia = v.codvenda), 0) "
+            "  as copia from venda v where v.codmodeloserie = :m and v.numeronf > 0 "
+            "  and v.numeronf not in (select numeronf from usado) order by v.numeronf, v.codvenda desc), "
+            "todos as (select numero, codvenda, status, copia from pendente "
+            "  union all select numero, 0, '', 0 from buraco) "
+            "select numero, codvenda, status, copia from todos t where not exists (select 1 from nfce_inutilizacao i "
+            "  where i.codmodeloserie = :m and t.numero between i.ninicial and i.nfinal) order by numero"),
+        {{QStringLiteral("m"), CodModeloSerie}});
+    std::vector<TNumeroSemCupom> l;
+    l.reserve(size_t(r.linhas()));
+    for (int i = 0; i < r.linhas(); ++i) {
+        TNumeroSemCupom n;
+        n.Numero = r.valor(i, 0).toInt();
+        n.CodVenda = r.valor(i, 1).toInt();
+        n.Status = r.valor(i, 2).toString();
+        n.CodVendaContingencia = r.valor(i, 3).toInt();
+        l.push_back(n);
+    }
+    return l;
+}
+
 std::shared_ptr<orm::iqvDAO<TRespostaTEF>> TController_RespostaTEF::GetDao() {
     return orm::TqvDAO<TRespostaTEF>::New(m_c, true);
 }

@@ -12,17 +12,41 @@
 #include "plataforma/bd/conexao.h"
 
 #include <memory>
+#include <vector>
 
 namespace mesalto::domain {
+
+// A number of a series below its next free one that no receipt used: held by
+// a sale whose NFC-e was never authorised nor issued in contingency (CodVenda;
+// CodVendaContingencia when a contingency copy took its place), or by no sale
+// at all (CodVenda 0). Such a number is voided at the authority: a sale's
+// with InutilizaVenda, one of no sale with InutilizarFaixa.
+struct TNumeroSemCupom {
+    int Numero = 0;
+    int CodVenda = 0;
+    int CodVendaContingencia = 0;
+    QString Status; // the sale's NFC-e status ("" when never sent or without row)
+};
 
 class TController_ModeloSerie {
 public:
     explicit TController_ModeloSerie(bd::Conexao& c) : m_c(c) {}
     std::shared_ptr<orm::iqvDAO<TModeloSerie>> GetDao();
     std::unique_ptr<TModeloSerie> Buscar(int CodModeloSerie);
-    // The series' current number (read, not advanced); std::out_of_range when
-    // the series has no row.
+    // The series' current number, the next free one (read, not advanced);
+    // std::out_of_range when the series has no row.
     int NumeroInicioNF(int CodModeloSerie);
+    // Takes the series' next free number for a new document and advances the
+    // series past it, under the series row's lock until the caller's
+    // transaction ends (rolled back, the number is free again). Take it after
+    // the stock rows the transaction locks. std::out_of_range when the series
+    // has no row.
+    int TomarNumeroNF(int CodModeloSerie);
+    // The series' numbers, from the lowest a sale of it holds to the one
+    // before the next free, that no receipt used (authorised, cancelled,
+    // voided or issued in contingency) nor a recorded voiding covers; in
+    // number order.
+    std::vector<TNumeroSemCupom> NumerosSemCupom(int CodModeloSerie);
 
 private:
     bd::Conexao& m_c;

@@ -28,17 +28,17 @@ class TCidade : public orm::TqvEntidade {
     P(int,           ID,                  Campo("id", "id", "c"), AutoIncMy, IgnorePg, PKMy)                                 \
     P(int,           Codcliente,          Campo("codcliente", "codcliente", "c"), AutoIncPG, PKPg, PKMy)                     \
     P(int,           Codvendedor,         Campo("codvendedor", "codvendedor", "c"), FKPg, FKMy)                              \
-    P(QString,       Razaosocialnome,     Campo("razaosocialnome", "razao_social", "c"), FormatField(65, 0))                 \
+    P(QString,       Razaosocialnome,     Campo("razaosocialnome", "razao_social", "c"), FormatField(100, 0))                \
     P(QString,       Nomefantasia,        Campo("nomefantasia", "nome_fantasia", "c"), FormatField(41, 0))                   \
     P(QString,       Contato,             Campo("contato", "contato", "c"), FormatField(30, 0))                              \
     P(QString,       Cep,                 Campo("cep", "cep", "c"), FormatField(9, 0))                                       \
-    P(QString,       Logradouro,          Campo("logradouro", "rua", "c"), FormatField(41, 0))                               \
+    P(QString,       Logradouro,          Campo("logradouro", "rua", "c"), FormatField(100, 0))                              \
     P(QString,       Numero,              Campo("numero", "numero", "c"), FormatField(20, 0))                                \
-    P(QString,       Complemento,         Campo("complemento", "complemento", "c"), FormatField(40, 0))                      \
-    P(QString,       Bairro,              Campo("bairro", "bairro", "c"), FormatField(41, 0))                                \
-    P(QString,       Telefone,            Campo("telefone", "telefone", "c"), FormatField(14, 0))                            \
+    P(QString,       Complemento,         Campo("complemento", "complemento", "c"), FormatField(60, 0))                      \
+    P(QString,       Bairro,              Campo("bairro", "bairro", "c"), FormatField(60, 0))                                \
+    P(QString,       Telefone,            Campo("telefone", "telefone", "c"), FormatField(20, 0))                            \
     P(QString,       Fax,                 Campo("fax", "fax", "c"), FormatField(14, 0))                                      \
-    P(QString,       Celular,             Campo("celular", "celular", "c"), FormatField(14, 0))                              \
+    P(QString,       Celular,             Campo("celular", "celular", "c"), FormatField(20, 0))                              \
     P(QString,       Inscricaoestadualrg, Campo("inscricaoestadualrg", "ie_rg", "c"), FormatField(20, 0))                    \
     P(QString,       Inscricaomunicipal,  Campo("inscricaomunicipal", "inscricaomunicipal", "c"), FormatField(10, 0))        \
     P(QString,       Rt_indfinal,         Campo("rt_indfinal", "rt_indfinal", "c"), FormatField(40, 0))                      \
@@ -65,7 +65,7 @@ class TCidade : public orm::TqvEntidade {
     P(int,           CodTabelaPreco,      Campo("codtabelapreco", "codtabelapreco", "c"))                                    \
     P(QString,       NomeRota,            Campo("nomerota", "nomerota", "r"), CampoJoinPg)                                   \
     P(QString,       AnotaAi_Id,          Campo("anotaai_id", "anotaai_id", "c"), IgnoreMy)                                  \
-    P(QString,       PontoReferencia,     Campo("pontoreferencia", "pontoreferencia", "c"), IgnoreMy, FormatField(41, 0))    \
+    P(QString,       PontoReferencia,     Campo("pontoreferencia", "pontoreferencia", "c"), IgnoreMy, FormatField(100, 0))   \
     P(QString,       AnotaAi_Phone,       Campo("anotaai_phone", "anotaai_phone", "c"), IgnoreMy)                            \
     P(orm::NDate,    DataAlvara,          Campo("dataalvara", "dataalvara", "c"))                                            \
     P(orm::NString,  EntregaCnpjCpf,      Campo("entrega_cnpjcpf", "", "c"), IgnoreMy, FormatField(14, 0))                   \

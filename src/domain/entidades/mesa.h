@@ -115,9 +115,11 @@ class TPedido : public orm::TqvEntidade {
 
 // A table. "LIVRE" with no order, or "ABERTA" with Codpedido set. A free table
 // reads its joined values as 0, empty or false. Pedido is the loaded open
-// order, owned by the table.
+// order, owned by the table. The order and its payments are read by key
+// (a lateral read the planner cannot turn into a walk over every order,
+// whatever the statistics of mesa.codpedido say).
 class TMesa : public orm::TqvEntidade {
-    QV_ENTIDADE(TMesa, TMESA_PROPRIEDADES, Tabela("mesa", "", "m"), RelacionamentoPg(" left JOIN pedido p ON p.codpedido = m.codpedido  LEFT JOIN vendedor v ON v.codvendedor=p.codvendedor  left join producao_pendente_mesa pp on pp.codmesa = m.codmesa  left join mesa_total_pago tp on tp.codpedido = m.codpedido  "))
+    QV_ENTIDADE(TMesa, TMESA_PROPRIEDADES, Tabela("mesa", "", "m"), RelacionamentoPg(" left join lateral (select * from pedido where codpedido = m.codpedido offset 0) p on true  LEFT JOIN vendedor v ON v.codvendedor=p.codvendedor  left join producao_pendente_mesa pp on pp.codmesa = m.codmesa  left join lateral (select * from mesa_total_pago where codpedido = m.codpedido offset 0) tp on true  "))
 };
 
 #define TACAOMESA_PROPRIEDADES(P)                           \

@@ -39,7 +39,7 @@ using orm::NString;
     P(bool, Tipobonificacaoapp, Campo("tipobonificacaoapp", "tipobonificacaoapp", "pv")) \
     P(int, QtdProduto, Campo("qtdproduto", "qtdproduto", "pv")) \
     P(double, QtdTotal, Campo("qtdtotal", "qtdtotal", "pv")) \
-    P(QString, Razaosocialnome, Campo("razaosocialnome", "razao_social", "c"), FormatField(65, 0), CampoJoinPg, CampoJoinMy) \
+    P(QString, Razaosocialnome, Campo("razaosocialnome", "razao_social", "c"), FormatField(100, 0), CampoJoinPg, CampoJoinMy) \
     P(double, ValorSt, Campo("valorst", "valor_st", "pv"), FormatField(15, 4)) \
     P(double, DescontoPorcentagem, Campo("descontoporcentagem", "descontoporcentagem", "pv"), FormatField(10, 4)) \
     P(double, AcrescimoPorcentagem, Campo("acrescimoporcentagem", "acrescimoporcentagem", "pv"), FormatField(10, 4)) \

@@ -458,7 +458,7 @@ QVector<int> TController_InsercaoItens::InserirItemEstruturadoEntrega(int CodEnt
         i.Sequenciaapp = SequenciaApp;
         i.Codpedidoapp = CodPedidoApp;
         i.Cancelado = false;
-        i.Impressao = QStringLiteral("1");
+        i.Impressao = QStringLiteral("R"); // held until the entry is finished
         i.Data_Retorno = agora;
         if (principal) {
             i.Observacoes = l.Observacoes;
@@ -487,7 +487,7 @@ QVector<int> TController_InsercaoItens::InserirItemEstruturadoEntrega(int CodEnt
             i.Valortotal = a.Total;
             i.Sequenciaapp = SequenciaApp;
             i.Imei = Imei;
-            i.Impressao = QStringLiteral("1");
+            i.Impressao = QStringLiteral("R"); // held until the entry is finished
             i.Cancelado = false;
             i.Data_Retorno = agora;
             domain::internos::inserirOuAtualizar(m_c, i);

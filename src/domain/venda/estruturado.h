@@ -109,7 +109,9 @@ public:
     // multi-row statement, the add-on rows in another, the stock in one
     // movement. Every add-on is a row of its own.
     void InserirEntregas(const std::vector<TProdutoEntrega*>& Itens);
-    // TController_ProdutoEntrega.InserirItemEstruturado.
+    // TController_ProdutoEntrega.InserirItemEstruturado: a built-to-order
+    // item launched in a counter or delivery entry, its rows held ('R') until
+    // the entry is finished.
     QVector<int> InserirItemEstruturadoEntrega(int CodEntrega, const QString& Imei, int SequenciaApp,
                                                int CodPedidoApp, int EmpresaId, const TItemEstruturadoConfig& Config);
     // TController_ProdutoEntrega.Cancelar: stock back and rows gone, sub-items

@@ -10,6 +10,7 @@
 #include "domain/internos/documento.h"
 #include "domain/venda/controller_venda.h"
 #include "domain/venda/travas_estoque.h"
+#include "pagamento/motorfiscal/vtrib_produto_pdv.h"
 #include "plataforma/nucleo/relogio.h"
 
 #include <QSet>
@@ -148,7 +149,10 @@ std::unique_ptr<TVenda> TController_Venda::CriarVenda(int CodCaixa, int CodVende
         auto v = std::make_unique<TVenda>();
         const QDateTime agora = Relogio::agora();
         v->Codmodeloserie = caixa->Codmodeloserie;
-        v->Numeronf = TController_ModeloSerie(m_c).NumeroInicioNF(caixa->Codmodeloserie);
+        // The series' current number, taken: the next sale of any terminal
+        // gets the one after it, and a sale rolled back gives it back. The
+        // callers lock the stock rows first, so the series lock comes last.
+        v->Numeronf = TController_ModeloSerie(m_c).TomarNumeroNF(caixa->Codmodeloserie);
         v->Codcfop = codCfop5102();
         v->Dataemisao = agora.date();
         v->Datasaida = agora.date();
@@ -327,8 +331,7 @@ bool TController_Venda::ValidarTributacaoItem(int CodCaixa, int CodProduto, bool
         Perfil->Cti = QStringLiteral("TTT");
         return true;
     }
-    Perfil = domain::internos::primeiro<TVTribProdutoPdv>(m_c, QStringLiteral("where tp.codproduto = :c"),
-                                                           {{QStringLiteral("c"), CodProduto}});
+    Perfil = motorfiscal::TController_VTribProdutoPdv(m_c).BuscarVTribProdutoPdv(CodProduto);
     Perfil->Codproduto = CodProduto;
     auto& p = *Perfil;
     if (p.ContingenciaForcada || TController_Caixa(m_c).EmContingencia(CodCaixa, false)) {

@@ -21,6 +21,13 @@ Currency TSaldoConta::TrocoDe(Currency Valor) const { return std::max(Valor - Re
 
 Currency TSaldoConta::APagar(Currency Itens) const { return std::min(Itens, Restante()); }
 
+Currency TSaldoConta::AReceberNaPorta() const {
+    const Currency foraDoDinheiro = Liquido() - (Dinheiro - TrocoDinheiro);
+    return std::max(Total - foraDoDinheiro, Currency());
+}
+
+Currency TSaldoConta::TrocoNaPorta() const { return std::max(Dinheiro - AReceberNaPorta(), Currency()); }
+
 // The same rules as TSaldoConta, in the statement the screens bind to. Each
 // kind of account joins its payments on its own column, so the payments are
 // found through that column's index whatever the history holds; :tipo picks
@@ -57,7 +64,8 @@ TSaldoConta LerSaldoConta(bd::Conexao& c, bool Entrega, int Codigo, int CodPagam
             .arg(Entrega ? QStringLiteral("entrega") : QStringLiteral("pedido"),
                  Entrega ? QStringLiteral("taxatotalgeral") : QStringLiteral("valortotalnf"),
                  Entrega ? QStringLiteral("codentrega") : QStringLiteral("codpedido"));
-    const auto r = c.executar(sql, {{QStringLiteral("c"), Codigo},
+    // read on every payment: planned once per session
+    const auto r = c.executarPreparado(sql, {{QStringLiteral("c"), Codigo},
                                     {QStringLiteral("i"), CodPagamentoIgnorar > 0 ? CodPagamentoIgnorar : 0},
                                     {QStringLiteral("f"), CodFormaPagamento > 0 ? CodFormaPagamento : 0}});
     if (!r.linhas())

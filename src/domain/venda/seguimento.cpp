@@ -5,6 +5,7 @@
 #include "domain/estoque/estoque.h"
 #include "domain/venda/caixa.h"
 #include "domain/venda/controller_venda.h"
+#include "domain/venda/travas_estoque.h"
 #include "plataforma/nucleo/relogio.h"
 
 namespace mesalto::domain::venda {
@@ -16,7 +17,15 @@ int TController_Venda::DuplicarVendaContingencia(int CodVenda) {
         throw erros::ErroOperador("Venda {venda} não encontrada.", {{"venda", CodVenda}});
     v->Codvenda = 0;
     v->Cnfe = 0;
-    v->Numeronf = TController_ModeloSerie(m_c).NumeroInicioNF(v->Codmodeloserie);
+    // A number of its own, taken as the sale generation takes it: after the
+    // stock rows the copy moves, so two terminals lock in one order.
+    domain::TController_ProdutoVenda itens(m_c);
+    auto copiados = itens.ListarPorVenda(CodVenda, true);
+    QList<int> produtos;
+    for (const auto& i : copiados)
+        produtos << i->Codproduto;
+    TravarEstoqueProdutos(m_c, produtos);
+    v->Numeronf = TController_ModeloSerie(m_c).TomarNumeroNF(v->Codmodeloserie);
     v->CodVendaOrigemContigencia = CodVenda;
     v->VendaEmContigencia = true;
     v->DataHoraEntradaContigencia = Relogio::agora();
@@ -24,8 +33,7 @@ int TController_Venda::DuplicarVendaContingencia(int CodVenda) {
     const int nova = v->Codvenda;
 
     auto estoque = CriarEstoque(m_c);
-    domain::TController_ProdutoVenda itens(m_c);
-    for (auto& i : itens.ListarPorVenda(CodVenda, true)) {
+    for (auto& i : copiados) {
         const bool substituido = i->StatusAtualizado;
         i->Sequencia = 0;
         i->Codvenda = nova;

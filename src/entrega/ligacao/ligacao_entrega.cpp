@@ -3,6 +3,7 @@
 #include "entrega/fechamento_entrega.h"
 #include "impressao/guia_entrega.h"
 #include "impressao/guia_producao_entrega.h"
+#include "impressao/impressao_segundo_plano.h"
 #include "impressao/impressores.h"
 #include "nuvem/dashboard_ganchos.h"
 #include "nuvem/dashboard_sync.h"
@@ -49,6 +50,12 @@ void LigarPortasEntrega(TDMEntrega& DM, TOpcoesLigacaoEntrega Opcoes) {
         return u && impressao::ImprimirGuiaProducao(*u, e, cancelamento, reimpressao, alteracao);
     };
     p.ConfirmarImpressao = [](const QString& pergunta) { return impressao::ConfirmarComGancho(pergunta); };
+    // A program with no print unit (a test's stand-ins) prints through the two ports above.
+    if (unidade())
+        p.ImprimirPedidoFinalizado = [unidade, &c](int e, bool alteracao) {
+            if (auto* u = unidade())
+                impressao::ImprimirEntregaFinalizada(*u, c, e, alteracao);
+        };
     if (Opcoes.Dashboard) {
         p.Dashboard = nuvem::NotificadorDashboardEntrega(c);
         p.DashboardConfirmado = [] { nuvem::TDashboardSync::SinalizarEnfileiramento(); };

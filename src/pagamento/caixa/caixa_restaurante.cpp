@@ -147,6 +147,14 @@ QString TCaixaRestaurante::NomeOperadorAberto() {
 
 int TCaixaRestaurante::abrirMovimento(int Operador, bool Supervisor) {
     const QDateTime agora = Relogio::agora();
+    // The till's last period, closed with orders paid but still open: their
+    // payments were listed apart on its paper and never counted; they move
+    // to the new period, which counts them once the orders are finished.
+    const auto ultimo = m_c.executar(QStringLiteral("select codmovimentoacumulado from movimentoacumulado "
+                                                    "where codcaixa = :c and datafinal is not null "
+                                                    "order by codmovimentoacumulado desc limit 1"),
+                                     {{QStringLiteral("c"), CodCaixa}});
+    const int anterior = ultimo.linhas() ? ultimo.valor(0, 0).toInt() : 0;
     const int mov = m_c.executar(QStringLiteral("insert into movimentoacumulado (codcaixa, codfuncionario, datainicial, "
                                                 "supervisor) values (:c, :f, :a, :s) returning codmovimentoacumulado"),
                                  {{QStringLiteral("c"), CodCaixa},
@@ -155,6 +163,27 @@ int TCaixaRestaurante::abrirMovimento(int Operador, bool Supervisor) {
                                   {QStringLiteral("s"), Supervisor}})
                         .unicoValor()
                         .toInt();
+    if (anterior > 0) {
+        QStringList pedidos;
+        for (const auto& p : PagosForaDoSaldo(anterior))
+            pedidos << QString::number(p.CodEntrega);
+        // and those its paper listed apart that were finished while the till
+        // stayed closed (a batch close): that paper never counted them either
+        const auto listados = m_c.executar(QStringLiteral("select (f->>'e')::int from fechamentoimpresso i, "
+                                                          "json_array_elements(cast(i.dados as json)->'fora') f "
+                                                          "where i.codmovimentoacumulado = :m"),
+                                           {{QStringLiteral("m"), anterior}});
+        for (int i = 0; i < listados.linhas(); ++i)
+            if (!pedidos.contains(listados.valor(i, 0).toString()))
+                pedidos << listados.valor(i, 0).toString();
+        if (!pedidos.isEmpty())
+            m_c.executar(QStringLiteral("update pagamentoparcial set codmovimentoacumulado = :novo "
+                                        "where codentrega = any(string_to_array(:e, ',')::int[]) "
+                                        "and codmovimentoacumulado = :m and not coalesce(cancelado, false)"),
+                         {{QStringLiteral("novo"), mov},
+                          {QStringLiteral("e"), pedidos.join(QLatin1Char(','))},
+                          {QStringLiteral("m"), anterior}});
+    }
     m_c.executar(QStringLiteral("update caixa set operadoraberto = true, codfuncionarioaberturadia = :f, "
                                 "datadiaaberto = :a, codmovimentoacumulado = :m, sequenciadiaria = 0 "
                                 "where codcaixa = :c"),
@@ -247,7 +276,10 @@ int TCaixaRestaurante::fecharMovimento(int Movimento, bool& Supervisor) {
                      .toBool();
     m_c.executar(QStringLiteral("update movimentoacumulado set datafinal = :a where codmovimentoacumulado = :m"),
                  {{QStringLiteral("a"), agora}, {QStringLiteral("m"), Movimento}});
-    const Currency saldo = SaldoMovimento(Movimento).Disponivel;
+    // After a count the cash that leaves is what the operator counted; the
+    // paper says how far it is from what the system expected.
+    const TSaldoMovimento s = SaldoMovimento(Movimento);
+    const Currency saldo = m_sangriaDoContado ? s.Conferido : s.Disponivel;
     int sangria = 0;
     if (saldo > Currency()) {
         const auto r = m_c.executar(QStringLiteral("select c.numerocaixa, f.nome from caixa c left join funcionario f "
@@ -333,8 +365,8 @@ bool TCaixaRestaurante::FecharOperador(bool EmBranco) {
             for (const auto& p : abertos)
                 dinheiro += p.Dinheiro;
             const QString texto =
-                T("Há pedidos pagos ainda em aberto. O saldo do caixa não conta o que eles receberam até serem "
-                  "fechados:") +
+                T("Há pedidos pagos ainda em aberto. O saldo deste período não conta o que eles receberam: passam "
+                  "ao próximo período do caixa e contam quando forem fechados:") +
                 QStringLiteral("\r\n") + DescreverForaDoSaldo(abertos) + QStringLiteral("\r\n") +
                 T("Dinheiro fora do saldo: %1").arg(FormatarNumero(dinheiro.paraDouble())) + QStringLiteral("\r\n") +
                 T("Fechar o caixa mesmo assim?");
@@ -343,6 +375,11 @@ bool TCaixaRestaurante::FecharOperador(bool EmBranco) {
         }
         if (m_telas && !m_telas->ConferirFechamento(movimento))
             return false;
+        struct Contado {
+            bool& b;
+            ~Contado() { b = false; }
+        } contado{m_sangriaDoContado};
+        m_sangriaDoContado = m_telas && TOperacoesCaixa(m_c, *this).Configuracao().ConferirFechamento;
         ok = FecharMovimento(EmBranco, &motivo);
     }
     if (ok) {

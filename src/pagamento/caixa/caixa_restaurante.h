@@ -56,7 +56,9 @@ struct TSaldoMovimento {
 };
 
 // A delivery or counter order with payments of the movement that the
-// available cash leaves out because it is not "Fechada" yet.
+// available cash leaves out because it is not "Fechada" yet. The next
+// movement opened on the same till takes those payments, so each payment is
+// counted in exactly one period: the one in which its order is finished.
 struct TPedidoForaDoSaldo {
     int CodEntrega = 0;
     QString Tipo, Status;
@@ -115,6 +117,7 @@ private:
     bd::Conexao& m_c;
     ITelasCaixa* m_telas;
     bool m_escolhaCancelada = false; // the last opening's chooser was cancelled
+    bool m_sangriaDoContado = false; // the close after a count withdraws the counted cash
 };
 
 } // namespace mesalto::pagamento::caixa

@@ -7,10 +7,15 @@
 #include "impressao/relatorio_logo.h"
 #include "pagamento/caixa/operacoes_caixa.h"
 #include "plataforma/dados/conjunto.h"
+#include "plataforma/nucleo/arredondamento.h"
+#include "plataforma/nucleo/formatador.h"
 #include "plataforma/nucleo/relogio.h"
 #include "shell/programa.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 static void registrarModelosFechamento() { Q_INIT_RESOURCE(fechamento_caixa); }
 
@@ -47,6 +52,16 @@ using detalhe::moeda;
 using detalhe::SaldoDaLinha;
 
 double real(Currency v) { return v.paraDouble(); }
+
+// The four sums over the methods.
+void somarFormas(TDadosFechamento& d) {
+    for (const auto& f : d.Formas) {
+        d.TotalBruto += f.Bruto;
+        d.TotalLiquido += f.Liquido;
+        d.TotalTroco += f.Troco;
+        d.TotalDisponivel += f.Disponivel;
+    }
+}
 
 // The kinds of row of SqlLeiturasDoMovimento, in their order.
 enum TipoLinha { LinhaSaldo = 0, LinhaForma, LinhaOrigem, LinhaForaDoSaldo, LinhaConferida };
@@ -117,10 +132,20 @@ std::unique_ptr<dados::ConjuntoDados> detalhe::conjuntoFormas(const QList<TForma
         ds->AdicionarCampo(QString::fromLatin1(n), dados::TipoCampo::Texto, 50);
     for (const char* n : {"valorbruto", "totaltroco", "valorliquido", "disponivel", "valorinformado", "diferenca"})
         ds->AdicionarCampo(QString::fromLatin1(n), dados::TipoCampo::Flutuante);
+    // A counted method's lines as printed: cash is counted under the
+    // available cash, so its method shows no count and no difference.
+    for (const char* n : {"rotuloinformado", "informadotexto", "rotulodiferenca", "diferencatexto"})
+        ds->AdicionarCampo(QString::fromLatin1(n), dados::TipoCampo::Texto, 40);
     ds->Open();
-    for (const auto& f : formas)
+    for (const auto& f : formas) {
+        const bool dinheiro = f.TipoTratamento == QStringLiteral("À Vista");
         ds->AppendRecord({f.Forma, f.TipoTratamento, f.Bruto.paraDouble(), f.Troco.paraDouble(), f.Liquido.paraDouble(),
-                          f.Disponivel.paraDouble(), f.Informado.paraDouble(), f.Diferenca.paraDouble()});
+                          f.Disponivel.paraDouble(), f.Informado.paraDouble(), f.Diferenca.paraDouble(),
+                          dinheiro ? QString() : QStringLiteral("Informado"),
+                          dinheiro ? QString() : FormatarNumero(f.Informado.paraDouble()),
+                          dinheiro ? QString() : QStringLiteral("Diferença"),
+                          dinheiro ? QString() : TFechamentoOperador::TextoDiferenca(f.Informado, f.Liquido)});
+    }
     ds->First();
     return ds;
 }
@@ -191,13 +216,155 @@ TDadosFechamento TFechamentoOperador::Carregar(int CodMovimento, bool ComConfere
         }
     }
     d.Conferido = ComConferencia;
-    for (const auto& f : d.Formas) {
-        d.TotalBruto += f.Bruto;
-        d.TotalLiquido += f.Liquido;
-        d.TotalTroco += f.Troco;
-        d.TotalDisponivel += f.Disponivel;
-    }
+    somarFormas(d);
     return d;
+}
+
+QString TFechamentoOperador::TextoDiferenca(Currency Contado, Currency Esperado) {
+    const Currency d = ParaCentavos(Contado - Esperado, TRegraCentavos::AfastandoZero);
+    if (d.ehZero())
+        return FormatarNumero(0.0);
+    return d < Currency() ? QStringLiteral("-") + FormatarNumero((-d).paraDouble()) + QStringLiteral(" (falta)")
+                          : QStringLiteral("+") + FormatarNumero(d.paraDouble()) + QStringLiteral(" (sobra)");
+}
+
+namespace {
+
+// The paper of a close as it was printed, so that a reprint prints it again
+// whatever happened to the movement's payments since.
+QJsonValue dinheiroJson(Currency v) { return QString::number(v.bruto()); }
+Currency dinheiroDe(const QJsonValue& v) { return Currency::deBruto(v.toString().toLongLong()); }
+
+QJsonArray formasJson(const QList<TFormaFechamento>& l) {
+    QJsonArray a;
+    for (const auto& f : l)
+        a.append(QJsonObject{{QStringLiteral("c"), f.CodFormaPagamento}, {QStringLiteral("f"), f.Forma},
+                             {QStringLiteral("t"), f.TipoTratamento}, {QStringLiteral("b"), dinheiroJson(f.Bruto)},
+                             {QStringLiteral("l"), dinheiroJson(f.Liquido)}, {QStringLiteral("tr"), dinheiroJson(f.Troco)},
+                             {QStringLiteral("d"), dinheiroJson(f.Disponivel)},
+                             {QStringLiteral("i"), dinheiroJson(f.Informado)},
+                             {QStringLiteral("df"), dinheiroJson(f.Diferenca)}});
+    return a;
+}
+
+QList<TFormaFechamento> formasDe(const QJsonValue& v) {
+    QList<TFormaFechamento> l;
+    for (const auto& e : v.toArray()) {
+        const QJsonObject o = e.toObject();
+        TFormaFechamento f;
+        f.CodFormaPagamento = o.value(QStringLiteral("c")).toInt();
+        f.Forma = o.value(QStringLiteral("f")).toString();
+        f.TipoTratamento = o.value(QStringLiteral("t")).toString();
+        f.Bruto = dinheiroDe(o.value(QStringLiteral("b")));
+        f.Liquido = dinheiroDe(o.value(QStringLiteral("l")));
+        f.Troco = dinheiroDe(o.value(QStringLiteral("tr")));
+        f.Disponivel = dinheiroDe(o.value(QStringLiteral("d")));
+        f.Informado = dinheiroDe(o.value(QStringLiteral("i")));
+        f.Diferenca = dinheiroDe(o.value(QStringLiteral("df")));
+        l << f;
+    }
+    return l;
+}
+
+const QString kData = QStringLiteral("dd/MM/yyyy HH:mm:ss.zzz");
+
+QByteArray fotoDe(const TDadosFechamento& d, bool Conferido) {
+    QJsonObject o;
+    o[QStringLiteral("conferido")] = Conferido;
+    for (const auto& [k, v] : {std::pair{"empresa", d.Empresa}, std::pair{"cnpj", d.Cnpj},
+                               std::pair{"caixa", d.NumeroCaixa}, std::pair{"operador", d.Operador},
+                               std::pair{"modelo", d.Modelo}})
+        o[QString::fromLatin1(k)] = v;
+    o[QStringLiteral("inicio")] = d.Inicio.toString(kData);
+    o[QStringLiteral("fim")] = d.Fim.toString(kData);
+    o[QStringLiteral("formas")] = formasJson(d.Formas);
+    o[QStringLiteral("conferidas")] = formasJson(d.FormasConferidas);
+    QJsonArray ops;
+    for (const auto& [t, v] : d.Operacoes)
+        ops.append(QJsonObject{{QStringLiteral("t"), t}, {QStringLiteral("v"), dinheiroJson(v)}});
+    o[QStringLiteral("operacoes")] = ops;
+    QJsonArray origens;
+    for (const auto& g : d.Origens)
+        origens.append(QJsonObject{{QStringLiteral("t"), g.Tipo}, {QStringLiteral("f"), g.Forma},
+                                   {QStringLiteral("v"), dinheiroJson(g.Valor)}});
+    o[QStringLiteral("origens")] = origens;
+    QJsonArray fora;
+    for (const auto& p : d.ForaDoSaldo)
+        fora.append(QJsonObject{{QStringLiteral("e"), p.CodEntrega}, {QStringLiteral("t"), p.Tipo},
+                                {QStringLiteral("s"), p.Status}, {QStringLiteral("d"), dinheiroJson(p.Dinheiro)},
+                                {QStringLiteral("l"), dinheiroJson(p.Liquido)}});
+    o[QStringLiteral("fora")] = fora;
+    const auto& s = d.Saldo;
+    QJsonArray saldo;
+    for (Currency v : {s.Suprimentos, s.Sangrias, s.Recargas, s.TrocoSolidario, s.PagamentosVenda, s.ContasRecebidas,
+                       s.PagamentosEntrega, s.PagamentosMesa, s.Ajustes, s.Disponivel, s.Conferido})
+        saldo.append(dinheiroJson(v));
+    o[QStringLiteral("saldo")] = saldo;
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+bool dadosDaFoto(const QByteArray& Foto, TDadosFechamento& d, bool& Conferido) {
+    const QJsonDocument doc = QJsonDocument::fromJson(Foto);
+    if (!doc.isObject())
+        return false;
+    const QJsonObject o = doc.object();
+    Conferido = o.value(QStringLiteral("conferido")).toBool();
+    d.Empresa = o.value(QStringLiteral("empresa")).toString();
+    d.Cnpj = o.value(QStringLiteral("cnpj")).toString();
+    d.NumeroCaixa = o.value(QStringLiteral("caixa")).toString();
+    d.Operador = o.value(QStringLiteral("operador")).toString();
+    d.Modelo = o.value(QStringLiteral("modelo")).toString();
+    d.Inicio = QDateTime::fromString(o.value(QStringLiteral("inicio")).toString(), kData);
+    d.Fim = QDateTime::fromString(o.value(QStringLiteral("fim")).toString(), kData);
+    d.Fechado = true;
+    d.Formas = formasDe(o.value(QStringLiteral("formas")));
+    d.FormasConferidas = formasDe(o.value(QStringLiteral("conferidas")));
+    for (const auto& e : o.value(QStringLiteral("operacoes")).toArray())
+        d.Operacoes.append({e.toObject().value(QStringLiteral("t")).toString(),
+                            dinheiroDe(e.toObject().value(QStringLiteral("v")))});
+    for (const auto& e : o.value(QStringLiteral("origens")).toArray()) {
+        const QJsonObject g = e.toObject();
+        d.Origens.append({g.value(QStringLiteral("t")).toString(), g.value(QStringLiteral("f")).toString(),
+                          dinheiroDe(g.value(QStringLiteral("v")))});
+    }
+    for (const auto& e : o.value(QStringLiteral("fora")).toArray()) {
+        const QJsonObject p = e.toObject();
+        TPedidoForaDoSaldo f;
+        f.CodEntrega = p.value(QStringLiteral("e")).toInt();
+        f.Tipo = p.value(QStringLiteral("t")).toString();
+        f.Status = p.value(QStringLiteral("s")).toString();
+        f.Dinheiro = dinheiroDe(p.value(QStringLiteral("d")));
+        f.Liquido = dinheiroDe(p.value(QStringLiteral("l")));
+        d.ForaDoSaldo << f;
+    }
+    const QJsonArray s = o.value(QStringLiteral("saldo")).toArray();
+    if (s.size() != 11)
+        return false;
+    Currency* campos[] = {&d.Saldo.Suprimentos, &d.Saldo.Sangrias, &d.Saldo.Recargas, &d.Saldo.TrocoSolidario,
+                          &d.Saldo.PagamentosVenda, &d.Saldo.ContasRecebidas, &d.Saldo.PagamentosEntrega,
+                          &d.Saldo.PagamentosMesa, &d.Saldo.Ajustes, &d.Saldo.Disponivel, &d.Saldo.Conferido};
+    for (int i = 0; i < 11; ++i)
+        *campos[i] = dinheiroDe(s.at(i));
+    d.Saldo.DataInicial = d.Inicio;
+    d.Saldo.DataFinal = d.Fim;
+    d.Conferido = Conferido;
+    somarFormas(d);
+    return true;
+}
+
+} // namespace
+
+bool TFechamentoOperador::DadosImpressos(int CodMovimento, TDadosFechamento& d, bool& Conferido) {
+    const auto r = m_c.executar(QStringLiteral("select dados from fechamentoimpresso where codmovimentoacumulado = :m"),
+                                {{QStringLiteral("m"), CodMovimento}});
+    if (!r.linhas())
+        return false;
+    TDadosFechamento lido;
+    if (!dadosDaFoto(r.valor(0, 0).toString().toUtf8(), lido, Conferido))
+        return false;
+    lido.CodMovimento = CodMovimento;
+    d = lido;
+    return true;
 }
 
 void TFechamentoOperador::AjustarTituloFechamento(relatorio::Relatorio& r, bool Fechado) {
@@ -227,6 +394,7 @@ relatorio::Relatorio TFechamentoOperador::Montar(const QString& Modelo, const TD
     var("DinheiroDisponivel", real(d.Saldo.Disponivel));
     var("DinheiroInformado", real(d.Saldo.Conferido));
     var("DiferencaDinheiro", real(d.Saldo.Disponivel - d.Saldo.Conferido));
+    var("DiferencaDinheiroTexto", TextoDiferenca(d.Saldo.Conferido, d.Saldo.Disponivel));
     Currency origens;
     for (const auto& o : d.Origens)
         origens += o.Valor;
@@ -288,8 +456,21 @@ TRelatorioFechamento TFechamentoOperador::ImprimirFechamentoOperador(int CodMovi
         "select coalesce(restconferirfechamentobrigatorio, false), coalesce(produtosmovimentadosnofechamento, false), "
         "coalesce(gerarrelatorioprodutoscanceladosfechamento, false) from configuracao2 "
         "order by codconfiguracao limit 1"));
-    const bool conferir = cfg.linhas() && cfg.valor(0, 0).toBool();
-    const auto d = Carregar(CodMovimento, conferir);
+    bool conferir = cfg.linhas() && cfg.valor(0, 0).toBool();
+    TDadosFechamento d;
+    if (!DadosImpressos(CodMovimento, d, conferir)) {
+        d = Carregar(CodMovimento, conferir);
+        // An open movement has not been counted yet: its check shows no count.
+        conferir = conferir && d.Fechado;
+        // The first paper of a closed movement (its close) is the one every
+        // reprint prints.
+        if (d.Fechado)
+            m_c.executar(QStringLiteral("insert into fechamentoimpresso (codmovimentoacumulado, dados, datahora) "
+                                        "values (:m, :d, :a) on conflict (codmovimentoacumulado) do nothing"),
+                         {{QStringLiteral("m"), CodMovimento},
+                          {QStringLiteral("d"), QString::fromUtf8(fotoDe(d, conferir))},
+                          {QStringLiteral("a"), Relogio::agora()}});
+    }
     const auto principal = imprimirPrincipal(CodMovimento, EmBranco, conferir, d);
     // These print whatever the main report was, even none.
     if (cfg.linhas() && cfg.valor(0, 1).toBool())

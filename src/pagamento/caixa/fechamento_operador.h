@@ -129,6 +129,12 @@ public:
     std::function<void(relatorio::Relatorio&)> Imprimir;
 
     TDadosFechamento Carregar(int CodMovimento, bool ComConferencia);
+    // What the paper of a closed movement held when it was first printed
+    // (its close); false when none was stored. Conferido: the counted layout.
+    bool DadosImpressos(int CodMovimento, TDadosFechamento& d, bool& Conferido);
+    // A count against what was expected, signed and said: "0,00",
+    // "-0,05 (falta)", "+0,05 (sobra)".
+    static QString TextoDiferenca(Currency Contado, Currency Esperado);
     // The report set of a movement. Errors of the queries or the printer
     // reach the caller. Answers the main report printed.
     TRelatorioFechamento ImprimirFechamentoOperador(int CodMovimento, bool EmBranco);

@@ -41,9 +41,10 @@ select p.codpagamentoparcial, p.codpedido, p.codformapagamento, p.valorpago, p.n
  order by p.codpagamentoparcial)";
 
 const char* const SqlListaFP = R"(
-select codformapagamento, descricao, tipopagamento
+select codformapagamento, descricao, tipopagamento, permitetroco
   from (select f.codformapagamento, f.descricao,
                cast(coalesce(f.nomepagamentonfce, '') as varchar(60)) as tipopagamento,
+               coalesce(f.permitetroco, false) as permitetroco,
                case when f.posicao is not null then f.posicao
                     when f.descricao = 'Dinheiro' then 0
                     else row_number() over (order by f.descricao) end as ordem
@@ -96,9 +97,15 @@ QString sqlConta(bool entrega) {
                   QString::fromUtf8(SqlTabPagamento) + QStringLiteral(") x)");
     colunas << QStringLiteral("conta_pagamentos.*");
     juncoes << QStringLiteral("left join conta_pagamentos on true");
-    return QStringLiteral("with ") + partes.join(QStringLiteral(",\n")) + QStringLiteral("\nselect ") +
-           colunas.join(QStringLiteral(", ")) + QStringLiteral("\nfrom (select 1) um ") +
-           juncoes.join(QLatin1Char(' ')) + QStringLiteral("\norder by conta_pagamentos.\"#conta_pagamentos\"");
+    // the kind of account written in: the branch of the other kind is gone
+    // from the plan, so the plan the server keeps for the session is the one
+    // a bill of this kind needs
+    QString texto = QStringLiteral("with ") + partes.join(QStringLiteral(",\n")) + QStringLiteral("\nselect ") +
+                    colunas.join(QStringLiteral(", ")) + QStringLiteral("\nfrom (select 1) um ") +
+                    juncoes.join(QLatin1Char(' ')) + QStringLiteral("\norder by conta_pagamentos.\"#conta_pagamentos\"");
+    texto.replace(QRegularExpression(QStringLiteral("(?<!:):tipo\\b")),
+                  entrega ? QStringLiteral("'entrega'") : QStringLiteral("'pedido'"));
+    return texto;
 }
 
 } // namespace
@@ -106,11 +113,9 @@ QString sqlConta(bool entrega) {
 void TDMPagamentoRestV2::LerConta(const QDate& Hoje, const std::function<void(TParteConta)>& Lida) {
     const bool entrega = Tipo == TTipoPagamentoRestV2::tprEntrega;
     static const QString sqlPedido = sqlConta(false), sqlEntrega = sqlConta(true);
-    const bd::Resultado r =
-        m_c.executar(entrega ? sqlEntrega : sqlPedido,
-                     {{QStringLiteral("codigo"), Codigo},
-                      {QStringLiteral("tipo"), entrega ? QStringLiteral("entrega") : QStringLiteral("pedido")},
-                      {QStringLiteral("hoje"), Hoje}});
+    // read several times a bill: planned once per session
+    const bd::Resultado r = m_c.executarPreparado(
+        entrega ? sqlEntrega : sqlPedido, {{QStringLiteral("codigo"), Codigo}, {QStringLiteral("hoje"), Hoje}});
     // each part: the columns after its marker up to the next marker
     std::vector<int> marcas;
     for (int c = 0; c < r.colunas(); ++c)

@@ -294,16 +294,16 @@ bool TPagamentoRestV2::gerarContaReceber(const domain::TFormaPagamento& Forma, C
 
 int TPagamentoRestV2::InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                                          QString& Mensagem, const QString& CodigosItens, const QString& NomePagador,
-                                         std::optional<Currency> TrocoExibido) {
+                                         std::optional<Currency> TrocoExibido, std::optional<Currency> Parte) {
     static const TRegrasInsercao v2;
     return InserirPagamentoConta(CodFormaPagamento, Valor, Perguntas, Mensagem, CodigosItens, NomePagador, v2,
-                                 TrocoExibido);
+                                 TrocoExibido, Parte);
 }
 
 int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                                             QString& Mensagem, const QString& CodigosItens,
                                             const QString& NomePagador, const TRegrasInsercao& Regras,
-                                            std::optional<Currency> TrocoExibido) {
+                                            std::optional<Currency> TrocoExibido, std::optional<Currency> Parte) {
     Mensagem.clear();
     m_contaMudou = false;
     const auto erro = [&](const std::exception& e) {
@@ -401,6 +401,11 @@ int TPagamentoRestV2::InserirPagamentoConta(int CodFormaPagamento, Currency Valo
             Mensagem = recusa;
             return 0;
         }
+        // One person's share handed in cash above it: that person's change,
+        // while the share is still owed (else the account's own rule).
+        if (Parte && forma->Permitetroco && *Parte > Currency() && Valor > *Parte &&
+            centavos(*Parte) <= centavos(SaldoConta().Restante()) && Valor < SaldoConta().Restante())
+            troco = (Valor - *Parte).paraDouble();
         // The change is the account's as it stands now; a screen that showed
         // another one would have the operator hand back the wrong money.
         if (TrocoExibido && centavos(Currency::deDouble(troco)) != centavos(*TrocoExibido)) {
@@ -623,6 +628,17 @@ bool TPagamentoRestV2::UsarCashbackV2(IPerguntasPagamentoRest* Perguntas, Curren
 // ---------------------------------------------------------------- closing
 
 bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
+    struct Trecho {
+        std::function<void()> Fim;
+        ~Trecho() {
+            if (Fim)
+                Fim();
+        }
+    } trecho;
+    if (m_ctx.IniciarDesempenho) {
+        m_ctx.IniciarDesempenho(QStringLiteral("Fechar a conta (pagamento V2)"));
+        trecho.Fim = m_ctx.FinalizarDesempenho;
+    }
     Mensagem.clear();
     int codMesa = 0;
     const int codigo = m_dm.Codigo;
@@ -669,6 +685,8 @@ bool TPagamentoRestV2::FecharContaV2(QString& Mensagem, bool ImprimirCashback) {
                 Mensagem = r && !r->Mensagem.isEmpty() ? r->Mensagem : T("A mesa não foi fechada.");
                 return false;
             }
+            // written with the order row by the close just above
+            marcar(QStringLiteral("gravou o troco"));
         } else {
             if (Arredondar2(troco) >= Currency())
                 entrega::TController_Entrega(m_c).AtualizarTroco(codigo, troco.paraDouble());

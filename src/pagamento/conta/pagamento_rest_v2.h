@@ -69,6 +69,10 @@ struct TContextoPagamentoRestV2 {
     std::shared_ptr<IImpressaoPagamento> Impressao;
     mesa::TRegistroErro RegistrarErro;
     std::function<void(const QString& Marca)> MarcarDesempenho;
+    // An entry of the performance log around a step; inside another entry
+    // its marks land in that one.
+    std::function<void(const QString& Titulo)> IniciarDesempenho;
+    std::function<void()> FinalizarDesempenho;
 };
 
 enum class TAlvoAjusteRestV2 { alDesconto, alAcrescimo, alTotal, alTaxa };
@@ -136,13 +140,19 @@ public:
     // showed; when the account read under the lock gives another change (a
     // payment, an item or a deletion on another terminal meanwhile), nothing
     // is written, Mensagem says "a conta mudou" and ContaMudou() holds.
+    // Parte: the share of the account this payment pays (one person of a
+    // split table); in a form that gives change, what is handed above it
+    // (and below all that is owed) is that person's change, as long as the
+    // share is still owed.
     int InserirPagamentoV2(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                            QString& Mensagem, const QString& CodigosItens = {}, const QString& NomePagador = {},
-                           std::optional<Currency> TrocoExibido = std::nullopt);
+                           std::optional<Currency> TrocoExibido = std::nullopt,
+                           std::optional<Currency> Parte = std::nullopt);
     // The same with other texts (the classic rules).
     int InserirPagamentoConta(int CodFormaPagamento, Currency Valor, IPerguntasPagamentoRest* Perguntas,
                               QString& Mensagem, const QString& CodigosItens, const QString& NomePagador,
-                              const TRegrasInsercao& Regras, std::optional<Currency> TrocoExibido = std::nullopt);
+                              const TRegrasInsercao& Regras, std::optional<Currency> TrocoExibido = std::nullopt,
+                              std::optional<Currency> Parte = std::nullopt);
     // The last insert was refused because the account changed under the screen.
     bool ContaMudou() const { return m_contaMudou; }
     void ExcluirPagamentoV2(int CodPagamentoParcial);

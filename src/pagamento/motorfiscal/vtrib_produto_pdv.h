@@ -1,7 +1,12 @@
 #pragma once
-// Tax data of one product as the receipt needs it, from the view vtribprodutopdv.
+// Tax data of one product as the receipt needs it, from the view
+// vtribprodutopdv: the one reader of the view (the sale's product check and
+// its items' tax fields go through it).
 
-#include <QString>
+#include "domain/entidades/venda.h"
+#include "orm/dao.h"
+
+#include <memory>
 
 namespace mesalto::bd {
 class Conexao;
@@ -9,26 +14,20 @@ class Conexao;
 
 namespace mesalto::motorfiscal {
 
-// A row of vtribprodutopdv; blank (code 0, empty texts, zeros, false) when the
-// view has no row for the product.
-struct TVTribProdutoPdv {
-    int Codproduto = 0;
-    QString Cstcsosn;        // CSOSN for Simples Nacional issuers, else CST
-    double Aliquotaicms = 0; // 0 for Simples Nacional issuers
-    int Codcfopsaida = 0;
-    QString Ncm;
-    QString Cti;
-    QString Cest;
-    QString Ncmcorreto;
-    bool ContingenciaForcada = false;
-    QString UnidadeMedida;
-    QString CClassTrib_Nfce;
-};
+using domain::TVTribProdutoPdv;
 
 class TController_VTribProdutoPdv {
 public:
-    // The view's row of the product, or a blank row. Database errors propagate.
-    static TVTribProdutoPdv BuscarVTribProdutoPdv(bd::Conexao& AConn, int codproduto);
+    explicit TController_VTribProdutoPdv(bd::Conexao& c) : m_c(c) {}
+    // A new data access object of the view on the connection.
+    std::shared_ptr<orm::iqvDAO<TVTribProdutoPdv>> GetDao();
+    // The view's row of the product, a new entity the caller owns; a blank
+    // one (code 0, empty texts, zeros, false) when the view has no row for
+    // it. Database errors propagate.
+    std::unique_ptr<TVTribProdutoPdv> BuscarVTribProdutoPdv(int codproduto);
+
+private:
+    bd::Conexao& m_c;
 };
 
 } // namespace mesalto::motorfiscal

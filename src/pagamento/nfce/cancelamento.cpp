@@ -167,12 +167,30 @@ bool TqvNFe::InutilizarFaixa(int CodModeloSerie, int nInicial, int nFinal, const
     Ocioso ocioso{*this};
     const auto ms = domain::TController_ModeloSerie(m_c).Buscar(CodModeloSerie);
     if (!ms || ms->Codmodeloserie == 0) return false;
+    // A sale's number is voided with the sale (InutilizaVenda), which undoes
+    // it; voided here it would stay a sale waiting for a receipt it can no
+    // longer get.
+    const auto comVenda = m_c.executar(QStringLiteral("SELECT min(numeronf) FROM venda WHERE codmodeloserie = :m AND "
+                                                      "numeronf BETWEEN :i AND :f"),
+                                       {{"m", CodModeloSerie}, {"i", nInicial}, {"f", nFinal}})
+                              .unicoValor();
+    if (!comVenda.isNull()) {
+        exibir(QStringLiteral("O número %1 é de uma venda: a inutilização dele é pela venda.").arg(comVenda.toInt()));
+        return false;
+    }
     try {
         AoMudarStatus(TStatusNFe::stNfeInutilizacao);
         const RetornoInutilizacao r = cliente().inutilizar(
             m_emitente.cnpjcpf, Relogio::hoje().year(), ms->Modelo.trimmed().toInt(), ms->Serie.trimmed().toInt(),
             nInicial, nFinal, Justificativa);
         m_mensagem = QString::number(r.cStat) + " - " + r.xMotivo;
+        // voided now or before (563, 256): the series' numbers without
+        // receipt leave the range out
+        if (r.cStat == 102 || r.cStat == 256 || r.cStat == 563)
+            m_c.executar(QStringLiteral("INSERT INTO nfce_inutilizacao (codmodeloserie, ninicial, nfinal, nprot, "
+                                        "xmotivo, justificativa) VALUES (:m, :i, :f, :p, :x, :j)"),
+                         {{"m", CodModeloSerie}, {"i", nInicial}, {"f", nFinal}, {"p", r.nProt.left(20)},
+                          {"x", r.xMotivo.left(255)}, {"j", Justificativa.left(255)}});
         if (r.cStat != 102) return false;
         Protocolo = r.nProt;
         xMotivo = r.xMotivo;

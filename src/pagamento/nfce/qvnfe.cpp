@@ -29,6 +29,12 @@ namespace mesalto::nfce {
 
 using namespace mesalto::fiscal;
 
+RejeicaoSefaz::RejeicaoSefaz(int cStat, const QString& xMotivo)
+    : erros::ErroOperador(erros::Frase(
+          "A SEFAZ recusou a NFC-e com o código {codigo}: \"{motivo}\".",
+          {{"codigo", cStat}, {"motivo", QString(xMotivo).replace(QLatin1Char('"'), QLatin1Char('\'')).trimmed()}})),
+      m_codigo(cStat), m_motivo(xMotivo) {}
+
 TqvNFe::TqvNFe(bd::Conexao& c, ServicosVenda& venda, OpcoesNFe opcoes, bool aExibeStatus)
     : m_c(c), m_venda(venda), m_opcoes(std::move(opcoes)), m_exibeStatus(aExibeStatus) {
     ConfiguraComponente();
@@ -403,12 +409,7 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
             return true;
         }
         shell::MarcarLogDesempenho(QStringLiteral("TransmitirOnline: Enviar REJEITADO (ida e volta SEFAZ)"));
-        const int codigo = c ? c : r.cStat;
-        const QString motivo = c ? r.prot.xMotivo : r.xMotivo;
-        // the tax authority's own words go to the log; the code says which rejection
-        throw erros::ErroOperador("Rejeição {codigo}: a SEFAZ não autorizou a NFC-e (o motivo está no log de erros).",
-                                  {{"codigo", codigo}})
-            .ComOriginal(QStringLiteral("Rejeição %1 - %2").arg(codigo).arg(motivo));
+        throw RejeicaoSefaz(c ? c : r.cStat, c ? r.prot.xMotivo : r.xMotivo);
     } catch (const std::exception& e) {
         const QString msg = QString::fromUtf8(e.what());
         GravarChaveSemRetorno(CodVenda);
@@ -419,7 +420,9 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
         const bool conexao = m.contains("12007 - ") || m.contains("12002 - ") ||
                              m.contains("12029 - ") || m.contains("ERRO HTTP:") ||
                              m.contains("ERRO NAO CATALOGADO");
-        if (!conexao || m_config.naoentraremcontingencia) throw erros::ErroOperador(erros::TextoErroOperador(e));
+        // the failure as it was: the authority's refusal, this terminal's
+        // database, anything else, each keeps its type for the caller
+        if (!conexao || m_config.naoentraremcontingencia) throw;
         NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
         if (m.contains("12007 - ")) n.xmotivo = QStringLiteral("12007 - ERRO DE CONEXÃO COM O SERVIDOR");
         if (m.contains("12002 - ")) n.xmotivo = QStringLiteral("12002 - ERRO TIMEOUT DE CONEXÃO COM O SERVIDOR");
@@ -434,47 +437,44 @@ bool TqvNFe::TransmitirOnline(int CodVenda) {
 }
 
 bool TqvNFe::TransmitirOffLine(int CodVenda, int CodCaixa) {
-    try {
-        if (CodCaixa == 0) CodCaixa = m_venda.codCaixa(CodVenda);
-        progresso(TEtapaNFCe::enContingencia, QStringLiteral("Caixa em contingência: emitindo a NFC-e offline"));
-        domain::TController_Caixa caixa(m_c);
-        caixa.RenovarEntradaContingencia(CodCaixa);
-        if (!NaoAtualizarDataHora) m_venda.atualizarDataEmissao(CodVenda);
-        NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
-        const QDateTime agora = Relogio::agora();
-        n.nprot.clear();
-        n.recibo.clear();
-        n.status = status::Contingencia;
-        n.xmotivo = QStringLiteral("Sem Retorno da Sefaz de Origem!");
-        n.dhrecibo = agora;
-        n.cont_dhcont = agora;
-        n.cont_xjust = QStringLiteral("Sem Retorno da Sefaz de Origem!");
-        n.cont_iddest = QStringLiteral("doInterna");
-        n.cont_tpemis = QStringLiteral("teOffLine");
-        n.cont_finnfe = QStringLiteral("fnNormal");
-        n.cont_indfinal = QStringLiteral("cfConsumidorFinal");
-        n.cont_indpres = QStringLiteral("pcPresencial");
-        const DocumentoNFCe d = GerarNFCe(CodVenda, true);
-        assinarDocumento(d);
-        shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): assina o XML"));
-        n.chnfe = m_chave;
-        progresso(TEtapaNFCe::enContingencia, "NFC-e nº " + m_numero + " emitida em contingência");
-        {
-            // an issued status never stands without its document: it is not issued again
-            bd::Transacao t(m_c);
-            TController_NFce(m_c).Salvar(n);
-            TController_XmlVenda(m_c).Gravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
-                            QStringLiteral("Sem Retorno da Sefaz de Origem!"));
-            t.confirmar();
-        }
-        m_venda.aoCancelarVenda(CodVenda);
-        caixa.IncrementarQtdContingencia(CodCaixa);
-        shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): grava NFce + XML + status"));
-        return true;
-    } catch (const std::exception& e) {
-        // a simple error with the sentence of the system for it
-        throw erros::ErroOperador(erros::TextoErroOperador(e));
+    // a failure goes on with its own type: this terminal's database is told
+    // apart from the rest by the caller
+    if (CodCaixa == 0) CodCaixa = m_venda.codCaixa(CodVenda);
+    progresso(TEtapaNFCe::enContingencia, QStringLiteral("Caixa em contingência: emitindo a NFC-e offline"));
+    domain::TController_Caixa caixa(m_c);
+    caixa.RenovarEntradaContingencia(CodCaixa);
+    if (!NaoAtualizarDataHora) m_venda.atualizarDataEmissao(CodVenda);
+    NFce n = TController_NFce(m_c).BuscarNFcePorVenda(CodVenda);
+    const QDateTime agora = Relogio::agora();
+    n.nprot.clear();
+    n.recibo.clear();
+    n.status = status::Contingencia;
+    n.xmotivo = QStringLiteral("Sem Retorno da Sefaz de Origem!");
+    n.dhrecibo = agora;
+    n.cont_dhcont = agora;
+    n.cont_xjust = QStringLiteral("Sem Retorno da Sefaz de Origem!");
+    n.cont_iddest = QStringLiteral("doInterna");
+    n.cont_tpemis = QStringLiteral("teOffLine");
+    n.cont_finnfe = QStringLiteral("fnNormal");
+    n.cont_indfinal = QStringLiteral("cfConsumidorFinal");
+    n.cont_indpres = QStringLiteral("pcPresencial");
+    const DocumentoNFCe d = GerarNFCe(CodVenda, true);
+    assinarDocumento(d);
+    shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): assina o XML"));
+    n.chnfe = m_chave;
+    progresso(TEtapaNFCe::enContingencia, "NFC-e nº " + m_numero + " emitida em contingência");
+    {
+        // an issued status never stands without its document: it is not issued again
+        bd::Transacao t(m_c);
+        TController_NFce(m_c).Salvar(n);
+        TController_XmlVenda(m_c).Gravar(CodVenda, m_xmlAssinado, QString(), status::Contingencia,
+                        QStringLiteral("Sem Retorno da Sefaz de Origem!"));
+        t.confirmar();
     }
+    m_venda.aoCancelarVenda(CodVenda);
+    caixa.IncrementarQtdContingencia(CodCaixa);
+    shell::MarcarLogDesempenho(QStringLiteral("TransmitirOffLine (CONTINGENCIA): grava NFce + XML + status"));
+    return true;
 }
 
 void TqvNFe::GravarRetornoEnvio(int CodVenda, const RetornoAutorizacao& r) {
@@ -496,6 +496,7 @@ void TqvNFe::GravarRetornoEnvio(int CodVenda, const RetornoAutorizacao& r) {
         TController_XmlVenda(m_c).Gravar(CodVenda, montarProcNFe(m_xmlAssinado, r.prot.xml), n.cstat, n.status, n.xmotivo);
         t.confirmar();
     }
+    if (m_reserva) m_reserva->envioGravado();
     m_venda.aoCancelarVenda(CodVenda);
 }
 
@@ -521,6 +522,7 @@ void TqvNFe::GravarChaveSemRetorno(int CodVenda) {
     n.chnfe = m_chave;
     TController_NFce(m_c).Salvar(n);
     TController_XmlVenda(m_c).Gravar(CodVenda, m_xmlAssinado, QString(), QString(), QString());
+    if (m_reserva) m_reserva->envioGravado();
     m_venda.aoCancelarVenda(CodVenda);
 }
 

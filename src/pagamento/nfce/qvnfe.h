@@ -13,10 +13,12 @@
 #include "pagamento/nfce/servicos_venda.h"
 #include "plataforma/fiscal/documento.h"
 #include "plataforma/fiscal/sefaz.h"
+#include "plataforma/nucleo/frase_operador.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace mesalto::nfce {
 
@@ -67,6 +69,22 @@ struct OpcoesNFe {
     int tempoTotalMs = 30000;
 };
 
+// The authority answered and refused the document. what() is the system's
+// sentence naming its code, with its reason quoted as the authority wrote it
+// (what the operator corrects the sale by). Every other failure of an issue
+// (this terminal's database, its secrets' key, building or signing the
+// document, no answer) is not the authority's word and never travels as this.
+class RejeicaoSefaz : public erros::ErroOperador {
+public:
+    RejeicaoSefaz(int cStat, const QString& xMotivo);
+    int codigo() const { return m_codigo; }
+    const QString& motivo() const { return m_motivo; }
+
+private:
+    int m_codigo;
+    QString m_motivo;
+};
+
 // Rounds the items' amounts to cents and sets ICMSTot to their sums; vNF is
 // products - discounts + substitution + freight + insurance + others + IPI.
 void TotalizarNFCe(fiscal::DocumentoNFCe& d);
@@ -109,7 +127,10 @@ public:
     // terminal at a time: throws EmissaoEmOutroTerminal while another holds
     // the sale; a receipt already authorised or in contingency is not sent
     // again (true); a sending cut off on another terminal is consulted first.
-    // Call it outside a transaction.
+    // A refusal of the authority throws RejeicaoSefaz; any other failure
+    // keeps its own type (bd::ErroBD for this terminal's database). A
+    // document sent whose outcome could not be stored stays in the issue's
+    // row for the next issue to consult. Call it outside a transaction.
     bool Transmitir(int& Codvenda, bool PermiteDuplicar);
     bool TransmitirNFContingencia(int Codvenda, bool Retorno, bool CarregaXmlGerado);
     // Every offline receipt of the till (of every till when CodCaixa <= 0).
@@ -134,6 +155,10 @@ public:
     // blank justification ends with false. The outcome is kept in
     // UltimaMensagem either way.
     bool InutilizaVenda(int Codvenda, const QString& Justificativa, bool ExibirRetorno = false);
+    // A range that belongs to no sale: a range holding a sale's number is
+    // refused (that number goes with InutilizaVenda). The voided range is
+    // recorded (nfce_inutilizacao), so the series' numbers without receipt
+    // (TController_ModeloSerie::NumerosSemCupom) no longer list it.
     bool InutilizarFaixa(int CodModeloSerie, int nInicial, int nFinal, const QString& Justificativa,
                          QString& Protocolo, QString& xMotivo);
     bool InutilizaContingencia(int Codvenda, const QString& Justificativa);

@@ -108,7 +108,9 @@ relatorio::Relatorio carregar(const QString& nome, const ConfigDanfe& cfg, bool 
                                       : nlohmann::ordered_json::array({0, 0, 0, 0});
     }
     relatorio::Relatorio r = relatorio::Relatorio::deJson(QByteArray::fromStdString(j.dump()), nome);
-    r.definirLarguraPapel(cfg.largura > 0 ? cfg.largura : 80);
+    // laid out to the page the roll really gets (whole points): with zero
+    // margins the last column ends on the paper, not a tenth of a mm past it
+    r.definirLarguraPapel(relatorio::LarguraDaPagina(cfg.largura > 0 ? cfg.largura : 80));
     return r;
 }
 

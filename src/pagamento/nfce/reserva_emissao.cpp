@@ -9,9 +9,15 @@ EmissaoEmOutroTerminal::EmissaoEmOutroTerminal(int codvenda)
     : erros::ErroOperador(domain::TextoEmissaoEmOutroTerminal(codvenda)), m_codvenda(codvenda) {}
 
 bool EmissaoEmAndamento(bd::Conexao& c, int codvenda) {
-    return c.executar(QStringLiteral("SELECT count(*) FROM nfce_envio WHERE codvenda = :v"), {{"v", codvenda}})
-               .unicoValor()
-               .toInt() > 0;
+    // a two-integer advisory key shows in pg_locks as classid, objid, objsubid 2
+    return c.executar(QStringLiteral("SELECT exists (SELECT 1 FROM nfce_envio WHERE codvenda = cast(:v AS integer)) "
+                                     "AND exists (SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
+                                     "classid = cast(:k AS integer)::oid AND objid = cast(:v AS integer)::oid AND "
+                                     "objsubid = 2 AND pid <> pg_backend_pid() AND "
+                                     "database = (SELECT oid FROM pg_database WHERE datname = current_database()))"),
+                      {{"v", codvenda}, {"k", ChaveReservaNFCe}})
+        .unicoValor()
+        .toBool();
 }
 
 namespace {
@@ -44,8 +50,10 @@ ReservaEmissao::ReservaEmissao(bd::Conexao& c, int codvenda) : m_c(c), m_codvend
                                     "set_config('tcp_keepalives_count', '3', false)"));
         const auto r = m_c.executar(QStringLiteral("SELECT chnfe, arquivoxml FROM nfce_envio WHERE codvenda = :v"),
                                     {{"v", codvenda}});
-        if (r.linhas() && !r.valor(0, 0).toString().trimmed().isEmpty() && !r.valor(0, 1).toByteArray().isEmpty())
+        if (r.linhas() && !r.valor(0, 0).toString().trimmed().isEmpty() && !r.valor(0, 1).toByteArray().isEmpty()) {
             m_interrompido = EnvioInterrompido{r.valor(0, 0).toString().trimmed(), r.valor(0, 1).toByteArray()};
+            m_pendente = true;
+        }
         // a row left behind keeps its document until it is recorded elsewhere
         m_c.executar(QStringLiteral("INSERT INTO nfce_envio (codvenda) VALUES (:v) ON CONFLICT (codvenda) DO UPDATE "
                                     "SET inicio = now()"),
@@ -63,7 +71,9 @@ ReservaEmissao::ReservaEmissao(bd::Conexao& c, int codvenda) : m_c(c), m_codvend
 
 ReservaEmissao::~ReservaEmissao() {
     try {
-        m_c.executar(QStringLiteral("DELETE FROM nfce_envio WHERE codvenda = :v"), {{"v", m_codvenda}});
+        // a document sent and not recorded elsewhere stays for the next issue
+        if (!m_pendente)
+            m_c.executar(QStringLiteral("DELETE FROM nfce_envio WHERE codvenda = :v"), {{"v", m_codvenda}});
     } catch (const std::exception& e) {
         // left behind, it only makes the next issue consult first
         shell::GravarLog(QStringLiteral("ReservaEmissao"), QString::fromUtf8(e.what()));
@@ -81,11 +91,13 @@ void ReservaEmissao::esquecerInterrompido() {
     m_c.executar(QStringLiteral("UPDATE nfce_envio SET chnfe = NULL, arquivoxml = NULL WHERE codvenda = :v"),
                  {{"v", m_codvenda}});
     m_interrompido.reset();
+    m_pendente = false;
 }
 
 void ReservaEmissao::registrarEnvio(const QString& chave, const QByteArray& xml) {
     m_c.executar(QStringLiteral("UPDATE nfce_envio SET chnfe = :k, arquivoxml = :x WHERE codvenda = :v"),
                  {{"k", chave.left(44)}, {"x", xml}, {"v", m_codvenda}});
+    m_pendente = true;
 }
 
 } // namespace mesalto::nfce

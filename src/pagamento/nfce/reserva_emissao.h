@@ -38,8 +38,10 @@ private:
     int m_codvenda;
 };
 
-// The sale is being issued right now (a row in nfce_envio); read by screens
-// that report the issue of another terminal.
+// The sale is being issued right now: its row in nfce_envio and another
+// session holding the sale. A row a stopped issue left behind (with the
+// document it sent) is not an issue in progress. Read by screens that report
+// the issue of another terminal.
 bool EmissaoEmAndamento(bd::Conexao& c, int codvenda);
 
 class ReservaEmissao {
@@ -54,7 +56,9 @@ public:
     // Takes the sale or throws EmissaoEmOutroTerminal. Call it outside a
     // transaction: the row must be seen by the other terminals at once.
     ReservaEmissao(bd::Conexao& c, int codvenda);
-    // Removes the row and releases the sale; never throws.
+    // Removes the row and releases the sale; never throws. A document sent
+    // whose outcome was not stored in the sale's own rows (envioGravado)
+    // stays in the row, so the next issue consults the authority about it.
     ~ReservaEmissao();
     ReservaEmissao(const ReservaEmissao&) = delete;
     ReservaEmissao& operator=(const ReservaEmissao&) = delete;
@@ -64,11 +68,16 @@ public:
     void esquecerInterrompido();
     // Right before the document goes to the authority.
     void registrarEnvio(const QString& chave, const QByteArray& xml);
+    // The key and the document sent are now in the sale's rows (with the
+    // answer, or as sent without one).
+    void envioGravado() { m_pendente = false; }
 
 private:
     bd::Conexao& m_c;
     int m_codvenda;
     std::optional<EnvioInterrompido> m_interrompido;
+    // the row holds a document the sale's rows do not
+    bool m_pendente = false;
 };
 
 } // namespace mesalto::nfce

@@ -133,6 +133,9 @@ QString ErroBD::paraOperador() const {
     // RAISE EXCEPTION of the system's own triggers and functions: their text is the sentence
     if (m_sqlstate == QLatin1String("P0001") && !m_mensagem.isEmpty())
         return m_mensagem;
+    // the server's disk is full (53100): the write did not go through
+    if (m_sqlstate == QLatin1String("53100"))
+        return QString::fromUtf8(MensagemDiscoCheio);
     return QStringLiteral("O banco de dados não concluiu a operação. O erro foi registrado no log.");
 }
 

@@ -82,6 +82,9 @@ inline constexpr const char* MensagemRegistroOcupado =
     "Outro terminal está usando este registro. Tente de novo em instantes.";
 inline constexpr const char* MensagemSemResposta =
     "O banco de dados não respondeu a tempo: a operação não foi concluída. Tente de novo em instantes.";
+inline constexpr const char* MensagemDiscoCheio =
+    "O disco do servidor do banco de dados está cheio: a gravação não foi concluída. Libere espaço nesse disco e "
+    "tente de novo.";
 inline constexpr const char* MensagemTempoEsgotado =
     "O banco de dados passou do tempo limite desta operação e a cancelou. Tente de novo em instantes.";
 

@@ -1,8 +1,10 @@
 #include "plataforma/nucleo/formatador.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace mesalto {
 
@@ -345,18 +347,49 @@ QString renderizar(const SecaoNumero& s, Decimal d, bool negativo) {
     return (negativo ? QStringLiteral("-") : QString()) + r;
 }
 
+// A pattern's sections as read; the negative and zero ones only when given.
+struct MascaraNumero {
+    bool lida = false;
+    QString mascara;
+    SecaoNumero positiva;
+    std::optional<SecaoNumero> negativa, zero;
+};
+
+// A long report formats thousands of values with one or two patterns: each
+// thread keeps the last patterns it read.
+const MascaraNumero& lerMascara(const QString& mascara) {
+    thread_local std::array<MascaraNumero, 4> lidas;
+    thread_local size_t proxima = 0;
+    for (const MascaraNumero& m : lidas)
+        if (m.lida && m.mascara == mascara)
+            return m;
+    MascaraNumero& m = lidas[proxima];
+    proxima = (proxima + 1) % lidas.size();
+    m.lida = false;
+    const QStringList secoes = dividirSecoes(mascara);
+    m.positiva = lerSecao(secoes[0]);
+    m.negativa.reset();
+    m.zero.reset();
+    if (secoes.size() >= 2 && !secoes[1].isEmpty())
+        m.negativa = lerSecao(secoes[1]);
+    if (secoes.size() >= 3 && !secoes[2].isEmpty())
+        m.zero = lerSecao(secoes[2]);
+    m.mascara = mascara;
+    m.lida = true;
+    return m;
+}
+
 QString formatar(const QString& mascara, const Decimal& original, bool negativo) {
-    QStringList secoes = dividirSecoes(mascara);
-    SecaoNumero positiva = lerSecao(secoes[0]);
+    const MascaraNumero& m = lerMascara(mascara);
     // The section is chosen on the value rounded as the first section shows it.
     Decimal arred = original;
-    arred.arredondar(positiva.maxDecimais);
+    arred.arredondar(m.positiva.maxDecimais);
     bool zero = arred.ehZero();
-    if (zero && secoes.size() >= 3 && !secoes[2].isEmpty())
-        return renderizar(lerSecao(secoes[2]), original, false);
-    if (negativo && !zero && secoes.size() >= 2 && !secoes[1].isEmpty())
-        return renderizar(lerSecao(secoes[1]), original, false);
-    return renderizar(positiva, original, negativo && !zero);
+    if (zero && m.zero)
+        return renderizar(*m.zero, original, false);
+    if (negativo && !zero && m.negativa)
+        return renderizar(*m.negativa, original, false);
+    return renderizar(m.positiva, original, negativo && !zero);
 }
 
 const char* const kDiasCurtos[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};

@@ -27,13 +27,14 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace mesalto::relatorio {
 
 using json = nlohmann::ordered_json;
 
 struct Relatorio::Dados {
-    QString nome, origem;
+    QString nome, origem, titulo;
     double largura = 0, altura = 0; // template paper, mm
     double margens[4] = {2, 2, 2, 4}; // left, top, right, bottom
     double estreito = 0; // the widest paper laid out narrow, mm
@@ -124,6 +125,9 @@ ObjetoRelatorio lerObjeto(const json& j, const QString& origem) {
     o.quebra = qb(j, "quebra", true);
     o.reticencias = qb(j, "reticencias", true);
     o.alturaDaBanda = qb(j, "alturaDaBanda", false);
+    o.recuoPrimeiraLinha = qd(j, "recuoPrimeiraLinha");
+    o.recuoPrimeiraLinhaDireita = qd(j, "recuoPrimeiraLinhaDireita");
+    o.recolhe = qb(j, "recolhe", false);
     o.visivel = qb(j, "visivel", true);
     o.espessura = qd(j, "espessura", 0.3);
     o.arquivo = qs(j, "arquivo");
@@ -151,6 +155,7 @@ ObjetoRelatorio lerObjeto(const json& j, const QString& origem) {
         o.estreito.y = num("y");
         o.estreito.largura = num("largura");
         o.estreito.altura = num("altura");
+        o.estreito.recuoPrimeiraLinha = num("recuoPrimeiraLinha");
         if (ej->contains("alinhamento")) o.estreito.alinhamento = alinhamentoDe(qs(*ej, "alinhamento"), o.alinhamento);
     }
     if (auto dj = j.find("destaque"); dj != j.end() && dj->is_object()) {
@@ -232,6 +237,7 @@ Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
     try {
         r.d->origem = origem;
         r.d->nome = qs(j, "nome", QFileInfo(origem).baseName());
+        r.d->titulo = qs(j, "titulo");
         if (auto p = j.find("papel"); p != j.end()) {
             r.d->largura = qd(*p, "largura");
             r.d->altura = qd(*p, "altura");
@@ -255,6 +261,8 @@ Relatorio Relatorio::deJson(const QByteArray& texto, const QString& origem) {
 }
 
 const QString& Relatorio::nome() const { return d->nome; }
+QString Relatorio::titulo() const { return d->titulo.trimmed().isEmpty() ? d->nome : d->titulo; }
+void Relatorio::definirTitulo(const QString& t) { d->titulo = t; }
 void Relatorio::definirLarguraPapel(double mm) { d->larguraPadrao = mm; }
 double Relatorio::larguraPapel() const { return d->largura > 0 ? d->largura : d->larguraPadrao; }
 double Relatorio::larguraUtil() const { return larguraPapel() - d->margens[0] - d->margens[2]; }
@@ -313,16 +321,16 @@ constexpr double TamanhoMinimoFigura = 5.0;
 constexpr double FracaoMinimaFigura = 0.7;
 
 // The blanks that belong to a figure become no-break spaces (same width), so
-// the line breaker keeps "R$ 12,00", "01/03/2026 14:30" and "45 %" on one
-// line; so does the blank before a colon ("TOTAL :"), which never opens a
-// line alone.
+// the line breaker keeps "R$ 12,00", "01/03/2026 14:30", "45 %" and a phone
+// with its area code, "(11) 98765-4321", on one line; so does the blank
+// before a colon ("TOTAL :"), which never opens a line alone.
 QString unirFiguras(const QString& t) {
     static const QRegularExpression dentro(QStringLiteral(
-        R"re(\bR\$( )(?=[-(]?\d)|\b\d{1,2}/\d{1,2}/\d{2,4}( )(?=\d{1,2}:\d{2}\b)|\d( )(?=%|kg\b)|(?<=\S)( )(?=[:;!?](?:\s|$)))re"));
+        R"re(\bR\$( )(?=[-(]?\d)|\b\d{1,2}/\d{1,2}/\d{2,4}( )(?=\d{1,2}:\d{2}\b)|\d( )(?=%|kg\b)|(?<=\S)( )(?=[:;!?](?:\s|$))|(?<![^\s])\(\d{2,3}\)( )(?=\d))re"));
     QString r = t;
     for (auto it = dentro.globalMatch(t); it.hasNext();) {
         const auto m = it.next();
-        for (int g = 1; g <= 4; ++g)
+        for (int g = 1; g <= 5; ++g)
             if (m.capturedStart(g) >= 0) r[m.capturedStart(g)] = QChar::Nbsp;
     }
     return r;
@@ -332,6 +340,10 @@ QString unirFiguras(const QString& t) {
 // neighbours ask for.
 double larguraUtil(const ElementoPronto& e) {
     return std::max(0.5, e.largura - e.recuoEsquerda - e.recuoDireita);
+}
+// The width of its first line, which may start further in.
+double larguraPrimeiraLinha(const ElementoPronto& e) {
+    return std::max(0.5, larguraUtil(e) - e.recuoPrimeiraLinha - e.recuoPrimeiraLinhaDireita);
 }
 
 // A figure of a text: money, a quantity, a percentage, a date or a time,
@@ -382,10 +394,11 @@ struct Preparador {
     // font's measures, its line height, the lines of a text it already
     // showed, and its parsed conditions.
     struct LinhasGuardadas {
-        double largura, altura;
+        double largura, altura, recuo, recuoDireita;
         bool crescer;
         QStringList linhas;
         double alturaLinha, tamanho; // a figure may have made the text smaller
+        double excedente;
     };
     struct MedidaObjeto {
         std::unique_ptr<QFontMetricsF> fm;
@@ -531,7 +544,7 @@ struct Preparador {
             if (m.avancos[u] < 0) m.avancos[u] = m.fm->horizontalAdvance(c);
             soma += m.avancos[u];
         }
-        return soma <= 0.9 * std::max(1.0, larguraUtil(e) * k);
+        return soma <= 0.9 * std::max(1.0, larguraPrimeiraLinha(e) * k);
     }
 
     // The lines of a text element: those the line breaker gave this object
@@ -552,10 +565,12 @@ struct Preparador {
             }
             const auto it = m.guardadas.constFind(e.texto);
             if (it != m.guardadas.constEnd() && it->largura == larguraUtil(e) && it->altura == e.altura
+                && it->recuo == e.recuoPrimeiraLinha && it->recuoDireita == e.recuoPrimeiraLinhaDireita
                 && it->crescer == crescer) {
                 e.linhas = it->linhas;
                 e.alturaLinha = it->alturaLinha;
                 e.fonte.tamanho = it->tamanho;
+                e.larguraExcedente = it->excedente;
                 return;
             }
         }
@@ -563,7 +578,8 @@ struct Preparador {
         quebrar(o, e, crescer);
         if (e.fonte.tamanho == tamanho) m.alturaLinha = e.alturaLinha;
         if (m.guardadas.size() > 100000) m.guardadas.clear();
-        m.guardadas.insert(e.texto, {larguraUtil(e), e.altura, crescer, e.linhas, e.alturaLinha, e.fonte.tamanho});
+        m.guardadas.insert(e.texto, {larguraUtil(e), e.altura, e.recuoPrimeiraLinha, e.recuoPrimeiraLinhaDireita, crescer,
+                                     e.linhas, e.alturaLinha, e.fonte.tamanho, e.larguraExcedente});
     }
 
     void avancar() {
@@ -584,7 +600,10 @@ struct Preparador {
     // does not fit and ended in "…".
     void quebrar(const ObjetoRelatorio& o, ElementoPronto& e, bool crescer) const {
         const double w = std::max(1.0, larguraUtil(e) * k);
+        // the first line may start further in
+        const double w1 = std::max(1.0, larguraPrimeiraLinha(e) * k);
         e.linhas.clear();
+        e.larguraExcedente = 0;
         QFont f = fonteNoDispositivo(e.fonte);
         if (e.texto.isEmpty()) {
             e.alturaLinha = QFontMetricsF(f, &dev).lineSpacing() / k;
@@ -631,9 +650,11 @@ struct Preparador {
         for (int i = 0; i < paragrafos.size(); ++i) {
             const QString& par = paragrafos[i];
             if (!o.quebra || par.isEmpty()) { pedacos.push_back({i, 0, par}); continue; }
-            for (const auto& [ini, fim] : quebrarParagrafo(par, unidos[size_t(i)], figuras[size_t(i)], largo, w))
+            for (const auto& [ini, fim] :
+                 quebrarParagrafo(par, unidos[size_t(i)], figuras[size_t(i)], largo, w, i == 0 ? w1 : w))
                 pedacos.push_back({i, ini, par.mid(ini, fim - ini)});
         }
+        auto larguraDa = [&](size_t linha) { return linha == 0 ? w1 : w; };
         size_t cabem = pedacos.size();
         if (!crescer) {
             const double folga = 0.3; // the slack the grown height also carries
@@ -643,10 +664,22 @@ struct Preparador {
         const bool marcar = o.reticencias;
         // the breaker's lines fit; a line that does not wrap is cut
         for (size_t i = 0; i + 1 < cabem; ++i)
-            e.linhas << (o.quebra ? semBrancosNoFim(pedacos[i].texto) : cortar(pedacos[i].texto, fm, w, marcar));
+            e.linhas << (o.quebra ? semBrancosNoFim(pedacos[i].texto)
+                                  : cortar(pedacos[i].texto, fm, larguraDa(i), marcar));
+        // a figure past the smallest size keeps its line whole, wider than
+        // the box: how wide, so its neighbours can keep off it
+        const bool excede = t <= piso && maisLarga(fm) > w;
+        auto medirExcedente = [&] {
+            if (!excede) return;
+            double maior = 0;
+            for (const QString& l : std::as_const(e.linhas)) maior = std::max(maior, largo(l));
+            if (maior > w + 0.01 * k) e.larguraExcedente = maior / k;
+        };
         if (cabem == pedacos.size()) {
             const Pedaco& ultimo = pedacos.back();
-            e.linhas << (o.quebra ? semBrancosNoFim(ultimo.texto) : cortar(ultimo.texto, fm, w, marcar));
+            e.linhas << (o.quebra ? semBrancosNoFim(ultimo.texto)
+                                  : cortar(ultimo.texto, fm, larguraDa(pedacos.size() - 1), marcar));
+            medirExcedente();
             return;
         }
         // the rest of the text on the last line the box holds
@@ -656,7 +689,8 @@ struct Preparador {
             if (!resto.endsWith(u' ')) resto += u' ';
             resto += paragrafos[p];
         }
-        e.linhas << cortar(resto, fm, w, marcar);
+        e.linhas << cortar(resto, fm, larguraDa(cabem - 1), marcar);
+        medirExcedente();
     }
 
     static QString semBrancosNoFim(QString t) {
@@ -677,14 +711,15 @@ struct Preparador {
     }
 
     // A paragraph's lines, each [start, end) of the paragraph, as wide as `w`
-    // at most when measured whole: broken at blanks; a word wider than the
-    // whole line breaks between two letters; a figure stays whole on a line
-    // of its own when it is wider. The blanks where a line breaks go; the
-    // paragraph's leading blanks (an indent) stay.
+    // at most when measured whole (the first one `w1`): broken at blanks; a
+    // word wider than the whole line breaks between two letters; a figure
+    // stays whole on a line of its own when it is wider. The blanks where a
+    // line breaks go; the paragraph's leading blanks (an indent) stay. A
+    // first line narrower than the others that holds no word stays empty.
     template <typename Largo>
     static std::vector<std::pair<int, int>> quebrarParagrafo(const QString& par, const QString& unido,
                                                              const std::vector<Figura>& figs, const Largo& largo,
-                                                             double w) {
+                                                             double wResto, double w1) {
         auto branco = [&](int i) { return unido[i] == u' ' || unido[i] == u'\t'; };
         auto emFigura = [&](int ini, int fim) {
             for (const Figura& fg : figs)
@@ -695,6 +730,7 @@ struct Preparador {
         std::vector<std::pair<int, int>> linhas;
         int pos = 0;
         while (pos < n) {
+            const double w = linhas.empty() ? w1 : wResto;
             const int inicio = pos;
             int fim = inicio; // end of the last word that fits
             int i = inicio;
@@ -717,6 +753,10 @@ struct Preparador {
             if (fim > inicio) {
                 linhas.emplace_back(inicio, fim);
                 pos = fim;
+            } else if (palavraIni >= 0 && linhas.empty() && w1 < wResto
+                       && largo(par.mid(inicio, palavraFim - inicio)) <= wResto) {
+                linhas.emplace_back(inicio, inicio); // the word goes under, where the line is whole
+                continue;
             } else if (palavraIni < 0) {
                 break; // blanks to the end
             } else if (emFigura(palavraIni, palavraFim)) {
@@ -777,32 +817,39 @@ struct Preparador {
     }
 
     // Where an object sits in its band on this paper: the narrow place on a
-    // narrow paper, and the edges counted from the right resolved.
+    // narrow paper (or on a row that takes the narrow form), the edges
+    // counted from the right resolved, and never past the band's right edge.
     struct Geometria {
-        double x = 0, y = 0, largura = 0, altura = 0;
+        double x = 0, y = 0, largura = 0, altura = 0, recuoPrimeiraLinha = 0, recuoPrimeiraLinhaDireita = 0;
         Qt::Alignment alinhamento = Qt::AlignLeft;
     };
-    Geometria geometriaDe(const ObjetoRelatorio& o) const {
-        Geometria g{o.x, o.y, o.largura, o.altura, o.alinhamento};
-        if (estreito) {
+    Geometria geometriaDe(const ObjetoRelatorio& o, bool naEstreita) const {
+        Geometria g{o.x, o.y, o.largura, o.altura, o.recuoPrimeiraLinha, o.recuoPrimeiraLinhaDireita, o.alinhamento};
+        if (naEstreita) {
             const GeometriaEstreita& n = o.estreito;
             if (n.x) g.x = *n.x;
             if (n.y) g.y = *n.y;
             if (n.largura) g.largura = *n.largura;
             if (n.altura) g.altura = *n.altura;
+            if (n.recuoPrimeiraLinha) g.recuoPrimeiraLinha = *n.recuoPrimeiraLinha;
             if (n.alinhamento) g.alinhamento = *n.alinhamento;
         }
         if (g.x < 0) g.x = std::max(0.0, largura + g.x);
+        g.x = std::min(g.x, largura);
         if (g.largura > 0) {
+            g.largura = std::min(g.largura, largura - g.x);
         } else if (g.largura < 0) {
             g.largura = std::max(0.0, largura + g.largura - g.x);
         } else {
             g.largura = std::max(0.0, largura - g.x);
         }
+        g.recuoPrimeiraLinha = std::clamp(g.recuoPrimeiraLinha, 0.0, std::max(0.0, g.largura - 0.5));
+        g.recuoPrimeiraLinhaDireita =
+            std::clamp(g.recuoPrimeiraLinhaDireita, 0.0, std::max(0.0, g.largura - 0.5 - g.recuoPrimeiraLinha));
         return g;
     }
-    double alturaDe(const BandaRelatorio& b) const {
-        return estreito && b.alturaEstreita ? *b.alturaEstreita : b.altura;
+    double alturaDe(const BandaRelatorio& b, bool naEstreita) const {
+        return naEstreita && b.alturaEstreita ? *b.alturaEstreita : b.altura;
     }
 
     // A band's visible objects from the top with their places, and the texts
@@ -812,46 +859,180 @@ struct Preparador {
         std::vector<const ObjetoRelatorio*> objetos;
         std::vector<Geometria> lugares;
         std::vector<std::pair<size_t, size_t>> vizinhos;
+        bool temFormaEstreita = false; // some object or the band has a narrow place
     };
-    mutable std::unordered_map<const BandaRelatorio*, Disposicao> disposicoes;
-    const Disposicao& disposicaoDe(const BandaRelatorio& b) const {
-        auto it = disposicoes.find(&b);
-        if (it != disposicoes.end()) return it->second;
+    mutable std::unordered_map<const BandaRelatorio*, Disposicao> disposicoes[2];
+    const Disposicao& disposicaoDe(const BandaRelatorio& b, bool naEstreita) const {
+        auto& cache = disposicoes[naEstreita ? 1 : 0];
+        auto it = cache.find(&b);
+        if (it != cache.end()) return it->second;
         Disposicao dp;
+        dp.temFormaEstreita = b.alturaEstreita.has_value();
         std::vector<std::pair<const ObjetoRelatorio*, Geometria>> objs;
         for (const auto& o : b.objetos)
-            if (o.visivel) objs.emplace_back(&o, geometriaDe(o));
+            if (o.visivel) {
+                objs.emplace_back(&o, geometriaDe(o, naEstreita));
+                const GeometriaEstreita& n = o.estreito;
+                if (n.x || n.y || n.largura || n.altura || n.recuoPrimeiraLinha || n.alinhamento)
+                    dp.temFormaEstreita = true;
+            }
         std::stable_sort(objs.begin(), objs.end(), [](const auto& a, const auto& c) { return a.second.y < c.second.y; });
         for (const auto& [o, g] : objs) {
             dp.objetos.push_back(o);
             dp.lugares.push_back(g);
         }
-        const double tolerancia = 0.5; // boxes this close count as touching
+        // boxes closer than the gap count as side by side: the gap is kept
+        const double tolerancia = FolgaEntreTextos;
         for (size_t a = 0; a < objs.size(); ++a)
             for (size_t c = 0; c < objs.size(); ++c) {
                 if (a == c || objs[a].first->tipo != TipoObjeto::Texto || objs[c].first->tipo != TipoObjeto::Texto) continue;
                 const Geometria& ga = dp.lugares[a];
                 const Geometria& gc = dp.lugares[c];
-                const double topo = std::max(ga.y, gc.y);
-                const double base = std::min(ga.y + std::max(ga.altura, 0.5), gc.y + std::max(gc.altura, 0.5));
-                if (base - topo < 0.3) continue; // not on one line
+                if (!naLinha(ga.y, ga.altura, gc.y, gc.altura)) continue;
                 const double direitaA = ga.x + ga.largura;
-                if (gc.x > ga.x + 0.01 && gc.x <= direitaA + tolerancia && gc.x + gc.largura > direitaA + 0.01)
+                if (gc.x > ga.x + 0.01 && gc.x < direitaA + tolerancia - 0.001 && gc.x + gc.largura > direitaA + 0.01)
                     dp.vizinhos.emplace_back(a, c);
             }
-        return disposicoes.emplace(&b, std::move(dp)).first->second;
+        return cache.emplace(&b, std::move(dp)).first->second;
     }
     const std::vector<const ObjetoRelatorio*>& objetosDe(const BandaRelatorio& b) const {
-        return disposicaoDe(b).objetos;
+        return disposicaoDe(b, estreito).objetos;
+    }
+    // Two boxes, by their top and height, share a line.
+    static bool naLinha(double ya, double ha, double yc, double hc) {
+        const double topo = std::max(ya, yc);
+        const double base = std::min(ya + std::max(ha, 0.5), yc + std::max(hc, 0.5));
+        return base - topo >= 0.3;
+    }
+
+    struct Medido {
+        ElementoPronto e;
+        double y = 0, altura = 0, crescimento = 0; // the place in the band as laid out before growing
+    };
+
+    // Pictures that may fold away and have none give up their room: the
+    // objects under one move up to where it started, when nothing else sits
+    // beside it.
+    static void recolherImagens(std::vector<Medido>& med, double& altura) {
+        auto vazia = [](const Medido& m) {
+            return m.e.objeto->tipo == TipoObjeto::Imagem && m.e.objeto->recolhe && m.e.imagem.isNull();
+        };
+        std::vector<std::pair<double, double>> livres; // [top, bottom) of the band left empty
+        for (const Medido& im : med) {
+            if (!vazia(im)) continue;
+            const double topo = im.y, base = im.y + im.altura;
+            double proximo = std::max(base, altura);
+            bool ocupado = false;
+            for (const Medido& o : med) {
+                if (&o == &im || vazia(o)) continue;
+                if (o.y >= base - 0.01) proximo = std::min(proximo, o.y);
+                else if (o.y + std::max(o.altura, 0.01) > topo + 0.01) ocupado = true;
+            }
+            if (!ocupado && proximo > topo) livres.emplace_back(topo, proximo);
+        }
+        if (livres.empty()) return;
+        std::sort(livres.begin(), livres.end());
+        std::vector<std::pair<double, double>> juntos;
+        for (const auto& l : livres)
+            if (!juntos.empty() && l.first <= juntos.back().second + 0.01) juntos.back().second = std::max(juntos.back().second, l.second);
+            else juntos.push_back(l);
+        auto subir = [&](double y) {
+            double d = 0;
+            for (const auto& [topo, base] : juntos)
+                if (y >= base - 0.01) d += base - topo;
+                else if (y > topo) d += y - topo;
+            return d;
+        };
+        for (Medido& m : med) {
+            if (vazia(m)) {
+                m.y -= subir(m.y);
+                m.altura = 0;
+                m.e.altura = 0;
+            } else {
+                m.y -= subir(m.y);
+            }
+        }
+        altura = std::max(0.0, altura - subir(altura));
+    }
+
+    // Where a text's lines paint across the band (mm), each set in its box
+    // as it is aligned.
+    std::pair<double, double> extensao(const ElementoPronto& e) const {
+        const QFontMetricsF fm(fonteNoDispositivo(e.fonte), &dev);
+        double ini = std::numeric_limits<double>::infinity(), fim = -ini;
+        for (int i = 0; i < e.linhas.size(); ++i) {
+            const double w = fm.horizontalAdvance(e.linhas[i]) / k;
+            if (w <= 0) continue;
+            const double esquerda = e.x + e.recuoEsquerda + (i == 0 ? e.recuoPrimeiraLinha : 0);
+            const double direita = e.x + e.largura - e.recuoDireita - (i == 0 ? e.recuoPrimeiraLinhaDireita : 0);
+            double x = esquerda;
+            if (e.alinhamento & Qt::AlignRight) x = direita - w;
+            else if (e.alinhamento & Qt::AlignHCenter) x = (esquerda + direita - w) / 2;
+            ini = std::min(ini, x);
+            fim = std::max(fim, x + w);
+        }
+        return {ini, fim};
+    }
+
+    // A figure that at the smallest size still runs past its box keeps off
+    // the texts beside it: when it would come within the gap of one, the one
+    // on the right goes down under the other, and what was under the line
+    // goes down with it.
+    void afastarExcedentes(std::vector<Medido>& med) const {
+        bool algum = false;
+        for (const Medido& m : med) algum = algum || m.e.larguraExcedente > 0;
+        if (!algum) return;
+        auto texto = [](const Medido& m) {
+            return m.e.objeto->tipo == TipoObjeto::Texto && !m.e.linhas.isEmpty() && !m.e.texto.trimmed().isEmpty();
+        };
+        for (int passada = 0; passada < 8; ++passada) {
+            bool moveu = false;
+            for (size_t a = 0; a < med.size() && !moveu; ++a) {
+                if (!texto(med[a])) continue;
+                for (size_t c = 0; c < med.size() && !moveu; ++c) {
+                    if (a == c || !texto(med[c])) continue;
+                    if (med[a].e.larguraExcedente <= 0 && med[c].e.larguraExcedente <= 0) continue;
+                    if (!naLinha(med[a].y, med[a].altura, med[c].y, med[c].altura)) continue;
+                    const auto ea = extensao(med[a].e), ec = extensao(med[c].e);
+                    // `a` the left one
+                    if (ea.first > ec.first + 0.001 || (std::abs(ea.first - ec.first) <= 0.001 && a > c)) continue;
+                    if (ec.first - ea.second >= FolgaEntreTextos - 0.01) continue;
+                    // `c` goes under `a`, and what lay under its line under it
+                    const double base = med[c].y + std::max(med[c].altura, 0.5);
+                    const double novo = med[a].y + std::max(med[a].altura, 0.5);
+                    const double desce = novo - med[c].y;
+                    if (desce <= 0) continue;
+                    for (Medido& m : med)
+                        if (&m != &med[c] && m.y >= base - 0.01) m.y += desce;
+                    med[c].y = novo;
+                    moveu = true;
+                }
+            }
+            if (!moveu) break;
+            std::stable_sort(med.begin(), med.end(), [](const Medido& x, const Medido& z) { return x.y < z.y; });
+        }
     }
 
     // Lays out one band at the current row; returns its elements (y relative
-    // to the band) and its height.
+    // to the band) and its height. On a paper that is not narrow a row that
+    // its narrow form makes shorter takes that form.
     std::vector<ElementoPronto> montar(const BandaRelatorio& b, double& altura) const {
-        struct Medido { ElementoPronto e; double y = 0, altura = 0, crescimento = 0; };
-        const Disposicao& dp = disposicaoDe(b);
+        std::vector<ElementoPronto> r = montar(b, altura, estreito);
+        if (!estreito && d.estreito > 0 && altura > alturaDe(b, false) + 0.01 && disposicaoDe(b, false).temFormaEstreita) {
+            double h = 0;
+            std::vector<ElementoPronto> n = montar(b, h, true);
+            if (h < altura - 0.01) {
+                altura = h;
+                return n;
+            }
+        }
+        return r;
+    }
+
+    std::vector<ElementoPronto> montar(const BandaRelatorio& b, double& altura, bool naEstreita) const {
+        const Disposicao& dp = disposicaoDe(b, naEstreita);
         std::vector<Medido> med(dp.objetos.size());
-        altura = alturaDe(b);
+        altura = alturaDe(b, naEstreita);
         for (size_t i = 0; i < dp.objetos.size(); ++i) {
             const ObjetoRelatorio* o = dp.objetos[i];
             const Geometria& g = dp.lugares[i];
@@ -863,6 +1044,8 @@ struct Preparador {
             m.e.largura = g.largura;
             m.e.altura = g.altura;
             m.e.alinhamento = g.alinhamento;
+            m.e.recuoPrimeiraLinha = g.recuoPrimeiraLinha;
+            m.e.recuoPrimeiraLinhaDireita = g.recuoPrimeiraLinhaDireita;
             m.e.fonte = o->fonte;
             if (m.e.fonte.familia.isEmpty()) m.e.fonte.familia = d.fonte.familia;
             if (m.e.fonte.tamanho <= 0) m.e.fonte.tamanho = d.fonte.tamanho;
@@ -875,8 +1058,8 @@ struct Preparador {
                 m.e.fundo = o->destaqueFundo;
         }
         // texts side by side keep the gap: the one whose free side faces the
-        // other gives it up, or, when both are set against the line between
-        // them, the right one starts that much further in
+        // other gives up what the gap asks, or, when both are set against the
+        // line between them, the right one starts that much further in
         for (const auto& [a, c] : dp.vizinhos) {
             ElementoPronto& ea = med[a].e;
             ElementoPronto& ec = med[c].e;
@@ -884,32 +1067,36 @@ struct Preparador {
             const double direitaA = ea.x + ea.largura;
             const double limite = std::min(direitaA, ec.x);
             if (!(ea.alinhamento & Qt::AlignRight)) {
-                ea.recuoDireita = std::max(ea.recuoDireita, direitaA - limite + FolgaEntreTextos);
+                ea.recuoDireita = std::max(ea.recuoDireita, direitaA - ec.x + FolgaEntreTextos);
             } else {
                 ea.recuoDireita = std::max(ea.recuoDireita, direitaA - limite);
                 ec.recuoEsquerda = std::max(ec.recuoEsquerda, limite - ec.x + FolgaEntreTextos);
             }
         }
+        for (Medido& m : med) {
+            const ObjetoRelatorio* o = m.e.objeto;
+            if (o->tipo != TipoObjeto::Texto) continue;
+            const double sobra = m.e.largura - 0.5;
+            if (m.e.recuoEsquerda + m.e.recuoDireita > sobra) {
+                const double f = std::max(0.0, sobra) / (m.e.recuoEsquerda + m.e.recuoDireita);
+                m.e.recuoEsquerda *= f;
+                m.e.recuoDireita *= f;
+            }
+            if (m.e.texto.contains(u'\r'))
+                m.e.texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            for (QChar quebra : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+                m.e.texto.replace(quebra, u'\n');
+            linhasDoTexto(*o, m.e, o->esticar);
+            if (o->esticar && !m.e.linhas.isEmpty()) {
+                const double h = double(m.e.linhas.size()) * m.e.alturaLinha + 0.3;
+                if (h > m.altura) m.crescimento = h - m.altura;
+                m.e.altura = std::max(m.altura, h);
+            }
+        }
+        recolherImagens(med, altura);
+        afastarExcedentes(med);
         for (size_t i = 0; i < med.size(); ++i) {
             Medido& m = med[i];
-            const ObjetoRelatorio* o = m.e.objeto;
-            if (o->tipo == TipoObjeto::Texto) {
-                const double sobra = m.e.largura - 0.5;
-                if (m.e.recuoEsquerda + m.e.recuoDireita > sobra) {
-                    const double f = std::max(0.0, sobra) / (m.e.recuoEsquerda + m.e.recuoDireita);
-                    m.e.recuoEsquerda *= f;
-                    m.e.recuoDireita *= f;
-                }
-                m.e.texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-                for (QChar quebra : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
-                    m.e.texto.replace(quebra, u'\n');
-                linhasDoTexto(*o, m.e, o->esticar);
-                if (o->esticar && !m.e.linhas.isEmpty()) {
-                    const double h = double(m.e.linhas.size()) * m.e.alturaLinha + 0.3;
-                    if (h > m.altura) m.crescimento = h - m.altura;
-                    m.e.altura = std::max(m.altura, h);
-                }
-            }
             // objects below a grown one move down with it
             double desloc = 0;
             for (size_t j = 0; j < i; ++j) {
@@ -1010,10 +1197,14 @@ struct Preparador {
         linhas.push_back(0);
         emitir(b.cabecalho.get());
         const int n = ds->RecordCount();
-        // a roll is one page: room for the rows' elements at once
+        // a roll is one page: room for the rows' elements at once, growing
+        // by at least half again (reserving just enough for each band would
+        // move every element laid out so far once per band)
         if (!std::isfinite(limite)) {
             auto& els = pagina().elementos;
-            els.reserve(els.size() + size_t(n) * objetosDe(b).size());
+            const size_t preciso = els.size() + size_t(n) * objetosDe(b).size();
+            if (preciso > els.capacity())
+                els.reserve(std::max(preciso, els.capacity() + els.capacity() / 2));
         }
         std::vector<QVariant> anteriores(b.grupos.size());
         std::vector<int> inicioGrupo(b.grupos.size(), 0);
@@ -1168,9 +1359,13 @@ void Relatorio::pintar(QPainter& p, const PaginaPronta& pagina, double margemEsq
             const int flags = int(e.alinhamento) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
             const double esquerda = r.left() + e.recuoEsquerda * k;
             const double largura = std::max(0.0, r.width() - (e.recuoEsquerda + e.recuoDireita) * k);
-            for (int i = 0; i < e.linhas.size(); ++i)
-                p.drawText(QRectF(esquerda, r.top() + i * e.alturaLinha * k, largura, e.alturaLinha * k), flags,
-                           e.linhas[i]);
+            for (int i = 0; i < e.linhas.size(); ++i) {
+                const double recuo = i == 0 ? std::min(e.recuoPrimeiraLinha * k, largura) : 0;
+                const double fim = i == 0 ? std::min(e.recuoPrimeiraLinhaDireita * k, largura - recuo) : 0;
+                p.drawText(QRectF(esquerda + recuo, r.top() + i * e.alturaLinha * k, largura - recuo - fim,
+                                  e.alturaLinha * k),
+                           flags, e.linhas[i]);
+            }
             if (o.bordas) {
                 QPen pen(o.cor);
                 pen.setWidthF(std::max(1.0, o.espessura * k));
@@ -1260,7 +1455,7 @@ namespace {
 void escreverPdf(const Relatorio& r, QPdfWriter& w) {
     w.setResolution(300);
     w.setCreator(QStringLiteral("Mesalto"));
-    w.setTitle(r.nome());
+    w.setTitle(r.titulo());
     RelatorioPronto pronto = r.preparar(w);
     w.setPageSize(QPageSize(pronto.tamanho, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -1289,6 +1484,11 @@ QByteArray Relatorio::gerarPdf() const {
         escreverPdf(*this, w);
     }
     return bytes;
+}
+
+double LarguraDaPagina(double mm) {
+    // the device rounds the size to the nearest point: never above the layout
+    return std::floor(mm * 72.0 / 25.4 + 1e-9) * 25.4 / 72.0;
 }
 
 void PrepararVisualizacao(QPrintPreviewDialog& dlg) {
@@ -1337,7 +1537,7 @@ bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai, const QS
         impressora.setPrinterName(fila);
     impressora.setFullPage(true);
     QPrintPreviewDialog dlg(&impressora, pai);
-    dlg.setWindowTitle(d->nome);
+    dlg.setWindowTitle(titulo());
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
                      [&pronto](QPrinter* pr) { imprimirPronto(*pr, pronto); });
     PrepararVisualizacao(dlg);
@@ -1348,7 +1548,7 @@ bool Relatorio::visualizar(const RelatorioPronto& pronto, QWidget* pai, const QS
 bool Relatorio::visualizar(QWidget* pai) const {
     QPrinter impressora(QPrinter::HighResolution);
     QPrintPreviewDialog dlg(&impressora, pai);
-    dlg.setWindowTitle(d->nome);
+    dlg.setWindowTitle(titulo());
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) { imprimir(*pr); });
     PrepararVisualizacao(dlg);
     dlg.exec();

@@ -4,7 +4,7 @@
 // QPrinter, a PDF file or the print preview.
 //
 // Template file:
-//   { "nome": "frxContaV3",
+//   { "nome": "frxContaV3", "titulo": "Conta",   // the preview's and the PDF's title (the name when absent)
 //     "papel": { "largura": 0, "altura": 0, "margens": [2, 2, 2, 4],   // mm
 //                "estreito": 60 },
 //     "fonte": { "familia": "DejaVu Sans", "tamanho": 8 },
@@ -51,8 +51,22 @@
 //   own. "alturaDaBanda": true runs the object down to the bottom of its band
 //   as grown (a row's shading behind a name that took two lines).
 //   Two texts side by side on a line keep FolgaEntreTextos apart: the one
-//   whose free side faces the other gives up that much of its box (a figure
-//   shrinks to its box minus the gap).
+//   whose free side faces the other gives up what the gap asks of its box (a
+//   figure shrinks to its box minus the gap); boxes closer than the gap count
+//   as side by side. A figure that even at the smallest size runs past its
+//   box onto its neighbour goes down to a line of its own below it.
+//   No box runs past the band's right edge: a wider one ends there.
+//   "recuoPrimeiraLinha": mm the first line of a text starts in, the others
+//   taking the whole box (a quantity column beside a description that then
+//   runs under it on a narrow roll); also a narrow place's key.
+//   "recuoPrimeiraLinhaDireita": mm the first line ends in from the box's
+//   right edge (a figure beside a name's first line, the name's next line
+//   running under it).
+//   "recolhe": true on a picture: without a picture it gives up its room, the
+//   objects under it moving up (a logo a store has not set).
+//   On a paper that is not narrow, a band with narrow places takes them on a
+//   row they make shorter (a long name across the line, its figures under it,
+//   instead of a name squeezed beside the figures in many lines).
 // On the first page the title band prints before the page header.
 // Besides fields and variables, texts read Pagina, TotalPaginas and Linha (the
 // row number in the innermost master band) when no field has that name, and
@@ -93,7 +107,7 @@ inline constexpr double FolgaEntreTextos = 1.0;
 
 // Where an object goes on a narrow paper; what is not given stays.
 struct GeometriaEstreita {
-    std::optional<double> x, y, largura, altura;
+    std::optional<double> x, y, largura, altura, recuoPrimeiraLinha;
     std::optional<Qt::Alignment> alinhamento;
 };
 
@@ -118,6 +132,9 @@ struct ObjetoRelatorio {
     bool quebra = true;
     bool reticencias = true;    // a cut text ends in "…"
     bool alturaDaBanda = false; // runs down to the band's bottom, however tall the band grew
+    double recuoPrimeiraLinha = 0; // mm the first line starts in
+    double recuoPrimeiraLinhaDireita = 0; // mm the first line ends in from the right
+    bool recolhe = false;       // a picture: none takes no room
     bool visivel = true;
     double espessura = 0.3;     // lines, mm
     Qt::Edges bordas;           // frame sides of a text
@@ -198,6 +215,11 @@ struct ElementoPronto {
     // The part of the box the lines are fitted to and painted in: the gap a
     // neighbouring text asks for comes off these sides (mm).
     double recuoEsquerda = 0, recuoDireita = 0;
+    // The first line starts (and ends) this much further in (mm).
+    double recuoPrimeiraLinha = 0, recuoPrimeiraLinhaDireita = 0;
+    // The widest line (mm) when one runs past the box (a figure past the
+    // smallest size kept whole), else 0.
+    double larguraExcedente = 0;
     Qt::Alignment alinhamento = Qt::AlignLeft;
     double alturaLinha = 0; // mm
     QImage imagem;
@@ -229,6 +251,10 @@ public:
     static Relatorio deJson(const QByteArray& json, const QString& origem = {});
 
     const QString& nome() const;
+    // What the operator reads on the preview and in the PDF: the template's
+    // "titulo", else its name.
+    QString titulo() const;
+    void definirTitulo(const QString& t);
     // Paper width used when the template leaves it at 0.
     void definirLarguraPapel(double mm);
     double larguraPapel() const;
@@ -279,6 +305,11 @@ private:
     struct Dados;
     std::unique_ptr<Dados> d;
 };
+
+// The width a page `mm` wide really has on a printer or in a PDF: page sizes
+// go there in whole points (1/72 in), so a 58 mm roll is a 164 pt page,
+// 57.86 mm. A paper laid out to this width keeps every line on its page.
+double LarguraDaPagina(double mm);
 
 // The preview as the program shows it: "Print" first on its toolbar (a
 // narrow screen hides the toolbar's end), "Fechar" beside it and no larger

@@ -3,7 +3,11 @@
 #include "fixture.h"
 
 #include "domain/venda/saldo_conta.h"
+#include "mesa/dm_comum_rest_v2.h"
+#include "mesa/dm_restaurante_v2.h"
 #include "pagamento/caixa/caixa_restaurante.h"
+
+#include <QRegularExpression>
 
 namespace mesalto::pagamento::teste_conta {
 namespace {
@@ -89,6 +93,101 @@ TEST_F(ContaTeste, ContaEFechamentoDeCaixaNaoVarremOHistorico) {
     const auto abertos = caixa.PagosForaDoSaldo(Movimento);
     ASSERT_EQ(abertos.size(), 1);
     ASSERT_TRUE(pg->FecharContaV2(msg, false)) << msg.toStdString();
+    // The close and the next opening, which takes the open order's payment
+    // into the new period, read by index too.
+    caixa.CodFuncionario = 1;
+    ASSERT_TRUE(caixa.FecharMovimento(false, &msg)) << msg.toStdString();
+    ASSERT_TRUE(caixa.AbrirOperador());
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pagamentoparcial where codentrega = :e "
+                                   "and codmovimentoacumulado = :m"),
+                    {{QStringLiteral("e"), abertos.first().CodEntrega},
+                     {QStringLiteral("m"), caixa.CodMovimentoAtual()}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(varreduras(), antes);
+}
+
+// Tables opened before years of sales hold the oldest order codes, so the
+// statistics of mesa.codpedido tell the planner that a walk of pedido in
+// code order stops at once; a table opened now holds the newest code. The
+// table's row, the board and the origin table of a transfer read each open
+// order by key all the same: a few rows of pedido, never the history.
+TEST_F(ContaTeste, MesaEQuadroLeemOPedidoPelaChaveQualquerQueSejaAEstatistica) {
+    abrir(2, 1, 1);
+    abrir(3, 1, 1);
+    conn().executar(QStringLiteral("set session_replication_role = replica"));
+    conn().executar(QStringLiteral(
+        "with p as (insert into pedido (codmesa, fechado, valortotalnf) select 1 + g % 5, true, 30 "
+        "from generate_series(1, 40000) g returning codpedido) "
+        "insert into pagamentoparcial (codpedido, codformapagamento, valorpago, troco, cancelado, "
+        "codmovimentoacumulado) select codpedido, 1, 32, 2, false, 100 + codpedido % 50 from p"));
+    conn().executar(QStringLiteral("set session_replication_role = default"));
+    conn().executar(QStringLiteral("analyze"));
+    const int pedido = mesaCom(1, 80);
+
+    // rows of pedido read by any scan, and its sequential scans
+    const auto lidas = [&] {
+        conn().executar(QStringLiteral("select pg_stat_force_next_flush()"));
+        conn().executar(QStringLiteral("select 1"));
+        const auto r = conn().executar(QStringLiteral(
+            "select coalesce(seq_scan, 0), coalesce(seq_tup_read, 0) + coalesce(idx_tup_fetch, 0) "
+            "from pg_stat_user_tables where relname = 'pedido'"));
+        return std::pair<qlonglong, qlonglong>(r.valor(0, 0).toLongLong(), r.valor(0, 1).toLongLong());
+    };
+    const auto antes = lidas();
+    const auto mesa = ctrl->CarregarMesa(1);
+    EXPECT_EQ(mesa->Codpedido, pedido);
+    EXPECT_EQ(mesa->Numpessoas, 1);
+    mesa::TDMComumRestV2 comum(conn());
+    mesa::TDMRestauranteV2 quadro(conn(), &comum);
+    const auto lido = mesa::TDMRestauranteV2::LerQuadro(conn(), quadro.PedidoQuadro());
+    ASSERT_TRUE(lido.Mesas);
+    EXPECT_EQ(lido.Mesas->linhas(), 5);
+    comum.CarregarMesaOrigem(QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(comum.QMesaOrigem.FieldByName(QStringLiteral("valortotalnf")).AsFloat(), 80);
+    const auto depois = lidas();
+    EXPECT_EQ(depois.first, antes.first);
+    EXPECT_LT(depois.second - antes.second, 100);
+}
+
+// Years of closed deliveries and a movement of a thousand payments: the
+// planner knows from the freshly analysed tables that the open deliveries
+// are few (it would otherwise guess nearly all), so the paid open orders of
+// the close come from the open-deliveries index, never a read of entrega.
+TEST_F(ContaTeste, FechamentoDeCaixaSabeQuePoucasEntregasEstaoAbertas) {
+    conn().executar(QStringLiteral("set session_replication_role = replica"));
+    conn().executar(QStringLiteral(
+        "with e as (insert into entrega (status, tipo, taxatotalgeral, datahorafechamento) "
+        "select 'Fechada', 'ENTREGA', 30, localtimestamp from generate_series(1, 40000) g returning codentrega) "
+        "insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, cancelado, "
+        "codmovimentoacumulado) select codentrega, 1, 30, 0, false, "
+        "case when codentrega % 40 = 0 then 10 else 100 + codentrega % 50 end from e"));
+    conn().executar(QStringLiteral(
+        "with e as (insert into entrega (status, tipo, taxatotalgeral) select 'Aberta', 'ENTREGA', 30 "
+        "from generate_series(1, 3) g returning codentrega) "
+        "insert into pagamentoparcial (codentrega, codformapagamento, valorpago, troco, cancelado, "
+        "codmovimentoacumulado) select codentrega, 1, 30, 0, false, 10 from e"));
+    conn().executar(QStringLiteral("set session_replication_role = default"));
+    conn().executar(QStringLiteral("analyze"));
+    const auto plano = conn().executar(QStringLiteral(
+        "explain (format json) select codentrega from entrega "
+        "where coalesce(status, '') not in ('Fechada', 'Cancelada')"));
+    const QString json = plano.valor(0, 0).toString();
+    const auto linhas = QRegularExpression(QStringLiteral("\"Plan Rows\":\\s*(\\d+)")).match(json);
+    ASSERT_TRUE(linhas.hasMatch()) << json.toStdString();
+    EXPECT_LT(linhas.captured(1).toInt(), 100) << json.toStdString();
+
+    const auto varreduras = [&] {
+        conn().executar(QStringLiteral("select pg_stat_force_next_flush()"));
+        conn().executar(QStringLiteral("select 1"));
+        return valor(QStringLiteral("select sum(seq_scan) from pg_stat_user_tables "
+                                    "where relname in ('pedido', 'entrega', 'pagamentoparcial')"))
+            .toLongLong();
+    };
+    const qlonglong antes = varreduras();
+    caixa::TCaixaRestaurante caixa(conn());
+    caixa.CodCaixa = Caixa;
+    EXPECT_EQ(caixa.PagosForaDoSaldo(Movimento).size(), 3);
     EXPECT_EQ(varreduras(), antes);
 }
 

@@ -132,7 +132,8 @@ TEST_F(LeituraConta, ComandosDeCadaOperacao) {
               }),
               1);
     int pago = 0;
-    EXPECT_LE(comandos([&] { pago = pg->InserirPagamentoV2(Dinheiro, R("35"), nullptr, msg); }), 10);
+    // the session's first payment also prepares the balance it reads (once)
+    EXPECT_LE(comandos([&] { pago = pg->InserirPagamentoV2(Dinheiro, R("35"), nullptr, msg); }), 10 + 1);
     ASSERT_GT(pago, 0) << msg.toStdString();
     EXPECT_EQ(pg->ValorTroco(), R("5"));
     EXPECT_LE(comandos([&] { ASSERT_TRUE(pg->FecharContaV2(msg, false)) << msg.toStdString(); }), 15);
@@ -142,6 +143,28 @@ TEST_F(LeituraConta, ComandosDeCadaOperacao) {
     EXPECT_EQ(valor(QStringLiteral("select troco from pedido where codpedido = :p"), {{QStringLiteral("p"), pedido}})
                   .toDouble(),
               5.0);
+}
+
+// The payment screen reads its account several times a bill: the session
+// prepares the statement once and, after the server's first few plans, runs
+// it on the one plan it keeps, bill after bill, table or delivery.
+TEST_F(LeituraConta, ContaPlanejadaUmaVezPorSessao) {
+    const int mesas[] = {mesaCom(1, 30), mesaCom(2, 10)};
+    const int entregas[] = {entrega(40), entrega(25)};
+    for (int i = 0; i < 12; ++i) {
+        pg->CarregarContaV2(TTipoPagamentoRestV2::tprMesa, mesas[i % 2]);
+        EXPECT_EQ(pg->ValorRestante(), i % 2 ? R("10") : R("30"));
+        pg->CarregarContaV2(TTipoPagamentoRestV2::tprEntrega, entregas[i % 2]);
+        EXPECT_EQ(pg->ValorRestante(), i % 2 ? R("25") : R("40"));
+    }
+    const auto r = conn().executar(QStringLiteral(
+        "select generic_plans, custom_plans from pg_prepared_statements where statement like '%conta_rodape%' "
+        "order by statement like '%conta_entrega%'"));
+    ASSERT_EQ(r.linhas(), 2); // one for tables, one for deliveries
+    for (int l = 0; l < 2; ++l) {
+        EXPECT_LE(r.valor(l, 1).toInt(), 5) << l;
+        EXPECT_GE(r.valor(l, 0).toInt(), 12 - 5) << l;
+    }
 }
 
 // The one statement keeps the performance log's steps: a mark per dataset,

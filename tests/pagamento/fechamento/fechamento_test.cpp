@@ -225,11 +225,30 @@ TEST_F(FechamentoTeste, ConferenciaObrigatoria) {
     EXPECT_EQ(d.Saldo.Conferido, R("90"));
     EXPECT_EQ(d.TotalLiquido, R("195"));
 
+    // Open, the movement has not been counted: its check prints no count.
+    EXPECT_EQ(fe->ImprimirFechamentoOperador(teste_conta::Movimento, false), TRelatorioFechamento::Padrao);
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_FALSE(impressos[0].contains(U("Diferença"))) << impressos[0].toStdString();
+    impressos.clear();
+    fechar();
     EXPECT_EQ(fe->ImprimirFechamentoOperador(teste_conta::Movimento, false), TRelatorioFechamento::Conferido);
     ASSERT_EQ(impressos.size(), 1);
     EXPECT_TRUE(impressos[0].contains(U("Diferença"))) << impressos[0].toStdString();
     EXPECT_TRUE(impressos[0].contains(U("75,00")));
+    // the card counted 75,00 of 80,00; the cash 90,00 of the 115,00 expected
+    EXPECT_TRUE(impressos[0].contains(U("-5,00 (falta)"))) << impressos[0].toStdString();
+    EXPECT_TRUE(impressos[0].contains(U("-25,00 (falta)"))) << impressos[0].toStdString();
     EXPECT_FALSE(impressos[0].contains(U("Cashback")));
+}
+
+// A count against what was expected reads short or over, never a bare figure.
+TEST_F(FechamentoTeste, DiferencaDaContagemDizFaltaOuSobra) {
+    const struct {
+        const char *contado, *esperado, *texto;
+    } casos[] = {{"81.85", "81.90", "-0,05 (falta)"}, {"82", "81.90", "+0,10 (sobra)"}, {"81.90", "81.90", "0,00"},
+                 {"0", "1234.5", "-1.234,50 (falta)"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TFechamentoOperador::TextoDiferenca(R(c.contado), R(c.esperado)), U(c.texto)) << c.contado;
 }
 
 // A paid table's and a delivery's sales repeat the account's payments in

@@ -69,7 +69,8 @@ protected:
 
 TEST_F(VTribProdutoPdv, RegimeNormalTrazCSTEAliquota) {
     conn().executar(QStringLiteral("insert into vcrtemitente values (3)"));
-    const TVTribProdutoPdv v = TController_VTribProdutoPdv::BuscarVTribProdutoPdv(conn(), 1);
+    const auto pv = TController_VTribProdutoPdv(conn()).BuscarVTribProdutoPdv(1);
+    const TVTribProdutoPdv& v = *pv;
     EXPECT_EQ(v.Codproduto, 1);
     EXPECT_EQ(v.Cstcsosn, QStringLiteral("00"));
     EXPECT_DOUBLE_EQ(v.Aliquotaicms, 18.0);
@@ -83,9 +84,9 @@ TEST_F(VTribProdutoPdv, RegimeNormalTrazCSTEAliquota) {
     EXPECT_EQ(v.CClassTrib_Nfce, QStringLiteral("000001"));
 
     // CFOP from the ECF rate row; NCM not in the table reads empty.
-    const TVTribProdutoPdv d = TController_VTribProdutoPdv::BuscarVTribProdutoPdv(conn(), 2);
-    EXPECT_EQ(d.Codcfopsaida, 11);
-    EXPECT_TRUE(d.Ncmcorreto.isEmpty());
+    const auto d = TController_VTribProdutoPdv(conn()).BuscarVTribProdutoPdv(2);
+    EXPECT_EQ(d->Codcfopsaida, 11);
+    EXPECT_TRUE(d->Ncmcorreto.isEmpty());
 }
 
 TEST_F(VTribProdutoPdv, SimplesNacionalTrazCSOSNSemAliquota) {
@@ -93,9 +94,9 @@ TEST_F(VTribProdutoPdv, SimplesNacionalTrazCSOSNSemAliquota) {
         conn().executar(QStringLiteral("delete from vcrtemitente"));
         conn().executar(QStringLiteral("insert into vcrtemitente values (:crt)"),
                         {{QStringLiteral("crt"), crt}});
-        const TVTribProdutoPdv v = TController_VTribProdutoPdv::BuscarVTribProdutoPdv(conn(), 1);
-        EXPECT_EQ(v.Cstcsosn, QStringLiteral("102")) << crt;
-        EXPECT_DOUBLE_EQ(v.Aliquotaicms, 0.0) << crt;
+        const auto v = TController_VTribProdutoPdv(conn()).BuscarVTribProdutoPdv(1);
+        EXPECT_EQ(v->Cstcsosn, QStringLiteral("102")) << crt;
+        EXPECT_DOUBLE_EQ(v->Aliquotaicms, 0.0) << crt;
     }
 }
 
@@ -103,11 +104,12 @@ TEST_F(VTribProdutoPdv, SemCFOPValidoVoltaEmBranco) {
     conn().executar(QStringLiteral("insert into vcrtemitente values (3)"));
     // 3: own CFOP missing from cfop; 4: no ECF rate row for its rate; 5: no product.
     for (int cod : {3, 4, 5}) {
-        const TVTribProdutoPdv v = TController_VTribProdutoPdv::BuscarVTribProdutoPdv(conn(), cod);
-        EXPECT_EQ(v.Codproduto, 0) << cod;
-        EXPECT_TRUE(v.Cstcsosn.isEmpty()) << cod;
-        EXPECT_EQ(v.Codcfopsaida, 0) << cod;
-        EXPECT_FALSE(v.ContingenciaForcada) << cod;
+        const auto v = TController_VTribProdutoPdv(conn()).BuscarVTribProdutoPdv(cod);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Codproduto, 0) << cod;
+        EXPECT_TRUE(v->Cstcsosn.isEmpty()) << cod;
+        EXPECT_EQ(v->Codcfopsaida, 0) << cod;
+        EXPECT_FALSE(v->ContingenciaForcada) << cod;
     }
 }
 

@@ -1,7 +1,10 @@
 #include "pagamento/nfce/autoridade_falsa.h"
 
+#include "plataforma/fiscal/esquema.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QSet>
 #include <QUrl>
 #include <QRegularExpression>
 #include <mutex>
@@ -49,6 +52,24 @@ QByteArray agora() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 36
 
 QByteArray esc(const QString& s) { return s.toHtmlEscaped().toUtf8(); }
 
+RespostaHttp resposta(int status, const QByteArray& texto) {
+    RespostaHttp r;
+    r.status = status;
+    r.texto = texto;
+    return r;
+}
+
+// The number of a document of its model and series, as the authority keys
+// it: "65/1/101".
+QString numeroDoDocumento(const QByteArray& nfe) {
+    return QString::fromLatin1(entre(nfe, "<mod>", "</mod>") + '/' + entre(nfe, "<serie>", "</serie>") + '/' +
+                               entre(nfe, "<nNF>", "</nNF>"));
+}
+
+QString numeroDaChave(const QString& chave) {
+    return QStringLiteral("%1/%2/%3").arg(chave.mid(20, 2)).arg(chave.mid(22, 3).toInt()).arg(chave.mid(25, 9).toInt());
+}
+
 QByteArray protNFe(const QString& chave, int cStat, const QString& motivo, const QString& nProt,
                    const QByteArray& digVal) {
     return "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><chNFe>" +
@@ -81,6 +102,10 @@ struct AutoridadeFalsa::Estado {
     QHash<QString, Lote> lotes;
     qint64 proximoRecibo = 351000000000001;
     QString titular;
+    // model/series/number -> the key authorised with it; numbers voided
+    QHash<QString, QString> numeros;
+    QSet<QString> inutilizados;
+    int foraDoEsquema = 0;
     qint64 proximoProtocolo = 135260000000001;
     QString novoProtocolo() { return QString::number(proximoProtocolo++); }
 };
@@ -122,6 +147,26 @@ void AutoridadeFalsa::cenario(CenarioAutorizacao c) {
 void AutoridadeFalsa::registrar(const QString& chave, int cStat, const QString& nProt) {
     std::lock_guard l(m_estado->mutex);
     m_estado->documentos[chave] = {cStat, nProt};
+    m_estado->numeros.insert(numeroDaChave(chave), chave);
+}
+
+QStringList AutoridadeFalsa::numerosAutorizados() const {
+    std::lock_guard l(m_estado->mutex);
+    QStringList n = m_estado->numeros.keys();
+    n.sort();
+    return n;
+}
+
+QStringList AutoridadeFalsa::numerosInutilizados() const {
+    std::lock_guard l(m_estado->mutex);
+    QStringList n(m_estado->inutilizados.begin(), m_estado->inutilizados.end());
+    n.sort();
+    return n;
+}
+
+int AutoridadeFalsa::foraDoEsquema() const {
+    std::lock_guard l(m_estado->mutex);
+    return m_estado->foraDoEsquema;
 }
 
 int AutoridadeFalsa::situacao(const QString& chave) const {
@@ -174,7 +219,7 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
     if (aoReceber) aoReceber(servico);
     std::lock_guard l(m_estado->mutex);
     Estado& e = *m_estado;
-    if (e.cenario == CenarioAutorizacao::ForaDoAr) return {503, "Service Unavailable"};
+    if (e.cenario == CenarioAutorizacao::ForaDoAr) return resposta(503, "Service Unavailable");
     const bool zip = p.corpo.contains("<nfeDadosMsgZip");
     const QString metodo = operacoes.value(servico) + (zip && servico == "NFeAutorizacao4" ? "Zip" : "");
     const QByteArray ns = "xmlns=\"" + prefixo.toLatin1() + servico.toLatin1() + "\"";
@@ -183,7 +228,7 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
         !p.corpo.contains((zip ? "<nfeDadosMsgZip " : "<nfeDadosMsg ") + ns) ||
         e.caminhos.value(servico) != p.caminho) {
         e.recusados++;
-        RespostaHttp f{500, "Internal Server Error"};
+        RespostaHttp f = resposta(500, "Internal Server Error");
         f.tipo = "application/soap+xml; charset=utf-8";
         f.corpo = "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
                   "<soap:Body><soap:Fault><soap:Code><soap:Value>soap:Sender</soap:Value></soap:Code><soap:Reason>"
@@ -250,7 +295,27 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
         int cStat = 100;
         QString motivo = QStringLiteral("Autorizado o uso da NF-e");
         QString nProt;
-        switch (e.cenario) {
+        // the lot against the official schema, as the authority reads it
+        int rejeicaoLote = 0;
+        QString motivoLote;
+        try {
+            fiscal::validarEsquema(msg, QStringLiteral("enviNFe_v4.00.xsd"));
+        } catch (const std::exception& ex) {
+            e.foraDoEsquema++;
+            rejeicaoLote = 225;
+            motivoLote = QStringLiteral("Rejeicao: Falha no Schema XML do lote de NFe: ") + QString::fromUtf8(ex.what());
+        }
+        // one number of a series, one document: another key with it is refused
+        const QString numero = numeroDoDocumento(msg);
+        if (!rejeicaoLote && e.inutilizados.contains(numero)) {
+            rejeicaoLote = 206;
+            motivoLote = QStringLiteral("Rejeicao: NF-e ja esta inutilizada na Base de dados da SEFAZ");
+        } else if (!rejeicaoLote && e.numeros.contains(numero) && e.numeros.value(numero) != chave) {
+            rejeicaoLote = 539;
+            motivoLote = QStringLiteral("Rejeicao: Duplicidade de NF-e, com diferenca na Chave de Acesso [chNFe:%1]")
+                             .arg(e.numeros.value(numero));
+        }
+        switch (rejeicaoLote ? CenarioAutorizacao::Rejeitar : e.cenario) {
         case CenarioAutorizacao::Autorizar:
         case CenarioAutorizacao::AutorizarForaPrazo:
         case CenarioAutorizacao::RespostaPerdida:
@@ -263,13 +328,14 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
             if (respostaSincrona || e.cenario == CenarioAutorizacao::RespostaPerdida || consultasEmProcessamento == 0)
                 e.documentos[chave] = {cStat, nProt};
             if (e.cenario == CenarioAutorizacao::RespostaPerdida) {
+                e.numeros.insert(numero, chave);
                 r.fecharSemResposta = true;
                 return r;
             }
             break;
         case CenarioAutorizacao::Rejeitar:
-            cStat = codigoRejeicao;
-            motivo = motivoRejeicao;
+            cStat = rejeicaoLote ? rejeicaoLote : codigoRejeicao;
+            motivo = rejeicaoLote ? motivoLote : motivoRejeicao;
             break;
         case CenarioAutorizacao::Duplicidade: {
             const auto anterior = e.documentos.value(chave);
@@ -297,6 +363,7 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
             motivo = QStringLiteral("Rejeicao: Valor do troco incorreto");
             nProt.clear();
         }
+        if (cStat == 100 || cStat == 150) e.numeros.insert(numero, chave);
         if (respostaSincrona) {
             r.corpo = envelope("<retEnviNFe versao=\"4.00\" xmlns=\"" + QByteArray(NS) +
                                "\"><tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cStat>104</cStat>"
@@ -377,10 +444,21 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
     }
     if (servico == "NFeInutilizacao4") {
         const QByteArray id = QRegularExpression("Id=\"(ID\\d+)\"").match(QString::fromLatin1(msg)).captured(1).toLatin1();
-        QByteArray inf = "<tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cStat>" +
-                         QByteArray::number(codigoInutilizacao) + "</cStat><xMotivo>" + esc(motivoInutilizacao) +
-                         "</xMotivo><cUF>35</cUF>";
-        if (codigoInutilizacao == 102) {
+        // a number a document was authorised with is never voided
+        const QByteArray prefixo = entre(msg, "<mod", "</mod>") + '/' + entre(msg, "<serie", "</serie>") + '/';
+        const int ini = entre(msg, "<nNFIni", "</nNFIni>").toInt(), fim = entre(msg, "<nNFFin", "</nNFFin>").toInt();
+        int codigo = codigoInutilizacao;
+        QString motivoResposta = motivoInutilizacao;
+        for (int n = ini; n <= fim && codigo == 102; ++n)
+            if (e.numeros.contains(QString::fromLatin1(prefixo) + QString::number(n))) {
+                codigo = 241;
+                motivoResposta = QStringLiteral("Rejeicao: Um numero da faixa ja foi utilizado");
+            }
+        if (codigo == 102)
+            for (int n = ini; n <= fim; ++n) e.inutilizados.insert(QString::fromLatin1(prefixo) + QString::number(n));
+        QByteArray inf = "<tpAmb>2</tpAmb><verAplic>SEFAZ-FALSA</verAplic><cStat>" + QByteArray::number(codigo) +
+                         "</cStat><xMotivo>" + esc(motivoResposta) + "</xMotivo><cUF>35</cUF>";
+        if (codigo == 102) {
             inf += "<ano>" + entre(msg, "<ano", "</ano>") + "</ano><CNPJ>" + entre(msg, "<CNPJ", "</CNPJ>") +
                    "</CNPJ><mod>" + entre(msg, "<mod", "</mod>") + "</mod><serie>" + entre(msg, "<serie", "</serie>") +
                    "</serie><nNFIni>" + entre(msg, "<nNFIni", "</nNFIni>") + "</nNFIni><nNFFin>" +
@@ -391,7 +469,7 @@ RespostaHttp AutoridadeFalsa::tratar(const PedidoHttp& p) {
                            "\">" + inf + "</infInut></retInutNFe>");
         return r;
     }
-    return {404, "Not Found"};
+    return resposta(404, "Not Found");
 }
 
 } // namespace mesalto::teste

@@ -9,8 +9,10 @@
 // As a real authority it dispatches on the SOAP action and refuses (HTTP 500)
 // an action that is not "<wsdl namespace>/<operation>" of a service it serves
 // at that path; it answers a sent lot with 103 (received) and gives the
-// result only on the receipt query; and it refuses a document whose payments
-// less the change differ from vNF.
+// result only on the receipt query; it refuses a document whose payments
+// less the change differ from vNF, a lot the official schema does not take
+// (225), a number of a series another key was authorised with (539) or that
+// was voided (206), and the voiding of a number a document holds (241).
 
 #include "plataforma/http/servidor_https_teste.h"
 
@@ -66,8 +68,15 @@ public:
     // arrives, before the scenario is read (a test holds a sending there).
     std::function<void(const QString& servico)> aoReceber;
 
-    // A document the authority already knows: its status code and protocol.
+    // A document the authority already knows: its status code and protocol
+    // (its number, from the key, is taken).
     void registrar(const QString& chave, int cStat, const QString& nProt);
+    // "model/series/number" ("65/1/101") of every document authorised, and
+    // of every number voided, in text order.
+    QStringList numerosAutorizados() const;
+    QStringList numerosInutilizados() const;
+    // Lots refused for the schema.
+    int foraDoEsquema() const;
     int situacao(const QString& chave) const;    // 0 when unknown
     QString protocolo(const QString& chave) const;
 

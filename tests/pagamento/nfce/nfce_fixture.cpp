@@ -18,7 +18,8 @@ int ServicosVendaTeste::duplicarVendaContingencia(int codvenda) {
         "INSERT INTO venda (codcliente, codmodeloserie, numeronf, dataemisao, datasaida, horasaida, "
         "basecalculoicms, valoricms, valortotalnf, valortotalproduto, descontoitens, acrescimoitens, codcaixa, "
         "valorpis, valorcofins, cnpjcpf, nome, codvendaorigemcontigencia, vendaemcontigencia) "
-        "SELECT codcliente, codmodeloserie, numeronf + 1000, dataemisao, datasaida, horasaida, basecalculoicms, "
+        "SELECT codcliente, codmodeloserie, fn_tomar_numero_nf(codmodeloserie), dataemisao, datasaida, horasaida, "
+        "basecalculoicms, "
         "valoricms, valortotalnf, valortotalproduto, descontoitens, acrescimoitens, codcaixa, valorpis, valorcofins, "
         "cnpjcpf, nome, codvenda, true FROM venda WHERE codvenda = :cv RETURNING codvenda"),
                                         {{"cv", codvenda}}).unicoValor().toInt();
@@ -69,7 +70,8 @@ void NFCeTeste::SetUp() {
         c.executar(QStringLiteral("INSERT INTO configuracao (codconfiguracao, contingenciaforcada) VALUES (1, false)"));
     if (!contar(QStringLiteral("SELECT count(*) FROM configuracao2")))
         c.executar(QStringLiteral("INSERT INTO configuracao2 (codconfiguracao) VALUES (1)"));
-    c.executar(QStringLiteral("INSERT INTO modeloserie (codmodeloserie, modelo, serie) VALUES (1, '65', '1')"));
+    c.executar(QStringLiteral("INSERT INTO modeloserie (codmodeloserie, modelo, serie, numeroinicionf) "
+                              "VALUES (1, '65', '1', 101)"));
     c.executar(QStringLiteral("INSERT INTO caixa (codcaixa, emcontigencia, qtdemcontigencia, codmodeloserie) "
                               "VALUES (1, false, 0, 1)"));
     c.executar(QStringLiteral("INSERT INTO cfop (codcfop, codigo, nomecfop) VALUES (1, 5102, 'Venda'), "
@@ -79,12 +81,16 @@ void NFCeTeste::SetUp() {
     c.executar(QStringLiteral("INSERT INTO formapagamento (codformapagamento, descricao, nomepagamentonfce) VALUES "
                               "(1, 'DINHEIRO', 'Dinheiro'), (2, 'CREDITO', 'Cartão de Crédito')"));
     servicos = std::make_unique<ServicosVendaTeste>(c);
-    venda = inserirVenda(101);
+    venda = inserirVenda();
 }
 
 void NFCeTeste::TearDown() {
-    // every call of every test carried the action of its service
-    if (sefaz) EXPECT_EQ(sefaz->recusados(), recusasEsperadas) << sefaz->chamadas().join('\n').toStdString();
+    // every call of every test carried the action of its service, and every
+    // lot the authority read passed the official schema
+    if (sefaz) {
+        EXPECT_EQ(sefaz->recusados(), recusasEsperadas) << sefaz->chamadas().join('\n').toStdString();
+        EXPECT_EQ(sefaz->foraDoEsquema(), 0);
+    }
     shell::definirPastaPrograma(QString());
     servicos.reset();
     sefaz.reset();
@@ -104,19 +110,24 @@ QString NFCeTeste::valor(const QString& sql, const bd::Parametros& p) {
 
 int NFCeTeste::contar(const QString& sql, const bd::Parametros& p) { return valor(sql, p).toInt(); }
 
+int NFCeTeste::numeroDaVenda(int v) {
+    return contar(QStringLiteral("SELECT numeronf FROM venda WHERE codvenda = :v"), {{"v", v}});
+}
+
 void NFCeTeste::configurar(const QString& coluna, const QVariant& v) {
     // column names come from the tests themselves
     conn().executar(QStringLiteral("UPDATE configuracaonfce SET %1 = :v").arg(coluna), {{"v", v}});
 }
 
-int NFCeTeste::inserirVenda(int numero) {
+int NFCeTeste::inserirVenda() {
     auto& c = conn();
+    // the series' next number, as a sale is numbered
     const int v = c.executar(QStringLiteral(
         "INSERT INTO venda (codmodeloserie, numeronf, dataemisao, datasaida, horasaida, basecalculoicms, "
         "valoricms, valortotalnf, valortotalproduto, descontoitens, acrescimoitens, codcaixa, valorpis, "
-        "valorcofins, cnpjcpf, nome) VALUES (1, :n, current_date, current_date, '12:30', 54, 9.72, 63, 70, 0, 0, 1, "
-        "0.35, 1.62, '529.982.247-25', 'Consumidor Final') RETURNING codvenda"),
-                             {{"n", numero}}).unicoValor().toInt();
+        "valorcofins, cnpjcpf, nome) VALUES (1, fn_tomar_numero_nf(1), current_date, current_date, '12:30', 54, "
+        "9.72, 63, 70, 0, 0, 1, 0.35, 1.62, '529.982.247-25', 'Consumidor Final') RETURNING codvenda"))
+                             .unicoValor().toInt();
     c.executar(QStringLiteral(
         "INSERT INTO produtovenda (codproduto, codvenda, codcfop, quantidade, valorunitario, valortotal, "
         "cst, aliquotaicms, baseicms, valoricms, desconto, ncmvenda, unidademedidavenda, cstpisvenda, cstcofinsvenda, "

@@ -33,8 +33,10 @@ protected:
     // One value of a query as text ("" for NULL or no row).
     QString valor(const QString& sql, const bd::Parametros& p = {});
     int contar(const QString& sql, const bd::Parametros& p = {});
-    // A sale numbered `numero` on till 1 (two items, two payments, a CPF).
-    int inserirVenda(int numero);
+    // A sale on till 1 with the series' next number (two items, two
+    // payments, a CPF); the series starts at 101.
+    int inserirVenda();
+    int numeroDaVenda(int codvenda);
     std::unique_ptr<nfce::TqvNFe> novoNFe();
     void configurar(const QString& coluna, const QVariant& valor);
     // Writes the fake authority's rows of the state as the program folder's

@@ -56,14 +56,13 @@ protected:
 TEST_F(Campo, cadaChamadaLevaAAcaoDoServicoNoEnderecoDoEstado) {
     // AC is served by the shared virtual authority, SP by itself
     struct Caso { const char* uf; int municipio; const char* autorizador; };
-    int numero = 500;
     for (const Caso& caso : {Caso{"AC", 1200401, "SVRS"}, Caso{"SP", 3550308, "SP"}}) {
         const QString uf = QString::fromLatin1(caso.uf);
         SCOPED_TRACE(caso.uf);
         sefaz = std::make_unique<AutoridadeFalsa>();
         mudarEstado(uf, caso.municipio);
         ASSERT_EQ(publicado(uf, "NfeAutorizacao", 2), QString::fromLatin1(caso.autorizador));
-        const int v = inserirVenda(++numero), outra = inserirVenda(++numero);
+        const int v = inserirVenda(), outra = inserirVenda();
         int emitida = v;
         auto nfe = novoNFe();
         EXPECT_TRUE(nfe->StatusServico());
@@ -154,7 +153,7 @@ TEST_F(Campo, loteRecebidoEAutorizadoNaConsultaDoRecibo) {
 
     // the answer given on the sending itself still counts
     sefaz->respostaSincrona = true;
-    const int v2 = inserirVenda(102);
+    const int v2 = inserirVenda();
     v = v2;
     ASSERT_TRUE(novoNFe()->Transmitir(v, false));
     EXPECT_EQ(sefaz->pedidos("NFeRetAutorizacao4"), 3);
@@ -226,7 +225,7 @@ TEST_F(Campo, pagamentosQueNaoFecharamComOTotalSaoRecusadosAntesDeAssinar) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.sql);
-        const int v0 = inserirVenda(700 + int(&c - casos));
+        const int v0 = inserirVenda();
         conn().executar(QString::fromLatin1(c.sql) + " AND codvenda = :v", {{"v", v0}});
         int v = v0;
         auto nfe = novoNFe();

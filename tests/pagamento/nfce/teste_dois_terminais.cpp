@@ -129,7 +129,7 @@ TEST_F(DoisTerminais, terminalCortadoNoEnvioLiberaAVendaEAProximaConsultaAntesDe
     };
     for (const Caso caso : {Caso{"autorizada e sem resposta", true}, Caso{"perdida no caminho", false}}) {
         SCOPED_TRACE(caso.nome);
-        venda = inserirVenda(caso.autoridadeRecebeu ? 501 : 502);
+        venda = inserirVenda();
         segurou = false;
         sefaz->cenario(CenarioAutorizacao::Autorizar);
         const int enviosAntes = sefaz->pedidos("NFeAutorizacao4");
@@ -198,11 +198,10 @@ TEST_F(DoisTerminais, aVendaFicaLivreDepoisDeCadaDesfecho) {
         {"rejeitada", CenarioAutorizacao::Rejeitar, "", 2},
         {"SEFAZ fora do ar", CenarioAutorizacao::ForaDoAr, "Contingência", 0},
     };
-    int n = 600;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         conn().executar("UPDATE caixa SET emcontigencia = false, qtdemcontigencia = 0");
-        venda = inserirVenda(++n);
+        venda = inserirVenda();
         sefaz->cenario(caso.cenario);
         const int consultasAntes = sefaz->pedidos("NFeConsultaProtocolo4");
         Terminal a = terminal(), b = terminal();
@@ -235,10 +234,9 @@ TEST_F(DoisTerminais, terminalQueMorreAoGravarNaoDeixaStatusSemDocumento) {
         bool contingencia;
         const char* status;
     };
-    int n = 700;
     for (const Caso caso : {Caso{"autorizada", false, "Transmitida"}, Caso{"offline", true, "Contingência"}}) {
         SCOPED_TRACE(caso.nome);
-        venda = inserirVenda(++n);
+        venda = inserirVenda();
         conn().executar("UPDATE caixa SET emcontigencia = :c, datahoraentradacontigencia = now(), "
                         "qtdemcontigencia = 0",
                         {{"c", caso.contingencia}});

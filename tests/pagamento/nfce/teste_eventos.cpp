@@ -81,10 +81,9 @@ TEST_F(Eventos, inutilizacaoDoNumeroDaVenda) {
          "123456789"},
         {241, "Rejeicao: Um numero da faixa ja foi utilizado", false, false, nullptr},
     };
-    int numero = 500;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.codigo);
-        venda = inserirVenda(++numero);
+        venda = inserirVenda();
         servicos->chamadas.clear();
         sefaz->codigoInutilizacao = caso.codigo;
         sefaz->motivoInutilizacao = QString::fromLatin1(caso.motivo);
@@ -92,7 +91,7 @@ TEST_F(Eventos, inutilizacaoDoNumeroDaVenda) {
         auto nfe = novoNFe();
         EXPECT_EQ(nfe->InutilizaVenda(venda, QStringLiteral("Numeracao pulada por falha")), caso.aplica);
         const QByteArray pedido = sefaz->ultimaMensagem("NFeInutilizacao4");
-        EXPECT_TRUE(pedido.contains(("<nNFIni>" + QString::number(numero) + "</nNFIni>").toLatin1()));
+        EXPECT_TRUE(pedido.contains(("<nNFIni>" + QString::number(numeroDaVenda(venda)) + "</nNFIni>").toLatin1()));
         if (!caso.aplica) {
             EXPECT_EQ(nfce("status"), "");
             EXPECT_TRUE(servicos->chamadas.isEmpty());

@@ -17,6 +17,8 @@
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace mesalto;
 using namespace mesalto::teste;
 
@@ -215,6 +217,47 @@ TEST_F(Recibo, danfeRetratoDeNotaDeEntradaSoComChaveValida) {
     nfe->SalvarPDFEntrada(xml, destino.caminho(), QStringLiteral("101"), QStringLiteral("../../x"));
     nfe->SalvarPDFEntrada(QByteArray("  "), destino.caminho(), QStringLiteral("102"), chave);
     EXPECT_EQ(QDir(destino.caminho()).entryList(QDir::Files).size(), 1);
+}
+
+// The portrait DANFE (A4) of a document whose items run onto more sheets:
+// every sheet, the second included, carries the access key, the number and
+// "página N de M", inside the page.
+TEST_F(Recibo, danfeRetratoDeVariasFolhasTrazChaveNumeroEPaginaEmCadaUma) {
+    autorizar();
+    QByteArray xml = valor("SELECT arquivoxml FROM xmlvenda WHERE codvenda = :v ORDER BY codxmlvenda DESC",
+                           {{"v", venda}})
+                         .toUtf8();
+    const QString chave = nfce("chnfe");
+    const qsizetype ini = xml.indexOf("<det "), fim = xml.indexOf("</det>", ini) + 6;
+    ASSERT_GT(ini, 0);
+    const QByteArray det = xml.mid(ini, fim - ini);
+    QByteArray muitos;
+    for (int k = 0; k < 90; ++k) muitos += det;
+    xml.insert(fim, muitos);
+    PastaTemporaria destino;
+    novoNFe()->SalvarPDFEntrada(xml, destino.caminho(), QStringLiteral("101"), chave);
+    QFile f(QDir(destino.caminho()).filePath("101 - " + chave + ".pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    GuardarPapel(pdf, QStringLiteral("DANFeRetrato_folhas"));
+    const auto ps = PalavrasDoPdf(pdf);
+    int folhas = 0;
+    for (const PalavraPdf& p : ps) folhas = std::max(folhas, p.pagina);
+    ASSERT_GE(folhas, 2);
+    const double largura = LarguraDoPdfMm(pdf) * 72 / 25.4;
+    for (int folha = 1; folha <= folhas; ++folha) {
+        SCOPED_TRACE(folha);
+        QStringList palavras;
+        for (const PalavraPdf& p : ps)
+            if (p.pagina == folha) {
+                palavras << p.texto;
+                EXPECT_LE(p.x1, largura + 0.01) << p.texto.toStdString();
+            }
+        const QString texto = palavras.join(u' ');
+        EXPECT_TRUE(semEspacos(texto).contains(chave)) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("000000101"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("página %1 de %2").arg(folha).arg(folhas))) << texto.toStdString();
+    }
 }
 
 class EnvioRecibo : public Recibo {
@@ -457,25 +500,38 @@ TEST_F(WhatsappRecibo, semTokenNumeroOuHttpsNadaSaiDoPrograma) {
     EXPECT_TRUE(servidor->pedidos().isEmpty());
 }
 
-// The receipt on the 58 mm roll of the settings: each item keeps its
-// quantity, unit price and total on the paper, with the items on one line or
-// on two (one line does not fit a description at 58 mm: it keeps two).
+// The receipt on the 58 mm roll of the settings, with the default zero
+// margins: each item keeps its quantity, unit price and total on the paper,
+// with the items on one line or on two (one line does not fit a description
+// at 58 mm: it keeps two), and no letter ends past the page's edge (the page
+// is a whole number of points, 57.86 mm), on the PDF and on the printed job.
 TEST_F(Recibo, noRoloDe58mmCadaItemTrazQuantidadeUnitarioETotal) {
+    ASSERT_TRUE(exigirCups());
+    ImpressoraDeRede rede;
+    FilaCups fila(nomeFilaUnico("NFCE58"), rede.porta());
     autorizar();
-    conn().executar("UPDATE configuracao SET rel_largura = 58");
+    conn().executar("UPDATE configuracao SET rel_largura = 58, rel_margemesquerda = 0, rel_margemdireita = 0");
+    int impressos = 0;
     for (bool umaLinha : {false, true}) {
         SCOPED_TRACE(umaLinha ? "uma linha" : "duas linhas");
         conn().executar("UPDATE configuracao SET pdvimprimiemumalinha = :u", {{"u", umaLinha}});
+        auto nfe = novoNFe();
+        nfe->ImpressoraDireta = fila.nome();
+        nfe->Imprimir80C(venda);
+        ASSERT_TRUE(rede.esperar(++impressos));
         const QByteArray pdf = novoNFe()->getPDFCupom56C(venda);
         GuardarPapel(pdf, QStringLiteral("NFCe_Pos_58mm%1").arg(umaLinha ? "_umalinha" : ""));
-        EXPECT_NEAR(LarguraDoPdfMm(pdf), 58, 0.5);
-        const auto ps = PalavrasDoPdf(pdf);
-        QStringList palavras;
-        for (const PalavraPdf& p : ps) {
-            palavras << p.texto;
-            EXPECT_LE(p.x1, 58 * 72 / 25.4 + 0.5) << p.texto.toStdString() << " past the paper";
+        for (const QByteArray& papel : {pdf, rede.trabalhos().at(impressos - 1)}) {
+            const double pagina = LarguraDoPdfMm(papel);
+            EXPECT_NEAR(pagina, 58, 0.5);
+            const auto ps = PalavrasDoPdf(papel);
+            QStringList palavras;
+            for (const PalavraPdf& p : ps) {
+                palavras << p.texto;
+                EXPECT_LE(p.x1, pagina * 72 / 25.4 + 0.01) << p.texto.toStdString() << " past the paper";
+            }
+            for (const char* v : {"30,00", "60,00", "10,00", "Prato", "Refrigerante"})
+                EXPECT_GE(palavras.count(QString::fromLatin1(v)), 1) << v << ": " << palavras.join(u' ').toStdString();
         }
-        for (const char* v : {"30,00", "60,00", "10,00", "Prato", "Refrigerante"})
-            EXPECT_GE(palavras.count(QString::fromLatin1(v)), 1) << v << ": " << palavras.join(u' ').toStdString();
     }
 }

@@ -62,7 +62,7 @@ TEST_F(Reconciliacao, consultarXmlAchaOArquivoPelaChaveOffline) {
     EXPECT_EQ(nfce("chnfe"), chave);
     EXPECT_TRUE(valor("SELECT arquivoxml FROM xmlvenda WHERE codvenda = :v", {{"v", venda}}).contains("135260000000777"));
     // nothing filed for another sale: false without asking the authority
-    const int outra = inserirVenda(999);
+    const int outra = inserirVenda();
     const int consultas = sefaz->pedidos("NFeConsultaProtocolo4");
     EXPECT_FALSE(novoNFe()->ConsultarXML(outra));
     EXPECT_EQ(sefaz->pedidos("NFeConsultaProtocolo4"), consultas);

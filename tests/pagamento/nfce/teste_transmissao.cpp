@@ -72,7 +72,7 @@ TEST_F(Transmissao, rejeicaoChegaAoChamadorSemStatusESemContingencia) {
     for (const Caso& caso : {Caso{778, "Rejeicao: Informado NCM inexistente"},
                              Caso{302, "Uso Denegado: Irregularidade fiscal do destinatario"}}) {
         SCOPED_TRACE(caso.codigo);
-        const int v0 = inserirVenda(200 + caso.codigo);
+        const int v0 = inserirVenda();
         sefaz->codigoRejeicao = caso.codigo;
         sefaz->motivoRejeicao = QString::fromLatin1(caso.motivo);
         sefaz->cenario(CenarioAutorizacao::Rejeitar);
@@ -82,6 +82,10 @@ TEST_F(Transmissao, rejeicaoChegaAoChamadorSemStatusESemContingencia) {
             ADD_FAILURE() << "a rejeição deveria chegar ao chamador";
         } catch (const std::exception& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::number(caso.codigo))) << e.what();
+            // the authority's own answer, told apart from any failure here
+            const auto* r = dynamic_cast<const nfce::RejeicaoSefaz*>(&e);
+            ASSERT_NE(r, nullptr) << e.what();
+            EXPECT_EQ(r->codigo(), caso.codigo);
         }
         EXPECT_EQ(v, v0);
         EXPECT_EQ(nfce("status", v0), "");
@@ -138,12 +142,11 @@ TEST_F(Transmissao, falhaDeConexaoGravaMotivoEColocaOCaixaEmContingencia) {
         {CenarioAutorizacao::ForaDoAr, false, 30000, "ERRO HTTP NÃO FOI POSSIVEL ESTABELECER CONEXÃO COM O SERVIDOR"},
         {CenarioAutorizacao::Autorizar, true, 30000, "12029 - ATINGIDO LIMITE DE TEMPO DE CONEXÃO"},
     };
-    int n = 300;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.motivo);
         opcoes.tempoTotalMs = caso.tempoTotalMs;
         conn().executar("UPDATE caixa SET emcontigencia = false, qtdemcontigencia = 0");
-        const int v0 = inserirVenda(++n);
+        const int v0 = inserirVenda();
         sefaz->cenario(caso.cenario);
         if (caso.parar) sefaz->parar();
         int v = v0;
@@ -207,7 +210,7 @@ TEST_F(Transmissao, caixaEmContingenciaEmiteOfflineEDepoisTransmite) {
     EXPECT_TRUE(ultimoXml("arquivoxml").contains("<tpEmis>9</tpEmis>"));
 
     // after 31 minutes the next sale goes online and the till leaves contingency
-    const int v2 = inserirVenda(102);
+    const int v2 = inserirVenda();
     {
         RelogioFixo r(t0.addSecs(31 * 60));
         int v = v2;
@@ -280,14 +283,13 @@ TEST_F(Transmissao, totaisDaLinhaPorRegraChegamAoCupom) {
     } casos[] = {{0.5, "2.25", "1.12", "1.13"},     {0.25, "12.90", "3.22", "3.23"},   {1.5, "0.75", "1.12", "1.13"},
                  {0.25, "4.22", "1.06", "1.06"},    {0.452, "59.90", "27.07", "27.07"}, {3, "3.335", "10.00", "10.01"}};
     auto& c = conn();
-    int numero = 500;
     for (const auto& k : casos) {
         for (const auto regra : {TRegraCentavos::ABNT, TRegraCentavos::AfastandoZero}) {
             const QString esperado = QString::fromLatin1(regra == TRegraCentavos::ABNT ? k.abnt : k.afastando);
             SCOPED_TRACE(QStringLiteral("%1 x %2 -> %3").arg(k.q).arg(QLatin1String(k.unitario), esperado).toStdString());
             const Currency total = TotalDaLinha(k.q, Currency::deTexto(QString::fromLatin1(k.unitario)), regra);
             ASSERT_EQ(total, Currency::deTexto(esperado));
-            const int v = inserirVenda(++numero);
+            const int v = inserirVenda();
             const Currency soma = total + Currency::deTexto(QStringLiteral("10"));
             c.executar("UPDATE produtovenda SET quantidade = :q, valorunitario = :u, valortotal = :t, desconto = 0 "
                        "WHERE codvenda = :v AND codproduto = 10",

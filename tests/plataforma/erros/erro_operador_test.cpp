@@ -53,6 +53,16 @@ TEST(ErroOperador, CadaCausaTemSuaFraseEONadaDoServidorChegaATela) {
              throw e;
          },
          QString::fromUtf8(bd::MensagemSemResposta)},
+        {"disco do servidor cheio",
+         [] {
+             throw bd::ErroBD(bd::TipoErroBD::Outro,
+                              QStringLiteral("could not extend file \"base/16384/2619\": No space left on device"),
+                              QStringLiteral("53100"), QStringLiteral("insert into xmlvenda (codvenda) values (1)"));
+         },
+         QString::fromUtf8(bd::MensagemDiscoCheio)},
+        // carried on as its sentence by a controller (as the system's own), it stays that sentence
+        {"disco cheio contado adiante", [] { throw ErroOperador(bd::MensagemDiscoCheio); },
+         QString::fromUtf8(bd::MensagemDiscoCheio)},
         {"limite do comando",
          [] {
              throw bd::ErroBD(bd::TipoErroBD::TempoEsgotado,

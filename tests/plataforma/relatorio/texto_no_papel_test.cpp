@@ -237,3 +237,60 @@ TEST(Bandas, LogoAusenteNaoDeixaBrancoESombraAcompanhaALinha) {
     const RelatorioPronto p = r.preparar(m);
     EXPECT_NEAR(unico(p, "titulo").y, 2 + 22, 1e-9) << "with a logo, under it";
 }
+
+// Columns whose boxes are closer than the gap still keep it; a box laid past
+// the band ends at its edge; a figure that at the smallest size still runs
+// past its box onto its neighbour goes down to a line of its own, under its
+// column, and what was under the line goes down with it.
+TEST(TextosLadoALado, CaixasQuaseJuntasBordaDaBandaEFiguraQueNaoCabe) {
+    QImage m = medidor();
+    {
+        // two grid columns 2 units (0,53 mm) apart, the first one full
+        Relatorio r = Relatorio::deJson(R"({"papel":{"largura":80,"margens":[2,2,2,2]},"bandas":[
+            {"tipo":"faixa","altura":4,"objetos":[
+              {"nome":"a","x":0,"largura":20,"texto":"MARIA APARECIDA DOS SANTOS","esticar":false},
+              {"nome":"b","x":20.53,"largura":20,"texto":"(11) 98765-4321","esticar":false},
+              {"nome":"c","x":60,"largura":30,"texto":"123456789"}]}]})");
+        const RelatorioPronto p = r.preparar(m);
+        const ElementoPronto& a = unico(p, "a");
+        const ElementoPronto& c = unico(p, "c");
+        const QFontMetricsF fm = metricaDe(a, m);
+        EXPECT_LE(a.x + fm.horizontalAdvance(a.linhas[0]) / PxMm, 20.53 - FolgaEntreTextos + 0.01) << a.linhas[0].toStdString();
+        EXPECT_NEAR(c.x + c.largura, 76, 1e-9) << "ends at the band's edge";
+        EXPECT_EQ(c.linhas, QStringList{"123456789"});
+    }
+    // the received and the change of a closing in 16 and 14 mm, bold
+    const char* const modelo = R"({"papel":{"largura":72,"margens":[2,2,2,4]},"fonte":{"tamanho":7},"bandas":[
+        {"tipo":"faixa","altura":5,"objetos":[
+          {"nome":"rotulo","y":1,"largura":30,"texto":"TOTAL:","fonte":{"negrito":true}},
+          {"nome":"recebido","x":38,"y":1,"largura":16,"texto":"[recebido]","alinhamento":"direita","fonte":{"negrito":true}},
+          {"nome":"troco","x":54,"y":1,"texto":"[troco]","alinhamento":"direita","fonte":{"negrito":true}},
+          {"nome":"abaixo","y":5,"texto":"FIM"}]}]})";
+    struct Caso { const char *recebido, *troco; bool desce; };
+    const Caso casos[] = {{"39.999.960,00", "11.663.797,36", true}, {"39.999.960,00", "0,00", false},
+                          {"1.234,56", "99.999,99", false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.troco);
+        Relatorio r = Relatorio::deJson(modelo);
+        r.definirVariavel("recebido", QString::fromUtf8(k.recebido));
+        r.definirVariavel("troco", QString::fromUtf8(k.troco));
+        const RelatorioPronto p = r.preparar(m);
+        const ElementoPronto& recebido = unico(p, "recebido");
+        const ElementoPronto& troco = unico(p, "troco");
+        const ElementoPronto& abaixo = unico(p, "abaixo");
+        EXPECT_EQ(troco.y > recebido.y + 0.5, k.desce);
+        EXPECT_GE(abaixo.y, troco.y + troco.altura - 0.01) << "what was under the line stays under it";
+        const auto ps = teste::PalavrasDoPdf(r.gerarPdf());
+        const teste::PalavraPdf* a = nullptr;
+        const teste::PalavraPdf* b = nullptr;
+        for (const auto& w : ps) {
+            if (w.texto == QString::fromUtf8(k.recebido)) a = &w;
+            if (w.texto == QString::fromUtf8(k.troco)) b = &w;
+        }
+        ASSERT_TRUE(a && b) << "each whole";
+        EXPECT_LE(b->x1, 70 * 72 / 25.4 + 0.3) << "inside the paper";
+        if (!k.desce) {
+            EXPECT_GE(b->x0 - a->x1, FolgaEntreTextos * 72 / 25.4 - 0.15);
+        }
+    }
+}

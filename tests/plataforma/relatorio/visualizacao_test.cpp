@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -52,6 +53,30 @@ TEST(Visualizacao, ImprimirVemPrimeiroEApareceNumaTelaDe1024) {
     botaoFechar->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
+// The preview's title is the template's "titulo", else its name.
+TEST(Visualizacao, TituloDoPreviewEODoModelo) {
+    const auto titulo = [](const Relatorio& r) {
+        QString visto;
+        QTimer::singleShot(0, [&visto] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QPrintPreviewDialog*>(w); d && d->isVisible()) {
+                    visto = d->windowTitle();
+                    d->reject();
+                }
+        });
+        r.visualizar();
+        return visto;
+    };
+    const Relatorio comTitulo = Relatorio::deJson(R"({"nome": "frxAcumulado", "titulo": "Cashback acumulado",
+        "bandas": [{"tipo": "faixa", "altura": 5, "objetos": [{"texto": "CASHBACK"}]}]})");
+    EXPECT_EQ(comTitulo.titulo(), QStringLiteral("Cashback acumulado"));
+    EXPECT_EQ(titulo(comTitulo), QStringLiteral("Cashback acumulado"));
+    Relatorio semTitulo = Relatorio::deJson(R"({"nome": "Fechamento de Operador", "bandas": []})");
+    EXPECT_EQ(titulo(semTitulo), QStringLiteral("Fechamento de Operador"));
+    semTitulo.definirTitulo(QStringLiteral("Fechamento do caixa 1"));
+    EXPECT_EQ(semTitulo.titulo(), QStringLiteral("Fechamento do caixa 1"));
 }
 
 } // namespace
