@@ -27,10 +27,8 @@ int TController_ModeloSerie::TomarNumeroNF(int CodModeloSerie) {
     const QVariant n = m_c.executar(QStringLiteral("select fn_tomar_numero_nf(:m)"), {{QStringLiteral("m"), CodModeloSerie}})
                            .unicoValor();
     if (n.isNull())
-        throw std::out_of_range(
-            QStringLiteral("Índice fora do intervalo: modelo e série %1 não encontrados.")
-                .arg(CodModeloSerie)
-                .toStdString());
+        throw erros::ErroOperadorComo<std::out_of_range>(
+            "Índice fora do intervalo: modelo e série {modeloserie} não encontrados.", {{"modeloserie", CodModeloSerie}});
     return n.toInt();
 }
 
