@@ -164,8 +164,8 @@ void TFConfiguracao::carregar() {
         if (col < 0 || QLatin1String(cc.Coluna) == QLatin1String("corgridmesa"))
             continue;
         Campo f{QLatin1String(cc.Tabela), QLatin1String(cc.Coluna), r.coluna(col).tipoOid, nullptr,
-                r.linhas() ? r.valor(0, col) : QVariant()};
-        f.Linha = r.linhas() ? r.valor(0, QStringLiteral("codconfiguracao")).toString() : QString();
+                r.linhas() ? r.valor(0, col) : QVariant(), QVariant(), QString(),
+                r.linhas() ? r.valor(0, QStringLiteral("codconfiguracao")).toString() : QString()};
         if (ehSegredo(f.Coluna) && !f.Original.isNull()) {
             // Sealed with the installation's key: shown masked in the clear
             // only where the key is; elsewhere locked, saying why.
