@@ -38,8 +38,15 @@ function(mesalto_add_tree root)
   endforeach()
 endfunction()
 
+# A warning in our own code stops the build, so a new one is seen at once;
+# headers of Qt, GoogleTest and the like come in as system includes and
+# don't count.
 function(_mesalto_warnings target)
+  option(MESALTO_AVISO_E_ERRO "Warnings in the project's own code are errors" ON)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(MESALTO_AVISO_E_ERRO)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # The sources of the calling folder and below, leaving out subfolders that are

@@ -250,7 +250,7 @@ TFolhaAcaoBI::TFolhaAcaoBI(QWidget* pai, const QString& curto, const QString& no
     PainelGrade = new TPanelTituloC(Folha);
     PainelGrade->setObjectName(U("pn%1DetGrade").arg(curto));
     PainelGrade->setTitulo(U("Detalhe"));
-    auto* lg = LayoutDoPainelBI(PainelGrade);
+    LayoutDoPainelBI(PainelGrade);
     l->addWidget(PainelGrade, 1);
 }
 

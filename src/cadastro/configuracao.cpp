@@ -7,11 +7,6 @@
 namespace mesalto::cadastro {
 
 namespace {
-QString mensagem(const std::exception& e)
-{
-    return QString::fromUtf8(e.what());
-}
-
 int codigoConfiguracao(bd::Conexao& c, int codfuncionario, const QString& formulario, int* ultima)
 {
     const bd::Resultado r = c.executar(

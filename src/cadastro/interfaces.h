@@ -20,9 +20,9 @@ struct GradeImpressao {
     QStringList Colunas; // visible field names, in order
     // As the grid shows them, by the same index (may be empty): the column
     // titles, widths in pixels, and the grid's font.
-    QStringList Titulos;
-    std::vector<int> Larguras;
-    QString FamiliaFonte;
+    QStringList Titulos{};
+    std::vector<int> Larguras{};
+    QString FamiliaFonte{};
     int TamanhoFonte = 0;
 };
 

@@ -24,7 +24,7 @@ void TDadosManutencaoCardapioSql::lerProdutos(const QList<int>& codigos) {
                        "where p.codproduto = any(cast(:codigos as integer[]))"),
         {{QStringLiteral("codigos"), integracao::ArrayCodigos(faltam)}});
     for (int c : faltam)
-        m_produtos.insert(c, std::nullopt);
+        m_produtos[c] = std::nullopt;
     for (int i = 0; i < r.linhas(); ++i)
         m_produtos[r.valor(i, 0).toInt()] =
             TProdutoInfo{r.valor(i, 1).toString(), r.valor(i, 2).toBool(), r.valor(i, 3).toDouble()};

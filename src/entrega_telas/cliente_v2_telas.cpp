@@ -343,11 +343,15 @@ TFSelecionarClienteRestV2::TFSelecionarClienteRestV2(bd::Conexao& AConexao, cons
     FBusca->OnChange = [this](controles::TEditC* e) { FPesquisa->Digitado(e->Text()); };
     FBusca->EditNativo()->installEventFilter(this);
     // By touch the search is typed on the on-screen keyboard and searched at
-    // once; then as Enter: nobody found opens the registration, filled in.
+    // once: nobody found opens the registration, filled in; whoever is found
+    // stays on the list for a tap on "Escolher".
     mesa_telas::DigitarAoTocar(FBusca, {QStringLiteral("Procurar cliente"), QStringLiteral("Telefone, celular, nome ou endereço"),
                                         mesa_telas::TTipoToqueV2::Texto, 0, [this] {
                                             Pesquisar();
-                                            EnterNaBusca();
+                                            if (FClientes.IsEmpty())
+                                                Novo();
+                                            else
+                                                FGrade->setFocus();
                                         }});
     AbrirCadastro = [this](const QString& fone, const QString& nome, int cod) {
         return TFCadastrarClienteRestV2::Executar(FConexao, fone, nome, cod);

@@ -80,7 +80,7 @@ public:
     entrega::TBuscaClientesV2& Pesquisa() { return *FPesquisa; }
     void Escolher();
     void Novo();
-    // Enter in the search (and a search confirmed by touch).
+    // Enter in the search.
     void EnterNaBusca();
     void Alterar();
     // The entry form (telefone, nome, code to alter) -> code saved; defaults

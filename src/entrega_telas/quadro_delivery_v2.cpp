@@ -1353,8 +1353,8 @@ void TFQuadroDeliveryRestV2::VerificarCanceladosPlataforma() {
         FDM.AbrirCanceladosPlataforma(FCampainha.UltimoLog());
         QList<TCampainhaV2::TCancelado> linhas;
         for (q.First(); !q.Eof(); q.Next())
-            linhas << TCampainhaV2::TCancelado{q.FieldByName(QStringLiteral("codlog")).AsInteger(),
-                                               q.FieldByName(QStringLiteral("codentrega")).AsInteger(),
+            linhas << TCampainhaV2::TCancelado{int(q.FieldByName(QStringLiteral("codlog")).AsInteger()),
+                                               int(q.FieldByName(QStringLiteral("codentrega")).AsInteger()),
                                                q.FieldByName(QStringLiteral("canal")).AsString(),
                                                q.FieldByName(QStringLiteral("plataforma")).AsString(),
                                                q.FieldByName(QStringLiteral("numero")).AsString(),

@@ -30,7 +30,7 @@ struct TLinhaEntregaV2 {
     QString Observacoes;
     int CodProduto = 0;
     // The dialog's pill: "Balcão 12" or "Entrega 12".
-    QString TextoPill;
+    QString TextoPill{};
 };
 
 // The delivery line by sequence and its quantity change (true when

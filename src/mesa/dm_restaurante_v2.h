@@ -28,7 +28,7 @@ struct TCaixaDaBarraV2 {
     bool Ativo = false;  // the till row was read
     bool Aberto = false;
     QString Numero;
-    QString Abertura; // who opened it (read while open)
+    QString Abertura{}; // who opened it (read while open)
 };
 
 // Filled by the main data module at start (unset: the answer is empty / no

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -674,9 +675,21 @@ std::pair<QString, bd::Parametros> TController_Mesa::atualizacaoTotais(int CodPe
 
 void TController_Mesa::AtualizarTotaisPedido(int CodPedido) {
     try {
+        // Called on its own (a bill shown or printed, a close about to ask),
+        // the lines are read under the table's and the order's locks: a launch
+        // committing between the read and the write would otherwise have its
+        // line left out of the total written after it. Inside a unit the
+        // caller holds them already.
+        std::optional<bd::Transacao> unidade;
+        if (m_c.profundidadeTransacao() == 0) {
+            unidade.emplace(m_c);
+            TravarMesaEPedido(m_c, CodPedido);
+        }
         const auto r = m_c.executar(leituraTotais({}) + QStringLiteral(" where o.codpedido = :p"),
                                     {{QStringLiteral("p"), CodPedido}});
         gravarTotais(CodPedido, r, {}, std::nullopt);
+        if (unidade)
+            unidade->confirmar();
     } catch (const std::exception& e) {
         throw erroSimples(e);
     }

@@ -60,7 +60,8 @@ QVector<TEntradaMenuV2> EntradasMenuItem(bool APreco, bool ACliente);
 
 // One button of the action bar.
 struct TBotaoAcaoV2 {
-    QString Nome, Texto, Atalho, Icone, CorTile, CorIcone, Dica;
+    QString Nome, Texto, Atalho, Icone, CorTile, CorIcone;
+    QString Dica{}; // most buttons have none
     bool Perigo = false;
     bool SeparadorAntes = false;
 };

@@ -100,7 +100,7 @@ struct ColunaImpressao {
     QString campo, titulo;
     double largura = 64; // pixels
     bool moeda = false;
-    QString mascara;     // number or date mask of the value (MascaraDoCampo)
+    QString mascara{};   // number or date mask of the value (MascaraDoCampo)
 };
 // The grid's columns at their widths (pixels as report units) and in the
 // grid's font, fitted to the page by DisporColunas; money prints

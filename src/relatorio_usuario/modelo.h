@@ -42,7 +42,7 @@ struct CampoRelatorio {
     bool totalizar = false;
     QString tipocampo;
     QString alinhamento = QStringLiteral("Esquerda");
-    QString formula;
+    QString formula{};
     QString formato = QStringLiteral("Nenhuma");
 };
 

@@ -195,8 +195,9 @@ protected:
                 Foto(foto, true);
                 EXPECT_EQ(Defeitos(pagina).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
             }
-            if (vazio)
+            if (vazio) {
                 EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pagina)->Grafico), vazioDoGrafico);
+            }
             abas->setIndiceAtivo(0);
             abas->OnMudou(abas);
         }
@@ -298,8 +299,9 @@ TEST_F(TelaBI, PaginasSemTextoCortadoNoMesENoVazio) {
             Foto(foto);
             EXPECT_EQ(Defeitos(p).join(U(" | ")).toStdString(), std::string()) << foto.toStdString();
         }
-        if (vazio)
+        if (vazio) {
             EXPECT_EQ(VazioVisivelDoGrafico(tela->Pagina(pbPdv)->Grafico), U("Sem vendas no período"));
+        }
     }
     // the PDV's tabs, each grid shown
     Ir(pbPdv);
@@ -654,8 +656,9 @@ TEST_F(TelaBI, SugestoesListaTemasEFolhaDeDetalhe) {
     Foto(U("sugestoes-falta"));
     // the sheet's titles whole (the sorted column's mark too), its texts on the sheet's colour
     for (int i = 0; i < g->ColumnCount(); ++i)
-        if (g->Coluna(i)->Visible())
+        if (g->Coluna(i)->Visible()) {
             EXPECT_GE(g->Coluna(i)->Width(), g->LarguraDoCabecalho(g->Coluna(i))) << g->Coluna(i)->Titulo().toStdString();
+        }
     const QImage tudo = tela->grab().toImage();
     const QPoint canto = s->DetTitulo->mapTo(tela.get(), QPoint(1, 1));
     EXPECT_EQ(tudo.pixelColor(canto), ParaQColor(s->Folha->Color()));

@@ -54,8 +54,9 @@ TEST_F(TicketCashbackTeste, SemLinhasSemTicketEValidadeDoMovimento) {
     ASSERT_TRUE(u);
     EXPECT_DOUBLE_EQ(u->valor, 3.0);
     EXPECT_TRUE(u->validade.isEmpty());
-    if (conn().executar("select count(*) from configuracao2").valor(0, 0).toInt() > 0)
+    if (conn().executar("select count(*) from configuracao2").valor(0, 0).toInt() > 0) {
         EXPECT_EQ(u->mensagem, QStringLiteral("Obrigado!"));
+    }
 }
 
 TEST(CorCashback, TabelaDeCores) {

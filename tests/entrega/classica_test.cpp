@@ -435,8 +435,9 @@ TEST_P(MotivoCancelamento, PermissaoEMotivo) {
     const int e = m_dm->CriarEntrega(m_cliente, "ENTREGA", false);
     CancelarEntrega(*m_dm, e, true);
     EXPECT_EQ(status(e), k.cancela ? "Cancelada" : "Aberta");
-    if (k.cancela)
+    if (k.cancela) {
         EXPECT_EQ(valor("select motivocancelamento from entrega where codentrega = :e", {{"e", e}}).toString(), k.gravado);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

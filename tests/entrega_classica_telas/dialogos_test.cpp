@@ -114,8 +114,9 @@ TEST_F(DialogosTela, ImportarPeloGanchoDoNucleo) {
         auto* g = f.GradeEntregas();
         for (int c = 0; c < g->Colunas(); ++c) {
             const QString texto = g->model()->index(1, c).data().toString();
-            if (g->CampoDaColuna(c) == "taxatotalgeral")
+            if (g->CampoDaColuna(c) == "taxatotalgeral") {
                 EXPECT_EQ(texto, "R$ 43,00");
+            }
             if (g->CampoDaColuna(c) == "datahorasolicitacao") {
                 EXPECT_EQ(texto, "01/12/2026 19:00");
                 EXPECT_GE(g->columnWidth(c), g->fontMetrics().horizontalAdvance(texto));
@@ -123,8 +124,9 @@ TEST_F(DialogosTela, ImportarPeloGanchoDoNucleo) {
         }
         auto* gi = f.GradeItens();
         for (int c = 0; c < gi->Colunas(); ++c)
-            if (gi->CampoDaColuna(c) == "preco_atual")
+            if (gi->CampoDaColuna(c) == "preco_atual") {
                 EXPECT_EQ(gi->model()->index(0, c).data().toString(), "R$ 20,00");
+            }
         entrega_classica_telas::teste::Retratar(&f, "importar_entrega");
         dlg.Respostas = {false};
         f.btImportar->click();

@@ -208,9 +208,10 @@ TEST_F(ContaMesa, NosRolosDe58E80mmCadaValorFicaInteiroEApartadoDentroDoPapel) {
             const auto linha = LinhaDe(ps, p);
             auto figura = [](const QString& w) { return w.contains(QRegularExpression(QStringLiteral("\\d"))); };
             for (size_t i = 0; i + 1 < linha.size(); ++i)
-                if (figura(linha[i].texto) || figura(linha[i + 1].texto))
+                if (figura(linha[i].texto) || figura(linha[i + 1].texto)) {
                     EXPECT_GE(linha[i + 1].x0 - linha[i].x1, relatorio::FolgaEntreTextos * 72 / 25.4 - 0.2)
                     << linha[i].texto.toStdString() << " | " << linha[i + 1].texto.toStdString();
+                }
         }
     }
 }

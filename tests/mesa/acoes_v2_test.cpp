@@ -97,10 +97,12 @@ TEST(AcoesV2, PortaoDeEncerramentoPorTipo) {
         d.log.clear();
         d.respostas = c.respostas;
         EXPECT_EQ(PortaoEncerramentoV2(c.tipo), c.fecha);
-        if (*c.log)
+        if (*c.log) {
             EXPECT_EQ(d.log.join(QLatin1Char(';')), QString::fromUtf8(c.log));
-        if (c.tipo > 3 || c.tipo < 0)
+        }
+        if (c.tipo > 3 || c.tipo < 0) {
             EXPECT_TRUE(d.log.isEmpty());
+        }
     }
     EXPECT_EQ(TextosDoPortaoV2(2).Detalhe,
               QStringLiteral("Os celulares, os tablets e a máquina de cartão param de funcionar."));

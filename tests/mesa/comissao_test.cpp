@@ -46,8 +46,9 @@ TEST_F(MesaTeste, LerHorarioEJanelaSemComissao) {
     for (const auto& h : horas) {
         int m = 0;
         EXPECT_EQ(TController_Mesa::LerHorario(QString::fromUtf8(h.texto), m), h.ok) << h.texto;
-        if (h.ok)
+        if (h.ok) {
             EXPECT_EQ(m, h.minutos) << h.texto;
+        }
     }
     const auto em = [](int h, int m) { return QDateTime(QDate(2024, 5, 10), QTime(h, m)); };
     conn().executar(QStringLiteral("update configuracao2 set rest_sem_comissao_inicio = '22:00', "

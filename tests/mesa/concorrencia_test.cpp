@@ -86,8 +86,9 @@ TEST_F(MesaTeste, LancamentoContraFechamentoNuncaCaiNumPedidoFechado) {
     EXPECT_EQ(f->Acao, QStringLiteral("Lancamento Finalizado"));
     const int linhas = valor(QStringLiteral("select count(*) from produtopedido")).toInt();
     EXPECT_EQ(linhas, lancou ? 1 : 0);
-    if (!lancou)
+    if (!lancou) {
         EXPECT_TRUE(erro.contains(QStringLiteral("não está mais aberto"))) << erro.toStdString();
+    }
 }
 
 // Another terminal moving an order between tables, holding the tables and then
@@ -320,6 +321,49 @@ TEST_F(MesaTeste, LancamentoComEstoquePresoAlemDoTempoLimiteNaoGravaNada) {
     EXPECT_DOUBLE_EQ(estoque(Coca), 100);
     EXPECT_DOUBLE_EQ(estoque(Burger), 100);
     EXPECT_DOUBLE_EQ(ctrl->CarregarPedido(pedido)->Valortotalproduto, 0);
+}
+
+// The totals worked out on their own (a close about to ask, a bill shown) while
+// another terminal launches on the table: the launch's line is in the total
+// written after it, whoever reads first.
+TEST_F(MesaTeste, TotaisRefeitosAoLadoDeUmLancamentoContamASuaLinha) {
+    const int pedido = abrir(1);
+    lancar(1, pedido, {{Coca, 1, 5}});
+    auto outra = banco().novaConexao();
+    auto minha = banco().novaConexao();
+    const int pidMinha = Mudanca::idDaSessao(*minha);
+    {
+        bd::Transacao t(*outra);
+        TController_Mesa c(*outra);
+        ListaItens l;
+        l.push_back(item(Coca, 2, 5));
+        ASSERT_TRUE(c.LancarItensMesa(1, pedido, l, false, false, 0, {}, false));
+        QString erro;
+        std::thread totais([&] {
+            try {
+                TController_Mesa(*minha).AtualizarTotaisPedido(pedido);
+            } catch (const std::exception& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+        });
+        bool esperou = false;
+        for (int n = 0; n < 500 && !esperou; ++n) {
+            esperou = valor(QStringLiteral("select count(*) from pg_stat_activity where pid = :p and wait_event_type = 'Lock'"),
+                            {{QStringLiteral("p"), pidMinha}})
+                          .toInt() == 1;
+            if (!esperou)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(esperou) << "the totals wait for the launch";
+        t.confirmar();
+        totais.join();
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(ctrl->CarregarPedido(pedido)->Valortotalproduto, 15);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("select sum(totalproduto) from produtopedido where codpedido = :p"),
+                           {{QStringLiteral("p"), pedido}})
+                         .toDouble(),
+                     15);
 }
 
 } // namespace

@@ -138,8 +138,9 @@ TEST_F(DinheiroMesa, LancamentoContraAVendaFicaNaVendaOuERecusado) {
                                        lancou = garcom.ctrl->LancarItensMesa(1, pedido, l, false, false, 0, {}, false);
                                    }});
         EXPECT_TRUE(erros[0].isEmpty()) << erros[0].toStdString();
-        if (!lancou)
+        if (!lancou) {
             EXPECT_TRUE(erros[1].contains(QStringLiteral("não está mais aberto"))) << erros[1].toStdString();
+        }
         (lancou ? naVenda : recusados)++;
         const int venda =
             valor(QStringLiteral("select codvenda from pedido where codpedido = :p"), {{QStringLiteral("p"), pedido}})

@@ -44,8 +44,9 @@ TEST_F(SalaoTeste, QuadroDeMesasTemTextoECoresPorEstado) {
         EXPECT_EQ(em(dm.QMesas, "corchip").toInt(), c.chip);
         EXPECT_EQ(em(dm.QMesas, "corfundo").isNull(), c.fundo.isNull());
         EXPECT_EQ(em(dm.QMesas, "valortotalnf").isNull(), c.total.isNull());
-        if (!c.total.isNull())
+        if (!c.total.isNull()) {
             EXPECT_DOUBLE_EQ(em(dm.QMesas, "valortotalnf").toDouble(), c.total.toDouble());
+        }
     }
     dm.QMesas.Locate(QStringLiteral("codmesa"), 5);
     EXPECT_EQ(em(dm.QMesas, "cortotal").toInt(), 10720394); // open with nothing launched

@@ -5,7 +5,7 @@ namespace {
 
 TEST_F(MesaTeste, CadaRecusaTemSuaPalavraESeuTexto) {
     const int p1 = abrir(1, 1);
-    const int p2 = abrir(2, 1);
+    abrir(2, 1);
     const QList<int> s = lancar(1, p1, {{Coca, 1, 5}, {Suco, 1, 7}});
     // An add-on row of a built-to-order item under the coke.
     conn().executar(QStringLiteral("insert into produtopedido (codpedido, codproduto, quantidade, totalproduto, "

@@ -78,8 +78,9 @@ TEST_F(ItemMesaTeste, ItemPeloNumeroSoDaPropriaMesa) {
     for (const QString& t : {QString(), QStringLiteral("0"), QStringLiteral("x"), QStringLiteral("999")})
         EXPECT_EQ(mesa::ItemPorNumero(itens, t), nullptr) << t.toStdString();
     // Another table's item number is not this table's item, unless the numbers coincide.
-    if (doOutro != numero(seqs[0]) && doOutro != numero(seqs[1]))
+    if (doOutro != numero(seqs[0]) && doOutro != numero(seqs[1])) {
         EXPECT_EQ(mesa::ItemPorNumero(itens, QString::number(doOutro)), nullptr);
+    }
 }
 
 TEST_F(ItemMesaTeste, MotivoComONomeDeQuemAutorizou) {

@@ -37,8 +37,9 @@ TEST(MenuToqueV2, CadaEntradaTemSeuIconeELinhaDoTamanhoDeUmDedo) {
         // Nothing of a label cut: each row wider than its text.
         const QFontMetrics fm(menu->font());
         for (QAction* a : acoes)
-            if (!a->isSeparator())
+            if (!a->isSeparator()) {
                 EXPECT_GT(menu->actionGeometry(a).width(), fm.horizontalAdvance(a->text()) + 20) << a->text().toStdString();
+            }
         ::mesalto::teste::RetratarVerificado(menu.get(), QStringLiteral("mesa_telas"),
                                              m == TMenuV2::Relatorios ? QStringLiteral("menu_relatorios_v2")
                                                                       : QStringLiteral("menu_configuracao_v2"));

@@ -678,20 +678,29 @@ TEST(Noite, TodoPapelUmaVezSejaOQueForQueANoiteFaca) {
         }
     }
 
-    // Money to the cent.
-    const int dinheiro =
-        c.executar("SELECT (SELECT count(*) FROM pedido p WHERE NOT coalesce(p.cancelado, false)"
-                   "   AND abs(coalesce(p.valortotalproduto, 0) - coalesce((SELECT sum(pp.totalproduto) FROM produtopedido pp"
-                   "        WHERE pp.codpedido = p.codpedido AND pp.situacao = 'Válido'"
-                   "          AND coalesce(pp.sequenciaacrescimo, 0) = 0 AND NOT coalesce(pp.rodizio, false)), 0)) >= 0.005)"
-                   " + (SELECT count(*) FROM entrega e"
-                   "   WHERE abs(coalesce(e.totalprodutos, 0) - coalesce((SELECT sum(pe.valortotal) FROM produtoentrega pe"
-                   "        WHERE pe.codentrega = e.codentrega AND NOT coalesce(pe.cancelado, false)"
-                   "          AND coalesce(pe.sequenciaacrescimo, 0) = 0), 0)) >= 0.005)")
-            .unicoValor()
-            .toInt();
-    if (dinheiro)
-        viola(QStringLiteral("%1 pedidos com o total diferente das linhas").arg(dinheiro));
+    // Money to the cent: each order or delivery whose total is not its lines', named with both
+    // figures and its lines' story, so a failure says where to look.
+    const bd::Resultado diferentes = c.executar(
+        "SELECT 'pedido', p.codpedido, coalesce(p.valortotalproduto, 0), s.linhas, p.fechado,"
+        "       (SELECT string_agg(pp.codprodutopedido || ':' || pp.situacao || ':' || coalesce(pp.totalproduto, 0)"
+        "               || ':' || coalesce(pp.impressao, '-'), ' ' ORDER BY pp.codprodutopedido)"
+        "          FROM produtopedido pp WHERE pp.codpedido = p.codpedido)"
+        "  FROM pedido p CROSS JOIN LATERAL (SELECT coalesce(sum(pp.totalproduto), 0) AS linhas FROM produtopedido pp"
+        "        WHERE pp.codpedido = p.codpedido AND pp.situacao = 'Válido'"
+        "          AND coalesce(pp.sequenciaacrescimo, 0) = 0 AND NOT coalesce(pp.rodizio, false)) s"
+        " WHERE NOT coalesce(p.cancelado, false) AND abs(coalesce(p.valortotalproduto, 0) - s.linhas) >= 0.005"
+        " UNION ALL "
+        "SELECT 'entrega', e.codentrega, coalesce(e.totalprodutos, 0), s.linhas, NULL, NULL"
+        "  FROM entrega e CROSS JOIN LATERAL (SELECT coalesce(sum(pe.valortotal), 0) AS linhas FROM produtoentrega pe"
+        "        WHERE pe.codentrega = e.codentrega AND NOT coalesce(pe.cancelado, false)"
+        "          AND coalesce(pe.sequenciaacrescimo, 0) = 0) s"
+        " WHERE abs(coalesce(e.totalprodutos, 0) - s.linhas) >= 0.005");
+    for (int i = 0; i < diferentes.linhas(); ++i)
+        viola(QStringLiteral("%1 %2: total %3, linhas %4 (fechado %5; %6)")
+                  .arg(diferentes.valor(i, 0).toString())
+                  .arg(diferentes.valor(i, 1).toInt())
+                  .arg(diferentes.valor(i, 2).toString(), diferentes.valor(i, 3).toString(),
+                       diferentes.valor(i, 4).toString(), diferentes.valor(i, 5).toString()));
     {
         std::lock_guard<std::mutex> l(livro.m);
         for (const QString& s : livro.lentas)

@@ -103,8 +103,9 @@ TEST_F(PastaIni, SemArquivoTudoEPadraoMasAConexaoEErroQueDizOndeProcurou) {
     escrever("[dadosbanco]\nlogin=x\n");
     EXPECT_TRUE(mensagem().contains("não tem a seção [bd]"));
     QFile::setPermissions(caminhoArquivoIni(), QFileDevice::Permissions());
-    if (::geteuid() != 0) // root reads it all the same
+    if (::geteuid() != 0) { // root reads it all the same
         EXPECT_TRUE(mensagem().contains("não pôde ser lido"));
+    }
     QFile::remove(caminhoArquivoIni());
     QDir().mkpath(caminhoArquivoIni());
     EXPECT_TRUE(mensagem().contains("não pôde ser lido"));

@@ -75,8 +75,9 @@ TEST(ProgressoRede, esperaSemCancelarNaoTemBotaoEResisteAoEsc) {
         EXPECT_EQ(botao, c.comBotao) << c.nome;
         EXPECT_EQ(r, c.terminou) << c.nome;
         EXPECT_EQ(viuCancelar.load(), !c.terminou) << c.nome;
-        if (!c.cancelavel)
+        if (!c.cancelavel) {
             EXPECT_TRUE(vistaDepoisDoEsc) << "the wait goes on in sight";
+        }
         EXPECT_EQ(janela(), nullptr) << c.nome;
     }
 }

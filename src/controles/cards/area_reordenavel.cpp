@@ -196,11 +196,12 @@ void TAreaReordenavelC::mouseReleaseEvent(QMouseEvent* e)
 
 bool TAreaReordenavelC::event(QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::User + 45976:
+    if (e->type() == EventoFimDoLevantamento) {
         FCancelamentoPostado = false;
         if (FLevantando) EncerrarLevantamento();
         return true;
+    }
+    switch (e->type()) {
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
         // The mouse went elsewhere: whatever drag runs is cancelled.

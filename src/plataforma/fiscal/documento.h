@@ -191,7 +191,7 @@ struct Pagamento {
     double vPag = 0;
     bool cartao = false;     // writes the card group
     int tpIntegra = 2;
-    QString CNPJ, tBand, cAut;
+    QString CNPJ{}, tBand{}, cAut{};
 };
 
 struct DocumentoNFCe {

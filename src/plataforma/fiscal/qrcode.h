@@ -20,9 +20,9 @@ struct DadosQRCode {
     QDateTime dhEmi;
     double vNF = 0;
     QString destDoc;        // consumer CPF/CNPJ digits, empty when none
-    QString idToken, csc;   // version 2 (the CSC is a secret)
-    QString digestValue;    // version 2 offline: the signature's DigestValue
-    Certificado certificado;// version 3 offline: signs the text
+    QString idToken{}, csc{};   // version 2 (the CSC is a secret)
+    QString digestValue{};      // version 2 offline: the signature's DigestValue
+    Certificado certificado{};  // version 3 offline: signs the text
 };
 
 // The full QR code text ("<url>?p=...").

@@ -199,7 +199,7 @@ TEST(ListaSuspensaJanela, CapturaPerdidaOuProgramaDeixadoCancela)
     ASSERT_EQ(QWidget::mouseGrabber(), ListaSuspensa());
     a.campo->grabMouse();  // another widget takes the mouse
     // the check runs on a short timer: wait for it, not for a fixed time
-    QTest::qWaitFor([] { return !ListaSuspensaAberta(); }, 3000);
+    (void)QTest::qWaitFor([] { return !ListaSuspensaAberta(); }, 3000);
     a.campo->releaseMouse();
     EXPECT_FALSE(ListaSuspensaAberta());
     EXPECT_EQ(a.escolhas, QList<int>{-1});

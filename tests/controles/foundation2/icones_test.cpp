@@ -36,8 +36,9 @@ TEST(Icones, CaminhosDaTabela) {
     EXPECT_TRUE(CaminhoDoIcone(icCamera).isEmpty());
     EXPECT_TRUE(CaminhoDoIcone(icNenhum).isEmpty());
     for (int i = 1; i <= QuantidadeIcones; ++i)
-        if (TIconeC(i) != icCamera)
+        if (TIconeC(i) != icCamera) {
             EXPECT_TRUE(CaminhoDoIcone(TIconeC(i)).startsWith('M')) << NomeDoIcone(TIconeC(i)).toStdString();
+        }
 }
 
 TEST(Icones, MedidasETracoMinimo) {

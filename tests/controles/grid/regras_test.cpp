@@ -174,8 +174,9 @@ TEST_F(Regras, RegrasDaLinhaTestadasUmaVezPorLinhaEPassagem)
         for (int col = 0; col < 3; ++col) {
             TEstiloCelulaGridCv2 e;
             motor.AplicarRegrasNaCelula(colunas, col, &ds, linha, e);
-            if (linha == 2)
+            if (linha == 2) {
                 EXPECT_EQ(e.CorFundo, kVerde) << col;  // both match; the later rule wins
+            }
         }
     EXPECT_EQ(motor.AvaliacoesDeRegrasDeLinha(), 4 * 2);  // two rules per row, not per cell
     // A new pass tests again; outside a pass every cell tests.

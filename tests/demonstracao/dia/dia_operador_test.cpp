@@ -227,7 +227,7 @@ protected:
     void tecla(Qt::Key k) {
         quadro()->activateWindow();
         QApplication::setActiveWindow(quadro());
-        QTest::qWaitForWindowActive(quadro(), 2000);
+        (void)QTest::qWaitForWindowActive(quadro(), 2000);
         QWidget* alvo = QApplication::focusWidget();
         QTest::keyClick(alvo && alvo->window() == quadro() ? alvo : quadro(), k);
     }
@@ -757,8 +757,9 @@ protected:
     void iniciarComandor() {
         // Its own folder (its own arquivo.ini): a hard link, or a copy.
         const QString exe = estacao.arquivo(QStringLiteral("Comandor"));
-        if (::link(COMANDOR_EXECUTAVEL, QFile::encodeName(exe).constData()) != 0)
+        if (::link(COMANDOR_EXECUTAVEL, QFile::encodeName(exe).constData()) != 0) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(COMANDOR_EXECUTAVEL), exe));
+        }
         const auto p = banco().parametros();
         QFile ini(estacao.arquivo(QStringLiteral("arquivo.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));

@@ -23,7 +23,7 @@ namespace {
 struct Canal {
     int fd;
     SSL* ssl = nullptr;
-    QByteArray buffer;
+    QByteArray buffer{};
     bool escrever(const QByteArray& s) {
         return ssl ? SSL_write(ssl, s.constData(), int(s.size())) > 0 : ::send(fd, s.constData(), s.size(), 0) > 0;
     }

@@ -126,8 +126,9 @@ TEST_F(ResultadoLeitores, oQueOLeitorAceitaEhOQueValorDa) {
         SCOPED_TRACE(casos[i].expr);
         QVariant lido;
         const bool ok = ler(r, i, casos[i].leitor, lido);
-        if (casos[i].aceita != Tanto)
+        if (casos[i].aceita != Tanto) {
             EXPECT_EQ(ok, casos[i].aceita == Sim) << qPrintable(r.texto(0, i));
+        }
         if (!ok)
             continue;
         const QVariant esperado = r.valor(0, i);

@@ -45,11 +45,11 @@ struct RespostaHttp {
     int status = 200;
     QByteArray texto = "OK";
     QByteArray tipo = "text/plain";
-    QByteArray corpo;
+    QByteArray corpo{};
     int atrasoMs = 0;               // waits before answering
     bool fecharSemResposta = false; // drops the connection after reading the request
     int cortarCorpoEm = -1;         // sends only this many body bytes under the full Content-Length
-    QList<QPair<QByteArray, QByteArray>> cabecalhos; // more headers ("Retry-After")
+    QList<QPair<QByteArray, QByteArray>> cabecalhos{}; // more headers ("Retry-After")
 };
 
 class ServidorHttpsTeste {

@@ -143,8 +143,9 @@ TEST(Formatador, LeituraDeNumerosPtBR) {
     for (const auto& c : casos) {
         double v = -999;
         EXPECT_EQ(TryStrToFloat(QString::fromUtf8(c.texto), v), c.ok) << c.texto;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
+        }
     }
     EXPECT_EQ(StrToFloatDef("x", 7.5), 7.5);
     EXPECT_EQ(StrToCurrDef("1.234,5678", Currency()), Currency::deTexto("1234.5678"));

@@ -59,7 +59,7 @@ struct Leitura {
 };
 
 std::string Texto(const std::tm& t) {
-    char b[40];
+    char b[96]; // room for any int in every field
     std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d dst=%d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
                   t.tm_hour, t.tm_min, t.tm_sec, t.tm_isdst > 0);
     return b;
